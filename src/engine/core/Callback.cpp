@@ -1,0 +1,33 @@
+#include "engine/core/Callback.h"
+
+namespace engine::detail {
+
+bool CallbackBody::IsSameAs(const CallbackBody& other) const {
+    if (this == &other) return true;
+    return hasAddress && other.hasAddress && address == other.address && owner.Identity() == other.owner.Identity();
+}
+
+void CallbackBody::SetOwner(Object* object) {
+    owned = true;
+    owner = WeakLink(object);
+}
+
+void CallbackBody::SetAddress(const void* functionPointer, std::size_t size) {
+    hasAddress = true;
+    std::memcpy(address.data(), functionPointer, size);
+}
+
+SharedBody::SharedBody(CallbackBody* body) : body(body) {
+    if (body) ++body->holders;
+}
+
+SharedBody::~SharedBody() {
+    if (body && --body->holders == 0) delete body;
+}
+
+bool SharedBody::operator==(const SharedBody& other) const {
+    if (!body || !other.body) return IsAlive() == other.IsAlive();
+    return body->IsSameAs(*other.body);
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <array>
+#include <cstring>
+#include <type_traits>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+// Stands in the owner's place for a function that needs no object to stay alive.
+inline constexpr struct UnownedTag {
+} Unowned;
+
+namespace detail {
+
+// The untyped half of a callback. Copies of a Callback share it.
+class CallbackBody {
+public:
+    virtual ~CallbackBody() = default;
+
+    bool IsAlive() const { return !owned || owner.IsAlive(); }
+    bool IsOwnedBy(const Object* object) const { return owned && owner.Target() == object; }
+    // Closures are only the same as their own copies; methods and functions are compared by address.
+    bool IsSameAs(const CallbackBody& other) const;
+
+    void SetOwner(Object* object);
+    void SetAddress(const void* functionPointer, std::size_t size);
+
+private:
+    friend class SharedBody;
+
+    int holders = 0;
+    bool owned = false;
+    bool hasAddress = false;
+    WeakLink owner;
+    std::array<std::uint64_t, 2> address{};
+};
+
+class SharedBody {
+public:
+    SharedBody() = default;
+    explicit SharedBody(CallbackBody* body);
+    SharedBody(const SharedBody& other) : SharedBody(other.body) {}
+    SharedBody(SharedBody&& other) noexcept : body(other.body) { other.body = nullptr; }
+    SharedBody& operator=(SharedBody other) noexcept {
+        std::swap(body, other.body);
+        return *this;
+    }
+    ~SharedBody();
+
+    CallbackBody* Get() const { return body; }
+    bool IsAlive() const { return body && body->IsAlive(); }
+    bool operator==(const SharedBody& other) const;
+
+private:
+    CallbackBody* body = nullptr;
+};
+
+template <class R, class... Args>
+struct Invocable : CallbackBody {
+    virtual R Invoke(Args... args) = 0;
+};
+
+template <class Function, class R, class... Args>
+struct FunctionBody final : Invocable<R, Args...> {
+    explicit FunctionBody(Function function) : function(std::move(function)) {}
+    R Invoke(Args... args) override { return static_cast<R>(function(static_cast<Args&&>(args)...)); }
+
+    Function function;
+};
+
+template <class Owner, class Method, class R, class... Args>
+struct MethodBody final : Invocable<R, Args...> {
+    MethodBody(Owner* target, Method method) : target(target), method(method) {}
+    R Invoke(Args... args) override { return static_cast<R>((target->*method)(static_cast<Args&&>(args)...)); }
+
+    Owner* target;
+    Method method;
+};
+
+}  // namespace detail
+
+template <class Signature = void()>
+class Callback;
+
+// A function that is skipped once its owner is destroyed or freed. The owner is held weakly.
+//
+//     Callback<> onDone{this, &Door::Open};
+//     Callback<bool(int)> fits{this, [this](int count) { return count <= room; }};
+//     Callback<> report{Unowned, [] { Log::Message("Done"); }};
+template <class R, class... Args>
+class Callback<R(Args...)> {
+public:
+    Callback() = default;
+    Callback(std::nullptr_t) {}
+
+    template <class Owner, class Function>
+    Callback(const Owner* owner, Function function) {
+        if constexpr (std::is_member_function_pointer_v<Function>) {
+            Adopt(new detail::MethodBody<Owner, Function, R, Args...>(const_cast<Owner*>(owner), function));
+            body.Get()->SetAddress(&function, sizeof function);
+        } else {
+            Wrap(std::move(function));
+        }
+        body.Get()->SetOwner(detail::ObjectOf(owner));
+    }
+
+    template <class Owner, class Link, class Function>
+    Callback(const Handle<Owner, Link>& owner, Function function) : Callback(owner.Get(), std::move(function)) {}
+
+    template <class Function>
+    Callback(UnownedTag, Function function) {
+        Wrap(std::move(function));
+    }
+
+    // An empty or orphaned callback does nothing and gives R's default.
+    R operator()(Args... args) const {
+        if (!body.IsAlive()) return R();
+        const detail::SharedBody running = body;  // the function may reassign this very callback
+        return static_cast<detail::Invocable<R, Args...>*>(running.Get())->Invoke(static_cast<Args&&>(args)...);
+    }
+
+    // Whether a call would reach a function.
+    explicit operator bool() const { return body.IsAlive(); }
+    bool operator==(const Callback& other) const { return body == other.body; }
+
+private:
+    template <class...>
+    friend class Event;
+
+    void Adopt(detail::CallbackBody* newBody) { body = detail::SharedBody(newBody); }
+
+    template <class Function>
+    void Wrap(Function function) {
+        auto* wrapped = new detail::FunctionBody<Function, R, Args...>(std::move(function));
+        Adopt(wrapped);
+        if constexpr (std::is_pointer_v<Function>) wrapped->SetAddress(&wrapped->function, sizeof function);
+    }
+
+    detail::SharedBody body;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/core/Event.h"
+
+#include <algorithm>
+
+namespace engine::detail {
+
+void ListenerList::Add(const SharedBody& listener) {
+    if (!listener.IsAlive()) return;
+    std::vector<SharedBody>& listeners = Edit();
+    // Owners need not unsubscribe, so their leftovers are swept out whenever the list would have to grow.
+    if (listeners.size() == listeners.capacity()) {
+        std::erase_if(listeners, [](const SharedBody& old) { return !old.IsAlive(); });
+        listeners.reserve(2 * listeners.size());
+    }
+    listeners.push_back(listener);
+}
+
+void ListenerList::RemoveLast(const SharedBody& listener) {
+    if (!shared || !listener.Get()) return;
+    std::vector<SharedBody>& listeners = Edit();
+    const auto found = std::find(listeners.rbegin(), listeners.rend(), listener);
+    if (found != listeners.rend()) listeners.erase(std::next(found).base());
+}
+
+void ListenerList::RemoveOwnedBy(const Object* owner) {
+    if (!shared) return;
+    std::erase_if(Edit(), [owner](const SharedBody& listener) { return listener.Get()->IsOwnedBy(owner); });
+}
+
+int ListenerList::CountAlive() const {
+    return static_cast<int>(std::count_if(begin(), end(), [](const SharedBody& entry) { return entry.IsAlive(); }));
+}
+
+std::vector<SharedBody>& ListenerList::Edit() {
+    if (!shared) {
+        shared = new Shared;
+    } else if (shared->holders > 1) {
+        --shared->holders;
+        shared = new Shared{.listeners = shared->listeners};
+    }
+    return shared->listeners;
+}
+
+void ListenerList::Free() { delete shared; }
+
+}  // namespace engine::detail

@@ -1,0 +1,108 @@
+#include "engine/core/Object.h"
+
+#include <algorithm>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Exception.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+namespace {
+
+constinit std::uint64_t lastIdentity = 0;
+constinit Object* newestObject = nullptr;
+constinit int liveCount = 0;
+
+// Never destroyed: static handles still let go of their objects while the program exits.
+std::vector<Object*>& Unreferenced() {
+    static auto& objects = *new std::vector<Object*>;
+    return objects;
+}
+
+void Release(detail::Lifeline* lifeline) {
+    if (lifeline && --lifeline->holders == 0) delete lifeline;
+}
+
+}  // namespace
+
+Object::Object() : identity(++lastIdentity), olderObject(newestObject) {
+    if (olderObject) olderObject->newerObject = this;
+    newestObject = this;
+    ++liveCount;
+}
+
+Object::~Object() {
+    // Still queued only when a constructor threw after it had lent `this` to a handle.
+    if (stage == Stage::Queued) std::ranges::replace(Unreferenced(), this, static_cast<Object*>(nullptr));
+    CutLifeline();
+
+    if (olderObject) olderObject->newerObject = newerObject;
+    (newerObject ? newerObject->olderObject : newestObject) = olderObject;
+    --liveCount;
+}
+
+void Object::QueueForFreeing() {
+    if (stage != Stage::InUse) return;
+    stage = Stage::Queued;
+    Unreferenced().push_back(this);
+}
+
+void Object::CutLifeline() {
+    if (!lifeline) return;
+    lifeline->object = nullptr;
+    Release(std::exchange(lifeline, nullptr));
+}
+
+void FreeUnreferenced() {
+    // Freeing an object queues what it owned, so a chain of any length is freed without recursion.
+    std::vector<Object*>& queue = Unreferenced();
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        Object* object = queue[i];
+        if (!object) continue;
+        if (object->owners > 0) {
+            object->stage = Object::Stage::InUse;
+            continue;
+        }
+        object->stage = Object::Stage::BeingFreed;
+        object->CutLifeline();
+        delete object;
+    }
+    queue.clear();
+}
+
+int LiveObjectCount() { return liveCount; }
+
+std::map<std::string, int> LiveObjectsByType() {
+    std::map<std::string, int> counts;
+    for (const Object* object = newestObject; object; object = object->olderObject) {
+        ++counts[Demangle(typeid(*object).name())];
+    }
+    return counts;
+}
+
+namespace detail {
+
+WeakLink::WeakLink(Object* object) {
+    if (!object) return;
+    if (!object->lifeline) object->lifeline = new Lifeline{object, object->identity, 1};
+    lifeline = object->lifeline;
+    ++lifeline->holders;
+}
+
+WeakLink::WeakLink(const WeakLink& other) : lifeline(other.lifeline) {
+    if (lifeline) ++lifeline->holders;
+}
+
+WeakLink::~WeakLink() { Release(lifeline); }
+
+void ThrowNullReference() { throw NullReferenceException("The reference points at no object."); }
+
+void ThrowInvalidCast(const Object& object, const std::type_info& wanted) {
+    throw InvalidCastException("A " + Demangle(typeid(object).name()) + " is not a " + Demangle(wanted.name()) + ".");
+}
+
+}  // namespace detail
+
+}  // namespace engine

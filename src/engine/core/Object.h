@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+
+namespace engine {
+
+class Object;
+
+namespace detail {
+
+// What weak handles share. It outlives its object, so that they can tell that the object is gone.
+struct Lifeline {
+    Object* object;
+    std::uint64_t identity;
+    int holders;
+};
+
+class StrongLink;
+class WeakLink;
+
+}  // namespace detail
+
+// Base of everything that has identity. Objects are made by New<T>() and counted by Ref<T>. One that loses its last
+// owner stays in memory until FreeUnreferenced(), so `this` is valid for the rest of the frame. Main thread only.
+class Object {
+public:
+    virtual ~Object();
+
+    // Rises in order of creation; never 0.
+    int InstanceId() const { return static_cast<int>(identity); }
+    // Handles to a destroyed object test false, and callbacks that it owns are skipped.
+    bool IsDestroyed() const { return destroyed; }
+
+protected:
+    Object();
+    // A copy takes over the fields of the derived types, never the identity or the owners.
+    Object(const Object&) : Object() {}
+    Object& operator=(const Object&) { return *this; }
+
+    void MarkDestroyed() { destroyed = true; }
+
+private:
+    friend class detail::StrongLink;
+    friend class detail::WeakLink;
+    friend void FreeUnreferenced();
+    friend std::map<std::string, int> LiveObjectsByType();
+
+    enum class Stage : std::uint8_t { InUse, Queued, BeingFreed };
+
+    void QueueForFreeing();
+    void CutLifeline();
+
+    std::uint64_t identity;
+    detail::Lifeline* lifeline = nullptr;  // made for the first weak handle
+    Object* olderObject = nullptr;
+    Object* newerObject = nullptr;
+    int owners = 0;
+    Stage stage = Stage::InUse;
+    bool destroyed = false;
+};
+
+// Frees the objects that nothing owns any more. The main loop calls this between frames.
+void FreeUnreferenced();
+
+int LiveObjectCount();
+std::map<std::string, int> LiveObjectsByType();
+
+namespace detail {
+
+// The untyped half of Ref<T>.
+class StrongLink {
+public:
+    StrongLink() = default;
+    explicit StrongLink(Object* object) : object(object) {
+        if (object) ++object->owners;
+    }
+    StrongLink(const StrongLink& other) : StrongLink(other.object) {}
+    StrongLink(StrongLink&& other) noexcept : object(other.object) { other.object = nullptr; }
+    StrongLink& operator=(StrongLink other) noexcept {
+        std::swap(object, other.object);
+        return *this;
+    }
+    ~StrongLink() {
+        if (object && --object->owners == 0) object->QueueForFreeing();
+    }
+
+    Object* Target() const { return object; }
+    bool IsAlive() const { return object && !object->destroyed; }
+    std::uint64_t Identity() const { return object ? object->identity : 0; }
+
+private:
+    Object* object = nullptr;
+};
+
+// The untyped half of Weak<T>.
+class WeakLink {
+public:
+    WeakLink() = default;
+    explicit WeakLink(Object* object);
+    WeakLink(const WeakLink& other);
+    WeakLink(WeakLink&& other) noexcept : lifeline(other.lifeline) { other.lifeline = nullptr; }
+    WeakLink& operator=(WeakLink other) noexcept {
+        std::swap(lifeline, other.lifeline);
+        return *this;
+    }
+    ~WeakLink();
+
+    Object* Target() const { return lifeline ? lifeline->object : nullptr; }
+    bool IsAlive() const { return lifeline && lifeline->object && !lifeline->object->destroyed; }
+    std::uint64_t Identity() const { return lifeline ? lifeline->identity : 0; }
+
+private:
+    Lifeline* lifeline = nullptr;
+};
+
+}  // namespace detail
+
+}  // namespace engine
