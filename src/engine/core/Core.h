@@ -22,3 +22,13 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Event.h"
+#include "engine/core/Exception.h"
+#include "engine/core/List.h"
+#include "engine/core/Object.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/core/OrderedSet.h"
+#include "engine/core/Ref.h"
+#include "engine/core/ScopeGuard.h"
