@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+
+// The clocks, in seconds. All but the real one stand still during a frame; the main loop advances them.
+namespace engine::Time {
+
+// Scaled time. Inside a physics step these give the step's length and time.
+float DeltaTime();
+float Now();
+double NowAsDouble();
+
+// Frame time that ignores the time scale.
+float UnscaledDeltaTime();
+float UnscaledTime();
+double UnscaledTimeAsDouble();
+
+// The length of a physics step, 0.02 at first, and the scaled time of the latest one.
+float FixedDeltaTime();
+void SetFixedDeltaTime(float seconds);
+float FixedTime();
+bool InPhysicsStep();
+
+// The time since the program started, read at the moment of the call. Any thread may ask.
+float RealtimeSinceStartup();
+double RealtimeAsDouble();
+
+// The number of frames begun.
+int FrameCount();
+
+// A change counts from the next frame. At 0 scaled time stands still and no physics step runs.
+float TimeScale();
+void SetTimeScale(float scale);
+
+// A longer frame counts as this long in scaled time, so that a stall is not followed by a flood of steps.
+float MaximumDeltaTime();
+void SetMaximumDeltaTime(float seconds);
+
+// For the main loop:
+//     Time::BeginFrame(elapsed);
+//     while (Time::NextPhysicsStep()) StepPhysics();
+void BeginFrame(float unscaledDeltaTime);
+bool NextPhysicsStep();
+
+// Replaces the real clock, which also drives the date: SetRealClock(Time::UnscaledTimeAsDouble) ties it to the frames
+// of a test. An empty function restores the system's clock.
+void SetRealClock(std::function<double()> secondsSinceStartup);
+
+}  // namespace engine::Time
