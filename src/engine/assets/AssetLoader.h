@@ -1,0 +1,84 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/reflect/Document.h"
+#include "engine/reflect/TypeInfo.h"
+
+namespace engine {
+
+class AssetLoader;
+
+// A file below the content folder, and the asset made from it once that is loaded.
+class AssetFile {
+public:
+    AssetFile(std::string path, std::string id, std::string extension);
+
+    const std::string& Path() const { return path; }  // absolute
+    const std::string& Id() const { return id; }      // "sprites/items/jar"
+    const std::string& Extension() const { return extension; }
+    std::string Name() const;  // "jar"
+
+    std::string ReadBytes() const;
+    // Parsed once. For a folder asset, all its files merged.
+    const Document& Yaml() const;
+
+    // A loader whose assets may refer to each other in a circle calls this before it reads the fields.
+    void Publish(const Ref<Asset>& unfinished);
+
+private:
+    friend class Assets;
+    friend class AssetStore;
+
+    std::string path;
+    std::string id;
+    std::string extension;
+    mutable std::optional<Document> yaml;
+    Ref<Asset> asset;
+    int handleCount = 0;
+};
+
+// Makes assets from files of some extensions. A loader registers itself, so define it as a static object.
+// Where several extensions fit a file, the longest wins: ".flow.yaml" comes before ".yaml".
+class AssetLoader {
+public:
+    explicit AssetLoader(std::vector<std::string> extensions);
+    virtual ~AssetLoader() = default;
+
+    static const std::vector<const AssetLoader*>& All();
+    const std::vector<std::string>& Extensions() const { return extensions; }
+
+    // For loaders that share an extension.
+    virtual bool Accepts(const AssetFile& file) const { return true; }
+    // Whether the asset could be viewed as this type. It tells the sprite "bed" from the sound "bed" without loading.
+    virtual bool Gives(const AssetFile& file, const TypeInfo& type) const = 0;
+    // Throws on a faulty file. The store gives the asset its id, and its name if it has none.
+    virtual Ref<Asset> Load(AssetFile& file) const = 0;
+
+private:
+    std::vector<std::string> extensions;
+};
+
+// The usual loader. `Views` are further types that the asset's `ViewAs` answers.
+//
+//     const FileLoader<Sprite, Texture> SPRITE_LOADER({".png"}, LoadSprite);
+template <class T, class... Views>
+class FileLoader final : public AssetLoader {
+public:
+    using Function = Ref<T> (*)(const AssetFile&);
+
+    FileLoader(std::vector<std::string> extensions, Function load) : AssetLoader(std::move(extensions)), load(load) {}
+
+    bool Gives(const AssetFile& file, const TypeInfo& type) const override {
+        return (TypeOf<T>().IsA(type) || ... || TypeOf<Views>().IsA(type));
+    }
+    Ref<Asset> Load(AssetFile& file) const override { return load(file); }
+
+private:
+    Function load;
+};
+
+}  // namespace engine
