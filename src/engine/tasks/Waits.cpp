@@ -9,9 +9,8 @@ namespace {
 
 bool Always() { return true; }
 
-template <class Clock>
-Wait TimeOn(Clock now, float duration, CancellationToken token) {
-    const auto isOver = [now, end = static_cast<double>(now()) + duration, startFrame = Time::FrameCount()] {
+Wait TimeOn(double (*now)(), float duration, CancellationToken token) {
+    const auto isOver = [now, end = now() + duration, startFrame = Time::FrameCount()] {
         return Time::FrameCount() > startFrame && !(now() < end);
     };
     return {WaitPhase::Frame, isOver, std::move(token)};
@@ -51,10 +50,10 @@ Wait EndOfFrame(CancellationToken token) { return {WaitPhase::EndOfFrame, Always
 
 Wait NextPhysicsStep(CancellationToken token) { return {WaitPhase::PhysicsStep, Always, std::move(token)}; }
 
-Wait Seconds(float duration, CancellationToken token) { return TimeOn(Time::Now, duration, std::move(token)); }
+Wait Seconds(float duration, CancellationToken token) { return TimeOn(Time::NowAsDouble, duration, std::move(token)); }
 
 Wait RealSeconds(float duration, CancellationToken token) {
-    return TimeOn(Time::UnscaledNow, duration, std::move(token));
+    return TimeOn(Time::UnscaledTimeAsDouble, duration, std::move(token));
 }
 
 Wait Until(std::function<bool()> condition, CancellationToken token) {
