@@ -11,6 +11,7 @@ foreach(kind engine game test)
     target_precompile_headers(precompiled_${kind} PRIVATE ${PROJECT_SOURCE_DIR}/src/engine/core/Core.h)
 endforeach()
 target_precompile_headers(precompiled_test PRIVATE <gtest/gtest.h>)
+target_compile_definitions(precompiled_test PRIVATE GTEST_HAS_PTHREAD=1)  # as the GoogleTest package defines it
 
 function(compile_as kind target)
     target_compile_options(${target} PRIVATE ${OPTIMISE_${kind}})
