@@ -17,6 +17,7 @@ endif()
 include_directories(${PROJECT_SOURCE_DIR}/src)
 add_compile_options(
     -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
+    -Wno-invalid-offsetof  # reflected fields are found by offset, in polymorphic classes too
     -ffp-contract=off -fwrapv  # game rules rely on exact float results and on wrapping hashes
     -pthread -g1 "SHELL:-Xclang -fno-pch-timestamp")
 # Exported symbols give logged exceptions their function names.

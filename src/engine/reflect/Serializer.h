@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/Exception.h"
+#include "engine/core/Ref.h"
+#include "engine/reflect/ValueType.h"
+
+namespace engine {
+
+// The bytes are damaged, or the graph holds something that cannot be saved.
+class SerializationException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Writes the saved fields of everything that `root` owns. Subclasses, shared objects and cycles survive; assets are
+// stored by address; a `Weak` survives when its target is saved too.
+std::vector<uint8_t> SerializeGraph(ConstValueView root);
+
+// Fields and classes that no longer exist are dropped, and new fields keep their defaults. Empty or all-zero bytes
+// leave `root` untouched. The bytes need not be trusted: anything malformed throws SerializationException.
+void DeserializeGraphInto(std::span<const uint8_t> bytes, ValueView root);
+
+// The counterpart of `SerializeGraph(ref)`.
+template <class T>
+Ref<T> DeserializeGraph(std::span<const uint8_t> bytes) {
+    Ref<T> root;
+    DeserializeGraphInto(bytes, root);
+    return root;
+}
+
+}  // namespace engine
