@@ -1,0 +1,28 @@
+#pragma once
+
+namespace engine {
+
+// A key or button over the course of one frame.
+class ButtonState {
+public:
+    bool IsDown() const { return down; }
+    // Counts a tap that began and ended within the frame.
+    bool IsHeld() const { return down || pressed; }
+    bool WasPressed() const { return pressed; }
+    bool WasReleased() const { return released; }
+
+    void BeginFrame() { pressed = released = false; }
+
+    void Set(bool isDown) {
+        pressed |= isDown && !down;
+        released |= !isDown && down;
+        down = isDown;
+    }
+
+private:
+    bool down = false;
+    bool pressed = false;
+    bool released = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Paths are UTF-8 text with forward slashes. Whatever the system refuses throws an `IOException` that names the path.
+
+class Path {
+public:
+    // An absolute `relative` replaces `folder`.
+    static std::string Combine(std::string_view folder, std::string_view relative);
+    static std::string FolderOf(std::string_view path);
+    static std::string FileName(std::string_view path);
+    static std::string FileNameWithoutExtension(std::string_view path);
+    static std::string Extension(std::string_view path);  // with its dot
+    // Absolute, with "." and ".." resolved.
+    static std::string Full(std::string_view path);
+    // Whether `path` stays within `folder` once ".." and links are followed: the test for names from outside.
+    static bool IsInside(std::string_view path, std::string_view folder);
+};
+
+enum class Overwrite { No, Yes };
+
+class File {
+public:
+    static bool Exists(const std::string& path);
+    static int64_t Size(const std::string& path);
+    // UTC, in steps of 100 ns from the start of year 1.
+    static int64_t ModifiedTicks(const std::string& path);
+
+    static std::vector<uint8_t> ReadBytes(const std::string& path);
+    // Gives UTF-8 without a byte-order mark. The file is UTF-8, or UTF-16 if its mark says so.
+    static std::string ReadText(const std::string& path);
+
+    static void WriteBytes(const std::string& path, std::span<const uint8_t> bytes);
+    static void WriteText(const std::string& path, std::string_view text);
+    static void AppendText(const std::string& path, std::string_view text);
+    // A crash or a power cut leaves either the old text or the new one.
+    static void WriteTextAtomically(const std::string& path, std::string_view text);
+    // Returns once what was written has reached the device.
+    static void FlushToDevice(const std::string& path);
+
+    static void Copy(const std::string& from, const std::string& to, Overwrite overwrite = Overwrite::No);
+    static void Move(const std::string& from, const std::string& to, Overwrite overwrite = Overwrite::No);
+    // A missing file is no error.
+    static void Delete(const std::string& path);
+};
+
+enum class SearchDepth { TopFolderOnly, AllFolders };
+
+class Folder {
+public:
+    static bool Exists(const std::string& path);
+    // Makes the missing parents too.
+    static void Create(const std::string& path);
+    static void Move(const std::string& from, const std::string& to);
+    // Deletes everything inside too. A missing folder is no error.
+    static void Delete(const std::string& path);
+
+    // Both give paths that begin with `path`, sorted. `ending` is what the file's name has to end with.
+    static std::vector<std::string> Files(const std::string& path, std::string_view ending = {},
+                                          SearchDepth depth = SearchDepth::TopFolderOnly);
+    static std::vector<std::string> Subfolders(const std::string& path);
+
+    // Bytes that this user may still write on the folder's device.
+    static int64_t FreeSpace(const std::string& path);
+};
+
+}  // namespace engine

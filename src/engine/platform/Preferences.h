@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Small values that outlive the run, kept in "preferences.json" in the data folder. A key holds a text or a number;
+// asking for the other kind gives the fallback.
+class Preferences {
+public:
+    static bool HasKey(const std::string& key);
+    static std::string GetString(const std::string& key, std::string_view fallback = {});
+    static int GetInt(const std::string& key, int fallback = 0);
+
+    static void SetString(const std::string& key, std::string_view value);
+    static void SetInt(const std::string& key, int value);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+
+    // Replaces the file in one step if anything has changed. The engine also saves when the program ends.
+    static void Save();
+    // Drops unsaved changes; the next use reads the file again.
+    static void Reload();
+};
+
+}  // namespace engine

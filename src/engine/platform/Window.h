@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/math/Vector2.h"
+
+namespace engine {
+
+struct WindowSettings {
+    std::string title;
+    int width = 1280;
+    int height = 720;
+    // Draws without a display. The size above then stands for the size of the desktop too.
+    bool headless = false;
+};
+
+// The program's one window and its OpenGL 3.3 core context. This is the engine's side of it; the game uses `Screen`.
+class Window {
+public:
+    // Leaves the context current. Throws a `PlatformException` when there is no display or no OpenGL 3.3.
+    static void Open(const WindowSettings& settings);
+    static void Close();
+    static bool IsOpen();
+    static bool IsHeadless();
+    static bool HasFocus();
+
+    // Carries out a pending `Screen::SetResolution`, follows resizes and passes a close request to `Application`.
+    static void HandleEvents();
+
+    // The OpenGL framebuffer that the finished picture belongs in: `Screen::Width()` by `Screen::Height()`, with
+    // depth and stencil. Bind it in place of 0, and ask again every frame: it differs from the window's own
+    // whenever the picture has to be scaled or there is no display.
+    static unsigned Framebuffer();
+    // Shows the picture. Leaves the framebuffer bindings undefined and the scissor test off.
+    static void Present();
+
+    // From the window system's pointer position (origin top left) to screen pixels (origin bottom left).
+    static Vector2 ToScreenPoint(int windowX, int windowY);
+};
+
+}  // namespace engine
