@@ -1,0 +1,7 @@
+#include "fullscreen.glsl"
+
+#ifdef FRAGMENT
+void main() {
+    outColor = texture(_MainTex, uv);
+}
+#endif
