@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+struct SpriteSettings {
+    Vector2 pivot{0.5f, 0.5f};  // 0 to 1 from the bottom left
+    Vector4 border;             // left, bottom, right, top in pixels: the frame of a sliced image
+    float pixelsPerUnit = 50;
+};
+
+// A rectangle of a texture with a pivot. Each PNG below content/sprites is one, known by its bare file name and packed
+// into a shared atlas page when it is first drawn.
+class Sprite : public Asset {
+public:
+    // A part of a texture, in pixels.
+    void Construct(Ref<Texture> source, Rect pixelRect, SpriteSettings spriteSettings = {});
+    // A picture that will go into the atlas.
+    void Construct(Picture content, SpriteSettings spriteSettings = {});
+
+    // None when there is neither the sprite nor its fallback; that is not logged.
+    static Ref<Sprite> Find(std::string_view name, std::string_view fallback = {});
+    static bool Exists(std::string_view name);
+
+    // In pixels.
+    Vector2 Size() const { return size; }
+    Vector2 Pivot() const { return settings.pivot; }
+    Vector4 Border() const { return settings.border; }
+    float PixelsPerUnit() const { return settings.pixelsPerUnit; }
+    // In world units, around the pivot.
+    Rect LocalRect() const;
+    // Whether some pixel is neither solid nor empty, so that it has to be blended.
+    bool IsTranslucent() const { return translucent; }
+
+    // The atlas page, and the sprite's place on it in pixels and from 0 to 1.
+    const Ref<Texture>& GetTexture();
+    Rect TextureRect();
+    Rect UvRect();
+
+    // A copy of the sprite's own pixels.
+    Picture GetPicture() const;
+    // Those pixels as a repeating texture of their own, for meshes, palettes and look-up tables.
+    Ref<Texture> OwnTexture();
+    Ref<Object> ViewAs(const Type& type) override;
+
+private:
+    REFLECTED(Sprite);
+
+    SpriteSettings settings;
+    Vector2 size;
+    bool translucent = false;
+    Picture unpacked;  // until there is a texture
+    Ref<Texture> texture;
+    Vector2 corner;  // on the texture
+    Ref<Texture> ownTexture;
+};
+
+// The sprites of one folder below content/sprites, with its sub-folders.
+class SpriteAtlas : public Asset {
+public:
+    void Construct(std::string spriteFolder);
+
+    // One for each folder directly below content/sprites.
+    static List<Ref<SpriteAtlas>> All();
+
+    List<std::string> SpriteNames() const;
+    // None for a sprite of another folder.
+    Ref<Sprite> GetSprite(std::string_view name) const;
+
+private:
+    REFLECTED(SpriteAtlas);
+
+    std::string folder;
+};
+
+}  // namespace engine
