@@ -53,8 +53,6 @@ struct MeshShape {
     Vector2Int segments{1, 1};   // of a quad or a ground, for shaders and cloth that bend it
 
     void AddTo(MeshData& data) const;
-
-    REFLECTED_VALUE(MeshShape);
 };
 
 // Triangles that renderers share. In content it is a list of `shapes`.

@@ -42,7 +42,7 @@ public:
     Picture GetPicture() const;
     // Those pixels as a repeating texture of their own, for meshes, palettes and look-up tables.
     Ref<Texture> OwnTexture();
-    Ref<Object> ViewAs(const Type& type) override;
+    Ref<Object> ViewAs(const TypeInfo& type) override;
 
 private:
     REFLECTED(Sprite);

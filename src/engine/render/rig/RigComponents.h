@@ -33,8 +33,6 @@ private:
 struct NoiseLayer {
     Vector3 amplitude;  // along or about the camera's axes
     float frequency = 1;
-
-    REFLECTED_VALUE(NoiseLayer);
 };
 
 class NoiseSettings : public Asset {

@@ -13,8 +13,6 @@ struct Lens {
     float nearClipPlane = 0.3f;
     float farClipPlane = 100;
     float aspect = 16.0f / 9;  // follows the brain's camera
-
-    REFLECTED_VALUE(Lens);
 };
 
 // Where a virtual camera wants the real one. Corrections start from nothing at each update and are not damped.
