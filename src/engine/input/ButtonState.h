@@ -5,7 +5,6 @@ namespace engine {
 // A key or button over the course of one frame.
 class ButtonState {
 public:
-    bool IsDown() const { return down; }
     // Counts a tap that began and ended within the frame.
     bool IsHeld() const { return down || pressed; }
     bool WasPressed() const { return pressed; }

@@ -56,8 +56,6 @@ struct PadRumble {
 // One controller, as it was at the start of this frame. Once unplugged it reports nothing.
 class Pad : public Object {
 public:
-    Pad(int id, PadDescription description);
-
     int Id() const { return id; }
     const PadDescription& Description() const { return description; }
     PadFamily Family() const { return description.family; }
@@ -78,9 +76,10 @@ public:
 private:
     friend class Pads;
 
+    void SetButton(PadButton button, bool down);
     void SetAxis(PadAxis axis, float value);
 
-    int id;
+    int id = 0;
     PadDescription description;
     std::array<ButtonState, PAD_BUTTON_COUNT> buttons{};
     std::array<float, PAD_AXIS_COUNT> axes{};

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/DateTime.h"
+
 namespace engine {
 
 // Paths are UTF-8 text with forward slashes. Whatever the system refuses throws an `IOException` that names the path.
@@ -30,8 +32,7 @@ class File {
 public:
     static bool Exists(const std::string& path);
     static int64_t Size(const std::string& path);
-    // UTC, in steps of 100 ns from the start of year 1.
-    static int64_t ModifiedTicks(const std::string& path);
+    static DateTime ModifiedUtc(const std::string& path);
 
     static std::vector<uint8_t> ReadBytes(const std::string& path);
     // Gives UTF-8 without a byte-order mark. The file is UTF-8, or UTF-16 if its mark says so.

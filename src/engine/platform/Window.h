@@ -17,7 +17,7 @@ struct WindowSettings {
 // The program's one window and its OpenGL 3.3 core context. This is the engine's side of it; the game uses `Screen`.
 class Window {
 public:
-    // Leaves the context current. Throws a `PlatformException` when there is no display or no OpenGL 3.3.
+    // Leaves the context current. Throws a `NotSupportedException` when there is no display or no OpenGL 3.3.
     static void Open(const WindowSettings& settings);
     static void Close();
     static bool IsOpen();
@@ -31,7 +31,7 @@ public:
     // depth and stencil. Bind it in place of 0, and ask again every frame: it differs from the window's own
     // whenever the picture has to be scaled or there is no display.
     static unsigned Framebuffer();
-    // Shows the picture. Leaves the framebuffer bindings undefined and the scissor test off.
+    // Shows the picture. May change the framebuffer bindings and switch the scissor test off.
     static void Present();
 
     // From the window system's pointer position (origin top left) to screen pixels (origin bottom left).

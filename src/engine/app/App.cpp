@@ -1,0 +1,82 @@
+#include "engine/app/App.h"
+
+#include <cstdio>
+
+#include "engine/app/FramePacer.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Exception.h"
+#include "engine/core/Log.h"
+#include "engine/input/SystemDevices.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoop.h"
+#include "engine/tasks/Scheduler.h"
+
+namespace engine {
+namespace {
+
+void RequireContent() {
+    if (Assets::ContentFolder().empty()) {
+        throw IOException(Format("There is no content folder in {}", Application::InstallFolder()));
+    }
+}
+
+void OpenDevices(const AppSettings& settings) {
+    WindowSettings window = settings.window;
+    if (window.title.empty()) window.title = settings.product.name;
+    Window::Open(window);
+    SystemDevices::Open();
+}
+
+void CloseDevices() { Window::Close(); }
+
+void LoadFirstScene(const AppSettings& settings) {
+    Guarded(settings.beforeFirstScene);
+    if (!settings.firstScene.empty() && !Scenes::Load(settings.firstScene)) {
+        throw IOException(Format("The scene [{}] can't be loaded", settings.firstScene));
+    }
+    Guarded(settings.afterFirstScene);
+}
+
+void ReleaseWorld() {
+    SceneLoop::Shutdown();
+    Scheduler::DestroyEndedRoutines();
+    FreeUnreferenced();
+}
+
+}  // namespace
+
+int App::Run(const AppSettings& settings, std::vector<std::string> arguments) {
+    Application::SetArguments(std::move(arguments));
+    try {
+        Start(settings);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "%s can't start: %s\n", settings.product.name.c_str(), failure.what());
+        ReleaseWorld();
+        CloseDevices();
+        return EXIT_FAILURE;
+    }
+
+    FramePacer pacer;
+    while (!Application::IsQuitting()) RunFrame(pacer.WaitForFrame(Application::TargetFrameRate()));
+    Stop();
+    return Application::ExitCode();
+}
+
+void App::Start(const AppSettings& settings) {
+    Application::SetProduct(settings.product);
+    RequireContent();
+    OpenDevices(settings);
+    Log::OpenFile(Path::Combine(Application::DataFolder(), "Game.log"));
+    LoadFirstScene(settings);
+}
+
+void App::Stop() {
+    Guarded(Application::OnQuitting);
+    ReleaseWorld();
+    Guarded(Preferences::Save);
+    CloseDevices();
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// The one order of a frame. docs/engine/frame.md explains it; keep the two in step.
+
+#include "engine/app/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneLoop.h"
+#include "engine/tasks/Scheduler.h"
+
+namespace engine {
+namespace {
+
+void TakeInput() {
+    Window::HandleEvents();
+    Input::BeginFrame();
+}
+
+void StepPhysics() {
+    SceneLoop::RunPhysicsStepHooks();
+    Scheduler::Resume(WaitPhase::PhysicsStep);
+}
+
+void Update() {
+    SceneLoop::RunFrameHooks();
+    Scheduler::Resume(WaitPhase::Frame);
+}
+
+void FinishUpdate() { SceneLoop::RunAfterFrameHooks(); }
+
+void Draw() { Window::Present(); }
+
+void CleanUp() {
+    SceneLoop::DestroyPending();
+    Scheduler::DestroyEndedRoutines();
+    FreeUnreferenced();
+}
+
+}  // namespace
+
+void App::RunFrame(float elapsedSeconds, Drawing drawing) {
+    Time::BeginFrame(elapsedSeconds);
+    Log::DeliverQueued();
+    SceneLoop::FinishLoads();
+
+    Guarded(TakeInput);
+    while (Time::NextPhysicsStep()) Guarded(StepPhysics);
+    Guarded(Update);
+    Guarded(FinishUpdate);
+    if (drawing == Drawing::On) Guarded(Draw);
+    Scheduler::Resume(WaitPhase::EndOfFrame);
+    CleanUp();
+}
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/input/Input.h"
+
+#include <bitset>
+
+#include "engine/input/InputReceiver.h"
+#include "engine/input/SystemDevices.h"
+
+namespace engine {
+namespace {
+
+constexpr int FIRST_PAD_CODE = static_cast<int>(KeyCode::JoystickButton0);
+static_assert(static_cast<int>(KeyCode::JoystickButton16) == FIRST_PAD_CODE + PAD_BUTTON_COUNT - 1);
+
+// What lasts for one frame only.
+struct FrameInput {
+    std::bitset<FIRST_PAD_CODE> pressedOrRepeated;
+    Vector2 mouseDelta;
+    Vector2 wheelDelta;
+    std::string typedText;
+};
+
+std::vector<DeviceEvent> waitingEvents;
+
+std::array<ButtonState, FIRST_PAD_CODE> keys;
+FrameInput frame;
+std::optional<Vector2> mousePosition;
+bool isTextInputActive = false;
+InputDevice activeDevice = InputDevice::KeyboardAndMouse;
+
+// Codes come from stored settings, so they may be any number.
+bool IsKeyOrMouseButton(KeyCode key) { return key > KeyCode::None && key < KeyCode::JoystickButton0; }
+
+bool Ask(KeyCode key, bool (ButtonState::*keyQuestion)() const, bool (*padQuestion)(PadButton)) {
+    const int code = static_cast<int>(key);
+    if (IsKeyOrMouseButton(key)) return (keys[code].*keyQuestion)();
+
+    const bool isPadButton = code >= FIRST_PAD_CODE && code < FIRST_PAD_CODE + PAD_BUTTON_COUNT;
+    return isPadButton && padQuestion(static_cast<PadButton>(code - FIRST_PAD_CODE));
+}
+
+}  // namespace
+
+REFLECT_ENUM(InputDevice);
+REFLECT_ENUM_RANGE(KeyCode, 0, FIRST_PAD_CODE + PAD_BUTTON_COUNT);
+
+std::span<const KeyCode> AllKeyCodes() {
+    static const std::vector<KeyCode> codes = EnumValues<KeyCode>();
+    return std::span(codes).subspan(1);
+}
+
+void PostDeviceEvent(DeviceEvent event) { waitingEvents.push_back(std::move(event)); }
+
+void InputReceiver::BeginFrame() {
+    frame = {};
+    for (ButtonState& key : keys) key.BeginFrame();
+    Pads::BeginFrame();
+}
+
+void InputReceiver::operator()(const KeyChanged& event) const {
+    if (!IsKeyOrMouseButton(event.key)) return;
+    const int code = static_cast<int>(event.key);
+    keys[code].Set(event.down);
+    if (!event.down) return;
+
+    frame.pressedOrRepeated.set(code);
+    activeDevice = InputDevice::KeyboardAndMouse;
+}
+
+void InputReceiver::operator()(const TextTyped& event) const {
+    if (isTextInputActive) frame.typedText += event.text;
+}
+
+void InputReceiver::operator()(const MouseMoved& event) const {
+    // The first report only says where the pointer has been lying.
+    const Vector2 previous = mousePosition.value_or(event.position);
+    mousePosition = event.position;
+    if (event.position == previous) return;
+
+    frame.mouseDelta += event.position - previous;
+    activeDevice = InputDevice::KeyboardAndMouse;
+}
+
+void InputReceiver::operator()(const WheelTurned& event) const {
+    frame.wheelDelta += event.notches;
+    activeDevice = InputDevice::KeyboardAndMouse;
+}
+
+void InputReceiver::operator()(const PadConnected& event) const { Pads::Connect(event.padId, event.description); }
+
+void InputReceiver::operator()(const PadDisconnected& event) const {
+    Pads::Disconnect(event.padId);
+    if (!Pads::LastActive()) activeDevice = InputDevice::KeyboardAndMouse;
+}
+
+void InputReceiver::operator()(const PadButtonChanged& event) const {
+    if (Pads::SetButton(event.padId, event.button, event.down)) activeDevice = InputDevice::Pad;
+}
+
+void InputReceiver::operator()(const PadAxisMoved& event) const {
+    if (Pads::SetAxis(event.padId, event.axis, event.value)) activeDevice = InputDevice::Pad;
+}
+
+bool Input::IsHeld(KeyCode key) { return Ask(key, &ButtonState::IsHeld, &Pads::IsHeld); }
+
+bool Input::WasPressed(KeyCode key) { return Ask(key, &ButtonState::WasPressed, &Pads::WasPressed); }
+
+bool Input::WasReleased(KeyCode key) { return Ask(key, &ButtonState::WasReleased, &Pads::WasReleased); }
+
+bool Input::WasPressedOrRepeated(KeyCode key) {
+    return IsKeyOrMouseButton(key) ? frame.pressedOrRepeated.test(static_cast<int>(key)) : WasPressed(key);
+}
+
+bool Input::IsAnyKeyHeld() { return std::ranges::any_of(AllKeyCodes(), &IsHeld); }
+
+bool Input::WasAnyKeyPressed() { return std::ranges::any_of(AllKeyCodes(), &WasPressed); }
+
+bool Input::IsShiftHeld() { return IsHeld(KeyCode::LeftShift) || IsHeld(KeyCode::RightShift); }
+
+bool Input::IsControlHeld() { return IsHeld(KeyCode::LeftControl) || IsHeld(KeyCode::RightControl); }
+
+bool Input::IsAltHeld() { return IsHeld(KeyCode::LeftAlt) || IsHeld(KeyCode::RightAlt); }
+
+Vector2 Input::MousePosition() { return mousePosition.value_or(Vector2()); }
+
+Vector2 Input::MouseDelta() { return frame.mouseDelta; }
+
+Vector2 Input::WheelDelta() { return frame.wheelDelta; }
+
+const std::string& Input::TypedText() { return frame.typedText; }
+
+bool Input::IsTextInputActive() { return isTextInputActive; }
+
+void Input::SetTextInputActive(bool active) {
+    if (std::exchange(isTextInputActive, active) != active) SystemDevices::SetTextInputActive(active);
+}
+
+InputDevice Input::ActiveDevice() { return activeDevice; }
+
+void Input::BeginFrame() {
+    const InputDevice deviceBefore = activeDevice;
+    SystemDevices::PostEvents();
+
+    InputReceiver::BeginFrame();
+    for (const DeviceEvent& event : std::exchange(waitingEvents, {})) {
+        Guarded([&] { std::visit(InputReceiver(), event); });
+    }
+    if (activeDevice != deviceBefore) Guarded([] { OnActiveDeviceChanged(activeDevice); });
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+// Private to this folder: the way from the devices to the state that `Input` and `Pads` show.
+
+#include "engine/input/DeviceEvent.h"
+
+namespace engine {
+
+class InputReceiver {
+public:
+    static void BeginFrame();
+
+    void operator()(const KeyChanged& event) const;
+    void operator()(const TextTyped& event) const;
+    void operator()(const MouseMoved& event) const;
+    void operator()(const WheelTurned& event) const;
+    void operator()(const PadConnected& event) const;
+    void operator()(const PadDisconnected& event) const;
+    void operator()(const PadButtonChanged& event) const;
+    void operator()(const PadAxisMoved& event) const;
+};
+
+}  // namespace engine

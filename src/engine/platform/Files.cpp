@@ -1,0 +1,230 @@
+#include "engine/platform/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <filesystem>
+
+#include "engine/core/Exception.h"
+#include "engine/core/Format.h"
+#include "engine/core/text/Unicode.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int64_t NANOSECONDS_PER_TICK = 100;
+
+[[noreturn]] void Fail(std::string_view action, std::string_view path, std::error_code error) {
+    throw IOException(Format("Can't {} [{}]: {}", action, path, error.message()));
+}
+
+std::error_code LastSystemError() { return {errno, std::generic_category()}; }
+
+// Runs a standard file-system call and turns its failure into ours.
+template <typename Operation>
+auto Attempt(std::string_view action, std::string_view path, Operation operation) {
+    try {
+        return operation();
+    } catch (const fs::filesystem_error& error) {
+        Fail(action, path, error.code());
+    }
+}
+
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags) : path(path), descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+        if (descriptor < 0) Fail("open", path, LastSystemError());
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { close(descriptor); }
+
+    // Reads up to the end instead of trusting the size, which the system's own files give as 0.
+    std::string ReadAll() const {
+        std::string bytes;
+        std::array<char, 65536> block;
+        while (const ssize_t count = read(descriptor, block.data(), block.size())) {
+            if (count < 0 && errno != EINTR) Fail("read", path, LastSystemError());
+            if (count > 0) bytes.append(block.data(), count);
+        }
+        return bytes;
+    }
+
+    void Write(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+            if (count < 0 && errno != EINTR) Fail("write", path, LastSystemError());
+            if (count > 0) bytes.remove_prefix(count);
+        }
+    }
+
+    void Flush() const {
+        if (fsync(descriptor) != 0) Fail("flush", path, LastSystemError());
+    }
+
+private:
+    std::string path;
+    int descriptor;
+};
+
+std::string DecodeUtf16(std::string_view bytes, std::endian order) {
+    std::u16string units;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const uint8_t first = bytes[i];
+        const uint8_t second = bytes[i + 1];
+        units.push_back(order == std::endian::little ? second << 8 | first : first << 8 | second);
+    }
+    return Unicode::ToUtf8(units);
+}
+
+template <typename Walker, typename Filter>
+std::vector<std::string> ListEntries(const std::string& folder, Filter isWanted) {
+    std::vector<std::string> paths;
+    Attempt("list", folder, [&] {
+        for (const fs::directory_entry& entry : Walker(folder)) {
+            if (isWanted(entry)) paths.push_back(entry.path());
+        }
+    });
+    std::ranges::sort(paths);
+    return paths;
+}
+
+void RefuseIfTaken(const std::string& path) {
+    if (File::Exists(path) || Folder::Exists(path)) Fail("move to", path, make_error_code(std::errc::file_exists));
+}
+
+}  // namespace
+
+std::string Path::Combine(std::string_view folder, std::string_view relative) {
+    return relative.empty() ? std::string(folder) : (fs::path(folder) / relative).string();
+}
+
+std::string Path::FolderOf(std::string_view path) { return fs::path(path).parent_path(); }
+
+std::string Path::FileName(std::string_view path) { return fs::path(path).filename(); }
+
+std::string Path::FileNameWithoutExtension(std::string_view path) { return fs::path(path).stem(); }
+
+std::string Path::Extension(std::string_view path) { return fs::path(path).extension(); }
+
+std::string Path::Full(std::string_view path) {
+    return Attempt("resolve", path, [&] { return fs::absolute(path).lexically_normal(); });
+}
+
+bool Path::IsInside(std::string_view path, std::string_view folder) {
+    std::error_code error;
+    const fs::path way = fs::relative(path, folder, error);
+    return !error && !way.empty() && *way.begin() != "..";
+}
+
+bool File::Exists(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+int64_t File::Size(const std::string& path) {
+    return Attempt("measure", path, [&] { return fs::file_size(path); });
+}
+
+DateTime File::ModifiedUtc(const std::string& path) {
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) Fail("examine", path, LastSystemError());
+    return DateTime::FromUnixSeconds(status.st_mtim.tv_sec) + TimeSpan{status.st_mtim.tv_nsec / NANOSECONDS_PER_TICK};
+}
+
+std::vector<uint8_t> File::ReadBytes(const std::string& path) {
+    const std::string bytes = OpenFile(path, O_RDONLY).ReadAll();
+    return {bytes.begin(), bytes.end()};
+}
+
+std::string File::ReadText(const std::string& path) {
+    std::string bytes = OpenFile(path, O_RDONLY).ReadAll();
+    if (bytes.starts_with("\xEF\xBB\xBF")) return bytes.substr(3);
+    if (bytes.starts_with("\xFF\xFE")) return DecodeUtf16(bytes.substr(2), std::endian::little);
+    if (bytes.starts_with("\xFE\xFF")) return DecodeUtf16(bytes.substr(2), std::endian::big);
+    return bytes;
+}
+
+void File::WriteBytes(const std::string& path, std::span<const uint8_t> bytes) {
+    WriteText(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+}
+
+void File::WriteText(const std::string& path, std::string_view text) {
+    OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC).Write(text);
+}
+
+void File::AppendText(const std::string& path, std::string_view text) {
+    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(text);
+}
+
+void File::WriteTextAtomically(const std::string& path, std::string_view text) {
+    const std::string draft = path + ".tmp";
+    WriteText(draft, text);
+    FlushToDevice(draft);
+    Move(draft, path, Overwrite::Yes);
+}
+
+void File::FlushToDevice(const std::string& path) { OpenFile(path, O_RDONLY).Flush(); }
+
+void File::Copy(const std::string& from, const std::string& to, Overwrite overwrite) {
+    const auto options = overwrite == Overwrite::Yes ? fs::copy_options::overwrite_existing : fs::copy_options::none;
+    Attempt(Format("copy [{}] to", from), to, [&] { fs::copy_file(from, to, options); });
+}
+
+void File::Move(const std::string& from, const std::string& to, Overwrite overwrite) {
+    if (overwrite == Overwrite::No) RefuseIfTaken(to);
+
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (error == std::errc::cross_device_link) {
+        Copy(from, to, overwrite);
+        Delete(from);
+    } else if (error) {
+        Fail(Format("move [{}] to", from), to, error);
+    }
+}
+
+void File::Delete(const std::string& path) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path, LastSystemError());
+}
+
+bool Folder::Exists(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+void Folder::Create(const std::string& path) {
+    Attempt("create", path, [&] { fs::create_directories(path); });
+}
+
+void Folder::Move(const std::string& from, const std::string& to) {
+    RefuseIfTaken(to);
+    Attempt(Format("move [{}] to", from), to, [&] { fs::rename(from, to); });
+}
+
+void Folder::Delete(const std::string& path) {
+    Attempt("delete", path, [&] { fs::remove_all(path); });
+}
+
+std::vector<std::string> Folder::Files(const std::string& path, std::string_view ending, SearchDepth depth) {
+    const auto matches = [&](const fs::directory_entry& entry) {
+        return entry.path().filename().string().ends_with(ending) && File::Exists(entry.path());
+    };
+    if (depth == SearchDepth::AllFolders) return ListEntries<fs::recursive_directory_iterator>(path, matches);
+    return ListEntries<fs::directory_iterator>(path, matches);
+}
+
+std::vector<std::string> Folder::Subfolders(const std::string& path) {
+    return ListEntries<fs::directory_iterator>(path, [](const auto& entry) { return Exists(entry.path()); });
+}
+
+int64_t Folder::FreeSpace(const std::string& path) {
+    return Attempt("measure", path, [&] { return fs::space(path).available; });
+}
+
+}  // namespace engine

@@ -1,0 +1,198 @@
+#include "engine/platform/Window.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/BackBuffer.h"
+#include "engine/platform/WindowState.h"
+
+namespace engine {
+namespace {
+
+constexpr int REQUIRED_OPENGL_VERSION = 33;
+constexpr int HEADLESS_SURFACE_SIZE = 16;  // nothing is ever drawn into it
+
+WindowState& state = TheWindow();
+BackBuffer backBuffer;
+
+[[noreturn]] void FailToOpen(std::string_view what, std::string reason) {
+    Window::Close();
+    throw NotSupportedException(Format("{} ({})", what, reason));
+}
+
+void StartVideo(bool headless) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to itself SDL settles for a driver that shows nothing, and the game would run unseen.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen("No display is available", SDL_GetError());
+}
+
+void CreateWindowAndContext(const WindowSettings& settings) {
+    constexpr std::string_view NO_OPENGL = "OpenGL 3.3 is not available";
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, REQUIRED_OPENGL_VERSION / 10);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, REQUIRED_OPENGL_VERSION % 10);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
+    const int width = settings.headless ? HEADLESS_SURFACE_SIZE : settings.width;
+    const int height = settings.headless ? HEADLESS_SURFACE_SIZE : settings.height;
+    state.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                    height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (!state.window) FailToOpen(NO_OPENGL, SDL_GetError());
+
+    state.context = SDL_GL_CreateContext(state.window);
+    if (!state.context) FailToOpen(NO_OPENGL, SDL_GetError());
+    if (epoxy_gl_version() < REQUIRED_OPENGL_VERSION) FailToOpen(NO_OPENGL, "the driver offers an older version");
+    SDL_GL_SetSwapInterval(0);
+}
+
+void EnterWindowedMode(const ScreenSetup& setup) {
+    SDL_SetWindowFullscreen(state.window, 0);
+    if (setup.mode == FullScreenMode::MaximizedWindow) {
+        SDL_MaximizeWindow(state.window);
+        return;
+    }
+
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(state.window, &width, &height);
+    if (width == setup.width && height == setup.height) return;  // stays where the player put it
+
+    const int centre = SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(state.window), 0));
+    SDL_RestoreWindow(state.window);
+    SDL_SetWindowSize(state.window, setup.width, setup.height);
+    SDL_SetWindowPosition(state.window, centre, centre);
+}
+
+bool TryEnterExclusiveMode(const ScreenSetup& setup) {
+    const SDL_DisplayMode wanted = {.w = setup.width, .h = setup.height};
+    SDL_DisplayMode closest;
+    return SDL_GetClosestDisplayMode(SDL_GetWindowDisplayIndex(state.window), &wanted, &closest) &&
+           SDL_SetWindowDisplayMode(state.window, &closest) == 0 &&
+           SDL_SetWindowFullscreen(state.window, SDL_WINDOW_FULLSCREEN) == 0;
+}
+
+void ApplySetup(const ScreenSetup& setup) {
+    state.current = setup;
+    if (!state.HasDisplay()) return;
+
+    if (!Screen::IsFullScreen()) {
+        EnterWindowedMode(setup);
+        return;
+    }
+    if (setup.mode == FullScreenMode::ExclusiveFullScreen && TryEnterExclusiveMode(setup)) return;
+    if (SDL_SetWindowFullscreen(state.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning("Can't switch to full screen: {}", SDL_GetError());
+    }
+}
+
+FullScreenMode ActualMode() {
+    const Uint32 flags = SDL_GetWindowFlags(state.window);
+    if ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP) {
+        return FullScreenMode::FullScreenWindow;
+    }
+    if (flags & SDL_WINDOW_FULLSCREEN) return FullScreenMode::ExclusiveFullScreen;
+    return flags & SDL_WINDOW_MAXIMIZED ? FullScreenMode::MaximizedWindow : FullScreenMode::Windowed;
+}
+
+// A full screen keeps the picture size that was asked for; a window's picture is as large as the window.
+void FollowWindowSystem() {
+    state.current.mode = ActualMode();
+    if (!Screen::IsFullScreen()) SDL_GetWindowSize(state.window, &state.current.width, &state.current.height);
+}
+
+bool TakeCloseRequest() {
+    SDL_PumpEvents();
+    const bool isRequested = SDL_HasEvent(SDL_QUIT);
+    SDL_FlushEvents(SDL_QUIT, SDL_SYSWMEVENT);  // the later kinds of event belong to the input folder
+    return isRequested;
+}
+
+bool PictureFillsWindow() {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(state.window, &width, &height);
+    return !state.headless && width == state.current.width && height == state.current.height;
+}
+
+}  // namespace
+
+WindowState& TheWindow() {
+    static WindowState theWindow;
+    return theWindow;
+}
+
+void Window::Open(const WindowSettings& settings) {
+    Close();
+    state.headless = settings.headless;
+    state.current = {settings.width, settings.height};
+    state.imaginedDesktop.width = settings.width;
+    state.imaginedDesktop.height = settings.height;
+
+    StartVideo(settings.headless);
+    CreateWindowAndContext(settings);
+}
+
+void Window::Close() {
+    backBuffer.Release();
+    if (state.context) SDL_GL_DeleteContext(state.context);
+    if (state.window) SDL_DestroyWindow(state.window);
+    SDL_Quit();
+    state = {};
+}
+
+bool Window::IsOpen() { return state.window != nullptr; }
+
+bool Window::IsHeadless() { return !state.HasDisplay(); }
+
+bool Window::HasFocus() { return IsHeadless() || (SDL_GetWindowFlags(state.window) & SDL_WINDOW_INPUT_FOCUS); }
+
+void Window::HandleEvents() {
+    if (auto setup = std::exchange(state.requested, std::nullopt)) ApplySetup(*setup);
+    if (!IsOpen()) return;
+
+    if (TakeCloseRequest()) Application::Quit();
+    if (state.HasDisplay()) FollowWindowSystem();
+}
+
+unsigned Window::Framebuffer() {
+    if (!IsOpen() || PictureFillsWindow()) {
+        backBuffer.Release();
+        return 0;
+    }
+    return backBuffer.Acquire(state.current.width, state.current.height);
+}
+
+void Window::Present() {
+    if (IsHeadless()) return;
+    if (backBuffer.IsInUse()) {
+        int width = 0;
+        int height = 0;
+        SDL_GL_GetDrawableSize(state.window, &width, &height);
+        backBuffer.CopyToWindow(width, height);
+    }
+    SDL_GL_SwapWindow(state.window);
+}
+
+Vector2 Window::ToScreenPoint(int windowX, int windowY) {
+    const auto [width, height, mode] = state.current;
+    int windowWidth = width;
+    int windowHeight = height;
+    if (state.HasDisplay()) SDL_GetWindowSize(state.window, &windowWidth, &windowHeight);
+
+    const PictureArea picture = FitPicture(width, height, windowWidth, windowHeight);
+    const int fromBottom = windowHeight - 1 - windowY;
+    return {static_cast<float>((windowX - picture.x) * width) / picture.width,
+            static_cast<float>((fromBottom - picture.y) * height) / picture.height};
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+// Private to this folder: what `Window`, `Screen`, `Cursor` and `Clipboard` share.
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "engine/platform/Screen.h"
+
+namespace engine {
+
+struct ScreenSetup {
+    int width = 1280;
+    int height = 720;
+    FullScreenMode mode = FullScreenMode::Windowed;
+};
+
+struct WindowState {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool headless = false;
+    DisplayMode imaginedDesktop = {1280, 720, 60};  // stands in while there is no display
+
+    ScreenSetup current;
+    std::optional<ScreenSetup> requested;
+
+    bool HasDisplay() const { return window && !headless; }
+};
+
+WindowState& TheWindow();
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "game/gameflow/GameApp.h"
+
+namespace hollowmere {
+
+engine::AppSettings GameAppSettings() {
+    return {
+        .product = {.company = "Mirelight", .name = "Hollowmere 2", .version = "1.0.0"},
+        .firstScene = "Boot",
+    };
+}
+
+}  // namespace hollowmere

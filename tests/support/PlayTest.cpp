@@ -1,0 +1,113 @@
+#include "support/PlayTest.h"
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+constexpr uint64_t SEED = 1;
+
+// Connecting a pad that is there already changes nothing.
+void EnsurePad(int padId) { PostDeviceEvent(PadConnected{padId}); }
+
+}  // namespace
+
+PlayTest::PlayTest() {
+    setenv("LANGUAGE", "en_US", true);
+    Random::SetSeed(SEED);
+    Time::SetRealClock(Time::UnscaledTimeAsDouble);
+    DateTime::SetNow(DateTime(2030, 6, 15, 12));
+}
+
+void PlayTest::TearDown() { Shutdown(); }
+
+void PlayTest::Boot(AppSettings settings) {
+    settings.window.headless = true;
+    App::Start(settings);
+    isRunning = true;
+}
+
+void PlayTest::Shutdown() {
+    if (std::exchange(isRunning, false)) App::Stop();
+}
+
+void PlayTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) App::RunFrame(FRAME_SECONDS, drawing);
+}
+
+void PlayTest::RunFor(float seconds) { Step(Math::RoundToInt(seconds * FRAMES_PER_SECOND)); }
+
+void PlayTest::RunUntil(const std::function<bool()>& condition, float timeoutSeconds, std::source_location caller) {
+    for (int framesLeft = Math::RoundToInt(timeoutSeconds * FRAMES_PER_SECOND); !condition(); --framesLeft) {
+        if (framesLeft <= 0) {
+            throw InvalidOperationException(Format("{}:{}: the condition did not hold within {} seconds",
+                                                   caller.file_name(), caller.line(), timeoutSeconds));
+        }
+        Step();
+    }
+}
+
+void PlayTest::StepAndDraw() { App::RunFrame(FRAME_SECONDS, Drawing::On); }
+
+void PlayTest::HoldKey(KeyCode key) { Send(KeyChanged{key, true}); }
+
+void PlayTest::ReleaseKey(KeyCode key) { Send(KeyChanged{key, false}); }
+
+void PlayTest::TypeText(std::string text) { Send(TextTyped{std::move(text)}); }
+
+void PlayTest::MoveMouse(Vector2 screenPoint) { Send(MouseMoved{screenPoint}); }
+
+void PlayTest::TurnWheel(float notches) { Send(WheelTurned{{0, notches}}); }
+
+void PlayTest::ConnectPad(PadDescription description) { Send(PadConnected{TEST_PAD, std::move(description)}); }
+
+void PlayTest::DisconnectPad() { Send(PadDisconnected{TEST_PAD}); }
+
+void PlayTest::HoldButton(PadButton button) {
+    EnsurePad(TEST_PAD);
+    Send(PadButtonChanged{TEST_PAD, button, true});
+}
+
+void PlayTest::ReleaseButton(PadButton button) { Send(PadButtonChanged{TEST_PAD, button, false}); }
+
+void PlayTest::MoveLeftStick(Vector2 deflection) { MoveStick(PadAxis::LeftX, PadAxis::LeftY, deflection); }
+
+void PlayTest::MoveRightStick(Vector2 deflection) { MoveStick(PadAxis::RightX, PadAxis::RightY, deflection); }
+
+void PlayTest::PressKey(KeyCode key) {
+    HoldKey(key);
+    ReleaseKey(key);
+}
+
+void PlayTest::PressButton(PadButton button) {
+    HoldButton(button);
+    ReleaseButton(button);
+}
+
+void PlayTest::ClickAt(Vector2 screenPoint, KeyCode button) {
+    MoveMouse(screenPoint);
+    PressKey(button);
+}
+
+void PlayTest::Drag(Vector2 from, Vector2 to) {
+    MoveMouse(from);
+    HoldKey(KeyCode::Mouse0);
+    MoveMouse((from + to) / 2);
+    MoveMouse(to);
+    ReleaseKey(KeyCode::Mouse0);
+}
+
+void PlayTest::Send(DeviceEvent event) {
+    PostDeviceEvent(std::move(event));
+    Step();
+}
+
+void PlayTest::MoveStick(PadAxis horizontal, PadAxis vertical, Vector2 deflection) {
+    EnsurePad(TEST_PAD);
+    PostDeviceEvent(PadAxisMoved{TEST_PAD, horizontal, deflection.x});
+    Send(PadAxisMoved{TEST_PAD, vertical, deflection.y});
+}
+
+}  // namespace engine

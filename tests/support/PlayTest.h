@@ -1,0 +1,74 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <source_location>
+#include <string>
+
+#include "engine/app/App.h"
+#include "engine/input/DeviceEvent.h"
+#include "support/LogWatcher.h"
+#include "support/TemporaryFolder.h"
+
+namespace engine {
+
+// Runs the real engine without a display, in a data folder of its own, with a fixed seed, date and frame length.
+// An error in the log fails the test unless `log.ExpectError` names it. See docs/engine/play-tests.md.
+class PlayTest : public testing::Test {
+protected:
+    static constexpr int FRAMES_PER_SECOND = 60;
+    static constexpr float FRAME_SECONDS = 1.0f / FRAMES_PER_SECOND;
+    static constexpr int TEST_PAD = -1;
+
+    PlayTest();
+    void TearDown() override;
+
+    // Starts the engine. With the default settings there is no scene.
+    void Boot(AppSettings settings = {});
+    // Ends the run as quitting does. Only needed to look at what that leaves behind.
+    void Shutdown();
+
+    void Step(int frames = 1);
+    void RunFor(float seconds);
+    // Ends the test as failed if the condition does not hold within that much play time.
+    void RunUntil(const std::function<bool()>& condition, float timeoutSeconds = 10,
+                  std::source_location caller = std::source_location::current());
+
+    // Drawing is slow without a graphics card, so frames skip it unless this turns it on.
+    void SetDrawing(Drawing value) { drawing = value; }
+    // Runs one frame that is drawn.
+    void StepAndDraw();
+
+    // Each of these runs one frame, the one that sees the change. Mouse buttons are keys too.
+    void HoldKey(KeyCode key);
+    void ReleaseKey(KeyCode key);
+    void TypeText(std::string text);
+    void MoveMouse(Vector2 screenPoint);
+    void TurnWheel(float notches);
+    void ConnectPad(PadDescription description = {});
+    void DisconnectPad();
+    // The pad is connected on first use.
+    void HoldButton(PadButton button);
+    void ReleaseButton(PadButton button);
+    void MoveLeftStick(Vector2 deflection);
+    void MoveRightStick(Vector2 deflection);
+
+    // Whole gestures, with a frame for each part.
+    void PressKey(KeyCode key);
+    void PressButton(PadButton button);
+    void ClickAt(Vector2 screenPoint, KeyCode button = KeyCode::Mouse0);
+    void Drag(Vector2 from, Vector2 to);
+
+    TemporaryHome home;
+    LogWatcher log;
+
+private:
+    void Send(DeviceEvent event);
+    void MoveStick(PadAxis horizontal, PadAxis vertical, Vector2 deflection);
+
+    bool isRunning = false;
+    Drawing drawing = Drawing::Skipped;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// A new, empty folder that is deleted with this object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::string& Root() const { return root; }
+    std::string PathOf(std::string_view relative) const;
+
+    // Makes the folders on the way too, and gives the file's path.
+    std::string Write(std::string_view relative, std::string_view text) const;
+
+private:
+    std::string root;
+};
+
+// A temporary folder that holds the data and cache folders for the rest of the test, so that the player's own saves
+// and preferences stay untouched.
+class TemporaryHome : public TemporaryFolder {
+public:
+    TemporaryHome();
+};
+
+}  // namespace engine
