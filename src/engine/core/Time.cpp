@@ -1,0 +1,87 @@
+#include "engine/core/Time.h"
+
+#include <chrono>
+
+#include "engine/core/math/Math.h"
+
+namespace engine::Time {
+
+namespace {
+
+constexpr float SHORTEST_PHYSICS_STEP = 0.0001f;
+
+// Totals are doubles, because a float loses the length of a frame after some days of play.
+struct Clock {
+    double now = 0;
+    float delta = 0;
+
+    void Advance(float seconds) {
+        delta = seconds;
+        now += seconds;
+    }
+};
+
+Clock scaled;
+Clock unscaled;
+Clock fixed{.delta = 0.02f};
+bool inPhysicsStep = false;
+int frameCount = 0;
+float timeScale = 1;
+float maximumDeltaTime = 1.0f / 3;
+
+double SystemSecondsSinceStartup() {
+    static const auto start = std::chrono::steady_clock::now();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The first reading starts the clock.
+[[maybe_unused]] const double startup = SystemSecondsSinceStartup();
+
+std::function<double()>& InjectedRealClock() {
+    static std::function<double()> clock;
+    return clock;
+}
+
+const Clock& Current() { return inPhysicsStep ? fixed : scaled; }
+
+}  // namespace
+
+float DeltaTime() { return Current().delta; }
+float Now() { return static_cast<float>(NowAsDouble()); }
+double NowAsDouble() { return Current().now; }
+
+float UnscaledDeltaTime() { return unscaled.delta; }
+float UnscaledTime() { return static_cast<float>(unscaled.now); }
+double UnscaledTimeAsDouble() { return unscaled.now; }
+
+float FixedDeltaTime() { return fixed.delta; }
+void SetFixedDeltaTime(float seconds) { fixed.delta = Math::Max(seconds, SHORTEST_PHYSICS_STEP); }
+float FixedTime() { return static_cast<float>(fixed.now); }
+bool InPhysicsStep() { return inPhysicsStep; }
+
+float RealtimeSinceStartup() { return static_cast<float>(RealtimeAsDouble()); }
+double RealtimeAsDouble() { return InjectedRealClock() ? InjectedRealClock()() : SystemSecondsSinceStartup(); }
+void SetRealClock(std::function<double()> secondsSinceStartup) { InjectedRealClock() = std::move(secondsSinceStartup); }
+
+int FrameCount() { return frameCount; }
+
+float TimeScale() { return timeScale; }
+void SetTimeScale(float scale) { timeScale = Math::Max(scale, 0.0f); }
+
+float MaximumDeltaTime() { return maximumDeltaTime; }
+void SetMaximumDeltaTime(float seconds) { maximumDeltaTime = Math::Max(seconds, SHORTEST_PHYSICS_STEP); }
+
+void BeginFrame(float unscaledDeltaTime) {
+    ++frameCount;
+    inPhysicsStep = false;
+    unscaled.Advance(Math::Max(unscaledDeltaTime, 0.0f));
+    scaled.Advance(Math::Min(unscaled.delta, maximumDeltaTime) * timeScale);
+}
+
+bool NextPhysicsStep() {
+    inPhysicsStep = fixed.now + fixed.delta <= scaled.now;
+    if (inPhysicsStep) fixed.Advance(fixed.delta);
+    return inPhysicsStep;
+}
+
+}  // namespace engine::Time
