@@ -1,36 +1,24 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "engine/core/Event.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 
-// Records the log while it lives. When it ends it fails the test for each error or exception that was not expected,
-// and for each expected one that never came.
-class LogWatcher {
+// A log capture that, when it ends, fails the test for each error or exception that was not expected, and for each
+// expected one that never came.
+class LogWatcher : public LogCapture {
 public:
-    LogWatcher();
-    LogWatcher(const LogWatcher&) = delete;
-    LogWatcher& operator=(const LogWatcher&) = delete;
     ~LogWatcher();
 
     // At least one error has to contain the text, before or after this call.
     void ExpectError(std::string text);
 
-    // Entries of any level that contain the text.
-    int Count(std::string_view text) const;
-    bool Contains(std::string_view text) const { return Count(text) > 0; }
-    const std::vector<LogEntry>& Entries() const { return entries; }
-
 private:
     bool IsExpected(const LogEntry& error) const;
 
-    Event<const LogEntry&>::Listener listener;
-    std::vector<LogEntry> entries;
     std::vector<std::string> expectedErrors;
 };
 

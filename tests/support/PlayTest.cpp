@@ -3,6 +3,8 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Graphics.h"
 
 namespace engine {
 namespace {
@@ -11,6 +13,11 @@ constexpr uint64_t SEED = 1;
 
 // Connecting a pad that is there already changes nothing.
 void EnsurePad(int padId) { PostDeviceEvent(PadConnected{padId}); }
+
+std::string ScreenshotFolder() {
+    const std::string chosen = Application::EnvironmentVariable("HOLLOWMERE_SCREENSHOTS");
+    return chosen.empty() ? Path::Combine(Application::InstallFolder(), "screenshots") : chosen;
+}
 
 }  // namespace
 
@@ -50,6 +57,14 @@ void PlayTest::RunUntil(const std::function<bool()>& condition, float timeoutSec
 }
 
 void PlayTest::StepAndDraw() { App::RunFrame(FRAME_SECONDS, Drawing::On); }
+
+Picture PlayTest::Screenshot(const std::string& name) {
+    StepAndDraw();
+    Picture picture = Graphics::CaptureScreen();
+    Folder::Create(ScreenshotFolder());
+    File::WriteBytes(Path::Combine(ScreenshotFolder(), name + ".png"), picture.EncodePng());
+    return picture;
+}
 
 void PlayTest::HoldKey(KeyCode key) { Send(KeyChanged{key, true}); }
 

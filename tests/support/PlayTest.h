@@ -8,6 +8,7 @@
 
 #include "engine/app/App.h"
 #include "engine/input/DeviceEvent.h"
+#include "engine/render/Texture.h"
 #include "support/LogWatcher.h"
 #include "support/TemporaryFolder.h"
 
@@ -39,6 +40,9 @@ protected:
     void SetDrawing(Drawing value) { drawing = value; }
     // Runs one frame that is drawn.
     void StepAndDraw();
+    // Draws one frame and saves it as `name`.png in $HOLLOWMERE_SCREENSHOTS, or else in "screenshots" beside the
+    // program.
+    Picture Screenshot(const std::string& name);
 
     // Each of these runs one frame, the one that sees the change. Mouse buttons are keys too.
     void HoldKey(KeyCode key);

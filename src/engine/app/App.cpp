@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 void RequireContent() {
-    if (Assets::ContentFolder().empty()) {
+    if (!Folder::Exists(Assets::ContentFolder())) {
         throw IOException(Format("There is no content folder in {}", Application::InstallFolder()));
     }
 }

@@ -8,6 +8,8 @@ struct PictureArea {
     int y = 0;
     int width = 0;
     int height = 0;
+
+    bool operator==(const PictureArea&) const = default;
 };
 
 // The largest centred area that keeps the picture's shape.

@@ -1,0 +1,102 @@
+#include "engine/input/DeviceEvent.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+namespace {
+
+constexpr int FIRST_PAD = -1;
+constexpr int SECOND_PAD = -2;
+
+void Frame(std::initializer_list<DeviceEvent> events = {}) {
+    for (const DeviceEvent& event : events) PostDeviceEvent(event);
+    Input::BeginFrame();
+}
+
+// "pressed", "held" and "released" as P, H and R.
+std::string StateOf(KeyCode key) {
+    return Format("{}{}{}", Input::WasPressed(key) ? "P" : "", Input::IsHeld(key) ? "H" : "",
+                  Input::WasReleased(key) ? "R" : "");
+}
+
+TEST(InputTest, StoredKeyCodesKeepTheirNumbersAndNames) {
+    const std::pair<int, const char*> codes[] = {
+        {9, "Tab"},         {27, "Escape"},   {49, "Alpha1"}, {96, "BackQuote"}, {97, "A"},
+        {126, "Tilde"},     {261, "Keypad5"}, {282, "F1"},    {293, "F12"},      {300, "Numlock"},
+        {304, "LeftShift"}, {313, "AltGr"},   {319, "Menu"},  {323, "Mouse0"},   {330, "JoystickButton0"},
+    };
+    for (const auto& [number, name] : codes) EXPECT_EQ(EnumName(static_cast<KeyCode>(number)), name);
+
+    EXPECT_EQ(AllKeyCodes().front(), KeyCode::Backspace);
+    EXPECT_TRUE(std::ranges::is_sorted(AllKeyCodes()));
+    for (int stored : {-1, 0, 9999}) EXPECT_EQ(StateOf(static_cast<KeyCode>(stored)), "");
+}
+
+TEST(InputTest, AKeyIsPressedOnceHoweverItRepeats) {
+    Frame({KeyChanged{KeyCode::E, true}});
+    EXPECT_EQ(StateOf(KeyCode::E), "PH");
+    Frame();
+    EXPECT_EQ(StateOf(KeyCode::E), "H");
+    EXPECT_FALSE(Input::WasPressedOrRepeated(KeyCode::E));
+    Frame({KeyChanged{KeyCode::E, true}});
+    EXPECT_EQ(StateOf(KeyCode::E), "H");
+    EXPECT_TRUE(Input::WasPressedOrRepeated(KeyCode::E));
+    Frame({KeyChanged{KeyCode::E, false}});
+    EXPECT_EQ(StateOf(KeyCode::E), "R");
+}
+
+TEST(InputTest, ATapWithinOneFrameIsNotLost) {
+    Frame({KeyChanged{KeyCode::Mouse0, true}, KeyChanged{KeyCode::Mouse0, false}});
+    EXPECT_EQ(StateOf(KeyCode::Mouse0), "PHR");
+    Frame();
+    EXPECT_FALSE(Input::IsAnyKeyHeld());
+}
+
+TEST(InputTest, MotionWheelAndTextAddUpAndLastOneFrame) {
+    Frame({MouseMoved{{10, 10}}, TextTyped{"unwanted"}});
+    EXPECT_EQ(Input::TypedText(), "");
+
+    Input::SetTextInputActive(true);
+    Frame({MouseMoved{{15, 10}}, MouseMoved{{15, 30}}, WheelTurned{{0, 1}}, WheelTurned{{0, 2}}, TextTyped{"a"},
+           TextTyped{"ß"}});
+    EXPECT_EQ(Input::MouseDelta(), Vector2(5, 20));
+    EXPECT_EQ(Input::WheelDelta().y, 3);
+    EXPECT_EQ(Input::TypedText(), "aß");
+
+    Frame();
+    EXPECT_EQ(Input::MousePosition(), Vector2(15, 30));
+    EXPECT_EQ(Input::WheelDelta().y, 0);
+    EXPECT_EQ(Input::TypedText(), "");
+}
+
+TEST(InputTest, AShakyTriggerIsOnePress) {
+    Frame({PadConnected{FIRST_PAD}});
+    int presses = 0;
+    for (float pull : {0.3f, 0.55f, 0.45f, 0.55f}) {
+        Frame({PadAxisMoved{FIRST_PAD, PadAxis::RightTrigger, pull}});
+        presses += Pads::WasPressed(PadButton::RightTrigger);
+    }
+    EXPECT_EQ(presses, 1);
+
+    Frame({PadAxisMoved{FIRST_PAD, PadAxis::RightTrigger, 0}});
+    EXPECT_TRUE(Pads::WasReleased(PadButton::RightTrigger));
+}
+
+TEST(InputTest, TheActiveDeviceFollowsDeliberateUse) {
+    std::vector<InputDevice> changes;
+    Input::OnActiveDeviceChanged.Add(Unowned, [&](InputDevice device) { changes.push_back(device); });
+
+    Frame({PadConnected{FIRST_PAD}, PadConnected{SECOND_PAD}, PadAxisMoved{FIRST_PAD, PadAxis::LeftX, 0.1f}});
+    EXPECT_FALSE(Pads::LastActive());
+
+    Frame({PadButtonChanged{SECOND_PAD, PadButton::South, true}, PadAxisMoved{SECOND_PAD, PadAxis::LeftX, -0.8f}});
+    EXPECT_EQ(Pads::LastActive()->Id(), SECOND_PAD);
+    EXPECT_EQ(Pads::Axis(PadAxis::LeftX), -0.8f);
+    EXPECT_EQ(StateOf(KeyCode::JoystickButton0), "PH");
+
+    Frame({PadDisconnected{SECOND_PAD}});
+    EXPECT_FALSE(Pads::IsHeld(PadButton::South));
+    EXPECT_EQ(changes, (std::vector{InputDevice::Pad, InputDevice::KeyboardAndMouse}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Locale.h"
+#include "engine/platform/Preferences.h"
+#include "support/LogWatcher.h"
+#include "support/TemporaryFolder.h"
+
+namespace engine {
+namespace {
+
+class Bystander : public Object {};
+
+class ApplicationTest : public testing::Test {
+protected:
+    ApplicationTest() { Application::SetProduct({.company = "Maker", .name = "Game 2"}); }
+
+    TemporaryHome home;
+    LogWatcher log;
+};
+
+TEST_F(ApplicationTest, DataFolderFollowsTheEnvironment) {
+    EXPECT_EQ(Application::DataFolder(), home.PathOf("data/Maker/Game 2"));
+
+    setenv("HOME", home.Root().c_str(), true);
+    setenv("XDG_DATA_HOME", "not/absolute", true);
+    EXPECT_EQ(Application::DataFolder(), home.PathOf(".local/share/Maker/Game 2"));
+    EXPECT_TRUE(Folder::Exists(home.PathOf(".local/share/Maker/Game 2")));
+}
+
+TEST_F(ApplicationTest, OnlyAGuardThatSaysNoStopsTheQuit) {
+    bool isSaving = true;
+    Application::AddQuitGuard({Unowned, [&] { return !isSaving; }});
+    Application::AddQuitGuard({Unowned, []() -> bool { throw InvalidOperationException("broken guard"); }});
+    Application::AddQuitGuard({New<Bystander>(), [] { return false; }});
+    FreeUnreferenced();
+    log.ExpectError("broken guard");
+
+    Application::Quit(3);
+    EXPECT_FALSE(Application::IsQuitting());
+
+    isSaving = false;
+    Application::Quit(4);
+    EXPECT_TRUE(Application::IsQuitting());
+    EXPECT_EQ(Application::ExitCode(), 4);
+}
+
+TEST_F(ApplicationTest, OpensAddressesAndNothingElse) {
+    EXPECT_TRUE(Application::OpenUrl("https://example.org"));
+    EXPECT_FALSE(Application::OpenUrl("--help"));
+    EXPECT_EQ(Application::LastOpenedUrl(), "https://example.org");
+}
+
+TEST_F(ApplicationTest, LanguageComesFromTheLocale) {
+    using enum SystemLanguage;
+    const std::tuple<const char*, const char*, SystemLanguage> cases[] = {
+        {"pt_BR.UTF-8", "pt-BR", Portuguese},
+        {"zh_TW", "zh-TW", ChineseTraditional},
+        {"zh", "zh", Chinese},
+        {"de:en", "de", German},
+        {"be_BY@latin", "be-BY", Belarusian},
+        {"C.UTF-8", "en-US", English},
+        {"fi_FI", "fi-FI", Unknown},
+    };
+    for (const auto& [setting, culture, language] : cases) {
+        setenv("LANGUAGE", setting, true);
+        EXPECT_EQ(Locale::CultureName(), culture);
+        EXPECT_EQ(Locale::Language(), language) << setting;
+    }
+}
+
+using PreferencesTest = ApplicationTest;
+
+TEST_F(PreferencesTest, OnlyWhatWasSavedComesBack) {
+    Preferences::SetString("settings", "{\"name\": \"Zoë\"}\n");
+    Preferences::SetInt("runs", -7);
+    Preferences::SetInt("dropped", 1);
+    Preferences::Save();
+    Preferences::DeleteKey("dropped");
+    Preferences::Save();
+    Preferences::SetInt("unsaved", 1);
+
+    Preferences::Reload();
+
+    EXPECT_EQ(Preferences::GetString("settings"), "{\"name\": \"Zoë\"}\n");
+    EXPECT_EQ(Preferences::GetInt("runs"), -7);
+    EXPECT_EQ(Preferences::GetString("runs", "no text"), "no text");
+    EXPECT_FALSE(Preferences::HasKey("dropped"));
+    EXPECT_FALSE(Preferences::HasKey("unsaved"));
+}
+
+TEST_F(PreferencesTest, AFailedSaveKeepsTheOldFileAndCanBeRepeated) {
+    Preferences::SetInt("runs", 1);
+    Preferences::Save();
+    const std::string store = Application::DataFolder() + "/preferences.json";
+    const std::string before = File::ReadText(store);
+
+    Folder::Create(store + ".tmp");
+    Preferences::SetInt("runs", 2);
+    EXPECT_THROW(Preferences::Save(), IOException);
+    EXPECT_EQ(File::ReadText(store), before);
+
+    Folder::Delete(store + ".tmp");
+    Preferences::Save();
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("runs"), 2);
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
+    const std::string store = home.Write("data/Maker/Game 2/preferences.json", "{\"runs\": 3, \"sett");
+
+    EXPECT_EQ(Preferences::GetInt("runs", 5), 5);
+    EXPECT_EQ(File::ReadText(store + ".damaged"), "{\"runs\": 3, \"sett");
+}
+
+}  // namespace
+}  // namespace engine
