@@ -1,0 +1,65 @@
+#include "engine/core/Guid.h"
+
+#include <bit>
+
+#include "engine/core/Exception.h"
+#include "engine/core/Random.h"
+#include "engine/core/text/Encoding.h"
+#include "engine/core/text/Strings.h"
+
+namespace engine {
+
+namespace {
+
+constexpr size_t DIGIT_COUNT = 32;
+
+std::string WithHyphens(std::string digits) {
+    for (const size_t position : {8, 13, 18, 23}) digits.insert(position, "-");
+    return digits;
+}
+
+bool IsKnownLayout(const std::string& text, const std::string& digits) {
+    const std::string hyphenated = WithHyphens(digits);
+    return text == digits || text == hyphenated || text == "{" + hyphenated + "}" || text == "(" + hyphenated + ")";
+}
+
+}  // namespace
+
+Guid Guid::NewGuid() {
+    Guid guid = std::bit_cast<Guid>(std::array{Random::Entropy(), Random::Entropy()});
+    guid.bytes[6] = (guid.bytes[6] & 0x0F) | 0x40;  // version
+    guid.bytes[8] = (guid.bytes[8] & 0x3F) | 0x80;  // variant
+    return guid;
+}
+
+bool Guid::TryParse(std::string_view text, Guid& guid) {
+    const std::string trimmed = Strings::Trim(text);
+    const std::string digits = Strings::Replace(Strings::Trim(trimmed, "{}()"), "-", "");
+    if (digits.size() != DIGIT_COUNT || !IsKnownLayout(trimmed, digits)) return false;
+
+    Guid parsed;
+    for (size_t i = 0; i < parsed.bytes.size(); ++i) {
+        uint32_t byte = 0;
+        if (!Strings::TryParseHex(digits.substr(i * 2, 2), byte)) return false;
+        parsed.bytes[i] = byte;
+    }
+    guid = parsed;
+    return true;
+}
+
+Guid Guid::Parse(std::string_view text) {
+    Guid guid;
+    if (!TryParse(text, guid)) throw FormatException(Format("'{}' is not a GUID.", text));
+    return guid;
+}
+
+std::string Guid::ToString(std::string_view pattern) const {
+    const std::string digits = Encoding::ToHex(bytes);
+    return pattern == "N" ? digits : WithHyphens(digits);
+}
+
+}  // namespace engine
+
+size_t std::hash<engine::Guid>::operator()(const engine::Guid& guid) const noexcept {
+    return std::hash<std::string_view>()(engine::Encoding::AsText(guid.bytes));
+}
