@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/text/Encoding.h"
+#include "engine/core/text/Regex.h"
+#include "engine/core/text/Strings.h"
+#include "engine/core/text/Unicode.h"
+
+namespace engine {
+namespace {
+
+TEST(Strings, SplitTrimAndChangeCase) {
+    EXPECT_EQ(Strings::Join("|", Strings::Split(",a,,b", ',')), "|a||b");
+    EXPECT_EQ(Strings::Join("|", Strings::SplitLines("a\r\n\nb\n")), "a||b");
+    EXPECT_EQ(Strings::Trim("\u00A0 é x\t"), "é x");
+    EXPECT_EQ(Strings::Replace("aaa", "a", "aa"), "aaaaaa");
+    EXPECT_EQ(Strings::ToUpper("éж1"), "ÉЖ1");
+}
+
+TEST(Strings, ParseOnlyWholeNumbers) {
+    EXPECT_EQ(Strings::ParseInt(" +12 "), 12);
+    EXPECT_EQ(Strings::ParseFloat("1e-60"), 0);
+    EXPECT_THROW(Strings::ParseInt("2147483648"), OverflowException);
+    for (const char* bad : {"", "1.5", "+-1", "1x"}) EXPECT_THROW(Strings::ParseInt(bad), FormatException) << bad;
+}
+
+TEST(Strings, StoredHashesNeverChange) { EXPECT_EQ(Strings::StableHash("abc"), 1099313834); }
+
+TEST(Unicode, KeepsPairsTogetherAndSurvivesBadBytes) {
+    const std::string text = "aé😀";
+    EXPECT_EQ(Unicode::Utf16Length(text), 4);
+    EXPECT_EQ(Unicode::ToUtf8(Unicode::ToUtf16(text)), text);
+    EXPECT_EQ(Unicode::FirstUtf16Units(text, 3), "aé");
+    EXPECT_EQ(Unicode::ToUtf32("\xC3z"), U"\uFFFDz");
+}
+
+TEST(Regex, MatchesReplacesAndSplits) {
+    const Regex pair(R"((?<key>\w+)=(\d+)?)");
+    EXPECT_EQ(pair.Replace("é=1 b=", "$2:${key}$$$9[$&]"), "1:é$$9[é=1] :b$$9[b=]");
+    EXPECT_FALSE(pair.Match("b=").Group(2).Success());
+    EXPECT_EQ(Regex("x*").Replace("éa", "-"), "-é-a-");
+    EXPECT_EQ(Strings::Join("|", Regex("(,)|;").Split("a,b;c")), "a|,|b|c");
+    EXPECT_TRUE(Regex(Regex::Escape("a.(b"), RegexOptions::IgnoreCase).IsMatch("\xFF A.(B"));
+    EXPECT_THROW(Regex("("), ArgumentException);
+}
+
+TEST(Encoding, AgreesWithTheStandards) {
+    using namespace Encoding;
+    EXPECT_EQ(Md5Hex({}), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(Md5Hex(AsBytes(Strings::Repeat("1234567890", 8))), "57edf4a22be3c955ac49da2e2107b67a");
+    EXPECT_EQ(ToBase64(AsBytes("fooba")), "Zm9vYmE=");
+    EXPECT_EQ(AsText(FromBase64("Zm9v\nYg==")), "foob");
+    for (const char* bad : {"YWI", "Y=I=", "Y==="}) EXPECT_THROW(FromBase64(bad), FormatException) << bad;
+}
+
+TEST(Guid, ReadsItsLayouts) {
+    const Guid guid = Guid::NewGuid();
+    EXPECT_EQ(Guid::Parse(guid.ToString("N")), guid);
+    EXPECT_EQ(Guid::Parse("{" + Strings::ToUpper(guid.ToString()) + "}"), guid);
+    EXPECT_THROW(Guid::Parse("-" + guid.ToString("N")), FormatException);
+}
+
+}  // namespace
+}  // namespace engine
