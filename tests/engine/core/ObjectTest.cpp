@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Core.h"
+
+namespace engine {
+namespace {
+
+struct IRingable {
+    virtual ~IRingable() = default;
+    virtual int Ring() = 0;
+};
+
+struct Bell : IRingable, Object {
+    void Construct(int firstRings) {
+        self = this;
+        rings = firstRings;
+    }
+    void Construct() {}
+    int Ring() override { return ++rings; }
+    int DropFrom(Ref<Bell>& lastOwner) {
+        lastOwner = nullptr;
+        return Ring();
+    }
+    void Crack() { MarkDestroyed(); }
+
+    int rings = 0;
+    Weak<Bell> self;
+    Ref<Bell> next;
+};
+
+TEST(Object, OutlivesItsLastOwnerUntilTheFrameEnds) {
+    Ref<Bell> bell = New<Bell>(4);
+    const Weak<Bell> watcher = bell->self;
+
+    EXPECT_EQ(bell->DropFrom(bell), 5);
+    EXPECT_TRUE(watcher);
+
+    FreeUnreferenced();
+    EXPECT_FALSE(watcher);
+    EXPECT_THROW(watcher->Ring(), NullReferenceException);
+    EXPECT_THROW(bell->Ring(), NullReferenceException);
+}
+
+TEST(Object, IsSparedWhenTakenHoldOfAgain) {
+    const Weak<Bell> watcher = New<Bell>();
+    Ref<Bell> rescuer = watcher;
+    FreeUnreferenced();
+    EXPECT_TRUE(watcher);
+
+    rescuer = nullptr;
+    FreeUnreferenced();
+    EXPECT_FALSE(watcher);
+}
+
+TEST(Object, DestroyedTestsAsNoneButKeepsItsIdentity) {
+    Ref<Bell> bell = New<Bell>();
+    const Weak<IRingable> ringable = bell;
+    const OrderedSet<Weak<IRingable>> set{ringable};
+    EXPECT_TRUE(ringable == bell);
+    EXPECT_TRUE(As<Bell>(ringable) == bell.Get());
+
+    bell->Crack();
+    EXPECT_FALSE(bell);
+    EXPECT_TRUE(ringable == nullptr);
+    EXPECT_EQ(ringable->Ring(), 1);
+
+    bell = nullptr;
+    FreeUnreferenced();
+    EXPECT_TRUE(set.Contains(ringable));
+    EXPECT_FALSE(set.Contains(nullptr));
+}
+
+TEST(Object, CastsAreChecked) {
+    struct Gong : Object {};
+    const Ref<Object> gong = New<Gong>();
+    EXPECT_FALSE(Is<IRingable>(gong));
+    EXPECT_THROW(Cast<Bell>(gong), InvalidCastException);
+    EXPECT_FALSE(Cast<Bell>(Ref<Object>()));
+}
+
+TEST(Object, ALongChainIsFreedWithoutRecursion) {
+    const int liveBefore = LiveObjectCount();
+    Ref<Bell> head;
+    for (int i = 0; i < 200'000; ++i) {
+        const Ref<Bell> bell = New<Bell>();
+        bell->next = head;
+        head = bell;
+    }
+    EXPECT_EQ(LiveObjectsByType().at("engine::(anonymous namespace)::Bell"), 200'000);
+
+    head = nullptr;
+    FreeUnreferenced();
+    EXPECT_EQ(LiveObjectCount(), liveBefore);
+}
+
+TEST(Event, RaisesOverASnapshotAndSkipsTheDead) {
+    Event<> event;
+    const Ref<Bell> removed = New<Bell>();
+    const Ref<Bell> cracked = New<Bell>();
+    const Ref<Bell> late = New<Bell>();
+    const Callback<> meddle{Unowned, [&] {
+                                event.Remove(meddle);
+                                event.Remove(removed, &Bell::Ring);
+                                event.Add(late, &Bell::Ring);
+                                cracked->Crack();
+                            }};
+    event.Add(meddle);
+    event.Add(removed, &Bell::Ring);
+    event.Add(cracked, &Bell::Ring);
+
+    event();
+    EXPECT_EQ((std::array{removed->rings, cracked->rings, late->rings}), (std::array{1, 0, 0}));
+    event();
+    EXPECT_EQ((std::array{removed->rings, cracked->rings, late->rings}), (std::array{1, 0, 1}));
+}
+
+TEST(Event, KeepsDuplicatesAndHoldsListenersWeakly) {
+    Event<> event;
+    Ref<Bell> bell = New<Bell>();
+    for (int i = 0; i < 3; ++i) event.Add(bell, &Bell::Ring);
+    event.Remove(bell, &Bell::Ring);
+    event.Remove(bell, &Bell::Crack);
+    event();
+    EXPECT_EQ(bell->rings, 2);
+
+    bell = nullptr;
+    FreeUnreferenced();
+    event();
+    EXPECT_FALSE(event.HasListeners());
+}
+
+TEST(Callback, SurvivesBeingReplacedWhileItRuns) {
+    Callback<std::string()> callback;
+    callback = {Unowned, [&callback, text = std::string(100, 'x')] {
+                    callback = nullptr;
+                    return text;
+                }};
+    EXPECT_EQ(callback().size(), 100u);
+    EXPECT_FALSE(callback);
+    EXPECT_EQ(callback(), "");
+}
+
+}  // namespace
+}  // namespace engine
