@@ -1,4 +1,4 @@
-"""The game's 32 colours. A colour is one character; a ramp is a string of them, from dark to light."""
+"""The game's 34 colours. A colour is one character; a ramp is a string of them, from dark to light."""
 
 CLEAR = "."
 SHADOW = "~"  # see-through ink, for shadows and veils
@@ -19,6 +19,8 @@ COLOURS = {
     "B": ("oak", "8c5c38", "b", "t"),
     "t": ("tan", "b5824b", "B", "T"),
     "T": ("straw", "d4ab6c", "t", "p"),
+    "e": ("loam", "725c44", "b", "E"),
+    "E": ("dust", "8a7350", "e", "t"),
     "m": ("maroon", "6e2b33", "d", "r"),
     "r": ("rust", "a3412f", "m", "o"),
     "R": ("rose", "cf6560", "r", "S"),
