@@ -31,7 +31,6 @@ protected:
 
 private:
     REFLECTED(Asset);
-    friend class Assets;
     friend class AssetStore;
 
     std::string name;

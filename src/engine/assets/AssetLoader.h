@@ -17,6 +17,9 @@ class AssetFile {
 public:
     AssetFile(std::string path, std::string id, std::string extension);
 
+    // The file that a load of this address and type would read; null if there is none.
+    static const AssetFile* Find(std::string_view address, const TypeInfo& type);
+
     const std::string& Path() const { return path; }  // absolute
     const std::string& Id() const { return id; }      // "sprites/items/jar"
     const std::string& Extension() const { return extension; }
@@ -30,7 +33,6 @@ public:
     void Publish(const Ref<Asset>& unfinished);
 
 private:
-    friend class Assets;
     friend class AssetStore;
 
     std::string path;

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+class Document;
+class ReadContext;
+
 // A field that names an asset without loading it. In YAML it is an address, which must exist.
 class AssetReference {
 public:
@@ -40,7 +43,7 @@ private:
     REFLECTED(AssetReference);
 
     static AssetReference Parse(std::string text) { return AssetReference(std::move(text)); }
-    bool ReadChecked(const Document& node, ReadContext& context);
+    bool ReadAddress(const Document& node, ReadContext& context);
 
     std::string address;
     AssetHandle handle;

@@ -6,10 +6,15 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetHandle.h"
 #include "engine/core/Event.h"
+#include "engine/core/Exception.h"
 #include "engine/core/List.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace engine {
+
+struct AssetNotFoundException : Exception {
+    using Exception::Exception;
+};
 
 // An asset as the catalog knows it, without loading it.
 struct AssetLocation {
@@ -84,6 +89,8 @@ public:
     static Ref<Object> Load(std::string_view address, const TypeInfo& type);
     // As `Load`, but throws the reason.
     static Ref<Object> Require(std::string_view address, const TypeInfo& type);
+    // As `Require`, and raises `OnLoadFailed` before it throws: for the work of a handle.
+    static Ref<Object> RequireOrReport(const std::string& address, const TypeInfo& type);
     static AssetHandle LoadAsync(std::string address, const TypeInfo& type);
     static AssetHandle LoadAllAsync(const List<AssetLocation>& locations, const TypeInfo& type);
     static List<AssetLocation> Locations(std::string_view label, const TypeInfo& type);

@@ -49,18 +49,21 @@ private:
     virtual void OnPhysicsStep();
 
     void FollowActivity() final;
-    void Retire() final;
+    void EndLifeCycle() final;
+    bool TakesNotifications() const final { return running; }
     void BeginRunning();
     void EndRunning();
 
+    enum class Creation : uint8_t { Pending, Running, Done };
+
     // Where the behaviour stands in the queue of one hook.
     struct QueuePlace {
-        Behaviour** slot = nullptr;
+        int index = -1;
         bool wanted = true;
     };
 
     bool enabled = true;
-    bool created = false;
+    Creation creation = Creation::Pending;
     bool running = false;
     std::array<QueuePlace, 4> places;
     RoutineSet routines;

@@ -33,7 +33,12 @@ private:
     friend class Transform;
 
     virtual void FollowActivity();
-    virtual void Retire() {}
+    virtual void EndLifeCycle() {}  // the last call that a component gets
+    virtual bool TakesNotifications() const { return ShouldBeActive(); }
+    virtual Transform* AsTransform() { return nullptr; }
+
+    void Retire();
+    bool Listens(Inactive inactive) const { return !dying && (inactive == Inactive::Include || TakesNotifications()); }
 
     // Active in the hierarchy and not on its way out.
     bool ShouldBeActive() const;

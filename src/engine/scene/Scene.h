@@ -26,8 +26,9 @@ private:
 
     void AddRoot(SceneObject& root);
     void RemoveRoot(SceneObject& root);
-    void MoveRoot(SceneObject& root, int index);
     void CloseGaps();
+    void NumberRoots();
+    void DestroyObjects();
 
     std::string name;
     std::vector<Ref<SceneObject>> roots;  // a root that left leaves a gap, so that leaving takes constant time
@@ -50,6 +51,8 @@ public:
     static void Unload(const Ref<Scene>& scene);
     // Unloads, in the next frame, the scene of a handle from `LoadAsync`, and releases that handle.
     static AssetHandle UnloadAsync(AssetHandle load);
+    // Also destroys the objects that were kept across scenes.
+    static void UnloadAll();
 
     static List<Ref<Scene>> Loaded();
     static Ref<Scene> Find(std::string_view name);
@@ -78,6 +81,11 @@ public:
 
 private:
     static SceneElement::Found FindMatching(Inactive inactive, SceneElement::Matcher matches);
+    static Ref<Scene> Open(const SceneObject& content);
 };
+
+// Loads a template and instantiates it in the next frame; the handle's result is the `SceneObject`. Releasing the
+// handle destroys the instance, or prevents it. The load fails if the parent is destroyed meanwhile.
+AssetHandle InstantiateAsync(std::string address, const Ref<Transform>& parent = {});
 
 }  // namespace engine

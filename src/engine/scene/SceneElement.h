@@ -14,7 +14,8 @@ class SceneObject;
 class Transform;
 class TypeInfo;
 
-// Whether a search looks at objects that are not active in the hierarchy. Disabled behaviours are always found.
+// Whether a search looks at inactive objects: going down, those switched off below its start; going up or through all
+// scenes, those not active in the hierarchy. Disabled behaviours are always found.
 enum class Inactive { Skip, Include };
 
 // Which placement an object keeps when it gets a new parent.
@@ -79,9 +80,10 @@ protected:
 
 private:
     REFLECTED(SceneElement);
-    friend class TreeCloner;
+    friend class Component;
     friend class SceneObject;
     friend class Scenes;
+    friend class Transform;
 
     enum class Scope { Self, Children, Parents };
     using Matcher = bool (*)(const Object&);

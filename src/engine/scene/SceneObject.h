@@ -76,30 +76,32 @@ private:
     REFLECTED(SceneObject);
     friend class TreeCloner;
     friend class Component;
-    friend class Destruction;
     friend class Scene;
     friend class SceneElement;
     friend class Scenes;
     friend class TemplateReader;
     friend class Transform;
+    friend void DestroyNow(const Ref<Object>& target);
 
     using Components = std::vector<Ref<Component>>;
 
-    static Ref<SceneObject> NewLoose(std::string objectName, Ref<Transform> objectTransform = {});
+    static Ref<SceneObject> NewLoose(std::string objectName);
 
     void Attach(const Ref<Component>& component);
-    void Adopt(const Ref<Component>& component);
-    void ReplaceTransform(const Ref<Transform>& replacement);
+    void TakeTransform(Transform& replacement);
 
     void RefreshActivity();
     void SpreadActivity(bool parentActive, Components& affected);
-    void CollectComponents(Components& found) const;
+    bool ParentIsActive() const;
+    static void FollowActivity(const Components& affected);
+
+    void TellComponents(void (Component::*notification)());
     void AnnounceNewParent();
     void AnnounceNewChildren();
 
     void DestroyTree();
     void DestroyComponent(Component& component);
-    void MarkTreeDying();
+    void RetireTree();
     void MarkTreeDestroyed();
 
     template <class Visit>
@@ -124,7 +126,7 @@ private:
 void Destroy(const Ref<Object>& target, float delay = 0);
 void DestroyNow(const Ref<Object>& target);
 
-// Lets a root object outlive the scene it was made in.
+// Lets the whole tree to which the element belongs outlive the scene it was made in.
 void KeepAcrossScenes(const Ref<SceneElement>& element);
 
 // Where `Instantiate` puts the copy.

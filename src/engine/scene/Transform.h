@@ -15,8 +15,6 @@ class Scene;
 // The pose of a scene object and its place in the tree. Left-handed, y up, angles in degrees.
 class Transform : public Component {
 public:
-    ~Transform() override;
-
     Vector3 LocalPosition() const { return localPosition; }
     Quaternion LocalRotation() const { return localRotation; }
     Vector3 LocalEulerAngles() const;
@@ -92,14 +90,21 @@ private:
     friend class Component;
     friend class SceneElement;
     friend class SceneObject;
+    friend class Scene;
     friend class Scenes;
     friend class TemplateReader;
 
+    Transform* AsTransform() final { return this; }
+
     void Link(Transform* newParent, Scene* scene);
     void Unlink();
+    void MoveTo(Transform* newParent, Scene* scene, Keep keep);
+    void TakePlaceOf(Transform& previous);
+    void ReleaseChildren();
     void SettleTree();
     void Invalidate();
     void Refresh() const;
+    Vector3 MirrorSigns() const;
     void SetWorldScale(Vector3 value);
 
     Vector3 localPosition;
@@ -111,6 +116,7 @@ private:
 
     mutable Matrix4 localToWorld;
     mutable Quaternion worldRotation;
+    mutable Vector3 mirrorSigns;  // -1 for each axis that is mirrored in the world, else 1
     mutable uint32_t version = 0;
     mutable bool stale = true;  // a stale transform has only stale descendants
     bool watched = false;

@@ -1,0 +1,143 @@
+#include "engine/assets/AssetLoader.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/reflect/DocumentReader.h"
+#include "engine/reflect/Yaml.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<const AssetLoader*>& Loaders() {
+    static std::vector<const AssetLoader*> loaders;
+    return loaders;
+}
+
+// Mappings join and lists are appended; anything else may be given only once.
+void JoinDocuments(Document& whole, Document& part) {
+    if (part.IsNull()) return;
+    if (part.IsList() && (whole.IsList() || whole.IsNull())) {
+        for (Document& entry : part) whole.Add(std::move(entry));
+    } else if (part.IsMap() && (whole.IsMap() || whole.IsNull())) {
+        for (Document& entry : part) {
+            std::string key = entry.Key();
+            if (Document* known = whole.Find(key)) {
+                JoinDocuments(*known, entry);
+            } else {
+                whole.Append(std::move(key), std::move(entry));
+            }
+        }
+    } else {
+        part.Fail(Format("this is given already at {0}", whole.Where()));
+    }
+}
+
+void JoinFolder(Document& whole, const fs::path& folder) {
+    std::vector<fs::directory_entry> entries(fs::directory_iterator(folder), {});
+    std::sort(entries.begin(), entries.end());
+    for (const fs::directory_entry& entry : entries) {
+        if (entry.path().filename().native().starts_with('_')) continue;
+        if (entry.is_directory()) {
+            JoinFolder(whole, entry.path());
+        } else if (entry.path().extension() == ".yaml") {
+            Document part = LoadYamlFile(entry.path());
+            JoinDocuments(whole, part);
+        }
+    }
+}
+
+// Reads an asset of any reflected class, named by the file's `type`.
+class TypedYamlLoader final : public AssetLoader {
+public:
+    TypedYamlLoader() : AssetLoader({".yaml"}) {}
+
+    bool Accepts(const AssetFile& file) const override { return file.Yaml().Contains("type"); }
+    bool Gives(const AssetFile& file, const TypeInfo& type) const override { return TypeIn(file).IsA(type); }
+
+    Ref<Asset> Load(AssetFile& file) const override {
+        const Ref<Asset> asset = As<Asset>(TypeIn(file).Create());
+        file.Publish(asset);
+        if (file.Yaml().Contains("extends")) {
+            ReadFields(WithBases(file, 0), *asset, {"type", "extends"});
+        } else {
+            ReadFields(file.Yaml(), *asset, {"type"});
+        }
+        return asset;
+    }
+
+private:
+    static constexpr int MAX_BASES = 16;
+
+    static const TypeInfo& TypeIn(const AssetFile& file) {
+        const Document& name = file.Yaml()["type"];
+        const TypeInfo* type = FindType(name.AsText(), TypeOf<Asset>());
+        if (!type || !type->CanCreate()) name.Fail(Format("there is no asset class '{0}'", name.AsText()));
+        return *type;
+    }
+
+    static Document WithBases(const AssetFile& file, int depth) {
+        const Document* address = file.Yaml().Find("extends");
+        if (!address) return file.Yaml();
+        const AssetFile* base = AssetFile::Find(address->AsText(), TypeIn(file));
+        if (!base) address->Fail(Format("there is no {0} '{1}'", TypeIn(file).Name(), address->AsText()));
+        if (depth == MAX_BASES) address->Fail("the assets extend each other in a circle");
+
+        Document merged = WithBases(*base, depth + 1);
+        merged.Remove("name");
+        merged.Merge(file.Yaml());
+        return merged;
+    }
+};
+
+Ref<TextAsset> LoadText(const AssetFile& file) {
+    Ref<TextAsset> asset = New<TextAsset>();
+    asset->text = file.ReadBytes();
+    return asset;
+}
+
+const TypedYamlLoader TYPED_YAML_LOADER;
+const FileLoader<TextAsset> TEXT_LOADER({".txt", ".json", ".csv", ".bytes"}, LoadText);
+
+}  // namespace
+
+AssetLoader::AssetLoader(std::vector<std::string> extensions) : extensions(std::move(extensions)) {
+    Loaders().push_back(this);
+}
+
+const std::vector<const AssetLoader*>& AssetLoader::All() { return Loaders(); }
+
+AssetFile::AssetFile(std::string path, std::string id, std::string extension)
+    : path(std::move(path)), id(std::move(id)), extension(std::move(extension)) {}
+
+const AssetFile* AssetFile::Find(std::string_view address, const TypeInfo& type) {
+    return AssetStore::Instance().Find(address, type);
+}
+
+std::string AssetFile::Name() const { return id.substr(id.rfind('/') + 1); }
+
+std::string AssetFile::ReadBytes() const {
+    std::ifstream stream(path, std::ios::binary | std::ios::ate);
+    std::string bytes(stream ? static_cast<size_t>(stream.tellg()) : 0, '\0');
+    stream.seekg(0).read(bytes.data(), std::ssize(bytes));
+    if (!stream) throw IOException(Format("Can't read [{0}]", path));
+    return bytes;
+}
+
+const Document& AssetFile::Yaml() const {
+    if (!yaml) {
+        Document document = LoadYamlFile(path);
+        const fs::path file = path;
+        if (file.filename() == Catalog::FOLDER_ASSET_FILE_NAME) JoinFolder(document, file.parent_path());
+        yaml = std::move(document);
+    }
+    return *yaml;
+}
+
+void AssetFile::Publish(const Ref<Asset>& unfinished) { AssetStore::Bind(*this, unfinished); }
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include "engine/assets/AssetStore.h"
+
+#include "engine/reflect/Reflect.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Beside an installed program; in the source tree it is found some folders further up, above build/<preset>.
+std::string FindContentFolder() {
+    std::error_code error;
+    fs::path folder = fs::read_symlink("/proc/self/exe", error);
+    while (folder.has_relative_path()) {
+        folder = folder.parent_path();
+        if (fs::exists(folder / "content" / Catalog::FILE_NAME, error)) return folder / "content";
+    }
+    return {};
+}
+
+[[maybe_unused]] const bool RESOLVER_INSTALLED = (SetAssetResolver(&AssetStore::Instance()), true);
+
+}  // namespace
+
+REFLECT(Asset, Object) {
+    FIELD(name);
+    SHARED_BY_CLONES();
+}
+
+REFLECT(TextAsset, Asset) { FIELD(text); }
+
+Ref<Object> Asset::ViewAs(const TypeInfo& type) { return TypeOf(*this).IsA(type) ? this : nullptr; }
+
+AssetStore& AssetStore::Instance() {
+    static AssetStore& store = *new AssetStore;  // outlives the statics that hold assets
+    return store;
+}
+
+const std::string& AssetStore::Folder() {
+    if (!folder) folder = FindContentFolder();
+    return *folder;
+}
+
+void AssetStore::SetFolder(std::string value) {
+    UnloadAll();
+    catalog.reset();
+    folder = std::move(value);
+}
+
+Catalog& AssetStore::GetCatalog() {
+    if (!catalog) catalog = std::make_unique<Catalog>(Folder());
+    return *catalog;
+}
+
+AssetFile* AssetStore::Find(std::string_view address, const TypeInfo& type) {
+    for (AssetFile* file : GetCatalog().Candidates(address)) {
+        if (MayGive(*file, type)) return file;
+    }
+    return nullptr;
+}
+
+bool AssetStore::MayGive(const AssetFile& file, const TypeInfo& type) {
+    if (&type == &TypeOf<Object>() || &type == &TypeOf<Asset>()) return true;
+    try {
+        return LoaderOf(file).Gives(file, type);
+    } catch (const Exception&) {
+        return true;
+    }
+}
+
+const AssetLoader& AssetStore::LoaderOf(const AssetFile& file) {
+    for (const AssetLoader* loader : AssetLoader::All()) {
+        if (std::ranges::count(loader->Extensions(), file.Extension()) > 0 && loader->Accepts(file)) return *loader;
+    }
+    throw NotSupportedException(Format("No loader takes [{0}]", file.Path()));
+}
+
+Ref<Object> AssetStore::View(AssetFile& file, const TypeInfo& type) {
+    if (!file.asset) Read(file);
+    const Ref<Object> view = file.asset->ViewAs(type);
+    if (view && view != file.asset) idsOfViews.try_emplace(view->InstanceId(), file.Id());
+    return view;
+}
+
+void AssetStore::Read(AssetFile& file) {
+    ScopeGuard forgetUnfinished([&] { file.asset = nullptr; });
+    const Ref<Asset> asset = LoaderOf(file).Load(file);
+    if (!asset) throw IOException(Format("Can't load [{0}]", file.Path()));
+    forgetUnfinished.Dismiss();
+    Bind(file, asset);
+    Guarded([&] { asset->OnEnable(); });
+}
+
+void AssetStore::Bind(AssetFile& file, const Ref<Asset>& asset) {
+    file.asset = asset;
+    asset->assetId = file.Id();
+    if (asset->name.empty()) asset->name = file.Name();
+}
+
+void AssetStore::Unload(Asset& asset) {
+    if (asset.IsDestroyed()) return;
+    Guarded([&] { asset.OnDisable(); });
+    asset.MarkDestroyed();
+    if (asset.assetId.empty()) return;
+    for (AssetFile* file : Instance().GetCatalog().Candidates(asset.assetId)) {
+        if (file->asset.Get() == &asset) file->asset = nullptr;
+    }
+}
+
+void AssetStore::UnloadAll() {
+    if (!catalog) return;
+    for (AssetFile& file : catalog->AllFiles()) {
+        if (file.asset) Unload(*file.asset);
+    }
+    idsOfViews.clear();
+}
+
+std::string AssetStore::AddressOf(const Object& object) {
+    if (const auto* asset = dynamic_cast<const Asset*>(&object); asset && !asset->assetId.empty())
+        return asset->assetId;
+    const auto view = idsOfViews.find(object.InstanceId());
+    return view == idsOfViews.end() ? std::string() : view->second;
+}
+
+Ref<Object> AssetStore::Load(std::string_view address, const TypeInfo& type) {
+    AssetFile* file = Find(address, type);
+    return file ? View(*file, type) : nullptr;
+}
+
+}  // namespace engine

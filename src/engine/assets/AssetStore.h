@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/assets/Catalog.h"
+#include "engine/reflect/AssetResolver.h"
+
+namespace engine {
+
+// The state behind `Assets`: the catalog, and which of its files are loaded.
+class AssetStore final : public AssetResolver {
+public:
+    static AssetStore& Instance();
+
+    const std::string& Folder();
+    void SetFolder(std::string value);
+    Catalog& GetCatalog();
+
+    AssetFile* Find(std::string_view address, const TypeInfo& type);
+    // A faulty file may give anything, so that the load that follows tells what is wrong with it.
+    static bool MayGive(const AssetFile& file, const TypeInfo& type);
+    static bool IsLoaded(const AssetFile& file) { return static_cast<bool>(file.asset); }
+    static int& HandleCount(AssetFile& file) { return file.handleCount; }
+
+    // The asset as `type`, or none if it is not one. Throws for a faulty file.
+    Ref<Object> View(AssetFile& file, const TypeInfo& type);
+    static void Bind(AssetFile& file, const Ref<Asset>& asset);
+    static void Unload(Asset& asset);
+    void UnloadAll();
+
+    std::string AddressOf(const Object& object) override;
+    Ref<Object> Load(std::string_view address, const TypeInfo& type) override;
+
+private:
+    static const AssetLoader& LoaderOf(const AssetFile& file);
+    static void Read(AssetFile& file);
+
+    std::optional<std::string> folder;
+    std::unique_ptr<Catalog> catalog;
+    std::unordered_map<int, std::string> idsOfViews;  // by instance id: template roots and the like
+};
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+#include "engine/assets/Catalog.h"
+
+#include "engine/reflect/Yaml.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view LOCAL_RULES_FILE_NAME = "_catalog.yaml";
+
+std::string JoinId(std::string_view folder, std::string_view rest) {
+    if (rest.starts_with('/')) rest.remove_prefix(1);
+    if (rest.ends_with('/')) rest.remove_suffix(1);
+    if (rest.empty() || rest == ".") return std::string(folder);
+    return folder.empty() ? std::string(rest) : std::string(folder) + '/' + std::string(rest);
+}
+
+bool IsBelow(std::string_view id, std::string_view folder) {
+    return folder.empty() || (id.size() > folder.size() && id.starts_with(folder) && id[folder.size()] == '/');
+}
+
+std::string_view WithoutExtension(std::string_view address) {
+    const size_t dot = address.find_last_of("./");
+    return dot != address.npos && address[dot] == '.' ? address.substr(0, dot) : address;
+}
+
+// The longest ending of the name that some loader knows; empty if none does.
+std::string KnownExtension(std::string_view fileName) {
+    std::string longest;
+    for (const AssetLoader* loader : AssetLoader::All()) {
+        for (const std::string& extension : loader->Extensions()) {
+            if (extension.size() > longest.size() && fileName.ends_with(extension)) longest = extension;
+        }
+    }
+    return longest;
+}
+
+// A list of paths, or a single one.
+void AppendPaths(const Document& node, const std::string& base, std::vector<std::string>& paths) {
+    if (node.IsScalar()) paths.push_back(JoinId(base, node.AsText()));
+    for (const Document& entry : node) paths.push_back(JoinId(base, entry.AsText()));
+}
+
+template <class Table>
+void AddRules(const Document& rules, const std::string& base, Table& table) {
+    for (const Document& rule : rules) {
+        if (!table.emplace(rule.Key(), JoinId(base, rule.AsText())).second) rule.Fail("another catalog has this too");
+    }
+}
+
+}  // namespace
+
+Catalog::Catalog(const std::string& folder) {
+    if (!fs::is_directory(folder)) return;
+    ReadRules(fs::path(folder) / FILE_NAME, "");
+    Scan(folder, "");
+
+    for (const auto& [id, filesOfId] : byId) {
+        const auto holdsIt = [&](const std::string& byNameFolder) { return IsBelow(id, byNameFolder); };
+        if (std::ranges::none_of(byNameFolders, holdsIt)) continue;
+        for (AssetFile* file : filesOfId) byName[file->Name()].push_back(file);
+    }
+}
+
+void Catalog::ReadRules(const fs::path& file, const std::string& base) {
+    if (!fs::exists(file)) return;
+    Guarded([&] {
+        const Document rules = LoadYamlFile(file);
+        rules.AllowOnly({"addresses", "prefixes", "labels", "search", "byName", "ignore"});
+        AddRules(rules["addresses"], base, addresses);
+        AddRules(rules["prefixes"], base, prefixes);
+        for (const Document& label : rules["labels"]) AppendPaths(label, base, labels[label.Key()]);
+        AppendPaths(rules["search"], base, searchFolders);
+        AppendPaths(rules["byName"], base, byNameFolders);
+        for (const Document& name : rules["ignore"]) ignoredNames.insert(name.AsText());
+    });
+}
+
+void Catalog::Scan(const fs::path& folder, const std::string& base) {
+    ReadRules(folder / LOCAL_RULES_FILE_NAME, base);
+    if (const fs::path head = folder / FOLDER_ASSET_FILE_NAME; fs::exists(head)) {
+        byId[base].push_back(&files.emplace_back(head, base, ".yaml"));
+        return;
+    }
+
+    std::vector<fs::directory_entry> entries(fs::directory_iterator(folder), {});
+    std::sort(entries.begin(), entries.end());
+    for (const fs::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename();
+        const bool isRules = base.empty() && name == FILE_NAME;
+        if (isRules || name.starts_with('_') || name.starts_with('.') || ignoredNames.contains(name)) continue;
+        if (entry.is_directory()) {
+            Scan(entry.path(), JoinId(base, name));
+        } else {
+            AddFile(entry.path(), base);
+        }
+    }
+}
+
+void Catalog::AddFile(const fs::path& path, const std::string& base) {
+    const std::string name = path.filename();
+    const std::string extension = KnownExtension(name);
+    if (extension.empty()) return;
+    const std::string id = JoinId(base, name.substr(0, name.size() - extension.size()));
+    byId[id].push_back(&files.emplace_back(path, id, extension));
+}
+
+std::vector<std::string> Catalog::IdsFor(std::string_view address) const {
+    std::vector<std::string> ids;
+    if (const auto exact = addresses.find(address); exact != addresses.end()) ids.push_back(exact->second);
+    // Backwards, a longer prefix comes before the shorter ones that it begins with.
+    for (auto rule = prefixes.rbegin(); rule != prefixes.rend(); ++rule) {
+        if (address.starts_with(rule->first)) ids.push_back(JoinId(rule->second, address.substr(rule->first.size())));
+    }
+    ids.push_back(JoinId("", address));
+    for (const std::string& folder : searchFolders) ids.push_back(JoinId(folder, address));
+    return ids;
+}
+
+void Catalog::AppendMatches(std::string_view address, Files& found) const {
+    const auto append = [&](const ByText<Files>& index, std::string_view key) {
+        const auto match = index.find(key);
+        if (match != index.end()) found.insert(found.end(), match->second.begin(), match->second.end());
+    };
+    for (const std::string& id : IdsFor(address)) append(byId, id);
+    append(byName, address);
+}
+
+Catalog::Files Catalog::Candidates(std::string_view address) const {
+    Files found;
+    AppendMatches(address, found);
+    // Second, because a name may have dots of its own.
+    if (const std::string_view bare = WithoutExtension(address); bare != address) AppendMatches(bare, found);
+    return found;
+}
+
+Catalog::Files Catalog::AtOrBelow(const std::string& id) const {
+    Files found;
+    for (auto entry = byId.lower_bound(id); entry != byId.end() && entry->first.starts_with(id); ++entry) {
+        if (entry->first != id && !IsBelow(entry->first, id)) continue;
+        found.insert(found.end(), entry->second.begin(), entry->second.end());
+    }
+    return found;
+}
+
+Catalog::Files Catalog::Labelled(std::string_view label) const {
+    if (label.empty()) return {};
+    const auto rule = labels.find(label);
+    ByText<Files> found;
+    for (const std::string& id : rule != labels.end() ? rule->second : IdsFor(label)) {
+        for (const AssetFile* file : AtOrBelow(id)) found[file->Id()] = byId.at(file->Id());
+    }
+
+    Files ordered;
+    for (const auto& [id, filesOfId] : found) ordered.insert(ordered.end(), filesOfId.begin(), filesOfId.end());
+    return ordered;
+}
+
+std::string Catalog::AddressOf(const std::string& id) const {
+    std::string address = id;
+    size_t matched = 0;
+    for (const auto& [prefix, folder] : prefixes) {
+        if (folder.size() <= matched || !IsBelow(id, folder)) continue;
+        matched = folder.size();
+        address = prefix + id.substr(folder.size() + 1);
+    }
+    return address;
+}
+
+std::vector<Catalog::Files> Catalog::Namesakes() const {
+    std::vector<Files> groups;
+    for (const auto& [name, namesakes] : byName) {
+        if (namesakes.size() > 1) groups.push_back(namesakes);
+    }
+    return groups;
+}
+
+}  // namespace engine

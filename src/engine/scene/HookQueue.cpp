@@ -1,0 +1,89 @@
+#include "engine/scene/HookQueue.h"
+
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+
+namespace {
+
+using Hook = HookQueue::Hook;
+
+constexpr std::array ALL_HOOKS{Hook::FirstFrame, Hook::Frame, Hook::AfterFrame, Hook::PhysicsStep};
+
+constexpr size_t IndexOf(Hook hook) { return static_cast<size_t>(hook); }
+
+}  // namespace
+
+HookQueue& HookQueue::Of(Hook hook) {
+    static std::array queues{HookQueue(Hook::FirstFrame), HookQueue(Hook::Frame), HookQueue(Hook::AfterFrame),
+                             HookQueue(Hook::PhysicsStep)};
+    return queues[IndexOf(hook)];
+}
+
+void HookQueue::Join(Behaviour& behaviour) {
+    const int order = behaviour.FrameOrder();
+    for (Hook hook : ALL_HOOKS) {
+        if (behaviour.places[IndexOf(hook)].wanted) Of(hook).Add(behaviour, order);
+    }
+}
+
+void HookQueue::Leave(Behaviour& behaviour) {
+    for (Hook hook : ALL_HOOKS) Of(hook).Remove(behaviour);
+}
+
+void HookQueue::Decline(Behaviour& behaviour, Hook hook) {
+    behaviour.places[IndexOf(hook)].wanted = false;
+    Of(hook).Remove(behaviour);
+}
+
+void HookQueue::Add(Behaviour& behaviour, int order) {
+    if (!entries.empty() && order < entries.back().order) outOfOrder = true;
+    behaviour.places[IndexOf(hook)].index = static_cast<int>(entries.size());
+    entries.push_back({&behaviour, order});
+}
+
+void HookQueue::Remove(Behaviour& behaviour) {
+    const int index = std::exchange(behaviour.places[IndexOf(hook)].index, -1);
+    if (index < 0) return;
+    entries[index].behaviour = nullptr;
+    hasGaps = true;
+}
+
+void HookQueue::Tidy() {
+    if (!hasGaps && !outOfOrder) return;
+    std::erase_if(entries, [](const Entry& entry) { return !entry.behaviour; });
+    if (outOfOrder) {
+        std::stable_sort(entries.begin(), entries.end(), [](Entry a, Entry b) { return a.order < b.order; });
+    }
+    int index = 0;
+    for (const Entry& entry : entries) entry.behaviour->places[IndexOf(hook)].index = index++;
+    hasGaps = outOfOrder = false;
+}
+
+template <class Call>
+void HookQueue::CallEach(const Call& call) {
+    Tidy();
+    const size_t count = entries.size();  // those that join meanwhile wait for the next pass
+    for (size_t index = 0; index < count; ++index) {
+        if (Behaviour* behaviour = entries[index].behaviour) Guarded([&] { call(*behaviour); });
+    }
+}
+
+void HookQueue::Run(Hook hook) {
+    HookQueue& newcomers = Of(Hook::FirstFrame);
+    while (!newcomers.entries.empty()) {
+        newcomers.CallEach([](Behaviour& behaviour) {
+            Decline(behaviour, Hook::FirstFrame);
+            behaviour.OnFirstFrame();
+        });
+    }
+
+    switch (hook) {
+        case Hook::FirstFrame: break;
+        case Hook::Frame: Of(hook).CallEach([](Behaviour& behaviour) { behaviour.OnFrame(); }); break;
+        case Hook::AfterFrame: Of(hook).CallEach([](Behaviour& behaviour) { behaviour.OnAfterFrame(); }); break;
+        case Hook::PhysicsStep: Of(hook).CallEach([](Behaviour& behaviour) { behaviour.OnPhysicsStep(); }); break;
+    }
+}
+
+}  // namespace engine
