@@ -53,7 +53,9 @@ void HookQueue::Tidy() {
     if (!hasGaps && !outOfOrder) return;
     std::erase_if(entries, [](const Entry& entry) { return !entry.behaviour; });
     if (outOfOrder) {
-        std::stable_sort(entries.begin(), entries.end(), [](Entry a, Entry b) { return a.order < b.order; });
+        std::ranges::sort(entries, {}, [this](const Entry& entry) {
+            return std::pair(entry.order, entry.behaviour->places[IndexOf(hook)].index);
+        });
     }
     int index = 0;
     for (const Entry& entry : entries) entry.behaviour->places[IndexOf(hook)].index = index++;
