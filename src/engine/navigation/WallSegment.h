@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+
+// A stretch of a navigation mesh's outline.
+struct WallSegment {
+    Vector3 start;
+    Vector3 end;
+};
+
+}  // namespace engine
