@@ -25,4 +25,7 @@ public:
 void SetAssetResolver(AssetResolver* resolver);
 AssetResolver& GetAssetResolver();
 
+// True for assets and for objects of SHARED_BY_CLONES types: those who hold them neither copy nor amend them.
+bool IsShared(const Object& object);
+
 }  // namespace engine

@@ -85,6 +85,7 @@ public:
 
     // Throws DocumentException with this node's file, line and key before the problem.
     [[noreturn]] void Fail(std::string_view problem) const;
+    [[noreturn]] void FailExpecting(std::string_view expected) const;  // "expected a list, found ..."
     // For maps that are read by hand: fails on the first key that is not listed.
     void AllowOnly(std::initializer_list<std::string_view> names) const;
 
@@ -95,7 +96,6 @@ private:
     explicit Document(Kind kind, std::string text = {}) : kind(kind), text(std::move(text)) {}
 
     void BecomeContainer(Kind wanted);
-    [[noreturn]] void FailExpecting(std::string_view expected) const;
 
     Kind kind = Kind::Null;
     int line = 0;           // from 1; 0 for a node made in code

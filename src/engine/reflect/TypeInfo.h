@@ -173,6 +173,9 @@ bool TypeInfo::IsA() const {
 const TypeInfo* FindType(std::string_view name);
 const TypeInfo* FindType(std::string_view name, const TypeInfo& base);
 
+// Every type that has a REFLECT block, by name.
+std::vector<const TypeInfo*> ReflectedTypes();
+
 // The reflected types that derive from or implement `base`, by name, without `base` itself.
 std::vector<const TypeInfo*> TypesDerivedFrom(const TypeInfo& base);
 
