@@ -2,6 +2,7 @@
 
 #include "engine/core/ScopeGuard.h"
 #include "engine/graphs/FlowGraph.h"
+#include "engine/graphs/FlowNode.h"
 
 namespace engine {
 
