@@ -1,0 +1,124 @@
+#include <gtest/gtest-spi.h>
+
+#include "engine/app/App.h"
+#include "engine/app/FramePacer.h"
+#include "engine/assets/Assets.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Preferences.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Scene.h"
+#include "engine/tasks/Waits.h"
+#include "support/PlayTest.h"
+
+namespace engine {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+Calls calls;
+
+class FrameWitness : public Behaviour {
+    REFLECTED(FrameWitness);
+
+    void OnCreate() override { calls.push_back("create"); }
+    void OnPhysicsStep() override { Note("physics"); }
+    void OnAfterFrame() override { Note("after frame"); }
+    void OnDestroy() override { calls.push_back("destroy"); }
+
+    void OnFirstFrame() override { StartRoutine(Watch()); }
+
+    void OnFrame() override {
+        Note("frame");
+        if (Input::WasPressed(KeyCode::Delete)) Destroy(this);
+    }
+
+    Routine Watch() {
+        while (!Input::WasPressed(KeyCode::Delete)) co_await NextFrame();
+        Note("routine");
+        co_await EndOfFrame();
+        Note("end of frame");
+    }
+
+    static void Note(std::string call) {
+        if (Input::IsHeld(KeyCode::Delete)) calls.push_back(std::move(call));
+    }
+};
+
+REFLECT(FrameWitness, Behaviour) {}
+
+class AppTest : public PlayTest {
+protected:
+    AppTest() {
+        home.Write("content/catalog.yaml", "{}");
+        home.Write("content/First.yaml", "children: {Witness: {FrameWitness: {}}}");
+        Assets::SetContentFolder(home.PathOf("content"));
+    }
+
+    AppSettings settings = {.product = {.name = "Game"}, .window = {.headless = true}, .firstScene = "First"};
+};
+
+TEST_F(AppTest, AFrameRunsInItsOrderAndEveryStepSeesTheInput) {
+    Boot(settings);
+    Step(2);
+    calls.clear();
+
+    HoldKey(KeyCode::Delete);
+
+    EXPECT_EQ(calls, (Calls{"physics", "frame", "routine", "after frame", "end of frame", "destroy"}));
+}
+
+TEST_F(AppTest, ARunGoesFromTheFirstHookToSavedPreferences) {
+    settings.beforeFirstScene = {Unowned, [] { calls.push_back("before"); }};
+    settings.afterFirstScene = {Unowned, [] {
+                                    calls.push_back("after");
+                                    Application::Quit(7);
+                                }};
+    Application::OnQuitting.Add(Unowned, [] {
+        calls.push_back("quitting");
+        Preferences::SetInt("runs", 1);
+    });
+
+    EXPECT_EQ(App::Run(settings, {"game", "--flag"}), 7);
+
+    EXPECT_EQ(calls, (Calls{"before", "create", "after", "quitting", "destroy"}));
+    EXPECT_TRUE(Application::HasArgument("--flag"));
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("runs"), 1);
+}
+
+TEST_F(AppTest, WithoutContentItSaysSoAndFails) {
+    Assets::SetContentFolder(home.PathOf("nowhere"));
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(App::Run(settings, {}), EXIT_FAILURE);
+    const std::string output = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(output.starts_with("Game can't start: There is no content folder")) << output;
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1);
+}
+
+TEST_F(AppTest, WaitingInVainEndsTheTest) {
+    Boot(settings);
+    EXPECT_THROW(RunUntil([] { return false; }, 0.1f), InvalidOperationException);
+}
+
+TEST(LogWatcherTest, FailsOnASurpriseAndOnAnErrorThatNeverCame) {
+    const auto logAnError = [] {
+        LogWatcher log;
+        Log::Error("surprise");
+    };
+    EXPECT_NONFATAL_FAILURE(logAnError(), "surprise");
+    EXPECT_NONFATAL_FAILURE(LogWatcher().ExpectError("promised"), "promised");
+}
+
+// Only the lower bound: a busy machine may always be slower.
+TEST(FramePacerTest, FramesDoNotComeFasterThanTheCap) {
+    FramePacer pacer;
+    float seconds = 0;
+    for (int i = 0; i < 10; ++i) seconds += pacer.WaitForFrame(200);
+    EXPECT_GE(seconds, 0.0499f);
+}
+
+}  // namespace
+}  // namespace engine

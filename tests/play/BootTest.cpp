@@ -1,0 +1,18 @@
+#include "engine/scene/Scene.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+using BootTest = GamePlayTest;
+
+TEST_F(BootTest, TheGameStartsInItsOwnDataFolder) {
+    BootGame();
+    EXPECT_TRUE(engine::Scenes::Find("Boot"));
+    EXPECT_EQ(engine::Application::DataFolder(), home.PathOf("data/Mirelight/Hollowmere 2"));
+
+    StepAndDraw();
+}
+
+}  // namespace
+}  // namespace hollowmere
