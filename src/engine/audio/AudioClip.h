@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+
+namespace engine {
+
+// A mono or stereo sound from a WAV, Ogg Vorbis or MP3 file. A long one stays encoded and is streamed.
+class AudioClip : public Asset {
+public:
+    // Decodes a whole file from outside the content. Throws IOException for a missing or corrupt one.
+    static Ref<AudioClip> FromFile(const std::string& path);
+    // The samples of the channels are interleaved.
+    static Ref<AudioClip> FromSamples(std::vector<int16_t> samples, int channels, int frequency);
+    static Ref<AudioClip> FromBytes(std::string bytes, float streamAboveSeconds);
+
+    float Length() const { return static_cast<float>(frameCount) / static_cast<float>(frequency); }
+    int64_t FrameCount() const { return frameCount; }
+    int Channels() const { return channels; }
+    int Frequency() const { return frequency; }
+    bool IsStreamed() const { return encoded != nullptr; }
+
+    // Interleaved, from -1 to 1. A streamed clip is decoded for the call.
+    std::vector<float> ReadSamples() const;
+
+private:
+    friend class Voice;
+
+    std::vector<int16_t> samples;
+    std::shared_ptr<const std::string> encoded;
+    int64_t frameCount = 0;
+    int channels = 1;
+    int frequency = 44100;
+};
+
+}  // namespace engine
