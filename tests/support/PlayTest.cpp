@@ -32,6 +32,7 @@ void PlayTest::TearDown() { Shutdown(); }
 
 void PlayTest::Boot(AppSettings settings) {
     settings.window.headless = true;
+    settings.audio = AudioOutput::Loopback;
     App::Start(settings);
     isRunning = true;
 }

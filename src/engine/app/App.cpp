@@ -27,9 +27,13 @@ void OpenDevices(const AppSettings& settings) {
     if (window.title.empty()) window.title = settings.product.name;
     Window::Open(window);
     SystemDevices::Open();
+    Audio::Open(settings.audio);
 }
 
-void CloseDevices() { Window::Close(); }
+void CloseDevices() {
+    Audio::Close();
+    Window::Close();
+}
 
 void LoadFirstScene(const AppSettings& settings) {
     Guarded(settings.beforeFirstScene);

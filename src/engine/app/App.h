@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Callback.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
@@ -14,6 +15,7 @@ struct AppSettings {
     ProductInfo product;
     WindowSettings window;   // an empty title stands for the product's name
     std::string firstScene;  // an address; empty starts without a scene
+    AudioOutput audio = AudioOutput::Device;
 
     // The window is open and assets can be loaded, but no scene is there yet.
     Callback<> beforeFirstScene;

@@ -25,7 +25,10 @@ void Update() {
     Scheduler::Resume(WaitPhase::Frame);
 }
 
-void FinishUpdate() { SceneLoop::RunAfterFrameHooks(); }
+void FinishUpdate() {
+    SceneLoop::RunAfterFrameHooks();
+    Audio::Update(Time::UnscaledDeltaTime());
+}
 
 void Draw() { Window::Present(); }
 
