@@ -7,7 +7,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "support/LogCapture.h"
 #include "support/SceneTest.h"
 
 namespace engine {
@@ -167,9 +166,8 @@ TEST_F(Sound, ALongFileIsStreamedFromWhereItWasSet) {
     Pass(3);
     EXPECT_GT(Listen().left, 0.05f);
 
-    const LogCapture log;
+    log.ExpectError("can't be decoded");
     EXPECT_FALSE(Assets::Load<AudioClip>("broken"));
-    EXPECT_TRUE(log.Contains("can't be decoded"));
 }
 
 }  // namespace

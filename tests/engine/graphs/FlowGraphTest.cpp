@@ -6,7 +6,6 @@
 #include "engine/graphs/StateMachine.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/Yaml.h"
-#include "support/LogCapture.h"
 #include "support/SceneTest.h"
 
 namespace engine {
@@ -112,7 +111,7 @@ TEST_F(FlowGraphs, MayEndThemselvesMidFlow) {
 }
 
 TEST_F(FlowGraphs, AnEndlessCycleIsLoggedAndStopped) {
-    const LogCapture log;
+    log.ExpectError("endless cycle");
     const auto runner = RunOn("hut", Parse("flows: [[OnStart, {InSequence: {0: again, 1: again}, label: again}]]"));
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_FALSE(runner->IsRunning());
@@ -168,7 +167,7 @@ StateMachine:
     machine->EnterState(machine->CurrentState());
     EXPECT_EQ(stateTrail, "+clear-clear+cloudy-cloudy+rain-rain+rain");
 
-    const LogCapture log;
+    log.ExpectError("without end");
     machine->EnterState(machine->FindState("whirl"));
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
