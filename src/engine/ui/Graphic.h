@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/ui/UIBehaviour.h"
+#include "engine/ui/UIMesh.h"
+
+namespace engine {
+
+class Canvas;
+class Material;
+
+// Something that a canvas draws and the pointer can hit. An object has at most one.
+class Graphic : public UIBehaviour {
+public:
+    Graphic();
+    ~Graphic() override;
+
+    Color GetColor() const { return color; }
+    void SetColor(Color value) { ChangeMesh(color, value); }
+    float Alpha() const { return color.a; }
+    void SetAlpha(float value) { SetColor(color.WithAlpha(value)); }
+
+    // Multiplied in while drawing; controls show their state with it.
+    Color Tint() const { return tint; }
+    void SetTint(Color value) { tint = value; }
+
+    Ref<Material> GetMaterial() const { return material; }
+    virtual void SetMaterial(const Ref<Material>& value) { material = value; }
+
+    // Whether the pointer can hit it, however transparent it is.
+    bool RaycastTarget() const { return raycastTarget; }
+    void SetRaycastTarget(bool value) { raycastTarget = value; }
+    // Shrinks the area that takes hits; negative values grow it.
+    Insets RaycastPadding() const { return raycastPadding; }
+    void SetRaycastPadding(Insets value) { raycastPadding = value; }
+    virtual bool HitTest(Vector2 screenPoint) const;
+
+    // The nearest canvas on or above its object.
+    Ref<Canvas> GetCanvas() const;
+
+    // Rebuilt only after a change.
+    const UIMesh& CurrentMesh();
+    // The material that the mesh is drawn with; none is the plain one.
+    virtual Material* DrawingMaterial() const { return material.Get(); }
+
+protected:
+    virtual void BuildMesh(UIMesh& target) = 0;
+    // For a mesh that depends on something that changes without notice.
+    virtual bool IsMeshOutdated() const { return false; }
+    void SetMeshDirty() { isMeshDirty = true; }
+
+    template <class T>
+    void ChangeMesh(T& field, const T& value) {
+        if (Change(field, value)) SetMeshDirty();
+    }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnParentChanged() override;
+    void OnRectChanged() override;
+
+private:
+    REFLECTED(Graphic);
+
+    Color color = Color::WHITE;
+    Ref<Material> material;
+    bool raycastTarget = true;
+    Insets raycastPadding;
+
+    Color tint = Color::WHITE;
+    UIMesh mesh;
+    bool isMeshDirty = true;
+};
+
+}  // namespace engine

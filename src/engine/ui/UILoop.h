@@ -1,0 +1,23 @@
+#pragma once
+
+// The toolkit's share of a frame, in the order in which the main loop calls it. None of these throws.
+namespace engine::UILoop {
+
+// Sends the pointer's events. Comes after the devices were read and before the frame hooks.
+void DispatchInput();
+
+// Carries out deferred layout and runs the developer windows. Comes after the after-frame hooks, drawn or not.
+void Update();
+
+// Draws the canvases and the developer windows over the world.
+void Draw();
+
+// How much work was done since the program started.
+struct Counters {
+    int layoutRebuilds = 0;
+    int textLayouts = 0;
+    int meshBuilds = 0;
+};
+Counters& WorkDone();
+
+}  // namespace engine::UILoop

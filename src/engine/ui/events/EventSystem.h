@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/events/PointerEvent.h"
+
+// Turns the mouse into pointer events, in the frame in which it acted.
+namespace engine::EventSystem {
+
+// Whether a graphic or a developer window lay under the pointer at the start of this frame.
+bool IsPointerOverUI();
+Ref<SceneObject> HoveredObject();
+
+// The object of the topmost graphic that takes hits at a screen point.
+Ref<SceneObject> ObjectAt(Vector2 screenPoint);
+
+// While it is off, as it is for play with a pad, the mouse sends nothing. Switching it off ends every hover, press
+// and drag at once, and clears the selection.
+bool IsPointerEnabled();
+void SetPointerEnabled(bool enabled);
+
+// The object that has the keyboard. A press elsewhere clears it.
+Ref<SceneObject> SelectedObject();
+void SetSelectedObject(const Ref<SceneObject>& object);
+
+// For the main loop.
+void Dispatch();
+
+}  // namespace engine::EventSystem

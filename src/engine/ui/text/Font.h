@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+
+namespace engine {
+
+class FontFace;
+class Material;
+
+// Heights above the baseline at `size`; the descent is negative.
+struct FontMetrics {
+    float size = 16;
+    float lineHeight = 0;
+    float ascent = 0;
+    float capHeight = 0;
+    float descent = 0;
+    float baseline = 0;  // raises the glyphs
+};
+
+// A typeface, installed on the system or in a file. It is drawn at whole sizes, one glyph pixel to a canvas unit.
+// Characters that it lacks come from the fallback fonts.
+class Font : public Asset {
+public:
+    Font();
+    ~Font() override;
+
+    // The asset "fonts/default".
+    static Ref<Font> Default();
+
+    // None if the file holds no such face.
+    static Ref<Font> FromFile(const std::string& path, int faceIndex = 0, bool monochrome = true);
+
+    // For <font="name" material="name">; case is ignored. A name that is not registered is looked for in fonts/.
+    // Destroyed and freed entries count as absent.
+    static void Register(const Ref<Font>& font);
+    static void Unregister(std::string_view name);
+    static Ref<Font> Find(std::string_view name);
+    static void RegisterMaterial(std::string_view name, const Ref<Material>& material);
+    static void UnregisterMaterial(std::string_view name);
+    static Ref<Material> FindMaterial(std::string_view name);
+
+    // The size of labels that set none.
+    int DefaultSize() const { return size; }
+    void SetDefaultSize(int value) { size = value; }
+
+    FontMetrics MetricsAt(int pixelSize);
+    void OverrideMetrics(const FontMetrics& value) { metrics = value; }
+
+    // Whether it or a fallback can draw the character.
+    bool HasCharacter(char32_t character);
+    // Draws the glyphs ahead of their use, at the default size.
+    void Prewarm(std::string_view characters);
+
+    // For the text layout: its own face if that has the character, else the first fallback that has.
+    FontFace& FaceFor(char32_t character, int pixelSize);
+
+private:
+    REFLECTED(Font);
+
+    FontFace& OwnFace(int pixelSize);
+
+    std::string family = "DejaVu Sans";
+    std::string style = "Book";
+    std::string file;  // takes the place of family and style
+    int faceIndex = 0;
+    int size = 10;
+    bool monochrome = true;
+    std::optional<FontMetrics> metrics;
+
+    std::vector<std::shared_ptr<FontFace>> faces;  // by pixel size
+};
+
+}  // namespace engine
