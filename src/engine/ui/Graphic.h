@@ -23,8 +23,11 @@ public:
     Color Tint() const { return tint; }
     void SetTint(Color value) { tint = value; }
 
-    Ref<Material> GetMaterial() const { return material; }
-    virtual void SetMaterial(const Ref<Material>& value) { material = value; }
+    // Without one of its own it has the material "ui". Copies of that one paint the pure blue pixels of a sprite in
+    // their "_Color", and are still drawn in one call.
+    Ref<Material> GetMaterial() const;
+    virtual void SetMaterial(const Ref<Material>& value);
+    static Ref<Material> DefaultMaterial();
 
     // Whether the pointer can hit it, however transparent it is.
     bool RaycastTarget() const { return raycastTarget; }
@@ -39,7 +42,7 @@ public:
 
     // Rebuilt only after a change.
     const UIMesh& CurrentMesh();
-    // The material that the mesh is drawn with; none is the plain one.
+    // The material that the mesh is drawn with; null is the default one.
     virtual Material* DrawingMaterial() const { return material.Get(); }
 
 protected:

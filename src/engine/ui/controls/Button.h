@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/scene/AuthoredEvent.h"
 #include "engine/ui/controls/Selectable.h"
-#include "engine/ui/events/UIEvent.h"
 
 namespace engine {
 
 class Button : public Selectable, public IPointerClickHandler {
 public:
-    UIEvent onClick;
+    AuthoredEvent<> onClick;
 
     void OnPointerClick(const PointerEvent& event) override;
 
@@ -18,7 +18,7 @@ private:
 // A box that a click ticks and unticks.
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
-    Event<bool> onValueChanged;
+    AuthoredEvent<bool> onValueChanged;
 
     bool IsOn() const { return isOn; }
     void SetIsOn(bool value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/AuthoredEvent.h"
 #include "engine/ui/controls/Selectable.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 class Slider : public Selectable, public IDragHandler {
 public:
     // Also raised by the setters, unless the value stays as it was.
-    Event<float> onValueChanged;
+    AuthoredEvent<float> onValueChanged;
 
     float Value() const { return value; }
     void SetValue(float newValue);

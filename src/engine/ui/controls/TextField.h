@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/AuthoredEvent.h"
 #include "engine/ui/controls/Selectable.h"
 
 namespace engine {
@@ -13,9 +14,9 @@ enum class TextContent { Any, Integer };
 // Lets the player type into a label. The label's parent is the visible area, and should have a `RectMask`.
 class TextField : public Selectable, public IDragHandler {
 public:
-    Event<std::string> onValueChanged;
-    Event<std::string> onSubmit;   // Return, in a field of one line; editing then ends
-    Event<std::string> onEndEdit;  // however editing ends
+    AuthoredEvent<std::string> onValueChanged;
+    AuthoredEvent<std::string> onSubmit;   // Return, in a field of one line; editing then ends
+    AuthoredEvent<std::string> onEndEdit;  // however editing ends
 
     // Gets the text, the place in characters and the typed character; gives the one to insert, or 0 for none.
     Callback<char32_t(const std::string&, int, char32_t)> characterFilter;

@@ -1,8 +1,8 @@
 #include "engine/ui/text/LineBreaking.h"
 
-#include <utf8proc.h>
-
 #include <string_view>
+
+#include "engine/core/text/Unicode.h"
 
 namespace engine {
 namespace {
@@ -10,6 +10,7 @@ namespace {
 constexpr char32_t ZERO_WIDTH_SPACE = 0x200B;
 constexpr char32_t IDEOGRAPHIC_SPACE = 0x3000;
 constexpr std::u32string_view GLUE = U"\u00A0\u202F\u2060\uFEFF";
+constexpr std::u32string_view INVISIBLE = U"\u00AD\u200B\u200C\u200D\u200E\u200F\u2060\uFE0F\uFEFF";
 constexpr std::u32string_view DASHES = U"-–—";
 constexpr std::u32string_view NEVER_STARTS_LINE =
     U")]}!?,.:;%"
@@ -17,15 +18,6 @@ constexpr std::u32string_view NEVER_STARTS_LINE =
 constexpr std::u32string_view NEVER_ENDS_LINE = U"([{‘“（［｛〔〈《「『【〘〖＄￥";
 
 bool IsOneOf(char32_t character, std::u32string_view set) { return set.find(character) != std::u32string_view::npos; }
-
-utf8proc_category_t CategoryOf(char32_t character) {
-    return utf8proc_category(static_cast<utf8proc_int32_t>(character));
-}
-
-bool IsLetter(char32_t character) {
-    const utf8proc_category_t category = CategoryOf(character);
-    return category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO;
-}
 
 // Chinese and Japanese are written without blanks. Korean has them, so Hangul is left out.
 bool BreaksAnywhere(char32_t character) {
@@ -41,13 +33,8 @@ bool IsBreakingSpace(char32_t character) {
 }
 
 bool IsZeroWidth(char32_t character) {
-    const utf8proc_category_t category = CategoryOf(character);
-    return (category == UTF8PROC_CATEGORY_CC && character != U'\t') || category == UTF8PROC_CATEGORY_CF;
-}
-
-bool IsCombiningMark(char32_t character) {
-    const utf8proc_category_t category = CategoryOf(character);
-    return category >= UTF8PROC_CATEGORY_MN && category <= UTF8PROC_CATEGORY_ME;
+    if (Unicode::IsControl(character)) return character != U'\t';
+    return IsOneOf(character, INVISIBLE);
 }
 
 bool CanBreakBetween(char32_t before, char32_t after) {
@@ -56,7 +43,7 @@ bool CanBreakBetween(char32_t before, char32_t after) {
     if (BreaksAnywhere(before) || BreaksAnywhere(after)) {
         return !IsOneOf(after, NEVER_STARTS_LINE) && !IsOneOf(before, NEVER_ENDS_LINE);
     }
-    return IsOneOf(before, DASHES) && IsLetter(after);
+    return IsOneOf(before, DASHES) && Unicode::IsLetter(after);
 }
 
 }  // namespace engine

@@ -8,9 +8,6 @@ bool IsBreakingSpace(char32_t character);
 // Controls, joiners and the like, which have neither a glyph nor a width.
 bool IsZeroWidth(char32_t character);
 
-// An accent or vowel sign that belongs to the character before it.
-bool IsCombiningMark(char32_t character);
-
 bool CanBreakBetween(char32_t before, char32_t after);
 
 }  // namespace engine

@@ -1,17 +1,16 @@
 #include "engine/ui/text/Markup.h"
 
-#include <utf8proc.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+
+#include "engine/core/text/Unicode.h"
 
 namespace engine {
 namespace {
 
 constexpr size_t MAX_TAG_LENGTH = 256;
 constexpr float MAX_SPACE = 10000;
-constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 constexpr char32_t OBJECT_CHARACTER = 0xFFFC;
 
 struct Attribute {
@@ -64,31 +63,9 @@ Tag SplitTag(std::string_view inside) {
     return tag;
 }
 
-std::optional<Color> ReadHexColor(std::string_view digits) {
-    const size_t width = digits.size() <= 4 ? 1 : 2;
-    const size_t channelCount = digits.size() / width;
-    if (digits.size() % width != 0 || channelCount < 3 || channelCount > 4) return {};
-
-    float channels[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i < channelCount; ++i) {
-        const char* first = digits.data() + i * width;
-        unsigned value = 0;
-        if (std::from_chars(first, first + width, value, 16).ptr != first + width) return {};
-        channels[i] = static_cast<float>(value) / (width == 1 ? 15.0f : 255.0f);
-    }
-    return Color(channels[0], channels[1], channels[2], channels[3]);
-}
-
 std::optional<Color> ReadColor(std::string_view text) {
-    static constexpr std::pair<std::string_view, std::string_view> NAMED[] = {
-        {"black", "000"}, {"blue", "00f"},      {"green", "0f0"}, {"grey", "888"},   {"orange", "ff8000"},
-        {"red", "f00"},   {"purple", "a020f0"}, {"white", "fff"}, {"yellow", "ff0"},
-    };
-    if (Skip(text, '#')) return ReadHexColor(text);
-    for (const auto& [name, digits] : NAMED) {
-        if (name == text) return ReadHexColor(digits);
-    }
-    return {};
+    Color color;
+    return Color::TryParse(text, color) ? std::optional(color) : std::nullopt;
 }
 
 std::optional<float> ReadLength(std::string_view text) {
@@ -108,7 +85,7 @@ public:
         while (position < text.size()) {
             elementStart = position;
             if (readTags && TryReadTag()) continue;
-            Add({.character = ReadCharacter(text, position)});
+            Add({.character = Unicode::Next(text, position)});
         }
         return std::move(markup);
     }
@@ -206,13 +183,5 @@ private:
 }  // namespace
 
 Markup ParseMarkup(std::string_view text, bool readTags) { return MarkupParser(text).Parse(readTags); }
-
-char32_t ReadCharacter(std::string_view text, size_t& index) {
-    utf8proc_int32_t character = 0;
-    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data() + index);
-    const auto length = utf8proc_iterate(bytes, static_cast<utf8proc_ssize_t>(text.size() - index), &character);
-    index += length > 0 ? static_cast<size_t>(length) : 1;
-    return length > 0 ? static_cast<char32_t>(character) : REPLACEMENT_CHARACTER;
-}
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "engine/core/math/Color.h"
 
 namespace engine {
 
@@ -43,8 +43,5 @@ struct Markup {
 
 // Never fails: what is not a well-formed tag stays text, and bytes that are not UTF-8 become U+FFFD.
 Markup ParseMarkup(std::string_view text, bool readTags = true);
-
-// Reads the character at `index` and moves `index` past it.
-char32_t ReadCharacter(std::string_view text, size_t& index);
 
 }  // namespace engine
