@@ -34,6 +34,7 @@ void SceneTest::StepFrames(int count, float frameSeconds) {
             SimulatePhysics();
             Scheduler::Resume(WaitPhase::PhysicsStep);
         }
+        Navigate();
         SceneLoop::RunFrameHooks();
         Scheduler::Resume(WaitPhase::Frame);
         Animate();

@@ -44,6 +44,7 @@ protected:
 
     // Where the fixture of another engine folder adds its share of the frame.
     virtual void SimulatePhysics() {}
+    virtual void Navigate() {}
     virtual void Animate() {}
     virtual void LayOutAndDraw() {}
 

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/scene/SceneLoop.h"
 #include "engine/tasks/Scheduler.h"
 
@@ -21,6 +22,7 @@ void StepPhysics() {
 }
 
 void Update() {
+    Navigation::Update(Time::DeltaTime());
     SceneLoop::RunFrameHooks();
     Scheduler::Resume(WaitPhase::Frame);
 }

@@ -6,8 +6,9 @@
 namespace engine {
 
 namespace detail {
+class Footprint;
 struct Stamp;
-}
+}  // namespace detail
 
 // Base of the components that change the graphs for as long as they are enabled. They may exist before the graphs do,
 // outlast every scan, and follow their object's position, rotation and scale.
@@ -27,6 +28,11 @@ protected:
     // The fields of a subclass that its stamp depends on, in any order.
     using Settings = std::array<float, 12>;
 
+    template <class... Values>
+    static Settings MakeSettings(Values... values) {
+        return {static_cast<float>(values)...};
+    }
+
     virtual Settings CurrentSettings() const = 0;
     // `pose` puts the origin at `center`.
     virtual detail::Stamp MakeStamp(const Matrix4& pose) const = 0;
@@ -42,7 +48,7 @@ private:
     GraphMask appliedMask = NO_GRAPHS;
     Vector3 appliedCenter;
     Matrix4 appliedPose;
-    Settings appliedSettings{};
+    std::optional<Settings> appliedSettings;
 };
 
 }  // namespace engine

@@ -31,6 +31,9 @@ protected:
 private:
     REFLECTED(NavMeshCut);
 
+    std::vector<detail::Footprint> MakeFootprints(const Matrix4& pose) const;
+    std::vector<detail::Footprint> MakeMeshFootprints(const Matrix4& pose) const;
+
     List<Vector3> meshVertices;
     List<int> meshTriangles;
     int meshRevision = 0;

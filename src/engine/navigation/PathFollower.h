@@ -48,9 +48,9 @@ public:
     Vector3 Velocity() const;
     Vector3 DesiredVelocityWithoutAvoidance() const { return Vector3::FromXZ(velocity2D); }
 
-    // An infinite destination stands for none. Setting one does not ask for a path.
+    // Setting one does not ask for a path. An infinite one stands for none, and clears the path.
     Vector3 Destination() const { return destination; }
-    void SetDestination(Vector3 value) { destination = value; }
+    void SetDestination(Vector3 value);
 
     // Queues a request for a path to the destination; the old path is followed until the answer comes.
     virtual void SearchPath();
@@ -109,7 +109,7 @@ private:
     void LookForWalls(const Ref<AvoidanceAgent>& agent);
     Vector2 WantedVelocity() const;
     Vector2 VeerFromWalls(Vector2 heading) const;
-    Vector2 WithoutBackwardPart(Vector2 velocity) const;
+    Vector2 LimitedByFacing(Vector2 velocity) const;
     Vector3 StepOffset(const Ref<AvoidanceAgent>& agent, float deltaTime) const;
     Quaternion TurnedTowards(Vector2 direction, float deltaTime) const;
 

@@ -6,6 +6,9 @@ namespace engine {
 struct WallSegment {
     Vector3 start;
     Vector3 end;
+
+    // Seen from above.
+    Vector2 ClosestPointTo(Vector2 point) const;
 };
 
 }  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/navigation/detail/MeshCorridor.h"
+
+#include "engine/navigation/NavMeshGraph.h"
+#include "engine/navigation/detail/TiledMesh.h"
+
+namespace engine::detail {
+namespace {
+
+constexpr int SPARE_POLYGONS = 128;  // for those that the walker strays into
+constexpr int MAX_CORNERS = 32;
+constexpr int MAX_NEARBY_POLYGONS = 16;
+constexpr int MAX_WALLS_PER_POLYGON = DT_VERTS_PER_POLYGON * 3;
+constexpr float CORNER_REACHED = 0.15f;
+constexpr float MAX_STRAY = 0.3f;
+
+}  // namespace
+
+MeshCorridor::MeshCorridor(const Path& path, Ref<NavMeshGraph> graph, const TagRules& tags)
+    : graph(graph), tags(tags), corners(path.points.begin(), path.points.end()) {
+    if (!graph) return;
+    const std::shared_ptr<TiledMesh> mesh = graph->Mesh();
+    scannedMesh = mesh;
+    filter = mesh->Palette().MakeFilter(tags);
+
+    std::vector<dtPolyRef> polygons;
+    for (const NavNode& node : path.nodes.Items()) polygons.push_back(node.id);
+    corridor.init(polygons.size() + SPARE_POLYGONS);
+    corridor.reset(polygons.front(), &corners.front().x);
+    corridor.setCorridor(&corners.back().x, polygons.data(), polygons.size());
+    hasPolygons = true;
+}
+
+TiledMesh* MeshCorridor::IntactMesh() {
+    if (!hasPolygons || broken) return nullptr;
+    const std::shared_ptr<TiledMesh> mesh = graph ? graph->Mesh() : nullptr;
+    broken = !mesh || mesh != scannedMesh.lock() || !corridor.isValid(corridor.getPathCount(), &mesh->Query(), &filter);
+    return broken ? nullptr : mesh.get();
+}
+
+std::optional<Vector3> MeshCorridor::MoveTowards(Vector3 position) {
+    TiledMesh* mesh = IntactMesh();
+    if (!mesh) return std::nullopt;
+    corridor.movePosition(&position.x, &mesh->Query(), &filter);
+    const float* reached = corridor.getPos();
+    return mesh->OnGround(corridor.getFirstPoly(), {reached[0], reached[1], reached[2]});
+}
+
+void MeshCorridor::UpdateCorners(Vector3 position, bool takeShortCuts) {
+    const std::optional<Vector3> reached = MoveTowards(position);
+    if (reached && GroundDistance(*reached, position) > MAX_STRAY) broken = true;
+    if (!reached || broken) {
+        DropPassedCorner(position);
+        return;
+    }
+
+    TiledMesh& mesh = *scannedMesh.lock();
+    FindCorners(mesh);
+    if (takeShortCuts && corners.size() > 1 && mesh.Palette().IsUniformFor(tags)) {
+        corridor.optimizePathVisibility(&corners[1].x, GroundDistance(*reached, corners[1]), &mesh.Query(), &filter);
+        FindCorners(mesh);
+    }
+}
+
+void MeshCorridor::FindCorners(TiledMesh& mesh) {
+    const Vector3 end = corners.back();
+    std::array<unsigned char, MAX_CORNERS> flags;
+    std::array<dtPolyRef, MAX_CORNERS> polygons;
+    corners.resize(MAX_CORNERS);
+    corners.resize(
+        corridor.findCorners(&corners[0].x, flags.data(), polygons.data(), MAX_CORNERS, &mesh.Query(), &filter));
+    if (corners.empty() || !(flags[corners.size() - 1] & DT_STRAIGHTPATH_END)) corners.push_back(end);
+}
+
+void MeshCorridor::DropPassedCorner(Vector3 position) {
+    if (corners.size() > 1 && GroundDistance(position, corners.front()) < CORNER_REACHED)
+        corners.erase(corners.begin());
+}
+
+float MeshCorridor::RemainingDistance(Vector3 position) const {
+    float distance = 0;
+    for (Vector3 corner : corners) distance += GroundDistance(std::exchange(position, corner), corner);
+    return distance;
+}
+
+void MeshCorridor::CollectWalls(float range, std::vector<WallSegment>& walls) {
+    TiledMesh* mesh = IntactMesh();
+    if (!mesh) return;
+
+    std::array<dtPolyRef, MAX_NEARBY_POLYGONS> nearby;
+    int nearbyCount = 0;
+    mesh->Query().findLocalNeighbourhood(corridor.getFirstPoly(), corridor.getPos(), range, &filter, nearby.data(),
+                                         nullptr, &nearbyCount, MAX_NEARBY_POLYGONS);
+
+    const Vector2 position(corridor.getPos()[0], corridor.getPos()[2]);
+    std::array<WallSegment, MAX_WALLS_PER_POLYGON> found;
+    for (dtPolyRef polygon : std::span(nearby.data(), nearbyCount)) {
+        int count = 0;
+        mesh->Query().getPolyWallSegments(polygon, &filter, &found[0].start.x, nullptr, &count, MAX_WALLS_PER_POLYGON);
+        for (const WallSegment& wall : std::span(found.data(), count)) {
+            if (Vector2::Distance(wall.ClosestPointTo(position), position) < range) walls.push_back(wall);
+        }
+    }
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,208 @@
+#include "engine/navigation/detail/TiledMesh.h"
+
+#include <DetourNavMeshBuilder.h>
+#include <DetourTileCacheBuilder.h>
+
+#include <bit>
+
+#include "engine/navigation/detail/MeshScan.h"
+
+namespace engine::detail {
+namespace {
+
+// A polygon reference has 22 bits for the numbers of the tile and the polygon.
+constexpr int REFERENCE_CAPACITY = 1 << 22;
+constexpr unsigned MIN_LAYER_CAPACITY = 256;
+constexpr unsigned MAX_LAYER_CAPACITY = 1 << 14;
+constexpr int MAX_SEARCH_NODES = 65535;
+
+// Cells count as covered up to this far from a shape, so that one thinner than a cell still blocks.
+constexpr float LEAST_MARGIN_IN_CELLS = 0.49f;
+
+// The tile cache's steps from a layer to polygons. Its own obstacles know no mesh shapes and no large ones, which is
+// why the layers are stamped here instead.
+class LayerPolygons {
+public:
+    LayerPolygons() = default;
+    LayerPolygons(const LayerPolygons&) = delete;
+    LayerPolygons& operator=(const LayerPolygons&) = delete;
+    ~LayerPolygons() {
+        dtFreeTileCacheContourSet(&allocator, contours);
+        dtFreeTileCachePolyMesh(&allocator, mesh);
+    }
+
+    bool Build(const MeshLayout& layout, TileLayer& source, std::vector<std::uint8_t>& areas) {
+        dtTileCacheLayerHeader header{};
+        header.width = header.height = layout.settings.tileSize;
+        std::vector<std::uint8_t> regions(areas.size());
+        dtTileCacheLayer layer{.header = &header,
+                               .heights = source.heights.data(),
+                               .areas = areas.data(),
+                               .cons = source.connections.data(),
+                               .regs = regions.data()};
+
+        const int climb = layout.climbInCells;
+        if (dtStatusFailed(dtBuildTileCacheRegions(&allocator, layer, climb))) return false;
+        if (layer.regCount == 0) return true;
+        const float maxError = layout.settings.contourMaxError;
+        if (dtStatusFailed(dtBuildTileCacheContours(&allocator, layer, climb, maxError, *contours))) return false;
+        return dtStatusSucceed(dtBuildTileCachePolyMesh(&allocator, *contours, *mesh));
+    }
+
+    dtTileCachePolyMesh& Mesh() { return *mesh; }
+
+private:
+    dtTileCacheAlloc allocator;
+    dtTileCacheContourSet* contours = dtAllocTileCacheContourSet(&allocator);
+    dtTileCachePolyMesh* mesh = dtAllocTileCachePolyMesh(&allocator);
+};
+
+dtNavMeshCreateParams DescribeTile(const MeshLayout& layout, const TileLayer& layer, const dtTileCachePolyMesh& mesh) {
+    return {.verts = mesh.verts,
+            .vertCount = mesh.nverts,
+            .polys = mesh.polys,
+            .polyFlags = mesh.flags,
+            .polyAreas = mesh.areas,
+            .polyCount = mesh.npolys,
+            .nvp = DT_VERTS_PER_POLYGON,
+            .bmin = {layer.min.x, layer.min.y, layer.min.z},
+            .bmax = {layer.max.x, layer.max.y, layer.max.z},
+            .walkableHeight = layout.settings.walkableHeight,
+            .walkableRadius = layout.settings.characterRadius,
+            .walkableClimb = layout.settings.walkableClimb,
+            .cs = layout.settings.cellSize,
+            .ch = layout.cellHeight};
+}
+
+float WidestMargin(const NavMeshSettings& settings) { return settings.characterRadius + settings.cellSize; }
+
+// The space in which a stamp can have an effect on the layer.
+Bounds ReachOf(const TileLayer& layer, const NavMeshSettings& settings) {
+    const float margin = WidestMargin(settings);
+    return Bounds::FromMinMax(layer.min - Vector3(margin, settings.walkableClimb, margin),
+                              layer.max + Vector3(margin, settings.walkableHeight, margin));
+}
+
+}  // namespace
+
+TiledMesh::TiledMesh(MeshScan& scan, int slot)
+    : layout(scan.Layout()),
+      slot(slot),
+      layers(layout.tiles.Count()),
+      palette({.penalty = layout.settings.initialPenalty}) {
+    for (MeshScan::Tile& tile : scan.Tiles()) layers[tile.index] = std::move(tile.layers);
+    for (const ScanBox& box : layout.boxes) {
+        if (box.walkable) continue;
+        holes.push_back({.footprints = {Footprint::OfBox(box.Pose())}, .isCut = true, .growsByWalkerRadius = true});
+    }
+    InitDetour();
+    for (int tile = 0; tile < layout.tiles.Count(); ++tile) RebuildTile(tile);
+}
+
+void TiledMesh::InitDetour() {
+    unsigned layerCount = 0;
+    for (const TileLayers& tile : layers) layerCount += tile.size();
+    // Half as many again, for the floors that scanning an area anew may add.
+    const int capacity = std::clamp(std::bit_ceil(layerCount * 3 / 2), MIN_LAYER_CAPACITY, MAX_LAYER_CAPACITY);
+    maxPolygonsPerTile = REFERENCE_CAPACITY / capacity;
+
+    const dtNavMeshParams parameters{.orig = {layout.tiles.corner.x, layout.bottom, layout.tiles.corner.y},
+                                     .tileWidth = layout.tiles.cellSize,
+                                     .tileHeight = layout.tiles.cellSize,
+                                     .maxTiles = capacity,
+                                     .maxPolys = maxPolygonsPerTile};
+    if (dtStatusFailed(polygons.init(&parameters)) || dtStatusFailed(query.init(&polygons, MAX_SEARCH_NODES))) {
+        throw InvalidOperationException("A navigation mesh could not be set up");
+    }
+}
+
+void TiledMesh::NoteChange(const Bounds& area, bool rescanColliders) {
+    for (int tile : layout.TilesTouching(area, WidestMargin(layout.settings))) staleTiles.insert(tile);
+    if (rescanColliders && layout.settings.layerMask != 0) areasToRescan.push_back(area);
+}
+
+void TiledMesh::ApplyChanges() {
+    if (staleTiles.empty() && areasToRescan.empty()) return;
+    for (const Bounds& area : std::exchange(areasToRescan, {})) Rescan(area);
+    for (int tile : std::exchange(staleTiles, {})) RebuildTile(tile);
+    islands.clear();
+}
+
+void TiledMesh::Rescan(const Bounds& area) {
+    MeshScan scan(layout, area);
+    scan.ScanRest();
+    for (MeshScan::Tile& tile : scan.Tiles()) {
+        // No ground at all means that its colliders are not loaded just now. Walks there must go on.
+        if (tile.layers.empty()) continue;
+        layers[tile.index] = std::move(tile.layers);
+        staleTiles.insert(tile.index);
+    }
+}
+
+void TiledMesh::RebuildTile(int tile) {
+    const int x = tile % layout.tiles.width;
+    const int z = tile / layout.tiles.width;
+    const dtMeshTile* old = nullptr;
+    while (polygons.getTilesAt(x, z, &old, 1) > 0) polygons.removeTile(polygons.getTileRef(old), nullptr, nullptr);
+
+    for (int floor = 0; floor < std::ssize(layers[tile]); ++floor) {
+        const TileLayer& layer = layers[tile][floor];
+        std::vector<std::uint8_t> areas = layer.areas;
+        for (const Stamp* stamp : StampsOn(ReachOf(layer, layout.settings))) Apply(*stamp, layer, areas);
+        if (!AddPolygons(tile, floor, areas)) {
+            Log::Warning("[Navigation] Graph [{0}] could not build its tile at [{1}]", slot, layer.min.ToString());
+        }
+    }
+}
+
+std::vector<const Stamp*> TiledMesh::StampsOn(const Bounds& area) const {
+    std::vector<const Stamp*> found;
+    for (const Stamp& hole : holes) {
+        if (hole.GetBounds().Intersects(area)) found.push_back(&hole);
+    }
+    for (const auto& [owner, bounds, stamp] : Stamps::All()) {
+        if (stamp.isCut && !layout.settings.enableCutting) continue;
+        if (HasGraph(stamp.graphs, slot) && bounds.Intersects(area)) found.push_back(&stamp);
+    }
+    return found;
+}
+
+void TiledMesh::Apply(const Stamp& stamp, const TileLayer& layer, std::vector<std::uint8_t>& areas) {
+    const NavMeshSettings& settings = layout.settings;
+    const CellGrid cells{layer.min.XZ(), settings.cellSize, settings.tileSize, settings.tileSize};
+    const float growth = stamp.growsByWalkerRadius ? settings.characterRadius : 0;
+    const float margin = Math::Max(growth, settings.cellSize * LEAST_MARGIN_IN_CELLS);
+
+    for (const Footprint& footprint : stamp.footprints) {
+        footprint.ForEachCoveredCell(cells, margin, [&](int cell) {
+            std::uint8_t& area = areas[cell];
+            if (area == SurfacePalette::NO_GROUND) return;
+            const float ground = layer.min.y + layer.heights[cell] * layout.cellHeight;
+            if (!footprint.OverlapsHeights(ground - settings.walkableClimb, ground + settings.walkableHeight)) return;
+            area = stamp.isCut ? SurfacePalette::NO_GROUND : palette.AreaOf(stamp.AppliedTo(palette.SurfaceOf(area)));
+        });
+    }
+}
+
+bool TiledMesh::AddPolygons(int tile, int floor, std::vector<std::uint8_t>& areas) {
+    LayerPolygons built;
+    if (!built.Build(layout, layers[tile][floor], areas)) return false;
+    dtTileCachePolyMesh& mesh = built.Mesh();
+    if (mesh.npolys == 0) return true;
+    if (mesh.npolys > maxPolygonsPerTile) return false;
+    for (int polygon = 0; polygon < mesh.npolys; ++polygon) mesh.flags[polygon] = palette.FlagsOf(mesh.areas[polygon]);
+
+    dtNavMeshCreateParams description = DescribeTile(layout, layers[tile][floor], mesh);
+    description.tileX = tile % layout.tiles.width;
+    description.tileY = tile / layout.tiles.width;
+    description.tileLayer = floor;
+
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&description, &data, &size)) return false;
+    if (dtStatusSucceed(polygons.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) return true;
+    dtFree(data);
+    return false;
+}
+
+}  // namespace engine::detail

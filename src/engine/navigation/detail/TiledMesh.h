@@ -1,0 +1,66 @@
+#pragma once
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <set>
+
+#include "engine/navigation/detail/MeshLayout.h"
+#include "engine/navigation/detail/Stamp.h"
+#include "engine/navigation/detail/SurfacePalette.h"
+
+namespace engine::detail {
+
+class MeshScan;
+
+// The outcome of one scan: the scanned layers of every tile, and Detour polygons built from them under the stamps in
+// force. Building is in TiledMesh.cpp, the queries are in TiledMeshQueries.cpp.
+class TiledMesh {
+public:
+    // Takes the layers out of a finished scan.
+    TiledMesh(MeshScan& scan, int slot);
+
+    void NoteChange(const Bounds& area, bool rescanColliders);
+    void ApplyChanges();
+
+    NearestNode FindNearest(Vector3 position, const NodeConstraint& constraint) const;
+    NavNode NodeOf(dtPolyRef polygon) const;
+    // The point put on the scanned ground, which follows bumps and slopes that the polygon cuts across.
+    Vector3 OnGround(dtPolyRef polygon, Vector3 point) const;
+    bool AreConnected(dtPolyRef from, dtPolyRef to);
+    int WalkableNodeCount() const;
+
+    const NavMeshSettings& Settings() const { return layout.settings; }
+    const SurfacePalette& Palette() const { return palette; }
+    dtNavMeshQuery& Query() { return query; }
+
+private:
+    void InitDetour();
+    void Rescan(const Bounds& area);
+    void RebuildTile(int tile);
+    std::vector<const Stamp*> StampsOn(const Bounds& area) const;
+    void Apply(const Stamp& stamp, const TileLayer& layer, std::vector<std::uint8_t>& areas);
+    bool AddPolygons(int tile, int floor, std::vector<std::uint8_t>& areas);
+
+    void SearchWithin(float radius, Vector3 position, const NodeConstraint& constraint, NearestNode& best) const;
+    void LabelIslands();
+    void LabelIsland(dtPolyRef seed);
+    dtPolyRef& IslandOf(dtPolyRef polygon);
+
+    MeshLayout layout;
+    int slot;
+    std::vector<TileLayers> layers;  // by tile
+    std::vector<Stamp> holes;
+    SurfacePalette palette;
+
+    std::set<int> staleTiles;
+    std::vector<Bounds> areasToRescan;
+
+    dtNavMesh polygons;
+    dtNavMeshQuery query;
+    int maxPolygonsPerTile = 0;
+    // By Detour's tile and polygon numbers: the first polygon of the island. Empty until asked for after a change.
+    std::vector<std::vector<dtPolyRef>> islands;
+};
+
+}  // namespace engine::detail
