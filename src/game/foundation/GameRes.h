@@ -1,0 +1,137 @@
+#pragma once
+
+#include "engine/reflect/Reflected.h"
+#include "game/Prelude.h"
+
+namespace MirelightTechnology {
+
+class GameResSystemBase;
+
+// One named amount. In YAML: `{energy: 5}`.
+struct GameResAtom {
+    std::string type;
+    float value = 0;
+
+    GameResAtom() = default;
+    GameResAtom(std::string type, float value) : type(std::move(type)), value(value) {}
+    static GameResAtom Empty() { return {}; }
+
+    bool IsEmpty() const { return type.empty() || value == 0; }
+    void Set(std::string newType, int newValue);
+    std::string ToString() const;
+
+    bool operator==(const GameResAtom&) const = default;
+
+private:
+    REFLECTED(GameResAtom);
+    bool ReadPair(const Document& node, ReadContext& context);
+};
+
+// Named amounts in the order they were first added. In YAML: `{energy: 5, money: -20}`.
+//
+// A plain value: hold it as a field and pass it by reference. A name may be served by a resource system, which then
+// takes every read and write of it. Systems stay with the set they were registered in and are never copied.
+class GameRes {
+public:
+    using Systems = OrderedMap<std::string, Ref<GameResSystemBase>>;
+
+    GameRes();
+    GameRes(std::string_view type, float value);
+    // Leaves out empty atoms, so `GameRes(other.GetList())` is a copy without the zeros.
+    explicit GameRes(const List<GameResAtom>& atoms);
+    GameRes(const GameRes& other);
+    GameRes& operator=(const GameRes& other);
+    ~GameRes();
+
+    const List<GameResAtom>& GetList() const { return resValues; }
+    const List<std::string>& TypesList() const { return resType; }
+
+    const Systems& GameResSystems() const;
+    void SetSystems(Systems systems);
+    // Throws KeyNotFoundException for a name that has no system.
+    Ref<GameResSystemBase> GetSystem(std::string_view type) const;
+
+    float Get(std::string_view type, float defaultValue = 0) const;
+    float GetWithoutSystemsCheck(std::string_view type, float defaultValue = 0) const;
+    int GetInt(std::string_view type) const;
+    // Whether the name is stored, whatever its value.
+    bool Has(std::string_view type) const;
+
+    void Set(std::string_view type, float value);
+    void Set(const GameRes& other);
+    void SetWithoutSystemsCheck(std::string_view type, float value);
+
+    void Add(std::string_view type, float value);
+    void Add(const GameResAtom& atom);
+    void Add(const GameRes& other);
+    void AddWithoutSystemsCheck(std::string_view type, float value);
+
+    void Sub(std::string_view type, float value);
+    void Sub(const GameResAtom& atom);
+    void Sub(const GameRes& other);
+
+    void Multiply(std::string_view type, float factor);
+
+    void Clear();
+    void RemoveZeroValues();
+    void RemoveAllBut(const List<std::string>& typesToKeep);
+    void Sort(const std::function<bool(const GameResAtom&, const GameResAtom&)>& comesBefore);
+
+    // Lists the names in reverse order, and so do `+` and `-`. An ordinary copy keeps the order.
+    GameRes Clone() const;
+
+    // Removes the zero values before it answers; on a const set it only looks past them.
+    bool IsEmpty();
+    bool IsEmpty() const;
+
+    bool IsEnough(const GameRes& cost) const;
+    bool IsEnough(const GameResAtom& cost) const;
+    bool IsEnough(std::string_view type, float value) const;
+
+    std::string ToString() const;
+
+    GameRes operator+(const GameRes& other) const;
+    GameRes operator-(const GameRes& other) const;
+    GameRes operator*(float factor) const;
+    GameRes operator/(float divisor) const;
+
+    // "Greater" means "enough to pay": these are no ordering.
+    bool operator>(const GameRes& other) const { return IsEnough(other); }
+    bool operator<(const GameRes& other) const { return other > *this; }
+    bool operator>=(const GameRes& other) const { return *this == other || IsEnough(other); }
+    bool operator<=(const GameRes& other) const { return other >= *this; }
+    bool operator==(const GameRes& other) const;
+
+private:
+    REFLECTED(GameRes);
+    friend class GameResSystemBase;
+
+    // What the systems know of their set. It ends with the set, so a system that outlives it can tell.
+    struct Service {
+        GameRes* set = nullptr;
+        Systems systems;
+    };
+
+    const std::shared_ptr<Service>& GetService();
+    GameResSystemBase* FindSystem(std::string_view type) const;
+    int IndexOf(std::string_view type) const;
+    float& StoredValue(std::string_view type);
+    void RebuildTypes();
+    bool ReadAmounts(const Document& node, ReadContext& context);
+
+    List<GameResAtom> resValues;
+    List<std::string> resType;  // parallel to resValues
+    std::shared_ptr<Service> service;
+};
+
+}  // namespace MirelightTechnology
+
+namespace hollowmere {
+
+// What a crafting object gains once its craft has passed this many successful ticks.
+struct GameResPerProgress {
+    int sucessfulProgressTick = 0;
+    GameRes gameRes;
+};
+
+}  // namespace hollowmere

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "game/Prelude.h"
+
+namespace MirelightTechnology {
+
+namespace singletons {
+
+// Looks at inactive objects too.
+Behaviour* FindInScenes(const std::type_info& type);
+Ref<SceneObject> CreateHost(const std::type_info& type);
+
+}  // namespace singletons
+
+// A behaviour of which one is reachable through its type. The first to be created registers itself, so an override of
+// `OnCreate` calls this one.
+template <class T>
+class MireSingleton : public Behaviour {
+public:
+    // Finds one in the loaded scenes, or makes one in the active scene, when none is registered.
+    static Ref<T> Instance() {
+        if (!instance) instance = static_cast<T*>(singletons::FindInScenes(typeid(T)));
+        if (!instance) singletons::CreateHost(typeid(T))->template AddComponent<T>();
+        return Registered();
+    }
+
+    // Never searches or creates: for code that runs while the scenes are being torn down.
+    static Ref<T> Registered() { return instance ? Ref<T>(instance) : nullptr; }
+    static void SetReference(const Ref<T>& reference) { instance = reference; }
+
+protected:
+    void OnCreate() override {
+        if (!instance) instance = static_cast<T*>(this);
+    }
+
+    static inline Weak<T> instance;
+};
+
+}  // namespace MirelightTechnology
