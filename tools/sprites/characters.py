@@ -1,0 +1,188 @@
+"""The player, the villager, the zombie and the wisp.
+
+A frame is named <skin>_<layer>_<animation>_<facing>[_<number>]. To add a character, give a Look to `skin_frames`.
+"""
+
+from dataclasses import replace
+
+from pixelart import Canvas, circle, ellipse, figure, line, pixel_map, polygon, rect, sprite
+from pixelart.figure import EYES_SHUT, Look, Pose
+from pixelart.palette import GOLD, PALE_WOOD, STEEL, WOOD
+
+SLOUCH_HAT = """
+    ........................
+    .........BBtBBb.........
+    ........BtBBBBbb........
+    .......BtBBBBBbbd.......
+    .......BBBBBBBbbd.......
+    .......rooorrrrmm.......
+    ....BBtmrrrrrrmmmbbb....
+    ..BttBBBBBBBBBBBBbbbbd..
+    .BBBBBBBBBBBBBBbbbbbbbd.
+    ..bbbbbbbbbbbbbbbddddd..
+"""
+PLAYER_HAIR = {
+    "down": SLOUCH_HAT + "....mrorrmrorrrmrrmm.... ....mrr.r...r....rmm.... ....mr............mm.... .....m............m.....",
+    "left": SLOUCH_HAT + "....rorrmrorrrorrrmm.... .....r..r..rrorrrrmm.... ............rrrrrmmm.... ............r..rrmmm.... "
+                         "...............rmmm..... ...............mmmm.....",
+    "up": SLOUCH_HAT + "....mrrrrrrrrrrrmmmm.... ....mrorrrorrrrrrmmm.... ....mrorrrorrmrrrmmm.... .....rrrmrrrrmrrmmm..... "
+                       ".....mrrmrrmrmrrmmm..... .....mmrmmrmmmmmmmm..... .......mm.mm.mmmm.......",
+}
+PLAYER_BEARD = {
+    "down": "r............m rr..rorrrr..mm rrrrr....rrrmm .rrorr..rrrmm. ..rrrrrrrrmm.. ....mrrrmm....",
+    "left": ".......rr..... orrr..rrm..... ...rrrrrm..... ..rrorrm...... rrrrrmm....... .rrmm.........",
+}
+
+KERCHIEF = """
+    ........................
+    ........................
+    ........................
+    ........................
+    ..........4w44..........
+    .........4w4433.........
+    .......ayyyaaaaoo.......
+    .....aayyaawaaaaaoo.....
+    ....aayawaaaaaawaaoo....
+    ....aaaaaaaaaaaaaooo....
+"""
+VILLAGER_HAIR = {
+    "down": KERCHIEF + "....a44ww443444443oo.... ....44w4......44433o.... ....44............33.... ....4..............3....",
+    "left": KERCHIEF + "....4ww444aaaawaaooo.... .....44..444aaaaaooo.... ...........444aaoooaa... ............4..4333oaa.. "
+                       "...............4333.oo.. ................33......",
+    "up": KERCHIEF + "....aaawaaaaaawaaooo.... ....oaaaaaawaaaaoooo.... ....4ooaaaaaaaoooo33.... .....444ooayooo3333..... "
+                     ".....44444aooa33333..... .....3444aa33ao3333..... .......33o3333o33.......",
+}
+
+PLAYER = Look(coat="nuUUc", trousers="kK112", collar="Btayy", hair=PLAYER_HAIR, beard=PLAYER_BEARD)
+ARMOURED_PLAYER = replace(PLAYER, coat=STEEL, collar="dmrRR")
+VILLAGER = Look(coat="KvVVR", trousers="kK112", collar="fgGll", apron="3ppww", hair=VILLAGER_HAIR)
+ZOMBIE = Look(coat="dbeEE", trousers="knnuu", collar="kK122", skin="glLLp", eyes="km")
+
+
+def stride(reach, lift_first, lift_second, crouch):
+    hands = ((-reach, 8 - abs(reach) // 3, 2), (reach, 8 - abs(reach) // 3, 2))
+    return Pose(hands, ((reach, lift_first), (-reach, lift_second)), crouch)
+
+
+def both_hands(forward, down, outward, **rest):
+    return Pose(((forward, down, outward),) * 2, ((-2, 0), (3, 0)), **rest)
+
+
+OVERHEAD = ((0, -15, 4),) * 2
+WALK = [stride(5, 0, 0, 1), stride(2, 0, 2, 0), stride(-2, 0, 3, -1),
+        stride(-5, 0, 0, 1), stride(-2, 2, 0, 0), stride(2, 3, 0, -1)]
+
+STROLLING = {"static": [Pose()], "idle": [Pose(), Pose(crouch=1)], "walk": WALK}
+WORKING = STROLLING | {
+    "carry": [Pose(OVERHEAD)],
+    "carry_walk": [replace(pose, hands=OVERHEAD) for pose in WALK],
+    "swing": [
+        Pose(((4, -2, 3), (5, 2, -3)), tool_angle=5),
+        Pose(((-2, -8, 4), (4, 0, -4)), crouch=-1, lean=-1, tool_angle=-45),
+        both_hands(8, 5, -5, crouch=2, lean=2, tool_angle=105),
+        both_hands(7, 5, -5, crouch=1, lean=1, tool_angle=85),
+    ],
+    "dig": [
+        both_hands(5, 0, -5, tool_angle=145),
+        both_hands(6, 3, -5, crouch=2, lean=2, tool_angle=145),
+        both_hands(4, 6, -5, crouch=2, lean=1, tool_angle=115),
+        both_hands(6, 3, -4, lean=-1, tool_angle=82),
+    ],
+    "work": [Pose(((8, 3, -3), (5, 6, -2)), crouch=1, lean=1), Pose(((5, 6, -2), (9, 3, -3)), crouch=2, lean=2)],
+    "climb": [Pose(((2, -11, 3), (2, -3, 3)), ((0, 0), (0, 4))), Pose(((2, -3, 3), (2, -11, 3)), ((0, 4), (0, 0)))],
+}
+
+HAFT = (rect(-1, -18, 2.2, 21), PALE_WOOD)
+TOOLS = {
+    "axe": ("swing", [HAFT, (polygon((3, -17), (-2, -17), (-7, -20), (-8, -14), (-6, -10), (-2, -13), (3, -13)), STEEL)]),
+    "pickaxe": ("swing", [HAFT, (polygon((0, -20), (-6, -18), (-11, -13), (0, -16)).with_mirror(0), STEEL)]),
+    "hammer": ("swing", [(rect(-1, -13, 2.2, 16), PALE_WOOD), (rect(-5, -16, 10, 6), STEEL)]),
+    "sword": ("swing", [(polygon((0, -23), (-2, -19), (-2, -3), (0, -3)).with_mirror(0), "234ww"),
+                        (rect(-1, -3, 2, 7), WOOD), (rect(-4, -4, 8, 2), GOLD)]),
+    "shovel": ("dig", [(rect(-1, -12, 2.2, 17), PALE_WOOD), (ellipse(0, -12, 4, 8) & rect(-5, -21, 10, 10), STEEL)]),
+}
+
+LAYERS = {"bdy": figure.body, "hed": figure.head, "brd": figure.beard, "hrs": figure.hair, "arm": figure.arms}
+
+
+def in_four_facings(prefix, suffix, draw):
+    for facing in ("down", "up", "left"):
+        picture = draw(facing)
+        yield f"{prefix}_{facing}{suffix}", picture
+    yield f"{prefix}_right{suffix}", picture.mirrored()
+
+
+def animation_frames(prefix, poses, draw):
+    for number, pose in enumerate(poses, start=1):
+        suffix = f"_{number:02}" if len(poses) > 1 else ""
+        yield from in_four_facings(prefix, suffix, lambda facing, pose=pose: draw(pose, facing))
+
+
+def talking_frames(prefix, look, draw):
+    """Frames 2 and 3 open the mouth; frame 4 blinks."""
+    for number, opening in ((2, 1), (3, 2), (4, EYES_SHUT)):
+        yield from in_four_facings(prefix, f"_{number:02}", lambda facing, o=opening: draw(look, Pose(), facing, o))
+
+
+def skin_frames(skin, look, layers, animations):
+    for layer in layers.split():
+        draw = LAYERS[layer]
+        for animation, poses in animations.items():
+            prefix = f"{skin}_{layer}_{animation}"
+            yield from animation_frames(prefix, poses, lambda pose, facing, draw=draw: draw(look, pose, facing))
+        if layer in ("hed", "brd"):
+            yield from talking_frames(f"{skin}_{layer}_static", look, draw)
+
+
+def standing(look, facing="down"):
+    """All layers in one picture."""
+    picture = Canvas(figure.SIZE)
+    absent = {"brd": not look.beard, "hrs": not look.hair}
+    for layer, draw in LAYERS.items():
+        if not absent.get(layer):
+            picture.paste(draw(look, Pose(), facing))
+    return picture
+
+
+@sprite("characters/player")
+def player():
+    yield from skin_frames(9003, PLAYER, "bdy hed arm", WORKING)
+    yield from skin_frames(9002, PLAYER, "hrs brd", WORKING)
+    yield from skin_frames(9019, ARMOURED_PLAYER, "bdy arm", WORKING)
+
+
+@sprite("characters/tools")
+def held_tools():
+    for name, (animation, parts) in TOOLS.items():
+        yield from animation_frames(f"held_{name}", WORKING[animation],
+                                    lambda pose, facing, parts=parts: figure.held(PLAYER, pose, facing, parts))
+
+
+@sprite("characters/villager")
+def villager():
+    return skin_frames(2001, VILLAGER, "bdy hed hrs arm", STROLLING)
+
+
+@sprite("characters/zombie")
+def zombie():
+    yield from skin_frames(1001, ZOMBIE, "bdy hed arm", WORKING)
+    amulet = pixel_map(".c. cwU .U.").padded().outline()
+    yield "1001_stn_static_down", Canvas(figure.SIZE).paste(amulet, 29, 42)
+
+
+@sprite("characters/wisp")
+def wisp():
+    for frame, sway in enumerate((0, 2, 3, 1, -2, -2)):
+        bob = (0, 0, 1, 2, 2, 1)[frame]
+        flame = circle(12, 19, 7) | polygon((6, 16), (10 - sway / 2, 9), (12 + sway, 3), (15 - sway / 2, 10), (18, 16))
+        spirit = Canvas(24, 30).fill(flame, "c").fill(circle(11.5, 19, 5) | line((11, 16), (11, 11), width=3), "w")
+        spirit.fill(rect(9, 18, 1, 3).with_mirror(12) | rect(11, 22, 2, 1), "n").outline("U")
+        spirit.fill(rect(3 + frame % 2 * 16, 12 - frame * 2, 1, 1), "c")
+        yield f"wisp_{frame + 1:02}", Canvas(24, 30).paste(spirit, 0, bob)
+
+
+@sprite("characters/portraits")
+def portraits():
+    for name, look in (("hero", PLAYER), ("villager", VILLAGER), ("zombie", ZOMBIE)):
+        yield f"portrait_icon_{name}", standing(look).cropped(16, 17, 32, 32)
+    yield "portrait_icon_wisp", Canvas(32).centre(next(wisp())[1])
