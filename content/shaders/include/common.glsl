@@ -14,13 +14,16 @@ uniform sampler2D _MainTex;
 
 layout(location = 0) in vec3 inPosition;
 layout(location = 1) in vec3 inNormal;
-layout(location = 2) in vec4 inColor;
+layout(location = 2) in vec4 inVertexColor;
 layout(location = 3) in vec4 inTangent;
 layout(location = 4) in vec4 inModelRow0;
 layout(location = 5) in vec4 inModelRow1;
 layout(location = 6) in vec4 inModelRow2;
 layout(location = 7) in vec4 inUv0;
 layout(location = 8) in vec4 inUv1;  // further sets follow at locations 9 to 14
+layout(location = 15) in vec4 inTint;
+
+#define inColor (inVertexColor * inTint)
 
 // Sprites, lines and particles arrive in world space, with the identity as their model matrix.
 vec3 ToWorld(vec4 local) {

@@ -11,15 +11,15 @@ uniform vec3 _BackDirection;
 uniform vec3 _BackColor;
 
 uniform mat4 _ShadowMatrix;
-uniform vec3 _ShadowParameters;  // strength, blur radius in map space, offset along the normal in world units
+uniform vec2 _ShadowParameters;  // strength, blur radius in map space
 uniform sampler2DShadow _ShadowMap;
 
 uniform int _PointLightCount;
 uniform vec4 _PointLightPositions[MAX_POINT_LIGHTS];  // w is 1 / range squared
 uniform vec4 _PointLightColors[MAX_POINT_LIGHTS];
 
-vec3 ShadowCoordinate(vec3 position, vec3 normal) {
-    return (_ShadowMatrix * vec4(position + normal * _ShadowParameters.z, 1.0)).xyz;
+vec3 ShadowCoordinate(vec3 position) {
+    return (_ShadowMatrix * vec4(position, 1.0)).xyz;
 }
 
 #ifdef FRAGMENT

@@ -32,7 +32,7 @@ void main() {
     surfaceColor = surface.color;
     surfacePosition = surface.position;
     surfaceNormal = surface.normal;
-    surfaceShadow = ShadowCoordinate(surface.position, surface.normal);
+    surfaceShadow = ShadowCoordinate(surface.position);
     gl_Position = ToClip(surface.position);
 }
 #else

@@ -3,6 +3,8 @@
 
 #include "fullscreen.glsl"
 
+#pragma blend additive
+
 uniform vec2 _Reach;        // the radius in texture space
 uniform float _DepthScale;  // turns a depth difference into radii
 uniform int _PairCount;

@@ -70,6 +70,9 @@ namespace Graphics {
 // The main loop's call: clears the screen and lets every enabled camera draw, in the order of their `depth`.
 void DrawCameras();
 
+// The main loop's call just before the window closes.
+void Shutdown();
+
 // Draws the batches in order, over what the target shows.
 void DrawScreen(std::span<const ScreenVertex> vertices, std::span<const uint32_t> indices,
                 std::span<const ScreenBatch> batches, const Ref<RenderTexture>& target = {});

@@ -31,11 +31,10 @@ public:
     // Whether the material holds the value or its shader declares it.
     bool HasProperty(ShaderProperty name) const;
 
-protected:
-    void OnEnable() override;
-
 private:
     REFLECTED(Material);
+
+    void TakeAuthoredValues();
 
     Ref<Shader> shader;
 

@@ -64,7 +64,7 @@ public:
     void Construct(MeshData content);
     void Construct(const MeshShape& shape);
 
-    // Empty after `DropCpuCopy`.
+    // Not to be relied on after `DropCpuCopy`.
     const MeshData& Data() const { return data; }
     // Recomputes the bounds. Throws ArgumentException for a list of the wrong length or an index out of range.
     void SetData(MeshData content);
@@ -83,11 +83,10 @@ public:
     // For the renderer: the mesh on the device, brought up to date.
     gl::MeshBuffers& OnDevice();
 
-protected:
-    void OnEnable() override;
-
 private:
     REFLECTED(Mesh);
+
+    void BuildShapes();
 
     List<MeshShape> shapes;
     MeshData data;

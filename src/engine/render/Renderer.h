@@ -21,7 +21,8 @@ public:
 // Something that cameras draw while it is enabled. Fields are read at each draw, so they may be set freely.
 class Renderer : public Behaviour {
 public:
-    // Shared, one for each slot. Where there is none, a default that suits the kind of renderer is used.
+    // Shared, one for each slot; the last serves any further slots. Where there is none, a default that suits the kind
+    // of renderer is used.
     List<Ref<Material>> materials;
     ShadowCastingMode shadowCasting = ShadowCastingMode::Off;
     bool receiveShadows = true;
@@ -34,7 +35,7 @@ public:
 
     // These concern the first slot.
     Ref<Material> SharedMaterial() const;
-    void SetSharedMaterial(Ref<Material> material);
+    void SetSharedMaterial(Ref<Material> value);
     // Replaces the shared material by a copy that is this renderer's alone, once, and gives that.
     Ref<Material> OwnMaterial();
 
@@ -52,6 +53,7 @@ public:
     static std::span<Renderer* const> AllEnabled();
     // Tells the listeners of those that came into view or left it since the last call.
     static void UpdateVisibility();
+    bool IsOnLayers(int layerMask) const { return layerMask >> Host().Layer() & 1; }
     void MarkSeen() { seen = true; }
     Ref<Material> MaterialOf(int slot) const;
     const ShaderValues& ValuesOf(int slot) const;
@@ -66,13 +68,14 @@ protected:
 private:
     REFLECTED(Renderer);
 
+    void AdoptSingleMaterial();
     void Unregister();
     void SetVisible(bool value);
 
     Ref<Material> material;  // content's short form of a list of one
     Weak<Material> ownMaterial;
     MaterialPropertyBlock block;
-    std::vector<MaterialPropertyBlock> slotBlocks;
+    std::map<int, MaterialPropertyBlock> slotBlocks;
     int placeInList = -1;
     bool seen = false;
     bool visible = false;

@@ -45,6 +45,8 @@ public:
 
     // By bare file name or by the name that the file's `#pragma name` gives. None if there is no such shader.
     static Ref<Shader> Find(std::string_view name);
+    // Stands in for a shader that does not exist, in magenta.
+    static Ref<Shader> Missing();
     // The values and keywords that every shader sees.
     static ShaderValues& Globals();
 
@@ -58,6 +60,9 @@ public:
 
 private:
     REFLECTED(Shader);
+    friend class ShaderParser;
+
+    std::unique_ptr<gl::Program> Compile(uint32_t keywordMask) const;
 
     std::string source;
     std::vector<std::string> sourceFiles;  // by the numbers in the compiler's messages

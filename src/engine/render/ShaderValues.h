@@ -21,8 +21,9 @@ private:
     int id;
 };
 
-// Named values and keywords for shaders. A draw takes each from the renderer's block, else from the material, else from
-// `Shader::Globals()`, else from the uniform's initialiser. Reading what was never set gives zero.
+// Named values and keywords for shaders. A draw takes each value from the renderer's block, else from the material,
+// else from `Shader::Globals()`, else from the uniform's initialiser; a keyword is on when any of them enables it.
+// Reading what was never set gives zero.
 class ShaderValues {
 public:
     // Numbers, colours and keywords are kept as vectors; arrays and matrices as rows of them.

@@ -80,6 +80,8 @@ public:
     bool animateSprites = false;  // plays them over each life in place of picking one
     ParticleFacing facing = ParticleFacing::Camera;
 
+    ParticleSystem() { receiveShadows = false; }
+
     // A system that is playing goes on; one that has stopped begins a new cycle.
     void Play(WithChildren children = WithChildren::Yes);
     void Pause(WithChildren children = WithChildren::Yes);
@@ -117,24 +119,27 @@ private:
         Color color;
         float age = 0;
         float lifetime = 1;
-        Vector3 rolls;
+        Vector3 rolls;       // choose within the ranges of its motion
+        float lookRoll = 0;  // and of its sprite and colour
 
         float Progress() const { return age / lifetime; }
     };
 
     List<Ref<ParticleSystem>> Family(WithChildren children) const;
     void BeginCycle();
-    void Step(float seconds);
     void RunEmitter(float seconds);
     void EmitBetween(float from, float to);
+    float CycleProgress() const;
     Particle NewParticle();
     void MoveParticles(float seconds);
     Matrix4 SimulationToWorld() const;
     Sprite* SpriteOf(const Particle& particle) const;
+    Vector2 SizeOf(const Particle& particle) const;
 
     std::vector<Particle> particles;
-    RandomGenerator random;  // its own, so that effects never shift the game's rolls
-    float cycleTime = 0;     // negative during the start delay
+    // Its own, so that effects never shift the game's rolls.
+    RandomGenerator random{static_cast<uint64_t>(InstanceId())};
+    float cycleTime = 0;  // negative during the start delay
     float owedParticles = 0;
     bool playing = false;
     bool emitting = false;

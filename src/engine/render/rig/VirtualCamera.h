@@ -77,7 +77,6 @@ private:
 
     CameraState state;
     bool previousStateIsValid = false;
-    uint64_t queueTicket = 0;
 };
 
 // While enabled, gives the camera beside it the pose and lens of the top virtual camera, after every other

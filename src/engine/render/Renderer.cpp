@@ -1,0 +1,111 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+namespace {
+
+// Never destroyed, since a renderer that a static holds may be freed later than this would be.
+std::vector<Renderer*>& EnabledRenderers() {
+    static auto& renderers = *new std::vector<Renderer*>();
+    return renderers;
+}
+
+}  // namespace
+
+REFLECT_ENUM(ShadowCastingMode);
+
+REFLECT(Renderer, Behaviour) {
+    FIELD(material);
+    FIELD(materials);
+    FIELD(shadowCasting);
+    FIELD(receiveShadows);
+    FIELD(sortingOrder);
+    FIELD(forceRenderingOff);
+    AFTER_LOAD(AdoptSingleMaterial);
+    AFTER_FIELD_SET(AdoptSingleMaterial);
+}
+
+Renderer::~Renderer() { Unregister(); }
+
+void Renderer::AdoptSingleMaterial() {
+    if (material) SetSharedMaterial(std::exchange(material, nullptr));
+}
+
+Ref<Material> Renderer::SharedMaterial() const { return MaterialOf(0); }
+
+void Renderer::SetSharedMaterial(Ref<Material> value) {
+    if (materials.IsEmpty()) materials.Resize(1);
+    materials[0] = std::move(value);
+}
+
+Ref<Material> Renderer::OwnMaterial() {
+    if (SharedMaterial() != ownMaterial) {
+        SetSharedMaterial(SharedMaterial()->Copy());
+        ownMaterial = materials[0];
+    }
+    return ownMaterial;
+}
+
+Ref<Material> Renderer::MaterialOf(int slot) const {
+    if (materials.IsEmpty()) return DefaultMaterial();
+    const Ref<Material>& chosen = materials[std::min(slot, materials.Count() - 1)];
+    return chosen ? chosen : DefaultMaterial();
+}
+
+Ref<Material> Renderer::DefaultMaterial() const { return Material::Unlit(); }
+
+MaterialPropertyBlock& Renderer::PropertyBlock(int slot) {
+    if (slot < 0) throw ArgumentOutOfRangeException(Format("No renderer has slot {0}", slot));
+    return slotBlocks[slot];
+}
+
+const ShaderValues& Renderer::ValuesOf(int slot) const {
+    const auto own = slotBlocks.find(slot);
+    return own != slotBlocks.end() && !own->second.IsEmpty() ? own->second : block;
+}
+
+std::span<Renderer* const> Renderer::AllEnabled() { return EnabledRenderers(); }
+
+void Renderer::OnEnable() {
+    placeInList = static_cast<int>(EnabledRenderers().size());
+    EnabledRenderers().push_back(this);
+}
+
+void Renderer::OnDisable() {
+    Unregister();
+    seen = false;
+    SetVisible(false);
+}
+
+void Renderer::Unregister() {
+    if (placeInList < 0) return;
+    std::vector<Renderer*>& renderers = EnabledRenderers();
+    renderers[placeInList] = renderers.back();
+    renderers[placeInList]->placeInList = placeInList;
+    renderers.pop_back();
+    placeInList = -1;
+}
+
+void Renderer::UpdateVisibility() {
+    // Listeners may enable and disable renderers, so they are told only after the walk.
+    std::vector<std::pair<Ref<Renderer>, bool>> changes;
+    for (Renderer* renderer : EnabledRenderers()) {
+        if (renderer->seen != renderer->visible) changes.emplace_back(renderer, renderer->seen);
+        renderer->seen = false;
+    }
+    for (const auto& [renderer, nowVisible] : changes) {
+        if (renderer && renderer->IsActiveAndEnabled()) renderer->SetVisible(nowVisible);
+    }
+}
+
+void Renderer::SetVisible(bool value) {
+    if (std::exchange(visible, value) == value) return;
+    const auto tell = [value](IVisibilityListener& listener) {
+        value ? listener.OnBecameVisible() : listener.OnBecameInvisible();
+    };
+    Host().Notify<IVisibilityListener>(tell, Inactive::Include);
+}
+
+}  // namespace engine

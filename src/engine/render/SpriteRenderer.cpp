@@ -1,0 +1,129 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/pipeline/DrawList.h"
+
+namespace engine {
+namespace {
+
+// Sprites are moved towards the camera by amounts far below a pixel's depth, so that none shares a plane with another
+// surface: off the ground or wall, then by sorting order, then from left to right.
+constexpr float GROUND_LIFT = 0.002f;
+constexpr float UPRIGHT_LIFT = 0.005f;
+constexpr float LIFT_PER_ORDER = 0.001f;
+constexpr float LIFT_PER_UNIT_ACROSS = 0.0002f;
+
+// A sprite's rectangle in the world.
+struct Sheet {
+    Vector3 corner;
+    Vector3 across;
+    Vector3 up;
+};
+
+// The direction from which sprites are meant to be seen.
+Vector3 TowardsViewer() {
+    static float knownPitch = 0;
+    static Vector3 direction = Vector3::BACK;
+    if (knownPitch != RenderSettings::spritePitch) {
+        knownPitch = RenderSettings::spritePitch;
+        direction = Quaternion::Euler(knownPitch, 0, 0) * Vector3::BACK;
+    }
+    return direction;
+}
+
+Sheet Span(const SpriteRenderer& renderer, Vector3 origin, Vector3 right, Vector3 up) {
+    const Rect rect = renderer.sprite->LocalRect();
+    if (renderer.flipX) right = -right;
+    if (renderer.flipY) up = -up;
+    return {origin + right * rect.x + up * rect.y, right * rect.width, up * rect.height};
+}
+
+Sheet FixedSheet(const SpriteRenderer& renderer, const Matrix4& localToWorld) {
+    Vector3 up = localToWorld.columns[1].XYZ();
+    if (renderer.pose == SpritePose::Upright) up /= -TowardsViewer().z;
+    if (renderer.pose == SpritePose::Ground) up = localToWorld.columns[2].XYZ() / TowardsViewer().y;
+    return Span(renderer, localToWorld.Position(), localToWorld.columns[0].XYZ(), up);
+}
+
+Sheet BillboardSheet(const SpriteRenderer& renderer, const Transform& transform, const View& view) {
+    const Vector3 scale = transform.WorldScale();
+    return Span(renderer, transform.Position(), view.right * scale.x, view.up * scale.y);
+}
+
+// How far the sheet has to slide within its own plane to put its corner between pixels.
+Vector3 SnapToPixels(const Sheet& sheet, const View& view) {
+    constexpr float LEAST_PIXELS = 0.01f;
+    const auto onScreen = [&view](Vector3 edge) {
+        return Vector2(Vector3::Dot(edge, view.right), Vector3::Dot(edge, view.up)) * view.pixelsPerUnit;
+    };
+    const Vector2 across = onScreen(sheet.across);
+    const Vector2 up = onScreen(sheet.up);
+    const bool isTurned = Math::Abs(across.y) > LEAST_PIXELS || Math::Abs(up.x) > LEAST_PIXELS;
+    if (!view.orthographic || isTurned || Math::Abs(across.x) < 1 || Math::Abs(up.y) < 1) return Vector3::ZERO;
+
+    // Not at the half, where the layers of one figure could round apart.
+    const Vector2 pixel = view.PixelOf(sheet.corner);
+    const Vector2 shift = Vector2(Math::Floor(pixel.x + 0.53f), Math::Floor(pixel.y + 0.53f)) - pixel;
+    return sheet.across * (shift.x / across.x) + sheet.up * (shift.y / up.y);
+}
+
+float LiftOf(const SpriteRenderer& renderer, Vector3 origin, const View& view) {
+    if (renderer.pose == SpritePose::Ground) return GROUND_LIFT;
+    const float across = Vector3::Dot(origin - view.position, view.right);
+    return UPRIGHT_LIFT + renderer.sortingOrder * LIFT_PER_ORDER + across * LIFT_PER_UNIT_ACROSS;
+}
+
+Layering LayeringOf(const SpriteRenderer& renderer) {
+    if (renderer.pose == SpritePose::Ground) return Layering::Decal;
+    return renderer.sprite->IsTranslucent() || renderer.color.a < 1 ? Layering::Translucent : Layering::AsMaterial;
+}
+
+Vector3 Absolute(Vector3 vector) { return {std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)}; }
+
+}  // namespace
+
+REFLECT_ENUM(SpritePose);
+
+REFLECT(SpriteRenderer, Renderer) {
+    FIELD(sprite);
+    FIELD(color);
+    FIELD(pose);
+    FIELD(flipX);
+    FIELD(flipY);
+}
+
+Ref<Material> SpriteRenderer::DefaultMaterial() const { return Material::LitSprite(); }
+
+Bounds SpriteRenderer::GetBounds() const {
+    const Matrix4& localToWorld = GetTransform()->LocalToWorld();
+    const Vector3 origin = localToWorld.Position();
+    if (!sprite) return {origin, Vector3::ZERO};
+
+    const Sheet sheet = FixedSheet(*this, localToWorld);
+    const Vector3 diagonal = sheet.across + sheet.up;
+    const Vector3 middle = sheet.corner + diagonal / 2;
+    if (pose != SpritePose::Billboard) return {middle, Absolute(sheet.across) + Absolute(sheet.up)};
+    return {origin, Vector3::ONE * (2 * Vector3::Distance(middle, origin) + diagonal.Magnitude())};
+}
+
+void SpriteRenderer::Submit(DrawList& list) {
+    if (!sprite || color.a <= 0) return;
+    const View& view = list.GetView();
+    const Transform& transform = *GetTransform();
+    const Matrix4& localToWorld = transform.LocalToWorld();
+    const Vector3 origin = localToWorld.Position();
+
+    Sheet sheet =
+        pose == SpritePose::Billboard ? BillboardSheet(*this, transform, view) : FixedSheet(*this, localToWorld);
+    sheet.corner += SnapToPixels(sheet, view) - view.forward * LiftOf(*this, origin, view);
+    // A standing figure is lit as the round thing it shows, not as a wall.
+    const Vector3 normal = pose == SpritePose::Ground ? Vector3::UP : TowardsViewer();
+
+    list.BeginQuads(this, sprite->GetTexture().Get(), origin, LayeringOf(*this));
+    list.AddQuad(MakeQuad(sheet.corner, sheet.across, sheet.up, normal, sprite->UvRect(), color));
+}
+
+}  // namespace engine

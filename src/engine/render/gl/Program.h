@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/render/ShaderValues.h"
+#include "engine/render/gl/Objects.h"
+
+namespace engine::gl {
+
+// The places where a draw looks for a value, in order. Unused ones are null.
+struct ValueStack {
+    std::array<const ShaderValues*, 5> layers{};
+
+    const ShaderValues::Value* Find(ShaderProperty name) const;
+    bool IsKeywordEnabled(ShaderProperty keyword) const;
+};
+
+class Program : public Resource {
+public:
+    // The source holds both stages. Throws FormatException with the compiler's message.
+    Program(std::string_view defines, std::string_view source);
+    ~Program();
+
+    // Draws any geometry plain magenta.
+    static std::unique_ptr<Program> ErrorMarker();
+
+    void Use(const ValueStack& values);
+
+private:
+    struct Uniform {
+        ShaderProperty name;
+        GLint location;
+        GLenum type;
+        std::vector<Vector4> initial;
+        std::vector<Vector4> current;
+    };
+
+    struct Sampler {
+        ShaderProperty name;
+        GLint texelSizeLocation;
+    };
+
+    void Link(std::string_view defines, std::string_view source);
+    void FindUniforms();
+    void AddSampler(const std::string& name, GLint location);
+    void AddUniform(const std::string& name, GLint location, GLenum type, int arrayLength);
+    void BindTextures(const ValueStack& values);
+    static void Send(Uniform& uniform, std::span<const Vector4> rows);
+
+    GLuint id = 0;
+    std::vector<Uniform> uniforms;
+    std::vector<Sampler> samplers;  // by texture unit
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,83 @@
+#include "engine/render/pipeline/CameraPipeline.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/pipeline/DebugLines.h"
+
+namespace engine {
+
+void CameraPipeline::DrawScene(const Camera& camera) {
+    const Ref<RenderTexture> sceneTarget = postChain.Prepare(camera);
+    DrawInto(sceneTarget, camera);
+    if (camera.publishDepth && sceneTarget) {
+        Shader::Globals().SetTexture("_CameraDepthTexture", sceneTarget->DepthTexture());
+    }
+}
+
+void CameraPipeline::FinishPicture(const Camera& camera) { postChain.Run(camera, list.GetView()); }
+
+void CameraPipeline::DrawInto(const Ref<RenderTexture>& target, const Camera& camera) {
+    const View view(camera);
+    const std::array<Plane, 6> frustum = FrustumPlanesOf(view.viewProjection);
+    FindCandidates(camera.cullingMask, frustum);
+
+    const SceneLights lights(view, frustum);
+    const Light* sun = lights.ShadowingSun();
+    const auto heights = sun ? ReceiverHeights() : std::nullopt;
+    if (heights) shadowMap.Fit(*sun, view, heights->first, heights->second);
+
+    list.Begin(view);
+    SubmitCandidates(heights.has_value());
+    if (camera.cullingMask & 1) DebugLines::Submit(list);
+
+    ShaderValues passValues;
+    lights.Describe(passValues);
+    if (heights) shadowMap.Draw(*sun, list, passValues);
+
+    gl::DescribeView(passValues, view.viewProjection, gl::BindTarget(target));
+    passValues.SetVector("_CameraPosition", Vector4(view.position));
+    passValues.SetVector("_CameraForward", Vector4(view.forward));
+    if (camera.clear == CameraClear::SolidColor) gl::ClearTarget(camera.backgroundColor);
+    if (camera.clear == CameraClear::DepthOnly) gl::ClearTarget({});
+    list.DrawPicture(passValues);
+}
+
+void CameraPipeline::FindCandidates(int layerMask, std::span<const Plane> frustum) {
+    candidates.clear();
+    for (Renderer* renderer : Renderer::AllEnabled()) {
+        if (renderer->forceRenderingOff || !renderer->IsOnLayers(layerMask)) continue;
+        const Bounds bounds = renderer->GetBounds();
+        const bool inView =
+            renderer->shadowCasting != ShadowCastingMode::ShadowsOnly && bounds.IntersectsPlanes(frustum);
+        if (inView || renderer->shadowCasting != ShadowCastingMode::Off)
+            candidates.push_back({renderer, bounds, inView});
+    }
+}
+
+std::optional<std::pair<float, float>> CameraPipeline::ReceiverHeights() const {
+    float lowest = Math::INFINITE;
+    float highest = -Math::INFINITE;
+    for (const Candidate& candidate : candidates) {
+        if (!candidate.inView || !candidate.renderer->receiveShadows) continue;
+        lowest = std::min(lowest, candidate.bounds.Min().y);
+        highest = std::max(highest, candidate.bounds.Max().y);
+    }
+    if (lowest > highest) return std::nullopt;
+    return std::pair(lowest, highest);
+}
+
+void CameraPipeline::SubmitCandidates(bool withShadows) {
+    for (const auto& [renderer, bounds, inView] : candidates) {
+        const bool casts =
+            withShadows && renderer->shadowCasting != ShadowCastingMode::Off && shadowMap.IsTouchedBy(bounds);
+        if (!inView && !casts) continue;
+        list.SetPasses({inView, casts});
+        renderer->MarkSeen();
+        renderer->Submit(list);
+        gl::Stats().visibleRenderers += inView;
+    }
+    list.SetPasses({});
+}
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+#include "engine/render/pipeline/Lighting.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+namespace {
+
+constexpr int MAX_POINT_LIGHTS = 16;  // as in lighting.glsl
+constexpr float CASTER_REACH = 30;    // how far towards the sun casters are looked for
+
+Vector3 PositionOf(const Light& light) { return light.GetTransform()->Position(); }
+
+Color Radiance(const Light& light) { return light.color * light.intensity; }
+
+bool IsMoreOfASun(const Light* a, const Light* b) {
+    const auto rank = [](const Light& light) {
+        return std::pair(light.shadows != LightShadows::None, Radiance(light).Grayscale());
+    };
+    return rank(*a) > rank(*b);
+}
+
+bool Reaches(const Light& light, std::span<const Plane> frustum) {
+    const auto isNear = [&](const Plane& plane) { return plane.GetDistanceToPoint(PositionOf(light)) > -light.range; };
+    return light.range > 0 && light.intensity > 0 && std::ranges::all_of(frustum, isNear);
+}
+
+void DescribeDirectional(ShaderValues& values, const Light* light, ShaderProperty direction, ShaderProperty color) {
+    values.SetVector(direction, Vector4(light ? -light->GetTransform()->Forward() : Vector3::UP));
+    values.SetColor(color, light ? Radiance(*light) : Color::BLACK);
+}
+
+int ShadowMapSide() {
+    switch (RenderSettings::shadowResolution) {
+        case ShadowResolution::Low: return 512;
+        case ShadowResolution::Medium: return 768;
+        case ShadowResolution::High: break;
+        case ShadowResolution::VeryHigh: return 2048;
+    }
+    return 1024;
+}
+
+// Where the four long edges of the view pass the two heights.
+std::vector<Vector3> CornersBetween(const View& view, float lowest, float highest) {
+    const Matrix4 clipToWorld = view.viewProjection.Inverse();
+    std::vector<Vector3> corners;
+    for (const Vector2 corner : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, 1), Vector2(1, -1)}) {
+        const Vector3 near = clipToWorld.MultiplyPoint(Vector3(corner, -1));
+        const Vector3 edge = Vector3::ClampMagnitude(clipToWorld.MultiplyPoint(Vector3(corner, 1)) - near,
+                                                     RenderSettings::shadowDistance);
+        const bool isLevel = Math::Abs(edge.y) < Math::VECTOR_TOLERANCE;
+        corners.push_back(near + edge * (isLevel ? 0 : Math::Clamp01((highest - near.y) / edge.y)));
+        corners.push_back(near + edge * (isLevel ? 1 : Math::Clamp01((lowest - near.y) / edge.y)));
+    }
+    return corners;
+}
+
+}  // namespace
+
+SceneLights::SceneLights(const View& view, std::span<const Plane> frustum) {
+    for (const Weak<Light>& light : Light::AllEnabled().Items()) {
+        if (!light) continue;
+        if (light->type == LightType::Directional) {
+            directional.push_back(light.Get());
+        } else if (Reaches(*light, frustum)) {
+            points.push_back(light.Get());
+        }
+    }
+    std::ranges::stable_sort(directional, IsMoreOfASun);
+    std::ranges::stable_sort(points, {}, [&view](const Light* light) {
+        return Vector3::ProjectOnPlane(PositionOf(*light) - view.position, view.forward).Magnitude() - light->range;
+    });
+    const size_t room = Math::Clamp(RenderSettings::pixelLightCount, 0, MAX_POINT_LIGHTS);
+    points.resize(std::min(points.size(), room));
+}
+
+const Light* SceneLights::ShadowingSun() const {
+    if (directional.empty() || RenderSettings::shadowQuality == ShadowQuality::Disable) return nullptr;
+    const Light* sun = directional.front();
+    return sun->shadows != LightShadows::None && sun->shadowStrength > 0 && sun->intensity > 0 ? sun : nullptr;
+}
+
+void SceneLights::Describe(ShaderValues& passValues) const {
+    passValues.SetColor("_AmbientColor", RenderSettings::ambientLight);
+    DescribeDirectional(passValues, directional.empty() ? nullptr : directional[0], "_SunDirection", "_SunColor");
+    DescribeDirectional(passValues, directional.size() < 2 ? nullptr : directional[1], "_BackDirection", "_BackColor");
+
+    std::vector<Vector4> positions;
+    std::vector<Vector4> colors;
+    for (const Light* light : points) {
+        positions.emplace_back(PositionOf(*light), 1 / (light->range * light->range));
+        colors.push_back(Radiance(*light).ToVector4());
+    }
+    passValues.SetKeyword("POINT_LIGHTS", !points.empty());
+    passValues.SetFloat("_PointLightCount", points.size());
+    passValues.SetVectorArray("_PointLightPositions", std::move(positions));
+    passValues.SetVectorArray("_PointLightColors", std::move(colors));
+}
+
+void ShadowMap::Fit(const Light& sun, const View& view, float lowest, float highest) {
+    const Matrix4 worldToLight = Matrix4::Rotate(sun.GetTransform()->Rotation().Inverse());
+    const std::vector<Vector3> corners = CornersBetween(view, lowest, highest);
+    Bounds seen(worldToLight.MultiplyPoint3x4(corners.front()), Vector3::ZERO);
+    for (const Vector3 corner : corners) seen.Encapsulate(worldToLight.MultiplyPoint3x4(corner));
+    Resize(seen.Size().XY());
+
+    // Moving by whole texels keeps the edges of shadows still while the camera travels.
+    const Vector2 texel = area / texture->Size().ToVector2();
+    const Vector2 middle = Vector2Int::RoundToInt(seen.center.XY() / texel).ToVector2() * texel;
+    const Rect window = Rect::FromCenter(middle, area);
+    const Matrix4 projection = Matrix4::Ortho(window.XMin(), window.XMax(), window.YMin(), window.YMax(),
+                                              seen.Min().z - CASTER_REACH, seen.Max().z + 1);
+    viewProjection = projection * worldToLight;
+    frustum = FrustumPlanesOf(viewProjection);
+    floorHeight = lowest;
+}
+
+// Any change of the area makes shadows twitch, so it changes seldom and with room to spare.
+void ShadowMap::Resize(Vector2 needed) {
+    for (int axis = 0; axis < 2; ++axis) {
+        const float least = needed[axis] + 0.2f;
+        if (area[axis] < least || area[axis] > least * 1.5f + 1) area[axis] = Math::Ceil(least * 1.1f);
+    }
+    const int side = ShadowMapSide();
+    if (!texture || texture->Width() != side) {
+        texture = New<RenderTexture>(side, side, DepthBuffer::Yes, TargetFormat::DepthOnly);
+    }
+}
+
+bool ShadowMap::IsTouchedBy(const Bounds& bounds) const {
+    // Flat ground shades nothing, and would cost a whole map of pixels.
+    return bounds.Max().y > floorHeight + 0.02f && bounds.IntersectsPlanes(frustum);
+}
+
+void ShadowMap::Draw(const Light& sun, DrawList& list, ShaderValues& passValues) {
+    const bool soft = sun.shadows == LightShadows::Soft && RenderSettings::shadowQuality == ShadowQuality::All;
+    const float blur = soft ? std::max(sun.shadowSoftness, 0.0f) / 2 : 0;
+    texture->filterMode = soft ? FilterMode::Bilinear : FilterMode::Point;
+
+    ShaderValues casterValues;
+    casterValues.SetKeyword("SHADOW_PASS", true);
+    gl::DescribeView(casterValues, viewProjection, gl::BindTarget(texture));
+    gl::ClearTarget({});
+    gl::SetDepthBias((soft ? 2 : 1.2f) + blur * 1.4f);
+    list.DrawShadowCasters(casterValues);
+    gl::SetDepthBias();
+
+    const Matrix4 clipToTexture = Matrix4::Translate(Vector3::ONE / 2) * Matrix4::Scale(Vector3::ONE / 2);
+    passValues.SetKeyword("SUN_SHADOWS", true);
+    passValues.SetKeyword("SOFT_SHADOWS", blur > 0);
+    passValues.SetTexture("_ShadowMap", texture);
+    passValues.SetMatrix("_ShadowMatrix", clipToTexture * viewProjection);
+    passValues.SetVector("_ShadowParameters", {Math::Clamp01(sun.shadowStrength), blur / texture->Width(), 0, 0});
+}
+
+}  // namespace engine

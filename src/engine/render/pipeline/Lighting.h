@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/pipeline/DrawList.h"
+
+namespace engine {
+
+class Light;
+
+// The enabled lights that count for one view.
+class SceneLights {
+public:
+    SceneLights(const View& view, std::span<const Plane> frustum);
+
+    // Null when no light casts shadows.
+    const Light* ShadowingSun() const;
+    // Sets what lighting.glsl needs, apart from shadows.
+    void Describe(ShaderValues& passValues) const;
+
+private:
+    std::vector<const Light*> directional;  // the sun first
+    std::vector<const Light*> points;
+};
+
+// The sun's depth picture of what a camera sees.
+class ShadowMap {
+public:
+    // Covers the part of the view between two heights.
+    void Fit(const Light& sun, const View& view, float lowest, float highest);
+    // Whether something with these bounds can throw a shadow there.
+    bool IsTouchedBy(const Bounds& bounds) const;
+    // Draws the list's casters, and tells the camera's pass where to find the result.
+    void Draw(const Light& sun, DrawList& list, ShaderValues& passValues);
+
+private:
+    void Resize(Vector2 needed);
+
+    Ref<RenderTexture> texture;
+    Vector2 area;  // world units, across the light
+    Matrix4 viewProjection;
+    std::array<Plane, 6> frustum;
+    float floorHeight = 0;
+};
+
+}  // namespace engine
