@@ -110,7 +110,7 @@ GpuInfo Gpu() {
     if (!Window::IsOpen()) return {};
     GpuInfo gpu{DeviceText(GL_RENDERER), DeviceText(GL_VENDOR), DeviceText(GL_VERSION)};
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &gpu.maxTextureSize);
-    gpu.isSoftware = ContainsIgnoreCase(gpu.name, "llvmpipe") || ContainsIgnoreCase(gpu.name, "soft");
+    gpu.isSoftware = Strings::ContainsIgnoreCase(gpu.name, "llvmpipe") || Strings::ContainsIgnoreCase(gpu.name, "soft");
     return gpu;
 }
 

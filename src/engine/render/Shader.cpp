@@ -13,7 +13,7 @@ constexpr std::string_view SHADER_FOLDER = "shaders";
 constexpr size_t MAX_KEYWORDS = 32;
 
 List<std::string> WordsOf(std::string_view line) {
-    return SplitAny(line.substr(0, line.find("//")), " \t;=[", EmptyParts::Remove);
+    return Strings::SplitAny(line.substr(0, line.find("//")), " \t;=[", Strings::EmptyParts::Skip);
 }
 
 std::string TextOf(const std::string& assetId) {
@@ -52,7 +52,7 @@ public:
         shader.source += Format("#line 1 {0}\n", fileNumber);
 
         int lineNumber = 0;
-        for (const std::string& line : SplitLines(text)) {
+        for (const std::string& line : Strings::SplitLines(text)) {
             ++lineNumber;
             try {
                 if (!TakeDirective(WordsOf(line))) {
@@ -71,7 +71,7 @@ private:
     bool TakeDirective(const List<std::string>& words) {
         const std::string first = words.FirstOrDefault();
         if (first == "#include") {
-            const std::string fileName = Trim(words[1], "\"");
+            const std::string fileName = Strings::Trim(words[1], "\"");
             AddFile(fileName, IncludedText(fileName));
         } else if (first == "#pragma") {
             TakePragma(words[1], words.GetRange(2, words.Count() - 2));
@@ -86,7 +86,7 @@ private:
         if (name == "keywords") {
             for (const std::string& keyword : arguments) AddKeyword(keyword);
         } else if (name == "name") {
-            shader.SetName(Trim(Join(" ", arguments), "\""));
+            shader.SetName(Strings::Trim(Strings::Join(" ", arguments), "\""));
         } else if (name == "blend") {
             shader.state.blend = ParseEnum<BlendMode>(arguments[0], IGNORE_CASE);
         } else if (name == "depth") {
@@ -94,7 +94,7 @@ private:
         } else if (name == "cull") {
             shader.state.cull = ParseEnum<CullMode>(arguments[0], IGNORE_CASE);
         } else if (name == "queue") {
-            shader.state.queue = ParseInt(arguments[0]);
+            shader.state.queue = Strings::ParseInt(arguments[0]);
         } else {
             throw FormatException(Format("unknown pragma {0}", name));
         }
@@ -151,7 +151,7 @@ std::unique_ptr<gl::Program> Shader::Compile(uint32_t keywordMask) const {
         return std::make_unique<gl::Program>(defines, source);
     } catch (const FormatException& problem) {
         Log::Error("Shader [{0}] does not compile: {1}\nFiles, counted from 0: {2}", Name(), problem.what(),
-                   Join(", ", sourceFiles));
+                   Strings::Join(", ", sourceFiles));
         return gl::Program::ErrorMarker();
     }
 }

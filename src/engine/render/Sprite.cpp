@@ -161,7 +161,7 @@ void SpriteAtlas::Construct(std::string spriteFolder) {
 List<Ref<SpriteAtlas>> SpriteAtlas::All() {
     OrderedSet<std::string> folders;
     for (const AssetLocation& location : Assets::Locations<Sprite>("sprites")) {
-        const List<std::string> steps = Split(location.id, '/');
+        const List<std::string> steps = Strings::Split(location.id, '/');
         if (steps.Count() > 2) folders.Add(steps[1]);
     }
     List<Ref<SpriteAtlas>> atlases;

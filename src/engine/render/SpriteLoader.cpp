@@ -32,7 +32,7 @@ void ApplyMatchingEntries(const Document& entries, const std::string& spriteName
 SpriteSettings SettingsOf(const AssetFile& file) {
     SpriteSettings settings;
     std::string folder = Assets::ContentFolder();
-    for (const std::string& step : Split(Path::FolderOf(file.Id()), '/')) {
+    for (const std::string& step : Strings::Split(Path::FolderOf(file.Id()), '/')) {
         folder = Path::Combine(folder, step);
         ApplyMatchingEntries(SettingsOfFolder(folder), file.Name(), settings);
     }

@@ -21,7 +21,7 @@ void main() { color = vec4(1.0, 0.0, 1.0, 1.0); }
 std::string InfoLog(GLuint object, PFNGLGETSHADERINFOLOGPROC read) {
     std::array<char, 4096> text{};
     read(object, text.size(), nullptr, text.data());
-    return Trim(text.data());
+    return Strings::Trim(text.data());
 }
 
 void AttachStage(GLuint program, GLenum stage, std::string_view defines, std::string_view source) {
@@ -92,7 +92,7 @@ void Program::FindUniforms() {
         GLenum type = 0;
         glGetActiveUniform(id, index, spelling.size(), nullptr, &arrayLength, &type, spelling.data());
         const GLint location = glGetUniformLocation(id, spelling.data());
-        const std::string name = RemoveSuffix(spelling.data(), "[0]");
+        const std::string name = Strings::RemoveSuffix(spelling.data(), "[0]");
         if (type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW) {
             AddSampler(name, location);
         } else if (location >= 0 && !name.ends_with(TEXEL_SIZE_SUFFIX)) {

@@ -67,8 +67,8 @@ SceneLights::SceneLights(const View& view, std::span<const Plane> frustum) {
             points.push_back(light.Get());
         }
     }
-    std::ranges::stable_sort(directional, IsMoreOfASun);
-    std::ranges::stable_sort(points, {}, [&view](const Light* light) {
+    std::ranges::sort(directional, IsMoreOfASun);
+    std::ranges::sort(points, {}, [&view](const Light* light) {
         return Vector3::ProjectOnPlane(PositionOf(*light) - view.position, view.forward).Magnitude() - light->range;
     });
     const size_t room = Math::Clamp(RenderSettings::pixelLightCount, 0, MAX_POINT_LIGHTS);
