@@ -9,6 +9,7 @@
 #include "engine/input/SystemDevices.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoop.h"
 #include "engine/tasks/Scheduler.h"
@@ -32,6 +33,7 @@ void OpenDevices(const AppSettings& settings) {
 
 void CloseDevices() {
     Audio::Close();
+    Graphics::Shutdown();
     Window::Close();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/SceneLoop.h"
 #include "engine/tasks/Scheduler.h"
 
@@ -32,7 +33,7 @@ void FinishUpdate() {
     Audio::Update(Time::UnscaledDeltaTime());
 }
 
-void Draw() { Window::Present(); }
+void Draw() { Graphics::DrawCameras(); }
 
 void CleanUp() {
     SceneLoop::DestroyPending();
@@ -53,6 +54,7 @@ void App::RunFrame(float elapsedSeconds, Drawing drawing) {
     Guarded(FinishUpdate);
     if (drawing == Drawing::On) Guarded(Draw);
     Scheduler::Resume(WaitPhase::EndOfFrame);
+    if (drawing == Drawing::On) Guarded(Window::Present);
     CleanUp();
 }
 
