@@ -10,6 +10,7 @@ import yaml
 
 from pixelart import Canvas, pixel_map
 from pixelart.contact_sheet import contact_sheet
+from synth import Sound
 
 TOOLS = Path(__file__).resolve().parent
 CONTENT = TOOLS.parent / "content"
@@ -57,12 +58,18 @@ def write_sprites(source):
     return sprites
 
 
+def write_sounds(source):
+    for synthesise in marked_functions(source, "sound_folder"):
+        for name, sound in named_results(synthesise, Sound):
+            sound.with_peak(synthesise.peak).save(target("sounds", synthesise.sound_folder, f"{name}.ogg"))
+
+
 def clashing_names():
     """The game finds a sprite or a sound by its bare name, so no two folders may hold the same one."""
-    for kind, pattern in (("sprites", "*.png"), ("sounds", "*.[ow][ga][gv]")):
+    for kind, suffixes in (("sprites", {".png"}), ("sounds", {".ogg", ".wav"})):
         first_seen = {}
-        for path in sorted((CONTENT / kind).rglob(pattern)):
-            if first_seen.setdefault(path.stem, path) != path:
+        for path in sorted((CONTENT / kind).rglob("*")):
+            if path.suffix in suffixes and first_seen.setdefault(path.stem, path) != path:
                 yield f"{path} has the same name as {first_seen[path.stem]}"
 
 
@@ -78,7 +85,10 @@ def main():
     arguments = parse_arguments()
     sprites = {}
     for source in [path.resolve() for path in arguments.sources] or all_sources():
-        sprites |= write_sprites(source)
+        if source.parent.name == "sounds":
+            write_sounds(source)
+        else:
+            sprites |= write_sprites(source)
     if arguments.sheet:
         contact_sheet(sprites, arguments.zoom).save(arguments.sheet)
     sys.exit("\n".join(clashing_names()) or None)

@@ -163,8 +163,12 @@ def book(ramp):
 
 
 def shrouded(ramp):
-    bundle = icon().ball(line((12, 17), (26, 18), width=9) | ellipse(15, 17, 8, 7), ramp).ball(circle(6.5, 16, 5.2), ramp)
-    return finished(bundle.mark(rect(11, 0, 1, 32) | rect(18, 0, 1, 32) | rect(25, 0, 1, 32), "B"))
+    """A body sewn into a sheet, with its face and feet showing."""
+    sheet = polygon((0, -8), (-5, -8), (-7, -5), (-4, 13), (0, 13)).with_mirror(0)
+    cords = (rect(-8, 0, 16, 1.4) | rect(-8, 7, 16, 1.4)) & sheet
+    eyes = rect(1, -13, 2, 1.4).with_mirror(0)
+    return slanted((ellipse(2.5, 14, 2, 3).with_mirror(0), ramp), (sheet, LINEN), (cords, "BBBBB"),
+                   (circle(0, -12, 5.4), ramp), (eyes, "KKKKK"))
 
 
 @sprite("items")
@@ -184,8 +188,8 @@ def churchyard():
     folds = line((16, 7), (15, 23)) | line((7, 14), (11, 12), (12, 17), (9, 20)) | line((20, 10), (23, 14), (19, 17), (24, 20))
     yield "i_brain", finished(icon().ball(ellipse(16, 16, 13, 9.5).roughened(1, 3), FLESH).darken(folds))
     yield "i_flesh", finished(icon().flat(ellipse(16, 16, 13, 9).roughened(2, 8), LINEN).ball(ellipse(16, 15, 11, 7).roughened(2, 8), RED).fill(ring(12, 15, 3, 1.6), "w"))
-    yield "i_body", shrouded(LINEN)
-    yield "i_zombie", shrouded(BRIGHT_GREEN)
+    yield "i_body", shrouded("2344w")
+    yield "i_zombie", shrouded("glLLp")
     coins = icon()
     for x, y in ((11, 22), (11, 18), (11, 14), (11, 10), (21, 25), (21, 21)):
         coins.flat(ellipse(x, y + 1.5, 7.5, 3.8), "bBooa").flat(ellipse(x, y, 7.5, 3.6), "oayww")

@@ -1,0 +1,15 @@
+"""Syllables that are strung together while a character speaks."""
+
+from synth import chime, sound, voice
+
+VOICES = {"low": 115, "middle": 165, "high": 260}
+INFLECTIONS = {"a": (1, 1.06), "e": (1.12, 1.05), "i": (1.18, 1.25), "o": (1, 0.92), "u": (0.92, 0.9)}
+
+
+@sound("speech", peak=0.2)
+def mumbles():
+    for name, pitch in VOICES.items():
+        for number, (vowel, (start, end)) in enumerate(INFLECTIONS.items(), start=1):
+            yield f"mumble_{name}_{number}", voice((pitch * start, pitch * end), 0.1, vowel)
+    for number, note in enumerate(("D5", "E5", "G5", "A5", "B5"), start=1):
+        yield f"mumble_wisp_{number}", chime(note, 0.16)
