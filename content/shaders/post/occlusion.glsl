@@ -11,6 +11,7 @@ uniform int _PairCount;
 
 #ifdef FRAGMENT
 float Crease(float depth, vec2 offset) {
+    offset = sign(offset) * min(abs(offset), min(uv, 1.0 - uv));  // both neighbours stay in the picture
     vec2 around = vec2(texture(_MainTex, uv + offset).r, texture(_MainTex, uv - offset).r);
     vec2 rise = (depth - around) * _DepthScale;
     // A neighbour far in front or behind belongs to something else, which must not leave a halo.

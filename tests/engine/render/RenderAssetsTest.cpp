@@ -1,0 +1,82 @@
+#include "engine/assets/Assets.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "support/SceneTest.h"
+
+namespace engine {
+namespace {
+
+class RenderAssetsTest : public SceneTest {
+protected:
+    void WritePng(std::string_view path, const Picture& picture) {
+        const std::vector<uint8_t> bytes = picture.EncodePng();
+        WriteContent(path, std::string(bytes.begin(), bytes.end()));
+    }
+};
+
+TEST_F(RenderAssetsTest, SpritesLoadByNameWithTheSettingsOfTheirFolders) {
+    Picture jar(2, 4, Color::RED);
+    jar.pixels[0] = Color::BLUE;
+    WriteContent("catalog.yaml", "{byName: [sprites], ignore: [sprites.yaml]}");
+    WriteContent("sprites/sprites.yaml", "'*': {pixelsPerUnit: 10, pivot: [1, 1]}");
+    WriteContent("sprites/props/sprites.yaml", "{'j*': {pivot: [0, 0], border: [1, 2, 3, 4]}, jar: {pivot: [0.5, 0]}}");
+    WritePng("sprites/props/jar.png", jar);
+    WritePng("sprites/props/lid.png", jar);
+
+    const Ref<Sprite> sprite = Sprite::Find("absent", "jar");
+    EXPECT_EQ(sprite->LocalRect(), Rect(-0.1f, 0, 0.2f, 0.4f));
+    EXPECT_EQ(sprite->Border(), Vector4(1, 2, 3, 4));
+    EXPECT_EQ(Sprite::Find("lid")->Pivot(), Vector2(1, 1));
+    EXPECT_EQ(Assets::Load<Texture>("jar")->GetPicture().pixels, jar.pixels);
+    EXPECT_FALSE(Sprite::Find("absent"));
+    EXPECT_EQ(SpriteAtlas::All()[0]->SpriteNames(), (List<std::string>{"jar", "lid"}));
+}
+
+TEST_F(RenderAssetsTest, DamagedPicturesAreRefused) {
+    std::vector<uint8_t> bytes = Picture(8, 8, Color::RED).EncodePng();
+    bytes.resize(bytes.size() / 2);
+    EXPECT_THROW(Picture::DecodePng(bytes), FormatException);
+    EXPECT_THROW(Picture::DecodePng({}), FormatException);
+}
+
+TEST_F(RenderAssetsTest, PackedSpritesKeepTheirPixelsOverSeveralPages) {
+    List<Ref<Sprite>> sprites;
+    OrderedSet<Ref<Texture>> pages;
+    for (int index = 0; index < 100; ++index) {
+        sprites.Add(New<Sprite>(Picture(50 + index * 37 % 400, 20 + index * 91 % 400, Color32(index, 0, 0))));
+        pages.Add(sprites.Last()->GetTexture());
+    }
+    EXPECT_GT(pages.Count(), 1);
+    EXPECT_LE(pages.Count(), 3);
+    for (int index = 0; index < sprites.Count(); ++index) {
+        const Picture packed = sprites[index]->GetPicture();
+        EXPECT_EQ(std::ranges::count(packed.pixels, Color32(index, 0, 0)), std::ssize(packed.pixels)) << index;
+    }
+}
+
+TEST_F(RenderAssetsTest, SolidShapesFaceOutwards) {
+    for (const MeshShapeKind kind : {MeshShapeKind::Box, MeshShapeKind::Prism}) {
+        const Ref<Mesh> mesh = New<Mesh>(MeshShape{.kind = kind, .size = {2, 3, 4}});
+        EXPECT_EQ(mesh->GetBounds(), Bounds({}, {2, 3, 4}));
+        MeshData wound = mesh->Data();
+        wound.RecalculateNormals();
+        for (const int vertex : wound.Triangles()) {
+            EXPECT_EQ(wound.normals[vertex], mesh->Data().normals[vertex]);
+            EXPECT_GT(Vector3::Dot(wound.normals[vertex], wound.positions[vertex]), 0);
+        }
+    }
+    EXPECT_THROW(New<Mesh>(MeshData{.positions = {{}}, .subMeshes = {{0, 0, 1}}}), ArgumentException);
+}
+
+TEST_F(RenderAssetsTest, ClothMovesACopyOfItsMeshOnlyWhileEnabled) {
+    const Ref<SceneObject> flag = Spawn("{MeshFilter: {mesh: {shapes: [{kind: Quad, segments: [6, 1]}]}}, Cloth: {}}");
+    const Ref<MeshFilter> filter = flag->GetComponent<MeshFilter>();
+    StepFrames(5);
+    EXPECT_GT(filter->mesh->GetBounds().Size().z, 0);
+    flag->GetComponent<Cloth>()->SetEnabled(false);
+    EXPECT_EQ(filter->mesh->GetBounds().Size().z, 0);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,259 @@
+#include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "support/DrawingTest.h"
+
+namespace engine {
+namespace {
+
+constexpr Color32 RED(255, 0, 0);
+constexpr Color32 GREEN(0, 255, 0);
+constexpr Color32 BLUE(0, 0, 255);
+constexpr Color32 WHITE(255, 255, 255);
+constexpr Color32 BLACK(0, 0, 0);
+
+class WorldDrawingTest : public DrawingTest {
+protected:
+    static Ref<SpriteRenderer> Place(Picture content, Vector3 position, SpritePose pose = SpritePose::Upright) {
+        const Ref<SpriteRenderer> renderer = New<SceneObject>()->AddComponent<SpriteRenderer>();
+        renderer->sprite = New<Sprite>(std::move(content), SpriteSettings{.pivot = {0.5f, 0}});
+        renderer->pose = pose;
+        renderer->GetTransform()->SetPosition(position);
+        return renderer;
+    }
+
+    static Ref<MeshRenderer> Place(const Ref<Mesh>& mesh, Vector3 position, Color color = Color::WHITE) {
+        const Ref<SceneObject> object = New<SceneObject>();
+        object->GetTransform()->SetPosition(position);
+        object->AddComponent<MeshFilter>()->mesh = mesh;
+        const Ref<MeshRenderer> renderer = object->AddComponent<MeshRenderer>();
+        renderer->color = color;
+        return renderer;
+    }
+
+    static Picture Square(Color32 color) { return Picture(32, 32, color); }
+    static Ref<Mesh> Cube() { return New<Mesh>(MeshShape{.center = {0, 0.5f, 0}}); }
+    static Ref<Mesh> Ground() { return New<Mesh>(MeshShape{.kind = MeshShapeKind::Ground, .size = {30, 0, 30}}); }
+
+    // Every pixel of it has a colour of its own.
+    static Picture Pattern() {
+        Picture pattern(15, 21);
+        for (int index = 0; index < std::ssize(pattern.pixels); ++index) {
+            pattern.pixels[index] = Color32(index % 15 * 16, index / 15 * 12, 200);
+        }
+        return pattern;
+    }
+
+    // The screen pixels of the pattern that do not show it at twice its size.
+    int CountWrongPixels(bool mirrored) const {
+        const auto first = std::ranges::find(picture.pixels, 200, &Color32::b) - picture.pixels.begin();
+        const Picture shown = picture.Cropped(first % picture.width, first / picture.width, 30, 42);
+        const Picture pattern = Pattern();
+        int wrong = 0;
+        for (int y = 0; y < shown.height; ++y) {
+            for (int x = 0; x < shown.width; ++x)
+                wrong += shown.At(x, y) != pattern.At(mirrored ? 14 - x / 2 : x / 2, y / 2);
+        }
+        return wrong;
+    }
+};
+
+TEST_F(WorldDrawingTest, SpritesArePixelExactWhereverTheyStandOrLie) {
+    const Ref<SpriteRenderer> renderer = Place(Pattern(), {});
+    for (const SpritePose pose : {SpritePose::Upright, SpritePose::Ground, SpritePose::Billboard}) {
+        for (const Vector3 position : {Vector3(), Vector3(0.005f, 0, 0.00625f), Vector3(-3.217f, 0.41f, 1.333f)}) {
+            renderer->pose = pose;
+            renderer->flipX = position.x < 0;
+            renderer->GetTransform()->SetPosition(position);
+            Draw();
+            EXPECT_EQ(CountWrongPixels(renderer->flipX), 0) << EnumName(pose) << " at " << position.ToString();
+        }
+    }
+}
+
+TEST_F(WorldDrawingTest, DepthAndOrderDecideWhatIsInFront) {
+    Place(Ground(), {});
+    Place(Cube(), {}, Color::BLUE);
+    Place(Square(RED), {-0.5f, 0, 0.6f});
+    Place(Square(GREEN), {0.5f, 0, -0.6f});
+    Place(Square(GREEN), {3, 0, 0})->sortingOrder = 1;
+    Place(Square(RED), {3, 0, 0});
+    Place(Square(BLUE), {3.4f, 0, -0.2f}, SpritePose::Ground)->sortingOrder = 5;
+    Place(Square(RED), {3.8f, 0, -0.3f}, SpritePose::Ground);
+    Draw();
+
+    EXPECT_EQ(PixelAt({-0.7f, 0.2f, 0.6f}), RED);
+    EXPECT_EQ(PixelAt({-0.3f, 0.2f, 0.6f}), BLUE) << "behind the cube";
+    EXPECT_EQ(PixelAt({0.3f, 0.5f, -0.6f}), GREEN) << "before the cube";
+    EXPECT_EQ(PixelAt({3.2f, 0.01f, 0}), GREEN) << "the higher order, and its feet over the ground sprite";
+    EXPECT_EQ(PixelAt({3.6f, 0, 0.1f}), BLUE) << "the higher ground sprite";
+    EXPECT_EQ(PixelAt({4, 0, 0.1f}), RED);
+}
+
+TEST_F(WorldDrawingTest, OverlappingSpritesOfOneRowDoNotFlicker) {
+    camera->GetTransform()->SetPosition({100, 24, 132});
+    Place(Square(RED), {100, 0, 150});
+    Place(Square(GREEN), {100.3f, 0.1f, 150});
+    Draw();
+    for (float y = 0.15f; y < 1; y += 0.02f) EXPECT_EQ(PixelAt({100.15f, y, 150}), GREEN) << y;
+}
+
+TEST_F(WorldDrawingTest, TranslucentSpritesBlendFromBackToFront) {
+    Place(Square(RED), {0, 0, -0.1f})->color.a = 0.5f;
+    Place(Square(Color32(0, 0, 255, 128)), {0, 0, 0});
+    Draw();
+    EXPECT_TRUE(Resembles(PixelAt({0, 0.5f, 0}), {128, 0, 64}));
+}
+
+TEST_F(WorldDrawingTest, SunShadowsAndPointLightsReachTheGround) {
+    RenderSettings::ambientLight = Color(0.2f, 0.2f, 0.2f);
+    Spawn("{rotation: [30, 0, 0], Light: {type: Directional, shadows: Soft}}");
+    Spawn("{position: [-4, 0.5, 0], Light: {color: '#ff0000', range: 1.5, intensity: 0.3}}");
+    Place(Ground(), {});
+    Place(Cube(), {});
+    Place(Square(RED), {2, 0, 0})->shadowCasting = ShadowCastingMode::ShadowsOnly;
+    Place(Square(WHITE), {4, 0, 0})->shadowCasting = ShadowCastingMode::On;
+    Place(Cube(), {-2, 0, -6});
+    Draw();
+
+    const Color32 sunny(178, 178, 178);
+    const Color32 shaded(51, 51, 51);
+    EXPECT_TRUE(Resembles(PixelAt({1, 0, -2}), sunny));
+    EXPECT_TRUE(Resembles(PixelAt({0, 1, 0}), sunny)) << "nothing shades itself";
+    EXPECT_TRUE(Resembles(PixelAt({4, 0.5f, 0}), WHITE));
+    EXPECT_TRUE(Resembles(PixelAt({0, 0, 1.8f}), shaded));
+    EXPECT_TRUE(Resembles(PixelAt({2, 0, 0.4f}), shaded)) << "an unseen sprite's shadow";
+    EXPECT_TRUE(Resembles(PixelAt({-2, 0, -4.2f}), shaded)) << "the shadow of a cube outside the view";
+    EXPECT_TRUE(Resembles(PixelAt({-4, 0, 0}), {238, 178, 178}));
+
+    RenderSettings::shadowQuality = ShadowQuality::Disable;
+    Draw();
+    EXPECT_TRUE(Resembles(PixelAt({0, 0, 1.8f}), sunny));
+}
+
+TEST_F(WorldDrawingTest, LikeThingsAreOneDrawAndUnseenOnesNone) {
+    const Ref<Mesh> cube = Cube();
+    for (int index = 0; index < 50; ++index) {
+        Place(Square(Color32(index, 0, 0)), {index * 0.1f, 0, 2});
+        Place(cube, {index * 0.1f, 0, -2})->PropertyBlock(0).SetColor("_Color", index < 25 ? Color::RED : Color::GREEN);
+        Place(New<Mesh>(MeshShape{}), {50, 0, 0});
+    }
+    Draw();
+    EXPECT_EQ(Graphics::Stats().visibleRenderers, 100);
+    EXPECT_EQ(Graphics::Stats().drawCalls, 3);
+    EXPECT_EQ(PixelAt({0, 1, -2}), RED);
+    EXPECT_EQ(PixelAt({4.5f, 1, -2}), GREEN);
+}
+
+TEST_F(WorldDrawingTest, MirroredMeshesKeepTheirOutside) {
+    const Ref<Mesh> cube = New<Mesh>(MeshShape{.topSlot = 1});
+    cube->DropCpuCopy();
+    const Ref<MeshRenderer> renderer = Place(cube, {});
+    renderer->textures = {New<Texture>(1, 1, RED), New<Texture>(1, 1, GREEN)};
+    renderer->GetTransform()->SetLocalScale({-1, 1, 1});
+    Draw();
+    EXPECT_EQ(PixelAt({0, 0.5f, 0}), GREEN);
+    EXPECT_EQ(PixelAt({0, 0, -0.5f}), RED);
+}
+
+TEST_F(WorldDrawingTest, LinesTrailsAndParticlesAreDrawn) {
+    Spawn("LineRenderer: {positions: [[-3, 0, 0], [-2, 0, 1]], startWidth: 0.1, endWidth: 0.1}");
+    Spawn("ParticleSystem: {bursts: [{count: 1}], startSize: 0.2, startColor: '#00ff00'}");
+    const Ref<SceneObject> arrow = Spawn("{position: [2, 0, 0], TrailRenderer: {startWidth: 0.1, endWidth: 0.1}}");
+    Step();
+    arrow->GetTransform()->SetPosition({4, 0, 0});
+    Graphics::DrawDebugLine({0, 0, 2}, {1, 0, 2}, Color::BLUE);
+    Draw();
+    EXPECT_EQ(PixelAt({-2.5f, 0, 0.5f}), WHITE);
+    EXPECT_EQ(PixelAt({}), GREEN);
+    EXPECT_EQ(PixelAt({3, 0, 0}), WHITE);
+    EXPECT_EQ(PixelAt({0.5f, 0, 2}), BLUE);
+
+    RunFor(0.6f);
+    Draw();
+    EXPECT_EQ(PixelAt({3, 0, 0}), BLACK);
+    EXPECT_EQ(PixelAt({0.5f, 0, 2}), BLACK);
+}
+
+struct Watcher : Behaviour, IVisibilityListener {
+    void OnBecameVisible() override { heard += "+"; }
+    void OnBecameInvisible() override { heard += "-"; }
+    std::string heard;
+};
+
+TEST_F(WorldDrawingTest, ListenersHearWhenARendererComesIntoViewAndLeaves) {
+    const Ref<SpriteRenderer> renderer = Place(Square(RED), {});
+    const Ref<Watcher> watcher = renderer->GetSceneObject()->AddComponent<Watcher>();
+    for (const bool forcedOff : {false, false, true, false}) {
+        renderer->forceRenderingOff = forcedOff;
+        Draw();
+    }
+    camera->cullingMask = 1 << 9;
+    Draw();
+    EXPECT_EQ(watcher->heard, "+-+-");
+}
+
+constexpr std::string_view YARD = R"(
+children:
+  Sun: {rotation: [48, 35, 0], Light: {type: Directional, color: "#ffe9c4", intensity: 0.7, shadows: Soft}}
+  Ground:
+    MeshFilter: {mesh: {shapes: [{kind: Ground, size: [19.2, 0, 24], tile: [0.96, 0, 1.2]}]}}
+    MeshRenderer: {textures: [ground_grass_1]}
+  Shed:
+    position: [-2, 0, 0.5]
+    MeshFilter:
+      mesh:
+        shapes:
+          - {kind: Box, size: [2.88, 1.6, 1.5], center: [0, 0.8, 0], tile: [0.96, 1.6, 1.2]}
+          - {kind: Prism, size: [3.04, 0.8, 1.7], center: [0, 2, 0], tile: [0.96, 1.6, 1.2], topSlot: 1}
+    MeshRenderer: {textures: [ground_stone_1, ground_wood_1]}
+  OakBehind: {position: [-3.4, 0, 1.8], SpriteRenderer: {sprite: tree_oak_gold, shadowCasting: On}}
+  Oak: {position: [3.6, 0, 0.5], SpriteRenderer: {sprite: tree_oak_red, shadowCasting: On}}
+  Barrel: {position: [-0.7, 0, -0.5], SpriteRenderer: {sprite: barrel, shadowCasting: On}}
+  Grave: {position: [-3, 0, -2.5], SpriteRenderer: {sprite: gravestone_cross, shadowCasting: On}}
+  Leaves: {position: [3.5, 0, 0], SpriteRenderer: {sprite: decal_leaves_1, pose: Ground}}
+  Fire:
+    position: [1, 0, -2]
+    SpriteRenderer: {sprite: campfire_01}
+    children:
+      Glow: {position: [0, 0.5, -0.2], Light: {color: "#ff9040", range: 2.6, intensity: 1.6}}
+      Sparks:
+        position: [0, 0.4, 0]
+        ParticleSystem:
+          material: additive
+          prewarm: true
+          rateOverTime: 25
+          shape: {kind: Cone, radius: 0.1, angle: 15}
+          startSpeed: [1, 2]
+          startSize: 0.04
+          colorOverLifetime: [[0, "#ffd080"], [1, "#ff400000"]]
+)";
+
+TEST_F(WorldDrawingTest, AYardOfShippedArtIsDrawnThroughEveryEffect) {
+    RenderSettings::ambientLight = Color(0.42f, 0.44f, 0.58f);
+    Spawn(YARD);
+    picture = Screenshot("render_yard");
+    const Color32 byTheFire = PixelAt({1.6f, 0, -2});
+    EXPECT_GT(byTheFire.r, PixelAt({5.44f, 0, -2}).r + 30);
+
+    camera->SetEnabled(false);
+    Spawn(R"(
+position: [0, 24, -18]
+rotation: [53.130104, 0, 0]
+Camera: {}
+AmbientOcclusion: {}
+LensRain: {}
+PostProcessVolume: {sharedProfile: {effects: [{type: Bloom}, {type: ColorGrading, saturation: 1.1}, {type: Vignette}]}}
+)");
+    picture = Screenshot("render_yard_finished");
+    EXPECT_TRUE(Resembles(PixelAt({1.6f, 0, -2}), byTheFire, 40));
+}
+
+}  // namespace
+}  // namespace engine
