@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/AssetReference.h"
+#include "engine/assets/Assets.h"
+#include "engine/reflect/Reflect.h"
+#include "support/SceneTest.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+
+struct Cookbook : Asset {
+    void OnEnable() override { ++open; }
+    void OnDisable() override { --open; }
+
+    static inline int open = 0;
+    int pages = 0;
+    List<std::string> recipes;
+    AssetReference sequel;
+};
+
+REFLECT(Cookbook, Asset) {
+    FIELD(pages);
+    FIELD(recipes);
+    FIELD(sequel);
+}
+
+class AssetsTest : public SceneTest {
+protected:
+    AssetsTest() {
+        WriteContent("catalog.yaml", R"(
+search: [shelf]
+byName: [shelf]
+ignore: [notes.yaml]
+addresses: {Cookbook: shelf/soups/winter}
+prefixes: {Library/: shelf, Library/Hot/: shelf/soups}
+)");
+        WriteContent("shelf/soups/_catalog.yaml", "labels: {Soups: .}");
+        WriteContent("shelf/soups/winter.yaml", "{type: Cookbook, pages: 12, recipes: [leek]}");
+        WriteContent("shelf/soups/autumn.1.2.yaml", "{type: Cookbook, extends: winter, pages: 5, sequel: winter}");
+        WriteContent("shelf/soups/winter.txt", "Cold.");
+        WriteContent("shelf/notes.yaml", "not: an asset");
+    }
+
+    static Task<> AwaitPages(AssetHandle handle, int* pages) {
+        co_await handle.WhenDone();
+        *pages = handle.Succeeded() ? handle.Result<Cookbook>()->pages : -1;
+    }
+};
+
+TEST_F(AssetsTest, EverySpellingOfAnAddressGivesTheSameObject) {
+    const Ref<Cookbook> book = Assets::LoadByTypeName<Cookbook>();
+    EXPECT_EQ(book->Name(), "winter");
+    for (const char* address : {"shelf/soups/winter", "soups/winter", "winter", "Library/Hot/winter.asset"}) {
+        EXPECT_EQ(Assets::Load<Cookbook>(address), book) << address;
+    }
+    EXPECT_EQ(Assets::Load<TextAsset>("winter")->text, "Cold.");
+    for (const char* address : {"", "summer", "notes", "shelf/../shelf/soups/winter", "Library/winter"}) {
+        EXPECT_FALSE(Assets::Load<Asset>(address)) << address;
+    }
+
+    const Ref<Cookbook> autumn = Assets::Load<Cookbook>("autumn.1.2");
+    EXPECT_EQ(autumn->pages, 5);
+    EXPECT_EQ(autumn->recipes, book->recipes);
+    EXPECT_EQ(autumn->sequel, AssetReference("Cookbook"));
+}
+
+TEST_F(AssetsTest, LabelsListInPathOrderWithoutLoading) {
+    const List<AssetLocation> locations = Assets::Locations<Cookbook>("Soups");
+    EXPECT_EQ(locations.Map([](const auto& location) { return location.address; }),
+              (List<std::string>{"Library/Hot/autumn.1.2", "Library/Hot/winter"}));
+    EXPECT_EQ(Cookbook::open, 0);
+
+    EXPECT_EQ(Assets::LoadAllAsync<Cookbook>(locations).WaitForCompletion().ResultList<Cookbook>(),
+              Assets::LoadAll<Cookbook>("Library/soups"));
+    EXPECT_TRUE(Assets::LoadAllAsync<Cookbook>("Cakes").Succeeded());
+}
+
+TEST_F(AssetsTest, FolderIsOneAssetJoinedInPathOrder) {
+    WriteContent("tome/_asset.yaml", "{type: Cookbook, recipes: }");
+    WriteContent("tome/b.yaml", "{recipes: [bread], pages: 2}");
+    WriteContent("tome/a/pies.yaml", "recipes: [apple, eel]");
+    EXPECT_EQ(Assets::Load<Cookbook>("tome")->recipes, (List<std::string>{"apple", "eel", "bread"}));
+
+    WriteContent("tome/c.yaml", "pages: 3");
+    log.ExpectError("c.yaml:1: pages: this is given already");
+    EXPECT_FALSE(Assets::Load<Cookbook>("tome"));
+}
+
+TEST_F(AssetsTest, HandlesFinishInTheNextFrameAreCountedAndTurnInvalidTogether) {
+    const AssetHandle first = Assets::LoadAsync<Cookbook>("Cookbook");
+    int pages = 0;
+    AwaitPages(first, &pages);
+    EXPECT_EQ(pages, 0);
+    StepFrames();
+    EXPECT_EQ(pages, 12);
+
+    const AssetHandle second = Assets::LoadAsync<Cookbook>("Cookbook");
+    EXPECT_TRUE(second.IsDone());
+    const Ref<Cookbook> book = first.Result<Cookbook>();
+    AssetHandle(first).Release();
+    first.Release();
+    EXPECT_FALSE(first.IsValid());
+    EXPECT_EQ(Assets::HandleCount("autumn.1.2"), 0);
+    EXPECT_EQ(Assets::HandleCount("shelf/soups/winter.yaml"), 1);
+    EXPECT_TRUE(book);
+
+    Assets::Unload(book);
+    EXPECT_EQ(Cookbook::open, 0);
+    EXPECT_NE(Assets::Load<Cookbook>("Cookbook"), book);
+}
+
+TEST_F(AssetsTest, MissingOrAbandonedLoadsEndWithoutAResult) {
+    std::string reported;
+    Assets::OnLoadFailed.Add(Unowned, [&](std::string address, std::string) { reported = address; });
+    EXPECT_EQ(Assets::LoadAsync<Cookbook>("summer").WaitForCompletion().Status(), AssetStatus::Failed);
+    EXPECT_EQ(reported, "summer");
+
+    const AssetHandle abandoned = Assets::LoadAsync<Cookbook>("winter");
+    abandoned.OnCompleted({Unowned, [](AssetHandle) { FAIL(); }});
+    int pages = 0;
+    AwaitPages(abandoned, &pages);
+    abandoned.Release();
+    StepFrames();
+    EXPECT_EQ(pages, -1);
+    EXPECT_EQ(Cookbook::open, 0);
+}
+
+TEST_F(AssetsTest, VerifyFindsEachKindOfFault) {
+    EXPECT_TRUE(Assets::Verify().IsEmpty());
+    WriteContent("bad/field.yaml", "{type: Cookbook, colour: red}");
+    WriteContent("bad/reference.yaml", "{type: Cookbook, sequel: summer}");
+    WriteContent("bad/syntax.yaml", "{type: [");
+    WriteContent("bad/type.yaml", "type: Songbook");
+    WriteContent("shelf/stews/winter.txt", "Also cold.");
+
+    const List<std::string> faults = Assets::Verify();
+    EXPECT_THAT(std::vector(faults.Items().begin(), faults.Items().end()),
+                testing::ElementsAre(HasSubstr("colour"), HasSubstr("no asset 'summer'"), HasSubstr("syntax.yaml"),
+                                     HasSubstr("Songbook"), HasSubstr("has the same name")));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,194 @@
+#include <gmock/gmock.h>
+
+#include "Probe.h"
+#include "engine/assets/Assets.h"
+#include "engine/reflect/FieldPath.h"
+#include "engine/reflect/Json.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/AuthoredEvent.h"
+#include "engine/scene/Template.h"
+#include "support/SceneTest.h"
+
+namespace engine {
+namespace {
+
+using TemplateTest = SceneTest;
+
+struct Wick : Object {
+    int length = 0;
+};
+
+struct Oil : Asset {
+    int grade = 0;
+};
+
+struct Lantern : Behaviour {
+    void Dim(int amount) { brightness -= amount; }
+
+    int brightness = 10;
+    Weak<Transform> flame;
+    Weak<Lantern> partner;
+    Ref<Lantern> spare;
+    Ref<Wick> wick;
+    Ref<Oil> oil;
+    AuthoredEvent<int> onGust;
+};
+
+struct HangingTransform : Transform {
+    void OnPlaced() override { StoreLocalPosition({0, -chain, 0}); }
+
+    float chain = 0;
+};
+
+REFLECT(Wick, Object) { FIELD(length); }
+REFLECT(Oil, Asset) { FIELD(grade); }
+REFLECT(HangingTransform, Transform) { FIELD(chain); }
+REFLECT(Lantern, Behaviour) {
+    FIELD(brightness);
+    FIELD(flame);
+    FIELD(partner);
+    FIELD(spare);
+    FIELD(wick);
+    FIELD(oil);
+    FIELD(onGust);
+    METHOD(Dim);
+}
+
+const TemplateKey HANG_KEY("hang", TypeOf<HangingTransform>);
+
+TEST_F(TemplateTest, CloneRemapsInnerReferencesCopiesRecordsAndSharesTheRest) {
+    const Ref<SceneObject> street = Spawn(R"(
+children:
+  Post: {Lantern: }
+  Porch:
+    Lantern: {flame: Glass/Flame, partner: ../Post, wick: {length: 3}, oil: {grade: 2}}
+    children:
+      Glass: {active: false, children: {Flame: {Lantern: {partner: /Porch}}}}
+)");
+    const Ref<Lantern> original = At<Lantern>(street, "Porch");
+    original->brightness = 4;
+    const Ref<Lantern> copy = Instantiate(original);
+
+    EXPECT_EQ(copy->brightness, 4);
+    EXPECT_EQ(copy->flame, At<Transform>(copy, "Glass/Flame"));
+    EXPECT_EQ(At<Lantern>(copy, "Glass/Flame")->partner, copy);
+    EXPECT_EQ(copy->partner, At<Lantern>(street, "Post"));
+    EXPECT_EQ(copy->oil, original->oil);
+    EXPECT_NE(copy->wick, original->wick);
+    EXPECT_EQ(copy->wick->length, 3);
+}
+
+TEST_F(TemplateTest, ExtendsOverridesByNameAndKeepsEachFilesOwnRoot) {
+    WriteContent("oils/whale.yaml", "{type: Oil, grade: 5}");
+    WriteContent("kit/lamp.yaml", R"(
+Lantern: {brightness: 3, flame: Glass/Flame, partner: Tag, oil: oils/whale}
+Probe:
+children:
+  Glass: {children: {Flame: {Lantern: {partner: /}}}}
+  Tag: {Lantern: }
+)");
+    const Ref<SceneObject> root = Spawn(R"(
+Lantern:
+children:
+  Left:
+    extends: kit/lamp
+    remove: [Tag, Probe]
+    Lantern: {brightness: 7, oil: {grade: 1}}
+    children:
+      Glass/Flame: {position: [0, 1, 0]}
+      Hook: {siblingIndex: 0, name: Ring}
+)");
+    const Ref<Lantern> left = At<Lantern>(root, "Left");
+    EXPECT_EQ(left->brightness, 7);
+    EXPECT_EQ(left->flame->LocalPosition(), Vector3(0, 1, 0));
+    EXPECT_EQ(left->flame->GetComponent<Lantern>()->partner, left);
+    EXPECT_FALSE(left->partner);
+    EXPECT_FALSE(left->GetComponent<Probe>());
+    EXPECT_EQ(left->GetTransform()->ChildCount(), 2);
+    EXPECT_EQ(left->GetTransform()->GetChild(0)->Name(), "Ring");
+    EXPECT_EQ(left->oil->grade, 1);
+    EXPECT_EQ(Assets::Load<Oil>("oils/whale")->grade, 5);
+}
+
+TEST_F(TemplateTest, TemplatesAreSharedMutableAssetsThatMayReferToEachOther) {
+    WriteContent("red.yaml", "Lantern: {spare: blue}");
+    WriteContent("blue.yaml", "Lantern: {spare: red}");
+    const Ref<Lantern> red = Assets::Load<Lantern>("red");
+    EXPECT_EQ(red->spare->spare, red);
+    EXPECT_EQ(red->GetSceneObject(), Assets::Load<SceneObject>("red"));
+    EXPECT_FALSE(Assets::Load<Probe>("red"));
+    EXPECT_THAT(ToJson(*red), testing::HasSubstr(R"("spare":"blue")"));
+
+    red->GetSceneObject()->AddComponent<Probe>();
+    EXPECT_EQ(Probe::TakeJournal(), "");
+    EXPECT_EQ(Instantiate(red)->spare, red->spare);
+    EXPECT_EQ(Probe::TakeJournal(), "red.Create red.Enable");
+}
+
+TEST_F(TemplateTest, AuthoredCallsFollowTheCloneAndCodeListenersDoNot) {
+    const Ref<Lantern> original = At<Lantern>(Spawn(R"(
+Lantern:
+  onGust: [.Dim, {call: "Small:Lantern.Dim", with: 1}, {call: Small.SetActive, with: false}]
+children:
+  Small: {Lantern: }
+)"),
+                                              ".");
+    original->onGust.Add(original, &Lantern::Dim);
+    const Ref<Lantern> copy = Instantiate(original);
+    copy->onGust(4);
+
+    EXPECT_EQ(copy->brightness, 6);
+    EXPECT_EQ(At<Lantern>(copy, "Small")->brightness, 9);
+    EXPECT_FALSE(At(copy, "Small")->IsActiveSelf());
+    EXPECT_EQ(original->brightness, 10);
+}
+
+TEST_F(TemplateTest, RegisteredKeyReplacesTheTransformInPlace) {
+    WriteContent("lamp.yaml", "{scale: [2, 2, 2], Lantern: {flame: .}, children: {Flame: }}");
+    const Ref<SceneObject> root = Spawn("{extends: lamp, hang: {chain: 3}}");
+
+    EXPECT_TRUE(Is<HangingTransform>(root->GetTransform()));
+    EXPECT_EQ(root->GetComponents<Transform>().Count(), 1);
+    EXPECT_EQ(root->GetComponent<Lantern>()->flame, root->GetTransform());
+    EXPECT_EQ(At<Transform>(root, "Flame")->Position(), Vector3(0, -3, 0));
+    EXPECT_EQ(At<Transform>(root, "Flame")->WorldScale(), Vector3(2, 2, 2));
+}
+
+TEST_F(TemplateTest, AnimatedFieldsTakeEffect) {
+    const Ref<SceneObject> root = Spawn("Probe:");
+    const auto set = [](Object& target, std::string_view field, float value) {
+        FieldPath::Find(TypeOf(target), field)->SetNumber(target, value);
+    };
+    EXPECT_EQ(root->GetTransform()->Position().y, 0);
+    set(*root->GetTransform(), "localPosition.y", 2);
+    EXPECT_EQ(root->GetTransform()->Position().y, 2);
+    set(*root->GetComponent<Probe>(), "enabled", 0);
+    EXPECT_FALSE(root->GetComponent<Probe>()->IsActiveAndEnabled());
+    set(*root, "active", 0);
+    EXPECT_FALSE(root->IsActiveInHierarchy());
+}
+
+TEST_F(TemplateTest, FaultsNameTheirLineAndCause) {
+    WriteContent("loop.yaml", "children: {Inner: {extends: loop}}");
+    const std::pair<std::string, std::string> cases[] = {
+        {"active: true\nLamtern:", ":2: Lamtern: there is no such component"},
+        {"Lantern:\n  brigthness: 1", ":2: brigthness"},
+        {"Lantern: {flame: Nowhere}", "'Nowhere' is neither a path"},
+        {"{Lantern: {partner: Bare}, children: {Bare: }}", "'Bare' has no Lantern"},
+        {"Lantern: {oil: olive}", "olive"},
+        {"Lantern: {onGust: .Explode}", "METHOD(Explode)"},
+        {"extends: nothing", "there is no template 'nothing'"},
+        {"extends: loop", "contains itself"},
+        {"children: {A/B: }", "no inherited object"},
+        {"remove: [Ghost]", "'Ghost' to remove"},
+        {"layer: 32", "from 0 to 31"},
+    };
+    for (const auto& [yaml, message] : cases) {
+        EXPECT_THAT([&] { ParseTemplate(yaml); },
+                    testing::ThrowsMessage<DocumentException>(testing::HasSubstr(message)))
+            << yaml;
+    }
+}
+
+}  // namespace
+}  // namespace engine
