@@ -174,20 +174,19 @@ void TemplateReader::NoteRemoval(const Document& name, SceneObject& object) {
 }
 
 void TemplateReader::ReadAllFields() {
-    const Document noFields = Document::EmptyMap();
     for (const UnreadFields& entry : unread) {
         if (!entry.component) continue;
         current = entry.site;
         if (entry.read) {
             entry.read(*entry.component, *entry.fields, *this);
         } else {
-            ReadInto(entry.fields->IsNull() ? noFields : *entry.fields, *entry.component, *this);
+            ReadInto(*entry.fields, *entry.component, *this);
         }
     }
 }
 
 Ref<Object> TemplateReader::Resolve(const Document& reference, const TypeInfo& type) {
-    if (type.IsA<Asset>()) return ReadContext::Resolve(reference, type);
+    if (type.IsA<Asset>() || reference.AsText().empty()) return ReadContext::Resolve(reference, type);
 
     const auto [path, component] = SplitReference(reference);
     const Ref<SceneObject> object = FindObject(path);

@@ -29,6 +29,7 @@ REFLECT(Transform, Component) {
     FIELD(localPosition);
     FIELD(localRotation);
     FIELD(localScale);
+    AFTER_LOAD(Invalidate);
     AFTER_FIELD_SET(Invalidate);
 }
 

@@ -22,15 +22,35 @@ Ref<SceneObject> TreeCloner::CopyStructure(const SceneObject& original) {
 
     copy->components.reserve(original.components.size());
     for (const Ref<Component>& component : original.components) {
-        const Ref<Component> componentCopy = copy->AddComponent(TypeOf(*component));
+        const Ref<Component> componentCopy = NewCounterpart(*component);
+        copy->Attach(componentCopy);
         context.Map(*component, *componentCopy);
-        components.push_back({component.Get(), componentCopy.Get()});
     }
 
     copy->transform->children.reserve(original.transform->children.size());
     for (const Ref<SceneObject>& child : original.transform->children) {
         CopyStructure(*child)->transform->Link(copy->transform, nullptr);
     }
+    return copy;
+}
+
+Ref<Component> TreeCloner::NewCounterpart(const Component& original) {
+    if (typeid(original) == typeid(Transform)) return CopyPose(static_cast<const Transform&>(original));
+
+    const TypeInfo& type = TypeOf(original);
+    if (!type.CanCreate())
+        throw InvalidOperationException(Format("{0} needs a REFLECT block to be cloned", type.Name()));
+    const Ref<Component> copy = static_cast<Component*>(type.Create().Get());
+    components.push_back({&original, copy.Get()});
+    return copy;
+}
+
+// Half of all components are plain transforms, which makes them worth a way around reflection.
+Ref<Transform> TreeCloner::CopyPose(const Transform& original) {
+    const Ref<Transform> copy = NewBare<Transform>();
+    copy->localPosition = original.localPosition;
+    copy->localRotation = original.localRotation;
+    copy->localScale = original.localScale;
     return copy;
 }
 

@@ -26,9 +26,11 @@ private:
     };
 
     Ref<SceneObject> CopyStructure(const SceneObject& original);
+    Ref<Component> NewCounterpart(const Component& original);
+    static Ref<Transform> CopyPose(const Transform& original);
 
     CloneContext context;
-    std::vector<Pair> components;
+    std::vector<Pair> components;  // whose fields are still to be copied
     Ref<SceneObject> root;
 };
 
