@@ -133,6 +133,10 @@ Catalog::Files Catalog::Candidates(std::string_view address) const {
     AppendMatches(address, found);
     // Second, because a name may have dots of its own.
     if (const std::string_view bare = WithoutExtension(address); bare != address) AppendMatches(bare, found);
+
+    const auto spelledOut =
+        std::ranges::find_if(found, [&](auto* file) { return address.ends_with(file->Extension()); });
+    if (spelledOut != found.end()) std::rotate(found.begin(), spelledOut, spelledOut + 1);
     return found;
 }
 
