@@ -78,7 +78,7 @@ private:
 
     void CopyRecord(ConstValueView from, ValueView to) {
         const TypeInfo& type = from.Type().Class();
-        if (!type.IsReflected()) throw InvalidOperationException(Format("{} has no REFLECT block", type.Name()));
+        if (!type.IsDescribed()) throw InvalidOperationException(Format("{} has no REFLECT block", type.Name()));
         CopyFields(from, to);
         NotifyLoaded(to);
     }

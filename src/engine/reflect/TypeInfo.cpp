@@ -24,7 +24,7 @@ void Call(const MethodInfo& method, Object& target, const MethodArguments& argum
 
 // The name of a struct or enum within the type that nobody has reflected; empty if there is none.
 std::string UnreflectedPartOf(const ValueType& type) {
-    if (type.kind == ValueKind::Record && !type.Class().IsReflected()) return type.Class().Name();
+    if (type.kind == ValueKind::Record && !type.Class().IsDescribed()) return type.Class().Name();
     if (type.kind == ValueKind::Enum && !EnumInfo::Find(*type.id)) return Demangle(type.id->name());
     for (const ValueType* part : {type.key, type.element}) {
         if (!part) continue;

@@ -95,6 +95,8 @@ public:
     const std::string& Name() const { return name; }  // without namespace
     const std::type_info& Id() const { return *valueType.id; }
     bool IsReflected() const { return isReflected; }
+    // Reflected, or made from a class template that keeps its fields in a reflected base.
+    bool IsDescribed() const { return isReflected || (name.ends_with('>') && !fields.empty()); }
     const ValueType& AsValueType() const { return valueType; }
 
     const TypeInfo* Base() const { return bases.empty() ? nullptr : bases.front(); }
