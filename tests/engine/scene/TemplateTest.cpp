@@ -2,8 +2,8 @@
 
 #include "Probe.h"
 #include "engine/assets/Assets.h"
+#include "engine/reflect/AssetResolver.h"
 #include "engine/reflect/FieldPath.h"
-#include "engine/reflect/Json.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/AuthoredEvent.h"
 #include "engine/scene/Template.h"
@@ -117,7 +117,7 @@ TEST_F(TemplateTest, TemplatesAreSharedMutableAssetsThatMayReferToEachOther) {
     EXPECT_EQ(red->spare->spare, red);
     EXPECT_EQ(red->GetSceneObject(), Assets::Load<SceneObject>("red"));
     EXPECT_FALSE(Assets::Load<Probe>("red"));
-    EXPECT_THAT(ToJson(*red), testing::HasSubstr(R"("spare":"blue")"));
+    EXPECT_EQ(GetAssetResolver().AddressOf(*red->spare), "blue");
 
     red->GetSceneObject()->AddComponent<Probe>();
     EXPECT_EQ(Probe::TakeJournal(), "");
