@@ -1,0 +1,58 @@
+#include "engine/reflect/GraphFormat.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Format.h"
+#include "engine/reflect/Serializer.h"
+#include "engine/reflect/TypeInfo.h"
+
+namespace engine::graph_format {
+namespace {
+
+constexpr uint32_t MAGIC = 0x56534d48;  // "HMSV"
+constexpr uint32_t VERSION = 1;
+
+struct Header {
+    uint32_t magic;
+    uint32_t version;
+    uint32_t length;
+    uint32_t checksum;
+};
+
+uint32_t ChecksumOf(std::span<const uint8_t> bytes) { return crc32_z(0, bytes.data(), bytes.size()); }
+
+}  // namespace
+
+std::vector<uint8_t> Seal(std::span<const uint8_t> payload) {
+    const Header header{MAGIC, VERSION, static_cast<uint32_t>(payload.size()), ChecksumOf(payload)};
+    std::vector<uint8_t> bytes(sizeof header + payload.size());
+    std::memcpy(bytes.data(), &header, sizeof header);
+    std::ranges::copy(payload, bytes.begin() + sizeof header);
+    return bytes;
+}
+
+std::span<const uint8_t> Unseal(std::span<const uint8_t> bytes) {
+    Header header;
+    if (bytes.size() < sizeof header) throw SerializationException("The data is cut short");
+    std::memcpy(&header, bytes.data(), sizeof header);
+    const std::span<const uint8_t> payload = bytes.subspan(sizeof header);
+
+    if (header.magic != MAGIC) throw SerializationException("The data is not a saved object graph");
+    if (header.version != VERSION) throw SerializationException(Format("Unknown data version {}", header.version));
+    if (header.length > payload.size()) throw SerializationException("The data is cut short");
+    if (header.length < payload.size() || header.checksum != ChecksumOf(payload)) {
+        throw SerializationException("The data is damaged: its checksum does not match");
+    }
+    return payload;
+}
+
+Object* ObjectShownBy(ConstValueView view) {
+    if (view.Kind() != ValueKind::Record || !view.Type().Class().IsA<Object>()) return nullptr;
+    char* start = static_cast<char*>(const_cast<void*>(view.Address()));
+    return reinterpret_cast<Object*>(start + view.Type().Class().OffsetOf(TypeOf<Object>()));
+}
+
+}  // namespace engine::graph_format

@@ -1,0 +1,377 @@
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/core/math/Math.h"
+#include "engine/reflect/AssetResolver.h"
+#include "engine/reflect/GraphFormat.h"
+#include "engine/reflect/Json.h"
+#include "engine/reflect/Serializer.h"
+#include "engine/reflect/TypeInfo.h"
+
+namespace engine {
+namespace {
+
+using graph_format::Tag;
+
+constexpr size_t MAX_NAME_LENGTH = 1024;
+
+[[noreturn]] void FailMalformed(std::string_view problem) {
+    throw SerializationException(Format("The data is malformed: {}", problem));
+}
+
+class ByteReader {
+public:
+    explicit ByteReader(std::span<const uint8_t> bytes) : rest(bytes), allowance(bytes.size()) {}
+
+    std::span<const uint8_t> Rest() const { return rest; }
+    void ContinueAt(std::span<const uint8_t> bytes) { rest = bytes; }
+
+    template <class T>
+    T Read() {
+        T value;
+        std::memcpy(&value, Take(sizeof value), sizeof value);
+        return value;
+    }
+
+    uint64_t ReadVarint() {
+        uint64_t value = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            const auto byte = Read<uint8_t>();
+            value |= static_cast<uint64_t>(byte & 0x7f) << shift;
+            if (byte < 0x80) return value;
+        }
+        FailMalformed("a number is too long");
+    }
+
+    size_t ReadIndex(size_t count) {
+        const uint64_t index = ReadVarint();
+        if (index >= count) FailMalformed("an index is out of range");
+        return index;
+    }
+
+    int ReadCount() {
+        const uint64_t count = ReadVarint();
+        Claim(count);
+        return static_cast<int>(count);
+    }
+
+    std::string_view ReadText() {
+        const size_t length = ReadCount();
+        return {reinterpret_cast<const char*>(Take(length)), length};
+    }
+
+    // Every element, field and character takes at least a byte of its own. Holding all claims to that total keeps
+    // time and memory in proportion to the input, however its parts nest or overlap.
+    void Claim(uint64_t count) {
+        if (count > allowance || count > INT32_MAX) FailMalformed("it announces more than it holds");
+        allowance -= count;
+    }
+
+private:
+    const uint8_t* Take(size_t size) {
+        if (size > rest.size()) FailMalformed("it ends inside a value");
+        return std::exchange(rest, rest.subspan(size)).data();
+    }
+
+    std::span<const uint8_t> rest;
+    size_t allowance;
+};
+
+// Lets go of everything that a half-read value owns, since a cycle in it would never be freed.
+void ReleaseOwned(ValueView value) {
+    if (value.Kind() == ValueKind::Ref) {
+        value.SetTarget(nullptr);
+    } else if (value.Kind() == ValueKind::Record) {
+        for (const FieldInfo& field : value.Type().Class().Fields()) ReleaseOwned(field.In(value.Address()));
+    } else if (value.Kind() == ValueKind::Array) {
+        for (int i = 0; i < value.Count(); ++i) ReleaseOwned(value.At(i));
+    } else if (value.Type().access.reset) {
+        value.Reset();
+    }
+}
+
+// An object is created when a field first refers to it, and only as a class that this field can hold. A value that no
+// longer fits its field is stepped over.
+class GraphReader {
+public:
+    explicit GraphReader(std::span<const uint8_t> payload) : bytes(payload) {}
+
+    void Deserialize(ValueView root) {
+        ReadLayouts();
+        ReadObjectTable();
+        const std::span<const uint8_t> values = bytes.Rest();
+        ReadRoot(root);
+        for (size_t next = 0; next < queue.size(); ++next) ReadObjectFields(*queue[next], values);
+
+        // What is owned comes before its owner.
+        for (auto entry = queue.rbegin(); entry != queue.rend(); ++entry) {
+            const ValueView object = *(*entry)->object;
+            object.Type().Class().NotifyLoaded(object.Address());
+        }
+    }
+
+    void Abandon(ValueView root) {
+        for (const ObjectEntry* entry : queue) {
+            if (entry->object.Get() != graph_format::ObjectShownBy(root)) ReleaseOwned(*entry->object);
+        }
+    }
+
+private:
+    struct Layout {
+        std::string_view className;
+        std::vector<std::string_view> fieldNames;
+        const TypeInfo* boundType = nullptr;
+        std::vector<const FieldInfo*> boundFields;  // null for a field that is gone
+        bool isReportedMissing = false;
+    };
+
+    struct ObjectEntry {
+        Layout* layout = nullptr;  // null for an object that was not saved
+        uint64_t start = 0;
+        Ref<Object> object;
+    };
+
+    std::string_view ReadName() {
+        const std::string_view name = bytes.ReadText();
+        if (name.size() > MAX_NAME_LENGTH) FailMalformed("a name is too long");
+        return name;
+    }
+
+    void ReadLayouts() {
+        layouts.resize(bytes.ReadCount());
+        for (Layout& layout : layouts) {
+            layout.className = ReadName();
+            layout.fieldNames.resize(bytes.ReadCount());
+            for (std::string_view& name : layout.fieldNames) name = ReadName();
+        }
+    }
+
+    void ReadObjectTable() {
+        objects.resize(bytes.ReadCount());
+        for (ObjectEntry& entry : objects) {
+            if (const size_t number = bytes.ReadIndex(layouts.size() + 1)) entry.layout = &layouts[number - 1];
+            entry.start = bytes.ReadVarint();
+        }
+    }
+
+    // Unlike a field, the root has to fit: otherwise nothing at all would be loaded, and nobody told.
+    void ReadRoot(ValueView root) {
+        const Tag tag = bytes.Read<Tag>();
+        if (tag == Tag::None) return;
+        Object* object = graph_format::ObjectShownBy(root);
+        const bool fits = object ? tag == Tag::Object && AdoptRoot(*object) : TryRead(tag, root, 0);
+        if (!fits || (root.Kind() == ValueKind::Ref && !root.Target())) {
+            throw SerializationException("The data holds another type than the one asked for");
+        }
+    }
+
+    bool AdoptRoot(Object& root) {
+        ObjectEntry& entry = objects[bytes.ReadIndex(objects.size())];
+        if (!entry.layout || !FindType(entry.layout->className, TypeOf(root))) return false;
+        entry.object = &root;
+        queue.push_back(&entry);
+        return true;
+    }
+
+    void ReadObjectFields(const ObjectEntry& entry, std::span<const uint8_t> values) {
+        if (entry.start > values.size()) FailMalformed("an object lies outside it");
+        bytes.ContinueAt(values.subspan(entry.start));
+        ReadFields(*entry.layout, *entry.object, 0);
+    }
+
+    Tag ReadTag(int depth) {
+        if (depth > graph_format::MAX_DEPTH) FailMalformed("values are nested too deeply");
+        return bytes.Read<Tag>();
+    }
+
+    void Read(ValueView target, int depth) {
+        const Tag tag = ReadTag(depth);
+        if (!TryRead(tag, target, depth)) Skip(tag, depth);
+    }
+
+    // Reads nothing and returns false when the tag does not suit the target.
+    bool TryRead(Tag tag, ValueView target, int depth) {
+        switch (target.Kind()) {
+            case ValueKind::Bool:
+            case ValueKind::Integer:
+            case ValueKind::Enum:
+            case ValueKind::Float: return TryReadNumber(tag, target);
+            case ValueKind::Text:
+                if (tag == Tag::Text) target.As<std::string>() = bytes.ReadText();
+                return tag == Tag::Text;
+            case ValueKind::Document:
+                if (tag == Tag::Text) target.As<Document>() = ParseJson(bytes.ReadText());
+                return tag == Tag::Text;
+            case ValueKind::Record: return TryReadRecord(tag, target, depth);
+            case ValueKind::Optional:
+                target.Reset(tag == Tag::None ? 0 : 1);
+                return tag == Tag::None || TryRead(tag, target.At(0), depth);
+            case ValueKind::List:
+            case ValueKind::Array:
+            case ValueKind::Set:
+            case ValueKind::Map: return TryReadCollection(tag, target, depth);
+            case ValueKind::Ref:
+            case ValueKind::Weak: return TryReadHandle(tag, target);
+        }
+        return false;
+    }
+
+    bool TryReadNumber(Tag tag, ValueView target) {
+        switch (tag) {
+            case Tag::False:
+            case Tag::True: StoreInteger(tag == Tag::True, target); return true;
+            case Tag::Integer: StoreInteger(ReadInteger(), target); return true;
+            case Tag::Float: StoreReal(bytes.Read<float>(), target); return true;
+            case Tag::Double: StoreReal(bytes.Read<double>(), target); return true;
+            default: return false;
+        }
+    }
+
+    int64_t ReadInteger() {
+        const uint64_t zigzag = bytes.ReadVarint();
+        return static_cast<int64_t>(zigzag >> 1) ^ -static_cast<int64_t>(zigzag & 1);
+    }
+
+    static void StoreInteger(int64_t value, ValueView target) {
+        if (target.Kind() == ValueKind::Float) return target.SetFloat(static_cast<double>(value));
+        if (target.CanHold(value)) target.SetInteger(value);
+    }
+
+    static void StoreReal(double value, ValueView target) {
+        if (target.Kind() == ValueKind::Float) return target.SetFloat(value);
+        StoreInteger(Math::ToInt64(value), target);
+    }
+
+    bool TryReadRecord(Tag tag, ValueView record, int depth) {
+        const TypeInfo& type = record.Type().Class();
+        if (tag == Tag::Record) {
+            ReadFields(layouts[bytes.ReadIndex(layouts.size())], record, depth);
+        } else if (tag == Tag::Text && type.GetTextForm()) {
+            type.GetTextForm()->parse(record.Address(), std::string(bytes.ReadText()));
+        } else {
+            return false;
+        }
+        type.NotifyLoaded(record.Address());
+        return true;
+    }
+
+    void ReadFields(Layout& layout, ValueView record, int depth) {
+        bytes.Claim(layout.fieldNames.size());
+        for (size_t i = 0; i < layout.fieldNames.size(); ++i) {
+            if (const FieldInfo* field = FieldAt(layout, i, record.Type().Class())) {
+                Read(field->In(record.Address()), depth + 1);
+            } else {
+                SkipValues(1, depth);
+            }
+        }
+    }
+
+    // A layout remembers its fields in the first type that it is read into, which nearly always is the only one.
+    static const FieldInfo* FieldAt(Layout& layout, size_t index, const TypeInfo& type) {
+        const auto savedField = [&](std::string_view name) {
+            const FieldInfo* field = type.FindField(name);
+            return field && field->isSaved ? field : nullptr;
+        };
+        if (!layout.boundType) {
+            layout.boundType = &type;
+            for (std::string_view name : layout.fieldNames) layout.boundFields.push_back(savedField(name));
+        }
+        return layout.boundType == &type ? layout.boundFields[index] : savedField(layout.fieldNames[index]);
+    }
+
+    bool TryReadCollection(Tag tag, ValueView collection, int depth) {
+        if (tag != (collection.Kind() == ValueKind::Map ? Tag::Map : Tag::List)) return false;
+        const int count = bytes.ReadCount();
+        collection.Reset(count);
+        if (collection.Type().key) {
+            for (int i = 0; i < count; ++i) {
+                const auto value = collection.Insert([&](ValueView key) { Read(key, depth + 1); });
+                if (value) Read(*value, depth + 1);
+            }
+            return true;
+        }
+        const int fitting = std::min(count, collection.Count());
+        for (int i = 0; i < fitting; ++i) Read(collection.At(i), depth + 1);
+        SkipValues(count - fitting, depth);
+        return true;
+    }
+
+    bool TryReadHandle(Tag tag, ValueView handle) {
+        const TypeInfo& declared = handle.Type().Class();
+        switch (tag) {
+            case Tag::None: handle.SetTarget(nullptr); return true;
+            case Tag::Asset: handle.SetTarget(LoadAsset(bytes.ReadText(), declared).Get()); return true;
+            case Tag::Object:
+                handle.SetTarget(ObjectOf(objects[bytes.ReadIndex(objects.size())], declared));
+                return true;
+            default: return false;
+        }
+    }
+
+    static Ref<Object> LoadAsset(std::string_view address, const TypeInfo& type) {
+        Ref<Object> asset = GetAssetResolver().Load(address, type);
+        if (!asset) Log::Warning("The saved asset [{}] no longer exists", address);
+        return asset;
+    }
+
+    Object* ObjectOf(ObjectEntry& entry, const TypeInfo& declared) {
+        if (entry.object.Get() || !entry.layout) return entry.object.Get();
+        const TypeInfo* type = FindType(entry.layout->className, declared);
+        if (type && type->CanCreate()) {
+            entry.object = type->Create();
+            queue.push_back(&entry);
+        } else if (!std::exchange(entry.layout->isReportedMissing, true)) {
+            Log::Warning("The saved class [{}] is no longer a known {}", entry.layout->className, declared.Name());
+        }
+        return entry.object.Get();
+    }
+
+    void SkipValues(size_t count, int depth) {
+        for (size_t i = 0; i < count; ++i) Skip(ReadTag(depth + 1), depth + 1);
+    }
+
+    void Skip(Tag tag, int depth) {
+        switch (tag) {
+            case Tag::None:
+            case Tag::False:
+            case Tag::True: return;
+            case Tag::Integer:
+            case Tag::Object: bytes.ReadVarint(); return;
+            case Tag::Float: bytes.Read<float>(); return;
+            case Tag::Double: bytes.Read<double>(); return;
+            case Tag::Text:
+            case Tag::Asset: bytes.ReadText(); return;
+            case Tag::Record: return SkipRecord(depth);
+            case Tag::List: return SkipValues(bytes.ReadCount(), depth);
+            case Tag::Map: return SkipValues(size_t{2} * bytes.ReadCount(), depth);
+        }
+        FailMalformed("a value has an unknown tag");
+    }
+
+    void SkipRecord(int depth) {
+        const size_t fieldCount = layouts[bytes.ReadIndex(layouts.size())].fieldNames.size();
+        bytes.Claim(fieldCount);
+        SkipValues(fieldCount, depth);
+    }
+
+    ByteReader bytes;
+    std::vector<Layout> layouts;
+    std::vector<ObjectEntry> objects;
+    std::vector<ObjectEntry*> queue;  // the created ones, in order
+};
+
+}  // namespace
+
+void DeserializeGraphInto(std::span<const uint8_t> bytes, ValueView root) {
+    if (std::ranges::all_of(bytes, [](uint8_t byte) { return byte == 0; })) return;
+    GraphReader reader(graph_format::Unseal(bytes));
+    try {
+        reader.Deserialize(root);
+    } catch (const std::exception& error) {
+        reader.Abandon(root);
+        throw SerializationException(error.what());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,188 @@
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/Format.h"
+#include "engine/reflect/AssetResolver.h"
+#include "engine/reflect/GraphFormat.h"
+#include "engine/reflect/Json.h"
+#include "engine/reflect/Serializer.h"
+#include "engine/reflect/TypeInfo.h"
+
+namespace engine {
+namespace {
+
+using graph_format::Tag;
+
+struct ByteWriter {
+    void Write(Tag tag) { bytes.push_back(static_cast<uint8_t>(tag)); }
+
+    void WriteVarint(uint64_t value) {
+        for (; value >= 0x80; value >>= 7) bytes.push_back(static_cast<uint8_t>(value | 0x80));
+        bytes.push_back(static_cast<uint8_t>(value));
+    }
+
+    void WriteBytes(const void* data, size_t size) {
+        const auto* first = static_cast<const uint8_t*>(data);
+        bytes.insert(bytes.end(), first, first + size);
+    }
+
+    void WriteText(std::string_view text) {
+        WriteVarint(text.size());
+        WriteBytes(text.data(), text.size());
+    }
+
+    std::vector<uint8_t> bytes;
+};
+
+// Objects wait in a queue, so a long chain of them does not deepen the stack.
+class GraphWriter {
+public:
+    std::vector<uint8_t> Serialize(ConstValueView root) {
+        if (const Object* object = graph_format::ObjectShownBy(root)) {
+            WriteObjectIndex(*object, true);
+        } else {
+            Write(root, 0);
+        }
+        for (size_t next = 0; next < ownedObjects.size(); ++next) WriteObjectFields(ownedObjects[next]);
+
+        ByteWriter payload;
+        WriteLayouts(payload);
+        WriteObjectTable(payload);
+        payload.WriteBytes(values.bytes.data(), values.bytes.size());
+        return graph_format::Seal(payload.bytes);
+    }
+
+private:
+    struct ObjectEntry {
+        const Object* object;
+        bool isOwned = false;
+        size_t layout = 0;
+        size_t start = 0;
+    };
+
+    void Write(ConstValueView value, int depth) {
+        if (depth > graph_format::MAX_DEPTH) throw SerializationException("Values are nested too deeply to be saved");
+        switch (value.Kind()) {
+            case ValueKind::Bool: return values.Write(value.As<bool>() ? Tag::True : Tag::False);
+            case ValueKind::Integer:
+            case ValueKind::Enum: return WriteInteger(value.GetInteger());
+            case ValueKind::Float:
+                values.Write(value.Type().size == sizeof(float) ? Tag::Float : Tag::Double);
+                return values.WriteBytes(value.Address(), value.Type().size);
+            case ValueKind::Text: return WriteText(Tag::Text, value.As<std::string>());
+            case ValueKind::Document: return WriteText(Tag::Text, WriteJson(value.As<Document>()));
+            case ValueKind::Record: return WriteRecord(value, depth);
+            case ValueKind::Optional: return value.Count() > 0 ? Write(value.At(0), depth) : values.Write(Tag::None);
+            case ValueKind::List:
+            case ValueKind::Array:
+            case ValueKind::Set:
+            case ValueKind::Map: return WriteCollection(value, depth);
+            case ValueKind::Ref:
+            case ValueKind::Weak: return WriteHandle(value);
+        }
+    }
+
+    void WriteInteger(int64_t value) {
+        values.Write(Tag::Integer);
+        values.WriteVarint((static_cast<uint64_t>(value) << 1) ^ static_cast<uint64_t>(value >> 63));
+    }
+
+    void WriteText(Tag tag, std::string_view text) {
+        values.Write(tag);
+        values.WriteText(text);
+    }
+
+    void WriteRecord(ConstValueView record, int depth) {
+        const TypeInfo& type = record.Type().Class();
+        if (type.Fields().empty() && type.GetTextForm()) {
+            return WriteText(Tag::Text, type.GetTextForm()->print(record.Address()));
+        }
+        values.Write(Tag::Record);
+        values.WriteVarint(LayoutOf(type));
+        WriteFields(record, depth);
+    }
+
+    void WriteFields(ConstValueView record, int depth) {
+        for (const FieldInfo& field : record.Type().Class().Fields()) {
+            if (field.isSaved) Write(field.In(record.Address()), depth + 1);
+        }
+    }
+
+    void WriteCollection(ConstValueView collection, int depth) {
+        const int count = collection.Count();
+        values.Write(collection.Kind() == ValueKind::Map ? Tag::Map : Tag::List);
+        values.WriteVarint(count);
+        for (int i = 0; i < count; ++i) {
+            if (collection.Type().key) Write(collection.KeyAt(i), depth + 1);
+            if (collection.Type().element) Write(collection.At(i), depth + 1);
+        }
+    }
+
+    void WriteHandle(ConstValueView handle) {
+        const Object* target = handle.Target();
+        if (!target) return values.Write(Tag::None);
+        const std::string address = assets.AddressOf(*target);
+        if (!address.empty()) return WriteText(Tag::Asset, address);
+        WriteObjectIndex(*target, handle.Kind() == ValueKind::Ref);
+    }
+
+    void WriteObjectIndex(const Object& object, bool isOwned) {
+        const auto [known, isNew] = objectIndices.try_emplace(&object, objects.size());
+        const size_t index = known->second;
+        if (isNew) objects.push_back({&object});
+        if (isOwned && !std::exchange(objects[index].isOwned, true)) ownedObjects.push_back(index);
+        values.Write(Tag::Object);
+        values.WriteVarint(index);
+    }
+
+    void WriteObjectFields(size_t index) {
+        const ConstValueView object = *objects[index].object;
+        const TypeInfo& type = object.Type().Class();
+        objects[index].layout = LayoutOf(type);
+        objects[index].start = values.bytes.size();
+        if (!type.CanCreate()) {
+            throw SerializationException(Format("Cannot save a {}: loading could not create it", type.Name()));
+        }
+        WriteFields(object, 0);
+    }
+
+    size_t LayoutOf(const TypeInfo& type) {
+        if (!type.IsReflected()) throw SerializationException(Format("{} has no REFLECT block", type.Name()));
+        const auto [known, isNew] = layoutIndices.try_emplace(&type, layouts.size());
+        if (isNew) layouts.push_back(&type);
+        return known->second;
+    }
+
+    void WriteLayouts(ByteWriter& payload) const {
+        payload.WriteVarint(layouts.size());
+        for (const TypeInfo* type : layouts) {
+            payload.WriteText(type->Name());
+            payload.WriteVarint(std::ranges::count_if(type->Fields(), &FieldInfo::isSaved));
+            for (const FieldInfo& field : type->Fields()) {
+                if (field.isSaved) payload.WriteText(field.name);
+            }
+        }
+    }
+
+    void WriteObjectTable(ByteWriter& payload) const {
+        payload.WriteVarint(objects.size());
+        for (const ObjectEntry& entry : objects) {
+            payload.WriteVarint(entry.isOwned ? entry.layout + 1 : 0);
+            payload.WriteVarint(entry.start);
+        }
+    }
+
+    AssetResolver& assets = GetAssetResolver();
+    ByteWriter values;
+    std::vector<const TypeInfo*> layouts;
+    std::unordered_map<const TypeInfo*, size_t> layoutIndices;
+    std::vector<ObjectEntry> objects;
+    std::unordered_map<const Object*, size_t> objectIndices;
+    std::vector<size_t> ownedObjects;
+};
+
+}  // namespace
+
+std::vector<uint8_t> SerializeGraph(ConstValueView root) { return GraphWriter().Serialize(root); }
+
+}  // namespace engine
