@@ -1,3 +1,5 @@
+#include <random>
+
 #include "NavigationTest.h"
 #include "engine/navigation/AvoidanceAgent.h"
 #include "engine/navigation/PathFollower.h"
@@ -54,6 +56,26 @@ TEST_F(PathFollowerTest, WalksRoundAHoleAndRoundACutThatAppearsOnTheWay) {
     EXPECT_TRUE(walker->ReachedEndOfPath());
     EXPECT_LT(Vector3::Distance(walker->Position(), EAST), 0.16f);
     EXPECT_EQ(walker->Velocity(), Vector3::ZERO);
+}
+
+TEST_F(PathFollowerTest, NeverSticksToTheWallsOfRandomClutter) {
+    std::mt19937 generator(1);
+    const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(generator); };
+    const auto anywhere = [&] { return Vector3{between(-9, 9), 0, between(-9, 9)}; };
+    List<ScanBox> clutter;
+    for (int crate = 0; crate < 70; ++crate) clutter.Add(Hole(anywhere(), {between(0.1f, 2), 1, between(0.1f, 2)}));
+    mesh->settings.tileSize = 10;  // so that many walls lie along the edges of tiles
+    ScanFloorWith(clutter);
+
+    List<Ref<PathFollower>> walkers;
+    for (int walker = 0; walker < 100; ++walker) {
+        walkers.Add(AddWalker(mesh->GetNearest(anywhere()).position, anywhere()));
+        walkers.Last()->autoRepath = false;
+        walkers.Last()->SearchPath();
+    }
+    StepSeconds(30);
+    for (const Ref<PathFollower>& walker : walkers)
+        EXPECT_TRUE(walker->ReachedEndOfPath()) << walker->Position().ToString();
 }
 
 TEST_F(PathFollowerTest, CanBeSteppedByHand) {

@@ -12,6 +12,8 @@ constexpr int MAX_NEARBY_POLYGONS = 16;
 constexpr int MAX_WALLS_PER_POLYGON = DT_VERTS_PER_POLYGON * 3;
 constexpr float CORNER_REACHED = 0.15f;
 constexpr float MAX_STRAY = 0.3f;
+constexpr float MOST_LEFT_UNDONE = 0.99f;  // of the step, for a slide to count
+constexpr float EDGE_CLEARANCE = 0.2f;     // of the step
 
 }  // namespace
 
@@ -40,9 +42,37 @@ TiledMesh* MeshCorridor::IntactMesh() {
 std::optional<Vector3> MeshCorridor::MoveTowards(Vector3 position) {
     TiledMesh* mesh = IntactMesh();
     if (!mesh) return std::nullopt;
-    corridor.movePosition(&position.x, &mesh->Query(), &filter);
-    const float* reached = corridor.getPos();
-    return mesh->OnGround(corridor.getFirstPoly(), {reached[0], reached[1], reached[2]});
+    if (!TrySlide(*mesh, position)) SlideOnCourse(*mesh, position);
+    return mesh->OnGround(corridor.getFirstPoly(), Position());
+}
+
+// Detour does not see a wall along a tile's edge when part of that edge is open. A step into such a wall sticks, or
+// ends at some other wall. This takes the part of the step that leads on to the corner, just clear of the edge.
+void MeshCorridor::SlideOnCourse(TiledMesh& mesh, Vector3 target) {
+    const Vector3 from = Position();
+    const float headway = Vector2::Dot((target - from).XZ(), (NextCorner() - from).XZ().Normalized());
+    if (headway <= 0) return;
+
+    const Vector3 onCourse = Vector3::MoveTowards(from, NextCorner(), headway);
+    for (int ahead = 0; ahead < Math::Min(corridor.getPathCount(), MAX_NEARBY_POLYGONS); ++ahead) {
+        const Vector3 inside = mesh.NodeOf(corridor.getPath()[ahead]).position;
+        if (TrySlide(mesh, Vector3::MoveTowards(onCourse, inside, headway * EDGE_CLEARANCE))) return;
+    }
+}
+
+bool MeshCorridor::TrySlide(TiledMesh& mesh, Vector3 target) {
+    std::array<dtPolyRef, MAX_NEARBY_POLYGONS> crossed;
+    int crossedCount = 0;
+    Vector3 reached;
+    mesh.Query().moveAlongSurface(corridor.getFirstPoly(), corridor.getPos(), &target.x, &filter, &reached.x,
+                                  crossed.data(), &crossedCount, MAX_NEARBY_POLYGONS);
+    if (GroundDistance(reached, target) >= GroundDistance(Position(), target) * MOST_LEFT_UNDONE) return false;
+    return corridor.movePosition(&target.x, &mesh.Query(), &filter);
+}
+
+Vector3 MeshCorridor::Position() const {
+    const float* position = corridor.getPos();
+    return {position[0], position[1], position[2]};
 }
 
 void MeshCorridor::UpdateCorners(Vector3 position, bool takeShortCuts) {
@@ -91,7 +121,7 @@ void MeshCorridor::CollectWalls(float range, std::vector<WallSegment>& walls) {
     mesh->Query().findLocalNeighbourhood(corridor.getFirstPoly(), corridor.getPos(), range, &filter, nearby.data(),
                                          nullptr, &nearbyCount, MAX_NEARBY_POLYGONS);
 
-    const Vector2 position(corridor.getPos()[0], corridor.getPos()[2]);
+    const Vector2 position = Position().XZ();
     std::array<WallSegment, MAX_WALLS_PER_POLYGON> found;
     for (dtPolyRef polygon : std::span(nearby.data(), nearbyCount)) {
         int count = 0;

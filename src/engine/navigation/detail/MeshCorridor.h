@@ -32,6 +32,10 @@ public:
 private:
     // The mesh, as long as the polygons ahead are still part of it.
     TiledMesh* IntactMesh();
+    Vector3 Position() const;
+    // Moves only if that gets nearer to the target.
+    bool TrySlide(TiledMesh& mesh, Vector3 target);
+    void SlideOnCourse(TiledMesh& mesh, Vector3 target);
     void FindCorners(TiledMesh& mesh);
     void DropPassedCorner(Vector3 position);
 
