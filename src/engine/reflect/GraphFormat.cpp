@@ -2,7 +2,6 @@
 
 #include <zlib.h>
 
-#include <algorithm>
 #include <cstring>
 
 #include "engine/core/Format.h"
@@ -26,11 +25,15 @@ uint32_t ChecksumOf(std::span<const uint8_t> bytes) { return crc32_z(0, bytes.da
 
 }  // namespace
 
-std::vector<uint8_t> Seal(std::span<const uint8_t> payload) {
+std::vector<uint8_t> Seal(std::span<const uint8_t> start, std::span<const uint8_t> rest) {
+    std::vector<uint8_t> bytes(sizeof(Header));
+    bytes.reserve(sizeof(Header) + start.size() + rest.size());
+    bytes.insert(bytes.end(), start.begin(), start.end());
+    bytes.insert(bytes.end(), rest.begin(), rest.end());
+
+    const auto payload = std::span(bytes).subspan(sizeof(Header));
     const Header header{MAGIC, VERSION, static_cast<uint32_t>(payload.size()), ChecksumOf(payload)};
-    std::vector<uint8_t> bytes(sizeof header + payload.size());
     std::memcpy(bytes.data(), &header, sizeof header);
-    std::ranges::copy(payload, bytes.begin() + sizeof header);
     return bytes;
 }
 

@@ -32,8 +32,8 @@ enum class Tag : uint8_t {
     Asset,   // an address
 };
 
-// Puts the header before a payload.
-std::vector<uint8_t> Seal(std::span<const uint8_t> payload);
+// Puts the header before a payload, which may come in two pieces.
+std::vector<uint8_t> Seal(std::span<const uint8_t> start, std::span<const uint8_t> rest = {});
 // Checks the header and returns the payload.
 std::span<const uint8_t> Unseal(std::span<const uint8_t> bytes);
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <deque>
 #include <unordered_map>
 
 #include "engine/core/Format.h"
@@ -45,11 +46,10 @@ public:
         }
         for (size_t next = 0; next < ownedObjects.size(); ++next) WriteObjectFields(ownedObjects[next]);
 
-        ByteWriter payload;
-        WriteLayouts(payload);
-        WriteObjectTable(payload);
-        payload.WriteBytes(values.bytes.data(), values.bytes.size());
-        return graph_format::Seal(payload.bytes);
+        ByteWriter tables;
+        WriteLayouts(tables);
+        WriteObjectTable(tables);
+        return graph_format::Seal(tables.bytes, values.bytes);
     }
 
 private:
@@ -153,22 +153,22 @@ private:
         return known->second;
     }
 
-    void WriteLayouts(ByteWriter& payload) const {
-        payload.WriteVarint(layouts.size());
+    void WriteLayouts(ByteWriter& tables) const {
+        tables.WriteVarint(layouts.size());
         for (const TypeInfo* type : layouts) {
-            payload.WriteText(type->Name());
-            payload.WriteVarint(std::ranges::count_if(type->Fields(), &FieldInfo::isSaved));
+            tables.WriteText(type->Name());
+            tables.WriteVarint(std::ranges::count_if(type->Fields(), &FieldInfo::isSaved));
             for (const FieldInfo& field : type->Fields()) {
-                if (field.isSaved) payload.WriteText(field.name);
+                if (field.isSaved) tables.WriteText(field.name);
             }
         }
     }
 
-    void WriteObjectTable(ByteWriter& payload) const {
-        payload.WriteVarint(objects.size());
+    void WriteObjectTable(ByteWriter& tables) const {
+        tables.WriteVarint(objects.size());
         for (const ObjectEntry& entry : objects) {
-            payload.WriteVarint(entry.isOwned ? entry.layout + 1 : 0);
-            payload.WriteVarint(entry.start);
+            tables.WriteVarint(entry.isOwned ? entry.layout + 1 : 0);
+            tables.WriteVarint(entry.start);
         }
     }
 
@@ -176,7 +176,7 @@ private:
     ByteWriter values;
     std::vector<const TypeInfo*> layouts;
     std::unordered_map<const TypeInfo*, size_t> layoutIndices;
-    std::vector<ObjectEntry> objects;
+    std::deque<ObjectEntry> objects;
     std::unordered_map<const Object*, size_t> objectIndices;
     std::vector<size_t> ownedObjects;
 };

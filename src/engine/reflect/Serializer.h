@@ -20,8 +20,9 @@ public:
 // stored by address; a `Weak` survives when its target is saved too.
 std::vector<uint8_t> SerializeGraph(ConstValueView root);
 
-// Fields and classes that no longer exist are dropped, and new fields keep their defaults. Empty or all-zero bytes
-// leave `root` untouched. The bytes need not be trusted: anything malformed throws SerializationException.
+// Fields that no longer exist are dropped and new ones keep their defaults. A class that no longer exists loads as
+// none, with a warning. Empty or all-zero bytes leave `root` untouched. The bytes need not be trusted: anything
+// malformed throws SerializationException.
 void DeserializeGraphInto(std::span<const uint8_t> bytes, ValueView root);
 
 // The counterpart of `SerializeGraph(ref)`.
