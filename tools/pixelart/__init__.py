@@ -4,8 +4,22 @@ from .canvas import Canvas, pixel_map
 from .shapes import EVERYWHERE, Shape, arch, circle, dither, ellipse, line, polygon, rect, ring, scatter, star, union
 
 __all__ = [
-    "Canvas", "EVERYWHERE", "Shape", "arch", "circle", "dither", "ellipse", "line", "pixel_map", "polygon", "rect",
-    "ring", "scatter", "sprite", "star", "union",
+    "Canvas",
+    "EVERYWHERE",
+    "Shape",
+    "arch",
+    "circle",
+    "dither",
+    "ellipse",
+    "line",
+    "pixel_map",
+    "polygon",
+    "rect",
+    "ring",
+    "scatter",
+    "sprite",
+    "star",
+    "union",
 ]
 
 
@@ -14,7 +28,9 @@ def sprite(folder):
 
     The function returns one Canvas, which is named after it, or yields (name, Canvas) pairs.
     """
+
     def mark(draw):
         draw.sprite_folder = folder
         return draw
+
     return mark

@@ -10,7 +10,7 @@ from .shapes import EVERYWHERE, Shape, noise
 def _shifted(mask, right, down):
     margin = max(abs(right), abs(down))
     height, width = mask.shape
-    return np.pad(mask, margin)[margin - down:margin - down + height, margin - right:margin - right + width]
+    return np.pad(mask, margin)[margin - down : margin - down + height, margin - right : margin - right + width]
 
 
 def _grown(mask):
@@ -19,9 +19,11 @@ def _grown(mask):
 
 def _position_in_run(mask):
     """For each pixel, where it lies in its horizontal run: -1 at the left end, 1 at the right."""
+
     def length_so_far(rows):
         total = np.cumsum(rows, axis=1)
         return total - np.maximum.accumulate(np.where(rows, 0, total), axis=1)
+
     before, after = length_so_far(mask), length_so_far(mask[:, ::-1])[:, ::-1]
     return (before - after) / np.maximum(before + after - 1, 1)
 
@@ -32,7 +34,7 @@ class Canvas:
     def __init__(self, width, height=None, colour=CLEAR):
         self.width, self.height = width, height or width
         self.pixels = np.full((self.height, self.width), colour)
-        self.y, self.x = np.mgrid[:self.height, :self.width] + 0.5
+        self.y, self.x = np.mgrid[: self.height, : self.width] + 0.5
 
     @classmethod
     def of(cls, pixels):
@@ -52,6 +54,7 @@ class Canvas:
 
         def contains(x, y):
             return mask[np.clip(y + 1, 0, self.height + 1).astype(int), np.clip(x + 1, 0, self.width + 1).astype(int)]
+
         return Shape(contains)
 
     def fill(self, shape, colour):
@@ -159,7 +162,7 @@ class Canvas:
 
     def trimmed(self):
         rows, columns = np.nonzero(self.pixels != CLEAR)
-        return Canvas.of(self.pixels[rows.min():rows.max() + 1, columns.min():columns.max() + 1])
+        return Canvas.of(self.pixels[rows.min() : rows.max() + 1, columns.min() : columns.max() + 1])
 
     def enlarged(self, factor):
         return Canvas.of(self.pixels.repeat(factor, axis=0).repeat(factor, axis=1))

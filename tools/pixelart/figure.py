@@ -14,6 +14,7 @@ HIP = 53
 FOOT = 63
 
 EYES_SHUT = -1  # in place of a mouth opening
+_EYE_COLUMNS = {"down": ((28, 27, 26), (35, 35, 36)), "left": ((27, 28, 27),)}  # of the eye, its lid and the cheek
 
 
 @dataclass(frozen=True)
@@ -78,7 +79,7 @@ def body(look, pose, facing):
 
 
 def _mouth(opening, facing):
-    left, width = (31, 2) if facing == "down" else (25, 2)
+    left, width = 31 if facing == "down" else 25, 2
     if opening <= 0:
         return rect(left, HEAD_TOP + 11, width, 1)
     return rect(left - (opening > 1), HEAD_TOP + 11, width + 2 * (opening > 1), 2)
@@ -89,12 +90,12 @@ def head(look, pose, facing, opening=0):
     nose_or_ears = rect(24, HEAD_TOP + 8, 1, 2) if facing == "left" else rect(24, HEAD_TOP + 7, 16, 3)
     canvas = Canvas(SIZE).fill(skull | nose_or_ears, look.skin[2]).mark(skull - skull.moved(-1, -1), look.skin[1])
     if facing != "up":
-        for left, cheek in ((28, 27), (35, 35)) if facing == "down" else ((27, 28),):
+        for eye, lid, cheek in _EYE_COLUMNS[facing]:
             if opening == EYES_SHUT:
-                canvas.fill(rect(cheek, HEAD_TOP + 8, 2, 1), "k")
+                canvas.fill(rect(lid, HEAD_TOP + 8, 2, 1), "k")
             else:
-                canvas.paste(pixel_map(" ".join(look.eyes)), left, HEAD_TOP + 7)
-            canvas.fill(rect(cheek - (left < 30) + (left > 30), HEAD_TOP + 9, 2, 1), look.skin[1])
+                canvas.paste(pixel_map(" ".join(look.eyes)), eye, HEAD_TOP + 7)
+            canvas.fill(rect(cheek, HEAD_TOP + 9, 2, 1), look.skin[1])
         canvas.fill(_mouth(opening, facing), "m" if opening > 0 else look.skin[0])
     return Canvas(SIZE).paste(canvas.outline(), *_upper_offset(pose, facing))
 
@@ -136,7 +137,9 @@ def arms(look, pose, facing):
         shoulder, hand = _joints(pose, facing, index)
         arm = Canvas(SIZE).flat(line(shoulder, hand, width=3.4), look.coat)
         arm.ball(ellipse(hand[0] + 0.5, hand[1] + 1, 2, 2), look.skin[1] * 2 + look.skin[2] * 3).outline()
-        hidden = (facing == "left" and index == 1) or (facing == "up" and pose.hands[index][0] >= 4 and pose.hands[index][1] >= 0)
+        forward, down, _ = pose.hands[index]
+        is_far_arm = facing == "left" and index == 1
+        hidden = is_far_arm or (facing == "up" and forward >= 4 and down >= 0)
         canvas.paste(_behind_figure(arm, look, pose, facing) if hidden else arm)
     return canvas
 

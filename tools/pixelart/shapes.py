@@ -34,14 +34,17 @@ class Shape:
         def contains(x, y):
             dx, dy = x - about_x, y - about_y
             return self.contains(about_x + dx * cos + dy * sin, about_y - dx * sin + dy * cos)
+
         return Shape(contains)
 
     def roughened(self, amount=2, size=4, seed=0):
         """With an edge that wanders by `amount` pixels, in bumps about `size` wide."""
+
         def contains(x, y):
             sideways = smooth_noise(x / size, y / size, seed) * 2 - 1
             upwards = smooth_noise(x / size, y / size, seed + 1) * 2 - 1
             return self.contains(x + sideways * amount, y + upwards * amount)
+
         return Shape(contains)
 
     def rim(self):
@@ -62,9 +65,11 @@ def noise(x, y, seed=0):
 
 def smooth_noise(x, y, seed=0, period=1 << 16):
     """Rolling noise in [0, 1) with one bump per unit, repeating after `period` units."""
+
     def along_row(row):
         left, right = noise(x % period, row % period, seed), noise((x + 1) % period, row % period, seed)
         return left + (right - left) * (x % 1)
+
     upper, lower = along_row(y), along_row(y + 1)
     return upper + (lower - upper) * (y % 1)
 
@@ -76,9 +81,11 @@ def union(shapes):
 
 def rect(left, top, width, height, corner=0):
     """A rectangle, with `corner` pixels cut off each corner."""
+
     def contains(x, y):
         across, down = np.minimum(x - left, left + width - x), np.minimum(y - top, top + height - y)
         return (across > 0) & (down > 0) & (across + down > corner)
+
     return Shape(contains)
 
 
@@ -108,6 +115,7 @@ def polygon(*corners):
             if y0 != y1:
                 inside ^= ((y0 > y) != (y1 > y)) & (x < x0 + (y - y0) * (x1 - x0) / (y1 - y0))
         return inside
+
     return Shape(contains)
 
 
@@ -115,11 +123,13 @@ def star(centre_x, centre_y, outer, inner, points=5):
     def corner(index):
         angle, radius = math.pi * index / points, inner if index % 2 else outer
         return centre_x + radius * math.sin(angle), centre_y - radius * math.cos(angle)
+
     return polygon(*map(corner, range(points * 2)))
 
 
 def line(*points, width=1):
     """A stroke through the centres of the given pixels."""
+
     def segment(start, end):
         run, rise = end[0] - start[0], end[1] - start[1]
 
@@ -127,7 +137,9 @@ def line(*points, width=1):
             dx, dy = x - 0.49 - start[0], y - 0.49 - start[1]
             along = np.clip((dx * run + dy * rise) / max(run * run + rise * rise, 1e-9), 0, 1)
             return np.hypot(dx - along * run, dy - along * rise) <= width / 2
+
         return Shape(contains)
+
     return union(map(segment, points, points[1:]))
 
 
@@ -141,7 +153,9 @@ _BAYER = (np.array([[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]
 
 def dither(coverage):
     """A regular screen of pixels; `coverage` is a share or a function of (x, y) that gives one."""
+
     def contains(x, y):
         share = coverage(x, y) if callable(coverage) else coverage
         return _BAYER[np.floor(y).astype(int) % 4, np.floor(x).astype(int) % 4] < share
+
     return Shape(contains)

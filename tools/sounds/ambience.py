@@ -9,7 +9,9 @@ LENGTH = 24
 def now_and_then(make, count, seed, seconds=LENGTH):
     """`make` is given a number near 1 to vary each event."""
     random = chance(seed)
-    return mix((make(random.uniform(0.8, 1.25)) * random.uniform(0.3, 1)).at(random.uniform(0, seconds)) for _ in range(count))
+    return mix(
+        (make(random.uniform(0.8, 1.25)) * random.uniform(0.3, 1)).at(random.uniform(0, seconds)) for _ in range(count)
+    )
 
 
 def wind():
@@ -23,7 +25,9 @@ def warble(size):
 
 
 def whistle(size):
-    return tone((2300 * size, 2200 * size), 0.22).shaped(0, 1, 0.8, 0) + tone(1850 * size, 0.3).shaped(0, 1, 0.6, 0).at(0.28)
+    return tone((2300 * size, 2200 * size), 0.22).shaped(0, 1, 0.8, 0) + tone(1850 * size, 0.3).shaped(0, 1, 0.6, 0).at(
+        0.28
+    )
 
 
 def cricket(size):
@@ -45,10 +49,13 @@ def surroundings():
     yield "ambience_day", (wind() * 0.7 + birds * 0.4).looped(LENGTH)
     night_life = now_and_then(cricket, 70, 3) * 0.14 + now_and_then(owl, 2, 4) * 0.5
     yield "ambience_night", (wind() * 0.45 + night_life.in_room(1.5, 0.4)).looped(LENGTH)
-    yield "ambience_cellar", (hiss(LENGTH, 50, 180) * 0.6 + now_and_then(drip, 12, 5).in_room(1.8, 0.8) * 0.6).looped(LENGTH)
+    drips = now_and_then(drip, 12, 5).in_room(1.8, 0.8)
+    yield "ambience_cellar", (hiss(LENGTH, 50, 180) * 0.6 + drips * 0.6).looped(LENGTH)
     yield "ambience_wind", wind()
-    yield "ambience_rain", (hiss(12, 700, 5000) * 0.6 + now_and_then(lambda size: drip(size * 2), 160, 6, 12) * 0.2).looped(12)
-    yield "ambience_stream", (hiss(12, 350, 2000) * 0.5 + now_and_then(lambda size: drip(size ** 3 / 2), 330, 7, 12) * 0.3).looped(12)
+    drops = now_and_then(lambda size: drip(size * 2), 160, 6, 12)
+    yield "ambience_rain", (hiss(12, 700, 5000) * 0.6 + drops * 0.2).looped(12)
+    bubbles = now_and_then(lambda size: drip(size**3 / 2), 330, 7, 12)
+    yield "ambience_stream", (hiss(12, 350, 2000) * 0.5 + bubbles * 0.3).looped(12)
     crackles = now_and_then(lambda size: rustle(0.01, 2600 * size, int(size * 100)), 45, 8, 8)
     yield "ambience_fire", (hiss(8, 70, 380) * 0.5 + crackles).looped(8)
 

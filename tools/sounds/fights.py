@@ -45,5 +45,6 @@ def creatures():
 def calls():
     drums = melody(thud, "D2 D2 D2", 0.2, ring=0.4)
     yield "fight_start", (drums + melody(flute, "D4 D4 A4:4", 0.2) * 0.6).in_room()
-    yield "fight_win", (melody(flute, "D4 F#4 A4 D5:4", 0.16) * 0.7 + melody(pluck, "D3 A3 D4 F#4", 0.16, ring=1.5)).in_room()
+    fanfare = melody(flute, "D4 F#4 A4 D5:4", 0.16) * 0.7
+    yield "fight_win", (fanfare + melody(pluck, "D3 A3 D4 F#4", 0.16, ring=1.5)).in_room()
     yield "fight_lose", (melody(flute, "A4 F4 E4 D4:3", 0.32) * 0.7 + pluck("D2", 2).at(0.96)).in_room()

@@ -9,7 +9,7 @@ def creak(pitch, seconds):
 
 
 def debris(pitch, count, seconds):
-    return rattle(lambda size: knock(pitch * size ** 2, 0.08), count, seconds)
+    return rattle(lambda size: knock(pitch * size**2, 0.08), count, seconds)
 
 
 def reel(seconds):
@@ -35,11 +35,14 @@ def tools():
     yield "tool_pickaxe", clink(1500, 0.22) + thud(140, 0.09) * 0.6 + debris(900, 4, 0.2).at(0.05) * 0.2
     yield "tool_hammer", knock(380, 0.12) + clink(1050, 0.1) * 0.4
     yield "tool_shovel", hiss(0.16, 900, 3500).struck(0.03) + thud(100, 0.14) * 0.6 + rustle(0.16, 900).at(0.16) * 0.5
-    yield "tool_saw", hiss(0.3, 900, 2800).pulsed(60, 0.7).shaped(0, 1, 0) + hiss(0.3, 700, 2000).pulsed(48, 0.7).shaped(0, 0.7, 0).at(0.3)
+    push = hiss(0.3, 900, 2800).pulsed(60, 0.7).shaped(0, 1, 0)
+    pull = hiss(0.3, 700, 2000).pulsed(48, 0.7).shaped(0, 0.7, 0)
+    yield "tool_saw", push + pull.at(0.3)
     yield "planting", rustle(0.2, 1100) + thud(130, 0.1).at(0.22) * 0.6
     yield "gather", rustle(0.25, 3000) + blip(400, 700).at(0.2) * 0.5
     yield "eat", rattle(lambda size: rustle(0.05, 1700 * size) + thud(170, 0.06) * 0.5, 3, 0.55)
-    yield "tree_fall", creak(130, 0.8) + rustle(0.9, 2400).at(0.55) * 0.5 + thud(65, 0.6).at(0.85) + debris(300, 5, 0.4).at(0.9) * 0.3
+    crash = thud(65, 0.6).at(0.85) + debris(300, 5, 0.4).at(0.9) * 0.3
+    yield "tree_fall", creak(130, 0.8) + rustle(0.9, 2400).at(0.55) * 0.5 + crash
     yield "rock_break", thud(80, 0.3) + debris(700, 10, 0.5) * 0.6
 
 
@@ -49,8 +52,10 @@ def building():
     yield "chest_open", clink(1100, 0.07) * 0.6 + creak(330, 0.3).at(0.05)
     yield "chest_close", knock(170, 0.18) + clink(1100, 0.07).at(0.05) * 0.3
     yield "build_place", thud(85, 0.3) + debris(330, 3, 0.25) * 0.6
-    yield "town_repair", melody(knock, "F4 F4 G4:2", 0.17, ring=0.12) + melody(chime, "G5 D6", 0.1, ring=0.7).at(0.6) * 0.6
-    yield "dynamite_explosion", (thud(50, 1) + hiss(1.3, 50, 900).struck(0.01) + debris(500, 12, 1).at(0.2) * 0.2).in_room()
+    hammering = melody(knock, "F4 F4 G4:2", 0.17, ring=0.12)
+    yield "town_repair", hammering + melody(chime, "G5 D6", 0.1, ring=0.7).at(0.6) * 0.6
+    blast = thud(50, 1) + hiss(1.3, 50, 900).struck(0.01)
+    yield "dynamite_explosion", (blast + debris(500, 12, 1).at(0.2) * 0.2).in_room()
     yield "zombie_chest_rummage", debris(360, 7, 0.8) + rustle(0.8, 1400) * 0.4
 
 

@@ -18,7 +18,8 @@ def door(width=32, height=50, ramp=WOOD):
     canvas = planks(Canvas(width, height), leaf, ramp, 6, upright=True).darken(leaf - leaf.moved(2, 3))
     for top in (height // 3, height - 12):
         strap = rect(1, top, width * 2 // 3, 3)
-        canvas.flat(strap, IRON).mark(union(rect(x, top + 1, 1, 1) for x in range(4, width * 2 // 3, 5)), "4")
+        canvas.flat(strap, IRON)
+        canvas.mark(union(rect(x, top + 1, 1, 1) for x in range(4, width * 2 // 3, 5)), "4")
     return canvas.flat(ring(width - 8, height * 0.57, 3, 1.4), GOLD).outline()
 
 
@@ -75,7 +76,8 @@ def chapel_nave(canvas):
 def chapel_belfry(canvas):
     masonry(canvas, rect(101, 38, 38, 64), PALE_STONE, (10, 7)).darken(rect(132, 38, 7, 64) | rect(101, 38, 38, 9))
     canvas.fill(arch(110, 50, 20, 28), "k").flat(rect(106, 78, 28, 3), PALE_STONE)
-    canvas.column(arch(115, 57, 10, 13) | rect(113, 68, 14, 3), "bBtay").fill(rect(119, 71, 2, 3), "B")
+    canvas.column(arch(115, 57, 10, 13) | rect(113, 68, 14, 3), "bBtay")
+    canvas.fill(rect(119, 71, 2, 3), "B")
     spire = polygon((120, 12), (146, 44), (94, 44))
     shingles(canvas, spire, SLATES, (6, 5)).darken(spire & rect(122, 0, 40, 60))
     canvas.flat(rect(119, 1, 3, 14) | rect(115, 4, 11, 3), GOLD)
@@ -122,7 +124,9 @@ def hut():
     for left in (35, 107):
         lit_window(canvas, left, 108).flat(rect(left - 3, 128, 24, 6), WOOD)
         ivy(canvas, ((left + 2, 127, 3), (left + 9, 128, 3), (left + 16, 127, 3)), CRIMSON)
-    canvas.flat(arch(62, 101, 36, 54), DARK_WOOD).stand(door(), 80, 154).darken(rect(0, 84, 160, 17))
+    canvas.flat(arch(62, 101, 36, 54), DARK_WOOD)
+    canvas.stand(door(), 80, 154)
+    canvas.darken(rect(0, 84, 160, 17))
     roof = polygon((18, 22), (142, 22), (158, 95), (2, 95))
     shingles(canvas, roof, TILES, (9, 8)).flat(rect(15, 18, 130, 6, 1), WOOD, grain=0.6)
     canvas.flat(line((17, 22), (3, 94), width=4) | line((142, 22), (156, 94), width=4), WOOD)
@@ -156,11 +160,14 @@ def wall(kind):
     face = rect(-4, 10, 56, WALL_HEIGHT)
     if kind == "timber":
         planks(canvas.flat(face, PLASTER, grain=0.54), rect(-4, 54, 56, 30), WOOD, 6, upright=True)
-        canvas.fill(rect(0, 10, 5, 42) | rect(0, 51, 48, 4), "b").fill(rect(0, 10, 1, 42) | rect(0, 51, 48, 1), "B")
+        canvas.fill(rect(0, 10, 5, 42) | rect(0, 51, 48, 4), "b")
+        canvas.fill(rect(0, 10, 1, 42) | rect(0, 51, 48, 1), "B")
     else:
         masonry(canvas, face, STONE if kind == "cellar" else PALE_STONE, (16, 8))
     top = "bBt" if kind == "timber" else "K12"
-    canvas.fill(rect(0, 0, 48, 10), top[0]).fill(rect(0, 8, 48, 1), top[2]).darken(rect(0, 10, 48, 4) | rect(0, 76, 48, 4))
+    canvas.fill(rect(0, 0, 48, 10), top[0])
+    canvas.fill(rect(0, 8, 48, 1), top[2])
+    canvas.darken(rect(0, 10, 48, 4) | rect(0, 76, 48, 4))
     return canvas.fill(rect(0, 0, 48, 1) | rect(0, 10, 48, 1) | rect(0, WALL_HEIGHT - 1, 48, 1), "k")
 
 
@@ -176,9 +183,15 @@ def walls():
     yield "wall_timber_window", lit_window(wall("timber"), 17, 23).recoloured("ay", "Uc")
     bars = Canvas(48, 64).column(union(rect(left, 1, 3, 62) for left in range(2, 48, 8)), IRON)
     yield "cell_bars", bars.flat(rect(0, 6, 48, 3) | rect(0, 52, 48, 3), IRON).outline()
-    ruin = masonry(Canvas(64, 48), polygon((1, 47), (1, 8), (22, 8), (22, 16), (40, 16), (40, 32), (62, 32), (62, 47)), STONE, (14, 8))
+    ruin = masonry(
+        Canvas(64, 48),
+        polygon((1, 47), (1, 8), (22, 8), (22, 16), (40, 16), (40, 32), (62, 32), (62, 47)),
+        STONE,
+        (14, 8),
+    )
     yield "wall_ruin", ivy(moss(ruin, ellipse(30, 17, 12, 4)), ((10, 38, 7), (8, 26, 5)), CRIMSON).outline()
-    pillar = Canvas(26, 76).column(rect(5, 8, 16, 60), PALE_STONE, 0.3).darken(union(rect(x, 8, 1, 60) for x in (9, 13, 17)))
+    pillar = Canvas(26, 76).column(rect(5, 8, 16, 60), PALE_STONE, 0.3)
+    pillar.darken(union(rect(x, 8, 1, 60) for x in (9, 13, 17)))
     yield "pillar", pillar.flat(rect(1, 1, 24, 9, 1) | rect(1, 66, 24, 9, 1), PALE_STONE).outline()
 
 
@@ -186,23 +199,45 @@ def picket(left, top, foot):
     return polygon((left, top + 3), (left + 3, top), (left + 6, top + 3), (left + 6, foot), (left, foot))
 
 
-@sprite("world/buildings")
-def fences():
-    """Pieces that run sideways are one tile long; a run away from the camera is a _side piece every half tile."""
+def fence_wood():
     fence = Canvas(48, 30).flat(rect(0, 10, 48, 3) | rect(0, 20, 48, 3), DARK_WOOD)
     for left, top in ((3, 1), (15, 4), (27, 2), (39, 5)):
-        fence.flat(picket(left, top, 29), WOOD, grain=0.55).fill(rect(left + 2, 11, 1, 1) | rect(left + 2, 21, 1, 1), "d")
-    yield "fence_wood", fence.outline()
+        fence.flat(picket(left, top, 29), WOOD, grain=0.55)
+        fence.fill(rect(left + 2, 11, 1, 1) | rect(left + 2, 21, 1, 1), "d")
+    return fence.outline()
+
+
+def fence_wood_side():
     side = Canvas(8, 44)
     for top in (1, 13):
         side.flat(picket(1, top, top + 30), WOOD, grain=0.55)
-    yield "fence_wood_side", side.outline()
+    return side.outline()
 
+
+def fence_iron():
     railing = Canvas(48, 38).fill(rect(0, 11, 48, 1) | rect(0, 24, 48, 1), "1")
     for x in range(4, 48, 8):
         railing.flat(rect(x - 1, 5, 2, 26) | polygon((x, 0), (x + 2.5, 6), (x - 2.5, 6)), "K1122")
-    yield "fence_iron", moss(masonry(railing, rect(0, 29, 48, 8), STONE, (12, 8)), ellipse(30, 37, 9, 3)).outline()
+    return moss(masonry(railing, rect(0, 29, 48, 8), STONE, (12, 8)), ellipse(30, 37, 9, 3)).outline()
+
+
+def fence_iron_side():
     side = masonry(Canvas(10, 56), rect(1, 24, 8, 31), STONE, (12, 8))
-    yield "fence_iron_side", side.flat(rect(4, 4, 2, 42) | union(circle(5, y, 2) for y in (4, 12, 20)), "K1122").outline()
+    side.flat(rect(4, 4, 2, 42) | union(circle(5, y, 2) for y in (4, 12, 20)), "K1122")
+    return side.outline()
+
+
+def fence_iron_post():
     post = masonry(Canvas(18, 48), rect(3, 14, 12, 33), PALE_STONE, (12, 7)).flat(rect(1, 10, 16, 5), PALE_STONE)
-    yield "fence_iron_post", post.ball(circle(9, 6, 4.5), PALE_STONE).outline()
+    return post.ball(circle(9, 6, 4.5), PALE_STONE).outline()
+
+
+@sprite("world/buildings")
+def fences():
+    """Pieces that run sideways are one tile long; a run away from the camera is a _side piece every half tile."""
+    yield "fence_wood", fence_wood()
+    yield "fence_wood_side", fence_wood_side()
+
+    yield "fence_iron", fence_iron()
+    yield "fence_iron_side", fence_iron_side()
+    yield "fence_iron_post", fence_iron_post()

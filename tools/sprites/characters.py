@@ -21,16 +21,49 @@ SLOUCH_HAT = """
     .BBBBBBBBBBBBBBbbbbbbbd.
     ..bbbbbbbbbbbbbbbddddd..
 """
+# fmt: off
 PLAYER_HAIR = {
-    "down": SLOUCH_HAT + "....mrorrmrorrrmrrmm.... ....mrr.r...r....rmm.... ....mr............mm.... .....m............m.....",
-    "left": SLOUCH_HAT + "....rorrmrorrrorrrmm.... .....r..r..rrorrrrmm.... ............rrrrrmmm.... ............r..rrmmm.... "
-                         "...............rmmm..... ...............mmmm.....",
-    "up": SLOUCH_HAT + "....mrrrrrrrrrrrmmmm.... ....mrorrrorrrrrrmmm.... ....mrorrrorrmrrrmmm.... .....rrrmrrrrmrrmmm..... "
-                       ".....mrrmrrmrmrrmmm..... .....mmrmmrmmmmmmmm..... .......mm.mm.mmmm.......",
+    "down": SLOUCH_HAT + """
+        ....mrorrmrorrrmrrmm....
+        ....mrr.r...r....rmm....
+        ....mr............mm....
+        .....m............m.....
+    """,
+    "left": SLOUCH_HAT + """
+        ....rorrmrorrrorrrmm....
+        .....r..r..rrorrrrmm....
+        ............rrrrrmmm....
+        ............r..rrmmm....
+        ...............rmmm.....
+        ...............mmmm.....
+    """,
+    "up": SLOUCH_HAT + """
+        ....mrrrrrrrrrrrmmmm....
+        ....mrorrrorrrrrrmmm....
+        ....mrorrrorrmrrrmmm....
+        .....rrrmrrrrmrrmmm.....
+        .....mrrmrrmrmrrmmm.....
+        .....mmrmmrmmmmmmmm.....
+        .......mm.mm.mmmm.......
+    """,
 }
 PLAYER_BEARD = {
-    "down": "r............m rr..rorrrr..mm rrrrr....rrrmm .rrorr..rrrmm. ..rrrrrrrrmm.. ....mrrrmm....",
-    "left": ".......rr..... orrr..rrm..... ...rrrrrm..... ..rrorrm...... rrrrrmm....... .rrmm.........",
+    "down": """
+        r............m
+        rr..rorrrr..mm
+        rrrrr....rrrmm
+        .rrorr..rrrmm.
+        ..rrrrrrrrmm..
+        ....mrrrmm....
+    """,
+    "left": """
+        .......rr.....
+        orrr..rrm.....
+        ...rrrrrm.....
+        ..rrorrm......
+        rrrrrmm.......
+        .rrmm.........
+    """,
 }
 
 KERCHIEF = """
@@ -46,12 +79,31 @@ KERCHIEF = """
     ....aaaaaaaaaaaaaooo....
 """
 VILLAGER_HAIR = {
-    "down": KERCHIEF + "....a44ww443444443oo.... ....44w4......44433o.... ....44............33.... ....4..............3....",
-    "left": KERCHIEF + "....4ww444aaaawaaooo.... .....44..444aaaaaooo.... ...........444aaoooaa... ............4..4333oaa.. "
-                       "...............4333.oo.. ................33......",
-    "up": KERCHIEF + "....aaawaaaaaawaaooo.... ....oaaaaaawaaaaoooo.... ....4ooaaaaaaaoooo33.... .....444ooayooo3333..... "
-                     ".....44444aooa33333..... .....3444aa33ao3333..... .......33o3333o33.......",
+    "down": KERCHIEF + """
+        ....a44ww443444443oo....
+        ....44w4......44433o....
+        ....44............33....
+        ....4..............3....
+    """,
+    "left": KERCHIEF + """
+        ....4ww444aaaawaaooo....
+        .....44..444aaaaaooo....
+        ...........444aaoooaa...
+        ............4..4333oaa..
+        ...............4333.oo..
+        ................33......
+    """,
+    "up": KERCHIEF + """
+        ....aaawaaaaaawaaooo....
+        ....oaaaaaawaaaaoooo....
+        ....4ooaaaaaaaoooo33....
+        .....444ooayooo3333.....
+        .....44444aooa33333.....
+        .....3444aa33ao3333.....
+        .......33o3333o33.......
+    """,
 }
+# fmt: on
 
 PLAYER = Look(coat="nuUUc", trousers="kK112", collar="Btayy", hair=PLAYER_HAIR, beard=PLAYER_BEARD)
 ARMOURED_PLAYER = replace(PLAYER, coat=STEEL, collar="dmrRR")
@@ -69,8 +121,14 @@ def both_hands(forward, down, outward, **rest):
 
 
 OVERHEAD = ((0, -15, 4),) * 2
-WALK = [stride(5, 0, 0, 1), stride(2, 0, 2, 0), stride(-2, 0, 3, -1),
-        stride(-5, 0, 0, 1), stride(-2, 2, 0, 0), stride(2, 3, 0, -1)]
+WALK = [
+    stride(5, 0, 0, 1),
+    stride(2, 0, 2, 0),
+    stride(-2, 0, 3, -1),
+    stride(-5, 0, 0, 1),
+    stride(-2, 2, 0, 0),
+    stride(2, 3, 0, -1),
+]
 
 STROLLING = {"static": [Pose()], "idle": [Pose(), Pose(crouch=1)], "walk": WALK}
 WORKING = STROLLING | {
@@ -94,11 +152,20 @@ WORKING = STROLLING | {
 
 HAFT = (rect(-1, -18, 2.2, 21), PALE_WOOD)
 TOOLS = {
-    "axe": ("swing", [HAFT, (polygon((3, -17), (-2, -17), (-7, -20), (-8, -14), (-6, -10), (-2, -13), (3, -13)), STEEL)]),
+    "axe": (
+        "swing",
+        [HAFT, (polygon((3, -17), (-2, -17), (-7, -20), (-8, -14), (-6, -10), (-2, -13), (3, -13)), STEEL)],
+    ),
     "pickaxe": ("swing", [HAFT, (polygon((0, -20), (-6, -18), (-11, -13), (0, -16)).with_mirror(0), STEEL)]),
     "hammer": ("swing", [(rect(-1, -13, 2.2, 16), PALE_WOOD), (rect(-5, -16, 10, 6), STEEL)]),
-    "sword": ("swing", [(polygon((0, -23), (-2, -19), (-2, -3), (0, -3)).with_mirror(0), "234ww"),
-                        (rect(-1, -3, 2, 7), WOOD), (rect(-4, -4, 8, 2), GOLD)]),
+    "sword": (
+        "swing",
+        [
+            (polygon((0, -23), (-2, -19), (-2, -3), (0, -3)).with_mirror(0), "234ww"),
+            (rect(-1, -3, 2, 7), WOOD),
+            (rect(-4, -4, 8, 2), GOLD),
+        ],
+    ),
     "shovel": ("dig", [(rect(-1, -12, 2.2, 17), PALE_WOOD), (ellipse(0, -12, 4, 8) & rect(-5, -21, 10, 10), STEEL)]),
 }
 
@@ -154,8 +221,11 @@ def player():
 @sprite("characters/tools")
 def held_tools():
     for name, (animation, parts) in TOOLS.items():
-        yield from animation_frames(f"held_{name}", WORKING[animation],
-                                    lambda pose, facing, parts=parts: figure.held(PLAYER, pose, facing, parts))
+        yield from animation_frames(
+            f"held_{name}",
+            WORKING[animation],
+            lambda pose, facing, parts=parts: figure.held(PLAYER, pose, facing, parts),
+        )
 
 
 @sprite("characters/villager")

@@ -22,7 +22,9 @@ def puffs():
 def loops():
     for frame, size in enumerate((2.5, 5, 7.5, 4)):
         number = f"{frame + 1:02}"
-        yield f"fx_sparkle_{number}", Canvas(15).fill(star(7.5, 7.5, size, 1.6, 4), "y").fill(circle(7.5, 7.5, 1.2), "w")
+        picture = Canvas(15).fill(star(7.5, 7.5, size, 1.6, 4), "y")
+        picture.fill(circle(7.5, 7.5, 1.2), "w")
+        yield f"fx_sparkle_{number}", picture
         yield f"fx_flame_{number}", fire(Canvas(16, 26), 8, 25, 13, frame)
         radius = 4 + frame * 3.5
         ripple = ellipse(16, 10, radius, radius * 0.6).rim() & dither(1 - frame * 0.15)
@@ -39,7 +41,9 @@ def particles():
     yield "fx_smoke", Canvas(14).ball(circle(7, 7, 6).roughened(1, 3), "23344")
     for index in (1, 2, 3):
         stain = ellipse(12, 8, 7, 4).roughened(3.5, 3, index)
-        yield f"fx_stain_{index}", Canvas(24, 16).fill(stain, "m").fill(stain - stain.moved(0, -1), "d")
+        picture = Canvas(24, 16).fill(stain, "m")
+        picture.fill(stain - stain.moved(0, -1), "d")
+        yield f"fx_stain_{index}", picture
 
 
 @sprite("effects")

@@ -26,7 +26,7 @@ def strew(canvas, pieces, count, seed):
 def grass(seed):
     tile = Canvas(TILE, colour="G")
     strew(tile, ("l.l l.l", "g.g .g.", ".l. .l. l.l", "ll", "l...l .l.l.", "..l l.l .g."), 24, seed)
-    return strew(tile, LEAVES[seed % 4:], seed % 2, seed + 50)
+    return strew(tile, LEAVES[seed % 4 :], seed % 2, seed + 50)
 
 
 def earth(seed):
@@ -42,7 +42,8 @@ def cobbles(seed):
             inner = 0 <= left <= TILE - 16
             luck = noise(left % TILE, row, seed if inner else 0)
             stone = rect(left, row * 12, 15, 11, 1 + int(luck * 17) % 3)
-            tile.fill(stone, "2").fill((stone - stone.moved(1, 1)) & scatter(0.4 + luck, row, (3, 1)), "3")
+            tile.fill(stone, "2")
+            tile.fill((stone - stone.moved(1, 1)) & scatter(0.4 + luck, row, (3, 1)), "3")
             if luck > 0.8 and inner:
                 tile.fill(line((left + 9, row * 12), (left + 7, row * 12 + 4), (left + 9, row * 12 + 7)), "1")
     return strew(tile, ("33", "1", "3", "11"), 12, seed)
@@ -66,19 +67,24 @@ def cellar_floor(seed):
 
 def covered_corners(mask, raggedness):
     """The part of a tile around the corners in `mask`: 1 upper left, 2 upper right, 4 lower left, 8 lower right."""
+
     def contains(x, y):
         right, down = (np.clip((value / TILE - 0.5) * 1.2 + 0.5, 0, 1) for value in (x, y))
         weights = ((1 - right) * (1 - down), right * (1 - down), (1 - right) * down, right * down)
         cover = sum(weight for bit, weight in enumerate(weights) if mask >> bit & 1)
         wobble = smooth_noise(x / 12, y / 12, 3, TILE // 12) + smooth_noise(x / 2, y / 4, 5, TILE // 4) - 1
         return cover + wobble * raggedness > 0.47
+
     return Shape(contains)
 
 
 def grass_edge(mask):
     area = covered_corners(mask, 0.17)
     tile = grass(mask).fill(EVERYWHERE - area, ".").fill(area.moved(0, 3) - area, SHADOW)
-    return tile.fill(area.moved(0, 1) - area, "f").fill(area.rim(), "g").fill(area - area.moved(0, 1), "l")
+    tile.fill(area.moved(0, 1) - area, "f")
+    tile.fill(area.rim(), "g")
+    tile.fill(area - area.moved(0, 1), "l")
+    return tile
 
 
 def earth_edge(mask):
@@ -95,7 +101,16 @@ def earth_edge(mask):
 def paved_edge(draw):
     def edge(mask):
         area = covered_corners(mask, 0.03)
-        return draw(0).fill(EVERYWHERE - area, ".").fill(area.moved(1, 2) - area, SHADOW).darken(area.rim())
+        picture = draw(0)
+        picture.fill(EVERYWHERE - area, ".")
+        picture.fill(area.moved(1, 2) - area, SHADOW)
+        picture.darken(area.rim())
+        return picture
+        picture.fill(EVERYWHERE - area, ".")
+        picture.fill(area.moved(1, 2) - area, SHADOW)
+        picture.darken(area.rim())
+        return picture
+
     return edge
 
 
@@ -128,7 +143,26 @@ def tiles():
 def soft_patch(colour, seed):
     def coverage(x, y):
         return 2.6 - 2.9 * np.hypot(x / 44 - 1, y / 28 - 1) - smooth_noise(x / 9, y / 6, seed)
+
     return Canvas(88, 56).fill(Shape(lambda x, y: noise(x, y / 2, seed) < coverage(x, y)), colour)
+
+
+def puddle():
+    canvas = ellipse(18, 10, 15, 7).roughened(2, 6)
+    picture = Canvas(36, 20).fill(canvas, "u")
+    picture.fill(canvas - canvas.moved(0, 2), "n")
+    picture.fill(rect(12, 9, 6, 1), "c")
+    return picture
+
+
+def lily():
+    canvas = Canvas(16, 12).flat(ellipse(8, 6, 6, 4.5) - line((8, 6), (14, 4), width=1.5), "gGlLL")
+    return canvas.outline("n").paste(pixel_map(".w. wyw .R."), 4, 3)
+
+
+def bones():
+    canvas = Canvas(24, 14).flat(line((4, 9), (18, 4), width=2) | circle(4, 10, 2.2) | circle(19, 4, 2.2), BONE)
+    return canvas.outline("K")
 
 
 @sprite("ground")
@@ -139,21 +173,25 @@ def decals():
     yield "decal_grass_light", strew(soft_patch("l", 1), ("G.G .G.", "L.L L.L"), 14, 3)
     yield "decal_grass_dark", strew(soft_patch("g", 2), ("G.G G.G", ".G. G.G"), 18, 4)
     yield "decal_straw", strew(Canvas(44, 26), ("TT.. ..TT", "..tt tt..", "pTT", "T.. .T. ..t"), 60, 5)
-    puddle = ellipse(18, 10, 15, 7).roughened(2, 6)
-    yield "decal_puddle", Canvas(36, 20).fill(puddle, "u").fill(puddle - puddle.moved(0, 2), "n").fill(rect(12, 9, 6, 1), "c")
-    lily = Canvas(16, 12).flat(ellipse(8, 6, 6, 4.5) - line((8, 6), (14, 4), width=1.5), "gGlLL")
-    yield "decal_lily", lily.outline("n").paste(pixel_map(".w. wyw .R."), 4, 3)
-    bones = Canvas(24, 14).flat(line((4, 9), (18, 4), width=2) | circle(4, 10, 2.2) | circle(19, 4, 2.2), BONE)
-    yield "decal_bones", bones.outline("K")
+    yield "decal_puddle", puddle()
+    yield "decal_lily", lily()
+    yield "decal_bones", bones()
     for name, width in (("small", 24), ("medium", 48), ("large", 96)):
-        yield f"shadow_{name}", Canvas(width, width // 2).fill(ellipse(width / 2, width / 4, width / 2, width / 5), SHADOW)
+        picture = Canvas(width, width // 2).fill(ellipse(width / 2, width / 4, width / 2, width / 5), SHADOW)
+        yield f"shadow_{name}", picture
 
 
 @sprite("ground")
 def decal_rug():
-    rug = Canvas(72, 48).fill(rect(0, 1, 72, 46) & scatter(0.7, 0, (72, 1)), "p").fill(rect(3, 0, 66, 48), "m")
-    rug.fill(rect(6, 3, 60, 42).rim(), "T").fill(rect(10, 7, 52, 34), "r").fill(rect(8, 5, 56, 38).rim() & dither(0.5), "a")
-    return rug.fill(rect(20, 10, 32, 28, 15), "m").fill(rect(24, 14, 24, 20, 11).rim(), "T").fill(ring(36, 24, 3), "a")
+    rug = Canvas(72, 48).fill(rect(0, 1, 72, 46) & scatter(0.7, 0, (72, 1)), "p")
+    rug.fill(rect(3, 0, 66, 48), "m")
+    rug.fill(rect(6, 3, 60, 42).rim(), "T")
+    rug.fill(rect(10, 7, 52, 34), "r")
+    rug.fill(rect(8, 5, 56, 38).rim() & dither(0.5), "a")
+    rug.fill(rect(20, 10, 32, 28, 15), "m")
+    rug.fill(rect(24, 14, 24, 20, 11).rim(), "T")
+    rug.fill(ring(36, 24, 3), "a")
+    return rug
 
 
 @sprite("ground")
@@ -172,7 +210,10 @@ def plots():
     yield "garden_empty", bed
     mound = rect(3, 3, 28, 44, 6).roughened(1.2, 4)
     yield "grave_ground", moss(Canvas(34, 50).ball(mound, "dbeeE", grain=0.6), circle(8, 38, 5)).outline("d")
-    pit = Canvas(34, 50).flat(mound, "ddbBB", grain=0.6).fill(rect(8, 8, 18, 34, 1), "k").fill(rect(8, 8, 18, 8, 1), "d")
+    pit = Canvas(34, 50).flat(mound, "ddbBB", grain=0.6)
+    pit.fill(rect(8, 8, 18, 34, 1), "k")
+    pit.fill(rect(8, 8, 18, 8, 1), "d")
     yield "grave_empty", pit.outline("d")
-    slab = masonry(Canvas(34, 50), rect(1, 1, 32, 48, 2), STONE, (8, 8)).flat(rect(5, 4, 24, 40, 2), "12344", grain=0.55)
+    slab = masonry(Canvas(34, 50), rect(1, 1, 32, 48, 2), STONE, (8, 8))
+    slab.flat(rect(5, 4, 24, 40, 2), "12344", grain=0.55)
     yield "grave_slab", moss(slab.darken(rect(16, 10, 2, 24) | rect(11, 16, 12, 2)), circle(26, 40, 7)).outline()

@@ -11,7 +11,9 @@ HEART = (circle(3.7, 4.3, 2.7).with_mirror(6)) | polygon((1, 5), (11, 5), (6, 11
 BOLT = polygon((5, 1), (10, 1), (7, 5), (10, 5), (3, 11.5), (5, 7), (2, 7))
 DROP = circle(6, 7.5, 3.6) | polygon((6, 0.5), (9, 6), (3, 6))
 SHIELD = polygon((2, 1), (10, 1), (10, 7), (6, 11.5), (2, 7))
-GEAR = (circle(6, 6, 3.8) | union(rect(5, 1, 2, 10).turned(turn, 6, 6) for turn in (0, 45, 90, 135))) - circle(6, 6, 1.5)
+GEAR = (circle(6, 6, 3.8) | union(rect(5, 1, 2, 10).turned(turn, 6, 6) for turn in (0, 45, 90, 135))) - circle(
+    6, 6, 1.5
+)
 LEAF = circle(8.5, 8.5, 7.5) & circle(3.5, 3.5, 7.5) & rect(1, 1, 10, 10)
 CROSS = rect(5, 1, 2, 10) | rect(2, 3, 8, 2)
 
@@ -47,7 +49,10 @@ def padlock(ramp):
 
 def flame():
     tongues = circle(6, 7.5, 3.7) | polygon((6, 0.5), (9.5, 7), (3, 7)) | polygon((2, 3), (5, 6), (2.4, 8))
-    return Canvas(12).fill(tongues, "o").fill(ellipse(6, 8, 2.4, 3), "a").fill(ellipse(6, 9, 1.2, 2), "w").outline()
+    picture = Canvas(12).fill(tongues, "o")
+    picture.fill(ellipse(6, 8, 2.4, 3), "a")
+    picture.fill(ellipse(6, 9, 1.2, 2), "w")
+    return picture.outline()
 
 
 def flask(liquid):
@@ -94,8 +99,11 @@ def resources():
         yield name, flat(circle(6, 6, 4.2), ramp).darken(rect(5, 4, 2, 4)).lighten(rect(5, 4, 1, 3))
     for name, ramp in TECH_RAMPS.items():
         yield f"tech_{name}", orb(ramp)
-    for letter, ramp, rune in (("r", RED, "ww. w.w ww. w.w"), ("g", GREEN, "w.w .w. .w. .w."),
-                               ("b", "knuUc", ".w. w.w .w. w.w")):
+    for letter, ramp, rune in (
+        ("r", RED, "ww. w.w ww. w.w"),
+        ("g", GREEN, "w.w .w. .w. .w."),
+        ("b", "knuUc", ".w. w.w .w. w.w"),
+    ):
         yield f"rune_{letter}", flat(rect(2, 1, 7, 10, 2), ramp).paste(pixel_map(rune), 4, 4)
 
 
@@ -110,11 +118,14 @@ def churchyard():
     yield "rskull-zombie_window-inactive_perk", red_skull.greyed()
     yield "cross", flat(CROSS, "atyyw")
     for name, ramp in (("wr", BRIGHT_GREEN), ("wr_red", RED)):
-        yield name, Canvas(12).flat(ring(6, 6, 5, 2.6), ramp, grain=0.9).fill(rect(5, 8, 2, 3), "y").outline()
+        picture = Canvas(12).flat(ring(6, 6, 5, 2.6), ramp, grain=0.9)
+        picture.fill(rect(5, 8, 2, 3), "y")
+        yield name, picture.outline()
 
 
 def talent_icons():
-    hammer = Canvas(12).fill(line((2, 9), (7, 4), width=2), "t").flat(line((5, 2), (9, 6), width=3.4), ORANGE)
+    hammer = Canvas(12).fill(line((2, 9), (7, 4), width=2), "t")
+    hammer.flat(line((5, 2), (9, 6), width=3.4), ORANGE)
     book = Canvas(12).flat(rect(2, 1, 8, 10), BLUE).fill(rect(3, 9, 7, 1) | rect(5, 3, 3, 1), "w")
     return {
         "talent_orange": hammer.outline(),
@@ -137,30 +148,51 @@ def weekdays():
     yield "day_lust", Canvas(12).ball(HEART, "mrRSw").outline()
     goblet = (circle(6, 2.5, 4.4) & rect(0, 1, 12, 9)) | rect(5, 6, 2, 4) | rect(3, 10, 6, 1)
     yield "day_gluttony", flat(goblet, ORANGE).fill(rect(3, 2, 6, 1), "m")
-    yield "day_envy", flat(ellipse(6, 6, 5.2, 3.4), "4ppww").fill(circle(6, 6, 2.6), "l").fill(rect(5, 5, 2, 2), "k")
+    picture = flat(ellipse(6, 6, 5.2, 3.4), "4ppww")
+    picture.fill(circle(6, 6, 2.6), "l")
+    picture.fill(rect(5, 5, 2, 2), "k")
+    yield "day_envy", picture
     yield "day_wrath", flame().recoloured("oaw", "rRy")
     yield "day_sloth", flat(circle(6, 6, 5) - circle(8.5, 4.5, 3.8), "uUccw")
+
+
+def icon_shovel():
+    picture = Canvas(12).fill(line((4, 7), (9, 2)), "t")
+    picture.flat(circle(4, 8, 3), STEEL)
+    return picture.outline()
+
+
+def icon_flag_secondary_blue_timer():
+    picture = Canvas(20, 12).paste(flag(BLUE))
+    picture.paste(hourglass(), 8, 0)
+    return picture
 
 
 @sprite("icons")
 def equipment():
     shaft = line((2, 9), (8, 3))
     tip = polygon((11, 1), (10, 6), (6, 2))
-    sword = Canvas(12).flat(line((4, 7), (9, 2), width=2.4), "344ww").fill(line((1, 10), (3, 8)), "B")
-    arrow = Canvas(12).fill(shaft, "T").flat(tip, STEEL).fill(rect(1, 8, 2, 1) | rect(3, 9, 1, 2), "R").outline()
+    sword = Canvas(12).flat(line((4, 7), (9, 2), width=2.4), "344ww")
+    sword.fill(line((1, 10), (3, 8)), "B")
+    arrow = Canvas(12).fill(shaft, "T")
+    arrow.flat(tip, STEEL)
+    arrow.fill(rect(1, 8, 2, 1) | rect(3, 9, 1, 2), "R")
+    arrow.outline()
     yield "equip_icon_sword", sword.fill(line((2, 6), (5, 9)), "y").outline()
     yield "equip_icon_arrow", arrow
     yield "equip_icon_armor", flat(SHIELD, STEEL).darken(rect(6, 2, 3, 8))
     yield "squad_equip_icon-arrow", arrow
-    yield "squad_equip_icon-spear", Canvas(12).fill(shaft | rect(1, 10, 1, 1), "t").flat(tip, STEEL).outline()
+    picture = Canvas(12).fill(shaft | rect(1, 10, 1, 1), "t")
+    picture.flat(tip, STEEL)
+    yield "squad_equip_icon-spear", picture.outline()
     yield "squad_equip_icon-no_equip", crossed_out(drawn(HAND))
     yield "item_icon-hand", drawn(HAND)
     yield "icon_hand", drawn(HAND)
-    yield "icon_shovel", Canvas(12).fill(line((4, 7), (9, 2)), "t").flat(circle(4, 8, 3), STEEL).outline()
+    yield "icon_shovel", icon_shovel()
     for name, ramp in (("red", RED), ("blue", BLUE)):
         yield f"icon-flag_main-{name}", flag(ramp).fill(rect(5, 3, 2, 2), "y")
         yield f"icon-flag_secondary-{name}", flag(ramp)
-    yield "icon-flag_secondary-blue-timer", Canvas(20, 12).paste(flag(BLUE)).paste(hourglass(), 8, 0)
+    yield "icon-flag_secondary-blue-timer", icon_flag_secondary_blue_timer()
     arrow_up = polygon((6, 0.5), (11, 6), (1, 6)) | rect(4, 6, 4, 5)
     yield "icon-arrow_flag-take", flat(arrow_up, GOLD)
     yield "icon-arrow_flag-insert", flat(arrow_up.turned(180, 6, 6), GOLD)
@@ -177,7 +209,8 @@ def signs():
     yield "icon_check", flat(line((2, 6), (4, 8), (9, 2), width=2.4), BRIGHT_GREEN)
     yield "gear", flat(GEAR, STEEL)
     yield "icon-gear-disabled", crossed_out(flat(GEAR, STEEL).darken())
-    house = Canvas(12).flat(rect(2, 5, 8, 6), PAPER).flat(polygon((6, 0.5), (12, 6), (0, 6)) & rect(1, 1, 10, 9), COPPER)
+    house = Canvas(12).flat(rect(2, 5, 8, 6), PAPER)
+    house.flat(polygon((6, 0.5), (12, 6), (0, 6)) & rect(1, 1, 10, 9), COPPER)
     house.fill(rect(5, 8, 2, 3), "d").outline()
     yield "reputation-citizens", house
     yield "barracks", house.greyed()

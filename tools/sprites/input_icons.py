@@ -6,13 +6,34 @@ from pixelart import Canvas, circle, rect, sprite
 from pixelart.lettering import lettering
 
 NAMED_KEYS = {
-    "space": "space", "escape": "esc", "tab": "tab", "enter": "enter", "shift": "shift", "ctrl": "ctrl", "alt": "alt",
-    "backspace": "back", "delete": "del", "up": "↑", "down": "↓", "left": "←", "right": "→", "unknown": "?",
+    "space": "space",
+    "escape": "esc",
+    "tab": "tab",
+    "enter": "enter",
+    "shift": "shift",
+    "ctrl": "ctrl",
+    "alt": "alt",
+    "backspace": "back",
+    "delete": "del",
+    "up": "↑",
+    "down": "↓",
+    "left": "←",
+    "right": "→",
+    "unknown": "?",
 }
 FACE_BUTTONS = {
-    "a": ("A", "L"), "b": ("B", "R"), "x": ("X", "c"), "y": ("Y", "y"),
-    "cross": ("×", "c"), "circle": ("○", "R"), "square": ("□", "S"), "triangle": ("△", "L"),
-    "start": ("≡", "w"), "back": ("□", "w"), "plus": ("+", "w"), "minus": ("-", "w"),
+    "a": ("A", "L"),
+    "b": ("B", "R"),
+    "x": ("X", "c"),
+    "y": ("Y", "y"),
+    "cross": ("×", "c"),
+    "circle": ("○", "R"),
+    "square": ("□", "S"),
+    "triangle": ("△", "L"),
+    "start": ("≡", "w"),
+    "back": ("□", "w"),
+    "plus": ("+", "w"),
+    "minus": ("-", "w"),
 }
 SHOULDER_BUTTONS = ("lb", "rb", "lt", "rt", "l1", "r1", "l2", "r2", "l", "r", "zl", "zr")
 PAD_ARMS = {"up": rect(4, 1, 3, 3), "down": rect(4, 7, 3, 3), "left": rect(1, 4, 3, 3), "right": rect(7, 4, 3, 3)}
@@ -21,8 +42,11 @@ PAD_ARMS = {"up": rect(4, 1, 3, 3), "down": rect(4, 7, 3, 3), "left": rect(1, 4,
 def key_cap(label):
     text = lettering(label, "d")
     width = max(11, text.width + 6)
-    cap = Canvas(width, 12).fill(rect(1, 1, width - 2, 10, 1), "t").fill(rect(1, 1, width - 2, 8, 1), "p")
-    return cap.fill(rect(2, 1, width - 4, 1), "w").paste(text, (width - text.width) // 2, 3).outline()
+    cap = Canvas(width, 12).fill(rect(1, 1, width - 2, 10, 1), "t")
+    cap.fill(rect(1, 1, width - 2, 8, 1), "p")
+    cap.fill(rect(2, 1, width - 4, 1), "w")
+    cap.paste(text, (width - text.width) // 2, 3)
+    return cap.outline()
 
 
 def round_button(label, colour, rim="2"):
@@ -44,7 +68,8 @@ def direction_pad(*lit_arms):
 
 
 def mouse(lit_part):
-    body = Canvas(9, 12).flat(rect(1, 1, 7, 10, 1), "tTppw").mark(rect(4, 1, 1, 5) | rect(1, 5, 7, 1), "b")
+    body = Canvas(9, 12).flat(rect(1, 1, 7, 10, 1), "tTppw")
+    body.mark(rect(4, 1, 1, 5) | rect(1, 5, 7, 1), "b")
     return body.mark(lit_part, "r").outline()
 
 

@@ -8,15 +8,35 @@ GOLDEN = "bBtay"
 CRIMSON = "dmroa"
 
 # x, y and radius of each bough, from the back to the front
-OAK_BOUGHS = ((38, 72, 17), (84, 72, 17), (60, 66, 20), (20, 62, 15), (100, 60, 15), (88, 42, 19), (32, 42, 19),
-              (72, 24, 18), (47, 22, 17), (76, 56, 16), (44, 56, 17), (59, 39, 17))
+OAK_BOUGHS = (
+    (38, 72, 17),
+    (84, 72, 17),
+    (60, 66, 20),
+    (20, 62, 15),
+    (100, 60, 15),
+    (88, 42, 19),
+    (32, 42, 19),
+    (72, 24, 18),
+    (47, 22, 17),
+    (76, 56, 16),
+    (44, 56, 17),
+    (59, 39, 17),
+)
 BIRCH_BOUGHS = ((22, 66, 13), (54, 62, 14), (20, 44, 14), (55, 39, 14), (38, 18, 14), (38, 52, 14), (34, 33, 13))
 
 
 def trunk(canvas, x, top, radius):
     foot = canvas.height - 1
-    half = polygon((x + 1, top), (x - radius, top), (x - radius, foot - 16), (x - radius - 2, foot - 7),
-                   (x - radius - 8, foot - 2), (x - radius + 1, foot - 3), (x - 3, foot), (x + 1, foot))
+    half = polygon(
+        (x + 1, top),
+        (x - radius, top),
+        (x - radius, foot - 16),
+        (x - radius - 2, foot - 7),
+        (x - radius - 8, foot - 2),
+        (x - radius + 1, foot - 3),
+        (x - 3, foot),
+        (x + 1, foot),
+    )
     wood = half.with_mirror(x).roughened(0.8, 7)
     return canvas.column(wood, WOOD).darken(wood & scatter(0.25, 2, (1, 7)))
 
@@ -45,19 +65,29 @@ def fir():
     for tier in reversed(range(6)):
         top, reach = 2 + tier * 15, 11 + tier * 5
         hem = top + 24 + tier * 2
-        fringe = union(polygon((x - 4, hem - 5), (x + 4, hem - 5), (x, hem + 4 - abs(x - 40) / 5))
-                       for x in range(44 - reach, 38 + reach, 6))
-        skirt = (polygon((40, top - tier * 2), (40 + reach, hem - 4), (40 - reach, hem - 4)) | fringe).roughened(1, 3, tier)
+        fringe = union(
+            polygon((x - 4, hem - 5), (x + 4, hem - 5), (x, hem + 4 - abs(x - 40) / 5))
+            for x in range(44 - reach, 38 + reach, 6)
+        )
+        skirt = (polygon((40, top - tier * 2), (40 + reach, hem - 4), (40 - reach, hem - 4)) | fringe).roughened(
+            1, 3, tier
+        )
         tree.darken(skirt.moved(0, 4)).ball(skirt, FIR, grain=0.45)
     return tree.outline()
 
 
 def dead_tree():
     limbs = (
-        line((42, 70), (38, 44), (46, 24), width=8) | line((46, 24), (43, 5), width=3)
-        | line((38, 56), (22, 42), (18, 24), width=5) | line((18, 24), (8, 14), width=2.5)
-        | line((19, 30), (27, 14), width=2) | line((42, 48), (62, 38), width=5) | line((62, 38), (68, 18), width=3)
-        | line((62, 38), (78, 36), width=2) | line((46, 24), (57, 10), width=2.5) | line((22, 42), (6, 44), width=2)
+        line((42, 70), (38, 44), (46, 24), width=8)
+        | line((46, 24), (43, 5), width=3)
+        | line((38, 56), (22, 42), (18, 24), width=5)
+        | line((18, 24), (8, 14), width=2.5)
+        | line((19, 30), (27, 14), width=2)
+        | line((42, 48), (62, 38), width=5)
+        | line((62, 38), (68, 18), width=3)
+        | line((62, 38), (78, 36), width=2)
+        | line((46, 24), (57, 10), width=2.5)
+        | line((22, 42), (6, 44), width=2)
     )
     tree = trunk(Canvas(84, 104), 42, 66, 5).column(limbs.roughened(1, 5), WOOD, grain=0.4)
     return tree.recoloured(WOOD, STONE).fill(ellipse(42, 80, 2, 4), "k").outline()
@@ -97,8 +127,10 @@ def bushes():
 
 def boulder(canvas, left, top, width, height, ramp=STONE):
     """A rock cut into a lit top, a front and a shaded side."""
+
     def facet(*corners):
         return polygon(*((left + x * width, top + y * height) for x, y in corners)).roughened(0.9, 4, left)
+
     body = facet((0, 0.8), (0.08, 0.35), (0.32, 0), (0.7, 0.05), (0.92, 0.35), (1, 0.82), (0.72, 1), (0.2, 0.98))
     crown = facet((0.08, 0.35), (0.32, 0), (0.7, 0.05), (0.8, 0.25), (0.62, 0.48), (0.28, 0.52)) & body
     side = facet((0.8, 0.25), (1.1, 0.3), (1.1, 1), (0.68, 1.1), (0.62, 0.48)) & body
@@ -131,14 +163,33 @@ def blades(colours, height, seed):
     tuft = Canvas(18, height + 1)
     for index, lean in enumerate((-6, 5, -3, 2, 0)):
         tip = abs(lean) + (index + seed) % 3 + 1
-        tuft.fill(line((8 + lean // 2, height), (8 + lean * 0.7, tip + 3), (8 + lean, tip)), colours[index * len(colours) // 5])
+        tuft.fill(
+            line((8 + lean // 2, height), (8 + lean * 0.7, tip + 3), (8 + lean, tip)),
+            colours[index * len(colours) // 5],
+        )
     return tuft
 
 
 def toadstool(canvas, x, y, radius, cap=RED):
     canvas.column(rect(x - radius // 3 - 1, y, 2 * (radius // 3) + 2, radius + 1, 1), BONE)
     canvas.ball(ellipse(x, y, radius, radius * 0.9) & rect(0, 0, canvas.width, y + 2), cap)
-    return canvas.mark(circle(x - radius / 2, y - radius / 3, radius / 6) | circle(x + radius / 3, y - radius / 2, radius / 6), "w")
+    canvas.mark(
+        circle(x - radius / 2, y - radius / 3, radius / 6) | circle(x + radius / 3, y - radius / 2, radius / 6), "w"
+    )
+    return canvas
+
+
+def reeds():
+    canvas = blades("fgl", 30, 0)
+    for x, y in ((2, 6), (8, 0), (12, 5)):
+        canvas.paste(pixel_map("t. Bb Bb Bb bd"), x, y)
+    return canvas
+
+
+def fallen_log():
+    log = Canvas(18, 60).column(rect(2, 2, 14, 54, 2), WOOD).darken(scatter(0.25, 2, (1, 7))).turned(1)
+    log.flat(ellipse(7, 9, 5, 7), "BtTpp").fill(ellipse(7, 9, 2.5, 4).rim(), "t")
+    return moss(log, ellipse(38, 3, 11, 4)).outline()
 
 
 @sprite("world/nature")
@@ -151,15 +202,10 @@ def plants():
         for x, y in ((1, 6), (7, 0), (12, 5)):
             flowers.paste(pixel_map(".#. #*# .#.").recoloured("#*", petals), x, y)
         yield f"flowers_{name}", flowers
-    reeds = blades("fgl", 30, 0)
-    for x, y in ((2, 6), (8, 0), (12, 5)):
-        reeds.paste(pixel_map("t. Bb Bb Bb bd"), x, y)
-    yield "reeds", reeds
+    yield "reeds", reeds()
     yield "mushrooms", toadstool(toadstool(Canvas(22, 16), 8, 7, 6), 16, 10, 4).outline()
     yield "pumpkin", pumpkin(Canvas(24, 21), 12, 12, 8).outline()
-    log = Canvas(18, 60).column(rect(2, 2, 14, 54, 2), WOOD).darken(scatter(0.25, 2, (1, 7))).turned(1)
-    log.flat(ellipse(7, 9, 5, 7), "BtTpp").fill(ellipse(7, 9, 2.5, 4).rim(), "t")
-    yield "fallen_log", moss(log, ellipse(38, 3, 11, 4)).outline()
+    yield "fallen_log", fallen_log()
 
 
 def pumpkin(canvas, x, y, radius):

@@ -2,8 +2,22 @@
 
 from pixelart import Canvas, arch, circle, ellipse, line, pixel_map, polygon, rect, ring, scatter, sprite, union
 from pixelart.materials import masonry, moss, planks, shingles
-from pixelart.palette import (BLUE, BONE, DARK_WOOD, GOLD, GREEN, IRON, PALE_STONE, PALE_WOOD, PAPER, PURPLE, RED,
-                              STEEL, STONE, WOOD)
+from pixelart.palette import (
+    BLUE,
+    BONE,
+    DARK_WOOD,
+    GOLD,
+    GREEN,
+    IRON,
+    PALE_STONE,
+    PALE_WOOD,
+    PAPER,
+    PURPLE,
+    RED,
+    STEEL,
+    STONE,
+    WOOD,
+)
 
 from .buildings import TILES
 
@@ -15,7 +29,9 @@ def fire(canvas, x, foot, size, frame=0):
     sway = (0, 1, 0, -1)[frame]
     for colour, scale in (("r", 1), ("o", 0.85), ("a", 0.62), ("y", 0.38)):
         radius = size * scale / 2
-        tongue = polygon((x - radius, foot - radius), (x + sway * radius / 2, foot - radius * 3.4), (x + radius, foot - radius))
+        tongue = polygon(
+            (x - radius, foot - radius), (x + sway * radius / 2, foot - radius * 3.4), (x + radius, foot - radius)
+        )
         canvas.fill((tongue | circle(x, foot - radius, radius)).roughened(size / 9, 3, frame), colour)
     return canvas
 
@@ -23,7 +39,8 @@ def fire(canvas, x, foot, size, frame=0):
 def table(width, height=40, top=8):
     canvas = Canvas(width, height)
     canvas.flat(rect(6, height - 9, width - 12, 3), DARK_WOOD)
-    canvas.flat(rect(4, top + 16, 5, height - top - 17).with_mirror(width / 2), WOOD).darken(rect(0, 0, width, top + 22))
+    canvas.flat(rect(4, top + 16, 5, height - top - 17).with_mirror(width / 2), WOOD)
+    canvas.darken(rect(0, 0, width, top + 22))
     planks(canvas, rect(1, top, width - 2, 16, 1), PALE_WOOD, 6)
     return canvas.flat(rect(1, top + 16, width - 2, 4), WOOD, grain=0.55)
 
@@ -31,11 +48,16 @@ def table(width, height=40, top=8):
 def chest(is_open):
     canvas = planks(Canvas(38, 38), rect(2, 22, 34, 15), WOOD, 5)
     if is_open:
-        planks(canvas, rect(2, 1, 34, 13, 2), DARK_WOOD, 4).flat(rect(2, 14, 34, 10), WOOD).fill(rect(4, 16, 30, 6), "k")
+        planks(canvas, rect(2, 1, 34, 13, 2), DARK_WOOD, 4)
+        canvas.flat(rect(2, 14, 34, 10), WOOD)
+        canvas.fill(rect(4, 16, 30, 6), "k")
     else:
         planks(canvas, rect(1, 8, 36, 16, 2), PALE_WOOD, 4).darken(rect(0, 20, 38, 4))
     straps = rect(6, 24 if is_open else 8, 4, 13 if is_open else 29).with_mirror(19)
-    return canvas.flat(straps, STONE).flat(rect(16, 22, 6, 7, 1), GOLD).fill(rect(18, 24, 2, 3), "d").outline()
+    canvas.flat(straps, STONE)
+    canvas.flat(rect(16, 22, 6, 7, 1), GOLD)
+    canvas.fill(rect(18, 24, 2, 3), "d")
+    return canvas.outline()
 
 
 def oven(is_lit):
@@ -51,16 +73,25 @@ def oven(is_lit):
 
 
 def workbench():
-    bench = table(72, 44, 10).flat(polygon((10, 14), (32, 12), (32, 19), (10, 18)), "2344w").flat(ring(35, 15, 4, 2), RED)
-    bench.flat(line((44, 22), (54, 16), width=2), WOOD).flat(line((52, 12), (56, 19), width=4), STONE)
-    bench.flat(rect(60, 5, 8, 14, 1), IRON).fill(rect(58, 9, 12, 1), "4").flat(rect(16, 32, 26, 3), PALE_WOOD)
+    bench = table(72, 44, 10)
+    bench.flat(polygon((10, 14), (32, 12), (32, 19), (10, 18)), "2344w")
+    bench.flat(ring(35, 15, 4, 2), RED)
+    bench.flat(line((44, 22), (54, 16), width=2), WOOD)
+    bench.flat(line((52, 12), (56, 19), width=4), STONE)
+    bench.flat(rect(60, 5, 8, 14, 1), IRON)
+    bench.fill(rect(58, 9, 12, 1), "4")
+    bench.flat(rect(16, 32, 26, 3), PALE_WOOD)
     return bench.mark(rect(14, 20, 26, 5) & scatter(0.2, 2, (2, 1)), "w").outline()
 
 
 def anvil():
-    block = Canvas(40, 36).column(rect(9, 20, 22, 15, 2), WOOD, 0.4).flat(ellipse(20, 21, 11, 4), PALE_WOOD)
+    block = Canvas(40, 36).column(rect(9, 20, 22, 15, 2), WOOD, 0.4)
+    block.flat(ellipse(20, 21, 11, 4), PALE_WOOD)
     iron = polygon((1, 4), (36, 3), (36, 11), (26, 13), (25, 17), (29, 22), (12, 22), (16, 17), (15, 12), (8, 10))
-    return block.flat(iron, IRON).mark(rect(0, 3, 40, 4), "3").mark(rect(8, 6, 22, 1), "4").outline()
+    block.flat(iron, IRON)
+    block.mark(rect(0, 3, 40, 4), "3")
+    block.mark(rect(8, 6, 22, 1), "4")
+    return block.outline()
 
 
 def log_end(canvas, x, y, radius):
@@ -84,7 +115,9 @@ def stations():
     yield "oven_lit", oven(True)
     yield "anvil", anvil()
     yield "sawhorse", sawhorse()
-    desk = table(52, 42, 8).flat(rect(8, 9, 26, 13), BLUE).fill(rect(12, 12, 10, 7).rim() | rect(24, 13, 7, 1), "w")
+    desk = table(52, 42, 8)
+    desk.flat(rect(8, 9, 26, 13), BLUE)
+    desk.fill(rect(12, 12, 10, 7).rim() | rect(24, 13, 7, 1), "w")
     yield "builder_desk", candle(desk, 42, 19, 9).outline()
     slab = masonry(Canvas(72, 40), rect(8, 22, 56, 17), STONE).flat(rect(1, 4, 70, 22, 2), PALE_STONE, grain=0.54)
     yield "stone_table", slab.darken(rect(0, 22, 72, 4) | rect(6, 7, 60, 12, 2).rim()).outline()
@@ -99,60 +132,92 @@ def bed(is_slept_in=False):
     canvas = planks(Canvas(42, 70), rect(3, 3, 36, 16, 2), WOOD, 6, upright=True).flat(rect(4, 15, 34, 44), LINEN)
     canvas.ball(rect(9, 16, 24, 11, 2), LINEN)
     if is_slept_in:
-        canvas.ball(circle(21, 24, 7), "dbbBt").ball(ellipse(21, 27, 6, 5), "sSSSS").fill(rect(17, 26, 3, 1).with_mirror(21), "d")
+        canvas.ball(circle(21, 24, 7), "dbbBt")
+        canvas.ball(ellipse(21, 27, 6, 5), "sSSSS")
+        canvas.fill(rect(17, 26, 3, 1).with_mirror(21), "d")
     quilt = rect(3, 31, 36, 30, 1)
     checks = union(rect(x, 31, 3, 30) for x in range(7, 38, 8)), union(rect(3, y, 36, 3) for y in range(38, 60, 8))
-    canvas.flat(quilt, RED).darken(checks[0] & quilt).darken(checks[1] & quilt).flat(rect(3, 30, 36, 5, 1), LINEN)
+    canvas.flat(quilt, RED)
+    canvas.darken(checks[0] & quilt)
+    canvas.darken(checks[1] & quilt)
+    canvas.flat(rect(3, 30, 36, 5, 1), LINEN)
     planks(canvas, rect(3, 57, 36, 9), WOOD, 5)
     return canvas.column((rect(1, 1, 4, 22, 1) | rect(1, 52, 4, 17, 1)).with_mirror(21), WOOD).outline()
 
 
 def barrel():
     body = ellipse(14, 20, 12.5, 22) & rect(0, 6, 28, 27)
-    canvas = Canvas(28, 34).column(body, WOOD).darken(union(rect(x, 0, 1, 34) for x in (6, 11, 17, 22)))
+    canvas = Canvas(28, 34).column(body, WOOD)
+    canvas.darken(union(rect(x, 0, 1, 34) for x in (6, 11, 17, 22)))
     for y in (10, 22):
         canvas.column((ellipse(14, y + 2, 15, 5) - ellipse(14, y, 15, 5)) & body, STONE)
-    return canvas.flat(ellipse(14, 6, 10.5, 5), PALE_WOOD).fill(ellipse(14, 6.5, 8, 3), "B").outline()
+    canvas.flat(ellipse(14, 6, 10.5, 5), PALE_WOOD)
+    canvas.fill(ellipse(14, 6.5, 8, 3), "B")
+    return canvas.outline()
 
 
 def crate():
     canvas = planks(Canvas(30, 36), rect(1, 12, 28, 23), DARK_WOOD, 5, upright=True)
-    canvas.flat(line((4, 31), (25, 15), width=3.5), WOOD).flat(rect(1, 12, 28, 23) - rect(4, 15, 22, 17), WOOD)
+    canvas.flat(line((4, 31), (25, 15), width=3.5), WOOD)
+    canvas.flat(rect(1, 12, 28, 23) - rect(4, 15, 22, 17), WOOD)
     return planks(canvas, rect(1, 1, 28, 11), PALE_WOOD, 4).outline()
 
 
 def bookshelf():
-    canvas = Canvas(44, 64).flat(rect(1, 1, 42, 62), WOOD, grain=0.55).flat(rect(1, 1, 42, 7), PALE_WOOD)
+    canvas = Canvas(44, 64).flat(rect(1, 1, 42, 62), WOOD, grain=0.55)
+    canvas.flat(rect(1, 1, 42, 7), PALE_WOOD)
     for shelf, foot in enumerate((24, 41, 58)):
         canvas.fill(rect(5, foot - 14, 34, 14), "k")
         for book in range(7 - shelf % 2 * 2):
             height = 9 + (book * 5 + shelf) % 4
-            canvas.flat(rect(6 + book * 4, foot - height, 4, height), (RED, BLUE, PAPER, GREEN, PURPLE)[(book * 2 + shelf) % 5])
+            canvas.flat(
+                rect(6 + book * 4, foot - height, 4, height), (RED, BLUE, PAPER, GREEN, PURPLE)[(book * 2 + shelf) % 5]
+            )
     return canvas.outline()
 
 
 def altar():
     canvas = masonry(Canvas(68, 54), rect(5, 32, 58, 21), PALE_STONE).flat(rect(1, 18, 66, 17, 1), "234ww")
-    canvas.flat(polygon((22, 18), (46, 18), (46, 44), (34, 50), (22, 44)), RED).fill(rect(33, 36, 2, 9) | rect(30, 38, 8, 2), "y")
+    canvas.flat(polygon((22, 18), (46, 18), (46, 44), (34, 50), (22, 44)), RED)
+    canvas.fill(rect(33, 36, 2, 9) | rect(30, 38, 8, 2), "y")
     canvas.flat(rect(32, 2, 4, 22) | rect(27, 7, 14, 4) | rect(29, 23, 10, 3), GOLD)
     return candle(candle(canvas, 11, 27, 11), 56, 27, 9).outline()
+
+
+def stool():
+    canvas = Canvas(20, 20).flat(rect(4, 8, 3, 11).with_mirror(10), DARK_WOOD)
+    canvas.flat(ellipse(10, 8, 8.5, 5), WOOD)
+    canvas.flat(ellipse(10, 6, 8.5, 5), PALE_WOOD)
+    return canvas.outline()
+
+
+def pew():
+    canvas = planks(Canvas(72, 32), rect(3, 2, 66, 10), PALE_WOOD, 5)
+    picture = planks(canvas, rect(3, 10, 66, 15), WOOD, 5)
+    picture.flat(rect(1, 3, 5, 28, 1).with_mirror(36), DARK_WOOD)
+    return picture.outline()
+
+
+def sack():
+    canvas = Canvas(26, 28).ball(polygon((8, 2), (18, 1), (14, 9), (12, 9)), PAPER)
+    canvas.ball(rect(2, 8, 22, 19, 5), PAPER, 0.3)
+    return canvas.fill(rect(9, 7, 8, 2), "b").outline()
 
 
 @sprite("world/props")
 def furniture():
     yield "bed", bed()
     yield "bed_occupied", bed(is_slept_in=True)
-    yield "table", candle(table(52).ball(ellipse(17, 16, 7, 4), STEEL).fill(ellipse(17, 15, 4, 2), "o"), 38, 18, 8).outline()
-    stool = Canvas(20, 20).flat(rect(4, 8, 3, 11).with_mirror(10), DARK_WOOD)
-    yield "stool", stool.flat(ellipse(10, 8, 8.5, 5), WOOD).flat(ellipse(10, 6, 8.5, 5), PALE_WOOD).outline()
-    pew = planks(Canvas(72, 32), rect(3, 2, 66, 10), PALE_WOOD, 5)
-    yield "pew", planks(pew, rect(3, 10, 66, 15), WOOD, 5).flat(rect(1, 3, 5, 28, 1).with_mirror(36), DARK_WOOD).outline()
+    yield "table", candle(
+        table(52).ball(ellipse(17, 16, 7, 4), STEEL).fill(ellipse(17, 15, 4, 2), "o"), 38, 18, 8
+    ).outline()
+    yield "stool", stool()
+    yield "pew", pew()
     yield "barrel", barrel()
     yield "crate", crate()
     yield "bookshelf", bookshelf()
     yield "altar", altar()
-    sack = Canvas(26, 28).ball(polygon((8, 2), (18, 1), (14, 9), (12, 9)), PAPER).ball(rect(2, 8, 22, 19, 5), PAPER, 0.3)
-    yield "sack", sack.fill(rect(9, 7, 8, 2), "b").outline()
+    yield "sack", sack()
 
 
 def lantern(canvas, x, top, is_lit):
@@ -162,8 +227,11 @@ def lantern(canvas, x, top, is_lit):
 
 
 def lamp_post(is_lit):
-    post = Canvas(48, 72).flat(line((25, 20), (35, 9), width=2.5), DARK_WOOD).column(rect(21, 2, 6, 64, 1), WOOD, 0.4)
-    post.flat(rect(18, 6, 25, 4), WOOD).fill(rect(38, 10, 2, 4), "1").flat(rect(18, 63, 12, 8, 1), STONE, grain=0.6)
+    post = Canvas(48, 72).flat(line((25, 20), (35, 9), width=2.5), DARK_WOOD)
+    post.column(rect(21, 2, 6, 64, 1), WOOD, 0.4)
+    post.flat(rect(18, 6, 25, 4), WOOD)
+    post.fill(rect(38, 10, 2, 4), "1")
+    post.flat(rect(18, 63, 12, 8, 1), STONE, grain=0.6)
     return lantern(post, 39, 13, is_lit).outline()
 
 
@@ -174,7 +242,8 @@ def lights():
     yield "lantern", lantern(Canvas(16, 20), 8, 2, True).outline()
     yield "candles", candle(candle(candle(Canvas(18, 20), 8, 17, 11), 3, 19, 6), 13, 19, 8).outline()
     for frame in range(4):
-        torch = Canvas(14, 34).column(polygon((4, 17), (10, 17), (8, 33), (6, 33)), WOOD).flat(rect(3, 21, 8, 3), IRON)
+        torch = Canvas(14, 34).column(polygon((4, 17), (10, 17), (8, 33), (6, 33)), WOOD)
+        torch.flat(rect(3, 21, 8, 3), IRON)
         yield f"torch_{frame + 1:02}", fire(torch.outline(), 7, 18, 9, frame)
         camp = Canvas(36, 36).flat(line((9, 30), (26, 25), width=4) | line((9, 25), (26, 30), width=4), DARK_WOOD)
         for x, y in ((5, 28), (31, 28), (10, 32), (18, 32), (26, 32)):
@@ -183,7 +252,8 @@ def lights():
 
 
 def gravestone(shape, ramp, carving, seed):
-    stone = Canvas(30, 42).flat(rect(2, 34, 26, 7, 1), STONE, grain=0.55).fill(shape.moved(0, -2), ramp[3])
+    stone = Canvas(30, 42).flat(rect(2, 34, 26, 7, 1), STONE, grain=0.55)
+    stone.fill(shape.moved(0, -2), ramp[3])
     stone.flat(shape, ramp, grain=0.54).mark(carving.moved(1, 1), ramp[3]).mark(carving, ramp[0])
     return moss(stone, circle(6 + seed * 9 % 19, 37, 5), seed).outline()
 
@@ -192,36 +262,69 @@ def gravestone(shape, ramp, carving, seed):
 def gravestones():
     epitaph = rect(10, 22, 10, 1) | rect(11, 26, 8, 1) | rect(10, 30, 6, 1)
     cross = rect(12, 4, 6, 33) | rect(4, 12, 22, 6)
-    yield "gravestone_round", gravestone(arch(5, 8, 20, 29), PALE_STONE, epitaph | rect(14, 12, 1, 7) | rect(12, 14, 5, 1), 0)
+    yield "gravestone_round", gravestone(
+        arch(5, 8, 20, 29), PALE_STONE, epitaph | rect(14, 12, 1, 7) | rect(12, 14, 5, 1), 0
+    )
     yield "gravestone_cross", gravestone(cross, PALE_STONE, circle(15, 15, 1.5), 1)
     yield "gravestone_ringed", gravestone(cross | ring(15, 15, 9, 3), STONE, rect(14, 22, 1, 10), 2)
     broken = polygon((5, 37), (5, 13), (11, 12), (15, 19), (19, 17), (25, 24), (25, 37))
     yield "gravestone_broken", gravestone(broken, STONE, line((15, 20), (12, 26), (15, 31)), 3)
     spire = polygon((15, 3), (20, 9), (22, 37), (8, 37), (10, 9))
-    yield "gravestone_obelisk", gravestone(spire, PALE_STONE, ring(15, 16, 3) | rect(12, 24, 6, 1) | rect(12, 28, 6, 1), 4)
-    wooden = Canvas(30, 36).ball(ellipse(15, 32, 9, 3), DARK_WOOD).flat(rect(12, 2, 5, 31).turned(5, 15, 33), WOOD, 0.6)
-    yield "gravestone_wooden", wooden.flat(rect(5, 9, 20, 5).turned(5, 15, 33), WOOD, 0.6).fill(rect(16, 11, 1, 1), "4").outline()
+    yield "gravestone_obelisk", gravestone(
+        spire, PALE_STONE, ring(15, 16, 3) | rect(12, 24, 6, 1) | rect(12, 28, 6, 1), 4
+    )
+    wooden = Canvas(30, 36).ball(ellipse(15, 32, 9, 3), DARK_WOOD)
+    wooden.flat(rect(12, 2, 5, 31).turned(5, 15, 33), WOOD, 0.6)
+    wooden.flat(rect(5, 9, 20, 5).turned(5, 15, 33), WOOD, 0.6)
+    wooden.fill(rect(16, 11, 1, 1), "4")
+    yield "gravestone_wooden", wooden.outline()
 
 
 def well():
-    canvas = masonry(Canvas(56, 72), rect(6, 48, 44, 16) | ellipse(28, 62, 22, 9), STONE, (9, 6)).darken(rect(42, 48, 9, 24))
-    canvas.flat(ellipse(28, 48, 22, 10), PALE_STONE, 0.6).fill(ellipse(28, 48, 16, 6), "k").fill(ellipse(28, 51, 11, 3), "n")
-    canvas.column(rect(7, 18, 4, 32).with_mirror(28), WOOD).flat(rect(9, 28, 38, 4), WOOD).fill(rect(27, 28, 2, 10), "T")
+    canvas = masonry(Canvas(56, 72), rect(6, 48, 44, 16) | ellipse(28, 62, 22, 9), STONE, (9, 6))
+    canvas.darken(rect(42, 48, 9, 24))
+    canvas.flat(ellipse(28, 48, 22, 10), PALE_STONE, 0.6)
+    canvas.fill(ellipse(28, 48, 16, 6), "k")
+    canvas.fill(ellipse(28, 51, 11, 3), "n")
+    canvas.column(rect(7, 18, 4, 32).with_mirror(28), WOOD)
+    canvas.flat(rect(9, 28, 38, 4), WOOD)
+    canvas.fill(rect(27, 28, 2, 10), "T")
     canvas.column(rect(24, 37, 8, 8, 1), WOOD)
     return shingles(canvas, polygon((8, 2), (48, 2), (55, 24), (1, 24)), TILES).flat(rect(6, 1, 44, 3), WOOD).outline()
+
+
+def signpost():
+    sign = Canvas(34, 42).column(rect(15, 1, 4, 40), WOOD)
+    sign.flat(polygon((2, 6), (26, 6), (33, 12), (26, 18), (2, 18)), PALE_WOOD, grain=0.55)
+    return sign.fill((rect(6, 10, 18, 1) | rect(6, 14, 14, 1)) & scatter(0.8, 2, (2, 1)), "d").outline()
+
+
+def woodpile():
+    pile = Canvas(48, 34)
+    for x, y in ((18, 9), (29, 9), (12, 18), (24, 18), (35, 18), (7, 27), (18, 27), (30, 27), (41, 27)):
+        log_end(pile.flat(rect(x - 5, y - 8, 10, 9, 2), WOOD), x, y, 5.8)
+    return pile.outline()
+
+
+def milestone():
+    canvas = Canvas(22, 30).flat(arch(2, 2, 18, 27), PALE_STONE, grain=0.55)
+    canvas.fill(ring(11, 12, 4) | rect(10, 15, 2, 8), "U")
+    return moss(canvas, circle(17, 27, 4)).outline()
+
+
+def skull_pile():
+    skull = Canvas(14, 13).ball(circle(7, 6, 5) | rect(4, 8, 6, 4), BONE)
+    skull.fill(rect(4, 6, 2, 2).with_mirror(7), "k")
+    picture = Canvas(26, 20).paste(skull.outline(), 6, 0)
+    picture.paste(skull, 0, 7)
+    picture.paste(skull, 11, 7)
+    return picture
 
 
 @sprite("world/props")
 def yard():
     yield "well", well()
-    sign = Canvas(34, 42).column(rect(15, 1, 4, 40), WOOD)
-    sign.flat(polygon((2, 6), (26, 6), (33, 12), (26, 18), (2, 18)), PALE_WOOD, grain=0.55)
-    yield "signpost", sign.fill((rect(6, 10, 18, 1) | rect(6, 14, 14, 1)) & scatter(0.8, 2, (2, 1)), "d").outline()
-    pile = Canvas(48, 34)
-    for x, y in ((18, 9), (29, 9), (12, 18), (24, 18), (35, 18), (7, 27), (18, 27), (30, 27), (41, 27)):
-        log_end(pile.flat(rect(x - 5, y - 8, 10, 9, 2), WOOD), x, y, 5.8)
-    yield "woodpile", pile.outline()
-    milestone = Canvas(22, 30).flat(arch(2, 2, 18, 27), PALE_STONE, grain=0.55).fill(ring(11, 12, 4) | rect(10, 15, 2, 8), "U")
-    yield "milestone", moss(milestone, circle(17, 27, 4)).outline()
-    skull = Canvas(14, 13).ball(circle(7, 6, 5) | rect(4, 8, 6, 4), BONE).fill(rect(4, 6, 2, 2).with_mirror(7), "k")
-    yield "skull_pile", Canvas(26, 20).paste(skull.outline(), 6, 0).paste(skull, 0, 7).paste(skull, 11, 7)
+    yield "signpost", signpost()
+    yield "woodpile", woodpile()
+    yield "milestone", milestone()
+    yield "skull_pile", skull_pile()

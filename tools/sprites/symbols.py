@@ -9,8 +9,15 @@ from .inline_icons import BRIGHT_GREEN
 from .ui import frame, with_corners
 
 STAR_RAMPS = ("dbBtS", "234ww", "oayww")
-TOOL_STAND_INS = {"hand": "i_hand", "surgicalkit": "i_bag", "reagents": "i_alchemy_flask", "smalltools": "i_nails",
-                  "book": "i_book", "talisman": "i_faith", "bodyarmor": "i_armor"}
+TOOL_STAND_INS = {
+    "hand": "i_hand",
+    "surgicalkit": "i_bag",
+    "reagents": "i_alchemy_flask",
+    "smalltools": "i_nails",
+    "book": "i_book",
+    "talisman": "i_faith",
+    "bodyarmor": "i_armor",
+}
 
 
 def item_icons():
@@ -66,9 +73,16 @@ def blueprints():
     arrow = polygon((16, 1), (22, 8), (10, 8)) | rect(14, 8, 4, 9)
     arrows = Canvas(32).flat(union(arrow.turned(turn, 16, 16) for turn in (0, 90, 180, 270)), GOLD).outline()
     pictures = {
-        "hammer": icons["i_hammer"], "base_act": icons["i_hand"], "remove": cross_mark(32), "move": arrows,
-        "chest": props.chest(False).trimmed(), "anvil": props.anvil(), "gravestone": icons["i_gravestone"],
-        "workbench": halved(props.workbench()), "oven": halved(props.oven(True)), "sawhorse": halved(props.sawhorse()),
+        "hammer": icons["i_hammer"],
+        "base_act": icons["i_hand"],
+        "remove": cross_mark(32),
+        "move": arrows,
+        "chest": props.chest(False).trimmed(),
+        "anvil": props.anvil(),
+        "gravestone": icons["i_gravestone"],
+        "workbench": halved(props.workbench()),
+        "oven": halved(props.oven(True)),
+        "sawhorse": halved(props.sawhorse()),
     }
     for name, picture in pictures.items():
         yield f"i_b_{name}", blueprint(picture)
@@ -93,11 +107,37 @@ def craft_statuses():
 @sprite("symbols")
 def tech_tabs():
     icons = item_icons()
-    tabs = {"Building": "i_hammer", "Metallurgy": "i_iron_ingot", "Farming": "i_carrot", "Theology": "i_candle",
-            "Anatomy": "i_skull", "Cooking": "i_soup"}
+    tabs = {
+        "Building": "i_hammer",
+        "Metallurgy": "i_iron_ingot",
+        "Farming": "i_carrot",
+        "Theology": "i_candle",
+        "Anatomy": "i_skull",
+        "Cooking": "i_soup",
+    }
     for tab, item in tabs.items():
         yield f"tech_tab_{tab}", icons[item]
     yield "i_tech_tree_tab_placeholder", icons["i_book"]
+
+
+def main_inventory():
+    pack = Canvas(16).flat(ring(8, 5, 4, 1.4), WOOD)
+    pack.ball(rect(2, 4, 12, 11, 2), WOOD)
+    pack.flat(rect(2, 4, 12, 5, 1), PAPER)
+    return pack.fill(rect(7, 8, 2, 3), "y").outline()
+
+
+def simple_bag():
+    pouch = Canvas(16).ball(circle(8, 10, 5.4) | polygon((4, 1), (12, 1), (8, 8)), PAPER)
+    pouch.fill(rect(6, 5, 4, 1), "r")
+    return pouch.outline()
+
+
+def simple_chest():
+    box = Canvas(16).flat(rect(1, 7, 14, 7), WOOD)
+    box.flat(rect(1, 3, 14, 5, 1), "bBtTT")
+    box.fill(rect(7, 7, 2, 3), "y")
+    return box.outline()
 
 
 @sprite("symbols")
@@ -106,17 +146,16 @@ def badges():
         badge = inline_icons.flat(star(6, 6.4, 5.8, 2.7), ramp)
         yield f"item_star_{level}", badge
         yield f"comm-header_2-type_icon-star_tier_{level}", Canvas(16).centre(badge)
-        yield f"inspiration_frame_{level}", with_corners(frame(40, 40, f"k {ramp[3]}{ramp[1]} {ramp[2]} k", ".", corner=2),
-                                                         Canvas(8).ball(circle(4, 4, 3), ramp).outline())
+        yield f"inspiration_frame_{level}", with_corners(
+            frame(40, 40, f"k {ramp[3]}{ramp[1]} {ramp[2]} k", ".", corner=2),
+            Canvas(8).ball(circle(4, 4, 3), ramp).outline(),
+        )
     yield "widget_item_cell_happiness", inline_icons.face(GOLD)
     yield "ui_reply_lock_grn", inline_icons.padlock(BRIGHT_GREEN)
     yield "ui_reply_lock_red", inline_icons.padlock(RED)
-    pack = Canvas(16).flat(ring(8, 5, 4, 1.4), WOOD).ball(rect(2, 4, 12, 11, 2), WOOD).flat(rect(2, 4, 12, 5, 1), PAPER)
-    yield "comm-header_2-type_icon-main_inventory", pack.fill(rect(7, 8, 2, 3), "y").outline()
-    pouch = Canvas(16).ball(circle(8, 10, 5.4) | polygon((4, 1), (12, 1), (8, 8)), PAPER).fill(rect(6, 5, 4, 1), "r")
-    yield "comm-header_2-type_icon-simple_bag", pouch.outline()
-    box = Canvas(16).flat(rect(1, 7, 14, 7), WOOD).flat(rect(1, 3, 14, 5, 1), "bBtTT").fill(rect(7, 7, 2, 3), "y")
-    yield "comm-header_2-type_icon-simple_chest", box.outline()
+    yield "comm-header_2-type_icon-main_inventory", main_inventory()
+    yield "comm-header_2-type_icon-simple_bag", simple_bag()
+    yield "comm-header_2-type_icon-simple_chest", simple_chest()
 
 
 def sleeping_moon():
@@ -140,11 +179,16 @@ def in_bubble(symbol):
 
 @sprite("icons")
 def interaction_bubbles():
-    eye = Canvas(14, 10).fill(ellipse(7, 5, 6.4, 4).rim(), "k").fill(circle(7, 5, 3), "u").fill(rect(6, 4, 2, 2), "k")
+    eye = Canvas(14, 10).fill(ellipse(7, 5, 6.4, 4).rim(), "k")
+    eye.fill(circle(7, 5, 3), "u")
+    eye.fill(rect(6, 4, 2, 2), "k")
     fish = inline_icons.flat(ellipse(5, 6, 4, 2.8) | polygon((7, 6), (11, 3), (11, 9)), "nuUcc")
     symbols = {
-        "speech": pixel_map("dd..dd..dd dd..dd..dd"), "view": eye, "fishing": fish,
-        "coins": inline_icons.orb(GOLD), "pray": inline_icons.flat(inline_icons.CROSS, GOLD),
+        "speech": pixel_map("dd..dd..dd dd..dd..dd"),
+        "view": eye,
+        "fishing": fish,
+        "coins": inline_icons.orb(GOLD),
+        "pray": inline_icons.flat(inline_icons.CROSS, GOLD),
     }
     for name, symbol in symbols.items():
         yield f"icon_{name}_bubble", in_bubble(symbol)

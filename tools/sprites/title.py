@@ -2,7 +2,21 @@
 
 import numpy as np
 
-from pixelart import EVERYWHERE, Canvas, Shape, circle, dither, ellipse, line, polygon, rect, scatter, sprite, star, union
+from pixelart import (
+    EVERYWHERE,
+    Canvas,
+    Shape,
+    circle,
+    dither,
+    ellipse,
+    line,
+    polygon,
+    rect,
+    scatter,
+    sprite,
+    star,
+    union,
+)
 from pixelart.palette import RED
 from pixelart.shapes import noise, smooth_noise
 
@@ -11,12 +25,21 @@ from .ground import LEAVES, strew
 
 # Strokes of a broad pen, on a body 24 high that stands on y = 0.
 _STROKES = {
-    "H": (30, [((-3, -36), (2, -39), (2, -3), (-3, 0)), ((25, -40), (21, -37), (21, -3), (25, 0)), ((2, -18), (21, -21))]),
+    "H": (
+        30,
+        [((-3, -36), (2, -39), (2, -3), (-3, 0)), ((25, -40), (21, -37), (21, -3), (25, 0)), ((2, -18), (21, -21))],
+    ),
     "o": (20, [((6, -24), (0, -19), (0, -5), (6, 0), (12, -5), (12, -19), (6, -24))]),
     "l": (11, [((4, -38), (0, -34), (0, -4), (4, 0))]),
     "w": (32, [((-2, -22), (0, -24), (0, -5), (5, 0), (11, -5), (11, -24)), ((11, -5), (16, 0), (22, -5), (22, -24))]),
-    "m": (31, [((-2, -24), (0, -22), (0, 0)), ((0, -19), (7, -24), (11, -20), (11, 0)),
-               ((11, -19), (18, -24), (22, -20), (22, -3), (25, 0))]),
+    "m": (
+        31,
+        [
+            ((-2, -24), (0, -22), (0, 0)),
+            ((0, -19), (7, -24), (11, -20), (11, 0)),
+            ((11, -19), (18, -24), (22, -20), (22, -3), (25, 0)),
+        ],
+    ),
     "e": (20, [((0, -10), (12, -16), (7, -24), (0, -19), (0, -5), (6, 0), (12, -4))]),
     "r": (18, [((-2, -24), (0, -22), (0, -3), (3, 0)), ((0, -18), (7, -24), (11, -21))]),
     "2": (0, [((0, -17), (6, -22), (12, -18), (12, -14), (0, -3), (0, -1), (13, -1))]),
@@ -39,9 +62,11 @@ def penned(text, left, baseline):
 
 def gilded(width, height, shape, baseline):
     letters = Canvas(width, height).fill(shape, "y")
-    letters.mark(dither(lambda x, y: (y - baseline + 17) / 6), "a").mark(dither(lambda x, y: (y - baseline + 6) / 6), "o")
+    letters.mark(dither(lambda x, y: (y - baseline + 17) / 6), "a")
+    letters.mark(dither(lambda x, y: (y - baseline + 6) / 6), "o")
     face = letters.silhouette()
-    letters.fill((face.moved(0, 2) | face.moved(1, 2)) - face, "m").fill(face - face.moved(0, 1), "w")
+    letters.fill((face.moved(0, 2) | face.moved(1, 2)) - face, "m")
+    letters.fill(face - face.moved(0, 1), "w")
     return letters.outline()
 
 
@@ -58,35 +83,48 @@ def title_logo():
 
 
 def ridge(height, swing, length, seed):
-    return Shape(lambda x, y: y > height - swing * smooth_noise(x / length, 0 * x, seed)
-                 - swing / 4 * smooth_noise(x * 4 / length, 0 * x, seed + 1))
+    return Shape(
+        lambda x, y: y
+        > height
+        - swing * smooth_noise(x / length, 0 * x, seed)
+        - swing / 4 * smooth_noise(x * 4 / length, 0 * x, seed + 1)
+    )
 
 
 def fir_line(height, seed):
     def contains(x, y):
         tip = height - 16 * noise(x / 9, 0 * x, seed) - 22 * smooth_noise(x / 90, 0 * x, seed)
         return y > tip + np.abs(x % 9 - 4.5) * 3.2 + y // 2 % 2
+
     return Shape(contains)
 
 
 def evening_sky(canvas):
     for top, colour in ((30, "v"), (105, "V"), (155, "s"), (190, "a")):
         canvas.fill(dither(lambda x, y, top=top: (y - top) / 34), colour)
-    canvas.fill(scatter(0.0022, 4) & rect(0, 0, 640, 110), "p").fill(scatter(0.003, 5) & rect(0, 0, 640, 90), "U")
+    canvas.fill(scatter(0.0022, 4) & rect(0, 0, 640, 110), "p")
+    canvas.fill(scatter(0.003, 5) & rect(0, 0, 640, 90), "U")
     canvas.lighten(circle(548, 62, 36) & dither(0.25)).fill(circle(548, 62, 24), "w")
-    canvas.fill(circle(556, 56, 5) | circle(540, 70, 4) | circle(554, 73, 2.5) | (circle(548, 62, 24) - circle(545, 59, 25)), "p")
+    canvas.fill(
+        circle(556, 56, 5) | circle(540, 70, 4) | circle(554, 73, 2.5) | (circle(548, 62, 24) - circle(545, 59, 25)),
+        "p",
+    )
     for x, y, length in ((90, 128, 90), (590, 92, 64), (410, 140, 60), (200, 150, 50)):
         cloud = (ellipse(x, y, length, 4) | ellipse(x - 12, y - 5, length / 2, 5)).roughened(2, 11, x)
-        canvas.fill(cloud, "V" if y < 100 else "s").fill(cloud - cloud.moved(0, -2), "s" if y < 100 else "S")
+        canvas.fill(cloud, "V" if y < 100 else "s")
+        canvas.fill(cloud - cloud.moved(0, -2), "s" if y < 100 else "S")
 
 
 def mere(canvas):
     shore = 244
-    canvas.fill(ridge(222, 40, 110, 2), "V").fill(ridge(232, 26, 70, 6), "v").fill(fir_line(236, 3), "n")
+    canvas.fill(ridge(222, 40, 110, 2), "V")
+    canvas.fill(ridge(232, 26, 70, 6), "v")
+    canvas.fill(fir_line(236, 3), "n")
     reflection = canvas.cropped(0, shore - 116, 640, 116).flipped().darken()
     for row in range(116):
         canvas.paste(reflection.cropped(0, row, 640, 1), int(noise(row, 0, 1) * 7) - 3, shore + row)
-    canvas.lighten(rect(0, shore, 640, 116) & scatter(0.03, 2, (14, 1))).fill(rect(0, shore, 640, 1), "u")
+    canvas.lighten(rect(0, shore, 640, 116) & scatter(0.03, 2, (14, 1)))
+    canvas.fill(rect(0, shore, 640, 1), "u")
 
 
 def churchyard():
@@ -96,11 +134,21 @@ def churchyard():
     land.mark(line((528, 312), (505, 336), (440, 366), width=26).roughened(3, 6), "B")
     stones, trees, plants = dict(props.gravestones()), dict(nature.trees()), dict(nature.plants())
     scenery = (
-        (trees["tree_fir"], 628, 296), (buildings.chapel(), 528, 314), (trees["tree_fir"], 14, 316),
-        (trees["tree_oak_orange"], 70, 332), (stones["gravestone_cross"], 150, 336), (plants["reeds"], 214, 342),
-        (stones["gravestone_round"], 116, 350), (stones["gravestone_wooden"], 184, 352), (plants["reeds"], 384, 338),
-        (plants["reeds"], 372, 344), (props.lamp_post(True), 430, 338), (stones["gravestone_ringed"], 590, 350),
-        (plants["pumpkin"], 556, 340), (nature.bush(nature.CRIMSON, 2), 20, 362), (plants["mushrooms"], 64, 350),
+        (trees["tree_fir"], 628, 296),
+        (buildings.chapel(), 528, 314),
+        (trees["tree_fir"], 14, 316),
+        (trees["tree_oak_orange"], 70, 332),
+        (stones["gravestone_cross"], 150, 336),
+        (plants["reeds"], 214, 342),
+        (stones["gravestone_round"], 116, 350),
+        (stones["gravestone_wooden"], 184, 352),
+        (plants["reeds"], 384, 338),
+        (plants["reeds"], 372, 344),
+        (props.lamp_post(True), 430, 338),
+        (stones["gravestone_ringed"], 590, 350),
+        (plants["pumpkin"], 556, 340),
+        (nature.bush(nature.CRIMSON, 2), 20, 362),
+        (plants["mushrooms"], 64, 350),
     )
     for picture, x, y in scenery:
         land.stand(picture, x, y)
@@ -114,7 +162,9 @@ def menu_backdrop():
     evening_sky(canvas)
     mere(canvas)
     canvas.paste(churchyard())
-    windows = circle(528, 216, 13) | polygon((451, 254), (456, 250), (461, 254), (461, 279), (451, 279)).with_mirror(528)
+    windows = circle(528, 216, 13) | polygon((451, 254), (456, 250), (461, 254), (461, 279), (451, 279)).with_mirror(
+        528
+    )
     lit = canvas.recoloured("nuvmrK", "ayoaya").fill(EVERYWHERE - windows, ".")
     canvas.paste(lit).fill(rect(441, 285, 8, 8), "a").fill(ellipse(445, 290, 2.5, 3.4), "w")
     return canvas.paste(strew(Canvas(200, 130), LEAVES, 9, 3), 90, 200)

@@ -61,7 +61,9 @@ def button(ramp, pressed=False):
     if pressed:
         return Canvas(24, 20).paste(frame(24, 19, f"k {ramp[0]}{face}", shade, corner=2), 0, 1)
     canvas = frame(24, 20, f"k {light}{ramp[0]}", face, corner=2)
-    return canvas.fill(rect(2, 17, 20, 1) | rect(21, 3, 1, 14), shade).fill(rect(3, 1, 2, 1), ramp[4])
+    canvas.fill(rect(2, 17, 20, 1) | rect(21, 3, 1, 14), shade)
+    canvas.fill(rect(3, 1, 2, 1), ramp[4])
+    return canvas
 
 
 @sprite("ui")
@@ -87,9 +89,14 @@ def tabs():
 @sprite("ui")
 def cells():
     looks = {
-        "ui_cell": ("k K2", "1"), "ui_cell_hover": ("k 13", "2"), "ui_cell_empty": ("k1 kK", "K"),
-        "ui_cell_selected": ("k ya K2", "1"), "ui_cell_disabled": ("k", "K"), "ui_cell_red": ("k dr", "m"),
-        "ui_cell_green": ("k fG", "g"), "ui_cell_hud": ("k tb dB k", "K"),
+        "ui_cell": ("k K2", "1"),
+        "ui_cell_hover": ("k 13", "2"),
+        "ui_cell_empty": ("k1 kK", "K"),
+        "ui_cell_selected": ("k ya K2", "1"),
+        "ui_cell_disabled": ("k", "K"),
+        "ui_cell_red": ("k dr", "m"),
+        "ui_cell_green": ("k fG", "g"),
+        "ui_cell_hud": ("k tb dB k", "K"),
     }
     for name, (rings, face) in looks.items():
         yield name, frame(36, 36, rings, face, corner=2)
@@ -140,17 +147,47 @@ def bubbles():
         yield f"{name}_tail", tail.recoloured("#se", face + shade + shade)
 
 
-@sprite("ui")
-def day_wheel():
-    wheel = Canvas(64).ball(circle(32, 32, 31), WOOD).flat(circle(32, 32, 31) - circle(32, 32, 29), BRASS)
+def spoked_wheel():
+    wheel = Canvas(64).ball(circle(32, 32, 31), WOOD)
+    wheel.flat(circle(32, 32, 31) - circle(32, 32, 29), BRASS)
     wheel.fill(circle(32, 32, 28) - circle(32, 32, 15), "K")
     for spoke in range(6):
         wheel.flat(rect(31, 3, 2, 15).turned(30 + 60 * spoke, 32, 32), BRASS)
-    yield "ui_day_wheel", wheel.flat(circle(32, 32, 15), BRASS).fill(circle(32, 32, 13), "k").outline()
+    wheel.flat(circle(32, 32, 15), BRASS)
+    wheel.fill(circle(32, 32, 13), "k")
+    return wheel.outline()
 
-    sky = Canvas(26).fill(circle(13, 13, 13), "n").mark(rect(0, 0, 26, 13), "U").mark(rect(0, 11, 26, 2), "s")
-    sky.mark(rect(0, 13, 26, 2), "v").ball(circle(13, 6, 4), GOLD).fill(circle(13, 20, 4) - circle(15, 19, 3), "w")
-    yield "ui_day_sky", sky.fill(rect(5, 17, 1, 1) | rect(20, 18, 1, 1) | rect(18, 22, 1, 1), "c")
+
+def day_sky():
+    sky = Canvas(26).fill(circle(13, 13, 13), "n")
+    sky.mark(rect(0, 0, 26, 13), "U")
+    sky.mark(rect(0, 11, 26, 2), "s")
+    sky.mark(rect(0, 13, 26, 2), "v")
+    sky.ball(circle(13, 6, 4), GOLD)
+    sky.fill(circle(13, 20, 4) - circle(15, 19, 3), "w")
+    return sky.fill(rect(5, 17, 1, 1) | rect(20, 18, 1, 1) | rect(18, 22, 1, 1), "c")
+
+
+@sprite("ui")
+def day_wheel():
+    yield "ui_day_wheel", spoked_wheel()
+
+    yield "ui_day_sky", day_sky()
+
+
+@sprite("ui")
+def pointers():
+    """They circle a marker and point at something off screen. Angles run clockwise from straight up."""
+
+    def pointer(size, degrees):
+        middle = size / 2
+        tip = polygon((middle, 1), (middle + 6, 10), (middle, 8), (middle - 6, 10))
+        return Canvas(size).flat(tip.turned(degrees, middle, middle), GOLD).outline()
+
+    for degrees in range(0, 360, 30):
+        yield f"ui_marker_pointer_{degrees}", pointer(44, degrees)
+    for degrees in (0, 19, 33, 45, 57, 71):
+        yield f"ui_banner_pointer_{degrees}", pointer(56, degrees)
 
 
 @sprite("ui")

@@ -20,7 +20,9 @@ def chime(pitch, seconds=0.9):
 
 
 def bell(pitch, seconds=3.0):
-    return _struck_body(pitch, seconds, ((0.5, 0.25), (1, 0.4), (1.003, 0.2), (1.19, 0.25), (1.5, 0.12), (2, 0.25), (2.67, 0.1)))
+    return _struck_body(
+        pitch, seconds, ((0.5, 0.25), (1, 0.4), (1.003, 0.2), (1.19, 0.25), (1.5, 0.12), (2, 0.25), (2.67, 0.1))
+    )
 
 
 def clink(pitch, seconds=0.25):
@@ -46,35 +48,44 @@ def flute(pitch, seconds):
 
 
 def pad(pitch, seconds):
-    return mix(tone(hertz(pitch) * detune, seconds, (0.5, 0.15, 0.06)) for detune in (0.998, 1.002)).shaped(0, 1, 0.8, 0)
+    return mix(tone(hertz(pitch) * detune, seconds, (0.5, 0.15, 0.06)) for detune in (0.998, 1.002)).shaped(
+        0, 1, 0.8, 0
+    )
 
 
 def whoosh(seconds=0.25, pitch=900):
-    return hiss(seconds, pitch / 2, pitch).shaped(0, 0.3, 1, 0.2, 0) + hiss(seconds, pitch, pitch * 2.5, 1).shaped(0, 0.5, 0.2, 0, 0)
+    return hiss(seconds, pitch / 2, pitch).shaped(0, 0.3, 1, 0.2, 0) + hiss(seconds, pitch, pitch * 2.5, 1).shaped(
+        0, 0.5, 0.2, 0, 0
+    )
 
 
 def rattle(make, count, seconds, seed=0):
     """`count` small events at random times, fading; `make` is given a number near 1 to vary each."""
     random = chance(seed)
-    events = (make(random.uniform(0.8, 1.25)).at(seconds * (index + random.uniform(0, 0.9)) / count) for index in range(count))
+    events = (
+        make(random.uniform(0.8, 1.25)).at(seconds * (index + random.uniform(0, 0.9)) / count) for index in range(count)
+    )
     return mix(event * (1 - 0.7 * index / count) for index, event in enumerate(events))
 
 
 def rustle(seconds=0.25, pitch=2500, seed=0):
     def grain(size):
         return hiss(0.06, pitch * size / 2, pitch * size * 1.5, int(size * 1000)).struck(0.008)
+
     return rattle(grain, int(seconds * 40) + 2, seconds, seed)
 
 
 def splash(seconds=0.4, seed=0):
-    bubbles = rattle(lambda size: blip(420 * size ** 2, 950 * size ** 2, 0.06), int(seconds * 16), seconds, seed)
+    bubbles = rattle(lambda size: blip(420 * size**2, 950 * size**2, 0.06), int(seconds * 16), seconds, seed)
     return hiss(seconds, 500, 3500, seed).struck(0.02) * 0.7 + bubbles * 0.5
 
 
 def voice(glide, seconds, vowel):
     """One syllable; `glide` is a tuple of pitches."""
+
     def level(number):
         return (0.25 + sum(1 / (1 + ((number * glide[0] - formant) / 130) ** 2) for formant in VOWELS[vowel])) / number
+
     harmonics = [level(number) for number in range(1, int(3000 / glide[0]))]
     return tone(glide, seconds, harmonics, vibrato=0.015).shaped(0, 1, 0.9, 0.7, 0.4, 0).with_peak(1)
 

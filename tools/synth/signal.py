@@ -46,7 +46,7 @@ class Sound:
     def struck(self, attack=0.002):
         """Rises at once and dies away over the whole length."""
         progress = np.linspace(0, 1, len(self.samples))
-        return self * (np.minimum(self.times() / attack, 1) * np.exp(-5 * progress) * (1 - progress ** 4))
+        return self * (np.minimum(self.times() / attack, 1) * np.exp(-5 * progress) * (1 - progress**4))
 
     def shaped(self, *levels):
         """The loudness runs through the given levels."""
@@ -66,7 +66,7 @@ class Sound:
         count = len(self.samples) + len(echoes)
         size = 1 << count.bit_length()
         tail = np.fft.irfft(np.fft.rfft(self.samples, size) * np.fft.rfft(echoes, size))[:count]
-        return self + Sound(tail * wet / np.sqrt(np.sum(echoes ** 2)))
+        return self + Sound(tail * wet / np.sqrt(np.sum(echoes**2)))
 
     def looped(self, seconds):
         """Exactly this long, with whatever rings past the end folded onto the start."""
@@ -88,7 +88,7 @@ def mix(sounds):
     for sound in sounds:
         if len(sound.samples) > len(total):
             total = np.pad(total, (0, len(sound.samples) - len(total)))
-        total[:len(sound.samples)] += sound.samples
+        total[: len(sound.samples)] += sound.samples
     return Sound(total)
 
 
