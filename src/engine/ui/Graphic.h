@@ -58,7 +58,6 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnParentChanged() override;
     void OnRectChanged() override;
 
 private:

@@ -71,19 +71,22 @@ public:
     bool ContainsScreenPoint(Vector2 screenPoint, const Insets& padding = {}) const;
 
     // Null under a plain transform.
-    RectTransform* ParentRect() const { return parentRect.Get(); }
+    RectTransform* ParentRect() const;
     // For the toolkit: the UI components of this object by role.
     const RectParts& Parts() const;
 
 private:
     REFLECTED(RectTransform);
 
+    void OnActiveChanged(bool active) override;
     void OnPlaced() override;
     void OnLocalPositionSet() override;
     bool ReadShortForm(const Document& node, ReadContext& context);
 
     Rect ParentArea() const;
     Vector2 AnchorPoint(const Rect& parentArea) const;
+    void ApplyAnchorPreset(const Document& name);
+    void ApplyMargin(const Insets& margin);
     void Resolve();
     void AnnounceNewRect();
 
@@ -95,7 +98,6 @@ private:
 
     Vector2 size{100, 100};
     Vector2 announcedPivot{0.5f, 0.5f};
-    Weak<RectTransform> parentRect;
     std::unique_ptr<RectParts> parts;
 };
 

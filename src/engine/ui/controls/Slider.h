@@ -47,7 +47,6 @@ private:
     Axis MainAxis() const;
     bool IsReversed() const;
     void ShowValue();
-    void AnchorBetween(RectTransform& rect, float from, float to) const;
 
     float minValue = 0;
     float maxValue = 1;
@@ -57,7 +56,7 @@ private:
     Weak<RectTransform> fillRect;
     Weak<RectTransform> handleRect;
 
-    Vector2 grabOffset;  // from the handle's pivot to the pointer, in pixels
+    Vector2 grabOffset;  // from the middle of the handle to the pointer, in pixels
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 // A component that has a say in the size of its object. A negative answer is no answer. Of several answers the one
-// with the highest priority counts, and among equals the largest.
+// with the highest priority counts, and among equals the largest; an element with a negative priority is not asked.
 class ILayoutElement {
 public:
     virtual ~ILayoutElement() = default;
@@ -58,7 +58,6 @@ public:
 protected:
     void OnEnable() override { SetLayoutDirty(); }
     void OnDisable() override { SetLayoutDirty(); }
-    void OnParentChanged() override { SetLayoutDirty(); }
 
 private:
     REFLECTED(LayoutElement);
@@ -88,7 +87,6 @@ public:
 
 protected:
     void OnEnable() override { SetLayoutDirty(); }
-    void OnRectChanged() override { SetLayoutDirty(); }
 
 private:
     REFLECTED(ContentSizeFitter);

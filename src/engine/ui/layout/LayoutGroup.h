@@ -39,7 +39,6 @@ protected:
     float StartOffset(Axis axis, float contentLength) const;
 
     void OnEnable() override { SetLayoutDirty(); }
-    void OnRectChanged() override { SetLayoutDirty(); }
     void OnChildrenChanged() override { SetLayoutDirty(); }
 
 private:

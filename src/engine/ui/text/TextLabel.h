@@ -99,7 +99,6 @@ public:
 protected:
     void BuildMesh(UIMesh& target) override;
     bool IsMeshOutdated() const override;
-    void OnRectChanged() override;
 
 private:
     REFLECTED(TextLabel);

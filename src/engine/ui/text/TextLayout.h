@@ -53,7 +53,6 @@ struct CharacterInfo {
 // Shaped text, which can be measured and then set into a rectangle. Characters are never reordered.
 class TextLayout {
 public:
-    TextLayout();
     TextLayout(std::string_view text, const TextSettings& settings);
     TextLayout(TextLayout&&) noexcept;
     TextLayout& operator=(TextLayout&&) noexcept;

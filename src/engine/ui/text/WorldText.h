@@ -17,6 +17,8 @@ protected:
     void BuildMesh(UIMesh& target) override;
     void OnEnable() override;
     void OnDisable() override;
+    // After the behaviours that may still change the text in this frame.
+    int FrameOrder() const override { return Math::MAX_INT; }
 
 private:
     REFLECTED(WorldText);

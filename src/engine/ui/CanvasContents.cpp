@@ -1,0 +1,150 @@
+#include "engine/ui/CanvasContents.h"
+
+#include "engine/render/Material.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectParts.h"
+
+namespace engine {
+namespace {
+
+// False when the object hides its subtree.
+bool Inherit(PlacedGraphic& state, const RectParts& parts, bool isRoot) {
+    if (const Canvas* canvas = parts.canvas) {
+        if (!canvas->IsEnabled()) return false;
+        state.canvasTakesHits = canvas->ReceivesPointer();
+        if (isRoot || canvas->OverrideSorting()) {
+            state.sortingOrder = canvas->SortingOrder();
+            state.clip = Canvas::SafeArea();
+        }
+    }
+    if (const CanvasGroup* group = IfRunning(parts.canvasGroup)) {
+        const bool startsAfresh = group->IgnoreParentGroups();
+        state.alpha = group->Alpha() * (startsAfresh ? 1 : state.alpha);
+        state.groupsTakeHits = group->BlocksRaycasts() && (startsAfresh || state.groupsTakeHits);
+    }
+    return true;
+}
+
+void Collect(const Transform& transform, PlacedGraphic state, bool isRoot, std::vector<PlacedGraphic>& found) {
+    if (const auto* rect = dynamic_cast<const RectTransform*>(&transform)) {
+        const RectParts& parts = rect->Parts();
+        if (!Inherit(state, parts, isRoot)) return;
+        state.graphic = IfRunning(parts.graphic);
+        if (state.graphic) found.push_back(state);
+        if (const RectMask* mask = IfRunning(parts.mask)) state.clip = state.clip.Intersection(mask->ScreenRect());
+    }
+    for (const Ref<SceneObject>& child : transform.ChildObjects()) {
+        if (child->IsActiveSelf()) Collect(*child->GetTransform(), state, false, found);
+    }
+}
+
+// The bias keeps corners that lie on half pixels from falling to different sides by rounding errors.
+Vector2 SnapToPixel(Vector2 point) {
+    constexpr float BIASED_HALF = 0.51f;
+    return {Math::Floor(point.x + BIASED_HALF), Math::Floor(point.y + BIASED_HALF)};
+}
+
+bool IsOutside(const std::array<Vector2, 4>& corners, const Rect& clip) {
+    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    return right <= clip.XMin() || left >= clip.XMax() || top <= clip.YMin() || bottom >= clip.YMax();
+}
+
+// Writes the quads of one graphic.
+class GraphicWriter {
+public:
+    GraphicWriter(ScreenGeometry& geometry, const PlacedGraphic& placed, const Ref<Material>& defaultMaterial)
+        : geometry(geometry),
+          matrix(placed.graphic->GetTransform()->LocalToWorld()),
+          isUpright(Math::Abs(matrix.columns[0].y) + Math::Abs(matrix.columns[1].x) < Math::VECTOR_TOLERANCE),
+          tint(placed.graphic->Tint() * Color(1, 1, 1, placed.alpha)),
+          isTinted(!tint.Equals(Color::WHITE)),
+          clip(Rect::FromMinMax(SnapToPixel(placed.clip.Min()), SnapToPixel(placed.clip.Max()))) {
+        ChooseMaterial(placed.graphic->DrawingMaterial(), defaultMaterial);
+    }
+
+    void Write(const UIQuad& quad) {
+        if (quad.color.a == 0) return;
+        std::array<Vector2, 4> corners;
+        std::ranges::transform(quad.corners, corners.begin(), [this](Vector2 point) { return ToScreen(point); });
+        if (IsOutside(corners, clip)) return;
+
+        BatchFor(quad.texture).indexCount += 6;
+        const auto first = static_cast<uint32_t>(geometry.vertices.size());
+        for (const uint32_t corner : {0, 1, 2, 2, 3, 0}) geometry.indices.push_back(first + corner);
+        const Color32 color = isTinted ? Color32(Color(quad.color) * tint) : quad.color;
+        for (size_t corner = 0; corner < corners.size(); ++corner) {
+            geometry.vertices.push_back({corners[corner], color, quad.uvs[corner], markerColor});
+        }
+    }
+
+private:
+    // The marker colour travels in the vertices, so copies of the default material can share its batches.
+    void ChooseMaterial(Material* own, const Ref<Material>& defaultMaterial) {
+        static const ShaderProperty MARKER_COLOR("_Color");
+        material = defaultMaterial;
+        if (!own) return;
+        if (own->Find(MARKER_COLOR)) markerColor = own->GetVector(MARKER_COLOR);
+        const bool isCopy = defaultMaterial && own->GetShader() == defaultMaterial->GetShader() && !own->blend;
+        if (!isCopy) material = own;
+    }
+
+    Vector2 ToScreen(Vector2 local) const {
+        const Vector2 point =
+            matrix.columns[0].XY() * local.x + matrix.columns[1].XY() * local.y + matrix.columns[3].XY();
+        return isUpright ? SnapToPixel(point) : point;
+    }
+
+    ScreenBatch& BatchFor(const Ref<Texture>& texture) {
+        std::vector<ScreenBatch>& batches = geometry.batches;
+        const bool continues = !batches.empty() && batches.back().texture == texture &&
+                               batches.back().material == material && batches.back().clip == clip;
+        if (!continues) {
+            const int firstIndex = static_cast<int>(geometry.indices.size());
+            batches.push_back({.firstIndex = firstIndex, .texture = texture, .material = material, .clip = clip});
+        }
+        return batches.back();
+    }
+
+    ScreenGeometry& geometry;
+    Matrix4 matrix;
+    bool isUpright;
+    Color tint;
+    bool isTinted;
+    Rect clip;
+    Ref<Material> material;
+    Vector4 markerColor = Color::BLUE.ToVector4();
+};
+
+}  // namespace
+
+std::vector<PlacedGraphic> CollectPlacedGraphics() {
+    std::vector<PlacedGraphic> found;
+    for (const Ref<Canvas>& canvas : Canvas::RootCanvases()) Collect(*canvas->GetTransform(), {}, true, found);
+    if (!std::ranges::is_sorted(found, {}, &PlacedGraphic::sortingOrder)) {
+        std::ranges::stable_sort(found, {}, &PlacedGraphic::sortingOrder);
+    }
+    return found;
+}
+
+void ScreenGeometry::FillFromCanvases() {
+    Clear();
+    for (const PlacedGraphic& placed : CollectPlacedGraphics()) {
+        if (placed.alpha <= 0 || placed.clip.width <= 0 || placed.clip.height <= 0) continue;
+        GraphicWriter writer(*this, placed, Graphic::DefaultMaterial());
+        for (const UIQuad& quad : placed.graphic->CurrentMesh().quads) writer.Write(quad);
+    }
+}
+
+void ScreenGeometry::Clear() {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+}
+
+void ScreenGeometry::Draw() const {
+    if (!batches.empty()) Graphics::DrawScreen(vertices, indices, batches);
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Graphics.h"
+
+namespace engine {
+
+class Graphic;
+
+// A graphic with what the canvases, groups and masks above it make of it. Good for the present frame only.
+struct PlacedGraphic {
+    Graphic* graphic = nullptr;
+    int sortingOrder = 0;
+    float alpha = 1;
+    Rect clip;  // screen pixels
+    bool groupsTakeHits = true;
+    bool canvasTakesHits = true;
+};
+
+// The enabled graphics of all canvases, back to front.
+std::vector<PlacedGraphic> CollectPlacedGraphics();
+
+// Triangles for the screen. Neighbours that are drawn alike are one batch.
+struct ScreenGeometry {
+    std::vector<ScreenVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<ScreenBatch> batches;
+
+    // Replaces the contents by those of all canvases.
+    void FillFromCanvases();
+    void Clear();
+    void Draw() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,288 @@
+#include "engine/ui/text/TextLayout.h"
+
+#include "engine/core/text/Strings.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Material.h"
+#include "engine/ui/UILoop.h"
+#include "engine/ui/text/FontFace.h"
+#include "engine/ui/text/ShapedText.h"
+
+namespace engine {
+namespace {
+
+constexpr float WIDTH_TOLERANCE = 0.01f;
+constexpr float HEIGHT_TOLERANCE = 2;  // lines have about this much air above their letters
+constexpr Vector2 SHADOW_OFFSET{1, -1};
+
+// Back to front. Each is drawn for the whole text, so that no outline covers a neighbouring letter.
+enum class Layer { Shadow, SecondOutline, Outline, Face };
+
+struct LayerLook {
+    Color color;
+    int spread = 0;
+    Vector2 offset;
+};
+
+LayerLook LookOf(Layer layer, Color color, const TextEffects& effects) {
+    const auto faded = [&](Color border) { return border.WithAlpha(border.a * color.a); };
+    const int widestSpread = effects.secondOutline.a > 0 ? 2 : (effects.outline.a > 0 ? 1 : 0);
+    switch (layer) {
+        case Layer::Shadow: return {faded(effects.shadow), widestSpread, SHADOW_OFFSET};
+        case Layer::SecondOutline: return {faded(effects.secondOutline), 2};
+        case Layer::Outline: return {faded(effects.outline), 1};
+        case Layer::Face: break;
+    }
+    return {color};
+}
+
+struct PlacedCluster {
+    const Cluster* cluster;
+    Vector2 origin;  // the left end of its baseline
+};
+
+struct PlacedLine {
+    Rect bounds;  // with the blanks at its end
+    int firstCharacter = 0;
+    int endOfCharacters = 0;
+    int sourceStart = 0;
+};
+
+}  // namespace
+
+struct TextLayout::State {
+    TextSettings settings;
+    ShapedText shaped;
+
+    std::vector<PlacedCluster> placed;
+    std::vector<CharacterInfo> characters;  // one for each placed cluster
+    std::vector<PlacedLine> placedLines;
+    Vector2 renderedSize;
+    bool isTruncated = false;
+
+    // A rectangle without width is only a point to align the text on.
+    std::vector<TextLine> Lines(float width) const {
+        return shaped.BreakLines(settings.wrap && width > 0 ? width : Math::INFINITE);
+    }
+
+    float LineGap() const {
+        const FontMetrics& metrics = shaped.styles.front().metrics;
+        return metrics.lineHeight - (metrics.ascent - metrics.descent) +
+               Math::Round(settings.lineSpacing * metrics.size / 100);
+    }
+
+    Vector2 SizeOf(std::span<const TextLine> lines) const {
+        Vector2 size(0, -LineGap());
+        for (const TextLine& line : lines) size = {Math::Max(size.x, line.width), size.y + line.Height() + LineGap()};
+        return size;
+    }
+
+    // The first line always stays.
+    void Truncate(std::vector<TextLine>& lines, Vector2 room) {
+        size_t kept = 1;
+        float height = lines.front().Height();
+        for (; kept < lines.size(); ++kept) {
+            height += LineGap() + lines[kept].Height();
+            if (height > room.y + HEIGHT_TOLERANCE) break;
+        }
+        if (kept < lines.size()) Shorten(lines[kept - 1], room.x);
+        lines.resize(kept);
+        for (TextLine& line : lines) {
+            if (!line.hasEllipsis && line.width > room.x + WIDTH_TOLERANCE) Shorten(line, room.x);
+        }
+    }
+
+    void Shorten(TextLine& line, float width) {
+        isTruncated = true;
+        float pen = shaped.ellipsis.advance;
+        int end = line.first;
+        for (int index = line.first; index < line.end; ++index) {
+            pen += shaped.clusters[index].advance;
+            if (pen > width + WIDTH_TOLERANCE) break;
+            if (!shaped.clusters[index].isBlank) end = index + 1;
+        }
+        line = shaped.LineOf(line.first, end);
+        line.hasEllipsis = settings.overflow == TextOverflow::Ellipsis;
+        line.width += shaped.ellipsis.advance;
+    }
+
+    // The blanks between the words of a line, which justifying widens.
+    int CountGaps(const TextLine& line) const {
+        int end = line.end;
+        while (end > line.first && shaped.clusters[end - 1].isBlank) --end;
+        const auto words = std::span(shaped.clusters).subspan(line.first, end - line.first);
+        return static_cast<int>(std::ranges::count_if(words, &Cluster::isBlank));
+    }
+
+    void PlaceLine(const TextLine& line, const Rect& area, float top) {
+        int gaps = settings.justify && line.isWrapped ? CountGaps(line) : 0;
+        float spare = gaps > 0 ? Math::Floor(area.width - line.width) : 0;
+        const float width = line.width + spare;
+        const float left =
+            area.x + Math::Floor((area.width - width) * LeadingShare(settings.alignment, Axis::Horizontal));
+        const bool isEmpty = line.first == std::ssize(shaped.clusters);
+        placedLines.push_back(
+            {.bounds = {settings.rightToLeft ? left + width : left, top - line.Height(), 0, line.Height()},
+             .firstCharacter = static_cast<int>(characters.size()),
+             .endOfCharacters = static_cast<int>(characters.size()),
+             .sourceStart = isEmpty ? shaped.sourceLength : shaped.clusters[line.first].sourceIndex});
+
+        for (int index = line.first; index < line.end; ++index) {
+            const Cluster& cluster = shaped.clusters[index];
+            const float extra = cluster.isBlank && gaps > 0 ? Math::Round(spare / static_cast<float>(gaps--)) : 0;
+            spare -= extra;
+            Append(cluster, cluster.advance + extra, top - line.ascent);
+        }
+        if (line.hasEllipsis) Append(shaped.ellipsis, shaped.ellipsis.advance, top - line.ascent);
+    }
+
+    void Append(const Cluster& cluster, float advance, float baseline) {
+        PlacedLine& line = placedLines.back();
+        if (settings.rightToLeft) line.bounds.x -= advance;
+        const float left = settings.rightToLeft ? line.bounds.x : line.bounds.XMax();
+        line.bounds.width += advance;
+        ++line.endOfCharacters;
+
+        const bool isSprite = static_cast<bool>(cluster.sprite);
+        const Rect bounds = isSprite ? Rect({left, baseline + cluster.spriteBottom}, cluster.sprite->Size())
+                                     : Rect(left, line.bounds.y, advance, line.bounds.height);
+        placed.push_back({&cluster, {left, baseline}});
+        characters.push_back({cluster.character, cluster.sourceIndex, static_cast<int>(placedLines.size()) - 1, bounds,
+                              isSprite, isSprite || cluster.glyphCount > 0});
+    }
+
+    std::span<const CharacterInfo> CharactersOf(const PlacedLine& line) const {
+        return std::span(characters).subspan(line.firstCharacter, line.endOfCharacters - line.firstCharacter);
+    }
+
+    float LeadingEdge(const Rect& bounds) const { return settings.rightToLeft ? bounds.XMax() : bounds.XMin(); }
+    float TrailingEdge(const Rect& bounds) const { return settings.rightToLeft ? bounds.XMin() : bounds.XMax(); }
+
+    void AppendLayer(UIMesh& mesh, Layer layer, Color labelColor, const TextEffects& labelEffects) const {
+        for (const auto& [cluster, origin] : placed) {
+            const RunStyle& style = shaped.styles[cluster->style];
+            const TextEffects& effects = style.effects ? *style.effects : labelEffects;
+            const Color color = style.color ? style.color->WithAlpha(style.color->a * labelColor.a) : labelColor;
+            const LayerLook look = LookOf(layer, color, effects);
+            if (look.color.a <= 0) continue;
+
+            if (cluster->sprite && layer == Layer::Face) AppendSprite(mesh, *cluster, origin, color);
+            for (const ShapedGlyph& glyph :
+                 std::span(shaped.glyphs).subspan(cluster->firstGlyph, cluster->glyphCount)) {
+                Sprite& sprite = glyph.glyph->SpriteOf(look.spread, effects.eightSide);
+                const Vector2 corner =
+                    origin + glyph.offset + look.offset - Vector2::ONE * static_cast<float>(look.spread);
+                mesh.AddSprite({corner, sprite.Size()}, sprite, look.color);
+            }
+        }
+    }
+
+    static void AppendSprite(UIMesh& mesh, const Cluster& cluster, Vector2 origin, Color textColor) {
+        const Color color = cluster.spriteColor ? *cluster.spriteColor * Color(1, 1, 1, textColor.a) : textColor;
+        mesh.AddSprite({origin + Vector2::UP * cluster.spriteBottom, cluster.sprite->Size()}, *cluster.sprite, color);
+    }
+};
+
+REFLECT_ENUM(TextOverflow);
+
+REFLECT(TextEffects) {
+    FIELD(outline);
+    FIELD(secondOutline);
+    FIELD(shadow);
+    FIELD(eightSide);
+}
+
+TextEffects TextEffects::Of(const Material& material) {
+    TextEffects effects;
+    if (material.IsKeywordEnabled("UNDERLAY_ON")) effects.outline = material.GetColor("_UnderlayColor");
+    if (material.GetFloat("_Outline") > 0) {
+        effects.outline = material.GetColor("_OutlineColor");
+        effects.secondOutline = material.GetColor("_OutlineColor2");
+    }
+    if (material.GetFloat("_UseShadow") > 0) effects.shadow = material.GetColor("_ShadowColor");
+    const std::string shaderName = material.GetShader() ? Strings::ToLower(material.GetShader()->Name()) : "";
+    effects.eightSide = material.GetFloat("_EightSide") > 0 || shaderName.find("eight") != std::string::npos;
+    return effects;
+}
+
+TextLayout::TextLayout(std::string_view text, const TextSettings& settings) : state(std::make_unique<State>()) {
+    ++UILoop::WorkDone().textLayouts;
+    state->settings = settings;
+    if (!settings.font) state->settings.font = Font::Default();
+    state->shaped = ShapedText::Shape(text, state->settings);
+}
+
+TextLayout::TextLayout(TextLayout&&) noexcept = default;
+
+TextLayout& TextLayout::operator=(TextLayout&&) noexcept = default;
+
+TextLayout::~TextLayout() = default;
+
+Vector2 TextLayout::Measure(float width) const {
+    return state->shaped.clusters.empty() ? Vector2() : state->SizeOf(state->Lines(width));
+}
+
+bool TextLayout::Fits(Vector2 size) const {
+    const std::vector<TextLine> lines = state->Lines(size.x);
+    const Vector2 needed = state->SizeOf(lines);
+    return needed.x <= size.x + WIDTH_TOLERANCE && needed.y <= size.y + HEIGHT_TOLERANCE &&
+           std::ranges::none_of(lines, &TextLine::cutsWord);
+}
+
+void TextLayout::Arrange(const Rect& area) {
+    ++UILoop::WorkDone().textLayouts;
+    state->placed.clear();
+    state->characters.clear();
+    state->placedLines.clear();
+    state->isTruncated = false;
+
+    std::vector<TextLine> lines = state->Lines(area.width);
+    if (state->settings.overflow != TextOverflow::Overflow) state->Truncate(lines, area.Size());
+    const Vector2 size = state->SizeOf(lines);
+    state->renderedSize = state->shaped.clusters.empty() ? Vector2() : size;
+
+    float top =
+        area.YMax() - Math::Floor((area.height - size.y) * LeadingShare(state->settings.alignment, Axis::Vertical));
+    for (const TextLine& line : lines) {
+        state->PlaceLine(line, area, top);
+        top -= line.Height() + state->LineGap();
+    }
+}
+
+const std::vector<CharacterInfo>& TextLayout::Characters() const { return state->characters; }
+
+Vector2 TextLayout::RenderedSize() const { return state->renderedSize; }
+
+int TextLayout::LineCount() const { return static_cast<int>(state->placedLines.size()); }
+
+bool TextLayout::IsTruncated() const { return state->isTruncated; }
+
+Rect TextLayout::CaretAt(int sourceIndex) const {
+    if (state->placedLines.empty()) return {};
+    const auto next = std::ranges::upper_bound(state->placedLines, sourceIndex, {}, &PlacedLine::sourceStart);
+    const PlacedLine& line = next == state->placedLines.begin() ? *next : *std::prev(next);
+    for (const CharacterInfo& character : state->CharactersOf(line)) {
+        if (character.sourceIndex < sourceIndex) continue;
+        return {state->LeadingEdge(character.bounds), line.bounds.y, 0, line.bounds.height};
+    }
+    return {state->TrailingEdge(line.bounds), line.bounds.y, 0, line.bounds.height};
+}
+
+int TextLayout::SourceIndexAt(Vector2 point) const {
+    if (state->placedLines.empty()) return 0;
+    const auto lastLine = std::prev(state->placedLines.end());
+    const auto line = std::find_if(state->placedLines.begin(), lastLine,
+                                   [&](const PlacedLine& candidate) { return point.y >= candidate.bounds.YMin(); });
+    const std::span<const CharacterInfo> characters = state->CharactersOf(*line);
+    for (const CharacterInfo& character : characters) {
+        if ((point.x < character.bounds.Center().x) != state->settings.rightToLeft) return character.sourceIndex;
+    }
+    return line == lastLine || characters.empty() ? state->shaped.sourceLength : characters.back().sourceIndex;
+}
+
+void TextLayout::AppendQuads(UIMesh& mesh, Color color, const TextEffects& effects) const {
+    for (const Layer layer : {Layer::Shadow, Layer::SecondOutline, Layer::Outline, Layer::Face}) {
+        state->AppendLayer(mesh, layer, color, effects);
+    }
+}
+
+}  // namespace engine
