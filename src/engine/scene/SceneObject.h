@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,9 @@ public:
         Ref<T> component = GetComponent<T>();
         return component ? component : AddComponent<T>();
     }
+
+    // In the order they were added, after the transform. For walks that leave the object as it is.
+    std::span<const Ref<Component>> AllComponents() const { return components; }
 
     // Calls every component that implements `Interface`, each under a guard of its own, and says whether there was
     // one. This is how contacts and pointer events arrive. `Inactive::Include` also reaches disabled behaviours and
