@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class SceneObject;
+
 // Runs the real engine without a display, in a data folder of its own, with a fixed seed, date and frame length.
 // An error in the log fails the test unless `log.ExpectError` names it. See docs/engine/play-tests.md.
 class PlayTest : public testing::Test {
@@ -63,6 +65,12 @@ protected:
     void PressButton(PadButton button);
     void ClickAt(Vector2 screenPoint, KeyCode button = KeyCode::Mouse0);
     void Drag(Vector2 from, Vector2 to);
+
+    // The first active object on a canvas whose path ends so, such as "Close" or "Chest/Close". None if there is none.
+    static Ref<SceneObject> FindShown(std::string_view pathEnd);
+    // These aim at the middle of such an object, and throw if it is missing or the pointer would hit something else.
+    void Hover(std::string_view pathEnd);
+    void Click(std::string_view pathEnd, KeyCode button = KeyCode::Mouse0);
 
     TemporaryHome home;
     LogWatcher log;

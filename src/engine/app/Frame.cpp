@@ -8,6 +8,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneLoop.h"
 #include "engine/tasks/Scheduler.h"
+#include "engine/ui/UILoop.h"
 
 namespace engine {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 void TakeInput() {
     Window::HandleEvents();
     Input::BeginFrame();
+    UILoop::DispatchInput();
 }
 
 void StepPhysics() {
@@ -31,9 +33,13 @@ void Update() {
 void FinishUpdate() {
     SceneLoop::RunAfterFrameHooks();
     Audio::Update(Time::UnscaledDeltaTime());
+    UILoop::Update();
 }
 
-void Draw() { Graphics::DrawCameras(); }
+void Draw() {
+    Graphics::DrawCameras();
+    UILoop::Draw();
+}
 
 void CleanUp() {
     SceneLoop::DestroyPending();

@@ -8,6 +8,9 @@ namespace engine {
 // frame; the notifications here serve the engine's own components.
 class Component : public SceneElement {
 protected:
+    // It has joined an object, in a template too, and its fields are not read yet: the time to add what it relies on.
+    virtual void OnAttached() {}
+
     // The object became active or inactive in the hierarchy, or this component joined or is leaving an active one.
     virtual void OnActiveChanged(bool active) {}
 

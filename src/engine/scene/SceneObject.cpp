@@ -70,6 +70,7 @@ void SceneObject::Attach(const Ref<Component>& component) {
     } else {
         components.push_back(component);
     }
+    component->OnAttached();
     if (activeInHierarchy) component->FollowActivity();
 }
 

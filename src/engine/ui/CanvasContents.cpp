@@ -31,6 +31,7 @@ void Collect(const Transform& transform, PlacedGraphic state, bool isRoot, std::
         const RectParts& parts = rect->Parts();
         if (!Inherit(state, parts, isRoot)) return;
         state.graphic = IfRunning(parts.graphic);
+        state.placeInTree = found.size();
         if (state.graphic) found.push_back(state);
         if (const RectMask* mask = IfRunning(parts.mask)) state.clip = state.clip.Intersection(mask->ScreenRect());
     }
@@ -123,7 +124,8 @@ std::vector<PlacedGraphic> CollectPlacedGraphics() {
     std::vector<PlacedGraphic> found;
     for (const Ref<Canvas>& canvas : Canvas::RootCanvases()) Collect(*canvas->GetTransform(), {}, true, found);
     if (!std::ranges::is_sorted(found, {}, &PlacedGraphic::sortingOrder)) {
-        std::ranges::stable_sort(found, {}, &PlacedGraphic::sortingOrder);
+        std::ranges::sort(found, {},
+                          [](const auto& placed) { return std::pair(placed.sortingOrder, placed.placeInTree); });
     }
     return found;
 }

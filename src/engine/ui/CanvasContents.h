@@ -12,6 +12,7 @@ class Graphic;
 struct PlacedGraphic {
     Graphic* graphic = nullptr;
     int sortingOrder = 0;
+    size_t placeInTree = 0;
     float alpha = 1;
     Rect clip;  // screen pixels
     bool groupsTakeHits = true;

@@ -12,6 +12,8 @@ namespace {
 
 const TemplateKey RECT_KEY("rect", TypeOf<RectTransform>);
 
+constexpr std::string_view PLACING_KEYS[] = {"anchor", "anchorMin", "anchorMax", "margin", "position"};
+
 struct AnchorPreset {
     std::string_view name;
     Vector2 min;
@@ -37,6 +39,7 @@ REFLECT(RectTransform, Transform) {
     FIELD(pivot);
     FIELD(anchoredPosition);
     FIELD(sizeDelta);
+    FIELD(resolvedPosition);
     READ_WITH(ReadShortForm);
     AFTER_FIELD_SET(Resolve);
 }
@@ -156,8 +159,12 @@ void RectTransform::OnPlaced() {
     if (Host().IsActiveInHierarchy()) Layout::MarkForRebuild(this);
 }
 
-void RectTransform::OnLocalPositionSet() { anchoredPosition = LocalPosition().XY() - AnchorPoint(ParentArea()); }
+void RectTransform::OnLocalPositionSet() {
+    resolvedPosition = LocalPosition().XY();
+    anchoredPosition = resolvedPosition - AnchorPoint(ParentArea());
+}
 
+// A template that extends another reads over its values, so what the node does not speak of must stay.
 bool RectTransform::ReadShortForm(const Document& node, ReadContext& context) {
     if (node.IsText()) {
         ApplyAnchorPreset(node);
@@ -171,13 +178,20 @@ bool RectTransform::ReadShortForm(const Document& node, ReadContext& context) {
     anchorMin = ReadOr(node, "anchorMin", anchorMin, context);
     anchorMax = ReadOr(node, "anchorMax", anchorMax, context);
     pivot = ReadOr(node, "pivot", pivot, context);
-    sizeDelta = ReadOr(node, "size", sizeDelta, context);
-    sizeDelta = {ReadOr(node, "width", sizeDelta.x), ReadOr(node, "height", sizeDelta.y)};
-    ApplyMargin(ReadOr(node, "margin", Insets(), context));
-    anchoredPosition += ReadOr(node, "position", Vector2(), context);
+    ReadSize(node);
+    if (std::ranges::any_of(PLACING_KEYS, [&](std::string_view key) { return node.Contains(key); })) {
+        ApplyMargin(ReadOr(node, "margin", Insets(), context));
+        anchoredPosition += ReadOr(node, "position", Vector2(), context);
+    }
     anchoredPosition = ReadOr(node, "anchoredPosition", anchoredPosition, context);
     sizeDelta = ReadOr(node, "sizeDelta", sizeDelta, context);
     return true;
+}
+
+void RectTransform::ReadSize(const Document& node) {
+    const Vector2 given = ReadOr(node, "size", sizeDelta);
+    if (anchorMin.x == anchorMax.x) sizeDelta.x = ReadOr(node, "width", given.x);
+    if (anchorMin.y == anchorMax.y) sizeDelta.y = ReadOr(node, "height", given.y);
 }
 
 void RectTransform::ApplyAnchorPreset(const Document& name) {
@@ -213,8 +227,11 @@ Vector2 RectTransform::AnchorPoint(const Rect& parentArea) const {
 
 void RectTransform::Resolve() {
     const Rect area = ParentArea();
-    const Vector2 position = AnchorPoint(area) + anchoredPosition;
-    if (!position.Equals(LocalPosition().XY())) StoreLocalPosition(Vector3(position, LocalPosition().z));
+    const Vector3 position = LocalPosition();
+    const Vector2 written = position.XY() - resolvedPosition;
+    if (std::isfinite(written.SqrMagnitude())) anchoredPosition += written;
+    resolvedPosition = AnchorPoint(area) + anchoredPosition;
+    if (!resolvedPosition.Equals(position.XY())) StoreLocalPosition(Vector3(resolvedPosition, position.z));
 
     const Vector2 newSize = (anchorMax - anchorMin) * area.Size() + sizeDelta;
     if (newSize.Equals(size) && pivot.Equals(announcedPivot)) return;

@@ -85,6 +85,7 @@ private:
 
     Rect ParentArea() const;
     Vector2 AnchorPoint(const Rect& parentArea) const;
+    void ReadSize(const Document& node);
     void ApplyAnchorPreset(const Document& name);
     void ApplyMargin(const Insets& margin);
     void Resolve();
@@ -96,6 +97,7 @@ private:
     Vector2 anchoredPosition;
     Vector2 sizeDelta{100, 100};
 
+    Vector2 resolvedPosition;  // what the local position is unless a template or a clip wrote that field
     Vector2 size{100, 100};
     Vector2 announcedPivot{0.5f, 0.5f};
     std::unique_ptr<RectParts> parts;

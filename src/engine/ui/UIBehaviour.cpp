@@ -7,16 +7,10 @@ namespace engine {
 
 REFLECT(UIBehaviour, Behaviour) {}
 
-Ref<RectTransform> UIBehaviour::GetRectTransform() const {
-    if (!rectTransform) rectTransform = RectTransform::Of(this);
-    if (!rectTransform) rectTransform = GetSceneObject()->AddComponent<RectTransform>();
-    return rectTransform;
-}
-
-void UIBehaviour::OnCreate() { GetRectTransform(); }
+void UIBehaviour::OnAttached() { rectTransform = GetSceneObject()->GetOrAddComponent<RectTransform>(); }
 
 void UIBehaviour::SetLayoutDirty() {
-    if (GetSceneObject()->IsActiveInHierarchy()) Layout::MarkForRebuild(RectTransform::Of(this));
+    if (GetSceneObject()->IsActiveInHierarchy()) Layout::MarkForRebuild(rectTransform);
 }
 
 }  // namespace engine

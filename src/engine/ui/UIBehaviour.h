@@ -9,12 +9,10 @@ namespace engine {
 // hook must call the inherited one.
 class UIBehaviour : public Behaviour {
 public:
-    // An object without a rectangle is given one.
-    Ref<RectTransform> GetRectTransform() const;
+    // An object without a rectangle is given one when the component is added.
+    Ref<RectTransform> GetRectTransform() const { return rectTransform; }
 
 protected:
-    void OnCreate() override;
-
     // The size or the pivot changed while the behaviour was active and enabled.
     virtual void OnRectChanged() {}
 
@@ -38,7 +36,9 @@ private:
     REFLECTED(UIBehaviour);
     friend class RectTransform;
 
-    mutable Weak<RectTransform> rectTransform;
+    void OnAttached() final;
+
+    Weak<RectTransform> rectTransform;
 };
 
 }  // namespace engine

@@ -63,14 +63,14 @@ Fallback ToFallback(const FcPattern* font) {
     return fallback;
 }
 
-std::vector<Fallback> ListFallbacks() {
+List<Fallback> ListFallbacks() {
     FcResult result = FcResultMatch;
     // Never freed: the fallbacks point at its character sets.
     static const FcFontSet* const fonts =
         FcFontSort(nullptr, Request("sans-serif", "Regular").get(), FcFalse, nullptr, &result);
-    std::vector<Fallback> fallbacks;
-    for (int index = 0; fonts && index < fonts->nfont; ++index) fallbacks.push_back(ToFallback(fonts->fonts[index]));
-    std::ranges::stable_sort(fallbacks, {}, &Fallback::rank);
+    List<Fallback> fallbacks;
+    for (int index = 0; fonts && index < fonts->nfont; ++index) fallbacks.Add(ToFallback(fonts->fonts[index]));
+    fallbacks.SortBy([](const Fallback& fallback) { return fallback.rank; });
     return fallbacks;
 }
 
@@ -83,8 +83,8 @@ FontSource Locate(const std::string& family, const std::string& style) {
 }
 
 FontFace* FallbackFor(char32_t character, int pixelSize, bool monochrome) {
-    static std::vector<Fallback> fallbacks = ListFallbacks();
-    for (Fallback& fallback : fallbacks) {
+    static List<Fallback> fallbacks = ListFallbacks();
+    for (Fallback& fallback : fallbacks.Items()) {
         if (!fallback.characters || !FcCharSetHasChar(fallback.characters, character)) continue;
         const int size = Math::Max(pixelSize, fallback.minSize);
         const auto [entry, isNew] = fallback.faces.try_emplace({size, monochrome});

@@ -1,0 +1,160 @@
+#include "engine/assets/Assets.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/DevGui.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UILoop.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/controls/TextField.h"
+#include "engine/ui/events/EventSystem.h"
+#include "support/UITest.h"
+
+namespace engine {
+namespace {
+
+class DrawingTest : public UITest {
+protected:
+    void ShowSample(int cellCount) {
+        Show("extends: samples/ui_sample");
+        const Ref<SceneObject> cell = Assets::Load<SceneObject>("samples/ui_sample_cell");
+        for (int index = 0; index < cellCount; ++index) Instantiate(cell, Shown("Content"));
+        Step();
+    }
+
+    // Whether every canvas unit inside the rectangle is one block of equal pixels.
+    static bool IsCrisp(const Picture& picture, const Rect& area, int scale) {
+        const Vector2Int corner(Math::FloorToInt(area.x + 0.5f), Math::FloorToInt(area.y + 0.5f));
+        for (int y = 0; y < Math::ToInt(area.height); ++y) {
+            for (int x = 0; x < Math::ToInt(area.width); ++x) {
+                const Color32 first = picture.At(corner.x + x - x % scale, corner.y + y - y % scale);
+                if (picture.At(corner.x + x, corner.y + y) != first) return false;
+            }
+        }
+        return true;
+    }
+};
+
+TEST_F(DrawingTest, SampleWindowIsCrispAndWorksWithTheMouse) {
+    ShowSample(40);
+    Click("Name");
+    TypeText("Old Tobias");
+    Hover("Shelves");
+    TurnWheel(-1);
+    EXPECT_TRUE(IsCrisp(Screenshot("ui_sample_720"), Shown("Note")->WorldRect(), 2));
+    Screen::SetResolution(1920, 1080, FullScreenMode::Windowed);
+    Step(2);
+    EXPECT_TRUE(IsCrisp(Screenshot("ui_sample_1080"), Shown("Note")->WorldRect(), 3));
+
+    Click("Amount");
+    Click("Blessed");
+    EXPECT_EQ(Shown<TextField>("Name")->Text(), "Old Tobias");
+    EXPECT_LT(Shown<ScrollRect>("Shelves")->VerticalNormalizedPosition(), 1);
+    EXPECT_EQ(Shown<Slider>("Amount")->Value(), 5);
+    EXPECT_FALSE(Shown<Toggle>("Blessed")->IsOn());
+    Click("Close");
+    EXPECT_FALSE(FindShown("Root"));
+}
+
+TEST_F(DrawingTest, UnchangedWindowCostsNoWorkAndFewCalls) {
+    ShowSample(500);
+    StepAndDraw();
+    const UILoop::Counters before = UILoop::WorkDone();
+    StepAndDraw();
+    EXPECT_EQ(UILoop::WorkDone().layoutRebuilds, before.layoutRebuilds);
+    EXPECT_EQ(UILoop::WorkDone().textLayouts, before.textLayouts);
+    EXPECT_EQ(UILoop::WorkDone().meshBuilds, before.meshBuilds);
+    EXPECT_LT(Graphics::Stats().drawCalls, 10);
+}
+
+TEST_F(DrawingTest, FillsMasksAndGroupsDecideWhichQuartersShow) {
+    // Top left, top right, bottom left, bottom right.
+    const std::pair<const char*, const char*> cases[] = {
+        {"Image: {imageType: Filled, fillAmount: 0.5, fillOrigin: Right}", ".#.#"},
+        {"Image: {imageType: Filled, fillAmount: 0.5, fillMethod: Vertical}", "..##"},
+        {"Image: {imageType: Filled, fillAmount: 0.75, fillMethod: Radial, fillOrigin: Top}", ".###"},
+        {"Image: {imageType: Filled, fillAmount: 0.25, fillMethod: Radial, fillClockwise: false}", "...#"},
+        {"{RectMask: {padding: [0, 0, 50, 50]}, children: {In: {Image: {}}}}", "#..."},
+        {"{CanvasGroup: {alpha: 0}, children: {In: {Image: {}, CanvasGroup: {}}}}", "...."},
+        {"{CanvasGroup: {alpha: 0}, children: {In: {Image: {}, CanvasGroup: {ignoreParentGroups: true}}}}", "####"},
+    };
+    for (const auto& [yaml, expected] : cases) {
+        const Ref<RectTransform> root = Show(yaml);
+        const Picture picture = Screenshot("ui_quarters");
+        std::string quarters;
+        for (const int y : {400, 320}) {
+            for (const int x : {590, 690}) quarters += picture.At(x, y) == Color32(Color::WHITE) ? '#' : '.';
+        }
+        EXPECT_EQ(quarters, expected) << yaml;
+        DestroyNow(root->GetSceneObject());
+    }
+}
+
+TEST_F(DrawingTest, CopyOfTheMaterialRecoloursOnlyTheMarker) {
+    Picture content(2, 1, Color::BLUE);
+    content.pixels[1] = Color::CYAN;
+    const Ref<Image> image = Show("Image: {}")->GetComponent<Image>();
+    image->SetSprite(New<Sprite>(content));
+    const Ref<Material> copy = image->GetMaterial()->Copy();
+    copy->SetColor("_Color", Color::RED);
+    image->SetMaterial(copy);
+    const Picture picture = Screenshot("ui_marker");
+    EXPECT_EQ(Color(picture.At(600, 360)), Color::RED);
+    EXPECT_EQ(Color(picture.At(680, 360)), Color::CYAN);
+}
+
+TEST_F(DrawingTest, WorldTextIsDrawnByTheCamera) {
+    Instantiate(Template::Parse("{position: [0, 0, -5], Camera: {}}")->Root());
+    const Ref<SceneObject> text = Instantiate(Template::Parse(R"(
+        scale: [0.05, 0.05, 1]
+        WorldText: {text: Hollowmere <sprite name="skull">, alignment: Center, color: red})")
+                                                  ->Root());
+    const auto countRed = [&](const char* name) {
+        return std::ranges::count(Screenshot(name).pixels, Color32(Color::RED));
+    };
+    EXPECT_GT(countRed("ui_world_text"), 100);
+    text->SetActive(false);
+    EXPECT_EQ(countRed("ui_world_text_hidden"), 0);
+}
+
+TEST_F(DrawingTest, DeveloperWindowTakesThePointerAndTheKeyboard) {
+    Show("{rect: stretch, Image: {color: '#203040'}}");
+    Rect window(-50, 0, 400, 300);
+    Vector2 scroll;
+    std::string name;
+    int clicks = 0;
+    DevGui::OnGui().Add(Unowned, [&] {
+        DevGui::Window("Tuner", window, 300, {}, [&] {
+            DevGui::Row([&] {
+                clicks += DevGui::Button("▶", {60, 30});
+                name = DevGui::TextField("name", name, {200, 0});
+                DevGui::AlignRight(30);
+                DevGui::Button("✕", {30, 25});
+            });
+            DevGui::ScrollView("list", scroll, {}, [] {
+                DevGui::Box("item", {.background = Color(0.2f, 0.2f, 0.25f)}, [] {
+                    DevGui::Label("Volume", {}, {.fontSize = 18, .bold = true});
+                    DevGui::Slider("volume", 0.3f, 0, 1, 100);
+                });
+            });
+        });
+    });
+    Step(2);
+    ClickAt({30, 700});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(EventSystem::HoveredObject());
+    ClickAt({150, 702});
+    Step();
+    TypeText("bell");
+    EXPECT_EQ(name, "bell");
+
+    Drag({320, 700}, {420, 600});
+    Screenshot("ui_developer_window");
+    EXPECT_EQ(window.Position(), Vector2(100, 100));
+}
+
+}  // namespace
+}  // namespace engine

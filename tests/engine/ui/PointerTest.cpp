@@ -1,0 +1,182 @@
+#include "engine/platform/Clipboard.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/controls/TextField.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/text/TextLabel.h"
+#include "support/UITest.h"
+
+namespace engine {
+namespace {
+
+using PointerTest = UITest;
+
+constexpr Vector2 MIDDLE{640, 360};
+constexpr Vector2 OUTSIDE{5, 5};
+
+struct HoverRecorder : Behaviour, IPointerEnterHandler, IPointerExitHandler {
+    void OnPointerEnter(const PointerEvent&) override { events += "enter "; }
+    void OnPointerExit(const PointerEvent& event) override { events += event.fullyExited ? "exit " : "partial "; }
+    std::string events;
+};
+
+TEST_F(PointerTest, TopmostGraphicThatTakesHitsIsHit) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Image: {color: '#00000000'}", "Front"},
+        {"Image: {raycastTarget: false}", "Back"},
+        {"Image: {}, CanvasGroup: {blocksRaycasts: false}", "Back"},
+        {"Image: {}, Canvas: {overrideSorting: true, sortingOrder: -1}", "Back"},
+        {"Image: {}, Canvas: {enabled: false}", "Back"},
+        {"Image: {}, scale: [0, 0, 0]", "Back"},
+        {"Image: {raycastPadding: -20}, rect: {position: [60, 0]}", "Front"},
+        {"RectMask: {}, rect: {position: [60, 0]}, children: {In: {Image: {}, rect: {width: 300}}}", "Back"},
+        {"CanvasGroup: {blocksRaycasts: false}, children: {In: {Image: {}, CanvasGroup: {ignoreParentGroups: true}}}",
+         "In"},
+    };
+    for (const auto& [front, expected] : cases) {
+        const Ref<RectTransform> root =
+            Show(std::string("children: {Back: {Image: {}}, Front: {") + front + "}}\nrect: center");
+        EXPECT_EQ(EventSystem::ObjectAt(MIDDLE)->Name(), expected) << front;
+        DestroyNow(root->GetSceneObject());
+    }
+}
+
+TEST_F(PointerTest, MovingOntoAChildIsNoExit) {
+    const Ref<RectTransform> root = Show("{Image: {}, children: {Child: {Image: {}, rect: {size: [10, 10]}}}}");
+    const Ref<HoverRecorder> recorder = root->GetSceneObject()->AddComponent<HoverRecorder>();
+    for (const Vector2 point : {MIDDLE, MIDDLE + Vector2(40, 0), MIDDLE}) MoveMouse(point);
+    EXPECT_TRUE(EventSystem::IsPointerOverUI());
+    MoveMouse(OUTSIDE);
+    EXPECT_FALSE(EventSystem::IsPointerOverUI());
+    MoveMouse(MIDDLE);
+    EventSystem::SetPointerEnabled(false);
+    EXPECT_EQ(recorder->events, "enter exit enter exit ");
+}
+
+TEST_F(PointerTest, ButtonClicksOnlyWhenUsableAndReleasedOverIt) {
+    Show("{CanvasGroup: {}, children: {Button: {Image: {}, Button: {}}}}");
+    const Ref<Button> button = Shown<Button>("Button");
+    int clicks = 0;
+    button->onClick.Add(Unowned, [&] { ++clicks; });
+
+    Hover("Button");
+    EXPECT_EQ(button->CurrentSelectionState(), SelectionState::Highlighted);
+    HoldKey(KeyCode::Mouse0);
+    EXPECT_EQ(button->CurrentSelectionState(), SelectionState::Pressed);
+    MoveMouse(OUTSIDE);
+    ReleaseKey(KeyCode::Mouse0);
+    Click("Button", KeyCode::Mouse1);
+    Shown<CanvasGroup>("Root")->SetInteractable(false);
+    EXPECT_EQ(button->TargetGraphic()->Tint(), button->Colors().disabled);
+    Click("Button");
+    EXPECT_EQ(clicks, 0);
+
+    Shown<CanvasGroup>("Root")->SetInteractable(true);
+    button->onClick.Add(Unowned, [] { DestroyNow(FindShown("Root")); });
+    Click("Button");
+    Step(2);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, SliderClampsRoundsAndFollowsThePointer) {
+    Show("{extends: controls/slider, Slider: {maxValue: 10, wholeNumbers: true}}");
+    const Ref<Slider> slider = Shown<Slider>("Root");
+    std::vector<float> reported;
+    slider->onValueChanged.Add(Unowned, [&](float value) { reported.push_back(value); });
+    slider->SetValue(25);
+    slider->SetValue(10);
+    slider->SetValueWithoutNotify(2.2f);
+    EXPECT_FLOAT_EQ(slider->FillRect()->Size().x, 20);
+
+    ClickAt(MIDDLE);
+    Drag(MIDDLE, {0, 0});
+    EXPECT_EQ(reported, (std::vector<float>{10, 5, 0}));
+}
+
+TEST_F(PointerTest, ScrollViewFollowsWheelDragAndBarWithinItsContent) {
+    Show(R"(
+        extends: controls/scroll_view
+        rect: {height: 106}
+        ScrollRect: {inertia: false, scrollSensitivity: 50}
+        children:
+          Viewport/Content:
+            VerticalLayoutGroup:
+            children: {Item: {rect: {height: 300}, Image: {}, Button: {}}})");
+    const Ref<ScrollRect> view = Shown<ScrollRect>("Root");
+    Shown<Button>("Item")->onClick.Add(Unowned, [] { ADD_FAILURE() << "A drag must not click"; });
+    float reported = 1;
+    view->onValueChanged.Add(Unowned, [&](Vector2 position) { reported = position.y; });
+
+    MoveMouse(MIDDLE);
+    TurnWheel(-1);
+    EXPECT_FLOAT_EQ(reported, 0.75f);
+    Drag(MIDDLE - Vector2(0, 50), MIDDLE + Vector2(0, 50));
+    EXPECT_FLOAT_EQ(reported, 0.5f);
+    Drag(Shown("Handle")->WorldRect().Center(), {0, 0});
+    TurnWheel(-3);
+    EXPECT_FLOAT_EQ(reported, 0);
+
+    Shown("Item")->SetSizeDelta({100, 50});
+    Step();
+    EXPECT_EQ(view->Content()->AnchoredPosition(), Vector2::ZERO);
+    EXPECT_FALSE(FindShown("Scrollbar"));
+}
+
+TEST_F(PointerTest, ScrollViewGlidesUntilStopped) {
+    Show("{extends: controls/scroll_view, children: {Viewport/Content: {LayoutElement: {minHeight: 2000}}}}");
+    const Ref<ScrollRect> view = Shown<ScrollRect>("Root");
+    Drag(MIDDLE, MIDDLE + Vector2(0, 60));
+    const float released = view->VerticalNormalizedPosition();
+    Step(5);
+    const float glided = view->VerticalNormalizedPosition();
+    EXPECT_LT(glided, released);
+    view->StopMovement();
+    Step(5);
+    EXPECT_EQ(view->VerticalNormalizedPosition(), glided);
+}
+
+TEST_F(PointerTest, TextFieldEditsByCharacters) {
+    Show("{extends: controls/text_field, TextField: {characterLimit: 6}}");
+    const Ref<TextField> field = Shown<TextField>("Root");
+    field->characterFilter = {Unowned,
+                              [](const std::string&, int, char32_t typed) { return typed == U'x' ? 0 : typed; }};
+    std::string events;
+    field->onSubmit.Add(Unowned, [&](std::string text) { events += "submit " + text; });
+    field->onEndEdit.Add(Unowned, [&](std::string) { events += ", end"; });
+
+    Click("Root");
+    TypeText("жxук");
+    PressKey(KeyCode::LeftArrow);
+    PressKey(KeyCode::Backspace);
+    EXPECT_EQ(field->Text(), "жк");
+    Clipboard::SetText("<b>\n12345");
+    HoldKey(KeyCode::LeftControl);
+    PressKey(KeyCode::V);
+    ReleaseKey(KeyCode::LeftControl);
+    PressKey(KeyCode::Return);
+    EXPECT_EQ(events, "submit ж<b>1к, end");
+    EXPECT_FALSE(TextField::IsAnyFocused());
+
+    Click("Root");
+    field->GetSceneObject()->SetActive(false);
+    EXPECT_FALSE(TextField::IsAnyFocused());
+}
+
+TEST_F(PointerTest, TextFieldKeepsItsCaretInView) {
+    Show("{extends: controls/text_field, TextField: {contentType: Integer}}");
+    const Ref<TextField> field = Shown<TextField>("Root");
+    Click("Root");
+    TypeText("-1a-" + std::string(30, '2'));
+    EXPECT_EQ(field->Text(), "-1" + std::string(30, '2'));
+    const Vector2 end = field->Label()->Characters().back().bounds.Center();
+    EXPECT_TRUE(Shown("Area")->ContainsScreenPoint(Shown("Text")->TransformPoint(Vector3(end)).XY()));
+
+    ClickAt(OUTSIDE);
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(Shown("Text")->WorldRect(), Shown("Area")->WorldRect());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/core/text/Unicode.h"
+#include "engine/render/Material.h"
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/Markup.h"
+#include "engine/ui/text/TextLabel.h"
+#include "support/UITest.h"
+
+namespace engine {
+namespace {
+
+TEST(Markup, KeepsWhatIsNoTagAsText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a<color=#f00>b</color></color>c", "abc"},
+        {"<NOBR>a</NOBR><space=2px>b", "a b"},
+        {"1 < 2 <b> <color=#zz> <space=x> <color", "1 < 2 <b> <color=#zz> <space=x> <color"},
+        {"<<font=\"x\" material=\"y z\">><>", "<><>"},
+        {"a\xFF"
+         "b",
+         "a\uFFFDb"},
+    };
+    for (const auto& [source, expected] : cases) {
+        std::string shown;
+        for (const MarkupElement& element : ParseMarkup(source).elements) Unicode::Append(shown, element.character);
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+TEST(Markup, ColourAndFontTagsMayCross) {
+    const Markup markup = ParseMarkup("<color=#ff000080><font=\"bold\">a<color=#0f0></font>b</color>c");
+    const auto styleAt = [&](int index) { return markup.styles[markup.elements[index].style]; };
+    EXPECT_EQ(styleAt(0).font, "bold");
+    EXPECT_EQ(styleAt(1).font, "");
+    EXPECT_EQ(styleAt(1).color, Color::GREEN);
+    EXPECT_EQ(styleAt(2).color->ToHexRgba(), "FF000080");
+}
+
+class TextTest : public UITest {
+protected:
+    Ref<TextLabel> Label(std::string text, Vector2 size) {
+        const Ref<TextLabel> label =
+            RectTransform::Create("Label", canvas)->GetSceneObject()->AddComponent<TextLabel>();
+        label->GetRectTransform()->SetSize(size);
+        label->SetText(std::move(text));
+        return label;
+    }
+
+    // The visible characters, with a bar between lines.
+    static std::string LinesOf(const Ref<TextLabel>& label) {
+        std::string lines;
+        int line = 0;
+        for (const CharacterInfo& character : label->Characters()) {
+            for (; line < character.line; ++line) lines += '|';
+            if (character.isVisible) Unicode::Append(lines, character.character);
+        }
+        return lines;
+    }
+};
+
+TEST_F(TextTest, BreaksLinesWhereTheScriptAllows) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"11 22 333", "1122|333"},       {"11 22\u00A0333", "11|22333"}, {"11 <nobr>22 333</nobr>", "11|22333"},
+        {"1111\u200B2222", "1111|2222"}, {"11111111", "111111|11"},      {"1\n\n2", "1||2"},
+        {"古老的墓地", "古老的|墓地"},   {"古老的。墓", "古老|的。墓"},  {"古老的\u2060墓", "古老|的墓"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(LinesOf(Label(text, {40, 100})), expected) << text;
+}
+
+TEST_F(TextTest, EveryScriptHasGlyphs) {
+    for (const char32_t character : std::u32string_view(U"aŻğ×Ж墓お묘\u0645\uFEFB\u0E01")) {
+        EXPECT_TRUE(Font::Default()->HasCharacter(character)) << static_cast<int>(character);
+    }
+}
+
+TEST_F(TextTest, IconsTakeRoomAndUnknownOnesNone) {
+    const Ref<TextLabel> label = Label("1<sprite name=\"gld\">2", {100, 20});
+    const CharacterInfo icon = label->Characters().at(1);
+    EXPECT_TRUE(icon.isSprite);
+    EXPECT_GE(label->Characters().at(2).bounds.x, icon.bounds.XMax());
+    EXPECT_EQ(label->PreferredSizeOf("1<sprite name=\"none\"><sprite name=\"\"><sprite>2"),
+              label->PreferredSizeOf("12"));
+}
+
+TEST_F(TextTest, TooLongTextIsShortenedOrShrunk) {
+    const Ref<TextLabel> label = Label("1111 2222 3333", {40, 24});
+    label->SetOverflow(TextOverflow::Ellipsis);
+    EXPECT_EQ(LinesOf(label), "1111|2222…");
+    label->SetWrap(false);
+    EXPECT_EQ(LinesOf(label), "1111…");
+
+    label->SetText("1234567");
+    label->SetAutoSize(true);
+    EXPECT_EQ(LinesOf(label), "1234567");
+    EXPECT_LT(label->RenderedSize().x, label->PreferredWidth());
+}
+
+TEST_F(TextTest, JustifiedLinesReachTheEdgeExceptTheLast) {
+    const Ref<TextLabel> label = Label("1 2 3 444 5", {40, 40});
+    label->SetJustify(true);
+    EXPECT_EQ(label->Characters().at(4).bounds.XMax(), 20);
+    EXPECT_LT(label->Characters().back().bounds.XMax(), 20);
+}
+
+TEST_F(TextTest, RightToLeftOnlyLaysThePreprocessedTextLeftwards) {
+    struct Bracketer : Object, ITextPreprocessor {
+        std::string PreprocessText(const std::string& text) override { return "(" + text; }
+    };
+    const Ref<Bracketer> bracketer = New<Bracketer>();
+    const Ref<TextLabel> label = Label("\uFE91\uFE9012", {100, 20});
+    label->SetPreprocessor(bracketer);
+    label->SetRightToLeft(true);
+    EXPECT_EQ(LinesOf(label), "(\uFE91\uFE9012");
+    EXPECT_TRUE(std::ranges::is_sorted(label->Characters(), std::greater(), [](auto& one) { return one.bounds.x; }));
+}
+
+TEST_F(TextTest, FontTagBringsTheEffectsOfARegisteredMaterial) {
+    const Ref<Material> outlined = Graphic::DefaultMaterial()->Copy();
+    outlined->SetFloat("_Outline", 1);
+    outlined->SetColor("_OutlineColor", Color::RED);
+    Font::RegisterMaterial("en:Warning", outlined);
+    const Ref<TextLabel> label = Label("a<font=\"bold\" material=\"EN:warning\">b</font>", {100, 20});
+    ASSERT_EQ(label->CurrentMesh().quads.size(), 3);
+    EXPECT_EQ(Color(label->CurrentMesh().quads.front().color), Color::RED);
+}
+
+TEST_F(TextTest, LabelOutlivesItsFont) {
+    EXPECT_FALSE(Font::FromFile("content/catalog.yaml"));
+    const Ref<TextLabel> label = Label("Cellar", {100, 20});
+    const Vector2 plainSize = label->RenderedSize();
+    const Ref<Font> font = New<Font>();
+    font->OverrideMetrics({.size = 10, .lineHeight = 20, .ascent = 15, .descent = -5});
+    label->SetFont(font);
+    EXPECT_EQ(label->RenderedSize().y, 20);
+
+    DestroyNow(font);
+    StepAndDraw();
+    EXPECT_EQ(label->RenderedSize(), plainSize);
+}
+
+}  // namespace
+}  // namespace engine
