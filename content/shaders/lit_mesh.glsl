@@ -10,10 +10,11 @@ uniform float _Unlit;
 #ifdef VERTEX
 void Displace(inout Surface surface) {
     surface.uv = surface.uv * _MainTex_ST.xy + _MainTex_ST.zw;
+    surface.color *= _Color;
 }
 #else
 void Paint(inout Surface surface) {
-    surface.color *= texture(_MainTex, surface.uv) * _Color;
+    surface.color *= texture(_MainTex, surface.uv);
     surface.emission = surface.color.rgb * _Emission;
     surface.unlit = _Unlit;
 }

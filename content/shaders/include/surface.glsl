@@ -1,5 +1,6 @@
 // The frame of a lit shader. The including file defines Displace for the vertex stage and Paint for the fragment
-// stage; lighting, shadows and the shadow pass follow from them.
+// stage; lighting, shadows and the shadow pass follow from them. Light is worked out for each vertex, unless the file
+// defines PIXEL_NORMALS first because its Paint changes the normal.
 
 #pragma keywords SHADOW_PASS
 
@@ -19,7 +20,14 @@ VARYING vec2 surfaceUv;
 VARYING vec4 surfaceColor;
 VARYING vec3 surfacePosition;
 VARYING vec3 surfaceNormal;
-VARYING vec3 surfaceShadow;
+VARYING vec3 surfaceSky;
+VARYING vec3 surfaceSun;
+VARYING vec4 surfaceShadow;  // w is the strength
+VARYING vec3 surfaceLamps;
+
+uniform float _Cutoff = 0.5;
+uniform float _Blended;  // 1 while the engine blends this draw, which makes the cut-off needless
+uniform float _ReceiveShadows;
 
 #ifdef VERTEX
 void Displace(inout Surface surface);
@@ -32,26 +40,33 @@ void main() {
     surfaceColor = surface.color;
     surfacePosition = surface.position;
     surfaceNormal = surface.normal;
-    surfaceShadow = ShadowCoordinate(surface.position);
+    surfaceSky = SkyLight(surface.normal);
+    surfaceSun = SunLight(surface.normal);
+    surfaceShadow = vec4(ShadowCoordinate(surface.position), _ShadowParameters.x * _ReceiveShadows);
+    surfaceLamps = LampCoordinate(surface.position, surface.normal);
     gl_Position = ToClip(surface.position);
 }
 #else
 #include "atmosphere.glsl"
 
-uniform float _Cutoff = 0.5;
-uniform float _Blended;         // 1 while the engine blends this draw, which makes the cut-off needless
-uniform float _ReceiveShadows;
-
 void Paint(inout Surface surface);
+
+vec3 LightOn(Surface surface) {
+    float sunVisibility = (1.0 - Shade(surfaceShadow.xyz) * surfaceShadow.w) * SkyVisibility(surface.position);
+#ifdef PIXEL_NORMALS
+    vec3 daylight = SkyLight(surface.normal) + SunLight(surface.normal) * sunVisibility;
+#else
+    vec3 daylight = surfaceSky + surfaceSun * sunVisibility;
+#endif
+    return AdjustLight(daylight + LampLight(surfaceLamps), surface.position);
+}
 
 void main() {
     Surface surface = Surface(surfacePosition, surfaceNormal, surfaceUv, surfaceColor, vec3(0.0), 0.0);
     Paint(surface);
     if (surface.color.a < mix(_Cutoff, 0.002, _Blended)) discard;
 #ifndef SHADOW_PASS
-    float sun = mix(1.0, SunVisibility(surfaceShadow), _ReceiveShadows) * SkyVisibility(surface.position);
-    vec3 light = AdjustLight(Lighting(surface.position, surface.normal, sun), surface.position);
-    vec3 color = surface.color.rgb * mix(light, vec3(1.0), surface.unlit) + surface.emission;
+    vec3 color = surface.color.rgb * mix(LightOn(surface), vec3(1.0), surface.unlit) + surface.emission;
     outColor = vec4(ThroughAir(color, surface.position), mix(1.0, surface.color.a, _Blended));
 #endif
 }

@@ -14,7 +14,7 @@ public:
     LightType type = LightType::Point;
     Color color = Color::WHITE;
     float intensity = 1;
-    float range = 3;  // of a point light
+    float range = 3;  // of a point light, along the ground; up and down it always reaches 3 units
 
     LightShadows shadows = LightShadows::None;
     float shadowStrength = 1;
@@ -40,8 +40,8 @@ struct RenderSettings {
     static inline ShadowResolution shadowResolution = ShadowResolution::High;
     // How far from the camera shadows are drawn.
     static inline float shadowDistance = 150;
-    // The point lights nearest to the middle of the view are drawn; there is room for 16.
-    static inline int pixelLightCount = 16;
+    // The point lights nearest to the middle of the view are drawn; there is room for 32.
+    static inline int pixelLightCount = 32;
     // The camera pitch, in degrees, for which upright and ground sprites are stretched.
     static inline float spritePitch = 53.130104f;
 };

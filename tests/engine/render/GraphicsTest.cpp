@@ -173,7 +173,7 @@ TEST_F(GraphicsTest, OcclusionDarkensCreasesButNotOpenGround) {
     Spawn("{MeshFilter: {mesh: {shapes: [{kind: Ground, size: [30, 0, 30]}]}}, MeshRenderer: {}}");
     camera->GetSceneObject()->AddComponent<AmbientOcclusion>();
     Draw();
-    EXPECT_LT(PixelAt({0, 0, -0.52f}).r, 220);
+    EXPECT_LT(PixelAt({0, 0, -0.52f}).r, 235);
     for (const Vector3 open : {Vector3(3, 0, 0), Vector3(0, 0, 4.45f), Vector3(0, 0, -4.45f)}) {
         EXPECT_GT(PixelAt(open).r, 250) << open.ToString();
     }

@@ -130,7 +130,8 @@ TEST_F(WorldDrawingTest, SunShadowsAndPointLightsReachTheGround) {
     EXPECT_TRUE(Resembles(PixelAt({0, 0, 1.8f}), shaded));
     EXPECT_TRUE(Resembles(PixelAt({2, 0, 0.4f}), shaded)) << "an unseen sprite's shadow";
     EXPECT_TRUE(Resembles(PixelAt({-2, 0, -4.2f}), shaded)) << "the shadow of a cube outside the view";
-    EXPECT_TRUE(Resembles(PixelAt({-4, 0, 0}), {238, 178, 178}));
+    EXPECT_TRUE(Resembles(PixelAt({-4, 0, 0}), {250, 178, 178}));
+    EXPECT_TRUE(Resembles(PixelAt({-4, 0, -2}), sunny)) << "beyond the lamp's range";
 
     RenderSettings::shadowQuality = ShadowQuality::Disable;
     Draw();

@@ -33,6 +33,7 @@ void CameraPipeline::DrawInto(const Ref<RenderTexture>& target, const Camera& ca
 
     ShaderValues passValues;
     lights.Describe(passValues);
+    lampMap.Draw(lights.PointLights(), passValues);
     if (heights) shadowMap.Draw(*sun, list, passValues);
 
     gl::DescribeView(passValues, view.viewProjection, gl::BindTarget(target));

@@ -27,6 +27,7 @@ private:
 
     std::vector<Candidate> candidates;
     DrawList list;
+    LampMap lampMap;
     ShadowMap shadowMap;
     PostChain postChain;
 };

@@ -2,13 +2,16 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
 namespace {
 
-constexpr int MAX_POINT_LIGHTS = 16;  // as in lighting.glsl
-constexpr float CASTER_REACH = 30;    // how far towards the sun casters are looked for
+constexpr int MAX_POINT_LIGHTS = 32;      // as in lamp_map.glsl
+constexpr float LAMP_VERTICAL_REACH = 3;  // as in lighting.glsl
+constexpr int LAMP_MAP_SIDE = 160;
+constexpr float CASTER_REACH = 30;  // how far towards the sun casters are looked for
 
 Vector3 PositionOf(const Light& light) { return light.GetTransform()->Position(); }
 
@@ -22,13 +25,32 @@ bool IsMoreOfASun(const Light* a, const Light* b) {
 }
 
 bool Reaches(const Light& light, std::span<const Plane> frustum) {
-    const auto isNear = [&](const Plane& plane) { return plane.GetDistanceToPoint(PositionOf(light)) > -light.range; };
-    return light.range > 0 && light.intensity > 0 && std::ranges::all_of(frustum, isNear);
+    const Bounds lit(PositionOf(light), Vector3(light.range, LAMP_VERTICAL_REACH, light.range) * 2);
+    return light.range > 0 && light.intensity > 0 && lit.IntersectsPlanes(frustum);
 }
 
 void DescribeDirectional(ShaderValues& values, const Light* light, ShaderProperty direction, ShaderProperty color) {
     values.SetVector(direction, Vector4(light ? -light->GetTransform()->Forward() : Vector3::UP));
     values.SetColor(color, light ? Radiance(*light) : Color::BLACK);
+}
+
+void DescribeLamps(ShaderValues& values, std::span<const Light* const> lamps) {
+    std::vector<Vector4> positions;
+    std::vector<Vector4> colors;
+    Bounds lit(PositionOf(*lamps.front()), Vector3::ZERO);
+    for (const Light* lamp : lamps) {
+        positions.emplace_back(PositionOf(*lamp), lamp->range);
+        colors.push_back(Radiance(*lamp).ToVector4());
+        lit.Encapsulate(Bounds(PositionOf(*lamp), Vector3(2, 0, 2) * lamp->range));
+    }
+    // The rim has to stay dark, since all that lies outside the map reads it.
+    lit.Expand(lit.Size().WithY(0) * 2 / LAMP_MAP_SIDE);
+
+    values.SetFloat("_PointLightCount", lamps.size());
+    values.SetVectorArray("_PointLightPositions", std::move(positions));
+    values.SetVectorArray("_PointLightColors", std::move(colors));
+    values.SetVector("_LampArea", {lit.Min().x, lit.Min().z, lit.Size().x, lit.Size().z});
+    values.SetFloat("_LampFloor", lit.Min().y);
 }
 
 int ShadowMapSide() {
@@ -85,17 +107,20 @@ void SceneLights::Describe(ShaderValues& passValues) const {
     passValues.SetColor("_AmbientColor", RenderSettings::ambientLight);
     DescribeDirectional(passValues, directional.empty() ? nullptr : directional[0], "_SunDirection", "_SunColor");
     DescribeDirectional(passValues, directional.size() < 2 ? nullptr : directional[1], "_BackDirection", "_BackColor");
+}
 
-    std::vector<Vector4> positions;
-    std::vector<Vector4> colors;
-    for (const Light* light : points) {
-        positions.emplace_back(PositionOf(*light), 1 / (light->range * light->range));
-        colors.push_back(Radiance(*light).ToVector4());
-    }
-    passValues.SetKeyword("POINT_LIGHTS", !points.empty());
-    passValues.SetFloat("_PointLightCount", points.size());
-    passValues.SetVectorArray("_PointLightPositions", std::move(positions));
-    passValues.SetVectorArray("_PointLightColors", std::move(colors));
+void LampMap::Draw(std::span<const Light* const> lamps, ShaderValues& passValues) {
+    static const Ref<Material> ADD_LAMPS = New<Material>("lamp_map");
+    if (lamps.empty()) return;
+    if (!texture) texture = New<RenderTexture>(LAMP_MAP_SIDE, LAMP_MAP_SIDE, DepthBuffer::No);
+    texture->filterMode = FilterMode::Bilinear;
+
+    DescribeLamps(*ADD_LAMPS, lamps);
+    Graphics::Blit({}, texture, ADD_LAMPS);
+    passValues.SetKeyword("POINT_LIGHTS", true);
+    passValues.SetTexture("_LampMap", texture);
+    passValues.SetVector("_LampArea", ADD_LAMPS->GetVector("_LampArea"));
+    passValues.SetFloat("_LampFloor", ADD_LAMPS->GetFloat("_LampFloor"));
 }
 
 void ShadowMap::Fit(const Light& sun, const View& view, float lowest, float highest) {

@@ -13,12 +13,23 @@ public:
 
     // Null when no light casts shadows.
     const Light* ShadowingSun() const;
-    // Sets what lighting.glsl needs, apart from shadows.
+    std::span<const Light* const> PointLights() const { return points; }
+    // Sets the ambient and the directional light for lighting.glsl.
     void Describe(ShaderValues& passValues) const;
 
 private:
     std::vector<const Light*> directional;  // the sun first
     std::vector<const Light*> points;
+};
+
+// The point lights added up in a small picture from above.
+class LampMap {
+public:
+    // Also tells the camera's pass where to find the result.
+    void Draw(std::span<const Light* const> lamps, ShaderValues& passValues);
+
+private:
+    Ref<RenderTexture> texture;
 };
 
 // The sun's depth picture of what a camera sees.

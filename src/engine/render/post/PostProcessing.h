@@ -107,7 +107,7 @@ class AmbientOcclusion : public Behaviour {
 public:
     OcclusionQuality quality = OcclusionQuality::Medium;
     float radius = 0.3f;  // world units
-    float intensity = 1;
+    float intensity = 0.6f;
     Color color = Color::BLACK;
 
 private:
