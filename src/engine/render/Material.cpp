@@ -56,12 +56,12 @@ Ref<Material> Material::Copy() const {
 }
 
 RenderState Material::State() const {
-    const RenderState base = shader ? shader->State() : RenderState{.cull = CullMode::Off};
+    const RenderState& base = ShaderInUse().State();
     return {blend.value_or(base.blend), depth.value_or(base.depth), cull.value_or(base.cull),
             queue.value_or(base.queue)};
 }
 
-bool Material::HasProperty(ShaderProperty name) const { return Find(name) || (shader && shader->HasUniform(name)); }
+bool Material::HasProperty(ShaderProperty name) const { return Find(name) || ShaderInUse().HasUniform(name); }
 
 void Material::TakeAuthoredValues() {
     for (const auto& [property, value] : floats) SetFloat(property, value);

@@ -27,6 +27,8 @@ public:
 
     const Ref<Shader>& GetShader() const { return shader; }
     void SetShader(Ref<Shader> value) { shader = std::move(value); }
+    // The stand-in when there is none. A shader that was unloaded goes on working for the materials that hold it.
+    Shader& ShaderInUse() const { return shader.Get() ? *shader : *Shader::Missing(); }
     RenderState State() const;
     // Whether the material holds the value or its shader declares it.
     bool HasProperty(ShaderProperty name) const;

@@ -104,6 +104,16 @@ TEST_F(WorldDrawingTest, OverlappingSpritesOfOneRowDoNotFlicker) {
     for (float y = 0.15f; y < 1; y += 0.02f) EXPECT_EQ(PixelAt({100.15f, y, 150}), GREEN) << y;
 }
 
+TEST_F(WorldDrawingTest, FlatLayersTwoThousandthsApartKeepTheirOrder) {
+    Place(Ground(), {0, 0.002f, 0}, Color::GREEN);
+    Place(Ground(), {}, Color::RED);
+    Place(Square(BLUE), {0, 0.006f, 0.1f}, SpritePose::Ground);
+    Place(Square(WHITE), {0, 0.004f, 0}, SpritePose::Ground);
+    Draw();
+    EXPECT_EQ(std::ranges::count(picture.pixels, RED), 0);
+    EXPECT_EQ(PixelAt({0, 0, 0.4f}), BLUE);
+}
+
 TEST_F(WorldDrawingTest, TranslucentSpritesBlendFromBackToFront) {
     Place(Square(RED), {0, 0, -0.1f})->color.a = 0.5f;
     Place(Square(Color32(0, 0, 255, 128)), {0, 0, 0});

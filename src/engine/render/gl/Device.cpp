@@ -67,7 +67,7 @@ void ApplyState(const RenderState& state, bool mirrored) {
 }
 
 Program& ProgramFor(const Material& material, const ValueStack& values) {
-    Shader& shader = material.GetShader() ? *material.GetShader() : *Shader::Missing();
+    Shader& shader = material.ShaderInUse();
     uint32_t mask = 0;
     for (size_t index = 0; index < shader.Keywords().size(); ++index) {
         if (values.IsKeywordEnabled(shader.Keywords()[index])) mask |= 1u << index;

@@ -24,10 +24,6 @@ bool IsMirrored(const Matrix4& matrix) {
     return Vector3::Dot(cross, matrix.columns[2].XYZ()) < 0;
 }
 
-bool CanCastShadows(const Material& material) {
-    return material.GetShader() && material.GetShader()->HasKeyword(SHADOW_PASS);
-}
-
 }  // namespace
 
 View::View(const Camera& camera) : size(camera.PixelSize()) {
@@ -67,7 +63,7 @@ DrawList::Item& DrawList::AddItem(const Renderer* renderer, int slot, Texture* t
     Material& material = renderer ? *renderer->MaterialOf(slot) : *Material::Unlit();
     Item& item = items.emplace_back();
     item.appearance = {.material = &material, .texture = texture, .state = Layered(material.State(), layering)};
-    item.passes = {passes.picture, passes.shadows && CanCastShadows(material)};
+    item.passes = {passes.picture, passes.shadows && material.ShaderInUse().HasKeyword(SHADOW_PASS)};
     item.decal = layering == Layering::Decal;
     item.height = position.y;
     item.distance = view.DistanceTo(position);
