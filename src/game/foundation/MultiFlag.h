@@ -15,13 +15,11 @@ public:
     void Reset(bool initialFlag);
 
 protected:
-    enum class Among { Listed, Unlisted };
-
     explicit RequesterFlags(bool decidingValue) : decidingValue(decidingValue) {}
 
     bool DefaultValueForMissingFlag() const { return !decidingValue; }
     void Store(int requester, bool value);
-    bool Combine(Among among, const void* requesters, bool (*isListed)(const void* requesters, int requester)) const;
+    bool Combine(const std::function<bool(int requester)>& hasASay) const;
 
     OrderedMap<int, bool> flags;
 
@@ -52,21 +50,18 @@ public:
 
     // The result with these requesters left out.
     bool GetResultFlagExceptFlagTypes(const List<T>& ignored) const {
-        return Combine(Among::Unlisted, &ignored, IsListed);
+        return Combine([&](int requester) { return !ignored.Contains(static_cast<T>(requester)); });
     }
     bool GetResultFlagExceptFlagTypesNonAlloc(const List<T>& ignored) const {
         return GetResultFlagExceptFlagTypes(ignored);
     }
     // The result of these requesters alone.
-    bool AreFlagsSet(const List<T>& compared) const { return Combine(Among::Listed, &compared, IsListed); }
+    bool AreFlagsSet(const List<T>& compared) const {
+        return Combine([&](int requester) { return compared.Contains(static_cast<T>(requester)); });
+    }
 
 protected:
     using RequesterFlags::RequesterFlags;
-
-private:
-    static bool IsListed(const void* requesters, int requester) {
-        return static_cast<const List<T>*>(requesters)->Contains(static_cast<T>(requester));
-    }
 };
 
 // True while no requester holds false.

@@ -1,0 +1,25 @@
+#include "game/foundation/MireSingleton.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/scene/Scene.h"
+#include "game/foundation/MireReflection.h"
+#include "game/foundation/MireSingletonSO.h"
+
+namespace MirelightTechnology::singletons {
+
+Behaviour* FindInScenes(const std::type_info& type) {
+    const TypeInfo& wanted = TypeOf(type);
+    const auto isWanted = [&wanted](const Ref<Behaviour>& behaviour) { return TypeOf(*behaviour).IsA(wanted); };
+    return Scenes::FindComponents<Behaviour>(Inactive::Include).Find(isWanted).Get();
+}
+
+Ref<SceneObject> CreateHost(const std::type_info& type) {
+    return New<SceneObject>(Format("{0} Instance", MireReflection::FullName(type)));
+}
+
+Ref<Object> LoadConfiguration(const std::type_info& type) {
+    const TypeInfo& wanted = TypeOf(type);
+    return Assets::Load(wanted.Name(), wanted);
+}
+
+}  // namespace MirelightTechnology::singletons

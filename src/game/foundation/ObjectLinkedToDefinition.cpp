@@ -1,0 +1,34 @@
+#include "game/foundation/ObjectLinkedToDefinition.h"
+
+#include "engine/reflect/Reflect.h"
+#include "game/foundation/GameBalanceBase.h"
+
+namespace MirelightTechnology {
+
+REFLECT(DefinitionLink, Object) {
+    FIELD(id);
+    AFTER_LOAD(ForgetDefinition);
+}
+
+void DefinitionLink::Construct(std::string definitionId) {
+    id = std::move(definitionId);
+    ForgetDefinition();
+}
+
+std::string DefinitionLink::ToString() const { return Format("{} ({})", TypeOf(*this).Name(), id); }
+
+BalanceBaseObject* DefinitionLink::ResolveDefinition(const std::type_info& type) const {
+    if (cachedId != id) {
+        definition = GameBalanceBase::Instance()->GetData(type, id);
+        cachedId = id;
+    }
+    return definition.Get();
+}
+
+// An id that was given as the empty text means "no definition", and is not worth a warning.
+void DefinitionLink::ForgetDefinition() {
+    definition = nullptr;
+    cachedId = "";
+}
+
+}  // namespace MirelightTechnology
