@@ -25,8 +25,6 @@ public:
     // The size of the picture in pixels. A full screen of another size shows it scaled to fit.
     static int Width();
     static int Height();
-    // The part that no bezel or notch hides: on a desktop, all of it.
-    static Rect SafeArea() { return Rect(0, 0, Width(), Height()); }
     static FullScreenMode GetFullScreenMode();
     static bool IsFullScreen();
 
