@@ -181,8 +181,8 @@ def walls():
     yield "wall_cellar_mossy", moss(moss(wall("cellar"), ellipse(22, 72, 15, 8)), ellipse(28, 20, 8, 6), 2)
     yield "wall_chapel_window", lancet(wall("chapel"), 18, 24)
     yield "wall_timber_window", lit_window(wall("timber"), 17, 23).recoloured("ay", "Uc")
-    bars = Canvas(48, 64).column(union(rect(left, 1, 3, 62) for left in range(2, 48, 8)), IRON)
-    yield "cell_bars", bars.flat(rect(0, 6, 48, 3) | rect(0, 52, 48, 3), IRON).outline()
+    bars = Canvas(48, 64).column(union(rect(left, 1, 3, 62) for left in range(2, 48, 8)), STONE)
+    yield "cell_bars", bars.flat(rect(0, 6, 48, 3) | rect(0, 52, 48, 3), STONE).outline()
     ruin = masonry(
         Canvas(64, 48),
         polygon((1, 47), (1, 8), (22, 8), (22, 16), (40, 16), (40, 32), (62, 32), (62, 47)),

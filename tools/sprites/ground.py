@@ -54,10 +54,13 @@ def water(seed):
 
 
 def floorboards(seed):
-    tile = planks(Canvas(TILE), EVERYWHERE, "bbBtt", 8, seed=seed)
+    """Darker and plainer than the furniture that stands on them."""
+    tile = strew(Canvas(TILE, colour="b"), ("eeeee", "eee", "eeeeeeee", "dd"), 16, seed)
+    for top in range(7, TILE, 8):
+        tile.fill(rect(0, top, TILE, 1), "d")
     for row in range(0, 6, 2):
         left = 4 + int(noise(row, 0, seed) * 38)
-        tile.paste(pixel_map("..b.. d.b.d ..b.. ..b.. ..b.. d.b.d ..b.."), left, (row + seed % 2) * 8)
+        tile.paste(pixel_map("..d.. e.d.e ..d.. ..d.. ..d.. e.d.e ..d.."), left, (row + seed % 2) * 8)
     return tile
 
 
