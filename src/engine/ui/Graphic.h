@@ -43,7 +43,7 @@ public:
     // Rebuilt only after a change.
     const UIMesh& CurrentMesh();
     // The material that the mesh is drawn with; null is the default one.
-    virtual Material* DrawingMaterial() const { return material.Get(); }
+    virtual Material* DrawingMaterial() const { return material ? material.Get() : nullptr; }
 
 protected:
     virtual void BuildMesh(UIMesh& target) = 0;

@@ -70,7 +70,7 @@ TEST_F(DrawingTest, UnchangedWindowCostsNoWorkAndFewCalls) {
     EXPECT_LT(Graphics::Stats().drawCalls, 10);
 }
 
-TEST_F(DrawingTest, FillsMasksAndGroupsDecideWhichQuartersShow) {
+TEST_F(DrawingTest, FillsMasksGroupsAndParticlesDecideWhichQuartersShow) {
     // Top left, top right, bottom left, bottom right.
     const std::pair<const char*, const char*> cases[] = {
         {"Image: {imageType: Filled, fillAmount: 0.5, fillOrigin: Right}", ".#.#"},
@@ -80,6 +80,9 @@ TEST_F(DrawingTest, FillsMasksAndGroupsDecideWhichQuartersShow) {
         {"{RectMask: {padding: [0, 0, 50, 50]}, children: {In: {Image: {}}}}", "#..."},
         {"{CanvasGroup: {alpha: 0}, children: {In: {Image: {}, CanvasGroup: {}}}}", "...."},
         {"{CanvasGroup: {alpha: 0}, children: {In: {Image: {}, CanvasGroup: {ignoreParentGroups: true}}}}", "####"},
+        {"{rect: {position: [25, 25]}, UIParticles: {}, ParticleSystem: {startSize: 40, bursts: [{time: 0, count: "
+         "1}]}}",
+         ".#.."},
     };
     for (const auto& [yaml, expected] : cases) {
         const Ref<RectTransform> root = Show(yaml);

@@ -314,25 +314,33 @@ Bounds ParticleSystem::GetBounds() const {
     return bounds;
 }
 
-void ParticleSystem::Submit(DrawList& list) {
-    const View& view = list.GetView();
+std::vector<ParticleLook> ParticleSystem::Looks() const {
     const Matrix4 toWorld = SimulationToWorld();
     const float scale = Math::Abs(GetTransform()->WorldScale().x);
-    std::optional<Texture*> textureInUse;
-
+    std::vector<ParticleLook> looks;
+    looks.reserve(particles.size());
     for (const Particle& particle : particles) {
-        Sprite* sprite = SpriteOf(particle);
-        Texture* texture = sprite ? sprite->GetTexture().Get() : nullptr;
+        looks.push_back({.position = toWorld.MultiplyPoint3x4(particle.position),
+                         .heading = toWorld.MultiplyVector(particle.heading),
+                         .size = SizeOf(particle) * scale,
+                         .rotation = particle.rotation,
+                         .color = particle.color * colorOverLifetime.Evaluate(particle.Progress(), particle.lookRoll),
+                         .sprite = SpriteOf(particle)});
+    }
+    return looks;
+}
+
+void ParticleSystem::Submit(DrawList& list) {
+    std::optional<Texture*> textureInUse;
+    for (const ParticleLook& look : Looks()) {
+        Texture* texture = look.sprite ? look.sprite->GetTexture().Get() : nullptr;
         if (std::exchange(textureInUse, texture) != texture) list.BeginQuads(this, texture, GetTransform()->Position());
 
-        const Axes axes =
-            AxesFor(facing, toWorld.MultiplyVector(particle.heading), view).TurnedClockwise(particle.rotation);
-        const Vector2 size = SizeOf(particle) * scale;
-        const Vector3 across = axes.right * size.x;
-        const Vector3 up = axes.up * size.y;
-        const Vector3 corner = toWorld.MultiplyPoint3x4(particle.position) - (across + up) / 2;
-        const Color color = particle.color * colorOverLifetime.Evaluate(particle.Progress(), particle.lookRoll);
-        list.AddQuad(MakeQuad(corner, across, up, Vector3::UP, sprite ? sprite->UvRect() : Rect(0, 0, 1, 1), color));
+        const Axes axes = AxesFor(facing, look.heading, list.GetView()).TurnedClockwise(look.rotation);
+        const Vector3 across = axes.right * look.size.x;
+        const Vector3 up = axes.up * look.size.y;
+        const Rect uv = look.sprite ? look.sprite->UvRect() : Rect(0, 0, 1, 1);
+        list.AddQuad(MakeQuad(look.position - (across + up) / 2, across, up, Vector3::UP, uv, look.color));
     }
 }
 

@@ -38,6 +38,16 @@ enum class ParticleFacing {
 enum class ParticleStop { StopEmitting, StopEmittingAndClear };
 enum class WithChildren { No, Yes };
 
+// A particle as it appears now, in world units.
+struct ParticleLook {
+    Vector3 position;
+    Vector3 heading;
+    Vector2 size;
+    float rotation = 0;  // degrees, clockwise
+    Color color;
+    Sprite* sprite = nullptr;
+};
+
 // Emits, moves and draws particles. Curves of start values and of the rate run over the cycle, all others over a
 // particle's life. Any field may be changed while it plays.
 class ParticleSystem : public Renderer {
@@ -98,6 +108,7 @@ public:
     bool IsEmitting() const { return emitting; }
     bool IsAlive(WithChildren children = WithChildren::Yes) const;
     int ParticleCount() const { return static_cast<int>(particles.size()); }
+    std::vector<ParticleLook> Looks() const;
 
     Bounds GetBounds() const override;
     void Submit(DrawList& list) override;

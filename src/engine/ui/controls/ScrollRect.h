@@ -20,7 +20,7 @@ public:
 
     Ref<RectTransform> Content() const { return content; }
     void SetContent(const Ref<RectTransform>& value) { content = value; }
-    // Its own rectangle unless another is set.
+    // An ancestor of the content: its own rectangle unless another is set.
     Ref<RectTransform> Viewport() const;
     void SetViewport(const Ref<RectTransform>& value) { viewport = value; }
 
