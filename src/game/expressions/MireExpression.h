@@ -1,0 +1,106 @@
+#pragma once
+
+#include "game/expressions/MireExpressionBase.h"
+
+namespace MirelightTechnology {
+class ExpressionValue;
+class FunctionContext;
+}  // namespace MirelightTechnology
+
+namespace hollowmere {
+
+class ICombatEntity;
+class ICraftable;
+class Item;
+class WgoData;
+class WorldZoneData;
+
+// What a rule is about. A handle or a pointer to any of the subjects of `From` converts to it.
+struct MireExpressionContext {
+    Ref<WgoData> wgoData;
+    Ref<Item> item;
+    Ref<WorldZoneData> worldZoneData;
+    Ref<ICombatEntity> combatEntity;
+    Ref<ICombatEntity> combatEntityAttacksMe;
+    int deltaValue = 0;
+
+    MireExpressionContext() = default;
+    MireExpressionContext(std::nullptr_t) {}
+    template <class Subject>
+    MireExpressionContext(const Subject* subject) : MireExpressionContext(From(subject)) {}
+    template <class Subject, class Link>
+    MireExpressionContext(const Handle<Subject, Link>& subject) : MireExpressionContext(From(subject.Get())) {}
+
+    static MireExpressionContext Empty() { return {}; }
+    static MireExpressionContext From(const WgoData* wgoData);
+    static MireExpressionContext From(const Item* item);
+    static MireExpressionContext From(const WorldZoneData* worldZoneData);
+    static MireExpressionContext From(const ICombatEntity* combatEntity);
+    static MireExpressionContext From(const ICraftable* craftable);
+    template <class Subject, class Link>
+    static MireExpressionContext From(const Handle<Subject, Link>& subject) {
+        return From(subject.Get());
+    }
+    static MireExpressionContext WithAttackerAttacksMe(const Ref<ICombatEntity>& attacker);
+    static MireExpressionContext ValueDelta(int change);
+};
+
+// A rule written by a designer, held as `Ref<MireExpression>`. In YAML it is a plain text: `duration: 5`,
+// `condition: $energy > 10`. An evaluation never fails its caller: an error is logged and the default returned.
+//
+//     const int ticks = craft->duration->EvaluateInt(station);
+//     for (const Ref<MireExpression>& rule : craft->onCraftEndExpressions) rule->Evaluate(station);
+class MireExpression : public MireExpressionBase {
+public:
+    // What a function returns to say that it took the scope's callback and will call it later.
+    class CallbackAvailableMarker : public Object {};
+
+    static constexpr float DEFAULT_FLOAT_VALUE = 0;
+    static constexpr float RECAST_ARRIVAL_RADIUS_SQR = 0.01f;
+
+    // `New<MireExpression>(text)` rewrites no shorthand; `ParseExpression<MireExpression>(text)` does.
+    void Construct(std::string_view text) { FromString(text); }
+
+    static FunctionContext& SharedContext();
+    static void RegisterCustomFunctions(FunctionContext& functions);
+
+    float EvaluateFloat(const MireExpressionContext& about = {});
+    // Truncates toward zero.
+    int EvaluateInt(const MireExpressionContext& about = {});
+    bool EvaluateBool(const MireExpressionContext& about = {});
+    // The form for rules that act; their text is mostly ignored.
+    std::string Evaluate(const MireExpressionContext& about = {});
+    Ref<Item> EvaluateItem(const MireExpressionContext& about = {});
+    std::string EvaluateWithAttackerAttacksMe(const Ref<ICombatEntity>& attacker);
+    std::string EvaluateValueDelta(int change);
+    // Draws against the rule's value as a probability.
+    bool EvaluateChance();
+    // Whether a function took the callback. If none did, calling it is up to the caller.
+    bool EvaluateWithCallback(Callback<> callback);
+
+    bool HasExpressionSymptom(std::string_view text) const override;
+    void CheckExpressionInit() override;
+    std::string ParseRegex(std::string text) const override;
+
+private:
+    REFLECTED(MireExpression);
+
+    bool ReadSource(const Document& node, ReadContext& readContext);
+    ExpressionValue EvaluateInScope(const Callback<>& callback);
+
+    MireExpressionContext context;  // of the latest evaluation
+};
+
+// A named amount that is a rule. In YAML: `{energy: 5}` or `{name: energy, expression: 5}`.
+struct ExpressionGameRes {
+    std::string name;
+    Ref<MireExpression> expression = New<MireExpression>();
+
+    std::string ToString() const;
+
+private:
+    REFLECTED(ExpressionGameRes);
+    bool ReadPair(const Document& node, ReadContext& context);
+};
+
+}  // namespace hollowmere
