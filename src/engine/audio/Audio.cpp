@@ -134,6 +134,12 @@ void Close() {
     output = {};
 }
 
+int OutputFrequency() {
+    ALCint frequency = 0;
+    if (output.device) alcGetIntegerv(output.device, ALC_FREQUENCY, 1, &frequency);
+    return frequency;
+}
+
 void Update(float unscaledDeltaTime) {
     if (output.isLoopback) MixLoopback(unscaledDeltaTime);
     AdvanceSources(unscaledDeltaTime);

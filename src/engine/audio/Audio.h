@@ -19,6 +19,8 @@ constexpr int LOOPBACK_FREQUENCY = 44100;
 // Without a sound device this logs a warning and the game runs silently.
 void Open(AudioOutput output);
 void Close();
+// In hertz; 0 while there is no output.
+int OutputFrequency();
 
 // Once a frame: moves the sources on and gives the voices to the loudest.
 void Update(float unscaledDeltaTime);

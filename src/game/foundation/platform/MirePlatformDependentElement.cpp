@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "game/foundation/platform/MireAPI.h"
-#include "game/ui/input/MireInput.h"
+#include "game/ui/framework/input/MireInput.h"
 
 namespace MirelightTechnology {
 
