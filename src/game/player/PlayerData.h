@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/foundation/GameRes.h"
+
+namespace hollowmere {
+
+// The player's saved record.
+class PlayerData : public Object {
+public:
+    float GetRes(std::string_view type, float defaultValue = 0) const;
+    // Throws KeyNotFoundException for a name that has no system.
+    Ref<GameResSystemBase> GetResSystem(std::string_view type) const;
+
+private:
+    REFLECTED(PlayerData);
+
+    GameRes res;
+};
+
+}  // namespace hollowmere
