@@ -57,6 +57,7 @@ double UnscaledTimeAsDouble() { return unscaled.now; }
 float FixedDeltaTime() { return fixed.delta; }
 void SetFixedDeltaTime(float seconds) { fixed.delta = Math::Max(seconds, SHORTEST_PHYSICS_STEP); }
 float FixedTime() { return static_cast<float>(fixed.now); }
+float PhysicsStepShare() { return Math::Clamp01(static_cast<float>(scaled.now - fixed.now) / fixed.delta); }
 bool InPhysicsStep() { return inPhysicsStep; }
 
 float RealtimeSinceStartup() { return static_cast<float>(RealtimeAsDouble()); }

@@ -20,6 +20,8 @@ float FixedDeltaTime();
 void SetFixedDeltaTime(float seconds);
 float FixedTime();
 bool InPhysicsStep();
+// How far scaled time has gone from the latest step towards the next, from 0 to 1.
+float PhysicsStepShare();
 
 // The time since the program started, read at the moment of the call. Any thread may ask.
 float RealtimeSinceStartup();
@@ -42,8 +44,8 @@ void SetMaximumDeltaTime(float seconds);
 void BeginFrame(float unscaledDeltaTime);
 bool NextPhysicsStep();
 
-// Replaces the real clock, which also drives the date: SetRealClock(Time::UnscaledTimeAsDouble) ties it to the frames
-// of a test. An empty function restores the system's clock.
+// Replaces the real clock, which also drives an injected date: SetRealClock(Time::UnscaledTimeAsDouble) ties it to the
+// frames of a test. An empty function restores the system's clock.
 void SetRealClock(std::function<double()> secondsSinceStartup);
 
 }  // namespace engine::Time

@@ -1,0 +1,109 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/physics/Proxy.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/World.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+using physics::Shape;
+using physics::World;
+
+REFLECT(PhysicsMaterial, Asset) {
+    FIELD(friction);
+    FIELD(bounciness);
+}
+
+REFLECT(Collider, Behaviour) {
+    FIELD(center);
+    FIELD(isTrigger);
+    FIELD(excludedLayers);
+    FIELD(material);
+    AFTER_FIELD_SET(Reshape);
+}
+
+REFLECT(BoxCollider, Collider) { FIELD(size); }
+
+REFLECT(SphereCollider, Collider) { FIELD(radius); }
+
+REFLECT(CapsuleCollider, Collider) {
+    FIELD(radius);
+    FIELD(height);
+    FIELD(direction);
+}
+
+REFLECT(MeshCollider, Collider) {
+    FIELD(mesh);
+    FIELD(convex);
+}
+
+Collider::Collider() : proxy(std::make_unique<physics::Proxy>(*this)) {}
+
+Collider::~Collider() { World::Get().Remove(*proxy); }
+
+Ref<Rigidbody> Collider::AttachedBody() const { return GetComponentInParent<Rigidbody>(); }
+
+Bounds Collider::GetBounds() const {
+    World::Get().Sync();
+    return proxy->leaf ? proxy->bounds : Bounds(GetTransform()->Position(), {});
+}
+
+Vector3 Collider::ClosestPoint(Vector3 point) const {
+    World::Get().Sync();
+    if (!physics::IsFinite(point) || !proxy->Refresh()) return point;
+    const btSphereShape tip(0);
+    const float reach = Vector3::Distance(point, proxy->bounds.center) + proxy->bounds.extents.Magnitude();
+    const std::optional<physics::Gap> gap = MeasureGap({tip, physics::Pose(point)}, proxy->Placed(), reach);
+    return gap && gap->distance > 0 ? gap->point : point;
+}
+
+void Collider::Reshape() {
+    proxy->needsShape = true;
+    if (IsActiveAndEnabled()) World::Get().MarkStale(*proxy);
+}
+
+void Collider::OnEnable() {
+    WatchTransform();
+    World::Get().MarkStale(*proxy);
+}
+
+void Collider::OnDisable() { World::Get().Remove(*proxy); }
+
+void Collider::OnTransformChanged() {
+    if (IsActiveAndEnabled()) World::Get().MarkStale(*proxy);
+}
+
+std::shared_ptr<Shape> BoxCollider::MakeShape(Vector3 scale) const {
+    return Shape::Box(Vector3::Scale(size, scale) / 2);
+}
+
+std::shared_ptr<Shape> SphereCollider::MakeShape(Vector3 scale) const {
+    return Shape::Capsule(std::abs(radius) * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}), 0, 1);
+}
+
+std::shared_ptr<Shape> CapsuleCollider::MakeShape(Vector3 scale) const {
+    const int axis = std::clamp(direction, 0, 2);
+    const float width = std::max(std::abs(scale[(axis + 1) % 3]), std::abs(scale[(axis + 2) % 3]));
+    const float scaledRadius = std::abs(radius) * width;
+    return Shape::Capsule(scaledRadius, std::abs(height * scale[axis]) - 2 * scaledRadius, axis);
+}
+
+void MeshCollider::SetSharedMesh(const Ref<Mesh>& value) {
+    mesh = value;
+    Reshape();
+}
+
+std::shared_ptr<Shape> MeshCollider::MakeShape(Vector3 scale) const {
+    if (!mesh) return {};
+    std::vector<Vector3> corners;
+    for (const int index : mesh->Data().Triangles())
+        corners.push_back(Vector3::Scale(mesh->Data().positions[index], scale));
+
+    const bool isMirrored = scale.x * scale.y * scale.z < 0;
+    if (isMirrored) std::ranges::reverse(corners);
+    return Shape::Triangles(corners, convex);
+}
+
+}  // namespace engine

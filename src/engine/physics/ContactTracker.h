@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+
+#include "engine/physics/Contacts.h"
+
+namespace engine::physics {
+
+// Turns the touches of each step into enter, stay and exit calls, in the order the colliders were made.
+class ContactTracker {
+public:
+    void AddOverlap(Collider& a, Collider& b) { TouchOf(a, b, true); }
+    // The contact's normal points at `a`.
+    void AddContact(Collider& a, Collider& b, ContactPoint contact);
+    void Deliver();
+
+private:
+    enum class Phase { Enter, Stay, Exit };
+
+    struct Touch {
+        Ref<Collider> older;
+        Ref<Collider> newer;
+        bool isTrigger = false;
+        List<ContactPoint> contacts;  // with normals that point at the older
+    };
+    using Touches = std::map<std::tuple<int, int, bool>, Touch>;
+
+    Touch& TouchOf(Collider& a, Collider& b, bool isTrigger);
+    static void TellBothSides(const Touch& touch, Phase phase);
+    static void Tell(const Collision& side, bool isTrigger, Phase phase);
+    static void Tell(SceneObject& receiver, const Collision& side, bool isTrigger, Phase phase);
+
+    Touches current;
+    Touches previous;
+};
+
+}  // namespace engine::physics

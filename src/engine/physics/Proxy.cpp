@@ -1,0 +1,46 @@
+#include "engine/physics/Proxy.h"
+
+#include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
+
+namespace engine::physics {
+
+bool Proxy::Refresh() {
+    const Ref<Transform> transform = collider.GetTransform();
+    if (needsShape || transform->WorldScale() != scale) {
+        scale = transform->WorldScale();
+        shape = collider.MakeShape(scale);
+        if (shape) shape->Get().setUserPointer(this);
+        needsShape = false;
+    }
+    pose = Pose(transform->TransformPoint(collider.center), transform->Rotation());
+    layer = collider.Layer();
+
+    const bool isUsable = shape && IsFinite(pose);
+    if (isUsable) bounds = Placed().WorldBounds();
+    if (!isUsable && !wasRefused) {
+        Log::Warning("The collider of [{0}] has no size or no finite pose and is left out.",
+                     collider.GetSceneObject()->Path());
+    }
+    wasRefused = !isUsable;
+    return isUsable;
+}
+
+PlacedShape Proxy::PlacedAt(Vector3 position, Quaternion rotation) const {
+    return {shape->Get(), Pose(position + rotation * Vector3::Scale(collider.center, scale), rotation)};
+}
+
+bool Proxy::InteractsWith(const Proxy& other) const {
+    const bool isExcluded =
+        (collider.excludedLayers >> other.layer & 1) || (other.collider.excludedLayers >> layer & 1);
+    return !isExcluded && Physics::LayersInteract(layer, other.layer);
+}
+
+void Proxy::ApplyMaterial(btCollisionObject& object) const {
+    // The library multiplies the frictions of two objects.
+    const Ref<PhysicsMaterial> material = collider.material;
+    object.setFriction(std::sqrt(std::max(material ? material->friction : PhysicsMaterial::DEFAULT_FRICTION, 0.0f)));
+    object.setRestitution(material ? material->bounciness : 0);
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Shape.h"
+
+namespace engine::physics {
+
+// A collider as the physics world holds it.
+class Proxy {
+public:
+    explicit Proxy(Collider& collider) : collider(collider) {}
+
+    static Proxy& Of(const Collider& collider) { return *collider.proxy; }
+    // Null for the compound shape of a body.
+    static Proxy* Of(const btCollisionShape& shape) { return static_cast<Proxy*>(shape.getUserPointer()); }
+
+    // Brings shape, pose and bounds up to date. False, with one warning, for a collider that cannot be used.
+    bool Refresh();
+    PlacedShape Placed() const { return {shape->Get(), pose}; }
+    // As it would be with its object at another pose.
+    PlacedShape PlacedAt(Vector3 position, Quaternion rotation) const;
+
+    bool InteractsWith(const Proxy& other) const;
+    void ApplyMaterial(btCollisionObject& object) const;
+
+    Collider& collider;
+    std::shared_ptr<Shape> shape;  // shared with the body that is made of it, until that is rebuilt
+    btTransform pose = btTransform::getIdentity();
+    Bounds bounds;
+    int layer = 0;
+    bool needsShape = true;
+
+    // Kept by the world.
+    bool isStale = false;
+    btDbvtNode* leaf = nullptr;
+    std::unique_ptr<btCollisionObject> obstacle;  // for a solid that no dynamic body moves
+    Weak<Rigidbody> body;
+
+private:
+    Vector3 scale;
+    bool wasRefused = false;
+};
+
+}  // namespace engine::physics

@@ -1,0 +1,193 @@
+#include "engine/physics/World.h"
+
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
+#include "engine/physics/DynamicBody.h"
+
+namespace engine::physics {
+
+namespace {
+
+constexpr float CONTACT_DISTANCE = 0.01f;
+constexpr float SECONDS_UNTIL_SLEEP = 0.4f;
+
+btDbvtVolume Volume(const Bounds& bounds) {
+    return btDbvtVolume::FromCE(ToBullet(bounds.center), ToBullet(bounds.extents));
+}
+
+// Every dynamic body is a compound, so all pairs of solids pass through here.
+bool ShapesInteract(const btCollisionShape* a, const btCollisionShape* b) {
+    return !Proxy::Of(*a) || !Proxy::Of(*b) || Proxy::Of(*a)->InteractsWith(*Proxy::Of(*b));
+}
+
+btScalar MeanRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getRestitution() + b->getRestitution()) / 2;
+}
+
+Proxy* ProxyBehind(const btCollisionObject& object, int partIndex) {
+    const auto* body = static_cast<const DynamicBody*>(object.getUserPointer());
+    return body ? body->Part(partIndex) : Proxy::Of(*object.getCollisionShape());
+}
+
+}  // namespace
+
+// Never destroyed: colliders held by statics leave it while the program exits.
+World& World::Get() {
+    static World& world = *new World;
+    return world;
+}
+
+World::World() {
+    gCompoundChildShapePairCallback = ShapesInteract;
+    gCompoundCompoundChildShapePairCallback = ShapesInteract;
+    gCalculateCombinedRestitutionCallback = MeanRestitution;
+    gDeactivationTime = SECONDS_UNTIL_SLEEP;
+    simulation.setGravity({0, 0, 0});
+    simulation.setForceUpdateAllAabbs(false);
+    // Overlaps are pushed apart without adding speed, so a body never springs out of a wall.
+    simulation.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
+    simulation.getSolverInfo().m_erp2 = 0.5f;
+}
+
+void World::MarkStale(Proxy& proxy) {
+    if (!std::exchange(proxy.isStale, true)) stale.emplace_back(&proxy.collider);
+}
+
+void World::Remove(Proxy& proxy) {
+    if (proxy.leaf) tree.remove(std::exchange(proxy.leaf, nullptr));
+    PlaceObstacle(proxy, false);
+    carried.Remove(&proxy);
+}
+
+void World::UpdateBody(Rigidbody& body, bool isDynamic) {
+    if (isDynamic && !body.dynamic) {
+        body.dynamic = std::make_unique<DynamicBody>(body, simulation);
+        dynamicBodies.Add(&body);
+    } else if (!isDynamic) {
+        body.dynamic.reset();
+        dynamicBodies.Remove(&body);
+    }
+    body.WakeUp();
+    for (const Ref<Collider>& collider : body.GetComponentsInChildren<Collider>()) MarkStale(*collider->proxy);
+}
+
+void World::Sync() {
+    while (!stale.empty()) {
+        for (const Weak<Collider>& collider : std::exchange(stale, {})) {
+            if (!collider) continue;
+            collider->proxy->isStale = false;
+            if (collider->IsActiveAndEnabled()) Place(*collider->proxy);
+        }
+    }
+}
+
+std::vector<Proxy*> World::Near(const Bounds& region) {
+    struct Collector final : btDbvt::ICollide {
+        void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<Proxy*>(leaf->data)); }
+        std::vector<Proxy*> found;
+    } collector;
+
+    Sync();
+    tree.collideTVNoStackAlloc(tree.m_root, Volume(region), treeStack, collector);
+    std::ranges::sort(collector.found, {}, [](const Proxy* proxy) { return proxy->collider.InstanceId(); });
+    return std::move(collector.found);
+}
+
+void World::Step(float seconds) {
+    PrepareBodies(seconds);
+    simulation.stepSimulation(seconds, 0);
+    CollectContacts();
+    for (const Weak<Rigidbody>& body : dynamicBodies) body->dynamic->EndStep();
+    CollectOverlaps();
+    contacts.Deliver();
+}
+
+void World::Interpolate(float share) {
+    for (const Weak<Rigidbody>& body : dynamicBodies) body->dynamic->Interpolate(share);
+}
+
+void World::Place(Proxy& proxy) {
+    const std::shared_ptr<Shape> formerShape = proxy.shape;  // the obstacle points at it until it is placed anew
+    if (!proxy.Refresh()) return Remove(proxy);
+
+    btDbvtVolume volume = Volume(proxy.bounds);
+    if (proxy.leaf) {
+        tree.update(proxy.leaf, volume);
+    } else {
+        proxy.leaf = tree.insert(volume, &proxy);
+        tree.optimizeIncremental(1);
+    }
+
+    proxy.body = proxy.collider.AttachedBody();
+    if (proxy.body) {
+        carried.Add(&proxy);
+    } else {
+        carried.Remove(&proxy);
+    }
+    PlaceObstacle(proxy, !proxy.collider.IsTrigger() && !(proxy.body && proxy.body->dynamic));
+}
+
+void World::PlaceObstacle(Proxy& proxy, bool isWanted) {
+    if (proxy.obstacle && (!isWanted || proxy.obstacle->getCollisionShape() != &proxy.shape->Get())) {
+        simulation.removeCollisionObject(proxy.obstacle.get());
+        proxy.obstacle.reset();
+    }
+    if (!isWanted) return;
+
+    if (proxy.obstacle) {
+        proxy.obstacle->setWorldTransform(proxy.pose);
+        return simulation.updateSingleAabb(proxy.obstacle.get());
+    }
+    proxy.obstacle = std::make_unique<btCollisionObject>();
+    proxy.obstacle->setCollisionShape(&proxy.shape->Get());
+    proxy.obstacle->setWorldTransform(proxy.pose);
+    proxy.obstacle->setActivationState(ISLAND_SLEEPING);
+    proxy.ApplyMaterial(*proxy.obstacle);
+    simulation.addCollisionObject(proxy.obstacle.get(), btBroadphaseProxy::StaticFilter,
+                                  btBroadphaseProxy::DefaultFilter);
+}
+
+void World::PrepareBodies(float seconds) {
+    for (const Weak<Rigidbody>& body : dynamicBodies) body->dynamic->TakePose();
+    Sync();
+
+    OrderedMap<Weak<Rigidbody>, List<Proxy*>> solids;
+    for (Proxy* proxy : carried) {
+        const bool isMoved = !proxy->obstacle && !proxy->collider.IsTrigger() && proxy->shape->Get().isConvex();
+        if (isMoved) solids.GetOrAdd(proxy->body).Add(proxy);
+    }
+    for (const Weak<Rigidbody>& body : dynamicBodies) body->dynamic->BeginStep(solids.GetOrAdd(body), seconds);
+}
+
+void World::CollectContacts() {
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        for (int j = 0; j < manifold.getNumContacts(); ++j) {
+            const btManifoldPoint& point = manifold.getContactPoint(j);
+            Proxy* a = ProxyBehind(*manifold.getBody0(), point.m_index0);
+            Proxy* b = ProxyBehind(*manifold.getBody1(), point.m_index1);
+            if (!a || !b || point.getDistance() > CONTACT_DISTANCE) continue;
+            contacts.AddContact(
+                a->collider, b->collider,
+                {FromBullet(point.m_positionWorldOnB), FromBullet(point.m_normalWorldOnB), point.getDistance()});
+        }
+    }
+}
+
+void World::CollectOverlaps() {
+    Sync();
+    for (Proxy* proxy : carried) {
+        for (Proxy* other : Near(proxy->bounds)) {
+            const bool isTestedFromOtherSide =
+                other->body && other->collider.InstanceId() < proxy->collider.InstanceId();
+            const bool involvesTrigger = proxy->collider.IsTrigger() || other->collider.IsTrigger();
+            if (isTestedFromOtherSide || !involvesTrigger || other->body == proxy->body) continue;
+            if (proxy->InteractsWith(*other) && Overlap(proxy->Placed(), other->Placed())) {
+                contacts.AddOverlap(proxy->collider, other->collider);
+            }
+        }
+    }
+}
+
+}  // namespace engine::physics

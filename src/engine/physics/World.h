@@ -1,0 +1,52 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/OrderedSet.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/Proxy.h"
+
+namespace engine::physics {
+
+// All colliders and bodies. One tree of every enabled collider serves queries and triggers; the simulation holds only
+// what is solid.
+class World {
+public:
+    static World& Get();
+
+    void MarkStale(Proxy& proxy);
+    void Remove(Proxy& proxy);
+    void UpdateBody(Rigidbody& body, bool isDynamic);
+    // Takes in the colliders that have changed.
+    void Sync();
+
+    // The colliders whose bounds touch the region, in the order they were made.
+    std::vector<Proxy*> Near(const Bounds& region);
+
+    void Step(float seconds);
+    void Interpolate(float share);
+
+private:
+    World();
+
+    void Place(Proxy& proxy);
+    void PlaceObstacle(Proxy& proxy, bool isWanted);
+    void PrepareBodies(float seconds);
+    void CollectContacts();
+    void CollectOverlaps();
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld simulation{&dispatcher, &broadphase, &solver, &configuration};
+
+    btDbvt tree;
+    btNodeStack treeStack;
+    std::vector<Weak<Collider>> stale;
+    OrderedSet<Proxy*> carried;  // the colliders that have a body
+    OrderedSet<Weak<Rigidbody>> dynamicBodies;
+    ContactTracker contacts;
+};
+
+}  // namespace engine::physics

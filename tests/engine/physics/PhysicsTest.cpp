@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ColliderGeometry.h"
+#include "engine/physics/Contacts.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "support/SceneTest.h"
+
+namespace engine {
+namespace {
+
+struct Witness : Behaviour, ITriggerListener, ICollisionListener, ITrigger2DListener {
+    void OnTriggerEnter(const Ref<Collider>& other) override {
+        trail += "+" + other->Name();
+        if (destroysWhatEnters) DestroyNow(other->GetSceneObject());
+    }
+    void OnTriggerExit(const Ref<Collider>& other) override { trail += "-" + other->Name(); }
+    void OnCollisionEnter(const Collision& collision) override { OnCollisionStay(collision); }
+    void OnCollisionStay(const Collision& collision) override {
+        normals.Set(collision.collider->Name(), collision.contacts.First().normal);
+    }
+    void OnTriggerEnter2D(const Ref<Collider2D>& other) override { trail += "+" + other->Name(); }
+    void OnTriggerExit2D(const Ref<Collider2D>& other) override { trail += "-" + other->Name(); }
+
+    std::string trail;
+    OrderedMap<std::string, Vector3> normals;
+    bool destroysWhatEnters = false;
+};
+
+class PhysicsTest : public SceneTest {
+protected:
+    void SimulatePhysics() override { Physics::Step(Time::FixedDeltaTime()); }
+    void Step(int count = 1) { StepFrames(count, Time::FixedDeltaTime()); }
+};
+
+TEST_F(PhysicsTest, ACapsuleWalksUpASlopeAndIsStoppedByAWall) {
+    const Ref<SceneObject> world = Spawn(R"(
+children:
+  Floor: {MeshCollider: {mesh: {shapes: [{kind: Ground, size: [20, 0, 20]}]}}}
+  Slope: {position: [2, 0, 0], rotation: [0, 0, 20], BoxCollider: {center: [3, -0.5, 0], size: [6, 1, 4]}}
+  Wall: {position: [6.5, 0, 0], BoxCollider: {size: [1, 10, 4]}}
+  Walker:
+    Rigidbody: {freezeRotation: true, linearDamping: 2, canSleep: false}
+    children:
+      Feet: {CapsuleCollider: {center: [0, 0.5, 0], radius: 0.2, material: {friction: 0}}}
+)");
+    const Ref<Rigidbody> walker = At<Rigidbody>(world, "Walker");
+    const Ref<Witness> witness = walker->GetSceneObject()->AddComponent<Witness>();
+    for (int step = 0; step < 300; ++step) {
+        witness->normals.Clear();
+        walker->AddForce({6, 0, 0});
+        Step();
+        ASSERT_FALSE(step > 1 && witness->normals.IsEmpty()) << "no contact in step " << step;
+    }
+    EXPECT_NEAR(walker->Position().x, 5.8f, 0.02f);
+    EXPECT_NEAR(walker->Position().y, 1.39f, 0.03f);
+    EXPECT_NEAR(Vector3::Angle(witness->normals["Slope"], Vector3::UP), 20, 0.5f);
+    EXPECT_LT(Vector3::Angle(witness->normals["Wall"], Vector3::LEFT), 0.5f);
+    EXPECT_EQ(walker->Rotation(), Quaternion::IDENTITY);
+}
+
+TEST_F(PhysicsTest, BodiesLandSleepAndRespectLayers) {
+    Physics::IgnoreLayerCollision(11, 3);
+    const Ref<SceneObject> world = Spawn(R"(
+children:
+  Floor: {layer: 11, BoxCollider: {size: [20, 0.02, 20]}}
+  Crate: {position: [0, 1, 0], Rigidbody: {}, BoxCollider: {size: [0.4, 0.4, 0.4]}}
+  Bullet: {position: [2, 5, 0], Rigidbody: {continuous: true}, SphereCollider: {radius: 0.05}}
+  Ghost: {layer: 3, position: [4, 1, 0], Rigidbody: {}, SphereCollider: {}}
+  Aloof: {position: [6, 1, 0], Rigidbody: {}, SphereCollider: {excludedLayers: 2048}}
+)");
+    At<Rigidbody>(world, "Bullet")->SetVelocity({0, -70, 0});
+    Step(100);
+    const Ref<Rigidbody> crate = At<Rigidbody>(world, "Crate");
+    EXPECT_NEAR(crate->Position().y, 0.21f, 0.01f);
+    EXPECT_TRUE(crate->IsSleeping());
+    EXPECT_NEAR(At<Rigidbody>(world, "Bullet")->Position().y, 0.06f, 0.01f);
+    EXPECT_LT(At<Rigidbody>(world, "Ghost")->Position().y, -5);
+    EXPECT_LT(At<Rigidbody>(world, "Aloof")->Position().y, -5);
+
+    crate->SetKinematic(true);
+    crate->SetPosition({0, 3, 0});
+    Step(10);
+    EXPECT_EQ(crate->Position().y, 3);
+    crate->SetKinematic(false);
+    At<BoxCollider>(world, "Crate")->SetSize({1, 1, 1});
+    Step(100);
+    EXPECT_NEAR(crate->Position().y, 0.51f, 0.01f);
+}
+
+TEST_F(PhysicsTest, KinematicTriggersReportAndMayBeDestroyedByTheirHandlers) {
+    const Ref<SceneObject> world = Spawn(R"(
+children:
+  A: {Rigidbody: {isKinematic: true}, SphereCollider: {isTrigger: true}}
+  B: {position: [5, 0, 0], Rigidbody: {isKinematic: true}, BoxCollider: {isTrigger: true}}
+)");
+    const Ref<Witness> a = At(world, "A")->AddComponent<Witness>();
+    const Ref<Witness> b = At(world, "B")->AddComponent<Witness>();
+    b->SetEnabled(false);
+    for (const float x : {0.9f, 0.8f, 1.1f}) {
+        b->GetTransform()->SetPosition({x, 0, 0});
+        Step();
+    }
+    EXPECT_EQ(a->trail, "+B-B");
+    EXPECT_EQ(b->trail, "+A-A");
+
+    a->destroysWhatEnters = true;
+    b->GetTransform()->SetPosition({});
+    Step(3);
+    EXPECT_EQ(a->trail, "+B-B+B-B");
+    EXPECT_EQ(b->trail, "+A-A");
+}
+
+// A box, a sphere or a capsule as plain geometry: all points within `radius` of a turned box.
+struct Solid {
+    Ref<Collider> collider;
+    Vector3 center;
+    Quaternion rotation;
+    Vector3 half;
+    float radius = 0;
+
+    float DistanceTo(Vector3 point) const {
+        return std::sqrt(Bounds({}, half * 2).SqrDistance(rotation.Inverse() * (point - center))) - radius;
+    }
+    float DistanceToSegment(Vector3 from, Vector3 to) const {
+        float least = INFINITY;
+        for (int i = 0; i <= 400; ++i) least = std::min(least, DistanceTo(Vector3::Lerp(from, to, i / 400.0f)));
+        return least;
+    }
+};
+
+Vector3 RandomPoint(float low, float high) {
+    return {Random::Range(low, high), Random::Range(low, high), Random::Range(low, high)};
+}
+
+Solid RandomSolid(int kind) {
+    Solid solid{.center = RandomPoint(95, 105), .rotation = Quaternion::Euler(RandomPoint(0, 360))};
+    const Ref<SceneObject> object = New<SceneObject>();
+    object->GetTransform()->SetPositionAndRotation(solid.center, solid.rotation);
+    object->GetTransform()->SetLocalScale({-1, 1, 1});
+    if (kind == 0) {
+        solid.half = RandomPoint(0.1f, 1);
+        solid.collider = object->AddComponent<BoxCollider>();
+        As<BoxCollider>(solid.collider)->SetSize(solid.half * 2);
+    } else if (kind == 1) {
+        solid.radius = 0.5f;
+        solid.collider = object->AddComponent<SphereCollider>();
+    } else {
+        solid.radius = 0.5f;
+        solid.half.y = 0.75f;
+        solid.collider = object->AddComponent<CapsuleCollider>();
+        As<CapsuleCollider>(solid.collider)->SetHeight(2.5f);
+    }
+    return solid;
+}
+
+TEST_F(PhysicsTest, QueriesAgreeWithBruteForce) {
+    constexpr float RADIUS = 0.4f;
+    constexpr float GRAZE = 0.02f;
+    Random::SetSeed(7);
+    List<Solid> solids;
+    for (int i = 0; i < 45; ++i) solids.Add(RandomSolid(i % 3));
+
+    for (int round = 0; round < 60; ++round) {
+        const Vector3 from = RandomPoint(95, 105);
+        const Vector3 to = RandomPoint(95, 105);
+        const float length = Vector3::Distance(from, to);
+        const auto colliderOf = [](const RaycastHit& hit) { return hit.collider; };
+        const auto inSphere = Physics::OverlapSphere(from, 2);
+        const auto inCapsule = Physics::OverlapCapsule(from, to, RADIUS);
+        const auto onRay = Physics::RaycastAll(from, to - from, length);
+        const auto onSweep = Physics::SphereCastAll(from, RADIUS, to - from, length);
+        const auto inRod =
+            Physics::OverlapBox((from + to) / 2, {0, 0, length / 2}, Quaternion::LookRotation(to - from));
+        const auto onBoxSweep = Physics::BoxCastAll(from, {}, {}, to - from, length).Map(colliderOf);
+
+        for (const Solid& solid : solids) {
+            const auto expectFound = [&](const List<Ref<Collider>>& found, float gap) {
+                if (gap > GRAZE || gap <= 0) EXPECT_EQ(found.Contains(solid.collider), gap <= 0) << gap;
+            };
+            const float fromStart = solid.DistanceTo(from);
+            const float fromLine = solid.DistanceToSegment(from, to);
+            expectFound(inSphere, fromStart - 2);
+            expectFound(inCapsule, fromLine - RADIUS);
+            expectFound(onSweep.Map(colliderOf), fromLine - RADIUS);
+            expectFound(inRod, fromLine);
+            expectFound(onBoxSweep, fromLine);
+            if (fromStart > GRAZE) expectFound(onRay.Map(colliderOf), fromLine);
+            EXPECT_NEAR(Vector3::Distance(solid.collider->ClosestPoint(from), from), std::max(fromStart, 0.0f), 0.01f);
+
+            const RaycastHit hit = onRay.Find([&](const RaycastHit& any) { return any.collider == solid.collider; });
+            if (hit.collider) EXPECT_NEAR(solid.DistanceTo(hit.point + hit.normal), 1, 0.01f);
+        }
+        EXPECT_TRUE(std::ranges::is_sorted(onSweep.Items(), {}, &RaycastHit::distance));
+    }
+}
+
+TEST_F(PhysicsTest, MeshesFiltersAndPenetration) {
+    const Ref<SceneObject> world = Spawn(R"(
+children:
+  Crypt: {layer: 8, scale: [-2, 2, 2], MeshCollider: {mesh: {shapes: [{kind: Box}]}}}
+  Mist: {layer: 9, position: [0, 3, 0], BoxCollider: {isTrigger: true}}
+  Log: {BoxCollider: {enabled: false}}
+)");
+    const Vector3 above{0.2f, 9, 0.3f};
+    EXPECT_EQ(Physics::Raycast(above, Vector3::DOWN, INFINITY)->collider->Name(), "Mist");
+    EXPECT_FLOAT_EQ(Physics::Raycast(above, Vector3::DOWN, 20, {~0, Triggers::Ignore})->point.y, 1);
+    QueryFilter throughAndThrough(1 << 8);
+    throughAndThrough.backFaces = throughAndThrough.manyHitsPerMesh = true;
+    EXPECT_EQ(Physics::RaycastAll(above, Vector3::DOWN, 20, throughAndThrough).Count(), 2);
+    EXPECT_NEAR(Physics::SphereCast(above, 1, Vector3::DOWN, 20, 1 << 8)->distance, 7, 0.01f);
+    EXPECT_EQ(CollectColliderGeometry({{}, {20, 20, 20}}, ~0).at(0).triangles.size(), 36u);
+
+    Vector3 direction;
+    float depth = 0;
+    ASSERT_TRUE(Physics::ComputePenetration(At<Collider>(world, "Log"), {0.7f, 0.1f, 0}, Quaternion::Euler(0, 90, 0),
+                                            At<Collider>(world, "Mist"), {}, {}, direction, depth));
+    EXPECT_LT(Vector3::Angle(direction, Vector3::RIGHT), 1);
+    EXPECT_NEAR(depth, 0.3f, 0.01f);
+}
+
+TEST_F(PhysicsTest, UnsoundCollidersAreLeftOutUntilTheyAreMended) {
+    const Ref<SceneObject> world = Spawn(R"(
+children:
+  Sound: {BoxCollider: {}}
+  Speck: {BoxCollider: {size: [0, 0, 0]}}
+  Lost: {position: [0, 1, 0], Rigidbody: {}, SphereCollider: {}}
+  Astray: {SphereCollider: {}}
+)");
+    At<Transform>(world, "Lost")->SetPosition({NAN, 0, 0});
+    At<Transform>(world, "Astray")->SetPosition({NAN, 0, 0});
+    At<Rigidbody>(world, "Lost")->AddForce({INFINITY, 0, 0});
+    Step(5);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4);
+    EXPECT_EQ(Physics::OverlapSphere({}, 5).Count(), 2);
+    EXPECT_TRUE(Physics::OverlapSphere({NAN, 0, 0}, 5).IsEmpty());
+
+    At<BoxCollider>(world, "Speck")->SetSize({1, 0, 1});
+    At<Transform>(world, "Astray")->SetPosition({});
+    EXPECT_EQ(Physics::OverlapSphere({}, 5).Count(), 4);
+}
+
+TEST_F(PhysicsTest, AProbeReportsTheRectanglesItPassesOver) {
+    const Ref<SceneObject> map = Spawn(R"(
+children:
+  Cursor: {Collider2D: {isProbe: true}}
+  Town: {position: [100, 0, 0], scale: [2, 2, 1], Collider2D: {size: [20, 20]}}
+)");
+    const Ref<Witness> town = At(map, "Town")->AddComponent<Witness>();
+    for (const float x : {70.0f, 85.0f, 110.0f, 130.0f}) {
+        At<Transform>(map, "Cursor")->SetPosition({x, 0, 0});
+        Collider2D::DeliverTriggers();
+    }
+    EXPECT_EQ(town->trail, "+Cursor-Cursor");
+}
+
+}  // namespace
+}  // namespace engine
