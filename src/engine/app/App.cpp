@@ -7,6 +7,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/input/SystemDevices.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Graphics.h"
@@ -75,6 +76,7 @@ void App::Start(const AppSettings& settings) {
     RequireContent();
     OpenDevices(settings);
     Log::OpenFile(Path::Combine(Application::DataFolder(), "Game.log"));
+    Physics::LoadSettings();
     LoadFirstScene(settings);
 }
 

@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneLoop.h"
 #include "engine/tasks/Scheduler.h"
@@ -21,10 +23,13 @@ void TakeInput() {
 
 void StepPhysics() {
     SceneLoop::RunPhysicsStepHooks();
+    Physics::Step(Time::FixedDeltaTime());
     Scheduler::Resume(WaitPhase::PhysicsStep);
 }
 
 void Update() {
+    Physics::Interpolate();
+    Collider2D::DeliverTriggers();
     Navigation::Update(Time::DeltaTime());
     SceneLoop::RunFrameHooks();
     Scheduler::Resume(WaitPhase::Frame);

@@ -47,7 +47,8 @@ void ContactTracker::Deliver() {
 
 ContactTracker::Touch& ContactTracker::TouchOf(Collider& a, Collider& b, bool isTrigger) {
     if (a.InstanceId() > b.InstanceId()) return TouchOf(b, a, isTrigger);
-    return current.try_emplace({a.InstanceId(), b.InstanceId(), isTrigger}, Touch{&a, &b, isTrigger}).first->second;
+    Touch touch{&a, &b, isTrigger, {a.GetSceneObject(), b.GetSceneObject()}};
+    return current.try_emplace({a.InstanceId(), b.InstanceId(), isTrigger}, std::move(touch)).first->second;
 }
 
 void ContactTracker::TellBothSides(const Touch& touch, Phase phase) {

@@ -21,7 +21,8 @@ private:
         Ref<Collider> older;
         Ref<Collider> newer;
         bool isTrigger = false;
-        List<ContactPoint> contacts;  // with normals that point at the older
+        std::array<Ref<SceneObject>, 2> objects;  // keeps a destroyed collider readable until its exit
+        List<ContactPoint> contacts;              // with normals that point at the older
     };
     using Touches = std::map<std::tuple<int, int, bool>, Touch>;
 

@@ -10,6 +10,7 @@ namespace engine::physics {
 namespace {
 
 constexpr float CONTACT_DISTANCE = 0.01f;
+constexpr float RESTING_DEPTH = 0.001f;
 constexpr float SECONDS_UNTIL_SLEEP = 0.4f;
 
 btDbvtVolume Volume(const Bounds& bounds) {
@@ -48,6 +49,8 @@ World::World() {
     // Overlaps are pushed apart without adding speed, so a body never springs out of a wall.
     simulation.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
     simulation.getSolverInfo().m_erp2 = 0.5f;
+    // A body that rested exactly on a surface would lose and find its contact in turns.
+    simulation.getSolverInfo().m_linearSlop = RESTING_DEPTH;
 }
 
 void World::MarkStale(Proxy& proxy) {

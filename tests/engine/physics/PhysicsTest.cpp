@@ -51,7 +51,8 @@ children:
         witness->normals.Clear();
         walker->AddForce({6, 0, 0});
         Step();
-        ASSERT_FALSE(step > 1 && witness->normals.IsEmpty()) << "no contact in step " << step;
+        ASSERT_FALSE(step > 1 && witness->normals.IsEmpty())
+            << "no contact in step " << step << " at " << walker->Position().ToString("F4");
     }
     EXPECT_NEAR(walker->Position().x, 5.8f, 0.02f);
     EXPECT_NEAR(walker->Position().y, 1.39f, 0.03f);
@@ -172,21 +173,21 @@ TEST_F(PhysicsTest, QueriesAgreeWithBruteForce) {
         const auto onRay = Physics::RaycastAll(from, to - from, length);
         const auto onSweep = Physics::SphereCastAll(from, RADIUS, to - from, length);
         const auto inRod =
-            Physics::OverlapBox((from + to) / 2, {0, 0, length / 2}, Quaternion::LookRotation(to - from));
+            Physics::OverlapBox((from + to) / 2, {0.01f, 0.01f, length / 2}, Quaternion::LookRotation(to - from));
         const auto onBoxSweep = Physics::BoxCastAll(from, {}, {}, to - from, length).Map(colliderOf);
 
         for (const Solid& solid : solids) {
-            const auto expectFound = [&](const List<Ref<Collider>>& found, float gap) {
-                if (gap > GRAZE || gap <= 0) EXPECT_EQ(found.Contains(solid.collider), gap <= 0) << gap;
+            const auto expectFound = [&](const char* query, const List<Ref<Collider>>& found, float gap) {
+                if (gap > GRAZE || gap <= 0) EXPECT_EQ(found.Contains(solid.collider), gap <= 0) << query << " " << gap;
             };
             const float fromStart = solid.DistanceTo(from);
             const float fromLine = solid.DistanceToSegment(from, to);
-            expectFound(inSphere, fromStart - 2);
-            expectFound(inCapsule, fromLine - RADIUS);
-            expectFound(onSweep.Map(colliderOf), fromLine - RADIUS);
-            expectFound(inRod, fromLine);
-            expectFound(onBoxSweep, fromLine);
-            if (fromStart > GRAZE) expectFound(onRay.Map(colliderOf), fromLine);
+            expectFound("sphere", inSphere, fromStart - 2);
+            expectFound("capsule", inCapsule, fromLine - RADIUS);
+            expectFound("sphere cast", onSweep.Map(colliderOf), fromLine - RADIUS);
+            expectFound("box", inRod, fromLine);
+            expectFound("box cast", onBoxSweep, fromLine);
+            if (fromStart > GRAZE) expectFound("ray", onRay.Map(colliderOf), fromLine);
             EXPECT_NEAR(Vector3::Distance(solid.collider->ClosestPoint(from), from), std::max(fromStart, 0.0f), 0.01f);
 
             const RaycastHit hit = onRay.Find([&](const RaycastHit& any) { return any.collider == solid.collider; });
