@@ -1,0 +1,410 @@
+#pragma once
+
+#include "game/crafting/ICraftable.h"
+#include "game/foundation/GameRes.h"
+#include "game/foundation/GameResStr.h"
+#include "game/foundation/ObjectLinkedToDefinition.h"
+#include "game/foundation/VariableNotificator.h"
+#include "game/navigation/DockPointData.h"
+#include "game/navigation/IMovable.h"
+#include "game/saves/WgoCustomComponentData.h"
+#include "game/streaming/ChunkBoundsPair.h"
+#include "game/world/data/SharedValue.h"
+
+namespace hollowmere {
+
+class AutoCrafterOrderPlacer;
+class CraftComponent;
+class CraftDef;
+class CraftDefBase;
+class DelayedEvent;
+class GDPointData;
+class HPComponent;
+class InteractionEvent;
+class MireExpression;
+class PerkData;
+class SpawnWgoComponent;
+class StartReses;
+class TownBuildingWgoComponent;
+class TownClusterRepairWgoComponent;
+class WGODef;
+class WgoPartData;
+class WorldZoneData;
+class ZombieWgoData;
+enum class AnimationState;
+
+// The saved record of one world object: a grave, a workbench, a tree, a villager. It holds all that outlives the
+// object's view, which follows it through the events. Making a record does not add it to a scene.
+class WgoData : public ObjectLinkedToDefinition<WGODef>, public IMovable, public ICraftable {
+public:
+    using DelOnToolTickApply = Callback<void(bool isFirstHit)>;
+    // Gets a dock point and the position of its object.
+    using DockPointCheck = std::function<bool(const Ref<DockPointData>&, Vector3)>;
+    using Facing = SharedValue<VariableNotificator<Vector2>>;
+
+    static constexpr Vector3 NPC_BUBBLE_Y_OFFSET{0, 1.5f, 0};
+
+    Event<bool> OnToolTickApply;  // whether it is the first hit
+    Event<> OnOccuredDeath;
+    Event<Ref<WgoPartData>> OnAdditionalWgoPartAdd;
+    Event<Ref<WgoPartData>> OnAdditionalWgoPartRemove;
+    Event<std::string> OnGameResChanged;
+    Event<Vector3> OnPositionChanged;
+    Event<Vector2> OnDirectionChanged;
+    Event<> OnInteractionEventChanged;
+    static inline Event<Ref<WgoData>> OnAnyInteractionEventChanged;
+    Event<bool> OnInteractableStateChanged;
+    Event<> OnWorkerChanged;
+    Event<std::string> OnAnimationTriggerSet;
+    Event<bool> OnHiddenStateChanged;
+    Event<AnimationState> OnAnimationStateSet;
+    Event<int, float> OnAnimationLayerSet;  // layer index and weight
+    Event<> OnTakenDockPointChanged;
+    Event<> OnRemoveFromData;
+    Event<> OnAttachedWorkbenchExtensionChanged;
+
+    Ref<Facing> direction;
+    std::string worldZoneDataId;
+    Ref<StartReses> startReses;           // applied when authored content becomes game data
+    SGuid takenDockPointsParentSGuid;     // the object at whose dock point this one stands
+    std::string occupiedPointOfInterest;  // of the village simulation
+    List<WgoCustomComponentData> customComponentsData;
+    Ref<SharedList<Ref<GDPointData>>> gdPointsData;
+    bool gdPointsRegistered = false;
+    bool wasSpawnedAtLeastOnce = false;
+    bool isRemovingFromData = false;
+    bool isTempObject = false;  // a preview in building mode
+    bool wasCustomAnimationFired = false;
+
+    WgoData();
+    void Construct(std::string definitionId, Vector3 position, std::string worldId = {}, std::string customTag = {},
+                   bool isTempObject = false);
+    // The copy takes over the components, values, events and perks of `other`: they are shared, not duplicated.
+    void Construct(const Ref<WgoData>& other, SGuid sGuid = SGuid::NewGuid());
+    Ref<WgoData> CreateDataFromMe(Vector3 globalOffset, std::string gameSceneId, bool copySGuid);
+
+    // By unique id.
+    bool Equals(const Ref<WgoData>& other) const;
+
+    // Identity and place
+
+    SGuid UniqueId() const { return uniqueId; }
+    // Only for a record that is in no scene: the world finds records by this id.
+    void SetUniqueId(SGuid value) { uniqueId = value; }
+    Vector3 Position() const { return position; }
+    void SetPosition(Vector3 value);
+    Vector3 Scale() const;
+    void SetScale(Vector3 value) { scale = value; }
+    Direction GetDirection() const;
+    const std::string& WorldId() const { return worldId; }
+    void SetWorldId(std::string value) { worldId = std::move(value); }
+    const std::string& CustomTag() const { return customTag; }
+    void SetCustomTag(std::string value) { customTag = std::move(value); }
+    Ref<WorldZoneData> GetWorldZoneData() const;
+    void SetWorldZoneData(Ref<WorldZoneData> zone);
+    Ref<GDPointData> GetGDPointData(std::string_view pointId) const;
+    Vector3 GetTeleportPointPosition() const;
+
+    bool IsHidden() const { return isHidden; }
+    void SetIsHidden(bool value);
+    bool IsInteractable() const { return isInteractable; }
+    void SetIsInteractable(bool value);
+    // Lifted in building mode.
+    bool IsMoving() const { return isMoving; }
+    void SetIsMoving(bool value) { isMoving = value; }
+    bool IsInitialized() const { return isInitialized; }
+
+    // Components
+
+    Ref<MovementComponent> GetMovementComponent() const { return movementComponent; }
+    Ref<CraftComponent> GetCraftComponent() const { return craftComponent; }
+    Ref<AutoCrafterOrderPlacer> GetAutoCrafterOrderPlacer() const { return autoCrafterOrderPlacer; }
+    Ref<SpawnWgoComponent> SpawnWGOComponent() const { return spawnWGOComponent; }
+    Ref<HPComponent> HpComponent() const { return hpComponent; }
+    void SetHpComponent(Ref<HPComponent> value) { hpComponent = std::move(value); }
+    Ref<TownBuildingWgoComponent> GetTownBuildingWgoComponent() const { return townBuildingWgoComponent; }
+    void SetTownBuildingWgoComponent(Ref<TownBuildingWgoComponent> value);
+    Ref<TownClusterRepairWgoComponent> GetTownClusterRepairWgoComponent() const;
+    void SetTownClusterRepairWgoComponent(Ref<TownClusterRepairWgoComponent> value);
+    // On the character of a town building: that building.
+    SGuid LinkedToTownBuildingUniqueId() const { return linkedToTownBuildingUniqueId; }
+    void SetLinkedToTownBuildingUniqueId(SGuid value) { linkedToTownBuildingUniqueId = value; }
+    // On a town building: its character.
+    SGuid LinkedFromTownBuildingUniqueId() const { return linkedFromTownBuildingUniqueId; }
+    void SetLinkedFromTownBuildingUniqueId(SGuid value) { linkedFromTownBuildingUniqueId = value; }
+
+    // Inventories and values
+
+    // These two are another object's where the definition refers to one.
+    Ref<Inventory> GetInventory() const;
+    Ref<Inventory> CraftInventory() const;
+    Ref<Inventory> OwnInventory() const { return inventory; }
+    Ref<Inventory> OwnCraftInventory() const { return craftInventory; }
+
+    // Changes made through this reference raise no event.
+    GameRes& GetGameRes() const { return *gameRes; }
+    GameResStr& GetGameResStr() const { return *gameResStr; }
+    float GetGameRes(std::string_view resId) const;
+    int GetGameResInt(std::string_view resId) const;
+    bool IsGameResEmpty() const;
+    void SetGameRes(std::string resId, float value);
+    void AddGameRes(std::string resId, float value);
+    void SubGameRes(std::string resId, float value);
+    void MultiplyGameRes(std::string resId, float value);
+    void SetGameRes(const GameRes& other);
+    void AddGameRes(const GameRes& other);
+
+    // The view
+
+    Vector3 BubblePos() const { return position + bubblePosOffset; }
+    void SetBubblePointOffset(Vector3 offset) { bubblePosOffset = offset; }
+    bool HasSerializedBounds() const { return hasSerializedBounds; }
+    const ChunkBoundsPair& SerializedBounds() const { return serializedBounds; }
+    void SetSerializedBounds(const ChunkBoundsPair& bounds);
+    void ClearSerializedBounds() { hasSerializedBounds = false; }
+
+    // Sent to the view each time it binds its animation.
+    const std::string& CustomAnimationTrigger() const { return customAnimationTrigger; }
+    void SetCustomAnimationTrigger(std::string triggerName) { customAnimationTrigger = std::move(triggerName); }
+    void TryFireSerializedTrigger();
+    void SetTriggerToAnimator(std::string triggerName);
+    void SetStateToAnimator(AnimationState animationState);
+    void SetLayerWeightToAnimator(int layerIndex, float weight);
+
+    // Walking
+
+    Vector3 MovablePosition() const override { return position; }
+    void SetMovablePosition(Vector3 value) override { SetPosition(value); }
+    Vector3 MovablePositionWithoutDirectionChange() const override { return position; }
+    void SetMovablePositionWithoutDirectionChange(Vector3 value) override { SetPosition(value); }
+    Vector2 MovableDirection() const override;
+    void SetMovableDirection(Vector2 value) override;
+    std::string MovableObjectId() const override { return id; }
+    void OnPathComplete(Ref<MovementComponent> component) override;
+    void OnTeleportToTransitPoint(Vector3 from, Vector3 to) override;
+
+    // Lifecycle (WgoDataLifecycle.cpp)
+
+    virtual void SetDataFromDefinition();
+    virtual void PrepareForGame();
+    virtual void DeInit();
+    // Called by the scene, once the record has left it.
+    void OnRemove(bool clearCraftComponent);
+    // Called by the world, while the record is out of its scene.
+    void ChangeId(std::string newId);
+    void SyncStoredInventoryFilters();
+    void HandleHpChanged(Ref<HPComponent> component);
+    void HandleOnClearTownPalettes();
+    // Reads the unsigned number that fills the rest of the text.
+    static bool TryParseIntInPlace(std::string_view text, int startIndex, int& value);
+
+    // Navigation (WgoDataNavigation.cpp)
+
+    void RewriteGdPointsData(List<Ref<GDPointData>> points);
+    void SetupForcedNavigationHoleIfNeeded();
+    void BeginCustomNavMeshCutTracking();
+    void RefreshCustomNavMeshCutUnit();
+    void StopCustomNavMeshCutTracking();
+
+    // Interaction events and delayed events (WgoDataEvents.cpp)
+
+    // Oldest first.
+    List<Ref<InteractionEvent>>& Events() const { return *events; }
+    void AddInteractionEvent(std::string eventId, bool isFake = false);
+    void RemoveInteractionEvent(std::string eventId);
+    // Fires the oldest event, and tells whether that was a real one.
+    bool FireInteractionEvent();
+    Ref<InteractionEvent> PeekFirstAddedEvent() const;
+    void NotifyInteractionEventChanged();
+    // Passes the event to the object's running script.
+    void FireEvent(std::string eventName);
+    void AddDelayedEvent(std::string eventName, float delayTime);
+    void RemoveDelayedEvent(std::string eventName);
+    // Fires at most one event.
+    void UpdateDelayedEvents(float deltaTime);
+
+    // Parts and dock points (WgoDataParts.cpp)
+
+    Ref<WgoPartData> MainWgoPartData() const { return mainWgoPartData; }
+    const List<Ref<WgoPartData>>& AdditionalWgoPartsData() const { return additionalWgoPartsData; }
+    // The main part, then the additional ones.
+    List<Ref<WgoPartData>> AllWgoPartsData() const;
+    void TryCreateMainWgoPartData();
+    void ReCreateMainWgoPartData(int rotationIndex = -1);
+    // A rotation of -1 takes that of the main part.
+    void AddWgoPart(std::string wgoPartId, std::string stateId = {}, int rotationIndex = -1);
+    void RemoveWgoPart(std::string wgoPartId);
+    void RemoveAllWgoParts();
+    void ApplyWgoPartState(std::string variationId, int rotationIndex = -1);
+    void ApplyWgoPartState(std::string wgoPartId, std::string variationId, int rotationIndex = -1);
+    void ApplyRandomState();
+    bool IsCurrentWgoPartMirrored() const;
+    virtual void OnReleaseWgoPartToPool() {}
+
+    Vector3 GetDockPointDataWorldPosition(const Ref<DockPointData>& dockPoint) const;
+    Direction GetDockPointDataDirection(const Ref<DockPointData>& dockPoint) const;
+    Vector3 GetFirstDockPointDataWorldPosition() const;
+    Ref<DockPointData> GetNearestDockPointData(
+        Vector3 positionFrom, DockPointData::Availability availability = DockPointData::Availability::All) const;
+    // The check only applies to the second search, among all points, when none has that availability.
+    Vector3 GetNearestDockPointDataWorldPositionOrMyPosition(
+        Vector3 positionFrom, DockPointData::Availability availability = DockPointData::Availability::All,
+        const DockPointCheck& additionalCheck = {}) const;
+    void OccupyDockPoint(Ref<DockPointData> dockPoint, SGuid dockPointParent);
+    void UnOccupyDockPoint(Ref<DockPointData> dockPoint);
+
+    // Crafts (WgoDataCrafting.cpp)
+
+    std::string CraftableObjectId() const override { return id; }
+    Ref<Inventory> CraftableObjectCraftInventory() override { return CraftInventory(); }
+    Ref<Inventory> CraftableObjectInventory() override { return GetInventory(); }
+    Ref<IWorker> CraftableAttachedWorker() override { return Worker(); }
+    float AutoCraftTickDuration() override;
+    CraftableType GetCraftableType() const override;
+    void OnAddToQueue(Ref<CraftElementBase> craftElement) override;
+    void OnCraftStart(Ref<CraftElementBase> craftElement) override;
+    void OnCraftEnd(Ref<CraftElementBase> craftElement) override;
+    void OnCraftCancel(Ref<CraftElementBase>) override {}
+    Ref<MultiInventory> GetCraftableMultiInventory(bool excludeWorkerInventory = false) override;
+    void OnSuccessfulTicksChange(int startTick, int endTick, Ref<CraftElementBase> craftElement) override;
+    void ProcessReadyToFinishCraft() override;
+    void EvaluateOnCraftEndExpressions(const List<Ref<MireExpression>>& expressions);
+    void NotifyApplyTool(bool isFirstHit);
+
+    // Crafts on a body (WgoDataAutopsy.cpp)
+
+    void DefineResultForExtractOrganCraft(Ref<CraftDef> craftDef, Ref<CraftElementBase> craftElementBase);
+    void DefineResultForInsertOrganCraft(Ref<CraftDef> craftDef, Ref<CraftElementBase> craftElementBase);
+    void DefineResultForChangeOrganCraft(Ref<CraftDef> craftDef, Ref<CraftElementBase> craftElementBase);
+    void DefineResultForExtractItemFromPocketCraft(Ref<CraftDef> craftDef, Ref<CraftElementBase> craftElementBase);
+    void DefineResultForInsertToPocketCraft(Ref<CraftDef> craftDef, Ref<CraftElementBase> craftElementBase);
+
+    // Drops (WgoDataDrops.cpp)
+
+    // Into the world, or to the zombie that works here.
+    void MakeDrop(Ref<Item> item) override;
+    // The tech points among the items drop as one group.
+    void MakeDrop(List<Ref<Item>> items);
+    Vector3 GetDropPos(Ref<Item> item) const;
+    void DoTechPointsReward(int r, int g, int b);
+    void DropStoredTechPoints(Ref<ZombieWgoData> recipientOverride = {});
+    void DropHappiness();
+
+    // The worker and workbench extensions (WgoDataWorkers.cpp)
+
+    SGuid WorkerId() const { return workerId; }
+    Ref<IWorker> Worker() const;
+    static bool IsValidWorker(const Ref<IWorker>& worker);
+    Ref<IWorker> GetWorkerForCraftExpressions() const;
+    // Refuses while another worker is there.
+    bool TrySetWorker(Ref<IWorker> worker, Ref<DockPointData> dockPointData = {});
+    void ClearWorker();
+    void TryAddWorkerCutUnit(Ref<IWorker> worker);
+    void TryRemoveWorkerCutUnit(Ref<IWorker> worker);
+    void PrepareNpcLifeSimForRelocation();
+
+    const List<SGuid>& WorkbenchParents() const { return workbenchParents; }
+    const List<SGuid>& AttachedWorkbenchExtensions() const { return attachedWorkbenchExtensions; }
+    // A link has two sides, and the caller makes or cuts both.
+    void AddWorkbenchParent(SGuid parent);
+    void RemoveWorkbenchParent(SGuid parent);
+    void AddWorkbenchExtension(SGuid extension);
+    void RemoveWorkbenchExtension(SGuid extension);
+    void UnlinkWorkbenchExtensionsOutside(const OrderedSet<SGuid>& keepLinked = {});
+    void RemoveFullCoverSoftSlotExtensions();
+    static bool IsFullCoverSoftSlotExtension(const Ref<WgoData>& wgoData);
+    void DropItemsOnCascadeRemove();
+    // By the definition id of the extension.
+    OrderedMap<std::string, List<Ref<CraftDefBase>>> WorkbenchExtensionsCrafts() const;
+
+    // Death (WgoDataDeath.cpp)
+
+    void HandleDeath();
+    void ForceDeath();
+    void HandleRevive();
+    // Holds back what follows a death, so that the view can play its destruction first.
+    void SetCustomDeathMoment();
+    void TriggerCustomDeathMoment();
+    bool HasCustomDeathMoment() const { return static_cast<bool>(customDeathCallback); }
+    bool CustomDeathWasTriggered() const { return customDeathWasTriggered; }
+    void RunLogicsAfterDeath();
+
+    // Perks and quality (WgoDataPerks.cpp)
+
+    List<Ref<PerkData>>& ActivePerks() const { return *activePerks; }
+    void AddPerk(std::string perkId);
+    void AddNewPerk(Ref<PerkData> perk);
+    void RemovePerk(std::string_view perkId);
+    void RemovePerk(Ref<PerkData> perk);
+    void RemoveAllPerks();
+    bool HasPerk(std::string_view perkId) const;
+    Ref<PerkData> GetPerk(std::string_view perkId) const;
+    float Quality() { return GetQuality(); }
+    virtual float GetQuality();
+
+protected:
+    SGuid uniqueId;
+    Vector3 position;
+    Vector3 scale{1, 1, 1};
+    std::string worldId;
+    std::string customTag;
+    Ref<Inventory> inventory;
+    Ref<Inventory> craftInventory;
+    Ref<SharedValue<GameRes>> gameRes;
+    Ref<SharedValue<GameResStr>> gameResStr;
+    Ref<SharedList<Ref<InteractionEvent>>> events;
+    List<Ref<DelayedEvent>> delayedEvents;
+    bool isInteractable = true;
+    bool isHidden = false;
+    std::string customAnimationTrigger;
+    Ref<WgoPartData> mainWgoPartData;
+    List<Ref<WgoPartData>> additionalWgoPartsData;
+    Ref<SharedList<Ref<PerkData>>> activePerks;
+    List<SGuid> workbenchParents;
+    List<SGuid> attachedWorkbenchExtensions;
+    SGuid workerId;
+    Ref<MovementComponent> movementComponent;
+    Ref<CraftComponent> craftComponent;
+    Ref<HPComponent> hpComponent;
+    Ref<SpawnWgoComponent> spawnWGOComponent;
+    Ref<TownBuildingWgoComponent> townBuildingWgoComponent;
+    Ref<TownClusterRepairWgoComponent> townClusterRepairWgoComponent;
+    SGuid linkedToTownBuildingUniqueId;
+    SGuid linkedFromTownBuildingUniqueId;
+    bool isInitialized = false;
+
+private:
+    REFLECTED(WgoData);
+
+    void ShareStateOf(const WgoData& other);
+    void HandleDirectionChanged(Vector2 facing);
+    void BindHitPoints();
+    void StartOrderPlacer();
+    void StopOrderPlacer();
+
+    void EnsureCustomNavMeshCutTracking();
+    void SyncCustomNavMeshCutUnit();
+    void RemoveCustomNavMeshCutUnit();
+    void MoveCustomNavMeshCutUnit(Vector3 newPosition);
+    void HandleTrackedPartStateChanged(std::string variationId, int rotationIndex);
+    void HandleTrackedPartAdded(Ref<WgoPartData> part);
+    void HandleTrackedPartRemoved(Ref<WgoPartData> part);
+
+    void ReplaceAfterCraft(const CraftDef& craft);
+    void RemoveWorkerCutUnit(SGuid holder);
+    void ReleaseWorkerPlace();
+
+    Callback<> customDeathCallback;
+    bool customDeathWasTriggered = false;
+    ChunkBoundsPair serializedBounds;
+    bool hasSerializedBounds = false;
+    bool isMoving = false;
+    Ref<AutoCrafterOrderPlacer> autoCrafterOrderPlacer;
+    Vector3 bubblePosOffset;
+    mutable Weak<WorldZoneData> worldZoneData;  // cache of worldZoneDataId
+    bool isWorkerCutUnitAdded = false;
+    bool isCustomNavMeshCutTracked = false;
+    bool hasCustomNavMeshCutUnit = false;
+};
+
+}  // namespace hollowmere

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "game/navigation/DockPointData.h"
+
+namespace hollowmere {
+
+class WgoData;
+class WgoPartBakedData;
+
+// One state that the view of a part can show.
+struct WgoPartStateData {
+    std::string id;  // of the variation
+    int rotationIndex = 0;
+    bool mirror = false;
+};
+
+// The saved state of one part of a world object: its template, the variation and rotation it shows, and who stands at
+// its dock points. Every state has dock points of its own, and the queries see those of the current state.
+class WgoPartData : public Object {
+public:
+    using Availability = DockPointData::Availability;
+    using Filter = DockPointData::Filter;
+    // Gets a dock point and the position of its object.
+    using DockPointCheck = std::function<bool(const Ref<DockPointData>&, Vector3)>;
+
+    static constexpr int ANY_ROTATION = -1;
+
+    std::string id;  // of the part's template
+    std::string variationId;
+    int rotationIndex = ANY_ROTATION;
+
+    Event<std::string, int> OnStateChange;  // variation and rotation
+
+    void Construct(std::string partId, std::string variationId = {}, int rotationIndex = ANY_ROTATION);
+    // The same state, with free dock points.
+    void Construct(const Ref<WgoPartData>& other);
+
+    // Binds the dock points to the baked data. If those have changed, occupants keep their state and rank.
+    void PrepareForGame();
+
+    Ref<WgoPartBakedData> BakedData() const;
+    // Of all states.
+    const List<Ref<DockPointData>>& DockPointDataList() const { return dockPointDataList; }
+    int DockPointsCount() const { return dockPointDataList.Count(); }
+    // Empty until the view has loaded the template.
+    const List<WgoPartStateData>& AvailableVariations() const { return availableVariations; }
+    void SetAvailableVariations(List<WgoPartStateData> states) { availableVariations = std::move(states); }
+
+    // The key of a state in baked data and in saves.
+    int GetStateHash() const { return GetStateHash(variationId, rotationIndex); }
+    static int GetStateHash(std::string_view variationId, int rotationIndex);
+    bool TryApplyState(SGuid parent, std::string variationId, int rotationIndex = ANY_ROTATION);
+
+    void TryDisableDockPoints(SGuid parent);
+    void TryFreeDockPoint(SGuid parent, SGuid occupant);
+    // In every state, and without telling the world.
+    void FreeOccupant(SGuid occupant);
+
+    Ref<DockPointData> GetDockPointByIndex(int index) const;
+    List<Ref<DockPointData>> GetDockPoints(Availability availability = Availability::All,
+                                           Filter filter = Filter::All) const;
+    Ref<DockPointData> GetNearestDockPoint(const Ref<WgoData>& parent, Vector3 positionFrom,
+                                           Availability availability = Availability::All, Filter filter = Filter::All,
+                                           const DockPointCheck& additionalCheck = {}) const;
+    Ref<DockPointData> GetNearestDockPoint(const Ref<WgoData>& parent, Vector3 positionFrom, Vector3& worldPosition,
+                                           Availability availability = Availability::All, Filter filter = Filter::All,
+                                           const DockPointCheck& additionalCheck = {}) const;
+    Ref<DockPointData> GetDockPointById(SGuid occupant) const { return GetOccupiedDockPointBy(occupant); }
+    Ref<DockPointData> GetOccupiedDockPointBy(SGuid occupant) const;
+    int GetOccupiedDockPointIndex(SGuid occupant) const;
+    bool HasAnyAvailableDockPoint(Filter filter = Filter::All) const;
+
+    // On the ground: y is the world's z.
+    Rect GetCollisionBoundsRect(Vector3 objGlobalPos) const;
+
+    std::string ToString() const;
+
+private:
+    REFLECTED(WgoPartData);
+    using DockPointsByState = OrderedMap<int, List<Ref<DockPointData>>>;
+
+    void BuildDockPoints();
+    bool TryBindSavedDockPoints();
+    void RebuildKeepingOccupants();
+    DockPointsByState GroupDockPointsByState() const;
+    const List<Ref<DockPointData>>& CurrentDockPoints() const;
+
+    List<Ref<DockPointData>> dockPointDataList;
+    List<int> dockPointDataHashes;  // parallel to dockPointDataList
+    DockPointsByState dockPointDataDict;
+    List<WgoPartStateData> availableVariations;
+};
+
+}  // namespace hollowmere
