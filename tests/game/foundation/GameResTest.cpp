@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "engine/reflect/DocumentReader.h"
+#include "engine/reflect/Json.h"
+#include "engine/reflect/Yaml.h"
+#include "game/foundation/GameRes.h"
+#include "game/foundation/GameResCondition.h"
+#include "game/foundation/GameResStr.h"
+#include "game/foundation/GameResSystemBase.h"
+
+namespace hollowmere {
+namespace {
+
+template <class T = GameRes>
+T FromYaml(std::string_view text) {
+    return Read<T>(ParseYaml(text));
+}
+
+TEST(GameRes, ReadsItsShortFormsAndSurvivesJson) {
+    const GameRes res = FromYaml("{money: 50, energy: 2.5}");
+    EXPECT_EQ(res.ToString(), "[GameRes: money=50, energy=2.5]");
+    EXPECT_EQ(FromJson<GameRes>(ToJson(res)).ToString(), res.ToString());
+    EXPECT_EQ(FromYaml<GameResAtom>("{energy: 5}"), GameResAtom("energy", 5));
+    EXPECT_EQ(FromYaml<GameResStr>("{skin: miller, hat: miller}").GetKeyByValue("miller"), "skin");
+    EXPECT_THROW(FromYaml("{money: plenty}"), DocumentException);
+}
+
+TEST(GameRes, KeepsZerosUntilAskedWhetherItIsEmpty) {
+    GameRes res("a", 2);
+    res.Sub("a", 2);
+    EXPECT_TRUE(res.Has("a"));
+    EXPECT_TRUE(res.IsEmpty());
+    EXPECT_FALSE(res.Has("a"));
+    EXPECT_EQ(GameRes(List<GameResAtom>{{"a", 1}, {"b", 0}, {"", 5}}).ToString(), "[GameRes: a=1]");
+}
+
+TEST(GameRes, ArithmeticReversesTheOrderAndComparesWithTolerance) {
+    EXPECT_EQ((FromYaml("{a: 1, b: 2}") + GameRes("c", 3)).ToString(), "[GameRes: b=2, a=1, c=3]");
+    EXPECT_EQ((FromYaml("{a: 1, b: 0}") / 4).ToString(), "[GameRes: a=0.25]");
+
+    const GameRes less("a", 5);
+    const GameRes more = FromYaml("{a: 5, b: 1}");
+    EXPECT_TRUE(less < more && less <= more && more > less && less != more);
+    EXPECT_FALSE(less >= more);
+    EXPECT_TRUE(less == GameRes("a", 5.00001f));
+    EXPECT_FALSE(GameRes("a", 0.99999f).IsEnough("a", 1));
+}
+
+TEST(GameRes, ASystemServesItsNameButNeitherCopiesNorOutlivesTheSet) {
+    auto res = std::make_unique<GameRes>();
+    const auto system = New<GameResSystemBase>("energy", *res);
+    List<float> announced;
+    system->onValueChanged = {Unowned, [&](float value) { announced.Add(value); }};
+    res->SetSystems({{"energy", system}});
+
+    res->Add(FromYaml("{energy: 3, money: 1}"));
+    res->Multiply("energy", 2);
+    GameRes copy = *res;
+    copy.Add("energy", 1);
+    EXPECT_EQ(announced, (List<float>{3, 6}));
+    EXPECT_THROW(copy.GetSystem("energy"), KeyNotFoundException);
+
+    res.reset();
+    EXPECT_THROW(system->Get(), NullReferenceException);
+}
+
+TEST(GameRes, ConditionsTestWholeAmounts) {
+    const auto condition = FromYaml<GameResCondition>("{resType: [x], resValues: [3], resCond: [MoreEq]}");
+    GameResInt amounts;
+    amounts.Add("x", 4);
+    EXPECT_TRUE(amounts.Remove("x", 1));
+    EXPECT_TRUE(condition.CheckCondition(amounts));
+    EXPECT_FALSE(amounts.Remove("x", 5));
+    EXPECT_EQ(amounts.Get("x"), 0);
+    EXPECT_FALSE(condition.CheckCondition(GameRes("x", 2.99f)));
+}
+
+}  // namespace
+}  // namespace hollowmere
