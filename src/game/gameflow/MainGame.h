@@ -1,17 +1,205 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/tasks/Task.h"
 #include "game/Prelude.h"
+#include "game/ui/framework/FadeFlag.h"
 
 namespace hollowmere {
 
+class ConveyorSystem;
+class ConveyorSystemData;
+class CraftSystem;
+class DropSystem;
+class FightingLevel;
+class FightingLevelSystem;
+class GameInfo;
+class GameLogicsSystem;
+class GameSave;
+class GameSaveVersion;
+class GameSceneConfig;
+class GraphHelper;
+class GUIElements;
+class MovementSystem;
+class NetworkPlayer;
+class NPCLifeSimulator;
+class PerkSystem;
+class PlayerController;
+class PlayerCustomizationData;
 class PlayerData;
+class PlayerUniqueCommandHolder;
+class QuestSystem;
+class RiverDropSystem;
+class SaveSlotData;
+class UIFade;
+class UIMainMenuInfoPanel;
+class UpdateManager;
+class WgoCustomDeathSystem;
+class WgoDelayedEventsSystem;
+class WgoDelayedSpawnSystem;
+class WorldData;
+class ZombiePorterSystem;
+class ZombieSystem;
+class ZombieSystemData;
 
-// The running game: it owns the save and the systems.
+enum class GameState { MainMenu, InGame };
+
+// The root of the main scene. It owns the gameplay systems and the running save, starts and leaves games, and is the
+// way by which everything else reaches the running game.
 class MainGame : public Behaviour {
 public:
-    // None until a game has been started or loaded.
+    static constexpr const char* MAIN_SCENE = "MainScene";
+    static constexpr const char* LOGO_SCENE = "Logos";
+
+    static inline Event<> OnGameStarted;
+    static inline Event<> OnGoToMainMenu;
+    static inline Event<> OnGamePaused;
+    static inline Event<> OnGameUnpaused;
+
+    Weak<GUIElements> guiElements;
+    Ref<GameSave> gameSave;  // none until the first game starts; it stays set in the menu afterwards
+    Ref<PlayerUniqueCommandHolder> playerUniqueCommandHolder;
+    Ref<GameInfo> gameInfo;
+    Weak<PlayerController> playerController;
+    Weak<GraphHelper> graphHelper;
+    Ref<SceneObject> playerTemplate;  // the body of a networked player
+    Weak<UpdateManager> updateManager;
+    std::string conveyorPresetLoadOnNewGame;
+
+    Ref<MovementSystem> movementSystem;
+    Ref<CraftSystem> craftSystem;
+    Ref<DropSystem> dropSystem;
+    Ref<FightingLevelSystem> fightingLevelSystem;
+    Ref<PerkSystem> perkSystem;
+    Ref<GameLogicsSystem> gameLogicsSystem;
+    Ref<QuestSystem> questSystem;
+    Ref<ZombieSystem> zombieSystem;
+    Ref<ZombiePorterSystem> zombiePorterSystem;
+    Ref<ConveyorSystem> conveyorSystem;
+    Ref<RiverDropSystem> riverDropSystem;
+    Ref<WgoCustomDeathSystem> wgoCustomDeathSystem;
+    Ref<WgoDelayedEventsSystem> wgoDelayedEventsSystem;
+    Ref<WgoDelayedSpawnSystem> wgoDelayedSpawnSystem;
+    Ref<NPCLifeSimulator> npcLifeSimulator;
+
+    Ref<SaveSlotData> saveSlotData;
+    List<Ref<GameSceneConfig>> gameSceneConfigs;
+
+    MainGame();
+
+    static Ref<MainGame> Instance();
+    static void SetInstance(const Ref<MainGame>& value);
+    static Ref<UpdateManager> GetUpdateManager();
+    static Ref<PlayerController> GetPlayerController();
+    static std::string ConveyorPresetLoadOnNewGame();
+    static Ref<FightingLevel> GetFightingLevel(std::string_view id);
+
+    // These go through the running save, and throw while there is none.
+    static Ref<WorldData> GetWorldData();
+    static Ref<ZombieSystemData> GetZombieSystemData();
+    static Ref<ConveyorSystemData> GetConveyorSystemData();
+    static GameSaveVersion GetGameSaveVersion();
+
     static Ref<PlayerData> GetPlayerData();
+    static void SetPlayerData(const Ref<PlayerData>& value);
+    static bool IsGamePaused();
+    static void SetIsGamePaused(bool value);
+
+    static std::string EntrySceneToLoad();
+    // The scenes that a new game loads after the entry scene.
+    static OrderedSet<std::string> FirstQuestSceneIds();
+
+    GameState GetGameState() const { return gameState; }
+    void SetGameState(GameState value) { gameState = value; }
+    Ref<GameSave> GetGameSave() const { return gameSave; }
+    void SetGameSave(const Ref<GameSave>& value) { gameSave = value; }
+    Ref<GraphHelper> GetGraphHelper() const { return graphHelper; }
+    Ref<SaveSlotData> GetSaveSlotData() const { return saveSlotData; }
+
+    void PauseGame();
+    void UnpauseGame();
+    void SetSystemsPauseState(bool isPaused);
+
+    void SetMainMenuEnabledState(bool isEnabled);
+    static void SetMainMenuMixer(bool active);
+    void SetMainMenuInfoPanelEnabled(bool isEnabled);
+    void CompleteStartupAfterPreloadOverlay();
+    // The end of the story: rolls the credits.
+    void CompleteGame(bool shouldGoToMenuOnReturn, Callback<> onCreditsWindowClosed = {});
+
+    void StartNewGame(bool skipMainScene = false);
+    void StartNewGameInLimitedSaveSlot(int slotIndex, bool skipMainScene = false);
+    void StartNewGameWithSlotName(std::string slotName, bool skipMainScene = false);
+    void CreateGameSaveAndStart(Ref<PlayerCustomizationData> customizationData);
+    void ContinueGame(Ref<SaveSlotData> slot, Ref<GameSave> save);
+    Task<> LoadGameScene(bool isNewGame);
+    // Gives back what the loaded scenes no longer need. For moments when the screen is covered.
+    static Task<> HiddenOptimization();
+
+    void GoToMenu(Callback<> onFadeInComplete = {}, bool skipFadeIn = false, FadeFlag fadeOutFlag = FadeFlag::Common);
+
+    void InitNetwork() {}
+    void PrepareGameForNetwork(Ref<GameSave> save, Ref<NetworkPlayer> networkPlayer, bool isHost);
+    void SpawnPlayer(Ref<NetworkPlayer> player);
+
+private:
+    REFLECTED(MainGame);
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+    void LoadContentAndInterface();
+    void RegisterUpdateGroups();
+    void FollowServices();
+    void OpenStartupMainMenu();
+    void ApplyMainMenuViewScale();
+
+    void OnWindowOpened(const Ref<Object>& window);
+    void OnWindowClosed(const Ref<Object>& window);
+    void OnAllWindowsClosed();
+
+    void BeginLoading();
+    void StartWithNewSave(const Ref<PlayerCustomizationData>& customizationData);
+    void StartWithLoadedSave(const Ref<SaveSlotData>& slot, const Ref<GameSave>& save);
+    Task<> StartGame(bool isNewGame);
+    Task<> StartGameCore(bool isNewGame);
+    void AbandonStart();
+    void PrepareSaveAndPlayer(bool isNewGame);
+    void UpgradeLoadedSave();
+    void EnterGame();
+    void RegisterBackgroundPreloadTasks();
+    Task<bool> AwaitBackgroundPreloadAsync();
+    Task<bool> AwaitGameplaySceneLoadAsync(bool isNewGame);
+    Task<> TrackGameplayLoad(bool isNewGame);
+    Task<> LoadFirstQuestScenes();
+    Task<> AfterSceneHasLoaded();
+    void TrySetPlayerPosition();
+    void RestorePlayerPresentation();
+    static float SampleLoadActivity();
+
+    Task<> GoToMenuAfterFadeIn(Ref<UIFade> fadeElement, Callback<> onFadeInComplete, FadeFlag fadeOutFlag);
+    void StopRunningGame();
+    void ShowMenuPresentation();
+    void ResetAllGameData();
+    void ResetSessionPresentation();
+    static void CloseLingeringCinematic();
+
+    static inline std::string entrySceneToLoadCached;
+
+    Weak<UIMainMenuInfoPanel> uiMainMenuInfoPanel;
+    Weak<SceneObject> mainMenuViewObject;  // the backdrop that the camera looks at in the menu
+    Vector3 mainMenuViewScaleX1 = {1, 1, 1};
+    Vector3 mainMenuViewScaleX2 = {2, 2, 2};
+
+    bool startingNewGame = false;
+    bool continueGame = false;
+    bool replayAfterSleepOnLoad = false;
+    bool deferStartupMainMenu = false;
+    bool backgroundPreloadRegistered = false;  // stays set, so the pools are filled once per run
+    float gameSceneLoadProgress = 0;
+    GameState gameState = GameState::MainMenu;
 };
 
 }  // namespace hollowmere

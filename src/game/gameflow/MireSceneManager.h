@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+#include "game/Prelude.h"
+
+// Loads scenes beside one another, and knows which are loading, loaded or on their way out.
+namespace MirelightTechnology::MireSceneManager {
+
+using SceneCallback = Callback<void(Ref<Scene>)>;
+
+// "MainScene" while there is no other.
+std::string LastLoadedSceneId();
+
+// The callback is not called when the load fails.
+void LoadScene(std::string sceneId, SceneCallback loadCompleteCallback = {});
+Task<Ref<Scene>> LoadSceneAsync(std::string sceneId, Callback<void(float)> progress = {});
+// The handle is invalid when there was nothing to unload.
+AssetHandle UnloadScene(std::string sceneId, SceneCallback unloadStartCallback = {},
+                        Callback<> unloadCompleteCallback = {});
+
+bool IsSceneUnloading(std::string_view sceneId);
+bool IsSceneLoadingOrLoaded(std::string_view sceneId);
+// Also waits for a load that has not been started yet.
+Task<Ref<Scene>> AwaitSceneLoadedAsync(std::string sceneId);
+
+}  // namespace MirelightTechnology::MireSceneManager

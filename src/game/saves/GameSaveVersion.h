@@ -1,0 +1,49 @@
+#pragma once
+
+#include <compare>
+
+#include "game/Prelude.h"
+
+namespace hollowmere {
+
+// The parsed form of a version text such as "1.011" or "1.011.2". The default stands for a save without a version.
+class GameSaveVersion {
+public:
+    GameSaveVersion() = default;
+    GameSaveVersion(float number, std::string postfix);
+    GameSaveVersion(float number, std::string postfix, int numberAsInt)
+        : number(number), postfix(std::move(postfix)), numberAsInt(numberAsInt) {}
+
+    // Throws ArgumentException.
+    static GameSaveVersion Parse(std::string_view version);
+    static bool TryParse(std::string_view version, GameSaveVersion& result);
+    static GameSaveVersion FromInt(int version);
+    static int ToNumberAsInt(float number);
+    static float ToComparisonNumber(int numberAsInt, std::string_view postfix);
+    static void SplitComparisonNumber(float value, int& numberAsInt, std::string& postfix);
+
+    float Number() const { return number; }
+    const std::string& Postfix() const { return postfix; }
+    int NumberAsInt() const { return numberAsInt; }
+    bool HasPostfix() const { return !postfix.empty(); }
+    float ComparisonNumber() const { return ToComparisonNumber(numberAsInt, postfix); }
+    std::string ToString() const;
+
+    int CompareTo(const GameSaveVersion& other) const;
+    // 1001.1 stands for "1.001.1". A whole value ignores this version's postfix.
+    int CompareTo(float value) const;
+
+    bool operator==(const GameSaveVersion& other) const { return CompareTo(other) == 0; }
+    bool operator==(int version) const { return numberAsInt == version; }
+    bool operator==(float value) const { return CompareTo(value) == 0; }
+    std::strong_ordering operator<=>(const GameSaveVersion& other) const { return CompareTo(other) <=> 0; }
+    std::strong_ordering operator<=>(int version) const { return numberAsInt <=> version; }
+    std::strong_ordering operator<=>(float value) const { return CompareTo(value) <=> 0; }
+
+private:
+    float number = 0;
+    std::string postfix;
+    int numberAsInt = 0;
+};
+
+}  // namespace hollowmere
