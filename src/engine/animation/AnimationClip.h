@@ -12,6 +12,9 @@ class ReadContext;
 class SceneObject;
 struct ClipData;
 
+// The facing, in degrees, that a clip shows where none is given.
+inline constexpr float FACING_DOWN = -90;
+
 // Sprites, keyed fields and events over time, for an object and its descendants. See docs/engine/animation.md.
 class AnimationClip : public Asset {
 public:
@@ -23,7 +26,7 @@ public:
     bool IsLooping() const;
 
     // Writes the pose at that time, without events. `direction` is the facing in degrees.
-    void Sample(const Ref<SceneObject>& root, float seconds, float direction = -90) const;
+    void Sample(const Ref<SceneObject>& root, float seconds, float direction = FACING_DOWN) const;
 
     // For the rest of this folder.
     const ClipData& Data() const { return *data; }

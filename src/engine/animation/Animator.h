@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +12,8 @@ namespace engine {
 
 class AnimatorRun;
 class Pose;
+template <class T>
+class UpdateList;
 
 // Plays a controller on its object, drawn or not, between `OnFrame` and `OnAfterFrame`.
 //
@@ -90,11 +91,11 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
     void OnActiveChanged(bool active) override;
 
 private:
     REFLECTED(Animator);
+    friend class UpdateList<Animator>;
 
     AnimatorRun* Run() const;
     void DropRun();
@@ -110,7 +111,7 @@ private:
     bool keepStateOnDisable = false;
 
     mutable Ref<AnimatorRun> run;  // made on first use
-    std::unique_ptr<Pose> pose;
+    mutable Ref<Pose> pose;        // outlives a run, to take back what that one has animated
     bool listed = false;
 };
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Callback.h"
 #include "engine/reflect/Document.h"
 
 namespace engine {
@@ -21,6 +20,9 @@ struct ClipEvent {
     // Calls every component that has the method, enabled or not. Warns if there is none.
     void Send(const SceneObject& root) const;
 };
+
+// The time that is the key of a map's entry.
+float ReadKeyTime(const Document& entry);
 
 // In YAML a map from a time to one call or a list of calls.
 struct ClipEvents {

@@ -12,10 +12,11 @@ class TimelineDirector;
 
 // Where the playhead stands within one clip.
 struct ClipFrame {
-    float time = 0;      // in seconds of the clip's own content
-    float duration = 0;  // likewise
-    float weight = 0;    // below 1 while the clip eases in or out
-    float deltaTime = 0;
+    float time = 0;       // in seconds of the clip's own content
+    float duration = 0;   // likewise
+    float weight = 0;     // below 1 while the clip eases in or out
+    float deltaTime = 0;  // of the content that was played since the last call
+    bool paused = false;  // the timeline is pausing, and may go on from here
 };
 
 // What one clip does during one playing of a timeline.
@@ -95,7 +96,7 @@ private:
 class AnimationClipAsset final : public ClipAsset {
 public:
     Ref<AnimationClip> clip;
-    float direction = -90;
+    float direction = FACING_DOWN;
 
     Ref<ClipBehaviour> CreatePlayable(const Ref<TimelineDirector>& director) override;
     float NaturalDuration() const override;

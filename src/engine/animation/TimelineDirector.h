@@ -8,6 +8,8 @@
 namespace engine {
 
 class TimelineRun;
+template <class T>
+class UpdateList;
 
 enum class PlayState { Stopped, Playing, Paused };
 
@@ -59,6 +61,7 @@ protected:
 
 private:
     REFLECTED(TimelineDirector);
+    friend class UpdateList<TimelineDirector>;
 
     void Advance(float seconds);
     void DropRun();
@@ -67,6 +70,7 @@ private:
     PlayState state = PlayState::Stopped;
     float time = 0;
     Ref<TimelineRun> run;
+    bool listed = false;
 };
 
 }  // namespace engine

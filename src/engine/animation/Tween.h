@@ -78,6 +78,7 @@ private:
     void Advance(float seconds);
     void MoveTo(float time);
     void Show();
+    void ReturnToStart();
     float ProgressAt(int loop, float time) const;
     bool DropIfTargetIsGone();
     virtual void Retire();
@@ -134,7 +135,7 @@ private:
 
     std::vector<Entry> entries;  // by start
     float lastAppendTime = 0;
-    float shownTime = 0;
+    float shownProgress = 0;
 };
 
 }  // namespace engine

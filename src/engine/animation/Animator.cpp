@@ -1,0 +1,171 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/AnimatorRun.h"
+#include "engine/animation/UpdateList.h"
+#include "engine/reflect/Reflect.h"
+
+namespace engine {
+namespace {
+
+AnimatorRun::Layer* LayerOf(AnimatorRun* run, int index) { return run ? run->FindLayer(index) : nullptr; }
+
+}  // namespace
+
+REFLECT(Animator, Behaviour) {
+    FIELD(controller);
+    FIELD(speed);
+    FIELD(unscaledTime);
+    FIELD(keepStateOnDisable);
+    METHOD(SetTriggerByName);
+    METHOD(PlayByName);
+}
+
+Animator::Animator() = default;
+
+Animator::~Animator() = default;
+
+void Animator::SetController(const Ref<AnimatorController>& value) {
+    if (value == controller) return;
+    DropRun();
+    controller = value;
+}
+
+List<AnimatorParameter> Animator::Parameters() const {
+    return controller ? controller->Parameters() : List<AnimatorParameter>();
+}
+
+bool Animator::HasParameter(AnimatorName name) const {
+    return controller && controller->Data()->FindParameter(name.hash) != NO_INDEX;
+}
+
+float Animator::GetFloat(AnimatorName name) const { return static_cast<float>(GetParameter(name)); }
+
+int Animator::GetInteger(AnimatorName name) const { return Math::ToInt(GetParameter(name)); }
+
+bool Animator::GetBool(AnimatorName name) const { return GetParameter(name) != 0; }
+
+void Animator::SetFloat(AnimatorName name, float value) { SetParameter(name, value); }
+
+void Animator::SetInteger(AnimatorName name, int value) { SetParameter(name, value); }
+
+void Animator::SetBool(AnimatorName name, bool value) { SetParameter(name, value); }
+
+void Animator::SetTrigger(AnimatorName name) { SetParameter(name, 1); }
+
+void Animator::ResetTrigger(AnimatorName name) { SetParameter(name, 0); }
+
+double Animator::GetParameter(AnimatorName name) const {
+    const AnimatorRun* current = Run();
+    const int index = current ? controller->Data()->FindParameter(name.hash) : NO_INDEX;
+    return index == NO_INDEX ? 0 : current->GetParameter(index);
+}
+
+void Animator::SetParameter(AnimatorName name, double value) {
+    AnimatorRun* current = Run();
+    const int index = current ? controller->Data()->FindParameter(name.hash) : NO_INDEX;
+    if (index != NO_INDEX) current->SetParameter(index, value);
+}
+
+int Animator::LayerCount() const { return controller ? static_cast<int>(controller->Data()->layers.size()) : 0; }
+
+int Animator::GetLayerIndex(std::string_view name) const {
+    for (int layer = 0; layer < LayerCount(); ++layer) {
+        if (controller->Data()->layers[layer].name == name) return layer;
+    }
+    return NO_INDEX;
+}
+
+std::string Animator::GetLayerName(int layer) const {
+    return layer >= 0 && layer < LayerCount() ? controller->Data()->layers[layer].name : "";
+}
+
+float Animator::GetLayerWeight(int layer) const {
+    const AnimatorRun::Layer* found = LayerOf(Run(), layer);
+    return found ? found->weight : 0;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    AnimatorRun::Layer* found = LayerOf(Run(), layer);
+    if (found && layer > 0) found->weight = Math::Clamp01(weight);
+}
+
+bool Animator::HasState(int layer, AnimatorName state) const {
+    return layer >= 0 && layer < LayerCount() && controller->Data()->layers[layer].FindState(state.hash) != NO_INDEX;
+}
+
+void Animator::Play(AnimatorName state, int layer, std::optional<float> normalizedTime) {
+    for (int index = 0; index < LayerCount(); ++index) {
+        if ((layer != ANY_LAYER && layer != index) || !HasState(index, state)) continue;
+        AnimatorRun::Layer* found = LayerOf(Run(), index);
+        if (found) found->request = {{found->data->FindState(state.hash), normalizedTime}};
+        return;
+    }
+}
+
+AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
+    const AnimatorRun::Layer* found = LayerOf(Run(), layer);
+    return found ? found->Current().Info() : AnimatorStateInfo();
+}
+
+AnimatorStateInfo Animator::GetNextStateInfo(int layer) const {
+    return IsInTransition(layer) ? LayerOf(Run(), layer)->playing.Info() : AnimatorStateInfo();
+}
+
+bool Animator::IsInTransition(int layer) const {
+    const AnimatorRun::Layer* found = LayerOf(Run(), layer);
+    return found && found->IsFading();
+}
+
+Ref<AnimationClip> Animator::GetCurrentClip(int layer) const {
+    const AnimatorRun::Layer* found = LayerOf(Run(), layer);
+    return found ? found->Current().clip : nullptr;
+}
+
+List<Ref<StateBehaviour>> Animator::AllBehaviours() const {
+    const AnimatorRun* current = Run();
+    return current ? current->Behaviours() : List<Ref<StateBehaviour>>();
+}
+
+void Animator::Update(float seconds) {
+    AnimatorRun* current = Run();
+    if (current && Host().IsActiveInHierarchy()) current->Update(seconds * speed);
+}
+
+void Animator::Rebind() {
+    DropRun();
+    if (const Ref<Pose> previous = std::exchange(pose, nullptr)) previous->WriteDefaults();
+}
+
+void Animator::WriteDefaultValues() {
+    if (pose) pose->WriteDefaults();
+}
+
+void Animator::UpdateAll(float deltaTime, float unscaledDeltaTime) {
+    UpdateList<Animator>::ForEach(
+        [=](Animator& animator) { animator.Update(animator.unscaledTime ? unscaledDeltaTime : deltaTime); });
+}
+
+void Animator::OnEnable() { UpdateList<Animator>::Join(*this); }
+
+void Animator::OnActiveChanged(bool active) {
+    if (!active && (!keepStateOnDisable || Host().IsActiveInHierarchy())) DropRun();
+}
+
+// Null where there is nothing to keep a state in. The object may be active before this component has heard of it, so
+// that a neighbour can set parameters from its own `OnCreate`.
+AnimatorRun* Animator::Run() const {
+    if (!controller || IsDestroyed()) return nullptr;
+    if (!Host().IsActiveInHierarchy()) return keepStateOnDisable ? run.Get() : nullptr;
+    if (!run) {
+        if (!pose) pose = New<Pose>();
+        run = New<AnimatorRun>(const_cast<Animator&>(*this), pose);
+    }
+    return run.Get();
+}
+
+void Animator::DropRun() {
+    if (run) run->Stop();
+    run = nullptr;
+}
+
+}  // namespace engine
