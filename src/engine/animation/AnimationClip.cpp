@@ -51,13 +51,15 @@ bool ClipEvents::Read(const Document& node, ReadContext& context) {
     items.clear();
     for (const Document& entry : node) {
         const float time = ReadKeyTime(entry);
-        if (!entry.IsList()) {
-            items.push_back(ReadEvent(entry, time));
-            continue;
+        const auto add = [&](const Document& call) {
+            items.insert(std::ranges::upper_bound(items, time, {}, &ClipEvent::time), ReadEvent(call, time));
+        };
+        if (entry.IsList()) {
+            std::ranges::for_each(entry, add);
+        } else {
+            add(entry);
         }
-        for (const Document& call : entry) items.push_back(ReadEvent(call, time));
     }
-    std::ranges::stable_sort(items, {}, &ClipEvent::time);
     return true;
 }
 

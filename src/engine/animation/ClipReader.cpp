@@ -103,7 +103,9 @@ private:
 
         clip.variants.push_back({.angle = facing.angle});
         ExpectMap(form["sprites"]);
-        for (const Document& frames : form["sprites"]) ReadSprites(frames);
+        for (const Document& frames : form["sprites"]) {
+            for (const std::string& path : Strings::Split(frames.Key(), ',')) ReadSprites(Strings::Trim(path), frames);
+        }
         ExpectMap(form["keys"]);
         for (const Document& object : form["keys"]) {
             ExpectMap(object);
@@ -111,8 +113,9 @@ private:
         }
     }
 
-    void ReadSprites(const Document& frames) {
-        const AnimatedProperty property = AnimatedProperty::SpriteAt(frames.Key());
+    void ReadSprites(const std::string& path, const Document& frames) {
+        const AnimatedProperty property = AnimatedProperty::SpriteAt(path);
+        vars.Set("part", Document::Text(Strings::Split(path, '/').Last()));
         ClipTrack track;
         if (frames.IsList()) {
             for (const Document& entry : frames) AddFrames(track, property, entry);

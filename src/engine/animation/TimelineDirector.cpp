@@ -172,7 +172,7 @@ void TimelineDirector::SetBinding(const std::string& trackName, const Ref<Object
 
 Ref<Object> TimelineDirector::GetBinding(const TimelineTrack& track) const {
     Ref<Object> bound;
-    if (bindings.ContainsKey(track.name)) {
+    if (bindings.Contains(track.name)) {
         bound = bindings[track.name];
     } else if (const Ref<Transform> found = GetTransform()->Find(track.binding)) {
         bound = found->GetSceneObject();

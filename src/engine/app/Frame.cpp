@@ -1,5 +1,8 @@
 // The one order of a frame. docs/engine/frame.md explains it; keep the two in step.
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/TimelineDirector.h"
+#include "engine/animation/Tweens.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -33,6 +36,9 @@ void Update() {
     Navigation::Update(Time::DeltaTime());
     SceneLoop::RunFrameHooks();
     Scheduler::Resume(WaitPhase::Frame);
+    Tweens::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    Animator::UpdateAll(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    TimelineDirector::UpdateAll(Time::DeltaTime(), Time::UnscaledDeltaTime());
 }
 
 void FinishUpdate() {
