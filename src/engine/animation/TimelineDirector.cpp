@@ -26,8 +26,7 @@ public:
         shownTime = to;
         for (Entry& entry : entries) {
             if (Covers(entry.clip, to)) continue;
-            const bool isPassedOver =
-                !entry.isPlaying && from < to && from <= entry.clip.start && entry.clip.End() <= to;
+            const bool isPassedOver = !entry.isPlaying && from < entry.clip.End() && entry.clip.End() <= to;
             if (isPassedOver && interruptions == interruptionsBefore) Process(entry, FrameOf(entry.clip, from, to));
             Leave(entry, FrameOf(entry.clip, isPassedOver ? to : from, to));
         }

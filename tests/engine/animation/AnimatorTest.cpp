@@ -1,0 +1,291 @@
+#include "AnimationTest.h"
+#include "engine/reflect/DocumentReader.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/reflect/Yaml.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+struct ClipListener : Behaviour {
+    void Say(const std::string& word) { AnimationTest::Note(word); }
+    void Vanish() { GetSceneObject()->SetActive(false); }
+
+    float glow = 0;
+};
+
+REFLECT(ClipListener, Behaviour) {
+    FIELD(glow);
+    METHOD(Say);
+    METHOD(Vanish);
+}
+
+struct StateReporter : StateBehaviour {
+    void OnStateEnter(const Ref<Animator>&, const AnimatorStateInfo& state, int) override {
+        AnimationTest::Note("+" + std::string(state.name));
+    }
+    void OnStateExit(const Ref<Animator>& animator, const AnimatorStateInfo& state, int) override {
+        AnimationTest::Note("-" + std::string(state.name));
+        animator->Update(0);
+    }
+};
+
+REFLECT(StateReporter, StateBehaviour) {}
+
+namespace {
+
+constexpr std::string_view FIGHTER = R"(
+parameters: {State: int, carrying: bool, hit: trigger}
+layers:
+  Default:
+    states:
+      Idle: {when: State == 0, behaviours: {type: StateReporter}}
+      Walk: {when: State == 1, behaviours: {type: StateReporter}}
+      Carry: {when: [State == 1, carrying], behaviours: {type: StateReporter}}
+      Attack:
+        clip: {events: {0.5: {call: Say, with: strike}, 1: {call: Say, with: end}}}
+        when: hit
+        busy: true
+        then: Idle
+        behaviours: {type: StateReporter}
+      Death: {busy: true, behaviours: {type: StateReporter}}
+    anyState: {to: Death, when: State == 3, duration: 0.5}
+  Flash:
+    states:
+      Dark: {}
+      Lit: {when: hit, clip: {events: {0: {call: Say, with: flash}}}}
+)";
+
+constexpr std::string_view WALKER = R"(
+parameters: {Direction: float}
+clipDefaults: {fps: 10, loop: true, vars: {skin: "1001"}}
+clips:
+  walk:
+    sprites: {"bdy, hed": "{skin}_{part}_walk_{dir}_01..06"}
+    events: {0: {call: Say, with: a}, 3: {call: Say, with: b}, 6: {call: Say, with: c}}
+states:
+  Walk: {clip: walk}
+)";
+
+class AnimatorTest : public AnimationTest {
+protected:
+    template <class T = AnimatorController>
+    static Ref<T> Parse(std::string_view yaml) {
+        return Read<Ref<T>>(ParseYaml(yaml, "test.yaml"));
+    }
+
+    void Use(std::string_view yaml) { animator->SetController(Parse(yaml)); }
+    std::string State(int layer = 0) const { return std::string(animator->GetCurrentStateInfo(layer).name); }
+    std::string Body() const { return At<SpriteRenderer>(object, "bdy")->sprite->Name(); }
+
+    Ref<SceneObject> object = Spawn(R"(
+Animator:
+ClipListener: {glow: 2}
+children:
+  bdy: {SpriteRenderer: {}}
+  hed: {rect: {size: [10, 10]}, Image: {}}
+  Hitbox: {active: false}
+)");
+    Ref<Animator> animator = object->GetComponent<Animator>();
+};
+
+TEST_F(AnimatorTest, EachEventFiresOncePerPassWhateverTheFrameLength) {
+    for (const int frames : {1, 2, 7, 19, 114}) {
+        Use(WALKER);
+        for (int i = 0; i < frames; ++i) {
+            animator->SetFloat("Direction", static_cast<float>(i) * 90);
+            animator->Update(0);
+            Advance(1.9f / static_cast<float>(frames));
+        }
+        EXPECT_EQ(TakeNotes(), "a b c a b c a b c a") << frames << " frames";
+        EXPECT_NEAR(animator->GetCurrentStateInfo().normalizedTime, 1.9f / 0.6f, 1e-4f);
+    }
+}
+
+TEST_F(AnimatorTest, PlaysFromAGivenTimeStillOrBackwards) {
+    Use(WALKER);
+    animator->SetSpeed(0);
+    animator->Play("Walk", 0, 0.7f);
+    Advance(1);
+    EXPECT_EQ(Body(), "1001_bdy_walk_right_05");
+    animator->SetSpeed(-1);
+    Advance(0.5f);
+    EXPECT_EQ(Body(), "1001_bdy_walk_right_06");
+    EXPECT_EQ(TakeNotes(), "b a c");
+}
+
+TEST_F(AnimatorTest, ShowsTheNearestFacingInEveryFrame) {
+    Use(WALKER);
+    Advance(0.25f);
+    for (const auto& [angle, facing] : {std::pair{-180.0f, "left"}, {100, "up"}, {-90, "down"}, {350, "right"}}) {
+        animator->SetFloat(Animator::StringToHash("Direction"), angle);
+        At<SpriteRenderer>(object, "bdy")->sprite = nullptr;
+        animator->Update(0);
+        EXPECT_EQ(Body(), Format("1001_bdy_walk_{}_03", facing));
+        EXPECT_EQ(At<Image>(object, "hed")->GetSprite()->Name(), Format("1001_hed_walk_{}_03", facing));
+    }
+}
+
+TEST_F(AnimatorTest, AnOverrideControllerReplacesClipsOrTheirVariables) {
+    const Ref<AnimatorOverrideController> skinned = Parse<AnimatorOverrideController>(R"(
+controller:
+  clipDefaults: {vars: {skin: "1001"}}
+  states:
+    Stand: {clip: {sprites: {bdy: "{skin}_bdy_static_down"}}, then: Sit}
+    Sit: {clip: {sprites: {bdy: "{skin}_bdy_static_left"}}}
+vars: {skin: "2001"}
+clips: {Sit: {sprites: {bdy: 9003_bdy_static_up}}}
+)");
+    animator->SetController(skinned);
+    Advance(0);
+    EXPECT_EQ(Body(), "2001_bdy_static_down");
+    Advance(1);
+    EXPECT_EQ(Body(), "9003_bdy_static_up");
+    EXPECT_EQ(animator->GetCurrentClip(), skinned->Overrides().Last().replacement);
+}
+
+TEST_F(AnimatorTest, ExitComesBeforeEnterAtTheEndAndWhenInterrupted) {
+    Use(FIGHTER);
+    animator->SetTrigger("hit");
+    Advance(1.25f);
+    EXPECT_EQ(TakeNotes(), "+Idle -Idle +Attack strike end -Attack +Idle");
+    EXPECT_FLOAT_EQ(animator->GetCurrentStateInfo().normalizedTime, 0.25f);
+
+    animator->SetTrigger("hit");
+    Advance(0.25f);
+    animator->SetInteger("State", 3);
+    Advance(0.4f);
+    EXPECT_EQ(State(), "Attack");
+    EXPECT_TRUE(animator->GetNextStateInfo().IsName("Death"));
+    Advance(2);
+    EXPECT_FALSE(animator->IsInTransition());
+    EXPECT_EQ(TakeNotes(), "-Idle +Attack -Attack +Death");
+}
+
+TEST_F(AnimatorTest, ATriggerReachesAllLayersAndWaitsUntilItIsUsed) {
+    Use(FIGHTER);
+    animator->SetTrigger("hit");
+    Advance(0.1f);
+    EXPECT_EQ(State(1), "Lit");
+    EXPECT_FALSE(animator->GetBool("hit"));
+
+    animator->SetTrigger("hit");
+    Advance(0.1f);
+    EXPECT_TRUE(animator->GetBool("hit"));
+    Advance(1);
+    Advance(0);
+    EXPECT_EQ(State(), "Attack");
+}
+
+TEST_F(AnimatorTest, StatesWhoseConditionsOverlapDoNotTakeTurns) {
+    Use(FIGHTER);
+    animator->SetInteger("State", 1);
+    animator->SetBool("carrying", true);
+    for (int i = 0; i < 4; ++i) Advance(0.1f);
+    EXPECT_EQ(TakeNotes(), "+Idle -Idle +Carry");
+}
+
+TEST_F(AnimatorTest, DeactivationResetsItUnlessItKeepsItsState) {
+    Use(FIGHTER);
+    for (const bool keep : {false, true}) {
+        animator->SetKeepStateOnDisable(keep);
+        animator->SetInteger("State", 1);
+        animator->SetLayerWeight(1, 1);
+        object->SetActive(false);
+        animator->SetBool("carrying", true);
+        object->SetActive(true);
+        Advance(0.1f);
+        EXPECT_EQ(State(), keep ? "Carry" : "Idle");
+        EXPECT_EQ(animator->GetLayerWeight(1), keep ? 1 : 0);
+    }
+}
+
+TEST_F(AnimatorTest, UnknownNamesAndSeparateAnimatorsAreHarmless) {
+    animator->SetTrigger("hit");
+    Use(FIGHTER);
+    animator->SetTrigger("sneeze");
+    animator->Play("Nap");
+    animator->SetLayerWeight(18, 1);
+    Advance(0.1f);
+    EXPECT_EQ(State(), "Idle");
+    EXPECT_NE(Instantiate(animator)->GetBehaviours<StateReporter>().First(),
+              animator->GetBehaviours<StateReporter>().First());
+}
+
+TEST_F(AnimatorTest, AnEventMayDeactivateItsObject) {
+    Use("states: {A: {clip: {events: {0.1: Vanish, 0.2: {call: Say, with: late}}}}}");
+    Advance(1);
+    EXPECT_FALSE(object->IsActiveSelf());
+    EXPECT_EQ(TakeNotes(), "");
+}
+
+TEST_F(AnimatorTest, LayersBlendFieldsAndGiveThemBack) {
+    Use(R"(
+layers:
+  Default:
+    states: {A: {clip: {keys: {bdy: {position.y: {0: 0, 2: 4}}, hed: {RectTransform.sizeDelta: [30, 20]}}}}}
+  Top:
+    states:
+      B:
+        clip:
+          keys:
+            .: {ClipListener.glow: 6}
+            bdy: {position.y: 10, SpriteRenderer.color: [1, 0, 0], SpriteRenderer.enabled: false}
+            Hitbox: {active: true}
+            Missing: {scale: [2, 2, 2]}
+)");
+    animator->SetLayerWeight(1, 0.5f);
+    Advance(1);
+    EXPECT_EQ(At<Transform>(object, "bdy")->LocalPosition().y, 6);
+    EXPECT_EQ(At<SpriteRenderer>(object, "bdy")->color, Color(1, 0.5f, 0.5f, 1));
+    EXPECT_EQ(At<RectTransform>(object, "hed")->Size(), Vector2(30, 20));
+    EXPECT_EQ(object->GetComponent<ClipListener>()->glow, 4);
+    EXPECT_TRUE(At(object, "Hitbox")->IsActiveInHierarchy());
+
+    animator->SetLayerWeight(1, 0);
+    animator->Update(0);
+    EXPECT_EQ(At<Transform>(object, "bdy")->LocalPosition().y, 2);
+    EXPECT_EQ(object->GetComponent<ClipListener>()->glow, 2);
+    EXPECT_TRUE(At<SpriteRenderer>(object, "bdy")->IsEnabled());
+    EXPECT_FALSE(At(object, "Hitbox")->IsActiveInHierarchy());
+
+    animator->Rebind();
+    EXPECT_EQ(At<Transform>(object, "bdy")->LocalPosition().y, 0);
+}
+
+TEST_F(AnimatorTest, AClipCanBeLikeAnotherMirroredAndSampled) {
+    const Ref<AnimatorController> controller = Parse(R"(
+clips:
+  walk: {fps: 10, sprites: {bdy: "1001_bdy_walk_{dir}_06..01"}}
+  mirrored: {like: walk, facing: {left: {dir: right, keys: {bdy: {SpriteRenderer.flipX: true}}}}}
+states: {A: {clip: mirrored}}
+)");
+    controller->Clips().First()->Sample(object, 0.1f, 180);
+    EXPECT_EQ(Body(), "1001_bdy_walk_right_05");
+    EXPECT_TRUE(At<SpriteRenderer>(object, "bdy")->flipX);
+}
+
+TEST_F(AnimatorTest, FaultyContentIsReportedWithItsPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"states: {A: {when: running}}", "no parameter 'running'"},
+        {"states: {A: {then: B}}", "no state 'B'"},
+        {"states: {A: {clip: nowhere}}", "nowhere"},
+        {"clips: {a: {fps: 5, sprites: {bdy: 1001_bdy_walk_up_01..07}}}", "1001_bdy_walk_up_07"},
+        {"clips: {a: {keys: {bdy: {SpriteRenderer.shine: 1}}}}", "no field 'shine'"},
+        {"clips: {a: {events: {soon: Say}}}", "expected a time"},
+    };
+    for (const auto& [yaml, problem] : cases) {
+        try {
+            Parse(yaml);
+            ADD_FAILURE() << yaml;
+        } catch (const DocumentException& error) {
+            const std::string message = error.what();
+            EXPECT_TRUE(message.starts_with("test.yaml:1") && message.find(problem) != message.npos) << message;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
