@@ -1,0 +1,54 @@
+#include "game/audio/VoiceID.h"
+
+#include "engine/reflect/Reflect.h"
+
+namespace MirelightTechnology {
+
+REFLECT_ENUMERATION(VoiceID);
+
+ENUMERATION_MEMBER(VoiceID, None, 0);
+ENUMERATION_MEMBER(VoiceID, Larry, 1);
+ENUMERATION_MEMBER(VoiceID, Donkey, 2);
+ENUMERATION_MEMBER(VoiceID, Feather, 3);
+ENUMERATION_MEMBER(VoiceID, AlbertCured, 4);
+ENUMERATION_MEMBER(VoiceID, AlbertSick, 5);
+ENUMERATION_MEMBER(VoiceID, Captain, 6);
+ENUMERATION_MEMBER(VoiceID, Carpenter2, 7);
+ENUMERATION_MEMBER(VoiceID, Dig, 8);
+ENUMERATION_MEMBER(VoiceID, Fairy, 9);
+ENUMERATION_MEMBER(VoiceID, Fisherman, 10);
+ENUMERATION_MEMBER(VoiceID, Garry, 11);
+ENUMERATION_MEMBER(VoiceID, GoddessNature, 12);
+ENUMERATION_MEMBER(VoiceID, Gunter, 13);
+ENUMERATION_MEMBER(VoiceID, Hans, 14);
+ENUMERATION_MEMBER(VoiceID, Heffry, 15);
+ENUMERATION_MEMBER(VoiceID, HerbertHeadGuards, 16);
+ENUMERATION_MEMBER(VoiceID, JackWorkshopForeman, 17);
+ENUMERATION_MEMBER(VoiceID, Januarius, 18);
+ENUMERATION_MEMBER(VoiceID, Jeffry, 19);
+ENUMERATION_MEMBER(VoiceID, Jully, 20);
+ENUMERATION_MEMBER(VoiceID, Linda, 22);
+ENUMERATION_MEMBER(VoiceID, Mirror, 23);
+ENUMERATION_MEMBER(VoiceID, OldGod, 24);
+ENUMERATION_MEMBER(VoiceID, Refugee2, 25);
+ENUMERATION_MEMBER(VoiceID, Scout1, 27);
+ENUMERATION_MEMBER(VoiceID, Soldier1, 28);
+ENUMERATION_MEMBER(VoiceID, Soldier2, 29);
+ENUMERATION_MEMBER(VoiceID, Sven, 30);
+ENUMERATION_MEMBER(VoiceID, VillageGuard, 31);
+ENUMERATION_MEMBER(VoiceID, VillageGuard2, 32);
+ENUMERATION_MEMBER(VoiceID, Wife, 33);
+ENUMERATION_MEMBER(VoiceID, Woodcarver, 34);
+ENUMERATION_MEMBER(VoiceID, Bishop, 35);
+ENUMERATION_MEMBER(VoiceID, Agatha, 36);
+ENUMERATION_MEMBER(VoiceID, Carpenter1, 37);
+ENUMERATION_MEMBER(VoiceID, Homobonus, 38);
+ENUMERATION_MEMBER(VoiceID, LootersLeader, 39);
+ENUMERATION_MEMBER(VoiceID, MercLeader, 40);
+ENUMERATION_MEMBER(VoiceID, NobelKnight, 41);
+ENUMERATION_MEMBER(VoiceID, Refugee1, 42);
+ENUMERATION_MEMBER(VoiceID, Scout2, 43);
+ENUMERATION_MEMBER(VoiceID, Trademaster, 44);
+ENUMERATION_MEMBER(VoiceID, RoyalMailBox, 45);
+
+}  // namespace MirelightTechnology
