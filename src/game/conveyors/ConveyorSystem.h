@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/gameflow/ICustomUpdatable.h"
+
+namespace hollowmere {
+
+class WorldZoneData;
+
+class ConveyorSystem : public Object, public ICustomUpdatable {
+public:
+    Ref<WorldZoneData> ConveyorWorldZone() const;
+    void CustomUpdate(float deltaTime) override;
+};
+
+}  // namespace hollowmere

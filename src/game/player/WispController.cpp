@@ -1,0 +1,9 @@
+#include "game/player/WispController.h"
+
+#include "engine/reflect/Reflect.h"
+
+namespace hollowmere {
+
+REFLECT(WispController, Behaviour) { FIELD(id); }
+
+}  // namespace hollowmere

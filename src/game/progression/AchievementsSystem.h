@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace hollowmere {
+
+class AchievementsSystem : public Object {
+public:
+    void Unlock(std::string achievementId);
+};
+
+}  // namespace hollowmere

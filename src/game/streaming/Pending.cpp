@@ -1,0 +1,7 @@
+#include "game/streaming/EditorOnlyComponentStripper.h"
+
+namespace hollowmere {
+
+void EditorOnlyComponentStripper::StripCreated(const Ref<SceneObject>&) { PENDING(); }
+
+}  // namespace hollowmere

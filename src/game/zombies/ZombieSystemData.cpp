@@ -1,0 +1,9 @@
+#include "game/zombies/ZombieSystemData.h"
+
+#include "engine/reflect/Reflect.h"
+
+namespace hollowmere {
+
+REFLECT(ZombieSystemData, Object) { FIELD(zombieOnSceneWgoIds); }
+
+}  // namespace hollowmere

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/foundation/SGuid.h"
+
+namespace hollowmere {
+
+class ZombieWgoData;
+
+// The saved registry of all zombies.
+class ZombieSystemData : public Object {
+public:
+    List<SGuid> zombieOnSceneWgoIds;
+
+    Ref<ZombieWgoData> GetZombie(const SGuid& uniqueId) const;
+};
+
+}  // namespace hollowmere
