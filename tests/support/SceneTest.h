@@ -14,14 +14,15 @@ namespace engine {
 // For tests that need scene objects and frames, but no window, input or drawing. An error that is logged without
 // `log.ExpectError` fails the test.
 class SceneTest : public testing::Test {
+public:
+    // The root of a template given as YAML, and a live copy of one.
+    static Ref<SceneObject> ParseTemplate(std::string_view yaml);
+    static Ref<SceneObject> Spawn(std::string_view yaml, const Ref<Transform>& parent = {});
+
 protected:
     static constexpr float FRAME_SECONDS = 1.0f / 60;
 
     void TearDown() override;
-
-    // The root of a template given as YAML, and a live copy of one.
-    static Ref<SceneObject> ParseTemplate(std::string_view yaml);
-    static Ref<SceneObject> Spawn(std::string_view yaml, const Ref<Transform>& parent = {});
 
     // The object at a path below `root`, or one of its components. Throws if there is none.
     template <class T = SceneObject>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "game/Prelude.h"
 #include "game/gameflow/GameSettingsModes.h"
 
 // A short taste of recorded speech or of mumbling, for the settings window.

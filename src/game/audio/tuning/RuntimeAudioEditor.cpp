@@ -2,7 +2,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Window.h"
+#include "engine/platform/Screen.h"
 #include "engine/reflect/Json.h"
 #include "engine/ui/DevGui.h"
 
@@ -110,7 +110,7 @@ void RuntimeAudioEditor::OnCreate() {
     config = AudioConfig::Instance();
     originalConfig = config->CreateConfigData();
     preview = GetSceneObject()->AddComponent<AudioPreview>();
-    const Vector2 corner = (Vector2(Window::Width(), Window::Height()) - WINDOW_SIZE) / 2;
+    const Vector2 corner = (Vector2(Screen::Width(), Screen::Height()) - WINDOW_SIZE) / 2;
     windowRect = {corner.x, corner.y, WINDOW_SIZE.x, WINDOW_SIZE.y};
     RefreshConfigList();
     DevGui::OnGui().Add(this, &RuntimeAudioEditor::OnGui);
