@@ -7,6 +7,8 @@ namespace hollowmere {
 // The player's saved record.
 class PlayerData : public Object {
 public:
+    Event<> OnGameResChanged;
+
     float GetRes(std::string_view type, float defaultValue = 0) const;
     // Throws KeyNotFoundException for a name that has no system.
     Ref<GameResSystemBase> GetResSystem(std::string_view type) const;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "game/Prelude.h"
+
+namespace hollowmere {
+
+// The clock of the running game, and the light and ambience that follow it.
+class EnvironmentEngine : public Behaviour {
+public:
+    static constexpr int SECONDS_PER_MINUTE = 60;
+
+    // The time of day, and whether it is only being shown.
+    static inline Event<float, bool> OnTimeOfDayChangedEvent;
+
+    static Ref<EnvironmentEngine> Instance();
+
+    void PushOverrodeAmbientSound(const Ref<Object>& requester, std::string soundId, bool crossfade);
+    void ClearOverrodeAmbientSound(const Ref<Object>& requester, bool crossfade);
+
+    float gameplayDayInMinutes = 5;
+    float timeOfDay = 0;
+};
+
+}  // namespace hollowmere
