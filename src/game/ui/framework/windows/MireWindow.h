@@ -1,0 +1,108 @@
+#pragma once
+
+#include <utility>
+
+#include "game/ui/framework/windows/MireWidget.h"
+
+namespace engine {
+class Canvas;
+}  // namespace engine
+
+namespace MirelightTechnology {
+
+class GameKey;
+class GamepadNavigationController;
+class MireButton;
+class MireButtonTipsStr;
+class MireWindowInputController;
+
+// A handler answers whether it consumed the key.
+using GameKeyDelegates = OrderedMap<GameKey, Callback<bool()>>;
+
+// All that a window does without knowing its record. Its object needs a canvas and a navigation controller.
+class MireWindowBase : public MireWidgetBase {
+public:
+    // Leaves the window hidden.
+    void Init() override;
+
+    virtual void Close();
+    virtual void CloseWithoutCallback();
+    virtual void ShowWindow();
+    virtual void HideWindow();
+
+    bool IsShown() const { return isShown; }
+    bool IsTop() const;
+    bool IsShownAndTop() const { return isShown && IsTop(); }
+    bool IsModalWindow() const { return isModalWindow; }
+    Ref<GamepadNavigationController> GetGamepadNavigationController();
+    Ref<Canvas> GetCanvas() const { return canvas; }
+
+    virtual bool OnPressedBack();
+    virtual void UpdateGamepadDependentStuff();
+    virtual void PrintTips();
+    virtual void PrintTips(Ref<GamepadNavigationItem> item);
+
+protected:
+    void OnFrame() override;
+    void OnDestroy() override;
+
+    virtual void InitCloseButton(Ref<MireButton> button);
+    virtual void SubscribePermanentEvents();
+    virtual void OnFocusedItemChanged(Ref<GamepadNavigationItem> item);
+    virtual void OnBecameVisibleInStack();
+    virtual void OnBecameHiddenInStack();
+    virtual GameKeyDelegates GetGameKeyDelegates();
+    // Where the focus goes when a pad takes over; none is the first item.
+    virtual Ref<GamepadNavigationItem> GetFocusedNavigationItem() { return {}; }
+
+    void ChangeTipsState(bool active);
+
+    bool isModalWindow = true;
+    Weak<MireButton> closeButton;
+    std::string openSoundId;
+    std::string closeSoundId;
+    Weak<MireButtonTipsStr> mireButtonTips;
+    Ref<MireWindowInputController> mireWindowInputController;
+    Weak<Canvas> canvas;
+    bool isShown = false;
+
+private:
+    REFLECTED(MireWindowBase);
+
+    // Hands over the close callback of this opening, bound to the record, and forgets it.
+    virtual Callback<> TakeCloseCallback() = 0;
+
+    void InitInputController();
+    void InitButtonTipsStr();
+    void InitCanvas();
+    void HandleInputChanged();
+    void HandleWindowBecameVisible(Ref<MireWidgetBase> window);
+    void HandleWindowBecameHidden(Ref<MireWidgetBase> window);
+
+    Weak<GamepadNavigationController> gamepadNavigationController;
+};
+
+// A window over a record of type T. One that overrides `Open` says `using MireWindow::Open;` to keep both forms.
+template <class T>
+class MireWindow : public MireWidget<T, MireWindowBase> {
+public:
+    // The window is shown before it gets the record, so its first tips are printed without one.
+    virtual void Open(Ref<T> record) {
+        this->ShowWindow();
+        this->Draw(record);
+    }
+    void Open(Ref<T> record, Callback<void(Ref<T>)> onClosed) {
+        Open(record);
+        OnClosed = std::move(onClosed);
+    }
+
+protected:
+    Callback<void(Ref<T>)> OnClosed;
+
+private:
+    Callback<> TakeCloseCallback() final {
+        return {Unowned, [onClosed = std::exchange(OnClosed, {}), record = this->data] { onClosed(record); }};
+    }
+};
+
+}  // namespace MirelightTechnology

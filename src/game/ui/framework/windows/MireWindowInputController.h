@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
+#include "game/ui/framework/input/GameKey.h"
+#include "game/ui/framework/windows/MireWindow.h"
+
+namespace MirelightTechnology {
+
+// Runs one window's key table while that window is on top, and switches its focus navigation with it.
+class MireWindowInputController : public Object {
+public:
+    void Construct(Ref<GamepadNavigationController> navigation, GameKeyDelegates windowKeys,
+                   Callback<Ref<GamepadNavigationItem>()> getFocused = {});
+
+    const std::optional<NavigationItems>& CustomNavigationItems() const { return customNavigationItems; }
+    void SetCustomNavigationItems(std::optional<NavigationItems> items) { customNavigationItems = std::move(items); }
+
+    void Enable(bool restoreFocused);
+    void Disable(bool rememberFocused);
+    void UpdateGamepadDependentStuff();
+    void Update();
+
+private:
+    void AddNavigationKey(GameKey key, GUIDirection direction);
+    bool SelectFocusedItem();
+    bool Navigate(GUIDirection direction, GameKey key);
+
+    Weak<GamepadNavigationController> gamepadNavigationController;
+    std::optional<NavigationItems> customNavigationItems;
+    GameKeyDelegates gameKeyDelegates;
+    bool isActive = false;
+    int rememberedGroup = 0;
+    Callback<Ref<GamepadNavigationItem>()> getFocusedAction;
+};
+
+}  // namespace MirelightTechnology

@@ -1,0 +1,8 @@
+#pragma once
+
+
+namespace hollowmere {
+
+enum class UIWindowSizeType { Big, Small };
+
+}  // namespace hollowmere
