@@ -17,7 +17,8 @@ class MireScrollableElement : public UIBehaviour {
 public:
     using Action = Callback<void(Ref<MireScrollableElement>)>;
 
-    void Init(const Ref<RectTransform>& listViewport, Action onVisible, Action onInvisible, Callback<bool()> isAlwaysVisible);
+    void Init(const Ref<RectTransform>& listViewport, Action onVisible, Action onInvisible,
+              Callback<bool()> isAlwaysVisible);
 
     void SetElement(const Ref<MireWidgetBase>& newWidget);
     void UnsetElement() { widget = nullptr; }

@@ -38,7 +38,8 @@ private:
 // Takes the wheel over from the scroll view of its object, and turns each notch into a glide.
 class SmoothMouseWheelScroll : public Behaviour, public IScrollHandler, public IBeginDragHandler {
 public:
-    static Ref<SmoothMouseWheelScroll> Ensure(const Ref<ScrollRect>& target, std::optional<float> wheelSensitivity = {});
+    static Ref<SmoothMouseWheelScroll> Ensure(const Ref<ScrollRect>& target,
+                                              std::optional<float> wheelSensitivity = {});
     // One notch moves one item.
     static Ref<SmoothMouseWheelScroll> EnsureForItem(const Ref<ScrollRect>& target, float itemSize);
     static Ref<SmoothMouseWheelScroll> EnsureForItem(const Ref<ScrollRect>& target, const Ref<Component>& item,

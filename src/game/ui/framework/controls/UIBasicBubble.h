@@ -15,7 +15,17 @@ namespace hollowmere {
 // The corner of a bubble that touches its point.
 enum class BubbleCornerDirection { LeftUp, LeftDown, RightUp, RightDown, BottomCenter, TopCenter };
 
-enum class ForceCornerPosition { Auto, Right, Left, BottomCenter, BottomRight, BottomLeft, TopCenter, TopRight, TopLeft };
+enum class ForceCornerPosition {
+    Auto,
+    Right,
+    Left,
+    BottomCenter,
+    BottomRight,
+    BottomLeft,
+    TopCenter,
+    TopRight,
+    TopLeft
+};
 
 class UIBubbleCorner : public Behaviour {
 public:
@@ -28,7 +38,8 @@ public:
 // A bubble that points at a place on the screen with whichever corner keeps it in view.
 class UIBasicBubble : public UIBehaviour {
 public:
-    virtual void UpdatePositionAndCorner(Vector3 screenPos, ForceCornerPosition forceCornerPosition = ForceCornerPosition::Auto);
+    virtual void UpdatePositionAndCorner(Vector3 screenPos,
+                                         ForceCornerPosition forceCornerPosition = ForceCornerPosition::Auto);
     // The offset is added when the bubble hangs below the point.
     virtual void UpdatePositionAndCorner(Vector3 screenPos, Vector3 offsetForDownPosition);
     void ApplyCornerIndex(Vector3 screenPos, Vector3 offset, BubbleCornerDirection corner);

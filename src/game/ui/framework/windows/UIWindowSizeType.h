@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace hollowmere {
 
 enum class UIWindowSizeType { Big, Small };
