@@ -13,8 +13,7 @@ public:
     float Get() override;
 
 private:
-    void Publish(float quality) const;
-    void PublishZoneQuality();
+    float CurrentQuality() const;
 
     std::string worldZoneId;
 };
