@@ -36,7 +36,7 @@ Ref<Record> FirstOf(const Ref<SharedList<Ref<Record>>>& list) {
 
 void RemoveAndAnnounce(const Ref<GameSceneData>& scene, const Ref<WgoData>& wgoData, bool clearCraftComponent) {
     scene->RemoveWgoData(wgoData, clearCraftComponent);
-    GlobalEventsSystem::FireTrigger(GlobalEventType::RemoveWgoDataFromScene, wgoData->id);
+    GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::RemoveWgoDataFromScene, wgoData->id);
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ REFLECT(WorldZoneData, DefinitionLink) {
 
 namespace {
 
+using ForceSetNavigationHoleType = WGODef::ForceSetNavigationHoleType;
+
 constexpr float NAVIGATION_GRAPH_HEIGHT = 1;
 
 bool IsStorage(const Ref<WgoData>& wgoData) {
@@ -52,7 +54,7 @@ bool IsStorage(const Ref<WgoData>& wgoData) {
 
 bool IsTownPalette(const Ref<WgoData>& wgoData) {
     const Ref<WGODef> definition = wgoData->Definition();
-    return definition && definition->interactionType == InteractionType::TownPalette;
+    return definition && definition->interactionType == WGODef::InteractionType::TownPalette;
 }
 
 ForceSetNavigationHoleType HoleTypeOf(const Ref<WgoData>& wgoData) {

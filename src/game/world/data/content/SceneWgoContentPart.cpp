@@ -2,8 +2,6 @@
 
 #include "engine/core/text/Encoding.h"
 #include "engine/reflect/Reflect.h"
-#include "game/world/data/WgoData.h"
-#include "game/world/data/WsoData.h"
 #include "game/world/data/content/ConditionalLoadContentPart.h"
 #include "game/world/data/content/SceneWaypointContent.h"
 #include "game/world/data/zones/WorldZone.h"
@@ -11,11 +9,6 @@
 #include "game/zombies/TemporaryEventDates.h"
 
 namespace hollowmere {
-
-REFLECT(AuthoredZone) {
-    FIELD(id).ShortForm();
-    FIELD(prebuilt);
-}
 
 REFLECT(SceneWgoContentPart, Behaviour) {
     FIELD(autoLoadContent);
@@ -43,19 +36,15 @@ SGuid UniqueIdFromText(std::string_view text) {
 
 // An id that the author left out follows from the scope, the definition, the tag and the rank among records alike. It
 // is the same in every game, and outlives moving the record or adding records of other kinds.
-template <class Record>
-List<SGuid> BakeUniqueIds(const List<Ref<Record>>& records, const std::string& scope) {
-    List<SGuid> uniqueIds;
+template <class Authored>
+List<SGuid> BakeUniqueIds(List<Authored>& records, const std::string& scope) {
     OrderedMap<std::string, int> countByKind;
-    for (const Ref<Record>& record : records.Items()) {
-        if (!record) continue;
-        if (record->UniqueId().IsEmpty()) {
-            const std::string kind = scope + "/" + record->id + "/" + record->CustomTag() + "/";
-            record->SetUniqueId(UniqueIdFromText(kind + std::to_string(countByKind.GetOrAdd(kind)++)));
-        }
-        uniqueIds.Add(record->UniqueId());
+    for (Authored& record : records.Items()) {
+        if (!record.uniqueId.IsEmpty()) continue;
+        const std::string kind = scope + "/" + record.id + "/" + record.customTag + "/";
+        record.uniqueId = UniqueIdFromText(kind + std::to_string(countByKind.GetOrAdd(kind)++));
     }
-    return uniqueIds;
+    return records.Map([](const Authored& record) { return record.uniqueId; });
 }
 
 }  // namespace
@@ -77,12 +66,12 @@ std::string SceneWgoContentPart::WorldId() const {
 
 const List<Ref<WgoData>>& SceneWgoContentPart::Wgos() {
     Bake();
-    return wgos;
+    return wgoTemplates;
 }
 
 const List<Ref<WsoData>>& SceneWgoContentPart::Wsos() {
     Bake();
-    return wsos;
+    return wsoTemplates;
 }
 
 const List<SGuid>& SceneWgoContentPart::WgoUniqueIds() {
@@ -106,6 +95,8 @@ void SceneWgoContentPart::Bake() {
     const std::string name = GetSceneObject()->Name();
     wgoUniqueIds = BakeUniqueIds(wgos, name + "/wgos");
     wsoUniqueIds = BakeUniqueIds(wsos, name + "/wsos");
+    wgoTemplates = wgos.Map(std::mem_fn(&AuthoredWgo::MakeTemplate));
+    wsoTemplates = wsos.Map(std::mem_fn(&AuthoredWso::MakeTemplate));
     for (const AuthoredZone& zone : zones) BakeZone(zone);
 }
 
@@ -116,10 +107,10 @@ void SceneWgoContentPart::BakeZone(const AuthoredZone& zone) {
     const Ref<WorldZoneBakedData> baked = New<WorldZoneBakedData>();
     baked->SetFrom(zoneTemplate);
     baked->contentPartName = WorldZoneBakedData::ResolveContentPartName(GetTransform());
-    for (const Ref<WgoData>& wgoData : wgos.Items()) {
-        if (!wgoData || !zone.prebuilt.Contains(wgoData->CustomTag())) continue;
+    for (const AuthoredWgo& wgo : wgos.Items()) {
+        if (!zone.prebuilt.Contains(wgo.customTag)) continue;
         const Ref<WorldZonePrebuiltWgoParams> prebuilt = New<WorldZonePrebuiltWgoParams>();
-        prebuilt->wgoUniqueId = wgoData->UniqueId();
+        prebuilt->wgoUniqueId = wgo.uniqueId;
         prebuilt->execExpressionAfterBuilding = true;
         baked->prebuiltWgoParams.Add(prebuilt);
     }

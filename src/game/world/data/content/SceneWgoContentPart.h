@@ -1,20 +1,12 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
-#include "game/foundation/SGuid.h"
+#include "game/world/data/content/AuthoredRecords.h"
 
 namespace hollowmere {
 
 class ConditionalLoadContentPart;
-class WgoData;
 class WorldZoneBakedData;
-class WsoData;
-
-// A zone of a content part, to be baked from the template of that id.
-struct AuthoredZone {
-    std::string id;
-    List<std::string> prebuilt;  // the tags of objects whose after-building rules run when the zone is added
-};
 
 // One authored piece of a scene: the objects, structures and zones that it brings into a world. See docs/world.md.
 class SceneWgoContentPart : public Behaviour {
@@ -49,13 +41,16 @@ private:
     Ref<ConditionalLoadContentPart> conditionalLoad;
     bool explicitSetWorldId = false;
     std::string explicitWorldId;
-    List<Ref<WgoData>> wgos;
+    List<AuthoredWgo> wgos;
+    List<AuthoredWso> wsos;
+    List<AuthoredZone> zones;
+    List<Ref<WorldZoneBakedData>> worldZones;  // any that were baked by hand, then those of `zones`
+
+    bool isBaked = false;
+    List<Ref<WgoData>> wgoTemplates;
+    List<Ref<WsoData>> wsoTemplates;
     List<SGuid> wgoUniqueIds;
     List<SGuid> wsoUniqueIds;
-    List<Ref<WsoData>> wsos;
-    List<Ref<WorldZoneBakedData>> worldZones;
-    List<AuthoredZone> zones;
-    bool isBaked = false;
 };
 
 // Marks the root of a content object, which also carries the part.

@@ -34,8 +34,9 @@ bool WorldZoneElevationAreaBakedData::TryGetHighest(const List<WorldZoneElevatio
 
 WorldZoneNavigationHoleBakedData WorldZoneNavigationHoleBakedData::FromBoxCollider(const Ref<BoxCollider>& collider) {
     const Ref<Transform> transform = collider->GetTransform();
-    const Vector3 scaled = Vector3::Scale(collider->Size(), transform->LossyScale());
-    return {transform->TransformPoint(collider->Center()), scaled.Abs(), transform->Rotation()};
+    const Vector3 scaled = Vector3::Scale(collider->Size(), transform->WorldScale());
+    const Vector3 size{std::abs(scaled.x), std::abs(scaled.y), std::abs(scaled.z)};
+    return {transform->TransformPoint(collider->Center()), size, transform->Rotation()};
 }
 
 }  // namespace hollowmere
