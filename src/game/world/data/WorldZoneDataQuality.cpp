@@ -4,9 +4,9 @@
 #include "game/player/PlayerData.h"
 #include "game/progression/AchievementsSystem.h"
 #include "game/saves/GameSave.h"
-#include "game/ui/framework/GUIElements.h"
 #include "game/ui/framework/TextStyle.h"
-#include "game/ui/framework/UIExtensions.h"
+#include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/hud/WorldZoneWidget.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
@@ -89,7 +89,7 @@ void WorldZoneData::SetAdditionalQuality(int value) {
         additionalQuality = value;
         const Ref<WorldZoneData> playerZone = MainGame::GetPlayerData()->CurrentWorldZoneData();
         if (playerZone && playerZone->id == id)
-            GUIElements::Instance()->worldZoneWidget->Draw(New<WorldZoneWidgetData>());
+            GUIElements::Instance()->GetWorldZoneWidget()->Draw(New<WorldZoneWidgetData>());
     }
     TryCallOnMaxQualityChangedExpressions();
 }
