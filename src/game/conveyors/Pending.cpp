@@ -1,5 +1,6 @@
 #include "game/conveyors/ConveyorPickupOrder.h"
 #include "game/conveyors/ConveyorSystem.h"
+#include "game/conveyors/ConveyorWgoData.h"
 
 namespace hollowmere {
 
@@ -14,5 +15,7 @@ Ref<WorldZoneData> ConveyorSystem::ConveyorWorldZone() const {
 }
 
 void ConveyorSystem::CustomUpdate(float) { PENDING(); }
+
+void ConveyorWgoData::Construct(ConveyorElementType, std::string, Vector3, std::string) { PENDING(); }
 
 }  // namespace hollowmere

@@ -1,3 +1,5 @@
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/GardenBedNavigation.h"
 #include "game/crafting/Orders.h"
 
 namespace hollowmere {
@@ -36,5 +38,23 @@ bool GatherOrder::CanBeTakenBy(const Ref<ZombieWgoData>&) const {
     PENDING();
     return {};
 }
+
+bool CraftComponent::IsStarted() const {
+    PENDING();
+    return {};
+}
+
+void CraftComponent::AddCraftNoStart(Ref<CraftElementBase>) { PENDING(); }
+
+bool GardenBedNavigation::IsGardenPlot(const Ref<WgoData>&) {
+    PENDING();
+    return {};
+}
+
+void GardenBedNavigation::TryRebuild(const Ref<WgoData>&) { PENDING(); }
+
+void GardenBedNavigation::RefreshAround(const Ref<WgoData>&, const Ref<WgoData>&) { PENDING(); }
+
+void GardenBedNavigation::UnlinkApproachPoints(const Ref<WgoData>&) { PENDING(); }
 
 }  // namespace hollowmere

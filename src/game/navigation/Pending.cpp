@@ -1,7 +1,44 @@
 #include "game/navigation/GDPoint.h"
+#include "game/navigation/GDPointData.h"
+#include "game/navigation/GdPointsData.h"
+#include "game/navigation/GlobalNavigationManager.h"
 
 namespace hollowmere {
 
 void GDPoint::Init(const Ref<GDPointData>&) { PENDING(); }
+
+void GDPointData::Construct(const Ref<GDPoint>&, std::string, Vector3, bool) { PENDING(); }
+
+void GdPointsData::PrepareForGame(const List<Ref<GameSceneConfig>>&) { PENDING(); }
+
+void GdPointsData::AddScenePoint(Ref<GDPointData>) { PENDING(); }
+
+Ref<GDPointData> GdPointsData::GetGDPointDataByView(const Ref<GDPoint>&) const {
+    PENDING();
+    return {};
+}
+
+Ref<GlobalNavigationManager> GlobalNavigationManager::Instance() {
+    PENDING();
+    return {};
+}
+
+void GlobalNavigationManager::InitRecastGraph(Graph, Vector3, Vector2, bool, float,
+                                              const List<WorldZoneNavigationHoleBakedData>&) {
+    PENDING();
+}
+
+void GlobalNavigationManager::AddCutUnit(SGuid, Graph, Rect, float) { PENDING(); }
+
+void GlobalNavigationManager::AddCutUnit(SGuid, Graph, Vector3, const Ref<WgoPartBakedData::PlannerMeshData>&) {
+    PENDING();
+}
+
+void GlobalNavigationManager::AddGraphSceneUpdateUnit(SGuid, Graph, Vector3,
+                                                      const Ref<WgoPartBakedData::GraphUpdateSceneBoxData>&) {
+    PENDING();
+}
+
+void GlobalNavigationManager::RemoveCutUnit(SGuid) { PENDING(); }
 
 }  // namespace hollowmere

@@ -4,6 +4,8 @@
 
 namespace hollowmere {
 
+class WorldZoneData;
+
 // The player's saved record.
 class PlayerData : public Object {
 public:
@@ -12,6 +14,10 @@ public:
     float GetRes(std::string_view type, float defaultValue = 0) const;
     // Throws KeyNotFoundException for a name that has no system.
     Ref<GameResSystemBase> GetResSystem(std::string_view type) const;
+
+    Vector3 Position() const;
+    Ref<WorldZoneData> CurrentWorldZoneData() const;
+    void SetResWithoutSystemsCheck(std::string_view type, float value);
 
 private:
     REFLECTED(PlayerData);

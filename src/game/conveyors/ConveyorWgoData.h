@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/conveyors/ConveyorElementType.h"
+#include "game/world/data/WgoData.h"
+
+namespace hollowmere {
+
+// The record of one element of a conveyor line.
+class ConveyorWgoData : public WgoData {
+public:
+    void Construct(ConveyorElementType elementType, std::string definitionId, Vector3 position, std::string worldId);
+};
+
+}  // namespace hollowmere

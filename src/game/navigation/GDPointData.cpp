@@ -1,0 +1,13 @@
+#include "game/navigation/GDPointData.h"
+
+#include "engine/reflect/Reflect.h"
+
+namespace hollowmere {
+
+REFLECT(GDPointData, Object) {
+    FIELD(id);
+    FIELD(position);
+    FIELD(enabled);
+}
+
+}  // namespace hollowmere

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/reflect/Reflected.h"
+#include "game/Prelude.h"
+
+namespace hollowmere {
+
+class GDPoint;
+
+// The saved state of a named navigation point.
+class GDPointData : public Object {
+public:
+    void Construct(const Ref<GDPoint>& point, std::string gameSceneDataId, Vector3 offset, bool isWaypoint);
+
+    const std::string& Id() const { return id; }
+    Vector3 Position() const { return position; }
+    bool Enabled() const { return enabled; }
+
+private:
+    REFLECTED(GDPointData);
+
+    std::string id;
+    Vector3 position;
+    bool enabled = true;
+};
+
+}  // namespace hollowmere

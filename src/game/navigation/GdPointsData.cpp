@@ -1,0 +1,9 @@
+#include "game/navigation/GdPointsData.h"
+
+#include "engine/reflect/Reflect.h"
+
+namespace hollowmere {
+
+REFLECT(GdPointsData, Object) {}
+
+}  // namespace hollowmere

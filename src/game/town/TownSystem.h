@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/reflect/Reflected.h"
+#include "game/Prelude.h"
+
+namespace hollowmere {
+
+// The saved state of the town.
+class TownSystem : public Object {
+public:
+    int Quality() const { return quality; }
+    void SetQuality(int value);
+
+private:
+    REFLECTED(TownSystem);
+
+    int quality = 0;
+};
+
+}  // namespace hollowmere

@@ -1,0 +1,27 @@
+#include "game/world/objects/Wgo.h"
+#include "game/world/objects/WgoPartBakedData.h"
+
+namespace hollowmere {
+
+bool WgoPartBakedData::TryGetPlannerMeshData(int, Ref<PlannerMeshData>&) {
+    PENDING();
+    return {};
+}
+
+bool WgoPartBakedData::TryGetGraphUpdateSceneBoxData(int, Ref<GraphUpdateSceneBoxData>&) {
+    PENDING();
+    return {};
+}
+
+Ref<WgoPart> Wgo::MainWgoPart() const {
+    PENDING();
+    return {};
+}
+
+void Wgo::SetWorldZoneWidgets(const Ref<WorldZoneData>&) { PENDING(); }
+
+void Wgo::HideWorldZoneWidgets() { PENDING(); }
+
+void Wgo::DrawWidgets() { PENDING(); }
+
+}  // namespace hollowmere
