@@ -1,14 +1,10 @@
 #pragma once
 
+#include "game/definitions/ItemType.h"
 #include "game/foundation/Direction.h"
 #include "game/foundation/SGuid.h"
 
 namespace hollowmere {
-
-enum class ItemSize;
-
-// The kind of fighter that docks at a point.
-enum class DockPointTag { None, Archer, Pikeman };
 
 // A standing spot beside a world object, and who has taken it.
 class DockPointData : public Object {

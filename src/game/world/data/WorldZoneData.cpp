@@ -49,7 +49,7 @@ constexpr float NAVIGATION_GRAPH_HEIGHT = 1;
 
 bool IsStorage(const Ref<WgoData>& wgoData) {
     const Ref<WGODef> definition = wgoData->Definition();
-    return definition && definition->openInMultiInventory;
+    return definition && definition->OpenInMultiInventory();
 }
 
 bool IsTownPalette(const Ref<WgoData>& wgoData) {

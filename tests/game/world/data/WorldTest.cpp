@@ -244,7 +244,7 @@ TEST_F(WorldTest, AZoneViewAgreesWithItsRecordAndFollowsIt) {
     EXPECT_FALSE(view->TryGetBuildElevationY(108, 8, height));
 
     Plot()->SetIsActive(false);
-    EXPECT_FALSE(view->GetSceneObject()->IsActive());
+    EXPECT_FALSE(view->GetSceneObject()->IsActiveSelf());
 }
 
 TEST_F(WorldTest, QueuedDropsAreLaidOutWhenTheSceneStarts) {
