@@ -186,6 +186,7 @@ public:
 private:
     REFLECTED(GameBalance);
 
+    bool CheckRows(const Document& lists, ReadContext& context);
     // Run once, when the rows have been read.
     void Prepare();
     void CreateTownBuildingCrafts();

@@ -5,6 +5,8 @@
 
 namespace hollowmere {
 
+enum class TimeOfDayType { Day = 0, Night = 1 };
+
 // The clock of the running game, and the light and ambience that follow it.
 class EnvironmentEngine : public Behaviour {
 public:
@@ -14,6 +16,8 @@ public:
     static inline Event<float, bool> OnTimeOfDayChangedEvent;
 
     static Ref<EnvironmentEngine> Instance();
+
+    TimeOfDayType GetTimeOfDayType() const;
 
     void PushOverrodeAmbientSound(const Ref<Object>& requester, std::string soundId, bool crossfade);
     void ClearOverrodeAmbientSound(const Ref<Object>& requester, bool crossfade);

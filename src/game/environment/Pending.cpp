@@ -7,6 +7,11 @@ Ref<EnvironmentEngine> EnvironmentEngine::Instance() {
     return {};
 }
 
+TimeOfDayType EnvironmentEngine::GetTimeOfDayType() const {
+    PENDING();
+    return {};
+}
+
 void EnvironmentEngine::PushOverrodeAmbientSound(const Ref<Object>&, std::string, bool) { PENDING(); }
 
 void EnvironmentEngine::ClearOverrodeAmbientSound(const Ref<Object>&, bool) { PENDING(); }

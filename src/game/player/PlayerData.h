@@ -12,6 +12,10 @@ public:
     Event<> OnGameResChanged;
 
     float GetRes(std::string_view type, float defaultValue = 0) const;
+    bool IsEnoughRes(const GameRes& cost) const;
+    void AddRes(const GameRes& amounts);
+    void SetRes(const GameRes& amounts);
+    void AddResWithoutGlobalChangeEvent(const GameRes& amounts);
     // Throws KeyNotFoundException for a name that has no system.
     Ref<GameResSystemBase> GetResSystem(std::string_view type) const;
 

@@ -1,10 +1,50 @@
 #include "game/progression/AchievementsSystem.h"
 #include "game/progression/GlobalEventsSystem.h"
 
+#include "game/progression/KnowledgeSystem.h"
+#include "game/progression/PerkSystemData.h"
+#include "game/progression/TalentSystemData.h"
+
 namespace hollowmere {
 
 void AchievementsSystem::Unlock(std::string) { PENDING(); }
 
 void GlobalEventsSystem::FireTrigger(Event::Type, std::string) { PENDING(); }
+
+bool KnowledgeSystem::IsTechUnlocked(std::string_view) const {
+    PENDING();
+    return {};
+}
+
+bool KnowledgeSystem::IsTechHidden(std::string_view) const {
+    PENDING();
+    return {};
+}
+
+bool KnowledgeSystem::IsAlchemyFormulaKnown(const Ref<AlchemyFormulaDef>&) const {
+    PENDING();
+    return {};
+}
+
+void KnowledgeSystem::UnlockTech(std::string, bool) { PENDING(); }
+
+void KnowledgeSystem::UnlockCraft(std::string) { PENDING(); }
+
+void KnowledgeSystem::UnlockAlchemyFormula(std::string) { PENDING(); }
+
+void KnowledgeSystem::UnlockBuilding(std::string) { PENDING(); }
+
+void KnowledgeSystem::UnlockTownBuilding(std::string) { PENDING(); }
+
+void KnowledgeSystem::RemoveTech(std::string) { PENDING(); }
+
+void KnowledgeSystem::TryRevealInspirations() { PENDING(); }
+
+void PerkSystemData::AddPerk(std::string) { PENDING(); }
+
+Ref<TalentData> TalentSystemData::GetTalentBranch(std::string_view) const {
+    PENDING();
+    return {};
+}
 
 }  // namespace hollowmere

@@ -1,3 +1,4 @@
+#include "game/zombies/ZombieSkinHelper.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
 
@@ -42,5 +43,7 @@ bool ZombieWgoData::GardenerRefusesGatherOrders() const {
     PENDING();
     return {};
 }
+
+ZombieSkinHelper::Roll ZombieSkinHelper::RollZombie(std::string_view) { PENDING(); return {}; }
 
 }  // namespace hollowmere

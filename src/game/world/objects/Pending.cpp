@@ -1,3 +1,4 @@
+#include "game/world/objects/ConstructorPartReplacementService.h"
 #include "game/world/objects/Wgo.h"
 #include "game/world/objects/WgoPartBakedData.h"
 
@@ -23,5 +24,7 @@ void Wgo::SetWorldZoneWidgets(const Ref<WorldZoneData>&) { PENDING(); }
 void Wgo::HideWorldZoneWidgets() { PENDING(); }
 
 void Wgo::DrawWidgets() { PENDING(); }
+
+Ref<ConstructorPartReplacementConfig> ConstructorPartReplacementService::GetReplacementConfig(std::string_view) { PENDING(); return {}; }
 
 }  // namespace hollowmere

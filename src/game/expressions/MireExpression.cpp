@@ -1,0 +1,133 @@
+#include "game/expressions/MireExpression.h"
+
+#include "engine/reflect/DocumentReader.h"
+#include "engine/reflect/Reflect.h"
+#include "game/expressions/MireExpressionEvaluationScope.h"
+#include "game/items/Item.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldZoneData.h"
+
+namespace hollowmere {
+namespace {
+
+constexpr float SMALLEST_CHANCE = 0.01f;
+
+struct Rewrite {
+    Regex pattern;
+    std::string replacement;
+};
+
+// In the order they are applied: all assignments, then the plain readings that are left.
+List<Rewrite> MakeRewrites() {
+    using Row = std::pair<std::string, std::string>;
+    const Row holders[] = {{R"(\$)", "PPar"}, {"@", "WGOPar"}, {"%", "WorldPar"}, {"#", "WorkerPar"}};
+    const Row equatings[] = {
+        {R"(\+= *(.*))", "Add"}, {"-= *(.*)", "Dec"},    {R"(\*= *(.*))", "Multiply"},
+        {"/= *(.*)", "Divide"},  {"= *([^=].*)", "Set"},
+    };
+
+    List<Rewrite> rewrites;
+    for (const auto& [sigil, function] : holders) {
+        for (const auto& [equating, verb] : equatings) {
+            rewrites.Add({Regex(sigil + R"((\w*) *)" + equating), verb + function + R"(("$1", $2))"});
+        }
+    }
+    for (const auto& [sigil, function] : holders) rewrites.Add({Regex(sigil + R"((\w*))"), function + R"(("$1"))"});
+    return rewrites;
+}
+
+}  // namespace
+
+MireExpressionContext MireExpressionContext::From(const WgoData* wgoData) {
+    MireExpressionContext context;
+    context.wgoData = wgoData;
+    return context;
+}
+
+MireExpressionContext MireExpressionContext::From(const Item* item) {
+    MireExpressionContext context;
+    context.item = item;
+    return context;
+}
+
+MireExpressionContext MireExpressionContext::From(const WorldZoneData* worldZoneData) {
+    MireExpressionContext context;
+    context.worldZoneData = worldZoneData;
+    return context;
+}
+
+MireExpressionContext MireExpressionContext::From(const ICraftable* craftable) {
+    return From(dynamic_cast<const WgoData*>(craftable));
+}
+
+MireExpressionContext MireExpressionContext::WithAttackerAttacksMe(const Ref<ICombatEntity>& attacker) {
+    MireExpressionContext context;
+    context.combatEntityAttacksMe = attacker;
+    return context;
+}
+
+MireExpressionContext MireExpressionContext::ValueDelta(int change) {
+    MireExpressionContext context;
+    context.deltaValue = change;
+    return context;
+}
+
+void MireExpressionEvaluationScope::Begin(const MireExpressionContext& about, const Callback<>& callback) {
+    context = about;
+    customCallback = callback;
+}
+
+void MireExpressionEvaluationScope::End() { Begin({}, {}); }
+
+REFLECT(MireExpression, MireExpressionBase) { READ_WITH(ReadSource); }
+
+bool MireExpression::ReadSource(const Document& node, ReadContext&) {
+    if (node.IsMap()) node.Fail("a rule that holds ': ' must be written in quotes");
+    Prepare(node.AsText(), PureValueType::None);
+    return true;
+}
+
+bool MireExpression::HasExpressionSymptom(std::string_view text) const {
+    return MireExpressionBase::HasExpressionSymptom(text) || text.find_first_of("$@") != std::string_view::npos;
+}
+
+std::string MireExpression::ParseRegex(std::string text) const {
+    if (text.find_first_of("$@%#") == std::string::npos) return text;
+    static const List<Rewrite> REWRITES = MakeRewrites();
+    for (const Rewrite& rewrite : REWRITES.Items()) text = rewrite.pattern.Replace(text, rewrite.replacement);
+    return text;
+}
+
+int MireExpression::EvaluateInt(const MireExpressionContext& about) { return Math::ToInt(EvaluateFloat(about)); }
+
+std::string MireExpression::EvaluateWithAttackerAttacksMe(const Ref<ICombatEntity>& attacker) {
+    return Evaluate(MireExpressionContext::WithAttackerAttacksMe(attacker));
+}
+
+std::string MireExpression::EvaluateValueDelta(int change) {
+    return Evaluate(MireExpressionContext::ValueDelta(change));
+}
+
+bool MireExpression::EvaluateChance() {
+    const float chance = EvaluateFloat();
+    return chance >= SMALLEST_CHANCE && Random::Value() < chance;
+}
+
+REFLECT(ExpressionGameRes) {
+    FIELD(name);
+    FIELD(expression);
+    READ_WITH(ReadPair);
+}
+
+bool ExpressionGameRes::ReadPair(const Document& node, ReadContext& context) {
+    if (!node.IsMap() || node.Count() != 1) return false;
+    name = node.At(0).Key();
+    ReadInto(node.At(0), expression, context);
+    return true;
+}
+
+std::string ExpressionGameRes::ToString() const {
+    return Format("[ExpressionGameRes: {} {}]", name, expression->ToString());
+}
+
+}  // namespace hollowmere

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/foundation/MireSingleton.h"
+
+namespace hollowmere {
+
+class FightingLevel;
+
+enum class FightState { Disabled = 0, InPreFight = 1, ActiveFight = 2 };
+
+// Runs at most one fight at a time.
+class FightingGameController : public MireSingleton<FightingGameController> {
+public:
+    FightState CurrentFightState() const { return fightState; }
+    Ref<FightingLevel> CurrentLevel() const { return currentLevel; }
+
+private:
+    FightState fightState = FightState::Disabled;
+    Weak<FightingLevel> currentLevel;
+};
+
+}  // namespace hollowmere

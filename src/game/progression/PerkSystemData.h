@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace hollowmere {
+
+// The player's perks.
+class PerkSystemData : public Object {
+public:
+    void AddPerk(std::string perkId);
+};
+
+}  // namespace hollowmere

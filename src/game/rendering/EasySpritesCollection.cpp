@@ -1,0 +1,9 @@
+#include "game/rendering/EasySpritesCollection.h"
+
+#include "engine/reflect/Reflect.h"
+
+namespace hollowmere {
+
+REFLECT(EasySpritesCollection, Asset) {}
+
+}  // namespace hollowmere

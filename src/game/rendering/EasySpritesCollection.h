@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/foundation/MireSingletonSO.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace hollowmere {
+
+class EasySpritesCollection : public MireSingletonSO<EasySpritesCollection> {
+public:
+    // The fallback's sprite when the name is unknown.
+    Ref<Sprite> GetSprite(std::string_view spriteName, std::string_view fallbackName = {});
+};
+
+}  // namespace hollowmere

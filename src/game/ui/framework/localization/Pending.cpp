@@ -1,0 +1,17 @@
+#include "game/ui/framework/localization/MireLocBase.h"
+
+namespace MirelightTechnology {
+
+std::string MireLocBase::L(std::string_view lngId) {
+    PENDING();
+    return std::string(lngId);
+}
+
+bool MireLocBase::HasL(std::string_view) {
+    PENDING();
+    return false;
+}
+
+void MireLocBase::AddAliases(const List<std::string>&, const List<std::string>&) { PENDING(); }
+
+}  // namespace MirelightTechnology

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/foundation/Enumeration.h"
+#include "game/foundation/GameRes.h"
+
+namespace hollowmere {
+
+// The set of pictures for resources. None stands for the common one.
+class GameResIconType : public Enumeration {
+public:
+    using Enumeration::Enumeration;
+};
+
+// Resources as inline icons with amounts.
+class Param {
+public:
+    using Pattern = std::function<std::string(const std::string& icon, const std::string& amount)>;
+
+    static std::string ToFormattedString(const GameResAtom& atom, bool showOnlyType = false,
+                                         const Pattern& overrodePattern = {}, bool ignoreZeroValues = false,
+                                         bool appendSpace = true, GameResIconType iconType = {});
+};
+
+}  // namespace hollowmere

@@ -1,0 +1,21 @@
+#include "game/ui/tooltips/LinkedEntityWidgetData.h"
+#include "game/ui/tooltips/Param.h"
+
+namespace hollowmere {
+
+void LinkedEntityWidgetData::Construct(const Ref<CraftDef>&, Callback<>) { PENDING(); }
+
+void LinkedEntityWidgetData::Construct(const Ref<AlchemyFormulaDef>&, Callback<>) { PENDING(); }
+
+void LinkedEntityWidgetData::Construct(const Ref<BuildingDef>&, Callback<>, int, bool) { PENDING(); }
+
+void LinkedEntityWidgetData::Construct(const Ref<TownBuildingDef>&, Callback<>) { PENDING(); }
+
+void LinkedEntityWidgetData::Construct(const Ref<PerkDef>&, Callback<>) { PENDING(); }
+
+std::string Param::ToFormattedString(const GameResAtom&, bool, const Pattern&, bool, bool, GameResIconType) {
+    PENDING();
+    return {};
+}
+
+}  // namespace hollowmere

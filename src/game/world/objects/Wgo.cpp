@@ -1,0 +1,9 @@
+#include "game/world/objects/Wgo.h"
+
+#include "engine/reflect/Reflect.h"
+
+namespace hollowmere {
+
+REFLECT(Wgo, Behaviour) {}
+
+}  // namespace hollowmere

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace hollowmere {
+
+class ZombieSkinHelper {
+public:
+    struct Roll {
+        int body = 0;
+        int head = 0;
+        std::string bodyLut;
+        std::string headLut;
+    };
+
+    static Roll RollZombie(std::string_view dataId);
+};
+
+}  // namespace hollowmere
