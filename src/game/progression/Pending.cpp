@@ -1,6 +1,5 @@
 #include "game/progression/AchievementsSystem.h"
 #include "game/progression/GlobalEventsSystem.h"
-
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/PerkSystemData.h"
 #include "game/progression/TalentSystemData.h"

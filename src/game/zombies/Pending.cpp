@@ -44,6 +44,9 @@ bool ZombieWgoData::GardenerRefusesGatherOrders() const {
     return {};
 }
 
-ZombieSkinHelper::Roll ZombieSkinHelper::RollZombie(std::string_view) { PENDING(); return {}; }
+ZombieSkinHelper::Roll ZombieSkinHelper::RollZombie(std::string_view) {
+    PENDING();
+    return {};
+}
 
 }  // namespace hollowmere

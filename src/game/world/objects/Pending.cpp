@@ -25,6 +25,9 @@ void Wgo::HideWorldZoneWidgets() { PENDING(); }
 
 void Wgo::DrawWidgets() { PENDING(); }
 
-Ref<ConstructorPartReplacementConfig> ConstructorPartReplacementService::GetReplacementConfig(std::string_view) { PENDING(); return {}; }
+Ref<ConstructorPartReplacementConfig> ConstructorPartReplacementService::GetReplacementConfig(std::string_view) {
+    PENDING();
+    return {};
+}
 
 }  // namespace hollowmere
