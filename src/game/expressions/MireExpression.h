@@ -86,6 +86,10 @@ private:
     REFLECTED(MireExpression);
 
     bool ReadSource(const Document& node, ReadContext& readContext);
+    // The value under a reading; after an error, which is logged, the default of the reading's result.
+    template <class Reading>
+    std::invoke_result_t<Reading, ExpressionValue> EvaluateAs(const MireExpressionContext& about,
+                                                              const Callback<>& callback, Reading read);
     ExpressionValue EvaluateInScope(const Callback<>& callback);
 
     MireExpressionContext context;  // of the latest evaluation

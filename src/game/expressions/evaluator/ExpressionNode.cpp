@@ -1,0 +1,89 @@
+#include "game/expressions/evaluator/ExpressionNode.h"
+
+namespace MirelightTechnology {
+
+using enum Operator;
+
+namespace {
+
+constexpr int SHIFT_MASK = 31;
+
+int64_t CalculateIntegers(Operator operation, int64_t a, int64_t b) {
+    switch (operation) {
+        case Add: return a + b;
+        case Subtract: return a - b;
+        case Multiply: return a * b;
+        default:
+            if (b == 0) throw DivideByZeroException("Attempted to divide by zero.");
+            return b == -1 ? 0 : a % b;
+    }
+}
+
+double CalculateReals(Operator operation, double a, double b) {
+    switch (operation) {
+        case Add: return a + b;
+        case Subtract: return a - b;
+        case Multiply: return a * b;
+        case Divide: return a / b;
+        default: return std::fmod(a, b);
+    }
+}
+
+ExpressionValue ApplyPrefix(Operator operation, const ExpressionValue& operand) {
+    if (operation == Not) return !operand.Boolean();
+    return Calculate(Multiply, operand, operation == Minus ? -1 : 1);
+}
+
+ExpressionValue ApplyInfix(Operator operation, const ExpressionValue& a, const ExpressionValue& b) {
+    switch (operation) {
+        case Equal: return a == b;
+        case NotEqual: return a != b;
+        case Less: return a < b;
+        case Greater: return a > b;
+        case LessOrEqual: return a <= b;
+        case GreaterOrEqual: return a >= b;
+        case BitwiseOr: return a.Long() | b.Long();
+        case BitwiseXor: return a.Long() ^ b.Long();
+        case BitwiseAnd: return a.Long() & b.Long();
+        case ShiftLeft: return a.Integer() << (b.Integer() & SHIFT_MASK);
+        case ShiftRight: return a.Integer() >> (b.Integer() & SHIFT_MASK);
+        default: return Calculate(operation, a, b);
+    }
+}
+
+ExpressionValue Operate(Operator operation, const std::vector<ExpressionNode>& operands) {
+    const ExpressionValue left = operands.front().Evaluate();
+    if (operands.size() == 1) return ApplyPrefix(operation, left);
+
+    const ExpressionNode& right = operands.back();
+    switch (operation) {
+        case Or: return left.Boolean() || right.Evaluate().Boolean();
+        case And: return left.Boolean() && right.Evaluate().Boolean();
+        case Coalesce: return left.IsNone() ? right.Evaluate() : left;
+        default: return ApplyInfix(operation, left, right.Evaluate());
+    }
+}
+
+}  // namespace
+
+ExpressionValue Calculate(Operator operation, const ExpressionValue& a, const ExpressionValue& b) {
+    if (operation == Add && a.IsText()) return a.Text() + b.Text();
+    if (a.IsNone() || b.IsNone()) return {};
+    if (a.IsInteger() && b.IsInteger() && operation != Divide) return CalculateIntegers(operation, a.Long(), b.Long());
+
+    const double result = CalculateReals(operation, a.Real(), b.Real());
+    if (a.IsSingle() || b.IsSingle()) return static_cast<float>(result);
+    return result;
+}
+
+ExpressionValue ExpressionNode::Evaluate() const {
+    switch (kind) {
+        case Kind::Constant: return value;
+        case Kind::Call: return function->Call({operands.data(), static_cast<int>(operands.size())});
+        case Kind::Operation: return Operate(operation, operands);
+        case Kind::Variable: break;
+    }
+    throw ExpressionException("The variable '" + value.Text() + "' has not been supplied.");
+}
+
+}  // namespace MirelightTechnology
