@@ -1,0 +1,238 @@
+#include "game/saves/SaveSystem.h"
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+#include "engine/reflect/Json.h"
+#include "engine/tasks/WorkerTask.h"
+#include "game/foundation/platform/IMirePlatform.h"
+#include "game/foundation/platform/MireAPI.h"
+#include "game/gameflow/GameSettings.h"
+#include "game/saves/GameSave.h"
+#include "game/saves/files/FileSerializers.h"
+
+namespace hollowmere {
+
+namespace {
+
+constexpr int LAST_SLOT_NUMBER = 999;
+constexpr int64_t BYTES_PER_MB = 1 << 20;
+
+std::optional<WorkerTask<int64_t>> freeDiskSpaceQuery;
+
+// Runs on a worker thread. The folder may not exist yet, but its volume does.
+int64_t ReadAvailableFreeSpaceMb(const std::string& saveFolder) {
+    try {
+        std::string folder = Strings::TrimEnd(saveFolder, "/");
+        while (!Folder::Exists(folder)) {
+            const std::string parent = Path::FolderOf(folder);
+            if (parent.empty() || parent == folder) throw IOException("Cannot resolve save volume: " + saveFolder);
+            folder = parent;
+        }
+        const int64_t megabytes = Folder::FreeSpace(folder) / BYTES_PER_MB;
+        Log::Message("Save free disk space: {0} MB on [{1}]", megabytes, folder);
+        return megabytes;
+    } catch (const std::exception& error) {
+        Log::Error("Save Error: failed to read free disk space: {0}", error.what());
+        return SaveSystem::UNKNOWN_FREE_DISK_SPACE;
+    }
+}
+
+}  // namespace
+
+std::string SaveSystem::SaveFolder() { return Application::DataFolder() + "/"; }
+
+std::string SaveSystem::GetFolderForSlotData(const Ref<SaveSlotData>& slotData) {
+    return slotData->isDemoSave ? DemoSaveFolder() : SaveFolder();
+}
+
+SaveSystem::Slots SaveSystem::ReadSaveSlotsData() {
+    OnSaveSlotsReadStarted();
+    Slots slots;
+    try {
+        Slots found = ReadSlotsOf(SaveFolder());
+        for (const Ref<SaveSlotData>& demoSlot : ReadSlotsOf(DemoSaveFolder())) {
+            demoSlot->isDemoSave = true;
+            found.Add(demoSlot);
+        }
+        slots = std::move(found);
+    } catch (const std::exception& error) {
+        Log::Message("Error during load save slots:[{0}]", error.what());
+    }
+    OnSaveSlotsReadCompleted();
+    return slots;
+}
+
+std::string SaveSystem::GetSlotNameFromInfoFileName(std::string_view fileName) {
+    return Strings::Replace(fileName, META_FILE_EXTENSION, "");
+}
+
+std::string SaveSystem::GetNameForNewSlot(const Slots& existingSaveSlots) {
+    for (int number = 1; number <= LAST_SLOT_NUMBER; ++number) {
+        std::string name = Format("{0}_{1}", MireAPI::GetPlatform()->GetPlatformName(), number);
+        if (!existingSaveSlots.Any([&](const Ref<SaveSlotData>& slot) { return slot->slotName == name; })) return name;
+    }
+    Log::Error("Error: GetNameForNewSlot - too many iterations");
+    return {};
+}
+
+Ref<SaveSlotData> SaveSystem::GetLastSaveSlot() {
+    return NewestFirst(SaveSlotDataList().FindAll(CanLoadSaveSlot)).FirstOrDefault();
+}
+
+bool SaveSystem::CanLoadSaveSlot(const Ref<SaveSlotData>& slotData) {
+    return slotData && !(slotData->isDemoSave && slotData->IsDemoSlotDeleted());
+}
+
+bool SaveSystem::IsSameLoadedSaveSlot(const Ref<SaveSlotData>& cachedSlotData,
+                                      const Ref<SaveSlotData>& requestedSlotData) {
+    return cachedSlotData && requestedSlotData && cachedSlotData->slotName == requestedSlotData->slotName &&
+           cachedSlotData->isDemoSave == requestedSlotData->isDemoSave;
+}
+
+void SaveSystem::Save(const Ref<SaveSlotData>& slotData, const Ref<GameSave>& gameSave, Callback<> callbackSuccessful,
+                      Callback<> callbackUnsuccessful, bool autoOnSaveStart, PostPrepare postPrepareToSave) {
+    if (!slotData) {
+        Log::Error("Save Error: Cannot save to a null slot");
+        return callbackUnsuccessful();
+    }
+    if (!HasEnoughFreeDiskSpaceForSave()) {
+        ShowNotEnoughDiskSpaceDialog();
+        return callbackUnsuccessful();
+    }
+
+    if (autoOnSaveStart) OnSaveWriteStarted();
+    bool isSaved = false;
+    try {
+        if (slotData->isDemoSave) slotData->slotName = GetNameForNewSlot(SaveSlotDataList());
+        gameSave->PrepareToSave(slotData);
+        postPrepareToSave(slotData, gameSave);
+        if (WriteSlot(slotData, gameSave)) {
+            callbackSuccessful();
+            isSaved = true;
+        }
+    } catch (const std::exception& error) {
+        Log::Error("Error during save:[{0}]", error.what());
+    }
+    if (!isSaved) Guarded(callbackUnsuccessful);
+    if (autoOnSaveStart) OnSaveWriteEnded();
+}
+
+void SaveSystem::Load(const Ref<SaveSlotData>& slotData, Callback<void(Ref<GameSave>)> callback) {
+    OnSaveLoadingStarted();
+    try {
+        callback(ReadSlot(slotData));
+    } catch (const std::exception& error) {
+        Log::Error("Error during load save:[{0}]", error.what());
+        Guarded([&] { callback(nullptr); });
+    }
+    OnSaveLoadingEnded();
+}
+
+bool SaveSystem::Remove(const Ref<SaveSlotData>& slotData, Callback<> callback) {
+    try {
+        const std::string folder = GetFolderForSlotData(slotData);
+        const bool bodyIsGone = Serializers().Remove<GameSave>(folder, slotData->slotName);
+        const bool summaryIsGone = Serializers().Remove<SaveSlotData>(folder, slotData->slotName);
+        callback();
+        return bodyIsGone && summaryIsGone;
+    } catch (const std::exception& error) {
+        Log::Message("Error during deleting save:[{0}]", error.what());
+        return false;
+    }
+}
+
+void SaveSystem::TriggerOnSaveStartEvent(bool instant) { (instant ? OnSaveWriteStartedInstant : OnSaveWriteStarted)(); }
+
+void SaveSystem::PrefetchFreeDiskSpace() {
+    if (freeDiskSpaceQuery && !freeDiskSpaceQuery->IsCompleted()) return;
+    freeDiskSpaceQuery.emplace([folder = SaveFolder()] { return ReadAvailableFreeSpaceMb(folder); });
+}
+
+bool SaveSystem::HasEnoughFreeDiskSpaceForSave() {
+    if (!freeDiskSpaceQuery || !freeDiskSpaceQuery->IsCompleted()) {
+        Log::Warning("Save: free disk space is not read yet, saving without the check");
+        return true;
+    }
+    const int64_t megabytes = freeDiskSpaceQuery->Result();
+    freeDiskSpaceQuery.reset();
+    return megabytes == UNKNOWN_FREE_DISK_SPACE || megabytes >= MIN_FREE_DISK_SPACE_MB;
+}
+
+Ref<GameSettings> SaveSystem::LoadGameSettings() {
+    Ref<GameSettings> settings = New<GameSettings>();
+    const std::string json = MireAPI::PlayerPrefs()->GetString(GAME_SETTINGS_PLAYER_PREFS_KEY);
+    if (json.empty()) {
+        Log::Message("[SaveSystem] No stored game settings under [{0}]; creating the defaults of a first run.",
+                     GAME_SETTINGS_PLAYER_PREFS_KEY);
+        return settings;
+    }
+
+    FromJsonOverwrite(json, *settings);
+    if (!Strings::Contains(json, "\"gpuGraphicsDefaultApplied\"")) {
+        settings->gpuGraphicsDefaultApplied = true;
+        Log::Message(
+            "[SaveSystem] Stored game settings predate GPU-based tier detection; keeping existing graphics tier {0}.",
+            settings->graphicsTier);
+    }
+    return settings;
+}
+
+void SaveSystem::SaveGameSettings() {
+    MireAPI::PlayerPrefs()->SetString(GAME_SETTINGS_PLAYER_PREFS_KEY, ToJson(*GameSettings::Instance()));
+    try {
+        MireAPI::PlayerPrefs()->Save();
+    } catch (const std::exception& error) {
+        Log::Error("Error during save GameSettings:[{0}]", error.what());
+    }
+}
+
+const MireSaveSystem& SaveSystem::Serializers() {
+    static const MireSaveSystem serializers{
+        {&TypeOf<GameSave>(), New<GraphBinaryFileSerializer>(DATA_FILE_EXTENSION)},
+        {&TypeOf<SaveSlotData>(), New<JsonFileSerializer>(META_FILE_EXTENSION)},
+        {&TypeOf<GameSettings>(), New<PlayerPrefsSerializer>()},
+    };
+    return serializers;
+}
+
+SaveSystem::Slots SaveSystem::ReadSlotsOf(const std::string& folder) {
+    Slots slots;
+    if (!Folder::Exists(folder)) return slots;
+    for (const auto& [record, fileName] : Serializers().LoadAll<SaveSlotData>(folder)) {
+        slots.Add(As<SaveSlotData>(record));
+        slots.Last()->slotName = GetSlotNameFromInfoFileName(fileName);
+    }
+    return slots;
+}
+
+// Of equal dates the one listed first stays first, which puts a slot before its backups.
+SaveSystem::Slots SaveSystem::NewestFirst(const Slots& slots) {
+    auto dated = slots.Map([](const Ref<SaveSlotData>& slot) { return std::pair(slot->GetSaveDateTime(), slot); });
+    dated.Sort([](const auto& a, const auto& b) { return a.first > b.first; });
+    return dated.Map([](const auto& entry) { return entry.second; });
+}
+
+bool SaveSystem::WriteSlot(const Ref<SaveSlotData>& slotData, const Ref<GameSave>& gameSave) {
+    const std::string name = slotData->slotName;
+    Log::Message("Save slotData.slotName:[{0}]", name);
+    const bool isWritten =
+        Serializers().Save(gameSave, SaveFolder(), name) && Serializers().Save(slotData, SaveFolder(), name);
+    if (isWritten) {
+        relevantSlot = slotData;
+    } else {
+        Log::Error("Save Error: slot [{0}] was not written", name);
+    }
+    return isWritten;
+}
+
+Ref<GameSave> SaveSystem::ReadSlot(const Ref<SaveSlotData>& slotData) {
+    if (!CanLoadSaveSlot(slotData)) {
+        Log::Warning("Save slot [{0}] can't be loaded", slotData ? slotData->slotName : "");
+        return {};
+    }
+    Ref<GameSave> save = Serializers().Load<GameSave>(GetFolderForSlotData(slotData), slotData->slotName);
+    if (save) relevantSlot = slotData;
+    return save;
+}
+
+}  // namespace hollowmere

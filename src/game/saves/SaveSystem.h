@@ -1,0 +1,113 @@
+#pragma once
+
+#include "game/saves/SaveSlotData.h"
+
+namespace MirelightTechnology {
+class MireSaveSystem;
+}
+
+namespace hollowmere {
+
+class GameSave;
+class GameSettings;
+
+// The save slots of the data folder. A slot is a body (".dat") and its summary (".info"); the backups of a slot are
+// listed as slots of their own. Every callback runs before its call returns.
+class SaveSystem {
+public:
+    using Slots = List<Ref<SaveSlotData>>;
+    using PostPrepare = Callback<void(Ref<SaveSlotData>, Ref<GameSave>)>;
+
+    static constexpr const char* META_FILE_EXTENSION = ".info";
+    static constexpr const char* DATA_FILE_EXTENSION = ".dat";
+    static constexpr const char* GAME_SETTINGS_PLAYER_PREFS_KEY = "settings";
+    static constexpr int LIMITED_SAVE_SLOTS_COUNT = 3;
+    static constexpr int64_t MIN_FREE_DISK_SPACE_MB = 100;
+    static constexpr int64_t UNKNOWN_FREE_DISK_SPACE = -1;
+
+    static inline Event<> OnSaveSlotsReadStarted;
+    static inline Event<> OnSaveSlotsReadCompleted;
+    static inline Event<> OnSaveSlotsReadFailed;
+    static inline Event<> OnSaveLoadingStarted;
+    static inline Event<> OnSaveLoadingEnded;
+    static inline Event<> OnSaveWriteStarted;
+    static inline Event<> OnSaveWriteStartedInstant;
+    static inline Event<> OnSaveWriteEnded;
+
+    // With its slash.
+    static std::string SaveFolder();
+    static std::string GetFolderForSlotData(const Ref<SaveSlotData>& slotData);
+
+    // Both read the folders anew: ours, then the demo's.
+    static Slots SaveSlotDataList() { return ReadSaveSlotsData(); }
+    static Slots ReadSaveSlotsData();
+    static std::string GetSlotNameFromInfoFileName(std::string_view fileName);
+    // Empty when all names are taken.
+    static std::string GetNameForNewSlot(const Slots& existingSaveSlots);
+    // The newest slot that can be loaded, or none.
+    static Ref<SaveSlotData> GetLastSaveSlot();
+    static Ref<SaveSlotData> GetActiveSaveData() { return GetLastSaveSlot(); }
+    static bool CanLoadSaveSlot(const Ref<SaveSlotData>& slotData);
+    static bool IsSameLoadedSaveSlot(const Ref<SaveSlotData>& cachedSlotData,
+                                     const Ref<SaveSlotData>& requestedSlotData);
+
+    // The slot last written or loaded.
+    static Ref<SaveSlotData> RelevantSlot() { return relevantSlot; }
+    static void SetRelevantSlot(const Ref<SaveSlotData>& slotData) { relevantSlot = slotData; }
+
+    static void Save(const Ref<SaveSlotData>& slotData, const Ref<GameSave>& gameSave,
+                     Callback<> callbackSuccessful = {}, Callback<> callbackUnsuccessful = {},
+                     bool autoOnSaveStart = true, PostPrepare postPrepareToSave = {});
+    // The callback gets none when the slot cannot be read.
+    static void Load(const Ref<SaveSlotData>& slotData, Callback<void(Ref<GameSave>)> callback);
+    static bool Remove(const Ref<SaveSlotData>& slotData, Callback<> callback = {});
+    static void TriggerOnSaveStartEvent(bool instant);
+
+    // Asks for the free space on another thread; the next save uses the answer if it has come.
+    static void PrefetchFreeDiskSpace();
+    static bool HasEnoughFreeDiskSpaceForSave();
+    static void ShowNotEnoughDiskSpaceDialog();
+
+    static Ref<GameSettings> LoadGameSettings();
+    static void SaveGameSettings();
+    static std::string GetGameSettingsPlayerPrefsKey() { return GAME_SETTINGS_PLAYER_PREFS_KEY; }
+
+    static std::string DemoSaveFolder();
+    static void ApplyCustomActionsForDemoSaveLoadedInRelease(const Ref<SaveSlotData>& slotData,
+                                                             const Ref<GameSave>& loadedSave);
+
+    // Platforms with three fixed slots, into which any other save can be imported.
+    static bool IsLimitedSaveSlotsEnabled() { return isLimitedSaveSlotsEnabled; }
+    static void SetIsLimitedSaveSlotsEnabled(bool value) { isLimitedSaveSlotsEnabled = value; }
+    // The index counts from 1; another gives an error and no name.
+    static std::string GetNameForLimitedSaveSlot(int slotIndex);
+    static bool IsLimitedSaveSlotName(std::string_view slotName);
+    static bool IsCurrentApplicationLimitedSaveSlot(const Ref<SaveSlotData>& slotData);
+    // Always three entries; none for an empty slot.
+    static Slots GetLimitedSaveSlotsData();
+    // Newest first.
+    static Slots GetImportableSaveSlotsForLimitedSlots(const Slots& allSlots = SaveSlotDataList());
+    static bool HasImportableSaveSlotsForLimitedSlots() { return !GetImportableSaveSlotsForLimitedSlots().IsEmpty(); }
+    static std::string GetLimitedSaveSlotSourceLabel(const Ref<SaveSlotData>& slotData);
+    static bool IsImportedSaveSlotDeleted(const Ref<SaveSlotData>& slotData) { return !CanLoadSaveSlot(slotData); }
+    static void ImportSaveToLimitedSlot(const Ref<SaveSlotData>& sourceSlotData, int targetSlotIndex,
+                                        Callback<void(bool)> callback, bool triggerSaveWriteStarted = true);
+
+    static bool IsInMemorySaveCacheEnabled() { return false; }
+    static void LimitedSaveSlotsActionsForSaveWrite(const Ref<SaveSlotData>& slotData,
+                                                    std::vector<uint8_t> gameSaveBytes);
+
+private:
+    static const MireSaveSystem& Serializers();
+    static Slots ReadSlotsOf(const std::string& folder);
+    static Slots NewestFirst(const Slots& slots);
+    static bool WriteSlot(const Ref<SaveSlotData>& slotData, const Ref<GameSave>& gameSave);
+    static Ref<GameSave> ReadSlot(const Ref<SaveSlotData>& slotData);
+
+    static inline Ref<SaveSlotData> relevantSlot;
+    static inline bool isLimitedSaveSlotsEnabled = false;
+    static inline Slots saveSlotDataList;  // the in-memory cache, with its bodies at the same indices
+    static inline List<std::vector<uint8_t>> saveDataList;
+};
+
+}  // namespace hollowmere

@@ -1,0 +1,223 @@
+#include "game/saves/files/FileSerializers.h"
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+#include "engine/reflect/Json.h"
+#include "engine/reflect/Serializer.h"
+#include "game/foundation/platform/IMirePlatform.h"
+#include "game/foundation/platform/MireAPI.h"
+#include "game/saves/files/MireSerializer.h"
+
+namespace MirelightTechnology {
+
+namespace {
+
+constexpr size_t DESCRIBED_BYTES = 16;
+
+bool RefusesGuest() {
+    const bool isGuest = MireAPI::GetPlatform()->IsGuest();
+    if (isGuest) Log::Error("Save Error: Save is not allowed for guests.");
+    return isGuest;
+}
+
+std::string WriteRecord(const Ref<ISerializableData>& data) {
+    data->OnBeforeSerialize();
+    return ToJson(*data.AsObject());
+}
+
+Ref<ISerializableData> ReadRecord(const TypeInfo& type, std::string_view json) {
+    const Ref<Object> object = type.Create();
+    FromJsonOverwrite(json, *object);
+    Ref<ISerializableData> data = Cast<ISerializableData>(object);
+    data->OnAfterSerialize();
+    return data;
+}
+
+}  // namespace
+
+bool FileSerializer::Remove(const std::string& directory, const std::string& fileName) {
+    return MireAPI::GetMireFile()->Delete(directory + fileName + fileExtension);
+}
+
+std::string FileSerializer::GetBackupPath(const std::string& directory, const std::string& filename,
+                                          int backupIndex) const {
+    return Format("{0}{1}_backup_{2}{3}", directory, filename, backupIndex, fileExtension);
+}
+
+bool FileSerializer::WriteWithBackups(const std::string& directory, const std::string& filename,
+                                      std::span<const uint8_t> bytes) const {
+    Folder::Create(directory);
+    const std::string path = directory + filename + fileExtension;
+    if (!MireAPI::GetMireFile()->IsSupportingBackupSaves()) return MireAPI::GetMireFile()->WriteAllBytes(path, bytes);
+
+    try {
+        const std::string newPath = path + ".new";
+        WriteAllBytesToDisk(newPath, bytes);
+        if (File::Size(newPath) != std::ssize(bytes)) {
+            throw IOException(
+                Format("{0}.new has {1} bytes on disk, expected {2}", path, File::Size(newPath), bytes.size()));
+        }
+        RotateBackups(directory, filename);
+        File::Move(newPath, path, Overwrite::Yes);
+        File::FlushToDevice(directory);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("Error saving file: {0}", error.what());
+        RestoreFromBackupIfMissing(directory, filename);
+        return false;
+    }
+}
+
+void FileSerializer::WriteAllBytesToDisk(const std::string& path, std::span<const uint8_t> bytes) {
+    File::WriteBytes(path, bytes);
+    File::FlushToDevice(path);
+}
+
+// The main file is copied, not moved: a crash right after a move would leave the slot without one.
+void FileSerializer::RotateBackups(const std::string& directory, const std::string& filename) const {
+    const std::string path = directory + filename + fileExtension;
+    if (!File::Exists(path)) return;
+    const std::string newBackup = GetBackupPath(directory, filename, 1) + ".new";
+    WriteAllBytesToDisk(newBackup, File::ReadBytes(path));
+
+    for (int index = BACKUP_COUNT; index > 1; --index) {
+        const std::string younger = GetBackupPath(directory, filename, index - 1);
+        if (File::Exists(younger)) File::Move(younger, GetBackupPath(directory, filename, index), Overwrite::Yes);
+    }
+    File::Move(newBackup, GetBackupPath(directory, filename, 1), Overwrite::Yes);
+}
+
+void FileSerializer::RestoreFromBackupIfMissing(const std::string& directory, const std::string& filename) const {
+    const std::string path = directory + filename + fileExtension;
+    const std::string backup = GetBackupPath(directory, filename, 1);
+    if (File::Exists(path) || !File::Exists(backup)) return;
+    try {
+        File::Copy(backup, path);
+        Log::Error("Save Error: [{0}] was missing after a failed write, restored it from [{1}]", path, backup);
+    } catch (const std::exception& error) {
+        Log::Error("Save Error: could not restore [{0}] from [{1}]: {2}", path, backup, error.what());
+    }
+}
+
+bool JsonFileSerializer::SerializeAndSave(const Ref<ISerializableData>& data, const std::string& directory,
+                                          const std::string& filename) {
+    const std::string json = WriteRecord(data);
+    return WriteWithBackups(directory, filename, Bytes(json.begin(), json.end()));
+}
+
+Ref<ISerializableData> JsonFileSerializer::LoadAndDeserialize(const TypeInfo& type, const std::string& directory,
+                                                              const std::string& filename) {
+    return ReadRecord(type, MireAPI::GetMireFile()->ReadAllText(directory + filename + fileExtension));
+}
+
+IDataSerializer::Listing JsonFileSerializer::LoadAndDeserializeAll(const TypeInfo& type, const std::string& directory) {
+    Listing listing;
+    for (const std::string& path : MireAPI::GetMireFile()->GetFiles(directory, fileExtension)) {
+        try {
+            listing.Add({ReadRecord(type, MireAPI::GetMireFile()->ReadAllText(path)), Path::FileName(path)});
+        } catch (const std::exception& error) {
+            Log::Error("Error while reading save slot, file: {0}. Exception: {1}", path, error.what());
+        }
+    }
+    return listing;
+}
+
+Bytes ByteFileSerializer::Encrypt(Bytes bytes) {
+    if (encryptKey.empty()) return bytes;
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= encryptKey[i % encryptKey.size()];
+    return bytes;
+}
+
+std::string ByteFileSerializer::DescribePayload(const Bytes& bytes) {
+    List<std::string> head;
+    for (size_t i = 0; i < std::min(bytes.size(), DESCRIBED_BYTES); ++i) head.Add(Format("{0:X2}", int{bytes[i]}));
+    return Format("length:[{0}] nonZeroBytes:[{1}] head:[{2}]", bytes.size(),
+                  std::ssize(bytes) - std::ranges::count(bytes, 0), Strings::Join("-", head));
+}
+
+bool ByteFileSerializer::SerializeAndSave(const Ref<ISerializableData>& data, const std::string& directory,
+                                          const std::string& filename) {
+    if (RefusesGuest()) return false;
+    data->OnBeforeSerialize();
+    const Bytes bytes = Serialize(data);
+    Log::Message("Serialized save length: {0}", bytes.size());
+    return SaveBytes(directory, filename, bytes);
+}
+
+Ref<ISerializableData> ByteFileSerializer::LoadAndDeserialize(const TypeInfo& type, const std::string& directory,
+                                                              const std::string& filename) {
+    const std::string path = directory + filename + fileExtension;
+    if (!File::Exists(path)) {
+        Log::Error("Save file not found: [{0}]", path);
+        return {};
+    }
+    try {
+        return Deserialize(type, MireAPI::GetMireFile()->ReadAllBytes(path));
+    } catch (const std::exception& error) {
+        Log::Error("Error while reading save file {0}. Ex: {1}", path, error.what());
+        return {};
+    }
+}
+
+Bytes ByteFileSerializer::Serialize(const Ref<ISerializableData>& data) const {
+    try {
+        return Encrypt(Encode(data.AsObject()));
+    } catch (const std::exception& error) {
+        Log::Error("Save Error: serialization failed [{0}]", error.what());
+        return {};
+    }
+}
+
+Ref<ISerializableData> ByteFileSerializer::Deserialize(const TypeInfo& type, const Bytes& byteData) const {
+    const Ref<Object> root = Decode(type, Decrypt(byteData));
+    if (!root || !TypeOf(*root).IsA(type)) {
+        throw SerializationException(Format("No {0} in save payload: {1}", type.Name(), DescribePayload(byteData)));
+    }
+    Ref<ISerializableData> data = Cast<ISerializableData>(root);
+    data->OnAfterSerialize();
+    return data;
+}
+
+bool ByteFileSerializer::SaveBytes(const std::string& directory, const std::string& filename,
+                                   const Bytes& bytes) const {
+    if (RefusesGuest()) return false;
+    if (bytes.size() > EMPTY_PAYLOAD_MAX_LENGTH) return WriteWithBackups(directory, filename, bytes);
+    Log::Error("Save Error: refusing to write [{0}], serialized payload is {1} bytes. Previous save is kept.", filename,
+               bytes.size());
+    return false;
+}
+
+Bytes GraphBinaryFileSerializer::Encode(const Ref<Object>& root) const { return SerializeGraph(root); }
+
+Ref<Object> GraphBinaryFileSerializer::Decode(const TypeInfo&, const Bytes& bytes) const {
+    return DeserializeGraph<Object>(bytes);
+}
+
+Bytes BinaryFileSerializer::Encode(const Ref<Object>& root) const { return MireSerializer::Serialize(*root); }
+
+Ref<Object> BinaryFileSerializer::Decode(const TypeInfo& type, const Bytes& bytes) const {
+    return MireSerializer::Deserialize(type, bytes);
+}
+
+bool PlayerPrefsSerializer::SerializeAndSave(const Ref<ISerializableData>& data, const std::string&,
+                                             const std::string& filename) {
+    MireAPI::PlayerPrefs()->SetString(filename, WriteRecord(data));
+    MireAPI::PlayerPrefs()->Save();
+    return true;
+}
+
+Ref<ISerializableData> PlayerPrefsSerializer::LoadAndDeserialize(const TypeInfo& type, const std::string&,
+                                                                 const std::string& filename) {
+    const std::string json = MireAPI::PlayerPrefs()->GetString(filename);
+    return json.empty() ? nullptr : ReadRecord(type, json);
+}
+
+void JsonDataController::LoadOverwrite(const std::string& resourcePath, ValueView objectToOverwrite) {
+    FromJsonOverwrite(File::ReadText(Application::DataFolder() + resourcePath), objectToOverwrite);
+}
+
+void JsonDataController::Save(ConstValueView data, const std::string& resourcePath) {
+    File::WriteText(Application::DataFolder() + resourcePath, ToJson(data, JsonStyle::Indented));
+}
+
+}  // namespace MirelightTechnology
