@@ -26,6 +26,10 @@ public:
     virtual bool ResetStatsAndAchievements() { return false; }
     virtual void StoreStats() {}
 
+    virtual bool IsOnHandheld() const { return false; }
+    // Empty when that application is not installed.
+    virtual std::string InstallFolderOf(const std::string& appId) const { return {}; }
+
     // One line of visible text, empty at first.
     virtual bool ShowTextInput(const std::string& description, int maxLength) { return false; }
     virtual std::string EnteredText() const { return {}; }

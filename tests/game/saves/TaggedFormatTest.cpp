@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "engine/reflect/Reflect.h"
+#include "game/foundation/SGuid.h"
+#include "game/saves/files/MireSerializer.h"
+#include "support/LogCapture.h"
+
+namespace hollowmere {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+constexpr size_t BODY = 80;
+
+template <class T>
+struct Single {
+    T a{};
+};
+using SingleInt = Single<int>;
+using SingleFloat = Single<float>;
+using SingleText = Single<std::string>;
+using SingleShort = Single<int16_t>;
+using SingleList = Single<List<int>>;
+REFLECT(SingleInt) { FIELD(a); }
+REFLECT(SingleFloat) { FIELD(a); }
+REFLECT(SingleText) { FIELD(a); }
+REFLECT(SingleShort) { FIELD(a); }
+REFLECT(SingleList) { FIELD(a); }
+
+enum class Wax { Tallow, Bees };
+REFLECT_ENUM(Wax);
+
+struct Candle : Object, IMireCustomSerialize {
+    void OnMirePreSerialize() override { hooks += "pre "; }
+    void OnMirePostDeserialize() override { hooks += "post "; }
+
+    List<std::string> words;
+    Wax wax = Wax::Tallow;
+    Vector3 place;
+    SGuid id;
+    std::optional<List<uint8_t>> soot;
+    Ref<Candle> litFrom;
+    std::string hooks;
+};
+REFLECT(Candle, Object) {
+    FIELD(words);
+    FIELD(wax);
+    FIELD(place);
+    FIELD(id);
+    FIELD(soot);
+    FIELD(litFrom);
+    FIELD(hooks).Unsaved();
+}
+
+Ref<Candle> Candles() {
+    Ref<Candle> candle = New<Candle>();
+    candle->words = {"wick", "", "wick", "свеча 🕯", std::string(31, 'Z')};
+    candle->wax = Wax::Bees;
+    candle->place = {1, 2, 3};
+    candle->id = SGuid::NewGuid();
+    candle->soot = List<uint8_t>{7, 0, 255};
+    candle->litFrom = New<Candle>();
+    return candle;
+}
+
+TEST(TaggedFormat, MatchesBytesWorkedByHand) {
+    Bytes expected(BODY);
+    expected[0] = 93;
+    expected[16] = 1;
+    expected.insert(expected.end(), {1, 0, 0, 0, 0xBD, 0xB7, 0x2C, 0x16, 3, 5, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(MireSerializer::Serialize(SingleInt{5}), expected);
+    EXPECT_EQ(MireSerializer::GetStableHashCode(""), 371857150);
+
+    const auto tagOf = [](const auto& record) { return MireSerializer::Serialize(record)[BODY + 8]; };
+    EXPECT_EQ(tagOf(SingleInt{1}), 17);
+    EXPECT_EQ(tagOf(SingleFloat{-0.0f}), 18);
+    EXPECT_EQ(tagOf(SingleText{std::string(30, 'x')}), 10);
+    EXPECT_EQ(tagOf(SingleText{std::string(31, 'x')}), 9);
+}
+
+TEST(TaggedFormat, AnObjectComesBackWithItsHooksRun) {
+    const Ref<Candle> sent = Candles();
+    const Ref<Candle> received = MireSerializer::Deserialize<Candle>(MireSerializer::Serialize(*sent));
+    EXPECT_EQ(received->words, sent->words);
+    EXPECT_EQ(std::tie(received->wax, received->place, received->id, received->soot),
+              std::tie(sent->wax, sent->place, sent->id, sent->soot));
+    EXPECT_FALSE(received->litFrom->soot);
+    EXPECT_EQ(sent->hooks + sent->litFrom->hooks + received->hooks + received->litFrom->hooks, "pre pre post post ");
+}
+
+TEST(TaggedFormat, UnknownFieldsAreSkippedAndNumbersConvert) {
+    const LogCapture log;
+    SingleFloat number{9};
+    EXPECT_TRUE(MireSerializer::DeserializeInto(number, MireSerializer::Serialize(*Candles())));
+    EXPECT_EQ(number.a, 9);
+    EXPECT_TRUE(log.Contains("Couldn't find a field to deserialize"));
+
+    MireSerializer::DeserializeInto(number, MireSerializer::Serialize(SingleInt{5}));
+    EXPECT_EQ(number.a, 5);
+}
+
+TEST(TaggedFormat, WhatCannotBeTrustedFailsTheCall) {
+    const auto refuses = [](const Bytes& bytes) {
+        SingleList list;
+        EXPECT_THROW(MireSerializer::DeserializeInto(list, bytes), SerializationException);
+    };
+    const Bytes sound = MireSerializer::Serialize(SingleList{{2, 3}});
+    for (const size_t spoiled : {size_t{3}, BODY + 3, BODY + 8, BODY + 12, sound.size() - 1}) {
+        Bytes bytes = sound;
+        bytes[spoiled] = 0x7F;
+        refuses(bytes);
+    }
+    for (size_t length = 0; length < sound.size(); ++length) refuses({sound.begin(), sound.begin() + length});
+    refuses(MireSerializer::Serialize(SingleText{"no list"}));
+
+    Bytes nested(sound.begin(), sound.begin() + BODY + 8);
+    nested[BODY + 4] ^= 1;
+    for (int i = 0; i < 100'000; ++i) nested.insert(nested.end(), {100, 1, 0, 0, 0});
+    const uint64_t tableOffset = nested.size();
+    std::memcpy(nested.data(), &tableOffset, sizeof tableOffset);
+    nested.resize(tableOffset + 4);
+    refuses(nested);
+
+    EXPECT_THROW(MireSerializer::Serialize(SingleShort{1}), SerializationException);
+}
+
+}  // namespace
+}  // namespace hollowmere
