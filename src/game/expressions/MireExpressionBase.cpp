@@ -62,7 +62,8 @@ std::string MireExpressionBase::GetCyrillicValidationError(std::string_view text
 }
 
 bool MireExpressionBase::Prepare(std::string_view source, PureValueType expectedPureType) {
-    const std::string text = Strings::Replace(Strings::Replace(Strings::Trim(source), "&#xd", ""), "&#xD", "");
+    std::string text = Strings::Trim(source);
+    for (const char* entity : {"&#xd;", "&#xD;", "&#xd", "&#xD"}) text = Strings::Replace(text, entity, "");
     if (text.empty()) return false;
     if (const std::string error = GetCyrillicValidationError(text); !error.empty()) Log::Error(error);
 

@@ -26,7 +26,7 @@ protected:
     }
 
     TemporaryFolder root;
-    std::string folder = root.Path() + "/saves/";
+    std::string folder = root.Root() + "/saves/";
     Ref<GraphBinaryFileSerializer> serializer = New<GraphBinaryFileSerializer>(".dat");
     LogCapture log;
 };
