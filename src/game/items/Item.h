@@ -41,6 +41,8 @@ public:
     bool IsBag() const;
     bool IsSeed() const;
     bool IsFertilizer() const;
+    bool IsStackable() const;
+    bool IsOfType(ItemType type) const;
     std::string ToString() const override;
 
     // The entries themselves. Whoever adds or removes one by hand calls `CalculateInventoryFillSize`.
@@ -134,6 +136,8 @@ public:
     bool AddItemsToInventory(const List<Ref<Item>>& itemsToAdd);
     // As a new entry in sort order, whatever the room.
     void InsertItemToInventory(const Ref<Item>& item);
+    // For a source that goes on being added: an unstackable piece has just taken its unique id along.
+    void RenewUniqueIdOfRest();
     static void KeepUnaddedCountOnSource(const Ref<Item>& sourceItem, int originalCount,
                                          const List<Ref<Item>>& addedItems);
 

@@ -1,0 +1,298 @@
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/ItemDef.h"
+#include "game/items/Item.h"
+#include "game/items/ItemCount.h"
+#include "game/items/ItemFilter.h"
+
+namespace hollowmere {
+
+namespace {
+
+using Items = List<Ref<Item>>;
+
+bool GrowsByItself(const Item& container) { return container.HasProperty<AutoExpandSerializedItemProperty>(); }
+
+int FreeSlots(Item& container) {
+    const int filled = container.InventoryFillSize();
+    return (GrowsByItself(container) ? Item::AUTO_EXPAND_SIZE_LIMIT : container.InventorySize()) - filled;
+}
+
+bool PassesFilters(const Item& container, const Ref<ItemDef>& itemDef) {
+    const auto white = container.GetProperty<WhiteListFilterSerializedItemProperty>();
+    if (white && white->WhiteList() && !white->WhiteList()->Contains(itemDef)) return false;
+    const auto black = container.GetProperty<BlackListFilterSerializedItemProperty>();
+    return !(black && black->BlackList() && black->BlackList()->Contains(itemDef));
+}
+
+Items BagsFor(const Item& container, const Ref<ItemDef>& itemDef, const Ref<Item>& ignoredBag, bool ignoreAllBags) {
+    if (ignoreAllBags) return {};
+    return container.GetInventory().FindAll([&](const Ref<Item>& entry) {
+        if (entry->IsEmpty() || !entry->IsBag()) return false;
+        return entry->Accepts(itemDef) && !(ignoredBag && entry->UniqueId() == ignoredBag->UniqueId());
+    });
+}
+
+Items BagsHolding(const Items& bags, const std::string& itemId) {
+    return bags.FindAll([&](const Ref<Item>& bag) { return bag->HasItemByItemId(itemId); });
+}
+
+// An emptied entry is no stack any more: it has given its slot back.
+int64_t RoomOnStacks(const Item& container, const ItemDef& itemDef) {
+    int64_t room = 0;
+    for (const Ref<Item>& entry : container.GetInventory().Items()) {
+        if (entry->id == itemDef.id && !entry->IsEmpty()) room += std::max(0, itemDef.stackCount - entry->Count());
+    }
+    return room;
+}
+
+std::strong_ordering CompareEntries(const Item& a, const Item& b) {
+    const auto sortOrder = [](const Item& item) { return item.Definition() ? item.Definition()->sortOrder : 0; };
+    if (const auto order = sortOrder(a) <=> sortOrder(b); order != 0) return order;
+    if (const auto order = a.id <=> b.id; order != 0) return order;
+    return b.Count() <=> a.Count();
+}
+
+// The entries may be out of order by now; this search still gives one definite place.
+int InsertionIndex(const Items& entries, const Item& item) {
+    int low = 0;
+    int high = entries.Count() - 1;
+    while (low <= high) {
+        const int middle = low + (high - low) / 2;
+        const auto order = CompareEntries(*entries[middle], item);
+        if (order == 0) return middle;
+        if (order < 0) {
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return low;
+}
+
+void OpenEntry(Item& container, const Ref<Item>& entry) {
+    const int slotsNeeded = container.InventoryFillSize() + 1;
+    if (GrowsByItself(container)) container.SetInventorySize(std::max(container.InventorySize(), slotsNeeded));
+    container.InsertItemToInventory(entry);
+}
+
+// The place is found first, so a source that finds none is left untouched.
+void PlaceSinglePiece(Item& container, const Ref<Item>& source, const Items& bags, Items& addedItems) {
+    const Items roomyBags = bags.FindAll([](const Ref<Item>& bag) { return FreeSlots(*bag) > 0; });
+    Ref<Item> holder = BagsHolding(roomyBags, source->id).FirstOrDefault();
+    if (!holder) holder = FreeSlots(container) > 0 ? Ref<Item>(&container) : roomyBags.FirstOrDefault();
+    if (!holder) return;
+
+    const Ref<Item> piece = source->Split(1, true);
+    piece->SetUniqueId(source->UniqueId());
+    OpenEntry(*holder, piece);
+    addedItems.Add(piece);
+}
+
+// Spreads pieces of a stackable source over the places it is shown, until none are left.
+class StackPlacement {
+public:
+    StackPlacement(const Ref<Item>& source, int pieces, Items& addedItems)
+        : source(source), left(pieces), addedItems(addedItems) {}
+
+    void FillBags(const Items& bags) {
+        for (const Ref<Item>& bag : bags) {
+            const int pieces = bag->CanAddItemCountToInventory(source, left, true, {}, true);
+            if (pieces < 1) continue;
+            bag->AddItemToInventory(New<Item>(source->id, pieces));
+            Record(New<Item>(source->id, pieces));
+        }
+    }
+
+    void TopUpStacks(Item& container) {
+        for (const Ref<Item>& entry : container.GetInventory()) {
+            const int pieces = entry->IsEmpty() ? 0 : entry->CanAddItemCount(source, left);
+            if (pieces < 1) continue;
+            entry->SetCount(entry->Count() + pieces);
+            Record(New<Item>(source->id, pieces));
+        }
+    }
+
+    void OpenEntries(Item& container) {
+        while (left > 0 && FreeSlots(container) > 0) {
+            const Ref<Item> entry = New<Item>(source->id, std::min(left, source->Definition()->stackCount));
+            OpenEntry(container, entry);
+            Record(entry);
+        }
+    }
+
+private:
+    void Record(const Ref<Item>& placed) {
+        addedItems.Add(placed);
+        left -= placed->Count();
+    }
+
+    Ref<Item> source;
+    int left;
+    Items& addedItems;
+};
+
+using Shortfall = OrderedMap<Ref<ItemDef>, int>;
+
+void SpendFreeSlots(Item& container, Shortfall& shortfall) {
+    int freeSlots = FreeSlots(container);
+    for (const Ref<ItemDef>& itemDef : shortfall.Keys()) {
+        if (itemDef->stackCount < 1 || !container.Accepts(itemDef)) continue;
+        for (int& pieces = shortfall[itemDef]; pieces > 0 && freeSlots > 0; --freeSlots) {
+            pieces -= std::min(pieces, itemDef->stackCount);
+        }
+    }
+}
+
+}  // namespace
+
+bool Item::Accepts(const Ref<ItemDef>& itemDef) const {
+    return itemDef && PassesFilters(*this, itemDef) && (!IsBag() || itemDef->CanBeInsertedInBag(Definition()));
+}
+
+int Item::CanAddItemCountToInventory(const Ref<ItemDef>& itemDef, int countToAdd, bool considerEmptySlots,
+                                     const Ref<Item>& ignoredBag, bool ignoreAllBags) {
+    if (!Accepts(itemDef)) return 0;
+
+    int64_t room = RoomOnStacks(*this, *itemDef);
+    int64_t freeSlots = FreeSlots(*this);
+    for (const Ref<Item>& bag : BagsFor(*this, itemDef, ignoredBag, ignoreAllBags)) {
+        room += RoomOnStacks(*bag, *itemDef);
+        freeSlots += (GrowsByItself(*this) ? 0 : bag->InventorySize()) - bag->InventoryFillSize();
+    }
+    if (considerEmptySlots) room += freeSlots * itemDef->stackCount;
+    return static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(room, countToAdd)));
+}
+
+int Item::CanAddItemCountToInventory(const Ref<Item>& sourceItem, int countToAdd, bool considerEmptySlots,
+                                     const Ref<Item>& ignoredBag, bool ignoreAllBags) {
+    if (!sourceItem || sourceItem->IsEmpty()) return 0;
+    return CanAddItemCountToInventory(sourceItem->Definition(), countToAdd, considerEmptySlots, ignoredBag,
+                                      ignoreAllBags);
+}
+
+int Item::CanAddItemCountToInventory(const Ref<Item>& sourceItem, bool considerEmptySlots, const Ref<Item>& ignoredBag,
+                                     bool ignoreAllBags) {
+    if (!sourceItem) return 0;
+    return CanAddItemCountToInventory(sourceItem, sourceItem->count, considerEmptySlots, ignoredBag, ignoreAllBags);
+}
+
+bool Item::CanAddItemToInventory(const Ref<Item>& sourceItem, bool considerEmptySlots, bool ignoreAllBags) {
+    if (!sourceItem) return false;
+    return CanAddItemCountToInventory(sourceItem, considerEmptySlots, Ref<Item>(), ignoreAllBags) == sourceItem->count;
+}
+
+bool Item::CanAddItemToInventory(std::string_view itemId, int pieces, bool considerEmptySlots, bool ignoreAllBags) {
+    if (pieces == 0 || itemId.empty()) return false;
+    const Ref<ItemDef> itemDef = GameBalance::Me()->GetData<ItemDef>(itemId);
+    return CanAddItemCountToInventory(itemDef, pieces, considerEmptySlots, {}, ignoreAllBags) == pieces;
+}
+
+bool Item::CanAddItemsToInventory(const List<Ref<ItemCount>>& itemCounts, List<Ref<ItemCount>>& cantAddItemsCount) {
+    List<Ref<ItemCount>> refused;
+    Shortfall shortfall;
+    for (const Ref<ItemCount>& wanted : itemCounts) {
+        if (wanted->IsEmpty() || !PassesFilters(*this, wanted->Def())) continue;
+        if (Accepts(wanted->Def())) {
+            shortfall.GetOrAdd(wanted->Def()) += wanted->count;
+        } else {
+            refused.Add(New<ItemCount>(wanted->Def(), wanted->count));
+        }
+    }
+
+    for (const auto& [itemDef, pieces] : shortfall) {
+        shortfall[itemDef] -= CanAddItemCountToInventory(itemDef, pieces, false);
+    }
+    SpendFreeSlots(*this, shortfall);
+    for (const Ref<Item>& entry : inventory) {
+        if (entry->IsBag() && !entry->IsEmpty()) SpendFreeSlots(*entry, shortfall);
+    }
+
+    for (const auto& [itemDef, pieces] : shortfall) {
+        if (pieces > 0) refused.Add(New<ItemCount>(itemDef, pieces));
+    }
+    cantAddItemsCount = std::move(refused);
+    return cantAddItemsCount.IsEmpty();
+}
+
+bool Item::CanAddItemsToInventory(const List<Ref<ItemCount>>& itemCounts) {
+    List<Ref<ItemCount>> refused;
+    return CanAddItemsToInventory(itemCounts, refused);
+}
+
+bool Item::CanAddItemsToInventory(const Items& itemsToAdd) {
+    List<Ref<ItemCount>> itemCounts;
+    for (const Ref<Item>& item : itemsToAdd) {
+        if (item && !item->IsEmpty()) itemCounts.Add(New<ItemCount>(item));
+    }
+    return CanAddItemsToInventory(itemCounts);
+}
+
+bool Item::CanAddItemsToInventory(const Ref<Item>& inventoryItem) {
+    return CanAddItemsToInventory(inventoryItem->inventory);
+}
+
+bool Item::AddItemToInventory(const Ref<Item>& sourceItem, Items& addedItems, const Ref<Item>& ignoredBag,
+                              bool ignoreAllBags) {
+    const Ref<Item> source = sourceItem;  // the argument may point into a list that changes below
+    addedItems.Clear();
+    const int countToAdd = CanAddItemCountToInventory(source, true, ignoredBag, ignoreAllBags);
+    if (countToAdd == 0) return false;
+
+    const Items bags = BagsFor(*this, source->Definition(), ignoredBag, ignoreAllBags);
+    if (source->IsStackable()) {
+        StackPlacement placement(source, countToAdd, addedItems);
+        placement.FillBags(BagsHolding(bags, source->id));
+        placement.TopUpStacks(*this);
+        placement.OpenEntries(*this);
+        placement.FillBags(bags);
+        KeepUnaddedCountOnSource(source, source->count, addedItems);
+    } else {
+        PlaceSinglePiece(*this, source, bags, addedItems);
+    }
+    CalculateInventoryFillSize();
+    return !addedItems.IsEmpty();
+}
+
+bool Item::AddItemToInventory(const Ref<Item>& sourceItem, bool ignoreAllBags) {
+    Items addedItems;
+    return AddItemToInventory(sourceItem, addedItems, {}, ignoreAllBags);
+}
+
+bool Item::AddItemsToInventory(const Items& itemsToAdd, Items& addedItems) {
+    addedItems.Clear();
+    if (!CanAddItemsToInventory(itemsToAdd)) return false;
+    for (const Ref<Item>& source : itemsToAdd.Snapshot()) {
+        Items placed;
+        while (AddItemToInventory(source, placed)) {
+            addedItems.AddRange(placed);
+            source->RenewUniqueIdOfRest();
+        }
+    }
+    return true;
+}
+
+bool Item::AddItemsToInventory(const Ref<Item>& inventoryItem, Items& addedItems) {
+    const bool added = AddItemsToInventory(inventoryItem->inventory, addedItems);
+    inventoryItem->CalculateInventoryFillSize();
+    return added;
+}
+
+bool Item::AddItemsToInventory(const Items& itemsToAdd) {
+    Items addedItems;
+    return AddItemsToInventory(itemsToAdd, addedItems);
+}
+
+void Item::InsertItemToInventory(const Ref<Item>& item) {
+    inventory.Insert(InsertionIndex(inventory, *item), item);
+    CalculateInventoryFillSize();
+}
+
+void Item::RenewUniqueIdOfRest() {
+    if (!IsEmpty() && !IsStackable()) uniqueId = SGuid::NewGuid();
+}
+
+void Item::KeepUnaddedCountOnSource(const Ref<Item>& sourceItem, int originalCount, const Items& addedItems) {
+    sourceItem->count = std::max(0, originalCount - GetItemsTotalCount(addedItems));
+}
+
+}  // namespace hollowmere
