@@ -90,7 +90,10 @@ REFLECT(SurveyDef, CraftDefBase) {
 
 void SurveyDef::FillDerivedFields() {
     if (needItems.IsEmpty() && id.starts_with(ID_PREFIX)) {
-        needItems.Add(New<NeedItemData>(Strings::RemovePrefix(id, ID_PREFIX), 1));
+        // Made bare: constructing a need asks the balance, which is still being read.
+        const Ref<NeedItemData> surveyed = NewBare<NeedItemData>();
+        surveyed->id = Strings::RemovePrefix(id, ID_PREFIX);
+        needItems.Add(surveyed);
     }
     isOneTimeCraft |= !isScienceFuelCraft;
 }
