@@ -11,6 +11,7 @@ class CraftComponent : public Object {
 public:
     bool IsStarted() const;
     void AddCraftNoStart(Ref<CraftElementBase> craftElement);
+    Ref<CraftElementBase> CurrentCraftElement() const;
 };
 
 }  // namespace hollowmere

@@ -5,6 +5,8 @@
 
 namespace hollowmere {
 
+class CraftDef;
+class CraftParamsData;
 class ICraftable;
 
 // A craft in a station's queue.
@@ -13,6 +15,7 @@ public:
     void SetCraftable(const Ref<ICraftable>& value) { craftable = value; }
     int Count() const { return count; }
     void SetCount(int value) { count = value; }
+    Ref<CraftParamsData> ParamsData() const;
 
 private:
     REFLECTED(CraftElementBase);
@@ -21,6 +24,9 @@ private:
     int count = 0;
 };
 
-class CraftElement : public CraftElementBase {};
+class CraftElement : public CraftElementBase {
+public:
+    Ref<CraftDef> Definition() const;
+};
 
 }  // namespace hollowmere

@@ -1,8 +1,24 @@
 #include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
 #include "game/crafting/GardenBedNavigation.h"
 #include "game/crafting/Orders.h"
 
 namespace hollowmere {
+
+Ref<CraftDef> CraftElement::Definition() const {
+    PENDING();
+    return {};
+}
+
+Ref<CraftParamsData> CraftElementBase::ParamsData() const {
+    PENDING();
+    return {};
+}
+
+Ref<CraftElementBase> CraftComponent::CurrentCraftElement() const {
+    PENDING();
+    return {};
+}
 
 Ref<WgoData> OrderBase::GetRelatedWgoData() const {
     PENDING();

@@ -1,6 +1,10 @@
+#include "engine/reflect/Reflect.h"
+#include "game/environment/EnvironmentData.h"
 #include "game/environment/EnvironmentEngine.h"
 
 namespace hollowmere {
+
+REFLECT(EnvironmentData, Object) { FIELD(day); }
 
 Ref<EnvironmentEngine> EnvironmentEngine::Instance() {
     PENDING();

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflected.h"
 #include "game/Prelude.h"
+#include "game/foundation/Direction.h"
 
 namespace hollowmere {
 
@@ -15,6 +16,8 @@ public:
     const std::string& Id() const { return id; }
     Vector3 Position() const { return position; }
     bool Enabled() const { return enabled; }
+    std::string GameSceneDataId() const;
+    Direction GetDirection() const;
 
 private:
     REFLECTED(GDPointData);

@@ -2,8 +2,29 @@
 #include "game/navigation/GDPointData.h"
 #include "game/navigation/GdPointsData.h"
 #include "game/navigation/GlobalNavigationManager.h"
+#include "game/navigation/SpecialPhysicsCastUtils.h"
 
 namespace hollowmere {
+
+Direction GDPointData::GetDirection() const {
+    PENDING();
+    return {};
+}
+
+std::string GDPointData::GameSceneDataId() const {
+    PENDING();
+    return {};
+}
+
+bool SpecialPhysicsCastUtils::TryGetTopmostGroundHit(Vector3, RaycastHit&) {
+    PENDING();
+    return {};
+}
+
+bool SpecialPhysicsCastUtils::GetPlayerDropPosition(Vector3, Vector2, Vector3&) {
+    PENDING();
+    return {};
+}
 
 void GDPoint::Init(const Ref<GDPointData>&) { PENDING(); }
 

@@ -4,6 +4,9 @@
 
 namespace hollowmere {
 
+class DropData;
+class DropView;
+class Inventory;
 class WorldZoneData;
 
 // The player's saved record.
@@ -22,6 +25,11 @@ public:
     Vector3 Position() const;
     Ref<WorldZoneData> CurrentWorldZoneData() const;
     void SetResWithoutSystemsCheck(std::string_view type, float value);
+    Ref<Inventory> inventory;
+    Vector2 GetDirection() const;
+    void SubRes(std::string_view type, float value);
+    void CollectDrop(const Ref<DropView>& view);
+    void CollectResDrop(const Ref<DropData>& drop);
 
 private:
     REFLECTED(PlayerData);

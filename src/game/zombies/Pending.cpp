@@ -4,6 +4,12 @@
 
 namespace hollowmere {
 
+void ZombieWgoData::OnRemoveOrgan(const Ref<Item>&) { PENDING(); }
+
+void ZombieWgoData::OnAddOrgan(const Ref<Item>&) { PENDING(); }
+
+void ZombieWgoData::SetZombieItem(const Ref<Item>&) { PENDING(); }
+
 Ref<ZombieWgoData> ZombieSystemData::GetZombie(const SGuid&) const {
     PENDING();
     return {};

@@ -30,6 +30,9 @@ public:
     ZombieGardenerState GardenerState() const;
     bool GardenerCanCarry(const Ref<Item>& item);
     bool GardenerRefusesGatherOrders() const;
+    void SetZombieItem(const Ref<Item>& item);
+    void OnAddOrgan(const Ref<Item>& item);
+    void OnRemoveOrgan(const Ref<Item>& item);
 };
 
 }  // namespace hollowmere

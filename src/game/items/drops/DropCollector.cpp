@@ -6,6 +6,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/drops/DropData.h"
+#include "game/items/drops/DropPoint.h"
 #include "game/items/drops/DropView.h"
 #include "game/items/drops/TriggerColliderComponentLinker.h"
 #include "game/player/PlayerData.h"
@@ -21,6 +22,7 @@ Ref<DropView> LinkedView(const Ref<Collider>& collider) {
 
 }  // namespace
 
+REFLECT(DropPoint, Behaviour) {}
 REFLECT(DropCollector, Behaviour) {}
 REFLECT(DropSearcher, Behaviour) { FIELD(collectorObjectTransform); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/GameRes.h"
 #include "game/foundation/MultiFlag.h"
 #include "game/items/Item.h"
 

@@ -5,6 +5,8 @@
 
 namespace hollowmere {
 
+class Item;
+
 // The set of pictures for resources. None stands for the common one.
 class GameResIconType : public Enumeration {
 public:
@@ -19,6 +21,7 @@ public:
     static std::string ToFormattedString(const GameResAtom& atom, bool showOnlyType = false,
                                          const Pattern& overrodePattern = {}, bool ignoreZeroValues = false,
                                          bool appendSpace = true, GameResIconType iconType = {});
+    static Ref<Item> ItemFromAtom(const GameResAtom& atom);
 };
 
 }  // namespace hollowmere

@@ -3,6 +3,11 @@
 
 namespace hollowmere {
 
+Ref<Item> Param::ItemFromAtom(const GameResAtom&) {
+    PENDING();
+    return {};
+}
+
 void LinkedEntityWidgetData::Construct(const Ref<CraftDef>&, Callback<>) { PENDING(); }
 
 void LinkedEntityWidgetData::Construct(const Ref<AlchemyFormulaDef>&, Callback<>) { PENDING(); }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace hollowmere {
+
+// How one run of a craft is set up.
+class CraftParamsData : public Object {
+public:
+    enum class CraftParamsType { Common, GardenGrowing, GardenPlanting };
+
+    CraftParamsType craftParamsType = CraftParamsType::Common;
+};
+
+}  // namespace hollowmere

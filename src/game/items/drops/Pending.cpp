@@ -1,0 +1,65 @@
+#include "engine/reflect/Reflect.h"
+#include "game/items/drops/DropView.h"
+#include "game/items/drops/FlyingTechPoint.h"
+#include "game/items/drops/TechPointDrop.h"
+#include "game/items/drops/TechPointDropData.h"
+#include "game/items/drops/TechPointsSpawner.h"
+#include "game/items/drops/TriggerColliderComponentLinker.h"
+
+namespace hollowmere {
+
+void FlyingTechPoint::Drop(Vector3, std::string, Callback<>) { PENDING(); }
+
+bool TechPointDrop::IsTracked(const Ref<TechPointDropData>&) {
+    PENDING();
+    return {};
+}
+
+void TechPointDrop::CollectAllToPlayer(const Ref<Transform>&, float) { PENDING(); }
+
+REFLECT_ENUM(TechPointsSpawner::Type);
+
+REFLECT(TechPointDropData, Object) {
+    FIELD(pos);
+    FIELD(type);
+    FIELD(worldId);
+}
+
+void TechPointsSpawner::FlushPendingAsWorldDrops() { PENDING(); }
+
+void TechPointsSpawner::CreateSpawner(Vector3, int, int, int, int) { PENDING(); }
+
+void DropView::MoveToCollectorTimed(const Ref<Transform>&, float) { PENDING(); }
+
+void DropView::TryMoveToCollector(const Ref<Transform>&) { PENDING(); }
+
+void DropView::UnblockAutoCollect() { PENDING(); }
+
+bool DropView::IsAutoCollectBlocked() const {
+    PENDING();
+    return {};
+}
+
+bool DropView::IsTimedCollecting() const {
+    PENDING();
+    return {};
+}
+
+bool DropView::IsCollectDelayed() const {
+    PENDING();
+    return {};
+}
+
+bool DropView::IsDespawning() const {
+    PENDING();
+    return {};
+}
+
+Ref<DropData> DropView::Data() const {
+    PENDING();
+    return {};
+}
+
+REFLECT(TriggerColliderComponentLinker, Behaviour) { FIELD(component); }
+
+}  // namespace hollowmere

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/items/drops/TechPointsSpawner.h"
+
+namespace hollowmere {
+
+// The saved record of one tech point on the ground.
+class TechPointDropData : public Object {
+public:
+    Vector3 pos;
+    TechPointsSpawner::Type type = TechPointsSpawner::Type::R;
+    std::string worldId;
+};
+
+}  // namespace hollowmere
