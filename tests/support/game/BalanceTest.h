@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/reflect/DocumentReader.h"
+#include "engine/reflect/Yaml.h"
+#include "game/definitions/GameBalance.h"
+#include "support/SceneTest.h"
+
+namespace hollowmere {
+
+// For tests that want rows of their own in place of the shipped balance.
+class BalanceTest : public SceneTest {
+protected:
+    static Ref<GameBalance> UseBalance(std::string_view yaml) {
+        const auto balance = Read<Ref<GameBalance>>(ParseYaml(yaml, "rows.yaml"));
+        GameBalance::Activate(balance);
+        return balance;
+    }
+};
+
+}  // namespace hollowmere
