@@ -17,6 +17,7 @@ private:
 
     void OnItemFocused(Ref<GamepadNavigationItem> item);
     void OnItemUnfocused(Ref<GamepadNavigationItem> item) { previousItem = item; }
+    static bool CanFrame(const Ref<GamepadNavigationItem>& item);
     bool MayShow() const;
     Vector2 EndSize() const;
     void Snap();

@@ -73,7 +73,8 @@ protected:
 
 private:
     bool FocusOnFirstOf(const NavigationItems& items, int group);
-    NavigationItems UsableItemsOf(int group) const;
+    NavigationItems UsableItemsOf(const List<int>& groups) const;
+    void UnfocusAllBut(const Ref<GamepadNavigationItem>& spared);
     Ref<GamepadNavigationItem> FindNextItem(const GamepadNavigationItem& focused, GUIDirection direction);
     Ref<GamepadNavigationItem> GetNearestItemWithLegacyGridAndMaxDistance(const NavigationItems& candidates,
                                                                           Vector2 position, GUIDirection direction);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/scene/AuthoredEvent.h"
 #include "engine/ui/UIBehaviour.h"
 #include "game/Prelude.h"
@@ -16,6 +14,14 @@ class GamepadNavigationController;
 class GamepadNavigationItem;
 
 enum class GUIDirection { Left, Right, Up, Down };
+
+struct AxisDistances {
+    float along = 0;
+    float cross = 0;
+};
+
+Axis AxisOf(GUIDirection direction);
+AxisDistances GetAlongAndCrossDistance(Vector2 offset, GUIDirection direction);
 
 using NavigationItems = List<Ref<GamepadNavigationItem>>;
 
@@ -73,7 +79,8 @@ private:
     REFLECTED(GamepadNavigationItem);
     void OnCreate() override;
 
-    Weak<GamepadNavigationItem>& Neighbour(GUIDirection direction);
+    using Link = Weak<GamepadNavigationItem> GamepadNavigationItem::*;
+    static Link NeighbourField(GUIDirection direction);
 
     Weak<RectTransform> focusRect;
     Weak<GamepadNavigationController> controller;

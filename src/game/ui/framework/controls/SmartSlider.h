@@ -48,6 +48,7 @@ private:
     void RefreshInputField();
     void TickSteps(int direction);
     void TickFastSteps();
+    void OnHoldStep(int delta);
     void ReadLimitKeys();
 
     Weak<TextLabel> minCounter;

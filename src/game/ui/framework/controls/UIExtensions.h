@@ -4,6 +4,7 @@
 #include "game/Prelude.h"
 
 namespace engine {
+class LayoutGroup;
 class RectTransform;
 class ScrollRect;
 class Transform;
@@ -12,6 +13,7 @@ class Tween;
 
 namespace MirelightTechnology::UIExtensions {
 
+void RecalculateLayout(LayoutGroup& group);
 // Lays a subtree out at once, children first. Nothing happens for none, or for an object that is switched off.
 void RefreshContentFitter(const Ref<Transform>& transform);
 void EnableLayoutGroupsAndRefreshContentFitter(const Ref<Transform>& transform);

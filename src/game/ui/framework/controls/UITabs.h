@@ -28,6 +28,7 @@ public:
 private:
     REFLECTED(UITabButton);
     void OnCreate() override;
+    void OnAfterFrame() override;
     void OnClicked();
 
     Weak<MireButton> button;

@@ -44,7 +44,6 @@ public:
 
 protected:
     void OnFrame() override;
-    void OnDestroy() override;
 
     virtual void InitCloseButton(Ref<MireButton> button);
     virtual void SubscribePermanentEvents();

@@ -1,0 +1,76 @@
+#include "game/ui/framework/controls/GamepadDynamicSelector.h"
+
+#include "engine/reflect/Reflect.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/input/MireInput.h"
+
+namespace MirelightTechnology {
+
+REFLECT(GamepadDynamicSelector, Behaviour) {
+    FIELD(selectorRect);
+    FIELD(selectTime);
+    FIELD(minWidth);
+    FIELD(minHeight);
+    FIELD(useUnscaledTime);
+}
+
+void GamepadDynamicSelector::Init() {
+    GamepadNavigationItem::OnFocusStatic.Add(this, &GamepadDynamicSelector::OnItemFocused);
+    GamepadNavigationItem::OnUnfocusStatic.Add(this, &GamepadDynamicSelector::OnItemUnfocused);
+}
+
+bool GamepadDynamicSelector::CanFrame(const Ref<GamepadNavigationItem>& item) {
+    return item && item->Active() && item->Controller() && item->Controller()->IsEnabled();
+}
+
+void GamepadDynamicSelector::OnItemFocused(Ref<GamepadNavigationItem> item) {
+    if (!CanFrame(item)) return;
+    currentItem = item;
+    startSizeDelta = selectorRect->SizeDelta();
+    startPosition = selectorRect->Position();
+    elapsedTime = selectTime;
+    lerp = previousItem && previousItem->Controller() == item->Controller();
+    if (!lerp) Snap();
+}
+
+void GamepadDynamicSelector::OnFrame() {
+    const Ref<SceneObject> frame = selectorRect->GetSceneObject();
+    if (!MayShow()) {
+        frame->SetActive(false);
+        currentItem = previousItem = nullptr;
+    } else if (lerp && frame->IsActiveSelf()) {
+        Glide();
+    } else {
+        lerp = false;
+        Snap();
+        frame->SetActive(true);
+    }
+}
+
+bool GamepadDynamicSelector::MayShow() const {
+    return MireInput::IsGamepadActive() && CanFrame(currentItem) &&
+           currentItem->GetSceneObject()->IsActiveInHierarchy() && onUpdateCheckActivity();
+}
+
+Vector2 GamepadDynamicSelector::EndSize() const {
+    const Vector2 size = currentItem->FocusRect()->Size();
+    return {Math::Max(size.x, minWidth), Math::Max(size.y, minHeight)};
+}
+
+void GamepadDynamicSelector::Snap() {
+    const Ref<RectTransform> target = currentItem->FocusRect();
+    selectorRect->SetPivot(target->Pivot());
+    selectorRect->SetSizeDelta(EndSize());
+    selectorRect->SetPosition(target->Position());
+}
+
+void GamepadDynamicSelector::Glide() {
+    elapsedTime = Math::Clamp01(elapsedTime - (useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()));
+    lerp = elapsedTime > 0;
+    if (!lerp) return;
+    const float progress = 1 - elapsedTime / selectTime;
+    selectorRect->SetSizeDelta(Vector2::Lerp(startSizeDelta, EndSize(), progress));
+    selectorRect->SetPosition(Vector3::Lerp(startPosition, currentItem->FocusRect()->Position(), progress));
+}
+
+}  // namespace MirelightTechnology

@@ -1,0 +1,188 @@
+#include "game/ui/framework/windows/MireWindow.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Canvas.h"
+#include "game/audio/MireAudio.h"
+#include "game/foundation/platform/MirePlatformDependentElement.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
+#include "game/ui/framework/input/MireGamepadDependentElement.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/windows/MireWindowInputController.h"
+#include "game/ui/framework/windows/MireWindowsStackController.h"
+
+namespace MirelightTechnology {
+
+using Stack = MireWindowsStackController;
+
+REFLECT(MireWidgetDataBase, Object) {}
+
+REFLECT(MireWidgetBase, UIBehaviour, IMireGUIElement) {
+    METHOD(Hide);
+    METHOD(TestDraw);
+}
+
+void MireWidgetBase::Draw() { GetSceneObject()->SetActive(true); }
+
+void MireWidgetBase::Hide() { GetSceneObject()->SetActive(false); }
+
+List<MireGameKeyTip> MireWidgetBase::GetTips(Ref<GamepadNavigationItem>) { return {}; }
+
+REFLECT(MireWindowBase, MireWidgetBase) {
+    FIELD(isModalWindow);
+    FIELD(closeButton);
+    FIELD(openSoundId);
+    FIELD(closeSoundId);
+    METHOD(Close);
+}
+
+void MireWindowBase::Init() {
+    MireWidgetBase::Init();
+    if (closeButton) InitCloseButton(closeButton);
+    InitInputController();
+    InitButtonTipsStr();
+    InitCanvas();
+    SubscribePermanentEvents();
+    HideWindow();
+}
+
+void MireWindowBase::InitCloseButton(Ref<MireButton> button) { button->onClick.Add(this, &MireWindowBase::Close); }
+
+void MireWindowBase::InitInputController() {
+    const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
+    navigation->OnFocusedItemChanged.Add(this, &MireWindowBase::OnFocusedItemChanged);
+    const Callback<Ref<GamepadNavigationItem>()> getFocused{this, &MireWindowBase::GetFocusedNavigationItem};
+    mireWindowInputController = New<MireWindowInputController>(navigation, GetGameKeyDelegates(), getFocused);
+}
+
+void MireWindowBase::InitButtonTipsStr() {
+    const auto labels = GetComponentsInChildren<MireButtonTipsStr>(Inactive::Include);
+    mireButtonTips = labels.Find([](const auto& label) { return label->GetSceneObject()->IsActiveSelf(); });
+    if (!mireButtonTips) mireButtonTips = labels.FirstOrDefault();
+    if (mireButtonTips) mireButtonTips->Clear();
+}
+
+void MireWindowBase::InitCanvas() {
+    canvas = GetComponent<Canvas>();
+    canvas->SetOverrideSorting(true);
+}
+
+void MireWindowBase::SubscribePermanentEvents() {
+    Stack::OnWindowBecameVisibleInStack.Add(this, &MireWindowBase::HandleWindowBecameVisible);
+    Stack::OnWindowBecameHiddenInStack.Add(this, &MireWindowBase::HandleWindowBecameHidden);
+}
+
+Ref<GamepadNavigationController> MireWindowBase::GetGamepadNavigationController() {
+    if (!gamepadNavigationController) gamepadNavigationController = GetComponent<GamepadNavigationController>();
+    return gamepadNavigationController;
+}
+
+bool MireWindowBase::IsTop() const { return Stack::IsWindowOnTop(this); }
+
+void MireWindowBase::ShowWindow() {
+    if (isShown) {
+        Log::Warning("ShowWindow(): Window {} is already shown. Call Redraw.", Name());
+        return;
+    }
+    if (!openSoundId.empty()) MireAudio::PlayAndForget(openSoundId);
+    isShown = true;
+    mireWindowInputController->Enable(false);
+    MireInput::OnInputChanged.Add(this, &MireWindowBase::HandleInputChanged);
+    UpdateGamepadDependentStuff();
+    mireWindowInputController->UpdateGamepadDependentStuff();
+    GetSceneObject()->SetActive(true);
+    Stack::AddToStack(this);
+}
+
+void MireWindowBase::HideWindow() {
+    mireWindowInputController->Disable(false);
+    MireInput::OnInputChanged.Remove(this, &MireWindowBase::HandleInputChanged);
+    if (isShown && !closeSoundId.empty()) MireAudio::PlayAndForget(closeSoundId);
+    isShown = false;
+    Stack::RemoveFromStack(this);
+    Hide();
+}
+
+void MireWindowBase::Close() {
+    HideWindow();
+    // Taken before it runs: it may open this very window again, with a callback of its own.
+    const Callback<> onClosed = TakeCloseCallback();
+    onClosed();
+}
+
+void MireWindowBase::CloseWithoutCallback() {
+    HideWindow();
+    TakeCloseCallback();
+}
+
+void MireWindowBase::OnFrame() {
+    if (mireWindowInputController) mireWindowInputController->Update();
+}
+
+GameKeyDelegates MireWindowBase::GetGameKeyDelegates() {
+    GameKeyDelegates keys;
+    keys.Add(GameKey::Back, {this, &MireWindowBase::OnPressedBack});
+    return keys;
+}
+
+bool MireWindowBase::OnPressedBack() {
+    if (!closeButton) return false;
+    Close();
+    return true;
+}
+
+void MireWindowBase::HandleInputChanged() {
+    UpdateGamepadDependentStuff();
+    if (IsShownAndTop()) mireWindowInputController->UpdateGamepadDependentStuff();
+}
+
+void MireWindowBase::UpdateGamepadDependentStuff() {
+    for (const auto& element : GetComponentsInChildren<MirePlatformDependentElement>(Inactive::Include)) {
+        element->Init();
+    }
+    for (const auto& element : GetComponentsInChildren<MireGamepadDependentElement>(Inactive::Include)) {
+        element->UpdateState();
+    }
+    const bool withGamepad = MireInput::IsGamepadActive();
+    if (closeButton) closeButton->GetSceneObject()->SetActive(!withGamepad);
+    if (withGamepad) PrintTips();
+    // A covered window keeps its tips hidden when the device changes.
+    ChangeTipsState(withGamepad && (IsTop() || !Stack::IsWindowOpened(this)));
+}
+
+void MireWindowBase::PrintTips() {
+    if (!mireButtonTips) return;
+    List<MireGameKeyTip> tips{MireGameKeyTip::Select(true, true, true)};
+    if (closeButton) tips.Add(MireGameKeyTip::Back(true, true, true));
+    mireButtonTips->Print(tips);
+}
+
+void MireWindowBase::PrintTips(Ref<GamepadNavigationItem>) { PrintTips(); }
+
+void MireWindowBase::OnFocusedItemChanged(Ref<GamepadNavigationItem> item) { PrintTips(item); }
+
+void MireWindowBase::ChangeTipsState(bool active) {
+    if (mireButtonTips) mireButtonTips->GetSceneObject()->SetActive(active && MireInput::IsGamepadActive());
+}
+
+void MireWindowBase::HandleWindowBecameVisible(Ref<MireWidgetBase> window) {
+    if (window == this && isShown) OnBecameVisibleInStack();
+}
+
+void MireWindowBase::HandleWindowBecameHidden(Ref<MireWidgetBase> window) {
+    if (window == this && isShown) OnBecameHiddenInStack();
+}
+
+void MireWindowBase::OnBecameVisibleInStack() {
+    ChangeTipsState(true);
+    mireWindowInputController->Enable(true);
+}
+
+void MireWindowBase::OnBecameHiddenInStack() {
+    ChangeTipsState(false);
+    mireWindowInputController->Disable(true);
+}
+
+}  // namespace MirelightTechnology

@@ -1,0 +1,78 @@
+#include "game/ui/framework/windows/MireWindowInputController.h"
+
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/input/MireInput.h"
+
+namespace MirelightTechnology {
+
+void MireWindowInputController::Construct(Ref<GamepadNavigationController> navigation, GameKeyDelegates windowKeys,
+                                          Callback<Ref<GamepadNavigationItem>()> getFocused) {
+    gamepadNavigationController = navigation;
+    getFocusedAction = std::move(getFocused);
+    gameKeyDelegates = std::move(windowKeys);
+
+    gameKeyDelegates.TryAdd(GameKey::Select, {this, &MireWindowInputController::SelectFocusedItem});
+    AddNavigationKey(GameKey::Left, GUIDirection::Left);
+    AddNavigationKey(GameKey::Right, GUIDirection::Right);
+    AddNavigationKey(GameKey::Up, GUIDirection::Up);
+    AddNavigationKey(GameKey::Down, GUIDirection::Down);
+    AddNavigationKey(GameKey::DpadLeft, GUIDirection::Left);
+    AddNavigationKey(GameKey::DpadRight, GUIDirection::Right);
+    AddNavigationKey(GameKey::DpadUp, GUIDirection::Up);
+    AddNavigationKey(GameKey::DpadDown, GUIDirection::Down);
+}
+
+void MireWindowInputController::AddNavigationKey(GameKey key, GUIDirection direction) {
+    gameKeyDelegates.TryAdd(key, {this, [this, direction, key] { return Navigate(direction, key); }});
+}
+
+bool MireWindowInputController::SelectFocusedItem() {
+    gamepadNavigationController->SelectFocusedItem();
+    return true;
+}
+
+bool MireWindowInputController::Navigate(GUIDirection direction, GameKey key) {
+    if (gamepadNavigationController->ignoreHoldedKeys) MireInput::WaitForRelease(key);
+    gamepadNavigationController->Navigate(direction);
+    return true;
+}
+
+void MireWindowInputController::Update() {
+    for (const auto& [key, handler] : gameKeyDelegates) {
+        if (!isActive) return;
+        if (MireInput::GetKeyDown(key) && handler()) MireInput::ClearKeyDown(key);
+    }
+}
+
+void MireWindowInputController::Enable(bool restoreFocused) {
+    isActive = true;
+    if (!MireInput::IsGamepadActive()) return;
+
+    gamepadNavigationController->Enable();
+    const bool restores = restoreFocused && gamepadNavigationController->HaveSavedFocusForGroup(rememberedGroup);
+    gamepadNavigationController->ReinitItems(!restores);
+    if (restores) gamepadNavigationController->RestoreFocus(rememberedGroup);
+}
+
+void MireWindowInputController::Disable(bool rememberFocused) {
+    isActive = false;
+    const Ref<GamepadNavigationItem> focused = gamepadNavigationController->FocusedItem();
+    if (rememberFocused && focused) {
+        rememberedGroup = focused->group;
+        gamepadNavigationController->RememberFocused(focused);
+    }
+    gamepadNavigationController->Disable();
+}
+
+void MireWindowInputController::UpdateGamepadDependentStuff() {
+    if (!MireInput::IsGamepadActive()) {
+        gamepadNavigationController->Disable();
+        return;
+    }
+    gamepadNavigationController->Enable();
+    const Ref<GamepadNavigationItem> preferred = getFocusedAction();
+    gamepadNavigationController->ReinitItems(!preferred, customNavigationItems);
+    if (preferred) gamepadNavigationController->SetFocusedItem(preferred);
+}
+
+}  // namespace MirelightTechnology
