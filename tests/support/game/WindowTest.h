@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/MireWindow.h"
+#include "support/PlayTest.h"
+
+namespace hollowmere {
+
+// The root of the interface with sound and input, but no game: 640 by 360 units on a screen of 1280 by 720.
+class WindowTest : public engine::PlayTest {
+protected:
+    void SetUp() override;
+
+    // Loads the window from its shipped template, opens it and runs a frame.
+    template <class Window, class Record>
+    Ref<Window> OpenWindow(const Record& record) {
+        const Ref<Window> window = MireUI::GetWindow<Window>();
+        window->Open(record);
+        Step();
+        return window;
+    }
+
+    // Puts a template, given as YAML, among the windows and sets up its elements. A window is left closed.
+    Ref<SceneObject> AddToRoot(std::string_view yaml);
+
+    // A component of the active object whose path ends so. Throws if there is none.
+    template <class T>
+    static Ref<T> Shown(std::string_view pathEnd) {
+        return &*FindShown(pathEnd)->GetComponent<T>();
+    }
+};
+
+}  // namespace hollowmere
