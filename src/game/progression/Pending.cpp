@@ -3,6 +3,7 @@
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/PerkSystemData.h"
 #include "game/progression/TalentSystemData.h"
+#include "game/progression/screens/TalentLevelUpWidget.h"
 
 namespace hollowmere {
 
@@ -45,5 +46,9 @@ Ref<TalentData> TalentSystemData::GetTalentBranch(std::string_view) const {
     PENDING();
     return {};
 }
+
+void TalentLevelUpWidget::PreparePooledOptionalParts() { PENDING(); }
+
+void TalentLevelUpWidget::TestDraw() { PENDING(); }
 
 }  // namespace hollowmere

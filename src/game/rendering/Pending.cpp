@@ -1,4 +1,7 @@
+#include "engine/platform/Screen.h"
 #include "game/rendering/EasySpritesCollection.h"
+#include "game/rendering/ResolutionConfig.h"
+#include "game/rendering/cinematics/CinematicsTextWidget.h"
 
 namespace hollowmere {
 
@@ -11,5 +14,12 @@ Ref<Sprite> EasySpritesCollection::GetSprite(std::string_view, std::string_view)
     PENDING();
     return {};
 }
+
+float ResolutionConfig::GetUiScaleFactor() {
+    PENDING();
+    return Math::Max(1, Math::Min(Screen::Width() / 640, Screen::Height() / 360));
+}
+
+void CinematicsTextWidget::TestDraw() { PENDING(); }
 
 }  // namespace hollowmere

@@ -194,7 +194,8 @@ int GamepadNavigationController::FindNearestIndexInCrossAxisCorridor(const Navig
 }
 
 GamepadNavigationController::Nearest GamepadNavigationController::GetNearestItemInList(const NavigationItems& items,
-                                                                                       Vector2 position, GUIDirection direction) {
+                                                                                       Vector2 position,
+                                                                                       GUIDirection direction) {
     Item nearest;
     float least = Math::INFINITE;
     for (const Item& item : items) {

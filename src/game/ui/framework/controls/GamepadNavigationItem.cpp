@@ -17,7 +17,9 @@ GUIDirection Opposite(GUIDirection direction) {
     }
 }
 
-float Heading(GUIDirection direction) { return direction == GUIDirection::Right || direction == GUIDirection::Up ? 1 : -1; }
+float Heading(GUIDirection direction) {
+    return direction == GUIDirection::Right || direction == GUIDirection::Up ? 1 : -1;
+}
 
 void Replace(Event<>& event, const Callback<>& listener) {
     event.Clear();
@@ -91,7 +93,8 @@ void GamepadNavigationItem::Select() {
 
 AuthoredEvent<>& GamepadNavigationItem::OnSelect() { return syncedButton ? syncedButton->onClick : onSelect; }
 
-void GamepadNavigationItem::SetCallbacks(const Callback<>& focused, const Callback<>& unfocused, const Callback<>& selected) {
+void GamepadNavigationItem::SetCallbacks(const Callback<>& focused, const Callback<>& unfocused,
+                                         const Callback<>& selected) {
     // In the button's own click event, a callback that clicks the button would never end.
     syncedButton = nullptr;
     Replace(onFocus, focused);

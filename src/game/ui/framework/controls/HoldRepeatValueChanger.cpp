@@ -21,7 +21,8 @@ bool IsHeld(const Ref<MireButton>& button) {
 
 }  // namespace
 
-int HoldRepeatValueChanger::GetPointerHoldDirection(const Ref<MireButton>& plusButton, const Ref<MireButton>& minusButton) {
+int HoldRepeatValueChanger::GetPointerHoldDirection(const Ref<MireButton>& plusButton,
+                                                    const Ref<MireButton>& minusButton) {
     return IsHeld(plusButton) - IsHeld(minusButton);
 }
 
@@ -30,7 +31,9 @@ int HoldRepeatValueChanger::GetAxisHoldDirection(bool vertical) {
     return (deflection > AxisDeadZone) - (deflection < -AxisDeadZone);
 }
 
-bool HoldRepeatValueChanger::IsKeyHeld(GameKey key) { return key && (MireInput::GetKey(key) || MireInput::GetKeyDown(key)); }
+bool HoldRepeatValueChanger::IsKeyHeld(GameKey key) {
+    return key && (MireInput::GetKey(key) || MireInput::GetKeyDown(key));
+}
 
 bool HoldRepeatValueChanger::IsAnyKeyHeld(GameKey key1, GameKey key2) { return IsKeyHeld(key1) || IsKeyHeld(key2); }
 

@@ -53,10 +53,13 @@ void MireAutoScrollLabel::SetSpeed() {
     Along(speed, axis) = room > 0 ? baseSpeed * Along(LabelRect()->Size(), axis) / room : 0;
 }
 
-bool MireAutoScrollLabel::IsScrollNecessary() { return Along(LabelRect()->Size() - GetRectTransform()->Size(), axis) > 0; }
+bool MireAutoScrollLabel::IsScrollNecessary() {
+    return Along(LabelRect()->Size() - GetRectTransform()->Size(), axis) > 0;
+}
 
 void MireAutoScrollLabel::Scroll() {
-    LabelRect()->SetAnchoredPosition(LabelRect()->AnchoredPosition() + speed * (DeltaTime() * static_cast<int>(direction)));
+    LabelRect()->SetAnchoredPosition(LabelRect()->AnchoredPosition() +
+                                     speed * (DeltaTime() * static_cast<int>(direction)));
 }
 
 void MireAutoScrollLabel::SetDefaultPosition() { LabelRect()->SetAnchoredPosition(defaultPosition); }

@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/audio/MireAudio.h"
+#include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
-#include "game/ui/framework/localization/TextStyle.h"
 
 namespace MirelightTechnology {
 
@@ -179,11 +179,14 @@ void MireButton::ForceOnEnter() { OnPointerEnter({.hoveredObject = GetSceneObjec
 
 void MireButton::ForceOnExit() { OnPointerExit({.fullyExited = true, .hoveredObject = GetSceneObject()}); }
 
-void MireButton::ForceOnClick() { OnPointerClick({.hoveredObject = GetSceneObject(), .pressedObject = GetSceneObject()}); }
+void MireButton::ForceOnClick() {
+    OnPointerClick({.hoveredObject = GetSceneObject(), .pressedObject = GetSceneObject()});
+}
 
 void MireButton::SetCallbacksIntoGamepadNavigationItem() {
     if (const Ref<GamepadNavigationItem> item = GetComponent<GamepadNavigationItem>()) {
-        item->SetCallbacks({this, &MireButton::ForceOnEnter}, {this, &MireButton::ForceOnExit}, {this, &MireButton::ForceOnClick});
+        item->SetCallbacks({this, &MireButton::ForceOnEnter}, {this, &MireButton::ForceOnExit},
+                           {this, &MireButton::ForceOnClick});
     }
 }
 

@@ -32,7 +32,8 @@ void MireScrollableElement::SetElement(const Ref<MireWidgetBase>& newWidget) {
 void MireScrollableElement::UpdateSize() { GetRectTransform()->SetSizeDelta(widget->GetRectTransform()->SizeDelta()); }
 
 void MireScrollableElement::CheckVisibility() {
-    if (customVisibilityCondition() || UIExtensions::IsRectTransformOverlapsOtherRectTransform(viewport, GetRectTransform())) {
+    if (customVisibilityCondition() ||
+        UIExtensions::IsRectTransformOverlapsOtherRectTransform(viewport, GetRectTransform())) {
         onVisibleAction(this);
     } else {
         onInvisibleAction(this);

@@ -84,7 +84,8 @@ void KeyboardScrollRect::Scroll(Axis axis, float distance) {
 
 REFLECT(SmoothMouseWheelScroll, Behaviour) { FIELD(wheelSmoothTime); }
 
-Ref<SmoothMouseWheelScroll> SmoothMouseWheelScroll::Ensure(const Ref<ScrollRect>& target, std::optional<float> wheelSensitivity) {
+Ref<SmoothMouseWheelScroll> SmoothMouseWheelScroll::Ensure(const Ref<ScrollRect>& target,
+                                                           std::optional<float> wheelSensitivity) {
     if (!target) return {};
     if (wheelSensitivity) target->SetScrollSensitivity(*wheelSensitivity);
     const auto smoothing = target->GetSceneObject()->GetOrAddComponent<SmoothMouseWheelScroll>();
@@ -96,8 +97,8 @@ Ref<SmoothMouseWheelScroll> SmoothMouseWheelScroll::EnsureForItem(const Ref<Scro
     return Ensure(target, Math::Max(itemSize, 0.0f));
 }
 
-Ref<SmoothMouseWheelScroll> SmoothMouseWheelScroll::EnsureForItem(const Ref<ScrollRect>& target, const Ref<Component>& item,
-                                                                  float fallbackItemSize) {
+Ref<SmoothMouseWheelScroll> SmoothMouseWheelScroll::EnsureForItem(const Ref<ScrollRect>& target,
+                                                                  const Ref<Component>& item, float fallbackItemSize) {
     const Ref<RectTransform> rect = item ? RectTransform::Of(item) : nullptr;
     if (!rect) return EnsureForItem(target, fallbackItemSize);
 
@@ -175,7 +176,8 @@ void SmoothMouseWheelScroll::Glide(float seconds) {
 
     const Vector2 moved = content->AnchoredPosition() - start;
     for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
-        const bool hitTheEnd = Math::Abs(Along(step, axis)) > WheelFinishEpsilon && Math::Abs(Along(moved, axis)) <= WheelFinishEpsilon;
+        const bool hitTheEnd =
+            Math::Abs(Along(step, axis)) > WheelFinishEpsilon && Math::Abs(Along(moved, axis)) <= WheelFinishEpsilon;
         if (hitTheEnd) Along(remainingWheelOffset, axis) = 0;
     }
 }

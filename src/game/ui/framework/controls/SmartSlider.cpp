@@ -24,7 +24,8 @@ int KeyDirection() {
 }
 
 int FastKeyDirection() {
-    return Hold::IsKeyHeld(GameKey::ItemCountWindow_IncreaseFast) - Hold::IsKeyHeld(GameKey::ItemCountWindow_DecreaseFast);
+    return Hold::IsKeyHeld(GameKey::ItemCountWindow_IncreaseFast) -
+           Hold::IsKeyHeld(GameKey::ItemCountWindow_DecreaseFast);
 }
 
 }  // namespace

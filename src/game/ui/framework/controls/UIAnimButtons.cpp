@@ -119,7 +119,7 @@ void UIAnimScrollButtons::ResetToPool() {
 }
 
 Ref<UIAnimSimpleButton> UIAnimScrollButtons::GetButton() {
-    if (btnsPool.IsEmpty()) btnsPool.Add(ComponentExtensions::Copy(buttonTemplate));
+    if (btnsPool.IsEmpty()) btnsPool.Add(SceneComponentExtensions::Copy(buttonTemplate));
     activeBtnsList.Add(btnsPool.TakeLast());
     return activeBtnsList.Last();
 }

@@ -30,7 +30,8 @@ REFLECT(UIBasicBubble, UIBehaviour) {
 void UIBasicBubble::UpdatePositionAndCorner(Vector3 screenPos, ForceCornerPosition forceCornerPosition) {
     forcedCornerPosition = forceCornerPosition;
     pickedCorner = PickCorner(screenPos, forceCornerPosition);
-    const bool isCentered = pickedCorner == BubbleCornerDirection::BottomCenter || pickedCorner == BubbleCornerDirection::TopCenter;
+    const bool isCentered =
+        pickedCorner == BubbleCornerDirection::BottomCenter || pickedCorner == BubbleCornerDirection::TopCenter;
     ApplyCornerIndex(screenPos, {isCentered ? ShiftOntoScreen(screenPos.x) : 0, 0, 0}, pickedCorner);
 }
 
@@ -119,12 +120,13 @@ bool UIBasicBubble::IsBubbleOverstepsScreen(Vector3 screenPosition, ForceCornerP
 
 bool UIBasicBubble::IsBubbleOverlapsWithAnotherRects(Vector3 screenPosition, const List<Rect>& anotherRects,
                                                      ForceCornerPosition cornerPosition) const {
-    return LCS_IsOverlapsWithAnyOthers(HangingRectAt(screenPosition, cornerPosition), anotherRects);
+    return RectExtension::LCS_IsOverlapsWithAnyOthers(HangingRectAt(screenPosition, cornerPosition), anotherRects);
 }
 
 REFLECT(LabelSizeCalculator, Behaviour) { FIELD(label); }
 
-Vector2 LabelSizeCalculator::CalculateFitVector(const Ref<TextLabel>& refLabel, const std::string& text, float maxWidth) {
+Vector2 LabelSizeCalculator::CalculateFitVector(const Ref<TextLabel>& refLabel, const std::string& text,
+                                                float maxWidth) {
     const Ref<TextLabel> label = instance->label;
     label->SetFont(refLabel->GetFont());
     label->SetFontSize(refLabel->FontSize());

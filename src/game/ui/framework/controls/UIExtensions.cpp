@@ -98,7 +98,8 @@ Ref<Tween> ScrollToVisiblePosition(const Ref<ScrollRect>& scrollRect, const Ref<
 
 float NormalizeScrollDistance(const Ref<ScrollRect>& scrollRect, Axis axis, float distance) {
     if (!scrollRect->Content()) return 0;
-    const float hidden = Along(AreaInView(*scrollRect, scrollRect->Content()).Size() - scrollRect->Viewport()->Size(), axis);
+    const float hidden =
+        Along(AreaInView(*scrollRect, scrollRect->Content()).Size() - scrollRect->Viewport()->Size(), axis);
     return hidden > 0 ? distance / hidden : 0;
 }
 

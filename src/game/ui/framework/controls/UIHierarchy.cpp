@@ -24,7 +24,8 @@ void UIHierarchySorter::ReinitChildrenAndSortComponents() {
 
 void UIHierarchySorter::Sort() {
     sortComponents.RemoveAll([](const auto& marker) { return !marker; });
-    sortComponents.SortBy([](const auto& marker) { return -(marker->GetTransform()->Position().y + marker->FloorLine()); });
+    sortComponents.SortBy(
+        [](const auto& marker) { return -(marker->GetTransform()->Position().y + marker->FloorLine()); });
     for (int place = 0; place < sortComponents.Count(); ++place) {
         const Ref<Transform> marker = sortComponents[place]->GetTransform();
         marker->SetParent(HierarchyTarget());

@@ -62,14 +62,17 @@ float OverrideLayoutElement::GetSnappedValue(float actualSize, SizeSnappingType 
     return rounded % 2 != 0 ? actualSize : actualSize + 1;
 }
 
-int OverrideLayoutElement::LayoutPriority() { return ignoreOnGettingPreferedSize ? -1 : LayoutElement::LayoutPriority(); }
+int OverrideLayoutElement::LayoutPriority() {
+    return ignoreOnGettingPreferedSize ? -1 : LayoutElement::LayoutPriority();
+}
 
 float OverrideLayoutElement::PreferredWidth() {
     return useMaxWidth ? Math::Min(NaturalSize(Axis::Horizontal), maxWidth) : LayoutElement::PreferredWidth();
 }
 
 float OverrideLayoutElement::PreferredHeight() {
-    return SnapHeight(useMaxHeight ? Math::Min(NaturalSize(Axis::Vertical), maxHeight) : LayoutElement::PreferredHeight());
+    return SnapHeight(useMaxHeight ? Math::Min(NaturalSize(Axis::Vertical), maxHeight)
+                                   : LayoutElement::PreferredHeight());
 }
 
 float OverrideLayoutElement::MinHeight() { return SnapHeight(LayoutElement::MinHeight()); }

@@ -91,8 +91,9 @@ void UISwitchButton::OnFrame() {
     if (isInteractable) StepByPadKeys();
 }
 
-void UISwitchButton::Initialize(Callback<void(int)> onChanged, List<std::string> texts, int index, const std::string& header,
-                                List<GameKey> previousKeys, List<GameKey> nextKeys, bool loop) {
+void UISwitchButton::Initialize(Callback<void(int)> onChanged, List<std::string> texts, int index,
+                                const std::string& header, List<GameKey> previousKeys, List<GameKey> nextKeys,
+                                bool loop) {
     onChangedCallback = std::move(onChanged);
     fields = std::move(texts);
     decreaseKeys = std::move(previousKeys);

@@ -1,3 +1,5 @@
+#include "engine/reflect/Reflect.h"
+#include "game/ui/framework/localization/LocalizedComponents.h"
 #include "game/ui/framework/localization/MireLocBase.h"
 
 namespace MirelightTechnology {
@@ -13,5 +15,17 @@ bool MireLocBase::HasL(std::string_view) {
 }
 
 void MireLocBase::AddAliases(const List<std::string>&, const List<std::string>&) { PENDING(); }
+
+REFLECT(LocalizedLabel, Behaviour) { FIELD(langToken); }
+
+void LocalizedLabel::Localize() { PENDING(); }
+
+void LocalizedAssetReferenceImage::Localize() { PENDING(); }
+
+void LocalizedTextMargins::ApplyMargins() { PENDING(); }
+
+void LocalizedVerticalOffset::Apply() { PENDING(); }
+
+void LocalizedSize::Apply() { PENDING(); }
 
 }  // namespace MirelightTechnology

@@ -94,7 +94,8 @@ void GUIElements::PreloadWindows() {
 }
 
 Ref<MireWidgetBase> GUIElements::LoadWindowFrom(std::string windowTypeName) {
-    const bool isSmall = uiWindowSizeType == UIWindowSizeType::Small && windowsWithSmallVersion.Contains(windowTypeName);
+    const bool isSmall =
+        uiWindowSizeType == UIWindowSizeType::Small && windowsWithSmallVersion.Contains(windowTypeName);
     LoadedWindows& loaded = isSmall ? smallSizeWindows : bigSizeWindows;
     if (const Ref<MireWidgetBase> window = loaded.GetOrDefault(windowTypeName)) return window;
 

@@ -20,9 +20,8 @@ OrderedMap<const TypeInfo*, Weak<IMireGUIElement>> guiElementsDictionary;
 MireUI::WindowLoader loadWindowActionIfNotFound;
 
 Ref<MireWidgetBase> FindWindowInScenes(const TypeInfo& type) {
-    return MireUI::FindWidgetsOfGenericType(type).Find([](const Ref<MireWidgetBase>& window) {
-        return !windowsPendingRemoval.Contains(window);
-    });
+    return MireUI::FindWidgetsOfGenericType(type).Find(
+        [](const Ref<MireWidgetBase>& window) { return !windowsPendingRemoval.Contains(window); });
 }
 
 // The object lives until the frame ends, and must not be found again meanwhile.

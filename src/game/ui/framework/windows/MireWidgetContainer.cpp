@@ -24,7 +24,8 @@ Ref<MireWidgetBase> MireWidgetTemplateContainer::GetTemplateFromDataType(const T
     return widgets[&type];
 }
 
-Ref<MireWidgetBase> MireWidgetTemplateContainer::GetTemplateFromDataObject(const Ref<MireWidgetDataBase>& record) const {
+Ref<MireWidgetBase> MireWidgetTemplateContainer::GetTemplateFromDataObject(
+    const Ref<MireWidgetDataBase>& record) const {
     return GetTemplateFromDataType(TypeOf(*record));
 }
 
@@ -73,7 +74,7 @@ Ref<MireWidgetBase> MireWidgetContainer::FindIdleWidget(const MireWidgetDataBase
 void MireWidgetContainer::AddWidget(const Ref<MireWidgetDataBase>& record, const Ref<Transform>& parent,
                                     std::optional<int> place) {
     const Ref<MireWidgetBase> original = MireWidgetTemplateContainer::Instance()->GetTemplateFromDataObject(record);
-    const Ref<MireWidgetBase> widget = ComponentExtensions::Copy(original, parent);
+    const Ref<MireWidgetBase> widget = SceneComponentExtensions::Copy(original, parent);
     if (place) widget->GetTransform()->SetSiblingIndex(*place);
     widget->Draw(record);
     displayedWidgets.Add(widget);

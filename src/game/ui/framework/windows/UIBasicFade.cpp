@@ -5,8 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/foundation/MireTimer.h"
+#include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/localization/MireLocBase.h"
-#include "game/ui/framework/localization/TextStyle.h"
 #include "game/ui/framework/windows/GUIElements.h"
 
 namespace hollowmere {
@@ -145,7 +145,8 @@ void UIFadeWithText::ScreenTextFade(std::string text, float screenFadeTime, floa
 void UIFadeWithText::ScreenTextFade(List<std::string> ids, float screenFadeTime, float textFadeTime, float pauseTime,
                                     float textHoldTime, Callback<> onTextShown, Callback<> onScreenFadeOut,
                                     Ref<TextStyle> overrideTextStyle) {
-    if (const Ref<TextStyle> style = overrideTextStyle ? overrideTextStyle : defaultTextStyle) style->ApplyStyle(textMesh);
+    if (const Ref<TextStyle> style = overrideTextStyle ? overrideTextStyle : defaultTextStyle)
+        style->ApplyStyle(textMesh);
     const Color textColor = textMesh->GetColor();
     textMesh->SetText(MireLocBase::L(ids.TakeFirst()));
     textMesh->SetAlpha(0);

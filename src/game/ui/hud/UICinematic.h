@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/ui/framework/windows/MireWidget.h"
+
+namespace hollowmere {
+
+// The letterbox.
+class UICinematic : public Behaviour, public IMireGUIElement {
+public:
+    void Init() override {}
+};
+
+}  // namespace hollowmere

@@ -1,0 +1,7 @@
+#include "game/ui/windows/inventory/UIItemCell.h"
+
+namespace hollowmere {
+
+void UIItemCell::PreparePooledOptionalParts() { PENDING(); }
+
+}  // namespace hollowmere
