@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include "engine/reflect/DocumentReader.h"
+#include "engine/reflect/Serializer.h"
+#include "engine/reflect/Yaml.h"
+#include "game/definitions/GameBalance.h"
+#include "game/items/ItemCount.h"
+#include "game/items/ItemFilter.h"
+#include "game/items/MultiInventory.h"
+#include "game/items/NeedItemData.h"
+#include "game/items/OutputItems.h"
+#include "game/items/drops/CrowNest.h"
+#include "game/items/drops/DropData.h"
+
+namespace hollowmere {
+namespace {
+
+using Items = List<Ref<Item>>;
+
+constexpr char BALANCE[] = R"(
+itemDefs:
+  - {id: empty}
+  - {id: inventory}
+  - {id: nail, stackCount: 10, itemGroupIds: [small]}
+  - {id: stone, stackCount: 5}
+  - {id: knife, stackCount: 1, hasDurability: true, itemGroupIds: [small]}
+  - {id: pouch, stackCount: 1, type: Bag, bagSizeX: 2, bagSizeY: 1, bagItemGroups: [small]}
+  - {id: "carrot:1", stackCount: 2}
+  - {id: "carrot:2", stackCount: 2}
+  - {id: wood, stackCount: 1, itemSize: Big}
+  - {id: game_res_money, stackCount: 100}
+  - {id: corpse, stackCount: 1, inventorySize: 4, quality: 5, itemGroupIds: [body, corpse]}
+  - {id: heart, stackCount: 9, whiteSkulls: 2}
+  - {id: gall, stackCount: 9, redSkulls: 1}
+)";
+
+template <class T>
+T FromYaml(const std::string& text) {
+    return Read<T>(ParseYaml(text, "test.yaml"));
+}
+
+Ref<Inventory> Holding(int slots, const std::string& items) {
+    const Ref<Inventory> inventory = Inventory::Create(slots);
+    EXPECT_TRUE(inventory->AddItemsToInventory(FromYaml<Items>(items)));
+    return inventory;
+}
+
+Ref<Inventory> OnlyFor(std::string itemId, int slots) {
+    const auto filter = New<WhiteListItemFilter>();
+    filter->itemsIds.Add(std::move(itemId));
+    return Inventory::Create(slots, false, filter);
+}
+
+std::string Describe(const Items& items) {
+    std::string text;
+    for (const Ref<Item>& item : items) text += item->ToString() + " ";
+    return text;
+}
+
+std::string Describe(const Ref<Inventory>& inventory) { return Describe(inventory->Data()->GetInventory()); }
+
+class ItemsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const Ref<GameBalance> balance = New<GameBalance>();
+        ReadFields(ParseYaml(BALANCE, "balance.yaml"), *balance, {});
+        GameBalance::Activate(balance);
+    }
+};
+
+TEST_F(ItemsTest, AnAddTopsUpThenOpensSlotsAndLeavesTheRestOnTheSource) {
+    const Ref<Inventory> chest = Holding(2, "[nail=7]");
+    int fullNotices = 0;
+    chest->OnInventoryFull.Add(Unowned, [&] { ++fullNotices; });
+    const Ref<Item> nails = New<Item>("nail", 15);
+
+    EXPECT_TRUE(chest->AddItemToInventory(nails));
+    EXPECT_EQ(Describe(chest), "nail=10 nail=10 ");
+    EXPECT_EQ(fullNotices, 0);
+    EXPECT_FALSE(chest->AddItemToInventory(nails));
+    EXPECT_EQ(nails->Count(), 2);
+    EXPECT_EQ(fullNotices, 1);
+}
+
+TEST_F(ItemsTest, ABagThatHoldsTheIdFillsFirstAndIsEmptiedLast) {
+    const Ref<Inventory> chest = Holding(3, "[nail=4, pouch]");
+    const Ref<Inventory> pouch = Inventory::GetInventoryFromBag(chest->GetItemById("pouch"), chest);
+    int addsSeen = 0;
+    chest->OnItemsAdd.Add(Unowned, [&](const Items&) { ++addsSeen; });
+    pouch->AddItemToInventory(New<Item>("nail", 1));
+    EXPECT_EQ(addsSeen, 1);
+
+    chest->AddItemToInventory(New<Item>("nail", 5));
+    EXPECT_EQ(Describe(pouch), "nail=6 ");
+    EXPECT_EQ(Describe(chest->RemoveItemById("nail", 5)), "nail=4 nail=1 ");
+}
+
+TEST_F(ItemsTest, AnEmptiedEntryOffersNoRoomOfItsOwn) {
+    const Ref<Inventory> chest = Holding(1, "[nail=3]");
+    chest->GetItemById("nail")->SetCount(0);
+    chest->Data()->CalculateInventoryFillSize();
+    EXPECT_FALSE(chest->CanAddItemToInventory("nail", 11));
+}
+
+TEST_F(ItemsTest, AToolKeepsItsIdentityAndWearThroughAMoveAndASave) {
+    const Ref<Item> knife = New<Item>("knife");
+    knife->GetProperty<DurabilitySerializedItemProperty>()->SetDurability(0.4f);
+    const Ref<Inventory> chest = OnlyFor("knife", 2);
+    chest->AddItemToInventory(knife);
+
+    const Ref<Inventory> loaded = DeserializeGraph<Inventory>(SerializeGraph(chest));
+    EXPECT_EQ(loaded->GetItemById("knife")->UniqueId(), knife->UniqueId());
+    EXPECT_TRUE(loaded->Data()->HasItemWithEnoughDurability("knife", 0.4f));
+    EXPECT_FALSE(loaded->Data()->HasItemWithEnoughDurability("knife", 0.5f));
+    EXPECT_FALSE(loaded->CanAddItemToInventory("nail", 1));
+}
+
+TEST_F(ItemsTest, SkullsLowerAndCapTheQualityOfAGrave) {
+    const Ref<Inventory> grave = Holding(1, "[corpse]");
+    grave->AddItemsToNestedItemById("corpse", FromYaml<Items>("[gall=2, heart=3]"));
+    EXPECT_EQ(grave->GetTotalQualityGrave(), 3);
+    grave->RemoveItemsFromNestedItemById("corpse", {New<NeedItemData>("heart", 2)});
+    EXPECT_EQ(grave->GetTotalQualityGrave(), 2);
+}
+
+TEST_F(ItemsTest, NeedsAreTakenFromSeveralInventoriesInOrder) {
+    const List<Ref<Inventory>> stores{Holding(2, "[nail=3]"), Holding(2, "[nail=4]")};
+    const auto multi = New<MultiInventory>(stores);
+    const auto needs = FromYaml<List<Ref<NeedItemData>>>("[nail=2, nail]");
+    EXPECT_FALSE(multi->HasItemsById(needs, 3));
+    EXPECT_TRUE(multi->HasItemsById(needs, 2));
+    multi->RemoveItems(needs, 2);
+    EXPECT_EQ(Describe(stores[0]) + "| " + Describe(stores[1]), "| nail=1 ");
+}
+
+TEST_F(ItemsTest, UnstackablePiecesAreEachPlacedUnderTheirOwnId) {
+    const Ref<Inventory> chest = Inventory::Create(3);
+    const auto multi = New<MultiInventory>(chest);
+    EXPECT_EQ(multi->AddItem(New<Item>("knife", 2)), 2);
+    EXPECT_EQ(multi->TryAddItem(New<Item>("knife", 2)), 1);
+
+    OrderedSet<SGuid> ids;
+    for (const Ref<Item>& knife : chest->Data()->GetInventory()) ids.Add(knife->UniqueId());
+    EXPECT_EQ(ids.Count(), 3);
+}
+
+TEST_F(ItemsTest, AListThatAFilterPartlyRefusesIsNotAddedAtAll) {
+    const auto multi = New<MultiInventory>(OnlyFor("nail", 4));
+    EXPECT_FALSE(multi->TryAddItems(FromYaml<Items>("[nail=3, stone]")));
+    EXPECT_TRUE(multi->IsEmpty());
+    EXPECT_TRUE(multi->TryAddItems(FromYaml<Items>("[nail=13]")));
+    EXPECT_EQ(multi->GetTotalCount("nail"), 13);
+}
+
+TEST_F(ItemsTest, RandomAddsTakesAndMovesNeitherLoseNorDoubleAnything) {
+    Random::SetSeed(7);
+    const List<std::string> ids{"nail", "stone", "knife"};
+    const List<Ref<Inventory>> stores{Holding(5, "[pouch, pouch]"), Holding(3, "[pouch]"), OnlyFor("nail", 3),
+                                      New<Inventory>("inventory", 0, true)};
+    const auto multi = New<MultiInventory>(stores);
+    const auto anyOf = [](const auto& list) { return list[Random::Range(0, list.Count())]; };
+    OrderedMap<std::string, int> expected;
+
+    for (int step = 0; step < 3000; ++step) {
+        const Ref<Item> offer = New<Item>(anyOf(ids), Random::Range(1, 14));
+        const Ref<Inventory> store = anyOf(stores);
+        const int offered = offer->Count();
+        int& total = expected.GetOrAdd(offer->id);
+        switch (Random::Range(0, 6)) {
+            case 0:
+                store->AddItemToInventory(offer);
+                total += offered - offer->Count();
+                break;
+            case 1: total += multi->AddItem(offer); break;
+            case 2: total -= Item::GetItemsTotalCount(multi->RemoveItemByCount(offer->id, offered * 2)); break;
+            case 3: store->TakeAllItemsExistingInMeFromOtherInventory(anyOf(stores)); break;
+            case 4: total += multi->TryAddItems({offer}) ? offered : 0; break;
+            default:
+                Items carried = store->RemoveItemById(offer->id, offered);
+                New<MultiInventory>(anyOf(stores))->AddItems(carried);
+                total -= Item::GetItemsTotalCount(carried);
+        }
+        for (const auto& [id, pieces] : expected) ASSERT_EQ(multi->GetTotalCount(id), pieces) << id << " at " << step;
+        ASSERT_LE(store->Data()->InventoryCount(), store->Data()->InventorySize());
+    }
+    EXPECT_EQ(multi->GetTotalCount("pouch"), 3);
+}
+
+TEST_F(ItemsTest, OutputTablesRollIntoStacks) {
+    const struct {
+        const char* table;
+        float quality;
+        const char* made;
+    } cases[] = {
+        {"nail=25", 0, "nail=10 nail=10 nail=5 "},
+        {"[nail=2..2, stone=1 @ 1, knife=1 @ -1]", 0, "nail=2 stone=1 "},
+        {"carrot=3", 2.7f, "carrot:2=2 carrot:2=1 "},
+        {"carrot=3", 0, ""},
+        {"[{id: nail, count: 1, chance: 1, outputGroupId: a}, {id: stone, count: 1, chance: 0, outputGroupId: a}]", 0,
+         "nail=1 "},
+    };
+    for (const auto& [table, quality, made] : cases) {
+        const Ref<OutputItems> output = New<OutputItems>();
+        ReadInto(ParseYaml(table, "test.yaml"), *output);
+        output->DetectStarGroups(GameBalance::Me());
+        EXPECT_EQ(Describe(OutputItems::MakeOutput(output->MakePreOutput({}, quality))), made) << table;
+    }
+}
+
+TEST_F(ItemsTest, CrowsTakeOnlyOrdinarySmallThings) {
+    const auto wouldTake = [](const Ref<Item>& item) {
+        return CrowNest::CanCollect(New<DropData>(item, Vector3(), "Yard"));
+    };
+    const Ref<Item> keepsake = New<Item>("knife");
+    keepsake->AddProperty(New<NeverAutoDestroyDropSerializedItemProperty>());
+
+    EXPECT_TRUE(wouldTake(New<Item>("nail", 3)));
+    EXPECT_FALSE(wouldTake(keepsake));
+    for (const char* id : {"wood", "corpse", "game_res_money"}) EXPECT_FALSE(wouldTake(New<Item>(id))) << id;
+}
+
+}  // namespace
+}  // namespace hollowmere
