@@ -208,15 +208,14 @@ TEST_F(ItemsTest, OutputTablesRollIntoStacks) {
 }
 
 TEST_F(ItemsTest, CrowsTakeOnlyOrdinarySmallThings) {
-    const auto wouldTake = [](const Ref<Item>& item) {
-        return CrowNest::CanCollect(New<DropData>(item, Vector3(), "Yard"));
-    };
-    const Ref<Item> keepsake = New<Item>("knife");
-    keepsake->AddProperty(New<NeverAutoDestroyDropSerializedItemProperty>());
+    const auto dropOf = [](std::string_view item) { return FromYaml<Ref<DropData>>(Format("item: {}", item)); };
+    const Ref<DropData> keepsake = dropOf("knife");
+    keepsake->GetItem()->AddProperty(New<NeverAutoDestroyDropSerializedItemProperty>());
 
-    EXPECT_TRUE(wouldTake(New<Item>("nail", 3)));
-    EXPECT_FALSE(wouldTake(keepsake));
-    for (const char* id : {"wood", "corpse", "game_res_money"}) EXPECT_FALSE(wouldTake(New<Item>(id))) << id;
+    EXPECT_TRUE(CrowNest::CanCollect(dropOf("nail=3")));
+    EXPECT_FALSE(CrowNest::CanCollect(keepsake));
+    EXPECT_TRUE(keepsake->CanNotBeAutoDestroyed().ResultFlag());
+    for (const char* id : {"wood", "corpse", "game_res_money"}) EXPECT_FALSE(CrowNest::CanCollect(dropOf(id))) << id;
 }
 
 }  // namespace
