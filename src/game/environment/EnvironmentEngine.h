@@ -18,12 +18,15 @@ public:
     static Ref<EnvironmentEngine> Instance();
 
     TimeOfDayType GetTimeOfDayType() const;
+    bool IsPaused() const { return isPaused; }
+    void SetIsPaused(bool value);
 
     void PushOverrodeAmbientSound(const Ref<Object>& requester, std::string soundId, bool crossfade);
     void ClearOverrodeAmbientSound(const Ref<Object>& requester, bool crossfade);
 
     float gameplayDayInMinutes = 5;
     float timeOfDay = 0;
+    bool isPaused = false;
 };
 
 }  // namespace hollowmere

@@ -1,34 +1,44 @@
+#include "engine/reflect/Reflect.h"
+#include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
-#include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
+#include "game/player/customization/PlayerColorCustomizationData.h"
+#include "game/player/customization/PlayerSkinHelper.h"
 
 namespace hollowmere {
+
+REFLECT(PlayerAnimation, AnimationComponentBase) {}
+REFLECT(PlayerInteractionComponent, Behaviour) {}
+
+REFLECT(PlayerController, Behaviour) {
+    FIELD(playerInteractionComponent);
+    FIELD(characterCustomizationData);
+}
 
 Ref<PlayerView> PlayerController::View() const {
     PENDING();
     return {};
 }
 
-void PlayerData::CollectResDrop(const Ref<DropData>&) { PENDING(); }
+void PlayerController::SetControlTakenType(TakenControlType, bool) { PENDING(); }
 
-void PlayerData::CollectDrop(const Ref<DropView>&) { PENDING(); }
+void PlayerController::SetOverheadItems(const List<Ref<Item>>&) { PENDING(); }
 
-void PlayerData::SubRes(std::string_view, float) { PENDING(); }
+void PlayerController::RemoveOverheadItem() { PENDING(); }
 
-Vector2 PlayerData::GetDirection() const {
+void PlayerController::SetInteractingItem(const Ref<Item>&, int) { PENDING(); }
+
+void PlayerController::RemoveInteractingItem() { PENDING(); }
+
+int PlayerController::GetMasteryLevelForTalentBranch(std::string_view, const Ref<CraftDefBase>&) {
     PENDING();
-    return {};
+    return 0;
 }
 
-Vector3 PlayerData::Position() const {
-    PENDING();
-    return {};
-}
+void PlayerInteractionComponent::ResetInteractionState() { PENDING(); }
 
-Ref<WorldZoneData> PlayerData::CurrentWorldZoneData() const {
-    PENDING();
-    return {};
-}
+void PlayerSkinHelper::ApplySkin(const Ref<PlayerCustomizationData>&, bool) { PENDING(); }
 
-void PlayerData::SetResWithoutSystemsCheck(std::string_view, float) { PENDING(); }
+void PlayerSkinHelper::ApplyPlayerColorsByData(const Ref<PlayerCustomizationData>&, bool) { PENDING(); }
 
 }  // namespace hollowmere

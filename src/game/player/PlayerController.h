@@ -1,16 +1,61 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
-#include "game/Prelude.h"
+#include "game/crafting/IWorker.h"
 
 namespace hollowmere {
 
+class AttackComponent;
+class Item;
+class PlayerColorCustomizationData;
+class PlayerInteractionComponent;
 class PlayerView;
+class SSM;
+
+// Who may take the player's control away.
+enum class TakenControlType {
+    ByWork,
+    ByUI,
+    ByLadder,
+    ByFlow,
+    ByTeleport,
+    BySleep,
+    ByAttack,
+    ByDeath,
+    ByFishing,
+    ByBuilding,
+    BySelf,
+    ByCinematics,
+    BySceneLoading,
+    ByRest,
+};
 
 // The player character.
-class PlayerController : public Behaviour {
+class PlayerController : public Behaviour, public IWorker {
 public:
     Ref<PlayerView> View() const;
+    Ref<PlayerInteractionComponent> GetPlayerInteractionComponent() const { return playerInteractionComponent; }
+    Ref<AttackComponent> GetAttackComponent() const { return attackComponent; }
+    Ref<PlayerColorCustomizationData> CharacterCustomizationData() const { return characterCustomizationData; }
+    Ref<SSM> Ssm() const { return ssm; }
+
+    // False takes the control on behalf of `type`, true gives it back.
+    void SetControlTakenType(TakenControlType type, bool isEnabled);
+
+    void SetOverheadItems(const List<Ref<Item>>& items);
+    void RemoveOverheadItem();
+    void SetInteractingItem(const Ref<Item>& item, int totalCount);
+    void RemoveInteractingItem();
+
+    int GetMasteryLevelForTalentBranch(std::string_view talentId, const Ref<CraftDefBase>& craftDef = {}) override;
+
+private:
+    REFLECTED(PlayerController);
+
+    Weak<PlayerInteractionComponent> playerInteractionComponent;
+    Ref<PlayerColorCustomizationData> characterCustomizationData;
+    Weak<AttackComponent> attackComponent;
+    Ref<SSM> ssm;
 };
 
 }  // namespace hollowmere

@@ -5,7 +5,15 @@
 
 namespace hollowmere {
 
+class PlayerAnimation;
+
 // The visible body of the player.
-class PlayerView : public Behaviour {};
+class PlayerView : public Behaviour {
+public:
+    Ref<PlayerAnimation> GetPlayerAnimation() const { return playerAnimation; }
+
+private:
+    Weak<PlayerAnimation> playerAnimation;
+};
 
 }  // namespace hollowmere

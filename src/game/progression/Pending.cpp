@@ -51,4 +51,11 @@ void TalentLevelUpWidget::PreparePooledOptionalParts() { PENDING(); }
 
 void TalentLevelUpWidget::TestDraw() { PENDING(); }
 
+void PerkSystemData::RemovePerk(std::string) { PENDING(); }
+
+bool PerkSystemData::HasPerk(std::string_view) const {
+    PENDING();
+    return false;
+}
+
 }  // namespace hollowmere

@@ -8,6 +8,8 @@ namespace hollowmere {
 class PerkSystemData : public Object {
 public:
     void AddPerk(std::string perkId);
+    void RemovePerk(std::string perkId);
+    bool HasPerk(std::string_view perkId) const;
 };
 
 }  // namespace hollowmere

@@ -1,6 +1,7 @@
 #include "engine/platform/Screen.h"
 #include "game/rendering/EasySpritesCollection.h"
 #include "game/rendering/ResolutionConfig.h"
+#include "game/rendering/animation/AnimationComponentBase.h"
 #include "game/rendering/cinematics/CinematicsTextWidget.h"
 
 namespace hollowmere {
@@ -21,5 +22,7 @@ float ResolutionConfig::GetUiScaleFactor() {
 }
 
 void CinematicsTextWidget::TestDraw() { PENDING(); }
+
+void AnimationComponentBase::SetState(AnimationState) { PENDING(); }
 
 }  // namespace hollowmere

@@ -15,7 +15,9 @@ public:
     bool IsCollectDelayed() const;
     bool IsTimedCollecting() const;
     bool IsAutoCollectBlocked() const;
+    void BlockAutoCollect();
     void UnblockAutoCollect();
+    void StopMoving();
     void TryMoveToCollector(const Ref<Transform>& target);
     void MoveToCollectorTimed(const Ref<Transform>& target, float duration);
 };

@@ -33,7 +33,11 @@ void DropView::MoveToCollectorTimed(const Ref<Transform>&, float) { PENDING(); }
 
 void DropView::TryMoveToCollector(const Ref<Transform>&) { PENDING(); }
 
+void DropView::BlockAutoCollect() { PENDING(); }
+
 void DropView::UnblockAutoCollect() { PENDING(); }
+
+void DropView::StopMoving() { PENDING(); }
 
 bool DropView::IsAutoCollectBlocked() const {
     PENDING();

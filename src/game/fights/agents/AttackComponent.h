@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "game/Prelude.h"
+
+namespace hollowmere {
+
+class ItemDef;
+
+// One of the weapons that a fighter can draw.
+class Weapon : public Behaviour {
+public:
+    Ref<ItemDef> GetItemDef() const;
+};
+
+// Deals a fighter's attacks with the weapon it has equipped.
+class AttackComponent : public Behaviour {
+public:
+    Weak<Weapon> weapon;
+
+    bool HasEquippedWeapon() const { return weapon != nullptr; }
+};
+
+}  // namespace hollowmere

@@ -1,0 +1,178 @@
+#include "game/player/EnergySystem.h"
+
+#include "engine/reflect/Reflect.h"
+#include "game/environment/EnvironmentEngine.h"
+#include "game/foundation/platform/Platform.h"
+#include "game/gameflow/MainGame.h"
+#include "game/gameflow/UpdateManager.h"
+#include "game/items/drops/DropSystem.h"
+#include "game/player/PlayerAnimation.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerResSystems.h"
+#include "game/player/PlayerView.h"
+#include "game/progression/GlobalEventsSystem.h"
+#include "game/progression/PerkSystemData.h"
+#include "game/saves/GameSave.h"
+#include "game/saves/SaveSystem.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/UIRestingExitWidget.h"
+#include "game/ui/hud/UISleepFade.h"
+
+namespace hollowmere {
+
+namespace {
+
+constexpr float DROP_FLIGHT_SECONDS = 1;
+
+Ref<PerkSystemData> Perks() { return MainGame::Instance()->GetGameSave()->perkSystemData; }
+
+Ref<PlayerEnergyGameResSystem> Energy() { return PlayerEnergyGameResSystem::GetSystem(); }
+
+void UnpauseClock(std::string_view activity) {
+    const Ref<EnvironmentEngine> clock = EnvironmentEngine::Instance();
+    if (!clock->IsPaused()) return;
+    Log::Warning("Trying to {0} while EnvironmentEngine paused. Unpausing", activity);
+    clock->SetIsPaused(false);
+}
+
+void CollectResourceDrops() { MainGame::Instance()->dropSystem->CollectAllGameResDropsToPlayer(DROP_FLIGHT_SECONDS); }
+
+void SetTimeSpeed(float multiplier) { MainGame::GetUpdateManager()->SetTimeSpeedMultiplier(multiplier); }
+
+void SetPlayerAnimation(AnimationState state) {
+    MainGame::GetPlayerController()->View()->GetPlayerAnimation()->SetState(state);
+}
+
+}  // namespace
+
+REFLECT(EnergySystem, Object) { FIELD(timeWithoutSleep); }
+
+float EnergySystem::GetSleepTimeMultiplier() {
+    switch (GamePlatformResolver::Current()) {
+        case GamePlatform::Switch:
+        case GamePlatform::Switch2:
+        case GamePlatform::PS4:
+        case GamePlatform::XboxOne: return TIME_MULTIPLIER_WHILE_SLEEP_SLOW_PLATFORM;
+        default: return TIME_MULTIPLIER_WHILE_SLEEP;
+    }
+}
+
+bool EnergySystem::HasLackOfSleep() { return Perks()->HasPerk(LACK_OF_SLEEP_PERK); }
+
+void EnergySystem::StartSleeping(Callback<> onSleepEndedByEnergy, Callback<> onSleepDidNotStartedCallback,
+                                 bool withoutSavingGame, bool sleepWithMaxEnergy, SleepAnimType sleepAnimType,
+                                 float sleepDuration) {
+    onSleepEndedByEnergyCallback = std::move(onSleepEndedByEnergy);
+    sleepWithoutSavingGame = withoutSavingGame;
+    remainingSleepTime = sleepDuration;
+
+    if (Energy()->HasMax() && !sleepWithMaxEnergy && !HasLackOfSleep()) {
+        Log::Message("[EnergySystem]: player tried started sleeping, but it is not required");
+        onSleepDidNotStartedCallback();
+        return;
+    }
+
+    UnpauseClock("sleep");
+    if (!sleepWithoutSavingGame) SaveSystem::PrefetchFreeDiskSpace();
+    MainGame::GetPlayerController()->SetControlTakenType(TakenControlType::BySleep, false);
+    CollectResourceDrops();
+
+    isInTransitionBetweenSleep = true;
+    MireUI::Get<UISleepFade>()->FadeIn({this, &EnergySystem::FallAsleep}, FadeFlag::Common, true, sleepAnimType);
+    Log::Message("[EnergySystem]: player started sleeping");
+}
+
+void EnergySystem::FallAsleep() {
+    isInTransitionBetweenSleep = false;
+    isSleeping = true;
+    timeWithoutSleep = 0;
+    prevFrameTime = Time::Now();
+    SetTimeSpeed(GetSleepTimeMultiplier());
+}
+
+void EnergySystem::StopSleeping() {
+    isSleeping = false;
+    isInTransitionBetweenSleep = true;
+    SetTimeSpeed(1);
+    MireUI::Get<UISleepFade>()->FadeOut({this, &EnergySystem::FinishWaking});
+    Log::Message("[EnergySystem]: player stopped sleeping");
+
+    if (sleepWithoutSavingGame) {
+        sleepWithoutSavingGame = false;
+    } else {
+        const Ref<MainGame> game = MainGame::Instance();
+        SaveSystem::Save(game->GetSaveSlotData(), game->GetGameSave());
+    }
+}
+
+void EnergySystem::FinishWaking() {
+    isInTransitionBetweenSleep = false;
+    MainGame::GetPlayerController()->SetControlTakenType(TakenControlType::BySleep, true);
+}
+
+void EnergySystem::UpdateSleepLogic(float dayDeltaTime) {
+    if (isInTransitionBetweenSleep) return;
+    if (isSleeping) {
+        TickSleep(dayDeltaTime);
+    } else if (!isResting) {
+        timeWithoutSleep += dayDeltaTime;
+        if (timeWithoutSleep >= DAYS_AWAKE_UNTIL_DEBUFF && !HasLackOfSleep()) Perks()->AddPerk(LACK_OF_SLEEP_PERK);
+    }
+}
+
+void EnergySystem::TickSleep(float dayDeltaTime) {
+    CountDownSleepTime();
+    if (!Energy()->HasMax()) {
+        // Where time runs slower each step gives more, so that a night takes equally long everywhere.
+        const float platformFactor = TIME_MULTIPLIER_WHILE_SLEEP / GetSleepTimeMultiplier();
+        Energy()->Add(dayDeltaTime * ENERGY_PER_DELTA_VALUE * platformFactor);
+    } else if (HasLackOfSleep()) {
+        SleepOffDebuff();
+    } else if (remainingSleepTime <= 0) {
+        StopSleeping();
+        onSleepEndedByEnergyCallback();
+        GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::AfterSleep, "");
+    }
+}
+
+void EnergySystem::CountDownSleepTime() {
+    if (remainingSleepTime < 0) return;
+    const float now = Time::Now();
+    remainingSleepTime -= now - prevFrameTime;
+    prevFrameTime = now;
+}
+
+// The perk goes first, since it would halve the relief.
+void EnergySystem::SleepOffDebuff() {
+    Perks()->RemovePerk(LACK_OF_SLEEP_PERK);
+    timeWithoutSleep = 0;
+    PlayerInsanityGameResSystem::GetSystem()->Add(REMOVE_INSANITY_AFTER_SLEEP);
+}
+
+void EnergySystem::StartResting() {
+    if (isResting) return;
+    UnpauseClock("rest");
+    CollectResourceDrops();
+    MainGame::GetPlayerController()->SetControlTakenType(TakenControlType::ByRest, false);
+    SetPlayerAnimation(AnimationState::Wait);
+    SetTimeSpeed(GetSleepTimeMultiplier());
+    MireUI::Get<UIRestingExitWidget>()->Draw(New<UIRestingExitWidgetData>());
+    isResting = true;
+    Log::Message("[EnergySystem]: player started resting");
+}
+
+void EnergySystem::RestoreEnergyWhileResting(float dayDeltaTime) {
+    if (!Energy()->HasMax()) Energy()->Add(dayDeltaTime * ENERGY_PER_DELTA_VALUE);
+}
+
+void EnergySystem::StopResting() {
+    if (!isResting) return;
+    isResting = false;
+    SetTimeSpeed(1);
+    SetPlayerAnimation(AnimationState::Idle);
+    MainGame::GetPlayerController()->SetControlTakenType(TakenControlType::ByRest, true);
+    MireUI::Get<UIRestingExitWidget>()->Hide();
+    Log::Message("[EnergySystem]: player stopped resting");
+}
+
+}  // namespace hollowmere
