@@ -377,10 +377,12 @@ private:
     REFLECTED(WgoData);
 
     void ShareStateOf(const WgoData& other);
+    void CopyPartsOf(const WgoData& other);
     void HandleDirectionChanged(Vector2 facing);
     void BindHitPoints();
     void StartOrderPlacer();
     void StopOrderPlacer();
+    void StopCountingDelayedEvents();
 
     void EnsureCustomNavMeshCutTracking();
     void SyncCustomNavMeshCutUnit();
@@ -390,6 +392,7 @@ private:
     void HandleTrackedPartAdded(Ref<WgoPartData> part);
     void HandleTrackedPartRemoved(Ref<WgoPartData> part);
 
+    void FinishPlainCraft(Ref<CraftDef> craft, Ref<CraftElementBase> craftElement);
     void ReplaceAfterCraft(const CraftDef& craft);
     void RemoveWorkerCutUnit(SGuid holder);
     void ReleaseWorkerPlace();

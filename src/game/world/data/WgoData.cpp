@@ -1,0 +1,320 @@
+#include "game/world/data/WgoData.h"
+
+#include "engine/reflect/Reflect.h"
+#include "game/crafting/AutoCrafterOrderPlacer.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/definitions/WGODef.h"
+#include "game/fights/agents/HPComponent.h"
+#include "game/gameflow/GameScene.h"
+#include "game/items/Inventory.h"
+#include "game/navigation/GdPointsData.h"
+#include "game/navigation/MovementComponent.h"
+#include "game/rendering/WorldFX.h"
+#include "game/town/NPCLifeSimulator.h"
+#include "game/town/TownBuildingWgoComponent.h"
+#include "game/town/TownClusterRepairWgoComponent.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/SpawnWgoComponent.h"
+#include "game/world/data/WgoDataHelpers.h"
+#include "game/world/data/WgoPartData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
+#include "game/world/objects/Wgo.h"
+
+namespace hollowmere {
+
+using namespace WgoDataHelpers;
+
+namespace {
+
+constexpr const char* TELEPORT_EFFECT = "puff_npc";
+
+// The object whose inventories this one uses in place of its own, if there is one.
+Ref<WgoData> FindInventoryHolder(const WgoData& wgoData) {
+    const Ref<WGODef> definition = wgoData.Definition();
+    if (!definition || !definition->hasRefToOtherWgoInventory) return {};
+    const Ref<WorldData> world = RunningWorld();
+    return world ? world->GetWgoData(definition->refToOtherWgoInventory) : nullptr;
+}
+
+}  // namespace
+
+REFLECT(SharedValue<GameRes>, Object) {}
+
+REFLECT(SharedValue<GameResStr>, Object) {}
+
+REFLECT(SharedValue<VariableNotificator<Vector2>>, Object) {}
+
+REFLECT(WgoData, DefinitionLink, IMovable, ICraftable) {
+    FIELD(uniqueId);
+    FIELD(position);
+    FIELD(scale);
+    FIELD(direction);
+    FIELD(worldId);
+    FIELD(customTag);
+    FIELD(inventory);
+    FIELD(craftInventory);
+    FIELD(gameRes);
+    FIELD(gameResStr);
+    FIELD(worldZoneDataId);
+    FIELD(events);
+    FIELD(delayedEvents);
+    FIELD(isInteractable);
+    FIELD(isHidden);
+    FIELD(customAnimationTrigger);
+    FIELD(mainWgoPartData);
+    FIELD(additionalWgoPartsData);
+    FIELD(activePerks);
+    FIELD(workbenchParents);
+    FIELD(attachedWorkbenchExtensions);
+    FIELD(workerId);
+    FIELD(movementComponent);
+    FIELD(craftComponent);
+    FIELD(hpComponent);
+    FIELD(spawnWGOComponent);
+    FIELD(townBuildingWgoComponent);
+    FIELD(townClusterRepairWgoComponent);
+    FIELD(linkedToTownBuildingUniqueId);
+    FIELD(linkedFromTownBuildingUniqueId);
+    FIELD(customDeathWasTriggered);
+    FIELD(startReses);
+    FIELD(takenDockPointsParentSGuid);
+    FIELD(occupiedPointOfInterest);
+    FIELD(customComponentsData);
+    FIELD(wasSpawnedAtLeastOnce);
+    FIELD(isRemovingFromData);
+    FIELD(gdPointsRegistered);
+    FIELD(gdPointsData);
+}
+
+WgoData::WgoData()
+    : direction(New<Facing>()),
+      gdPointsData(New<SharedList<Ref<GDPointData>>>()),
+      uniqueId(SGuid::NewGuid()),
+      inventory(NewBare<Inventory>()),
+      craftInventory(NewBare<Inventory>()),
+      gameRes(New<SharedValue<GameRes>>()),
+      gameResStr(New<SharedValue<GameResStr>>()),
+      events(New<SharedList<Ref<InteractionEvent>>>()),
+      activePerks(New<SharedList<Ref<PerkData>>>()),
+      movementComponent(New<MovementComponent>()),
+      craftComponent(New<CraftComponent>()),
+      hpComponent(New<HPComponent>()),
+      spawnWGOComponent(New<SpawnWgoComponent>()),
+      townBuildingWgoComponent(New<TownBuildingWgoComponent>()),
+      townClusterRepairWgoComponent(New<TownClusterRepairWgoComponent>()) {}
+
+void WgoData::Construct(std::string definitionId, Vector3 position, std::string worldId, std::string customTag,
+                        bool isTempObject) {
+    DefinitionLink::Construct(std::move(definitionId));
+    this->position = position;
+    this->worldId = std::move(worldId);
+    this->customTag = std::move(customTag);
+    this->isTempObject = isTempObject;
+    bubblePosOffset = NPC_BUBBLE_Y_OFFSET;
+
+    SetDataFromDefinition();
+    TryCreateMainWgoPartData();
+    SetupForcedNavigationHoleIfNeeded();
+    PrepareForGame();
+}
+
+void WgoData::Construct(const Ref<WgoData>& other, SGuid sGuid) {
+    DefinitionLink::Construct(other->id);
+    uniqueId = sGuid;
+    position = other->position;
+    scale = other->Scale();
+    worldId = other->worldId;
+    customTag = other->customTag;
+    worldZoneDataId = other->worldZoneDataId;
+    gdPointsRegistered = other->gdPointsRegistered;
+    isHidden = other->isHidden;
+    customComponentsData = other->customComponentsData;
+    bubblePosOffset = NPC_BUBBLE_Y_OFFSET;
+    ShareStateOf(*other);
+    CopyPartsOf(*other);
+
+    SetDataFromDefinition();
+    PrepareForGame();
+}
+
+void WgoData::ShareStateOf(const WgoData& other) {
+    direction = other.direction;
+    inventory = other.inventory;
+    craftInventory = other.craftInventory;
+    gameRes = other.gameRes;
+    gameResStr = other.gameResStr;
+    events = other.events;
+    movementComponent = other.movementComponent;
+    craftComponent = other.craftComponent;
+    hpComponent = other.hpComponent;
+    spawnWGOComponent = other.spawnWGOComponent;
+    townBuildingWgoComponent = other.townBuildingWgoComponent;
+    townClusterRepairWgoComponent = other.townClusterRepairWgoComponent;
+    gdPointsData = other.gdPointsData;
+    activePerks = other.activePerks;
+}
+
+Ref<WgoData> WgoData::CreateDataFromMe(Vector3 globalOffset, std::string gameSceneId, bool copySGuid) {
+    // The copy registers its navigation cuts while it is made, so it has to start out in its final place.
+    const ScopeGuard restorePosition([this, authored = position] { position = authored; });
+    position += globalOffset;
+
+    Ref<WgoData> copy = New<WgoData>(Ref<WgoData>(this), copySGuid ? uniqueId : SGuid::NewGuid());
+    copy->worldId = std::move(gameSceneId);
+    return copy;
+}
+
+bool WgoData::Equals(const Ref<WgoData>& other) const { return other && other->uniqueId == uniqueId; }
+
+void WgoData::SetPosition(Vector3 value) {
+    position = value;
+    OnPositionChanged(value);
+}
+
+Vector3 WgoData::Scale() const { return scale == Vector3::ZERO ? Vector3::ONE : scale; }
+
+Direction WgoData::GetDirection() const { return DirectionExtensions::ConvertFromVector2(direction->Value()); }
+
+Ref<WorldZoneData> WgoData::GetWorldZoneData() const {
+    if (worldZoneData || worldZoneDataId.empty()) return worldZoneData;
+
+    const Ref<WorldData> world = RunningWorld();
+    const Ref<GameSceneData> scene = world ? world->GetGameSceneDataById(worldId) : nullptr;
+    if (scene) worldZoneData = scene->GetWorldZoneDataById(worldZoneDataId);
+    return worldZoneData;
+}
+
+void WgoData::SetWorldZoneData(Ref<WorldZoneData> zone) {
+    worldZoneDataId = zone ? zone->id : std::string();
+    if (worldZoneData == zone) return;
+
+    worldZoneData = zone;
+    if (zone && autoCrafterOrderPlacer) autoCrafterOrderPlacer->EvaluateCurrentCraft();
+}
+
+Ref<GDPointData> WgoData::GetGDPointData(std::string_view pointId) const {
+    return gdPointsData->Find([&](const Ref<GDPointData>& point) { return point->Id() == pointId; });
+}
+
+Vector3 WgoData::GetTeleportPointPosition() const {
+    const Ref<GDPointData> point = RunningWorld()->gdPointsData->GetGDPointDataById("tp_point_" + id);
+    return point ? point->Position() : position;
+}
+
+void WgoData::SetIsHidden(bool value) {
+    isHidden = value;
+    OnHiddenStateChanged(value);
+}
+
+void WgoData::SetIsInteractable(bool value) {
+    if (std::exchange(isInteractable, value) != value) OnInteractableStateChanged(value);
+}
+
+void WgoData::SetTownBuildingWgoComponent(Ref<TownBuildingWgoComponent> value) {
+    townBuildingWgoComponent = std::move(value);
+}
+
+Ref<TownClusterRepairWgoComponent> WgoData::GetTownClusterRepairWgoComponent() const {
+    return townClusterRepairWgoComponent;
+}
+
+void WgoData::SetTownClusterRepairWgoComponent(Ref<TownClusterRepairWgoComponent> value) {
+    townClusterRepairWgoComponent = std::move(value);
+}
+
+Ref<Inventory> WgoData::GetInventory() const {
+    const Ref<WgoData> holder = FindInventoryHolder(*this);
+    return holder ? holder->inventory : inventory;
+}
+
+Ref<Inventory> WgoData::CraftInventory() const {
+    Ref<WgoData> holder = this;
+    List<Ref<WgoData>> visited;  // references may run in a circle
+    while (const Ref<WgoData> next = FindInventoryHolder(*holder)) {
+        visited.Add(holder);
+        if (visited.Contains(next)) break;
+        holder = next;
+    }
+    return holder->craftInventory;
+}
+
+float WgoData::GetGameRes(std::string_view resId) const { return gameRes->Get(resId); }
+
+int WgoData::GetGameResInt(std::string_view resId) const { return gameRes->GetInt(resId); }
+
+bool WgoData::IsGameResEmpty() const { return gameRes->IsEmpty(); }
+
+void WgoData::SetGameRes(std::string resId, float value) {
+    gameRes->Set(resId, value);
+    OnGameResChanged(resId);
+}
+
+void WgoData::AddGameRes(std::string resId, float value) {
+    gameRes->Add(resId, value);
+    OnGameResChanged(resId);
+}
+
+void WgoData::SubGameRes(std::string resId, float value) {
+    gameRes->Sub(resId, value);
+    OnGameResChanged(resId);
+}
+
+void WgoData::MultiplyGameRes(std::string resId, float value) {
+    gameRes->Multiply(resId, value);
+    OnGameResChanged(resId);
+}
+
+void WgoData::SetGameRes(const GameRes& other) {
+    gameRes->Set(other);
+    for (const std::string& resId : other.TypesList()) OnGameResChanged(resId);
+}
+
+void WgoData::AddGameRes(const GameRes& other) {
+    gameRes->Add(other);
+    for (const std::string& resId : other.TypesList()) OnGameResChanged(resId);
+}
+
+void WgoData::SetSerializedBounds(const ChunkBoundsPair& bounds) {
+    serializedBounds = bounds;
+    hasSerializedBounds = true;
+}
+
+void WgoData::TryFireSerializedTrigger() {
+    if (!customAnimationTrigger.empty()) SetTriggerToAnimator(customAnimationTrigger);
+}
+
+void WgoData::SetTriggerToAnimator(std::string triggerName) {
+    wasCustomAnimationFired = true;
+    OnAnimationTriggerSet(triggerName);
+}
+
+void WgoData::SetStateToAnimator(AnimationState animationState) {
+    wasCustomAnimationFired = true;
+    OnAnimationStateSet(animationState);
+}
+
+void WgoData::SetLayerWeightToAnimator(int layerIndex, float weight) { OnAnimationLayerSet(layerIndex, weight); }
+
+Vector2 WgoData::MovableDirection() const { return direction->Value(); }
+
+void WgoData::SetMovableDirection(Vector2 value) { direction->SetValue(value); }
+
+void WgoData::OnPathComplete(Ref<MovementComponent> component) {
+    const bool arrived = component->Completion() == MovementComponent::CompletionState::Success;
+    if (arrived && !component->OnPathCompleteEvent().empty()) FireEvent(component->OnPathCompleteEvent());
+
+    if (component->TypeDestination() == MovementComponent::DestinationType::PointOfInterest) {
+        NPCLifeSimulator::OnWgoReachedPointOfInterest(this);
+    }
+}
+
+void WgoData::OnTeleportToTransitPoint(Vector3 from, Vector3 to) {
+    const Ref<Wgo> view = GameScene::GetWgoViewGlobal(uniqueId);
+    if (!view || !view->GetSceneObject()->IsActiveInHierarchy()) return;
+
+    WorldFX::Spawn(from, TELEPORT_EFFECT);
+    WorldFX::Spawn(to, TELEPORT_EFFECT);
+}
+
+}  // namespace hollowmere

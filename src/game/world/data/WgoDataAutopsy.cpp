@@ -1,0 +1,114 @@
+#include "game/crafting/CraftElement.h"
+#include "game/definitions/CraftDef.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/ItemDef.h"
+#include "game/items/Inventory.h"
+#include "game/items/NeedItemData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataHelpers.h"
+
+namespace hollowmere {
+
+using namespace WgoDataHelpers;
+
+namespace {
+
+enum class Outcome { Failed, Medium, Success };
+
+// The body that lies on the table during a craft.
+class Body {
+public:
+    Body(const WgoData& table, Ref<CraftDef> craft) : inventory(table.GetInventory()), craft(std::move(craft)) {}
+
+    void Add(const Ref<Item>& item) const {
+        inventory->AddItemsToNestedItemByGroupId(craft->destinationItemEnd, {item});
+    }
+
+    List<Ref<Item>> Remove(const Ref<NeedItemData>& need) const {
+        return inventory->RemoveItemsFromNestedItemByGroupId(craft->destinationItemEnd, {need});
+    }
+
+    // Only the main organs leave a mark of bad work.
+    void AddMistake() const {
+        const Ref<ItemDef> organ = GameBalance::Me()->GetData<ItemDef>(craft->autopsyItemId);
+        const Ref<ItemDef> mistake = organ ? organ->GetMistakeForThisItem() : nullptr;
+        if (mistake) Add(New<Item>(mistake->id));
+    }
+
+private:
+    Ref<Inventory> inventory;
+    Ref<CraftDef> craft;
+};
+
+Outcome OutcomeOf(const CraftDef& craft, const CraftElementBase& element) {
+    if (element.SucceededProgressTicks() >= craft.goldLevel) return Outcome::Success;
+    return element.SucceededProgressTicks() >= craft.silverLevel ? Outcome::Medium : Outcome::Failed;
+}
+
+void RaiseStarFlags(WgoData& table, Outcome outcome) {
+    if (outcome == Outcome::Failed) return;
+    if (outcome == Outcome::Success) table.SetGameRes(REACHED_GOLD, 1);
+    table.SetGameRes(REACHED_SILVER, 1);
+    table.SetGameRes(REACHED_BRONZE, 1);
+}
+
+void LogOutcome(std::string_view operation, const CraftDef& craft, Outcome outcome) {
+    constexpr std::array WORDS{"failed", "medium", "success"};
+    Log::Message("#craft# {} Organ Craft:[{}] {} result", operation, craft.id, WORDS[static_cast<int>(outcome)]);
+}
+
+}  // namespace
+
+void WgoData::DefineResultForExtractOrganCraft(Ref<CraftDef> craftDef, Ref<CraftElementBase> craftElementBase) {
+    const Outcome outcome = OutcomeOf(*craftDef, *craftElementBase);
+    RaiseStarFlags(*this, outcome);
+    LogOutcome("Extract", *craftDef, outcome);
+
+    const Body body(*this, craftDef);
+    const List<Ref<Item>> removed = body.Remove(New<NeedItemData>(craftDef->autopsyItemId, 1));
+    if (outcome == Outcome::Success) MakeDrop(removed);
+    if (outcome == Outcome::Failed) body.AddMistake();
+}
+
+void WgoData::DefineResultForInsertOrganCraft(Ref<CraftDef> craftDef, Ref<CraftElementBase> craftElementBase) {
+    const Outcome outcome = OutcomeOf(*craftDef, *craftElementBase);
+    RaiseStarFlags(*this, outcome);
+    LogOutcome("Insert", *craftDef, outcome);
+
+    const Body body(*this, craftDef);
+    if (outcome == Outcome::Success) body.Add(New<Item>(craftDef->autopsyItemId));
+    if (outcome == Outcome::Failed) body.AddMistake();
+}
+
+void WgoData::DefineResultForChangeOrganCraft(Ref<CraftDef> craftDef, Ref<CraftElementBase> craftElementBase) {
+    if (OutcomeOf(*craftDef, *craftElementBase) != Outcome::Success) {
+        LogOutcome("Change", *craftDef, Outcome::Failed);
+        return;
+    }
+    RaiseStarFlags(*this, Outcome::Success);
+
+    const auto oldOrgan = New<NeedItemData>(craftElementBase->CustomItems().First()->id, 1);
+    const auto newOrgan = New<Item>(craftDef->autopsyItemId);
+    Log::Message("#craft# Change Organ Craft:[{0}] success result toRemove:[{1}] toAdd:[{2}]", craftDef->id,
+                 oldOrgan->ToString(), newOrgan->ToString());
+
+    const Body body(*this, craftDef);
+    body.Remove(oldOrgan);
+    body.Add(newOrgan);
+}
+
+void WgoData::DefineResultForExtractItemFromPocketCraft(Ref<CraftDef> craftDef,
+                                                        Ref<CraftElementBase> craftElementBase) {
+    const Ref<Item> chosen = craftElementBase->CustomItems().First();
+    const auto need = New<NeedItemData>(chosen->id, chosen->Count());
+    Log::Message("#craft# Extract Item From Pocket Craft:[{0}] toRemove:[{1}]", craftDef->id, need->ToString());
+    MakeDrop(Body(*this, craftDef).Remove(need));
+}
+
+void WgoData::DefineResultForInsertToPocketCraft(Ref<CraftDef> craftDef, Ref<CraftElementBase> craftElementBase) {
+    const auto item = New<Item>(craftElementBase->CustomItems().First()->id);
+    Log::Message("#craft# Insert Item To Pocket Craft:[{0}] toAdd:[{1}]", craftDef->id, item->ToString());
+    Body(*this, craftDef).Add(item);
+}
+
+}  // namespace hollowmere

@@ -1,0 +1,133 @@
+#include "game/crafting/CraftComponent.h"
+#include "game/definitions/WGODef.h"
+#include "game/expressions/MireExpression.h"
+#include "game/fights/agents/HPComponent.h"
+#include "game/items/Inventory.h"
+#include "game/items/OutputItems.h"
+#include "game/navigation/GlobalNavigationManager.h"
+#include "game/net/MireNetwork.h"
+#include "game/progression/GlobalEventsSystem.h"
+#include "game/world/data/SpawnWgoComponent.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataHelpers.h"
+#include "game/world/data/WgoPartData.h"
+#include "game/world/data/WorldData.h"
+#include "game/zombies/ZombieWgoData.h"
+
+namespace hollowmere {
+
+using namespace WgoDataHelpers;
+
+namespace {
+
+bool IsCoopGuest() {
+    if (!MireNetwork::IsInitialized()) return false;
+    const auto network = MireNetwork::GetNetworkManager();
+    return network->IsCoopGame() && !network->IsHost();
+}
+
+// Both its own, and the one it stood at.
+void FreeDockPoints(WgoData& dead) {
+    dead.MainWgoPartData()->TryDisableDockPoints(dead.UniqueId());
+
+    const Ref<WgoData> dockedAt = FindWgo(dead.takenDockPointsParentSGuid);
+    if (!dockedAt) return;
+    dockedAt->MainWgoPartData()->TryFreeDockPoint(dockedAt->UniqueId(), dead.UniqueId());
+    dead.takenDockPointsParentSGuid = SGuid::Empty();
+}
+
+void DropLoot(WgoData& dead, const WGODef& definition) {
+    if (definition.deathChanceItems->HasOutputItems()) {
+        const List<Ref<Item>> loot = OutputItems::MakeOutput(definition.deathChanceItems->MakePreOutput(&dead));
+        for (const Ref<Item>& item : loot) dead.MakeDrop(item);
+    }
+    if (definition.dropInventoryOnDeath) {
+        for (const Ref<Item>& item : dead.OwnInventory()->Data()->RemoveAllItems()) dead.MakeDrop(item);
+    }
+}
+
+Ref<WgoData> PutSuccessor(const Ref<WgoData>& dead, const WGODef& definition, const std::string& successorId) {
+    if (definition.transferDataToNewWgo) {
+        RunningWorld()->ChangeWgoData(dead, successorId);
+        return dead;
+    }
+
+    const auto stages = dead->SpawnWGOComponent()->spawnStages;
+    Ref<WgoData> successor = RunningWorld()->ReplaceWgoData(dead, successorId);
+    successor->SpawnWGOComponent()->spawnStages = stages;
+    return successor;
+}
+
+bool TryReplace(const Ref<WgoData>& dead, const WGODef& definition) {
+    const std::string successorId = definition.replaceToWgoOnDie->Evaluate(dead);
+    if (successorId.empty()) return false;
+
+    const Ref<WgoData> successor = PutSuccessor(dead, definition, successorId);
+    RunRules(definition.executeOnReplace, successor);
+
+    const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(dead->Worker());
+    if (zombie && zombie->GetZombieType() == ZombieType::Gardener) {
+        zombie->GardenerStopWorkActivity(successor->UniqueId(), false);
+    }
+    return true;
+}
+
+}  // namespace
+
+void WgoData::HandleDeath() {
+    OnOccuredDeath();
+    if (!HasCustomDeathMoment()) RunLogicsAfterDeath();
+}
+
+void WgoData::ForceDeath() {
+    OnOccuredDeath();
+    if (HasCustomDeathMoment()) {
+        TriggerCustomDeathMoment();
+    } else {
+        RunLogicsAfterDeath();
+    }
+}
+
+void WgoData::HandleRevive() { hpComponent->RestoreFullHp(); }
+
+void WgoData::SetCustomDeathMoment() {
+    customDeathCallback = {this, &WgoData::RunLogicsAfterDeath};
+    customDeathWasTriggered = false;
+}
+
+void WgoData::TriggerCustomDeathMoment() {
+    if (!HasCustomDeathMoment()) {
+        Log::Warning("No set custom death moment, but you trying call it. Do nothing.");
+        return;
+    }
+
+    // Disarmed first: the death takes the view away, and a view that goes triggers the moment too.
+    const Callback<> moment = std::exchange(customDeathCallback, nullptr);
+    moment();
+    customDeathWasTriggered = true;
+}
+
+void WgoData::RunLogicsAfterDeath() {
+    if (IsCoopGuest() || customDeathWasTriggered) return;
+    const Ref<WGODef> definition = Definition();
+
+    GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::WgoDead, id);
+    GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::WgoCustomTagDead, customTag);
+    FreeDockPoints(*this);
+    DropLoot(*this, *definition);
+    RunRules(definition->executeOnDeath, this);
+    if (definition->inspirationOnDeath->HasExpression()) definition->inspirationOnDeath->EvaluateBool(this);
+
+    const bool keepsCraft = definition->interactionType == WGODef::InteractionType::WellUpgrade;
+    if (craftComponent->IsStarted() && !keepsCraft) craftComponent->Cancel();
+    DoTechPointsReward(definition->techRed, definition->techGreen, definition->techBlue);
+
+    if (!definition->reviveOnDie) {
+        if (TryReplace(this, *definition)) return;
+        RunningWorld()->RemoveWgoDataFromGameScene(Ref<WgoData>(this), true);
+    }
+    if (const auto navigation = GlobalNavigationManager::Instance()) navigation->RemoveCutUnit(uniqueId);
+    StopCustomNavMeshCutTracking();
+}
+
+}  // namespace hollowmere

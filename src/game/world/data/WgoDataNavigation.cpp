@@ -1,0 +1,124 @@
+#include "game/definitions/WGODef.h"
+#include "game/navigation/GdPointsData.h"
+#include "game/navigation/GlobalNavigationManager.h"
+#include "game/navigation/GraphCustomNavMeshCutUnit.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataHelpers.h"
+#include "game/world/data/WgoPartData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/WgoPartBakedData.h"
+
+namespace hollowmere {
+
+using namespace WgoDataHelpers;
+
+void WgoData::RewriteGdPointsData(List<Ref<GDPointData>> points) {
+    if (gdPointsData->IsEmpty() && points.IsEmpty()) return;
+
+    const Ref<GdPointsData> registry = RunningWorld()->gdPointsData;
+    if (!gdPointsData->IsEmpty()) registry->RemoveScenePoints(*gdPointsData);
+    gdPointsData = New<SharedList<Ref<GDPointData>>>(std::move(points));
+    if (!gdPointsData->IsEmpty()) registry->AddScenePoints(*gdPointsData);
+}
+
+void WgoData::SetupForcedNavigationHoleIfNeeded() {
+    if (isTempObject || !mainWgoPartData) return;
+    const Ref<WGODef> definition = Definition();
+    if (!definition || definition->forceSetNavigationHoleType != ForceSetNavigationHoleType::SpawnHoleForce) return;
+    const Ref<GlobalNavigationManager> navigation = GlobalNavigationManager::Instance();
+    if (!navigation) return;
+
+    const int stateHash = mainWgoPartData->GetStateHash();
+    const Ref<WgoPartBakedData> baked = mainWgoPartData->BakedData();
+
+    Ref<WgoPartBakedData::GraphUpdateSceneBoxData> updateBox;
+    if (baked->TryGetGraphUpdateSceneBoxData(stateHash, updateBox)) {
+        navigation->AddGraphSceneUpdateUnit(uniqueId, position, updateBox);
+    }
+
+    Ref<WgoPartBakedData::PlannerMeshData> plannerMesh;
+    if (baked->TryGetPlannerMeshData(stateHash, plannerMesh)) {
+        navigation->AddCutUnit(uniqueId, position, plannerMesh);
+    } else {
+        navigation->AddCutUnit(uniqueId, mainWgoPartData->GetCollisionBoundsRect(position), position.y);
+    }
+    BeginCustomNavMeshCutTracking();
+}
+
+void WgoData::BeginCustomNavMeshCutTracking() {
+    if (isTempObject || !GlobalNavigationManager::Instance()) return;
+    EnsureCustomNavMeshCutTracking();
+    SyncCustomNavMeshCutUnit();
+}
+
+void WgoData::RefreshCustomNavMeshCutUnit() {
+    if (isTempObject) return;
+
+    if (isCustomNavMeshCutTracked) {
+        SyncCustomNavMeshCutUnit();
+    } else if (GraphCustomNavMeshCutUnit::HasBakedCustomNavMeshCuts(this)) {
+        BeginCustomNavMeshCutTracking();
+    }
+}
+
+void WgoData::StopCustomNavMeshCutTracking() {
+    if (!std::exchange(isCustomNavMeshCutTracked, false)) return;
+
+    OnPositionChanged.Remove(this, &WgoData::MoveCustomNavMeshCutUnit);
+    for (const Ref<WgoPartData>& part : AllWgoPartsData()) {
+        part->OnStateChange.Remove(this, &WgoData::HandleTrackedPartStateChanged);
+    }
+    OnAdditionalWgoPartAdd.Remove(this, &WgoData::HandleTrackedPartAdded);
+    OnAdditionalWgoPartRemove.Remove(this, &WgoData::HandleTrackedPartRemoved);
+    RemoveCustomNavMeshCutUnit();
+}
+
+void WgoData::EnsureCustomNavMeshCutTracking() {
+    if (std::exchange(isCustomNavMeshCutTracked, true)) return;
+
+    OnPositionChanged.Add(this, &WgoData::MoveCustomNavMeshCutUnit);
+    for (const Ref<WgoPartData>& part : AllWgoPartsData()) {
+        part->OnStateChange.Add(this, &WgoData::HandleTrackedPartStateChanged);
+    }
+    OnAdditionalWgoPartAdd.Add(this, &WgoData::HandleTrackedPartAdded);
+    OnAdditionalWgoPartRemove.Add(this, &WgoData::HandleTrackedPartRemoved);
+}
+
+void WgoData::SyncCustomNavMeshCutUnit() {
+    if (isTempObject || !isCustomNavMeshCutTracked) return;
+    const Ref<GlobalNavigationManager> navigation = GlobalNavigationManager::Instance();
+    if (!navigation) return;
+
+    if (GraphCustomNavMeshCutUnit::HasBakedCustomNavMeshCuts(this)) {
+        navigation->AddCustomNavMeshCutUnit(uniqueId, position, Scale(), this);
+        hasCustomNavMeshCutUnit = true;
+    } else {
+        RemoveCustomNavMeshCutUnit();
+    }
+}
+
+void WgoData::RemoveCustomNavMeshCutUnit() {
+    if (!std::exchange(hasCustomNavMeshCutUnit, false)) return;
+    if (const auto navigation = GlobalNavigationManager::Instance()) navigation->RemoveCustomNavMeshCutUnit(uniqueId);
+}
+
+void WgoData::MoveCustomNavMeshCutUnit(Vector3) {
+    if (!hasCustomNavMeshCutUnit) return;
+    if (const auto navigation = GlobalNavigationManager::Instance()) {
+        navigation->UpdateCustomNavMeshCutUnitTransform(uniqueId, position, Scale());
+    }
+}
+
+void WgoData::HandleTrackedPartStateChanged(std::string, int) { SyncCustomNavMeshCutUnit(); }
+
+void WgoData::HandleTrackedPartAdded(Ref<WgoPartData> part) {
+    part->OnStateChange.Add(this, &WgoData::HandleTrackedPartStateChanged);
+    SyncCustomNavMeshCutUnit();
+}
+
+void WgoData::HandleTrackedPartRemoved(Ref<WgoPartData> part) {
+    part->OnStateChange.Remove(this, &WgoData::HandleTrackedPartStateChanged);
+    SyncCustomNavMeshCutUnit();
+}
+
+}  // namespace hollowmere

@@ -1,0 +1,215 @@
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftParamsData.h"
+#include "game/crafting/GardenInteractionHandler.h"
+#include "game/definitions/BuildingDef.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/WGODef.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/ItemCount.h"
+#include "game/items/NeedItemData.h"
+#include "game/items/OutputItems.h"
+#include "game/navigation/GdPointsData.h"
+#include "game/navigation/GlobalNavigationManager.h"
+#include "game/player/PlayerController.h"
+#include "game/progression/KnowledgeSystem.h"
+#include "game/saves/GameSave.h"
+#include "game/town/NPCLifeSimulatorData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataHelpers.h"
+#include "game/world/data/WgoPartData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
+#include "game/world/objects/WgoPartBakedDataCollection.h"
+#include "game/zombies/ZombieWgoData.h"
+
+namespace hollowmere {
+
+using namespace WgoDataHelpers;
+
+namespace {
+
+// Taken or not: a zombie that is put to work takes the place over.
+Ref<DockPointData> ChooseDockPoint(const Ref<WgoData>& station, Vector3 zombiePosition) {
+    const Ref<DockPointData> reserved = station->MainWgoPartData()->GetNearestDockPoint(
+        station, zombiePosition, DockPointData::Availability::All, DockPointData::Filter::OnlyZombie);
+    return reserved ? reserved : station->GetNearestDockPointData(zombiePosition);
+}
+
+float CutRadiusOf(const Ref<WgoData>& zombie) {
+    const std::string assetId = zombie->Definition()->ResolveAssetId(zombie->id, zombie);
+    return WgoPartBakedDataCollection::Instance()->Get(assetId)->RadiusSpehereCutter();
+}
+
+List<SGuid> NewestFirst(List<SGuid> links) {
+    links.Reverse();
+    return links;
+}
+
+// What taking the object down yields; without such a row, what building it cost.
+List<Ref<ItemCount>> RollBuildValue(const Ref<WgoData>& wgoData) {
+    const Ref<GameBalance> balance = GameBalance::Me();
+    if (const Ref<BuildingDef> removal = balance->removableWgos.GetOrDefault(wgoData->id)) {
+        return removal->outputItems->MakePreOutput(wgoData);
+    }
+    if (const Ref<BuildingDef> building = balance->buildableWgos.GetOrDefault(wgoData->id)) {
+        return building->needItems.Map([](const auto& need) { return New<ItemCount>(need->id, need->GetCount()); });
+    }
+    return {};
+}
+
+}  // namespace
+
+Ref<IWorker> WgoData::Worker() const { return IWorker::FromId(workerId); }
+
+bool WgoData::IsValidWorker(const Ref<IWorker>& worker) { return static_cast<bool>(worker); }
+
+Ref<IWorker> WgoData::GetWorkerForCraftExpressions() const {
+    const Ref<CraftElementBase> element = craftComponent->CurrentCraftElement();
+    const Ref<IWorker> worker = element && element->ParamsData() ? element->ParamsData()->WorkerForParams() : Worker();
+    if (IsValidWorker(worker)) return worker;
+
+    const Ref<IWorker> player = MainGame::GetPlayerController();
+    return Definition() && IsValidWorker(player) ? player : nullptr;
+}
+
+bool WgoData::TrySetWorker(Ref<IWorker> worker, Ref<DockPointData> dockPointData) {
+    OnWorkerChanged();
+    if (IsValidWorker(Worker())) return false;
+
+    ReleaseWorkerPlace();
+    workerId = worker->Id();
+    if (const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(worker)) {
+        TryAddWorkerCutUnit(worker);
+        if (!dockPointData) dockPointData = ChooseDockPoint(this, zombie->Position());
+        if (dockPointData) {
+            dockPointData->Occupy(zombie->UniqueId());
+            zombie->takenDockPointsParentSGuid = uniqueId;
+        }
+    }
+    OnWorkerChanged();
+    return true;
+}
+
+void WgoData::ClearWorker() {
+    ReleaseWorkerPlace();
+    workerId = SGuid::Empty();
+    OnWorkerChanged();
+}
+
+void WgoData::ReleaseWorkerPlace() {
+    if (workerId.IsEmpty()) return;
+    RemoveWorkerCutUnit(workerId);
+    mainWgoPartData->TryFreeDockPoint(uniqueId, workerId);
+}
+
+void WgoData::TryAddWorkerCutUnit(Ref<IWorker> worker) {
+    const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(worker);
+    if (!zombie || std::exchange(isWorkerCutUnitAdded, true)) return;
+
+    const float radius = CutRadiusOf(zombie);
+    const Ref<WorldZoneData> zone = GetWorldZoneData();
+    const Ref<GlobalNavigationManager> navigation = GlobalNavigationManager::Instance();
+    if (radius > 0 && zone && navigation) {
+        navigation->AddCutUnit(zombie->UniqueId(), zone->navigationGraph, zombie->Position(), radius);
+    }
+}
+
+void WgoData::TryRemoveWorkerCutUnit(Ref<IWorker> worker) {
+    if (isWorkerCutUnitAdded) RemoveWorkerCutUnit(worker->Id());
+}
+
+void WgoData::RemoveWorkerCutUnit(SGuid holder) {
+    if (!std::exchange(isWorkerCutUnitAdded, false)) return;
+    if (const auto navigation = GlobalNavigationManager::Instance()) navigation->RemoveCutUnit(holder);
+}
+
+void WgoData::PrepareNpcLifeSimForRelocation() {
+    const Ref<NPCLifeSimulatorData> village = VillageLife();
+    if (!village) return;
+
+    LeavePointOfInterest(*this, /*stopWalking=*/true);
+    if (gdPointsData->IsEmpty()) return;
+
+    for (const auto& group : village->groupPointsOfInterestData) {
+        for (const SGuid& memberId : group->wgos) {
+            const Ref<WgoData> member = FindWgo(memberId);
+            const bool standsHere = member && member != this && GetGDPointData(member->occupiedPointOfInterest);
+            if (standsHere) LeavePointOfInterest(*member, /*stopWalking=*/true);
+        }
+    }
+}
+
+void WgoData::AddWorkbenchParent(SGuid parent) { workbenchParents.AddUnique(parent); }
+
+void WgoData::RemoveWorkbenchParent(SGuid parent) { workbenchParents.Remove(parent); }
+
+void WgoData::AddWorkbenchExtension(SGuid extension) {
+    if (!attachedWorkbenchExtensions.AddUnique(extension)) return;
+    OnAttachedWorkbenchExtensionChanged();
+
+    // The extension of a bed is the tablet that names its crop.
+    if (id == "garden_empty" || id == "vineyard_empty") {
+        GardenInteractionHandler::TryPlacePlantOrder(this);
+    } else if (IsBedId(id) && id.ends_with("_ready")) {
+        GardenInteractionHandler::TryPlaceGatherOrder(this);
+    }
+}
+
+void WgoData::RemoveWorkbenchExtension(SGuid extension) {
+    attachedWorkbenchExtensions.Remove(extension);
+    OnAttachedWorkbenchExtensionChanged();
+
+    const Ref<WorldZoneData> zone = GetWorldZoneData();
+    if (zone && IsBedId(id)) zone->RemoveGardenOrdersByTarget(uniqueId, workerId);
+}
+
+void WgoData::UnlinkWorkbenchExtensionsOutside(const OrderedSet<SGuid>& keepLinked) {
+    for (const SGuid& parentId : NewestFirst(workbenchParents)) {
+        if (keepLinked.Contains(parentId)) continue;
+        if (const Ref<WgoData> parent = FindWgo(parentId)) parent->RemoveWorkbenchExtension(uniqueId);
+        RemoveWorkbenchParent(parentId);
+    }
+    for (const SGuid& extensionId : NewestFirst(attachedWorkbenchExtensions)) {
+        if (keepLinked.Contains(extensionId)) continue;
+        if (const Ref<WgoData> extension = FindWgo(extensionId)) extension->RemoveWorkbenchParent(uniqueId);
+        RemoveWorkbenchExtension(extensionId);
+    }
+}
+
+void WgoData::RemoveFullCoverSoftSlotExtensions() {
+    for (const SGuid& extensionId : NewestFirst(attachedWorkbenchExtensions)) {
+        const Ref<WgoData> extension = FindWgo(extensionId);
+        if (!extension || !IsFullCoverSoftSlotExtension(extension)) continue;
+
+        extension->DropItemsOnCascadeRemove();
+        RunningWorld()->RemoveWgoDataFromGameScene(extension, true);
+    }
+}
+
+bool WgoData::IsFullCoverSoftSlotExtension(const Ref<WgoData>& wgoData) {
+    const Ref<BuildingDef> building = GameBalance::Me()->buildableWgos.GetOrDefault(wgoData->id);
+    return building && building->chooseCustomBuildAreaType == BuildingDef::BuildAreaChoosingType::FullCoverSoft;
+}
+
+void WgoData::DropItemsOnCascadeRemove() {
+    for (const Ref<Item>& item : OutputItems::MakeOutput(RollBuildValue(this))) MakeDrop(item);
+    for (const Ref<Item>& item : inventory->Data()->GetInventory().Snapshot()) MakeDrop(item);
+}
+
+OrderedMap<std::string, List<Ref<CraftDefBase>>> WgoData::WorkbenchExtensionsCrafts() const {
+    OrderedMap<std::string, List<Ref<CraftDefBase>>> craftsByExtension;
+    for (const SGuid& extensionId : attachedWorkbenchExtensions) {
+        const Ref<WgoData> extension = FindWgo(extensionId);
+        if (!extension) continue;
+
+        const Ref<KnowledgeSystem> knowledge = MainGame::GetGameSave()->knowledgeSystem;
+        List<Ref<CraftDefBase>> crafts = GameBalance::Me()->GetWorkbenchExtensionCrafts(id, extension->id);
+        crafts.RemoveAll([&](const Ref<CraftDefBase>& craft) { return knowledge->IsOneTimeCraftCompleted(craft); });
+        craftsByExtension.TryAdd(extension->id, std::move(crafts));
+    }
+    return craftsByExtension;
+}
+
+}  // namespace hollowmere

@@ -1,0 +1,253 @@
+#include "game/world/data/WgoPartData.h"
+
+#include "engine/reflect/Reflect.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataHelpers.h"
+#include "game/world/data/WgoPartState.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/WgoPartBakedDataCollection.h"
+
+namespace hollowmere {
+
+using namespace WgoDataHelpers;
+
+namespace {
+
+constexpr int STATE_HASH_BASE = 16337;
+constexpr int VARIATION_HASH_FACTOR = 31;
+
+using BakedPointsByState = OrderedMap<int, List<Ref<DockPointData::Baked>>>;
+
+// States without dock points are left out, as they are in a save.
+BakedPointsByState GroupBakedPoints(const WgoPartBakedData& baked) {
+    BakedPointsByState groups;
+    for (const auto& state : baked.PointsList()) {
+        for (const Ref<DockPointData::Baked>& point : state->dockPoints) {
+            if (point) groups.GetOrAdd(state->hash).Add(point);
+        }
+    }
+    return groups;
+}
+
+bool Passes(const DockPointData& point, DockPointData::Availability availability, DockPointData::Filter filter) {
+    using Availability = DockPointData::Availability;
+    using Filter = DockPointData::Filter;
+
+    if (!point.BakedData()) return false;
+    const Availability status = point.IsOccupied() ? Availability::OnlyOccupied : Availability::OnlyNotOccupied;
+    const Filter kind = point.BakedData()->isForZombie ? Filter::OnlyZombie : Filter::OnlyNotZombie;
+    return (availability == Availability::All || availability == status) && (filter == Filter::All || filter == kind);
+}
+
+}  // namespace
+
+REFLECT(WgoPartState, Object) {
+    FIELD(variationId);
+    FIELD(rotationIndex);
+    FIELD(gameObject);
+    FIELD(mirror);
+    FIELD(isDefault);
+    FIELD(customBubblePoint);
+    FIELD(customEvents);
+}
+
+REFLECT(WgoPartData, Object) {
+    FIELD(id);
+    FIELD(variationId);
+    FIELD(rotationIndex);
+    FIELD(dockPointDataList);
+    FIELD(dockPointDataHashes);
+}
+
+void WgoPartData::Construct(std::string partId, std::string variationId, int rotationIndex) {
+    id = std::move(partId);
+    this->variationId = std::move(variationId);
+    this->rotationIndex = rotationIndex;
+    BuildDockPoints();
+}
+
+void WgoPartData::Construct(const Ref<WgoPartData>& other) {
+    Construct(other->id, other->variationId, other->rotationIndex);
+}
+
+Ref<WgoPartBakedData> WgoPartData::BakedData() const { return WgoPartBakedDataCollection::Instance()->Get(id); }
+
+int WgoPartData::GetStateHash(std::string_view variationId, int rotationIndex) {
+    const int variationHash = variationId.empty() ? 0 : Strings::StableHash(variationId);
+    return rotationIndex + variationHash * VARIATION_HASH_FACTOR + STATE_HASH_BASE;
+}
+
+void WgoPartData::BuildDockPoints() {
+    dockPointDataList.Clear();
+    dockPointDataHashes.Clear();
+
+    const Ref<WgoPartBakedData> baked = BakedData();
+    for (const auto& state : baked->PointsList()) {
+        for (const Ref<DockPointData::Baked>& bakedPoint : state->dockPoints) {
+            if (!bakedPoint) continue;
+            const Ref<DockPointData> point = New<DockPointData>();
+            point->SetBakedData(bakedPoint);
+            dockPointDataList.Add(point);
+            dockPointDataHashes.Add(state->hash);
+        }
+    }
+}
+
+void WgoPartData::PrepareForGame() {
+    if (!TryBindSavedDockPoints()) RebuildKeepingOccupants();
+    dockPointDataDict = GroupDockPointsByState();
+}
+
+WgoPartData::DockPointsByState WgoPartData::GroupDockPointsByState() const {
+    DockPointsByState groups;
+    const int count = std::min(dockPointDataList.Count(), dockPointDataHashes.Count());
+    for (int i = 0; i < count; ++i) groups.GetOrAdd(dockPointDataHashes[i]).Add(dockPointDataList[i]);
+    return groups;
+}
+
+bool WgoPartData::TryBindSavedDockPoints() {
+    if (dockPointDataList.Count() != dockPointDataHashes.Count() || dockPointDataList.Contains(nullptr)) return false;
+
+    const BakedPointsByState baked = GroupBakedPoints(*BakedData());
+    const DockPointsByState saved = GroupDockPointsByState();
+    if (saved.Count() != baked.Count()) return false;
+    for (const auto& [hash, points] : saved) {
+        if (!baked.Contains(hash) || baked[hash].Count() != points.Count()) return false;
+    }
+
+    for (const auto& [hash, points] : saved) {
+        for (int rank = 0; rank < points.Count(); ++rank) {
+            if (!points[rank]->BakedData()) points[rank]->SetBakedData(baked[hash][rank]);
+        }
+    }
+    return true;
+}
+
+void WgoPartData::RebuildKeepingOccupants() {
+    const DockPointsByState saved = GroupDockPointsByState();
+    BuildDockPoints();
+
+    for (const auto& [hash, points] : GroupDockPointsByState()) {
+        const List<Ref<DockPointData>> savedPoints = saved.GetOrDefault(hash);
+        for (int rank = 0; rank < std::min(points.Count(), savedPoints.Count()); ++rank) {
+            const Ref<DockPointData> savedPoint = savedPoints[rank];
+            if (savedPoint && savedPoint->IsOccupied()) points[rank]->Occupy(savedPoint->OccupiedBy());
+        }
+    }
+}
+
+const List<Ref<DockPointData>>& WgoPartData::CurrentDockPoints() const {
+    static const List<Ref<DockPointData>> NONE;
+    const auto* points = dockPointDataDict.Find(GetStateHash());
+    return points ? *points : NONE;
+}
+
+bool WgoPartData::TryApplyState(SGuid parent, std::string variationId, int rotationIndex) {
+    if (availableVariations.IsEmpty()) return false;
+
+    const int index = availableVariations.FindIndex([&](const WgoPartStateData& state) {
+        return state.id == variationId && (rotationIndex == ANY_ROTATION || state.rotationIndex == rotationIndex);
+    });
+    if (index < 0) {
+        if (rotationIndex == ANY_ROTATION) {
+            Log::Error("Can not find variation [id:{}] for part [{}]", variationId, id);
+        } else {
+            Log::Error("Can not find variation [id:{0}, rotationIndex:[{1}]] for part [{2}]", variationId,
+                       rotationIndex, id);
+        }
+        return false;
+    }
+
+    this->variationId = availableVariations[index].id;
+    this->rotationIndex = availableVariations[index].rotationIndex;
+    TryDisableDockPoints(parent);
+    OnStateChange(this->variationId, this->rotationIndex);
+    return true;
+}
+
+void WgoPartData::TryDisableDockPoints(SGuid parent) {
+    for (const Ref<DockPointData>& point : CurrentDockPoints().Snapshot()) {
+        if (!point->IsOccupied()) continue;
+
+        const SGuid occupantId = point->OccupiedBy();
+        const Ref<WgoData> occupant = FindWgo(occupantId);
+        if (occupant && occupant->takenDockPointsParentSGuid == parent) {
+            occupant->UnOccupyDockPoint(point);
+        } else {
+            point->UnOccupy();
+        }
+        if (const Ref<WorldData> world = RunningWorld()) world->NotifyDockPointHasToBeDisabled(parent, occupantId);
+    }
+}
+
+void WgoPartData::TryFreeDockPoint(SGuid parent, SGuid occupant) {
+    for (const Ref<DockPointData>& point : CurrentDockPoints().Snapshot()) {
+        if (!point->IsOccupiedBy(occupant)) continue;
+
+        point->UnOccupy();
+        if (const Ref<WorldData> world = RunningWorld()) world->NotifyDockPointFreed(parent, occupant);
+    }
+}
+
+void WgoPartData::FreeOccupant(SGuid occupant) {
+    for (const auto& [hash, points] : dockPointDataDict) {
+        for (const Ref<DockPointData>& point : points) {
+            if (point->IsOccupiedBy(occupant)) point->UnOccupy();
+        }
+    }
+}
+
+Ref<DockPointData> WgoPartData::GetDockPointByIndex(int index) const {
+    const List<Ref<DockPointData>>& points = CurrentDockPoints();
+    return points.HasIndex(index) ? points[index] : nullptr;
+}
+
+List<Ref<DockPointData>> WgoPartData::GetDockPoints(Availability availability, Filter filter) const {
+    return CurrentDockPoints().FindAll([&](const auto& point) { return Passes(*point, availability, filter); });
+}
+
+Ref<DockPointData> WgoPartData::GetNearestDockPoint(const Ref<WgoData>& parent, Vector3 positionFrom,
+                                                    Availability availability, Filter filter,
+                                                    const DockPointCheck& additionalCheck) const {
+    Ref<DockPointData> nearest;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (const Ref<DockPointData>& point : GetDockPoints(availability, filter)) {
+        const float distance = Vector3::Distance(positionFrom, parent->GetDockPointDataWorldPosition(point));
+        if (distance < nearestDistance && (!additionalCheck || additionalCheck(point, parent->Position()))) {
+            nearest = point;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+Ref<DockPointData> WgoPartData::GetNearestDockPoint(const Ref<WgoData>& parent, Vector3 positionFrom,
+                                                    Vector3& worldPosition, Availability availability, Filter filter,
+                                                    const DockPointCheck& additionalCheck) const {
+    Ref<DockPointData> nearest = GetNearestDockPoint(parent, positionFrom, availability, filter, additionalCheck);
+    worldPosition = nearest ? parent->GetDockPointDataWorldPosition(nearest) : Vector3::ZERO;
+    return nearest;
+}
+
+Ref<DockPointData> WgoPartData::GetOccupiedDockPointBy(SGuid occupant) const {
+    return GetDockPointByIndex(GetOccupiedDockPointIndex(occupant));
+}
+
+int WgoPartData::GetOccupiedDockPointIndex(SGuid occupant) const {
+    return CurrentDockPoints().FindIndex([&](const auto& point) { return point->OccupiedBy() == occupant; });
+}
+
+bool WgoPartData::HasAnyAvailableDockPoint(Filter filter) const {
+    return !GetDockPoints(Availability::OnlyNotOccupied, filter).IsEmpty();
+}
+
+Rect WgoPartData::GetCollisionBoundsRect(Vector3 objGlobalPos) const {
+    Rect rect = BakedData()->VariationCollisionBoundsRectDict().GetOrDefault(GetStateHash());
+    rect.x += objGlobalPos.x;
+    rect.y += objGlobalPos.z;
+    return rect;
+}
+
+std::string WgoPartData::ToString() const { return Format("[id={0}, rotation index={1}]", id, rotationIndex); }
+
+}  // namespace hollowmere
