@@ -5,10 +5,14 @@
 
 namespace hollowmere {
 
+class ConveyorComponent;
+
 // The record of one element of a conveyor line.
 class ConveyorWgoData : public WgoData {
 public:
     void Construct(ConveyorElementType elementType, std::string definitionId, Vector3 position, std::string worldId);
+
+    Ref<ConveyorComponent> GetConveyorComponent() const;
 };
 
 }  // namespace hollowmere

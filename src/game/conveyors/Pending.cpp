@@ -1,3 +1,4 @@
+#include "game/conveyors/ConveyorCellStationComponent.h"
 #include "game/conveyors/ConveyorPickupOrder.h"
 #include "game/conveyors/ConveyorSystem.h"
 #include "game/conveyors/ConveyorWgoData.h"
@@ -17,5 +18,12 @@ Ref<WorldZoneData> ConveyorSystem::ConveyorWorldZone() const {
 void ConveyorSystem::CustomUpdate(float) { PENDING(); }
 
 void ConveyorWgoData::Construct(ConveyorElementType, std::string, Vector3, std::string) { PENDING(); }
+
+void ConveyorCellStationComponent::RemoveConveyorPickupOrders() { PENDING(); }
+
+Ref<ConveyorComponent> ConveyorWgoData::GetConveyorComponent() const {
+    PENDING();
+    return {};
+}
 
 }  // namespace hollowmere

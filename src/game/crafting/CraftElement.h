@@ -5,6 +5,10 @@
 
 namespace hollowmere {
 
+class CraftDefBase;
+class Item;
+class ItemCount;
+class SurveyDef;
 class CraftDef;
 class CraftParamsData;
 class ICraftable;
@@ -17,16 +21,42 @@ public:
     void SetCount(int value) { count = value; }
     Ref<CraftParamsData> ParamsData() const;
 
+    Ref<CraftDefBase> Def() const;
+    bool IsFailed() const;
+    const std::string& CraftId() const { return craftId; }
+    int SucceededProgressTicks() const { return succeededProgressTicks; }
+    const List<Ref<Item>>& CraftInput() const { return craftInput; }
+    const List<Ref<Item>>& CustomItems() const { return customItems; }
+    const List<Ref<ItemCount>>& PreToWgoOnStartItems() const { return preToWgoOnStartItems; }
+    const List<Ref<ItemCount>>& PreToWgoOnFinishItems() const { return preToWgoOnFinishItems; }
+    const List<Ref<ItemCount>>& PreOutputItems() const { return preOutputItems; }
+
 private:
     REFLECTED(CraftElementBase);
 
     Weak<ICraftable> craftable;
     int count = 0;
+    std::string craftId;
+    int succeededProgressTicks = 0;
+    List<Ref<Item>> craftInput;   // the ingredients taken
+    List<Ref<Item>> customItems;  // chosen by the player
+    List<Ref<ItemCount>> preToWgoOnStartItems;
+    List<Ref<ItemCount>> preToWgoOnFinishItems;
+    List<Ref<ItemCount>> preOutputItems;
 };
 
 class CraftElement : public CraftElementBase {
 public:
     Ref<CraftDef> Definition() const;
 };
+
+class CraftElementSurvey : public CraftElementBase {
+public:
+    Ref<SurveyDef> Definition() const;
+};
+
+class CraftElementMix : public CraftElementBase {};
+
+class CraftElementSermon : public CraftElementBase {};
 
 }  // namespace hollowmere

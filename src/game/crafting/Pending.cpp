@@ -1,6 +1,10 @@
+#include "game/crafting/AutoCrafterOrderPlacer.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftParamsData.h"
+#include "game/crafting/CrematoriumCremation.h"
 #include "game/crafting/GardenBedNavigation.h"
+#include "game/crafting/GardenInteractionHandler.h"
 #include "game/crafting/Orders.h"
 
 namespace hollowmere {
@@ -72,5 +76,53 @@ void GardenBedNavigation::TryRebuild(const Ref<WgoData>&) { PENDING(); }
 void GardenBedNavigation::RefreshAround(const Ref<WgoData>&, const Ref<WgoData>&) { PENDING(); }
 
 void GardenBedNavigation::UnlinkApproachPoints(const Ref<WgoData>&) { PENDING(); }
+
+void CraftComponent::Init(Ref<ICraftable>) { PENDING(); }
+
+void CraftComponent::TryFinishCurCraft() { PENDING(); }
+
+void CraftComponent::Cancel() { PENDING(); }
+
+void CraftComponent::Clear() { PENDING(); }
+
+void CraftComponent::ResetCraftsFromBalanceCache() { PENDING(); }
+
+Ref<CraftDefBase> CraftElementBase::Def() const {
+    PENDING();
+    return {};
+}
+
+bool CraftElementBase::IsFailed() const {
+    PENDING();
+    return {};
+}
+
+Ref<SurveyDef> CraftElementSurvey::Definition() const {
+    PENDING();
+    return {};
+}
+
+Ref<IWorker> CraftParamsData::WorkerForParams() const {
+    PENDING();
+    return {};
+}
+
+void AutoCrafterOrderPlacer::Init(Ref<WgoData>) { PENDING(); }
+
+void AutoCrafterOrderPlacer::DeInit() { PENDING(); }
+
+void AutoCrafterOrderPlacer::EvaluateCurrentCraft() { PENDING(); }
+
+void CrematoriumCremation::FinishZombieCremation(const Ref<WgoData>&) { PENDING(); }
+
+bool GardenInteractionHandler::TryPlacePlantOrder(const Ref<WgoData>&) {
+    PENDING();
+    return {};
+}
+
+bool GardenInteractionHandler::TryPlaceGatherOrder(const Ref<WgoData>&) {
+    PENDING();
+    return {};
+}
 
 }  // namespace hollowmere

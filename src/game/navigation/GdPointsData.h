@@ -12,6 +12,9 @@ public:
     void PrepareForGame(const List<Ref<GameSceneConfig>>& configs);
     void AddScenePoint(Ref<GDPointData> point);
     Ref<GDPointData> GetGDPointDataByView(const Ref<GDPoint>& view) const;
+    Ref<GDPointData> GetGDPointDataById(std::string_view id) const;
+    void AddScenePoints(const List<Ref<GDPointData>>& points);
+    void RemoveScenePoints(const List<Ref<GDPointData>>& points);
 };
 
 }  // namespace hollowmere

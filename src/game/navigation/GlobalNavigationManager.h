@@ -8,6 +8,8 @@
 
 namespace hollowmere {
 
+class WgoData;
+
 // Sets up the navigation graphs, and keeps what world objects cut out of them under the objects' unique ids.
 class GlobalNavigationManager : public Behaviour {
 public:
@@ -23,6 +25,16 @@ public:
     void AddGraphSceneUpdateUnit(SGuid holder, Graph graph, Vector3 center,
                                  const Ref<WgoPartBakedData::GraphUpdateSceneBoxData>& box);
     void RemoveCutUnit(SGuid holder);
+    void AddCutUnit(SGuid holder, Graph graph, Vector3 center, float radius);
+
+    // On all graphs.
+    void AddCutUnit(SGuid holder, Rect rect, float y);
+    void AddCutUnit(SGuid holder, Vector3 center, const Ref<WgoPartBakedData::PlannerMeshData>& mesh);
+    void AddGraphSceneUpdateUnit(SGuid holder, Vector3 center,
+                                 const Ref<WgoPartBakedData::GraphUpdateSceneBoxData>& box);
+    void AddCustomNavMeshCutUnit(SGuid holder, Vector3 center, Vector3 scale, const Ref<WgoData>& wgoData);
+    void UpdateCustomNavMeshCutUnitTransform(SGuid holder, Vector3 center, Vector3 scale);
+    void RemoveCustomNavMeshCutUnit(SGuid holder);
 };
 
 }  // namespace hollowmere

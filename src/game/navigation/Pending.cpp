@@ -2,6 +2,8 @@
 #include "game/navigation/GDPointData.h"
 #include "game/navigation/GdPointsData.h"
 #include "game/navigation/GlobalNavigationManager.h"
+#include "game/navigation/GraphCustomNavMeshCutUnit.h"
+#include "game/navigation/MovementComponent.h"
 #include "game/navigation/SpecialPhysicsCastUtils.h"
 
 namespace hollowmere {
@@ -61,5 +63,42 @@ void GlobalNavigationManager::AddGraphSceneUpdateUnit(SGuid, Graph, Vector3,
 }
 
 void GlobalNavigationManager::RemoveCutUnit(SGuid) { PENDING(); }
+
+void MovementComponent::Init(Ref<IMovable>) { PENDING(); }
+
+void MovementComponent::DeInit() { PENDING(); }
+
+void MovementComponent::ForceStop() { PENDING(); }
+
+bool GraphCustomNavMeshCutUnit::HasBakedCustomNavMeshCuts(const Ref<WgoData>&) {
+    PENDING();
+    return {};
+}
+
+void GlobalNavigationManager::AddCutUnit(SGuid, Graph, Vector3, float) { PENDING(); }
+
+void GlobalNavigationManager::AddCutUnit(SGuid, Rect, float) { PENDING(); }
+
+void GlobalNavigationManager::AddCutUnit(SGuid, Vector3, const Ref<WgoPartBakedData::PlannerMeshData>&) { PENDING(); }
+
+void GlobalNavigationManager::AddGraphSceneUpdateUnit(SGuid, Vector3,
+                                                      const Ref<WgoPartBakedData::GraphUpdateSceneBoxData>&) {
+    PENDING();
+}
+
+void GlobalNavigationManager::AddCustomNavMeshCutUnit(SGuid, Vector3, Vector3, const Ref<WgoData>&) { PENDING(); }
+
+void GlobalNavigationManager::UpdateCustomNavMeshCutUnitTransform(SGuid, Vector3, Vector3) { PENDING(); }
+
+void GlobalNavigationManager::RemoveCustomNavMeshCutUnit(SGuid) { PENDING(); }
+
+Ref<GDPointData> GdPointsData::GetGDPointDataById(std::string_view) const {
+    PENDING();
+    return {};
+}
+
+void GdPointsData::AddScenePoints(const List<Ref<GDPointData>>&) { PENDING(); }
+
+void GdPointsData::RemoveScenePoints(const List<Ref<GDPointData>>&) { PENDING(); }
 
 }  // namespace hollowmere

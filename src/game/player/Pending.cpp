@@ -41,4 +41,19 @@ void PlayerSkinHelper::ApplySkin(const Ref<PlayerCustomizationData>&, bool) { PE
 
 void PlayerSkinHelper::ApplyPlayerColorsByData(const Ref<PlayerCustomizationData>&, bool) { PENDING(); }
 
+Ref<GameScene> PlayerController::CurrentGameScene() const {
+    PENDING();
+    return {};
+}
+
+SGuid PlayerController::Id() const {
+    PENDING();
+    return {};
+}
+
+Ref<Inventory> PlayerController::WorkerInventory() {
+    PENDING();
+    return {};
+}
+
 }  // namespace hollowmere

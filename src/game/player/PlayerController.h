@@ -6,6 +6,7 @@
 namespace hollowmere {
 
 class AttackComponent;
+class GameScene;
 class Item;
 class PlayerColorCustomizationData;
 class PlayerInteractionComponent;
@@ -48,6 +49,11 @@ public:
     void RemoveInteractingItem();
 
     int GetMasteryLevelForTalentBranch(std::string_view talentId, const Ref<CraftDefBase>& craftDef = {}) override;
+    // None until the player has entered a scene.
+    Ref<GameScene> CurrentGameScene() const;
+
+    SGuid Id() const override;
+    Ref<Inventory> WorkerInventory() override;
 
 private:
     REFLECTED(PlayerController);

@@ -60,6 +60,8 @@ public:
     };
 
     static void FireTrigger(Event::Type type, std::string id);
+    // The registered events of one type by their ids; false when there are none.
+    static bool GetEvents(Event::Type type, OrderedMap<std::string, Ref<Event>>& events);
 };
 
 }  // namespace hollowmere

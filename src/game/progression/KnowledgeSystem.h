@@ -4,6 +4,8 @@
 
 namespace hollowmere {
 
+class AlchemyMixDef;
+class CraftDefBase;
 class AlchemyFormulaDef;
 
 // What the player has unlocked and seen.
@@ -23,6 +25,8 @@ public:
     void UnlockTownBuilding(std::string id);
     void RemoveTech(std::string id);
     void TryRevealInspirations();
+    void DiscoverAlchemyMix(const Ref<AlchemyMixDef>& mix);
+    bool IsOneTimeCraftCompleted(const Ref<CraftDefBase>& craft) const;
 };
 
 }  // namespace hollowmere

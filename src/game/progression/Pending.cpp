@@ -58,4 +58,16 @@ bool PerkSystemData::HasPerk(std::string_view) const {
     return false;
 }
 
+bool GlobalEventsSystem::GetEvents(Event::Type, OrderedMap<std::string, Ref<Event>>&) {
+    PENDING();
+    return {};
+}
+
+void KnowledgeSystem::DiscoverAlchemyMix(const Ref<AlchemyMixDef>&) { PENDING(); }
+
+bool KnowledgeSystem::IsOneTimeCraftCompleted(const Ref<CraftDefBase>&) const {
+    PENDING();
+    return {};
+}
+
 }  // namespace hollowmere

@@ -1,6 +1,7 @@
 #include "engine/platform/Screen.h"
 #include "game/rendering/EasySpritesCollection.h"
 #include "game/rendering/ResolutionConfig.h"
+#include "game/rendering/WorldFX.h"
 #include "game/rendering/animation/AnimationComponentBase.h"
 #include "game/rendering/cinematics/CinematicsTextWidget.h"
 
@@ -24,5 +25,10 @@ float ResolutionConfig::GetUiScaleFactor() {
 void CinematicsTextWidget::TestDraw() { PENDING(); }
 
 void AnimationComponentBase::SetState(AnimationState) { PENDING(); }
+
+Ref<WorldFX> WorldFX::Spawn(Vector3, std::string, Callback<>, Vector3) {
+    PENDING();
+    return {};
+}
 
 }  // namespace hollowmere

@@ -1,7 +1,39 @@
+#include "game/town/NPCLifeSimulator.h"
+#include "game/town/NPCLifeSimulatorData.h"
+#include "game/town/SermonResultData.h"
 #include "game/town/TownSystem.h"
 
 namespace hollowmere {
 
 void TownSystem::SetQuality(int) { PENDING(); }
+
+int SermonResultData::Money() const {
+    PENDING();
+    return {};
+}
+
+void NPCLifeSimulator::CustomUpdate(float) { PENDING(); }
+
+void NPCLifeSimulator::OnWgoReachedPointOfInterest(const Ref<WgoData>&) { PENDING(); }
+
+void NPCPointOfInterestData::Deoccupy() { PENDING(); }
+
+void NPCGroupPointOfInterestData::AddWgoToGroup(const Ref<WgoData>&) { PENDING(); }
+
+void NPCGroupPointOfInterestData::RemoveWgoFromGroup(const Ref<WgoData>&) { PENDING(); }
+
+Ref<NPCGroupPointOfInterestData> NPCLifeSimulatorData::GetGroupById(std::string_view) const {
+    PENDING();
+    return {};
+}
+
+Ref<NPCPointOfInterestData> NPCLifeSimulatorData::GetPointById(std::string_view) const {
+    PENDING();
+    return {};
+}
+
+void NPCLifeSimulatorData::TryRemoveAnimationData(SGuid) { PENDING(); }
+
+void NPCLifeSimulatorData::TryRemoveActionData(SGuid) { PENDING(); }
 
 }  // namespace hollowmere

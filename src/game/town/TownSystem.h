@@ -8,6 +8,9 @@ namespace hollowmere {
 // The saved state of the town.
 class TownSystem : public Object {
 public:
+    static inline Event<> OnClearTownPalettes;
+    static inline int moneyForPalettes = 0;  // summed by the palettes while they are cleared
+
     int Quality() const { return quality; }
     void SetQuality(int value);
 

@@ -25,7 +25,7 @@ ZombieType ZombieWgoData::GetZombieType() const {
     return {};
 }
 
-int ZombieWgoData::GetMasteryLevelForTalentBranch(std::string_view) const {
+int ZombieWgoData::GetMasteryLevelForTalentBranch(std::string_view, const Ref<CraftDefBase>&) {
     PENDING();
     return {};
 }
@@ -54,5 +54,39 @@ ZombieSkinHelper::Roll ZombieSkinHelper::RollZombie(std::string_view) {
     PENDING();
     return {};
 }
+
+Ref<Inventory> ZombieWgoData::WorkerInventory() {
+    PENDING();
+    return {};
+}
+
+Ref<Item> ZombieWgoData::Armor() const {
+    PENDING();
+    return {};
+}
+
+void ZombieWgoData::DoTechPointsReward(Ref<WgoData>, int, int, int) { PENDING(); }
+
+void ZombieWgoData::CrafterAddCraftDrop(Ref<Item>) { PENDING(); }
+
+void ZombieWgoData::CrafterOnAttachedWgoCraftEnd(Ref<CraftElementBase>) { PENDING(); }
+
+void ZombieWgoData::ConveyorCrafterOnAttachedWgoCraftEnd(Ref<CraftElementBase>) { PENDING(); }
+
+void ZombieWgoData::QuarrymanOnAttachedWgoCraftEnd(Ref<CraftElementBase>) { PENDING(); }
+
+Ref<Inventory> ZombieWgoData::GardenerCargo() {
+    PENDING();
+    return {};
+}
+
+void ZombieWgoData::GardenerStopWorkActivity(SGuid, bool) { PENDING(); }
+
+Ref<Item> ZombieWgoData::Weapon() const {
+    PENDING();
+    return {};
+}
+
+void ZombieSkinHelper::RollAndApplyZombieSkinToWgoData(const Ref<WgoData>&, std::string_view) { PENDING(); }
 
 }  // namespace hollowmere

@@ -4,6 +4,8 @@
 
 namespace hollowmere {
 
+class WgoData;
+
 class ZombieSkinHelper {
 public:
     struct Roll {
@@ -14,6 +16,7 @@ public:
     };
 
     static Roll RollZombie(std::string_view dataId);
+    static void RollAndApplyZombieSkinToWgoData(const Ref<WgoData>& wgoData, std::string_view dataId);
 };
 
 }  // namespace hollowmere

@@ -10,7 +10,7 @@ namespace hollowmere {
 namespace {
 
 bool IsPlayerInScene() {
-    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    const Ref<PlayerController> player = MainGame::Instance() ? MainGame::GetPlayerController() : nullptr;
     return player && player->CurrentGameScene();
 }
 

@@ -3,7 +3,6 @@
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/WGODef.h"
 #include "game/fights/agents/HPComponent.h"
-#include "game/gameflow/MainGame.h"
 #include "game/saves/GameSave.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataHelpers.h"
@@ -32,7 +31,7 @@ void WgoCustomDeathSystemData::ArmIfPending(const Ref<WgoData>& wgoData) const {
 }
 
 void WgoCustomDeathSystem::CustomUpdate(float deltaTime) {
-    const Ref<WgoCustomDeathSystemData> pending = MainGame::GetGameSave()->wgoCustomDeathSystemData;
+    const Ref<WgoCustomDeathSystemData> pending = WgoDataHelpers::RunningSave()->wgoCustomDeathSystemData;
 
     // One death may lead to others.
     List<Ref<WgoCustomDeathData>> newestFirst = pending->wgoCustomDeathData.Snapshot();

@@ -6,6 +6,7 @@
 #include "game/definitions/WGODef.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/gameflow/GameScene.h"
+#include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/navigation/GdPointsData.h"
 #include "game/navigation/MovementComponent.h"
@@ -14,11 +15,11 @@
 #include "game/town/TownBuildingWgoComponent.h"
 #include "game/town/TownClusterRepairWgoComponent.h"
 #include "game/world/data/GameSceneData.h"
-#include "game/world/data/SpawnWgoComponent.h"
 #include "game/world/data/WgoDataHelpers.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
+#include "game/world/data/spawns/SpawnConfiguration.h"
 #include "game/world/objects/Wgo.h"
 
 namespace hollowmere {
@@ -305,7 +306,7 @@ void WgoData::OnPathComplete(Ref<MovementComponent> component) {
     if (arrived && !component->OnPathCompleteEvent().empty()) FireEvent(component->OnPathCompleteEvent());
 
     if (component->TypeDestination() == MovementComponent::DestinationType::PointOfInterest) {
-        NPCLifeSimulator::OnWgoReachedPointOfInterest(this);
+        MainGame::Instance()->npcLifeSimulator->OnWgoReachedPointOfInterest(this);
     }
 }
 

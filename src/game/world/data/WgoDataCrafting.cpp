@@ -21,9 +21,9 @@
 #include "game/saves/GameSave.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataHelpers.h"
-#include "game/world/data/WgoDelayedSpawnSystem.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
+#include "game/world/data/spawns/WgoDelayedSpawnSystem.h"
 #include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {
@@ -139,7 +139,7 @@ void FinishSurvey(const Ref<WgoData>& station, const SurveyDef& survey, CraftEle
 
 void FinishMix(const Ref<WgoData>& station, const CraftElementBase& element) {
     const Ref<AlchemyMixDef> mix = GameBalance::GetAlchemyMixDef(element.CraftId());
-    MainGame::GetGameSave()->knowledgeSystem->DiscoverAlchemyMix(mix);
+    RunningSave()->knowledgeSystem->DiscoverAlchemyMix(mix);
 
     const TechPoints points = EvaluateTechPoints(*mix, station);
     station->DoTechPointsReward(points.red, points.green, points.blue);
@@ -185,7 +185,7 @@ void AddPlayerAsBystander(MultiInventory& stores, const Ref<WorldZoneData>& zone
     const Ref<PlayerData> playerData = MainGame::GetPlayerData();
     const Ref<PlayerController> player = MainGame::GetPlayerController();
     if (playerData && playerData->CurrentWorldZoneData() == zone && player && worker != player) {
-        stores.Add(playerData->GetInventory());
+        stores.Add(playerData->inventory);
     }
 }
 

@@ -7,11 +7,11 @@
 #include "game/navigation/GlobalNavigationManager.h"
 #include "game/net/MireNetwork.h"
 #include "game/progression/GlobalEventsSystem.h"
-#include "game/world/data/SpawnWgoComponent.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataHelpers.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/data/spawns/SpawnConfiguration.h"
 #include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {
@@ -52,9 +52,9 @@ Ref<WgoData> PutSuccessor(const Ref<WgoData>& dead, const WGODef& definition, co
         return dead;
     }
 
-    const auto stages = dead->SpawnWGOComponent()->spawnStages;
+    const auto stages = New<SpawnStageList>(*dead->SpawnWGOComponent()->SpawnStages());
     Ref<WgoData> successor = RunningWorld()->ReplaceWgoData(dead, successorId);
-    successor->SpawnWGOComponent()->spawnStages = stages;
+    successor->SpawnWGOComponent()->SetSpawnStages(stages);
     return successor;
 }
 

@@ -49,7 +49,7 @@ void WgoData::MakeDrop(Ref<Item> item) {
     const Vector3 landingPoint = GetDropPos(item);
     const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(Worker());
     if (zombie && TryHandToZombie(*zombie, item)) return;
-    DropSystem::DropItem(item, worldId, landingPoint);
+    MainGame::Instance()->dropSystem->DropItem(item, worldId, landingPoint);
 }
 
 void WgoData::MakeDrop(List<Ref<Item>> items) {
@@ -71,13 +71,13 @@ void WgoData::MakeDrop(List<Ref<Item>> items) {
 
     const Vector3 landingPoint =
         DropPosTowardsPlayer(*this, DockPointData::Availability::OnlyNotOccupied, ItemSize::Small);
-    DropSystem::DropTechPoints(landingPoint, red, green, blue);
+    MainGame::Instance()->dropSystem->DropTechPoints(landingPoint, red, green, blue);
 }
 
 Vector3 WgoData::GetDropPos(Ref<Item> item) const {
     const Ref<Wgo> view = GameScene::GetWgoViewGlobal(uniqueId);
     if (!view) return position;
-    if (const Ref<DropPoint> marker = view->GetDropPoint()) return marker->GetTransform()->Position();
+    if (const Ref<DropPoint> marker = view->GetDropPoint()) return marker->DropPos();
 
     const Ref<ItemDef> itemDef = item->Definition();
     return DropPosTowardsPlayer(*this, DockPointData::Availability::All, itemDef ? itemDef->itemSize : ItemSize::Small);

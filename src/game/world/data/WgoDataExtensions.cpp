@@ -31,6 +31,12 @@ void PayOutEarnings(WgoData& data) {
     data.SetGameRes(MONEY, 0);
 }
 
+// The same area without a negative size.
+Rect Upright(const Rect& rect) {
+    return {std::min(rect.XMin(), rect.XMax()), std::min(rect.YMin(), rect.YMax()), std::abs(rect.width),
+            std::abs(rect.height)};
+}
+
 Ref<GameSceneData> FindSceneOf(const Ref<WgoData>& wgoData) {
     const Ref<WorldData> world = WgoDataHelpers::RunningWorld();
     if (!world || !wgoData || wgoData->WorldId().empty()) return {};
@@ -51,7 +57,7 @@ bool TryGetNearestBuilderWorldZone(const Ref<WgoData>& builderWgoData, Ref<World
     float nearestSqrDistance = std::numeric_limits<float>::max();
     for (const Ref<WorldZoneData>& zone : scene->worldZones) {
         const Rect area = zone->wholeZoneRect;
-        if (!IsBuilderForWorldZone(builderWgoData, zone) || !area.Overlaps(searchArea, true)) continue;
+        if (!IsBuilderForWorldZone(builderWgoData, zone) || !Upright(area).Overlaps(searchArea)) continue;
         if (area.Contains(place)) {
             worldZoneData = zone;
             return true;

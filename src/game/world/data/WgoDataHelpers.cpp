@@ -10,7 +10,15 @@
 
 namespace hollowmere::WgoDataHelpers {
 
-Ref<WorldData> RunningWorld() { return MainGame::GetWorldData(); }
+Ref<GameSave> RunningSave() {
+    const Ref<MainGame> game = MainGame::Instance();
+    return game ? game->gameSave : nullptr;
+}
+
+Ref<WorldData> RunningWorld() {
+    const Ref<GameSave> save = RunningSave();
+    return save ? save->worldData : nullptr;
+}
 
 Ref<WgoData> FindWgo(SGuid uniqueId) {
     const Ref<WorldData> world = RunningWorld();
@@ -18,7 +26,7 @@ Ref<WgoData> FindWgo(SGuid uniqueId) {
 }
 
 Ref<NPCLifeSimulatorData> VillageLife() {
-    const Ref<GameSave> save = MainGame::GetGameSave();
+    const Ref<GameSave> save = RunningSave();
     return save ? save->npcLifeSimulatorData : nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 namespace hollowmere {
 
+class GameSave;
 class MireExpression;
 class NPCLifeSimulatorData;
 class WgoData;
@@ -22,7 +23,8 @@ inline constexpr const char* TECH_RED = "game_res_tech_red";
 inline constexpr const char* TECH_GREEN = "game_res_tech_green";
 inline constexpr const char* TECH_BLUE = "game_res_tech_blue";
 
-// These three give none while no game is running.
+// These give none while no game is running.
+Ref<GameSave> RunningSave();
 Ref<WorldData> RunningWorld();
 Ref<WgoData> FindWgo(SGuid uniqueId);
 Ref<NPCLifeSimulatorData> VillageLife();

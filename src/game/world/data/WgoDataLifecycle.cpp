@@ -10,7 +10,6 @@
 #include "game/expressions/MireExpression.h"
 #include "game/fights/agents/HPAction.h"
 #include "game/fights/agents/HPComponent.h"
-#include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/NeedItemData.h"
 #include "game/navigation/MovementComponent.h"
@@ -63,7 +62,7 @@ void MoveEntries(const Inventory& from, Inventory& to) {
 }
 
 void ChangeTownQuality(int change) {
-    const Ref<TownSystem> town = MainGame::GetGameSave()->townSystem;
+    const Ref<TownSystem> town = RunningSave()->townSystem;
     town->SetQuality(town->Quality() + change);
 }
 
@@ -178,7 +177,7 @@ void WgoData::PrepareForGame() {
     }
 
     SyncStoredInventoryFilters();
-    if (const Ref<GameSave> save = MainGame::GetGameSave()) save->wgoCustomDeathSystemData->ArmIfPending(this);
+    if (const Ref<GameSave> save = RunningSave()) save->wgoCustomDeathSystemData->ArmIfPending(this);
     BindHitPoints();
     if (IsTownPalette(definition)) TownSystem::OnClearTownPalettes.Add(this, &WgoData::HandleOnClearTownPalettes);
     if (!definition->attachedScript.empty()) WgoDataScriptsManager::CreateScript(this, definition->attachedScript);
@@ -286,9 +285,8 @@ void WgoData::HandleHpChanged(Ref<HPComponent> component) {
     FireReachedThresholds(customTag, *component);
 
     const Ref<WGODef> definition = Definition();
-    if (!definition) return;
-    const HPAction& action = definition->hpAction;
-    if (action.isValidAction && component->Hp() == action.hp) action.EvaluateExpression(this);
+    const Ref<HPAction> action = definition ? definition->hpAction : nullptr;
+    if (action && action->isValidAction && component->Hp() == action->hp) action->EvaluateExpression(this);
 }
 
 bool WgoData::TryParseIntInPlace(std::string_view text, int startIndex, int& value) {

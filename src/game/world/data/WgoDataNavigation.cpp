@@ -24,7 +24,8 @@ void WgoData::RewriteGdPointsData(List<Ref<GDPointData>> points) {
 void WgoData::SetupForcedNavigationHoleIfNeeded() {
     if (isTempObject || !mainWgoPartData) return;
     const Ref<WGODef> definition = Definition();
-    if (!definition || definition->forceSetNavigationHoleType != ForceSetNavigationHoleType::SpawnHoleForce) return;
+    if (!definition || definition->forceSetNavigationHoleType != WGODef::ForceSetNavigationHoleType::SpawnHoleForce)
+        return;
     const Ref<GlobalNavigationManager> navigation = GlobalNavigationManager::Instance();
     if (!navigation) return;
 

@@ -3,7 +3,6 @@
 #include "game/definitions/WGODef.h"
 #include "game/expressions/MireExpression.h"
 #include "game/fights/MilitaryBaseData.h"
-#include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/progression/PerkData.h"
 #include "game/saves/GameSave.h"
@@ -22,13 +21,13 @@ bool Exists(const Ref<Item>& item) { return item && !item->IsEmpty(); }
 int QualityOf(const Ref<Item>& item) { return Exists(item) ? item->Definition()->quality : 0; }
 
 int MercenaryQuality(const Inventory& gear) {
-    if (!MainGame::GetGameSave()->militaryBaseData->MercenariesHaveCombatPower()) return 0;
+    if (!RunningSave()->militaryBaseData->MercenariesHaveCombatPower()) return 0;
     return QualityOf(gear.GetItemByType(ItemType::BodyArmor)) + QualityOf(gear.GetItemByGroupId("weapon"));
 }
 
 bool IsFighterOfBase(const Ref<WgoData>& wgoData) {
     if (wgoData->takenDockPointsParentSGuid.IsEmpty()) return false;
-    return MainGame::GetGameSave()->militaryBaseData->ContainsFighter(wgoData, false);
+    return RunningSave()->militaryBaseData->ContainsFighter(wgoData, false);
 }
 
 // Only a zombie with both a weapon and armour counts.

@@ -3,6 +3,7 @@
 #include "game/crafting/CraftParamsData.h"
 #include "game/crafting/GardenInteractionHandler.h"
 #include "game/definitions/BuildingDef.h"
+#include "game/definitions/CraftDef.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/WGODef.h"
 #include "game/gameflow/MainGame.h"
@@ -204,8 +205,8 @@ OrderedMap<std::string, List<Ref<CraftDefBase>>> WgoData::WorkbenchExtensionsCra
         const Ref<WgoData> extension = FindWgo(extensionId);
         if (!extension) continue;
 
-        const Ref<KnowledgeSystem> knowledge = MainGame::GetGameSave()->knowledgeSystem;
-        List<Ref<CraftDefBase>> crafts = GameBalance::Me()->GetWorkbenchExtensionCrafts(id, extension->id);
+        const Ref<KnowledgeSystem> knowledge = RunningSave()->knowledgeSystem;
+        auto crafts = List<Ref<CraftDefBase>>::From(GameBalance::Me()->GetWorkbenchExtensionCrafts(id, extension->id));
         crafts.RemoveAll([&](const Ref<CraftDefBase>& craft) { return knowledge->IsOneTimeCraftCompleted(craft); });
         craftsByExtension.TryAdd(extension->id, std::move(crafts));
     }

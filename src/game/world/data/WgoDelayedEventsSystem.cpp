@@ -1,7 +1,6 @@
 #include "game/world/data/WgoDelayedEventsSystem.h"
 
 #include "engine/reflect/Reflect.h"
-#include "game/gameflow/MainGame.h"
 #include "game/saves/GameSave.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataHelpers.h"
@@ -21,7 +20,7 @@ void DelayedEvent::Construct(std::string eventName, float delayTime) {
 }
 
 Ref<WgoDelayedEventSystemData> WgoDelayedEventsSystem::GetWgoDelayedEventSystemData() {
-    const Ref<GameSave> save = MainGame::GetGameSave();
+    const Ref<GameSave> save = WgoDataHelpers::RunningSave();
     return save ? save->wgoDelayedEventSystemData : nullptr;
 }
 

@@ -5,6 +5,7 @@
 
 namespace hollowmere {
 
+class DropPoint;
 class WgoData;
 
 class WgoPart;
@@ -21,9 +22,14 @@ public:
     void SetWorldZoneWidgets(const Ref<WorldZoneData>& zone);
     void HideWorldZoneWidgets();
     void DrawWidgets();
+    Ref<DropPoint> GetDropPoint() const { return dropPoint; }
+    int AttackPriority() const { return attackPriority; }
+    void SetAttackPriority(int value) { attackPriority = value; }
 
 private:
     Ref<WgoData> data;
+    Weak<DropPoint> dropPoint;
+    int attackPriority = 0;
 };
 
 }  // namespace hollowmere

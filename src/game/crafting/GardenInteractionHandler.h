@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace hollowmere {
+
+class WgoData;
+
+// What the player and the gardeners can do at a garden bed.
+class GardenInteractionHandler {
+public:
+    // Both tell whether an order was placed.
+    static bool TryPlacePlantOrder(const Ref<WgoData>& bed);
+    static bool TryPlaceGatherOrder(const Ref<WgoData>& bed);
+};
+
+}  // namespace hollowmere

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace hollowmere {
+
+class WgoData;
+
+// The saved state of the barracks: its fighters and its mercenaries.
+class MilitaryBaseData : public Object {
+public:
+    bool MercenariesHaveCombatPower() const;
+    bool ContainsFighter(const Ref<WgoData>& wgoData, bool checkMercenaries) const;
+};
+
+}  // namespace hollowmere

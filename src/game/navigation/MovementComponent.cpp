@@ -1,0 +1,16 @@
+#include "game/navigation/MovementComponent.h"
+
+#include "engine/reflect/Reflect.h"
+
+namespace hollowmere {
+
+REFLECT_ENUM(MovementComponent::CompletionState);
+REFLECT_ENUM(MovementComponent::DestinationType);
+
+REFLECT(MovementComponent, Object) {
+    FIELD(destinationType);
+    FIELD(completionState);
+    FIELD(onPathCompleteEvent);
+}
+
+}  // namespace hollowmere

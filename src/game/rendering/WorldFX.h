@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "game/Prelude.h"
+
+namespace hollowmere {
+
+// A pooled effect that plays once somewhere in the world.
+class WorldFX : public Behaviour {
+public:
+    // A zero size stands for the effect's own.
+    static Ref<WorldFX> Spawn(Vector3 position, std::string effectId, Callback<> onFinished = {}, Vector3 size = {});
+};
+
+}  // namespace hollowmere

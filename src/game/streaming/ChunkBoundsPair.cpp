@@ -1,0 +1,12 @@
+#include "game/streaming/ChunkBoundsPair.h"
+
+#include "engine/reflect/Reflect.h"
+
+namespace hollowmere {
+
+REFLECT(ChunkBoundsPair) {
+    FIELD(withShadows);
+    FIELD(withoutShadows);
+}
+
+}  // namespace hollowmere

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/foundation/SGuid.h"
+
+namespace hollowmere {
+
+class WgoData;
+
+// A place where a villager can spend some time.
+class NPCPointOfInterestData : public Object {
+public:
+    void Deoccupy();
+};
+
+// Villagers who share their points of interest.
+class NPCGroupPointOfInterestData : public Object {
+public:
+    List<SGuid> wgos;
+
+    void AddWgoToGroup(const Ref<WgoData>& wgoData);
+    void RemoveWgoFromGroup(const Ref<WgoData>& wgoData);
+};
+
+// The saved state of village life.
+class NPCLifeSimulatorData : public Object {
+public:
+    List<Ref<NPCGroupPointOfInterestData>> groupPointsOfInterestData;
+
+    Ref<NPCGroupPointOfInterestData> GetGroupById(std::string_view groupId) const;
+    Ref<NPCPointOfInterestData> GetPointById(std::string_view pointId) const;
+    void TryRemoveAnimationData(SGuid wgoId);
+    void TryRemoveActionData(SGuid wgoId);
+};
+
+}  // namespace hollowmere
