@@ -1,8 +1,16 @@
 #include "game/expressions/MireExpressionEvaluationScope.h"
+#include "game/expressions/evaluator/FunctionContext.h"
+#include "game/gameflow/MainGame.h"
+#include "game/player/PlayerData.h"
 
 namespace hollowmere {
 
-void MireExpression::RegisterCustomFunctions(FunctionContext&) { PENDING(); }
+void MireExpression::RegisterCustomFunctions(FunctionContext& functions) {
+    PENDING();
+    functions.Register("PPar", [](const Arguments& args) -> ExpressionValue {
+        return MainGame::GetPlayerData()->GetRes(args.Text(0));
+    });
+}
 
 MireExpressionContext MireExpressionContext::From(const ICombatEntity*) {
     PENDING();

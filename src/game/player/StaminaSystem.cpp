@@ -7,9 +7,9 @@
 #include "game/diagnostics/RuntimeDevApi.h"
 #include "game/fights/agents/AttackComponent.h"
 #include "game/gameflow/MainGame.h"
+#include "game/player/AttackPlayerStates.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerResSystems.h"
-#include "game/player/SSM.h"
 
 namespace hollowmere {
 
@@ -32,7 +32,8 @@ std::optional<float> AttackCost() {
 
 bool IsHoldingStance() {
     const Ref<SSM> states = MainGame::GetPlayerController()->Ssm();
-    return states && Is<IStaminaConsumingStance>(states->CurState());
+    const Ref<SSMState> state = states ? states->CurState() : nullptr;
+    return Is<AttackSwordFocusedPlayerState>(state) || Is<AttackBowFocusedPlayerState>(state);
 }
 
 }  // namespace

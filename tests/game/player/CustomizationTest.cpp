@@ -1,0 +1,83 @@
+#include "engine/reflect/DocumentReader.h"
+#include "engine/reflect/Yaml.h"
+#include "game/items/Item.h"
+#include "game/player/customization/PlayerColorCustomizationData.h"
+#include "game/player/customization/PlayerCustomizationData.h"
+#include "support/SceneTest.h"
+
+namespace hollowmere {
+namespace {
+
+using Slot = PlayerColorCustomizationType;
+using Names = List<std::string>;
+
+class Customization : public SceneTest {
+protected:
+    Customization() {
+        ReadInto(ParseYaml(R"(
+            customizationElements:
+              - playerColorCustomizationType: Hed
+                skinElements: [{skinId: 1, paletteNames: [red, black]}]
+              - playerColorCustomizationType: Bdy1
+                emptyPaletteName: blank
+                skinElements:
+                  - {skinId: 9003, paletteNames: [d, c, b, a]}
+                  - {skinId: 9007, paletteNames: [e, "", f, g]}
+        )"),
+                 *colors);
+    }
+
+    Ref<PlayerColorCustomizationData> colors = New<PlayerColorCustomizationData>();
+    Ref<PlayerCustomizationData> record = New<PlayerCustomizationData>();
+};
+
+TEST_F(Customization, BodyBringsItsArmsAndACopyKeepsItsUnlocksToItself) {
+    EXPECT_TRUE(record->UnlockCustomizationPart("bdy_9003", CustomizablePartType::Body));
+    EXPECT_FALSE(record->UnlockCustomizationPart("bdy_9003", CustomizablePartType::Body));
+    const auto copy = PlayerCustomizationData::Copy(record);
+    copy->UnlockCustomizationPart("bdy_9007", CustomizablePartType::Body);
+
+    EXPECT_EQ(copy->GetUnlockedPartIds(CustomizablePartType::Arms), (Names{"arm_9003", "arm_9007"}));
+    EXPECT_EQ(record->GetUnlockedPartIds(CustomizablePartType::Arms), (Names{"arm_9003"}));
+}
+
+TEST_F(Customization, UnlocksOnlyTheSkinsOwnPalettesAndMergesOldIndices) {
+    for (const char* name : {"c", "a", "e"}) record->UnlockCustomizationColor(Slot::Bdy1, name, 9003, colors);
+    EXPECT_EQ(record->GetUnlockedColorNames(Slot::Bdy1, 9003), (Names{"a", "c"}));
+
+    record->unlockedColorCustomizationData.First()->unlockedIndices = {7, 3, 0, -1};
+    EXPECT_EQ(record->GetUnlockedColorIndices(Slot::Bdy1, 9003, colors), (List<int>{0, 1, 3}));
+}
+
+TEST_F(Customization, ShippedHairAndBeardsAreUnlockedWithAllTheirColours) {
+    record->UnlockHairAndBeardCustomization(colors);
+    EXPECT_TRUE(record->GetUnlockedPartIds(CustomizablePartType::Beard).Contains("brd_9002"));
+    EXPECT_TRUE(record->GetUnlockedPartIds(CustomizablePartType::Body).IsEmpty());
+    EXPECT_EQ(record->GetUnlockedColorNames(Slot::Hed, 9002), (Names{"black", "red"}));
+}
+
+TEST_F(Customization, CatchesUpOnlyBodiesThatHadAllTheirFirstPalettes) {
+    int announcements = 0;
+    PlayerCustomizationData::OnCustomizationUnlocked.Add(Unowned, [&](Ref<Item>) { ++announcements; });
+    for (const char* body : {"bdy_9003", "bdy_9007"}) record->UnlockCustomizationPart(body, CustomizablePartType::Body);
+    for (const char* name : {"d", "c"}) record->UnlockCustomizationColor(Slot::Bdy1, name, 9003, colors);
+    for (const char* name : {"e", "f"}) record->UnlockCustomizationColor(Slot::Bdy1, name, 9007, colors);
+
+    EXPECT_EQ(record->CatchUpSuperUnlockedBodyPalettes(colors), 1);
+    EXPECT_EQ(record->GetUnlockedColorNames(Slot::Bdy1, 9007), (Names{"e", "f", "g"}));
+    EXPECT_EQ(announcements, 0);
+
+    EXPECT_TRUE(record->SuperUnlockBodyCustomization("bdy_9003", colors, NewBare<Item>()));
+    EXPECT_FALSE(record->SuperUnlockBodyCustomization("bdy_9003", colors, NewBare<Item>()));
+    EXPECT_EQ(announcements, 1);
+}
+
+TEST_F(Customization, PaletteNameFallsBackOnTheFirstSkinAndThenOnTheEmptyOne) {
+    const auto coat = colors->FindElement(Slot::Bdy1);
+    EXPECT_EQ(coat->GetPaletteName(0, 9007), "e");
+    EXPECT_EQ(coat->GetPaletteName(1, 9007), "c");
+    EXPECT_EQ(coat->GetPaletteName(4, 9007), "blank");
+}
+
+}  // namespace
+}  // namespace hollowmere
