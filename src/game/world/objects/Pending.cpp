@@ -1,6 +1,8 @@
 #include "game/world/objects/ConstructorPartReplacementService.h"
 #include "game/world/objects/Wgo.h"
 #include "game/world/objects/WgoPartBakedData.h"
+#include "game/world/objects/rules/ConditionalDrawerConditionBase.h"
+#include "game/world/objects/rules/ConditionalDrawerContext.h"
 
 namespace hollowmere {
 
@@ -26,6 +28,26 @@ void Wgo::HideWorldZoneWidgets() { PENDING(); }
 void Wgo::DrawWidgets() { PENDING(); }
 
 Ref<ConstructorPartReplacementConfig> ConstructorPartReplacementService::GetReplacementConfig(std::string_view) {
+    PENDING();
+    return {};
+}
+
+Ref<WgoData> ConditionalDrawerContext::GetWgoData() const {
+    PENDING();
+    return {};
+}
+
+bool ConditionalDrawerConditionBase::IsValid(const Ref<ConditionalDrawerContext>&) {
+    PENDING();
+    return {};
+}
+
+bool ConditionalDrawerConditionBase::CompareValues(float, ComparisonOperator, float, float) {
+    PENDING();
+    return {};
+}
+
+bool ConditionalDrawerConditionBase::CompareValues(int, ComparisonOperator, int, int) {
     PENDING();
     return {};
 }
