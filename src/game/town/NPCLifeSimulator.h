@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Prelude.h"
 #include "game/gameflow/ICustomUpdatable.h"
 
 namespace hollowmere {
