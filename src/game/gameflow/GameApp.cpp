@@ -1,14 +1,25 @@
 #include "game/gameflow/GameApp.h"
 
-#include "game/foundation/platform/UserEnvironment.h"
+#include "game/gameflow/GameInfo.h"
+#include "game/gameflow/GameShutdown.h"
+#include "game/gameflow/MainGame.h"
 
 namespace hollowmere {
+namespace {
 
-engine::AppSettings GameAppSettings() {
+void PrepareForFirstScene() {
+    GameShutdown::ResetStatics();
+    GameShutdown::InstallHooks();
+    Guarded(GameInfo::LogStartupVersion);
+}
+
+}  // namespace
+
+AppSettings GameAppSettings() {
     return {
-        .product = {.company = "Mirelight", .name = "Hollowmere 2", .version = "1.0.0"},
-        .firstScene = "Boot",
-        .beforeFirstScene = {Unowned, UserEnvironment::LogUserEnvironment},
+        .product = {.company = "Mirelight", .name = "Hollowmere 2", .version = "1.012.2"},
+        .firstScene = MainGame::LOGO_SCENE,
+        .beforeFirstScene = {Unowned, PrepareForFirstScene},
     };
 }
 

@@ -83,6 +83,8 @@ private:
     Task<> RunStartSequence();
     // The wait between two batches of the start; it ends the start when the scene is gone.
     Task<> YieldFrame();
+    void ThrowIfDestroyed() const;
+    Task<> PaceSpawning(int spawnedCount);
     void BindSceneData();
     void FinishStart();
     void SpawnWorldZonesFromData();
@@ -103,6 +105,8 @@ private:
     Ref<Wgo> CreateWgoView(const Ref<WgoData>& data, bool ignoreChunkRegistration, bool recheckVisibilityOnSpawn);
     Ref<Wso> CreateWsoView(const Ref<WsoData>& data);
     Ref<DropView> CreateDropView(const Ref<DropData>& drop);
+    Ref<Wgo> ForgetWgoView(const SGuid& uniqueId);
+    Ref<Wso> ForgetWsoView(const SGuid& uniqueId);
     void RemoveWgoView(const SGuid& uniqueId);
     void RemoveWsoView(const SGuid& uniqueId);
     void RemoveDropView(const SGuid& uniqueId);

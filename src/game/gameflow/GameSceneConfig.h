@@ -78,6 +78,7 @@ public:
 
 private:
     bool CanLoadContent(int index) const;
+    void LoadInto(List<Ref<SceneWgoContentData>>& contents, int index);
     bool TryLoadSceneWgoContentData(const AssetReference& reference, Ref<SceneWgoContentData>& data);
     // The same for every spelling of a part's address.
     static std::string GetLoadedContentDictionaryKey(const AssetReference& reference);

@@ -24,9 +24,11 @@ public:
 private:
     void OnCreate() override;
 
-    Task<> LoadAndNotify(std::string sceneId, Callback<> onSceneLoaded);
+    Task<> LoadWhenUnloaded(std::string sceneId, Callback<> onSceneLoaded);
+    Task<> HandleGameSceneLoadCompleted(std::string sceneId, Ref<Scene> scene, Callback<> onSceneLoaded);
     Task<> InvokeWhenGameSceneReady(std::string sceneId, Callback<> onSceneLoaded);
-    Task<Ref<Scene>> LoadNewScene(std::string sceneId, Callback<void(float)> progress);
+    Task<> LoadNewScene(std::string sceneId, Callback<void(float)> progress);
+    Task<> RegisterOrUnload(std::string sceneId, Ref<Scene> scene);
     Task<Ref<GameScene>> RegisterGameSceneWhenReady(std::string sceneId, Ref<Scene> scene);
     Ref<GameScene> FindLoadedGameScene(std::string_view sceneId) const;
     void HandleGameSceneUnloadStarted(Ref<Scene> scene);

@@ -3,6 +3,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Screen.h"
 #include "game/Prelude.h"
+#include "game/foundation/GuardedEvent.h"
 #include "game/foundation/IntVector.h"
 #include "game/gameflow/GameSettingsModes.h"
 
@@ -20,7 +21,7 @@ class GameSettings : public Object {
 public:
     static constexpr int WINDOW_REQUEST_SETTLE_FRAMES = 5;
 
-    static inline Event<IntVector2> OnResolutionChanged;
+    static inline GuardedEvent<IntVector2> OnResolutionChanged;
     static inline Event<> OnScreenSettingsApplied;
     static inline Event<> OnLanguageChanged;
 

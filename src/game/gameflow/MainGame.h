@@ -5,6 +5,11 @@
 #include "game/Prelude.h"
 #include "game/ui/framework/FadeFlag.h"
 
+namespace MirelightTechnology {
+class MireWidgetBase;
+struct IntVector2;
+}  // namespace MirelightTechnology
+
 namespace hollowmere {
 
 class ConveyorSystem;
@@ -154,13 +159,16 @@ private:
     void RegisterUpdateGroups();
     void FollowServices();
     void OpenStartupMainMenu();
+    void OnResolutionChanged(IntVector2 resolution);
     void ApplyMainMenuViewScale();
 
-    void OnWindowOpened(const Ref<Object>& window);
-    void OnWindowClosed(const Ref<Object>& window);
+    void OnWindowOpened(Ref<MireWidgetBase> window);
+    void OnWindowClosed(Ref<MireWidgetBase> window);
     void OnAllWindowsClosed();
 
     void BeginLoading();
+    void StartBehindOverlay(Callback<> start);
+    void RunStartStep(const Callback<>& start);
     void StartWithNewSave(const Ref<PlayerCustomizationData>& customizationData);
     void StartWithLoadedSave(const Ref<SaveSlotData>& slot, const Ref<GameSave>& save);
     Task<> StartGame(bool isNewGame);

@@ -11,8 +11,8 @@ using SceneCallback = Callback<void(Ref<Scene>)>;
 // "MainScene" while there is no other.
 std::string LastLoadedSceneId();
 
-// The callback is not called when the load fails.
-void LoadScene(std::string sceneId, SceneCallback loadCompleteCallback = {});
+// Exactly one of the callbacks is called.
+void LoadScene(std::string sceneId, SceneCallback loadCompleteCallback = {}, Callback<> loadFailedCallback = {});
 Task<Ref<Scene>> LoadSceneAsync(std::string sceneId, Callback<void(float)> progress = {});
 // The handle is invalid when there was nothing to unload.
 AssetHandle UnloadScene(std::string sceneId, SceneCallback unloadStartCallback = {},

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/ui/framework/windows/MireWidget.h"
+
+namespace hollowmere {
+
+// What the loading overlay is opened with.
+class LoadingWindowData : public MireWidgetDataBase {
+public:
+    void Construct(std::string loadedSceneId, Callback<> onShown, bool isCrossScene);
+
+    // Called once the overlay covers the screen; the loading starts from it.
+    const Callback<>& OnAnimationComplete() const { return onAnimationComplete; }
+    void SetOnAnimationComplete(Callback<> value) { onAnimationComplete = std::move(value); }
+    const std::string& SceneId() const { return sceneId; }
+    void SetSceneId(std::string value) { sceneId = std::move(value); }
+    // True when the player moves from one game scene to another.
+    bool IsCrossSceneLoading() const { return isCrossSceneLoading; }
+    void SetIsCrossSceneLoading(bool value) { isCrossSceneLoading = value; }
+
+private:
+    Callback<> onAnimationComplete;
+    std::string sceneId;
+    bool isCrossSceneLoading = false;
+};
+
+}  // namespace hollowmere

@@ -1,0 +1,363 @@
+#include "game/gameflow/MainGame.h"
+
+#include "@AudioMixerStateController"
+#include "@CameraController"
+#include "@CameraSystem"
+#include "@ConveyorSystem"
+#include "@CraftSystem"
+#include "@CursorController"
+#include "@DialogDataContainer"
+#include "@DropSystem"
+#include "@EnvironmentEngine"
+#include "@FightingGameController"
+#include "@FightingLevelSystem"
+#include "@GUIElements"
+#include "@GameBalance"
+#include "@GameLogicsSystem"
+#include "@GameSave"
+#include "@GlobalEventsSystem"
+#include "@HUD"
+#include "@InWorldSfxFilterController"
+#include "@LocaleReplacementRuleSet"
+#include "@MireAudio"
+#include "@MireInput"
+#include "@MireLocBase"
+#include "@MireUI"
+#include "@MireUITester"
+#include "@MireWindowsStackController"
+#include "@ModsBootstrap"
+#include "@MovementSystem"
+#include "@NPCLifeSimulator"
+#include "@Object3DMesh"
+#include "@PerkSystem"
+#include "@PlayerController"
+#include "@PlayerData"
+#include "@PlayerUniqueCommandHolder"
+#include "@PlayerView"
+#include "@QuestSystem"
+#include "@ResolutionConfig"
+#include "@RiverDropSystem"
+#include "@SteamWorkshopCreatorConfig"
+#include "@UICraftWindow"
+#include "@UICreditsWindow"
+#include "@UIFishingWindow"
+#include "@UIMainMenuInfoPanel"
+#include "@UIMainMenuWindow"
+#include "@VoiceOverModLoader"
+#include "@VoiceOverPlayer"
+#include "@VoiceOverSettings"
+#include "@WeatherSystem"
+#include "@WgoCustomDeathSystem"
+#include "@WgoDelayedEventsSystem"
+#include "@WgoDelayedSpawnSystem"
+#include "@WgoPartBakedDataCollection"
+#include "@ZombiePorterSystem"
+#include "@ZombieSystem"
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/Scene.h"
+#include "game/gameflow/GameInfo.h"
+#include "game/gameflow/GameSceneConfig.h"
+#include "game/gameflow/GameSettings.h"
+#include "game/gameflow/GameShutdown.h"
+#include "game/gameflow/UpdateManager.h"
+#include "game/gameflow/startup/ConsolesManager.h"
+
+namespace hollowmere {
+namespace {
+
+using EventType = GlobalEventsSystem::Event::Type;
+
+Weak<MainGame> instance;
+Ref<PlayerData> runningPlayerData;
+bool isGamePaused = false;
+
+void LogStartStep(std::string_view step) { Log::Message("#shutdown# MainGame.Start: {0}", step); }
+
+void PlayMenuMusicAlone() {
+    MireAudio::StopAllPlaylistsImmediately();
+    MireAudio::StopAll();
+    MireAudio::PlayPlaylist("main_menu");
+}
+
+void ShowCursorUnlessGamepad() { CursorController::ChangeCursorVisibleState(!MireInput::IsGamepadActive()); }
+
+// The world goes on behind the fishing and the credits window, modal though they are.
+bool PausesTheGame(const Ref<MireWidgetBase>& window) {
+    return !Is<UIFishingWindow>(window) && !Is<UICreditsWindow>(window);
+}
+
+}  // namespace
+
+REFLECT_ENUM(GameState);
+
+REFLECT(MainGame, Behaviour) {
+    FIELD(guiElements);
+    FIELD(gameInfo);
+    FIELD(uiMainMenuInfoPanel);
+    FIELD(mainMenuViewObject);
+    FIELD(mainMenuViewScaleX1);
+    FIELD(mainMenuViewScaleX2);
+    FIELD(graphHelper);
+    FIELD(playerTemplate);
+    FIELD(updateManager);
+    FIELD(conveyorPresetLoadOnNewGame);
+}
+
+MainGame::MainGame()
+    : playerUniqueCommandHolder(New<PlayerUniqueCommandHolder>()),
+      movementSystem(New<MovementSystem>()),
+      craftSystem(New<CraftSystem>()),
+      dropSystem(New<DropSystem>()),
+      fightingLevelSystem(New<FightingLevelSystem>()),
+      perkSystem(New<PerkSystem>()),
+      gameLogicsSystem(New<GameLogicsSystem>()),
+      questSystem(New<QuestSystem>()),
+      zombieSystem(New<ZombieSystem>()),
+      zombiePorterSystem(New<ZombiePorterSystem>()),
+      conveyorSystem(New<ConveyorSystem>()),
+      riverDropSystem(New<RiverDropSystem>()),
+      wgoCustomDeathSystem(New<WgoCustomDeathSystem>()),
+      wgoDelayedEventsSystem(New<WgoDelayedEventsSystem>()),
+      wgoDelayedSpawnSystem(New<WgoDelayedSpawnSystem>()),
+      npcLifeSimulator(New<NPCLifeSimulator>()) {}
+
+Ref<MainGame> MainGame::Instance() { return instance; }
+
+void MainGame::SetInstance(const Ref<MainGame>& value) { instance = value; }
+
+Ref<UpdateManager> MainGame::GetUpdateManager() { return instance->updateManager; }
+
+Ref<PlayerController> MainGame::GetPlayerController() { return instance->playerController; }
+
+std::string MainGame::ConveyorPresetLoadOnNewGame() { return instance->conveyorPresetLoadOnNewGame; }
+
+Ref<FightingLevel> MainGame::GetFightingLevel(std::string_view id) {
+    return instance->fightingLevelSystem->GetFightingLevel(id);
+}
+
+Ref<WorldData> MainGame::GetWorldData() { return instance->gameSave->worldData; }
+
+Ref<ZombieSystemData> MainGame::GetZombieSystemData() { return instance->gameSave->zombieSystemData; }
+
+Ref<ConveyorSystemData> MainGame::GetConveyorSystemData() { return instance->gameSave->conveyorSystemData; }
+
+GameSaveVersion MainGame::GetGameSaveVersion() { return instance->gameSave->SaveVersion(); }
+
+Ref<PlayerData> MainGame::GetPlayerData() { return runningPlayerData; }
+
+void MainGame::SetPlayerData(const Ref<PlayerData>& value) { runningPlayerData = value; }
+
+bool MainGame::IsGamePaused() { return isGamePaused; }
+
+void MainGame::SetIsGamePaused(bool value) { isGamePaused = value; }
+
+std::string MainGame::EntrySceneToLoad() { return "RuinedTemple"; }
+
+OrderedSet<std::string> MainGame::FirstQuestSceneIds() { return {"NorthRuinedTemple", "Prison"}; }
+
+void MainGame::OnCreate() {
+    Log::Message("#shutdown# MainGame.Awake (shutdownRequested:[{0}] isQuitting:[{1}])", GameShutdown::IsRequested(),
+                 GameShutdown::IsQuitting());
+    gameState = GameState::MainMenu;
+    instance = this;
+    // What the game makes without a parent must not land in the logo scene, which is about to go.
+    Scenes::SetActive(GetSceneObject()->GetScene());
+
+    playerController = Scenes::FindComponent<PlayerController>(Inactive::Include);
+    if (!playerController) throw Exception("Can't find [PlayerController]");
+    playerController->Initialize();
+    playerController->SetDisabledStateType(DisabledStateType::ByMainMenu, false);
+
+    ResolutionConfig::InitAvailableResolutions();
+    GameSettings::OnResolutionChanged.Add(this, &MainGame::OnResolutionChanged);
+    MireLocBase::replacementRuleSet = New<LocaleReplacementRuleSet>();
+    ModsBootstrap::EnsureOnStartup();
+    GameSettings::Instance()->ApplySettings();
+    VoiceOverSettings::SetIsEnabled(GameSettings::Instance()->voiceOverMode == VoiceOverMode::VoiceOver);
+    ApplyMainMenuViewScale();
+}
+
+void MainGame::OnFirstFrame() {
+    Log::Message("#shutdown# MainGame.Start begin (shutdownRequested:[{0}] isQuitting:[{1}])",
+                 GameShutdown::IsRequested(), GameShutdown::IsQuitting());
+    if (GameShutdown::IsQuitting()) return;
+
+    LoadContentAndInterface();
+    LogStartStep("systems init");
+    conveyorSystem->Init();
+    RegisterUpdateGroups();
+    FollowServices();
+    LogStartStep("guiElements.PreloadWindows");
+    guiElements->PreloadWindows();
+    LogStartStep("InitNetwork");
+    InitNetwork();
+    if (MireUITester::IsTesting()) {
+        MireUITester::OnGameStart();
+        return;
+    }
+
+    LogStartStep("HUD + main menu music");
+    MireUI::Get<HUD>()->SetDisableState(HudStateType::MainMenu, false);
+    MireAudio::StopAllPlaylistsImmediately();
+    MireAudio::PlayPlaylist("main_menu");
+    SetMainMenuMixer(true);
+    OpenStartupMainMenu();
+    GameSettings::Instance()->ApplySettings();
+    Log::Message("#shutdown# MainGame.Start end (deferStartupMainMenu:[{0}])", deferStartupMainMenu);
+}
+
+void MainGame::LoadContentAndInterface() {
+    LogStartStep("WgoPartBakedDataCollection.LoadCache");
+    WgoPartBakedDataCollection::Instance()->LoadCache();
+    if (gameState == GameState::MainMenu) SetMainMenuEnabledState(true);
+    LogStartStep("GameBalance.LoadGameBalance");
+    GameBalance::LoadGameBalance();
+    LogStartStep("MireInput.TryInit");
+    MireInput::TryInit();
+    LogStartStep("MireUI.Init");
+    MireUI::Init();
+    LogStartStep("guiElements.Initialize");
+    guiElements->Initialize();
+    LogStartStep("GameSceneConfig.LoadAllConfigs");
+    gameSceneConfigs = GameSceneConfig::LoadAllConfigs();
+}
+
+void MainGame::RegisterUpdateGroups() {
+    const auto schedule = [this](float interval, List<Ref<ICustomUpdatable>> systems) {
+        updateManager->AddScheduledUpdate(New<ScheduledUpdate>(std::move(systems), interval));
+    };
+    constexpr float EVERY_FRAME = 0;
+    schedule(0.2f, {craftSystem, dropSystem, conveyorSystem});
+    schedule(EVERY_FRAME, {movementSystem, wgoDelayedEventsSystem, riverDropSystem});
+    schedule(1, {perkSystem, questSystem, wgoDelayedSpawnSystem});
+    schedule(0.04f,
+             {EnvironmentEngine::Instance(), gameLogicsSystem, zombieSystem, wgoCustomDeathSystem, npcLifeSimulator});
+    schedule(2, {zombiePorterSystem});
+}
+
+void MainGame::FollowServices() {
+    OnGoToMainMenu.Add(this, PlayMenuMusicAlone);
+    MireWindowsStackController::OnWindowOpened.Add(this, &MainGame::OnWindowOpened);
+    MireWindowsStackController::OnWindowClosed.Add(this, &MainGame::OnWindowClosed);
+    MireWindowsStackController::OnAllWindowsClosed.Add(this, &MainGame::OnAllWindowsClosed);
+    InWorldSfxFilterController::Init();
+
+    LogStartStep("EnvironmentEngine.PreloadTimeOfDayPresets");
+    EnvironmentEngine::Instance()->PreloadTimeOfDayPresets();
+
+    MireInput::OnInputChanged.Add(this, ShowCursorUnlessGamepad);
+    ShowCursorUnlessGamepad();
+    VoiceOverPlayer::MuteCheck = {Unowned, &DialogDataContainer::IsVoiceOverMuted};
+    VoiceOverModLoader::Refresh(GameSettings::Instance()->language);
+}
+
+void MainGame::OnFrame() {
+    ModsBootstrap::Tick();
+    SteamWorkshopCreatorConfig::Tick();
+}
+
+void MainGame::OnDestroy() {
+    GameSettings::OnResolutionChanged.Remove(this, &MainGame::OnResolutionChanged);
+    InWorldSfxFilterController::Shutdown();
+}
+
+void MainGame::OpenStartupMainMenu() {
+    deferStartupMainMenu = ConsolesManager::IsStartupPreloadOverlayActive();
+    if (!deferStartupMainMenu) MireUI::GetWindow<UIMainMenuWindow>()->Open(nullptr);
+}
+
+void MainGame::CompleteStartupAfterPreloadOverlay() {
+    if (!deferStartupMainMenu || GameShutdown::IsRequested()) return;
+    deferStartupMainMenu = false;
+    MireUI::GetWindow<UIMainMenuWindow>()->OpenFromPreloader(ConsolesManager::Instance()->PreloadOverlay());
+}
+
+void MainGame::OnWindowOpened(Ref<MireWidgetBase> window) {
+    if (MireWindowsStackController::HasAnyModalWindowOpened() && gameState == GameState::InGame) {
+        playerController->SetControlTakenType(TakenControlType::ByUI, false);
+        if (PausesTheGame(window)) PauseGame();
+    }
+    GlobalEventsSystem::FireTrigger(EventType::OpenUIWindow, std::string(TypeOf(*window).Name()));
+}
+
+void MainGame::OnWindowClosed(Ref<MireWidgetBase> window) {
+    if (!MireWindowsStackController::HasAnyModalWindowOpened() && gameState == GameState::InGame) {
+        playerController->SetControlTakenType(TakenControlType::ByUI, true);
+        if (PausesTheGame(window)) UnpauseGame();
+    }
+    if (Is<UICraftWindow>(window) && !runningPlayerData->openedCraftWindowOnce) {
+        runningPlayerData->openedCraftWindowOnce = true;
+        GlobalEventsSystem::FireTrigger(EventType::FirstCloseCraftWindow, "");
+    }
+    GlobalEventsSystem::FireTrigger(EventType::CloseUIWindow, std::string(TypeOf(*window).Name()));
+}
+
+void MainGame::OnAllWindowsClosed() {
+    if (gameState == GameState::InGame) playerController->SetControlTakenType(TakenControlType::ByUI, true);
+}
+
+void MainGame::SetSystemsPauseState(bool isPaused) {
+    Log::Message("Set systems pause state to {0}", isPaused);
+    updateManager->SetIsActive(!isPaused);
+}
+
+void MainGame::PauseGame() {
+    SetSystemsPauseState(true);
+    FightingGameController::Instance()->PauseAgentsMovement();
+    Object3DMesh::SetDestructionTweenPauseState(true);
+    isGamePaused = true;
+    OnGamePaused();
+}
+
+void MainGame::UnpauseGame() {
+    SetSystemsPauseState(false);
+    FightingGameController::Instance()->UnpauseAgentsMovement();
+    Object3DMesh::SetDestructionTweenPauseState(false);
+    isGamePaused = false;
+    OnGameUnpaused();
+}
+
+void MainGame::SetMainMenuEnabledState(bool isEnabled) {
+    if (isEnabled) {
+        uiMainMenuInfoPanel->ShowFullPanel();
+    } else {
+        uiMainMenuInfoPanel->ShowVersionInGameIfNeeded();
+    }
+    mainMenuViewObject->SetActive(isEnabled);
+    ApplyMainMenuViewScale();
+
+    const Ref<CameraController> camera = CameraSystem::Instance()->ActiveCameraController();
+    camera->SetTargetInstant(isEnabled ? mainMenuViewObject->GetTransform() : playerController->View()->GetTransform());
+    camera->UpdateTargetPosInstant();
+}
+
+void MainGame::OnResolutionChanged(IntVector2) { ApplyMainMenuViewScale(); }
+
+void MainGame::ApplyMainMenuViewScale() {
+    if (!mainMenuViewObject) return;
+    const Vector3 scale = ResolutionConfig::UseViewScaleX2() ? mainMenuViewScaleX2 : mainMenuViewScaleX1;
+    mainMenuViewObject->GetTransform()->SetLocalScale(scale);
+}
+
+void MainGame::SetMainMenuMixer(bool active) {
+    if (const Ref<WeatherSystem> weather = WeatherSystem::Instance()) {
+        weather->GetAudioMixerStateController()->SetLayerActive(AudioMixerSnapshotLayer::MainMenu, active);
+    }
+}
+
+void MainGame::SetMainMenuInfoPanelEnabled(bool isEnabled) {
+    if (isEnabled) {
+        uiMainMenuInfoPanel->ShowFullPanel();
+    } else {
+        uiMainMenuInfoPanel->Hide();
+    }
+}
+
+void MainGame::CompleteGame(bool shouldGoToMenuOnReturn, Callback<> onCreditsWindowClosed) {
+    Log::Message("#DEV# CompleteGame, show credits");
+    CloseLingeringCinematic();
+    SetMainMenuInfoPanelEnabled(false);
+    MireUI::GetWindow<UICreditsWindow>()->OpenAfterGameComplete(shouldGoToMenuOnReturn, onCreditsWindowClosed);
+}
+
+}  // namespace hollowmere

@@ -1,0 +1,125 @@
+#include "@ChunkManager"
+#include "@FightingGameController"
+#include "@FlyingTechPoint"
+#include "@GUIElements"
+#include "@GameSave"
+#include "@GlobalNavigationManager"
+#include "@GlobalScriptsManager"
+#include "@HUD"
+#include "@MireUI"
+#include "@Object3DOptimizedPart"
+#include "@PlayerController"
+#include "@PlayerPhysicalBody"
+#include "@UIBasicFade"
+#include "@UICinematic"
+#include "@UIMainMenuWindow"
+#include "@UIMultiAnswer"
+#include "@UINpcWidget"
+#include "@UISpeechBubble"
+#include "@WeatherSystem"
+#include "@WgoDataScriptsManager"
+#include "@WispController"
+#include "game/gameflow/GameScene.h"
+#include "game/gameflow/GameSceneManager.h"
+#include "game/gameflow/MainGame.h"
+
+namespace hollowmere {
+namespace {
+
+constexpr float FADE_TO_BLACK_SECONDS = 0.5f;
+constexpr float FADE_TO_MENU_SECONDS = 0.2f;
+
+void EndRunningFight() {
+    const Ref<FightingGameController> fight = FightingGameController::Instance();
+    if (fight->CurrentFightState() == FightState::InPreFight) {
+        fight->CancelPreFight();
+        fight->TryCloseFightEndWindows();
+    }
+    if (fight->CurrentFightState() == FightState::ActiveFight) {
+        fight->Stop(false, false);
+        fight->TryCloseFightEndWindows();
+    }
+}
+
+}  // namespace
+
+void MainGame::GoToMenu(Callback<> onFadeInComplete, bool skipFadeIn, FadeFlag fadeOutFlag) {
+    const Ref<UIFade> fade = MireUI::Get<UIFade>();
+    if (skipFadeIn) {
+        GoToMenuAfterFadeIn(fade, onFadeInComplete, fadeOutFlag);
+        return;
+    }
+    const auto whenBlack = [this, onFadeInComplete, fadeOutFlag] {
+        GoToMenuAfterFadeIn(MireUI::Get<UIFade>(), onFadeInComplete, fadeOutFlag);
+    };
+    fade->FadeIn(FADE_TO_BLACK_SECONDS, {this, whenBlack}, FadeFlag::Common);
+}
+
+Task<> MainGame::GoToMenuAfterFadeIn(Ref<UIFade> fadeElement, Callback<> onFadeInComplete, FadeFlag fadeOutFlag) {
+    onFadeInComplete();
+    gameState = GameState::MainMenu;
+    EndRunningFight();
+    FlyingTechPoint::Clear();
+    GlobalNavigationManager::Instance()->ClearAll();
+    SetMainMenuEnabledState(true);
+    guiElements->Clear();
+    OnGoToMainMenu();
+
+    StopRunningGame();
+    ShowMenuPresentation();
+    ResetAllGameData();
+
+    MireUI::GetWindow<UIMainMenuWindow>()->Open(nullptr);
+    co_await NextFrame();
+    fadeElement->FadeOut(FADE_TO_MENU_SECONDS, {}, fadeOutFlag);
+    Log::Message("MainGame.GoToMenu finished");
+}
+
+void MainGame::StopRunningGame() {
+    SetSystemsPauseState(true);
+    // After a failed start these may be half prepared, and that must not bar the way to the menu.
+    Guarded([this] { gameSave->UnPrepareFromGame(); });
+    Guarded([this] { playerController->UnPreparePlayerFromGame(); });
+    Log::Message("MainGame.GoToMenu");
+
+    ChunkManager::Instance()->DisableCameraUpdates();
+    playerController->ClearCurrentGameScene();
+    GameSceneManager::Instance()->UnloadAllScenes();
+    playerController->PhysicalBody()->ResetSimulationState();
+    playerController->SetDisabledStateType(DisabledStateType::ByMainMenu, false);
+}
+
+void MainGame::ShowMenuPresentation() {
+    const Ref<HUD> hud = MireUI::Get<HUD>();
+    hud->SetDisableState(HudStateType::MainMenu, false);
+    hud->ReleaseTransientDisableStates();
+    CloseLingeringCinematic();
+    playerController->GetWispController()->ChangeActiveState(false);
+    WeatherSystem::Instance()->ClearWeather();
+    SetMainMenuMixer(true);
+    guiElements->NpcWidget()->Hide();
+}
+
+void MainGame::ResetAllGameData() {
+    GameScene::ClearGlobalCaches();
+    GlobalScriptsManager::TerminateAllRunningScripts();
+    WgoDataScriptsManager::DestroyAll();
+    UIMultiAnswer::ForceDisableAll();
+    UISpeechBubble::ForceRemoveAll();
+    Object3DOptimizedPart::ClearAtlasTextureCache();
+    ChunkManager::Instance()->ClearAll();
+    Log::Message("ResetAllGameData");
+}
+
+void MainGame::ResetSessionPresentation() {
+    playerController->PhysicalBody()->ResetSimulationState();
+    MireUI::Get<HUD>()->ReleaseTransientDisableStates();
+    CloseLingeringCinematic();
+}
+
+void MainGame::CloseLingeringCinematic() {
+    const Ref<UICinematic> cinematic = MireUI::Get<UICinematic>();
+    if (cinematic && cinematic->GetSceneObject()->IsActiveSelf()) cinematic->DisableCinematic({}, true);
+}
+
+}  // namespace hollowmere
