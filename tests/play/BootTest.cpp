@@ -8,8 +8,8 @@ using BootTest = GamePlayTest;
 
 TEST_F(BootTest, TheGameStartsInItsOwnDataFolder) {
     BootGame();
-    EXPECT_TRUE(engine::Scenes::Find("Boot"));
-    EXPECT_EQ(engine::Application::DataFolder(), home.PathOf("data/Mirelight/Hollowmere 2"));
+    EXPECT_TRUE(Scenes::Find("Logos"));
+    EXPECT_EQ(Application::DataFolder(), home.PathOf("data/Mirelight/Hollowmere 2"));
 
     StepAndDraw();
 }

@@ -105,6 +105,8 @@ void Application::Quit(int exitCode) {
 
 void Application::AddQuitGuard(Callback<bool()> mayQuit) { quitGuards.push_back(std::move(mayQuit)); }
 
+void Application::RemoveQuitGuard(const Callback<bool()>& mayQuit) { std::erase(quitGuards, mayQuit); }
+
 bool Application::IsQuitting() { return exitCodeOfQuit.has_value(); }
 
 int Application::ExitCode() { return exitCodeOfQuit.value_or(0); }

@@ -54,6 +54,7 @@ public:
     // window does the same.
     static void Quit(int exitCode = 0);
     static void AddQuitGuard(Callback<bool()> mayQuit);
+    static void RemoveQuitGuard(const Callback<bool()>& mayQuit);
     static bool IsQuitting();
     static int ExitCode();
 

@@ -11,6 +11,8 @@ class ConveyorSystem : public Object, public ICustomUpdatable {
 public:
     Ref<WorldZoneData> ConveyorWorldZone() const;
     void CustomUpdate(float deltaTime) override;
+
+    void Init();
 };
 
 }  // namespace hollowmere

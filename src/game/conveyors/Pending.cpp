@@ -1,6 +1,9 @@
+#include "engine/reflect/Reflect.h"
 #include "game/conveyors/ConveyorCellStationComponent.h"
 #include "game/conveyors/ConveyorPickupOrder.h"
+#include "game/conveyors/ConveyorPreset.h"
 #include "game/conveyors/ConveyorSystem.h"
+#include "game/conveyors/ConveyorSystemData.h"
 #include "game/conveyors/ConveyorWgoData.h"
 
 namespace hollowmere {
@@ -25,5 +28,11 @@ Ref<ConveyorComponent> ConveyorWgoData::GetConveyorComponent() const {
     PENDING();
     return {};
 }
+
+void ConveyorSystem::Init() { PENDING(); }
+
+void ConveyorPreset::LoadPreset(std::string) { PENDING(); }
+
+REFLECT(ConveyorSystemData, Object) { FIELD(isInitialized); }
 
 }  // namespace hollowmere

@@ -2,6 +2,7 @@
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
+#include "game/crafting/CraftSystem.h"
 #include "game/crafting/CrematoriumCremation.h"
 #include "game/crafting/GardenBedNavigation.h"
 #include "game/crafting/GardenInteractionHandler.h"
@@ -124,5 +125,7 @@ bool GardenInteractionHandler::TryPlaceGatherOrder(const Ref<WgoData>&) {
     PENDING();
     return {};
 }
+
+void CraftSystem::CustomUpdate(float) { PENDING(); }
 
 }  // namespace hollowmere

@@ -10,6 +10,8 @@ class EnvironmentData : public Object {
 public:
     int Day() const { return day; }
 
+    std::string timeOfDayPresetName;
+
 private:
     REFLECTED(EnvironmentData);
     int day = 0;

@@ -2,13 +2,14 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
+#include "game/gameflow/ICustomUpdatable.h"
 
 namespace hollowmere {
 
 enum class TimeOfDayType { Day = 0, Night = 1 };
 
 // The clock of the running game, and the light and ambience that follow it.
-class EnvironmentEngine : public Behaviour {
+class EnvironmentEngine : public Behaviour, public ICustomUpdatable {
 public:
     static constexpr int SECONDS_PER_MINUTE = 60;
 
@@ -27,6 +28,10 @@ public:
     float gameplayDayInMinutes = 5;
     float timeOfDay = 0;
     bool isPaused = false;
+
+    void CustomUpdate(float deltaTime) override;
+    void PreloadTimeOfDayPresets();
+    void SetTimeOfDayPreset(std::string name);
 };
 
 }  // namespace hollowmere

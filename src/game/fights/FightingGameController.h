@@ -14,6 +14,12 @@ public:
     FightState CurrentFightState() const { return fightState; }
     Ref<FightingLevel> CurrentLevel() const { return currentLevel; }
 
+    void CancelPreFight();
+    void Stop(bool hasCustomAfterFightPos, bool stopAsWon);
+    void TryCloseFightEndWindows();
+    void PauseAgentsMovement();
+    void UnpauseAgentsMovement();
+
 private:
     FightState fightState = FightState::Disabled;
     Weak<FightingLevel> currentLevel;

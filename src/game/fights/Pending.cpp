@@ -1,5 +1,10 @@
+#include "engine/reflect/Reflect.h"
+#include "game/fights/FightingGameController.h"
 #include "game/fights/MilitaryBaseData.h"
 #include "game/fights/agents/AttackComponent.h"
+#include "game/fights/flow/FightingLevel.h"
+#include "game/fights/flow/FightingLevelSystem.h"
+#include "game/fights/flow/FightingStage.h"
 
 namespace hollowmere {
 
@@ -17,5 +22,31 @@ bool MilitaryBaseData::ContainsFighter(const Ref<WgoData>&, bool) const {
     PENDING();
     return {};
 }
+
+Ref<FightingLevel> FightingLevelSystem::GetFightingLevel(std::string_view) const {
+    PENDING();
+    return {};
+}
+
+bool FightingLevelSystem::TryGetExistingWorldZone(std::string_view, Ref<WorldZone>&) const {
+    PENDING();
+    return {};
+}
+
+REFLECT(FightingStage, Behaviour) {}
+
+void FightingStage::ForceUnregisterBakingContext() { PENDING(); }
+
+void FightingLevel::ForceUnregisterBakingContext() { PENDING(); }
+
+void FightingGameController::CancelPreFight() { PENDING(); }
+
+void FightingGameController::Stop(bool, bool) { PENDING(); }
+
+void FightingGameController::TryCloseFightEndWindows() { PENDING(); }
+
+void FightingGameController::PauseAgentsMovement() { PENDING(); }
+
+void FightingGameController::UnpauseAgentsMovement() { PENDING(); }
 
 }  // namespace hollowmere

@@ -1,17 +1,17 @@
 #include "game/gameflow/GameSettings.h"
 
-#include "@GpuGraphicsTierDetector"
-#include "@MireAudio"
-#include "@MireLoc"
-#include "@MireLocBase"
-#include "@PlatformFeatures"
-#include "@ResolutionConfig"
-#include "@SaveSystem"
-#include "@StoreClient"
-#include "@VoiceOverModLoader"
-#include "@VoiceOverSettings"
 #include "engine/platform/Application.h"
 #include "engine/reflect/Reflect.h"
+#include "game/audio/MireAudio.h"
+#include "game/audio/speech/VoiceOverSettings.h"
+#include "game/foundation/platform/StoreClient.h"
+#include "game/mods/VoiceOverModLoader.h"
+#include "game/rendering/GpuGraphicsTierDetector.h"
+#include "game/rendering/PlatformFeatures.h"
+#include "game/rendering/ResolutionConfig.h"
+#include "game/saves/SaveSystem.h"
+#include "game/ui/framework/localization/MireLoc.h"
+#include "game/ui/framework/localization/MireLocBase.h"
 
 namespace hollowmere {
 namespace {

@@ -1,7 +1,7 @@
-#include "@ControllerIconLibrary"
-#include "@GameBindings"
-#include "@MireInput"
 #include "game/gameflow/GameSettings.h"
+#include "game/ui/framework/input/ControllerIconLibrary.h"
+#include "game/ui/framework/input/GameBindings.h"
+#include "game/ui/framework/input/MireInput.h"
 
 namespace hollowmere {
 namespace {

@@ -4,6 +4,8 @@
 
 namespace hollowmere {
 
+class GDPoint;
+class GameScene;
 class GameSceneConfig;
 
 // All navigation points of a world.
@@ -15,6 +17,8 @@ public:
     Ref<GDPointData> GetGDPointDataById(std::string_view id) const;
     void AddScenePoints(const List<Ref<GDPointData>>& points);
     void RemoveScenePoints(const List<Ref<GDPointData>>& points);
+
+    void InitScenePointsFromGameScene(const Ref<GameScene>& gameScene, const List<Ref<GDPoint>>& scenePoints);
 };
 
 }  // namespace hollowmere

@@ -35,6 +35,8 @@ public:
     void AddCustomNavMeshCutUnit(SGuid holder, Vector3 center, Vector3 scale, const Ref<WgoData>& wgoData);
     void UpdateCustomNavMeshCutUnitTransform(SGuid holder, Vector3 center, Vector3 scale);
     void RemoveCustomNavMeshCutUnit(SGuid holder);
+
+    void ClearAll();
 };
 
 }  // namespace hollowmere

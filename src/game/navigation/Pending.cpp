@@ -1,10 +1,15 @@
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/Scene.h"
 #include "game/navigation/GDPoint.h"
 #include "game/navigation/GDPointData.h"
 #include "game/navigation/GdPointsData.h"
 #include "game/navigation/GlobalNavigationManager.h"
 #include "game/navigation/GraphCustomNavMeshCutUnit.h"
+#include "game/navigation/GraphHelper.h"
 #include "game/navigation/MovementComponent.h"
+#include "game/navigation/MovementSystem.h"
 #include "game/navigation/SpecialPhysicsCastUtils.h"
+#include "game/navigation/TeleportPointGraph.h"
 
 namespace hollowmere {
 
@@ -43,7 +48,7 @@ Ref<GDPointData> GdPointsData::GetGDPointDataByView(const Ref<GDPoint>&) const {
 
 Ref<GlobalNavigationManager> GlobalNavigationManager::Instance() {
     PENDING();
-    return {};
+    return Scenes::FindComponent<GlobalNavigationManager>();
 }
 
 void GlobalNavigationManager::InitRecastGraph(Graph, Vector3, Vector2, bool, float,
@@ -100,5 +105,18 @@ Ref<GDPointData> GdPointsData::GetGDPointDataById(std::string_view) const {
 void GdPointsData::AddScenePoints(const List<Ref<GDPointData>>&) { PENDING(); }
 
 void GdPointsData::RemoveScenePoints(const List<Ref<GDPointData>>&) { PENDING(); }
+
+void MovementSystem::CustomUpdate(float) { PENDING(); }
+
+REFLECT(GraphHelper, Behaviour) {}
+REFLECT(GlobalNavigationManager, Behaviour) {}
+
+void GraphHelper::ScanGDPointGraph() { PENDING(); }
+
+void TeleportPointGraph::Build(const Ref<WorldData>&) { PENDING(); }
+
+void GlobalNavigationManager::ClearAll() { PENDING(); }
+
+void GdPointsData::InitScenePointsFromGameScene(const Ref<GameScene>&, const List<Ref<GDPoint>>&) { PENDING(); }
 
 }  // namespace hollowmere

@@ -1,4 +1,7 @@
+#include "engine/reflect/Reflect.h"
 #include "game/net/MireNetwork.h"
+#include "game/net/NetworkPlayer.h"
+#include "game/net/PlayerUniqueCommandHolder.h"
 
 namespace hollowmere {
 
@@ -11,5 +14,14 @@ Ref<INetworkManager> MireNetwork::GetNetworkManager() {
     PENDING();
     return {};
 }
+
+REFLECT(NetworkPlayer, Object) {
+    FIELD(playerData);
+    FIELD(clientId);
+}
+
+void NetworkPlayer::SubscribeToPlayerDataChanges(const Ref<PlayerPhysicalBody>&) { PENDING(); }
+
+void PlayerUniqueCommandHolder::RegisterData(const Ref<NetworkPlayer>&) { PENDING(); }
 
 }  // namespace hollowmere

@@ -2,6 +2,10 @@
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInteractionComponent.h"
+#include "game/player/PlayerPhysicalBody.h"
+#include "game/player/PlayerSpawnPoint.h"
+#include "game/player/PlayerView.h"
+#include "game/player/WispController.h"
 #include "game/player/customization/PlayerColorCustomizationData.h"
 #include "game/player/customization/PlayerSkinHelper.h"
 
@@ -17,7 +21,7 @@ REFLECT(PlayerController, Behaviour) {
 
 Ref<PlayerView> PlayerController::View() const {
     PENDING();
-    return {};
+    return GetComponentInChildren<PlayerView>(Inactive::Include);
 }
 
 void PlayerController::SetControlTakenType(TakenControlType, bool) { PENDING(); }
@@ -55,5 +59,41 @@ Ref<Inventory> PlayerController::WorkerInventory() {
     PENDING();
     return {};
 }
+
+void PlayerController::Initialize() { PENDING(); }
+
+void PlayerController::PreparePlayerForGame(const Ref<PlayerData>&) { PENDING(); }
+
+void PlayerController::UnPreparePlayerFromGame() { PENDING(); }
+
+void PlayerController::SetDisabledStateType(DisabledStateType, bool) { PENDING(); }
+
+void PlayerController::SetPosition(Vector3, bool, bool) { PENDING(); }
+
+void PlayerController::SetCurrentGameScene(const Ref<GameScene>&) { PENDING(); }
+
+void PlayerController::ClearCurrentGameScene() { PENDING(); }
+
+Ref<PlayerPhysicalBody> PlayerController::PhysicalBody() const {
+    PENDING();
+    return GetComponent<PlayerPhysicalBody>();
+}
+
+Ref<WispController> PlayerController::GetWispController() const {
+    PENDING();
+    return GetComponentInChildren<WispController>(Inactive::Include);
+}
+
+REFLECT(PlayerView, Behaviour) {}
+
+void WispController::ChangeActiveState(bool) { PENDING(); }
+
+REFLECT(PlayerPhysicalBody, Behaviour) {}
+
+void PlayerPhysicalBody::ResetSimulationState() { PENDING(); }
+
+void PlayerPhysicalBody::InitNetworkPlayer(const Ref<NetworkPlayer>&) { PENDING(); }
+
+REFLECT(PlayerSpawnPoint, Behaviour) { FIELD(environmentPreset); }
 
 }  // namespace hollowmere

@@ -9,9 +9,12 @@ class AttackComponent;
 class GameScene;
 class Item;
 class PlayerColorCustomizationData;
+class PlayerData;
 class PlayerInteractionComponent;
+class PlayerPhysicalBody;
 class PlayerView;
 class SSM;
+class WispController;
 
 // Who may take the player's control away.
 enum class TakenControlType {
@@ -30,6 +33,8 @@ enum class TakenControlType {
     BySceneLoading,
     ByRest,
 };
+
+enum class DisabledStateType { ByMainMenu, ByFlowScript, BySceneLoading };
 
 // The player character.
 class PlayerController : public Behaviour, public IWorker {
@@ -54,6 +59,16 @@ public:
 
     SGuid Id() const override;
     Ref<Inventory> WorkerInventory() override;
+
+    void Initialize();
+    void PreparePlayerForGame(const Ref<PlayerData>& data);
+    void UnPreparePlayerFromGame();
+    void SetDisabledStateType(DisabledStateType type, bool isEnabled);
+    void SetPosition(Vector3 position, bool updateWispWgoData = true, bool instantCameraUpdate = false);
+    void SetCurrentGameScene(const Ref<GameScene>& scene);
+    void ClearCurrentGameScene();
+    Ref<PlayerPhysicalBody> PhysicalBody() const;
+    Ref<WispController> GetWispController() const;
 
 private:
     REFLECTED(PlayerController);

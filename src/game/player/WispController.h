@@ -10,6 +10,8 @@ class WispController : public Behaviour {
 public:
     const std::string& Id() const { return id; }
 
+    void ChangeActiveState(bool isShown);
+
 private:
     REFLECTED(WispController);
 

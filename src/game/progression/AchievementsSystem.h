@@ -7,6 +7,8 @@ namespace hollowmere {
 class AchievementsSystem : public Object {
 public:
     void Unlock(std::string achievementId);
+
+    void VerifyAndSetMissedAchievements();
 };
 
 }  // namespace hollowmere

@@ -1,7 +1,11 @@
 #include "game/progression/AchievementsSystem.h"
+#include "game/progression/DialogDataContainer.h"
 #include "game/progression/GlobalEventsSystem.h"
 #include "game/progression/KnowledgeSystem.h"
+#include "game/progression/PerkSystem.h"
 #include "game/progression/PerkSystemData.h"
+#include "game/progression/QuestSystem.h"
+#include "game/progression/QuestSystemData.h"
 #include "game/progression/TalentSystemData.h"
 #include "game/progression/screens/TalentLevelUpWidget.h"
 
@@ -69,5 +73,23 @@ bool KnowledgeSystem::IsOneTimeCraftCompleted(const Ref<CraftDefBase>&) const {
     PENDING();
     return {};
 }
+
+void PerkSystem::CustomUpdate(float) { PENDING(); }
+
+void QuestSystem::CustomUpdate(float) { PENDING(); }
+
+void QuestSystemData::AwaitQuest(std::string, float) { PENDING(); }
+
+bool QuestSystemData::WgoHasReadyToFinishQuest(std::string_view) const {
+    PENDING();
+    return {};
+}
+
+bool DialogDataContainer::IsVoiceOverMuted(std::string) {
+    PENDING();
+    return {};
+}
+
+void AchievementsSystem::VerifyAndSetMissedAchievements() { PENDING(); }
 
 }  // namespace hollowmere

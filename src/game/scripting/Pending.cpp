@@ -1,3 +1,7 @@
+#include "engine/reflect/Reflect.h"
+#include "game/scripting/FlowScriptAssetLoadPolicy.h"
+#include "game/scripting/GameLogicsSystem.h"
+#include "game/scripting/GlobalScriptsManager.h"
 #include "game/scripting/WgoDataScriptsManager.h"
 
 namespace hollowmere {
@@ -12,5 +16,28 @@ bool WgoDataScriptsManager::HasScript(const Ref<WgoData>&) {
 void WgoDataScriptsManager::FireEvent(const Ref<WgoData>&, std::string) { PENDING(); }
 
 void WgoDataScriptsManager::DestroyScript(const Ref<WgoData>&) { PENDING(); }
+
+void GameLogicsSystem::CustomUpdate(float) { PENDING(); }
+
+bool FlowScriptAssetLoadPolicy::UsesBackgroundPreload() {
+    PENDING();
+    return {};
+}
+
+Task<> FlowScriptAssetLoadPolicy::PreloadAsync() {
+    PENDING();
+    return {};
+}
+
+float FlowScriptAssetLoadPolicy::PreloadProgress() {
+    PENDING();
+    return {};
+}
+
+REFLECT(GlobalScriptsManager, Behaviour) {}
+
+void GlobalScriptsManager::TerminateAllRunningScripts() { PENDING(); }
+
+void WgoDataScriptsManager::DestroyAll() { PENDING(); }
 
 }  // namespace hollowmere

@@ -14,6 +14,8 @@ public:
     // Both log an error for an object without a running script.
     static void FireEvent(const Ref<WgoData>& wgoData, std::string eventName);
     static void DestroyScript(const Ref<WgoData>& wgoData);
+
+    static void DestroyAll();
 };
 
 }  // namespace hollowmere

@@ -10,6 +10,8 @@ namespace EditorOnlyComponentStripper {
 // Removes the components that only serve authoring from a template or a new instance.
 void StripCreated(const Ref<SceneObject>& root);
 
+void StripAll();
+
 }  // namespace EditorOnlyComponentStripper
 
 }  // namespace hollowmere

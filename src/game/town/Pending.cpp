@@ -1,4 +1,6 @@
+#include "engine/reflect/Reflect.h"
 #include "game/town/NPCLifeSimulator.h"
+#include "game/town/NPCLifeSimulatorConfiguration.h"
 #include "game/town/NPCLifeSimulatorData.h"
 #include "game/town/SermonResultData.h"
 #include "game/town/TownSystem.h"
@@ -35,5 +37,7 @@ Ref<NPCPointOfInterestData> NPCLifeSimulatorData::GetPointById(std::string_view)
 void NPCLifeSimulatorData::TryRemoveAnimationData(SGuid) { PENDING(); }
 
 void NPCLifeSimulatorData::TryRemoveActionData(SGuid) { PENDING(); }
+
+REFLECT(NPCLifeSimulatorConfiguration, Asset) {}
 
 }  // namespace hollowmere

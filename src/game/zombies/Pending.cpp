@@ -1,4 +1,8 @@
+#include "engine/reflect/Reflect.h"
+#include "game/zombies/ZombieCustomizationConfig.h"
+#include "game/zombies/ZombiePorterSystem.h"
 #include "game/zombies/ZombieSkinHelper.h"
+#include "game/zombies/ZombieSystem.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
 
@@ -88,5 +92,13 @@ Ref<Item> ZombieWgoData::Weapon() const {
 }
 
 void ZombieSkinHelper::RollAndApplyZombieSkinToWgoData(const Ref<WgoData>&, std::string_view) { PENDING(); }
+
+void ZombieSystem::CustomUpdate(float) { PENDING(); }
+
+void ZombiePorterSystem::CustomUpdate(float) { PENDING(); }
+
+REFLECT(ZombieCustomizationConfig, Asset) {}
+
+void ZombieSystemData::ResumeCrafterWorkAfterLoad() { PENDING(); }
 
 }  // namespace hollowmere

@@ -12,6 +12,8 @@ public:
     List<SGuid> zombieOnSceneWgoIds;
 
     Ref<ZombieWgoData> GetZombie(const SGuid& uniqueId) const;
+
+    void ResumeCrafterWorkAfterLoad();
 };
 
 }  // namespace hollowmere

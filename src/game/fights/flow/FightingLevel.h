@@ -8,6 +8,8 @@ namespace hollowmere {
 class FightingLevel : public SceneWgoContentPart {
 public:
     std::string id;
+
+    void ForceUnregisterBakingContext();
 };
 
 }  // namespace hollowmere

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/tasks/Task.h"
 #include "game/Prelude.h"
 
 namespace hollowmere {
@@ -20,6 +21,12 @@ public:
     void StopMoving();
     void TryMoveToCollector(const Ref<Transform>& target);
     void MoveToCollectorTimed(const Ref<Transform>& target, float duration);
+
+    static Task<> PreloadAsync();
+    static float PreloadProgress();
+    static Ref<DropView> SpawnDrop(const Ref<DropData>& drop, const Ref<Transform>& parent,
+                                   bool skipWorldPlacement = false);
+    void DespawnView();
 };
 
 }  // namespace hollowmere

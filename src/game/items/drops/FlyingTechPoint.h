@@ -9,6 +9,8 @@ namespace hollowmere {
 class FlyingTechPoint : public Behaviour {
 public:
     static void Drop(Vector3 position, std::string techPointName, Callback<> onReachedDestination = {});
+
+    static void Clear();
 };
 
 }  // namespace hollowmere

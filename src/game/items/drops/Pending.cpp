@@ -1,6 +1,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/items/drops/DropView.h"
 #include "game/items/drops/FlyingTechPoint.h"
+#include "game/items/drops/RiverDropSystem.h"
 #include "game/items/drops/TechPointDrop.h"
 #include "game/items/drops/TechPointDropData.h"
 #include "game/items/drops/TechPointsSpawner.h"
@@ -65,5 +66,33 @@ Ref<DropData> DropView::Data() const {
 }
 
 REFLECT(TriggerColliderComponentLinker, Behaviour) { FIELD(component); }
+
+void RiverDropSystem::HandleSceneReady(const Ref<GameScene>&) { PENDING(); }
+
+void RiverDropSystem::CustomUpdate(float) { PENDING(); }
+
+Task<> DropView::PreloadAsync() {
+    PENDING();
+    return {};
+}
+
+float DropView::PreloadProgress() {
+    PENDING();
+    return {};
+}
+
+Ref<DropView> DropView::SpawnDrop(const Ref<DropData>&, const Ref<Transform>&, bool) {
+    PENDING();
+    return {};
+}
+
+void DropView::DespawnView() { PENDING(); }
+
+void FlyingTechPoint::Clear() { PENDING(); }
+
+Ref<TechPointDrop> TechPointDrop::Spawn(const Ref<TechPointDropData>&, const Ref<Transform>&) {
+    PENDING();
+    return {};
+}
 
 }  // namespace hollowmere

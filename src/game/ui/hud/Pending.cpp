@@ -3,11 +3,15 @@
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/UICinematic.h"
 #include "game/ui/hud/UICinematicsSkipWidget.h"
+#include "game/ui/hud/UILoadingOverlay.h"
 #include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/UINpcWidget.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
+#include "game/ui/hud/UIPreloadOverlay.h"
 #include "game/ui/hud/UIRestingExitWidget.h"
 #include "game/ui/hud/UISleepFade.h"
+#include "game/ui/hud/UISpeechBubble.h"
+#include "game/ui/hud/UITutorialArrow.h"
 #include "game/ui/hud/WorldZoneWidget.h"
 
 namespace hollowmere {
@@ -47,5 +51,58 @@ void UISleepFade::FadeOut(Callback<> onComplete, bool) {
     PENDING();
     onComplete();
 }
+
+void HUDData::Construct(const Ref<GameSave>&) { PENDING(); }
+
+void HUD::SetDisableState(HudStateType, bool, const Ref<HUDData>&) { PENDING(); }
+
+void HUD::ReleaseTransientDisableStates() { PENDING(); }
+
+void UICinematic::DisableCinematic(Callback<>, bool) { PENDING(); }
+
+REFLECT(UILoadingOverlay, MireWidgetBase) {}
+
+void UILoadingOverlay::Redraw() {
+    PENDING();
+    data->OnAnimationComplete()();
+}
+
+void UILoadingOverlay::NotifyAfterSceneWorkStarted() { PENDING(); }
+
+void UILoadingOverlay::TestDraw() { PENDING(); }
+
+REFLECT(UIPreloadOverlay, Behaviour) {}
+
+Task<> UIPreloadOverlay::Open() {
+    PENDING();
+    return {};
+}
+
+Task<> UIPreloadOverlay::ShowInitialProgressAndWaitFrame() {
+    PENDING();
+    return {};
+}
+
+void UIPreloadOverlay::JumpToDownloadDependenciesLoaded() { PENDING(); }
+
+void UIPreloadOverlay::JumpToMainSceneLoaded() { PENDING(); }
+
+Task<> UIPreloadOverlay::CompleteProgressBar() {
+    PENDING();
+    return {};
+}
+
+Task<> UIPreloadOverlay::FadeOut() {
+    PENDING();
+    return {};
+}
+
+REFLECT(UISpeechBubble, Behaviour) {}
+
+void UISpeechBubble::ForceRemoveAll() { PENDING(); }
+
+REFLECT(UITutorialArrow, Behaviour) {}
+
+void UITutorialArrow::Attach(const Ref<WgoData>&) { PENDING(); }
 
 }  // namespace hollowmere

@@ -8,6 +8,8 @@ namespace hollowmere {
 class UICinematic : public Behaviour, public IMireGUIElement {
 public:
     void Init() override {}
+
+    void DisableCinematic(Callback<> onCompleted = {}, bool instant = false);
 };
 
 }  // namespace hollowmere

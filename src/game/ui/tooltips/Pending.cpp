@@ -1,3 +1,5 @@
+#include "engine/reflect/Reflect.h"
+#include "game/ui/tooltips/GameResDisplayConfig.h"
 #include "game/ui/tooltips/LinkedEntityWidgetData.h"
 #include "game/ui/tooltips/Param.h"
 
@@ -22,5 +24,7 @@ std::string Param::ToFormattedString(const GameResAtom&, bool, const Pattern&, b
     PENDING();
     return {};
 }
+
+REFLECT(GameResDisplayConfig, Asset) {}
 
 }  // namespace hollowmere

@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
+#include "game/streaming/IChunkableObject.h"
 
 namespace hollowmere {
 
@@ -15,9 +16,13 @@ public:
 };
 
 // One of the small models that a structure is assembled from.
-class ConstructorPart : public Behaviour {
+class ConstructorPart : public Behaviour, public IChunkableObject {
 public:
     Ref<ConstructorPartChildData> constructorPartChildData = New<ConstructorPartChildData>();
+
+    bool HasChildPath() const;
+    std::string ChildPath() const;
+    void UpdateChunkVisibility(bool isVisible) override;
 };
 
 }  // namespace hollowmere

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
+#include "game/streaming/IChunkableObject.h"
 
 namespace hollowmere {
 
@@ -12,7 +13,7 @@ class WgoPart;
 class WorldZoneData;
 
 // The view of a world object.
-class Wgo : public Behaviour {
+class Wgo : public Behaviour, public IChunkableObject {
 public:
     Ref<WgoData> Data() const { return data; }
 
@@ -25,6 +26,18 @@ public:
     Ref<DropPoint> GetDropPoint() const { return dropPoint; }
     int AttackPriority() const { return attackPriority; }
     void SetAttackPriority(int value) { attackPriority = value; }
+
+    static Ref<Wgo> Spawn(const Ref<WgoData>& wgoData, const Ref<Transform>& parentTransform,
+                          bool registerInChunkManagerIfStatic, bool ignoreChunkRegistration,
+                          bool applyDefaultWgoPartState, bool recheckVisibilityOnSpawn);
+    void DespawnAfterDataWasRemoved();
+    void HandleRelocated(Vector3 previousPosition);
+    bool IsDespawning() const;
+    bool RegisteredInChunker() const;
+    void SetRegisteredInChunker(bool value);
+    void SuppressAnimationChunkFlagForSceneUnload();
+    void UpdateChunkVisibilityState(ChunkVisibilityState state);
+    void UpdateChunkVisibility(bool isVisible) override;
 
 private:
     Ref<WgoData> data;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/framework/input/GameBindings.h"
 #include "game/ui/framework/input/GameKey.h"
 
 namespace MirelightTechnology {
@@ -22,6 +23,8 @@ public:
 
     // Whether a gamepad drives the game, rather than keyboard and mouse.
     static bool IsGamepadActive();
+
+    static Ref<GameBindings> GetGameBindings();
 };
 
 }  // namespace MirelightTechnology

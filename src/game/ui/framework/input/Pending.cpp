@@ -1,4 +1,8 @@
 #include "engine/reflect/Reflect.h"
+#include "game/ui/framework/input/ControllerIconLibrary.h"
+#include "game/ui/framework/input/CursorController.h"
+#include "game/ui/framework/input/GameBindings.h"
+#include "game/ui/framework/input/GamepadTypeData.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGamepadDependentElement.h"
 #include "game/ui/framework/input/MireInput.h"
@@ -58,4 +62,30 @@ void MireButtonTipsStr::Clear() { PENDING(); }
 
 void MireGamepadDependentElement::UpdateState() { PENDING(); }
 
+REFLECT(KeyBinding, Object) {
+    FIELD(gameKey);
+    FIELD(keyCode);
+}
+
+REFLECT(GameBindings, Asset) { FIELD(keyBindings); }
+
+REFLECT(GamepadTypeData, Asset) {}
+
+void ControllerIconLibrary::UpdateStandaloneIcons() { PENDING(); }
+
+Ref<GameBindings> MireInput::GetGameBindings() {
+    PENDING();
+    return GameBindings::Instance();
+}
+
 }  // namespace MirelightTechnology
+
+namespace hollowmere {
+
+REFLECT(CursorController, Behaviour) {}
+
+void CursorController::Init() { PENDING(); }
+
+void CursorController::ChangeCursorVisibleState(bool) { PENDING(); }
+
+}  // namespace hollowmere

@@ -1,6 +1,8 @@
 #include "engine/reflect/Reflect.h"
 #include "game/ui/framework/localization/LocalizedComponents.h"
+#include "game/ui/framework/localization/MireLoc.h"
 #include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/framework/localization/TMPShaderSetup.h"
 
 namespace MirelightTechnology {
 
@@ -27,5 +29,14 @@ void LocalizedTextMargins::ApplyMargins() { PENDING(); }
 void LocalizedVerticalOffset::Apply() { PENDING(); }
 
 void LocalizedSize::Apply() { PENDING(); }
+
+std::string MireLoc::GetCurrentLocaleCode() {
+    PENDING();
+    return "en";
+}
+
+REFLECT(TMPShaderSetup, Asset) {}
+
+void MireLocBase::LoadLanguageResource(std::string) { PENDING(); }
 
 }  // namespace MirelightTechnology

@@ -4,9 +4,13 @@
 
 namespace hollowmere {
 
+class UIPreloadOverlay;
+
 class UIMainMenuWindow : public MireWindow<MireWidgetDataBase> {
 public:
     void TestDraw() override;
+
+    void OpenFromPreloader(const Ref<UIPreloadOverlay>& overlay, Callback<> onComplete = {});
 };
 
 }  // namespace hollowmere

@@ -1,0 +1,23 @@
+#include "engine/reflect/Reflect.h"
+#include "game/diagnostics/ExceptionReportWindow.h"
+#include "game/diagnostics/ModLoaderDetection.h"
+
+namespace hollowmere {
+
+void ModLoaderDetection::LogAfterVersion() { PENDING(); }
+
+}  // namespace hollowmere
+
+namespace MirelightTechnology {
+
+REFLECT(ExceptionReportWindow, Behaviour) {}
+
+void ExceptionReportWindow::Init() { PENDING(); }
+
+void ExceptionReportWindow::BeginLoadWatch(Callback<float()>) { PENDING(); }
+
+void ExceptionReportWindow::EndLoadWatch() { PENDING(); }
+
+void ExceptionReportWindow::ReportActivity() { PENDING(); }
+
+}  // namespace MirelightTechnology

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/foundation/MireSingletonSO.h"
+
+namespace hollowmere {
+
+class DeformingGrassSettings : public MireSingletonSO<DeformingGrassSettings> {};
+
+}  // namespace hollowmere

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/gameflow/ICustomUpdatable.h"
+
+namespace hollowmere {
+
+class GameScene;
+
+// Floats drops down the rivers.
+class RiverDropSystem : public Object, public ICustomUpdatable {
+public:
+    void HandleSceneReady(const Ref<GameScene>& gameScene);
+    void CustomUpdate(float deltaTime) override;
+};
+
+}  // namespace hollowmere

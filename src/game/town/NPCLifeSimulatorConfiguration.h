@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/foundation/MireSingletonSO.h"
+
+namespace hollowmere {
+
+class NPCLifeSimulatorConfiguration : public MireSingletonSO<NPCLifeSimulatorConfiguration> {};
+
+}  // namespace hollowmere

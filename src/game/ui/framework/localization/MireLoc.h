@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace MirelightTechnology {
+
+namespace MireLoc {
+
+std::string GetCurrentLocaleCode();
+
+}  // namespace MireLoc
+
+}  // namespace MirelightTechnology

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/foundation/MireSingletonSO.h"
+
+namespace MirelightTechnology {
+
+class TMPShaderSetup : public MireSingletonSO<TMPShaderSetup> {};
+
+}  // namespace MirelightTechnology

@@ -1,0 +1,15 @@
+#include "engine/reflect/Reflect.h"
+#include "game/ui/windows/stations/UICraftWindow.h"
+#include "game/ui/windows/stations/UIFishingWindow.h"
+
+namespace hollowmere {
+
+REFLECT(UICraftWindow, MireWindowBase) {}
+
+void UICraftWindow::TestDraw() { PENDING(); }
+
+REFLECT(UIFishingWindow, MireWindowBase) {}
+
+void UIFishingWindow::TestDraw() { PENDING(); }
+
+}  // namespace hollowmere

@@ -1,0 +1,87 @@
+#include "engine/platform/Preferences.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "game/audio/MireAudio.h"
+#include "game/gameflow/GameSettings.h"
+#include "game/gameflow/GameShutdown.h"
+#include "game/gameflow/MainGame.h"
+#include "game/gameflow/UpdateManager.h"
+#include "game/saves/SaveSystem.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+class StartupTest : public GamePlayTest {
+protected:
+    void StoreSettings(std::string_view json) {
+        Application::SetProduct(GameAppSettings().product);
+        Preferences::SetString(SaveSystem::GAME_SETTINGS_PLAYER_PREFS_KEY, json);
+        Preferences::Save();
+    }
+};
+
+TEST_F(StartupTest, TheLogoFadesInAndOutAndTheMenuOpensWithItsMusic) {
+    BootGame();
+    const Ref<SpriteRenderer> cover = Scenes::FindObject("Logos/Cover")->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(cover->color.a, 1);
+    RunUntil([&] { return cover->color.a == 0; });
+    Screenshot("logo");
+    RunUntil([&] { return cover->color.a == 1; });
+
+    RunUntil([] { return !Scenes::Find(MainGame::LOGO_SCENE) && IsMainMenuShown(); });
+    RunFor(1);
+    Screenshot("main-menu");
+    EXPECT_EQ(MainGame::Instance()->GetGameState(), GameState::MainMenu);
+    EXPECT_FALSE(MainGame::GetUpdateManager()->IsActive());
+    EXPECT_FALSE(MireAudio::GetPlaylistControllers().IsEmpty());
+}
+
+TEST_F(StartupTest, UnreadableSettingsGiveTheDefaults) {
+    StoreSettings("{\"musicVolume\": 5");
+    log.ExpectError("ettings");
+    BootToMenu();
+    EXPECT_EQ(GameSettings::Instance()->musicVolume, 80);
+}
+
+TEST_F(StartupTest, AnUnknownScreenModeCostsOnlyTheMode) {
+    StoreSettings(R"({"musicVolume": 5, "screenMode": 9})");
+    log.ExpectError("screen mode");
+    BootToMenu();
+    EXPECT_EQ(GameSettings::Instance()->screenMode, ScreenMode::Borderless);
+    EXPECT_EQ(GameSettings::Instance()->musicVolume, 5);
+}
+
+TEST_F(StartupTest, ChangedSettingsAreStored) {
+    BootToMenu();
+    const Ref<GameSettings> settings = GameSettings::Instance();
+    settings->screenMode = ScreenMode::Windowed;
+    settings->ApplyGraphicSettings(true);
+    settings->sfxVolume = 35;
+    settings->ApplyAudioSettings();
+
+    Preferences::Reload();
+    const Ref<GameSettings> stored = SaveSystem::LoadGameSettings();
+    EXPECT_EQ(stored->sfxVolume, 35);
+    EXPECT_EQ(stored->screenMode, ScreenMode::Windowed);
+    EXPECT_EQ(stored->language, "en");
+}
+
+// The parameter counts the frames after the logos.
+class QuitDuringStartupTest : public GamePlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(QuitDuringStartupTest, EndsWithoutAnError) {
+    BootGame();
+    RunUntil([] { return !Scenes::FindObject("Logos"); });
+    Step(GetParam());
+
+    Application::Quit();
+
+    RunUntil(Application::IsQuitting, 1);
+    EXPECT_TRUE(GameShutdown::IsQuitting());
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, QuitDuringStartupTest, testing::Range(0, 6));
+
+}  // namespace
+}  // namespace hollowmere

@@ -1,0 +1,47 @@
+#include "support/game/GamePlayTest.h"
+
+#include "engine/scene/Scene.h"
+#include "game/gameflow/MainGame.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/windows/menus/UIMainMenuWindow.h"
+
+namespace hollowmere {
+
+bool GamePlayTest::IsMainMenuShown() {
+    const Ref<UIMainMenuWindow> menu = Scenes::FindComponent<UIMainMenuWindow>();
+    return menu && menu->IsShown() && !MireUI::Get<UIFade>()->IsFadeShowing();
+}
+
+void GamePlayTest::BootToMenu() {
+    BootGame();
+    RunUntil([] { return !Scenes::Find(MainGame::LOGO_SCENE) && IsMainMenuShown(); });
+}
+
+void GamePlayTest::StartNewGame() {
+    if (!MainGame::Instance()) BootToMenu();
+    RunUntilGameStarted([] { MainGame::Instance()->StartNewGame(); });
+}
+
+void GamePlayTest::ContinueGame(Ref<SaveSlotData> slot, Ref<GameSave> save) {
+    RunUntilGameStarted([&] { MainGame::Instance()->ContinueGame(slot, save); });
+}
+
+void GamePlayTest::RunUntilGameStarted(const std::function<void()>& start) {
+    bool hasStarted = false;
+    const Callback<> onStarted{Unowned, [&] { hasStarted = true; }};
+    MainGame::OnGameStarted.Add(onStarted);
+    const ScopeGuard stopListening([&] { MainGame::OnGameStarted.Remove(onStarted); });
+
+    MireUI::GetWindow<UIMainMenuWindow>()->Close();
+    start();
+    RunUntil([&] { return hasStarted; }, 30);
+}
+
+void GamePlayTest::ReturnToMenu() {
+    // A new game's opening script may still hold the screen black.
+    MainGame::Instance()->GoToMenu({}, false, FadeFlag::All);
+    RunUntil(IsMainMenuShown);
+}
+
+}  // namespace hollowmere
