@@ -8,9 +8,9 @@
 #include "game/world/objects/Object3DOptimizedPart.h"
 #include "game/world/objects/Wgo.h"
 #include "game/world/objects/WgoPartBakedData.h"
+#include "game/world/objects/Wso.h"
 #include "game/world/objects/rules/ConditionalDrawerConditionBase.h"
 #include "game/world/objects/rules/ConditionalDrawerContext.h"
-#include "game/world/objects/Wso.h"
 
 namespace hollowmere {
 
@@ -41,18 +41,30 @@ Ref<ConstructorPartReplacementConfig> ConstructorPartReplacementService::GetRepl
 }
 
 Ref<WgoData> ConditionalDrawerContext::GetWgoData() const {
+    PENDING();
+    return {};
+}
+
 bool ConstructorPart::HasChildPath() const {
     PENDING();
     return {};
 }
 
 bool ConditionalDrawerConditionBase::IsValid(const Ref<ConditionalDrawerContext>&) {
+    PENDING();
+    return {};
+}
+
 std::string ConstructorPart::ChildPath() const {
     PENDING();
     return {};
 }
 
 bool ConditionalDrawerConditionBase::CompareValues(float, ComparisonOperator, float, float) {
+    PENDING();
+    return {};
+}
+
 void ConstructorPart::UpdateChunkVisibility(bool) { PENDING(); }
 
 REFLECT(ConstructorPartBoundsConfig, Asset) {}
@@ -87,6 +99,10 @@ bool Wgo::IsDespawning() const {
 }
 
 bool ConditionalDrawerConditionBase::CompareValues(int, ComparisonOperator, int, int) {
+    PENDING();
+    return {};
+}
+
 bool Wgo::RegisteredInChunker() const {
     PENDING();
     return {};
