@@ -167,7 +167,12 @@ Ref<GameSettings> SaveSystem::LoadGameSettings() {
         return settings;
     }
 
-    FromJsonOverwrite(json, *settings);
+    try {
+        FromJsonOverwrite(json, *settings);
+    } catch (const Exception& error) {
+        Log::Error("[SaveSystem] Stored game settings can't be read; using the defaults: {0}", error.what());
+        return New<GameSettings>();
+    }
     if (!Strings::Contains(json, "\"gpuGraphicsDefaultApplied\"")) {
         settings->gpuGraphicsDefaultApplied = true;
         Log::Message(
