@@ -105,7 +105,7 @@ void MainGame::StartNewGameWithSlotName(std::string slotName, bool skipMainScene
     if (!skipMainScene) GlobalNavigationManager::Instance()->ClearAll();
     saveSlotData = New<SaveSlotData>();
     saveSlotData->slotName = std::move(slotName);
-    CreateGameSaveAndStart(PlayerSkinHelper::PlayerStandardCustomizationData());
+    CreateGameSaveAndStart(PlayerCustomizationData::Copy(PlayerSkinHelper::PlayerStandardCustomizationData()));
 }
 
 void MainGame::CreateGameSaveAndStart(Ref<PlayerCustomizationData> customizationData) {
