@@ -1,0 +1,146 @@
+#include "engine/scene/Scene.h"
+#include "game/gameflow/GameScene.h"
+#include "game/gameflow/GameSceneManager.h"
+#include "game/gameflow/MainGame.h"
+#include "game/gameflow/UpdateManager.h"
+#include "game/saves/GameSave.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/UILoadingOverlay.h"
+#include "game/ui/windows/menus/UIMainMenuWindow.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+const std::string ENTRY_SCENE = "RuinedTemple";
+
+class GameFlowTest : public GamePlayTest {
+protected:
+    static List<std::string> LoadedSceneIds() { return GameSceneManager::Instance()->LoadedGameSceneIds(); }
+    static Ref<GameSceneData> SceneData(std::string_view id) {
+        return MainGame::GetWorldData()->GetGameSceneDataById(id);
+    }
+
+    static void ExpectOneViewForEachObject(std::string_view sceneId) {
+        const List<Ref<WgoData>> records = SceneData(sceneId)->wgoDataList;
+        const Ref<SceneObject> root = Scenes::Find(sceneId)->RootObjects().First();
+        EXPECT_EQ(root->GetComponentsInChildren<Wgo>(Inactive::Include).Count(), records.Count());
+        for (const Ref<WgoData>& record : records)
+            EXPECT_TRUE(GameScene::GetWgoViewGlobal(record->UniqueId())) << record->id;
+    }
+};
+
+TEST_F(GameFlowTest, ANewGameLoadsThreeScenesAndRunsTheSystems) {
+    StartNewGame();
+    RunFor(3);
+
+    EXPECT_EQ(LoadedSceneIds(), (List<std::string>{ENTRY_SCENE, "NorthRuinedTemple", "Prison"}));
+    EXPECT_EQ(MainGame::Instance()->GetGameState(), GameState::InGame);
+    EXPECT_EQ(MainGame::Instance()->gameSave->GameSaveVer(), "1.012.2");
+    EXPECT_TRUE(MainGame::GetUpdateManager()->IsActive());
+    EXPECT_FALSE(MireUI::Get<UILoadingOverlay>()->IsShown());
+    ASSERT_FALSE(SceneData(ENTRY_SCENE)->wgoDataList.IsEmpty());
+    ExpectOneViewForEachObject(ENTRY_SCENE);
+}
+
+TEST_F(GameFlowTest, AModalWindowPausesTheSystems) {
+    StartNewGame();
+    const Ref<UIMainMenuWindow> window = MireUI::GetWindow<UIMainMenuWindow>();
+
+    window->Open(nullptr);
+    EXPECT_TRUE(MainGame::IsGamePaused());
+    EXPECT_FALSE(MainGame::GetUpdateManager()->IsActive());
+
+    window->Close();
+    EXPECT_FALSE(MainGame::IsGamePaused());
+    EXPECT_TRUE(MainGame::GetUpdateManager()->IsActive());
+}
+
+TEST_F(GameFlowTest, ContinuingTwiceShowsTheWorldOnceEachTime) {
+    StartNewGame();
+    for (int round = 0; round < 2; ++round) {
+        ReturnToMenu();
+        EXPECT_TRUE(Scenes::FindComponents<Wgo>(Inactive::Include).IsEmpty());
+
+        ContinueGame(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+        EXPECT_EQ(LoadedSceneIds(), List<std::string>{ENTRY_SCENE});
+        ExpectOneViewForEachObject(ENTRY_SCENE);
+    }
+}
+
+TEST_F(GameFlowTest, AFailedStartEndsInAMenuFromWhichTheNextOneWorks) {
+    BootToMenu();
+    const Ref<MainGame> game = MainGame::Instance();
+    const auto configs = std::exchange(game->gameSceneConfigs, {});
+    log.ExpectError("Not found game scene with id: RuinedTemple");
+    MireUI::GetWindow<UIMainMenuWindow>()->Close();
+
+    game->StartNewGame();
+    RunUntil(IsMainMenuShown);
+    EXPECT_FALSE(MireUI::Get<UILoadingOverlay>()->IsShown());
+    EXPECT_TRUE(LoadedSceneIds().IsEmpty());
+
+    game->gameSceneConfigs = configs;
+    const Ref<GameSave> save = New<GameSave>();
+    save->SetupNewGameSave();
+    ContinueGame(game->saveSlotData, save);
+    // Taken for a new game, it would wait behind a black screen for the opening script.
+    RunUntil([] { return !MireUI::Get<UIFade>()->IsFadeShowing(); }, 2);
+}
+
+TEST_F(GameFlowTest, AMissingSceneIsNotListedAsLoaded) {
+    BootToMenu();
+    log.ExpectError("Nowhere");
+    bool wasCalledBack = false;
+
+    GameSceneManager::Instance()->LoadScene("Nowhere", {Unowned, [&] { wasCalledBack = true; }});
+    const Task<> secondLoad = GameSceneManager::Instance()->LoadSceneAsync("Nowhere");
+    const Task<> otherLoad = GameSceneManager::Instance()->LoadSceneAsync("NowhereElse");
+    Step(3);
+
+    EXPECT_TRUE(LoadedSceneIds().IsEmpty());
+    EXPECT_FALSE(wasCalledBack);
+    EXPECT_EQ(secondLoad.Status(), TaskStatus::Faulted);
+    EXPECT_EQ(otherLoad.Status(), TaskStatus::Faulted);
+}
+
+TEST_F(GameFlowTest, AReloadWaitsForTheUnloadAndCatchesUpWithChangesMadeMeanwhile) {
+    StartNewGame();
+    const Ref<GameSceneData> prison = SceneData("Prison");
+    const Ref<WgoData> removed = prison->AddWgoData("workbench", prison->offset);
+    bool isLoaded = false;
+
+    GameSceneManager::Instance()->UnloadScene("Prison");
+    GameSceneManager::Instance()->LoadScene("Prison", {Unowned, [&] { isLoaded = true; }});
+    RunUntil([&] { return !GameScene::GetWgoViewGlobal(removed->UniqueId()); });
+    RunUntil([&] { return static_cast<bool>(GameScene::GetWgoViewGlobal(removed->UniqueId())); });
+    prison->RemoveWgoData(removed);
+    prison->AddWgoData("furnace", prison->offset);
+    RunUntil([&] { return isLoaded; });
+
+    EXPECT_FALSE(GameScene::GetWgoViewGlobal(removed->UniqueId()));
+    ExpectOneViewForEachObject("Prison");
+}
+
+class QuitDuringGameStartTest : public GamePlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(QuitDuringGameStartTest, EndsWithoutAnError) {
+    BootToMenu();
+    MainGame::Instance()->StartNewGame();
+    Step(GetParam());
+
+    Application::Quit();
+    Step();
+
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, QuitDuringGameStartTest, testing::Values(0, 2, 4, 9, 20));
+
+}  // namespace
+}  // namespace hollowmere
