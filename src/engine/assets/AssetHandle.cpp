@@ -2,8 +2,11 @@
 
 #include "engine/assets/AssetOperation.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/EnumNames.h"
 
 namespace engine {
+
+REFLECT_ENUM(AssetStatus);
 
 namespace {
 

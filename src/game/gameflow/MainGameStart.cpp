@@ -71,12 +71,13 @@ void RegisterPoolPreload(float weight) {
     RegisterPreload(pool->InitAsync(), {pool, &Pool::LocalProgress}, weight);
 }
 
-// False when a shutdown cut the wait short.
+// False when a shutdown cut the wait short. Any other cancellation is a failure: trying again would never end.
 Task<bool> TryAwaitStage(LoadingStage stage) {
     try {
         co_await LoadingPipeline::Instance()->AwaitStage(stage);
         co_return true;
     } catch (const OperationCanceledException&) {
+        if (!GameShutdown::IsRequested()) throw;
         co_return false;
     }
 }

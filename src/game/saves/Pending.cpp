@@ -1,8 +1,3 @@
-#include "game/progression/PerkSystemData.h"
-#include "game/saves/GameSave.h"
-#include "game/saves/SaveCodeFixes_Helper.h"
-#include "game/saves/SaveFixer.h"
-#include "game/town/TownSystem.h"
 #include "game/conveyors/ConveyorSystemData.h"
 #include "game/environment/EnvironmentData.h"
 #include "game/fights/MilitaryBaseData.h"
@@ -17,6 +12,7 @@
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveCodeFixes_Helper.h"
 #include "game/saves/SaveFixer.h"
+#include "game/saves/SaveSystem.h"
 #include "game/town/NPCLifeSimulatorData.h"
 #include "game/town/TownSystem.h"
 #include "game/world/data/WgoCustomDeathSystem.h"
@@ -75,6 +71,10 @@ void GameSave::UnPrepareFromGame() {
 void GameSave::PrepareToSave(const Ref<SaveSlotData>&) { PENDING(); }
 
 void GameSave::OnAfterSerialize() { PENDING(); }
+
+void SaveSystem::ApplyCustomActionsForDemoSaveLoadedInRelease(const Ref<SaveSlotData>&, const Ref<GameSave>&) {
+    PENDING();
+}
 
 bool SaveFixer::Apply(const Ref<GameSave>&, const List<Ref<GameSceneConfig>>&) {
     PENDING();
