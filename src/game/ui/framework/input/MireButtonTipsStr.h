@@ -3,13 +3,37 @@
 #include "engine/scene/Behaviour.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
 
+namespace engine {
+class TextLabel;
+}
+
 namespace MirelightTechnology {
 
-// Prints a row of key tips on the label of its object.
+class TextStyle;
+
+// Prints a row of key tips on the label of its object, and keeps them to print again for another device.
 class MireButtonTipsStr : public Behaviour {
 public:
-    void Print(const List<MireGameKeyTip>& tips, std::string separator = "  ");
+    static constexpr const char* DEFAULT_SEPARATOR = "  ";
+
+    void Print(const List<MireGameKeyTip>& tips, std::string separator = DEFAULT_SEPARATOR);
+    void Print(std::string separator, const List<MireGameKeyTip>& tips) { Print(tips, std::move(separator)); }
+    void Print(const MireGameKeyTip& tip) { Print(List<MireGameKeyTip>{tip}); }
     void Clear();
+
+    void RefreshFromCache();
+    static void RefreshAll();
+
+    void ApplyStyle(const Ref<TextStyle>& style);
+
+private:
+    REFLECTED(MireButtonTipsStr);
+
+    Ref<TextLabel> Label();
+
+    Weak<TextLabel> label;
+    std::optional<List<MireGameKeyTip>> cachedTips;
+    std::string cachedSeparator = DEFAULT_SEPARATOR;
 };
 
 }  // namespace MirelightTechnology

@@ -4,18 +4,29 @@
 
 namespace MirelightTechnology {
 
+class GameKeyIconType;
+
 // A key's icon with its caption.
 class MireGameKeyTip {
 public:
+    static constexpr std::string_view INACTIVE_TIP_COLOR = "#d7d7d7";
+
+    GameKey key;
+    std::string text;
+    bool active = true;       // whether the action is available
+    bool gamepadOnly = true;  // prints as nothing while the keyboard is in use
+    bool translate = true;    // `text` is a text id
+
+    // Only the first call counts.
     static void InitSelectAndBackLocales(std::string selectLocale, std::string backLocale);
     static MireGameKeyTip Select(bool active = true, bool gamepadOnly = true, bool translate = true);
     static MireGameKeyTip Back(bool active = true, bool gamepadOnly = true, bool translate = true);
 
-    GameKey key;
-    std::string text;
-    bool active = true;
-    bool gamepadOnly = true;
-    bool translate = true;
+    static std::string Get(GameKey key, std::string text, bool active = true, bool gamepadOnly = true,
+                           bool translate = true);
+    static std::string GetIcon(GameKey key, GameKeyIconType iconType);
+
+    std::string ToString() const;
 };
 
 }  // namespace MirelightTechnology

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/ui/framework/localization/MireLocBase.h"
 
 namespace MirelightTechnology {
 
-// What the game's markup in texts stands for.
-class LocaleReplacementRuleSet : public Object {};
+// Turns "@(GameKeyInteraction)" in a text into the icon of that key.
+class LocaleReplacementRuleSet : public BaseReplacementRuleSet {
+public:
+    std::string Replace(const std::string& input) override;
+};
 
 }  // namespace MirelightTechnology

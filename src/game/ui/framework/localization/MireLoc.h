@@ -1,13 +1,41 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/ui/framework/localization/MireLocBase.h"
+
+namespace engine {
+class Document;
+class ReadContext;
+}  // namespace engine
 
 namespace MirelightTechnology {
 
-namespace MireLoc {
+// A language of the game: a folder of content/texts.
+class MireLoc : public MireLocBase {
+public:
+    enum class LocModificator { None, VoiceOverMuted };
 
-std::string GetCurrentLocaleCode();
+    static constexpr const char* LATIN_AMERICA_CODE = "es-419";
 
-}  // namespace MireLoc
+    // The language for a first start.
+    static std::string GetCurrentLocaleCode();
+    static bool IsCurrentLangAsian();
+    static std::string GetSpace();
+    static std::string GetHintsSeparator();
+
+    // Whether the text is really translated, rather than missing or still English.
+    static bool HasLocalizedValueForCurrentLang(std::string_view lngId);
+    static std::string NormalizeForTranslationCompare(std::string_view text);
+    static Ref<MireLoc> GetEnglishLang();
+
+    Languages GetAvailableLanguages() const override;
+    std::string GetLocaleCode() const override;
+
+private:
+    REFLECTED(MireLoc);
+
+    bool ReadTexts(const Document& texts, ReadContext& context);
+
+    static inline Ref<MireLoc> englishLang;
+};
 
 }  // namespace MirelightTechnology

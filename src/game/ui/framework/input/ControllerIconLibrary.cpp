@@ -1,0 +1,218 @@
+#include "game/ui/framework/input/ControllerIconLibrary.h"
+
+#include "engine/core/text/Regex.h"
+#include "engine/reflect/Reflect.h"
+#include "game/foundation/platform/Platform.h"
+#include "game/foundation/platform/StoreClient.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireInput.h"
+
+namespace MirelightTechnology {
+namespace {
+
+using View = ControllerIconViewType;
+
+View ViewOf(GamepadType type) {
+    if (type == GamepadType::Sony_DualShock) return View::DualShock;
+    if (type == GamepadType::Sony_DualSense) return View::DualSense;
+    return type.IsSwitch() ? View::JoyCon : View::Xbox;
+}
+
+GameKey WithAAndBSwapped(GameKey key) {
+    const auto isOfKey = [key](const Ref<GamepadBinding>& binding) { return binding->gameKey == key; };
+    const Ref<GamepadBinding> binding = MireInput::GetGameBindings()->gamepadBindings.Find(isOfKey);
+    if (binding && binding->gamepadButton == GamepadButton::A) return GameKey::Back;
+    if (binding && binding->gamepadButton == GamepadButton::B) return GameKey::Select;
+    return key;
+}
+
+// The input service sets the library up when it starts.
+Ref<ControllerIconLibrary> ReadyLibrary() {
+    MireInput::TryInit();
+    return ControllerIconLibrary::Instance();
+}
+
+}  // namespace
+
+REFLECT_ENUMERATION(GameKeyIconType);
+ENUMERATION_MEMBER(GameKeyIconType, Default, 0);
+ENUMERATION_MEMBER(GameKeyIconType, Inactive, 1);
+
+REFLECT_ENUM(ControllerIconViewType);
+
+REFLECT(ControllerIconDataTyped) {
+    FIELD(iconType);
+    FIELD(iconId);
+}
+
+REFLECT(ControllerIconData) {
+    FIELD(gameKey);
+    FIELD(typedIcons);
+}
+
+REFLECT(KeyCodeReadableReplacement) {
+    FIELD(keyCode);
+    FIELD(replacementDisplay);
+}
+
+REFLECT(ControllerIconLibrary, Asset) {
+    FIELD(standaloneInactiveColor);
+    FIELD(xBoxControllerIcons);
+    FIELD(dualShockControllerIcons);
+    FIELD(dualSenseControllerIcons);
+    FIELD(joyConControllerIcons);
+    FIELD(gameKeyIconAliases);
+    FIELD(useReadableKeyCodeReplacements);
+    FIELD(readableReplacementsForDisplay);
+    FIELD(useSplittingForKeyCodeStr);
+    FIELD(swapAB);
+}
+
+std::string ControllerIconLibrary::GetIconId(GameKey key, GameKeyIconType gameKeyIconType, bool trailingSpace) {
+    return ReadyLibrary()->GetTextIcon(key, gameKeyIconType, trailingSpace);
+}
+
+std::string ControllerIconLibrary::GetTextIcon(GameKey key, GameKeyIconType gameKeyIconType, bool trailingSpace) const {
+    const std::string id = GetIcon(key, gameKeyIconType);
+    const std::string icon = id.starts_with('[') ? id : Format("<sprite name=\"{0}\">", id);
+    return trailingSpace ? icon + ' ' : icon;
+}
+
+std::string ControllerIconLibrary::GetIcon(GameKey key, GameKeyIconType gameKeyIconType) const {
+    return GetIconTyped(swapAB ? WithAAndBSwapped(key) : key, gameKeyIconType);
+}
+
+std::string ControllerIconLibrary::GetIconTyped(GameKey key, GameKeyIconType iconType) const {
+    if (!iconType) iconType = GameKeyIconType::Default;
+    const BindingAlias alias = gameKeyIconAliases.Find([key](const auto& entry) { return entry.gameKey1 == key; });
+    if (alias.gameKey2 && currentView != View::Keyboard) key = alias.gameKey2;
+
+    for (const ControllerIconData& entry : CurrentIcons().Items()) {
+        if (entry.gameKey != key) continue;
+        for (const ControllerIconDataTyped& icon : entry.typedIcons.Items()) {
+            if (icon.iconType == iconType) return icon.iconId;
+        }
+    }
+    Log::Error("Cannot find icon for GameKey [{}], icon type [{}]",
+               Enumeration::GetNameOfStaticField<GameKey>(key.value),
+               Enumeration::GetNameOfStaticField<GameKeyIconType>(iconType.value));
+    return {};
+}
+
+std::string ControllerIconLibrary::GetKeycodeString(KeyCode keyCode) const {
+    static const Regex WORD(R"(([A-Z][a-z]*|\d+))");
+
+    const std::string* readable = keyCodeReadableReplacementsCache.Find(keyCode);
+    if (useReadableKeyCodeReplacements && readable) return *readable;
+    if (keyCode == KeyCode::Escape) return "Esc";
+    const std::string keyName = Strings::Replace(Format("{0}", keyCode), "Alpha", "");
+    return useSplittingForKeyCodeStr ? Strings::Trim(WORD.Replace(keyName, " $1")) : keyName;
+}
+
+const List<ControllerIconData>& ControllerIconLibrary::CurrentIcons() const {
+    switch (currentView) {
+        case View::Xbox: return xBoxControllerIcons;
+        case View::DualShock: return dualShockControllerIcons;
+        case View::DualSense: return dualSenseControllerIcons;
+        case View::JoyCon: return joyConControllerIcons;
+        default: return standaloneIcons;
+    }
+}
+
+void ControllerIconLibrary::Init() {
+    ResetForcedViewRuntimeState();
+    InitCacheData();
+    if (Platform::Type() == PlatformType::PC) GenerateStandaloneIcons();
+    currentView = View::Xbox;
+    ChooseViewForPlatform();
+    MireInput::OnInputChanged.RemoveAll(this);
+    MireInput::OnInputChanged.Add(this, &ControllerIconLibrary::ChooseViewForPlatform);
+}
+
+void ControllerIconLibrary::InitCacheData() {
+    keyCodeReadableReplacementsCache.Clear();
+    for (const auto& [keyCode, display] : readableReplacementsForDisplay) {
+        if (!keyCodeReadableReplacementsCache.TryAdd(keyCode, display)) {
+            Log::Error("Error: KeyCode [{0}] is already exist, skipping [{1}]", keyCode, display);
+        }
+    }
+}
+
+void ControllerIconLibrary::ChooseViewForPlatform() {
+    const PlatformType platform = Platform::Type();
+    if (platform == PlatformType::PC) UpdateInputDeviceForPC();
+    if (platform == PlatformType::PlayStation) UpdateInputDeviceForPlaystation();
+    if (platform == PlatformType::Switch || platform == PlatformType::Switch2) currentView = View::JoyCon;
+}
+
+void ControllerIconLibrary::UpdateInputDeviceForPC() {
+    if (forcedViewActive) {
+        currentView = forcedView;
+    } else if (IsRunningOnSteamDeck()) {
+        currentView = View::Xbox;
+    } else {
+        currentView = MireInput::IsGamepadActive() ? ViewOf(MireInput::CurrentGamepadType()) : View::Keyboard;
+    }
+}
+
+void ControllerIconLibrary::UpdateInputDeviceForPlaystation() {
+    currentView = MireInput::CurrentGamepadType() == GamepadType::Sony_DualSense ? View::DualSense : View::DualShock;
+}
+
+void ControllerIconLibrary::RefreshFromInput() {
+    if (!forcedViewActive) ReadyLibrary()->ChooseViewForPlatform();
+    MireButtonTipsStr::RefreshAll();
+}
+
+void ControllerIconLibrary::UpdateStandaloneIcons() {
+    const Ref<ControllerIconLibrary> library = ReadyLibrary();
+    library->GenerateStandaloneIcons();
+    library->currentView = View::Keyboard;
+}
+
+void ControllerIconLibrary::UpdateStandaloneIcons(const List<Ref<KeyBinding>>& keyBindings) {
+    ReadyLibrary()->UpdateStandaloneIconsForBindings(keyBindings);
+}
+
+void ControllerIconLibrary::GenerateStandaloneIcons() {
+    standaloneIcons = MireInput::GetGameBindings()->keyBindings.Map([this](const Ref<KeyBinding>& binding) {
+        return ControllerIconData{binding->gameKey, IconsOfKey(binding->keyCode)};
+    });
+}
+
+void ControllerIconLibrary::UpdateStandaloneIconsForBindings(const List<Ref<KeyBinding>>& keyBindings) {
+    for (ControllerIconData& entry : standaloneIcons.Items()) {
+        for (const Ref<KeyBinding>& binding : keyBindings) {
+            if (binding->gameKey == entry.gameKey) entry.typedIcons = IconsOfKey(binding->keyCode);
+        }
+    }
+}
+
+List<ControllerIconDataTyped> ControllerIconLibrary::IconsOfKey(KeyCode keyCode) const {
+    const std::string keyName = GetKeycodeString(keyCode);
+    return {
+        {GameKeyIconType::Default, Format("[{0}]", keyName)},
+        {GameKeyIconType::Inactive, Format("[<color=#{0}>{1}</color>]", standaloneInactiveColor.ToHexRgb(), keyName)},
+    };
+}
+
+void ControllerIconLibrary::SetForcedView(View view) {
+    ReadyLibrary()->currentView = view;
+    forcedViewActive = true;
+    forcedView = view;
+    OnViewChanged(view);
+    MireButtonTipsStr::RefreshAll();
+}
+
+void ControllerIconLibrary::ClearForcedView() {
+    if (std::exchange(forcedViewActive, false)) RefreshFromInput();
+}
+
+std::string ControllerIconLibrary::GetViewFileName(View view) { return Strings::ToLower(Format("{0}", view)); }
+
+bool ControllerIconLibrary::IsRunningOnSteamDeck() {
+    const Ref<StoreClient> client = StoreClient::Current();
+    return client->IsUp() && client->IsOnHandheld();
+}
+
+}  // namespace MirelightTechnology

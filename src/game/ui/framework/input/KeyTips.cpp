@@ -1,0 +1,150 @@
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/ui/framework/TextStyle.h"
+#include "game/ui/framework/input/ControllerIconLibrary.h"
+#include "game/ui/framework/input/MireButtonTipStrTester.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGamepadDependentElement.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/localization/MireLocBase.h"
+
+namespace MirelightTechnology {
+namespace {
+
+std::string uiSelectLocale = "Select";
+std::string uiBackLocale = "Back";
+bool selectAndBackLocalesInitialized = false;
+
+void WarnWithoutLocales() {
+    if (selectAndBackLocalesInitialized) return;
+    Log::Warning("Locales for Select & Back requires initialization. Please call once InitSelectAndBackLocales");
+}
+
+}  // namespace
+
+void MireGameKeyTip::InitSelectAndBackLocales(std::string selectLocale, std::string backLocale) {
+    if (std::exchange(selectAndBackLocalesInitialized, true)) return;
+    uiSelectLocale = std::move(selectLocale);
+    uiBackLocale = std::move(backLocale);
+}
+
+MireGameKeyTip MireGameKeyTip::Select(bool active, bool gamepadOnly, bool translate) {
+    WarnWithoutLocales();
+    return {GameKey::Select, uiSelectLocale, active, gamepadOnly, translate};
+}
+
+MireGameKeyTip MireGameKeyTip::Back(bool active, bool gamepadOnly, bool translate) {
+    WarnWithoutLocales();
+    return {GameKey::Back, uiBackLocale, active, gamepadOnly, translate};
+}
+
+std::string MireGameKeyTip::Get(GameKey key, std::string text, bool active, bool gamepadOnly, bool translate) {
+    return MireGameKeyTip{key, std::move(text), active, gamepadOnly, translate}.ToString();
+}
+
+std::string MireGameKeyTip::GetIcon(GameKey key, GameKeyIconType iconType) {
+    return ControllerIconLibrary::GetIconId(key, iconType, false);
+}
+
+std::string MireGameKeyTip::ToString() const {
+    if (gamepadOnly && !MireInput::IsGamepadActive()) return {};
+    const std::string icon = GetIcon(key, active ? GameKeyIconType::Default : GameKeyIconType::Inactive);
+    const std::string caption = translate ? MireLocBase::L(text) : text;
+    return active ? icon + caption : Format("{0}<color={1}>{2}</color>", icon, INACTIVE_TIP_COLOR, caption);
+}
+
+REFLECT(MireButtonTipsStr, Behaviour) { FIELD(label); }
+
+// Windows print their tips before they are first shown, so the label cannot wait for `OnCreate`.
+Ref<TextLabel> MireButtonTipsStr::Label() {
+    if (!label) label = GetComponent<TextLabel>();
+    return label;
+}
+
+void MireButtonTipsStr::Print(const List<MireGameKeyTip>& tips, std::string separator) {
+    cachedTips = tips;
+    cachedSeparator = std::move(separator);
+    RefreshFromCache();
+}
+
+void MireButtonTipsStr::Clear() {
+    cachedTips.reset();
+    if (Label()) label->SetText({});
+}
+
+void MireButtonTipsStr::RefreshFromCache() {
+    if (!cachedTips || !Label()) return;
+    std::string row;
+    for (int index = 0; index < cachedTips->Count(); ++index) {
+        const std::string printed = cachedTips->At(index).ToString();
+        row += printed;
+        if (!printed.empty() && cachedTips->HasIndex(index + 1)) row += cachedSeparator;
+    }
+    label->SetText(std::move(row));
+}
+
+void MireButtonTipsStr::RefreshAll() {
+    for (const Ref<MireButtonTipsStr>& row : Scenes::FindComponents<MireButtonTipsStr>()) row->RefreshFromCache();
+}
+
+void MireButtonTipsStr::ApplyStyle(const Ref<TextStyle>& style) { style->ApplyStyle(Label()); }
+
+REFLECT(MireGamepadDependentElement, Behaviour) {
+    FIELD(anyGamepad);
+    FIELD(gamepadXbox);
+    FIELD(gamepadPs);
+    FIELD(gamepadSwitch);
+    FIELD(isDualShock);
+}
+
+void MireGamepadDependentElement::UpdateState() {
+    if (Enabled()) GetSceneObject()->SetActive(ShouldShow());
+}
+
+bool MireGamepadDependentElement::ShouldShow() const {
+    const GamepadType family = MireInput::CurrentGamepadType();
+    const bool fitsPlayStation = gamepadPs && isDualShock == (family == GamepadType::Sony_DualShock);
+    switch (Platform::Type()) {
+        case PlatformType::PC:
+            return MireInput::IsGamepadActive() && (anyGamepad || (family.IsSony() ? fitsPlayStation : gamepadXbox));
+        case PlatformType::XBox: return MireInput::IsGamepadActive() && (anyGamepad || gamepadXbox);
+        case PlatformType::PlayStation: return anyGamepad || fitsPlayStation;
+        case PlatformType::Switch:
+        case PlatformType::Switch2: return anyGamepad || gamepadSwitch;
+        default: return false;
+    }
+}
+
+REFLECT(MireButtonTipStrTester, Behaviour) {
+    FIELD(testPlatformType);
+    FIELD(testGamepadType);
+    FIELD(tips);
+    FIELD(keysToTest);
+    METHOD(TestPlatformTips);
+    METHOD(ForcePlatformAndGamepadType);
+}
+
+void MireButtonTipStrTester::TestPlatformTips() {
+    MireInput::ForceGamepadActivityState(true);
+    ForcePlatformAndGamepadType();
+
+    List<MireGameKeyTip> samples;
+    for (const GameKey key : keysToTest) {
+        samples.Add({key, "Test Active", true, false, false});
+        samples.Add({key, "Test Inactive", false, false, false});
+    }
+    tips->Print(samples, "\n\n");
+
+    Platform::ClearForcedPlatform();
+    MireInput::ClearForcedGamepadType();
+    MireInput::ClearGamepadActivityState();
+}
+
+void MireButtonTipStrTester::ForcePlatformAndGamepadType() {
+    Platform::ForceDebugPlatform(testPlatformType);
+    MireInput::ForceDebugGamepadType(testGamepadType);
+    MireInput::GetControllerIconLibrary()->Init();
+}
+
+}  // namespace MirelightTechnology

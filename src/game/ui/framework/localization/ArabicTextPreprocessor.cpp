@@ -1,0 +1,37 @@
+#include "game/ui/framework/localization/ArabicTextPreprocessor.h"
+
+#include "engine/reflect/Reflect.h"
+#include "game/ui/framework/localization/ArabicShaper.h"
+
+namespace MirelightTechnology {
+
+REFLECT(ArabicTextPreprocessor, Behaviour) { FIELD(tashkeel); }
+
+// Listed so that the copy of a turned label can be turned back.
+REFLECT(LanguageRtlLabelState, Behaviour) {
+    FIELD(captured);
+    FIELD(originalRtl);
+    FIELD(originalAlignment);
+}
+
+void ArabicTextPreprocessor::SetTashkeel(bool value) {
+    const bool isChanged = std::exchange(tashkeel, value) != value;
+    if (isChanged && IsActiveAndEnabled() && label) label->ForceMeshUpdate();
+}
+
+std::string ArabicTextPreprocessor::PreprocessText(const std::string& text) {
+    return ArabicShaper::ShapeForRender(previous ? previous->PreprocessText(text) : text, tashkeel);
+}
+
+void ArabicTextPreprocessor::OnEnable() {
+    label = GetComponent<TextLabel>();
+    if (!label) return;
+    if (label->Preprocessor() != this) previous = label->Preprocessor();
+    label->SetPreprocessor(this);
+}
+
+void ArabicTextPreprocessor::OnDisable() {
+    if (label && label->Preprocessor() == this) label->SetPreprocessor(std::exchange(previous, {}));
+}
+
+}  // namespace MirelightTechnology

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/ui/framework/localization/MireLocBase.h"
+
+namespace engine {
+class Font;
+class TextLabel;
+}  // namespace engine
+
+namespace MirelightTechnology {
+
+// Where language packs plug in. An empty hook does nothing and answers false.
+struct LanguageModHooks {
+    static inline Callback<bool(std::string langId, Ref<MireLocBase>& language)> TryGetLanguage;
+    static inline Callback<void(MireLocBase::Languages& offered)> AppendLanguages;
+    static inline Callback<bool(std::string langId, bool staticFont, Ref<Font>& font)> TryGetFontAsset;
+    static inline Callback<bool(std::string langId)> UsesOwnMaterial;
+    static inline Callback<void(Ref<TextLabel> label, std::string langId, bool staticFont)> ApplyDirection;
+    static inline Callback<bool(std::string langId)> RequiresResize;
+};
+
+}  // namespace MirelightTechnology
