@@ -8,7 +8,14 @@ namespace {
 
 using SavedBindings = List<KeyBindingForSave>;
 
-List<Ref<KeyBinding>> LiveBindings() { return MireInput::GetGameBindings()->keyBindings; }
+// Only the first binding of each game key is the player's. Further ones, such as the arrows, stay as shipped.
+List<Ref<KeyBinding>> LiveBindings() {
+    OrderedMap<GameKey, Ref<KeyBinding>> firstBindings;
+    for (const Ref<KeyBinding>& binding : MireInput::GetGameBindings()->keyBindings) {
+        firstBindings.TryAdd(binding->gameKey, binding);
+    }
+    return firstBindings.Values();
+}
 
 SavedBindings CaptureLiveBindings() {
     return LiveBindings().Map(

@@ -170,7 +170,7 @@ void MainGame::OnCreate() {
 
     ResolutionConfig::InitAvailableResolutions();
     GameSettings::OnResolutionChanged.Add(this, &MainGame::OnResolutionChanged);
-    MireLocBase::replacementRuleSet = New<LocaleReplacementRuleSet>();
+    MireLocBase::InitReplacementRuleSet(New<LocaleReplacementRuleSet>());
     ModsBootstrap::EnsureOnStartup();
     GameSettings::Instance()->ApplySettings();
     VoiceOverSettings::SetIsEnabled(GameSettings::Instance()->voiceOverMode == VoiceOverMode::VoiceOver);

@@ -5,6 +5,7 @@
 #include "game/audio/AudioConfig.h"
 #include "game/audio/MireAudio.h"
 #include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/localization/LocaleReplacementRuleSet.h"
 #include "game/ui/framework/windows/GUIElements.h"
 
 namespace hollowmere {
@@ -14,6 +15,8 @@ void WindowTest::SetUp() {
     MireAudio::BindAudioConfig(Assets::LoadByTypeName<AudioConfig>());
     Instantiate(Assets::Load<SceneObject>("main/audio"));
     MireInput::TryInit();
+    MireLocBase::InitReplacementRuleSet(New<LocaleReplacementRuleSet>());
+    MireLocBase::LoadLanguageResource("en");
     Instantiate(Assets::Load<SceneObject>("main/ui"));
     MireUI::Init();
     GUIElements::Instance()->Initialize();

@@ -6,7 +6,8 @@
 
 namespace hollowmere {
 
-// The root of the interface with sound and input, but no game: 640 by 360 units on a screen of 1280 by 720.
+// The root of the interface with sound, input and English texts, but no game: 640 by 360 units on a screen of 1280 by
+// 720.
 class WindowTest : public engine::PlayTest {
 protected:
     void SetUp() override;

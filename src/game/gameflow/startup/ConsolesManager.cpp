@@ -111,7 +111,7 @@ void ConsolesManager::Init() {
     GameShutdown::SetQuitBlocker({this, &ConsolesManager::IsStartupSceneLoadInFlight});
 
     ResolutionConfig::InitAvailableResolutions();
-    MireLocBase::replacementRuleSet = New<LocaleReplacementRuleSet>();
+    MireLocBase::InitReplacementRuleSet(New<LocaleReplacementRuleSet>());
     GameSettings::Instance()->ApplySettings();
     CursorController::Instance()->Init();
 

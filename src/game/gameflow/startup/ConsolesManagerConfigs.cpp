@@ -13,7 +13,7 @@
 #include "game/town/NPCLifeSimulatorConfiguration.h"
 #include "game/ui/framework/input/GameBindings.h"
 #include "game/ui/framework/input/GamepadTypeData.h"
-#include "game/ui/framework/localization/TMPShaderSetup.h"
+#include "game/ui/framework/localization/TextShaderSetup.h"
 #include "game/ui/tooltips/GameResDisplayConfig.h"
 #include "game/world/objects/ConstructorPartBoundsConfig.h"
 #include "game/world/objects/GlobalResources.h"
@@ -54,7 +54,7 @@ Task<Ref<Object>> ConsolesManager::LoadConfigAsync(AssetReference reference, con
 
 void ConsolesManager::LoadEarlyConfigs() {
     MireApplicationSettings::SetReference(LoadConfig<MireApplicationSettings>(mireApplicationSettingsRef));
-    TMPShaderSetup::SetReference(LoadConfig<TMPShaderSetup>(tmpShaderSetupRef));
+    TextShaderSetup::SetReference(LoadConfig<TextShaderSetup>(tmpShaderSetupRef));
     GlobalResources::SetReference(LoadConfig<GlobalResources>(globalResourcesRef));
     GameResDisplayConfig::SetReference(LoadConfig<GameResDisplayConfig>(gameResDisplayConfigRef));
     GamepadTypeData::SetReference(LoadConfig<GamepadTypeData>(gamepadTypeDataRef));

@@ -99,7 +99,7 @@ REFLECT(MireGamepadDependentElement, Behaviour) {
 }
 
 void MireGamepadDependentElement::UpdateState() {
-    if (Enabled()) GetSceneObject()->SetActive(ShouldShow());
+    if (IsEnabled()) GetSceneObject()->SetActive(ShouldShow());
 }
 
 bool MireGamepadDependentElement::ShouldShow() const {

@@ -23,7 +23,7 @@ void MireInput::TryInit() {
 Ref<MireInput> MireInput::FindOrCreate() {
     if (const Ref<MireInput> placed = Scenes::FindComponent<MireInput>()) return placed;
     const Ref<MireInput> created = New<SceneObject>("MireInput")->AddComponent<MireInput>();
-    Scenes::KeepAcrossScenes(created);
+    KeepAcrossScenes(created);
     return created;
 }
 
@@ -41,7 +41,7 @@ void MireInput::Initialize() {
 
     isInitialized = true;
     if (controllerIconLibrary) controllerIconLibrary->Init();
-    if (dontDestroyOnLoad) Scenes::KeepAcrossScenes(this);
+    if (dontDestroyOnLoad) KeepAcrossScenes(this);
 }
 
 Ref<MireInput> MireInput::Instance() {
@@ -62,7 +62,7 @@ Ref<ControllerIconLibrary> MireInput::GetControllerIconLibrary() { return Instan
 
 void MireInput::SetDontDestroyOnLoad(bool value) {
     dontDestroyOnLoad = value;
-    if (value && instance) Scenes::KeepAcrossScenes(instance);
+    if (value && instance) KeepAcrossScenes(instance);
 }
 
 void MireInput::OnFrame() {
@@ -191,7 +191,7 @@ bool MireInput::OnActiveGamepadChanged(const Ref<Pad>& controller, bool notify) 
     const GamepadType previous = std::exchange(currentGamepadType, gamepadTypeConfiguration->GetTypeOf(*controller));
     const bool isOtherFamily = previous && previous != currentGamepadType;
     if (isOtherFamily && notify) {
-        Log::Info("Active gamepad changed:[{}] type:[{}]", controller->Description().name, currentGamepadType.value);
+        Log::Message("Active gamepad changed:[{}] type:[{}]", controller->Description().name, currentGamepadType.value);
         OnActiveGamepadChangedEvent();
         OnInputChanged();
     }

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/text/Regex.h"
 #include "engine/platform/Locale.h"
+#include "engine/reflect/Document.h"
 #include "engine/reflect/Reflect.h"
 #include "game/ui/framework/localization/LanguageModHooks.h"
 
@@ -37,7 +38,7 @@ MireLocBase::Languages MireLoc::GetAvailableLanguages() const {
 
 std::string MireLoc::GetLocaleCode() const {
     const SystemLanguage language = Locale::Language();
-    Log::Info("[{0}]: Detected System Language = {1}", "MireLoc", language);
+    Log::Message("[{0}]: Detected System Language = {1}", "MireLoc", language);
     if (language == SystemLanguage::Turkish) return "tr";
     if (language == SystemLanguage::ChineseSimplified) return "zh_cn";
     if (language == SystemLanguage::Ukrainian) return DEFAULT_LANGUAGE;

@@ -2,11 +2,6 @@
 
 #include "game/ui/framework/localization/MireLocBase.h"
 
-namespace engine {
-class Document;
-class ReadContext;
-}  // namespace engine
-
 namespace MirelightTechnology {
 
 // A language of the game: a folder of content/texts.

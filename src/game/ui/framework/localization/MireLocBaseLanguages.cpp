@@ -30,14 +30,14 @@ void MireLocBase::LoadLanguageResource(std::string langId) {
     if (LanguageModHooks::TryGetLanguage(langId, pack) && pack) {
         currentLang = pack;
         currentLang->InitHashDictionary();
-        Log::Info("LoadLanguageResource(\"{}\") [mod], {} lines loaded", langId, pack->TextEntryCount());
+        Log::Message("LoadLanguageResource(\"{}\") [mod], {} lines loaded", langId, pack->TextEntryCount());
         return;
     }
     currentLang = Assets::Load<MireLoc>(ResourcePathOf(langId));
     if (!currentLang && langId != DEFAULT_LANGUAGE) LoadLanguageResource(DEFAULT_LANGUAGE);
     currentLang = CurrentOrBlank();
     currentLang->InitHashDictionary();
-    Log::Info("LoadLanguageResource(\"{}\"), {} lines loaded", langId, currentLang->TextEntryCount());
+    Log::Message("LoadLanguageResource(\"{}\"), {} lines loaded", langId, currentLang->TextEntryCount());
 }
 
 std::string MireLocBase::ResourcePathOf(std::string_view langId) { return Format("Locales/lng_{0}", langId); }
