@@ -4,9 +4,14 @@
 
 namespace hollowmere {
 
-// The saved bus on which quests wait for things to happen.
+class IEventTrigerrable;
+class SGuid;
+
+// The bus on which quests wait for things to happen. Any code fires; only quest checks listen. Nothing of it is saved:
+// the quests register again when a save is prepared.
 class GlobalEventsSystem : public Object {
 public:
+    // One pair of type and id that somebody waits for.
     class Event : public Object {
     public:
         enum class Type {
@@ -57,11 +62,47 @@ public:
             RepairTownCluster = 46,
             RemoveWgoDataFromScene = 47,
         };
+
+        Type type = Type::None;
+        std::string id;
+        bool hasId = false;
+        List<Ref<IEventTrigerrable>> trigerrables;  // in order of registration; one may be here twice
     };
 
-    static void FireTrigger(Event::Type type, std::string id);
-    // The registered events of one type by their ids; false when there are none.
-    static bool GetEvents(Event::Type type, OrderedMap<std::string, Ref<Event>>& events);
+    using EventsById = OrderedMap<std::string, Ref<Event>>;
+
+    // None while there is no game.
+    static Ref<GlobalEventsSystem> Me();
+
+    // Safe at any time. Quests complete first, then fail, then start.
+    static void FireTrigger(Event::Type type, std::string_view id = {});
+    // The registered events of one type; false when there are none.
+    static bool GetEvents(Event::Type type, EventsById& events);
+
+    void PrepareForGame();
+    void AddEvent(const Ref<IEventTrigerrable>& trigerrable);
+    // Removes one registration.
+    void RemoveEvent(const Ref<IEventTrigerrable>& trigerrable);
+
+private:
+    Ref<Event> FindEvent(Event::Type type, std::string_view id) const;
+    void Forget(const Ref<Event>& event);
+
+    List<Ref<Event>> checkingEvents;
+    OrderedMap<Event::Type, EventsById> eventsCache;  // holds no empty map and no event without listeners
+};
+
+// What can listen on the bus.
+class IEventTrigerrable {
+public:
+    virtual ~IEventTrigerrable() = default;
+
+    virtual const std::string& TriggerableId() const = 0;
+    virtual GlobalEventsSystem::Event::Type Type() const = 0;
+    virtual const SGuid& UniqueId() const = 0;
+    virtual void SetUniqueId(const SGuid& value) = 0;
+    // Whether the listener's conditions hold.
+    virtual bool OnTriggerPassed() = 0;
 };
 
 }  // namespace hollowmere

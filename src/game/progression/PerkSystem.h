@@ -5,9 +5,13 @@
 
 namespace hollowmere {
 
+class PerkSystemData;
+
 // Runs the active perks down.
 class PerkSystem : public Object, public ICustomUpdatable {
 public:
+    static Ref<PerkSystemData> Data();
+
     void CustomUpdate(float deltaTime) override;
 };
 

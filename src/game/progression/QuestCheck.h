@@ -7,11 +7,13 @@
 
 namespace hollowmere {
 
+class AnswerData;
 class ItemCount;
 
 // The trigger and the conditions that start or finish a quest.
-class QuestCheck : public Object {
+class QuestCheck : public Object, public IEventTrigerrable {
 public:
+    // Of the solo checks of one kind that pass in a firing, only the first takes effect.
     enum class RunModificator { None = 0, TriggerSolo = 1 };
 
     std::string questId;
@@ -21,6 +23,12 @@ public:
     List<Ref<MireExpression>> condExpressions;
     RunModificator runModificator = RunModificator::None;
     SGuid uniqueId;  // given by the event bus
+
+    const std::string& TriggerableId() const override { return triggerId; }
+    GlobalEventsSystem::Event::Type Type() const override { return triggerType; }
+    const SGuid& UniqueId() const override { return uniqueId; }
+    void SetUniqueId(const SGuid& value) override { uniqueId = value; }
+    bool OnTriggerPassed() override;
 };
 
 // Something that finishing a quest by its phrase takes.
@@ -35,12 +43,19 @@ public:
     GameResAtom gameResAtom;
     std::string dayNumber;  // the id of a constant
     std::string order;
+
+    bool IsMet() const;
+    void AddTo(AnswerData& answer) const;
 };
 
 class QuestFinishCheck : public QuestCheck {
 public:
     std::string phrase;
     List<Ref<QuestPhraseRequirement>> phraseReqs;
+
+    bool IsReadyToFinish() const;
+    // What the dialogue shows and takes for the finish phrase.
+    Ref<AnswerData> GetAnswerDataByReqs() const;
 };
 
 }  // namespace hollowmere

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/foundation/Direction.h"
+#include "game/ui/framework/controls/UIBasicBubble.h"
+
+namespace hollowmere {
+
+class SpeechBubblePreset;
+class WgoData;
+
+enum class SpeechBubbleType { Think = 0, Talk = 1 };
+
+// One line for a speech bubble: `PhraseData{.isPlayer = true, .text = "no_energy"}`.
+struct PhraseData {
+    bool isPlayer = false;
+    Ref<WgoData> npcWgoData;
+    std::string text;
+    Callback<> onFinished;
+    Ref<SpeechBubblePreset> preset;
+    SpeechBubbleType speechType = SpeechBubbleType::Think;
+    ForceCornerPosition cornerPosition = ForceCornerPosition::Auto;
+    float fixedShowTimeValue = 0;  // seconds
+    bool isOverBlackout = false;
+
+    // Where the bubble points, and which way its speaker faces.
+    Vector3 GetTargetPos() const;
+    Direction GetDirection() const;
+};
+
+}  // namespace hollowmere
