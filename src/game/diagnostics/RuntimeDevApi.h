@@ -6,6 +6,15 @@ namespace hollowmere {
 class RuntimeDevApi {
 public:
     static bool IsGodMode() { return false; }
+
+    static bool FreeCraftHeld() { return freeCraftHeld; }
+    static void SetFreeCraftHeld(bool value) { freeCraftHeld = value; }
+    static bool FreeTechHeld() { return freeTechHeld; }
+    static void SetFreeTechHeld(bool value) { freeTechHeld = value; }
+
+private:
+    static inline bool freeCraftHeld = false;
+    static inline bool freeTechHeld = false;
 };
 
 }  // namespace hollowmere

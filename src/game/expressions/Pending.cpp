@@ -1,5 +1,6 @@
 #include "game/expressions/MireExpressionEvaluationScope.h"
 #include "game/expressions/evaluator/FunctionContext.h"
+#include "game/expressions/functions/ProgressionFunctions.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerData.h"
 
@@ -7,6 +8,7 @@ namespace hollowmere {
 
 void MireExpression::RegisterCustomFunctions(FunctionContext& functions) {
     PENDING();
+    RegisterProgressionFunctions(functions);
     functions.Register("PPar", [](const Arguments& args) -> ExpressionValue {
         return MainGame::GetPlayerData()->GetRes(args.Text(0));
     });

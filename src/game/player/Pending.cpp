@@ -96,4 +96,14 @@ void PlayerPhysicalBody::InitNetworkPlayer(const Ref<NetworkPlayer>&) { PENDING(
 
 REFLECT(PlayerSpawnPoint, Behaviour) { FIELD(environmentPreset); }
 
+Ref<Transform> PlayerController::BubblePoint() const {
+    PENDING();
+    return GetTransform();
+}
+
+Ref<Transform> WispController::BubblePoint() const {
+    PENDING();
+    return GetTransform();
+}
+
 }  // namespace hollowmere

@@ -40,6 +40,7 @@ enum class DisabledStateType { ByMainMenu, ByFlowScript, BySceneLoading };
 class PlayerController : public Behaviour, public IWorker {
 public:
     Ref<PlayerView> View() const;
+    Ref<Transform> BubblePoint() const;
     Ref<PlayerInteractionComponent> GetPlayerInteractionComponent() const { return playerInteractionComponent; }
     Ref<AttackComponent> GetAttackComponent() const { return attackComponent; }
     Ref<PlayerColorCustomizationData> CharacterCustomizationData() const { return characterCustomizationData; }

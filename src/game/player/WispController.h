@@ -9,6 +9,7 @@ namespace hollowmere {
 class WispController : public Behaviour {
 public:
     const std::string& Id() const { return id; }
+    Ref<Transform> BubblePoint() const;
 
     void ChangeActiveState(bool isShown);
 

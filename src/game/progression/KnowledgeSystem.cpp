@@ -27,6 +27,8 @@ bool IsOneTime(const Ref<CraftDefBase>& craftDef) {
 
 }  // namespace
 
+REFLECT_ENUM(CharPage);
+
 REFLECT(KnowledgeSystem, Object) {
     FIELD(unlockedPhrases);
     FIELD(blackListPhrases);

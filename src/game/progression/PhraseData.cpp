@@ -28,13 +28,13 @@ REFLECT_ENUM(SpeechBubbleType);
 Vector3 PhraseData::GetTargetPos() const {
     if (IsAbovePlayer(*this)) return MainGame::GetPlayerController()->BubblePoint()->Position();
     if (IsSaidByWisp(*this)) return MainGame::GetPlayerController()->GetWispController()->BubblePoint()->Position();
-    const Ref<Wgo> view = GameScene::GetWgoViewGlobal(npcWgoData->uniqueId);
+    const Ref<Wgo> view = GameScene::GetWgoViewGlobal(npcWgoData->UniqueId());
     return view ? view->GetBubblePointPos() : npcWgoData->BubblePos();
 }
 
 Direction PhraseData::GetDirection() const {
     if (!IsAbovePlayer(*this) && !IsSaidByWisp(*this)) return npcWgoData->GetDirection();
-    return DirectionExtensions::ToDirection(MainGame::GetPlayerData()->GetDirection());
+    return DirectionExtensions::ConvertFromVector2(MainGame::GetPlayerData()->GetDirection());
 }
 
 }  // namespace hollowmere

@@ -1,4 +1,5 @@
 #include "game/conveyors/ConveyorSystemData.h"
+#include "game/definitions/GameBalance.h"
 #include "game/environment/EnvironmentData.h"
 #include "game/fights/MilitaryBaseData.h"
 #include "game/gameflow/MainGame.h"
@@ -15,6 +16,7 @@
 #include "game/saves/SaveSystem.h"
 #include "game/town/NPCLifeSimulatorData.h"
 #include "game/town/TownSystem.h"
+#include "game/town/VendorSystem.h"
 #include "game/world/data/WgoCustomDeathSystem.h"
 #include "game/world/data/WgoDelayedEventsSystem.h"
 #include "game/world/data/WorldData.h"
@@ -32,6 +34,7 @@ GameSave::GameSave() {
     knowledgeSystem = New<KnowledgeSystem>();
     globalEventsSystem = New<GlobalEventsSystem>();
     questSystemData = New<QuestSystemData>();
+    vendorSystem = New<VendorSystem>();
     townSystem = New<TownSystem>();
     zombieSystemData = New<ZombieSystemData>();
     conveyorSystemData = New<ConveyorSystemData>();
@@ -52,20 +55,29 @@ void GameSave::SetGameSaveVer(std::string version) {
 void GameSave::SetupNewGameSave() {
     PENDING();
     playerData = PlayerData::CreatePlayerData();
-    talentSystemData = NewBare<TalentSystemData>();
+    talentSystemData = New<TalentSystemData>(GameBalance::Me()->talentDefs);
+    knowledgeSystem->SetupNewGame();
     worldData->InitFromSceneConfigs(MainGame::Instance()->gameSceneConfigs);
+    questSystemData = New<QuestSystemData>(GameBalance::Me()->questDefs);
 }
 
 void GameSave::PrepareForGame() {
     PENDING();
+    globalEventsSystem->PrepareForGame();
+    questSystemData->PrepareForGame();
     worldData->PrepareForGame();
+    talentSystemData->PrepareForGame();
     playerData->PrepareForGame();
+    knowledgeSystem->PrepareForGame();
+    achievementsSystem->PrepareForGame();
 }
 
 void GameSave::UnPrepareFromGame() {
     PENDING();
     playerData->UnPrepareFromGame();
     worldData->UnPrepareFromGame();
+    knowledgeSystem->UnPrepareForGame();
+    if (talentSystemData) talentSystemData->UnPrepareFromGame();
 }
 
 void GameSave::PrepareToSave(const Ref<SaveSlotData>&) { PENDING(); }

@@ -4,6 +4,7 @@
 #include "game/town/NPCLifeSimulatorData.h"
 #include "game/town/SermonResultData.h"
 #include "game/town/TownSystem.h"
+#include "game/town/VendorSystem.h"
 
 namespace hollowmere {
 
@@ -39,5 +40,12 @@ void NPCLifeSimulatorData::TryRemoveAnimationData(SGuid) { PENDING(); }
 void NPCLifeSimulatorData::TryRemoveActionData(SGuid) { PENDING(); }
 
 REFLECT(NPCLifeSimulatorConfiguration, Asset) {}
+
+REFLECT(VendorSystem, Object) {}
+
+bool VendorSystem::IsOrderFinished(std::string_view) const {
+    PENDING();
+    return false;
+}
 
 }  // namespace hollowmere

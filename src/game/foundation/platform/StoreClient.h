@@ -19,6 +19,7 @@ public:
     virtual std::string UserName() const { return {}; }
     virtual uint64_t AccountId() const { return 0; }
 
+    virtual bool IsAchieved(const std::string& id) const { return false; }
     virtual void SetAchievement(const std::string& id) {}
     virtual bool ClearAchievement(const std::string& id) { return false; }
     virtual std::optional<int> GetStat(const std::string& id) const { return std::nullopt; }

@@ -1,6 +1,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/ui/hud/Bubble.h"
 #include "game/ui/hud/HUD.h"
+#include "game/ui/hud/SpeechBubblePreset.h"
 #include "game/ui/hud/UICinematic.h"
 #include "game/ui/hud/UICinematicsSkipWidget.h"
 #include "game/ui/hud/UILoadingOverlay.h"
@@ -104,5 +105,16 @@ void UISpeechBubble::ForceRemoveAll() { PENDING(); }
 REFLECT(UITutorialArrow, Behaviour) {}
 
 void UITutorialArrow::Attach(const Ref<WgoData>&) { PENDING(); }
+
+REFLECT(SpeechBubblePreset, Object) {
+    FIELD(backgroundColor);
+    FIELD(textStyle);
+    FIELD(highlightedTextColorStyle);
+    FIELD(backgroundSprite);
+    FIELD(cornerSprite);
+    FIELD(centered);
+    FIELD(cornerOffset);
+    FIELD(spriteOffset);
+}
 
 }  // namespace hollowmere

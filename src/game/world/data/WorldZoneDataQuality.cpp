@@ -17,8 +17,6 @@ namespace hollowmere {
 
 namespace {
 
-constexpr std::string_view GRAVEYARD_ZONE_ID = "zezovivez";
-constexpr float GRAVEYARD_ACHIEVEMENT_QUALITY = 200;
 constexpr float RECT_TOLERANCE = 0.001f;
 
 float ShareOf(float quality, WorldZoneWgoQualityType qualityType) {
@@ -108,8 +106,9 @@ void WorldZoneData::TryCallOnMaxQualityChangedExpressions() {
 }
 
 void WorldZoneData::TryUnlockZezovivezQualityAchievement(float totalQuality) const {
-    if (id != GRAVEYARD_ZONE_ID || totalQuality < GRAVEYARD_ACHIEVEMENT_QUALITY) return;
-    MainGame::Instance()->GetGameSave()->achievementsSystem->Unlock("ach_zezovivez_quality_200");
+    if (id != AchievementsSystem::ZEZOVIVEZ_QUALITY_200_ZONE_ID) return;
+    if (totalQuality < AchievementsSystem::ZEZOVIVEZ_QUALITY_200_THRESHOLD) return;
+    AchievementsSystem::Instance()->Unlock(AchievementsSystem::ZEZOVIVEZ_QUALITY_200_ID);
 }
 
 std::string WorldZoneData::GetQualityString(const Ref<TextStyle>& customQualityStyle) {

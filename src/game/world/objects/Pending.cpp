@@ -132,4 +132,9 @@ void Wso::SetRegisteredInChunker(bool) { PENDING(); }
 
 void Wso::UpdateChunkVisibility(bool) { PENDING(); }
 
+Vector3 Wgo::GetBubblePointPos() const {
+    PENDING();
+    return {};
+}
+
 }  // namespace hollowmere

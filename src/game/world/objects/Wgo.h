@@ -23,6 +23,7 @@ public:
     void SetWorldZoneWidgets(const Ref<WorldZoneData>& zone);
     void HideWorldZoneWidgets();
     void DrawWidgets();
+    Vector3 GetBubblePointPos() const;
     Ref<DropPoint> GetDropPoint() const { return dropPoint; }
     int AttackPriority() const { return attackPriority; }
     void SetAttackPriority(int value) { attackPriority = value; }
