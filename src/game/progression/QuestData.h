@@ -56,4 +56,6 @@ private:
     void AddCustomTriggers(const QuestDef& definition);
 };
 
+struct QuestCollectionCache {};
+
 }  // namespace hollowmere

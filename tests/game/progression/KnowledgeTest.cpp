@@ -24,6 +24,16 @@ TEST_F(KnowledgeTest, BuyingATechTakesPointsAndOpensWhatFollows) {
     EXPECT_FALSE(knowledge->IsInspirationHidden("joiner"));
 }
 
+TEST_F(KnowledgeTest, AReputationTechIsAnnouncedOnceItIsWithinReach) {
+    Begin();
+    Ids announced;
+    PlayerData::OnReputationTechEnoughRep.Add(Unowned, [&](std::string id) { announced.Add(id); });
+    player->AddNPCRep("village_REP", 9);
+    EXPECT_TRUE(announced.IsEmpty());
+    player->AddNPCRep("village_REP", 1);
+    EXPECT_EQ(announced, Ids{"good_neighbour"});
+}
+
 TEST_F(KnowledgeTest, RevealingReachesDescendantsFirstAndRestoresSuppressedPurchases) {
     Begin(R"(
         techDefs:

@@ -1,3 +1,6 @@
+#include "engine/assets/Assets.h"
+#include "game/audio/AudioConfig.h"
+#include "game/audio/MireAudio.h"
 #include "game/definitions/InspirationDef.h"
 #include "game/items/Inventory.h"
 #include "game/progression/TalentSystemCache.h"
@@ -21,6 +24,12 @@ constexpr char ROWS[] = R"(
 
 class TalentTest : public ProgressionTest {
 protected:
+    void SetUp() override {
+        ProgressionTest::SetUp();
+        MireAudio::BindAudioConfig(Assets::LoadByTypeName<AudioConfig>());
+        Instantiate(Assets::Load<SceneObject>("main/audio"));
+    }
+
     static Ref<InspirationData> Inspiration(std::string_view id) { return TalentSystemCache::FindInspiration(id); }
     static Ids BoughtLevels(std::string_view id) {
         return Inspiration(id)->PurchasedInspirations().Map([](const auto& level) { return level->id; });
