@@ -84,6 +84,8 @@ void GameSave::PrepareToSave(const Ref<SaveSlotData>&) { PENDING(); }
 
 void GameSave::OnAfterSerialize() { PENDING(); }
 
+void SaveSystem::ShowNotEnoughDiskSpaceDialog() { PENDING(); }
+
 void SaveSystem::ApplyCustomActionsForDemoSaveLoadedInRelease(const Ref<SaveSlotData>&, const Ref<GameSave>&) {
     PENDING();
 }
