@@ -3,7 +3,10 @@
 #include "game/gameflow/GameSceneManager.h"
 #include "game/gameflow/MainGame.h"
 #include "game/gameflow/UpdateManager.h"
+#include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
+#include "game/saves/SaveSlotData.h"
+#include "game/saves/SaveSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UILoadingOverlay.h"
@@ -59,6 +62,28 @@ TEST_F(GameFlowTest, AModalWindowPausesTheSystems) {
     window->Close();
     EXPECT_FALSE(MainGame::IsGamePaused());
     EXPECT_TRUE(MainGame::GetUpdateManager()->IsActive());
+}
+
+TEST_F(GameFlowTest, AGameWrittenToASlotContinuesFromIt) {
+    StartNewGame();
+    MainGame::GetPlayerData()->SetRes("money", 321);
+    const SGuid objectId = SceneData(ENTRY_SCENE)->wgoDataList.First()->UniqueId();
+    SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+    ReturnToMenu();
+
+    const Ref<SaveSlotData> slot = SaveSystem::GetLastSaveSlot();
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->gameSaveVersion, "1.012.2");
+    Ref<GameSave> loaded;
+    SaveSystem::Load(slot, {Unowned, [&](Ref<GameSave> save) { loaded = save; }});
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->SaveVersion(), GameSaveVersion::Parse("1.012.2"));
+    ContinueGame(slot, loaded);
+    RunFor(3);
+
+    EXPECT_EQ(MainGame::GetPlayerData()->GetRes("money"), 321);
+    EXPECT_TRUE(MainGame::GetWorldData()->GetWgoData(objectId));
+    ExpectOneViewForEachObject(ENTRY_SCENE);
 }
 
 TEST_F(GameFlowTest, ContinuingTwiceShowsTheWorldOnceEachTime) {

@@ -1,8 +1,10 @@
+#include "engine/reflect/Reflect.h"
 #include "game/crafting/AutoCrafterOrderPlacer.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
 #include "game/crafting/CraftSystem.h"
+#include "game/crafting/CraftSystemData.h"
 #include "game/crafting/CrematoriumCremation.h"
 #include "game/crafting/GardenBedNavigation.h"
 #include "game/crafting/GardenInteractionHandler.h"
@@ -127,5 +129,7 @@ bool GardenInteractionHandler::TryPlaceGatherOrder(const Ref<WgoData>&) {
 }
 
 void CraftSystem::CustomUpdate(float) { PENDING(); }
+
+REFLECT(CraftSystemData, Object) {}
 
 }  // namespace hollowmere

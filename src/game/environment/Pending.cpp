@@ -8,6 +8,7 @@
 #include "game/environment/IndoorAreaData.h"
 #include "game/environment/MireTerrain.h"
 #include "game/environment/MireTerrainMeshPool.h"
+#include "game/environment/WeatherData.h"
 #include "game/environment/WeatherSystem.h"
 
 namespace hollowmere {
@@ -75,5 +76,7 @@ Ref<AudioMixerStateController> WeatherSystem::GetAudioMixerStateController() {
 void WeatherSystem::RestoreFSMStateFromData() { PENDING(); }
 
 void WeatherSystem::ClearWeather() { PENDING(); }
+
+REFLECT(WeatherData, Object) {}
 
 }  // namespace hollowmere

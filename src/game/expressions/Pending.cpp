@@ -12,6 +12,14 @@ void MireExpression::RegisterCustomFunctions(FunctionContext& functions) {
     functions.Register("PPar", [](const Arguments& args) -> ExpressionValue {
         return MainGame::GetPlayerData()->GetRes(args.Text(0));
     });
+    functions.Register("GetDeltaValue", [](const Arguments&) -> ExpressionValue {
+        return MireExpressionEvaluationScope::context.deltaValue;
+    });
+    functions.Register("AddPPar", [](const Arguments& args) -> ExpressionValue {
+        const std::string resource = args.Text(0);
+        MainGame::GetPlayerData()->AddRes(resource, args.Number(1));
+        return MainGame::GetPlayerData()->GetRes(resource);
+    });
 }
 
 MireExpressionContext MireExpressionContext::From(const ICombatEntity*) {

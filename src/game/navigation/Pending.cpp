@@ -8,6 +8,7 @@
 #include "game/navigation/GraphHelper.h"
 #include "game/navigation/MovementComponent.h"
 #include "game/navigation/MovementSystem.h"
+#include "game/navigation/MovementSystemData.h"
 #include "game/navigation/SpecialPhysicsCastUtils.h"
 #include "game/navigation/TeleportPointGraph.h"
 
@@ -118,5 +119,7 @@ void TeleportPointGraph::Build(const Ref<WorldData>&) { PENDING(); }
 void GlobalNavigationManager::ClearAll() { PENDING(); }
 
 void GdPointsData::InitScenePointsFromGameScene(const Ref<GameScene>&, const List<Ref<GDPoint>>&) { PENDING(); }
+
+REFLECT(MovementSystemData, Object) {}
 
 }  // namespace hollowmere

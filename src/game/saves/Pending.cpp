@@ -1,56 +1,18 @@
-#include "game/conveyors/ConveyorSystemData.h"
 #include "game/definitions/GameBalance.h"
-#include "game/environment/EnvironmentData.h"
-#include "game/fights/MilitaryBaseData.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/AchievementsSystem.h"
 #include "game/progression/GlobalEventsSystem.h"
 #include "game/progression/KnowledgeSystem.h"
-#include "game/progression/PerkSystemData.h"
 #include "game/progression/QuestSystemData.h"
 #include "game/progression/TalentSystemData.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveCodeFixes_Helper.h"
 #include "game/saves/SaveFixer.h"
 #include "game/saves/SaveSystem.h"
-#include "game/town/NPCLifeSimulatorData.h"
-#include "game/town/TownSystem.h"
-#include "game/town/VendorSystem.h"
-#include "game/world/data/WgoCustomDeathSystem.h"
-#include "game/world/data/WgoDelayedEventsSystem.h"
 #include "game/world/data/WorldData.h"
-#include "game/world/data/spawns/WgoDelayedSpawnSystem.h"
-#include "game/zombies/ZombieSystemData.h"
 
 namespace hollowmere {
-
-GameSave::GameSave() {
-    PENDING();
-    worldData = New<WorldData>();
-    environmentData = New<EnvironmentData>();
-    playerData = New<PlayerData>();
-    perkSystemData = New<PerkSystemData>();
-    knowledgeSystem = New<KnowledgeSystem>();
-    globalEventsSystem = New<GlobalEventsSystem>();
-    questSystemData = New<QuestSystemData>();
-    vendorSystem = New<VendorSystem>();
-    townSystem = New<TownSystem>();
-    zombieSystemData = New<ZombieSystemData>();
-    conveyorSystemData = New<ConveyorSystemData>();
-    militaryBaseData = New<MilitaryBaseData>();
-    wgoCustomDeathSystemData = New<WgoCustomDeathSystemData>();
-    npcLifeSimulatorData = New<NPCLifeSimulatorData>();
-    wgoDelayedEventSystemData = New<WgoDelayedEventSystemData>();
-    wgoDelayedSpawnSystemData = New<WgoDelayedSpawnSystemData>();
-    achievementsSystem = New<AchievementsSystem>();
-}
-
-void GameSave::SetGameSaveVer(std::string version) {
-    PENDING();
-    gameSaveVersion = std::move(version);
-    GameSaveVersion::TryParse(gameSaveVersion, saveVersion);
-}
 
 void GameSave::SetupNewGameSave() {
     PENDING();
@@ -79,10 +41,6 @@ void GameSave::UnPrepareFromGame() {
     knowledgeSystem->UnPrepareForGame();
     if (talentSystemData) talentSystemData->UnPrepareFromGame();
 }
-
-void GameSave::PrepareToSave(const Ref<SaveSlotData>&) { PENDING(); }
-
-void GameSave::OnAfterSerialize() { PENDING(); }
 
 void SaveSystem::ShowNotEnoughDiskSpaceDialog() { PENDING(); }
 

@@ -1,6 +1,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/scripting/FlowScriptAssetLoadPolicy.h"
 #include "game/scripting/GameLogicsSystem.h"
+#include "game/scripting/GameLogicsSystemData.h"
 #include "game/scripting/GlobalScriptsManager.h"
 #include "game/scripting/WgoDataScriptsManager.h"
 
@@ -39,5 +40,7 @@ REFLECT(GlobalScriptsManager, Behaviour) {}
 void GlobalScriptsManager::TerminateAllRunningScripts() { PENDING(); }
 
 void WgoDataScriptsManager::DestroyAll() { PENDING(); }
+
+REFLECT(GameLogicsSystemData, Object) {}
 
 }  // namespace hollowmere

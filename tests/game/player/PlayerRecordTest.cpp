@@ -1,6 +1,7 @@
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Serializer.h"
 #include "engine/reflect/Yaml.h"
+#include "game/foundation/GameResSystemDef.h"
 #include "game/items/Inventory.h"
 #include "game/player/EnergySystem.h"
 #include "game/player/PlayerResSystems.h"
@@ -72,6 +73,17 @@ TEST_F(PlayerResources, StopAtTheirBoundsAndAnnounceValueAndChange) {
     energy->Set(-4, true);
     EXPECT_EQ(player->GetRes("energy"), 0);
     EXPECT_EQ(announced, (List<float>{100, 1}));
+}
+
+TEST_F(PlayerResources, IncreaseRulesRunOnceWithTheWholeUnitsGained) {
+    player->SetRes("energy", 97.5f);
+    ReadInto(ParseYaml(R"yaml(expressionsOnIncrease: ['AddPPar("gained", GetDeltaValue())'])yaml"),
+             *GameBalance::Me()->GetData<GameResSystemDef>("energy"));
+
+    player->AddRes("energy", 0.25f);
+    EXPECT_EQ(player->GetRes("gained"), 0);
+    player->AddRes("energy", 10);
+    EXPECT_EQ(player->GetRes("gained"), 3);
 }
 
 TEST_F(PlayerResources, InsanityCapsEnergy) {

@@ -2,6 +2,7 @@
 #include "game/items/drops/DropView.h"
 #include "game/items/drops/FlyingTechPoint.h"
 #include "game/items/drops/RiverDropSystem.h"
+#include "game/items/drops/RiverDropSystemData.h"
 #include "game/items/drops/TechPointDrop.h"
 #include "game/items/drops/TechPointDropData.h"
 #include "game/items/drops/TechPointsSpawner.h"
@@ -94,5 +95,7 @@ Ref<TechPointDrop> TechPointDrop::Spawn(const Ref<TechPointDropData>&, const Ref
     PENDING();
     return {};
 }
+
+REFLECT(RiverDropSystemData, Object) {}
 
 }  // namespace hollowmere

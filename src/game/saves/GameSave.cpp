@@ -1,0 +1,143 @@
+#include "game/saves/GameSave.h"
+
+#include "engine/reflect/Reflect.h"
+#include "game/conveyors/ConveyorSystemData.h"
+#include "game/crafting/CraftSystemData.h"
+#include "game/environment/EnvironmentData.h"
+#include "game/environment/WeatherData.h"
+#include "game/fights/MilitaryBaseData.h"
+#include "game/foundation/platform/IMirePlatform.h"
+#include "game/foundation/platform/MireAPI.h"
+#include "game/items/drops/RiverDropSystemData.h"
+#include "game/navigation/MovementSystemData.h"
+#include "game/net/NetworkPlayer.h"
+#include "game/player/PlayerData.h"
+#include "game/progression/AchievementsSystem.h"
+#include "game/progression/GlobalEventsSystem.h"
+#include "game/progression/KnowledgeSystem.h"
+#include "game/progression/PerkSystemData.h"
+#include "game/progression/QuestSystemData.h"
+#include "game/progression/TalentSystemData.h"
+#include "game/saves/SaveCodeFixes_Helper.h"
+#include "game/saves/SaveSlotData.h"
+#include "game/scripting/GameLogicsSystemData.h"
+#include "game/town/NPCLifeSimulatorData.h"
+#include "game/town/TownSystem.h"
+#include "game/town/VendorSystem.h"
+#include "game/world/data/WgoCustomDeathSystem.h"
+#include "game/world/data/WgoDelayedEventsSystem.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
+#include "game/world/data/spawns/WgoDelayedSpawnSystem.h"
+#include "game/zombies/ZombieSystemData.h"
+
+namespace hollowmere {
+namespace {
+
+// A world without the zone leaves the figure as it was.
+void ReadZoneQuality(const WorldData& world, std::string_view zoneId, int& quality) {
+    if (const Ref<WorldZoneData> zone = world.GetWorldZoneDataById(zoneId))
+        quality = Math::ToInt(zone->GetTotalQuality());
+}
+
+}  // namespace
+
+REFLECT(GameSave, Object) {
+    FIELD(gameSaveVersion);
+    FIELD(isDemoSaveLoadedInReleaseCustomActionsApplied);
+    FIELD(worldData);
+    FIELD(environmentData);
+    FIELD(gameLogicSystemData);
+    FIELD(playerData);
+    FIELD(talentSystemData);
+    FIELD(perkSystemData);
+    FIELD(knowledgeSystem);
+    FIELD(globalEventsSystem);
+    FIELD(questSystemData);
+    FIELD(vendorSystem);
+    FIELD(townSystem);
+    FIELD(weatherData);
+    FIELD(craftSystemData);
+    FIELD(movementSystemData);
+    FIELD(zombieSystemData);
+    FIELD(conveyorSystemData);
+    FIELD(riverDropSystemData);
+    FIELD(militaryBaseData);
+    FIELD(wgoCustomDeathSystemData);
+    FIELD(npcLifeSimulatorData);
+    FIELD(wgoDelayedEventSystemData);
+    FIELD(wgoDelayedSpawnSystemData);
+    FIELD(achievementsSystem);
+    FIELD(hostPlayer);
+    FIELD(clientPlayers);
+}
+
+GameSave::GameSave() {
+    worldData = New<WorldData>();
+    environmentData = New<EnvironmentData>();
+    gameLogicSystemData = New<GameLogicsSystemData>();
+    playerData = New<PlayerData>();
+    perkSystemData = New<PerkSystemData>();
+    knowledgeSystem = New<KnowledgeSystem>();
+    globalEventsSystem = New<GlobalEventsSystem>();
+    questSystemData = New<QuestSystemData>();
+    vendorSystem = New<VendorSystem>();
+    townSystem = New<TownSystem>();
+    weatherData = New<WeatherData>();
+    craftSystemData = New<CraftSystemData>();
+    movementSystemData = New<MovementSystemData>();
+    zombieSystemData = New<ZombieSystemData>();
+    conveyorSystemData = New<ConveyorSystemData>();
+    riverDropSystemData = New<RiverDropSystemData>();
+    militaryBaseData = New<MilitaryBaseData>();
+    wgoCustomDeathSystemData = New<WgoCustomDeathSystemData>();
+    npcLifeSimulatorData = New<NPCLifeSimulatorData>();
+    wgoDelayedEventSystemData = New<WgoDelayedEventSystemData>();
+    wgoDelayedSpawnSystemData = New<WgoDelayedSpawnSystemData>();
+    achievementsSystem = New<AchievementsSystem>();
+}
+
+void GameSave::SetGameSaveVer(std::string version) {
+    saveVersion = Strings::IsBlank(version) ? GameSaveVersion() : GameSaveVersion::Parse(version);
+    gameSaveVersion = std::move(version);
+}
+
+void GameSave::PrepareToSave(const Ref<SaveSlotData>& slotData) {
+    SaveCodeFixes_Helper::PushPlayerOutOfBed(this);
+
+    slotData->gameSaveVersion = gameSaveVersion;
+    slotData->day = environmentData->Day();
+    slotData->platform = MireAPI::GetPlatform()->GetPlatformName();
+    slotData->serializedCulture.clear();
+    slotData->saveDateTime = DateTime::Now().ToString();
+    ReadZoneQuality(*worldData, "zezovivez", slotData->zezovivezQuality);
+    ReadZoneQuality(*worldData, "church", slotData->churchQuality);
+    slotData->villageRep = playerData->GetNPCRep("village_REP");
+    slotData->townCitizens = townSystem ? townSystem->Quality() : 0;
+    slotData->hasTownCitizens = true;
+    slotData->isDemoSave = false;
+}
+
+void GameSave::OnAfterSerialize() {
+    if (!wgoDelayedEventSystemData) wgoDelayedEventSystemData = New<WgoDelayedEventSystemData>();
+    if (!Strings::IsBlank(gameSaveVersion)) saveVersion = GameSaveVersion::Parse(gameSaveVersion);
+}
+
+Ref<NetworkPlayer> GameSave::CreateClient(int clientId) {
+    const Ref<NetworkPlayer> client = New<NetworkPlayer>();
+    client->clientId = clientId;
+    client->playerData = PlayerData::CreatePlayerData();
+    client->playerData->TryApplyStartState();
+    clientPlayers.Add(client);
+    return client;
+}
+
+bool GameSave::GetClient(int clientId, Ref<NetworkPlayer>& clientPlayer, bool considerHost) const {
+    const auto hasId = [clientId](const Ref<NetworkPlayer>& player) { return player && player->clientId == clientId; };
+    clientPlayer = considerHost && hasId(hostPlayer) ? hostPlayer : clientPlayers.Find(hasId);
+    if (clientPlayer) return true;
+    Log::Error("Client with clientId [{0}] not found", clientId);
+    return false;
+}
+
+}  // namespace hollowmere

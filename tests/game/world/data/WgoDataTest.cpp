@@ -1,0 +1,188 @@
+#include "engine/reflect/Serializer.h"
+#include "game/fights/agents/HPComponent.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/MultiInventory.h"
+#include "game/items/drops/DropData.h"
+#include "game/player/PlayerData.h"
+#include "game/saves/GameSave.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/InteractionEvent.h"
+#include "game/world/data/WgoCustomDeathSystem.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataExtensions.h"
+#include "game/world/data/WgoDelayedEventsSystem.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
+#include "game/world/objects/WgoPartBakedDataCollection.h"
+#include "support/game/BalanceTest.h"
+
+namespace hollowmere {
+namespace {
+
+constexpr const char* BALANCE = R"(
+itemDefs: [{id: empty}, {id: inventory}, {id: wood, stackCount: 10}]
+perkDefs:
+  - {id: damp, perkAddType: Update, setGameResOnAdd: {water: 2}, setGameResOnRemove: {water: 0}}
+wgoDefs:
+  - {id: tree, hp: 3, deathChanceItems: [wood=2], replaceToWgoOnDie: '"stump"', customDeathTime: 1}
+  - {id: stump, hp: 5, inventorySize: 2}
+  - {id: chest, inventorySize: 10, openInMultiInventory: true, startItems: [wood=4]}
+  - {id: bench, craftInventorySize: 4}
+worldZoneDefs: [{id: yard, builderId: bench}]
+)";
+
+class WgoDataTest : public BalanceTest {
+protected:
+    void SetUp() override {
+        UseBalance(BALANCE);
+        WgoPartBakedDataCollection::SetReference(New<WgoPartBakedDataCollection>());
+        game = Spawn("{active: false, MainGame: {}}")->GetComponent<MainGame>();
+        MainGame::SetInstance(game);
+        MainGame::SetPlayerData(NewBare<PlayerData>());
+
+        game->gameSave = New<GameSave>();
+        World()->AddGameSceneData(
+            Read<Ref<GameSceneData>>(ParseYaml("{id: Home, worldZones: [{id: yard, wholeZoneRect: [0, 0, 10, 10]}]}")));
+        World()->PrepareForGame();
+    }
+
+    void SaveAndLoad() {
+        game->gameSave = DeserializeGraph<GameSave>(SerializeGraph(game->gameSave));
+        StepFrames();
+        World()->PrepareForGame();
+    }
+
+    Ref<WorldData> World() const { return game->gameSave->worldData; }
+    Ref<GameSceneData> Home() const { return World()->GetGameSceneDataById("Home"); }
+    Ref<WgoData> Add(std::string id, float x = 1) { return Home()->AddWgoData(std::move(id), {x, 0, 1}); }
+
+    int DroppedWood() const {
+        return Home()->queuedDrops.Sum([](const auto& drop) { return drop->GetItem()->Count(); });
+    }
+
+    Weak<MainGame> game;
+};
+
+TEST_F(WgoDataTest, FellingATreeDropsItsItemsAndLeavesItsReplacement) {
+    Add("tree", 4)->HpComponent()->ApplyDamage(3);
+    StepSeconds(0.5f);
+
+    EXPECT_EQ(DroppedWood(), 2);
+    EXPECT_FALSE(World()->GetWgoData("tree"));
+    EXPECT_EQ(World()->GetWgoData("stump")->Position(), Vector3(4, 0, 1));
+}
+
+TEST_F(WgoDataTest, ATimedDeathThatWasSavedCompletesAfterLoading) {
+    const Ref<WgoData> tree = Add("tree");
+    tree->SetCustomDeathMoment();
+    tree->HpComponent()->ApplyDamage(3);
+    StepSeconds(0.5f);
+    game->gameSave->wgoCustomDeathSystemData->AddCustomDeath(tree);
+
+    SaveAndLoad();
+    game->wgoCustomDeathSystem->CustomUpdate(0.5f);
+    EXPECT_EQ(DroppedWood(), 0);
+
+    game->wgoCustomDeathSystem->CustomUpdate(0.5f);
+    EXPECT_EQ(DroppedWood(), 2);
+    EXPECT_TRUE(World()->GetWgoData("stump"));
+}
+
+TEST_F(WgoDataTest, ChangingTheDefinitionKeepsItemsAndFollowsTheNewHitPointsOnce) {
+    const Ref<WgoData> chest = Add("chest");
+    World()->ChangeWgoData(chest, "stump");
+    EXPECT_EQ(chest->GetInventory()->Data()->GetTotalCountInInventory("wood"), 4);
+    EXPECT_EQ(chest->HpComponent()->Hp(), 5);
+    EXPECT_EQ(chest->HpComponent()->OnHpChanged.ListenerCount(), 1);
+
+    chest->DeInit();
+    World()->ChangeWgoData(chest, "tree");
+    chest->PrepareForGame();
+    EXPECT_EQ(chest->HpComponent()->OnHpChanged.ListenerCount(), 1);
+}
+
+TEST_F(WgoDataTest, ACopySharesValuesButNotItemsAndItsValuesAreSaved) {
+    const Ref<WgoData> source = New<WgoData>("chest", Vector3(1, 0, 1));
+    const Ref<WgoData> copy = source->CreateDataFromMe({2, 0, 0}, "Home", true);
+    source->SetGameRes("locked", 1);
+    source->GetGameResStr().Set("owner", "miller");
+    source->SetMovableDirection({-1, 0});
+    source->GetInventory()->Clear();
+    World()->AddWgoData(copy);
+
+    SaveAndLoad();
+
+    const Ref<WgoData> loaded = World()->GetWgoData(source->UniqueId());
+    EXPECT_EQ(loaded->Position(), Vector3(3, 0, 1));
+    EXPECT_EQ(loaded->GetGameRes("locked"), 1);
+    EXPECT_EQ(loaded->GetGameResStr().Get("owner"), "miller");
+    EXPECT_EQ(loaded->GetDirection(), Direction::Left);
+    EXPECT_EQ(loaded->GetInventory()->Data()->GetTotalCountInInventory("wood"), 4);
+}
+
+TEST_F(WgoDataTest, InteractionEventsFireOldestFirstAndEarningsAreAnnouncedOnce) {
+    const Ref<WgoData> board = Add("bench");
+    board->AddInteractionEvent("work_spot", true);
+    WgoDataExtensions::StorePaletteTradingResult(board, 30);
+    WgoDataExtensions::StorePaletteTradingResult(board, 20);
+    EXPECT_EQ(board->GetGameRes("money"), 50);
+    EXPECT_EQ(board->PeekFirstAddedEvent()->CustomIcon(), "icon_speech_bubble");
+
+    EXPECT_FALSE(board->FireInteractionEvent());
+    EXPECT_EQ(board->PeekFirstAddedEvent()->CustomIcon(), "icon_coins_bubble");
+    EXPECT_TRUE(board->FireInteractionEvent());
+    EXPECT_FALSE(board->PeekFirstAddedEvent());
+}
+
+TEST_F(WgoDataTest, ADelayedEventKeepsItsTimeAcrossASave) {
+    const auto isWaiting = [this] { return !game->gameSave->wgoDelayedEventSystemData->wgoUniqueIds.IsEmpty(); };
+    Add("bench")->AddDelayedEvent("ring", 3);
+    game->wgoDelayedEventsSystem->CustomUpdate(2);
+
+    SaveAndLoad();
+    game->wgoDelayedEventsSystem->CustomUpdate(0.5f);
+    EXPECT_TRUE(isWaiting());
+
+    game->wgoDelayedEventsSystem->CustomUpdate(0.5f);
+    EXPECT_FALSE(isWaiting());
+}
+
+TEST_F(WgoDataTest, AChestSuppliesTheStationsOfItsZone) {
+    Add("chest");
+    EXPECT_EQ(Add("bench", 5)->GetCraftableMultiInventory()->GetTotalCount("wood"), 4);
+    EXPECT_EQ(Add("bench", 15)->GetCraftableMultiInventory()->GetTotalCount("wood"), 0);
+}
+
+TEST_F(WgoDataTest, ABuilderFindsItsZoneOnlyWithinReach) {
+    Ref<WorldZoneData> zone;
+    EXPECT_TRUE(WgoDataExtensions::TryGetNearestBuilderWorldZone(Add("bench", 18), zone));
+    EXPECT_FALSE(WgoDataExtensions::TryGetNearestBuilderWorldZone(Add("bench", 22), zone));
+    EXPECT_FALSE(WgoDataExtensions::TryGetNearestBuilderWorldZone(Add("chest"), zone));
+}
+
+TEST_F(WgoDataTest, RemovingAnExtensionUnlinksItFromItsWorkbench) {
+    const Ref<WgoData> bench = Add("bench");
+    const Ref<WgoData> extension = Add("stump");
+    bench->AddWorkbenchExtension(extension->UniqueId());
+    extension->AddWorkbenchParent(bench->UniqueId());
+
+    World()->RemoveWgoDataFromGameScene(extension);
+
+    EXPECT_TRUE(bench->AttachedWorkbenchExtensions().IsEmpty());
+}
+
+TEST_F(WgoDataTest, APerkIsTakenOnceAndItsRemovalResetsItsValues) {
+    log.ExpectError("with PerkAddType:[Update]");
+    const Ref<WgoData> bench = Add("bench");
+    bench->AddPerk("damp");
+    bench->AddPerk("damp");
+    EXPECT_EQ(bench->GetGameRes("water"), 2);
+
+    bench->RemovePerk("damp");
+    EXPECT_FALSE(bench->HasPerk("damp"));
+    EXPECT_EQ(bench->GetGameRes("water"), 0);
+}
+
+}  // namespace
+}  // namespace hollowmere
