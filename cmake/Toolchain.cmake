@@ -33,6 +33,7 @@ elseif(HOLLOWMERE_FLAVOUR STREQUAL "dev")
     set(OPTIMISE_game -O0)
 elseif(HOLLOWMERE_FLAVOUR STREQUAL "sanitize")
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)  # steers the fuzzers
     add_link_options(-fsanitize=address,undefined)
     set(OPTIMISE_engine -O1)
     set(OPTIMISE_game -O0)

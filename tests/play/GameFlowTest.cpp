@@ -1,4 +1,6 @@
+#include "engine/audio/AudioMixer.h"
 #include "engine/scene/Scene.h"
+#include "game/audio/MireAudio.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/GameSceneManager.h"
 #include "game/gameflow/MainGame.h"
@@ -62,6 +64,22 @@ TEST_F(GameFlowTest, AModalWindowPausesTheSystems) {
     window->Close();
     EXPECT_FALSE(MainGame::IsGamePaused());
     EXPECT_TRUE(MainGame::GetUpdateManager()->IsActive());
+}
+
+TEST_F(GameFlowTest, AModalWindowMufflesTheWorldUntilItCloses) {
+    StartNewGame();
+    const Ref<UIMainMenuWindow> window = MireUI::GetWindow<UIMainMenuWindow>();
+    float filterLevel = 0;
+
+    window->Open(nullptr);
+    RunFor(0.2f);
+    ASSERT_TRUE(MireAudio::GetAudioMixer()->GetFloat("inworld_sfx_filter", filterLevel));
+    EXPECT_EQ(filterLevel, 0);
+
+    window->Close();
+    RunFor(0.2f);
+    MireAudio::GetAudioMixer()->GetFloat("inworld_sfx_filter", filterLevel);
+    EXPECT_EQ(filterLevel, -80);
 }
 
 TEST_F(GameFlowTest, AGameWrittenToASlotContinuesFromIt) {

@@ -12,4 +12,9 @@ REFLECT(UIFishingWindow, MireWindowBase) {}
 
 void UIFishingWindow::TestDraw() { PENDING(); }
 
+bool UIFishingWindow::IsBaitSelectionVisible() const {
+    PENDING();
+    return false;
+}
+
 }  // namespace hollowmere

@@ -8,6 +8,8 @@ namespace hollowmere {
 class UIFishingWindow : public MireWindow<MireWidgetDataBase> {
 public:
     void TestDraw() override;
+
+    bool IsBaitSelectionVisible() const;
 };
 
 }  // namespace hollowmere
