@@ -32,6 +32,8 @@ public:
     void CustomUpdate(float deltaTime) override;
     void PreloadTimeOfDayPresets();
     void SetTimeOfDayPreset(std::string name);
+    void SetTimeOfDay(float time);
+    void RefreshAppliedLightPreset();
 };
 
 }  // namespace hollowmere

@@ -2,6 +2,7 @@
 #include "engine/scene/Scene.h"
 #include "game/audio/AudioMixerStateController.h"
 #include "game/environment/CPDirectShadowsBlur.h"
+#include "game/environment/DeformTextureCamera.h"
 #include "game/environment/DeformingGrassSettings.h"
 #include "game/environment/EnvironmentData.h"
 #include "game/environment/EnvironmentEngine.h"
@@ -10,6 +11,11 @@
 #include "game/environment/MireTerrainMeshPool.h"
 #include "game/environment/WeatherData.h"
 #include "game/environment/WeatherSystem.h"
+#include "game/environment/lights/LightFaker.h"
+#include "game/environment/lights/LightRTManager.h"
+#include "game/environment/lights/LightsSystem.h"
+#include "game/environment/lights/SoftShadows.h"
+#include "game/environment/lights/SwitchLightPolicy.h"
 
 namespace hollowmere {
 
@@ -78,5 +84,78 @@ void WeatherSystem::RestoreFSMStateFromData() { PENDING(); }
 void WeatherSystem::ClearWeather() { PENDING(); }
 
 REFLECT(WeatherData, Object) {}
+
+void WeatherSystem::SetPauseState(WeatherSystemPauseFlag, bool) { PENDING(); }
+
+void EnvironmentEngine::SetTimeOfDay(float) { PENDING(); }
+
+void EnvironmentEngine::RefreshAppliedLightPreset() { PENDING(); }
+
+REFLECT(LightsSystem, Behaviour) {
+    FIELD(sunLight);
+    FIELD(backLight);
+}
+
+Ref<LightsSystem> LightsSystem::Instance() {
+    PENDING();
+    return Scenes::FindComponent<LightsSystem>(Inactive::Include);
+}
+
+void LightsSystem::DisableSoftShadows() { PENDING(); }
+
+void LightsSystem::EnableSoftShadows() { PENDING(); }
+
+void LightsSystem::DisableBackLight() { PENDING(); }
+
+void LightsSystem::EnableBackLight() { PENDING(); }
+
+REFLECT(DirectionalSoftShadows, Behaviour) {
+    FIELD(samplingTest);
+    FIELD(samplingFilter);
+    FIELD(pcssEnabled);
+    FIELD(cascadesBlending);
+}
+
+REFLECT(LocalSoftShadows, Behaviour) {
+    FIELD(samplingTest);
+    FIELD(samplingFilter);
+}
+
+void SoftShadowQualitySettings::Apply(const Ref<DirectionalSoftShadows>&, const Ref<LocalSoftShadows>&) const {
+    PENDING();
+}
+
+SoftShadowQualitySettings SoftShadowQualityPresets::Get(SoftShadowQualityPreset) {
+    PENDING();
+    return {};
+}
+
+bool SwitchLightPolicy::UseLightRT() {
+    PENDING();
+    return {};
+}
+
+void SwitchLightPolicy::NotifyLocalLightShadowPolicyChanged() { PENDING(); }
+
+void SwitchLightPolicy::ApplyLightRTPolicy() { PENDING(); }
+
+REFLECT(LightRTManager, Behaviour) {}
+
+Ref<LightRTManager> LightRTManager::Instance() {
+    PENDING();
+    return {};
+}
+
+void LightRTManager::NotifyWorldRenderTargetChanged() { PENDING(); }
+
+void LightRTManager::ApplyPolicy() { PENDING(); }
+
+REFLECT(LightFaker, Behaviour) {}
+
+void LightFaker::RefreshPolicyState() { PENDING(); }
+
+REFLECT(DeformTextureCamera, Behaviour) {}
+
+void DeformTextureCamera::ChangeRenderTargetSize(int, int, float) { PENDING(); }
 
 }  // namespace hollowmere

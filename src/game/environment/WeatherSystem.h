@@ -7,6 +7,8 @@ namespace hollowmere {
 
 class AudioMixerStateController;
 
+enum class WeatherSystemPauseFlag { None = 0, TimeOfDay = 1, Cinematics = 2 };
+
 // Runs the weather, and holds the mixer's layers.
 class WeatherSystem : public Behaviour {
 public:
@@ -14,6 +16,8 @@ public:
     Ref<AudioMixerStateController> GetAudioMixerStateController();
     void RestoreFSMStateFromData();
     void ClearWeather();
+    // Paused while any request is set.
+    void SetPauseState(WeatherSystemPauseFlag flag, bool isPaused);
 };
 
 }  // namespace hollowmere

@@ -17,7 +17,7 @@
 #include "game/gameflow/LoadingPipeline.h"
 #include "game/gameflow/MainGame.h"
 #include "game/gameflow/startup/MirePreloader.h"
-#include "game/rendering/ResolutionConfig.h"
+#include "game/rendering/platform/ResolutionConfig.h"
 #include "game/streaming/BackgroundLoading.h"
 #include "game/ui/framework/input/CursorController.h"
 #include "game/ui/framework/localization/LocaleReplacementRuleSet.h"
