@@ -132,9 +132,7 @@ def bed(is_slept_in=False):
     canvas = planks(Canvas(42, 70), rect(3, 3, 36, 16, 2), WOOD, 6, upright=True).flat(rect(4, 15, 34, 44), LINEN)
     canvas.ball(rect(9, 16, 24, 11, 2), LINEN)
     if is_slept_in:
-        canvas.ball(circle(21, 24, 7), "dbbBt")
-        canvas.ball(ellipse(21, 27, 6, 5), "sSSSS")
-        canvas.fill(rect(17, 26, 3, 1).with_mirror(21), "d")
+        sleeper(canvas)
     quilt = rect(3, 31, 36, 30, 1)
     checks = union(rect(x, 31, 3, 30) for x in range(7, 38, 8)), union(rect(3, y, 36, 3) for y in range(38, 60, 8))
     canvas.flat(quilt, RED)
@@ -143,6 +141,29 @@ def bed(is_slept_in=False):
     canvas.flat(rect(3, 30, 36, 5, 1), LINEN)
     planks(canvas, rect(3, 57, 36, 9), WOOD, 5)
     return canvas.column((rect(1, 1, 4, 22, 1) | rect(1, 52, 4, 17, 1)).with_mirror(21), WOOD).outline()
+
+
+def sleeper(canvas):
+    canvas.ball(circle(21, 24, 7), "dbbBt")
+    canvas.ball(ellipse(21, 27, 6, 5), "sSSSS")
+    return canvas.fill(rect(17, 26, 3, 1).with_mirror(21), "d")
+
+
+def straw_bed():
+    canvas = Canvas(42, 70).ball(ellipse(21, 38, 20, 31), GOLD, 0.4)
+    canvas.darken(union(line((x, 12), (x + 4, 66), width=1) for x in range(5, 38, 6)) & ellipse(21, 38, 19, 30))
+    quilt = rect(6, 31, 30, 28, 4)
+    canvas.flat(quilt, "dbbBt")
+    return canvas.darken(union(rect(6, y, 30, 1) for y in range(37, 58, 6)) & quilt)
+
+
+def sleep_picture(bed_canvas):
+    """A bed on the dark screen of the night, with a bare sleeping face where a character's head stands in its
+    64 x 64 sprites, so that the sleeper's own hairstyle and beard can be laid over it."""
+    canvas = Canvas(64, 80).paste(bed_canvas, 11, 9)
+    canvas.ball(ellipse(32, 33, 9, 8), "sSSSS")
+    canvas.fill(rect(27, 34, 3, 1).with_mirror(32), "d")
+    return canvas.outline()
 
 
 def barrel():
@@ -202,6 +223,12 @@ def sack():
     canvas = Canvas(26, 28).ball(polygon((8, 2), (18, 1), (14, 9), (12, 9)), PAPER)
     canvas.ball(rect(2, 8, 22, 19, 5), PAPER, 0.3)
     return canvas.fill(rect(9, 7, 8, 2), "b").outline()
+
+
+@sprite("ui")
+def sleep_pictures():
+    yield "ui_sleep_straw_bed", sleep_picture(straw_bed())
+    yield "ui_sleep_regular_bed", sleep_picture(bed())
 
 
 @sprite("world/props")

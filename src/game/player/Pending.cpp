@@ -8,10 +8,31 @@
 #include "game/player/WispController.h"
 #include "game/player/customization/PlayerColorCustomizationData.h"
 #include "game/player/customization/PlayerSkinHelper.h"
+#include "game/player/customization/SkinPresetHM2.h"
 
 namespace hollowmere {
 
 REFLECT(PlayerAnimation, AnimationComponentBase) {}
+
+REFLECT(SkinPresetHM2, Object) {
+    FIELD(isPlayerPreset);
+    FIELD(body);
+    FIELD(head);
+    FIELD(arms);
+    FIELD(beard);
+    FIELD(hairstyle);
+    FIELD(palette);
+    FIELD(hue);
+    FIELD(saturation);
+    FIELD(velocity);
+    FIELD(contrast);
+    FIELD(brightness);
+}
+
+bool SkinPresetHM2::TryToApply(const Ref<Image>&, std::string_view, const Ref<SkinPresetPartHM2>&) const {
+    PENDING();
+    return false;
+}
 REFLECT(PlayerInteractionComponent, Behaviour) {}
 
 REFLECT(PlayerController, Behaviour) {

@@ -4,13 +4,10 @@
 #include "game/ui/hud/SpeechBubblePreset.h"
 #include "game/ui/hud/UICinematic.h"
 #include "game/ui/hud/UICinematicsSkipWidget.h"
-#include "game/ui/hud/UILoadingOverlay.h"
 #include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/UINpcWidget.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
-#include "game/ui/hud/UIPreloadOverlay.h"
 #include "game/ui/hud/UIRestingExitWidget.h"
-#include "game/ui/hud/UISleepFade.h"
 #include "game/ui/hud/UISpeechBubble.h"
 #include "game/ui/hud/UITutorialArrow.h"
 #include "game/ui/hud/WorldZoneWidget.h"
@@ -24,7 +21,6 @@ REFLECT(HUD, MireWidgetBase) {}
 REFLECT(UICinematic, Behaviour) {}
 REFLECT(UICinematicsSkipWidget, MireWidgetBase) {}
 REFLECT(UINpcWidget, MireWidgetBase) {}
-REFLECT(UISleepFade, UIBasicFade) {}
 REFLECT(WorldZoneWidget, Behaviour) {}
 
 void HUD::SnapTechPointsPanelToCurrentState() { PENDING(); }
@@ -43,16 +39,6 @@ REFLECT(UIRestingExitWidget, MireWidgetBase) {}
 
 void UINotificator::HandleInventoryFull() { PENDING(); }
 
-void UISleepFade::FadeIn(Callback<> onComplete, FadeFlag, bool, SleepAnimType, bool) {
-    PENDING();
-    onComplete();
-}
-
-void UISleepFade::FadeOut(Callback<> onComplete, bool) {
-    PENDING();
-    onComplete();
-}
-
 void HUDData::Construct(const Ref<GameSave>&) { PENDING(); }
 
 void HUD::SetDisableState(HudStateType, bool, const Ref<HUDData>&) { PENDING(); }
@@ -60,43 +46,6 @@ void HUD::SetDisableState(HudStateType, bool, const Ref<HUDData>&) { PENDING(); 
 void HUD::ReleaseTransientDisableStates() { PENDING(); }
 
 void UICinematic::DisableCinematic(Callback<>, bool) { PENDING(); }
-
-REFLECT(UILoadingOverlay, MireWidgetBase) {}
-
-void UILoadingOverlay::Redraw() {
-    PENDING();
-    data->OnAnimationComplete()();
-}
-
-void UILoadingOverlay::NotifyAfterSceneWorkStarted() { PENDING(); }
-
-void UILoadingOverlay::TestDraw() { PENDING(); }
-
-REFLECT(UIPreloadOverlay, Behaviour) {}
-
-Task<> UIPreloadOverlay::Open() {
-    PENDING();
-    return {};
-}
-
-Task<> UIPreloadOverlay::ShowInitialProgressAndWaitFrame() {
-    PENDING();
-    return {};
-}
-
-void UIPreloadOverlay::JumpToDownloadDependenciesLoaded() { PENDING(); }
-
-void UIPreloadOverlay::JumpToMainSceneLoaded() { PENDING(); }
-
-Task<> UIPreloadOverlay::CompleteProgressBar() {
-    PENDING();
-    return {};
-}
-
-Task<> UIPreloadOverlay::FadeOut() {
-    PENDING();
-    return {};
-}
 
 REFLECT(UISpeechBubble, Behaviour) {}
 
