@@ -2,19 +2,80 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
+#include "game/foundation/SGuid.h"
+#include "game/ui/framework/windows/MireWidget.h"
+
+namespace engine {
+class Canvas;
+}
+
+namespace MirelightTechnology {
+class Pool;
+}
 
 namespace hollowmere {
 
-// The bubbles above world objects.
-class UIObjectBubbleManager : public Behaviour {
+class IBubbleDrawable;
+class UIObjectBubble;
+
+// Owns the bubbles above world things. Display requests are gathered per target and carried out after the frame;
+// bubbles follow the camera, and a nearer target's bubble covers a farther one's.
+class UIObjectBubbleManager : public Behaviour, public IMireGUIElement {
 public:
     // May be none.
     static Ref<UIObjectBubbleManager> Instance() { return instance; }
 
+    void Init() override;
+
+    void RequestDisplay(const Ref<IBubbleDrawable>& target);
+    void Display(const Ref<IBubbleDrawable>& target);
+    void Hide(const Ref<IBubbleDrawable>& target);
+    void HideWidget(const Ref<IBubbleDrawable>& target, const Ref<MireWidgetDataBase>& widgetData);
+    template <class T>
+    void HideWidget(const Ref<IBubbleDrawable>& target) {
+        HideWidget(target, TypeOf<T>());
+    }
+    void HideWidget(const Ref<IBubbleDrawable>& target, const TypeInfo& widgetDataType);
+    bool TryGetDisplayedBubble(const SGuid& uniqueId, Ref<UIObjectBubble>& bubble) const;
     void Clear();
 
+    // The player's interaction target: its bubble covers all others.
+    const SGuid& PutOnTopTargetId() const { return putOnTopTargetId; }
+    void SetPutOnTopTargetId(const SGuid& id) { putOnTopTargetId = id; }
+
+    // Tenths of the world z, halves to even.
+    static int64_t GetDepthKey(float worldZ);
+    static int64_t GetDepthKeyFromTarget(const Ref<IBubbleDrawable>& target);
+    static int CompareBubblesByTargetId(const Ref<UIObjectBubble>& a, const Ref<UIObjectBubble>& b);
+    static bool IsTargetDestroyed(const Ref<IBubbleDrawable>& target);
+
+protected:
+    void OnDestroy() override;
+
 private:
+    REFLECTED(UIObjectBubbleManager);
+    void OnFrame() override;
+    void OnAfterFrame() override;
+
+    void FlushPendingDisplays();
+    void UpdatePos();
+    void SortByDepth();
+    void Release(const Ref<UIObjectBubble>& bubble);
+    void RemoveFromDepthList(const Ref<UIObjectBubble>& bubble);
+
     static inline Weak<UIObjectBubbleManager> instance;
+
+    List<Ref<UIObjectBubble>> displayedObjectBubbles;
+    OrderedMap<SGuid, Ref<UIObjectBubble>> displayedBubblesCache;
+    OrderedMap<int64_t, List<Ref<UIObjectBubble>>> displayedBubblesCacheByDepth;
+    OrderedMap<SGuid, Weak<IBubbleDrawable>> pendingDisplayTargets;  // at most one request per target
+    List<int64_t> sortedDepthKeysBuffer;
+    List<Weak<IBubbleDrawable>> pendingDisplayTargetsBuffer;
+    Weak<UIObjectBubble> bubbleTemplate;
+    Weak<Transform> poolParent;
+    Ref<Pool> pool;
+    Weak<Canvas> canvas;
+    SGuid putOnTopTargetId;
 };
 
 }  // namespace hollowmere

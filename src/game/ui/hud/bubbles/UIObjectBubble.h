@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/ui/framework/windows/MireWidgetContainer.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace hollowmere {
+
+class IBubbleDrawable;
+
+// The screen panel that follows one world thing and stacks its widgets.
+class UIObjectBubble : public UIWidgetContainer {
+public:
+    Ref<IBubbleDrawable> Target() const { return target; }
+    bool IsOutOfScreen() const { return isOutOfScreen; }
+    int64_t DepthKey() const { return depthKey; }
+    void SetDepthKey(int64_t key) { depthKey = key; }
+
+    // Redraws the widgets in place when the list has the shape of the last one, and rebuilds otherwise.
+    void TryCompareDataAndRedrawExistingOrDisplay(const Ref<IBubbleDrawable>& newTarget, Records records);
+    void RedrawExistingWidgetsOnly(Records records);
+    void Display(const Ref<IBubbleDrawable>& newTarget, Records records);
+    void Hide();
+
+    void HideParticularWidget(const Ref<MireWidgetDataBase>& widgetData);
+    void HideParticularWidget(const TypeInfo& widgetDataType);
+    template <class T>
+    void HideParticularWidget() {
+        HideParticularWidget(TypeOf<T>());
+    }
+
+    // Hands the callback to the first widget that wants its hide to wait; false when none does.
+    bool TryDelayHide(Callback<> onReadyToHide);
+    bool TryDelayHideWidget(const TypeInfo& widgetDataType, Callback<> onReadyToHide);
+    template <class T>
+    bool TryDelayHideWidget(Callback<> onReadyToHide) {
+        return TryDelayHideWidget(TypeOf<T>(), std::move(onReadyToHide));
+    }
+    bool HasDelayedHide() const;
+    void ForceCancelDelayedHides();
+
+    void UpdatePos();
+    void CustomUpdate() override;
+
+private:
+    REFLECTED(UIObjectBubble);
+
+    void ConstructWidgetsWithoutTouchingDelayed(Records records);
+    void LayOut();
+
+    Weak<RectTransform> rect;
+    Weak<IBubbleDrawable> target;  // none while the bubble is idle
+    bool isOutOfScreen = false;
+    int64_t depthKey = 0;
+};
+
+}  // namespace hollowmere
