@@ -1,5 +1,6 @@
 #include "engine/reflect/Reflect.h"
 #include "game/conveyors/ConveyorCellStationComponent.h"
+#include "game/conveyors/ConveyorMovableItemData.h"
 #include "game/conveyors/ConveyorPickupOrder.h"
 #include "game/conveyors/ConveyorPreset.h"
 #include "game/conveyors/ConveyorSystem.h"
@@ -34,5 +35,7 @@ void ConveyorSystem::Init() { PENDING(); }
 void ConveyorPreset::LoadPreset(std::string) { PENDING(); }
 
 REFLECT(ConveyorSystemData, Object) { FIELD(isInitialized); }
+
+REFLECT(ConveyorMovableItemData, Object) { FIELD(itemId); }
 
 }  // namespace hollowmere

@@ -9,6 +9,7 @@
 #include "game/crafting/GardenBedNavigation.h"
 #include "game/crafting/GardenInteractionHandler.h"
 #include "game/crafting/Orders.h"
+#include "game/crafting/ReservoirView.h"
 
 namespace hollowmere {
 
@@ -131,5 +132,9 @@ bool GardenInteractionHandler::TryPlaceGatherOrder(const Ref<WgoData>&) {
 void CraftSystem::CustomUpdate(float) { PENDING(); }
 
 REFLECT(CraftSystemData, Object) {}
+
+REFLECT(ReservoirView, Behaviour) {}
+
+void ReservoirView::Init(const Ref<Wgo>&) { PENDING(); }
 
 }  // namespace hollowmere

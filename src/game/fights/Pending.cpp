@@ -1,5 +1,6 @@
 #include "engine/reflect/Reflect.h"
 #include "game/fights/FightingGameController.h"
+#include "game/fights/FlagPlacementPoint.h"
 #include "game/fights/MilitaryBaseData.h"
 #include "game/fights/agents/AttackComponent.h"
 #include "game/fights/flow/FightingLevel.h"
@@ -48,5 +49,11 @@ void FightingGameController::TryCloseFightEndWindows() { PENDING(); }
 void FightingGameController::PauseAgentsMovement() { PENDING(); }
 
 void FightingGameController::UnpauseAgentsMovement() { PENDING(); }
+
+REFLECT(FlagPlacementPoint, Behaviour) { FIELD(standSpawnTransform); }
+
+void FlagPlacementPoint::Init(const Ref<WgoData>&) { PENDING(); }
+
+void FlagPlacementPoint::DeInit() { PENDING(); }
 
 }  // namespace hollowmere

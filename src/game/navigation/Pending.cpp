@@ -1,5 +1,6 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Scene.h"
+#include "game/navigation/DockPoint.h"
 #include "game/navigation/GDPoint.h"
 #include "game/navigation/GDPointData.h"
 #include "game/navigation/GdPointsData.h"
@@ -121,5 +122,15 @@ void GlobalNavigationManager::ClearAll() { PENDING(); }
 void GdPointsData::InitScenePointsFromGameScene(const Ref<GameScene>&, const List<Ref<GDPoint>>&) { PENDING(); }
 
 REFLECT(MovementSystemData, Object) {}
+
+REFLECT(DockPoint, Behaviour) {
+    FIELD(isForZombie);
+    FIELD(dontUseForWorkerPlacement);
+}
+
+Ref<Wgo> DockPoint::Owner() const {
+    PENDING();
+    return {};
+}
 
 }  // namespace hollowmere

@@ -8,6 +8,17 @@ namespace hollowmere {
 struct ChunkBoundsPair {
     Bounds withShadows;
     Bounds withoutShadows;
+
+    // The one that the platform's shadow mode selects.
+    Bounds GetBounds() const;
+};
+
+// The same pair in the form that the visibility jobs read.
+struct BurstableChunkBoundsPair {
+    Bounds withShadows;
+    Bounds withoutShadows;
+
+    Bounds GetBounds() const;
 };
 
 }  // namespace hollowmere

@@ -27,6 +27,11 @@ public:
     void RegisterChunks(const List<Ref<IChunkableObject>>& objects, ChunkManagerLayerType layer);
     void UnregisterChunks(const List<Ref<IChunkableObject>>& objects, ChunkManagerLayerType layer);
     void RequestVisibilityRecheck(const Ref<IChunkableObject>& object);
+    bool IsActive() const;
+    void RegisterStaticChunkableObject(const Ref<IChunkableObject>& object, ChunkManagerLayerType layer);
+    void UnregisterStaticChunkableObject(const Ref<IChunkableObject>& object, ChunkManagerLayerType layer);
+    void RegisterDynamicChunkableObject(const Ref<IChunkableObject>& object, ChunkManagerLayerType layer);
+    void UnregisterDynamicChunkableObject(const Ref<IChunkableObject>& object, ChunkManagerLayerType layer);
     OrderedSet<Ref<IChunkableObject>> GetAllChunkableObjectsInBounds(const Bounds& bounds);
 };
 

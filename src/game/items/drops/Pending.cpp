@@ -1,6 +1,8 @@
 #include "engine/reflect/Reflect.h"
 #include "game/items/drops/DropView.h"
+#include "game/items/drops/DropViewAtom.h"
 #include "game/items/drops/FlyingTechPoint.h"
+#include "game/items/drops/RiverBodyReceiver.h"
 #include "game/items/drops/RiverDropSystem.h"
 #include "game/items/drops/RiverDropSystemData.h"
 #include "game/items/drops/TechPointDrop.h"
@@ -97,5 +99,30 @@ Ref<TechPointDrop> TechPointDrop::Spawn(const Ref<TechPointDropData>&, const Ref
 }
 
 REFLECT(RiverDropSystemData, Object) {}
+
+REFLECT(DropViewAtom, Behaviour) { FIELD(iconId); }
+
+REFLECT(DropViewAtomMesh, DropViewAtom) {}
+
+REFLECT(DropViewAtomSprite, DropViewAtom) {}
+
+void DropViewAtom::Activate(std::string) { PENDING(); }
+
+void DropViewAtom::ApplyCountText(std::string) { PENDING(); }
+
+void DropViewAtom::Deactivate() { PENDING(); }
+
+void DropViewAtom::SetInteractionState(bool) { PENDING(); }
+
+REFLECT(RiverBodyReceiver, Behaviour) { FIELD(useDynamicBubble); }
+
+void RiverBodyReceiver::Init(const Ref<Wgo>&) { PENDING(); }
+
+void RiverBodyReceiver::DeInit() { PENDING(); }
+
+Vector3 RiverBodyReceiver::GetDynamicBubblePos(Vector3) const {
+    PENDING();
+    return {};
+}
 
 }  // namespace hollowmere

@@ -7,8 +7,14 @@ namespace hollowmere {
 REFLECT(ConstructorPartChildData, Object) {
     FIELD(canNotBeBaked);
     FIELD(pathToObject);
+    FIELD(localPosition);
+    FIELD(localScale);
+    FIELD(rotation);
+    FIELD(chunkBounds);
     FIELD(lut);
 }
+
+REFLECT(ConstructorPartChildObject, Behaviour) {}
 
 REFLECT(ConstructorPart, Behaviour) { FIELD(constructorPartChildData); }
 

@@ -3,26 +3,62 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
+#include "game/foundation/MultiFlag.h"
+#include "game/streaming/ChunkBoundsPair.h"
+#include "game/streaming/ChunkedObjectUtility.h"
 #include "game/streaming/IChunkableObject.h"
 
 namespace hollowmere {
 
-// Which model a constructor part shows, and in which colours.
+class ConstructorPartChildObject;
+class Object3D;
+
+// Which model a constructor part shows, where, and in which colours.
 class ConstructorPartChildData : public Object {
 public:
-    bool canNotBeBaked = false;
-    std::string pathToObject;
-    Ref<Texture> lut;  // none for the model's own colours
+    bool canNotBeBaked = false;  // set on pieces made while playing; only the bake reads it
+    std::string pathToObject;    // of the model's template; keys the pool and the bounds
+    Vector3 localPosition;
+    Vector3 localScale{1, 1, 1};
+    Quaternion rotation{0, 0, 0, 0};  // in the world; all zero (never set) stands for none
+    BurstableChunkBoundsPair chunkBounds;
+    Weak<ConstructorPartChildObject> view;  // the borrowed model while shown
+    Ref<Texture> lut;                       // none for the model's own colours
+
+private:
+    REFLECTED(ConstructorPartChildData);
 };
 
-// One of the small models that a structure is assembled from.
+// The root of every constructor part model template: the unit that the pool hands out.
+class ConstructorPartChildObject : public Behaviour {
+    REFLECTED(ConstructorPartChildObject);
+};
+
+// One of the small models that a structure is assembled from. It borrows its model from the pool only while
+// streaming shows it.
 class ConstructorPart : public Behaviour, public IChunkableObject {
 public:
     Ref<ConstructorPartChildData> constructorPartChildData = New<ConstructorPartChildData>();
 
     bool HasChildPath() const;
     std::string ChildPath() const;
+    bool IsVisible() const { return isVisible; }
+    MultiFlagOR<ChunkingIgnoreType>& IgnoreMultiFlag() { return ignoreMultiFlag; }
+    bool IgnoreChunkVisibility() const { return ignoreMultiFlag.ResultFlag(); }
+    Bounds GetChunkableData() const;
     void UpdateChunkVisibility(bool isVisible) override;
+    void SetLutTexture(Ref<Texture> texture);
+
+private:
+    REFLECTED(ConstructorPart);
+
+    void ShowModel();
+    void HideModel();
+    Ref<Object3D> FindModel() const;
+    void ApplyLut(const Ref<Texture>& texture) const;
+
+    bool isVisible = false;
+    MultiFlagOR<ChunkingIgnoreType> ignoreMultiFlag;
 };
 
 }  // namespace hollowmere

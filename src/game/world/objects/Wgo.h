@@ -1,49 +1,362 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/tasks/Task.h"
 #include "game/Prelude.h"
+#include "game/definitions/MireConsts.h"
+#include "game/fights/agents/ICombatEntity.h"
+#include "game/foundation/Direction.h"
+#include "game/foundation/MultiFlag.h"
+#include "game/streaming/ChunkBoundsPair.h"
+#include "game/streaming/ChunkedObjectUtility.h"
 #include "game/streaming/IChunkableObject.h"
 
 namespace hollowmere {
 
+class AnimationComponentBase;
+class AttackComponent;
+class DockPoint;
+class DockPointData;
 class DropPoint;
+class IWGOInteractionHandler;
+class InteractingItemPoint;
+class Inventory;
+class Item;
+class MireWidgetDataBase;
+class RiverBodyReceiver;
+class StartReses;
+class UIInteractingItem;
 class WgoData;
-
+class WgoMovementAdjustComponent;
 class WgoPart;
+class WgoPartData;
+class WgoPartPersistentAnimationTriggers;
 class WorldZoneData;
+class ZombieWgoData;
+enum class AnimationState;
 
-// The view of a world object.
-class Wgo : public Behaviour, public IChunkableObject {
+struct AttackContext;
+
+// The view of one world object record in a loaded scene. It owns no game state: it follows its record's events, shows
+// it through pooled parts while streaming keeps it in view, and goes when the record leaves the scene.
+class Wgo : public Behaviour, public IChunkableObject, public ICombatEntity {
 public:
-    Ref<WgoData> Data() const { return data; }
+    static constexpr std::string_view DefaultTalkText = "Lorem ipsum dolor sit amet";
+    static constexpr std::string_view POWER_SOURCE_GEAR_ICON = "gear";
 
-    Ref<WgoPart> MainWgoPart() const;
+    // At the end of a spawn, and before a despawn destroys the view.
+    static inline Event<Ref<Wgo>> OnWgoSpawn;
+    static inline Event<Ref<Wgo>> OnWgoDestroy;
 
-    // With no zone, the object shows no quality.
-    void SetWorldZoneWidgets(const Ref<WorldZoneData>& zone);
-    void HideWorldZoneWidgets();
-    void DrawWidgets();
-    Vector3 GetBubblePointPos() const;
-    Ref<DropPoint> GetDropPoint() const { return dropPoint; }
-    int AttackPriority() const { return attackPriority; }
-    void SetAttackPriority(int value) { attackPriority = value; }
+    Wgo();
+
+    // Spawning, bindings and despawn (Wgo.cpp)
 
     static Ref<Wgo> Spawn(const Ref<WgoData>& wgoData, const Ref<Transform>& parentTransform,
                           bool registerInChunkManagerIfStatic, bool ignoreChunkRegistration,
                           bool applyDefaultWgoPartState, bool recheckVisibilityOnSpawn);
     void DespawnAfterDataWasRemoved();
-    void HandleRelocated(Vector3 previousPosition);
-    bool IsDespawning() const;
-    bool RegisteredInChunker() const;
-    void SetRegisteredInChunker(bool value);
-    void SuppressAnimationChunkFlagForSceneUnload();
-    void UpdateChunkVisibilityState(ChunkVisibilityState state);
+    void RemoveWithData();
+    void ForceDeath();
+    void DropItemsFromInventory();
+    void FireEvent(std::string eventName);
+    void RuntimeDirection(Direction direction);
+    bool ShouldDelayForCraftHintCompletion() const;
+    void DeInit();
+
+    Ref<WgoData> Data() const { return data; }
+    void SetData(Ref<WgoData> value) { data = std::move(value); }
+    std::string WGOId() const;
+    void SetWGOId(std::string value);
+    std::string Id() const { return WGOId(); }
+    std::string CustomTag() const;
+    void SetCustomTag(std::string value);
+    bool IsHidden() const;
+    void SetIsHidden(bool value);
+    bool HasData() const { return hasData; }
+    bool IsDespawning() const { return isDespawning; }
+    bool IsLiftedForMove() const { return isLiftedForMove; }
+    bool IsVisible() const { return isVisible; }
+    bool UpdatePosByData() const { return updatePosByData; }
+    void SetUpdatePosByData(bool value) { updatePosByData = value; }
+    bool RegisteredInChunker() const { return registeredInChunker; }
+    void SetRegisteredInChunker(bool value) { registeredInChunker = value; }
+    Ref<WgoPart> MainWgoPart() const { return mainWgoPart; }
+    const List<Ref<WgoPart>>& AdditionalWgoParts() const { return additionalWgoParts; }
+    Ref<RiverBodyReceiver> GetRiverBodyReceiver() const { return riverBodyReceiver; }
+    Ref<DropPoint> GetDropPoint() const { return dropPoint; }
+    Ref<IWGOInteractionHandler> InteractionHandler() const { return interactionHandler; }
+    Ref<WgoMovementAdjustComponent> MovementAdjust() const { return wgoMovementAdjustComponent; }
+
+    Ref<IWGOInteractionHandler> GetNewInteractionHandler();
+    // None without a main part.
+    const List<Ref<DockPoint>>* DockPoints() const;
+    Ref<DockPoint> TryGetDockPointForWorker(bool findNearest, Vector3 searcherPosition) const;
+    Ref<DockPointData> GetDockPointData(const Ref<DockPoint>& dockPoint) const;
+    void TestRegisterWorkbenchExtension();
+    void ValidateSpawnerComponent() {}
+
+    // Parts and chunk visibility (WgoVisibility.cpp)
+
+    MultiFlagOR<ChunkingIgnoreType>& IgnoreMultiFlag() { return ignoreMultiFlag; }
+    bool IgnoreChunkVisibility() const { return ignoreMultiFlag.ResultFlag(); }
+    // Centre and full size.
+    Bounds GetChunkableData();
     void UpdateChunkVisibility(bool isVisible) override;
+    void UpdateChunkVisibility(bool isVisible, bool allowAsyncPartsLoad);
+    void UpdateChunkVisibilityState(ChunkVisibilityState state);
+    ChunkVisibilityState GetChunkVisibilityState() const { return chunkVisibilityState; }
+    void RefreshVisuals(bool allowAsyncPartsLoad);
+    void CompleteVisualPartsLoad(Ref<WgoPart> mainPart, List<Ref<WgoPart>> additionalParts,
+                                 List<Ref<WgoPartData>> additionalData, bool applyDefaultWgoPartState);
+    void HandleVisualPartsLoadFailed();
+    std::string GetMainWgoPartAssetId() const;
+    void UpdateViewAsset();
+    void ForceActiveForAnimationChunkFlag();
+    void SuppressAnimationChunkFlagForSceneUnload();
+    bool HasAnimationChunkFlag() const;
+    void PrecomputeSerializedBounds();
+    void TryRegisterInChunkManager();
+    void TryUnregisterInChunkManager();
+    void UpdateWgoPartState(bool applyDefaultWgoPartState);
+    bool WgoPartsLoaded() const { return wgoPartsLoaded; }
+    bool WgoPartsLoading() const { return wgoPartsLoading; }
+    // Loads from the asset store without the pool; nothing in the game needs it.
+    Task<Ref<WgoPart>> LoadWgoPart(Ref<WgoPartData> partData, bool isMain);
+    Task<> LoadWgoParts();
+
+    // Building mode (WgoBuilding.cpp)
+
+    bool IsBuildMovable() const;
+    bool IsBuildRemovable() const;
+    // True when the object went at once.
+    bool DoBuildRemove();
+    void SetLiftedForMove(bool lifted);
+    void HandleRelocated(Vector3 previousPosition);
+    void DetachConveyorConnections();
+    void SetSelectionTint(Color color, float amount);
+    void ClearSelectionTint();
+    void SetLayerToAllColliders(int layer);
+    void ResetLayerFromAllColliders();
+    void SetInteractableCollidersState(bool isActive);
+    bool CanBeRotated() const;
+    bool TryRotate(bool isPrev);
+    bool TryGetCustomBuildAreaRect(Rect& rect) const;
+    static bool IsOccupyingWgoOnBuildArea(const Ref<WgoData>& occupant, SGuid ownerUniqueId,
+                                          const Ref<class BuildingDef>& placeDef, bool skipFullCoverSoftExtensions);
+    static bool IsFullCoverSoftSlotExtension(const Ref<WgoData>& record);
+
+    // A combat entity, hit feedback and destruction (WgoCombat.cpp)
+
+    SGuid CombatEntityUID() const override;
+    TeamType GetTeamType() const override;
+    EntityType GetEntityType() const override;
+    Vector3 CombatEntityPosition() const override;
+    Ref<HPComponent> CombatEntityHpComponent() const override;
+    int ArmorValue() override;
+    int CombatEntityQuality() override;
+    int AttackPriority() const override { return attackPriority; }
+    void SetAttackPriority(int value) override { attackPriority = value; }
+    bool HasAnyDockPoint() const override;
+    bool IsActiveCombatant() const override { return isActiveCombatant; }
+    void SetIsActiveCombatant(bool value) override { isActiveCombatant = value; }
+    float GetCombatEntityDistance(Vector3 from, TeamType teamType) const override;
+    float GetCombatEntityGameRes(std::string_view resId) const override;
+    void OnOtherCombatTargetReachedToMe(Ref<ICombatEntity> other) override;
+    void OnOtherCombatTargetHitMe(AttackContext context) override;
+    void ApplyKnockback(const AttackContext& context, float duration);
+    void PlayHPTickAnimation(bool isFirstHit);
+    void PlayDestroyAnimation();
+    // The place and size of the effect of a death.
+    void GetFxOnDieParams(Vector3& position, Vector3& size) const;
+    void InitZombieFighter();
+    void OnZombieItemsChanged(Ref<Inventory> zombieInventory);
+    bool IsPlayingDestroyAnim() const { return isPlayingDestroyAnim; }
+    bool HasCustomDestroyMoment() const { return hasCustomDestroyMoment; }
+
+    // Bubbles and widgets (WgoBubbles.cpp)
+
+    SGuid BubbleDrawableUniqueId() const;
+    List<Ref<MireWidgetDataBase>> BubbleDrawableWidgets() { return GetWidgetData(); }
+    Vector3 BubbleDrawablePosition() const;
+    void DrawWidgets();
+    List<Ref<MireWidgetDataBase>> GetWidgetData();
+    Vector3 GetBubblePointPos() const;
+    void SetCustomBubblePoint(const Ref<Transform>& point);
+    // With no zone, the object shows no quality.
+    void SetWorldZoneWidgets(const Ref<WorldZoneData>& zone);
+    void HideWorldZoneWidgets();
+    const List<Ref<MireWidgetDataBase>>& WorldZoneWidgets() const { return worldZoneWidgetsData; }
+    void TryDrawNpcWidget();
+    static void RedrawPanicReductionMachineWidgets();
+    bool ShouldShowConveyorNoPowerIcon() const;
+    bool ShouldShowZombieNoStorageIcon() const;
+    bool TryGetFuelContainerStoredItem(std::string& itemId, int& count);
+    std::string GetCachedFuelContainerItemId();
+    bool TryGetPowerSourceGearOutput(std::string& iconName, int& count) const;
+    void Editor_Talk();
+
+    // Visual bindings, animation and carried items (WgoVisualBindings.cpp)
+
+    void InitVisualBindings();
+    void DeInitVisualBindings();
+    bool VisualBindingsInitialized() const { return visualBindingsInitialized; }
+    void TryBindAnimationComponent();
+    void DoCheckDelayedAnimation();
+    void ApplyZombieAnimationStateAfterWgoPartState();
+    void UpdateDropPoint();
+    void SetOverheadItem(Ref<Item> item, bool playSound);
+    void RemoveOverheadItem();
+    void SetInteractingItem(Ref<Item> item);
+    void RemoveInteractingItem();
+    void RestoreZombiePortableItemVisuals(const Ref<ZombieWgoData>& zombie);
+    static Ref<Item> GetCarriedPortableItem(const Ref<ZombieWgoData>& zombie);
+    bool IsFighterZombie() const;
+    void HandleAnimationStateChanged(AnimationState state, bool playSound);
+    Ref<AnimationComponentBase> BoundAnimationComponent() const { return animationComponent; }
+
+protected:
+    void OnEnable() override;
+    void OnDestroy() override;
 
 private:
+    REFLECTED(Wgo);
+
+    // Wgo.cpp
+    void InitDataBindings();
+    void UnsubscribeDataBindings();
+    void RegisterInChunkerAfterSpawn(bool registerIfStatic, bool recheckVisibility);
+    void SetZoneWidgetsOnSpawn();
+    void MarkWorkbenchExtensionInitIfFirstSpawn();
+    void RegisterGDPointsFromBakedData();
+    void BindGDPointViews();
+    Task<> TryRegisterWorkbenchExtensionDelayed(bool isParentWorkbench);
+    void StartWorkbenchExtensionRegistration();
+    void ReinitBalanceRelatedStuff();
+    void SetUpReservoirFishingStock();
+    void HandlePositionChanged(Vector3 position);
+    void HandleInteractedStateChanged(bool isInteractable);
+    void HandleHiddenStateChanged(bool hidden);
+    void HandleCraftPreFinishHoldReleased();
+    void HandleItemsAdded(List<Ref<Item>> items);
+    void HandleRedrawRequest();
+    bool IsUnderPlayerInteraction() const;
+
+    // WgoVisibility.cpp
+    void SetRootActive(bool active);
+    void RefreshVisualsNow(bool allowAsyncPartsLoad);
+    void ShowLoadedParts();
+    void LoadPartsForShowing(bool allowAsyncPartsLoad);
+    void HideParts();
+    void RequestWgoPartsLoad(bool applyDefault, bool async);
+    void CancelPartsLoad();
+    void ReleaseIncomingParts(const Ref<WgoPart>& mainPart, const List<Ref<WgoPart>>& additionalParts);
+    bool ShouldKeepIncomingParts(bool& show) const;
+    void ReleaseWgoPartsToPool();
+    void ReleaseWgoPart(const Ref<WgoPart>& part);
+    void DestroyOrReleasePart(const Ref<WgoPart>& part, bool withFightingAgent);
+    void DestroyParts();
+    void ReleaseAdditionalWgoParts();
+    void SwapMainWgoPart();
+    void HandleAdditionalWgoPartAdd(Ref<WgoPartData> partData);
+    Task<> AddAdditionalWgoPart(Ref<WgoPartData> partData);
+    void HandleAdditionalWgoPartRemove(Ref<WgoPartData> partData);
+    bool HasUsableSerializedBounds() const;
+    void ComputeBounds();
+    void MarkBoundsStale() { boundsCalculated = false; }
+
+    // WgoBuilding.cpp
+    void RemoveHardConnectedWgos();
+    void DropBuildRefund(const List<Ref<Item>>& items);
+
+    // WgoCombat.cpp
+    void HandleToolTickApply(bool isFirstHit);
+    void HandleOccuredDeath();
+    void PlayChopAnimation(bool isFirstHit);
+    void PlayTreeDestroyAnimation();
+    void HandleDestructionCompleted();
+    void HandleTimedDestroyEffectFinished();
+    void HandleDestroyEffectFinished();
+    void SpawnFirstHitEffect(bool isFirstHit);
+    void SpawnActionTickEffect();
+    Ref<AttackComponent> FindAttackComponent();
+    void UnsubscribeZombieEquipment();
+
+    // WgoBubbles.cpp
+    void HandleFirstDamageDealt();
+    void HandleCraftStatusChange(int status);
+    void HandleCrowNestItemsChanged(List<Ref<Item>> items);
+    void HandleFuelItemsChanged(List<Ref<Item>> items);
+    void SubscribeQuestFinishIndicator();
+    void UnsubscribeQuestFinishIndicator();
+    void RecheckQuestReady();
+    void HandleQuestInputsChanged();
+    void AddHpWidget(List<Ref<MireWidgetDataBase>>& widgets);
+    void AddCraftWidget(List<Ref<MireWidgetDataBase>>& widgets);
+    void AddInteractionHintWidget(List<Ref<MireWidgetDataBase>>& widgets);
+
+    // WgoVisualBindings.cpp
+    void HandleAnimationTriggerSet(std::string trigger);
+    void HandleAnimationStateSet(AnimationState state);
+    void HandleAnimationLayerSet(int layer, float weight);
+    Task<> CheckDelayedAnimationNextFrame();
+    void BindZombiePhysicsCollider();
+    void UnbindZombiePhysicsCollider();
+    void HandleZombieMovementStarted();
+    void HandleZombieMovementStopped();
+
+    std::string editorTalkText{DefaultTalkText};
     Ref<WgoData> data;
+    List<Ref<WgoPart>> additionalWgoParts;
     Weak<DropPoint> dropPoint;
+    Weak<InteractingItemPoint> interactionItemPoint;
+    ChunkBoundsPair bounds;
+    bool boundsCalculated = false;
+    bool isVisible = false;
+    bool lastReadyToFinishQuest = false;
+    bool subscribedQuestFinishIndicator = false;
+    bool spawnCompleted = false;
+    Vector3 initialBoundsPosition;
+    bool registeredInChunker = false;
+    Ref<StartReses> startReses;                  // not used by the view
+    Direction startDirection = Direction::Down;  // not used by the view
+    Weak<WgoMovementAdjustComponent> wgoMovementAdjustComponent;
+    bool hasData = false;
+    bool isDespawning = false;
+    bool hasCustomDestroyMoment = false;
+    bool isPlayingDestroyAnim = false;
+    Weak<AnimationComponentBase> animationComponent;
+    Weak<WgoPartPersistentAnimationTriggers> persistentAnimationTriggers;
+    bool wgoPartsLoaded = false;
+    bool wgoPartsLoading = false;
+    bool visualBindingsInitialized = false;
+    bool animationBindingsBound = false;
+    bool pendingApplyDefaultState = false;
+    bool needsWorkbenchExtensionInit = false;
+    bool isLiftedForMove = false;
+    bool pendingRefreshAfterCraftHintCompletion = false;
+    bool pendingDespawnAfterCraftHintCompletion = false;
+    ChunkVisibilityState chunkVisibilityState = ChunkVisibilityState::OutOfRange;
+    Weak<AttackComponent> attackComponent;
+    List<Ref<MireWidgetDataBase>> worldZoneWidgetsData;
+    Ref<IWGOInteractionHandler> interactionHandler;
+    bool isOverheadActive = false;
+    Weak<UIInteractingItem> interactingItem;
+    bool areCollidersLayersOverrode = false;
+    OrderedMap<int, int> collidersPreviousLayer;  // collider hash to its layer before the override
+    bool refreshVisualsInProgress = false;
+    bool suppressAnimationChunkFlag = false;
+    bool crowNestInventorySubscribed = false;
+    std::string cachedFuelContainerItemId;
+    bool fuelContainerItemIdResolved = false;
+    Ref<WgoPart> mainWgoPart;
+    Weak<RiverBodyReceiver> riverBodyReceiver;
+    bool updatePosByData = true;
+    MultiFlagOR<ChunkingIgnoreType> ignoreMultiFlag;
+    bool isActiveCombatant = false;
     int attackPriority = 0;
+    bool destructionCompleted = false;  // the completion of a destruction runs once
+    Weak<ZombieWgoData> equipmentSource;
 };
 
 }  // namespace hollowmere

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "game/Prelude.h"
+
+namespace hollowmere {
+
+// Shows an item lying on an object.
+class DropViewAtom : public Behaviour {
+public:
+    std::string iconId;  // of the item shown
+
+    virtual void Activate(std::string iconId);
+    // Empty hides the count.
+    void ApplyCountText(std::string text);
+    void Deactivate();
+    void SetInteractionState(bool underInteraction);
+
+private:
+    REFLECTED(DropViewAtom);
+};
+
+// A big item, such as a body or a log.
+class DropViewAtomMesh : public DropViewAtom {
+    REFLECTED(DropViewAtomMesh);
+};
+
+// A small item with its count.
+class DropViewAtomSprite : public DropViewAtom {
+    REFLECTED(DropViewAtomSprite);
+};
+
+}  // namespace hollowmere

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "game/Prelude.h"
+
+namespace hollowmere {
+
+// Where the bubble of an item held by the object appears.
+class InteractingItemPoint : public Behaviour {
+    REFLECTED(InteractingItemPoint);
+};
+
+// Authoring only: removes itself in the game.
+class ClippedColliderMarkerComponent : public Behaviour {
+    REFLECTED(ClippedColliderMarkerComponent);
+
+protected:
+    void OnCreate() override;
+};
+
+// Authoring only: nothing in the game reads it.
+class IgnoreBakeCollision : public Behaviour {
+    REFLECTED(IgnoreBakeCollision);
+};
+
+// Throws whatever lands on it back up.
+class Trampoline : public Behaviour {
+public:
+    float bounceForce = 100;
+
+    void HandleCollision(const Ref<SceneObject>& other);
+
+private:
+    REFLECTED(Trampoline);
+};
+
+}  // namespace hollowmere
