@@ -6,10 +6,52 @@ namespace hollowmere {
 
 class ICraftable;
 class CraftElementBase;
+class MultiInventory;
+
+enum class CraftComponentStatus {
+    None = 0,
+    Started = 1,
+    Finished = 2,
+    Canceled = 3,
+    QueueDelayed = 4,
+    FinishDelayed = 5,
+    ReadyToStartCraft = 6,
+    ReadyToFinishAutoCraft = 7,
+    WaitingForWorkerPickUp = 8,
+    WaitingForOutputDrop = 9,
+};
+
+// The answer of every start and finish check.
+enum class CraftStatus {
+    OK = 0,
+    NotEnoughResources = 1,
+    NotEnoughEnergy = 2,
+    NotEnoughInsanity = 3,
+    NotEnoughTalent = 4,
+    DoesntHaveRequiredTool = 5,
+    NotEnoughFuel = 6,
+    NotEnoughSpaceInWgo = 7,
+    DoesntHaveItemWithEnoughDurability = 8,
+    NotEnoughMastery = 9,
+    NotEnoughSpaceInMultiInventory = 10,
+    NoExtension = 11,
+    Other = 999,
+};
 
 // The craft queue of a station.
 class CraftComponent : public Object {
 public:
+    Event<CraftComponentStatus> OnStatusChanged;
+    Event<float> OnNormalizedProgressChanged;
+
+    CraftComponentStatus Status() const;
+    const List<Ref<CraftElementBase>>& CraftElementsQueue() const;
+    // In the hold before a craft finishes.
+    bool HasPreFinishUpdate() const;
+    // The current element is a craft that destroys the object.
+    bool IsDestroyingCraftActive() const;
+    bool IsRemovingDestroyCraft() const;
+    CraftStatus GetStartCraftStatus(const Ref<CraftElementBase>& element, const Ref<MultiInventory>& multiInventory);
     bool IsStarted() const;
     void AddCraftNoStart(Ref<CraftElementBase> craftElement);
     Ref<CraftElementBase> CurrentCraftElement() const;

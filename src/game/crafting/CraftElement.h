@@ -23,6 +23,8 @@ public:
 
     Ref<CraftDefBase> Def() const;
     bool IsFailed() const;
+    // Current over total progress ticks; 1 when there are none in total.
+    float ProgressTimeNormalized() const;
     const std::string& CraftId() const { return craftId; }
     int SucceededProgressTicks() const { return succeededProgressTicks; }
     const List<Ref<Item>>& CraftInput() const { return craftInput; }

@@ -83,6 +83,42 @@ void GardenBedNavigation::UnlinkApproachPoints(const Ref<WgoData>&) { PENDING();
 
 void CraftComponent::Init(Ref<ICraftable>) { PENDING(); }
 
+float CraftElementBase::ProgressTimeNormalized() const {
+    PENDING();
+    return {};
+}
+
+CraftComponentStatus CraftComponent::Status() const {
+    PENDING();
+    return {};
+}
+
+const List<Ref<CraftElementBase>>& CraftComponent::CraftElementsQueue() const {
+    PENDING();
+    static const List<Ref<CraftElementBase>> none;
+    return none;
+}
+
+bool CraftComponent::HasPreFinishUpdate() const {
+    PENDING();
+    return {};
+}
+
+bool CraftComponent::IsDestroyingCraftActive() const {
+    PENDING();
+    return {};
+}
+
+bool CraftComponent::IsRemovingDestroyCraft() const {
+    PENDING();
+    return {};
+}
+
+CraftStatus CraftComponent::GetStartCraftStatus(const Ref<CraftElementBase>&, const Ref<MultiInventory>&) {
+    PENDING();
+    return {};
+}
+
 void CraftComponent::TryFinishCurCraft() { PENDING(); }
 
 void CraftComponent::Cancel() { PENDING(); }

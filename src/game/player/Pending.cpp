@@ -45,6 +45,11 @@ Ref<PlayerView> PlayerController::View() const {
     return GetComponentInChildren<PlayerView>(Inactive::Include);
 }
 
+bool PlayerController::IsControlsEnabledForInteractionHints() const {
+    PENDING();
+    return {};
+}
+
 void PlayerController::SetControlTakenType(TakenControlType, bool) { PENDING(); }
 
 void PlayerController::SetOverheadItems(const List<Ref<Item>>&) { PENDING(); }

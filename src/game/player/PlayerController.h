@@ -46,6 +46,9 @@ public:
     Ref<PlayerColorCustomizationData> CharacterCustomizationData() const { return characterCustomizationData; }
     Ref<SSM> Ssm() const { return ssm; }
 
+    // Interaction hints show only while the player has the controls, apart from work, ladders and attacks.
+    bool IsControlsEnabledForInteractionHints() const;
+
     // False takes the control on behalf of `type`, true gives it back.
     void SetControlTakenType(TakenControlType type, bool isEnabled);
 

@@ -1,17 +1,34 @@
 #pragma once
 
 #include "game/expressions/MireExpression.h"
+#include "game/ui/framework/input/GameKey.h"
 
 namespace hollowmere {
 
-// An interaction that a world object's definition spells out in rules.
+class Item;
+class WgoData;
+
+// An interaction that a world object's definition spells out in rules: when it may be used, what it does, and the
+// hint that offers it.
 class CustomInteraction : public Object {
 public:
-    Ref<MireExpression> condition = New<MireExpression>();
-    List<Ref<MireExpression>> execution;
+    Ref<MireExpression> condition = New<MireExpression>();  // tested against the object; empty means always
+    List<Ref<MireExpression>> execution;                    // run in order
+    GameKey gameKey = GameKey::Interaction;                 // whose icon precedes the hint
     std::string hint;  // a text id; one in square brackets shows the tool row instead
 
+    // Whether it may be used on `data` now, and the carried item that makes it so (none when no item is involved).
+    bool TryGetInteractable(const Ref<WgoData>& data, Ref<Item>& candidate) const;
+    bool IsInteractable(const Ref<WgoData>& data) const;
+    // Whether there is anything to run; the record is not looked at.
+    bool HasExecution(const Ref<WgoData>& data) const;
+    // A hint such as "[axe]" stands for the tool row.
+    bool IsToolHint() const;
+
     std::string ToString() const { return condition->ToString(); }
+
+private:
+    bool TryFindCarriedCandidate(const Ref<WgoData>& data, const List<Ref<Item>>& carried, Ref<Item>& candidate) const;
 };
 
 }  // namespace hollowmere

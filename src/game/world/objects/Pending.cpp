@@ -8,6 +8,8 @@
 #include "game/world/objects/ConstructorPartReplacementService.h"
 #include "game/world/objects/FXSettings.h"
 #include "game/world/objects/GlobalResources.h"
+#include "game/world/objects/Object3D.h"
+#include "game/world/objects/Object3DTransparencyOccluder.h"
 #include "game/world/objects/Object3DMesh.h"
 #include "game/world/objects/Object3DOptimizedPart.h"
 #include "game/world/objects/Wgo.h"
@@ -17,15 +19,12 @@
 #include "game/world/objects/WgoPartBakedData.h"
 #include "game/world/objects/WorldObjectMarkers.h"
 #include "game/world/objects/Wso.h"
+#include "game/world/objects/rules/ConditionalDrawerRule.h"
+#include "game/world/objects/rules/ConditionalDrawer.h"
 #include "game/world/objects/rules/ConditionalDrawerConditionBase.h"
 #include "game/world/objects/rules/ConditionalDrawerContext.h"
 
 namespace hollowmere {
-
-Ref<WgoData> ConditionalDrawerContext::GetWgoData() const {
-    PENDING();
-    return {};
-}
 
 bool ConditionalDrawerConditionBase::IsValid(const Ref<ConditionalDrawerContext>&) {
     PENDING();
@@ -36,14 +35,6 @@ bool ConditionalDrawerConditionBase::CompareValues(float, ComparisonOperator, fl
     PENDING();
     return {};
 }
-
-REFLECT(Object3DMesh, Behaviour) {}
-
-void Object3DMesh::SetDestructionTweenPauseState(bool) { PENDING(); }
-
-REFLECT(Object3DOptimizedPart, Behaviour) {}
-
-void Object3DOptimizedPart::ClearAtlasTextureCache() { PENDING(); }
 
 bool ConditionalDrawerConditionBase::CompareValues(int, ComparisonOperator, int, int) {
     PENDING();
@@ -864,5 +855,215 @@ int ConstructorPartReplacementService::ApplyRepairToWso(const Ref<Wso>&) {
     PENDING();
     return {};
 }
+
+REFLECT(ConditionalDrawer, Behaviour) { FIELD(rules); }
+
+void ConditionalDrawer::Init(const Ref<WgoPart>&) { PENDING(); }
+
+void ConditionalDrawer::DeInit() { PENDING(); }
+
+void ConditionalDrawer::UpdateVisualsByConditions() { PENDING(); }
+
+void ConditionalDrawer::AddRule(const Ref<ConditionalDrawerRule>& rule) {
+    PENDING();
+    rules.Add(rule);
+}
+
+bool ConditionalDrawer::RemoveRule(const Ref<ConditionalDrawerRule>& rule) {
+    PENDING();
+    return rules.Remove(rule);
+}
+
+void ConditionalDrawer::SubscribeToParentCraftStatusChanged(const Ref<WgoData>&) { PENDING(); }
+
+void ConditionalDrawer::UnsubscribeFromParentCraftStatusChanged(const Ref<WgoData>&) { PENDING(); }
+
+REFLECT(ConditionalDrawerRule, Object) {
+    FIELD(condition);
+    FIELD(actions);
+}
+
+void ConditionalDrawerRule::Evaluate(const Ref<ConditionalDrawerContext>&) { PENDING(); }
+
+void ConditionalDrawerRule::Reset(const Ref<ConditionalDrawerContext>&) { PENDING(); }
+
+ConditionalEventType ConditionalDrawerRule::EventType() const {
+    PENDING();
+    return {};
+}
+
+void ConditionalDrawerContext::Construct(const Ref<WgoPart>&, const Ref<BuildController>&) { PENDING(); }
+
+Ref<WgoData> ConditionalDrawerContext::GetWgoData() const {
+    PENDING();
+    return {};
+}
+
+Ref<Inventory> ConditionalDrawerContext::GetInventory() const {
+    PENDING();
+    return {};
+}
+
+Ref<CraftComponent> ConditionalDrawerContext::GetCraftComponent() const {
+    PENDING();
+    return {};
+}
+
+Ref<ConveyorComponent> ConditionalDrawerContext::GetConveyorComponent() const {
+    PENDING();
+    return {};
+}
+
+Ref<ZombieWgoData> ConditionalDrawerContext::GetZombieWgoData() const {
+    PENDING();
+    return {};
+}
+
+Ref<PlayerWorkComponent> ConditionalDrawerContext::PlayerWorkComp() const {
+    PENDING();
+    return {};
+}
+
+Ref<FightingAgent> ConditionalDrawerContext::GetFightingAgent() const {
+    PENDING();
+    return {};
+}
+
+void ConditionalDrawerContext::UpdateCachedValues(bool) { PENDING(); }
+
+REFLECT(Object3DMeshData, Object) {}
+
+void Object3DMeshData::Construct(std::string, const Ref<SceneObject>&, int) { PENDING(); }
+
+bool Object3DMeshData::IsBlackoutMesh() const {
+    PENDING();
+    return {};
+}
+
+std::string Object3DMeshData::GetIdWithoutMetaData(std::string_view) {
+    PENDING();
+    return {};
+}
+
+bool Object3DMeshData::NeedUnlitMaterial(std::string_view) {
+    PENDING();
+    return {};
+}
+
+REFLECT(Object3D, Behaviour) {}
+
+void Object3D::SetTransparencyValue(float) { PENDING(); }
+
+bool Object3D::IsATree() const {
+    PENDING();
+    return {};
+}
+
+void Object3D::SetTransparency(float) { PENDING(); }
+
+void Object3D::SetSelectionTint(Color, float) { PENDING(); }
+
+void Object3D::ReapplyMaterials() { PENDING(); }
+
+void Object3D::SetTreeHeightValue(float) { PENDING(); }
+
+void Object3D::FixCollidersLossyScale() { PENDING(); }
+
+void Object3D::SetAnimatableState(bool) { PENDING(); }
+
+void Object3D::ResetToStaticState() { PENDING(); }
+
+void Object3D::OnCreate() { PENDING(); }
+
+REFLECT(Object3DMesh, Behaviour) {}
+
+Object3DMesh::Object3DMesh() = default;
+
+void Object3DMesh::TryInit() { PENDING(); }
+
+void Object3DMesh::CustomInit() { PENDING(); }
+
+void Object3DMesh::InitSubMeshes() { PENDING(); }
+
+void Object3DMesh::ApplyMaterials() { PENDING(); }
+
+void Object3DMesh::SetTransparency(float) { PENDING(); }
+
+void Object3DMesh::SetSelectionTint(Color, float) { PENDING(); }
+
+void Object3DMesh::SetLutTexture(const Ref<Texture>&) { PENDING(); }
+
+void Object3DMesh::ReplaceBlueToColor() { PENDING(); }
+
+void Object3DMesh::ReplaceBlueToTransparent() { PENDING(); }
+
+Ref<Renderer> Object3DMesh::ObjRenderer() {
+    PENDING();
+    return {};
+}
+
+Ref<Object3DSubMesh> Object3DMesh::GetSubMesh(int) const {
+    PENDING();
+    return {};
+}
+
+int Object3DMesh::GetSubMeshIndex(const Ref<Object3DSubMesh>&) const {
+    PENDING();
+    return -1;
+}
+
+bool Object3DMesh::IsATree() const {
+    PENDING();
+    return {};
+}
+
+void Object3DMesh::PlayAnimationChop(Callback<>) { PENDING(); }
+
+void Object3DMesh::PlayAnimationDestruction(Callback<>, bool) { PENDING(); }
+
+void Object3DMesh::CancelDestructionActionTimer() { PENDING(); }
+
+void Object3DMesh::ResetAnimValues() { PENDING(); }
+
+void Object3DMesh::SetDestructionTweenPauseState(bool) { PENDING(); }
+
+void Object3DMesh::Editor_PlayAnimationChop() { PENDING(); }
+
+void Object3DMesh::Editor_PlayAnimationDestruction() { PENDING(); }
+
+void Object3DMesh::OnFirstFrame() { PENDING(); }
+
+void Object3DMesh::OnDestroy() { PENDING(); }
+
+REFLECT(Object3DOptimizedPart, Behaviour) {}
+
+void Object3DOptimizedPart::ClearAtlasTextureCache() { PENDING(); }
+
+void Object3DOptimizedPart::ApplyPropertyBlock() { PENDING(); }
+
+void Object3DOptimizedPart::SetSourceAtlas(const Ref<SpriteAtlas>&) { PENDING(); }
+
+Ref<Texture> Object3DOptimizedPart::ResolveAtlasTexture(const Ref<SpriteAtlas>&) {
+    PENDING();
+    return {};
+}
+
+void Object3DOptimizedPart::ResetStaticCaches() { PENDING(); }
+
+void Object3DOptimizedPart::OnCreate() { PENDING(); }
+
+Object3DTransparencyOccluder& Object3DTransparencyOccluder::Shared() {
+    PENDING();
+    static Object3DTransparencyOccluder shared;
+    return shared;
+}
+
+void Object3DTransparencyOccluder::BeginFrame() { PENDING(); }
+
+void Object3DTransparencyOccluder::AddOccludersFromCapsule(Vector3, Vector3, float, float) { PENDING(); }
+
+void Object3DTransparencyOccluder::EndFrame() { PENDING(); }
+
+void Object3DTransparencyOccluder::Clear() { PENDING(); }
 
 }  // namespace hollowmere

@@ -1,6 +1,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/ui/windows/stations/UIFishingWindow.h"
+#include "game/ui/windows/stations/UIGraveWindow.h"
 
 namespace hollowmere {
 
@@ -16,5 +17,9 @@ bool UIFishingWindow::IsBaitSelectionVisible() const {
     PENDING();
     return false;
 }
+
+REFLECT(UIGraveWindow, MireWindowBase) {}
+
+void UIGraveWindow::TestDraw() { PENDING(); }
 
 }  // namespace hollowmere

@@ -1,33 +1,8 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/world/objects/rules/IConditionalDrawerCondition.h"
 
 namespace hollowmere {
-
-class ConditionalDrawerContext;
-
-// The changes after which a rule is evaluated again.
-enum class ConditionalEventType {
-    None = 0,
-    GameResChanged = 1 << 0,
-    ItemsChanged = 1 << 1,
-    CraftProgressChanged = 1 << 2,
-    CraftStatusChanged = 1 << 3,
-    WorkStateChanged = 1 << 4,
-    ConveyorChanged = 1 << 5,
-    FightingAgentChanged = 1 << 6,
-    BuildingModeChanged = 1 << 7,
-    CaretakerStateChanged = 1 << 8,
-    DockPointStatusChanged = 1 << 9,
-    TakenDockPointChanged = 1 << 10,
-    HPChanged = 1 << 11,
-    InteractableStateChanged = 1 << 12,
-    ConveyorSystemChanged = 1 << 13,
-    ParentWorkCondition = 1 << 14,
-    ZombieWorkerStateChanged = 1 << 15,
-    WorkbenchExtensionChanged = 1 << 16,
-    All = -1,
-};
 
 enum class ComparisonOperator {
     Less,
@@ -41,15 +16,12 @@ enum class ComparisonOperator {
     BetweenExcludeBoth,
 };
 
-// The test of a visual rule.
-class ConditionalDrawerConditionBase : public Object {
+// The base of the conditions: valid while the part leads to a view and the view to a record.
+class ConditionalDrawerConditionBase : public Object, public IConditionalDrawerCondition {
 public:
-    virtual ConditionalEventType EventType() const = 0;
-    virtual bool Evaluate(const Ref<ConditionalDrawerContext>& context) = 0;
-    virtual bool IsValid(const Ref<ConditionalDrawerContext>& context);
+    bool IsValid(const Ref<ConditionalDrawerContext>& context) override;
 
-protected:
-    // The second target is the upper end of the ranges.
+    // The second target is the upper end of the ranges, read only by them.
     static bool CompareValues(float value, ComparisonOperator op, float target, float target2);
     static bool CompareValues(int value, ComparisonOperator op, int target, int target2);
 };

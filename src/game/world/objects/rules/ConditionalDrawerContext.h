@@ -4,19 +4,65 @@
 
 namespace hollowmere {
 
+class BuildController;
+class CraftComponent;
+class ConveyorComponent;
+class FightingAgent;
+class Inventory;
+class PlayerWorkComponent;
 class WgoData;
+class WgoPart;
+class ZombieWgoData;
 
-// What the visual rules of one part look at.
+// What the visual rules of one part look at. The flags are worked out once per evaluation pass and shared by all the
+// rules of that pass; the rest is read through the chain part, view, record, and is none where a link is missing.
 class ConditionalDrawerContext : public Object {
 public:
-    // None while the part has no view or the view no record.
+    void Construct(const Ref<WgoPart>& wgoPart, const Ref<BuildController>& buildController);
+
+    Ref<WgoPart> GetWgoPart() const { return wgoPart; }
+    Ref<BuildController> GetBuildController() const { return buildController; }
     Ref<WgoData> GetWgoData() const;
-    // False during the first evaluation of all rules.
+    Ref<Inventory> GetInventory() const;
+    Ref<CraftComponent> GetCraftComponent() const;
+    // Only on a conveyor's record.
+    Ref<ConveyorComponent> GetConveyorComponent() const;
+    Ref<ZombieWgoData> GetZombieWgoData() const;
+    // None without a player.
+    Ref<PlayerWorkComponent> PlayerWorkComp() const;
+    // On the part's own object.
+    Ref<FightingAgent> GetFightingAgent() const;
+
+    bool IsInWork() const { return isInWork; }
+    void SetIsInWork(bool value) { isInWork = value; }
+    bool HasWorker() const { return hasWorker; }
+    void SetHasWorker(bool value) { hasWorker = value; }
+    bool IsCraftStarted() const { return isCraftStarted; }
+    void SetIsCraftStarted(bool value) { isCraftStarted = value; }
+    // False during a full evaluation of all rules.
     bool IsCalledFromEvent() const { return isCalledFromEvent; }
     void SetIsCalledFromEvent(bool value) { isCalledFromEvent = value; }
+    bool IsFightingAgentActive() const { return isFightingAgentActive; }
+    void SetIsFightingAgentActive(bool value) { isFightingAgentActive = value; }
+    bool IsBuildingModeActive() const { return isBuildingModeActive; }
+    void SetIsBuildingModeActive(bool value) { isBuildingModeActive = value; }
+    bool IsZombieCareTakerOnStation() const { return isZombieCareTakerOnStation; }
+    void SetIsZombieCareTakerOnStation(bool value) { isZombieCareTakerOnStation = value; }
+
+    void UpdateCachedValues(bool fromCalledEvent);
 
 private:
+    bool ComputeIsInWork(const Ref<WgoData>& data) const;
+
+    Weak<BuildController> buildController;
+    Weak<WgoPart> wgoPart;
+    bool isInWork = false;
+    bool hasWorker = false;
+    bool isCraftStarted = false;
     bool isCalledFromEvent = false;
+    bool isFightingAgentActive = false;
+    bool isBuildingModeActive = false;
+    bool isZombieCareTakerOnStation = false;
 };
 
 }  // namespace hollowmere
