@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
-#include "game/streaming/IChunkableObject.h"
+#include "game/streaming/chunks/IChunkableObject.h"
 
 namespace hollowmere {
 
 // One tile of a terrain.
 class MireTerrainMeshData : public Object, public IChunkableObject {
 public:
+    BurstableBounds GetChunkableData() override;
     void UpdateChunkVisibility(bool isVisible) override;
 };
 

@@ -158,4 +158,9 @@ REFLECT(DeformTextureCamera, Behaviour) {}
 
 void DeformTextureCamera::ChangeRenderTargetSize(int, int, float) { PENDING(); }
 
+BurstableBounds MireTerrainMeshData::GetChunkableData() {
+    PENDING();
+    return {};
+}
+
 }  // namespace hollowmere

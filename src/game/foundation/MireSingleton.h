@@ -14,9 +14,9 @@ Ref<SceneObject> CreateHost(const std::type_info& type);
 }  // namespace singletons
 
 // A behaviour of which one is reachable through its type. The first to be created registers itself, so an override of
-// `OnCreate` calls this one.
-template <class T>
-class MireSingleton : public Behaviour {
+// `OnCreate` calls this one. Singletons of one family share a `Base` that derives from Behaviour.
+template <class T, class Base = Behaviour>
+class MireSingleton : public Base {
 public:
     // Finds one in the loaded scenes, or makes one in the active scene, when none is registered.
     static Ref<T> Instance() {

@@ -11,9 +11,10 @@ Ref<Object> LoadConfiguration(const std::type_info& type);
 
 }  // namespace singletons
 
-// A configuration asset that is reachable through its type: content/config/<TypeName>.yaml.
-template <class T>
-class MireSingletonSO : public Asset {
+// A configuration asset that is reachable through its type: content/config/<TypeName>.yaml. Several such assets of
+// one shape share a `Base` that derives from Asset.
+template <class T, class Base = Asset>
+class MireSingletonSO : public Base {
 public:
     // Loads on first use. None if that fails; the next call tries again.
     static Ref<T> Instance() {

@@ -11,7 +11,7 @@
 #include "game/saves/GameSave.h"
 #include "game/scripting/GlobalScriptsManager.h"
 #include "game/scripting/WgoDataScriptsManager.h"
-#include "game/streaming/ChunkManager.h"
+#include "game/streaming/chunks/ChunkManager.h"
 #include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"

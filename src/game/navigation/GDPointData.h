@@ -13,6 +13,8 @@ class GDPointData : public Object {
 public:
     void Construct(const Ref<GDPoint>& point, std::string gameSceneDataId, Vector3 offset, bool isWaypoint);
 
+    Event<bool> OnActiveStateChanged;  // with the new enabled state
+
     const std::string& Id() const { return id; }
     Vector3 Position() const { return position; }
     bool Enabled() const { return enabled; }

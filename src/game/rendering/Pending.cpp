@@ -2,6 +2,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "game/rendering/EasySpritesCollection.h"
+#include "game/rendering/HorizontalSprite.h"
 #include "game/rendering/WorldFX.h"
 #include "game/rendering/WorldFXPool.h"
 #include "game/rendering/animation/AnimationComponentBase.h"
@@ -280,5 +281,7 @@ bool CinematicsSceneDisplayManager::Cancel() {
 void CinematicsSceneDisplayManager::ShowSkipWidget() { PENDING(); }
 
 void CinematicsSceneDisplayManager::HideSkipWidget() { PENDING(); }
+
+REFLECT(HorizontalSprite, Behaviour) {}
 
 }  // namespace hollowmere

@@ -1,19 +1,18 @@
 #include "engine/reflect/Reflect.h"
-#include "game/streaming/BackgroundLoading.h"
-#include "game/streaming/BakedChunkableObjectComponentData.h"
-#include "game/streaming/BakedChunkableObjectPool.h"
-#include "game/streaming/ChunkBoundsPair.h"
-#include "game/streaming/ChunkManager.h"
-#include "game/streaming/ChunkSizeCalculator.h"
-#include "game/streaming/ChunkableObjectComponent.h"
-#include "game/streaming/ChunkedObjectUtility.h"
-#include "game/streaming/ConstructorPartPool.h"
-#include "game/streaming/EditorOnlyComponentStripper.h"
-#include "game/streaming/PoolInitialSizesConfigs.h"
-#include "game/streaming/Ps4SaveViewPoolPrewarm.h"
-#include "game/streaming/ScenePoolPathRegistry.h"
-#include "game/streaming/WgoPartLoadManager.h"
-#include "game/streaming/WgoPartPool.h"
+#include "game/streaming/chunks/BakedChunkableObjectComponentData.h"
+#include "game/streaming/chunks/ChunkManager.h"
+#include "game/streaming/chunks/ChunkSizeCalculator.h"
+#include "game/streaming/chunks/ChunkableObjectComponent.h"
+#include "game/streaming/chunks/ChunkedObjectUtility.h"
+#include "game/streaming/chunks/EditorOnlyComponentStripper.h"
+#include "game/streaming/pools/BackgroundLoading.h"
+#include "game/streaming/pools/BakedChunkableObjectPool.h"
+#include "game/streaming/pools/ConstructorPartPool.h"
+#include "game/streaming/pools/PoolInitialSizesConfigs.h"
+#include "game/streaming/pools/Ps4SaveViewPoolPrewarm.h"
+#include "game/streaming/pools/ScenePoolPathRegistry.h"
+#include "game/streaming/pools/WgoPartLoadManager.h"
+#include "game/streaming/pools/WgoPartPool.h"
 #include "game/world/objects/ConstructorPart.h"
 #include "game/world/objects/WgoPart.h"
 
@@ -21,13 +20,13 @@ namespace hollowmere {
 
 void EditorOnlyComponentStripper::StripCreated(const Ref<SceneObject>&) { PENDING(); }
 
+void EditorOnlyComponentStripper::StripAll() { PENDING(); }
+
 void BackgroundLoading::SetIsActive(bool) { PENDING(); }
 
 void ChunkedObjectUtility::UpdateFlag(const Ref<IChunkableObject>&, ChunkingIgnoreType, bool) { PENDING(); }
 
 REFLECT(ChunkManager, Behaviour) {}
-
-void ChunkManager::SetIsActive(bool) { PENDING(); }
 
 void ChunkManager::EnableCameraUpdates() { PENDING(); }
 
@@ -50,35 +49,36 @@ REFLECT(ChunkableObjectComponent, Behaviour) {}
 
 void ChunkableObjectComponent::UpdateChunkVisibility(bool) { PENDING(); }
 
+BurstableBounds ChunkableObjectComponent::GetChunkableData() {
+    PENDING();
+    return {};
+}
+
+void ChunkableObjectComponent::CalculateChunkBounds() { PENDING(); }
+
+void ChunkableObjectComponent::ApplyVisibility() { PENDING(); }
+
 REFLECT(BakedChunkableObjectComponentData, Object) { FIELD(pathToObject); }
 
 void BakedChunkableObjectComponentData::UpdateChunkVisibility(bool) { PENDING(); }
 
-REFLECT(BakedChunkableObjectPool, Behaviour) {}
+REFLECT(ViewPoolBase, Behaviour) {}
+
+REFLECT(BakedChunkableObjectPool, ViewPoolBase) {}
 
 Task<> BakedChunkableObjectPool::InitAsync() {
     PENDING();
     return {};
 }
 
-float BakedChunkableObjectPool::LocalProgress() const {
-    PENDING();
-    return {};
-}
-
-REFLECT(ConstructorPartPool, Behaviour) {}
+REFLECT(ConstructorPartPool, ViewPoolBase) {}
 
 Task<> ConstructorPartPool::InitAsync() {
     PENDING();
     return {};
 }
 
-float ConstructorPartPool::LocalProgress() const {
-    PENDING();
-    return {};
-}
-
-REFLECT(WgoPartPool, Behaviour) {}
+REFLECT(WgoPartPool, ViewPoolBase) {}
 
 void WgoPartPool::CollectAddressableKeysForWgoData(const Ref<WgoData>&, OrderedSet<std::string>&) { PENDING(); }
 
@@ -87,16 +87,13 @@ Task<> WgoPartPool::InitAsync() {
     return {};
 }
 
-float WgoPartPool::LocalProgress() const {
-    PENDING();
-    return {};
-}
+REFLECT(PoolInitialSizesConfig, Asset) {}
 
-REFLECT(BakedChunkableObjectPoolInitialSizesConfig, Asset) {}
+REFLECT(BakedChunkableObjectPoolInitialSizesConfig, PoolInitialSizesConfig) {}
 
-REFLECT(ConstructorPartPoolInitialSizesConfig, Asset) {}
+REFLECT(ConstructorPartPoolInitialSizesConfig, PoolInitialSizesConfig) {}
 
-REFLECT(WgoPartPoolInitialSizesConfig, Asset) {}
+REFLECT(WgoPartPoolInitialSizesConfig, PoolInitialSizesConfig) {}
 
 Task<> Ps4SaveViewPoolPrewarm::PrewarmLoadedScenesAsync() {
     PENDING();
@@ -109,14 +106,34 @@ void ScenePoolPathRegistry::RegisterScenePaths(std::string, const OrderedSet<std
 
 void ScenePoolPathRegistry::UnregisterScenePaths(std::string) { PENDING(); }
 
-void EditorOnlyComponentStripper::StripAll() { PENDING(); }
-
-Bounds ChunkBoundsPair::GetBounds() const {
+BurstableBounds BurstableChunkBoundsPair::GetBounds() const {
     PENDING();
     return withShadows;
 }
 
-Bounds BurstableChunkBoundsPair::GetBounds() const {
+void ChunkManager::OnCreate() {
+    MireSingleton::OnCreate();
+    PENDING();
+}
+
+void ChunkManager::OnEnable() { PENDING(); }
+
+void ChunkManager::OnDisable() { PENDING(); }
+
+void ChunkManager::OnDestroy() { PENDING(); }
+
+void ConstructorPartPool::OnDestroy() { PENDING(); }
+
+void BakedChunkableObjectPool::OnDestroy() { PENDING(); }
+
+void WgoPartPool::OnDestroy() { PENDING(); }
+
+void ScenePoolPathRegistry::OnCreate() {
+    MireSingleton::OnCreate();
+    PENDING();
+}
+
+Bounds ChunkBoundsPair::GetBounds() const {
     PENDING();
     return withShadows;
 }
@@ -126,22 +143,17 @@ std::string WgoPartPool::GetAddressableKey(std::string_view) {
     return {};
 }
 
-Ref<WgoPart> WgoPartPool::GetSync(std::string, Ref<Wgo>) {
+Ref<WgoPart> WgoPartPool::GetSync(std::string, const Ref<Wgo>&) {
     PENDING();
     return {};
 }
 
-Task<Ref<WgoPart>> WgoPartPool::GetAsync(std::string, Ref<Wgo>) {
+Task<Ref<WgoPart>> WgoPartPool::GetAsync(std::string, Weak<Wgo>) {
     PENDING();
     co_return nullptr;
 }
 
-void WgoPartPool::Release(std::string, Ref<WgoPart>) { PENDING(); }
-
-bool ChunkManager::IsActive() const {
-    PENDING();
-    return {};
-}
+void WgoPartPool::Release(std::string, const Ref<WgoPart>&) { PENDING(); }
 
 void ChunkManager::RegisterStaticChunkableObject(const Ref<IChunkableObject>&, ChunkManagerLayerType) { PENDING(); }
 
@@ -156,11 +168,11 @@ Ref<ConstructorPartChildObject> ConstructorPartPool::Get(std::string) {
     return {};
 }
 
-void ConstructorPartPool::Release(std::string, Ref<ConstructorPartChildObject>) { PENDING(); }
+void ConstructorPartPool::Release(std::string, const Ref<ConstructorPartChildObject>&) { PENDING(); }
 
 REFLECT(WgoPartLoadManager, Behaviour) {}
 
-int WgoPartLoadManager::RequestLoad(Ref<Wgo>, bool, bool) {
+int WgoPartLoadManager::RequestLoad(const Ref<Wgo>&, bool, bool) {
     PENDING();
     return -1;
 }

@@ -6,7 +6,7 @@
 #include "game/environment/EnvironmentEngine.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerData.h"
-#include "game/streaming/ContentUtils.h"
+#include "game/streaming/pools/AddressableUtils.h"
 
 namespace hollowmere {
 
@@ -79,7 +79,7 @@ void TownSoundZone::OnTriggerExit(const Ref<Collider>& other) {
 }
 
 void TownSoundZone::EnterZone() {
-    config = ContentUtils::LoadAssetReferenceSync<SoundEnvironmentConfig>(configRef, configHandle);
+    config = AddressableUtils::LoadAssetReferenceSync<SoundEnvironmentConfig>(configRef, configHandle);
     if (!config) return Log::Warning("TownSoundZone [{0}]: failed to load SoundEnvironmentConfig", Name());
 
     mixer->SetSwitchDuration(switchTime);
@@ -98,7 +98,7 @@ void TownSoundZone::ExitZone() {
     mixer->StopAll();
     exitTimer.reset();
     config = nullptr;
-    ContentUtils::ReleaseAssetReference(configHandle);
+    AddressableUtils::ReleaseAssetReference(configHandle);
 }
 
 void TownSoundZone::OnGameResChanged() {

@@ -18,7 +18,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/gameflow/startup/MirePreloader.h"
 #include "game/rendering/platform/ResolutionConfig.h"
-#include "game/streaming/BackgroundLoading.h"
+#include "game/streaming/pools/BackgroundLoading.h"
 #include "game/ui/framework/input/CursorController.h"
 #include "game/ui/framework/localization/LocaleReplacementRuleSet.h"
 #include "game/ui/framework/localization/MireLocBase.h"

@@ -8,8 +8,8 @@
 #include "game/gameflow/GameShutdown.h"
 #include "game/gameflow/startup/ConsolesManager.h"
 #include "game/rendering/EasySpritesCollection.h"
-#include "game/streaming/ContentUtils.h"
-#include "game/streaming/PoolInitialSizesConfigs.h"
+#include "game/streaming/pools/AddressableUtils.h"
+#include "game/streaming/pools/PoolInitialSizesConfigs.h"
 #include "game/town/NPCLifeSimulatorConfiguration.h"
 #include "game/ui/framework/input/GameBindings.h"
 #include "game/ui/framework/input/GamepadTypeData.h"
@@ -25,7 +25,7 @@ namespace hollowmere {
 template <class T>
 Ref<T> ConsolesManager::LoadConfig(const AssetReference& reference) {
     AssetHandle handle;
-    Ref<T> config = ContentUtils::LoadAssetReferenceSync<T>(reference, handle);
+    Ref<T> config = AddressableUtils::LoadAssetReferenceSync<T>(reference, handle);
     if (handle.IsValid()) configHandles.Add(handle);
     return config;
 }

@@ -3,13 +3,14 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/tasks/Task.h"
 #include "game/Prelude.h"
+#include "game/streaming/chunks/IChunkableObject.h"
 
 namespace hollowmere {
 
 class DropData;
 
 // Shows a drop of a loaded scene.
-class DropView : public Behaviour {
+class DropView : public Behaviour, public IChunkableObject {
 public:
     Ref<DropData> Data() const;
     bool IsDespawning() const;
@@ -27,6 +28,9 @@ public:
     static Ref<DropView> SpawnDrop(const Ref<DropData>& drop, const Ref<Transform>& parent,
                                    bool skipWorldPlacement = false);
     void DespawnView();
+
+    BurstableBounds GetChunkableData() override;
+    void UpdateChunkVisibility(bool isVisible) override;
 };
 
 }  // namespace hollowmere

@@ -125,4 +125,11 @@ Vector3 RiverBodyReceiver::GetDynamicBubblePos(Vector3) const {
     return {};
 }
 
+BurstableBounds DropView::GetChunkableData() {
+    PENDING();
+    return {};
+}
+
+void DropView::UpdateChunkVisibility(bool) { PENDING(); }
+
 }  // namespace hollowmere

@@ -8,7 +8,7 @@
 #include "game/navigation/DockPointData.h"
 #include "game/navigation/IMovable.h"
 #include "game/saves/WgoCustomComponentData.h"
-#include "game/streaming/ChunkBoundsPair.h"
+#include "game/streaming/chunks/ChunkBoundsPair.h"
 #include "game/world/data/SharedValue.h"
 
 namespace hollowmere {

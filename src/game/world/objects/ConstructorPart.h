@@ -4,9 +4,9 @@
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
 #include "game/foundation/MultiFlag.h"
-#include "game/streaming/ChunkBoundsPair.h"
-#include "game/streaming/ChunkedObjectUtility.h"
-#include "game/streaming/IChunkableObject.h"
+#include "game/streaming/chunks/ChunkBoundsPair.h"
+#include "game/streaming/chunks/ChunkedObjectUtility.h"
+#include "game/streaming/chunks/IChunkableObject.h"
 
 namespace hollowmere {
 
@@ -43,9 +43,7 @@ public:
     bool HasChildPath() const;
     std::string ChildPath() const;
     bool IsVisible() const { return isVisible; }
-    MultiFlagOR<ChunkingIgnoreType>& IgnoreMultiFlag() { return ignoreMultiFlag; }
-    bool IgnoreChunkVisibility() const { return ignoreMultiFlag.ResultFlag(); }
-    Bounds GetChunkableData() const;
+    BurstableBounds GetChunkableData() override;
     void UpdateChunkVisibility(bool isVisible) override;
     void SetLutTexture(Ref<Texture> texture);
 
@@ -58,7 +56,6 @@ private:
     void ApplyLut(const Ref<Texture>& texture) const;
 
     bool isVisible = false;
-    MultiFlagOR<ChunkingIgnoreType> ignoreMultiFlag;
 };
 
 }  // namespace hollowmere

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "game/foundation/MireSingletonSO.h"
-#include "game/streaming/ChunkBoundsPair.h"
+#include "game/streaming/chunks/BurstableBounds.h"
+#include "game/streaming/chunks/ChunkBoundsPair.h"
 
 namespace hollowmere {
 

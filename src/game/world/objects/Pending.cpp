@@ -9,9 +9,9 @@
 #include "game/world/objects/FXSettings.h"
 #include "game/world/objects/GlobalResources.h"
 #include "game/world/objects/Object3D.h"
-#include "game/world/objects/Object3DTransparencyOccluder.h"
 #include "game/world/objects/Object3DMesh.h"
 #include "game/world/objects/Object3DOptimizedPart.h"
+#include "game/world/objects/Object3DTransparencyOccluder.h"
 #include "game/world/objects/Wgo.h"
 #include "game/world/objects/WgoBubbleDisplayHandler.h"
 #include "game/world/objects/WgoMovementAdjustComponent.h"
@@ -19,10 +19,11 @@
 #include "game/world/objects/WgoPartBakedData.h"
 #include "game/world/objects/WorldObjectMarkers.h"
 #include "game/world/objects/Wso.h"
-#include "game/world/objects/rules/ConditionalDrawerRule.h"
+#include "game/world/objects/WsoBuildResults.h"
 #include "game/world/objects/rules/ConditionalDrawer.h"
 #include "game/world/objects/rules/ConditionalDrawerConditionBase.h"
 #include "game/world/objects/rules/ConditionalDrawerContext.h"
+#include "game/world/objects/rules/ConditionalDrawerRule.h"
 
 namespace hollowmere {
 
@@ -129,7 +130,7 @@ Ref<DockPointData> Wgo::GetDockPointData(const Ref<DockPoint>&) const {
 
 void Wgo::TestRegisterWorkbenchExtension() { PENDING(); }
 
-Bounds Wgo::GetChunkableData() {
+BurstableBounds Wgo::GetChunkableData() {
     PENDING();
     return {};
 }
@@ -786,7 +787,7 @@ std::string ConstructorPart::ChildPath() const {
     return {};
 }
 
-Bounds ConstructorPart::GetChunkableData() const {
+BurstableBounds ConstructorPart::GetChunkableData() {
     PENDING();
     return {};
 }
@@ -1065,5 +1066,40 @@ void Object3DTransparencyOccluder::AddOccludersFromCapsule(Vector3, Vector3, flo
 void Object3DTransparencyOccluder::EndFrame() { PENDING(); }
 
 void Object3DTransparencyOccluder::Clear() { PENDING(); }
+
+BurstableBounds Wso::GetChunkableData() {
+    PENDING();
+    return {};
+}
+
+void Wso::UpdateChunkVisibilityState(ChunkVisibilityState) { PENDING(); }
+
+Ref<WsoConstructorPartsBuildResult> Wso::BuildRuntimeConstructorPartsSync() {
+    PENDING();
+    return {};
+}
+
+Task<Ref<WsoConstructorPartsBuildResult>> Wso::BuildRuntimeConstructorPartsAsync() {
+    PENDING();
+    co_return nullptr;
+}
+
+void Wso::CompleteRuntimePartsRebuild(const Ref<WsoConstructorPartsBuildResult>&) { PENDING(); }
+
+void Wso::ReleasePendingRuntimeParts(const Ref<WsoConstructorPartsBuildResult>&) { PENDING(); }
+
+Ref<WsoOptimizedStagesBuildResult> Wso::BuildOptimizedStagesSync() {
+    PENDING();
+    return {};
+}
+
+Task<Ref<WsoOptimizedStagesBuildResult>> Wso::BuildOptimizedStagesAsync() {
+    PENDING();
+    co_return nullptr;
+}
+
+void Wso::CompleteOptimizedStagesLoad(const Ref<WsoOptimizedStagesBuildResult>&) { PENDING(); }
+
+void Wso::ReleasePendingOptimizedStages(const Ref<WsoOptimizedStagesBuildResult>&) { PENDING(); }
 
 }  // namespace hollowmere

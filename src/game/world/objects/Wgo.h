@@ -7,9 +7,9 @@
 #include "game/fights/agents/ICombatEntity.h"
 #include "game/foundation/Direction.h"
 #include "game/foundation/MultiFlag.h"
-#include "game/streaming/ChunkBoundsPair.h"
-#include "game/streaming/ChunkedObjectUtility.h"
-#include "game/streaming/IChunkableObject.h"
+#include "game/streaming/chunks/ChunkBoundsPair.h"
+#include "game/streaming/chunks/ChunkedObjectUtility.h"
+#include "game/streaming/chunks/IChunkableObject.h"
 
 namespace hollowmere {
 
@@ -39,7 +39,11 @@ struct AttackContext;
 
 // The view of one world object record in a loaded scene. It owns no game state: it follows its record's events, shows
 // it through pooled parts while streaming keeps it in view, and goes when the record leaves the scene.
-class Wgo : public Behaviour, public IChunkableObject, public ICombatEntity {
+class Wgo : public Behaviour,
+            public IChunkableObject,
+            public IChunkVisibilityStateReceiver,
+            public IChunkVisibilityAsyncLoadReceiver,
+            public ICombatEntity {
 public:
     static constexpr std::string_view DefaultTalkText = "Lorem ipsum dolor sit amet";
     static constexpr std::string_view POWER_SOURCE_GEAR_ICON = "gear";
@@ -98,13 +102,11 @@ public:
 
     // Parts and chunk visibility (WgoVisibility.cpp)
 
-    MultiFlagOR<ChunkingIgnoreType>& IgnoreMultiFlag() { return ignoreMultiFlag; }
-    bool IgnoreChunkVisibility() const { return ignoreMultiFlag.ResultFlag(); }
     // Centre and full size.
-    Bounds GetChunkableData();
+    BurstableBounds GetChunkableData() override;
     void UpdateChunkVisibility(bool isVisible) override;
-    void UpdateChunkVisibility(bool isVisible, bool allowAsyncPartsLoad);
-    void UpdateChunkVisibilityState(ChunkVisibilityState state);
+    void UpdateChunkVisibility(bool isVisible, bool allowAsyncPartsLoad) override;
+    void UpdateChunkVisibilityState(ChunkVisibilityState state) override;
     ChunkVisibilityState GetChunkVisibilityState() const { return chunkVisibilityState; }
     void RefreshVisuals(bool allowAsyncPartsLoad);
     void CompleteVisualPartsLoad(Ref<WgoPart> mainPart, List<Ref<WgoPart>> additionalParts,
@@ -352,7 +354,6 @@ private:
     Ref<WgoPart> mainWgoPart;
     Weak<RiverBodyReceiver> riverBodyReceiver;
     bool updatePosByData = true;
-    MultiFlagOR<ChunkingIgnoreType> ignoreMultiFlag;
     bool isActiveCombatant = false;
     int attackPriority = 0;
     bool destructionCompleted = false;  // the completion of a destruction runs once

@@ -6,7 +6,7 @@
 #include "game/foundation/Direction.h"
 #include "game/foundation/GameRes.h"
 #include "game/navigation/DockPointData.h"
-#include "game/streaming/ChunkBoundsPair.h"
+#include "game/streaming/chunks/ChunkBoundsPair.h"
 
 namespace engine {
 class BoxCollider;

@@ -11,7 +11,7 @@
 #include "game/navigation/GDPoint.h"
 #include "game/navigation/GDPointData.h"
 #include "game/navigation/GdPointsData.h"
-#include "game/streaming/EditorOnlyComponentStripper.h"
+#include "game/streaming/chunks/EditorOnlyComponentStripper.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/zones/WorldZoneBakedData.h"

@@ -5,6 +5,7 @@
 
 namespace hollowmere {
 
+// On the console with little memory to spare, the parts a loaded save will show are made before the game appears.
 namespace Ps4SaveViewPoolPrewarm {
 
 Task<> PrewarmLoadedScenesAsync();

@@ -1,4 +1,4 @@
-#include "game/streaming/ChunkBoundsPair.h"
+#include "game/streaming/chunks/ChunkBoundsPair.h"
 
 #include "engine/reflect/Reflect.h"
 

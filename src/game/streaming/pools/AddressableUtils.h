@@ -3,8 +3,11 @@
 #include "engine/assets/AssetReference.h"
 #include "game/Prelude.h"
 
-namespace hollowmere::ContentUtils {
+namespace hollowmere::AddressableUtils {
 
+// Nothing while the program quits, or for an invalid handle.
+void ReleaseHandle(const AssetHandle& handle);
+// Releases a valid handle and empties the variable.
 void ReleaseAssetReference(AssetHandle& handle);
 
 // Replaces the load in `handle` and waits for it. None for an empty reference, on failure, and during shutdown.
@@ -15,4 +18,4 @@ Ref<T> LoadAssetReferenceSync(const AssetReference& reference, AssetHandle& hand
     return As<T>(LoadAssetReferenceSync(reference, TypeOf<T>(), handle));
 }
 
-}  // namespace hollowmere::ContentUtils
+}  // namespace hollowmere::AddressableUtils

@@ -9,15 +9,11 @@ struct ChunkBoundsPair {
     Bounds withShadows;
     Bounds withoutShadows;
 
-    // The one that the platform's shadow mode selects.
-    Bounds GetBounds() const;
-};
+    ChunkBoundsPair() = default;
+    ChunkBoundsPair(Bounds withShadows, Bounds withoutShadows)
+        : withShadows(withShadows), withoutShadows(withoutShadows) {}
 
-// The same pair in the form that the visibility jobs read.
-struct BurstableChunkBoundsPair {
-    Bounds withShadows;
-    Bounds withoutShadows;
-
+    // The one that counts on this platform.
     Bounds GetBounds() const;
 };
 

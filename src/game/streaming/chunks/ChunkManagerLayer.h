@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/Prelude.h"
+#include "game/streaming/chunks/Chunk.h"
+
+namespace hollowmere {
+
+// The manager keeps one layer per value, in this order, so the value is the layer's index.
+enum class ChunkManagerLayerType : int32_t {
+    StaticObjects,               // scene decoration, baked records, terrain tiles
+    DynamicWgo,                  // world object views that can move
+    DropView,                    // drops
+    StaticWgo,                   // world object views that stay put
+    StaticWso,                   // structures
+    WsoConstructorParts,         // the separable pieces of structures
+    FightingLevelStaticObjects,  // decoration of the active fighting level and stage
+};
+
+constexpr int CHUNK_LAYER_COUNT = 7;
+
+// The centre of a grid chunk on the ground; -0 and 0 are one key.
+struct ChunkCoords {
+    float x = 0;
+    float z = 0;
+
+    static ChunkCoords Of(float x, float z) { return {x + 0.0f, z + 0.0f}; }
+    bool operator==(const ChunkCoords&) const = default;
+};
+
+// The boxes one classification job reads and the states it writes. The buffers only grow.
+class ChunkVisibilityJobBuffer {
+public:
+    std::vector<BurstableBounds> data;
+    std::vector<uint8_t> results;  // values of ChunkVisibilityState
+    int capacity = 0;
+
+    void EnsureCapacity(int required);
+    void Dispose();
+};
+
+// The chunks of one layer, and the scratch of its visibility pass, kept between passes.
+class ChunkManagerLayer : public Object {
+public:
+    static constexpr float EXPAND_FACTOR = 1.05f;
+    static constexpr float PREWARM_PLANE_PADDING = 1.0f;
+    static constexpr int BUFFER_CAPACITY = 256;
+
+    ChunkManagerLayerType layerType = ChunkManagerLayerType::StaticObjects;
+    List<Ref<Chunk>> chunks;  // in the order they were added
+    std::vector<BurstableBounds> chunkDataArray;
+    std::vector<uint8_t> chunkVisibilityStateResults;
+    float expandFactor = EXPAND_FACTOR;
+    float prewarmPlanePadding = PREWARM_PLANE_PADDING;
+    int count = 0;
+    OrderedMap<ChunkCoords, Ref<Chunk>> chunkByCoords;
+    OrderedSet<Weak<IChunkableObject>> prewarmedObjects;  // what the previous pass prewarmed
+
+    List<Weak<IChunkableObject>> dynamicUpdateBuffer;
+    List<Weak<IChunkableObject>> objectsLeavingVisibleBuffer;
+    List<Weak<IChunkableObject>> visibleCandidatesBuffer;
+    List<Weak<IChunkableObject>> prewarmCandidatesBuffer;
+    OrderedSet<Weak<IChunkableObject>> currentlyVisibleObjectsBuffer;
+    OrderedSet<Weak<IChunkableObject>> currentlyPrewarmedObjectsBuffer;
+    OrderedSet<Weak<IChunkableObject>> objectsToHideBuffer;
+
+    ChunkVisibilityJobBuffer dynamicBatchJobBuffer;
+    ChunkVisibilityJobBuffer visibleJobBuffer;
+    ChunkVisibilityJobBuffer prewarmJobBuffer;
+
+    void Construct(ChunkManagerLayerType type);
+
+    bool IsDynamic() const;
+    int Count() const { return count; }
+
+    // A chunk at the centre of one that is there already takes over its key, but both stay in the list.
+    void AddChunk(const Ref<Chunk>& chunk);
+    void AddChunks(const List<Ref<Chunk>>& newChunks);
+    void RemoveChunk(const Ref<Chunk>& chunk);
+    void RemoveChunks(const List<Ref<Chunk>>& removed);
+    // By centre x and z; y is not used.
+    Ref<Chunk> FindChunk(float x, float y, float z);
+
+    // Resizes the per-chunk buffers to the number of chunks; a resize forgets which objects were prewarmed.
+    void EnsureCapacity();
+    void Clear();
+    void DisposeChunks();
+    void Dispose();
+    void DisposeVisibilityJobBuffers();
+
+private:
+    REFLECTED(ChunkManagerLayer);
+    void RebuildChunkList(List<Ref<Chunk>> kept);
+};
+
+}  // namespace hollowmere
+
+template <>
+struct std::hash<hollowmere::ChunkCoords> {
+    std::size_t operator()(const hollowmere::ChunkCoords& coords) const noexcept;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+#include "game/Prelude.h"
+
+namespace hollowmere {
+
+// Removes the components that only serve authoring content (snapping aids, baking markers, gizmos, debug aids) from
+// the loaded scenes and from whatever the game makes from a template.
+namespace EditorOnlyComponentStripper {
+
+// The kinds removed, by reflected name; a kind derived from one of them goes too.
+std::span<const std::string_view> TypesToStrip();
+
+void StripAll();
+// A template is stripped once; every instance made from it is stripped.
+void StripCreated(const Ref<SceneObject>& root);
+void StripInHierarchy(const Ref<SceneObject>& root);
+void StripAllOf(const TypeInfo& type);
+void TryDestroyEditorOnly(const Ref<Component>& component);
+bool ShouldStrip(const TypeInfo& type);
+
+}  // namespace EditorOnlyComponentStripper
+
+// A debugging aid that draws the paths of moving records while content is authored.
+class MovementPathDebugManager : public Behaviour {
+private:
+    REFLECTED(MovementPathDebugManager);
+};
+
+}  // namespace hollowmere

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/foundation/MireSingleton.h"
+#include "game/streaming/pools/ViewPoolBase.h"
+
+namespace hollowmere {
+
+class Wgo;
+class WgoData;
+class WgoPart;
+
+// The part views of world objects, by the key of their template.
+class WgoPartPool : public MireSingleton<WgoPartPool, ViewPoolBase> {
+public:
+    static constexpr std::string_view ADDRESSABLE_KEY_PREFIX = "Assets/AddressableAssets/WGOs/";
+
+    // Empty for an empty id.
+    static std::string GetAddressableKey(std::string_view partAssetId);
+    static void CollectAddressableKeysForWgoData(const Ref<WgoData>& wgoData, OrderedSet<std::string>& paths);
+    static void CountAddressableKeysForWgoData(const Ref<WgoData>& wgoData, OrderedMap<std::string, int>& counts);
+    static void AddCount(OrderedMap<std::string, int>& counts, const std::string& key);
+    static int TrimPaths(const List<std::string>& paths, ScenePoolTrimPolicy policy);
+    static int SweepIdle(float idleSeconds, int maxKeys);
+
+    // Parented under the view and bound to it; none when the template is missing.
+    Ref<WgoPart> GetSync(std::string addressableKey, const Ref<Wgo>& wgo);
+    Task<Ref<WgoPart>> GetAsync(std::string addressableKey, Weak<Wgo> wgo);
+    void Release(std::string addressableKey, const Ref<WgoPart>& wgoPart);
+    // Copies made by a prewarm were never borrowed.
+    void ReturnToPool(std::string addressableKey, const Ref<WgoPart>& wgoPart, bool wasBorrowed);
+    // Tops the idle copies of each key up to its count, and keeps them from being trimmed.
+    Task<> EnsureIdleCountsAsync(OrderedMap<std::string, int> requiredCounts);
+
+    Task<> InitAsync();
+    void BakeSizesToInitialConfig();
+    void Clear();
+    int IdleCount(std::string_view key) const;
+    int SavePrewarmReserve(std::string_view key) const;
+
+private:
+    REFLECTED(WgoPartPool);
+    void OnDestroy() override;
+
+    void RememberSavePrewarmReserve(const std::string& key);
+    void NoteBorrowed(const std::string& key);
+    void NoteReturned(const std::string& key);
+    Ref<WgoPart> InstantiatePart(const Ref<WgoPart>& partTemplate, const Ref<Transform>& parent);
+    Ref<WgoPart> MakeIdleCopy(const std::string& key, const Ref<WgoPart>& partTemplate);
+    Ref<WgoPart> PopIdle(const std::string& key);
+    Ref<WgoPart> LoadTemplateSync(const std::string& key);
+    Task<Ref<WgoPart>> LoadTemplate(std::string key);
+    AssetHandle GetOrStartTemplateLoad(const std::string& key);
+    void UnloadKey(const std::string& key);
+    int TrimKey(const std::string& key, ScenePoolTrimPolicy policy);
+
+    OrderedMap<std::string, List<Ref<WgoPart>>> pools;  // idle parts, the top of each stack last
+    OrderedMap<std::string, int> savePrewarmReservedIdle;
+    static inline Weak<WgoPartPool> liveInstance;
+};
+
+}  // namespace hollowmere
