@@ -53,7 +53,8 @@ Ref<CraftDef> CraftDefForTool(const Ref<CraftComponent>& craft, const Ref<CraftD
 }
 
 void PutBubbleOnTop(SGuid target) {
-    if (const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance()) bubbles->SetPutOnTopTargetId(target);
+    if (const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance())
+        bubbles->SetPutOnTopTargetId(target);
 }
 
 Ref<QuestSystemData> Quests() {
