@@ -6,13 +6,10 @@
 #include "game/ui/hud/UICinematicsSkipWidget.h"
 #include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/UINpcWidget.h"
-#include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/UIRestingExitWidget.h"
 #include "game/ui/hud/UISpeechBubble.h"
 #include "game/ui/hud/UITutorialArrow.h"
 #include "game/ui/hud/WorldZoneWidget.h"
-#include "game/ui/hud/bubbles/IBubbleDrawable.h"
-#include "game/ui/hud/bubbles/UIObjectBubble.h"
 
 namespace hollowmere {
 
@@ -32,87 +29,6 @@ void HUD::TestDraw() { PENDING(); }
 void UICinematicsSkipWidget::TestDraw() { PENDING(); }
 
 void UINpcWidget::TestDraw() { PENDING(); }
-
-REFLECT(UIObjectBubbleManager, Behaviour, IMireGUIElement) {}
-REFLECT(UIObjectBubble, UIWidgetContainer) {}
-
-void UIObjectBubble::TryCompareDataAndRedrawExistingOrDisplay(const Ref<IBubbleDrawable>&, Records) { PENDING(); }
-
-void UIObjectBubble::RedrawExistingWidgetsOnly(Records) { PENDING(); }
-
-void UIObjectBubble::Display(const Ref<IBubbleDrawable>&, Records) { PENDING(); }
-
-void UIObjectBubble::Hide() { PENDING(); }
-
-void UIObjectBubble::HideParticularWidget(const Ref<MireWidgetDataBase>&) { PENDING(); }
-
-void UIObjectBubble::HideParticularWidget(const TypeInfo&) { PENDING(); }
-
-bool UIObjectBubble::TryDelayHide(Callback<>) {
-    PENDING();
-    return false;
-}
-
-bool UIObjectBubble::TryDelayHideWidget(const TypeInfo&, Callback<>) {
-    PENDING();
-    return false;
-}
-
-bool UIObjectBubble::HasDelayedHide() const {
-    PENDING();
-    return false;
-}
-
-void UIObjectBubble::ForceCancelDelayedHides() { PENDING(); }
-
-void UIObjectBubble::UpdatePos() { PENDING(); }
-
-void UIObjectBubble::CustomUpdate() { PENDING(); }
-
-void UIObjectBubbleManager::Init() { PENDING(); }
-
-void UIObjectBubbleManager::OnDestroy() { PENDING(); }
-
-void UIObjectBubbleManager::OnFrame() { PENDING(); }
-
-void UIObjectBubbleManager::OnAfterFrame() { PENDING(); }
-
-void UIObjectBubbleManager::RequestDisplay(const Ref<IBubbleDrawable>&) { PENDING(); }
-
-void UIObjectBubbleManager::Display(const Ref<IBubbleDrawable>&) { PENDING(); }
-
-void UIObjectBubbleManager::Hide(const Ref<IBubbleDrawable>&) { PENDING(); }
-
-void UIObjectBubbleManager::HideWidget(const Ref<IBubbleDrawable>&, const Ref<MireWidgetDataBase>&) { PENDING(); }
-
-void UIObjectBubbleManager::HideWidget(const Ref<IBubbleDrawable>&, const TypeInfo&) { PENDING(); }
-
-bool UIObjectBubbleManager::TryGetDisplayedBubble(const SGuid&, Ref<UIObjectBubble>&) const {
-    PENDING();
-    return false;
-}
-
-void UIObjectBubbleManager::Clear() { PENDING(); }
-
-int64_t UIObjectBubbleManager::GetDepthKey(float) {
-    PENDING();
-    return 0;
-}
-
-int64_t UIObjectBubbleManager::GetDepthKeyFromTarget(const Ref<IBubbleDrawable>&) {
-    PENDING();
-    return 0;
-}
-
-int UIObjectBubbleManager::CompareBubblesByTargetId(const Ref<UIObjectBubble>&, const Ref<UIObjectBubble>&) {
-    PENDING();
-    return 0;
-}
-
-bool UIObjectBubbleManager::IsTargetDestroyed(const Ref<IBubbleDrawable>&) {
-    PENDING();
-    return false;
-}
 
 REFLECT(UINotificator, Behaviour) {}
 REFLECT(UIRestingExitWidgetData, MireWidgetDataBase) {}

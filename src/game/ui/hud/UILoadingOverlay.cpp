@@ -54,7 +54,7 @@ bool SetsBarAtOnce(SaveLoadProgressPhase phase) {
 
 }  // namespace
 
-void UILoadingOverlay::OnCreate() {
+void UILoadingOverlay::Init() {
     if (releaseLogo) releaseLogo->SetActive(true);
     if (demoLogo) demoLogo->SetActive(false);
 }

@@ -53,8 +53,7 @@ public:
     // The game's scene is in and the work after it has begun.
     void NotifyAfterSceneWorkStarted();
 
-protected:
-    void OnCreate() override;
+    void Init() override;
 
 private:
     REFLECTED(UILoadingOverlay);

@@ -7,7 +7,8 @@
 
 namespace engine {
 class Canvas;
-}
+class CameraBrain;
+}  // namespace engine
 
 namespace MirelightTechnology {
 class Pool;
@@ -57,8 +58,9 @@ private:
     void OnFrame() override;
     void OnAfterFrame() override;
 
-    void FlushPendingDisplays();
+    void OnCameraUpdated(Ref<CameraBrain> brain);
     void UpdatePos();
+    void AddToDepthList(const Ref<UIObjectBubble>& bubble);
     void SortByDepth();
     void Release(const Ref<UIObjectBubble>& bubble);
     void RemoveFromDepthList(const Ref<UIObjectBubble>& bubble);

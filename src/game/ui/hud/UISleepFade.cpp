@@ -86,7 +86,7 @@ void UISleepFade::FadeOut(Callback<> onComplete, bool instant) {
 }
 
 void UISleepFade::ApplyPlayerSkin() {
-    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    const Ref<PlayerController> player = MainGame::Instance() ? MainGame::GetPlayerController() : nullptr;
     const Ref<PlayerView> view = player ? player->View() : Ref<PlayerView>{};
     const Ref<PlayerAnimation> animation = view ? view->GetPlayerAnimation() : Ref<PlayerAnimation>{};
     const Ref<SkinPresetHM2> preset = animation ? animation->SkinPreset() : Ref<SkinPresetHM2>{};

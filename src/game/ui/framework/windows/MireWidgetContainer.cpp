@@ -11,6 +11,7 @@ void MireWidgetTemplateContainer::Init() {
     for (const Ref<MireWidgetBase>& widget : GetComponentsInChildren<MireWidgetBase>(Inactive::Include)) {
         if (widget->GetTransform()->Parent() != container->GetTransform()) continue;
         const TypeInfo& dataType = widget->GetDataType();
+        if (widgets.Contains(&dataType) && widgets[&dataType] == widget) continue;  // known from an earlier call
         Log::Message("Widget template for [{}]: [{}]", dataType.Name(), TypeOf(*widget).Name());
         if (!widgets.TryAdd(&dataType, widget)) {
             throw Exception(Format("Two widget templates for data type [{}]", dataType.Name()));
@@ -34,7 +35,7 @@ REFLECT(MireWidgetContainer, Behaviour) { FIELD(widgetContainerGO); }
 void MireWidgetContainer::ConstructWidgets(Records records, Ref<Transform> parent) {
     for (const Weak<MireWidgetBase>& widget : usedWidgetsList) PutAway(*widget);
     displayedWidgets.Clear();
-    if (!parent) parent = widgetContainerGO ? widgetContainerGO->GetTransform() : GetTransform();
+    if (!parent) parent = WidgetParent();
 
     for (const Ref<MireWidgetDataBase>& record : records) {
         const int place = displayedWidgets.Count();
@@ -47,6 +48,10 @@ void MireWidgetContainer::ConstructWidgets(Records records, Ref<Transform> paren
         }
     }
     dataList = std::move(records);
+}
+
+Ref<Transform> MireWidgetContainer::WidgetParent() const {
+    return widgetContainerGO ? widgetContainerGO->GetTransform() : GetTransform();
 }
 
 void MireWidgetContainer::ConstructWidgetsFromScratch(Records records) {

@@ -40,6 +40,9 @@ public:
     Records dataList;
 
 protected:
+    // Where new widgets go: the container object, or the container itself when none is set.
+    Ref<Transform> WidgetParent() const;
+    void AddWidget(const Ref<MireWidgetDataBase>& record, const Ref<Transform>& parent, std::optional<int> place);
     virtual void PutAway(MireWidgetBase& widget);
     virtual void Reuse(MireWidgetBase& widget, const Ref<MireWidgetDataBase>& record);
     virtual bool WantsUpdate(const MireWidgetBase& widget) const;
@@ -48,7 +51,6 @@ private:
     REFLECTED(MireWidgetContainer);
 
     Ref<MireWidgetBase> FindIdleWidget(const MireWidgetDataBase& record) const;
-    void AddWidget(const Ref<MireWidgetDataBase>& record, const Ref<Transform>& parent, std::optional<int> place);
 
     Weak<SceneObject> widgetContainerGO;
 };

@@ -48,12 +48,14 @@ private:
     REFLECTED(UIObjectBubble);
 
     void ConstructWidgetsWithoutTouchingDelayed(Records records);
+    Ref<MireWidgetBase> TakeWidgetFor(const Ref<MireWidgetDataBase>& record, List<Ref<MireWidgetBase>>& taken);
     void LayOut();
 
     Weak<RectTransform> rect;
     Weak<IBubbleDrawable> target;  // none while the bubble is idle
     bool isOutOfScreen = false;
-    int64_t depthKey = 0;
+    int64_t depthKey = 0;       // fixed when the bubble is taken for its target
+    bool needsRebuild = false;  // a widget was hidden alone, so the records no longer pair with the widgets by place
 };
 
 }  // namespace hollowmere

@@ -1,0 +1,194 @@
+#include "game/ui/hud/bubbles/UIObjectBubble.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/RectTransform.h"
+#include "game/foundation/GeometryExtensions.h"
+#include "game/rendering/camera/CameraSystem.h"
+#include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/bubbles/IBubbleDrawable.h"
+
+namespace hollowmere {
+namespace {
+
+bool IsPostponingHide(const Ref<MireWidgetBase>& widget) {
+    const Ref<IDelayedUIHide> delayed = As<IDelayedUIHide>(widget);
+    return delayed && delayed->ShouldDelayHide();
+}
+
+bool IsSameShape(const List<Ref<MireWidgetDataBase>>& records, const List<Ref<MireWidgetDataBase>>& shown) {
+    if (records.Count() != shown.Count()) return false;
+    for (int i = 0; i < records.Count(); ++i) {
+        if (&TypeOf(*records[i]) != &TypeOf(*shown[i])) return false;
+    }
+    return true;
+}
+
+void PutAwayWidget(const Ref<MireWidgetBase>& widget) {
+    widget->Hide();
+    widget->GetSceneObject()->SetActive(false);
+}
+
+}  // namespace
+
+REFLECT(UIObjectBubble, UIWidgetContainer) { FIELD(rect); }
+
+void UIObjectBubble::TryCompareDataAndRedrawExistingOrDisplay(const Ref<IBubbleDrawable>& newTarget, Records records) {
+    if (needsRebuild || !IsSameShape(records, dataList)) {
+        Display(newTarget, std::move(records));
+    } else {
+        RedrawExistingWidgetsOnly(std::move(records));
+    }
+}
+
+void UIObjectBubble::RedrawExistingWidgetsOnly(Records records) {
+    List<Ref<MireWidgetBase>> redrawn;
+    for (int i = 0; i < displayedWidgets.Count() && i < records.Count(); ++i) {
+        const Ref<MireWidgetBase> widget = displayedWidgets[i];
+        if (!widget || IsPostponingHide(widget)) continue;
+        widget->Draw(records[i]);
+        redrawn.Add(widget);
+    }
+    const bool mayChangeSize = redrawn.Any(
+        [](const Ref<MireWidgetBase>& widget) { return !Is<IUIObjectBubbleWidgetWithoutRebuildingLayout>(widget); });
+    if (mayChangeSize) {
+        UIExtensions::RefreshContentFitterAndDisable(GetTransform());
+        UpdatePos();
+    }
+    for (const Ref<MireWidgetBase>& widget : redrawn) {
+        if (Is<IBubbleLayoutAlwaysActive>(widget))
+            UIExtensions::EnableLayoutGroupsAndRefreshContentFitter(widget->GetTransform());
+    }
+}
+
+void UIObjectBubble::Display(const Ref<IBubbleDrawable>& newTarget, Records records) {
+    target = newTarget;
+    needsRebuild = false;
+    if (HasDelayedHide()) {
+        ConstructWidgetsWithoutTouchingDelayed(std::move(records));
+    } else {
+        ConstructWidgets(std::move(records));
+    }
+    LayOut();
+    UpdatePos();
+    GetSceneObject()->SetActive(true);
+}
+
+void UIObjectBubble::LayOut() {
+    const bool keepsLayoutActive = displayedWidgets.Any([](const Weak<MireWidgetBase>& widget) {
+        return widget && widget->GetSceneObject()->IsActiveSelf() &&
+               Is<IBubbleLayoutAlwaysActive>(Ref<MireWidgetBase>(widget));
+    });
+    if (keepsLayoutActive) {
+        UIExtensions::EnableLayoutGroupsAndRefreshContentFitter(GetTransform());
+    } else {
+        UIExtensions::RefreshContentFitterAndDisable(GetTransform());
+    }
+}
+
+// A widget that is finishing its own hide keeps its place and its look; the others are drawn anew around it.
+void UIObjectBubble::ConstructWidgetsWithoutTouchingDelayed(Records records) {
+    for (const Weak<MireWidgetBase>& widget : usedWidgetsList) {
+        if (widget && !IsPostponingHide(widget)) PutAwayWidget(widget);
+    }
+    displayedWidgets.RemoveAll([](const Weak<MireWidgetBase>& widget) { return !widget || !IsPostponingHide(widget); });
+    List<Ref<MireWidgetBase>> taken;
+    for (int index = 0; index < records.Count(); ++index) {
+        const Ref<MireWidgetDataBase>& record = records[index];
+        const Ref<MireWidgetBase> widget = TakeWidgetFor(record, taken);
+        if (widget) {
+            widget->GetTransform()->SetSiblingIndex(index);
+            continue;
+        }
+        AddWidget(record, WidgetParent(), index);
+        taken.Add(displayedWidgets.Last());
+    }
+    dataList = std::move(records);
+}
+
+// Reuses a postponing widget of the record's type as it is, or an idle one drawn with the record.
+Ref<MireWidgetBase> UIObjectBubble::TakeWidgetFor(const Ref<MireWidgetDataBase>& record,
+                                                  List<Ref<MireWidgetBase>>& taken) {
+    for (const Weak<MireWidgetBase>& candidate : usedWidgetsList) {
+        const Ref<MireWidgetBase> widget = candidate;
+        if (!widget || taken.Contains(widget) || &widget->GetDataType() != &TypeOf(*record)) continue;
+        if (IsPostponingHide(widget)) {
+            taken.Add(widget);
+            return widget;
+        }
+        if (widget->GetSceneObject()->IsActiveSelf()) continue;
+        widget->Draw(record);
+        widget->GetSceneObject()->SetActive(true);
+        displayedWidgets.Add(widget);
+        taken.Add(widget);
+        return widget;
+    }
+    return {};
+}
+
+void UIObjectBubble::Hide() {
+    for (const Weak<MireWidgetBase>& widget : usedWidgetsList) {
+        if (widget) PutAwayWidget(widget);
+    }
+    displayedWidgets.Clear();
+    if (!IsDestroyed()) GetSceneObject()->SetActive(false);
+    target = {};
+}
+
+void UIObjectBubble::HideParticularWidget(const Ref<MireWidgetDataBase>& widgetData) {
+    if (widgetData) HideParticularWidget(TypeOf(*widgetData));
+}
+
+// The record list no longer matches the widgets by place, so the next display rebuilds instead of redrawing.
+void UIObjectBubble::HideParticularWidget(const TypeInfo& widgetDataType) {
+    for (const Weak<MireWidgetBase>& widget : displayedWidgets.Snapshot()) {
+        if (!widget || &widget->GetDataType() != &widgetDataType) continue;
+        PutAwayWidget(widget);
+        displayedWidgets.Remove(widget);
+        needsRebuild = true;
+        UIExtensions::RefreshContentFitterAndDisable(GetTransform());
+    }
+}
+
+bool UIObjectBubble::TryDelayHide(Callback<> onReadyToHide) {
+    for (const Weak<MireWidgetBase>& widget : displayedWidgets) {
+        if (!widget || !IsPostponingHide(widget)) continue;
+        As<IDelayedUIHide>(Ref<MireWidgetBase>(widget))->AddHideAfterDelayCallback(std::move(onReadyToHide));
+        return true;
+    }
+    return false;
+}
+
+bool UIObjectBubble::TryDelayHideWidget(const TypeInfo& widgetDataType, Callback<> onReadyToHide) {
+    for (const Weak<MireWidgetBase>& widget : displayedWidgets) {
+        if (!widget || &widget->GetDataType() != &widgetDataType || !IsPostponingHide(widget)) continue;
+        As<IDelayedUIHide>(Ref<MireWidgetBase>(widget))->AddHideAfterDelayCallback(std::move(onReadyToHide));
+        return true;
+    }
+    return false;
+}
+
+bool UIObjectBubble::HasDelayedHide() const {
+    return displayedWidgets.Any([](const Weak<MireWidgetBase>& widget) { return widget && IsPostponingHide(widget); });
+}
+
+void UIObjectBubble::ForceCancelDelayedHides() {
+    for (const Weak<MireWidgetBase>& widget : displayedWidgets) {
+        if (const Ref<IDelayedUIHide> delayed = As<IDelayedUIHide>(Ref<MireWidgetBase>(widget)))
+            delayed->ForceCancelDelayedHide();
+    }
+}
+
+void UIObjectBubble::UpdatePos() {
+    const Ref<IBubbleDrawable> shown = target;
+    if (!shown) return;
+    GetTransform()->SetPosition(CameraSystem::WorldToScreenPoint(shown->BubbleDrawablePosition()));
+    const Ref<RectTransform> area = rect ? Ref<RectTransform>(rect) : RectTransform::Of(GetSceneObject());
+    isOutOfScreen = !HasDelayedHide() && UIElementRectExtension::IsRectOutOfScreen(area, MireUI::GetScreenBounds());
+}
+
+void UIObjectBubble::CustomUpdate() {
+    if (!isOutOfScreen) UIWidgetContainer::CustomUpdate();
+}
+
+}  // namespace hollowmere
