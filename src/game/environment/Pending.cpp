@@ -23,7 +23,6 @@ REFLECT(EnvironmentData, Object) {
     FIELD(day);
     FIELD(timeOfDayPresetName);
 }
-REFLECT(IndoorAreaData, Object) { FIELD(id); }
 
 Ref<EnvironmentEngine> EnvironmentEngine::Instance() {
     PENDING();

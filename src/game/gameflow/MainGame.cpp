@@ -25,7 +25,7 @@
 #include "game/mods/ModsBootstrap.h"
 #include "game/mods/SteamWorkshopCreatorConfig.h"
 #include "game/mods/VoiceOverModLoader.h"
-#include "game/navigation/MovementSystem.h"
+#include "game/navigation/movement/MovementSystem.h"
 #include "game/net/PlayerUniqueCommandHolder.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"

@@ -4,7 +4,7 @@
 #include "game/gameflow/GameSceneManager.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/drops/FlyingTechPoint.h"
-#include "game/navigation/GlobalNavigationManager.h"
+#include "game/navigation/graphs/GlobalNavigationManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerPhysicalBody.h"
 #include "game/player/WispController.h"

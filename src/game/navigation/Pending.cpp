@@ -1,29 +1,43 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Scene.h"
-#include "game/navigation/DockPoint.h"
-#include "game/navigation/GDPoint.h"
-#include "game/navigation/GDPointData.h"
-#include "game/navigation/GdPointsData.h"
-#include "game/navigation/GlobalNavigationManager.h"
-#include "game/navigation/GraphCustomNavMeshCutUnit.h"
-#include "game/navigation/GraphHelper.h"
-#include "game/navigation/MovementComponent.h"
-#include "game/navigation/MovementSystem.h"
-#include "game/navigation/MovementSystemData.h"
-#include "game/navigation/SpecialPhysicsCastUtils.h"
-#include "game/navigation/TeleportPointGraph.h"
+#include "game/navigation/graphs/AStarScanScheduler.h"
+#include "game/navigation/graphs/CustomNavMeshCutBakeSourceBase.h"
+#include "game/navigation/graphs/GDPoint.h"
+#include "game/navigation/graphs/GDPointData.h"
+#include "game/navigation/graphs/GDPointGraph.h"
+#include "game/navigation/graphs/GDPointTeleportData.h"
+#include "game/navigation/graphs/GdPointsData.h"
+#include "game/navigation/graphs/GlobalNavigationManager.h"
+#include "game/navigation/graphs/GraphCustomNavMeshCutUnit.h"
+#include "game/navigation/graphs/GraphCutUnit.h"
+#include "game/navigation/graphs/GraphHelper.h"
+#include "game/navigation/graphs/GraphUpdateSceneUnit.h"
+#include "game/navigation/graphs/ICustomNavMeshCut.h"
+#include "game/navigation/graphs/NavigationGraphMaskUtils.h"
+#include "game/navigation/graphs/PathCalculationUnit.h"
+#include "game/navigation/graphs/SceneGraphsData.h"
+#include "game/navigation/graphs/TeleportDataBase.h"
+#include "game/navigation/graphs/TeleportPointGraph.h"
+#include "game/navigation/graphs/WgoTeleportData.h"
+#include "game/navigation/movement/IMovable.h"
+#include "game/navigation/movement/MovementAdjustComponentBase.h"
+#include "game/navigation/movement/MovementComponent.h"
+#include "game/navigation/movement/MovementData.h"
+#include "game/navigation/movement/MovementSystem.h"
+#include "game/navigation/movement/MovementSystemData.h"
+#include "game/navigation/movement/MovementType.h"
+#include "game/navigation/movement/PathCalculationData.h"
+#include "game/navigation/movement/PathFollower_Custom.h"
+#include "game/navigation/movement/PathfindingPenalty.h"
+#include "game/navigation/movement/PlayerMovementAdjustComponent.h"
+#include "game/navigation/physics/DockPoint.h"
+#include "game/navigation/physics/DockPointData.h"
+#include "game/navigation/physics/DockPointHint.h"
+#include "game/navigation/physics/RaycastUtils.h"
+#include "game/navigation/physics/RecastFloor.h"
+#include "game/navigation/physics/SpecialPhysicsCastUtils.h"
 
 namespace hollowmere {
-
-Direction GDPointData::GetDirection() const {
-    PENDING();
-    return {};
-}
-
-std::string GDPointData::GameSceneDataId() const {
-    PENDING();
-    return {};
-}
 
 bool SpecialPhysicsCastUtils::TryGetTopmostGroundHit(Vector3, RaycastHit&) {
     PENDING();
@@ -46,11 +60,6 @@ void GdPointsData::AddScenePoint(Ref<GDPointData>) { PENDING(); }
 Ref<GDPointData> GdPointsData::GetGDPointDataByView(const Ref<GDPoint>&) const {
     PENDING();
     return {};
-}
-
-Ref<GlobalNavigationManager> GlobalNavigationManager::Instance() {
-    PENDING();
-    return Scenes::FindComponent<GlobalNavigationManager>();
 }
 
 void GlobalNavigationManager::InitRecastGraph(Graph, Vector3, Vector2, bool, float,
@@ -122,15 +131,5 @@ void GlobalNavigationManager::ClearAll() { PENDING(); }
 void GdPointsData::InitScenePointsFromGameScene(const Ref<GameScene>&, const List<Ref<GDPoint>>&) { PENDING(); }
 
 REFLECT(MovementSystemData, Object) {}
-
-REFLECT(DockPoint, Behaviour) {
-    FIELD(isForZombie);
-    FIELD(dontUseForWorkerPlacement);
-}
-
-Ref<Wgo> DockPoint::Owner() const {
-    PENDING();
-    return {};
-}
 
 }  // namespace hollowmere

@@ -4,7 +4,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/drops/DropSystem.h"
-#include "game/navigation/SpecialPhysicsCastUtils.h"
+#include "game/navigation/physics/SpecialPhysicsCastUtils.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"

@@ -9,7 +9,7 @@
 #include "game/foundation/platform/IMirePlatform.h"
 #include "game/foundation/platform/MireAPI.h"
 #include "game/items/drops/RiverDropSystemData.h"
-#include "game/navigation/MovementSystemData.h"
+#include "game/navigation/movement/MovementSystemData.h"
 #include "game/net/NetworkPlayer.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/AchievementsSystem.h"

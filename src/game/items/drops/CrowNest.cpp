@@ -6,7 +6,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/drops/DropData.h"
-#include "game/navigation/GDPointData.h"
+#include "game/navigation/graphs/GDPointData.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"

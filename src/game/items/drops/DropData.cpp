@@ -5,7 +5,7 @@
 #include "game/definitions/ItemDef.h"
 #include "game/environment/EnvironmentData.h"
 #include "game/gameflow/MainGame.h"
-#include "game/navigation/SpecialPhysicsCastUtils.h"
+#include "game/navigation/physics/SpecialPhysicsCastUtils.h"
 #include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
 #include "game/ui/tooltips/Param.h"

@@ -15,7 +15,7 @@
 #include "game/items/drops/FlyingTechPoint.h"
 #include "game/items/drops/TechPointDrop.h"
 #include "game/items/drops/TechPointsSpawner.h"
-#include "game/navigation/SpecialPhysicsCastUtils.h"
+#include "game/navigation/physics/SpecialPhysicsCastUtils.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerView.h"

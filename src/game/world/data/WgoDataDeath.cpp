@@ -4,7 +4,7 @@
 #include "game/fights/agents/HPComponent.h"
 #include "game/items/Inventory.h"
 #include "game/items/OutputItems.h"
-#include "game/navigation/GlobalNavigationManager.h"
+#include "game/navigation/graphs/GlobalNavigationManager.h"
 #include "game/net/MireNetwork.h"
 #include "game/progression/GlobalEventsSystem.h"
 #include "game/world/data/WgoData.h"

@@ -2,7 +2,7 @@
 
 #include "game/expressions/MireExpression.h"
 #include "game/gameflow/MainGame.h"
-#include "game/navigation/MovementComponent.h"
+#include "game/navigation/movement/MovementComponent.h"
 #include "game/saves/GameSave.h"
 #include "game/town/NPCLifeSimulatorData.h"
 #include "game/world/data/WgoData.h"

@@ -12,7 +12,7 @@
 #include "game/fights/agents/HPComponent.h"
 #include "game/items/Inventory.h"
 #include "game/items/NeedItemData.h"
-#include "game/navigation/MovementComponent.h"
+#include "game/navigation/movement/MovementComponent.h"
 #include "game/progression/GlobalEventsSystem.h"
 #include "game/saves/GameSave.h"
 #include "game/scripting/WgoDataScriptsManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/navigation/DockPointData.h"
+#include "game/navigation/physics/DockPointData.h"
 
 namespace hollowmere {
 

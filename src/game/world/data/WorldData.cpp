@@ -8,7 +8,7 @@
 #include "game/gameflow/GameSceneConfig.h"
 #include "game/gameflow/GameSceneManager.h"
 #include "game/gameflow/MainGame.h"
-#include "game/navigation/GdPointsData.h"
+#include "game/navigation/graphs/GdPointsData.h"
 #include "game/player/WispController.h"
 #include "game/player/WispData.h"
 #include "game/progression/GlobalEventsSystem.h"

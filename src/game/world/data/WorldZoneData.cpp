@@ -8,7 +8,7 @@
 #include "game/expressions/MireExpression.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
-#include "game/navigation/GlobalNavigationManager.h"
+#include "game/navigation/graphs/GlobalNavigationManager.h"
 #include "game/player/PlayerData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoPartData.h"

@@ -9,7 +9,7 @@
 #include "game/fights/FlagPlacementPoint.h"
 #include "game/items/drops/DropViewAtom.h"
 #include "game/items/drops/RiverBodyReceiver.h"
-#include "game/navigation/DockPoint.h"
+#include "game/navigation/physics/DockPoint.h"
 #include "game/rendering/animation/AnimationComponentBase.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/spawns/SpawnConfiguration.h"

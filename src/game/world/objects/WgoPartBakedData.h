@@ -5,7 +5,7 @@
 #include "game/Prelude.h"
 #include "game/foundation/Direction.h"
 #include "game/foundation/GameRes.h"
-#include "game/navigation/DockPointData.h"
+#include "game/navigation/physics/DockPointData.h"
 #include "game/streaming/chunks/ChunkBoundsPair.h"
 
 namespace engine {

@@ -4,6 +4,10 @@
 #include "game/foundation/Direction.h"
 #include "game/foundation/SGuid.h"
 
+namespace engine {
+class NavMeshGraph;
+}
+
 namespace hollowmere {
 
 // A standing spot beside a world object, and who has taken it.
@@ -49,6 +53,7 @@ public:
     Vector3 GetPosFrom(Vector3 objectPosition) const { return objectPosition + bakedData->position; }
     // Where an item made at this point is put down, relative to the object.
     Vector3 GetDropPos(ItemSize itemSize, float dropOffsetRight, float dropOffsetForward, float playerBackOffset) const;
+    bool IsOnRecast(Vector3 parentPos, const Ref<NavMeshGraph>& recastGraph) const;
 
 private:
     REFLECTED(DockPointData);

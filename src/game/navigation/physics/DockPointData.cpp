@@ -1,4 +1,4 @@
-#include "game/navigation/DockPointData.h"
+#include "game/navigation/physics/DockPointData.h"
 
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/ItemDef.h"

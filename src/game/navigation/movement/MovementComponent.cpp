@@ -1,4 +1,4 @@
-#include "game/navigation/MovementComponent.h"
+#include "game/navigation/movement/MovementComponent.h"
 
 #include "engine/reflect/Reflect.h"
 

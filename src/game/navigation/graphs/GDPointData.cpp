@@ -1,4 +1,4 @@
-#include "game/navigation/GDPointData.h"
+#include "game/navigation/graphs/GDPointData.h"
 
 #include "engine/reflect/Reflect.h"
 

@@ -1,4 +1,4 @@
-#include "game/navigation/GdPointsData.h"
+#include "game/navigation/graphs/GdPointsData.h"
 
 #include "engine/reflect/Reflect.h"
 
