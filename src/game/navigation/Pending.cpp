@@ -49,8 +49,6 @@ bool SpecialPhysicsCastUtils::GetPlayerDropPosition(Vector3, Vector2, Vector3&) 
     return {};
 }
 
-void GDPoint::Init(const Ref<GDPointData>&) { PENDING(); }
-
 void GDPointData::Construct(const Ref<GDPoint>&, std::string, Vector3, bool) { PENDING(); }
 
 void GdPointsData::PrepareForGame(const List<Ref<GameSceneConfig>>&) { PENDING(); }
@@ -61,24 +59,6 @@ Ref<GDPointData> GdPointsData::GetGDPointDataByView(const Ref<GDPoint>&) const {
     PENDING();
     return {};
 }
-
-void GlobalNavigationManager::InitRecastGraph(Graph, Vector3, Vector2, bool, float,
-                                              const List<WorldZoneNavigationHoleBakedData>&) {
-    PENDING();
-}
-
-void GlobalNavigationManager::AddCutUnit(SGuid, Graph, Rect, float) { PENDING(); }
-
-void GlobalNavigationManager::AddCutUnit(SGuid, Graph, Vector3, const Ref<WgoPartBakedData::PlannerMeshData>&) {
-    PENDING();
-}
-
-void GlobalNavigationManager::AddGraphSceneUpdateUnit(SGuid, Graph, Vector3,
-                                                      const Ref<WgoPartBakedData::GraphUpdateSceneBoxData>&) {
-    PENDING();
-}
-
-void GlobalNavigationManager::RemoveCutUnit(SGuid) { PENDING(); }
 
 void MovementComponent::Init(Ref<IMovable>) { PENDING(); }
 
@@ -91,23 +71,6 @@ bool GraphCustomNavMeshCutUnit::HasBakedCustomNavMeshCuts(const Ref<WgoData>&) {
     return {};
 }
 
-void GlobalNavigationManager::AddCutUnit(SGuid, Graph, Vector3, float) { PENDING(); }
-
-void GlobalNavigationManager::AddCutUnit(SGuid, Rect, float) { PENDING(); }
-
-void GlobalNavigationManager::AddCutUnit(SGuid, Vector3, const Ref<WgoPartBakedData::PlannerMeshData>&) { PENDING(); }
-
-void GlobalNavigationManager::AddGraphSceneUpdateUnit(SGuid, Vector3,
-                                                      const Ref<WgoPartBakedData::GraphUpdateSceneBoxData>&) {
-    PENDING();
-}
-
-void GlobalNavigationManager::AddCustomNavMeshCutUnit(SGuid, Vector3, Vector3, const Ref<WgoData>&) { PENDING(); }
-
-void GlobalNavigationManager::UpdateCustomNavMeshCutUnitTransform(SGuid, Vector3, Vector3) { PENDING(); }
-
-void GlobalNavigationManager::RemoveCustomNavMeshCutUnit(SGuid) { PENDING(); }
-
 Ref<GDPointData> GdPointsData::GetGDPointDataById(std::string_view) const {
     PENDING();
     return {};
@@ -119,14 +82,7 @@ void GdPointsData::RemoveScenePoints(const List<Ref<GDPointData>>&) { PENDING();
 
 void MovementSystem::CustomUpdate(float) { PENDING(); }
 
-REFLECT(GraphHelper, Behaviour) {}
-REFLECT(GlobalNavigationManager, Behaviour) {}
-
-void GraphHelper::ScanGDPointGraph() { PENDING(); }
-
 void TeleportPointGraph::Build(const Ref<WorldData>&) { PENDING(); }
-
-void GlobalNavigationManager::ClearAll() { PENDING(); }
 
 void GdPointsData::InitScenePointsFromGameScene(const Ref<GameScene>&, const List<Ref<GDPoint>>&) { PENDING(); }
 

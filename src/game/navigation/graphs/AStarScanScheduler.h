@@ -22,6 +22,7 @@ public:
     class ScanItem : public Object {
     public:
         Ref<NavGraph> graph;
+        Callback<void()> beforeScan;
         Callback<void()> onStarted;
         Callback<void()> onCompleted;
 
@@ -35,7 +36,8 @@ public:
     };
 
     // Waits in the queue, then scans, calling back once a frame with the progress; ends when the scan has ended.
-    Task<void> ScanGraphAsync(Ref<NavGraph> graph, ProgressCallback onProgress = {});
+    // beforeScan runs right before the scan starts, when the graph's settings for it can still be set.
+    Task<void> ScanGraphAsync(Ref<NavGraph> graph, ProgressCallback onProgress = {}, Callback<void()> beforeScan = {});
     // Bypasses the queue.
     void ScanGraph(const Ref<NavGraph>& graph);
     void ClearScanQueue();
