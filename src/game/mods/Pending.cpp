@@ -1,5 +1,8 @@
+#include "engine/reflect/Reflect.h"
 #include "game/mods/ModsBootstrap.h"
 #include "game/mods/SteamWorkshopCreatorConfig.h"
+#include "game/mods/UICodeModsWindow.h"
+#include "game/mods/UIModsAttentionBadge.h"
 #include "game/mods/VoiceOverModLoader.h"
 
 namespace hollowmere {
@@ -21,5 +24,15 @@ std::string VoiceOverModLoader::ActiveLanguage() {
     PENDING();
     return {};
 }
+
+// Until the mods window exists, the caller's window comes straight back.
+void UICodeModsWindow::OpenWindow(Callback<> closed) {
+    PENDING();
+    closed();
+}
+
+REFLECT(UIModsAttentionBadge, Behaviour) {}
+
+void UIModsAttentionBadge::Attach(const Ref<MireButton>&, const Ref<Sprite>&) { PENDING(); }
 
 }  // namespace hollowmere

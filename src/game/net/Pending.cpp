@@ -2,6 +2,8 @@
 #include "game/net/MireNetwork.h"
 #include "game/net/NetworkPlayer.h"
 #include "game/net/PlayerUniqueCommandHolder.h"
+#include "game/net/UIConnectToHostGameWindow.h"
+#include "game/net/UIStartHostGameWindow.h"
 
 namespace hollowmere {
 
@@ -23,5 +25,9 @@ REFLECT(NetworkPlayer, Object) {
 void NetworkPlayer::SubscribeToPlayerDataChanges(const Ref<PlayerPhysicalBody>&) { PENDING(); }
 
 void PlayerUniqueCommandHolder::RegisterData(const Ref<NetworkPlayer>&) { PENDING(); }
+
+REFLECT(UIStartHostGameWindow, MireWindowBase) {}
+
+REFLECT(UIConnectToHostGameWindow, MireWindowBase) {}
 
 }  // namespace hollowmere

@@ -2,6 +2,7 @@
 #include "game/ui/tooltips/GameResDisplayConfig.h"
 #include "game/ui/tooltips/LinkedEntityWidgetData.h"
 #include "game/ui/tooltips/Param.h"
+#include "game/ui/tooltips/UIMouseTooltip.h"
 
 namespace hollowmere {
 
@@ -26,5 +27,13 @@ std::string Param::ToFormattedString(const GameResAtom&, bool, const Pattern&, b
 }
 
 REFLECT(GameResDisplayConfig, Asset) {}
+
+REFLECT(UIMouseTooltip, Behaviour) {}
+
+Ref<UIMouseTooltip> UIMouseTooltip::Attach(const Ref<SceneObject>&, std::string, const Ref<RectTransform>&, bool, bool,
+                                           Insets, Vector2, std::string) {
+    PENDING();
+    return {};
+}
 
 }  // namespace hollowmere
