@@ -1,38 +1,206 @@
 #include "engine/reflect/Reflect.h"
+#include "game/definitions/ItemDef.h"
+#include "game/progression/AnswerData.h"
+#include "game/saves/SaveSlotData.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/input/GameBindings.h"
 #include "game/ui/windows/menus/UICreditsWindow.h"
-#include "game/ui/windows/menus/UIMainMenuInfoPanel.h"
-#include "game/ui/windows/menus/UIMainMenuWindow.h"
+#include "game/ui/windows/menus/UICreditsWindowElement.h"
+#include "game/ui/windows/menus/UIGamePauseWindow.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/ui/windows/menus/UIUnsupportedResolutionWindow.h"
+#include "game/ui/windows/menus/saves/UISaveSlot.h"
+#include "game/ui/windows/menus/saves/UISaveSlotsWindow.h"
+#include "game/ui/windows/menus/saves/UISaveSlotsWindowLimited.h"
+#include "game/ui/windows/menus/settings/UIGameBindingElement.h"
+#include "game/ui/windows/menus/settings/UIGameBindingSettingsWindow.h"
+#include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
+#include "game/ui/windows/menus/tutorials/UINotesWindow.h"
+#include "game/ui/windows/menus/tutorials/UITutorialListWindow.h"
+#include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
+#include "game/world/data/WgoData.h"
 
 namespace hollowmere {
 
-REFLECT(UIMainMenuWindow, MireWindowBase) {}
-
-void UIMainMenuWindow::TestDraw() { PENDING(); }
-
-void UIMainMenuWindow::OpenFromPreloader(const Ref<UIPreloadOverlay>&, Callback<>) {
+REFLECT(UISaveSlot, Behaviour) {}
+void UISaveSlot::Show(Ref<SaveSlotData>, bool, bool) { PENDING(); }
+void UISaveSlot::SetSourceLabel(std::string) { PENDING(); }
+void UISaveSlot::SetImportButtonState(bool) { PENDING(); }
+bool UISaveSlot::CanDeleteSaveSlot() const {
     PENDING();
-    Open(nullptr);
+    return false;
 }
+bool UISaveSlot::CanImportSaveSlot() const {
+    PENDING();
+    return false;
+}
+void UISaveSlot::OnDelete() { PENDING(); }
+void UISaveSlot::OnImport() { PENDING(); }
+void UISaveSlot::OnClicked() { PENDING(); }
+void UISaveSlot::OnEnter() { PENDING(); }
+void UISaveSlot::OnExit() { PENDING(); }
+bool UISaveSlot::ShouldShowSaveFileName() {
+    PENDING();
+    return false;
+}
+std::string UISaveSlot::GetStyledSaveDateTime(const DateTime&, const Ref<TextStyle>&) {
+    PENDING();
+    return {};
+}
+void UISaveSlot::OnCreate() { PENDING(); }
+void UISaveSlot::OnDisable() { PENDING(); }
+void UISaveSlot::OnFrame() { PENDING(); }
 
-REFLECT(UIMainMenuInfoPanel, Behaviour) {}
+REFLECT(UISaveSlotsWindow, MireWindowBase) {}
+void UISaveSlotsWindow::Init() { MireWindow::Init(); }
+void UISaveSlotsWindow::Open(Ref<MireWidgetDataBase> record) {
+    PENDING();
+    MireWindow::Open(record);
+}
+void UISaveSlotsWindow::Hide() { MireWindow::Hide(); }
+bool UISaveSlotsWindow::OnPressedBack() { return MireWindow::OnPressedBack(); }
+void UISaveSlotsWindow::PrintTips(Ref<GamepadNavigationItem> item) { MireWindow::PrintTips(item); }
+void UISaveSlotsWindow::InitCloseButton(Ref<MireButton> button) { MireWindow::InitCloseButton(button); }
 
-void UIMainMenuInfoPanel::ShowFullPanel() { PENDING(); }
+REFLECT(UISaveSlotsWindowLimited, MireWindowBase) {}
+void UISaveSlotsWindowLimited::Init() { MireWindow::Init(); }
+void UISaveSlotsWindowLimited::Open(Ref<MireWidgetDataBase> record) {
+    PENDING();
+    MireWindow::Open(record);
+}
+void UISaveSlotsWindowLimited::Hide() { MireWindow::Hide(); }
+bool UISaveSlotsWindowLimited::OnPressedBack() { return MireWindow::OnPressedBack(); }
+void UISaveSlotsWindowLimited::PrintTips(Ref<GamepadNavigationItem> item) { MireWindow::PrintTips(item); }
+void UISaveSlotsWindowLimited::InitCloseButton(Ref<MireButton> button) { MireWindow::InitCloseButton(button); }
+GameKeyDelegates UISaveSlotsWindowLimited::GetGameKeyDelegates() { return MireWindow::GetGameKeyDelegates(); }
 
-void UIMainMenuInfoPanel::ShowVersionInGameIfNeeded() { PENDING(); }
+REFLECT(UISaveSlotsWindowLimitedPopUpData, MireWidgetDataBase) {}
+void UISaveSlotsWindowLimitedPopUpData::Construct(int, Callback<>) { PENDING(); }
+REFLECT(UISaveSlotsWindowLimitedPopUp, MireWindowBase) {}
+void UISaveSlotsWindowLimitedPopUp::Init() { MireWindow::Init(); }
+void UISaveSlotsWindowLimitedPopUp::Open(Ref<UISaveSlotsWindowLimitedPopUpData> record) {
+    PENDING();
+    MireWindow::Open(record);
+}
+void UISaveSlotsWindowLimitedPopUp::Hide() { MireWindow::Hide(); }
+bool UISaveSlotsWindowLimitedPopUp::OnPressedBack() { return MireWindow::OnPressedBack(); }
+void UISaveSlotsWindowLimitedPopUp::PrintTips(Ref<GamepadNavigationItem> item) { MireWindow::PrintTips(item); }
+void UISaveSlotsWindowLimitedPopUp::TestDraw() { PENDING(); }
 
-void UIMainMenuInfoPanel::Hide() { PENDING(); }
+REFLECT(UIGamePauseWindow, MireWindowBase) {}
+void UIGamePauseWindow::Init() { MireWindow::Init(); }
+void UIGamePauseWindow::Open(Ref<MireWidgetDataBase> record) {
+    PENDING();
+    MireWindow::Open(record);
+}
+void UIGamePauseWindow::Close() { MireWindow::Close(); }
+void UIGamePauseWindow::OnDestroy() { MireWindow::OnDestroy(); }
+
+const List<GameKey> UIGameSettingsWindow::decreaseKeys{GameKey::DecSlider, GameKey::Left};
+const List<GameKey> UIGameSettingsWindow::increaseKeys{GameKey::IncSlider, GameKey::Right};
+const List<ScreenMode> UIGameSettingsWindow::screenModes{ScreenMode::ExclusiveFullScreen, ScreenMode::Borderless,
+                                                         ScreenMode::Windowed};
+REFLECT(UIGameSettingsWindow, MireWindowBase) {}
+void UIGameSettingsWindow::Init() { MireWindow::Init(); }
+void UIGameSettingsWindow::Open(Ref<MireWidgetDataBase> record) {
+    PENDING();
+    MireWindow::Open(record);
+}
+void UIGameSettingsWindow::Close() {
+    MireWindow::Close();
+    std::exchange(onClosed, {})();
+}
+bool UIGameSettingsWindow::OnPressedBack() {
+    Close();
+    return true;
+}
+void UIGameSettingsWindow::UpdateGamepadDependentStuff() { MireWindow::UpdateGamepadDependentStuff(); }
+void UIGameSettingsWindow::PrintTips() { MireWindow::PrintTips(); }
+void UIGameSettingsWindow::OnAfterFrame() {}
+GameKeyDelegates UIGameSettingsWindow::GetGameKeyDelegates() { return MireWindow::GetGameKeyDelegates(); }
+void UIGameSettingsWindow::RefreshLanguageSwitcherIfOpen() { PENDING(); }
+
+REFLECT(UIGameBindingElement, Behaviour) {}
+void UIGameBindingElement::OnFrame() {}
+REFLECT(UIGameBindingSettingsWindow, MireWindowBase) {}
+void UIGameBindingSettingsWindow::Init() { MireWindow::Init(); }
+void UIGameBindingSettingsWindow::Redraw() { PENDING(); }
+void UIGameBindingSettingsWindow::Close() { MireWindow::Close(); }
+void UIGameBindingSettingsWindow::UpdateGamepadDependentStuff() { MireWindow::UpdateGamepadDependentStuff(); }
+void UIGameBindingSettingsWindow::PrintTips() { MireWindow::PrintTips(); }
+void UIGameBindingSettingsWindow::OnCreate() { MireWindow::OnCreate(); }
 
 REFLECT(UICreditsWindow, MireWindowBase) {}
-
+void UICreditsWindow::Open(Ref<MireWidgetDataBase> record) {
+    PENDING();
+    MireWindow::Open(record);
+}
+void UICreditsWindow::Close() { MireWindow::Close(); }
+bool UICreditsWindow::OnPressedBack() { return MireWindow::OnPressedBack(); }
+void UICreditsWindow::PrintTips() { MireWindow::PrintTips(); }
 void UICreditsWindow::OpenAfterGameComplete(bool, Callback<>) { PENDING(); }
+void UICreditsWindow::ShowBackButton() { PENDING(); }
+void UICreditsWindow::HideBackButton() { PENDING(); }
+REFLECT(UICreditsWindowElement, Behaviour) {}
 
-void UICreditsWindow::TestDraw() { PENDING(); }
+REFLECT(UITutorialWindowData, MireWidgetDataBase) {}
+void UITutorialWindowData::Construct(std::string pageId, Callback<> onComplete, bool canClose) {
+    page = std::move(pageId);
+    onCompleteCallback = std::move(onComplete);
+    canCloseFromAnyPage = canClose;
+}
+REFLECT(UITutorialWindowPageHeaderOverride, Behaviour) {}
+REFLECT(UITutorialWindow, MireWindowBase) {}
+void UITutorialWindow::Init() { MireWindow::Init(); }
+void UITutorialWindow::Open(Ref<UITutorialWindowData> record) {
+    PENDING();
+    MireWindow::Open(record);
+}
+void UITutorialWindow::Close() { MireWindow::Close(); }
+bool UITutorialWindow::OnPressedBack() { return MireWindow::OnPressedBack(); }
+void UITutorialWindow::PrintTips() { MireWindow::PrintTips(); }
+void UITutorialWindow::TestOpen(std::string) { PENDING(); }
+GameKeyDelegates UITutorialWindow::GetGameKeyDelegates() { return MireWindow::GetGameKeyDelegates(); }
 
-REFLECT(UIMultiAnswer, Behaviour) {}
+REFLECT(UITutorialListWindowData, MireWidgetDataBase) {}
+REFLECT(UITutorialListItemWidgetData, MireWidgetDataBase) {}
+void UITutorialListItemWidgetData::Construct(std::string id, Callback<void(std::string)> pressed) {
+    tutorialId = std::move(id);
+    onPressed = std::move(pressed);
+}
+REFLECT(UITutorialListItemWidget, MireWidgetBase) {}
+void UITutorialListItemWidget::Redraw() { PENDING(); }
+void UITutorialListItemWidget::OnCreate() {}
+void UITutorialListItemWidget::OnDisable() {}
+REFLECT(UITutorialListWindow, MireWindowBase) {}
+void UITutorialListWindow::Init() { MireWindow::Init(); }
+void UITutorialListWindow::Redraw() { PENDING(); }
+void UITutorialListWindow::Hide() { MireWindow::Hide(); }
+void UITutorialListWindow::Close() { MireWindow::Close(); }
+void UITutorialListWindow::PrintTips() { MireWindow::PrintTips(); }
+void UITutorialListWindow::TestDraw() { PENDING(); }
 
+REFLECT(UINotesWindowData, MireWidgetDataBase) {}
+REFLECT(UINotesWindow, MireWindowBase) {}
+void UINotesWindow::Init() { MireWindow::Init(); }
+void UINotesWindow::Draw(Ref<UINotesWindowData> record) {
+    PENDING();
+    MireWindow::Draw(record);
+}
+void UINotesWindow::PrintTips() { MireWindow::PrintTips(); }
+void UINotesWindow::TestDraw() { PENDING(); }
+void UINotesWindow::OnFrame() { MireWindow::OnFrame(); }
+GameKeyDelegates UINotesWindow::GetGameKeyDelegates() { return MireWindow::GetGameKeyDelegates(); }
+
+REFLECT(UIMultiAnswer, UIBehaviour) {}
+void UIMultiAnswer::ShowAnswers(List<Ref<AnswerVisualData>>, Ref<Transform>, Ref<WgoData>, Callback<void(std::string)>,
+                                Callback<>, ForceCornerPosition, bool, bool) {
+    PENDING();
+}
 void UIMultiAnswer::ForceDisableAll() { PENDING(); }
+void UIMultiAnswer::Init() { PENDING(); }
+void UIMultiAnswer::OnDestroy() {}
+void UIMultiAnswer::OnFrame() {}
 
 REFLECT(UIUnsupportedResolutionWindow, Behaviour) {}
 

@@ -3,14 +3,41 @@
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
 
+namespace engine {
+class TextLabel;
+}  // namespace engine
+
+namespace MirelightTechnology {
+class TextStyle;
+}  // namespace MirelightTechnology
+
 namespace hollowmere {
 
-// The version and the makers' names.
+// The version and the makers' names, in a corner of the main menu, and the version alone in play when the game asks.
 class UIMainMenuInfoPanel : public Behaviour {
 public:
+    void Init() { Draw(); }
+    void Draw();
     void ShowFullPanel();
-    void ShowVersionInGameIfNeeded();
+    void SetMenuOnlyLabelsVisible(bool visible);
     void Hide();
+    void ShowVersionInGameIfNeeded();
+
+    // A version whose last part is a positive number reads as the release candidate of that number.
+    static std::string DisplayedVersion(std::string_view applicationVersion);
+
+private:
+    REFLECTED(UIMainMenuInfoPanel);
+
+    void OnCreate() override { Init(); }
+
+    std::string InValueStyle(std::string_view text) const;
+
+    Weak<TextLabel> versionLabel;
+    Weak<TextLabel> developerNameLabel;
+    Weak<TextLabel> publisherNameLabel;
+    Weak<TextLabel> xboxUserLabel;
+    Ref<TextStyle> rightSideStyle;
 };
 
 }  // namespace hollowmere

@@ -1,14 +1,103 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "engine/ui/UIBehaviour.h"
 #include "game/Prelude.h"
+#include "game/ui/framework/controls/UIBasicBubble.h"
+
+namespace engine {
+class CanvasGroup;
+class ContentSizeFitter;
+class LayoutElement;
+class RectMask;
+class ScrollRect;
+class VerticalLayoutGroup;
+}  // namespace engine
+
+namespace MirelightTechnology {
+class GamepadNavigationController;
+}  // namespace MirelightTechnology
 
 namespace hollowmere {
 
-// The answers from which the player chooses in a dialogue.
-class UIMultiAnswer : public Behaviour {
+class AnswerVisualData;
+class UIMultiAnswerOption;
+class WgoData;
+
+// The answers to a question in a dialogue, listed beside the one who asks. Each question gets a copy of the template
+// that the speech bubbles hand over; the copy reports the choice and then removes itself.
+class UIMultiAnswer : public UIBehaviour {
 public:
+    enum class OverflowMode { FullDisplayOnSide, Scroll };
+
+    static constexpr float DISAPPEAR_ANIM_TIME = 0.2f;
+    static constexpr float APPEAR_ANIM_TIME = 0.3f;
+    static constexpr float SCROLL_RECT_PADDING = 20;
+
+    static bool IsShowing() { return !multiAnswers.IsEmpty(); }
+    static void ShowAnswers(List<Ref<AnswerVisualData>> answers, Ref<Transform> targetTransform,
+                            Ref<WgoData> dialogParticipant, Callback<void(std::string)> onChosen,
+                            Callback<> onDisappeared,
+                            ForceCornerPosition forceCornerPosition = ForceCornerPosition::Auto,
+                            bool isMainMultianswer = false, bool isOverBlackout = false);
     static void ForceDisableAll();
+    static const List<Ref<UIMultiAnswer>>& Shown() { return multiAnswers; }
+
+    void Init();
+    void OnAnswerSelect(std::string answerId);
+    int MaxIconsCount() const { return maxIconsCount; }
+    void SetMaxIconsCount(int value) { maxIconsCount = std::max(maxIconsCount, value); }
+    bool IsScrollModeActive() const { return isScrollModeActive; }
+    bool IsSideDisplayActive() const { return isSideDisplayActive; }
+    bool IsInteractable() const { return interactable; }
+    const List<Ref<UIMultiAnswerOption>>& AnswerOptions() const { return answerOptions; }
+    void SetControlState(bool isControllable);
+    void StartDisappearAnimation();
+    void DisableBubble();
+    void ChangeInteractable(bool isInteractable);
+    void HandleGamepadState();
+
+private:
+    REFLECTED(UIMultiAnswer);
+
+    void OnDestroy() override;
+    void OnFrame() override;
+
+    static List<Ref<AnswerVisualData>> PickVisibleAnswers(const List<Ref<AnswerVisualData>>& answers);
+    void CreateOptions();
+    void Place();
+    void EnterScrollMode(float viewportHeight);
+    void ExitScrollMode();
+
+    static inline Weak<UIMultiAnswer> instance;
+    static inline List<Ref<UIMultiAnswer>> multiAnswers;
+
+    float sideDisplayHorizontalOffset = 70;  // screen pixels
+    Weak<UIMultiAnswerOption> optionTemplate;
+    Weak<CanvasGroup> canvas;
+    Weak<GamepadNavigationController> gamepadController;
+    Weak<ContentSizeFitter> contentSizeFitter;
+    Weak<ScrollRect> scrollRect;
+    Weak<LayoutElement> scrollViewportLayoutElement;
+    Weak<RectMask> rectMask2D;
+    OverflowMode overflowMode = OverflowMode::FullDisplayOnSide;
+
+    Weak<Transform> targetTransform;
+    Ref<WgoData> dialogParticipant;
+    Callback<void(std::string)> onChosen;
+    Callback<> onDisappeared;
+    bool isMainMultianswer = false;
+    List<Ref<UIMultiAnswerOption>> answerOptions;
+    List<Ref<AnswerVisualData>> visualData;
+    ForceCornerPosition forcedCornerPosition = ForceCornerPosition::Auto;
+    bool interactable = false;
+    int maxIconsCount = 0;
+    bool subscribedGamepadEvents = false;
+    bool opensDownward = false;
+    bool isScrollModeActive = false;
+    bool isSideDisplayActive = false;
+    Weak<VerticalLayoutGroup> rootVerticalLayoutGroup;
+    int rootPaddingTopDefault = -1;
+    int rootPaddingBottomDefault = -1;
 };
 
 }  // namespace hollowmere

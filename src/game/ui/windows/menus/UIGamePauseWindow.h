@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/ui/framework/windows/MireWindow.h"
+
+namespace hollowmere {
+
+// The menu of a running game: settings, controls, the tutorials seen so far and the way back to the main menu.
+class UIGamePauseWindow : public MireWindow<MireWidgetDataBase> {
+public:
+    using MireWindow::Open;
+
+    void Init() override;
+    void Open(Ref<MireWidgetDataBase> record) override;
+    void Close() override;
+    void TestDraw() override {}
+
+    void OpenTutorialList();
+    void UpdateTutorialListButton();
+    void OnPressedGoToMainMenu();
+
+    static Ref<MireButton> CreateRuntimeTutorialListButton(const Ref<Transform>& parent);
+    static void CreateBugReportButton(const Ref<MireButton>& exitButton);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    REFLECTED(UIGamePauseWindow);
+
+    void HandleTutorialViewed(std::string tutorialId);
+    void OnSettingsPressed();
+    void OnControlsPressed();
+    void ReopenAfterSettings();
+    void GoToMainMenu();
+
+    Weak<MireButton> settingsBtn;
+    Weak<MireButton> controlsBtn;
+    Weak<MireButton> goToMenuBtn;
+    Weak<MireButton> restartBtn;  // always hidden
+    Weak<SceneObject> goToMenuSpacing;
+    Weak<MireButton> tutorialListBtn;
+};
+
+}  // namespace hollowmere

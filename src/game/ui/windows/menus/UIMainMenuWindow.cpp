@@ -1,0 +1,222 @@
+#include "game/ui/windows/menus/UIMainMenuWindow.h"
+
+#include "engine/animation/Tween.h"
+#include "engine/platform/Application.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Sprite.h"
+#include "game/gameflow/GameShutdown.h"
+#include "game/gameflow/MainGame.h"
+#include "game/mods/UICodeModsWindow.h"
+#include "game/net/UIConnectToHostGameWindow.h"
+#include "game/net/UIStartHostGameWindow.h"
+#include "game/saves/GameSave.h"
+#include "game/saves/SaveSlotData.h"
+#include "game/saves/SaveSystem.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/MireWindowInputController.h"
+#include "game/ui/windows/menus/UICreditsWindow.h"
+#include "game/ui/windows/menus/saves/SaveSlotLoading.h"
+#include "game/ui/windows/menus/saves/UISaveSlotsWindow.h"
+#include "game/ui/windows/menus/saves/UISaveSlotsWindowLimited.h"
+#include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
+
+namespace hollowmere {
+
+REFLECT(UIMainMenuWindow, MireWindowBase) {
+    FIELD(startNewGameButton);
+    FIELD(continueGameButton);
+    FIELD(loadGameButton);
+    FIELD(gameSettingsButton);
+    FIELD(creditsButton);
+    FIELD(exitGameButton);
+    FIELD(consolesGameButton);
+    FIELD(steamDemoButtonsParent);
+    FIELD(bugReportButtonSprite);
+    FIELD(bugReportButtonOverSprite);
+    FIELD(modsButtonSprite);
+    FIELD(modsButtonOverSprite);
+    FIELD(modsAttentionSprite);
+    FIELD(releaseLogo);
+    FIELD(demoLogo);
+    FIELD(logoMoveDuration);
+    FIELD(logoMoveEase);
+    FIELD(buttonsMoveDuration);
+    FIELD(buttonsMoveOffset);
+    FIELD(buttonsMoveEase);
+    FIELD(buttonsStartAtLogoProgress);
+    FIELD(discordAddress);
+    FIELD(twitterAddress);
+    FIELD(bilibiliAddress);
+}
+
+void UIMainMenuWindow::Init() {
+    UpdateDemoDependentStuff();
+    BindColumnButtons();
+    SetupSteamDemoButtons();
+    exitGameButton->GetSceneObject()->SetActive(true);
+    MireWindow::Init();
+    GetGamepadNavigationController()->loopVerticalNavigation = true;
+}
+
+void UIMainMenuWindow::UpdateDemoDependentStuff() {
+    if (demoLogo) demoLogo->SetActive(false);
+    if (releaseLogo) releaseLogo->SetActive(true);
+}
+
+void UIMainMenuWindow::BindColumnButtons() {
+    const std::pair<Weak<MireButton>, void (UIMainMenuWindow::*)()> column[] = {
+        {startNewGameButton, &UIMainMenuWindow::OnStartNewGameButtonClicked},
+        {continueGameButton, &UIMainMenuWindow::OnContinueButtonClicked},
+        {loadGameButton, &UIMainMenuWindow::OnLoadButtonClicked},
+        {gameSettingsButton, &UIMainMenuWindow::OnGameSettingsButtonClicked},
+        {creditsButton, &UIMainMenuWindow::OnCreditsButtonClicked},
+        {exitGameButton, &UIMainMenuWindow::OnExitGameButtonClicked},
+        {consolesGameButton, &UIMainMenuWindow::OnConsolesGameButtonClicked},
+    };
+    for (const auto& [button, handler] : column) {
+        if (!button) continue;
+        button->onClick.Add(this, handler);
+        button->SetCallbacksIntoGamepadNavigationItem();
+    }
+}
+
+void UIMainMenuWindow::Open(Ref<MireWidgetDataBase> record) {
+    MireWindow::Open(record);
+    ReleaseContinueButton();
+    continueGameButton->GetSceneObject()->SetActive(IsContinueButtonWillBeActive());
+    ShowColumnButtons();
+    UpdateSteamDemoButtonsVisibility();
+    if (MireInput::IsGamepadActive()) GetGamepadNavigationController()->ReinitItems(true);
+    // Frozen, so that the layout does not undo what the intro moves.
+    UIExtensions::RefreshContentFitterAndDisable(GetTransform());
+
+    if (const Ref<UIPreloadOverlay> overlay = pendingPreloaderOverlay) {
+        pendingPreloaderOverlay = {};
+        PlayPreloaderIntro(overlay);
+    }
+}
+
+void UIMainMenuWindow::ShowColumnButtons() {
+    const bool limitedSlots = SaveSystem::IsLimitedSaveSlotsEnabled();
+    startNewGameButton->GetSceneObject()->SetActive(!limitedSlots);
+    loadGameButton->GetSceneObject()->SetActive(!limitedSlots);
+    if (consolesGameButton) consolesGameButton->GetSceneObject()->SetActive(limitedSlots);
+}
+
+void UIMainMenuWindow::OpenFromPreloader(const Ref<UIPreloadOverlay>& overlay, Callback<> onComplete) {
+    pendingPreloaderOverlay = overlay;
+    onPreloaderIntroComplete = std::move(onComplete);
+    Open(nullptr);
+}
+
+void UIMainMenuWindow::HideWindow() {
+    ResetIntroVisuals();
+    NotifyIntroCompleted();
+    MireWindow::HideWindow();
+}
+
+void UIMainMenuWindow::CompleteIntroImmediate() {
+    ResetIntroVisuals();
+    NotifyIntroCompleted();
+}
+
+bool UIMainMenuWindow::IsContinueButtonWillBeActive() const { return static_cast<bool>(SaveSystem::GetLastSaveSlot()); }
+
+void UIMainMenuWindow::OnFrame() {
+    if (mireWindowInputController) MireWindow::OnFrame();
+}
+
+void UIMainMenuWindow::PrintTips() {
+    if (mireButtonTips) mireButtonTips->Clear();
+}
+
+void UIMainMenuWindow::UpdateGamepadDependentStuff() {
+    MireWindow::UpdateGamepadDependentStuff();
+    ChangeTipsState(false);
+}
+
+void UIMainMenuWindow::OnBecameVisibleInStack() {
+    MireWindow::OnBecameVisibleInStack();
+    ChangeTipsState(false);
+}
+
+void UIMainMenuWindow::OnStartNewGameButtonClicked() {
+    Log::Message("OnStartNewGameButtonClicked");
+    MainGame::Instance()->StartNewGame(false);
+    Close();
+}
+
+void UIMainMenuWindow::OnContinueButtonClicked() {
+    const Ref<SaveSlotData> slot = SaveSystem::GetActiveSaveData();
+    Log::Message("OnContinueButtonClicked saveSlotData:[{0}]", slot ? slot->slotName : std::string());
+    // A second click must not start a second load.
+    continueGameButton->SetKeepPressed(true);
+    continueGameButton->SetInteractable(false);
+    SaveSlotLoading::LoadBehindOverlay(slot,
+                                       {this, [this, slot](Ref<GameSave> save) { OnContinueSaveLoaded(slot, save); }});
+}
+
+void UIMainMenuWindow::OnContinueSaveLoaded(Ref<SaveSlotData> slot, Ref<GameSave> save) {
+    if (!save) {
+        ReleaseContinueButton();
+        return;
+    }
+    MainGame::Instance()->ContinueGame(slot, save);
+    Close();
+}
+
+void UIMainMenuWindow::ReleaseContinueButton() {
+    continueGameButton->SetKeepPressed(false);
+    continueGameButton->SetInteractable(true);
+}
+
+void UIMainMenuWindow::OnLoadButtonClicked() {
+    Close();
+    MireUI::GetWindow<UISaveSlotsWindow>()->Open(nullptr);
+}
+
+void UIMainMenuWindow::OnConsolesGameButtonClicked() {
+    Close();
+    MireUI::GetWindow<UISaveSlotsWindowLimited>()->Open(nullptr);
+}
+
+void UIMainMenuWindow::OnGameSettingsButtonClicked() {
+    Close();
+    const Ref<UIGameSettingsWindow> settings = MireUI::GetWindow<UIGameSettingsWindow>();
+    settings->SetOnClosed({this, [this] { Open(nullptr); }});
+    settings->Open(nullptr);
+}
+
+void UIMainMenuWindow::OnModsButtonClicked() {
+    Close();
+    UICodeModsWindow::OpenWindow({this, [this] { Open(nullptr); }});
+}
+
+void UIMainMenuWindow::OnCreditsButtonClicked() {
+    MainGame::Instance()->SetMainMenuInfoPanelEnabled(false);
+    Close();
+    MireUI::GetWindow<UICreditsWindow>()->Open(nullptr);
+}
+
+void UIMainMenuWindow::OnExitGameButtonClicked() {
+    GameShutdown::RequestQuit();
+    Application::Quit();
+}
+
+// No button of this window leads to a network game; these wait for one.
+void UIMainMenuWindow::OnStartHostButtonClicked() {
+    Close();
+    MireUI::GetWindow<UIStartHostGameWindow>()->Open(nullptr);
+}
+
+void UIMainMenuWindow::OnConnectToHostButtonClicked() {
+    Close();
+    MireUI::GetWindow<UIConnectToHostGameWindow>()->Open(nullptr);
+}
+
+}  // namespace hollowmere

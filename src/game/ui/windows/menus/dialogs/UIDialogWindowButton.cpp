@@ -1,0 +1,131 @@
+#include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/windows/MireWindow.h"
+#include "game/ui/framework/windows/MireWindowsStackController.h"
+
+namespace hollowmere {
+
+using Stack = MireWindowsStackController;
+
+REFLECT(UIDialogWindowButton, Behaviour, IPoolable) {
+    FIELD(mireButton);
+    FIELD(label);
+    FIELD(replaceForGamepad);
+    FIELD(mouseObj);
+    FIELD(gamepadObj);
+    FIELD(gamepadTip);
+    FIELD(keyToReplace);
+}
+
+void UIDialogWindowButton::OnCreate() {
+    Stack::OnWindowBecameVisibleInStack.Add(this, &UIDialogWindowButton::HandleWindowBecameVisible);
+    Stack::OnWindowBecameHiddenInStack.Add(this, &UIDialogWindowButton::HandleWindowBecameHidden);
+}
+
+void UIDialogWindowButton::OnDestroy() {
+    Stack::OnWindowBecameVisibleInStack.Remove(this, &UIDialogWindowButton::HandleWindowBecameVisible);
+    Stack::OnWindowBecameHiddenInStack.Remove(this, &UIDialogWindowButton::HandleWindowBecameHidden);
+    SubscribeToInputChanges(false);
+}
+
+void UIDialogWindowButton::Draw(const UIDialogWindowData::ButtonData& buttonData) {
+    replaceForGamepad = buttonData.replaceForGamepad;
+    SubscribeToInputChanges(replaceForGamepad);
+    keyToReplace = buttonData.keyToReplace;
+    if (label) label->SetText(buttonData.text);
+    textGamepad = buttonData.textGamepad;
+
+    mireButton->onClick.Clear();
+    // A copy: pressing may open the same window again, which draws this button anew.
+    mireButton->onClick.Add(this, [action = buttonData.onPressed] { action(); });
+    const Callback<bool()>& condition = buttonData.buttonAvailableCondition;
+    mireButton->SetInteractable(!condition || condition());
+    mireButton->RefreshTextTransitions();
+
+    FindOwnerWindow();
+    canProcessHotkey = ownerWindow && Stack::IsWindowOnTop(ownerWindow);
+    UpdateGamepadDependentState();
+}
+
+void UIDialogWindowButton::SubscribeToInputChanges(bool subscribe) {
+    if (subscribe == isSubscribedToInputChanges) return;
+    isSubscribedToInputChanges = subscribe;
+    if (subscribe) {
+        MireInput::OnInputChanged.Add(this, &UIDialogWindowButton::UpdateGamepadDependentState);
+        MireInput::OnActiveGamepadChangedEvent.Add(this, &UIDialogWindowButton::UpdateGamepadDependentState);
+    } else {
+        MireInput::OnInputChanged.Remove(this, &UIDialogWindowButton::UpdateGamepadDependentState);
+        MireInput::OnActiveGamepadChangedEvent.Remove(this, &UIDialogWindowButton::UpdateGamepadDependentState);
+    }
+}
+
+// The first object up the tree that is a window with its own canvas.
+void UIDialogWindowButton::FindOwnerWindow() {
+    ownerWindow = {};
+    for (Ref<Transform> node = GetTransform(); node; node = node->Parent()) {
+        const Ref<MireWidgetBase> window = node->GetComponent<MireWindowBase>();
+        if (window && node->GetComponent<Canvas>()) {
+            ownerWindow = window;
+            return;
+        }
+    }
+}
+
+void UIDialogWindowButton::HandleWindowBecameVisible(Ref<MireWidgetBase> window) {
+    if (window == ownerWindow) canProcessHotkey = true;
+}
+
+void UIDialogWindowButton::HandleWindowBecameHidden(Ref<MireWidgetBase> window) {
+    if (window == ownerWindow) canProcessHotkey = false;
+}
+
+void UIDialogWindowButton::UpdateGamepadDependentState() {
+    const bool showsKeyTip =
+        replaceForGamepad && MireInput::IsGamepadActive() && GetSceneObject()->IsActiveInHierarchy();
+    if (showsKeyTip) {
+        ShowKeyTipFace();
+    } else {
+        ShowMouseFace();
+    }
+    UIExtensions::RefreshContentFitter(GetTransform());
+}
+
+void UIDialogWindowButton::ShowKeyTipFace() {
+    if (mouseObj) mouseObj->SetActive(false);
+    if (gamepadObj) gamepadObj->SetActive(true);
+    if (!gamepadTip || keyToReplace == GameKey::None) return;
+    const std::string caption = textGamepad.empty() && label ? label->Text() : textGamepad;
+    gamepadTip->SetText(MireGameKeyTip::Get(keyToReplace, caption, mireButton->Interactable(), true, true));
+}
+
+void UIDialogWindowButton::ShowMouseFace() {
+    // A button that stands for a key is pressed by that key, not by the pad's focus.
+    if (!replaceForGamepad) mireButton->SetCallbacksIntoGamepadNavigationItem();
+    if (mouseObj) mouseObj->SetActive(true);
+    if (gamepadObj) gamepadObj->SetActive(false);
+}
+
+void UIDialogWindowButton::OnFrame() {
+    if (!canProcessHotkey || !replaceForGamepad || keyToReplace == GameKey::None) return;
+    if (!mireButton || !mireButton->Interactable()) return;
+    // With keyboard and mouse only the Back key fires its button: the others would steal typing and Enter.
+    if (!MireInput::IsGamepadActive() && keyToReplace != GameKey::Back) return;
+    if (!MireInput::GetKeyDown(keyToReplace)) return;
+    MireInput::ClearKeyDown(keyToReplace);
+    mireButton->onClick();
+}
+
+void UIDialogWindowButton::OnPoolableObjReleased() {
+    textGamepad.clear();
+    ownerWindow = {};
+    canProcessHotkey = false;
+}
+
+}  // namespace hollowmere

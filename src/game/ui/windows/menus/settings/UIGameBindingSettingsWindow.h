@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/ui/framework/input/GameKey.h"
+#include "game/ui/framework/windows/MireWindow.h"
+
+namespace engine {
+class ScrollRect;
+}  // namespace engine
+
+namespace MirelightTechnology {
+class GameBindings;
+}  // namespace MirelightTechnology
+
+namespace hollowmere {
+
+class UIGameBindingElement;
+
+// The controls: keyboard keys that the player can rebind, and the pad's buttons for reading.
+class UIGameBindingSettingsWindow : public MireWindow<MireWidgetDataBase> {
+public:
+    // Raised after every stored change and every reset.
+    static inline Event<> OnBtnUpdated;
+
+    void Init() override;
+    void Redraw() override;
+    void Close() override;
+    void UpdateGamepadDependentStuff() override;
+    void PrintTips() override;
+    void TestDraw() override { this->Open(nullptr); }
+
+    void SetOnClosed(Callback<> callback) { onClosed = std::move(callback); }
+    void OnReset();
+    void SetLockOnBindingButtons(bool state);
+    void UpdateBinding(Ref<UIGameBindingElement> row);
+    bool IsLocked() const { return isLocked; }
+    Ref<UIGameBindingElement> RowOf(GameKey key) const { return cachedBindingElements.GetOrDefault(key); }
+
+protected:
+    void OnCreate() override;
+
+private:
+    REFLECTED(UIGameBindingSettingsWindow);
+
+    void ReleaseRows();
+    void DrawKeyboardRows();
+    void DrawGamepadRows();
+    void RefreshKeyLabels();
+
+    Weak<MireButton> restoreDefaultBindings;
+    Weak<MireButton> okBtn;
+    List<GameKey> keysToBind;
+    List<GameKey> gamepadBindings;
+    Weak<ScrollRect> scrollRect;
+    Weak<ScrollRect> scrollRectGamepad;
+    OrderedMap<GameKey, Ref<UIGameBindingElement>> cachedBindingElements;
+    List<Ref<UIGameBindingElement>> gamepadBindingsList;
+    Ref<GameBindings> bindings;
+    bool isLocked = false;
+    Callback<> onClosed;
+};
+
+}  // namespace hollowmere
