@@ -1,10 +1,21 @@
 #include "engine/reflect/Reflect.h"
+#include "game/diagnostics/DevUtils.h"
 #include "game/diagnostics/ExceptionReportWindow.h"
 #include "game/diagnostics/ModLoaderDetection.h"
 
 namespace hollowmere {
 
 void ModLoaderDetection::LogAfterVersion() { PENDING(); }
+
+int DevUtils::PixelSize() {
+    PENDING();
+    return 1;
+}
+
+bool DevUtils::IsWorldUpscaleEnabled() {
+    PENDING();
+    return true;
+}
 
 }  // namespace hollowmere
 

@@ -1,5 +1,7 @@
 #include "game/foundation/platform/Platform.h"
 
+#include "engine/platform/Application.h"
+
 namespace MirelightTechnology {
 namespace {
 
@@ -21,7 +23,8 @@ namespace hollowmere {
 
 REFLECT_ENUM(GamePlatform);
 
-GamePlatform GamePlatformResolver::Current() { return ResolveBuildPlatform(); }
+// The engine's platform kinds follow the same order, so that a test can stand in for a console.
+GamePlatform GamePlatformResolver::Current() { return static_cast<GamePlatform>(Application::GetPlatformKind()); }
 
 std::string GamePlatformResolver::ToTextureImporterPlatformName(GamePlatform platform) {
     switch (platform) {

@@ -58,6 +58,8 @@ public:
     bool TrySet3DConfinerBounds(const Ref<Collider>& collider);
     void ShakeCamera(CameraNoiseType type, float duration, float fadeDuration, float amplitude,
                      Callback<> onCompleted = {});
+    // With the noise profile that is already set.
+    void ShakeCamera(float duration, float fadeDuration, float amplitude, Callback<> onCompleted = {});
 
     static Vector3 GetRoundedCameraPosition(Vector3 position, int pixelSize, bool writeOffsetToShader);
     static IntVector2 GetUpscaleScroll(Vector3 delta);
@@ -77,6 +79,8 @@ private:
     void ApplyFollowBody(RenderMode mode);
     Routine ShakeSequence(float duration, float fadeDuration, float amplitude);
     Routine EaseAmplitude(float from, float to, float fadeDuration);
+    void SetAmplitudeGain(float gain);
+    Ref<NoiseSettings> FindNoiseProfile(CameraNoiseType type) const;
     void FinishShake();
 
     CameraType cameraType = CameraType::Main;
@@ -94,6 +98,7 @@ private:
     Vector3 defaultFramingDamping;
     bool defaultFramingDampingCached = false;
     Weak<Transform> actualTarget;
+    Weak<CameraSystem> cameraSystem;
     bool initialized = false;
     float currentTime = 0;
     float followTargetTime = 0;

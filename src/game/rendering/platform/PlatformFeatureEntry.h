@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/Reflected.h"
 #include "game/Prelude.h"
 #include "game/foundation/platform/Platform.h"
 #include "game/gameflow/GameSettingsModes.h"

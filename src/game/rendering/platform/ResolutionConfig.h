@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/Screen.h"
+#include "engine/reflect/Reflected.h"
 #include "game/Prelude.h"
 #include "game/foundation/IntVector.h"
 #include "game/ui/framework/windows/UIWindowSizeType.h"

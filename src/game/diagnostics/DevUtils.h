@@ -1,0 +1,14 @@
+#pragma once
+
+namespace hollowmere {
+
+// Developer switches kept in the preferences.
+namespace DevUtils {
+
+// The pixel size used before a resolution is chosen: 1 while the native camera is in use, else 2.
+int PixelSize();
+bool IsWorldUpscaleEnabled();
+
+}  // namespace DevUtils
+
+}  // namespace hollowmere

@@ -1,0 +1,75 @@
+#include "game/rendering/camera/CameraRigCustomConfiner.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/reflect/Reflect.h"
+
+namespace hollowmere {
+namespace {
+
+constexpr float PLANE_HALF_THICKNESS = 0.005f;
+constexpr float MIN_CORNER_MOVE = 1e-4f;
+// Under the pitched camera one unit of view height covers this much ground depth.
+constexpr float GROUND_DEPTH_PER_VIEW_HEIGHT = 1.25f;
+
+Vector3 OntoPlane(Vector3 point, Vector3 forward, float planeY) {
+    return point + forward * ((planeY - point.y) / forward.y);
+}
+
+}  // namespace
+
+REFLECT(CameraRigCustomConfiner, RigExtension) {
+    FIELD(applyOnStage);
+    FIELD(boundingCollider);
+}
+
+bool CameraRigCustomConfiner::IsValid() const {
+    return boundingCollider && boundingCollider->IsEnabled() &&
+           boundingCollider->GetSceneObject()->IsActiveInHierarchy();
+}
+
+void CameraRigCustomConfiner::AfterStage(Ref<VirtualCamera>, RigStage stage, CameraState& state, float) {
+    if (stage != applyOnStage || !IsValid()) return;
+    state.positionCorrection += ComputeCorrection(state);
+}
+
+Vector3 CameraRigCustomConfiner::ComputeCorrection(const CameraState& state) const {
+    const Quaternion orientation = state.CorrectedOrientation();
+    const Vector3 position = state.CorrectedPosition();
+    const float halfHeight = state.lens.orthographicSize;
+    const float halfWidth = halfHeight * state.lens.aspect;
+    const Vector3 right = orientation * Vector3::RIGHT;
+    const Vector3 up = orientation * Vector3::UP;
+    const Vector3 forward = orientation * Vector3::FORWARD;
+
+    const Bounds collider = boundingCollider->GetBounds();
+    Bounds floor;
+    floor.center = {collider.center.x, collider.center.y - collider.extents.y, collider.center.z};
+    floor.extents = {collider.extents.x, PLANE_HALF_THICKNESS, collider.extents.z};
+
+    Vector3 correction;
+    const float distance = (floor.center.y - position.y) / forward.y;
+    bool clampHorizontally = true;
+    bool clampDepth = true;
+    if (2 * halfWidth >= 2 * floor.extents.x) {
+        correction.x = floor.center.x - (position.x + forward.x * distance);
+        clampHorizontally = false;
+    }
+    if (2 * floor.extents.z / GROUND_DEPTH_PER_VIEW_HEIGHT <= 2 * halfHeight) {
+        correction.z = floor.center.z - (position.z + forward.z * distance);
+        clampDepth = false;
+    }
+
+    const Vector3 corners[] = {position + up * halfHeight + right * halfWidth,
+                               position - up * halfHeight - right * halfWidth};
+    for (const Vector3 corner : corners) {
+        const Vector3 onFloor = OntoPlane(corner, forward, floor.center.y);
+        const Vector3 move = floor.ClosestPoint(onFloor) - onFloor;
+        if (move.Magnitude() <= MIN_CORNER_MOVE) continue;
+        if (clampHorizontally) correction.x += move.x;
+        correction.y += move.y;
+        if (clampDepth) correction.z += move.z;
+    }
+    return correction;
+}
+
+}  // namespace hollowmere
