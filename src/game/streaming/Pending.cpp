@@ -24,27 +24,6 @@ void EditorOnlyComponentStripper::StripAll() { PENDING(); }
 
 void BackgroundLoading::SetIsActive(bool) { PENDING(); }
 
-void ChunkedObjectUtility::UpdateFlag(const Ref<IChunkableObject>&, ChunkingIgnoreType, bool) { PENDING(); }
-
-REFLECT(ChunkManager, Behaviour) {}
-
-void ChunkManager::EnableCameraUpdates() { PENDING(); }
-
-void ChunkManager::DisableCameraUpdates() { PENDING(); }
-
-void ChunkManager::ClearAll() { PENDING(); }
-
-void ChunkManager::RegisterChunks(const List<Ref<IChunkableObject>>&, ChunkManagerLayerType) { PENDING(); }
-
-void ChunkManager::UnregisterChunks(const List<Ref<IChunkableObject>>&, ChunkManagerLayerType) { PENDING(); }
-
-void ChunkManager::RequestVisibilityRecheck(const Ref<IChunkableObject>&) { PENDING(); }
-
-OrderedSet<Ref<IChunkableObject>> ChunkManager::GetAllChunkableObjectsInBounds(const Bounds&) {
-    PENDING();
-    return {};
-}
-
 REFLECT(ChunkableObjectComponent, Behaviour) {}
 
 void ChunkableObjectComponent::UpdateChunkVisibility(bool) { PENDING(); }
@@ -106,22 +85,6 @@ void ScenePoolPathRegistry::RegisterScenePaths(std::string, const OrderedSet<std
 
 void ScenePoolPathRegistry::UnregisterScenePaths(std::string) { PENDING(); }
 
-BurstableBounds BurstableChunkBoundsPair::GetBounds() const {
-    PENDING();
-    return withShadows;
-}
-
-void ChunkManager::OnCreate() {
-    MireSingleton::OnCreate();
-    PENDING();
-}
-
-void ChunkManager::OnEnable() { PENDING(); }
-
-void ChunkManager::OnDisable() { PENDING(); }
-
-void ChunkManager::OnDestroy() { PENDING(); }
-
 void ConstructorPartPool::OnDestroy() { PENDING(); }
 
 void BakedChunkableObjectPool::OnDestroy() { PENDING(); }
@@ -131,11 +94,6 @@ void WgoPartPool::OnDestroy() { PENDING(); }
 void ScenePoolPathRegistry::OnCreate() {
     MireSingleton::OnCreate();
     PENDING();
-}
-
-Bounds ChunkBoundsPair::GetBounds() const {
-    PENDING();
-    return withShadows;
 }
 
 std::string WgoPartPool::GetAddressableKey(std::string_view) {
@@ -154,14 +112,6 @@ Task<Ref<WgoPart>> WgoPartPool::GetAsync(std::string, Weak<Wgo>) {
 }
 
 void WgoPartPool::Release(std::string, const Ref<WgoPart>&) { PENDING(); }
-
-void ChunkManager::RegisterStaticChunkableObject(const Ref<IChunkableObject>&, ChunkManagerLayerType) { PENDING(); }
-
-void ChunkManager::UnregisterStaticChunkableObject(const Ref<IChunkableObject>&, ChunkManagerLayerType) { PENDING(); }
-
-void ChunkManager::RegisterDynamicChunkableObject(const Ref<IChunkableObject>&, ChunkManagerLayerType) { PENDING(); }
-
-void ChunkManager::UnregisterDynamicChunkableObject(const Ref<IChunkableObject>&, ChunkManagerLayerType) { PENDING(); }
 
 Ref<ConstructorPartChildObject> ConstructorPartPool::Get(std::string) {
     PENDING();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/reflect/Reflected.h"
 #include "game/Prelude.h"
 #include "game/streaming/chunks/Chunk.h"
 
@@ -92,7 +93,7 @@ public:
 
 private:
     REFLECTED(ChunkManagerLayer);
-    void RebuildChunkList(List<Ref<Chunk>> kept);
+    bool hasChunkBuffers = false;
 };
 
 }  // namespace hollowmere

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/Reflected.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Prelude.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/StateBehaviour.h"
+#include "engine/reflect/Reflected.h"
 #include "game/Prelude.h"
 
 namespace hollowmere {

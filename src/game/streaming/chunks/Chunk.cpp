@@ -1,0 +1,56 @@
+#include "game/streaming/chunks/Chunk.h"
+
+#include "engine/reflect/Reflect.h"
+
+namespace hollowmere {
+
+REFLECT(Chunk, Object) {}
+
+Chunk::Chunk() { chunkableObjects.Reserve(INITIAL_CAPACITY); }
+
+void Chunk::Construct(Vector3 position, Vector3 size) { chunkBounds = {position, size}; }
+
+void Chunk::AddChunkableObject(const Ref<IChunkableObject>& object) {
+    chunkableObjects.Add(object);
+    chunkableObjectsSet.Add(object);
+}
+
+void Chunk::RemoveChunkableObject(const Ref<IChunkableObject>& object) {
+    const int index = chunkableObjects.IndexOf(object);
+    if (index >= 0) chunkableObjects.RemoveAt(index);
+    chunkableObjectsSet.Remove(object);
+}
+
+void Chunk::AddChunkableObjects(const List<Ref<IChunkableObject>>& objects) {
+    for (const Ref<IChunkableObject>& object : objects) AddChunkableObject(object);
+}
+
+void Chunk::RemoveChunkableObjects(const List<Ref<IChunkableObject>>& objects) {
+    OrderedSet<Weak<IChunkableObject>> removed;
+    for (const Ref<IChunkableObject>& object : objects) removed.Add(object);
+    chunkableObjects.RemoveAll([&](const Weak<IChunkableObject>& member) { return removed.Contains(member); });
+    for (const Weak<IChunkableObject>& object : removed) chunkableObjectsSet.Remove(object);
+}
+
+// The chunk keeps a list of its own: the caller's list stays the caller's to change.
+void Chunk::SetChunkableObjects(const List<Ref<IChunkableObject>>& objects) {
+    ClearChunkableObjects();
+    AddChunkableObjects(objects);
+}
+
+void Chunk::ClearChunkableObjects() {
+    chunkableObjects.Clear();
+    chunkableObjectsSet.Clear();
+}
+
+bool Chunk::ContainsChunkableObject(const Ref<IChunkableObject>& object) const {
+    return chunkableObjectsSet.Contains(object);
+}
+
+void Chunk::UpdateChunkVisibility(bool visible) {
+    for (const Weak<IChunkableObject>& member : chunkableObjects) {
+        if (member) member->UpdateChunkVisibility(visible);
+    }
+}
+
+}  // namespace hollowmere
