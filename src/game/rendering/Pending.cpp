@@ -2,7 +2,6 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "game/rendering/EasySpritesCollection.h"
-#include "game/rendering/platform/PlatformFeatureConfig.h"
 #include "game/rendering/HorizontalSprite.h"
 #include "game/rendering/WorldFX.h"
 #include "game/rendering/WorldFXPool.h"
@@ -79,10 +78,5 @@ void CinematicsSceneDisplayManager::ShowSkipWidget() { PENDING(); }
 void CinematicsSceneDisplayManager::HideSkipWidget() { PENDING(); }
 
 REFLECT(HorizontalSprite, Behaviour) {}
-
-Ref<PlatformFeatureEntry> PlatformFeatureConfig::Get(GamePlatform) {
-    PENDING();
-    return {};
-}
 
 }  // namespace hollowmere

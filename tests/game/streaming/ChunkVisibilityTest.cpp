@@ -33,19 +33,14 @@ TEST_F(ChunkVisibilityTest, ObjectsAreToldWhetherTheyAreInViewNearItOrFar) {
 }
 
 TEST_F(ChunkVisibilityTest, ThroughAChunkAboutToComeIntoViewAnObjectIsOnlyPrewarmed) {
-    // The chunk centred at x 18 covers 9..27: it lies just beyond the right edge, while the box itself reaches in.
-    MoveCameraTo(1.5f, 0);
-    const Ref<ChunkProbe> reachingIn = Register(GroundBox(9.2f, 9.4f, 1, 2));
-    manager->ForceProcessVisibility();
-    EXPECT_EQ(reachingIn->states.Last(), Visible);
-
-    reachingIn->Forget();
-    const Ref<ChunkProbe> onlyInTheOuterChunk = Register(GroundBox(9.2f, 9.4f, 1, 2));
-    manager->UnregisterStaticChunkableObject(onlyInTheOuterChunk, ChunkManagerLayerType::StaticObjects);
+    // The view ends at x 8. The grid chunk at x 0 is in view; a chunk from 9 to 27 lies just beyond the edge.
+    const Ref<ChunkProbe> inTheGrid = Register(GroundBox(7.5f, 7.9f, 1, 2));
+    const Ref<ChunkProbe> onlyInTheOuterChunk = New<ChunkProbe>(GroundBox(7.5f, 7.9f, 1, 2));
     const Ref<Chunk> outer = New<Chunk>(Vector3{18, 0.5f, 0}, Vector3{18, 1, 10});
     outer->AddChunkableObject(onlyInTheOuterChunk);
     manager->GetLayer(ChunkManagerLayerType::StaticWso)->AddChunk(outer);
     manager->ForceProcessVisibility();
+    EXPECT_EQ(inTheGrid->states, List{Visible});
     EXPECT_EQ(onlyInTheOuterChunk->states, List{Prewarm});
 }
 
@@ -87,8 +82,8 @@ TEST_F(ChunkVisibilityTest, PartsMayLoadOverFramesOnlyWhileTheCameraGlides) {
         float x;
         bool allowsAsync;
     };
-    // From the start at 0: a first update, a glide of 2, a jump of 3, a creep of 0.0005, a glide again.
-    const List<Step> steps{{0, true}, {2, true}, {5, false}, {5.0005f, false}, {6, true}};
+    // From the start at 0: a still camera, a glide of 2, a jump of 3, a creep of 0.0005, a glide again.
+    const List<Step> steps{{0, false}, {2, true}, {5, false}, {5.0005f, false}, {6, true}};
     for (const Step& step : steps) {
         walker->Forget();
         MoveCameraTo(step.x, 0);

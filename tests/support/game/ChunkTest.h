@@ -50,9 +50,12 @@ children:
     rotation: [90, 0, 0]
     Camera: {orthographic: true, orthographicSize: 5}
     MainCamera: {cameraComponent: .}
+  Main:
+    CameraController: {}
 )");
         camera = At<Camera>(rig, "World");
         camera->SetProjectionMatrix(Matrix4::Ortho(-HALF_WIDTH, HALF_WIDTH, -HALF_DEPTH, HALF_DEPTH, 0.3f, 100));
+        MoveCameraTo(0, 0);
     }
 
     Ref<ChunkProbe> Register(BurstableBounds box, ChunkManagerLayerType layer = ChunkManagerLayerType::StaticObjects) {
@@ -61,7 +64,12 @@ children:
         return probe;
     }
 
-    void MoveCameraTo(float x, float z) { camera->GetTransform()->SetPosition({x, 50, z}); }
+    // The rig may tilt the camera as the game does; the tests look straight down.
+    void MoveCameraTo(float x, float z) {
+        const Vector3 position{x, 50, z};
+        camera->GetTransform()->SetPosition(position);
+        camera->SetWorldToCameraMatrix(Matrix4::Rotate(Quaternion::Euler(-90, 0, 0)) * Matrix4::Translate(-position));
+    }
     void RaiseCameraUpdate() { CameraBrain::OnCameraUpdated(nullptr); }
 
     Ref<ChunkManager> manager = ChunkManager::Instance();
