@@ -4,9 +4,15 @@
 #include "game/town/NPCLifeSimulatorData.h"
 #include "game/town/SermonResultData.h"
 #include "game/town/TownSystem.h"
+#include "game/town/Trading.h"
 #include "game/town/VendorSystem.h"
 
 namespace hollowmere {
+
+std::string Trading::FormatMoney(int, bool, std::string_view, GameResIconType) {
+    PENDING();
+    return {};
+}
 
 void TownSystem::SetQuality(int) { PENDING(); }
 

@@ -30,11 +30,8 @@ void UICinematicsSkipWidget::TestDraw() { PENDING(); }
 
 void UINpcWidget::TestDraw() { PENDING(); }
 
-REFLECT(UINotificator, Behaviour) {}
 REFLECT(UIRestingExitWidgetData, MireWidgetDataBase) {}
 REFLECT(UIRestingExitWidget, MireWidgetBase) {}
-
-void UINotificator::HandleInventoryFull() { PENDING(); }
 
 void HUDData::Construct(const Ref<GameSave>&) { PENDING(); }
 

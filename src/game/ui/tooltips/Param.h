@@ -11,6 +11,7 @@ class Item;
 class GameResIconType : public Enumeration {
 public:
     using Enumeration::Enumeration;
+    static const GameResIconType Common, MoneyBig, TechPointSmall;
 };
 
 // Resources as inline icons with amounts.

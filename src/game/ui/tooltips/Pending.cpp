@@ -26,7 +26,27 @@ std::string Param::ToFormattedString(const GameResAtom&, bool, const Pattern&, b
     return {};
 }
 
-REFLECT(GameResDisplayConfig, Asset) {}
+REFLECT_ENUMERATION(GameResIconType);
+ENUMERATION_MEMBER(GameResIconType, Common, 0);
+ENUMERATION_MEMBER(GameResIconType, MoneyBig, 1);
+ENUMERATION_MEMBER(GameResIconType, TechPointSmall, 2);
+
+REFLECT(GameResIconConfig) {
+    FIELD(iconName);
+    FIELD(iconType);
+}
+
+REFLECT(GameResDisplayData) {
+    FIELD(atomType);
+    FIELD(iconConfigs);
+}
+
+REFLECT(GameResDisplayConfig, Asset) { FIELD(datas); }
+
+std::optional<GameResIconConfig> GameResDisplayConfig::GetConfigForRes(std::string_view, GameResIconType) {
+    PENDING();
+    return std::nullopt;
+}
 
 REFLECT(UIMouseTooltip, Behaviour) {}
 

@@ -1,12 +1,16 @@
 #include "engine/reflect/Reflect.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/character/PerkWidgetData.h"
+#include "game/ui/windows/character/QuestTreePageWidget.h"
 
 namespace hollowmere {
 
 void PerkWidgetData::Construct(const Ref<PerkData>&, bool) { PENDING(); }
 
 REFLECT(CharacterWindow, MireWindowBase) {}
+REFLECT(QuestTreePageWidget, UIBehaviour) {}
+
+void QuestTreePageWidget::OpenWindowFromScratchOnSelectedQuest(const Ref<QuestData>&) { PENDING(); }
 
 void CharacterWindow::TestDraw() { PENDING(); }
 

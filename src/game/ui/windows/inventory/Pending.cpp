@@ -1,7 +1,10 @@
+#include "engine/reflect/Reflect.h"
 #include "game/items/Item.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 
 namespace hollowmere {
+
+REFLECT(UIItemCell, UIBehaviour) {}
 
 void UIItemCell::PreparePooledOptionalParts() { PENDING(); }
 

@@ -18,6 +18,9 @@ public:
               int multiplier = 1, bool drawAsNonInteractable = false, int price = 0, bool drawCounter = true,
               bool forceNonEmpty = false, bool forceDrawCounter = false,
               ItemRelatedWidgetState customState = ItemRelatedWidgetState::NotSet, bool noSelectionFrames = false);
+
+private:
+    REFLECTED(UIItemCell);
 };
 
 }  // namespace hollowmere

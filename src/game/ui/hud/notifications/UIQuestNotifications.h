@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/ui/hud/notifications/UIBaseNotification.h"
+
+namespace engine {
+class Image;
+}
+
+namespace MirelightTechnology {
+class MireButton;
+}
+
+namespace hollowmere {
+
+class QuestData;
+
+// A quest that started or ended. A click opens the quest on the character window's quest page; the wording is the
+// template's own.
+class UIQuestNotification : public UIBaseNotification {
+public:
+    Ref<QuestData> GetQuestData() const { return questData; }
+    void SetQuestData(Ref<QuestData> value) { questData = std::move(value); }
+
+    void Draw() override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    REFLECTED(UIQuestNotification);
+    void OpenQuestTree();
+
+    Weak<MireButton> button;
+    Weak<Image> portrait;
+    Color toReplace{1, 1, 1, 0};
+    Ref<QuestData> questData;
+};
+
+class UIQuestStartNotification : public UIQuestNotification {
+public:
+    void ReleaseToPool() override;
+
+private:
+    REFLECTED(UIQuestStartNotification);
+};
+
+class UIQuestCompleteNotification : public UIQuestNotification {
+public:
+    void ReleaseToPool() override;
+
+private:
+    REFLECTED(UIQuestCompleteNotification);
+};
+
+}  // namespace hollowmere
