@@ -1,0 +1,174 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/rig/VirtualCamera.h"
+#include "engine/scene/SceneObject.h"
+#include "game/gameflow/GameSettings.h"
+#include "game/gameflow/MainGame.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerView.h"
+#include "game/rendering/camera/CameraController.h"
+#include "game/rendering/camera/CameraSystem.h"
+#include "game/rendering/camera/MainCamera.h"
+#include "game/rendering/platform/ResolutionConfig.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+class CameraPlayTest : public GamePlayTest {
+protected:
+    static Ref<CameraSystem> Cameras() { return CameraSystem::Instance(); }
+    static Ref<Camera> WorldCamera() { return Cameras()->WorldCamera(); }
+    static Ref<Transform> PlayerView() { return MainGame::GetPlayerController()->View()->GetTransform(); }
+
+    // The entry scene has no art of its own yet: a patch of grass, two trees and a villager round the player.
+    static void LayOutASetAround(Vector3 centre) {
+        constexpr float TILE = 0.96f;
+        for (int x = -7; x <= 7; ++x) {
+            for (int z = -4; z <= 4; ++z) {
+                const std::string tile = Format("ground_grass_{0}", 1 + Math::Abs(x + z) % 4);
+                Place(tile, centre + Vector3(x * TILE, 0, z * TILE), SpritePose::Ground);
+            }
+        }
+        Place("tree_oak_green", centre + Vector3(-1.6f, 0, 0.8f), SpritePose::Upright);
+        Place("tree_oak_red", centre + Vector3(2.2f, 0, 1.4f), SpritePose::Upright);
+        for (const char* part : {"2001_bdy_idle_down_01", "2001_hed_idle_down_01", "2001_arm_idle_down_01"}) {
+            Place(part, centre + Vector3(0.9f, 0, -0.3f), SpritePose::Upright);
+        }
+    }
+
+    static void Place(const std::string& spriteName, Vector3 position, SpritePose pose) {
+        const Ref<SceneObject> object = New<SceneObject>(spriteName);
+        object->GetTransform()->SetPosition(position);
+        const Ref<SpriteRenderer> renderer = object->AddComponent<SpriteRenderer>();
+        renderer->sprite = Sprite::Find(spriteName);
+        renderer->pose = pose;
+        renderer->SetSharedMaterial(Material::Unlit());
+    }
+
+    // A new game waits behind a black screen for its opening script, which lifts the fade.
+    void StartAndLiftTheFade() {
+        StartNewGame();
+        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
+        RunFor(1);
+    }
+};
+
+TEST_F(CameraPlayTest, InAGameTheCameraFollowsThePlayerAtTheGamesPitchAndScale) {
+    StartAndLiftTheFade();
+    LayOutASetAround(PlayerView()->Position());
+
+    const Ref<CameraController> active = Cameras()->ActiveCameraController();
+    ASSERT_TRUE(active);
+    EXPECT_EQ(active->GetCameraType(), CameraType::Main);
+    EXPECT_EQ(active->Target(), PlayerView());
+    EXPECT_NEAR(WorldCamera()->GetTransform()->Rotation().EulerAngles().x, 53.13f, 0.01f);
+    EXPECT_FLOAT_EQ(WorldCamera()->orthographicSize, 3.6f);
+
+    const Vector3 centre = WorldCamera()->WorldToViewportPoint(PlayerView()->Position());
+    EXPECT_NEAR(centre.x, 0.5f, 0.01f);
+    EXPECT_NEAR(centre.y, 0.5f, 0.01f);
+    Screenshot("camera_follows_player");
+}
+
+// Where the view's centre meets the ground.
+Vector3 GroundUnderCamera(const Ref<Camera>& camera) {
+    const Ray ray = camera->ViewportPointToRay({0.5f, 0.5f});
+    return ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+}
+
+bool IsOnGrid(float value, float step) {
+    const float steps = value / step;
+    return Math::Abs(steps - Math::Round(steps)) < 1e-2f;
+}
+
+TEST_F(CameraPlayTest, AWalkingPlayerIsFollowedOnWholeScreenPixels) {
+    StartAndLiftTheFade();
+    GameSettings::Instance()->graphicsTier = GraphicsTier::High;
+    GameSettings::Instance()->ApplyGraphicsTier(false);
+    LayOutASetAround(PlayerView()->Position());
+    const Ref<Transform> player = MainGame::GetPlayerController()->GetTransform();
+    const Vector3 start = player->Position();
+
+    for (int frame = 1; frame <= 90; ++frame) {
+        player->SetPosition(start + Vector3(1.3f, 0, 0.7f) * (frame * FRAME_SECONDS));
+        Step();
+        const Vector3 ground = GroundUnderCamera(WorldCamera());
+        ASSERT_TRUE(IsOnGrid(ground.x, 0.01f) && IsOnGrid(ground.z, 0.0125f))
+            << "frame " << frame << ": " << Format("{0}", ground);
+    }
+    RunFor(2);
+    EXPECT_LT(Vector3::Distance(GroundUnderCamera(WorldCamera()), PlayerView()->Position()), 0.02f);
+    Screenshot("camera_after_walk");
+}
+
+struct ScreenCase {
+    int width;
+    int height;
+    const char* suffix;
+    GraphicsTier tier;
+    float orthographicSize;
+    Vector2Int worldTarget;  // 0 by 0 when the world is drawn straight to the screen
+};
+
+void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
+
+class CameraScreenTest : public CameraPlayTest, public testing::WithParamInterface<ScreenCase> {
+protected:
+    void ApplyScreen(const ScreenCase& screen) {
+        const Ref<GameSettings> settings = GameSettings::Instance();
+        settings->screenMode = ScreenMode::Windowed;
+        Screen::SetResolution(screen.width, screen.height, FullScreenMode::Windowed);
+        Step(2);
+        settings->resolutionConfig = ResolutionConfig::HardcodedResolutions().Find([&](const auto& row) {
+            return row->width == screen.width && row->height == screen.height &&
+                   row->customAdditinalString == screen.suffix;
+        });
+        settings->graphicsTier = screen.tier;
+        settings->ApplyGraphicsTier(false);
+        settings->ApplyGraphicSettings(false);
+        RunFor(0.5f);
+    }
+};
+
+TEST_P(CameraScreenTest, TheWorldKeepsItsScaleAndWidgetsStayOnTheirObjects) {
+    const ScreenCase screen = GetParam();
+    StartAndLiftTheFade();
+    LayOutASetAround(PlayerView()->Position());
+    ApplyScreen(screen);
+
+    EXPECT_EQ(Screen::Width(), screen.width);
+    EXPECT_NEAR(WorldCamera()->orthographicSize, screen.orthographicSize, 1e-4f);
+    const Ref<RenderTexture> target = WorldCamera()->targetTexture;
+    EXPECT_EQ(target ? target->Size() : Vector2Int(), screen.worldTarget);
+
+    // A widget over the player sits in the middle of the screen; but for the cheap renderer's stretched picture,
+    // on a whole pixel plus the quarter.
+    const Vector3 anchor = CameraSystem::WorldToScreenPoint(PlayerView()->Position());
+    EXPECT_NEAR(anchor.x, screen.width / 2.0f, screen.width / 200.0f);
+    EXPECT_NEAR(anchor.y, screen.height / 2.0f, screen.height / 200.0f);
+    if (screen.tier == GraphicsTier::High) EXPECT_FLOAT_EQ(anchor.x - Math::Floor(anchor.x), 0.25f);
+    Screenshot(Format("camera_{0}x{1}{2}_{3}", screen.width, screen.height, screen.suffix, screen.tier));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CameraScreenTest,
+                         testing::Values(ScreenCase{1280, 720, "", GraphicsTier::High, 3.6f, {}},
+                                         ScreenCase{1280, 720, "", GraphicsTier::Lowest, 3.6f, {640, 360}},
+                                         ScreenCase{1920, 1080, "", GraphicsTier::High, 5.4f, {}},
+                                         ScreenCase{1920, 1080, "", GraphicsTier::Lowest, 5.4f, {960, 540}},
+                                         ScreenCase{2560, 1440, "(x3)", GraphicsTier::High, 4.82f, {1712, 964}},
+                                         ScreenCase{2560, 1440, "(x3)", GraphicsTier::Lowest, 4.8f, {853, 480}}),
+                         [](const testing::TestParamInfo<ScreenCase>& info) {
+                             const ScreenCase& screen = info.param;
+                             const std::string variant = screen.suffix[0] ? "_x3" : "";
+                             return Format("{0}x{1}{2}_{3}", screen.width, screen.height, variant, screen.tier);
+                         });
+
+}  // namespace
+}  // namespace hollowmere
