@@ -5,6 +5,16 @@
 namespace hollowmere {
 
 // The part of a conveyor element that links it to its neighbours and passes items on.
-class ConveyorComponent : public Object {};
+class ConveyorComponent : public Object {
+public:
+    // With the neighbour that was linked or unlinked.
+    Event<Ref<ConveyorComponent>> OnConnected;
+    Event<Ref<ConveyorComponent>> OnDisconnected;
+
+    List<int> occupiedConnectorsDirections;
+
+    virtual bool HasParentsInDirection(int direction) const { return false; }
+    virtual bool HasChildsInDirection(int direction) const { return false; }
+};
 
 }  // namespace hollowmere

@@ -10,6 +10,8 @@ class WorldZoneData;
 class ConveyorSystem : public Object, public ICustomUpdatable {
 public:
     Ref<WorldZoneData> ConveyorWorldZone() const;
+    // The power sources' zone quality reaches the cells'; true without the zone.
+    bool HasEnoughPower() const;
     void CustomUpdate(float deltaTime) override;
 
     void Init();

@@ -14,6 +14,11 @@ bool ConveyorPickupOrder::IsStale() const {
     return {};
 }
 
+bool ConveyorSystem::HasEnoughPower() const {
+    PENDING();
+    return {};
+}
+
 Ref<WorldZoneData> ConveyorSystem::ConveyorWorldZone() const {
     PENDING();
     return {};

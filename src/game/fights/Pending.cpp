@@ -3,6 +3,7 @@
 #include "game/fights/FlagPlacementPoint.h"
 #include "game/fights/MilitaryBaseData.h"
 #include "game/fights/agents/AttackComponent.h"
+#include "game/fights/agents/FightingAgent.h"
 #include "game/fights/flow/FightingLevel.h"
 #include "game/fights/flow/FightingLevelSystem.h"
 #include "game/fights/flow/FightingStage.h"
@@ -51,6 +52,13 @@ void FightingGameController::PauseAgentsMovement() { PENDING(); }
 void FightingGameController::UnpauseAgentsMovement() { PENDING(); }
 
 REFLECT(FlagPlacementPoint, Behaviour) { FIELD(standSpawnTransform); }
+
+REFLECT(FightingAgent, Behaviour) {}
+
+bool FightingAgent::IsValid() const {
+    PENDING();
+    return {};
+}
 
 void FlagPlacementPoint::Init(const Ref<WgoData>&) { PENDING(); }
 

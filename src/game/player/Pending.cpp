@@ -9,6 +9,7 @@
 #include "game/player/customization/PlayerColorCustomizationData.h"
 #include "game/player/customization/PlayerSkinHelper.h"
 #include "game/player/customization/SkinPresetHM2.h"
+#include "game/player/work/PlayerWorkComponent.h"
 
 namespace hollowmere {
 
@@ -43,6 +44,33 @@ REFLECT(PlayerController, Behaviour) {
 Ref<PlayerView> PlayerController::View() const {
     PENDING();
     return GetComponentInChildren<PlayerView>(Inactive::Include);
+}
+
+Ref<PlayerWorkComponent> PlayerController::GetPlayerWorkComponent() const {
+    PENDING();
+    return {};
+}
+
+Ref<Wgo> PlayerWorkComponent::GetWgo() const {
+    PENDING();
+    return {};
+}
+
+bool PlayerWorkComponent::WorkInProgress() const {
+    PENDING();
+    return {};
+}
+
+Ref<ToolComponent> PlayerWorkComponent::GetToolComponent() const {
+    PENDING();
+    return {};
+}
+
+REFLECT(PlayerWorkComponent, Behaviour) {}
+
+bool ToolComponent::IsActionActive() const {
+    PENDING();
+    return {};
 }
 
 bool PlayerController::IsControlsEnabledForInteractionHints() const {

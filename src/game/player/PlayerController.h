@@ -12,6 +12,7 @@ class PlayerColorCustomizationData;
 class PlayerData;
 class PlayerInteractionComponent;
 class PlayerPhysicalBody;
+class PlayerWorkComponent;
 class PlayerView;
 class SSM;
 class WispController;
@@ -42,6 +43,7 @@ public:
     Ref<PlayerView> View() const;
     Ref<Transform> BubblePoint() const;
     Ref<PlayerInteractionComponent> GetPlayerInteractionComponent() const { return playerInteractionComponent; }
+    Ref<PlayerWorkComponent> GetPlayerWorkComponent() const;
     Ref<AttackComponent> GetAttackComponent() const { return attackComponent; }
     Ref<PlayerColorCustomizationData> CharacterCustomizationData() const { return characterCustomizationData; }
     Ref<SSM> Ssm() const { return ssm; }

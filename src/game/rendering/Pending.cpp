@@ -5,6 +5,7 @@
 #include "game/rendering/HorizontalSprite.h"
 #include "game/rendering/WorldFX.h"
 #include "game/rendering/WorldFXPool.h"
+#include "game/rendering/animation/AnimationComponent.h"
 #include "game/rendering/animation/AnimationComponentBase.h"
 #include "game/rendering/camera/CameraController.h"
 #include "game/rendering/camera/CameraSystem.h"
@@ -17,6 +18,10 @@
 #include "game/rendering/platform/ResolutionConfig.h"
 
 namespace hollowmere {
+
+REFLECT(AnimationComponent, AnimationComponentBase) {}
+
+void AnimationComponent::ChangeSkinPreset(const Ref<SkinPresetHM2>&) { PENDING(); }
 
 bool EasySpritesCollection::HasSprite(std::string_view) {
     PENDING();

@@ -10,6 +10,31 @@ namespace hollowmere {
 
 void ZombieWgoData::OnRemoveOrgan(const Ref<Item>&) { PENDING(); }
 
+ZombieCaretakerState ZombieWgoData::CaretakerState() const {
+    PENDING();
+    return {};
+}
+
+ZombieConveyorTransporterState ZombieWgoData::ConveyorTransporterState() const {
+    PENDING();
+    return {};
+}
+
+ZombieQuarrymanState ZombieWgoData::QuarrymanState() const {
+    PENDING();
+    return {};
+}
+
+Ref<IWorkActivity> ZombieWgoData::CurrentActivity() const {
+    PENDING();
+    return {};
+}
+
+bool ZombieCraftActivity::IsActive() const {
+    PENDING();
+    return {};
+}
+
 void ZombieWgoData::OnAddOrgan(const Ref<Item>&) { PENDING(); }
 
 void ZombieWgoData::SetZombieItem(const Ref<Item>&) { PENDING(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/crafting/IWorkActivity.h"
 #include "game/crafting/IWorker.h"
 #include "game/world/data/WgoData.h"
 
@@ -18,9 +19,29 @@ enum class ZombieType {
     Quarryman
 };
 enum class ZombieGardenerState { OnStation };
+// The values that other systems rely on; the caretaker's state machine has more.
+enum class ZombieCaretakerState {
+    OnStation = 0,
+    GoToStation = 1,
+    WaitingOtherCaretakersOnInventory = 9,
+    FailedToFindPath = 10,
+    CanNotPutItemToInventory = 11,
+    WaitingForStationMove = 14,
+};
+
+enum class ZombieConveyorTransporterState { OnStation = 0, CanNotPutItemToInventory = 5, WaitingForStationMove = 6 };
+enum class ZombieQuarrymanState { Mining = 0, FailedToFindPath = 4 };
+
+// A zombie's work at a crafting station.
+class ZombieCraftActivity : public Object, public IWorkActivity {
+public:
+    bool IsActive() const;
+};
 
 class ZombieWgoData : public WgoData, public IWorker {
 public:
+    Event<> OnCaretakerStateChanged;
+
     // The empty item when none is equipped.
     Ref<Item> Weapon() const;
     Ref<Item> Hand() const;
@@ -29,6 +50,11 @@ public:
 
     Ref<Item> CaretakerPortableItem() const;
     ZombieGardenerState GardenerState() const;
+    ZombieCaretakerState CaretakerState() const;
+    ZombieConveyorTransporterState ConveyorTransporterState() const;
+    ZombieQuarrymanState QuarrymanState() const;
+    // The work the zombie does now, or none.
+    Ref<IWorkActivity> CurrentActivity() const;
     bool GardenerCanCarry(const Ref<Item>& item);
     bool GardenerRefusesGatherOrders() const;
     void SetZombieItem(const Ref<Item>& item);

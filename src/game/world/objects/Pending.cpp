@@ -20,27 +20,8 @@
 #include "game/world/objects/WorldObjectMarkers.h"
 #include "game/world/objects/Wso.h"
 #include "game/world/objects/WsoBuildResults.h"
-#include "game/world/objects/rules/ConditionalDrawer.h"
-#include "game/world/objects/rules/ConditionalDrawerConditionBase.h"
-#include "game/world/objects/rules/ConditionalDrawerContext.h"
-#include "game/world/objects/rules/ConditionalDrawerRule.h"
 
 namespace hollowmere {
-
-bool ConditionalDrawerConditionBase::IsValid(const Ref<ConditionalDrawerContext>&) {
-    PENDING();
-    return {};
-}
-
-bool ConditionalDrawerConditionBase::CompareValues(float, ComparisonOperator, float, float) {
-    PENDING();
-    return {};
-}
-
-bool ConditionalDrawerConditionBase::CompareValues(int, ComparisonOperator, int, int) {
-    PENDING();
-    return {};
-}
 
 REFLECT(Wso, Behaviour) {}
 
@@ -856,81 +837,6 @@ int ConstructorPartReplacementService::ApplyRepairToWso(const Ref<Wso>&) {
     PENDING();
     return {};
 }
-
-REFLECT(ConditionalDrawer, Behaviour) { FIELD(rules); }
-
-void ConditionalDrawer::Init(const Ref<WgoPart>&) { PENDING(); }
-
-void ConditionalDrawer::DeInit() { PENDING(); }
-
-void ConditionalDrawer::UpdateVisualsByConditions() { PENDING(); }
-
-void ConditionalDrawer::AddRule(const Ref<ConditionalDrawerRule>& rule) {
-    PENDING();
-    rules.Add(rule);
-}
-
-bool ConditionalDrawer::RemoveRule(const Ref<ConditionalDrawerRule>& rule) {
-    PENDING();
-    return rules.Remove(rule);
-}
-
-void ConditionalDrawer::SubscribeToParentCraftStatusChanged(const Ref<WgoData>&) { PENDING(); }
-
-void ConditionalDrawer::UnsubscribeFromParentCraftStatusChanged(const Ref<WgoData>&) { PENDING(); }
-
-REFLECT(ConditionalDrawerRule, Object) {
-    FIELD(condition);
-    FIELD(actions);
-}
-
-void ConditionalDrawerRule::Evaluate(const Ref<ConditionalDrawerContext>&) { PENDING(); }
-
-void ConditionalDrawerRule::Reset(const Ref<ConditionalDrawerContext>&) { PENDING(); }
-
-ConditionalEventType ConditionalDrawerRule::EventType() const {
-    PENDING();
-    return {};
-}
-
-void ConditionalDrawerContext::Construct(const Ref<WgoPart>&, const Ref<BuildController>&) { PENDING(); }
-
-Ref<WgoData> ConditionalDrawerContext::GetWgoData() const {
-    PENDING();
-    return {};
-}
-
-Ref<Inventory> ConditionalDrawerContext::GetInventory() const {
-    PENDING();
-    return {};
-}
-
-Ref<CraftComponent> ConditionalDrawerContext::GetCraftComponent() const {
-    PENDING();
-    return {};
-}
-
-Ref<ConveyorComponent> ConditionalDrawerContext::GetConveyorComponent() const {
-    PENDING();
-    return {};
-}
-
-Ref<ZombieWgoData> ConditionalDrawerContext::GetZombieWgoData() const {
-    PENDING();
-    return {};
-}
-
-Ref<PlayerWorkComponent> ConditionalDrawerContext::PlayerWorkComp() const {
-    PENDING();
-    return {};
-}
-
-Ref<FightingAgent> ConditionalDrawerContext::GetFightingAgent() const {
-    PENDING();
-    return {};
-}
-
-void ConditionalDrawerContext::UpdateCachedValues(bool) { PENDING(); }
 
 REFLECT(Object3DMeshData, Object) {}
 

@@ -6,6 +6,7 @@
 namespace hollowmere {
 
 class BuildController;
+class PlayerWorkComponent;
 class ConditionalDrawerContext;
 class ConditionalDrawerRule;
 class WgoData;
@@ -33,18 +34,36 @@ public:
 private:
     REFLECTED(ConditionalDrawer);
 
-    // An event source and the listener that the drawer put on it, so that both can be taken off again.
+    // A listener that the drawer put on an event of `source`, and how to take it off. The drawer remembers them
+    // rather than finding the sources again, since a pooled part may have lost its record by then.
     struct Subscription {
+        Ref<Object> source;
         std::function<void()> unsubscribe;
     };
 
-    bool IsInitialized() const;
+    template <class... Args>
+    void Listen(List<Subscription>& into, const Ref<Object>& source, Event<Args...>& event, ConditionalEventType kind);
+    static void DropSubscriptions(List<Subscription>& dropped);
+
+    bool HasIndex(ConditionalEventType eventType) const;
     void BuildRulesIndex();
     void SubscribeToEvents();
-    void UnsubscribeFromEvents();
+    void SubscribeToRecord(const Ref<WgoData>& data);
+    void SubscribeToCraft(const Ref<WgoData>& data);
+    void SubscribeToWork(const Ref<WgoData>& data);
+    void SubscribeToOtherSystems(const Ref<WgoData>& data);
+    void SubscribeToParents(const Ref<WgoData>& data);
+    void SubscribeToAlwaysOnSources(const Ref<WgoData>& data);
     void EvaluateByEvent(ConditionalEventType eventType);
     void EvaluateAll();
-    bool HasIndex(ConditionalEventType eventType) const;
+
+    // The sources in other systems (ConditionalDrawerSources.cpp).
+    static Ref<BuildController> FindBuildController();
+    static Event<>& PlayerWorkUpdateEvent(const Ref<PlayerWorkComponent>& work);
+    void SubscribeToConveyor(const Ref<WgoData>& data);
+    void SubscribeToFightingAgent();
+    void SubscribeToBuildController();
+    void SubscribeToCaretaker(const Ref<WgoData>& data);
 
     List<Ref<ConditionalDrawerRule>> rules;
     Ref<ConditionalDrawerContext> context;

@@ -8,8 +8,10 @@ class BuildController;
 class CraftComponent;
 class ConveyorComponent;
 class FightingAgent;
+class IWorker;
 class Inventory;
 class PlayerWorkComponent;
+class Wgo;
 class WgoData;
 class WgoPart;
 class ZombieWgoData;
@@ -51,7 +53,13 @@ public:
 
     void UpdateCachedValues(bool fromCalledEvent);
 
+    // Whether the worker is busy at the object of that view: the player swinging his tool, a zombie crafting.
+    static bool IsWorkerAtWork(const Ref<IWorker>& worker, const Ref<Wgo>& view);
+
 private:
+    bool IsBuildModeOn() const;
+    bool IsFightingAgentValid() const;
+    bool IsCaretakerOnStation() const;
     bool ComputeIsInWork(const Ref<WgoData>& data) const;
 
     Weak<BuildController> buildController;

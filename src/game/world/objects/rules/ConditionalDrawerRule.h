@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/Reflected.h"
 #include "game/world/objects/rules/IConditionalDrawerAction.h"
 #include "game/world/objects/rules/IConditionalDrawerCondition.h"
 

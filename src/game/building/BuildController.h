@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/foundation/MireSingleton.h"
+
+namespace hollowmere {
+
+// Runs build mode: the grid, the pointers for placing, moving and removing, and their costs.
+class BuildController : public MireSingleton<BuildController> {
+public:
+    Event<bool> OnBuildModeStateChanged;  // whether build mode is on now
+
+    bool IsBuildModeActive() const { return isBuildModeActive; }
+
+private:
+    bool isBuildModeActive = false;
+};
+
+}  // namespace hollowmere

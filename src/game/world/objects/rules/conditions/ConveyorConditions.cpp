@@ -1,0 +1,47 @@
+#include "game/world/objects/rules/conditions/ConveyorConditions.h"
+
+#include "engine/reflect/Reflect.h"
+#include "game/conveyors/ConveyorComponent.h"
+#include "game/conveyors/ConveyorSystem.h"
+#include "game/gameflow/MainGame.h"
+#include "game/world/objects/rules/ConditionalDrawerContext.h"
+
+namespace hollowmere {
+
+REFLECT_ENUM(ConveyorConditionType);
+REFLECT_ENUM(ConveyorSystemConditionType);
+
+REFLECT(ConveyorCondition, ConditionalDrawerConditionBase) {
+    FIELD(conditionType);
+    FIELD(direction);
+    FIELD(requiresInOutFlag);
+    FIELD(isIn);
+}
+
+REFLECT(ConveyorSystemCondition, ConditionalDrawerConditionBase) { FIELD(conditionType); }
+
+bool ConveyorCondition::IsValid(const Ref<ConditionalDrawerContext>& context) {
+    return ConditionalDrawerConditionBase::IsValid(context) && context->GetConveyorComponent();
+}
+
+bool ConveyorCondition::Evaluate(const Ref<ConditionalDrawerContext>& context) {
+    const Ref<ConveyorComponent> conveyor = context->GetConveyorComponent();
+    bool isConnected = conveyor->occupiedConnectorsDirections.Contains(direction);
+    if (isConnected && requiresInOutFlag) {
+        isConnected = isIn ? conveyor->HasParentsInDirection(direction) : conveyor->HasChildsInDirection(direction);
+    }
+    switch (conditionType) {
+        case ConveyorConditionType::HasConnectedToDirection: return isConnected;
+        case ConveyorConditionType::HasNotConnectedToDirection: return !isConnected;
+    }
+    return false;
+}
+
+bool ConveyorSystemCondition::Evaluate(const Ref<ConditionalDrawerContext>&) {
+    if (conditionType != ConveyorSystemConditionType::HasEnoughPower) return false;
+    const Ref<MainGame> game = MainGame::Instance();
+    const Ref<ConveyorSystem> conveyors = game ? game->conveyorSystem : nullptr;
+    return conveyors && conveyors->HasEnoughPower();
+}
+
+}  // namespace hollowmere
