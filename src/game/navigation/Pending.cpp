@@ -49,43 +49,11 @@ bool SpecialPhysicsCastUtils::GetPlayerDropPosition(Vector3, Vector2, Vector3&) 
     return {};
 }
 
-void GDPointData::Construct(const Ref<GDPoint>&, std::string, Vector3, bool) { PENDING(); }
-
-void GdPointsData::PrepareForGame(const List<Ref<GameSceneConfig>>&) { PENDING(); }
-
-void GdPointsData::AddScenePoint(Ref<GDPointData>) { PENDING(); }
-
-Ref<GDPointData> GdPointsData::GetGDPointDataByView(const Ref<GDPoint>&) const {
-    PENDING();
-    return {};
-}
-
-void MovementComponent::Init(Ref<IMovable>) { PENDING(); }
-
-void MovementComponent::DeInit() { PENDING(); }
-
-void MovementComponent::ForceStop() { PENDING(); }
-
 bool GraphCustomNavMeshCutUnit::HasBakedCustomNavMeshCuts(const Ref<WgoData>&) {
     PENDING();
     return {};
 }
 
-Ref<GDPointData> GdPointsData::GetGDPointDataById(std::string_view) const {
-    PENDING();
-    return {};
-}
-
-void GdPointsData::AddScenePoints(const List<Ref<GDPointData>>&) { PENDING(); }
-
-void GdPointsData::RemoveScenePoints(const List<Ref<GDPointData>>&) { PENDING(); }
-
-void MovementSystem::CustomUpdate(float) { PENDING(); }
-
 void TeleportPointGraph::Build(const Ref<WorldData>&) { PENDING(); }
-
-void GdPointsData::InitScenePointsFromGameScene(const Ref<GameScene>&, const List<Ref<GDPoint>>&) { PENDING(); }
-
-REFLECT(MovementSystemData, Object) {}
 
 }  // namespace hollowmere

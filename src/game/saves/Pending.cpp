@@ -1,5 +1,6 @@
 #include "game/definitions/GameBalance.h"
 #include "game/gameflow/MainGame.h"
+#include "game/navigation/movement/MovementSystemData.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/AchievementsSystem.h"
 #include "game/progression/GlobalEventsSystem.h"
@@ -27,6 +28,7 @@ void GameSave::PrepareForGame() {
     PENDING();
     globalEventsSystem->PrepareForGame();
     questSystemData->PrepareForGame();
+    movementSystemData->RestoreMovingObjects(worldData);
     worldData->PrepareForGame();
     talentSystemData->PrepareForGame();
     playerData->PrepareForGame();

@@ -4,12 +4,15 @@
 
 namespace hollowmere {
 
+class GDPointData;
 class WgoData;
 
 // A place where a villager can spend some time.
 class NPCPointOfInterestData : public Object {
 public:
     void Deoccupy();
+    // The GD point with the point's id; none, with an error, when there is no such point.
+    Ref<GDPointData> GetGDPointData() const;
 };
 
 // Villagers who share their points of interest.

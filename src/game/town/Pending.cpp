@@ -1,4 +1,5 @@
 #include "engine/reflect/Reflect.h"
+#include "game/navigation/graphs/GDPointData.h"
 #include "game/town/NPCLifeSimulator.h"
 #include "game/town/NPCLifeSimulatorConfiguration.h"
 #include "game/town/NPCLifeSimulatorData.h"
@@ -26,6 +27,11 @@ void NPCLifeSimulator::CustomUpdate(float) { PENDING(); }
 void NPCLifeSimulator::OnWgoReachedPointOfInterest(const Ref<WgoData>&) { PENDING(); }
 
 void NPCPointOfInterestData::Deoccupy() { PENDING(); }
+
+Ref<GDPointData> NPCPointOfInterestData::GetGDPointData() const {
+    PENDING();
+    return {};
+}
 
 void NPCGroupPointOfInterestData::AddWgoToGroup(const Ref<WgoData>&) { PENDING(); }
 

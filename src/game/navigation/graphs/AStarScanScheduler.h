@@ -28,11 +28,14 @@ public:
 
         void StartScan();
         bool HasStarted() const { return started; }
+        bool IsCompleted() const { return completed; }
+        void Complete();
         // The scan's progress, or nothing before it has started.
         std::optional<Progress> GetScanProgress() const;
 
     private:
         bool started = false;
+        bool completed = false;
     };
 
     // Waits in the queue, then scans, calling back once a frame with the progress; ends when the scan has ended.
