@@ -9,8 +9,6 @@
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/ui/windows/menus/UIUnsupportedResolutionWindow.h"
-#include "game/ui/windows/menus/saves/UISaveSlot.h"
-#include "game/ui/windows/menus/saves/UISaveSlotsWindow.h"
 #include "game/ui/windows/menus/saves/UISaveSlotsWindowLimited.h"
 #include "game/ui/windows/menus/settings/UIGameBindingElement.h"
 #include "game/ui/windows/menus/settings/UIGameBindingSettingsWindow.h"
@@ -21,46 +19,6 @@
 #include "game/world/data/WgoData.h"
 
 namespace hollowmere {
-
-REFLECT(UISaveSlot, Behaviour) {}
-void UISaveSlot::Show(Ref<SaveSlotData>, bool, bool) { PENDING(); }
-void UISaveSlot::SetSourceLabel(std::string) { PENDING(); }
-void UISaveSlot::SetImportButtonState(bool) { PENDING(); }
-bool UISaveSlot::CanDeleteSaveSlot() const {
-    PENDING();
-    return false;
-}
-bool UISaveSlot::CanImportSaveSlot() const {
-    PENDING();
-    return false;
-}
-void UISaveSlot::OnDelete() { PENDING(); }
-void UISaveSlot::OnImport() { PENDING(); }
-void UISaveSlot::OnClicked() { PENDING(); }
-void UISaveSlot::OnEnter() { PENDING(); }
-void UISaveSlot::OnExit() { PENDING(); }
-bool UISaveSlot::ShouldShowSaveFileName() {
-    PENDING();
-    return false;
-}
-std::string UISaveSlot::GetStyledSaveDateTime(const DateTime&, const Ref<TextStyle>&) {
-    PENDING();
-    return {};
-}
-void UISaveSlot::OnCreate() { PENDING(); }
-void UISaveSlot::OnDisable() { PENDING(); }
-void UISaveSlot::OnFrame() { PENDING(); }
-
-REFLECT(UISaveSlotsWindow, MireWindowBase) {}
-void UISaveSlotsWindow::Init() { MireWindow::Init(); }
-void UISaveSlotsWindow::Open(Ref<MireWidgetDataBase> record) {
-    PENDING();
-    MireWindow::Open(record);
-}
-void UISaveSlotsWindow::Hide() { MireWindow::Hide(); }
-bool UISaveSlotsWindow::OnPressedBack() { return MireWindow::OnPressedBack(); }
-void UISaveSlotsWindow::PrintTips(Ref<GamepadNavigationItem> item) { MireWindow::PrintTips(item); }
-void UISaveSlotsWindow::InitCloseButton(Ref<MireButton> button) { MireWindow::InitCloseButton(button); }
 
 REFLECT(UISaveSlotsWindowLimited, MireWindowBase) {}
 void UISaveSlotsWindowLimited::Init() { MireWindow::Init(); }

@@ -19,6 +19,7 @@
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindowInputController.h"
+#include "game/ui/windows/menus/MenuKeyboardNavigation.h"
 #include "game/ui/windows/menus/UICreditsWindow.h"
 #include "game/ui/windows/menus/saves/SaveSlotLoading.h"
 #include "game/ui/windows/menus/saves/UISaveSlotsWindow.h"
@@ -128,7 +129,9 @@ void UIMainMenuWindow::CompleteIntroImmediate() {
 bool UIMainMenuWindow::IsContinueButtonWillBeActive() const { return static_cast<bool>(SaveSystem::GetLastSaveSlot()); }
 
 void UIMainMenuWindow::OnFrame() {
-    if (mireWindowInputController) MireWindow::OnFrame();
+    if (!mireWindowInputController) return;
+    MenuKeyboardNavigation::KeepReady(*this);
+    MireWindow::OnFrame();
 }
 
 void UIMainMenuWindow::PrintTips() {

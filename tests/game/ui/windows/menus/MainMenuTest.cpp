@@ -1,19 +1,111 @@
+#include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "game/gameflow/MainGame.h"
+#include "game/player/PlayerData.h"
+#include "game/saves/GameSave.h"
+#include "game/saves/SaveSlotData.h"
+#include "game/saves/SaveSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/menus/UIMainMenuInfoPanel.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
+#include "game/ui/windows/menus/saves/UISaveSlotsWindow.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
 namespace {
 
-class MainMenuTest : public GamePlayTest {};
+class MainMenuTest : public GamePlayTest {
+protected:
+    static Ref<UIMainMenuWindow> Menu() { return MireUI::GetWindow<UIMainMenuWindow>(); }
+    static bool IsInGame() {
+        const Ref<MainGame> game = MainGame::Instance();
+        return game->GetGameState() == GameState::InGame && !Menu()->IsShown();
+    }
 
-TEST_F(MainMenuTest, BootsToTheMenu) {
+    void SaveRunningGame(float money) {
+        MainGame::GetPlayerData()->SetRes("money", money);
+        SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+    }
+};
+
+TEST_F(MainMenuTest, TheLogoGlidesInAndTheButtonsFadeUp) {
     BootToMenu();
+    EXPECT_TRUE(Menu()->IsIntroRunning());
     Screenshot("main_menu_intro");
+
     RunFor(1);
+    EXPECT_FALSE(Menu()->IsIntroRunning());
+    EXPECT_FALSE(FindShown("Column/Continue")) << "no save exists";
+    EXPECT_TRUE(FindShown("Column/NewGame"));
     Screenshot("main_menu");
+}
+
+TEST_F(MainMenuTest, HidingTheMenuDuringTheIntroPutsEverythingAtRestAndCompletesOnce) {
+    BootGame();
+    int completions = 0;
+    RunUntil([] { return !Scenes::Find(MainGame::LOGO_SCENE); });
+    Menu()->Close();
+    Menu()->OpenFromPreloader({}, {Unowned, [&] { ++completions; }});
+    EXPECT_EQ(completions, 0);
+    Menu()->Close();
+    EXPECT_EQ(completions, 1);
+    Menu()->Open(nullptr);
+    RunFor(1);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(MainMenuTest, NewGameStartsAGameAndContinueLoadsTheNewestSave) {
+    BootToMenu();
+    RunFor(1);
+    Click("Column/NewGame");
+    RunUntil(IsInGame, 30);
+    SaveRunningGame(123);
+    ReturnToMenu();
+    RunFor(1);
+
+    ASSERT_TRUE(FindShown("Column/Continue"));
+    Click("Column/Continue");
+    RunUntil(IsInGame, 30);
+    EXPECT_EQ(MainGame::GetPlayerData()->GetRes("money"), 123);
+}
+
+TEST_F(MainMenuTest, TheArrowKeysAndEnterPressTheButtons) {
+    BootToMenu();
+    RunFor(1);
+    PressKey(KeyCode::DownArrow);
+    PressKey(KeyCode::DownArrow);
+    PressKey(KeyCode::Return);
+    RunFor(0.2f);
+    EXPECT_TRUE(MireUI::GetWindow<UISaveSlotsWindow>()->IsShown()) << "New game, then Load";
+}
+
+TEST_F(MainMenuTest, ThePadWalksTheColumnAndPressesWithA) {
+    BootToMenu();
+    RunFor(1);
+    ConnectPad();
+    PressButton(PadButton::Down);
+    PressButton(PadButton::South);
+    RunFor(0.2f);
+    EXPECT_TRUE(MireUI::GetWindow<UISaveSlotsWindow>()->IsShown());
+
+    PressButton(PadButton::East);
+    RunFor(0.2f);
+    EXPECT_TRUE(Menu()->IsShown()) << "Back returns to the menu";
+}
+
+TEST_F(MainMenuTest, QuitEndsTheProgram) {
+    BootToMenu();
+    RunFor(1);
+    Click("Column/Exit");
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(MainMenuTest, VersionsWithABuildNumberReadAsReleaseCandidates) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"2.0.15", "1.1011rc15"}, {"2.0.beta", "2.0.beta"}, {"2.0.0", "2.0.0"}, {"7", "7"}};
+    for (const auto& [version, shown] : cases) {
+        EXPECT_EQ(UIMainMenuInfoPanel::DisplayedVersion(version), shown) << version;
+    }
 }
 
 }  // namespace

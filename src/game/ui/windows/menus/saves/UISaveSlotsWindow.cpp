@@ -1,0 +1,179 @@
+#include "game/ui/windows/menus/saves/UISaveSlotsWindow.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "game/foundation/MireTimer.h"
+#include "game/foundation/SceneComponentExtensions.h"
+#include "game/gameflow/MainGame.h"
+#include "game/saves/GameSave.h"
+#include "game/saves/SaveSlotData.h"
+#include "game/saves/SaveSystem.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/controls/ScrollDrivers.h"
+#include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/menus/UIMainMenuWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
+#include "game/ui/windows/menus/saves/SaveSlotLoading.h"
+#include "game/ui/windows/menus/saves/UISaveSlot.h"
+
+namespace hollowmere {
+namespace {
+
+constexpr float FALLBACK_WHEEL_STEP = 80;
+
+}  // namespace
+
+REFLECT(UISaveSlotsWindow, MireWindowBase) {
+    FIELD(scroll);
+    FIELD(uiSaveSlotTemplate);
+}
+
+void UISaveSlotsWindow::Init() {
+    uiSaveSlotTemplate->GetSceneObject()->SetActive(false);
+    newSaveSlot = TakeSlotWidget();
+    newSaveSlot->Show(nullptr, true, false);
+    UISaveSlot::OnSaveSlotSelected.Add(this, &UISaveSlotsWindow::OnSaveSlotSelectedHandler);
+    UISaveSlot::OnSaveSlotDelete.Add(this, &UISaveSlotsWindow::OnSaveSlotDeletedHandler);
+    SmoothMouseWheelScroll::EnsureForItem(scroll, uiSaveSlotTemplate, FALLBACK_WHEEL_STEP);
+    MireWindow::Init();
+    GetGamepadNavigationController()->loopVerticalNavigation = true;
+}
+
+Ref<UISaveSlot> UISaveSlotsWindow::TakeSlotWidget() {
+    if (uiSaveSlotsElementPool.IsEmpty()) {
+        return SceneComponentExtensions::Copy(Ref<UISaveSlot>(uiSaveSlotTemplate), {}, false);
+    }
+    return uiSaveSlotsElementPool.TakeLast();
+}
+
+void UISaveSlotsWindow::ReleaseSlotWidget(const Ref<UISaveSlot>& widget) {
+    widget->GetSceneObject()->SetActive(false);
+    uiSaveSlotsElementPool.Add(widget);
+}
+
+void UISaveSlotsWindow::Open(Ref<MireWidgetDataBase> record) {
+    MireWindow::Open(record);
+    ReadSlotsAndDisplay();
+    pickedSaveSlot = {};
+    UIExtensions::ResetPosition(scroll);
+    newSaveSlot->GetSceneObject()->SetActive(true);
+    UIExtensions::RefreshContentFitter(GetTransform());
+    FocusFirstWithGamepad();
+}
+
+void UISaveSlotsWindow::FocusFirstWithGamepad() {
+    if (MireInput::IsGamepadActive()) GetGamepadNavigationController()->ReinitItems(true);
+}
+
+void UISaveSlotsWindow::ReadSlotsAndDisplay() {
+    saveSlotDataList = SaveSystem::SaveSlotDataList();
+    newSaveSlot->GetSceneObject()->SetActive(true);
+    for (const Ref<SaveSlotData>& slot : saveSlotDataList) {
+        if (slot->IsDemoSlotDeleted()) continue;
+        const Ref<UISaveSlot> widget = TakeSlotWidget();
+        showingSlotsElements.Add(widget);
+        widget->Show(slot, true, false);
+    }
+    SortSlotsByDateTime();
+}
+
+void UISaveSlotsWindow::SortSlotsByDateTime() {
+    showingSlotsElements.Sort([](const Ref<UISaveSlot>& a, const Ref<UISaveSlot>& b) {
+        return a->LinkedSaveSlot()->GetSaveDateTime() > b->LinkedSaveSlot()->GetSaveDateTime();
+    });
+    for (int index = 0; index < showingSlotsElements.Count(); ++index) {
+        showingSlotsElements[index]->GetTransform()->SetSiblingIndex(index);
+    }
+    newSaveSlot->GetTransform()->SetSiblingIndex(0);
+}
+
+void UISaveSlotsWindow::Hide() {
+    MireWindow::Hide();
+    for (int index = showingSlotsElements.Count() - 1; index >= 0; --index) {
+        ReleaseSlotWidget(showingSlotsElements[index]);
+    }
+    showingSlotsElements.Clear();
+    if (newSaveSlot) newSaveSlot->GetSceneObject()->SetActive(false);
+}
+
+void UISaveSlotsWindow::OnSaveSlotSelectedHandler(Ref<SaveSlotData> slot) {
+    if (!IsShownAndTop()) return;
+    if (!slot) {
+        pickedSaveSlot = {};
+        Close();
+        MainGame::Instance()->StartNewGame(false);
+        return;
+    }
+    Close();
+    const Callback<> loadNextTick{this, [this, slot] {
+        SaveSlotLoading::LoadBehindOverlay(slot, {this, [this, slot](Ref<GameSave> save) {
+                                                      if (!save) {
+                                                          Open(nullptr);
+                                                          return;
+                                                      }
+                                                      pickedSaveSlot = slot;
+                                                      MainGame::Instance()->ContinueGame(slot, save);
+                                                  }});
+    }};
+    MireTimer::AddTimer(0, loadNextTick);
+}
+
+void UISaveSlotsWindow::OnSaveSlotDeletedHandler(Ref<UISaveSlot> widget, Ref<SaveSlotData> slot) {
+    if (!IsShownAndTop()) return;
+    const Ref<UIDialogWindow> dialog = MireUI::GetWindow<UIDialogWindow>();
+    const Callback<> yes{this, [this, widget, slot] { DeleteSlot(widget, slot); }};
+    const Callback<> no{dialog, &UIDialogWindow::Close};
+    dialog->Open(New<UIDialogWindowData>(MireLocBase::L("ui_save_remove_header"), MireLocBase::L("ui_save_remove_info"),
+                                         yes, no));
+}
+
+void UISaveSlotsWindow::DeleteSlot(Ref<UISaveSlot> widget, Ref<SaveSlotData> slot) {
+    MireUI::GetWindow<UIDialogWindow>()->Close();
+    // The demo's files stay; the list only forgets them.
+    if (slot->isDemoSave) {
+        slot->SetIsDemoSlotDeleted(true);
+    } else if (!SaveSystem::Remove(slot)) {
+        return;
+    }
+    if (!showingSlotsElements.Contains(widget)) return;
+    showingSlotsElements.Remove(widget);
+    ReleaseSlotWidget(widget);
+    UIExtensions::RefreshContentFitter(GetTransform());
+    FocusFirstWithGamepad();
+}
+
+void UISaveSlotsWindow::PrintTips(Ref<GamepadNavigationItem> item) {
+    const Ref<UISaveSlot> widget = item ? item->GetComponentInParent<UISaveSlot>() : Ref<UISaveSlot>();
+    if (!widget || !mireButtonTips) {
+        MireWindow::PrintTips(item);
+        return;
+    }
+    List<MireGameKeyTip> tips{MireGameKeyTip::Select(), MireGameKeyTip::Back()};
+    if (widget->CanDeleteSaveSlot()) tips.Add({GameKey::SaveDelete, "ui_save_slot_delete"});
+    mireButtonTips->Print(tips);
+}
+
+void UISaveSlotsWindow::InitCloseButton(Ref<MireButton> button) {
+    button->onClick.Add(this, &UISaveSlotsWindow::CloseAndReturn);
+}
+
+void UISaveSlotsWindow::CloseAndReturn() {
+    Close();
+    ReturnToPreviousWindow();
+}
+
+bool UISaveSlotsWindow::OnPressedBack() {
+    MireWindow::OnPressedBack();
+    ReturnToPreviousWindow();
+    return true;
+}
+
+void UISaveSlotsWindow::ReturnToPreviousWindow() { MireUI::GetWindow<UIMainMenuWindow>()->Open(nullptr); }
+
+}  // namespace hollowmere
