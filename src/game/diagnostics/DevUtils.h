@@ -8,6 +8,8 @@ namespace DevUtils {
 // The pixel size used before a resolution is chosen: 1 while the native camera is in use, else 2.
 int PixelSize();
 bool IsWorldUpscaleEnabled();
+// The build shown at fairs: voice-over is off, and a new game starts at once.
+bool IsFestivalDemoActive();
 
 }  // namespace DevUtils
 

@@ -17,6 +17,11 @@ bool DevUtils::IsWorldUpscaleEnabled() {
     return true;
 }
 
+bool DevUtils::IsFestivalDemoActive() {
+    PENDING();
+    return false;
+}
+
 }  // namespace hollowmere
 
 namespace MirelightTechnology {

@@ -12,7 +12,6 @@
 #include "game/ui/windows/menus/saves/UISaveSlotsWindowLimited.h"
 #include "game/ui/windows/menus/settings/UIGameBindingElement.h"
 #include "game/ui/windows/menus/settings/UIGameBindingSettingsWindow.h"
-#include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
 #include "game/ui/windows/menus/tutorials/UINotesWindow.h"
 #include "game/ui/windows/menus/tutorials/UITutorialListWindow.h"
 #include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
@@ -53,30 +52,6 @@ void UIGamePauseWindow::Open(Ref<MireWidgetDataBase> record) {
 }
 void UIGamePauseWindow::Close() { MireWindow::Close(); }
 void UIGamePauseWindow::OnDestroy() { MireWindow::OnDestroy(); }
-
-const List<GameKey> UIGameSettingsWindow::decreaseKeys{GameKey::DecSlider, GameKey::Left};
-const List<GameKey> UIGameSettingsWindow::increaseKeys{GameKey::IncSlider, GameKey::Right};
-const List<ScreenMode> UIGameSettingsWindow::screenModes{ScreenMode::ExclusiveFullScreen, ScreenMode::Borderless,
-                                                         ScreenMode::Windowed};
-REFLECT(UIGameSettingsWindow, MireWindowBase) {}
-void UIGameSettingsWindow::Init() { MireWindow::Init(); }
-void UIGameSettingsWindow::Open(Ref<MireWidgetDataBase> record) {
-    PENDING();
-    MireWindow::Open(record);
-}
-void UIGameSettingsWindow::Close() {
-    MireWindow::Close();
-    std::exchange(onClosed, {})();
-}
-bool UIGameSettingsWindow::OnPressedBack() {
-    Close();
-    return true;
-}
-void UIGameSettingsWindow::UpdateGamepadDependentStuff() { MireWindow::UpdateGamepadDependentStuff(); }
-void UIGameSettingsWindow::PrintTips() { MireWindow::PrintTips(); }
-void UIGameSettingsWindow::OnAfterFrame() {}
-GameKeyDelegates UIGameSettingsWindow::GetGameKeyDelegates() { return MireWindow::GetGameKeyDelegates(); }
-void UIGameSettingsWindow::RefreshLanguageSwitcherIfOpen() { PENDING(); }
 
 REFLECT(UIGameBindingElement, Behaviour) {}
 void UIGameBindingElement::OnFrame() {}

@@ -112,15 +112,16 @@ void UISaveSlotsWindow::OnSaveSlotSelectedHandler(Ref<SaveSlotData> slot) {
     }
     Close();
     const Callback<> loadNextTick{this, [this, slot] {
-        SaveSlotLoading::LoadBehindOverlay(slot, {this, [this, slot](Ref<GameSave> save) {
-                                                      if (!save) {
-                                                          Open(nullptr);
-                                                          return;
-                                                      }
-                                                      pickedSaveSlot = slot;
-                                                      MainGame::Instance()->ContinueGame(slot, save);
-                                                  }});
-    }};
+                                      SaveSlotLoading::LoadBehindOverlay(slot, {this, [this, slot](Ref<GameSave> save) {
+                                                                                    if (!save) {
+                                                                                        Open(nullptr);
+                                                                                        return;
+                                                                                    }
+                                                                                    pickedSaveSlot = slot;
+                                                                                    MainGame::Instance()->ContinueGame(
+                                                                                        slot, save);
+                                                                                }});
+                                  }};
     MireTimer::AddTimer(0, loadNextTick);
 }
 

@@ -1,0 +1,309 @@
+#include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/Scene.h"
+#include "game/audio/speech/VoiceOverModePreview.h"
+#include "game/audio/speech/VoiceOverSettings.h"
+#include "game/diagnostics/DevUtils.h"
+#include "game/gameflow/GameSettings.h"
+#include "game/gameflow/MainGame.h"
+#include "game/rendering/platform/ResolutionConfig.h"
+#include "game/saves/SaveSystem.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/controls/UISlider.h"
+#include "game/ui/framework/input/CursorController.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/localization/LocalizedComponents.h"
+#include "game/ui/framework/localization/MireLoc.h"
+#include "game/ui/framework/localization/TextStyleComponent.h"
+#include "game/ui/framework/windows/GUIElements.h"
+#include "game/ui/hud/WorldZoneWidget.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
+
+namespace hollowmere {
+
+const List<GameKey> UIGameSettingsWindow::decreaseKeys{GameKey::DecSlider, GameKey::Left};
+const List<GameKey> UIGameSettingsWindow::increaseKeys{GameKey::IncSlider, GameKey::Right};
+const List<ScreenMode> UIGameSettingsWindow::screenModes{ScreenMode::ExclusiveFullScreen, ScreenMode::Borderless,
+                                                         ScreenMode::Windowed};
+
+REFLECT(UIGameSettingsWindow, MireWindowBase) {
+    FIELD(resolutionSwitch);
+    FIELD(fullscreenButton);
+    FIELD(vSyncButton);
+    FIELD(fpsLockButton);
+    FIELD(cursorBtn);
+    FIELD(graphicsTierButton);
+    FIELD(voiceOverButton);
+    FIELD(languageButton);
+    FIELD(languageLocalizedLabel);
+    FIELD(languageStyleComponent);
+    FIELD(mireButton);
+    FIELD(masterVolumeSlider);
+    FIELD(musicVolumeSlider);
+    FIELD(sfxVolumeSlider);
+    FIELD(speechVolumeSlider);
+    FIELD(tipsStyleComponent);
+}
+
+Ref<GameSettings> UIGameSettingsWindow::GetGameSettings() { return GameSettings::Instance(); }
+
+List<std::string> UIGameSettingsWindow::GetLocalizedArray(const List<std::string>& ids) {
+    List<std::string> texts;
+    for (const std::string& id : ids) texts.Add(MireLocBase::L(id));
+    return texts;
+}
+
+List<std::string> UIGameSettingsWindow::GetScreenModeLabels() {
+    List<std::string> labels;
+    for (const ScreenMode mode : screenModes) {
+        if (mode == ScreenMode::Windowed) {
+            labels.Add(MireLocBase::L(WINDOWED));
+        } else if (mode == ScreenMode::ExclusiveFullScreen) {
+            labels.Add(MireLocBase::L(FULLSCREEN));
+        } else {
+            labels.Add(MireLocBase::L(FULLSCREEN_BORDERLESS));
+        }
+    }
+    return labels;
+}
+
+List<std::string> UIGameSettingsWindow::GetTargetFrameRateLabels() {
+    return {"30", "60", "120", MireLocBase::L(FPS_UNLIMITED)};
+}
+
+List<std::string> UIGameSettingsWindow::GetCursorModeLabels() {
+    const std::string software = MireLocBase::L(CURSOR_SOFTWARE);
+    return {MireLocBase::L(CURSOR_HARDWARE), software, software + " 150%"};
+}
+
+int UIGameSettingsWindow::ToScreenModeSwitchIndex(ScreenMode mode) {
+    const int index = screenModes.IndexOf(mode);
+    return index >= 0 ? index : screenModes.IndexOf(ScreenMode::Borderless);
+}
+
+// The row runs from the lowest tier up to the highest, the reverse of the stored numbers.
+int UIGameSettingsWindow::ToGraphicsTierSwitchIndex(GraphicsTier tier) {
+    const int value = static_cast<int>(tier);
+    return value >= 1 && value <= 3 ? 3 - value : 3;
+}
+
+GraphicsTier UIGameSettingsWindow::FromGraphicsTierSwitchIndex(int index) {
+    return index >= 0 && index <= 3 ? static_cast<GraphicsTier>(3 - index) : GraphicsTier::High;
+}
+
+void UIGameSettingsWindow::Init() {
+    MireWindow::Init();
+    GetGamepadNavigationController()->loopVerticalNavigation = true;
+    const Ref<GameSettings> settings = GetGameSettings();
+    InitResolutionSwitch();
+    InitSwitch(fullscreenButton, &UIGameSettingsWindow::OnScreenModeChanged, GetScreenModeLabels(),
+               ToScreenModeSwitchIndex(settings->screenMode));
+    InitSwitch(voiceOverButton, &UIGameSettingsWindow::OnVoiceOverChanged, GetLocalizedArray(voiceOverModes),
+               static_cast<int>(settings->voiceOverMode));
+    if (DevUtils::IsFestivalDemoActive()) voiceOverButton->GetSceneObject()->SetActive(false);
+    InitSwitch(vSyncButton, &UIGameSettingsWindow::OnVSyncChanged, GetLocalizedArray(vsyncModes),
+               static_cast<int>(settings->vsyncMode));
+    InitSwitch(fpsLockButton, &UIGameSettingsWindow::OnTargetFrameRateChanged, GetTargetFrameRateLabels(),
+               static_cast<int>(settings->targetFrameRate));
+    InitSwitch(cursorBtn, &UIGameSettingsWindow::OnCursorChanged, GetCursorModeLabels(),
+               static_cast<int>(settings->cursorMode));
+    InitVolumeSlider(masterVolumeSlider, settings->masterVolume, &UIGameSettingsWindow::OnMasterVolumeChanged);
+    InitVolumeSlider(musicVolumeSlider, settings->musicVolume, &UIGameSettingsWindow::OnMusicVolumeChanged);
+    InitVolumeSlider(sfxVolumeSlider, settings->sfxVolume, &UIGameSettingsWindow::OnSfxVolumeChanged);
+    InitVolumeSlider(speechVolumeSlider, settings->speechVolume, &UIGameSettingsWindow::OnSpeechVolumeChanged);
+    InitLanguageButton();
+}
+
+void UIGameSettingsWindow::InitSwitch(const Ref<UISwitchButton>& row, void (UIGameSettingsWindow::*onChanged)(int),
+                                      List<std::string> labels, int position) {
+    row->Initialize({this, onChanged}, std::move(labels), position, {}, decreaseKeys, increaseKeys, true);
+}
+
+void UIGameSettingsWindow::InitVolumeSlider(const Ref<UISlider>& row, float value,
+                                            void (UIGameSettingsWindow::*onChanged)(float)) {
+    row->Initialize({this, onChanged}, value, VolumeSliderStep);
+}
+
+void UIGameSettingsWindow::InitResolutionSwitch() {
+    Ref<ResolutionConfig> current = GetGameSettings()->resolutionConfig;
+    if (!current) {
+        const IntVector2 size = GetGameSettings()->GetResolutionIntVector2();
+        current = New<ResolutionConfig>(size.x, size.y);
+    }
+    const int index = ResolutionConfig::FindResolutionConfigIndex(current);
+    InitSwitch(resolutionSwitch, &UIGameSettingsWindow::OnResolutionChanged,
+               ResolutionConfig::GetResolutionsStringArray(), std::max(index, 0));
+}
+
+void UIGameSettingsWindow::InitLanguageButton() {
+    if (languageLocalizedLabel) languageLocalizedLabel->SetIgnoreLocalize(true);
+    const List<std::string> names = MireLocBase::GetAvailableLanguageNamesRange();
+    const std::string& language = GetGameSettings()->language;
+    const int position = language.empty() ? 0 : MireLocBase::GetIndexByLanguage(language);
+    InitSwitch(languageButton, &UIGameSettingsWindow::OnLanguageChanged, names, position);
+    languageButton->SetIsInteractable(names.Count() > 1);
+}
+
+void UIGameSettingsWindow::RefreshLanguageSwitcherIfOpen() {
+    for (const Ref<UIGameSettingsWindow>& window : Scenes::FindComponents<UIGameSettingsWindow>(Inactive::Include)) {
+        window->InitLanguageButton();
+    }
+}
+
+void UIGameSettingsWindow::Open(Ref<MireWidgetDataBase> record) {
+    MireWindow::Open(record);
+    InitLanguageButton();
+    RefreshScreenModeSwitch(true);
+    DrawOkButton();
+    RefitLayout();
+    VoiceOverModePreview::Warmup();
+    PrintTips();
+}
+
+void UIGameSettingsWindow::DrawOkButton() {
+    btnData = UIDialogWindowData::ButtonData({this, &UIGameSettingsWindow::Close}, MireLocBase::L("btn_ok"), {}, true,
+                                             GameKey::Select);
+    mireButton->Draw(btnData);
+}
+
+void UIGameSettingsWindow::RefitLayout() { UIExtensions::RefreshContentFitter(GetTransform()); }
+
+void UIGameSettingsWindow::Close() {
+    MireWindow::Close();
+    const Callback<> closed = std::exchange(onClosed, {});
+    closed();
+}
+
+bool UIGameSettingsWindow::OnPressedBack() {
+    Close();
+    return true;
+}
+
+void UIGameSettingsWindow::UpdateGamepadDependentStuff() {
+    MireWindow::UpdateGamepadDependentStuff();
+    RefitLayout();
+}
+
+// These keys belong to the focused row, which reads them itself.
+GameKeyDelegates UIGameSettingsWindow::GetGameKeyDelegates() {
+    GameKeyDelegates keys = MireWindow::GetGameKeyDelegates();
+    for (const GameKey key : {GameKey::Select, GameKey::DpadLeft, GameKey::DpadRight, GameKey::Left, GameKey::Right}) {
+        keys.Add(key, {this, [] { return false; }});
+    }
+    return keys;
+}
+
+void UIGameSettingsWindow::PrintTips() {
+    if (!mireButtonTips) return;
+    if (!MireInput::IsGamepadActive()) {
+        mireButtonTips->Clear();
+        return;
+    }
+    mireButtonTips->Print({MireGameKeyTip::Back(), {GameKey::DpadLeft, "-"}, {GameKey::DpadRight, "+"}});
+    if (tipsStyleComponent) tipsStyleComponent->ApplyStyle();
+}
+
+void UIGameSettingsWindow::OnAfterFrame() {
+    if (!isShown) return;
+    RefreshScreenModeSwitch(false);
+    RefreshResolutionSwitch();
+}
+
+void UIGameSettingsWindow::RefreshScreenModeSwitch(bool syncFromHardware) {
+    const Ref<GameSettings> settings = GetGameSettings();
+    if (syncFromHardware && !settings->GraphicSettingsAppliedThisFrame()) settings->SyncScreenModeFromHardware(true);
+    const int position = ToScreenModeSwitchIndex(settings->screenMode);
+    if (position != fullscreenButton->CurrentFieldIndex()) fullscreenButton->UpdateField(position, false);
+}
+
+void UIGameSettingsWindow::RefreshResolutionSwitch() {
+    const int position = ResolutionConfig::FindResolutionConfigIndex(GetGameSettings()->resolutionConfig);
+    if (position < 0) return;
+    if (position != resolutionSwitch->CurrentFieldIndex()) resolutionSwitch->UpdateField(position, false);
+}
+
+void UIGameSettingsWindow::OnResolutionChanged(int position) {
+    GetGameSettings()->resolutionConfig = ResolutionConfig::GetResolutionConfigByIndex(position);
+    GetGameSettings()->ApplyGraphicSettings(true, true);
+    RefitLayout();
+}
+
+void UIGameSettingsWindow::OnScreenModeChanged(int position) {
+    GetGameSettings()->screenMode = screenModes[position];
+    GetGameSettings()->ApplyGraphicSettings(true, true);
+}
+
+void UIGameSettingsWindow::OnVoiceOverChanged(int position) {
+    const auto mode = static_cast<VoiceOverMode>(position);
+    GetGameSettings()->voiceOverMode = mode;
+    VoiceOverSettings::SetIsEnabled(mode == VoiceOverMode::VoiceOver);
+    SaveSystem::SaveGameSettings();
+    // The player hears the chosen kind of speech at once.
+    VoiceOverModePreview::Play(mode, this);
+}
+
+void UIGameSettingsWindow::OnVSyncChanged(int position) {
+    GetGameSettings()->vsyncMode = static_cast<VSyncMode>(position);
+    GetGameSettings()->ApplyGraphicSettings(true, true);
+}
+
+void UIGameSettingsWindow::OnTargetFrameRateChanged(int position) {
+    GetGameSettings()->targetFrameRate = static_cast<TargetFrameRate>(position);
+    GetGameSettings()->ApplyGraphicSettings(true, true);
+}
+
+void UIGameSettingsWindow::OnCursorChanged(int position) {
+    GetGameSettings()->cursorMode = static_cast<GameCursorMode>(position);
+    CursorController::UpdateCursorState();
+    SaveSystem::SaveGameSettings();
+}
+
+void UIGameSettingsWindow::OnMasterVolumeChanged(float value) {
+    GetGameSettings()->masterVolume = value;
+    GetGameSettings()->ApplyAudioSettings();
+}
+
+void UIGameSettingsWindow::OnMusicVolumeChanged(float value) {
+    GetGameSettings()->musicVolume = value;
+    GetGameSettings()->ApplyAudioSettings();
+}
+
+void UIGameSettingsWindow::OnSfxVolumeChanged(float value) {
+    GetGameSettings()->sfxVolume = value;
+    GetGameSettings()->ApplyAudioSettings();
+}
+
+void UIGameSettingsWindow::OnSpeechVolumeChanged(float value) {
+    GetGameSettings()->speechVolume = value;
+    GetGameSettings()->ApplyAudioSettings();
+}
+
+void UIGameSettingsWindow::OnLanguageChanged(int position) {
+    GetGameSettings()->language = MireLocBase::GetAvailableLanguageInfoByIndex(position).id;
+    GetGameSettings()->ApplyLanguageSettings(true);
+    GUIElements::Instance()->UpdateLocalizedLabels();
+    RelabelRows();
+    DrawOkButton();
+    if (MainGame::Instance()->GetGameState() == GameState::InGame) {
+        GUIElements::Instance()->GetWorldZoneWidget()->Draw(New<WorldZoneWidgetData>());
+    }
+    // The new language may bring its own fonts.
+    TextStyleComponent::RefreshAll();
+    PrintTips();
+}
+
+void UIGameSettingsWindow::RelabelRows() {
+    fullscreenButton->ReinitLabels(GetScreenModeLabels());
+    vSyncButton->ReinitLabels(GetLocalizedArray(vsyncModes));
+    fpsLockButton->ReinitLabels(GetTargetFrameRateLabels());
+    voiceOverButton->ReinitLabels(GetLocalizedArray(voiceOverModes));
+    cursorBtn->ReinitLabels(GetCursorModeLabels());
+    languageButton->ReinitLabels(MireLocBase::GetAvailableLanguageNamesRange());
+    if (languageStyleComponent) languageStyleComponent->ApplyStyle();
+}
+
+}  // namespace hollowmere

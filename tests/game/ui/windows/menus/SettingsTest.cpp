@@ -1,0 +1,81 @@
+#include "engine/platform/Preferences.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/gameflow/GameSettings.h"
+#include "game/ui/framework/controls/UISlider.h"
+#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/menus/UIMainMenuWindow.h"
+#include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+class SettingsTest : public GamePlayTest {
+protected:
+    void OpenFromMenu() {
+        BootToMenu();
+        RunFor(1);
+        Click("Column/Settings");
+        Step();
+        ASSERT_TRUE(Window()->IsShown());
+    }
+
+    template <class T>
+    static Ref<T> Shown(std::string_view pathEnd) {
+        return FindShown(pathEnd)->GetComponent<T>();
+    }
+    static Ref<UIGameSettingsWindow> Window() { return MireUI::GetWindow<UIGameSettingsWindow>(); }
+    static Ref<GameSettings> Settings() { return GameSettings::Instance(); }
+};
+
+TEST_F(SettingsTest, OpensFromTheMenuAndReturnsToItOnOkAndOnBack) {
+    OpenFromMenu();
+    Screenshot("settings");
+    Click("Content/Ok");
+    Step();
+    EXPECT_FALSE(Window()->IsShown());
+    EXPECT_TRUE(MireUI::GetWindow<UIMainMenuWindow>()->IsShown());
+
+    Click("Column/Settings");
+    Step();
+    PressKey(KeyCode::Escape);
+    Step();
+    EXPECT_FALSE(Window()->IsShown());
+    EXPECT_TRUE(MireUI::GetWindow<UIMainMenuWindow>()->IsShown());
+}
+
+TEST_F(SettingsTest, TheScreenModeStepsThroughItsThreeModesAndWraps) {
+    OpenFromMenu();
+    const List<ScreenMode>& modes = UIGameSettingsWindow::screenModes;
+    const int start = Shown<UISwitchButton>("ScreenMode")->CurrentFieldIndex();
+    EXPECT_EQ(modes[start], Settings()->screenMode);
+    for (int step = 1; step <= 3; ++step) {
+        Click("ScreenMode/Next");
+        EXPECT_EQ(Settings()->screenMode, modes[(start + step) % 3]) << step;
+    }
+}
+
+TEST_F(SettingsTest, AVolumeAppliesAtOnceAndIsStored) {
+    OpenFromMenu();
+    Click("Music/Less");
+    EXPECT_EQ(Settings()->musicVolume, 75);
+    EXPECT_NE(Preferences::GetString("settings").find("\"musicVolume\":75"), std::string::npos);
+}
+
+TEST_F(SettingsTest, ChangingTheLanguageRelabelsTheWindowAndKeepsThePositions) {
+    OpenFromMenu();
+    const int screenMode = Shown<UISwitchButton>("ScreenMode")->CurrentFieldIndex();
+    Click("Language/Next");
+    Step();
+    EXPECT_EQ(Settings()->language, "de");
+    EXPECT_EQ(MireLocBase::CurrentLang(), "de");
+    EXPECT_EQ(Shown<UISwitchButton>("ScreenMode")->CurrentFieldIndex(), screenMode);
+    EXPECT_EQ(Shown<TextLabel>("Content/Ok/MouseFace/Label")->Text(), "OK");
+    EXPECT_EQ(Shown<TextLabel>("Rows/Voices/Label")->Text(), "Stimmen");
+    Screenshot("settings_de");
+}
+
+}  // namespace
+}  // namespace hollowmere
