@@ -54,16 +54,6 @@ float WorldFXPool::LocalProgress() const {
     return {};
 }
 
-REFLECT(CreditsCameraController, Behaviour) {}
-
-void CreditsCameraController::TryEnable(const Ref<UICreditsWindow>&) { PENDING(); }
-
-void CreditsCameraController::TryDisable() { PENDING(); }
-
-void CreditsCameraController::OnCreate() { PENDING(); }
-
-void CreditsCameraController::OnAfterFrame() { PENDING(); }
-
 REFLECT(CinematicsSceneDisplayManager, Behaviour) {}
 
 void CinematicsSceneDisplayManager::DisplayCinematicsScene(std::string, Callback<>) { PENDING(); }

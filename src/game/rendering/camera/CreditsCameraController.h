@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
 
@@ -37,8 +35,6 @@ private:
     bool TryGetCreditsTop(float& top) const;
     void FollowCredits(float top);
     std::optional<Vector3> CameraLocalOffsetForScreenRise(float delta) const;
-
-    static inline std::array<Vector3, 4> cornersBuffer;
 
     Weak<CameraController> cameraController;
     std::string gdPointId = DefaultGdPointId;
