@@ -4,8 +4,6 @@
 #include "game/saves/SaveSlotData.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/input/GameBindings.h"
-#include "game/ui/windows/menus/UICreditsWindow.h"
-#include "game/ui/windows/menus/UICreditsWindowElement.h"
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/ui/windows/menus/UIUnsupportedResolutionWindow.h"
@@ -62,19 +60,6 @@ void UIGameBindingSettingsWindow::Close() { MireWindow::Close(); }
 void UIGameBindingSettingsWindow::UpdateGamepadDependentStuff() { MireWindow::UpdateGamepadDependentStuff(); }
 void UIGameBindingSettingsWindow::PrintTips() { MireWindow::PrintTips(); }
 void UIGameBindingSettingsWindow::OnCreate() { MireWindow::OnCreate(); }
-
-REFLECT(UICreditsWindow, MireWindowBase) {}
-void UICreditsWindow::Open(Ref<MireWidgetDataBase> record) {
-    PENDING();
-    MireWindow::Open(record);
-}
-void UICreditsWindow::Close() { MireWindow::Close(); }
-bool UICreditsWindow::OnPressedBack() { return MireWindow::OnPressedBack(); }
-void UICreditsWindow::PrintTips() { MireWindow::PrintTips(); }
-void UICreditsWindow::OpenAfterGameComplete(bool, Callback<>) { PENDING(); }
-void UICreditsWindow::ShowBackButton() { PENDING(); }
-void UICreditsWindow::HideBackButton() { PENDING(); }
-REFLECT(UICreditsWindowElement, Behaviour) {}
 
 REFLECT(UITutorialWindowData, MireWidgetDataBase) {}
 void UITutorialWindowData::Construct(std::string pageId, Callback<> onComplete, bool canClose) {
