@@ -54,6 +54,5 @@ bool GraphCustomNavMeshCutUnit::HasBakedCustomNavMeshCuts(const Ref<WgoData>&) {
     return {};
 }
 
-void TeleportPointGraph::Build(const Ref<WorldData>&) { PENDING(); }
 
 }  // namespace hollowmere

@@ -16,7 +16,9 @@
 #include "game/navigation/movement/MovementSystemData.h"
 #include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
+#include "game/world/data/GameSceneData.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/objects/WgoPartBakedDataCollection.h"
 #include "support/game/BalanceTest.h"
 
 namespace hollowmere {
@@ -61,7 +63,8 @@ graphsIdsData:
   - {sceneName: RuinedTemple, worldId: temple, recastGraphs: [{name: RuinedTemple, index: 11}]}
   - {sceneName: Crypt, worldId: crypt, recastGraphs: [{name: RuinedTemple, index: 11}]}
 )");
-        UseBalance("itemDefs: [{id: empty}]");
+        UseBalance(BalanceRows());
+        WgoPartBakedDataCollection::SetReference(New<WgoPartBakedDataCollection>());
         pathfinder = New<SceneObject>("Pathfinder")->AddComponent<Pathfinder>();
         mesh = New<NavMeshGraph>();
         mesh->bounds = Bounds(Vector3::ZERO, {40, 8, 40});
@@ -73,6 +76,9 @@ graphsIdsData:
         MainGame::SetInstance(game);
         MainGame::SetPlayerData(NewBare<PlayerData>());
         game->gameSave = New<GameSave>();
+        World()->AddGameSceneData(Read<Ref<GameSceneData>>(ParseYaml("{id: temple}")));
+        World()->AddGameSceneData(Read<Ref<GameSceneData>>(ParseYaml("{id: crypt}")));
+        World()->PrepareForGame();
 
         const Ref<SceneObject> navigation = Spawn(R"(
 GraphHelper: {}
@@ -92,6 +98,8 @@ children:
         ScanFloor();
     }
 
+    virtual const char* BalanceRows() const { return "itemDefs: [{id: empty}, {id: inventory}]"; }
+
     void Navigate() override { Navigation::Update(Time::DeltaTime()); }
 
     void ScanFloor() {
@@ -101,6 +109,7 @@ children:
     }
 
     Ref<WorldData> World() const { return game->gameSave->worldData; }
+    Ref<GameSceneData> Scene(std::string_view id) const { return World()->GetGameSceneDataById(id); }
     List<Ref<MovementComponent>> Walkers() const { return game->gameSave->movementSystemData->movingObjects; }
 
     // A walker with its mover, standing at the position.
