@@ -49,10 +49,6 @@ bool SpecialPhysicsCastUtils::GetPlayerDropPosition(Vector3, Vector2, Vector3&) 
     return {};
 }
 
-bool GraphCustomNavMeshCutUnit::HasBakedCustomNavMeshCuts(const Ref<WgoData>&) {
-    PENDING();
-    return {};
-}
 
 
 }  // namespace hollowmere

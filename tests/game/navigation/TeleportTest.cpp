@@ -39,8 +39,12 @@ wgoDefs:
         config->indoorAreas = {Area("hall", {100, 0, 0}, {20, 4, 20}), Area("cellar", {104, 0, 0}, {4, 4, 4}),
                                Area("chapel", {-100, 0, 0}, {10, 4, 10})};
         game->gameSceneConfigs = {config};
-        for (const auto& [id, x] : {std::pair{"street_door", 10.0f}, {"hall_door", 95.0f}, {"hall_stairs", 99.0f},
-                                    {"cellar_stairs", 104.0f}, {"chapel_door", -10.0f}, {"chapel_inside", -100.0f}}) {
+        for (const auto& [id, x] : {std::pair{"street_door", 10.0f},
+                                    {"hall_door", 95.0f},
+                                    {"hall_stairs", 99.0f},
+                                    {"cellar_stairs", 104.0f},
+                                    {"chapel_door", -10.0f},
+                                    {"chapel_inside", -100.0f}}) {
             Scene("temple")->AddWgoData(id, {x, 0, 0});
         }
         TeleportPointGraph::Build(World());

@@ -17,10 +17,6 @@ public:
         Ref<WgoPartData> wgoPartData;
         Ref<WgoPartBakedData::CustomNavMeshCutPrefabEntryBakedData> bakedEntry;
     };
-    struct SpawnedInstance {
-        Weak<SceneObject> instance;
-        bool loadedThroughAssets = false;  // released through the asset store rather than destroyed
-    };
 
     static bool HasBakedCustomNavMeshCuts(const Ref<WgoData>& wgoData);
     static bool PartHasCustomNavMeshCuts(const Ref<WgoPartData>& part);
@@ -44,7 +40,7 @@ private:
 
     void Spawn(const SpawnEntry& entry, const Ref<WgoData>& wgoData);
 
-    List<SpawnedInstance> spawnedInstances;
+    List<Weak<SceneObject>> spawnedInstances;
     SGuid holder;
 };
 

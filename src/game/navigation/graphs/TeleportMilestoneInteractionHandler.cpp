@@ -6,7 +6,6 @@
 
 namespace hollowmere {
 
-
 bool TeleportMilestoneInteractionHandler::Interact(const Ref<PlayerController>& interactor) {
     if (!WGOInteractionHandlerBase::Interact(interactor)) AssignedWgo()->FireEvent("interaction");
     return true;

@@ -181,8 +181,7 @@ int TeleportPointGraph::FindDoorTowardStreet(Vector3 playerPos, int playerArea) 
     List<int> starts;
     for (int node = 0; node < positions.Count(); ++node) {
         if (areaIndex[node] == OUTDOORS) continue;
-        const bool leadsOut =
-            partners[node].Any([this](int partner) { return areaIndex[partner] == OUTDOORS; });
+        const bool leadsOut = partners[node].Any([this](int partner) { return areaIndex[partner] == OUTDOORS; });
         if (leadsOut) starts.Add(node);
     }
     return BfsIndoorOnlyFromQueue(playerPos, playerArea, std::move(starts));
