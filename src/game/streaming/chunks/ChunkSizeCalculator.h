@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/SceneObject.h"
 #include "game/Prelude.h"
 #include "game/streaming/chunks/ChunkBoundsPair.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Reflected.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
 
 namespace hollowmere {

@@ -16,26 +16,34 @@ public:
     static void Release(std::string pathToLoad, const Ref<ConstructorPartChildObject>& obj);
     // Destroys idle copies of these paths and tells how many.
     static int TrimPaths(const List<std::string>& paths, ScenePoolTrimPolicy policy);
-    // Unloads paths unused for that long, at most `maxKeys` of them; tells how many.
+    // Unloads paths unused for that long, at most `maxKeys` of them; tells how many. Never makes a pool object.
     static int SweepIdle(float idleSeconds, int maxKeys);
 
     Task<> InitAsync();
-    void BakeSizesToInitialConfig();
     Ref<Pool> CreatePoolById(const std::string& path);
     Task<Ref<Pool>> CreatePoolByIdAsync(std::string path);
     Ref<SceneObject> LoadTemplate(const std::string& path);
     Task<Ref<SceneObject>> LoadTemplateAsync(std::string path);
     Ref<Pool> FinishCreatePool(const std::string& path, const Ref<SceneObject>& poolTemplate);
-    void UnloadTemplate(const std::string& path);
+    void UnloadTemplate(const std::string& path) override;
     void Clear();
     Ref<Pool> GetPool(std::string_view path) const;
+    int IdleCount(std::string_view path) const override;
+    bool HasPool(std::string_view path) const override { return static_cast<bool>(GetPool(path)); }
+
+protected:
+    Ref<PoolInitialSizesConfig> SizesConfig() const override;
+    List<std::string> PoolPaths() const override { return poolsDict.Keys(); }
+    int TrimIdleToSize(const std::string& path, int keep) override;
 
 private:
     REFLECTED(ConstructorPartPool);
     void OnDestroy() override;
+    Ref<ConstructorPartChildObject> TakeFromPool(const std::string& path);
+    void ReturnToPool(const std::string& path, const Ref<ConstructorPartChildObject>& obj);
 
     OrderedMap<std::string, Ref<Pool>> poolsDict;
-    static inline Weak<ConstructorPartPool> liveInstance;  // whose prewarm started; the sweep works on it alone
+    static inline Weak<ConstructorPartPool> liveInstance;  // whose prewarm started
 };
 
 }  // namespace hollowmere

@@ -13,10 +13,11 @@ class WgoPart;
 // gives its parts back to the pool.
 class WgoPartLoadManager : public MireSingleton<WgoPartLoadManager> {
 public:
-    // The request's id; -1 for a missing or destroyed view.
+    // The request's id; -1 for a missing or destroyed view. A synchronous request has completed when this returns.
     int RequestLoad(const Ref<Wgo>& wgo, bool applyDefaultWgoPartState, bool async);
     void LoadAndApplySync(const Ref<Wgo>& wgo, int requestId, bool applyDefaultWgoPartState);
     Task<> LoadAndApplyAsync(Weak<Wgo> wgo, int requestId, bool applyDefaultWgoPartState);
+    // Whatever is still under way for the view is given back to the pool when it arrives.
     void CancelLoad(const Ref<Wgo>& wgo);
     bool IsRequestActual(const Ref<Wgo>& wgo, int requestId) const;
     bool HasActiveRequests();
@@ -29,7 +30,7 @@ public:
 
 private:
     REFLECTED(WgoPartLoadManager);
-    Task<> RunLoadAsync(Weak<Wgo> wgo, int requestId, bool applyDefaultWgoPartState);
+    Task<> LoadPartsAsync(Weak<Wgo> wgo, int requestId, bool applyDefaultWgoPartState);
     void FailRequest(const Ref<Wgo>& wgo, int requestId);
 
     AsyncLoadRequestTracker<Wgo> requestTracker;

@@ -9,13 +9,14 @@ class Wgo;
 class WgoData;
 class WgoPart;
 
-// The part views of world objects, by the key of their template.
+// The part views of world objects, by the key of their template. A key is borrowed while a view holds a part of it.
 class WgoPartPool : public MireSingleton<WgoPartPool, ViewPoolBase> {
 public:
     static constexpr std::string_view ADDRESSABLE_KEY_PREFIX = "Assets/AddressableAssets/WGOs/";
 
     // Empty for an empty id.
     static std::string GetAddressableKey(std::string_view partAssetId);
+    // The keys of the object's main part and of each additional part.
     static void CollectAddressableKeysForWgoData(const Ref<WgoData>& wgoData, OrderedSet<std::string>& paths);
     static void CountAddressableKeysForWgoData(const Ref<WgoData>& wgoData, OrderedMap<std::string, int>& counts);
     static void AddCount(OrderedMap<std::string, int>& counts, const std::string& key);
@@ -32,10 +33,18 @@ public:
     Task<> EnsureIdleCountsAsync(OrderedMap<std::string, int> requiredCounts);
 
     Task<> InitAsync();
-    void BakeSizesToInitialConfig();
     void Clear();
-    int IdleCount(std::string_view key) const;
+    void UnloadTemplate(const std::string& key) override;
+    int IdleCount(std::string_view key) const override;
+    bool HasPool(std::string_view key) const override { return pools.Contains(std::string(key)); }
     int SavePrewarmReserve(std::string_view key) const;
+
+protected:
+    Ref<PoolInitialSizesConfig> SizesConfig() const override;
+    List<std::string> PoolPaths() const override { return pools.Keys(); }
+    int TrimIdleToSize(const std::string& key, int keep) override;
+    int IdleCopiesToKeep(const std::string& key, ScenePoolTrimPolicy policy) const override;
+    bool IsSweepable(const std::string& key) const override { return !savePrewarmReservedIdle.Contains(key); }
 
 private:
     REFLECTED(WgoPartPool);
@@ -45,15 +54,17 @@ private:
     void NoteBorrowed(const std::string& key);
     void NoteReturned(const std::string& key);
     Ref<WgoPart> InstantiatePart(const Ref<WgoPart>& partTemplate, const Ref<Transform>& parent);
-    Ref<WgoPart> MakeIdleCopy(const std::string& key, const Ref<WgoPart>& partTemplate);
+    void AddIdleCopy(const std::string& key, const Ref<WgoPart>& partTemplate);
     Ref<WgoPart> PopIdle(const std::string& key);
-    Ref<WgoPart> LoadTemplateSync(const std::string& key);
-    Task<Ref<WgoPart>> LoadTemplate(std::string key);
+    Ref<SceneObject> LoadTemplateSync(const std::string& key);
+    Task<Ref<SceneObject>> LoadTemplate(std::string key);
     AssetHandle GetOrStartTemplateLoad(const std::string& key);
-    void UnloadKey(const std::string& key);
-    int TrimKey(const std::string& key, ScenePoolTrimPolicy policy);
+    Ref<SceneObject> AcceptLoadedTemplate(const std::string& key, const AssetHandle& handle);
+    void BindReused(const std::string& key, const Ref<WgoPart>& part, const Ref<WgoPart>& partTemplate,
+                    const Ref<Wgo>& wgo);
+    Ref<WgoPart> BindNew(const std::string& key, const Ref<WgoPart>& partTemplate, const Ref<Wgo>& wgo);
 
-    OrderedMap<std::string, List<Ref<WgoPart>>> pools;  // idle parts, the top of each stack last
+    OrderedMap<std::string, List<Ref<WgoPart>>> pools;  // idle parts; the top of each stack is last
     OrderedMap<std::string, int> savePrewarmReservedIdle;
     static inline Weak<WgoPartPool> liveInstance;
 };
