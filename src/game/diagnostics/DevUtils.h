@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Prelude.h"
+
 namespace hollowmere {
 
 // Developer switches kept in the preferences.
@@ -10,6 +12,9 @@ int PixelSize();
 bool IsWorldUpscaleEnabled();
 // The build shown at fairs: voice-over is off, and a new game starts at once.
 bool IsFestivalDemoActive();
+
+// Mesh names with these endings are drawn without light.
+inline const List<std::string> MeshUnlitMaterialPostfixes = {"_ut", "-ut"};
 
 }  // namespace DevUtils
 

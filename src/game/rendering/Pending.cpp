@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "game/rendering/EasySpritesCollection.h"
 #include "game/rendering/HorizontalSprite.h"
+#include "game/rendering/VerticalSprite.h"
 #include "game/rendering/WorldFX.h"
 #include "game/rendering/WorldFXPool.h"
 #include "game/rendering/animation/AnimationComponent.h"
@@ -73,5 +74,7 @@ void CinematicsSceneDisplayManager::ShowSkipWidget() { PENDING(); }
 void CinematicsSceneDisplayManager::HideSkipWidget() { PENDING(); }
 
 REFLECT(HorizontalSprite, Behaviour) {}
+
+REFLECT(VerticalSprite, Behaviour) {}
 
 }  // namespace hollowmere

@@ -6,6 +6,7 @@
 namespace engine {
 class Animator;
 class Collider;
+class SpriteAtlas;
 }  // namespace engine
 
 namespace hollowmere {
@@ -29,6 +30,7 @@ public:
     List<Weak<HorizontalSprite>> horizontalSprites;
     List<Weak<VerticalSprite>> verticalSprites;
     List<Weak<Collider>> cachedColliders;
+    Ref<SpriteAtlas> spriteAtlas;
     List<Weak<Object3DMeshAnimation>> meshAnimations;
     Weak<Animator> animator;
     bool isConstructorPart = false;  // for the tools only

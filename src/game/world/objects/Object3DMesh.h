@@ -70,16 +70,22 @@ private:
     void OnFirstFrame() override;
     void OnDestroy() override;
     void StopAnimations();
-    void HandleChopUpdate();
+    void ForgetDestructionTween();
+    void SetChopPhase(float phase);
     void HandleChopComplete();
-    void HandleDestructionUpdate();
-    void HandleDestructionComplete(bool restoreOnComplete);
+    void SetDestructionPhase(float phase);
+    void HandleDestructionComplete();
+    void HandleDestructionRestoredComplete();
+    void RunDestructionAction();
+    void SetAnimationStart();
 
+    // The fallings in progress, which pause with the game.
     static OrderedSet<Ref<Tween>>& TweensDestruct();
 
     Ref<Tween> tweenChop;
     Ref<Tween> tweenDestruct;
     int destructionActionTimerId = -1;
+    Callback<> destructionAction;
     Weak<Renderer> objRenderer;
     bool initialized = false;
 };
