@@ -66,17 +66,6 @@ Ref<WorldZoneData> ConveyorWorldZone() {
 
 }  // namespace
 
-// A source's event and the listener that the drawer put on it. The source is held so that the listener can always
-// be taken off again, even after the part has lost its view or the view its record.
-template <class... Args>
-void ConditionalDrawer::Listen(List<Subscription>& into, const Ref<Object>& source, Event<Args...>& event,
-                               ConditionalEventType kind) {
-    const typename Event<Args...>::Listener listener(this, [this, kind](Args...) { EvaluateByEvent(kind); });
-    event.Add(listener);
-    Event<Args...>* raised = &event;
-    into.Add({source, [raised, listener] { raised->Remove(listener); }});
-}
-
 void ConditionalDrawer::Init(const Ref<WgoPart>& part) {
     // A pooled part may come back here without a DeInit that could still find its old record.
     DropSubscriptions(subscriptions);

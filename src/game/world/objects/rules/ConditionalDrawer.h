@@ -74,4 +74,13 @@ private:
     List<Subscription> parentCraftSubscriptions;
 };
 
+template <class... Args>
+void ConditionalDrawer::Listen(List<Subscription>& into, const Ref<Object>& source, Event<Args...>& event,
+                               ConditionalEventType kind) {
+    const typename Event<Args...>::Listener listener(this, [this, kind](Args...) { EvaluateByEvent(kind); });
+    event.Add(listener);
+    Event<Args...>* raised = &event;  // lives as long as `source`, which the subscription holds
+    into.Add({source, [raised, listener] { raised->Remove(listener); }});
+}
+
 }  // namespace hollowmere
