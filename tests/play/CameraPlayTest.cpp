@@ -12,10 +12,12 @@
 #include "game/player/PlayerView.h"
 #include "game/rendering/camera/CameraController.h"
 #include "game/rendering/camera/CameraSystem.h"
+#include "game/rendering/camera/CreditsCameraController.h"
 #include "game/rendering/camera/MainCamera.h"
 #include "game/rendering/platform/ResolutionConfig.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/windows/menus/UICreditsWindow.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -75,6 +77,27 @@ TEST_F(CameraPlayTest, InAGameTheCameraFollowsThePlayerAtTheGamesPitchAndScale) 
     EXPECT_NEAR(centre.x, 0.5f, 0.01f);
     EXPECT_NEAR(centre.y, 0.5f, 0.01f);
     Screenshot("camera_follows_player");
+}
+
+TEST_F(CameraPlayTest, TheCreditsCameraTakesOverWhereTheMainCameraLookedAndHandsBack) {
+    StartAndLiftTheFade();
+    const Vector3 start = PlayerView()->Position();
+    const Ref<UICreditsWindow> window = New<SceneObject>("Credits")->AddComponent<UICreditsWindow>();
+
+    CreditsCameraController::TryEnable(window);
+    const Ref<CameraController> credits = Cameras()->ActiveCameraController();
+    EXPECT_EQ(credits->GetCameraType(), CameraType::Credits);
+    EXPECT_EQ(credits->GetVirtualCamera()->follow->Position(), start);
+    EXPECT_TRUE(credits->GetComponent<CreditsCameraController>()->IsActive());
+    RunFor(0.5f);
+
+    CreditsCameraController::TryDisable();
+    const Ref<CameraController> main = Cameras()->ActiveCameraController();
+    EXPECT_EQ(main->GetCameraType(), CameraType::Main);
+    EXPECT_EQ(main->GetVirtualCamera()->follow->Position(), start);
+    EXPECT_FALSE(credits->GetComponent<CreditsCameraController>()->IsActive());
+    EXPECT_TRUE(log.Contains("first credits element is not found"));
+    EXPECT_FALSE(log.Contains("GD point [gd_astrologer_tower_blackout] is not found"));
 }
 
 // Where the view's centre meets the ground.

@@ -55,24 +55,6 @@ float WorldFXPool::LocalProgress() const {
     return {};
 }
 
-REFLECT(CinematicsSceneDisplayManager, Behaviour) {}
-
-void CinematicsSceneDisplayManager::DisplayCinematicsScene(std::string, Callback<>) { PENDING(); }
-
-bool CinematicsSceneDisplayManager::CanSkipNow() const {
-    PENDING();
-    return {};
-}
-
-bool CinematicsSceneDisplayManager::Cancel() {
-    PENDING();
-    return {};
-}
-
-void CinematicsSceneDisplayManager::ShowSkipWidget() { PENDING(); }
-
-void CinematicsSceneDisplayManager::HideSkipWidget() { PENDING(); }
-
 REFLECT(HorizontalSprite, Behaviour) {}
 
 REFLECT(VerticalSprite, Behaviour) {}

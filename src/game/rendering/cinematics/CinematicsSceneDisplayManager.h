@@ -3,6 +3,10 @@
 #include "engine/assets/AssetHandle.h"
 #include "game/foundation/MireSingleton.h"
 
+namespace engine {
+class TimelineDirector;
+}
+
 namespace hollowmere {
 
 class CinematicsScene;
@@ -28,11 +32,11 @@ public:
 private:
     REFLECTED(CinematicsSceneDisplayManager);
 
-    void LoadWhenBlack(std::string address);
-    void OnLoaded(std::string address);
+    void LoadWhenBlack();
+    void OnLoaded(AssetHandle handle);
     void FailAndFadeBack(std::string message);
     void StartScene(const Ref<CinematicsScene>& scene);
-    void OnDirectorStopped();
+    void OnDirectorStopped(Ref<TimelineDirector> director);
     void RestoreAfterCinematic();
     void Complete();
     void SetBloomActive(bool on);
@@ -42,6 +46,7 @@ private:
     Callback<> onCompleted;
     Weak<CinematicsScene> cinematicsScene;
     bool bloomWasActive = false;
+    std::string address;  // of the scene being loaded or shown
 };
 
 }  // namespace hollowmere
