@@ -52,6 +52,7 @@ const ShaderProperty TREE_DESTRUCTION_PHASE = "_TreeDestrPhase";
 const ShaderProperty TREE_CHOP_PHASE = "_TreeChopPhase";
 const ShaderProperty TREE_DESTRUCTION = "_TreeDestruction";
 const ShaderProperty TREE_HEIGHT = "_TreeHeight";
+const ShaderProperty OBJECT_PIVOT = "_ObjectPivot";
 
 // Below this a fade counts as none.
 constexpr float FADE_EPSILON = 0.00001f;
@@ -156,6 +157,8 @@ void Object3DSubMesh::WriteProperties(MaterialPropertyBlock& block) {
         block.SetFloat(TREE_CHOP_PHASE, owner->treeChoppingPhase);
         block.SetFloat(TREE_DESTRUCTION_PHASE, owner->treeDestructionPhase);
         block.SetFloat(TREE_HEIGHT, owner->treeHeight);
+        // A sprite arrives in world space, so the shader learns from here where the tree stands.
+        block.SetVector(OBJECT_PIVOT, Vector4(owner->GetTransform()->Position(), 1));
     }
     block.SetFloat(REPLACE_BLUE, AsFloat(useBlueReplace));
     if (useBlueReplace) {
