@@ -34,8 +34,6 @@ Ref<Sprite> EasySpritesCollection::GetSprite(std::string_view, std::string_view)
     return {};
 }
 
-void CinematicsTextWidget::TestDraw() { PENDING(); }
-
 void AnimationComponentBase::SetState(AnimationState) { PENDING(); }
 
 Ref<WorldFX> WorldFX::Spawn(Vector3, std::string, Callback<>, Vector3) {
