@@ -39,15 +39,7 @@
 
 namespace hollowmere {
 
-bool SpecialPhysicsCastUtils::TryGetTopmostGroundHit(Vector3, RaycastHit&) {
-    PENDING();
-    return {};
-}
 
-bool SpecialPhysicsCastUtils::GetPlayerDropPosition(Vector3, Vector2, Vector3&) {
-    PENDING();
-    return {};
-}
 
 
 

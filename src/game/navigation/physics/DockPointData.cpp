@@ -1,5 +1,6 @@
 #include "game/navigation/physics/DockPointData.h"
 
+#include "engine/navigation/NavMeshGraph.h"
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/ItemDef.h"
 
@@ -36,6 +37,13 @@ Vector3 DockPointData::GetDropPos(ItemSize itemSize, float dropOffsetRight, floa
         case Direction::None: break;
     }
     return spot;
+}
+
+bool DockPointData::IsOnRecast(Vector3 parentPos, const Ref<NavMeshGraph>& recastGraph) const {
+    if (!recastGraph || !bakedData) return false;
+    const Vector3 offset = bakedData->position;
+    const Vector3 point(parentPos.x + offset.x, offset.y, parentPos.z + offset.z);
+    return static_cast<bool>(recastGraph->NodeUnder(point));
 }
 
 }  // namespace hollowmere
