@@ -2,10 +2,13 @@
 #include "game/diagnostics/DevUtils.h"
 #include "game/diagnostics/ExceptionReportWindow.h"
 #include "game/diagnostics/ModLoaderDetection.h"
+#include "game/diagnostics/bugreport/BugReporter.h"
 
 namespace hollowmere {
 
 void ModLoaderDetection::LogAfterVersion() { PENDING(); }
+
+void BugReporter::TryOpen() { PENDING(); }
 
 int DevUtils::PixelSize() {
     PENDING();

@@ -4,15 +4,10 @@
 #include "game/saves/SaveSlotData.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/input/GameBindings.h"
-#include "game/ui/windows/menus/UIGamePauseWindow.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/ui/windows/menus/UIUnsupportedResolutionWindow.h"
 #include "game/ui/windows/menus/saves/UISaveSlotsWindowLimited.h"
-#include "game/ui/windows/menus/settings/UIGameBindingElement.h"
-#include "game/ui/windows/menus/settings/UIGameBindingSettingsWindow.h"
 #include "game/ui/windows/menus/tutorials/UINotesWindow.h"
-#include "game/ui/windows/menus/tutorials/UITutorialListWindow.h"
-#include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
 #include "game/world/data/WgoData.h"
 
 namespace hollowmere {
@@ -41,62 +36,6 @@ void UISaveSlotsWindowLimitedPopUp::Hide() { MireWindow::Hide(); }
 bool UISaveSlotsWindowLimitedPopUp::OnPressedBack() { return MireWindow::OnPressedBack(); }
 void UISaveSlotsWindowLimitedPopUp::PrintTips(Ref<GamepadNavigationItem> item) { MireWindow::PrintTips(item); }
 void UISaveSlotsWindowLimitedPopUp::TestDraw() { PENDING(); }
-
-REFLECT(UIGamePauseWindow, MireWindowBase) {}
-void UIGamePauseWindow::Init() { MireWindow::Init(); }
-void UIGamePauseWindow::Open(Ref<MireWidgetDataBase> record) {
-    PENDING();
-    MireWindow::Open(record);
-}
-void UIGamePauseWindow::Close() { MireWindow::Close(); }
-void UIGamePauseWindow::OnDestroy() { MireWindow::OnDestroy(); }
-
-REFLECT(UIGameBindingElement, Behaviour) {}
-void UIGameBindingElement::OnFrame() {}
-REFLECT(UIGameBindingSettingsWindow, MireWindowBase) {}
-void UIGameBindingSettingsWindow::Init() { MireWindow::Init(); }
-void UIGameBindingSettingsWindow::Redraw() { PENDING(); }
-void UIGameBindingSettingsWindow::Close() { MireWindow::Close(); }
-void UIGameBindingSettingsWindow::UpdateGamepadDependentStuff() { MireWindow::UpdateGamepadDependentStuff(); }
-void UIGameBindingSettingsWindow::PrintTips() { MireWindow::PrintTips(); }
-void UIGameBindingSettingsWindow::OnCreate() { MireWindow::OnCreate(); }
-
-REFLECT(UITutorialWindowData, MireWidgetDataBase) {}
-void UITutorialWindowData::Construct(std::string pageId, Callback<> onComplete, bool canClose) {
-    page = std::move(pageId);
-    onCompleteCallback = std::move(onComplete);
-    canCloseFromAnyPage = canClose;
-}
-REFLECT(UITutorialWindowPageHeaderOverride, Behaviour) {}
-REFLECT(UITutorialWindow, MireWindowBase) {}
-void UITutorialWindow::Init() { MireWindow::Init(); }
-void UITutorialWindow::Open(Ref<UITutorialWindowData> record) {
-    PENDING();
-    MireWindow::Open(record);
-}
-void UITutorialWindow::Close() { MireWindow::Close(); }
-bool UITutorialWindow::OnPressedBack() { return MireWindow::OnPressedBack(); }
-void UITutorialWindow::PrintTips() { MireWindow::PrintTips(); }
-void UITutorialWindow::TestOpen(std::string) { PENDING(); }
-GameKeyDelegates UITutorialWindow::GetGameKeyDelegates() { return MireWindow::GetGameKeyDelegates(); }
-
-REFLECT(UITutorialListWindowData, MireWidgetDataBase) {}
-REFLECT(UITutorialListItemWidgetData, MireWidgetDataBase) {}
-void UITutorialListItemWidgetData::Construct(std::string id, Callback<void(std::string)> pressed) {
-    tutorialId = std::move(id);
-    onPressed = std::move(pressed);
-}
-REFLECT(UITutorialListItemWidget, MireWidgetBase) {}
-void UITutorialListItemWidget::Redraw() { PENDING(); }
-void UITutorialListItemWidget::OnCreate() {}
-void UITutorialListItemWidget::OnDisable() {}
-REFLECT(UITutorialListWindow, MireWindowBase) {}
-void UITutorialListWindow::Init() { MireWindow::Init(); }
-void UITutorialListWindow::Redraw() { PENDING(); }
-void UITutorialListWindow::Hide() { MireWindow::Hide(); }
-void UITutorialListWindow::Close() { MireWindow::Close(); }
-void UITutorialListWindow::PrintTips() { MireWindow::PrintTips(); }
-void UITutorialListWindow::TestDraw() { PENDING(); }
 
 REFLECT(UINotesWindowData, MireWidgetDataBase) {}
 REFLECT(UINotesWindow, MireWindowBase) {}

@@ -22,6 +22,7 @@ public:
     static void CreateBugReportButton(const Ref<MireButton>& exitButton);
 
 protected:
+    void OnFrame() override;
     void OnDestroy() override;
 
 private:

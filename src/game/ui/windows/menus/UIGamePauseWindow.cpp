@@ -1,0 +1,193 @@
+#include "game/ui/windows/menus/UIGamePauseWindow.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/diagnostics/bugreport/BugReporter.h"
+#include "game/diagnostics/bugreport/BugReporterPlatform.h"
+#include "game/gameflow/MainGame.h"
+#include "game/progression/KnowledgeSystem.h"
+#include "game/saves/GameSave.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/localization/LocalizedComponents.h"
+#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/menus/MenuKeyboardNavigation.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
+#include "game/ui/windows/menus/settings/UIGameBindingSettingsWindow.h"
+#include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
+#include "game/ui/windows/menus/tutorials/UITutorialListWindow.h"
+
+namespace hollowmere {
+namespace {
+
+constexpr Vector2 RUNTIME_TUTORIAL_BUTTON_POSITION{0, -110};
+constexpr Vector2 RUNTIME_TUTORIAL_BUTTON_SIZE{220, 42};
+constexpr Color RUNTIME_TUTORIAL_BUTTON_COLOR{0.2f, 0.1f, 0.08f, 0.95f};
+constexpr int RUNTIME_TUTORIAL_LABEL_SIZE = 18;
+
+void SetShown(const Ref<SceneElement>& part, bool shown) {
+    if (part) part->GetSceneObject()->SetActive(shown);
+}
+
+Ref<KnowledgeSystem> RunningKnowledge() {
+    const Ref<MainGame> game = MainGame::Instance();
+    if (!game || !game->gameSave) return {};
+    return game->gameSave->knowledgeSystem;
+}
+
+}  // namespace
+
+REFLECT(UIGamePauseWindow, MireWindowBase) {
+    FIELD(settingsBtn);
+    FIELD(controlsBtn);
+    FIELD(goToMenuBtn);
+    FIELD(restartBtn);
+    FIELD(goToMenuSpacing);
+    FIELD(tutorialListBtn);
+}
+
+void UIGamePauseWindow::Init() {
+    MireWindow::Init();
+    GetGamepadNavigationController()->loopVerticalNavigation = true;
+    SetShown(controlsBtn, true);
+    SetShown(goToMenuBtn, true);
+    if (goToMenuSpacing) goToMenuSpacing->SetActive(goToMenuBtn->GetSceneObject()->IsActiveSelf());
+    SetShown(restartBtn, false);
+    if (!tutorialListBtn) tutorialListBtn = CreateRuntimeTutorialListButton(GetTransform());
+
+    settingsBtn->onClick.Add(this, &UIGamePauseWindow::OnSettingsPressed);
+    settingsBtn->SetCallbacksIntoGamepadNavigationItem();
+    if (tutorialListBtn) {
+        tutorialListBtn->onClick.Add(this, &UIGamePauseWindow::OpenTutorialList);
+        tutorialListBtn->SetCallbacksIntoGamepadNavigationItem();
+    }
+    KnowledgeSystem::OnTutorialViewed.Remove(this, &UIGamePauseWindow::HandleTutorialViewed);
+    KnowledgeSystem::OnTutorialViewed.Add(this, &UIGamePauseWindow::HandleTutorialViewed);
+    UpdateTutorialListButton();
+
+    goToMenuBtn->onClick.Add(this, &UIGamePauseWindow::OnPressedGoToMainMenu);
+    goToMenuBtn->SetCallbacksIntoGamepadNavigationItem();
+    // The controls are where a player looks for the keys.
+    controlsBtn->onClick.Add(this, &UIGamePauseWindow::OnControlsPressed);
+    controlsBtn->SetCallbacksIntoGamepadNavigationItem();
+    CreateBugReportButton(goToMenuBtn);
+}
+
+void UIGamePauseWindow::OnDestroy() {
+    KnowledgeSystem::OnTutorialViewed.Remove(this, &UIGamePauseWindow::HandleTutorialViewed);
+    MireWindow::OnDestroy();
+}
+
+void UIGamePauseWindow::Open(Ref<MireWidgetDataBase> record) {
+    MireWindow::Open(record);
+    UpdateTutorialListButton();
+    UIExtensions::RefreshContentFitter(GetTransform());
+    if (MireInput::IsGamepadActive()) GetGamepadNavigationController()->ReinitItems(true);
+}
+
+void UIGamePauseWindow::Close() { MireWindow::Close(); }
+
+void UIGamePauseWindow::OnFrame() {
+    if (!mireWindowInputController) return;
+    MenuKeyboardNavigation::KeepReady(*this);
+    MireWindow::OnFrame();
+}
+
+void UIGamePauseWindow::UpdateTutorialListButton() {
+    const Ref<KnowledgeSystem> knowledge = RunningKnowledge();
+    if (!tutorialListBtn || !knowledge) return;
+    tutorialListBtn->GetSceneObject()->SetActive(knowledge->HasViewedTutorials());
+}
+
+void UIGamePauseWindow::HandleTutorialViewed(std::string) { UpdateTutorialListButton(); }
+
+void UIGamePauseWindow::OpenTutorialList() {
+    Close();
+    MireUI::GetWindow<UITutorialListWindow>()->Open(
+        New<UITutorialListWindowData>(UITutorialListOpenSource::PauseWindow));
+}
+
+void UIGamePauseWindow::OnSettingsPressed() {
+    Close();
+    const Ref<UIGameSettingsWindow> settings = MireUI::GetWindow<UIGameSettingsWindow>();
+    settings->SetOnClosed({this, &UIGamePauseWindow::ReopenAfterSettings});
+    settings->Open(nullptr);
+}
+
+void UIGamePauseWindow::OnControlsPressed() {
+    Close();
+    const Ref<UIGameBindingSettingsWindow> controls = MireUI::GetWindow<UIGameBindingSettingsWindow>();
+    controls->SetOnClosed({this, &UIGamePauseWindow::ReopenAfterSettings});
+    controls->Open(nullptr);
+}
+
+void UIGamePauseWindow::ReopenAfterSettings() { Open(nullptr); }
+
+void UIGamePauseWindow::OnPressedGoToMainMenu() {
+    const Ref<UIDialogWindow> dialog = MireUI::GetWindow<UIDialogWindow>();
+    const Ref<UIDialogWindowData> question = New<UIDialogWindowData>(
+        MireLocBase::L("exit_menu_confirm"), MireLocBase::L("exit_menu_confirm_txt_new"),
+        Callback<>{this, &UIGamePauseWindow::GoToMainMenu}, Callback<>{dialog, &UIDialogWindow::Close});
+    question->SetShowCloseButton(true);
+    dialog->Open(question);
+}
+
+void UIGamePauseWindow::GoToMainMenu() {
+    MireUI::GetWindow<UIDialogWindow>()->Close();
+    Close();
+    MainGame::Instance()->GoToMenu({}, false, FadeFlag::Common);
+}
+
+Ref<MireButton> UIGamePauseWindow::CreateRuntimeTutorialListButton(const Ref<Transform>& parent) {
+    const Ref<RectTransform> rect = RectTransform::Create("TutorialListButton", parent);
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition(RUNTIME_TUTORIAL_BUTTON_POSITION);
+    rect->SetSizeDelta(RUNTIME_TUTORIAL_BUTTON_SIZE);
+    const Ref<SceneObject> object = rect->GetSceneObject();
+    const Ref<Image> image = object->AddComponent<Image>();
+    image->SetColor(RUNTIME_TUTORIAL_BUTTON_COLOR);
+    const Ref<MireButton> button = object->AddComponent<MireButton>();
+    button->SetTargetGraphic(image);
+    object->AddComponent<GamepadNavigationItem>();
+
+    const Ref<RectTransform> labelRect = RectTransform::Create("Label", rect);
+    labelRect->Stretch();
+    const Ref<TextLabel> label = labelRect->GetSceneObject()->AddComponent<TextLabel>();
+    label->SetText("Tutorials");
+    label->SetAlignment(Alignment::Center);
+    label->SetFontSize(RUNTIME_TUTORIAL_LABEL_SIZE);
+    label->SetColor({1, 1, 1, 1});
+    return button;
+}
+
+void UIGamePauseWindow::CreateBugReportButton(const Ref<MireButton>& exitButton) {
+    if (!BugReporterPlatform::IsSupported() || !exitButton) return;
+    const Ref<Transform> exitTransform = exitButton->GetTransform();
+    const int exitIndex = exitTransform->SiblingIndex();
+    const Ref<MireButton> report = Instantiate(exitButton, exitTransform->Parent());
+    report->GetSceneObject()->SetName("BugReportButton");
+    report->GetTransform()->SetSiblingIndex(exitIndex);
+
+    const Ref<Transform> before = exitIndex > 0 ? exitTransform->Parent()->GetChild(exitIndex - 1) : nullptr;
+    if (before && !before->GetComponent<MireButton>()) {
+        const Ref<SceneObject> spacer = Instantiate(before->GetSceneObject(), before->Parent());
+        spacer->SetName("BugReportSpacing");
+        spacer->GetTransform()->SetSiblingIndex(report->GetTransform()->SiblingIndex() + 1);
+    }
+    report->onClick.Clear();
+    report->onClick.Add(Unowned, &BugReporter::TryOpen);
+    report->SetCallbacksIntoGamepadNavigationItem();
+    for (const Ref<LocalizedLabel>& label : report->GetComponentsInChildren<LocalizedLabel>(Inactive::Include)) {
+        label->langToken = "bug_report_header";
+        label->Localize();
+    }
+}
+
+}  // namespace hollowmere

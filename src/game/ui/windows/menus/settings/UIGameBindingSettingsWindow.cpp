@@ -1,0 +1,157 @@
+#include "game/ui/windows/menus/settings/UIGameBindingSettingsWindow.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "game/gameflow/GameSettings.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/controls/ScrollDrivers.h"
+#include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/input/ControllerIconLibrary.h"
+#include "game/ui/framework/input/GameBindings.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/windows/UITemplatesPooler.h"
+#include "game/ui/windows/menus/settings/UIGameBindingElement.h"
+
+namespace hollowmere {
+namespace {
+
+constexpr float WHEEL_STEP = 21;
+
+template <class Binding>
+Ref<Binding> FirstBindingOf(const List<Ref<Binding>>& bindings, GameKey key) {
+    return bindings.Find([&](const Ref<Binding>& binding) { return binding->gameKey == key; });
+}
+
+Ref<UIGameBindingElement> TakeRow(const Ref<ScrollRect>& list) {
+    const Ref<UIGameBindingElement> row =
+        UITemplatesPooler::Instance()->GetElementFromPool<UIGameBindingElement>(list->Content());
+    row->GetSceneObject()->SetActive(true);
+    return row;
+}
+
+}  // namespace
+
+REFLECT(UIGameBindingSettingsWindow, MireWindowBase) {
+    FIELD(restoreDefaultBindings);
+    FIELD(okBtn);
+    FIELD(keysToBind);
+    FIELD(gamepadBindings);
+    FIELD(scrollRect);
+    FIELD(scrollRectGamepad);
+}
+
+void UIGameBindingSettingsWindow::OnCreate() {
+    MireWindow::OnCreate();
+    okBtn->onClick.Add(this, &UIGameBindingSettingsWindow::Close);
+    restoreDefaultBindings->onClick.Add(this, &UIGameBindingSettingsWindow::OnReset);
+}
+
+void UIGameBindingSettingsWindow::Init() {
+    bindings = MireInput::GetGameBindings();
+    SmoothMouseWheelScroll::EnsureForItem(scrollRect, WHEEL_STEP);
+    SmoothMouseWheelScroll::EnsureForItem(scrollRectGamepad, WHEEL_STEP);
+    MireWindow::Init();
+    GetGamepadNavigationController()->loopVerticalNavigation = true;
+}
+
+void UIGameBindingSettingsWindow::Redraw() {
+    MireWindow::Redraw();
+    SetLockOnBindingButtons(false);
+    ReleaseRows();
+    DrawKeyboardRows();
+    DrawGamepadRows();
+    UIExtensions::RefreshContentFitter(GetTransform());
+    UIExtensions::ResetPosition(scrollRect);
+    UIExtensions::ResetPosition(scrollRectGamepad);
+}
+
+void UIGameBindingSettingsWindow::ReleaseRows() {
+    const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
+    for (const auto& [key, row] : cachedBindingElements) pooler->ReleaseElementToPool(row);
+    cachedBindingElements.Clear();
+    for (const Ref<UIGameBindingElement>& row : gamepadBindingsList) pooler->ReleaseElementToPool(row);
+    gamepadBindingsList.Clear();
+}
+
+void UIGameBindingSettingsWindow::DrawKeyboardRows() {
+    for (const GameKey key : keysToBind) {
+        const Ref<KeyBinding> binding = FirstBindingOf(bindings->keyBindings, key);
+        if (!binding) continue;
+        const Ref<UIGameBindingElement> row = TakeRow(scrollRect);
+        row->Initialize(binding, {this, &UIGameBindingSettingsWindow::UpdateBinding},
+                        {this, [this] { SetLockOnBindingButtons(true); }},
+                        {this, [this] { SetLockOnBindingButtons(false); }});
+        cachedBindingElements.Set(key, row);
+    }
+}
+
+void UIGameBindingSettingsWindow::DrawGamepadRows() {
+    for (const GameKey key : gamepadBindings) {
+        const Ref<GamepadBinding> binding = FirstBindingOf(bindings->gamepadBindings, key);
+        if (!binding) continue;
+        const Ref<UIGameBindingElement> row = TakeRow(scrollRectGamepad);
+        row->InitializedForGamepad(binding);
+        gamepadBindingsList.Add(row);
+    }
+}
+
+void UIGameBindingSettingsWindow::Close() {
+    // A capture must end with a key first.
+    if (isLocked) return;
+    MireWindow::Close();
+    const Callback<> closed = std::exchange(onClosed, {});
+    closed();
+}
+
+void UIGameBindingSettingsWindow::SetLockOnBindingButtons(bool state) {
+    isLocked = state;
+    okBtn->SetInteractable(!state);
+    restoreDefaultBindings->SetInteractable(!state);
+    for (const auto& [key, row] : cachedBindingElements) row->ChangeIsAvailable(!state);
+}
+
+void UIGameBindingSettingsWindow::UpdateBinding(Ref<UIGameBindingElement> row) {
+    const Ref<KeyBinding> changed = row->GetKeyBinding();
+    Ref<KeyBinding> interaction;
+    for (const Ref<KeyBinding>& binding : bindings->keyBindings) {
+        if (binding->gameKey != changed->gameKey && binding->keyCode == changed->keyCode) {
+            binding->keyCode = KeyCode::None;
+        }
+        if (binding->gameKey == GameKey::Interaction && !interaction) interaction = binding;
+    }
+    // The second key that skips speech always follows the interaction key.
+    if (interaction) {
+        if (const Ref<KeyBinding> skip = FirstBindingOf(bindings->keyBindings, GameKey::SpeechSkip2)) {
+            skip->keyCode = interaction->keyCode;
+        }
+    }
+    SetLockOnBindingButtons(false);
+    RefreshKeyLabels();
+    GameSettings::Instance()->SaveCurrentGameBindings();
+    ControllerIconLibrary::UpdateStandaloneIcons();
+    OnBtnUpdated();
+}
+
+void UIGameBindingSettingsWindow::OnReset() {
+    GameSettings::Instance()->ApplyDefaultGameBindings();
+    RefreshKeyLabels();
+    OnBtnUpdated();
+}
+
+void UIGameBindingSettingsWindow::RefreshKeyLabels() {
+    for (const auto& [key, row] : cachedBindingElements) row->UpdateKeyLabel();
+}
+
+void UIGameBindingSettingsWindow::PrintTips() {
+    if (mireButtonTips) mireButtonTips->Print({MireGameKeyTip::Back()});
+}
+
+void UIGameBindingSettingsWindow::UpdateGamepadDependentStuff() {
+    MireWindow::UpdateGamepadDependentStuff();
+    UIExtensions::RefreshContentFitter(GetTransform());
+}
+
+}  // namespace hollowmere

@@ -1,0 +1,85 @@
+#include "game/ui/framework/input/GameBindings.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/menus/settings/UIGameBindingElement.h"
+#include "game/ui/windows/menus/settings/UIGameBindingSettingsWindow.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+class KeyBindingsTest : public GamePlayTest {
+protected:
+    void SetUp() override {
+        BootToMenu();
+        RunFor(1);
+        Window()->Open(nullptr);
+        Step();
+        UIGameBindingSettingsWindow::OnBtnUpdated.Add(Unowned, [this] { ++updates; });
+    }
+
+    static Ref<UIGameBindingSettingsWindow> Window() { return MireUI::GetWindow<UIGameBindingSettingsWindow>(); }
+    static KeyCode KeyOf(GameKey key) {
+        return MireInput::GetGameBindings()
+            ->keyBindings.Find([&](const auto& binding) { return binding->gameKey == key; })
+            ->keyCode;
+    }
+    // Presses the row's button, then the key.
+    void Rebind(GameKey action, KeyCode key) {
+        Window()->RowOf(action)->ChangeBinding();
+        PressKey(key);
+    }
+
+    int updates = 0;
+};
+
+TEST_F(KeyBindingsTest, AKeyTakenFromAnotherActionLeavesThatOneWithout) {
+    Rebind(GameKey::Action, KeyCode::E);
+    EXPECT_EQ(KeyOf(GameKey::Action), KeyCode::E);
+    EXPECT_EQ(KeyOf(GameKey::Interaction), KeyCode::None);
+    EXPECT_EQ(KeyOf(GameKey::SpeechSkip2), KeyCode::None) << "it follows the interaction key";
+    EXPECT_EQ(updates, 1);
+    EXPECT_FALSE(Window()->IsLocked());
+}
+
+TEST_F(KeyBindingsTest, RebindingTheInteractionKeyTakesTheSecondSkipKeyAlong) {
+    Rebind(GameKey::Interaction, KeyCode::G);
+    EXPECT_EQ(KeyOf(GameKey::Interaction), KeyCode::G);
+    EXPECT_EQ(KeyOf(GameKey::SpeechSkip2), KeyCode::G);
+}
+
+TEST_F(KeyBindingsTest, ForbiddenKeysKeepTheCaptureOpenAndOkWaitsForIt) {
+    Window()->RowOf(GameKey::Map)->ChangeBinding();
+    PressKey(KeyCode::F5);
+    PressKey(KeyCode::Escape);
+    EXPECT_TRUE(Window()->RowOf(GameKey::Map)->IsChanging());
+    Window()->Close();
+    EXPECT_TRUE(Window()->IsShown()) << "locked while a key is captured";
+
+    PressKey(KeyCode::CapsLock);
+    EXPECT_EQ(KeyOf(GameKey::Map), KeyCode::CapsLock);
+    Window()->Close();
+    EXPECT_FALSE(Window()->IsShown());
+}
+
+TEST_F(KeyBindingsTest, ResetRestoresTheDefaultsAtOnce) {
+    Rebind(GameKey::Map, KeyCode::K);
+    EXPECT_EQ(KeyOf(GameKey::Map), KeyCode::K);
+
+    Window()->OnReset();
+    EXPECT_EQ(KeyOf(GameKey::Map), KeyCode::M);
+    EXPECT_EQ(updates, 2);
+}
+
+TEST_F(KeyBindingsTest, ForbiddenAndFreeKeys) {
+    for (const KeyCode key :
+         {KeyCode::Pause, KeyCode::Escape, KeyCode::F1, KeyCode::F12, KeyCode::Mouse0, KeyCode::Menu}) {
+        EXPECT_TRUE(UIGameBindingElement::IsForbiddenKey(key)) << static_cast<int>(key);
+    }
+    for (const KeyCode key : {KeyCode::CapsLock, KeyCode::LeftShift, KeyCode::AltGr, KeyCode::Mouse1, KeyCode::F13}) {
+        EXPECT_FALSE(UIGameBindingElement::IsForbiddenKey(key)) << static_cast<int>(key);
+    }
+}
+
+}  // namespace
+}  // namespace hollowmere
