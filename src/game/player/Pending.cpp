@@ -1,4 +1,5 @@
 #include "engine/reflect/Reflect.h"
+#include "game/navigation/movement/MovementComponent.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInteractionComponent.h"
@@ -158,6 +159,16 @@ Ref<Transform> PlayerController::BubblePoint() const {
 Ref<Transform> WispController::BubblePoint() const {
     PENDING();
     return GetTransform();
+}
+
+Ref<MovementComponent> PlayerController::GetMovementComponent() const {
+    PENDING();
+    return {};
+}
+
+Ref<NavMeshGraph> PlayerController::SceneRecastGraph() const {
+    PENDING();
+    return {};
 }
 
 }  // namespace hollowmere

@@ -3,10 +3,15 @@
 #include "engine/scene/Behaviour.h"
 #include "game/crafting/IWorker.h"
 
+namespace engine {
+class NavMeshGraph;
+}
+
 namespace hollowmere {
 
 class AttackComponent;
 class GameScene;
+class MovementComponent;
 class Item;
 class PlayerColorCustomizationData;
 class PlayerData;
@@ -75,6 +80,10 @@ public:
     void ClearCurrentGameScene();
     Ref<PlayerPhysicalBody> PhysicalBody() const;
     Ref<WispController> GetWispController() const;
+    // The mover that walks the player when a script or a station sends him somewhere.
+    Ref<MovementComponent> GetMovementComponent() const;
+    // The navigation mesh of the current scene, or none.
+    Ref<NavMeshGraph> SceneRecastGraph() const;
 
 private:
     REFLECTED(PlayerController);

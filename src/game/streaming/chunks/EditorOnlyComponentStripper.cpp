@@ -53,8 +53,6 @@ bool IsOrDerivesFrom(const TypeInfo& type, std::string_view name) {
 
 }  // namespace
 
-REFLECT(MovementPathDebugManager, Behaviour) {}
-
 std::span<const std::string_view> EditorOnlyComponentStripper::TypesToStrip() { return TYPES_TO_STRIP; }
 
 bool EditorOnlyComponentStripper::ShouldStrip(const TypeInfo& type) {

@@ -23,10 +23,4 @@ bool ShouldStrip(const TypeInfo& type);
 
 }  // namespace EditorOnlyComponentStripper
 
-// A debugging aid that draws the paths of moving records while content is authored.
-class MovementPathDebugManager : public Behaviour {
-private:
-    REFLECTED(MovementPathDebugManager);
-};
-
 }  // namespace hollowmere
