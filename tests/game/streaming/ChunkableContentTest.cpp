@@ -2,6 +2,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/foundation/RandomCoordinate.h"
+#include "game/navigation/movement/MovementPathDebugManager.h"
 #include "game/streaming/chunks/BakedChunkableObjectComponent.h"
 #include "game/streaming/chunks/BakedChunkableObjectComponentData.h"
 #include "game/streaming/chunks/BakingContextRuntimeRegistration.h"
