@@ -1,6 +1,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Scene.h"
+#include "game/rendering/AreaBodiesSpawner.h"
 #include "game/rendering/EasySpritesCollection.h"
 #include "game/rendering/HorizontalSprite.h"
 #include "game/rendering/VerticalSprite.h"
@@ -56,5 +57,19 @@ float WorldFXPool::LocalProgress() const {
 REFLECT(HorizontalSprite, Behaviour) {}
 
 REFLECT(VerticalSprite, Behaviour) {}
+
+REFLECT(AreaBodiesSpawner, Behaviour) {}
+
+void AreaBodiesSpawner::SpawnBodies() { PENDING(); }
+
+void AreaBodiesSpawner::ClearBodies() { PENDING(); }
+
+void AreaBodiesSpawner::ResetBodiesPos(bool) { PENDING(); }
+
+void AreaBodiesSpawner::StartFlow() { PENDING(); }
+
+void AreaBodiesSpawner::StartFlowTransform() { PENDING(); }
+
+void AreaBodiesSpawner::AddBody(const Ref<SceneObject>&) { PENDING(); }
 
 }  // namespace hollowmere
