@@ -1,11 +1,15 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
-#include "game/Prelude.h"
+#include "game/rendering/sprites/GenericSprite.h"
 
 namespace hollowmere {
 
 // A sprite that lies flat on the ground.
-class HorizontalSprite : public Behaviour {};
+class HorizontalSprite : public GenericSprite {
+private:
+    REFLECTED(HorizontalSprite);
+
+    bool forceVerticalLight = false;
+};
 
 }  // namespace hollowmere

@@ -3,8 +3,6 @@
 #include "engine/scene/Scene.h"
 #include "game/rendering/AreaBodiesSpawner.h"
 #include "game/rendering/EasySpritesCollection.h"
-#include "game/rendering/HorizontalSprite.h"
-#include "game/rendering/VerticalSprite.h"
 #include "game/rendering/WorldFX.h"
 #include "game/rendering/WorldFXPool.h"
 #include "game/rendering/animation/AnimationComponent.h"
@@ -53,10 +51,6 @@ float WorldFXPool::LocalProgress() const {
     PENDING();
     return {};
 }
-
-REFLECT(HorizontalSprite, Behaviour) {}
-
-REFLECT(VerticalSprite, Behaviour) {}
 
 REFLECT(AreaBodiesSpawner, Behaviour) {}
 

@@ -15,7 +15,7 @@ float SignedAngleOf(Vector2 direction) {
 
 }  // namespace
 
-float Sector::GetClosestAngle(float angle) const {
+float Sector::GetClosestAngleByGiven(float angle) const {
     if (ComparisonExtensions::EqualsTo(angle, Middle()))
         return roundApproach == RoundType::GetGreater ? angleG : angleL;
     return angleG - angle <= angle - angleL ? angleG : angleL;
@@ -53,7 +53,7 @@ float SteppedRotationPreset::ComputePossibleAnglesWithSmooth(Vector2 direction) 
     if (currentSubSector.Contains(angle)) {
         angleAccumThreshold = 0;
     } else {
-        angleAccumThreshold += Math::Abs(angle - currentSubSector.GetClosestAngle(angle));
+        angleAccumThreshold += Math::Abs(angle - currentSubSector.GetClosestAngleByGiven(angle));
     }
     if (angleAccumThreshold < angleThreshold) return currentAngle;
     angleAccumThreshold = 0;
@@ -69,7 +69,7 @@ float SteppedRotationPreset::GetPossibleAngleByGiven(Vector2 direction) {
         return currentAngle;
     }
     currentSector = *sector;
-    currentAngle = sector->GetClosestAngle(angle);
+    currentAngle = sector->GetClosestAngleByGiven(angle);
     const bool inLowerHalf = currentAngle == sector->angleL;
     currentSubSector =
         inLowerHalf ? Sector{sector->angleL, sector->Middle()} : Sector{sector->Middle(), sector->angleG};

@@ -16,7 +16,7 @@ struct Sector {
     bool Contains(float angle) const { return angleL <= angle && angle < angleG; }
     float Middle() const { return (angleL + angleG) / 2; }
     // The nearer bound.
-    float GetClosestAngle(float angle) const;
+    float GetClosestAngleByGiven(float angle) const;
 };
 
 // Snaps a direction on the ground to one of the few angles that a character has sprites for. Angles run from +x

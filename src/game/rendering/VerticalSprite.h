@@ -1,11 +1,13 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
-#include "game/Prelude.h"
+#include "game/rendering/sprites/GenericSprite.h"
 
 namespace hollowmere {
 
 // A sprite that stands upright in the world.
-class VerticalSprite : public Behaviour {};
+class VerticalSprite : public GenericSprite {
+private:
+    REFLECTED(VerticalSprite);
+};
 
 }  // namespace hollowmere
