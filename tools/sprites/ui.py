@@ -168,11 +168,26 @@ def day_sky():
     return sky.fill(rect(5, 17, 1, 1) | rect(20, 18, 1, 1) | rect(18, 22, 1, 1), "c")
 
 
+def sky_layers():
+    """The moving parts of the clock in the middle of the day wheel. The sky and the horizon are drawn in cream, so
+    that the time of day can tint them."""
+    disc = circle(13, 13, 13)
+    yield "ui_wheel_sky", Canvas(26).fill(disc, "w")
+    yield "ui_wheel_horizon", Canvas(26).fill(disc & rect(0, 15, 26, 11), "w")
+    yield "ui_wheel_sun", Canvas(8).ball(circle(4, 4, 3.5), GOLD)
+    yield "ui_wheel_moon", Canvas(8).fill(circle(4, 4, 3.5) - circle(6, 3, 3), "w")
+    houses = Canvas(26).fill(disc & (rect(4, 17, 5, 5) | rect(12, 15, 6, 7) | rect(19, 18, 4, 4)), "k")
+    houses.fill(rect(6, 19, 1, 1) | rect(14, 18, 1, 1) | rect(16, 18, 1, 1) | rect(20, 19, 1, 1), "y")
+    yield "ui_wheel_houses", houses
+    yield "ui_wheel_star", Canvas(3).fill(rect(1, 0, 1, 3) | rect(0, 1, 3, 1), "c")
+
+
 @sprite("ui")
 def day_wheel():
     yield "ui_day_wheel", spoked_wheel()
 
     yield "ui_day_sky", day_sky()
+    yield from sky_layers()
 
 
 @sprite("ui")

@@ -11,8 +11,15 @@ public:
     static constexpr int DAYS_PER_WEEK = 6;
 
     int Day() const { return day; }
-    // The day of the week, from 1.
-    int CurrentDayNumber() const { return day % DAYS_PER_WEEK == 0 ? DAYS_PER_WEEK : day % DAYS_PER_WEEK; }
+    // The day of the week of a day count, from 1.
+    static int GetDayNumberFromDay(int dayCount) {
+        return dayCount % DAYS_PER_WEEK == 0 ? DAYS_PER_WEEK : dayCount % DAYS_PER_WEEK;
+    }
+    int CurrentDayNumber() const { return GetDayNumberFromDay(day); }
+    // The number of the day to come, which may be overridden so that days are skipped.
+    int NextDayNumber() const;
+    // From today's number forward to the next day's, 1 to 6.
+    int GetDiffInDaysBetweenCurrentAndNext() const;
 
     std::string timeOfDayPresetName;
 

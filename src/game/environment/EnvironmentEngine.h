@@ -6,6 +6,8 @@
 
 namespace hollowmere {
 
+class EnvironmentData;
+
 enum class TimeOfDayType { Day = 0, Night = 1 };
 
 // The clock of the running game, and the light and ambience that follow it.
@@ -15,10 +17,14 @@ public:
 
     // The time of day, and whether it is only being shown.
     static inline Event<float, bool> OnTimeOfDayChangedEvent;
+    // With the day count after it advanced.
+    static inline Event<int> OnNewDayStarted;
 
     static Ref<EnvironmentEngine> Instance();
 
     TimeOfDayType GetTimeOfDayType() const;
+    // The clock's saved record; none outside a game.
+    Ref<EnvironmentData> Data() const;
     bool IsPaused() const { return isPaused; }
     void SetIsPaused(bool value);
 

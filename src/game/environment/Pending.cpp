@@ -19,6 +19,21 @@
 
 namespace hollowmere {
 
+Ref<EnvironmentData> EnvironmentEngine::Data() const {
+    PENDING();
+    return {};
+}
+
+int EnvironmentData::NextDayNumber() const {
+    PENDING();
+    return GetDayNumberFromDay(day + 1);
+}
+
+int EnvironmentData::GetDiffInDaysBetweenCurrentAndNext() const {
+    PENDING();
+    return 1;
+}
+
 REFLECT(EnvironmentData, Object) {
     FIELD(day);
     FIELD(timeOfDayPresetName);

@@ -81,6 +81,11 @@ bool PlayerController::IsControlsEnabledForInteractionHints() const {
 
 void PlayerController::SetControlTakenType(TakenControlType, bool) { PENDING(); }
 
+bool PlayerController::IsControlsEnabled() const {
+    PENDING();
+    return true;
+}
+
 void PlayerController::SetOverheadItems(const List<Ref<Item>>&) { PENDING(); }
 
 void PlayerController::RemoveOverheadItem() { PENDING(); }

@@ -45,6 +45,9 @@ enum class DisabledStateType { ByMainMenu, ByFlowScript, BySceneLoading };
 // The player character.
 class PlayerController : public Behaviour, public IWorker {
 public:
+    // A control-taking reason changed.
+    Event<> OnControlStateChanged;
+
     Ref<PlayerView> View() const;
     Ref<Transform> BubblePoint() const;
     Ref<PlayerInteractionComponent> GetPlayerInteractionComponent() const { return playerInteractionComponent; }
@@ -53,6 +56,8 @@ public:
     Ref<PlayerColorCustomizationData> CharacterCustomizationData() const { return characterCustomizationData; }
     Ref<SSM> Ssm() const { return ssm; }
 
+    // No reason holds the controls.
+    bool IsControlsEnabled() const;
     // Interaction hints show only while the player has the controls, apart from work, ladders and attacks.
     bool IsControlsEnabledForInteractionHints() const;
 

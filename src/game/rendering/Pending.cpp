@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "game/rendering/AreaBodiesSpawner.h"
 #include "game/rendering/EasySpritesCollection.h"
+#include "game/rendering/HudFX.h"
 #include "game/rendering/WorldFX.h"
 #include "game/rendering/WorldFXPool.h"
 #include "game/rendering/animation/AnimationComponent.h"
@@ -18,6 +19,15 @@
 #include "game/rendering/platform/ResolutionConfig.h"
 
 namespace hollowmere {
+
+REFLECT(HudFX, Behaviour) {}
+
+Ref<HudFX> HudFX::Spawn(const Ref<RectTransform>&, std::string) {
+    PENDING();
+    return {};
+}
+
+void WorldFX::Follow(const Ref<Transform>&) { PENDING(); }
 
 REFLECT(AnimationComponent, AnimationComponentBase) {}
 

@@ -9,6 +9,7 @@ namespace hollowmere {
 class TownSystem : public Object {
 public:
     static inline Event<> OnClearTownPalettes;
+    static inline Event<> OnQualityChanged;
     static inline int moneyForPalettes = 0;  // summed by the palettes while they are cleared
 
     int Quality() const { return quality; }

@@ -41,6 +41,8 @@ public:
 class ZombieWgoData : public WgoData, public IWorker {
 public:
     Event<> OnCaretakerStateChanged;
+    // A zombie brought tech points to a station: (station, zombie, "tech_red", "tech_green" or "tech_blue", amount).
+    static inline Event<Ref<WgoData>, Ref<ZombieWgoData>, std::string, int> OnTechPointsAddedToZombie;
 
     // The empty item when none is equipped.
     Ref<Item> Weapon() const;

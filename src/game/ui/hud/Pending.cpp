@@ -4,27 +4,52 @@
 #include "game/ui/hud/SpeechBubblePreset.h"
 #include "game/ui/hud/UICinematic.h"
 #include "game/ui/hud/UICinematicsSkipWidget.h"
+#include "game/ui/hud/UIMagnifyingGlassWidget.h"
 #include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/UINpcWidget.h"
 #include "game/ui/hud/UIRestingExitWidget.h"
 #include "game/ui/hud/UISpeechBubble.h"
 #include "game/ui/hud/UITutorialArrow.h"
 #include "game/ui/hud/WorldZoneWidget.h"
+#include "game/ui/hud/fights/UIFightWidgets.h"
 
 namespace hollowmere {
 
 void WorldZoneWidget::Draw(const Ref<WorldZoneWidgetData>&) { PENDING(); }
 
 REFLECT(Bubble, Behaviour) {}
-REFLECT(HUD, MireWidgetBase) {}
+
+REFLECT(UIMagnifyingGlassWidget, MireWidgetBase) {}
+
+void UIMagnifyingGlassWidget::TestDraw() { PENDING(); }
+
+void HUD::SubscribeMagnifyingGlassTracking() { PENDING(); }
+
+void HUD::UnsubscribeMagnifyingGlassTracking() { PENDING(); }
+
+REFLECT(UIFightingTimelineRendererWidget, MireWidgetBase) {}
+REFLECT(UIFightingSquadHudGroupWidget, MireWidgetBase) {}
+REFLECT(UIFightingControlsWidget, MireWidgetBase) {}
+
+void UIFightingTimelineRendererWidget::Redraw() { PENDING(); }
+
+void UIFightingTimelineRendererWidget::TestDraw() { PENDING(); }
+
+void UIFightingSquadHudGroupWidget::Redraw() { PENDING(); }
+
+void UIFightingSquadHudGroupWidget::TestDraw() { PENDING(); }
+
+void UIFightingControlsWidget::Redraw() { PENDING(); }
+
+void UIFightingControlsWidget::CustomUpdate() { PENDING(); }
+
+void UIFightingControlsWidget::DrawGamepadTips(bool) { PENDING(); }
+
+void UIFightingControlsWidget::TestDraw() { PENDING(); }
 REFLECT(UICinematic, Behaviour) {}
 REFLECT(UICinematicsSkipWidget, MireWidgetBase) {}
 REFLECT(UINpcWidget, MireWidgetBase) {}
 REFLECT(WorldZoneWidget, Behaviour) {}
-
-void HUD::SnapTechPointsPanelToCurrentState() { PENDING(); }
-
-void HUD::TestDraw() { PENDING(); }
 
 void UICinematicsSkipWidget::TestDraw() { PENDING(); }
 
@@ -32,12 +57,6 @@ void UINpcWidget::TestDraw() { PENDING(); }
 
 REFLECT(UIRestingExitWidgetData, MireWidgetDataBase) {}
 REFLECT(UIRestingExitWidget, MireWidgetBase) {}
-
-void HUDData::Construct(const Ref<GameSave>&) { PENDING(); }
-
-void HUD::SetDisableState(HudStateType, bool, const Ref<HUDData>&) { PENDING(); }
-
-void HUD::ReleaseTransientDisableStates() { PENDING(); }
 
 void UICinematic::DisableCinematic(Callback<>, bool) { PENDING(); }
 

@@ -3,6 +3,7 @@
 #include "game/ui/tooltips/LinkedEntityWidgetData.h"
 #include "game/ui/tooltips/Param.h"
 #include "game/ui/tooltips/UIMouseTooltip.h"
+#include "game/ui/tooltips/UITooltip.h"
 
 namespace hollowmere {
 
@@ -48,7 +49,19 @@ std::optional<GameResIconConfig> GameResDisplayConfig::GetConfigForRes(std::stri
     return std::nullopt;
 }
 
-REFLECT(UIMouseTooltip, Behaviour) {}
+REFLECT(UIMouseTooltip, Behaviour) {
+    FIELD(edges);
+    FIELD(appearOffset);
+}
+
+REFLECT(UITooltip, Behaviour) {}
+
+void UITooltip::ShowPerk(const Ref<PerkDef>&, const Ref<RectTransform>&, Vector2) { PENDING(); }
+
+Ref<UIMouseTooltip> UIMouseTooltip::AttachCustom(const Ref<SceneObject>&, Callback<>, bool, bool, Insets, Vector2) {
+    PENDING();
+    return {};
+}
 
 Ref<UIMouseTooltip> UIMouseTooltip::Attach(const Ref<SceneObject>&, std::string, const Ref<RectTransform>&, bool, bool,
                                            Insets, Vector2, std::string) {

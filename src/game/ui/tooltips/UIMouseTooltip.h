@@ -19,9 +19,19 @@ public:
                                       const Ref<RectTransform>& overrideTarget = {}, bool addRaycastTarget = false,
                                       bool disableChildRaycasts = false, Insets edges = {}, Vector2 appearOffset = {},
                                       std::string headerId = {});
+    // A hover that runs its own show action in place of a text.
+    static Ref<UIMouseTooltip> AttachCustom(const Ref<SceneObject>& object, Callback<> customShow,
+                                            bool addRaycastTarget = false, bool disableChildRaycasts = false,
+                                            Insets edges = {}, Vector2 appearOffset = {});
+
+    Vector2 AppearOffset() const { return appearOffset; }
+    Insets Edges() const { return edges; }
 
 private:
     REFLECTED(UIMouseTooltip);
+
+    Insets edges;
+    Vector2 appearOffset;
 };
 
 }  // namespace hollowmere

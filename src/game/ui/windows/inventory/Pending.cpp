@@ -12,4 +12,10 @@ void UIItemCell::Draw(Ref<Item>, bool, int, bool, int, bool, int, bool, bool, bo
     PENDING();
 }
 
+void UIItemCell::DrawEmpty(bool, bool, bool) { PENDING(); }
+
+void UIItemCell::SetWidgetState(ItemRelatedWidgetState) { PENDING(); }
+
+void UIItemCell::ClearCallbacks() { PENDING(); }
+
 }  // namespace hollowmere

@@ -13,14 +13,24 @@ enum class ItemRelatedWidgetState { Default, Disabled, Inactive, Selected, NotSe
 // The one item slot of the interface.
 class UIItemCell : public UIBehaviour {
 public:
+    // A press on the cell.
+    Event<Ref<UIItemCell>> OnItemCellPress;
+
     void PreparePooledOptionalParts();
     void Draw(Ref<Item> item, bool isNeedItem = false, int hasItemCount = -1, bool isCraftResult = false,
               int multiplier = 1, bool drawAsNonInteractable = false, int price = 0, bool drawCounter = true,
               bool forceNonEmpty = false, bool forceDrawCounter = false,
               ItemRelatedWidgetState customState = ItemRelatedWidgetState::NotSet, bool noSelectionFrames = false);
+    void DrawEmpty(bool drawAsNonInteractable = false, bool resetWidgetState = true, bool noSelectionFrames = false);
+    void SetWidgetState(ItemRelatedWidgetState state);
+    // Forgets every press and tooltip action.
+    void ClearCallbacks();
+    Ref<Item> DisplayingItem() const { return displayingItem; }
 
 private:
     REFLECTED(UIItemCell);
+
+    Ref<Item> displayingItem;
 };
 
 }  // namespace hollowmere
