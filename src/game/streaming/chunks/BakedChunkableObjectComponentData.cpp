@@ -1,11 +1,13 @@
 #include "game/streaming/chunks/BakedChunkableObjectComponentData.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/reflect/Reflect.h"
 #include "game/gameflow/GameShutdown.h"
 #include "game/gameflow/MainGame.h"
 #include "game/navigation/graphs/GDPointData.h"
 #include "game/navigation/graphs/GdPointsData.h"
 #include "game/streaming/chunks/BakedChunkableObjectComponent.h"
+#include "game/streaming/chunks/ChunkSizeCalculator.h"
 #include "game/streaming/pools/BakedChunkableObjectPool.h"
 #include "game/world/data/WorldData.h"
 
@@ -19,6 +21,27 @@ REFLECT(BakedChunkableObjectComponentData, Object) {
     FIELD(chunkBounds);
     FIELD(gndLocalPos);
     FIELD(parentGdPointId);
+}
+
+BurstableBounds BakedChunkableObjectComponentData::GetChunkableData() {
+    if (!isMeasured) MeasureFromTemplate();
+    return chunkBounds.GetBounds();
+}
+
+// The template stands at the origin; the view will stand at the record's place and scale.
+void BakedChunkableObjectComponentData::MeasureFromTemplate() {
+    isMeasured = true;
+    const bool hasBox = chunkBounds.withShadows.size != Vector3::ZERO || chunkBounds.withoutShadows.size != Vector3::ZERO;
+    if (hasBox || pathToObject.empty()) return;
+    const Ref<SceneObject> viewTemplate = Assets::Load<SceneObject>(pathToObject);
+    if (!viewTemplate) return;
+    const ChunkBoundsPair measured = ChunkSizeCalculator::CalculateChunkBounds(viewTemplate);
+    const Vector3 origin = viewTemplate->GetTransform()->Position();
+    const auto place = [&](const Bounds& box) {
+        return BurstableBounds{worldPos + Vector3::Scale(box.center - origin, lossyScale),
+                               Vector3::Scale(box.Size(), lossyScale)};
+    };
+    chunkBounds = {place(measured.withShadows), place(measured.withoutShadows)};
 }
 
 void BakedChunkableObjectComponentData::UpdateChunkVisibility(bool visible) {

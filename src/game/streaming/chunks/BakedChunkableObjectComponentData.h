@@ -21,7 +21,9 @@ public:
     Vector3 gndLocalPos;          // of the view's flat ground sprite
     std::string parentGdPointId;  // empty when the decoration belongs to no GD point
 
-    BurstableBounds GetChunkableData() override { return chunkBounds.GetBounds(); }
+    // A record whose content leaves the box out is measured from its view's template the first time.
+    BurstableBounds GetChunkableData() override;
+    void MeasureFromTemplate();
     void UpdateChunkVisibilityState(ChunkVisibilityState) override {}
     void ReleaseAssetPrewarm() {}
     void UpdateChunkVisibility(bool isVisible) override;
@@ -38,6 +40,7 @@ private:
     void OnGoToMainMenu();
 
     bool isVisible = false;
+    bool isMeasured = false;
     Weak<BakedChunkableObjectComponent> view;
     Ref<GDPointData> parentGdPointData;
 };

@@ -10,6 +10,14 @@ REFLECT(ChunkableObjectComponent, Behaviour) {
     FIELD(initialBoundsPosition);
 }
 
+bool ChunkableObjectComponent::HasMeasuredBounds() const {
+    return bounds.withShadows.Size() != Vector3::ZERO || bounds.withoutShadows.Size() != Vector3::ZERO;
+}
+
+void ChunkableObjectComponent::OnCreate() {
+    if (!HasMeasuredBounds()) CalculateChunkBounds();
+}
+
 void ChunkableObjectComponent::SetCustomVisibilityDisabled(bool value) {
     if (customVisibilityDisabled == value) return;
     customVisibilityDisabled = value;

@@ -18,11 +18,14 @@ public:
     bool ShouldBeActive() const { return isVisible && !customVisibilityDisabled; }
 
     virtual void CalculateChunkBounds();
+    // Content may leave the box out: then it is measured when the object is made.
+    bool HasMeasuredBounds() const;
     // Fixed at the first call: the object is not expected to move while registered.
     BurstableBounds GetChunkableData() override;
     void UpdateChunkVisibility(bool isVisible) override;
 
 protected:
+    void OnCreate() override;
     virtual void ApplyVisibility();
 
     bool isVisible = true;

@@ -1,8 +1,10 @@
 #include "game/streaming/chunks/ChunkableObjectComponentStatic3DObjectAssetReference.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "game/gameflow/GameShutdown.h"
+#include "game/streaming/chunks/ChunkSizeCalculator.h"
 #include "game/world/objects/Object3D.h"
 
 namespace hollowmere {
@@ -17,9 +19,18 @@ REFLECT(ChunkableObjectComponentStatic3DObjectAssetReference, ChunkableObjectCom
 // A component inside loaded content would find itself here too, so the preview of authored content is never stripped
 // at wake-up; the content is loaded when the component is first shown.
 void ChunkableObjectComponentStatic3DObjectAssetReference::OnCreate() {
+    if (!HasMeasuredBounds()) MeasureReferencedContent();
     const Ref<ChunkableObjectComponentStatic3DObjectAssetReference> owner =
         GetComponentInParent<ChunkableObjectComponentStatic3DObjectAssetReference>(Inactive::Include);
     if (!owner) StripEmbeddedObject3DHierarchy();
+}
+
+// The content is made at this object's place, so its box is the template's box carried to here.
+void ChunkableObjectComponentStatic3DObjectAssetReference::MeasureReferencedContent() {
+    const Ref<SceneObject> content = Assets::Load<SceneObject>(assetReference.Address());
+    if (!content) return;
+    bounds = ChunkSizeCalculator::CalculateChunkBounds(content);
+    initialBoundsPosition = content->GetTransform()->Position();
 }
 
 void ChunkableObjectComponentStatic3DObjectAssetReference::OnDestroy() { UnloadAsset(); }
@@ -46,7 +57,8 @@ Task<> ChunkableObjectComponentStatic3DObjectAssetReference::LoadAssetAsync() {
     co_await handle.WhenDone();
 
     if (!handle.Succeeded() && handle.IsValid() && handle.IsDone()) {
-        Log::Error("[{0}] Failed to instantiate [{1}]: {2}", CLASS_NAME, GetSceneObject()->Name(), handle.Error());
+        Log::Error("[ChunkableObjectComponentStatic3DObjectAssetReference] Failed to instantiate [{0}]: {1}",
+                   GetSceneObject()->Name(), handle.Error());
         ReleaseHandleIfCurrent(handle);
         co_return;
     }

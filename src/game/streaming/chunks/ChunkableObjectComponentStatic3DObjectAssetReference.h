@@ -17,6 +17,8 @@ public:
 
     // The stored pair stays as it was measured.
     void CalculateChunkBounds() override {}
+    // Measures the referenced template as if it stood at this object, for content that leaves the box out.
+    void MeasureReferencedContent();
     void StripEmbeddedObject3DHierarchy();
     bool IsLoadedOrLoading() const { return loadedInstanceHandle.IsValid(); }
     Ref<Object3D> LoadedObject3D() const { return object3D; }

@@ -1,0 +1,138 @@
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "game/gameflow/GameScene.h"
+#include "game/gameflow/MainGame.h"
+#include "game/navigation/graphs/GDPointData.h"
+#include "game/navigation/graphs/GdPointsData.h"
+#include "game/player/PlayerController.h"
+#include "game/rendering/camera/CameraSystem.h"
+#include "game/streaming/chunks/BakedChunkableObjectComponent.h"
+#include "game/streaming/chunks/BakedChunkableObjectComponentData.h"
+#include "game/streaming/chunks/ChunkManager.h"
+#include "game/streaming/chunks/ChunkableObjectComponent.h"
+#include "game/streaming/pools/BakedChunkableObjectPool.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/world/data/WorldData.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The entry scene's decoration spreads over a field four chunks wide and deep around the spawn.
+class StreamingPlayTest : public GamePlayTest {
+protected:
+    void StartAndLiftTheFade() {
+        StartNewGame();
+        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
+        RunFor(1);
+    }
+
+    static List<Ref<ChunkableObjectComponent>> Decoration() {
+        return Scenes::FindComponents<ChunkableObjectComponent>(Inactive::Include);
+    }
+
+    static int CountShown() {
+        int shown = 0;
+        for (const Ref<ChunkableObjectComponent>& plant : Decoration())
+            shown += plant->GetSceneObject()->IsActiveSelf();
+        return shown;
+    }
+
+    static bool IsOnScreen(Vector3 position) {
+        const Vector3 viewport = CameraSystem::Instance()->WorldCamera()->WorldToViewportPoint(position);
+        return viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
+    }
+
+    // Fails the test for any piece of decoration that is on screen without being shown.
+    int CountMissingOnScreen() {
+        int missing = 0;
+        for (const Ref<ChunkableObjectComponent>& plant : Decoration()) {
+            const Ref<SceneObject> object = plant->GetSceneObject();
+            if (IsOnScreen(object->GetTransform()->Position()) && !object->IsActiveSelf()) ++missing;
+        }
+        return missing;
+    }
+
+    // Walks the player at a walker's pace, a little each frame, and checks what the screen shows on the way.
+    void WalkBy(Vector3 offset, int& worstMissing, int& mostShown) {
+        const Ref<PlayerController> player = MainGame::GetPlayerController();
+        const Vector3 start = player->GetTransform()->Position();
+        constexpr int FRAMES = 240;
+        for (int frame = 1; frame <= FRAMES; ++frame) {
+            player->GetTransform()->SetPosition(start + offset * (static_cast<float>(frame) / FRAMES));
+            Step();
+            worstMissing = std::max(worstMissing, CountMissingOnScreen());
+            mostShown = std::max(mostShown, CountShown());
+        }
+    }
+
+    static int CountBakedViews() {
+        return Scenes::FindComponents<BakedChunkableObjectComponent>(Inactive::Include).Count();
+    }
+};
+
+TEST_F(StreamingPlayTest, WalkingAcrossTheFieldShowsDecorationBeforeItIsOnScreen) {
+    StartAndLiftTheFade();
+    ASSERT_TRUE(ChunkManager::Instance()->IsActive());
+    const int total = Decoration().Count();
+    ASSERT_GT(total, 100);
+    const int shownAtStart = CountShown();
+    EXPECT_GT(shownAtStart, 0);
+    EXPECT_LT(shownAtStart, total / 3);
+    EXPECT_EQ(CountMissingOnScreen(), 0);
+    Screenshot("streaming_start");
+
+    int worstMissing = 0;
+    int mostShown = 0;
+    WalkBy({24, 0, 0}, worstMissing, mostShown);
+    EXPECT_EQ(worstMissing, 0);
+    EXPECT_LT(mostShown, total / 3);
+    Screenshot("streaming_after_walk");
+
+    WalkBy({-24, 0, 10}, worstMissing, mostShown);
+    EXPECT_EQ(worstMissing, 0);
+}
+
+TEST_F(StreamingPlayTest, BakedRocksReuseTheirViewsAndGoWithTheirPoint) {
+    StartAndLiftTheFade();
+    const List<Ref<BakedChunkableObjectComponentData>> shrineRocks =
+        Scenes::FindComponent<GameScene>()->bakedChunkableObjectComponentDatas.FindAll(
+            [](const Ref<BakedChunkableObjectComponentData>& rock) { return rock->parentGdPointId == "shrine_rocks"; });
+    ASSERT_EQ(shrineRocks.Count(), 3);
+    const auto countShownRocks = [&] {
+        return shrineRocks.CountIf(
+            [](const Ref<BakedChunkableObjectComponentData>& rock) { return static_cast<bool>(rock->View()); });
+    };
+
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    player->GetTransform()->SetPosition({10, 0, 4});
+    RunFor(2);
+    EXPECT_EQ(countShownRocks(), 3);
+    const int viewsMade = CountBakedViews();
+
+    int worstMissing = 0;
+    int mostShown = 0;
+    for (int trip = 0; trip < 2; ++trip) {
+        WalkBy({-30, 0, -10}, worstMissing, mostShown);
+        EXPECT_EQ(countShownRocks(), 0);
+        WalkBy({30, 0, 10}, worstMissing, mostShown);
+        EXPECT_EQ(countShownRocks(), 3);
+    }
+    EXPECT_EQ(CountBakedViews(), viewsMade);
+
+    const Ref<GDPointData> shrine = MainGame::GetWorldData()->gdPointsData->GetGDPointDataById("shrine_rocks");
+    ASSERT_TRUE(shrine);
+    shrine->SetEnabled(false);
+    EXPECT_EQ(countShownRocks(), 0);
+    shrine->SetEnabled(true);
+    EXPECT_EQ(countShownRocks(), 3);
+
+    // No other scene uses the rocks, so leaving this one unloads them.
+    ReturnToMenu();
+    EXPECT_FALSE(BakedChunkableObjectPool::Instance()->HasPool("decoration/baked/rock"));
+    EXPECT_EQ(CountBakedViews(), 0);
+}
+
+}  // namespace
+}  // namespace hollowmere
