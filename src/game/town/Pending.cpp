@@ -5,10 +5,13 @@
 #include "game/town/NPCLifeSimulatorData.h"
 #include "game/town/SermonResultData.h"
 #include "game/town/TownSystem.h"
+#include "game/town/TownUtils.h"
 #include "game/town/Trading.h"
 #include "game/town/VendorSystem.h"
 
 namespace hollowmere {
+
+void TownUtils::RepairHouse(const Ref<WsoData>&, int) { PENDING(); }
 
 std::string Trading::FormatMoney(int, bool, std::string_view, GameResIconType) {
     PENDING();

@@ -22,22 +22,6 @@
 
 namespace hollowmere {
 
-REFLECT(Wso, Behaviour) {}
-
-Ref<Wso> Wso::Spawn(const Ref<WsoData>&, const Ref<Transform>&) {
-    PENDING();
-    return {};
-}
-
-bool Wso::RegisteredInChunker() const {
-    PENDING();
-    return {};
-}
-
-void Wso::SetRegisteredInChunker(bool) { PENDING(); }
-
-void Wso::UpdateChunkVisibility(bool) { PENDING(); }
-
 Ref<Wgo> Wgo::Spawn(const Ref<WgoData>& wgoData, const Ref<Transform>& parentTransform, bool, bool, bool, bool) {
     PENDING();
     const Ref<Wgo> view = New<SceneObject>(wgoData->id, parentTransform)->AddComponent<Wgo>();
@@ -837,39 +821,10 @@ int ConstructorPartReplacementService::ApplyRepairToWso(const Ref<Wso>&) {
     return {};
 }
 
-BurstableBounds Wso::GetChunkableData() {
+bool ConstructorPartReplacementConfig::TryGetLutAssetPath(bool, const std::string&, std::string& lutAssetPath) const {
     PENDING();
+    lutAssetPath.clear();
     return {};
 }
-
-void Wso::UpdateChunkVisibilityState(ChunkVisibilityState) { PENDING(); }
-
-Ref<WsoConstructorPartsBuildResult> Wso::BuildRuntimeConstructorPartsSync() {
-    PENDING();
-    return {};
-}
-
-Task<Ref<WsoConstructorPartsBuildResult>> Wso::BuildRuntimeConstructorPartsAsync() {
-    PENDING();
-    co_return nullptr;
-}
-
-void Wso::CompleteRuntimePartsRebuild(const Ref<WsoConstructorPartsBuildResult>&) { PENDING(); }
-
-void Wso::ReleasePendingRuntimeParts(const Ref<WsoConstructorPartsBuildResult>&) { PENDING(); }
-
-Ref<WsoOptimizedStagesBuildResult> Wso::BuildOptimizedStagesSync() {
-    PENDING();
-    return {};
-}
-
-Task<Ref<WsoOptimizedStagesBuildResult>> Wso::BuildOptimizedStagesAsync() {
-    PENDING();
-    co_return nullptr;
-}
-
-void Wso::CompleteOptimizedStagesLoad(const Ref<WsoOptimizedStagesBuildResult>&) { PENDING(); }
-
-void Wso::ReleasePendingOptimizedStages(const Ref<WsoOptimizedStagesBuildResult>&) { PENDING(); }
 
 }  // namespace hollowmere
