@@ -6,6 +6,7 @@
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/UILoadingOverlay.h"
 #include "game/ui/hud/hotbar/UIHotBarWidget.h"
+#include "game/ui/hud/wheel/UIHUDWheel.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "support/game/GamePlayTest.h"
 
@@ -47,6 +48,39 @@ TEST_F(HUDPlayTest, TheHudShowsOnlyInAGameAndHidesItsHotBarUnderAWindow) {
 
     ReturnToMenu();
     EXPECT_FALSE(Hud()->GetSceneObject()->IsActiveSelf());
+}
+
+TEST_F(HUDPlayTest, TheDayWheelTurnsOneStepADayAndSnapsAWholeWeek) {
+    StartNewGameAndLiftTheFade();
+    const Ref<UIHUDWheel> wheel = Hud()->Wheel();
+    const int today = wheel->LastAppliedWheelDay();
+    const List<int> slots = wheel->ElementSlotIndices();
+
+    wheel->OnNewDayStartedAnimated(today + 1);
+    EXPECT_TRUE(wheel->IsDayWheelAnimating());
+    RunFor(0.4f);
+    EXPECT_TRUE(wheel->IsDayWheelAnimating()) << "one step of 60 degrees takes half a second";
+    Screenshot("hud-wheel-turning");
+    RunFor(0.2f);
+    EXPECT_FALSE(wheel->IsDayWheelAnimating());
+    for (int i = 0; i < slots.Count(); ++i) EXPECT_EQ(wheel->ElementSlotIndices()[i], (slots[i] + 5) % 6) << i;
+
+    wheel->OnNewDayStartedAnimated(today + 7);
+    EXPECT_FALSE(wheel->IsDayWheelAnimating()) << "a whole week snaps";
+    EXPECT_EQ(wheel->LastAppliedWheelDay(), today + 7);
+    wheel->OnNewDayStartedAnimated(today + 7);
+    EXPECT_FALSE(wheel->IsDayWheelAnimating()) << "the same day again only refreshes the centre";
+}
+
+TEST_F(HUDPlayTest, AReasonAllowedWhileTheMenuDeniesKeepsTheDataHidden) {
+    StartNewGameAndLiftTheFade();
+    const Ref<HUDData> fresh = New<HUDData>(MainGame::Instance()->GetGameSave());
+    Hud()->SetDisableState(HudStateType::MainMenu, false);
+    Hud()->SetDisableState(HudStateType::Cinematic, true, fresh);
+    EXPECT_FALSE(Hud()->GetSceneObject()->IsActiveSelf());
+    Hud()->SetDisableState(HudStateType::MainMenu, true);
+    EXPECT_TRUE(Hud()->GetSceneObject()->IsActiveSelf());
+    EXPECT_EQ(Hud()->HotBar()->GetSceneObject()->IsActiveSelf(), true);
 }
 
 }  // namespace

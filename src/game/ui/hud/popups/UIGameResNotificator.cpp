@@ -54,14 +54,16 @@ int UIResElementData::GetShowValue() {
 }
 
 void UIGameResNotificatorData::Construct() {
+    PlayerHPActivity::OnNotEnoughResOccurred.Add(this, &UIGameResNotificatorData::OnNotEnoughResOccurred);
+    ZombieWgoData::OnTechPointsAddedToZombie.Add(this, &UIGameResNotificatorData::OnZombieTechPointsAdded);
+    const bool isInGame = MainGame::Instance() && MainGame::GetPlayerData();
+    if (!isInGame) return;
     if (const Ref<PlayerEnergyGameResSystem> energy = PlayerEnergyGameResSystem::GetSystem()) {
         energy->onValueDeltaChanged = {this, &UIGameResNotificatorData::OnEnergyDelta};
     }
     if (const Ref<PlayerInsanityGameResSystem> insanity = PlayerInsanityGameResSystem::GetSystem()) {
         insanity->onValueDeltaChanged = {this, &UIGameResNotificatorData::OnInsanityDelta};
     }
-    PlayerHPActivity::OnNotEnoughResOccurred.Add(this, &UIGameResNotificatorData::OnNotEnoughResOccurred);
-    ZombieWgoData::OnTechPointsAddedToZombie.Add(this, &UIGameResNotificatorData::OnZombieTechPointsAdded);
 }
 
 void UIGameResNotificatorData::OnEnergyDelta(float delta) { TryAddFromAccumulator("energy", "energy", delta); }

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/scene/Template.h"
+#include "game/ui/hud/bars/BarWidgetUtils.h"
+#include "game/ui/hud/popups/UIGameResNotificator.h"
+
+namespace hollowmere {
+namespace {
+
+TEST(BarWidgetUtilsTest, ASmallFillStaysVisibleAsAboutOnePixel) {
+    struct Case {
+        int width, current, max, shown;
+    };
+    const Case cases[] = {{30, 10, 1000, 33}, {30, 0, 1000, 0}, {30, 40, 1000, 40}, {30, 34, 1000, 34}, {10, 1, 5, 1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(BarWigdetUtils::ClampSliderValueToViewableState(c.width, c.current, c.max), c.shown)
+            << c.current << " of " << c.max << " on " << c.width;
+    }
+}
+
+TEST(ResourcePopupTest, OnlyWholeUnitsAreShownAndTheRestWaits) {
+    const Ref<UIResElementData> energy =
+        New<UIResElementData>("energy", UIGameResDisplayingType::AppearOverTargetType, "energy", 2.7f, nullptr);
+    EXPECT_EQ(energy->GetShowValue(), 2);
+    EXPECT_NEAR(energy->Value(), 0.7f, 1e-5f);
+
+    const Ref<UIResElementData> loss =
+        New<UIResElementData>("insanity", UIGameResDisplayingType::AppearOverTargetType, "insanity", -2.5f, nullptr);
+    EXPECT_EQ(loss->GetShowValue(), -2);
+    loss->AddValue(-0.5f);
+    EXPECT_EQ(loss->GetShowValue(), -1);
+
+    const Ref<UIResElementData> nearlyWhole =
+        New<UIResElementData>("energy", UIGameResDisplayingType::AppearOverTargetType, "energy", 2.999995f, nullptr);
+    EXPECT_EQ(nearlyWhole->GetShowValue(), 3);
+}
+
+TEST(ResourcePopupTest, SmallChangesAccumulateUntilAWholeUnit) {
+    const Ref<UIGameResNotificatorData> popups = New<UIGameResNotificatorData>();
+    for (int i = 0; i < 3; ++i) popups->TryAddFromAccumulator("energy", "energy", 0.4f);
+    ASSERT_EQ(popups->ResElementsWithAccumulators().Count(), 1);
+    const Ref<UIResElementData> energy = popups->ResElementsWithAccumulators()["energy"];
+    EXPECT_EQ(energy->GetShowValue(), 1);
+    EXPECT_NEAR(energy->Value(), 0.2f, 1e-5f);
+
+    popups->AddIfNotShowed("energy", "no_energy");
+    popups->AddIfNotShowed("energy", "no_energy");
+    EXPECT_EQ(popups->ResElementsWithoutAccumulators().Count(), 1) << "a second warning before the first is shown";
+}
+
+}  // namespace
+}  // namespace hollowmere
