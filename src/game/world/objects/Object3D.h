@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AssetReference.h"
 #include "engine/scene/Behaviour.h"
 #include "game/world/objects/Object3DMeshData.h"
 
@@ -31,6 +32,7 @@ public:
     List<Weak<VerticalSprite>> verticalSprites;
     List<Weak<Collider>> cachedColliders;
     Ref<SpriteAtlas> spriteAtlas;
+    AssetReference spriteAtlasReference;  // for the tools only
     List<Weak<Object3DMeshAnimation>> meshAnimations;
     Weak<Animator> animator;
     bool isConstructorPart = false;  // for the tools only

@@ -40,6 +40,7 @@ public:
     static constexpr float treeChopAmplitude = 0.45f;
     static constexpr float bushChopAmplitude = 0.125f;
 
+    std::string useReplaceColorLocalKeyword;  // for the tools only
     MeshType type = MeshType::Regular;
     Ref<Texture> texture;
     bool useCrownDeformOnly = false;
