@@ -43,6 +43,7 @@ class CraftComponent : public Object {
 public:
     Event<CraftComponentStatus> OnStatusChanged;
     Event<float> OnNormalizedProgressChanged;
+    Event<Ref<CraftElementBase>> OnCraftStarted;
 
     CraftComponentStatus Status() const;
     const List<Ref<CraftElementBase>>& CraftElementsQueue() const;

@@ -10,6 +10,13 @@
 
 namespace hollowmere {
 
+bool AttackComponent::IsRangedWeapon() const {
+    PENDING();
+    return {};
+}
+
+void AttackComponent::UnequipWeapon() { PENDING(); }
+
 Ref<ItemDef> Weapon::GetItemDef() const {
     PENDING();
     return {};
@@ -34,6 +41,8 @@ bool FightingLevelSystem::TryGetExistingWorldZone(std::string_view, Ref<WorldZon
     PENDING();
     return {};
 }
+
+REFLECT(AttackComponent, Behaviour) {}
 
 REFLECT(FightingStage, Behaviour) {}
 

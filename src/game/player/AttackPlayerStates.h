@@ -4,8 +4,43 @@
 
 namespace hollowmere {
 
-// The stances in which the player holds a weapon ready and walks slowly.
-class AttackSwordFocusedPlayerState : public SSMState {};
-class AttackBowFocusedPlayerState : public SSMState {};
+// The attack states hold the control only while their attack runs. Until the attacks themselves are built, a state
+// that is forced hands the control straight back to the free state.
+class AttackPlayerStateBase : public SSMState {
+public:
+    bool IsActive() override { return false; }
+
+private:
+    REFLECTED(AttackPlayerStateBase);
+};
+
+// A sword attack that stops the player.
+class AttackSwordPlayerState : public AttackPlayerStateBase {
+    REFLECTED(AttackSwordPlayerState);
+};
+// A sword attack while walking on.
+class AttackSwordDefaultPlayerState : public AttackPlayerStateBase {
+    REFLECTED(AttackSwordDefaultPlayerState);
+};
+// The stance in which the player holds the sword ready and walks slowly.
+class AttackSwordFocusedPlayerState : public AttackPlayerStateBase {
+    REFLECTED(AttackSwordFocusedPlayerState);
+};
+// Sword attacks one after another while the key is held.
+class AttackSwordContinuousPlayerState : public AttackPlayerStateBase {
+    REFLECTED(AttackSwordContinuousPlayerState);
+};
+// The stance in which the player holds the bow drawn.
+class AttackBowFocusedPlayerState : public AttackPlayerStateBase {
+    REFLECTED(AttackBowFocusedPlayerState);
+};
+// One shot of the bow.
+class AttackBowDefaultPlayerState : public AttackPlayerStateBase {
+    REFLECTED(AttackBowDefaultPlayerState);
+};
+// Shots of the bow at the aim of the mouse.
+class AttackBowAutoPlayerState : public AttackPlayerStateBase {
+    REFLECTED(AttackBowAutoPlayerState);
+};
 
 }  // namespace hollowmere

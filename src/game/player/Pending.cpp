@@ -1,20 +1,18 @@
 #include "engine/reflect/Reflect.h"
-#include "game/navigation/movement/MovementComponent.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/player/LadderClimbController.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
-#include "game/player/PlayerInteractionComponent.h"
+#include "game/player/PlayerMouseCombatHandler.h"
 #include "game/player/PlayerPhysicalBody.h"
-#include "game/player/PlayerSpawnPoint.h"
 #include "game/player/PlayerView.h"
-#include "game/player/WispController.h"
-#include "game/player/customization/PlayerColorCustomizationData.h"
 #include "game/player/customization/PlayerSkinHelper.h"
 #include "game/player/customization/SkinPresetHM2.h"
-#include "game/player/work/PlayerWorkComponent.h"
+#include "game/player/fishing/PlayerFishingComponent.h"
+#include "game/player/states/LadderPlayerState.h"
+#include "game/player/work/PlayerCraftActivity.h"
 
 namespace hollowmere {
-
-REFLECT(PlayerAnimation, AnimationComponentBase) {}
 
 REFLECT(SkinPresetHM2, Object) {
     FIELD(isPlayerPreset);
@@ -35,145 +33,167 @@ bool SkinPresetHM2::TryToApply(const Ref<Image>&, std::string_view, const Ref<Sk
     PENDING();
     return false;
 }
-REFLECT(PlayerInteractionComponent, Behaviour) {}
-
-REFLECT(PlayerController, Behaviour) {
-    FIELD(playerInteractionComponent);
-    FIELD(characterCustomizationData);
-}
-
-Ref<PlayerView> PlayerController::View() const {
-    PENDING();
-    return GetComponentInChildren<PlayerView>(Inactive::Include);
-}
-
-Ref<PlayerWorkComponent> PlayerController::GetPlayerWorkComponent() const {
-    PENDING();
-    return {};
-}
-
-Ref<Wgo> PlayerWorkComponent::GetWgo() const {
-    PENDING();
-    return {};
-}
-
-bool PlayerWorkComponent::WorkInProgress() const {
-    PENDING();
-    return {};
-}
-
-Ref<ToolComponent> PlayerWorkComponent::GetToolComponent() const {
-    PENDING();
-    return {};
-}
-
-REFLECT(PlayerWorkComponent, Behaviour) {}
-
-bool ToolComponent::IsActionActive() const {
-    PENDING();
-    return {};
-}
-
-bool PlayerController::IsControlsEnabledForInteractionHints() const {
-    PENDING();
-    return {};
-}
-
-void PlayerController::SetControlTakenType(TakenControlType, bool) { PENDING(); }
-
-bool PlayerController::IsControlsEnabled() const {
-    PENDING();
-    return true;
-}
-
-void PlayerController::SetOverheadItems(const List<Ref<Item>>&) { PENDING(); }
-
-void PlayerController::RemoveOverheadItem() { PENDING(); }
-
-void PlayerController::SetInteractingItem(const Ref<Item>&, int) { PENDING(); }
-
-void PlayerController::RemoveInteractingItem() { PENDING(); }
-
-int PlayerController::GetMasteryLevelForTalentBranch(std::string_view, const Ref<CraftDefBase>&) {
-    PENDING();
-    return 0;
-}
-
-void PlayerInteractionComponent::ResetInteractionState() { PENDING(); }
 
 void PlayerSkinHelper::ApplySkin(const Ref<PlayerCustomizationData>&, bool) { PENDING(); }
 
 void PlayerSkinHelper::ApplyPlayerColorsByData(const Ref<PlayerCustomizationData>&, bool) { PENDING(); }
 
-Ref<GameScene> PlayerController::CurrentGameScene() const {
+Ref<SkinPresetHM2> PlayerSkinHelper::CurrentPreset() {
     PENDING();
     return {};
 }
 
-SGuid PlayerController::Id() const {
+Ref<SkinPresetHM2> PlayerSkinHelper::ArmorPreset() {
     PENDING();
     return {};
 }
 
-Ref<Inventory> PlayerController::WorkerInventory() {
+Ref<SkinPresetHM2> PlayerSkinHelper::GetArmorNoHelmetPreset() {
     PENDING();
     return {};
 }
 
-void PlayerController::Initialize() { PENDING(); }
+void PlayerSkinHelper::ApplyArmorColorsByIndex(int, bool) { PENDING(); }
 
-void PlayerController::PreparePlayerForGame(const Ref<PlayerData>&) { PENDING(); }
+void PlayerView::SetPlayerPreset(const Ref<SkinPresetHM2>&, bool) { PENDING(); }
 
-void PlayerController::UnPreparePlayerFromGame() { PENDING(); }
+void PlayerView::SetInteractingItem(const Ref<Item>&, int) { PENDING(); }
 
-void PlayerController::SetDisabledStateType(DisabledStateType, bool) { PENDING(); }
+void PlayerView::RemoveInteractingItem() { PENDING(); }
 
-void PlayerController::SetPosition(Vector3, bool, bool) { PENDING(); }
+void PlayerView::RefreshFightBubbleWidgets() { PENDING(); }
 
-void PlayerController::SetCurrentGameScene(const Ref<GameScene>&) { PENDING(); }
+void PlayerAnimation::OnDeathAnimationFinished() { PENDING(); }
 
-void PlayerController::ClearCurrentGameScene() { PENDING(); }
-
-Ref<PlayerPhysicalBody> PlayerController::PhysicalBody() const {
+bool PlayerController::Teleport(Ref<TeleportDataBase>) {
     PENDING();
-    return GetComponent<PlayerPhysicalBody>();
+    return false;
 }
 
-Ref<WispController> PlayerController::GetWispController() const {
+void PlayerController::AttachTheFlag(const Ref<Wgo>&) { PENDING(); }
+
+Ref<Wgo> PlayerController::RemoveTheFlag() {
     PENDING();
-    return GetComponentInChildren<WispController>(Inactive::Include);
+    return {};
 }
 
-REFLECT(PlayerView, Behaviour) {}
+bool PlayerController::HasToolForWork(const Ref<WgoData>&, ItemType& possibleTool) const {
+    PENDING();
+    possibleTool = {};
+    return true;
+}
 
-void WispController::ChangeActiveState(bool) { PENDING(); }
-
-REFLECT(PlayerPhysicalBody, Behaviour) {}
-
-void PlayerPhysicalBody::ResetSimulationState() { PENDING(); }
+CraftStatus PlayerController::CheckWorkerDependentValues(const Ref<CraftElement>&, float, bool, bool) const {
+    PENDING();
+    return CraftStatus::OK;
+}
 
 void PlayerPhysicalBody::InitNetworkPlayer(const Ref<NetworkPlayer>&) { PENDING(); }
 
-REFLECT(PlayerSpawnPoint, Behaviour) { FIELD(environmentPreset); }
+void PlayerMouseCombatHandler::Update() { PENDING(); }
 
-Ref<Transform> PlayerController::BubblePoint() const {
+bool MouseAimHelper::IsPointerOverUI() {
     PENDING();
-    return GetTransform();
+    return false;
 }
 
-Ref<Transform> WispController::BubblePoint() const {
+REFLECT(PlayerFishingComponent, Behaviour) {}
+
+void PlayerCraftActivity::Construct(const Ref<PlayerData>& player, const Ref<WgoData>& workedObject) {
     PENDING();
-    return GetTransform();
+    PlayerActivity::Construct(player, workedObject);
 }
 
-Ref<MovementComponent> PlayerController::GetMovementComponent() const {
+bool PlayerCraftActivity::IsEnoughDurability(const Ref<Item>&) {
     PENDING();
-    return {};
+    return false;
 }
 
-Ref<NavMeshGraph> PlayerController::SceneRecastGraph() const {
+int PlayerCraftActivity::GetActionDamage(const Ref<Item>&) {
     PENDING();
-    return {};
+    return 0;
 }
+
+bool PlayerCraftActivity::CanStartActivity() {
+    PENDING();
+    return false;
+}
+
+void PlayerCraftActivity::OnStartActivity() { PENDING(); }
+
+bool PlayerCraftActivity::IsEnoughMastery() {
+    PENDING();
+    return false;
+}
+
+bool PlayerCraftActivity::CanUseTool(const Ref<Item>&) {
+    PENDING();
+    return false;
+}
+
+void PlayerCraftActivity::UseTool(const Ref<Item>&, int) { PENDING(); }
+
+bool PlayerCraftActivity::IsEnoughEnergy(const Ref<Item>&, float) {
+    PENDING();
+    return false;
+}
+
+void PlayerCraftActivity::ConsumeEnergy(const Ref<Item>&, float) { PENDING(); }
+
+float PlayerCraftActivity::GetEnergyCostPerTick(const Ref<Item>&) {
+    PENDING();
+    return 0;
+}
+
+bool PlayerCraftActivity::CanChangeInsanity(const Ref<Item>&, float) {
+    PENDING();
+    return false;
+}
+
+void PlayerCraftActivity::ChangeInsanity(const Ref<Item>&, float) { PENDING(); }
+
+float PlayerCraftActivity::GetInsanityCostPerTick(const Ref<Item>&) {
+    PENDING();
+    return 0;
+}
+
+REFLECT(LadderClimbController, Behaviour) {}
+
+void LadderClimbController::StartClimb(float, ClimbControl, ClimbControl, const Ref<Ladder>&, const Ref<Rigidbody>&) {
+    PENDING();
+}
+
+void LadderClimbController::StopClimb() { PENDING(); }
+
+bool LadderClimbController::CanLeaveLadder() const {
+    PENDING();
+    return false;
+}
+
+void LadderClimbController::OnTriggerEnter(const Ref<Collider>&) { PENDING(); }
+
+void LadderClimbController::OnTriggerExit(const Ref<Collider>&) { PENDING(); }
+
+void LadderClimbController::OnFrame() { PENDING(); }
+
+void LadderClimbController::OnPhysicsStep() { PENDING(); }
+
+REFLECT(LadderPlayerState, SSMState) {}
+
+void LadderPlayerState::Construct(const Ref<PlayerController>& controller, const Ref<LadderClimbController>& climb) {
+    SSMState::Construct(controller);
+    ladderClimbController = climb;
+}
+
+bool LadderPlayerState::IsActive() {
+    PENDING();
+    return false;
+}
+
+void LadderPlayerState::Update() { PENDING(); }
+
+void LadderPlayerState::OnEnter() { PENDING(); }
+
+void LadderPlayerState::OnExit() { PENDING(); }
 
 }  // namespace hollowmere

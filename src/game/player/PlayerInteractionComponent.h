@@ -2,14 +2,81 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
+#include "game/foundation/MultiFlag.h"
+
+namespace engine {
+class BoxCollider;
+class Collider;
+}
 
 namespace hollowmere {
 
-// Keeps track of what the player can interact with.
+class DropData;
+class DropView;
+class PlayerData;
+class Wgo;
+class WgoData;
+
+// Who may pause the search for things to interact with.
+enum class PlayerInteractionPauseType { ByControl, ByBuild, ByLadder, ByWork };
+
+// Keeps what the player can interact with: the closest world object or big drop in a box in front of the player.
+// It tells the old and new targets' handlers when the target changes, so that they show and hide their hints.
 class PlayerInteractionComponent : public Behaviour {
 public:
+    static constexpr int COLLIDERS_LIMIT_COUNT = 8;
+
+    Event<Ref<Wgo>> OnInteractionTargetEnter;
+    Event<> OnInteractionTargetExit;
+    Event<Ref<DropView>> OnInteractionBigDropTargetEnter;
+    Event<> OnInteractionBigDropTargetExit;
+
+    void Init();
+    void SetPlayerData(const Ref<PlayerData>& data) { playerData = data; }
+
+    void SetPauseState(PlayerInteractionPauseType type, bool isPaused);
+    bool IsPaused() const { return !pauseMultiFlag.ResultFlag(); }
     // Leaves the current targets and looks again at once.
     void ResetInteractionState();
+    // The closest drop of any size that may be picked up.
+    Ref<DropView> TryGetClosestInteractionTarget();
+    static bool CanInteractWithDrop(const Ref<DropView>& drop);
+
+    bool HasWgoUnderInteraction() const;
+    Ref<Wgo> WgoUnderInteraction() const;
+    Ref<DropView> BigDropUnderInteraction() const;
+
+private:
+    REFLECTED(PlayerInteractionComponent);
+
+    void OnFrame() override;
+    void OnDestroy() override;
+
+    void RefreshTargets();
+    void QueryBox();
+    Ref<DropView> ClosestDrop() const;
+    bool TryInteractWithDropView(const Ref<DropView>& drop);
+    void CollectWgoTargets();
+    bool TryFindClosestWgo(Ref<Wgo>& closest) const;
+    void EnterWgo(const Ref<Wgo>& wgo);
+    void EnterBigDrop(const Ref<DropView>& drop);
+    void ExitWgo();
+    void ExitBigDrop();
+    void HandleControlStateChanged();
+    void HandleWgoPreRemove(std::string sceneId, Ref<WgoData> wgoData);
+    void HandleDropPreRemove(std::string sceneId, Ref<DropData> dropData);
+    float DistanceTo(Vector3 position) const;
+
+    Weak<BoxCollider> interactionCollider;
+    Vector3 initialLocalPosition;
+    List<Ref<Collider>> interactionTargets;  // the last box query, at most eight
+    List<Ref<Wgo>> wgoTargets;
+    Weak<Wgo> wgoUnderInteraction;
+    bool hasWgoUnderInteraction = false;
+    Ref<PlayerData> playerData;
+    Weak<DropView> bigDropUnderInteraction;
+    bool hasBigDropUnderInteraction = false;
+    MultiFlagAND<PlayerInteractionPauseType> pauseMultiFlag;
 };
 
 }  // namespace hollowmere

@@ -5,15 +5,83 @@
 
 namespace hollowmere {
 
+class BannerView;
+class HPComponent;
+class Item;
 class PlayerAnimation;
+class PlayerController;
+class PlayerData;
+class SkinPresetHM2;
+class ToolComponent;
+class WispController;
 
-// The visible body of the player.
+// The player's visible side: the animated sprites, the wisp's anchors, the banner on the back, the anchors of speech
+// bubbles and of the item in hand. It follows the body, rounded to whole pixels.
 class PlayerView : public Behaviour {
 public:
+    Event<> OnPlantingAnimationEvent;
+    Event<Ref<ToolComponent>> OnWorkActionAnimationEvent;
+
+    void Init();
+    void PrepareForGame(const Ref<PlayerData>& data);
+    void UnPrepareFromGame();
+
+    // Unless only the window's copy is meant, the player itself takes the look.
+    void SetPlayerPreset(const Ref<SkinPresetHM2>& preset, bool onlyCustomizationCharacter);
+
+    void UpdateAnimationDirection(Vector2 direction);
+    Vector2 GetAnimationDirection() const;
+    void UpdateWispDirection(float signedAngle);
+    void UpdateWispDirection() { UpdateWispDirection(cachedDirectionAngle); }
+    void UpdatePosition(Vector3 position);
+    Vector3 RoundedPosition() const;
+
+    void SetInteractingItem(const Ref<Item>& item, int totalCount);
+    void RemoveInteractingItem();
+    void UpdateHpBarState(const Ref<HPComponent>& hp);
+    void RefreshFightBubbleWidgets();
+
+    // Called by the events of the player's clips.
+    void SendWorkActionAnimationEvent();
+    void SendPlantingActionAnimationEvent();
+
+    bool ControllingWispView() const { return controllingWispView; }
+    void SetControllingWispView(bool value) { controllingWispView = value; }
+    Ref<WispController> GetWispController() const { return playerWisp; }
     Ref<PlayerAnimation> GetPlayerAnimation() const { return playerAnimation; }
+    Ref<PlayerAnimation> CustomizationCharacter() const { return customizationCharacter; }
+    Ref<Transform> BubblePoint() const { return bubblePoint; }
+    Ref<Transform> LarryInPocketBubblePoint() const { return larryInPocketBubblePoint; }
+    Ref<BannerView> Banner() const { return banner; }
+    Ref<Transform> CylinderShadowCaster() const { return cylinderShadowcaster; }
+    Vector3 CylinderShadowCasterScale() const { return cylinderShadowCasterScale; }
 
 private:
+    REFLECTED(PlayerView);
+
+    void OnAfterFrame() override;
+
+    Weak<Transform> bubblePoint;
+    Weak<Transform> larryInPocketBubblePoint;
+    Weak<Transform> interactionItemPoint;
+    Weak<BannerView> banner;
+    Weak<WispController> playerWisp;
+    Weak<Transform> wispTargetRightDirection;
+    Weak<Transform> wispTargetLeftDirection;
+    Weak<Transform> wispTargetUpDirection;
+    Weak<Transform> wispTargetDownDirection;
+    Weak<Transform> fishingContainer;
+    Weak<Transform> sermonContainer;
+    Weak<Transform> cylinderShadowcaster;
+    Weak<PlayerAnimation> customizationCharacter;
+    bool controllingWispView = true;
+
+    Vector3 cylinderShadowCasterScale = Vector3::ONE;  // as set up; not saved
+    int pixelSizeForPosRounding = 1;
+    Weak<SceneObject> interactingItem;  // the icon of the item in hand
     Weak<PlayerAnimation> playerAnimation;
+    float cachedDirectionAngle = 0;
+    bool isInitialized = false;
 };
 
 }  // namespace hollowmere

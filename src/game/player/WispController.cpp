@@ -1,9 +1,179 @@
 #include "game/player/WispController.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "game/gameflow/MainGame.h"
+#include "game/navigation/graphs/GDPointData.h"
+#include "game/saves/GameSave.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
 
 namespace hollowmere {
+namespace {
 
-REFLECT(WispController, Behaviour) { FIELD(id); }
+// None while no game runs.
+Ref<WorldData> RunningWorld() {
+    const Ref<MainGame> game = MainGame::Instance();
+    const Ref<GameSave> save = game ? game->GetGameSave() : nullptr;
+    return save ? save->GetWorldData() : nullptr;
+}
+
+}  // namespace
+
+REFLECT_ENUM(WispType);
+REFLECT_ENUM(WispTargetType);
+
+REFLECT(WispTypedData, Object) { FIELD(wispType); }
+
+REFLECT(WispController, Behaviour) {
+    FIELD(id);
+    FIELD(wispAnimator);
+    FIELD(animationObjectForPositionChange);
+    FIELD(rb);
+    FIELD(safeDistanceToTarget);
+    FIELD(defaultDistanceToTarget);
+    FIELD(bigDistanceToTarget);
+    FIELD(teleportDistance);
+    FIELD(followSpeedMinInDefaultDistance);
+    FIELD(followSpeedMaxInDefaultDistance);
+    FIELD(followSpeedMinInBigDistance);
+    FIELD(followSpeedMaxInBigDistance);
+    FIELD(maxForce);
+    FIELD(bigDistanceTimeLimit);
+    FIELD(yOffsetForWgoDataFollow);
+    FIELD(bubblePoint);
+    FIELD(wispTypedDatas);
+}
+
+const List<Ref<ParticleSystem>>& WispController::ParticleSystems() {
+    if (particleSystems.IsEmpty()) particleSystems = GetComponentsInChildren<ParticleSystem>(Inactive::Include);
+    return particleSystems;
+}
+
+void WispController::ChangeWispType(WispType type) {
+    if (wispAnimator) wispAnimator->SetTrigger(type == WispType::Fairy ? "fairy_appear" : "fairy_disappear");
+    wispType = type;
+}
+
+void WispController::ChangeActiveState(bool isShown) {
+    Log::Message(Format("Wisp ChangeActiveState enabled:[{}]", isShown));
+    GetSceneObject()->SetActive(isShown);
+}
+
+bool WispController::GetActiveState() const { return GetSceneObject()->IsActiveSelf(); }
+
+bool WispController::TryGetTargetPosition(Vector3& position) const {
+    position = animationObjectForPositionChange ? animationObjectForPositionChange->LocalPosition() : Vector3::ZERO;
+    switch (currentTargetType) {
+        case WispTargetType::Transform:
+            if (!targetTransform) return false;
+            position += targetTransform->Position();
+            return true;
+        case WispTargetType::GDPoint:
+            if (!targetGDPoint) return false;
+            position += targetGDPoint->Position();
+            return true;
+        case WispTargetType::Vector:
+            if (targetVector.SqrMagnitude() < 1e-10f) return false;
+            position += targetVector;
+            return true;
+        case WispTargetType::WgoData:
+            if (!targetWgoData) return false;
+            position += targetWgoData->Position() + Vector3::UP * yOffsetForWgoDataFollow;
+            return true;
+    }
+    return false;
+}
+
+void WispController::TeleportToTarget(bool updateWgoData) {
+    Vector3 target;
+    if (TryGetTargetPosition(target)) Teleport(target, updateWgoData);
+}
+
+void WispController::Teleport(Vector3 position, bool updateWgoData) {
+    for (const Ref<ParticleSystem>& particles : ParticleSystems()) particles->Clear();
+    SetPosition(position, updateWgoData);
+    for (const Ref<ParticleSystem>& particles : ParticleSystems()) particles->Play();
+}
+
+void WispController::SetPosition(Vector3 position, bool updateWgoData) {
+    GetTransform()->SetPosition(position);
+    if (rb) rb->SetPosition(position);
+    const bool inPlay = static_cast<bool>(RunningWorld());
+    if (updateWgoData && currentTargetType != WispTargetType::WgoData && inPlay) {
+        if (const Ref<WgoData> record = GetWispWgoData()) record->SetPosition(position);
+    }
+}
+
+void WispController::SetDirection(Vector2 direction) {
+    if (const Ref<WgoData> record = GetWispWgoData()) record->SetMovableDirection(direction.Normalized());
+}
+
+Ref<WgoData> WispController::GetWispWgoData() {
+    const Ref<WorldData> world = RunningWorld();
+    if (!world) return {};
+    const Ref<WgoData> record = world->GetWgoDataForWisp(this);
+    if (record && bubblePoint) record->SetBubblePointOffset(bubblePoint->LocalPosition());
+    return record;
+}
+
+void WispController::OnPhysicsStep() {
+    const Ref<WorldData> world = RunningWorld();
+    if (!world || !world->HasCache() || MainGame::IsGamePaused()) return;
+    Vector3 target;
+    if (!TryGetTargetPosition(target)) {
+        SetPosition(target, true);
+        FaceTarget(target);
+        return;
+    }
+    const float distance = Vector3::Distance(GetTransform()->Position(), target);
+    if (distance > teleportDistance) {
+        bigDistanceTime += Time::FixedDeltaTime();
+        if (bigDistanceTime >= bigDistanceTimeLimit) {
+            Teleport(target, true);
+            return;
+        }
+    } else {
+        bigDistanceTime = 0;
+    }
+    if (distance > safeDistanceToTarget) FollowTarget(target);
+    FaceTarget(target);
+}
+
+float WispController::FollowSpeed(float distance) const {
+    if (distance > defaultDistanceToTarget) {
+        const float share = Math::Clamp(distance / bigDistanceToTarget, 0.0f, 1.0f);
+        return followSpeedMinInBigDistance + (followSpeedMaxInBigDistance - followSpeedMinInBigDistance) * share;
+    }
+    const float share = Math::Clamp(distance / defaultDistanceToTarget, 0.0f, 1.0f);
+    return followSpeedMinInDefaultDistance + share * (followSpeedMaxInDefaultDistance - followSpeedMinInDefaultDistance);
+}
+
+void WispController::FollowTarget(Vector3 target) {
+    if (!rb) return;
+    const Vector3 offset = target - GetTransform()->Position();
+    const Vector3 direction = offset.Magnitude() <= 0.00001f ? Vector3::ZERO : offset.Normalized();
+    const Vector3 change = Vector3::ClampMagnitude(direction * FollowSpeed(offset.Magnitude()) - rb->Velocity(), maxForce);
+    rb->AddForce(change, ForceMode::VelocityChange);
+}
+
+// A fairy's art faces left; it turns towards its target, and on the target keeps its record's facing.
+void WispController::FaceTarget(Vector3 target) {
+    if (wispType == WispType::Normal) {
+        GetTransform()->SetLocalScale(Vector3::ONE);
+        return;
+    }
+    const Vector3 position = GetTransform()->Position();
+    if (Vector3::Distance(position, target) > 0.1f) {
+        GetTransform()->SetLocalScale(target.x >= position.x ? Vector3{-1, 1, 1} : Vector3::ONE);
+        return;
+    }
+    const Ref<WgoData> record = GetWispWgoData();
+    if (!record) return;
+    const bool facesLeft = record->MovableDirection().x < 0;
+    GetTransform()->SetLocalScale(facesLeft ? Vector3::ONE : Vector3{-1, 1, 1});
+}
 
 }  // namespace hollowmere

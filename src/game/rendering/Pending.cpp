@@ -43,7 +43,11 @@ Ref<Sprite> EasySpritesCollection::GetSprite(std::string_view, std::string_view)
     return {};
 }
 
-void AnimationComponentBase::SetState(AnimationState) { PENDING(); }
+void AnimationComponentBase::SetOverheadItem(const Ref<Item>&) { PENDING(); }
+
+void AnimationComponentBase::SetOverheadItems(const List<Ref<Item>>&) { PENDING(); }
+
+void AnimationComponentBase::RemoveOverheadItem() { PENDING(); }
 
 Ref<WorldFX> WorldFX::Spawn(Vector3, std::string, Callback<>, Vector3) {
     PENDING();

@@ -1,8 +1,11 @@
+#include "game/town/MapZone.h"
 #include "game/town/TownZone.h"
 
 #include "engine/reflect/Reflect.h"
 
 namespace hollowmere {
+
+REFLECT(MapZone, Behaviour) { FIELD(id); }
 
 REFLECT(TownZone, Behaviour) {}
 REFLECT(TownSubZone, Behaviour) { FIELD(id); }

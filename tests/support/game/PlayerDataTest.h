@@ -18,19 +18,19 @@ protected:
             active: false
             MainGame: {}
             children:
-              Player:
-                PlayerInteractionComponent: {}
-                PlayerController: {playerInteractionComponent: .}
+              Player: {extends: main/player}
         )");
         game = root->GetComponent<MainGame>();
-        game->playerController = At<PlayerController>(root, "Player");
+        game->playerController = root->GetComponentInChildren<PlayerController>(Inactive::Include);
         MainGame::SetInstance(game);
+        game->playerController->Initialize();
 
         player = PlayerData::CreatePlayerData();
         game->SetGameSave(New<GameSave>());
         game->gameSave->playerData = player;
         MainGame::SetPlayerData(player);
         player->PrepareForGame();
+        game->playerController->SetPlayerData(player);
     }
 
     Ref<MainGame> game;

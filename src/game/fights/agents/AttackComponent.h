@@ -19,6 +19,13 @@ public:
     Weak<Weapon> weapon;
 
     bool HasEquippedWeapon() const { return weapon != nullptr; }
+    // The equipped weapon is a bow.
+    bool IsRangedWeapon() const;
+    // Hides the weapon.
+    void UnequipWeapon();
+
+private:
+    REFLECTED(AttackComponent);
 };
 
 }  // namespace hollowmere

@@ -8,12 +8,18 @@
 namespace hollowmere {
 
 class DropData;
+class IInteractionHandler;
 
 // Shows a drop of a loaded scene.
 class DropView : public Behaviour, public IChunkableObject {
 public:
     Ref<DropData> Data() const;
     bool IsDespawning() const;
+    // None for a drop that offers nothing to the interaction keys.
+    Ref<IInteractionHandler> InteractionHandler() const;
+    // The highlight of the drop that the player would pick up.
+    void SetInteractionVisualState(bool isActive);
+    bool IsRiverDumpDrop() const;
     bool IsCollectDelayed() const;
     bool IsTimedCollecting() const;
     bool IsAutoCollectBlocked() const;

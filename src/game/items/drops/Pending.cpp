@@ -1,6 +1,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/items/drops/DropView.h"
 #include "game/items/drops/DropViewAtom.h"
+#include "game/world/interactions/IInteractionHandler.h"
 #include "game/items/drops/FlyingTechPoint.h"
 #include "game/items/drops/RiverBodyReceiver.h"
 #include "game/items/drops/RiverDropSystem.h"
@@ -38,6 +39,18 @@ void DropView::MoveToCollectorTimed(const Ref<Transform>&, float) { PENDING(); }
 void DropView::TryMoveToCollector(const Ref<Transform>&) { PENDING(); }
 
 void DropView::BlockAutoCollect() { PENDING(); }
+
+Ref<IInteractionHandler> DropView::InteractionHandler() const {
+    PENDING();
+    return {};
+}
+
+void DropView::SetInteractionVisualState(bool) { PENDING(); }
+
+bool DropView::IsRiverDumpDrop() const {
+    PENDING();
+    return {};
+}
 
 void DropView::UnblockAutoCollect() { PENDING(); }
 

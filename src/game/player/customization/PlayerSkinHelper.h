@@ -4,6 +4,8 @@
 
 namespace hollowmere {
 
+class SkinPresetHM2;
+
 // Turns a customization record into the look of the player.
 class PlayerSkinHelper {
 public:
@@ -11,6 +13,11 @@ public:
     static Ref<PlayerColorCustomizationData> CharacterCustomizationData();
     // One record for the whole run: a new game takes a `Copy` of it.
     static Ref<PlayerCustomizationData> PlayerStandardCustomizationData();
+
+    static Ref<SkinPresetHM2> CurrentPreset();
+    static Ref<SkinPresetHM2> ArmorPreset();
+    static Ref<SkinPresetHM2> GetArmorNoHelmetPreset();
+    static void ApplyArmorColorsByIndex(int index, bool includeHead);
 
     static void ApplySkin(const Ref<PlayerCustomizationData>& customization, bool onlyCustomizationCharacter = false);
     static void ApplyPlayerColorsByData(const Ref<PlayerCustomizationData>& customization,

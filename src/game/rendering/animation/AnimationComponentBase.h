@@ -2,22 +2,81 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
+#include "game/foundation/Direction.h"
 #include "game/rendering/animation/AnimationState.h"
+
+namespace engine {
+class Animator;
+}
 
 namespace hollowmere {
 
+class Item;
 class SkinPresetHM2;
+class SteppedRotationPreset;
+class ToolAnimationSMB;
+enum class ItemType;
 
-// What game code talks to in place of a character's animator.
+// What game code talks to in place of a character's animator: the "State" and "Direction" parameters, layer
+// weights, the items carried overhead and the sounds that animation events ask for.
 class AnimationComponentBase : public Behaviour {
 public:
+    enum class SteppedRotationPresetType { BasicNpc, Donkey };
+
+    static constexpr std::string_view ANIM_STATE_ID = "State";
+    static constexpr std::string_view MOVEMENT_ANIM_DIRECTION_ID = "Direction";  // the facing angle in degrees
+    static constexpr std::string_view WALK_SPEED = "walk_speed";
+
+    // A tool's animation loop started or finished; carries the tool's type.
+    Event<ItemType> OnToolLoopStarted;
+    Event<ItemType> OnToolLoopFinished;
+
+    // None when the object has no animator.
+    Ref<Animator> GetAnimator();
+
     void SetState(AnimationState state);
+    // What the animator holds, which may differ from the last state set.
+    AnimationState GetState() const;
+    AnimationState CurrentAnimationState() const { return animationState; }
+    void SetTrigger(std::string_view name);
+    void SetWalkAnimationSpeedMultiplier(float speed);
+
+    void SetDirection(Direction direction);
+    // Answers the facing angle that the animator took, or 0 without an active animator.
+    float SetDirection(Vector2 direction);
+    Vector2 GetDirection() const;
+    Ref<SteppedRotationPreset> GetSteppedRotationPreset() const;
+
+    void SetLayerWeight(int layerIndex, float weight);
+    float GetLayerWeight(int layerIndex) const;
+    void ResetArmorLayers();
+
+    void SetOverheadItem(const Ref<Item>& item);
+    void SetOverheadItems(const List<Ref<Item>>& items);
+    void RemoveOverheadItem();
+
+    void PlaySound(std::string id);
+    void HandleLoopStarted(const Ref<ToolAnimationSMB>& machineBehaviour);
+    void HandleLoopFinished(const Ref<ToolAnimationSMB>& machineBehaviour);
+    virtual void OnDeathAnimationFinished() {}
 
     // The look that the character wears now; none before one is given.
     Ref<SkinPresetHM2> SkinPreset() const { return skinPreset; }
 
 protected:
     Ref<SkinPresetHM2> skinPreset;
+
+    // The object the animator lives on, which may lie below this one.
+    Ref<Animator> ResolveAnimator() const;
+
+private:
+    REFLECTED(AnimationComponentBase);
+
+    SteppedRotationPresetType steppedRotationPresetType = SteppedRotationPresetType::BasicNpc;
+    mutable Weak<Animator> animator;  // left empty: looked up once on the same object
+    bool keepAnimatorParametersOnDisable = false;
+    AnimationState animationState = AnimationState::Idle;
+    mutable bool animatorLookupAttempted = false;
 };
 
 }  // namespace hollowmere

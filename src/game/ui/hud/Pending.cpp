@@ -17,6 +17,10 @@ namespace hollowmere {
 
 void WorldZoneWidget::Draw(const Ref<WorldZoneWidgetData>&) { PENDING(); }
 
+void WorldZoneWidgetData::Construct(const Ref<PlayerData>&) { PENDING(); }
+
+void WorldZoneWidgetData::Construct(const Ref<WorldZoneData>&) { PENDING(); }
+
 REFLECT(Bubble, Behaviour) {}
 
 REFLECT(UIMagnifyingGlassWidget, MireWidgetBase) {}

@@ -33,7 +33,6 @@ REFLECT(Object3D, Behaviour) {
     FIELD(verticalSprites);
     FIELD(cachedColliders);
     FIELD(spriteAtlas);
-    FIELD(spriteAtlasReference);
     FIELD(meshAnimations);
     FIELD(animator);
     FIELD(isConstructorPart);

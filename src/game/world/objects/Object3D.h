@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/assets/AssetReference.h"
 #include "engine/scene/Behaviour.h"
 #include "game/world/objects/Object3DMeshData.h"
 
@@ -32,7 +31,6 @@ public:
     List<Weak<VerticalSprite>> verticalSprites;
     List<Weak<Collider>> cachedColliders;
     Ref<SpriteAtlas> spriteAtlas;
-    AssetReference spriteAtlasReference;  // for the tools only
     List<Weak<Object3DMeshAnimation>> meshAnimations;
     Weak<Animator> animator;
     bool isConstructorPart = false;  // for the tools only

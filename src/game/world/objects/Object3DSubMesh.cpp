@@ -14,7 +14,6 @@ REFLECT_ENUM(Object3DSubMesh::MeshType);
 REFLECT_ENUM(Object3DSubMesh::VegetationType);
 
 REFLECT(Object3DSubMesh, Object) {
-    FIELD(useReplaceColorLocalKeyword);
     FIELD(type);
     FIELD(texture);
     FIELD(useCrownDeformOnly);

@@ -40,7 +40,6 @@ public:
     static constexpr float treeChopAmplitude = 0.45f;
     static constexpr float bushChopAmplitude = 0.125f;
 
-    std::string useReplaceColorLocalKeyword;  // for the tools only
     MeshType type = MeshType::Regular;
     Ref<Texture> texture;
     bool useCrownDeformOnly = false;

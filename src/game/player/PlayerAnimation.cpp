@@ -1,0 +1,92 @@
+#include "game/player/PlayerAnimation.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/tasks/Waits.h"
+#include "game/audio/MireAudio.h"
+#include "game/gameflow/MainGame.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/StaminaSystem.h"
+
+namespace hollowmere {
+namespace {
+
+constexpr int EYES_LAYER = 17;
+constexpr float BLINK_WAIT_LIMIT = 10;  // seconds
+
+// Counts the frame times, so that a paused game does not end the wait early.
+Wait WaitAtMost(float limit, std::function<bool()> done) {
+    auto waited = std::make_shared<float>(0);
+    return Until([done = std::move(done), waited, limit] {
+        *waited += Time::DeltaTime();
+        return done() || *waited >= limit;
+    });
+}
+
+}  // namespace
+
+REFLECT_ENUM(EyesBlinkingReason);
+
+REFLECT(PlayerAnimation, AnimationComponentBase) {
+    FIELD(isCustomizationCharacter);
+    METHOD(OnSwordAttack);
+    METHOD(OnClimbStep);
+}
+
+void PlayerAnimation::OnFirstFrame() {
+    eyesBlinkingMultiflag.Init({this, &PlayerAnimation::HandleEyesBlinkingChanged}, true);
+    HandleEyesBlinkingChanged(eyesBlinkingMultiflag.ResultFlag());
+}
+
+void PlayerAnimation::HandleEyesBlinkingChanged(bool isActive) {
+    isEyesLayerActive = isActive;
+    if (isActive) {
+        if (!blinkRoutine) blinkRoutine = StartRoutine(BlinkEyes());
+        return;
+    }
+    StopRoutine(blinkRoutine);
+    blinkRoutine = {};
+    SetLayerWeight(EYES_LAYER, 0);
+}
+
+// Once every few seconds the eyes blink once, or now and then twice.
+Routine PlayerAnimation::BlinkEyes() {
+    while (isEyesLayerActive) {
+        co_await Seconds(Random::Range(3.0f, 7.0f));
+        if (!isEyesLayerActive) break;
+        const int blinks = Random::Value() < 0.7f ? 1 : 2;
+        const float pause = Random::Range(0.1f, 0.25f);
+        SetLayerWeight(EYES_LAYER, 1);
+        for (int blink = 0; blink < blinks && isEyesLayerActive; blink++) {
+            const Ref<Animator> animator = GetAnimator();
+            if (!animator) break;
+            co_await WaitAtMost(BLINK_WAIT_LIMIT, [animator] { return !animator->IsInTransition(EYES_LAYER); });
+            SetTrigger(EYES_BLINK_TRIGGER);
+            co_await WaitAtMost(BLINK_WAIT_LIMIT, [animator] {
+                return animator->GetCurrentStateInfo(EYES_LAYER).normalizedTime >= 1;
+            });
+            if (blink + 1 < blinks) co_await Seconds(pause);
+        }
+        SetLayerWeight(EYES_LAYER, 0);
+    }
+    SetLayerWeight(EYES_LAYER, 0);
+}
+
+void PlayerAnimation::OnSwordAttack() {
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    if (player) player->staminaSystem->ConsumeStamina(true);
+    MireAudio::PlayAtGameObject("sword_attack", GetTransform(), SpatialType::sound3D, true);
+}
+
+// One step sound for each pass of the climbing clip.
+void PlayerAnimation::OnClimbStep() {
+    const Ref<Animator> animator = GetAnimator();
+    if (!animator) return;
+    const float pass = std::fmod(animator->GetCurrentStateInfo(0).normalizedTime, 1.0f);
+    if (Math::Abs(pass - lastClimbStepNormalizedTime) <= 0.00001f) return;
+    lastClimbStepNormalizedTime = pass;
+    PlaySound("ladder_climb");
+}
+
+}  // namespace hollowmere

@@ -1,0 +1,142 @@
+#include "game/definitions/ItemType.h"
+#include "game/fights/agents/AttackComponent.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerAnimation.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerView.h"
+#include "game/player/customization/PlayerSkinHelper.h"
+#include "game/player/customization/SkinPresetHM2.h"
+
+namespace hollowmere {
+namespace {
+
+// The layers of the player's animator that these looks raise.
+constexpr int OVERHEAD_LAYER = 3;
+constexpr int OVERHEAD_INTERACTING_LAYER = 5;
+constexpr int ARMOR_LAYER = 7;
+constexpr int ARMOR_WITH_SWORD_LAYER = 8;
+constexpr int ARMOR_WITH_BOW_LAYER = 10;
+constexpr int ARMOR_NO_HELMET_LAYER = 18;
+
+}  // namespace
+
+void PlayerController::SetOverheadItems(const List<Ref<Item>>& items) {
+    if (overheadVisualsSuppressed) {
+        HideOverheadVisuals();
+        isOverheadActive = !items.IsEmpty();
+        return;
+    }
+    const Ref<PlayerAnimation> animation = playerView->GetPlayerAnimation();
+    animation->SetLayerWeight(OVERHEAD_LAYER, 1);
+    animation->SetOverheadItems(items);
+    isOverheadActive = true;
+}
+
+void PlayerController::SetOverheadItem(const Ref<Item>& item) {
+    if (item && !item->IsEmpty()) {
+        SetOverheadItems({item});
+    } else {
+        RemoveOverheadItem();
+    }
+}
+
+void PlayerController::HideOverheadVisuals() {
+    const Ref<PlayerAnimation> animation = playerView->GetPlayerAnimation();
+    animation->SetLayerWeight(OVERHEAD_LAYER, 0);
+    animation->RemoveOverheadItem();
+}
+
+void PlayerController::RemoveOverheadItem() {
+    HideOverheadVisuals();
+    isOverheadActive = false;
+}
+
+void PlayerController::SetOverheadVisualsSuppressed(bool suppressed) {
+    if (suppressed == overheadVisualsSuppressed) return;
+    overheadVisualsSuppressed = suppressed;
+    if (playerData && playerData->HasOverheadItem()) {
+        SetOverheadItems(playerData->OverheadItems());
+    } else {
+        RemoveOverheadItem();
+    }
+}
+
+// A seed in hand and a big item overhead do not go together: the one carried item is put down first.
+void PlayerController::SetInteractingItem(const Ref<Item>& item, int totalCount) {
+    if (playerData->HasMultipleOverheadItems()) return;
+    if (playerData->HasOverheadItem()) playerData->DropOverheadItem();
+    playerView->GetPlayerAnimation()->SetLayerWeight(OVERHEAD_INTERACTING_LAYER, 1);
+    if (item) playerView->SetInteractingItem(item, totalCount);
+}
+
+void PlayerController::RemoveInteractingItem() {
+    if (!isOverheadActive) playerView->GetPlayerAnimation()->SetLayerWeight(OVERHEAD_INTERACTING_LAYER, 0);
+    playerView->RemoveInteractingItem();
+}
+
+// Armour
+
+void PlayerController::SetArmorView(bool isActive, std::optional<int> armorIndex, bool withHelmet) {
+    isArmorViewActive = isActive;
+    const Ref<PlayerAnimation> animation = playerView->GetPlayerAnimation();
+    if (isActive) {
+        TryEquipArmorFromInventory();
+        armorViewUsesHelmet = withHelmet;
+        const int colorIndex = armorIndex.value_or(GetEquippedArmorColorIndex());
+        const Ref<SkinPresetHM2> look =
+            withHelmet ? PlayerSkinHelper::ArmorPreset() : PlayerSkinHelper::GetArmorNoHelmetPreset();
+        playerView->SetPlayerPreset(look, false);
+        PlayerSkinHelper::ApplyArmorColorsByIndex(colorIndex, withHelmet);
+        UpdateArmorLayers();
+    } else {
+        armorViewUsesHelmet = true;
+        playerView->SetPlayerPreset(PlayerSkinHelper::CurrentPreset(), false);
+        animation->ResetArmorLayers();
+    }
+    SetEyesBlinking(static_cast<int>(EyesBlinkingReason::ArmorEquippedEquippedState), !(isActive && withHelmet));
+}
+
+void PlayerController::UpdateArmorLayers() {
+    if (!isArmorViewActive) return;
+    int layer = ARMOR_NO_HELMET_LAYER;
+    if (armorViewUsesHelmet) {
+        const bool armed = attackComponent && attackComponent->HasEquippedWeapon();
+        if (!armed) {
+            layer = ARMOR_LAYER;
+        } else {
+            layer = attackComponent->IsRangedWeapon() ? ARMOR_WITH_BOW_LAYER : ARMOR_WITH_SWORD_LAYER;
+        }
+    }
+    const Ref<PlayerAnimation> animation = playerView->GetPlayerAnimation();
+    animation->ResetArmorLayers();
+    animation->SetLayerWeight(layer, 1);
+}
+
+void PlayerController::TryEquipArmorFromInventory() {
+    if (playerData->toolBeltInventory->GetItemByType(ItemType::BodyArmor)) return;
+    const Ref<Item> armor = playerData->inventory->GetItemByType(ItemType::BodyArmor);
+    if (!armor) {
+        Log::Warning("[PlayerController]: No armor in inventory");
+        return;
+    }
+    playerData->EquipItem(armor);
+}
+
+int PlayerController::GetEquippedArmorColorIndex() const {
+    const Ref<Item> armor = playerData->toolBeltInventory->GetItemByType(ItemType::BodyArmor);
+    int index = 0;
+    if (armor) TryParseIndexFromItemId(armor->id, index);
+    return index;
+}
+
+// Armour ids end in the index of their colours: "armor_2".
+bool PlayerController::TryParseIndexFromItemId(std::string_view itemId, int& index) {
+    index = 0;
+    const size_t underscore = itemId.rfind('_');
+    if (itemId.empty() || underscore == std::string_view::npos || underscore + 1 == itemId.size()) return false;
+    return Strings::TryParse(itemId.substr(underscore + 1), index);
+}
+
+}  // namespace hollowmere

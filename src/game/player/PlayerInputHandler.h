@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/ui/windows/character/CharPage.h"
+
+namespace hollowmere {
+
+class IWGOInteractionHandler;
+class PlayerController;
+class PlayerData;
+class PlayerInteractionComponent;
+class PlayerMouseCombatHandler;
+
+// Turns one frame's game keys into the player's actions: interactions, windows, attacks and the hot bar. The states
+// call it; it never runs by itself.
+class PlayerInputHandler : public Object {
+public:
+    enum class MeleeMode { WithStop, WithMove, WithFocus, Continuous };
+    enum class RangedMode { Default, WithFocus, WithAim };
+    // The interaction key and the action key.
+    enum class InteractionType { Interaction1, Interaction2 };
+
+    void Construct(const Ref<PlayerController>& controller);
+
+    Ref<PlayerData> GetPlayerData() const;
+
+    void UpdateInput();
+    void UpdateInputInteractionOnly();
+    // Whether a slot was used.
+    bool UpdateHotBarInteraction();
+    bool TryCallFireEvent(InteractionType type);
+    void OpenCharacterWindow(CharPage page);
+    bool HasPendingInspirationTutorial() const;
+
+    static bool IsAttackDown();
+    static bool IsAttackFocusHeld();
+
+private:
+    // Each answers whether it handled the frame.
+    bool HandleInteractionKey();
+    bool HandleActionKey();
+    bool HandleMenuKey();
+    bool HandleCharacterWindowKeys();
+    bool HandleMeleeAttack();
+    void HandleRangedAttack();
+    bool CanStartWeaponAttack(bool ranged) const;
+    bool IsTabOpen(CharPage page) const;
+    void DropCarriedItem() const;
+
+    Weak<PlayerController> playerController;
+    Weak<PlayerInteractionComponent> interactionComponent;
+    Ref<IWGOInteractionHandler> curInteractionHandler;  // of the object last acted on
+    Ref<PlayerMouseCombatHandler> mouseCombatHandler;
+    MeleeMode meleeMode = MeleeMode::WithFocus;
+    RangedMode rangedMode = RangedMode::WithFocus;
+};
+
+}  // namespace hollowmere

@@ -1,0 +1,244 @@
+#include "game/player/PlayerInteractionComponent.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/reflect/Reflect.h"
+#include "game/definitions/ItemType.h"
+#include "game/gameflow/GameScene.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/drops/DropData.h"
+#include "game/items/drops/DropView.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/interactions/IInteractionHandler.h"
+#include "game/world/interactions/IWGOInteractionHandler.h"
+#include "game/world/objects/Wgo.h"
+
+namespace hollowmere {
+namespace {
+
+// Layers 6 (interactable parts of world objects) and 16 (drops).
+constexpr int INTERACTION_MASK = 65600;
+
+Ref<IInteractionHandler> ExitHandlerOf(const Ref<Wgo>& wgo) { return As<IInteractionHandler>(wgo->InteractionHandler()); }
+
+}  // namespace
+
+REFLECT_ENUM(PlayerInteractionPauseType);
+
+REFLECT(PlayerInteractionComponent, Behaviour) { FIELD(interactionCollider); }
+
+void PlayerInteractionComponent::Init() {
+    if (!interactionCollider) Log::Error("Incorrect InteractionComponent initialization: cannot find interaction collider");
+    pauseMultiFlag.Init({}, true);
+    initialLocalPosition = GetTransform()->LocalPosition();
+    GameSceneData::OnWgoDataOnScenePreRemove.Add(this, &PlayerInteractionComponent::HandleWgoPreRemove);
+    GameSceneData::OnDropOnScenePreRemoved.Add(this, &PlayerInteractionComponent::HandleDropPreRemove);
+    if (const Ref<PlayerController> player = GetComponentInParent<PlayerController>(Inactive::Include))
+        player->OnControlStateChanged.Add(this, &PlayerInteractionComponent::HandleControlStateChanged);
+}
+
+void PlayerInteractionComponent::OnDestroy() {
+    GameSceneData::OnWgoDataOnScenePreRemove.Remove(this, &PlayerInteractionComponent::HandleWgoPreRemove);
+    GameSceneData::OnDropOnScenePreRemoved.Remove(this, &PlayerInteractionComponent::HandleDropPreRemove);
+}
+
+void PlayerInteractionComponent::OnFrame() { RefreshTargets(); }
+
+bool PlayerInteractionComponent::HasWgoUnderInteraction() const {
+    return hasWgoUnderInteraction && wgoUnderInteraction;
+}
+
+Ref<Wgo> PlayerInteractionComponent::WgoUnderInteraction() const {
+    return HasWgoUnderInteraction() ? wgoUnderInteraction.Get() : nullptr;
+}
+
+Ref<DropView> PlayerInteractionComponent::BigDropUnderInteraction() const {
+    return hasBigDropUnderInteraction ? bigDropUnderInteraction.Get() : nullptr;
+}
+
+// A big drop has priority over world objects.
+void PlayerInteractionComponent::RefreshTargets() {
+    if (IsPaused() || !playerData) return;
+    const Ref<DropView> drop = TryGetClosestInteractionTarget();
+    if (drop && drop->Data()->Size() == ItemSize::Big && TryInteractWithDropView(drop)) {
+        ExitWgo();
+        return;
+    }
+    ExitBigDrop();
+    CollectWgoTargets();
+    Ref<Wgo> closest;
+    if (!TryFindClosestWgo(closest)) {
+        ExitWgo();
+        return;
+    }
+    if (HasWgoUnderInteraction() && wgoUnderInteraction->Data()->UniqueId() == closest->Data()->UniqueId()) return;
+    if (HasWgoUnderInteraction()) {
+        Log::Message("Changing interaction wgo");
+        ExitWgo();
+    }
+    EnterWgo(closest);
+}
+
+// The box sits on the side of the player that the player faces.
+void PlayerInteractionComponent::QueryBox() {
+    const Vector2 facing = playerData->GetDirection();
+    GetTransform()->SetLocalPosition(
+        {initialLocalPosition.x * facing.x, initialLocalPosition.y, initialLocalPosition.z * facing.y});
+    interactionTargets.Clear();
+    if (!interactionCollider) return;
+    const Vector3 halfExtents = interactionCollider->GetBounds().extents;
+    interactionTargets = Physics::OverlapBox(GetTransform()->Position(), halfExtents, {},
+                                             {INTERACTION_MASK, Triggers::Collide, COLLIDERS_LIMIT_COUNT});
+}
+
+Ref<DropView> PlayerInteractionComponent::TryGetClosestInteractionTarget() {
+    QueryBox();
+    return ClosestDrop();
+}
+
+float PlayerInteractionComponent::DistanceTo(Vector3 position) const {
+    return Vector3::Distance(GetTransform()->Position(), position);
+}
+
+Ref<DropView> PlayerInteractionComponent::ClosestDrop() const {
+    Ref<DropView> closest;
+    float closestDistance = std::numeric_limits<float>::max();
+    for (const Ref<Collider>& collider : interactionTargets) {
+        if (!collider) continue;
+        const Ref<DropView> drop = collider->GetComponentInParent<DropView>();
+        if (!CanInteractWithDrop(drop)) continue;
+        const float distance = DistanceTo(drop->Data()->Position());
+        if (distance < closestDistance) {
+            closest = drop;
+            closestDistance = distance;
+        }
+    }
+    return closest;
+}
+
+bool PlayerInteractionComponent::CanInteractWithDrop(const Ref<DropView>& drop) {
+    return drop && drop->Data() && !drop->IsDespawning() && !drop->IsRiverDumpDrop();
+}
+
+bool PlayerInteractionComponent::TryInteractWithDropView(const Ref<DropView>& drop) {
+    if (!CanInteractWithDrop(drop) || drop->Data()->Size() != ItemSize::Big) return false;
+    if (const Ref<DropView> current = BigDropUnderInteraction()) {
+        if (current->Data() && current->Data()->UniqueId() == drop->Data()->UniqueId()) return true;
+        Log::Message("Changing interaction drop");
+        ExitBigDrop();
+    }
+    EnterBigDrop(drop);
+    return true;
+}
+
+void PlayerInteractionComponent::CollectWgoTargets() {
+    wgoTargets.Clear();
+    for (const Ref<Collider>& collider : interactionTargets) {
+        if (!collider) continue;
+        const Ref<Wgo> wgo = collider->GetComponentInParent<Wgo>();
+        if (!wgo || wgo->IsDespawning() || wgoTargets.Contains(wgo)) continue;
+        if (!wgo->Data() || !wgo->Data()->IsInteractable()) continue;
+        wgoTargets.Add(wgo);
+    }
+}
+
+bool PlayerInteractionComponent::TryFindClosestWgo(Ref<Wgo>& closest) const {
+    float closestDistance = std::numeric_limits<float>::max();
+    for (const Ref<Wgo>& wgo : wgoTargets) {
+        const float distance = DistanceTo(wgo->Data()->Position());
+        if (distance < closestDistance) {
+            closest = wgo;
+            closestDistance = distance;
+        }
+    }
+    return static_cast<bool>(closest);
+}
+
+void PlayerInteractionComponent::EnterWgo(const Ref<Wgo>& wgo) {
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    if (!player->IsControlsEnabled()) return;
+    const bool excludedFromTutorial = playerData->tutorialModeExcludedList.Contains(wgo->Data()->UniqueId().Id());
+    if (playerData->isInTutorialMode && !excludedFromTutorial) return;
+    wgoUnderInteraction = wgo;
+    hasWgoUnderInteraction = true;
+    if (const Ref<IWGOInteractionHandler> handler = wgo->InteractionHandler()) handler->OnInteractionTargetEnter(player);
+    OnInteractionTargetEnter(wgo);
+    Log::Message(Format("Interaction enter with [{}]", wgo->Data()->id));
+}
+
+void PlayerInteractionComponent::EnterBigDrop(const Ref<DropView>& drop) {
+    bigDropUnderInteraction = drop;
+    hasBigDropUnderInteraction = true;
+    OnInteractionBigDropTargetEnter(drop);
+    if (const Ref<IInteractionHandler> handler = drop->InteractionHandler()) handler->OnInteractionTargetEnter();
+    drop->SetInteractionVisualState(true);
+    Log::Message(Format("Drop interaction enter with [{}]", drop->Data()->Id()));
+}
+
+void PlayerInteractionComponent::ExitWgo() {
+    if (!hasWgoUnderInteraction) return;
+    const Ref<Wgo> old = wgoUnderInteraction.Get();
+    const bool alive = old && old->Data();
+    Log::Message(Format("Interaction exit from [{}]", alive ? old->Data()->id : std::string()));
+    wgoUnderInteraction = {};
+    hasWgoUnderInteraction = false;
+    if (old) {
+        if (const Ref<IInteractionHandler> handler = ExitHandlerOf(old)) handler->OnInteractionTargetExit();
+    }
+    OnInteractionTargetExit();
+}
+
+void PlayerInteractionComponent::ExitBigDrop() {
+    if (!hasBigDropUnderInteraction) return;
+    const Ref<DropView> old = bigDropUnderInteraction.Get();
+    if (old && old->Data()) Log::Message(Format("Drop interaction exit from [{}]", old->Data()->Id()));
+    if (old) {
+        old->SetInteractionVisualState(false);
+        if (const Ref<IInteractionHandler> handler = old->InteractionHandler()) handler->OnInteractionTargetExit();
+    }
+    bigDropUnderInteraction = {};
+    hasBigDropUnderInteraction = false;
+    OnInteractionBigDropTargetExit();
+}
+
+void PlayerInteractionComponent::SetPauseState(PlayerInteractionPauseType type, bool isPaused) {
+    Log::Message(Format("Player SetPauseState:[{}] isPaused:[{}]", type, isPaused));
+    pauseMultiFlag.UpdateFlag(type, !isPaused);
+    if (interactionCollider) interactionCollider->SetEnabled(!IsPaused());
+    if (!isPaused) return;
+    ExitWgo();
+    ExitBigDrop();
+}
+
+void PlayerInteractionComponent::ResetInteractionState() {
+    ExitWgo();
+    ExitBigDrop();
+    RefreshTargets();
+}
+
+void PlayerInteractionComponent::HandleControlStateChanged() {
+    if (MainGame::GetPlayerController()->IsControlsEnabled()) {
+        SetPauseState(PlayerInteractionPauseType::ByControl, false);
+        RefreshTargets();
+    } else {
+        SetPauseState(PlayerInteractionPauseType::ByControl, true);
+        ResetInteractionState();
+    }
+    GameScene::RedrawWgosWithInteractionEvents();
+}
+
+void PlayerInteractionComponent::HandleWgoPreRemove(std::string, Ref<WgoData> wgoData) {
+    const Ref<Wgo> current = WgoUnderInteraction();
+    if (current && current->Data() && wgoData && current->Data()->UniqueId() == wgoData->UniqueId()) ExitWgo();
+}
+
+void PlayerInteractionComponent::HandleDropPreRemove(std::string, Ref<DropData> dropData) {
+    if (!hasBigDropUnderInteraction) return;
+    const Ref<DropView> current = bigDropUnderInteraction.Get();
+    const bool targetHasRecord = current && current->Data();
+    if (!dropData || !targetHasRecord || current->Data()->UniqueId() == dropData->UniqueId()) ExitBigDrop();
+}
+
+}  // namespace hollowmere

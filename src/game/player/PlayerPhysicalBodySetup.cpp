@@ -1,0 +1,95 @@
+#include "engine/physics/Rigidbody.h"
+#include "game/definitions/ItemDef.h"
+#include "game/fights/agents/AttackContext.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerAnimation.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerPhysicalBody.h"
+#include "game/player/PlayerView.h"
+
+namespace hollowmere {
+namespace {
+
+// A dynamic switch hides the body from zone triggers for this many physics steps.
+constexpr int MUTE_PHYSICS_STEPS = 2;
+
+}  // namespace
+
+void PlayerPhysicalBody::Init() {
+    if (playerView) playerView->Init();
+    const Ref<PlayerAnimation> animation = playerView ? playerView->GetPlayerAnimation() : nullptr;
+    if (animation) prevDirection = animation->GetDirection();
+    dynamicMultiFlag.Init({this, &PlayerPhysicalBody::SetDynamicActive}, true);
+    if (!physicsConfig) Log::Error("PlayerPhysicsConfig must be set");
+}
+
+void PlayerPhysicalBody::PrepareForGame(const Ref<PlayerData>& data) {
+    playerData = data;
+    SetPosition(data->Position());
+    if (playerView) playerView->PrepareForGame(data);
+    // The view takes the saved facing, so that the first walk, in whatever direction, reaches the record.
+    prevDirection = data->GetDirection();
+    if (playerView && prevDirection.SqrMagnitude() > 0.0001f) playerView->UpdateAnimationDirection(prevDirection);
+}
+
+void PlayerPhysicalBody::UnPrepareFromGame() {
+    isMovementLocked = false;
+    hasAimDirection = false;
+    hasContactPoints = false;
+    isOnGround = false;
+    shouldStickOnGround = false;
+    isJumping = false;
+    aimDirection = Vector2::ZERO;
+    if (playerView) playerView->UnPrepareFromGame();
+}
+
+void PlayerPhysicalBody::SetPosition(Vector3 position) {
+    if (playerData && LeaveZonesOutside(position)) RedrawZoneBannerFromRecord();
+    ClearContacts();
+    if (rb) rb->SetPosition(position);
+    GetTransform()->SetPosition(position);
+    if (playerData) playerData->position.SetValue(position);
+    prevPosition = position;
+}
+
+void PlayerPhysicalBody::Mute(Callback<> onUnmuted) {
+    this->onUnmuted = std::move(onUnmuted);
+    isMuted = true;
+    muteStepsLeft = MUTE_PHYSICS_STEPS;
+}
+
+void PlayerPhysicalBody::CancelMute() {
+    muteStepsLeft = 0;
+    onUnmuted = {};
+    isMuted = false;
+}
+
+// The player in a fight
+
+SGuid PlayerPhysicalBody::CombatEntityUID() const { return playerData ? playerData->GetGuid() : SGuid(); }
+
+Vector3 PlayerPhysicalBody::CombatEntityPosition() const { return rb ? rb->Position() : GetTransform()->Position(); }
+
+Ref<HPComponent> PlayerPhysicalBody::CombatEntityHpComponent() const {
+    return playerData ? playerData->hpComponent : nullptr;
+}
+
+int PlayerPhysicalBody::ArmorValue() {
+    if (!playerData) return 0;
+    const Ref<Item> armor = playerData->toolBeltInventory->GetItemByType(ItemType::BodyArmor);
+    return armor ? armor->Definition()->quality : 0;
+}
+
+float PlayerPhysicalBody::GetCombatEntityDistance(Vector3 from, TeamType) const {
+    return Vector3::Distance(from, CombatEntityPosition());
+}
+
+// The player takes no knockback: the attacker applies the damage to the record.
+void PlayerPhysicalBody::OnOtherCombatTargetHitMe(AttackContext) {}
+
+float PlayerPhysicalBody::GetCombatEntityGameRes(std::string_view resId) const {
+    return playerData ? playerData->GetRes(resId, 0) : 0;
+}
+
+}  // namespace hollowmere

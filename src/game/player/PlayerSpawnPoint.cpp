@@ -1,0 +1,9 @@
+#include "game/player/PlayerSpawnPoint.h"
+
+#include "engine/reflect/Reflect.h"
+
+namespace hollowmere {
+
+REFLECT(PlayerSpawnPoint, Behaviour) { FIELD(environmentPreset); }
+
+}  // namespace hollowmere

@@ -1,0 +1,92 @@
+#include "game/player/PlayerView.h"
+
+#include "engine/reflect/Reflect.h"
+#include "game/definitions/VisualConsts.h"
+#include "game/foundation/Direction.h"
+#include "game/gameflow/MainGame.h"
+#include "game/player/PlayerAnimation.h"
+#include "game/player/PlayerController.h"
+#include "game/player/WispController.h"
+#include "game/player/work/ToolComponent.h"
+
+namespace hollowmere {
+
+REFLECT(PlayerView, Behaviour) {
+    FIELD(bubblePoint);
+    FIELD(larryInPocketBubblePoint);
+    FIELD(interactionItemPoint);
+    FIELD(banner);
+    FIELD(playerWisp);
+    FIELD(wispTargetRightDirection);
+    FIELD(wispTargetLeftDirection);
+    FIELD(wispTargetUpDirection);
+    FIELD(wispTargetDownDirection);
+    FIELD(fishingContainer);
+    FIELD(sermonContainer);
+    FIELD(cylinderShadowcaster);
+    FIELD(customizationCharacter);
+    FIELD(controllingWispView);
+    FIELD(pixelSizeForPosRounding);
+    METHOD(SendWorkActionAnimationEvent);
+    METHOD(SendPlantingActionAnimationEvent);
+}
+
+void PlayerView::Init() {
+    if (isInitialized) return;
+    isInitialized = true;
+    playerAnimation = GetComponentInChildren<PlayerAnimation>(Inactive::Include);
+    if (!playerAnimation) {
+        Log::Error("Player Animation Component doesn't found");
+        return;
+    }
+    if (cylinderShadowcaster) cylinderShadowCasterScale = cylinderShadowcaster->LocalScale();
+}
+
+void PlayerView::PrepareForGame(const Ref<PlayerData>&) { RefreshFightBubbleWidgets(); }
+
+void PlayerView::UnPrepareFromGame() {}
+
+void PlayerView::OnAfterFrame() { GetTransform()->SetPosition(RoundedPosition()); }
+
+// Sprites stay crisp only on whole pixels of the screen.
+Vector3 PlayerView::RoundedPosition() const {
+    const Ref<Transform> parent = GetTransform()->Parent();
+    const Vector3 position = parent ? parent->Position() : GetTransform()->Position();
+    return VisualConsts::GetRoundedPosXYZ(position, VisualConsts::GRAPHICAL_PIXEL_SIZE * pixelSizeForPosRounding);
+}
+
+void PlayerView::UpdatePosition(Vector3 position) { GetTransform()->SetPosition(position); }
+
+void PlayerView::UpdateAnimationDirection(Vector2 direction) {
+    if (!playerAnimation) return;
+    cachedDirectionAngle = playerAnimation->SetDirection(direction);
+    UpdateWispDirection(cachedDirectionAngle);
+}
+
+Vector2 PlayerView::GetAnimationDirection() const {
+    return playerAnimation ? playerAnimation->GetDirection() : Vector2::ZERO;
+}
+
+void PlayerView::UpdateWispDirection(float signedAngle) {
+    if (!controllingWispView || !playerWisp) return;
+    Ref<Transform> anchor;
+    switch (DirectionExtensions::ConvertFromSignedAngle(signedAngle)) {
+        case Direction::Right: anchor = wispTargetRightDirection; break;
+        case Direction::Up: anchor = wispTargetUpDirection; break;
+        case Direction::Left: anchor = wispTargetLeftDirection; break;
+        default: anchor = wispTargetDownDirection; break;
+    }
+    playerWisp->SetTargetTransform(anchor);
+}
+
+void PlayerView::UpdateHpBarState(const Ref<HPComponent>&) { RefreshFightBubbleWidgets(); }
+
+void PlayerView::SendWorkActionAnimationEvent() {
+    const Ref<ToolComponent> tool = MainGame::GetPlayerController()->GetToolComponent();
+    OnWorkActionAnimationEvent(tool);
+    if (tool) tool->OnUseToolActionAnimationEvent();
+}
+
+void PlayerView::SendPlantingActionAnimationEvent() { OnPlantingAnimationEvent(); }
+
+}  // namespace hollowmere

@@ -1,0 +1,122 @@
+#include "engine/input/KeyCode.h"
+#include "engine/input/Pad.h"
+#include "game/gameflow/MainGame.h"
+#include "game/player/PlayerAnimation.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerView.h"
+#include "game/player/SSM.h"
+#include "game/player/states/FreePlayerState.h"
+#include "game/rendering/animation/AnimationState.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/windows/menus/UIMainMenuWindow.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// A new game in the first scene, with the opening fade lifted, as the opening script would.
+class PlayerWalkTest : public GamePlayTest {
+protected:
+    void SetUp() override {
+        GamePlayTest::SetUp();
+        StartNewGame();
+        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
+        player = MainGame::GetPlayerController();
+        RunFor(0.5f);
+    }
+
+    Ref<PlayerData> Record() const { return player->GetPlayerData(); }
+    Vector3 Position() const { return Record()->Position(); }
+    AnimationState ShownState() const { return player->View()->GetPlayerAnimation()->GetState(); }
+
+    Ref<PlayerController> player;
+};
+
+struct WalkCase {
+    const char* name;
+    KeyCode key;
+    Vector2 stick;
+    Vector2 expected;  // the direction of the walk on the ground
+};
+
+const WalkCase WALK_CASES[] = {
+    {"right", KeyCode::D, {1, 0}, {1, 0}},
+    {"left", KeyCode::A, {-1, 0}, {-1, 0}},
+    {"up", KeyCode::W, {0, 1}, {0, 1}},
+    {"down", KeyCode::S, {0, -1}, {0, -1}},
+};
+
+Vector2 Ground(Vector3 offset) { return {offset.x, offset.z}; }
+
+TEST_F(PlayerWalkTest, KeysWalkThePlayerInTheirDirectionAndTurnTheView) {
+    for (const WalkCase& walk : WALK_CASES) {
+        SCOPED_TRACE(walk.name);
+        const Vector3 start = Position();
+        HoldKey(walk.key);
+        EXPECT_EQ(ShownState(), AnimationState::Walk) << "the walk shows in the frame of the key press";
+        RunFor(0.5f);
+        ReleaseKey(walk.key);
+        const Vector2 moved = Ground(Position() - start);
+        EXPECT_GT(moved.Magnitude(), 0.3f);
+        EXPECT_GT(Vector2::Dot(moved.Normalized(), walk.expected), 0.99f);
+        EXPECT_GT(Vector2::Dot(Record()->GetDirection(), walk.expected), 0.99f);
+        RunFor(0.3f);
+        EXPECT_EQ(ShownState(), AnimationState::Idle);
+    }
+}
+
+TEST_F(PlayerWalkTest, ThePadStickWalksThePlayerToo) {
+    ConnectPad();
+    for (const WalkCase& walk : WALK_CASES) {
+        SCOPED_TRACE(walk.name);
+        const Vector3 start = Position();
+        MoveLeftStick(walk.stick);
+        RunFor(0.5f);
+        MoveLeftStick({0, 0});
+        const Vector2 moved = Ground(Position() - start);
+        EXPECT_GT(moved.Magnitude(), 0.3f);
+        EXPECT_GT(Vector2::Dot(moved.Normalized(), walk.expected), 0.99f);
+    }
+}
+
+TEST_F(PlayerWalkTest, OpeningAWindowStopsTheWalkAndClosingItGivesControlBack) {
+    HoldKey(KeyCode::D);
+    RunFor(0.2f);
+    const Ref<UIMainMenuWindow> window = MireUI::GetWindow<UIMainMenuWindow>();
+    window->Open(nullptr);
+    EXPECT_FALSE(player->IsControlsEnabled());
+    EXPECT_EQ(ShownState(), AnimationState::Idle);
+    const Vector3 stopped = Position();
+    RunFor(0.3f);
+    EXPECT_LT(Vector3::Distance(Position(), stopped), 0.05f) << "a held key moves nobody while a window is open";
+
+    window->Close();
+    EXPECT_TRUE(player->IsControlsEnabled());
+    RunFor(0.3f);
+    EXPECT_GT(Vector3::Distance(Position(), stopped), 0.3f);
+    ReleaseKey(KeyCode::D);
+}
+
+TEST_F(PlayerWalkTest, TheGroundsEdgeHoldsThePlayerBack) {
+    player->SetPosition({-30, 0, 0}, false, true);
+    HoldKey(KeyCode::A);
+    RunFor(3);
+    ReleaseKey(KeyCode::A);
+    EXPECT_LT(Position().x, -31.5f) << "the player walks up to the edge";
+    EXPECT_GT(Position().x, -32.2f) << "the ground ends at -32.16";
+    EXPECT_GT(Position().y, -0.1f) << "and the player does not fall";
+}
+
+TEST_F(PlayerWalkTest, LooksRightWalkingInEachDirection) {
+    for (const WalkCase& walk : WALK_CASES) {
+        HoldKey(walk.key);
+        RunFor(0.35f);
+        Screenshot(std::string("player_walk_") + walk.name);
+        ReleaseKey(walk.key);
+    }
+}
+
+}  // namespace
+}  // namespace hollowmere
