@@ -5,9 +5,13 @@
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/UILoadingOverlay.h"
+#include "game/ui/hud/UITutorialArrow.h"
 #include "game/ui/hud/hotbar/UIHotBarWidget.h"
 #include "game/ui/hud/wheel/UIHUDWheel.h"
 #include "game/ui/windows/character/CharacterWindow.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -81,6 +85,26 @@ TEST_F(HUDPlayTest, AReasonAllowedWhileTheMenuDeniesKeepsTheDataHidden) {
     Hud()->SetDisableState(HudStateType::MainMenu, true);
     EXPECT_TRUE(Hud()->GetSceneObject()->IsActiveSelf());
     EXPECT_EQ(Hud()->HotBar()->GetSceneObject()->IsActiveSelf(), true);
+}
+
+TEST_F(HUDPlayTest, TheTutorialArrowIsKeptInThePlayersRecordUntilTheMenu) {
+    StartNewGameAndLiftTheFade();
+    const Ref<UITutorialArrow> arrow = UITutorialArrow::Instance();
+    const Ref<GameSceneData> scene = MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple");
+    ASSERT_TRUE(scene && !scene->wgoDataList.IsEmpty());
+    const Ref<WgoData> target = scene->wgoDataList.First();
+
+    arrow->Attach(target);
+    Step();
+    EXPECT_TRUE(arrow->GetSceneObject()->IsActiveSelf());
+    EXPECT_EQ(MainGame::GetPlayerData()->tutorialArrowWgoId, target->UniqueId());
+    arrow->Attach("no object carries this tag");
+    EXPECT_EQ(arrow->Target(), target);
+
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    ReturnToMenu();
+    EXPECT_FALSE(arrow->GetSceneObject()->IsActiveSelf());
+    EXPECT_TRUE(player->tutorialArrowWgoId.IsEmpty());
 }
 
 }  // namespace

@@ -50,27 +50,17 @@ void UIFightingControlsWidget::CustomUpdate() { PENDING(); }
 void UIFightingControlsWidget::DrawGamepadTips(bool) { PENDING(); }
 
 void UIFightingControlsWidget::TestDraw() { PENDING(); }
-REFLECT(UICinematic, Behaviour) {}
-REFLECT(UICinematicsSkipWidget, MireWidgetBase) {}
 REFLECT(UINpcWidget, MireWidgetBase) {}
 REFLECT(WorldZoneWidget, Behaviour) {}
-
-void UICinematicsSkipWidget::TestDraw() { PENDING(); }
 
 void UINpcWidget::TestDraw() { PENDING(); }
 
 REFLECT(UIRestingExitWidgetData, MireWidgetDataBase) {}
 REFLECT(UIRestingExitWidget, MireWidgetBase) {}
 
-void UICinematic::DisableCinematic(Callback<>, bool) { PENDING(); }
-
 REFLECT(UISpeechBubble, Behaviour) {}
 
 void UISpeechBubble::ForceRemoveAll() { PENDING(); }
-
-REFLECT(UITutorialArrow, Behaviour) {}
-
-void UITutorialArrow::Attach(const Ref<WgoData>&) { PENDING(); }
 
 REFLECT(SpeechBubblePreset, Object) {
     FIELD(backgroundColor);

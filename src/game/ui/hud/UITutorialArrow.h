@@ -1,15 +1,45 @@
 #pragma once
 
 #include "game/foundation/MireSingleton.h"
+#include "game/ui/framework/windows/MireWidget.h"
+
+namespace engine {
+class Canvas;
+}
 
 namespace hollowmere {
 
 class WgoData;
 
-// Points the player to a world object.
-class UITutorialArrow : public MireSingleton<UITutorialArrow> {
+// A bobbing arrow over the world object that a tutorial points at. When the object is off screen, the arrow keeps to
+// the edge of a central region of the screen and turns toward it. The target is kept in the player's record.
+class UITutorialArrow : public MireSingleton<UITutorialArrow>, public IMireGUIElement {
 public:
+    void Init() override;
+
     void Attach(const Ref<WgoData>& target);
+    void Attach(std::string_view wgoCustomTag);
+    void UnAttach();
+
+    Ref<WgoData> Target() const { return wgoData; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    REFLECTED(UITutorialArrow);
+    void OnAfterFrame() override;
+
+    Weak<Canvas> canvas;
+    Weak<Transform> insideObj;
+    float timeK = 7;   // radians a second of the bobbing
+    float timeK2 = 4;  // its amplitude
+    float timeK3 = 4;  // its centre height
+    float widthScreenDivider = 6.6f;
+    float heightScreenDivider = 6.4f;
+    float width = 0;  // half-size of the central region
+    float height = 0;
+    Ref<WgoData> wgoData;
 };
 
 }  // namespace hollowmere

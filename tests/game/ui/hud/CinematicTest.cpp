@@ -1,0 +1,68 @@
+#include "engine/ui/RectTransform.h"
+#include "game/ui/hud/HUD.h"
+#include "game/ui/hud/UICinematic.h"
+#include "game/ui/hud/UICinematicsSkipWidget.h"
+#include "support/game/WindowTest.h"
+
+namespace hollowmere {
+namespace {
+
+class CinematicTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        cinematic = MireUI::Get<UICinematic>();
+    }
+
+    Callback<> Record(std::string name) {
+        return {Unowned, [this, name] { completions.Add(name); }};
+    }
+
+    Ref<UICinematic> cinematic;
+    List<std::string> completions;
+};
+
+TEST_F(CinematicTest, TheBarsSlideInAndOutAndHoldTheHudBackMeanwhile) {
+    cinematic->EnableCinematic(Record("in"));
+    EXPECT_FALSE(MireUI::Get<HUD>()->IsAllowed());
+    cinematic->EnableCinematic(Record("again"));
+    EXPECT_EQ(completions, (List<std::string>{"again"})) << "a second enable completes at once";
+    RunFor(1.1f);
+    EXPECT_EQ(completions, (List<std::string>{"again", "in"}));
+    const Ref<RectTransform> top = RectTransform::Of(cinematic->GetTransform()->Find("Up"));
+    EXPECT_LT(top->AnchoredPosition().y, 0) << "the top bar hangs into the screen";
+    Screenshot("cinematic-bars");
+
+    cinematic->DisableCinematic(Record("out"));
+    RunFor(0.5f);
+    cinematic->EnableCinematic(Record("back in"), true);
+    EXPECT_EQ(completions, (List<std::string>{"again", "in", "out", "back in"})) << "the cut slide completes first";
+    cinematic->DisableCinematic(Record("off"), true);
+    EXPECT_FALSE(cinematic->GetSceneObject()->IsActiveSelf());
+    EXPECT_TRUE(MireUI::Get<HUD>()->IsAllowed());
+}
+
+TEST_F(CinematicTest, AnInstantDisableDuringTheSlideInCompletesBoth) {
+    cinematic->EnableCinematic(Record("in"));
+    RunFor(0.3f);
+    cinematic->DisableCinematic(Record("off"), true);
+    EXPECT_EQ(completions, (List<std::string>{"in", "off"}));
+    cinematic->DisableCinematic(Record("again"));
+    EXPECT_EQ(completions.Last(), "again");
+}
+
+TEST_F(CinematicTest, HoldingSkipFillsTheRingAndLettingGoEmptiesIt) {
+    const Ref<UICinematicsSkipWidget> skip = MireUI::Get<UICinematicsSkipWidget>();
+    skip->Draw(New<UICinematicsSkipWidgetData>());
+    HoldKey(KeyCode::Escape);
+    RunFor(2.9f);
+    EXPECT_NEAR(skip->HoldTime(), 2.9f, 0.05f);
+    ReleaseKey(KeyCode::Escape);
+    EXPECT_EQ(skip->HoldTime(), 0);
+    HoldKey(KeyCode::Escape);
+    RunFor(3.5f);
+    EXPECT_FLOAT_EQ(skip->HoldTime(), UICinematicsSkipWidget::FillDuration) << "the ring stays full";
+}
+
+}  // namespace
+}  // namespace hollowmere
