@@ -268,6 +268,31 @@ TEST_F(InteractionHandlerTest, AHintInBracketsShowsTheToolRow) {
     EXPECT_EQ(Row(lever).text, WorkHint());
 }
 
+TEST_F(InteractionHandlerTest, AQueuedEventTakesTheHintAndWithoutAPlayerShowsOnlyItsIcon) {
+    const Ref<ScriptInteractionHandler> shrine = HandlerFor<ScriptInteractionHandler>("shrine");
+    shrine->AssignedWgo()->Data()->AddInteractionEvent("priest_talk");
+    shrine->OnInteractionTargetEnter();
+    InteractionInfo row = Row(shrine);
+    EXPECT_EQ(row.text, "");
+    EXPECT_EQ(row.customIconId, "icon_speech_bubble");
+
+    shrine->OnInteractionTargetEnter(Player());
+    row = Row(shrine);
+    EXPECT_EQ(row.text, ControllerIconLibrary::GetIconId(GameKey::Interaction));
+    EXPECT_EQ(row.customIconId, "icon_speech_bubble");
+
+    const Ref<WorkInteractionHandler> tree = HandlerFor<WorkInteractionHandler>("tree");
+    tree->AssignedWgo()->Data()->AddInteractionEvent("old_tree_work");
+    tree->OnInteractionTargetEnter(Player());
+    row = Row(tree);
+    EXPECT_EQ(row.text, ControllerIconLibrary::GetIconId(GameKey::Action)) << "worked objects take the second key";
+    EXPECT_EQ(row.equippedItemType, ItemType::Axe);
+    EXPECT_EQ(row.customIconId, "icon_view_bubble");
+
+    tree->OnInteractionTargetExit();
+    EXPECT_EQ(tree->Interactor(), nullptr);
+}
+
 TEST_F(InteractionHandlerTest, BlanksFollowTheLanguageExceptInsideSpriteTags) {
     EXPECT_EQ(WGOInteractionHandlerBase::FixSpace("<sprite name=key_e> Chop it"), "<sprite name=key_e> Chop it");
     LanguageSwitch::Use("zh_cht");
