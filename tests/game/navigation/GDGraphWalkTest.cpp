@@ -36,6 +36,9 @@ protected:
         gate->transitToGdPointId = "hall";
         gate->worldIdToTransit = "crypt";
         hall->nextGdPoints = {altar};
+        hall->isTransitPoint = true;  // the way back
+        hall->transitToGdPointId = "gate";
+        hall->worldIdToTransit = "temple";
         altar->nextGdPoints = {hall};
         Register(yard, "temple");
         Register(gate, "temple");
@@ -54,7 +57,7 @@ TEST_F(GDGraphWalkTest, AWalkThroughATransitPointChangesSceneAndEndsExactlyOnIts
 
     EXPECT_EQ(mover->Completion(), Completion::Success);
     EXPECT_EQ(walker->position, target);
-    ASSERT_EQ(walker->transitions.Count(), 1);
+    ASSERT_EQ(walker->transitions.Count(), 1) << "coming out at a door that leads back is no second crossing";
     EXPECT_EQ(walker->transitions[0], std::make_pair(std::string("temple"), std::string("crypt")));
     EXPECT_EQ(mover->CurrentWorldId(), "crypt");
     ASSERT_EQ(mover->Legs().Count(), 2);

@@ -84,6 +84,10 @@ Ref<GDPointData> PointOfNode(const NavNode& node) {
     return gdNode ? gdNode->GdPointData() : nullptr;
 }
 
+bool IsArrivalThroughTransit(const Ref<GDPointData>& previous, const Ref<GDPointData>& point) {
+    return previous && previous->IsTransitPoint() && previous->TransitToGdPointId() == point->Id();
+}
+
 Ref<SceneGraphsData> SceneGraphs() {
     const Ref<GraphHelper> helper = GraphHelper::Instance();
     return helper ? helper->GetSceneGraphsData() : nullptr;
@@ -488,9 +492,11 @@ void MovementComponent::BuildLegsFromNodes() {
         const Ref<MovementData> leg = movementData.Last();
         leg->worldPath.Add(nodes[i].position);
         const Ref<GDPointData> point = PointOfNode(nodes[i]);
-        if (point && !point->GameSceneDataIdToTransit().empty()) {
+        // The far side of a door usually leads back through it; arriving there is no second crossing.
+        if (!point || IsArrivalThroughTransit(PointOfNode(nodes[i - 1]), point)) continue;
+        if (!point->GameSceneDataIdToTransit().empty()) {
             leg->transitionWorldId = point->GameSceneDataIdToTransit();
-        } else if (point && point->IsTransitPoint() && !point->TransitToGdPointId().empty()) {
+        } else if (point->IsTransitPoint() && !point->TransitToGdPointId().empty()) {
             leg->lastPointTransitToNextMovementData = true;
         } else {
             continue;
