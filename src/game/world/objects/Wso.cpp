@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/SceneObject.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/WSODef.h"
@@ -187,6 +188,11 @@ BurstableBounds Wso::GetChunkableData() {
     }
     const Bounds chosen = bounds.GetBounds();
     return BurstableBounds(chosen.center + GetTransform()->Position() - initialBoundsPosition, chosen.Size());
+}
+
+void Wso::DrawChunkBoundsForDebug() {
+    const BurstableBounds box = GetChunkableData();
+    Graphics::DrawDebugBox(Bounds(box.center, box.size), Color::CYAN);
 }
 
 void Wso::UpdateChunkVisibility(bool visible) {

@@ -67,6 +67,8 @@ public:
 
     BurstableBounds GetChunkableData() override;
     void UpdateChunkVisibility(bool isVisible) override;
+    // For the developer tools: the box that streaming uses, in cyan.
+    void DrawChunkBoundsForDebug();
     void UpdateChunkVisibilityState(ChunkVisibilityState state) override;
 
     // Repair
