@@ -4,6 +4,7 @@
 #include "game/ui/tooltips/Param.h"
 #include "game/ui/tooltips/UIMouseTooltip.h"
 #include "game/ui/tooltips/UITooltip.h"
+#include "game/ui/windows/menus/answers/UIMultiAnswerIcon.h"
 
 namespace hollowmere {
 
@@ -57,6 +58,17 @@ REFLECT(UIMouseTooltip, Behaviour) {
 REFLECT(UITooltip, Behaviour) {}
 
 void UITooltip::ShowPerk(const Ref<PerkDef>&, const Ref<RectTransform>&, Vector2) { PENDING(); }
+
+void UITooltip::ShowMultiAnswerIcon(const Ref<UIMultiAnswerIcon>&) { PENDING(); }
+
+void UITooltip::Hide() { PENDING(); }
+
+void UITooltip::HideImmediately() { PENDING(); }
+
+bool UITooltip::IsTooltipShowingAtTarget(const Ref<RectTransform>&) {
+    PENDING();
+    return false;
+}
 
 Ref<UIMouseTooltip> UIMouseTooltip::AttachCustom(const Ref<SceneObject>&, Callback<>, bool, bool, Insets, Vector2) {
     PENDING();

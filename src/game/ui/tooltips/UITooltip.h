@@ -10,12 +10,18 @@ class RectTransform;
 namespace hollowmere {
 
 class PerkDef;
+class UIMultiAnswerIcon;
 
 // The one shared tooltip of the interface.
 class UITooltip : public Behaviour {
 public:
     // Nothing for a missing perk or target.
     static void ShowPerk(const Ref<PerkDef>& perk, const Ref<RectTransform>& target, Vector2 appearOffset);
+    // The item of a dialogue answer's icon, or its vendor order's item and reward.
+    static void ShowMultiAnswerIcon(const Ref<UIMultiAnswerIcon>& icon);
+    static void Hide();
+    static void HideImmediately();
+    static bool IsTooltipShowingAtTarget(const Ref<RectTransform>& target);
 
 private:
     REFLECTED(UITooltip);

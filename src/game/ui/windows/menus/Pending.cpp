@@ -4,7 +4,6 @@
 #include "game/saves/SaveSlotData.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/input/GameBindings.h"
-#include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/ui/windows/menus/UIUnsupportedResolutionWindow.h"
 #include "game/ui/windows/menus/saves/UISaveSlotsWindowLimited.h"
 #include "game/ui/windows/menus/tutorials/UINotesWindow.h"
@@ -48,16 +47,6 @@ void UINotesWindow::PrintTips() { MireWindow::PrintTips(); }
 void UINotesWindow::TestDraw() { PENDING(); }
 void UINotesWindow::OnFrame() { MireWindow::OnFrame(); }
 GameKeyDelegates UINotesWindow::GetGameKeyDelegates() { return MireWindow::GetGameKeyDelegates(); }
-
-REFLECT(UIMultiAnswer, UIBehaviour) {}
-void UIMultiAnswer::ShowAnswers(List<Ref<AnswerVisualData>>, Ref<Transform>, Ref<WgoData>, Callback<void(std::string)>,
-                                Callback<>, ForceCornerPosition, bool, bool) {
-    PENDING();
-}
-void UIMultiAnswer::ForceDisableAll() { PENDING(); }
-void UIMultiAnswer::Init() { PENDING(); }
-void UIMultiAnswer::OnDestroy() {}
-void UIMultiAnswer::OnFrame() {}
 
 REFLECT(UIUnsupportedResolutionWindow, Behaviour) {}
 

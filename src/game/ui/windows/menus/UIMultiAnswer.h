@@ -14,6 +14,7 @@ class VerticalLayoutGroup;
 }  // namespace engine
 
 namespace MirelightTechnology {
+class AutoScroll;
 class GamepadNavigationController;
 }  // namespace MirelightTechnology
 
@@ -59,14 +60,41 @@ public:
 private:
     REFLECTED(UIMultiAnswer);
 
+    // The list's size on the screen and the corners it can be anchored by, in screen pixels.
+    struct Measure {
+        float width = 0;
+        float height = 0;
+        float extraWidth = 0;
+        float leftIconsWidth = 0;
+        float rightIconsWidth = 0;
+    };
+    struct Orientation {
+        bool scrolls = false;
+        bool sideDisplay = false;
+    };
+
     void OnDestroy() override;
     void OnFrame() override;
 
     static List<Ref<AnswerVisualData>> PickVisibleAnswers(const List<Ref<AnswerVisualData>>& answers);
+    void Fill(const List<Ref<AnswerVisualData>>& answers, Ref<Transform> target, Ref<WgoData> participant,
+              Callback<void(std::string)> chosen, Callback<> disappeared, bool isMain);
     void CreateOptions();
+    void FadeInOption(const Ref<UIMultiAnswerOption>& option, int index);
+    void BecomeInteractable();
+    void SetSortingOrder(bool isOverBlackout);
+    void SubscribeToInputChanges();
+
     void Place();
+    Measure MeasureOptions() const;
+    Orientation ChooseOrientation(float height, float y);
+    Orientation ChooseScrolling(float height, float spaceAbove, float spaceBelow);
+    bool ChooseLeftSide(const Measure& measure, float x) const;
+    float AvailableScrollHeight(float y) const;
     void EnterScrollMode(float viewportHeight);
+    void ApplyViewportHeight(float height);
     void ExitScrollMode();
+    Vector3 AnchorCorner(bool leftSide) const;
 
     static inline Weak<UIMultiAnswer> instance;
     static inline List<Ref<UIMultiAnswer>> multiAnswers;
@@ -77,6 +105,7 @@ private:
     Weak<GamepadNavigationController> gamepadController;
     Weak<ContentSizeFitter> contentSizeFitter;
     Weak<ScrollRect> scrollRect;
+    Weak<AutoScroll> autoScroll;
     Weak<LayoutElement> scrollViewportLayoutElement;
     Weak<RectMask> rectMask2D;
     OverflowMode overflowMode = OverflowMode::FullDisplayOnSide;

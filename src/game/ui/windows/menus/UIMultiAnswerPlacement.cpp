@@ -1,0 +1,227 @@
+#include "engine/animation/Tweens.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/layout/Layout.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "game/rendering/camera/CameraSystem.h"
+#include "game/ui/framework/controls/ScrollDrivers.h"
+#include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/menus/UIMultiAnswer.h"
+#include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
+
+// Where the chooser goes. Lengths are screen pixels, which is what world positions under a canvas are.
+namespace hollowmere {
+namespace {
+
+constexpr float SAFE_AREA_MARGIN = 16;
+constexpr float NOT_SET = -1;
+
+float SafeTop(const Rect& safe) { return safe.y + safe.height; }
+
+Vector3 WorldCorner(const Ref<RectTransform>& rect, int index) { return rect->WorldCorners()[index]; }
+
+// The world corners run bottom left, top left, top right, bottom right.
+constexpr int BOTTOM_LEFT = 0;
+constexpr int TOP_LEFT = 1;
+constexpr int TOP_RIGHT = 2;
+constexpr int BOTTOM_RIGHT = 3;
+
+void SetHeights(const Ref<LayoutElement>& element, float min, float preferred, float flexible) {
+    if (!element) return;
+    element->SetMinHeight(min);
+    element->SetPreferredHeight(preferred);
+    element->SetFlexibleHeight(flexible);
+}
+
+}  // namespace
+
+UIMultiAnswer::Measure UIMultiAnswer::MeasureOptions() const {
+    const Ref<RectTransform> first = answerOptions.First()->GetBoundsRectTransform();
+    const Ref<RectTransform> last = answerOptions.Last()->GetBoundsRectTransform();
+    Measure measure;
+    measure.width = WorldCorner(first, TOP_RIGHT).x - WorldCorner(first, TOP_LEFT).x;
+    measure.height = WorldCorner(first, TOP_LEFT).y - WorldCorner(last, BOTTOM_LEFT).y;
+    for (const Ref<UIMultiAnswerOption>& option : answerOptions) {
+        measure.extraWidth = std::max(measure.extraWidth, option->GetRightIconsExtraWidth());
+        measure.leftIconsWidth = std::max(measure.leftIconsWidth, option->GetLeftIconsExtraWidth());
+        measure.rightIconsWidth = std::max(measure.rightIconsWidth, option->GetRightIconsExtraWidth());
+    }
+    return measure;
+}
+
+void UIMultiAnswer::Place() {
+    if (answerOptions.IsEmpty()) {
+        Log::Error("Answers options are empty");
+        return;
+    }
+    const float scale = MireUI::ScaleFactor();
+    const Measure measure = MeasureOptions();
+    const Vector3 target = targetTransform ? CameraSystem::WorldToScreenPoint(targetTransform->Position()) : Vector3{};
+    float x = target.x;
+    const float y = target.y;
+
+    const Orientation orientation = ChooseOrientation(measure.height, y);
+    isScrollModeActive = false;
+    isSideDisplayActive = orientation.sideDisplay;
+    const bool leftSide = ChooseLeftSide(measure, x);
+    if (orientation.scrolls) EnterScrollMode(AvailableScrollHeight(y));
+
+    float anchorY = y;
+    float shift = 0;
+    if (isSideDisplayActive) {
+        const float icons = scale * (leftSide ? measure.leftIconsWidth : measure.rightIconsWidth);
+        x += (leftSide ? 1 : -1) * (icons + sideDisplayHorizontalOffset);
+        anchorY = static_cast<float>(Screen::Height()) / 2 - measure.height / 2;
+    } else {
+        const float extent = isScrollModeActive ? AvailableScrollHeight(y) : measure.height;
+        shift = opensDownward ? std::max(0.0f, y + extent - static_cast<float>(Screen::Height()))
+                              : std::min(0.0f, y - extent);
+    }
+    const Vector3 corner = AnchorCorner(leftSide);
+    const Vector3 wanted{x, anchorY - shift, corner.z};
+    GetTransform()->SetPosition(GetTransform()->Position() + (wanted - corner));
+}
+
+UIMultiAnswer::Orientation UIMultiAnswer::ChooseOrientation(float height, float y) {
+    const Rect safe = Canvas::SafeArea();
+    const float spaceAbove = std::max(0.0f, SafeTop(safe) - y);
+    const float spaceBelow = std::max(0.0f, y - safe.y);
+    if (overflowMode == OverflowMode::Scroll || height > static_cast<float>(Screen::Height())) {
+        return ChooseScrolling(height, spaceAbove, spaceBelow);
+    }
+    const ForceCornerPosition forced = forcedCornerPosition;
+    if (forced != ForceCornerPosition::Auto && forced != ForceCornerPosition::BottomRight &&
+        forced != ForceCornerPosition::BottomLeft) {
+        throw NotSupportedException(Format("UIMultiAnswer: corner position {0}", forced));
+    }
+    if (height <= spaceAbove) {
+        opensDownward = true;
+        return {};
+    }
+    if (height <= spaceBelow) {
+        opensDownward = false;
+        return {};
+    }
+    opensDownward = true;
+    return {.sideDisplay = true};
+}
+
+UIMultiAnswer::Orientation UIMultiAnswer::ChooseScrolling(float height, float spaceAbove, float spaceBelow) {
+    const ForceCornerPosition forced = forcedCornerPosition;
+    if (forced == ForceCornerPosition::BottomRight || forced == ForceCornerPosition::BottomLeft) {
+        opensDownward = true;
+        return {.scrolls = spaceAbove < height};
+    }
+    if (forced != ForceCornerPosition::Auto) {
+        throw NotSupportedException(Format("UIMultiAnswer: corner position {0}", forced));
+    }
+    if (height <= spaceAbove) {
+        opensDownward = true;
+        return {};
+    }
+    if (height <= spaceBelow) {
+        opensDownward = false;
+        return {};
+    }
+    opensDownward = true;
+    return {.scrolls = true};
+}
+
+// Left side: the list's left corners are the anchor, so it reaches to the right of the target.
+bool UIMultiAnswer::ChooseLeftSide(const Measure& measure, float x) const {
+    const float scale = MireUI::ScaleFactor();
+    const float screenWidth = static_cast<float>(Screen::Width());
+    if (!isSideDisplayActive) return x + measure.width + scale * measure.extraWidth < screenWidth;
+    const float width = measure.width + scale * measure.extraWidth;
+    const float gapLeft = scale * measure.leftIconsWidth + sideDisplayHorizontalOffset;
+    const float gapRight = scale * measure.rightIconsWidth + sideDisplayHorizontalOffset;
+    if (x + gapLeft + width <= screenWidth) return true;
+    if (x - gapRight - width >= 0) return false;
+    return screenWidth - x - gapLeft >= x - gapRight;
+}
+
+float UIMultiAnswer::AvailableScrollHeight(float y) const {
+    const Rect safe = Canvas::SafeArea();
+    return opensDownward ? std::max(0.0f, SafeTop(safe) - y - SAFE_AREA_MARGIN)
+                         : std::max(0.0f, y - safe.y - SAFE_AREA_MARGIN);
+}
+
+Vector3 UIMultiAnswer::AnchorCorner(bool leftSide) const {
+    const Ref<UIMultiAnswerOption> option = opensDownward ? answerOptions.Last() : answerOptions.First();
+    const BubbleCornerDirection direction =
+        opensDownward ? (leftSide ? BubbleCornerDirection::LeftDown : BubbleCornerDirection::RightDown)
+                      : (leftSide ? BubbleCornerDirection::LeftUp : BubbleCornerDirection::RightUp);
+    const Ref<RectTransform> cornerRect = option->GetCornerTransform(direction);
+    Vector3 corner = cornerRect ? cornerRect->Position() : option->GetTransform()->Position();
+    if (isScrollModeActive && scrollRect) {
+        const Ref<RectTransform> viewport = scrollRect->Viewport();
+        const int index = opensDownward ? (leftSide ? BOTTOM_LEFT : BOTTOM_RIGHT) : (leftSide ? TOP_LEFT : TOP_RIGHT);
+        corner.y = WorldCorner(viewport, index).y;
+    }
+    return corner;
+}
+
+void UIMultiAnswer::EnterScrollMode(float available) {
+    if (!rootVerticalLayoutGroup) rootVerticalLayoutGroup = GetComponent<VerticalLayoutGroup>();
+    if (rootVerticalLayoutGroup) {
+        Insets padding = rootVerticalLayoutGroup->Padding();
+        if (rootPaddingTopDefault < 0) {
+            rootPaddingTopDefault = static_cast<int>(padding.top);
+            rootPaddingBottomDefault = static_cast<int>(padding.bottom);
+        }
+        (opensDownward ? padding.top : padding.bottom) = 0;
+        rootVerticalLayoutGroup->SetPadding(padding);
+    }
+    const float scale = MireUI::ScaleFactor();
+    const float height = MeasureOptions().height;
+    const float viewportHeight = std::min(std::max(0.0f, (available - SCROLL_RECT_PADDING) / scale), height / scale);
+
+    isScrollModeActive = true;
+    scrollRect->SetVertical(true);
+    scrollRect->SetEnabled(true);
+    if (autoScroll) autoScroll->SetEnabled(MireInput::IsGamepadActive());
+    contentSizeFitter->SetVerticalFit(FitMode::Min);
+    ApplyViewportHeight(viewportHeight);
+    Layout::RebuildNow(RectTransform::Of(scrollRect));
+    Canvas::ForceUpdateCanvases();
+    ApplyViewportHeight(viewportHeight);
+    Layout::RebuildNow(GetRectTransform());
+
+    Tweens::Kill(Ref<ScrollRect>(scrollRect));
+    scrollRect->SetVerticalNormalizedPosition(1);
+    if (autoScroll) autoScroll->SetSkipNextAutoscroll(true);
+}
+
+void UIMultiAnswer::ApplyViewportHeight(float height) {
+    SetHeights(scrollViewportLayoutElement, height, height, 0);
+    if (const Ref<RectTransform> viewport = scrollRect->Viewport()) viewport->SetSize(Axis::Vertical, height);
+    SetHeights(scrollRect->GetComponent<LayoutElement>(), height, height, 0);
+}
+
+void UIMultiAnswer::ExitScrollMode() {
+    isScrollModeActive = false;
+    isSideDisplayActive = false;
+    if (scrollRect) {
+        scrollRect->SetEnabled(false);
+        scrollRect->SetVertical(false);
+        SetHeights(scrollRect->GetComponent<LayoutElement>(), NOT_SET, NOT_SET, NOT_SET);
+    }
+    if (autoScroll) autoScroll->SetEnabled(false);
+    SetHeights(scrollViewportLayoutElement, 0, NOT_SET, NOT_SET);
+    if (contentSizeFitter) contentSizeFitter->SetVerticalFit(FitMode::Preferred);
+    if (rootPaddingTopDefault >= 0) {
+        if (!rootVerticalLayoutGroup) rootVerticalLayoutGroup = GetComponent<VerticalLayoutGroup>();
+        Insets padding = rootVerticalLayoutGroup->Padding();
+        padding.top = static_cast<float>(rootPaddingTopDefault);
+        padding.bottom = static_cast<float>(rootPaddingBottomDefault);
+        rootVerticalLayoutGroup->SetPadding(padding);
+    }
+    if (rectMask2D) rectMask2D->SetPadding({});
+}
+
+}  // namespace hollowmere

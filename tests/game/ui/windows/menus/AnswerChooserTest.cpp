@@ -1,0 +1,133 @@
+#include "engine/scene/Scene.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/ItemCount.h"
+#include "game/player/PlayerData.h"
+#include "game/progression/AnswerData.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/UILoadingOverlay.h"
+#include "game/ui/windows/menus/UIMultiAnswer.h"
+#include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+Ref<SmartRes> Resources(std::string type, float value) {
+    const Ref<SmartRes> terms = New<SmartRes>();
+    terms->gameRes = GameRes(type, value);
+    return terms;
+}
+
+Ref<SmartRes> Items(std::string itemId, int count) {
+    const Ref<SmartRes> terms = New<SmartRes>();
+    const Ref<ItemCount> item = New<ItemCount>();
+    item->itemId = std::move(itemId);
+    item->count = count;
+    terms->items.Add(item);
+    return terms;
+}
+
+Ref<AnswerVisualData> Answer(std::string id, Ref<AnswerData> terms = {}) {
+    const Ref<AnswerVisualData> answer = New<AnswerVisualData>();
+    answer->id = std::move(id);
+    answer->answerData = std::move(terms);
+    return answer;
+}
+
+Ref<AnswerData> Terms(Ref<SmartRes> AnswerData::* bundle, Ref<SmartRes> value) {
+    const Ref<AnswerData> terms = New<AnswerData>();
+    (*terms).*bundle = std::move(value);
+    return terms;
+}
+
+class AnswerChooserTest : public GamePlayTest {
+protected:
+    void SetUp() override {
+        StartNewGame();
+        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
+        RunUntil([] { return !MireUI::Get<UILoadingOverlay>()->IsShown(); });
+        RunFor(3);
+        Scenes::FindComponent<UIMultiAnswer>(Inactive::Include)->Init();
+        target = New<SceneObject>("Speaker")->GetTransform();
+    }
+
+    // The pedlar's question: a free, a priced, a locked and a rewarded answer.
+    void AskThePedlar() {
+        const List<Ref<AnswerVisualData>> answers{
+            Answer("pedlar_offer_chat"),
+            Answer("pedlar_offer_buy", Terms(&AnswerData::costRes, Items("plank", 5))),
+            Answer("pedlar_offer_secret", Terms(&AnswerData::lockRes, Resources("money", 1000))),
+            Answer("pedlar_offer_gift", Terms(&AnswerData::rewardRes, Resources("faith", 10))),
+        };
+        UIMultiAnswer::ShowAnswers(answers, target, {}, {Unowned, [this](std::string id) { chosen = id; }}, {});
+        RunFor(UIMultiAnswer::APPEAR_ANIM_TIME + 0.1f);
+    }
+
+    static Ref<UIMultiAnswerOption> Option(int index) { return UIMultiAnswer::Shown().Last()->AnswerOptions()[index]; }
+    static Ref<PlayerData> Player() { return MainGame::GetPlayerData(); }
+
+    Ref<Transform> target;
+    std::string chosen;
+};
+
+TEST_F(AnswerChooserTest, ShowsTheAnswersAndGreysWhatThePlayerCannotAfford) {
+    Player()->GetInventory()->AddItemToInventory(New<Item>("plank", 3));
+    AskThePedlar();
+    ASSERT_TRUE(UIMultiAnswer::IsShowing());
+    const List<bool> available{true, false, false, true};
+    for (int index = 0; index < available.Count(); ++index)
+        EXPECT_EQ(Option(index)->Available(), available[index]) << index;
+    EXPECT_EQ(Option(3)->IconsCount(), 1);
+    Screenshot("answer_chooser");
+
+    Option(1)->OnItemPress();
+    EXPECT_TRUE(chosen.empty()) << "an unaffordable answer cannot be chosen";
+}
+
+TEST_F(AnswerChooserTest, APaidAnswerTakesItsPriceAndARewardedOneGivesItsReward) {
+    Player()->GetInventory()->AddItemToInventory(New<Item>("plank", 7));
+    AskThePedlar();
+    Option(1)->OnItemPress();
+    EXPECT_EQ(chosen, "pedlar_offer_buy");
+    EXPECT_EQ(Player()->GetInventory()->Data()->GetTotalCountInInventory("plank"), 2);
+    RunFor(UIMultiAnswer::DISAPPEAR_ANIM_TIME + 0.1f);
+    EXPECT_FALSE(UIMultiAnswer::IsShowing());
+
+    const float faith = Player()->GetRes("faith");
+    AskThePedlar();
+    Option(3)->OnItemPress();
+    EXPECT_EQ(Player()->GetRes("faith"), faith + 10);
+}
+
+TEST_F(AnswerChooserTest, AChoiceBeforeTheFadeInEndsIsIgnored) {
+    UIMultiAnswer::ShowAnswers({Answer("pedlar_offer_chat")}, target, {},
+                               {Unowned, [this](std::string id) { chosen = id; }}, {});
+    Option(0)->OnItemPress();
+    EXPECT_TRUE(chosen.empty());
+    RunFor(UIMultiAnswer::APPEAR_ANIM_TIME + 0.05f);
+    Option(0)->OnItemPress();
+    EXPECT_EQ(chosen, "pedlar_offer_chat");
+}
+
+TEST_F(AnswerChooserTest, WithoutAVisibleAnswerItReportsAnErrorAndIsNotListed) {
+    log.ExpectError("Multianswer doesn't have available answers");
+    UIMultiAnswer::ShowAnswers({Answer("")}, target, {}, {Unowned, [this](std::string id) { chosen = id; }}, {});
+    EXPECT_EQ(chosen, "Error");
+    EXPECT_FALSE(UIMultiAnswer::IsShowing());
+}
+
+TEST_F(AnswerChooserTest, ReturningToTheMenuClosesEveryChooser) {
+    int disappeared = 0;
+    for (int round = 0; round < 2; ++round) {
+        UIMultiAnswer::ShowAnswers({Answer("pedlar_offer_chat")}, target, {}, {}, {Unowned, [&] { ++disappeared; }});
+    }
+    UIMultiAnswer::ForceDisableAll();
+    EXPECT_EQ(disappeared, 2);
+    EXPECT_FALSE(UIMultiAnswer::IsShowing());
+}
+
+}  // namespace
+}  // namespace hollowmere
