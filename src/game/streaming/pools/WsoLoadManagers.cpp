@@ -6,8 +6,21 @@
 #include "game/world/objects/WsoBuildResults.h"
 
 namespace hollowmere {
-REFLECT(WsoConstructorPartsLoadManager, Behaviour) {}
-REFLECT(WsoOptimizedStagesLoadManager, Behaviour) {}
+REFLECT(WsoLoadManagerBase, Behaviour) {}
+REFLECT(WsoConstructorPartsLoadManager, WsoLoadManagerBase) {}
+REFLECT(WsoOptimizedStagesLoadManager, WsoLoadManagerBase) {}
+
+Task<> WsoLoadManagerBase::WaitForAllRequestsAsync() {
+    while (HasActiveRequests()) co_await NextFrame();
+}
+
+Task<> WsoLoadManagerBase::WaitForRequestAsync(Weak<Wso> wso) {
+    while (wso && requestTracker.IsTracking(wso)) co_await NextFrame();
+}
+
+Task<> WsoLoadManagerBase::WaitForRequestsAsync(List<Weak<Wso>> wsos) {
+    for (const Weak<Wso>& wso : wsos) co_await WaitForRequestAsync(wso);
+}
 
 void WsoConstructorPartsLoadManager::RequestRebuild(const Ref<Wso>& wso, bool async) {
     if (!wso) return;
@@ -49,22 +62,6 @@ Task<> WsoConstructorPartsLoadManager::RebuildAsync(Weak<Wso> wso, int requestId
     Ref<Wso>(wso)->CompleteRuntimePartsRebuild(result);
 }
 
-void WsoConstructorPartsLoadManager::CancelRebuild(const Ref<Wso>& wso) { requestTracker.Cancel(wso); }
-
-bool WsoConstructorPartsLoadManager::HasActiveRequests() { return requestTracker.HasActiveRequests(); }
-
-Task<> WsoConstructorPartsLoadManager::WaitForAllRequestsAsync() {
-    while (HasActiveRequests()) co_await NextFrame();
-}
-
-Task<> WsoConstructorPartsLoadManager::WaitForRequestAsync(Weak<Wso> wso) {
-    while (wso && requestTracker.IsTracking(wso)) co_await NextFrame();
-}
-
-Task<> WsoConstructorPartsLoadManager::WaitForRequestsAsync(List<Weak<Wso>> wsos) {
-    for (const Weak<Wso>& wso : wsos) co_await WaitForRequestAsync(wso);
-}
-
 void WsoOptimizedStagesLoadManager::RequestLoad(const Ref<Wso>& wso, bool async) {
     if (!wso) return;
     const int requestId = requestTracker.Begin(wso);
@@ -102,22 +99,6 @@ Task<> WsoOptimizedStagesLoadManager::LoadAsync(Weak<Wso> wso, int requestId) {
     }
     requestTracker.Complete(wso, requestId);
     Ref<Wso>(wso)->CompleteOptimizedStagesLoad(result);
-}
-
-void WsoOptimizedStagesLoadManager::CancelLoad(const Ref<Wso>& wso) { requestTracker.Cancel(wso); }
-
-bool WsoOptimizedStagesLoadManager::HasActiveRequests() { return requestTracker.HasActiveRequests(); }
-
-Task<> WsoOptimizedStagesLoadManager::WaitForAllRequestsAsync() {
-    while (HasActiveRequests()) co_await NextFrame();
-}
-
-Task<> WsoOptimizedStagesLoadManager::WaitForRequestAsync(Weak<Wso> wso) {
-    while (wso && requestTracker.IsTracking(wso)) co_await NextFrame();
-}
-
-Task<> WsoOptimizedStagesLoadManager::WaitForRequestsAsync(List<Weak<Wso>> wsos) {
-    for (const Weak<Wso>& wso : wsos) co_await WaitForRequestAsync(wso);
 }
 
 }  // namespace hollowmere
