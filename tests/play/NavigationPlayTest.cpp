@@ -1,3 +1,7 @@
+#include "engine/assets/Assets.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "game/gameflow/MainGame.h"
 #include "game/navigation/graphs/GDPointData.h"
 #include "game/navigation/graphs/GdPointsData.h"
@@ -5,10 +9,14 @@
 #include "game/navigation/graphs/TeleportPointGraph.h"
 #include "game/navigation/graphs/WgoTeleportData.h"
 #include "game/navigation/movement/MovementComponent.h"
+#include "game/navigation/physics/DockPoint.h"
+#include "game/navigation/physics/DockPointHint.h"
 #include "game/navigation/physics/SpecialPhysicsCastUtils.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoPartData.h"
@@ -57,6 +65,7 @@ protected:
 
 TEST_F(NavigationPlayTest, AVillagerWalksRoundTheBenchToItsDockPointAndFacesIt) {
     StartNewGame();
+    MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);  // in place of the opening script
     const Ref<WgoData> bench = World()->GetWgoData("workbench");
     const Ref<DockPointData> dock = bench->MainWgoPartData()->GetDockPointByIndex(0);
     ASSERT_TRUE(dock);
@@ -72,6 +81,15 @@ TEST_F(NavigationPlayTest, AVillagerWalksRoundTheBenchToItsDockPointAndFacesIt) 
     EXPECT_EQ(Pedlar()->MovableDirection(), Vector2(0, 1)) << "facing the bench";
     const Rect footprint = Rect::FromCenter({2, 1}, {1.2f, 0.6f});
     EXPECT_FALSE(passed.Any([&](Vector3 point) { return footprint.Contains(point.XZ()); })) << "walked through it";
+
+    // The marker that building mode shows at the spot.
+    const Ref<DockPoint> spot = New<SceneObject>("Spot")->AddComponent<DockPoint>();
+    spot->GetTransform()->SetPosition(target);
+    spot->direction = Direction::Up;
+    const Ref<DockPointHint> hint = Instantiate(Assets::Load<DockPointHint>("world/dock_point_hint"));
+    hint->Display(spot);
+    EXPECT_TRUE(hint->GetSceneObject()->IsActiveSelf());
+    Screenshot("villager_at_workbench_dock");
 }
 
 TEST_F(NavigationPlayTest, ABlockPutInTheWayIsWalkedRoundUntilItGoes) {

@@ -1,6 +1,7 @@
 #include "game/navigation/graphs/GDPoint.h"
 
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/navigation/graphs/GDPointData.h"
 
@@ -14,6 +15,13 @@ REFLECT(GDPoint, Behaviour) {
     FIELD(isTransitPoint);
     FIELD(transitToGdPointId);
     FIELD(worldIdToTransit);
+}
+
+int GDPoint::StableInstanceId() const {
+    std::string path;
+    for (Ref<Transform> at = GetTransform(); at; at = at->Parent()) path = at->GetSceneObject()->Name() + "/" + path;
+    const Ref<Scene> scene = GetSceneObject()->GetScene();
+    return Strings::StableHash((scene ? scene->Name() : std::string()) + ":" + path);
 }
 
 void GDPoint::Init(const Ref<GDPointData>& record) {

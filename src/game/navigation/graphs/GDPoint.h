@@ -28,6 +28,9 @@ public:
     const std::string& WorldIdToTransit() const { return worldIdToTransit; }
     Ref<GDPointData> GetGDPointData() const { return gdPointData; }
 
+    // The same number in every run: links between points are saved by it.
+    int StableInstanceId() const;
+
     void Init(const Ref<GDPointData>& record);
     void OnActiveStateChanged(bool state);
 

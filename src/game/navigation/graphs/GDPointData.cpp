@@ -61,7 +61,7 @@ void GDPointData::Construct(const Ref<GDPoint>& view, std::string sceneId, Vecto
     direction = view->GetDirection();
     isTransitPoint = view->IsTransitPoint();
     transitToGdPointId = view->TransitToGdPointId();
-    instanceId = view->GetSceneObject()->InstanceId();
+    instanceId = view->StableInstanceId();
     position = view->GetTransform()->Position() + offset;
     isWaypoint = waypoint;
     enabled = view->GetSceneObject()->IsActiveSelf();
@@ -71,7 +71,7 @@ void GDPointData::Construct(const Ref<GDPoint>& view, std::string sceneId, Vecto
             Log::Error("GD point with id " + id + " has an empty next point");
             continue;
         }
-        nextNodesInstanceId.Add(next->GetSceneObject()->InstanceId());
+        nextNodesInstanceId.Add(next->StableInstanceId());
     }
     gameSceneDataId = std::move(sceneId);
 }
