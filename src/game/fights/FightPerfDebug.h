@@ -1,11 +1,25 @@
 #pragma once
 
+#include "game/rendering/decals/DecalLayerBand.h"
+
 namespace hollowmere {
 
 // Switches for measuring fights on slow machines.
 class FightPerfDebug {
 public:
     static inline bool WaterfallParticlesEnabled = true;
+    static inline bool BloodDecalsEnabled = true;
+    static inline bool BonesDecalsEnabled = true;
+    static inline bool GutsDecalsEnabled = true;
+
+    static bool IsDecalBandEnabled(DecalLayerBand band) {
+        switch (band) {
+            case DecalLayerBand::Blood: return BloodDecalsEnabled;
+            case DecalLayerBand::Gore: return BonesDecalsEnabled;
+            case DecalLayerBand::Guts: return GutsDecalsEnabled;
+        }
+        return true;
+    }
 };
 
 }  // namespace hollowmere
