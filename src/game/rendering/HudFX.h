@@ -1,22 +1,21 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
 
 namespace engine {
 class RectTransform;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace hollowmere {
 
-// An interface effect that plays once over a rectangle and removes itself.
-class HudFX : public Behaviour {
-public:
-    // None for a missing rectangle or an unknown id; the latter is logged.
-    static Ref<HudFX> Spawn(const Ref<RectTransform>& target, std::string effectId);
+// Effects played inside the interface, which destroy themselves once their particles are done.
+namespace HudFX {
 
-private:
-    REFLECTED(HudFX);
-};
+Ref<SceneObject> Spawn(const Ref<RectTransform>& parent, std::string fxName);
+// Seconds until the longest of its particle systems is over, with a little to spare.
+float GetLifetime(const Ref<SceneObject>& instance);
+
+}  // namespace HudFX
 
 }  // namespace hollowmere

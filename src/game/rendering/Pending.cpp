@@ -3,7 +3,6 @@
 #include "engine/scene/Scene.h"
 #include "game/rendering/AreaBodiesSpawner.h"
 #include "game/rendering/EasySpritesCollection.h"
-#include "game/rendering/HudFX.h"
 #include "game/rendering/WorldFX.h"
 #include "game/rendering/WorldFXPool.h"
 #include "game/rendering/animation/AnimationComponent.h"
@@ -20,12 +19,7 @@
 
 namespace hollowmere {
 
-REFLECT(HudFX, Behaviour) {}
-
-Ref<HudFX> HudFX::Spawn(const Ref<RectTransform>&, std::string) {
-    PENDING();
-    return {};
-}
+REFLECT(WorldFX, Behaviour) {}
 
 void WorldFX::Follow(const Ref<Transform>&) { PENDING(); }
 
@@ -50,6 +44,13 @@ void AnimationComponentBase::SetOverheadItems(const List<Ref<Item>>&) { PENDING(
 void AnimationComponentBase::RemoveOverheadItem() { PENDING(); }
 
 Ref<WorldFX> WorldFX::Spawn(Vector3, std::string, Callback<>, Vector3) {
+    PENDING();
+    return {};
+}
+
+void WorldFX::Play(Callback<>, Callback<>) { PENDING(); }
+
+bool WorldFXPool::TryLoadPrefab(std::string_view, Ref<WorldFX>&) {
     PENDING();
     return {};
 }

@@ -133,7 +133,7 @@ void UIBuffElement::PlayHudFx() {
 }
 
 void UIBuffElement::ClearHudFx() {
-    if (const Ref<HudFX> effect = As<HudFX>(hudFxInstance)) Destroy(effect->GetSceneObject());
+    if (const Ref<SceneObject> effect = As<SceneObject>(hudFxInstance)) Destroy(effect);
     hudFxInstance = {};
 }
 
