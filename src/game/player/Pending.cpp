@@ -65,11 +65,6 @@ void PlayerView::RefreshFightBubbleWidgets() { PENDING(); }
 
 void PlayerAnimation::OnDeathAnimationFinished() { PENDING(); }
 
-bool PlayerController::Teleport(Ref<TeleportDataBase>) {
-    PENDING();
-    return false;
-}
-
 void PlayerController::AttachTheFlag(const Ref<Wgo>&) { PENDING(); }
 
 Ref<Wgo> PlayerController::RemoveTheFlag() {

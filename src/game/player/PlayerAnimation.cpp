@@ -63,9 +63,8 @@ Routine PlayerAnimation::BlinkEyes() {
             if (!animator) break;
             co_await WaitAtMost(BLINK_WAIT_LIMIT, [animator] { return !animator->IsInTransition(EYES_LAYER); });
             SetTrigger(EYES_BLINK_TRIGGER);
-            co_await WaitAtMost(BLINK_WAIT_LIMIT, [animator] {
-                return animator->GetCurrentStateInfo(EYES_LAYER).normalizedTime >= 1;
-            });
+            co_await WaitAtMost(BLINK_WAIT_LIMIT,
+                                [animator] { return animator->GetCurrentStateInfo(EYES_LAYER).normalizedTime >= 1; });
             if (blink + 1 < blinks) co_await Seconds(pause);
         }
         SetLayerWeight(EYES_LAYER, 0);

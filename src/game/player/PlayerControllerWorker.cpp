@@ -30,12 +30,13 @@ ItemType ToolTypeFor(const Ref<WgoData>& wgo, const Ref<CraftDefBase>& craftDef)
 
 // Adds up a field of the definitions of the craft's linked perks that the player has active.
 template <class T>
-T SumOfActivePerks(const Ref<CraftDefBase>& craftDef, T PerkDef::*field) {
+T SumOfActivePerks(const Ref<CraftDefBase>& craftDef, T PerkDef::* field) {
     T sum{};
     if (!craftDef) return sum;
     const Ref<PerkSystemData> perks = Progression::Perks();
     for (const std::string& perkId : craftDef->linkedPerks) {
-        const Ref<PerkData> active = perks->activePerks.Find([&](const Ref<PerkData>& perk) { return perk->id == perkId; });
+        const Ref<PerkData> active =
+            perks->activePerks.Find([&](const Ref<PerkData>& perk) { return perk->id == perkId; });
         if (active && active->Definition()) sum += (*active->Definition()).*field;
     }
     return sum;
@@ -62,7 +63,8 @@ int PlayerController::GetMasteryLevelForTalentBranch(std::string_view talentId, 
             if (definition && definition->talentIds.Contains(std::string(talentId))) mastery += definition->talentBonus;
         }
     }
-    if (const Ref<TalentData> branch = Progression::Talents()->GetTalentBranch(talentId)) mastery += branch->curTalentValue;
+    if (const Ref<TalentData> branch = Progression::Talents()->GetTalentBranch(talentId))
+        mastery += branch->curTalentValue;
     return mastery;
 }
 
@@ -121,7 +123,9 @@ void PlayerController::ReplaceWorkActivity(const Ref<PlayerActivity>& activity) 
     activity->GetWgoData()->TrySetWorker(this);
 }
 
-void PlayerController::SetHPActivity(const Ref<WgoData>& wgo) { ReplaceWorkActivity(New<PlayerHPActivity>(playerData, wgo)); }
+void PlayerController::SetHPActivity(const Ref<WgoData>& wgo) {
+    ReplaceWorkActivity(New<PlayerHPActivity>(playerData, wgo));
+}
 
 void PlayerController::SetCraftActivity(const Ref<WgoData>& wgo) {
     ReplaceWorkActivity(New<PlayerCraftActivity>(playerData, wgo));

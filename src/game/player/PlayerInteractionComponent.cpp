@@ -21,7 +21,9 @@ namespace {
 // Layers 6 (interactable parts of world objects) and 16 (drops).
 constexpr int INTERACTION_MASK = 65600;
 
-Ref<IInteractionHandler> ExitHandlerOf(const Ref<Wgo>& wgo) { return As<IInteractionHandler>(wgo->InteractionHandler()); }
+Ref<IInteractionHandler> ExitHandlerOf(const Ref<Wgo>& wgo) {
+    return As<IInteractionHandler>(wgo->InteractionHandler());
+}
 
 }  // namespace
 
@@ -30,7 +32,8 @@ REFLECT_ENUM(PlayerInteractionPauseType);
 REFLECT(PlayerInteractionComponent, Behaviour) { FIELD(interactionCollider); }
 
 void PlayerInteractionComponent::Init() {
-    if (!interactionCollider) Log::Error("Incorrect InteractionComponent initialization: cannot find interaction collider");
+    if (!interactionCollider)
+        Log::Error("Incorrect InteractionComponent initialization: cannot find interaction collider");
     pauseMultiFlag.Init({}, true);
     initialLocalPosition = GetTransform()->LocalPosition();
     GameSceneData::OnWgoDataOnScenePreRemove.Add(this, &PlayerInteractionComponent::HandleWgoPreRemove);
@@ -163,7 +166,8 @@ void PlayerInteractionComponent::EnterWgo(const Ref<Wgo>& wgo) {
     if (playerData->isInTutorialMode && !excludedFromTutorial) return;
     wgoUnderInteraction = wgo;
     hasWgoUnderInteraction = true;
-    if (const Ref<IWGOInteractionHandler> handler = wgo->InteractionHandler()) handler->OnInteractionTargetEnter(player);
+    if (const Ref<IWGOInteractionHandler> handler = wgo->InteractionHandler())
+        handler->OnInteractionTargetEnter(player);
     OnInteractionTargetEnter(wgo);
     Log::Message(Format("Interaction enter with [{}]", wgo->Data()->id));
 }

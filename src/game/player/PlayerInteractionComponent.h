@@ -7,7 +7,7 @@
 namespace engine {
 class BoxCollider;
 class Collider;
-}
+}  // namespace engine
 
 namespace hollowmere {
 

@@ -125,7 +125,8 @@ void PlayerPhysicalBody::EnterWorldZone(const Ref<WorldZone>& zone) {
     if (playerData->CurrentWorldZoneData() == data) return;
     playerData->SetCurrentWorldZoneData(data, {this, &PlayerPhysicalBody::RedrawWorldZoneWidget});
     GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::WalkIntoWorldZone, data ? data->id : "");
-    Log::Message(Format("Player entered world zone: {}, Quality: [{}]", zone->Id(), data ? data->GetTotalQuality() : 0));
+    Log::Message(
+        Format("Player entered world zone: {}, Quality: [{}]", zone->Id(), data ? data->GetTotalQuality() : 0));
     if (const Ref<WorldZoneWidget> banner = ZoneBanner()) banner->Draw(New<WorldZoneWidgetData>(data));
     const Ref<KnowledgeSystem> knowledge = Progression::Knowledge();
     if (!knowledge->visitedWorldZones.Contains(zone->Id())) knowledge->visitedWorldZones.Add(zone->Id());

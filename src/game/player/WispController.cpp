@@ -148,14 +148,16 @@ float WispController::FollowSpeed(float distance) const {
         return followSpeedMinInBigDistance + (followSpeedMaxInBigDistance - followSpeedMinInBigDistance) * share;
     }
     const float share = Math::Clamp(distance / defaultDistanceToTarget, 0.0f, 1.0f);
-    return followSpeedMinInDefaultDistance + share * (followSpeedMaxInDefaultDistance - followSpeedMinInDefaultDistance);
+    return followSpeedMinInDefaultDistance +
+           share * (followSpeedMaxInDefaultDistance - followSpeedMinInDefaultDistance);
 }
 
 void WispController::FollowTarget(Vector3 target) {
     if (!rb) return;
     const Vector3 offset = target - GetTransform()->Position();
     const Vector3 direction = offset.Magnitude() <= 0.00001f ? Vector3::ZERO : offset.Normalized();
-    const Vector3 change = Vector3::ClampMagnitude(direction * FollowSpeed(offset.Magnitude()) - rb->Velocity(), maxForce);
+    const Vector3 change =
+        Vector3::ClampMagnitude(direction * FollowSpeed(offset.Magnitude()) - rb->Velocity(), maxForce);
     rb->AddForce(change, ForceMode::VelocityChange);
 }
 

@@ -7,9 +7,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/VisualConsts.h"
+#include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerPhysicalBody.h"
 #include "game/player/PlayerView.h"
-#include "game/player/PlayerAnimation.h"
 #include "game/player/body/PlayerColliderTester.h"
 
 namespace hollowmere {

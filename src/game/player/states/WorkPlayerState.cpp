@@ -22,7 +22,8 @@ namespace hollowmere {
 namespace {
 
 void TellTargeted(const Ref<Wgo>& wgo, const Ref<PlayerController>& player) {
-    if (const Ref<IWGOInteractionHandler> handler = wgo->InteractionHandler()) handler->OnInteractionTargetEnter(player);
+    if (const Ref<IWGOInteractionHandler> handler = wgo->InteractionHandler())
+        handler->OnInteractionTargetEnter(player);
 }
 
 void TellNoLongerTargeted(const Ref<Wgo>& wgo) {
@@ -108,7 +109,8 @@ void WorkPlayerState::FollowWorkTarget() {
 }
 
 void WorkPlayerState::StopWorkIfRunning() {
-    if (playerWorkComponent->WorkInProgress() || playerWorkComponent->IsMoving()) playerWorkComponent->StopInteraction();
+    if (playerWorkComponent->WorkInProgress() || playerWorkComponent->IsMoving())
+        playerWorkComponent->StopInteraction();
 }
 
 void WorkPlayerState::FixedUpdate() {

@@ -71,7 +71,9 @@ void PlayerWorkComponent::Init(const Ref<PlayerController>& controller, const Re
     playerLocalAreaMovement = localAreaMovement;
 }
 
-bool PlayerWorkComponent::WorkIsTookControl() const { return toolComponent && toolComponent->IsControlTakenByAnimation(); }
+bool PlayerWorkComponent::WorkIsTookControl() const {
+    return toolComponent && toolComponent->IsControlTakenByAnimation();
+}
 
 bool PlayerWorkComponent::IsMoving() const {
     return playerLocalAreaMovement && playerLocalAreaMovement->IsMovementStarted();

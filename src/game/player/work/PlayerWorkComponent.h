@@ -17,7 +17,7 @@ class WgoData;
 // walks the player there, makes the player the object's worker and runs the tool every physics step.
 class PlayerWorkComponent : public Behaviour {
 public:
-    static constexpr float DockSnapTolerance = 0.5f;           // taken off a dock point's straight distance
+    static constexpr float DockSnapTolerance = 0.5f;             // taken off a dock point's straight distance
     static constexpr float WORKING_SPOT_HORIZONTAL_SQR = 0.01f;  // squared distance that counts as on the spot
     static constexpr float WORKING_SPOT_VERTICAL = 0.75f;
     static constexpr float MAGNETISM_DELAY = 0.25f;  // seconds before another target may be found

@@ -135,7 +135,8 @@ void ToolComponent::WatchCraftStarts() {
     const Ref<PlayerCraftActivity> craft = As<PlayerCraftActivity>(toolActor);
     if (!craft) return;
     subscribedCraftComponent = craft->GetCraftComponent();
-    if (subscribedCraftComponent) subscribedCraftComponent->OnCraftStarted.Add(this, &ToolComponent::HandleCraftStarted);
+    if (subscribedCraftComponent)
+        subscribedCraftComponent->OnCraftStarted.Add(this, &ToolComponent::HandleCraftStarted);
 }
 
 void ToolComponent::StopWatchingCraftStarts() {
