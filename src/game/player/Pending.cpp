@@ -1,6 +1,5 @@
 #include "engine/reflect/Reflect.h"
 #include "game/crafting/CraftComponent.h"
-#include "game/player/LadderClimbController.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMouseCombatHandler.h"
@@ -9,7 +8,6 @@
 #include "game/player/customization/PlayerSkinHelper.h"
 #include "game/player/customization/SkinPresetHM2.h"
 #include "game/player/fishing/PlayerFishingComponent.h"
-#include "game/player/states/LadderPlayerState.h"
 #include "game/player/work/PlayerCraftActivity.h"
 
 namespace hollowmere {
@@ -151,44 +149,5 @@ float PlayerCraftActivity::GetInsanityCostPerTick(const Ref<Item>&) {
     PENDING();
     return 0;
 }
-
-REFLECT(LadderClimbController, Behaviour) {}
-
-void LadderClimbController::StartClimb(float, ClimbControl, ClimbControl, const Ref<Ladder>&, const Ref<Rigidbody>&) {
-    PENDING();
-}
-
-void LadderClimbController::StopClimb() { PENDING(); }
-
-bool LadderClimbController::CanLeaveLadder() const {
-    PENDING();
-    return false;
-}
-
-void LadderClimbController::OnTriggerEnter(const Ref<Collider>&) { PENDING(); }
-
-void LadderClimbController::OnTriggerExit(const Ref<Collider>&) { PENDING(); }
-
-void LadderClimbController::OnFrame() { PENDING(); }
-
-void LadderClimbController::OnPhysicsStep() { PENDING(); }
-
-REFLECT(LadderPlayerState, SSMState) {}
-
-void LadderPlayerState::Construct(const Ref<PlayerController>& controller, const Ref<LadderClimbController>& climb) {
-    SSMState::Construct(controller);
-    ladderClimbController = climb;
-}
-
-bool LadderPlayerState::IsActive() {
-    PENDING();
-    return false;
-}
-
-void LadderPlayerState::Update() { PENDING(); }
-
-void LadderPlayerState::OnEnter() { PENDING(); }
-
-void LadderPlayerState::OnExit() { PENDING(); }
 
 }  // namespace hollowmere

@@ -17,7 +17,7 @@
 #include "game/navigation/graphs/SceneGraphsData.h"
 #include "game/navigation/movement/MovementComponent.h"
 #include "game/player/AttackPlayerStates.h"
-#include "game/player/LadderClimbController.h"
+#include "game/player/ladder/LadderClimbController.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInputHandler.h"

@@ -49,7 +49,7 @@ private:
 
     void OnFrame() override;
     void OnPhysicsStep() override;
-    void ApplyPendingDisplacement(bool asKinematicMove);
+    void ApplyPendingDisplacement();
     bool IsRunning() const;
 
     float speedMultiplier = 1;
@@ -62,7 +62,7 @@ private:
     ClimbControl climbUpControl;
     ClimbControl climbDownControl;
     bool isValid = false;
-    std::string stateNameHashed;
+    std::string stateNameHashed;  // the climbing state of the layer
     Weak<Ladder> ladderUnderUse;
     Weak<Ladder> ladderUnderInteraction;
     Weak<Rigidbody> rigidbodyToMove;
