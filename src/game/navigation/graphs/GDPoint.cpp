@@ -40,8 +40,10 @@ void GDPoint::OnActiveStateChanged(bool state) {
     GetSceneObject()->SetActive(state);
     if (state && !GetSceneObject()->IsActiveInHierarchy()) {
         const Ref<Transform> parent = GetTransform()->Parent();
-        Log::Warning("GDPoint [" + id + "] SetActive(true) called but activeInHierarchy is still false. " +
-                     "Parent object is inactive: " + (parent ? parent->GetSceneObject()->Name() : std::string()));
+        const std::string parentName = parent ? parent->GetSceneObject()->Name() : std::string();
+        Log::Warning(
+            "GDPoint [" + id +
+            "] SetActive(true) called but activeInHierarchy is still false. Parent object is inactive: " + parentName);
     }
 }
 

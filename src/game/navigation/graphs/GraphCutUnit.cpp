@@ -67,14 +67,15 @@ void GraphCutUnit::UpdateParameters(Vector3 center, const Ref<WgoPartBakedData::
     List<int> triangles;
     for (int index : data.Triangles()) triangles.Add(index);
     navMeshCut->SetMesh(std::move(vertices), std::move(triangles));
-    hasCustomCutMesh = true;
+    customCutMesh = outline;
     navMeshCut->shape = CutShape::Mesh;
     navMeshCut->meshScale = 1;
     ApplyShape(center);
 }
 
 void GraphCutUnit::ClearCustomMesh() {
-    if (!std::exchange(hasCustomCutMesh, false)) return;
+    if (!customCutMesh) return;
+    customCutMesh = nullptr;
     Cut()->ClearMesh();
 }
 

@@ -7,8 +7,9 @@
 #include "game/world/objects/WgoPartBakedData.h"
 
 namespace engine {
+class Mesh;
 class NavMeshCut;
-}
+}  // namespace engine
 
 namespace hollowmere {
 
@@ -36,7 +37,7 @@ private:
     Ref<NavMeshCut> Cut();
     void ApplyShape(Vector3 center);
 
-    bool hasCustomCutMesh = false;  // the cut holds an outline made by this unit
+    Ref<Mesh> customCutMesh;  // the outline made for the cut, owned by this unit
     Weak<NavMeshCut> cut;
     SGuid holder;
 };

@@ -42,13 +42,13 @@ void GraphHelper::QueueRescanGDPointGraph() {
 
 void GraphHelper::PausePathFinding() {
     const Ref<Pathfinder> pathfinder = Pathfinder::Active();
-    if (holdsGraphUpdateLock || !pathfinder) return;
+    if (graphUpdateLock || !pathfinder) return;
     pathfinder->PausePathfinding();
-    holdsGraphUpdateLock = true;
+    graphUpdateLock = true;
 }
 
 void GraphHelper::ResumePathFinding() {
-    if (!std::exchange(holdsGraphUpdateLock, false)) return;
+    if (!std::exchange(graphUpdateLock, false)) return;
     if (const Ref<Pathfinder> pathfinder = Pathfinder::Active()) pathfinder->ResumePathfinding();
 }
 

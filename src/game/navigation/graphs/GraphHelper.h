@@ -22,7 +22,7 @@ public:
     void QueueRescanGDPointGraph();
     void PausePathFinding();
     void ResumePathFinding();
-    bool IsPathFindingPaused() const { return holdsGraphUpdateLock; }
+    bool IsPathFindingPaused() const { return graphUpdateLock; }
 
 protected:
     void OnDestroy() override;
@@ -33,7 +33,7 @@ private:
 
     static inline Weak<GraphHelper> instance;
 
-    bool holdsGraphUpdateLock = false;
+    bool graphUpdateLock = false;  // this helper has paused path finding
     bool gdPointGraphRescanQueued = false;
     Ref<SceneGraphsData> sceneGraphsData;
 };

@@ -31,7 +31,8 @@ NearestNode PathFollower_Custom::GetNearestOnCurrentFloor(Vector3 worldPos) {
     NodeConstraint constraint;
     if (const Ref<PathRequester> requester = GetComponent<PathRequester>()) constraint = requester->MakeConstraint();
     constraint.fromAbove = true;
-    constraint.filter = {this, &PathFollower_Custom::IsNodeOnCurrentFloor};
+    if (!currentFloorNodeFilter) currentFloorNodeFilter = {this, &PathFollower_Custom::IsNodeOnCurrentFloor};
+    constraint.filter = currentFloorNodeFilter;
     const NearestNode nearest = pathfinder->GetNearest(worldPos, constraint);
     if (!nearest || Math::Abs(nearest.position.y - snapQueryElevation) > maxVerticalSnapDelta) return {};
     return nearest;

@@ -38,6 +38,7 @@ private:
     REFLECTED(PathFollower_Custom);
 
     float snapQueryElevation = 0;
+    Callback<bool(const NavNode&)> currentFloorNodeFilter;  // made on first use
     bool requiredRepath = false;
     bool isMovementPaused = false;
 };
