@@ -4,9 +4,7 @@
 #include "game/saves/SaveSlotData.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/input/GameBindings.h"
-#include "game/ui/windows/menus/UIUnsupportedResolutionWindow.h"
 #include "game/ui/windows/menus/saves/UISaveSlotsWindowLimited.h"
-#include "game/ui/windows/menus/tutorials/UINotesWindow.h"
 #include "game/world/data/WgoData.h"
 
 namespace hollowmere {
@@ -35,21 +33,5 @@ void UISaveSlotsWindowLimitedPopUp::Hide() { MireWindow::Hide(); }
 bool UISaveSlotsWindowLimitedPopUp::OnPressedBack() { return MireWindow::OnPressedBack(); }
 void UISaveSlotsWindowLimitedPopUp::PrintTips(Ref<GamepadNavigationItem> item) { MireWindow::PrintTips(item); }
 void UISaveSlotsWindowLimitedPopUp::TestDraw() { PENDING(); }
-
-REFLECT(UINotesWindowData, MireWidgetDataBase) {}
-REFLECT(UINotesWindow, MireWindowBase) {}
-void UINotesWindow::Init() { MireWindow::Init(); }
-void UINotesWindow::Draw(Ref<UINotesWindowData> record) {
-    PENDING();
-    MireWindow::Draw(record);
-}
-void UINotesWindow::PrintTips() { MireWindow::PrintTips(); }
-void UINotesWindow::TestDraw() { PENDING(); }
-void UINotesWindow::OnFrame() { MireWindow::OnFrame(); }
-GameKeyDelegates UINotesWindow::GetGameKeyDelegates() { return MireWindow::GetGameKeyDelegates(); }
-
-REFLECT(UIUnsupportedResolutionWindow, Behaviour) {}
-
-void UIUnsupportedResolutionWindow::Open() { PENDING(); }
 
 }  // namespace hollowmere

@@ -1,0 +1,76 @@
+#include "engine/ui/controls/TextField.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/ItemDef.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/menus/dialogs/UIDialogInputWindow.h"
+#include "game/ui/windows/menus/tutorials/UINotesWindow.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+class NotesAndInputTest : public GamePlayTest {
+protected:
+    void SetUp() override {
+        BootToMenu();
+        RunFor(1);
+    }
+
+    template <class T>
+    static Ref<T> Shown(std::string_view pathEnd) {
+        return FindShown(pathEnd)->GetComponent<T>();
+    }
+};
+
+TEST_F(NotesAndInputTest, ALongNoteScrollsAndShowsItsTitle) {
+    const Ref<UINotesWindow> window = MireUI::GetWindow<UINotesWindow>();
+    window->TestDraw();
+    Step();
+    EXPECT_EQ(Shown<TextLabel>("Frame/Title")->Text(), "A crumpled note");
+    EXPECT_TRUE(window->IsScrollEnabled());
+    Screenshot("note");
+    PressKey(KeyCode::Escape);
+    PressKey(KeyCode::Return);
+}
+
+TEST_F(NotesAndInputTest, TheAmountTakesDigitsOnlyAndReachesTheCallback) {
+    std::string text;
+    float amount = -1;
+    const Ref<UIDialogInputWindow> window = MireUI::GetWindow<UIDialogInputWindow>();
+    window->Open(New<DialogInputWindowData>(
+        "ui_settings", "Give", DialogInputWindowData::OnPressed{Unowned, [&](std::string typed, float value) {
+                                                                    text = std::move(typed);
+                                                                    amount = value;
+                                                                }}));
+    Step();
+    Shown<TextField>("Fields/Id")->SetText("plank");
+    Shown<TextField>("Fields/Amount")->SetText("12a3");
+    EXPECT_EQ(Shown<TextField>("Fields/Amount")->Text(), "123");
+    Screenshot("input_dialog");
+
+    Shown<MireButton>("Content/Action")->ForceOnClick();
+    EXPECT_EQ(text, "plank");
+    EXPECT_EQ(amount, 123);
+    EXPECT_FALSE(window->IsShown());
+}
+
+TEST_F(NotesAndInputTest, AnEmptyAmountCountsAsNothingAndNoCallbackOnlyCloses) {
+    float amount = -1;
+    const Ref<UIDialogInputWindow> window = MireUI::GetWindow<UIDialogInputWindow>();
+    window->Open(New<DialogInputWindowData>(
+        "ui_settings", "Give",
+        DialogInputWindowData::OnPressed{Unowned, [&](std::string, float value) { amount = value; }}));
+    Step();
+    Shown<MireButton>("Content/Action")->ForceOnClick();
+    EXPECT_EQ(amount, 0);
+
+    window->Open(New<DialogInputWindowData>("ui_settings", "Give", DialogInputWindowData::OnPressed()));
+    Step();
+    Shown<MireButton>("Content/Action")->ForceOnClick();
+    EXPECT_FALSE(window->IsShown());
+}
+
+}  // namespace
+}  // namespace hollowmere
