@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -40,6 +41,8 @@ protected:
         }
         Place("tree_oak_green", centre + Vector3(-1.6f, 0, 0.8f), SpritePose::Upright);
         Place("tree_oak_red", centre + Vector3(2.2f, 0, 1.4f), SpritePose::Upright);
+        const Ref<SceneObject> rope = Instantiate(Assets::Load<SceneObject>("decoration/rope"));
+        rope->GetTransform()->SetPosition(centre + Vector3(-3.5f, 1.2f, -1.5f));
         for (const char* part : {"2001_bdy_idle_down_01", "2001_hed_idle_down_01", "2001_arm_idle_down_01"}) {
             Place(part, centre + Vector3(0.9f, 0, -0.3f), SpritePose::Upright);
         }
