@@ -103,6 +103,33 @@ TEST_F(CameraPlayTest, TheCreditsCameraTakesOverWhereTheMainCameraLookedAndHands
     EXPECT_FALSE(log.Contains("GD point [gd_astrologer_tower_blackout] is not found"));
 }
 
+TEST_F(CameraPlayTest, AScriptFliesTheCameraShakesItAndPlaysACameraMoveGoingOnAfterEach) {
+    StartAndLiftTheFade();
+    const Ref<CameraController> camera = Cameras()->ActiveCameraController();
+    int flown = 0;
+    int shaken = 0;
+    int animated = 0;
+
+    camera->SetPosition({4, 0, 3}, 1, {Unowned, [&] { ++flown; }});
+    RunUntil([&] { return flown > 0; }, 2);
+    EXPECT_EQ(camera->GetVirtualCamera()->follow->Position(), Vector3(4, 0, 3));
+
+    camera->ShakeCamera(CameraNoiseType::Shake, 0.5f, 0.1f, 1, {Unowned, [&] { ++shaken; }});
+    RunUntil([&] { return shaken > 0; }, 2);
+
+    const Ref<MainCamera> world = Cameras()->GetMainCamera();
+    const float size = WorldCamera()->orthographicSize;
+    world->PlayAnimation("camera_zoom_out_in", {Unowned, [&] { ++animated; }});
+    RunFor(1.5f);
+    EXPECT_GT(WorldCamera()->orthographicSize, size * 1.2f);
+    RunUntil([&] { return animated > 0; }, 5);
+    EXPECT_FALSE(world->IsFreeCamera());
+    EXPECT_FLOAT_EQ(WorldCamera()->orthographicSize, size);
+
+    RunFor(1);
+    EXPECT_EQ(flown + shaken + animated, 3);
+}
+
 // Where the view's centre meets the ground.
 Vector3 GroundUnderCamera(const Ref<Camera>& camera) {
     const Ray ray = camera->ViewportPointToRay({0.5f, 0.5f});
