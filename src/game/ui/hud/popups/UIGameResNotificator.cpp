@@ -10,6 +10,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHPActivity.h"
 #include "game/player/PlayerResSystems.h"
+#include "game/player/work/PlayerCraftActivity.h"
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/UIExtensions.h"
@@ -55,6 +56,7 @@ int UIResElementData::GetShowValue() {
 
 void UIGameResNotificatorData::Construct() {
     PlayerHPActivity::OnNotEnoughResOccurred.Add(this, &UIGameResNotificatorData::OnNotEnoughResOccurred);
+    PlayerCraftActivity::OnNotEnoughResOccurred.Add(this, &UIGameResNotificatorData::OnNotEnoughResOccurred);
     ZombieWgoData::OnTechPointsAddedToZombie.Add(this, &UIGameResNotificatorData::OnZombieTechPointsAdded);
     const bool isInGame = MainGame::Instance() && MainGame::GetPlayerData();
     if (!isInGame) return;
