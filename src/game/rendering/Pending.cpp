@@ -23,6 +23,17 @@ REFLECT(WorldFX, Behaviour) {}
 
 void WorldFX::Follow(const Ref<Transform>&) { PENDING(); }
 
+bool AnimationComponentBase::HasTalkingHeadFrames() const {
+    PENDING();
+    return false;
+}
+
+void AnimationComponentBase::StartTalkingHead() { PENDING(); }
+
+void AnimationComponentBase::PauseTalkingHead() { PENDING(); }
+
+void AnimationComponentBase::StopTalkingHead() { PENDING(); }
+
 REFLECT(AnimationComponent, AnimationComponentBase) {}
 
 void AnimationComponent::ChangeSkinPreset(const Ref<SkinPresetHM2>&) { PENDING(); }

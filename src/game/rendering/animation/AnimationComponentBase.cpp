@@ -27,6 +27,7 @@ REFLECT(AnimationComponentBase, Behaviour) {
     FIELD(steppedRotationPresetType);
     FIELD(animator);
     FIELD(keepAnimatorParametersOnDisable);
+    FIELD(useTalkingAnimation);
     METHOD(PlaySound);
     METHOD(OnDeathAnimationFinished);
 }

@@ -47,8 +47,16 @@ public:
     Vector2 GetDirection() const;
     Ref<SteppedRotationPreset> GetSteppedRotationPreset() const;
 
+    static constexpr int TALKING_LAYER = 14;
+
     void SetLayerWeight(int layerIndex, float weight);
     float GetLayerWeight(int layerIndex) const;
+    // A speaker either has a talking layer or talking-head frames.
+    bool UseTalkingAnimation() const { return useTalkingAnimation; }
+    bool HasTalkingHeadFrames() const;
+    void StartTalkingHead();
+    void PauseTalkingHead();
+    void StopTalkingHead();
     void ResetArmorLayers();
 
     void SetOverheadItem(const Ref<Item>& item);
@@ -65,6 +73,7 @@ public:
 
 protected:
     Ref<SkinPresetHM2> skinPreset;
+    bool useTalkingAnimation = false;
 
     // The object the animator lives on, which may lie below this one.
     Ref<Animator> ResolveAnimator() const;

@@ -21,8 +21,6 @@ void WorldZoneWidgetData::Construct(const Ref<PlayerData>&) { PENDING(); }
 
 void WorldZoneWidgetData::Construct(const Ref<WorldZoneData>&) { PENDING(); }
 
-REFLECT(Bubble, Behaviour) {}
-
 REFLECT(UIMagnifyingGlassWidget, MireWidgetBase) {}
 
 void UIMagnifyingGlassWidget::TestDraw() { PENDING(); }
@@ -57,10 +55,6 @@ void UINpcWidget::TestDraw() { PENDING(); }
 
 REFLECT(UIRestingExitWidgetData, MireWidgetDataBase) {}
 REFLECT(UIRestingExitWidget, MireWidgetBase) {}
-
-REFLECT(UISpeechBubble, Behaviour) {}
-
-void UISpeechBubble::ForceRemoveAll() { PENDING(); }
 
 REFLECT(SpeechBubblePreset, Object) {
     FIELD(backgroundColor);

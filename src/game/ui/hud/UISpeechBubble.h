@@ -1,14 +1,119 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
-#include "game/Prelude.h"
+#include "game/audio/VoiceID.h"
+#include "game/audio/speech/MireSpeechEngine.h"
+#include "game/ui/framework/controls/UIBasicBubble.h"
+#include "game/ui/framework/input/GameKey.h"
+#include "game/ui/hud/speech/TextAnimator.h"
+
+namespace engine {
+class CanvasGroup;
+class Image;
+class LayoutElement;
+class TextLabel;
+}  // namespace engine
 
 namespace hollowmere {
 
-// What somebody says, above their head.
-class UISpeechBubble : public Behaviour {
+class SpeechBubblePreset;
+class SpeechBubbleSettings;
+
+enum class FlipHorizontallySetting { None = 0, ForLeft = 1, ForRight = 2 };
+
+// What somebody says, typed letter by letter with a mumble or the voice-over, then read, then faded away. One live
+// bubble per speaker, cloned from a hidden template; a new phrase of the same speaker takes the bubble over.
+class UISpeechBubble : public UIBasicBubble {
 public:
+    static constexpr float VOICE_OVER_ADDITIONAL_SHOW_TIME_IN_SECONDS = 1;
+    static inline bool canReuseBubbles = true;
+
+    using PositionFunction = Callback<Vector3()>;
+    using ConditionFunction = Callback<bool()>;
+
+    virtual void Init();
+
+    static Ref<UISpeechBubble> ShowMessage(int speakerId, std::string localKey, const Ref<SpeechBubblePreset>& preset,
+                                           std::optional<VoiceID> voiceId, Callback<> onDisappeared,
+                                           Callback<> onTextAnimationEnd, PositionFunction onUpdatePosition,
+                                           ConditionFunction onForceHideCondition, Vector3 screenPosition,
+                                           float fixedShowTime = 0, Vector3 localScale = {},
+                                           ForceCornerPosition forcedCorner = ForceCornerPosition::Auto,
+                                           bool canSkip = true);
+    void ForceHide() { DisableBubble(false); }
+    static void ForceHideAll();
     static void ForceRemoveAll();
+    static void SetPause(bool paused) { isPaused = paused; }
+    static void SetCustomDialogSkipCondition(ConditionFunction condition) { customDialogSkipCondition = condition; }
+    static const OrderedMap<int, Weak<UISpeechBubble>>& ActiveBubbles() { return activeBubbles; }
+
+    const std::string& TextToDisplay() const { return text; }
+    VoiceID GetVoiceId() const { return voiceId; }
+    const std::string& VoiceOverLocalKey() const { return voiceOverLocalKey; }
+    Ref<MireSpeechEngine::VoiceData> VoiceData();
+    const TextAnimator& GetTextAnimator() const { return textAnimator; }
+    float BubbleShowTime() const { return bubbleShowTime; }
+    bool IsDisappearing() const { return disappearing; }
+
+    virtual void DisableBubble(bool animated);
+
+protected:
+    void OnCornerChanged() override;
+    void OnFrame() override;
+    void OnAfterFrame() override;
+    virtual void EnsureTextFits();
+    virtual void CheckBackgroundFlip();
+    virtual float GetRightCornerSign() const { return -1; }
+
+    Ref<SpeechBubbleSettings> settings;
+    Weak<CanvasGroup> canvasGroup;
+    Weak<TextLabel> textField;
+    Weak<Image> background;
+    Vector3 uiTargetPosition;
+
+private:
+    REFLECTED(UISpeechBubble);
+
+    static Ref<UISpeechBubble> TakeBubble(int speakerId, bool& appears);
+    void ApplyPreset(const Ref<SpeechBubblePreset>& preset);
+    void ShowText(std::string localKey, ForceCornerPosition forcedCorner, bool appearAnimation, float fixedShowTime);
+    float VoiceOverShowTime() const;
+    void StartAppearing();
+    bool IsSkipPressed() const;
+    void UpdateReading();
+    void UpdateMumble();
+    void DestroyBubble();
+
+    Weak<LayoutElement> textLayout;
+    List<Weak<Image>> cornerImages;
+    List<GameKey> keysToSkip;
+    TextAnimator textAnimator;
+    Callback<> onTextAnimationEnd;
+    Callback<> onDisappeared;
+    Callback<> onDisappearedForReusingBubbles;
+    PositionFunction onUpdatePosition;
+    ConditionFunction onForceHideCondition;
+    int disableBubbleCounter = -1;  // frames until the bubble goes; -1 while it stays
+    bool useDisappearAnimation = true;
+    bool canSkipBubble = true;
+    float bubblePauseCounter = 0;  // seconds before it fades in
+    FlipHorizontallySetting flipBackgroundHorizontally = FlipHorizontallySetting::None;
+    float bubbleShowTime = 0;  // seconds of reading left
+    bool disappearing = false;
+    bool textHasLetters = false;
+    bool playSound = true;
+    std::string text;
+    int speakerId = 0;
+    Ref<SpeechBubblePreset> usingPreset;
+    VoiceID voiceId = VoiceID::None;
+    std::string voiceOverLocalKey;
+    Ref<MireSpeechEngine::VoiceData> voiceData;
+
+    static inline OrderedMap<int, Weak<UISpeechBubble>> activeBubbles;
+    static inline Weak<UISpeechBubble> instance;
+    static inline bool isPaused = false;
+    static inline ConditionFunction customDialogSkipCondition;
+    static inline List<Vector2> cachedCornerAnchoredPositions;
+    static inline List<Vector2> cachedCornerImagesAnchoredPositions;
 };
 
 }  // namespace hollowmere

@@ -1,0 +1,333 @@
+#include "game/ui/hud/UISpeechBubble.h"
+
+#include "engine/animation/Tweens.h"
+#include "engine/core/Time.h"
+#include "engine/core/text/Strings.h"
+#include "engine/core/text/Unicode.h"
+#include "engine/input/Input.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/audio/MireAudio.h"
+#include "game/audio/speech/VoiceOverPlayer.h"
+#include "game/audio/speech/VoiceOverSettings.h"
+#include "game/foundation/SceneComponentExtensions.h"
+#include "game/ui/framework/TextStyle.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/hud/SpeechBubblePreset.h"
+#include "game/ui/hud/speech/SpeechBubbleSettings.h"
+
+namespace hollowmere {
+namespace {
+
+constexpr float MIN_SCALE_SQUARED = 1e-10f;
+
+bool HasLetters(std::string_view text) {
+    size_t position = 0;
+    while (position < text.size()) {
+        if (Unicode::IsLetter(Unicode::Next(text, position))) return true;
+    }
+    return false;
+}
+
+Ref<VoiceOverPlayer> VoiceOver() { return MireAudio::GetVoiceOverPlayer(); }
+
+}  // namespace
+
+REFLECT_ENUM(FlipHorizontallySetting);
+
+REFLECT(UISpeechBubble, UIBasicBubble) {
+    FIELD(settings);
+    FIELD(canvasGroup);
+    FIELD(textField);
+    FIELD(textLayout);
+    FIELD(background);
+    FIELD(cornerImages);
+    FIELD(keysToSkip);
+    FIELD(flipBackgroundHorizontally);
+}
+
+// The template keeps the corners' places, so that every preset's offsets start from them.
+void UISpeechBubble::Init() {
+    if (instance) return;
+    cachedCornerAnchoredPositions.Clear();
+    cachedCornerImagesAnchoredPositions.Clear();
+    for (const Weak<UIBubbleCorner>& corner : corners) {
+        cachedCornerAnchoredPositions.Add(corner ? RectTransform::Of(corner)->AnchoredPosition() : Vector2{});
+    }
+    for (const Weak<Image>& image : cornerImages) {
+        cachedCornerImagesAnchoredPositions.Add(image ? RectTransform::Of(image)->AnchoredPosition() : Vector2{});
+    }
+    GetSceneObject()->SetActive(false);
+    instance = this;
+}
+
+// Showing
+
+Ref<UISpeechBubble> UISpeechBubble::TakeBubble(int speakerId, bool& appears) {
+    appears = true;
+    if (activeBubbles.Contains(speakerId)) {
+        const Ref<UISpeechBubble> live = activeBubbles[speakerId];
+        if (live && canReuseBubbles) {
+            std::exchange(live->onDisappearedForReusingBubbles, {})();
+            live->disappearing = false;
+            live->disableBubbleCounter = -1;
+            live->playSound = true;
+            live->voiceData = {};
+            appears = false;
+            return live;
+        }
+        if (live) live->DisableBubble(false);
+        activeBubbles.Remove(speakerId);
+    }
+    const Ref<UISpeechBubble> bubble =
+        SceneComponentExtensions::Copy(Ref<UISpeechBubble>(instance), instance->GetTransform()->Parent(), true);
+    activeBubbles.Set(speakerId, bubble);
+    return bubble;
+}
+
+Ref<UISpeechBubble> UISpeechBubble::ShowMessage(int speakerId, std::string localKey,
+                                                const Ref<SpeechBubblePreset>& preset, std::optional<VoiceID> voice,
+                                                Callback<> onDisappeared, Callback<> onTextAnimationEnd,
+                                                PositionFunction onUpdatePosition,
+                                                ConditionFunction onForceHideCondition, Vector3 screenPosition,
+                                                float fixedShowTime, Vector3 localScale,
+                                                ForceCornerPosition forcedCorner, bool canSkip) {
+    if (!instance) {
+        Log::Error("SpeechBubble called but not initialized.");
+        return {};
+    }
+    bool appears = true;
+    const Ref<UISpeechBubble> bubble = TakeBubble(speakerId, appears);
+    if (localScale.SqrMagnitude() >= MIN_SCALE_SQUARED) bubble->RootTransform()->SetLocalScale(localScale);
+    bubble->uiTargetPosition = screenPosition;
+    bubble->onDisappeared = onDisappeared;
+    bubble->onDisappearedForReusingBubbles = onDisappeared;
+    bubble->onTextAnimationEnd = std::move(onTextAnimationEnd);
+    bubble->onUpdatePosition = std::move(onUpdatePosition);
+    bubble->onForceHideCondition = std::move(onForceHideCondition);
+    bubble->speakerId = speakerId;
+    bubble->voiceId = voice.value_or(VoiceID::None);
+    bubble->canSkipBubble = canSkip;
+    bubble->ApplyPreset(preset);
+    bubble->ShowText(std::move(localKey), forcedCorner, appears, fixedShowTime);
+    return bubble;
+}
+
+void UISpeechBubble::ApplyPreset(const Ref<SpeechBubblePreset>& preset) {
+    if (!preset) {
+        Log::Error("preset for SpeechBubbleType is null.");
+        return;
+    }
+    if (background) {
+        background->SetColor(preset->backgroundColor);
+        if (preset->backgroundSprite) background->SetSprite(preset->backgroundSprite);
+    }
+    for (int i = 0; i < cornerImages.Count(); ++i) {
+        const Ref<Image> image = cornerImages[i];
+        if (!image) continue;
+        image->SetColor(preset->backgroundColor);
+        if (preset->cornerSprite) {
+            image->SetSprite(preset->cornerSprite);
+            image->SetNativeSize();
+        }
+        image->SetEnabled(static_cast<bool>(preset->cornerSprite));
+        const Vector2 offset = preset->spriteOffset.HasIndex(i) ? preset->spriteOffset[i] : Vector2{};
+        if (cachedCornerImagesAnchoredPositions.HasIndex(i)) {
+            RectTransform::Of(image)->SetAnchoredPosition(cachedCornerImagesAnchoredPositions[i] + offset);
+        }
+    }
+    for (int i = 0; i < corners.Count(); ++i) {
+        if (!corners[i] || !cachedCornerAnchoredPositions.HasIndex(i)) continue;
+        const Vector2 offset = preset->cornerOffset.HasIndex(i) ? preset->cornerOffset[i] : Vector2{};
+        RectTransform::Of(corners[i])->SetAnchoredPosition(cachedCornerAnchoredPositions[i] + offset);
+    }
+    if (preset->textStyle) preset->textStyle->ApplyStyle(textField);
+    usingPreset = preset;
+}
+
+void UISpeechBubble::ShowText(std::string localKey, ForceCornerPosition forcedCorner, bool appearAnimation,
+                              float fixedShowTime) {
+    textField->SetText("");
+    forcedCornerPosition = forcedCorner;
+    voiceOverLocalKey = localKey;
+    text = usingPreset && usingPreset->highlightedTextColorStyle
+               ? usingPreset->highlightedTextColorStyle->TranslateAndColorizeTags(localKey)
+               : MireLocBase::L(localKey);
+    textHasLetters = HasLetters(text);
+    textAnimator.ShowMessage(textField, text, settings->letterAnimAppearTime);
+
+    const Ref<VoiceOverPlayer> voiceOver = VoiceOver();
+    if (VoiceOverPlayer::MuteCheck && VoiceOverPlayer::IsMuted(localKey)) {
+        playSound = false;
+    } else if (voiceOver) {
+        voiceOver->Play(localKey, voiceId);
+    }
+    if (voiceOver && voiceOver->HasVoiceOver()) {
+        bubbleShowTime = VoiceOverShowTime() + VOICE_OVER_ADDITIONAL_SHOW_TIME_IN_SECONDS;
+    } else {
+        bubbleShowTime = fixedShowTime > 0 ? fixedShowTime : settings->CalculateBubbleShowingTime(text);
+    }
+
+    UpdatePositionAndCorner(uiTargetPosition, forcedCornerPosition);
+    GetSceneObject()->SetActive(true);
+    EnsureTextFits();
+    if (!appearAnimation) return;
+    canvasGroup->SetAlpha(0);
+    if (activeBubbles.Count() > 1) {
+        bubblePauseCounter = settings->fadeTime;
+        textAnimator.SetStartTime(textAnimator.StartTime() + settings->fadeTime);
+    } else {
+        StartAppearing();
+    }
+}
+
+void UISpeechBubble::StartAppearing() { Tweens::Fade(canvasGroup, 1, settings->fadeTime); }
+
+// A voice-over in the language of the texts is cut to fit the typing; in another language it plays whole.
+float UISpeechBubble::VoiceOverShowTime() const {
+    const Ref<VoiceOverPlayer> voiceOver = VoiceOver();
+    float seconds = voiceOver ? voiceOver->ClipLength() : 0;
+    const std::string voiceLanguage = VoiceOverSettings::LanguageId().empty() ? "en" : VoiceOverSettings::LanguageId();
+    if (Strings::EqualsIgnoreCase(MireLocBase::CurrentLang(), voiceLanguage)) {
+        seconds -= VoiceOverSettings::AdditionalClipLength();
+        const float typingLeft = textAnimator.GetRemainingTime();
+        if (typingLeft > 0) seconds -= typingLeft;
+    }
+    return std::max(seconds, 0.0f);
+}
+
+void UISpeechBubble::EnsureTextFits() {
+    if (!textLayout) return;
+    textLayout->SetPreferredWidth(LabelSizeCalculator::CalculateFitWidth(textField, text, settings->preferredWidth));
+}
+
+// Every frame
+
+void UISpeechBubble::OnFrame() {
+    if (disableBubbleCounter >= 1) {
+        if (--disableBubbleCounter == 0) DestroyBubble();
+        return;
+    }
+    if (bubblePauseCounter > 0) {
+        bubblePauseCounter -= Time::DeltaTime();
+        if (bubblePauseCounter <= 0) StartAppearing();
+        return;
+    }
+    if (isPaused) return;
+    if (canSkipBubble && IsSkipPressed()) {
+        MireInput::ClearAllKeysDown();
+        if (textAnimator.IsAnimating()) {
+            textAnimator.Complete();
+        } else {
+            bubbleShowTime = -1;
+        }
+    }
+    textAnimator.CustomUpdate();
+    UpdateReading();
+    UpdateMumble();
+}
+
+bool UISpeechBubble::IsSkipPressed() const {
+    if (Input::WasPressed(KeyCode::Mouse0)) return true;
+    if (customDialogSkipCondition && customDialogSkipCondition()) return true;
+    return keysToSkip.Any([](const GameKey& key) { return MireInput::GetKeyDown(key); });
+}
+
+void UISpeechBubble::UpdateReading() {
+    if (textAnimator.IsAnimating()) return;
+    if (bubbleShowTime > 0) bubbleShowTime -= Time::DeltaTime();
+    std::exchange(onTextAnimationEnd, {})();
+    if (!disappearing && bubbleShowTime <= 0) {
+        disappearing = true;
+        DisableBubble(true);
+    }
+}
+
+void UISpeechBubble::UpdateMumble() {
+    if (!textAnimator.IsAnimating() || !textHasLetters || !playSound || voiceId == VoiceID::None) return;
+    const Ref<VoiceOverPlayer> voiceOver = VoiceOver();
+    if (voiceOver && voiceOver->HasVoiceOver() && VoiceOverSettings::IsEnabled()) return;
+    if (const Ref<MireSpeechEngine> speech = MireSpeechEngine::Instance()) {
+        speech->Play(voiceId, textAnimator.GetRemainingTime() + settings->voiceAdditionalAverageTime);
+    }
+    const Ref<MireSpeechEngine::VoiceData> voice = VoiceData();
+    if (voice && voice->useOneSampleOncePerCue) playSound = false;
+}
+
+Ref<MireSpeechEngine::VoiceData> UISpeechBubble::VoiceData() {
+    if (!voiceData && MireSpeechEngine::Instance()) voiceData = MireSpeechEngine::Instance()->GetVoiceData(voiceId);
+    return voiceData;
+}
+
+void UISpeechBubble::OnAfterFrame() {
+    if (onForceHideCondition && onForceHideCondition()) {
+        DisableBubble(false);
+        return;
+    }
+    if (onUpdatePosition) UpdatePositionAndCorner(onUpdatePosition(), forcedCornerPosition);
+}
+
+// Going
+
+void UISpeechBubble::DisableBubble(bool animated) {
+    useDisappearAnimation = animated;
+    playSound = false;
+    if (!canReuseBubbles) {
+        if (activeBubbles.Contains(speakerId) && activeBubbles[speakerId] == this) activeBubbles.Remove(speakerId);
+        engine::Destroy(GetSceneObject());
+    } else if (disableBubbleCounter == -1) {
+        disableBubbleCounter = 2;
+    }
+    if (const Ref<VoiceOverPlayer> voiceOver = VoiceOver()) voiceOver->Stop();
+    onDisappearedForReusingBubbles = {};
+    std::exchange(onDisappeared, {})();
+}
+
+void UISpeechBubble::DestroyBubble() {
+    if (activeBubbles.Contains(speakerId) && activeBubbles[speakerId] == this) activeBubbles.Remove(speakerId);
+    if (!useDisappearAnimation) {
+        engine::Destroy(GetSceneObject());
+        return;
+    }
+    const Weak<SceneObject> self = GetSceneObject();
+    Tweens::Fade(canvasGroup, 0, settings->fadeTime)->OnComplete({Unowned, [self] {
+                                                                      if (self) engine::Destroy(Ref<SceneObject>(self));
+                                                                  }});
+}
+
+void UISpeechBubble::ForceHideAll() {
+    const List<int> speakers = activeBubbles.Keys();
+    for (int i = speakers.Count() - 1; i >= 0; --i) {
+        if (const Ref<UISpeechBubble> bubble = activeBubbles.GetOrDefault(speakers[i], nullptr))
+            bubble->DisableBubble(false);
+    }
+}
+
+void UISpeechBubble::ForceRemoveAll() {
+    const List<int> speakers = activeBubbles.Keys();
+    for (int i = speakers.Count() - 1; i >= 0; --i) {
+        const Ref<UISpeechBubble> bubble = activeBubbles.GetOrDefault(speakers[i], nullptr);
+        activeBubbles.Remove(speakers[i]);
+        if (bubble) DestroyNow(bubble->GetSceneObject());
+    }
+}
+
+// Corners
+
+void UISpeechBubble::OnCornerChanged() { CheckBackgroundFlip(); }
+
+void UISpeechBubble::CheckBackgroundFlip() {
+    if (flipBackgroundHorizontally == FlipHorizontallySetting::None || !background) return;
+    float sign = GetRightCornerSign();
+    if (pickedCorner != BubbleCornerDirection::RightDown) sign = -sign;
+    const float horizontal = flipBackgroundHorizontally == FlipHorizontallySetting::ForLeft ? -sign : sign;
+    background->GetTransform()->SetLocalScale({horizontal, 1, 1});
+}
+
+}  // namespace hollowmere

@@ -1,0 +1,72 @@
+#include "game/ui/hud/speech/TextAnimator.h"
+
+#include <regex>
+
+#include "engine/core/Time.h"
+#include "engine/core/text/Unicode.h"
+#include "engine/ui/text/TextLabel.h"
+
+namespace hollowmere {
+
+std::string TextAnimator::StripTags(const std::string& text) {
+    static const std::regex colorOpen("<color[^>].+?>");
+    static const std::regex colorClose("</color>");
+    static const std::regex sprite("(<sprite[^>]*)>");
+    std::string stripped = std::regex_replace(text, colorOpen, "");
+    stripped = std::regex_replace(stripped, colorClose, "");
+    return std::regex_replace(stripped, sprite, "$1 color=#00000000>");
+}
+
+void TextAnimator::ShowMessage(const Ref<TextLabel>& target, std::string message, float letterTime) {
+    label = target;
+    text = std::move(message);
+    letterAnimAppearTime = letterTime;
+    startTime = Time::Now();
+    totalShowTime = static_cast<float>(Unicode::Utf16Length(StripTags(text))) * letterTime;
+    animating = true;
+    RevealFrom(0);
+}
+
+void TextAnimator::RevealFrom(size_t position) {
+    if (!label) return;
+    const std::string rest = StripTags(text.substr(position));
+    label->SetText(text.substr(0, position) + "<color=#00000000>" + rest + "</color>");
+}
+
+std::optional<size_t> TextAnimator::PositionAfterLetters(std::string_view text, int letters) {
+    int passed = 0;
+    bool inTag = false;
+    size_t position = 0;
+    while (position < text.size()) {
+        if (passed >= letters && !inTag) return position;
+        const char32_t character = Unicode::Next(text, position);
+        if (character == '<') {
+            inTag = true;
+        } else if (character == '>') {
+            inTag = false;
+        } else if (!inTag) {
+            ++passed;
+        }
+    }
+    return std::nullopt;
+}
+
+void TextAnimator::CustomUpdate() {
+    if (!animating) return;
+    const float elapsed = Time::Now() - startTime;
+    const int due = letterAnimAppearTime > 0 ? Math::FloorToInt(elapsed / letterAnimAppearTime) : Math::MAX_INT;
+    if (const std::optional<size_t> position = PositionAfterLetters(text, std::max(due, 0))) {
+        RevealFrom(*position);
+        return;
+    }
+    Complete();
+}
+
+void TextAnimator::Complete() {
+    animating = false;
+    if (label) label->SetText(text);
+}
+
+float TextAnimator::GetRemainingTime() const { return totalShowTime - (Time::Now() - startTime); }
+
+}  // namespace hollowmere

@@ -1,0 +1,192 @@
+#include "game/ui/hud/speech/UIDialogBubble.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/rig/VirtualCamera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/layout/Layout.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/audio/MireAudio.h"
+#include "game/audio/speech/MireSpeechEngine.h"
+#include "game/audio/speech/VoiceOverPlayer.h"
+#include "game/audio/speech/VoiceOverSettings.h"
+#include "game/definitions/WGODef.h"
+#include "game/gameflow/GameScene.h"
+#include "game/gameflow/MainGame.h"
+#include "game/player/PlayerAnimation.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerView.h"
+#include "game/rendering/EasySpritesCollection.h"
+#include "game/rendering/animation/AnimationComponentBase.h"
+#include "game/rendering/camera/CameraSystem.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/objects/Wgo.h"
+#include "game/world/objects/WgoPart.h"
+
+namespace hollowmere {
+namespace {
+
+const AnimatorName IS_SPEAKING{"IsSpeaking"};
+constexpr float WEIGHT_TOLERANCE = 0.00001f;
+
+Ref<PlayerController> Player() { return MainGame::Instance() ? MainGame::GetPlayerController() : nullptr; }
+
+}  // namespace
+
+REFLECT(PortraitControllerEntry) {
+    FIELD(speakerId);
+    FIELD(controller);
+}
+
+REFLECT(UIDialogBubble, UISpeechBubble) {
+    FIELD(portraitImage);
+    FIELD(portraitAnimator);
+    FIELD(portraitControllers);
+}
+
+void UIDialogBubble::Init() {
+    UISpeechBubble::Init();
+    if (const Ref<Canvas> canvas = GetComponent<Canvas>()) {
+        canvas->SetOverrideSorting(true);
+        canvas->SetSortingOrder(SORTING_ORDER);
+    }
+}
+
+// Speakers are told apart by identity, and the numbers are never reused while the program runs.
+int UIDialogBubble::SpeakerIdOf(const Ref<Object>& speaker) {
+    const Weak<Object> key = speaker;
+    if (!speakerIds.Contains(key)) speakerIds.Set(key, speakerIds.Count() + 1);
+    return speakerIds[key];
+}
+
+VoiceID UIDialogBubble::VoiceOf(const PhraseData& data) {
+    const VoiceID fallback(DEFAULT_VOICE);
+    if (data.isPlayer || !data.npcWgoData) return fallback;
+    const Ref<WGODef> definition = data.npcWgoData->Definition();
+    if (!definition || definition->voiceId == VoiceID::None || !definition->voiceId) return fallback;
+    return definition->voiceId;
+}
+
+Ref<UIDialogBubble> UIDialogBubble::ShowMessage(const PhraseData& data) {
+    const Ref<Object> speaker = data.isPlayer ? Ref<Object>(Player()) : Ref<Object>(data.npcWgoData);
+    const Vector3 screenPoint = CameraSystem::WorldToScreenPoint(data.GetTargetPos());
+    const Ref<UIDialogBubble> bubble = As<UIDialogBubble>(
+        UISpeechBubble::ShowMessage(SpeakerIdOf(speaker), data.text, data.preset, VoiceOf(data), data.onFinished, {},
+                                    {}, {}, screenPoint, data.fixedShowTimeValue, {}, data.cornerPosition, true));
+    if (!bubble) return {};
+    bubble->phraseData = data;
+    const Ref<VoiceOverPlayer> voiceOver = MireAudio::GetVoiceOverPlayer();
+    bubble->hasVoiceOver = voiceOver && voiceOver->HasVoiceOver() && VoiceOverSettings::IsEnabled();
+    bubble->hasPortraitAnimator = false;
+    CameraBrain::OnCameraUpdated.Remove(Ref<UIDialogBubble>(bubble), &UIDialogBubble::UpdatePos);
+    CameraBrain::OnCameraUpdated.Add(Ref<UIDialogBubble>(bubble), &UIDialogBubble::UpdatePos);
+    if (!data.isPlayer) bubble->DrawCharacterParts(data);
+    bubble->FindSpeakerAnimation(data);
+    if (const Ref<Canvas> canvas = bubble->GetComponent<Canvas>()) {
+        canvas->SetOverrideSorting(true);
+        canvas->SetSortingOrder(data.isOverBlackout ? OVER_BLACKOUT_SORTING_ORDER : SORTING_ORDER);
+    }
+    bubble->EnsureTextFits();
+    Layout::RebuildNow(bubble->RootTransform());
+    return bubble;
+}
+
+void UIDialogBubble::DrawCharacterParts(const PhraseData& data) {
+    const Ref<WGODef> definition = data.npcWgoData ? data.npcWgoData->Definition() : nullptr;
+    if (!definition) return;
+    if (currentCorner && currentCorner->customText) currentCorner->customText->SetText(definition->id);
+    const Ref<SceneObject> frame = portraitImage ? portraitImage->GetTransform()->Parent()->GetSceneObject() : nullptr;
+    if (!definition->usePortraitInDialogues) {
+        if (frame) frame->SetActive(false);
+        return;
+    }
+    if (frame) frame->SetActive(true);
+    const PortraitControllerEntry* animated = nullptr;
+    for (const PortraitControllerEntry& entry : portraitControllers) {
+        if (entry.speakerId == definition->id && entry.controller) animated = &entry;
+    }
+    if (animated && portraitAnimator) {
+        hasPortraitAnimator = true;
+        portraitAnimator->SetController(animated->controller);
+        portraitAnimator->SetBool(IS_SPEAKING, false);
+        return;
+    }
+    if (portraitAnimator) portraitAnimator->SetController(nullptr);
+    if (portraitImage) {
+        const Ref<Sprite> portrait = definition->Portrait();
+        portraitImage->SetSprite(portrait ? portrait
+                                          : EasySpritesCollection::Instance()->GetSprite("portrait_icon_hero"));
+    }
+}
+
+void UIDialogBubble::FindSpeakerAnimation(const PhraseData& data) {
+    animationComponent = {};
+    if (data.isPlayer) {
+        const Ref<PlayerController> player = Player();
+        const Ref<PlayerView> view = player ? player->View() : nullptr;
+        if (view) animationComponent = view->GetPlayerAnimation();
+        return;
+    }
+    const Ref<Wgo> view = data.npcWgoData ? GameScene::GetWgoViewGlobal(data.npcWgoData->UniqueId()) : nullptr;
+    const Ref<WgoPart> mainPart = view ? view->MainWgoPart() : nullptr;
+    if (mainPart) animationComponent = mainPart->AnimationComponent();
+}
+
+void UIDialogBubble::UpdatePos(Ref<CameraBrain>) {
+    if (!GetSceneObject()->IsActiveInHierarchy()) return;
+    UpdatePositionAndCorner(CameraSystem::WorldToScreenPoint(phraseData.GetTargetPos()), phraseData.cornerPosition);
+}
+
+// Speaking means the voice-over is in one of its loud stretches, or else the mumble plays.
+bool UIDialogBubble::IsSpeaking() const {
+    if (hasVoiceOver) {
+        const Ref<VoiceOverPlayer> voiceOver = MireAudio::GetVoiceOverPlayer();
+        return voiceOver && voiceOver->IsPlayingByLoud(GetVoiceId(), VoiceOverLocalKey());
+    }
+    const Ref<MireSpeechEngine> speech = MireSpeechEngine::Instance();
+    return speech && speech->IsSpeechPlaying(GetVoiceId());
+}
+
+void UIDialogBubble::OnFrame() {
+    UISpeechBubble::OnFrame();
+    if (hasPortraitAnimator || animationComponent) UpdateSpeakingAnimation();
+}
+
+void UIDialogBubble::UpdateSpeakingAnimation() {
+    const bool speaking = IsSpeaking();
+    if (hasPortraitAnimator) {
+        if (portraitAnimator) portraitAnimator->SetBool(IS_SPEAKING, speaking);
+        return;
+    }
+    const Ref<AnimationComponentBase> animation = animationComponent;
+    if (!animation) return;
+    if (animation->UseTalkingAnimation()) {
+        const float weight = speaking ? 1.0f : 0.0f;
+        const int layer = AnimationComponentBase::TALKING_LAYER;
+        if (Math::Abs(animation->GetLayerWeight(layer) - weight) > WEIGHT_TOLERANCE)
+            animation->SetLayerWeight(layer, weight);
+    } else if (animation->HasTalkingHeadFrames()) {
+        if (speaking) {
+            animation->StartTalkingHead();
+        } else {
+            animation->PauseTalkingHead();
+        }
+    }
+}
+
+void UIDialogBubble::OnDisable() {
+    if (const Ref<AnimationComponentBase> animation = animationComponent) {
+        if (animation->UseTalkingAnimation()) animation->SetLayerWeight(AnimationComponentBase::TALKING_LAYER, 0);
+        animation->StopTalkingHead();
+    }
+    animationComponent = {};
+    UISpeechBubble::OnDisable();
+}
+
+void UIDialogBubble::OnDestroy() {
+    CameraBrain::OnCameraUpdated.Remove(this, &UIDialogBubble::UpdatePos);
+    UISpeechBubble::OnDestroy();
+}
+
+}  // namespace hollowmere

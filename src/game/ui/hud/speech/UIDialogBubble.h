@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/progression/PhraseData.h"
+#include "game/ui/hud/UISpeechBubble.h"
+
+namespace engine {
+class Animator;
+class AnimatorController;
+class CameraBrain;
+class Canvas;
+class Image;
+}  // namespace engine
+
+namespace hollowmere {
+
+class AnimationComponentBase;
+
+// The animated portrait of one speaker.
+struct PortraitControllerEntry {
+    std::string speakerId;  // the character's definition id
+    Ref<AnimatorController> controller;
+};
+
+// The bubble of every phrase said in the world: follows the speaker through camera moves, mumbles in the speaker's
+// voice, shows a portrait where the character asks for one and moves the speaker's mouth while the voice plays.
+class UIDialogBubble : public UISpeechBubble {
+public:
+    static constexpr int DEFAULT_VOICE = 3;
+    static constexpr int SORTING_ORDER = 350;
+    static constexpr int OVER_BLACKOUT_SORTING_ORDER = 900;
+
+    void Init() override;
+    static Ref<UIDialogBubble> ShowMessage(const PhraseData& data);
+    void UpdatePos(Ref<CameraBrain> brain);
+
+    const PhraseData& GetPhraseData() const { return phraseData; }
+
+protected:
+    void OnFrame() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    REFLECTED(UIDialogBubble);
+
+    static int SpeakerIdOf(const Ref<Object>& speaker);
+    static VoiceID VoiceOf(const PhraseData& data);
+    void DrawCharacterParts(const PhraseData& data);
+    void FindSpeakerAnimation(const PhraseData& data);
+    bool IsSpeaking() const;
+    void UpdateSpeakingAnimation();
+
+    static inline OrderedMap<Weak<Object>, int> speakerIds;
+
+    Weak<Image> portraitImage;
+    Weak<Animator> portraitAnimator;
+    List<PortraitControllerEntry> portraitControllers;
+    PhraseData phraseData;
+    bool hasVoiceOver = false;
+    bool hasPortraitAnimator = false;
+    Weak<AnimationComponentBase> animationComponent;
+};
+
+}  // namespace hollowmere

@@ -1,0 +1,77 @@
+#include "game/gameflow/MainGame.h"
+#include "game/progression/PhraseData.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/Bubble.h"
+#include "game/ui/hud/UILoadingOverlay.h"
+#include "game/ui/hud/UISpeechBubble.h"
+#include "game/ui/hud/speech/UIDialogBubble.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+class SpeechPlayTest : public GamePlayTest {
+protected:
+    void SetUp() override {
+        StartNewGame();
+        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
+        RunUntil([] { return !MireUI::Get<UILoadingOverlay>()->GetSceneObject()->IsActiveSelf(); });
+    }
+
+    static Ref<UISpeechBubble> OnlyBubble() {
+        const auto& bubbles = UISpeechBubble::ActiveBubbles();
+        return bubbles.Count() == 1 ? Ref<UISpeechBubble>(bubbles.Values().First()) : nullptr;
+    }
+};
+
+TEST_F(SpeechPlayTest, APhraseTypesOutAndTheFirstClickCompletesItAndTheSecondEndsIt) {
+    bool finished = false;
+    Bubble::Talk({.isPlayer = true,
+                  .text = "quest_open_arrival_d",
+                  .onFinished = {Unowned, [&] { finished = true; }},
+                  .speechType = SpeechBubbleType::Talk});
+    const Ref<UISpeechBubble> bubble = OnlyBubble();
+    ASSERT_TRUE(bubble);
+    Step(5);
+    EXPECT_TRUE(bubble->GetTextAnimator().IsAnimating());
+    Screenshot("speech-typing");
+
+    ClickAt({20, 20});
+    EXPECT_FALSE(bubble->GetTextAnimator().IsAnimating()) << "the first click completes the typing";
+    EXPECT_FALSE(finished);
+    Screenshot("speech-bubble");
+    ClickAt({20, 20});
+    Step(2);
+    EXPECT_TRUE(finished) << "the second click ends the phrase";
+    RunFor(1);
+    EXPECT_TRUE(UISpeechBubble::ActiveBubbles().IsEmpty());
+}
+
+TEST_F(SpeechPlayTest, APhraseReadsForItsTimeAndASecondPhraseOfTheSpeakerTakesTheBubbleOver) {
+    int finishedPhrases = 0;
+    const Callback<> onFinished{Unowned, [&] { ++finishedPhrases; }};
+    Bubble::Talk({.isPlayer = true, .text = "inventory_is_full", .onFinished = onFinished});
+    const Ref<UISpeechBubble> bubble = OnlyBubble();
+    ASSERT_TRUE(bubble);
+    Bubble::Talk({.isPlayer = true, .text = "ui_saving", .onFinished = onFinished});
+    EXPECT_EQ(OnlyBubble(), bubble) << "one bubble a speaker";
+    EXPECT_EQ(finishedPhrases, 1) << "the first phrase was ended by the second";
+
+    const float typing = bubble->GetTextAnimator().TotalShowTime();
+    RunFor(typing + 2.5f + 6 * 0.0845f - 0.3f);
+    EXPECT_EQ(finishedPhrases, 1);
+    RunFor(0.5f);
+    EXPECT_EQ(finishedPhrases, 2);
+}
+
+TEST_F(SpeechPlayTest, ACharacterPhraseWithoutItsCharacterFinishesAtOnce) {
+    bool finished = false;
+    log.ExpectError("Talk error: NPC WGO is null");
+    Bubble::Talk({.isPlayer = false, .text = "ui_saving", .onFinished = {Unowned, [&] { finished = true; }}});
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(UISpeechBubble::ActiveBubbles().IsEmpty());
+}
+
+}  // namespace
+}  // namespace hollowmere
