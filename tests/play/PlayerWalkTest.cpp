@@ -1,11 +1,14 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
+#include "engine/physics/Collider.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerView.h"
 #include "game/player/SSM.h"
+#include "game/player/WispController.h"
 #include "game/player/states/FreePlayerState.h"
 #include "game/rendering/animation/AnimationState.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -107,6 +110,48 @@ TEST_F(PlayerWalkTest, TheGroundsEdgeHoldsThePlayerBack) {
     EXPECT_LT(Position().x, -31.5f) << "the player walks up to the edge";
     EXPECT_GT(Position().x, -32.2f) << "the ground ends at -32.16";
     EXPECT_GT(Position().y, -0.1f) << "and the player does not fall";
+}
+
+TEST_F(PlayerWalkTest, ARampCarriesThePlayerUpWithoutStickingOrJitter) {
+    const Ref<SceneObject> ramp = New<SceneObject>("Ramp");
+    ramp->SetLayer(11);
+    ramp->GetTransform()->SetPosition({2.5f, 0, 0});
+    ramp->GetTransform()->SetRotation(Quaternion::Euler(0, 0, 20));
+    ramp->AddComponent<BoxCollider>()->SetSize({3, 0.2f, 2});
+
+    HoldKey(KeyCode::D);
+    RunFor(1.5f);
+    List<float> heights;
+    for (int step = 0; step < 10; step++) {
+        RunFor(0.05f);
+        heights.Add(Position().y);
+    }
+    ReleaseKey(KeyCode::D);
+    EXPECT_GT(heights.Last(), 0.3f) << "the player climbed the ramp";
+    for (int step = 1; step < heights.Count(); step++) EXPECT_GE(heights[step], heights[step - 1] - 0.001f);
+}
+
+TEST_F(PlayerWalkTest, AFoodPinnedToTheHotBarIsEatenByItsKey) {
+    Record()->inventory->AddItemToInventory(New<Item>("carrot:2", 2));
+    Record()->SetHotBarItemAtIndex("carrot:2", 1);
+    Record()->SetRes("energy", 10);
+
+    PressKey(KeyCode::Alpha2);
+    EXPECT_EQ(Record()->GetRes("energy"), 15);
+    EXPECT_EQ(Record()->inventory->GetItemById("carrot:2")->Count(), 1);
+}
+
+TEST_F(PlayerWalkTest, TheWispFollowsThePlayer) {
+    const Ref<WispController> wisp = player->GetWispController();
+    wisp->ChangeActiveState(true);
+    HoldKey(KeyCode::D);
+    RunFor(2);
+    ReleaseKey(KeyCode::D);
+    RunFor(1);
+    const Vector3 offset = wisp->GetTransform()->Position() - Position();
+    EXPECT_GT(Position().x, 2);
+    EXPECT_LT(Vector2(offset.x, offset.z).Magnitude(), 1.2f);
+    Screenshot("player_wisp");
 }
 
 TEST_F(PlayerWalkTest, LooksRightWalkingInEachDirection) {
