@@ -84,12 +84,14 @@ graphsIdsData:
 GraphHelper: {}
 GlobalNavigationManager:
   cutUnitTemplate: Units/Cut
+  customCutUnitTemplate: Units/CustomCut
   graphUpdateUnitTemplate: Units/Update
   pathCalculationUnitTemplate: Units/Path
 children:
   Units:
     children:
       Cut: {GraphCutUnit: {}}
+      CustomCut: {GraphCustomNavMeshCutUnit: {}}
       Update: {GraphUpdateSceneUnit: {}}
       Path: {PathCalculationUnit: {}}
 )");
