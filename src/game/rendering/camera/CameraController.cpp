@@ -11,6 +11,12 @@
 #include "game/rendering/platform/ResolutionConfig.h"
 
 namespace hollowmere {
+namespace {
+
+const ShaderProperty idCameraSubOffset = "_CameraSubOffset";
+const ShaderProperty idCameraOffset = "_CameraOffset";
+
+}  // namespace
 
 REFLECT_ENUM(CameraNoiseType);
 REFLECT_ENUM(CameraController::State);
@@ -157,8 +163,8 @@ bool CameraController::TrySet3DConfinerBounds(const Ref<Collider>& collider) {
 void CameraController::OnRenderModeChanged(RenderMode mode) {
     canMoveBySubpixel = mode == RenderMode::Native;
     subpixelPosition = false;
-    Shader::Globals().SetVector("_CameraSubOffset", {});
-    Shader::Globals().SetVector("_CameraOffset", {});
+    Shader::Globals().SetVector(idCameraSubOffset, {});
+    Shader::Globals().SetVector(idCameraOffset, {});
     // Only build mode lets the cheap renderer drop the damping; every other camera keeps its feel.
     ApplyFollowBody(cameraType == CameraType::BuildMode ? mode : RenderMode::Native);
 }
@@ -262,8 +268,8 @@ Vector3 CameraController::GetRoundedCameraPosition(Vector3 position, int pixelSi
 
     const Vector3 screenPixelsPerUnit{100, 59.99999f, 80};
     const Vector3 sub = Vector3::Scale(fine - coarse, screenPixelsPerUnit) * (static_cast<float>(pixelSize) / 2);
-    Shader::Globals().SetVector("_CameraSubOffset", subpixelPosition ? Vector4(sub, 0) : Vector4());
-    if (writeOffsetToShader) Shader::Globals().SetVector("_CameraOffset", Vector4(sub, 0));
+    Shader::Globals().SetVector(idCameraSubOffset, subpixelPosition ? Vector4(sub, 0) : Vector4());
+    if (writeOffsetToShader) Shader::Globals().SetVector(idCameraOffset, Vector4(sub, 0));
     return canMoveBySubpixel ? fine : coarse;
 }
 

@@ -7,26 +7,24 @@
 namespace hollowmere {
 namespace {
 
-const ShaderProperty PALETTE = "_Palette";
-const ShaderProperty REPLACE_LUT = "_ReplaceLUT";
+const ShaderProperty idPalette = "_Palette";
+const ShaderProperty idReplaceLut = "_ReplaceLUT";
 const ShaderProperty LUT_KEYWORD = "USE_LUT_COLOR_REPLACE";
 const ShaderProperty PALETTE_KEYWORD = "USE_PALETTE_COLOR_REPLACE";
 const ShaderProperty PARAMETER_KEYWORD = "USE_PARAMETER_COLOR_REPLACE";
 constexpr int PALETTE_HEIGHT = 2;
 
-// "_RColor1A" to "_RColor20A" and "_RColor1B" to "_RColor20B", resolved once.
-const std::vector<ShaderProperty>& SlotNames(char side) {
-    static const auto make = [](char which) {
-        std::vector<ShaderProperty> names;
-        for (int slot = 1; slot <= ColorReplacePalette::MAX_PARAMETER_COLORS; ++slot) {
-            names.emplace_back(Format("_RColor{0}{1}", slot, std::string(1, which)));
-        }
-        return names;
-    };
-    static const std::vector<ShaderProperty> A = make('A');
-    static const std::vector<ShaderProperty> B = make('B');
-    return side == 'A' ? A : B;
+// "_RColor1A" to "_RColor20A", or the same names ending in B.
+std::vector<ShaderProperty> SlotNames(std::string_view side) {
+    std::vector<ShaderProperty> names;
+    for (int slot = 1; slot <= ColorReplacePalette::MAX_PARAMETER_COLORS; ++slot) {
+        names.emplace_back(Format("_RColor{0}{1}", slot, side));
+    }
+    return names;
 }
+
+const std::vector<ShaderProperty> idColorsA = SlotNames("A");
+const std::vector<ShaderProperty> idColorsB = SlotNames("B");
 
 Color ColorOrBlack(const List<Color>& colors, int index) {
     return colors.HasIndex(index) ? colors[index] : Color::BLACK;
@@ -65,20 +63,20 @@ void ColorReplacePalette::ApplyToMaterial(ShaderValues& material) const {
         material.SetKeyword(PALETTE_KEYWORD, false);
         material.SetKeyword(PARAMETER_KEYWORD, false);
         material.SetKeyword(LUT_KEYWORD, static_cast<bool>(palette));
-        if (palette) material.SetTexture(REPLACE_LUT, palette);
+        if (palette) material.SetTexture(idReplaceLut, palette);
         return;
     }
     if (colors.Count() <= MAX_PARAMETER_COLORS) {
         material.SetKeyword(PALETTE_KEYWORD, false);
         material.SetKeyword(PARAMETER_KEYWORD, true);
         for (int slot = 0; slot < MAX_PARAMETER_COLORS; ++slot) {
-            material.SetColor(SlotNames('A')[slot], ColorOrBlack(colors, slot));
-            material.SetColor(SlotNames('B')[slot], ColorOrBlack(colorsNew, slot));
+            material.SetColor(idColorsA[slot], ColorOrBlack(colors, slot));
+            material.SetColor(idColorsB[slot], ColorOrBlack(colorsNew, slot));
         }
         return;
     }
     material.SetKeyword(PALETTE_KEYWORD, true);
-    material.SetTexture(PALETTE, palette);
+    material.SetTexture(idPalette, palette);
 }
 
 }  // namespace hollowmere

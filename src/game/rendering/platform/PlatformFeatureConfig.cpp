@@ -75,11 +75,11 @@ Ref<PlatformFeatureEntry> MakeEntry(const ConsoleRow& row) {
 
 struct Table {
     List<Ref<PlatformFeatureEntry>> entries;
-    OrderedMap<GamePlatform, Ref<PlatformFeatureEntry>> byPlatform;
+    OrderedMap<GamePlatform, Ref<PlatformFeatureEntry>> entriesByPlatform;
 
     Table() {
         for (const ConsoleRow& row : ROWS) entries.Add(MakeEntry(row));
-        for (const Ref<PlatformFeatureEntry>& entry : entries) byPlatform.Set(entry->platform, entry);
+        for (const Ref<PlatformFeatureEntry>& entry : entries) entriesByPlatform.Set(entry->platform, entry);
     }
 };
 
@@ -96,9 +96,9 @@ const List<Ref<PlatformFeatureEntry>>& PlatformFeatureConfig::Entries() { return
 
 Ref<PlatformFeatureEntry> PlatformFeatureConfig::Get(GamePlatform platform) {
     Ref<PlatformFeatureEntry> entry;
-    if (TheTable().byPlatform.TryGet(platform, entry)) return entry;
+    if (TheTable().entriesByPlatform.TryGet(platform, entry)) return entry;
     Log::Warning("[PlatformFeatureConfig] Missing entry for {0}, using PC defaults.", platform);
-    return TheTable().byPlatform[GamePlatform::PC];
+    return TheTable().entriesByPlatform[GamePlatform::PC];
 }
 
 OrderedMap<std::string, PlatformTextureCompression> PlatformFeatureConfig::GetTextureCompressionSettings() {

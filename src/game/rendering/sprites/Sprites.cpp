@@ -6,6 +6,11 @@
 #include "game/rendering/sprites/SyncedSprite.h"
 
 namespace hollowmere {
+namespace {
+
+const ShaderProperty idWorldPos = "_ObjectWorldPos";
+
+}  // namespace
 
 REFLECT(CachedSpriteRenderer, Behaviour) {}
 
@@ -56,12 +61,11 @@ void PerpendicularVerticalSprite::ApplyMaterial() {
 
 // Writes only after a move; a sprite that never leaves the origin never writes at all.
 void PerpendicularVerticalSprite::OnFrame() {
-    static const ShaderProperty OBJECT_WORLD_POS = "_ObjectWorldPos";
     const Vector3 position = GetTransform()->Position();
     if (position == lastPosition) return;
     lastPosition = position;
     const Ref<SpriteRenderer> renderer = GetSpriteRenderer();
-    if (renderer) renderer->PropertyBlock().SetVector(OBJECT_WORLD_POS, Vector4(position + depthOffset, 0));
+    if (renderer) renderer->PropertyBlock().SetVector(idWorldPos, Vector4(position + depthOffset, 0));
 }
 
 }  // namespace hollowmere
