@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/gameflow/LaunchArguments.h"
 #include "game/saves/SaveSlotData.h"
 
 namespace MirelightTechnology {
@@ -76,8 +77,9 @@ public:
     static void ApplyCustomActionsForDemoSaveLoadedInRelease(const Ref<SaveSlotData>& slotData,
                                                              const Ref<GameSave>& loadedSave);
 
-    // Platforms with three fixed slots, into which any other save can be imported.
-    static bool IsLimitedSaveSlotsEnabled() { return isLimitedSaveSlotsEnabled; }
+    // Platforms with three fixed slots, into which any other save can be imported. A desktop run asks for them on
+    // its command line.
+    static bool IsLimitedSaveSlotsEnabled() { return isLimitedSaveSlotsEnabled || LaunchArguments::LimitedSaveSlots(); }
     static void SetIsLimitedSaveSlotsEnabled(bool value) { isLimitedSaveSlotsEnabled = value; }
     // The index counts from 1; another gives an error and no name.
     static std::string GetNameForLimitedSaveSlot(int slotIndex);

@@ -35,6 +35,11 @@ bool LaunchArguments::ShowSaveFilename() {
     return showSaveFilename;
 }
 
+bool LaunchArguments::LimitedSaveSlots() {
+    static const bool limitedSaveSlots = HasArgument(LimitedSaveSlotsArgument);
+    return limitedSaveSlots;
+}
+
 bool LaunchArguments::HasArgument(std::string_view argument) {
     const std::string wanted = Strings::ToLower(argument);
     return std::ranges::any_of(Application::Arguments(),

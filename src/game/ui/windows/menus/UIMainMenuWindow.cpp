@@ -21,7 +21,7 @@
 #include "game/ui/framework/windows/MireWindowInputController.h"
 #include "game/ui/windows/menus/MenuKeyboardNavigation.h"
 #include "game/ui/windows/menus/UICreditsWindow.h"
-#include "game/ui/windows/menus/saves/SaveSlotLoading.h"
+#include "game/ui/windows/menus/saves/SaveSlotActions.h"
 #include "game/ui/windows/menus/saves/UISaveSlotsWindow.h"
 #include "game/ui/windows/menus/saves/UISaveSlotsWindowLimited.h"
 #include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
@@ -160,7 +160,7 @@ void UIMainMenuWindow::OnContinueButtonClicked() {
     // A second click must not start a second load.
     continueGameButton->SetKeepPressed(true);
     continueGameButton->SetInteractable(false);
-    SaveSlotLoading::LoadBehindOverlay(slot,
+    SaveSlotActions::LoadBehindOverlay(slot,
                                        {this, [this, slot](Ref<GameSave> save) { OnContinueSaveLoaded(slot, save); }});
 }
 

@@ -2,8 +2,6 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/controls/ScrollRect.h"
-#include "game/foundation/MireTimer.h"
-#include "game/foundation/SceneComponentExtensions.h"
 #include "game/gameflow/MainGame.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSlotData.h"
@@ -19,7 +17,8 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
-#include "game/ui/windows/menus/saves/SaveSlotLoading.h"
+#include "game/ui/windows/menus/saves/SaveSlotActions.h"
+#include "game/ui/windows/menus/saves/SaveSlotWidgets.h"
 #include "game/ui/windows/menus/saves/UISaveSlot.h"
 
 namespace hollowmere {
@@ -46,15 +45,7 @@ void UISaveSlotsWindow::Init() {
 }
 
 Ref<UISaveSlot> UISaveSlotsWindow::TakeSlotWidget() {
-    if (uiSaveSlotsElementPool.IsEmpty()) {
-        return SceneComponentExtensions::Copy(Ref<UISaveSlot>(uiSaveSlotTemplate), {}, false);
-    }
-    return uiSaveSlotsElementPool.TakeLast();
-}
-
-void UISaveSlotsWindow::ReleaseSlotWidget(const Ref<UISaveSlot>& widget) {
-    widget->GetSceneObject()->SetActive(false);
-    uiSaveSlotsElementPool.Add(widget);
+    return SaveSlotWidgets::Take(uiSaveSlotsElementPool, uiSaveSlotTemplate);
 }
 
 void UISaveSlotsWindow::Open(Ref<MireWidgetDataBase> record) {
@@ -95,10 +86,7 @@ void UISaveSlotsWindow::SortSlotsByDateTime() {
 
 void UISaveSlotsWindow::Hide() {
     MireWindow::Hide();
-    for (int index = showingSlotsElements.Count() - 1; index >= 0; --index) {
-        ReleaseSlotWidget(showingSlotsElements[index]);
-    }
-    showingSlotsElements.Clear();
+    SaveSlotWidgets::ReleaseAll(uiSaveSlotsElementPool, showingSlotsElements);
     if (newSaveSlot) newSaveSlot->GetSceneObject()->SetActive(false);
 }
 
@@ -111,27 +99,13 @@ void UISaveSlotsWindow::OnSaveSlotSelectedHandler(Ref<SaveSlotData> slot) {
         return;
     }
     Close();
-    const Callback<> loadNextTick{this, [this, slot] {
-                                      SaveSlotLoading::LoadBehindOverlay(slot, {this, [this, slot](Ref<GameSave> save) {
-                                                                                    if (!save) {
-                                                                                        Open(nullptr);
-                                                                                        return;
-                                                                                    }
-                                                                                    pickedSaveSlot = slot;
-                                                                                    MainGame::Instance()->ContinueGame(
-                                                                                        slot, save);
-                                                                                }});
-                                  }};
-    MireTimer::AddTimer(0, loadNextTick);
+    SaveSlotActions::ContinueOnNextTick(slot, {this, [this] { Open(nullptr); }},
+                                        {this, [this, slot] { pickedSaveSlot = slot; }});
 }
 
 void UISaveSlotsWindow::OnSaveSlotDeletedHandler(Ref<UISaveSlot> widget, Ref<SaveSlotData> slot) {
     if (!IsShownAndTop()) return;
-    const Ref<UIDialogWindow> dialog = MireUI::GetWindow<UIDialogWindow>();
-    const Callback<> yes{this, [this, widget, slot] { DeleteSlot(widget, slot); }};
-    const Callback<> no{dialog, &UIDialogWindow::Close};
-    dialog->Open(New<UIDialogWindowData>(MireLocBase::L("ui_save_remove_header"), MireLocBase::L("ui_save_remove_info"),
-                                         yes, no));
+    SaveSlotActions::AskToDelete({this, [this, widget, slot] { DeleteSlot(widget, slot); }});
 }
 
 void UISaveSlotsWindow::DeleteSlot(Ref<UISaveSlot> widget, Ref<SaveSlotData> slot) {
@@ -144,7 +118,7 @@ void UISaveSlotsWindow::DeleteSlot(Ref<UISaveSlot> widget, Ref<SaveSlotData> slo
     }
     if (!showingSlotsElements.Contains(widget)) return;
     showingSlotsElements.Remove(widget);
-    ReleaseSlotWidget(widget);
+    SaveSlotWidgets::Release(uiSaveSlotsElementPool, widget);
     UIExtensions::RefreshContentFitter(GetTransform());
     FocusFirstWithGamepad();
 }

@@ -38,7 +38,6 @@ private:
     REFLECTED(UISaveSlotsWindow);
 
     Ref<UISaveSlot> TakeSlotWidget();
-    void ReleaseSlotWidget(const Ref<UISaveSlot>& widget);
     void SortSlotsByDateTime();
     void DeleteSlot(Ref<UISaveSlot> widget, Ref<SaveSlotData> slot);
     void CloseAndReturn();

@@ -1,0 +1,55 @@
+#include "game/ui/windows/menus/saves/SaveSlotActions.h"
+
+#include "game/foundation/MireTimer.h"
+#include "game/gameflow/LoadingWindowData.h"
+#include "game/gameflow/MainGame.h"
+#include "game/saves/GameSave.h"
+#include "game/saves/SaveSlotData.h"
+#include "game/saves/SaveSystem.h"
+#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/UILoadingOverlay.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
+
+namespace hollowmere::SaveSlotActions {
+namespace {
+
+void LoadWhenCovered(const Ref<SaveSlotData>& slot, const Callback<void(Ref<GameSave>)>& onLoaded) {
+    SaveSystem::Load(slot, {Unowned, [onLoaded](Ref<GameSave> save) {
+                                if (!save) MireUI::Get<UILoadingOverlay>()->Hide();
+                                onLoaded(save);
+                            }});
+}
+
+void ContinueOrFail(const Ref<SaveSlotData>& slot, const Ref<GameSave>& save, const Callback<>& onFailed,
+                    const Callback<>& onContinued) {
+    if (!save) {
+        onFailed();
+        return;
+    }
+    onContinued();
+    MainGame::Instance()->ContinueGame(slot, save);
+}
+
+}  // namespace
+
+void LoadBehindOverlay(Ref<SaveSlotData> slot, Callback<void(Ref<GameSave>)> onLoaded) {
+    const Callback<> whenCovered{Unowned, [slot, onLoaded] { LoadWhenCovered(slot, onLoaded); }};
+    MireUI::Get<UILoadingOverlay>()->Draw(New<LoadingWindowData>(MainGame::EntrySceneToLoad(), whenCovered, false));
+}
+
+void ContinueOnNextTick(Ref<SaveSlotData> slot, Callback<> onFailed, Callback<> onContinued) {
+    const Callback<void(Ref<GameSave>)> onLoaded{Unowned, [slot, onFailed, onContinued](Ref<GameSave> save) {
+                                                     ContinueOrFail(slot, save, onFailed, onContinued);
+                                                 }};
+    MireTimer::AddTimer(0, {Unowned, [slot, onLoaded] { LoadBehindOverlay(slot, onLoaded); }});
+}
+
+void AskToDelete(Callback<> onYes) {
+    const Ref<UIDialogWindow> dialog = MireUI::GetWindow<UIDialogWindow>();
+    const Callback<> no{dialog, &UIDialogWindow::Close};
+    dialog->Open(New<UIDialogWindowData>(MireLocBase::L("ui_save_remove_header"), MireLocBase::L("ui_save_remove_info"),
+                                         std::move(onYes), no));
+}
+
+}  // namespace hollowmere::SaveSlotActions
