@@ -93,6 +93,10 @@ private:
     bool CheckCameraPanning(Vector3 cameraPosition);
     void ProcessChunkVisibility(const Ref<Camera>& camera, bool allowAsyncPartsLoad);
     void ProcessStaticLayer(const Ref<ChunkManagerLayer>& layer, bool allowAsyncPartsLoad);
+    void CollectChunkCandidates(const Ref<ChunkManagerLayer>& layer);
+    void ClassifyCandidates(const Ref<ChunkManagerLayer>& layer);
+    void CollectObjectsToHide(const Ref<ChunkManagerLayer>& layer);
+    void DispatchStaticLayer(const Ref<ChunkManagerLayer>& layer, bool allowAsyncPartsLoad);
     void ProcessDynamicLayer(const Ref<ChunkManagerLayer>& layer, bool allowAsyncPartsLoad);
     void ProcessVisibilityRechecks();
     void ClassifyChunks(const Ref<ChunkManagerLayer>& layer);

@@ -108,34 +108,45 @@ void ChunkManager::ClassifyObjects(const List<Weak<IChunkableObject>>& objects, 
 }
 
 void ChunkManager::ProcessStaticLayer(const Ref<ChunkManagerLayer>& layer, bool allowAsyncPartsLoad) {
-    auto& leaving = layer->objectsLeavingVisibleBuffer;
-    auto& visibleCandidates = layer->visibleCandidatesBuffer;
-    auto& prewarmCandidates = layer->prewarmCandidatesBuffer;
+    CollectChunkCandidates(layer);
+    ClassifyCandidates(layer);
+    CollectObjectsToHide(layer);
+    DispatchStaticLayer(layer, allowAsyncPartsLoad);
+}
+
+// Chunks first: the members of a chunk out of range are never looked at, and those of a chunk that stopped being in
+// view are the ones that may have to be hidden.
+void ChunkManager::CollectChunkCandidates(const Ref<ChunkManagerLayer>& layer) {
     auto& visibleSet = layer->currentlyVisibleObjectsBuffer;
     auto& prewarmedSet = layer->currentlyPrewarmedObjectsBuffer;
-    leaving.Clear();
-    visibleCandidates.Clear();
-    prewarmCandidates.Clear();
+    layer->objectsLeavingVisibleBuffer.Clear();
+    layer->visibleCandidatesBuffer.Clear();
+    layer->prewarmCandidatesBuffer.Clear();
     visibleSet.Clear();
     prewarmedSet.Clear();
-
-    // Chunks first: the members of a chunk out of range are never looked at.
     for (int i = 0; i < layer->Count(); ++i) {
         const Ref<Chunk>& chunk = layer->chunks[i];
         const auto state = static_cast<ChunkVisibilityState>(layer->chunkVisibilityStateResults[i]);
         const bool wasVisible = chunk->isVisible;
         chunk->isVisible = state == ChunkVisibilityState::Visible;
-        if (wasVisible && state != ChunkVisibilityState::Visible) leaving.AddRange(chunk->ChunkableObjects());
+        if (wasVisible && !chunk->isVisible) layer->objectsLeavingVisibleBuffer.AddRange(chunk->ChunkableObjects());
         if (state == ChunkVisibilityState::OutOfRange) continue;
-        auto& candidates = state == ChunkVisibilityState::Visible ? visibleCandidates : prewarmCandidates;
-        auto& seen = state == ChunkVisibilityState::Visible ? visibleSet : prewarmedSet;
+        auto& candidates = chunk->isVisible ? layer->visibleCandidatesBuffer : layer->prewarmCandidatesBuffer;
+        auto& seen = chunk->isVisible ? visibleSet : prewarmedSet;
         for (const Weak<IChunkableObject>& member : chunk->ChunkableObjects()) {
             if (TakesPart(member) && seen.Add(member)) candidates.Add(member);
         }
     }
+    // The sets only kept an object that sits in several chunks from becoming a candidate twice.
     visibleSet.Clear();
     prewarmedSet.Clear();
+}
 
+void ChunkManager::ClassifyCandidates(const Ref<ChunkManagerLayer>& layer) {
+    const auto& visibleCandidates = layer->visibleCandidatesBuffer;
+    const auto& prewarmCandidates = layer->prewarmCandidatesBuffer;
+    auto& visibleSet = layer->currentlyVisibleObjectsBuffer;
+    auto& prewarmedSet = layer->currentlyPrewarmedObjectsBuffer;
     if (!visibleCandidates.IsEmpty()) {
         ClassifyObjects(visibleCandidates, layer->visibleJobBuffer, layer, JOB_INNER_LOOP_BATCH_COUNT);
         for (int i = 0; i < visibleCandidates.Count(); ++i) {
@@ -153,22 +164,29 @@ void ChunkManager::ProcessStaticLayer(const Ref<ChunkManagerLayer>& layer, bool 
             if (isNear && !visibleSet.Contains(prewarmCandidates[i])) prewarmedSet.Add(prewarmCandidates[i]);
         }
     }
+}
 
+// What left view, what is out of view inside a shown chunk, and what the previous pass prewarmed and this one did not.
+void ChunkManager::CollectObjectsToHide(const Ref<ChunkManagerLayer>& layer) {
+    const auto& visibleSet = layer->currentlyVisibleObjectsBuffer;
+    const auto& prewarmedSet = layer->currentlyPrewarmedObjectsBuffer;
     auto& toHide = layer->objectsToHideBuffer;
     toHide.Clear();
     const auto hideUnlessNear = [&](const Weak<IChunkableObject>& object) {
         if (!visibleSet.Contains(object) && !prewarmedSet.Contains(object)) toHide.Add(object);
     };
-    for (const Weak<IChunkableObject>& object : leaving) hideUnlessNear(object);
-    for (const Weak<IChunkableObject>& object : visibleCandidates) hideUnlessNear(object);
+    for (const Weak<IChunkableObject>& object : layer->objectsLeavingVisibleBuffer) hideUnlessNear(object);
+    for (const Weak<IChunkableObject>& object : layer->visibleCandidatesBuffer) hideUnlessNear(object);
     for (const Weak<IChunkableObject>& object : layer->prewarmedObjects) hideUnlessNear(object);
     layer->prewarmedObjects = prewarmedSet;
+}
 
-    for (const Weak<IChunkableObject>& object : visibleSet)
+void ChunkManager::DispatchStaticLayer(const Ref<ChunkManagerLayer>& layer, bool allowAsyncPartsLoad) {
+    for (const Weak<IChunkableObject>& object : layer->currentlyVisibleObjectsBuffer)
         DispatchChunkVisibilityState(object, ChunkVisibilityState::Visible, allowAsyncPartsLoad);
-    for (const Weak<IChunkableObject>& object : prewarmedSet)
+    for (const Weak<IChunkableObject>& object : layer->currentlyPrewarmedObjectsBuffer)
         DispatchChunkVisibilityState(object, ChunkVisibilityState::Prewarm, false);
-    for (const Weak<IChunkableObject>& object : toHide)
+    for (const Weak<IChunkableObject>& object : layer->objectsToHideBuffer)
         DispatchChunkVisibilityState(object, ChunkVisibilityState::OutOfRange, false);
 }
 
