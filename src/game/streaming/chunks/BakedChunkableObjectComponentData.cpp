@@ -31,7 +31,8 @@ BurstableBounds BakedChunkableObjectComponentData::GetChunkableData() {
 // The template stands at the origin; the view will stand at the record's place and scale.
 void BakedChunkableObjectComponentData::MeasureFromTemplate() {
     isMeasured = true;
-    const bool hasBox = chunkBounds.withShadows.size != Vector3::ZERO || chunkBounds.withoutShadows.size != Vector3::ZERO;
+    const bool hasBox =
+        chunkBounds.withShadows.size != Vector3::ZERO || chunkBounds.withoutShadows.size != Vector3::ZERO;
     if (hasBox || pathToObject.empty()) return;
     const Ref<SceneObject> viewTemplate = Assets::Load<SceneObject>(pathToObject);
     if (!viewTemplate) return;

@@ -97,6 +97,9 @@ private:
     void ClassifyCandidates(const Ref<ChunkManagerLayer>& layer);
     void CollectObjectsToHide(const Ref<ChunkManagerLayer>& layer);
     void DispatchStaticLayer(const Ref<ChunkManagerLayer>& layer, bool allowAsyncPartsLoad);
+    void MarkVisible(const Ref<ChunkManagerLayer>& layer, const Weak<IChunkableObject>& object);
+    void MarkPrewarmed(const Ref<ChunkManagerLayer>& layer, const Weak<IChunkableObject>& object);
+    static void ResolveReceivers(IChunkableObject& object);
     void ProcessDynamicLayer(const Ref<ChunkManagerLayer>& layer, bool allowAsyncPartsLoad);
     void ProcessVisibilityRechecks();
     void ClassifyChunks(const Ref<ChunkManagerLayer>& layer);
@@ -116,6 +119,7 @@ private:
     std::array<BurstablePlane, 6> cachedBurstablePlanes;
     ChunkVisibilityJobBuffer singleObjectJobBuffer;
     bool isActive = false;
+    uint32_t passNumber = 0;  // counts the passes over static layers; see ChunkPassMarks
 };
 
 }  // namespace hollowmere

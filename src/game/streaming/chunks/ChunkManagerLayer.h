@@ -57,15 +57,16 @@ public:
     float prewarmPlanePadding = PREWARM_PLANE_PADDING;
     int count = 0;
     OrderedMap<ChunkCoords, Ref<Chunk>> chunkByCoords;
-    OrderedSet<Weak<IChunkableObject>> prewarmedObjects;  // what the previous pass prewarmed
+    List<Weak<IChunkableObject>> prewarmedObjects;  // what the previous pass prewarmed
 
     List<Weak<IChunkableObject>> dynamicUpdateBuffer;
     List<Weak<IChunkableObject>> objectsLeavingVisibleBuffer;
     List<Weak<IChunkableObject>> visibleCandidatesBuffer;
     List<Weak<IChunkableObject>> prewarmCandidatesBuffer;
-    OrderedSet<Weak<IChunkableObject>> currentlyVisibleObjectsBuffer;
-    OrderedSet<Weak<IChunkableObject>> currentlyPrewarmedObjectsBuffer;
-    OrderedSet<Weak<IChunkableObject>> objectsToHideBuffer;
+    // Each holds an object once: the pass marks on the objects stand in for sets.
+    List<Weak<IChunkableObject>> currentlyVisibleObjectsBuffer;
+    List<Weak<IChunkableObject>> currentlyPrewarmedObjectsBuffer;
+    List<Weak<IChunkableObject>> objectsToHideBuffer;
 
     ChunkVisibilityJobBuffer dynamicBatchJobBuffer;
     ChunkVisibilityJobBuffer visibleJobBuffer;

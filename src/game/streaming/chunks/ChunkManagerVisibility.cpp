@@ -108,6 +108,7 @@ void ChunkManager::ClassifyObjects(const List<Weak<IChunkableObject>>& objects, 
 }
 
 void ChunkManager::ProcessStaticLayer(const Ref<ChunkManagerLayer>& layer, bool allowAsyncPartsLoad) {
+    ++passNumber;
     CollectChunkCandidates(layer);
     ClassifyCandidates(layer);
     CollectObjectsToHide(layer);
@@ -115,15 +116,11 @@ void ChunkManager::ProcessStaticLayer(const Ref<ChunkManagerLayer>& layer, bool 
 }
 
 // Chunks first: the members of a chunk out of range are never looked at, and those of a chunk that stopped being in
-// view are the ones that may have to be hidden.
+// view are the ones that may have to be hidden. An object in several chunks becomes a candidate once.
 void ChunkManager::CollectChunkCandidates(const Ref<ChunkManagerLayer>& layer) {
-    auto& visibleSet = layer->currentlyVisibleObjectsBuffer;
-    auto& prewarmedSet = layer->currentlyPrewarmedObjectsBuffer;
     layer->objectsLeavingVisibleBuffer.Clear();
     layer->visibleCandidatesBuffer.Clear();
     layer->prewarmCandidatesBuffer.Clear();
-    visibleSet.Clear();
-    prewarmedSet.Clear();
     for (int i = 0; i < layer->Count(); ++i) {
         const Ref<Chunk>& chunk = layer->chunks[i];
         const auto state = static_cast<ChunkVisibilityState>(layer->chunkVisibilityStateResults[i]);
@@ -132,27 +129,26 @@ void ChunkManager::CollectChunkCandidates(const Ref<ChunkManagerLayer>& layer) {
         if (wasVisible && !chunk->isVisible) layer->objectsLeavingVisibleBuffer.AddRange(chunk->ChunkableObjects());
         if (state == ChunkVisibilityState::OutOfRange) continue;
         auto& candidates = chunk->isVisible ? layer->visibleCandidatesBuffer : layer->prewarmCandidatesBuffer;
-        auto& seen = chunk->isVisible ? visibleSet : prewarmedSet;
         for (const Weak<IChunkableObject>& member : chunk->ChunkableObjects()) {
-            if (TakesPart(member) && seen.Add(member)) candidates.Add(member);
+            if (!TakesPart(member)) continue;
+            ChunkPassMarks& marks = member->passMarks;
+            uint32_t& seen = chunk->isVisible ? marks.visibleCandidate : marks.prewarmCandidate;
+            if (std::exchange(seen, passNumber) != passNumber) candidates.Add(member);
         }
     }
-    // The sets only kept an object that sits in several chunks from becoming a candidate twice.
-    visibleSet.Clear();
-    prewarmedSet.Clear();
 }
 
 void ChunkManager::ClassifyCandidates(const Ref<ChunkManagerLayer>& layer) {
     const auto& visibleCandidates = layer->visibleCandidatesBuffer;
     const auto& prewarmCandidates = layer->prewarmCandidatesBuffer;
-    auto& visibleSet = layer->currentlyVisibleObjectsBuffer;
-    auto& prewarmedSet = layer->currentlyPrewarmedObjectsBuffer;
+    layer->currentlyVisibleObjectsBuffer.Clear();
+    layer->currentlyPrewarmedObjectsBuffer.Clear();
     if (!visibleCandidates.IsEmpty()) {
         ClassifyObjects(visibleCandidates, layer->visibleJobBuffer, layer, JOB_INNER_LOOP_BATCH_COUNT);
         for (int i = 0; i < visibleCandidates.Count(); ++i) {
             const auto state = static_cast<ChunkVisibilityState>(layer->visibleJobBuffer.results[i]);
-            if (state == ChunkVisibilityState::Visible) visibleSet.Add(visibleCandidates[i]);
-            if (state == ChunkVisibilityState::Prewarm) prewarmedSet.Add(visibleCandidates[i]);
+            if (state == ChunkVisibilityState::Visible) MarkVisible(layer, visibleCandidates[i]);
+            if (state == ChunkVisibilityState::Prewarm) MarkPrewarmed(layer, visibleCandidates[i]);
         }
     }
     // Through a chunk that is only about to come into view, an object can at most be prewarmed.
@@ -161,24 +157,37 @@ void ChunkManager::ClassifyCandidates(const Ref<ChunkManagerLayer>& layer) {
         for (int i = 0; i < prewarmCandidates.Count(); ++i) {
             const auto state = static_cast<ChunkVisibilityState>(layer->prewarmJobBuffer.results[i]);
             const bool isNear = state != ChunkVisibilityState::OutOfRange;
-            if (isNear && !visibleSet.Contains(prewarmCandidates[i])) prewarmedSet.Add(prewarmCandidates[i]);
+            if (isNear && prewarmCandidates[i]->passMarks.visible != passNumber)
+                MarkPrewarmed(layer, prewarmCandidates[i]);
         }
     }
 }
 
+void ChunkManager::MarkVisible(const Ref<ChunkManagerLayer>& layer, const Weak<IChunkableObject>& object) {
+    if (std::exchange(object->passMarks.visible, passNumber) != passNumber)
+        layer->currentlyVisibleObjectsBuffer.Add(object);
+}
+
+void ChunkManager::MarkPrewarmed(const Ref<ChunkManagerLayer>& layer, const Weak<IChunkableObject>& object) {
+    if (std::exchange(object->passMarks.prewarmed, passNumber) != passNumber)
+        layer->currentlyPrewarmedObjectsBuffer.Add(object);
+}
+
 // What left view, what is out of view inside a shown chunk, and what the previous pass prewarmed and this one did not.
+// The dead are left to the dispatch, which skips them.
 void ChunkManager::CollectObjectsToHide(const Ref<ChunkManagerLayer>& layer) {
-    const auto& visibleSet = layer->currentlyVisibleObjectsBuffer;
-    const auto& prewarmedSet = layer->currentlyPrewarmedObjectsBuffer;
     auto& toHide = layer->objectsToHideBuffer;
     toHide.Clear();
     const auto hideUnlessNear = [&](const Weak<IChunkableObject>& object) {
-        if (!visibleSet.Contains(object) && !prewarmedSet.Contains(object)) toHide.Add(object);
+        if (!object) return;
+        ChunkPassMarks& marks = object->passMarks;
+        if (marks.visible == passNumber || marks.prewarmed == passNumber) return;
+        if (std::exchange(marks.hidden, passNumber) != passNumber) toHide.Add(object);
     };
     for (const Weak<IChunkableObject>& object : layer->objectsLeavingVisibleBuffer) hideUnlessNear(object);
     for (const Weak<IChunkableObject>& object : layer->visibleCandidatesBuffer) hideUnlessNear(object);
     for (const Weak<IChunkableObject>& object : layer->prewarmedObjects) hideUnlessNear(object);
-    layer->prewarmedObjects = prewarmedSet;
+    layer->prewarmedObjects = layer->currentlyPrewarmedObjectsBuffer;
 }
 
 void ChunkManager::DispatchStaticLayer(const Ref<ChunkManagerLayer>& layer, bool allowAsyncPartsLoad) {
@@ -208,18 +217,26 @@ void ChunkManager::ProcessDynamicLayer(const Ref<ChunkManagerLayer>& layer, bool
     }
 }
 
+// The receivers an object implements do not change, so they are looked up once.
+void ChunkManager::ResolveReceivers(IChunkableObject& object) {
+    if (object.receiversResolved) return;
+    object.stateReceiver = dynamic_cast<IChunkVisibilityStateReceiver*>(&object);
+    object.asyncLoadReceiver = dynamic_cast<IChunkVisibilityAsyncLoadReceiver*>(&object);
+    object.receiversResolved = true;
+}
+
 void ChunkManager::DispatchChunkVisibilityState(const Ref<IChunkableObject>& chunkableObject,
                                                 ChunkVisibilityState state, bool allowAsyncPartsLoad) {
     if (!IsChunkableObjectAlive(chunkableObject) || chunkableObject->IgnoreChunkVisibility()) return;
+    IChunkableObject& object = *chunkableObject;
+    ResolveReceivers(object);
     const bool isVisible = state == ChunkVisibilityState::Visible;
-    if (auto* receiver = dynamic_cast<IChunkVisibilityStateReceiver*>(chunkableObject.Get()))
-        receiver->UpdateChunkVisibilityState(state);
-    auto* asyncReceiver = dynamic_cast<IChunkVisibilityAsyncLoadReceiver*>(chunkableObject.Get());
-    if (allowAsyncPartsLoad && asyncReceiver) {
-        asyncReceiver->UpdateChunkVisibility(isVisible, true);
+    if (object.stateReceiver) object.stateReceiver->UpdateChunkVisibilityState(state);
+    if (allowAsyncPartsLoad && object.asyncLoadReceiver) {
+        object.asyncLoadReceiver->UpdateChunkVisibility(isVisible, true);
         return;
     }
-    chunkableObject->UpdateChunkVisibility(isVisible);
+    object.UpdateChunkVisibility(isVisible);
 }
 
 // Requests made while the rechecks run wait for the next pass.

@@ -19,6 +19,12 @@ bool IsInsideAllPlanes(std::span<const BurstablePlane, 6> planes, Vector3 min, V
     return true;
 }
 
+// Testing a box takes a few nanoseconds: waking a thread is worth it only for a few hundred of them, so the batches of
+// a job are handed out in runs of at least this many elements.
+constexpr int MIN_ELEMENTS_PER_THREAD = 512;
+
+int ElementsPerThread(int batchSize) { return std::max(batchSize, MIN_ELEMENTS_PER_THREAD); }
+
 }  // namespace
 
 ChunkVisibilityState ChunkVisibilityJob::Classify(int index) const {
@@ -41,14 +47,14 @@ ChunkVisibilityState ChunkVisibilityJob::Classify(int index) const {
 
 void ChunkVisibilityJob::Run(int batchSize) const {
     const int count = static_cast<int>(chunkableDataArray.size());
-    ParallelFor(count, batchSize, [this](int begin, int end) {
+    ParallelFor(count, ElementsPerThread(batchSize), [this](int begin, int end) {
         for (int i = begin; i < end; ++i) visibilityStateResults[i] = static_cast<uint8_t>(Classify(i));
     });
 }
 
 void ChunkDataIntersectsJob::Run(int batchSize) const {
     const int count = static_cast<int>(objectsData.size());
-    ParallelFor(count, batchSize, [this](int begin, int end) {
+    ParallelFor(count, ElementsPerThread(batchSize), [this](int begin, int end) {
         for (int i = begin; i < end; ++i) results[i] = sourceData.Intersects(objectsData[i]) ? 1 : 0;
     });
 }

@@ -25,6 +25,20 @@ enum class ChunkingIgnoreType : int32_t {
 
 using ChunkingIgnoreFlag = MultiFlagOR<ChunkingIgnoreType>;
 
+class ChunkManager;
+class IChunkVisibilityAsyncLoadReceiver;
+class IChunkVisibilityStateReceiver;
+
+// What the visibility pass notes on an object, so that it needs no sets: the number of the last pass of a layer that
+// found the object among its candidates, in view, prewarmed or to be hidden.
+struct ChunkPassMarks {
+    uint32_t visibleCandidate = 0;
+    uint32_t prewarmCandidate = 0;
+    uint32_t visible = 0;
+    uint32_t prewarmed = 0;
+    uint32_t hidden = 0;
+};
+
 // A scene view, or a record standing for one, that streaming shows and hides as the camera moves.
 // The same state is sent again on later passes while it holds, so an implementation treats a repeat as no change.
 class IChunkableObject {
@@ -41,7 +55,14 @@ public:
     virtual void UpdateChunkVisibility(bool isVisible) = 0;
 
 private:
+    friend class ChunkManager;
+
     std::optional<ChunkingIgnoreFlag> ignoreMultiFlag;
+    ChunkPassMarks passMarks;
+    // The optional receivers, looked up once.
+    bool receiversResolved = false;
+    IChunkVisibilityStateReceiver* stateReceiver = nullptr;
+    IChunkVisibilityAsyncLoadReceiver* asyncLoadReceiver = nullptr;
 };
 
 // Told the three-valued state before the plain call.
