@@ -2,6 +2,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
 #include "game/navigation/graphs/GDPointData.h"
 #include "game/navigation/graphs/GdPointsData.h"
@@ -12,6 +13,8 @@
 #include "game/navigation/physics/DockPoint.h"
 #include "game/navigation/physics/DockPointHint.h"
 #include "game/navigation/physics/SpecialPhysicsCastUtils.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
@@ -154,6 +157,24 @@ TEST_F(NavigationPlayTest, AWalkSavedOnTheWayGoesOnAfterContinuing) {
     WalkToTheEnd();
     EXPECT_EQ(Mover()->Completion(), Completion::Success);
     EXPECT_LT(Vector2::Distance(Pedlar()->Position().XZ(), target.XZ()), 0.15f);
+}
+
+TEST_F(NavigationPlayTest, ThePlayerIsWalkedAlongAPathAndGoesThroughTheDoorIntoThePrison) {
+    StartNewGame();
+    MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    const Ref<MovementComponent> mover = player->GetMovementComponent();
+    const Vector3 target{-4, 0, -6};
+    ASSERT_EQ(mover->StartPath(target, "RuinedTemple", "RuinedTemple", MovementType::Recast, 2.5f), Result::Started);
+    RunUntil([&] { return mover->GetStatus() == MovementComponent::Status::None; }, 20);
+    EXPECT_EQ(mover->Completion(), Completion::Success);
+    EXPECT_LT(Vector2::Distance(MainGame::GetPlayerData()->Position().XZ(), target.XZ()), 0.15f);
+
+    ASSERT_TRUE(PlayerController::Teleport(New<WgoTeleportData>("prison_door")));
+    RunUntil([] { return Vector3::Distance(MainGame::GetPlayerData()->Position(), {93, 0, 0}) < 0.5f; }, 20);
+    RunFor(1);
+    EXPECT_EQ(player->CurrentGameScene()->Id(), "Prison");
+    Screenshot("player_through_the_prison_door");
 }
 
 TEST_F(NavigationPlayTest, TheMarkerOfThePrisonPointsAtTheTempleDoorWhichLeadsThere) {
