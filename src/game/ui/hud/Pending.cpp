@@ -7,7 +7,6 @@
 #include "game/ui/hud/UIMagnifyingGlassWidget.h"
 #include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/UINpcWidget.h"
-#include "game/ui/hud/UIRestingExitWidget.h"
 #include "game/ui/hud/UISpeechBubble.h"
 #include "game/ui/hud/UITutorialArrow.h"
 #include "game/ui/hud/WorldZoneWidget.h"
@@ -20,10 +19,6 @@ void WorldZoneWidget::Draw(const Ref<WorldZoneWidgetData>&) { PENDING(); }
 void WorldZoneWidgetData::Construct(const Ref<PlayerData>&) { PENDING(); }
 
 void WorldZoneWidgetData::Construct(const Ref<WorldZoneData>&) { PENDING(); }
-
-REFLECT(UIMagnifyingGlassWidget, MireWidgetBase) {}
-
-void UIMagnifyingGlassWidget::TestDraw() { PENDING(); }
 
 void HUD::SubscribeMagnifyingGlassTracking() { PENDING(); }
 
@@ -52,9 +47,6 @@ REFLECT(UINpcWidget, MireWidgetBase) {}
 REFLECT(WorldZoneWidget, Behaviour) {}
 
 void UINpcWidget::TestDraw() { PENDING(); }
-
-REFLECT(UIRestingExitWidgetData, MireWidgetDataBase) {}
-REFLECT(UIRestingExitWidget, MireWidgetBase) {}
 
 REFLECT(SpeechBubblePreset, Object) {
     FIELD(backgroundColor);

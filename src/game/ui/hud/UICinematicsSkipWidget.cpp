@@ -6,13 +6,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
-#include "game/foundation/platform/MirePlatformDependentElement.h"
-#include "game/foundation/platform/Platform.h"
 #include "game/rendering/cinematics/CinematicsSceneDisplayManager.h"
-#include "game/ui/framework/controls/UIExtensions.h"
-#include "game/ui/framework/input/ControllerIconLibrary.h"
 #include "game/ui/framework/input/MireInput.h"
-#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/hud/KeyHintLabel.h"
 
 namespace hollowmere {
 
@@ -51,28 +47,14 @@ void UICinematicsSkipWidget::Hide() {
     MireWidget::Hide();
 }
 
-bool UICinematicsSkipWidget::UseGamepadPrompt() {
-    return GamePlatformResolver::Current() != GamePlatform::PC || MireInput::IsGamepadActive();
-}
+bool UICinematicsSkipWidget::UseGamepadPrompt() { return KeyHintLabel::UseGamepadPrompt(); }
 
-// A bracketed key name is no picture, so the hint then shows the text alone.
 bool UICinematicsSkipWidget::TryGetGamepadBackIcon(std::string& icon) {
-    icon.clear();
-    if (!UseGamepadPrompt()) return false;
-    icon = ControllerIconLibrary::GetIconId(GameKey::Back, {}, true);
-    return !icon.empty() && !icon.starts_with("[");
+    return KeyHintLabel::TryGetGamepadBackIcon(icon);
 }
 
 void UICinematicsSkipWidget::UpdateLabel() {
-    if (!labelText || !IsActiveAndEnabled()) return;
-    std::string icon;
-    const std::string skip = MireLocBase::L(SkipLocaleId);
-    labelText->SetText(TryGetGamepadBackIcon(icon) ? icon + skip : skip);
-    for (const Ref<MirePlatformDependentElement>& element :
-         GetComponentsInChildren<MirePlatformDependentElement>(Inactive::Include)) {
-        element->Init();
-    }
-    UIExtensions::RefreshContentFitterAndDisable(GetTransform());
+    if (labelText && IsActiveAndEnabled()) KeyHintLabel::Show(labelText, SkipLocaleId, GetTransform());
 }
 
 bool UICinematicsSkipWidget::IsSkipHeld() const {

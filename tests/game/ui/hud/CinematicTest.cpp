@@ -2,6 +2,7 @@
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/UICinematic.h"
 #include "game/ui/hud/UICinematicsSkipWidget.h"
+#include "game/ui/hud/UIRestingExitWidget.h"
 #include "support/game/WindowTest.h"
 
 namespace hollowmere {
@@ -62,6 +63,29 @@ TEST_F(CinematicTest, HoldingSkipFillsTheRingAndLettingGoEmptiesIt) {
     HoldKey(KeyCode::Escape);
     RunFor(3.5f);
     EXPECT_FLOAT_EQ(skip->HoldTime(), UICinematicsSkipWidget::FillDuration) << "the ring stays full";
+}
+
+}  // namespace
+}  // namespace hollowmere
+
+namespace hollowmere {
+namespace {
+
+using RestingExitTest = WindowTest;
+
+TEST_F(RestingExitTest, TheKeyThatStartedTheRestMustBeLetGoFirst) {
+    const Ref<UIRestingExitWidget> hint = MireUI::Get<UIRestingExitWidget>();
+    HoldKey(KeyCode::E);
+    hint->Draw(New<UIRestingExitWidgetData>());
+    Step(3);
+    EXPECT_TRUE(hint->IsWaitingForRelease());
+    EXPECT_FALSE(hint->ExitRequested());
+    Screenshot("resting-exit");
+    ReleaseKey(KeyCode::E);
+    Step();
+    EXPECT_FALSE(hint->IsWaitingForRelease());
+    PressKey(KeyCode::E);
+    EXPECT_TRUE(hint->ExitRequested());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/scene/Template.h"
+#include "game/ui/hud/UIMagnifyingGlassWidget.h"
 #include "game/ui/hud/bars/BarWidgetUtils.h"
 #include "game/ui/hud/popups/UIGameResNotificator.h"
 
@@ -47,6 +48,19 @@ TEST(ResourcePopupTest, SmallChangesAccumulateUntilAWholeUnit) {
     popups->AddIfNotShowed("energy", "no_energy");
     popups->AddIfNotShowed("energy", "no_energy");
     EXPECT_EQ(popups->ResElementsWithoutAccumulators().Count(), 1) << "a second warning before the first is shown";
+}
+
+TEST(WorkMarkerTest, ThePointerTurnsInTwelveClockwiseStepsFromStraightUp) {
+    const auto atBearing = [](float degrees) {
+        const float radians = (90 - degrees) * Math::DEG_TO_RAD;
+        return Vector2{Math::Cos(radians), Math::Sin(radians)};
+    };
+    const std::pair<Vector2, int> cases[] = {{{0, 1}, 0},         {{1, 0}, 3},         {{0, -1}, 6},
+                                             {{-1, 0}, 9},        {atBearing(15), 0},  {atBearing(45), 2},
+                                             {atBearing(345), 0}, {atBearing(330), 11}};
+    for (const auto& [direction, index] : cases) {
+        EXPECT_EQ(UIMagnifyingGlassWidget::PointerIndexFor(direction), index) << direction.x << ", " << direction.y;
+    }
 }
 
 }  // namespace
