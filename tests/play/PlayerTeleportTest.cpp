@@ -69,7 +69,7 @@ TEST_F(PlayerTeleportTest, WithoutFadeTheMoveInTheSceneIsImmediateAndControlCome
 }
 
 TEST_F(PlayerTeleportTest, AFadedMoveGoesThroughBlack) {
-    const Ref<TestTeleport> target = New<TestTeleport>(Vector3{-2, 0, 1});
+    const Ref<TestTeleport> target = New<TestTeleport>(Vector3{-1, 0, -3});
     bool wasBlackBeforeTheMove = false;
     target->onDestinationReady = {Unowned, [&] { wasBlackBeforeTheMove = MireUI::Get<UIFade>()->IsFadeShowing(); }};
 
@@ -77,7 +77,7 @@ TEST_F(PlayerTeleportTest, AFadedMoveGoesThroughBlack) {
     RunUntil([&] { return IsBackInControl(); }, 5);
 
     EXPECT_TRUE(wasBlackBeforeTheMove);
-    EXPECT_EQ(player->GetPlayerData()->Position(), Vector3(-2, 0, 1));
+    EXPECT_EQ(player->GetPlayerData()->Position(), Vector3(-1, 0, -3));
 }
 
 TEST_F(PlayerTeleportTest, ASceneThatCannotBeLoadedGivesTheControlBackWithoutArriving) {

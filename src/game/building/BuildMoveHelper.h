@@ -8,6 +8,8 @@ class BuildMoveHelper {
 public:
     // Whether building mode has picked the object up to move it.
     static bool IsLifted(const SGuid& uniqueId);
+    // A tag that keeps its object where it is, such as "alchemy_chest".
+    static bool IsCustomTagNotMovable(std::string_view customTag);
 };
 
 }  // namespace hollowmere

@@ -1,5 +1,10 @@
+#include "engine/reflect/Reflect.h"
+#include "game/building/BuildArea.h"
+#include "game/building/BuildConnector.h"
+#include "game/building/BuildController.h"
 #include "game/building/BuildData.h"
 #include "game/building/BuildMoveHelper.h"
+#include "game/building/WorkbenchAdditionWorldIconPresenter.h"
 
 namespace hollowmere {
 
@@ -9,6 +14,30 @@ bool BuildMoveHelper::IsLifted(const SGuid&) {
 }
 
 Ref<BuildData> BuildData::GetDataForBuild(const Ref<BuildingDef>&) {
+    PENDING();
+    return {};
+}
+
+bool WorkbenchAdditionWorldIconPresenter::TryGet(const SGuid&, State&) {
+    PENDING();
+    return {};
+}
+
+REFLECT(BuildConnector, Behaviour) {}
+
+void BuildConnector::TryDisconnect(const Ref<WgoData>&) { PENDING(); }
+
+bool BuildMoveHelper::IsCustomTagNotMovable(std::string_view) {
+    PENDING();
+    return {};
+}
+
+REFLECT(BuildArea, Behaviour) {
+    FIELD(id);
+    FIELD(fullCoveringMode);
+}
+
+Ref<WorldZoneData> BuildController::ActiveWorldZoneData() {
     PENDING();
     return {};
 }

@@ -15,6 +15,8 @@ public:
 
     virtual bool HasParentsInDirection(int direction) const { return false; }
     virtual bool HasChildsInDirection(int direction) const { return false; }
+    // Lets go of the elements that it passes items on to.
+    void DisconnectChilds();
 };
 
 }  // namespace hollowmere

@@ -5,6 +5,7 @@
 
 namespace hollowmere {
 
+class ConveyorComponent;
 class WorldZoneData;
 
 class ConveyorSystem : public Object, public ICustomUpdatable {
@@ -15,6 +16,7 @@ public:
     void CustomUpdate(float deltaTime) override;
 
     void Init();
+    void RemoveConveyorObject(const Ref<ConveyorComponent>& component);
 };
 
 }  // namespace hollowmere

@@ -5,9 +5,13 @@
 namespace hollowmere {
 
 // The saved state of all conveyors.
+class ConveyorComponent;
+
 class ConveyorSystemData : public Object {
 public:
     bool isInitialized = false;
+
+    bool ContainsConveyorComponent(const Ref<ConveyorComponent>& component) const;
 };
 
 }  // namespace hollowmere

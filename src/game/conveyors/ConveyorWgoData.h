@@ -13,6 +13,8 @@ public:
     void Construct(ConveyorElementType elementType, std::string definitionId, Vector3 position, std::string worldId);
 
     Ref<ConveyorComponent> GetConveyorComponent() const;
+    // The records that go when this element goes, such as its belt pieces.
+    const List<SGuid>& HardConnectedWGOs() const;
 };
 
 }  // namespace hollowmere

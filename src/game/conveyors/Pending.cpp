@@ -1,5 +1,7 @@
 #include "engine/reflect/Reflect.h"
+#include "game/conveyors/ConveyorAnimator.h"
 #include "game/conveyors/ConveyorCellStationComponent.h"
+#include "game/conveyors/ConveyorComponent.h"
 #include "game/conveyors/ConveyorMovableItemData.h"
 #include "game/conveyors/ConveyorPickupOrder.h"
 #include "game/conveyors/ConveyorPreset.h"
@@ -42,5 +44,26 @@ void ConveyorPreset::LoadPreset(std::string) { PENDING(); }
 REFLECT(ConveyorSystemData, Object) { FIELD(isInitialized); }
 
 REFLECT(ConveyorMovableItemData, Object) { FIELD(itemId); }
+
+REFLECT(ConveyorAnimator, Behaviour) {}
+
+void ConveyorAnimator::Register() { PENDING(); }
+
+void ConveyorAnimator::Unregister() { PENDING(); }
+
+bool ConveyorSystemData::ContainsConveyorComponent(const Ref<ConveyorComponent>&) const {
+    PENDING();
+    return {};
+}
+
+void ConveyorComponent::DisconnectChilds() { PENDING(); }
+
+void ConveyorSystem::RemoveConveyorObject(const Ref<ConveyorComponent>&) { PENDING(); }
+
+const List<SGuid>& ConveyorWgoData::HardConnectedWGOs() const {
+    PENDING();
+    static const List<SGuid> none;
+    return none;
+}
 
 }  // namespace hollowmere

@@ -6,6 +6,7 @@ namespace hollowmere {
 
 class ICraftable;
 class CraftElementBase;
+class CraftDefBase;
 class MultiInventory;
 
 enum class CraftComponentStatus {
@@ -44,6 +45,7 @@ public:
     Event<CraftComponentStatus> OnStatusChanged;
     Event<float> OnNormalizedProgressChanged;
     Event<Ref<CraftElementBase>> OnCraftStarted;
+    Event<> OnPreFinishHoldReleased;
 
     CraftComponentStatus Status() const;
     const List<Ref<CraftElementBase>>& CraftElementsQueue() const;
@@ -54,6 +56,13 @@ public:
     bool IsRemovingDestroyCraft() const;
     CraftStatus GetStartCraftStatus(const Ref<CraftElementBase>& element, const Ref<MultiInventory>& multiInventory);
     bool IsStarted() const;
+    bool IsQueueDelayed() const;
+    // A finished craft holds its hint until the hint's last animation has played.
+    bool IsPreFinishHeld() const;
+    void AddDestroyCraft(Ref<CraftElementBase> craftElement);
+    void RemoveDestroyCraft();
+    // The station's crafts from the balance, without those that knowledge hides.
+    List<Ref<CraftDefBase>> AvailableCrafts() const;
     void AddCraftNoStart(Ref<CraftElementBase> craftElement);
     Ref<CraftElementBase> CurrentCraftElement() const;
     void Init(Ref<ICraftable> craftable);

@@ -49,6 +49,9 @@ private:
 
 class CraftElement : public CraftElementBase {
 public:
+    List<Ref<Item>> customCraftOutput;  // given instead of the craft's own output
+
+    void Construct(std::string craftId, int count, Ref<CraftParamsData> params);
     Ref<CraftDef> Definition() const;
 };
 

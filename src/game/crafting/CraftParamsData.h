@@ -5,6 +5,7 @@
 namespace hollowmere {
 
 class IWorker;
+class WgoData;
 
 // How one run of a craft is set up.
 class CraftParamsData : public Object {
@@ -12,6 +13,9 @@ public:
     enum class CraftParamsType { Common, GardenGrowing, GardenPlanting };
 
     CraftParamsType craftParamsType = CraftParamsType::Common;
+
+    // For a craft of `craftId` on `craftable`; a quality of -1 leaves it to the craft.
+    void Construct(std::string craftId, Ref<WgoData> craftable, CraftParamsType type, int quality);
 
     Ref<IWorker> WorkerForParams() const;
 };

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/world/interactions/WGOInteractionHandlerBase.h"
 
 namespace hollowmere {
 
 class WgoData;
 
 // What the player and the gardeners can do at a garden bed.
-class GardenInteractionHandler {
+class GardenInteractionHandler : public WGOInteractionHandlerBase {
 public:
     // Both tell whether an order was placed.
     static bool TryPlacePlantOrder(const Ref<WgoData>& bed);

@@ -173,4 +173,32 @@ REFLECT(ReservoirView, Behaviour) {}
 
 void ReservoirView::Init(const Ref<Wgo>&) { PENDING(); }
 
+bool CraftComponent::IsQueueDelayed() const {
+    PENDING();
+    return {};
+}
+
+bool CraftComponent::IsPreFinishHeld() const {
+    PENDING();
+    return {};
+}
+
+void CraftComponent::AddDestroyCraft(Ref<CraftElementBase>) { PENDING(); }
+
+void CraftComponent::RemoveDestroyCraft() { PENDING(); }
+
+void GardenBedNavigation::TryRebuildOnViewRespawn(const Ref<WgoData>&) { PENDING(); }
+
+void CraftParamsData::Construct(std::string, Ref<WgoData>, CraftParamsType type, int) {
+    PENDING();
+    craftParamsType = type;
+}
+
+void CraftElement::Construct(std::string, int, Ref<CraftParamsData>) { PENDING(); }
+
+List<Ref<CraftDefBase>> CraftComponent::AvailableCrafts() const {
+    PENDING();
+    return {};
+}
+
 }  // namespace hollowmere

@@ -11,6 +11,8 @@ class MilitaryBaseData : public Object {
 public:
     bool MercenariesHaveCombatPower() const;
     bool ContainsFighter(const Ref<WgoData>& wgoData, bool checkMercenaries) const;
+    void RemoveBaseBuilding(const Ref<WgoData>& wgoData);
+    void RemoveFightBuilding(const Ref<WgoData>& wgoData);
 };
 
 }  // namespace hollowmere

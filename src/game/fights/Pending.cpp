@@ -3,7 +3,9 @@
 #include "game/fights/FlagPlacementPoint.h"
 #include "game/fights/MilitaryBaseData.h"
 #include "game/fights/agents/AttackComponent.h"
+#include "game/fights/agents/AttackContext.h"
 #include "game/fights/agents/FightingAgent.h"
+#include "game/fights/agents/MobCommand.h"
 #include "game/fights/flow/FightingLevel.h"
 #include "game/fights/flow/FightingLevelSystem.h"
 #include "game/fights/flow/FightingStage.h"
@@ -72,5 +74,49 @@ bool FightingAgent::IsValid() const {
 void FlagPlacementPoint::Init(const Ref<WgoData>&) { PENDING(); }
 
 void FlagPlacementPoint::DeInit() { PENDING(); }
+
+Ref<AttackComponent> FightingAgent::GetAttackComponent() const {
+    PENDING();
+    return {};
+}
+
+Ref<FighterDef> FightingAgent::GetFighterDef() const {
+    PENDING();
+    return {};
+}
+
+bool FightingAgent::IsExecutingCommand() const {
+    PENDING();
+    return {};
+}
+
+Ref<MobCommand> FightingAgent::CurrentCommand() const {
+    PENDING();
+    return {};
+}
+
+void FightingAgent::DeInitForPool() { PENDING(); }
+
+void FightingAgent::DoKnockback(Vector3, float) { PENDING(); }
+
+void FightingAgent::ProvideReturnDamageLogic(AttackContext) { PENDING(); }
+
+int AttackComponent::Armor() const {
+    PENDING();
+    return {};
+}
+
+MireConsts::Fighting::TeamType AttackComponent::GetTeamType() const {
+    PENDING();
+    return {};
+}
+
+REFLECT(MobCommand, Object) {}
+
+REFLECT(MobCommandGoTo, MobCommand) {}
+
+void MilitaryBaseData::RemoveBaseBuilding(const Ref<WgoData>&) { PENDING(); }
+
+void MilitaryBaseData::RemoveFightBuilding(const Ref<WgoData>&) { PENDING(); }
 
 }  // namespace hollowmere

@@ -150,4 +150,9 @@ float PlayerCraftActivity::GetInsanityCostPerTick(const Ref<Item>&) {
     return 0;
 }
 
+bool PlayerController::IsWorkingOn(const Ref<Wgo>&) const {
+    PENDING();
+    return {};
+}
+
 }  // namespace hollowmere

@@ -85,6 +85,8 @@ public:
     void SetDisabledStateType(DisabledStateType type, bool isEnabled);
     bool IsControlsEnabled() const { return playerTakenControlMultiFlag.ResultFlag(); }
     bool IsControlsEnabledForInteractionHints() const;
+    // The object that the player's work state is working at.
+    bool IsWorkingOn(const Ref<Wgo>& wgo) const;
     bool IsControlsEnabledExcept(const List<TakenControlType>& ignored) const;
     bool IsControlEnabledByType(TakenControlType type) const { return playerTakenControlMultiFlag.GetFlag(type); }
     void ResetControlState();

@@ -92,4 +92,12 @@ void AreaBodiesSpawner::StartFlowTransform() { PENDING(); }
 
 void AreaBodiesSpawner::AddBody(const Ref<SceneObject>&) { PENDING(); }
 
+void AnimationComponentBase::InitWithSkinOrApplySkin(std::string) { PENDING(); }
+
+void AnimationComponentBase::InitWithSkinOrApplyCurrentSkin(std::string) { PENDING(); }
+
+void AnimationComponentBase::ResetForPool() { PENDING(); }
+
+void AnimationComponentBase::SetDropViewEnabled(bool) { PENDING(); }
+
 }  // namespace hollowmere

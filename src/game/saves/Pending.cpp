@@ -11,6 +11,7 @@
 #include "game/saves/SaveCodeFixes_Helper.h"
 #include "game/saves/SaveFixer.h"
 #include "game/saves/SaveSystem.h"
+#include "game/saves/WgoCustomComponentSerializer.h"
 #include "game/world/data/WorldData.h"
 
 namespace hollowmere {
@@ -56,5 +57,9 @@ bool SaveFixer::Apply(const Ref<GameSave>&, const List<Ref<GameSceneConfig>>&) {
 }
 
 void SaveCodeFixes_Helper::PushPlayerOutOfBed(const Ref<GameSave>&) { PENDING(); }
+
+void WgoCustomComponentSerializer::RestoreComponents(const Ref<Wgo>&, const Ref<WgoData>&) { PENDING(); }
+
+void WgoCustomComponentSerializer::ResetComponents(const Ref<Wgo>&) { PENDING(); }
 
 }  // namespace hollowmere

@@ -1,4 +1,5 @@
 #include "engine/reflect/Reflect.h"
+#include "game/scripting/CustomGameLogicData.h"
 #include "game/scripting/FlowScriptAssetLoadPolicy.h"
 #include "game/scripting/GameLogicsSystem.h"
 #include "game/scripting/GameLogicsSystemData.h"
@@ -41,6 +42,12 @@ void GlobalScriptsManager::TerminateAllRunningScripts() { PENDING(); }
 
 void WgoDataScriptsManager::DestroyAll() { PENDING(); }
 
-REFLECT(GameLogicsSystemData, Object) {}
+REFLECT(GameLogicsSystemData, Object) { FIELD(gameLogics); }
+
+REFLECT(GameLogicData, Object) { FIELD(id); }
+
+REFLECT(CustomGameLogicData, GameLogicData) { FIELD(period); }
+
+void CustomGameLogicData::Init() { PENDING(); }
 
 }  // namespace hollowmere

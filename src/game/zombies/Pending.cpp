@@ -1,5 +1,6 @@
 #include "engine/reflect/Reflect.h"
 #include "game/zombies/ZombieCustomizationConfig.h"
+#include "game/zombies/ZombieDeliveryIndication.h"
 #include "game/zombies/ZombiePorterSystem.h"
 #include "game/zombies/ZombieSkinHelper.h"
 #include "game/zombies/ZombieSystem.h"
@@ -125,5 +126,59 @@ void ZombiePorterSystem::CustomUpdate(float) { PENDING(); }
 REFLECT(ZombieCustomizationConfig, Asset) {}
 
 void ZombieSystemData::ResumeCrafterWorkAfterLoad() { PENDING(); }
+
+Ref<SkinPresetHM2> ZombieSkinHelper::GetPresetForWgoData(const Ref<WgoData>&, std::string_view) {
+    PENDING();
+    return {};
+}
+
+Ref<SkinPresetHM2> ZombieSkinHelper::GetCustomizationPreset(std::string_view, int, int, std::string, std::string) {
+    PENDING();
+    return {};
+}
+
+Ref<SkinPresetHM2> ZombieSkinHelper::CopySkinPresetAndChangeHead(const Ref<SkinPresetHM2>&, const Ref<WgoData>&,
+                                                                 std::string_view) {
+    PENDING();
+    return {};
+}
+
+int ZombieWgoData::CaretakerStateValue() const {
+    PENDING();
+    return {};
+}
+
+void ZombieWgoData::InvokeOnAnimationStateChanged(bool) { PENDING(); }
+
+void ZombieWgoData::SyncPorterBackpackLayer() { PENDING(); }
+
+bool ZombieWgoData::ShouldShowNoStorageIcon() const {
+    PENDING();
+    return {};
+}
+
+Ref<WgoData> ZombieWgoData::AttachedWgoData() const {
+    PENDING();
+    return {};
+}
+
+bool ZombieDeliveryIndication::ShouldShowNoCaretakerAssigned(const Ref<WgoData>&) {
+    PENDING();
+    return {};
+}
+
+bool ZombieDeliveryIndication::IsCraftStalledWithoutCaretaker(const Ref<WgoData>&) {
+    PENDING();
+    return {};
+}
+
+std::string ZombieDeliveryIndication::GetStationIconId() {
+    PENDING();
+    return {};
+}
+
+void ZombieWgoData::UnAttachFromWgoData(bool) { PENDING(); }
+
+void ZombieSystemData::PutZombieFromGameSceneToStore(const Ref<ZombieWgoData>&) { PENDING(); }
 
 }  // namespace hollowmere

@@ -4,6 +4,7 @@
 
 namespace hollowmere {
 
+class SkinPresetHM2;
 class WgoData;
 
 class ZombieSkinHelper {
@@ -17,6 +18,13 @@ public:
 
     static Roll RollZombie(std::string_view dataId);
     static void RollAndApplyZombieSkinToWgoData(const Ref<WgoData>& wgoData, std::string_view dataId);
+    // The look that the record rolled for that roll data.
+    static Ref<SkinPresetHM2> GetPresetForWgoData(const Ref<WgoData>& wgoData, std::string_view dataId);
+    // The preset of a customization data with the given body and head.
+    static Ref<SkinPresetHM2> GetCustomizationPreset(std::string_view dataId, int bodyId, int headId,
+                                                     std::string bodyLut, std::string headLut);
+    static Ref<SkinPresetHM2> CopySkinPresetAndChangeHead(const Ref<SkinPresetHM2>& preset, const Ref<WgoData>& wgoData,
+                                                          std::string_view headSourceId);
 };
 
 }  // namespace hollowmere

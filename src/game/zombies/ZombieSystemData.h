@@ -14,6 +14,7 @@ public:
     Ref<ZombieWgoData> GetZombie(const SGuid& uniqueId) const;
 
     void ResumeCrafterWorkAfterLoad();
+    void PutZombieFromGameSceneToStore(const Ref<ZombieWgoData>& zombie);
 };
 
 }  // namespace hollowmere

@@ -43,6 +43,17 @@ public:
     Event<> OnCaretakerStateChanged;
     // A zombie brought tech points to a station: (station, zombie, "tech_red", "tech_green" or "tech_blue", amount).
     static inline Event<Ref<WgoData>, Ref<ZombieWgoData>, std::string, int> OnTechPointsAddedToZombie;
+    Event<AnimationState, bool> OnAnimationStateChanged;  // whether to play its sound
+    Event<> CrafterOnOrderAddedEvent;
+    Event<> CrafterOnOrderRemovedEvent;
+    Event<Ref<Item>, bool> OnSetOverheadItem;  // whether to play its sound
+    Event<> OnRemoveOverheadItem;
+    Event<Ref<Item>> OnSetInteractingItem;
+    Event<> OnRemoveInteractingItem;
+    Event<Ref<Inventory>> OnEquipmentChanged;
+
+    Ref<Item> zombieItem;  // the body the zombie was made from
+    Ref<Item> conveyorTransporterPortableItem;
 
     // The empty item when none is equipped.
     Ref<Item> Weapon() const;
@@ -51,6 +62,14 @@ public:
     int GetMasteryLevelForTalentBranch(std::string_view branchId, const Ref<CraftDefBase>& craftDef = {}) override;
 
     Ref<Item> CaretakerPortableItem() const;
+    int CaretakerStateValue() const;
+    // Raises the current state again, so that a new view shows it.
+    void InvokeOnAnimationStateChanged(bool playSound);
+    void SyncPorterBackpackLayer();
+    void UnAttachFromWgoData(bool clearWorker);
+    bool ShouldShowNoStorageIcon() const;
+    // The station it works at; none for a free zombie.
+    Ref<WgoData> AttachedWgoData() const;
     ZombieGardenerState GardenerState() const;
     ZombieCaretakerState CaretakerState() const;
     ZombieConveyorTransporterState ConveyorTransporterState() const;

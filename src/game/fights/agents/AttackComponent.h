@@ -2,6 +2,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
+#include "game/definitions/MireConsts.h"
 
 namespace hollowmere {
 
@@ -19,6 +20,9 @@ public:
     Weak<Weapon> weapon;
 
     bool HasEquippedWeapon() const { return weapon != nullptr; }
+    // Taken off the damage of every hit.
+    int Armor() const;
+    MireConsts::Fighting::TeamType GetTeamType() const;
     // The equipped weapon is a bow.
     bool IsRangedWeapon() const;
     // Hides the weapon.

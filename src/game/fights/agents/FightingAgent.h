@@ -5,6 +5,12 @@
 
 namespace hollowmere {
 
+class AttackComponent;
+class FighterDef;
+class MobCommand;
+
+struct AttackContext;
+
 // The fighting side of an object or a character: its targets, attacks and moves in a fight.
 class FightingAgent : public Behaviour {
 public:
@@ -12,6 +18,17 @@ public:
     Event<bool> OnInitialized;
 
     bool IsValid() const;
+    Ref<AttackComponent> GetAttackComponent() const;
+    Ref<FighterDef> GetFighterDef() const;
+    bool IsExecutingCommand() const;
+    Ref<MobCommand> CurrentCommand() const;
+    // Gets the agent ready to be reused by another object.
+    void DeInitForPool();
+    void DoKnockback(Vector3 direction, float duration);
+    void ProvideReturnDamageLogic(AttackContext context);
+
+private:
+    REFLECTED(FightingAgent);
 };
 
 }  // namespace hollowmere

@@ -128,8 +128,11 @@ List<Ref<DockPoint>> PlayerWorkComponent::CollectDockCandidates(Vector3 position
     List<Ref<DockPoint>> candidates;
     if (!onlyWgoInList.IsEmpty()) {
         for (const Ref<Wgo>& wgo : onlyWgoInList) {
-            const List<Ref<DockPoint>>* points = wgo ? wgo->DockPoints() : nullptr;
-            if (points) candidates.AddRange(*points);
+            const List<Weak<DockPoint>>* points = wgo ? wgo->DockPoints() : nullptr;
+            if (!points) continue;
+            for (const Weak<DockPoint>& point : *points) {
+                if (point) candidates.Add(point);
+            }
         }
         return candidates;
     }

@@ -70,6 +70,15 @@ public:
 
     // The look that the character wears now; none before one is given.
     Ref<SkinPresetHM2> SkinPreset() const { return skinPreset; }
+    void SetSkinPreset(Ref<SkinPresetHM2> preset) { skinPreset = std::move(preset); }
+    // Binds the look of `visualId`, putting on its own skin.
+    void InitWithSkinOrApplySkin(std::string visualId);
+    // Binds the look of `visualId`, keeping the skin given before.
+    void InitWithSkinOrApplyCurrentSkin(std::string visualId);
+    // Back to the look of a fresh copy, for a part that returns to its pool.
+    void ResetForPool();
+    // The drop view that shows a held item on the character.
+    void SetDropViewEnabled(bool enabled);
 
 protected:
     Ref<SkinPresetHM2> skinPreset;

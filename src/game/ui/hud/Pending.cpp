@@ -1,16 +1,30 @@
 #include "engine/reflect/Reflect.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/fights/agents/HPComponent.h"
 #include "game/ui/hud/Bubble.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/SpeechBubblePreset.h"
 #include "game/ui/hud/UICinematic.h"
 #include "game/ui/hud/UICinematicsSkipWidget.h"
+#include "game/ui/hud/UIInteractingItem.h"
 #include "game/ui/hud/UIMagnifyingGlassWidget.h"
 #include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/UINpcWidget.h"
 #include "game/ui/hud/UISpeechBubble.h"
 #include "game/ui/hud/UITutorialArrow.h"
 #include "game/ui/hud/WorldZoneWidget.h"
+#include "game/ui/hud/bars/HpBarSimpleWidget.h"
+#include "game/ui/hud/bars/HpBarWidget.h"
+#include "game/ui/hud/bubbles/HpBarWidgetData.h"
+#include "game/ui/hud/bubbles/ObjectStatusWidgetData.h"
+#include "game/ui/hud/bubbles/UICraftHintWidget.h"
+#include "game/ui/hud/bubbles/UICraftHintWidgetData.h"
+#include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
+#include "game/ui/hud/bubbles/UIInteractionHintWidgetData.h"
+#include "game/ui/hud/bubbles/UIQualityTooltipWidget.h"
+#include "game/ui/hud/bubbles/UIVendorOrdersWorldWidgetData.h"
 #include "game/ui/hud/fights/UIFightWidgets.h"
+#include "game/world/data/WgoData.h"
 
 namespace hollowmere {
 
@@ -58,5 +72,98 @@ REFLECT(SpeechBubblePreset, Object) {
     FIELD(cornerOffset);
     FIELD(spriteOffset);
 }
+
+REFLECT(HpBarWidgetData, MireWidgetDataBase) { FIELD(hpComponent); }
+
+REFLECT_ENUM(HpBarSimpleWidgetData::SpriteType);
+
+REFLECT(HpBarSimpleWidgetData, HpBarWidgetData) {
+    FIELD(CustomWidth);
+    FIELD(CustomHeight);
+    FIELD(Sprite);
+}
+
+REFLECT(HpWidgetDataCustomParameters, Behaviour) {
+    FIELD(hasCustomWidth);
+    FIELD(customWidth);
+    FIELD(hasCustomHeight);
+    FIELD(customHeight);
+}
+
+REFLECT(UIConveyorNoPowerIconWidgetData, MireWidgetDataBase) {}
+
+REFLECT(UIZombieNoStorageIconWidgetData, MireWidgetDataBase) {}
+
+REFLECT(UIWorkbenchAdditionWorldIconWidgetData, MireWidgetDataBase) {
+    FIELD(IconId);
+    FIELD(IsInRange);
+    FIELD(ShowBackground);
+    FIELD(CrossIconId);
+}
+
+Ref<UIWorkbenchAdditionWorldIconWidgetData> UIWorkbenchAdditionWorldIconWidgetData::StationWithoutCaretaker() {
+    PENDING();
+    return {};
+}
+
+Ref<UIWorkbenchAdditionWorldIconWidgetData> UIWorkbenchAdditionWorldIconWidgetData::NoCaretakerInZone() {
+    PENDING();
+    return {};
+}
+
+REFLECT(UIQualityTooltipWidgetData, MireWidgetDataBase) {
+    FIELD(IconName);
+    FIELD(wgoData);
+    FIELD(ValueText);
+    FIELD(HasValueOverride);
+}
+
+REFLECT(UIInteractionHintRowWidgetData, MireWidgetDataBase) {}
+
+REFLECT(UIInteractionHintWidgetData, MireWidgetDataBase) { FIELD(rows); }
+
+REFLECT(UICraftHintWidgetData, MireWidgetDataBase) { FIELD(craftComponent); }
+
+REFLECT(UIVendorOrdersWorldWidgetData, MireWidgetDataBase) {}
+
+bool UIVendorOrdersWorldWidgetData::IsDisplayWgo(std::string_view) {
+    PENDING();
+    return {};
+}
+
+bool UIVendorOrdersWorldWidgetData::TryCreate(const Ref<WgoData>&, Ref<UIVendorOrdersWorldWidgetData>&) {
+    PENDING();
+    return {};
+}
+
+REFLECT(HpBarWidget, MireWidgetBase) {}
+
+void HpBarWidget::Redraw() { PENDING(); }
+
+void HpBarWidget::TestDraw() { PENDING(); }
+
+REFLECT(HpBarSimpleWidget, MireWidgetBase) {}
+
+void HpBarSimpleWidget::Redraw() { PENDING(); }
+
+void HpBarSimpleWidget::TestDraw() { PENDING(); }
+
+REFLECT(UIQualityTooltipWidget, MireWidgetBase) {}
+
+void UIQualityTooltipWidget::Redraw() { PENDING(); }
+
+void UIQualityTooltipWidget::TestDraw() { PENDING(); }
+
+REFLECT(UIInteractionHintWidget, MireWidgetBase) {}
+
+void UIInteractionHintWidget::Redraw() { PENDING(); }
+
+void UIInteractionHintWidget::TestDraw() { PENDING(); }
+
+REFLECT(UICraftHintWidget, MireWidgetBase) {}
+
+void UICraftHintWidget::Redraw() { PENDING(); }
+
+void UICraftHintWidget::TestDraw() { PENDING(); }
 
 }  // namespace hollowmere

@@ -4,7 +4,10 @@
 
 namespace hollowmere {
 
-class UINpcWidgetData : public MireWidgetDataBase {};
+class UINpcWidgetData : public MireWidgetDataBase {
+public:
+    std::string NpcId;  // of the character's world object definition
+};
 
 // The portrait, name and reputation of the character that the player deals with.
 class UINpcWidget : public MireWidget<UINpcWidgetData> {

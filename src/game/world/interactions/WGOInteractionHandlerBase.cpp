@@ -134,7 +134,7 @@ bool WGOInteractionHandlerBase::TryGetInsertableZombieOverhead(Ref<Item>& zombie
     const Ref<WGODef> definition = Definition();
     if (!interactor || !assignedWgo || !data || !definition) return false;
     if (!definition->canInsertZombie || data->Worker()) return false;
-    const List<Ref<DockPoint>>* dockPoints = assignedWgo->DockPoints();
+    const List<Weak<DockPoint>>* dockPoints = assignedWgo->DockPoints();
     if (!dockPoints || dockPoints->IsEmpty()) return false;
     const Ref<PlayerData> player = MainGame::GetPlayerData();
     if (!player) return false;

@@ -10,11 +10,20 @@
 #include "game/streaming/chunks/ChunkBoundsPair.h"
 #include "game/streaming/chunks/ChunkedObjectUtility.h"
 #include "game/streaming/chunks/IChunkableObject.h"
+#include "game/ui/hud/bubbles/IBubbleDrawable.h"
+
+namespace MirelightTechnology {
+class MireWidgetDataBase;
+}
 
 namespace hollowmere {
 
 class AnimationComponentBase;
 class AttackComponent;
+class BuildingDef;
+class CraftComponent;
+class CraftDefBase;
+enum class CraftComponentStatus;
 class DockPoint;
 class DockPointData;
 class DropPoint;
@@ -22,7 +31,6 @@ class IWGOInteractionHandler;
 class InteractingItemPoint;
 class Inventory;
 class Item;
-class MireWidgetDataBase;
 class RiverBodyReceiver;
 class StartReses;
 class UIInteractingItem;
@@ -43,7 +51,8 @@ class Wgo : public Behaviour,
             public IChunkableObject,
             public IChunkVisibilityStateReceiver,
             public IChunkVisibilityAsyncLoadReceiver,
-            public ICombatEntity {
+            public ICombatEntity,
+            public IBubbleDrawable {
 public:
     static constexpr std::string_view DefaultTalkText = "Lorem ipsum dolor sit amet";
     static constexpr std::string_view POWER_SOURCE_GEAR_ICON = "gear";
@@ -94,7 +103,7 @@ public:
 
     Ref<IWGOInteractionHandler> GetNewInteractionHandler();
     // None without a main part.
-    const List<Ref<DockPoint>>* DockPoints() const;
+    const List<Weak<DockPoint>>* DockPoints() const;
     Ref<DockPoint> TryGetDockPointForWorker(bool findNearest, Vector3 searcherPosition) const;
     Ref<DockPointData> GetDockPointData(const Ref<DockPoint>& dockPoint) const;
     void TestRegisterWorkbenchExtension();
@@ -145,7 +154,7 @@ public:
     bool TryRotate(bool isPrev);
     bool TryGetCustomBuildAreaRect(Rect& rect) const;
     static bool IsOccupyingWgoOnBuildArea(const Ref<WgoData>& occupant, SGuid ownerUniqueId,
-                                          const Ref<class BuildingDef>& placeDef, bool skipFullCoverSoftExtensions);
+                                          const Ref<BuildingDef>& placeDef, bool skipFullCoverSoftExtensions);
     static bool IsFullCoverSoftSlotExtension(const Ref<WgoData>& record);
 
     // A combat entity, hit feedback and destruction (WgoCombat.cpp)
@@ -178,9 +187,9 @@ public:
 
     // Bubbles and widgets (WgoBubbles.cpp)
 
-    SGuid BubbleDrawableUniqueId() const;
-    List<Ref<MireWidgetDataBase>> BubbleDrawableWidgets() { return GetWidgetData(); }
-    Vector3 BubbleDrawablePosition() const;
+    SGuid BubbleDrawableUniqueId() const override;
+    List<Ref<MireWidgetDataBase>> BubbleDrawableWidgets() override { return GetWidgetData(); }
+    Vector3 BubbleDrawablePosition() const override;
     void DrawWidgets();
     List<Ref<MireWidgetDataBase>> GetWidgetData();
     Vector3 GetBubblePointPos() const;
@@ -226,7 +235,13 @@ private:
 
     // Wgo.cpp
     void InitDataBindings();
+    void SubscribeInventory();
+    void SubscribeZombieRecord();
     void UnsubscribeDataBindings();
+    void UnsubscribeInventory();
+    void UnsubscribeZombieRecord();
+    void RegisterGDPointsOnSpawn();
+    void DetachConveyorIfAny();
     void RegisterInChunkerAfterSpawn(bool registerIfStatic, bool recheckVisibility);
     void SetZoneWidgetsOnSpawn();
     void MarkWorkbenchExtensionInitIfFirstSpawn();
@@ -240,9 +255,10 @@ private:
     void HandleInteractedStateChanged(bool isInteractable);
     void HandleHiddenStateChanged(bool hidden);
     void HandleCraftPreFinishHoldReleased();
-    void HandleItemsAdded(List<Ref<Item>> items);
+    void HandleItemsAdded(const List<Ref<Item>>& items);
     void HandleRedrawRequest();
     bool IsUnderPlayerInteraction() const;
+    void TellHandlerTargetExit();
 
     // WgoVisibility.cpp
     void SetRootActive(bool active);
@@ -269,12 +285,18 @@ private:
 
     // WgoBuilding.cpp
     void RemoveHardConnectedWgos();
+    bool RemoveInstantlyByPlaceDefinition(const BuildingDef& place);
+    bool RemoveInstantlyByRemoveDefinition(const Ref<BuildingDef>& place, const BuildingDef& remove);
+    void SendWorkerToStore(const Ref<ZombieWgoData>& zombie);
+    void ToggleDestroyCraft(const BuildingDef& remove);
+    List<Ref<Item>> DestroyCraftOutput(const BuildingDef& remove, const CraftComponent& craft) const;
+    List<Ref<Item>> FuelRefund(const CraftDefBase& fuelCraft, const List<Ref<Item>>& stored) const;
     void DropBuildRefund(const List<Ref<Item>>& items);
 
     // WgoCombat.cpp
     void HandleToolTickApply(bool isFirstHit);
     void HandleOccuredDeath();
-    void PlayChopAnimation(bool isFirstHit);
+    void PlayChopAnimation();
     void PlayTreeDestroyAnimation();
     void HandleDestructionCompleted();
     void HandleTimedDestroyEffectFinished();
@@ -286,14 +308,20 @@ private:
 
     // WgoBubbles.cpp
     void HandleFirstDamageDealt();
-    void HandleCraftStatusChange(int status);
-    void HandleCrowNestItemsChanged(List<Ref<Item>> items);
-    void HandleFuelItemsChanged(List<Ref<Item>> items);
+    void HandleCraftStatusChange(CraftComponentStatus status);
+    void HandleCrowNestItemsChanged(const List<Ref<Item>>& items);
+    void HandleFuelItemsChanged(const List<Ref<Item>>& items);
     void SubscribeQuestFinishIndicator();
     void UnsubscribeQuestFinishIndicator();
     void RecheckQuestReady();
     void HandleQuestInputsChanged();
+    void HandleQuestItemsChanged(const List<Ref<Item>>& items);
+    void HandleNewDayStarted(int day);
+    bool IsQuestReadyHere() const;
+    void AddVendorOrdersWidget(List<Ref<MireWidgetDataBase>>& widgets);
     void AddHpWidget(List<Ref<MireWidgetDataBase>>& widgets);
+    void AddCounterWidgets(List<Ref<MireWidgetDataBase>>& widgets);
+    void AddZoneWidgets(List<Ref<MireWidgetDataBase>>& widgets);
     void AddCraftWidget(List<Ref<MireWidgetDataBase>>& widgets);
     void AddInteractionHintWidget(List<Ref<MireWidgetDataBase>>& widgets);
 
@@ -301,10 +329,11 @@ private:
     void HandleAnimationTriggerSet(std::string trigger);
     void HandleAnimationStateSet(AnimationState state);
     void HandleAnimationLayerSet(int layer, float weight);
-    Task<> CheckDelayedAnimationNextFrame();
+    Routine CheckDelayedAnimationNextFrame();
     void BindZombiePhysicsCollider();
     void UnbindZombiePhysicsCollider();
-    void HandleZombieMovementStarted();
+    void HandleZombieMovementStarted(float speed);
+    void BindZombieVisuals(const Ref<ZombieWgoData>& zombie);
     void HandleZombieMovementStopped();
 
     std::string editorTalkText{DefaultTalkText};
@@ -357,6 +386,7 @@ private:
     bool isActiveCombatant = false;
     int attackPriority = 0;
     bool destructionCompleted = false;  // the completion of a destruction runs once
+    bool destroyedWithScene = false;    // not despawned: the view goes because its scene does
     Weak<ZombieWgoData> equipmentSource;
 };
 

@@ -3,9 +3,12 @@
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
 
+namespace MirelightTechnology {
+class MireWidgetDataBase;
+}
+
 namespace hollowmere {
 
-class MireWidgetDataBase;
 class Wgo;
 
 // Asks the bubble manager to show or hide the bubble of a world object.
@@ -17,12 +20,12 @@ public:
     static void HideWidget(const Ref<Wgo>& wgo, const Ref<MireWidgetDataBase>& widgetData);
     template <class T>
     static void HideWidget(const Ref<Wgo>& wgo) {
-        HideWidgetsOfType(wgo, [](const Ref<MireWidgetDataBase>& widget) { return Is<T>(widget); });
+        HideWidgetOfType(wgo, TypeOf<T>());
     }
+    static void HideWidgetOfType(const Ref<Wgo>& wgo, const TypeInfo& widgetDataType);
 
 private:
     REFLECTED(WgoBubbleDisplayHandler);
-    static void HideWidgetsOfType(const Ref<Wgo>& wgo, std::function<bool(const Ref<MireWidgetDataBase>&)> isOfType);
 };
 
 }  // namespace hollowmere

@@ -130,6 +130,7 @@ protected:
 private:
     REFLECTED(WgoPart);
 
+    void HandleStateChange(std::string variationId, int rotationIndex);
     void UnsubscribeFromRecords();
     void InitPartHelpers();
     void SetGroundSpritesActive(bool active);

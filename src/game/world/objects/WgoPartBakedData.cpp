@@ -191,6 +191,14 @@ bool WgoPartBakedData::TryCreateMesh(const Ref<PlannerMeshData>& data, std::stri
     return true;
 }
 
+bool WgoPartBakedData::HasDockPointsData(int hash) const {
+    return pointsList.Any([&](const Ref<WgoPartDockPointsBakedData>& entry) { return entry && entry->hash == hash; });
+}
+
+bool WgoPartBakedData::HasCollisionBoundsRect(int hash) const {
+    return boundsData.Any([&](const InternalBoundsData& entry) { return entry.hash == hash; });
+}
+
 void WgoPartBakedData::SetChunkBounds(const ChunkBoundsPair& bounds) {
     chunkBounds = bounds;
     hasChunkBounds = bounds.withShadows.Size().SqrMagnitude() > MIN_CHUNK_BOUNDS_SQR_SIZE ||

@@ -131,6 +131,9 @@ public:
     bool TryGetGraphUpdateSceneBoxData(int hash, Ref<GraphUpdateSceneBoxData>& data);
     bool TryGetCustomNavMeshCutPrefabs(int hash, CutEntryList& entries);
     Ref<WgoPartDockPointsBakedData> GetDockPointsData(int index) const { return pointsList[index]; }
+    // Whether the lists hold an entry of the state, without building the indexes.
+    bool HasDockPointsData(int hash) const;
+    bool HasCollisionBoundsRect(int hash) const;
     Rect GetCollisionBoundsRect(int index) const { return boundsData[index].rect; }
     static bool TryCreateMesh(const Ref<PlannerMeshData>& data, std::string meshName, Ref<Mesh>& mesh);
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/ui/framework/windows/MireWidget.h"
+
+namespace hollowmere {
+
+class WgoData;
+
+// A conveyor cell whose line has no power.
+class UIConveyorNoPowerIconWidgetData : public MireWidgetDataBase {
+    REFLECTED(UIConveyorNoPowerIconWidgetData);
+};
+
+// A zombie that cannot put its items away.
+class UIZombieNoStorageIconWidgetData : public MireWidgetDataBase {
+    REFLECTED(UIZombieNoStorageIconWidgetData);
+};
+
+// An icon over a workbench or an extension, or over a station that lacks a caretaker.
+class UIWorkbenchAdditionWorldIconWidgetData : public MireWidgetDataBase {
+public:
+    std::string IconId;
+    bool IsInRange = false;
+    bool ShowBackground = true;
+    std::string CrossIconId;  // empty for none
+
+    void Construct(std::string iconId, bool isInRange, bool showBackground = true, std::string crossIconId = {}) {
+        IconId = std::move(iconId);
+        IsInRange = isInRange;
+        ShowBackground = showBackground;
+        CrossIconId = std::move(crossIconId);
+    }
+
+    static Ref<UIWorkbenchAdditionWorldIconWidgetData> StationWithoutCaretaker();
+    static Ref<UIWorkbenchAdditionWorldIconWidgetData> NoCaretakerInZone();
+
+private:
+    REFLECTED(UIWorkbenchAdditionWorldIconWidgetData);
+};
+
+// An icon with a value: a quality, a count of fuel, days left.
+class UIQualityTooltipWidgetData : public MireWidgetDataBase {
+public:
+    std::string IconName;
+    Ref<WgoData> wgoData;  // its quality is shown when there is no value text
+    std::string ValueText;
+    bool HasValueOverride = false;
+
+    void Construct(std::string iconName, Ref<WgoData> record) {
+        IconName = std::move(iconName);
+        wgoData = std::move(record);
+    }
+    void Construct(std::string iconName, std::string valueText) {
+        IconName = std::move(iconName);
+        ValueText = std::move(valueText);
+        HasValueOverride = true;
+    }
+
+private:
+    REFLECTED(UIQualityTooltipWidgetData);
+};
+
+}  // namespace hollowmere

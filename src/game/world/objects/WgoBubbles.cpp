@@ -1,0 +1,407 @@
+#include "game/building/WorkbenchAdditionWorldIconPresenter.h"
+#include "game/conveyors/ConveyorElementType.h"
+#include "game/conveyors/ConveyorSystem.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftParamsData.h"
+#include "game/definitions/CraftDef.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/ItemDef.h"
+#include "game/definitions/WGODef.h"
+#include "game/definitions/WorldZoneDef.h"
+#include "game/environment/EnvironmentEngine.h"
+#include "game/fights/agents/HPComponent.h"
+#include "game/gameflow/GameScene.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/drops/RiverBodyReceiver.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
+#include "game/progression/FinishPhrasesByWgoParser.h"
+#include "game/progression/KnowledgeSystem.h"
+#include "game/progression/PhraseData.h"
+#include "game/progression/QuestSystemData.h"
+#include "game/saves/GameSave.h"
+#include "game/ui/framework/localization/MireLoc.h"
+#include "game/ui/framework/windows/GUIElements.h"
+#include "game/ui/hud/Bubble.h"
+#include "game/ui/hud/UINpcWidget.h"
+#include "game/ui/hud/UIObjectBubbleManager.h"
+#include "game/ui/hud/bubbles/HpBarWidgetData.h"
+#include "game/ui/hud/bubbles/ObjectStatusWidgetData.h"
+#include "game/ui/hud/bubbles/UICraftHintWidgetData.h"
+#include "game/ui/hud/bubbles/UIInteractionHintWidgetData.h"
+#include "game/ui/hud/bubbles/UIVendorOrdersWorldWidgetData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
+#include "game/world/interactions/IInteractionHandler.h"
+#include "game/world/interactions/IWGOInteractionHandler.h"
+#include "game/world/interactions/InteractionInfo.h"
+#include "game/world/objects/Wgo.h"
+#include "game/world/objects/WgoBubbleDisplayHandler.h"
+#include "game/world/objects/WgoPart.h"
+#include "game/zombies/ZombieDeliveryIndication.h"
+#include "game/zombies/ZombieWgoData.h"
+
+// The bubble above a world object: where it hangs, what it shows and when it is drawn again.
+
+namespace hollowmere {
+namespace {
+
+using Widgets = List<Ref<MireWidgetDataBase>>;
+
+constexpr std::string_view PANIC_REDUCTION_MACHINE_TAG = "panic_reduction_machine";
+constexpr std::string_view PANIC_MACHINE_DAYS_RESOURCE = "pr_machine_left_active_days";
+constexpr std::string_view CONVEYOR_CELL_ID = "conveyor_cell";
+
+bool RedrawsBubble(CraftComponentStatus status) {
+    switch (status) {
+        case CraftComponentStatus::Started:
+        case CraftComponentStatus::Finished:
+        case CraftComponentStatus::Canceled:
+        case CraftComponentStatus::QueueDelayed:
+        case CraftComponentStatus::ReadyToStartCraft:
+        case CraftComponentStatus::ReadyToFinishAutoCraft: return true;
+        default: return false;
+    }
+}
+
+bool ShowsCraftHint(const CraftComponent& craft) {
+    const CraftComponentStatus status = craft.Status();
+    return craft.IsStarted() || status == CraftComponentStatus::ReadyToStartCraft ||
+           status == CraftComponentStatus::ReadyToFinishAutoCraft || craft.IsQueueDelayed() ||
+           status == CraftComponentStatus::WaitingForWorkerPickUp ||
+           status == CraftComponentStatus::WaitingForOutputDrop;
+}
+
+Ref<UIObjectBubbleManager> BubbleManager() { return UIObjectBubbleManager::Instance(); }
+
+}  // namespace
+
+// The display handler
+
+void WgoBubbleDisplayHandler::Display(const Ref<Wgo>& wgo) {
+    if (!wgo || wgo->IsDespawning()) return;
+    if (const Ref<UIObjectBubbleManager> manager = BubbleManager()) manager->RequestDisplay(wgo);
+}
+
+void WgoBubbleDisplayHandler::Hide(const Ref<Wgo>& wgo) {
+    if (!wgo) return;
+    if (const Ref<UIObjectBubbleManager> manager = BubbleManager()) manager->Hide(wgo);
+}
+
+void WgoBubbleDisplayHandler::HideWidget(const Ref<Wgo>& wgo, const Ref<MireWidgetDataBase>& widgetData) {
+    if (!wgo) return;
+    if (const Ref<UIObjectBubbleManager> manager = BubbleManager()) manager->HideWidget(wgo, widgetData);
+}
+
+void WgoBubbleDisplayHandler::HideWidgetOfType(const Ref<Wgo>& wgo, const TypeInfo& widgetDataType) {
+    if (!wgo) return;
+    if (const Ref<UIObjectBubbleManager> manager = BubbleManager()) manager->HideWidget(wgo, widgetDataType);
+}
+
+// Where the bubble hangs
+
+SGuid Wgo::BubbleDrawableUniqueId() const { return data ? data->UniqueId() : SGuid(); }
+
+Vector3 Wgo::BubbleDrawablePosition() const {
+    WorkbenchAdditionWorldIconPresenter::State state;
+    if (data && WorkbenchAdditionWorldIconPresenter::TryGet(data->UniqueId(), state) && state.UsePlotWorldY)
+        return data->Position() + Vector3(0, state.PlotWorldYOffset, 0);
+    return GetBubblePointPos();
+}
+
+Vector3 Wgo::GetBubblePointPos() const {
+    if (mainWgoPart) {
+        if (riverBodyReceiver && riverBodyReceiver->UseDynamicBubble()) {
+            if (const Ref<PlayerController> player = MainGame::GetPlayerController())
+                return riverBodyReceiver->GetDynamicBubblePos(player->GetTransform()->Position());
+        }
+        if (const Ref<Transform> point = mainWgoPart->BubblePoint()) return point->Position();
+    }
+    return data->BubblePos();
+}
+
+void Wgo::SetCustomBubblePoint(const Ref<Transform>& point) {
+    if (mainWgoPart) mainWgoPart->SetCustomBubblePoint(point);
+}
+
+// Redraws
+
+void Wgo::DrawWidgets() {
+    if (isVisible) WgoBubbleDisplayHandler::Display(this);
+}
+
+void Wgo::HandleFirstDamageDealt() {
+    Log::Message("HandleFirstDamageDealt: " + data->id);
+    const Ref<HPComponent> hp = data->HpComponent();
+    if (hp && hp->Hp() == 0) hp->firstDamageWasMax = true;
+    DrawWidgets();
+}
+
+void Wgo::HandleCraftStatusChange(CraftComponentStatus status) {
+    if (RedrawsBubble(status)) DrawWidgets();
+}
+
+void Wgo::HandleCrowNestItemsChanged(const List<Ref<Item>>&) { DrawWidgets(); }
+
+void Wgo::HandleFuelItemsChanged(const List<Ref<Item>>&) { DrawWidgets(); }
+
+void Wgo::RedrawPanicReductionMachineWidgets() {
+    const Ref<WgoData> machine = MainGame::GetWorldData()->GetWgoDataByCustomTag(PANIC_REDUCTION_MACHINE_TAG);
+    if (!machine) return;
+    const Ref<Wgo> view = GameScene::GetWgoViewGlobal(machine->UniqueId());
+    if (view && view->isVisible) view->DrawWidgets();
+}
+
+// The quest-ready indicator
+
+void Wgo::SubscribeQuestFinishIndicator() {
+    if (subscribedQuestFinishIndicator || !FinishPhrasesByWgoParser::HasFinishPhrases(data->id)) return;
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    if (!player) return;
+    subscribedQuestFinishIndicator = true;
+    player->GetInventory()->OnItemsAdd.Add(this, &Wgo::HandleQuestItemsChanged);
+    player->GetInventory()->OnItemsRemove.Add(this, &Wgo::HandleQuestItemsChanged);
+    player->OnGameResChanged.Add(this, &Wgo::HandleQuestInputsChanged);
+    EnvironmentEngine::OnNewDayStarted.Add(this, &Wgo::HandleNewDayStarted);
+}
+
+void Wgo::UnsubscribeQuestFinishIndicator() {
+    if (!std::exchange(subscribedQuestFinishIndicator, false)) return;
+    lastReadyToFinishQuest = false;
+    if (const Ref<PlayerData> player = MainGame::GetPlayerData()) {
+        player->GetInventory()->OnItemsAdd.Remove(this, &Wgo::HandleQuestItemsChanged);
+        player->GetInventory()->OnItemsRemove.Remove(this, &Wgo::HandleQuestItemsChanged);
+        player->OnGameResChanged.Remove(this, &Wgo::HandleQuestInputsChanged);
+    }
+    EnvironmentEngine::OnNewDayStarted.Remove(this, &Wgo::HandleNewDayStarted);
+}
+
+void Wgo::HandleQuestItemsChanged(const List<Ref<Item>>&) { HandleQuestInputsChanged(); }
+
+void Wgo::HandleNewDayStarted(int) { HandleQuestInputsChanged(); }
+
+void Wgo::HandleQuestInputsChanged() {
+    if (!isVisible) return;
+    const bool ready = IsQuestReadyHere();
+    if (ready == lastReadyToFinishQuest) return;
+    lastReadyToFinishQuest = ready;
+    DrawWidgets();
+}
+
+bool Wgo::IsQuestReadyHere() const {
+    const Ref<GameSave> save = MainGame::Instance()->GetGameSave();
+    return save && save->questSystemData->WgoHasReadyToFinishQuest(data->id);
+}
+
+// The widget list
+
+List<Ref<MireWidgetDataBase>> Wgo::GetWidgetData() {
+    Widgets widgets;
+    if (!data || data->IsHidden()) return widgets;
+
+    AddVendorOrdersWidget(widgets);
+    WorkbenchAdditionWorldIconPresenter::State state;
+    if (WorkbenchAdditionWorldIconPresenter::TryGet(data->UniqueId(), state))
+        widgets.Add(New<UIWorkbenchAdditionWorldIconWidgetData>(state.IconId, state.IsInRange));
+    if (ShouldShowConveyorNoPowerIcon()) widgets.Add(New<UIConveyorNoPowerIconWidgetData>());
+    if (ShouldShowZombieNoStorageIcon()) widgets.Add(New<UIZombieNoStorageIconWidgetData>());
+    if (ZombieDeliveryIndication::ShouldShowNoCaretakerAssigned(data))
+        widgets.Add(UIWorkbenchAdditionWorldIconWidgetData::StationWithoutCaretaker());
+    AddHpWidget(widgets);
+    AddCounterWidgets(widgets);
+    AddCraftWidget(widgets);
+    AddInteractionHintWidget(widgets);
+    AddZoneWidgets(widgets);
+    return widgets;
+}
+
+void Wgo::AddVendorOrdersWidget(List<Ref<MireWidgetDataBase>>& widgets) {
+    if (!UIVendorOrdersWorldWidgetData::IsDisplayWgo(data->id)) return;
+    Ref<UIVendorOrdersWorldWidgetData> orders;
+    if (UIVendorOrdersWorldWidgetData::TryCreate(data, orders)) widgets.Add(orders);
+}
+
+void Wgo::AddHpWidget(List<Ref<MireWidgetDataBase>>& widgets) {
+    const Ref<HPComponent> hp = data->HpComponent();
+    const Ref<WGODef> definition = data->Definition();
+    if (!hp || (definition && definition->hasInfiniteHp)) return;
+    const bool damaged = hp->WasDamagedAtLeastOnce() && hp->Hp() > 0;
+    if (!damaged && !hp->firstDamageWasMax) return;
+    hp->firstDamageWasMax = false;  // a one-hit kill shows its bar once
+
+    if (!isActiveCombatant) {
+        widgets.Add(New<HpBarWidgetData>(hp));
+        return;
+    }
+    float width = HpBarSimpleWidgetData::DEFAULT_WIDTH;
+    float height = HpBarSimpleWidgetData::DEFAULT_HEIGHT;
+    if (const Ref<HpWidgetDataCustomParameters> custom =
+            mainWgoPart ? mainWgoPart->GetComponent<HpWidgetDataCustomParameters>() : nullptr) {
+        float value = 0;
+        if (custom->GetCustomWidthIfHasSet(value)) width = value;
+        if (custom->GetCustomHeightIfHasSet(value)) height = value;
+    }
+    const auto sprite = GetTeamType() == TeamType::WildZombie ? HpBarSimpleWidgetData::SpriteType::Enemy
+                                                              : HpBarSimpleWidgetData::SpriteType::Ally;
+    widgets.Add(New<HpBarSimpleWidgetData>(hp, width, height, sprite));
+}
+
+void Wgo::AddCounterWidgets(List<Ref<MireWidgetDataBase>>& widgets) {
+    std::string icon;
+    int count = 0;
+    if (TryGetFuelContainerStoredItem(icon, count))
+        widgets.Add(New<UIQualityTooltipWidgetData>(icon, std::to_string(count)));
+    if (TryGetPowerSourceGearOutput(icon, count))
+        widgets.Add(New<UIQualityTooltipWidgetData>(icon, std::to_string(count)));
+
+    const Ref<WGODef> definition = data->Definition();
+    if (!definition || definition->interactionType != WGODef::InteractionType::PanicReductionMachine) return;
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    const int daysLeft = player ? player->GetResInt(PANIC_MACHINE_DAYS_RESOURCE) : 0;
+    if (daysLeft > 0)
+        widgets.Add(New<UIQualityTooltipWidgetData>(std::string(), MireLoc::L("ui_map_craft_days_left", daysLeft)));
+}
+
+void Wgo::AddCraftWidget(List<Ref<MireWidgetDataBase>>& widgets) {
+    if (ZombieDeliveryIndication::IsCraftStalledWithoutCaretaker(data)) {
+        widgets.Add(UIWorkbenchAdditionWorldIconWidgetData::NoCaretakerInZone());
+        return;
+    }
+    const Ref<CraftComponent> craft = data->GetCraftComponent();
+    const Ref<CraftElement> element = craft ? As<CraftElement>(craft->CurrentCraftElement()) : nullptr;
+    if (!element || !element->Definition() || element->Definition()->isHidden) return;
+    const Ref<CraftParamsData> params = element->ParamsData();
+    if (params && params->craftParamsType == CraftParamsData::CraftParamsType::GardenGrowing) return;
+    if (ShowsCraftHint(*craft)) widgets.Add(New<UICraftHintWidgetData>(craft));
+}
+
+void Wgo::AddInteractionHintWidget(List<Ref<MireWidgetDataBase>>& widgets) {
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    const bool hintsOn = player && player->IsControlsEnabledForInteractionHints();
+    const bool questReady = IsQuestReadyHere();
+    lastReadyToFinishQuest = questReady;
+    if (!interactionHandler || !data->IsInteractable()) return;
+
+    const bool targeted = IsUnderPlayerInteraction() || (player && player->IsWorkingOn(this));
+    const bool hasInteraction =
+        targeted && (interactionHandler->HasInteraction(player) || interactionHandler->HasInteraction2(player));
+    const bool hasEvents = !data->Events().IsEmpty();
+    if (!((hasEvents && hintsOn) || hasInteraction || (hintsOn && questReady))) return;
+
+    const Ref<IInteractionHandler> handler = As<IInteractionHandler>(interactionHandler);
+    if (!handler) return;
+    List<Ref<UIInteractionHintRowWidgetData>> rows;
+    for (const InteractionInfo& info : handler->GetInteractionInfos().list) {
+        if (info.text.empty() && info.customIconId.empty()) continue;
+        rows.Add(New<UIInteractionHintRowWidgetData>(info));
+    }
+    if (!rows.IsEmpty()) widgets.Add(New<UIInteractionHintWidgetData>(std::move(rows)));
+}
+
+void Wgo::AddZoneWidgets(List<Ref<MireWidgetDataBase>>& widgets) {
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    const Ref<WorldZoneData> playerZone = player ? player->currentWorldZoneData : nullptr;
+    if (!playerZone || playerZone != data->GetWorldZoneData()) return;
+    for (const Ref<MireWidgetDataBase>& widget : worldZoneWidgetsData) widgets.Add(widget);
+}
+
+// Zone widgets
+
+void Wgo::SetWorldZoneWidgets(const Ref<WorldZoneData>& zone) {
+    worldZoneWidgetsData.Clear();
+    if (!zone || zone->id.empty()) return;
+    const Ref<WorldZoneDef> zoneDefinition = zone->Definition();
+    const Ref<WGODef> definition = data->Definition();
+    if (!zoneDefinition || zoneDefinition->displayType == WorldZoneDef::DisplayType::None) return;
+    if (!definition || definition->qualityDisplayType != WGODef::QualityDisplayType::Show) return;
+    worldZoneWidgetsData.Add(New<UIQualityTooltipWidgetData>(zoneDefinition->qualityIcon, data));
+}
+
+void Wgo::HideWorldZoneWidgets() {
+    for (const Ref<MireWidgetDataBase>& widget : worldZoneWidgetsData)
+        WgoBubbleDisplayHandler::HideWidget(this, widget);
+}
+
+void Wgo::TryDrawNpcWidget() {
+    const Ref<WGODef> definition = data->Definition();
+    if (!definition || definition->repResName.empty()) return;
+    const Ref<UINpcWidgetData> npc = New<UINpcWidgetData>();
+    npc->NpcId = data->id;
+    if (const Ref<UINpcWidget> widget = GUIElements::Instance()->NpcWidget()) widget->Draw(npc);
+}
+
+// Widget inputs
+
+bool Wgo::ShouldShowConveyorNoPowerIcon() const {
+    if (!data || !data->Definition() || data->id != CONVEYOR_CELL_ID || data->isTempObject) return false;
+    const Ref<WorldZoneData> zone = data->GetWorldZoneData();
+    if (!zone || zone->id != MireConsts::CONVEYOR_WORLD_ZONE_ID) return false;
+    const Ref<MainGame> game = MainGame::Instance();
+    return game && game->conveyorSystem && !game->conveyorSystem->HasEnoughPower();
+}
+
+bool Wgo::ShouldShowZombieNoStorageIcon() const {
+    const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(data);
+    return zombie && zombie->ShouldShowNoStorageIcon();
+}
+
+bool Wgo::TryGetFuelContainerStoredItem(std::string& itemId, int& count) {
+    itemId.clear();
+    count = 0;
+    const Ref<WGODef> definition = data ? data->Definition() : nullptr;
+    if (!definition || !definition->isFuelContainer) return false;
+    itemId = definition->fuelItemId.empty() ? GetCachedFuelContainerItemId() : definition->fuelItemId;
+    if (itemId.empty()) return false;
+    const Ref<Item> container = data->GetInventory() ? data->GetInventory()->Data() : nullptr;
+    count = container ? container->GetTotalCountInInventory(itemId) : 0;
+    return true;
+}
+
+std::string Wgo::GetCachedFuelContainerItemId() {
+    if (fuelContainerItemIdResolved) return cachedFuelContainerItemId;
+    if (!data->GetCraftComponent()) return {};
+
+    const Ref<GameBalance> balance = GameBalance::Me();
+    const Ref<GameSave> save = MainGame::Instance() ? MainGame::Instance()->GetGameSave() : nullptr;
+    const Ref<KnowledgeSystem> knowledge = save ? save->knowledgeSystem : nullptr;
+    for (const Ref<CraftDefBase>& craft : balance->craftsInCache.GetOrDefault(data->CraftableObjectId())) {
+        const Ref<CraftDef> fuelCraft = As<CraftDef>(craft);
+        if (!fuelCraft || !fuelCraft->isFuelCraft || !fuelCraft->FuelItemDef()) continue;
+        if (knowledge && knowledge->blackListCrafts.Contains(fuelCraft->id)) continue;
+        cachedFuelContainerItemId = fuelCraft->FuelItemDef()->id;
+        break;
+    }
+    fuelContainerItemIdResolved = true;
+    return cachedFuelContainerItemId;
+}
+
+bool Wgo::TryGetPowerSourceGearOutput(std::string& iconName, int& count) const {
+    const Ref<WGODef> definition = data ? data->Definition() : nullptr;
+    if (!definition || definition->conveyorType != ConveyorElementType::PowerSource) return false;
+
+    const Ref<WorldZoneData> zone = data->GetWorldZoneData();
+    const Ref<WorldZoneDef> zoneDefinition = zone ? zone->Definition() : nullptr;
+    iconName = zoneDefinition && !zoneDefinition->qualityIcon.empty() ? zoneDefinition->qualityIcon
+                                                                      : std::string(POWER_SOURCE_GEAR_ICON);
+    count = Math::ToInt(data->Quality());
+    for (const SGuid& extensionId : data->AttachedWorkbenchExtensions()) {
+        if (const Ref<WgoData> extension = MainGame::GetWorldData()->GetWgoData(extensionId))
+            count += Math::ToInt(extension->Quality());
+    }
+    return true;
+}
+
+void Wgo::Editor_Talk() {
+    const bool blank = editorTalkText.find_first_not_of(" \t\n") == std::string::npos;
+    PhraseData phrase;
+    phrase.npcWgoData = data;
+    phrase.text = blank ? std::string(DefaultTalkText) : editorTalkText;
+    Bubble::Talk(std::move(phrase));
+}
+
+}  // namespace hollowmere

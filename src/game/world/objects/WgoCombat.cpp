@@ -1,0 +1,291 @@
+#include "engine/physics/Collider.h"
+#include "game/audio/MireAudio.h"
+#include "game/definitions/FighterDef.h"
+#include "game/definitions/MireConsts.h"
+#include "game/definitions/WGODef.h"
+#include "game/expressions/MireExpression.h"
+#include "game/fights/agents/AttackComponent.h"
+#include "game/fights/agents/AttackContext.h"
+#include "game/fights/agents/FightingAgent.h"
+#include "game/fights/agents/HPComponent.h"
+#include "game/fights/agents/MobCommand.h"
+#include "game/gameflow/MainGame.h"
+#include "game/navigation/physics/DockPointData.h"
+#include "game/rendering/HorizontalSprite.h"
+#include "game/rendering/WorldFX.h"
+#include "game/rendering/animation/AnimationComponentBase.h"
+#include "game/saves/GameSave.h"
+#include "game/world/data/WgoCustomDeathSystem.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WgoPartData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/FXSettings.h"
+#include "game/world/objects/GlobalResources.h"
+#include "game/world/objects/Object3D.h"
+#include "game/world/objects/Object3DMesh.h"
+#include "game/world/objects/Wgo.h"
+#include "game/world/objects/WgoPart.h"
+
+// The view as a target in fights, and the feedback of tool hits and of death.
+
+namespace hollowmere {
+namespace {
+
+constexpr std::string_view GROUP_STONES = "stones";
+constexpr std::string_view GROUP_TREES = "trees";
+constexpr std::string_view GROUP_BUSHES = "bushes";
+constexpr std::string_view GROUP_COLLECTABLE_BUSHES = "collectable_bushes";
+constexpr float KNOCKBACK_TOLERANCE = 0.00001f;
+
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+std::string GroupOf(const Ref<WGODef>& definition) { return definition ? definition->wgoGroup : std::string(); }
+
+bool FallsWhenDestroyed(std::string_view group) { return group == GROUP_TREES || group == GROUP_BUSHES; }
+
+bool ShakesWhenHit(std::string_view group) {
+    return group == GROUP_TREES || group == GROUP_BUSHES || group == GROUP_COLLECTABLE_BUSHES;
+}
+
+// Depth first, children in order: the first child on the build area layer ends the search with its box.
+Ref<BoxCollider> FindBuildAreaBox(const Ref<Transform>& parent) {
+    for (const Ref<Transform>& child : parent->Children()) {
+        if (child->GetSceneObject()->Layer() == MireConsts::Layers::BUILD_AREA)
+            return child->GetComponent<BoxCollider>();
+        if (const Ref<BoxCollider> found = FindBuildAreaBox(child)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// The combat entity
+
+SGuid Wgo::CombatEntityUID() const { return data->UniqueId(); }
+
+Vector3 Wgo::CombatEntityPosition() const { return data->Position(); }
+
+Ref<HPComponent> Wgo::CombatEntityHpComponent() const { return data->HpComponent(); }
+
+Wgo::TeamType Wgo::GetTeamType() const {
+    const std::string& id = data->id;
+    return Contains(id, "zmb") && !Contains(id, "allie") ? TeamType::WildZombie : TeamType::Player;
+}
+
+Wgo::EntityType Wgo::GetEntityType() const {
+    const std::string& id = data->id;
+    if (Contains(id, "npc")) return EntityType::Soldier;
+    if (Contains(id, "zmb")) return EntityType::Zombie;
+    return EntityType::None;
+}
+
+Ref<AttackComponent> Wgo::FindAttackComponent() {
+    if (!attackComponent) attackComponent = GetSceneObject()->GetComponentInChildren<AttackComponent>();
+    return attackComponent;
+}
+
+int Wgo::ArmorValue() {
+    const Ref<AttackComponent> attack = FindAttackComponent();
+    return attack ? attack->Armor() : 0;
+}
+
+int Wgo::CombatEntityQuality() {
+    const Ref<WGODef> definition = data->Definition();
+    const float quality = definition ? definition->quality->EvaluateFloat(data) : 0;
+    return Math::ToInt(quality) + data->GetGameResInt("excitement");
+}
+
+bool Wgo::HasAnyDockPoint() const {
+    const Ref<WgoPartData> mainRecord = data->MainWgoPartData();
+    return mainRecord && mainRecord->DockPointsCount() > 0;
+}
+
+float Wgo::GetCombatEntityDistance(Vector3 from, TeamType teamType) const {
+    Vector3 target = data->Position();
+    const Ref<WgoPartData> mainRecord = data->MainWgoPartData();
+    if (mainRecord && (teamType == TeamType::WildZombie || teamType == TeamType::Player)) {
+        const auto filter =
+            teamType == TeamType::WildZombie ? WgoPartData::Filter::OnlyZombie : WgoPartData::Filter::OnlyNotZombie;
+        Vector3 pointPosition;
+        if (mainRecord->GetNearestDockPoint(data, from, pointPosition, WgoPartData::Availability::All, filter))
+            target = pointPosition;
+    }
+    return Vector3::Distance(from, target);
+}
+
+float Wgo::GetCombatEntityGameRes(std::string_view resId) const { return data ? data->GetGameRes(resId) : 0; }
+
+void Wgo::OnOtherCombatTargetReachedToMe(Ref<ICombatEntity> other) {
+    const Ref<WgoPartData> mainRecord = data->MainWgoPartData();
+    if (!mainRecord) return;
+    const Ref<DockPointData> point = mainRecord->GetNearestDockPoint(
+        data, other->CombatEntityPosition(), WgoPartData::Availability::OnlyNotOccupied, WgoPartData::Filter::All);
+    if (!point) return;
+
+    if (const Ref<Wgo> otherView = As<Wgo>(other)) {
+        const Ref<WgoData> otherRecord = otherView->Data();
+        if (otherRecord->takenDockPointsParentSGuid == data->UniqueId()) return;
+        if (!otherRecord->takenDockPointsParentSGuid.IsEmpty()) {
+            const Ref<WgoData> previous = MainGame::GetWorldData()->GetWgoData(otherRecord->takenDockPointsParentSGuid);
+            if (previous && previous->MainWgoPartData())
+                previous->MainWgoPartData()->TryFreeDockPoint(previous->UniqueId(), otherRecord->UniqueId());
+            otherRecord->takenDockPointsParentSGuid = SGuid();
+        }
+        otherRecord->takenDockPointsParentSGuid = data->UniqueId();
+    }
+    point->Occupy(other->CombatEntityUID());
+}
+
+void Wgo::OnOtherCombatTargetHitMe(AttackContext context) {
+    const Ref<FightingAgent> agent = mainWgoPart ? mainWgoPart->GetComponent<FightingAgent>() : nullptr;
+    if (!agent) return;
+    const Ref<AttackComponent> attack = agent->GetAttackComponent();
+    if (attack && attack->GetTeamType() == TeamType::WildZombie && data->HpComponent()->Hp() < 1) {
+        for (const Ref<MireExpression>& expression : agent->GetFighterDef()->expressionsOnCombatDeath)
+            expression->EvaluateWithAttackerAttacksMe(context.attacker);
+    }
+    agent->ProvideReturnDamageLogic(context);
+}
+
+void Wgo::ApplyKnockback(const AttackContext& context, float duration) {
+    const Ref<FightingAgent> agent = mainWgoPart ? mainWgoPart->GetComponent<FightingAgent>() : nullptr;
+    if (!agent) return;
+    if (duration > KNOCKBACK_TOLERANCE) {
+        Log::Message("Apply knockback to {0}, direction: {1:F4}, duration: {2}", data->UniqueId(), context.direction,
+                     duration);
+        agent->DoKnockback(context.direction, duration);
+    }
+
+    const Ref<AnimationComponentBase> animation = mainWgoPart->AnimationComponent();
+    if (!animation || context.Damage != 0 || animation->GetState() == AnimationState::AttackBlock) return;
+    if (!agent->IsExecutingCommand()) {
+        animation->SetTrigger("doBlock");
+    } else if (const Ref<MobCommandGoTo> goTo = As<MobCommandGoTo>(agent->CurrentCommand())) {
+        goTo->SetCustomAnimationState(AnimationState::AttackBlock);
+    }
+}
+
+// Hit feedback
+
+void Wgo::HandleToolTickApply(bool isFirstHit) { PlayHPTickAnimation(isFirstHit); }
+
+void Wgo::SpawnFirstHitEffect(bool isFirstHit) {
+    const Ref<WGODef> definition = data->Definition();
+    if (!isFirstHit || definition->worldFxOnHpFirstHit.empty()) return;
+    WorldFX::Spawn(GetBubblePointPos(), definition->worldFxOnHpFirstHit, {}, definition->worldFxOnHpFirstHitActionSize);
+}
+
+void Wgo::SpawnActionTickEffect() {
+    const Ref<WGODef> definition = data ? data->Definition() : nullptr;
+    if (!definition || definition->worldFxOnHpActionTick.empty()) return;
+    WorldFX::Spawn(GetTransform()->Position(), definition->worldFxOnHpActionTick, {},
+                   definition->worldFxOnHpActionSize);
+}
+
+void Wgo::PlayHPTickAnimation(bool isFirstHit) {
+    const Ref<WGODef> definition = data->Definition();
+    if (!definition) return;
+    if (!definition->sfxOnActionTick.empty()) MireAudio::PlayAtGameObject(definition->sfxOnActionTick, GetTransform());
+
+    const std::string group = GroupOf(definition);
+    if (group == GROUP_STONES) {
+        SpawnFirstHitEffect(isFirstHit);
+        SpawnActionTickEffect();
+    } else if (ShakesWhenHit(group)) {
+        SpawnFirstHitEffect(isFirstHit);
+        PlayChopAnimation();
+    }
+}
+
+void Wgo::PlayChopAnimation() {
+    const Ref<Object3D> model = mainWgoPart ? mainWgoPart->GetObject3D() : nullptr;
+    if (!model) return;
+    for (const Weak<Object3DMesh>& mesh : model->Object3DMeshes()) {
+        if (mesh) mesh->PlayAnimationChop({this, [this] { SpawnActionTickEffect(); }});
+    }
+}
+
+// Destruction
+
+void Wgo::HandleOccuredDeath() { PlayDestroyAnimation(); }
+
+void Wgo::PlayDestroyAnimation() {
+    const Ref<WGODef> definition = data->Definition();
+    if (!definition) return;
+    if (!definition->sfxOnDie.empty()) MireAudio::PlayAtGameObject(definition->sfxOnDie, GetTransform());
+
+    if (!FallsWhenDestroyed(GroupOf(definition))) {
+        if (definition->worldFxOnDie.empty()) return;
+        Vector3 position;
+        Vector3 size;
+        GetFxOnDieParams(position, size);
+        WorldFX::Spawn(position, definition->worldFxOnDie, {}, size);
+        return;
+    }
+    PlayTreeDestroyAnimation();
+}
+
+void Wgo::PlayTreeDestroyAnimation() {
+    const Ref<Object3D> model = mainWgoPart ? mainWgoPart->GetObject3D() : nullptr;
+    if (!model) return;  // the record's death logic runs at once
+
+    data->SetCustomDeathMoment();
+    destructionCompleted = false;
+    for (const Weak<Object3DMesh>& mesh : model->Object3DMeshes()) {
+        if (mesh) mesh->PlayAnimationDestruction({this, [this] { HandleDestructionCompleted(); }});
+    }
+    const Ref<GlobalResources> resources = GlobalResources::Instance();
+    const float delay = resources && resources->fxSettings ? resources->fxSettings->treeDestroyGndSpriteDisableTime : 0;
+    mainWgoPart->DisableGroundSpritesAfter(delay);
+    isPlayingDestroyAnim = true;
+}
+
+void Wgo::HandleDestructionCompleted() {
+    if (std::exchange(destructionCompleted, true) || !data) return;
+    const Ref<WGODef> definition = data->Definition();
+    if (definition->worldFxOnDie.empty()) {
+        isPlayingDestroyAnim = false;
+        if (data->HasCustomDeathMoment()) data->TriggerCustomDeathMoment();
+        return;
+    }
+
+    Vector3 position;
+    Vector3 size;
+    GetFxOnDieParams(position, size);
+    if (definition->customDeathTime > 0) {
+        hasCustomDestroyMoment = true;
+        WorldFX::Spawn(position, definition->worldFxOnDie, {this, [this] { HandleTimedDestroyEffectFinished(); }},
+                       size);
+        MainGame::Instance()->GetGameSave()->wgoCustomDeathSystemData->AddCustomDeath(data);
+        return;
+    }
+    WorldFX::Spawn(position, definition->worldFxOnDie, {this, [this] { HandleDestroyEffectFinished(); }}, size);
+}
+
+void Wgo::HandleTimedDestroyEffectFinished() {
+    hasCustomDestroyMoment = false;
+    isPlayingDestroyAnim = false;
+    DespawnAfterDataWasRemoved();
+}
+
+void Wgo::HandleDestroyEffectFinished() {
+    isPlayingDestroyAnim = false;
+    if (data && data->HasCustomDeathMoment()) data->TriggerCustomDeathMoment();
+}
+
+void Wgo::GetFxOnDieParams(Vector3& position, Vector3& size) const {
+    const Ref<WGODef> definition = data->Definition();
+    position = GetTransform()->Position();
+    size = definition ? definition->fxOnDieSize : Vector3::ONE;
+    if (!definition || !definition->getFxOnDieSizeFromBuildCollider || !mainWgoPart) return;
+
+    const Ref<WgoPartState> state = mainWgoPart->CurrentWgoPartState();
+    const Ref<Transform> root =
+        state && state->gameObject ? state->gameObject->GetTransform() : mainWgoPart->GetTransform();
+    const Ref<BoxCollider> box = FindBuildAreaBox(root);
+    if (!box) return;
+    position = box->GetTransform()->TransformPoint(box->Center());
+    size = {box->Size().x, 1, box->Size().z};
+}
+
+}  // namespace hollowmere
