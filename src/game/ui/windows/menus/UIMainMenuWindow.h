@@ -86,6 +86,7 @@ private:
 
     Ref<RectTransform> GetActiveLogoRect() const;
     void PlayPreloaderIntro(const Ref<UIPreloadOverlay>& overlay);
+    static void MatchPivotToScreenOf(const Ref<RectTransform>& target, const Ref<RectTransform>& source);
     void PrepareIntroGroups(const Ref<RectTransform>& logoContainer, const Ref<RectTransform>& buttonArea);
     void LowerIntroButtons(const Ref<RectTransform>& logoContainer, const Ref<RectTransform>& buttonArea);
     void BuildIntroSequence();

@@ -29,14 +29,17 @@ void UIMainMenuWindow::PlayPreloaderIntro(const Ref<UIPreloadOverlay>& overlay) 
     LowerIntroButtons(logoContainer, buttonArea);
     Canvas::ForceUpdateCanvases();
 
-    // Both canvases are drawn straight over the screen, so a world point under either is the same screen pixel.
     if (overlay) {
-        if (const Ref<RectTransform> overlayLogo = overlay->GetActiveLogoRect()) {
-            logo->SetPosition(overlayLogo->Position());
-        }
+        if (const Ref<RectTransform> overlayLogo = overlay->GetActiveLogoRect())
+            MatchPivotToScreenOf(logo, overlayLogo);
         overlay->HideActiveLogo();
     }
     BuildIntroSequence();
+}
+
+// Both canvases are drawn straight over the screen, so a world point under either is the same screen pixel.
+void UIMainMenuWindow::MatchPivotToScreenOf(const Ref<RectTransform>& target, const Ref<RectTransform>& source) {
+    target->SetPosition(source->Position());
 }
 
 void UIMainMenuWindow::PrepareIntroGroups(const Ref<RectTransform>& logoContainer,

@@ -89,6 +89,7 @@ private:
     Measure MeasureOptions() const;
     Orientation ChooseOrientation(float height, float y);
     Orientation ChooseScrolling(float height, float spaceAbove, float spaceBelow);
+    bool OpenWhereItFits(float height, float spaceAbove, float spaceBelow);
     bool ChooseLeftSide(const Measure& measure, float x) const;
     float AvailableScrollHeight(float y) const;
     void EnterScrollMode(float viewportHeight);

@@ -99,16 +99,7 @@ UIMultiAnswer::Orientation UIMultiAnswer::ChooseOrientation(float height, float 
         forced != ForceCornerPosition::BottomLeft) {
         throw NotSupportedException(Format("UIMultiAnswer: corner position {0}", forced));
     }
-    if (height <= spaceAbove) {
-        opensDownward = true;
-        return {};
-    }
-    if (height <= spaceBelow) {
-        opensDownward = false;
-        return {};
-    }
-    opensDownward = true;
-    return {.sideDisplay = true};
+    return {.sideDisplay = !OpenWhereItFits(height, spaceAbove, spaceBelow)};
 }
 
 UIMultiAnswer::Orientation UIMultiAnswer::ChooseScrolling(float height, float spaceAbove, float spaceBelow) {
@@ -120,16 +111,13 @@ UIMultiAnswer::Orientation UIMultiAnswer::ChooseScrolling(float height, float sp
     if (forced != ForceCornerPosition::Auto) {
         throw NotSupportedException(Format("UIMultiAnswer: corner position {0}", forced));
     }
-    if (height <= spaceAbove) {
-        opensDownward = true;
-        return {};
-    }
-    if (height <= spaceBelow) {
-        opensDownward = false;
-        return {};
-    }
-    opensDownward = true;
-    return {.scrolls = true};
+    return {.scrolls = !OpenWhereItFits(height, spaceAbove, spaceBelow)};
+}
+
+// Above the target when the list fits there, else below it; false, and above, when it fits on neither side.
+bool UIMultiAnswer::OpenWhereItFits(float height, float spaceAbove, float spaceBelow) {
+    opensDownward = height <= spaceAbove || height > spaceBelow;
+    return height <= spaceAbove || height <= spaceBelow;
 }
 
 // Left side: the list's left corners are the anchor, so it reaches to the right of the target.

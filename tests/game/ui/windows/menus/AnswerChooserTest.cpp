@@ -6,11 +6,9 @@
 #include "game/player/PlayerData.h"
 #include "game/progression/AnswerData.h"
 #include "game/ui/framework/windows/MireUI.h"
-#include "game/ui/framework/windows/UIBasicFade.h"
-#include "game/ui/hud/UILoadingOverlay.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
-#include "support/game/GamePlayTest.h"
+#include "support/game/MenuPlayTest.h"
 
 namespace hollowmere {
 namespace {
@@ -43,13 +41,10 @@ Ref<AnswerData> Terms(Ref<SmartRes> AnswerData::* bundle, Ref<SmartRes> value) {
     return terms;
 }
 
-class AnswerChooserTest : public GamePlayTest {
+class AnswerChooserTest : public MenuPlayTest {
 protected:
     void SetUp() override {
-        StartNewGame();
-        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
-        RunUntil([] { return !MireUI::Get<UILoadingOverlay>()->IsShown(); });
-        RunFor(3);
+        StartVisibleGame();
         Scenes::FindComponent<UIMultiAnswer>(Inactive::Include)->Init();
         target = New<SceneObject>("Speaker")->GetTransform();
     }

@@ -6,21 +6,16 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/dialogs/UIDialogInputWindow.h"
 #include "game/ui/windows/menus/tutorials/UINotesWindow.h"
-#include "support/game/GamePlayTest.h"
+#include "support/game/MenuPlayTest.h"
 
 namespace hollowmere {
 namespace {
 
-class NotesAndInputTest : public GamePlayTest {
+class NotesAndInputTest : public MenuPlayTest {
 protected:
     void SetUp() override {
         BootToMenu();
         RunFor(1);
-    }
-
-    template <class T>
-    static Ref<T> Shown(std::string_view pathEnd) {
-        return FindShown(pathEnd)->GetComponent<T>();
     }
 };
 

@@ -3,7 +3,6 @@
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
-#include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
@@ -12,25 +11,20 @@
 #include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
 #include "game/ui/windows/menus/tutorials/UITutorialListWindow.h"
 #include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
-#include "support/game/GamePlayTest.h"
+#include "support/game/MenuPlayTest.h"
 
 namespace hollowmere {
 namespace {
 
-class PauseTest : public GamePlayTest {
+class PauseTest : public MenuPlayTest {
 protected:
     void OpenPause() {
-        StartNewGame();
-        // The opening script that would lift the black screen of a new game is not written yet.
-        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
-        RunFor(0.5f);
+        StartVisibleGame();
         Pause()->Open(nullptr);
         Step();
     }
 
     static Ref<UIGamePauseWindow> Pause() { return MireUI::GetWindow<UIGamePauseWindow>(); }
-    // A new game stays behind a black screen until its opening script lifts it, so these press without a pointer.
-    static void Press(std::string_view pathEnd) { FindShown(pathEnd)->GetComponent<MireButton>()->ForceOnClick(); }
     template <class Window>
     static bool IsShown() {
         return MireUI::GetWindow<Window>()->IsShown();

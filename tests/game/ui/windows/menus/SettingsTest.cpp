@@ -7,12 +7,12 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 #include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
-#include "support/game/GamePlayTest.h"
+#include "support/game/MenuPlayTest.h"
 
 namespace hollowmere {
 namespace {
 
-class SettingsTest : public GamePlayTest {
+class SettingsTest : public MenuPlayTest {
 protected:
     void OpenFromMenu() {
         BootToMenu();
@@ -22,10 +22,6 @@ protected:
         ASSERT_TRUE(Window()->IsShown());
     }
 
-    template <class T>
-    static Ref<T> Shown(std::string_view pathEnd) {
-        return FindShown(pathEnd)->GetComponent<T>();
-    }
     static Ref<UIGameSettingsWindow> Window() { return MireUI::GetWindow<UIGameSettingsWindow>(); }
     static Ref<GameSettings> Settings() { return GameSettings::Instance(); }
 };

@@ -3,22 +3,15 @@
 #include "game/progression/KnowledgeSystem.h"
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/windows/MireUI.h"
-#include "game/ui/framework/windows/UIBasicFade.h"
-#include "game/ui/hud/UILoadingOverlay.h"
 #include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
-#include "support/game/GamePlayTest.h"
+#include "support/game/MenuPlayTest.h"
 
 namespace hollowmere {
 namespace {
 
-class TutorialsTest : public GamePlayTest {
+class TutorialsTest : public MenuPlayTest {
 protected:
-    void SetUp() override {
-        StartNewGame();
-        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
-        RunUntil([] { return !MireUI::Get<UILoadingOverlay>()->IsShown(); });
-        RunFor(3);
-    }
+    void SetUp() override { StartVisibleGame(); }
 
     static Ref<UITutorialWindow> Window() { return MireUI::GetWindow<UITutorialWindow>(); }
     static std::string Header() { return FindShown("Header/Title")->GetComponent<TextLabel>()->Text(); }
