@@ -9,6 +9,7 @@
 #include "game/environment/EnvironmentData.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/foundation/HM2GameResSystem.h"
+#include "game/foundation/Pool.h"
 #include "game/foundation/platform/MirePlatformDependentElement.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
@@ -118,7 +119,11 @@ void HUD::Init() {
         UIMouseTooltip::Attach(happinessLabel->GetSceneObject(), "tt_town_happiness", {}, true, false, {}, {});
     }
     if (energySanityBar) energySanityBar->AttachHudIconTooltips();
-    if (markerTemplate) markerTemplate->GetSceneObject()->SetActive(false);
+    if (markerTemplate) {
+        magnifyingGlassWidgetPool =
+            New<Pool>(Ref<Component>(markerTemplate), GetTransform(), 1, Pool::PoolType::ImmediateActivation);
+        markerTemplate->GetSceneObject()->SetActive(false);
+    }
 }
 
 void HUD::OnDestroy() {

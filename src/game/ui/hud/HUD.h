@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/MultiFlag.h"
+#include "game/foundation/SGuid.h"
 #include "game/ui/framework/windows/MireWidget.h"
 
 namespace engine {
@@ -10,9 +11,14 @@ class TextLabel;
 class Tween;
 }  // namespace engine
 
+namespace engine {
+class CameraBrain;
+}
+
 namespace MirelightTechnology {
 class MireButton;
-}
+class Pool;
+}  // namespace MirelightTechnology
 
 namespace hollowmere {
 
@@ -32,6 +38,8 @@ class UIHotBarWidget;
 class UIHotBarWidgetData;
 class UIHUDWheel;
 class UIMagnifyingGlassWidget;
+class UIMagnifyingGlassWidgetData;
+class WgoData;
 enum class UIWindowSizeType;
 
 // What the HUD is drawn from; a new one is built for every game that starts.
@@ -95,6 +103,11 @@ public:
     void OpenTutorialList();
 
     Ref<UIHUDWheel> Wheel() const { return wheel; }
+
+    // Where the line from `from` to `to` leaves the rectangle; `to` itself when it lies inside.
+    static Vector2 GetRectEdgeIntersection(Vector2 from, Vector2 to, const Rect& rect);
+    // Outwards from the nearest edge, leaning up to 30 degrees towards the nearer corner.
+    static Vector2 GetPointerDirectionFromEdgePosition(Vector2 point, const Rect& rect);
     Ref<UIHotBarWidget> HotBar() const { return hotBarWidget; }
 
 protected:
@@ -108,6 +121,20 @@ private:
     void UnsubscribeGameEvents();
     void SubscribeMagnifyingGlassTracking();
     void UnsubscribeMagnifyingGlassTracking();
+    void HandleInteractionEventChanged(const Ref<WgoData>& wgoData);
+    void HandleInteractionEventChangedAndUpdate(Ref<WgoData> wgoData);
+    void TrackWorkEvent(const Ref<WgoData>& wgoData);
+    void UntrackWorkEvent(const SGuid& id);
+    void UntrackAllWorkEvents();
+    void RefreshDoorOverride(const SGuid& id, const Ref<WgoData>& wgoData);
+    Vector3 TrackedPosition(const SGuid& id, const Ref<WgoData>& wgoData) const;
+    void UpdateMagnifyingGlasses();
+    void UpdateMagnifyingGlassesOnCamera(Ref<CameraBrain> brain) { UpdateMagnifyingGlasses(); }
+    void UpdateMagnifyingGlass(const SGuid& id, const Ref<WgoData>& wgoData, const Rect& area);
+    void ShowMagnifyingGlass(const SGuid& id, const Ref<UIMagnifyingGlassWidgetData>& record);
+    void ReleaseMagnifyingGlass(const SGuid& id);
+    void OnPlayerTeleported();
+    void ScanExistingWorkEvents();
     void SubscribePlayerController();
     void UnsubscribePlayerController();
 
@@ -167,6 +194,14 @@ private:
     Weak<PlayerController> subscribedPlayerController;
     MultiFlagAND<HudStateType> disableStateType;
     HUDMode mode = HUDMode::Common;
+
+    // Markers of objects with work waiting that the player cannot see.
+    Ref<Pool> magnifyingGlassWidgetPool;
+    OrderedMap<SGuid, Ref<WgoData>> trackedWorkEventTargets;
+    OrderedMap<SGuid, Ref<UIMagnifyingGlassWidgetData>> drawingMagnifyingGlassData;
+    OrderedMap<SGuid, Weak<UIMagnifyingGlassWidget>> drawingMagnifyingGlasses;
+    OrderedMap<SGuid, Ref<WgoData>> magnifyingGlassDoorOverride;  // the door that stands in for an object
+    List<SGuid> magnifyingGlassUntrackBuffer;
 };
 
 }  // namespace hollowmere

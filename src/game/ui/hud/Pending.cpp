@@ -34,10 +34,6 @@ void WorldZoneWidgetData::Construct(const Ref<PlayerData>&) { PENDING(); }
 
 void WorldZoneWidgetData::Construct(const Ref<WorldZoneData>&) { PENDING(); }
 
-void HUD::SubscribeMagnifyingGlassTracking() { PENDING(); }
-
-void HUD::UnsubscribeMagnifyingGlassTracking() { PENDING(); }
-
 REFLECT(UIFightingTimelineRendererWidget, MireWidgetBase) {}
 REFLECT(UIFightingSquadHudGroupWidget, MireWidgetBase) {}
 REFLECT(UIFightingControlsWidget, MireWidgetBase) {}

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/scene/Template.h"
+#include "game/ui/hud/HUD.h"
 #include "game/ui/hud/UIMagnifyingGlassWidget.h"
 #include "game/ui/hud/bars/BarWidgetUtils.h"
 #include "game/ui/hud/popups/UIGameResNotificator.h"
@@ -61,6 +62,23 @@ TEST(WorkMarkerTest, ThePointerTurnsInTwelveClockwiseStepsFromStraightUp) {
     for (const auto& [direction, index] : cases) {
         EXPECT_EQ(UIMagnifyingGlassWidget::PointerIndexFor(direction), index) << direction.x << ", " << direction.y;
     }
+}
+
+TEST(WorkMarkerTest, AnOffScreenMarkerSitsOnTheEdgeAndPointsOutwards) {
+    const Rect area{0, 0, 100, 50};
+    const Vector2 center = area.Center();
+    const Vector2 above = HUD::GetRectEdgeIntersection(center, {50, 500}, area);
+    EXPECT_FLOAT_EQ(above.y, 50);
+    EXPECT_FLOAT_EQ(above.x, 50);
+    EXPECT_EQ(HUD::GetRectEdgeIntersection(center, {60, 30}, area), (Vector2{60, 30})) << "inside stays put";
+
+    const Vector2 up = HUD::GetPointerDirectionFromEdgePosition(above, area);
+    EXPECT_NEAR(up.x, 0, 1e-5f);
+    EXPECT_NEAR(up.y, 1, 1e-5f);
+    const Vector2 topRight = HUD::GetPointerDirectionFromEdgePosition({100, 50}, area);
+    EXPECT_NEAR(topRight.x, Math::Sin(30 * Math::DEG_TO_RAD), 1e-5f) << "leans 30 degrees at the corner";
+    const Vector2 left = HUD::GetPointerDirectionFromEdgePosition({0, 25}, area);
+    EXPECT_NEAR(left.x, -1, 1e-5f);
 }
 
 }  // namespace
