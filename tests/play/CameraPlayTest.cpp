@@ -15,6 +15,8 @@
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/rendering/camera/CreditsCameraController.h"
 #include "game/rendering/camera/MainCamera.h"
+#include "game/rendering/decals/GroundDecalsCollection.h"
+#include "game/rendering/decals/SortedDecals.h"
 #include "game/rendering/platform/ResolutionConfig.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
@@ -128,6 +130,29 @@ TEST_F(CameraPlayTest, AScriptFliesTheCameraShakesItAndPlaysACameraMoveGoingOnAf
 
     RunFor(1);
     EXPECT_EQ(flown + shaken + animated, 3);
+}
+
+TEST_F(CameraPlayTest, FightDecalsLieFlatAndStackOverEachOther) {
+    StartAndLiftTheFade();
+    const Ref<SortedDecals> grid = New<SortedDecals>();
+    const Vector3 centre = PlayerView()->Position() + Vector3(-2, 0, -1.2f);
+    int offset = 0;
+    const std::pair<const char*, DecalLayerBand> KINDS[] = {
+        {"blood", DecalLayerBand::Blood}, {"bones", DecalLayerBand::Gore}, {"guts", DecalLayerBand::Guts}};
+    for (const auto& [kind, band] : KINDS) {
+        const Ref<GroundDecalsCollection> collection =
+            Instantiate(Assets::Load<SceneObject>(Format("fights/decals/{0}_decals", kind)))
+                ->GetComponent<GroundDecalsCollection>();
+        collection->SetSortedDecals(grid);
+        collection->SetLayerBand(band);
+        for (int i = 0; i < 3; ++i) {
+            collection->SpawnDecal(centre + Vector3(offset + 0.7f * i, 0, 0.35f * i), Direction::Right, "");
+        }
+        offset += 2;
+    }
+    RunFor(1);
+    Screenshot("fight_decals");
+    EXPECT_EQ(grid->Count(), 9);
 }
 
 // Where the view's centre meets the ground.
