@@ -1,3 +1,4 @@
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/gameflow/GameScene.h"
@@ -14,6 +15,8 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/LogCapture.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -44,14 +47,23 @@ protected:
         return viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
     }
 
-    // Fails the test for any piece of decoration that is on screen without being shown.
+    // Decoration and world objects on screen that are not shown, or shown without their parts.
     int CountMissingOnScreen() {
         int missing = 0;
         for (const Ref<ChunkableObjectComponent>& plant : Decoration()) {
             const Ref<SceneObject> object = plant->GetSceneObject();
             if (IsOnScreen(object->GetTransform()->Position()) && !object->IsActiveSelf()) ++missing;
         }
+        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>(Inactive::Include)) {
+            if (IsOnScreen(view->GetTransform()->Position()) && !view->WgoPartsLoaded()) ++missing;
+        }
         return missing;
+    }
+
+    static int CountViewsWithParts() {
+        return Scenes::FindComponents<Wgo>(Inactive::Include).CountIf([](const Ref<Wgo>& view) {
+            return view->WgoPartsLoaded();
+        });
     }
 
     // Walks the player at a walker's pace, a little each frame, and checks what the screen shows on the way.
@@ -72,7 +84,7 @@ protected:
     }
 };
 
-TEST_F(StreamingPlayTest, WalkingAcrossTheFieldShowsDecorationBeforeItIsOnScreen) {
+TEST_F(StreamingPlayTest, WalkingAcrossTheFieldShowsObjectsAndDecorationBeforeTheyAreOnScreen) {
     StartAndLiftTheFade();
     ASSERT_TRUE(ChunkManager::Instance()->IsActive());
     const int total = Decoration().Count();
@@ -83,11 +95,16 @@ TEST_F(StreamingPlayTest, WalkingAcrossTheFieldShowsDecorationBeforeItIsOnScreen
     EXPECT_EQ(CountMissingOnScreen(), 0);
     Screenshot("streaming_start");
 
+    const int viewsWithPartsAtStart = CountViewsWithParts();
+    EXPECT_GT(viewsWithPartsAtStart, 3);
+
     int worstMissing = 0;
     int mostShown = 0;
     WalkBy({24, 0, 0}, worstMissing, mostShown);
     EXPECT_EQ(worstMissing, 0);
     EXPECT_LT(mostShown, total / 3);
+    // The temple's objects are far behind now, and have given their parts back.
+    EXPECT_LT(CountViewsWithParts(), viewsWithPartsAtStart);
     Screenshot("streaming_after_walk");
 
     WalkBy({-24, 0, 10}, worstMissing, mostShown);
@@ -132,6 +149,20 @@ TEST_F(StreamingPlayTest, BakedRocksReuseTheirViewsAndGoWithTheirPoint) {
     ReturnToMenu();
     EXPECT_FALSE(BakedChunkableObjectPool::Instance()->HasPool("decoration/baked/rock"));
     EXPECT_EQ(CountBakedViews(), 0);
+}
+
+TEST_F(StreamingPlayTest, OnlyTheConsoleWithLittleMemoryMakesTheSavesPartsBeforeShowingIt) {
+    StartNewGame();
+    const auto continueAndLook = [this] {
+        ReturnToMenu();
+        const LogCapture capture;
+        ContinueGame(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+        return capture.Contains("#time_test# [Ps4SaveViewPoolPrewarm] wgoKeys=");
+    };
+    EXPECT_FALSE(continueAndLook());
+    Application::SetPlatformKind(PlatformKind::PS4);
+    EXPECT_TRUE(continueAndLook());
+    Application::SetPlatformKind(PlatformKind::Desktop);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/streaming/pools/ConstructorPartPool.h"
 #include "game/streaming/pools/PoolInitialSizesConfigs.h"
 #include "game/streaming/pools/ScenePoolPathRegistry.h"
+#include "game/streaming/pools/WgoPartLoadManager.h"
 #include "game/streaming/pools/WgoPartPool.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoPartData.h"
@@ -160,6 +161,19 @@ TEST_F(ViewPoolTest, AMissingPartTemplateIsToldAndTriedAgainLater) {
     const Ref<WgoPartPool> pool = WgoPartPool::Instance();
     EXPECT_FALSE(pool->GetSync("Assets/AddressableAssets/WGOs/ghost.prefab", view));
     EXPECT_FALSE(pool->HasLoadedHandle("Assets/AddressableAssets/WGOs/ghost.prefab"));
+}
+
+// A view without a record cannot even name its part: the load fails on its first step.
+TEST_F(ViewPoolTest, ALoadThatFailsOnTheWayEndsItsRequestAndIsReported) {
+    log.ExpectError("NullReferenceException");
+    const Ref<Wgo> view = New<SceneObject>("View")->AddComponent<Wgo>();
+    const Ref<WgoPartLoadManager> loads = WgoPartLoadManager::Instance();
+    const int first = loads->RequestLoad(view, false, true);
+    EXPECT_FALSE(loads->HasActiveRequests());
+    EXPECT_TRUE(loads->WaitForAllRequestsAsync().IsCompleted());
+    EXPECT_TRUE(loads->WaitForRequestAsync(view).IsCompleted());
+    EXPECT_GT(loads->RequestLoad(view, false, true), first);
+    StepFrames();
 }
 
 using WgoPartKeyTest = BalanceTest;
