@@ -6,54 +6,23 @@
 #include "game/player/PlayerPhysicalBody.h"
 #include "game/player/PlayerView.h"
 #include "game/player/customization/PlayerSkinHelper.h"
+#include "game/player/customization/SkinChangerHM2.h"
 #include "game/player/customization/SkinPresetHM2.h"
 #include "game/player/fishing/PlayerFishingComponent.h"
 #include "game/player/work/PlayerCraftActivity.h"
 
 namespace hollowmere {
 
-REFLECT(SkinPresetHM2, Object) {
-    FIELD(isPlayerPreset);
-    FIELD(body);
-    FIELD(head);
-    FIELD(arms);
-    FIELD(beard);
-    FIELD(hairstyle);
-    FIELD(palette);
-    FIELD(hue);
-    FIELD(saturation);
-    FIELD(velocity);
-    FIELD(contrast);
-    FIELD(brightness);
-}
-
 bool SkinPresetHM2::TryToApply(const Ref<Image>&, std::string_view, const Ref<SkinPresetPartHM2>&) const {
     PENDING();
     return false;
 }
 
-void PlayerSkinHelper::ApplySkin(const Ref<PlayerCustomizationData>&, bool) { PENDING(); }
+void SkinChangerHM2::UseColorReplaceShader() { PENDING(); }
 
 void PlayerSkinHelper::ApplyPlayerColorsByData(const Ref<PlayerCustomizationData>&, bool) { PENDING(); }
 
-Ref<SkinPresetHM2> PlayerSkinHelper::CurrentPreset() {
-    PENDING();
-    return {};
-}
-
-Ref<SkinPresetHM2> PlayerSkinHelper::ArmorPreset() {
-    PENDING();
-    return {};
-}
-
-Ref<SkinPresetHM2> PlayerSkinHelper::GetArmorNoHelmetPreset() {
-    PENDING();
-    return {};
-}
-
 void PlayerSkinHelper::ApplyArmorColorsByIndex(int, bool) { PENDING(); }
-
-void PlayerView::SetPlayerPreset(const Ref<SkinPresetHM2>&, bool) { PENDING(); }
 
 void PlayerView::SetInteractingItem(const Ref<Item>&, int) { PENDING(); }
 

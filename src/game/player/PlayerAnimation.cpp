@@ -8,6 +8,8 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/StaminaSystem.h"
+#include "game/player/customization/SkinChangerHM2.h"
+#include "game/player/customization/SkinPresetHM2.h"
 
 namespace hollowmere {
 namespace {
@@ -29,9 +31,31 @@ Wait WaitAtMost(float limit, std::function<bool()> done) {
 REFLECT_ENUM(EyesBlinkingReason);
 
 REFLECT(PlayerAnimation, AnimationComponentBase) {
+    FIELD(spriteRenderers);
     FIELD(isCustomizationCharacter);
     METHOD(OnSwordAttack);
     METHOD(OnClimbStep);
+}
+
+void PlayerAnimation::Init(const Ref<SkinPresetHM2>&) {
+    if (isInitialized) return;
+    CreateSkinChanger();
+}
+
+void PlayerAnimation::CreateSkinChanger() {
+    skinChanger = New<SkinChangerHM2>(GetSceneObject(), spriteRenderers, isCustomizationCharacter);
+    isInitialized = true;
+}
+
+void PlayerAnimation::ChangeSkinPreset(const Ref<SkinPresetHM2>& preset) {
+    if (!isInitialized || !skinChanger) CreateSkinChanger();
+    skinPreset = preset;
+    skinChanger->ApplySkin(preset);
+}
+
+// The animators have drawn the base skin by now.
+void PlayerAnimation::OnAfterFrame() {
+    if (skinChanger) skinChanger->CustomLateUpdate();
 }
 
 void PlayerAnimation::OnFirstFrame() {

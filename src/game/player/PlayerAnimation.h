@@ -3,7 +3,13 @@
 #include "game/foundation/MultiFlag.h"
 #include "game/rendering/animation/AnimationComponentBase.h"
 
+namespace engine {
+class SpriteRenderer;
+}
+
 namespace hollowmere {
+
+class SkinChangerHM2;
 
 // Why the player's eyes may blink; each reason must allow it.
 enum class EyesBlinkingReason { ControlValue, ArmorEquippedEquippedState, EnabledState };
@@ -12,6 +18,11 @@ enum class EyesBlinkingReason { ControlValue, ArmorEquippedEquippedState, Enable
 // animation.
 class PlayerAnimation : public AnimationComponentBase {
 public:
+    // Makes the skin changer over the authored renderers; the look itself comes with `ChangeSkinPreset`.
+    void Init(const Ref<SkinPresetHM2>& preset);
+    void ChangeSkinPreset(const Ref<SkinPresetHM2>& preset);
+    Ref<SkinChangerHM2> SkinChanger() const { return skinChanger; }
+
     static constexpr std::string_view EYES_BLINK_TRIGGER = "do_eyes_blink";
     static constexpr std::string_view PLAYER_DEATH_EXIT_TRIGGER = "player_death_exit";
 
@@ -29,10 +40,15 @@ private:
     REFLECTED(PlayerAnimation);
 
     void OnFirstFrame() override;
+    void OnAfterFrame() override;
+    void CreateSkinChanger();
     void HandleEyesBlinkingChanged(bool isActive);
     Routine BlinkEyes();
 
+    List<Ref<SpriteRenderer>> spriteRenderers;
     bool isCustomizationCharacter = false;  // the copy shown in the customization window
+    bool isInitialized = false;
+    Ref<SkinChangerHM2> skinChanger;
     bool isEyesLayerActive = false;
     RoutineHandle blinkRoutine;
     MultiFlagAND<EyesBlinkingReason> eyesBlinkingMultiflag;

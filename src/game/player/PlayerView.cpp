@@ -7,6 +7,7 @@
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
 #include "game/player/WispController.h"
+#include "game/player/customization/PlayerSkinHelper.h"
 #include "game/player/work/ToolComponent.h"
 
 namespace hollowmere {
@@ -39,7 +40,13 @@ void PlayerView::Init() {
         Log::Error("Player Animation Component doesn't found");
         return;
     }
+    playerAnimation->Init(PlayerSkinHelper::CurrentPreset());
     if (cylinderShadowcaster) cylinderShadowCasterScale = cylinderShadowcaster->LocalScale();
+}
+
+void PlayerView::SetPlayerPreset(const Ref<SkinPresetHM2>& preset, bool onlyCustomizationCharacter) {
+    if (!onlyCustomizationCharacter && playerAnimation) playerAnimation->ChangeSkinPreset(preset);
+    if (customizationCharacter) customizationCharacter->ChangeSkinPreset(preset);
 }
 
 void PlayerView::PrepareForGame(const Ref<PlayerData>&) { RefreshFightBubbleWidgets(); }

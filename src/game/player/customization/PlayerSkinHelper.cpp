@@ -2,6 +2,9 @@
 
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerView.h"
+#include "game/player/customization/CustomizablePart.h"
+#include "game/player/customization/SkinPresetHM2.h"
 
 namespace hollowmere {
 
@@ -22,6 +25,100 @@ Ref<PlayerColorCustomizationData> PlayerSkinHelper::CharacterCustomizationData()
 Ref<PlayerCustomizationData> PlayerSkinHelper::PlayerStandardCustomizationData() {
     static const Ref<PlayerCustomizationData> standard = PlayerCustomizationData::CreateDefault();
     return standard;
+}
+
+namespace {
+
+// The look that the player wears now; none until the first one is applied.
+Ref<SkinPresetHM2>& Current() {
+    static Ref<SkinPresetHM2> current;
+    return current;
+}
+
+// A part that wears only the skin of the given one, recoloured by the player's palette.
+Ref<SkinPresetPartHM2> PaletteColoredPart(const Ref<SkinPresetPartHM2>& loaded) {
+    const Ref<SkinPresetPartHM2> part = New<SkinPresetPartHM2>();
+    part->id = loaded->id;
+    part->colorReplaceType = ColorReplaceType::USE_PALETTE_COLOR_REPLACE;
+    return part;
+}
+
+}  // namespace
+
+Ref<SkinPresetHM2> PlayerSkinHelper::CurrentPreset() { return Current(); }
+
+Ref<SkinPresetHM2> PlayerSkinHelper::DefaultPreset() {
+    static const Ref<SkinPresetHM2> preset = SkinPresetHM2::LoadAsset(DEFAULT_PRESET_ID);
+    return preset;
+}
+
+Ref<SkinPresetHM2> PlayerSkinHelper::ArmorPreset() {
+    static const Ref<SkinPresetHM2> preset = SkinPresetHM2::LoadAsset(ARMOR_PRESET_ID);
+    return preset;
+}
+
+// The armour's body and arms under the player's own head, hair and beard; made anew on every call.
+Ref<SkinPresetHM2> PlayerSkinHelper::GetArmorNoHelmetPreset() {
+    static const Ref<SkinPresetHM2> preset = New<SkinPresetHM2>();
+    const Ref<SkinPresetHM2> base = CurrentPreset() ? CurrentPreset() : DefaultPreset();
+    const Ref<SkinPresetHM2> armor = ArmorPreset();
+    preset->isPlayerPreset = true;
+    preset->body = CopyPart(armor ? armor->body : nullptr);
+    preset->arms = CopyPart(armor ? armor->arms : nullptr);
+    preset->head = CopyPart(base ? base->head : nullptr);
+    preset->hairstyle = CopyPart(base ? base->hairstyle : nullptr);
+    preset->beard = CopyPart(base ? base->beard : nullptr);
+    return preset;
+}
+
+Ref<SkinPresetPartHM2> PlayerSkinHelper::CopyPart(const Ref<SkinPresetPartHM2>& part) {
+    const Ref<SkinPresetPartHM2> copy = New<SkinPresetPartHM2>();
+    if (!part) return copy;
+    copy->id = part->id;
+    copy->color = part->color;
+    copy->hue = part->hue;
+    copy->saturation = part->saturation;
+    copy->velocity = part->velocity;
+    copy->palette = part->palette;
+    copy->colorReplaceType = part->colorReplaceType;
+    return copy;
+}
+
+Ref<SkinPresetPartHM2> PlayerSkinHelper::LoadSkinPresetPart(std::string_view partId) {
+    const Ref<CustomizablePart> part = CustomizablePart::Load(partId);
+    if (part) return part->skinPart;
+    Log::Error(Format("Couldn't load skin preset part: {}", partId));
+    return {};
+}
+
+// The head stays the default preset's own part, shared with it.
+Ref<SkinPresetHM2> PlayerSkinHelper::GetPresetForCustomizationData(const Ref<PlayerCustomizationData>& customization) {
+    const Ref<SkinPresetPartHM2> body =
+        LoadSkinPresetPart(customization->GetCustomizationPartId(CustomizablePartType::Body));
+    const Ref<SkinPresetPartHM2> arms =
+        LoadSkinPresetPart(customization->GetCustomizationPartId(CustomizablePartType::Arms));
+    const Ref<SkinPresetPartHM2> hair =
+        LoadSkinPresetPart(customization->GetCustomizationPartId(CustomizablePartType::Hair));
+    const Ref<SkinPresetPartHM2> beard =
+        LoadSkinPresetPart(customization->GetCustomizationPartId(CustomizablePartType::Beard));
+    if (!body || !arms || !hair || !beard) return {};
+    const Ref<SkinPresetHM2> preset = New<SkinPresetHM2>();
+    preset->head = DefaultPreset() ? DefaultPreset()->head : nullptr;
+    preset->isPlayerPreset = true;
+    preset->body = PaletteColoredPart(body);
+    preset->arms = PaletteColoredPart(arms);
+    preset->hairstyle = PaletteColoredPart(hair);
+    preset->beard = PaletteColoredPart(beard);
+    return preset;
+}
+
+// A part that cannot be loaded leaves the player in the look that it had.
+void PlayerSkinHelper::ApplySkin(const Ref<PlayerCustomizationData>& customization, bool onlyCustomizationCharacter) {
+    const Ref<SkinPresetHM2> preset = GetPresetForCustomizationData(customization);
+    if (!preset) return;
+    Current() = preset;
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    if (player && player->View()) player->View()->SetPlayerPreset(preset, onlyCustomizationCharacter);
 }
 
 }  // namespace hollowmere

@@ -5,6 +5,7 @@
 namespace hollowmere {
 
 class SkinPresetHM2;
+class SkinPresetPartHM2;
 
 // Turns a customization record into the look of the player.
 class PlayerSkinHelper {
@@ -14,7 +15,16 @@ public:
     // One record for the whole run: a new game takes a `Copy` of it.
     static Ref<PlayerCustomizationData> PlayerStandardCustomizationData();
 
+    static constexpr std::string_view DEFAULT_PRESET_ID = "9003_main_character";
+    static constexpr std::string_view ARMOR_PRESET_ID = "9019_main_character_armor";
+
     static Ref<SkinPresetHM2> CurrentPreset();
+    static Ref<SkinPresetHM2> DefaultPreset();
+    // The player's own skin parts on the default head.
+    static Ref<SkinPresetHM2> GetPresetForCustomizationData(const Ref<PlayerCustomizationData>& customization);
+    static Ref<SkinPresetPartHM2> CopyPart(const Ref<SkinPresetPartHM2>& part);
+    // None, with an error, for a part that has no asset.
+    static Ref<SkinPresetPartHM2> LoadSkinPresetPart(std::string_view partId);
     static Ref<SkinPresetHM2> ArmorPreset();
     static Ref<SkinPresetHM2> GetArmorNoHelmetPreset();
     static void ApplyArmorColorsByIndex(int index, bool includeHead);
