@@ -43,6 +43,17 @@ Ref<SkinPresetPartHM2> PaletteColoredPart(const Ref<SkinPresetPartHM2>& loaded) 
     return part;
 }
 
+// A record that never chose a part, as one made before customization, wears the standard one.
+std::string ChosenPartId(const Ref<PlayerCustomizationData>& customization, CustomizablePartType type) {
+    for (const PlayerCustomizationPartData& part : customization->customizationPartsData) {
+        if (part.type == type) return part.id;
+    }
+    for (const PlayerCustomizationPartData& part : PlayerSkinHelper::DefaultCustomizationParts()) {
+        if (part.type == type) return part.id;
+    }
+    return {};
+}
+
 }  // namespace
 
 Ref<SkinPresetHM2> PlayerSkinHelper::CurrentPreset() { return Current(); }
@@ -93,14 +104,10 @@ Ref<SkinPresetPartHM2> PlayerSkinHelper::LoadSkinPresetPart(std::string_view par
 
 // The head stays the default preset's own part, shared with it.
 Ref<SkinPresetHM2> PlayerSkinHelper::GetPresetForCustomizationData(const Ref<PlayerCustomizationData>& customization) {
-    const Ref<SkinPresetPartHM2> body =
-        LoadSkinPresetPart(customization->GetCustomizationPartId(CustomizablePartType::Body));
-    const Ref<SkinPresetPartHM2> arms =
-        LoadSkinPresetPart(customization->GetCustomizationPartId(CustomizablePartType::Arms));
-    const Ref<SkinPresetPartHM2> hair =
-        LoadSkinPresetPart(customization->GetCustomizationPartId(CustomizablePartType::Hair));
-    const Ref<SkinPresetPartHM2> beard =
-        LoadSkinPresetPart(customization->GetCustomizationPartId(CustomizablePartType::Beard));
+    const Ref<SkinPresetPartHM2> body = LoadSkinPresetPart(ChosenPartId(customization, CustomizablePartType::Body));
+    const Ref<SkinPresetPartHM2> arms = LoadSkinPresetPart(ChosenPartId(customization, CustomizablePartType::Arms));
+    const Ref<SkinPresetPartHM2> hair = LoadSkinPresetPart(ChosenPartId(customization, CustomizablePartType::Hair));
+    const Ref<SkinPresetPartHM2> beard = LoadSkinPresetPart(ChosenPartId(customization, CustomizablePartType::Beard));
     if (!body || !arms || !hair || !beard) return {};
     const Ref<SkinPresetHM2> preset = New<SkinPresetHM2>();
     preset->head = DefaultPreset() ? DefaultPreset()->head : nullptr;
