@@ -1,6 +1,8 @@
 #include "engine/animation/TimelineDirector.h"
 #include "engine/render/post/PostProcessing.h"
 #include "game/gameflow/MainGame.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerView.h"
 #include "game/rendering/camera/CameraController.h"
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/rendering/camera/MainCamera.h"
@@ -51,6 +53,8 @@ TEST_F(CinematicsPlayTest, ACinematicPlaysThroughTheCinematicsCameraAndGivesTheW
     RunUntil([&] { return completions > 0; }, 10);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(LiveCamera(), CameraType::Main);
+    EXPECT_EQ(CameraSystem::Instance()->ActiveCameraController()->Target(),
+              MainGame::GetPlayerController()->View()->GetTransform());
     EXPECT_TRUE(IsBloomOn());
     EXPECT_FALSE(manager->ShownScene());
     EXPECT_FALSE(manager->GetComponentInChildren<CinematicsScene>(Inactive::Include));

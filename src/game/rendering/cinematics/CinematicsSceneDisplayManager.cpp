@@ -108,7 +108,9 @@ void CinematicsSceneDisplayManager::StartScene(const Ref<CinematicsScene>& scene
     SetHudShown(false);
     if (const Ref<CameraSystem> cameras = CameraSystem::Instance()) {
         cameras->SetActiveCamera(CameraType::Cinematics);
-        cameras->ActiveCameraController()->SetTargetInstant(scene->CameraTarget());
+        // Only the cinematics camera may follow the scene: the main one must keep the player when it is missing.
+        const Ref<CameraController> camera = cameras->GetCameraController(CameraType::Cinematics);
+        if (camera) camera->SetTargetInstant(scene->CameraTarget());
     }
     SetWorldMuffledForCinematic(true);
     SetBloomActive(false);
@@ -141,7 +143,8 @@ void CinematicsSceneDisplayManager::RestoreAfterCinematic() {
     SetPlayerControl(true);
     SetHudShown(true);
     if (const Ref<CameraSystem> cameras = CameraSystem::Instance()) {
-        cameras->ActiveCameraController()->SetTargetInstant(nullptr);
+        const Ref<CameraController> camera = cameras->GetCameraController(CameraType::Cinematics);
+        if (camera) camera->SetTargetInstant(nullptr);
         cameras->SetActiveCamera(CameraType::Main);
     }
     SetBloomActive(bloomWasActive);

@@ -14,12 +14,6 @@
 namespace hollowmere {
 namespace {
 
-void FollowAtOnce(const Ref<Transform>& target) {
-    const Ref<CameraSystem> cameras = CameraSystem::Instance();
-    const Ref<CameraController> active = cameras ? cameras->ActiveCameraController() : nullptr;
-    if (active) active->SetTargetInstant(target);
-}
-
 void HideOverlays() {
     if (const Ref<GUIElements> elements = GUIElements::Instance()) elements->SetVisibilityState(false);
 }
@@ -107,11 +101,12 @@ void RiverTrailerHelper::AddSingleBodyToOthersForFlow() {
 }
 
 void RiverTrailerHelper::SetCustomCamaraFollowTarget() {
-    if (cameraFollowGo) FollowAtOnce(cameraFollowGo->GetTransform());
+    if (cameraFollowGo) CameraController::SetFollowTargetInstant(cameraFollowGo->GetTransform());
 }
 
 void RiverTrailerHelper::ResetCustomCamaraFollowTarget() {
-    if (const Ref<CameraSystem> cameras = CameraSystem::Instance()) FollowAtOnce(cameras->GroundPointTransform());
+    if (const Ref<CameraSystem> cameras = CameraSystem::Instance())
+        CameraController::SetFollowTargetInstant(cameras->GroundPointTransform());
 }
 
 void PortAreaTrailerHelper::Play() {
@@ -119,7 +114,7 @@ void PortAreaTrailerHelper::Play() {
 }
 
 void PortAreaTrailerHelper::SetCameraFollowGo() {
-    FollowAtOnce(cameraFollowGo);
+    CameraController::SetFollowTargetInstant(cameraFollowGo);
     HideOverlays();
 }
 

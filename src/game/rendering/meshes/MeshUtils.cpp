@@ -79,11 +79,7 @@ Ref<Mesh> MeshUtils::ApplyRotationAndScale(const Ref<Mesh>& mesh, const Ref<Tran
     const Matrix4 normalMatrix = Matrix4::TRS({}, rotation, scale).Inverse().Transposed();
     for (Vector3& normal : data.normals) normal = TurnNormal(normalMatrix, normal);
 
-    if (scale.x * scale.y * scale.z < 0) {
-        for (std::vector<int>& triangles : data.subMeshes) {
-            for (size_t i = 0; i + 2 < triangles.size(); i += 3) std::swap(triangles[i], triangles[i + 1]);
-        }
-    }
+    if (scale.x * scale.y * scale.z < 0) data.ReverseWinding();
     return MeshOf(std::move(data));
 }
 

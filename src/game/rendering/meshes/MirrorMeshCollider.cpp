@@ -31,9 +31,7 @@ void MirrorMeshCollider::MirrorCollider() {
 
     MeshData data = filter->mesh->Data();
     for (Vector3& position : data.positions) position = Vector3::Scale(position, mirrorScale);
-    for (std::vector<int>& triangles : data.subMeshes) {
-        for (size_t i = 0; i + 2 < triangles.size(); i += 3) std::swap(triangles[i], triangles[i + 1]);
-    }
+    data.ReverseWinding();
     data.RecalculateNormals();
     collider->SetSharedMesh(New<Mesh>(std::move(data)));
 }
