@@ -101,8 +101,8 @@ void CameraController::SetTarget(const Ref<Transform>& target, float duration, C
 void CameraController::SetPosition(Vector3 position, float duration, Callback<> onCompleted) {
     InitializeIfNeeded();
     fakeFollowTarget->SetPosition(position);
-    SetTarget(fakeFollowTarget, duration, std::move(onCompleted));
     isFollowingFakeTransform = true;
+    SetTarget(fakeFollowTarget, duration, std::move(onCompleted));
 }
 
 void CameraController::SetFollowTarget(const Ref<Transform>& target, float duration, Callback<> onCompleted) {
