@@ -19,6 +19,7 @@
 #include "game/rendering/decals/SortedDecals.h"
 #include "game/rendering/platform/ResolutionConfig.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/MireWindow.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/windows/menus/UICreditsWindow.h"
 #include "support/game/GamePlayTest.h"
@@ -153,6 +154,27 @@ TEST_F(CameraPlayTest, FightDecalsLieFlatAndStackOverEachOther) {
     RunFor(1);
     Screenshot("fight_decals");
     EXPECT_EQ(grid->Count(), 9);
+}
+
+TEST_F(CameraPlayTest, TheWorldScrollsWithTheEndCreditsOnceTheyReachTheTower) {
+    StartAndLiftTheFade();
+    const Ref<UICreditsWindow> window = MireUI::GetWindow<UICreditsWindow>();
+    window->OpenAfterGameComplete(true, {});
+    const Ref<CameraController> credits = Cameras()->GetCameraController(CameraType::Credits);
+    const Ref<CreditsCameraController> follower = credits->GetComponent<CreditsCameraController>();
+    ASSERT_TRUE(follower->IsActive());
+    EXPECT_EQ(Cameras()->ActiveCameraController(), credits);
+
+    RunUntil([&] { return follower->IsSticking(); }, 60);
+    const float atContact = credits->CameraSpaceOffset().y;
+    RunFor(3);
+    // The credits rise, so the world follows them up the screen: the camera moves down.
+    EXPECT_LT(credits->CameraSpaceOffset().y, atContact - 0.1f);
+    Screenshot("credits_scroll_world");
+
+    window->Close();
+    EXPECT_EQ(Cameras()->ActiveCameraController()->GetCameraType(), CameraType::Main);
+    EXPECT_EQ(credits->CameraSpaceOffset(), Vector3());
 }
 
 // Where the view's centre meets the ground.
