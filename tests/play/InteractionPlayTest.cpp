@@ -1,0 +1,88 @@
+#include "engine/input/KeyCode.h"
+#include "engine/scene/Scene.h"
+#include "game/fights/agents/HPComponent.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/interactions/WGOInteractionHandlerBase.h"
+#include "game/world/interactions/WorkInteractionHandler.h"
+#include "game/world/objects/Object3DMesh.h"
+#include "game/world/objects/Wgo.h"
+#include "game/world/objects/WgoPart.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The first scene of a new game, where the player walks up to its objects.
+class InteractionPlayTest : public GamePlayTest {
+protected:
+    void SetUp() override {
+        GamePlayTest::SetUp();
+        StartNewGame();
+        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
+        player = MainGame::GetPlayerController();
+        RunFor(0.5f);
+    }
+
+    static Ref<Wgo> ViewOf(std::string_view wgoId) {
+        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
+            if (view->Data() && view->Data()->id == wgoId) return view;
+        }
+        return nullptr;
+    }
+
+    void StandBeside(const Ref<Wgo>& view, Vector3 offset) {
+        player->SetPosition(view->Data()->Position() + offset, true, true);
+        RunFor(0.4f);
+    }
+
+    Ref<Wgo> Target() const { return player->GetPlayerInteractionComponent()->WgoUnderInteraction(); }
+
+    Ref<PlayerController> player;
+};
+
+TEST_F(InteractionPlayTest, WalkingUpToAnObjectShowsItsHintAndItsKeyRunsTheInteraction) {
+    const Ref<Wgo> tree = ViewOf("tree");
+    ASSERT_TRUE(tree);
+    StandBeside(tree, {-0.6f, 0, -0.2f});
+    ASSERT_EQ(Target(), tree);
+    const Ref<WGOInteractionHandlerBase> handler = As<WGOInteractionHandlerBase>(tree->InteractionHandler());
+    ASSERT_TRUE(Is<WorkInteractionHandler>(handler));
+    EXPECT_EQ(handler->Interactor(), player);
+    EXPECT_FALSE(handler->GetInteractionInfos().IsEmpty());
+
+    const int hitPoints = tree->Data()->HpComponent()->Hp();
+    HoldKey(KeyCode::F);
+    bool shook = false;
+    for (int i = 0; i < 60 && !shook; ++i) {
+        Step();
+        for (const Ref<Object3DMesh>& mesh : tree->GetComponentsInChildren<Object3DMesh>()) {
+            shook |= mesh->treeChoppingPhase > 0;
+        }
+    }
+    RunFor(1);
+    ReleaseKey(KeyCode::F);
+    EXPECT_TRUE(shook) << "each blow shakes the crown";
+    EXPECT_LT(tree->Data()->HpComponent()->Hp(), hitPoints) << "the axe worked the tree through its handler";
+}
+
+TEST_F(InteractionPlayTest, AFurnaceShowsItsWoodWhileItHoldsSome) {
+    const Ref<Wgo> furnace = ViewOf("furnace");
+    ASSERT_TRUE(furnace);
+    const Ref<SceneObject> pile = furnace->MainWgoPart()->GetTransform()->Find("Pile")->GetSceneObject();
+    EXPECT_FALSE(pile->IsActiveSelf());
+    ASSERT_TRUE(furnace->Data()->GetInventory()->AddItemToInventory(New<Item>("wood", 3)));
+    EXPECT_TRUE(pile->IsActiveSelf());
+    EXPECT_FALSE(furnace->Data()->GetInventory()->RemoveItemById("wood").IsEmpty());
+    EXPECT_FALSE(pile->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace hollowmere
