@@ -38,16 +38,6 @@ REFLECT(AnimationComponent, AnimationComponentBase) {}
 
 void AnimationComponent::ChangeSkinPreset(const Ref<SkinPresetHM2>&) { PENDING(); }
 
-bool EasySpritesCollection::HasSprite(std::string_view) {
-    PENDING();
-    return {};
-}
-
-Ref<Sprite> EasySpritesCollection::GetSprite(std::string_view, std::string_view) {
-    PENDING();
-    return {};
-}
-
 void AnimationComponentBase::SetOverheadItem(const Ref<Item>&) { PENDING(); }
 
 void AnimationComponentBase::SetOverheadItems(const List<Ref<Item>>&) { PENDING(); }

@@ -19,8 +19,6 @@
 #include "game/ui/hud/bubbles/ObjectStatusWidgetData.h"
 #include "game/ui/hud/bubbles/UICraftHintWidget.h"
 #include "game/ui/hud/bubbles/UICraftHintWidgetData.h"
-#include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
-#include "game/ui/hud/bubbles/UIInteractionHintWidgetData.h"
 #include "game/ui/hud/bubbles/UIQualityTooltipWidget.h"
 #include "game/ui/hud/bubbles/UIVendorOrdersWorldWidgetData.h"
 #include "game/ui/hud/fights/UIFightWidgets.h"
@@ -114,10 +112,6 @@ REFLECT(UIQualityTooltipWidgetData, MireWidgetDataBase) {
     FIELD(HasValueOverride);
 }
 
-REFLECT(UIInteractionHintRowWidgetData, MireWidgetDataBase) {}
-
-REFLECT(UIInteractionHintWidgetData, MireWidgetDataBase) { FIELD(rows); }
-
 REFLECT(UICraftHintWidgetData, MireWidgetDataBase) { FIELD(craftComponent); }
 
 REFLECT(UIVendorOrdersWorldWidgetData, MireWidgetDataBase) {}
@@ -149,12 +143,6 @@ REFLECT(UIQualityTooltipWidget, MireWidgetBase) {}
 void UIQualityTooltipWidget::Redraw() { PENDING(); }
 
 void UIQualityTooltipWidget::TestDraw() { PENDING(); }
-
-REFLECT(UIInteractionHintWidget, MireWidgetBase) {}
-
-void UIInteractionHintWidget::Redraw() { PENDING(); }
-
-void UIInteractionHintWidget::TestDraw() { PENDING(); }
 
 REFLECT(UICraftHintWidget, MireWidgetBase) {}
 

@@ -5,26 +5,35 @@
 
 namespace hollowmere {
 
-// One line of the hints of a world object: a key, an icon and a text.
+// One action of the object that the player stands at.
 class UIInteractionHintRowWidgetData : public MireWidgetDataBase {
 public:
-    InteractionInfo info;
-
     void Construct(InteractionInfo interactionInfo) { info = std::move(interactionInfo); }
+
+    const InteractionInfo& GetInteractionInfo() const { return info; }
 
 private:
     REFLECTED(UIInteractionHintRowWidgetData);
+
+    InteractionInfo info;
 };
 
-// The hints of the object that the player stands at.
+// The actions of the object that the player stands at; two at most are shown.
 class UIInteractionHintWidgetData : public MireWidgetDataBase {
 public:
-    List<Ref<UIInteractionHintRowWidgetData>> rows;
+    static constexpr int MAX_ROWS = 2;
 
-    void Construct(List<Ref<UIInteractionHintRowWidgetData>> hintRows) { rows = std::move(hintRows); }
+    void Construct(Ref<UIInteractionHintRowWidgetData> row) { rowData1 = std::move(row); }
+    void Construct(List<Ref<UIInteractionHintRowWidgetData>> rows);
+
+    Ref<UIInteractionHintRowWidgetData> RowData1() const { return rowData1; }
+    Ref<UIInteractionHintRowWidgetData> RowData2() const { return rowData2; }
 
 private:
     REFLECTED(UIInteractionHintWidgetData);
+
+    Ref<UIInteractionHintRowWidgetData> rowData1;
+    Ref<UIInteractionHintRowWidgetData> rowData2;
 };
 
 }  // namespace hollowmere

@@ -2,8 +2,15 @@
 #include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/ui/windows/stations/UIFishingWindow.h"
 #include "game/ui/windows/stations/UIGraveWindow.h"
+#include "game/ui/windows/stations/UITalentIcon.h"
 
 namespace hollowmere {
+
+REFLECT(UITalentIcon, UIBehaviour) {}
+
+void UITalentIcon::Draw(const Ref<TalentDef>&, int, bool) { PENDING(); }
+
+void UITalentIcon::Hide() { PENDING(); }
 
 REFLECT(UICraftWindow, MireWindowBase) {}
 

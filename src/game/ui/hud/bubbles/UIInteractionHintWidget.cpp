@@ -1,0 +1,110 @@
+#include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/definitions/ItemType.h"
+#include "game/rendering/EasySpritesCollection.h"
+#include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/hud/bars/UIToolIcon.h"
+#include "game/ui/windows/stations/UITalentIcon.h"
+
+namespace hollowmere {
+namespace {
+
+Ref<UIInteractionHintRowWidgetData> SampleRow() {
+    return New<UIInteractionHintRowWidgetData>(InteractionInfo(MireLocBase::L("hint_interaction")));
+}
+
+}  // namespace
+
+REFLECT(UIInteractionHintRowWidgetData, MireWidgetDataBase) {}
+REFLECT(UIInteractionHintWidgetData, MireWidgetDataBase) {}
+
+void UIInteractionHintWidgetData::Construct(List<Ref<UIInteractionHintRowWidgetData>> rows) {
+    rowData1 = rows.FirstOrDefault();
+    rowData2 = rows.Count() > 1 ? rows[1] : nullptr;
+    if (rows.Count() > MAX_ROWS) {
+        Log::Warning("UIInteractionHintWidgetData: Too many row widgets data. Allowed only 2.");
+    }
+}
+
+// A row
+
+REFLECT(UIInteractionHintRow, MireWidgetBase) {
+    FIELD(label);
+    FIELD(labelLayoutElement);
+    FIELD(heightGamepad);
+    FIELD(heightKeyboard);
+    FIELD(toolIcon);
+    FIELD(talentIcon);
+    FIELD(customIcon);
+}
+
+void UIInteractionHintRow::Redraw() {
+    const InteractionInfo& info = data->GetInteractionInfo();
+    if (customIcon) customIcon->GetSceneObject()->SetActive(false);
+    const bool canDoIt = info.isEnoughMastery && info.isItemEquipped;
+    label->SetText(canDoIt ? info.text : UIExtensions::FontIcon("icon_lock"));
+    DrawToolAndTalent(info);
+    DrawCustomIcon(info.customIconId);
+    if (labelLayoutElement) {
+        labelLayoutElement->SetPreferredHeight(MireInput::IsGamepadActive() ? heightGamepad : heightKeyboard);
+    }
+}
+
+// With a talent the row shows the tool until it is worn, and then the talent with its mastery.
+void UIInteractionHintRow::DrawToolAndTalent(const InteractionInfo& info) {
+    if (info.assignedTalent) {
+        if (info.isItemEquipped) {
+            if (talentIcon) talentIcon->Draw(info.assignedTalent, info.masteryLock, info.isEnoughMastery);
+            if (toolIcon) toolIcon->Hide();
+        } else {
+            if (toolIcon) toolIcon->Draw(info.equippedItemType, false, info.assignedTalent);
+            if (talentIcon) talentIcon->Hide();
+        }
+        return;
+    }
+    if (talentIcon) talentIcon->Hide();
+    if (!toolIcon) return;
+    if (info.equippedItemType != ItemType::None) {
+        toolIcon->Draw(info.equippedItemType, info.isItemEquipped, nullptr);
+    } else {
+        toolIcon->Hide();
+    }
+}
+
+void UIInteractionHintRow::DrawCustomIcon(const std::string& iconId) {
+    if (!customIcon || iconId.empty() || !EasySpritesCollection::Instance()->HasSprite(iconId)) return;
+    customIcon->SetSprite(EasySpritesCollection::Instance()->GetSprite(iconId));
+    customIcon->SetNativeSize();
+    customIcon->GetSceneObject()->SetActive(true);
+}
+
+void UIInteractionHintRow::TestDraw() { Draw(SampleRow()); }
+
+// The hint
+
+REFLECT(UIInteractionHintWidget, MireWidgetBase) {
+    FIELD(row1);
+    FIELD(row2);
+}
+
+void UIInteractionHintWidget::Redraw() {
+    if (row1) row1->Draw(data->RowData1());
+    if (row2) {
+        if (data->RowData2()) {
+            row2->Draw(data->RowData2());
+        } else {
+            row2->Hide();
+        }
+    }
+    UIExtensions::EnableLayoutGroupsAndRefreshContentFitter(GetTransform());
+}
+
+void UIInteractionHintWidget::TestDraw() { Draw(New<UIInteractionHintWidgetData>(SampleRow())); }
+
+}  // namespace hollowmere

@@ -1,0 +1,74 @@
+#include "engine/ui/text/TextLabel.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/ItemType.h"
+#include "game/ui/hud/UIObjectBubbleManager.h"
+#include "game/ui/hud/bubbles/IBubbleDrawable.h"
+#include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
+#include "game/ui/hud/bubbles/UIObjectBubble.h"
+#include "support/game/WindowTest.h"
+
+namespace hollowmere {
+namespace {
+
+class Workbench : public Object, public IBubbleDrawable {
+public:
+    SGuid id = SGuid::NewGuid();
+    List<Ref<MireWidgetDataBase>> widgets;
+
+    SGuid BubbleDrawableUniqueId() const override { return id; }
+    List<Ref<MireWidgetDataBase>> BubbleDrawableWidgets() override { return widgets; }
+    Vector3 BubbleDrawablePosition() const override { return {640, 360, 0}; }
+};
+
+class InteractionHintTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        GameBalance::LoadGameBalance();
+    }
+
+    Ref<UIInteractionHintWidget> ShowHint(List<Ref<UIInteractionHintRowWidgetData>> rows) {
+        bench->widgets = {New<UIInteractionHintWidgetData>(std::move(rows))};
+        UIObjectBubbleManager::Instance()->Display(bench);
+        Step();
+        Ref<UIObjectBubble> bubble;
+        UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(bench->id, bubble);
+        return As<UIInteractionHintWidget>(Ref<MireWidgetBase>(bubble->displayedWidgets.First()));
+    }
+
+    static Ref<UIInteractionHintRowWidgetData> Row(InteractionInfo info) {
+        return New<UIInteractionHintRowWidgetData>(std::move(info));
+    }
+
+    static std::string LabelOf(const Ref<UIInteractionHintWidget>& hint, std::string_view row) {
+        return hint->GetTransform()->Find(std::string(row) + "/Label")->GetComponent<TextLabel>()->Text();
+    }
+
+    static bool IsShown(const Ref<UIInteractionHintWidget>& hint, std::string_view path) {
+        return hint->GetTransform()->Find(path)->GetSceneObject()->IsActiveSelf();
+    }
+
+    Ref<Workbench> bench = New<Workbench>();
+};
+
+TEST_F(InteractionHintTest, AnActionWithoutItsToolShowsALockAndTheToolNotWorn) {
+    const Ref<UIInteractionHintWidget> hint = ShowHint(
+        {Row(InteractionInfo("Saw planks")), Row(InteractionInfo("Chop", ItemType::Axe, false, nullptr, 0, true))});
+    EXPECT_EQ(LabelOf(hint, "Row1"), "Saw planks");
+    EXPECT_FALSE(IsShown(hint, "Row1/Tool"));
+    EXPECT_EQ(LabelOf(hint, "Row2"), "<sprite name=\"icon_lock\">");
+    EXPECT_TRUE(IsShown(hint, "Row2/Tool"));
+    Screenshot("interaction-hint");
+}
+
+TEST_F(InteractionHintTest, OneRowHidesTheSecondAndThreeRowsShowTwo) {
+    Ref<UIInteractionHintWidget> hint = ShowHint({Row(InteractionInfo("Pray"))});
+    EXPECT_FALSE(IsShown(hint, "Row2"));
+
+    hint = ShowHint({Row(InteractionInfo("One")), Row(InteractionInfo("Two")), Row(InteractionInfo("Three"))});
+    EXPECT_TRUE(IsShown(hint, "Row2"));
+    EXPECT_EQ(LabelOf(hint, "Row2"), "Two");
+}
+
+}  // namespace
+}  // namespace hollowmere
