@@ -102,6 +102,19 @@ TEST_F(GdPointsTest, OnlyEnabledWaypointsWithLinksAndWhatTheyLinkToAreNodes) {
     EXPECT_FALSE(pathfinder->IsPaused());
 }
 
+TEST_F(GdPointsTest, AVeryLongRoadOfWaypointsIsBuiltWhole) {
+    constexpr int LENGTH = 50000;
+    List<Ref<GDPointData>> road;
+    for (int i = 1; i <= LENGTH; ++i) {
+        road.Add(New<GDPointData>("road", "", i, Vector3(static_cast<float>(i), 0, 0), Direction::Down, "temple", true,
+                                  true));
+        road.Last()->SetNextNodeInstanceIds({i == LENGTH ? 1 : i + 1});
+    }
+    Registry()->AddScenePoints(road);
+    helper->ScanGDPointGraph();
+    EXPECT_EQ(pointGraph->Nodes().Count(), LENGTH);
+}
+
 TEST_F(GdPointsTest, AWorldWithoutWaypointsHasAnEmptyGraph) {
     Point("lamp", 1, {0, 0, 0});
     helper->ScanGDPointGraph();

@@ -165,13 +165,25 @@ void GDPointData::ResetGraphState() {
     isGraphPoint = false;
 }
 
+// Makes the nodes of this point and of every graph point it leads to, then joins each to its linked graph points.
+// A worklist stands in for recursion, which long chains of waypoints would take too deep.
 void GDPointData::InitNode() {
-    if (std::exchange(nodeInited, true)) return;
-    node = New<GDPointNode>(this);
-    for (const Ref<GDPointData>& next : nextGdPointsData.Snapshot()) {
-        if (!next->IsGraphPoint()) continue;
-        next->InitNode();
-        node->Connect(next->Node(), ConnectionCost(this, next));
+    if (nodeInited) return;
+    List<Ref<GDPointData>> reached = {this};
+    nodeInited = true;
+    for (int next = 0; next < reached.Count(); ++next) {
+        const Ref<GDPointData> point = reached[next];
+        point->node = New<GDPointNode>(point);
+        for (const Ref<GDPointData>& link : point->nextGdPointsData) {
+            if (!link->IsGraphPoint() || link->nodeInited) continue;
+            link->nodeInited = true;
+            reached.Add(link);
+        }
+    }
+    for (const Ref<GDPointData>& point : reached) {
+        for (const Ref<GDPointData>& link : point->nextGdPointsData) {
+            if (link->IsGraphPoint() && link->node) point->node->Connect(link->node, ConnectionCost(point, link));
+        }
     }
 }
 
