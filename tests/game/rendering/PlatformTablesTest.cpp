@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Application.h"
+#include "engine/render/post/PostProcessing.h"
 #include "game/gameflow/GameSettings.h"
+#include "game/rendering/camera/CameraSystem.h"
+#include "game/rendering/camera/MainCamera.h"
 #include "game/rendering/platform/GpuBenchmarkDatabase.h"
 #include "game/rendering/platform/GpuGraphicsTierDetector.h"
 #include "game/rendering/platform/MaterialProvider.h"
 #include "game/rendering/platform/PlatformFeatureConfig.h"
 #include "game/rendering/platform/PlatformFeatures.h"
+#include "support/SceneTest.h"
 #include "support/TemporaryFolder.h"
 
 namespace hollowmere {
@@ -103,6 +107,38 @@ TEST(PlatformFeatures, TheContentBuildSeesOnlyOverridingPlatforms) {
     EXPECT_TRUE(MaterialProvider::ShouldKeepMaterialForBuild("standaloneMaterial"));
     EXPECT_FALSE(MaterialProvider::ShouldKeepMaterialForBuild("mobileMaterial"));
     EXPECT_TRUE(MaterialProvider::ShouldKeepMaterialForBuild("somethingElse"));
+}
+
+class PlatformFeaturesSceneTest : public SceneTest {
+protected:
+    TemporaryHome home;
+};
+
+TEST_F(PlatformFeaturesSceneTest, TheTierDecidesTheWorldCamerasAmbientOcclusion) {
+    log.ExpectError("Error activating camera with type Main");
+    const Ref<SceneObject> rig = Spawn(R"(
+        CameraSystem: {worldCamera: World}
+        children:
+          World: {Camera: {}, AmbientOcclusion: {}, MainCamera: {cameraComponent: .}}
+    )");
+    const Ref<AmbientOcclusion> occlusion = At<AmbientOcclusion>(rig, "World");
+    const struct {
+        Tier tier;
+        bool enabled;
+        OcclusionQuality quality;
+    } TIERS[] = {{Tier::High, true, OcclusionQuality::Highest},
+                 {Tier::Medium, true, OcclusionQuality::Medium},
+                 {Tier::Lowest, true, OcclusionQuality::Lowest}};
+    for (const auto& row : TIERS) {
+        GameSettings::Instance()->graphicsTier = row.tier;
+        PlatformFeatures::ReapplyAll();
+        EXPECT_EQ(occlusion->IsEnabled(), row.enabled) << EnumName(row.tier);
+        EXPECT_EQ(occlusion->quality, row.quality) << EnumName(row.tier);
+    }
+    Application::SetPlatformKind(PlatformKind::Switch);
+    PlatformFeatures::ReapplyAll();
+    EXPECT_FALSE(occlusion->IsEnabled());
+    EXPECT_EQ(At<MainCamera>(rig, "World")->GetRenderType(), RenderMode::Lightweight);
 }
 
 TEST(GpuBenchmarkDatabase, NamesAreNormalisedBeforeTheLongestFragmentMatches) {
