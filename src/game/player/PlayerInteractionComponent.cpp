@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/reflect/Reflect.h"
+#include "game/conveyors/ConveyorCellInteractionHandler.h"
 #include "game/definitions/ItemType.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
@@ -23,6 +24,12 @@ constexpr int INTERACTION_MASK = 65600;
 
 Ref<IInteractionHandler> ExitHandlerOf(const Ref<Wgo>& wgo) {
     return As<IInteractionHandler>(wgo->InteractionHandler());
+}
+
+// A conveyor cell lies under the player's feet everywhere on a line; it is a target only when it offers something.
+bool IsConveyorCellWithNothingToDo(const Ref<Wgo>& wgo) {
+    const Ref<ConveyorCellInteractionHandler> cell = As<ConveyorCellInteractionHandler>(wgo->InteractionHandler());
+    return cell && !cell->HasInteraction(MainGame::GetPlayerController());
 }
 
 }  // namespace
@@ -143,6 +150,7 @@ void PlayerInteractionComponent::CollectWgoTargets() {
         const Ref<Wgo> wgo = collider->GetComponentInParent<Wgo>();
         if (!wgo || wgo->IsDespawning() || wgoTargets.Contains(wgo)) continue;
         if (!wgo->Data() || !wgo->Data()->IsInteractable()) continue;
+        if (IsConveyorCellWithNothingToDo(wgo)) continue;
         wgoTargets.Add(wgo);
     }
 }

@@ -31,7 +31,7 @@
 #include "game/items/RiverDumpInteractionHandler.h"
 #include "game/items/TakeAllInteractionHandler.h"
 #include "game/navigation/TeleportMilestoneInteractionHandler.h"
-#include "game/player/LadderInteractionHandler.h"
+#include "game/player/ladder/LadderInteractionHandler.h"
 #include "game/saves/GameSave.h"
 #include "game/scripting/CustomGameLogicData.h"
 #include "game/scripting/GameLogicsSystemData.h"

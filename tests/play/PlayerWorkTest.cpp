@@ -1,0 +1,79 @@
+#include "engine/input/KeyCode.h"
+#include "game/fights/agents/HPComponent.h"
+#include "game/gameflow/GameScene.h"
+#include "game/gameflow/MainGame.h"
+#include "game/player/PlayerAnimation.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
+#include "game/player/PlayerPhysicalBody.h"
+#include "game/player/PlayerView.h"
+#include "game/player/SSM.h"
+#include "game/player/states/WorkPlayerState.h"
+#include "game/player/work/PlayerWorkComponent.h"
+#include "game/rendering/animation/AnimationState.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The player stands right of the oak at (-5, 0, -2) in the temple yard, facing it.
+class PlayerWorkTest : public GamePlayTest {
+protected:
+    void SetUp() override {
+        GamePlayTest::SetUp();
+        StartNewGame();
+        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
+        player = MainGame::GetPlayerController();
+        tree = FindTree({-5, 0, -2});
+        player->SetPosition({-4.2f, 0, -2.1f}, false, true);
+        player->PhysicalBody()->SetFacingDirection({-1, 0});
+        RunFor(0.3f);
+    }
+
+    static Ref<Wgo> FindTree(Vector3 position) {
+        for (const Ref<WgoData>& record : MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple")->wgoDataList) {
+            if (record->id == "tree" && Vector3::Distance(record->Position(), position) < 0.1f)
+                return GameScene::GetWgoViewGlobal(record->UniqueId());
+        }
+        return {};
+    }
+
+    Ref<PlayerData> Record() const { return player->GetPlayerData(); }
+    AnimationState ShownState() const { return player->View()->GetPlayerAnimation()->GetState(); }
+
+    Ref<PlayerController> player;
+    Ref<Wgo> tree;
+};
+
+TEST_F(PlayerWorkTest, FacingATreeMakesItTheTarget) {
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(player->GetPlayerInteractionComponent()->WgoUnderInteraction(), tree);
+}
+
+TEST_F(PlayerWorkTest, HoldingTheWorkKeyWalksToTheDockPointAndEachSwingCostsEnergyAndHitPoints) {
+    ASSERT_TRUE(tree);
+    const int hitPoints = tree->Data()->HpComponent()->Hp();
+    const float energy = Record()->GetRes("energy");
+
+    HoldKey(KeyCode::F);
+    RunUntil([&] { return ShownState() == AnimationState::ToolAxe; }, 3);
+    EXPECT_TRUE(Is<WorkPlayerState>(player->Ssm()->CurState()));
+    EXPECT_LT(Vector3::Distance(Record()->Position(), {-4.45f, 0, -2.1f}), 0.05f) << "on the right dock point";
+    RunUntil([&] { return tree->Data()->HpComponent()->Hp() < hitPoints; }, 3);
+    Screenshot("player_chops_tree");
+    ReleaseKey(KeyCode::F);
+
+    EXPECT_LT(Record()->GetRes("energy"), energy);
+    RunUntil([&] { return !Is<WorkPlayerState>(player->Ssm()->CurState()); }, 3);
+    RunUntil([&] { return ShownState() == AnimationState::Idle; }, 2);
+}
+
+}  // namespace
+}  // namespace hollowmere
