@@ -12,7 +12,9 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/interactions/WGOInteractionHandlerBase.h"
 #include "game/world/interactions/WorkInteractionHandler.h"
+#include "game/world/objects/Object3D.h"
 #include "game/world/objects/Object3DMesh.h"
+#include "game/world/objects/Object3DTransparencyOccluder.h"
 #include "game/world/objects/Wgo.h"
 #include "game/world/objects/WgoPart.h"
 #include "support/game/GamePlayTest.h"
@@ -82,6 +84,28 @@ TEST_F(InteractionPlayTest, AFurnaceShowsItsWoodWhileItHoldsSome) {
     EXPECT_TRUE(pile->IsActiveSelf());
     EXPECT_FALSE(furnace->Data()->GetInventory()->RemoveItemById("wood").IsEmpty());
     EXPECT_FALSE(pile->IsActiveSelf());
+}
+
+TEST_F(InteractionPlayTest, ATreeInFrontOfThePlayerFadesAndComesBack) {
+    const Ref<Wgo> tree = ViewOf("tree");
+    ASSERT_TRUE(tree);
+    const Ref<Object3D> model = tree->MainWgoPart()->GetObject3D();
+    Object3DTransparencyOccluder& occluder = Object3DTransparencyOccluder::Shared();
+    const auto lookFrom = [&](Vector3 offset) {
+        StandBeside(tree, offset);
+        for (int i = 0; i < 20; ++i) {
+            const Vector3 feet = player->GetPlayerData()->Position();
+            occluder.BeginFrame();
+            occluder.AddOccludersFromCapsule(feet, feet + Vector3{0, 1.4f, 0}, 0.24f, 10);
+            occluder.EndFrame();
+            Step();
+        }
+    };
+    lookFrom({0, 0, 0.8f});
+    EXPECT_GT(model->TransparencyValue(), 0.9f) << "the player stands behind the tree";
+    lookFrom({2.5f, 0, 0});
+    EXPECT_EQ(model->TransparencyValue(), 0);
+    occluder.Clear();
 }
 
 }  // namespace
