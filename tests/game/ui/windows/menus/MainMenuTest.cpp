@@ -5,6 +5,8 @@
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/UIMainMenuInfoPanel.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
@@ -91,6 +93,23 @@ TEST_F(MainMenuTest, ThePadWalksTheColumnAndPressesWithA) {
     PressButton(PadButton::East);
     RunFor(0.2f);
     EXPECT_TRUE(Menu()->IsShown()) << "Back returns to the menu";
+}
+
+TEST_F(MainMenuTest, LeftFromTheColumnReachesTheRoundButtonsAndRightComesBack) {
+    BootToMenu();
+    RunFor(1);
+    ConnectPad();
+    PressButton(PadButton::Down);
+    const Ref<GamepadNavigationController> navigation = Menu()->GetGamepadNavigationController();
+    const Ref<GamepadNavigationItem> column = navigation->FocusedItem();
+    ASSERT_TRUE(column);
+
+    PressButton(PadButton::Left);
+    ASSERT_TRUE(navigation->FocusedItem());
+    EXPECT_EQ(navigation->FocusedItem()->group, UIMainMenuWindow::RoundButtonsNavigationGroup);
+    EXPECT_EQ(navigation->FocusedItem()->Name(), "ModsButton") << "the rightmost round button";
+    PressButton(PadButton::Right);
+    EXPECT_EQ(navigation->FocusedItem(), column);
 }
 
 TEST_F(MainMenuTest, QuitEndsTheProgram) {
