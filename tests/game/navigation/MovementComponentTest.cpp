@@ -204,6 +204,19 @@ TEST_F(MovementComponentTest, TheMovementSystemListsAMoverOnceAndSkipsAPausedOne
     EXPECT_GT(walker->position.x, 0.5f);
 }
 
+TEST_F(MovementComponentTest, AMoverWhoseWalkerIsGoneLeavesTheSystem) {
+    const Ref<MovementComponent> mover = New<MovementComponent>();
+    {
+        const Ref<TestWalker> walker = New<TestWalker>();
+        mover->Init(walker);
+        mover->StartPath({4, 0, 0}, "temple", "temple", MovementType::Direct, 1);
+    }
+    FreeUnreferenced();
+    game->movementSystem->CustomUpdate(FRAME_SECONDS);
+    EXPECT_TRUE(Walkers().IsEmpty());
+    EXPECT_TRUE(mover->IsMoving()) << "a walker bound again walks on";
+}
+
 TEST_F(MovementComponentTest, TwoMoversThatArriveInOnePassBothStep) {
     auto [first, firstMover] = MakeWalker({0, 0, 0});
     auto [second, secondMover] = MakeWalker({0, 0, 1});

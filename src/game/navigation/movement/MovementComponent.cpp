@@ -601,7 +601,13 @@ void MovementComponent::LogCalculationError() const {
 }
 
 void MovementComponent::Update(float deltaTime) {
-    if (!isPaused && status == Status::Moving && moveMethod) moveMethod(deltaTime);
+    if (isPaused || status != Status::Moving || !moveMethod) return;
+    // A thing that is gone cannot be walked; its walk waits, off the list, until something binds it again.
+    if (!assignedMovableObject) {
+        LeaveMovementSystem();
+        return;
+    }
+    moveMethod(deltaTime);
 }
 
 }  // namespace hollowmere
