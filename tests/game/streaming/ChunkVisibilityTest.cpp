@@ -145,5 +145,18 @@ TEST_F(ChunkVisibilityTest, ARecheckOfAnUnregisteredObjectDoesNothing) {
     EXPECT_TRUE(gone->states.IsEmpty());
 }
 
+TEST_F(ChunkVisibilityTest, ACopyOfAStreamedObjectIsToldAboutItselfOnly) {
+    const Ref<ChunkProbe> original = Register(GroundBox(1, 2, 1, 2));
+    manager->ForceProcessVisibility();
+    const Ref<ChunkProbe> copy = New<ChunkProbe>(*original);
+    copy->Forget();
+    copy->box = GroundBox(60, 61, 1, 2);
+    manager->RegisterChunks({Ref<IChunkableObject>(copy)}, ChunkManagerLayerType::StaticObjects);
+    original->Forget();
+    manager->ForceProcessVisibility();
+    EXPECT_EQ(original->states, List{Visible});
+    EXPECT_EQ(copy->states, List{OutOfRange});
+}
+
 }  // namespace
 }  // namespace hollowmere

@@ -43,6 +43,13 @@ struct ChunkPassMarks {
 // The same state is sent again on later passes while it holds, so an implementation treats a repeat as no change.
 class IChunkableObject {
 public:
+    IChunkableObject() = default;
+    // A copy is an object of its own: what the pass noted and looked up belongs to the original.
+    IChunkableObject(const IChunkableObject& other) : ignoreMultiFlag(other.ignoreMultiFlag) {}
+    IChunkableObject& operator=(const IChunkableObject& other) {
+        ignoreMultiFlag = other.ignoreMultiFlag;
+        return *this;
+    }
     virtual ~IChunkableObject() = default;
 
     // None until a reason was first set.
