@@ -1,0 +1,127 @@
+#include "game/fights/agents/HPComponent.h"
+#include "game/gameflow/GameScene.h"
+#include "game/items/Item.h"
+#include "game/items/drops/DropData.h"
+#include "game/gameflow/MainGame.h"
+#include "game/player/PlayerController.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/bubbles/HpBarWidgetData.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WgoPartData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Object3D.h"
+#include "game/world/objects/Object3DMesh.h"
+#include "game/world/objects/Wgo.h"
+#include "game/world/objects/WgoPart.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+class WorldObjectPlayTest : public GamePlayTest {
+protected:
+    void StartNearTheTrees() {
+        StartNewGame();
+        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
+        tree = FirstRecord("tree");
+        ASSERT_TRUE(tree);
+        MainGame::GetPlayerController()->GetTransform()->SetPosition(tree->Position() + Vector3(1.5f, 0, -1.5f));
+        RunFor(1);
+        view = GameScene::GetWgoViewGlobal(tree->UniqueId());
+        ASSERT_TRUE(view);
+    }
+
+    static Ref<GameSceneData> Temple() { return MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple"); }
+
+    static Ref<WgoData> FirstRecord(std::string_view id) {
+        return Temple()->wgoDataList.Find([&](const Ref<WgoData>& record) { return record->id == id; });
+    }
+
+    static int WoodOnTheGround() {
+        int wood = 0;
+        for (const Ref<DropData>& drop : Temple()->droppedItems) wood += drop->GetItem()->id == "wood" ? drop->Count() : 0;
+        return wood;
+    }
+
+    Ref<Object3DMesh> Crown() const { return view->MainWgoPart()->GetObject3D()->Object3DMeshes().First(); }
+
+    Ref<SceneObject> GroundShadow(const Ref<WgoPart>& part) const {
+        return part->GetTransform()->Find("Default/Shadow")->GetSceneObject();
+    }
+
+    bool ShowsHitPoints() const {
+        return view->GetWidgetData().Any([](const Ref<MireWidgetDataBase>& widget) { return Is<HpBarWidgetData>(widget); });
+    }
+
+    void Chop(int damage, bool isFirstHit) {
+        tree->NotifyApplyTool(isFirstHit);
+        tree->HpComponent()->ApplyDamage(damage);
+    }
+
+    Ref<WgoData> tree;
+    Ref<Wgo> view;
+};
+
+TEST_F(WorldObjectPlayTest, ObjectsNearThePlayerShowTheirPartsInTheirDefaultState) {
+    StartNearTheTrees();
+
+    ASSERT_TRUE(view->WgoPartsLoaded());
+    EXPECT_TRUE(view->GetSceneObject()->IsActiveSelf());
+    EXPECT_EQ(view->MainWgoPart()->GetWgoPartData(), tree->MainWgoPartData());
+    EXPECT_EQ(tree->MainWgoPartData()->rotationIndex, 0) << "the default state was written to the record";
+    EXPECT_TRUE(tree->HasSerializedBounds()) << "the baked bounds travel with the record";
+    EXPECT_TRUE(view->InteractionHandler());
+    EXPECT_NEAR(view->GetBubblePointPos().y, 4.6f, 0.01f) << "over the crown";
+    Screenshot("world_objects_tree");
+}
+
+TEST_F(WorldObjectPlayTest, AChoppedTreeShakesShowsItsBarAndDropsOnlyAfterItFell) {
+    StartNearTheTrees();
+    const Ref<WgoPart> part = view->MainWgoPart();
+    EXPECT_FALSE(ShowsHitPoints());
+
+    Chop(1, true);
+    RunFor(0.2f);
+    EXPECT_GT(Crown()->treeChoppingPhase, 0) << "the crown shakes";
+    EXPECT_TRUE(ShowsHitPoints());
+    Screenshot("world_objects_tree_chopped");
+
+    Chop(2, false);
+    RunFor(0.7f);
+    EXPECT_TRUE(view->IsPlayingDestroyAnim());
+    EXPECT_GT(Crown()->treeDestructionPhase, 0) << "the tree falls";
+    EXPECT_EQ(WoodOnTheGround(), 0) << "nothing drops before the tree is down";
+    EXPECT_FALSE(GroundShadow(part)->IsActiveSelf()) << "the shadow goes as the tree falls";
+    Screenshot("world_objects_tree_falling");
+
+    RunUntil([&] { return WoodOnTheGround() > 0; }, 3);
+    EXPECT_EQ(WoodOnTheGround(), 2);
+    RunFor(0.2f);
+    EXPECT_FALSE(GameScene::GetWgoViewGlobal(tree->UniqueId())) << "the felled tree leaves the world";
+    EXPECT_TRUE(GroundShadow(part)->IsActiveSelf()) << "a part back in its pool has its shadow again";
+}
+
+TEST_F(WorldObjectPlayTest, APartBackFromThePoolServesTheNextTreeWhole) {
+    StartNearTheTrees();
+    const Ref<WgoPart> part = view->MainWgoPart();
+    Chop(3, true);
+    RunUntil([&] { return !GameScene::GetWgoViewGlobal(tree->UniqueId()); }, 3);
+
+    Ref<WgoData> sapling;
+    ASSERT_TRUE(MainGame::GetWorldData()->AddWgoData("tree", tree->Position(), "RuinedTemple", "", sapling));
+    RunFor(0.5f);
+    const Ref<Wgo> next = GameScene::GetWgoViewGlobal(sapling->UniqueId());
+    ASSERT_TRUE(next && next->MainWgoPart());
+    EXPECT_EQ(next->MainWgoPart(), part) << "the pooled part was reused";
+    EXPECT_TRUE(GroundShadow(part)->IsActiveSelf());
+    EXPECT_EQ(next->MainWgoPart()->GetObject3D()->Object3DMeshes().First()->treeDestructionPhase, 0);
+
+    sapling->HpComponent()->ApplyDamage(1);
+    EXPECT_TRUE(next->GetWidgetData().Any([](const Ref<MireWidgetDataBase>& widget) { return Is<HpBarWidgetData>(widget); }))
+        << "its bar follows its own record";
+}
+
+}  // namespace
+}  // namespace hollowmere
