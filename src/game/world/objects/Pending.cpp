@@ -75,33 +75,6 @@ Task<> WgoMovementAdjustComponent::AlignWaitingZombie() {
 
 void WgoMovementAdjustComponent::SnapToGround(Vector3) { PENDING(); }
 
-bool GlobalResources::GetTransparentMaterialFor(const Ref<Object3DMesh>&, const Ref<Material>&, Ref<Material>&, float) {
-    PENDING();
-    return {};
-}
-
-void GlobalResources::ReleaseTransparentMaterialFor(const Ref<Object3DMesh>&) { PENDING(); }
-
-void GlobalResources::TryReleaseTransparentMaterialFor(const Ref<Object3DMesh>&) { PENDING(); }
-
-void GlobalResources::ClearTransparentMaterialAllocations() { PENDING(); }
-
-void GlobalResources::PurgeStaleTransparentMaterialAllocations() { PENDING(); }
-
-int GlobalResources::SlotOf(const Ref<Object3DMesh>&) const {
-    PENDING();
-    return {};
-}
-
-void GlobalResources::OnEnable() { PENDING(); }
-
-void GlobalResources::OnDisable() { PENDING(); }
-
-int GlobalResources::FindInsertionSlot(float) const {
-    PENDING();
-    return {};
-}
-
 void ClippedColliderMarkerComponent::OnCreate() { PENDING(); }
 
 void Trampoline::HandleCollision(const Ref<SceneObject>&) { PENDING(); }
