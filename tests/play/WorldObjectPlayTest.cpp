@@ -1,8 +1,8 @@
 #include "game/fights/agents/HPComponent.h"
 #include "game/gameflow/GameScene.h"
+#include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
 #include "game/items/drops/DropData.h"
-#include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
@@ -41,7 +41,8 @@ protected:
 
     static int WoodOnTheGround() {
         int wood = 0;
-        for (const Ref<DropData>& drop : Temple()->droppedItems) wood += drop->GetItem()->id == "wood" ? drop->Count() : 0;
+        for (const Ref<DropData>& drop : Temple()->droppedItems)
+            wood += drop->GetItem()->id == "wood" ? drop->Count() : 0;
         return wood;
     }
 
@@ -52,7 +53,8 @@ protected:
     }
 
     bool ShowsHitPoints() const {
-        return view->GetWidgetData().Any([](const Ref<MireWidgetDataBase>& widget) { return Is<HpBarWidgetData>(widget); });
+        return view->GetWidgetData().Any(
+            [](const Ref<MireWidgetDataBase>& widget) { return Is<HpBarWidgetData>(widget); });
     }
 
     void Chop(int damage, bool isFirstHit) {
@@ -119,8 +121,9 @@ TEST_F(WorldObjectPlayTest, APartBackFromThePoolServesTheNextTreeWhole) {
     EXPECT_EQ(next->MainWgoPart()->GetObject3D()->Object3DMeshes().First()->treeDestructionPhase, 0);
 
     sapling->HpComponent()->ApplyDamage(1);
-    EXPECT_TRUE(next->GetWidgetData().Any([](const Ref<MireWidgetDataBase>& widget) { return Is<HpBarWidgetData>(widget); }))
-        << "its bar follows its own record";
+    EXPECT_TRUE(next->GetWidgetData().Any([](const Ref<MireWidgetDataBase>& widget) {
+        return Is<HpBarWidgetData>(widget);
+    })) << "its bar follows its own record";
 }
 
 }  // namespace

@@ -88,15 +88,15 @@ TEST_F(WgoPartTest, TheStoredStateIsFoundByWhatTheRecordNames) {
         std::string shown;
     };
     const List<Case> cases = {
-        {"", -1, "oak2"},    // nothing stored: the default
-        {"", 1, "oak1"},     // any variation at that rotation
+        {"", -1, "oak2"},       // nothing stored: the default
+        {"", 1, "oak1"},        // any variation at that rotation
         {"pine", -1, "pine0"},  // any rotation of that variation
         {"pine", 2, "pine2"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.shown);
-        PartWith(Format("[{0}, {1}, {2}, {3}]", State("pine", 0), State("oak", 1), State("oak", 2, true),
-                        State("pine", 2)));
+        PartWith(
+            Format("[{0}, {1}, {2}, {3}]", State("pine", 0), State("oak", 1), State("oak", 2, true), State("pine", 2)));
         record->variationId = each.variation;
         record->rotationIndex = each.rotation;
         part->ApplyWgoPartState();
