@@ -26,12 +26,6 @@
 
 namespace hollowmere {
 
-void WorldZoneWidget::Draw(const Ref<WorldZoneWidgetData>&) { PENDING(); }
-
-void WorldZoneWidgetData::Construct(const Ref<PlayerData>&) { PENDING(); }
-
-void WorldZoneWidgetData::Construct(const Ref<WorldZoneData>&) { PENDING(); }
-
 REFLECT(UIFightingTimelineRendererWidget, MireWidgetBase) {}
 REFLECT(UIFightingSquadHudGroupWidget, MireWidgetBase) {}
 REFLECT(UIFightingControlsWidget, MireWidgetBase) {}
@@ -51,10 +45,6 @@ void UIFightingControlsWidget::CustomUpdate() { PENDING(); }
 void UIFightingControlsWidget::DrawGamepadTips(bool) { PENDING(); }
 
 void UIFightingControlsWidget::TestDraw() { PENDING(); }
-REFLECT(UINpcWidget, MireWidgetBase) {}
-REFLECT(WorldZoneWidget, Behaviour) {}
-
-void UINpcWidget::TestDraw() { PENDING(); }
 
 REFLECT(SpeechBubblePreset, Object) {
     FIELD(backgroundColor);
@@ -95,16 +85,6 @@ REFLECT(UIWorkbenchAdditionWorldIconWidgetData, MireWidgetDataBase) {
     FIELD(CrossIconId);
 }
 
-Ref<UIWorkbenchAdditionWorldIconWidgetData> UIWorkbenchAdditionWorldIconWidgetData::StationWithoutCaretaker() {
-    PENDING();
-    return {};
-}
-
-Ref<UIWorkbenchAdditionWorldIconWidgetData> UIWorkbenchAdditionWorldIconWidgetData::NoCaretakerInZone() {
-    PENDING();
-    return {};
-}
-
 REFLECT(UIQualityTooltipWidgetData, MireWidgetDataBase) {
     FIELD(IconName);
     FIELD(wgoData);
@@ -137,12 +117,6 @@ REFLECT(HpBarSimpleWidget, MireWidgetBase) {}
 void HpBarSimpleWidget::Redraw() { PENDING(); }
 
 void HpBarSimpleWidget::TestDraw() { PENDING(); }
-
-REFLECT(UIQualityTooltipWidget, MireWidgetBase) {}
-
-void UIQualityTooltipWidget::Redraw() { PENDING(); }
-
-void UIQualityTooltipWidget::TestDraw() { PENDING(); }
 
 REFLECT(UICraftHintWidget, MireWidgetBase) {}
 

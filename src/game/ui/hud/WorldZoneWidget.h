@@ -3,6 +3,17 @@
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
 
+namespace engine {
+class Image;
+class RectTransform;
+class Sprite;
+class TextLabel;
+}  // namespace engine
+
+namespace MirelightTechnology {
+class TextStyle;
+}
+
 namespace hollowmere {
 
 class PlayerData;
@@ -22,9 +33,27 @@ public:
     Weak<TownSubZone> townSubZone;
 };
 
+// The banner that names the zone the player is in, with its quality, or the town with its quality and quarter.
 class WorldZoneWidget : public Behaviour {
 public:
     void Draw(const Ref<WorldZoneWidgetData>& widgetData);
+    void TestDraw();
+
+private:
+    REFLECTED(WorldZoneWidget);
+
+    void DrawZone(const Ref<WorldZoneData>& zone);
+    void DrawTown(const Ref<TownSubZone>& subZone);
+
+    Weak<TextLabel> worldZoneLabel;
+    Weak<TextLabel> townSubZoneLabel;
+    Weak<RectTransform> townSubZoneParent;
+    Weak<Image> subTownImage;
+    Ref<Sprite> subTownSpr1;
+    Ref<Sprite> subTownSpr2;
+    float subTownImageSizeBorder = 20;
+    Ref<TextStyle> qualityEnoughStyle;
+    Ref<TextStyle> qualityNotEnoughStyle;
 };
 
 }  // namespace hollowmere

@@ -3,6 +3,7 @@
 #include "game/definitions/ItemType.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/bubbles/IBubbleDrawable.h"
+#include "game/ui/hud/bubbles/ObjectStatusWidgetData.h"
 #include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
 #include "support/game/WindowTest.h"
@@ -68,6 +69,31 @@ TEST_F(InteractionHintTest, OneRowHidesTheSecondAndThreeRowsShowTwo) {
     hint = ShowHint({Row(InteractionInfo("One")), Row(InteractionInfo("Two")), Row(InteractionInfo("Three"))});
     EXPECT_TRUE(IsShown(hint, "Row2"));
     EXPECT_EQ(LabelOf(hint, "Row2"), "Two");
+}
+
+}  // namespace
+}  // namespace hollowmere
+
+namespace hollowmere {
+namespace {
+
+TEST_F(InteractionHintTest, StatusIconsShowTheirPicturesAndCrossOutWhatIsOutOfRange) {
+    bench->widgets = {
+        New<UIQualityTooltipWidgetData>("", "12"), New<UIWorkbenchAdditionWorldIconWidgetData>("i_b_workbench", false),
+        UIWorkbenchAdditionWorldIconWidgetData::StationWithoutCaretaker(), New<UIConveyorNoPowerIconWidgetData>()};
+    UIObjectBubbleManager::Instance()->Display(bench);
+    Step();
+    Ref<UIObjectBubble> bubble;
+    ASSERT_TRUE(UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(bench->id, bubble));
+    const auto child = [&](int widget, std::string_view path) {
+        return bubble->displayedWidgets[widget]->GetTransform()->Find(path)->GetSceneObject();
+    };
+    EXPECT_FALSE(child(0, "Icon")->IsActiveSelf()) << "no icon name, the value alone";
+    EXPECT_EQ(child(0, "Label")->GetComponent<TextLabel>()->Text(), "12");
+    EXPECT_TRUE(child(1, "Strike")->IsActiveSelf());
+    EXPECT_FALSE(child(2, "Strike")->IsActiveSelf());
+    EXPECT_FALSE(child(2, "Background")->IsActiveSelf());
+    Screenshot("status-widgets");
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+#include "game/ui/hud/bubbles/ObjectStatusWidgets.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/rendering/EasySpritesCollection.h"
+#include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/hud/bubbles/UIQualityTooltipWidget.h"
+#include "game/world/data/WgoData.h"
+#include "game/zombies/ZombieDeliveryIndication.h"
+
+namespace hollowmere {
+
+REFLECT(UIConveyorNoPowerIconWidget, MireWidgetBase) { FIELD(iconLabel); }
+REFLECT(UIZombieNoStorageIconWidget, MireWidgetBase) {}
+REFLECT(UIWorkbenchAdditionWorldIconWidget, MireWidgetBase) {
+    FIELD(icon);
+    FIELD(strikethrough);
+    FIELD(background);
+}
+REFLECT(UIQualityTooltipWidget, MireWidgetBase) {
+    FIELD(iconLabel);
+    FIELD(label);
+}
+
+Ref<UIWorkbenchAdditionWorldIconWidgetData> UIWorkbenchAdditionWorldIconWidgetData::StationWithoutCaretaker() {
+    return New<UIWorkbenchAdditionWorldIconWidgetData>("i_no_zombie_delivery", true, false);
+}
+
+Ref<UIWorkbenchAdditionWorldIconWidgetData> UIWorkbenchAdditionWorldIconWidgetData::NoCaretakerInZone() {
+    return New<UIWorkbenchAdditionWorldIconWidgetData>(ZombieDeliveryIndication::GetStationIconId(), false, false,
+                                                       "i_red_cross_big_icon");
+}
+
+void UIConveyorNoPowerIconWidget::Redraw() {
+    if (!iconLabel) return;
+    iconLabel->SetColor(Color::WHITE);
+    iconLabel->SetText(UIExtensions::FontIcon("icon-gear-disabled"));
+}
+
+void UIConveyorNoPowerIconWidget::TestDraw() { Draw(New<UIConveyorNoPowerIconWidgetData>()); }
+
+void UIZombieNoStorageIconWidget::TestDraw() { Draw(New<UIZombieNoStorageIconWidgetData>()); }
+
+void UIWorkbenchAdditionWorldIconWidget::Redraw() {
+    if (icon) {
+        const Ref<Sprite> sprite = EasySpritesCollection::Instance()->GetSprite(data->IconId, FallbackIconId);
+        icon->SetSprite(sprite);
+        icon->SetEnabled(static_cast<bool>(sprite));
+    }
+    if (!background && !backgroundSearched) {
+        backgroundSearched = true;
+        if (const Ref<Transform> child = GetTransform()->Find(BackgroundChildName))
+            background = child->GetSceneObject();
+    }
+    if (background) background->SetActive(data->ShowBackground);
+    DrawStrikethrough();
+}
+
+// A cross of its own replaces the usual stroke and takes the icon's size.
+void UIWorkbenchAdditionWorldIconWidget::DrawStrikethrough() {
+    if (!strikethrough) return;
+    if (!strikethroughDefaultsCached) {
+        strikethroughDefaultsCached = true;
+        strikethroughImage = strikethrough->GetComponent<Image>();
+        if (strikethroughImage) {
+            defaultStrikethroughSprite = strikethroughImage->GetSprite();
+            defaultStrikethroughSize = RectTransform::Of(strikethroughImage)->SizeDelta();
+        }
+    }
+    if (const Ref<Image> image = strikethroughImage) {
+        const bool hasCross = !data->CrossIconId.empty();
+        const Ref<Sprite> cross = hasCross ? EasySpritesCollection::Instance()->GetSprite(data->CrossIconId) : nullptr;
+        image->SetSprite(cross ? cross : defaultStrikethroughSprite);
+        const bool takesIconSize = hasCross && icon;
+        RectTransform::Of(image)->SetSizeDelta(takesIconSize ? RectTransform::Of(icon)->SizeDelta()
+                                                             : defaultStrikethroughSize);
+    }
+    strikethrough->SetActive(!data->IsInRange);
+}
+
+void UIWorkbenchAdditionWorldIconWidget::TestDraw() {
+    Draw(New<UIWorkbenchAdditionWorldIconWidgetData>("i_b_workbench", false));
+}
+
+void UIQualityTooltipWidget::Draw(Ref<UIQualityTooltipWidgetData> record) {
+    MireWidget::Draw(record);
+    if (iconLabel) {
+        iconLabel->GetSceneObject()->SetActive(!record->IconName.empty());
+        if (!record->IconName.empty()) iconLabel->SetText(UIExtensions::FontIcon(record->IconName));
+    }
+    if (!label) return;
+    if (record->HasValueOverride) {
+        label->SetText(record->ValueText);
+    } else {
+        label->SetText(record->wgoData ? Format("{0}", record->wgoData->Quality()) : std::string());
+    }
+}
+
+}  // namespace hollowmere
