@@ -10,6 +10,7 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/interactions/CustomInteractionHandler.h"
 #include "game/world/interactions/WGOInteractionHandlerBase.h"
 #include "game/world/interactions/WorkInteractionHandler.h"
 #include "game/world/objects/Object3D.h"
@@ -73,6 +74,26 @@ TEST_F(InteractionPlayTest, WalkingUpToAnObjectShowsItsHintAndItsKeyRunsTheInter
     ReleaseKey(KeyCode::F);
     EXPECT_TRUE(shook) << "each blow shakes the crown";
     EXPECT_LT(tree->Data()->HpComponent()->Hp(), hitPoints) << "the axe worked the tree through its handler";
+}
+
+TEST_F(InteractionPlayTest, TheAltarsKeyRunsItsCustomInteractionOnce) {
+    const Ref<Wgo> altar = ViewOf("temple_altar");
+    ASSERT_TRUE(altar);
+    StandBeside(altar, {0, 0, -1.3f});
+    HoldKey(KeyCode::W);
+    RunFor(0.6f);
+    ReleaseKey(KeyCode::W);
+    RunFor(0.2f);
+    ASSERT_EQ(Target(), altar) << "the player walked up to it";
+    const Ref<WGOInteractionHandlerBase> handler = As<WGOInteractionHandlerBase>(altar->InteractionHandler());
+    ASSERT_TRUE(Is<CustomInteractionHandler>(handler));
+    EXPECT_TRUE(handler->HasInteraction(player));
+    EXPECT_TRUE(handler->GetInteractionInfos().list.First().text.ends_with("Pray"));
+
+    PressKey(KeyCode::E);
+    RunFor(0.2f);
+    EXPECT_EQ(player->GetPlayerData()->GetResInt("prayed_at_altar"), 1);
+    EXPECT_FALSE(handler->HasInteraction(player)) << "the altar asks for one prayer";
 }
 
 TEST_F(InteractionPlayTest, AFurnaceShowsItsWoodWhileItHoldsSome) {
