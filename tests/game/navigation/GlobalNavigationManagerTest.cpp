@@ -1,6 +1,7 @@
 #include "engine/navigation/GraphUpdateBox.h"
 #include "engine/navigation/NavMeshCut.h"
 #include "engine/scene/Scene.h"
+#include "engine/tasks/Task.h"
 #include "game/navigation/graphs/GraphCutUnit.h"
 #include "game/navigation/graphs/GraphUpdateSceneUnit.h"
 #include "game/navigation/graphs/NavigationGraphMaskUtils.h"
@@ -132,6 +133,18 @@ TEST_F(GlobalNavigationManagerTest, ARecastGraphIsSetUpWithItsOwnFloorAndHoles) 
     manager->InitRecastGraph(Graph::Fighting_Recast, Vector3::ZERO, Vector2(20, 20), false, 1, {});
     manager->InitRecastGraph(Graph::GdPointGraph, Vector3::ZERO, Vector2(20, 20), false, 1, {});
     EXPECT_TRUE(mesh->IsScanned());
+}
+
+TEST_F(GlobalNavigationManagerTest, AnAsynchronousSetUpScansThroughTheQueue) {
+    const List<WorldZoneNavigationHoleBakedData> holes = {{.center = {0, 0, 0}, .size = {2, 2, 30}}};
+    const Task<void> setUp =
+        manager->InitRecastGraphAsync(Graph::RuinedTemple, Vector3::ZERO, Vector2(20, 20), false, 1, holes);
+    const Task<void> missing =
+        manager->InitRecastGraphAsync(Graph::Fighting_Recast, Vector3::ZERO, Vector2(20, 20), false, 1, {});
+    EXPECT_TRUE(missing.IsCompleted()) << "a slot without a graph ends at once";
+    for (int frame = 0; frame < 120 && !setUp.IsCompleted(); ++frame) StepFrames();
+    ASSERT_TRUE(setUp.IsCompleted());
+    EXPECT_FALSE(IsStraightWayOpen());
 }
 
 TEST_F(GlobalNavigationManagerTest, MasksReadAsTheirGraphs) {
