@@ -1,7 +1,9 @@
 #include "engine/navigation/GraphUpdateBox.h"
 #include "engine/navigation/NavMeshCut.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tasks/Task.h"
+#include "game/navigation/graphs/AstarConfig.h"
 #include "game/navigation/graphs/GraphCutUnit.h"
 #include "game/navigation/graphs/GraphUpdateSceneUnit.h"
 #include "game/navigation/graphs/NavigationGraphMaskUtils.h"
@@ -145,6 +147,23 @@ TEST_F(GlobalNavigationManagerTest, AnAsynchronousSetUpScansThroughTheQueue) {
     for (int frame = 0; frame < 120 && !setUp.IsCompleted(); ++frame) StepFrames();
     ASSERT_TRUE(setUp.IsCompleted());
     EXPECT_FALSE(IsStraightWayOpen());
+}
+
+TEST_F(GlobalNavigationManagerTest, TheAuthoringAidMakesAMeshWithAnothersSettings) {
+    mesh->name = "RuinedTemple";
+    mesh->settings.characterRadius = 0.4f;
+    const Ref<AstarConfig> config = New<SceneObject>("Config")->AddComponent<AstarConfig>();
+    config->pathfinder = pathfinder;
+    config->defaultGraphId = "RuinedTemple";
+    config->newGraphId = "Chapel";
+    config->CreateGraph();
+    ASSERT_TRUE(config->NewGraph());
+    EXPECT_EQ(config->SearchGraph("Chapel"), config->NewGraph()->slot);
+    EXPECT_EQ(config->NewGraph()->settings.characterRadius, 0.4f);
+    EXPECT_FALSE(config->NewGraph()->IsScanned());
+
+    log.ExpectError("Crypt graph not found");
+    EXPECT_EQ(config->SearchGraph("Crypt"), -1);
 }
 
 TEST_F(GlobalNavigationManagerTest, MasksReadAsTheirGraphs) {
