@@ -106,18 +106,6 @@ bool UIVendorOrdersWorldWidgetData::TryCreate(const Ref<WgoData>&, Ref<UIVendorO
     return {};
 }
 
-REFLECT(HpBarWidget, MireWidgetBase) {}
-
-void HpBarWidget::Redraw() { PENDING(); }
-
-void HpBarWidget::TestDraw() { PENDING(); }
-
-REFLECT(HpBarSimpleWidget, MireWidgetBase) {}
-
-void HpBarSimpleWidget::Redraw() { PENDING(); }
-
-void HpBarSimpleWidget::TestDraw() { PENDING(); }
-
 REFLECT(UICraftHintWidget, MireWidgetBase) {}
 
 void UICraftHintWidget::Redraw() { PENDING(); }

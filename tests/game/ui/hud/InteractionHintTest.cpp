@@ -1,7 +1,10 @@
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemType.h"
+#include "game/fights/agents/HPComponent.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
+#include "game/ui/hud/bubbles/HpBarWidgetData.h"
 #include "game/ui/hud/bubbles/IBubbleDrawable.h"
 #include "game/ui/hud/bubbles/ObjectStatusWidgetData.h"
 #include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
@@ -94,6 +97,26 @@ TEST_F(InteractionHintTest, StatusIconsShowTheirPicturesAndCrossOutWhatIsOutOfRa
     EXPECT_FALSE(child(2, "Strike")->IsActiveSelf());
     EXPECT_FALSE(child(2, "Background")->IsActiveSelf());
     Screenshot("status-widgets");
+}
+
+}  // namespace
+}  // namespace hollowmere
+
+namespace hollowmere {
+namespace {
+
+TEST_F(InteractionHintTest, AFightersBarKeepsASmallRemainderVisibleAndFollowsItsHitPoints) {
+    const Ref<HPComponent> hp = New<HPComponent>(1000, 10);
+    bench->widgets = {New<HpBarSimpleWidgetData>(hp, 30, 5, HpBarSimpleWidgetData::SpriteType::Enemy)};
+    UIObjectBubbleManager::Instance()->Display(bench);
+    Step();
+    Ref<UIObjectBubble> bubble;
+    ASSERT_TRUE(UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(bench->id, bubble));
+    const Ref<Slider> bar = bubble->displayedWidgets.First()->GetComponent<Slider>();
+    EXPECT_EQ(bar->Value(), 38) << "about one pixel: 1000 / 26, the width of the fill inside its frame";
+    hp->SetHp(400);
+    Step();
+    EXPECT_EQ(bar->Value(), 400);
 }
 
 }  // namespace

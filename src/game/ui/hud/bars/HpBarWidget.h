@@ -1,17 +1,24 @@
 #pragma once
 
 #include "game/ui/hud/bubbles/HpBarWidgetData.h"
+#include "game/ui/hud/bubbles/IBubbleDrawable.h"
 
 namespace hollowmere {
 
-// The hit points of a world object as a bar of cells.
-class HpBarWidget : public MireWidget<HpBarWidgetData> {
+class ProgressBarWiget_Simplified;
+
+// The hit points of a world object as a bar of cells: the lost ones green.
+class HpBarWidget : public MireWidget<HpBarWidgetData>, public IBubbleLayoutAlwaysActive {
 public:
     void Redraw() override;
-    void TestDraw() override;
+    void CustomUpdate() override;
+    void Hide() override;
+    void TestDraw() override {}
 
 private:
     REFLECTED(HpBarWidget);
+
+    Weak<ProgressBarWiget_Simplified> progressBarWidget;
 };
 
 }  // namespace hollowmere

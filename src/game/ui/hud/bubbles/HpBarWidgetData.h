@@ -6,6 +6,8 @@
 namespace hollowmere {
 
 class HPComponent;
+class PlayerStaminaGameResSystem;
+class StaminaSystem;
 
 // The hit points of a world object as a bar of cells.
 class HpBarWidgetData : public MireWidgetDataBase {
@@ -39,6 +41,40 @@ public:
 
 private:
     REFLECTED(HpBarSimpleWidgetData);
+};
+
+// The player's bar in a fight. Its own size hides the base's; -1 keeps the layout's size.
+class HpBarPlayerWidgetData : public HpBarSimpleWidgetData {
+public:
+    float CustomWidth = -1;
+    float CustomHeight = -1;
+
+    void Construct(Ref<HPComponent> component, float customWidth, float customHeight) {
+        HpBarSimpleWidgetData::Construct(std::move(component), DEFAULT_WIDTH, DEFAULT_HEIGHT, SpriteType::Ally);
+        CustomWidth = customWidth;
+        CustomHeight = customHeight;
+    }
+
+private:
+    REFLECTED(HpBarPlayerWidgetData);
+};
+
+// The player's stamina in a fight.
+class StaminaBarPlayerWidgetData : public MireWidgetDataBase {
+public:
+    Callback<> onNotEnoughStamina;  // set by the bar
+    Ref<StaminaSystem> staminaSystem;
+    bool subscribedToDataChanges = false;
+    Ref<PlayerStaminaGameResSystem> StaminaResSystem;
+
+    // From the running game.
+    void Construct();
+    void Subscribe();
+    void Unsubscribe();
+
+private:
+    REFLECTED(StaminaBarPlayerWidgetData);
+    void NotEnoughStamina();
 };
 
 // On a world object's main part: the size of its fighter bar.
