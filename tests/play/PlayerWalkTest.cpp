@@ -1,6 +1,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
 #include "engine/physics/Collider.h"
+#include "game/fights/agents/HPComponent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/player/PlayerAnimation.h"
@@ -11,9 +12,13 @@
 #include "game/player/WispController.h"
 #include "game/player/states/FreePlayerState.h"
 #include "game/rendering/animation/AnimationState.h"
+#include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -152,6 +157,21 @@ TEST_F(PlayerWalkTest, TheWispFollowsThePlayer) {
     EXPECT_GT(Position().x, 2);
     EXPECT_LT(Vector2(offset.x, offset.z).Magnitude(), 1.2f);
     Screenshot("player_wisp");
+}
+
+TEST_F(PlayerWalkTest, DeathEndsInADialogWhoseButtonGivesTheControlBack) {
+    Record()->hpComponent->ApplyDamage(1000);
+    EXPECT_FALSE(player->IsControlsEnabled());
+    EXPECT_EQ(ShownState(), AnimationState::Death);
+    const Ref<UIDialogWindow> dialog = MireUI::GetWindow<UIDialogWindow>();
+    RunUntil([&] { return MireWindowsStackController::IsWindowOpened(dialog); }, 3);
+    Screenshot("player_death");
+
+    dialog->ActiveButtons().First()->GetMireButton()->ForceOnClick();
+    RunUntil([&] { return !MireWindowsStackController::IsWindowOpened(dialog); }, 2);
+    EXPECT_TRUE(player->IsControlEnabledByType(TakenControlType::ByDeath));
+    RunFor(0.2f);
+    EXPECT_EQ(ShownState(), AnimationState::Idle);
 }
 
 TEST_F(PlayerWalkTest, LooksRightWalkingInEachDirection) {

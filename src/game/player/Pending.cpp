@@ -30,8 +30,6 @@ void PlayerView::RemoveInteractingItem() { PENDING(); }
 
 void PlayerView::RefreshFightBubbleWidgets() { PENDING(); }
 
-void PlayerAnimation::OnDeathAnimationFinished() { PENDING(); }
-
 void PlayerController::AttachTheFlag(const Ref<Wgo>&) { PENDING(); }
 
 Ref<Wgo> PlayerController::RemoveTheFlag() {

@@ -7,9 +7,14 @@
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerPhysicalBody.h"
 #include "game/player/StaminaSystem.h"
 #include "game/player/customization/SkinChangerHM2.h"
 #include "game/player/customization/SkinPresetHM2.h"
+#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowData.h"
 
 namespace hollowmere {
 namespace {
@@ -100,6 +105,27 @@ void PlayerAnimation::OnSwordAttack() {
     const Ref<PlayerData> player = MainGame::GetPlayerData();
     if (player) player->staminaSystem->ConsumeStamina(true);
     MireAudio::PlayAtGameObject("sword_attack", GetTransform(), SpatialType::sound3D, true);
+}
+
+// The death dialog gives the control back; fights put their own ending in its place.
+void PlayerAnimation::OnDeathAnimationFinished() {
+    if (customDeathAnimationFinishedCallback) {
+        customDeathAnimationFinishedCallback();
+        return;
+    }
+    const Ref<UIDialogWindowData> dialog = New<UIDialogWindowData>(
+        MireLocBase::L("ui_death"), MireLocBase::L("ui_youre_dead"),
+        UIDialogWindowData::ButtonData({this, [] { MireUI::GetWindow<UIDialogWindow>()->Close(); }},
+                                       MireLocBase::L("btn_ok"), {}, true, GameKey::Select));
+    MireUI::GetWindow<UIDialogWindow>()->Open(dialog, {this, [this](Ref<UIDialogWindowData>) { ReviveAfterDeath(); }});
+}
+
+void PlayerAnimation::ReviveAfterDeath() {
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    player->SetControlTakenType(TakenControlType::ByDeath, true);
+    player->PhysicalBody()->SetCurrentAnimationState(AnimationState::Idle);
+    SetTrigger(PLAYER_DEATH_EXIT_TRIGGER);
+    if (const Ref<Animator> animator = GetAnimator()) animator->Update(0);
 }
 
 // One step sound for each pass of the climbing clip.

@@ -42,6 +42,7 @@ private:
     void OnFirstFrame() override;
     void OnAfterFrame() override;
     void CreateSkinChanger();
+    void ReviveAfterDeath();
     void HandleEyesBlinkingChanged(bool isActive);
     Routine BlinkEyes();
 
