@@ -67,6 +67,10 @@ public:
     Ref<CraftElementBase> CurrentCraftElement() const;
     void Init(Ref<ICraftable> craftable);
     void TryFinishCurCraft();
+    // The worker's tool advanced the current craft by this many ticks.
+    void UpdateManual(int ticks);
+    // Starts the next craft of the queue that can start; with `force`, also one that waits for its delay.
+    void TryContinueFromQueue(bool force);
     void Cancel();
     // Cancels the current craft and empties the queue.
     void Clear();

@@ -23,6 +23,8 @@ public:
 
     Ref<CraftDefBase> Def() const;
     bool IsFailed() const;
+    // Whether the craft has begun, its ingredients taken.
+    bool IsStarted() const;
     // Current over total progress ticks; 1 when there are none in total.
     float ProgressTimeNormalized() const;
     const std::string& CraftId() const { return craftId; }

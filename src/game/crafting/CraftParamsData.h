@@ -18,6 +18,11 @@ public:
     void Construct(std::string craftId, Ref<WgoData> craftable, CraftParamsType type, int quality);
 
     Ref<IWorker> WorkerForParams() const;
+    // Whether the worker holds the tool that the craft needs.
+    bool HasRequiredTool() const;
+    // The worker's mastery for the craft, and the mastery that it demands.
+    int MasteryValue() const;
+    int MasteryLock() const;
 };
 
 }  // namespace hollowmere

@@ -23,6 +23,30 @@ Ref<CraftParamsData> CraftElementBase::ParamsData() const {
     return {};
 }
 
+void CraftComponent::UpdateManual(int) { PENDING(); }
+
+bool CraftElementBase::IsStarted() const {
+    PENDING();
+    return false;
+}
+
+bool CraftParamsData::HasRequiredTool() const {
+    PENDING();
+    return true;
+}
+
+int CraftParamsData::MasteryValue() const {
+    PENDING();
+    return 0;
+}
+
+int CraftParamsData::MasteryLock() const {
+    PENDING();
+    return 0;
+}
+
+void CraftComponent::TryContinueFromQueue(bool) { PENDING(); }
+
 Ref<CraftElementBase> CraftComponent::CurrentCraftElement() const {
     PENDING();
     return {};

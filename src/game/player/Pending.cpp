@@ -9,7 +9,6 @@
 #include "game/player/customization/SkinChangerHM2.h"
 #include "game/player/customization/SkinPresetHM2.h"
 #include "game/player/fishing/PlayerFishingComponent.h"
-#include "game/player/work/PlayerCraftActivity.h"
 
 namespace hollowmere {
 
@@ -37,17 +36,6 @@ Ref<Wgo> PlayerController::RemoveTheFlag() {
     return {};
 }
 
-bool PlayerController::HasToolForWork(const Ref<WgoData>&, ItemType& possibleTool) const {
-    PENDING();
-    possibleTool = {};
-    return true;
-}
-
-CraftStatus PlayerController::CheckWorkerDependentValues(const Ref<CraftElement>&, float, bool, bool) const {
-    PENDING();
-    return CraftStatus::OK;
-}
-
 void PlayerPhysicalBody::InitNetworkPlayer(const Ref<NetworkPlayer>&) { PENDING(); }
 
 void PlayerMouseCombatHandler::Update() { PENDING(); }
@@ -58,64 +46,6 @@ bool MouseAimHelper::IsPointerOverUI() {
 }
 
 REFLECT(PlayerFishingComponent, Behaviour) {}
-
-void PlayerCraftActivity::Construct(const Ref<PlayerData>& player, const Ref<WgoData>& workedObject) {
-    PENDING();
-    PlayerActivity::Construct(player, workedObject);
-}
-
-bool PlayerCraftActivity::IsEnoughDurability(const Ref<Item>&) {
-    PENDING();
-    return false;
-}
-
-int PlayerCraftActivity::GetActionDamage(const Ref<Item>&) {
-    PENDING();
-    return 0;
-}
-
-bool PlayerCraftActivity::CanStartActivity() {
-    PENDING();
-    return false;
-}
-
-void PlayerCraftActivity::OnStartActivity() { PENDING(); }
-
-bool PlayerCraftActivity::IsEnoughMastery() {
-    PENDING();
-    return false;
-}
-
-bool PlayerCraftActivity::CanUseTool(const Ref<Item>&) {
-    PENDING();
-    return false;
-}
-
-void PlayerCraftActivity::UseTool(const Ref<Item>&, int) { PENDING(); }
-
-bool PlayerCraftActivity::IsEnoughEnergy(const Ref<Item>&, float) {
-    PENDING();
-    return false;
-}
-
-void PlayerCraftActivity::ConsumeEnergy(const Ref<Item>&, float) { PENDING(); }
-
-float PlayerCraftActivity::GetEnergyCostPerTick(const Ref<Item>&) {
-    PENDING();
-    return 0;
-}
-
-bool PlayerCraftActivity::CanChangeInsanity(const Ref<Item>&, float) {
-    PENDING();
-    return false;
-}
-
-void PlayerCraftActivity::ChangeInsanity(const Ref<Item>&, float) { PENDING(); }
-
-float PlayerCraftActivity::GetInsanityCostPerTick(const Ref<Item>&) {
-    PENDING();
-    return 0;
-}
 
 bool PlayerController::IsWorkingOn(const Ref<Wgo>&) const {
     PENDING();

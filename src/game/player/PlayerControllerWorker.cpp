@@ -1,8 +1,12 @@
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftParamsData.h"
 #include "game/definitions/CraftDef.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/PerkDef.h"
 #include "game/definitions/WGODef.h"
+#include "game/expressions/MireExpression.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -10,6 +14,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerHPActivity.h"
+#include "game/player/PlayerResSystems.h"
 #include "game/player/work/PlayerCraftActivity.h"
 #include "game/progression/PerkData.h"
 #include "game/progression/PerkSystemData.h"
@@ -41,6 +46,8 @@ T SumOfActivePerks(const Ref<CraftDefBase>& craftDef, T PerkDef::* field) {
     }
     return sum;
 }
+
+bool HasRule(const Ref<MireExpression>& rule) { return rule && (rule->HasExpression() || rule->HasPureValue()); }
 
 }  // namespace
 
@@ -98,6 +105,47 @@ float PlayerController::GetPerksEnergyBonusValue(const Ref<CraftDefBase>& craftD
 
 float PlayerController::GetPerksInsanityBonusValue(const Ref<CraftDefBase>& craftDef) const {
     return SumOfActivePerks(craftDef, &PerkDef::insanityAdd);
+}
+
+bool PlayerController::HasToolForWork(const Ref<WgoData>& wgo, ItemType& possibleTool) const {
+    possibleTool = wgo->Definition()->toolAction.actionableTool;
+    if (const Ref<CraftComponent> crafts = wgo->GetCraftComponent()) {
+        for (const Ref<CraftDefBase>& available : crafts->AvailableCrafts()) {
+            const Ref<CraftDef> craft = As<CraftDef>(available);
+            if (!craft || craft->isAuto || craft->customItemTypeAction == ItemType::None) continue;
+            possibleTool = craft->customItemTypeAction;
+            break;
+        }
+    }
+    return possibleTool == ItemType::None || playerData->toolBeltInventory->GetItemByType(possibleTool);
+}
+
+// The checks come in this order: sanity, then the tool, then energy, then mastery.
+CraftStatus PlayerController::CheckWorkerDependentValues(const Ref<CraftElement>& element, float deltaTime,
+                                                         bool skipEnergyCheck, bool skipInsanityCheck) const {
+    using ParamsType = CraftParamsData::CraftParamsType;
+    const Ref<CraftDef> craft = element->Definition();
+    const Ref<CraftParamsData> params = element->ParamsData();
+    const Ref<PlayerInsanityGameResSystem> insanity = PlayerInsanityGameResSystem::GetSystem();
+    if (HasRule(craft->insanityLock) && !insanity->IsEnoughValue(craft->insanityLock->EvaluateFloat()))
+        return CraftStatus::NotEnoughInsanity;
+    if (!skipInsanityCheck && HasRule(craft->insanityPerTick) &&
+        !insanity->CanChangeInsanity(craft->insanityPerTick->EvaluateFloat() * deltaTime))
+        return CraftStatus::NotEnoughInsanity;
+    const bool plantingNotStarted = !element->IsStarted() && params->craftParamsType == ParamsType::GardenPlanting;
+    if (!plantingNotStarted && !params->HasRequiredTool()) return CraftStatus::DoesntHaveRequiredTool;
+    if (!skipEnergyCheck && HasRule(craft->energyPerTick) &&
+        !PlayerEnergyGameResSystem::GetSystem()->IsEnoughValue(craft->energyPerTick->EvaluateFloat() * deltaTime))
+        return CraftStatus::NotEnoughEnergy;
+    const int mastery = params->MasteryValue();
+    bool masteryHolds = true;
+    if (craft->isStarCraft || craft->isAutopsyCraft) {
+        masteryHolds = mastery >= 1;
+    } else if (params->craftParamsType == ParamsType::Common) {
+        masteryHolds = mastery >= params->MasteryLock();
+    }
+    if (params->craftParamsType == ParamsType::GardenPlanting && mastery < 1) masteryHolds = false;
+    return masteryHolds ? CraftStatus::OK : CraftStatus::NotEnoughMastery;
 }
 
 Ref<Item> PlayerController::GetToolForWorkOnCraft(const Ref<WgoData>& wgo, const Ref<CraftDefBase>& craftDef) const {

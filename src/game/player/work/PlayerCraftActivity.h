@@ -5,6 +5,8 @@
 namespace hollowmere {
 
 class CraftComponent;
+class CraftDefBase;
+class CraftElementBase;
 
 // Work at a crafting station: each use of the tool advances the station's current craft.
 class PlayerCraftActivity : public PlayerActivity {
@@ -31,6 +33,12 @@ public:
     float GetInsanityCostPerTick(const Ref<Item>& tool) override;
 
 private:
+    Ref<CraftElementBase> CurrentCraft() const;
+    Ref<CraftDefBase> CurrentCraftDef() const;
+    bool IsQueueDelayed() const;
+    bool HasStartableQueuedCraft() const;
+    int Mastery(const Ref<CraftDefBase>& craft) const;
+
     Ref<CraftComponent> craftComponent;
 };
 
