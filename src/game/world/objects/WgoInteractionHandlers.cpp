@@ -30,7 +30,7 @@
 #include "game/items/CrowNestInteractionHandler.h"
 #include "game/items/RiverDumpInteractionHandler.h"
 #include "game/items/TakeAllInteractionHandler.h"
-#include "game/navigation/TeleportMilestoneInteractionHandler.h"
+#include "game/navigation/graphs/TeleportMilestoneInteractionHandler.h"
 #include "game/player/ladder/LadderInteractionHandler.h"
 #include "game/saves/GameSave.h"
 #include "game/scripting/CustomGameLogicData.h"
