@@ -11,6 +11,8 @@ enum class FightState { Disabled = 0, InPreFight = 1, ActiveFight = 2 };
 // Runs at most one fight at a time.
 class FightingGameController : public MireSingleton<FightingGameController> {
 public:
+    Event<FightState> OnFightStateChanged;
+
     FightState CurrentFightState() const { return fightState; }
     Ref<FightingLevel> CurrentLevel() const { return currentLevel; }
 

@@ -155,7 +155,7 @@ void HUD::ReleaseTransientDisableStates() {
         HideFightingTimeline();
         SetMode(HUDMode::Common);
     }
-    for (const HudStateType type : EnumValues<HudStateType>()) {
+    for (const HudStateType type : HudStateTypes) {
         if (type != HudStateType::MainMenu) disableStateType.UpdateFlag(type, true);
     }
 }

@@ -70,6 +70,9 @@ class HUD : public MireWidget<HUDData> {
 public:
     static constexpr Vector2 techPointsPanelBigPivot{0, 0.5f};
     static constexpr Vector2 techPointsPanelSmallPivot{0.5f, 0.5f};
+    static constexpr HudStateType HudStateTypes[] = {
+        HudStateType::MainMenu, HudStateType::Cinematic, HudStateType::BuildController,
+        HudStateType::AnimationTestingManager, HudStateType::CinematicsScene};
 
     // No arguments: the tech-points panel has slid into view.
     Event<> onTechPointsPanelShown;

@@ -4,6 +4,7 @@
 #include "engine/tasks/Waits.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/ItemDef.h"
+#include "game/fights/FightingGameController.h"
 #include "game/gameflow/GameShutdown.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
@@ -106,6 +107,10 @@ void UIHotBarWidget::SetData(Ref<UIHotBarWidgetData> record) {
     MireInput::OnInputChanged.Add(this, &UIHotBarWidget::Redraw);
     player->GetInventory()->OnItemsAdd.Add(this, &UIHotBarWidget::OnInventoryChanged);
     player->GetInventory()->OnItemsRemove.Add(this, &UIHotBarWidget::OnInventoryChanged);
+    if (const Ref<FightingGameController> fights = FightingGameController::Registered()) {
+        fights->OnFightStateChanged.Remove(this, &UIHotBarWidget::OnFightStateChanged);
+        fights->OnFightStateChanged.Add(this, &UIHotBarWidget::OnFightStateChanged);
+    }
 }
 
 void UIHotBarWidget::Redraw() {
@@ -207,6 +212,9 @@ void UIHotBarWidget::Hide() {
         data->GetPlayerData()->OnPinnedItemsChanged.Remove(this, &UIHotBarWidget::Redraw);
         data->GetPlayerData()->GetInventory()->OnItemsAdd.Remove(this, &UIHotBarWidget::OnInventoryChanged);
         data->GetPlayerData()->GetInventory()->OnItemsRemove.Remove(this, &UIHotBarWidget::OnInventoryChanged);
+    }
+    if (const Ref<FightingGameController> fights = FightingGameController::Registered()) {
+        fights->OnFightStateChanged.Remove(this, &UIHotBarWidget::OnFightStateChanged);
     }
 }
 

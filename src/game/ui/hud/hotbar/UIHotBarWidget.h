@@ -18,6 +18,7 @@ class GameSave;
 class Item;
 class PlayerData;
 class UIItemCell;
+enum class FightState;
 
 // What a hot bar shows: the player's four pins, whether a press uses them, and an item to pin (in the slot picker).
 class UIHotBarWidgetData : public MireWidgetDataBase {
@@ -86,6 +87,7 @@ private:
     REFLECTED(UIHotBarWidget);
 
     void OnInventoryChanged(const List<Ref<Item>>& items) { ScheduleHotbarRedraw(); }
+    void OnFightStateChanged(FightState state) { RedrawHotbarItems(); }
     Routine RedrawAtEndOfFrame(int version);
     void DrawCell(const Ref<UIHotBarItemCell>& cell, int slot);
     void ClearCellCallbacks();
