@@ -1,10 +1,12 @@
 #include "engine/scene/Scene.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/Item.h"
 #include "game/player/PlayerData.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/UILoadingOverlay.h"
+#include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/UITutorialArrow.h"
 #include "game/ui/hud/hotbar/UIHotBarWidget.h"
 #include "game/ui/hud/wheel/UIHUDWheel.h"
@@ -36,6 +38,9 @@ TEST_F(HUDPlayTest, TheHudShowsOnlyInAGameAndHidesItsHotBarUnderAWindow) {
     StartNewGameAndLiftTheFade();
     ASSERT_TRUE(Hud()->GetSceneObject()->IsActiveSelf());
     EXPECT_TRUE(Hud()->HotBar()->GetSceneObject()->IsActiveSelf());
+    UINotificator::Instance()->HandleAddItems({New<Item>("wood", 3)});
+    UINotificator::Instance()->ShowSimpleTextNotification("inventory_is_full");
+    RunFor(0.5f);
     Screenshot("hud");
 
     MireUI::GetWindow<CharacterWindow>()->Open(New<CharacterWindowData>());
