@@ -48,6 +48,14 @@ children:
         manager->EnableCameraUpdates();
     }
 
+    // The manager outlives each run of a benchmark, so each field takes its objects away again.
+    ~StreamedField() {
+        manager->ClearAll();
+        DestroyNow(rig);
+        kept.Clear();
+        FreeUnreferenced();
+    }
+
     void LookAt(float x, float z) {
         const Vector3 position{x, 50, z};
         camera->GetTransform()->SetPosition(position);
@@ -68,6 +76,8 @@ void VisibilityPassOverAHundredThousandObjects(benchmark::State& state) {
     StreamedField field;
     for (auto _ : state) field.manager->ForceProcessVisibility();
     state.counters["visible"] = static_cast<double>(field.CountVisible());
+    state.counters["candidates"] = static_cast<double>(
+        field.manager->GetLayer(ChunkManagerLayerType::StaticObjects)->visibleCandidatesBuffer.Count());
 }
 BENCHMARK(VisibilityPassOverAHundredThousandObjects)->Unit(benchmark::kMicrosecond);
 

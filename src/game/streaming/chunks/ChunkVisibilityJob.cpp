@@ -19,9 +19,9 @@ bool IsInsideAllPlanes(std::span<const BurstablePlane, 6> planes, Vector3 min, V
     return true;
 }
 
-// Testing a box takes a few nanoseconds: waking a thread is worth it only for a few hundred of them, so the batches of
+// Testing a box takes a few nanoseconds: waking a thread is worth it only for thousands of them, so the batches of
 // a job are handed out in runs of at least this many elements.
-constexpr int MIN_ELEMENTS_PER_THREAD = 512;
+constexpr int MIN_ELEMENTS_PER_THREAD = 4096;
 
 int ElementsPerThread(int batchSize) { return std::max(batchSize, MIN_ELEMENTS_PER_THREAD); }
 
