@@ -34,7 +34,10 @@ void AnimationComponentBase::PauseTalkingHead() { PENDING(); }
 
 void AnimationComponentBase::StopTalkingHead() { PENDING(); }
 
-REFLECT(AnimationComponent, AnimationComponentBase) {}
+REFLECT(AnimationComponent, AnimationComponentBase) {
+    FIELD(additionalStepSoundId);
+    FIELD(useAdditionalStepSound);
+}
 
 void AnimationComponent::ChangeSkinPreset(const Ref<SkinPresetHM2>&) { PENDING(); }
 
@@ -89,5 +92,7 @@ void AnimationComponentBase::InitWithSkinOrApplyCurrentSkin(std::string) { PENDI
 void AnimationComponentBase::ResetForPool() { PENDING(); }
 
 void AnimationComponentBase::SetDropViewEnabled(bool) { PENDING(); }
+
+void AnimationComponent::UpdateAnimator(float) { PENDING(); }
 
 }  // namespace hollowmere

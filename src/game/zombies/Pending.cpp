@@ -1,4 +1,5 @@
 #include "engine/reflect/Reflect.h"
+#include "engine/render/Texture.h"
 #include "game/zombies/ZombieCustomizationConfig.h"
 #include "game/zombies/ZombieDeliveryIndication.h"
 #include "game/zombies/ZombiePorterSystem.h"
@@ -180,5 +181,15 @@ std::string ZombieDeliveryIndication::GetStationIconId() {
 void ZombieWgoData::UnAttachFromWgoData(bool) { PENDING(); }
 
 void ZombieSystemData::PutZombieFromGameSceneToStore(const Ref<ZombieWgoData>&) { PENDING(); }
+
+Ref<Texture> ZombieCustomizationConfig::GetBodyReplacePalette(std::string_view) const {
+    PENDING();
+    return {};
+}
+
+Ref<Texture> ZombieCustomizationConfig::GetArmsArmorReplacePalette(std::string_view) const {
+    PENDING();
+    return {};
+}
 
 }  // namespace hollowmere

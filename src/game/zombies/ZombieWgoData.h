@@ -18,7 +18,7 @@ enum class ZombieType {
     Fighter,
     Quarryman
 };
-enum class ZombieGardenerState { OnStation };
+enum class ZombieGardenerState { OnStation = 0, CanNotPutItemToInventory = 9 };
 // The values that other systems rely on; the caretaker's state machine has more.
 enum class ZombieCaretakerState {
     OnStation = 0,

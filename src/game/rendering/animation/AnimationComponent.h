@@ -10,7 +10,12 @@ public:
     // Raised after the component's own work after each frame.
     Event<> OnLateUpdate;
 
+    std::string additionalStepSoundId;  // played with every step, such as the clank of armour
+    bool useAdditionalStepSound = false;
+
     void ChangeSkinPreset(const Ref<SkinPresetHM2>& preset);
+    // Advances the animator by this many seconds, so that a change shows at once.
+    void UpdateAnimator(float seconds);
 };
 
 }  // namespace hollowmere

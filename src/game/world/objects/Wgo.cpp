@@ -134,7 +134,7 @@ void Wgo::InitDataBindings() {
     data->OnInteractionEventChanged.Add(this, &Wgo::HandleRedrawRequest);
     data->OnInteractableStateChanged.Add(this, &Wgo::HandleInteractedStateChanged);
     data->OnHiddenStateChanged.Add(this, &Wgo::HandleHiddenStateChanged);
-    if (wgoMovementAdjustComponent) wgoMovementAdjustComponent->Init(data.Get());
+    if (wgoMovementAdjustComponent) wgoMovementAdjustComponent->Init(data);
     data->OnToolTickApply.Add(this, &Wgo::HandleToolTickApply);
     data->OnOccuredDeath.Add(this, &Wgo::HandleOccuredDeath);
     SubscribeInventory();

@@ -291,7 +291,6 @@ private:
     void ToggleDestroyCraft(const BuildingDef& remove);
     List<Ref<Item>> DestroyCraftOutput(const BuildingDef& remove, const CraftComponent& craft) const;
     List<Ref<Item>> FuelRefund(const CraftDefBase& fuelCraft, const List<Ref<Item>>& stored) const;
-    void DropBuildRefund(const List<Ref<Item>>& items);
 
     // WgoCombat.cpp
     void HandleToolTickApply(bool isFirstHit);
@@ -313,7 +312,6 @@ private:
     void HandleFuelItemsChanged(const List<Ref<Item>>& items);
     void SubscribeQuestFinishIndicator();
     void UnsubscribeQuestFinishIndicator();
-    void RecheckQuestReady();
     void HandleQuestInputsChanged();
     void HandleQuestItemsChanged(const List<Ref<Item>>& items);
     void HandleNewDayStarted(int day);

@@ -1,35 +1,33 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
 #include "engine/tasks/Task.h"
-#include "game/Prelude.h"
+#include "game/navigation/movement/MovementAdjustComponentBase.h"
 
 namespace hollowmere {
 
-class IMovable;
-class NavGraph;
 class WgoData;
 class ZombieWgoData;
 
-// Keeps a moving world object standing on the walkable ground of its own scene, and lifts a zombie that waits with
-// its item onto the step it stands at.
-class WgoMovementAdjustComponent : public Behaviour {
+// Keeps a moving world object on the walkable ground of its own scene, and lifts a zombie that waits with its item
+// onto the step it stands at.
+class WgoMovementAdjustComponent : public MovementAdjustComponentBase {
 public:
     static constexpr float WAITING_STEP_CAST_UP = 1.0f;
     static constexpr float WAITING_STEP_LIFT_MAX = 2.0f;
     static constexpr float WAITING_STEP_XZ_TOLERANCE = 0.2f;
 
-    void Init(IMovable* movable);
-    void DeInit();
-    void SetAdjustmentActive(bool active);
-    void UpdatePosIfMoving(Vector3 newPos);
+    void Init(Ref<IMovable> movable) override;
+    void DeInit() override;
+    void SetAdjustmentActive(bool active) override;
     // None when the object's scene has no walkable graph; the object then snaps to the ground.
-    Ref<NavGraph> GetRecastGraph();
+    Ref<NavMeshGraph> GetRecastGraph() override;
+    void UpdatePosIfMoving(Vector3 newPos) override;
 
     static bool IsWaitingForInventorySpace(const Ref<ZombieWgoData>& zombie);
     // True when there is nothing (more) to do.
     bool AlignWaitingZombieToStep();
     bool TryGetStepSurfaceY(Vector3 position, float& surfaceY);
+    bool IsAlignmentPending() const { return alignWaitingZombieOnEnable; }
 
 protected:
     void OnEnable() override;
@@ -39,8 +37,8 @@ protected:
 private:
     REFLECTED(WgoMovementAdjustComponent);
 
-    Task<> AlignWaitingZombie();
-    void SnapToGround(Vector3 position);
+    Routine AlignWaitingZombie();
+    void StopAlignment();
 
     Ref<WgoData> wgoData;
     std::string cachedGraphWorldId;

@@ -1,5 +1,6 @@
 #include "game/world/objects/WgoPartBakedData.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Template.h"
@@ -253,6 +254,21 @@ void WgoPartBakedData::SetCustomNavMeshCutPrefabs(const CutEntryList& entries, i
         customNavMeshCutPrefabsBakedData.Add(entry);
     }
     variationCustomNavMeshCutPrefabsDict.reset();
+}
+
+Ref<WgoPartBakedData::GraphUpdateSceneBoxData> WgoPartGraphUpdateSceneBoxMarker::ToBakedData(
+    const Ref<Transform>& rootTransform, bool mirror) {
+    const Ref<BoxCollider> box = sourceBoxCollider ? Ref<BoxCollider>(sourceBoxCollider) : GetComponent<BoxCollider>();
+    if (!box) return nullptr;
+    const Bounds world = box->GetBounds();
+    const Ref<WgoPartBakedData::GraphUpdateSceneBoxData> baked = New<WgoPartBakedData::GraphUpdateSceneBoxData>();
+    baked->localCenter = rootTransform->InverseTransformPoint(world.center);
+    if (mirror) baked->localCenter.x = -baked->localCenter.x;
+    baked->size = world.Size();  // the size in the world, as it is kept
+    baked->setWalkability = setWalkability;
+    baked->updatePhysics = updatePhysics;
+    baked->penaltyDelta = penaltyDelta;
+    return baked;
 }
 
 void WgoPartGraphUpdateSceneBoxMarker::OnCreate() {

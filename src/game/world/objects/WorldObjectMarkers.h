@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Contacts.h"
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
 
@@ -24,11 +25,11 @@ class IgnoreBakeCollision : public Behaviour {
 };
 
 // Throws whatever lands on it back up.
-class Trampoline : public Behaviour {
+class Trampoline : public Behaviour, public ICollisionListener {
 public:
     float bounceForce = 100;
 
-    void HandleCollision(const Ref<SceneObject>& other);
+    void OnCollisionEnter(const Collision& collision) override;
 
 private:
     REFLECTED(Trampoline);
