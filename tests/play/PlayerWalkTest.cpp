@@ -16,6 +16,8 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/UIObjectBubbleManager.h"
+#include "game/ui/hud/bubbles/UIObjectBubble.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
@@ -157,6 +159,22 @@ TEST_F(PlayerWalkTest, TheWispFollowsThePlayer) {
     EXPECT_GT(Position().x, 2);
     EXPECT_LT(Vector2(offset.x, offset.z).Magnitude(), 1.2f);
     Screenshot("player_wisp");
+}
+
+TEST_F(PlayerWalkTest, AHurtPlayerShowsTheHitPointBarAndAHealedOneHidesIt) {
+    Ref<UIObjectBubble> bubble;
+    const auto barShows = [&] {
+        const bool found = UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(Record()->GetGuid(), bubble);
+        return found && bubble->GetSceneObject()->IsActiveInHierarchy();
+    };
+    EXPECT_FALSE(barShows());
+    Record()->hpComponent->ApplyDamage(30);
+    RunFor(0.2f);
+    EXPECT_TRUE(barShows());
+    Screenshot("player_hurt");
+    Record()->hpComponent->RestoreFullHp();
+    RunFor(0.2f);
+    EXPECT_FALSE(barShows());
 }
 
 TEST_F(PlayerWalkTest, DeathEndsInADialogWhoseButtonGivesTheControlBack) {

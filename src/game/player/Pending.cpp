@@ -27,8 +27,6 @@ void PlayerView::SetInteractingItem(const Ref<Item>&, int) { PENDING(); }
 
 void PlayerView::RemoveInteractingItem() { PENDING(); }
 
-void PlayerView::RefreshFightBubbleWidgets() { PENDING(); }
-
 void PlayerController::AttachTheFlag(const Ref<Wgo>&) { PENDING(); }
 
 Ref<Wgo> PlayerController::RemoveTheFlag() {

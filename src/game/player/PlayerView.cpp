@@ -2,13 +2,18 @@
 
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/VisualConsts.h"
+#include "game/fights/FightingGameController.h"
+#include "game/fights/agents/HPComponent.h"
 #include "game/foundation/Direction.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
 #include "game/player/WispController.h"
 #include "game/player/customization/PlayerSkinHelper.h"
 #include "game/player/work/ToolComponent.h"
+#include "game/ui/hud/UIObjectBubbleManager.h"
+#include "game/ui/hud/bubbles/HpBarWidgetData.h"
 
 namespace hollowmere {
 
@@ -87,6 +92,29 @@ void PlayerView::UpdateWispDirection(float signedAngle) {
 }
 
 void PlayerView::UpdateHpBarState(const Ref<HPComponent>&) { RefreshFightBubbleWidgets(); }
+
+void PlayerView::RefreshFightBubbleWidgets() {
+    if (const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance()) bubbles->Display(this);
+}
+
+SGuid PlayerView::BubbleDrawableUniqueId() const {
+    const Ref<PlayerData> record = MainGame::GetPlayerData();
+    return record ? record->GetGuid() : SGuid();
+}
+
+List<Ref<MireWidgetDataBase>> PlayerView::BubbleDrawableWidgets() {
+    const Ref<PlayerData> record = MainGame::GetPlayerData();
+    const Ref<FightingGameController> fights = FightingGameController::Registered();
+    const bool inFight = fights && fights->CurrentFightState() != FightState::Disabled;
+    if (!record || !record->hpComponent || (!inFight && record->hpComponent->HasFullHp())) return {};
+    List<Ref<MireWidgetDataBase>> widgets{New<HpBarPlayerWidgetData>(record->hpComponent, -1.0f, -1.0f)};
+    if (inFight) widgets.Add(New<StaminaBarPlayerWidgetData>());
+    return widgets;
+}
+
+Vector3 PlayerView::BubbleDrawablePosition() const {
+    return bubblePoint ? bubblePoint->Position() : GetTransform()->Position();
+}
 
 void PlayerView::SendWorkActionAnimationEvent() {
     const Ref<ToolComponent> tool = MainGame::GetPlayerController()->GetToolComponent();

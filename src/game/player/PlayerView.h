@@ -2,6 +2,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
+#include "game/ui/hud/bubbles/IBubbleDrawable.h"
 
 namespace hollowmere {
 
@@ -17,7 +18,7 @@ class WispController;
 
 // The player's visible side: the animated sprites, the wisp's anchors, the banner on the back, the anchors of speech
 // bubbles and of the item in hand. It follows the body, rounded to whole pixels.
-class PlayerView : public Behaviour {
+class PlayerView : public Behaviour, public IBubbleDrawable {
 public:
     Event<> OnPlantingAnimationEvent;
     Event<Ref<ToolComponent>> OnWorkActionAnimationEvent;
@@ -40,6 +41,11 @@ public:
     void RemoveInteractingItem();
     void UpdateHpBarState(const Ref<HPComponent>& hp);
     void RefreshFightBubbleWidgets();
+
+    // The bars over the player's head: hit points once hurt or in a fight, and stamina in a fight.
+    SGuid BubbleDrawableUniqueId() const override;
+    List<Ref<MireWidgetDataBase>> BubbleDrawableWidgets() override;
+    Vector3 BubbleDrawablePosition() const override;
 
     // Called by the events of the player's clips.
     void SendWorkActionAnimationEvent();
