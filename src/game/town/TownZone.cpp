@@ -1,7 +1,7 @@
-#include "game/town/MapZone.h"
 #include "game/town/TownZone.h"
 
 #include "engine/reflect/Reflect.h"
+#include "game/town/MapZone.h"
 
 namespace hollowmere {
 

@@ -1,7 +1,6 @@
 #include "engine/reflect/Reflect.h"
 #include "game/items/drops/DropView.h"
 #include "game/items/drops/DropViewAtom.h"
-#include "game/world/interactions/IInteractionHandler.h"
 #include "game/items/drops/FlyingTechPoint.h"
 #include "game/items/drops/RiverBodyReceiver.h"
 #include "game/items/drops/RiverDropSystem.h"
@@ -10,6 +9,7 @@
 #include "game/items/drops/TechPointDropData.h"
 #include "game/items/drops/TechPointsSpawner.h"
 #include "game/items/drops/TriggerColliderComponentLinker.h"
+#include "game/world/interactions/IInteractionHandler.h"
 
 namespace hollowmere {
 
