@@ -17,8 +17,6 @@ bool SkinPresetHM2::TryToApply(const Ref<Image>&, std::string_view, const Ref<Sk
     return false;
 }
 
-void SkinChangerHM2::UseColorReplaceShader() { PENDING(); }
-
 void PlayerSkinHelper::ApplyPlayerColorsByData(const Ref<PlayerCustomizationData>&, bool) { PENDING(); }
 
 void PlayerSkinHelper::ApplyArmorColorsByIndex(int, bool) { PENDING(); }
@@ -26,13 +24,6 @@ void PlayerSkinHelper::ApplyArmorColorsByIndex(int, bool) { PENDING(); }
 void PlayerView::SetInteractingItem(const Ref<Item>&, int) { PENDING(); }
 
 void PlayerView::RemoveInteractingItem() { PENDING(); }
-
-void PlayerController::AttachTheFlag(const Ref<Wgo>&) { PENDING(); }
-
-Ref<Wgo> PlayerController::RemoveTheFlag() {
-    PENDING();
-    return {};
-}
 
 void PlayerPhysicalBody::InitNetworkPlayer(const Ref<NetworkPlayer>&) { PENDING(); }
 

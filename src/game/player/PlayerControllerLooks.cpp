@@ -2,12 +2,17 @@
 #include "game/fights/agents/AttackComponent.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/player/BannerView.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerView.h"
 #include "game/player/customization/PlayerSkinHelper.h"
 #include "game/player/customization/SkinPresetHM2.h"
+#include "game/streaming/chunks/IChunkableObject.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WgoPartData.h"
+#include "game/world/objects/Wgo.h"
 
 namespace hollowmere {
 namespace {
@@ -129,6 +134,42 @@ int PlayerController::GetEquippedArmorColorIndex() const {
     int index = 0;
     if (armor) TryParseIndexFromItemId(armor->id, index);
     return index;
+}
+
+// The banner
+
+namespace {
+
+constexpr int CARRIED_FLAG_LAYER = 26;
+constexpr std::string_view CARRIED_FLAG_STATE = "empty";
+
+void SetChunkingIgnoredForFight(const Ref<Wgo>& wgo, bool ignored) {
+    if (!wgo->IgnoreMultiFlag()) wgo->SetIgnoreMultiFlag(ChunkingIgnoreFlag());
+    wgo->IgnoreMultiFlag()->UpdateFlag(ChunkingIgnoreType::Fighting, ignored);
+}
+
+}  // namespace
+
+// The flag's own object stays where it is, empty, and follows the player in the record until it is placed again.
+void PlayerController::AttachTheFlag(const Ref<Wgo>& flagWgo) {
+    const Ref<WgoPartData> main = flagWgo->Data()->MainWgoPartData();
+    if (const Ref<BannerView> banner = playerView->Banner()) banner->Show(true, main ? main->variationId : "");
+    attachedWgo = flagWgo;
+    flagWgo->SetInteractableCollidersState(false);
+    flagWgo->SetLayerToAllColliders(CARRIED_FLAG_LAYER);
+    flagWgo->Data()->ApplyWgoPartState(std::string(CARRIED_FLAG_STATE));
+    SetChunkingIgnoredForFight(flagWgo, true);
+}
+
+Ref<Wgo> PlayerController::RemoveTheFlag() {
+    const Ref<BannerView> banner = playerView->Banner();
+    const std::string variationId = banner ? banner->GetCurVariationId() : "";
+    if (banner) banner->Show(false);
+    const Ref<Wgo> flag = attachedWgo.Get();
+    if (!flag) return {};
+    attachedWgo = {};
+    if (flag->Data()) flag->Data()->ApplyWgoPartState(variationId);
+    return flag;
 }
 
 // Armour ids end in the index of their colours: "armor_2".

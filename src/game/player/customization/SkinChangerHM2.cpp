@@ -1,6 +1,8 @@
 #include "game/player/customization/SkinChangerHM2.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/player/customization/SkinPresetHM2.h"
@@ -70,6 +72,12 @@ void SkinChangerHM2::SetUp(List<Ref<SpriteRenderer>> renderers, bool applyShader
     headSpriteRenderer = MarkedRenderer<HeadSpriteComponentMarker>(sprites, character.Get());
     beardSpriteRenderer = MarkedRenderer<BeardSpriteComponentMarker>(sprites, character.Get());
     if (applyShader) UseColorReplaceShader();
+}
+
+// The palette swap stands still, keywords off, until a preset with a palette comes.
+void SkinChangerHM2::UseColorReplaceShader() {
+    const Ref<Material> colorReplace = Assets::Load<Material>("palette_swap");
+    for (const Ref<SpriteRenderer>& renderer : sprites) renderer->SetSharedMaterial(colorReplace);
 }
 
 void SkinChangerHM2::ApplySkin(const Ref<SkinPresetHM2>& preset, const Ref<SkinPresetHM2>& fallbackPreset) {
