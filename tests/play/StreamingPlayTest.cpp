@@ -16,6 +16,7 @@
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
+#include "game/world/objects/WgoPart.h"
 #include "support/LogCapture.h"
 #include "support/game/GamePlayTest.h"
 
@@ -109,6 +110,13 @@ TEST_F(StreamingPlayTest, WalkingAcrossTheFieldShowsObjectsAndDecorationBeforeTh
 
     WalkBy({-24, 0, 10}, worstMissing, mostShown);
     EXPECT_EQ(worstMissing, 0);
+
+    // Away and back again: the parts come from the pool, and no new ones are made.
+    const int partsMade = Scenes::FindComponents<WgoPart>(Inactive::Include).Count();
+    WalkBy({24, 0, -10}, worstMissing, mostShown);
+    WalkBy({-24, 0, 10}, worstMissing, mostShown);
+    EXPECT_EQ(worstMissing, 0);
+    EXPECT_EQ(Scenes::FindComponents<WgoPart>(Inactive::Include).Count(), partsMade);
 }
 
 TEST_F(StreamingPlayTest, BakedRocksReuseTheirViewsAndGoWithTheirPoint) {
