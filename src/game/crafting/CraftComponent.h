@@ -46,6 +46,11 @@ public:
     Event<float> OnNormalizedProgressChanged;
     Event<Ref<CraftElementBase>> OnCraftStarted;
     Event<> OnPreFinishHoldReleased;
+    Event<> OnCurCraftIndexUpdate;
+    Event<Ref<CraftElementBase>> OnCraftAddedToQueue;
+    Event<Ref<CraftElementBase>> OnCraftRemovedFromQueue;
+    // The zombie worker's sub-ticks of the current tick.
+    Event<int> OnZombieSubTicksChanged;
 
     CraftComponentStatus Status() const;
     const List<Ref<CraftElementBase>>& CraftElementsQueue() const;
@@ -65,6 +70,11 @@ public:
     List<Ref<CraftDefBase>> AvailableCrafts() const;
     void AddCraftNoStart(Ref<CraftElementBase> craftElement);
     Ref<CraftElementBase> CurrentCraftElement() const;
+    Ref<ICraftable> Craftable() const;
+    int ZombieSubTicks() const;
+    bool IsAutoCraftable() const;
+    // How far the automatic tick has come, 0 to 1.
+    float AutoCraftTickProgressNormalized() const;
     void Init(Ref<ICraftable> craftable);
     void TryFinishCurCraft();
     // The worker's tool advanced the current craft by this many ticks.

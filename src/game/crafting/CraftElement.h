@@ -12,6 +12,9 @@ class SurveyDef;
 class CraftDef;
 class CraftParamsData;
 class ICraftable;
+class OutputPreview;
+enum class CraftStatus;
+enum class ItemType;
 
 // A craft in a station's queue.
 class CraftElementBase : public Object {
@@ -23,6 +26,11 @@ public:
 
     Ref<CraftDefBase> Def() const;
     bool IsFailed() const;
+    CraftStatus GetCraftStatus() const;
+    int CurrentQuality() const;
+    int TotalProgressTicks() const;
+    int FailedProgressTicks() const;
+    ItemType RequiredToolType() const;
     // Whether the craft has begun, its ingredients taken.
     bool IsStarted() const;
     // Current over total progress ticks; 1 when there are none in total.
@@ -60,6 +68,8 @@ public:
 class CraftElementSurvey : public CraftElementBase {
 public:
     Ref<SurveyDef> Definition() const;
+    // The output of the item that the survey looks at.
+    Ref<OutputPreview> GetSelectedItemOutputPreview() const;
 };
 
 class CraftElementMix : public CraftElementBase {};

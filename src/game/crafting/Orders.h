@@ -25,6 +25,8 @@ public:
 
     // The higher one is taken first.
     virtual int GetPriority() const { return 0; }
+    // The sprite of the order's state over its station.
+    virtual std::string GetStatusIcon() const;
     virtual bool CanBeTakenBy(const Ref<ZombieWgoData>&) const { return true; }
 
 private:

@@ -3,6 +3,8 @@
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
+#include "game/crafting/CraftQueueOutputIndicator.h"
+#include "game/crafting/CraftStatusIconHelper.h"
 #include "game/crafting/CraftSystem.h"
 #include "game/crafting/CraftSystemData.h"
 #include "game/crafting/CrematoriumCremation.h"
@@ -221,6 +223,82 @@ void CraftParamsData::Construct(std::string, Ref<WgoData>, CraftParamsType type,
 void CraftElement::Construct(std::string, int, Ref<CraftParamsData>) { PENDING(); }
 
 List<Ref<CraftDefBase>> CraftComponent::AvailableCrafts() const {
+    PENDING();
+    return {};
+}
+
+Ref<ICraftable> CraftComponent::Craftable() const {
+    PENDING();
+    return {};
+}
+
+int CraftComponent::ZombieSubTicks() const {
+    PENDING();
+    return 0;
+}
+
+bool CraftComponent::IsAutoCraftable() const {
+    PENDING();
+    return false;
+}
+
+float CraftComponent::AutoCraftTickProgressNormalized() const {
+    PENDING();
+    return 0;
+}
+
+CraftStatus CraftElementBase::GetCraftStatus() const {
+    PENDING();
+    return CraftStatus::OK;
+}
+
+int CraftElementBase::CurrentQuality() const {
+    PENDING();
+    return 0;
+}
+
+int CraftElementBase::TotalProgressTicks() const {
+    PENDING();
+    return 0;
+}
+
+int CraftElementBase::FailedProgressTicks() const {
+    PENDING();
+    return 0;
+}
+
+ItemType CraftElementBase::RequiredToolType() const {
+    PENDING();
+    return ItemType::None;
+}
+
+Ref<OutputPreview> CraftElementSurvey::GetSelectedItemOutputPreview() const {
+    PENDING();
+    return {};
+}
+
+std::string OrderBase::GetStatusIcon() const {
+    PENDING();
+    return {};
+}
+
+Ref<Sprite> CraftStatusIconHelper::GetCraftStatusIcon(CraftStatus, ItemType) {
+    PENDING();
+    return {};
+}
+
+Ref<Sprite> CraftStatusIconHelper::GetPlantingDigStatusIcon() {
+    PENDING();
+    return {};
+}
+
+bool CraftQueueOutputIndicator::TryGetQueueCount(const List<Ref<CraftElementBase>>&, const Ref<CraftElementBase>&,
+                                                 const Ref<WgoData>&, int&) {
+    PENDING();
+    return false;
+}
+
+std::string CraftQueueOutputIndicator::Format(int count) {
     PENDING();
     return {};
 }

@@ -192,4 +192,19 @@ Ref<Texture> ZombieCustomizationConfig::GetArmsArmorReplacePalette(std::string_v
     return {};
 }
 
+bool ZombieWgoData::HasToolForWork(const Ref<WgoData>&, const Ref<CraftDefBase>&) const {
+    PENDING();
+    return true;
+}
+
+Ref<OrderBase> ZombieWgoData::CrafterCurrentOrder() const {
+    PENDING();
+    return {};
+}
+
+bool ZombieWgoData::CrafterIsEnoughMastery(const Ref<WgoData>&) const {
+    PENDING();
+    return true;
+}
+
 }  // namespace hollowmere

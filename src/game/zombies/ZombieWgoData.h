@@ -6,6 +6,9 @@
 
 namespace hollowmere {
 
+class CraftDefBase;
+class OrderBase;
+
 enum class ZombieType {
     Free,
     Crafter,
@@ -57,6 +60,10 @@ public:
 
     // The empty item when none is equipped.
     Ref<Item> Weapon() const;
+    // Whether the zombie carries the tool that the craft at the station needs.
+    bool HasToolForWork(const Ref<WgoData>& station, const Ref<CraftDefBase>& craft) const;
+    Ref<OrderBase> CrafterCurrentOrder() const;
+    bool CrafterIsEnoughMastery(const Ref<WgoData>& station) const;
     Ref<Item> Hand() const;
     ZombieType GetZombieType() const;
     int GetMasteryLevelForTalentBranch(std::string_view branchId, const Ref<CraftDefBase>& craftDef = {}) override;

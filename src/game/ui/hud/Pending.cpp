@@ -92,8 +92,6 @@ REFLECT(UIQualityTooltipWidgetData, MireWidgetDataBase) {
     FIELD(HasValueOverride);
 }
 
-REFLECT(UICraftHintWidgetData, MireWidgetDataBase) { FIELD(craftComponent); }
-
 REFLECT(UIVendorOrdersWorldWidgetData, MireWidgetDataBase) {}
 
 bool UIVendorOrdersWorldWidgetData::IsDisplayWgo(std::string_view) {
@@ -105,11 +103,5 @@ bool UIVendorOrdersWorldWidgetData::TryCreate(const Ref<WgoData>&, Ref<UIVendorO
     PENDING();
     return {};
 }
-
-REFLECT(UICraftHintWidget, MireWidgetBase) {}
-
-void UICraftHintWidget::Redraw() { PENDING(); }
-
-void UICraftHintWidget::TestDraw() { PENDING(); }
 
 }  // namespace hollowmere

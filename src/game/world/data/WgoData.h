@@ -101,6 +101,8 @@ public:
     const std::string& CustomTag() const { return customTag; }
     void SetCustomTag(std::string value) { customTag = std::move(value); }
     Ref<WorldZoneData> GetWorldZoneData() const;
+    // Zombie operators work the station through orders.
+    bool IsServicedByZombieOperator() const;
     void SetWorldZoneData(Ref<WorldZoneData> zone);
     Ref<GDPointData> GetGDPointData(std::string_view pointId) const;
     Vector3 GetTeleportPointPosition() const;

@@ -1,5 +1,6 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/crafting/CraftComponent.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemType.h"
 #include "game/fights/agents/HPComponent.h"
@@ -7,6 +8,7 @@
 #include "game/ui/hud/bubbles/HpBarWidgetData.h"
 #include "game/ui/hud/bubbles/IBubbleDrawable.h"
 #include "game/ui/hud/bubbles/ObjectStatusWidgetData.h"
+#include "game/ui/hud/bubbles/UICraftHintWidget.h"
 #include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
 #include "support/game/WindowTest.h"
@@ -117,6 +119,26 @@ TEST_F(InteractionHintTest, AFightersBarKeepsASmallRemainderVisibleAndFollowsIts
     hp->SetHp(400);
     Step();
     EXPECT_EQ(bar->Value(), 400);
+}
+
+}  // namespace
+}  // namespace hollowmere
+
+namespace hollowmere {
+namespace {
+
+TEST_F(InteractionHintTest, ACraftHintWithoutACraftGoesAndNeverHoldsItsBubble) {
+    bench->widgets = {New<UICraftHintWidgetData>(New<CraftComponent>())};
+    UIObjectBubbleManager::Instance()->Display(bench);
+    Step();
+    Ref<UIObjectBubble> bubble;
+    ASSERT_TRUE(UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(bench->id, bubble));
+    const Ref<UICraftHintWidget> hint = As<UICraftHintWidget>(Ref<MireWidgetBase>(bubble->displayedWidgets.First()));
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(hint->GetSceneObject()->IsActiveSelf()) << "no current craft, nothing stale to show";
+    EXPECT_FALSE(hint->ShouldDelayHide());
+    UIObjectBubbleManager::Instance()->Hide(bench);
+    EXPECT_FALSE(UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(bench->id, bubble));
 }
 
 }  // namespace

@@ -5,13 +5,19 @@
 namespace hollowmere {
 
 class CraftComponent;
+class CraftElementBase;
+class IWorker;
 
 // The craft under way at a station: its output, its ticks and its queue.
 class UICraftHintWidgetData : public MireWidgetDataBase {
 public:
     Ref<CraftComponent> craftComponent;
+    bool IsPlantingCraft = false;  // when the record was made
 
-    void Construct(Ref<CraftComponent> component) { craftComponent = std::move(component); }
+    void Construct(Ref<CraftComponent> component);
+
+    Ref<CraftElementBase> CraftElement() const;
+    Ref<IWorker> Worker() const;
 
 private:
     REFLECTED(UICraftHintWidgetData);

@@ -18,4 +18,22 @@ void UIItemCell::SetWidgetState(ItemRelatedWidgetState) { PENDING(); }
 
 void UIItemCell::ClearCallbacks() { PENDING(); }
 
+void UIItemCell::DrawCraftOutput(const Ref<OutputPreview>&, int, CraftStatus, ItemType, int, ItemRelatedWidgetState,
+                                 bool) {
+    PENDING();
+}
+
+void UIItemCell::UpdateStatusIcon(CraftStatus, ItemType) { PENDING(); }
+
+void UIItemCell::UpdateStatusIcon(const Ref<Sprite>&, std::optional<Vector2>) { PENDING(); }
+
+bool UIItemCell::IsStatusIconShown() const {
+    PENDING();
+    return false;
+}
+
+void UIItemCell::UpdateQualityIcon(int) { PENDING(); }
+
+void UIItemCell::SetNativeSizeForIcon() { PENDING(); }
+
 }  // namespace hollowmere
