@@ -27,11 +27,6 @@ REFLECT(BuildConnector, Behaviour) {}
 
 void BuildConnector::TryDisconnect(const Ref<WgoData>&) { PENDING(); }
 
-bool BuildMoveHelper::IsCustomTagNotMovable(std::string_view) {
-    PENDING();
-    return {};
-}
-
 REFLECT(BuildArea, Behaviour) {
     FIELD(id);
     FIELD(fullCoveringMode);

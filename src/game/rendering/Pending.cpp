@@ -35,6 +35,8 @@ void AnimationComponentBase::PauseTalkingHead() { PENDING(); }
 void AnimationComponentBase::StopTalkingHead() { PENDING(); }
 
 REFLECT(AnimationComponent, AnimationComponentBase) {
+    FIELD(autoInitOnAwake);
+    FIELD(direction);
     FIELD(additionalStepSoundId);
     FIELD(useAdditionalStepSound);
 }

@@ -26,6 +26,7 @@ enum class ZombieGardenerState { OnStation = 0, CanNotPutItemToInventory = 9 };
 enum class ZombieCaretakerState {
     OnStation = 0,
     GoToStation = 1,
+    PickingUpOrderItemFromInventory = 3,
     WaitingOtherCaretakersOnInventory = 9,
     FailedToFindPath = 10,
     CanNotPutItemToInventory = 11,

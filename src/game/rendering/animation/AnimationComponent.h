@@ -10,6 +10,8 @@ public:
     // Raised after the component's own work after each frame.
     Event<> OnLateUpdate;
 
+    bool autoInitOnAwake = false;  // binds itself when it wakes, facing its own direction
+    Direction direction = Direction::Down;
     std::string additionalStepSoundId;  // played with every step, such as the clank of armour
     bool useAdditionalStepSound = false;
 

@@ -60,11 +60,11 @@ bool ConstructorPartReplacementConfig::TryGetBrokenAssetPath(const std::string& 
     return false;
 }
 
-bool ConstructorPartReplacementConfig::TryGetLutAssetPath(bool isRepaired, const std::string& lutName,
+bool ConstructorPartReplacementConfig::TryGetLutAssetPath(bool useRepairedLut, const std::string& lutName,
                                                           std::string& lutAssetPath) const {
     lutAssetPath.clear();
     if (lutName.empty() || lutName == MireConsts::NO_LUT) return false;
-    std::string folder = isRepaired ? repairedLutsDirectoryPath : brokenLutsDirectoryPath;
+    std::string folder = useRepairedLut ? repairedLutsDirectoryPath : brokenLutsDirectoryPath;
     if (folder.empty()) return false;
     std::replace(folder.begin(), folder.end(), '\\', '/');
     while (!folder.empty() && folder.back() == '/') folder.pop_back();

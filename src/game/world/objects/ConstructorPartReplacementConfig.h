@@ -39,7 +39,7 @@ public:
     bool TryGetBrokenAssetPath(const std::string& brokenModelId, std::string& brokenAssetPath) const;
     bool ShouldDeleteModel(const std::string& modelId) const;
     // The address of the colour table of a part in that state; false when it has none.
-    bool TryGetLutAssetPath(bool isRepaired, const std::string& lutName, std::string& lutAssetPath) const;
+    bool TryGetLutAssetPath(bool useRepairedLut, const std::string& lutName, std::string& lutAssetPath) const;
 };
 
 }  // namespace hollowmere

@@ -3,8 +3,10 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/tasks/Task.h"
 #include "game/Prelude.h"
+#include "game/building/IBuildRemovable.h"
 #include "game/definitions/MireConsts.h"
 #include "game/fights/agents/ICombatEntity.h"
+#include "game/fights/agents/IKnockbackable.h"
 #include "game/foundation/Direction.h"
 #include "game/foundation/MultiFlag.h"
 #include "game/streaming/chunks/ChunkBoundsPair.h"
@@ -52,6 +54,8 @@ class Wgo : public Behaviour,
             public IChunkVisibilityStateReceiver,
             public IChunkVisibilityAsyncLoadReceiver,
             public ICombatEntity,
+            public IKnockbackable,
+            public IBuildRemovable,
             public IBubbleDrawable {
 public:
     static constexpr std::string_view DefaultTalkText = "Lorem ipsum dolor sit amet";
@@ -139,9 +143,9 @@ public:
     // Building mode (WgoBuilding.cpp)
 
     bool IsBuildMovable() const;
-    bool IsBuildRemovable() const;
+    bool IsBuildRemovable() const override;
     // True when the object went at once.
-    bool DoBuildRemove();
+    bool DoBuildRemove() override;
     void SetLiftedForMove(bool lifted);
     void HandleRelocated(Vector3 previousPosition);
     void DetachConveyorConnections();
@@ -175,7 +179,7 @@ public:
     float GetCombatEntityGameRes(std::string_view resId) const override;
     void OnOtherCombatTargetReachedToMe(Ref<ICombatEntity> other) override;
     void OnOtherCombatTargetHitMe(AttackContext context) override;
-    void ApplyKnockback(const AttackContext& context, float duration);
+    void ApplyKnockback(const AttackContext& context, float duration) override;
     void PlayHPTickAnimation(bool isFirstHit);
     void PlayDestroyAnimation();
     // The place and size of the effect of a death.

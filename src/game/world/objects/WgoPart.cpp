@@ -22,7 +22,7 @@
 #include "game/items/drops/RiverBodyReceiver.h"
 #include "game/navigation/physics/DockPoint.h"
 #include "game/rendering/HorizontalSprite.h"
-#include "game/rendering/animation/AnimationComponentBase.h"
+#include "game/rendering/animation/AnimationComponent.h"
 #include "game/streaming/chunks/BakedChunkableObjectComponent.h"
 #include "game/streaming/chunks/ChunkableObjectComponent.h"
 #include "game/world/data/WgoData.h"
@@ -438,10 +438,13 @@ bool WgoPart::EnsureAnimationComponentInitialized() {
         animationComponent->InitWithSkinOrApplySkin(visualId);
     }
 
-    if (owner) {
+    const Ref<hollowmere::AnimationComponent> character = As<hollowmere::AnimationComponent>(animationComponent.Get());
+    if (character && character->autoInitOnAwake) {
+        character->SetDirection(character->direction);
+    } else if (owner) {
         animationComponent->SetDirection(owner->MovableDirection());
-        owner->OnDirectionChanged.Add(this, &WgoPart::HandleDirectionChanged);
     }
+    if (owner) owner->OnDirectionChanged.Add(this, &WgoPart::HandleDirectionChanged);
     animationComponentInitialized = true;
     return true;
 }

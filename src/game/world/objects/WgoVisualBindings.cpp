@@ -34,7 +34,6 @@ namespace {
 constexpr int LAYER_OVERHEAD_ITEM = 3;
 constexpr int LAYER_PORTER = 4;
 constexpr int LAYER_HELD_ITEM = 5;
-constexpr int CARETAKER_PICKING_UP_FROM_INVENTORY = 3;
 
 template <class T>
 List<Ref<T>> ComponentsUnder(const Ref<SceneObject>& root) {
@@ -190,7 +189,7 @@ void Wgo::HandleAnimationStateChanged(AnimationState state, bool playSound) {
     if (!own || data->IsMoving()) return;
     own->SetState(state);
     const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(data);
-    if (playSound && zombie && zombie->CaretakerStateValue() == CARETAKER_PICKING_UP_FROM_INVENTORY)
+    if (playSound && zombie && zombie->CaretakerState() == ZombieCaretakerState::PickingUpOrderItemFromInventory)
         MireAudio::PlayAtGameObject("zombie_chest_rummage", GetTransform());
 }
 
