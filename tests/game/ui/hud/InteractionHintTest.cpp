@@ -1,9 +1,12 @@
+#include "engine/scene/Template.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemType.h"
 #include "game/fights/agents/HPComponent.h"
+#include "game/navigation/physics/DockPoint.h"
+#include "game/ui/hud/UIDockPointHint.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/bubbles/HpBarWidgetData.h"
 #include "game/ui/hud/bubbles/IBubbleDrawable.h"
@@ -139,6 +142,26 @@ TEST_F(InteractionHintTest, ACraftHintWithoutACraftGoesAndNeverHoldsItsBubble) {
     EXPECT_FALSE(hint->ShouldDelayHide());
     UIObjectBubbleManager::Instance()->Hide(bench);
     EXPECT_FALSE(UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(bench->id, bubble));
+}
+
+}  // namespace
+}  // namespace hollowmere
+
+namespace hollowmere {
+namespace {
+
+TEST_F(InteractionHintTest, ADockPointMarkerTakesTheInitialOfItsSide) {
+    const Ref<DockPoint> dock =
+        Instantiate(Template::Parse("DockPoint: {}", "Dock")->Root())->GetComponent<DockPoint>();
+    const std::pair<Direction, std::string> cases[] = {{Direction::None, "dockpoint_marker_N"},
+                                                       {Direction::Right, "dockpoint_marker_R"},
+                                                       {Direction::Up, "dockpoint_marker_U"},
+                                                       {Direction::Left, "dockpoint_marker_L"},
+                                                       {Direction::Down, "dockpoint_marker_D"}};
+    for (const auto& [side, sprite] : cases) {
+        dock->direction = side;
+        EXPECT_EQ(UIDockPointHint::SpriteNameFor(dock), sprite);
+    }
 }
 
 }  // namespace
