@@ -17,6 +17,7 @@
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/objects/Object3D.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
 
@@ -73,6 +74,22 @@ TEST_F(PlayerWorkTest, HoldingTheWorkKeyWalksToTheDockPointAndEachSwingCostsEner
     EXPECT_LT(Record()->GetRes("energy"), energy);
     RunUntil([&] { return !Is<WorkPlayerState>(player->Ssm()->CurState()); }, 3);
     RunUntil([&] { return ShownState() == AnimationState::Idle; }, 2);
+}
+
+TEST_F(PlayerWorkTest, TheTreeFadesWhileThePlayerStandsBehindIt) {
+    ASSERT_TRUE(tree);
+    const Ref<Object3D> model = tree->GetComponentInChildren<Object3D>();
+    ASSERT_TRUE(model);
+    player->SetPosition({-2, 0, -1.2f}, false, true);
+    RunFor(0.5f);
+    EXPECT_LT(model->TransparencyValue(), 0.1f);
+    player->SetPosition({-5, 0, -1.2f}, false, true);
+    RunFor(0.5f);
+    EXPECT_GT(model->TransparencyValue(), 0.9f);
+    Screenshot("player_behind_tree");
+    player->SetPosition({-2, 0, -1.2f}, false, true);
+    RunFor(0.5f);
+    EXPECT_LT(model->TransparencyValue(), 0.1f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/player/PlayerView.h"
 
 #include "engine/reflect/Reflect.h"
+#include "game/building/BuildController.h"
 #include "game/definitions/VisualConsts.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/agents/HPComponent.h"
@@ -14,6 +15,7 @@
 #include "game/player/work/ToolComponent.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/bubbles/HpBarWidgetData.h"
+#include "game/world/objects/Object3DTransparencyOccluder.h"
 
 namespace hollowmere {
 
@@ -57,6 +59,19 @@ void PlayerView::SetPlayerPreset(const Ref<SkinPresetHM2>& preset, bool onlyCust
 void PlayerView::PrepareForGame(const Ref<PlayerData>&) { RefreshFightBubbleWidgets(); }
 
 void PlayerView::UnPrepareFromGame() {}
+
+// What stands between the camera and the player fades, unless the build mode shows the whole yard.
+void PlayerView::OnFrame() {
+    const Ref<BuildController> builder = BuildController::Registered();
+    if (builder && builder->IsBuildModeActive()) return;
+    Object3DTransparencyOccluder& occluder = Object3DTransparencyOccluder::Shared();
+    const Vector3 feet = GetTransform()->Position();
+    occluder.BeginFrame();
+    occluder.AddOccludersFromCapsule(feet, feet + Vector3::UP * 1.4f, 0.24f, 10);
+    occluder.EndFrame();
+}
+
+void PlayerView::OnDestroy() { Object3DTransparencyOccluder::Shared().Clear(); }
 
 void PlayerView::OnAfterFrame() { GetTransform()->SetPosition(RoundedPosition()); }
 

@@ -65,7 +65,9 @@ public:
 private:
     REFLECTED(PlayerView);
 
+    void OnFrame() override;
     void OnAfterFrame() override;
+    void OnDestroy() override;
 
     Weak<Transform> bubblePoint;
     Weak<Transform> larryInPocketBubblePoint;
