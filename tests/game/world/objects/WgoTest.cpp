@@ -25,6 +25,16 @@ wgoDefs:
   - {id: zmb_allie_guard}
   - {id: npc_zmb_hunter}
   - {id: npc_guard}
+  - {id: lamp}
+  - {id: statue}
+  - {id: crate}
+  - {id: bench}
+buildingDefs:
+  - {id: lamp_p, moveMod: ForceMove}
+  - {id: statue_p, moveMod: DoNotMove}
+  - {id: statue_r}
+  - {id: crate_p, deleteInstantly: true}
+  - {id: bench_p}
 )";
 
 class WgoTest : public ProgressionTest {
@@ -142,6 +152,36 @@ TEST_F(WgoTest, AViewWithoutDockPointsOffersNoneToAWorker) {
     EXPECT_FALSE(view->TryGetDockPointForWorker(true, {}));
     EXPECT_FALSE(view->TryGetDockPointForWorker(false, {}));
     EXPECT_FALSE(view->HasAnyDockPoint());
+}
+
+TEST_F(WgoTest, BuildingModeMovesAndRemovesByTheRulesInTheirOrder) {
+    struct Case {
+        const char* id;
+        const char* lock;  // a resource set to 1, or none
+        bool movable;
+        bool removable;
+    };
+    const List<Case> cases = {
+        {"lamp", "", true, false},                     // forced to move even though it cannot go
+        {"lamp", "lock_building_move", false, false},  // the lock comes before the rule
+        {"statue", "", false, true},
+        {"crate", "", true, true},  // goes at once, so it may also move
+        {"crate", "lock_building_removal", false, false},
+        {"bench", "", false, false},  // placed, but neither removed nor instant
+        {"rock", "", false, false},   // no rules at all
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(Format("{0} {1}", each.id, each.lock));
+        const Ref<Wgo> view = Unstreamed(each.id);
+        if (*each.lock) view->Data()->SetGameRes(each.lock, 1);
+        EXPECT_EQ(view->IsBuildMovable(), each.movable);
+        EXPECT_EQ(view->IsBuildRemovable(), each.removable);
+    }
+
+    const Ref<Wgo> lifted = Unstreamed("lamp");
+    lifted->SetLiftedForMove(true);
+    EXPECT_FALSE(lifted->IsBuildMovable()) << "an object in the air is not picked up again";
+    EXPECT_FALSE(lifted->GetSceneObject()->IsActiveSelf());
 }
 
 TEST_F(WgoTest, ModelGroupsAreTakenOnceFromTheSharedList) {
