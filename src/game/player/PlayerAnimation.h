@@ -19,7 +19,8 @@ enum class EyesBlinkingReason { ControlValue, ArmorEquippedEquippedState, Enable
 class PlayerAnimation : public AnimationComponentBase {
 public:
     // Makes the skin changer over the authored renderers; the look itself comes with `ChangeSkinPreset`.
-    void Init(const Ref<SkinPresetHM2>& preset);
+    using AnimationComponentBase::Init;
+    void Init(const Ref<SkinPresetHM2>& preset) override;
     void ChangeSkinPreset(const Ref<SkinPresetHM2>& preset);
     Ref<SkinChangerHM2> SkinChanger() const { return skinChanger; }
 

@@ -5,7 +5,6 @@
 #include "game/rendering/EasySpritesCollection.h"
 #include "game/rendering/WorldFX.h"
 #include "game/rendering/WorldFXPool.h"
-#include "game/rendering/animation/AnimationComponent.h"
 #include "game/rendering/animation/AnimationComponentBase.h"
 #include "game/rendering/camera/CameraController.h"
 #include "game/rendering/camera/CameraSystem.h"
@@ -22,26 +21,6 @@ namespace hollowmere {
 REFLECT(WorldFX, Behaviour) {}
 
 void WorldFX::Follow(const Ref<Transform>&) { PENDING(); }
-
-bool AnimationComponentBase::HasTalkingHeadFrames() const {
-    PENDING();
-    return false;
-}
-
-void AnimationComponentBase::StartTalkingHead() { PENDING(); }
-
-void AnimationComponentBase::PauseTalkingHead() { PENDING(); }
-
-void AnimationComponentBase::StopTalkingHead() { PENDING(); }
-
-REFLECT(AnimationComponent, AnimationComponentBase) {
-    FIELD(autoInitOnAwake);
-    FIELD(direction);
-    FIELD(additionalStepSoundId);
-    FIELD(useAdditionalStepSound);
-}
-
-void AnimationComponent::ChangeSkinPreset(const Ref<SkinPresetHM2>&) { PENDING(); }
 
 void AnimationComponentBase::SetOverheadItem(const Ref<Item>&) { PENDING(); }
 
@@ -87,14 +66,6 @@ void AreaBodiesSpawner::StartFlowTransform() { PENDING(); }
 
 void AreaBodiesSpawner::AddBody(const Ref<SceneObject>&) { PENDING(); }
 
-void AnimationComponentBase::InitWithSkinOrApplySkin(std::string) { PENDING(); }
-
-void AnimationComponentBase::InitWithSkinOrApplyCurrentSkin(std::string) { PENDING(); }
-
-void AnimationComponentBase::ResetForPool() { PENDING(); }
-
 void AnimationComponentBase::SetDropViewEnabled(bool) { PENDING(); }
-
-void AnimationComponent::UpdateAnimator(float) { PENDING(); }
 
 }  // namespace hollowmere

@@ -26,7 +26,7 @@ std::unordered_map<const Sprite*, bool>& SkinnableSprites() {
 }
 
 std::string WithSkin(std::string name, int skinId) {
-    const std::string digits = Format("{:04}", skinId);
+    const std::string digits = Format("{:D4}", skinId);
     name.replace(0, SKIN_DIGITS, digits, 0, SKIN_DIGITS);
     return name;
 }
@@ -42,7 +42,7 @@ Ref<SpriteRenderer> MarkedRenderer(const List<Ref<SpriteRenderer>>& renderers, c
 
 bool HasTalkingFrames(int skinId, std::string_view part) {
     if (skinId < 1) return false;
-    const std::string base = Format("{:04}_{}_static_down", skinId, part);
+    const std::string base = Format("{:D4}_{}_static_down", skinId, part);
     return Sprite::Exists(base + "_02") || Sprite::Exists(base + "_03");
 }
 
@@ -162,7 +162,7 @@ Ref<Sprite> SkinChangerHM2::FrameVariant(const Ref<SpriteRenderer>& renderer, co
     const bool talks = (renderer == headSpriteRenderer.Get() && hasCustomHeadFrames) ||
                        (renderer == beardSpriteRenderer.Get() && hasCustomBeardFrames);
     if (!talks || resolved->Name().find(STATIC_TOKEN) == std::string::npos) return {};
-    return Sprite::Find(Format("{}_{:02}", resolved->Name(), headFrameOverride));
+    return Sprite::Find(Format("{}_{:D2}", resolved->Name(), headFrameOverride));
 }
 
 void SkinChangerHM2::ClearStaticCaches() {

@@ -5,8 +5,10 @@
 #include "game/audio/MireAudio.h"
 #include "game/definitions/ItemType.h"
 #include "game/foundation/MathUtilities.h"
+#include "game/player/customization/SkinPresetHM2.h"
 #include "game/player/work/ToolAnimationSMB.h"
 #include "game/rendering/SteppedRotationPreset.h"
+#include "game/rendering/sprites/DonkeySteppedRotationPreset.h"
 
 namespace hollowmere {
 namespace {
@@ -28,6 +30,8 @@ REFLECT(AnimationComponentBase, Behaviour) {
     FIELD(animator);
     FIELD(keepAnimatorParametersOnDisable);
     FIELD(useTalkingAnimation);
+    FIELD(useAdditionalStepSound);
+    FIELD(additionalStepSoundId);
     METHOD(PlaySound);
     METHOD(OnDeathAnimationFinished);
 }
@@ -42,6 +46,29 @@ Ref<Animator> AnimationComponentBase::ResolveAnimator() const {
 }
 
 Ref<Animator> AnimationComponentBase::GetAnimator() { return ResolveAnimator(); }
+
+void AnimationComponentBase::Init(std::string visualId) {
+    if (!skinPreset) skinPreset = SkinPresetHM2::LoadAsset(visualId);
+    if (!skinPreset) {
+        Log::Error(Format("Failed to load skin preset: {}", visualId));
+        return;
+    }
+    InitInternal(skinPreset);
+}
+
+void AnimationComponentBase::Init(const Ref<SkinPresetHM2>& preset) { InitInternal(preset); }
+
+void AnimationComponentBase::InitWithSkinOrApplySkin(std::string visualId) { Init(std::move(visualId)); }
+
+void AnimationComponentBase::InitWithSkinOrApplyCurrentSkin(std::string visualId) { Init(std::move(visualId)); }
+
+void AnimationComponentBase::InitInternal(const Ref<SkinPresetHM2>&) { ResolveAnimator(); }
+
+void AnimationComponentBase::ResetForPool() {
+    OnToolLoopStarted.Clear();
+    OnToolLoopFinished.Clear();
+    SetState(AnimationState::Idle);
+}
 
 void AnimationComponentBase::SetState(AnimationState state) {
     animationState = state;
@@ -62,6 +89,7 @@ void AnimationComponentBase::SetWalkAnimationSpeedMultiplier(float speed) {
 }
 
 Ref<SteppedRotationPreset> AnimationComponentBase::GetSteppedRotationPreset() const {
+    if (steppedRotationPresetType == SteppedRotationPresetType::Donkey) return DonkeySteppedRotationPreset::Instance();
     return BasicNpcSteppedRotationPreset::Instance();
 }
 

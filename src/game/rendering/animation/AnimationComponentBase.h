@@ -27,6 +27,9 @@ public:
     static constexpr std::string_view MOVEMENT_ANIM_DIRECTION_ID = "Direction";  // the facing angle in degrees
     static constexpr std::string_view WALK_SPEED = "walk_speed";
 
+    std::string additionalStepSoundId;  // played with every step, such as the clank of armour
+    bool useAdditionalStepSound = false;
+
     // A tool's animation loop started or finished; carries the tool's type.
     Event<ItemType> OnToolLoopStarted;
     Event<ItemType> OnToolLoopFinished;
@@ -53,10 +56,11 @@ public:
     float GetLayerWeight(int layerIndex) const;
     // A speaker either has a talking layer or talking-head frames.
     bool UseTalkingAnimation() const { return useTalkingAnimation; }
-    bool HasTalkingHeadFrames() const;
-    void StartTalkingHead();
-    void PauseTalkingHead();
-    void StopTalkingHead();
+    // Only a character with a skin can have them; see AnimationComponent.
+    virtual bool HasTalkingHeadFrames() const { return false; }
+    virtual void StartTalkingHead() {}
+    virtual void PauseTalkingHead() {}
+    virtual void StopTalkingHead() {}
     void ResetArmorLayers();
 
     void SetOverheadItem(const Ref<Item>& item);
@@ -71,12 +75,15 @@ public:
     // The look that the character wears now; none before one is given.
     Ref<SkinPresetHM2> SkinPreset() const { return skinPreset; }
     void SetSkinPreset(Ref<SkinPresetHM2> preset) { skinPreset = std::move(preset); }
+    // Binds the skin preset of `visualId`, unless a preset was given before; logs when there is none.
+    virtual void Init(std::string visualId);
+    virtual void Init(const Ref<SkinPresetHM2>& preset);
     // Binds the look of `visualId`, putting on its own skin.
-    void InitWithSkinOrApplySkin(std::string visualId);
+    virtual void InitWithSkinOrApplySkin(std::string visualId);
     // Binds the look of `visualId`, keeping the skin given before.
-    void InitWithSkinOrApplyCurrentSkin(std::string visualId);
-    // Back to the look of a fresh copy, for a part that returns to its pool.
-    void ResetForPool();
+    virtual void InitWithSkinOrApplyCurrentSkin(std::string visualId);
+    // Back to the look of a fresh copy, for a part that returns to its pool: idle, and nobody listening.
+    virtual void ResetForPool();
     // The drop view that shows a held item on the character.
     void SetDropViewEnabled(bool enabled);
 
@@ -86,6 +93,7 @@ protected:
 
     // The object the animator lives on, which may lie below this one.
     Ref<Animator> ResolveAnimator() const;
+    virtual void InitInternal(const Ref<SkinPresetHM2>& preset);
 
 private:
     REFLECTED(AnimationComponentBase);
