@@ -126,5 +126,34 @@ TEST_F(WorldObjectPlayTest, APartBackFromThePoolServesTheNextTreeWhole) {
     })) << "its bar follows its own record";
 }
 
+TEST_F(WorldObjectPlayTest, PartsGoWhenTheObjectIsHiddenOrFarAndComeBackInTheSavedState) {
+    StartNearTheTrees();
+    const Ref<WgoData> bench = FirstRecord("workbench");
+    const Ref<Wgo> benchView = GameScene::GetWgoViewGlobal(bench->UniqueId());
+    ASSERT_TRUE(benchView && benchView->WgoPartsLoaded());
+    ASSERT_TRUE(benchView->TryRotate(false));
+    EXPECT_EQ(bench->MainWgoPartData()->rotationIndex, 2);
+
+    tree->SetIsHidden(true);
+    EXPECT_FALSE(view->WgoPartsLoaded());
+    EXPECT_FALSE(view->GetSceneObject()->IsActiveSelf());
+    tree->SetIsHidden(false);
+    EXPECT_TRUE(view->WgoPartsLoaded()) << "un-hiding loads the parts again at once";
+
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    const Vector3 near = player->GetTransform()->Position();
+    player->GetTransform()->SetPosition(near + Vector3(60, 0, 40));
+    RunFor(1);
+    EXPECT_FALSE(benchView->WgoPartsLoaded()) << "far away, the parts are back in their pool";
+    EXPECT_FALSE(benchView->GetSceneObject()->IsActiveSelf());
+
+    player->GetTransform()->SetPosition(near);
+    RunFor(1);
+    ASSERT_TRUE(benchView->WgoPartsLoaded());
+    EXPECT_EQ(bench->MainWgoPartData()->rotationIndex, 2);
+    EXPECT_TRUE(benchView->MainWgoPart()->GetTransform()->Find("Back")->GetSceneObject()->IsActiveSelf())
+        << "the turned state shows again";
+}
+
 }  // namespace
 }  // namespace hollowmere
