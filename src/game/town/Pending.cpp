@@ -56,7 +56,21 @@ void NPCLifeSimulatorData::TryRemoveActionData(SGuid) { PENDING(); }
 
 REFLECT(NPCLifeSimulatorConfiguration, Asset) {}
 
-REFLECT(VendorSystem, Object) {}
+REFLECT_ENUM(VendorOrderState);
+
+REFLECT(VendorOrderData, DefinitionLink) {
+    FIELD(guid);
+    FIELD(state);
+    FIELD(count);
+    FIELD(isFinishedThisWeek);
+}
+
+REFLECT(Vendor, Object) { FIELD(orders); }
+
+REFLECT(VendorSystem, Object) {
+    FIELD(currentOrders);
+    FIELD(vendors);
+}
 
 bool VendorSystem::IsOrderFinished(std::string_view) const {
     PENDING();

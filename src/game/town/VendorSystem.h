@@ -1,12 +1,36 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/foundation/ObjectLinkedToDefinition.h"
+#include "game/foundation/SGuid.h"
 
 namespace hollowmere {
+
+class VendorOrderDef;
+
+enum class VendorOrderState { Default = 0, Finished = 1 };
+
+// One order that the town has posted, and how much of it has come in.
+class VendorOrderData : public ObjectLinkedToDefinition<VendorOrderDef> {
+public:
+    SGuid guid;
+    VendorOrderState state = VendorOrderState::Default;
+    int count = 0;  // delivered so far
+    bool isFinishedThisWeek = false;
+};
+
+// A vendor of the village and the orders it has posted.
+class Vendor : public Object {
+public:
+    List<Ref<VendorOrderData>> orders;
+};
 
 // The saved vendors and their orders.
 class VendorSystem : public Object {
 public:
+    List<SGuid> currentOrders;  // the order in each slot; empty for a free one
+    List<Ref<Vendor>> vendors;
+
     bool IsOrderFinished(std::string_view orderId) const;
 };
 

@@ -20,7 +20,6 @@
 #include "game/ui/hud/bubbles/UICraftHintWidget.h"
 #include "game/ui/hud/bubbles/UICraftHintWidgetData.h"
 #include "game/ui/hud/bubbles/UIQualityTooltipWidget.h"
-#include "game/ui/hud/bubbles/UIVendorOrdersWorldWidgetData.h"
 #include "game/ui/hud/fights/UIFightWidgets.h"
 #include "game/world/data/WgoData.h"
 
@@ -90,18 +89,6 @@ REFLECT(UIQualityTooltipWidgetData, MireWidgetDataBase) {
     FIELD(wgoData);
     FIELD(ValueText);
     FIELD(HasValueOverride);
-}
-
-REFLECT(UIVendorOrdersWorldWidgetData, MireWidgetDataBase) {}
-
-bool UIVendorOrdersWorldWidgetData::IsDisplayWgo(std::string_view) {
-    PENDING();
-    return {};
-}
-
-bool UIVendorOrdersWorldWidgetData::TryCreate(const Ref<WgoData>&, Ref<UIVendorOrdersWorldWidgetData>&) {
-    PENDING();
-    return {};
 }
 
 }  // namespace hollowmere

@@ -14,6 +14,7 @@
 #include "game/ui/hud/bubbles/UICraftHintWidget.h"
 #include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
+#include "game/ui/hud/bubbles/UIVendorOrdersWorldWidgetData.h"
 #include "support/game/WindowTest.h"
 
 namespace hollowmere {
@@ -162,6 +163,40 @@ TEST_F(InteractionHintTest, ADockPointMarkerTakesTheInitialOfItsSide) {
         dock->direction = side;
         EXPECT_EQ(UIDockPointHint::SpriteNameFor(dock), sprite);
     }
+}
+
+}  // namespace
+}  // namespace hollowmere
+
+namespace hollowmere {
+namespace {
+
+TEST_F(InteractionHintTest, TheOrdersBoardKeepsOneRowForEachOrder) {
+    Ref<UIVendorOrdersWorldWidgetData> none;
+    EXPECT_FALSE(UIVendorOrdersWorldWidgetData::TryCreate(none)) << "no game, no orders";
+    EXPECT_TRUE(UIVendorOrdersWorldWidgetData::IsDisplayWgo("crates_small"));
+
+    const Ref<UIVendorOrdersWorldWidgetData> board = New<UIVendorOrdersWorldWidgetData>();
+    board->Lines = {{9, 10}, {12, 10}, {0, 1}};
+    bench->widgets = {board};
+    UIObjectBubbleManager::Instance()->Display(bench);
+    Step();
+    Ref<UIObjectBubble> bubble;
+    ASSERT_TRUE(UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(bench->id, bubble));
+    const Ref<MireWidgetBase> widget = bubble->displayedWidgets.First();
+    const auto shownRows = [&] {
+        List<std::string> texts;
+        for (const Ref<TextLabel>& row : widget->GetComponentsInChildren<TextLabel>()) texts.Add(row->Text());
+        return texts;
+    };
+    EXPECT_EQ(shownRows().Count(), 3);
+    EXPECT_EQ(shownRows()[1], "<sprite name=\"supplies_to_the_city\"> 12/10");
+    Screenshot("orders-board");
+
+    board->Lines = {{1, 4}};
+    widget->Redraw();
+    Step();
+    EXPECT_EQ(shownRows(), (List<std::string>{"<sprite name=\"supplies_to_the_city\"> 1/4"}));
 }
 
 }  // namespace
