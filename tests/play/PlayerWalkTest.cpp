@@ -13,14 +13,17 @@
 #include "game/player/states/FreePlayerState.h"
 #include "game/rendering/animation/AnimationState.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
+#include "game/ui/hud/WorldZoneWidget.h"
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
+#include "game/world/data/WorldZoneData.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -175,6 +178,25 @@ TEST_F(PlayerWalkTest, AHurtPlayerShowsTheHitPointBarAndAHealedOneHidesIt) {
     Record()->hpComponent->RestoreFullHp();
     RunFor(0.2f);
     EXPECT_FALSE(barShows());
+}
+
+TEST_F(PlayerWalkTest, WalkingIntoAZoneShowsItsNameAndLeavingItHidesIt) {
+    player->SetPosition({15, 0, 0}, false, true);
+    RunFor(0.2f);
+    EXPECT_FALSE(Record()->CurrentWorldZoneData());
+    HoldKey(KeyCode::D);
+    RunUntil([&] { return Record()->CurrentWorldZoneData() != nullptr; }, 3);
+    ReleaseKey(KeyCode::D);
+    EXPECT_EQ(Record()->CurrentWorldZoneData()->id, "old_graveyard");
+    EXPECT_TRUE(log.Contains("Player entered world zone: old_graveyard"));
+    const Ref<WorldZoneWidget> banner = GUIElements::Instance()->GetWorldZoneWidget();
+    EXPECT_TRUE(banner->GetSceneObject()->IsActiveInHierarchy());
+    Screenshot("player_enters_zone");
+
+    HoldKey(KeyCode::A);
+    RunUntil([&] { return Record()->CurrentWorldZoneData() == nullptr; }, 3);
+    ReleaseKey(KeyCode::A);
+    EXPECT_FALSE(banner->GetSceneObject()->IsActiveInHierarchy());
 }
 
 TEST_F(PlayerWalkTest, DeathEndsInADialogWhoseButtonGivesTheControlBack) {
