@@ -41,6 +41,17 @@ Ref<VoiceOverPlayer> VoiceOver() { return MireAudio::GetVoiceOverPlayer(); }
 
 REFLECT_ENUM(FlipHorizontallySetting);
 
+REFLECT(SpeechBubblePreset, Object) {
+    FIELD(backgroundColor);
+    FIELD(textStyle);
+    FIELD(highlightedTextColorStyle);
+    FIELD(backgroundSprite);
+    FIELD(cornerSprite);
+    FIELD(centered);
+    FIELD(cornerOffset);
+    FIELD(spriteOffset);
+}
+
 REFLECT(UISpeechBubble, UIBasicBubble) {
     FIELD(settings);
     FIELD(canvasGroup);

@@ -20,6 +20,23 @@ int FillWidth(const Ref<RectTransform>& fillArea) { return fillArea ? Math::Ceil
 
 }  // namespace
 
+REFLECT(HpBarWidgetData, MireWidgetDataBase) { FIELD(hpComponent); }
+
+REFLECT_ENUM(HpBarSimpleWidgetData::SpriteType);
+
+REFLECT(HpBarSimpleWidgetData, HpBarWidgetData) {
+    FIELD(CustomWidth);
+    FIELD(CustomHeight);
+    FIELD(Sprite);
+}
+
+REFLECT(HpWidgetDataCustomParameters, Behaviour) {
+    FIELD(hasCustomWidth);
+    FIELD(customWidth);
+    FIELD(hasCustomHeight);
+    FIELD(customHeight);
+}
+
 REFLECT(HpBarPlayerWidgetData, HpBarSimpleWidgetData) {}
 REFLECT(StaminaBarPlayerWidgetData, MireWidgetDataBase) {}
 

@@ -13,6 +13,24 @@
 
 namespace hollowmere {
 
+REFLECT(UIConveyorNoPowerIconWidgetData, MireWidgetDataBase) {}
+
+REFLECT(UIZombieNoStorageIconWidgetData, MireWidgetDataBase) {}
+
+REFLECT(UIWorkbenchAdditionWorldIconWidgetData, MireWidgetDataBase) {
+    FIELD(IconId);
+    FIELD(IsInRange);
+    FIELD(ShowBackground);
+    FIELD(CrossIconId);
+}
+
+REFLECT(UIQualityTooltipWidgetData, MireWidgetDataBase) {
+    FIELD(IconName);
+    FIELD(wgoData);
+    FIELD(ValueText);
+    FIELD(HasValueOverride);
+}
+
 REFLECT(UIConveyorNoPowerIconWidget, MireWidgetBase) { FIELD(iconLabel); }
 REFLECT(UIZombieNoStorageIconWidget, MireWidgetBase) {}
 REFLECT(UIWorkbenchAdditionWorldIconWidget, MireWidgetBase) {
