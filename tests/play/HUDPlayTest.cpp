@@ -8,6 +8,7 @@
 #include "game/ui/hud/UILoadingOverlay.h"
 #include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/UITutorialArrow.h"
+#include "game/ui/hud/hotbar/UIHotBarSelectionWindow.h"
 #include "game/ui/hud/hotbar/UIHotBarWidget.h"
 #include "game/ui/hud/wheel/UIHUDWheel.h"
 #include "game/ui/windows/character/CharacterWindow.h"
@@ -110,6 +111,27 @@ TEST_F(HUDPlayTest, TheTutorialArrowIsKeptInThePlayersRecordUntilTheMenu) {
     ReturnToMenu();
     EXPECT_FALSE(arrow->GetSceneObject()->IsActiveSelf());
     EXPECT_TRUE(player->tutorialArrowWgoId.IsEmpty());
+}
+
+}  // namespace
+}  // namespace hollowmere
+
+namespace hollowmere {
+namespace {
+
+TEST_F(HUDPlayTest, TheSlotPickerPinsTheItemToTheChosenSlotByItsKey) {
+    StartNewGameAndLiftTheFade();
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    player->SetHotBarItemAtIndex("carrot:1", 3);
+    const Ref<UIHotBarSelectionWindow> picker = MireUI::GetWindow<UIHotBarSelectionWindow>();
+    picker->Open(New<UIHotBarSelectionWindowData>(MainGame::Instance()->GetGameSave(), New<Item>("carrot:1")));
+    Step();
+    EXPECT_FALSE(Hud()->HotBar()->GetSceneObject()->IsActiveSelf()) << "the HUD's bar gives way to the window";
+    Screenshot("hot-bar-picker");
+    PressKey(KeyCode::Alpha2);
+    EXPECT_FALSE(picker->IsShown());
+    EXPECT_EQ(player->pinnedItems[1], "carrot:1");
+    EXPECT_EQ(player->pinnedItems[3], "") << "an item is pinned once";
 }
 
 }  // namespace
