@@ -12,6 +12,8 @@ public:
     // Both tell whether an order was placed.
     static bool TryPlacePlantOrder(const Ref<WgoData>& bed);
     static bool TryPlaceGatherOrder(const Ref<WgoData>& bed);
+    // Whether the bed may take one more fertilizer perk.
+    static bool HasFreeFertilizerPerkSlot(const Ref<WgoData>& bed);
 };
 
 }  // namespace hollowmere

@@ -15,6 +15,21 @@
 
 namespace hollowmere {
 
+bool CrematoriumCremation::TryGetBody(const Ref<WgoData>&, Ref<Item>&) {
+    PENDING();
+    return {};
+}
+
+List<Ref<Item>> CrematoriumCremation::CopyBurialRewards(const Ref<Item>&) {
+    PENDING();
+    return {};
+}
+
+bool GardenInteractionHandler::HasFreeFertilizerPerkSlot(const Ref<WgoData>&) {
+    PENDING();
+    return {};
+}
+
 Ref<CraftDef> CraftElement::Definition() const {
     PENDING();
     return {};

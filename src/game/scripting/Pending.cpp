@@ -8,6 +8,10 @@
 
 namespace hollowmere {
 
+void GlobalScriptsManager::RunFlowScript(std::string, Callback<>) { PENDING(); }
+
+void GlobalScriptsManager::FireEvent(std::string, std::string, Callback<>) { PENDING(); }
+
 void WgoDataScriptsManager::CreateScript(const Ref<WgoData>&, std::string) { PENDING(); }
 
 bool WgoDataScriptsManager::HasScript(const Ref<WgoData>&) {

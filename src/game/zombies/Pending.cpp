@@ -12,6 +12,14 @@ namespace hollowmere {
 
 void ZombieWgoData::OnRemoveOrgan(const Ref<Item>&) { PENDING(); }
 
+void ZombieWgoData::RespecSpentTalents(Ref<WgoData>) { PENDING(); }
+
+const OrderedMap<SGuid, Ref<ZombieWgoData>>& ZombieSystemData::Cache() {
+    PENDING();
+    static const OrderedMap<SGuid, Ref<ZombieWgoData>> none;
+    return none;
+}
+
 ZombieCaretakerState ZombieWgoData::CaretakerState() const {
     PENDING();
     return {};

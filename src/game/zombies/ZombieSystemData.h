@@ -12,6 +12,8 @@ public:
     List<SGuid> zombieOnSceneWgoIds;
 
     Ref<ZombieWgoData> GetZombie(const SGuid& uniqueId) const;
+    // Every zombie by its unique id, built on first use.
+    const OrderedMap<SGuid, Ref<ZombieWgoData>>& Cache();
 
     void ResumeCrafterWorkAfterLoad();
     void PutZombieFromGameSceneToStore(const Ref<ZombieWgoData>& zombie);

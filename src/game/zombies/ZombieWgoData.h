@@ -95,6 +95,8 @@ public:
     Ref<Item> Armor() const;
     using WgoData::DoTechPointsReward;
     void DoTechPointsReward(Ref<WgoData> source, int r, int g, int b);
+    // Undoes the talent levels that the zombie bought.
+    void RespecSpentTalents(Ref<WgoData> source);
     void CrafterAddCraftDrop(Ref<Item> item);
     void CrafterOnAttachedWgoCraftEnd(Ref<CraftElementBase> craftElement);
     void ConveyorCrafterOnAttachedWgoCraftEnd(Ref<CraftElementBase> craftElement);

@@ -1,0 +1,33 @@
+#include "game/expressions/functions/FunctionHelpers.h"
+
+#include "game/gameflow/MainGame.h"
+#include "game/player/PlayerData.h"
+#include "game/saves/GameSave.h"
+#include "game/world/data/WorldData.h"
+
+namespace hollowmere::expression_functions {
+
+Ref<PlayerData> Player() { return MainGame::GetPlayerData(); }
+
+Ref<WorldData> World() { return Save()->worldData; }
+
+Ref<GameSave> Save() { return MainGame::Instance()->gameSave; }
+
+float ReciprocalOf(float divisor) {
+    if (divisor == 0) throw ExpressionException("Cannot divide a value by zero; it is left as it is.");
+    return 1 / divisor;
+}
+
+std::string OptionalText(const Arguments& args, int index) { return args.Has(index) ? args.Text(index) : ""; }
+
+Ref<WgoData> ScopeWgoByTag(std::string_view customTag) {
+    ScopeWgo() = World()->GetWgoDataByCustomTag(customTag);
+    return ScopeWgo();
+}
+
+Ref<WgoData> ScopeWgoById(std::string_view wgoId) {
+    ScopeWgo() = wgoId.empty() ? nullptr : World()->GetWgoData(wgoId);
+    return ScopeWgo();
+}
+
+}  // namespace hollowmere::expression_functions
