@@ -27,7 +27,7 @@ protected:
         MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
         tree = FirstRecord("tree");
         ASSERT_TRUE(tree);
-        MainGame::GetPlayerController()->GetTransform()->SetPosition(tree->Position() + Vector3(1.5f, 0, -1.5f));
+        MainGame::GetPlayerController()->GetTransform()->SetPosition(tree->Position() + Vector3(2.5f, 0, 2.5f));
         RunFor(1);
         view = GameScene::GetWgoViewGlobal(tree->UniqueId());
         ASSERT_TRUE(view);
