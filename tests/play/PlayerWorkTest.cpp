@@ -1,7 +1,10 @@
+#include "engine/input/DeviceEvent.h"
+#include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
@@ -56,6 +59,45 @@ protected:
 TEST_F(PlayerWorkTest, FacingATreeMakesItTheTarget) {
     ASSERT_TRUE(tree);
     EXPECT_EQ(player->GetPlayerInteractionComponent()->WgoUnderInteraction(), tree);
+}
+
+TEST_F(PlayerWorkTest, TheTargetFollowsTheFacingTheControlsAndTheTutorial) {
+    ASSERT_TRUE(tree);
+    const Ref<PlayerInteractionComponent> interaction = player->GetPlayerInteractionComponent();
+    player->PhysicalBody()->SetFacingDirection({1, 0});
+    RunFor(0.1f);
+    EXPECT_FALSE(interaction->WgoUnderInteraction()) << "turning away mirrors the box to the other side";
+
+    player->PhysicalBody()->SetFacingDirection({-1, 0});
+    player->SetControlTakenType(TakenControlType::ByUI, false);
+    RunFor(0.1f);
+    EXPECT_FALSE(interaction->WgoUnderInteraction()) << "nothing is a target while the controls are taken";
+    player->SetControlTakenType(TakenControlType::ByUI, true);
+    RunFor(0.1f);
+    EXPECT_EQ(interaction->WgoUnderInteraction(), tree);
+
+    Record()->SetTutorialModeState(true);
+    interaction->ResetInteractionState();
+    EXPECT_FALSE(interaction->WgoUnderInteraction()) << "in the tutorial only listed objects are targets";
+    Record()->AddToTutorialModeExcludedList({tree->Data()->UniqueId().Id()});
+    interaction->ResetInteractionState();
+    EXPECT_EQ(interaction->WgoUnderInteraction(), tree);
+}
+
+TEST_F(PlayerWorkTest, TheInteractionKeyEndsTheFramesHandlingSoAHotBarKeyOfTheSameFrameWaits) {
+    Record()->inventory->AddItemToInventory(New<Item>("carrot:2", 2));
+    Record()->SetHotBarItemAtIndex("carrot:2", 0);
+    const auto pressBoth = [&] {
+        PostDeviceEvent(KeyChanged{KeyCode::E, true});
+        PostDeviceEvent(KeyChanged{KeyCode::Alpha1, true});
+        Step();
+        ReleaseKey(KeyCode::E);
+        ReleaseKey(KeyCode::Alpha1);
+    };
+    pressBoth();
+    EXPECT_EQ(Record()->inventory->GetItemById("carrot:2")->Count(), 2);
+    PressKey(KeyCode::Alpha1);
+    EXPECT_EQ(Record()->inventory->GetItemById("carrot:2")->Count(), 1) << "alone the key eats";
 }
 
 TEST_F(PlayerWorkTest, HoldingTheWorkKeyWalksToTheDockPointAndEachSwingCostsEnergyAndHitPoints) {
