@@ -6,11 +6,14 @@
 #include "game/fights/agents/AttackContext.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/MobCommand.h"
+#include "game/fights/flow/FightingCapturePoint.h"
 #include "game/fights/flow/FightingLevel.h"
 #include "game/fights/flow/FightingLevelSystem.h"
 #include "game/fights/flow/FightingStage.h"
 
 namespace hollowmere {
+
+REFLECT(FightingCapturePoint, Behaviour) { FIELD(currentProgress); }
 
 bool AttackComponent::IsRangedWeapon() const {
     PENDING();

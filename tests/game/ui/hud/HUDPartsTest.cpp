@@ -5,6 +5,7 @@
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/UIMagnifyingGlassWidget.h"
 #include "game/ui/hud/bars/BarWidgetUtils.h"
+#include "game/ui/hud/fights/UIFightingOverlay.h"
 #include "game/ui/hud/popups/UIGameResNotificator.h"
 
 namespace hollowmere {
@@ -79,6 +80,18 @@ TEST(WorkMarkerTest, AnOffScreenMarkerSitsOnTheEdgeAndPointsOutwards) {
     EXPECT_NEAR(topRight.x, Math::Sin(30 * Math::DEG_TO_RAD), 1e-5f) << "leans 30 degrees at the corner";
     const Vector2 left = HUD::GetPointerDirectionFromEdgePosition({0, 25}, area);
     EXPECT_NEAR(left.x, -1, 1e-5f);
+}
+
+TEST(CaptureBannerTest, ThePointerHasSixSpritesAQuarterAndTurnsInQuarters) {
+    const auto atBearing = [](float degrees) {
+        const float radians = (90 - degrees) * Math::DEG_TO_RAD;
+        return Vector2{Math::Cos(radians), Math::Sin(radians)};
+    };
+    const std::pair<float, std::pair<int, int>> cases[] = {{0, {0, 0}},  {30, {2, 0}},  {85, {0, 1}},
+                                                           {90, {0, 1}}, {100, {1, 1}}, {270, {0, 3}}};
+    for (const auto& [bearing, expected] : cases) {
+        EXPECT_EQ(UICaptureBannerWidget::PointerSpriteAndQuarters(atBearing(bearing), 6), expected) << bearing;
+    }
 }
 
 }  // namespace
