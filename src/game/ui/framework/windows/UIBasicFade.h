@@ -24,6 +24,8 @@ public:
 
     void Init() override;
     bool IsFadeShowing() const;
+    // While a blocking fade runs, other fades are refused and never report completion.
+    bool IsBlockingInterceptions() const { return locked; }
 
     // With `blockInterceptions`, other fades are refused until this one completes.
     void FadeIn(float fadeTime, Callback<> onComplete = {}, FadeFlag fadeFlag = FadeFlag::Common,

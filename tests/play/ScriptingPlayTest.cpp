@@ -1,0 +1,59 @@
+#include "engine/graphs/FlowGraph.h"
+#include "engine/reflect/DocumentReader.h"
+#include "engine/reflect/Yaml.h"
+#include "game/gameflow/MainGame.h"
+#include "game/player/PlayerController.h"
+#include "game/scripting/GlobalScriptsManager.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+class ScriptingPlayTest : public GamePlayTest {
+protected:
+    static Ref<UIFade> Fade() { return MireUI::Get<UIFade>(); }
+    static bool HasControl() { return MainGame::GetPlayerController()->IsControlsEnabled(); }
+
+    static Ref<FlowGraph> Graph(const std::string& yaml) {
+        return Read<Ref<FlowGraph>>(ParseYaml(yaml, "scene_script.yaml"));
+    }
+};
+
+TEST_F(ScriptingPlayTest, TheOpeningLiftsTheBlackScreenAndHandsOverControl) {
+    StartNewGame();
+    EXPECT_TRUE(GlobalScriptsManager::HasFlowScript("opening"));
+    EXPECT_TRUE(Fade()->IsFadeShowing());
+    EXPECT_FALSE(HasControl());
+
+    RunUntil([] { return !Fade()->IsFadeShowing(); }, 5);
+    RunUntil(HasControl, 1);
+    EXPECT_FALSE(GlobalScriptsManager::HasFlowScript("opening"));
+    SetDrawing(Drawing::On);
+    Screenshot("opening_handed_over");
+}
+
+TEST_F(ScriptingPlayTest, AFadeRefusedDuringABlockingOneDoesNotLeaveItsScriptWaiting) {
+    StartNewGame();
+    RunUntil([] { return !GlobalScriptsManager::HasFlowScript("opening"); }, 5);
+    Fade()->FadeIn(3, {}, FadeFlag::Common, true);
+    GlobalScriptsManager::RunFlowScript(Graph(R"(
+name: refused_fade
+flows: [[OnStart, {Flow_Fade: {fadeType: InOut}, then: OnFinished}, Flow_EndScript]]
+)"));
+    Step(2);
+    EXPECT_FALSE(GlobalScriptsManager::HasFlowScript("refused_fade"));
+}
+
+TEST_F(ScriptingPlayTest, QuittingToTheMenuLeavesNoScriptRunning) {
+    StartNewGame();
+    GlobalScriptsManager::RunFlowScript(Graph("name: idle\nflows: [[OnStart, Delay: 100]]"));
+    ReturnToMenu();
+    EXPECT_TRUE(GlobalScriptsManager::Instance()->RunningScripts().IsEmpty());
+    StartNewGame();
+    RunUntil(HasControl, 5);
+}
+
+}  // namespace
+}  // namespace hollowmere
