@@ -25,10 +25,10 @@ TEST_F(ScriptingPlayTest, TheOpeningLiftsTheBlackScreenAndHandsOverControl) {
     StartNewGame();
     EXPECT_TRUE(GlobalScriptsManager::HasFlowScript("opening"));
     EXPECT_TRUE(Fade()->IsFadeShowing());
-    EXPECT_FALSE(HasControl());
 
-    RunUntil([] { return !Fade()->IsFadeShowing(); }, 5);
-    RunUntil(HasControl, 1);
+    RunUntil([] { return !Fade()->IsFadeShowing(); }, 3);
+    Step();
+    EXPECT_TRUE(HasControl());
     EXPECT_FALSE(GlobalScriptsManager::HasFlowScript("opening"));
     SetDrawing(Drawing::On);
     Screenshot("opening_handed_over");

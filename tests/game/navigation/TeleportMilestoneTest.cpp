@@ -24,6 +24,9 @@ protected:
 };
 
 TEST_F(TeleportMilestoneTest, AMilestoneOffersItsUseOnceOneHasBeenActivated) {
+    // The event goes to the object's script, and this object runs none, in a test without the main scene.
+    log.ExpectError("Cannot find instance WgoDataScriptsManager On Scene.");
+    log.ExpectError("cannot find active script for wgo data [teleport_milestone]");
     const Ref<PlayerController> interactor = game->playerController;
     EXPECT_FALSE(handler->HasInteraction(interactor));
     player->SetRes(TeleportMilestoneInteractionHandler::MILESTONES_ACTIVATED, 1);

@@ -30,6 +30,8 @@ TEST_F(QuestTest, TheShippedStoryGoesOnAfterAReloadAtEveryStep) {
     Begin();
     quests->AwaitQuest("arrival");
     Reload();
+    // The first quest starts the opening script, whose manager lives in the main scene that this test has not.
+    log.ExpectError("Cannot find instance GlobalScriptsManager On Scene.");
     GlobalEventsSystem::FireTrigger(Trigger::StartNewGame);
     EXPECT_EQ(Quest("arrival")->ViewStatus(), QuestViewStatus::Revealed);
     Reload();

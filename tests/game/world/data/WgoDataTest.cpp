@@ -122,6 +122,9 @@ TEST_F(WgoDataTest, ACopySharesValuesButNotItemsAndItsValuesAreSaved) {
 }
 
 TEST_F(WgoDataTest, InteractionEventsFireOldestFirstAndEarningsAreAnnouncedOnce) {
+    // The event goes to the object's script, and this object runs none, in a test without the main scene.
+    log.ExpectError("Cannot find instance WgoDataScriptsManager On Scene.");
+    log.ExpectError("cannot find active script for wgo data [bench]");
     const Ref<WgoData> board = Add("bench");
     board->AddInteractionEvent("work_spot", true);
     WgoDataExtensions::StorePaletteTradingResult(board, 30);
@@ -136,6 +139,9 @@ TEST_F(WgoDataTest, InteractionEventsFireOldestFirstAndEarningsAreAnnouncedOnce)
 }
 
 TEST_F(WgoDataTest, ADelayedEventKeepsItsTimeAcrossASave) {
+    // The event goes to the object's script, and this object runs none, in a test without the main scene.
+    log.ExpectError("Cannot find instance WgoDataScriptsManager On Scene.");
+    log.ExpectError("cannot find active script for wgo data [bench]");
     const auto isWaiting = [this] { return !game->gameSave->wgoDelayedEventSystemData->wgoUniqueIds.IsEmpty(); };
     Add("bench")->AddDelayedEvent("ring", 3);
     game->wgoDelayedEventsSystem->CustomUpdate(2);

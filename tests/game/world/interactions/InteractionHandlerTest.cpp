@@ -144,6 +144,9 @@ protected:
 };
 
 TEST_F(InteractionHandlerTest, EveryPressFiresTheGlobalEventBeforeTheHandlersOwnEffect) {
+    // The event goes to the object's script, and this object runs none, in a test without the main scene.
+    log.ExpectError("Cannot find instance WgoDataScriptsManager On Scene.");
+    log.ExpectError("cannot find active script for wgo data [shrine]");
     struct Case {
         Ref<WGOInteractionHandlerBase> handler;
         bool handlesPress;
