@@ -23,6 +23,8 @@
 #include "game/navigation/physics/DockPoint.h"
 #include "game/rendering/HorizontalSprite.h"
 #include "game/rendering/animation/AnimationComponent.h"
+#include "game/rendering/meshes/MirrorMeshCollider.h"
+#include "game/rendering/meshes/SerializedMesh.h"
 #include "game/streaming/chunks/BakedChunkableObjectComponent.h"
 #include "game/streaming/chunks/ChunkableObjectComponent.h"
 #include "game/world/data/WgoData.h"
@@ -391,6 +393,15 @@ void WgoPart::UpdateColliders() {
             if (const Ref<BoxCollider> box = As<BoxCollider>(collider.Get()))
                 ColliderExtension::FixBoxColliderLossyScale(box);
         }
+    }
+}
+
+// A mirrored mesh would face inwards, so the collider gets a mirrored copy of it.
+void WgoPart::MirrorMeshOf(const Ref<Collider>& collider) {
+    if (const Ref<MirrorMeshCollider> mirror = collider->GetComponent<MirrorMeshCollider>()) {
+        mirror->MirrorCollider();
+    } else {
+        collider->GetSceneObject()->AddComponent<MirrorMeshCollider>();  // it mirrors when it wakes
     }
 }
 

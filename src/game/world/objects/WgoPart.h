@@ -138,6 +138,7 @@ private:
     bool RotateBySequence(bool inReverse);
     bool RotateByQuarterTurns(bool inReverse);
     void LogMissingState(std::string_view variationId, int rotationIndex) const;
+    static void MirrorMeshOf(const Ref<Collider>& collider);
 
     Weak<Transform> bubblePoint;
     Weak<Wgo> wgo;
