@@ -5,27 +5,54 @@
 
 namespace hollowmere {
 
-// The saved state of the clock.
+class EnvironmentEngine;
+class WeatherSystem;
+class VendorSystem;
+class TownSystem;
+
+// The saved state of the clock, and the end-of-day steps that pass the time on to the player, weather and town.
 class EnvironmentData : public Object {
 public:
-    static constexpr int DAYS_PER_WEEK = 6;
+    static constexpr int MINUTES_PER_DAY = 1440;
+    static constexpr int SECONDS_PER_MINUTE = 60;
+    static constexpr int DAYS_IN_WEEK = 6;
 
+    float TimeOfDay() const { return timeOfDay; }
+    void SetTimeOfDay(float value) { timeOfDay = value; }
     int Day() const { return day; }
+
     // The day of the week of a day count, from 1.
-    static int GetDayNumberFromDay(int dayCount) {
-        return dayCount % DAYS_PER_WEEK == 0 ? DAYS_PER_WEEK : dayCount % DAYS_PER_WEEK;
-    }
+    static int GetDayNumberFromDay(int dayCount);
     int CurrentDayNumber() const { return GetDayNumberFromDay(day); }
-    // The number of the day to come, which may be overridden so that days are skipped.
+    // The number of the day to come, which a constant may override so that days are skipped.
     int NextDayNumber() const;
     // From today's number forward to the next day's, 1 to 6.
     int GetDiffInDaysBetweenCurrentAndNext() const;
+    // The id of an int constant holding the day number that the next day jumps to.
+    void OverrideNextDayNumber(std::string constantId) { overrodeNextDay = std::move(constantId); }
 
-    std::string timeOfDayPresetName;
+    Ref<hollowmere::EnvironmentEngine> EnvironmentEngine() const;
+
+    void PrepareForGame(float dayInMinutes);
+    // Passes a step of the clock, as a fraction of a day, to the player's energy and to the weather.
+    void HandleTimeOfDayChanged(float dayDelta);
+    // Begins the next day, jumping to the overridden day number if one is set, and closes the town's day.
+    void AddToDay();
+
+    float gameplayDayInMinutes = 5;
+    std::string timeOfDayPresetName = "outdoor";
 
 private:
     REFLECTED(EnvironmentData);
-    int day = 0;
+
+    float timeOfDay = 0.5f;
+    int day = 1;
+    std::string overrodeNextDay;
+
+    static inline Weak<hollowmere::EnvironmentEngine> envEngineCache;
+    static inline Weak<WeatherSystem> weatherSystemCache;
+    static inline Weak<VendorSystem> vendorSystemCache;
+    static inline Weak<TownSystem> townSystemCache;
 };
 
 }  // namespace hollowmere

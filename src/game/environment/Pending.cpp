@@ -4,8 +4,6 @@
 #include "game/environment/CPDirectShadowsBlur.h"
 #include "game/environment/DeformTextureCamera.h"
 #include "game/environment/DeformingGrassSettings.h"
-#include "game/environment/EnvironmentData.h"
-#include "game/environment/EnvironmentEngine.h"
 #include "game/environment/IndoorAreaData.h"
 #include "game/environment/MireTerrain.h"
 #include "game/environment/MireTerrainMeshPool.h"
@@ -13,51 +11,10 @@
 #include "game/environment/WeatherSystem.h"
 #include "game/environment/lights/LightFaker.h"
 #include "game/environment/lights/LightRTManager.h"
-#include "game/environment/lights/LightsSystem.h"
 #include "game/environment/lights/SoftShadows.h"
 #include "game/environment/lights/SwitchLightPolicy.h"
 
 namespace hollowmere {
-
-Ref<EnvironmentData> EnvironmentEngine::Data() const {
-    PENDING();
-    return {};
-}
-
-int EnvironmentData::NextDayNumber() const {
-    PENDING();
-    return GetDayNumberFromDay(day + 1);
-}
-
-int EnvironmentData::GetDiffInDaysBetweenCurrentAndNext() const {
-    PENDING();
-    return 1;
-}
-
-REFLECT(EnvironmentData, Object) {
-    FIELD(day);
-    FIELD(timeOfDayPresetName);
-}
-
-Ref<EnvironmentEngine> EnvironmentEngine::Instance() {
-    PENDING();
-    return Scenes::FindComponent<EnvironmentEngine>();
-}
-
-TimeOfDayType EnvironmentEngine::GetTimeOfDayType() const {
-    PENDING();
-    return {};
-}
-
-void EnvironmentEngine::PushOverrodeAmbientSound(const Ref<Object>&, std::string, bool) { PENDING(); }
-
-void EnvironmentEngine::ClearOverrodeAmbientSound(const Ref<Object>&, bool) { PENDING(); }
-
-void EnvironmentEngine::CustomUpdate(float) { PENDING(); }
-
-void EnvironmentEngine::PreloadTimeOfDayPresets() { PENDING(); }
-
-void EnvironmentEngine::SetTimeOfDayPreset(std::string) { PENDING(); }
 
 void CPDirectShadowsBlur::Initialize() { PENDING(); }
 
@@ -101,27 +58,9 @@ REFLECT(WeatherData, Object) {}
 
 void WeatherSystem::SetPauseState(WeatherSystemPauseFlag, bool) { PENDING(); }
 
-void EnvironmentEngine::SetTimeOfDay(float) { PENDING(); }
+void WeatherSystem::ApplySoundParameters(bool, bool) { PENDING(); }
 
-void EnvironmentEngine::RefreshAppliedLightPreset() { PENDING(); }
-
-REFLECT(LightsSystem, Behaviour) {
-    FIELD(sunLight);
-    FIELD(backLight);
-}
-
-Ref<LightsSystem> LightsSystem::Instance() {
-    PENDING();
-    return Scenes::FindComponent<LightsSystem>(Inactive::Include);
-}
-
-void LightsSystem::DisableSoftShadows() { PENDING(); }
-
-void LightsSystem::EnableSoftShadows() { PENDING(); }
-
-void LightsSystem::DisableBackLight() { PENDING(); }
-
-void LightsSystem::EnableBackLight() { PENDING(); }
+void WeatherSystem::OnGameTimeChanged(float) { PENDING(); }
 
 REFLECT(DirectionalSoftShadows, Behaviour) {
     FIELD(samplingTest);

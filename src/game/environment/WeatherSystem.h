@@ -18,6 +18,9 @@ public:
     void ClearWeather();
     // Paused while any request is set.
     void SetPauseState(WeatherSystemPauseFlag flag, bool isPaused);
+    void ApplySoundParameters(bool playSound, bool applyIndoorMod);
+    // A step of the clock, as a fraction of a day.
+    void OnGameTimeChanged(float dayDelta);
 };
 
 }  // namespace hollowmere

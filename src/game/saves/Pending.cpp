@@ -1,4 +1,6 @@
 #include "game/definitions/GameBalance.h"
+#include "game/environment/EnvironmentData.h"
+#include "game/environment/EnvironmentEngine.h"
 #include "game/gameflow/MainGame.h"
 #include "game/navigation/movement/MovementSystemData.h"
 #include "game/player/PlayerData.h"
@@ -27,6 +29,8 @@ void GameSave::SetupNewGameSave() {
 
 void GameSave::PrepareForGame() {
     PENDING();
+    if (const Ref<EnvironmentEngine> clock = EnvironmentEngine::Instance())
+        environmentData->PrepareForGame(clock->gameplayDayInMinutes);
     globalEventsSystem->PrepareForGame();
     questSystemData->PrepareForGame();
     movementSystemData->RestoreMovingObjects(worldData);

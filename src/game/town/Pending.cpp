@@ -13,6 +13,8 @@ namespace hollowmere {
 
 void TownUtils::RepairHouse(const Ref<WsoData>&, int) { PENDING(); }
 
+void VendorSystem::UpdateSystemAtTheEndOfDay(int) { PENDING(); }
+
 std::string Trading::FormatMoney(int, bool, std::string_view, GameResIconType) {
     PENDING();
     return {};

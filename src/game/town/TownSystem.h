@@ -14,6 +14,8 @@ public:
 
     int Quality() const { return quality; }
     void SetQuality(int value);
+    // The town keeps nothing that changes overnight.
+    void UpdateSystemAtTheEndOfDay(int) {}
 
 private:
     REFLECTED(TownSystem);

@@ -32,6 +32,8 @@ public:
     List<Ref<Vendor>> vendors;
 
     bool IsOrderFinished(std::string_view orderId) const;
+    // With the new day count, when the clock passes midnight.
+    void UpdateSystemAtTheEndOfDay(int day);
 };
 
 }  // namespace hollowmere

@@ -155,20 +155,20 @@ TEST_F(QuestTest, RequirementsBecomeTheAnswerWithoutChangingTheDefinition) {
                 - {requirement: Price, entity: GameResAtom, gameResAtom: {coins: 5}}
                 - {requirement: Price, entity: GameResAtom, gameResAtom: {coins: 2}}
                 - {requirement: Lock, entity: GameResAtom, gameResAtom: {fame: 1}}
-                - {requirement: Day, entity: Day, dayNumber: day_sloth}
+                - {requirement: Day, entity: Day, dayNumber: day_pride}
     )");
     const Ref<QuestFinishCheck> check = Quest("trade")->Definition()->finishCheck;
     check->GetAnswerDataByReqs();
     const Ref<AnswerData> answer = check->GetAnswerDataByReqs();
     EXPECT_EQ(answer->costRes->gameRes, GameRes("coins", 7));
     EXPECT_EQ(answer->lockRes->gameRes, GameRes("fame", 1));
-    EXPECT_EQ(answer->dayNumber, "day_sloth");
+    EXPECT_EQ(answer->dayNumber, "day_pride") << "a new game begins on day 1, the day of pride";
 
     player->SetRes("coins", 7);
     EXPECT_FALSE(check->IsReadyToFinish());
     player->SetRes("fame", 1);
     EXPECT_TRUE(check->IsReadyToFinish());
-    check->phraseReqs.Last()->dayNumber = "day_pride";
+    check->phraseReqs.Last()->dayNumber = "day_sloth";
     EXPECT_FALSE(check->IsReadyToFinish());
 }
 

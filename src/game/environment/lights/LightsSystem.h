@@ -27,6 +27,10 @@ public:
 private:
     REFLECTED(LightsSystem);
 
+    void SetSoftShadowsEnabled(bool enabled);
+    void SetBackLightEnabled(bool enabled);
+
+    static inline Weak<LightsSystem> instance;
     Weak<Light> sunLight;
     Weak<Light> backLight;
     bool softShadowFeatureEnabled = true;
