@@ -11,6 +11,7 @@ void SceneTest::TearDown() {
     SceneLoop::Shutdown();
     Scheduler::DestroyEndedRoutines();
     FreeUnreferenced();
+    if (content) Assets::SetContentFolder(gameContent);
 }
 
 Ref<SceneObject> SceneTest::ParseTemplate(std::string_view yaml) { return Template::Parse(yaml, "Root")->Root(); }
@@ -20,7 +21,10 @@ Ref<SceneObject> SceneTest::Spawn(std::string_view yaml, const Ref<Transform>& p
 }
 
 void SceneTest::WriteContent(std::string_view path, std::string_view text) {
-    if (!content) content.emplace();
+    if (!content) {
+        gameContent = Assets::ContentFolder();
+        content.emplace();
+    }
     content->Write(path, text);
     Assets::SetContentFolder(content->Root());
 }

@@ -35,7 +35,7 @@ protected:
         }
     }
 
-    // Puts a file into a content folder of the test's own, which from then on takes the place of the game's.
+    // Puts a file into a content folder of the test's own, which takes the place of the game's until the test ends.
     // Unloads all assets.
     void WriteContent(std::string_view path, std::string_view text);
 
@@ -53,6 +53,7 @@ protected:
 
 private:
     std::optional<TemporaryFolder> content;
+    std::string gameContent;  // given back when the test ends
 };
 
 }  // namespace engine
