@@ -1,0 +1,195 @@
+#include "game/gameflow/SceneGroundMap.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneObject.h"
+#include "game/definitions/MireConsts.h"
+#include "game/environment/WaterComponentTag.h"
+
+namespace hollowmere {
+
+REFLECT(SceneGroundMap, Behaviour) {
+    FIELD(map);
+    FIELD(cellSize);
+}
+
+namespace {
+
+constexpr int ATLAS_COLUMNS = 19;
+constexpr int ATLAS_ROWS = 6;
+constexpr int FIRST_WHOLE_COLUMN = 15;
+constexpr int WHOLE_VARIANTS = 4;
+// Each layer lies a hair above the one below, so that their edges never fight over a pixel.
+constexpr float LAYER_LIFT = 0.002f;
+// Water colliders stand a little proud of the ground, so that a ray down meets them first.
+constexpr float WATER_COLLIDER_TOP = 0.05f;
+
+constexpr GroundKind LAYERS[] = {GroundKind::Water, GroundKind::Earth, GroundKind::Cellar,
+                                 GroundKind::Stone, GroundKind::Wood,  GroundKind::Grass};
+
+bool Covers(GroundKind layer, GroundKind cell) {
+    if (layer == GroundKind::Earth) return cell != GroundKind::Water && cell != GroundKind::None;
+    return layer == cell;
+}
+
+// A steady pick of one of the four whole tiles, so that the ground does not repeat in stripes.
+int WholeVariant(int column, int row) {
+    unsigned hash = static_cast<unsigned>(column) * 73856093u ^ static_cast<unsigned>(row) * 19349663u;
+    hash ^= hash >> 13;
+    hash *= 0x5bd1e995u;
+    hash ^= hash >> 15;
+    return static_cast<int>(hash % WHOLE_VARIANTS);
+}
+
+// Where the tile of a mask sits in the atlas, from 0 to 1, with the first row of the picture at the top.
+Rect AtlasCell(GroundKind layer, int atlasColumn) {
+    const Vector2 cell{1.0f / ATLAS_COLUMNS, 1.0f / ATLAS_ROWS};
+    const int row = static_cast<int>(layer);
+    return {{atlasColumn * cell.x, 1.0f - (row + 1) * cell.y}, cell};
+}
+
+int AtlasColumn(GroundKind layer, int mask, int column, int row) {
+    if (mask == GroundMap::MASK_WHOLE || layer == GroundKind::Water) return FIRST_WHOLE_COLUMN + WholeVariant(column, row);
+    return mask;
+}
+
+Rect Clip(const Rect& rect, const Rect& bounds) {
+    const Vector2 min{Math::Max(rect.XMin(), bounds.XMin()), Math::Max(rect.YMin(), bounds.YMin())};
+    const Vector2 max{Math::Min(rect.XMax(), bounds.XMax()), Math::Min(rect.YMax(), bounds.YMax())};
+    return Rect::FromMinMax(min, max);
+}
+
+// The part of `whole`'s atlas cell that shows the `part` of it.
+Rect SubRect(const Rect& atlas, const Rect& whole, const Rect& part) {
+    const auto toAtlas = [&](Vector2 point) {
+        const float u = (point.x - whole.XMin()) / whole.width;
+        const float v = (point.y - whole.YMin()) / whole.height;
+        return Vector2(atlas.XMin() + u * atlas.width, atlas.YMin() + v * atlas.height);
+    };
+    return Rect::FromMinMax(toAtlas(part.Min()), toAtlas(part.Max()));
+}
+
+// A quad facing up over a rectangle of the x-z plane whose y is the world's z.
+void AddFlatQuad(MeshData& data, const Rect& area, float height, const Rect& uv) {
+    data.AddQuad({Vector3(area.XMin(), height, area.YMin()), Vector3(area.XMin(), height, area.YMax()),
+                  Vector3(area.XMax(), height, area.YMax()), Vector3(area.XMax(), height, area.YMin())},
+                 uv);
+}
+
+}  // namespace
+
+GroundMap::GroundMap(std::string_view rows) {
+    List<GroundKind> line;
+    const auto endLine = [&] {
+        if (line.Count() == 0) return;
+        width = Math::Max(width, line.Count());
+        cells.Add(std::move(line));
+        line = {};
+    };
+    for (const char symbol : rows) {
+        if (symbol == '\n') {
+            endLine();
+        } else {
+            line.Add(KindOf(symbol));
+        }
+    }
+    endLine();
+    height = cells.Count();
+}
+
+GroundKind GroundMap::KindOf(char symbol) {
+    switch (symbol) {
+        case '~': return GroundKind::Water;
+        case ',': return GroundKind::Earth;
+        case '_': return GroundKind::Cellar;
+        case '#': return GroundKind::Stone;
+        case '=': return GroundKind::Wood;
+        case '.': return GroundKind::Grass;
+        case ' ': return GroundKind::None;
+        default: throw ArgumentException(Format("No ground is drawn with '{0}'", std::string(1, symbol)));
+    }
+}
+
+GroundKind GroundMap::KindAt(int column, int row) const {
+    if (height == 0) return GroundKind::None;
+    const List<GroundKind>& line = cells[Math::Clamp(row, 0, height - 1)];
+    if (line.Count() == 0) return GroundKind::None;
+    return line[Math::Clamp(column, 0, line.Count() - 1)];
+}
+
+int GroundMap::CornerMask(int column, int row, GroundKind kind) const {
+    int mask = 0;
+    if (Covers(kind, KindAt(column - 1, row - 1))) mask |= MASK_UPPER_LEFT;
+    if (Covers(kind, KindAt(column, row - 1))) mask |= MASK_UPPER_RIGHT;
+    if (Covers(kind, KindAt(column - 1, row))) mask |= MASK_LOWER_LEFT;
+    if (Covers(kind, KindAt(column, row))) mask |= MASK_LOWER_RIGHT;
+    return mask;
+}
+
+Vector3 SceneGroundMap::CellCentre(int column, int row) const {
+    const Vector3 offset{(column + 0.5f) * cellSize.x, 0, -(row + 0.5f) * cellSize.y};
+    return GetTransform()->Position() + offset;
+}
+
+void SceneGroundMap::OnCreate() {
+    const GroundMap ground(map);
+    if (ground.Width() == 0) return;
+    BuildTiles(ground);
+    BuildWater(ground);
+}
+
+// A tile is centred on the corner point between four cells; at the rim of the map only its inner part is drawn.
+void SceneGroundMap::BuildTiles(const GroundMap& ground) {
+    const Vector2 mapSize{ground.Width() * cellSize.x, ground.Height() * cellSize.y};
+    const Rect mapRect{{0, -mapSize.y}, mapSize};
+    MeshData data;
+    for (int layerIndex = 0; layerIndex < static_cast<int>(std::size(LAYERS)); ++layerIndex) {
+        const GroundKind layer = LAYERS[layerIndex];
+        const float lift = (layerIndex + 1) * LAYER_LIFT;
+        for (int row = 0; row <= ground.Height(); ++row) {
+            for (int column = 0; column <= ground.Width(); ++column) {
+                const int mask = ground.CornerMask(column, row, layer);
+                if (mask == 0) continue;
+                const Vector2 point{column * cellSize.x, -row * cellSize.y};
+                const Rect tile = Rect::FromCenter(point, cellSize);
+                const Rect shown = Clip(tile, mapRect);
+                if (shown.width <= 0 || shown.height <= 0) continue;
+                const Rect atlas = AtlasCell(layer, AtlasColumn(layer, mask, column, row));
+                AddFlatQuad(data, shown, lift, SubRect(atlas, tile, shown));
+            }
+        }
+    }
+
+    const Ref<SceneObject> tiles = New<SceneObject>("Tiles", GetTransform());
+    tiles->AddComponent<MeshFilter>()->mesh = New<Mesh>(std::move(data));
+    const Ref<MeshRenderer> renderer = tiles->AddComponent<MeshRenderer>();
+    renderer->shadowCasting = ShadowCastingMode::Off;
+    renderer->textures = {Sprite::Find("ground_atlas")->OwnTexture()};
+}
+
+// One box for each stretch of water along a row.
+void SceneGroundMap::BuildWater(const GroundMap& ground) {
+    for (int row = 0; row < ground.Height(); ++row) {
+        int column = 0;
+        while (column < ground.Width()) {
+            if (ground.KindAt(column, row) != GroundKind::Water) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < ground.Width() && ground.KindAt(column, row) == GroundKind::Water) ++column;
+            const Ref<SceneObject> water = New<SceneObject>("Water", GetTransform());
+            water->SetLayer(MireConsts::Layers::GROUND);
+            const Vector3 from = CellCentre(first, row);
+            const Vector3 to = CellCentre(column - 1, row);
+            water->GetTransform()->SetPosition((from + to) * 0.5f + Vector3(0, WATER_COLLIDER_TOP - 0.5f, 0));
+            water->AddComponent<BoxCollider>()->SetSize({(column - first) * cellSize.x, 1, cellSize.y});
+            water->AddComponent<WaterComponentTag>();
+        }
+    }
+}
+
+}  // namespace hollowmere

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "game/Prelude.h"
+
+namespace hollowmere {
+
+// The kinds of ground, from the lowest layer to the highest; each is a row of the ground atlas.
+enum class GroundKind { Water, Earth, Cellar, Stone, Wood, Grass, None };
+
+// A map of ground kinds, one character to a cell, the northern row first:
+// `~` water, `,` earth, `_` cellar floor, `#` stone, `=` wood, `.` grass, and a blank for no ground at all.
+class GroundMap {
+public:
+    static constexpr int MASK_UPPER_LEFT = 1;
+    static constexpr int MASK_UPPER_RIGHT = 2;
+    static constexpr int MASK_LOWER_LEFT = 4;
+    static constexpr int MASK_LOWER_RIGHT = 8;
+    static constexpr int MASK_WHOLE = 15;
+
+    // Throws ArgumentException for a character that names no kind.
+    explicit GroundMap(std::string_view rows);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    // Cells beyond the map take the kind of the nearest cell on it, so that its border is whole.
+    GroundKind KindAt(int column, int row) const;
+    // Which of the four cells round the corner point before that cell the kind covers. Earth covers all but water.
+    int CornerMask(int column, int row, GroundKind kind) const;
+
+private:
+    static GroundKind KindOf(char symbol);
+
+    List<List<GroundKind>> cells;
+    int width = 0;
+    int height = 0;
+};
+
+// Lays the ground of a scene from a character map: one mesh of atlas tiles, drawn between the cells one layer after
+// another, and a water collider under each stretch of water. The object stands at the map's north-west corner.
+class SceneGroundMap : public Behaviour {
+public:
+    std::string map;
+    Vector2 cellSize{0.96f, 1.2f};
+
+    // The middle of that cell in the world.
+    Vector3 CellCentre(int column, int row) const;
+
+private:
+    REFLECTED(SceneGroundMap);
+
+    void OnCreate() override;
+    void BuildTiles(const GroundMap& ground);
+    void BuildWater(const GroundMap& ground);
+};
+
+}  // namespace hollowmere

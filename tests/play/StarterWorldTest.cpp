@@ -1,0 +1,44 @@
+#include "engine/core/Format.h"
+#include "game/environment/EnvironmentEngine.h"
+#include "game/gameflow/MainGame.h"
+#include "game/player/PlayerController.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The first day's world as a player sees it, at the places where the day goes.
+class StarterWorldTest : public GamePlayTest {
+protected:
+    void SetUp() override {
+        GamePlayTest::SetUp();
+        StartNewGame();
+        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
+        RunFor(0.5f);
+    }
+
+    void LookAround(Vector3 position, float timeOfDay, const std::string& name) {
+        MainGame::GetPlayerController()->SetPosition(position, false, true);
+        EnvironmentEngine::Instance()->SetTimeOfDay(timeOfDay);
+        RunFor(1.5f);
+        Screenshot(name);
+    }
+};
+
+TEST_F(StarterWorldTest, ShowsTheCellarAndTheYardByDayAndByNight) {
+    SetDrawing(Drawing::On);
+    LookAround({98, 0, 0}, 0.5f, "world_cellar");
+    LookAround({0, 0, -1}, 0.5f, "world_yard_noon");
+    LookAround({0, 0, -1}, 0.0f, "world_yard_night");
+    LookAround({-96.56f, 0, -79.1f}, 0.5f, "world_hut");
+    LookAround({-80.2f, 0, -79.5f}, 0.5f, "world_chapel");
+    LookAround({22, 0, 6}, 0.5f, "world_cemetery");
+    LookAround({24, 0, -12}, 0.5f, "world_quarry");
+    LookAround({-24, 0, 6}, 0.5f, "world_stream");
+    LookAround({0, 0, 100}, 0.5f, "world_north_path");
+}
+
+}  // namespace
+}  // namespace hollowmere
