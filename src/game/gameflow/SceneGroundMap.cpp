@@ -52,7 +52,8 @@ Rect AtlasCell(GroundKind layer, int atlasColumn) {
 }
 
 int AtlasColumn(GroundKind layer, int mask, int column, int row) {
-    if (mask == GroundMap::MASK_WHOLE || layer == GroundKind::Water) return FIRST_WHOLE_COLUMN + WholeVariant(column, row);
+    if (mask == GroundMap::MASK_WHOLE || layer == GroundKind::Water)
+        return FIRST_WHOLE_COLUMN + WholeVariant(column, row);
     return mask;
 }
 
