@@ -4,9 +4,12 @@
 #include "game/building/BuildController.h"
 #include "game/building/BuildData.h"
 #include "game/building/BuildMoveHelper.h"
+#include "game/building/ConveyorBuildPointer.h"
 #include "game/building/WorkbenchAdditionWorldIconPresenter.h"
 
 namespace hollowmere {
+
+void ConveyorBuildPointer::TryMakeConnectionsOutsideBuildSystem(const Ref<Wgo>&) { PENDING(); }
 
 bool BuildMoveHelper::IsLifted(const SGuid&) {
     PENDING();

@@ -16,6 +16,8 @@ public:
     void CustomUpdate(float deltaTime) override;
 
     void Init();
+    // Registers the component once, rebuilds the cache and refreshes the no-power icons.
+    void AddConveyorObject(const Ref<ConveyorComponent>& component);
     void RemoveConveyorObject(const Ref<ConveyorComponent>& component);
 };
 

@@ -11,6 +11,8 @@
 
 namespace hollowmere {
 
+void ConveyorSystem::AddConveyorObject(const Ref<ConveyorComponent>&) { PENDING(); }
+
 bool ConveyorPickupOrder::IsStale() const {
     PENDING();
     return {};

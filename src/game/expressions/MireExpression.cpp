@@ -3,7 +3,9 @@
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Reflect.h"
 #include "game/expressions/MireExpressionEvaluationScope.h"
+#include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
+#include "game/player/PlayerData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldZoneData.h"
 
@@ -78,6 +80,21 @@ void MireExpressionEvaluationScope::Begin(const MireExpressionContext& about, co
 }
 
 void MireExpressionEvaluationScope::End() { Begin({}, {}); }
+
+bool MireExpressionEvaluationScope::AnyOverheadItem(const std::function<bool(const Ref<Item>&)>& matches) {
+    if (!matches) return false;
+    if (overheadCandidate && !overheadCandidate->IsEmpty()) return matches(overheadCandidate);
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    if (!player) return false;
+    Ref<Item> found;
+    return player->TryGetOverheadItem(matches, found);
+}
+
+Ref<Item> MireExpressionEvaluationScope::GetOverheadItemForMutation() {
+    if (overheadCandidate && !overheadCandidate->IsEmpty()) return overheadCandidate;
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    return player ? player->OverheadItem() : nullptr;
+}
 
 REFLECT(MireExpression, MireExpressionBase) { READ_WITH(ReadSource); }
 

@@ -7,14 +7,4 @@ MireExpressionContext MireExpressionContext::From(const ICombatEntity*) {
     return {};
 }
 
-bool MireExpressionEvaluationScope::AnyOverheadItem(const std::function<bool(const Ref<Item>&)>&) {
-    PENDING();
-    return false;
-}
-
-Ref<Item> MireExpressionEvaluationScope::GetOverheadItemForMutation() {
-    PENDING();
-    return {};
-}
-
 }  // namespace hollowmere

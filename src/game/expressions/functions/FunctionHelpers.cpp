@@ -1,6 +1,8 @@
 #include "game/expressions/functions/FunctionHelpers.h"
 
+#include "game/definitions/ItemDef.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/Item.h"
 #include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
 #include "game/world/data/WorldData.h"
@@ -16,6 +18,11 @@ Ref<GameSave> Save() { return MainGame::Instance()->gameSave; }
 float ReciprocalOf(float divisor) {
     if (divisor == 0) throw ExpressionException("Cannot divide a value by zero; it is left as it is.");
     return 1 / divisor;
+}
+
+bool ItemHasGroup(const Ref<Item>& item, std::string_view groupId) {
+    const Ref<ItemDef> definition = item->Definition();
+    return definition && definition->itemGroupIds.Contains(std::string(groupId));
 }
 
 std::string OptionalText(const Arguments& args, int index) { return args.Has(index) ? args.Text(index) : ""; }

@@ -22,6 +22,9 @@ Ref<GameSave> Save();
 // The factor that divides by the argument. A zero divisor fails the rule, so that no infinity is stored.
 float ReciprocalOf(float divisor);
 
+// Whether the item's definition lists the group.
+bool ItemHasGroup(const Ref<Item>& item, std::string_view groupId);
+
 // Reads the optional text argument at `index`, empty when it was not written.
 std::string OptionalText(const Arguments& args, int index);
 
