@@ -38,7 +38,7 @@ bool ShowsQuality(const Ref<WorldZoneData>& zone, WorldZoneDef::DisplayType disp
 void WorldZoneWidgetData::Construct(const Ref<PlayerData>& player) {
     if (!player) return;
     worldZoneData = player->currentWorldZoneData;
-    isInTownZone = !player->insideTownZones.IsEmpty();
+    insideTown = !player->insideTownZones.IsEmpty();
     townSubZone = player->insideTownSubZones.IsEmpty() ? Weak<TownSubZone>() : player->insideTownSubZones.Last();
 }
 
@@ -63,7 +63,7 @@ void WorldZoneWidget::Draw(const Ref<WorldZoneWidgetData>& widgetData) {
     if (townSubZoneParent) townSubZoneParent->GetSceneObject()->SetActive(false);
     if (worldZoneLabel) worldZoneLabel->SetText("");
     if (!widgetData) return;
-    if (widgetData->isInTownZone) {
+    if (widgetData->insideTown) {
         DrawTown(widgetData->townSubZone);
     } else {
         DrawZone(widgetData->worldZoneData);

@@ -29,7 +29,7 @@ public:
     void Construct(const Ref<WorldZoneData>& zone);
 
     Ref<WorldZoneData> worldZoneData;
-    bool isInTownZone = false;
+    bool insideTown = false;
     Weak<TownSubZone> townSubZone;
 };
 

@@ -119,13 +119,13 @@ void UIFightingOverlay::SetData(Ref<UIFightingOverlayData> record) {
     if (data) Unsubscribe();
     MireWidget::SetData(record);
     if (!record) return;
-    record->OnDataUpdated.Add(this, &UIFightingOverlay::Redraw);
+    record->OnDataUpdated.Add(this, &UIFightingOverlay::HandleDataUpdated);
     record->OnCapturePointTracked.Add(this, &UIFightingOverlay::HandleCapturePointTracked);
     record->OnCapturePointUntracked.Add(this, &UIFightingOverlay::HandleCapturePointUntracked);
 }
 
 void UIFightingOverlay::Unsubscribe() {
-    data->OnDataUpdated.Remove(this, &UIFightingOverlay::Redraw);
+    data->OnDataUpdated.Remove(this, &UIFightingOverlay::HandleDataUpdated);
     data->OnCapturePointTracked.Remove(this, &UIFightingOverlay::HandleCapturePointTracked);
     data->OnCapturePointUntracked.Remove(this, &UIFightingOverlay::HandleCapturePointUntracked);
 }
@@ -150,6 +150,8 @@ void UIFightingOverlay::Redraw() {
         banner->Draw(record);
     }
 }
+
+void UIFightingOverlay::HandleDataUpdated() { Redraw(); }
 
 void UIFightingOverlay::HandleCapturePointTracked(Ref<UICaptureBannerWidgetData> record) {
     if (!captureBannerWidgetPool) return;

@@ -92,6 +92,7 @@ private:
     REFLECTED(UIFightingOverlay);
 
     void Unsubscribe();
+    void HandleDataUpdated();
     void HandleCapturePointTracked(Ref<UICaptureBannerWidgetData> record);
     void HandleCapturePointUntracked(Ref<UICaptureBannerWidgetData> record);
 
