@@ -1,7 +1,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/audio/Surfaces.h"
 #include "game/player/customization/SkinChangerHM2.h"
 #include "game/rendering/animation/AnimationComponent.h"
 #include "game/rendering/animation/TalkingHeadPlayer.h"
@@ -106,6 +108,41 @@ TEST_F(CharacterAnimationTest, ASpeakingVillagerMovesItsMouthOnlyWhileItStandsOr
     EXPECT_EQ(animation->GetTalkingHeadPlayer()->CurrentFrame(), 1);
     animation->StopTalkingHead();
     EXPECT_FALSE(animation->GetTalkingHeadPlayer()->IsPlaying());
+}
+
+class FootstepTest : public SceneTest {
+protected:
+    void SimulatePhysics() override { Physics::Step(Time::FixedDeltaTime()); }
+};
+
+TEST_F(FootstepTest, AStepHearsTheShallowestSurfaceUnderfootAndKeepsItOffTheGround) {
+    const Ref<SceneObject> world = Spawn(R"(
+children:
+  Flagstones:
+    layer: 2
+    BoxCollider: {center: [0, -0.5, 0], size: [4, 1, 4]}
+    SurfaceColliderComponent: {surfaceType: Stone, depth: 2}
+  Planks:
+    layer: 11
+    BoxCollider: {center: [0, -0.52, 0], size: [2, 1, 2]}
+    SurfaceColliderComponent: {surfaceType: Wood, depth: 1}
+  Walker: {AnimationComponent: {}}
+)");
+    StepFrames(2);
+    const Ref<SurfaceStepSoundSettings> settings = SurfaceStepSoundSettings::Instance();
+    const int delayChance = std::exchange(settings->delayChance, 0);
+    log.ExpectError("couldn't find a MireAudio object");  // the steps are heard in the play tests
+    const Ref<AnimationComponent> walker = At<AnimationComponent>(world, "Walker");
+    EXPECT_EQ(walker->GetSurfaceType(), SurfaceType::Wood);
+    walker->OnAnimationStepCompleted();
+    EXPECT_EQ(walker->CurrentSurfaceType(), SurfaceType::Wood);
+
+    walker->GetTransform()->SetPosition({1.5f, 0, 0});
+    EXPECT_EQ(walker->GetSurfaceType(), SurfaceType::Stone);
+    walker->GetTransform()->SetPosition({10, 0, 0});
+    walker->OnAnimationStepCompleted();
+    EXPECT_EQ(walker->CurrentSurfaceType(), SurfaceType::Wood) << "a step on no surface keeps the last one";
+    settings->delayChance = delayChance;
 }
 
 using TalkingHeadTest = SceneTest;

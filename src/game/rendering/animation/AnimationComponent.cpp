@@ -185,7 +185,10 @@ void AnimationComponent::OnEnable() {
     if (isInitialized) ApplyCustomLayers();
 }
 
-void AnimationComponent::OnDisable() { StopTalkingHead(); }
+void AnimationComponent::OnDisable() {
+    StopTalkingHead();
+    AnimationComponentBase::OnDisable();
+}
 
 // The animator has drawn the frame's sprites by now; the skin swaps them for the character's own.
 void AnimationComponent::OnAfterFrame() {

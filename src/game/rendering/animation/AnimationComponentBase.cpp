@@ -1,20 +1,40 @@
 #include "game/rendering/animation/AnimationComponentBase.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/physics/Physics.h"
 #include "engine/reflect/Reflect.h"
 #include "game/audio/MireAudio.h"
+#include "game/audio/SoundHandler.h"
+#include "game/audio/speech/VoiceOverSettings.h"
+#include "game/definitions/FighterDef.h"
 #include "game/definitions/ItemType.h"
+#include "game/definitions/WGODef.h"
+#include "game/fights/agents/FightingAgent.h"
 #include "game/foundation/MathUtilities.h"
+#include "game/foundation/MireTimer.h"
+#include "game/gameflow/MainGame.h"
+#include "game/player/PlayerController.h"
 #include "game/player/customization/SkinPresetHM2.h"
+#include "game/player/work/PlayerWorkComponent.h"
 #include "game/player/work/ToolAnimationSMB.h"
 #include "game/rendering/SteppedRotationPreset.h"
 #include "game/rendering/sprites/DonkeySteppedRotationPreset.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/objects/Wgo.h"
+#include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {
 namespace {
 
 // The layers that only the armour looks raise.
 constexpr int ARMOR_LAYERS[] = {7, 8, 9, 10, 18};
+
+const IOrderedSurface* OrderedSurfaceOf(const Ref<Collider>& collider) {
+    for (const Ref<Behaviour>& behaviour : collider->GetComponents<Behaviour>()) {
+        if (const auto* surface = dynamic_cast<const IOrderedSurface*>(behaviour.Get())) return surface;
+    }
+    return nullptr;
+}
 
 bool IsPlaying(const Ref<Animator>& animator) {
     return animator && animator->IsEnabled() && animator->GetSceneObject()->IsActiveInHierarchy();
@@ -33,6 +53,20 @@ REFLECT(AnimationComponentBase, Behaviour) {
     FIELD(useAdditionalStepSound);
     FIELD(additionalStepSoundId);
     METHOD(PlaySound);
+    METHOD(PlaySoundIfVoiceOverNotEnabled);
+    METHOD(PlayToolUseSound);
+    METHOD(OnFishingStart);
+    METHOD(OnFishingCast);
+    METHOD(OnSpearAttack);
+    METHOD(OnBowAimStart);
+    METHOD(OnBowAimShot);
+    METHOD(CancelBowAimLoop);
+    METHOD(OnAllyDeathAnimationStart);
+    METHOD(OnZombieAttack);
+    METHOD(StartZombieIdleSound);
+    METHOD(StopZombieIdleSound);
+    METHOD(OnPlantingAnimation);
+    METHOD(OnAnimationStepCompleted);
     METHOD(OnDeathAnimationFinished);
 }
 
@@ -129,8 +163,162 @@ void AnimationComponentBase::ResetArmorLayers() {
     if (const Ref<Animator> playing = ResolveAnimator()) playing->Update(0);
 }
 
-void AnimationComponentBase::PlaySound(std::string id) {
-    MireAudio::PlayAtGameObject(id, GetTransform(), SpatialType::sound3D, true);
+Ref<SoundHandler> AnimationComponentBase::Play(std::string_view id, bool checkDelay) {
+    return MireAudio::PlayAtGameObject(id, GetTransform(), SpatialType::sound3D, checkDelay);
+}
+
+void AnimationComponentBase::PlaySound(std::string id) { Play(id); }
+
+void AnimationComponentBase::PlaySoundIfVoiceOverNotEnabled(std::string id) {
+    if (!VoiceOverSettings::IsEnabled()) Play(id);
+}
+
+// The object being worked on: the one a zombie worker is attached to, or else the player's target.
+Ref<WgoData> AnimationComponentBase::WorkingWgoData() const {
+    const Ref<Wgo> view = GetComponentInParent<Wgo>();
+    if (view && view->HasData()) {
+        const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(view->Data());
+        return zombie ? zombie->AttachedWgoData() : nullptr;
+    }
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    const Ref<PlayerWorkComponent> work = player ? player->GetPlayerWorkComponent() : nullptr;
+    const Ref<Wgo> target = work ? work->GetWgo() : nullptr;
+    return target ? target->Data() : nullptr;
+}
+
+// An object with a sound of its own for each action tick makes no tool sound.
+void AnimationComponentBase::PlayToolUseSound(ItemType toolType) {
+    const Ref<WgoData> working = WorkingWgoData();
+    const Ref<WGODef> definition = working ? working->Definition() : nullptr;
+    if (definition && !definition->sfxOnActionTick.empty()) return;
+    switch (toolType) {
+        case ItemType::Axe: Play("tool_axe"); break;
+        case ItemType::Shovel: Play("tool_shovel"); break;
+        case ItemType::Pickaxe: Play("tool_pickaxe"); break;
+        case ItemType::Hammer: Play("tool_hammer"); break;
+        default: break;
+    }
+}
+
+void AnimationComponentBase::OnFishingStart() { Play("fishing_start"); }
+
+void AnimationComponentBase::OnFishingCast() { Play("fishing_cast_swoosh"); }
+
+void AnimationComponentBase::OnSpearAttack() {
+    Play("spear_attack");
+    SpearAttackFired();
+}
+
+void AnimationComponentBase::Cancel(Ref<SoundHandler>& handler) {
+    if (!handler) return;
+    handler->SetOnSoundPlayed({});
+    handler->Stop();
+    handler = nullptr;
+}
+
+// The aim's start is followed by its loop, unless the shot or a cancel comes first.
+void AnimationComponentBase::OnBowAimStart() {
+    CancelBowAimLoop();
+    bowSoundHandler = Play("bow_aim_start");
+    if (!bowSoundHandler) return;
+    bowSoundHandler->SetOnSoundPlayed({this, [this] {
+                                           CancelBowAimLoop();
+                                           bowSoundHandler = Play("bow_aim_loop");
+                                       }});
+}
+
+void AnimationComponentBase::OnBowAimShot() {
+    CancelBowAimLoop();
+    bowSoundHandler = Play("bow_aim_shot");
+}
+
+void AnimationComponentBase::CancelBowAimLoop() { Cancel(bowSoundHandler); }
+
+void AnimationComponentBase::OnAllyDeathAnimationStart() {
+    const Ref<FightingAgent> agent = GetComponentInParent<FightingAgent>();
+    const Ref<FighterDef> fighter = agent ? agent->GetFighterDef() : nullptr;
+    if (!fighter) return;
+    if (fighter->id.starts_with("npc_town_barracks_mercenary")) {
+        Play("ally_death_human");
+    } else if (fighter->id == "zmb_wild_mob_allie") {
+        Play("ally_death_zombie");
+    }
+}
+
+void AnimationComponentBase::OnZombieAttack() { Play("zombie_attack"); }
+
+// The groan repeats back to back while the zombie idles or walks.
+void AnimationComponentBase::StartZombieIdleSound() {
+    if (idleSoundHandler && idleSoundHandler->IsActive()) return;
+    if (idleSoundHandler) idleSoundHandler->Stop();
+    idleSoundHandler = Play("zombie_idle", false);
+    if (!idleSoundHandler) return;
+    idleSoundHandler->SetOnSoundPlayed({this, [this] {
+                                            const bool idles = animationState == AnimationState::Idle ||
+                                                               animationState == AnimationState::Walk;
+                                            if (idles) {
+                                                StartZombieIdleSound();
+                                            } else {
+                                                StopZombieIdleSound();
+                                            }
+                                        }});
+}
+
+void AnimationComponentBase::StopZombieIdleSound() { Cancel(idleSoundHandler); }
+
+SurfaceType AnimationComponentBase::GetSurfaceType() const {
+    const Vector3 origin = GetTransform()->Position() + Vector3::UP * 0.016666669f;
+    const Vector3 gravity = Physics::Gravity();
+    const Vector3 down = gravity.Magnitude() > 0.00001f ? gravity.Normalized() : Vector3::ZERO;
+    const List<RaycastHit> hits =
+        Physics::RaycastAll(origin, down, RAYCAST_DISTANCE, QueryFilter(SURFACE_LAYER_MASK, Triggers::Collide, 8));
+    SurfaceType found = SurfaceType::None;
+    int bestDepth = std::numeric_limits<int>::max();
+    for (const RaycastHit& hit : hits) {
+        const IOrderedSurface* surface = OrderedSurfaceOf(hit.collider);
+        if (!surface || surface->Depth() >= bestDepth) continue;
+        bestDepth = surface->Depth();
+        found = surface->GetSurfaceType();
+    }
+    return found;
+}
+
+void AnimationComponentBase::OnAnimationStepCompleted() {
+    const SurfaceType surface = GetSurfaceType();
+    if (surface != SurfaceType::None) {
+        if (surface != currentSurfaceType) {
+            currentSurfaceType = surface;
+            const Ref<SurfaceStepSoundSettings> settings = SurfaceStepSoundSettings::Instance();
+            stepSoundId = settings ? settings->GetStepSoundIdForSurfaceType(surface) : "";
+        }
+        if (!stepSoundId.empty()) {
+            const Ref<SurfaceStepSoundSettings> settings = SurfaceStepSoundSettings::Instance();
+            if (settings && Random::Range(0.0f, 100.0f) < static_cast<float>(settings->delayChance)) {
+                const float delay = Random::Range(settings->minDelayTime, settings->maxDelayTime);
+                soundTimerId = MireTimer::AddTimer(delay, {this, [this] { PlayStepSound(true); }});
+                return;
+            }
+            PlayStepSound(false);
+        }
+    }
+    PlayAdditionalStepSound();
+}
+
+void AnimationComponentBase::PlayStepSound(bool withAdditional) {
+    soundTimerId = -1;
+    Play(stepSoundId);
+    if (withAdditional) PlayAdditionalStepSound();
+}
+
+void AnimationComponentBase::PlayAdditionalStepSound() {
+    if (useAdditionalStepSound && !additionalStepSoundId.empty()) Play(additionalStepSoundId);
+}
+
+void AnimationComponentBase::OnDisable() {
+    CancelBowAimLoop();
+    StopZombieIdleSound();
+    if (soundTimerId >= 0) MireTimer::Stop(soundTimerId);
+    soundTimerId = -1;
 }
 
 void AnimationComponentBase::HandleLoopStarted(const Ref<ToolAnimationSMB>& machineBehaviour) {

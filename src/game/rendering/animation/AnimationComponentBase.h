@@ -2,6 +2,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
+#include "game/audio/Surfaces.h"
 #include "game/foundation/Direction.h"
 #include "game/rendering/animation/AnimationState.h"
 
@@ -9,9 +10,14 @@ namespace engine {
 class Animator;
 }
 
+namespace MirelightTechnology {
+class SoundHandler;
+}
+
 namespace hollowmere {
 
 class Item;
+class WgoData;
 class SkinPresetHM2;
 class SteppedRotationPreset;
 class ToolAnimationSMB;
@@ -26,6 +32,14 @@ public:
     static constexpr std::string_view ANIM_STATE_ID = "State";
     static constexpr std::string_view MOVEMENT_ANIM_DIRECTION_ID = "Direction";  // the facing angle in degrees
     static constexpr std::string_view WALK_SPEED = "walk_speed";
+    // Set by world object views when they knock a character back.
+    static constexpr std::string_view ATTACK_BLOCK_TRIGGER = "doBlock";
+    // Set by the village life when a villager leaves a point of interest.
+    static constexpr std::string_view RESET_TO_IDLE_TRIGGER = "force_static";
+    // How far down the ground under a step is looked for.
+    static constexpr float RAYCAST_DISTANCE = 1;
+    // The layers whose colliders can be walked on: 2, 3 and 11.
+    static constexpr int SURFACE_LAYER_MASK = 2060;
 
     std::string additionalStepSoundId;  // played with every step, such as the clank of armour
     bool useAdditionalStepSound = false;
@@ -33,6 +47,8 @@ public:
     // A tool's animation loop started or finished; carries the tool's type.
     Event<ItemType> OnToolLoopStarted;
     Event<ItemType> OnToolLoopFinished;
+    // The spear's thrust happened in the animation.
+    Event<> SpearAttackFired;
 
     // None when the object has no animator.
     Ref<Animator> GetAnimator();
@@ -67,7 +83,25 @@ public:
     void SetOverheadItems(const List<Ref<Item>>& items);
     void RemoveOverheadItem();
 
+    // Entry points for the events of the animation clips.
     void PlaySound(std::string id);
+    void PlaySoundIfVoiceOverNotEnabled(std::string id);
+    void PlayToolUseSound(ItemType toolType);
+    void OnFishingStart();
+    void OnFishingCast();
+    virtual void OnSpearAttack();
+    virtual void OnBowAimStart();
+    virtual void OnBowAimShot();
+    void CancelBowAimLoop();
+    void OnAllyDeathAnimationStart();
+    void OnZombieAttack();
+    void StartZombieIdleSound();
+    void StopZombieIdleSound();
+    void OnPlantingAnimation() {}
+    // Once per step: the step sound of the ground underfoot, and the additional one.
+    virtual void OnAnimationStepCompleted();
+    SurfaceType GetSurfaceType() const;
+    SurfaceType CurrentSurfaceType() const { return currentSurfaceType; }
     void HandleLoopStarted(const Ref<ToolAnimationSMB>& machineBehaviour);
     void HandleLoopFinished(const Ref<ToolAnimationSMB>& machineBehaviour);
     virtual void OnDeathAnimationFinished() {}
@@ -88,6 +122,8 @@ public:
     void SetDropViewEnabled(bool enabled);
 
 protected:
+    void OnDisable() override;
+
     Ref<SkinPresetHM2> skinPreset;
     bool useTalkingAnimation = false;
 
@@ -103,6 +139,17 @@ private:
     bool keepAnimatorParametersOnDisable = false;
     AnimationState animationState = AnimationState::Idle;
     mutable bool animatorLookupAttempted = false;
+    SurfaceType currentSurfaceType = SurfaceType::None;
+    std::string stepSoundId;
+    int soundTimerId = -1;
+    Ref<SoundHandler> bowSoundHandler;
+    Ref<SoundHandler> idleSoundHandler;
+
+    Ref<SoundHandler> Play(std::string_view id, bool checkDelay = true);
+    void PlayStepSound(bool withAdditional);
+    void PlayAdditionalStepSound();
+    Ref<WgoData> WorkingWgoData() const;
+    static void Cancel(Ref<SoundHandler>& handler);
 };
 
 }  // namespace hollowmere
