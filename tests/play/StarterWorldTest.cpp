@@ -2,6 +2,9 @@
 #include "game/environment/EnvironmentEngine.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
+#include "game/progression/GlobalEventsSystem.h"
+#include "game/progression/Progression.h"
+#include "game/progression/QuestSystemData.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "support/game/GamePlayTest.h"
@@ -38,6 +41,31 @@ TEST_F(StarterWorldTest, ShowsTheCellarAndTheYardByDayAndByNight) {
     LookAround({24, 0, -12}, 0.5f, "world_quarry");
     LookAround({-24, 0, 6}, 0.5f, "world_stream");
     LookAround({0, 0, 100}, 0.5f, "world_north_path");
+}
+
+// Each step of the first day's line starts the next, from the cellar door to the first night's sleep.
+TEST_F(StarterWorldTest, TheFirstDaysQuestsFollowEachOtherToTheFirstSleep) {
+    using Event = GlobalEventsSystem::Event::Type;
+    const struct {
+        const char* quest;
+        Event finishedBy;
+        const char* id;
+    } steps[] = {
+        {"out_of_the_cellar", Event::PlayerTeleport, ""},
+        {"meet_the_pedlar", Event::Interaction, "pedlar"},
+        {"fell_a_tree", Event::WgoDead, "tree"},
+        {"saw_planks", Event::CraftFinish, "plank"},
+        {"learn_masonry", Event::CraftFinish, "stone_block"},
+        {"first_night", Event::AfterSleep, ""},
+    };
+    const Ref<QuestSystemData> quests = Progression::Quests();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.quest);
+        ASSERT_TRUE(quests->IsQuestInStatus(step.quest, QuestStatus::InProgress));
+        GlobalEventsSystem::FireTrigger(step.finishedBy, step.id);
+        RunFor(0.2f);
+        EXPECT_TRUE(quests->IsQuestInStatus(step.quest, QuestStatus::Completed));
+    }
 }
 
 }  // namespace
