@@ -22,6 +22,8 @@ bool AttackComponent::IsRangedWeapon() const {
 
 void AttackComponent::UnequipWeapon() { PENDING(); }
 
+void AttackComponent::Init(const Ref<ICombatEntity>&) { PENDING(); }
+
 Ref<ItemDef> Weapon::GetItemDef() const {
     PENDING();
     return {};

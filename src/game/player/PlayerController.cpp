@@ -92,10 +92,15 @@ void PlayerController::Initialize() {
     fishingComponent = GetComponent<PlayerFishingComponent>();
     if (playerWorkComponent) playerWorkComponent->Init(this, toolComponent, playerLocalAreaMovement);
     movementComponent->Init(this);
+    movementComponent->SetGDGraphLegSettings(gdGraphLegSettings);
     if (playerLocalAreaMovement) playerLocalAreaMovement->Init(playerPhysicalBody);
 
     BuildStateMachine();
     isInitialized = true;
+    if (attackComponent) {
+        attackComponent->Init(playerPhysicalBody.Get());
+        attackComponent->OnWeaponChanged.Add(this, &PlayerController::UpdateArmorLayers);
+    }
 }
 
 // The order of the states is the order in which the machine offers them the control.

@@ -5,6 +5,7 @@
 #include "game/foundation/Direction.h"
 #include "game/foundation/MultiFlag.h"
 #include "game/navigation/movement/IMovable.h"
+#include "game/navigation/movement/MovementComponent.h"
 
 namespace engine {
 class NavMeshGraph;
@@ -234,6 +235,7 @@ private:
     Weak<PlayerFishingComponent> fishingComponent;
     Weak<AttackComponent> attackComponent;
     Ref<MovementComponent> movementComponent;
+    MovementComponent::GDGraphLegSettings gdGraphLegSettings = MovementComponent::GDGraphLegSettings::WalkOnly;
     Ref<PlayerInputHandler> playerInputHandler;
     Weak<Wgo> attachedWgo;  // the banner carried on the back
     Ref<SSM> ssm;

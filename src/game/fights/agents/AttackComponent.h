@@ -6,6 +6,7 @@
 
 namespace hollowmere {
 
+class ICombatEntity;
 class ItemDef;
 
 // One of the weapons that a fighter can draw.
@@ -18,6 +19,11 @@ public:
 class AttackComponent : public Behaviour {
 public:
     Weak<Weapon> weapon;
+    // The weapon was drawn, changed or put away.
+    Event<> OnWeaponChanged;
+
+    // Binds the fighter whose attacks these are, once.
+    void Init(const Ref<ICombatEntity>& combatEntity);
 
     bool HasEquippedWeapon() const { return weapon != nullptr; }
     // Taken off the damage of every hit.
