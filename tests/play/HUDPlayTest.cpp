@@ -5,6 +5,7 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/HUD.h"
+#include "game/ui/hud/UICinematic.h"
 #include "game/ui/hud/UILoadingOverlay.h"
 #include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/UITutorialArrow.h"
@@ -50,6 +51,14 @@ TEST_F(HUDPlayTest, TheHudShowsOnlyInAGameAndHidesItsHotBarUnderAWindow) {
     MireUI::GetWindow<CharacterWindow>()->Close();
     Step();
     EXPECT_TRUE(Hud()->HotBar()->GetSceneObject()->IsActiveSelf());
+
+    MireUI::Get<UICinematic>()->EnableCinematic({});
+    RunFor(1.1f);
+    EXPECT_FALSE(Hud()->GetSceneObject()->IsActiveSelf()) << "the bars hold the HUD back";
+    Screenshot("hud-cinematic");
+    MireUI::Get<UICinematic>()->DisableCinematic({});
+    RunFor(1.1f);
+    EXPECT_TRUE(Hud()->GetSceneObject()->IsActiveSelf());
 
     Hud()->SetDisableState(HudStateType::Cinematic, false);
     EXPECT_FALSE(Hud()->GetSceneObject()->IsActiveSelf());
