@@ -1,0 +1,103 @@
+#include "engine/render/Light.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "game/environment/EnvironmentData.h"
+#include "game/environment/EnvironmentEngine.h"
+#include "game/environment/TimeOfDayPresets.h"
+#include "game/environment/lights/GlobalShaderParameters.h"
+#include "game/environment/lights/LightsSystem.h"
+#include "game/gameflow/MainGame.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerView.h"
+#include "game/saves/GameSave.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+class EnvironmentPlayTest : public GamePlayTest {
+protected:
+    void SetUp() override {
+        StartNewGame();
+        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
+        clock = EnvironmentEngine::Instance();
+        RunFor(0.5f);
+    }
+
+    static Vector3 PlayerPosition() { return MainGame::GetPlayerController()->View()->GetTransform()->Position(); }
+
+    // The yard has no ground of its own yet: grass, a well, trees, graves and a lit lamp round the player.
+    static void LayOutAYard(Vector3 centre) {
+        constexpr float TILE_X = 0.96f;
+        constexpr float TILE_Z = 1.2f;
+        for (int x = -8; x <= 8; ++x) {
+            for (int z = -4; z <= 4; ++z) {
+                const std::string tile = Format("ground_grass_{0}", 1 + Math::Abs(x * 3 + z) % 4);
+                Place(tile, centre + Vector3(x * TILE_X, 0, z * TILE_Z), SpritePose::Ground);
+            }
+        }
+        Place("tree_oak_green", centre + Vector3(-2.4f, 0, 1.4f), SpritePose::Upright);
+        Place("tree_oak_red", centre + Vector3(2.8f, 0, 1.8f), SpritePose::Upright);
+        Place("well", centre + Vector3(-1.2f, 0, -0.6f), SpritePose::Upright);
+        Place("gravestone_cross", centre + Vector3(1.4f, 0, 0.4f), SpritePose::Upright);
+        Place("gravestone_round", centre + Vector3(2.2f, 0, 0.3f), SpritePose::Upright);
+        const Ref<SceneObject> lamp = Place("lamp_post_lit", centre + Vector3(0.8f, 0, -1.0f), SpritePose::Upright);
+        const Ref<SceneObject> glow = New<SceneObject>("Glow");
+        glow->GetTransform()->SetParent(lamp->GetTransform());
+        glow->GetTransform()->SetLocalPosition(Vector3(0, 1.1f, 0));
+        const Ref<Light> light = glow->AddComponent<Light>();
+        light->color = Color(1, 0.75f, 0.45f);
+        light->intensity = 1.6f;
+        light->range = 2.5f;
+    }
+
+    static Ref<SceneObject> Place(const std::string& spriteName, Vector3 position, SpritePose pose) {
+        const Ref<SceneObject> object = New<SceneObject>(spriteName);
+        object->GetTransform()->SetPosition(position);
+        const Ref<SpriteRenderer> renderer = object->AddComponent<SpriteRenderer>();
+        renderer->sprite = Sprite::Find(spriteName);
+        renderer->pose = pose;
+        return object;
+    }
+
+    Ref<EnvironmentEngine> clock;
+};
+
+TEST_F(EnvironmentPlayTest, ANewGameRunsTheClockUnderTheOutdoorLight) {
+    ASSERT_TRUE(clock);
+    ASSERT_TRUE(clock->TimesOfDay());
+    EXPECT_EQ(clock->TimesOfDay()->Name(), "outdoor");
+    const Ref<EnvironmentData> record = MainGame::Instance()->GetGameSave()->environmentData;
+    EXPECT_EQ(clock->Data(), record) << "the clock writes into the game's record";
+    EXPECT_EQ(record->Day(), 1);
+
+    const float before = record->TimeOfDay();
+    RunFor(3);
+    EXPECT_NEAR(record->TimeOfDay() - before, 3.0f / 300, 0.002f) << "five minutes to the day";
+}
+
+TEST_F(EnvironmentPlayTest, TheYardIsBrightAtNoonAndMoonlitAtNight) {
+    LayOutAYard(PlayerPosition());
+    const Ref<Light> sun = LightsSystem::Instance()->SunLight();
+
+    clock->SetTimeOfDay(0.5f);
+    EXPECT_FLOAT_EQ(GlobalShaderParameters::Instance()->sunLight, 1);
+    const float noonSun = sun->intensity;
+    const Color noonAmbient = RenderSettings::ambientLight;
+    Screenshot("environment_yard_noon");
+
+    clock->SetTimeOfDay(0.0f);
+    EXPECT_FLOAT_EQ(GlobalShaderParameters::Instance()->sunLight, 0);
+    EXPECT_LT(sun->intensity, noonSun);
+    EXPECT_LT(RenderSettings::ambientLight.Grayscale(), noonAmbient.Grayscale() * 0.6f);
+    Screenshot("environment_yard_night");
+
+    clock->SetTimeOfDay(0.75f);
+    Screenshot("environment_yard_dusk");
+}
+
+}  // namespace
+}  // namespace hollowmere
