@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "engine/render/Light.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -29,7 +30,7 @@ protected:
 
     static Vector3 PlayerPosition() { return MainGame::GetPlayerController()->View()->GetTransform()->Position(); }
 
-    // The yard has no ground of its own yet: grass, a well, trees, graves and a lit lamp round the player.
+    // The yard has no ground of its own yet: grass, a well, trees, graves and a lamp round the player.
     static void LayOutAYard(Vector3 centre) {
         constexpr float TILE_X = 0.96f;
         constexpr float TILE_Z = 1.2f;
@@ -44,14 +45,8 @@ protected:
         Place("well", centre + Vector3(-1.2f, 0, -0.6f), SpritePose::Upright);
         Place("gravestone_cross", centre + Vector3(1.4f, 0, 0.4f), SpritePose::Upright);
         Place("gravestone_round", centre + Vector3(2.2f, 0, 0.3f), SpritePose::Upright);
-        const Ref<SceneObject> lamp = Place("lamp_post_lit", centre + Vector3(0.8f, 0, -1.0f), SpritePose::Upright);
-        const Ref<SceneObject> glow = New<SceneObject>("Glow");
-        glow->GetTransform()->SetParent(lamp->GetTransform());
-        glow->GetTransform()->SetLocalPosition(Vector3(0, 1.1f, 0));
-        const Ref<Light> light = glow->AddComponent<Light>();
-        light->color = Color(1, 0.75f, 0.45f);
-        light->intensity = 1.6f;
-        light->range = 2.5f;
+        const Ref<SceneObject> lamp = Instantiate(Assets::Load<SceneObject>("decoration/lamp"));
+        lamp->GetTransform()->SetPosition(centre + Vector3(0.8f, 0, -1.0f));
     }
 
     static Ref<SceneObject> Place(const std::string& spriteName, Vector3 position, SpritePose pose) {

@@ -12,7 +12,6 @@
 #include "game/environment/lights/LightFaker.h"
 #include "game/environment/lights/LightRTManager.h"
 #include "game/environment/lights/SoftShadows.h"
-#include "game/environment/lights/SwitchLightPolicy.h"
 
 namespace hollowmere {
 
@@ -83,15 +82,6 @@ SoftShadowQualitySettings SoftShadowQualityPresets::Get(SoftShadowQualityPreset)
     return {};
 }
 
-bool SwitchLightPolicy::UseLightRT() {
-    PENDING();
-    return {};
-}
-
-void SwitchLightPolicy::NotifyLocalLightShadowPolicyChanged() { PENDING(); }
-
-void SwitchLightPolicy::ApplyLightRTPolicy() { PENDING(); }
-
 REFLECT(LightRTManager, Behaviour) {}
 
 Ref<LightRTManager> LightRTManager::Instance() {
@@ -103,9 +93,27 @@ void LightRTManager::NotifyWorldRenderTargetChanged() { PENDING(); }
 
 void LightRTManager::ApplyPolicy() { PENDING(); }
 
-REFLECT(LightFaker, Behaviour) {}
+REFLECT(LightFaker, DayNightLightBase) {
+    FIELD(ignoreRangeScale);
+    FIELD(rangeMultiplier);
+    FIELD(intensityMultiplier);
+}
 
 void LightFaker::RefreshPolicyState() { PENDING(); }
+
+void LightFaker::ApplyLightMode(LightMode newMode) {
+    PENDING();
+    mode = newMode;
+}
+
+void LightFaker::ApplyExternalState(Color, float, float) { PENDING(); }
+
+void LightFaker::SetLocalVisualOffset(Vector3) { PENDING(); }
+
+Ref<Light> LightFaker::SourceLight() {
+    PENDING();
+    return {};
+}
 
 REFLECT(DeformTextureCamera, Behaviour) {}
 
