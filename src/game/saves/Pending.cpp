@@ -14,6 +14,7 @@
 #include "game/saves/SaveFixer.h"
 #include "game/saves/SaveSystem.h"
 #include "game/saves/WgoCustomComponentSerializer.h"
+#include "game/scripting/GameLogicsSystemData.h"
 #include "game/world/data/WorldData.h"
 
 namespace hollowmere {
@@ -36,6 +37,7 @@ void GameSave::PrepareForGame() {
     movementSystemData->RestoreMovingObjects(worldData);
     worldData->PrepareForGame();
     talentSystemData->PrepareForGame();
+    gameLogicSystemData->PrepareForGame();
     playerData->PrepareForGame();
     knowledgeSystem->PrepareForGame();
     achievementsSystem->PrepareForGame();

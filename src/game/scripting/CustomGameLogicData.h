@@ -4,21 +4,35 @@
 
 namespace hollowmere {
 
-// A logic made by code, such as the restocking of a pond: it runs its action once a period.
+class EnvironmentData;
+
+// A logic made by code, such as the restocking of a pond: it runs its action once a period, counted from its last
+// firing. It lives only while the game runs.
 class CustomGameLogicData : public GameLogicData {
 public:
+    bool destroyAfterExecute = false;
+    float periodTime = 0;  // game days
+    Callback<> executionLogic;
+
     void Construct(std::string logicId, float periodInDays, Callback<> logicAction) {
         id = std::move(logicId);
-        period = periodInDays;
-        action = std::move(logicAction);
+        periodTime = periodInDays;
+        executionLogic = std::move(logicAction);
     }
-    void Init();
+
+    void Init() override;
+    void UpdateTimer() override;
+    void TryExecute() override;
+
+protected:
+    float PeriodTime() const override { return periodTime; }
 
 private:
     REFLECTED(CustomGameLogicData);
 
-    float period = 0;  // game days
-    Callback<> action;
+    void ScheduleFromNow();
+
+    Ref<EnvironmentData> envData;
 };
 
 }  // namespace hollowmere

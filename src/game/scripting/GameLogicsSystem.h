@@ -5,9 +5,14 @@
 
 namespace hollowmere {
 
-// Fires scheduled game logic.
+class GameLogicsSystemData;
+
+// Fires the scheduled game logics when the clock reaches them.
 class GameLogicsSystem : public Object, public ICustomUpdatable {
 public:
+    // The running game's schedules.
+    static Ref<GameLogicsSystemData> Data();
+
     void CustomUpdate(float deltaTime) override;
 };
 
