@@ -4,7 +4,6 @@
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/GameLogicDef.h"
 #include "game/environment/EnvironmentData.h"
-#include "game/environment/EnvironmentEngine.h"
 #include "game/gameflow/MainGame.h"
 #include "game/saves/GameSave.h"
 #include "game/scripting/GameLogicClock.h"
@@ -34,7 +33,7 @@ float GameLogicClock::RoundToMilliDays(float moment) { return static_cast<float>
 
 GameLogicClock GameLogicClock::Now() {
     const Ref<EnvironmentData> environment = MainGame::Instance()->GetGameSave()->environmentData;
-    return {environment->Day(), EnvironmentEngine::Instance()->timeOfDay, environment->CurrentDayNumber()};
+    return {environment->Day(), environment->TimeOfDay(), environment->CurrentDayNumber()};
 }
 
 void GameLogicData::Init() {
@@ -64,7 +63,7 @@ void GameLogicData::ScheduleAt(float moment) {
 void GameLogicData::SkipOverduePeriods(const Ref<EnvironmentData>& environment) {
     const float period = PeriodTime();
     if (period <= 0) return;
-    const float now = EnvironmentEngine::Instance()->timeOfDay + static_cast<float>(environment->Day());
+    const float now = environment->TimeOfDay() + static_cast<float>(environment->Day());
     const float next = execTime + static_cast<float>(execDay);
     if (now < next) return;
     const float skippedPeriods = std::floor((now - next) / period) + 1;

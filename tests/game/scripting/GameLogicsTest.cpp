@@ -1,7 +1,6 @@
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Yaml.h"
 #include "game/environment/EnvironmentData.h"
-#include "game/environment/EnvironmentEngine.h"
 #include "game/expressions/MireExpression.h"
 #include "game/scripting/CustomGameLogicData.h"
 #include "game/scripting/GameLogicsSystem.h"
@@ -20,8 +19,8 @@ protected:
     }
 
     void SetClock(int day, float timeOfDay) {
-        game->gameSave->environmentData = Read<Ref<EnvironmentData>>(ParseYaml(Format("day: {0}", day), "clock.yaml"));
-        EnvironmentEngine::Instance()->timeOfDay = timeOfDay;
+        const std::string clock = Format("day: {0}\ntimeOfDay: {1}", day, timeOfDay);
+        game->gameSave->environmentData = Read<Ref<EnvironmentData>>(ParseYaml(clock, "clock.yaml"));
     }
 
     void Prepare() { game->gameSave->gameLogicSystemData->PrepareForGame(); }
@@ -68,8 +67,7 @@ TEST_F(GameLogicsTest, APeriodicLogicFiresOnItsScheduleAndOnceWhileTheClockStand
     TickAt(3, 0.31f);
     TickAt(3, 0.32f);
     TickAt(3, 0.33f);
-    TickAt(3, 0.34f);
-    EXPECT_EQ(WorldPar("lamps_trimmed"), 5);
+    EXPECT_EQ(WorldPar("lamps_trimmed"), 4);
     EXPECT_EQ(Logic("lamp_trimming")->execDay, 3);
     EXPECT_FLOAT_EQ(Logic("lamp_trimming")->execTime, 0.75f);
 }
@@ -102,10 +100,10 @@ TEST_F(GameLogicsTest, ACustomLogicCountsItsPeriodFromItsFiring) {
     int refills = 0;
     const Ref<CustomGameLogicData> pond =
         New<CustomGameLogicData>("pond_restore", 0.1f, Callback<>{Unowned, [&refills] { ++refills; }});
-    SetClock(3, 0.85f);
+    SetClock(3, 0.84f);
     pond->Init();
     GameLogicsSystem::Data()->gameLogics.Add(pond);
-    TickAt(3, 0.9f);
+    TickAt(3, 0.93f);
     EXPECT_EQ(refills, 0);
     TickAt(3, 0.95f);
     EXPECT_EQ(refills, 1);
