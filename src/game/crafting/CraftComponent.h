@@ -69,6 +69,10 @@ public:
     // The station's crafts from the balance, without those that knowledge hides.
     List<Ref<CraftDefBase>> AvailableCrafts() const;
     void AddCraftNoStart(Ref<CraftElementBase> craftElement);
+    // Queues the craft at the top or at `queueIndex` (-1 appends); it may merge into the last element.
+    void AddToQueue(Ref<CraftElementBase> craftElement, bool toTop = false, int queueIndex = -1);
+    // Lets a finished craft go without waiting for its hint.
+    void ClearPreFinishUpdate();
     Ref<CraftElementBase> CurrentCraftElement() const;
     Ref<ICraftable> Craftable() const;
     int ZombieSubTicks() const;

@@ -15,6 +15,10 @@
 
 namespace hollowmere {
 
+void CraftComponent::AddToQueue(Ref<CraftElementBase>, bool, int) { PENDING(); }
+
+void CraftComponent::ClearPreFinishUpdate() { PENDING(); }
+
 bool CrematoriumCremation::TryGetBody(const Ref<WgoData>&, Ref<Item>&) {
     PENDING();
     return {};

@@ -3,9 +3,12 @@
 #include "game/expressions/functions/InventoryFunctions.h"
 #include "game/expressions/functions/PlayerFunctions.h"
 #include "game/expressions/functions/ProgressionFunctions.h"
+#include "game/expressions/functions/SpawningFunctions.h"
+#include "game/expressions/functions/TownAndZoneFunctions.h"
 #include "game/expressions/functions/ValueFunctions.h"
 #include "game/expressions/functions/WorldObjectEventFunctions.h"
 #include "game/expressions/functions/WorldObjectFunctions.h"
+#include "game/expressions/functions/WorldObjectParameterFunctions.h"
 
 namespace hollowmere {
 
@@ -17,6 +20,12 @@ void MireExpression::RegisterCustomFunctions(FunctionContext& functions) {
     RegisterInventoryFunctions(functions);
     RegisterWorldObjectFunctions(functions);
     RegisterProgressionFunctions(functions);
+    RegisterWorldObjectParameterFunctions(functions);
+    RegisterSpawningFunctions(functions);
+    RegisterWorldObjectPerkFunctions(functions);
+    RegisterTownAndZoneFunctions(functions);
+    RegisterOtherWorldObjectFunctions(functions);
+    RegisterGardenAndZoneFunctions(functions);
     RegisterPlayerValueScalingFunctions(functions);
 }
 

@@ -11,6 +11,8 @@
 
 namespace hollowmere {
 
+void TownSystem::CreateTownBuildingOnWgo(const Ref<WgoData>&) { PENDING(); }
+
 void TownUtils::RepairHouse(const Ref<WsoData>&, int) { PENDING(); }
 
 void VendorSystem::UpdateSystemAtTheEndOfDay(int) { PENDING(); }

@@ -6,6 +6,8 @@
 namespace hollowmere {
 
 // The saved state of the town.
+class WgoData;
+
 class TownSystem : public Object {
 public:
     static inline Event<> OnClearTownPalettes;
@@ -14,6 +16,8 @@ public:
 
     int Quality() const { return quality; }
     void SetQuality(int value);
+    // Makes the town building that the world object stands for.
+    void CreateTownBuildingOnWgo(const Ref<WgoData>& wgoData);
     // The town keeps nothing that changes overnight.
     void UpdateSystemAtTheEndOfDay(int) {}
 

@@ -1,10 +1,14 @@
 #include "game/expressions/functions/FunctionHelpers.h"
 
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftParamsData.h"
 #include "game/definitions/ItemDef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
 #include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
+#include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 
 namespace hollowmere::expression_functions {
@@ -18,6 +22,11 @@ Ref<GameSave> Save() { return MainGame::Instance()->gameSave; }
 float ReciprocalOf(float divisor) {
     if (divisor == 0) throw ExpressionException("Cannot divide a value by zero; it is left as it is.");
     return 1 / divisor;
+}
+
+void QueueCraft(std::string craftId, const Ref<WgoData>& target) {
+    const auto params = New<CraftParamsData>(craftId, target, CraftParamsData::CraftParamsType::Common, -1);
+    target->GetCraftComponent()->AddToQueue(New<CraftElement>(craftId, 1, params), false, -1);
 }
 
 bool ItemHasGroup(const Ref<Item>& item, std::string_view groupId) {

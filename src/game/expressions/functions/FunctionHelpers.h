@@ -22,6 +22,9 @@ Ref<GameSave> Save();
 // The factor that divides by the argument. A zero divisor fails the rule, so that no infinity is stored.
 float ReciprocalOf(float divisor);
 
+// Queues one craft of that id on the world object, as a common craft with no mastery lock.
+void QueueCraft(std::string craftId, const Ref<WgoData>& target);
+
 // Whether the item's definition lists the group.
 bool ItemHasGroup(const Ref<Item>& item, std::string_view groupId);
 

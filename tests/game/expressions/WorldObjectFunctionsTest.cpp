@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "game/expressions/MireExpression.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "support/game/PlayerDataTest.h"
+
+namespace hollowmere {
+namespace {
+
+class WorldObjectFunctions : public PlayerDataTest {
+protected:
+    void SetUp() override {
+        PlayerDataTest::SetUp();
+        game->gameSave->worldData = New<WorldData>();
+        furnace = New<WgoData>("furnace", Vector3(2, 0, 0));
+    }
+
+    std::string RunOnFurnace(std::string_view rule) const { return New<MireExpression>(rule)->Evaluate(furnace); }
+
+    Ref<WgoData> furnace;
+};
+
+TEST_F(WorldObjectFunctions, ChangeTheValuesOfTheObjectInScope) {
+    furnace->SetGameRes("heat", 5);
+    const std::pair<const char*, const char*> steps[] = {
+        {"DecWGOPar('heat', 2)", "True"},
+        {"WGOPar('heat')", "3"},
+        {"MultiplyWGOPar('heat', 4)", "True"},
+        {"DivideWGOPar('heat', 8)", "True"},
+        {"WGOPar('heat')", "1.5"},
+        {"SetWGOPar('heat', 7) and AddWGOPar('heat', 1)", "True"},
+        {"WGOPar('heat')", "8"},
+    };
+    for (const auto& [rule, expected] : steps) EXPECT_EQ(RunOnFurnace(rule), expected) << rule;
+    EXPECT_EQ(New<MireExpression>("WGOPar('heat')")->Evaluate(), "0");
+    EXPECT_EQ(New<MireExpression>("AddWGOPar('heat', 1)")->Evaluate(), "False");
+}
+
+TEST_F(WorldObjectFunctions, DividingAnObjectsValueByZeroKeepsIt) {
+    furnace->SetGameRes("heat", 5);
+    log.ExpectError("Error in expression ParsedExpression (DivideWGOPar('heat', 0)): Cannot divide");
+    EXPECT_EQ(RunOnFurnace("DivideWGOPar('heat', 0)"), "");
+    EXPECT_EQ(furnace->GetGameRes("heat"), 5);
+}
+
+TEST_F(WorldObjectFunctions, AFailedSearchByTagLeavesNoObjectInScope) {
+    log.ExpectError("Can't set par to wgo with tag:[gone]. There is no such wgo!");
+    EXPECT_EQ(RunOnFurnace("Concat(SetWGOParByTag('gone', 'heat', 1), WGOPar('heat'))"), "False0");
+    log.ExpectError("There is no such wgo with tag [gone]");
+    EXPECT_EQ(RunOnFurnace("MireExpressionOnWgo('gone', 'True()', 1)"), "False");
+}
+
+TEST_F(WorldObjectFunctions, ZonesBuildingsAndMapZones) {
+    log.ExpectError("WorldZone id is null or empty");
+    log.ExpectError("WorldZone by id [yard] not found");
+    log.ExpectError("Can't unlock building , it's value a null or empty");
+    const std::pair<const char*, const char*> cases[] = {
+        {"WZQual('')", "0"},
+        {"WZQual('yard')", "0"},
+        {"WZQualPowerSource()", "0"},
+        {"KillerIsPlayer()", "0"},
+        {"IsBuildPlaceUnlocked('')", "True"},
+        {"IsBuildingLocked('')", "False"},
+        {"UnlockBuilding('')", "False"},
+        {"UnlockBuilding('kiln') and IsBuildPlaceUnlocked('kiln')", "True"},
+        {"AddToKnownMapZones('marsh')", "True"},
+        {"AddToKnownMapZones('marsh')", "False"},
+        {"GetChurchObjectQuality()", "0"},
+    };
+    for (const auto& [rule, expected] : cases) EXPECT_EQ(New<MireExpression>(rule)->Evaluate(), expected) << rule;
+}
+
+}  // namespace
+}  // namespace hollowmere
