@@ -34,6 +34,10 @@ class AttackSwordContinuousPlayerState : public AttackPlayerStateBase {
 class AttackBowFocusedPlayerState : public AttackPlayerStateBase {
     REFLECTED(AttackBowFocusedPlayerState);
 };
+// A thrust of the spear; made, but not among the player's states.
+class AttackSpearPlayerState : public AttackPlayerStateBase {
+    REFLECTED(AttackSpearPlayerState);
+};
 // One shot of the bow.
 class AttackBowDefaultPlayerState : public AttackPlayerStateBase {
     REFLECTED(AttackBowDefaultPlayerState);

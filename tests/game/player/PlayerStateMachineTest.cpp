@@ -1,8 +1,10 @@
 #include "engine/reflect/Reflect.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/items/Inventory.h"
+#include "game/player/AttackPlayerStates.h"
 #include "game/player/PlayerController.h"
 #include "game/player/SSM.h"
+#include "game/player/states/FreePlayerState.h"
 #include "game/progression/GlobalEventsSystem.h"
 #include "support/LogWatcher.h"
 #include "support/game/PlayerDataTest.h"
@@ -129,6 +131,15 @@ TEST_F(PlayerGates, TheSeedInHandStaysOnlyForTheAnimationsOwnAndTheLoadingsReque
         EXPECT_EQ(player->HasInteractingItem(), keepsSeed) << EnumName(requester);
         controller->SetControlTakenType(requester, true);
     }
+}
+
+TEST_F(PlayerGates, AnAttackStateForcedBeforeTheAttacksExistHandsBackToTheFreeState) {
+    const Ref<SSM> ssm = MainGame::GetPlayerController()->Ssm();
+    ssm->CustomUpdate();
+    ssm->ForceEnterState<AttackSwordPlayerState>();
+    EXPECT_TRUE(Is<AttackSwordPlayerState>(ssm->CurState()));
+    ssm->CustomUpdate();
+    EXPECT_TRUE(Is<FreePlayerState>(ssm->CurState()));
 }
 
 // Waits on the bus for the player's hit points to reach a number, and notes when it does.

@@ -41,6 +41,7 @@ void WorkPlayerState::Construct(const Ref<PlayerController>& controller) {
     SSMState::Construct(controller);
     playerWorkComponent = controller->GetPlayerWorkComponent();
     playerInputHandler = controller->GetPlayerInputHandler();
+    updateInteractionHandler = {this, [this](float step) { playerWorkComponent->UpdateInteraction(step); }};
 }
 
 bool WorkPlayerState::IsActive() {
@@ -71,7 +72,7 @@ bool WorkPlayerState::CanWork() {
 }
 
 void WorkPlayerState::OnEnter() {
-    runsInteraction = false;
+    fixedUpdateInteractionHandler = skipInteractionHandler;
     const Ref<PlayerData> player = playerController->GetPlayerData();
     if (player->OverheadCount() == 1) player->DropOverheadItem();
     const Ref<PlayerInteractionComponent> interaction = playerController->GetPlayerInteractionComponent();
@@ -89,13 +90,15 @@ void WorkPlayerState::Update() {
     if (magnetismTimerWasRunning) playerWorkComponent->UpdateMagnetismDelay(Time::DeltaTime());
     const bool active = IsActive();
     if (!active || MainGame::IsGamePaused()) {
-        runsInteraction = false;
+        fixedUpdateInteractionHandler = skipInteractionHandler;
         StopWorkIfRunning();
     } else {
         FollowWorkTarget();
         const Ref<ToolComponent> tool = playerWorkComponent->GetToolComponent();
         const bool working = playerWorkComponent->WorkInProgress() && tool->IsActionActive();
-        runsInteraction = playerWorkComponent->IsActive() && (working || playerWorkComponent->TryStartInteraction());
+        const bool advances =
+            playerWorkComponent->IsActive() && (working || playerWorkComponent->TryStartInteraction());
+        fixedUpdateInteractionHandler = advances ? updateInteractionHandler : skipInteractionHandler;
     }
     if (!magnetismTimerWasRunning && active) playerInputHandler->UpdateHotBarInteraction();
 }
@@ -113,12 +116,10 @@ void WorkPlayerState::StopWorkIfRunning() {
         playerWorkComponent->StopInteraction();
 }
 
-void WorkPlayerState::FixedUpdate() {
-    if (runsInteraction) playerWorkComponent->UpdateInteraction(Time::FixedDeltaTime());
-}
+void WorkPlayerState::FixedUpdate() { fixedUpdateInteractionHandler(Time::FixedDeltaTime()); }
 
 void WorkPlayerState::OnExit() {
-    runsInteraction = false;
+    fixedUpdateInteractionHandler = skipInteractionHandler;
     playerWorkComponent->StopInteraction();
     if (const Ref<Wgo> target = targetWgo.Get()) {
         if (target != underInteractionWgo.Get()) TellNoLongerTargeted(target);

@@ -28,7 +28,11 @@ private:
     void FollowWorkTarget();
     void StopWorkIfRunning();
 
-    bool runsInteraction = false;  // whether the physics steps advance the work
+    using StepAction = Callback<void(float)>;  // takes the step's length in seconds
+
+    static inline const StepAction skipInteractionHandler{Unowned, [](float) {}};
+    StepAction updateInteractionHandler;
+    StepAction fixedUpdateInteractionHandler = skipInteractionHandler;
     Ref<PlayerWorkComponent> playerWorkComponent;
     Weak<Wgo> targetWgo;
     Weak<Wgo> underInteractionWgo;
