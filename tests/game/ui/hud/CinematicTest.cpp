@@ -1,4 +1,6 @@
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/ui/framework/input/MireInput.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/UICinematic.h"
 #include "game/ui/hud/UICinematicsSkipWidget.h"
@@ -86,6 +88,23 @@ TEST_F(RestingExitTest, TheKeyThatStartedTheRestMustBeLetGoFirst) {
     EXPECT_FALSE(hint->IsWaitingForRelease());
     PressKey(KeyCode::E);
     EXPECT_TRUE(hint->ExitRequested());
+}
+
+TEST_F(RestingExitTest, TheKeyCapGivesWayToThePadsBackButton) {
+    const Ref<UIRestingExitWidget> hint = MireUI::Get<UIRestingExitWidget>();
+    hint->Draw(New<UIRestingExitWidgetData>());
+    const Ref<Transform> keyCap = hint->GetTransform()->Find("Hint/Key");
+    const Ref<TextLabel> label = hint->GetTransform()->Find("Hint/Label")->GetComponent<TextLabel>();
+    EXPECT_TRUE(keyCap->GetSceneObject()->IsActiveSelf());
+    EXPECT_EQ(label->Text(), "Get up");
+
+    MireInput::ForceGamepadActivityState(true);
+    MireInput::NotifyInputChanged();
+    EXPECT_FALSE(keyCap->GetSceneObject()->IsActiveSelf());
+    EXPECT_NE(label->Text(), "Get up") << "the back button goes in front of the text";
+    EXPECT_TRUE(label->Text().ends_with("Get up"));
+    MireInput::ClearGamepadActivityState();
+    MireInput::NotifyInputChanged();
 }
 
 }  // namespace
