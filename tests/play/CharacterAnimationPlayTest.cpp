@@ -4,6 +4,8 @@
 #include "game/gameflow/MainGame.h"
 #include "game/navigation/movement/MovementComponent.h"
 #include "game/player/PlayerController.h"
+#include "game/rendering/WorldFX.h"
+#include "game/rendering/WorldFXPool.h"
 #include "game/rendering/animation/AnimationComponent.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
@@ -70,6 +72,17 @@ TEST_F(CharacterAnimationPlayTest, ThePedlarWalksFacingItsWayAndMovesItsMouthWhe
     animation->StopTalkingHead();
     Step(1);
     EXPECT_FALSE(Shown("hed").starts_with("2001_hed_static_left_")) << "the mouth closes: " << Shown("hed");
+}
+
+TEST_F(CharacterAnimationPlayTest, APuffPlaysBesideThePlayerAndGoesBackToItsPool) {
+    const Vector3 beside = MainGame::GetPlayerController()->GetTransform()->Position() + Vector3(1.5f, 0, 0);
+    const Ref<WorldFX> puff = WorldFX::Spawn(beside, "puff_npc");
+    ASSERT_TRUE(puff);
+    RunFor(0.15f);
+    Screenshot("world-effect-puff");
+    RunFor(1);
+    EXPECT_FALSE(puff->GetSceneObject()->IsActiveSelf());
+    EXPECT_GE(WorldFXPool::Instance()->IdleCount("puff_npc"), 2) << "preloaded with two, and this one came back";
 }
 
 }  // namespace

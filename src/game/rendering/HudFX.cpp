@@ -22,7 +22,7 @@ float LifetimeOf(const ParticleSystem& system) {
 Ref<SceneObject> HudFX::Spawn(const Ref<RectTransform>& parent, std::string fxName) {
     if (!parent || fxName.empty()) return {};
     Ref<WorldFX> prefab;
-    if (!WorldFXPool::TryLoadPrefab(fxName, prefab)) {
+    if (!WorldFXPool::TryLoadTemplate(fxName, prefab)) {
         Log::Error("Error spawning HudFX \"" + fxName + "\": Effect not found.");
         return {};
     }

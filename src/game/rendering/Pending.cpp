@@ -3,8 +3,6 @@
 #include "engine/scene/Scene.h"
 #include "game/rendering/AreaBodiesSpawner.h"
 #include "game/rendering/EasySpritesCollection.h"
-#include "game/rendering/WorldFX.h"
-#include "game/rendering/WorldFXPool.h"
 #include "game/rendering/animation/AnimationComponentBase.h"
 #include "game/rendering/camera/CameraController.h"
 #include "game/rendering/camera/CameraSystem.h"
@@ -18,39 +16,11 @@
 
 namespace hollowmere {
 
-REFLECT(WorldFX, Behaviour) {}
-
-void WorldFX::Follow(const Ref<Transform>&) { PENDING(); }
-
 void AnimationComponentBase::SetOverheadItem(const Ref<Item>&) { PENDING(); }
 
 void AnimationComponentBase::SetOverheadItems(const List<Ref<Item>>&) { PENDING(); }
 
 void AnimationComponentBase::RemoveOverheadItem() { PENDING(); }
-
-Ref<WorldFX> WorldFX::Spawn(Vector3, std::string, Callback<>, Vector3) {
-    PENDING();
-    return {};
-}
-
-void WorldFX::Play(Callback<>, Callback<>) { PENDING(); }
-
-bool WorldFXPool::TryLoadPrefab(std::string_view, Ref<WorldFX>&) {
-    PENDING();
-    return {};
-}
-
-REFLECT(WorldFXPool, Behaviour) {}
-
-Task<> WorldFXPool::InitAsync() {
-    PENDING();
-    return {};
-}
-
-float WorldFXPool::LocalProgress() const {
-    PENDING();
-    return {};
-}
 
 REFLECT(AreaBodiesSpawner, Behaviour) {}
 
