@@ -1,3 +1,4 @@
+#include "engine/core/math/Vector3.h"
 #include "engine/graphs/FlowGraph.h"
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Yaml.h"
@@ -53,6 +54,26 @@ TEST_F(ScriptingPlayTest, QuittingToTheMenuLeavesNoScriptRunning) {
     EXPECT_TRUE(GlobalScriptsManager::Instance()->RunningScripts().IsEmpty());
     StartNewGame();
     RunUntil(HasControl, 5);
+}
+
+TEST_F(ScriptingPlayTest, WalkingIntoAZonePlaysItsSceneOnceAndGivesControlBack) {
+    StartNewGame();
+    RunUntil([] { return !GlobalScriptsManager::HasFlowScript("opening"); }, 5);
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    const Vector3 stones(-15.5f, 0, -5.5f);
+
+    player->SetPosition(stones);
+    RunUntil([] { return GlobalScriptsManager::HasFlowScript("fallen_stones"); }, 1);
+    RunUntil([] { return !HasControl(); }, 1);
+    player->SetPosition(stones + Vector3(0, 0, 1));
+    Step(5);
+    EXPECT_EQ(GlobalScriptsManager::Instance()->RunningScripts().Count(), 1);
+    SetDrawing(Drawing::On);
+    Screenshot("zone_scene_bars");
+
+    RunUntil(HasControl, 8);
+    EXPECT_FALSE(GlobalScriptsManager::HasFlowScript("fallen_stones"));
+    EXPECT_FALSE(Fade()->IsFadeShowing());
 }
 
 }  // namespace
