@@ -35,12 +35,14 @@ TEST_F(StarterWorldTest, ShowsTheCellarAndTheYardByDayAndByNight) {
     LookAround({98, 0, 0}, 0.5f, "world_cellar");
     LookAround({0, 0, -1}, 0.5f, "world_yard_noon");
     LookAround({0, 0, -1}, 0.0f, "world_yard_night");
-    LookAround({-96.56f, 0, -79.1f}, 0.5f, "world_hut");
-    LookAround({-80.2f, 0, -79.5f}, 0.5f, "world_chapel");
-    LookAround({22, 0, 6}, 0.5f, "world_cemetery");
+    LookAround({-97.5f, 0, -76.6f}, 0.5f, "world_hut");
+    LookAround({-83.6f, 0, -76.2f}, 0.5f, "world_chapel");
+    LookAround({21, 0, 8}, 0.5f, "world_cemetery");
     LookAround({24, 0, -12}, 0.5f, "world_quarry");
     LookAround({-24, 0, 6}, 0.5f, "world_stream");
     LookAround({0, 0, 100}, 0.5f, "world_north_path");
+    LookAround({-2.5f, 0, 9.5f}, 0.5f, "world_hut_outside");
+    LookAround({104, 0, 3}, 0.5f, "world_cell");
 }
 
 // Each step of the first day's line starts the next, from the cellar door to the first night's sleep.
