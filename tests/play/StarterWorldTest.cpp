@@ -43,6 +43,7 @@ TEST_F(StarterWorldTest, ShowsTheCellarAndTheYardByDayAndByNight) {
     LookAround({0, 0, 100}, 0.5f, "world_north_path");
     LookAround({-2.5f, 0, 9.5f}, 0.5f, "world_hut_outside");
     LookAround({104, 0, 3}, 0.5f, "world_cell");
+    LookAround({98, 0, 3}, 0.0f, "world_cellar_night");
 }
 
 // Each step of the first day's line starts the next, from the cellar door to the first night's sleep.
