@@ -2,6 +2,7 @@
 #include "engine/scene/Scene.h"
 #include "game/audio/AudioMixerStateController.h"
 #include "game/environment/CPDirectShadowsBlur.h"
+#include "game/environment/CPWParticleWind.h"
 #include "game/environment/DeformTextureCamera.h"
 #include "game/environment/DeformingGrassSettings.h"
 #include "game/environment/IndoorAreaData.h"
@@ -16,6 +17,27 @@
 namespace hollowmere {
 
 void CPDirectShadowsBlur::Initialize() { PENDING(); }
+
+REFLECT(CPWParticle, Object) { FIELD(particleSystem); }
+
+REFLECT(CPWParticleWind, CPWParticle) {}
+
+REFLECT(CPWParticleWindAlpha, CPWParticleWind) {}
+
+REFLECT(CPWParticleWindForce, CPWParticleWind) {}
+
+REFLECT(CPWParticleWindRateOverTime, CPWParticleWind) {}
+
+REFLECT(CPWParticleWindSize, CPWParticleWind) {}
+
+REFLECT(CPWParticleWindStartRotation, CPWParticleWind) {}
+
+REFLECT(CPWParticleWindVelocity, CPWParticleWind) {}
+
+bool CPWParticleWind::DoWindAffection(float) {
+    PENDING();
+    return false;
+}
 
 REFLECT(DeformingGrassSettings, Asset) {}
 

@@ -13,6 +13,8 @@ enum class WeatherSystemPauseFlag { None = 0, TimeOfDay = 1, Cinematics = 2 };
 class WeatherSystem : public Behaviour {
 public:
     static Ref<WeatherSystem> Instance();
+
+    float windValue = 0;  // the wind blowing now
     Ref<AudioMixerStateController> GetAudioMixerStateController();
     void RestoreFSMStateFromData();
     void ClearWeather();
