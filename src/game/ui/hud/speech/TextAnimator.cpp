@@ -1,20 +1,19 @@
 #include "game/ui/hud/speech/TextAnimator.h"
 
-#include <regex>
-
 #include "engine/core/Time.h"
+#include "engine/core/text/Regex.h"
 #include "engine/core/text/Unicode.h"
 #include "engine/ui/text/TextLabel.h"
 
 namespace hollowmere {
 
 std::string TextAnimator::StripTags(const std::string& text) {
-    static const std::regex colorOpen("<color[^>].+?>");
-    static const std::regex colorClose("</color>");
-    static const std::regex sprite("(<sprite[^>]*)>");
-    std::string stripped = std::regex_replace(text, colorOpen, "");
-    stripped = std::regex_replace(stripped, colorClose, "");
-    return std::regex_replace(stripped, sprite, "$1 color=#00000000>");
+    static const Regex colorOpen("<color[^>].+?>");
+    static const Regex colorClose("</color>");
+    static const Regex sprite("(<sprite[^>]*)>");
+    std::string stripped = colorOpen.Replace(text, "");
+    stripped = colorClose.Replace(stripped, "");
+    return sprite.Replace(stripped, "$1 color=#00000000>");
 }
 
 void TextAnimator::ShowMessage(const Ref<TextLabel>& target, std::string message, float letterTime) {
