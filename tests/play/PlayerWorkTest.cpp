@@ -108,6 +108,7 @@ TEST_F(PlayerWorkTest, HoldingTheWorkKeyWalksToTheDockPointAndEachSwingCostsEner
     HoldKey(KeyCode::F);
     RunUntil([&] { return ShownState() == AnimationState::ToolAxe; }, 3);
     EXPECT_TRUE(Is<WorkPlayerState>(player->Ssm()->CurState()));
+    EXPECT_TRUE(player->IsWorkingOn(tree));
     EXPECT_LT(Vector3::Distance(Record()->Position(), {-4.45f, 0, -2.1f}), 0.05f) << "on the right dock point";
     RunUntil([&] { return tree->Data()->HpComponent()->Hp() < hitPoints; }, 3);
     Screenshot("player_chops_tree");

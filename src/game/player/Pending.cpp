@@ -36,9 +36,4 @@ bool MouseAimHelper::IsPointerOverUI() {
 
 REFLECT(PlayerFishingComponent, Behaviour) {}
 
-bool PlayerController::IsWorkingOn(const Ref<Wgo>&) const {
-    PENDING();
-    return {};
-}
-
 }  // namespace hollowmere

@@ -199,6 +199,10 @@ bool PlayerController::IsControlsEnabledForInteractionHints() const {
     return IsControlsEnabledExcept(IGNORED);
 }
 
+bool PlayerController::IsWorkingOn(const Ref<Wgo>& wgo) const {
+    return wgo && playerWorkComponent && playerWorkComponent->GetWgo() == wgo;
+}
+
 bool PlayerController::IsControlsEnabledExcept(const List<TakenControlType>& ignored) const {
     return playerTakenControlMultiFlag.GetResultFlagExceptFlagTypes(ignored);
 }
