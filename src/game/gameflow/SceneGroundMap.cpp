@@ -5,6 +5,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/definitions/MireConsts.h"
 #include "game/environment/WaterComponentTag.h"
@@ -14,6 +15,9 @@ namespace hollowmere {
 REFLECT(SceneGroundMap, Behaviour) {
     FIELD(map);
     FIELD(cellSize);
+    FIELD(decoration);
+    FIELD(decorationSeed);
+    FIELD(decorationDensity);
 }
 
 namespace {
@@ -35,14 +39,24 @@ bool Covers(GroundKind layer, GroundKind cell) {
     return layer == cell;
 }
 
-// A steady pick of one of the four whole tiles, so that the ground does not repeat in stripes.
-int WholeVariant(int column, int row) {
+// A steady number for a cell, so that the same map always looks the same.
+unsigned CellHash(int column, int row, int salt = 0) {
     unsigned hash = static_cast<unsigned>(column) * 73856093u ^ static_cast<unsigned>(row) * 19349663u;
+    hash ^= static_cast<unsigned>(salt) * 83492791u;
     hash ^= hash >> 13;
     hash *= 0x5bd1e995u;
     hash ^= hash >> 15;
-    return static_cast<int>(hash % WHOLE_VARIANTS);
+    return hash;
 }
+
+// From 0 to 1.
+float CellFraction(int column, int row, int salt) {
+    constexpr unsigned STEPS = 1u << 16;
+    return static_cast<float>(CellHash(column, row, salt) % STEPS) / STEPS;
+}
+
+// A steady pick of one of the four whole tiles, so that the ground does not repeat in stripes.
+int WholeVariant(int column, int row) { return static_cast<int>(CellHash(column, row) % WHOLE_VARIANTS); }
 
 // Where the tile of a mask sits in the atlas, from 0 to 1, with the first row of the picture at the top.
 Rect AtlasCell(GroundKind layer, int atlasColumn) {
@@ -140,6 +154,7 @@ void SceneGroundMap::OnCreate() {
     if (ground.Width() == 0) return;
     BuildTiles(ground);
     BuildWater(ground);
+    ScatterDecoration(ground);
 }
 
 // A tile is centred on the corner point between four cells; at the rim of the map only its inner part is drawn.
@@ -191,6 +206,36 @@ void SceneGroundMap::BuildWater(const GroundMap& ground) {
             water->AddComponent<WaterComponentTag>();
         }
     }
+}
+
+void SceneGroundMap::ScatterDecoration(const GroundMap& ground) {
+    if (decoration.Count() == 0 || decorationDensity <= 0) return;
+    for (int row = 0; row < ground.Height(); ++row) {
+        for (int column = 0; column < ground.Width(); ++column) {
+            if (ground.KindAt(column, row) != GroundKind::Grass) continue;
+            if (CellFraction(column, row, decorationSeed) >= decorationDensity) continue;
+            const unsigned pick = CellHash(column, row, decorationSeed + 1) % decoration.Count();
+            const Vector3 offset{(CellFraction(column, row, decorationSeed + 2) - 0.5f) * cellSize.x * 0.8f, 0,
+                                 (CellFraction(column, row, decorationSeed + 3) - 0.5f) * cellSize.y * 0.8f};
+            PlaceDecoration(decoration[static_cast<int>(pick)], CellCentre(column, row) + offset);
+        }
+    }
+}
+
+void SceneGroundMap::PlaceDecoration(const std::string& spriteName, Vector3 position) {
+    const Ref<Sprite> sprite = Sprite::Find(spriteName);
+    if (!sprite) {
+        Log::Error("[SceneGroundMap] No sprite [{0}] to scatter", spriteName);
+        return;
+    }
+    const bool liesFlat = spriteName.starts_with("decal_");
+    const Ref<SceneObject> piece = New<SceneObject>(spriteName, GetTransform());
+    // Flat pieces lie just above the highest layer of tiles.
+    piece->GetTransform()->SetPosition(position + Vector3(0, liesFlat ? 0.03f : 0, 0));
+    const Ref<SpriteRenderer> renderer = piece->AddComponent<SpriteRenderer>();
+    renderer->sprite = sprite;
+    renderer->pose = liesFlat ? SpritePose::Ground : SpritePose::Upright;
+    renderer->shadowCasting = ShadowCastingMode::Off;
 }
 
 }  // namespace hollowmere

@@ -38,10 +38,15 @@ private:
 
 // Lays the ground of a scene from a character map: one mesh of atlas tiles, drawn between the cells one layer after
 // another, and a water collider under each stretch of water. The object stands at the map's north-west corner.
+// Small decoration is scattered over the grass by seed: the same seed always gives the same meadow.
 class SceneGroundMap : public Behaviour {
 public:
     std::string map;
     Vector2 cellSize{0.96f, 1.2f};
+    // Sprites to strew over grass cells; a `decal_` lies flat, anything else stands.
+    List<std::string> decoration;
+    int decorationSeed = 0;
+    float decorationDensity = 0;  // the share of grass cells that get one
 
     // The middle of that cell in the world.
     Vector3 CellCentre(int column, int row) const;
@@ -52,6 +57,8 @@ private:
     void OnCreate() override;
     void BuildTiles(const GroundMap& ground);
     void BuildWater(const GroundMap& ground);
+    void ScatterDecoration(const GroundMap& ground);
+    void PlaceDecoration(const std::string& spriteName, Vector3 position);
 };
 
 }  // namespace hollowmere
