@@ -16,12 +16,6 @@
 
 namespace hollowmere {
 
-void AnimationComponentBase::SetOverheadItem(const Ref<Item>&) { PENDING(); }
-
-void AnimationComponentBase::SetOverheadItems(const List<Ref<Item>>&) { PENDING(); }
-
-void AnimationComponentBase::RemoveOverheadItem() { PENDING(); }
-
 REFLECT(AreaBodiesSpawner, Behaviour) {}
 
 void AreaBodiesSpawner::SpawnBodies() { PENDING(); }
@@ -35,7 +29,5 @@ void AreaBodiesSpawner::StartFlow() { PENDING(); }
 void AreaBodiesSpawner::StartFlowTransform() { PENDING(); }
 
 void AreaBodiesSpawner::AddBody(const Ref<SceneObject>&) { PENDING(); }
-
-void AnimationComponentBase::SetDropViewEnabled(bool) { PENDING(); }
 
 }  // namespace hollowmere

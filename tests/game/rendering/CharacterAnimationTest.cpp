@@ -4,6 +4,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/Surfaces.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/MireConsts.h"
+#include "game/items/Item.h"
+#include "game/items/drops/DropViewAtom.h"
 #include "game/player/customization/SkinChangerHM2.h"
 #include "game/rendering/animation/AnimationComponent.h"
 #include "game/rendering/animation/TalkingHeadPlayer.h"
@@ -108,6 +112,43 @@ TEST_F(CharacterAnimationTest, ASpeakingVillagerMovesItsMouthOnlyWhileItStandsOr
     EXPECT_EQ(animation->GetTalkingHeadPlayer()->CurrentFrame(), 1);
     animation->StopTalkingHead();
     EXPECT_FALSE(animation->GetTalkingHeadPlayer()->IsPlaying());
+}
+
+class OverheadStackTest : public SceneTest {
+protected:
+    void SetUp() override { GameBalance::LoadGameBalance(); }
+
+    static List<Ref<Item>> Logs(int count) {
+        List<Ref<Item>> items;
+        for (int i = 0; i < count; ++i) items.Add(New<Item>("wood", 1));
+        return items;
+    }
+};
+
+TEST_F(OverheadStackTest, AShorterStackSwitchesOffTheUpperViewsAndKeepsThem) {
+    const Ref<SceneObject> carrier = Spawn(R"(
+AnimationComponent: {dropView: Overhead/Drop}
+children:
+  Overhead:
+    children:
+      Drop: {position: [0, 1.2, 0], DropViewAtomMesh: {}, SpriteRenderer: {}}
+)");
+    const Ref<AnimationComponent> animation = carrier->GetComponent<AnimationComponent>();
+    animation->SetOverheadItems(Logs(3));
+    const auto level = [&](int index) { return At(carrier, Format("Overhead/Drop/Drop_stack_{}", index)); };
+    ASSERT_TRUE(level(0));
+    ASSERT_TRUE(level(1));
+    EXPECT_TRUE(At<DropViewAtomMesh>(carrier, "Overhead/Drop")->isOverhead);
+    EXPECT_EQ(level(1)->GetTransform()->LocalPosition(), MireConsts::OVERHEAD_STACK_OFFSET * 2.0f);
+    EXPECT_EQ(level(1)->GetComponent<SpriteRenderer>()->sortingOrder, 2);
+
+    animation->SetOverheadItems(Logs(1));
+    EXPECT_FALSE(level(0)->IsActiveSelf());
+    EXPECT_FALSE(level(1)->IsActiveSelf());
+    animation->SetOverheadItems(Logs(3));
+    EXPECT_EQ(carrier->GetComponentsInChildren<DropViewAtomMesh>(Inactive::Include).Count(), 3) << "no new copies";
+    animation->SetOverheadItems({});
+    EXPECT_FALSE(level(1)->IsActiveSelf()) << "an empty list takes the stack down";
 }
 
 class FootstepTest : public SceneTest {

@@ -3,6 +3,10 @@
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
 
+namespace engine {
+class Texture;
+}
+
 namespace hollowmere {
 
 // Shows an item lying on an object.
@@ -22,6 +26,13 @@ private:
 
 // A big item, such as a body or a log.
 class DropViewAtomMesh : public DropViewAtom {
+public:
+    bool isOverhead = false;  // shown above a character's head
+
+    // A zombie's pose for its head icon id, tinted by the lookup texture; from the overhead set when `isOverhead`.
+    void ActivateZombie(std::string iconId, const Ref<Texture>& lutTexture);
+
+private:
     REFLECTED(DropViewAtomMesh);
 };
 

@@ -115,11 +115,13 @@ REFLECT(RiverDropSystemData, Object) {}
 
 REFLECT(DropViewAtom, Behaviour) { FIELD(iconId); }
 
-REFLECT(DropViewAtomMesh, DropViewAtom) {}
+REFLECT(DropViewAtomMesh, DropViewAtom) { FIELD(isOverhead); }
 
 REFLECT(DropViewAtomSprite, DropViewAtom) {}
 
 void DropViewAtom::Activate(std::string) { PENDING(); }
+
+void DropViewAtomMesh::ActivateZombie(std::string, const Ref<Texture>&) { PENDING(); }
 
 void DropViewAtom::ApplyCountText(std::string) { PENDING(); }
 

@@ -3,24 +3,32 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/Renderer.h"
 #include "game/audio/MireAudio.h"
 #include "game/audio/SoundHandler.h"
 #include "game/audio/speech/VoiceOverSettings.h"
 #include "game/definitions/FighterDef.h"
+#include "game/definitions/ItemDef.h"
 #include "game/definitions/ItemType.h"
+#include "game/definitions/MireConsts.h"
 #include "game/definitions/WGODef.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/foundation/MathUtilities.h"
 #include "game/foundation/MireTimer.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/Item.h"
+#include "game/items/drops/DropViewAtom.h"
 #include "game/player/PlayerController.h"
 #include "game/player/customization/SkinPresetHM2.h"
 #include "game/player/work/PlayerWorkComponent.h"
 #include "game/player/work/ToolAnimationSMB.h"
 #include "game/rendering/SteppedRotationPreset.h"
 #include "game/rendering/sprites/DonkeySteppedRotationPreset.h"
+#include "game/saves/GameSave.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
+#include "game/zombies/ZombieSkinHelper.h"
+#include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {
@@ -36,6 +44,12 @@ const IOrderedSurface* OrderedSurfaceOf(const Ref<Collider>& collider) {
     return nullptr;
 }
 
+void SetSortingOrderBelow(const Ref<DropViewAtomMesh>& view, int order) {
+    for (const Ref<Renderer>& renderer : view->GetComponentsInChildren<Renderer>(Inactive::Include)) {
+        renderer->sortingOrder = order;
+    }
+}
+
 bool IsPlaying(const Ref<Animator>& animator) {
     return animator && animator->IsEnabled() && animator->GetSceneObject()->IsActiveInHierarchy();
 }
@@ -48,6 +62,8 @@ REFLECT_ENUM(AnimationComponentBase::SteppedRotationPresetType);
 REFLECT(AnimationComponentBase, Behaviour) {
     FIELD(steppedRotationPresetType);
     FIELD(animator);
+    FIELD(dropView);
+    FIELD(dropViewParent);
     FIELD(keepAnimatorParametersOnDisable);
     FIELD(useTalkingAnimation);
     FIELD(useAdditionalStepSound);
@@ -96,7 +112,10 @@ void AnimationComponentBase::InitWithSkinOrApplySkin(std::string visualId) { Ini
 
 void AnimationComponentBase::InitWithSkinOrApplyCurrentSkin(std::string visualId) { Init(std::move(visualId)); }
 
-void AnimationComponentBase::InitInternal(const Ref<SkinPresetHM2>&) { ResolveAnimator(); }
+void AnimationComponentBase::InitInternal(const Ref<SkinPresetHM2>&) {
+    ResolveAnimator();
+    if (const Ref<DropViewAtomMesh> view = dropView) view->GetSceneObject()->SetActive(false);
+}
 
 void AnimationComponentBase::ResetForPool() {
     OnToolLoopStarted.Clear();
@@ -165,6 +184,91 @@ void AnimationComponentBase::ResetArmorLayers() {
 
 Ref<SoundHandler> AnimationComponentBase::Play(std::string_view id, bool checkDelay) {
     return MireAudio::PlayAtGameObject(id, GetTransform(), SpatialType::sound3D, checkDelay);
+}
+
+void AnimationComponentBase::SetOverheadItem(const Ref<Item>& item) { ShowItemOn(dropView.Get(), item); }
+
+void AnimationComponentBase::SetOverheadItems(const List<Ref<Item>>& items) {
+    if (items.IsEmpty()) {
+        RemoveOverheadItem();
+        return;
+    }
+    EnsureExtraOverheadViews(items.Count() - 1);
+    const Ref<DropViewAtomMesh> main = dropView.Get();
+    if (!main) return;
+    ShowItemOn(main, items[0]);
+    SetSortingOrderBelow(main, 0);
+    for (int level = 1; level < items.Count(); ++level) {
+        const Ref<DropViewAtomMesh> view = extraOverheadDropViews[level - 1].Get();
+        if (!view) continue;
+        const Ref<Transform> transform = view->GetTransform();
+        transform->SetLocalPosition(MireConsts::OVERHEAD_STACK_OFFSET * static_cast<float>(level));
+        transform->SetLocalRotation(Quaternion::IDENTITY);
+        transform->SetLocalScale(Vector3::ONE);
+        ShowItemOn(view, items[level]);
+        SetSortingOrderBelow(view, level);
+    }
+    for (int index = items.Count() - 1; index < extraOverheadDropViews.Count(); ++index) {
+        if (const Ref<DropViewAtomMesh> surplus = extraOverheadDropViews[index]) {
+            surplus->Deactivate();
+            surplus->GetSceneObject()->SetActive(false);
+        }
+    }
+}
+
+void AnimationComponentBase::RemoveOverheadItem() {
+    if (const Ref<DropViewAtomMesh> main = dropView) main->Deactivate();
+    for (const Weak<DropViewAtomMesh>& extra : extraOverheadDropViews) {
+        if (!extra) continue;
+        extra->Deactivate();
+        extra->GetSceneObject()->SetActive(false);
+    }
+}
+
+// Each copy starts from an inactive source, so that it starts empty; the copies are kept for the next stack.
+void AnimationComponentBase::EnsureExtraOverheadViews(int count) {
+    const Ref<DropViewAtomMesh> main = dropView.Get();
+    if (!main) return;
+    while (extraOverheadDropViews.Count() < count) {
+        const Ref<DropViewAtomMesh> source = extraOverheadDropViews.IsEmpty() ? main : extraOverheadDropViews[0].Get();
+        source->GetSceneObject()->SetActive(false);
+        const Ref<SceneObject> copy = Instantiate(source->GetSceneObject(), main->GetTransform()->Parent());
+        copy->SetName(Format("{0}_stack_{1}", main->GetSceneObject()->Name(), extraOverheadDropViews.Count()));
+        copy->GetTransform()->SetParent(main->GetTransform(), Keep::Local);
+        copy->GetTransform()->SetLocalRotation(Quaternion::IDENTITY);
+        copy->GetTransform()->SetLocalScale(Vector3::ONE);
+        copy->SetActive(false);
+        extraOverheadDropViews.Add(copy->GetComponent<DropViewAtomMesh>());
+    }
+}
+
+// A zombie carried overhead shows its pose; any other item its icon.
+void AnimationComponentBase::ShowItemOn(const Ref<DropViewAtomMesh>& view, const Ref<Item>& item) {
+    if (!view || !item || item->IsEmpty()) return;
+    view->isOverhead = true;
+    const Ref<ItemDef> definition = item->Definition();
+    if (definition && definition->isLinkedToWgo) {
+        const Ref<GameSave> save = MainGame::Instance() ? MainGame::Instance()->GetGameSave() : nullptr;
+        const Ref<ZombieSystemData> zombies = save ? save->zombieSystemData : nullptr;
+        const Ref<ZombieWgoData> zombie = zombies ? zombies->GetZombie(item->UniqueId()) : nullptr;
+        const Ref<SkinPresetHM2> preset =
+            zombie ? ZombieSkinHelper::GetPresetForWgoData(zombie, "zombie_worker") : nullptr;
+        if (preset && preset->head) {
+            view->ActivateZombie(Format("{:D4}", preset->head->id), preset->head->palette);
+            return;
+        }
+    }
+    if (definition) view->Activate(definition->iconId);
+    view->SetInteractionState(false);
+}
+
+void AnimationComponentBase::SetDropViewEnabled(bool enabled) {
+    if (const Ref<SceneObject> parent = dropViewParent) parent->SetActive(enabled);
+}
+
+Vector3 AnimationComponentBase::OverheadItemWorldPosition() const {
+    const Ref<DropViewAtomMesh> main = dropView.Get();
+    return main ? main->GetTransform()->Position() : GetTransform()->Position();
 }
 
 void AnimationComponentBase::PlaySound(std::string id) { Play(id); }

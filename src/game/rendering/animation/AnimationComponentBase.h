@@ -16,6 +16,7 @@ class SoundHandler;
 
 namespace hollowmere {
 
+class DropViewAtomMesh;
 class Item;
 class WgoData;
 class SkinPresetHM2;
@@ -79,9 +80,13 @@ public:
     virtual void StopTalkingHead() {}
     void ResetArmorLayers();
 
+    // The items carried above the head: the first on the main view, each further one a level higher.
     void SetOverheadItem(const Ref<Item>& item);
     void SetOverheadItems(const List<Ref<Item>>& items);
     void RemoveOverheadItem();
+    void EnableDropView() { SetDropViewEnabled(true); }
+    void DisableDropView() { SetDropViewEnabled(false); }
+    Vector3 OverheadItemWorldPosition() const;
 
     // Entry points for the events of the animation clips.
     void PlaySound(std::string id);
@@ -134,7 +139,13 @@ protected:
 private:
     REFLECTED(AnimationComponentBase);
 
+    void EnsureExtraOverheadViews(int count);
+    static void ShowItemOn(const Ref<DropViewAtomMesh>& view, const Ref<Item>& item);
+
     SteppedRotationPresetType steppedRotationPresetType = SteppedRotationPresetType::BasicNpc;
+    Weak<DropViewAtomMesh> dropView;   // the main overhead view
+    Weak<SceneObject> dropViewParent;  // what the drop view switches on and off
+    List<Weak<DropViewAtomMesh>> extraOverheadDropViews;
     mutable Weak<Animator> animator;  // left empty: looked up once on the same object
     bool keepAnimatorParametersOnDisable = false;
     AnimationState animationState = AnimationState::Idle;
