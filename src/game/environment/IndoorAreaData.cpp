@@ -1,10 +1,11 @@
 #include "game/environment/IndoorAreaData.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
 
 namespace hollowmere {
 
-REFLECT(IndoorAreaData::Box) {
+REFLECT(IndoorAreaBoundData) {
     FIELD(center);
     FIELD(size);
 }
@@ -14,16 +15,25 @@ REFLECT(IndoorAreaData, Object) {
     FIELD(bounds);
 }
 
+IndoorAreaBoundData::IndoorAreaBoundData(const BoxCollider& collider) {
+    const Bounds world = collider.GetBounds();
+    center = world.center;
+    size = world.Size();
+}
+
+bool IndoorAreaBoundData::ContainsXZ(Vector3 point) const {
+    return Math::Abs(point.x - center.x) <= size.x / 2 && Math::Abs(point.z - center.z) <= size.z / 2;
+}
+
+float IndoorAreaBoundData::GetXZArea() const { return Math::Abs(size.x * size.z); }
+
 bool IndoorAreaData::ContainsXZ(Vector3 worldPos) const {
-    return bounds.Any([worldPos](const Box& box) {
-        return Math::Abs(worldPos.x - box.center.x) <= box.size.x / 2 &&
-               Math::Abs(worldPos.z - box.center.z) <= box.size.z / 2;
-    });
+    return bounds.Any([worldPos](const IndoorAreaBoundData& box) { return box.ContainsXZ(worldPos); });
 }
 
 float IndoorAreaData::GetXZArea() const {
     float area = 0;
-    for (const Box& box : bounds) area += Math::Abs(box.size.x * box.size.z);
+    for (const IndoorAreaBoundData& box : bounds) area += box.GetXZArea();
     return area;
 }
 
