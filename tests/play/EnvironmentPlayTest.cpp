@@ -6,6 +6,8 @@
 #include "game/environment/EnvironmentData.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/environment/TimeOfDayPresets.h"
+#include "game/environment/WeatherComponent.h"
+#include "game/environment/WeatherSystem.h"
 #include "game/environment/lights/GlobalShaderParameters.h"
 #include "game/environment/lights/LightsSystem.h"
 #include "game/gameflow/MainGame.h"
@@ -92,6 +94,23 @@ TEST_F(EnvironmentPlayTest, TheYardIsBrightAtNoonAndMoonlitAtNight) {
 
     clock->SetTimeOfDay(0.75f);
     Screenshot("environment_yard_dusk");
+}
+
+TEST_F(EnvironmentPlayTest, RainDimsTheNoonAndWetsTheLensUntilTheWeatherIsReset) {
+    LayOutAYard(PlayerPosition());
+    clock->SetTimeOfDay(0.5f);
+    const float clearAmbient = RenderSettings::ambientLight.Grayscale();
+    const Ref<WeatherSystem> weather = WeatherSystem::Instance();
+    weather->SetWeatherState("Rain", true);
+    RunFor(4.5f);
+    EXPECT_FLOAT_EQ(weather->FindComponent("Rain")->Intensity(), 1);
+    EXPECT_LT(RenderSettings::ambientLight.Grayscale(), clearAmbient);
+    Screenshot("environment_yard_rain");
+
+    weather->ResetWeatherState();
+    RunFor(4.5f);
+    EXPECT_FLOAT_EQ(weather->FindComponent("Rain")->Intensity(), 0);
+    EXPECT_NEAR(RenderSettings::ambientLight.Grayscale(), clearAmbient, 0.02f);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Scene.h"
-#include "game/audio/AudioMixerStateController.h"
 #include "game/environment/CPDirectShadowsBlur.h"
 #include "game/environment/CPWParticleWind.h"
 #include "game/environment/DeformTextureCamera.h"
@@ -8,8 +7,6 @@
 #include "game/environment/IndoorAreaData.h"
 #include "game/environment/MireTerrain.h"
 #include "game/environment/MireTerrainMeshPool.h"
-#include "game/environment/WeatherData.h"
-#include "game/environment/WeatherSystem.h"
 #include "game/environment/lights/LightFaker.h"
 #include "game/environment/lights/LightRTManager.h"
 #include "game/environment/lights/SoftShadows.h"
@@ -58,30 +55,6 @@ float MireTerrainMeshPool::LocalProgress() const {
     PENDING();
     return {};
 }
-
-REFLECT(WeatherSystem, Behaviour) {}
-
-Ref<WeatherSystem> WeatherSystem::Instance() {
-    PENDING();
-    return Scenes::FindComponent<WeatherSystem>();
-}
-
-Ref<AudioMixerStateController> WeatherSystem::GetAudioMixerStateController() {
-    PENDING();
-    return AudioMixerStateController::Unavailable();
-}
-
-void WeatherSystem::RestoreFSMStateFromData() { PENDING(); }
-
-void WeatherSystem::ClearWeather() { PENDING(); }
-
-REFLECT(WeatherData, Object) {}
-
-void WeatherSystem::SetPauseState(WeatherSystemPauseFlag, bool) { PENDING(); }
-
-void WeatherSystem::ApplySoundParameters(bool, bool) { PENDING(); }
-
-void WeatherSystem::OnGameTimeChanged(float) { PENDING(); }
 
 REFLECT(DirectionalSoftShadows, Behaviour) {
     FIELD(samplingTest);

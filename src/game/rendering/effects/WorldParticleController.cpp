@@ -41,7 +41,7 @@ void WorldParticleController::UpdateParameters_Internal() {
     if (!weather) return;
     if (wereParametersApplied) RestoreOriginalParameters();
     for (const Ref<CPWParticleWind>& modifier : particleCustomParametersByWind) {
-        if (!modifier || !modifier->DoWindAffection(weather->windValue)) {
+        if (!modifier || !modifier->DoWindAffection(weather->WindValue())) {
             Log::Error(Format("CPWParticleWind failed to affect particle system: {}", GetSceneObject()->Name()));
         }
     }
