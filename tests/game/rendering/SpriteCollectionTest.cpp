@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 #include "game/rendering/EasySpritesCollection.h"
+#include "game/rendering/sprites/MireAtlas.h"
 #include "support/SceneTest.h"
 
 namespace hollowmere {
@@ -65,6 +66,18 @@ TEST_F(SpriteCollectionTest, TheGamesCollectionFindsIconsDigitsAndDefaults) {
         EXPECT_TRUE(collection->GetSprite(name)) << name;
     }
     EXPECT_FALSE(collection->HasSprite("no_such_sprite"));
+}
+
+TEST(MireAtlasLookups, TheFirstItemOfANameWinsAndAnAbsentOneIsMinusOne) {
+    const Ref<MireAtlas> atlas = New<MireAtlas>();
+    atlas->items = {{.name = "coin"}, {.name = "gem"}, {.name = "coin", .offsetAndScale = {1, 1, 1, 1}}};
+    EXPECT_EQ(atlas->GetItemIndexByName("coin"), 0);
+    EXPECT_EQ(atlas->GetItemIndexByName("ruby"), -1);
+    EXPECT_EQ(atlas->GetItemByName("coin"), atlas->GetItemByIndex(0));
+    EXPECT_EQ(atlas->GetItemByIndex(3), nullptr);
+    EXPECT_EQ(atlas->GetItemByIndex(-1), nullptr);
+    EXPECT_EQ(atlas->GetItemByItemNameHash(MireAtlas::NameHash("gem")), atlas->GetItemByIndex(1));
+    EXPECT_EQ(atlas->GetItemByItemNameHash(MireAtlas::NameHash("ruby")), nullptr);
 }
 
 }  // namespace
