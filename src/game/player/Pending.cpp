@@ -12,11 +12,6 @@
 
 namespace hollowmere {
 
-bool SkinPresetHM2::TryToApply(const Ref<Image>&, std::string_view, const Ref<SkinPresetPartHM2>&) const {
-    PENDING();
-    return false;
-}
-
 void PlayerSkinHelper::ApplyPlayerColorsByData(const Ref<PlayerCustomizationData>&, bool) { PENDING(); }
 
 void PlayerSkinHelper::ApplyArmorColorsByIndex(int, bool) { PENDING(); }

@@ -2,8 +2,10 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/Material.h"
 #include "engine/render/ShaderValues.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 namespace hollowmere {
 namespace {
@@ -87,6 +89,17 @@ bool SkinPresetHM2::TryToApply(const Ref<SpriteRenderer>& renderer, std::string_
                                const Ref<SkinPresetPartHM2>& part) const {
     if (!renderer || !part || renderer->GetSceneObject()->Name() != partName) return false;
     Apply(renderer->PropertyBlock(), part);
+    return true;
+}
+
+// An image shares its material with others, so it gets a copy of its own to colour.
+bool SkinPresetHM2::TryToApply(const Ref<Image>& image, std::string_view partName,
+                               const Ref<SkinPresetPartHM2>& part) const {
+    if (!image || !part || image->GetSceneObject()->Name() != partName) return false;
+    const Ref<Material> shared = image->GetMaterial() ? image->GetMaterial() : Image::DefaultMaterial();
+    const Ref<Material> own = shared->Copy();
+    Apply(*own, part);
+    image->SetMaterial(own);
     return true;
 }
 
