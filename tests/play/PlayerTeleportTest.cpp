@@ -80,6 +80,22 @@ TEST_F(PlayerTeleportTest, AFadedMoveGoesThroughBlack) {
     EXPECT_EQ(player->GetPlayerData()->Position(), Vector3(-1, 0, -3));
 }
 
+TEST_F(PlayerTeleportTest, ATeleportIntoAnotherSceneArrivesBehindTheOverlayAndCallsBackAfterIt) {
+    const std::string from = player->GetPlayerData()->currentGameSceneId;
+    const std::string to = from == "Prison" ? "NorthRuinedTemple" : "Prison";
+    const Ref<TestTeleport> target = New<TestTeleport>(Vector3{1, 0, 1}, to);
+    bool overlayWasHiddenAtTheCall = false;
+    target->onGameSceneLoaded = {Unowned,
+                                 [&] { overlayWasHiddenAtTheCall = !MireUI::Get<UILoadingOverlay>()->IsShown(); }};
+
+    PlayerController::Teleport(target);
+    RunUntil([&] { return IsBackInControl(); }, 20);
+
+    EXPECT_EQ(player->GetPlayerData()->currentGameSceneId, to);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_TRUE(overlayWasHiddenAtTheCall);
+}
+
 TEST_F(PlayerTeleportTest, ASceneThatCannotBeLoadedGivesTheControlBackWithoutArriving) {
     log.ExpectError("Nowhere");
     const Vector3 start = player->GetPlayerData()->Position();
