@@ -1,5 +1,8 @@
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
 #include "game/rendering/WorldFX.h"
 #include "game/rendering/WorldFXPool.h"
+#include "game/rendering/effects/WorldFxColliderTriggerComponent.h"
 #include "support/SceneTest.h"
 
 namespace hollowmere {
@@ -97,6 +100,27 @@ TEST_F(WorldFXTest, AnUnknownEffectOrTargetIsReportedAndGivesNone) {
     EXPECT_FALSE(WorldFX::SpawnParented({}, "flash"));
     Ref<WorldFX> none;
     EXPECT_FALSE(WorldFXPool::TryLoadTemplate("", none));
+}
+
+TEST_F(WorldFXTest, ATriggerAreaPlaysItsEffectAtItsTargetWhenEntered) {
+    const Ref<SceneObject> area = Spawn(R"(
+BoxCollider: {size: [2, 1, 2]}
+WorldFxColliderTriggerComponent: {playTarget: Target, onEnter: {fxName: flash, size: [2, 2, 2]}}
+children:
+  Target: {position: [0, 0, 1]}
+)");
+    const Ref<SceneObject> walker = Spawn("{position: [5, 0, 0], SphereCollider: {radius: 0.2}}");
+    const Ref<WorldFxColliderTriggerComponent> trigger = area->GetComponent<WorldFxColliderTriggerComponent>();
+    EXPECT_TRUE(area->GetComponent<Collider>()->IsTrigger());
+
+    trigger->OnTriggerEnter(walker->GetComponent<Collider>());
+    const List<Ref<WorldFX>> playing =
+        Scenes::FindComponents<WorldFX>().FindAll([](const Ref<WorldFX>& effect) { return effect->IsPlaying(); });
+    ASSERT_EQ(playing.Count(), 1);
+    EXPECT_EQ(playing[0]->GetTransform()->Position(), Vector3(0, 0, 1));
+    EXPECT_EQ(playing[0]->GetTransform()->LocalScale(), Vector3(2, 2, 2));
+    trigger->OnTriggerExit(walker->GetComponent<Collider>());
+    EXPECT_FALSE(trigger->IsPlayerInside());
 }
 
 }  // namespace
