@@ -1,12 +1,17 @@
 #include "engine/core/math/Vector3.h"
 #include "engine/graphs/FlowGraph.h"
+#include "engine/graphs/FlowRunner.h"
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Yaml.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
+#include "game/scripting/GlobalFlowScript.h"
 #include "game/scripting/GlobalScriptsManager.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -74,6 +79,24 @@ TEST_F(ScriptingPlayTest, WalkingIntoAZonePlaysItsSceneOnceAndGivesControlBack) 
     RunUntil(HasControl, 8);
     EXPECT_FALSE(GlobalScriptsManager::HasFlowScript("fallen_stones"));
     EXPECT_FALSE(Fade()->IsFadeShowing());
+}
+
+TEST_F(ScriptingPlayTest, DestroyingAListOfRecordsRemovesEachOfThemOnce) {
+    StartNewGame();
+    const Ref<WorldData> world = MainGame::GetWorldData();
+    const List<Ref<WgoData>> records = world->GetGameSceneDataById("RuinedTemple")->wgoDataList.GetRange(0, 2);
+    int removals = 0;
+    for (const Ref<WgoData>& record : records) record->OnRemoveFromData.Add({Unowned, [&removals] { ++removals; }});
+
+    GlobalScriptsManager::RunFlowScript(
+        Graph("name: clearing\nflows: [[OnEvent: go, Flow_DestroyWgoData: {destroyList: true, wgoDataList: {variable: "
+              "doomed}}]]"));
+    const Ref<GlobalFlowScript> host = GlobalScriptsManager::Instance()->RunningScripts().Last();
+    host->Runner()->Variables()->Set("doomed", FlowValue::Of(records));
+    host->FireEvent("go");
+
+    EXPECT_EQ(removals, 2);
+    for (const Ref<WgoData>& record : records) EXPECT_FALSE(world->GetWgoData(record->UniqueId())) << record->id;
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ class IInteractionHandler;
 class DropView : public Behaviour, public IChunkableObject {
 public:
     Ref<DropData> Data() const;
+    // Sends the drop over to a point; nothing for a pooled or despawning view, or one without data or physics.
+    void MoveToCustomPosition(Vector3 position);
     bool IsDespawning() const;
     // None for a drop that offers nothing to the interaction keys.
     Ref<IInteractionHandler> InteractionHandler() const;

@@ -1,0 +1,108 @@
+// Nodes that move the player and the world objects that walk.
+
+#include "engine/core/Log.h"
+#include "engine/reflect/Reflect.h"
+#include "game/gameflow/MainGame.h"
+#include "game/navigation/graphs/GDPointData.h"
+#include "game/navigation/graphs/GDPointTeleportData.h"
+#include "game/navigation/graphs/WgoTeleportData.h"
+#include "game/navigation/movement/MovementComponent.h"
+#include "game/player/PlayerController.h"
+#include "game/scripting/nodes/HMCustomFlowNode.h"
+#include "game/world/data/WgoData.h"
+
+namespace hollowmere {
+
+class Flow_IsMovingByMovementComponent final : public HMCustomFlowNodeWithWgoData {
+    void RegisterPorts() override {
+        HMCustomFlowNodeWithWgoData::RegisterPorts();
+        AddCondition([this] { return IsMoving(); }, "<color=green>✔</color>", "<color=red>✘</color>");
+    }
+
+    // Without a record the answer is no: repeating the last one could send a script down the wrong branch.
+    bool IsMoving() {
+        const Ref<WgoData> wgoData = GetWgoData();
+        if (!wgoData) {
+            Log::Error("Flow_IsMovingByMovementComponent: WGOData is null");
+            isMovingByMovementComponent = false;
+            return false;
+        }
+        const Ref<MovementComponent> mover = wgoData->GetMovementComponent();
+        isMovingByMovementComponent = mover && mover->IsMoving();
+        return isMovingByMovementComponent;
+    }
+
+    bool isMovingByMovementComponent = false;
+};
+REFLECT(Flow_IsMovingByMovementComponent, HMCustomFlowNodeWithWgoData) {}
+
+class Flow_TeleportPlayer final : public HMCustomFlowNode {
+    REFLECTED(Flow_TeleportPlayer);
+
+public:
+    enum class TeleportDestination { GDPoint = 0, Wgo = 1, DockPoint = 2 };
+
+private:
+    static constexpr float FADE_DELAY = 0.3f;
+
+    void RegisterPorts() override {
+        AddFlowInput("In", &Flow_TeleportPlayer::Teleport);
+        out = AddFlowOutput("Out");
+        onSceneLoaded = AddFlowOutput("OnSceneLoaded");
+        if (isNeedApplyPreset) presetNameToApply = AddValueInput<std::string>("presetNameToApply");
+        if (teleportDestination == TeleportDestination::GDPoint) {
+            gdPointData = AddValueInput<Ref<GDPointData>>("GDPointData");
+        } else {
+            wgoData = AddValueInput<Ref<WgoData>>("WgoData");
+        }
+    }
+
+    void Teleport(Flow flow) {
+        const Ref<PlayerController> player = MainGame::GetPlayerController();
+        player->SetControlTakenType(TakenControlType::ByTeleport, false);
+        const Ref<TeleportDataBase> destination = Destination(onSceneLoaded.Later(flow));
+        // A teleport that never starts would never give the control back by itself.
+        if (!destination || !PlayerController::Teleport(destination)) {
+            player->SetControlTakenType(TakenControlType::ByTeleport, true);
+        }
+        out.Call(flow);
+    }
+
+    Ref<TeleportDataBase> Destination(Callback<> onLoaded) const {
+        const std::string preset = isNeedApplyPreset ? presetNameToApply.Value() : std::string();
+        const bool noFade = !doFade;
+        switch (teleportDestination) {
+            case TeleportDestination::GDPoint: {
+                const Ref<GDPointData> point = gdPointData.Value();
+                if (!point) return nullptr;
+                return New<GDPointTeleportData>(point, preset, std::string(), onLoaded, noFade, FADE_DELAY);
+            }
+            case TeleportDestination::Wgo:
+            case TeleportDestination::DockPoint: {
+                const bool toDockPoint = teleportDestination == TeleportDestination::DockPoint;
+                const Ref<WgoData> target = toDockPoint ? WgoDataParamOrSelf(wgoData) : wgoData.Value();
+                if (!target) return nullptr;
+                return New<WgoTeleportData>(target->id, preset, std::string(), toDockPoint, onLoaded, noFade,
+                                            FADE_DELAY);
+            }
+        }
+        return nullptr;
+    }
+
+    TeleportDestination teleportDestination = TeleportDestination::GDPoint;
+    bool isNeedApplyPreset = false;
+    bool doFade = false;
+    FlowOutput out;
+    FlowOutput onSceneLoaded;
+    ValueInput<std::string> presetNameToApply;
+    ValueInput<Ref<GDPointData>> gdPointData;
+    ValueInput<Ref<WgoData>> wgoData;
+};
+REFLECT_ENUM(Flow_TeleportPlayer::TeleportDestination);
+REFLECT(Flow_TeleportPlayer, HMCustomFlowNode) {
+    FIELD(teleportDestination);
+    FIELD(isNeedApplyPreset);
+    FIELD(doFade);
+}
+
+}  // namespace hollowmere

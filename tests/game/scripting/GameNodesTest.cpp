@@ -1,0 +1,112 @@
+#include "engine/graphs/FlowGraph.h"
+#include "engine/reflect/DocumentReader.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/reflect/Yaml.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/scripting/GlobalFlowScript.h"
+#include "game/scripting/GlobalScriptsManager.h"
+#include "game/scripting/nodes/HMCustomFlowNode.h"
+#include "game/scripting/nodes/ItemShares.h"
+#include "support/game/PlayerDataTest.h"
+
+namespace hollowmere {
+namespace {
+
+List<std::string> passed;
+
+// Notes that the flow came by.
+class Mark final : public HMCustomFlowNode {
+    void RegisterPorts() override {
+        const auto text = AddValueInput<std::string>("Text");
+        AddAction([=] { passed.Add(text.Value()); });
+    }
+};
+REFLECT(Mark, HMCustomFlowNode) {}
+
+class GameNodesTest : public PlayerDataTest {
+protected:
+    void SetUp() override {
+        PlayerDataTest::SetUp();
+        passed.Clear();
+        New<SceneObject>("Scripts")->AddComponent<GlobalScriptsManager>();
+    }
+
+    static void Run(const std::string& flows) {
+        GlobalScriptsManager::RunFlowScript(Read<Ref<FlowGraph>>(ParseYaml("flows: " + flows, "nodes.yaml")));
+    }
+};
+
+TEST_F(GameNodesTest, SwitchIntCustomCallsEveryMatchingCaseOrTheDefault) {
+    const std::string cases =
+        "{intCases: [5, 7, 5], Index: {variable: value}, '0': [Mark: a], '1': [Mark: b], "
+        "'2': [Mark: c], Default: [Mark: none]}";
+    for (const auto& [value, expected] :
+         List<std::pair<int, List<std::string>>>{{5, {"a", "c"}}, {7, {"b"}}, {6, {"none"}}}) {
+        passed.Clear();
+        Run(Format("[[OnStart, SetVariable: {{name: value, Value: {0}}}, SwitchIntCustom: {1}]]", value, cases));
+        EXPECT_EQ(passed, expected) << value;
+    }
+    passed.Clear();
+    Run("[[OnStart, SwitchIntCustom: {Index: 3, Default: [Mark: none]}]]");
+    EXPECT_EQ(passed, (List<std::string>{"none"}));
+}
+
+TEST_F(GameNodesTest, WaitForFlowJoinsItsInputsAndStartsAgain) {
+    Run(R"(
+  - [OnEvent: go, InSequence: {count: 4, "0": [goto: join.0], "1": [goto: join.0], "2": [goto: join.2], "3": [goto: join.1]}]
+  - - Flow_WaitForFlow: {inputFlowsWaitCount: 3, WaitEnded: [Mark: ended], WhileWaiting: [Mark: waiting]}
+      label: join
+)");
+    GlobalScriptsManager::Instance()->RunningScripts().First()->FireEvent("go");
+    EXPECT_EQ(passed, (List<std::string>{"waiting", "waiting", "waiting", "ended"}));
+}
+
+TEST_F(GameNodesTest, AnEmptyToolBeltDoesNotMakeAFullInventoryEmpty) {
+    player->inventory = New<Inventory>("inventory", 4);
+    player->toolBeltInventory = New<Inventory>("toolBeltInventory", 4);
+    player->inventory->Data()->AddItemToInventory(New<Item>("plank", 2));
+    const std::string test =
+        "[[OnStart, Flow_HasItem: {isForPlayer: true, isInventoryEmpty: true, Yes: [Mark: empty], "
+        "No: [Mark: full]}]]";
+    Run(test);
+    player->inventory->Data()->RemoveItemFromInventoryById("plank");
+    Run(test);
+    EXPECT_EQ(passed, (List<std::string>{"full", "empty"}));
+}
+
+TEST_F(GameNodesTest, IsMovingWithoutARecordAnswersNo) {
+    log.ExpectError("Flow_IsMovingByMovementComponent: WGOData is null");
+    Run("[[OnStart, Flow_IsMovingByMovementComponent: {findById: true, WgoData: nobody, "
+        "'<color=green>✔</color>': [Mark: moving], '<color=red>✘</color>': [Mark: still]}]]");
+    EXPECT_EQ(passed, (List<std::string>{"still"}));
+}
+
+TEST_F(GameNodesTest, ATeleportWithoutDestinationGivesTheControlBack) {
+    Run("[[OnStart, Flow_TeleportPlayer: {}, Mark: on]]");
+    EXPECT_EQ(passed, (List<std::string>{"on"}));
+    EXPECT_TRUE(game->playerController->IsControlEnabledByType(TakenControlType::ByTeleport));
+}
+
+TEST(ItemShares, ASplitLosesNoPiece) {
+    struct Case {
+        int pieces;
+        int records;
+        List<ItemShare> shares;
+    };
+    const List<Case> cases = {
+        {6, 3, {{0, 2}, {1, 2}, {2, 2}}},
+        {7, 3, {{0, 3}, {1, 2}, {2, 2}}},
+        {3, 5, {{0, 1}, {1, 1}, {2, 1}}},
+        {2, 5, {{0, 2}}},
+        {0, 3, {}},
+        {4, 0, {}},
+    };
+    for (const Case& split : cases) {
+        EXPECT_EQ(ShareItemPieces(split.pieces, split.records), split.shares)
+            << split.pieces << " over " << split.records;
+    }
+}
+
+}  // namespace
+}  // namespace hollowmere
