@@ -1,12 +1,14 @@
 #include "engine/core/Format.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/gameflow/MainGame.h"
+#include "game/navigation/graphs/WgoTeleportData.h"
 #include "game/player/PlayerController.h"
 #include "game/progression/GlobalEventsSystem.h"
 #include "game/progression/Progression.h"
 #include "game/progression/QuestSystemData.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/world/data/GameSceneData.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -44,6 +46,32 @@ TEST_F(StarterWorldTest, ShowsTheCellarAndTheYardByDayAndByNight) {
     LookAround({-2.5f, 0, 9.5f}, 0.5f, "world_hut_outside");
     LookAround({104, 0, 3}, 0.5f, "world_cell");
     LookAround({98, 0, 3}, 0.0f, "world_cellar_night");
+}
+
+// Every door of the first day leads to the point before its other side, in that side's scene.
+TEST_F(StarterWorldTest, EachDoorLeadsToItsOtherSide) {
+    const struct {
+        const char* door;
+        Vector3 arrival;
+        const char* scene;
+    } doors[] = {
+        {"prison_ladder", {109, 0, 4.6f}, "Prison"},
+        {"lane_cellar_door", {-14.5f, 0, 100.9f}, "NorthRuinedTemple"},
+        {"lane_east_gate", {13.6f, 0, 100.4f}, "NorthRuinedTemple"},
+        {"temple_north_gate", {0, 0, 16.2f}, "RuinedTemple"},
+        {"hut_door", {-2.5f, 0, 10.1f}, "RuinedTemple"},
+        {"hut_door_inside", {-97.5f, 0, -76.6f}, "RuinedTemple"},
+        {"chapel_door", {23, 0, 10.5f}, "RuinedTemple"},
+        {"chapel_door_inside", {-83.6f, 0, -76.2f}, "RuinedTemple"},
+    };
+    for (const auto& door : doors) {
+        SCOPED_TRACE(door.door);
+        const Ref<WgoTeleportData> toDoor = New<WgoTeleportData>(door.door);
+        std::string error;
+        EXPECT_TRUE(toDoor->CanTeleport(error)) << error;
+        EXPECT_LT(Vector3::Distance(toDoor->GetPosition(), door.arrival), 0.01f);
+        EXPECT_EQ(toDoor->GetDestinationSceneData()->id, door.scene);
+    }
 }
 
 // Each step of the first day's line starts the next, from the cellar door to the first night's sleep.
