@@ -1,7 +1,6 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "game/environment/CPDirectShadowsBlur.h"
-#include "game/environment/CPWParticleWind.h"
 #include "game/environment/DeformTextureCamera.h"
 #include "game/environment/DeformingGrassSettings.h"
 #include "game/environment/IndoorAreaData.h"
@@ -14,27 +13,6 @@
 namespace hollowmere {
 
 void CPDirectShadowsBlur::Initialize() { PENDING(); }
-
-REFLECT(CPWParticle, Object) { FIELD(particleSystem); }
-
-REFLECT(CPWParticleWind, CPWParticle) {}
-
-REFLECT(CPWParticleWindAlpha, CPWParticleWind) {}
-
-REFLECT(CPWParticleWindForce, CPWParticleWind) {}
-
-REFLECT(CPWParticleWindRateOverTime, CPWParticleWind) {}
-
-REFLECT(CPWParticleWindSize, CPWParticleWind) {}
-
-REFLECT(CPWParticleWindStartRotation, CPWParticleWind) {}
-
-REFLECT(CPWParticleWindVelocity, CPWParticleWind) {}
-
-bool CPWParticleWind::DoWindAffection(float) {
-    PENDING();
-    return false;
-}
 
 REFLECT(DeformingGrassSettings, Asset) {}
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "game/audio/AudioMixerStateController.h"
 #include "game/audio/MireAudio.h"
+#include "game/environment/ControllableParameters.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/environment/FSMWeatherState.h"
 #include "game/environment/WeatherComponent.h"
@@ -18,6 +19,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/rendering/camera/CameraController.h"
 #include "game/rendering/camera/CameraSystem.h"
+#include "game/rendering/effects/WorldParticleController.h"
 #include "game/saves/GameSave.h"
 #include "game/world/objects/GlobalResources.h"
 
@@ -218,6 +220,7 @@ void WeatherSystem::PublishWind() {
         PublishWindTo(resources->matObject3DDeforming, windValue, windGrassMultiplier);
         PublishWindTo(resources->matDeformingGrass, windValue, windGrassMultiplier);
     }
+    WorldParticleController::UpdateParameters();
 }
 
 void WeatherSystem::RestoreFSMStateFromData() {
@@ -255,6 +258,8 @@ void WeatherSystem::OnFrame() {
     for (const auto& [name, component] : components) {
         if (component) component->StepFade(deltaTime, fadeTime);
     }
+    CPWindValue::ApplyParameters();
+    CPCloudsDensity::ApplyParameters();
     UpdateDelayedStateBookkeeping();
     UpdateGodRays(deltaTime);
 }
