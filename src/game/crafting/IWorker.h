@@ -18,6 +18,12 @@ public:
     virtual SGuid Id() const = 0;
     virtual Ref<Inventory> WorkerInventory() = 0;
     virtual int GetMasteryLevelForTalentBranch(std::string_view talentId, const Ref<CraftDefBase>& craftDef = {}) = 0;
+
+    // The worker's named values, which the rules of crafts read and change.
+    virtual void AddRes(std::string_view type, float value) = 0;
+    virtual void MultiplyRes(std::string_view type, float factor) = 0;
+    virtual void SetRes(std::string_view type, float value) = 0;
+    virtual float GetRes(std::string_view type, float defaultValue = 0) const = 0;
 };
 
 }  // namespace hollowmere

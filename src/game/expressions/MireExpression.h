@@ -3,6 +3,7 @@
 #include "game/expressions/MireExpressionBase.h"
 
 namespace MirelightTechnology {
+class Arguments;
 class ExpressionValue;
 class FunctionContext;
 }  // namespace MirelightTechnology
@@ -10,6 +11,9 @@ class FunctionContext;
 namespace hollowmere {
 
 class ICombatEntity;
+class IMovable;
+class MovementComponent;
+enum class MovementType;
 class ICraftable;
 class Item;
 class WgoData;
@@ -77,6 +81,24 @@ public:
     bool EvaluateChance();
     // Whether a function took the callback. If none did, calling it is up to the caller.
     bool EvaluateWithCallback(Callback<> callback);
+
+    // What may follow the point of a movement command: its type, speed and the event fired on arrival.
+    struct GoToTail {
+        MovementType movementType;
+        float speed = 1.5f;
+        std::string onPathCompleteEvent;
+    };
+
+    // The movement command (MireExpressionGoTo.cpp). Each failure is logged.
+    static bool TryReadGoToTail(const Arguments& args, int firstOptionalIndex, GoToTail& tail);
+    static bool TryReadGoToMovementType(const ExpressionValue& value, MovementType& movementType);
+    static bool TryReadGoToSpeed(const ExpressionValue& value, float& speed);
+    static bool IsGoToMovementTypeAlias(std::string_view text);
+    static bool TryParseGoToMovementType(std::string_view text, MovementType& movementType);
+    static Ref<WgoData> ResolveGoToWgo(std::string_view wgoIdOrTag);
+    static bool TryStartGoTo(const Ref<IMovable>& movable, const Ref<MovementComponent>& movementComponent,
+                             std::string startWorldId, std::string gdPointId, const GoToTail& tail);
+    static bool TryGetRecastGraphIndex(std::string_view worldId, int& graphIndex);
 
     bool HasExpressionSymptom(std::string_view text) const override;
     void CheckExpressionInit() override;

@@ -1,11 +1,14 @@
 #include "game/expressions/MireExpression.h"
 #include "game/expressions/functions/CarriedItemFunctions.h"
+#include "game/expressions/functions/FightFunctions.h"
 #include "game/expressions/functions/InventoryFunctions.h"
+#include "game/expressions/functions/MovementFunctions.h"
 #include "game/expressions/functions/PlayerFunctions.h"
 #include "game/expressions/functions/ProgressionFunctions.h"
 #include "game/expressions/functions/SpawningFunctions.h"
 #include "game/expressions/functions/TownAndZoneFunctions.h"
 #include "game/expressions/functions/ValueFunctions.h"
+#include "game/expressions/functions/WorkerFunctions.h"
 #include "game/expressions/functions/WorldObjectEventFunctions.h"
 #include "game/expressions/functions/WorldObjectFunctions.h"
 #include "game/expressions/functions/WorldObjectParameterFunctions.h"
@@ -26,6 +29,10 @@ void MireExpression::RegisterCustomFunctions(FunctionContext& functions) {
     RegisterTownAndZoneFunctions(functions);
     RegisterOtherWorldObjectFunctions(functions);
     RegisterGardenAndZoneFunctions(functions);
+    RegisterFightFunctions(functions);
+    RegisterWorkerFunctions(functions);
+    RegisterVillageFunctions(functions);
+    RegisterMovementFunctions(functions);
     RegisterPlayerValueScalingFunctions(functions);
 }
 

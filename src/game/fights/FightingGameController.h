@@ -5,6 +5,7 @@
 namespace hollowmere {
 
 class FightingLevel;
+class WgoData;
 
 enum class FightState { Disabled = 0, InPreFight = 1, ActiveFight = 2 };
 
@@ -17,6 +18,8 @@ public:
     Ref<FightingLevel> CurrentLevel() const { return currentLevel; }
 
     void CancelPreFight();
+    // The object is destroyed when the fight stops.
+    void AddTemporaryWgoData(const Ref<WgoData>& wgoData);
     void Stop(bool hasCustomAfterFightPos, bool stopAsWon);
     void TryCloseFightEndWindows();
     void PauseAgentsMovement();

@@ -12,6 +12,8 @@ public:
     bool MercenariesHaveCombatPower() const;
     bool ContainsFighter(const Ref<WgoData>& wgoData, bool checkMercenaries) const;
     void RemoveBaseBuilding(const Ref<WgoData>& wgoData);
+    // Which payment the mercenaries of the next fight ask for.
+    void AssignMercenariesPaymentId(std::string paymentId);
     void RemoveFightBuilding(const Ref<WgoData>& wgoData);
 };
 

@@ -13,6 +13,10 @@
 
 namespace hollowmere {
 
+void MilitaryBaseData::AssignMercenariesPaymentId(std::string) { PENDING(); }
+
+void FightingGameController::AddTemporaryWgoData(const Ref<WgoData>&) { PENDING(); }
+
 REFLECT(FightingCapturePoint, Behaviour) { FIELD(currentProgress); }
 
 bool AttackComponent::IsRangedWeapon() const {

@@ -193,10 +193,10 @@ public:
     Ref<Item> GetToolForWorkOnCraft(const Ref<WgoData>& wgo, const Ref<CraftDefBase>& craftDef) const;
     CraftStatus CheckWorkerDependentValues(const Ref<CraftElement>& element, float deltaTime, bool skipEnergyCheck,
                                            bool skipInsanityCheck) const;
-    void AddRes(std::string_view type, float value);
-    void MultiplyRes(std::string_view type, float factor);
-    void SetRes(std::string_view type, float value);
-    float GetRes(std::string_view type, float defaultValue = 0) const;
+    void AddRes(std::string_view type, float value) override;
+    void MultiplyRes(std::string_view type, float factor) override;
+    void SetRes(std::string_view type, float value) override;
+    float GetRes(std::string_view type, float defaultValue = 0) const override;
     void SetHPActivity(const Ref<WgoData>& wgo);
     void SetCraftActivity(const Ref<WgoData>& wgo);
     void ClearWorkActivity();

@@ -11,6 +11,28 @@
 
 namespace hollowmere {
 
+void NPCLifeSimulator::AddWgoToGroupFromBalance(std::string) { PENDING(); }
+
+void NPCLifeSimulator::AddWgoToGroup(std::string, std::string) { PENDING(); }
+
+void NPCLifeSimulator::RemoveWgoFromGroup(std::string) { PENDING(); }
+
+void NPCLifeSimulator::UnlockPointOfInterest(std::string) { PENDING(); }
+
+void NPCLifeSimulator::LockPointOfInterest(std::string) { PENDING(); }
+
+void NPCLifeSimulator::SendGroupHome(std::string) { PENDING(); }
+
+void NPCLifeSimulator::SendAllGroupsHome() { PENDING(); }
+
+void NPCLifeSimulator::RollActivityForGroup(std::string) { PENDING(); }
+
+void NPCLifeSimulator::RollActivityForAllGroups() { PENDING(); }
+
+void NPCLifeSimulator::ForceAllGroupsTeleportHome() { PENDING(); }
+
+void NPCLifeSimulator::ForceGroupTeleportHome(std::string) { PENDING(); }
+
 void TownSystem::CreateTownBuildingOnWgo(const Ref<WgoData>&) { PENDING(); }
 
 void TownUtils::RepairHouse(const Ref<WsoData>&, int) { PENDING(); }

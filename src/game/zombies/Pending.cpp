@@ -14,6 +14,22 @@ void ZombieWgoData::OnRemoveOrgan(const Ref<Item>&) { PENDING(); }
 
 void ZombieWgoData::RespecSpentTalents(Ref<WgoData>) { PENDING(); }
 
+void ZombieWgoData::AddRes(std::string_view, float) { PENDING(); }
+
+Ref<Inventory> ZombieWgoData::WorkerToolInventory() const {
+    PENDING();
+    return {};
+}
+
+void ZombieWgoData::MultiplyRes(std::string_view, float) { PENDING(); }
+
+void ZombieWgoData::SetRes(std::string_view, float) { PENDING(); }
+
+float ZombieWgoData::GetRes(std::string_view, float) const {
+    PENDING();
+    return {};
+}
+
 const OrderedMap<SGuid, Ref<ZombieWgoData>>& ZombieSystemData::Cache() {
     PENDING();
     static const OrderedMap<SGuid, Ref<ZombieWgoData>> none;

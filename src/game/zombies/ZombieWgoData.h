@@ -61,6 +61,8 @@ public:
 
     // The empty item when none is equipped.
     Ref<Item> Weapon() const;
+    // The slots of the zombie's hand and armor.
+    Ref<Inventory> WorkerToolInventory() const;
     // Whether the zombie carries the tool that the craft at the station needs.
     bool HasToolForWork(const Ref<WgoData>& station, const Ref<CraftDefBase>& craft) const;
     Ref<OrderBase> CrafterCurrentOrder() const;
@@ -97,6 +99,12 @@ public:
     void DoTechPointsReward(Ref<WgoData> source, int r, int g, int b);
     // Undoes the talent levels that the zombie bought.
     void RespecSpentTalents(Ref<WgoData> source);
+
+    // The zombie's named values as a worker.
+    void AddRes(std::string_view type, float value) override;
+    void MultiplyRes(std::string_view type, float factor) override;
+    void SetRes(std::string_view type, float value) override;
+    float GetRes(std::string_view type, float defaultValue = 0) const override;
     void CrafterAddCraftDrop(Ref<Item> item);
     void CrafterOnAttachedWgoCraftEnd(Ref<CraftElementBase> craftElement);
     void ConveyorCrafterOnAttachedWgoCraftEnd(Ref<CraftElementBase> craftElement);
