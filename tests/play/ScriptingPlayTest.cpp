@@ -1,10 +1,14 @@
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/graphs/FlowGraph.h"
 #include "engine/graphs/FlowRunner.h"
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Yaml.h"
+#include "game/audio/MireAudio.h"
+#include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
+#include "game/saves/SaveSystem.h"
 #include "game/scripting/GlobalFlowScript.h"
 #include "game/scripting/GlobalScriptsManager.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -97,6 +101,36 @@ TEST_F(ScriptingPlayTest, DestroyingAListOfRecordsRemovesEachOfThemOnce) {
 
     EXPECT_EQ(removals, 2);
     for (const Ref<WgoData>& record : records) EXPECT_FALSE(world->GetWgoData(record->UniqueId())) << record->id;
+}
+
+TEST_F(ScriptingPlayTest, AnAudioOverrideReachesTheMixerButNeverTheStoredSettings) {
+    StartNewGame();
+    Ref<AudioMixer> mixer;
+    ASSERT_TRUE(MireAudio::TryGetAudioMixer(mixer));
+    const auto music = [mixer] {
+        float value = 0;
+        mixer->GetFloat("music", value);
+        return value;
+    };
+    const float own = music();
+    const Ref<GameSettings> settings = GameSettings::Instance();
+    const float storedMusic = settings->musicVolume;
+
+    GlobalScriptsManager::RunFlowScript(Graph(R"(
+name: hush
+flows:
+  - [OnEvent: hush, Flow_OverrideAudioSettings: {MusicVolume: 10, SfxVolume: 20},
+     Flow_OverrideAudioSettings: {MusicVolume: 30, SfxVolume: 40}]
+  - [OnEvent: back, Flow_OverrideAudioSettings: {restore: true}]
+)"));
+    const Ref<GlobalFlowScript> host = GlobalScriptsManager::Instance()->RunningScripts().Last();
+    host->FireEvent("hush");
+    EXPECT_NE(music(), own);
+    EXPECT_EQ(settings->musicVolume, storedMusic);
+    EXPECT_EQ(SaveSystem::LoadGameSettings()->musicVolume, storedMusic);
+
+    host->FireEvent("back");
+    EXPECT_EQ(music(), own);
 }
 
 }  // namespace
