@@ -10,6 +10,8 @@
 #include "game/items/drops/DropViewAtom.h"
 #include "game/player/customization/SkinChangerHM2.h"
 #include "game/rendering/animation/AnimationComponent.h"
+#include "game/rendering/animation/AnimationEventReceiver.h"
+#include "game/rendering/animation/BakedAnimationComponent.h"
 #include "game/rendering/animation/TalkingHeadPlayer.h"
 #include "support/SceneTest.h"
 
@@ -184,6 +186,51 @@ children:
     walker->OnAnimationStepCompleted();
     EXPECT_EQ(walker->CurrentSurfaceType(), SurfaceType::Wood) << "a step on no surface keeps the last one";
     settings->delayChance = delayChance;
+}
+
+TEST_F(FootstepTest, TheStepEventIsAStepUnlessTheTemplateGaveItListeners) {
+    const Ref<SceneObject> world = Spawn(R"(
+children:
+  Planks:
+    layer: 11
+    BoxCollider: {center: [0, -0.52, 0], size: [2, 1, 2]}
+    SurfaceColliderComponent: {surfaceType: Wood}
+  Walker: {AnimationComponent: {}, AnimationEventReceiver: {}}
+  Dancer:
+    AnimationComponent: {}
+    AnimationEventReceiver: {onEvent2: {call: /Flag.SetActive, with: false}}
+  Flag: {}
+)");
+    StepFrames(2);
+    const Ref<SurfaceStepSoundSettings> settings = SurfaceStepSoundSettings::Instance();
+    const int delayChance = std::exchange(settings->delayChance, 0);
+    log.ExpectError("couldn't find a MireAudio object");
+
+    int heardByCode = 0;
+    const Ref<AnimationEventReceiver> walker = At<AnimationEventReceiver>(world, "Walker");
+    walker->onEvent2.Add(Unowned, [&heardByCode] { ++heardByCode; });
+    walker->CallEvent2();
+    EXPECT_EQ(At<AnimationComponent>(world, "Walker")->CurrentSurfaceType(), SurfaceType::Wood);
+    EXPECT_EQ(heardByCode, 0);
+
+    At<AnimationEventReceiver>(world, "Dancer")->CallEvent2();
+    EXPECT_FALSE(At(world, "Flag")->IsActiveSelf());
+    EXPECT_EQ(At<AnimationComponent>(world, "Dancer")->CurrentSurfaceType(), SurfaceType::None) << "no step";
+    At<AnimationEventReceiver>(world, "Dancer")->CallEvent5();
+    settings->delayChance = delayChance;
+}
+
+TEST_F(CharacterAnimationTest, ABakedCharacterWearsItsBakedSkinWhateverItIsGiven) {
+    const Ref<SceneObject> baked = Spawn(R"(
+BakedAnimationComponent: {bakeSkinPreset: skins/2001_villager}
+children:
+  bdy: {SpriteRenderer: {sprite: 9003_bdy_static_down}}
+)");
+    const Ref<BakedAnimationComponent> animation = baked->GetComponent<BakedAnimationComponent>();
+    animation->Init(std::string("9003_main_character"));
+    ASSERT_TRUE(animation->SkinChanger());
+    StepFrames(1);
+    EXPECT_EQ(At<SpriteRenderer>(baked, "bdy")->sprite->Name(), "2001_bdy_static_down");
 }
 
 using TalkingHeadTest = SceneTest;
