@@ -11,6 +11,7 @@
 #include "game/player/SSM.h"
 #include "game/player/WispController.h"
 #include "game/player/states/FreePlayerState.h"
+#include "game/player/states/PlantingPlayerState.h"
 #include "game/rendering/animation/AnimationState.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/GUIElements.h"
@@ -197,6 +198,21 @@ TEST_F(PlayerWalkTest, WalkingIntoAZoneShowsItsNameAndLeavingItHidesIt) {
     RunUntil([&] { return Record()->CurrentWorldZoneData() == nullptr; }, 3);
     ReleaseKey(KeyCode::A);
     EXPECT_FALSE(banner->GetSceneObject()->IsActiveInHierarchy());
+}
+
+TEST_F(PlayerWalkTest, ASeedInHandShowsOverThePlayerUntilTheActionKeyPutsItAway) {
+    Record()->inventory->AddItemToInventory(New<Item>("carrot_seed", 3));
+    Record()->SetInteractingItem(Record()->inventory->GetItemById("carrot_seed"));
+    RunFor(0.1f);
+    const auto shownIcon = [&] { return player->View()->GetTransform()->Find("ItemPoint/InteractingItem"); };
+    EXPECT_TRUE(Is<PlantingPlayerState>(player->Ssm()->CurState()));
+    EXPECT_TRUE(shownIcon());
+    Screenshot("player_seed_in_hand");
+
+    PressKey(KeyCode::F);
+    RunFor(0.1f);
+    EXPECT_FALSE(Record()->HasInteractingItem());
+    EXPECT_FALSE(shownIcon());
 }
 
 TEST_F(PlayerWalkTest, DeathEndsInADialogWhoseButtonGivesTheControlBack) {

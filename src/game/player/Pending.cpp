@@ -16,10 +16,6 @@ void PlayerSkinHelper::ApplyPlayerColorsByData(const Ref<PlayerCustomizationData
 
 void PlayerSkinHelper::ApplyArmorColorsByIndex(int, bool) { PENDING(); }
 
-void PlayerView::SetInteractingItem(const Ref<Item>&, int) { PENDING(); }
-
-void PlayerView::RemoveInteractingItem() { PENDING(); }
-
 void PlayerPhysicalBody::InitNetworkPlayer(const Ref<NetworkPlayer>&) { PENDING(); }
 
 void PlayerMouseCombatHandler::Update() { PENDING(); }

@@ -1,12 +1,16 @@
 #include "game/player/PlayerView.h"
 
 #include "engine/reflect/Reflect.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/building/BuildController.h"
+#include "game/definitions/ItemDef.h"
 #include "game/definitions/VisualConsts.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/foundation/Direction.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/Item.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
@@ -18,6 +22,12 @@
 #include "game/world/objects/Object3DTransparencyOccluder.h"
 
 namespace hollowmere {
+namespace {
+
+// Item icons are drawn for the interface; in the hand they are half as big.
+constexpr float IN_HAND_ICON_SCALE = 0.5f;
+
+}  // namespace
 
 REFLECT(PlayerView, Behaviour) {
     FIELD(bubblePoint);
@@ -104,6 +114,30 @@ void PlayerView::UpdateWispDirection(float signedAngle) {
         default: anchor = wispTargetDownDirection; break;
     }
     playerWisp->SetTargetTransform(anchor);
+}
+
+// The seed or fertilizer in hand shows over the player; the carried-item view of the animation makes room for it.
+void PlayerView::SetInteractingItem(const Ref<Item>& item, int) {
+    RemoveInteractingItemIcon();
+    if (!item || !interactionItemPoint) return;
+    const Ref<SceneObject> icon = New<SceneObject>("InteractingItem", interactionItemPoint.Get());
+    icon->GetTransform()->SetLocalScale(Vector3::ONE * IN_HAND_ICON_SCALE);
+    const Ref<SpriteRenderer> sprite = icon->AddComponent<SpriteRenderer>();
+    sprite->sprite = Sprite::Find(item->Definition()->iconId);
+    sprite->pose = SpritePose::Billboard;
+    sprite->sortingOrder = 10;
+    interactingItem = icon;
+    if (playerAnimation) playerAnimation->DisableDropView();
+}
+
+void PlayerView::RemoveInteractingItem() {
+    if (playerAnimation) playerAnimation->EnableDropView();
+    RemoveInteractingItemIcon();
+}
+
+void PlayerView::RemoveInteractingItemIcon() {
+    if (interactingItem) Destroy(interactingItem.Get());
+    interactingItem = {};
 }
 
 void PlayerView::UpdateHpBarState(const Ref<HPComponent>&) { RefreshFightBubbleWidgets(); }

@@ -68,6 +68,7 @@ private:
     void OnFrame() override;
     void OnAfterFrame() override;
     void OnDestroy() override;
+    void RemoveInteractingItemIcon();
 
     Weak<Transform> bubblePoint;
     Weak<Transform> larryInPocketBubblePoint;
