@@ -7,6 +7,8 @@
 #include "game/audio/MireAudio.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
+#include "game/navigation/graphs/GDPointData.h"
+#include "game/navigation/graphs/GdPointsData.h"
 #include "game/player/PlayerController.h"
 #include "game/saves/SaveSystem.h"
 #include "game/scripting/GlobalFlowScript.h"
@@ -131,6 +133,23 @@ flows:
 
     host->FireEvent("back");
     EXPECT_EQ(music(), own);
+}
+
+TEST_F(ScriptingPlayTest, APointsPositionFollowsTheIdItIsAskedFor) {
+    StartNewGame();
+    GlobalScriptsManager::RunFlowScript(Graph(R"(
+name: pointing
+flows:
+  - - OnEvent: look
+    - SetVariable: {name: at, Value: {from: {Flow_FindGdPoint: {id: {variable: which}}}, port: pos}}
+)"));
+    const Ref<FlowRunner> runner = GlobalScriptsManager::Instance()->RunningScripts().Last()->Runner();
+    const Ref<GdPointsData> points = MainGame::GetWorldData()->gdPointsData;
+    for (const std::string id : {"shrine_rocks", "gd_temple_altar"}) {
+        runner->Variables()->Set("which", FlowValue::Of(id));
+        runner->SendEvent("look");
+        EXPECT_EQ(runner->Variable("at").As<Vector3>(), points->GetGDPointDataById(id)->Position()) << id;
+    }
 }
 
 }  // namespace
