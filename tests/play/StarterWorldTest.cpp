@@ -48,6 +48,16 @@ TEST_F(StarterWorldTest, ShowsTheCellarAndTheYardByDayAndByNight) {
     LookAround({98, 0, 3}, 0.0f, "world_cellar_night");
 }
 
+using StarterWorldMenuTest = GamePlayTest;
+
+// The first thing a player sees: the title over the menu's backdrop.
+TEST_F(StarterWorldMenuTest, ShowsTheMenuOverItsBackdrop) {
+    BootToMenu();
+    SetDrawing(Drawing::On);
+    RunFor(1);
+    Screenshot("world_menu");
+}
+
 // Every door of the first day leads to the point before its other side, in that side's scene.
 TEST_F(StarterWorldTest, EachDoorLeadsToItsOtherSide) {
     const struct {
