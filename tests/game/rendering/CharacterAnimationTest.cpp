@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "game/audio/Surfaces.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/MireConsts.h"
@@ -13,6 +14,7 @@
 #include "game/rendering/animation/AnimationEventReceiver.h"
 #include "game/rendering/animation/BakedAnimationComponent.h"
 #include "game/rendering/animation/TalkingHeadPlayer.h"
+#include "game/rendering/palettes/ArmorColorPalette.h"
 #include "support/SceneTest.h"
 
 namespace hollowmere {
@@ -231,6 +233,17 @@ children:
     ASSERT_TRUE(animation->SkinChanger());
     StepFrames(1);
     EXPECT_EQ(At<SpriteRenderer>(baked, "bdy")->sprite->Name(), "2001_bdy_static_down");
+}
+
+TEST(ArmorColorPalettes, AlwaysFourNamesInOrderTakingATexturesNameForAMissingOne) {
+    const Ref<ArmorColorPalette> palette = New<ArmorColorPalette>();
+    palette->goldPaletteName = "gold_a";
+    palette->bluePalette = New<Texture>(2, 1);
+    palette->bluePalette->SetName("blue_texture");
+    palette->redPaletteName = "red_a";
+    EXPECT_EQ(palette->GetPaletteNames(), (List<std::string>{"gold_a", "", "blue_texture", "red_a"}));
+    EXPECT_EQ(palette->GetPalettes().Count(), 4);
+    EXPECT_EQ(palette->GetPalettes()[2], palette->bluePalette);
 }
 
 using TalkingHeadTest = SceneTest;
