@@ -8,6 +8,7 @@ namespace hollowmere {
 class CraftDefBase;
 class Item;
 class ItemCount;
+class NeedItemData;
 class SurveyDef;
 class CraftDef;
 class CraftParamsData;
@@ -38,6 +39,8 @@ public:
     const std::string& CraftId() const { return craftId; }
     int SucceededProgressTicks() const { return succeededProgressTicks; }
     const List<Ref<Item>>& CraftInput() const { return craftInput; }
+    // What the craft asks for, as it stood when it was queued.
+    const List<Ref<NeedItemData>>& Requirements() const;
     const List<Ref<Item>>& CustomItems() const { return customItems; }
     const List<Ref<ItemCount>>& PreToWgoOnStartItems() const { return preToWgoOnStartItems; }
     const List<Ref<ItemCount>>& PreToWgoOnFinishItems() const { return preToWgoOnFinishItems; }

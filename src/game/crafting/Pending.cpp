@@ -19,6 +19,12 @@ void CraftComponent::AddToQueue(Ref<CraftElementBase>, bool, int) { PENDING(); }
 
 void CraftComponent::ClearPreFinishUpdate() { PENDING(); }
 
+const List<Ref<NeedItemData>>& CraftElementBase::Requirements() const {
+    PENDING();
+    static const List<Ref<NeedItemData>> none;
+    return none;
+}
+
 bool CrematoriumCremation::TryGetBody(const Ref<WgoData>&, Ref<Item>&) {
     PENDING();
     return {};

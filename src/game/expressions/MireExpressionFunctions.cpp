@@ -2,6 +2,7 @@
 #include "game/expressions/functions/CarriedItemFunctions.h"
 #include "game/expressions/functions/FightFunctions.h"
 #include "game/expressions/functions/InventoryFunctions.h"
+#include "game/expressions/functions/KnowledgeAndCraftFunctions.h"
 #include "game/expressions/functions/MovementFunctions.h"
 #include "game/expressions/functions/PlayerFunctions.h"
 #include "game/expressions/functions/ProgressionFunctions.h"
@@ -22,6 +23,8 @@ void MireExpression::RegisterCustomFunctions(FunctionContext& functions) {
     RegisterPlayerFunctions(functions);
     RegisterInventoryFunctions(functions);
     RegisterWorldObjectFunctions(functions);
+    RegisterKnowledgeFunctions(functions);
+    RegisterVendorAndCraftFunctions(functions);
     RegisterProgressionFunctions(functions);
     RegisterWorldObjectParameterFunctions(functions);
     RegisterSpawningFunctions(functions);

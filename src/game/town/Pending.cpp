@@ -11,6 +11,10 @@
 
 namespace hollowmere {
 
+void VendorSystem::AddMoneyToVendor(std::string, int) { PENDING(); }
+
+void VendorSystem::ForceLevelUpVendor(std::string) { PENDING(); }
+
 void NPCLifeSimulator::AddWgoToGroupFromBalance(std::string) { PENDING(); }
 
 void NPCLifeSimulator::AddWgoToGroup(std::string, std::string) { PENDING(); }
