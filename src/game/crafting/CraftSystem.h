@@ -5,10 +5,24 @@
 
 namespace hollowmere {
 
-// Advances the crafts that are running.
+class CraftComponent;
+class CraftSystemData;
+
+// Advances the crafts that are running, every fifth of a second; once a second it also checks what waits.
 class CraftSystem : public Object, public ICustomUpdatable {
 public:
+    static constexpr float CRAFTS_CHECK_TIME = 1.0f;
+
+    // The registry of the running game; none while no game runs.
+    static Ref<CraftSystemData> Data();
+
     void CustomUpdate(float deltaTime) override;
+
+private:
+    void CheckStatuses(const List<Ref<CraftComponent>>& crafts, float deltaTime);
+    void AdvanceCrafts(const List<Ref<CraftComponent>>& crafts, float deltaTime, bool isCheckStep);
+
+    float craftsCheckTimer = 0;
 };
 
 }  // namespace hollowmere

@@ -1,3 +1,4 @@
+#include "game/crafting/CraftSystemData.h"
 #include "game/definitions/GameBalance.h"
 #include "game/environment/EnvironmentData.h"
 #include "game/environment/EnvironmentEngine.h"
@@ -36,6 +37,7 @@ void GameSave::PrepareForGame() {
     questSystemData->PrepareForGame();
     movementSystemData->RestoreMovingObjects(worldData);
     worldData->PrepareForGame();
+    craftSystemData->RestoreActiveCrafts(worldData);
     talentSystemData->PrepareForGame();
     gameLogicSystemData->PrepareForGame();
     playerData->PrepareForGame();

@@ -1,5 +1,6 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Texture.h"
+#include "game/crafting/CraftComponent.h"
 #include "game/zombies/ZombieCustomizationConfig.h"
 #include "game/zombies/ZombieDeliveryIndication.h"
 #include "game/zombies/ZombiePorterSystem.h"
@@ -9,6 +10,22 @@
 #include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {
+
+void ZombieWgoData::QuarrymanTakeCraftOutput(List<Ref<Item>>) { PENDING(); }
+
+CraftStatus ZombieWgoData::CheckWorkerDependentValues(const Ref<CraftElement>&, float, bool, bool) {
+    PENDING();
+    return CraftStatus::OK;
+}
+
+void ZombieWgoData::CrafterReevaluateCurrentCraft() { PENDING(); }
+
+void ZombieWgoData::CrafterFinishAndContinueAfterBigItemDropped() { PENDING(); }
+
+bool ZombieWgoData::WorksWhileHostMoves() const {
+    PENDING();
+    return false;
+}
 
 void ZombieWgoData::OnRemoveOrgan(const Ref<Item>&) { PENDING(); }
 

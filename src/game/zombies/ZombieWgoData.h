@@ -7,7 +7,9 @@
 namespace hollowmere {
 
 class CraftDefBase;
+class CraftElement;
 class OrderBase;
+enum class CraftStatus;
 
 enum class ZombieType {
     Free,
@@ -109,6 +111,15 @@ public:
     void CrafterOnAttachedWgoCraftEnd(Ref<CraftElementBase> craftElement);
     void ConveyorCrafterOnAttachedWgoCraftEnd(Ref<CraftElementBase> craftElement);
     void QuarrymanOnAttachedWgoCraftEnd(Ref<CraftElementBase> craftElement);
+    void QuarrymanTakeCraftOutput(List<Ref<Item>> items);
+    // The zombie's own energy, tool and mastery checks for a craft it works.
+    CraftStatus CheckWorkerDependentValues(const Ref<CraftElement>& element, float deltaTime, bool skipEnergyCheck,
+                                           bool skipInsanityCheck);
+    void CrafterReevaluateCurrentCraft();
+    // After a big item of its craft was dropped, the crafter finishes the craft and goes on with the queue.
+    void CrafterFinishAndContinueAfterBigItemDropped();
+    // A zombie that keeps working while its station is moved in building mode.
+    bool WorksWhileHostMoves() const;
     Ref<Inventory> GardenerCargo();
     void GardenerStopWorkActivity(SGuid target, bool clearWorker);
 };

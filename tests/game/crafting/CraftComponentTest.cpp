@@ -1,0 +1,238 @@
+#include "engine/reflect/Serializer.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftParamsData.h"
+#include "game/crafting/CraftSystem.h"
+#include "game/crafting/CraftSystemData.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/MultiInventory.h"
+#include "game/items/drops/DropData.h"
+#include "game/player/PlayerData.h"
+#include "game/saves/GameSave.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/WgoPartBakedDataCollection.h"
+#include "support/game/BalanceTest.h"
+
+namespace hollowmere {
+namespace {
+
+constexpr const char* BALANCE = R"(
+itemDefs:
+  - {id: empty}
+  - {id: inventory}
+  - {id: wood, stackCount: 20}
+  - {id: plank, stackCount: 50}
+  - {id: gold}
+  - {id: bread, stackCount: 20}
+  - {id: dough, stackCount: 20}
+wgoDefs:
+  - {id: workbench, interactionType: Craft, craftInventorySize: 10}
+  - {id: kitchen_oven, interactionType: Craft, craftInventorySize: 10, autocraftTickDuration: 5}
+  - {id: chest, inventorySize: 10, openInMultiInventory: true, startItems: [wood=3]}
+craftDefs:
+  - {id: plank, craftsIn: [workbench], needItems: [wood], outputItems: plank=4, duration: 4}
+  - {id: gilded_plank, craftsIn: [workbench], needItems: [gold], outputItems: plank=1, duration: 2}
+  - {id: bread, craftsIn: [kitchen_oven], isAuto: true, needItems: [dough], outputItems: bread=1, duration: 1}
+worldZoneDefs: [{id: yard}]
+)";
+
+class CraftComponentTest : public BalanceTest {
+protected:
+    void SetUp() override {
+        UseBalance(BALANCE);
+        WgoPartBakedDataCollection::SetReference(New<WgoPartBakedDataCollection>());
+        game = Spawn("{active: false, MainGame: {}}")->GetComponent<MainGame>();
+        MainGame::SetInstance(game);
+        MainGame::SetPlayerData(NewBare<PlayerData>());
+
+        game->gameSave = New<GameSave>();
+        World()->AddGameSceneData(
+            Read<Ref<GameSceneData>>(ParseYaml("{id: Home, worldZones: [{id: yard, wholeZoneRect: [0, 0, 10, 10]}]}")));
+        World()->PrepareForGame();
+        chest = Add("chest", 2);
+        bench = Add("workbench", 4);
+    }
+
+    void SaveAndLoad() {
+        game->gameSave = DeserializeGraph<GameSave>(SerializeGraph(game->gameSave));
+        StepFrames();
+        World()->PrepareForGame();
+        game->gameSave->craftSystemData->RestoreActiveCrafts(World());
+        chest = World()->GetWgoData("chest");
+        bench = World()->GetWgoData("workbench");
+    }
+
+    Ref<WorldData> World() const { return game->gameSave->worldData; }
+    Ref<GameSceneData> Home() const { return World()->GetGameSceneDataById("Home"); }
+    Ref<WgoData> Add(std::string id, float x) { return Home()->AddWgoData(std::move(id), {x, 0, 1}); }
+    Ref<CraftComponent> Bench() const { return bench->GetCraftComponent(); }
+
+    Ref<CraftElementBase> Queue(const Ref<WgoData>& station, std::string craftId, int count) {
+        const auto params = New<CraftParamsData>(craftId, station, CraftParamsData::CraftParamsType::Common, -1);
+        return station->GetCraftComponent()->AddToQueue(New<CraftElement>(craftId, count, DefNeeds(craftId), params));
+    }
+
+    static List<Ref<NeedItemData>> DefNeeds(const std::string& craftId) {
+        return GameBalance::GetCraftDefBase(craftId)->needItems;
+    }
+
+    // The tool strikes until the current craft is full, then the short hold before it finishes passes.
+    void WorkToTheEnd(const Ref<CraftComponent>& craft) {
+        craft->UpdateManual(craft->CurrentCraftElement()->TotalProgressTicks());
+        craft->PreFinishUpdate(CraftComponent::FINISH_HELD_TIME);
+    }
+
+    int Dropped(std::string_view itemId) const {
+        return Home()->queuedDrops.Sum(
+            [&](const auto& drop) { return drop->GetItem()->id == itemId ? drop->GetItem()->Count() : 0; });
+    }
+
+    int InChest(std::string_view itemId) const {
+        return New<MultiInventory>(chest->GetInventory())->GetTotalCount(itemId);
+    }
+
+    Weak<MainGame> game;
+    Ref<WgoData> chest;
+    Ref<WgoData> bench;
+};
+
+TEST_F(CraftComponentTest, QueuedRunsTakeTheirInputsAsEachStartsAndDropTheirOutputAtFullProgress) {
+    const Ref<CraftElementBase> planks = Queue(bench, "plank", 1);
+    EXPECT_EQ(Queue(bench, "plank", 1), planks) << "the same recipe at the bottom merges";
+    Queue(bench, "gilded_plank", 1);
+    EXPECT_EQ(planks->Count(), 2);
+    EXPECT_EQ(Bench()->Status(), CraftComponentStatus::ReadyToStartCraft);
+
+    ASSERT_TRUE(Bench()->TryContinueFromQueue(false));
+    const Ref<CraftElementBase> running = Bench()->CurrentCraftElement();
+    EXPECT_NE(running, planks);
+    EXPECT_TRUE(running->IsStarted());
+    EXPECT_EQ(running->Count(), 1);
+    EXPECT_EQ(planks->Count(), 1);
+    EXPECT_EQ(InChest("wood"), 2) << "only the started run takes its wood";
+    EXPECT_EQ(Bench()->Status(), CraftComponentStatus::Started);
+
+    Bench()->UpdateManual(3);
+    EXPECT_FLOAT_EQ(running->ProgressTimeNormalized(), 0.75f);
+    EXPECT_EQ(Dropped("plank"), 0);
+    WorkToTheEnd(Bench());
+    EXPECT_EQ(Dropped("plank"), 4);
+
+    // The second run started on its own; the gilded one waits without gold and is passed over.
+    ASSERT_TRUE(Bench()->CurrentCraftElement());
+    EXPECT_EQ(Bench()->CurrentCraftElement()->CraftId(), "plank");
+    EXPECT_EQ(InChest("wood"), 1);
+    WorkToTheEnd(Bench());
+    EXPECT_EQ(Dropped("plank"), 8);
+
+    EXPECT_EQ(Bench()->Status(), CraftComponentStatus::QueueDelayed);
+    EXPECT_EQ(Bench()->CraftElementsQueue().Count(), 1);
+    EXPECT_EQ(Bench()->CurrentCraftElement()->GetCraftStatus(), CraftStatus::NotEnoughResources);
+    EXPECT_EQ(InChest("wood"), 1);
+}
+
+TEST_F(CraftComponentTest, ARecipeWithoutInputsIsPassedOverForOneThatCanStart) {
+    Queue(bench, "gilded_plank", 1);
+    Queue(bench, "plank", 1);
+
+    ASSERT_TRUE(Bench()->TryContinueFromQueue(false));
+    EXPECT_EQ(Bench()->CurrentCraftElement()->CraftId(), "plank");
+    EXPECT_EQ(Bench()->CraftElementsQueue()[0], Bench()->CurrentCraftElement());
+}
+
+TEST_F(CraftComponentTest, AHalfDoneRunSurvivesSaveAndContinue) {
+    Queue(bench, "plank", 2);
+    Bench()->TryContinueFromQueue(false);
+    Bench()->UpdateManual(2);
+
+    SaveAndLoad();
+
+    const Ref<CraftElementBase> running = Bench()->CurrentCraftElement();
+    ASSERT_TRUE(running);
+    EXPECT_TRUE(running->IsStarted());
+    EXPECT_EQ(running->ProgressTicks(), 2);
+    EXPECT_EQ(Bench()->Status(), CraftComponentStatus::Started);
+    EXPECT_EQ(Bench()->CraftElementsQueue().Count(), 2);
+    EXPECT_TRUE(game->gameSave->craftSystemData->ActiveCrafts().Contains(Bench()));
+
+    WorkToTheEnd(Bench());
+    EXPECT_EQ(Dropped("plank"), 4);
+    EXPECT_EQ(InChest("wood"), 1) << "the saved run took its wood once, the next one now";
+}
+
+TEST_F(CraftComponentTest, ClearingDisarmsAFinishThatWasAboutToHappen) {
+    Queue(bench, "plank", 2);
+    Bench()->TryContinueFromQueue(false);
+    Bench()->UpdateManual(4);
+    ASSERT_TRUE(Bench()->HasPreFinishUpdate());
+
+    Bench()->Clear();
+    EXPECT_FALSE(Bench()->HasPreFinishUpdate());
+    EXPECT_EQ(Bench()->Status(), CraftComponentStatus::Finished);
+    EXPECT_FALSE(game->gameSave->craftSystemData->ActiveCrafts().Contains(Bench()));
+
+    Queue(bench, "plank", 1);
+    Bench()->TryContinueFromQueue(false);
+    for (int i = 0; i < 5; ++i) New<CraftSystem>()->CustomUpdate(0.2f);
+    EXPECT_FALSE(Bench()->HasPreFinishUpdate());
+    EXPECT_EQ(Dropped("plank"), 0) << "the next run must not finish without its progress";
+}
+
+TEST_F(CraftComponentTest, CancellingDropsTheTakenInputsAndKeepsTheRunQueued) {
+    Queue(bench, "plank", 1);
+    Bench()->TryContinueFromQueue(false);
+    Bench()->Cancel();
+
+    EXPECT_EQ(Dropped("wood"), 1);
+    EXPECT_EQ(Bench()->Status(), CraftComponentStatus::Canceled);
+    EXPECT_FALSE(Bench()->CurrentCraftElement()->IsStarted());
+}
+
+TEST_F(CraftComponentTest, AnOvenBatchAdvancesAloneAndWaitsToBeCollected) {
+    const Ref<WgoData> oven = Add("kitchen_oven", 6);
+    chest->GetInventory()->AddItemToInventory(New<Item>("dough", 2));
+    Queue(oven, "bread", 1);
+    const Ref<CraftComponent> craft = oven->GetCraftComponent();
+    const Ref<CraftSystem> system = New<CraftSystem>();
+
+    int steps = 0;
+    while (!craft->IsStarted() && steps < 10) {
+        system->CustomUpdate(0.2f);
+        ++steps;
+    }
+    ASSERT_TRUE(craft->IsStarted()) << "the second-long retry starts the batch";
+    EXPECT_EQ(steps, 5);
+
+    // Twenty-five steps of a fifth of a second fall just short of five seconds.
+    for (int i = 0; i < 25; ++i) system->CustomUpdate(0.2f);
+    EXPECT_EQ(craft->CurrentCraftElement()->ProgressTicks(), 0);
+    system->CustomUpdate(0.2f);
+    EXPECT_EQ(craft->CurrentCraftElement()->ProgressTicks(), 1);
+
+    for (int i = 0; i < 3; ++i) system->CustomUpdate(0.2f);
+    EXPECT_EQ(craft->Status(), CraftComponentStatus::ReadyToFinishAutoCraft);
+
+    oven->ProcessReadyToFinishCraft();
+    EXPECT_EQ(Dropped("bread"), 1);
+}
+
+TEST_F(CraftComponentTest, CancellingAnOvenBatchGivesTheIngredientsBack) {
+    const Ref<WgoData> oven = Add("kitchen_oven", 6);
+    chest->GetInventory()->AddItemToInventory(New<Item>("dough", 1));
+    Queue(oven, "bread", 1);
+    const Ref<CraftComponent> craft = oven->GetCraftComponent();
+    craft->TryContinueFromQueue(false);
+    const Ref<CraftElementBase> batch = craft->CurrentCraftElement();
+
+    EXPECT_TRUE(craft->TryCancelKitchenBatch(batch));
+    EXPECT_EQ(Dropped("dough"), 1);
+    EXPECT_TRUE(craft->CraftElementsQueue().IsEmpty());
+    EXPECT_FALSE(craft->TryCancelKitchenBatch(batch)) << "a batch that is gone cannot be cancelled twice";
+}
+
+}  // namespace
+}  // namespace hollowmere
