@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Light.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -111,6 +112,11 @@ TEST_F(EnvironmentPlayTest, RainDimsTheNoonAndWetsTheLensUntilTheWeatherIsReset)
     RunFor(4.5f);
     EXPECT_FLOAT_EQ(weather->FindComponent("Rain")->Intensity(), 0);
     EXPECT_NEAR(RenderSettings::ambientLight.Grayscale(), clearAmbient, 0.02f);
+
+    weather->SetWeatherState("Mist", true);
+    RunFor(4.5f);
+    EXPECT_GT(Shader::Globals().GetFloat("_FogIntensity"), 0.5f);
+    Screenshot("environment_yard_mist");
 }
 
 }  // namespace

@@ -1,5 +1,19 @@
 // The world's weather reaches every lit surface through these three functions.
 
+// The ground fog, which the weather's global fog sets.
+uniform float _VertFog;
+uniform vec4 _FogColor;
+uniform float _FogLevel;
+uniform float _FogHeight;
+uniform float _FogPower = 1.0;
+uniform float _FogIntensity;
+uniform float _FogScale = 1.0;
+uniform float _FogXScale = 1.0;
+uniform float _FogPosition;
+uniform float _FogNoiseIntensity;
+uniform float _FogAmbientIntensity;
+uniform vec4 _FogAdditionalLight;
+
 // How much of the sun gets through the sky at a point.
 float SkyVisibility(vec3 position) {
     return 1.0;
@@ -10,7 +24,22 @@ vec3 AdjustLight(vec3 light, vec3 position) {
     return light;
 }
 
+// Slow rolling banks: two crossed waves that drift with the fog's position.
+float FogBanks(vec3 position) {
+    float along = position.x * 0.45 * _FogScale * _FogXScale + _FogPosition;
+    float across = position.z * 0.6 * _FogScale - _FogPosition * 0.7;
+    return 0.5 + 0.5 * sin(along) * sin(across + sin(along * 0.5));
+}
+
+float FogDensity(vec3 position) {
+    float depth = clamp((_FogLevel + _FogHeight - position.y) / max(_FogHeight, 0.001), 0.0, 1.0);
+    float density = pow(depth, _FogPower) * mix(1.0, FogBanks(position), clamp(_FogNoiseIntensity, 0.0, 1.0));
+    return clamp(density * _FogIntensity, 0.0, 1.0);
+}
+
 // The colour that reaches the camera from a lit point.
 vec3 ThroughAir(vec3 color, vec3 position) {
-    return color;
+    if (_VertFog < 0.5 || _FogIntensity <= 0.0) return color;
+    vec3 fogColor = _FogColor.rgb * mix(vec3(1.0), _AmbientColor * 1.5, _FogAmbientIntensity) + _FogAdditionalLight.rgb;
+    return mix(color, fogColor, FogDensity(position));
 }

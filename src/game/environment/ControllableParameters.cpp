@@ -7,6 +7,7 @@
 #include "engine/render/post/PostProcessing.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/environment/LightEnvironmentPreset.h"
+#include "game/environment/VerticalFog.h"
 #include "game/environment/WeatherComponent.h"
 #include "game/environment/WeatherSystem.h"
 #include "game/rendering/camera/CameraSystem.h"
@@ -20,6 +21,8 @@ namespace hollowmere {
 REFLECT(CPLightEnvironmentPreset, ControllableParameter) { FIELD(preset); }
 
 REFLECT(CPMainCameraRain, ControllableParameter) {}
+
+REFLECT(CPVerticalFog, ControllableParameter) { FIELD(verticalFog); }
 
 REFLECT(CPBloomThresholdAdditive, ControllableParameter) { FIELD(value); }
 
@@ -88,6 +91,17 @@ void CPLightEnvironmentPreset::UpdateParameter(float value, const Ref<WeatherCom
     } else {
         clock->ApplyOverridePreset(Ref<LightEnvironmentPreset>(), 0);
     }
+}
+
+void CPVerticalFog::UpdateParameter(float value, const Ref<WeatherComponent>&) {
+    const Ref<VerticalFog> fog = verticalFog;
+    if (!fog) return;
+    if (fog->isGlobalController) {
+        Log::Error("Global Vertical Fog controller cannot be controlled by a controllable parameter.");
+        return;
+    }
+    fog->fogEnabled = value > 0;
+    fog->ApplyFogParametersWithIntensity(value);
 }
 
 template <class T>

@@ -10,6 +10,7 @@ class ParticleSystem;
 namespace hollowmere {
 
 class LightEnvironmentPreset;
+class VerticalFog;
 
 // Lays a light preset over the hour, as strong as the weather.
 class CPLightEnvironmentPreset : public ControllableParameter {
@@ -20,6 +21,17 @@ public:
 
 private:
     REFLECTED(CPLightEnvironmentPreset);
+};
+
+// A weather's own fog, which the global fog blends in.
+class CPVerticalFog : public ControllableParameter {
+public:
+    void UpdateParameter(float value, const Ref<WeatherComponent>& weatherComponent) override;
+
+    Weak<VerticalFog> verticalFog;
+
+private:
+    REFLECTED(CPVerticalFog);
 };
 
 // An effect of the world camera, found there once.

@@ -13,6 +13,7 @@
 #include "game/environment/ControllableParameters.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/environment/FSMWeatherState.h"
+#include "game/environment/VerticalFog.h"
 #include "game/environment/WeatherComponent.h"
 #include "game/environment/WeatherData.h"
 #include "game/foundation/platform/MirePlatformDependentElement.h"
@@ -179,6 +180,10 @@ void WeatherSystem::SetPauseState(WeatherSystemPauseFlag flag, bool isPaused) {
 void WeatherSystem::OnPauseChanged(bool paused) {
     isWeatherPaused = paused;
     if (paused) StopGodRays();
+    if (const Ref<VerticalFog> fog = GetComponentInChildren<VerticalFog>(Inactive::Include)) {
+        fog->fogEnabled = !paused;
+        fog->ApplyFogParameters();
+    }
     GetSceneObject()->SetActive(!paused);
 }
 
@@ -259,6 +264,7 @@ void WeatherSystem::OnFrame() {
         if (component) component->StepFade(deltaTime, fadeTime);
     }
     CPWindValue::ApplyParameters();
+    if (const Ref<VerticalFog> fog = VerticalFog::GlobalInstance()) fog->GlobalFogUpdate();
     CPCloudsDensity::ApplyParameters();
     UpdateDelayedStateBookkeeping();
     UpdateGodRays(deltaTime);
