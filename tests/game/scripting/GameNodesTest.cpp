@@ -1,4 +1,5 @@
 #include "engine/graphs/FlowGraph.h"
+#include "engine/graphs/FlowRunner.h"
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/Yaml.h"
@@ -8,6 +9,7 @@
 #include "game/scripting/GlobalScriptsManager.h"
 #include "game/scripting/nodes/HMCustomFlowNode.h"
 #include "game/scripting/nodes/ItemShares.h"
+#include "game/world/data/WgoData.h"
 #include "support/game/PlayerDataTest.h"
 
 namespace hollowmere {
@@ -86,6 +88,22 @@ TEST_F(GameNodesTest, ATeleportWithoutDestinationGivesTheControlBack) {
     Run("[[OnStart, Flow_TeleportPlayer: {}, Mark: on]]");
     EXPECT_EQ(passed, (List<std::string>{"on"}));
     EXPECT_TRUE(game->playerController->IsControlEnabledByType(TakenControlType::ByTeleport));
+}
+
+TEST_F(GameNodesTest, TutorialModeExemptsOnlyTheRecordsThatAreThere) {
+    Run(R"([[OnEvent: on, Flow_EnableTutorialMode: {isEnable: true, wgos: {variable: spared}}],
+            [OnEvent: off, Flow_EnableTutorialMode: {}]])");
+    const Ref<GlobalFlowScript> host = GlobalScriptsManager::Instance()->RunningScripts().First();
+    const Ref<WgoData> bench = NewBare<WgoData>();
+    bench->SetUniqueId(SGuid::NewGuid());
+    host->Runner()->Variables()->Set("spared", FlowValue::Of(List<Ref<WgoData>>{bench, nullptr}));
+
+    host->FireEvent("on");
+    EXPECT_TRUE(player->isInTutorialMode);
+    EXPECT_EQ(player->tutorialModeExcludedList, (List<std::string>{bench->UniqueId().ToString()}));
+    host->FireEvent("off");
+    EXPECT_FALSE(player->isInTutorialMode);
+    EXPECT_TRUE(player->tutorialModeExcludedList.IsEmpty());
 }
 
 TEST(ItemShares, ASplitLosesNoPiece) {

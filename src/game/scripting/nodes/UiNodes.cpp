@@ -3,12 +3,19 @@
 #include "engine/reflect/Reflect.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
 #include "game/progression/GlobalEventsSystem.h"
 #include "game/scripting/nodes/HMCustomFlowNode.h"
+#include "game/ui/framework/input/CursorController.h"
+#include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/UICinematic.h"
+#include "game/ui/hud/UIInfoWidget.h"
+#include "game/ui/hud/UINotificator.h"
+#include "game/ui/hud/UITutorialArrow.h"
 #include "game/ui/windows/menus/UICreditsWindow.h"
 #include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
+#include "game/world/data/WgoData.h"
 
 namespace hollowmere {
 
@@ -136,5 +143,156 @@ class Flow_EndGame final : public HMCustomFlowNode {
     FlowOutput onWindowClosed;
 };
 REFLECT(Flow_EndGame, HMCustomFlowNode) { FIELD(shouldGoToMenuOnReturn); }
+
+class Flow_TutorialArrow final : public HMCustomFlowNode {
+    REFLECTED(Flow_TutorialArrow);
+
+public:
+    std::string Name() const override { return attach ? "Attach Tutorial Arrow" : "UnAttach Tutorial Arrow"; }
+
+private:
+    void RegisterPorts() override {
+        if (findByCustomTag) {
+            customTag = AddValueInput<std::string>("WgoData");
+        } else {
+            wgoData = AddValueInput<Ref<WgoData>>("WgoData");
+        }
+        AddAction([this] { Point(); });
+    }
+
+    void Point() const {
+        const Ref<UITutorialArrow> arrow = UITutorialArrow::Instance();
+        if (!attach) return arrow->UnAttach();
+        if (findByCustomTag) return arrow->Attach(customTag.Value());
+        arrow->Attach(WgoDataParamOrSelf(wgoData));
+    }
+
+    bool attach = false;
+    bool findByCustomTag = false;
+    ValueInput<std::string> customTag;
+    ValueInput<Ref<WgoData>> wgoData;
+};
+REFLECT(Flow_TutorialArrow, HMCustomFlowNode) {
+    FIELD(attach);
+    FIELD(findByCustomTag);
+}
+
+class Flow_EnableTutorialMode final : public HMCustomFlowNode {
+    REFLECTED(Flow_EnableTutorialMode);
+
+public:
+    std::string Name() const override { return isEnable ? "Enable Tutorial Mode" : "Disable Tutorial Mode"; }
+
+protected:
+    virtual void CallMethod(Flow flow) {
+        const Ref<hollowmere::PlayerData> player = PlayerData();
+        if (isEnable) {
+            player->SetTutorialModeState(true);
+            player->AddToTutorialModeExcludedList(ExcludedIds());
+        } else {
+            player->SetTutorialModeState(false);
+        }
+        out.Call(flow);
+    }
+
+private:
+    void RegisterPorts() override {
+        AddFlowInput("In", [this](Flow flow) { CallMethod(flow); });
+        out = AddFlowOutput("Out");
+        if (isEnable) wgos = AddValueInput<List<Ref<WgoData>>>("wgos");
+    }
+
+    List<std::string> ExcludedIds() const {
+        List<std::string> ids;
+        for (const Ref<WgoData>& record : wgos.Value()) {
+            if (record) ids.Add(record->UniqueId().ToString());
+        }
+        return ids;
+    }
+
+    bool isEnable = false;
+    FlowOutput out;
+    ValueInput<List<Ref<WgoData>>> wgos;
+};
+REFLECT(Flow_EnableTutorialMode, HMCustomFlowNode) { FIELD(isEnable); }
+
+class Flow_DisableUI final : public HMCustomFlowNode {
+    REFLECTED(Flow_DisableUI);
+
+public:
+    std::string Name() const override { return enable && enable.Value() ? "Enable UI (HUD)" : "Disable UI (HUD)"; }
+
+private:
+    void RegisterPorts() override {
+        AddAction([this] { Apply(enable.Value()); });
+        enable = AddValueInput<bool>("enable?");
+    }
+
+    void Apply(bool isVisible) const {
+        GUIElements::Instance()->SetVisibilityState(isVisible);
+        if (!toggleInfoWidget) return;
+        UIInfoWidget::IsDisabled = !isVisible;
+        if (!isVisible) UIInfoWidget::HideAll();
+    }
+
+    bool toggleInfoWidget = false;
+    ValueInput<bool> enable;
+};
+REFLECT(Flow_DisableUI, HMCustomFlowNode) { FIELD(toggleInfoWidget); }
+
+class Flow_SetCursorVisibility final : public HMCustomFlowNode {
+    REFLECTED(Flow_SetCursorVisibility);
+
+public:
+    std::string Name() const override { return hide ? "Hide Cursor" : "Show Cursor"; }
+
+private:
+    void RegisterPorts() override {
+        AddAction([this] { CursorController::ChangeCursorVisibleState(!hide); });
+    }
+
+    bool hide = true;
+};
+REFLECT(Flow_SetCursorVisibility, HMCustomFlowNode) { FIELD(hide); }
+
+class Flow_ShowSimpleTextWithIconNotification final : public HMCustomFlowNode {
+    void RegisterPorts() override {
+        const auto locale = AddValueInput<std::string>("Locale");
+        const auto iconId = AddValueInput<std::string>("IconId");
+        AddAction(
+            [=] { UINotificator::Instance()->ShowSimpleTextWithIconNotification(locale.Value(), iconId.Value()); });
+    }
+};
+REFLECT(Flow_ShowSimpleTextWithIconNotification, HMCustomFlowNode) {}
+
+class Flow_ShowNewBodyNotification final : public HMCustomFlowNode {
+    void RegisterPorts() override {
+        const auto bodyId = AddValueInput<std::string>("BodyId");
+        AddAction([=] { UINotificator::Instance()->ShowNewBodyNotification(bodyId.Value()); });
+    }
+};
+REFLECT(Flow_ShowNewBodyNotification, HMCustomFlowNode) {}
+
+class Flow_SetOverheadVisibility final : public HMCustomFlowNode {
+    REFLECTED(Flow_SetOverheadVisibility);
+
+public:
+    std::string Name() const override { return hide ? "Hide Overhead" : "Show Overhead"; }
+
+private:
+    void RegisterPorts() override {
+        AddAction([this] { Apply(); });
+    }
+
+    void Apply() const {
+        const Ref<MainGame> game = MainGame::Instance();
+        const Ref<PlayerController> player = game ? MainGame::GetPlayerController() : nullptr;
+        if (!player) return;
+        player->SetOverheadVisualsSuppressed(hide);
+    }
+
+    bool hide = true;
+};
+REFLECT(Flow_SetOverheadVisibility, HMCustomFlowNode) { FIELD(hide); }
 
 }  // namespace hollowmere
