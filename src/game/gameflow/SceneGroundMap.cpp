@@ -159,6 +159,11 @@ void SceneGroundMap::OnCreate() {
 
 // A tile is centred on the corner point between four cells; at the rim of the map only its inner part is drawn.
 void SceneGroundMap::BuildTiles(const GroundMap& ground) {
+    const Ref<Sprite> atlas = Sprite::Find("ground_atlas");
+    if (!atlas) {
+        Log::Error("[SceneGroundMap] The ground atlas is missing, so the ground is not drawn");
+        return;
+    }
     const Vector2 mapSize{ground.Width() * cellSize.x, ground.Height() * cellSize.y};
     const Rect mapRect{{0, -mapSize.y}, mapSize};
     MeshData data;
@@ -173,8 +178,8 @@ void SceneGroundMap::BuildTiles(const GroundMap& ground) {
                 const Rect tile = Rect::FromCenter(point, cellSize);
                 const Rect shown = Clip(tile, mapRect);
                 if (shown.width <= 0 || shown.height <= 0) continue;
-                const Rect atlas = AtlasCell(layer, AtlasColumn(layer, mask, column, row));
-                AddFlatQuad(data, shown, lift, SubRect(atlas, tile, shown));
+                const Rect atlasCell = AtlasCell(layer, AtlasColumn(layer, mask, column, row));
+                AddFlatQuad(data, shown, lift, SubRect(atlasCell, tile, shown));
             }
         }
     }
@@ -183,7 +188,7 @@ void SceneGroundMap::BuildTiles(const GroundMap& ground) {
     tiles->AddComponent<MeshFilter>()->mesh = New<Mesh>(std::move(data));
     const Ref<MeshRenderer> renderer = tiles->AddComponent<MeshRenderer>();
     renderer->shadowCasting = ShadowCastingMode::Off;
-    renderer->textures = {Sprite::Find("ground_atlas")->OwnTexture()};
+    renderer->textures = {atlas->OwnTexture()};
 }
 
 // One box for each stretch of water along a row.

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/Collider.h"
+#include "engine/scene/SceneObject.h"
+#include "game/environment/WaterComponentTag.h"
 #include "game/gameflow/SceneGroundMap.h"
+#include "support/SceneTest.h"
 
 namespace hollowmere {
 namespace {
@@ -48,6 +52,61 @@ TEST(SceneGroundMapTest, ShortRowsEndInTheirLastCellAndBlanksAreNoGround) {
 }
 
 TEST(SceneGroundMapTest, AnUnknownCharacterIsRefused) { EXPECT_THROW(GroundMap("..x.\n"), ArgumentException); }
+
+using SceneGroundMapSceneTest = SceneTest;
+
+// Drops must not land on water, so each stretch of it along a row gets a tagged box of its length.
+TEST_F(SceneGroundMapSceneTest, EachStretchOfWaterInARowGetsOneWaterBox) {
+    const Ref<SceneObject> ground = Spawn(R"(
+position: [10, 0, 20]
+SceneGroundMap:
+  map: |
+    ..~~~.
+    ~~....
+)");
+    List<Ref<BoxCollider>> water;
+    for (const Ref<Transform>& child : ground->GetTransform()->Children()) {
+        if (child->GetSceneObject()->GetComponent<WaterComponentTag>()) {
+            water.Add(child->GetSceneObject()->GetComponent<BoxCollider>());
+        }
+    }
+    ASSERT_EQ(water.Count(), 2);
+    EXPECT_FLOAT_EQ(water[0]->Size().x, 3 * 0.96f);
+    EXPECT_NEAR(water[0]->GetTransform()->Position().x, 10 + 3.5f * 0.96f, 1e-4f);
+    EXPECT_NEAR(water[0]->GetTransform()->Position().z, 20 - 0.6f, 1e-4f);
+    EXPECT_FLOAT_EQ(water[1]->Size().x, 2 * 0.96f);
+    EXPECT_NEAR(water[1]->GetTransform()->Position().z, 20 - 1.8f, 1e-4f);
+}
+
+// The pieces that a map strews over its grass, by where they lie.
+List<Vector3> Strewn(const Ref<SceneObject>& ground) {
+    List<Vector3> positions;
+    for (const Ref<Transform>& child : ground->GetTransform()->Children()) {
+        if (child->GetSceneObject()->Name().starts_with("grass_tuft") ||
+            child->GetSceneObject()->Name() == "decal_leaves_1")
+            positions.Add(child->Position());
+    }
+    return positions;
+}
+
+TEST_F(SceneGroundMapSceneTest, DecorationIsStrewnOverGrassOnlyAndTheSameForTheSameSeed) {
+    constexpr char MEADOW_BY_A_ROAD[] = R"(
+SceneGroundMap:
+  decoration: [grass_tuft_1, decal_leaves_1]
+  decorationSeed: 3
+  decorationDensity: 0.5
+  map: |
+    ########
+    ........
+    ........
+)";
+    const List<Vector3> first = Strewn(Spawn(MEADOW_BY_A_ROAD));
+    const List<Vector3> second = Strewn(Spawn(MEADOW_BY_A_ROAD));
+    EXPECT_GT(first.Count(), 2);
+    EXPECT_LT(first.Count(), 14);
+    EXPECT_EQ(first, second);
+    EXPECT_FALSE(first.Any([](Vector3 at) { return at.z > -1.2f; })) << "nothing on the stone road";
+}
 
 }  // namespace
 }  // namespace hollowmere
