@@ -33,7 +33,7 @@ protected:
 
     static Vector3 PlayerPosition() { return MainGame::GetPlayerController()->View()->GetTransform()->Position(); }
 
-    // The yard has no ground of its own yet: grass, a well, trees, graves and a lamp round the player.
+    // The yard has no ground of its own yet: grass, a well, trees, graves, a lamp and a fire round the player.
     static void LayOutAYard(Vector3 centre) {
         constexpr float TILE_X = 0.96f;
         constexpr float TILE_Z = 1.2f;
@@ -50,6 +50,8 @@ protected:
         Place("gravestone_round", centre + Vector3(2.2f, 0, 0.3f), SpritePose::Upright);
         const Ref<SceneObject> lamp = Instantiate(Assets::Load<SceneObject>("decoration/lamp"));
         lamp->GetTransform()->SetPosition(centre + Vector3(0.8f, 0, -1.0f));
+        const Ref<SceneObject> fire = Instantiate(Assets::Load<SceneObject>("decoration/fire"));
+        fire->GetTransform()->SetPosition(centre + Vector3(-2.6f, 0, -1.6f));
     }
 
     static Ref<SceneObject> Place(const std::string& spriteName, Vector3 position, SpritePose pose) {
