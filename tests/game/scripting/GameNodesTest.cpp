@@ -106,6 +106,20 @@ TEST_F(GameNodesTest, TutorialModeExemptsOnlyTheRecordsThatAreThere) {
     EXPECT_TRUE(player->tutorialModeExcludedList.IsEmpty());
 }
 
+TEST_F(GameNodesTest, AWorldObjectKeepsWholeResourcesAndThePlayerFractions) {
+    Run(R"([[OnEvent: give, InSequence: {count: 3,
+              "0": [Flow_AddGameRes: {giveType: Add, WgoData: {variable: bench}, GameresName: nails, GameresValue: 2.9}],
+              "1": [Flow_AddGameRes: {giveType: Add, WgoData: {variable: bench}, GameresName: dents, GameresValue: -2.9}],
+              "2": [Flow_AddGameRes: {giveType: Add, addToPlayer: true, GameresName: nails, GameresValue: 2.9}]}]])");
+    const Ref<GlobalFlowScript> host = GlobalScriptsManager::Instance()->RunningScripts().First();
+    const Ref<WgoData> bench = NewBare<WgoData>();
+    host->Runner()->Variables()->Set("bench", FlowValue::Of(bench));
+    host->FireEvent("give");
+    EXPECT_EQ(bench->GetGameRes("nails"), 2);
+    EXPECT_EQ(bench->GetGameRes("dents"), -2);
+    EXPECT_FLOAT_EQ(player->GetRes("nails"), 2.9f);
+}
+
 TEST(ItemShares, ASplitLosesNoPiece) {
     struct Case {
         int pieces;
