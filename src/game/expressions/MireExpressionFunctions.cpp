@@ -1,5 +1,6 @@
 #include "game/expressions/MireExpression.h"
 #include "game/expressions/functions/CarriedItemFunctions.h"
+#include "game/expressions/functions/EnvironmentAndInterfaceFunctions.h"
 #include "game/expressions/functions/FightFunctions.h"
 #include "game/expressions/functions/InventoryFunctions.h"
 #include "game/expressions/functions/KnowledgeAndCraftFunctions.h"
@@ -8,6 +9,7 @@
 #include "game/expressions/functions/ProgressionFunctions.h"
 #include "game/expressions/functions/SpawningFunctions.h"
 #include "game/expressions/functions/TownAndZoneFunctions.h"
+#include "game/expressions/functions/TutorialAndMachineFunctions.h"
 #include "game/expressions/functions/ValueFunctions.h"
 #include "game/expressions/functions/WorkerFunctions.h"
 #include "game/expressions/functions/WorldObjectEventFunctions.h"
@@ -32,6 +34,9 @@ void MireExpression::RegisterCustomFunctions(FunctionContext& functions) {
     RegisterTownAndZoneFunctions(functions);
     RegisterOtherWorldObjectFunctions(functions);
     RegisterGardenAndZoneFunctions(functions);
+    RegisterQuestFunctions(functions);
+    RegisterTutorialAndMachineFunctions(functions);
+    RegisterEnvironmentAndInterfaceFunctions(functions);
     RegisterFightFunctions(functions);
     RegisterWorkerFunctions(functions);
     RegisterVillageFunctions(functions);

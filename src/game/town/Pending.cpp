@@ -4,12 +4,19 @@
 #include "game/town/NPCLifeSimulatorConfiguration.h"
 #include "game/town/NPCLifeSimulatorData.h"
 #include "game/town/SermonResultData.h"
+#include "game/town/TownClusterRepairWgoComponent.h"
 #include "game/town/TownSystem.h"
 #include "game/town/TownUtils.h"
 #include "game/town/Trading.h"
 #include "game/town/VendorSystem.h"
 
 namespace hollowmere {
+
+void TownClusterRepairWgoComponent::DoRepairLogic() { PENDING(); }
+
+void TownSystem::ResetVendors() { PENDING(); }
+
+void TownSystem::ClearTownPalettes() { PENDING(); }
 
 void VendorSystem::AddMoneyToVendor(std::string, int) { PENDING(); }
 

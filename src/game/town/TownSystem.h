@@ -18,6 +18,9 @@ public:
     void SetQuality(int value);
     // Makes the town building that the world object stands for.
     void CreateTownBuildingOnWgo(const Ref<WgoData>& wgoData);
+    void ResetVendors();
+    // Takes down the town's palettes and pays for them.
+    void ClearTownPalettes();
     // The town keeps nothing that changes overnight.
     void UpdateSystemAtTheEndOfDay(int) {}
 

@@ -33,6 +33,8 @@ public:
 
     bool IsOrderFinished(std::string_view orderId) const;
     // With the new day count, when the clock passes midnight.
+    static constexpr int MaxOrderSlots = 5;
+
     void AddMoneyToVendor(std::string vendorId, int money);
     void ForceLevelUpVendor(std::string vendorId);
     void UpdateSystemAtTheEndOfDay(int day);

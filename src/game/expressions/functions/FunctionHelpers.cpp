@@ -10,6 +10,7 @@
 #include "game/saves/GameSave.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
 
 namespace hollowmere::expression_functions {
 
@@ -22,6 +23,16 @@ Ref<GameSave> Save() { return MainGame::Instance()->gameSave; }
 float ReciprocalOf(float divisor) {
     if (divisor == 0) throw ExpressionException("Cannot divide a value by zero; it is left as it is.");
     return 1 / divisor;
+}
+
+Ref<WorldZoneData> ZoneById(const std::string& zoneId) {
+    if (zoneId.empty()) {
+        Log::Error("WorldZone id is null or empty");
+        return nullptr;
+    }
+    const Ref<WorldZoneData> zone = World()->GetWorldZoneDataById(zoneId);
+    if (!zone) Log::Error("WorldZone by id [" + zoneId + "] not found");
+    return zone;
 }
 
 void QueueCraft(std::string craftId, const Ref<WgoData>& target) {

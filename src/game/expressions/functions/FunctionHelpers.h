@@ -22,6 +22,9 @@ Ref<GameSave> Save();
 // The factor that divides by the argument. A zero divisor fails the rule, so that no infinity is stored.
 float ReciprocalOf(float divisor);
 
+// The zone of that id; none for an empty or unknown id, which is logged.
+Ref<WorldZoneData> ZoneById(const std::string& zoneId);
+
 // Queues one craft of that id on the world object, as a common craft with no mastery lock.
 void QueueCraft(std::string craftId, const Ref<WgoData>& target);
 

@@ -17,6 +17,37 @@ ExpressionValue ChangeQuest(const Arguments& args) {
     return true;
 }
 
+// The second id was for the demo; it is read but plays no part.
+template <void (QuestSystemData::*TRANSITION)(std::string, float)>
+ExpressionValue ChangeQuestDemoDependent(const Arguments& args) {
+    const std::string questId = args.Text(0);
+    args.Text(1);
+    const float delay = args.Has(2) ? args.Number(2) : 0;
+    (*Progression::Quests().*TRANSITION)(questId, delay);
+    return true;
+}
+
+ExpressionValue CancelQuest(const Arguments& args) {
+    Progression::Quests()->CancelQuest(args.Text(0));
+    return true;
+}
+
+ExpressionValue ChangeQuestHiddenState(const Arguments& args) {
+    const std::string questId = args.Text(0);
+    Progression::Quests()->ChangeQuestHiddenState(questId, !args.Boolean(1));
+    return true;
+}
+
+ExpressionValue ChangeQuestUnknownState(const Arguments& args) {
+    const std::string questId = args.Text(0);
+    Progression::Quests()->ChangeQuestUnknownState(questId, !args.Boolean(1));
+    return true;
+}
+
+ExpressionValue IsQuestCompleted(const Arguments& args) {
+    return Progression::Quests()->IsQuestInStatus(args.Text(0), QuestStatus::Completed);
+}
+
 ExpressionValue UnlockPhrase(const Arguments& args) {
     const std::string phraseId = args.Text(0);
     if (phraseId.empty()) return false;
@@ -68,10 +99,21 @@ ExpressionValue RespecPlayer(const Arguments&) {
 
 }  // namespace
 
+void RegisterQuestFunctions(FunctionContext& functions) {
+    using Quests = QuestSystemData;
+    functions.Register("StartQuest", ChangeQuest<&Quests::StartQuest>);
+    functions.Register("StartQuestDemoDependent", ChangeQuestDemoDependent<&Quests::StartQuest>);
+    functions.Register("AwaitQuest", ChangeQuest<&Quests::AwaitQuest>);
+    functions.Register("AwaitQuestDemoDependent", ChangeQuestDemoDependent<&Quests::AwaitQuest>);
+    functions.Register("CompleteQuest", ChangeQuest<&Quests::CompleteQuest>);
+    functions.Register("CompleteQuestDemoDependent", ChangeQuestDemoDependent<&Quests::CompleteQuest>);
+    functions.Register("CancelQuest", CancelQuest);
+    functions.Register("ChangeQuestHiddenState", ChangeQuestHiddenState);
+    functions.Register("ChangeQuestUnknownState", ChangeQuestUnknownState);
+    functions.Register("IsQuestCompleted", IsQuestCompleted);
+}
+
 void RegisterProgressionFunctions(FunctionContext& functions) {
-    functions.Register("AwaitQuest", ChangeQuest<&QuestSystemData::AwaitQuest>);
-    functions.Register("StartQuest", ChangeQuest<&QuestSystemData::StartQuest>);
-    functions.Register("CompleteQuest", ChangeQuest<&QuestSystemData::CompleteQuest>);
     functions.Register("UnlockPhrase", UnlockPhrase);
     functions.Register("RevealTech", RevealTech);
     functions.Register("RevealTalentLevelUp", RevealTalentLevelUp);

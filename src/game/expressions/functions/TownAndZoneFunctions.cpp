@@ -148,17 +148,6 @@ ExpressionValue RemoveCustomRectFromWZ(const Arguments& args) {
     return zone->RemoveCustomQualityRect(CellsAtScopeWgo(width, depth));
 }
 
-// The zone of that id; none for an empty or unknown id, which is logged.
-Ref<WorldZoneData> ZoneById(const std::string& zoneId) {
-    if (zoneId.empty()) {
-        Log::Error("WorldZone id is null or empty");
-        return nullptr;
-    }
-    const Ref<WorldZoneData> zone = World()->GetWorldZoneDataById(zoneId);
-    if (!zone) Log::Error("WorldZone by id [" + zoneId + "] not found");
-    return zone;
-}
-
 ExpressionValue WZQual(const Arguments& args) {
     const Ref<WorldZoneData> zone = ZoneById(args.Text(0));
     if (!zone) return 0.0f;
