@@ -88,11 +88,13 @@ TEST_F(WeatherTest, AForcedWeatherHoldsUntilItIsResetAndTheRollsThenComeEachQuar
 }
 
 TEST_F(WeatherTest, ARolledWeatherIsWrittenDownOnTheSecondFrame) {
+    weather->SetWeatherState("Mist", false);
     weather->OnGameTimeChanged(0.25f);
-    const std::string rolled = weather->CurrentStateName();
-    EXPECT_NE(rolled, "");
-    StepFrames(2);
-    EXPECT_EQ(Record()->stateName, rolled);
+    EXPECT_EQ(weather->CurrentStateName(), WeatherSystem::CLEAN_WEATHER_NAME) << "mist has one way out";
+    StepFrames();
+    EXPECT_EQ(Record()->stateName, "Mist");
+    StepFrames();
+    EXPECT_EQ(Record()->stateName, WeatherSystem::CLEAN_WEATHER_NAME);
 }
 
 TEST_F(WeatherTest, AnIndoorPausePutsTheWeatherToSleepAndItWakesAgain) {
