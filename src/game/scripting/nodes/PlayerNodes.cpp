@@ -7,8 +7,12 @@
 #include "game/navigation/graphs/GDPointTeleportData.h"
 #include "game/navigation/graphs/WgoTeleportData.h"
 #include "game/navigation/movement/MovementComponent.h"
+#include "game/player/EnergySystem.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerPhysicalBody.h"
 #include "game/scripting/nodes/HMCustomFlowNode.h"
+#include "game/ui/hud/SleepAnimType.h"
 #include "game/world/data/WgoData.h"
 
 namespace hollowmere {
@@ -104,5 +108,84 @@ REFLECT(Flow_TeleportPlayer, HMCustomFlowNode) {
     FIELD(isNeedApplyPreset);
     FIELD(doFade);
 }
+
+class Flow_GetPlayerPos final : public HMCustomFlowNode {
+    void RegisterPorts() override {
+        AddValueOutput("Pos", [] { return MainGame::GetPlayerController()->GetTransform()->Position(); });
+    }
+};
+REFLECT(Flow_GetPlayerPos, HMCustomFlowNode) {}
+
+class Flow_LockPlayerMovement final : public HMCustomFlowNode {
+    REFLECTED(Flow_LockPlayerMovement);
+
+public:
+    std::string Name() const override { return isLock ? "Lock Player Movement" : "Unlock Player Movement"; }
+
+private:
+    void RegisterPorts() override {
+        AddAction([this] { MainGame::GetPlayerController()->PhysicalBody()->LockMovement(isLock); });
+    }
+
+    bool isLock = false;
+};
+REFLECT(Flow_LockPlayerMovement, HMCustomFlowNode) { FIELD(isLock); }
+
+class Flow_GoToSleep final : public HMCustomFlowNode {
+    REFLECTED(Flow_GoToSleep);
+
+public:
+    bool IsWgoDataConnected() const { return bed.IsConnected(); }
+
+private:
+    void RegisterPorts() override {
+        AddFlowInput("In", &Flow_GoToSleep::Sleep);
+        out = AddFlowOutput("Out");
+        onFinished = AddFlowOutput("OnFinished");
+        if (!sleepWithMaxEnergy) onFinishedIfNoNeedToSleep = AddFlowOutput("OnFinishedIfNoNeedToSleep");
+        bed = AddValueInput<Ref<WgoData>>("WgoData");
+    }
+
+    void Sleep(Flow flow) {
+        const Callback<> notNeeded = sleepWithMaxEnergy ? Callback<>() : onFinishedIfNoNeedToSleep.Later(flow);
+        PlayerData()->energySystem->StartSleeping(onFinished.Later(flow), notNeeded, sleepWithoutSavingGame,
+                                                  sleepWithMaxEnergy, BedAnimation(), sleepDuration);
+        out.Call(flow);
+    }
+
+    SleepAnimType BedAnimation() const {
+        if (!IsWgoDataConnected()) return animType;
+        const Ref<WgoData> record = bed.Value();
+        if (!record) {
+            Log::Error("Flow_GoToSleep: WgoData is connected but null");
+            return animType;
+        }
+        return record->GetGameRes(BED_UPGRADE_GAME_RES) < 1 ? SleepAnimType::StrawBed : SleepAnimType::RegularBed;
+    }
+
+    bool sleepWithoutSavingGame = false;
+    bool sleepWithMaxEnergy = false;
+    SleepAnimType animType = SleepAnimType::None;
+    float sleepDuration = 1.5f;
+    std::string BED_UPGRADE_GAME_RES = "bed_upgrade";
+    FlowOutput out;
+    FlowOutput onFinished;
+    FlowOutput onFinishedIfNoNeedToSleep;
+    ValueInput<Ref<WgoData>> bed;
+};
+REFLECT(Flow_GoToSleep, HMCustomFlowNode) {
+    FIELD(sleepWithoutSavingGame);
+    FIELD(sleepWithMaxEnergy);
+    FIELD(animType);
+    FIELD(sleepDuration);
+    FIELD(BED_UPGRADE_GAME_RES);
+}
+
+class Flow_StartResting final : public HMCustomFlowNode {
+    void RegisterPorts() override {
+        AddAction([] { PlayerData()->energySystem->StartResting(); });
+    }
+};
+REFLECT(Flow_StartResting, HMCustomFlowNode) {}
 
 }  // namespace hollowmere
