@@ -5,6 +5,7 @@
 #include "game/ui/tooltips/ProgressBarWiget_Simplified.h"
 #include "game/ui/tooltips/UIMouseTooltip.h"
 #include "game/ui/tooltips/UITooltip.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/menus/answers/UIMultiAnswerIcon.h"
 
 namespace hollowmere {
@@ -70,6 +71,8 @@ REFLECT(UITooltip, Behaviour) {}
 void UITooltip::ShowPerk(const Ref<PerkDef>&, const Ref<RectTransform>&, Vector2) { PENDING(); }
 
 void UITooltip::ShowMultiAnswerIcon(const Ref<UIMultiAnswerIcon>&) { PENDING(); }
+
+void UITooltip::ShowItemCell(const Ref<UIItemCell>&) { PENDING(); }
 
 void UITooltip::Hide() { PENDING(); }
 

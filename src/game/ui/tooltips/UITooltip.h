@@ -10,6 +10,7 @@ class RectTransform;
 namespace hollowmere {
 
 class PerkDef;
+class UIItemCell;
 class UIMultiAnswerIcon;
 
 // The one shared tooltip of the interface.
@@ -19,6 +20,9 @@ public:
     static void ShowPerk(const Ref<PerkDef>& perk, const Ref<RectTransform>& target, Vector2 appearOffset);
     // The item of a dialogue answer's icon, or its vendor order's item and reward.
     static void ShowMultiAnswerIcon(const Ref<UIMultiAnswerIcon>& icon);
+    // What the cell shows now: its custom action when it has one, a craft's output, or the item with the cell's
+    // extra red line.
+    static void ShowItemCell(const Ref<UIItemCell>& cell);
     static void Hide();
     static void HideImmediately();
     static bool IsTooltipShowingAtTarget(const Ref<RectTransform>& target);

@@ -1,15 +1,29 @@
 #pragma once
 
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
+#include "engine/ui/events/PointerEvent.h"
 #include "engine/ui/UIBehaviour.h"
 #include "game/Prelude.h"
 
 namespace engine {
+class Image;
 class Sprite;
-}
+class TextLabel;
+}  // namespace engine
+
+namespace MirelightTechnology {
+class GamepadNavigationItem;
+class MireButton;
+class TextStyle;
+class TextStyleComponent;
+}  // namespace MirelightTechnology
 
 namespace hollowmere {
 
+class ImageColors;
 class Item;
+class ItemCount;
 class OutputPreview;
 enum class CraftStatus;
 enum class ItemType;
@@ -17,39 +31,185 @@ enum class ItemType;
 // The state of a cell or of a whole grid.
 enum class ItemRelatedWidgetState { Default, Disabled, Inactive, Selected, NotSet };
 
-// The one item slot of the interface.
-class UIItemCell : public UIBehaviour {
+// Where the tooltip of a cell opens while a pad drives the game.
+enum class TooltipPlacementPriority { TopRight = 0, TopLeft = 1, BottomRight = 2, BottomLeft = 3 };
+
+// The one item slot of the interface. It shows an inventory item, an id with a count, a craft's output or a bare
+// icon, with its count, star, price and status, and tells its owner about hovering and presses. Every draw and every
+// flush forgets the owner's callbacks, so an owner sets them again after drawing.
+class UIItemCell : public UIBehaviour,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler,
+                   public IPointerDownHandler,
+                   public IPointerClickHandler {
 public:
-    // A press on the cell.
+    static constexpr int SELECTION_BLINK_COUNT = 3;
+    static constexpr float SELECTION_BLINK_DELAY = 0.5f;
+
+    Event<Ref<UIItemCell>> OnItemCellOver;
+    Event<Ref<UIItemCell>> OnItemCellOut;
     Event<Ref<UIItemCell>> OnItemCellPress;
+    Event<Ref<UIItemCell>> OnItemCellPress2;
+    Event<Ref<UIItemCell>> OnItemCellDown;
+    // When set, the tooltip calls it in place of the item's own tooltip.
+    Callback<void(Ref<UIItemCell>)> CustomTooltipShowAction;
+    std::string ExtraRedTooltipLocId;
+    // Tells the owning grid that the cell was touched, even when it is not interactable.
+    Event<> OnWidgetPress;
 
     void PreparePooledOptionalParts();
+
     void Draw(Ref<Item> item, bool isNeedItem = false, int hasItemCount = -1, bool isCraftResult = false,
               int multiplier = 1, bool drawAsNonInteractable = false, int price = 0, bool drawCounter = true,
               bool forceNonEmpty = false, bool forceDrawCounter = false,
               ItemRelatedWidgetState customState = ItemRelatedWidgetState::NotSet, bool noSelectionFrames = false);
-    void DrawEmpty(bool drawAsNonInteractable = false, bool resetWidgetState = true, bool noSelectionFrames = false);
+    void Draw(const Ref<ItemCount>& itemCount, bool isNeedItem = false, int hasItemCount = -1,
+              bool isCraftResult = false, int multiplier = 1, bool drawAsNonInteractable = false, int price = 0,
+              bool drawCounter = true, ItemRelatedWidgetState customState = ItemRelatedWidgetState::NotSet,
+              bool noSelectionFrames = false);
     // A quality of -1 keeps the preview's own.
     void DrawCraftOutput(const Ref<OutputPreview>& preview, int customQuality, CraftStatus craftStatus,
                          ItemType requiredToolType, int multiplier = 1,
                          ItemRelatedWidgetState customState = ItemRelatedWidgetState::NotSet,
                          bool noSelectionFrames = false);
+    void DrawCustom(const std::string& iconId, int count, bool interactable = true, bool noSelectionFrames = false);
+    void DrawEmpty(bool drawAsNonInteractable = false, bool resetWidgetState = true, bool noSelectionFrames = false);
+    void DrawEmptyInteractable(bool noSelectionFrames = false);
+    void DrawEmptyWithState(ItemRelatedWidgetState state, bool drawAsNonInteractable = false,
+                            bool noSelectionFrames = false);
+    void SetWidgetState(ItemRelatedWidgetState state);
+    ItemRelatedWidgetState WidgetState() const { return widgetState; }
+    void Flush(bool resetWidgetState);
+    // Forgets every press and tooltip action.
+    void ClearCallbacks();
+
+    void UpdateCountLabel(int multiplier, bool forceDraw);
+    void OnMultiplierChange(int multiplier, bool forceDraw) { UpdateCountLabel(multiplier, forceDraw); }
+    void DrawCount(int actualValue, bool forceDraw);
+    void UpdateCountLabelAsNormal(int leftCount, int rightCount);
+    void UpdateCountLabelAsRegularItem(int multiplier);
+    // The star of a quality; none below 0.
+    void UpdateQualityIcon(int quality);
+    void UpdatePriceLabel(int price);
+    void ClearPriceLabel();
+
     // Hidden for a status that needs no picture.
     void UpdateStatusIcon(CraftStatus craftStatus, ItemType itemType);
     void UpdateStatusIcon(const Ref<Sprite>& sprite, std::optional<Vector2> anchoredPosition = std::nullopt);
     bool IsStatusIconShown() const;
-    // The star of a quality; none below 0.
-    void UpdateQualityIcon(int quality);
+    void ShowStatus(const Ref<Sprite>& sprite);
+    void HideStatus();
+    void SetStatusIconPosition(std::optional<Vector2> anchoredPosition);
     void SetNativeSizeForIcon();
-    void SetWidgetState(ItemRelatedWidgetState state);
-    // Forgets every press and tooltip action.
-    void ClearCallbacks();
+
+    void StartSelectionBlinking();
+    void StopSelectionBlinking();
+    void HideSelectionFrame();
+    void ShowUITooltip();
+    void HideUITooltip(bool immediately);
+
+    void OnOver();
+    void OnOut();
+    void OnPress();
+    void OnPress2();
+    void OnDown();
+    void OnGamepadOver();
+    void OnGamepadOut();
+    void OnGamepadPress();
+    void OnGamepadPress2();
+
+    void OnPointerEnter(const PointerEvent& event) override;
+    void OnPointerExit(const PointerEvent& event) override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent& event) override;
+
+    int Value() const { return value; }
+    void SetValue(int newValue) { value = newValue; }
+    int HasItemCount() const { return hasItemCount; }
+    void SetHasItemCount(int count) { hasItemCount = count; }
+    bool NoSelectionFrames() const { return noSelectionFrames; }
+    void SetNoSelectionFrames(bool value) { noSelectionFrames = value; }
+    bool ShowMouseSelectionFrame() const { return showMouseSelectionFrame; }
+    void SetShowMouseSelectionFrame(bool value) { showMouseSelectionFrame = value; }
+    TooltipPlacementPriority GetTooltipPlacementPriority() const { return tooltipPlacementPriority; }
+    void SetTooltipPlacementPriority(TooltipPlacementPriority value) { tooltipPlacementPriority = value; }
+    bool IsHovered() const { return isHovered; }
+    bool IsInteractable() const { return isInteractable; }
+    bool IsSelected() const { return isSelected; }
+
     Ref<Item> DisplayingItem() const { return displayingItem; }
+    Ref<ItemCount> DisplayingItemCount() const { return displayingItemCount; }
+    Ref<OutputPreview> DisplayingOutputPreview() const { return displayingOutputPreview; }
+    // Whether the cell shows anything a tooltip could describe.
+    bool ShowsSomething() const;
+
+    Ref<Image> Background() const { return background; }
+    Ref<Image> Icon() const { return icon; }
+    Ref<Image> StarIcon() const { return star; }
+    Ref<Image> StatusIcon() const { return status; }
+    Ref<TextLabel> CounterLabel() const { return counter; }
+    Ref<TextLabel> PriceLabel() const { return price; }
+    Ref<MireButton> GetMireButton() const { return button; }
+    Ref<GamepadNavigationItem> GetGamepadNavigationItem();
+
+protected:
+    void OnCreate() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     REFLECTED(UIItemCell);
 
+    void TakeDrawSettings(bool interactable, int shownValue, bool needItem, int haveCount, bool counterAllowed,
+                          bool withoutFrames);
+    void ClearShownThings();
+    void ShowItemIcon(const std::string& iconId, const std::string& placeholderText, bool isCraftResult);
+    void ShowPlaceholder(const std::string& text, bool isCraftResult);
+    void ApplyItemStar(const Ref<Item>& item);
+    void ApplyPrice(int priceValue);
+    void RefreshFrames();
+    void ShowTooltipFollowUp();
+    void PressSecondary(bool bySecondaryInput);
+    void PressDown(bool byPrimaryInput);
+    Task<> BlinkSelection(CancellationToken token);
+    static ItemRelatedWidgetState StateOrDefault(ItemRelatedWidgetState state);
+    static void SetShown(const Ref<Component>& part, bool shown);
+
+    Weak<Image> background;
+    Color backColorEmpty = Color(1, 1, 1, 0.55f);
+    Weak<Image> icon;
+    Weak<Image> star;
+    Weak<TextLabel> placeholder;
+    Weak<Image> selection;
+    Weak<Image> selectionNonInteractable;
+    Weak<TextLabel> counter;
+    Weak<TextStyleComponent> counterStyle;
+    Ref<TextStyle> normalTextStyle;
+    Ref<TextStyle> redTextStyle;
+    Weak<TextLabel> price;
+    Weak<Image> status;
+    Weak<Image> nonInteractable;
+    Weak<MireButton> button;
+    Ref<ImageColors> colors;
+
+    ItemRelatedWidgetState widgetState = ItemRelatedWidgetState::NotSet;
+    bool isSelected = false;
     Ref<Item> displayingItem;
+    Ref<ItemCount> displayingItemCount;
+    Ref<OutputPreview> displayingOutputPreview;
+    int value = 0;
+    int hasItemCount = -1;
+    bool isNeedItem = false;
+    bool drawCounter = true;
+    bool noSelectionFrames = false;
+    bool showMouseSelectionFrame = true;
+    TooltipPlacementPriority tooltipPlacementPriority = TooltipPlacementPriority::TopRight;
+    bool isHovered = false;
+    bool isInteractable = true;
+    Weak<GamepadNavigationItem> gamepadNavigationItem;
+    bool gamepadNavigationBound = false;
+    std::optional<CancellationSource> blinkCancellation;
+    std::optional<Vector2> statusDefaultPosition;
 };
 
 }  // namespace hollowmere
