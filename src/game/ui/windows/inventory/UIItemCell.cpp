@@ -65,10 +65,8 @@ bool StatusNeedsNoIcon(CraftStatus craftStatus) {
         case CraftStatus::OK:
         case CraftStatus::NotEnoughEnergy:
         case CraftStatus::NotEnoughInsanity:
-        case CraftStatus::NotEnoughMastery:
-            return true;
-        default:
-            return false;
+        case CraftStatus::NotEnoughMastery: return true;
+        default: return false;
     }
 }
 
@@ -131,10 +129,8 @@ void UIItemCell::SetWidgetState(ItemRelatedWidgetState state) {
             if (background) background->SetColor(backColorEmpty);
             SetShown(nonInteractable, true);
             break;
-        case ItemRelatedWidgetState::NotSet:
-            break;
-        default:
-            throw ArgumentOutOfRangeException("state");
+        case ItemRelatedWidgetState::NotSet: break;
+        default: throw ArgumentOutOfRangeException("state");
     }
     RefreshFrames();
 }
@@ -155,8 +151,8 @@ void UIItemCell::HideSelectionFrame() {
 
 // ---- Drawing ----
 
-void UIItemCell::TakeDrawSettings(bool interactable, int shownValue, bool needItem, int haveCount,
-                                  bool counterAllowed, bool withoutFrames) {
+void UIItemCell::TakeDrawSettings(bool interactable, int shownValue, bool needItem, int haveCount, bool counterAllowed,
+                                  bool withoutFrames) {
     noSelectionFrames = withoutFrames;
     showMouseSelectionFrame = true;
     tooltipPlacementPriority = TooltipPlacementPriority::TopRight;
@@ -232,8 +228,8 @@ void UIItemCell::Draw(Ref<Item> item, bool needItem, int haveCount, bool isCraft
     ShowTooltipFollowUp();
 }
 
-void UIItemCell::Draw(const Ref<ItemCount>& itemCount, bool needItem, int haveCount, bool isCraftResult,
-                      int multiplier, bool drawAsNonInteractable, int priceValue, bool counterAllowed,
+void UIItemCell::Draw(const Ref<ItemCount>& itemCount, bool needItem, int haveCount, bool isCraftResult, int multiplier,
+                      bool drawAsNonInteractable, int priceValue, bool counterAllowed,
                       ItemRelatedWidgetState customState, bool withoutFrames) {
     SetWidgetState(drawAsNonInteractable ? ItemRelatedWidgetState::Disabled : StateOrDefault(customState));
     if (IsEmptyItemCount(itemCount)) {
@@ -418,8 +414,8 @@ void UIItemCell::UpdateStatusIcon(CraftStatus craftStatus, ItemType requiredItem
         HideStatus();
     } else {
         const bool missesTool = craftStatus == CraftStatus::DoesntHaveRequiredTool;
-        ShowStatus(CraftStatusIconHelper::GetCraftStatusIcon(craftStatus, missesTool ? requiredItemType
-                                                                                     : ItemType::None));
+        ShowStatus(
+            CraftStatusIconHelper::GetCraftStatusIcon(craftStatus, missesTool ? requiredItemType : ItemType::None));
     }
     SetStatusIconPosition(std::nullopt);
 }

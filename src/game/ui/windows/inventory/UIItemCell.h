@@ -2,8 +2,8 @@
 
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
-#include "engine/ui/events/PointerEvent.h"
 #include "engine/ui/UIBehaviour.h"
+#include "engine/ui/events/PointerEvent.h"
 #include "game/Prelude.h"
 
 namespace engine {
