@@ -77,6 +77,17 @@ TEST_F(EnvironmentPlayTest, ANewGameRunsTheClockUnderTheOutdoorLight) {
     const float before = record->TimeOfDay();
     RunFor(3);
     EXPECT_NEAR(record->TimeOfDay() - before, 3.0f / 300, 0.002f) << "five minutes to the day";
+
+    const Ref<WeatherSystem> weather = WeatherSystem::Instance();
+    clock->SetTimeOfDayPreset("church");
+    RunFor(0.1f);
+    EXPECT_EQ(record->timeOfDayPresetName, "church");
+    EXPECT_TRUE(weather->IsWeatherPaused()) << "no weather indoors";
+    EXPECT_EQ(clock->ResolveIndoorAudioLayer(), AudioMixerSnapshotLayer::IndoorChurch);
+    clock->SetTimeOfDayPreset("outdoor");
+    RunFor(0.1f);
+    EXPECT_FALSE(weather->IsWeatherPaused());
+    EXPECT_EQ(clock->ResolveIndoorAudioLayer(), AudioMixerSnapshotLayer::Default);
 }
 
 TEST_F(EnvironmentPlayTest, TheYardIsBrightAtNoonAndMoonlitAtNight) {
