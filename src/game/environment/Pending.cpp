@@ -8,7 +8,6 @@
 #include "game/environment/MireTerrainMeshPool.h"
 #include "game/environment/lights/LightFaker.h"
 #include "game/environment/lights/LightRTManager.h"
-#include "game/environment/lights/SoftShadows.h"
 
 namespace hollowmere {
 
@@ -30,27 +29,6 @@ Task<> MireTerrainMeshPool::InitAsync() {
 }
 
 float MireTerrainMeshPool::LocalProgress() const {
-    PENDING();
-    return {};
-}
-
-REFLECT(DirectionalSoftShadows, Behaviour) {
-    FIELD(samplingTest);
-    FIELD(samplingFilter);
-    FIELD(pcssEnabled);
-    FIELD(cascadesBlending);
-}
-
-REFLECT(LocalSoftShadows, Behaviour) {
-    FIELD(samplingTest);
-    FIELD(samplingFilter);
-}
-
-void SoftShadowQualitySettings::Apply(const Ref<DirectionalSoftShadows>&, const Ref<LocalSoftShadows>&) const {
-    PENDING();
-}
-
-SoftShadowQualitySettings SoftShadowQualityPresets::Get(SoftShadowQualityPreset) {
     PENDING();
     return {};
 }

@@ -1,6 +1,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/Shader.h"
 #include "game/environment/lights/DayNightLight.h"
+#include "game/environment/lights/EngineShadowPresets.h"
+#include "game/environment/lights/SoftShadows.h"
 #include "support/SceneTest.h"
 
 namespace hollowmere {
@@ -77,6 +79,19 @@ TEST_F(DayNightLightTest, ItReportsItsShareOfTheConfiguredIntensity) {
     IntensityAt(0.75f);
     ASSERT_FALSE(shares.IsEmpty());
     EXPECT_NEAR(shares.Last(), 0.25f, 1e-4f);
+}
+
+TEST(ShadowPresetTest, EachPresetGivesItsShadowsAndAnUnknownOneTheBalancedOnes) {
+    EXPECT_EQ(PlatformEngineShadowPresets::Get(PlatformEngineShadowPreset::Console).localLightShadows,
+              LightShadows::None);
+    EXPECT_TRUE(PlatformEngineShadowPresets::Get(PlatformEngineShadowPreset::Off).IsDisabled());
+    EXPECT_FLOAT_EQ(PlatformEngineShadowPresets::Get(static_cast<PlatformEngineShadowPreset>(42)).shadowDistance, 120);
+    EXPECT_FALSE(PlatformEngineShadowPresets::Get(PlatformEngineShadowPreset::DesktopLike).localLightShadows);
+
+    const SoftShadowQualitySettings low = SoftShadowQualityPresets::Get(SoftShadowQualityPreset::Low);
+    EXPECT_EQ(low.directionalSamplingFilter, 16);
+    EXPECT_FALSE(low.directionalPcssEnabled);
+    EXPECT_EQ(SoftShadowQualityPresets::Get(static_cast<SoftShadowQualityPreset>(9)).directionalSamplingFilter, 48);
 }
 
 }  // namespace

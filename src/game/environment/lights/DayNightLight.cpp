@@ -2,8 +2,10 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Shader.h"
+#include "game/environment/lights/EngineShadowPresets.h"
 #include "game/environment/lights/LightFaker.h"
 #include "game/environment/lights/SwitchLightPolicy.h"
+#include "game/rendering/platform/PlatformFeatures.h"
 
 namespace hollowmere {
 
@@ -58,7 +60,11 @@ void DayNightLight::OnEnable() {
 
 void DayNightLight::OnDisable() {
     SwitchLightPolicy::OnLocalLightShadowPolicyChanged.Remove(this, &DayNightLight::ApplyLocalShadowPolicy);
-    if (const Ref<Light> target = light; target && authoredShadowsCached) target->shadows = authoredShadows;
+    const bool platformForcesShadows =
+        GetSceneObject()->IsActiveInHierarchy() &&
+        PlatformEngineShadowPresets::Get(PlatformFeatures::GetActiveEngineShadowPreset()).localLightShadows.has_value();
+    const Ref<Light> target = light;
+    if (target && authoredShadowsCached && !platformForcesShadows) target->shadows = authoredShadows;
     if (mode == LightMode::Custom) ReleaseAuthoredColor();
 }
 

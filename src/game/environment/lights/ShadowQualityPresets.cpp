@@ -1,0 +1,57 @@
+#include "engine/reflect/Reflect.h"
+#include "game/environment/lights/EngineShadowPresets.h"
+#include "game/environment/lights/SoftShadows.h"
+
+namespace hollowmere {
+
+REFLECT(DirectionalSoftShadows, Behaviour) {
+    FIELD(samplingTest);
+    FIELD(samplingFilter);
+    FIELD(pcssEnabled);
+    FIELD(cascadesBlending);
+}
+
+REFLECT(LocalSoftShadows, Behaviour) {
+    FIELD(samplingTest);
+    FIELD(samplingFilter);
+}
+
+void SoftShadowQualitySettings::Apply(const Ref<DirectionalSoftShadows>& directional,
+                                      const Ref<LocalSoftShadows>& local) const {
+    if (directional) {
+        directional->samplingTest = directionalSamplingTest;
+        directional->samplingFilter = directionalSamplingFilter;
+        directional->pcssEnabled = directionalPcssEnabled;
+        directional->cascadesBlending = directionalCascadesBlending;
+    }
+    if (local) {
+        local->samplingTest = localSamplingTest;
+        local->samplingFilter = localSamplingFilter;
+    }
+}
+
+SoftShadowQualitySettings SoftShadowQualityPresets::Get(SoftShadowQualityPreset preset) {
+    switch (preset) {
+        case SoftShadowQualityPreset::Medium: return {16, 32, true, true, 16, 24};
+        case SoftShadowQualityPreset::Low: return {8, 16, false, false, 8, 12};
+        case SoftShadowQualityPreset::High: break;
+    }
+    return {20, 48, true, true, 15, 32};
+}
+
+PlatformEngineShadowSettings PlatformEngineShadowPresets::Get(PlatformEngineShadowPreset preset) {
+    using enum ShadowQuality;
+    using enum ShadowResolution;
+    switch (preset) {
+        case PlatformEngineShadowPreset::DesktopLike: return {All, High, 3000, 4, LightShadows::Soft, 8, {}};
+        case PlatformEngineShadowPreset::Balanced: break;
+        case PlatformEngineShadowPreset::Performance: return {HardOnly, Low, 80, 2, LightShadows::Hard, 8, {}};
+        case PlatformEngineShadowPreset::Low: return {HardOnly, Low, 50, 0, LightShadows::Hard, 8, {}};
+        case PlatformEngineShadowPreset::Minimal: return {HardOnly, Low, 30, 0, LightShadows::Hard, 8, {}};
+        case PlatformEngineShadowPreset::Off: return {Disable, Low, 0, 0, LightShadows::None, 8, {}};
+        case PlatformEngineShadowPreset::Console: return {All, Low, 50, 0, LightShadows::Soft, 8, LightShadows::None};
+    }
+    return {HardOnly, Medium, 120, 2, LightShadows::Hard, 8, {}};
+}
+
+}  // namespace hollowmere
