@@ -215,6 +215,17 @@ TEST_F(PlayerWalkTest, ASeedInHandShowsOverThePlayerUntilTheActionKeyPutsItAway)
     EXPECT_FALSE(shownIcon());
 }
 
+TEST_F(PlayerWalkTest, ALogIsCarriedOverTheHeadWhileWalking) {
+    Record()->AddOverheadItem(New<Item>("wood", 1));
+    EXPECT_TRUE(player->IsOverheadActive());
+    HoldKey(KeyCode::D);
+    RunFor(0.4f);
+    Screenshot("player_carries_log");
+    ReleaseKey(KeyCode::D);
+    EXPECT_GT(player->View()->GetPlayerAnimation()->GetLayerWeight(3), 0.99f) << "the arms hold it up";
+    EXPECT_TRUE(player->View()->GetTransform()->Find("Carried")->GetSceneObject()->IsActiveInHierarchy());
+}
+
 TEST_F(PlayerWalkTest, DeathEndsInADialogWhoseButtonGivesTheControlBack) {
     Record()->hpComponent->ApplyDamage(1000);
     EXPECT_FALSE(player->IsControlsEnabled());

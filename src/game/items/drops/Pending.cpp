@@ -113,19 +113,9 @@ Ref<TechPointDrop> TechPointDrop::Spawn(const Ref<TechPointDropData>&, const Ref
 
 REFLECT(RiverDropSystemData, Object) {}
 
-REFLECT(DropViewAtom, Behaviour) { FIELD(iconId); }
-
-REFLECT(DropViewAtomMesh, DropViewAtom) { FIELD(isOverhead); }
-
-REFLECT(DropViewAtomSprite, DropViewAtom) {}
-
-void DropViewAtom::Activate(std::string) { PENDING(); }
-
 void DropViewAtomMesh::ActivateZombie(std::string, const Ref<Texture>&) { PENDING(); }
 
 void DropViewAtom::ApplyCountText(std::string) { PENDING(); }
-
-void DropViewAtom::Deactivate() { PENDING(); }
 
 void DropViewAtom::SetInteractionState(bool) { PENDING(); }
 
