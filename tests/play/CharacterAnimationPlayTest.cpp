@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
 #include "game/navigation/movement/MovementComponent.h"
@@ -7,6 +9,7 @@
 #include "game/rendering/WorldFX.h"
 #include "game/rendering/WorldFXPool.h"
 #include "game/rendering/animation/AnimationComponent.h"
+#include "game/rendering/cinematics/CinematicsTextWidget.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UILoadingOverlay.h"
@@ -83,6 +86,30 @@ TEST_F(CharacterAnimationPlayTest, APuffPlaysBesideThePlayerAndGoesBackToItsPool
     RunFor(1);
     EXPECT_FALSE(puff->GetSceneObject()->IsActiveSelf());
     EXPECT_GE(WorldFXPool::Instance()->IdleCount("puff_npc"), 2) << "preloaded with two, and this one came back";
+}
+
+TEST_F(CharacterAnimationPlayTest, ACinematicCaptionShowsOverItsWorldLabelAndGoesAway) {
+    const Vector3 above = MainGame::GetPlayerController()->GetTransform()->Position() + Vector3(0, 2.2f, 0);
+    const Ref<SceneObject> stage = Instantiate(Template::Parse(R"(
+TimelineDirector:
+  playOnEnable: true
+  timeline:
+    tracks:
+      - type: TimelineTextTrack
+        binding: Caption
+        clips: [{start: 0, duration: 2, asset: {type: TimelineTextClip, behaviour: {localeId: quest_open_arrival_d}}}]
+children:
+  Caption: {scale: [0.01, 0.01, 0.01], RectTransform: {sizeDelta: [600, 60]}, WorldText: {alignment: Center}}
+)",
+                                                               "Caption")
+                                                   ->Root());
+    stage->GetTransform()->SetPosition(above);
+    RunFor(0.6f);
+    const List<Ref<CinematicsTextWidget>> captions = Scenes::FindComponents<CinematicsTextWidget>();
+    ASSERT_EQ(captions.Count(), 1);
+    Screenshot("cinematic-caption");
+    RunFor(2);
+    EXPECT_TRUE(Scenes::FindComponents<CinematicsTextWidget>().IsEmpty()) << "the caption goes with its clip";
 }
 
 }  // namespace
