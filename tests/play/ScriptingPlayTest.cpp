@@ -152,5 +152,26 @@ flows:
     }
 }
 
+TEST_F(ScriptingPlayTest, AConversationSaysItsLinesInTurnAndThenGoesOn) {
+    StartNewGame();
+    RunUntil([] { return !GlobalScriptsManager::HasFlowScript("opening"); }, 5);
+    GlobalScriptsManager::RunFlowScript(Graph(R"(
+name: musing
+flows:
+  - - OnStart
+    - Flow_MultiTalk:
+        Elements: [{wgoId: "[Player]", text: quest_open_arrival_d}, {wgoId: "[Player]", text: quest_closed_arrival_d}]
+      then: On Finished
+    - Flow_Talk: {isPlayer: true, text: arrival, fixedShowTime: true, fixedShowTimeValue: 1}
+      then: On Finished
+    - Flow_EndScript
+)"));
+    RunFor(1);
+    SetDrawing(Drawing::On);
+    Screenshot("conversation_first_line");
+    SetDrawing(Drawing::Skipped);
+    RunUntil([] { return !GlobalScriptsManager::HasFlowScript("musing"); }, 20);
+}
+
 }  // namespace
 }  // namespace hollowmere
