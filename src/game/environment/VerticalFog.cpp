@@ -6,6 +6,7 @@
 #include "engine/render/Shader.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/environment/WeatherComponent.h"
+#include "game/environment/lights/HBAOColorManager.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
@@ -209,13 +210,15 @@ void VerticalFog::ApplyFogParametersWithIntensity(float presetIntensity) {
     globals.SetKeyword(VERT_FOG_KEYWORD, fogEnabled);
     if (!fogEnabled) {
         globals.SetFloat(PropFogIntensity, 0);
+        HBAOColorManager::UpdateColorFromFog(*this, 0);
         return;
     }
     fogPosition += Time::DeltaTime() * noiseAnimSpeed;
     globals.SetColor(PropFogColor, GetColor());
     globals.SetFloat(PropFogLevel, level);
     globals.SetFloat(PropFogHeight, height);
-    globals.SetFloat(PropFogIntensity, intensity * presetIntensity * VerticalFogGlobalK::GlobalFogCoefficient());
+    const float totalIntensity = intensity * presetIntensity * VerticalFogGlobalK::GlobalFogCoefficient();
+    globals.SetFloat(PropFogIntensity, totalIntensity);
     globals.SetFloat(PropFogPower, power);
     globals.SetFloat(PropFogScale, scale);
     globals.SetFloat(PropFogXScale, xscale);
@@ -223,6 +226,7 @@ void VerticalFog::ApplyFogParametersWithIntensity(float presetIntensity) {
     globals.SetFloat(PropFogPosition, fogPosition);
     globals.SetFloat(PropFogAmbientIntensity, ambientInfluence);
     globals.SetColor(PropFogAdditionalLight, additionalFogColor);
+    HBAOColorManager::UpdateColorFromFog(*this, totalIntensity);
 }
 
 void VerticalFogDisableZone::OnCreate() {

@@ -92,6 +92,28 @@ TEST(ShadowPresetTest, EachPresetGivesItsShadowsAndAnUnknownOneTheBalancedOnes) 
     EXPECT_EQ(low.directionalSamplingFilter, 16);
     EXPECT_FALSE(low.directionalPcssEnabled);
     EXPECT_EQ(SoftShadowQualityPresets::Get(static_cast<SoftShadowQualityPreset>(9)).directionalSamplingFilter, 48);
+
+    EXPECT_EQ(PlatformEngineShadowPresets::GetDisplayName(PlatformEngineShadowPreset::DesktopLike),
+              "Shadow Preset: Desktop");
+    EXPECT_EQ(PlatformEngineShadowPresets::IndexOf(PlatformEngineShadowPreset::Console), 6);
+}
+
+TEST_F(DayNightLightTest, TheOffPresetTakesTheSunsShadowsAndLeavesTheRestAlone) {
+    const float distance = RenderSettings::shadowDistance;
+    const ShadowResolution resolution = RenderSettings::shadowResolution;
+    const int pixelLights = RenderSettings::pixelLightCount;
+    light->shadows = LightShadows::Soft;
+    PlatformEngineShadowPresets::Get(PlatformEngineShadowPreset::Off).Apply(light);
+    EXPECT_EQ(RenderSettings::shadowQuality, ShadowQuality::Disable);
+    EXPECT_EQ(light->shadows, LightShadows::None);
+    EXPECT_FLOAT_EQ(RenderSettings::shadowDistance, distance);
+    PlatformEngineShadowPresets::Get(PlatformEngineShadowPreset::DesktopLike).Apply(light);
+    EXPECT_EQ(light->shadows, LightShadows::Soft);
+    EXPECT_FLOAT_EQ(RenderSettings::shadowDistance, 3000);
+    RenderSettings::shadowDistance = distance;
+    RenderSettings::shadowResolution = resolution;
+    RenderSettings::pixelLightCount = pixelLights;
+    RenderSettings::shadowQuality = ShadowQuality::All;
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ struct PlatformEngineShadowSettings {
     std::optional<LightShadows> localLightShadows;
 
     bool IsDisabled() const { return shadowQuality == ShadowQuality::Disable; }
+    // Local lights are left to the day-night lights.
+    void Apply(const Ref<Light>& sun) const;
 };
 
 namespace PlatformEngineShadowPresets {
@@ -31,6 +33,9 @@ inline constexpr PlatformEngineShadowPreset DebugPresetOrder[] = {
 
 // An unknown preset reads as the balanced one.
 PlatformEngineShadowSettings Get(PlatformEngineShadowPreset preset);
+// For the developer switch.
+std::string GetDisplayName(PlatformEngineShadowPreset preset);
+int IndexOf(PlatformEngineShadowPreset preset);
 
 }  // namespace PlatformEngineShadowPresets
 

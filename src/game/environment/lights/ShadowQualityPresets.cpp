@@ -54,4 +54,35 @@ PlatformEngineShadowSettings PlatformEngineShadowPresets::Get(PlatformEngineShad
     return {HardOnly, Medium, 120, 2, LightShadows::Hard, 8, {}};
 }
 
+// The engine draws one shadow map, so the number of cascades has nothing to set.
+void PlatformEngineShadowSettings::Apply(const Ref<Light>& sun) const {
+    RenderSettings::shadowQuality = shadowQuality;
+    if (IsDisabled()) {
+        if (sun) sun->shadows = LightShadows::None;
+        return;
+    }
+    RenderSettings::shadowResolution = shadowResolution;
+    RenderSettings::shadowDistance = shadowDistance;
+    RenderSettings::pixelLightCount = pixelLightCount;
+    if (sun) sun->shadows = sunLightShadows;
+}
+
+std::string PlatformEngineShadowPresets::GetDisplayName(PlatformEngineShadowPreset preset) {
+    switch (preset) {
+        case PlatformEngineShadowPreset::DesktopLike: return "Shadow Preset: Desktop";
+        case PlatformEngineShadowPreset::Balanced: return "Shadow Preset: Balanced";
+        case PlatformEngineShadowPreset::Performance: return "Shadow Preset: Performance";
+        case PlatformEngineShadowPreset::Low: return "Shadow Preset: Low";
+        case PlatformEngineShadowPreset::Minimal: return "Shadow Preset: Minimal";
+        case PlatformEngineShadowPreset::Off: return "Shadow Preset: Off";
+        case PlatformEngineShadowPreset::Console: return "Shadow Preset: Console";
+    }
+    return std::to_string(static_cast<int>(preset));
+}
+
+int PlatformEngineShadowPresets::IndexOf(PlatformEngineShadowPreset preset) {
+    const auto* found = std::find(std::begin(DebugPresetOrder), std::end(DebugPresetOrder), preset);
+    return found == std::end(DebugPresetOrder) ? 0 : static_cast<int>(found - std::begin(DebugPresetOrder));
+}
+
 }  // namespace hollowmere
