@@ -7,6 +7,7 @@
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerPhysicalBody.h"
 #include "game/player/PlayerView.h"
 #include "game/player/SSM.h"
 #include "game/player/WispController.h"
@@ -239,6 +240,17 @@ TEST_F(PlayerWalkTest, DeathEndsInADialogWhoseButtonGivesTheControlBack) {
     EXPECT_TRUE(player->IsControlEnabledByType(TakenControlType::ByDeath));
     RunFor(0.2f);
     EXPECT_EQ(ShownState(), AnimationState::Idle);
+}
+
+TEST_F(PlayerWalkTest, AWispLeftFarBehindJumpsToThePlayer) {
+    const Ref<WispController> wisp = player->GetWispController();
+    wisp->ChangeActiveState(true);
+    RunFor(0.5f);
+    player->PhysicalBody()->SetPosition({20, 0, 0});
+    RunFor(0.5f);
+    EXPECT_GT(Vector3::Distance(wisp->GetTransform()->Position(), Position()), 5) << "it first tries to catch up";
+    RunFor(2);
+    EXPECT_LT(Vector3::Distance(wisp->GetTransform()->Position(), Position()), 2);
 }
 
 TEST_F(PlayerWalkTest, LooksRightWalkingInEachDirection) {
