@@ -31,6 +31,8 @@
 
 namespace hollowmere {
 
+REFLECT_ENUM(CraftComponentStatus);
+
 REFLECT(CraftComponent, Object) {
     FIELD(craftElementsQueue);
     FIELD(curCraftQueueIdx);

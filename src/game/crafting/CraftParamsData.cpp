@@ -18,6 +18,9 @@
 
 namespace hollowmere {
 
+REFLECT_ENUM(CraftParamsData::CraftParamsType);
+REFLECT_ENUM(GardenType);
+
 REFLECT(CraftParamsData, Object) {
     FIELD(craftId);
     FIELD(wgoUniqueId);

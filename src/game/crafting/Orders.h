@@ -28,6 +28,8 @@ public:
     // The sprite of the order's state over its station.
     virtual std::string GetStatusIcon() const;
     virtual bool CanBeTakenBy(const Ref<ZombieWgoData>&) const { return true; }
+    // The text id of the hint for fulfilling the order by hand.
+    virtual std::string GetInteractionHint() const;
 
 private:
     REFLECTED(OrderBase);

@@ -100,6 +100,11 @@ void ReservoirView::Init(const Ref<Wgo>&) { PENDING(); }
 
 void GardenBedNavigation::TryRebuildOnViewRespawn(const Ref<WgoData>&) { PENDING(); }
 
+std::string OrderBase::GetInteractionHint() const {
+    PENDING();
+    return {};
+}
+
 std::string OrderBase::GetStatusIcon() const {
     PENDING();
     return {};

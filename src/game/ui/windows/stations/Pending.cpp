@@ -1,5 +1,4 @@
 #include "engine/reflect/Reflect.h"
-#include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/ui/windows/stations/UIFishingWindow.h"
 #include "game/ui/windows/stations/UIGraveWindow.h"
 #include "game/ui/windows/stations/UITalentIcon.h"
@@ -11,10 +10,6 @@ REFLECT(UITalentIcon, UIBehaviour) {}
 void UITalentIcon::Draw(const Ref<TalentDef>&, int, bool) { PENDING(); }
 
 void UITalentIcon::Hide() { PENDING(); }
-
-REFLECT(UICraftWindow, MireWindowBase) {}
-
-void UICraftWindow::TestDraw() { PENDING(); }
 
 REFLECT(UIFishingWindow, MireWindowBase) {}
 

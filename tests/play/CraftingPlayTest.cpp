@@ -1,0 +1,106 @@
+#include "engine/input/KeyCode.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftInteractionHandler.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/drops/DropData.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
+#include "game/saves/GameSave.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/windows/stations/UICraftWindow.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// At the workbench of the first scene the player queues planks, works them and sees them drop.
+class CraftingPlayTest : public GamePlayTest {
+protected:
+    void SetUp() override {
+        GamePlayTest::SetUp();
+        StartNewGame();
+        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
+        player = MainGame::GetPlayerController();
+        RunFor(0.5f);
+    }
+
+    static Ref<Wgo> ViewOf(std::string_view wgoId) {
+        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
+            if (view->Data() && view->Data()->id == wgoId) return view;
+        }
+        return nullptr;
+    }
+
+    Ref<Wgo> Target() const { return player->GetPlayerInteractionComponent()->WgoUnderInteraction(); }
+
+    int DroppedPlanks() const {
+        int planks = 0;
+        for (const Ref<GameSceneData>& scene : MainGame::GetWorldData()->gameSceneDataList) {
+            for (const List<Ref<DropData>>* drops : {&scene->droppedItems, &scene->queuedDrops}) {
+                for (const Ref<DropData>& drop : *drops) {
+                    if (drop->GetItem()->id == "plank") planks += drop->GetItem()->Count();
+                }
+            }
+        }
+        return planks;
+    }
+
+    Ref<PlayerController> player;
+};
+
+TEST_F(CraftingPlayTest, TheWorkbenchQueuesPlanksFromLogsAndTheToolWorksThemOut) {
+    const Ref<Wgo> bench = ViewOf("workbench");
+    ASSERT_TRUE(bench);
+    player->GetPlayerData()->inventory->AddItemToInventory(New<Item>("wood", 2));
+    player->GetPlayerData()->toolBeltInventory->AddItemToInventory(New<Item>("hammer"));
+    player->SetPosition(bench->Data()->Position() + Vector3(0, 0, -1.3f), true, true);
+    RunFor(0.4f);
+    HoldKey(KeyCode::W);
+    RunFor(0.6f);
+    ReleaseKey(KeyCode::W);
+    RunFor(0.2f);
+    ASSERT_EQ(Target(), bench) << "the player walked up to it";
+    const Ref<CraftInteractionHandler> handler = As<CraftInteractionHandler>(bench->InteractionHandler());
+    ASSERT_TRUE(handler);
+    ASSERT_FALSE(handler->GetInteractionInfos().IsEmpty());
+    EXPECT_TRUE(handler->GetInteractionInfos().list.First().text.ends_with("Craft"));
+
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    const Ref<UICraftWindow> window = MireUI::GetWindow<UICraftWindow>();
+    ASSERT_TRUE(window && window->IsShown());
+    Screenshot("craft_window_workbench");
+
+    const Ref<MireButton> firstRow = window->GetComponentsInChildren<MireButton>().Find([](const Ref<MireButton>& b) {
+        const Ref<TextLabel> label = b->GetComponentInChildren<TextLabel>();
+        return label && label->Text().find("Plank") != std::string::npos;
+    });
+    ASSERT_TRUE(firstRow);
+    firstRow->ForceOnClick();
+    RunFor(0.1f);
+    const Ref<CraftComponent> craft = bench->Data()->GetCraftComponent();
+    ASSERT_EQ(craft->CraftElementsQueue().Count(), 1);
+    window->Close();
+    RunFor(0.2f);
+
+    HoldKey(KeyCode::F);
+    RunUntil([&] { return DroppedPlanks() > 0; }, 20);
+    ReleaseKey(KeyCode::F);
+    EXPECT_EQ(DroppedPlanks(), 4);
+    Screenshot("craft_workbench_planks_dropped");
+}
+
+}  // namespace
+}  // namespace hollowmere
