@@ -222,6 +222,22 @@ children:
     settings->delayChance = delayChance;
 }
 
+TEST_F(CharacterAnimationTest, ACharacterThatResetsOnDisableComesBackIdleInItsFirstPose) {
+    const Ref<SceneObject> walker = Spawn(R"(
+Animator: {controller: animators/villager_animator}
+AnimationComponent: {skinPresetDefault: skins/2001_villager, resetAnimatorOnDisable: true}
+children:
+  bdy: {SpriteRenderer: {sprite: 2001_bdy_static_down}}
+)");
+    const Ref<AnimationComponent> animation = walker->GetComponent<AnimationComponent>();
+    animation->InitWithSkinOrApplySkin("");
+    animation->SetState(AnimationState::Walk);
+    StepFrames(3);
+    walker->SetActive(false);
+    EXPECT_EQ(animation->CurrentAnimationState(), AnimationState::Idle);
+    EXPECT_EQ(At<SpriteRenderer>(walker, "bdy")->sprite->Name(), "2001_bdy_static_down") << "the template's pose";
+}
+
 TEST_F(CharacterAnimationTest, ABakedCharacterWearsItsBakedSkinWhateverItIsGiven) {
     const Ref<SceneObject> baked = Spawn(R"(
 BakedAnimationComponent: {bakeSkinPreset: skins/2001_villager}

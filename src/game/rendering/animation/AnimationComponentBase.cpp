@@ -1,6 +1,8 @@
 #include "game/rendering/animation/AnimationComponentBase.h"
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/physics/Physics.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Renderer.h"
@@ -22,7 +24,9 @@
 #include "game/player/customization/SkinPresetHM2.h"
 #include "game/player/work/PlayerWorkComponent.h"
 #include "game/player/work/ToolAnimationSMB.h"
+#include "game/player/work/ToolComponent.h"
 #include "game/rendering/SteppedRotationPreset.h"
+#include "game/rendering/animation/AnimationEventReceiver.h"
 #include "game/rendering/sprites/DonkeySteppedRotationPreset.h"
 #include "game/saves/GameSave.h"
 #include "game/world/data/WgoData.h"
@@ -64,6 +68,9 @@ REFLECT(AnimationComponentBase, Behaviour) {
     FIELD(animator);
     FIELD(dropView);
     FIELD(dropViewParent);
+    FIELD(hasBlockAnimation);
+    FIELD(animatorResetClip);
+    FIELD(resetAnimatorOnDisable);
     FIELD(keepAnimatorParametersOnDisable);
     FIELD(useTalkingAnimation);
     FIELD(useAdditionalStepSound);
@@ -83,6 +90,7 @@ REFLECT(AnimationComponentBase, Behaviour) {
     METHOD(StopZombieIdleSound);
     METHOD(OnPlantingAnimation);
     METHOD(OnAnimationStepCompleted);
+    METHOD(OnUseToolAnimation);
     METHOD(OnDeathAnimationFinished);
 }
 
@@ -114,6 +122,7 @@ void AnimationComponentBase::InitWithSkinOrApplyCurrentSkin(std::string visualId
 
 void AnimationComponentBase::InitInternal(const Ref<SkinPresetHM2>&) {
     ResolveAnimator();
+    animationEventReceiver = GetComponent<AnimationEventReceiver>();
     if (const Ref<DropViewAtomMesh> view = dropView) view->GetSceneObject()->SetActive(false);
 }
 
@@ -423,6 +432,57 @@ void AnimationComponentBase::OnDisable() {
     StopZombieIdleSound();
     if (soundTimerId >= 0) MireTimer::Stop(soundTimerId);
     soundTimerId = -1;
+    if (!resetAnimatorOnDisable) return;
+    if (animator) SetState(AnimationState::Idle);
+    TryPlayResetClip();
+}
+
+Ref<AnimationEventReceiver> AnimationComponentBase::GetAnimationEventReceiver() const {
+    return animationEventReceiver.Get();
+}
+
+void AnimationComponentBase::OnUseToolAnimation(const Ref<ToolComponent>& toolComponent) {
+    if (!toolComponent || !toolComponent->IsActionActive()) return;
+    const Ref<Item> tool = toolComponent->ToolInUse();
+    const Ref<ItemDef> definition = tool ? tool->Definition() : nullptr;
+    if (definition) PlayToolUseSound(definition->type);
+}
+
+// An override controller may replace the reset clip; the answer is kept for the controller and clip it was made for.
+Ref<AnimationClip> AnimationComponentBase::ResolveResetClip() {
+    if (!animatorResetClip) return {};
+    const Ref<Animator> playing = ResolveAnimator();
+    const Ref<AnimatorController> controller = playing ? playing->Controller() : nullptr;
+    if (cachedResolvedResetClip && cachedResolvedAgainstController.Get() == controller &&
+        cachedResolvedAgainstBaseClip == animatorResetClip)
+        return cachedResolvedResetClip;
+    Ref<AnimationClip> resolved = animatorResetClip;
+    if (const Ref<AnimatorOverrideController> overrides = As<AnimatorOverrideController>(controller)) {
+        for (const AnimatorOverrideController::Override& pair : overrides->Overrides()) {
+            if (pair.source == animatorResetClip && pair.replacement) {
+                resolved = pair.replacement;
+                break;
+            }
+        }
+    }
+    cachedResolvedResetClip = resolved;
+    cachedResolvedAgainstController = controller;
+    cachedResolvedAgainstBaseClip = animatorResetClip;
+    return resolved;
+}
+
+void AnimationComponentBase::TryPlayResetClip() {
+    const Ref<AnimationClip> clip = ResolveResetClip();
+    const Ref<Animator> playing = ResolveAnimator();
+    if (!clip) {
+        if (playing) playing->WriteDefaultValues();
+        return;
+    }
+    if (playing && playing->GetSceneObject() != GetSceneObject()) {
+        playing->WriteDefaultValues();
+    } else {
+        clip->Sample(GetSceneObject(), 0);
+    }
 }
 
 void AnimationComponentBase::HandleLoopStarted(const Ref<ToolAnimationSMB>& machineBehaviour) {

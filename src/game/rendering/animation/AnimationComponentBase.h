@@ -7,8 +7,10 @@
 #include "game/rendering/animation/AnimationState.h"
 
 namespace engine {
+class AnimationClip;
 class Animator;
-}
+class AnimatorController;
+}  // namespace engine
 
 namespace MirelightTechnology {
 class SoundHandler;
@@ -16,7 +18,9 @@ class SoundHandler;
 
 namespace hollowmere {
 
+class AnimationEventReceiver;
 class DropViewAtomMesh;
+class ToolComponent;
 class Item;
 class WgoData;
 class SkinPresetHM2;
@@ -106,6 +110,12 @@ public:
     // Once per step: the step sound of the ground underfoot, and the additional one.
     virtual void OnAnimationStepCompleted();
     SurfaceType GetSurfaceType() const;
+    // The tool sound of the item that the tool component works with.
+    void OnUseToolAnimation(const Ref<ToolComponent>& toolComponent);
+    // Puts the pose back: the reset clip, or else the animator's first values.
+    void TryPlayResetClip();
+    bool HasBlockAnimation() const { return hasBlockAnimation; }
+    Ref<AnimationEventReceiver> GetAnimationEventReceiver() const;
     SurfaceType CurrentSurfaceType() const { return currentSurfaceType; }
     void HandleLoopStarted(const Ref<ToolAnimationSMB>& machineBehaviour);
     void HandleLoopFinished(const Ref<ToolAnimationSMB>& machineBehaviour);
@@ -146,6 +156,15 @@ private:
     Weak<DropViewAtomMesh> dropView;   // the main overhead view
     Weak<SceneObject> dropViewParent;  // what the drop view switches on and off
     List<Weak<DropViewAtomMesh>> extraOverheadDropViews;
+    bool hasBlockAnimation = false;
+    Ref<AnimationClip> animatorResetClip;
+    bool resetAnimatorOnDisable = false;
+    Ref<AnimationClip> cachedResolvedResetClip;
+    Weak<AnimatorController> cachedResolvedAgainstController;
+    Ref<AnimationClip> cachedResolvedAgainstBaseClip;
+    Weak<AnimationEventReceiver> animationEventReceiver;
+
+    Ref<AnimationClip> ResolveResetClip();
     mutable Weak<Animator> animator;  // left empty: looked up once on the same object
     bool keepAnimatorParametersOnDisable = false;
     AnimationState animationState = AnimationState::Idle;
