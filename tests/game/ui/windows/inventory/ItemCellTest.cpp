@@ -1,0 +1,224 @@
+#include "engine/input/KeyCode.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/ItemType.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/SerializedItemProperty.h"
+#include "game/ui/framework/TextStyle.h"
+#include "game/ui/framework/localization/TextStyleComponent.h"
+#include "game/ui/windows/inventory/InventoryUIItemMoveOpHandler.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/inventory/UIItemCountWindow.h"
+#include "support/game/WindowTest.h"
+
+namespace hollowmere {
+namespace {
+
+class ItemCellTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        GameBalance::LoadGameBalance();
+        cell = AddToRoot("{extends: inventory/item_cell}")->GetComponent<UIItemCell>();
+    }
+
+    std::string ShownCount() const {
+        const Ref<TextLabel> counter = cell->CounterLabel();
+        return counter->GetSceneObject()->IsActiveSelf() ? counter->Text() : "";
+    }
+
+    std::string CountStyle() const {
+        return cell->CounterLabel()->GetSceneObject()->GetComponent<TextStyleComponent>()->CurrentTextStyle()->Name();
+    }
+
+    Ref<UIItemCell> cell;
+};
+
+TEST_F(ItemCellTest, TheCountShowsMorePiecesThanOneAndNeedsAsHaveOverNeed) {
+    struct Case {
+        std::string item;
+        int count, multiplier;
+        bool isNeed;
+        int have;
+        std::string shown, style;
+    };
+    const Case cases[] = {
+        {"stick", 1, 1, false, -1, "", "style_small"},  {"stick", 2, 1, false, -1, "2", "style_small"},
+        {"stick", 2, 3, false, -1, "6", "style_small"}, {"stick", 5, 1, true, 2, "2/5", "style_small_bad"},
+        {"stick", 5, 1, true, 5, "5/5", "style_small"}, {"stick", 1, 1, true, 1, "1/1", "style_small"},
+    };
+    for (const Case& c : cases) {
+        cell->Draw(New<Item>(c.item, c.count), c.isNeed, c.have, false, c.multiplier);
+        EXPECT_EQ(ShownCount(), c.shown) << c.count << " x" << c.multiplier << " need " << c.isNeed;
+        EXPECT_EQ(CountStyle(), c.style) << c.shown;
+    }
+}
+
+TEST_F(ItemCellTest, AToolShowsTheHandUnlessItIsANeed) {
+    cell->Draw(New<Item>("pickaxe", 1));
+    EXPECT_NE(ShownCount(), "") << "the hand stands in for the count";
+    EXPECT_NE(ShownCount(), "1");
+    cell->Draw(New<Item>("pickaxe", 1), true, 0);
+    EXPECT_EQ(ShownCount(), "0/1");
+}
+
+TEST_F(ItemCellTest, AnEmptyOrMissingItemDrawsAnEmptyCellThatForgetsItsCallbacks) {
+    int presses = 0;
+    cell->Draw(New<Item>("stick", 3));
+    cell->OnItemCellPress.Add(Unowned, [&](Ref<UIItemCell>) { ++presses; });
+    cell->Draw(Ref<Item>());
+    EXPECT_FALSE(cell->DisplayingItem());
+    EXPECT_FALSE(cell->Icon()->GetSceneObject()->IsActiveSelf());
+    EXPECT_EQ(ShownCount(), "");
+    cell->OnPress();
+    EXPECT_EQ(presses, 0);
+}
+
+TEST_F(ItemCellTest, ADisabledCellTakesNoPressButAnyOtherTellsItsGrid) {
+    int presses = 0;
+    int touches = 0;
+    const auto listen = [&] {
+        cell->OnItemCellPress.Add(Unowned, [&](Ref<UIItemCell>) { ++presses; });
+        cell->OnWidgetPress.Add(Unowned, [&] { ++touches; });
+    };
+
+    cell->Draw(New<Item>("stick", 3), false, -1, false, 1, true, 0, true, false, false,
+               ItemRelatedWidgetState::Selected);
+    EXPECT_EQ(cell->WidgetState(), ItemRelatedWidgetState::Disabled) << "non-interactable wins over the asked state";
+    listen();
+    cell->OnPress();
+    cell->OnPress2();
+    EXPECT_EQ(presses + touches, 0);
+
+    cell->Draw(New<Item>("stick", 3));
+    EXPECT_EQ(cell->WidgetState(), ItemRelatedWidgetState::Default);
+    cell->OnPress();
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(touches, 1);
+}
+
+TEST_F(ItemCellTest, TheStarFollowsTheQualityAndTheStatusTheCraft) {
+    cell->UpdateQualityIcon(1);
+    EXPECT_TRUE(cell->StarIcon()->GetSceneObject()->IsActiveSelf());
+    cell->UpdateQualityIcon(-1);
+    EXPECT_FALSE(cell->StarIcon()->GetSceneObject()->IsActiveSelf());
+
+    cell->UpdateStatusIcon(CraftStatus::NotEnoughEnergy, ItemType::None);
+    EXPECT_FALSE(cell->IsStatusIconShown());
+}
+
+// ---- Moving items ----
+
+class ItemMoveTest : public ItemCellTest {
+protected:
+    void SetUp() override {
+        ItemCellTest::SetUp();
+        player = Inventory::Create(6);
+        chest = Inventory::Create(6);
+    }
+
+    static Ref<Item> PickaxeWornTo(float durability) {
+        const Ref<Item> pickaxe = New<Item>("pickaxe", 1);
+        pickaxe->AddProperty(New<DurabilitySerializedItemProperty>(durability));
+        return pickaxe;
+    }
+
+    static int Total(const Ref<Inventory>& inventory, const std::string& id) {
+        return inventory->Data()->GetTotalCountInInventory(id);
+    }
+
+    InventoryUIItemMoveOpHandler Handler() {
+        return InventoryUIItemMoveOpHandler([this] { return player; }, [this] { return chest; });
+    }
+
+    Ref<Inventory> player;
+    Ref<Inventory> chest;
+};
+
+TEST_F(ItemMoveTest, AWornToolMovesItselfWithItsWear) {
+    const Ref<Item> worn = PickaxeWornTo(0.3f);
+    const Ref<Item> fresh = PickaxeWornTo(0.8f);
+    player->AddItemToInventory(worn);
+    player->AddItemToInventory(fresh);
+    const Ref<Item> pressed = player->Data()->GetInventory()[0];
+    const float pressedWear = pressed->GetProperty<DurabilitySerializedItemProperty>()->Durability();
+
+    cell->Draw(pressed);
+    Handler().OnInventory1ItemPress2(cell);
+
+    ASSERT_EQ(Total(chest, "pickaxe"), 1);
+    ASSERT_EQ(Total(player, "pickaxe"), 1);
+    const Ref<Item> moved = chest->Data()->GetInventory()[0];
+    EXPECT_EQ(moved->UniqueId(), pressed->UniqueId());
+    EXPECT_FLOAT_EQ(moved->GetProperty<DurabilitySerializedItemProperty>()->Durability(), pressedWear);
+    const Ref<Item> kept = player->Data()->GetInventory()[0];
+    EXPECT_NE(kept->UniqueId(), pressed->UniqueId()) << "the other pickaxe stays";
+}
+
+TEST_F(ItemMoveTest, ShiftMovesTheStackCtrlHalfAndTheSecondaryPressOnePiece) {
+    player->AddItemToInventory(New<Item>("stick", 9));
+    const auto pressFirst = [&] {
+        cell->Draw(player->Data()->GetInventory()[0]);
+        Handler().OnInventory1ItemPress1(cell);
+    };
+
+    HoldKey(KeyCode::LeftControl);
+    Step();
+    pressFirst();
+    ReleaseKey(KeyCode::LeftControl);
+    EXPECT_EQ(Total(chest, "stick"), 4);
+
+    cell->Draw(player->Data()->GetInventory()[0]);
+    Handler().OnInventory1ItemPress2(cell);
+    EXPECT_EQ(Total(chest, "stick"), 5);
+
+    HoldKey(KeyCode::LeftShift);
+    Step();
+    pressFirst();
+    ReleaseKey(KeyCode::LeftShift);
+    EXPECT_EQ(Total(chest, "stick"), 9);
+    EXPECT_EQ(Total(player, "stick"), 0);
+}
+
+TEST_F(ItemMoveTest, APlainPressOpensThePickerAtTheMostThatFitsAndItsConfirmMoves) {
+    player->AddItemToInventory(New<Item>("stick", 15));
+    cell->Draw(player->Data()->GetInventory()[0]);
+    Handler().OnInventory1ItemPress1(cell);
+    Step();
+
+    const Ref<UIItemCountWindow> picker = MireUI::GetWindow<UIItemCountWindow>();
+    ASSERT_TRUE(picker->GetSceneObject()->IsActiveInHierarchy());
+    EXPECT_EQ(picker->ChosenCount(), 15);
+    Screenshot("item-count-picker");
+    picker->OnConfirm();
+    Step();
+    EXPECT_EQ(Total(chest, "stick"), 15);
+    EXPECT_EQ(Total(player, "stick"), 0);
+    EXPECT_FALSE(picker->GetSceneObject()->IsActiveInHierarchy());
+}
+
+TEST_F(ItemMoveTest, MovesBackAndForthKeepEveryTotal) {
+    player->AddItemToInventory(New<Item>("stick", 20));
+    player->AddItemToInventory(New<Item>("stick", 7));
+    player->AddItemToInventory(PickaxeWornTo(0.5f));
+    InventoryUIItemMoveOpHandler handler = Handler();
+    for (int round = 0; round < 12; ++round) {
+        const bool towardsChest = round % 3 != 2;
+        const Ref<Inventory> from = towardsChest ? player : chest;
+        if (from->Data()->GetInventory().IsEmpty()) continue;
+        cell->Draw(from->Data()->GetInventory()[round % from->Data()->GetInventory().Count()]);
+        if (towardsChest) {
+            handler.OnInventory1ItemPress2(cell);
+        } else {
+            handler.OnInventory2ItemPress2(cell);
+        }
+        ASSERT_EQ(Total(player, "stick") + Total(chest, "stick"), 27) << "round " << round;
+        ASSERT_EQ(Total(player, "pickaxe") + Total(chest, "pickaxe"), 1) << "round " << round;
+    }
+}
+
+}  // namespace
+}  // namespace hollowmere
