@@ -1,7 +1,9 @@
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/rendering/VerticalSprite.h"
 #include "game/rendering/sprites/DonkeySteppedRotationPreset.h"
 #include "game/rendering/sprites/PerpendicularSpriteUpdateSMB.h"
+#include "game/rendering/sprites/SpriteUtilities.h"
 #include "support/SceneTest.h"
 
 namespace hollowmere {
@@ -51,6 +53,41 @@ TEST_F(SpriteHelpersTest, ASpriteSetsUpItsOwnShadows) {
     const Ref<SceneObject> casting = Spawn("SpriteRenderer: {}\nVerticalSprite: {castShadows: true}");
     EXPECT_EQ(casting->GetComponent<SpriteRenderer>()->shadowCasting, ShadowCastingMode::On);
     EXPECT_TRUE(casting->GetComponent<SpriteRenderer>()->receiveShadows);
+}
+
+TEST_F(SpriteHelpersTest, DigitsAreRightAlignedAndGrowToTheLeft) {
+    const Ref<SceneObject> counter = Spawn(R"(
+SpriteText: {sprite: Digit}
+children:
+  Digit: {SpriteRenderer: {}}
+)");
+    const Ref<SpriteText> text = counter->GetComponent<SpriteText>();
+    text->SetText("907");
+    text->SetText("123");
+    StepFrames(1);
+    const List<Ref<SpriteRenderer>> shown = counter->GetComponentsInChildren<SpriteRenderer>();
+    ASSERT_EQ(shown.Count(), 3) << "the earlier number is gone and the template hidden";
+    const float padding = 10.0f / 96;
+    for (int index = 0; index < 3; ++index) {
+        const Ref<SpriteRenderer> digit = shown[index];
+        const std::string name = digit->sprite->Name();
+        const float expected = -padding * static_cast<float>('3' - name.back());
+        EXPECT_TRUE(name.starts_with("sprfont_")) << name;
+        EXPECT_FLOAT_EQ(digit->GetTransform()->LocalPosition().x, expected) << name;
+    }
+}
+
+TEST_F(SpriteHelpersTest, AMirroredParentTurnsIntoAFlipOnce) {
+    const Ref<SceneObject> parent = Spawn(R"(
+scale: [-1, 1, 1]
+children:
+  Sprite: {SpriteRenderer: {}, SpriteFlipHandler: {}}
+)");
+    StepFrames(2);
+    const Ref<SpriteRenderer> sprite = At<SpriteRenderer>(parent, "Sprite");
+    EXPECT_TRUE(sprite->flipX);
+    EXPECT_FLOAT_EQ(sprite->GetTransform()->LocalScale().x, -1);
+    EXPECT_GT(sprite->GetTransform()->WorldScale().x, 0);
 }
 
 }  // namespace

@@ -13,11 +13,12 @@ public:
 protected:
     void OnCreate() override;
 
+    bool castShadows = false;
+    bool invisibleSprite = false;  // only its shadow is drawn
+
 private:
     REFLECTED(GenericSprite);
 
-    bool castShadows = false;
-    bool invisibleSprite = false;  // only its shadow is drawn
     int layer = 0;
     int prevLayer = 0;
 };
