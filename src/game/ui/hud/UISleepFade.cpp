@@ -14,6 +14,9 @@
 #include "game/ui/framework/windows/GUIElements.h"
 
 namespace hollowmere {
+
+REFLECT_ENUM(SleepAnimType);
+
 namespace {
 
 // Colouring one layer must not colour every image that shares its material.
