@@ -4,7 +4,10 @@
 
 namespace hollowmere {
 
+class ChanceOutputItem;
+class CraftDef;
 class CraftElementBase;
+class OutputItems;
 class WgoData;
 
 // "×4" over a station whose queue makes the same output several times.
@@ -14,6 +17,17 @@ namespace CraftQueueOutputIndicator {
 bool TryGetQueueCount(const List<Ref<CraftElementBase>>& queue, const Ref<CraftElementBase>& element,
                       const Ref<WgoData>& station, int& count);
 std::string Format(int count);
+
+// Whether the element makes a known number of one item per craft.
+bool TryResolve(const Ref<CraftElementBase>& element, const Ref<WgoData>& station, std::string& itemId,
+                int& amountPerCraft);
+bool IsGardenCraft(const Ref<CraftElementBase>& element);
+bool TryReadPrimaryOutput(const Ref<CraftDef>& def, std::string& itemId, Ref<ChanceOutputItem>& chanceItem,
+                          bool& isGroup);
+bool IsPocketExtract(const Ref<CraftDef>& def);
+bool TryGetPocketOutput(const Ref<CraftElementBase>& element, std::string& itemId, int& amountPerCraft);
+bool TryEvaluateCount(const Ref<ChanceOutputItem>& chanceItem, const Ref<WgoData>& station, int& amount);
+Ref<OutputItems> SelectOutputItems(const Ref<CraftDef>& def);
 
 }  // namespace CraftQueueOutputIndicator
 }  // namespace hollowmere

@@ -3,8 +3,6 @@
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
-#include "game/crafting/CraftQueueOutputIndicator.h"
-#include "game/crafting/CraftStatusIconHelper.h"
 #include "game/crafting/CraftSystem.h"
 #include "game/crafting/CraftSystemData.h"
 #include "game/crafting/CrematoriumCremation.h"
@@ -106,27 +104,6 @@ std::string OrderBase::GetInteractionHint() const {
 }
 
 std::string OrderBase::GetStatusIcon() const {
-    PENDING();
-    return {};
-}
-
-Ref<Sprite> CraftStatusIconHelper::GetCraftStatusIcon(CraftStatus, ItemType) {
-    PENDING();
-    return {};
-}
-
-Ref<Sprite> CraftStatusIconHelper::GetPlantingDigStatusIcon() {
-    PENDING();
-    return {};
-}
-
-bool CraftQueueOutputIndicator::TryGetQueueCount(const List<Ref<CraftElementBase>>&, const Ref<CraftElementBase>&,
-                                                 const Ref<WgoData>&, int&) {
-    PENDING();
-    return false;
-}
-
-std::string CraftQueueOutputIndicator::Format(int count) {
     PENDING();
     return {};
 }

@@ -2,8 +2,11 @@
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
+#include "game/crafting/CraftQueueOutputIndicator.h"
+#include "game/crafting/CraftStatusIconHelper.h"
 #include "game/crafting/CraftSystem.h"
 #include "game/crafting/CraftSystemData.h"
+#include "game/definitions/ItemType.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -232,6 +235,48 @@ TEST_F(CraftComponentTest, CancellingAnOvenBatchGivesTheIngredientsBack) {
     EXPECT_EQ(Dropped("dough"), 1);
     EXPECT_TRUE(craft->CraftElementsQueue().IsEmpty());
     EXPECT_FALSE(craft->TryCancelKitchenBatch(batch)) << "a batch that is gone cannot be cancelled twice";
+}
+
+}  // namespace
+}  // namespace hollowmere
+
+namespace hollowmere {
+namespace {
+
+TEST_F(CraftComponentTest, TheQueueCountsRunsOfTheSameOutputOnly) {
+    const Ref<CraftElementBase> planks = Queue(bench, "plank", 1);
+    int count = 0;
+    EXPECT_FALSE(CraftQueueOutputIndicator::TryGetQueueCount(Bench()->CraftElementsQueue(), planks, bench, count))
+        << "one run shows no count";
+
+    Queue(bench, "plank", 2);
+    ASSERT_TRUE(CraftQueueOutputIndicator::TryGetQueueCount(Bench()->CraftElementsQueue(), planks, bench, count));
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(CraftQueueOutputIndicator::Format(count), "\u00D73");
+
+    Queue(bench, "gilded_plank", 1);
+    EXPECT_FALSE(CraftQueueOutputIndicator::TryGetQueueCount(Bench()->CraftElementsQueue(), planks, bench, count))
+        << "planks made four and one at a time cannot be summed into runs";
+}
+
+TEST(CraftStatusIconHelperTest, EachReasonHasItsPicture) {
+    const struct {
+        CraftStatus status;
+        ItemType tool;
+        const char* talent;
+        const char* sprite;
+    } cases[] = {
+        {CraftStatus::DoesntHaveRequiredTool, ItemType::Axe, "", "icon_axe_not_equipped"},
+        {CraftStatus::NotEnoughSpaceInWgo, ItemType::None, "", "craft_status_not_enough_space"},
+        {CraftStatus::NotEnoughSpaceInMultiInventory, ItemType::None, "", "craft_status_not_enough_space"},
+        {CraftStatus::NotEnoughMastery, ItemType::None, "talent_orange", "icon_talent_orange_not_enough"},
+        {CraftStatus::NoExtension, ItemType::None, "", "craft_status_no_extension"},
+        {CraftStatus::NotEnoughResources, ItemType::None, "", "craft_status_not_enough_items"},
+        {CraftStatus::Other, ItemType::None, "", "craft_status_not_enough_items"},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(CraftStatusIconHelper::CraftStatusIconName(row.status, row.tool, row.talent), row.sprite);
+    }
 }
 
 }  // namespace
