@@ -190,7 +190,10 @@ void CraftInteractionHandler::FormCraftElementAndStartCraft(Ref<CraftDef> craftD
     const Ref<CraftElement> element =
         New<CraftElement>(craftDefinition->id, craftsCount, std::move(selectedNeedItems), craftParams);
     element->DoBeforeStartCalculations(station);
-    if (craftDefinition->isFuelCraft) element->SetCount(FuelCraftCountCap(station, element, craftsCount));
+    if (craftDefinition->isFuelCraft) {
+        element->SetCount(FuelCraftCountCap(station, element, craftsCount));
+        if (element->Count() < 1) return;
+    }
     OnCraftPressed(element, true);
 }
 

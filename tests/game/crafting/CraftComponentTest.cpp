@@ -1,6 +1,7 @@
 #include "engine/reflect/Serializer.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftInteractionHandler.h"
 #include "game/crafting/CraftParamsData.h"
 #include "game/crafting/CraftQueueOutputIndicator.h"
 #include "game/crafting/CraftStatusIconHelper.h"
@@ -32,14 +33,18 @@ itemDefs:
   - {id: gold}
   - {id: bread, stackCount: 20}
   - {id: dough, stackCount: 20}
+  - {id: fire, stackCount: 20, isFuel: true}
 wgoDefs:
   - {id: workbench, interactionType: Craft, craftInventorySize: 10}
   - {id: kitchen_oven, interactionType: Craft, craftInventorySize: 10, autocraftTickDuration: 5}
   - {id: chest, inventorySize: 10, openInMultiInventory: true, startItems: [wood=3]}
+  - {id: furnace, interactionType: Craft, inventorySize: 2, craftInventorySize: 10}
 craftDefs:
   - {id: plank, craftsIn: [workbench], needItems: [wood], outputItems: plank=4, duration: 4}
   - {id: gilded_plank, craftsIn: [workbench], needItems: [gold], outputItems: plank=1, duration: 2}
   - {id: bread, craftsIn: [kitchen_oven], isAuto: true, needItems: [dough], outputItems: bread=1, duration: 1}
+  - {id: logs_to_fire, craftsIn: [furnace], isFuelCraft: true, needItems: [wood], addItemsToWgoOnFinish: fire=5, duration: 1}
+  - {id: damp_logs, craftsIn: [furnace], isFuelCraft: true, needItems: [wood], addItemsToWgoOnFinish: fire=0, duration: 1}
 worldZoneDefs: [{id: yard}]
 )";
 
@@ -257,6 +262,19 @@ TEST_F(CraftComponentTest, TheQueueCountsRunsOfTheSameOutputOnly) {
     Queue(bench, "gilded_plank", 1);
     EXPECT_FALSE(CraftQueueOutputIndicator::TryGetQueueCount(Bench()->CraftElementsQueue(), planks, bench, count))
         << "planks made four and one at a time cannot be summed into runs";
+}
+
+TEST_F(CraftComponentTest, AFuelCraftQueuesNoMoreRunsThanTheFurnaceHoldsAndNoneWithoutFuel) {
+    const Ref<WgoData> furnace = Add("furnace", 7);
+    const auto runsOf = [&](std::string craftId, int asked) {
+        const auto params = New<CraftParamsData>(craftId, furnace, CraftParamsData::CraftParamsType::Common, -1);
+        const auto element = New<CraftElement>(craftId, asked, DefNeeds(craftId), params);
+        element->DoBeforeStartCalculations(furnace);
+        return CraftInteractionHandler::FuelCraftCountCap(furnace, element, asked);
+    };
+    EXPECT_EQ(runsOf("logs_to_fire", 3), 3);
+    EXPECT_EQ(runsOf("logs_to_fire", 20), 8) << "two stacks of twenty hold eight runs of five";
+    EXPECT_EQ(runsOf("damp_logs", 3), 0) << "a run that makes no fuel cannot be divided by";
 }
 
 TEST(CraftStatusIconHelperTest, EachReasonHasItsPicture) {
