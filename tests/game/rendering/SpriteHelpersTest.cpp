@@ -4,6 +4,7 @@
 #include "game/rendering/sprites/DonkeySteppedRotationPreset.h"
 #include "game/rendering/sprites/PerpendicularSpriteUpdateSMB.h"
 #include "game/rendering/sprites/SpriteUtilities.h"
+#include "game/rendering/sprites/SyncedSprite.h"
 #include "support/SceneTest.h"
 
 namespace hollowmere {
@@ -88,6 +89,25 @@ children:
     EXPECT_TRUE(sprite->flipX);
     EXPECT_FLOAT_EQ(sprite->GetTransform()->LocalScale().x, -1);
     EXPECT_GT(sprite->GetTransform()->WorldScale().x, 0);
+}
+
+TEST_F(SpriteHelpersTest, ASyncedSpriteFollowsItsTargetAndHidesWithIt) {
+    const Ref<SceneObject> pair = Spawn(R"(
+children:
+  Target: {position: [2, 0, 1], SpriteRenderer: {sprite: 2001_bdy_static_down, flipX: true}, VerticalSprite: {}}
+  Copy:
+    SpriteRenderer: {}
+    SyncedSprite: {targetSprite: /Target, syncStateAndPos: true, syncSprite: true}
+)");
+    StepFrames(2);
+    const Ref<SpriteRenderer> copy = At<SpriteRenderer>(pair, "Copy");
+    EXPECT_EQ(copy->sprite, At<SpriteRenderer>(pair, "Target")->sprite);
+    EXPECT_EQ(copy->GetTransform()->Position(), Vector3(2, 0, 1));
+    EXPECT_TRUE(copy->flipX);
+
+    At<SpriteRenderer>(pair, "Target")->SetEnabled(false);
+    StepFrames(1);
+    EXPECT_FALSE(copy->IsEnabled());
 }
 
 }  // namespace
