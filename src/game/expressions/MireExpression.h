@@ -11,6 +11,7 @@ class FunctionContext;
 namespace hollowmere {
 
 class ICombatEntity;
+class UIAutopsyWindowData;
 class IMovable;
 class MovementComponent;
 enum class MovementType;
@@ -81,6 +82,9 @@ public:
     bool EvaluateChance();
     // Whether a function took the callback. If none did, calling it is up to the caller.
     bool EvaluateWithCallback(Callback<> callback);
+
+    // Opens the autopsy window for the table; `onClose` gets the window's record once, when it closes.
+    static void OpenAutopsyWindow(const Ref<WgoData>& wgoData, Callback<void(Ref<UIAutopsyWindowData>)> onClose);
 
     // What may follow the point of a movement command: its type, speed and the event fired on arrival.
     struct GoToTail {

@@ -11,6 +11,7 @@
 #include "game/expressions/functions/TownAndZoneFunctions.h"
 #include "game/expressions/functions/TutorialAndMachineFunctions.h"
 #include "game/expressions/functions/ValueFunctions.h"
+#include "game/expressions/functions/WindowFunctions.h"
 #include "game/expressions/functions/WorkerFunctions.h"
 #include "game/expressions/functions/WorldObjectEventFunctions.h"
 #include "game/expressions/functions/WorldObjectFunctions.h"
@@ -25,8 +26,10 @@ void MireExpression::RegisterCustomFunctions(FunctionContext& functions) {
     RegisterPlayerFunctions(functions);
     RegisterInventoryFunctions(functions);
     RegisterWorldObjectFunctions(functions);
+    RegisterStationWindowFunctions(functions);
     RegisterKnowledgeFunctions(functions);
     RegisterVendorAndCraftFunctions(functions);
+    RegisterTechWindowFunctions(functions);
     RegisterProgressionFunctions(functions);
     RegisterWorldObjectParameterFunctions(functions);
     RegisterSpawningFunctions(functions);

@@ -39,5 +39,13 @@ TEST_F(KnowledgeFunctions, CraftsNeedAStationAndAnId) {
     EXPECT_EQ(Run("CrIn_SummQualGrd('bodypart')"), "0");
 }
 
+TEST_F(KnowledgeFunctions, LockedPagesAndTechsOpenNoWindow) {
+    EXPECT_EQ(Run("ChangeCharTabLockedState(2, true) and TryOpenTechTree()"), "False");
+    log.ExpectError("Tech:[joinery] is not unlocked!!!");
+    EXPECT_EQ(Run("ShowTechUnlock('joinery')"), "False");
+    EXPECT_EQ(Run("OpenAutopsyWindow() or OpenGardenWindow() or OpenSurveyResultWindow([unset])"), "False");
+    EXPECT_EQ(Run("OpenAutopsyWindow_CB()"), "");
+}
+
 }  // namespace
 }  // namespace hollowmere

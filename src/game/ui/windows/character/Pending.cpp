@@ -2,8 +2,14 @@
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/character/PerkWidgetData.h"
 #include "game/ui/windows/character/QuestTreePageWidget.h"
+#include "game/ui/windows/character/UICustomizationWindow.h"
+#include "game/ui/windows/character/UITechTreeElementWindow.h"
 
 namespace hollowmere {
+
+REFLECT(UICustomizationWindow, MireWindowBase) {}
+REFLECT(UITechTreeElementWindowData, MireWidgetDataBase) {}
+REFLECT(UITechTreeElementWindow, MireWindowBase) {}
 
 void PerkWidgetData::Construct(const Ref<PerkData>&, bool) { PENDING(); }
 
