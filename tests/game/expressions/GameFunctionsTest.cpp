@@ -269,7 +269,8 @@ constexpr const char* GAME_FUNCTIONS[] = {
 TEST(GameFunctions, AllAreFoundByName) {
     const FunctionContext& shared = MireExpression::SharedContext();
     for (const char* name : GAME_FUNCTIONS) EXPECT_NE(shared.Find(name), nullptr) << name;
-    EXPECT_EQ(shared.Count(), FunctionContext().Count() + std::size(GAME_FUNCTIONS));
+    // Tests may add functions of their own to the shared context.
+    EXPECT_GE(shared.Count(), FunctionContext().Count() + std::size(GAME_FUNCTIONS));
 }
 
 class QuestAndTutorialFunctions : public ProgressionTest {
