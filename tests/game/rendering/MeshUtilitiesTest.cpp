@@ -3,6 +3,7 @@
 #include "game/rendering/meshes/ColliderTriggerComponentBase.h"
 #include "game/rendering/meshes/MeshBoundsUvToShader.h"
 #include "game/rendering/meshes/MeshUtils.h"
+#include "game/rendering/meshes/MireMesh.h"
 #include "game/rendering/meshes/SerializedMesh.h"
 #include "support/SceneTest.h"
 
@@ -103,6 +104,23 @@ TEST_F(MeshUtilitiesTest, ATriggerFiresByChanceAndRestsAfterwards) {
     never->chance = -1;
     never->TrySetTrigger();
     EXPECT_EQ(never->sets, 0);
+}
+
+TEST(MireMeshCopies, MergedListsKeepTheirOrderAndAClonedMeshItsData) {
+    EXPECT_EQ(MireMesh::MergeArrays(List<int>{}, List<int>{4, 5, 6}), (List<int>{4, 5, 6}));
+    EXPECT_EQ(MireMesh::MergeArrays(List<int>{1}, List<int>{2}), (List<int>{1, 2}));
+
+    MeshData quad;
+    quad.AddQuad({Vector3(0, 0, 0), Vector3(0, 1, 0), Vector3(1, 1, 0), Vector3(1, 0, 0)});
+    quad.uvs[3] = {Vector4(1, 2, 3, 4), Vector4(), Vector4(), Vector4()};
+    const Ref<Mesh> source = New<Mesh>(quad);
+    source->SetName("sign");
+    const Ref<Mesh> copy = MireMesh::CloneMesh(source);
+    EXPECT_NE(copy, source);
+    EXPECT_EQ(copy->Name(), "sign");
+    EXPECT_EQ(copy->Data().positions, quad.positions);
+    EXPECT_EQ(copy->Data().uvs[3], quad.uvs[3]);
+    EXPECT_EQ(copy->Data().Triangles(), quad.Triangles());
 }
 
 }  // namespace
