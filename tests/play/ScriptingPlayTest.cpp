@@ -173,5 +173,22 @@ flows:
     RunUntil([] { return !GlobalScriptsManager::HasFlowScript("musing"); }, 20);
 }
 
+TEST_F(ScriptingPlayTest, AChoiceOfAnswersIsOfferedAboveThePlayer) {
+    StartNewGame();
+    RunUntil([] { return !GlobalScriptsManager::HasFlowScript("opening"); }, 5);
+    // Nobody is asked: a global script has no object of its own to stand for the other speaker.
+    log.ExpectError("HMCustomFlowNode: Not found WgoData");
+    GlobalScriptsManager::RunFlowScript(Graph(R"(
+name: asking
+flows:
+  - - OnStart
+    - Flow_MultiAnswer:
+        answerOptions: [{id: pedlar_offer_chat}, {id: pedlar_offer_buy}, {id: pedlar_offer_secret, isLockedByDefault: true}]
+)"));
+    RunFor(1);
+    SetDrawing(Drawing::On);
+    Screenshot("answers_offered");
+}
+
 }  // namespace
 }  // namespace hollowmere

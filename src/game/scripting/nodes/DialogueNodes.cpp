@@ -1,13 +1,17 @@
 // Nodes through which story and tutorial scripts speak, and which keep the player's phrase lists.
 
 #include "engine/reflect/Reflect.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/QuestDef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
 #include "game/player/WispController.h"
+#include "game/progression/AnswerData.h"
 #include "game/progression/GlobalEventsSystem.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/PhraseData.h"
 #include "game/progression/Progression.h"
+#include "game/progression/QuestCheck.h"
 #include "game/scripting/nodes/HMMultiElementFlowNode.h"
 #include "game/ui/hud/Bubble.h"
 #include "game/world/data/WgoData.h"
@@ -247,5 +251,127 @@ private:
     }
 };
 REFLECT(Flow_UnlockePhrase, HMCustomFlowNode) {}
+
+// The terms of one answer: what it needs, costs and gives.
+class Flow_AnswerData final : public HMCustomFlowNode {
+    REFLECTED(Flow_AnswerData);
+
+    void RegisterPorts() override {
+        locks = AddValueInput<Ref<SmartRes>>("Locks");
+        costs = AddValueInput<Ref<SmartRes>>("Costs");
+        rewards = AddValueInput<Ref<SmartRes>>("Rewards");
+        fakeRewards = AddValueInput<Ref<SmartRes>>("FakeRewards");
+        dayNumber = AddValueInput<std::string>("DayNumber");
+        order = AddValueInput<std::string>("Order");
+        customHideCondition = AddValueInput<bool>("CustomHideCondition");
+        AddValueOutput("AnswerData", [this] { return Terms(); });
+    }
+
+    Ref<AnswerData> Terms() const {
+        const Ref<AnswerData> terms = New<AnswerData>();
+        if (const Ref<SmartRes> res = locks.Value()) terms->lockRes = res;
+        if (const Ref<SmartRes> res = costs.Value()) terms->costRes = res;
+        if (const Ref<SmartRes> res = rewards.Value()) terms->rewardRes = res;
+        if (const Ref<SmartRes> res = fakeRewards.Value()) terms->fakeRewardRes = res;
+        if (const std::string day = dayNumber.Value(); !day.empty()) terms->dayNumber = day;
+        if (const std::string text = order.Value(); !text.empty()) terms->order = text;
+        terms->customHideCondition = customHideCondition.Value();
+        terms->notAvailable = notAvailable;
+        return terms;
+    }
+
+    bool notAvailable = false;
+    ValueInput<Ref<SmartRes>> locks;
+    ValueInput<Ref<SmartRes>> costs;
+    ValueInput<Ref<SmartRes>> rewards;
+    ValueInput<Ref<SmartRes>> fakeRewards;
+    ValueInput<std::string> dayNumber;
+    ValueInput<std::string> order;
+    ValueInput<bool> customHideCondition;
+};
+REFLECT(Flow_AnswerData, HMCustomFlowNode) { FIELD(notAvailable); }
+
+// Offers the player a choice; each answer goes on from its own output once chosen.
+class Flow_MultiAnswer final : public HMCustomFlowNode {
+    REFLECTED(Flow_MultiAnswer);
+
+public:
+    struct AnswerOption {
+        std::string id;
+        bool isLockedByDefault = false;
+        ValueInput<Ref<AnswerData>> valueInput;
+        FlowOutput output;
+    };
+
+    std::string Name() const override {
+        const bool anyEmpty =
+            answerOptions.Any([](const AnswerOption& option) { return !option.output.IsConnected(); });
+        return anyEmpty ? "Multi Answer \n<color=#FF2020>!!!EMPTY OUT!!!</color>" : "Multi Answer";
+    }
+    float MinWidth() const override { return 200; }
+    static bool SyncLists() { return false; }
+
+private:
+    void RegisterPorts() override {
+        out = AddFlowOutput("Out");
+        for (int i = 0; i < answerOptions.Count(); ++i) {
+            AnswerOption& option = answerOptions[i];
+            const std::string name = option.isLockedByDefault ? "[Ô]" + option.id : option.id;
+            option.output = AddFlowOutput(name, "out_" + ToString(i));
+            option.valueInput = AddValueInput<Ref<AnswerData>>(Format("<color=#A08030>#{0}</color>", i));
+        }
+        talker = AddValueInput<Ref<WgoData>>("Talker");
+        AddFlowInput("In", &Flow_MultiAnswer::Ask);
+    }
+
+    void Ask(Flow flow) {
+        const Ref<PlayerController> player = MainGame::GetPlayerController();
+        Bubble::ShowMultiAnswer(Answers(), player->BubblePoint(), WgoDataParamOrSelf(talker),
+                                {this, [this, flow](std::string chosen) { Choose(chosen, flow); }}, {Unowned, [] {}},
+                                isOverBlackout);
+        out.Call(flow);
+    }
+
+    List<Ref<AnswerVisualData>> Answers() const {
+        List<Ref<AnswerVisualData>> answers;
+        for (const AnswerOption& option : answerOptions) {
+            const Ref<AnswerData> terms = TermsOf(option);
+            if (terms && terms->customHideCondition) continue;
+            const Ref<AnswerVisualData> answer = New<AnswerVisualData>();
+            answer->id = option.id;
+            answer->hiddenByDefault = option.isLockedByDefault;
+            answer->answerData = terms;
+            answers.Add(answer);
+        }
+        return answers;
+    }
+
+    // Terms written in the graph, or else those of a quest that waits for this answer.
+    static Ref<AnswerData> TermsOf(const AnswerOption& option) {
+        if (option.valueInput.IsConnected()) return option.valueInput.Value();
+        const Ref<QuestDef> quest = GameBalance::Me()->questDefByReqPhrase.GetOrDefault(option.id);
+        return quest && quest->finishCheck ? quest->finishCheck->GetAnswerDataByReqs() : nullptr;
+    }
+
+    void Choose(const std::string& chosen, const Flow& flow) const {
+        GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::MultiAnswerSay, chosen);
+        for (const AnswerOption& option : answerOptions) {
+            if (option.id == chosen) return option.output.Call(flow);
+        }
+    }
+
+    List<AnswerOption> answerOptions;
+    bool isOverBlackout = false;
+    FlowOutput out;
+    ValueInput<Ref<WgoData>> talker;
+};
+REFLECT(Flow_MultiAnswer::AnswerOption) {
+    FIELD(id);
+    FIELD(isLockedByDefault);
+}
+REFLECT(Flow_MultiAnswer, HMCustomFlowNode) {
+    FIELD(answerOptions);
+    FIELD(isOverBlackout);
+}
 
 }  // namespace hollowmere
