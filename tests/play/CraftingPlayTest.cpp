@@ -4,6 +4,9 @@
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftInteractionHandler.h"
+#include "game/crafting/CraftParamsData.h"
+#include "game/definitions/CraftDefBase.h"
+#include "game/definitions/GameBalance.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -12,6 +15,8 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/saves/GameSave.h"
+#include "game/saves/SaveSlotData.h"
+#include "game/saves/SaveSystem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
@@ -100,6 +105,44 @@ TEST_F(CraftingPlayTest, TheWorkbenchQueuesPlanksFromLogsAndTheToolWorksThemOut)
     ReleaseKey(KeyCode::F);
     EXPECT_EQ(DroppedPlanks(), 4);
     Screenshot("craft_workbench_planks_dropped");
+}
+
+TEST_F(CraftingPlayTest, AHalfDoneRunAtTheWorkbenchResumesAfterSaveAndContinue) {
+    const Ref<WgoData> bench = MainGame::GetWorldData()->GetWgoData("workbench");
+    ASSERT_TRUE(bench);
+    player->GetPlayerData()->inventory->AddItemToInventory(New<Item>("wood", 2));
+    player->GetPlayerData()->toolBeltInventory->AddItemToInventory(New<Item>("hammer"));
+    const auto params = New<CraftParamsData>("plank", bench, CraftParamsData::CraftParamsType::Common, -1);
+    const Ref<CraftComponent> craft = bench->GetCraftComponent();
+    ASSERT_TRUE(bench->TrySetWorker(player)) << "as the recipes window does";
+    craft->AddToQueue(New<CraftElement>("plank", 2, GameBalance::GetCraftDefBase("plank")->needItems, params));
+    ASSERT_TRUE(craft->TryContinueFromQueue(false));
+    craft->UpdateManual(2);
+    bench->ClearWorker();
+    const SGuid benchId = bench->UniqueId();
+
+    SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+    ReturnToMenu();
+    const Ref<SaveSlotData> slot = SaveSystem::GetLastSaveSlot();
+    ASSERT_TRUE(slot);
+    Ref<GameSave> loaded;
+    SaveSystem::Load(slot, {Unowned, [&](Ref<GameSave> save) { loaded = save; }});
+    ASSERT_TRUE(loaded);
+    ContinueGame(slot, loaded);
+    RunFor(1);
+
+    const Ref<WgoData> resumed = MainGame::GetWorldData()->GetWgoData(benchId);
+    ASSERT_TRUE(resumed);
+    const Ref<CraftComponent> resumedCraft = resumed->GetCraftComponent();
+    const Ref<CraftElementBase> running = resumedCraft->CurrentCraftElement();
+    ASSERT_TRUE(running);
+    EXPECT_TRUE(running->IsStarted());
+    EXPECT_EQ(running->ProgressTicks(), 2);
+    EXPECT_EQ(resumedCraft->CraftElementsQueue().Count(), 2) << "the second run still waits behind it";
+
+    resumedCraft->UpdateManual(2);
+    RunFor(1);
+    EXPECT_EQ(DroppedPlanks(), 4);
 }
 
 }  // namespace
