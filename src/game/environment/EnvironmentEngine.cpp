@@ -36,9 +36,13 @@ REFLECT(EnvironmentEngine, Behaviour) {
 EnvironmentEngine::EnvironmentEngine() : data(New<EnvironmentData>()), ambientMixer(New<AmbientSoundMixer>()) {}
 
 Ref<EnvironmentEngine> EnvironmentEngine::Instance() {
-    if (cachedInstance) return cachedInstance;
-    cachedInstance = Scenes::FindComponent<EnvironmentEngine>();
-    if (!cachedInstance) Log::Error("Cannot find instance of {0} on current scene.", "EnvironmentEngine");
+    const Ref<EnvironmentEngine> clock = Existing();
+    if (!clock) Log::Error("Cannot find instance of {0} on current scene.", "EnvironmentEngine");
+    return clock;
+}
+
+Ref<EnvironmentEngine> EnvironmentEngine::Existing() {
+    if (!cachedInstance) cachedInstance = Scenes::FindComponent<EnvironmentEngine>();
     return cachedInstance;
 }
 

@@ -41,6 +41,8 @@ public:
     EnvironmentEngine();
 
     static Ref<EnvironmentEngine> Instance();
+    // The same without the error, for callers that only act when a clock exists.
+    static Ref<EnvironmentEngine> Existing();
 
     // The clock's saved record: the game save's once there is a game, else one of its own.
     Ref<EnvironmentData> Data();

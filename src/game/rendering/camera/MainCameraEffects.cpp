@@ -66,7 +66,7 @@ void MainCamera::ApplyPostProcessProfile(const Ref<PostProcessProfile>& profile)
     if (postProcessVolume->HasOwnProfile()) postProcessVolume->DropOwnProfile();
     postProcessVolume->sharedProfile = profile;
     CacheBloom();
-    if (const Ref<EnvironmentEngine> clock = EnvironmentEngine::Instance()) clock->RefreshAppliedLightPreset();
+    if (const Ref<EnvironmentEngine> clock = EnvironmentEngine::Existing()) clock->RefreshAppliedLightPreset();
     Log::Message("Set post process profile to: " + profile->Name());
 }
 
