@@ -190,5 +190,23 @@ flows:
     Screenshot("answers_offered");
 }
 
+TEST_F(ScriptingPlayTest, ATextOnTheDarkenedScreenPassesAndTheScriptGoesOn) {
+    StartNewGame();
+    RunUntil([] { return !GlobalScriptsManager::HasFlowScript("opening"); }, 5);
+    GlobalScriptsManager::RunFlowScript(Graph(R"(
+name: remembering
+flows:
+  - - OnStart
+    - Flow_TextScreenFade: {text: arrival, ScreenFadeTime: 0.3, PauseTime: 0.2, TextHoldTime: 1}
+      then: OnFinished
+    - Flow_EndScript
+)"));
+    RunFor(1.5f);
+    SetDrawing(Drawing::On);
+    Screenshot("text_on_black");
+    SetDrawing(Drawing::Skipped);
+    RunUntil([] { return !GlobalScriptsManager::HasFlowScript("remembering"); }, 6);
+}
+
 }  // namespace
 }  // namespace hollowmere

@@ -2,8 +2,11 @@
 
 #include "engine/reflect/Reflect.h"
 #include "game/scripting/nodes/HMCustomFlowNode.h"
+#include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/SleepAnimType.h"
+#include "game/ui/hud/UISleepFade.h"
 
 namespace hollowmere {
 
@@ -78,5 +81,94 @@ private:
 };
 REFLECT_ENUM(Flow_Fade::FadeType);
 REFLECT(Flow_Fade, HMCustomFlowNode) { FIELD(fadeType); }
+
+// Darkens the screen, shows one text or several in turn, and clears it again.
+class Flow_TextScreenFade final : public HMCustomFlowNode {
+    REFLECTED(Flow_TextScreenFade);
+
+    static constexpr float FADE_DURATION = 0.6f;
+
+    void RegisterPorts() override {
+        AddFlowInput("In", &Flow_TextScreenFade::Show);
+        onMiddle = AddFlowOutput("OnMiddle");
+        onFinished = AddFlowOutput("OnFinished");
+        out = AddFlowOutput("Out");
+        if (severalPhrases) {
+            ids = AddValueInput<List<std::string>>("ids");
+        } else {
+            text = AddValueInput<std::string>("text");
+        }
+        screenFadeTime = AddValueInput<float>("ScreenFadeTime", FADE_DURATION);
+        textFadeTime = AddValueInput<float>("TextFadeTime", FADE_DURATION);
+        textHoldTime = AddValueInput<float>("TextHoldTime", 1);
+        pauseTime = AddValueInput<float>("PauseTime", 1);
+        textStyle = AddValueInput<Ref<TextStyle>>("TextStyle");
+    }
+
+    void Show(Flow flow) {
+        const Ref<UIFadeWithText> fade = MireUI::Get<UIFadeWithText>();
+        if (severalPhrases) {
+            fade->ScreenTextFade(ids.Value(), screenFadeTime.Value(), textFadeTime.Value(), pauseTime.Value(),
+                                 textHoldTime.Value(), onMiddle.Later(flow), onFinished.Later(flow), textStyle.Value());
+        } else {
+            fade->ScreenTextFade(text.Value(), screenFadeTime.Value(), textFadeTime.Value(), pauseTime.Value(),
+                                 textHoldTime.Value(), onMiddle.Later(flow), onFinished.Later(flow), textStyle.Value());
+        }
+        out.Call(flow);
+    }
+
+    bool severalPhrases = false;
+    FlowOutput onMiddle;
+    FlowOutput onFinished;
+    FlowOutput out;
+    ValueInput<List<std::string>> ids;
+    ValueInput<std::string> text;
+    ValueInput<float> screenFadeTime;
+    ValueInput<float> textFadeTime;
+    ValueInput<float> textHoldTime;
+    ValueInput<float> pauseTime;
+    ValueInput<Ref<TextStyle>> textStyle;
+};
+REFLECT(Flow_TextScreenFade, HMCustomFlowNode) { FIELD(severalPhrases); }
+
+// The fade of going to bed, with the bed shown while the screen is dark.
+class Flow_SleepFade final : public HMCustomFlowNode {
+    REFLECTED(Flow_SleepFade);
+
+public:
+    enum class FadeType { In = 0, Out = 1 };
+
+    std::string Name() const override { return fadeType == FadeType::In ? "Sleep Fade In" : "Sleep Fade Out"; }
+
+private:
+    void RegisterPorts() override {
+        AddFlowInput("In", &Flow_SleepFade::Fade);
+        out = AddFlowOutput("Out");
+        onFinished = AddFlowOutput("OnFinished");
+        instant = AddValueInput<bool>("instant?");
+    }
+
+    void Fade(Flow flow) {
+        const Ref<UISleepFade> fade = MireUI::Get<UISleepFade>();
+        const bool atOnce = instant.Value();
+        if (fadeType == FadeType::In) {
+            fade->FadeIn(onFinished.Later(flow), FadeFlag::Common, !atOnce, animType, atOnce);
+        } else {
+            fade->FadeOut(onFinished.Later(flow), atOnce);
+        }
+        out.Call(flow);
+    }
+
+    FadeType fadeType = FadeType::In;
+    SleepAnimType animType = SleepAnimType::None;
+    FlowOutput out;
+    FlowOutput onFinished;
+    ValueInput<bool> instant;
+};
+REFLECT_ENUM(Flow_SleepFade::FadeType);
+REFLECT(Flow_SleepFade, HMCustomFlowNode) {
+    FIELD(fadeType);
+    FIELD(animType);
+}
 
 }  // namespace hollowmere
