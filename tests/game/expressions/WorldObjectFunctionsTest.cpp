@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "game/definitions/ConstDef.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/PerkDef.h"
+#include "game/definitions/WGODef.h"
+#include "game/definitions/WorldZoneDef.h"
 #include "game/expressions/MireExpression.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/data/spawns/SpawnConfiguration.h"
 #include "support/game/PlayerDataTest.h"
 
 namespace hollowmere {
@@ -69,6 +75,21 @@ TEST_F(WorldObjectFunctions, ZonesBuildingsAndMapZones) {
         {"GetChurchObjectQuality()", "0"},
     };
     for (const auto& [rule, expected] : cases) EXPECT_EQ(New<MireExpression>(rule)->Evaluate(), expected) << rule;
+}
+
+TEST_F(WorldObjectFunctions, TheShippedContentHasWhatTheFunctionsLookFor) {
+    for (const char* wgoId : {"autopsy_table_1", "zmb_choir_place", "zmb_organ_place", "panic_reduction_machine",
+                              "barricade", "barricade_broken"}) {
+        EXPECT_TRUE(GameBalance::Me()->GetDataOrNull<WGODef>(wgoId)) << wgoId;
+    }
+    for (const char* constId : {"day_gluttony", "church_choir_default_quality", "church_organ_default_quality"})
+        EXPECT_TRUE(ConstDef::Get(constId)) << constId;
+    EXPECT_TRUE(GameBalance::Me()->GetDataOrNull<PerkDef>("debuff_excessive_zombie"));
+    EXPECT_TRUE(GameBalance::Me()->GetDataOrNull<WorldZoneDef>("resurrection"));
+    EXPECT_EQ(RunOnFurnace("SetRandomSpawnWgoStages('tree_regrowth')"), "True");
+    EXPECT_EQ(furnace->SpawnWGOComponent()->SpawnStages()->Count(), 1);
+    log.ExpectError("Can not find SpawnConfiguration with id no_such_spawner");
+    EXPECT_EQ(RunOnFurnace("SetRandomSpawnWgoStages('no_such_spawner')"), "False");
 }
 
 }  // namespace
