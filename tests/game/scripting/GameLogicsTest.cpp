@@ -1,3 +1,4 @@
+#include "engine/reflect/Cloner.h"
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Yaml.h"
 #include "game/environment/EnvironmentData.h"
@@ -93,6 +94,20 @@ TEST_F(GameLogicsTest, ASavedScheduleSkipsWhatItMissedAndDropsLogicsOfNoDefiniti
     EXPECT_FALSE(Logic("pond_restore"));
     EXPECT_EQ(Logic("lamp_trimming")->execDay, 10);
     EXPECT_FLOAT_EQ(Logic("lamp_trimming")->execTime, 0.75f);
+}
+
+TEST_F(GameLogicsTest, AScheduleGoesOnWhereItStoodAfterSavingAndContinuing) {
+    Prepare();
+    TickAt(1, 0.75f);
+    const Ref<GameSave> save = game->gameSave;
+    save->gameLogicSystemData = CloneSavedState(save->gameLogicSystemData);
+    Prepare();
+    EXPECT_EQ(Logic("lamp_trimming")->execDay, 2);
+    EXPECT_FLOAT_EQ(Logic("lamp_trimming")->execTime, 0.25f);
+    TickAt(1, 0.75f);
+    EXPECT_EQ(WorldPar("lamps_trimmed"), 1);
+    TickAt(2, 0.25f);
+    EXPECT_EQ(WorldPar("lamps_trimmed"), 2);
 }
 
 TEST_F(GameLogicsTest, ACustomLogicCountsItsPeriodFromItsFiring) {
