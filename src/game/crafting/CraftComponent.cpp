@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "game/crafting/AutoCrafterOrderPlacer.h"
+#include "game/crafting/CraftDefExtensions.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
 #include "game/crafting/CraftSystem.h"
@@ -59,12 +60,6 @@ Ref<CraftSystemData> Registry() {
 Ref<KnowledgeSystem> Knowledge() {
     const Ref<GameSave> save = WgoDataHelpers::RunningSave();
     return save ? save->knowledgeSystem : nullptr;
-}
-
-bool IsOneTimeCraft(const Ref<CraftDefBase>& definition) {
-    if (const auto craft = As<CraftDef>(definition)) return craft->isOneTimeCraft;
-    if (const auto survey = As<SurveyDef>(definition)) return survey->isOneTimeCraft;
-    return false;
 }
 
 bool IsDestroyCraft(const Ref<CraftElementBase>& element) {
@@ -174,7 +169,7 @@ bool CraftComponent::IsCraftHiddenByKnowledge(const Ref<CraftDefBase>& craftDef)
     const Ref<KnowledgeSystem> knowledge = Knowledge();
     if (!knowledge) return false;
     if (knowledge->blackListCrafts.Contains(craftDef->id)) return true;
-    return IsOneTimeCraft(craftDef) && knowledge->IsOneTimeCraftCompleted(craftDef);
+    return CraftDefExtensions::IsOneTimeCraft(craftDef) && knowledge->IsOneTimeCraftCompleted(craftDef);
 }
 
 List<Ref<CraftDefBase>> CraftComponent::CraftsIn() const {
@@ -267,12 +262,13 @@ void CraftComponent::ResetCraftsFromBalanceCache() {
 }
 
 Ref<CraftElementBase> CraftComponent::AddToQueue(Ref<CraftElementBase> element, bool addToQueueTop, int queueIdx) {
-    if (IsOneTimeCraft(element->Def())) {
+    if (CraftDefExtensions::IsOneTimeCraft(element->Def())) {
         const Ref<KnowledgeSystem> knowledge = Knowledge();
         if (knowledge && knowledge->IsOneTimeCraftCompleted(element->Def())) return element;
         const Ref<CraftElementBase> queued = craftElementsQueue.Find(
             [&](const Ref<CraftElementBase>& other) { return other->CraftId() == element->CraftId(); });
-        if (queued && !(element->IsStarted() && !queued->IsStarted())) return queued;
+        if (queued && CraftDefExtensions::ShouldSkipDuplicateOneTimeCraft(element->IsStarted(), queued->IsStarted()))
+            return queued;
     }
 
     const Ref<ICraftable> host = Craftable();

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftDefExtensions.h"
 #include "game/crafting/CraftParamsData.h"
 #include "game/crafting/ICraftable.h"
 #include "game/crafting/IWorker.h"
@@ -68,15 +69,10 @@ Ref<KnowledgeSystem> Knowledge() {
     return save ? save->knowledgeSystem : nullptr;
 }
 
-bool IsOneTimeCraft(const Ref<CraftDefBase>& definition) {
-    if (const auto craft = As<CraftDef>(definition)) return craft->isOneTimeCraft;
-    if (const auto survey = As<SurveyDef>(definition)) return survey->isOneTimeCraft;
-    return false;
-}
-
 bool IsOneTimeCraftCompleted(const Ref<CraftDefBase>& definition) {
     const Ref<KnowledgeSystem> knowledge = Knowledge();
-    return IsOneTimeCraft(definition) && knowledge && knowledge->IsOneTimeCraftCompleted(definition);
+    return CraftDefExtensions::IsOneTimeCraft(definition) && knowledge &&
+           knowledge->IsOneTimeCraftCompleted(definition);
 }
 
 bool AreRequirementsEqual(const List<Ref<NeedItemData>>& a, const List<Ref<NeedItemData>>& b) {
@@ -220,7 +216,7 @@ std::string CraftElementBase::CustomCraftOutputItemId() const {
 }
 
 bool CraftElementBase::TryMergeWith(const Ref<CraftElementBase>& other) {
-    if (IsOneTimeCraft(Def()) || craftId != other->craftId) return false;
+    if (CraftDefExtensions::IsOneTimeCraft(Def()) || craftId != other->craftId) return false;
     if (isStarted != other->isStarted || isPaused != other->isPaused) return false;
     const bool sameParams = paramsData ? paramsData->Equals(other->paramsData) : !other->paramsData;
     if (!sameParams || !AreRequirementsEqual(requirements, other->requirements)) return false;
@@ -331,7 +327,7 @@ void CraftElementBase::Finish() {
     isStarted = false;
     isFinished = true;
     const Ref<KnowledgeSystem> knowledge = Knowledge();
-    if (wasStarted && knowledge && IsOneTimeCraft(Def())) knowledge->CompleteOneTimeCraft(Def());
+    if (wasStarted && knowledge && CraftDefExtensions::IsOneTimeCraft(Def())) knowledge->CompleteOneTimeCraft(Def());
     GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::CraftFinish, craftId);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/reflect/Serializer.h"
 #include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftDefExtensions.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftInteractionHandler.h"
 #include "game/crafting/CraftParamsData.h"
@@ -12,6 +13,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/MultiInventory.h"
+#include "game/items/NeedItemData.h"
 #include "game/items/drops/DropData.h"
 #include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
@@ -275,6 +277,19 @@ TEST_F(CraftComponentTest, AFuelCraftQueuesNoMoreRunsThanTheFurnaceHoldsAndNoneW
     EXPECT_EQ(runsOf("logs_to_fire", 3), 3);
     EXPECT_EQ(runsOf("logs_to_fire", 20), 8) << "two stacks of twenty hold eight runs of five";
     EXPECT_EQ(runsOf("damp_logs", 3), 0) << "a run that makes no fuel cannot be divided by";
+}
+
+TEST_F(CraftComponentTest, ARecipeCanActuallyStartOnlyWhereItsItemsAre) {
+    EXPECT_TRUE(CraftDefExtensions::CanActuallyStartCraft(GameBalance::GetCraftDef("plank"), bench));
+    EXPECT_FALSE(CraftDefExtensions::CanActuallyStartCraft(GameBalance::GetCraftDef("gilded_plank"), bench));
+
+    const List<Ref<NeedItemData>> needs = {New<NeedItemData>("wood", 1), New<NeedItemData>("plank", 2)};
+    const auto combinations = CraftDefExtensions::ExpandNeedItemCombinations(needs, nullptr, bench);
+    ASSERT_EQ(combinations.Count(), 1);
+    EXPECT_EQ(combinations[0].Count(), 2);
+    EXPECT_EQ(combinations[0][1]->id, "plank");
+    EXPECT_NE(combinations[0][0], needs[0]) << "each combination holds copies";
+    EXPECT_TRUE(CraftDefExtensions::ExpandNeedItemCombinations({}, nullptr, bench).IsEmpty());
 }
 
 TEST(CraftStatusIconHelperTest, EachReasonHasItsPicture) {
