@@ -2,22 +2,12 @@
 #include "game/ui/tooltips/GameResDisplayConfig.h"
 #include "game/ui/tooltips/LinkedEntityWidgetData.h"
 #include "game/ui/tooltips/Param.h"
-#include "game/ui/tooltips/ProgressBarWiget_Simplified.h"
 #include "game/ui/tooltips/UIMouseTooltip.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/menus/answers/UIMultiAnswerIcon.h"
 
 namespace hollowmere {
-
-REFLECT(ProgressBarWidget_SimplifiedData, MireWidgetDataBase) {}
-REFLECT(ProgressBarWiget_Simplified, MireWidgetBase) {}
-
-void ProgressBarWiget_Simplified::Apply(int, int, int, const Ref<CraftDef>&) { PENDING(); }
-
-void ProgressBarWiget_Simplified::Redraw() { PENDING(); }
-
-void ProgressBarWiget_Simplified::TestDraw() { PENDING(); }
 
 Ref<Item> Param::ItemFromAtom(const GameResAtom&) {
     PENDING();

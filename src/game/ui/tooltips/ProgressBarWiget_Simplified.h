@@ -2,6 +2,13 @@
 
 #include "game/ui/framework/windows/MireWidget.h"
 
+namespace engine {
+class Image;
+class LayoutElement;
+class RectTransform;
+class Slider;
+}  // namespace engine
+
 namespace hollowmere {
 
 class CraftDef;
@@ -29,8 +36,27 @@ public:
     void Redraw() override;
     void TestDraw() override;
 
+    // None without a green slider.
+    Ref<RectTransform> GreenFillRect() const;
+
+    static constexpr int CELL_PIXEL_WIDTH = 7;
+
 private:
     REFLECTED(ProgressBarWiget_Simplified);
+
+    bool HoldsValues(int cellCount, int greenValue, int redValue, const Ref<CraftDef>& craftDef) const;
+    void FillSliders(int cells);
+    void PlaceMarkers();
+
+    Weak<Slider> greenBarSlider;
+    Weak<LayoutElement> greenBarLayoutElement;
+    Weak<Slider> redBarSlider;
+    Weak<Image> bgImage;
+    Weak<RectTransform> bronzeIconRectTr;
+    Weak<RectTransform> silverIconRectTr;
+    Weak<RectTransform> goldIconRectTr;
+    Weak<RectTransform> brokenHeartIconRectTr;
+    Weak<RectTransform> heartIconRectTr;
 };
 
 }  // namespace hollowmere
