@@ -4,7 +4,23 @@
 
 namespace hollowmere {
 
-// What the player can do at a chest.
-class ChestInteractionHandler : public WGOInteractionHandlerBase {};
+// What the player can do at a chest: open it beside the pockets.
+class ChestInteractionHandler : public WGOInteractionHandlerBase {
+public:
+    static constexpr std::string_view GARDEN_BAGS_STORAGE1_ID = "garden_bags_storage_1";
+    static constexpr std::string_view GARDEN_BAGS_STORAGE2_ID = "garden_bags_storage_2";
+    static constexpr std::string_view GARDEN_BAGS_STORAGE3_ID = "garden_bags_storage_3";
+    static constexpr std::string_view WINE_STORE_ID = "conveyor_wine_beer_pallet";
+
+    bool Interact(const Ref<PlayerController>& interactor) override;
+    bool HasInteraction(const Ref<PlayerController>& interactor) override;
+    InteractionInfos FormInteractionInfo() override;
+
+    static bool IsGardenBagsStorage(std::string_view wgoId);
+    static bool IsWineStorage(std::string_view wgoId);
+
+private:
+    void OpenStorage();
+};
 
 }  // namespace hollowmere

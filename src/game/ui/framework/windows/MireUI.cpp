@@ -77,7 +77,9 @@ bool MireUI::TryAddGUIElement(const Ref<IMireGUIElement>& element) {
 }
 
 Ref<MireWidgetBase> MireUI::GetWindow(const TypeInfo& type) {
-    if (const Weak<MireWidgetBase>* cached = windowsCache.Find(&type)) return *cached;
+    // A window destroyed with its scene, or with the previous run of the game, is looked up again.
+    const Weak<MireWidgetBase>* cached = windowsCache.Find(&type);
+    if (cached && *cached) return *cached;
 
     Ref<MireWidgetBase> window = FindWindowInScenes(type);
     if (!window) {

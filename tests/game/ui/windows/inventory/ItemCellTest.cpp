@@ -10,8 +10,11 @@
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/localization/TextStyleComponent.h"
 #include "game/ui/windows/inventory/InventoryUIItemMoveOpHandler.h"
+#include "game/ui/windows/inventory/InventoryWidget.h"
+#include "game/ui/windows/inventory/UIChestWindow.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIItemCountWindow.h"
+#include "game/world/data/WgoData.h"
 #include "support/game/WindowTest.h"
 
 namespace hollowmere {
@@ -218,6 +221,80 @@ TEST_F(ItemMoveTest, MovesBackAndForthKeepEveryTotal) {
         ASSERT_EQ(Total(player, "stick") + Total(chest, "stick"), 27) << "round " << round;
         ASSERT_EQ(Total(player, "pickaxe") + Total(chest, "pickaxe"), 1) << "round " << round;
     }
+}
+
+// ---- The chest window ----
+
+class ChestWindowTest : public ItemMoveTest {
+protected:
+    void SetUp() override {
+        ItemMoveTest::SetUp();
+        player = Inventory::Create(15);
+        chestRecord = New<WgoData>("chest", Vector3());
+        chest = chestRecord->GetInventory();
+        chest->Clear();
+        window = MireUI::GetWindow<UIChestWindow>();
+    }
+
+    void OpenChest() {
+        window->Open(New<UIBaseChestWindowData>(player, nullptr, chestRecord));
+        Step();
+    }
+
+    // The first cell of the side's grid that shows the item, or none.
+    Ref<UIItemCell> CellShowing(std::string_view side, std::string_view itemId) {
+        const Ref<InventoryWidget> grid = Shown<InventoryWidget>(Format("{0}/Grid", side));
+        for (const Ref<UIItemCell>& cell : grid->Cells()) {
+            if (cell->DisplayingItem() && cell->DisplayingItem()->id == itemId) return cell;
+        }
+        return {};
+    }
+
+    // A right click on the cell, as the pointer delivers it.
+    void RightClick(const Ref<UIItemCell>& cell) {
+        PointerEvent press;
+        press.button = PointerButton::Right;
+        cell->OnPointerDown(press);
+        Step();
+    }
+
+    Ref<WgoData> chestRecord;
+    Ref<UIChestWindow> window;
+};
+
+TEST_F(ChestWindowTest, BothGridsFollowEveryMoveBothWays) {
+    player->AddItemToInventory(New<Item>("stick", 12));
+    player->AddItemToInventory(PickaxeWornTo(0.4f));
+    chest->AddItemToInventory(New<Item>("apple", 3));
+    OpenChest();
+    ASSERT_TRUE(CellShowing("Right", "apple"));
+
+    RightClick(CellShowing("Left", "pickaxe"));
+    EXPECT_EQ(Total(chest, "pickaxe"), 1);
+    EXPECT_TRUE(CellShowing("Right", "pickaxe")) << "the chest's grid shows it at once";
+    EXPECT_FALSE(CellShowing("Left", "pickaxe")) << "and the player's grid lost it";
+
+    RightClick(CellShowing("Right", "apple"));
+    EXPECT_EQ(Total(player, "apple"), 1);
+    EXPECT_EQ(CellShowing("Right", "apple")->DisplayingItem()->Count(), 2);
+    ASSERT_TRUE(CellShowing("Left", "apple"));
+    EXPECT_EQ(CellShowing("Left", "apple")->DisplayingItem()->Count(), 1);
+    Screenshot("chest-window");
+    window->Close();
+}
+
+TEST_F(ChestWindowTest, MoveAllSimilarSendsOnlyKindsTheChestHolds) {
+    player->AddItemToInventory(New<Item>("stick", 12));
+    player->AddItemToInventory(New<Item>("apple", 4));
+    chest->AddItemToInventory(New<Item>("stick", 1));
+    OpenChest();
+
+    EXPECT_TRUE(window->OnAllToChestPressed());
+    Step();
+    EXPECT_EQ(Total(chest, "stick"), 13);
+    EXPECT_EQ(Total(player, "stick"), 0);
+    EXPECT_EQ(Total(player, "apple"), 4) << "the chest held no apples";
+    window->Close();
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "game/ui/framework/windows/MireWidget.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+
+namespace engine {
+class Image;
+class RectTransform;
+class TextLabel;
+}  // namespace engine
+
+namespace hollowmere {
+
+class Inventory;
+class InventoryWidget;
+
+using ItemCellAction = Callback<void(Ref<UIItemCell>)>;
+using ItemCondition = Callback<bool(Ref<Item>)>;
+
+// What a grid's header shows: a name and an icon.
+class InventoryHeaderWidgetData : public MireWidgetDataBase {
+public:
+    void Construct(Ref<Inventory> shown, std::string iconId, std::string customHeader = {},
+                   bool activeViewState = false);
+
+    bool isActiveViewState = false;
+    bool drawHeader = true;
+    Ref<Inventory> inventory;
+    std::string headerIconId;
+    std::string customHeaderId;
+
+private:
+    REFLECTED(InventoryHeaderWidgetData);
+};
+
+// One inventory drawn as a grid of cells, with the owning window's actions for every cell.
+class InventoryWidgetData : public MireWidgetDataBase {
+public:
+    void Construct(Ref<Inventory> shown, Ref<InventoryHeaderWidgetData> header, ItemCellAction over, ItemCellAction out,
+                   ItemCellAction press, ItemCellAction press2, ItemCellAction down,
+                   ItemCondition itemsAvailableCondition, ItemCondition itemsNotShowCondition,
+                   ItemRelatedWidgetState widgetState, Callback<void(Ref<InventoryWidget>)> widgetPressed);
+
+    ItemRelatedWidgetState currentWidgetState = ItemRelatedWidgetState::Default;
+    Ref<Inventory> inventory;
+    Ref<InventoryHeaderWidgetData> headerData;
+    ItemCellAction onItemCellOver;
+    ItemCellAction onItemCellOut;
+    ItemCellAction onItemCellPress;
+    ItemCellAction onItemCellPress2;
+    ItemCellAction onItemCellDown;
+    // False draws the item Disabled.
+    ItemCondition customItemsAvailableCondition;
+    // True hides the item's cell.
+    ItemCondition customItemsNotShowCondition;
+    Callback<void(Ref<InventoryWidget>)> onWidgetPressed;
+
+private:
+    REFLECTED(InventoryWidgetData);
+};
+
+// The plain slot grid. It redraws itself whenever its inventory gains or loses items, until it is hidden.
+class InventoryWidget : public MireWidget<InventoryWidgetData> {
+public:
+    void Redraw() override;
+    void Hide() override;
+    void TestDraw() override;
+    void SetWidgetState(ItemRelatedWidgetState state);
+    const List<Ref<UIItemCell>>& Cells() const { return cells; }
+    Ref<Inventory> ShownInventory() const;
+
+private:
+    REFLECTED(InventoryWidget);
+
+    void SubscribeInventoryEvents();
+    void UnsubscribeInventoryEvents();
+    void OnInventoryChanged(const List<Ref<Item>>& items);
+    void EnsureCellCount(int count);
+    void DrawCell(const Ref<UIItemCell>& cell, const Ref<Item>& item);
+    void DrawHeader();
+    void OnAnyCellTouched();
+
+    Weak<UIItemCell> cellTemplate;
+    Weak<RectTransform> cellsParent;
+    Weak<TextLabel> headerLabel;
+    Weak<Image> headerIcon;
+    List<Ref<UIItemCell>> cells;
+    Ref<Inventory> subscribedInventory;
+};
+
+}  // namespace hollowmere
