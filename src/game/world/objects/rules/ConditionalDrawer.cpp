@@ -164,7 +164,8 @@ void ConditionalDrawer::SubscribeToCraft(const Ref<WgoData>& data) {
     const Ref<CraftComponent> craft = data->GetCraftComponent();
     if (!craft) return;
     if (HasIndex(ConditionalEventType::CraftProgressChanged)) {
-        Listen(subscriptions, craft, craft->OnCraftCurProgressNormalizedChanged, ConditionalEventType::CraftProgressChanged);
+        Listen(subscriptions, craft, craft->OnCraftCurProgressNormalizedChanged,
+               ConditionalEventType::CraftProgressChanged);
     }
     if (HasIndex(ConditionalEventType::CraftStatusChanged)) {
         Listen(subscriptions, craft, craft->OnStatusChanged, ConditionalEventType::CraftStatusChanged);
