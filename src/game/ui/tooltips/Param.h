@@ -22,6 +22,13 @@ public:
     static std::string ToFormattedString(const GameResAtom& atom, bool showOnlyType = false,
                                          const Pattern& overrodePattern = {}, bool ignoreZeroValues = false,
                                          bool appendSpace = true, GameResIconType iconType = {});
+    // The values in list order; values that show nothing leave no trace.
+    static std::string ToFormattedString(const GameRes& gameRes, bool showOnlyType = false,
+                                         const Pattern& overrodePattern = {}, bool ignoreZeroValues = false,
+                                         bool appendSpace = true, GameResIconType iconType = {});
+    // The picture of a resource and the player's amount of it.
+    static std::string FormIconFromPlayerRes(std::string_view param);
+    // The pick-up item that carries a dropped resource.
     static Ref<Item> ItemFromAtom(const GameResAtom& atom);
 };
 

@@ -1,18 +1,11 @@
 #include "engine/reflect/Reflect.h"
-#include "game/ui/tooltips/GameResDisplayConfig.h"
 #include "game/ui/tooltips/LinkedEntityWidgetData.h"
-#include "game/ui/tooltips/Param.h"
 #include "game/ui/tooltips/UIMouseTooltip.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/menus/answers/UIMultiAnswerIcon.h"
 
 namespace hollowmere {
-
-Ref<Item> Param::ItemFromAtom(const GameResAtom&) {
-    PENDING();
-    return {};
-}
 
 void LinkedEntityWidgetData::Construct(const Ref<CraftDef>&, Callback<>) { PENDING(); }
 
@@ -23,33 +16,6 @@ void LinkedEntityWidgetData::Construct(const Ref<BuildingDef>&, Callback<>, int,
 void LinkedEntityWidgetData::Construct(const Ref<TownBuildingDef>&, Callback<>) { PENDING(); }
 
 void LinkedEntityWidgetData::Construct(const Ref<PerkDef>&, Callback<>) { PENDING(); }
-
-std::string Param::ToFormattedString(const GameResAtom&, bool, const Pattern&, bool, bool, GameResIconType) {
-    PENDING();
-    return {};
-}
-
-REFLECT_ENUMERATION(GameResIconType);
-ENUMERATION_MEMBER(GameResIconType, Common, 0);
-ENUMERATION_MEMBER(GameResIconType, MoneyBig, 1);
-ENUMERATION_MEMBER(GameResIconType, TechPointSmall, 2);
-
-REFLECT(GameResIconConfig) {
-    FIELD(iconName);
-    FIELD(iconType);
-}
-
-REFLECT(GameResDisplayData) {
-    FIELD(atomType);
-    FIELD(iconConfigs);
-}
-
-REFLECT(GameResDisplayConfig, Asset) { FIELD(datas); }
-
-std::optional<GameResIconConfig> GameResDisplayConfig::GetConfigForRes(std::string_view, GameResIconType) {
-    PENDING();
-    return std::nullopt;
-}
 
 REFLECT(UIMouseTooltip, Behaviour) {
     FIELD(edges);
