@@ -178,9 +178,19 @@ void UIHotBarWidget::TryPinItemToHotBar(int slot) {
 }
 
 void UIHotBarWidget::ScheduleHotbarRedraw() {
+    // A hidden bar runs no routine: it catches up when it shows again.
+    if (!GetSceneObject()->IsActiveInHierarchy()) {
+        redrawWhenShown = true;
+        return;
+    }
     if (hotbarRedrawScheduled) return;
     hotbarRedrawScheduled = true;
     StartRoutine(RedrawAtEndOfFrame(hotbarRedrawVersion));
+}
+
+void UIHotBarWidget::OnEnable() {
+    MireWidget::OnEnable();
+    if (std::exchange(redrawWhenShown, false)) ScheduleHotbarRedraw();
 }
 
 Routine UIHotBarWidget::RedrawAtEndOfFrame(int version) {

@@ -87,6 +87,7 @@ private:
     REFLECTED(UIHotBarWidget);
 
     void OnInventoryChanged(const List<Ref<Item>>& items) { ScheduleHotbarRedraw(); }
+    void OnEnable() override;
     void OnFightStateChanged(FightState state) { RedrawHotbarItems(); }
     Routine RedrawAtEndOfFrame(int version);
     void DrawCell(const Ref<UIHotBarItemCell>& cell, int slot);
@@ -94,6 +95,7 @@ private:
     void OnPinCellPressed(Ref<UIItemCell> pressed);
 
     bool hotbarRedrawScheduled = false;
+    bool redrawWhenShown = false;  // the items changed while a window hid the bar
     int hotbarRedrawVersion = 0;
     List<Weak<UIHotBarItemCell>> equippedItemsKeyboard;
     List<Weak<UIHotBarItemCell>> equippedItemsGamepad;
