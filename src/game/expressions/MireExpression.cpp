@@ -8,6 +8,7 @@
 #include "game/player/PlayerData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldZoneData.h"
+#include "game/world/objects/Wgo.h"
 
 namespace hollowmere {
 namespace {
@@ -55,6 +56,14 @@ MireExpressionContext MireExpressionContext::From(const Item* item) {
 MireExpressionContext MireExpressionContext::From(const WorldZoneData* worldZoneData) {
     MireExpressionContext context;
     context.worldZoneData = worldZoneData;
+    return context;
+}
+
+MireExpressionContext MireExpressionContext::From(const ICombatEntity* combatEntity) {
+    MireExpressionContext context;
+    context.combatEntity = combatEntity;
+    const Ref<Wgo> view = As<Wgo>(combatEntity);
+    if (view) context.wgoData = view->Data();
     return context;
 }
 

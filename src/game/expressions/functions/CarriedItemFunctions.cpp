@@ -39,9 +39,9 @@ bool HasSkulls(const Ref<Item>& item, std::string_view skullsName, int skullsCou
 }
 
 ExpressionValue HasPlayerOvrhdItemByGrp(const Arguments& args) {
-    const std::string groupId = args.Text(0);
+    const std::string overheadItemGroup = args.Text(0);
     return MireExpressionEvaluationScope::AnyOverheadItem(
-        [groupId](const Ref<Item>& item) { return ItemHasGroup(item, groupId); });
+        [overheadItemGroup](const Ref<Item>& item) { return ItemHasGroup(item, overheadItemGroup); });
 }
 
 ExpressionValue PlayerOvrhdItemIsZombie(const Arguments&) {
@@ -51,10 +51,10 @@ ExpressionValue PlayerOvrhdItemIsZombie(const Arguments&) {
 }
 
 ExpressionValue HasPlayerOvrhdItem(const Arguments& args) {
-    const std::string itemId = args.Text(0);
-    if (itemId.empty()) return false;
+    const std::string overheadItemId = args.Text(0);
+    if (overheadItemId.empty()) return false;
     return MireExpressionEvaluationScope::AnyOverheadItem(
-        [itemId](const Ref<Item>& item) { return item->id == itemId; });
+        [overheadItemId](const Ref<Item>& item) { return item->id == overheadItemId; });
 }
 
 ExpressionValue PlayerHasOvrhdAndCanInsert(const Arguments&) {

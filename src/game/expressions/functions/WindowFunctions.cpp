@@ -63,10 +63,10 @@ ExpressionValue OpenCustomizationWindow(const Arguments&) {
     record->currentData = PlayerCustomizationData::Copy(Player()->customization);
     const Ref<UICustomizationWindow> window = MireUI::GetWindow<UICustomizationWindow>();
     window->Open(record);
-    const auto applyOnce = [window = Weak<UICustomizationWindow>(window),
+    const auto applyOnce = [customizationWindow = Weak<UICustomizationWindow>(window),
                             owner = Weak<UICustomizationWindowData>(record)](Ref<PlayerCustomizationData> applied) {
         MainGame::GetPlayerData()->ApplyCustomization(applied);
-        window->OnCustomizationApplied.RemoveAll(owner);
+        customizationWindow->OnCustomizationApplied.RemoveAll(owner);
     };
     window->OnCustomizationApplied.Add(record, applyOnce);
     return true;
