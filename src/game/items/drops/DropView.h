@@ -3,15 +3,23 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/tasks/Task.h"
 #include "game/Prelude.h"
+#include "game/foundation/Pool.h"
 #include "game/streaming/chunks/IChunkableObject.h"
+
+namespace engine {
+class Renderer;
+class Rigidbody;
+}  // namespace engine
 
 namespace hollowmere {
 
 class DropData;
+class DropViewAtom;
 class IInteractionHandler;
+enum class ItemSize;
 
 // Shows a drop of a loaded scene.
-class DropView : public Behaviour, public IChunkableObject {
+class DropView : public Behaviour, public IChunkableObject, public IPoolable {
 public:
     Ref<DropData> Data() const;
     // Sends the drop over to a point; nothing for a pooled or despawning view, or one without data or physics.
@@ -39,6 +47,56 @@ public:
 
     BurstableBounds GetChunkableData() override;
     void UpdateChunkVisibility(bool isVisible) override;
+
+    bool IsRiverDump() const { return isRiverDump; }
+    bool IsChunkVisible() const { return isChunkVisible; }
+    Ref<DropViewAtom> ActiveAtom() const { return activeDropViewAtom; }
+    // Called by the pool when it takes the view back; a second call does nothing.
+    void PrepareForRelease();
+    void OnPoolableObjReleased() override;
+
+    static constexpr Bounds SmallDropBounds{{0, 0.45F, 0}, {0.7F, 1.1F, 0.7F}};
+    static constexpr Bounds BigDropBounds{{0, 0.5F, 0}, {1.5F, 1.8F, 1.5F}};
+    static constexpr std::string_view SMALL_POOL_ID = "DropView.Small";
+    static constexpr std::string_view BIG_POOL_ID = "DropView.Big";
+
+protected:
+    void OnDestroy() override;
+
+private:
+    REFLECTED(DropView);
+
+    static Ref<Pool> PoolFor(ItemSize size);
+    static void EnsurePools();
+    void BindAtoms();
+    void ResetAfterPoolGet();
+    void MakeInteractionHandler();
+    void UpdateView();
+    void UpdateTextSprite();
+    void PlayItemDropSound() const;
+    void CacheActiveAtomRenderers();
+    void ApplyRendererVisibility();
+    void ApplyRigidbodyState();
+    void RegisterInChunks();
+    void UnregisterFromChunks();
+
+    Ref<Rigidbody> rb;
+    float mergeDelayTime = 0.3F;
+    float collectDelayTime = 0.6F;
+    Ref<DropViewAtom> smallItem;
+    Ref<DropViewAtom> bigItem;
+    Bounds bounds = SmallDropBounds;
+
+    Ref<DropData> data;
+    Ref<IInteractionHandler> interactionHandler;
+    Ref<DropViewAtom> activeDropViewAtom;
+    List<Ref<Renderer>> cachedRenderers;
+    bool isDespawning = false;
+    bool isReleasedToPool = false;
+    bool isChunkVisible = false;
+    bool registeredInChunkManager = false;
+    bool isRiverDump = false;
+    bool isPhysicDisabled = false;
 };
 
 }  // namespace hollowmere

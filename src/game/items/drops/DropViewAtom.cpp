@@ -3,6 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/rendering/sprites/SpriteUtilities.h"
 
 namespace hollowmere {
 
@@ -20,5 +21,15 @@ void DropViewAtom::Activate(std::string itemIconId) {
 }
 
 void DropViewAtom::Deactivate() { GetSceneObject()->SetActive(false); }
+
+void DropViewAtom::ApplyCountText(std::string text) {
+    if (const Ref<SpriteText> count = GetComponentInChildren<SpriteText>(Inactive::Include)) count->SetText(text);
+}
+
+// The targeted drop is drawn a little lighter, so the player sees which one a press would lift.
+void DropViewAtom::SetInteractionState(bool underInteraction) {
+    const Color tint = underInteraction ? Color(1.25F, 1.25F, 1.25F, 1) : Color(1, 1, 1, 1);
+    for (const Ref<SpriteRenderer>& renderer : GetComponentsInChildren<SpriteRenderer>()) renderer->color = tint;
+}
 
 }  // namespace hollowmere

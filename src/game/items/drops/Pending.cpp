@@ -40,18 +40,6 @@ void DropView::TryMoveToCollector(const Ref<Transform>&) { PENDING(); }
 
 void DropView::BlockAutoCollect() { PENDING(); }
 
-Ref<IInteractionHandler> DropView::InteractionHandler() const {
-    PENDING();
-    return {};
-}
-
-void DropView::SetInteractionVisualState(bool) { PENDING(); }
-
-bool DropView::IsRiverDumpDrop() const {
-    PENDING();
-    return {};
-}
-
 void DropView::UnblockAutoCollect() { PENDING(); }
 
 void DropView::StopMoving() { PENDING(); }
@@ -67,16 +55,6 @@ bool DropView::IsTimedCollecting() const {
 }
 
 bool DropView::IsCollectDelayed() const {
-    PENDING();
-    return {};
-}
-
-bool DropView::IsDespawning() const {
-    PENDING();
-    return {};
-}
-
-Ref<DropData> DropView::Data() const {
     PENDING();
     return {};
 }
@@ -97,13 +75,6 @@ float DropView::PreloadProgress() {
     return {};
 }
 
-Ref<DropView> DropView::SpawnDrop(const Ref<DropData>&, const Ref<Transform>&, bool) {
-    PENDING();
-    return {};
-}
-
-void DropView::DespawnView() { PENDING(); }
-
 void FlyingTechPoint::Clear() { PENDING(); }
 
 Ref<TechPointDrop> TechPointDrop::Spawn(const Ref<TechPointDropData>&, const Ref<Transform>&) {
@@ -115,10 +86,6 @@ REFLECT(RiverDropSystemData, Object) {}
 
 void DropViewAtomMesh::ActivateZombie(std::string, const Ref<Texture>&) { PENDING(); }
 
-void DropViewAtom::ApplyCountText(std::string) { PENDING(); }
-
-void DropViewAtom::SetInteractionState(bool) { PENDING(); }
-
 REFLECT(RiverBodyReceiver, Behaviour) { FIELD(useDynamicBubble); }
 
 void RiverBodyReceiver::Init(const Ref<Wgo>&) { PENDING(); }
@@ -129,12 +96,5 @@ Vector3 RiverBodyReceiver::GetDynamicBubblePos(Vector3) const {
     PENDING();
     return {};
 }
-
-BurstableBounds DropView::GetChunkableData() {
-    PENDING();
-    return {};
-}
-
-void DropView::UpdateChunkVisibility(bool) { PENDING(); }
 
 }  // namespace hollowmere

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/world/interactions/IInteractionHandler.h"
+
+namespace hollowmere {
+
+class DropView;
+
+// Lets the player lift a big drop, such as a log, onto the head.
+class BigDropInteractionHandler : public Object, public IInteractionHandler {
+public:
+    Ref<BigDropInteractionHandler> Init(const Ref<DropView>& view);
+
+    void OnInteractionTargetEnter() override;
+    void OnInteractionTargetExit() override;
+    InteractionInfos GetInteractionInfos() override;
+    bool Interact() override;
+    bool HasInteraction() override { return true; }
+    bool Interact2() override { return false; }
+    bool HasInteraction2() override { return false; }
+
+protected:
+    Ref<DropView> View() const { return drop; }
+
+private:
+    Weak<DropView> drop;
+};
+
+// A zombie worker or a body lying as a drop: lifted like any big drop.
+class ZombieDropInteractionHandler : public BigDropInteractionHandler {};
+
+// Offers nothing, as for a body floating down the river.
+class DisabledDropInteractionHandler : public Object, public IInteractionHandler {
+public:
+    void OnInteractionTargetEnter() override {}
+    void OnInteractionTargetExit() override {}
+    InteractionInfos GetInteractionInfos() override;
+    bool Interact() override { return false; }
+    bool HasInteraction() override { return false; }
+    bool Interact2() override { return false; }
+    bool HasInteraction2() override { return false; }
+};
+
+}  // namespace hollowmere
