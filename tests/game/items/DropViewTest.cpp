@@ -46,7 +46,6 @@ TEST_F(DropViews, ALogLiesWhereItWasDroppedStreamsWithItsChunkAndIsLiftedOntoThe
     EXPECT_LT(Vector3::Distance(view->GetTransform()->Position(), drop->Position()), 1e-3F);
     EXPECT_TRUE(view->IsChunkVisible());
     EXPECT_NEAR(view->GetChunkableData().size.y, 1.8F, 1e-5F) << "a big drop has the big bounds";
-    Screenshot("drop_view_log");
 
     view->UpdateChunkVisibility(false);
     EXPECT_FALSE(drop->CanNotBeAutoDestroyed().GetFlag(CanNotBeAutoDestroyedReason::WhenVisibleOnScreen))

@@ -35,19 +35,19 @@ Ref<DropView> ComposeTemplate(std::string_view atomAddress) {
     return composed->GetComponent<DropView>();
 }
 
-// The two pools live for the whole run; a failed load is tried again on the next spawn.
-Ref<Pool>& SmallDropPool() {
-    static Ref<Pool> pool;
+// The pooler owns the two pools for the whole run; a failed load is tried again on the next spawn.
+Weak<Pool>& SmallDropPool() {
+    static Weak<Pool> pool;
     return pool;
 }
 
-Ref<Pool>& BigDropPool() {
-    static Ref<Pool> pool;
+Weak<Pool>& BigDropPool() {
+    static Weak<Pool> pool;
     return pool;
 }
 
-void EnsurePool(Ref<Pool>& pool, std::string_view poolId, std::string_view atomAddress) {
-    if (pool) return;
+void EnsurePool(Weak<Pool>& pool, std::string_view poolId, std::string_view atomAddress) {
+    if (pool.Get()) return;
     if (const Ref<DropView> composed = ComposeTemplate(atomAddress))
         pool = MirePooler::CreatePoolById(std::string(poolId), composed);
 }
@@ -62,7 +62,7 @@ REFLECT(DropView, Behaviour) {
 
 Ref<Pool> DropView::PoolFor(ItemSize size) {
     EnsurePools();
-    return size == ItemSize::Small ? SmallDropPool() : BigDropPool();
+    return (size == ItemSize::Small ? SmallDropPool() : BigDropPool()).Get();
 }
 
 void DropView::EnsurePools() {
@@ -160,7 +160,7 @@ void DropView::PlayItemDropSound() const {
 }
 
 void DropView::DespawnView() {
-    const Ref<Pool> pool = smallItem ? SmallDropPool() : BigDropPool();
+    const Ref<Pool> pool = (smallItem ? SmallDropPool() : BigDropPool()).Get();
     PrepareForRelease();
     if (pool) {
         pool->ReleaseObject(this);
