@@ -30,6 +30,8 @@ void UITooltip::ShowMultiAnswerIcon(const Ref<UIMultiAnswerIcon>&) { PENDING(); 
 
 void UITooltip::ShowItemCell(const Ref<UIItemCell>&) { PENDING(); }
 
+void UITooltip::ShowProgressTickBonus(const Ref<ProgressCell>&, const Ref<PerkDef>&, const Ref<ItemDef>&) { PENDING(); }
+
 void UITooltip::Hide() { PENDING(); }
 
 void UITooltip::HideImmediately() { PENDING(); }

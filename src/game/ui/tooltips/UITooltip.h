@@ -9,7 +9,9 @@ class RectTransform;
 
 namespace hollowmere {
 
+class ItemDef;
 class PerkDef;
+class ProgressCell;
 class UIItemCell;
 class UIMultiAnswerIcon;
 
@@ -23,6 +25,9 @@ public:
     // What the cell shows now: its custom action when it has one, a craft's output, or the item with the cell's
     // extra red line.
     static void ShowItemCell(const Ref<UIItemCell>& cell);
+    // What granted a craft tick at the start: a perk, an item or both.
+    static void ShowProgressTickBonus(const Ref<ProgressCell>& cell, const Ref<PerkDef>& perkDef,
+                                      const Ref<ItemDef>& itemDef);
     static void Hide();
     static void HideImmediately();
     static bool IsTooltipShowingAtTarget(const Ref<RectTransform>& target);
