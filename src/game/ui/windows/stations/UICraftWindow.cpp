@@ -5,6 +5,7 @@
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
+#include "game/definitions/CraftDef.h"
 #include "game/definitions/CraftDefBase.h"
 #include "game/definitions/GameBalance.h"
 #include "game/items/ItemCount.h"
@@ -17,7 +18,9 @@
 
 namespace hollowmere {
 
-REFLECT(UICraftWindow, MireWindowBase) {
+REFLECT(UIBaseCraftWindow, MireWindowBase) {}
+
+REFLECT(UICraftWindow, UIBaseCraftWindow) {
     FIELD(rowTemplate);
     FIELD(rows);
 }
@@ -46,13 +49,6 @@ std::string OutputText(const Ref<CraftDefBase>& craft) {
 
 }  // namespace
 
-void UIBaseCraftWindowData::Construct(Ref<Wgo> wgo, Callback<void(Ref<CraftElement>)> addToQueue,
-                                      Callback<void(Ref<CraftElement>)> start) {
-    craftWgo = std::move(wgo);
-    onAddToQueue = std::move(addToQueue);
-    onStart = std::move(start);
-}
-
 void UICraftWindow::Init() { MireWindow::Init(); }
 
 std::string UICraftWindow::RecipeLine(const Ref<CraftDefBase>& craft) {
@@ -65,9 +61,20 @@ std::string UICraftWindow::RecipeLine(const Ref<CraftDefBase>& craft) {
 void UICraftWindow::Draw(Ref<UIBaseCraftWindowData> record) {
     MireWindow::Draw(record);
     ClearRows();
-    const Ref<WgoData> station = record && record->craftWgo ? record->craftWgo->Data() : nullptr;
-    if (!station || !rowTemplate || !rows) return;
-    for (const Ref<CraftDefBase>& craft : station->GetCraftComponent()->AvailableCrafts()) AddRow(craft);
+    if (!record || !rowTemplate || !rows) return;
+    for (const Ref<CraftDef>& craft : record->DisplayedCrafts()) AddRow(craft);
+    record->onCraftAddedToQueue = {this, &UICraftWindow::OnQueueChanged};
+    record->onCraftRemovedFromQueue = {this, &UICraftWindow::OnQueueChanged};
+    record->SubscribeEvents();
+}
+
+void UICraftWindow::Hide() {
+    if (data) data->UnsubscribeEvents();
+    MireWindow::Hide();
+}
+
+void UICraftWindow::OnQueueChanged(Ref<CraftElementBase>) {
+    if (IsShown() && data) Draw(data);
 }
 
 void UICraftWindow::AddRow(const Ref<CraftDefBase>& craft) {
@@ -87,14 +94,14 @@ void UICraftWindow::ClearRows() {
 }
 
 void UICraftWindow::QueueCraft(std::string craftId) {
-    const Ref<WgoData> station = data && data->craftWgo ? data->craftWgo->Data() : nullptr;
-    if (!station || !data->onAddToQueue) return;
+    const Ref<WgoData> station = data && data->AssignedWgo ? data->AssignedWgo->Data() : nullptr;
+    if (!station || !data->OnAddToQueuePressed) return;
     const Ref<CraftDefBase> craft = GameBalance::GetCraftDefBase(craftId);
     if (!craft) return;
 
     const auto params = New<CraftParamsData>(craftId, station, CraftParamsData::CraftParamsType::Common, -1);
     params->RecalculateParams(craft->needItems);
-    data->onAddToQueue(New<CraftElement>(craftId, 1, craft->needItems, params));
+    data->OnAddToQueuePressed(New<CraftElement>(craftId, 1, craft->needItems, params));
 }
 
 void UICraftWindow::TestDraw() {}
