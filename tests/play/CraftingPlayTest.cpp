@@ -5,6 +5,7 @@
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftInteractionHandler.h"
 #include "game/crafting/CraftParamsData.h"
+#include "game/definitions/CraftDef.h"
 #include "game/definitions/CraftDefBase.h"
 #include "game/definitions/GameBalance.h"
 #include "game/gameflow/MainGame.h"
@@ -48,6 +49,30 @@ protected:
         return nullptr;
     }
 
+    void WalkUpTo(const Ref<Wgo>& station) {
+        player->SetPosition(station->Data()->Position() + Vector3(0, 0, -1.3f), true, true);
+        RunFor(0.4f);
+        HoldKey(KeyCode::W);
+        RunFor(0.6f);
+        ReleaseKey(KeyCode::W);
+        RunFor(0.2f);
+    }
+
+    // Walks up to the workbench and opens its recipes with the interaction key.
+    Ref<UICraftWindow> OpenWorkbench() {
+        const Ref<Wgo> bench = ViewOf("workbench");
+        if (!bench) return nullptr;
+        WalkUpTo(bench);
+        PressKey(KeyCode::E);
+        RunFor(0.3f);
+        const Ref<UICraftWindow> window = MireUI::GetWindow<UICraftWindow>();
+        return window && window->IsShown() ? window : nullptr;
+    }
+
+    static int QueuedCount(const Ref<UIBaseCraftWindowData>& record) {
+        return record->CraftComponent->CraftElementsQueue().Count();
+    }
+
     Ref<Wgo> Target() const { return player->GetPlayerInteractionComponent()->WgoUnderInteraction(); }
 
     int DroppedPlanks() const {
@@ -70,12 +95,7 @@ TEST_F(CraftingPlayTest, TheWorkbenchQueuesPlanksFromLogsAndTheToolWorksThemOut)
     ASSERT_TRUE(bench);
     player->GetPlayerData()->inventory->AddItemToInventory(New<Item>("wood", 2));
     player->GetPlayerData()->toolBeltInventory->AddItemToInventory(New<Item>("hammer"));
-    player->SetPosition(bench->Data()->Position() + Vector3(0, 0, -1.3f), true, true);
-    RunFor(0.4f);
-    HoldKey(KeyCode::W);
-    RunFor(0.6f);
-    ReleaseKey(KeyCode::W);
-    RunFor(0.2f);
+    WalkUpTo(bench);
     ASSERT_EQ(Target(), bench) << "the player walked up to it";
     const Ref<CraftInteractionHandler> handler = As<CraftInteractionHandler>(bench->InteractionHandler());
     ASSERT_TRUE(handler);
@@ -143,7 +163,60 @@ TEST_F(CraftingPlayTest, AHalfDoneRunAtTheWorkbenchResumesAfterSaveAndContinue) 
     resumedCraft->UpdateManual(2);
     RunFor(1);
     EXPECT_EQ(DroppedPlanks(), 4);
-}
+    TEST_F(CraftingPlayTest, TheWorkbenchRecordListsEachCraftOnceUnderTheDefaultTabAndFollowsTheQueueWhileShown) {
+        const Ref<UICraftWindow> window = OpenWorkbench();
+        ASSERT_TRUE(window);
+        const Ref<UIBaseCraftWindowData> record = window->Record();
+        ASSERT_TRUE(record && record->CraftComponent);
+
+        ASSERT_FALSE(record->CraftsByTabs.IsEmpty());
+        EXPECT_EQ(record->CraftsByTabs.First().first, UIBaseCraftWindowData::DEFAULT_TAB_ID);
+        const UIBaseCraftWindowData::CraftList shown = record->DisplayedCrafts();
+        EXPECT_EQ(shown.Count(), record->AllCrafts.Count()) << "the workbench has no extension or tabbed crafts";
+        EXPECT_TRUE(shown.Any([](const Ref<CraftDef>& craft) { return craft->id.find("plank") != std::string::npos; }));
+        EXPECT_FALSE(record->IsAddToQueueDisabledForAllCrafts());
+
+        EXPECT_TRUE(record->subscribedEvents);
+        window->Draw(record);
+        EXPECT_EQ(record->CraftComponent->OnCraftAddedToQueue.ListenerCount(), 1) << "a redraw subscribes once";
+
+        const List<Ref<MireButton>> rows = window->GetComponentsInChildren<MireButton>().FindAll(
+            [](const Ref<MireButton>& button) { return button->GetComponentInChildren<TextLabel>() != nullptr; });
+        ASSERT_GE(rows.Count(), 2);
+        rows[0]->ForceOnClick();
+        rows[1]->ForceOnClick();
+        RunFor(0.1f);
+        ASSERT_EQ(QueuedCount(record), 2);
+
+        const Ref<CraftElementBase> second = record->CraftComponent->CraftElementsQueue()[1];
+        record->OnQueueElementRemovePressed(second);
+        EXPECT_EQ(QueuedCount(record), 1);
+        record->OnQueueElementRemovePressed(record->CraftComponent->CurrentCraftElement());
+        EXPECT_EQ(QueuedCount(record), 0) << "the current craft had not started";
+
+        window->Close();
+        EXPECT_FALSE(record->subscribedEvents);
+        EXPECT_EQ(record->CraftComponent->OnCraftAddedToQueue.ListenerCount(), 0);
+    }
+
+    TEST_F(CraftingPlayTest, TheArrowKeysAndThePadQueueARecipe) {
+        const Ref<UICraftWindow> window = OpenWorkbench();
+        ASSERT_TRUE(window);
+        const Ref<UIBaseCraftWindowData> record = window->Record();
+
+        PressKey(KeyCode::DownArrow);
+        PressKey(KeyCode::Return);
+        RunFor(0.1f);
+        EXPECT_EQ(QueuedCount(record), 1) << "keys";
+
+        ConnectPad();
+        PressButton(PadButton::Down);
+        RunFor(0.2f);
+        PressButton(PadButton::South);
+        RunFor(0.1f);
+        EXPECT_EQ(QueuedCount(record), 2) << "pad";
+        Screenshot("craft_window_pad");
+    }
 
 }  // namespace
 }  // namespace hollowmere

@@ -76,6 +76,10 @@ private:
 
 // The window bound to a station's craft record; the station windows derive from it.
 class UIBaseCraftWindow : public MireWindow<UIBaseCraftWindowData> {
+public:
+    // The record of the current opening; none before the first.
+    Ref<UIBaseCraftWindowData> Record() const { return data; }
+
 private:
     REFLECTED(UIBaseCraftWindow);
 };
