@@ -163,60 +163,67 @@ TEST_F(CraftingPlayTest, AHalfDoneRunAtTheWorkbenchResumesAfterSaveAndContinue) 
     resumedCraft->UpdateManual(2);
     RunFor(1);
     EXPECT_EQ(DroppedPlanks(), 4);
-    TEST_F(CraftingPlayTest, TheWorkbenchRecordListsEachCraftOnceUnderTheDefaultTabAndFollowsTheQueueWhileShown) {
-        const Ref<UICraftWindow> window = OpenWorkbench();
-        ASSERT_TRUE(window);
-        const Ref<UIBaseCraftWindowData> record = window->Record();
-        ASSERT_TRUE(record && record->CraftComponent);
+}
 
-        ASSERT_FALSE(record->CraftsByTabs.IsEmpty());
-        EXPECT_EQ(record->CraftsByTabs.First().first, UIBaseCraftWindowData::DEFAULT_TAB_ID);
-        const UIBaseCraftWindowData::CraftList shown = record->DisplayedCrafts();
-        EXPECT_EQ(shown.Count(), record->AllCrafts.Count()) << "the workbench has no extension or tabbed crafts";
-        EXPECT_TRUE(shown.Any([](const Ref<CraftDef>& craft) { return craft->id.find("plank") != std::string::npos; }));
-        EXPECT_FALSE(record->IsAddToQueueDisabledForAllCrafts());
+TEST_F(CraftingPlayTest, TheWorkbenchRecordListsEachCraftOnceUnderTheDefaultTabAndFollowsTheQueueWhileShown) {
+    const Ref<UICraftWindow> window = OpenWorkbench();
+    ASSERT_TRUE(window);
+    const Ref<UIBaseCraftWindowData> record = window->Record();
+    ASSERT_TRUE(record && record->CraftComponent);
 
-        EXPECT_TRUE(record->subscribedEvents);
-        window->Draw(record);
-        EXPECT_EQ(record->CraftComponent->OnCraftAddedToQueue.ListenerCount(), 1) << "a redraw subscribes once";
+    ASSERT_FALSE(record->CraftsByTabs.IsEmpty());
+    EXPECT_EQ(record->CraftsByTabs.First().first, UIBaseCraftWindowData::DEFAULT_TAB_ID);
+    const UIBaseCraftWindowData::CraftList shown = record->DisplayedCrafts();
+    EXPECT_EQ(shown.Count(), record->AllCrafts.Count()) << "the workbench has no extension or tabbed crafts";
+    EXPECT_TRUE(shown.Any([](const Ref<CraftDef>& craft) { return craft->id.find("plank") != std::string::npos; }));
+    EXPECT_FALSE(record->IsAddToQueueDisabledForAllCrafts());
 
-        const List<Ref<MireButton>> rows = window->GetComponentsInChildren<MireButton>().FindAll(
-            [](const Ref<MireButton>& button) { return button->GetComponentInChildren<TextLabel>() != nullptr; });
-        ASSERT_GE(rows.Count(), 2);
-        rows[0]->ForceOnClick();
-        rows[1]->ForceOnClick();
-        RunFor(0.1f);
-        ASSERT_EQ(QueuedCount(record), 2);
+    EXPECT_TRUE(record->subscribedEvents);
+    record->UnsubscribeEvents();
+    int queuedEvents = 0;
+    record->onCraftAddedToQueue = {Unowned, [&](Ref<CraftElementBase>) { ++queuedEvents; }};
+    window->Draw(record);
+    window->Draw(record);
 
-        const Ref<CraftElementBase> second = record->CraftComponent->CraftElementsQueue()[1];
-        record->OnQueueElementRemovePressed(second);
-        EXPECT_EQ(QueuedCount(record), 1);
-        record->OnQueueElementRemovePressed(record->CraftComponent->CurrentCraftElement());
-        EXPECT_EQ(QueuedCount(record), 0) << "the current craft had not started";
+    const List<Ref<MireButton>> rows = window->GetComponentsInChildren<MireButton>().FindAll(
+        [](const Ref<MireButton>& button) { return button->GetComponentInChildren<TextLabel>() != nullptr; });
+    ASSERT_GE(rows.Count(), 2);
+    rows[0]->ForceOnClick();
+    rows[1]->ForceOnClick();
+    RunFor(0.1f);
+    ASSERT_EQ(QueuedCount(record), 2);
+    EXPECT_EQ(queuedEvents, 2) << "a redraw subscribes once";
 
-        window->Close();
-        EXPECT_FALSE(record->subscribedEvents);
-        EXPECT_EQ(record->CraftComponent->OnCraftAddedToQueue.ListenerCount(), 0);
-    }
+    const Ref<CraftElementBase> second = record->CraftComponent->CraftElementsQueue()[1];
+    record->OnQueueElementRemovePressed(second);
+    EXPECT_EQ(QueuedCount(record), 1);
+    record->OnQueueElementRemovePressed(record->CraftComponent->CurrentCraftElement());
+    EXPECT_EQ(QueuedCount(record), 0) << "the current craft had not started";
 
-    TEST_F(CraftingPlayTest, TheArrowKeysAndThePadQueueARecipe) {
-        const Ref<UICraftWindow> window = OpenWorkbench();
-        ASSERT_TRUE(window);
-        const Ref<UIBaseCraftWindowData> record = window->Record();
+    window->Close();
+    EXPECT_FALSE(record->subscribedEvents);
+    rows[0]->ForceOnClick();
+    EXPECT_EQ(queuedEvents, 2) << "a closed window hears no more";
+}
 
-        PressKey(KeyCode::DownArrow);
-        PressKey(KeyCode::Return);
-        RunFor(0.1f);
-        EXPECT_EQ(QueuedCount(record), 1) << "keys";
+TEST_F(CraftingPlayTest, TheArrowKeysAndThePadQueueARecipe) {
+    const Ref<UICraftWindow> window = OpenWorkbench();
+    ASSERT_TRUE(window);
+    const Ref<UIBaseCraftWindowData> record = window->Record();
 
-        ConnectPad();
-        PressButton(PadButton::Down);
-        RunFor(0.2f);
-        PressButton(PadButton::South);
-        RunFor(0.1f);
-        EXPECT_EQ(QueuedCount(record), 2) << "pad";
-        Screenshot("craft_window_pad");
-    }
+    PressKey(KeyCode::DownArrow);
+    PressKey(KeyCode::Return);
+    RunFor(0.1f);
+    EXPECT_EQ(QueuedCount(record), 1) << "keys";
+
+    ConnectPad();
+    PressButton(PadButton::Down);
+    RunFor(0.2f);
+    PressButton(PadButton::South);
+    RunFor(0.1f);
+    EXPECT_EQ(QueuedCount(record), 2) << "pad";
+    Screenshot("craft_window_pad");
+}
 
 }  // namespace
 }  // namespace hollowmere

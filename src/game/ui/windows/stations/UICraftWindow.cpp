@@ -13,6 +13,7 @@
 #include "game/items/OutputItems.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/windows/menus/MenuKeyboardNavigation.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
 
@@ -63,8 +64,7 @@ void UICraftWindow::Draw(Ref<UIBaseCraftWindowData> record) {
     ClearRows();
     if (!record || !rowTemplate || !rows) return;
     for (const Ref<CraftDef>& craft : record->DisplayedCrafts()) AddRow(craft);
-    record->onCraftAddedToQueue = {this, &UICraftWindow::OnQueueChanged};
-    record->onCraftRemovedFromQueue = {this, &UICraftWindow::OnQueueChanged};
+    // The recipe rows show nothing of the queue, so a queue change leaves them (and the pad's focus) alone.
     record->SubscribeEvents();
 }
 
@@ -73,8 +73,10 @@ void UICraftWindow::Hide() {
     MireWindow::Hide();
 }
 
-void UICraftWindow::OnQueueChanged(Ref<CraftElementBase>) {
-    if (IsShown() && data) Draw(data);
+void UICraftWindow::OnFrame() {
+    if (!mireWindowInputController) return;
+    MenuKeyboardNavigation::KeepReady(*this);
+    MireWindow::OnFrame();
 }
 
 void UICraftWindow::AddRow(const Ref<CraftDefBase>& craft) {

@@ -90,6 +90,7 @@ public:
     void Init() override;
     void Draw(Ref<UIBaseCraftWindowData> record) override;
     void Hide() override;
+    void OnFrame() override;
     void TestDraw() override;
 
     // The text of a recipe's row.
@@ -101,7 +102,6 @@ private:
     void AddRow(const Ref<CraftDefBase>& craft);
     void ClearRows();
     void QueueCraft(std::string craftId);
-    void OnQueueChanged(Ref<CraftElementBase> element);
 
     Weak<MireButton> rowTemplate;
     Weak<Transform> rows;
