@@ -173,7 +173,7 @@ TEST_F(CraftingPlayTest, TheWorkbenchRecordListsEachCraftOnceUnderTheDefaultTabA
 
     ASSERT_FALSE(record->CraftsByTabs.IsEmpty());
     EXPECT_EQ(record->CraftsByTabs.First().first, UIBaseCraftWindowData::DEFAULT_TAB_ID);
-    const UIBaseCraftWindowData::CraftList shown = record->DisplayedCrafts();
+    const UIBaseCraftWindowData::CraftList shown = record->EnumerateDisplayedCrafts();
     EXPECT_EQ(shown.Count(), record->AllCrafts.Count()) << "the workbench has no extension or tabbed crafts";
     EXPECT_TRUE(shown.Any([](const Ref<CraftDef>& craft) { return craft->id.find("plank") != std::string::npos; }));
     EXPECT_FALSE(record->IsAddToQueueDisabledForAllCrafts());

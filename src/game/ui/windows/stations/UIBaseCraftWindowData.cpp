@@ -112,7 +112,7 @@ void UIBaseCraftWindowData::SortUnlockedFirst() {
     for (int i = 0; i < ExtensionCrafts.Count(); ++i) ExtensionCrafts[i].second.Sort(unlockedFirst);
 }
 
-UIBaseCraftWindowData::CraftList UIBaseCraftWindowData::DisplayedCrafts() const {
+UIBaseCraftWindowData::CraftList UIBaseCraftWindowData::EnumerateDisplayedCrafts() const {
     CraftList crafts;
     for (const CraftGroup& group : CraftsByTabs) {
         for (const Ref<CraftDef>& craft : group.second) AddCraftOnce(crafts, craft);
@@ -128,7 +128,7 @@ bool UIBaseCraftWindowData::IsCraftQueueDisabled(const Ref<CraftDef>& craft) {
 }
 
 bool UIBaseCraftWindowData::IsAddToQueueDisabledForAllCrafts() const {
-    const CraftList crafts = DisplayedCrafts();
+    const CraftList crafts = EnumerateDisplayedCrafts();
     return !crafts.IsEmpty() && crafts.All(&UIBaseCraftWindowData::IsCraftQueueDisabled);
 }
 

@@ -63,7 +63,7 @@ void UICraftWindow::Draw(Ref<UIBaseCraftWindowData> record) {
     MireWindow::Draw(record);
     ClearRows();
     if (!record || !rowTemplate || !rows) return;
-    for (const Ref<CraftDef>& craft : record->DisplayedCrafts()) AddRow(craft);
+    for (const Ref<CraftDef>& craft : record->EnumerateDisplayedCrafts()) AddRow(craft);
     // The recipe rows show nothing of the queue, so a queue change leaves them (and the pad's focus) alone.
     record->SubscribeEvents();
 }

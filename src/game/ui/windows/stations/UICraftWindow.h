@@ -58,7 +58,7 @@ public:
 
     void SortCraftsByTabs();
     // Every listed craft once: the tabs first, then the extensions.
-    CraftList DisplayedCrafts() const;
+    CraftList EnumerateDisplayedCrafts() const;
     void SubscribeEvents();
     void UnsubscribeEvents();
     void FillGravePartCrafts(const Ref<Item>& gravePart);
