@@ -22,8 +22,6 @@ REFLECT(UIMouseTooltip, Behaviour) {
     FIELD(appearOffset);
 }
 
-REFLECT(UITooltip, Behaviour) {}
-
 void UITooltip::ShowPerk(const Ref<PerkDef>&, const Ref<RectTransform>&, Vector2) { PENDING(); }
 
 void UITooltip::ShowMultiAnswerIcon(const Ref<UIMultiAnswerIcon>&) { PENDING(); }
@@ -31,15 +29,6 @@ void UITooltip::ShowMultiAnswerIcon(const Ref<UIMultiAnswerIcon>&) { PENDING(); 
 void UITooltip::ShowItemCell(const Ref<UIItemCell>&) { PENDING(); }
 
 void UITooltip::ShowProgressTickBonus(const Ref<ProgressCell>&, const Ref<PerkDef>&, const Ref<ItemDef>&) { PENDING(); }
-
-void UITooltip::Hide() { PENDING(); }
-
-void UITooltip::HideImmediately() { PENDING(); }
-
-bool UITooltip::IsTooltipShowingAtTarget(const Ref<RectTransform>&) {
-    PENDING();
-    return false;
-}
 
 Ref<UIMouseTooltip> UIMouseTooltip::AttachCustom(const Ref<SceneObject>&, Callback<>, bool, bool, Insets, Vector2) {
     PENDING();

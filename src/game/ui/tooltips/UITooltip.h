@@ -4,8 +4,10 @@
 #include "game/Prelude.h"
 
 namespace engine {
+class CanvasGroup;
 class RectTransform;
-}
+class Sequence;
+}  // namespace engine
 
 namespace hollowmere {
 
@@ -32,8 +34,22 @@ public:
     static void HideImmediately();
     static bool IsTooltipShowingAtTarget(const Ref<RectTransform>& target);
 
+    // The header is the text before the first blank line; false, with the whole text as body, when there is none.
+    static bool TrySplitHeaderAndBody(const std::string& text, std::string& header, std::string& body);
+    // "prefix: text", or the text alone without a prefix.
+    static std::string TryConstructHeaderWithPrefix(const std::string& text, const std::string& prefix);
+
 private:
     REFLECTED(UITooltip);
+
+    void DoHideAnimation();
+    void HideTooltip();
+
+    static inline Weak<UITooltip> instance;
+
+    Weak<CanvasGroup> canvasGroup;
+    Ref<Sequence> activeTweenSequence;
+    Weak<RectTransform> target;
 };
 
 }  // namespace hollowmere
