@@ -3,6 +3,7 @@
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/GameSceneManager.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
 #include "game/items/drops/DropData.h"
 #include "game/items/drops/DropInteractionHandlers.h"
 #include "game/items/drops/DropSystem.h"
@@ -77,6 +78,19 @@ TEST_F(DropViews, AReleasedViewIsHandedOutAgainAndShowsItsNewDrop) {
     EXPECT_EQ(second, first) << "the released view is handed out again";
     EXPECT_EQ(second->Data(), log);
     EXPECT_FALSE(second->IsDespawning());
+}
+
+TEST_F(DropViews, ASmallStackNearThePlayerWaitsItsDelayThenFliesInAndStacksInTheInventory) {
+    StartNewGame();
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    const int before = player->inventory->Data()->GetTotalCountInInventory("stone");
+    const Ref<DropView> view = DropNearPlayer("stone", 3);
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->IsCollectDelayed());
+    RunFor(0.3F);
+    EXPECT_TRUE(view->IsCollectDelayed()) << "the drop cannot be picked up straight away";
+    RunUntil([&] { return player->inventory->Data()->GetTotalCountInInventory("stone") == before + 3; }, 3);
+    EXPECT_TRUE(view->IsDespawning());
 }
 
 TEST(DisabledDropHandler, OffersNothing) {

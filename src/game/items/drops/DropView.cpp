@@ -90,6 +90,7 @@ Ref<DropView> DropView::SpawnDrop(const Ref<DropData>& drop, const Ref<Transform
     if (view->rb) view->rb->SetPosition(drop->Position());
     drop->OnCountChanged.Add(view.Get(), &DropView::UpdateTextSprite);
     view->UpdateView();
+    if (!skipWorldPlacement) view->StartCollectDelay();
     view->UpdateTextSprite();
     if (!skipWorldPlacement) view->PlayItemDropSound();
     return view;
@@ -111,6 +112,9 @@ void DropView::ResetAfterPoolGet() {
     if (!smallItem && !bigItem) BindAtoms();
     isRiverDump = false;
     isPhysicDisabled = false;
+    isCollectDelayed = false;
+    isAutoCollectBlocked = false;
+    StopMoveSequences();
     cachedRenderers.Clear();
     interactionHandler = nullptr;
     GetTransform()->SetLocalScale(Vector3::ONE);
@@ -173,6 +177,7 @@ void DropView::PrepareForRelease() {
     if (isReleasedToPool) return;
     isReleasedToPool = true;
     isDespawning = true;
+    StopMoveSequences();
     if (data) data->OnCountChanged.Remove(this, &DropView::UpdateTextSprite);
     data = nullptr;
     interactionHandler = nullptr;
@@ -185,6 +190,11 @@ void DropView::PrepareForRelease() {
     isChunkVisible = false;
     isPhysicDisabled = false;
     isRiverDump = false;
+}
+
+void DropView::StartCollectDelay() {
+    isCollectDelayed = true;
+    collectDelayTimer = 0;
 }
 
 void DropView::OnPoolableObjReleased() { PrepareForRelease(); }

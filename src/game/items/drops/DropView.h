@@ -62,6 +62,7 @@ public:
 
 protected:
     void OnDestroy() override;
+    void OnFrame() override;
 
 private:
     REFLECTED(DropView);
@@ -80,6 +81,23 @@ private:
     void RegisterInChunks();
     void UnregisterFromChunks();
 
+    // Flights and moves, advanced once a frame.
+    enum class Motion { None, ToCollector, ToCollectorTimed, ToPosition };
+    void StartMotion(Motion motion);
+    void StartCollectDelay();
+    void StopMoveSequences();
+    void SetNonPhysicState(bool isNonPhysic);
+    void AdvanceCollectDelay(float deltaTime);
+    void AdvanceMotion(float deltaTime);
+    void AdvanceFlightToCollector(float deltaTime);
+    void EndFlightToCollector(bool reachedTarget);
+    void AdvanceTimedFlight(float deltaTime);
+    void CollectTimedDrop();
+    void AdvanceMoveToPosition(float deltaTime);
+    void TryUnblockAutoCollectByDistance();
+    bool CannotFitInInventory() const;
+    bool CanStartMove() const;
+
     Ref<Rigidbody> rb;
     float mergeDelayTime = 0.3F;
     float collectDelayTime = 0.6F;
@@ -97,6 +115,18 @@ private:
     bool registeredInChunkManager = false;
     bool isRiverDump = false;
     bool isPhysicDisabled = false;
+    bool isCollectDelayed = false;
+    bool isAutoCollectBlocked = false;
+    bool isTimedCollecting = false;
+    float collectDelayTimer = 0;
+
+    Motion motion = Motion::None;
+    Weak<Transform> motionTarget;
+    Vector3 motionStart;
+    Vector3 motionDestination;
+    float flightSpeedFactor = 1;
+    float timedElapsed = 0;
+    float timedDuration = 0;
 };
 
 }  // namespace hollowmere

@@ -34,31 +34,6 @@ void TechPointsSpawner::FlushPendingAsWorldDrops() { PENDING(); }
 
 void TechPointsSpawner::CreateSpawner(Vector3, int, int, int, int) { PENDING(); }
 
-void DropView::MoveToCollectorTimed(const Ref<Transform>&, float) { PENDING(); }
-
-void DropView::TryMoveToCollector(const Ref<Transform>&) { PENDING(); }
-
-void DropView::BlockAutoCollect() { PENDING(); }
-
-void DropView::UnblockAutoCollect() { PENDING(); }
-
-void DropView::StopMoving() { PENDING(); }
-
-bool DropView::IsAutoCollectBlocked() const {
-    PENDING();
-    return {};
-}
-
-bool DropView::IsTimedCollecting() const {
-    PENDING();
-    return {};
-}
-
-bool DropView::IsCollectDelayed() const {
-    PENDING();
-    return {};
-}
-
 REFLECT(TriggerColliderComponentLinker, Behaviour) { FIELD(component); }
 
 void RiverDropSystem::HandleSceneReady(const Ref<GameScene>&) { PENDING(); }
