@@ -41,6 +41,15 @@ TEST_F(PauseTest, PausesTheGameAndOffersTheTutorialsOnceOneWasSeen) {
     EXPECT_TRUE(FindShown("Column/Tutorials"));
 }
 
+TEST_F(PauseTest, TheMenuKeyInPlayOpensThePause) {
+    StartVisibleGame();
+    ASSERT_FALSE(Pause()->IsShown());
+    PressKey(KeyCode::Escape);
+    Step();
+    EXPECT_TRUE(Pause()->IsShown());
+    EXPECT_TRUE(MainGame::IsGamePaused());
+}
+
 TEST_F(PauseTest, SettingsAndControlsReturnToThePauseWindow) {
     OpenPause();
     Press("Column/Settings");
