@@ -121,6 +121,8 @@ TEST_F(GameFlowTest, AFailedStartEndsInAMenuFromWhichTheNextOneWorks) {
     const Ref<MainGame> game = MainGame::Instance();
     const auto configs = std::exchange(game->gameSceneConfigs, {});
     log.ExpectError("Not found game scene with id: RuinedTemple");
+    // Without scenes there is nowhere to put the crows' nest either.
+    log.ExpectError("[CrowNest] GD point [crow_nest_point] was not found");
     MireUI::GetWindow<UIMainMenuWindow>()->Close();
 
     game->StartNewGame();

@@ -68,4 +68,6 @@ const List<SGuid>& ConveyorWgoData::HardConnectedWGOs() const {
     return none;
 }
 
+void ConveyorSystemData::PrepareForGame(const Ref<WorldData>&) { PENDING(); }
+
 }  // namespace hollowmere

@@ -9,6 +9,7 @@ class WgoData;
 // The saved state of the barracks: its fighters and its mercenaries.
 class MilitaryBaseData : public Object {
 public:
+    void PrepareForGame();
     bool MercenariesHaveCombatPower() const;
     bool ContainsFighter(const Ref<WgoData>& wgoData, bool checkMercenaries) const;
     void RemoveBaseBuilding(const Ref<WgoData>& wgoData);

@@ -128,4 +128,10 @@ void MilitaryBaseData::RemoveBaseBuilding(const Ref<WgoData>&) { PENDING(); }
 
 void MilitaryBaseData::RemoveFightBuilding(const Ref<WgoData>&) { PENDING(); }
 
+void MilitaryBaseData::PrepareForGame() { PENDING(); }
+
+void FightingLevelSystem::PrepareForGame() { PENDING(); }
+
+void FightingLevelSystem::UnPrepareFromGame() { PENDING(); }
+
 }  // namespace hollowmere

@@ -3,11 +3,19 @@
 #include "engine/reflect/Reflect.h"
 #include "game/conveyors/ConveyorSystemData.h"
 #include "game/crafting/CraftSystemData.h"
+#include "game/definitions/ConstDef.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/VendorDef.h"
 #include "game/environment/EnvironmentData.h"
+#include "game/environment/EnvironmentEngine.h"
 #include "game/environment/WeatherData.h"
 #include "game/fights/MilitaryBaseData.h"
+#include "game/fights/flow/FightingLevelSystem.h"
 #include "game/foundation/platform/IMirePlatform.h"
 #include "game/foundation/platform/MireAPI.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/drops/CrowNest.h"
+#include "game/items/drops/RiverDropSystem.h"
 #include "game/items/drops/RiverDropSystemData.h"
 #include "game/navigation/movement/MovementSystemData.h"
 #include "game/net/NetworkPlayer.h"
@@ -38,6 +46,28 @@ namespace {
 void ReadZoneQuality(const WorldData& world, std::string_view zoneId, int& quality) {
     if (const Ref<WorldZoneData> zone = world.GetWorldZoneDataById(zoneId))
         quality = Math::ToInt(zone->GetTotalQuality());
+}
+
+// The constant is read again before every slot, as a designer may tune it while the game runs.
+void AddStartOrderSlots(VendorSystem& vendorSystem) {
+    while (true) {
+        const Ref<ConstDef> slotCount = ConstDef::Get("start_orders_count");
+        if (!slotCount || vendorSystem.currentOrders.Count() >= slotCount->IntValue()) return;
+        vendorSystem.currentOrders.Add(SGuid::Empty());
+    }
+}
+
+void AddStartVendors(VendorSystem& vendorSystem) {
+    for (const Ref<VendorDef>& vendorDef : GameBalance::Me()->vendorDefs) {
+        const Ref<Vendor> vendor = New<Vendor>();
+        vendor->id = vendorDef->id;
+        vendor->globalCountModifier = 0;
+        vendorSystem.vendors.Add(vendor);
+    }
+}
+
+void BuildKnownMixCrafts(const KnowledgeSystem& knowledge) {
+    for (const std::string& mixCraftId : knowledge.knownMixCrafts) GameBalance::GetAlchemyMixCraftDef(mixCraftId);
 }
 
 }  // namespace
@@ -100,6 +130,53 @@ GameSave::GameSave() {
 void GameSave::SetGameSaveVer(std::string version) {
     saveVersion = Strings::IsBlank(version) ? GameSaveVersion() : GameSaveVersion::Parse(version);
     gameSaveVersion = std::move(version);
+}
+
+void GameSave::SetupNewGameSave() {
+    playerData = PlayerData::CreatePlayerData();
+    talentSystemData = New<TalentSystemData>(GameBalance::Me()->talentDefs);
+    knowledgeSystem->SetupNewGame();
+    AddStartVendors(*vendorSystem);
+    AddStartOrderSlots(*vendorSystem);
+    worldData->InitFromSceneConfigs(MainGame::Instance()->gameSceneConfigs);
+    CrowNest::TrySpawn(worldData);
+    questSystemData = New<QuestSystemData>(GameBalance::Me()->questDefs);
+}
+
+void GameSave::PrepareForGame() {
+    const Ref<MainGame> mainGame = MainGame::Instance();
+    if (const Ref<EnvironmentEngine> clock = EnvironmentEngine::Instance())
+        environmentData->PrepareForGame(clock->gameplayDayInMinutes);
+    globalEventsSystem->PrepareForGame();
+    questSystemData->PrepareForGame();
+    movementSystemData->RestoreMovingObjects(worldData);
+    worldData->PrepareForGame();
+    craftSystemData->RestoreActiveCrafts(worldData);
+    if (mainGame && mainGame->fightingLevelSystem) mainGame->fightingLevelSystem->PrepareForGame();
+    talentSystemData->PrepareForGame();
+    gameLogicSystemData->PrepareForGame();
+    playerData->PrepareForGame();
+    knowledgeSystem->PrepareForGame();
+    vendorSystem->PrepareForGame();
+    zombieSystemData->PrepareForGame();
+    militaryBaseData->PrepareForGame();
+    npcLifeSimulatorData->PrepareForGame();
+    conveyorSystemData->PrepareForGame(worldData);
+    if (!riverDropSystemData) riverDropSystemData = New<RiverDropSystemData>();
+    if (mainGame && mainGame->riverDropSystem) mainGame->riverDropSystem->ClearRuntimeState();
+    BuildKnownMixCrafts(*knowledgeSystem);
+    if (!achievementsSystem) achievementsSystem = New<AchievementsSystem>();
+    achievementsSystem->PrepareForGame();
+}
+
+void GameSave::UnPrepareFromGame() {
+    const Ref<MainGame> mainGame = MainGame::Instance();
+    if (mainGame && mainGame->fightingLevelSystem) mainGame->fightingLevelSystem->UnPrepareFromGame();
+    if (mainGame && mainGame->riverDropSystem) mainGame->riverDropSystem->ClearRuntimeState();
+    playerData->UnPrepareFromGame();
+    worldData->UnPrepareFromGame();
+    knowledgeSystem->UnPrepareForGame();
+    if (talentSystemData) talentSystemData->UnPrepareFromGame();
 }
 
 void GameSave::PrepareToSave(const Ref<SaveSlotData>& slotData) {

@@ -20,39 +20,6 @@
 
 namespace hollowmere {
 
-void GameSave::SetupNewGameSave() {
-    PENDING();
-    playerData = PlayerData::CreatePlayerData();
-    talentSystemData = New<TalentSystemData>(GameBalance::Me()->talentDefs);
-    knowledgeSystem->SetupNewGame();
-    worldData->InitFromSceneConfigs(MainGame::Instance()->gameSceneConfigs);
-    questSystemData = New<QuestSystemData>(GameBalance::Me()->questDefs);
-}
-
-void GameSave::PrepareForGame() {
-    PENDING();
-    if (const Ref<EnvironmentEngine> clock = EnvironmentEngine::Instance())
-        environmentData->PrepareForGame(clock->gameplayDayInMinutes);
-    globalEventsSystem->PrepareForGame();
-    questSystemData->PrepareForGame();
-    movementSystemData->RestoreMovingObjects(worldData);
-    worldData->PrepareForGame();
-    craftSystemData->RestoreActiveCrafts(worldData);
-    talentSystemData->PrepareForGame();
-    gameLogicSystemData->PrepareForGame();
-    playerData->PrepareForGame();
-    knowledgeSystem->PrepareForGame();
-    achievementsSystem->PrepareForGame();
-}
-
-void GameSave::UnPrepareFromGame() {
-    PENDING();
-    playerData->UnPrepareFromGame();
-    worldData->UnPrepareFromGame();
-    knowledgeSystem->UnPrepareForGame();
-    if (talentSystemData) talentSystemData->UnPrepareFromGame();
-}
-
 void SaveSystem::ShowNotEnoughDiskSpaceDialog() { PENDING(); }
 
 void SaveSystem::ApplyCustomActionsForDemoSaveLoadedInRelease(const Ref<SaveSlotData>&, const Ref<GameSave>&) {
@@ -63,8 +30,6 @@ bool SaveFixer::Apply(const Ref<GameSave>&, const List<Ref<GameSceneConfig>>&) {
     PENDING();
     return {};
 }
-
-void SaveCodeFixes_Helper::PushPlayerOutOfBed(const Ref<GameSave>&) { PENDING(); }
 
 void WgoCustomComponentSerializer::RestoreComponents(const Ref<Wgo>&, const Ref<WgoData>&) { PENDING(); }
 

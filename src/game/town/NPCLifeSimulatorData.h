@@ -29,6 +29,7 @@ class NPCLifeSimulatorData : public Object {
 public:
     List<Ref<NPCGroupPointOfInterestData>> groupPointsOfInterestData;
 
+    void PrepareForGame();
     Ref<NPCGroupPointOfInterestData> GetGroupById(std::string_view groupId) const;
     Ref<NPCPointOfInterestData> GetPointById(std::string_view pointId) const;
     void TryRemoveAnimationData(SGuid wgoId);

@@ -102,7 +102,11 @@ REFLECT(VendorOrderData, DefinitionLink) {
     FIELD(isFinishedThisWeek);
 }
 
-REFLECT(Vendor, Object) { FIELD(orders); }
+REFLECT(Vendor, Object) {
+    FIELD(id);
+    FIELD(globalCountModifier);
+    FIELD(orders);
+}
 
 REFLECT(VendorSystem, Object) {
     FIELD(currentOrders);
@@ -113,5 +117,9 @@ bool VendorSystem::IsOrderFinished(std::string_view) const {
     PENDING();
     return false;
 }
+
+void VendorSystem::PrepareForGame() { PENDING(); }
+
+void NPCLifeSimulatorData::PrepareForGame() { PENDING(); }
 
 }  // namespace hollowmere

@@ -22,6 +22,8 @@ public:
 // A vendor of the village and the orders it has posted.
 class Vendor : public Object {
 public:
+    std::string id;
+    float globalCountModifier = 0;
     List<Ref<VendorOrderData>> orders;
 };
 
@@ -31,6 +33,7 @@ public:
     List<SGuid> currentOrders;  // the order in each slot; empty for a free one
     List<Ref<Vendor>> vendors;
 
+    void PrepareForGame();
     bool IsOrderFinished(std::string_view orderId) const;
     // With the new day count, when the clock passes midnight.
     static constexpr int MaxOrderSlots = 5;

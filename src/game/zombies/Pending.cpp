@@ -248,4 +248,6 @@ bool ZombieWgoData::CrafterIsEnoughMastery(const Ref<WgoData>&) const {
     return true;
 }
 
+void ZombieSystemData::PrepareForGame() { PENDING(); }
+
 }  // namespace hollowmere

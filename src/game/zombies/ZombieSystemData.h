@@ -9,6 +9,7 @@ class ZombieWgoData;
 // The saved registry of all zombies.
 class ZombieSystemData : public Object {
 public:
+    void PrepareForGame();
     List<SGuid> zombieOnSceneWgoIds;
 
     Ref<ZombieWgoData> GetZombie(const SGuid& uniqueId) const;

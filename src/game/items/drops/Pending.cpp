@@ -72,4 +72,6 @@ Vector3 RiverBodyReceiver::GetDynamicBubblePos(Vector3) const {
     return {};
 }
 
+void RiverDropSystem::ClearRuntimeState() { PENDING(); }
+
 }  // namespace hollowmere
