@@ -19,10 +19,10 @@ namespace {
 class DropViews : public GamePlayTest {
 protected:
     // Lays a drop of the item a step in front of the player and waits for its view.
-    Ref<DropView> DropNearPlayer(const std::string& itemId, int count) {
+    Ref<DropView> DropNearPlayer(const std::string& itemId, int count, Vector3 offset = {1, 0, -1}) {
         const Ref<PlayerData> player = MainGame::GetPlayerData();
         const Ref<Item> item = New<Item>(itemId, count);
-        const Vector3 place = player->Position() + Vector3(1, 0, -1);
+        const Vector3 place = player->Position() + offset;
         MainGame::Instance()->dropSystem->DropItemAsDropView(item, player->currentGameSceneId, place);
         Ref<DropView> view;
         RunUntil([&] { return (view = ViewOf(item)) != nullptr; }, 2);
@@ -91,6 +91,20 @@ TEST_F(DropViews, ASmallStackNearThePlayerWaitsItsDelayThenFliesInAndStacksInThe
     EXPECT_TRUE(view->IsCollectDelayed()) << "the drop cannot be picked up straight away";
     RunUntil([&] { return player->inventory->Data()->GetTotalCountInInventory("stone") == before + 3; }, 3);
     EXPECT_TRUE(view->IsDespawning());
+}
+
+TEST_F(DropViews, TwoNearbyStacksOfOneItemMergeIntoTheBiggerAndOthersStayApart) {
+    StartNewGame();
+    const Ref<DropView> small = DropNearPlayer("stone", 2, {5, 0, -5});
+    const Ref<DropView> big = DropNearPlayer("stone", 3, {5.9F, 0, -5});
+    const Ref<DropView> other = DropNearPlayer("plank", 4, {5, 0, -5.9F});
+    ASSERT_TRUE(small && big && other);
+    const Ref<DropData> bigDrop = big->Data();
+    RunFor(0.5F);
+    EXPECT_EQ(bigDrop->Count(), 5);
+    EXPECT_TRUE(small->IsDespawning()) << "the emptied stack leaves the ground";
+    EXPECT_FALSE(big->IsDespawning());
+    EXPECT_EQ(other->Data()->Count(), 4) << "another item never joins";
 }
 
 TEST(DisabledDropHandler, OffersNothing) {

@@ -114,6 +114,9 @@ void DropView::ResetAfterPoolGet() {
     isPhysicDisabled = false;
     isCollectDelayed = false;
     isAutoCollectBlocked = false;
+    isMergeDelayed = false;
+    lastSuccessfulMergePartnerId = 0;
+    lastSuccessfulMergeTime = 0;
     StopMoveSequences();
     cachedRenderers.Clear();
     interactionHandler = nullptr;
@@ -195,6 +198,8 @@ void DropView::PrepareForRelease() {
 void DropView::StartCollectDelay() {
     isCollectDelayed = true;
     collectDelayTimer = 0;
+    isMergeDelayed = true;
+    mergeDelayTimer = 0;
 }
 
 void DropView::OnPoolableObjReleased() { PrepareForRelease(); }

@@ -59,6 +59,7 @@ public:
     static constexpr Bounds BigDropBounds{{0, 0.5F, 0}, {1.5F, 1.8F, 1.5F}};
     static constexpr std::string_view SMALL_POOL_ID = "DropView.Small";
     static constexpr std::string_view BIG_POOL_ID = "DropView.Big";
+    static constexpr float SuccessfulMergeCooldown = 1.0F;
 
 protected:
     void OnDestroy() override;
@@ -84,7 +85,7 @@ private:
     // Flights and moves, advanced once a frame.
     enum class Motion { None, ToCollector, ToCollectorTimed, ToPosition };
     void StartMotion(Motion motion);
-    void StartCollectDelay();
+    void StartCollectDelay();  // and the merge delay
     void StopMoveSequences();
     void SetNonPhysicState(bool isNonPhysic);
     void AdvanceCollectDelay(float deltaTime);
@@ -97,6 +98,15 @@ private:
     void TryUnblockAutoCollectByDistance();
     bool CannotFitInInventory() const;
     bool CanStartMove() const;
+
+    // Merging with nearby drops of the same item.
+    bool CanBeMerged() const;
+    void AdvanceMergeDelay(float deltaTime);
+    void TryGetDropsAroundAndMerge();
+    void TryMergePair(const Ref<DropView>& other);
+    bool ShouldAbsorbFrom(const Ref<DropView>& other) const;
+    void Merge(const Ref<DropView>& from);
+    void RememberMergePartner(const Ref<DropView>& partner);
 
     Ref<Rigidbody> rb;
     float mergeDelayTime = 0.3F;
@@ -119,6 +129,10 @@ private:
     bool isAutoCollectBlocked = false;
     bool isTimedCollecting = false;
     float collectDelayTimer = 0;
+    bool isMergeDelayed = false;
+    float mergeDelayTimer = 0;
+    int lastSuccessfulMergePartnerId = 0;
+    float lastSuccessfulMergeTime = 0;
 
     Motion motion = Motion::None;
     Weak<Transform> motionTarget;

@@ -1,7 +1,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/gameflow/MainGame.h"
 #include "game/definitions/ItemDef.h"
+#include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/drops/DropData.h"
 #include "game/items/drops/DropSystem.h"
@@ -35,6 +35,7 @@ void DropView::OnFrame() {
     const float deltaTime = Time::DeltaTime();
     AdvanceCollectDelay(deltaTime);
     AdvanceMotion(deltaTime);
+    AdvanceMergeDelay(deltaTime);
 }
 
 bool DropView::IsCollectDelayed() const { return isCollectDelayed; }
