@@ -5,6 +5,7 @@
 #include "game/audio/Microphone.h"
 #include "game/audio/MireAudio.h"
 #include "game/audio/PlaySoundOnEnable.h"
+#include "game/rendering/animation/AnimationComponentBase.h"
 
 namespace MirelightTechnology {
 
@@ -88,6 +89,38 @@ REFLECT(PlaySoundOnParticleCount, Behaviour) {
     FIELD(delay);
     METHOD(PlaySound);
     METHOD(PlayNow);
+}
+
+// Sits where a character's animation events arrive and hands the step events on to its animation component.
+class AudioAnimationParamsReceiver final : public Behaviour {
+public:
+    void EnableAdditionalStepSound() { SetAdditionalStepSound(true); }
+    void DisableAdditionalStepSound() { SetAdditionalStepSound(false); }
+
+    void OnAnimationStepCompleted() {
+        if (!animationComponent) FindAnimationComponent();
+        if (animationComponent) animationComponent->OnAnimationStepCompleted();
+    }
+
+private:
+    REFLECTED(AudioAnimationParamsReceiver);
+
+    void OnCreate() override { FindAnimationComponent(); }
+
+    void FindAnimationComponent() { animationComponent = GetComponentInParent<AnimationComponentBase>(); }
+
+    void SetAdditionalStepSound(bool use) {
+        if (animationComponent) animationComponent->useAdditionalStepSound = use;
+    }
+
+    Weak<AnimationComponentBase> animationComponent;
+};
+
+REFLECT(AudioAnimationParamsReceiver, Behaviour) {
+    FIELD(animationComponent);
+    METHOD(EnableAdditionalStepSound);
+    METHOD(DisableAdditionalStepSound);
+    METHOD(OnAnimationStepCompleted);
 }
 
 REFLECT(Microphone, Behaviour) { FIELD(target); }

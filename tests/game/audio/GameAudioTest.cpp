@@ -1,5 +1,7 @@
+#include "engine/animation/ClipEvent.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "game/audio/AmbientSoundMixer.h"
 #include "game/audio/AudioMixerStateController.h"
 #include "game/audio/Microphone.h"
@@ -11,6 +13,7 @@
 #include "game/audio/tuning/RuntimeAudioEditor.h"
 #include "game/audio/zones/ISoundZoneRecognizable.h"
 #include "game/audio/zones/SoundZone.h"
+#include "game/rendering/animation/AnimationComponentBase.h"
 #include "support/PlayTest.h"
 #include "support/SceneTest.h"
 
@@ -255,6 +258,92 @@ TEST_F(GameAudio, ATunedVolumeSurvivesSavingResettingAndLoading) {
     EXPECT_EQ(MireAudio::Play("gui_click", false)->GetVolume(), 1);
     editor->ApplyLoadedConfig();
     EXPECT_EQ(MireAudio::Play("gui_click", false)->GetVolume(), 0.25f);
+}
+
+int PlaysOf(std::string_view id) {
+    const auto hasId = [&](const Ref<SoundController>& controller) { return controller->id == id; };
+    return MireAudio::Instance()->ActiveSources().FindAll(hasId).Count();
+}
+
+TEST_F(GameAudio, AParticleSystemSoundsEachTimeItsCountRisesThroughTheThreshold) {
+    struct Case {
+        int threshold;
+        std::vector<int> counts;  // one a frame
+        int plays;
+    };
+    const Case cases[] = {
+        {1, {20}, 1}, {1, {20, 5, 30}, 1}, {1, {20, 0, 7}, 2}, {10, {5}, 0}, {10, {5, 12}, 1}, {10, {5, 12, 9, 15}, 2},
+    };
+    for (const Case& test : cases) {
+        MireAudio::StopAll();
+        const Ref<SceneObject> emitter =
+            SceneTest::Spawn(Format("{{ParticleSystem: {{playOnEnable: false, startLifetime: 100}}, "
+                                    "PlaySoundOnParticleCount: {{particleThreshold: {}, soundId: new_day_bell}}}}",
+                                    test.threshold));
+        const Ref<ParticleSystem> particles = emitter->GetComponent<ParticleSystem>();
+        for (const int count : test.counts) {
+            particles->Clear();
+            particles->Emit(count);
+            Step();
+        }
+        EXPECT_EQ(PlaysOf("new_day_bell"), test.plays)
+            << "threshold " << test.threshold << ", last count " << test.counts.back();
+        DestroyNow(emitter);
+    }
+}
+
+TEST_F(GameAudio, AParticleSoundWaitsForItsDelayInGameTime) {
+    const Ref<SceneObject> emitter = SceneTest::Spawn(
+        "{ParticleSystem: {playOnEnable: false, startLifetime: 100}, "
+        "PlaySoundOnParticleCount: {soundId: new_day_bell, delay: 0.5}}");
+    const Ref<ParticleSystem> particles = emitter->GetComponent<ParticleSystem>();
+    particles->Emit(30);
+    emitter->SetActive(false);
+    emitter->SetActive(true);
+    Step();
+    EXPECT_EQ(PlaysOf("new_day_bell"), 0) << "particles alive when it was enabled";
+
+    particles->Clear();
+    Step();
+    particles->Emit(3);
+    Time::SetTimeScale(0);
+    RunFor(1);
+    EXPECT_EQ(PlaysOf("new_day_bell"), 0) << "the clock is stopped";
+    Time::SetTimeScale(1);
+    RunFor(0.6f);
+    EXPECT_EQ(PlaysOf("new_day_bell"), 1);
+}
+
+TEST_F(GameAudio, AStartSoundPlaysOnceAndStopsWhenDisabled) {
+    const Ref<SceneObject> bell = SceneTest::Spawn("{PlaySoundOnStart: {soundId: new_day_bell}}");
+    EXPECT_EQ(PlaysOf("new_day_bell"), 0) << "it waits for its first frame";
+    Step(2);
+    EXPECT_EQ(PlaysOf("new_day_bell"), 1);
+    bell->SetActive(false);
+    Step();
+    EXPECT_EQ(PlaysOf("new_day_bell"), 0);
+    bell->SetActive(true);
+    Step(2);
+    EXPECT_EQ(PlaysOf("new_day_bell"), 0);
+}
+
+TEST_F(GameAudio, StepEventsReachTheAnimationComponentAbove) {
+    const Ref<SceneObject> character =
+        SceneTest::Spawn("{AnimationComponentBase: , children: {Rig: {AudioAnimationParamsReceiver: }}}");
+    const Ref<AnimationComponentBase> animation = character->GetComponent<AnimationComponentBase>();
+    ClipEvent{.path = "Rig", .method = "EnableAdditionalStepSound"}.Send(*character);
+    EXPECT_TRUE(animation->useAdditionalStepSound);
+    ClipEvent{.path = "Rig", .method = "DisableAdditionalStepSound"}.Send(*character);
+    EXPECT_FALSE(animation->useAdditionalStepSound);
+
+    animation->additionalStepSoundId = "new_day_bell";
+    animation->useAdditionalStepSound = true;
+    ClipEvent{.path = "Rig", .method = "OnAnimationStepCompleted"}.Send(*character);
+    EXPECT_EQ(PlaysOf("new_day_bell"), 1);
+
+    const Ref<SceneObject> alone = SceneTest::Spawn("{AudioAnimationParamsReceiver: }");
+    ClipEvent{.method = "OnAnimationStepCompleted"}.Send(*alone);
+    ClipEvent{.method = "EnableAdditionalStepSound"}.Send(*alone);
 }
 
 }  // namespace
