@@ -20,8 +20,6 @@
 
 namespace hollowmere {
 
-void SaveSystem::ShowNotEnoughDiskSpaceDialog() { PENDING(); }
-
 void SaveSystem::ApplyCustomActionsForDemoSaveLoadedInRelease(const Ref<SaveSlotData>&, const Ref<GameSave>&) {
     PENDING();
 }

@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/Files.h"
+#include "engine/scene/Scene.h"
+#include "game/gameflow/MainGame.h"
+#include "game/saves/GameSave.h"
+#include "game/saves/SaveSlotData.h"
+#include "game/saves/SaveSystem.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/MireWindowsStackController.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/UILoadingOverlay.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+class SavePlayTest : public GamePlayTest {
+protected:
+    static std::vector<uint8_t> BodyOf(const Ref<SaveSlotData>& slot) {
+        return File::ReadBytes(SaveSystem::GetFolderForSlotData(slot) + slot->slotName +
+                               SaveSystem::DATA_FILE_EXTENSION);
+    }
+};
+
+TEST_F(SavePlayTest, TheNoSpaceDialogTellsWhyAndClosesOnOk) {
+    StartNewGame();
+    MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
+    RunUntil([] { return !MireUI::Get<UILoadingOverlay>()->GetSceneObject()->IsActiveSelf(); });
+    SaveSystem::ShowNotEnoughDiskSpaceDialog();
+    const Ref<UIDialogWindow> dialog = MireUI::GetWindow<UIDialogWindow>();
+    RunUntil([&] { return MireWindowsStackController::IsWindowOpened(dialog); }, 2);
+    ASSERT_EQ(dialog->ActiveButtons().Count(), 1);
+    Screenshot("save_no_space_dialog");
+
+    dialog->ActiveButtons().First()->GetMireButton()->ForceOnClick();
+    RunUntil([&] { return !MireWindowsStackController::IsWindowOpened(dialog); }, 2);
+}
+
+TEST_F(SavePlayTest, SavingAFreshlyReadSaveWritesTheSameBytes) {
+    StartNewGame();
+    const Ref<SaveSlotData> first = MainGame::Instance()->saveSlotData;
+    SaveSystem::Save(first, MainGame::Instance()->gameSave);
+    ReturnToMenu();
+
+    Ref<GameSave> loaded;
+    SaveSystem::Load(SaveSystem::GetLastSaveSlot(), {Unowned, [&](Ref<GameSave> save) { loaded = save; }});
+    ASSERT_TRUE(loaded);
+    const Ref<SaveSlotData> second = first->Copy();
+    second->slotName = SaveSystem::GetNameForNewSlot(SaveSystem::SaveSlotDataList());
+    SaveSystem::Save(second, loaded);
+
+    const std::vector<uint8_t> firstBody = BodyOf(first);
+    ASSERT_FALSE(firstBody.empty());
+    EXPECT_TRUE(firstBody == BodyOf(second));
+}
+
+}  // namespace
+}  // namespace hollowmere
