@@ -1,9 +1,16 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/KeyCode.h"
 #include "game/audio/MireAudio.h"
 #include "game/audio/PlaylistController.h"
+#include "game/audio/SoundController.h"
+#include "game/gameflow/MainGame.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
+#include "support/SceneTest.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -25,6 +32,21 @@ protected:
         const float loudness = Loudness();
         MireAudio::Stop(id);
         return loudness;
+    }
+
+    // The ids of every sound that started while the game ran on for that long.
+    List<std::string> SoundsStartedDuring(float seconds) {
+        List<std::string> ids;
+        List<Ref<SoundController>> before = MireAudio::Instance()->ActiveSources();
+        for (float elapsed = 0; elapsed < seconds; elapsed += FRAME_SECONDS) {
+            Step();
+            const List<Ref<SoundController>>& now = MireAudio::Instance()->ActiveSources();
+            for (const Ref<SoundController>& controller : now) {
+                if (!before.Contains(controller) && !ids.Contains(controller->id)) ids.Add(controller->id);
+            }
+            before = now;
+        }
+        return ids;
     }
 
     static List<std::string> ActivePlaylists() {
@@ -57,6 +79,28 @@ TEST_F(AudioPlayTest, AModalWindowDucksTheWorldInAMomentButNotTheInterface) {
     MireUI::GetWindow<UIMainMenuWindow>()->Close();
     RunFor(0.13f);
     EXPECT_NEAR(LoudnessOf("ambience_day"), world, world * 0.1f);
+}
+
+TEST_F(AudioPlayTest, StepsSoundOfTheGroundUnderfoot) {
+    StartNewGame();
+    MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    RunFor(0.5f);
+
+    HoldKey(KeyCode::D);
+    const List<std::string> onGrass = SoundsStartedDuring(1);
+    EXPECT_TRUE(onGrass.Contains("step_grass"));
+    EXPECT_FALSE(onGrass.Contains("step_stone"));
+
+    const Vector3 feet = player->GetPlayerData()->Position();
+    SceneTest::Spawn(
+        Format("{{position: [{}, {}, {}], layer: 11, BoxCollider: {{center: [0, -0.5, 0], size: [6, 1, 6]}}, "
+               "SurfaceColliderComponent: {{surfaceType: Stone, depth: -1}}}}",
+               feet.x, feet.y, feet.z));
+    const List<std::string> onStone = SoundsStartedDuring(0.6f);
+    ReleaseKey(KeyCode::D);
+    EXPECT_TRUE(onStone.Contains("step_stone"));
+    EXPECT_FALSE(onStone.Contains("step_grass"));
 }
 
 }  // namespace
