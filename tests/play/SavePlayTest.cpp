@@ -3,6 +3,7 @@
 #include "engine/platform/Files.h"
 #include "engine/scene/Scene.h"
 #include "game/gameflow/MainGame.h"
+#include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
@@ -56,6 +57,39 @@ TEST_F(SavePlayTest, SavingAFreshlyReadSaveWritesTheSameBytes) {
     const std::vector<uint8_t> firstBody = BodyOf(first);
     ASSERT_FALSE(firstBody.empty());
     EXPECT_TRUE(firstBody == BodyOf(second));
+}
+
+// Each name stands in the way of one step of the write, in turn.
+TEST_F(SavePlayTest, AFailedWriteLeavesTheSlotListedWithAWholeState) {
+    StartNewGame();
+    const Ref<SaveSlotData> slot = MainGame::Instance()->saveSlotData;
+    const Ref<GameSave> save = MainGame::Instance()->gameSave;
+    for (int money : {1, 2}) {
+        MainGame::GetPlayerData()->SetRes("money", money);
+        SaveSystem::Save(slot, save);
+    }
+    const std::string folder = SaveSystem::GetFolderForSlotData(slot);
+    const int savedMoney = 2;
+    int money = savedMoney;
+    log.ExpectError("Error saving file");
+    log.ExpectError("was not written");
+    for (const std::string suffix : {".dat.new", "_backup_1.dat.new", ".info.new", "_backup_1.info.new"}) {
+        const std::string blocked = folder + slot->slotName + suffix;
+        Folder::Create(blocked + "/in the way");
+        MainGame::GetPlayerData()->SetRes("money", ++money);
+        bool failed = false;
+        SaveSystem::Save(slot, save, {}, {Unowned, [&] { failed = true; }});
+        Folder::Delete(blocked);
+
+        EXPECT_TRUE(failed) << suffix;
+        const Ref<SaveSlotData> listed = SaveSystem::SaveSlotDataList().Find(
+            [&](const Ref<SaveSlotData>& each) { return each->slotName == slot->slotName; });
+        ASSERT_TRUE(listed) << suffix;
+        Ref<GameSave> loaded;
+        SaveSystem::Load(listed, {Unowned, [&](Ref<GameSave> read) { loaded = read; }});
+        ASSERT_TRUE(loaded) << suffix;
+        EXPECT_THAT(loaded->playerData->GetRes("money"), testing::AnyOf(savedMoney, money)) << suffix;
+    }
 }
 
 }  // namespace
