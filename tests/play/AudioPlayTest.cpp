@@ -4,6 +4,7 @@
 #include "game/audio/MireAudio.h"
 #include "game/audio/PlaylistController.h"
 #include "game/audio/SoundController.h"
+#include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
@@ -101,6 +102,22 @@ TEST_F(AudioPlayTest, StepsSoundOfTheGroundUnderfoot) {
     ReleaseKey(KeyCode::D);
     EXPECT_TRUE(onStone.Contains("step_stone"));
     EXPECT_FALSE(onStone.Contains("step_grass"));
+}
+
+TEST_F(AudioPlayTest, TheMusicSliderAtZeroSilencesTheMenusMusic) {
+    BootToMenu();
+    RunFor(1);
+    Click("Column/Settings");
+    Step();
+    EXPECT_GT(Loudness(), 0.01f);
+
+    while (GameSettings::Instance()->musicVolume > 0) Click("Music/Less");
+    RunFor(0.1f);
+    EXPECT_LT(Loudness(), 0.0001f);
+
+    Click("Music/More");
+    RunFor(0.1f);
+    EXPECT_GT(Loudness(), 0.001f);
 }
 
 }  // namespace
