@@ -2,11 +2,15 @@
 
 #include "engine/platform/Files.h"
 #include "engine/scene/Scene.h"
+#include "game/definitions/ConstDef.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/VendorDef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
+#include "game/town/VendorSystem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
@@ -14,6 +18,7 @@
 #include "game/ui/hud/UILoadingOverlay.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
+#include "game/world/data/WorldData.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -26,6 +31,17 @@ protected:
                                SaveSystem::DATA_FILE_EXTENSION);
     }
 };
+
+TEST_F(SavePlayTest, ANewGameOpensEveryVendorItsOrderSlotsAndTheCrowsNest) {
+    StartNewGame();
+    const Ref<GameSave> save = MainGame::Instance()->gameSave;
+    const Ref<VendorSystem> vendors = save->vendorSystem;
+    EXPECT_EQ(vendors->currentOrders.Count(), ConstDef::Get("start_orders_count")->IntValue());
+    EXPECT_TRUE(vendors->currentOrders.All([](SGuid order) { return order == SGuid::Empty(); }));
+    ASSERT_EQ(vendors->vendors.Count(), GameBalance::Me()->vendorDefs.Count());
+    EXPECT_EQ(vendors->vendors.First()->id, GameBalance::Me()->vendorDefs.First()->id);
+    EXPECT_TRUE(save->worldData->GetWgoData("crow_nest"));
+}
 
 TEST_F(SavePlayTest, TheNoSpaceDialogTellsWhyAndClosesOnOk) {
     StartNewGame();
