@@ -26,6 +26,7 @@ class CharacterAnimationPlayTest : public GamePlayTest {
 protected:
     void SetUp() override {
         StartNewGame();
+        PlacePlayerInTheYard();
         MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
         RunUntil([] { return !MireUI::Get<UILoadingOverlay>()->GetSceneObject()->IsActiveSelf(); });
     }

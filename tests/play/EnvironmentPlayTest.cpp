@@ -26,6 +26,7 @@ class EnvironmentPlayTest : public GamePlayTest {
 protected:
     void SetUp() override {
         StartNewGame();
+        PlacePlayerInTheYard();
         MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
         clock = EnvironmentEngine::Instance();
         RunFor(0.5f);
@@ -66,7 +67,7 @@ protected:
     Ref<EnvironmentEngine> clock;
 };
 
-TEST_F(EnvironmentPlayTest, ANewGameRunsTheClockUnderTheOutdoorLight) {
+TEST_F(EnvironmentPlayTest, InTheYardANewGameRunsTheClockUnderTheOutdoorLight) {
     ASSERT_TRUE(clock);
     ASSERT_TRUE(clock->TimesOfDay());
     EXPECT_EQ(clock->TimesOfDay()->Name(), "outdoor");

@@ -161,6 +161,7 @@ TEST_F(NavigationPlayTest, AWalkSavedOnTheWayGoesOnAfterContinuing) {
 
 TEST_F(NavigationPlayTest, ThePlayerIsWalkedAlongAPathAndGoesThroughTheDoorIntoThePrison) {
     StartNewGame();
+    PlacePlayerInTheYard();
     MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
     const Ref<PlayerController> player = MainGame::GetPlayerController();
     const Ref<MovementComponent> mover = player->GetMovementComponent();

@@ -23,6 +23,7 @@ protected:
     void SetUp() override {
         GamePlayTest::SetUp();
         StartNewGame();
+        PlacePlayerInTheYard();
         MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
         player = MainGame::GetPlayerController();
         ladder = BuildLadder();

@@ -40,6 +40,7 @@ protected:
     void SetUp() override {
         GamePlayTest::SetUp();
         StartNewGame();
+        PlacePlayerInTheYard();
         MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
         player = MainGame::GetPlayerController();
         PlayerController::OnPlayerTeleported.Add(Unowned, [this] { ++arrivals; });

@@ -1,8 +1,10 @@
 #include "engine/core/Format.h"
 #include "game/environment/EnvironmentEngine.h"
+#include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
 #include "game/navigation/graphs/WgoTeleportData.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
 #include "game/progression/GlobalEventsSystem.h"
 #include "game/progression/Progression.h"
 #include "game/progression/QuestSystemData.h"
@@ -82,6 +84,24 @@ TEST_F(StarterWorldTest, EachDoorLeadsToItsOtherSide) {
         EXPECT_LT(Vector3::Distance(toDoor->GetPosition(), door.arrival), 0.01f);
         EXPECT_EQ(toDoor->GetDestinationSceneData()->id, door.scene);
     }
+}
+
+// A new game begins behind the bars, and the cellar's door takes the player out into the yard at home.
+TEST_F(StarterWorldTest, ANewGameBeginsInTheCellWhoseDoorLeadsHome) {
+    const Ref<PlayerData> record = MainGame::GetPlayerData();
+    EXPECT_EQ(record->currentGameSceneId, "Prison");
+    EXPECT_EQ(MainGame::GetPlayerController()->CurrentGameScene()->Id(), "Prison");
+    EXPECT_LT(Vector3::Distance(record->Position(), {104, 0, 3}), 0.1f) << "on the straw in the cell";
+    EXPECT_EQ(EnvironmentEngine::Instance()->TimesOfDay()->Name(), "dungeons") << "lit as a cellar, not as the yard";
+    SetDrawing(Drawing::On);
+    RunFor(1);
+    Screenshot("world_new_game");
+
+    ASSERT_TRUE(PlayerController::Teleport(New<WgoTeleportData>("temple_door")));
+    RunUntil([&] { return record->currentGameSceneId == "RuinedTemple" && !MireUI::Get<UIFade>()->IsFadeShowing(); },
+             20);
+    EXPECT_EQ(MainGame::GetPlayerController()->CurrentGameScene()->Id(), "RuinedTemple");
+    EXPECT_LT(record->Position().x, 32) << "in the temple's grounds, not still in the cellar";
 }
 
 // Each step of the first day's line starts the next, from the cellar door to the first night's sleep.

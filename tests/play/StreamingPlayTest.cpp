@@ -28,6 +28,7 @@ class StreamingPlayTest : public GamePlayTest {
 protected:
     void StartAndLiftTheFade() {
         StartNewGame();
+        PlacePlayerInTheYard();
         MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
         RunFor(1);
     }

@@ -1,7 +1,12 @@
 #include "support/game/GamePlayTest.h"
 
 #include "engine/scene/Scene.h"
+#include "game/environment/EnvironmentEngine.h"
+#include "game/gameflow/GameScene.h"
+#include "game/gameflow/GameSceneManager.h"
 #include "game/gameflow/MainGame.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
@@ -42,6 +47,18 @@ void GamePlayTest::ReturnToMenu() {
     // A new game's opening script may still hold the screen black.
     MainGame::Instance()->GoToMenu({}, false, FadeFlag::All);
     RunUntil(IsMainMenuShown);
+}
+
+void GamePlayTest::PlacePlayer(const std::string& sceneId, Vector3 position, const std::string& environmentPreset) {
+    Ref<GameScene> scene;
+    for (const Ref<GameScene>& loaded : GameSceneManager::Instance()->LoadedGameScenes()) {
+        if (loaded && loaded->Id() == sceneId) scene = loaded;
+    }
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    if (!player->TrySetCurrentGameScene(scene, sceneId)) throw std::runtime_error("no loaded scene " + sceneId);
+    MainGame::GetPlayerData()->currentGameSceneId = sceneId;
+    player->SetPosition(position, true, true);
+    EnvironmentEngine::Instance()->SetTimeOfDayPreset(environmentPreset);
 }
 
 }  // namespace hollowmere
