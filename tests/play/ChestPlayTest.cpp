@@ -22,6 +22,7 @@ protected:
     void SetUp() override {
         GamePlayTest::SetUp();
         StartNewGame();
+        PlacePlayerInTheYard();
         MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
         player = MainGame::GetPlayerController();
         RunFor(0.5f);

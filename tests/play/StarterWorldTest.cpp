@@ -1,5 +1,6 @@
 #include "engine/core/Format.h"
 #include "game/environment/EnvironmentEngine.h"
+#include "game/environment/TimeOfDayPresets.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
 #include "game/navigation/graphs/WgoTeleportData.h"
