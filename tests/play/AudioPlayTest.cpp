@@ -84,6 +84,7 @@ TEST_F(AudioPlayTest, AModalWindowDucksTheWorldInAMomentButNotTheInterface) {
 
 TEST_F(AudioPlayTest, StepsSoundOfTheGroundUnderfoot) {
     StartNewGame();
+    PlacePlayerInTheYard();
     MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
     const Ref<PlayerController> player = MainGame::GetPlayerController();
     RunFor(0.5f);
