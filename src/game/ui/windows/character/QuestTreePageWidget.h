@@ -11,6 +11,8 @@ class QuestTreePageWidget : public UIBehaviour {
 public:
     // Unless the quest page is locked: the character window on the quest page, focused on the quest, with its info.
     static void OpenWindowFromScratchOnSelectedQuest(const Ref<QuestData>& quest);
+    // Draws the tree; a quest id scrolls to that quest.
+    void Display(const std::string& focusQuestId);
 
 private:
     REFLECTED(QuestTreePageWidget);

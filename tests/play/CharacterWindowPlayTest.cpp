@@ -1,0 +1,57 @@
+#include "engine/scene/SceneObject.h"
+#include "game/player/PlayerData.h"
+#include "game/progression/KnowledgeSystem.h"
+#include "game/progression/Progression.h"
+#include "game/saves/GameSave.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/UILoadingOverlay.h"
+#include "game/ui/windows/character/CharacterWindow.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+class CharacterWindowPlayTest : public GamePlayTest {
+protected:
+    static Ref<CharacterWindow> Window() { return MireUI::GetWindow<CharacterWindow>(); }
+    static CharPage LastPage() { return Progression::Save()->playerData->lastOpenedPage; }
+
+    void StartNewGameAndLiftTheFade() {
+        StartNewGame();
+        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
+        RunUntil([] { return !MireUI::Get<UILoadingOverlay>()->GetSceneObject()->IsActiveSelf(); });
+    }
+};
+
+TEST_F(CharacterWindowPlayTest, TheKeysOpenTheLastPageCycleTabsAndClose) {
+    StartNewGameAndLiftTheFade();
+    Progression::Knowledge()->LockCharTab(CharPage::TechTree);
+    Progression::Knowledge()->UnlockCharTab(CharPage::Inspiration);
+
+    PressKey(KeyCode::Tab);
+    ASSERT_TRUE(Window()->IsShown());
+    EXPECT_EQ(LastPage(), CharPage::Main);
+    EXPECT_TRUE(FindShown("char_page_main"));
+    EXPECT_FALSE(FindShown("char_page_techs_Button")) << "a locked page hides its tab";
+    Screenshot("character-window");
+
+    PressKey(KeyCode::X);
+    EXPECT_EQ(LastPage(), CharPage::Inspiration) << "the locked tech page is skipped";
+    EXPECT_FALSE(FindShown("char_page_main"));
+    Click("char_page_quests_Button");
+    EXPECT_EQ(LastPage(), CharPage::QuestTree);
+    EXPECT_TRUE(FindShown("char_page_quests"));
+    Screenshot("character-window-quests");
+
+    PressKey(KeyCode::J);
+    EXPECT_FALSE(Window()->IsShown()) << "the key of the page shown closes the window";
+    PressKey(KeyCode::Tab);
+    ASSERT_TRUE(Window()->IsShown());
+    EXPECT_EQ(LastPage(), CharPage::QuestTree) << "the window comes back to the page left open";
+    PressKey(KeyCode::Tab);
+    EXPECT_FALSE(Window()->IsShown());
+}
+
+}  // namespace
+}  // namespace hollowmere
