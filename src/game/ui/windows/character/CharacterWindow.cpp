@@ -5,6 +5,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/audio/MireAudio.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/KnowledgeSystem.h"
@@ -12,8 +13,10 @@
 #include "game/progression/TalentData.h"
 #include "game/progression/TalentSystemData.h"
 #include "game/saves/GameSave.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/input/ControllerIconLibrary.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/windows/character/CharPageTabButton.h"
 #include "game/ui/windows/character/QuestTreePageWidget.h"
@@ -169,6 +172,32 @@ void CharacterWindow::DrawPage(CharPage page) {
         UIExtensions::RefreshContentFitter(object->GetTransform());
     } catch (const std::exception&) {
     }
+}
+
+void CharacterWindow::UpdateGamepadNavigationMaxDistanceBetweenElements(CharPage page) {
+    const Ref<GamepadNavigationController> controller = GetGamepadNavigationController();
+    if (!controller) return;
+    const bool inspirations = page == CharPage::Inspiration;
+    controller->maxDistanceBetweenElements = inspirations ? inspirationGamepadNavigationMaxDistanceBetweenElements
+                                                          : defaultGamepadNavigationMaxDistanceBetweenElements;
+    controller->checkMaxCrossAxisDistance = inspirations;
+    controller->maxCrossAxisDistance = inspirationGamepadNavigationMaxCrossAxisDistance;
+}
+
+void CharacterWindow::UpdateGamepadDependentStuff() {
+    MireWindow::UpdateGamepadDependentStuff();
+    ShowTabHint(nextTabGamepadHelper, GameKey::NextTab);
+    ShowTabHint(prevTabGamepadHelper, GameKey::PrevTab);
+}
+
+// The pad's bumper icons sit at the ends of the tab row, and only while the pad is what the player uses.
+void CharacterWindow::ShowTabHint(const Weak<TextLabel>& hint, GameKey key) {
+    if (!hint) return;
+    const bool gamepad = MireInput::IsGamepadActive();
+    hint->GetSceneObject()->SetActive(gamepad);
+    if (!gamepad) return;
+    hint->SetText(ControllerIconLibrary::GetIconId(key, {}, true));
+    hint->GetTransform()->SetAsLastSibling();
 }
 
 void CharacterWindow::UpdatePageHasActionStatus(CharPage page, bool hasAction) {

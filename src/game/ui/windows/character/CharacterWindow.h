@@ -49,6 +49,7 @@ public:
     void Redraw() override;
     void Hide() override;
     bool OnPressedBack() override;
+    void UpdateGamepadDependentStuff() override;
     void TestDraw() override;
 
     void SwitchPage(CharPage page, bool checkCurrent);
@@ -86,6 +87,7 @@ private:
     bool CycleTab(int step);
     void UpdateGamepadNavigationMaxDistanceBetweenElements(CharPage page);
     void TryShowInspirationTutorial();
+    static void ShowTabHint(const Weak<TextLabel>& hint, GameKey key);
 
     Weak<SceneObject> mainPageWidget;
     Weak<SceneObject> inspirationPageWidget;

@@ -31,7 +31,6 @@ bool TechTreePageWidget::OnPressedPrevTechTab() {
     return false;
 }
 
-void CharacterWindow::UpdateGamepadNavigationMaxDistanceBetweenElements(CharPage) { PENDING(); }
 void CharacterWindow::TryShowInspirationTutorial() { PENDING(); }
 
 }  // namespace hollowmere
