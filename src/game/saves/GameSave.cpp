@@ -29,6 +29,7 @@
 #include "game/saves/SaveCodeFixes_Helper.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/scripting/GameLogicsSystemData.h"
+#include "game/town/NPCLifeSimulatorConfiguration.h"
 #include "game/town/NPCLifeSimulatorData.h"
 #include "game/town/TownSystem.h"
 #include "game/town/VendorSystem.h"
@@ -138,6 +139,7 @@ void GameSave::SetupNewGameSave() {
     knowledgeSystem->SetupNewGame();
     AddStartVendors(*vendorSystem);
     AddStartOrderSlots(*vendorSystem);
+    npcLifeSimulatorData->SetupNewGame(NPCLifeSimulatorConfiguration::Instance());
     worldData->InitFromSceneConfigs(MainGame::Instance()->gameSceneConfigs);
     CrowNest::TrySpawn(worldData);
     questSystemData = New<QuestSystemData>(GameBalance::Me()->questDefs);

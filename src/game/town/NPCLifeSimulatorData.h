@@ -5,6 +5,7 @@
 namespace hollowmere {
 
 class GDPointData;
+class NPCLifeSimulatorConfiguration;
 class WgoData;
 
 // A place where a villager can spend some time.
@@ -29,6 +30,8 @@ class NPCLifeSimulatorData : public Object {
 public:
     List<Ref<NPCGroupPointOfInterestData>> groupPointsOfInterestData;
 
+    // One group record for each group of the configuration, then one point record for each point, in their order.
+    void SetupNewGame(const Ref<NPCLifeSimulatorConfiguration>& configuration);
     void PrepareForGame();
     Ref<NPCGroupPointOfInterestData> GetGroupById(std::string_view groupId) const;
     Ref<NPCPointOfInterestData> GetPointById(std::string_view pointId) const;

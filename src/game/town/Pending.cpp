@@ -120,6 +120,8 @@ bool VendorSystem::IsOrderFinished(std::string_view) const {
 
 void VendorSystem::PrepareForGame() { PENDING(); }
 
+void NPCLifeSimulatorData::SetupNewGame(const Ref<NPCLifeSimulatorConfiguration>&) { PENDING(); }
+
 void NPCLifeSimulatorData::PrepareForGame() { PENDING(); }
 
 }  // namespace hollowmere
