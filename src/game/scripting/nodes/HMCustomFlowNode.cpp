@@ -68,4 +68,6 @@ Ref<WgoData> HMCustomFlowNodeWithWgoData::GetWgoData() const {
     return id.empty() ? nullptr : WorldData()->GetWgoData(std::string_view(id));
 }
 
+std::string HMCustomFlowNodeWithWgoData::GivenWgoId() const { return findById ? wgoId.Value() : std::string(); }
+
 }  // namespace hollowmere

@@ -58,6 +58,8 @@ protected:
     // Derived nodes call this first, so that these ports come before theirs.
     void RegisterPorts() override;
     Ref<WgoData> GetWgoData() const;
+    // The definition id that the input names with `findById`; empty otherwise.
+    std::string GivenWgoId() const;
 
 private:
     REFLECTED(HMCustomFlowNodeWithWgoData);

@@ -1,0 +1,124 @@
+#include "engine/input/KeyCode.h"
+#include "engine/scene/Scene.h"
+#include "game/environment/EnvironmentData.h"
+#include "game/environment/EnvironmentEngine.h"
+#include "game/gameflow/MainGame.h"
+#include "game/gameflow/UpdateManager.h"
+#include "game/player/EnergySystem.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
+#include "game/player/PlayerResSystems.h"
+#include "game/saves/GameSave.h"
+#include "game/saves/SaveSlotData.h"
+#include "game/saves/SaveSystem.h"
+#include "game/scripting/WgoDataScriptsManager.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/UISleepFade.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/interactions/ScriptInteractionHandler.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The day ends in the bed of the hut: the interaction key there puts the keeper to sleep.
+class SleepPlayTest : public GamePlayTest {
+protected:
+    static constexpr float TIRED_ENERGY = 10;
+
+    void SetUp() override {
+        GamePlayTest::SetUp();
+        StartNewGame();
+        PlacePlayer("RuinedTemple", BED_POSITION + Vector3(0, 0, -1.2f), "indoor");
+        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
+        player = MainGame::GetPlayerController();
+        RunUntil([this] { return player->IsControlsEnabled(); }, 5);
+        WalkUpToTheBed();
+    }
+
+    // As a player would: a few steps north from the rug, which turns the keeper to the bed's foot.
+    void WalkUpToTheBed() {
+        HoldKey(KeyCode::W);
+        RunUntil([this] { return player->GetPlayerInteractionComponent()->WgoUnderInteraction() == Bed(); }, 2);
+        ReleaseKey(KeyCode::W);
+        RunFor(0.3f);
+    }
+
+    static Ref<Wgo> Bed() {
+        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
+            if (view->Data() && view->Data()->id == "bed") return view;
+        }
+        return nullptr;
+    }
+
+    static float PlayerEnergy() { return MainGame::GetPlayerData()->GetRes(PlayerEnergyGameResSystem::RES_ID); }
+    static Ref<EnergySystem> Energy() { return MainGame::GetPlayerData()->energySystem; }
+    static Ref<UISleepFade> SleepFade() { return MireUI::Get<UISleepFade>(); }
+    static float TimeMultiplier() { return MainGame::GetUpdateManager()->TimeMultiplier(); }
+
+    void PressInteraction() {
+        HoldKey(KeyCode::E);
+        Step(2);
+        ReleaseKey(KeyCode::E);
+    }
+
+    static inline const Vector3 BED_POSITION{-95.62f, 0, -78.575f};
+    Ref<PlayerController> player;
+};
+
+TEST_F(SleepPlayTest, TheBedInTheHutIsAScriptedObjectInReach) {
+    const Ref<Wgo> bed = Bed();
+    ASSERT_TRUE(bed);
+    EXPECT_TRUE(Is<ScriptInteractionHandler>(bed->InteractionHandler()));
+    EXPECT_EQ(player->GetPlayerInteractionComponent()->WgoUnderInteraction(), bed);
+    EXPECT_TRUE(WgoDataScriptsManager::HasScript(bed->Data()));
+    SetDrawing(Drawing::On);
+    Screenshot("bed_hint");
+}
+
+TEST_F(SleepPlayTest, SleepingFillsTheEnergyOverAFastNightAndSavesOnWaking) {
+    PlayerEnergyGameResSystem::GetSystem()->Set(TIRED_ENERGY);
+    const Ref<SaveSlotData> slot = MainGame::Instance()->GetSaveSlotData();
+    const float eveningTime = MainGame::Instance()->GetGameSave()->environmentData->TimeOfDay();
+
+    PressInteraction();
+    RunUntil([] { return Energy()->IsSleeping(); }, 3);
+    EXPECT_FALSE(player->IsControlsEnabled());
+    EXPECT_TRUE(SleepFade()->IsFadeShowing());
+    EXPECT_EQ(SleepFade()->GetSleepAnimType(), SleepAnimType::StrawBed);
+    EXPECT_EQ(TimeMultiplier(), EnergySystem::GetSleepTimeMultiplier());
+    SetDrawing(Drawing::On);
+    Screenshot("bed_asleep");
+    SetDrawing(Drawing::Skipped);
+
+    RunUntil([] { return !Energy()->IsSleeping(); }, 60);
+    EXPECT_TRUE(PlayerEnergyGameResSystem::GetSystem()->HasMax());
+    EXPECT_EQ(TimeMultiplier(), 1);
+    EXPECT_NE(MainGame::Instance()->GetGameSave()->environmentData->TimeOfDay(), eveningTime);
+
+    RunUntil([this] { return player->IsControlsEnabled(); }, 5);
+    EXPECT_FALSE(SleepFade()->IsFadeShowing());
+    Ref<GameSave> saved;
+    SaveSystem::Load(slot, {Unowned, [&saved](Ref<GameSave> save) { saved = save; }});
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->playerData->GetRes(PlayerEnergyGameResSystem::RES_ID), PlayerEnergy());
+    SetDrawing(Drawing::On);
+    Screenshot("bed_woken");
+}
+
+TEST_F(SleepPlayTest, AKeeperWhoIsNotTiredStaysUpAndSaysSo) {
+    PlayerEnergyGameResSystem::GetSystem()->Set(PlayerEnergyGameResSystem::GetSystem()->Max());
+    PressInteraction();
+    RunFor(0.6f);
+    EXPECT_FALSE(Energy()->IsSleeping());
+    EXPECT_FALSE(Energy()->IsInTransitionBetweenSleep());
+    EXPECT_TRUE(player->IsControlsEnabled());
+    SetDrawing(Drawing::On);
+    Screenshot("bed_not_tired");
+}
+
+}  // namespace
+}  // namespace hollowmere
