@@ -1,10 +1,7 @@
 #include "engine/reflect/Reflect.h"
-#include "game/ui/hud/UIInfoWidget.h"
 #include "game/ui/hud/fights/UIFightWidgets.h"
 
 namespace hollowmere {
-
-void UIInfoWidget::HideAll() { PENDING(); }
 
 REFLECT(UIFightingTimelineRendererWidget, MireWidgetBase) {}
 REFLECT(UIFightingSquadHudGroupWidget, MireWidgetBase) {}

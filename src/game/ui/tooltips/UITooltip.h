@@ -1,55 +1,210 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include <array>
+
+#include "engine/core/math/Vector2.h"
+#include "engine/core/math/Vector3.h"
 #include "game/Prelude.h"
+#include "game/ui/framework/controls/UIBasicBubble.h"
+#include "game/ui/framework/windows/MireWidget.h"
 
 namespace engine {
+class Canvas;
 class CanvasGroup;
 class RectTransform;
 class Sequence;
 }  // namespace engine
 
+namespace MirelightTechnology {
+class MireButton;
+class MireWidgetContainer;
+class TextStyle;
+}  // namespace MirelightTechnology
+
 namespace hollowmere {
 
+class AlchemyFormulaDef;
+class BuildingDef;
+class CraftDef;
+class Item;
 class ItemDef;
+class LinkedEntityWidget;
+class NeedItemData;
+class PerkData;
 class PerkDef;
 class ProgressCell;
+class TalentDef;
+class TalentLevelUpDef;
+class TalentLevelUpWidget;
+class TownBuildingDef;
+class UICraftStatusInfoWidgetData;
 class UIItemCell;
 class UIMultiAnswerIcon;
+class WgoData;
+enum class TooltipPlacementPriority;
 
-// The one shared tooltip of the interface.
-class UITooltip : public Behaviour {
+// The one tooltip of the interface. A caller builds a list of records (lines, separators, item rows), names the
+// element it belongs to, and the bubble shows them beside that element, on whichever corner keeps it on screen, and
+// follows the element until it is hidden. Opening or closing any window hides it.
+class UITooltip : public UIBasicBubble, public IMireGUIElement {
 public:
-    // Nothing for a missing perk or target.
-    static void ShowPerk(const Ref<PerkDef>& perk, const Ref<RectTransform>& target, Vector2 appearOffset);
-    // The item of a dialogue answer's icon, or its vendor order's item and reward.
-    static void ShowMultiAnswerIcon(const Ref<UIMultiAnswerIcon>& icon);
-    // What the cell shows now: its custom action when it has one, a craft's output, or the item with the cell's
-    // extra red line.
-    static void ShowItemCell(const Ref<UIItemCell>& cell);
-    // What granted a craft tick at the start: a perk, an item or both.
-    static void ShowProgressTickBonus(const Ref<ProgressCell>& cell, const Ref<PerkDef>& perkDef,
-                                      const Ref<ItemDef>& itemDef);
+    using Records = List<Ref<MireWidgetDataBase>>;
+
+    // ---- The bubble ----
+
+    static void Show(Records records, const Ref<RectTransform>& target, ForceCornerPosition forceCornerPosition,
+                     bool follow, TooltipPlacementPriority placementPriority);
+    // The appear offset is in reference pixels.
+    void ShowAtTargetAndCalculateOffsets(Records records, const Ref<RectTransform>& target,
+                                         ForceCornerPosition forceCornerPosition, bool follow, Vector2 appearOffset,
+                                         TooltipPlacementPriority placementPriority);
+    void ShowAtTarget(Records records, const Ref<RectTransform>& target, Vector2 targetOffset, Vector2 downOffset,
+                      ForceCornerPosition forceCornerPosition, bool follow);
+    // Trims separators from the end of the caller's list. An empty list keeps whatever was shown.
+    void ShowAtPosition(Records& records, Vector3 screenPosition, Vector3 downOffset,
+                        ForceCornerPosition forceCornerPosition);
     static void Hide();
     static void HideImmediately();
     static bool IsTooltipShowingAtTarget(const Ref<RectTransform>& target);
+    static Ref<UITooltip> Instance() { return instance; }
+    Ref<RectTransform> Target() const { return target; }
 
+    // Picks the corner whose bubble stays inside the safe area: above the element first for the top priorities,
+    // below it first for the bottom ones.
+    void UpdatePositionAndCorner(Vector3 upperAnchor, Vector3 offsetToDownPosition) override;
+    using UIBasicBubble::UpdatePositionAndCorner;
+    void Init() override;
+
+    // ---- Text tooltips ----
+
+    // An element that is not an interface rectangle counts as missing.
+    static void ShowSimpleInfo(const Ref<Component>& element, std::string text, Vector2 appearOffset = {},
+                               std::string header = {});
+    static Records BuildSimpleTooltipWidgets(const std::string& text, const std::string& header);
     // The header is the text before the first blank line; false, with the whole text as body, when there is none.
     static bool TrySplitHeaderAndBody(const std::string& text, std::string& header, std::string& body);
+    // Every part in square brackets in the bold header style, without its brackets.
+    static std::string ApplyBracketBold(const std::string& text);
     // "prefix: text", or the text alone without a prefix.
     static std::string TryConstructHeaderWithPrefix(const std::string& text, const std::string& prefix);
+    // The cell's own priority while a pad drives the game, else TopRight.
+    static TooltipPlacementPriority ResolvePlacementPriority(const Ref<UIItemCell>& cell);
+
+    // ---- Items ----
+
+    static void AddItemWidgets(Records& records, const Ref<ItemDef>& item, bool addHeader = true,
+                               const std::string& headerPrefix = {}, bool hideStudyWidget = false,
+                               bool hideCraftedAtWidget = false, const List<Ref<ItemDef>>& qualityVariants = {});
+    static void AddItemEffectWidgets(Records& records, const Ref<ItemDef>& item,
+                                     const List<Ref<ItemDef>>& qualityVariants = {});
+    static bool TryAddDescriptionWidget(Records& records, const std::string& id);
+    static bool TryAddItemUseHintWidget(Records& records, const Ref<ItemDef>& item);
+    static std::string GetItemUseHintLocId(const Ref<ItemDef>& item);
+    static void TryAddPrMachineLoadDaysWidget(Records& records, const Ref<ItemDef>& item);
+    static std::string FormatIntRange(int min, int max);
+    static std::string FormatStyledIntRange(int min, int max);
+    static std::string FormatOnUseResRange(const std::string& icon, int min, int max, bool isInsanity);
+    // The cell's custom action when it has one, a craft's output, or the item with the cell's extra red line.
+    static void ShowItemCell(const Ref<UIItemCell>& cell);
+    static void ShowCraftOutputCell(const Ref<UIItemCell>& cell);
+    // The item of a dialogue answer's icon, or its vendor order's item.
+    static void ShowMultiAnswerIcon(const Ref<UIMultiAnswerIcon>& icon);
+
+    // ---- Crafts ----
+
+    static void ShowCraftInfo(const Ref<UIItemCell>& cell, const Ref<WgoData>& wgo, const Ref<CraftDef>& craft,
+                              const List<Ref<NeedItemData>>& customNeeds = {},
+                              const Ref<RectTransform>& customTarget = {},
+                              const Ref<UICraftStatusInfoWidgetData>& statusInfo = {});
+    static void ShowMixCraftInfo(const Ref<UIItemCell>& cell, const Ref<WgoData>& wgo, const Ref<CraftDef>& craft,
+                                 const Ref<RectTransform>& customTarget = {});
+    static void ShowAlchemyBoostInfo(const Ref<RectTransform>& target, const Ref<CraftDef>& boost);
+    static void AddBoostCraftWidgets(Records& records, const Ref<CraftDef>& boost, const std::string& headerPrefix);
+    static void TryAddRequiredExtensionWidget(Records& records, const Ref<CraftDef>& craft, const Ref<WgoData>& wgo);
+    static void TryAddNeedItemsWidget(Records& records, const List<Ref<NeedItemData>>& needs);
+    static void TryAddCraftNeedsWidgets(Records& records, const Ref<CraftDef>& craft);
+    // The energy or insanity that one tick of the craft costs, with the tool's and the perks' shares.
+    static void ShowCraftRequirementDescription(const Ref<Component>& row, const std::string& requirementId,
+                                                const Ref<CraftDef>& craft, const List<Ref<PerkData>>& perks,
+                                                const Ref<Item>& toolForWork);
+    static void AddCraftRequirementWidgets(Records& records, const std::string& requirementId,
+                                           const Ref<CraftDef>& craft, const List<Ref<PerkData>>& perks,
+                                           const Ref<Item>& toolForWork);
+    static void ShowExtensionInfo(const Ref<UIItemCell>& previewCell, const std::string& extensionId);
+    static void ShowProgressTicksInfo(const Ref<Component>& masteryWidget, int masteryValue, int masteryLock,
+                                      bool isStarCraft, const Ref<TalentDef>& talent);
+    // What granted a craft tick at the start: a perk, an item or both.
+    static void ShowProgressTickBonus(const Ref<ProgressCell>& cell, const Ref<PerkDef>& perkDef,
+                                      const Ref<ItemDef>& itemDef);
+
+    // ---- Perks, talents, linked entities, buttons ----
+
+    static void AddPerkWidgets(Records& records, const Ref<PerkDef>& perk, bool addHeader = true,
+                               const std::string& headerPrefix = {});
+    // Nothing for a missing perk or target.
+    static void ShowPerk(const Ref<PerkDef>& perk, const Ref<RectTransform>& target, Vector2 appearOffset);
+    static void AddTalentLevelUpWidgets(Records& records, const Ref<TalentLevelUpDef>& levelUp);
+    static void ShowTalentLevelUpWidget(const Ref<TalentLevelUpWidget>& widget);
+    static void ShowLinkedEntity(const Ref<LinkedEntityWidget>& chip);
+    static void AddBuildingWidgets(Records& records, const Ref<BuildingDef>& building, bool addHeader,
+                                   const std::string& headerPrefix);
+    static void AddTownBuildingWidgets(Records& records, const Ref<TownBuildingDef>& townBuilding, bool addHeader);
+    static void ShowExhumeButtonWidget(const Ref<MireButton>& button);
+    static void ShowResurrectionPrepareButtonWidget(const Ref<MireButton>& button, const std::string& reasonId);
+
+    // ---- Text styles, for the builders ----
+
+    Ref<TextStyle> headerTextStyle;
+    Ref<TextStyle> headerBoldTextStyle;
+    Ref<TextStyle> descriptionTextStyle;
+    Ref<TextStyle> prayDescriptionSelectedTextStyle;
+    Ref<TextStyle> smallDescriptionTextStyle;
+    Ref<TextStyle> selectedSmallDescriptionTextStyle;
+    Ref<TextStyle> perkDescriptionTextStyle;
+    Ref<TextStyle> greenEffectTextStyle;
+    Ref<TextStyle> redEffectTextStyle;
+    Ref<TextStyle> blackEffectTextStyle;
+    Ref<TextStyle> headerBoldTextStyleNotEnough;
+    Ref<TextStyle> headerBoldTextStyleGold;
 
 private:
     REFLECTED(UITooltip);
 
+    void OnFrame() override;
+
+    void CalculateTargetOffsets(const Ref<RectTransform>& rect);
+    void PlaceAt(Vector3 screenPosition, Vector3 downOffset, ForceCornerPosition forceCornerPosition);
+    void FollowTarget();
+    void DoAppearAnimation();
     void DoHideAnimation();
     void HideTooltip();
+    void OnWindowStackChanged(Ref<MireWidgetBase> window);
+
+    // The corner whose bubble lies inside the safe area, else the one that shows more of it.
+    BubbleCornerDirection PickBestHorizontalCorner(Vector3 anchor, BubbleCornerDirection preferred,
+                                                   BubbleCornerDirection other);
+    Rect GetCandidateRect(BubbleCornerDirection corner, Vector3 anchor);
+    static bool IsCandidateInsideScreen(const Rect& candidate, const Rect& bounds);
+    static float GetCandidateVisibleArea(const Rect& candidate, const Rect& bounds);
+
+    static void ShowRecordsAt(Records records, const Ref<RectTransform>& target, Vector2 appearOffset = {},
+                              std::optional<TooltipPlacementPriority> placementPriority = {});
 
     static inline Weak<UITooltip> instance;
 
     Weak<CanvasGroup> canvasGroup;
+    Weak<Canvas> canvas;
+    Weak<MireWidgetContainer> widgetContainer;
+    Vector2 offsetAdd;                 // reference pixels
+    Vector2 alternativeDownOffsetAdd;  // reference pixels
     Ref<Sequence> activeTweenSequence;
     Weak<RectTransform> target;
+    Vector2 offset;                 // from the target's position to the upper anchor
+    Vector2 alternativeDownOffset;  // from the upper anchor to the lower one
+    Vector2 appearOffset;
+    TooltipPlacementPriority placementPriority{};
+    std::array<Vector3, 4> targetWorldCorners{};
+    std::array<Vector3, 4> bubbleWorldCorners{};
 };
 
 }  // namespace hollowmere

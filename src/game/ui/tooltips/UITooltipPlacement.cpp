@@ -1,0 +1,104 @@
+#include "engine/ui/RectTransform.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/tooltips/UITooltip.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+
+namespace hollowmere {
+
+namespace {
+
+using enum BubbleCornerDirection;
+
+// Above the element the bubble stands on one of its lower corners; below it, it hangs from an upper one.
+struct PlacementChoice {
+    BubbleCornerDirection upperPreferred;
+    BubbleCornerDirection upperOther;
+    BubbleCornerDirection lowerPreferred;
+    BubbleCornerDirection lowerOther;
+    bool upperFirst;
+};
+
+PlacementChoice ChoiceFor(TooltipPlacementPriority priority) {
+    switch (priority) {
+        case TooltipPlacementPriority::TopLeft: return {RightDown, LeftDown, RightUp, LeftUp, true};
+        case TooltipPlacementPriority::BottomRight: return {LeftDown, RightDown, LeftUp, RightUp, false};
+        case TooltipPlacementPriority::BottomLeft: return {RightDown, LeftDown, RightUp, LeftUp, false};
+        default: return {LeftDown, RightDown, LeftUp, RightUp, true};
+    }
+}
+
+Rect SafeAreaBounds() {
+    const Bounds bounds = MireUI::GetScreenBounds();
+    const Vector3 min = bounds.Min();
+    const Vector3 size = bounds.Size();
+    return {min.x, min.y, size.x, size.y};
+}
+
+struct Candidate {
+    Vector3 anchor;
+    BubbleCornerDirection corner;
+};
+
+}  // namespace
+
+void UITooltip::UpdatePositionAndCorner(Vector3 upperAnchor, Vector3 offsetToDownPosition) {
+    const Rect bounds = SafeAreaBounds();
+    const PlacementChoice choice = ChoiceFor(placementPriority);
+    const Vector3 lowerAnchor = upperAnchor + offsetToDownPosition;
+
+    const Candidate upper{upperAnchor, PickBestHorizontalCorner(upperAnchor, choice.upperPreferred, choice.upperOther)};
+    const Candidate lower{lowerAnchor, PickBestHorizontalCorner(lowerAnchor, choice.lowerPreferred, choice.lowerOther)};
+    const Candidate& primary = choice.upperFirst ? upper : lower;
+    const Candidate& secondary = choice.upperFirst ? lower : upper;
+
+    const Rect primaryRect = GetCandidateRect(primary.corner, primary.anchor);
+    const Rect secondaryRect = GetCandidateRect(secondary.corner, secondary.anchor);
+    const Candidate* chosen = &primary;
+    if (!IsCandidateInsideScreen(primaryRect, bounds)) {
+        const bool secondaryFits = IsCandidateInsideScreen(secondaryRect, bounds);
+        const bool secondaryShowsMore =
+            GetCandidateVisibleArea(secondaryRect, bounds) > GetCandidateVisibleArea(primaryRect, bounds);
+        if (secondaryFits || secondaryShowsMore) chosen = &secondary;
+    }
+    pickedCorner = chosen->corner;
+    ApplyCornerIndex(chosen->anchor, {}, chosen->corner);
+}
+
+BubbleCornerDirection UITooltip::PickBestHorizontalCorner(Vector3 anchor, BubbleCornerDirection preferred,
+                                                          BubbleCornerDirection other) {
+    const Rect bounds = SafeAreaBounds();
+    const Rect preferredRect = GetCandidateRect(preferred, anchor);
+    if (IsCandidateInsideScreen(preferredRect, bounds)) return preferred;
+    const Rect otherRect = GetCandidateRect(other, anchor);
+    if (IsCandidateInsideScreen(otherRect, bounds)) return other;
+    const bool otherShowsMore =
+        GetCandidateVisibleArea(otherRect, bounds) > GetCandidateVisibleArea(preferredRect, bounds);
+    return otherShowsMore ? other : preferred;
+}
+
+// The bubble as it is now, moved so that the corner's point lands on the anchor.
+Rect UITooltip::GetCandidateRect(BubbleCornerDirection corner, Vector3 anchor) {
+    bubbleWorldCorners = RootTransform()->WorldCorners();
+    Vector2 min{bubbleWorldCorners[0].x, bubbleWorldCorners[0].y};
+    Vector2 max = min;
+    for (const Vector3& point : bubbleWorldCorners) {
+        min = {Math::Min(min.x, point.x), Math::Min(min.y, point.y)};
+        max = {Math::Max(max.x, point.x), Math::Max(max.y, point.y)};
+    }
+    const Vector3 cornerPoint = corners[static_cast<int>(corner)]->rectTransform->Position();
+    const Vector2 shift{anchor.x - cornerPoint.x, anchor.y - cornerPoint.y};
+    return Rect::FromMinMax(min + shift, max + shift);
+}
+
+bool UITooltip::IsCandidateInsideScreen(const Rect& candidate, const Rect& bounds) {
+    return candidate.XMin() >= bounds.XMin() && candidate.XMax() <= bounds.XMax() &&
+           candidate.YMin() >= bounds.YMin() && candidate.YMax() <= bounds.YMax();
+}
+
+float UITooltip::GetCandidateVisibleArea(const Rect& candidate, const Rect& bounds) {
+    const float width = Math::Min(bounds.XMax(), candidate.XMax()) - Math::Max(bounds.XMin(), candidate.XMin());
+    const float height = Math::Min(bounds.YMax(), candidate.YMax()) - Math::Max(bounds.YMin(), candidate.YMin());
+    return Math::Max(0.0f, width) * Math::Max(0.0f, height);
+}
+
+}  // namespace hollowmere

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/ui/framework/windows/MireWidget.h"
+
+namespace engine {
+class TextLabel;
+}  // namespace engine
+
+namespace MirelightTechnology {
+class TextStyle;
+class TextStyleComponent;
+}  // namespace MirelightTechnology
+
+namespace hollowmere {
+
+// Only these two are used: nearly every line is centred; a text tooltip's body without a header is justified.
+enum class TooltipTextAlignment { Center, JustifiedTop };
+
+// One line of a tooltip, its markup already applied.
+class UITooltipTextWidgetData : public MireWidgetDataBase {
+public:
+    void Construct(std::string text, TooltipTextAlignment alignment = TooltipTextAlignment::Center,
+                   Ref<MirelightTechnology::TextStyle> style = {});
+
+    std::string Text;
+    TooltipTextAlignment TextAlignment = TooltipTextAlignment::Center;
+    Ref<MirelightTechnology::TextStyle> TextStyle;  // none keeps the template's look
+};
+
+class UITooltipTextWidget : public MireWidget<UITooltipTextWidgetData> {
+public:
+    void Redraw() override;
+    void TestDraw() override;
+
+private:
+    REFLECTED(UITooltipTextWidget);
+
+    Weak<TextLabel> label;
+    Weak<TextStyleComponent> textStyleComponent;
+};
+
+// A line across the tooltip, with room above and below it.
+class UITooltipSeparatorWidgetData : public MireWidgetDataBase {
+public:
+    void Construct() {}
+    void Construct(int down, int up);
+
+    int spaceDown = 0;
+    int spaceUp = 0;
+};
+
+class UITooltipSeparatorWidget : public MireWidget<UITooltipSeparatorWidgetData> {
+public:
+    void Draw(Ref<UITooltipSeparatorWidgetData> record) override;
+    void Hide() override {}
+    void TestDraw() override {}
+
+private:
+    REFLECTED(UITooltipSeparatorWidget);
+
+    Weak<RectTransform> up;
+    Weak<RectTransform> down;
+};
+
+}  // namespace hollowmere
