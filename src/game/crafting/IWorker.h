@@ -6,6 +6,8 @@ namespace hollowmere {
 
 class CraftDefBase;
 class Inventory;
+class Item;
+class WgoData;
 
 // Whoever works a station or an object: the player or a zombie.
 class IWorker {
@@ -18,6 +20,10 @@ public:
     virtual SGuid Id() const = 0;
     virtual Ref<Inventory> WorkerInventory() = 0;
     virtual int GetMasteryLevelForTalentBranch(std::string_view talentId, const Ref<CraftDefBase>& craftDef = {}) = 0;
+    // What the worker's perks add to its mastery for the craft.
+    virtual int GetPerksCraftMasteryBonusValue(const Ref<CraftDefBase>& craftDef) const = 0;
+    // The tool the worker would use for the craft at the station; the empty item when it has none.
+    virtual Ref<Item> GetToolForWorkOnCraft(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef) const = 0;
 
     // The worker's named values, which the rules of crafts read and change.
     virtual void AddRes(std::string_view type, float value) = 0;

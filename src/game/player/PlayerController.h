@@ -185,12 +185,12 @@ public:
     int GetMasteryLevelForTalentBranch(std::string_view talentId, const Ref<CraftDefBase>& craftDef = {}) override;
     bool HasToolForWork(const Ref<WgoData>& wgo, const Ref<CraftDefBase>& craftDef) const;
     bool HasToolForWork(const Ref<WgoData>& wgo, ItemType& possibleTool) const;
-    int GetPerksCraftMasteryBonusValue(const Ref<CraftDefBase>& craftDef) const;
+    int GetPerksCraftMasteryBonusValue(const Ref<CraftDefBase>& craftDef) const override;
     int GetPerksCraftStartTicksBonusValue(const Ref<CraftDefBase>& craftDef) const;
     int GetPerksCraftAddTotalProgressTicksValue(const Ref<CraftDefBase>& craftDef) const;
     float GetPerksEnergyBonusValue(const Ref<CraftDefBase>& craftDef) const;
     float GetPerksInsanityBonusValue(const Ref<CraftDefBase>& craftDef) const;
-    Ref<Item> GetToolForWorkOnCraft(const Ref<WgoData>& wgo, const Ref<CraftDefBase>& craftDef) const;
+    Ref<Item> GetToolForWorkOnCraft(const Ref<WgoData>& wgo, const Ref<CraftDefBase>& craftDef) const override;
     CraftStatus CheckWorkerDependentValues(const Ref<CraftElement>& element, float deltaTime, bool skipEnergyCheck,
                                            bool skipInsanityCheck) const;
     void AddRes(std::string_view type, float value) override;

@@ -11,6 +11,16 @@
 
 namespace hollowmere {
 
+int ZombieWgoData::GetPerksCraftMasteryBonusValue(const Ref<CraftDefBase>&) const {
+    PENDING();
+    return 0;
+}
+
+Ref<Item> ZombieWgoData::GetToolForWorkOnCraft(const Ref<WgoData>&, const Ref<CraftDefBase>&) const {
+    PENDING();
+    return {};
+}
+
 void ZombieWgoData::QuarrymanTakeCraftOutput(List<Ref<Item>>) { PENDING(); }
 
 CraftStatus ZombieWgoData::CheckWorkerDependentValues(const Ref<CraftElement>&, float, bool, bool) {

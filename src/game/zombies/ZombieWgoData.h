@@ -72,6 +72,8 @@ public:
     Ref<Item> Hand() const;
     ZombieType GetZombieType() const;
     int GetMasteryLevelForTalentBranch(std::string_view branchId, const Ref<CraftDefBase>& craftDef = {}) override;
+    int GetPerksCraftMasteryBonusValue(const Ref<CraftDefBase>& craftDef) const override;
+    Ref<Item> GetToolForWorkOnCraft(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef) const override;
 
     Ref<Item> CaretakerPortableItem() const;
     int CaretakerStateValue() const;

@@ -4,6 +4,7 @@
 
 namespace hollowmere {
 
+class ItemDef;
 class MultiInventory;
 class NeedItemData;
 class WgoData;
@@ -22,6 +23,9 @@ public:
     std::string GetRunesFromCurrentItem() const;
     bool HasVariantInInventory(const Ref<NeedItemData>& variant) const;
     void FillItemVariants(const Ref<NeedItemData>& need);
+    // How many of the current item the stock holds; for a worn need, 1 when an item has durability enough.
+    int HaveCount() const;
+    bool IsDurabilityNeed() const { return needDurability > 0; }
 
     Ref<NeedItemData> currentItem;
     List<Ref<NeedItemData>> itemVariants;  // never empty once made
@@ -35,6 +39,9 @@ public:
 
 private:
     REFLECTED(UICraftItemCellData);
+
+    void FormCraftItemCellDataForGroupItem(const Ref<NeedItemData>& groupNeed, const List<Ref<ItemDef>>& groupItems);
+    void SelectVariant(int index);
 };
 
 }  // namespace hollowmere

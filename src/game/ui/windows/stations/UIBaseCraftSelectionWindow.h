@@ -1,0 +1,213 @@
+#pragma once
+
+#include "engine/ui/UIBehaviour.h"
+#include "game/ui/framework/controls/HoldRepeatValueChanger.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
+#include "game/ui/framework/windows/MireWindow.h"
+#include "game/ui/windows/stations/CraftSetupCallback.h"
+
+namespace engine {
+class Image;
+class TextLabel;
+}  // namespace engine
+
+namespace MirelightTechnology {
+class MireButton;
+class TextStyle;
+}  // namespace MirelightTechnology
+
+namespace hollowmere {
+
+class CraftComponent;
+class CraftElementBase;
+class IWorker;
+class Item;
+class MireExpression;
+class OutputPreview;
+class PerkData;
+class ProgressCellCraft;
+class UICraftItemCell;
+class UICraftItemCellData;
+class UICraftRequirementWidget;
+class UICraftRequirementWidgetData;
+class UIItemCell;
+class UIProgressCellsInfoWidget;
+class WgoData;
+
+// Everything a craft setup window shows for one craft at one station, and the player's choice so far.
+class UIBaseCraftSelectionWindowData : public MireWidgetDataBase {
+public:
+    using QueueHandler = Callback<void(Ref<CraftElementBase>)>;
+
+    // Optional queue followers, attached while the window is open.
+    QueueHandler onCraftAddedToQueue;
+    QueueHandler onCraftRemovedFromQueue;
+    bool subscribedToDataChanges = false;
+    Callback<> OnCraftToQueueAdded;
+    Callback<> OnCraftStarted;
+    Callback<> OnPressPlusQueue;
+    Callback<> OnPressMinusQueue;
+    Ref<CraftComponent> CraftComponent;
+    Ref<CraftDef> CraftDefinition;
+    int CraftsCount = 1;
+    List<Ref<UICraftItemCellData>> CraftItemCellsData;
+    List<Ref<UICraftRequirementWidgetData>> CraftRequirementWidgetData;
+    Ref<CraftParamsData> ParamsData;
+    Ref<WgoData> WgoData;
+    Ref<IWorker> DisplayableWorker;  // the station's worker, else the player
+    bool CanStartCraft = false;
+    List<Ref<NeedItemData>> CurrentNeedItems;
+
+    void Construct(Ref<class WgoData> station, Ref<CraftDef> craft, CraftSetupCallback onAddToQueue,
+                   CraftSetupCallback onStartCraft);
+
+    virtual int MinCraftsCount() const { return 1; }
+    virtual int MaxCraftsCount() const { return 999; }
+    virtual void OnMinus() { AddCraftsCount(-1); }
+    void OnPlus() { AddCraftsCount(1); }
+
+    // The station's queue itself; empty without a component.
+    const List<Ref<CraftElementBase>>& CraftQueue() const;
+    void UpdateRequirements();
+    void FillCraftItemCellsData(bool drawRunes);
+    void UpdateCraftParamsDataAndCanStartStatus();
+    void UpdateCanStartStatus();
+    void AddCraftsCount(int delta);
+    // Neither clamps nor recomputes.
+    void SetCraftCount(int value) { CraftsCount = value; }
+    List<Ref<PerkData>> GetLinkedActivePerks() const;
+    List<Ref<NeedItemData>> GetCurrentNeedItems() const;
+    void SubscribeToDataChanges();
+    void UnsubscribeFromDataChanges();
+    void OnPressAction(const CraftSetupCallback& callback);
+
+private:
+    void AddWorkerCostRow(std::string_view id, const Ref<MireExpression>& perTick, const List<Ref<PerkData>>& perks,
+                          const Ref<Item>& tool);
+    void AddFuelRows(const Ref<Item>& tool);
+    bool IsMixCraft() const;
+    bool IsFuelNeed(const Ref<NeedItemData>& need) const;
+    void UpdateFuelCraftCanStartStatus();
+
+    CraftSetupCallback onAddToQueue;
+    CraftSetupCallback onStartCraft;
+};
+
+// The output of the craft being set up, with how many of it the station has queued.
+class UICraftSelectionOutputItemCell : public UIBehaviour {
+public:
+    void Draw(const Ref<OutputPreview>& preview, int queueCount);
+    void UpdateQueueCount(int count);
+    Ref<class UIItemCell> GetUIItemCell() const { return itemCell; }
+
+private:
+    REFLECTED(UICraftSelectionOutputItemCell);
+
+    Weak<class UIItemCell> itemCell;
+    Weak<TextLabel> queueCount;
+};
+
+// The step between choosing a recipe and ordering it: how many, with which items, at what cost. Confirming hands
+// the choice to the opener and closes the window.
+class UIBaseCraftSelectionWindow : public MireWindow<UIBaseCraftSelectionWindowData> {
+public:
+    static constexpr int MAX_PROGRESS_CELLS = 18;
+
+    void Init() override;
+    void Hide() override;
+    void SetData(Ref<UIBaseCraftSelectionWindowData> record) override;
+    void Open(Ref<UIBaseCraftSelectionWindowData> record) override;
+    using MireWindow::Open;
+    void UpdateGamepadDependentStuff() override;
+
+    virtual void OnStartCraftPressed();
+    virtual void OnPressPlusQueue() { ChangeCraftCount(1); }
+    virtual void OnPressMinusQueue() { ChangeCraftCount(-1); }
+    virtual void ChangeCraftCount(int delta);
+    virtual void TickCraftCountHold();
+    virtual int GetCraftCountHoldDirection();
+    virtual bool CanChangeCraftCountWithGamepad();
+    virtual void UpdateButtonsText();
+    virtual std::string GetStartCraftGamepadTipKey() const { return "ui_craft"; }
+    virtual void UpdateCraftGamepadTips();
+    virtual void UpdateButtonsInteractableState();
+    virtual bool OnDpadUpPressed();
+    virtual bool OnDpadDownPressed();
+    virtual void UpdateCounters();
+    virtual void UpdateCraftCountElementsInteractableStatus();
+    virtual void SubscribeToDataChanges();
+    virtual void UnsubscribeFromDataChanges();
+
+    void DrawBaseElements();
+    void UpdateTalent();
+    void AddTalentLockText(const Ref<TextLabel>& label);
+    void SetStartCraftInteractable(bool interactable);
+    bool OnStartCraft();
+    void AddCraftCountGamepadTips(List<MireGameKeyTip>& tips);
+    void UpdateRequirements();
+    void UpdateProgressBar();
+    void UpdateProgressChanceBar();
+    void UpdateCraftCountElements();
+    void HideCells();
+
+    Ref<class CraftDef> GetCraftDef() const;
+    Ref<UICraftSelectionOutputItemCell> OutputItem() const { return outputItem; }
+    Ref<MireButton> StartCraftButton() const { return startCraftButton; }
+    Ref<MireButton> PlusCraftButton() const { return plusCraftButton; }
+    Ref<MireButton> MinusCraftButton() const { return minusCraftButton; }
+    const List<Weak<UICraftItemCell>>& DisplayedIngredients() const { return displayedIngredients; }
+    const List<Weak<ProgressCellCraft>>& ProgressCells() const { return progressCells; }
+
+protected:
+    void OnFrame() override;
+    void OnNeedItemChange();
+    bool IsOutputCellFocused();
+    // The need cell that holds the pad's focus, if any.
+    Ref<UICraftItemCell> FocusedNeedCell();
+    int WorkerMastery() const;
+    bool IsStarOrAutopsyCraft() const;
+
+    Callback<> onAddToCraftQueuePressed;
+    Callback<> onStartCraftPressed;
+    Callback<> onPlusQueuePressed;
+    Callback<> onMinusQueuePressed;
+    Weak<TextLabel> headerLabel;
+    Weak<Transform> requirementsContainer;
+    Weak<SceneObject> requirementsGo;
+    Weak<MireButton> startCraftButton;
+    Weak<TextLabel> gamepadTipStartCraft;
+    Weak<TextLabel> talentLabel;
+    Weak<TextLabel> talentValueLabel;
+    Ref<TextStyle> greenTalentStyle;
+    Ref<TextStyle> redTalentStyle;
+    Ref<TextStyle> starCraftTalentStyle;
+    Ref<TextStyle> commonTalentStyle;
+    Ref<TextStyle> commonTalentStyleButton;
+    Ref<TextStyle> redTalentStyleButton;
+    Ref<TextStyle> slashTalentStyleButton;
+    Weak<SceneObject> talentOverlap;
+    Weak<MireButton> plusCraftButton;
+    Weak<MireButton> minusCraftButton;
+    Weak<Transform> progressBarParent;
+    Weak<SceneObject> backgroundProgressBarCellTemplate;
+    Weak<Transform> backgroundProgressBarCellGroupParent;
+    Weak<UIProgressCellsInfoWidget> progressCellsInfoWidget;
+    Weak<TextLabel> startCraftButtonText;
+    List<Weak<UICraftItemCell>> displayedIngredients;
+    List<Weak<ProgressCellCraft>> progressCells;
+    List<Weak<SceneObject>> backgroundProgressBarCellImages;
+    List<Weak<UICraftRequirementWidget>> craftRequirementWidgets;
+    Weak<UICraftSelectionOutputItemCell> outputItem;
+    bool subscribedToDataChanges = false;
+    HoldRepeatValueChanger craftCountHold;
+
+private:
+    REFLECTED(UIBaseCraftSelectionWindow);
+
+    void MakeBackgroundCells();
+    void ReleaseRequirementRows();
+    int ProgressCellQuality(int level) const;
+    int ProgressCellAutopsyQuality(int level) const;
+};
+
+}  // namespace hollowmere

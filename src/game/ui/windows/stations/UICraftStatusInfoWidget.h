@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/ui/Geometry.h"
+#include "game/ui/framework/windows/MireWidget.h"
+
+namespace engine {
+class Sprite;
+class TextLabel;
+}  // namespace engine
+
+namespace MirelightTechnology {
+class TextStyle;
+}  // namespace MirelightTechnology
+
+namespace hollowmere {
+
+// The line under a queued craft's tooltip that tells why it waits.
+class UICraftStatusInfoWidgetData : public MireWidgetDataBase {
+public:
+    std::string Text;
+    Alignment TextAlignment = Alignment::Center;
+    Ref<TextStyle> TextStyle;  // none keeps the label's own
+    Ref<Sprite> StatusIcon;
+
+    void Construct(std::string text, Alignment alignment, Ref<class TextStyle> style, Ref<Sprite> statusIcon);
+};
+
+class UICraftStatusInfoWidget : public MireWidget<UICraftStatusInfoWidgetData> {
+public:
+    void Redraw() override;
+    void TestDraw() override {}
+
+private:
+    REFLECTED(UICraftStatusInfoWidget);
+
+    Weak<TextLabel> label;
+};
+
+}  // namespace hollowmere

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/ui/windows/stations/UIBaseCraftSelectionWindow.h"
+
+namespace hollowmere {
+
+class UIInfoWidget;
+
+// Loading fuel into a station. While loads are queued, plus and minus change the queue at once; the button always
+// places one more load.
+class UIFuelCraftWindow : public UIBaseCraftSelectionWindow {
+public:
+    void Init() override;
+    void DeInit() override;
+    void Redraw() override;
+    void Hide() override;
+    void TestDraw() override;
+    void SetData(Ref<UIBaseCraftSelectionWindowData> record) override;
+    void Close() override;
+    void PrintTips() override;
+    void PrintTips(Ref<GamepadNavigationItem> item) override;
+    void ChangeCraftCount(int delta) override;
+    void UpdateButtonsText() override;
+    std::string GetStartCraftGamepadTipKey() const override { return "ui_place"; }
+    void UpdateCraftCountElementsInteractableStatus() override;
+    void SubscribeToDataChanges() override;
+    void UnsubscribeFromDataChanges() override;
+
+    void UpdateDrawState(Ref<CraftElementBase> element);
+    void ChangeQueueElementCount(int delta);
+    void RemoveQueueElementCount(int count);
+    void OnMinusQueueElement();
+    void RemoveFromQueue(Ref<CraftElementBase> element);
+    // The loads queued: the only element's count, both counts for two elements, else 0.
+    int QueuedTotal() const;
+
+protected:
+    void OnFrame() override;
+    GameKeyDelegates GetGameKeyDelegates() override;
+
+private:
+    REFLECTED(UIFuelCraftWindow);
+
+    bool HasQueuedCrafts() const;
+    void DrawTexts();
+
+    Weak<UIInfoWidget> infoWidget;
+    Weak<TextLabel> descriptionLabel;
+    bool queueEventsSubscribed = false;
+};
+
+}  // namespace hollowmere
