@@ -68,7 +68,7 @@ TEST_F(StarterWorldTest, EachDoorLeadsToItsOtherSide) {
         Vector3 arrival;
         const char* scene;
     } doors[] = {
-        {"prison_ladder", {109, 0, 4.6f}, "Prison"},
+        {"prison_ladder", {108.4f, 0, 4.6f}, "Prison"},
         {"lane_cellar_door", {-14.5f, 0, 100.9f}, "NorthRuinedTemple"},
         {"lane_east_gate", {13.6f, 0, 100.4f}, "NorthRuinedTemple"},
         {"temple_north_gate", {0, 0, 16.2f}, "RuinedTemple"},

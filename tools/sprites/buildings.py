@@ -183,6 +183,9 @@ def walls():
     yield "wall_timber_window", lit_window(wall("timber"), 17, 23).recoloured("ay", "Uc")
     bars = Canvas(48, 64).column(union(rect(left, 1, 3, 62) for left in range(2, 48, 8)), STONE)
     yield "cell_bars", bars.flat(rect(0, 6, 48, 3) | rect(0, 52, 48, 3), STONE).outline()
+    # A run of bars away from the camera: one bar, with the rails seen end on, every half tile.
+    side = Canvas(8, 64).column(rect(2, 1, 3, 62), STONE)
+    yield "cell_bars_side", side.flat(rect(1, 6, 5, 3) | rect(1, 52, 5, 3), STONE).outline()
     ruin = masonry(
         Canvas(64, 48),
         polygon((1, 47), (1, 8), (22, 8), (22, 16), (40, 16), (40, 32), (62, 32), (62, 47)),
