@@ -24,6 +24,8 @@ bool AttackComponent::IsRangedWeapon() const {
     return {};
 }
 
+void AttackComponent::EquipWeapon(ItemType) { PENDING(); }
+
 void AttackComponent::UnequipWeapon() { PENDING(); }
 
 void AttackComponent::Init(const Ref<ICombatEntity>&) { PENDING(); }

@@ -8,6 +8,7 @@ namespace hollowmere {
 
 class ICombatEntity;
 class ItemDef;
+enum class ItemType;
 
 // One of the weapons that a fighter can draw.
 class Weapon : public Behaviour {
@@ -31,6 +32,8 @@ public:
     MireConsts::Fighting::TeamType GetTeamType() const;
     // The equipped weapon is a bow.
     bool IsRangedWeapon() const;
+    // Draws the first of the fighter's weapons of that type; logs when it has none.
+    void EquipWeapon(ItemType type);
     // Hides the weapon.
     void UnequipWeapon();
 

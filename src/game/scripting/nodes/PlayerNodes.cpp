@@ -2,20 +2,190 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
+#include "game/definitions/ItemType.h"
+#include "game/definitions/MireConsts.h"
+#include "game/fights/agents/AttackComponent.h"
+#include "game/foundation/Direction.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/Item.h"
 #include "game/navigation/graphs/GDPointData.h"
 #include "game/navigation/graphs/GDPointTeleportData.h"
+#include "game/navigation/graphs/GdPointsData.h"
 #include "game/navigation/graphs/WgoTeleportData.h"
 #include "game/navigation/movement/MovementComponent.h"
+#include "game/navigation/movement/MovementType.h"
 #include "game/player/EnergySystem.h"
+#include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerPhysicalBody.h"
+#include "game/player/PlayerView.h"
+#include "game/player/body/PlayerLocalAreaMovement.h"
 #include "game/scripting/nodes/HMCustomFlowNode.h"
 #include "game/ui/hud/SleepAnimType.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
 
 namespace hollowmere {
+
+// Walks the player or the node's record to a GD point. `OnFinish` comes when the walk ends, at once when it cannot
+// start; a walk that is stopped or replaced never reports.
+class Flow_GoTo : public HMCustomFlowNodeWithWgoData {
+    REFLECTED(Flow_GoTo);
+
+public:
+    std::string Name() const override { return movePlayer ? "GoTo Player" : "GoTo Wgo"; }
+    float MinWidth() const override { return 200; }
+
+protected:
+    static constexpr float DEFAULT_SPEED = 1.5f;
+
+    void RegisterPorts() override {
+        if (!movePlayer) HMCustomFlowNodeWithWgoData::RegisterPorts();
+        AddFlowInput("In", [this](Flow flow) { GoTo(flow); });
+        out = AddFlowOutput("Out");
+        onFinish = AddFlowOutput("OnFinish");
+        AddValueOutput("GDPointData", [this] { return useGdDataInsteadId ? gdPointData.Value() : nullptr; });
+        speed = AddValueInput<float>("Speed", DEFAULT_SPEED);
+        if (useGdDataInsteadId) {
+            gdPointData = AddValueInput<Ref<GDPointData>>("gdPointData");
+        } else {
+            gdPointId = AddValueInput<std::string>("gdPointId");
+        }
+        navigation = AddValueInput<MovementType>("navigation", MovementType::GDGraph);
+        fireEventOnFinish = AddValueInput<std::string>("fireEventOnFinish");
+    }
+
+    virtual void GoTo(Flow flow) {
+        const Ref<GDPointData> target = Target();
+        if (target) StartWalk(target, flow);
+        out.Call(flow);
+    }
+
+    Ref<GDPointData> Target() const {
+        if (useGdDataInsteadId) return gdPointData.Value();
+        return WorldData()->gdPointsData->GetGDPointDataById(gdPointId.Value());
+    }
+
+    FlowOutput out;
+    FlowOutput onFinish;
+    ValueInput<float> speed;
+    ValueInput<MovementType> navigation;
+    ValueInput<std::string> fireEventOnFinish;
+
+private:
+    // Who walks: the player, or the node's record, with the scene the walk starts in.
+    struct Walker {
+        Ref<MovementComponent> mover;
+        Ref<WgoData> record;
+        std::string sceneId;
+        Ref<WorldZoneData> zone;
+        Ref<PathRequester> seeker;
+    };
+
+    std::optional<Walker> FindWalker() const {
+        if (movePlayer) {
+            const Ref<PlayerController> player = MainGame::GetPlayerController();
+            const Ref<PlayerLocalAreaMovement> localArea = player->GetPlayerLocalAreaMovement();
+            return Walker{player->GetMovementComponent(), nullptr, PlayerData()->currentGameSceneId,
+                          PlayerData()->CurrentWorldZoneData(), localArea ? localArea->PathRequester() : nullptr};
+        }
+        const Ref<WgoData> record = GetWgoData();
+        if (!record || !record->GetMovementComponent()) return std::nullopt;
+        return Walker{record->GetMovementComponent(), record, record->WorldId(), record->GetWorldZoneData(), nullptr};
+    }
+
+    void StartWalk(const Ref<GDPointData>& target, const Flow& flow) const {
+        const std::optional<Walker> walker = FindWalker();
+        if (!walker || !walker->mover) {
+            Log::Error("{0}: nobody to walk", Name());
+            onFinish.Call(flow);
+            return;
+        }
+        const bool measures = returnPathLength && walker->record;
+        if (measures) MeasurePath(*walker);
+        const MovementComponent::StartPathResult result = Request(*walker, target, onFinish.Later(flow));
+        if (!measures || result == MovementComponent::StartPathResult::Started) return;
+        walker->mover->SetOnPathLengthReady({});
+        if (result == MovementComponent::StartPathResult::AlreadyAtDestinationPoint) {
+            walker->record->SetGameRes(MireConsts::LAST_GO_TO_PATH_LENGTH_KEY, 0);
+        }
+    }
+
+    static void MeasurePath(const Walker& walker) {
+        const Weak<WgoData> record = walker.record;
+        walker.mover->SetOnPathLengthReady({walker.record, [record](float length) {
+                                                if (record)
+                                                    record->SetGameRes(MireConsts::LAST_GO_TO_PATH_LENGTH_KEY, length);
+                                            }});
+    }
+
+    MovementComponent::StartPathResult Request(const Walker& walker, const Ref<GDPointData>& target,
+                                               Callback<> onFinished) const {
+        const std::string completionEvent = fireEventOnFinish.Value();
+        if (navigation.Value() == MovementType::WorldZone) {
+            const auto graph = walker.zone ? walker.zone->navigationGraph : MovementComponent::Graph::None;
+            return walker.mover->StartPath(target->Position(), graph, walker.sceneId, speed.Value(), completionEvent,
+                                           onFinished, MovementComponent::DestinationType::Position);
+        }
+        return walker.mover->StartPath(target->Position(), walker.sceneId, target->GameSceneDataId(),
+                                       navigation.Value(), speed.Value(), completionEvent, onFinished, walker.seeker,
+                                       MovementComponent::DestinationType::Position);
+    }
+
+    bool movePlayer = false;
+    bool useGdDataInsteadId = false;
+    bool returnPathLength = false;
+    ValueInput<Ref<GDPointData>> gdPointData;
+    ValueInput<std::string> gdPointId;
+};
+REFLECT(Flow_GoTo, HMCustomFlowNodeWithWgoData) {
+    FIELD(movePlayer);
+    FIELD(useGdDataInsteadId);
+    FIELD(returnPathLength);
+}
+
+class Flow_StopGoTo : public HMCustomFlowNodeWithWgoData {
+    REFLECTED(Flow_StopGoTo);
+
+public:
+    std::string Name() const override {
+        if (!stopPlayer) return "Stop GoTo Wgo";
+        return goTo ? "Stop GoTo Player" : "Stop Player";
+    }
+    float MinWidth() const override { return 200; }
+
+protected:
+    void RegisterPorts() override {
+        if (!stopPlayer) HMCustomFlowNodeWithWgoData::RegisterPorts();
+        AddAction([this] { Stop(); });
+    }
+
+    virtual void Stop() {
+        if (stopPlayer && !goTo) {
+            MainGame::GetPlayerController()->PhysicalBody()->StopMoving();
+            return;
+        }
+        StopMover(stopPlayer ? MainGame::GetPlayerController()->GetMovementComponent() : RecordMover());
+    }
+
+    static void StopMover(const Ref<MovementComponent>& mover) {
+        if (mover && mover->IsMoving()) mover->ForceStop();
+    }
+
+    Ref<MovementComponent> RecordMover() const {
+        const Ref<WgoData> record = GetWgoData();
+        return record ? record->GetMovementComponent() : nullptr;
+    }
+
+    bool stopPlayer = false;
+    bool goTo = true;
+};
+REFLECT(Flow_StopGoTo, HMCustomFlowNodeWithWgoData) {
+    FIELD(stopPlayer);
+    FIELD(goTo);
+}
 
 class Flow_IsMovingByMovementComponent final : public HMCustomFlowNodeWithWgoData {
     void RegisterPorts() override {
@@ -39,6 +209,29 @@ class Flow_IsMovingByMovementComponent final : public HMCustomFlowNodeWithWgoDat
     bool isMovingByMovementComponent = false;
 };
 REFLECT(Flow_IsMovingByMovementComponent, HMCustomFlowNodeWithWgoData) {}
+
+class Flow_SetWgoMovementPauseState final : public HMCustomFlowNodeWithWgoData {
+public:
+    std::string Name() const override {
+        const bool storedPause = isPaused && isPaused.Value();
+        return storedPause ? "<color=#ff5d5d>⏸</color> Pause WGO Movement"
+                           : "<color=#5dff5d>▶</color> Resume WGO Movement";
+    }
+
+private:
+    void RegisterPorts() override {
+        HMCustomFlowNodeWithWgoData::RegisterPorts();
+        AddAction([this] {
+            const Ref<WgoData> record = GetWgoData();
+            const Ref<MovementComponent> mover = record ? record->GetMovementComponent() : nullptr;
+            if (mover) mover->SetIsPaused(isPaused.Value());
+        });
+        isPaused = AddValueInput<bool>("isPaused");
+    }
+
+    ValueInput<bool> isPaused;
+};
+REFLECT(Flow_SetWgoMovementPauseState, HMCustomFlowNodeWithWgoData) {}
 
 class Flow_TeleportPlayer final : public HMCustomFlowNode {
     REFLECTED(Flow_TeleportPlayer);
@@ -131,6 +324,59 @@ private:
 };
 REFLECT(Flow_LockPlayerMovement, HMCustomFlowNode) { FIELD(isLock); }
 
+class Flow_SetDirection final : public HMCustomFlowNodeWithWgoData {
+    REFLECTED(Flow_SetDirection);
+
+public:
+    std::string Name() const override { return isForPlayer ? "Set Direction Player" : "Set Direction WgoData"; }
+
+private:
+    void RegisterPorts() override {
+        AddAction([this] { Turn(); });
+        if (!isForPlayer) HMCustomFlowNodeWithWgoData::RegisterPorts();
+        if (setDirectionToPos) {
+            lookAtPos = AddValueInput<Vector3>("lookAtPos");
+        } else {
+            direction = AddValueInput<Direction>("direction");
+        }
+    }
+
+    // The player only turns on screen; a record's facing is saved.
+    void Turn() const {
+        if (isForPlayer) {
+            TurnPlayer();
+            return;
+        }
+        const Ref<WgoData> record = GetWgoData();
+        if (!record) return;
+        if (setDirectionToPos) {
+            const Vector3 at = lookAtPos.Value();
+            record->direction->SetValue(Vector2(at.x, at.z));
+        } else {
+            record->direction->SetValue(DirectionExtensions::ConvertToVector2XZ(direction.Value()));
+        }
+    }
+
+    void TurnPlayer() const {
+        const Ref<PlayerAnimation> animation = MainGame::GetPlayerController()->View()->GetPlayerAnimation();
+        if (setDirectionToPos) {
+            const Vector3 at = lookAtPos.Value();
+            animation->SetDirection(Vector2(at.x, at.z));
+        } else {
+            animation->SetDirection(direction.Value());
+        }
+    }
+
+    bool isForPlayer = false;
+    bool setDirectionToPos = false;
+    ValueInput<Vector3> lookAtPos;
+    ValueInput<Direction> direction;
+};
+REFLECT(Flow_SetDirection, HMCustomFlowNodeWithWgoData) {
+    FIELD(isForPlayer);
+    FIELD(setDirectionToPos);
+}
+
 class Flow_GoToSleep final : public HMCustomFlowNode {
     REFLECTED(Flow_GoToSleep);
 
@@ -187,5 +433,72 @@ class Flow_StartResting final : public HMCustomFlowNode {
     }
 };
 REFLECT(Flow_StartResting, HMCustomFlowNode) {}
+
+class Flow_SetPlayerArmorState final : public HMCustomFlowNode {
+    REFLECTED(Flow_SetPlayerArmorState);
+
+public:
+    std::string Name() const override {
+        if (!isEnabled) return withArmor ? "Unequip Sword and Armor" : "Unequip Sword";
+        std::string caption = "Equip Armor";
+        if (!withHelmet) caption += " (no helmet)";
+        if (withSword) caption += " and Sword";
+        return caption;
+    }
+
+private:
+    void RegisterPorts() override {
+        AddAction([this] { isEnabled ? Equip() : TakeOff(); });
+    }
+
+    void Equip() const {
+        const Ref<PlayerController> player = MainGame::GetPlayerController();
+        player->SetArmorView(true, std::nullopt, withHelmet);
+        if (withSword) player->GetAttackComponent()->EquipWeapon(ItemType::Sword);
+    }
+
+    void TakeOff() const {
+        const Ref<PlayerController> player = MainGame::GetPlayerController();
+        player->GetAttackComponent()->UnequipWeapon();
+        if (withArmor) player->SetArmorView(false, std::nullopt, true);
+    }
+
+    bool isEnabled = false;
+    bool withArmor = false;
+    bool withSword = false;
+    bool withHelmet = true;
+};
+REFLECT(Flow_SetPlayerArmorState, HMCustomFlowNode) {
+    FIELD(isEnabled);
+    FIELD(withArmor);
+    FIELD(withSword);
+    FIELD(withHelmet);
+}
+
+class Flow_PlayerDropOverhead final : public HMCustomFlowNode {
+    REFLECTED(Flow_PlayerDropOverhead);
+
+    void RegisterPorts() override {
+        AddAction([this] { Drop(); });
+        AddValueOutput("item", [this] { return lastDroppedItem; });
+    }
+
+    // Several carried items go down only all together, and then the node names none of them.
+    void Drop() {
+        lastDroppedItem = nullptr;
+        const Ref<hollowmere::PlayerData> player = PlayerData();
+        if (player->HasMultipleOverheadItems()) {
+            if (dropAll) player->DropAllOverheadItems();
+            return;
+        }
+        if (!player->HasOverheadItem()) return;
+        lastDroppedItem = player->OverheadItem();
+        player->DropOverheadItem();
+    }
+
+    bool dropAll = false;
+    Ref<Item> lastDroppedItem;
+};
+REFLECT(Flow_PlayerDropOverhead, HMCustomFlowNode) { FIELD(dropAll); }
 
 }  // namespace hollowmere
