@@ -7,9 +7,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/audio/MireAudio.h"
+#include "game/items/Item.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
+#include "game/progression/QuestData.h"
+#include "game/progression/QuestSystemData.h"
 #include "game/progression/TalentData.h"
 #include "game/progression/TalentSystemData.h"
 #include "game/saves/GameSave.h"
@@ -17,10 +20,19 @@
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/input/ControllerIconLibrary.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/character/CharInspirationPageWidget.h"
+#include "game/ui/windows/character/CharMainPageWidget.h"
 #include "game/ui/windows/character/CharPageTabButton.h"
+#include "game/ui/windows/character/MapPageWidget.h"
 #include "game/ui/windows/character/QuestTreePageWidget.h"
 #include "game/ui/windows/character/TechTreePageWidget.h"
+#include "game/ui/windows/inventory/UIContextMenuWindow.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
 
 namespace hollowmere {
 
@@ -52,8 +64,13 @@ void PlayTabSound() { MireAudio::PlayAndForget("tab_click"); }
 void CharacterWindowData::Construct(Ref<GameSave> save, CharPage page, std::string focusedTalentId) {
     gameSave = std::move(save);
     playerData = gameSave ? gameSave->playerData : nullptr;
-    this->focusedTalentId = std::move(focusedTalentId);
     SetPage(page);
+    if (gameSave) {
+        charMainPageWidgetData = New<CharMainPageWidgetData>(gameSave);
+        inspirationPageWidgetData =
+            New<CharInspirationPageWidgetData>(gameSave->talentSystemData, std::move(focusedTalentId));
+        mapPageWidgetData = New<MapPageWidgetData>(gameSave, false, std::string());
+    }
     UpdateHasAvailableActionOnInspirationPageStatus();
 }
 
@@ -68,6 +85,10 @@ void CharacterWindowData::UpdateHasAvailableActionOnInspirationPageStatus(const 
         return branch->HasAvailableInspirationActionIndicator();
     });
     if (onPageStatusChanged) onPageStatusChanged(CharPage::Inspiration, hasAvailableActionOnInspirationPage);
+}
+
+void CharacterWindowData::UpdateTalentInInspirationWidgetData(const std::string& talentId) {
+    if (inspirationPageWidgetData) inspirationPageWidgetData->SwitchTalent(talentId);
 }
 
 void CharacterWindowData::SubscribeEvents() {
@@ -90,11 +111,11 @@ void CharacterWindowData::UnsubscribeEvents() {
 void CharacterWindow::Init() {
     MireWindow::Init();
     const auto objectOf = [](const auto& widget) { return widget ? widget->GetSceneObject() : nullptr; };
-    pages.Add(CharPage::Main, Ref<SceneObject>(mainPageWidget));
+    pages.Add(CharPage::Main, objectOf(mainPageWidget));
     pages.Add(CharPage::TechTree, objectOf(techTreePageWidget));
-    pages.Add(CharPage::Inspiration, Ref<SceneObject>(inspirationPageWidget));
+    pages.Add(CharPage::Inspiration, objectOf(inspirationPageWidget));
     pages.Add(CharPage::QuestTree, objectOf(questTreePageWidget));
-    pages.Add(CharPage::Map, Ref<SceneObject>(mapPageWidget));
+    pages.Add(CharPage::Map, objectOf(mapPageWidget));
     CreateTabButtons();
 }
 
@@ -117,6 +138,10 @@ void CharacterWindow::SetData(Ref<CharacterWindowData> record) {
     MireWindow::SetData(record);
     record->SubscribeEvents();
     record->onPageStatusChanged = {this, &CharacterWindow::UpdatePageHasActionStatus};
+    if (const Ref<CharMainPageWidgetData> mainPage = record->charMainPageWidgetData) {
+        mainPage->SetOnBagShow({this, &CharacterWindow::OnBagShown});
+        mainPage->SetOnBagHide({this, &CharacterWindow::OnBagHide});
+    }
 }
 
 void CharacterWindow::Redraw() {
@@ -135,7 +160,20 @@ void CharacterWindow::Hide() {
     MireWindow::Hide();
     if (!data) return;
     data->UnsubscribeEvents();
-    if (const Ref<SceneObject> current = pages.GetOrDefault(LastOpenedPage())) current->SetActive(false);
+    if (data->inspirationPageWidgetData) data->inspirationPageWidgetData->UnsubscribeEvents();
+    HidePage(LastOpenedPage());
+}
+
+void CharacterWindow::Close() {
+    CloseContextMenuIfOpen();
+    MireWindow::Close();
+}
+
+void CharacterWindow::CloseContextMenuIfOpen() {
+    for (const Ref<MireWidgetBase>& window : MireUI::GetAllWindows()) {
+        const Ref<UIContextMenuWindow> menu = As<UIContextMenuWindow>(window);
+        if (menu && menu->IsShown()) menu->Close();
+    }
 }
 
 CharPage CharacterWindow::LastOpenedPage() const {
@@ -146,32 +184,85 @@ void CharacterWindow::SetLastOpenedPage(CharPage page) {
     if (data && data->playerData) data->playerData->lastOpenedPage = page;
 }
 
+Ref<MireWidgetBase> CharacterWindow::PageWidget(CharPage page) const {
+    const Ref<SceneObject> object = pages.GetOrDefault(page);
+    return object ? object->GetComponent<MireWidgetBase>() : nullptr;
+}
+
+Ref<CharPageTabButton> CharacterWindow::TabButton(CharPage page) const { return pagesButtons.GetOrDefault(page); }
+
+void CharacterWindow::HidePage(CharPage page) {
+    if (const Ref<MireWidgetBase> widget = PageWidget(page)) {
+        widget->Hide();
+    } else if (const Ref<SceneObject> object = pages.GetOrDefault(page)) {
+        object->SetActive(false);
+    }
+}
+
 void CharacterWindow::SwitchPage(CharPage page, bool checkCurrent) {
     const CharPage current = LastOpenedPage();
     if (checkCurrent && page == current) return;
-    if (const Ref<SceneObject> shown = pages.GetOrDefault(current)) shown->SetActive(false);
+    HidePage(current);
     for (const auto& [tabPage, tab] : pagesButtons) tab->UpdateState(tabPage == page);
     DrawPage(page);
     UpdateGamepadNavigationMaxDistanceBetweenElements(page);
-    if (charPageTabButtonParent) UIExtensions::RefreshContentFitter(Ref<RectTransform>(charPageTabButtonParent));
+    RefreshCharPageTabButtonParentContentFitter();
     SetLastOpenedPage(page);
     if (page == CharPage::Inspiration) data->UpdateHasAvailableActionOnInspirationPageStatus();
+    if (page != CharPage::TechTree) FocusFirstActiveItemWithGamepad();
     OnTabChanged(page);
     if (page == CharPage::Inspiration) TryShowInspirationTutorial();
 }
 
 void CharacterWindow::DrawPage(CharPage page) {
     if (page < CharPage::Main || page > CharPage::Map) throw std::out_of_range("page");
-    if (const Ref<SceneObject> object = pages.GetOrDefault(page)) object->SetActive(true);
-    if (page == CharPage::TechTree && techTreePageWidget) techTreePageWidget->DisplayLastTab({});
-    if (page == CharPage::QuestTree && questTreePageWidget) questTreePageWidget->Display(data->focusOnQuest);
     const Ref<SceneObject> object = pages.GetOrDefault(page);
-    if (!object) return;
-    // A page whose layout cannot settle is still better shown than not.
+    if (object) object->SetActive(true);
+    const Ref<MireWidgetBase> widget = PageWidget(page);
+    switch (page) {
+        case CharPage::Main:
+            if (widget) widget->Draw(data->charMainPageWidgetData);
+            break;
+        case CharPage::TechTree:
+            if (widget) widget->Draw(Ref<MireWidgetDataBase>());
+            if (techTreePageWidget) techTreePageWidget->DisplayLastTab({});
+            RefreshTechTreePageWidgetContentFitter();
+            return;
+        case CharPage::Inspiration:
+            if (widget) widget->Draw(data->inspirationPageWidgetData);
+            if (data->inspirationPageWidgetData) data->inspirationPageWidgetData->SubscribeEvents();
+            break;
+        case CharPage::QuestTree:
+            if (widget) widget->Draw(Ref<MireWidgetDataBase>());
+            if (questTreePageWidget) questTreePageWidget->Display(data->focusOnQuest);
+            break;
+        case CharPage::Map:
+            if (widget) widget->Draw(data->mapPageWidgetData);
+            return;
+        default: break;
+    }
+    if (object) RefreshLayoutOf(object->GetTransform());
+}
+
+// A page whose layout cannot settle is still better shown than not.
+void CharacterWindow::RefreshLayoutOf(const Ref<Transform>& transform) {
     try {
-        UIExtensions::RefreshContentFitter(object->GetTransform());
+        UIExtensions::RefreshContentFitter(transform);
     } catch (const std::exception&) {
     }
+}
+
+void CharacterWindow::RefreshCharPageTabButtonParentContentFitter() {
+    if (charPageTabButtonParent) UIExtensions::RefreshContentFitter(Ref<RectTransform>(charPageTabButtonParent));
+}
+
+void CharacterWindow::RefreshTechTreePageWidgetContentFitter() {
+    if (techTreePageWidget) RefreshLayoutOf(techTreePageWidget->GetTransform());
+}
+
+void CharacterWindow::FocusFirstActiveItemWithGamepad() {
+    const Ref<GamepadNavigationController> controller = GetGamepadNavigationController();
+    if (MireInput::IsGamepadActive() && controller) controller->ReinitItems(true);
 }
 
 void CharacterWindow::UpdateGamepadNavigationMaxDistanceBetweenElements(CharPage page) {
@@ -186,6 +277,10 @@ void CharacterWindow::UpdateGamepadNavigationMaxDistanceBetweenElements(CharPage
 
 void CharacterWindow::UpdateGamepadDependentStuff() {
     MireWindow::UpdateGamepadDependentStuff();
+    const CharPage current = LastOpenedPage();
+    if (current == CharPage::TechTree && techTreePageWidget) techTreePageWidget->UpdateGamepadDependentStuff();
+    if (current == CharPage::Map && mapPageWidget) mapPageWidget->UpdateGamepadDependentStuff();
+    if (current == CharPage::Inspiration && inspirationPageWidget) inspirationPageWidget->UpdateGamepadDependentStuff();
     ShowTabHint(nextTabGamepadHelper, GameKey::NextTab);
     ShowTabHint(prevTabGamepadHelper, GameKey::PrevTab);
 }
@@ -196,12 +291,41 @@ void CharacterWindow::ShowTabHint(const Weak<TextLabel>& hint, GameKey key) {
     const bool gamepad = MireInput::IsGamepadActive();
     hint->GetSceneObject()->SetActive(gamepad);
     if (!gamepad) return;
-    hint->SetText(ControllerIconLibrary::GetIconId(key, {}, true));
+    hint->SetText(ControllerIconLibrary::GetIconId(key, {}, true) + " ");
     hint->GetTransform()->SetAsLastSibling();
+}
+
+void CharacterWindow::PrintTips() {
+    const Ref<GamepadNavigationController> controller = GetGamepadNavigationController();
+    PrintTips(controller ? controller->FocusedItem() : nullptr);
+}
+
+void CharacterWindow::PrintTips(Ref<GamepadNavigationItem> item) {
+    if (!mireButtonTips) return;
+    const CharPage current = LastOpenedPage();
+    List<MireGameKeyTip> tips;
+    if (const Ref<MireWidgetBase> page = PageWidget(current == CharPage::Undefined ? CharPage::Main : current)) {
+        tips = page->GetTips(item);
+    }
+    if (closeButton) tips.Add(MireGameKeyTip::Back(true, true, true));
+    mireButtonTips->Print(tips);
+}
+
+void CharacterWindow::RefreshGamepadTips() {
+    if (MireInput::IsGamepadActive()) PrintTips();
 }
 
 void CharacterWindow::UpdatePageHasActionStatus(CharPage page, bool hasAction) {
     if (const Ref<CharPageTabButton> tab = pagesButtons.GetOrDefault(page)) tab->UpdateActionIndicatorStatus(hasAction);
+}
+
+void CharacterWindow::SetInspirationPageWithSpecificTalent(const std::string& talentId) {
+    if (data) data->UpdateTalentInInspirationWidgetData(talentId);
+    SwitchPage(CharPage::Inspiration, false);
+}
+
+void CharacterWindow::RefreshInspirationPageActionIndicatorStatus() {
+    if (data) data->UpdateHasAvailableActionOnInspirationPageStatus();
 }
 
 bool CharacterWindow::IsPageAvailable(CharPage page) {
@@ -216,6 +340,12 @@ bool CharacterWindow::HasPendingInspirationTutorial() {
     const Ref<TalentSystemData> talents = Progression::Talents();
     if (!save || !save->playerData || !talents) return false;
     return !save->playerData->sawInspirationTutorialOnce && talents->HasTwoZeroFaithInspirationsToBuyInSameBranch();
+}
+
+void CharacterWindow::TryShowInspirationTutorial() {
+    if (!HasPendingInspirationTutorial()) return;
+    Progression::Save()->playerData->sawInspirationTutorialOnce = true;
+    MireUI::GetWindow<UITutorialWindow>()->Open(New<UITutorialWindowData>("tut_insp_talents_hdr"));
 }
 
 bool CharacterWindow::TrySwitchToPage(CharPage page) {
@@ -253,32 +383,88 @@ bool CharacterWindow::OnPressedNextTab() { return CycleTab(1); }
 
 bool CharacterWindow::OnPressedPrevTab() { return CycleTab(-1); }
 
-bool CharacterWindow::OnPressedNextSubTab() {
-    if (!data || LastOpenedPage() != CharPage::TechTree || !techTreePageWidget) return false;
-    if (!techTreePageWidget->OnPressedNextTechTab()) return false;
-    PlayTabSound();
-    return true;
+bool CharacterWindow::SwitchSubTab(int step) {
+    if (!data) return false;
+    bool switched = false;
+    const bool next = step > 0;
+    const Ref<GamepadNavigationController> controller = GetGamepadNavigationController();
+    if (LastOpenedPage() == CharPage::TechTree && techTreePageWidget) {
+        switched = next ? techTreePageWidget->OnPressedNextTechTab() : techTreePageWidget->OnPressedPrevTechTab();
+    } else if (LastOpenedPage() == CharPage::Inspiration && inspirationPageWidget) {
+        switched = next ? inspirationPageWidget->OnPressedNextTechTab(controller)
+                        : inspirationPageWidget->OnPressedPrevTechTab(controller);
+    }
+    if (switched) PlayTabSound();
+    return switched;
 }
 
-bool CharacterWindow::OnPressedPrevSubTab() {
-    if (!data || LastOpenedPage() != CharPage::TechTree || !techTreePageWidget) return false;
-    if (!techTreePageWidget->OnPressedPrevTechTab()) return false;
-    PlayTabSound();
-    return true;
-}
+bool CharacterWindow::OnPressedNextSubTab() { return SwitchSubTab(1); }
+
+bool CharacterWindow::OnPressedPrevSubTab() { return SwitchSubTab(-1); }
 
 bool CharacterWindow::OnCharacterButtonPressed() { return !MireInput::IsGamepadActive() && OnPressedBack(); }
 
+bool CharacterWindow::OnItemPressed2() {
+    if (!IsShownAndTop() || !MireInput::IsGamepadActive()) return false;
+    const Ref<GamepadNavigationController> controller = GetGamepadNavigationController();
+    const Ref<GamepadNavigationItem> focused = controller ? controller->FocusedItem() : nullptr;
+    const Ref<UIItemCell> cell = focused ? focused->GetComponent<UIItemCell>() : nullptr;
+    const Ref<Item> item = cell ? cell->DisplayingItem() : nullptr;
+    if (!item || item->IsEmpty()) return false;
+    cell->OnGamepadPress2();
+    return true;
+}
+
+bool CharacterWindow::OnPressedMoveAllItemsFromPlayer() {
+    if (LastOpenedPage() != CharPage::Main) return true;
+    const Ref<CharMainPageWidgetData> mainPage = data->charMainPageWidgetData;
+    if (mainPage && mainPage->IsBagShown()) {
+        if (mainPage->onMoveAllSimilarItemFromPlayerToBag) mainPage->onMoveAllSimilarItemFromPlayerToBag();
+    } else if (MireInput::IsGamepadActive()) {
+        OnPressedBack();
+    }
+    return true;
+}
+
 bool CharacterWindow::OnPressedBack() {
     if (!IsShownAndTop()) return false;
+    const Ref<CharMainPageWidgetData> mainPage = data ? data->charMainPageWidgetData : nullptr;
+    if (LastOpenedPage() == CharPage::Main && mainPage && mainPage->IsBagShown()) {
+        mainPage->HideBag();
+        return true;
+    }
     if (!closeButton) return false;
     Close();
     return true;
 }
 
+void CharacterWindow::OnBagShown(Ref<Item> bag) {
+    const Ref<GamepadNavigationController> controller = GetGamepadNavigationController();
+    const Ref<GamepadNavigationItem> focused = controller ? controller->FocusedItem() : nullptr;
+    if (mainPageWidget) mainPageWidget->OnBagShown(bag);
+    if (!MireInput::IsGamepadActive() || !controller) return;
+    controller->ReinitItems(false);
+    if (focused) controller->SetFocusedItem(focused);
+}
+
+void CharacterWindow::OnBagHide(Ref<Item> bag) {
+    const Ref<GamepadNavigationController> controller = GetGamepadNavigationController();
+    const Ref<GamepadNavigationItem> focused = controller ? controller->FocusedItem() : nullptr;
+    if (mainPageWidget) mainPageWidget->OnBagHide(bag);
+    if (!MireInput::IsGamepadActive() || !controller) return;
+    const Ref<GamepadNavigationItem> stillFocused = controller->FocusedItem();
+    if (!stillFocused || !stillFocused->GetSceneObject()->IsActiveInHierarchy()) {
+        controller->ReinitItems(true);
+        return;
+    }
+    controller->ReinitItems(false);
+    if (focused) controller->SetFocusedItem(focused);
+}
+
 GameKeyDelegates CharacterWindow::GetGameKeyDelegates() {
     GameKeyDelegates keys = MireWindow::GetGameKeyDelegates();
     keys.Add(GameKey::CharacterWindow, {this, &CharacterWindow::OnCharacterButtonPressed});
+    keys.Add(GameKey::ItemMove, {this, &CharacterWindow::OnItemPressed2});
     keys.Add(GameKey::NextTab, {this, &CharacterWindow::OnPressedNextTab});
     keys.Add(GameKey::PrevTab, {this, &CharacterWindow::OnPressedPrevTab});
     keys.Add(GameKey::NextSubTab, {this, &CharacterWindow::OnPressedNextSubTab});
@@ -288,9 +474,33 @@ GameKeyDelegates CharacterWindow::GetGameKeyDelegates() {
     keys.Add(GameKey::Map, {this, &CharacterWindow::TrySwitchPageToMap});
     keys.Add(GameKey::QuestTree, {this, &CharacterWindow::TrySwitchPageToQuestTree});
     keys.Add(GameKey::Inspirations, {this, &CharacterWindow::TrySwitchPageToInspirations});
+    keys.Add(GameKey::MoveAllItemsFromPlayer, {this, &CharacterWindow::OnPressedMoveAllItemsFromPlayer});
     return keys;
 }
 
 void CharacterWindow::TestDraw() { Open(New<CharacterWindowData>(Progression::Save(), CharPage::Main)); }
+
+void CharacterWindow::OpenForPreview(CharPage page) {
+    TestDraw();
+    SwitchPage(page, false);
+}
+
+void CharacterWindow::TestDraw_Inspiration() { OpenForPreview(CharPage::Inspiration); }
+
+void CharacterWindow::TestDraw_TechTree() { OpenForPreview(CharPage::TechTree); }
+
+void CharacterWindow::TestDraw_Map() { OpenForPreview(CharPage::Map); }
+
+void CharacterWindow::TestDraw_QuestTree() {
+    const Ref<QuestSystemData> quests = Progression::Quests();
+    for (const char* id :
+         {"17_village_nun_meet", "19_base_ceremony_church", "16_foreman_letter_wake", "18_base_doctor_encounter"}) {
+        const Ref<QuestData> quest = quests->questCollection->questsCache.GetOrDefault(id);
+        if (!quest) continue;
+        quest->isHidden = false;
+        quest->status = QuestStatus::InProgress;
+    }
+    OpenForPreview(CharPage::QuestTree);
+}
 
 }  // namespace hollowmere

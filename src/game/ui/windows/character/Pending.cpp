@@ -1,8 +1,11 @@
 #include "engine/reflect/Reflect.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
+#include "game/ui/windows/character/CharInspirationPageWidget.h"
 #include "game/ui/windows/character/CharMainPageWidget.h"
 #include "game/ui/windows/character/CharacterWindow.h"
-#include "game/ui/windows/character/PerkWidgetData.h"
+#include "game/ui/windows/character/MapPageWidget.h"
+#include "game/ui/windows/character/PerkWidget.h"
+#include "game/ui/windows/character/PerksWidget.h"
 #include "game/ui/windows/character/QuestTreePageWidget.h"
 #include "game/ui/windows/character/TechTreePageWidget.h"
 #include "game/ui/windows/character/UICustomizationWindow.h"
@@ -11,29 +14,12 @@
 namespace hollowmere {
 
 REFLECT(UICustomizationWindow, MireWindowBase) {}
-REFLECT(UITechTreeElementWindowData, MireWidgetDataBase) {}
-REFLECT(UITechTreeElementWindow, MireWindowBase) {}
 
-void PerkWidgetData::Construct(const Ref<PerkData>&, bool) { PENDING(); }
-
-REFLECT(TechTreePageWidget, UIBehaviour) {}
 REFLECT(QuestTreePageWidget, UIBehaviour) {}
 
 void QuestTreePageWidget::OpenWindowFromScratchOnSelectedQuest(const Ref<QuestData>&) { PENDING(); }
 
 void QuestTreePageWidget::Display(const std::string&) { PENDING(); }
-
-void TechTreePageWidget::DisplayLastTab(const std::string&) { PENDING(); }
-bool TechTreePageWidget::OnPressedNextTechTab() {
-    PENDING();
-    return false;
-}
-bool TechTreePageWidget::OnPressedPrevTechTab() {
-    PENDING();
-    return false;
-}
-
-void CharacterWindow::TryShowInspirationTutorial() { PENDING(); }
 
 REFLECT(CharMainPageWidgetData, MireWidgetDataBase) {}
 REFLECT(CharMainPageWidget, MireWidgetBase) {}
@@ -69,5 +55,141 @@ bool CharMainPageWidget::IsBagModeEnabled() const {
     return false;
 }
 void CharMainPageWidget::OnAllToChestPressed() { PENDING(); }
+
+// The tech page, its popup and the perk lists
+
+REFLECT(TechTreePageWidgetData, MireWidgetDataBase) {}
+REFLECT(TechTreePageWidget, MireWidgetBase) {}
+
+void TechTreePageWidget::Init() { PENDING(); }
+void TechTreePageWidget::Redraw() { PENDING(); }
+void TechTreePageWidget::Hide() {
+    PENDING();
+    MireWidget::Hide();
+}
+List<MireGameKeyTip> TechTreePageWidget::GetTips(Ref<GamepadNavigationItem>) {
+    PENDING();
+    return {};
+}
+void TechTreePageWidget::TestDraw() { PENDING(); }
+void TechTreePageWidget::OnDestroy() { PENDING(); }
+void TechTreePageWidget::DisplayTab(TechTreeTab, const std::string&) { PENDING(); }
+void TechTreePageWidget::DisplayLastTab(const std::string&) { PENDING(); }
+bool TechTreePageWidget::OnPressedNextTechTab() {
+    PENDING();
+    return false;
+}
+bool TechTreePageWidget::OnPressedPrevTechTab() {
+    PENDING();
+    return false;
+}
+void TechTreePageWidget::HideCurrentElements() { PENDING(); }
+void TechTreePageWidget::UpdateGamepadDependentStuff() { PENDING(); }
+void TechTreePageWidget::OnTechClicked(Ref<TechTreeElementBaseWidgetData>) { PENDING(); }
+TechTreeTab TechTreePageWidget::CycleTab(TechTreeTab current, int, const std::function<bool(TechTreeTab)>&) {
+    PENDING();
+    return current;
+}
+void TechTreePageWidget::UnlockAffordableReputationTechs() { PENDING(); }
+
+REFLECT(UITechTreeElementWindowData, MireWidgetDataBase) {}
+REFLECT(UITechTreeElementWindow, MireWindowBase) {}
+
+void UITechTreeElementWindowData::Construct(Ref<TechDef>, UIDialogWindowData::Buttons, const std::string&,
+                                            const std::string&) {
+    PENDING();
+}
+void UITechTreeElementWindow::Init() {
+    PENDING();
+    MireWindow::Init();
+}
+void UITechTreeElementWindow::Open(Ref<UITechTreeElementWindowData> record) {
+    PENDING();
+    MireWindow::Open(record);
+}
+bool UITechTreeElementWindow::OnPressedBack() {
+    PENDING();
+    return MireWindow::OnPressedBack();
+}
+void UITechTreeElementWindow::PrintTips() { PENDING(); }
+void UITechTreeElementWindow::TestDraw() { PENDING(); }
+UIDialogWindowData::Buttons UITechTreeElementWindow::UnlockButtons(const Ref<TechDef>&, Callback<>) {
+    PENDING();
+    return {};
+}
+UIDialogWindowData::ButtonData UITechTreeElementWindow::OkButton() {
+    PENDING();
+    return {};
+}
+void UITechTreeElementWindow::CloseWindow() { PENDING(); }
+GameKeyDelegates UITechTreeElementWindow::GetGameKeyDelegates() {
+    PENDING();
+    return MireWindow::GetGameKeyDelegates();
+}
+
+REFLECT(PerkWidgetData, MireWidgetDataBase) {}
+REFLECT(PerkWidget, MireWidgetBase) {}
+REFLECT(PerkWidgetFull, PerkWidget) {}
+REFLECT(PerksWidgetData, MireWidgetDataBase) {}
+REFLECT(PerksWidgetSeparator, Behaviour) {}
+REFLECT(PerksWidget, MireWidgetBase) {}
+
+void PerkWidgetData::Construct(Ref<PerkData>, bool, Action, Action, Action) { PENDING(); }
+void PerkWidget::Redraw() { PENDING(); }
+void PerkWidget::TestDraw() { PENDING(); }
+void PerkWidget::OnPress() { PENDING(); }
+void PerkWidget::OnOver() { PENDING(); }
+void PerkWidget::OnOut() { PENDING(); }
+void PerkWidget::ClearCallbacks() { PENDING(); }
+void PerkWidget::OnCreate() { PENDING(); }
+void PerkWidget::OnDisable() { PENDING(); }
+void PerkWidgetFull::Redraw() { PENDING(); }
+
+void PerksWidgetData::Construct() { PENDING(); }
+void PerksWidgetData::Construct(const Ref<GameSave>&, List<PerkType>) { PENDING(); }
+bool PerksWidgetData::IsDrawn(const Ref<PerkData>&) const {
+    PENDING();
+    return false;
+}
+void PerksWidgetData::AddPerkData(Ref<PerkData>) { PENDING(); }
+void PerksWidgetData::RemovePerkData(Ref<PerkData>) { PENDING(); }
+void PerksWidgetData::UpdatePerkData(const List<Ref<PerkData>>&) { PENDING(); }
+void PerksWidget::SetData(Ref<PerksWidgetData> record) {
+    PENDING();
+    MireWidget::SetData(record);
+}
+void PerksWidget::Redraw() { PENDING(); }
+void PerksWidget::Hide() {
+    PENDING();
+    MireWidget::Hide();
+}
+void PerksWidget::TestDraw() { PENDING(); }
+void PerksWidget::DisableGamepadNavigation() { PENDING(); }
+void PerksWidget::EnableGamepadNavigation() { PENDING(); }
+
+// The inspirations page and the map page
+
+REFLECT(CharInspirationPageWidget, MireWidgetBase) {}
+REFLECT(MapPageWidget, MireWidgetBase) {}
+
+void CharInspirationPageWidget::Redraw() { PENDING(); }
+void CharInspirationPageWidget::TestDraw() { PENDING(); }
+bool CharInspirationPageWidget::OnPressedPrevTechTab(const Ref<GamepadNavigationController>&) {
+    PENDING();
+    return false;
+}
+bool CharInspirationPageWidget::OnPressedNextTechTab(const Ref<GamepadNavigationController>&) {
+    PENDING();
+    return false;
+}
+Ref<InspirationWidget> CharInspirationPageWidget::FindDisplayedInspiration(const std::string&) const {
+    PENDING();
+    return {};
+}
+void CharInspirationPageWidget::CompleteFlyingExpAnimationImmediately() { PENDING(); }
+void CharInspirationPageWidget::UpdateGamepadDependentStuff() { PENDING(); }
+void MapPageWidget::Redraw() { PENDING(); }
+void MapPageWidget::TestDraw() { PENDING(); }
+void MapPageWidget::UpdateGamepadDependentStuff() { PENDING(); }
 
 }  // namespace hollowmere

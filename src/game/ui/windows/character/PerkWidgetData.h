@@ -1,14 +1,26 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/ui/framework/windows/MireWidget.h"
 
 namespace hollowmere {
 
 class PerkData;
 
-class PerkWidgetData : public Object {
+// One perk to show, and what its widget does when pressed, hovered and left.
+class PerkWidgetData : public MireWidgetDataBase {
 public:
-    void Construct(const Ref<PerkData>& perkData, bool isActive);
+    using Action = Callback<void(Ref<PerkWidgetData>)>;
+
+    void Construct(Ref<PerkData> perk, bool isActive, Action onPress = {}, Action onOver = {}, Action onOut = {});
+
+    Ref<PerkData> perkData;
+    Action onPress;
+    Action onOver;
+    Action onOut;
+    bool isActive = true;  // an inactive perk is shown dimmed
+
+private:
+    REFLECTED(PerkWidgetData);
 };
 
 }  // namespace hollowmere

@@ -3,30 +3,85 @@
 #include "game/ui/framework/windows/MireWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowData.h"
 
+namespace engine {
+class RectTransform;
+class TextLabel;
+}  // namespace engine
+
+namespace MirelightTechnology {
+class TextStyle;
+}  // namespace MirelightTechnology
+
 namespace hollowmere {
 
+class LinkedEntityWidgetData;
+class LinkedEntityWidgetWithText;
 class TechDef;
+class UIDialogWindowButton;
 
+// What the tech popup shows; the texts are already in the player's language.
 class UITechTreeElementWindowData : public MireWidgetDataBase {
 public:
-    void Construct(Ref<TechDef> tech, UIDialogWindowData::Buttons buttons, std::string bottomLabel,
-                   std::string topLabel) {
-        techDef = std::move(tech);
-        this->buttons = std::move(buttons);
-        this->bottomLabel = std::move(bottomLabel);
-        this->topLabel = std::move(topLabel);
-    }
+    // The two label arguments are text ids; empty for none.
+    void Construct(Ref<TechDef> tech, UIDialogWindowData::Buttons buttons, const std::string& botLabelLocale,
+                   const std::string& topLabelLocale);
 
+    std::string headerText;
+    std::string topText;
+    std::string botText;
     Ref<TechDef> techDef;
-    UIDialogWindowData::Buttons buttons;
-    std::string bottomLabel;  // a text id; empty for none
-    std::string topLabel;     // a text id
+    // Not read by the popup, which takes the chips from the tech itself.
+    List<Ref<LinkedEntityWidgetData>> linkedEntityWidgetDatas;
+    UIDialogWindowData::Buttons buttonsData;
+
+private:
+    REFLECTED(UITechTreeElementWindowData);
 };
 
-// One tech of the tree, larger, with what it unlocks and the buttons under it.
+// The popup about one tech: its name, its price while it is not learnt, what it unlocks, and the buttons that its
+// opener chose. It keeps no rules of its own: learning a tech is what the buttons do.
 class UITechTreeElementWindow : public MireWindow<UITechTreeElementWindowData> {
+public:
+    using MireWindow::Open;
+    using MireWindowBase::PrintTips;
+
+    void Init() override;
+    void Open(Ref<UITechTreeElementWindowData> record) override;
+    bool OnPressedBack() override;
+    void PrintTips() override;
+    void TestDraw() override;
+
+    // The buttons of a tech that is not learnt yet; the unlock action also closes the popup.
+    static UIDialogWindowData::Buttons UnlockButtons(const Ref<TechDef>& tech, Callback<> unlock);
+    // The one button that closes the popup.
+    static UIDialogWindowData::ButtonData OkButton();
+    static void CloseWindow();
+
+    const List<Ref<UIDialogWindowButton>>& ActiveButtons() const { return activeButtons; }
+
+protected:
+    GameKeyDelegates GetGameKeyDelegates() override;
+
 private:
     REFLECTED(UITechTreeElementWindow);
+
+    void DrawPrice();
+    void DrawTexts();
+    void DrawChips();
+    void ReleaseButtons();
+    void DrawButtons();
+    static void ShowText(const Weak<TextLabel>& label, const std::string& text);
+
+    Weak<TextLabel> header;
+    Weak<TextLabel> topLabel;
+    Weak<TextLabel> botLabel;
+    Weak<TextLabel> resourcesLabel;
+    Ref<TextStyle> enoughStyle;
+    Ref<TextStyle> notEnoughStyle;
+    List<Weak<LinkedEntityWidgetWithText>> linkedEntityWidgets;
+    Weak<UIDialogWindowButton> buttonTemplate;
+    Weak<RectTransform> buttonsContent;
+    List<Ref<UIDialogWindowButton>> activeButtons;
 };
 
 }  // namespace hollowmere
