@@ -36,6 +36,8 @@ public:
     void BlockAutoCollect();
     void UnblockAutoCollect();
     void StopMoving();
+    // Stops the bouncing and makes the colliders triggers, for a drop that a scene places by hand.
+    void SetNonPhysicState(bool isNonPhysic);
     void TryMoveToCollector(const Ref<Transform>& target);
     void MoveToCollectorTimed(const Ref<Transform>& target, float duration);
 
@@ -87,7 +89,6 @@ private:
     void StartMotion(Motion motion);
     void StartCollectDelay();  // and the merge delay
     void StopMoveSequences();
-    void SetNonPhysicState(bool isNonPhysic);
     void AdvanceCollectDelay(float deltaTime);
     void AdvanceMotion(float deltaTime);
     void AdvanceFlightToCollector(float deltaTime);
