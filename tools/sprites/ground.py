@@ -4,7 +4,7 @@ import numpy as np
 
 from pixelart import EVERYWHERE, Canvas, Shape, circle, dither, ellipse, line, pixel_map, rect, ring, scatter, sprite
 from pixelart.materials import masonry, moss, planks
-from pixelart.palette import BONE, PALE_WOOD, SHADOW, STONE, WOOD
+from pixelart.palette import BONE, CLEAR, PALE_WOOD, SHADOW, STONE, WOOD
 from pixelart.shapes import noise, smooth_noise
 
 TILE = 48
@@ -101,6 +101,14 @@ def earth_edge(mask):
     return tile.fill(area.rim(), "e")
 
 
+def water_edge(mask):
+    """The open water that the banks around the corners in `mask` leave: the surface over a wader's legs."""
+    bank = earth_edge(15 - mask)
+    surface = water(mask)
+    surface.pixels[bank.painted()] = CLEAR
+    return surface
+
+
 def paved_edge(draw):
     def edge(mask):
         area = covered_corners(mask, 0.03)
@@ -109,17 +117,13 @@ def paved_edge(draw):
         picture.fill(area.moved(1, 2) - area, SHADOW)
         picture.darken(area.rim())
         return picture
-        picture.fill(EVERYWHERE - area, ".")
-        picture.fill(area.moved(1, 2) - area, SHADOW)
-        picture.darken(area.rim())
-        return picture
 
     return edge
 
 
-# From the lowest layer to the highest. The lowest needs no edges.
+# From the lowest layer to the highest.
 KINDS = {
-    "water": (water, None),
+    "water": (water, water_edge),
     "earth": (earth, earth_edge),
     "cellar": (cellar_floor, paved_edge(cellar_floor)),
     "stone": (cobbles, paved_edge(cobbles)),

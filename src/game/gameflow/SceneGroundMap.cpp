@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/definitions/MireConsts.h"
+#include "game/definitions/VisualConsts.h"
 #include "game/environment/WaterComponentTag.h"
 
 namespace hollowmere {
@@ -30,6 +31,8 @@ constexpr int WHOLE_VARIANTS = 4;
 constexpr float LAYER_LIFT = 0.002f;
 // Water colliders stand a little proud of the ground, so that a ray down meets them first.
 constexpr float WATER_COLLIDER_TOP = 0.05f;
+// The surface of water lies nine art pixels above its bed, so that whoever wades in it is hidden to the knees.
+constexpr float WADING_DEPTH = 9 * VisualConsts::GRAPHICAL_PIXEL_SIZE * VisualConsts::Y_STEP;
 
 constexpr GroundKind LAYERS[] = {GroundKind::Water, GroundKind::Earth, GroundKind::Cellar,
                                  GroundKind::Stone, GroundKind::Wood,  GroundKind::Grass};
@@ -65,10 +68,14 @@ Rect AtlasCell(GroundKind layer, int atlasColumn) {
     return {{atlasColumn * cell.x, 1.0f - (row + 1) * cell.y}, cell};
 }
 
-int AtlasColumn(GroundKind layer, int mask, int column, int row) {
-    if (mask == GroundMap::MASK_WHOLE || layer == GroundKind::Water)
-        return FIRST_WHOLE_COLUMN + WholeVariant(column, row);
+int AtlasColumn(int mask, int column, int row) {
+    if (mask == GroundMap::MASK_WHOLE) return FIRST_WHOLE_COLUMN + WholeVariant(column, row);
     return mask;
+}
+
+// Under the banks water is laid whole, so that no gap shows between a bank and the surface above.
+int BedColumn(GroundKind layer, int mask, int column, int row) {
+    return AtlasColumn(layer == GroundKind::Water ? GroundMap::MASK_WHOLE : mask, column, row);
 }
 
 Rect Clip(const Rect& rect, const Rect& bounds) {
@@ -164,31 +171,50 @@ void SceneGroundMap::BuildTiles(const GroundMap& ground) {
         Log::Error("[SceneGroundMap] The ground atlas is missing, so the ground is not drawn");
         return;
     }
-    const Vector2 mapSize{ground.Width() * cellSize.x, ground.Height() * cellSize.y};
-    const Rect mapRect{{0, -mapSize.y}, mapSize};
     MeshData data;
     for (int layerIndex = 0; layerIndex < static_cast<int>(std::size(LAYERS)); ++layerIndex) {
         const GroundKind layer = LAYERS[layerIndex];
         const float lift = (layerIndex + 1) * LAYER_LIFT;
-        for (int row = 0; row <= ground.Height(); ++row) {
-            for (int column = 0; column <= ground.Width(); ++column) {
-                const int mask = ground.CornerMask(column, row, layer);
-                if (mask == 0) continue;
-                const Vector2 point{column * cellSize.x, -row * cellSize.y};
-                const Rect tile = Rect::FromCenter(point, cellSize);
-                const Rect shown = Clip(tile, mapRect);
-                if (shown.width <= 0 || shown.height <= 0) continue;
-                const Rect atlasCell = AtlasCell(layer, AtlasColumn(layer, mask, column, row));
-                AddFlatQuad(data, shown, lift, SubRect(atlasCell, tile, shown));
-            }
-        }
+        ForEachCorner(ground, layer, [&](int column, int row, int mask) {
+            AddTile(data, ground, column, row, AtlasCell(layer, BedColumn(layer, mask, column, row)), lift);
+        });
     }
+    // The surface goes last and highest: raised, and moved back by as much as that lifts it on screen, so that it
+    // covers the same pixels as the water below.
+    const float surface = WADING_DEPTH + (std::size(LAYERS) + 1) * LAYER_LIFT;
+    ForEachCorner(ground, GroundKind::Water, [&](int column, int row, int mask) {
+        AddTile(data, ground, column, row, AtlasCell(GroundKind::Water, AtlasColumn(mask, column, row)), surface);
+    });
 
     const Ref<SceneObject> tiles = New<SceneObject>("Tiles", GetTransform());
     tiles->AddComponent<MeshFilter>()->mesh = New<Mesh>(std::move(data));
     const Ref<MeshRenderer> renderer = tiles->AddComponent<MeshRenderer>();
     renderer->shadowCasting = ShadowCastingMode::Off;
     renderer->textures = {atlas->OwnTexture()};
+}
+
+void SceneGroundMap::ForEachCorner(const GroundMap& ground, GroundKind layer,
+                                   const std::function<void(int column, int row, int mask)>& visit) const {
+    for (int row = 0; row <= ground.Height(); ++row) {
+        for (int column = 0; column <= ground.Width(); ++column) {
+            const int mask = ground.CornerMask(column, row, layer);
+            if (mask != 0) visit(column, row, mask);
+        }
+    }
+}
+
+// A tile raised above the ground is moved south by as much as the camera's tilt shows the height higher up.
+void SceneGroundMap::AddTile(MeshData& data, const GroundMap& ground, int column, int row, const Rect& atlasCell,
+                             float height) const {
+    const Vector2 mapSize{ground.Width() * cellSize.x, ground.Height() * cellSize.y};
+    const Rect mapRect{{0, -mapSize.y}, mapSize};
+    const Vector2 point{column * cellSize.x, -row * cellSize.y};
+    const Rect tile = Rect::FromCenter(point, cellSize);
+    const Rect shown = Clip(tile, mapRect);
+    if (shown.width <= 0 || shown.height <= 0) return;
+    const Vector3 raised = VisualConsts::ProjectGroundPointToElevation(Vector3::ZERO, height);
+    const Rect placed{shown.Min() + Vector2(0, raised.z), shown.Size()};
+    AddFlatQuad(data, placed, height, SubRect(atlasCell, tile, shown));
 }
 
 // One box for each stretch of water along a row.

@@ -3,6 +3,10 @@
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
 
+namespace engine {
+struct MeshData;
+}
+
 namespace hollowmere {
 
 // The kinds of ground, from the lowest layer to the highest; each is a row of the ground atlas.
@@ -38,6 +42,7 @@ private:
 
 // Lays the ground of a scene from a character map: one mesh of atlas tiles, drawn between the cells one layer after
 // another, and a water collider under each stretch of water. The object stands at the map's north-west corner.
+// Water can be waded: its surface is drawn once more above the banks, a wader's depth up, where they leave it open.
 // Small decoration is scattered over the grass by seed: the same seed always gives the same meadow.
 class SceneGroundMap : public Behaviour {
 public:
@@ -56,6 +61,11 @@ private:
 
     void OnCreate() override;
     void BuildTiles(const GroundMap& ground);
+    // Calls `visit` with each corner point whose mask for the layer is not empty.
+    void ForEachCorner(const GroundMap& ground, GroundKind layer,
+                       const std::function<void(int column, int row, int mask)>& visit) const;
+    void AddTile(MeshData& data, const GroundMap& ground, int column, int row, const Rect& atlasCell,
+                 float height) const;
     void BuildWater(const GroundMap& ground);
     void ScatterDecoration(const GroundMap& ground);
     void PlaceDecoration(const std::string& spriteName, Vector3 position);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "game/definitions/VisualConsts.h"
 #include "game/environment/WaterComponentTag.h"
 #include "game/gameflow/SceneGroundMap.h"
 #include "support/SceneTest.h"
@@ -76,6 +79,45 @@ SceneGroundMap:
     EXPECT_NEAR(water[0]->GetTransform()->Position().z, 20 - 0.6f, 1e-4f);
     EXPECT_FLOAT_EQ(water[1]->Size().x, 2 * 0.96f);
     EXPECT_NEAR(water[1]->GetTransform()->Position().z, 20 - 1.8f, 1e-4f);
+}
+
+// The corners of the mesh that lie higher than any layer of ground: the surface that a wader stands in.
+List<Vector3> SurfaceCorners(const Ref<SceneObject>& ground) {
+    constexpr float ABOVE_EVERY_LAYER = 0.1f;
+    List<Vector3> corners;
+    const Ref<Transform> tiles = ground->GetTransform()->Find("Tiles");
+    for (const Vector3& corner : tiles->GetSceneObject()->GetComponent<MeshFilter>()->mesh->Data().positions) {
+        if (corner.y > ABOVE_EVERY_LAYER) corners.Add(corner);
+    }
+    return corners;
+}
+
+// Water is drawn a second time, raised and moved south so that it covers its own pixels on screen: the part of
+// whoever stands on its colliders that lies under it is hidden.
+TEST_F(SceneGroundMapSceneTest, WaterHasASurfaceAboveWhatWadesInIt) {
+    const Ref<SceneObject> brook = Spawn(R"(
+SceneGroundMap:
+  map: |
+    ..~~.
+)");
+    const List<Vector3> surface = SurfaceCorners(brook);
+    ASSERT_EQ(surface.Count(), 6 * 4) << "a tile at each of the six corner points round the two cells of water";
+    const float height = surface[0].y;
+    const float southward = VisualConsts::Y_TO_Z * height;
+    for (const Vector3& corner : surface) {
+        EXPECT_FLOAT_EQ(corner.y, height);
+        EXPECT_GE(corner.x, 1.5f * 0.96f - 1e-4f);
+        EXPECT_LE(corner.x, 4.5f * 0.96f + 1e-4f);
+        EXPECT_GE(corner.z, -1.2f - southward - 1e-4f);
+        EXPECT_LE(corner.z, -southward + 1e-4f);
+    }
+
+    for (const Ref<Transform>& child : brook->GetTransform()->Children()) {
+        if (!child->GetSceneObject()->GetComponent<WaterComponentTag>()) continue;
+        const Ref<BoxCollider> bed = child->GetSceneObject()->GetComponent<BoxCollider>();
+        EXPECT_LT(bed->GetBounds().Max().y + 0.2f, height) << "a wader sinks in well above the ankles";
+    }
+    EXPECT_TRUE(SurfaceCorners(Spawn("SceneGroundMap: {map: \"..,,#\"}")).IsEmpty()) << "dry ground has no surface";
 }
 
 // The pieces that a map strews over its grass, by where they lie.
