@@ -37,6 +37,10 @@ private:
         AddValueOutput("pos", [this] { return Position(); });
     }
 
+    std::string KeyText(const std::string& wanted) const {
+        return Format(findByCustomTag ? "customTag: [{0}]" : "ID: [{0}]", wanted);
+    }
+
     bool Matches(const GDPoint& point, const std::string& wanted) const {
         return (findByCustomTag ? point.CustomTag() : point.Id()) == wanted;
     }
@@ -47,7 +51,7 @@ private:
         foundGdPointData =
             findByCustomTag ? registry->GetGDPointDataByCustomTag(wanted) : registry->GetGDPointDataById(wanted);
         foundKey = wanted;
-        if (!foundGdPointData) Log::Error("[Flow_FindGdPoint]: not found GDPointData by {0}", wanted);
+        if (!foundGdPointData) Log::Error("[Flow_FindGdPoint]: not found GDPointData by {0}", KeyText(wanted));
         return foundGdPointData;
     }
 
@@ -56,7 +60,8 @@ private:
         const Ref<GdPointsData> registry = WorldData()->gdPointsData;
         foundGdPointDataList =
             findByCustomTag ? registry->GetGDPointsDataByCustomTag(wanted) : registry->GetGDPointsDataById(wanted);
-        if (foundGdPointDataList.IsEmpty()) Log::Error("[Flow_FindGdPoint]: not found GDPointsData by {0}", wanted);
+        if (foundGdPointDataList.IsEmpty())
+            Log::Error("[Flow_FindGdPoint]: not found GDPointsData by {0}", KeyText(wanted));
         return foundGdPointDataList;
     }
 
@@ -76,14 +81,14 @@ private:
     Ref<GDPoint> FindView() const {
         const std::string wanted = key.Value();
         const Ref<GDPoint> point = LoadedPoints(wanted, true).FirstOrDefault();
-        if (!point) Log::Error("[Flow_FindGdPoint]: not found GDPoint by {0}", wanted);
+        if (!point) Log::Error("[Flow_FindGdPoint]: not found GDPoint by {0}", KeyText(wanted));
         return point;
     }
 
     List<Ref<GDPoint>> FindViewList() const {
         const std::string wanted = key.Value();
         List<Ref<GDPoint>> points = LoadedPoints(wanted, false);
-        if (points.IsEmpty()) Log::Error("[Flow_FindGdPoint]: not found GDPoints by {0}", wanted);
+        if (points.IsEmpty()) Log::Error("[Flow_FindGdPoint]: not found GDPoints by {0}", KeyText(wanted));
         return points;
     }
 
@@ -106,5 +111,71 @@ REFLECT(Flow_FindGdPoint, HMCustomFlowNode) {
     FIELD(getView);
     FIELD(findByCustomTag);
 }
+
+class Flow_GetGdPos final : public HMCustomFlowNode {
+    REFLECTED(Flow_GetGdPos);
+
+public:
+    enum class InfoType { Position = 0, Direction = 1, Id = 2 };
+
+    std::string Name() const override {
+        switch (infoType) {
+            case InfoType::Direction: return "Get GD Point Data Direction";
+            case InfoType::Id: return "Get GD Point Data Id";
+            default: return "Get GD Point Data Pos";
+        }
+    }
+
+private:
+    void RegisterPorts() override {
+        point = AddValueInput<Ref<GDPointData>>("GDPointData");
+        switch (infoType) {
+            case InfoType::Position: AddValueOutput("Pos", [this] { return PointPosition(); }); break;
+            case InfoType::Direction: AddValueOutput("Direction", [this] { return PointDirection(); }); break;
+            case InfoType::Id: AddValueOutput("Id", [this] { return PointId(); }); break;
+        }
+    }
+
+    Vector3 PointPosition() const {
+        const Ref<GDPointData> given = point.Value();
+        return given ? given->Position() : Vector3();
+    }
+
+    Direction PointDirection() const {
+        const Ref<GDPointData> given = point.Value();
+        return given ? given->GetDirection() : Direction::None;
+    }
+
+    std::string PointId() const {
+        const Ref<GDPointData> given = point.Value();
+        return given ? given->Id() : std::string();
+    }
+
+    InfoType infoType = InfoType::Position;
+    ValueInput<Ref<GDPointData>> point;
+};
+REFLECT_ENUM(Flow_GetGdPos::InfoType);
+REFLECT(Flow_GetGdPos, HMCustomFlowNode) { FIELD(infoType); }
+
+class Flow_SetGdPointState final : public HMCustomFlowNode {
+    void RegisterPorts() override {
+        AddAction([this] { Apply(); }, "in", "out");
+        point = AddValueInput<Ref<GDPointData>>("gdPoint");
+        enabled = AddValueInput<bool>("enabled");
+    }
+
+    void Apply() const {
+        const Ref<GDPointData> given = point.Value();
+        if (!given) {
+            Log::Error("Flow_SetGdPointState: no GD point given");
+            return;
+        }
+        given->SetEnabled(enabled.Value());
+    }
+
+    ValueInput<Ref<GDPointData>> point;
+    ValueInput<bool> enabled;
+};
+REFLECT(Flow_SetGdPointState, HMCustomFlowNode) {}
 
 }  // namespace hollowmere
