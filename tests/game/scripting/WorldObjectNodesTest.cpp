@@ -136,5 +136,16 @@ TEST_F(WorldObjectNodesTest, ReplacingWithTransferKeepsTheRecordAndWithoutMakesA
     Run("Flow_ReplaceWgoData: {findById: true, WgoData: ghost, newWgoId: stone}");
 }
 
+TEST_F(WorldObjectNodesTest, ACustomAnimationTriggerWaitsOnTheRecordForItsView) {
+    const Ref<WgoData> stone = Add("stone", {1, 0, 1});
+    Run("Flow_SetWgoCustomAnimationState: {findById: true, WgoData: stone, TriggerName: wobble}");
+    EXPECT_EQ(stone->CustomAnimationTrigger(), "wobble");
+    Run("Flow_SetWgoCustomAnimationState: {findById: true, WgoData: stone, remove: true}");
+    EXPECT_EQ(stone->CustomAnimationTrigger(), "");
+
+    log.ExpectError("Flow_SetTriggerToAnimator: cannot trigger [wobble] on null WGO");
+    Run("Flow_SetTriggerToAnimator: {findById: true, WgoData: ghost, TriggerName: wobble}");
+}
+
 }  // namespace
 }  // namespace hollowmere
