@@ -145,6 +145,7 @@ def bubbles():
     for name, (face, shade) in looks.items():
         yield name, frame(24, 24, f"k {face}{shade}", face, corner=3)
         yield f"{name}_tail", tail.recoloured("#se", face + shade + shade)
+    yield "ui_tooltip_tail", tail.recoloured("#se", "KBB")
 
 
 def spoked_wheel():

@@ -24,7 +24,9 @@ class UIItemCell;
 class UITooltipCraftItemCell : public UIBehaviour {
 public:
     void Draw(Ref<UICraftItemCellData> record, Callback<> onChanged, bool isTooltipView, bool drawAsNeedItem);
-    void RedrawItem(List<Ref<Item>> changedItems = {});
+    void RedrawItem();
+    // The handler of the player's inventory changes; the items do not matter.
+    void OnInventoryChanged(const List<Ref<Item>>& changedItems);
     void UpdateSize(bool big);
     void Flush();
     void SubscribeToInventoryChanges();

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/localization/TextStyleComponent.h"
@@ -26,6 +27,8 @@ void UITooltipTextWidgetData::Construct(std::string text, TooltipTextAlignment a
 REFLECT(UITooltipTextWidget, MireWidgetBase) {
     FIELD(label);
     FIELD(textStyleComponent);
+    FIELD(layoutElement);
+    FIELD(maxLineWidth);
 }
 
 void UITooltipTextWidget::Redraw() {
@@ -38,6 +41,13 @@ void UITooltipTextWidget::Redraw() {
         textStyleComponent->SetTextStyle(data->TextStyle);
         textStyleComponent->ApplyStyle();
     }
+    FitWidthToText();
+}
+
+void UITooltipTextWidget::FitWidthToText() {
+    if (!layoutElement) return;
+    const float unwrapped = label->PreferredSize().x;
+    layoutElement->SetPreferredWidth(Math::Min(maxLineWidth, Math::Ceil(unwrapped)));
 }
 
 void UITooltipTextWidget::TestDraw() { Draw(New<UITooltipTextWidgetData>("some text in widget")); }

@@ -4,6 +4,7 @@
 #include "game/ui/framework/windows/MireWidget.h"
 
 namespace engine {
+class LayoutElement;
 class TextLabel;
 }  // namespace engine
 
@@ -36,8 +37,12 @@ public:
 private:
     REFLECTED(UITooltipTextWidget);
 
+    void FitWidthToText();
+
     Weak<TextLabel> label;
     Weak<TextStyleComponent> textStyleComponent;
+    Weak<LayoutElement> layoutElement;  // takes the line's width
+    float maxLineWidth = 150;           // longer lines wrap
 };
 
 // A line across the tooltip, with room above and below it.
