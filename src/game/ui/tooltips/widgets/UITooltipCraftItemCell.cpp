@@ -16,6 +16,7 @@
 #include "game/ui/tooltips/PartVisibility.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/stations/UICraftItemCellData.h"
+#include "game/ui/windows/stations/UIMixInfoWidget.h"
 
 namespace hollowmere {
 

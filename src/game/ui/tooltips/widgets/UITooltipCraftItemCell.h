@@ -63,17 +63,4 @@ private:
     Weak<GamepadNavigationItem> gamepadNavigationItem;
 };
 
-// An ingredient cell of the alchemy mix panel inside a tooltip.
-class UITooltipMixItemCell : public UIBehaviour {
-public:
-    Ref<UIItemCell> ItemCell() const { return uiItemCell; }
-    Ref<TextLabel> RunesLabel() const { return runesLabel; }
-
-private:
-    REFLECTED(UITooltipMixItemCell);
-
-    Weak<UIItemCell> uiItemCell;
-    Weak<TextLabel> runesLabel;
-};
-
 }  // namespace hollowmere

@@ -133,7 +133,6 @@ void UICraftStatusInfoWidgetData::Construct(std::string, Alignment, Ref<class Te
 void UICraftStatusInfoWidget::Redraw() { PENDING(); }
 
 REFLECT(UIMixInfoWidgetData, MireWidgetDataBase) {}
-REFLECT(UITooltipMixItemCell, UIBehaviour) {}
 REFLECT(UIMixInfoWidget, MireWidgetBase) {}
 
 void UIMixInfoWidget::Redraw() { PENDING(); }
