@@ -71,8 +71,8 @@ TEST_F(Texts, AliasesReachEveryLanguageAndMissingOnesFallBackToEnglish) {
     EXPECT_EQ(MireLoc::L("leave"), "Zurück");
     EXPECT_EQ(MireLoc::L("loop"), "loop");
     EXPECT_TRUE(MireLoc::HasLocalizedValueForCurrentLang("leave"));
-    EXPECT_EQ(MireLoc::L("red_mushroom"), "Red mushroom");
-    EXPECT_FALSE(MireLoc::HasLocalizedValueForCurrentLang("red_mushroom"));
+    EXPECT_EQ(MireLoc::L("zombie_name_8"), "Agnes");
+    EXPECT_FALSE(MireLoc::HasLocalizedValueForCurrentLang("zombie_name_8")) << "a name that German keeps as it is";
 
     MireLoc::LoadLanguageResource("fr");
     EXPECT_EQ(MireLoc::CurrentLang(), "en");
