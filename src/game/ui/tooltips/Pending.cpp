@@ -20,6 +20,35 @@ void LinkedEntityWidgetData::Construct(const Ref<TownBuildingDef>&, Callback<>) 
 
 void LinkedEntityWidgetData::Construct(const Ref<PerkDef>&, Callback<>) { PENDING(); }
 
+void LinkedEntityWidgetData::Construct(const Ref<Item>&, Callback<>) { PENDING(); }
+
+void LinkedEntityWidgetData::Construct(const std::string&, int, Callback<>) { PENDING(); }
+
+void LinkedEntityWidgetData::Construct(const std::string&, Callback<>) { PENDING(); }
+
+void LinkedEntityWidgetData::Construct(const Ref<VendorOrderDef>&, Callback<>) { PENDING(); }
+
+REFLECT(LinkedEntityWidget, MireWidgetBase) {
+    FIELD(button);
+    FIELD(background);
+    FIELD(selectionFrame);
+    FIELD(icon);
+    FIELD(qualityIcon);
+    FIELD(fontIcon);
+    FIELD(label);
+    FIELD(labelStyleComponent);
+    FIELD(gamepadNavigationItem);
+    FIELD(blockerImage);
+}
+
+void LinkedEntityWidget::Redraw() { PENDING(); }
+
+void LinkedEntityWidget::TestDraw() { PENDING(); }
+
+void LinkedEntityWidget::OnCreate() { PENDING(); }
+
+void LinkedEntityWidget::OnDisable() { PENDING(); }
+
 void UITooltip::ShowPerk(const Ref<PerkDef>&, const Ref<RectTransform>&, Vector2) { PENDING(); }
 
 void UITooltip::ShowProgressTickBonus(const Ref<ProgressCell>&, const Ref<PerkDef>&, const Ref<ItemDef>&) { PENDING(); }

@@ -6,7 +6,6 @@
 #include "game/ui/windows/character/MapPageWidget.h"
 #include "game/ui/windows/character/PerkWidget.h"
 #include "game/ui/windows/character/PerksWidget.h"
-#include "game/ui/windows/character/QuestTreePageWidget.h"
 #include "game/ui/windows/character/TechTreePageWidget.h"
 #include "game/ui/windows/character/UICustomizationWindow.h"
 #include "game/ui/windows/character/UITechTreeElementWindow.h"
@@ -14,12 +13,6 @@
 namespace hollowmere {
 
 REFLECT(UICustomizationWindow, MireWindowBase) {}
-
-REFLECT(QuestTreePageWidget, UIBehaviour) {}
-
-void QuestTreePageWidget::OpenWindowFromScratchOnSelectedQuest(const Ref<QuestData>&) { PENDING(); }
-
-void QuestTreePageWidget::Display(const std::string&) { PENDING(); }
 
 REFLECT(CharMainPageWidgetData, MireWidgetDataBase) {}
 REFLECT(CharMainPageWidget, MireWidgetBase) {}

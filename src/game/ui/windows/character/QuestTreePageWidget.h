@@ -1,21 +1,73 @@
 #pragma once
 
+#include "engine/core/math/Vector2.h"
 #include "game/ui/framework/windows/MireWidget.h"
+
+namespace MirelightTechnology {
+class GamepadNavigationController;
+class MireScrollRect;
+class MireScrollableElement;
+}  // namespace MirelightTechnology
 
 namespace hollowmere {
 
 class QuestData;
+class QuestTreeConnector;
+class QuestTreeElementWidgetData;
 
-// The quest page of the character window.
-class QuestTreePageWidget : public UIBehaviour {
+class QuestTreePageWidgetData : public MireWidgetDataBase {};
+
+// The quest page of the character window: every known quest as an icon on a grid of columns and rows, joined to
+// its children by lines. Icons exist only for the cells in view of the scroll list.
+class QuestTreePageWidget : public MireWidget<QuestTreePageWidgetData> {
 public:
+    void Init() override;
+    void Hide() override;
+    List<MireGameKeyTip> GetTips(Ref<GamepadNavigationItem> item) override;
+    void TestDraw() override;
+
     // Unless the quest page is locked: the character window on the quest page, focused on the quest, with its info.
     static void OpenWindowFromScratchOnSelectedQuest(const Ref<QuestData>& quest);
     // Draws the tree; a quest id scrolls to that quest.
     void Display(const std::string& focusQuestId);
+    void HideCurrentElements();
+    void OnQuestClicked(Ref<QuestTreeElementWidgetData> element);
+
+    const List<Ref<QuestTreeConnector>>& Connectors() const { return connectors; }
+    Ref<MireScrollRect> ScrollList() const { return scrollRect; }
 
 private:
     REFLECTED(QuestTreePageWidget);
+
+    void AddQuestElements();
+    void ScrollTo(const std::string& focusQuestId);
+    void FitContentHeight();
+    void PlaceElements();
+    void DrawConnectors();
+    void DrawConnector(const Ref<MireScrollableElement>& parent, const Ref<MireScrollableElement>& child);
+    void ReleaseConnectors();
+    void RefreshLayout();
+    Ref<MireWidgetBase> GetElementWidget(Ref<MireScrollableElement> element);
+    void ReleaseElementWidget(Ref<MireScrollableElement> element);
+    void OnIconFocused(Ref<MireWidgetBase> widget);
+    void OnIconUnfocused(Ref<MireWidgetBase> widget);
+    void OnIconSelected(Ref<MireWidgetBase> widget);
+    Callback<void(Ref<QuestTreeElementWidgetData>)> ClickAction();
+    Ref<MireScrollableElement> FindElement(const std::string& questId) const;
+
+    Weak<MireScrollRect> scrollRect;
+    Weak<GamepadNavigationController> gamepadNavigationController;
+    Vector2 edgeOffset{10, 10};
+    Vector2 elementOffset{210, 80};
+    Vector2 elementSize{32, 32};
+    Weak<RectTransform> backgroundConnectorsContent;
+    Weak<RectTransform> activeConnectorsContent;
+    Weak<RectTransform> inactiveConnectorsContent;
+    Vector2 connectorPortOffsetUp{0, 16};
+    Vector2 connectorPortOffsetDown{0, -16};
+    Vector2 connectorPortOffsetRight{16, 0};
+    Vector2 connectorPortOffsetLeft{-16, 0};
+    List<Ref<QuestTreeConnector>> connectors;
 };
 
 }  // namespace hollowmere
