@@ -4,7 +4,9 @@
 #include "engine/graphs/FlowRunner.h"
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Yaml.h"
+#include "game/audio/AudioConfig.h"
 #include "game/audio/MireAudio.h"
+#include "game/audio/PlaylistController.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
 #include "game/navigation/graphs/GDPointData.h"
@@ -206,6 +208,44 @@ flows:
     Screenshot("text_on_black");
     SetDrawing(Drawing::Skipped);
     RunUntil([] { return !GlobalScriptsManager::HasFlowScript("remembering"); }, 6);
+}
+
+// A playlist started over another pauses it until it stops, and a track played for a scene gives way again.
+TEST_F(ScriptingPlayTest, AScenesMusicPausesTheOtherPlaylistAndGivesItBack) {
+    StartNewGame();
+    GlobalScriptsManager::RunFlowScript(Graph(R"(
+name: score
+flows:
+  - [OnEvent: calm, Flow_PlaylistControl: {PlaylistId: gameplay}]
+  - [OnEvent: scene, Flow_PlaylistControl: {PlaylistId: main_menu}]
+  - [OnEvent: sting, Flow_PlaylistControl: {controlType: PlayTrack, PlaylistId: main_menu, trackId: {variable: other}}]
+  - [OnEvent: end, Flow_PlaylistControl: {controlType: Stop, PlaylistId: main_menu, restorePreviousTrack: true}]
+)"));
+    const Ref<GlobalFlowScript> host = GlobalScriptsManager::Instance()->RunningScripts().Last();
+    const auto controller = [](std::string_view id) {
+        return MireAudio::GetPlaylistControllers().Find(
+            [&](const Ref<PlaylistController>& c) { return c->Id() == id; });
+    };
+    host->FireEvent("calm");
+    host->FireEvent("scene");
+    RunFor(0.2f);
+    EXPECT_TRUE(controller("gameplay")->IsPaused());
+    const std::string sceneTrack = controller("main_menu")->LastTrack()->id;
+    const std::string otherTrack = sceneTrack == "main_menu" ? "main_menu_evening" : "main_menu";
+    host->Runner()->Variables()->Set("other", FlowValue::Of(otherTrack));
+
+    host->FireEvent("sting");
+    RunFor(0.2f);
+    EXPECT_EQ(controller("main_menu")->LastTrack()->id, otherTrack);
+    host->FireEvent("end");
+    RunFor(0.2f);
+    EXPECT_TRUE(controller("main_menu")->IsActive());
+    EXPECT_EQ(controller("main_menu")->LastTrack()->id, sceneTrack);
+    EXPECT_TRUE(controller("gameplay")->IsPaused());
+
+    host->FireEvent("end");
+    RunFor(0.2f);
+    EXPECT_FALSE(controller("gameplay")->IsPaused());
 }
 
 }  // namespace
