@@ -1,3 +1,5 @@
+#include "engine/input/KeyCode.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -5,7 +7,10 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
+#include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWidgetContainer.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
@@ -13,6 +18,8 @@
 #include "game/ui/tooltips/widgets/UITooltipTextWidget.h"
 #include "game/ui/windows/inventory/UIChestWindow.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -56,11 +63,47 @@ protected:
         Step(2);
     }
 
-    Ref<UIChestWindow> OpenPocketsBesideTheChest() {
+    // The yard's chest window, with the three things of the first day that explain the most in the pockets.
+    Ref<UIChestWindow> OpenTheChestWithFoodAToolAndAnIngredient() {
         const Ref<Inventory> pockets = MainGame::GetPlayerData()->GetInventory();
         for (const char* id : {"baked_fish", "axe", "red_mushroom"}) pockets->AddItemToInventory(New<Item>(id, 1));
+        const Ref<Wgo> chest = YardChest();
+        if (!chest) return nullptr;
+        const Ref<PlayerController> player = MainGame::GetPlayerController();
+        for (const Vector3 side :
+             {Vector3(0, 0, -0.7f), Vector3(0.7f, 0, 0), Vector3(-0.7f, 0, 0), Vector3(0, 0, 0.7f)}) {
+            player->SetPosition(chest->Data()->Position() + side, true, true);
+            RunFor(0.4f);
+            if (player->GetPlayerInteractionComponent()->WgoUnderInteraction() == chest) break;
+        }
         const Ref<UIChestWindow> window = MireUI::GetWindow<UIChestWindow>();
-        return window;
+        HoldKey(KeyCode::E);
+        for (int i = 0; i < 30 && !window->GetSceneObject()->IsActiveInHierarchy(); ++i) Step();
+        ReleaseKey(KeyCode::E);
+        RunFor(0.3f);
+        return window->GetSceneObject()->IsActiveInHierarchy() ? window : nullptr;
+    }
+
+    static Ref<Wgo> YardChest() {
+        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
+            if (view->Data() && view->Data()->id == "chest") return view;
+        }
+        return nullptr;
+    }
+
+    // A rectangle of the interface's root, put with its centre at a point of the screen.
+    static Ref<RectTransform> ProbeAt(Vector2 screenPoint) {
+        const Ref<RectTransform> probe = RectTransform::Create("TooltipProbe", GUIElements::Instance()->Root());
+        probe->SetSize({10, 10});
+        probe->SetPosition({screenPoint.x, screenPoint.y, 0});
+        return probe;
+    }
+
+    static int IndexOfLineContaining(const List<std::string>& lines, std::string_view part) {
+        for (int index = 0; index < lines.Count(); index++) {
+            if (lines[index].find(part) != std::string::npos) return index;
+        }
+        return -1;
     }
 };
 
@@ -86,6 +129,75 @@ TEST_F(TooltipPlayTest, HoveringTheEnergyIconShowsItsHeaderAndBodyAndHandsOverTo
     PressButton(PadButton::South);
     Step(2);
     EXPECT_FALSE(IsShown()) << "taking the pad hides a hover text";
+}
+
+TEST_F(TooltipPlayTest, ItemCellsExplainFoodToolsAndIngredientsInOrder) {
+    const Ref<UIChestWindow> window = OpenTheChestWithFoodAToolAndAnIngredient();
+    ASSERT_TRUE(window);
+
+    HoverRect(CellShowing("baked_fish")->GetRectTransform());
+    ASSERT_TRUE(IsShown());
+    List<std::string> lines = ShownLines();
+    ASSERT_GE(lines.Count(), 3);
+    EXPECT_EQ(lines[0], "Baked perch");
+    EXPECT_EQ(lines[1], "Hot from the oven, and filling.");
+    EXPECT_NE(IndexOfLineContaining(lines, "On use"), -1);
+    EXPECT_NE(IndexOfLineContaining(lines, "Well fed"), -1) << "the perk of eating it";
+    EXPECT_LT(IndexOfLineContaining(lines, "On use"), IndexOfLineContaining(lines, "Crafted at"));
+    Screenshot("tooltip_food");
+
+    HoverRect(CellShowing("axe")->GetRectTransform());
+    lines = ShownLines();
+    EXPECT_EQ(lines[0], "Axe");
+    EXPECT_NE(IndexOfLineContaining(lines, "Mastery"), -1);
+    Screenshot("tooltip_tool");
+
+    HoverRect(CellShowing("red_mushroom")->GetRectTransform());
+    lines = ShownLines();
+    EXPECT_EQ(lines[0], "Red mushroom");
+    const int runes = IndexOfLineContaining(lines, "Runes");
+    EXPECT_GT(runes, 1) << "after the description";
+    EXPECT_NE(lines[runes].find("???"), std::string::npos) << "an ingredient not studied yet hides its runes";
+    Screenshot("tooltip_ingredient");
+
+    window->Close();
+    Step(2);
+    EXPECT_FALSE(IsShown()) << "closing a window hides the tooltip";
+}
+
+TEST_F(TooltipPlayTest, NearACornerTheBubbleFlipsToStayOnTheScreen) {
+    const Vector2 screen = Vector2(Screen::Width(), Screen::Height());
+    struct Case {
+        Vector2 point;
+        BubbleCornerDirection corner;
+    };
+    const Case cases[] = {
+        {{screen.x * 0.5f, screen.y * 0.5f}, BubbleCornerDirection::LeftDown},  // above, to the right
+        {{screen.x - 30, screen.y * 0.5f}, BubbleCornerDirection::RightDown},   // above, to the left
+        {{screen.x * 0.5f, screen.y - 30}, BubbleCornerDirection::LeftUp},      // below, to the right
+        {{screen.x - 30, screen.y - 30}, BubbleCornerDirection::RightUp},       // below, to the left
+    };
+    for (const Case& each : cases) {
+        const Ref<RectTransform> probe = ProbeAt(each.point);
+        UITooltip::ShowSimpleInfo(probe, "A tooltip that has a few words in it");
+        Step(2);
+        EXPECT_EQ(Tooltip()->PickedCorner(), each.corner) << each.point.x << ", " << each.point.y;
+        const Rect bubble = Tooltip()->GetRectTransform()->WorldRect();
+        EXPECT_GE(bubble.XMin(), 0);
+        EXPECT_LE(bubble.XMax(), screen.x);
+        EXPECT_LE(bubble.YMax(), screen.y);
+        if (each.corner == BubbleCornerDirection::RightUp) Screenshot("tooltip_corner");
+        Destroy(probe->GetSceneObject());
+    }
+}
+
+TEST_F(TooltipPlayTest, OpeningAWindowHidesTheTooltip) {
+    const Ref<RectTransform> probe = ProbeAt({200, 200});
+    UITooltip::ShowSimpleInfo(probe, "Shown");
+    Step(2);
+    ASSERT_TRUE(IsShown());
+    ASSERT_TRUE(OpenTheChestWithFoodAToolAndAnIngredient());
+    EXPECT_FALSE(IsShown());
 }
 
 }  // namespace
