@@ -12,6 +12,8 @@
 #include "game/navigation/graphs/GDPointData.h"
 #include "game/navigation/graphs/GdPointsData.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/WispController.h"
 #include "game/saves/SaveSystem.h"
 #include "game/scripting/GlobalFlowScript.h"
 #include "game/scripting/GlobalScriptsManager.h"
@@ -246,6 +248,31 @@ flows:
     host->FireEvent("end");
     RunFor(0.2f);
     EXPECT_FALSE(controller("gameplay")->IsPaused());
+}
+
+TEST_F(ScriptingPlayTest, TheWispBecomesAFairyInASecondAndCanBeSentAway) {
+    StartNewGame();
+    RunUntil([] { return !GlobalScriptsManager::HasFlowScript("opening"); }, 5);
+    GlobalScriptsManager::RunFlowScript(Graph(R"(
+name: wisp
+flows:
+  - [OnEvent: fairy, {Flow_ChangeWispType: {WispType: Fairy, OnAnimFinish: [SetVariable: {name: changed, Value: 1}]}},
+     SetVariable: {name: asked, Value: 1}]
+  - [OnEvent: away, Flow_ChangeWispState: {IsEnable: false}]
+)"));
+    const Ref<GlobalFlowScript> host = GlobalScriptsManager::Instance()->RunningScripts().Last();
+    const auto variable = [host](std::string_view name) { return host->Runner()->Variables()->Get(name).As<int>(); };
+    host->FireEvent("fairy");
+    EXPECT_EQ(variable("asked"), 1);
+    EXPECT_EQ(variable("changed"), 0);
+    RunFor(0.8f);
+    EXPECT_EQ(variable("changed"), 0);
+    RunFor(0.4f);
+    EXPECT_EQ(variable("changed"), 1);
+
+    host->FireEvent("away");
+    EXPECT_FALSE(MainGame::GetPlayerData()->isWispEnabled);
+    EXPECT_FALSE(MainGame::GetPlayerController()->GetWispController()->GetActiveState());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/player/PlayerPhysicalBody.h"
 #include "game/player/PlayerView.h"
 #include "game/player/body/PlayerLocalAreaMovement.h"
+#include "game/scripting/nodes/Flow_GoTo.h"
 #include "game/scripting/nodes/HMCustomFlowNode.h"
 #include "game/ui/hud/SleepAnimType.h"
 #include "game/world/data/WgoData.h"
@@ -28,123 +29,6 @@
 #include "game/world/data/WorldZoneData.h"
 
 namespace hollowmere {
-
-// Walks the player or the node's record to a GD point. `OnFinish` comes when the walk ends, at once when it cannot
-// start; a walk that is stopped or replaced never reports.
-class Flow_GoTo : public HMCustomFlowNodeWithWgoData {
-    REFLECTED(Flow_GoTo);
-
-public:
-    std::string Name() const override { return movePlayer ? "GoTo Player" : "GoTo Wgo"; }
-    float MinWidth() const override { return 200; }
-
-protected:
-    static constexpr float DEFAULT_SPEED = 1.5f;
-
-    void RegisterPorts() override {
-        if (!movePlayer) HMCustomFlowNodeWithWgoData::RegisterPorts();
-        AddFlowInput("In", [this](Flow flow) { GoTo(flow); });
-        out = AddFlowOutput("Out");
-        onFinish = AddFlowOutput("OnFinish");
-        AddValueOutput("GDPointData", [this] { return useGdDataInsteadId ? gdPointData.Value() : nullptr; });
-        speed = AddValueInput<float>("Speed", DEFAULT_SPEED);
-        if (useGdDataInsteadId) {
-            gdPointData = AddValueInput<Ref<GDPointData>>("gdPointData");
-        } else {
-            gdPointId = AddValueInput<std::string>("gdPointId");
-        }
-        navigation = AddValueInput<MovementType>("navigation", MovementType::GDGraph);
-        fireEventOnFinish = AddValueInput<std::string>("fireEventOnFinish");
-    }
-
-    virtual void GoTo(Flow flow) {
-        const Ref<GDPointData> target = Target();
-        if (target) StartWalk(target, flow);
-        out.Call(flow);
-    }
-
-    Ref<GDPointData> Target() const {
-        if (useGdDataInsteadId) return gdPointData.Value();
-        return WorldData()->gdPointsData->GetGDPointDataById(gdPointId.Value());
-    }
-
-    FlowOutput out;
-    FlowOutput onFinish;
-    ValueInput<float> speed;
-    ValueInput<MovementType> navigation;
-    ValueInput<std::string> fireEventOnFinish;
-
-private:
-    // Who walks: the player, or the node's record, with the scene the walk starts in.
-    struct Walker {
-        Ref<MovementComponent> mover;
-        Ref<WgoData> record;
-        std::string sceneId;
-        Ref<WorldZoneData> zone;
-        Ref<PathRequester> seeker;
-    };
-
-    std::optional<Walker> FindWalker() const {
-        if (movePlayer) {
-            const Ref<PlayerController> player = MainGame::GetPlayerController();
-            const Ref<PlayerLocalAreaMovement> localArea = player->GetPlayerLocalAreaMovement();
-            return Walker{player->GetMovementComponent(), nullptr, PlayerData()->currentGameSceneId,
-                          PlayerData()->CurrentWorldZoneData(), localArea ? localArea->PathRequester() : nullptr};
-        }
-        const Ref<WgoData> record = GetWgoData();
-        if (!record || !record->GetMovementComponent()) return std::nullopt;
-        return Walker{record->GetMovementComponent(), record, record->WorldId(), record->GetWorldZoneData(), nullptr};
-    }
-
-    void StartWalk(const Ref<GDPointData>& target, const Flow& flow) const {
-        const std::optional<Walker> walker = FindWalker();
-        if (!walker || !walker->mover) {
-            Log::Error("{0}: nobody to walk", Name());
-            onFinish.Call(flow);
-            return;
-        }
-        const bool measures = returnPathLength && walker->record;
-        if (measures) MeasurePath(*walker);
-        const MovementComponent::StartPathResult result = Request(*walker, target, onFinish.Later(flow));
-        if (!measures || result == MovementComponent::StartPathResult::Started) return;
-        walker->mover->SetOnPathLengthReady({});
-        if (result == MovementComponent::StartPathResult::AlreadyAtDestinationPoint) {
-            walker->record->SetGameRes(MireConsts::LAST_GO_TO_PATH_LENGTH_KEY, 0);
-        }
-    }
-
-    static void MeasurePath(const Walker& walker) {
-        const Weak<WgoData> record = walker.record;
-        walker.mover->SetOnPathLengthReady({walker.record, [record](float length) {
-                                                if (record)
-                                                    record->SetGameRes(MireConsts::LAST_GO_TO_PATH_LENGTH_KEY, length);
-                                            }});
-    }
-
-    MovementComponent::StartPathResult Request(const Walker& walker, const Ref<GDPointData>& target,
-                                               Callback<> onFinished) const {
-        const std::string completionEvent = fireEventOnFinish.Value();
-        if (navigation.Value() == MovementType::WorldZone) {
-            const auto graph = walker.zone ? walker.zone->navigationGraph : MovementComponent::Graph::None;
-            return walker.mover->StartPath(target->Position(), graph, walker.sceneId, speed.Value(), completionEvent,
-                                           onFinished, MovementComponent::DestinationType::Position);
-        }
-        return walker.mover->StartPath(target->Position(), walker.sceneId, target->GameSceneDataId(),
-                                       navigation.Value(), speed.Value(), completionEvent, onFinished, walker.seeker,
-                                       MovementComponent::DestinationType::Position);
-    }
-
-    bool movePlayer = false;
-    bool useGdDataInsteadId = false;
-    bool returnPathLength = false;
-    ValueInput<Ref<GDPointData>> gdPointData;
-    ValueInput<std::string> gdPointId;
-};
-REFLECT(Flow_GoTo, HMCustomFlowNodeWithWgoData) {
-    FIELD(movePlayer);
-    FIELD(useGdDataInsteadId);
-    FIELD(returnPathLength);
-}
 
 class Flow_StopGoTo : public HMCustomFlowNodeWithWgoData {
     REFLECTED(Flow_StopGoTo);
