@@ -8,6 +8,7 @@
 #include "game/definitions/PerkDef.h"
 #include "game/definitions/TownBuildingDef.h"
 #include "game/definitions/WGODef.h"
+#include "game/diagnostics/RuntimeDevApi.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/KnowledgeSystem.h"
@@ -142,7 +143,7 @@ const GameRes& TechDef::CharReputationLock() {
 }
 
 void TechDef::Unlock(bool free) {
-    if (!free) SpendPrice();
+    if (!free && !RuntimeDevApi::FreeTechHeld()) SpendPrice();
 
     const Ref<KnowledgeSystem> knowledge = Knowledge();
     knowledge->UnlockTech(id, false);
@@ -171,8 +172,7 @@ std::string TechDef::GetPriceLabel(const Ref<TextStyle>& normal, const Ref<TextS
     const GameRes price = PriceRes();
     List<std::string> parts;
     for (const GameResAtom& points : price.GetList()) {
-        const std::string text = Param::ToFormattedString(points, false, iconThenAmount, false, true, iconType);
-        if (text.empty()) continue;
+        const std::string text = Param::ToFormattedString(points, false, iconThenAmount, true, true, iconType);
         const bool canPay = points.value <= MainGame::GetPlayerData()->GetRes(points.type);
         parts.Add((canPay ? normal : notEnough)->ApplyStyleToString(text));
     }

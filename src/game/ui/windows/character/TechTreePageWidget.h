@@ -4,6 +4,7 @@
 
 #include "engine/core/math/Vector2.h"
 #include "game/ui/framework/windows/MireWidget.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowData.h"
 
 namespace engine {
 class TextLabel;
@@ -23,6 +24,7 @@ class LinkedEntityWidget;
 class TechDef;
 class TechTreeConnector;
 class TechTreeElementBaseWidgetData;
+class TechTreeElementWidget;
 class TechTreeTabButton;
 enum class TechTreeTab;
 
@@ -95,9 +97,13 @@ private:
     Ref<MireWidgetBase> GetTechWidget(Ref<MireScrollableElement> element);
     void ReleaseWidgetForParent(Ref<MireScrollableElement> element);
 
-    void OpenTechWindow(const Ref<TechDef>& tech);
+    void PutBackgroundUnder(const Ref<TechTreeElementWidget>& widget, const Ref<MireScrollableElement>& element);
+    void ReturnBackground(const Ref<TechTreeElementWidget>& widget);
+
+    void OpenTechWindow(const Ref<TechDef>& tech, UIDialogWindowData::Buttons buttons, const std::string& bottomText);
     void UnlockTech(Ref<TechDef> tech);
     void RedrawAfterPurchase();
+    void PutLineOnItsLayer(const Ref<TechTreeConnector>& line);
 
     Weak<GamepadNavigationController> gamepadNavigationController;
     Weak<TextLabel> redSpheresLabel;

@@ -17,6 +17,7 @@
 #include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/localization/TextStyleComponent.h"
 #include "game/ui/framework/windows/GenericWindowLayout.h"
+#include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 
@@ -48,6 +49,11 @@ void UIDialogWindow::Init() {
 }
 
 void UIDialogWindow::Hide() { MireWindow::Hide(); }
+
+Ref<Pool> UIDialogWindow::ButtonPool() {
+    if (!pool) MireUI::GetWindow<UIDialogWindow>();
+    return pool;
+}
 
 void UIDialogWindow::InitCloseButton(Ref<MireButton> button) {
     button->onClick.Add(this, &UIDialogWindow::OnCloseButtonClicked);

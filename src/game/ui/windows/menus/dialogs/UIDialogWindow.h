@@ -37,6 +37,8 @@ public:
 
     void OnCloseButtonClicked();
     const List<Ref<UIDialogWindowButton>>& ActiveButtons() const { return activeButtons; }
+    // The buttons of every dialog window, lent also to popups that show dialog buttons of their own.
+    static Ref<Pool> ButtonPool();
 
 protected:
     void InitCloseButton(Ref<MireButton> button) override;

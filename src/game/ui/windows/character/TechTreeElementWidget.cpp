@@ -1,0 +1,291 @@
+#include "game/ui/windows/character/TechTreeElementWidget.h"
+
+#include "engine/core/math/Math.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/TechDef.h"
+#include "game/definitions/WGODef.h"
+#include "game/foundation/Pool.h"
+#include "game/rendering/EasySpritesCollection.h"
+#include "game/ui/framework/TextStyle.h"
+#include "game/ui/framework/controls/ImageExtensions.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/tooltips/LinkedEntityWidget.h"
+#include "game/ui/tooltips/Param.h"
+#include "game/ui/windows/character/TechTreePageWidget.h"
+
+namespace hollowmere {
+
+REFLECT(TechTreeElementBaseWidgetData, TreeElementBaseWidgetData) {}
+REFLECT(TechTreeElementWidgetData, TechTreeElementBaseWidgetData) {}
+REFLECT(TechTreeCharReputationWidgetData, TechTreeElementBaseWidgetData) {}
+
+REFLECT(TechTreeElementBaseWidget, MireWidgetBase) {
+    FIELD(selection);
+    FIELD(hiddenObj);
+    FIELD(visibleObj);
+    FIELD(availableObj);
+    FIELD(unlockedObj);
+    FIELD(button);
+}
+
+REFLECT(TechTreeElementWidget, TechTreeElementBaseWidget) {
+    FIELD(content);
+    FIELD(background);
+    FIELD(priceNormalStyle);
+    FIELD(priceNotEnoughStyle);
+    FIELD(priceDisabledStyle);
+    FIELD(priceLabel);
+    FIELD(headers);
+}
+
+REFLECT(TechTreeCharReputationWidget, TechTreeElementBaseWidget) {
+    FIELD(icon);
+    FIELD(idLabel);
+    FIELD(repLabel);
+    FIELD(repEnough);
+    FIELD(repNotEnough);
+    FIELD(toReplace);
+}
+
+REFLECT(TechTreeDisRepurationWidget, Behaviour) {}
+
+namespace {
+
+void SetShown(const Weak<SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+template <class Component>
+void SetShown(const Weak<Component>& component, bool shown) {
+    if (component) component->GetSceneObject()->SetActive(shown);
+}
+
+template <class Component>
+void ShowParentOf(const Weak<Component>& component, bool shown) {
+    if (!component) return;
+    if (const Ref<Transform> parent = component->GetTransform()->Parent()) parent->GetSceneObject()->SetActive(shown);
+}
+
+// A tech made up for a preview: the first of the balance, or none.
+Ref<TechDef> SampleTech(TechDefType type) {
+    for (const Ref<TechDef>& tech : GameBalance::Me()->techDefs) {
+        if (tech->techDefType == type) return tech;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void TechTreeElementBaseWidgetData::Construct(Ref<TechDef> tech,
+                                              Callback<void(Ref<TechTreeElementBaseWidgetData>)> onClicked) {
+    techDef = std::move(tech);
+    onTechClicked = std::move(onClicked);
+}
+
+TechState TechTreeElementBaseWidgetData::VisualTechState() const { return techDef->GetTechState(); }
+
+void TechTreeElementBaseWidget::Init() {
+    MireWidget::Init();
+    Deselect();
+}
+
+void TechTreeElementBaseWidget::Redraw() { MireWidget::Redraw(); }
+
+void TechTreeElementBaseWidget::BindButton(Callback<> onClicked) {
+    if (!button) return;
+    button->onExit.RemoveAll(this);
+    button->onEnter.RemoveAll(this);
+    button->onClick.RemoveAll(this);
+    button->onExit.Add(this, &TechTreeElementBaseWidget::Deselect);
+    button->onEnter.Add(this, &TechTreeElementBaseWidget::Select);
+    button->onClick.Add(this, std::move(onClicked));
+}
+
+bool TechTreeElementBaseWidget::IsSelected() const { return selection && selection->GetSceneObject()->IsActiveSelf(); }
+
+void TechTreeElementBaseWidget::Select() { SetShown(selection, true); }
+
+void TechTreeElementBaseWidget::Deselect() { SetShown(selection, false); }
+
+void TechTreeElementBaseWidget::HideStateMarkers() {
+    for (const auto& marker : {hiddenObj, visibleObj, availableObj, unlockedObj}) SetShown(marker, false);
+}
+
+void TechTreeElementBaseWidget::ShowStateMarker(TechState state) {
+    switch (state) {
+        case TechState::Hidden: SetShown(hiddenObj, true); break;
+        case TechState::Visible: SetShown(visibleObj, true); break;
+        case TechState::Available: SetShown(availableObj, true); break;
+        case TechState::Unlocked: SetShown(unlockedObj, true); break;
+    }
+}
+
+void TechTreeElementWidget::Init() {
+    TechTreeElementBaseWidget::Init();
+    Deselect();
+}
+
+void TechTreeElementWidget::OnDisable() {
+    TechTreeElementBaseWidget::OnDisable();
+    Deselect();
+}
+
+void TechTreeElementWidget::Redraw() {
+    TechTreeElementBaseWidget::Redraw();
+    BindButton({this, &TechTreeElementWidget::OnClicked});
+    ReleaseUnlocks();
+    if (button) button->SetInteractable(false);
+    SetShown(priceLabel, true);
+    SetShown(content, true);
+    HideStateMarkers();
+
+    const Ref<TechDef> tech = data->techDef;
+    const TechState state = data->VisualTechState();
+    SetName(Format("{0}({1})", tech->id, state));
+    const std::string name = MireLocBase::L(tech->id);
+    for (const Weak<TextLabel>& header : headers) {
+        if (header) header->SetText(name);
+    }
+    DrawPrice(state);
+    DrawUnlocks();
+    ShowByState(state);
+}
+
+std::string TechTreeElementWidget::PriceText() const { return priceLabel ? priceLabel->Text() : std::string(); }
+
+void TechTreeElementWidget::DrawPrice(TechState state) {
+    if (!priceLabel) return;
+    const Ref<TechDef> tech = data->techDef;
+    const GameResIconType icons = GameResIconType::TechPointSmall;
+    std::string text;
+    if (state == TechState::Available) text = tech->GetPriceLabel(priceNormalStyle, priceNotEnoughStyle, icons);
+    if (state == TechState::Visible) text = tech->GetPriceLabel(priceDisabledStyle, priceNotEnoughStyle, icons);
+    priceLabel->SetText(text);
+}
+
+void TechTreeElementWidget::DrawUnlocks() {
+    const Ref<Pool> pool = TechTreePageWidget::UnlocksPool();
+    if (!pool || !content) return;
+    const bool gamepad = MireInput::IsGamepadActive();
+    for (const Ref<LinkedEntityWidgetData>& reward : data->techDef->linkedEntityWidgetDatas) {
+        const Ref<LinkedEntityWidget> unlock = pool->GetOrCreateObject<LinkedEntityWidget>();
+        unlock->GetTransform()->SetParent(content, Keep::Local);
+        reward->noSelectionFrames = !gamepad;
+        reward->onClicked = {this, &TechTreeElementWidget::OnClicked};
+        unlock->Draw(reward);
+        shownUnlocks.Add(unlock);
+    }
+    for (int index = 0; index < shownUnlocks.Count(); ++index) {
+        shownUnlocks[index]->GetTransform()->SetLocalScale(Vector3::ONE);
+        shownUnlocks[index]->GetTransform()->SetSiblingIndex(index);
+    }
+}
+
+void TechTreeElementWidget::ReleaseUnlocks() {
+    const Ref<Pool> pool = TechTreePageWidget::UnlocksPool();
+    for (const Ref<LinkedEntityWidget>& unlock : shownUnlocks) {
+        if (pool) pool->ReleaseObject(unlock);
+    }
+    shownUnlocks.Clear();
+}
+
+void TechTreeElementWidget::ShowByState(TechState state) {
+    ShowStateMarker(state);
+    switch (state) {
+        case TechState::Available:
+        case TechState::Visible:
+            if (button) button->SetInteractable(true);
+            break;
+        case TechState::Unlocked:
+            if (button) button->SetInteractable(true);
+            SetShown(priceLabel, false);
+            break;
+        case TechState::Hidden:
+            SetShown(priceLabel, false);
+            SetShown(content, false);
+            break;
+    }
+}
+
+void TechTreeElementWidget::OnClicked() {
+    const Ref<TechTreeElementBaseWidgetData> clicked = data;
+    if (clicked && clicked->onTechClicked) clicked->onTechClicked(clicked);
+    Deselect();
+    if (data) Redraw();
+}
+
+void TechTreeElementWidget::Hide() {
+    ReleaseUnlocks();
+    TechTreeElementBaseWidget::Hide();
+}
+
+void TechTreeElementWidget::TestDraw() {
+    Draw(New<TechTreeElementWidgetData>(SampleTech(TechDefType::Common),
+                                        Callback<void(Ref<TechTreeElementBaseWidgetData>)>()));
+}
+
+void TechTreeCharReputationWidget::Redraw() {
+    TechTreeElementBaseWidget::Redraw();
+    BindButton({});
+    DrawIcon();
+    if (button) button->SetInteractable(false);
+    ShowParentOf(repLabel, true);
+    ShowParentOf(icon, true);
+    HideStateMarkers();
+    DrawReputation();
+    ShowByState(data->VisualTechState());
+    if (icon) ImageExtensions::BlueColorReplace(icon, toReplace);
+}
+
+// A character's portrait, or the tech's own icon; the id stands in for a missing picture.
+void TechTreeCharReputationWidget::DrawIcon() {
+    const Ref<TechDef> tech = data->techDef;
+    Ref<Sprite> sprite;
+    if (tech->techDefType == TechDefType::CharRep && !tech->wgoRepLock.GetList().IsEmpty()) {
+        const Ref<WGODef> character = GameBalance::Me()->GetData<WGODef>(tech->wgoRepLock.GetList().First().type);
+        if (character) sprite = character->Portrait();
+    }
+    if (!sprite) sprite = EasySpritesCollection::Instance()->GetSprite(tech->customIconId);
+    if (icon) {
+        icon->SetSprite(sprite);
+        icon->GetSceneObject()->SetActive(sprite != nullptr);
+        if (sprite) icon->SetNativeSize();
+    }
+    SetShown(idLabel, sprite == nullptr);
+}
+
+void TechTreeCharReputationWidget::DrawReputation() {
+    const Ref<TechDef> tech = data->techDef;
+    if (repLabel) {
+        const Ref<TextStyle> style = tech->EnoughResources() ? repEnough : repNotEnough;
+        if (style) style->ApplyStyle(repLabel);
+    }
+    const GameRes& lock =
+        tech->techDefType == TechDefType::CharRep ? tech->CharReputationLock() : tech->districtReputationLock;
+    if (lock.GetList().IsEmpty()) return;
+    const GameResAtom& first = lock.GetList().First();
+    if (idLabel) idLabel->SetText(MireLocBase::L(first.type));
+    if (repLabel) repLabel->SetText(Format("{0}", Math::ToInt(first.value)));
+}
+
+void TechTreeCharReputationWidget::ShowByState(TechState state) {
+    ShowStateMarker(state == TechState::Available ? TechState::Visible : state);
+    if (state == TechState::Unlocked) ShowParentOf(repLabel, false);
+    if (state == TechState::Hidden) {
+        ShowParentOf(repLabel, false);
+        ShowParentOf(icon, false);
+    }
+}
+
+void TechTreeCharReputationWidget::TestDraw() {
+    Draw(New<TechTreeCharReputationWidgetData>(SampleTech(TechDefType::DisRep),
+                                               Callback<void(Ref<TechTreeElementBaseWidgetData>)>()));
+}
+
+}  // namespace hollowmere
