@@ -49,6 +49,14 @@ void LinkedEntityWidget::OnCreate() { PENDING(); }
 
 void LinkedEntityWidget::OnDisable() { PENDING(); }
 
+REFLECT(LinkedEntityWidgetWithText, LinkedEntityWidget) {
+    FIELD(text);
+    FIELD(prefixStyle);
+    FIELD(headerStyle);
+}
+
+void LinkedEntityWidgetWithText::Redraw() { PENDING(); }
+
 void UITooltip::ShowPerk(const Ref<PerkDef>&, const Ref<RectTransform>&, Vector2) { PENDING(); }
 
 void UITooltip::ShowProgressTickBonus(const Ref<ProgressCell>&, const Ref<PerkDef>&, const Ref<ItemDef>&) { PENDING(); }
