@@ -1,6 +1,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Texture.h"
 #include "game/crafting/CraftComponent.h"
+#include "game/zombies/HalloweenHeadSkinOverride.h"
 #include "game/zombies/ZombieCustomizationConfig.h"
 #include "game/zombies/ZombieDeliveryIndication.h"
 #include "game/zombies/ZombiePorterSystem.h"
@@ -19,6 +20,11 @@ int ZombieWgoData::GetPerksCraftMasteryBonusValue(const Ref<CraftDefBase>&) cons
 Ref<Item> ZombieWgoData::GetToolForWorkOnCraft(const Ref<WgoData>&, const Ref<CraftDefBase>&) const {
     PENDING();
     return {};
+}
+
+std::string HalloweenHeadSkinOverride::ResolveDropIconId(std::string iconId) {
+    PENDING();
+    return iconId;
 }
 
 void ZombieWgoData::QuarrymanTakeCraftOutput(List<Ref<Item>>) { PENDING(); }

@@ -8,7 +8,7 @@
 #include "game/items/drops/DropInteractionHandlers.h"
 #include "game/items/drops/DropSystem.h"
 #include "game/items/drops/DropView.h"
-#include "game/items/drops/DropViewAtom.h"
+#include "game/items/drops/DropViewAtomMesh.h"
 #include "game/player/PlayerData.h"
 #include "game/world/interactions/InteractionInfo.h"
 #include "support/game/GamePlayTest.h"
@@ -43,7 +43,7 @@ TEST_F(DropViews, ALogLiesWhereItWasDroppedStreamsWithItsChunkAndIsLiftedOntoThe
     const Ref<DropView> view = DropNearPlayer("wood", 1);
     ASSERT_TRUE(view);
     const Ref<DropData> drop = view->Data();
-    EXPECT_TRUE(view->ActiveAtom() && view->ActiveAtom()->iconId == drop->IconId());
+    EXPECT_TRUE(view->ActiveAtom() && view->ActiveAtom()->IconId() == drop->IconId());
     EXPECT_LT(Vector3::Distance(view->GetTransform()->Position(), drop->Position()), 1e-3F);
     EXPECT_TRUE(view->IsChunkVisible());
     EXPECT_NEAR(view->GetChunkableData().size.y, 1.8F, 1e-5F) << "a big drop has the big bounds";

@@ -8,7 +8,7 @@
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/MireConsts.h"
 #include "game/items/Item.h"
-#include "game/items/drops/DropViewAtom.h"
+#include "game/items/drops/DropViewAtomMesh.h"
 #include "game/player/customization/SkinChangerHM2.h"
 #include "game/rendering/animation/AnimationComponent.h"
 #include "game/rendering/animation/AnimationEventReceiver.h"

@@ -14,6 +14,7 @@
 #include "game/items/drops/DropView.h"
 #include "game/items/drops/FlyingTechPoint.h"
 #include "game/items/drops/TechPointDrop.h"
+#include "game/items/drops/TechPointDropData.h"
 #include "game/items/drops/TechPointsSpawner.h"
 #include "game/navigation/physics/SpecialPhysicsCastUtils.h"
 #include "game/player/PlayerController.h"

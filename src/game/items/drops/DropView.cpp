@@ -1,77 +1,89 @@
 #include "game/items/drops/DropView.h"
 
-#include "engine/assets/Assets.h"
+#include "engine/animation/Tweens.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Renderer.h"
 #include "game/audio/MireAudio.h"
 #include "game/definitions/ItemDef.h"
-#include "game/foundation/MirePooler.h"
-#include "game/foundation/Pool.h"
+#include "game/definitions/MireConsts.h"
+#include "game/environment/WaterFloatingObject.h"
+#include "game/gameflow/MainGame.h"
 #include "game/items/drops/DropData.h"
 #include "game/items/drops/DropInteractionHandlers.h"
-#include "game/items/drops/DropViewAtom.h"
-#include "game/items/drops/TriggerColliderComponentLinker.h"
+#include "game/items/drops/DropViewAtomMesh.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerInteractionComponent.h"
+#include "game/player/customization/SkinPresetHM2.h"
 #include "game/streaming/chunks/ChunkManager.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/UIObjectBubbleManager.h"
+#include "game/ui/hud/bubbles/UIInteractionHintWidgetData.h"
+#include "game/ui/hud/bubbles/UIObjectBubble.h"
+#include "game/ui/windows/stations/UIFishingWindow.h"
+#include "game/zombies/ZombieSkinHelper.h"
+#include "game/zombies/ZombieSystemData.h"
+#include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {
 namespace {
 
-constexpr std::string_view SHELL_TEMPLATE = "templates/drops/Drop";
-constexpr std::string_view SMALL_ATOM_TEMPLATE = "templates/drops/SmallItem";
-constexpr std::string_view BIG_ATOM_TEMPLATE = "templates/drops/BigItem";
+constexpr float BUBBLE_HEIGHT = 0.75F;
 
 bool HasGroup(const Ref<ItemDef>& definition, std::string_view group) {
     return definition && definition->itemGroupIds.Contains(std::string(group));
 }
 
-// A view template: the shell with one atom under it, kept inactive for the pool to copy.
-Ref<DropView> ComposeTemplate(std::string_view atomAddress) {
-    const Ref<SceneObject> shell = Assets::Load<SceneObject>(SHELL_TEMPLATE);
-    const Ref<SceneObject> atom = Assets::Load<SceneObject>(atomAddress);
-    if (!shell || !atom) return {};
-    const Ref<SceneObject> composed = Instantiate(shell, Pool::GetInstantiateHideRoot());
-    Instantiate(atom, composed->GetTransform());
-    return composed->GetComponent<DropView>();
-}
-
-// The pooler owns the two pools for the whole run; a failed load is tried again on the next spawn.
-Weak<Pool>& SmallDropPool() {
-    static Weak<Pool> pool;
-    return pool;
-}
-
-Weak<Pool>& BigDropPool() {
-    static Weak<Pool> pool;
-    return pool;
-}
-
-void EnsurePool(Weak<Pool>& pool, std::string_view poolId, std::string_view atomAddress) {
-    if (pool.Get()) return;
-    if (const Ref<DropView> composed = ComposeTemplate(atomAddress))
-        pool = MirePooler::CreatePoolById(std::string(poolId), composed);
+Ref<ItemDef> DefinitionOf(const Ref<DropData>& drop) {
+    return drop && drop->GetItem() ? drop->GetItem()->Definition() : nullptr;
 }
 
 }  // namespace
 
+REFLECT(KickSettings) {
+    FIELD(kickForce);
+    FIELD(distanceToKick);
+    FIELD(kickDelay);
+}
+
+REFLECT(DropResCurve) {
+    FIELD(curve);
+    FIELD(durationFactor);
+}
+
 REFLECT(DropView, Behaviour) {
+    FIELD(smallItemCollider);
     FIELD(rb);
+    FIELD(bigDropTopSurface);
     FIELD(mergeDelayTime);
     FIELD(collectDelayTime);
+    FIELD(spawnForceImpulse);
+    FIELD(spawnScaleTweenDuration);
+    FIELD(spawnScaleTweenEase);
+    FIELD(isPhysicBounce);
+    FIELD(bounceForceImpulseFromPlayer);
+    FIELD(bounceForceImpulse);
+    FIELD(bounceTime);
+    FIELD(bounceHeight);
+    FIELD(bounceAnimationCurves);
+    FIELD(smallItem);
+    FIELD(bigItem);
+    FIELD(bigItemMeshesTransform);
+    FIELD(dropRandomizerRadius);
+    FIELD(positionRandomization);
+    FIELD(bounds);
+    FIELD(smallDropKickSettings);
+    FIELD(bigDropKickSettings);
+    FIELD(atomSize);
 }
 
-Ref<Pool> DropView::PoolFor(ItemSize size) {
-    EnsurePools();
-    return (size == ItemSize::Small ? SmallDropPool() : BigDropPool()).Get();
-}
+Ref<Rigidbody> DropView::RigidBody() const { return rb.Get(); }
 
-void DropView::EnsurePools() {
-    EnsurePool(SmallDropPool(), SMALL_POOL_ID, SMALL_ATOM_TEMPLATE);
-    EnsurePool(BigDropPool(), BIG_POOL_ID, BIG_ATOM_TEMPLATE);
-}
+bool DropView::CanProcessWorldEvents() const { return !isReleasedToPool && !isDespawning && data; }
 
 Ref<DropView> DropView::SpawnDrop(const Ref<DropData>& drop, const Ref<Transform>& parent, bool skipWorldPlacement) {
-    const Ref<Pool> pool = PoolFor(drop->Size());
+    const Ref<Pool> pool = GetPool(drop->Size());
     const Ref<DropView> view = pool ? pool->GetOrCreateObject<DropView>() : nullptr;
     if (!view) {
         Log::Error("[DropView] Failed to spawn drop [" + drop->Id() + "]. Pool is null.");
@@ -82,78 +94,131 @@ Ref<DropView> DropView::SpawnDrop(const Ref<DropData>& drop, const Ref<Transform
     view->isDespawning = false;
     view->ResetAfterPoolGet();
     view->data = drop;
+    const Ref<ItemDef> definition = DefinitionOf(drop);
+    view->ignoresItemCollisions =
+        drop->GetDropType() == DropType::Item && definition && definition->CanNotBeDestroyed();
     view->UpdateChunkVisibility(true);
     view->RegisterInChunks();
-    if (view->rb) view->rb->SetVelocity({});
+    view->isKicked = false;
+    if (const Ref<Rigidbody> body = view->rb.Get()) {
+        body->SetVelocity({});
+        body->SetAngularVelocity({});
+    }
+    const bool shouldFall = !skipWorldPlacement && !drop->IsDroppedFromPlayer() && view->PlaceInWorld();
     view->MakeInteractionHandler();
-    view->GetTransform()->SetPosition(drop->Position());
-    if (view->rb) view->rb->SetPosition(drop->Position());
+    view->SetWorldPosition(drop->Position());
+    if (shouldFall) view->FallFromLostSupport();
     drop->OnCountChanged.Add(view.Get(), &DropView::UpdateTextSprite);
     view->UpdateView();
-    if (!skipWorldPlacement) view->StartCollectDelay();
+    if (!skipWorldPlacement) {
+        view->UpdateEffects();
+        view->StartRoutine(view->MergeDelaySequence());
+        view->StartRoutine(view->CollectDelaySequence());
+    }
     view->UpdateTextSprite();
+    view->PlaySpawnScaleTween();
+    if (view->smallItemCollider) view->SetColliderSmall();
     if (!skipWorldPlacement) view->PlayItemDropSound();
     return view;
 }
 
-void DropView::BindAtoms() {
-    for (const Ref<DropViewAtom>& atom : GetComponentsInChildren<DropViewAtom>(Inactive::Include)) {
-        if (atom->GetSceneObject()->Name() == "SmallItem") smallItem = atom;
-        if (atom->GetSceneObject()->Name() == "BigItem") bigItem = atom;
-    }
-    bounds = bigItem ? BigDropBounds : SmallDropBounds;
-    if (!rb) rb = GetComponent<Rigidbody>();
-    for (const Ref<TriggerColliderComponentLinker>& linker :
-         GetComponentsInChildren<TriggerColliderComponentLinker>(Inactive::Include))
-        linker->component = this;
-}
-
 void DropView::ResetAfterPoolGet() {
-    if (!smallItem && !bigItem) BindAtoms();
-    isRiverDump = false;
-    isPhysicDisabled = false;
+    bounceAnimationCurve.reset();
+    isKicked = false;
+    isMergeDelayed = false;
     isCollectDelayed = false;
     isAutoCollectBlocked = false;
-    isMergeDelayed = false;
-    lastSuccessfulMergePartnerId = 0;
-    lastSuccessfulMergeTime = 0;
-    StopMoveSequences();
+    isTimedCollecting = false;
+    isRiverDump = false;
+    isPhysicDisabled = false;
+    shouldPlayBounce = false;
+    isSettled = false;
+    settleStillFrames = 0;
+    bounceTimer = 0;
+    ++bouncePlayId;
+    if (const Ref<Transform> meshes = bigItemMeshesTransform.Get())
+        meshes->SetLocalPosition(bigItemMeshesStartLocalPosition);
+    isColliderFullyGrown = true;
+    allNestedColliders.reset();
     cachedRenderers.Clear();
     interactionHandler = nullptr;
+    lastSuccessfulMergePartnerId = 0;
+    lastSuccessfulMergeTime = 0;
+    spawnDirection = {0, 0, -1};
     GetTransform()->SetLocalScale(Vector3::ONE);
     GetTransform()->SetRotation(Quaternion::IDENTITY);
+    if (const Ref<CapsuleCollider> collider = smallItemCollider.Get()) collider->SetTrigger(false);
+    SetNestedCollidersEnabled(true);
     UnregisterFromChunks();
 }
 
 void DropView::MakeInteractionHandler() {
-    const Ref<ItemDef> definition = data->GetItem() ? data->GetItem()->Definition() : nullptr;
-    const bool isBody = data->GetDropType() == DropType::WgoData || HasGroup(definition, "body");
+    const bool isBody = data->GetDropType() == DropType::WgoData || HasGroup(DefinitionOf(data), "body");
     const Ref<BigDropInteractionHandler> handler =
         isBody ? New<ZombieDropInteractionHandler>() : New<BigDropInteractionHandler>();
     interactionHandler = handler->Init(this);
 }
 
 void DropView::UpdateView() {
-    if (smallItem) smallItem->Deactivate();
-    if (bigItem) bigItem->Deactivate();
-    const bool isSmall = data->Size() == ItemSize::Small;
-    activeDropViewAtom = isSmall ? smallItem : bigItem;
-    if (!activeDropViewAtom) {
+    if (const Ref<DropViewAtomBase> atom = smallItem.Get()) atom->Deactivate();
+    if (const Ref<DropViewAtomBase> atom = bigItem.Get()) atom->Deactivate();
+    activeDropViewAtom = data->Size() == ItemSize::Small ? smallItem : bigItem;
+    const Ref<DropViewAtomBase> atom = activeDropViewAtom.Get();
+    if (!atom) {
         Log::Error("[DropView] Missing view atom for size [{0}] on [{1}]", data->Size(), GetSceneObject()->Name());
         return;
     }
-    activeDropViewAtom->Activate(data->IconId());
+    const Ref<DropViewAtomMesh> mesh = As<DropViewAtomMesh>(atom);
+    const Ref<ItemDef> definition = DefinitionOf(data);
+    if (mesh && definition && definition->isLinkedToWgo) {
+        const Ref<ZombieSystemData> zombies = MainGame::GetZombieSystemData();
+        const Ref<ZombieWgoData> zombie = zombies ? zombies->GetZombie(data->UniqueId()) : nullptr;
+        const Ref<SkinPresetHM2> preset =
+            zombie ? ZombieSkinHelper::GetPresetForWgoData(zombie, "zombie_worker") : nullptr;
+        if (preset && preset->head) {
+            mesh->ActivateZombie(Format("{:D4}", preset->head->id), preset->head->palette);
+            SyncBigDropTopSurface(!isPhysicDisabled);
+            ApplyItemCollisionFilter();
+            CacheActiveAtomRenderers();
+            allNestedColliders.reset();
+            return;
+        }
+    }
+    atom->Activate(data->IconId());
+    SyncBigDropTopSurface(!isPhysicDisabled);
+    ApplyItemCollisionFilter();
     CacheActiveAtomRenderers();
+    if (data->Size() == ItemSize::Big) allNestedColliders.reset();
+}
+
+void DropView::UpdateEffects() {
+    if (data->Size() == ItemSize::Big) {
+        shouldPlayBounce = true;
+    } else if (!data->IsDroppedFromPlayer()) {
+        if (const Ref<Rigidbody> body = rb.Get())
+            body->AddForce(spawnDirection * spawnForceImpulse, ForceMode::Impulse);
+    }
+    PrepareBounce();
 }
 
 void DropView::UpdateTextSprite() {
-    if (isDespawning || !data || !activeDropViewAtom) return;
+    const Ref<DropViewAtomBase> atom = activeDropViewAtom.Get();
+    if (isDespawning || !data || !atom) return;
     const int count = data->Count();
-    activeDropViewAtom->ApplyCountText(count > 1 ? std::to_string(count) : std::string());
+    atom->ApplyCountText(count > 1 ? std::to_string(count) : std::string());
+}
+
+void DropView::PlaySpawnScaleTween() {
+    if (!data || data->Size() == ItemSize::Big) return;
+    const Ref<Transform> transform = GetTransform();
+    Tweens::Kill(transform);
+    const Vector3 scale = transform->LocalScale();
+    transform->SetLocalScale(Vector3::ZERO);
+    Tweens::Scale(transform, scale, spawnScaleTweenDuration)->SetEase(spawnScaleTweenEase);
 }
 
 void DropView::PlayItemDropSound() const {
-    const Ref<ItemDef> definition = data->GetItem() ? data->GetItem()->Definition() : nullptr;
+    const Ref<ItemDef> definition = DefinitionOf(data);
     if (!definition) return;
     std::string_view soundId;
     if (HasGroup(definition, "zombie")) {
@@ -167,7 +232,7 @@ void DropView::PlayItemDropSound() const {
 }
 
 void DropView::DespawnView() {
-    const Ref<Pool> pool = (smallItem ? SmallDropPool() : BigDropPool()).Get();
+    const Ref<Pool> pool = GetPool();
     PrepareForRelease();
     if (pool) {
         pool->ReleaseObject(this);
@@ -178,48 +243,100 @@ void DropView::DespawnView() {
 
 void DropView::PrepareForRelease() {
     if (isReleasedToPool) return;
+    WakeDropsStackedAbove();
     isReleasedToPool = true;
     isDespawning = true;
-    StopMoveSequences();
+    StopAllRoutines();
+    moveToCollectorSequence = {};
+    moveToPositionSequence = {};
+    isTimedCollecting = false;
+    SetNestedCollidersEnabled(false);
+    Tweens::Kill(GetTransform());
+    ForceStopBounce();
+    RestoreWaterBobHierarchy();
+    const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance();
+    if (bubbles && data) {
+        Ref<UIObjectBubble> bubble;
+        if (bubbles->TryGetDisplayedBubble(data->UniqueId(), bubble)) bubble->ForceCancelDelayedHides();
+        bubbles->Hide(Ref<IBubbleDrawable>(this));
+    }
     if (data) data->OnCountChanged.Remove(this, &DropView::UpdateTextSprite);
     data = nullptr;
     interactionHandler = nullptr;
     UnregisterFromChunks();
-    if (smallItem) smallItem->Deactivate();
-    if (bigItem) bigItem->Deactivate();
+    if (const Ref<CapsuleCollider> collider = smallItemCollider.Get(); collider && smallColliderRadius > 0)
+        collider->SetRadius(smallColliderRadius);
+    if (const Ref<BoxCollider> surface = bigDropTopSurface.Get()) surface->GetSceneObject()->SetActive(false);
+    if (const Ref<DropViewAtomBase> atom = smallItem.Get()) atom->Deactivate();
+    if (const Ref<DropViewAtomBase> atom = bigItem.Get()) atom->Deactivate();
     activeDropViewAtom = nullptr;
-    for (const Ref<Renderer>& renderer : cachedRenderers) renderer->forceRenderingOff = false;
+    for (const Ref<Collider>& collider : EnsureAllNestedColliders())
+        collider->SetExcludedLayers(collider->ExcludedLayers() & ~(1 << MireConsts::Layers::DROP));
+    allNestedColliders.reset();
+    for (const Weak<Renderer>& renderer : cachedRenderers)
+        if (const Ref<Renderer> live = renderer.Get()) live->forceRenderingOff = false;
     cachedRenderers.Clear();
     isChunkVisible = false;
     isPhysicDisabled = false;
     isRiverDump = false;
+    ignoresItemCollisions = false;
+    isSettled = false;
 }
 
-void DropView::StartCollectDelay() {
-    isCollectDelayed = true;
-    collectDelayTimer = 0;
-    isMergeDelayed = true;
-    mergeDelayTimer = 0;
+bool DropView::IsFishingWindowOnTop() {
+    if (!MireUI::IsInitialized() || !MireUI::Has<UIFishingWindow>()) return false;
+    const Ref<UIFishingWindow> fishing = MireUI::Get<UIFishingWindow>();
+    return fishing && fishing->IsShownAndTop();
 }
 
 void DropView::OnPoolableObjReleased() { PrepareForRelease(); }
 
+void DropView::OnCreate() {
+    if (const Ref<Transform> meshes = bigItemMeshesTransform.Get())
+        bigItemMeshesStartLocalPosition = meshes->LocalPosition();
+}
+
+void DropView::OnDisable() {
+    Tweens::Kill(GetTransform());
+    if (const Ref<Transform> meshes = bigItemMeshesTransform.Get()) Tweens::Kill(meshes, true);
+}
+
 void DropView::OnDestroy() { UnregisterFromChunks(); }
 
-Ref<DropData> DropView::Data() const { return data; }
+void DropView::SetInteractionVisualState(bool isUnderInteraction) {
+    if (const Ref<DropViewAtomBase> atom = activeDropViewAtom.Get()) atom->SetInteractionState(isUnderInteraction);
+}
 
-bool DropView::IsDespawning() const { return isDespawning; }
+// Every frame the saved position follows the view, so that a save finds the drop where it lies.
+void DropView::OnFrame() {
+    if (MainGame::IsGamePaused() || isReleasedToPool || isDespawning || !data) return;
+    if (isAutoCollectBlocked) TryUnblockAutoCollectByDistance();
+    if (isSettled && !shouldPlayBounce) return;
+    const Vector3 position = GetTransform()->Position();
+    if (position != data->Position()) data->SetPosition(position);
+    if (shouldPlayBounce && !isPhysicBounce) PlayBounce();
+}
 
-bool DropView::IsRiverDumpDrop() const { return isRiverDump; }
+void DropView::OnTriggerEnter(const Ref<Collider>& other) {
+    if (!CanProcessWorldEvents()) return;
+    TryUnwaterDrop(other);
+    TryMergeIfDrop(other);
+}
 
-Ref<IInteractionHandler> DropView::InteractionHandler() const { return interactionHandler; }
+void DropView::OnCollisionEnter(const Collision& collision) {
+    if (!CanProcessWorldEvents()) return;
+    TryKickFromPlayerCollision(collision);
+    TryWakeFromDropCollision(collision.collider);
+}
 
-void DropView::SetInteractionVisualState(bool isActive) {
-    if (activeDropViewAtom) activeDropViewAtom->SetInteractionState(isActive);
+void DropView::OnCollisionStay(const Collision& collision) {
+    if (!CanProcessWorldEvents()) return;
+    TryKickFromPlayerCollision(collision);
 }
 
 BurstableBounds DropView::GetChunkableData() {
-    const Vector3 position = rb ? rb->Position() : GetTransform()->Position();
+    const Ref<Rigidbody> body = rb.Get();
+    const Vector3 position = body ? body->Position() : GetTransform()->Position();
     return {position + bounds.center, bounds.extents * 2.0F};
 }
 
@@ -232,18 +349,15 @@ void DropView::UpdateChunkVisibility(bool isVisible) {
     if (data) data->CanNotBeAutoDestroyed().UpdateFlag(CanNotBeAutoDestroyedReason::WhenVisibleOnScreen, isVisible);
 }
 
-// A hidden, settled or moved-by-code drop is kinematic, so that it does not fall through ground that is not loaded.
-void DropView::ApplyRigidbodyState() {
-    if (rb) rb->SetKinematic(!isChunkVisible || isPhysicDisabled);
-}
-
 void DropView::ApplyRendererVisibility() {
-    for (const Ref<Renderer>& renderer : cachedRenderers) renderer->forceRenderingOff = !isChunkVisible;
+    for (const Weak<Renderer>& renderer : cachedRenderers)
+        if (const Ref<Renderer> live = renderer.Get()) live->forceRenderingOff = !isChunkVisible;
 }
 
 void DropView::CacheActiveAtomRenderers() {
     cachedRenderers.Clear();
-    if (activeDropViewAtom) cachedRenderers = activeDropViewAtom->GetComponentsInChildren<Renderer>();
+    if (const Ref<DropViewAtomBase> atom = activeDropViewAtom.Get())
+        for (const Ref<Renderer>& renderer : atom->GetComponentsInChildren<Renderer>()) cachedRenderers.Add(renderer);
     ApplyRendererVisibility();
 }
 
@@ -259,6 +373,78 @@ void DropView::UnregisterFromChunks() {
     registeredInChunkManager = false;
     if (const Ref<ChunkManager> chunks = ChunkManager::Instance())
         chunks->UnregisterDynamicChunkableObject(Ref<IChunkableObject>(this), ChunkManagerLayerType::DropView);
+}
+
+SGuid DropView::BubbleDrawableUniqueId() const { return data ? data->UniqueId() : SGuid::Empty(); }
+
+Vector3 DropView::BubbleDrawablePosition() const {
+    const Vector3 anchor = data ? data->Position() : GetTransform()->Position();
+    return anchor + Vector3::UP * BUBBLE_HEIGHT;
+}
+
+// The hints show only above the big drop that the player is about to lift.
+List<Ref<MireWidgetDataBase>> DropView::BubbleDrawableWidgets() {
+    List<Ref<MireWidgetDataBase>> widgets;
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    const Ref<PlayerInteractionComponent> interaction = player ? player->GetPlayerInteractionComponent() : nullptr;
+    if (!data || !interactionHandler || !interaction || interaction->BigDropUnderInteraction().Get() != this)
+        return widgets;
+    if (!interactionHandler->HasInteraction() && !interactionHandler->HasInteraction2()) return widgets;
+    List<Ref<UIInteractionHintRowWidgetData>> rows;
+    for (const InteractionInfo& info : interactionHandler->GetInteractionInfos().list)
+        if (!info.text.empty() || !info.customIconId.empty()) rows.Add(New<UIInteractionHintRowWidgetData>(info));
+    if (!rows.IsEmpty()) widgets.Add(New<UIInteractionHintWidgetData>(rows));
+    return widgets;
+}
+
+void DropView::PrepareAsRiverDump() {
+    isRiverDump = true;
+    SetNonPhysicState(true);
+    interactionHandler = New<DisabledDropInteractionHandler>();
+    MakeWaterBobRoot();
+    SetWaterBobEnabled(false);
+    SetNestedCollidersEnabled(false);
+}
+
+// The meshes bob on a root of their own, so that the drop's own position stays on the spline.
+void DropView::MakeWaterBobRoot() {
+    const Ref<Transform> meshes = bigItemMeshesTransform.Get();
+    if (waterBobRoot.Get() || !meshes) return;
+    const Ref<SceneObject> root = New<SceneObject>("RiverWaterBob");
+    const Ref<Transform> rootTransform = root->GetTransform();
+    rootTransform->SetParent(GetTransform(), Keep::Local);
+    rootTransform->SetLocalPosition(Vector3::ZERO);
+    rootTransform->SetLocalRotation(Quaternion::IDENTITY);
+    rootTransform->SetLocalScale(Vector3::ONE);
+    meshes->SetParent(rootTransform, Keep::World);
+    const Ref<WaterFloatingObject> floating = root->AddComponent<WaterFloatingObject>();
+    floating->SetEnabled(false);
+    waterBobRoot = rootTransform;
+    waterFloatingObject = floating;
+}
+
+void DropView::SetWaterBobEnabled(bool enabled) {
+    MakeWaterBobRoot();
+    if (const Ref<WaterFloatingObject> floating = waterFloatingObject.Get()) floating->SetEnabled(enabled);
+}
+
+void DropView::SetRiverWorldPosition(Vector3 position) {
+    if (data) data->SetPosition(position);
+    SetWorldPosition(position);
+}
+
+void DropView::RestoreWaterBobHierarchy() {
+    const Ref<Transform> root = waterBobRoot.Get();
+    if (!root) return;
+    if (const Ref<Transform> meshes = bigItemMeshesTransform.Get()) {
+        const Ref<DropViewAtomBase> big = bigItem.Get();
+        meshes->SetParent(big ? big->GetTransform() : GetTransform(), Keep::World);
+        meshes->SetLocalPosition(bigItemMeshesStartLocalPosition);
+    }
+    if (const Ref<WaterFloatingObject> floating = waterFloatingObject.Get()) floating->SetEnabled(false);
+    Destroy(root->GetSceneObject());
+    waterBobRoot = nullptr;
+    waterFloatingObject = nullptr;
 }
 
 }  // namespace hollowmere

@@ -1,12 +1,21 @@
 #pragma once
 
+#include <array>
+
+#include "engine/animation/Ease.h"
+#include "engine/core/math/Curve.h"
+#include "engine/physics/Contacts.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tasks/Task.h"
 #include "game/Prelude.h"
+#include "game/foundation/MultiFlag.h"
 #include "game/foundation/Pool.h"
 #include "game/streaming/chunks/IChunkableObject.h"
+#include "game/ui/hud/bubbles/IBubbleDrawable.h"
 
 namespace engine {
+class BoxCollider;
+class CapsuleCollider;
 class Renderer;
 class Rigidbody;
 }  // namespace engine
@@ -14,134 +23,291 @@ class Rigidbody;
 namespace hollowmere {
 
 class DropData;
-class DropViewAtom;
+class DropViewAtomBase;
 class IInteractionHandler;
+class WaterFloatingObject;
 enum class ItemSize;
 
-// Shows a drop of a loaded scene.
-class DropView : public Behaviour, public IChunkableObject, public IPoolable {
-public:
-    Ref<DropData> Data() const;
-    // Sends the drop over to a point; nothing for a pooled or despawning view, or one without data or physics.
-    void MoveToCustomPosition(Vector3 position);
-    bool IsDespawning() const;
-    // None for a drop that offers nothing to the interaction keys.
-    Ref<IInteractionHandler> InteractionHandler() const;
-    // The highlight of the drop that the player would pick up.
-    void SetInteractionVisualState(bool isActive);
-    bool IsRiverDumpDrop() const;
-    bool IsCollectDelayed() const;
-    bool IsTimedCollecting() const;
-    bool IsAutoCollectBlocked() const;
-    void BlockAutoCollect();
-    void UnblockAutoCollect();
-    void StopMoving();
-    // Stops the bouncing and makes the colliders triggers, for a drop that a scene places by hand.
-    void SetNonPhysicState(bool isNonPhysic);
-    void TryMoveToCollector(const Ref<Transform>& target);
-    void MoveToCollectorTimed(const Ref<Transform>& target, float duration);
+// How hard a drop is pushed when something kicks it, and how often it may be kicked.
+struct KickSettings {
+    Vector3 kickForce{5, 0, 12};  // per axis: the impulse is the kick direction times these, axis by axis
+    float distanceToKick = 1;     // the player kicks a big drop only this close, centre to centre
+    float kickDelay = 0.5F;       // seconds after a kick during which the drop cannot be kicked again
+};
 
-    static Task<> PreloadAsync();
-    static float PreloadProgress();
+// One shape of the landing hop of a big drop: height over normalised time.
+struct DropResCurve {
+    Curve curve;
+    float durationFactor = 1;  // kept for the designers; the hop does not read it
+};
+
+// Shows one drop of a loaded scene: a sprite with a count for a small item, a mesh or a lying zombie for a big one.
+// It lands, settles, is kicked, merges with its neighbours and flies to the player; it never owns its drop.
+class DropView : public Behaviour,
+                 public IBubbleDrawable,
+                 public IChunkableObject,
+                 public IPoolable,
+                 public ITriggerListener,
+                 public ICollisionListener {
+public:
+    static constexpr Bounds SmallDropBounds{{0, 0.45F, 0}, {0.7F, 1.1F, 0.7F}};  // centre and size
+    static constexpr Bounds BigDropBounds{{0, 0.5F, 0}, {1.5F, 1.8F, 1.5F}};
+    static constexpr int POSSIBLE_MASK = 16843008;  // obstacles, drops and what the player drops
+    static constexpr float START_COL_RADIUS = 0.001F;
+    static constexpr float COL_RADIUS_STEP = 0.005F;
+    static constexpr int OVERLAP_COLLIDERS_MAX_COUNT = 50;
+    static constexpr int SETTLE_STILL_FRAMES = 8;
+    static constexpr float SETTLE_VELOCITY_SQR = 0.0001F;
+    static constexpr float BigDropTopSurfaceThickness = 0.04F;
+    static constexpr float SurfaceSepEpsilonSq = 0.000001F;
+    static constexpr float SuccessfulMergeCooldown = 1.0F;  // seconds of unscaled time
+    static constexpr std::string_view SHELL_TEMPLATE = "templates/drops/Drop";
+    static constexpr std::string_view SMALL_ATOM_TEMPLATE = "templates/drops/SmallItem";
+    static constexpr std::string_view BIG_ATOM_TEMPLATE = "templates/drops/BigItem";
+    static constexpr std::string_view SMALL_POOL_ID = "DropView.Small";
+    static constexpr std::string_view BIG_POOL_ID = "DropView.Big";
+
+    Ref<DropData> Data() const { return data; }
+    void SetData(const Ref<DropData>& value) { data = value; }
+    // None for a drop that offers nothing to the interaction keys.
+    Ref<IInteractionHandler> InteractionHandler() const { return interactionHandler; }
+    bool IsDespawning() const { return isDespawning; }
+    bool IsCollectDelayed() const { return isCollectDelayed; }
+    bool IsAutoCollectBlocked() const { return isAutoCollectBlocked; }
+    bool IsPhysicDisabled() const { return isPhysicDisabled; }
+    bool IsSettled() const { return isSettled; }
+    bool IsKicked() const { return isKicked; }
+    bool IsTimedCollecting() const { return isTimedCollecting; }
+    void SetIsTimedCollecting(bool value) { isTimedCollecting = value; }
+    bool IsRiverDump() const { return isRiverDump; }
+    void SetIsRiverDump(bool value) { isRiverDump = value; }
+    bool IsRiverDumpDrop() const { return isRiverDump; }
+    bool IsChunkVisible() const { return isChunkVisible; }
+    Ref<DropViewAtomBase> ActiveAtom() const { return activeDropViewAtom; }
+    Ref<Rigidbody> RigidBody() const;
+    // Not released, not despawning, and showing a drop.
+    bool CanProcessWorldEvents() const;
+    bool CanBeMerged() const;
+    static float PreloadProgress() { return preloadProgress; }
+
+    // Takes a view from the pool of the drop's size and shows the drop there; none without a pool.
     static Ref<DropView> SpawnDrop(const Ref<DropData>& drop, const Ref<Transform>& parent,
                                    bool skipWorldPlacement = false);
     void DespawnView();
+    // Called by the pool when it takes the view back; a second call does nothing.
+    void PrepareForRelease();
+
+    // Composes the view templates and makes the pools: in the background at start-up, or at once when needed first.
+    static Task<> PreloadAsync();
+    static void EnsureDropViewPools();
+
+    // Flights and moves.
+    void TryMoveToCollector(const Ref<Transform>& target);
+    void MoveToCollectorTimed(const Ref<Transform>& target, float duration);
+    // Sends the drop over to a point; nothing for a pooled or despawning view, or one without data or physics.
+    void MoveToCustomPosition(Vector3 position);
+    void StopMoving();
+    void BlockAutoCollect() { isAutoCollectBlocked = true; }
+    void UnblockAutoCollect() { isAutoCollectBlocked = false; }
+
+    // Physics: a drop moved by code is kinematic and its colliders are triggers.
+    void SetNonPhysicState(bool isPhysicDisabled);
+    void WakeUp();
+    void SetWorldPosition(Vector3 position);
+
+    // The highlight of the drop that the player would pick up.
+    void SetInteractionVisualState(bool isUnderInteraction);
+
+    // A body floating down a river.
+    void PrepareAsRiverDump();
+    void SetWaterBobEnabled(bool enabled);
+    void SetRiverWorldPosition(Vector3 position);
+
+    SGuid BubbleDrawableUniqueId() const override;
+    List<Ref<MireWidgetDataBase>> BubbleDrawableWidgets() override;
+    Vector3 BubbleDrawablePosition() const override;
 
     BurstableBounds GetChunkableData() override;
     void UpdateChunkVisibility(bool isVisible) override;
 
-    bool IsRiverDump() const { return isRiverDump; }
-    bool IsChunkVisible() const { return isChunkVisible; }
-    Ref<DropViewAtom> ActiveAtom() const { return activeDropViewAtom; }
-    // Called by the pool when it takes the view back; a second call does nothing.
-    void PrepareForRelease();
     void OnPoolableObjReleased() override;
 
-    static constexpr Bounds SmallDropBounds{{0, 0.45F, 0}, {0.7F, 1.1F, 0.7F}};
-    static constexpr Bounds BigDropBounds{{0, 0.5F, 0}, {1.5F, 1.8F, 1.5F}};
-    static constexpr std::string_view SMALL_POOL_ID = "DropView.Small";
-    static constexpr std::string_view BIG_POOL_ID = "DropView.Big";
-    static constexpr float SuccessfulMergeCooldown = 1.0F;
+    void OnTriggerEnter(const Ref<Collider>& other) override;
+    void OnCollisionEnter(const Collision& collision) override;
+    void OnCollisionStay(const Collision& collision) override;
 
 protected:
+    void OnCreate() override;
+    void OnDisable() override;
     void OnDestroy() override;
-    void OnFrame() override;
 
 private:
     REFLECTED(DropView);
+    friend class DropViewTestAccess;
 
-    static Ref<Pool> PoolFor(ItemSize size);
+    void OnFrame() override;
+    void OnPhysicsStep() override;
+
+    // Composition and pools (DropViewPools.cpp).
+    static Ref<Pool> GetPool(ItemSize size);
+    Ref<Pool> GetPool() const;
     static void EnsurePools();
-    void BindAtoms();
+    static void CreatePools(const Ref<SceneObject>& shell, const Ref<SceneObject>& smallAtom,
+                            const Ref<SceneObject>& bigAtom);
+    static Task<Ref<SceneObject>> LoadTemplateAsync(std::string key);
+    static Ref<Transform> EnsurePrototypeHolder();
+    static Ref<DropView> CreateComposedPrototype(const Ref<SceneObject>& shell, const Ref<SceneObject>& atom,
+                                                 ItemSize size);
+    static void ClearShellChildren(const Ref<Transform>& shell);
+    void BindAtom(const Ref<SceneObject>& atom, ItemSize size);
+
+    // Life from spawn to release.
     void ResetAfterPoolGet();
     void MakeInteractionHandler();
     void UpdateView();
+    void UpdateEffects();
     void UpdateTextSprite();
+    void PlaySpawnScaleTween();
     void PlayItemDropSound() const;
     void CacheActiveAtomRenderers();
     void ApplyRendererVisibility();
-    void ApplyRigidbodyState();
     void RegisterInChunks();
     void UnregisterFromChunks();
+    void MakeWaterBobRoot();
+    void RestoreWaterBobHierarchy();
 
-    // Flights and moves, advanced once a frame.
-    enum class Motion { None, ToCollector, ToCollectorTimed, ToPosition };
-    void StartMotion(Motion motion);
-    void StartCollectDelay();  // and the merge delay
-    void StopMoveSequences();
-    void AdvanceCollectDelay(float deltaTime);
-    void AdvanceMotion(float deltaTime);
-    void AdvanceFlightToCollector(float deltaTime);
-    void EndFlightToCollector(bool reachedTarget);
-    void AdvanceTimedFlight(float deltaTime);
-    void CollectTimedDrop();
-    void AdvanceMoveToPosition(float deltaTime);
-    void TryUnblockAutoCollectByDistance();
-    bool CannotFitInInventory() const;
-    bool CanStartMove() const;
+    // Placement and kicks (DropViewPlacement.cpp).
+    bool PlaceInWorld();
+    Vector3 CorrectSpawnPos();
+    Vector3 RandPos() const;
+    bool PlaceBigDrop();
+    void PushAsideNeighbours();
+    static bool IsOverlappingSomething(Vector3 pos, Vector3 dir, float radius);
+    static List<Vector3> GetOccupiedBigDropPositions(const SGuid& excludeUniqueId);
+    static bool TryGetSpawnPosFromSample(Vector3 gridCenter, Vector3& pos, Vector3& stackPos, bool& hasStack);
+    static bool IsSpawnedAbovePlayer(Vector3 dropPos);
+    void SeparateAlongSurfaceFrom(Vector3 anchorWorldPos, Vector3 preferredAway, float minSeparation);
+    static Vector3 GetSurfaceSeparationDirection(Vector3 rawSep, Vector3 groundNormal);
+    bool TryGetGroundNormal(Vector3& normal) const;
+    static bool TrySnapToGround(Vector3 worldPos, Vector3& snapped);
+    void ApplySyncedWorldPosition(Vector3 worldPos);
+    Routine BeKinematicDropForGivenFrames(int framesCount);
+    void DoKick(Vector3 direction, float forceFactor);
+    void DoKick(const Ref<Transform>& collisionSourceTransform, bool ignoreDistanceToSource);
+    void TryKickFromPlayerCollision(const Collision& collision);
+    void TryUnwaterDrop(const Ref<Collider>& other);
 
-    // Merging with nearby drops of the same item.
-    bool CanBeMerged() const;
-    void AdvanceMergeDelay(float deltaTime);
+    // Bodies, settling, stacking and the landing hop (DropViewPhysics.cpp).
+    void ApplyRigidbodyState();
+    void SetSettled(bool settled);
+    void TrySettle();
+    void SetColliderSmall();
+    void UpdateCollidersSizes();
+    void UpdateDropPhysics(float deltaTime);
+    void UnstackAlongSurface(Vector3 penetrationDirection, float penetrationDistance);
+    void SyncBigDropTopSurface(bool physicsEnabled);
+    void ApplyBigDropTopSurfaceShape(const Ref<Collider>& phys);
+    void SetCollidersTriggerState(bool isTrigger);
+    void ApplyItemCollisionFilter();
+    static void ExcludeDropLayer(const Ref<Collider>& collider);
+    void SetNestedCollidersEnabled(bool enabled);
+    const List<Ref<Collider>>& EnsureAllNestedColliders();
+    void FallFromLostSupport();
+    void WakeDropsStackedAbove();
+    void TryWakeFromDropCollision(const Ref<Collider>& other);
+    void PrepareBounce();
+    void PlayBounce();
+    void StopBounce();
+    void ForceStopBounce();
+    void DoBounceFromGround();
+    Ref<Collider> DisplayedPhysicsCollider() const;
+    Ref<SceneObject> DisplayedColliderContainer() const;
+
+    // Merging, collection and moves (DropViewMerging.cpp, DropViewMotion.cpp).
+    Routine MergeDelaySequence();
+    Routine CollectDelaySequence();
+    void TryMergeIfDrop(const Ref<Collider>& other);
     void TryGetDropsAroundAndMerge();
     void TryMergePair(const Ref<DropView>& other);
     bool ShouldAbsorbFrom(const Ref<DropView>& other) const;
-    void Merge(const Ref<DropView>& from);
-    void RememberMergePartner(const Ref<DropView>& partner);
+    void Merge(const Ref<DropView>& dropToMergeWith);
+    void RememberSuccessfulMergePair(const Ref<DropView>& other);
+    bool IsSuccessfulMergeOnCooldown(const Ref<DropView>& other) const;
+    void TryUnblockAutoCollectByDistance();
+    bool CannotFitInInventory() const;
+    bool CanStartMove() const;
+    // While fishing the game is paused, yet what is caught must still fly in and be picked up.
+    static bool IsFishingWindowOnTop();
+    Routine MoveToCollector(Weak<Transform> target);
+    Routine MoveToCollectorTimedSequence(Weak<Transform> target, float duration);
+    void CollectTimedDrop();
+    Routine MoveToPosition(Vector3 position);
+    void StopMoveSequences();
 
-    Ref<Rigidbody> rb;
+    // Set in the templates.
+    Weak<CapsuleCollider> smallItemCollider;
+    Weak<Rigidbody> rb;
+    Weak<BoxCollider> bigDropTopSurface;
     float mergeDelayTime = 0.3F;
     float collectDelayTime = 0.6F;
-    Ref<DropViewAtom> smallItem;
-    Ref<DropViewAtom> bigItem;
+    float spawnForceImpulse = 0;
+    float spawnScaleTweenDuration = 0.25F;
+    Ease spawnScaleTweenEase = Ease::OutBack;
+    bool isPhysicBounce = false;
+    float bounceForceImpulseFromPlayer = 0;
+    float bounceForceImpulse = 0;
+    float bounceTime = 0;
+    float bounceHeight = 0;
+    List<DropResCurve> bounceAnimationCurves;
+    Weak<DropViewAtomBase> smallItem;
+    Weak<DropViewAtomBase> bigItem;
+    Weak<Transform> bigItemMeshesTransform;
+    float dropRandomizerRadius = 0.8F;
+    float positionRandomization = 0;
     Bounds bounds = SmallDropBounds;
+    KickSettings smallDropKickSettings;
+    KickSettings bigDropKickSettings;
 
+    // Run time.
     Ref<DropData> data;
-    Ref<IInteractionHandler> interactionHandler;
-    Ref<DropViewAtom> activeDropViewAtom;
-    List<Ref<Renderer>> cachedRenderers;
+    bool isKicked = false;
     bool isDespawning = false;
-    bool isReleasedToPool = false;
-    bool isChunkVisible = false;
-    bool registeredInChunkManager = false;
-    bool isRiverDump = false;
-    bool isPhysicDisabled = false;
+    bool isMergeDelayed = false;
     bool isCollectDelayed = false;
     bool isAutoCollectBlocked = false;
-    bool isTimedCollecting = false;
-    float collectDelayTimer = 0;
-    bool isMergeDelayed = false;
-    float mergeDelayTimer = 0;
+    Vector3 spawnDirection{0, 0, -1};
+    Weak<DropViewAtomBase> activeDropViewAtom;
+    bool isPhysicDisabled = false;
+    bool shouldPlayBounce = false;
+    float smallColliderRadius = 0;
+    float bounceTimer = 0;
+    std::optional<Curve> bounceAnimationCurve;
+    Vector3 bigItemMeshesStartLocalPosition;
+    bool registeredInChunkManager = false;
+    Weak<WaterFloatingObject> waterFloatingObject;
+    Weak<Transform> waterBobRoot;
+    bool ignoresItemCollisions = false;
+    bool isSettled = false;
+    bool isChunkVisible = false;
+    bool isColliderFullyGrown = true;
+    int settleStillFrames = 0;
+    List<Weak<Renderer>> cachedRenderers;
+    std::optional<List<Ref<Collider>>> allNestedColliders;
+    ItemSize atomSize{};
+    bool isReleasedToPool = false;
     int lastSuccessfulMergePartnerId = 0;
     float lastSuccessfulMergeTime = 0;
+    int bouncePlayId = 0;
+    Ref<IInteractionHandler> interactionHandler;
+    RoutineHandle moveToCollectorSequence;
+    RoutineHandle moveToPositionSequence;
+    bool isTimedCollecting = false;
+    bool isRiverDump = false;
 
-    Motion motion = Motion::None;
-    Weak<Transform> motionTarget;
-    Vector3 motionStart;
-    Vector3 motionDestination;
-    float flightSpeedFactor = 1;
-    float timedElapsed = 0;
-    float timedDuration = 0;
+    static inline Weak<Pool> smallDropPool;
+    static inline Weak<Pool> bigDropPool;
+    static inline Weak<Transform> poolPrototypeHolder;
+    static inline float preloadProgress = 0;
 };
 
 }  // namespace hollowmere

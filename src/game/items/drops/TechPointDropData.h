@@ -10,6 +10,11 @@ public:
     Vector3 pos;
     TechPointsSpawner::Type type = TechPointsSpawner::Type::R;
     std::string worldId;
+
+    void Construct(Vector3 position, TechPointsSpawner::Type pointType, std::string sceneId);
+
+private:
+    REFLECTED(TechPointDropData);
 };
 
 }  // namespace hollowmere

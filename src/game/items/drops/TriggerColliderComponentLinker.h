@@ -9,6 +9,12 @@ namespace hollowmere {
 class TriggerColliderComponentLinker : public Behaviour {
 public:
     Weak<Behaviour> component;
+
+    Ref<Behaviour> Component() const { return component.Get(); }
+    void SetComponent(const Ref<Behaviour>& value) { component = value; }
+
+private:
+    REFLECTED(TriggerColliderComponentLinker);
 };
 
 }  // namespace hollowmere

@@ -18,7 +18,8 @@
 #include "game/gameflow/GameShutdown.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
-#include "game/items/drops/DropViewAtom.h"
+#include "game/items/drops/DropViewAtomMesh.h"
+#include "game/items/drops/DropViewAtomSprite.h"
 #include "game/items/drops/RiverBodyReceiver.h"
 #include "game/navigation/physics/DockPoint.h"
 #include "game/rendering/HorizontalSprite.h"
@@ -514,8 +515,8 @@ void WgoPart::UpdateDropView(const Ref<ItemDef>& itemDef, int count, const Ref<D
         return;
     }
     const std::string countText = count > 1 ? std::to_string(count) : std::string();
-    const auto show = [&](const Ref<DropViewAtom>& view, const Ref<DropViewAtom>& other) {
-        if (!view->IsActiveAndEnabled() || view->iconId.empty() || view->iconId != itemDef->iconId)
+    const auto show = [&](const Ref<DropViewAtomBase>& view, const Ref<DropViewAtomBase>& other) {
+        if (!view->IsActiveAndEnabled() || view->IconId().empty() || view->IconId() != itemDef->iconId)
             view->Activate(itemDef->iconId);
         view->ApplyCountText(countText);
         other->Deactivate();

@@ -120,7 +120,9 @@ protected:
         return listener;
     }
 
-    void Carry(std::initializer_list<const char*> itemIds) const {
+    // The carried view has looks only for the game's own big items; these test items show the placeholder.
+    void Carry(std::initializer_list<const char*> itemIds) {
+        log.ExpectError("Not found element for item icon id");
         player->SetOverheadStackLimit(static_cast<int>(itemIds.size()));
         for (const char* itemId : itemIds) player->AddOverheadItem(New<Item>(itemId));
     }
