@@ -4,13 +4,19 @@
 
 namespace hollowmere {
 
-class TalentLevelUpWidgetData : public MireWidgetDataBase {};
+class TalentLevelUpDef;
+
+class TalentLevelUpWidgetData : public MireWidgetDataBase {
+public:
+    Ref<TalentLevelUpDef> Def;  // the node drawn
+};
 
 // One node of a talent's tree.
 class TalentLevelUpWidget : public MireWidget<TalentLevelUpWidgetData> {
 public:
     void PreparePooledOptionalParts();
     void TestDraw() override;
+    Ref<TalentLevelUpWidgetData> Data() const { return data; }
 };
 
 }  // namespace hollowmere

@@ -33,6 +33,7 @@ public:
 protected:
     void OnCreate() override;
     void OnDisable() override;
+    Ref<Image> Background() const { return background; }
 
 private:
     REFLECTED(LinkedEntityWidget);

@@ -52,6 +52,12 @@ void AddCraftedAtLine(UITooltip::Records& records, const Ref<ItemDef>& item, boo
     AddLine(records, CraftedAtText(stations), &UITooltip::smallDescriptionTextStyle);
 }
 
+// A star item without a description of its own borrows its group's.
+std::string DescriptionOwnerId(const Ref<ItemDef>& item) {
+    const std::string descriptionId = item->GetDescriptionLocale();
+    return descriptionId.ends_with("_d") ? descriptionId.substr(0, descriptionId.size() - 2) : item->id;
+}
+
 std::string Money(float value) { return Trading::FormatMoney(Math::ToInt(value), false, " "); }
 
 // ---- Sermons ----
@@ -222,7 +228,7 @@ void UITooltip::AddItemWidgets(Records& records, const Ref<ItemDef>& item, bool 
         }
         Log::Error("SermonDef is null for itemDef: " + item->id + ". Show common tooltip");
     }
-    if (TryAddDescriptionWidget(records, item->id)) AddSeparator(records);
+    if (TryAddDescriptionWidget(records, DescriptionOwnerId(item))) AddSeparator(records);
     AddItemEffectWidgets(records, item, qualityVariants);
     if (const Ref<SurveyDef> survey = GameBalance::GetSurveyDefForItemOrNull(item->id)) {
         AddSurveyWidgets(records, item, survey, hideStudyWidget);
