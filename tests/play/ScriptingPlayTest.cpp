@@ -4,6 +4,7 @@
 #include "engine/graphs/FlowRunner.h"
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Yaml.h"
+#include "engine/render/Camera.h"
 #include "game/audio/AudioConfig.h"
 #include "game/audio/MireAudio.h"
 #include "game/audio/PlaylistController.h"
@@ -11,9 +12,11 @@
 #include "game/gameflow/MainGame.h"
 #include "game/navigation/graphs/GDPointData.h"
 #include "game/navigation/graphs/GdPointsData.h"
+#include "game/navigation/movement/MovementComponent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/WispController.h"
+#include "game/rendering/camera/CameraSystem.h"
 #include "game/saves/SaveSystem.h"
 #include "game/scripting/GlobalFlowScript.h"
 #include "game/scripting/GlobalScriptsManager.h"
@@ -77,16 +80,22 @@ TEST_F(ScriptingPlayTest, WalkingIntoAZonePlaysItsSceneOnceAndGivesControlBack) 
     const Ref<PlayerController> player = MainGame::GetPlayerController();
     const Vector3 stones(-15.5f, 0, -5.5f);
 
-    player->SetPosition(stones);
+    player->SetPosition(stones + Vector3(1.5f, 0, 1.5f));
     RunUntil([] { return GlobalScriptsManager::HasFlowScript("fallen_stones"); }, 1);
     RunUntil([] { return !HasControl(); }, 1);
-    player->SetPosition(stones + Vector3(0, 0, 1));
-    Step(5);
+    const Vector3 cameraBefore = CameraSystem::Instance()->WorldCamera()->GetTransform()->Position();
+    RunUntil([] { return MainGame::GetPlayerController()->GetMovementComponent()->IsMoving(); }, 3);
+    EXPECT_NE(CameraSystem::Instance()->WorldCamera()->GetTransform()->Position(), cameraBefore);
+    RunUntil([] { return !MainGame::GetPlayerController()->GetMovementComponent()->IsMoving(); }, 6);
+    EXPECT_LT(Vector3::Distance(player->GetTransform()->Position(), Vector3(-17.3f, 0, -6.3f)), 0.3f)
+        << Format("{0}", player->GetTransform()->Position());
+    RunFor(0.5f);
     EXPECT_EQ(GlobalScriptsManager::Instance()->RunningScripts().Count(), 1);
     SetDrawing(Drawing::On);
-    Screenshot("zone_scene_bars");
+    Screenshot("zone_scene_thought");
+    SetDrawing(Drawing::Skipped);
 
-    RunUntil(HasControl, 8);
+    RunUntil(HasControl, 15);
     EXPECT_FALSE(GlobalScriptsManager::HasFlowScript("fallen_stones"));
     EXPECT_FALSE(Fade()->IsFadeShowing());
 }
