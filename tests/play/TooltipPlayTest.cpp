@@ -4,18 +4,28 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/definitions/BuildingDef.h"
+#include "game/definitions/CraftDef.h"
+#include "game/definitions/PerkDef.h"
+#include "game/definitions/TechDef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
+#include "game/progression/KnowledgeSystem.h"
+#include "game/progression/Progression.h"
 #include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWidgetContainer.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/tooltips/LinkedEntityWidget.h"
 #include "game/ui/tooltips/UITooltip.h"
+#include "game/ui/tooltips/widgets/UITooltipNeedsItemWidget.h"
 #include "game/ui/tooltips/widgets/UITooltipTextWidget.h"
+#include "game/ui/windows/character/CharacterWindow.h"
+#include "game/ui/windows/character/TechTreePageWidget.h"
 #include "game/ui/windows/inventory/UIChestWindow.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/world/data/WgoData.h"
@@ -97,6 +107,23 @@ protected:
         probe->SetSize({10, 10});
         probe->SetPosition({screenPoint.x, screenPoint.y, 0});
         return probe;
+    }
+
+    // A reward chip of the tech page, by the kind and id of what it stands for.
+    static Ref<LinkedEntityWidget> ChipFor(LinkedEntityType type, std::string_view id) {
+        for (const Ref<LinkedEntityWidget>& chip : Scenes::FindComponents<LinkedEntityWidget>()) {
+            const Ref<LinkedEntityWidgetData> data = chip->WidgetData();
+            if (!data || data->linkedEntityType != type || !chip->GetSceneObject()->IsActiveInHierarchy()) continue;
+            const bool matches = (data->craftDef && data->craftDef->id == id) ||
+                                 (data->buildingDef && data->buildingDef->id == id) ||
+                                 (data->perkDef && data->perkDef->id == id);
+            if (matches) return chip;
+        }
+        return nullptr;
+    }
+
+    static bool HasNeedsRow() {
+        return static_cast<bool>(Tooltip()->GetSceneObject()->GetComponentInChildren<UITooltipNeedsItemWidget>());
     }
 
     static int IndexOfLineContaining(const List<std::string>& lines, std::string_view part) {
@@ -198,6 +225,43 @@ TEST_F(TooltipPlayTest, OpeningAWindowHidesTheTooltip) {
     ASSERT_TRUE(IsShown());
     ASSERT_TRUE(OpenTheChestWithFoodAToolAndAnIngredient());
     EXPECT_FALSE(IsShown());
+}
+
+TEST_F(TooltipPlayTest, TechRewardChipsExplainACraftABuildingAndAPerk) {
+    PressKey(KeyCode::T);
+    RunFor(0.3f);
+
+    const Ref<LinkedEntityWidget> craft = ChipFor(LinkedEntityType::CraftDef, "plank");
+    ASSERT_TRUE(craft);
+    HoverRect(craft->GetRectTransform());
+    ASSERT_TRUE(IsShown());
+    List<std::string> lines = ShownLines();
+    EXPECT_EQ(lines[0], "Create: Plank");
+    EXPECT_NE(IndexOfLineContaining(lines, "Sawn from a log"), -1);
+    EXPECT_NE(IndexOfLineContaining(lines, "Workbench"), -1) << "where the craft is made";
+    EXPECT_TRUE(HasNeedsRow()) << "the log that a plank takes";
+    Screenshot("tooltip_chip_craft");
+
+    const Ref<LinkedEntityWidget> building = ChipFor(LinkedEntityType::BuildingDef, "workbench_p");
+    ASSERT_TRUE(building);
+    HoverRect(building->GetRectTransform());
+    EXPECT_EQ(Tooltip()->Target(), building->GetRectTransform());
+    EXPECT_TRUE(HasNeedsRow()) << "the planks that building it takes";
+    Screenshot("tooltip_chip_building");
+
+    Progression::Knowledge()->RevealTech("sowing");
+    Progression::Knowledge()->RevealTech("crop_lore");
+    MireUI::GetWindow<CharacterWindow>()->GetTechTreePageWidget()->DisplayTab(TechTreeTab::Farming, "crop_lore");
+    RunFor(0.2f);
+    const Ref<LinkedEntityWidget> perk = ChipFor(LinkedEntityType::PerkDef, "field_wise");
+    ASSERT_TRUE(perk);
+    HoverRect(perk->GetRectTransform());
+    lines = ShownLines();
+    ASSERT_GE(lines.Count(), 2);
+    EXPECT_NE(lines[0].find("Field-wise"), std::string::npos);
+    EXPECT_NE(IndexOfLineContaining(lines, "soil"), -1) << "the perk's description";
+    EXPECT_FALSE(HasNeedsRow());
+    Screenshot("tooltip_chip_perk");
 }
 
 }  // namespace
