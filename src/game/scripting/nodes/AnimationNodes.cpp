@@ -37,15 +37,15 @@ protected:
         if (animatorType == AnimatorType::Wgo) HMCustomFlowNodeWithWgoData::RegisterPorts();
     }
 
-    // The given scene object's animator, or the script host's; none with an error naming the node.
-    Ref<Animator> SceneObjectAnimator(std::string_view nodeTag) const {
+    // The given scene object's animator, or the script host's; none, with the node's error, when either is missing.
+    Ref<Animator> SceneObjectAnimator(const char* missingObjectError, const char* missingAnimatorError) const {
         const Ref<SceneObject> target = ParamValueOrSelf(sceneObject);
         if (!target) {
-            Log::Error("[{0}]: scene object is missing", nodeTag);
+            Log::Error(missingObjectError);
             return nullptr;
         }
         const Ref<Animator> animator = target->GetComponentInChildren<Animator>(Inactive::Include);
-        if (!animator) Log::Error("[{0}]: Animator not found", nodeTag);
+        if (!animator) Log::Error(missingAnimatorError);
         return animator;
     }
 
@@ -70,7 +70,9 @@ class Flow_SetStateInAnimator final : public AnimatorNode {
         switch (animatorType) {
             case AnimatorType::Player: PlayerAnimator()->SetState(state.Value()); return;
             case AnimatorType::SceneObject: {
-                const Ref<Animator> animator = SceneObjectAnimator("Flow_SetStateInAnimator");
+                const Ref<Animator> animator =
+                    SceneObjectAnimator("[Flow_SetStateInAnimator]: the scene object is missing",
+                                        "[Flow_SetStateInAnimator]: Animator not found");
                 if (animator) animator->SetInteger(STATE_PARAMETER, static_cast<int>(state.Value()));
                 return;
             }
@@ -117,7 +119,8 @@ private:
 
     // A plain object takes a state the way the state node sets one.
     void ApplyToSceneObject() const {
-        const Ref<Animator> animator = SceneObjectAnimator("Flow_SetTriggerToAnimator");
+        const Ref<Animator> animator = SceneObjectAnimator("[Flow_SetTriggerToAnimator]: the scene object is missing",
+                                                           "[Flow_SetTriggerToAnimator]: Animator not found");
         if (!animator) return;
         if (setState) {
             animator->SetInteger(STATE_PARAMETER, static_cast<int>(state.Value()));

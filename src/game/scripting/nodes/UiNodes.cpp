@@ -13,8 +13,11 @@
 #include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/UITutorialArrow.h"
 #include "game/ui/tooltips/widgets/UIInfoWidget.h"
+#include "game/ui/windows/character/UIMapWindow.h"
 #include "game/ui/windows/menus/UICreditsWindow.h"
 #include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
+#include "game/ui/windows/stations/UIAlchemyFolioWindow.h"
+#include "game/ui/windows/stations/UIPrayReportWindow.h"
 #include "game/world/data/WgoData.h"
 
 namespace hollowmere {
@@ -294,5 +297,52 @@ private:
     bool hide = true;
 };
 REFLECT(Flow_SetOverheadVisibility, HMCustomFlowNode) { FIELD(hide); }
+
+class Flow_OpenFolioWindow final : public HMCustomFlowNode {
+    void RegisterPorts() override {
+        AddAction([this] {
+            const Ref<UIAlchemyFolioWindowData> folio = New<UIAlchemyFolioWindowData>();
+            folio->FillFromGaveSave(SelfWgoData());
+            if (const Ref<UIAlchemyFolioWindow> window = MireUI::GetWindow<UIAlchemyFolioWindow>()) window->Open(folio);
+        });
+    }
+};
+REFLECT(Flow_OpenFolioWindow, HMCustomFlowNode) {}
+
+// The script goes on only once the report is closed; without a report window it goes on at once.
+class Flow_OpenPrayRewardWindow final : public HMCustomFlowNodeWithWgoData {
+    void RegisterPorts() override {
+        HMCustomFlowNodeWithWgoData::RegisterPorts();
+        AddFlowInput("In", &Flow_OpenPrayRewardWindow::Open);
+        AddFlowOutput("Out");
+        onClosed = AddFlowOutput("OnClosed");
+    }
+
+    void Open(Flow flow) {
+        GetWgoData();
+        const Callback<> closed = onClosed.Later(flow);
+        const Ref<UIPrayReportWindow> window = MireUI::GetWindow<UIPrayReportWindow>();
+        if (!window) {
+            closed();
+            return;
+        }
+        window->Open(New<UIPrayReportWindowData>(PlayerData()->currentSermon, closed));
+    }
+
+    FlowOutput onClosed;
+};
+REFLECT(Flow_OpenPrayRewardWindow, HMCustomFlowNodeWithWgoData) {}
+
+class Flow_OpenMapOnMilestone final : public HMCustomFlowNode {
+    void RegisterPorts() override {
+        AddAction([this] {
+            const Ref<WgoData> milestone = SelfWgoData();
+            const Ref<MapPageWidgetData> page = New<MapPageWidgetData>(MainGame::Instance()->GetGameSave(), true,
+                                                                       milestone ? milestone->id : std::string());
+            if (const Ref<UIMapWindow> window = MireUI::GetWindow<UIMapWindow>()) window->Open(page);
+        });
+    }
+};
+REFLECT(Flow_OpenMapOnMilestone, HMCustomFlowNode) {}
 
 }  // namespace hollowmere

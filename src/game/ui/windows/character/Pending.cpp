@@ -8,10 +8,12 @@
 #include "game/ui/windows/character/PerksWidget.h"
 #include "game/ui/windows/character/TechTreePageWidget.h"
 #include "game/ui/windows/character/UICustomizationWindow.h"
+#include "game/ui/windows/character/UIMapWindow.h"
 #include "game/ui/windows/character/UITechTreeElementWindow.h"
 
 namespace hollowmere {
 
+REFLECT(UIMapWindow, MireWindowBase) {}
 REFLECT(UICustomizationWindow, MireWindowBase) {}
 
 REFLECT(CharMainPageWidgetData, MireWidgetDataBase) {}

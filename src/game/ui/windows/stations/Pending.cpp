@@ -7,6 +7,7 @@
 #include "game/items/NeedItemData.h"
 #include "game/progression/PerkData.h"
 #include "game/ui/framework/TextStyle.h"
+#include "game/ui/windows/stations/UIAlchemyFolioWindow.h"
 #include "game/ui/windows/stations/UIAutopsyWindow.h"
 #include "game/ui/windows/stations/UICraftItemCell.h"
 #include "game/ui/windows/stations/UICraftRequirementWidget.h"
@@ -16,6 +17,7 @@
 #include "game/ui/windows/stations/UIGardenBedWindow.h"
 #include "game/ui/windows/stations/UIGraveWindow.h"
 #include "game/ui/windows/stations/UIMixInfoWidget.h"
+#include "game/ui/windows/stations/UIPrayReportWindow.h"
 #include "game/ui/windows/stations/UIResurrectionWindow.h"
 #include "game/ui/windows/stations/UISurveyResultWindow.h"
 #include "game/ui/windows/stations/UITalentIcon.h"
@@ -31,6 +33,12 @@ REFLECT(UIGardenBedWindowData, MireWidgetDataBase) {}
 REFLECT(UIGardenBedWindow, MireWindowBase) {}
 REFLECT(UISurveyResultWindowData, MireWidgetDataBase) {}
 REFLECT(UISurveyResultWindow, MireWindowBase) {}
+REFLECT(UIAlchemyFolioWindowData, MireWidgetDataBase) {}
+REFLECT(UIAlchemyFolioWindow, MireWindowBase) {}
+REFLECT(UIPrayReportWindowData, MireWidgetDataBase) {}
+REFLECT(UIPrayReportWindow, MireWindowBase) {}
+
+void UIAlchemyFolioWindowData::FillFromGaveSave(const Ref<WgoData>&) { PENDING(); }
 
 REFLECT(UICraftItemCellData, Object) {}
 
