@@ -10,8 +10,10 @@ class MireButton;
 namespace hollowmere {
 
 class BagInventoryWidget;
+class BagInventoryWidgetData;
 class CharacterWindow;
 class GameSave;
+class Inventory;
 class InventoryWidgetData;
 class Item;
 class MoneyWidget;
@@ -33,7 +35,7 @@ public:
     void HideBag();
 
     bool IsBagShown() const;
-    Ref<InventoryWidgetData> BagInventoryWidgetData() const;
+    Ref<BagInventoryWidgetData> GetBagInventoryWidgetData() const;
     void SetOnBagShow(Callback<void(Ref<Item>)> callback);
     void SetOnBagHide(Callback<void(Ref<Item>)> callback);
 
@@ -51,6 +53,7 @@ private:
     void AddPlayerInventories();
     void AddZoneStorages();
     void MoveAllSimilarItemsFromPlayerToBag();
+    Ref<Inventory> ShownBagInventory() const;
 };
 
 // The first page of the character window: the player's inventories and the storages of the zone around, the tool
@@ -87,7 +90,8 @@ public:
 private:
     REFLECTED(CharMainPageWidget);
 
-    void OnToolbeltItemsChanged(List<Ref<Item>> items);
+    void OnToolbeltItemsChanged(const List<Ref<Item>>& items);
+    void RedrawToolRow();
     void OnPlayerItemUsed(Ref<Item> item);
     void OnPlayerSelectedInventoryChanged();
     void OnMoveAllSimilarBtnInteractableChanged();

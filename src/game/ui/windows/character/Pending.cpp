@@ -1,7 +1,6 @@
 #include "engine/reflect/Reflect.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/windows/character/CharInspirationPageWidget.h"
-#include "game/ui/windows/character/CharMainPageWidget.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/character/MapPageWidget.h"
 #include "game/ui/windows/character/PerkWidget.h"
@@ -15,41 +14,6 @@ namespace hollowmere {
 
 REFLECT(UIMapWindow, MireWindowBase) {}
 REFLECT(UICustomizationWindow, MireWindowBase) {}
-
-REFLECT(CharMainPageWidgetData, MireWidgetDataBase) {}
-REFLECT(CharMainPageWidget, MireWidgetBase) {}
-
-void CharMainPageWidgetData::Construct(const Ref<GameSave>&) { PENDING(); }
-void CharMainPageWidgetData::HideBag() { PENDING(); }
-bool CharMainPageWidgetData::IsBagShown() const {
-    PENDING();
-    return false;
-}
-Ref<InventoryWidgetData> CharMainPageWidgetData::BagInventoryWidgetData() const {
-    PENDING();
-    return {};
-}
-void CharMainPageWidgetData::SetOnBagShow(Callback<void(Ref<Item>)>) { PENDING(); }
-void CharMainPageWidgetData::SetOnBagHide(Callback<void(Ref<Item>)>) { PENDING(); }
-
-void CharMainPageWidget::Init() { PENDING(); }
-void CharMainPageWidget::Redraw() { PENDING(); }
-void CharMainPageWidget::Hide() {
-    PENDING();
-    MireWidget::Hide();
-}
-List<MireGameKeyTip> CharMainPageWidget::GetTips(Ref<GamepadNavigationItem>) {
-    PENDING();
-    return {};
-}
-void CharMainPageWidget::TestDraw() { PENDING(); }
-void CharMainPageWidget::OnBagShown(Ref<Item>) { PENDING(); }
-void CharMainPageWidget::OnBagHide(Ref<Item>) { PENDING(); }
-bool CharMainPageWidget::IsBagModeEnabled() const {
-    PENDING();
-    return false;
-}
-void CharMainPageWidget::OnAllToChestPressed() { PENDING(); }
 
 // The tech page, its popup and the perk lists
 

@@ -53,6 +53,8 @@ public:
     ItemCondition customItemsAvailableCondition;
     // True hides the item's cell.
     ItemCondition customItemsNotShowCondition;
+    // True draws the item's cell as selected.
+    ItemCondition customItemSelectedCondition;
     Callback<void(Ref<InventoryWidget>)> onWidgetPressed;
 
 private:

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/math/Color.h"
+#include "game/ui/windows/inventory/InventoryWidget.h"
+
+namespace hollowmere {
+
+// The grid of one bag, which knows the inventory that holds the bag.
+class BagInventoryWidgetData : public InventoryWidgetData {
+public:
+    Ref<Inventory> ParentInventory;
+
+private:
+    REFLECTED(BagInventoryWidgetData);
+};
+
+// The grid of an open bag.
+class BagInventoryWidget : public InventoryWidget {
+public:
+    void Redraw() override;
+    void TestDraw() override;
+
+    // After every redraw.
+    Event<> OnRedrawn;
+
+private:
+    REFLECTED(BagInventoryWidget);
+
+    Weak<Image> noiseLeft;
+    Weak<Image> noiseRight;
+    Color noiseColorActive = Color::WHITE;
+    Color noiseColorInactive = Color::WHITE;
+};
+
+}  // namespace hollowmere
