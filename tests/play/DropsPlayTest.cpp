@@ -1,19 +1,34 @@
 #include "engine/input/KeyCode.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/GameSceneManager.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/items/RiverDumpInteractionHandler.h"
 #include "game/items/drops/DropData.h"
 #include "game/items/drops/DropSystem.h"
 #include "game/items/drops/DropView.h"
 #include "game/items/drops/DropViewAtomSprite.h"
+#include "game/items/drops/RiverDropSystem.h"
+#include "game/items/drops/RiverDropSystemData.h"
+#include "game/items/drops/TechPointDrop.h"
+#include "game/items/drops/TechPointsSpawner.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/rendering/sprites/SpriteUtilities.h"
+#include "game/saves/GameSave.h"
+#include "game/saves/SaveSlotData.h"
+#include "game/saves/SaveSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/UINotificator.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -27,13 +42,13 @@ protected:
         PlacePlayerInTheYard();
         MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
         player = MainGame::GetPlayerController();
+        data = MainGame::GetPlayerData();
         RunFor(0.3f);
     }
 
     // Drops the items into the player's scene the way a felled tree or an emptied chest does.
-    List<Ref<Item>> Drop(const std::string& itemId, int count, Vector3 offset) {
+    List<Ref<Item>> Drop(const std::string& itemId, int count, Vector3 offset) const {
         List<Ref<Item>> dropped;
-        const Ref<PlayerData> data = MainGame::GetPlayerData();
         MainGame::Instance()->dropSystem->DropItem(New<Item>(itemId, count), data->currentGameSceneId,
                                                    data->Position() + offset, dropped);
         return dropped;
@@ -46,22 +61,201 @@ protected:
         return {};
     }
 
+    int InInventory(const std::string& itemId) const {
+        return data->inventory->Data()->GetTotalCountInInventory(itemId);
+    }
+
+    Ref<GameSceneData> SceneData() const {
+        return MainGame::GetWorldData()->GetGameSceneDataById(data->currentGameSceneId);
+    }
+
     Ref<PlayerController> player;
+    Ref<PlayerData> data;
 };
 
 TEST_F(DropsPlayTest, DropsInTheYardFallSettleAndShowTheirCounts) {
     SetDrawing(Drawing::On);
-    const List<Ref<Item>> logs = Drop("wood", 2, {2, 0, 1.5f});
-    const List<Ref<Item>> stones = Drop("stone", 7, {-1.5f, 0, 1.2f});
-    Drop("plank", 1, {-0.5f, 0, 1.8f});
+    const List<Ref<Item>> logs = Drop("wood", 2, {2, 0, -2});
+    Drop("stone", 7, {-2.5f, 0, 1.5f});
     RunFor(2.5f);
     ASSERT_EQ(logs.Count(), 2);
     for (const Ref<Item>& log : logs) {
         const Ref<DropView> view = ViewOf(log);
         ASSERT_TRUE(view);
         EXPECT_TRUE(view->IsSettled()) << "a log comes to rest";
+        EXPECT_LT(Vector3::Distance(view->GetTransform()->Position(), view->Data()->Position()), 1e-4f)
+            << "the saved place follows the view";
     }
+    EXPECT_GT(
+        Vector3::Distance(ViewOf(logs[0])->GetTransform()->Position(), ViewOf(logs[1])->GetTransform()->Position()),
+        0.5f)
+        << "the second log lands beside the first";
     Screenshot("drops_in_the_yard");
+}
+
+TEST_F(DropsPlayTest, WalkingUpToSmallDropsPullsThemInAfterTheirDelay) {
+    const int before = InInventory("stone");
+    const List<Ref<Item>> stones = Drop("stone", 3, {1.0f, 0, 0});
+    ASSERT_EQ(stones.Count(), 3);
+    RunFor(0.4f);
+    EXPECT_EQ(InInventory("stone"), before) << "nothing is picked up before the delay";
+    HoldKey(KeyCode::D);
+    RunUntil([&] { return InInventory("stone") == before + 3; }, 4);
+    ReleaseKey(KeyCode::D);
+    EXPECT_TRUE(
+        SceneData()->droppedItems.FindAll([](const Ref<DropData>& drop) { return drop->Id() == "stone"; }).IsEmpty());
+}
+
+TEST_F(DropsPlayTest, AFullInventoryStopsTheDropsShowsTheNoticeOnceAndLeavesThemLying) {
+    while (data->inventory->CanAddItemToInventory("axe", 1)) data->inventory->AddItemToInventory(New<Item>("axe"));
+    const Ref<UINotificator> notificator = UINotificator::Instance();
+    const int shownBefore = notificator->DisplayingItems().Count();
+    const List<Ref<Item>> stones = Drop("stone", 2, {1.2f, 0, 0});
+    RunFor(0.8f);
+    HoldKey(KeyCode::D);
+    RunFor(0.8f);
+    ReleaseKey(KeyCode::D);
+    RunFor(0.5f);
+    for (const Ref<Item>& stone : stones) {
+        if (stone->Count() == 0) continue;  // joined the other stack
+        const Ref<DropView> view = ViewOf(stone);
+        ASSERT_TRUE(view);
+        EXPECT_FALSE(view->IsDespawning()) << "the stone stays on the ground";
+        EXPECT_TRUE(view->IsAutoCollectBlocked());
+    }
+    EXPECT_EQ(notificator->DisplayingItems().Count(), shownBefore + 1) << "the notice shows once";
+}
+
+TEST_F(DropsPlayTest, TwoNearbyStacksOfOneItemMergeAndShowTheSum) {
+    SetDrawing(Drawing::On);
+    player->SetPosition({-4, 0, -3}, true, true);
+    RunFor(0.2f);
+    const Ref<DropData> first = New<DropData>(New<Item>("stone", 2), Vector3{0, 0, -0.3f}, data->currentGameSceneId);
+    const Ref<DropData> second =
+        New<DropData>(New<Item>("stone", 3), Vector3{0.5f, 0, -0.3f}, data->currentGameSceneId);
+    SceneData()->AddDrop(first);
+    SceneData()->AddDrop(second);
+    RunUntil([&] { return second->Count() == 5; }, 3);
+    const Ref<DropView> view = ViewOf(second->GetItem());
+    ASSERT_TRUE(view);
+    const Ref<DropViewAtomSprite> atom = As<DropViewAtomSprite>(view->ActiveAtom());
+    ASSERT_TRUE(atom && atom->GetSpriteText());
+    EXPECT_EQ(atom->GetSpriteText()->GetComponentsInChildren<SpriteRenderer>().Count(), 1) << "one digit: 5";
+    EXPECT_FALSE(ViewOf(first->GetItem())) << "the emptied stack is gone";
+    Screenshot("merged_stack");
+}
+
+TEST_F(DropsPlayTest, WalkingIntoALogKicksItAway) {
+    const List<Ref<Item>> logs = Drop("wood", 1, {1.2f, 0, 0});
+    RunFor(1.5f);
+    const Ref<DropView> view = ViewOf(logs[0]);
+    ASSERT_TRUE(view);
+    const Vector3 rested = view->GetTransform()->Position();
+    HoldKey(KeyCode::D);
+    RunUntil([&] { return Vector3::Distance(view->GetTransform()->Position(), rested) > 0.3f; }, 3);
+    ReleaseKey(KeyCode::D);
+    EXPECT_GT(view->GetTransform()->Position().x, rested.x) << "pushed away from the player";
+}
+
+TEST_F(DropsPlayTest, TechPointsSprayFlyToTheCounterAndCountExactlyOnce) {
+    const float redBefore = data->GetRes("tech_red");
+    const float blueBefore = data->GetRes("tech_blue");
+    ASSERT_TRUE(MainGame::Instance()->dropSystem->DropItem(New<Item>("orb_tech_red", 3), data->currentGameSceneId,
+                                                           data->Position() + Vector3{2, 0, 0}));
+    MainGame::Instance()->dropSystem->DropTechPoints(data->Position() + Vector3{-2, 0, 0}, 0, 0, 2);
+    RunUntil([&] { return !TechPointsSpawner::ActiveSpawners().Any([](const auto& s) { return s.Get(); }); }, 3);
+    EXPECT_EQ(SceneData()->techPointDrops.Count(), 5) << "every point lies in the scene's record";
+    RunUntil([&] { return data->GetRes("tech_red") == redBefore + 3 && data->GetRes("tech_blue") == blueBefore + 2; },
+             10);
+    RunFor(1);
+    EXPECT_EQ(data->GetRes("tech_red"), redBefore + 3);
+    EXPECT_EQ(data->GetRes("tech_blue"), blueBefore + 2);
+    EXPECT_TRUE(SceneData()->techPointDrops.IsEmpty());
+}
+
+TEST_F(DropsPlayTest, GoingToSleepGathersEveryPointAndResourceLeft) {
+    player->SetPosition({-6, 0, -6}, true, true);
+    RunFor(0.2f);
+    const float greenBefore = data->GetRes("tech_green");
+    MainGame::Instance()->dropSystem->DropTechPoints(Vector3{14, 0, 10}, 0, 4, 0);
+    RunFor(0.2f);
+    MainGame::Instance()->dropSystem->CollectAllGameResDropsToPlayer(1);
+    RunFor(2.5f);
+    EXPECT_EQ(data->GetRes("tech_green"), greenBefore + 4);
+    EXPECT_TRUE(SceneData()->techPointDrops.IsEmpty());
+}
+
+class RiverPlayTest : public DropsPlayTest {
+protected:
+    void SetUp() override {
+        DropsPlayTest::SetUp();
+        const Ref<WgoData> record =
+            New<WgoData>("river_dump", data->Position() + Vector3{0, 0, 1.5f}, data->currentGameSceneId);
+        MainGame::GetWorldData()->AddWgoData(record);
+        RunUntil([&] { return (river = GameScene::GetWgoViewGlobal(record->UniqueId())) != nullptr; }, 3);
+        handler = As<RiverDumpInteractionHandler>(river->InteractionHandler());
+    }
+
+    Ref<Item> CarryABody() {
+        const Ref<Item> body = New<Item>("body_corpse");
+        data->AddRes("cur_bodies_count", 1);
+        data->AddOverheadItem(body);
+        RunFor(0.1f);
+        return body;
+    }
+
+    Ref<RiverFloatingDropData> Floating(const Ref<Item>& body) const {
+        const Ref<RiverDropSystemData> rivers = MainGame::Instance()->GetGameSave()->riverDropSystemData;
+        return rivers->floatingDrops.Find([&](const auto& record) { return record->item == body; });
+    }
+
+    Ref<Wgo> river;
+    Ref<RiverDumpInteractionHandler> handler;
+};
+
+TEST_F(RiverPlayTest, AThrownBodyArcsInFloatsAlongEachSplineAndIsGone) {
+    ASSERT_TRUE(handler);
+    EXPECT_FALSE(handler->HasInteraction(player)) << "nothing to throw";
+    const Ref<Item> body = CarryABody();
+    const float bodies = data->GetRes("cur_bodies_count");
+    ASSERT_TRUE(handler->HasInteraction(player));
+    EXPECT_EQ(handler->GetInteractionInfos().list.Count(), 1);
+
+    ASSERT_TRUE(handler->Interact(player));
+    EXPECT_FALSE(data->HasOverheadItem());
+    EXPECT_EQ(data->GetRes("cur_bodies_count"), bodies - 1);
+    const Ref<RiverFloatingDropData> record = Floating(body);
+    ASSERT_TRUE(record);
+    const Ref<DropView> view = MainGame::Instance()->riverDropSystem->ViewOf(body->UniqueId());
+    ASSERT_TRUE(view && view->IsRiverDump());
+    const float throwHeight = view->GetTransform()->Position().y;
+
+    RunFor(0.2f);
+    EXPECT_GT(view->GetTransform()->Position().y, throwHeight - 0.5f) << "in the air on its arc";
+    RunUntil([&] { return record->splineIndex == 1; }, 10);
+    EXPECT_LT(record->t, 0.5f) << "the chute starts at its beginning";
+    RunUntil([&] { return !Floating(body); }, 5);
+    EXPECT_TRUE(view->IsDespawning()) << "the body is gone at the end of the last spline";
+}
+
+TEST_F(RiverPlayTest, AFloatingBodyGoesOnFromItsPlaceAfterASaveAndLoad) {
+    const Ref<Item> body = CarryABody();
+    ASSERT_TRUE(handler->Interact(player));
+    RunFor(1.0f);
+    const float savedT = Floating(body)->t;
+    const Ref<SaveSlotData> slot = MainGame::Instance()->saveSlotData;
+    SaveSystem::Save(slot, MainGame::Instance()->gameSave);
+    ReturnToMenu();
+
+    Ref<GameSave> loaded;
+    SaveSystem::Load(slot, {Unowned, [&](Ref<GameSave> save) { loaded = save; }});
+    ASSERT_TRUE(loaded);
+    ContinueGame(slot, loaded);
+    const Ref<RiverFloatingDropData> record = loaded->riverDropSystemData->floatingDrops.Find(
+        [&](const auto& candidate) { return candidate->UniqueId() == body->UniqueId(); });
+    ASSERT_TRUE(record);
+    EXPECT_GE(record->t, savedT) << "it goes on from where it was";
+    RunUntil([&] { return MainGame::Instance()->riverDropSystem->ViewOf(body->UniqueId()) != nullptr; }, 5);
 }
 
 }  // namespace
