@@ -284,5 +284,28 @@ flows:
     EXPECT_FALSE(MainGame::GetPlayerController()->GetWispController()->GetActiveState());
 }
 
+TEST_F(ScriptingPlayTest, AnInstantFlightLandsBeforeOutAndANewShakeEndsTheOldOne) {
+    StartNewGame();
+    RunUntil([] { return !GlobalScriptsManager::HasFlowScript("opening"); }, 5);
+    GlobalScriptsManager::RunFlowScript(Graph(R"(
+name: camera
+flows:
+  - [OnEvent: fly, {Flow_CameraFly: {returnToPlayer: true, duration: 0, OnFlyComplete: [SetVariable: {name: landed, Value: {from: {Calculate: {A: {variable: step}, B: 1}}}}]}},
+     SetVariable: {name: out, Value: {from: {Calculate: {A: {variable: landed}, B: 1}}}}]
+  - [OnEvent: shake, {Flow_PlayCameraNoise: {Duration: 5, OnFinished: [SetVariable: {name: shaken, Value: {from: {Calculate: {A: {variable: shaken}, B: 1}}}}]}}]
+)"));
+    const Ref<GlobalFlowScript> host = GlobalScriptsManager::Instance()->RunningScripts().Last();
+    const auto variable = [host](std::string_view name) { return host->Runner()->Variables()->Get(name).As<int>(); };
+    host->FireEvent("fly");
+    EXPECT_EQ(variable("landed"), 1);
+    EXPECT_EQ(variable("out"), 2);
+
+    host->FireEvent("shake");
+    RunFor(0.5f);
+    EXPECT_EQ(variable("shaken"), 0);
+    host->FireEvent("shake");
+    EXPECT_EQ(variable("shaken"), 1);
+}
+
 }  // namespace
 }  // namespace hollowmere
