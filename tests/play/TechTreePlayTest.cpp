@@ -1,11 +1,15 @@
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/TechDef.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
 #include "game/saves/GameSave.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/MireScrollRect.h"
+#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UILoadingOverlay.h"
@@ -14,6 +18,7 @@
 #include "game/ui/windows/character/TechTreeElementWidget.h"
 #include "game/ui/windows/character/TechTreePageWidget.h"
 #include "game/ui/windows/character/UITechTreeElementWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -26,6 +31,20 @@ protected:
     static Ref<UITechTreeElementWindow> Popup() { return MireUI::GetWindow<UITechTreeElementWindow>(); }
     static bool Knows(std::string_view techId) { return Progression::Knowledge()->IsTechUnlocked(techId); }
     static float Points(std::string_view type) { return Progression::Player()->GetRes(type); }
+
+    static Ref<TechDef> Tech(std::string_view id) { return GameBalance::Me()->GetData<TechDef>(id); }
+    static Ref<MireButton> PopupButton(int index) { return Popup()->ActiveButtons()[index]->GetMireButton(); }
+    static Ref<TextLabel> PopupLabel(std::string_view name) { return Shown<TextLabel>(Format("Content/{0}", name)); }
+
+    template <class T>
+    static Ref<T> Shown(std::string_view pathEnd) {
+        return FindShown(pathEnd)->GetComponent<T>();
+    }
+
+    void OpenTheTechPage() {
+        PressKey(KeyCode::T);
+        ASSERT_TRUE(Window()->IsShown());
+    }
 
     void StartNewGameAndLiftTheFade() {
         StartNewGame();
@@ -54,6 +73,107 @@ TEST_F(TechTreePlayTest, ThePlayerLearnsATechWithHisPointsFromTheTechPage) {
     EXPECT_EQ(Points("tech_red"), 1) << "masonry costs three red points";
     EXPECT_TRUE(FindShown("masonry(Unlocked)"));
     Screenshot("tech-tree-learnt");
+}
+
+TEST_F(TechTreePlayTest, ThePadWalksTheTreeFromTheTopLeftAndLearnsWithItsButtons) {
+    StartNewGameAndLiftTheFade();
+    Progression::Player()->SetRes("tech_red", 12);
+    ConnectPad();
+    PressButton(PadButton::Back);
+    ASSERT_TRUE(Window()->IsShown());
+    PressButton(PadButton::RightBumper);
+    ASSERT_EQ(Window()->LastOpenedPage(), CharPage::TechTree) << "the locked inspirations page is skipped";
+    RunFor(0.2f);
+    EXPECT_TRUE(FindShown("good_neighbour(Available)/Selection"))
+        << "of the two techs of the first column, the higher one is focused first";
+    Screenshot("tech-tree-pad");
+
+    PressButton(PadButton::Down);
+    RunFor(0.2f);
+    EXPECT_TRUE(FindShown("woodworking(Available)/Face/Selection"));
+    PressButton(PadButton::South);
+    ASSERT_TRUE(Popup()->IsShown());
+    PressButton(PadButton::East);
+    EXPECT_FALSE(Popup()->IsShown()) << "Back presses the cancel button";
+    EXPECT_TRUE(Window()->IsShown()) << "and only closes the popup";
+    EXPECT_FALSE(Knows("woodworking"));
+
+    PressButton(PadButton::South);
+    ASSERT_TRUE(Popup()->IsShown());
+    PressButton(PadButton::South);
+    EXPECT_FALSE(Popup()->IsShown());
+    EXPECT_TRUE(Knows("woodworking"));
+    EXPECT_EQ(Points("tech_red"), 7);
+}
+
+TEST_F(TechTreePlayTest, AReputationTechLearnsItselfOnceAPurchaseOrATabFindsItsReputationReached) {
+    StartNewGameAndLiftTheFade();
+    Progression::Player()->SetRes("tech_red", 3);
+    Progression::Player()->AddNPCRep("village_REP", 9);
+    OpenTheTechPage();
+    EXPECT_TRUE(FindShown("good_neighbour(Available)")) << "nine of the ten it needs";
+    Click("good_neighbour(Available)");
+    EXPECT_FALSE(Popup()->IsShown()) << "a reputation tech cannot be bought";
+
+    Progression::Player()->AddNPCRep("village_REP", 1);
+    EXPECT_FALSE(Knows("good_neighbour")) << "nothing on the page happened yet";
+    Click("masonry(Available)");
+    Click("Buttons/Button0/MouseFace");
+    EXPECT_TRUE(Knows("masonry"));
+    EXPECT_TRUE(Knows("good_neighbour")) << "the purchase looks at the reputation techs again";
+    EXPECT_TRUE(FindShown("good_neighbour(Unlocked)"));
+    EXPECT_EQ(Points("tech_red"), 0);
+}
+
+TEST_F(TechTreePlayTest, ThePopupTellsWhyATechCannotBeLearntYetAndShowsNoPriceOnceLearnt) {
+    StartNewGameAndLiftTheFade();
+    Progression::Player()->SetRes("tech_red", 20);
+    OpenTheTechPage();
+
+    Click("joinery(Visible)");
+    ASSERT_TRUE(Popup()->IsShown());
+    EXPECT_EQ(PopupLabel("Bottom")->Text(), MireLocBase::L("tech_not_all_techs_unlocked"));
+    EXPECT_FALSE(PopupButton(0)->Interactable()) << "its parent is not learnt";
+    ConnectPad();
+    PressButton(PadButton::South);
+    EXPECT_TRUE(Popup()->IsShown()) << "Select does nothing while the button cannot be pressed";
+    Screenshot("tech-popup-locked");
+    PressButton(PadButton::East);
+    DisconnectPad();
+    RunFor(0.1f);
+
+    Click("woodworking(Available)");
+    EXPECT_FALSE(FindShown("Content/Bottom"));
+    Click("Buttons/Button0/MouseFace");
+    Click("woodworking(Unlocked)");
+    ASSERT_TRUE(Popup()->IsShown());
+    EXPECT_FALSE(FindShown("Content/Price")) << "a learnt tech costs nothing more";
+    EXPECT_EQ(Popup()->ActiveButtons().Count(), 1);
+}
+
+TEST_F(TechTreePlayTest, TheSubTabKeysSkipLockedTabsAndLockedTabsHaveNoButton) {
+    StartNewGameAndLiftTheFade();
+    Progression::Knowledge()->LockTechTab(TechTreeTab::Metallurgy);
+    Progression::Knowledge()->LockTechTab(TechTreeTab::Farming);
+    OpenTheTechPage();
+    EXPECT_FALSE(FindShown("tech_tab_Metallurgy"));
+    EXPECT_TRUE(FindShown("tech_tab_Theology"));
+
+    PressKey(KeyCode::V);
+    EXPECT_EQ(Page()->CurrentTab(), TechTreeTab::Theology);
+    PressKey(KeyCode::C);
+    EXPECT_EQ(Page()->CurrentTab(), TechTreeTab::Building);
+    PressKey(KeyCode::C);
+    EXPECT_EQ(Page()->CurrentTab(), TechTreeTab::Cooking) << "wrapping round from the first tab";
+
+    Click("tech_tab_Building");
+    EXPECT_EQ(Page()->CurrentTab(), TechTreeTab::Building);
+    Progression::Knowledge()->UnlockTechTab(TechTreeTab::Farming);
+    PressKey(KeyCode::V);
+    EXPECT_EQ(Page()->CurrentTab(), TechTreeTab::Farming);
+    EXPECT_TRUE(FindShown("digging(Unlocked)")) << "known from the start";
+    EXPECT_TRUE(FindShown("sowing(Hidden)"));
+    Screenshot("tech-tree-farming");
 }
 
 }  // namespace

@@ -113,8 +113,10 @@ void TechTreeConnector::CalculateAndDisplayLine() {
     }
     const Vector2 start = from->rightConnectorPos;
     const Vector2 end = to->leftConnectorPos;
+    // Nodes of one column are joined by a straight run, even where their side ports do not line up.
+    const bool oneColumn = start.x == end.x || from->upConnectorPos.x == to->downConnectorPos.x;
     const Ref<RectTransform> rect = GetRectTransform();
-    if (start.x != end.x) {
+    if (!oneColumn) {
         rect->SetAnchoredPosition(start);
         const float width = end.x - start.x;
         if (start.y == end.y) {
@@ -126,13 +128,13 @@ void TechTreeConnector::CalculateAndDisplayLine() {
         const Vector2 extra = elbow->ExtraSize();
         elbow->SetSize({width + extra.x, std::abs(end.y - start.y) + extra.y});
         ShowOnly(elbow);
-    } else if (start.y < end.y) {
+    } else if (from->upConnectorPos.y < to->downConnectorPos.y) {
         rect->SetAnchoredPosition(from->upConnectorPos);
         const Vector2 extra = verticalUp->ExtraSize();
         verticalUp->SetSize(
             {verticalUp->TemplateSize().x + extra.x, to->downConnectorPos.y - from->upConnectorPos.y + extra.y});
         ShowOnly(verticalUp);
-    } else if (start.y > end.y) {
+    } else if (from->downConnectorPos.y > to->upConnectorPos.y) {
         rect->SetAnchoredPosition(from->downConnectorPos);
         const Vector2 extra = verticalDown->ExtraSize();
         verticalDown->SetSize(

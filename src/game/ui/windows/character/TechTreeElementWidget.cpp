@@ -97,13 +97,18 @@ void TechTreeElementBaseWidget::Init() {
 
 void TechTreeElementBaseWidget::Redraw() { MireWidget::Redraw(); }
 
+// A reputation node cannot be pressed, but shows where the pointer or the pad's focus is all the same.
 void TechTreeElementBaseWidget::BindButton(Callback<> onClicked) {
     if (!button) return;
-    button->onExit.RemoveAll(this);
-    button->onEnter.RemoveAll(this);
+    for (MireUIEvent* hover : {&button->onEnter, &button->onNotInteractableEnter}) {
+        hover->RemoveAll(this);
+        hover->Add(this, &TechTreeElementBaseWidget::Select);
+    }
+    for (MireUIEvent* leave : {&button->onExit, &button->onNotInteractableExit}) {
+        leave->RemoveAll(this);
+        leave->Add(this, &TechTreeElementBaseWidget::Deselect);
+    }
     button->onClick.RemoveAll(this);
-    button->onExit.Add(this, &TechTreeElementBaseWidget::Deselect);
-    button->onEnter.Add(this, &TechTreeElementBaseWidget::Select);
     button->onClick.Add(this, std::move(onClicked));
 }
 
@@ -112,6 +117,11 @@ bool TechTreeElementBaseWidget::IsSelected() const { return selection && selecti
 void TechTreeElementBaseWidget::Select() { SetShown(selection, true); }
 
 void TechTreeElementBaseWidget::Deselect() { SetShown(selection, false); }
+
+// By the tech and its state, so that a node can be told apart in the hierarchy.
+void TechTreeElementBaseWidget::NameAfterTech(TechState state) {
+    SetName(Format("{0}({1})", data->techDef->id, state));
+}
 
 void TechTreeElementBaseWidget::HideStateMarkers() {
     for (const auto& marker : {hiddenObj, visibleObj, availableObj, unlockedObj}) SetShown(marker, false);
@@ -147,7 +157,7 @@ void TechTreeElementWidget::Redraw() {
 
     const Ref<TechDef> tech = data->techDef;
     const TechState state = data->VisualTechState();
-    SetName(Format("{0}({1})", tech->id, state));
+    NameAfterTech(state);
     const std::string name = MireLocBase::L(tech->id);
     for (const Weak<TextLabel>& header : headers) {
         if (header) header->SetText(name);
@@ -239,7 +249,9 @@ void TechTreeCharReputationWidget::Redraw() {
     ShowParentOf(icon, true);
     HideStateMarkers();
     DrawReputation();
-    ShowByState(data->VisualTechState());
+    const TechState state = data->VisualTechState();
+    NameAfterTech(state);
+    ShowByState(state);
     if (icon) ImageExtensions::BlueColorReplace(icon, toReplace);
 }
 

@@ -54,6 +54,7 @@ public:
 
 protected:
     void BindButton(Callback<> onClicked);
+    void NameAfterTech(TechState state);
     void HideStateMarkers();
     void ShowStateMarker(TechState state);
     void Select();

@@ -89,7 +89,8 @@ UITemplatesPooler& Pooler() { return *UITemplatesPooler::Instance(); }
 
 void TechTreePageWidget::Init() {
     MireWidget::Init();
-    if (!gamepadNavigationController) gamepadNavigationController = GetComponentInParent<GamepadNavigationController>();
+    if (!gamepadNavigationController)
+        gamepadNavigationController = GetComponentInParent<GamepadNavigationController>(Inactive::Include);
     TechDef::InitTechs();
     CreateTabButtons();
     if (scrollRect) {
@@ -149,12 +150,15 @@ void TechTreePageWidget::UpdateGamepadDependentStuff() { ShowSubTabHints(); }
 void TechTreePageWidget::ShowSubTabHints() {
     const bool gamepad = MireInput::IsGamepadActive();
     const auto show = [gamepad](const Weak<TextLabel>& hint, GameKey key) {
-        if (!hint) return;
+        if (!hint) return false;
         hint->GetSceneObject()->SetActive(gamepad);
         if (gamepad) hint->SetText(ControllerIconLibrary::GetIconId(key, {}, true));
+        return true;
     };
-    show(nextSubTabGamepadHelper, GameKey::NextSubTab);
-    show(prevSubTabGamepadHelper, GameKey::PrevSubTab);
+    // The keys' icons stand at the two ends of the column of tabs.
+    if (show(prevSubTabGamepadHelper, GameKey::PrevSubTab))
+        prevSubTabGamepadHelper->GetTransform()->SetAsFirstSibling();
+    if (show(nextSubTabGamepadHelper, GameKey::NextSubTab)) nextSubTabGamepadHelper->GetTransform()->SetAsLastSibling();
 }
 
 void TechTreePageWidget::Hide() {
