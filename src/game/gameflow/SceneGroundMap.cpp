@@ -19,6 +19,9 @@ REFLECT(SceneGroundMap, Behaviour) {
     FIELD(decoration);
     FIELD(decorationSeed);
     FIELD(decorationDensity);
+    FIELD(woodsPlants);
+    FIELD(scrubPlants);
+    FIELD(woodsDensity);
 }
 
 namespace {
@@ -29,6 +32,14 @@ constexpr int FIRST_WHOLE_COLUMN = 15;
 constexpr int WHOLE_VARIANTS = 4;
 // Each layer lies a hair above the one below, so that their edges never fight over a pixel.
 constexpr float LAYER_LIFT = 0.002f;
+constexpr char WOODS = '*';
+constexpr char SCRUB = ';';
+
+GroundCover CoverOf(char symbol) {
+    if (symbol == WOODS) return GroundCover::Woods;
+    if (symbol == SCRUB) return GroundCover::Scrub;
+    return GroundCover::Open;
+}
 // Water colliders stand a little proud of the ground, so that a ray down meets them first.
 constexpr float WATER_COLLIDER_TOP = 0.05f;
 // The surface of water lies nine art pixels above its bed, so that whoever wades in it is hidden to the knees.
@@ -105,17 +116,21 @@ void AddFlatQuad(MeshData& data, const Rect& area, float height, const Rect& uv)
 
 GroundMap::GroundMap(std::string_view rows) {
     List<GroundKind> line;
+    List<GroundCover> coverLine;
     const auto endLine = [&] {
         if (line.Count() == 0) return;
         width = Math::Max(width, line.Count());
         cells.Add(std::move(line));
+        covers.Add(std::move(coverLine));
         line = {};
+        coverLine = {};
     };
     for (const char symbol : rows) {
         if (symbol == '\n') {
             endLine();
         } else {
             line.Add(KindOf(symbol));
+            coverLine.Add(CoverOf(symbol));
         }
     }
     endLine();
@@ -130,6 +145,8 @@ GroundKind GroundMap::KindOf(char symbol) {
         case '#': return GroundKind::Stone;
         case '=': return GroundKind::Wood;
         case '.': return GroundKind::Grass;
+        case WOODS: return GroundKind::Grass;
+        case SCRUB: return GroundKind::Grass;
         case ' ': return GroundKind::None;
         default: throw ArgumentException(Format("No ground is drawn with '{0}'", std::string(1, symbol)));
     }
@@ -140,6 +157,11 @@ GroundKind GroundMap::KindAt(int column, int row) const {
     const List<GroundKind>& line = cells[Math::Clamp(row, 0, height - 1)];
     if (line.Count() == 0) return GroundKind::None;
     return line[Math::Clamp(column, 0, line.Count() - 1)];
+}
+
+GroundCover GroundMap::CoverAt(int column, int row) const {
+    if (row < 0 || row >= height || column < 0 || column >= covers[row].Count()) return GroundCover::Open;
+    return covers[row][column];
 }
 
 int GroundMap::CornerMask(int column, int row, GroundKind kind) const {
@@ -162,6 +184,7 @@ void SceneGroundMap::OnCreate() {
     BuildTiles(ground);
     BuildWater(ground);
     ScatterDecoration(ground);
+    PlantCover(ground);
 }
 
 // A tile is centred on the corner point between four cells; at the rim of the map only its inner part is drawn.
@@ -246,18 +269,40 @@ void SceneGroundMap::ScatterDecoration(const GroundMap& ground) {
             if (ground.KindAt(column, row) != GroundKind::Grass) continue;
             if (CellFraction(column, row, decorationSeed) >= decorationDensity) continue;
             const unsigned pick = CellHash(column, row, decorationSeed + 1) % decoration.Count();
-            const Vector3 offset{(CellFraction(column, row, decorationSeed + 2) - 0.5f) * cellSize.x * 0.8f, 0,
-                                 (CellFraction(column, row, decorationSeed + 3) - 0.5f) * cellSize.y * 0.8f};
-            PlaceDecoration(decoration[static_cast<int>(pick)], CellCentre(column, row) + offset);
+            PlaceDecoration(decoration[static_cast<int>(pick)], ScatteredSpot(column, row, decorationSeed + 2));
         }
     }
 }
 
-void SceneGroundMap::PlaceDecoration(const std::string& spriteName, Vector3 position) {
+// The cover's own draws are salted apart from the small decoration's, so that both can share a cell.
+void SceneGroundMap::PlantCover(const GroundMap& ground) {
+    constexpr int COVER_SALT = 101;
+    const int seed = decorationSeed + COVER_SALT;
+    for (int row = 0; row < ground.Height(); ++row) {
+        for (int column = 0; column < ground.Width(); ++column) {
+            const GroundCover cover = ground.CoverAt(column, row);
+            const List<std::string>& plants = cover == GroundCover::Woods ? woodsPlants : scrubPlants;
+            if (cover == GroundCover::Open || plants.Count() == 0) continue;
+            if (CellFraction(column, row, seed) >= woodsDensity) continue;
+            const unsigned pick = CellHash(column, row, seed + 1) % plants.Count();
+            const Ref<SpriteRenderer> plant =
+                PlaceDecoration(plants[static_cast<int>(pick)], ScatteredSpot(column, row, seed + 2));
+            if (plant) plant->shadowCasting = ShadowCastingMode::On;
+        }
+    }
+}
+
+Vector3 SceneGroundMap::ScatteredSpot(int column, int row, int seed) const {
+    const Vector3 offset{(CellFraction(column, row, seed) - 0.5f) * cellSize.x * 0.8f, 0,
+                         (CellFraction(column, row, seed + 1) - 0.5f) * cellSize.y * 0.8f};
+    return CellCentre(column, row) + offset;
+}
+
+Ref<SpriteRenderer> SceneGroundMap::PlaceDecoration(const std::string& spriteName, Vector3 position) {
     const Ref<Sprite> sprite = Sprite::Find(spriteName);
     if (!sprite) {
         Log::Error("[SceneGroundMap] No sprite [{0}] to scatter", spriteName);
-        return;
+        return {};
     }
     const bool liesFlat = spriteName.starts_with("decal_");
     const Ref<SceneObject> piece = New<SceneObject>(spriteName, GetTransform());
@@ -267,6 +312,7 @@ void SceneGroundMap::PlaceDecoration(const std::string& spriteName, Vector3 posi
     renderer->sprite = sprite;
     renderer->pose = liesFlat ? SpritePose::Ground : SpritePose::Upright;
     renderer->shadowCasting = ShadowCastingMode::Off;
+    return renderer;
 }
 
 }  // namespace hollowmere

@@ -5,15 +5,20 @@
 
 namespace engine {
 struct MeshData;
-}
+class SpriteRenderer;
+}  // namespace engine
 
 namespace hollowmere {
 
 // The kinds of ground, from the lowest layer to the highest; each is a row of the ground atlas.
 enum class GroundKind { Water, Earth, Cellar, Stone, Wood, Grass, None };
 
+// What grows on a cell of grass beyond its small decoration: trees or low bushes.
+enum class GroundCover { Open, Woods, Scrub };
+
 // A map of ground kinds, one character to a cell, the northern row first:
-// `~` water, `,` earth, `_` cellar floor, `#` stone, `=` wood, `.` grass, and a blank for no ground at all.
+// `~` water, `,` earth, `_` cellar floor, `#` stone, `=` wood, `.` grass, `*` grass under woods, `;` grass under
+// scrub, and a blank for no ground at all.
 class GroundMap {
 public:
     static constexpr int MASK_UPPER_LEFT = 1;
@@ -29,6 +34,8 @@ public:
     int Height() const { return height; }
     // Cells beyond the map take the kind of the nearest cell on it, so that its border is whole.
     GroundKind KindAt(int column, int row) const;
+    // Beyond the map, everything is open.
+    GroundCover CoverAt(int column, int row) const;
     // Which of the four cells round the corner point before that cell the kind covers. Earth covers all but water.
     int CornerMask(int column, int row, GroundKind kind) const;
 
@@ -36,6 +43,7 @@ private:
     static GroundKind KindOf(char symbol);
 
     List<List<GroundKind>> cells;
+    List<List<GroundCover>> covers;
     int width = 0;
     int height = 0;
 };
@@ -52,6 +60,11 @@ public:
     List<std::string> decoration;
     int decorationSeed = 0;
     float decorationDensity = 0;  // the share of grass cells that get one
+    // Trees and bushes on the cells of woods, and low bushes on those of scrub, to hem the world in where the ground
+    // ends; by the same seed.
+    List<std::string> woodsPlants;
+    List<std::string> scrubPlants;
+    float woodsDensity = 0.5f;  // the share of cells of woods or scrub that get one
 
     // The middle of that cell in the world.
     Vector3 CellCentre(int column, int row) const;
@@ -68,7 +81,10 @@ private:
                  float height) const;
     void BuildWater(const GroundMap& ground);
     void ScatterDecoration(const GroundMap& ground);
-    void PlaceDecoration(const std::string& spriteName, Vector3 position);
+    void PlantCover(const GroundMap& ground);
+    // A steady spot in that cell for the seed.
+    Vector3 ScatteredSpot(int column, int row, int seed) const;
+    Ref<SpriteRenderer> PlaceDecoration(const std::string& spriteName, Vector3 position);
 };
 
 }  // namespace hollowmere

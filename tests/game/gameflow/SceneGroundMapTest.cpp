@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/definitions/VisualConsts.h"
 #include "game/environment/WaterComponentTag.h"
@@ -148,6 +149,35 @@ SceneGroundMap:
     EXPECT_LT(first.Count(), 14);
     EXPECT_EQ(first, second);
     EXPECT_FALSE(first.Any([](Vector3 at) { return at.z > -1.2f; })) << "nothing on the stone road";
+}
+
+// Beyond the ground that can be walked, the map grows woods and scrub, each in its own cells, every cell when asked.
+TEST_F(SceneGroundMapSceneTest, WoodsAndScrubGrowOnlyOnTheirOwnCells) {
+    const Ref<SceneObject> edge = Spawn(R"(
+SceneGroundMap:
+  woodsPlants: [tree_fir]
+  scrubPlants: [bush_green]
+  woodsDensity: 1
+  map: |
+    **;;..
+)");
+    List<float> trees;
+    List<float> bushes;
+    for (const Ref<Transform>& child : edge->GetTransform()->Children()) {
+        const Ref<SpriteRenderer> plant = child->GetSceneObject()->GetComponent<SpriteRenderer>();
+        if (!plant) continue;
+        EXPECT_EQ(plant->shadowCasting, ShadowCastingMode::On) << child->GetSceneObject()->Name();
+        if (child->GetSceneObject()->Name() == "tree_fir") trees.Add(child->Position().x);
+        if (child->GetSceneObject()->Name() == "bush_green") bushes.Add(child->Position().x);
+    }
+    ASSERT_EQ(trees.Count(), 2);
+    ASSERT_EQ(bushes.Count(), 2);
+    EXPECT_FALSE(trees.Any([](float x) { return x > 2 * 0.96f; })) << "trees only in the first two cells";
+    EXPECT_FALSE(bushes.Any([](float x) { return x < 2 * 0.96f || x > 4 * 0.96f; })) << "bushes only in the next two";
+
+    const GroundMap map("**;;..\n");
+    EXPECT_EQ(map.KindAt(2, 0), GroundKind::Grass) << "grass grows under both";
+    EXPECT_EQ(map.CoverAt(-1, 0), GroundCover::Open) << "nothing grows beyond the map";
 }
 
 }  // namespace
