@@ -214,12 +214,14 @@ protected:
 };
 
 TEST_F(RiverPlayTest, AThrownBodyArcsInFloatsAlongEachSplineAndIsGone) {
+    SetDrawing(Drawing::On);
     ASSERT_TRUE(handler);
     EXPECT_FALSE(handler->HasInteraction(player)) << "nothing to throw";
     const Ref<Item> body = CarryABody();
     const float bodies = data->GetRes("cur_bodies_count");
     ASSERT_TRUE(handler->HasInteraction(player));
     EXPECT_EQ(handler->GetInteractionInfos().list.Count(), 1);
+    Screenshot("carrying_a_body_to_the_river");
 
     ASSERT_TRUE(handler->Interact(player));
     EXPECT_FALSE(data->HasOverheadItem());
@@ -232,10 +234,34 @@ TEST_F(RiverPlayTest, AThrownBodyArcsInFloatsAlongEachSplineAndIsGone) {
 
     RunFor(0.2f);
     EXPECT_GT(view->GetTransform()->Position().y, throwHeight - 0.5f) << "in the air on its arc";
+    RunFor(0.5f);
+    Screenshot("a_body_floating_down_the_river");
     RunUntil([&] { return record->splineIndex == 1; }, 10);
     EXPECT_LT(record->t, 0.5f) << "the chute starts at its beginning";
     RunUntil([&] { return !Floating(body); }, 5);
     EXPECT_TRUE(view->IsDespawning()) << "the body is gone at the end of the last spline";
+}
+
+TEST_F(RiverPlayTest, ABodyTakesEachSplineAtItsSpeedAndStartsTheNextAtItsBeginning) {
+    const Ref<RiverFloatingDropData> record = New<RiverFloatingDropData>();
+    record->item = New<Item>("body_corpse");
+    record->worldId = "NorthRuinedTemple";  // a scene without the player: no view, the record moves all the same
+    record->splineWorldLengths = {30, 8};
+    record->flowSpeed = 1.5f;
+    record->fallSpeed = 4;
+    MainGame::Instance()->GetGameSave()->riverDropSystemData->floatingDrops.Add(record);
+    const Ref<RiverDropSystem> rivers = MainGame::Instance()->riverDropSystem;
+
+    rivers->CustomUpdate(19.8f);
+    EXPECT_EQ(record->splineIndex, 0);
+    EXPECT_NEAR(record->t, 0.99f, 1e-4f);
+    rivers->CustomUpdate(6.3f);  // far past the end of the flow spline
+    EXPECT_EQ(record->splineIndex, 1);
+    EXPECT_EQ(record->t, 0) << "what passed the end is dropped";
+    rivers->CustomUpdate(1.9f);
+    EXPECT_TRUE(Floating(record->item)) << "still in the chute after 1.9 of its 2 seconds";
+    rivers->CustomUpdate(0.2f);
+    EXPECT_FALSE(Floating(record->item)) << "gone at the end of the last spline";
 }
 
 TEST_F(RiverPlayTest, AFloatingBodyGoesOnFromItsPlaceAfterASaveAndLoad) {

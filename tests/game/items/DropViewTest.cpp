@@ -1,3 +1,5 @@
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Transform.h"
 #include "game/definitions/ItemDef.h"
 #include "game/gameflow/GameScene.h"
@@ -14,7 +16,27 @@
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
+
+// Reaches the steps of a view's physics that no public call isolates.
+class DropViewTestAccess {
+public:
+    static Ref<CapsuleCollider> SmallCollider(const Ref<DropView>& view) { return view->smallItemCollider.Get(); }
+    static void GrowColliderOneStep(const Ref<DropView>& view) { view->UpdateCollidersSizes(); }
+    static bool IsColliderFullyGrown(const Ref<DropView>& view) { return view->isColliderFullyGrown; }
+    static void Kick(const Ref<DropView>& view, Vector3 direction, float forceFactor) {
+        view->DoKick(direction, forceFactor);
+    }
+    static void SetSmallKickSettings(const Ref<DropView>& view, KickSettings settings) {
+        view->smallDropKickSettings = settings;
+    }
+    static Vector3 SeparationDirection(Vector3 rawSep, Vector3 normal) {
+        return DropView::GetSurfaceSeparationDirection(rawSep, normal);
+    }
+};
+
 namespace {
+
+using Access = DropViewTestAccess;
 
 class DropViews : public GamePlayTest {
 protected:
@@ -105,6 +127,77 @@ TEST_F(DropViews, TwoNearbyStacksOfOneItemMergeIntoTheBiggerAndOthersStayApart) 
     EXPECT_TRUE(small->IsDespawning()) << "the emptied stack leaves the ground";
     EXPECT_FALSE(big->IsDespawning());
     EXPECT_EQ(other->Data()->Count(), 4) << "another item never joins";
+}
+
+TEST_F(DropViews, ASmallDropGrowsItsColliderBackInStepsBeforeItMaySettle) {
+    StartNewGame();
+    const Ref<DropView> view = DropNearPlayer("stone", 2, {4, 0, -4});
+    ASSERT_TRUE(view);
+    const Ref<CapsuleCollider> collider = Access::SmallCollider(view);
+    ASSERT_TRUE(collider);
+    // The view may have taken physics steps since its spawn; start the growth over from the smallest radius.
+    collider->SetRadius(DropView::START_COL_RADIUS);
+    for (int step = 1; step < 40; ++step) Access::GrowColliderOneStep(view);
+    EXPECT_NEAR(collider->Radius(), 0.196F, 1e-5F);
+    EXPECT_FALSE(Access::IsColliderFullyGrown(view) || view->IsSettled());
+    Access::GrowColliderOneStep(view);
+    EXPECT_FLOAT_EQ(collider->Radius(), 0.2F) << "the last step lands on the template's radius";
+    EXPECT_TRUE(Access::IsColliderFullyGrown(view));
+}
+
+TEST_F(DropViews, AKickPushesAlongTheOffsetAxisByAxisAndOnlyOnceWithinItsDelay) {
+    StartNewGame();
+    const Ref<DropView> view = DropNearPlayer("stone", 2, {4, 0, -4});
+    ASSERT_TRUE(view);
+    RunFor(0.6F);  // past the spawn's own kick
+    Access::SetSmallKickSettings(view, {.kickForce = {5, 0, 12}, .distanceToKick = 1, .kickDelay = 0.5F});
+    const Ref<Rigidbody> body = view->RigidBody();
+    view->WakeUp();
+    body->SetVelocity({});
+    Access::Kick(view, {0.3F, 0, 0.4F}, 0.33F);
+    const Vector3 kicked = body->Velocity();
+    EXPECT_NEAR(kicked.x, 0.6F * 5 * 0.33F, 1e-4F);
+    EXPECT_NEAR(kicked.z, 0.8F * 12 * 0.33F, 1e-4F);
+    body->SetVelocity({});
+    Access::Kick(view, {1, 0, 0}, 1);
+    EXPECT_EQ(body->Velocity(), Vector3::ZERO) << "a second kick within the delay does nothing";
+    RunFor(0.6F);
+    EXPECT_FALSE(view->IsKicked());
+}
+
+TEST_F(DropViews, ABodyLyingOnAnotherFallsWhenTheLowerOneIsLifted) {
+    StartNewGame();
+    const Ref<DropView> lower = DropNearPlayer("wood", 1, {3, 0, -3});
+    const Ref<DropView> upper = DropNearPlayer("wood", 1, {-3, 0, -3});
+    ASSERT_TRUE(lower && upper);
+    RunFor(1.5F);
+    upper->SetWorldPosition(lower->GetTransform()->Position() + Vector3{0, 0.3F, 0});
+    Step();
+    lower->DespawnView();
+    EXPECT_FALSE(upper->IsSettled());
+    EXPECT_NEAR(upper->RigidBody()->Velocity().y, -0.5F, 1e-5F) << "it loses its support and falls";
+}
+
+TEST(DropViewSeparation, PushesAlongTheGroundAndNeverComesOutZero) {
+    struct Case {
+        Vector3 rawSep;
+        Vector3 normal;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {{3, 0, 4}, Vector3::UP, {0.6F, 0, 0.8F}},
+        {{0, 2, 0}, Vector3::UP, {1, 0, 0}},     // straight up has no way along the ground
+        {{0, 0, 0}, Vector3::UP, {1, 0, 0}},     // nor has nothing
+        {{0, 1, 0}, Vector3::RIGHT, {0, 1, 0}},  // on a wall the push runs up it
+        {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}},       // no ground normal at all
+    };
+    for (const Case& test : cases) {
+        const Vector3 direction = Access::SeparationDirection(test.rawSep, test.normal);
+        EXPECT_NEAR(direction.x, test.expected.x, 1e-5F);
+        EXPECT_NEAR(direction.y, test.expected.y, 1e-5F);
+        EXPECT_NEAR(direction.z, test.expected.z, 1e-5F);
+        EXPECT_NEAR(direction.Magnitude(), 1, 1e-5F);
+    }
 }
 
 TEST(DisabledDropHandler, OffersNothing) {
