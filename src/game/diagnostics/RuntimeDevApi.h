@@ -9,11 +9,15 @@ public:
 
     static bool FreeCraftHeld() { return freeCraftHeld; }
     static void SetFreeCraftHeld(bool value) { freeCraftHeld = value; }
+    // With free crafting: a craft's needs are handed to the player instead of being crafted.
+    static bool GiveNeedsHeld() { return giveNeedsHeld; }
+    static void SetGiveNeedsHeld(bool value) { giveNeedsHeld = value; }
     static bool FreeTechHeld() { return freeTechHeld; }
     static void SetFreeTechHeld(bool value) { freeTechHeld = value; }
 
 private:
     static inline bool freeCraftHeld = false;
+    static inline bool giveNeedsHeld = false;
     static inline bool freeTechHeld = false;
 };
 

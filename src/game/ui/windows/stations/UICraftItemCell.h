@@ -16,6 +16,7 @@ class MireButton;
 
 namespace hollowmere {
 
+class Inventory;
 class Item;
 class ItemDef;
 class MultiInventory;
@@ -62,6 +63,7 @@ private:
     Vector2 bigLayoutSize{36, 52};
     Weak<LayoutElement> layoutElement;
     bool subscribedToInventoryChanges = false;
+    Weak<Inventory> subscribedInventory;
     int currentMultiplier = 1;
     Ref<UICraftItemCellData> data;
     bool isBig = false;

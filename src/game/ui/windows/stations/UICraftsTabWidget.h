@@ -10,6 +10,7 @@ class Sprite;
 namespace hollowmere {
 
 class UICraftPreviewItemCell;
+class UICraftPreviewItemCellData;
 class WgoData;
 
 // One group of a station's recipes: the station's own tab, a named tab, or what an extension adds.
@@ -40,9 +41,9 @@ private:
     REFLECTED(UICraftsTabWidget);
 
     void DrawCraftsCells();
-    void DrawHeaderCell(const std::string& displayId, bool isExtensionTab);
+    void DrawHeaderCell(const std::string& displayId, bool isExtensionTab, const std::string& stationId);
     void HideCraftsCells();
-    void AddCell(const Ref<MireWidgetDataBase>& record);
+    void AddCell(const Ref<UICraftPreviewItemCellData>& record);
 
     Weak<Transform> craftsParent;
     Ref<Sprite> defaultTabBgIcon;

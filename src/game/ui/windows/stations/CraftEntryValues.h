@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace hollowmere {
+
+class CraftDef;
+class CraftDefBase;
+class IWorker;
+class Item;
+class PerkData;
+class TalentDef;
+class WgoData;
+
+// What the recipe entries and the setup windows read alike about a craft at a station.
+namespace CraftEntryValues {
+
+// The station's worker, else the player.
+Ref<IWorker> DisplayableWorker(const Ref<WgoData>& station);
+// For each perk the craft links, in order, the player's first active perk of that id.
+List<Ref<PerkData>> LinkedActivePerks(const Ref<CraftDefBase>& craft);
+// The tool the worker would use; the empty item when there is none.
+Ref<Item> ToolFor(const Ref<IWorker>& worker, const Ref<WgoData>& station, const Ref<CraftDefBase>& craft);
+// What the tool's use adds to or takes from a resource; 0 for no tool.
+float ToolOnUse(const Ref<Item>& tool, std::string_view resourceId);
+// "energy_1" to "energy_3" or "insanity_1" to "insanity_3", by the balance's two borders for the resource.
+std::string CostIconId(std::string_view resourceId, float costPerTick);
+Ref<TalentDef> StationTalent(const Ref<WgoData>& station);
+int WorkerMastery(const Ref<IWorker>& worker, const Ref<WgoData>& station, const Ref<CraftDefBase>& craft);
+int WorkerPerksMasteryBonus(const Ref<IWorker>& worker, const Ref<CraftDefBase>& craft);
+// Star, autopsy and pocket crafts show their locks in the star style.
+bool IsStarStyled(const Ref<CraftDefBase>& craft);
+bool IsMixCraft(const Ref<CraftDefBase>& craft);
+
+}  // namespace CraftEntryValues
+}  // namespace hollowmere

@@ -1,0 +1,483 @@
+#include "game/ui/windows/stations/UIBaseCraftSelectionWindow.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/Layout.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftParamsData.h"
+#include "game/definitions/CraftDef.h"
+#include "game/definitions/TalentDef.h"
+#include "game/items/OutputItems.h"
+#include "game/ui/framework/TextStyle.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/input/GameKey.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/framework/localization/TextStyleComponent.h"
+#include "game/ui/framework/windows/UITemplatesPooler.h"
+#include "game/ui/tooltips/ProgressCell.h"
+#include "game/ui/tooltips/widgets/UIProgressCellsInfoWidget.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/stations/CraftEntryValues.h"
+#include "game/ui/windows/stations/UICraftItemCell.h"
+#include "game/ui/windows/stations/UICraftRequirementWidget.h"
+
+namespace hollowmere {
+
+REFLECT(UIBaseCraftSelectionWindowData, MireWidgetDataBase) {}
+
+REFLECT(UICraftSelectionOutputItemCell, UIBehaviour) {
+    FIELD(itemCell);
+    FIELD(queueCount);
+}
+
+REFLECT(UIBaseCraftSelectionWindow, MireWindowBase) {
+    FIELD(headerLabel);
+    FIELD(requirementsContainer);
+    FIELD(requirementsGo);
+    FIELD(startCraftButton);
+    FIELD(gamepadTipStartCraft);
+    FIELD(talentLabel);
+    FIELD(talentValueLabel);
+    FIELD(greenTalentStyle);
+    FIELD(redTalentStyle);
+    FIELD(starCraftTalentStyle);
+    FIELD(commonTalentStyle);
+    FIELD(commonTalentStyleButton);
+    FIELD(redTalentStyleButton);
+    FIELD(slashTalentStyleButton);
+    FIELD(talentOverlap);
+    FIELD(plusCraftButton);
+    FIELD(minusCraftButton);
+    FIELD(progressBarParent);
+    FIELD(backgroundProgressBarCellTemplate);
+    FIELD(backgroundProgressBarCellGroupParent);
+    FIELD(progressCellsInfoWidget);
+    FIELD(startCraftButtonText);
+    FIELD(displayedIngredients);
+    FIELD(outputItem);
+    METHOD(OnStartCraftPressed);
+    METHOD(OnPressPlusQueue);
+    METHOD(OnPressMinusQueue);
+}
+
+// The output cell
+
+void UICraftSelectionOutputItemCell::Draw(const Ref<OutputPreview>& preview, int count) {
+    if (itemCell) {
+        itemCell->DrawCraftOutput(preview, -1, CraftStatus::OK, ItemType::None, 1, ItemRelatedWidgetState::NotSet,
+                                  false);
+        itemCell->SetShowMouseSelectionFrame(false);
+    }
+    UpdateQueueCount(count);
+}
+
+void UICraftSelectionOutputItemCell::UpdateQueueCount(int count) {
+    if (!queueCount) return;
+    queueCount->SetText(Format("{}", count));
+    queueCount->GetSceneObject()->SetActive(count > 0);
+}
+
+// Set-up and life
+
+void UIBaseCraftSelectionWindow::Init() {
+    MireWindow::Init();
+    MakeBackgroundCells();
+}
+
+// The row's backing is made once; the row never holds more cells than these.
+void UIBaseCraftSelectionWindow::MakeBackgroundCells() {
+    if (!backgroundProgressBarCellTemplate || !backgroundProgressBarCellGroupParent) return;
+    const Ref<SceneObject> cellTemplate = backgroundProgressBarCellTemplate;
+    for (int i = 0; i < MAX_PROGRESS_CELLS; ++i) {
+        const Ref<SceneObject> cell = Instantiate(cellTemplate, Ref<Transform>(backgroundProgressBarCellGroupParent));
+        cell->SetActive(false);
+        backgroundProgressBarCellImages.Add(cell);
+    }
+    cellTemplate->SetActive(false);
+}
+
+void UIBaseCraftSelectionWindow::SetData(Ref<UIBaseCraftSelectionWindowData> record) {
+    MireWindow::SetData(record);
+    if (!data) return;
+    onAddToCraftQueuePressed = data->OnCraftToQueueAdded;
+    onStartCraftPressed = data->OnCraftStarted;
+    onPlusQueuePressed = data->OnPressPlusQueue;
+    onMinusQueuePressed = data->OnPressMinusQueue;
+}
+
+void UIBaseCraftSelectionWindow::Open(Ref<UIBaseCraftSelectionWindowData> record) {
+    MireWindow::Open(record);
+    SubscribeToDataChanges();
+}
+
+void UIBaseCraftSelectionWindow::SubscribeToDataChanges() {
+    if (subscribedToDataChanges || !data) return;
+    data->SubscribeToDataChanges();
+    subscribedToDataChanges = true;
+}
+
+void UIBaseCraftSelectionWindow::UnsubscribeFromDataChanges() {
+    if (!subscribedToDataChanges) return;
+    if (data) data->UnsubscribeFromDataChanges();
+    subscribedToDataChanges = false;
+}
+
+void UIBaseCraftSelectionWindow::OnFrame() {
+    TickCraftCountHold();
+    MireWindow::OnFrame();
+}
+
+void UIBaseCraftSelectionWindow::Hide() {
+    ReleaseRequirementRows();
+    HideCells();
+    if (progressCellsInfoWidget) progressCellsInfoWidget->Hide();
+    if (plusCraftButton) plusCraftButton->GetSceneObject()->SetActive(false);
+    if (minusCraftButton) minusCraftButton->GetSceneObject()->SetActive(false);
+    craftCountHold.Reset();
+    if (data) UnsubscribeFromDataChanges();
+    MireWindow::Hide();
+}
+
+void UIBaseCraftSelectionWindow::ReleaseRequirementRows() {
+    const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
+    for (const Weak<UICraftRequirementWidget>& row : craftRequirementWidgets) {
+        if (!row) continue;
+        row->Hide();
+        if (pooler) pooler->ReleaseElementToPool(Ref<UICraftRequirementWidget>(row));
+    }
+    craftRequirementWidgets.Clear();
+}
+
+Ref<CraftDef> UIBaseCraftSelectionWindow::GetCraftDef() const { return data ? data->CraftDefinition : nullptr; }
+
+// Drawing
+
+void UIBaseCraftSelectionWindow::DrawBaseElements() {
+    const Ref<CraftDef> craft = GetCraftDef();
+    if (!data || !craft) return;
+    if (outputItem) {
+        outputItem->Draw(craft->GetOutputPreview(data->WgoData), 0);
+        if (const Ref<UIItemCell> cell = outputItem->GetUIItemCell()) cell->GetGamepadNavigationItem()->group = 1;
+    }
+    for (const Weak<UICraftItemCell>& cell : displayedIngredients) {
+        if (cell) cell->GetSceneObject()->SetActive(false);
+    }
+    if (data->CraftItemCellsData.Count() > displayedIngredients.Count()) {
+        Log::Error("UIBaseCraftSelectionWindow: [{}] needs {} cells, the window has {}", craft->id,
+                   data->CraftItemCellsData.Count(), displayedIngredients.Count());
+    }
+    const int shown = Math::Min(data->CraftItemCellsData.Count(), displayedIngredients.Count());
+    for (int i = 0; i < shown; ++i) {
+        const Ref<UICraftItemCell> cell = displayedIngredients[i];
+        if (!cell) continue;
+        cell->Draw(data->CraftItemCellsData[i], {this, &UIBaseCraftSelectionWindow::OnNeedItemChange}, false);
+        if (const Ref<GamepadNavigationItem> item = cell->GetGamepadNavigationItem()) item->group = 1;
+    }
+    if (headerLabel) headerLabel->SetText(MireLocBase::L(craft->id));
+
+    UpdateRequirements();
+    UpdateProgressBar();
+    UpdateProgressChanceBar();
+    UpdateCraftCountElements();
+    UpdateCraftCountElementsInteractableStatus();
+    UpdateButtonsText();
+    UpdateButtonsInteractableState();
+    UpdateCounters();
+}
+
+void UIBaseCraftSelectionWindow::UpdateRequirements() {
+    const Ref<CraftDef> craft = GetCraftDef();
+    if (!craft) return;
+    if (craft->isAuto) {
+        if (requirementsGo) requirementsGo->SetActive(false);
+        return;
+    }
+    if (requirementsGo) requirementsGo->SetActive(true);
+    const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
+    for (int i = 0; i < data->CraftRequirementWidgetData.Count(); ++i) {
+        if (i >= craftRequirementWidgets.Count()) {
+            const Ref<UICraftRequirementWidget> row =
+                pooler ? pooler->GetElementFromPool<UICraftRequirementWidget>(Ref<Transform>(requirementsContainer))
+                       : nullptr;
+            if (!row) return;
+            craftRequirementWidgets.Add(row);
+        }
+        const Ref<UICraftRequirementWidget> row = craftRequirementWidgets[i];
+        if (!row) continue;
+        row->GetSceneObject()->SetActive(true);
+        row->Draw(data->CraftRequirementWidgetData[i]);
+    }
+}
+
+// Progress cells
+
+void UIBaseCraftSelectionWindow::HideCells() {
+    for (const Weak<SceneObject>& back : backgroundProgressBarCellImages) {
+        if (back) back->SetActive(false);
+    }
+    const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
+    for (const Weak<ProgressCellCraft>& cell : progressCells) {
+        if (!cell) continue;
+        cell->Hide();
+        if (pooler) pooler->ReleaseElementToPool(Ref<ProgressCellCraft>(cell));
+    }
+    progressCells.Clear();
+}
+
+void UIBaseCraftSelectionWindow::UpdateProgressBar() {
+    HideCells();
+    const Ref<CraftDef> craft = GetCraftDef();
+    const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
+    if (!craft || !pooler || !progressBarParent) return;
+    const Ref<CraftParamsData> params = data->ParamsData;
+    const int totalTicks = craft->duration->EvaluateInt() + (params ? params->PerksCraftAddTotalProgressTicksValue() : 0);
+    const int cellCount = Math::Clamp(totalTicks, 0, MAX_PROGRESS_CELLS);
+    const int startTicks = params ? params->CraftStartTicks() : 0;
+    for (int i = 0; i < cellCount; ++i) {
+        const Ref<ProgressCellCraft> cell =
+            pooler->GetElementFromPool<ProgressCellCraft>(Ref<Transform>(progressBarParent));
+        if (!cell) break;
+        const int level = i + 1;
+        cell->Show(i, totalTicks, i >= startTicks, false, ProgressCellQuality(level), ProgressCellAutopsyQuality(level),
+                   -1);
+        progressCells.Add(cell);
+    }
+    for (int i = 0; i < backgroundProgressBarCellImages.Count(); ++i) {
+        if (backgroundProgressBarCellImages[i]) backgroundProgressBarCellImages[i]->SetActive(i < progressCells.Count());
+    }
+    if (const Ref<RectTransform> rect = As<RectTransform>(Ref<Transform>(progressBarParent))) Layout::RebuildNow(rect);
+}
+
+int UIBaseCraftSelectionWindow::ProgressCellQuality(int level) const {
+    const Ref<CraftDef> craft = GetCraftDef();
+    if (!craft->isStarCraft) return -1;
+    if (level == craft->goldLevel) return 3;
+    if (level == craft->silverLevel) return 2;
+    if (level == craft->bronzeLevel) return 1;
+    return -1;
+}
+
+int UIBaseCraftSelectionWindow::ProgressCellAutopsyQuality(int level) const {
+    const Ref<CraftDef> craft = GetCraftDef();
+    switch (craft->autopsyTypeCraft) {
+        case AutopsyTypeCraft::ExtractOrgan:
+        case AutopsyTypeCraft::InsertOrgan:
+            if (level == craft->goldLevel) return 2;
+            return level == craft->silverLevel ? 1 : -1;
+        case AutopsyTypeCraft::ChangeOrgan: return level == craft->goldLevel ? 2 : -1;
+        default: return -1;
+    }
+}
+
+int UIBaseCraftSelectionWindow::WorkerMastery() const {
+    if (!data) return 0;
+    return CraftEntryValues::WorkerMastery(data->DisplayableWorker, data->WgoData, GetCraftDef());
+}
+
+bool UIBaseCraftSelectionWindow::IsStarOrAutopsyCraft() const {
+    const Ref<CraftDef> craft = GetCraftDef();
+    return craft && (craft->isStarCraft || craft->isAutopsyCraft);
+}
+
+void UIBaseCraftSelectionWindow::UpdateProgressChanceBar() {
+    if (!progressCellsInfoWidget) return;
+    progressCellsInfoWidget->Hide();
+    const Ref<CraftDef> craft = GetCraftDef();
+    if (!craft || craft->isAuto) return;
+    const int mastery = WorkerMastery();
+    const bool isStar = CraftEntryValues::IsStarStyled(craft);
+    const std::string header = isStar && mastery < craft->talentLock ? "tt_craft_tick_part" : "tt_craft_tick";
+    const int perksBonus = CraftEntryValues::WorkerPerksMasteryBonus(data->DisplayableWorker, craft);
+    progressCellsInfoWidget->Draw(New<UIProgressCellsInfoWidgetData>(
+        mastery, craft->talentLock, CraftEntryValues::StationTalent(data->WgoData), isStar, header, perksBonus));
+}
+
+// The talent lock
+
+void UIBaseCraftSelectionWindow::UpdateTalent() {
+    const Ref<CraftDef> craft = GetCraftDef();
+    if (!craft || craft->talentLock == 0) {
+        if (talentOverlap) talentOverlap->SetActive(false);
+        return;
+    }
+    if (talentOverlap) talentOverlap->SetActive(true);
+    const Ref<TalentDef> talent = CraftEntryValues::StationTalent(data->WgoData);
+    if (talentLabel) talentLabel->SetText(talent ? UIExtensions::FontIcon(talent->id) : std::string());
+    if (!talentValueLabel) return;
+    talentValueLabel->SetText(Format("{}", craft->talentLock));
+    const Ref<TextStyle> style = IsStarOrAutopsyCraft()                ? starCraftTalentStyle
+                                 : WorkerMastery() < craft->talentLock ? redTalentStyle
+                                                                       : greenTalentStyle;
+    if (style) style->ApplyStyle(talentValueLabel);
+}
+
+namespace {
+
+std::string Styled(const Ref<TextStyle>& style, const std::string& text) {
+    return style ? style->ApplyStyleToString(text) : text;
+}
+
+}  // namespace
+
+void UIBaseCraftSelectionWindow::AddTalentLockText(const Ref<TextLabel>& label) {
+    const Ref<CraftDef> craft = GetCraftDef();
+    if (!data || !craft || !data->DisplayableWorker || !data->WgoData || !label) return;
+    if (IsStarOrAutopsyCraft() || craft->talentLock < 1) return;
+    const int mastery = WorkerMastery();
+    if (mastery >= craft->talentLock) return;
+    const Ref<TalentDef> talent = CraftEntryValues::StationTalent(data->WgoData);
+    const std::string icon = talent ? UIExtensions::FontIcon(talent->id) : std::string();
+    label->SetText(label->Text() + " " + icon + " " + Styled(redTalentStyleButton, Format("{}", mastery)) +
+                   Styled(slashTalentStyleButton, "/") + Styled(commonTalentStyleButton, Format("{}", craft->talentLock)));
+}
+
+// The count
+
+void UIBaseCraftSelectionWindow::UpdateCraftCountElements() {
+    const Ref<CraftDef> craft = GetCraftDef();
+    const bool shown = craft && !craft->IsMultipleCraftsDisabled();
+    if (plusCraftButton) plusCraftButton->GetSceneObject()->SetActive(shown);
+    if (minusCraftButton) minusCraftButton->GetSceneObject()->SetActive(shown);
+}
+
+void UIBaseCraftSelectionWindow::UpdateCraftCountElementsInteractableStatus() {
+    if (minusCraftButton && data) minusCraftButton->SetInteractable(data->CraftsCount > 1);
+}
+
+void UIBaseCraftSelectionWindow::UpdateCounters() {
+    if (!data) return;
+    if (outputItem && outputItem->GetUIItemCell()) outputItem->GetUIItemCell()->OnMultiplierChange(data->CraftsCount, false);
+    for (const Weak<UICraftItemCell>& cell : displayedIngredients) {
+        if (cell && cell->GetSceneObject()->IsActiveSelf()) cell->SetMultiplierValue(data->CraftsCount);
+    }
+}
+
+void UIBaseCraftSelectionWindow::ChangeCraftCount(int delta) {
+    if (delta == 0 || !data) return;
+    data->AddCraftsCount(delta);
+    UpdateCounters();
+    UpdateRequirements();
+    UpdateCraftCountElementsInteractableStatus();
+    UpdateButtonsInteractableState();
+}
+
+void UIBaseCraftSelectionWindow::TickCraftCountHold() {
+    if (!IsShownAndTop() || !data) {
+        craftCountHold.Reset();
+        return;
+    }
+    craftCountHold.Tick(GetCraftCountHoldDirection(), {this, &UIBaseCraftSelectionWindow::ChangeCraftCount});
+}
+
+namespace {
+
+bool IsShownAndUsable(const Ref<MireButton>& button) {
+    return button && button->GetSceneObject()->IsActiveInHierarchy() && button->Interactable();
+}
+
+}  // namespace
+
+int UIBaseCraftSelectionWindow::GetCraftCountHoldDirection() {
+    const int pointer = HoldRepeatValueChanger::GetPointerHoldDirection(plusCraftButton, minusCraftButton);
+    if (pointer != 0) return pointer;
+    if (!CanChangeCraftCountWithGamepad()) return 0;
+    const int axis = HoldRepeatValueChanger::GetAxisHoldDirection(true);
+    const bool up = HoldRepeatValueChanger::IsAnyKeyHeld(GameKey::DpadUp, GameKey::Up) || axis > 0;
+    const bool down = HoldRepeatValueChanger::IsAnyKeyHeld(GameKey::DpadDown, GameKey::Down) || axis < 0;
+    if (up == down) return 0;
+    if (up) return IsShownAndUsable(plusCraftButton) ? 1 : 0;
+    return IsShownAndUsable(minusCraftButton) ? -1 : 0;
+}
+
+bool UIBaseCraftSelectionWindow::IsOutputCellFocused() {
+    const Ref<GamepadNavigationItem> focused = GetGamepadNavigationController()->FocusedItem();
+    const Ref<UIItemCell> cell = outputItem ? outputItem->GetUIItemCell() : nullptr;
+    return focused && cell && focused == cell->GetGamepadNavigationItem();
+}
+
+bool UIBaseCraftSelectionWindow::CanChangeCraftCountWithGamepad() {
+    if (!MireInput::IsGamepadActive() || !GetGamepadNavigationController()->FocusedItem()) return false;
+    if (!plusCraftButton || !plusCraftButton->GetSceneObject()->IsActiveInHierarchy()) return false;
+    return IsOutputCellFocused();
+}
+
+Ref<UICraftItemCell> UIBaseCraftSelectionWindow::FocusedNeedCell() {
+    const Ref<GamepadNavigationItem> focused = GetGamepadNavigationController()->FocusedItem();
+    return focused ? focused->GetComponent<UICraftItemCell>() : nullptr;
+}
+
+bool UIBaseCraftSelectionWindow::OnDpadUpPressed() {
+    if (!MireInput::IsGamepadActive() || !GetGamepadNavigationController()->FocusedItem()) return false;
+    return IsShownAndUsable(plusCraftButton) && IsOutputCellFocused();
+}
+
+bool UIBaseCraftSelectionWindow::OnDpadDownPressed() {
+    if (!MireInput::IsGamepadActive() || !GetGamepadNavigationController()->FocusedItem()) return false;
+    return IsShownAndUsable(minusCraftButton) && IsOutputCellFocused();
+}
+
+// Buttons and tips
+
+void UIBaseCraftSelectionWindow::UpdateButtonsText() {
+    if (!startCraftButtonText) return;
+    startCraftButtonText->SetText(MireLocBase::L("ui_craft"));
+    AddTalentLockText(startCraftButtonText);
+}
+
+void UIBaseCraftSelectionWindow::UpdateCraftGamepadTips() {
+    if (!gamepadTipStartCraft || !startCraftButton) return;
+    const bool active = startCraftButton->Interactable();
+    gamepadTipStartCraft->SetText(MireGameKeyTip::Get(GameKey::StartCraft, GetStartCraftGamepadTipKey(), active));
+    AddTalentLockText(gamepadTipStartCraft);
+}
+
+void UIBaseCraftSelectionWindow::UpdateGamepadDependentStuff() {
+    MireWindow::UpdateGamepadDependentStuff();
+    UpdateCraftGamepadTips();
+}
+
+void UIBaseCraftSelectionWindow::AddCraftCountGamepadTips(List<MireGameKeyTip>& tips) {
+    const auto addTip = [&](GameKey key, std::string text, const Weak<MireButton>& button) {
+        if (!button || !button->GetSceneObject()->IsActiveInHierarchy()) return;
+        tips.Add(MireGameKeyTip{key, std::move(text), button->Interactable(), true, true});
+    };
+    addTip(GameKey::DpadUp, "+", plusCraftButton);
+    addTip(GameKey::DpadDown, "-", minusCraftButton);
+}
+
+void UIBaseCraftSelectionWindow::UpdateButtonsInteractableState() {
+    if (startCraftButton && data) startCraftButton->SetInteractable(data->CanStartCraft);
+    UpdateCraftGamepadTips();
+}
+
+void UIBaseCraftSelectionWindow::SetStartCraftInteractable(bool interactable) {
+    if (!startCraftButton || startCraftButton->Interactable() == interactable) return;
+    startCraftButton->SetInteractable(interactable);
+    UpdateCraftGamepadTips();
+}
+
+void UIBaseCraftSelectionWindow::OnNeedItemChange() {
+    UpdateProgressBar();
+    UpdateButtonsInteractableState();
+}
+
+// Confirming
+
+void UIBaseCraftSelectionWindow::OnStartCraftPressed() {
+    // Held as a copy: the opener's answer may reopen this window with other actions.
+    const Callback<> start = onStartCraftPressed;
+    start();
+    Close();
+}
+
+bool UIBaseCraftSelectionWindow::OnStartCraft() {
+    if (!startCraftButton || !startCraftButton->Interactable()) return false;
+    OnStartCraftPressed();
+    return true;
+}
+
+}  // namespace hollowmere

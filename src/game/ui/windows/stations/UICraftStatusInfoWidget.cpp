@@ -1,0 +1,46 @@
+#include "game/ui/windows/stations/UICraftStatusInfoWidget.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/ui/framework/TextStyle.h"
+#include "game/ui/framework/controls/UIExtensions.h"
+
+namespace hollowmere {
+
+REFLECT(UICraftStatusInfoWidgetData, MireWidgetDataBase) {}
+
+REFLECT(UICraftStatusInfoWidget, MireWidgetBase) { FIELD(label); }
+
+void UICraftStatusInfoWidgetData::Construct(std::string text, Alignment alignment, Ref<class TextStyle> style,
+                                            Ref<Sprite> statusIcon) {
+    Text = std::move(text);
+    TextAlignment = alignment;
+    TextStyle = std::move(style);
+    StatusIcon = std::move(statusIcon);
+}
+
+namespace {
+
+// A copied sprite carries the mark of its copy in its name; the inline picture wants the original's.
+std::string IconNameOf(const Ref<Sprite>& sprite) {
+    if (!sprite) return {};
+    std::string name = sprite->Name();
+    constexpr std::string_view CLONE_MARK = "(Clone)";
+    for (size_t at = name.find(CLONE_MARK); at != std::string::npos; at = name.find(CLONE_MARK)) {
+        name.erase(at, CLONE_MARK.size());
+    }
+    return name;
+}
+
+}  // namespace
+
+void UICraftStatusInfoWidget::Redraw() {
+    MireWidget::Redraw();
+    if (!data || !label) return;
+    label->SetText(UIExtensions::FontIcon(IconNameOf(data->StatusIcon)) + ": " + data->Text);
+    label->SetAlignment(data->TextAlignment);
+    if (data->TextStyle) data->TextStyle->ApplyStyle(label);
+}
+
+}  // namespace hollowmere
