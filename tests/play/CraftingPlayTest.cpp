@@ -21,6 +21,9 @@
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/stations/UICraftPreviewItemCell.h"
+#include "game/ui/windows/stations/UICraftSelectionWindow.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
@@ -70,6 +73,26 @@ protected:
         return window && window->IsShown() ? window : nullptr;
     }
 
+    // Presses the recipe's cell, which opens its setup window.
+    Ref<UICraftSelectionWindow> ChooseRecipe(const Ref<UICraftWindow>& window, std::string_view craftId) {
+        const Ref<UICraftPreviewItemCell> cell =
+            window->CraftPreviewItemCells().Find([&](const Weak<UICraftPreviewItemCell>& candidate) {
+                return candidate->Data() && candidate->Data()->CraftDef && candidate->Data()->CraftDef->id == craftId;
+            });
+        if (!cell) return nullptr;
+        cell->ItemCell()->OnPress();
+        RunFor(0.1f);
+        const Ref<UICraftSelectionWindow> setup = MireUI::GetWindow<UICraftSelectionWindow>();
+        return setup && setup->IsShown() ? setup : nullptr;
+    }
+
+    void QueueRecipe(const Ref<UICraftWindow>& window, std::string_view craftId) {
+        const Ref<UICraftSelectionWindow> setup = ChooseRecipe(window, craftId);
+        ASSERT_TRUE(setup) << craftId;
+        setup->AddToQueueButton()->ForceOnClick();
+        RunFor(0.1f);
+    }
+
     static int QueuedCount(const Ref<UIBaseCraftWindowData>& record) {
         return record->CraftComponent->CraftElementsQueue().Count();
     }
@@ -109,13 +132,7 @@ TEST_F(CraftingPlayTest, TheWorkbenchQueuesPlanksFromLogsAndTheToolWorksThemOut)
     ASSERT_TRUE(window && window->IsShown());
     Screenshot("craft_window_workbench");
 
-    const Ref<MireButton> firstRow = window->GetComponentsInChildren<MireButton>().Find([](const Ref<MireButton>& b) {
-        const Ref<TextLabel> label = b->GetComponentInChildren<TextLabel>();
-        return label && label->Text().find("Plank") != std::string::npos;
-    });
-    ASSERT_TRUE(firstRow);
-    firstRow->ForceOnClick();
-    RunFor(0.1f);
+    QueueRecipe(window, "plank");
     const Ref<CraftComponent> craft = bench->Data()->GetCraftComponent();
     ASSERT_EQ(craft->CraftElementsQueue().Count(), 1);
     window->Close();
@@ -186,12 +203,8 @@ TEST_F(CraftingPlayTest, TheWorkbenchRecordListsEachCraftOnceUnderTheDefaultTabA
     window->Draw(record);
     window->Draw(record);
 
-    const List<Ref<MireButton>> rows = window->GetComponentsInChildren<MireButton>().FindAll(
-        [](const Ref<MireButton>& button) { return button->GetComponentInChildren<TextLabel>() != nullptr; });
-    ASSERT_GE(rows.Count(), 2);
-    rows[0]->ForceOnClick();
-    rows[1]->ForceOnClick();
-    RunFor(0.1f);
+    QueueRecipe(window, "plank");
+    QueueRecipe(window, "stick");
     ASSERT_EQ(QueuedCount(record), 2);
     EXPECT_EQ(queuedEvents, 2) << "a redraw subscribes once";
 
@@ -203,7 +216,7 @@ TEST_F(CraftingPlayTest, TheWorkbenchRecordListsEachCraftOnceUnderTheDefaultTabA
 
     window->Close();
     EXPECT_FALSE(record->subscribedEvents);
-    rows[0]->ForceOnClick();
+    record->CraftComponent->AddToQueue(New<CraftElement>(GameBalance::GetCraftDefBase("stick")));
     EXPECT_EQ(queuedEvents, 2) << "a closed window hears no more";
 }
 
@@ -211,18 +224,25 @@ TEST_F(CraftingPlayTest, TheArrowKeysAndThePadQueueARecipe) {
     const Ref<UICraftWindow> window = OpenWorkbench();
     ASSERT_TRUE(window);
     const Ref<UIBaseCraftWindowData> record = window->Record();
+    player->GetPlayerData()->inventory->AddItemToInventory(New<Item>("wood", 2));
 
-    PressKey(KeyCode::DownArrow);
+    PressKey(KeyCode::RightArrow);
     PressKey(KeyCode::Return);
     RunFor(0.1f);
-    EXPECT_EQ(QueuedCount(record), 1) << "keys";
+    const Ref<UICraftSelectionWindow> setup = MireUI::GetWindow<UICraftSelectionWindow>();
+    ASSERT_TRUE(setup && setup->IsShown()) << "the keys open the focused recipe";
+    setup->Close();
+    RunFor(0.1f);
 
     ConnectPad();
-    PressButton(PadButton::Down);
     RunFor(0.2f);
     PressButton(PadButton::South);
-    RunFor(0.1f);
-    EXPECT_EQ(QueuedCount(record), 2) << "pad";
+    RunFor(0.2f);
+    ASSERT_TRUE(setup->IsShown()) << "the pad opens the recipe in focus";
+    PressButton(PadButton::North);
+    RunFor(0.2f);
+    EXPECT_FALSE(setup->IsShown());
+    EXPECT_EQ(QueuedCount(record), 1) << "the pad's add-to-queue key";
     Screenshot("craft_window_pad");
 }
 

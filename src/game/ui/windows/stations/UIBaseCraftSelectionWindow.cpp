@@ -21,6 +21,7 @@
 #include "game/ui/tooltips/ProgressCell.h"
 #include "game/ui/tooltips/widgets/UIProgressCellsInfoWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/menus/MenuKeyboardNavigation.h"
 #include "game/ui/windows/stations/CraftEntryValues.h"
 #include "game/ui/windows/stations/UICraftItemCell.h"
 #include "game/ui/windows/stations/UICraftRequirementWidget.h"
@@ -128,6 +129,7 @@ void UIBaseCraftSelectionWindow::UnsubscribeFromDataChanges() {
 
 void UIBaseCraftSelectionWindow::OnFrame() {
     TickCraftCountHold();
+    MenuKeyboardNavigation::KeepReady(*this);
     MireWindow::OnFrame();
 }
 
@@ -234,7 +236,8 @@ void UIBaseCraftSelectionWindow::UpdateProgressBar() {
     const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
     if (!craft || !pooler || !progressBarParent) return;
     const Ref<CraftParamsData> params = data->ParamsData;
-    const int totalTicks = craft->duration->EvaluateInt() + (params ? params->PerksCraftAddTotalProgressTicksValue() : 0);
+    const int totalTicks =
+        craft->duration->EvaluateInt() + (params ? params->PerksCraftAddTotalProgressTicksValue() : 0);
     const int cellCount = Math::Clamp(totalTicks, 0, MAX_PROGRESS_CELLS);
     const int startTicks = params ? params->CraftStartTicks() : 0;
     for (int i = 0; i < cellCount; ++i) {
@@ -247,7 +250,8 @@ void UIBaseCraftSelectionWindow::UpdateProgressBar() {
         progressCells.Add(cell);
     }
     for (int i = 0; i < backgroundProgressBarCellImages.Count(); ++i) {
-        if (backgroundProgressBarCellImages[i]) backgroundProgressBarCellImages[i]->SetActive(i < progressCells.Count());
+        if (backgroundProgressBarCellImages[i])
+            backgroundProgressBarCellImages[i]->SetActive(i < progressCells.Count());
     }
     if (const Ref<RectTransform> rect = As<RectTransform>(Ref<Transform>(progressBarParent))) Layout::RebuildNow(rect);
 }
@@ -332,7 +336,8 @@ void UIBaseCraftSelectionWindow::AddTalentLockText(const Ref<TextLabel>& label) 
     const Ref<TalentDef> talent = CraftEntryValues::StationTalent(data->WgoData);
     const std::string icon = talent ? UIExtensions::FontIcon(talent->id) : std::string();
     label->SetText(label->Text() + " " + icon + " " + Styled(redTalentStyleButton, Format("{}", mastery)) +
-                   Styled(slashTalentStyleButton, "/") + Styled(commonTalentStyleButton, Format("{}", craft->talentLock)));
+                   Styled(slashTalentStyleButton, "/") +
+                   Styled(commonTalentStyleButton, Format("{}", craft->talentLock)));
 }
 
 // The count
@@ -350,7 +355,8 @@ void UIBaseCraftSelectionWindow::UpdateCraftCountElementsInteractableStatus() {
 
 void UIBaseCraftSelectionWindow::UpdateCounters() {
     if (!data) return;
-    if (outputItem && outputItem->GetUIItemCell()) outputItem->GetUIItemCell()->OnMultiplierChange(data->CraftsCount, false);
+    if (outputItem && outputItem->GetUIItemCell())
+        outputItem->GetUIItemCell()->OnMultiplierChange(data->CraftsCount, false);
     for (const Weak<UICraftItemCell>& cell : displayedIngredients) {
         if (cell && cell->GetSceneObject()->IsActiveSelf()) cell->SetMultiplierValue(data->CraftsCount);
     }

@@ -91,9 +91,8 @@ void UIBaseCraftSelectionWindowData::AddWorkerCostRow(std::string_view id, const
     }
     const float toolShare = CraftEntryValues::ToolOnUse(tool, id);
     if (Matters(toolShare)) cost -= toolShare;
-    CraftRequirementWidgetData.Add(New<UICraftRequirementWidgetData>(std::string(id),
-                                                                     CraftEntryValues::CostIconId(id, cost), 0.f,
-                                                                     perks, CraftDefinition, tool, false, true));
+    CraftRequirementWidgetData.Add(New<UICraftRequirementWidgetData>(
+        std::string(id), CraftEntryValues::CostIconId(id, cost), 0.f, perks, CraftDefinition, tool, false, true));
 }
 
 void UIBaseCraftSelectionWindowData::AddFuelRows(const Ref<Item>& tool) {

@@ -103,8 +103,7 @@ void UICraftPreviewItemCell::Redraw() {
 }
 
 void UICraftPreviewItemCell::DrawTile() {
-    const std::string spriteName =
-        data->UseTabAsIcon ? data->TabId : std::string(TAB_SPRITE_PREFIX) + data->TabId;
+    const std::string spriteName = data->UseTabAsIcon ? data->TabId : std::string(TAB_SPRITE_PREFIX) + data->TabId;
     if (customImage) {
         customImage->GetSceneObject()->SetActive(true);
         customImage->SetSprite(Sprite::Find(spriteName, TAB_SPRITE_FALLBACK));
@@ -143,8 +142,8 @@ void UICraftPreviewItemCell::DrawCraft() {
 
 void UICraftPreviewItemCell::DrawCraftOutput() {
     if (!data || !data->CraftDef || !uiItemCell) return;
-    uiItemCell->DrawCraftOutput(data->CraftDef->GetOutputPreview(data->WgoData), -1, CraftStatus::OK, ItemType::None,
-                                1, ItemRelatedWidgetState::NotSet, false);
+    uiItemCell->DrawCraftOutput(data->CraftDef->GetOutputPreview(data->WgoData), -1, CraftStatus::OK, ItemType::None, 1,
+                                ItemRelatedWidgetState::NotSet, false);
     UpdateLocks();
 }
 
@@ -165,8 +164,8 @@ void UICraftPreviewItemCell::OpenCraftSetupWindow() {
     if (data->CraftDef->isFuelCraft) {
         const Ref<UIFuelCraftWindow> window = MireUI::GetWindow<UIFuelCraftWindow>();
         if (window) {
-            window->Open(New<UISingleCraftWindowData>(data->WgoData, data->CraftDef, data->OnQueueAdded,
-                                                      data->OnCraftStarted));
+            window->Open(
+                New<UISingleCraftWindowData>(data->WgoData, data->CraftDef, data->OnQueueAdded, data->OnCraftStarted));
         }
         return;
     }

@@ -63,6 +63,7 @@ public:
 
     Ref<GamepadNavigationItem> ItemCellGamepadNavigationItem() const { return gamepadNavigationItem; }
     Ref<UIItemCell> ItemCell() const { return uiItemCell; }
+    Ref<UICraftPreviewItemCellData> Data() const { return data; }
 
 private:
     REFLECTED(UICraftPreviewItemCell);

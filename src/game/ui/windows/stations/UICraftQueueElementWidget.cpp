@@ -159,8 +159,8 @@ void UICraftQueueElementWidget::Redraw() {
         outputItem->CustomTooltipShowAction = {this, &UICraftQueueElementWidget::ShowTooltip};
         outputItem->GetGamepadNavigationItem()->group = 1;
     }
-    const Ref<SceneObject> progressBar = craftProgress ? craftProgress->GetTransform()->Parent()->GetSceneObject()
-                                                       : nullptr;
+    const Ref<SceneObject> progressBar =
+        craftProgress ? craftProgress->GetTransform()->Parent()->GetSceneObject() : nullptr;
     if (progressBar) progressBar->SetActive(element->IsStarted());
     if (element->IsStarted()) UpdateProgress();
 
@@ -206,8 +206,8 @@ void UICraftQueueElementWidget::UpdateTalentIcon() {
 // Selection
 
 void UICraftQueueElementWidget::HideSelection() {
-    for (const Weak<MireButton>& button : {infCraftButton, minusCraftButton, plusCraftButton, queueUpButton,
-                                           queueDownButton}) {
+    for (const Weak<MireButton>& button :
+         {infCraftButton, minusCraftButton, plusCraftButton, queueUpButton, queueDownButton}) {
         if (button) button->GetSceneObject()->SetActive(false);
     }
     if (selectionFrame) selectionFrame->SetActive(false);
@@ -321,8 +321,8 @@ void UICraftQueueElementWidget::HandleCountChange() {
 // The tooltip
 
 std::string UICraftQueueElementWidget::DefineDescriptionForCraftStatus() const {
-    const CraftStatus status = data && data->CraftQueueElement ? data->CraftQueueElement->GetCraftStatus()
-                                                               : CraftStatus::OK;
+    const CraftStatus status =
+        data && data->CraftQueueElement ? data->CraftQueueElement->GetCraftStatus() : CraftStatus::OK;
     switch (status) {
         case CraftStatus::DoesntHaveRequiredTool: return MireLocBase::L("ui_craft_status_DoesntHaveRequiredTool");
         case CraftStatus::NotEnoughSpaceInWgo:
@@ -337,8 +337,8 @@ void UICraftQueueElementWidget::ShowTooltip(Ref<UIItemCell> cell) {
     const Ref<CraftElementBase> element = data->CraftQueueElement;
     Ref<UICraftStatusInfoWidgetData> statusLine;
     const Ref<Image> statusIcon = cell->StatusIcon();
-    const bool iconShown = statusIcon && statusIcon->GetSprite() && statusIcon->GetSceneObject()->IsActiveInHierarchy() &&
-                           statusIcon->IsActiveAndEnabled();
+    const bool iconShown = statusIcon && statusIcon->GetSprite() &&
+                           statusIcon->GetSceneObject()->IsActiveInHierarchy() && statusIcon->IsActiveAndEnabled();
     if (iconShown && element->GetCraftStatus() != CraftStatus::Other) {
         statusLine = New<UICraftStatusInfoWidgetData>(DefineDescriptionForCraftStatus(), Alignment::Center,
                                                       Ref<TextStyle>(), statusIcon->GetSprite());

@@ -15,7 +15,7 @@ namespace hollowmere {
 
 REFLECT(UICraftRequirementWidgetData, MireWidgetDataBase) {}
 
-REFLECT(UICraftRequirementWidget, MireWidgetBase) {
+REFLECT(UICraftRequirementWidget, MireWidgetBase, IPointerEnterHandler, IPointerExitHandler) {
     FIELD(requirementId);
     FIELD(requirement);
     FIELD(requirementTextStyle);
@@ -26,9 +26,9 @@ REFLECT(UICraftRequirementWidget, MireWidgetBase) {
     METHOD(OnOut);
 }
 
-void UICraftRequirementWidgetData::Construct(std::string id, std::string iconId, float value,
-                                             List<Ref<PerkData>> perks, Ref<CraftDefBase> craft, Ref<Item> tool,
-                                             bool isRequirement, bool isEnough) {
+void UICraftRequirementWidgetData::Construct(std::string id, std::string iconId, float value, List<Ref<PerkData>> perks,
+                                             Ref<CraftDefBase> craft, Ref<Item> tool, bool isRequirement,
+                                             bool isEnough) {
     Id = std::move(id);
     IconId = std::move(iconId);
     // Written the same in every language: shortest form, a dot for decimals.
@@ -40,8 +40,7 @@ void UICraftRequirementWidgetData::Construct(std::string id, std::string iconId,
     IsEnough = isEnough;
 }
 
-void UICraftRequirementWidgetData::Construct(std::string id, std::string valueText, bool isRequirement,
-                                             bool isEnough) {
+void UICraftRequirementWidgetData::Construct(std::string id, std::string valueText, bool isRequirement, bool isEnough) {
     Id = std::move(id);
     RequirementValue = std::move(valueText);
     IsRequirement = isRequirement;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/events/PointerEvent.h"
 #include "game/ui/framework/windows/MireWidget.h"
 
 namespace engine {
@@ -35,8 +36,13 @@ public:
     void Construct(std::string id, std::string valueText, bool isRequirement, bool isEnough);
 };
 
-class UICraftRequirementWidget : public MireWidget<UICraftRequirementWidgetData> {
+// Pointing at the row explains the cost in the tooltip.
+class UICraftRequirementWidget : public MireWidget<UICraftRequirementWidgetData>,
+                                 public IPointerEnterHandler,
+                                 public IPointerExitHandler {
 public:
+    void OnPointerEnter(const PointerEvent&) override { OnOver(); }
+    void OnPointerExit(const PointerEvent&) override { OnOut(); }
     void Redraw() override;
     void Hide() override;
     void TestDraw() override {}

@@ -100,9 +100,8 @@ void UICraftSelectionWindow::DrawBoostItemCell() {
     const Ref<UIItemCell> cell = boostItemCell->ItemCell();
     if (!cell) return;
     cell->DrawCustom(boost->GetCraftResultIcon(data->WgoData), 1, true, false);
-    cell->CustomTooltipShowAction = {this, [boost](Ref<UIItemCell> target) {
-                                         UITooltip::ShowAlchemyBoostInfo(target->GetRectTransform(), boost);
-                                     }};
+    cell->CustomTooltipShowAction = {
+        this, [boost](Ref<UIItemCell> target) { UITooltip::ShowAlchemyBoostInfo(target->GetRectTransform(), boost); }};
 }
 
 // Buttons

@@ -131,21 +131,22 @@ void UICraftWindow::DisplayTabWidget(const std::string& tabId, const List<Ref<Cr
     if (!pooler || !craftListContent) return;
     const Ref<Transform> parent = craftListContent;
     if (!displayedTabs.IsEmpty()) {
-        const Ref<UICraftsTabSeparatorWidget> separator = pooler->GetElementFromPool<UICraftsTabSeparatorWidget>(parent);
+        const Ref<UICraftsTabSeparatorWidget> separator =
+            pooler->GetElementFromPool<UICraftsTabSeparatorWidget>(parent);
         if (separator) {
             separator->Draw(New<UICraftsTabSeparatorWidgetData>());
             displayedTabSeparators.Add(separator);
         }
     }
     const Ref<WgoData> station = data->AssignedWgo ? data->AssignedWgo->Data() : nullptr;
-    const CraftSetupCallback onAdd{this, [this](Ref<CraftDef> craft, List<Ref<NeedItemData>> needs,
-                                                Ref<CraftParamsData> params, int count) {
-                                       OnCraftStartPressed(onCraftAddedToQueuePressed, craft, needs, params, count);
-                                   }};
-    const CraftSetupCallback onStart{this, [this](Ref<CraftDef> craft, List<Ref<NeedItemData>> needs,
-                                                  Ref<CraftParamsData> params, int count) {
-                                         OnCraftStartPressed(onCraftStartPressed, craft, needs, params, count);
-                                     }};
+    const CraftSetupCallback onAdd{
+        this, [this](Ref<CraftDef> craft, List<Ref<NeedItemData>> needs, Ref<CraftParamsData> params, int count) {
+            OnCraftStartPressed(onCraftAddedToQueuePressed, craft, needs, params, count);
+        }};
+    const CraftSetupCallback onStart{
+        this, [this](Ref<CraftDef> craft, List<Ref<NeedItemData>> needs, Ref<CraftParamsData> params, int count) {
+            OnCraftStartPressed(onCraftStartPressed, craft, needs, params, count);
+        }};
     const auto record = New<UICraftsTabWidgetData>(station, crafts, tabId, onAdd, onStart, data->isGravePartRemove);
     const Ref<UICraftsTabWidget> tab = pooler->GetElementFromPool<UICraftsTabWidget>(parent);
     if (!tab) return;
@@ -154,10 +155,11 @@ void UICraftWindow::DisplayTabWidget(const std::string& tabId, const List<Ref<Cr
 }
 
 Ref<UICraftPreviewItemCell> UICraftWindow::GetCraftWidget(const Ref<Transform>& parent,
-                                                         const Ref<UICraftPreviewItemCellData>& cellData) {
+                                                          const Ref<UICraftPreviewItemCellData>& cellData) {
     const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
     if (!pooler) return nullptr;
-    const Ref<UICraftPreviewItemCell> cell = pooler->GetElementFromPool<UICraftPreviewItemCell>(Ref<Transform>(otstoynik));
+    const Ref<UICraftPreviewItemCell> cell =
+        pooler->GetElementFromPool<UICraftPreviewItemCell>(Ref<Transform>(otstoynik));
     if (!cell) return nullptr;
     cell->Draw(cellData);
     craftPreviewItemCells.Add(cell);
@@ -207,9 +209,9 @@ void UICraftWindow::OnCraftStartPressed(const Callback<void(Ref<CraftElement>)>&
         }
         if (params) params->dev_isCraftFree = true;
     }
-    const Ref<CraftElement> element = craft->isConveyorCraft
-                                          ? Ref<CraftElement>(New<ConveyorCraftElement>(craft->id, count, chosenNeeds, params))
-                                          : New<CraftElement>(craft->id, count, chosenNeeds, params);
+    const Ref<CraftElement> element =
+        craft->isConveyorCraft ? Ref<CraftElement>(New<ConveyorCraftElement>(craft->id, count, chosenNeeds, params))
+                               : New<CraftElement>(craft->id, count, chosenNeeds, params);
     if (craft->isFuelCraft) {
         CapFuelCraftCount(element, count);
         // Nothing of it fits: no load is placed rather than one of none.
@@ -263,8 +265,8 @@ void UICraftWindow::TestDraw() {
     if (!player || !controller || !world) return;
     Wgo::OnWgoSpawn.Add(this, &UICraftWindow::OpenForSpawnedTestStation);
     Ref<WgoData> station;
-    world->AddWgoData(std::string(TEST_STATION_ID), controller->GetTransform()->Position(),
-                      player->currentGameSceneId, {}, station);
+    world->AddWgoData(std::string(TEST_STATION_ID), controller->GetTransform()->Position(), player->currentGameSceneId,
+                      {}, station);
     testStation = station;
 }
 

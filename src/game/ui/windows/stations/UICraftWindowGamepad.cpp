@@ -10,6 +10,7 @@
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/windows/MireWindowInputController.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/menus/MenuKeyboardNavigation.h"
 #include "game/ui/windows/stations/UICraftItemCell.h"
 #include "game/ui/windows/stations/UICraftQueueElementWidget.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
@@ -40,6 +41,7 @@ GameKeyDelegates UICraftWindow::GetGameKeyDelegates() {
 
 void UICraftWindow::OnFrame() {
     TickQueueCountHold();
+    MenuKeyboardNavigation::KeepReady(*this);
     UIBaseCraftWindow::OnFrame();
 }
 

@@ -75,12 +75,10 @@ void UICraftsTabWidget::DrawCraftsCells() {
 
     std::string displayId = data->Crafts.IsEmpty() ? std::string() : data->Crafts.First()->tabId;
     if (displayId.empty()) displayId = data->WgoData ? data->WgoData->id : std::string();
-    const bool isStationMade = data->Crafts.Any([&](const Ref<CraftDef>& craft) {
-        return craft->craftsIn.Contains(stationId);
-    });
-    const bool isExtensionTab = windowRecord && windowRecord->ExtensionCrafts.Any([&](const auto& group) {
-        return group.first == data->TabId;
-    });
+    const bool isStationMade =
+        data->Crafts.Any([&](const Ref<CraftDef>& craft) { return craft->craftsIn.Contains(stationId); });
+    const bool isExtensionTab = windowRecord && windowRecord->ExtensionCrafts.Any(
+                                                    [&](const auto& group) { return group.first == data->TabId; });
     if (isExtensionTab || stationId == ALCHEMY_WORKBENCH_ID) displayId = data->TabId;
 
     if (isExtensionTab || !isStationMade) DrawHeaderCell(displayId, isExtensionTab, stationId);

@@ -1,0 +1,187 @@
+#include "engine/input/KeyCode.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/definitions/CraftDef.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/MultiInventory.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/stations/UICraftItemCell.h"
+#include "game/ui/windows/stations/UICraftPreviewItemCell.h"
+#include "game/ui/windows/stations/UICraftQueueElementWidget.h"
+#include "game/ui/windows/stations/UICraftSelectionWindow.h"
+#include "game/ui/windows/stations/UICraftWindow.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The workbench's windows as the player uses them: recipes, their setup, the queue and its rows.
+class StationWindowsPlayTest : public GamePlayTest {
+protected:
+    void SetUp() override {
+        GamePlayTest::SetUp();
+        StartNewGame();
+        PlacePlayerInTheYard();
+        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
+        player = MainGame::GetPlayerController();
+        RunFor(0.5f);
+    }
+
+    static Ref<Wgo> Workbench() {
+        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
+            if (view->Data() && view->Data()->id == "workbench") return view;
+        }
+        return nullptr;
+    }
+
+    Ref<UICraftWindow> OpenWorkbench() {
+        const Ref<Wgo> bench = Workbench();
+        if (!bench) return nullptr;
+        player->SetPosition(bench->Data()->Position() + Vector3(0, 0, -1.3f), true, true);
+        RunFor(0.4f);
+        HoldKey(KeyCode::W);
+        RunFor(0.6f);
+        ReleaseKey(KeyCode::W);
+        RunFor(0.2f);
+        PressKey(KeyCode::E);
+        RunFor(0.3f);
+        const Ref<UICraftWindow> window = MireUI::GetWindow<UICraftWindow>();
+        return window && window->IsShown() ? window : nullptr;
+    }
+
+    static Ref<UICraftPreviewItemCell> RecipeCell(const Ref<UICraftWindow>& window, std::string_view craftId) {
+        return window->CraftPreviewItemCells().Find([&](const Weak<UICraftPreviewItemCell>& cell) {
+            return cell->Data() && cell->Data()->CraftDef && cell->Data()->CraftDef->id == craftId;
+        });
+    }
+
+    Ref<UICraftSelectionWindow> ChooseRecipe(const Ref<UICraftWindow>& window, std::string_view craftId) {
+        const Ref<UICraftPreviewItemCell> cell = RecipeCell(window, craftId);
+        if (!cell) return nullptr;
+        cell->ItemCell()->OnPress();
+        RunFor(0.1f);
+        const Ref<UICraftSelectionWindow> setup = MireUI::GetWindow<UICraftSelectionWindow>();
+        return setup && setup->IsShown() ? setup : nullptr;
+    }
+
+    // One at a time: logs do not stack.
+    void Give(const std::string& itemId, int count) {
+        for (int i = 0; i < count; ++i) player->GetPlayerData()->inventory->AddItemToInventory(New<Item>(itemId, 1));
+    }
+
+    static Ref<CraftComponent> BenchQueue() { return Workbench()->Data()->GetCraftComponent(); }
+
+    static std::string CountText(const Ref<UIItemCell>& cell) { return cell->CounterLabel()->Text(); }
+
+    Ref<PlayerController> player;
+};
+
+TEST_F(StationWindowsPlayTest, ARecipeIsSetUpQueuedWithItsCountAndWorkedOutWhileItsRowFollows) {
+    Give("wood", 3);
+    player->GetPlayerData()->toolBeltInventory->AddItemToInventory(New<Item>("hammer"));
+    const Ref<UICraftWindow> window = OpenWorkbench();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->IsQueueUiEnabled());
+    EXPECT_EQ(window->DisplayedTabs().Count(), 1) << "the workbench's recipes share the default tab";
+    EXPECT_TRUE(window->DisplayedTabSeparators().IsEmpty());
+    Screenshot("station_recipes");
+
+    const Ref<UICraftSelectionWindow> setup = ChooseRecipe(window, "plank");
+    ASSERT_TRUE(setup);
+    const Ref<UICraftItemCell> wood = setup->DisplayedIngredients().First();
+    ASSERT_TRUE(wood && wood->GetSceneObject()->IsActiveSelf());
+    EXPECT_EQ(CountText(wood->ItemCell()), "3/1");
+    setup->ChangeCraftCount(1);
+    EXPECT_EQ(CountText(wood->ItemCell()), "3/2") << "the need follows the count";
+    EXPECT_TRUE(setup->StartCraftButton()->Interactable());
+    Screenshot("station_setup_plank");
+
+    setup->AddToQueueButton()->ForceOnClick();
+    RunFor(0.1f);
+    EXPECT_FALSE(setup->IsShown());
+    ASSERT_EQ(BenchQueue()->CraftElementsQueue().Count(), 1);
+    EXPECT_EQ(BenchQueue()->CraftElementsQueue().First()->Count(), 2);
+    ASSERT_EQ(window->CraftQueueElements().Count(), 1);
+    const Ref<UICraftQueueElementWidget> row = window->CraftQueueElements().First();
+    row->OnOver();
+    EXPECT_TRUE(row->PlusCraftButton()->Interactable());
+    EXPECT_FALSE(row->QueueUpButton()->Interactable()) << "the first element has nowhere to go up";
+    EXPECT_FALSE(row->QueueDownButton()->Interactable()) << "nor down while it is the only one";
+    Screenshot("station_queue_row");
+    row->OnOut();
+
+    window->Close();
+    RunFor(0.2f);
+    HoldKey(KeyCode::F);
+    RunUntil([&] { return BenchQueue()->CraftElementsQueue().IsEmpty(); }, 30);
+    ReleaseKey(KeyCode::F);
+    EXPECT_EQ(New<MultiInventory>(player->GetPlayerData()->inventory)->GetTotalCount("wood"), 1)
+        << "two runs took two logs";
+
+    const Ref<UICraftWindow> reopened = OpenWorkbench();
+    ASSERT_TRUE(reopened);
+    EXPECT_TRUE(reopened->CraftQueueElements().IsEmpty());
+    Screenshot("station_queue_done");
+}
+
+TEST_F(StationWindowsPlayTest, QueuedRowsMoveAndARowLoweredToNothingLeavesTheQueue) {
+    Give("wood", 4);
+    const Ref<UICraftWindow> window = OpenWorkbench();
+    ASSERT_TRUE(window);
+    for (const char* craftId : {"plank", "stick"}) {
+        const Ref<UICraftSelectionWindow> setup = ChooseRecipe(window, craftId);
+        ASSERT_TRUE(setup) << craftId;
+        setup->AddToQueueButton()->ForceOnClick();
+        RunFor(0.1f);
+    }
+    ASSERT_EQ(window->CraftQueueElements().Count(), 2);
+
+    const Ref<UICraftQueueElementWidget> stickRow = window->CraftQueueElements()[1];
+    stickRow->OnOver();
+    ASSERT_TRUE(stickRow->QueueUpButton()->Interactable());
+    stickRow->QueueUpButton()->onClick();
+    RunFor(0.1f);
+    const auto& queue = BenchQueue()->CraftElementsQueue();
+    EXPECT_EQ(queue[0]->CraftId(), "stick");
+    EXPECT_EQ(window->CraftQueueElements().First()->Data()->CraftQueueElement->CraftId(), "stick")
+        << "the rows follow the new order";
+
+    const Ref<UICraftQueueElementWidget> first = window->CraftQueueElements().First();
+    first->OnOver();
+    first->ChangeCount(-1);
+    RunFor(0.1f);
+    ASSERT_EQ(queue.Count(), 1);
+    EXPECT_EQ(queue[0]->CraftId(), "plank");
+    EXPECT_EQ(window->CraftQueueElements().Count(), 1);
+    Screenshot("station_queue_after_removal");
+}
+
+TEST_F(StationWindowsPlayTest, MissingIngredientsAndUnknownRecipesArePlainToSee) {
+    const Ref<UICraftWindow> window = OpenWorkbench();
+    ASSERT_TRUE(window);
+    const Ref<UICraftPreviewItemCell> thrifty = RecipeCell(window, "plank_thrifty");
+    ASSERT_TRUE(thrifty);
+    EXPECT_TRUE(thrifty->Data()->IsUnknown());
+    EXPECT_FALSE(ChooseRecipe(window, "plank_thrifty")) << "a recipe still to be learnt opens nothing";
+
+    const Ref<UICraftSelectionWindow> setup = ChooseRecipe(window, "hammer");
+    ASSERT_TRUE(setup);
+    const Ref<UICraftItemCell> stick = setup->DisplayedIngredients().First();
+    EXPECT_EQ(CountText(stick->ItemCell()), "0/1");
+    EXPECT_FALSE(setup->StartCraftButton()->Interactable()) << "nothing to make it from";
+    Screenshot("station_setup_missing");
+}
+
+}  // namespace
+}  // namespace hollowmere
