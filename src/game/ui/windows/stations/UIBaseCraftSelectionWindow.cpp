@@ -416,6 +416,33 @@ Ref<UICraftItemCell> UIBaseCraftSelectionWindow::FocusedNeedCell() {
     return focused ? focused->GetComponent<UICraftItemCell>() : nullptr;
 }
 
+bool UIBaseCraftSelectionWindow::PressFocusedNeedCellButton(bool next) {
+    const Ref<UICraftItemCell> cell = FocusedNeedCell();
+    if (!cell) return false;
+    const Ref<MireButton> button = next ? cell->NextItemButton() : cell->PrevItemButton();
+    if (!IsShownAndUsable(button)) return false;
+    button->onClick();
+    return true;
+}
+
+List<MireGameKeyTip> UIBaseCraftSelectionWindow::SetupTips(const Ref<GamepadNavigationItem>& item, bool withNeedCells) {
+    List<MireGameKeyTip> tips;
+    const Ref<UIItemCell> output = outputItem ? outputItem->GetUIItemCell() : nullptr;
+    if (item && output && item == output->GetGamepadNavigationItem()) AddCraftCountGamepadTips(tips);
+    const Ref<UICraftItemCell> needCell = withNeedCells && item ? item->GetComponent<UICraftItemCell>() : nullptr;
+    if (needCell) {
+        const auto addTip = [&](GameKey key, std::string text, const Ref<MireButton>& button) {
+            if (button && button->GetSceneObject()->IsActiveInHierarchy()) {
+                tips.Add(MireGameKeyTip{key, std::move(text), button->Interactable(), true, true});
+            }
+        };
+        addTip(GameKey::DpadUp, "tip_next", needCell->NextItemButton());
+        addTip(GameKey::DpadDown, "tip_prev", needCell->PrevItemButton());
+    }
+    if (closeButton) tips.Add(MireGameKeyTip::Back(true, true, true));
+    return tips;
+}
+
 bool UIBaseCraftSelectionWindow::OnDpadUpPressed() {
     if (!MireInput::IsGamepadActive() || !GetGamepadNavigationController()->FocusedItem()) return false;
     return IsShownAndUsable(plusCraftButton) && IsOutputCellFocused();

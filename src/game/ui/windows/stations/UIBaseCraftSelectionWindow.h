@@ -164,6 +164,10 @@ protected:
     bool IsOutputCellFocused();
     // The need cell that holds the pad's focus, if any.
     Ref<UICraftItemCell> FocusedNeedCell();
+    // Up picks the next item of the focused need, down the one before; false when the need has no other.
+    bool PressFocusedNeedCellButton(bool next);
+    // The count tips on the output cell, the item tips on a need cell, and the back tip.
+    List<MireGameKeyTip> SetupTips(const Ref<GamepadNavigationItem>& item, bool withNeedCells);
     int WorkerMastery() const;
     bool IsStarOrAutopsyCraft() const;
 

@@ -40,10 +40,6 @@ namespace {
 // The station that the developer preview sets a craft up at.
 constexpr std::string_view TEST_STATION_ID = "workbench";
 
-bool IsUsable(const Ref<MireButton>& button) {
-    return button && button->GetSceneObject()->IsActiveInHierarchy() && button->Interactable();
-}
-
 }  // namespace
 
 void UICraftSelectionWindow::Init() {
@@ -169,45 +165,20 @@ GameKeyDelegates UICraftSelectionWindow::GetGameKeyDelegates() {
     return keys;
 }
 
-// Up picks the next item of the focused need, down the one before.
-bool UICraftSelectionWindow::PressNeedCellButton(bool next) {
-    const Ref<UICraftItemCell> cell = FocusedNeedCell();
-    if (!cell) return false;
-    const Ref<MireButton> button = next ? cell->NextItemButton() : cell->PrevItemButton();
-    if (!IsUsable(button)) return false;
-    button->onClick();
-    return true;
-}
-
 bool UICraftSelectionWindow::OnDpadUpPressed() {
     if (!MireInput::IsGamepadActive() || !GetGamepadNavigationController()->FocusedItem()) return false;
-    return PressNeedCellButton(true) || UIBaseCraftSelectionWindow::OnDpadUpPressed();
+    return PressFocusedNeedCellButton(true) || UIBaseCraftSelectionWindow::OnDpadUpPressed();
 }
 
 bool UICraftSelectionWindow::OnDpadDownPressed() {
     if (!MireInput::IsGamepadActive() || !GetGamepadNavigationController()->FocusedItem()) return false;
-    return PressNeedCellButton(false) || UIBaseCraftSelectionWindow::OnDpadDownPressed();
+    return PressFocusedNeedCellButton(false) || UIBaseCraftSelectionWindow::OnDpadDownPressed();
 }
 
 void UICraftSelectionWindow::PrintTips() { PrintTips(GetGamepadNavigationController()->FocusedItem()); }
 
 void UICraftSelectionWindow::PrintTips(Ref<GamepadNavigationItem> item) {
-    if (!mireButtonTips) return;
-    List<MireGameKeyTip> tips;
-    const Ref<UIItemCell> output = outputItem ? outputItem->GetUIItemCell() : nullptr;
-    if (item && output && item == output->GetGamepadNavigationItem()) AddCraftCountGamepadTips(tips);
-    const Ref<UICraftItemCell> needCell = item ? item->GetComponent<UICraftItemCell>() : nullptr;
-    if (needCell) {
-        const auto addTip = [&](GameKey key, std::string text, const Ref<MireButton>& button) {
-            if (button && button->GetSceneObject()->IsActiveInHierarchy()) {
-                tips.Add(MireGameKeyTip{key, std::move(text), button->Interactable(), true, true});
-            }
-        };
-        addTip(GameKey::DpadUp, "tip_next", needCell->NextItemButton());
-        addTip(GameKey::DpadDown, "tip_prev", needCell->PrevItemButton());
-    }
-    if (closeButton) tips.Add(MireGameKeyTip::Back(true, true, true));
-    mireButtonTips->Print(tips);
+    if (mireButtonTips) mireButtonTips->Print(SetupTips(item, true));
 }
 
 // The developer preview

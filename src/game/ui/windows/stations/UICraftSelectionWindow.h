@@ -48,7 +48,6 @@ private:
     bool IsWorkedByZombie() const;
     bool IsGravePartRemove() const;
     bool MayStartHere() const;
-    bool PressNeedCellButton(bool next);
     void OpenForTestStation(std::string stationId);
 
     Weak<MireButton> addToQueueButton;

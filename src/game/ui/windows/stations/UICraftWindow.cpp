@@ -22,12 +22,11 @@
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/windows/UITemplatesPooler.h"
 #include "game/ui/tooltips/widgets/UIInfoWidget.h"
+#include "game/ui/windows/stations/StationTestDraw.h"
 #include "game/ui/windows/stations/UICraftPreviewItemCell.h"
 #include "game/ui/windows/stations/UICraftQueueElementWidget.h"
 #include "game/ui/windows/stations/UICraftsTabWidget.h"
 #include "game/world/data/WgoData.h"
-#include "game/world/data/WorldData.h"
-#include "game/world/interactions/IWGOInteractionHandler.h"
 #include "game/world/objects/Wgo.h"
 
 namespace hollowmere {
@@ -258,25 +257,6 @@ void UICraftWindow::Hide() {
 }
 
 // The developer preview: a workbench beside the player, opened as the player would open it.
-void UICraftWindow::TestDraw() {
-    const Ref<PlayerData> player = MainGame::GetPlayerData();
-    const Ref<PlayerController> controller = MainGame::GetPlayerController();
-    const Ref<WorldData> world = MainGame::GetWorldData();
-    if (!player || !controller || !world) return;
-    Wgo::OnWgoSpawn.Add(this, &UICraftWindow::OpenForSpawnedTestStation);
-    Ref<WgoData> station;
-    world->AddWgoData(std::string(TEST_STATION_ID), controller->GetTransform()->Position(), player->currentGameSceneId,
-                      {}, station);
-    testStation = station;
-}
-
-void UICraftWindow::OpenForSpawnedTestStation(Ref<Wgo> view) {
-    if (!view || !testStation || view->Data() != testStation) return;
-    Wgo::OnWgoSpawn.Remove(this, &UICraftWindow::OpenForSpawnedTestStation);
-    testStation = {};
-    const Ref<IWGOInteractionHandler> handler = view->InteractionHandler();
-    const Ref<PlayerController> controller = MainGame::GetPlayerController();
-    if (handler && controller && handler->HasInteraction(controller)) handler->Interact(controller);
-}
+void UICraftWindow::TestDraw() { StationTestDraw::SpawnAndInteract(std::string(TEST_STATION_ID)); }
 
 }  // namespace hollowmere

@@ -23,7 +23,6 @@ class UICraftQueueElementWidget;
 class UICraftsTabSeparatorWidget;
 class UICraftsTabWidget;
 class UIInfoWidget;
-class WgoData;
 
 // A station's recipes in tabs, its info panel and its queue. A recipe opens its setup window; the confirmed craft
 // comes back here and goes to the station. Without anything that may be queued, the queue gives way to a taller list.
@@ -116,7 +115,6 @@ private:
     void SetBackMaskBottomPadding(float padding);
     void RestoreBackMaskFullLayout();
     void RecalculateFitters();
-    void OpenForSpawnedTestStation(Ref<Wgo> view);
 
     Weak<UIInfoWidget> uiInfoWidget;
     Weak<RectTransform> contentRect;
@@ -153,7 +151,6 @@ private:
     Weak<RectTransform> fadeDownRect;
     HoldRepeatValueChanger queueCountHold;
     Weak<UICraftQueueElementWidget> queueCountHoldTarget;
-    Ref<WgoData> testStation;  // the developer preview's workbench until its view appears
 };
 
 }  // namespace hollowmere

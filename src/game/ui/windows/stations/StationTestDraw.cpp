@@ -1,0 +1,46 @@
+#include "game/ui/windows/stations/StationTestDraw.h"
+
+#include "game/gameflow/MainGame.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/interactions/IWGOInteractionHandler.h"
+#include "game/world/objects/Wgo.h"
+
+namespace hollowmere::StationTestDraw {
+
+namespace {
+
+// Waits for the placed station's view, then works it once.
+class PendingInteraction : public Object {
+public:
+    Ref<WgoData> station;
+
+    void OnSpawn(Ref<Wgo> view) {
+        if (!view || view->Data() != station) return;
+        Wgo::OnWgoSpawn.Remove(this, &PendingInteraction::OnSpawn);
+        const Ref<IWGOInteractionHandler> handler = view->InteractionHandler();
+        const Ref<PlayerController> player = MainGame::GetPlayerController();
+        if (handler && player && handler->HasInteraction(player)) handler->Interact(player);
+        current = {};
+    }
+
+    static inline Ref<PendingInteraction> current;
+};
+
+}  // namespace
+
+void SpawnAndInteract(std::string wgoId) {
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    const Ref<PlayerController> controller = MainGame::GetPlayerController();
+    const Ref<WorldData> world = MainGame::GetWorldData();
+    if (!player || !controller || !world) return;
+    const auto pending = New<PendingInteraction>();
+    PendingInteraction::current = pending;
+    Wgo::OnWgoSpawn.Add(pending, &PendingInteraction::OnSpawn);
+    world->AddWgoData(std::move(wgoId), controller->GetTransform()->Position(), player->currentGameSceneId, {},
+                      pending->station);
+}
+
+}  // namespace hollowmere::StationTestDraw
