@@ -197,16 +197,15 @@ TEST_F(CraftingPlayTest, TheWorkbenchRecordListsEachCraftOnceUnderTheDefaultTabA
     EXPECT_FALSE(record->IsAddToQueueDisabledForAllCrafts());
 
     EXPECT_TRUE(record->subscribedEvents);
-    record->UnsubscribeEvents();
-    int queuedEvents = 0;
-    record->onCraftAddedToQueue = {Unowned, [&](Ref<CraftElementBase>) { ++queuedEvents; }};
-    window->Draw(record);
-    window->Draw(record);
+    const Ref<CraftComponent> craft = record->CraftComponent;
+    const int listeners = craft->OnCraftAddedToQueue.ListenerCount();
+    record->SubscribeEvents();
+    EXPECT_EQ(craft->OnCraftAddedToQueue.ListenerCount(), listeners) << "a second subscription adds nothing";
 
     QueueRecipe(window, "plank");
     QueueRecipe(window, "stick");
     ASSERT_EQ(QueuedCount(record), 2);
-    EXPECT_EQ(queuedEvents, 2) << "a redraw subscribes once";
+    EXPECT_EQ(window->CraftQueueElements().Count(), 2) << "a row for each queued element";
 
     const Ref<CraftElementBase> second = record->CraftComponent->CraftElementsQueue()[1];
     record->OnQueueElementRemovePressed(second);
@@ -216,8 +215,8 @@ TEST_F(CraftingPlayTest, TheWorkbenchRecordListsEachCraftOnceUnderTheDefaultTabA
 
     window->Close();
     EXPECT_FALSE(record->subscribedEvents);
-    record->CraftComponent->AddToQueue(New<CraftElement>(GameBalance::GetCraftDefBase("stick")));
-    EXPECT_EQ(queuedEvents, 2) << "a closed window hears no more";
+    EXPECT_EQ(craft->OnCraftAddedToQueue.ListenerCount(), listeners - 1) << "a closed window hears no more";
+    EXPECT_TRUE(window->CraftQueueElements().IsEmpty()) << "its rows went back to the pool";
 }
 
 TEST_F(CraftingPlayTest, TheArrowKeysAndThePadQueueARecipe) {
