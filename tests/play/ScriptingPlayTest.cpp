@@ -2,26 +2,36 @@
 #include "engine/core/math/Vector3.h"
 #include "engine/graphs/FlowGraph.h"
 #include "engine/graphs/FlowRunner.h"
+#include "engine/input/KeyCode.h"
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Yaml.h"
 #include "engine/render/Camera.h"
 #include "game/audio/AudioConfig.h"
 #include "game/audio/MireAudio.h"
 #include "game/audio/PlaylistController.h"
+#include "game/expressions/MireExpression.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
 #include "game/navigation/graphs/GDPointData.h"
 #include "game/navigation/graphs/GdPointsData.h"
 #include "game/navigation/movement/MovementComponent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
 #include "game/player/WispController.h"
+#include "game/progression/QuestData.h"
+#include "game/progression/QuestSystemData.h"
 #include "game/rendering/camera/CameraSystem.h"
+#include "game/saves/GameSave.h"
 #include "game/saves/SaveSystem.h"
 #include "game/scripting/GlobalFlowScript.h"
 #include "game/scripting/GlobalScriptsManager.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/windows/menus/UIMultiAnswer.h"
+#include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
@@ -305,6 +315,49 @@ flows:
     EXPECT_EQ(variable("shaken"), 0);
     host->FireEvent("shake");
     EXPECT_EQ(variable("shaken"), 1);
+}
+
+// The first day's pedlar: spoken to, he asks; the planks for his cart are an answer only once his quest has begun.
+TEST_F(ScriptingPlayTest, ThePedlarTakesThePlanksForHisCartOnceHisQuestAsksForThem) {
+    StartNewGame();
+    PlacePlayerInTheYard();
+    RunUntil([] { return !GlobalScriptsManager::HasFlowScript("opening"); }, 5);
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    const Ref<WgoData> pedlar = MainGame::GetWorldData()->GetWgoDataByCustomTag("temple_pedlar");
+    const Ref<Inventory> pockets = MainGame::GetPlayerData()->GetInventory();
+    pockets->AddItemToInventory(New<Item>("plank", 5));
+    const auto options = [] {
+        List<std::string> ids;
+        for (const Ref<UIMultiAnswerOption>& option : UIMultiAnswer::Shown().First()->AnswerOptions()) {
+            ids.Add(option->AnswerId());
+        }
+        return ids;
+    };
+    const auto askThePedlar = [&] {
+        player->SetPosition(pedlar->Position() + Vector3(0, 0, -1.2f), true, true);
+        HoldKey(KeyCode::W);
+        RunUntil([&] { return player->GetPlayerInteractionComponent()->HasWgoUnderInteraction(); }, 2);
+        ReleaseKey(KeyCode::W);
+        PressKey(KeyCode::E);
+        RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 15);
+    };
+
+    askThePedlar();
+    EXPECT_EQ(options(), (List<std::string>{"pedlar_offer_chat"}));
+    UIMultiAnswer::Shown().First()->AnswerOptions().First()->OnItemPress();
+    RunUntil([] { return !UIMultiAnswer::IsShowing(); }, 2);
+    RunFor(6);
+
+    New<MireExpression>("StartQuest(\"mend_the_cart\")")->Evaluate();
+    askThePedlar();
+    ASSERT_EQ(options(), (List<std::string>{"pedlar_offer_chat", "pedlar_here_are_planks"}));
+    SetDrawing(Drawing::On);
+    Screenshot("pedlar_answers");
+    SetDrawing(Drawing::Skipped);
+    UIMultiAnswer::Shown().First()->AnswerOptions()[1]->OnItemPress();
+    EXPECT_EQ(pockets->Data()->GetTotalCountInInventory("plank"), 1);
+    const Ref<QuestSystemData> quests = MainGame::Instance()->GetGameSave()->questSystemData;
+    RunUntil([quests] { return quests->IsQuestInStatus("mend_the_cart", QuestStatus::Completed); }, 3);
 }
 
 }  // namespace
