@@ -16,4 +16,6 @@ void MoneyWidget::Redraw() { PENDING(); }
 
 void MoneyWidget::TestDraw() { PENDING(); }
 
+void UITooltip::ShowPerkWidget(const Ref<PerkWidget>&) { PENDING(); }
+
 }  // namespace hollowmere

@@ -32,6 +32,7 @@ class LinkedEntityWidget;
 class NeedItemData;
 class PerkData;
 class PerkDef;
+class PerkWidget;
 class ProgressCell;
 class TalentDef;
 class TalentLevelUpDef;
@@ -143,6 +144,8 @@ public:
                                const std::string& headerPrefix = {});
     // Nothing for a missing perk or target.
     static void ShowPerk(const Ref<PerkDef>& perk, const Ref<RectTransform>& target, Vector2 appearOffset);
+    // Nothing for a missing widget or one without a perk.
+    static void ShowPerkWidget(const Ref<PerkWidget>& widget);
     static void AddTalentLevelUpWidgets(Records& records, const Ref<TalentLevelUpDef>& levelUp);
     static void ShowTalentLevelUpWidget(const Ref<TalentLevelUpWidget>& widget);
     static void ShowLinkedEntity(const Ref<LinkedEntityWidget>& chip);

@@ -29,6 +29,7 @@ public:
     void ClearCallbacks();
 
     Ref<TextLabel> DurationLabel() const { return durationLabel; }
+    Ref<PerkWidgetData> Data() const { return data; }
 
 protected:
     void OnCreate() override;

@@ -62,18 +62,21 @@ public:
 private:
     REFLECTED(PerksWidget);
 
+    void Unsubscribe();
     void AddPerkWidget(Ref<PerkData> perk);
     void RemovePerkWidget(Ref<PerkData> perk);
     void UpdatePerk(Ref<PerkData> perk);
-    Ref<PerkWidgetFull> AddEntry(const Ref<PerkData>& perk);
+    Ref<Transform> EntriesParent() const;
+    Ref<PerkWidgetFull> AppendEntry(const Ref<PerkData>& perk);
     Ref<PerksWidgetSeparator> AddSeparator();
     Ref<PerkWidgetFull> FindEntry(const Ref<PerkData>& perk) const;
     void ReleaseEntry(const Ref<PerkWidgetFull>& entry);
     void ReleaseSeparator(const Ref<PerksWidgetSeparator>& separator);
+    void ReleaseAll();
     void SetNavigationActive(bool active);
     void ShowEmptyObjectIfEmpty();
 
-    Weak<RectTransform> content;
+    Weak<RectTransform> content;  // none: the entries go under the list itself
     Weak<SceneObject> emptyObject;
     List<Ref<PerkWidgetFull>> displayedPerks;
     List<Ref<PerksWidgetSeparator>> displayedSeparators;
