@@ -3,6 +3,7 @@
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/Yaml.h"
+#include "game/definitions/GameBalance.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/scripting/GlobalFlowScript.h"
@@ -137,6 +138,94 @@ TEST(ItemShares, ASplitLosesNoPiece) {
     for (const Case& split : cases) {
         EXPECT_EQ(ShareItemPieces(split.pieces, split.records), split.shares)
             << split.pieces << " over " << split.records;
+    }
+}
+
+// A node as content writes it, the ports that its settings give it, and ports that they take away.
+struct NodePorts {
+    const char* node;
+    List<std::string> present;
+    List<std::string> absent = {};
+};
+
+bool HasPort(const FlowNode& node, const std::string& id) {
+    return node.FindFlowInput(id) || node.FindFlowOutput(id) || node.FindValueInput(id) || node.FindValueOutput(id);
+}
+
+TEST(GameNodePorts, EachNodeIsBuiltByNameWithThePortsOfItsSettings) {
+    GameBalance::LoadGameBalance();
+    const NodePorts cases[] = {
+        {"Flow_GoTo: {}",
+         {"WgoData", "In", "Out", "OnFinish", "GDPointData", "Speed", "gdPointId", "navigation", "fireEventOnFinish"}},
+        {"Flow_GoTo: {movePlayer: true, useGdDataInsteadId: true}",
+         {"In", "OnFinish", "gdPointData"},
+         {"WgoData", "gdPointId"}},
+        {"Flow_StopGoTo: {stopPlayer: true}", {"In", "Out"}, {"WgoData"}},
+        {"Flow_TeleportPlayer: {teleportDestination: DockPoint, isNeedApplyPreset: true}",
+         {"In", "Out", "OnSceneLoaded", "presetNameToApply", "WgoData"},
+         {"GDPointData"}},
+        {"Flow_GoToSleep: {sleepWithMaxEnergy: true}",
+         {"In", "Out", "OnFinished", "WgoData"},
+         {"OnFinishedIfNoNeedToSleep"}},
+        {"Flow_SetDirection: {isForPlayer: true, setDirectionToPos: true}",
+         {"In", "Out", "lookAtPos"},
+         {"WgoData", "direction"}},
+        {"Flow_PlayerDropOverhead: {}", {"In", "Out", "item"}},
+        {"Flow_FindWgoData: {getList: true, displayFoundStateOuput: true}",
+         {"wgoDataList", "customTag", "wasFound"},
+         {"wgoId", "wgoData"}},
+        {"Flow_AddInteractionEvent: {}", {"In", "Out", "WgoData", "eventId"}},
+        {"Flow_TryInteract: {}", {"In", "Out", "OnSuccess", "OnFail"}},
+        {"Flow_SetWGOPosition: {findGdPointById: true}",
+         {"WgoData", "In", "Out", "GDPointData", "gdPointId"},
+         {"gdPointData"}},
+        {"Flow_DropItem: {dropTargetType: GDPoint, shouldFly: true, customCountForItem: true}",
+         {"item", "count", "gdPointDataDropOn", "gdPointDataFlyTarget", "droppedItem"},
+         {"wgoDataDropOn"}},
+        {"Flow_AddItem: {instanceAsInput: true, addToPlayer: true}",
+         {"In", "Out", "Item", "itemId"},
+         {"ItemId", "WgoData"}},
+        {"Flow_RemoveItemsFromWgoData: {}", {"WgoData", "itemId", "removedItems", "removedCount"}},
+        {"Flow_SetDropPosition: {useGdPoint: true}", {"item", "gdPoint", "disableCollision"}, {"position"}},
+        {"Flow_FindGdPoint: {getList: true, getView: true, findByCustomTag: true}",
+         {"customTag", "gdPointDataList", "gdPointList"},
+         {"id", "pos"}},
+        {"Flow_GetGdPos: {infoType: Id}", {"GDPointData", "Id"}, {"Pos"}},
+        {"Flow_SetGdPointState: {}", {"in", "out", "gdPoint", "enabled"}},
+        {"Flow_TimeController: {timeControlType: SetFake}", {"In", "Out", "IsStartGameTime", "Time [0;1]"}},
+        {"Flow_TimeController: {timeControlType: Pause}", {"In", "Out"}, {"Time [0;1]"}},
+        {"Flow_OnTimeOfDayEvent: {}", {"OnTimeOfDay", "timeToCall"}},
+        {"Flow_IsTimeInBetween: {}", {"In", "timeFrom", "timeTo", "<color=green>✔</color>", "<color=red>✘</color>"}},
+        {"Flow_SetWeatherState: {reset: true}", {"In", "Out"}, {"stateName"}},
+        {"Flow_CameraFly: {useWgoDataAsTarget: true}",
+         {"In", "Out", "OnFlyComplete", "targetWgoData", "duration"},
+         {"targetTransform"}},
+        {"Flow_CameraFly: {returnToPlayer: true, useWgoDataAsTarget: true}", {"duration"}, {"targetWgoData"}},
+        {"Flow_PlayCameraNoise: {}", {"In", "Out", "Duration", "OnFinished"}},
+        {"Flow_PlayDirector: {}", {"WgoData", "In", "Out", "OnFinished"}},
+        {"Flow_Cinematic: {}", {"In", "Out", "OnFinished", "enable", "immediate"}},
+        {"Flow_SetTriggerToAnimator: {animatorType: SceneObject, setState: true}",
+         {"SceneObject", "In", "Out", "AnimationState"},
+         {"TriggerName", "WgoData"}},
+        {"Flow_SetWgoCustomAnimationState: {remove: true}", {"WgoData", "In", "Out"}, {"TriggerName"}},
+        {"Flow_SpawnFX: {}", {"In", "Out", "fxName", "worldPos"}},
+        {"Flow_PlaylistControl: {controlType: Stop}", {"In", "Out", "PlaylistId", "restorePreviousTrack", "duration"}},
+        {"Flow_PlaylistControl: {controlType: UnPauseWithEase}", {"duration", "ease"}, {"trackId"}},
+        {"Flow_PlaySound: {atPosition: true}", {"In", "Out", "SoundId", "Position"}},
+        {"Flow_CurrentTrackEquals: {}", {"In", "Yes", "No", "PlaylistId", "TrackId"}},
+        {"Flow_GoToWisp: {movePlayer: true}", {"In", "Out", "OnFinish", "gdPointId", "WispInput"}, {"WgoData"}},
+        {"Flow_PlayerWisp: {targetType: Vector}", {"In", "Out", "customVector"}, {"gdPoint"}},
+        {"Flow_ChangeWispType: {}", {"In", "Out", "OnAnimFinish", "WispType"}},
+        {"Flow_SetWispDirection: {}", {"In", "Out", "direction", "WispInput"}, {"WgoData"}},
+        {"Flow_OpenPrayRewardWindow: {}", {"WgoData", "In", "Out", "OnClosed"}},
+    };
+    for (const NodePorts& c : cases) {
+        const Ref<FlowGraph> graph = Read<Ref<FlowGraph>>(ParseYaml(Format("flows: [[{0}]]", c.node), "ports.yaml"));
+        const Ref<FlowGraphInstance> instance = graph->Instantiate(nullptr);
+        ASSERT_EQ(instance->Nodes().Count(), 1) << c.node;
+        const FlowNode& node = *instance->Nodes().First();
+        for (const std::string& id : c.present) EXPECT_TRUE(HasPort(node, id)) << c.node << " lacks " << id;
+        for (const std::string& id : c.absent) EXPECT_FALSE(HasPort(node, id)) << c.node << " has " << id;
     }
 }
 
