@@ -27,28 +27,37 @@ protected:
         RunFor(0.5f);
     }
 
-    void LookAround(Vector3 position, float timeOfDay, const std::string& name) {
-        MainGame::GetPlayerController()->SetPosition(position, false, true);
+    // Stands the player there under the light that the door into that place would give.
+    void LookAround(const std::string& sceneId, Vector3 position, float timeOfDay, const std::string& name) {
+        PlacePlayer(sceneId, position, LightOf(sceneId, position));
         EnvironmentEngine::Instance()->SetTimeOfDay(timeOfDay);
         RunFor(1.5f);
         Screenshot(name);
+    }
+
+    static std::string LightOf(const std::string& sceneId, Vector3 position) {
+        constexpr float INTERIORS_WEST_OF = -60;
+        if (sceneId == "Prison") return "dungeons";
+        return position.x < INTERIORS_WEST_OF ? "indoor" : "outdoor";
     }
 };
 
 TEST_F(StarterWorldTest, ShowsTheCellarAndTheYardByDayAndByNight) {
     SetDrawing(Drawing::On);
-    LookAround({98, 0, 0}, 0.5f, "world_cellar");
-    LookAround({0, 0, -1}, 0.5f, "world_yard_noon");
-    LookAround({0, 0, -1}, 0.0f, "world_yard_night");
-    LookAround({-97.5f, 0, -76.6f}, 0.5f, "world_hut");
-    LookAround({-83.6f, 0, -76.2f}, 0.5f, "world_chapel");
-    LookAround({21, 0, 8}, 0.5f, "world_cemetery");
-    LookAround({24, 0, -12}, 0.5f, "world_quarry");
-    LookAround({-24, 0, 6}, 0.5f, "world_stream");
-    LookAround({0, 0, 100}, 0.5f, "world_north_path");
-    LookAround({-2.5f, 0, 9.5f}, 0.5f, "world_hut_outside");
-    LookAround({104, 0, 3}, 0.5f, "world_cell");
-    LookAround({98, 0, 3}, 0.0f, "world_cellar_night");
+    LookAround("Prison", {98, 0, 0}, 0.5f, "world_cellar");
+    LookAround("RuinedTemple", {0, 0, -1}, 0.5f, "world_yard_noon");
+    LookAround("RuinedTemple", {0, 0, -1}, 0.0f, "world_yard_night");
+    LookAround("RuinedTemple", {-97.5f, 0, -76.6f}, 0.5f, "world_hut");
+    LookAround("RuinedTemple", {-83.6f, 0, -76.2f}, 0.5f, "world_chapel");
+    LookAround("RuinedTemple", {21, 0, 8}, 0.5f, "world_cemetery");
+    LookAround("RuinedTemple", {24, 0, -12}, 0.5f, "world_quarry");
+    LookAround("RuinedTemple", {-24, 0, 6}, 0.5f, "world_stream");
+    LookAround("RuinedTemple", {-26.3f, 0, 10}, 0.5f, "world_wading");
+    LookAround("RuinedTemple", {-31, 0, -17}, 0.5f, "world_woods");
+    LookAround("NorthRuinedTemple", {0, 0, 100}, 0.5f, "world_north_path");
+    LookAround("RuinedTemple", {-2.5f, 0, 9.5f}, 0.5f, "world_hut_outside");
+    LookAround("Prison", {104, 0, 3}, 0.5f, "world_cell");
+    LookAround("Prison", {98, 0, 3}, 0.0f, "world_cellar_night");
 }
 
 using StarterWorldMenuTest = GamePlayTest;
