@@ -53,5 +53,26 @@ TEST_F(CharacterWindowPlayTest, TheKeysOpenTheLastPageCycleTabsAndClose) {
     EXPECT_FALSE(Window()->IsShown());
 }
 
+TEST_F(CharacterWindowPlayTest, ThePadShowsItsBumpersBesideTheTabsAndItsMoveKeyClosesTheMainPage) {
+    StartNewGameAndLiftTheFade();
+    PressKey(KeyCode::Tab);
+    ASSERT_TRUE(Window()->IsShown());
+    EXPECT_FALSE(FindShown("TabsRow/PrevSlot/Hint"));
+    EXPECT_FALSE(FindShown("TabsRow/NextSlot/Hint"));
+
+    ConnectPad();
+    RunFor(0.1f);
+    EXPECT_TRUE(FindShown("TabsRow/PrevSlot/Hint"));
+    EXPECT_TRUE(FindShown("TabsRow/NextSlot/Hint"));
+    Screenshot("character-window-pad");
+    PressButton(PadButton::North);
+    EXPECT_FALSE(Window()->IsShown()) << "outside bag mode the key of moving everything closes the window";
+
+    DisconnectPad();
+    PressKey(KeyCode::Tab);
+    ASSERT_TRUE(Window()->IsShown());
+    EXPECT_FALSE(FindShown("TabsRow/NextSlot/Hint")) << "the keyboard took over again";
+}
+
 }  // namespace
 }  // namespace hollowmere

@@ -27,6 +27,7 @@
 #include "game/ui/windows/character/CharInspirationPageWidget.h"
 #include "game/ui/windows/character/CharMainPageWidget.h"
 #include "game/ui/windows/character/CharPageTabButton.h"
+#include "game/ui/windows/character/CharacterWindowPage.h"
 #include "game/ui/windows/character/MapPageWidget.h"
 #include "game/ui/windows/character/QuestTreePageWidget.h"
 #include "game/ui/windows/character/TechTreePageWidget.h"
@@ -37,6 +38,8 @@
 namespace hollowmere {
 
 REFLECT(CharacterWindowData, MireWidgetDataBase) {}
+REFLECT(CharacterWindowPageData, MireWidgetDataBase) {}
+REFLECT(CharacterWindowPage, MireWidgetBase) {}
 
 REFLECT(CharacterWindow, MireWindowBase) {
     FIELD(mainPageWidget);

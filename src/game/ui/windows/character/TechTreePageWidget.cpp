@@ -183,7 +183,7 @@ void TechTreePageWidget::TestDraw() {
 
 // Tabs
 
-void TechTreePageWidget::DisplayLastTab(const std::string& focusTechId) { DisplayTab(currentTab, focusTechId); }
+void TechTreePageWidget::DisplayLastTab(const std::string& focusOnTech) { DisplayTab(currentTab, focusOnTech); }
 
 void TechTreePageWidget::OnTechTreeTabButtonClicked(Ref<TechTreeTabButton> button) {
     if (button->Tab() != currentTab) DisplayTab(button->Tab(), {});
@@ -213,7 +213,7 @@ bool TechTreePageWidget::OnPressedPrevTechTab() { return StepTab(-1); }
 
 // The tree of one tab
 
-void TechTreePageWidget::DisplayTab(TechTreeTab tab, const std::string& focusTechId) {
+void TechTreePageWidget::DisplayTab(TechTreeTab tab, const std::string& focusOnTech) {
     currentTab = tab;
     for (const Ref<TechTreeTabButton>& button : tabButtons) button->SetState(button->Tab() == tab);
     if (smallVersionTabLabel) smallVersionTabLabel->SetText(MireLocBase::L(Format("tech_tab_{0}", tab)));
@@ -231,7 +231,7 @@ void TechTreePageWidget::DisplayTab(TechTreeTab tab, const std::string& focusTec
         if (autoScroll) autoScroll->SetSkipNextAutoscroll(true);
         gamepadNavigationController->ReinitItems(false);
     }
-    FocusAfterDisplay(FindElement(focusTechId), defaultFocus);
+    FocusAfterDisplay(FindElement(focusOnTech), defaultFocus);
 }
 
 void TechTreePageWidget::UnlockAffordableReputationTechs() {

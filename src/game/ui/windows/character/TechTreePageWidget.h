@@ -52,9 +52,9 @@ public:
     List<MireGameKeyTip> GetTips(Ref<GamepadNavigationItem> item) override;
     void TestDraw() override;
 
-    void DisplayTab(TechTreeTab tab, const std::string& focusTechId);
+    void DisplayTab(TechTreeTab tab, const std::string& focusOnTech);
     // Shows the tab last looked at; a tech id focuses that tech.
-    void DisplayLastTab(const std::string& focusTechId);
+    void DisplayLastTab(const std::string& focusOnTech);
     bool OnPressedNextTechTab();
     bool OnPressedPrevTechTab();
     void HideCurrentElements();
