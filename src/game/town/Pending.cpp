@@ -7,7 +7,6 @@
 #include "game/town/TownClusterRepairWgoComponent.h"
 #include "game/town/TownSystem.h"
 #include "game/town/TownUtils.h"
-#include "game/town/Trading.h"
 #include "game/town/VendorSystem.h"
 
 namespace hollowmere {
@@ -49,11 +48,6 @@ void TownSystem::CreateTownBuildingOnWgo(const Ref<WgoData>&) { PENDING(); }
 void TownUtils::RepairHouse(const Ref<WsoData>&, int) { PENDING(); }
 
 void VendorSystem::UpdateSystemAtTheEndOfDay(int) { PENDING(); }
-
-std::string Trading::FormatMoney(int, bool, std::string_view, GameResIconType) {
-    PENDING();
-    return {};
-}
 
 void TownSystem::SetQuality(int) { PENDING(); }
 

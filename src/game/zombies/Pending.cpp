@@ -22,6 +22,11 @@ Ref<Item> ZombieWgoData::GetToolForWorkOnCraft(const Ref<WgoData>&, const Ref<Cr
     return {};
 }
 
+int HalloweenHeadSkinOverride::Resolve(int headId) {
+    PENDING();
+    return headId;
+}
+
 std::string HalloweenHeadSkinOverride::ResolveDropIconId(std::string iconId) {
     PENDING();
     return iconId;

@@ -9,11 +9,13 @@
 #include "game/definitions/TownBuildingDef.h"
 #include "game/definitions/WGODef.h"
 #include "game/items/Item.h"
+#include "game/progression/PerkData.h"
 #include "game/progression/screens/TalentLevelUpWidget.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/tooltips/LinkedEntityWidget.h"
 #include "game/ui/tooltips/TooltipLines.h"
 #include "game/ui/tooltips/widgets/UITooltipTextWidget.h"
+#include "game/ui/windows/character/PerkWidget.h"
 
 namespace hollowmere {
 
@@ -136,6 +138,15 @@ void UITooltip::ShowPerk(const Ref<PerkDef>& perk, const Ref<RectTransform>& tar
     Records records;
     AddPerkWidgets(records, perk);
     ShowRecordsAt(std::move(records), target, appearOffset);
+}
+
+void UITooltip::ShowPerkWidget(const Ref<PerkWidget>& widget) {
+    const Ref<PerkWidgetData> record = widget ? widget->Data() : nullptr;
+    const Ref<PerkData> perk = record ? record->perkData : nullptr;
+    if (!perk) return;
+    Records records;
+    AddPerkWidgets(records, perk->Definition());
+    ShowRecordsAt(std::move(records), widget->GetRectTransform());
 }
 
 void UITooltip::AddTalentLevelUpWidgets(Records& records, const Ref<TalentLevelUpDef>& levelUp) {

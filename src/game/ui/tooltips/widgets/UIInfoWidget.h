@@ -18,6 +18,7 @@ namespace hollowmere {
 class CraftComponent;
 class CraftDef;
 class IWorker;
+class Inventory;
 class Item;
 class ItemDef;
 class UIWorkerIcon;
@@ -75,18 +76,21 @@ public:
     Ref<Sprite> Icon() const;
     void UpdateWorkerIconForCurrentInput();
     void TurnOnTickDuration();
-    // Also the handler of the station's inventory changes.
-    void UpdateDescription(List<Ref<Item>> items = {});
+    void UpdateDescription();
 
 private:
     REFLECTED(UIInfoWidget);
 
     void OnDestroy() override;
+    // Which items changed does not matter.
+    void OnStationInventoryChanged(const List<Ref<Item>>& items);
     void SubscribeInventory();
     void UnsubscribeInventory();
     void UpdateBackgroundIcon();
     void UpdateWorkerIcon();
     bool UpdateFuelRows();
+    void ShowPanicMachineZones();
+    static Ref<Transform> WorkerPanelOf(const Ref<UIWorkerIcon>& icon);
     void UpdateTickRow(bool keepDescription);
     bool TryShowLabeledWorldZoneQuality();
     bool TryShowLabeledFuelHeader(const Ref<ItemDef>& fuelItemDef, const std::string& fuelValue);
@@ -114,7 +118,7 @@ private:
     Ref<Sprite> defaultBgIcon;
     Ref<Sprite> conveyorBgIcon;
     bool subscribedWgoEvents = false;
-    Weak<Object> subscribedInventory;
+    Weak<Inventory> subscribedInventory;
 };
 
 }  // namespace hollowmere

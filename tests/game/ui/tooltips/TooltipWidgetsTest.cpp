@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/crafting/CraftParamsData.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/TalentDef.h"
+#include "game/player/customization/SkinPresetHM2.h"
+#include "game/player/customization/SkinPresetPartHM2.h"
+#include "game/ui/framework/windows/GUIElements.h"
+#include "game/ui/tooltips/ProgressBarWiget_Simplified.h"
+#include "game/ui/tooltips/UITooltip.h"
+#include "game/ui/tooltips/widgets/MoneyWidget.h"
+#include "game/ui/tooltips/widgets/StarQualityWidget.h"
+#include "game/ui/tooltips/widgets/UIProgressCellsInfoWidget.h"
+#include "game/ui/tooltips/widgets/UITooltipProgressTicksWidget.h"
+#include "game/ui/tooltips/widgets/UIWorkerIcon.h"
+#include "support/game/WindowTest.h"
+
+namespace hollowmere {
+namespace {
+
+class TooltipWidgetsTest : public WindowTest {
+protected:
+    template <class Widget>
+    Ref<Widget> Add(std::string_view templateName) {
+        return AddToRoot(Format("extends: {0}", templateName))->GetComponent<Widget>();
+    }
+
+    static bool IsShown(const Ref<SceneObject>& object) { return object && object->IsActiveInHierarchy(); }
+
+    static bool IsShown(const Ref<Transform>& root, std::string_view path) {
+        const Ref<Transform> found = root->Find(path);
+        return found && found->GetSceneObject()->IsActiveSelf();
+    }
+
+    static Ref<SkinPresetPartHM2> Part(int id) {
+        const Ref<SkinPresetPartHM2> part = New<SkinPresetPartHM2>();
+        part->id = id;
+        return part;
+    }
+
+    static Ref<SkinPresetHM2> Preset(bool isPlayer, int body, int head, int beard = 0, int hairstyle = 0) {
+        const Ref<SkinPresetHM2> preset = New<SkinPresetHM2>();
+        preset->isPlayerPreset = isPlayer;
+        preset->body = Part(body);
+        preset->head = Part(head);
+        preset->arms = Part(body);
+        preset->beard = Part(beard);
+        preset->hairstyle = Part(hairstyle);
+        return preset;
+    }
+
+    // What the mastery widget's cells show, in order: G full, P partly filled, E empty, C a chance.
+    static std::string CellLooks(const Ref<UIProgressCellsInfoWidget>& widget) {
+        std::string looks;
+        const Ref<Transform> cells = widget->GetTransform()->Find("Cells");
+        for (int index = 0; index < cells->ChildCount(); index++) {
+            const Ref<Transform> cell = cells->GetChild(index);
+            if (!cell->GetSceneObject()->IsActiveSelf()) continue;
+            if (IsShown(cell, "Green")) looks += 'G';
+            if (IsShown(cell, "Percent")) looks += 'P';
+            if (IsShown(cell, "Empty")) looks += 'E';
+            if (IsShown(cell, "Chance")) looks += 'C';
+        }
+        return looks;
+    }
+};
+
+TEST_F(TooltipWidgetsTest, TheStarWidgetFillsABarPerStarAndNamesTheChanceOfTheNext) {
+    const Ref<StarQualityWidget> widget = Add<StarQualityWidget>("tooltips/star_quality");
+    struct Case {
+        float total;
+        std::string silver, gold;
+        float bronzeBar, silverBar, goldBar;
+    };
+    const Case cases[] = {
+        {1, "", "", 1, 0, 0},
+        {1.5f, "50%", "", 1, 0.5f, 0},
+        {2, "100%", "", 1, 1, 0},
+        {2.5f, "100%", "50%", 1, 1, 0.5f},
+        {3.4f, "100%", "100%", 1, 1, 1},
+        {0.2f, "", "", 1, 0, 0},
+    };
+    const Ref<Transform> root = widget->GetTransform();
+    for (const Case& each : cases) {
+        const Ref<CraftParamsData> params = New<CraftParamsData>();
+        params->total = each.total;
+        widget->Draw(New<StarQualityWidgetData>(params));
+        EXPECT_EQ(root->Find("Silver/Chance")->GetSceneObject()->GetComponent<TextLabel>()->Text(), each.silver)
+            << each.total;
+        EXPECT_EQ(root->Find("Gold/Chance")->GetSceneObject()->GetComponent<TextLabel>()->Text(), each.gold)
+            << each.total;
+        EXPECT_FLOAT_EQ(root->Find("Bronze/Bar")->GetSceneObject()->GetComponent<Slider>()->Value(), each.bronzeBar);
+        EXPECT_FLOAT_EQ(root->Find("Silver/Bar")->GetSceneObject()->GetComponent<Slider>()->Value(), each.silverBar);
+        EXPECT_FLOAT_EQ(root->Find("Gold/Bar")->GetSceneObject()->GetComponent<Slider>()->Value(), each.goldBar);
+    }
+}
+
+TEST_F(TooltipWidgetsTest, MoneyShowsZeroAsBronzeAndReadsItsAmountAtEveryRedraw) {
+    const Ref<MoneyWidget> widget = Add<MoneyWidget>("tooltips/money");
+    int amount = 0;
+    const Ref<MoneyWidgetData> record = New<MoneyWidgetData>();
+    record->Money = {Unowned, [&amount] { return amount; }};
+    widget->Draw(record);
+    const std::string zero = widget->MoneyLabel()->Text();
+    EXPECT_TRUE(zero.ends_with("0")) << zero;
+    EXPECT_NE(zero.find("brz"), std::string::npos) << "the bronze picture: " << zero;
+
+    amount = 10000;
+    widget->Redraw();
+    const std::string gold = widget->MoneyLabel()->Text();
+    EXPECT_NE(gold.find("gld"), std::string::npos) << gold;
+    EXPECT_EQ(gold.find("brz"), std::string::npos) << "nothing but one gold: " << gold;
+}
+
+TEST_F(TooltipWidgetsTest, APortraitShowsThePartsOfItsKindOfPreset) {
+    const Ref<UIWorkerIcon> icon = Add<UIWorkerIcon>("tooltips/worker_icon");
+    const Ref<Transform> portrait = icon->GetTransform()->Find("Portrait");
+
+    icon->ShowWithoutTalent(nullptr, Preset(false, 1001, 1001));
+    EXPECT_TRUE(IsShown(portrait, "Head") && IsShown(portrait, "Body") && IsShown(portrait, "Stone"));
+    EXPECT_FALSE(IsShown(portrait, "Beard") || IsShown(portrait, "Hair") || IsShown(portrait, "Arms"))
+        << "a zombie has neither beard, hair nor arms of its own";
+
+    // A pooled icon shown again without a talent must not keep the zombie it showed before.
+    icon->Show(nullptr, Preset(true, 9003, 9003, 9002, 9002), nullptr);
+    EXPECT_TRUE(IsShown(portrait, "Head") && IsShown(portrait, "Beard") && IsShown(portrait, "Hair") &&
+                IsShown(portrait, "Arms"));
+    EXPECT_FALSE(IsShown(portrait, "Stone")) << "the player never wears the stone";
+    const Ref<Image> head = portrait->Find("Head")->GetSceneObject()->GetComponent<Image>();
+    EXPECT_EQ(head->GetSprite()->Name(), "9003_hed_static_down");
+    EXPECT_FALSE(IsShown(icon->GetTransform(), "Talent"));
+    EXPECT_TRUE(IsShown(portrait, "HeadColour")) << "the colour layer follows its part";
+}
+
+TEST_F(TooltipWidgetsTest, ATalentWithoutABadgeLeavesThePortraitWithoutOne) {
+    log.ExpectError("No view data for talent talent_unknown");
+    const Ref<UIWorkerIcon> icon = Add<UIWorkerIcon>("tooltips/worker_icon");
+    const Ref<TalentDef> unknown = New<TalentDef>();
+    unknown->id = "talent_unknown";
+    icon->Show(nullptr, Preset(false, 1001, 1001), unknown);
+    EXPECT_TRUE(IsShown(icon->GetTransform()->Find("Portrait"), "Head"));
+    EXPECT_FALSE(IsShown(icon->GetTransform(), "Talent"));
+
+    const Ref<TalentDef> known = GameBalance::Me()->GetData<TalentDef>("talent_orange");
+    icon->SetTalentValue(known, 7);
+    EXPECT_TRUE(IsShown(icon->GetTransform(), "Talent"));
+    EXPECT_EQ(icon->GetTransform()->Find("Talent/Value")->GetSceneObject()->GetComponent<TextLabel>()->Text(), "7");
+}
+
+TEST_F(TooltipWidgetsTest, MasteryCellsFillOneCellPerLockUpToWhatOneHitFills) {
+    const Ref<UIProgressCellsInfoWidget> widget = Add<UIProgressCellsInfoWidget>("tooltips/progress_cells_info");
+    const Ref<TalentDef> talent = GameBalance::Me()->GetData<TalentDef>("talent_orange");
+    struct Case {
+        int value, lock;
+        bool isStar;
+        std::string looks;  // empty: the widget hides
+        std::string chance;
+    };
+    // One hit fills at most three cells in the shipped balance.
+    const Case cases[] = {
+        {25, 10, false, "GGP", ""}, {60, 10, false, "GGG", ""}, {20, 10, false, "GGE", ""}, {10, 10, false, "GEE", ""},
+        {5, 10, false, "", ""},     {5, 10, true, "C", "50%"},  {2, 3, true, "C", "66%"},   {7, 0, false, "", ""},
+    };
+    for (const Case& each : cases) {
+        widget->Hide();
+        widget->GetSceneObject()->SetActive(true);
+        widget->Draw(
+            New<UIProgressCellsInfoWidgetData>(each.value, each.lock, talent, each.isStar, "tt_craft_tick", 0));
+        const std::string label = Format("{0} of {1}", each.value, each.lock);
+        if (each.looks.empty()) {
+            EXPECT_FALSE(widget->GetSceneObject()->IsActiveSelf()) << label;
+            continue;
+        }
+        ASSERT_TRUE(widget->GetSceneObject()->IsActiveSelf()) << label;
+        EXPECT_EQ(CellLooks(widget), each.looks) << label;
+        const Ref<SceneObject> chance = widget->GetTransform()->Find("Chance")->GetSceneObject();
+        EXPECT_EQ(chance->IsActiveSelf(), !each.chance.empty()) << label;
+        if (!each.chance.empty()) EXPECT_EQ(chance->GetComponent<TextLabel>()->Text(), each.chance) << label;
+    }
+}
+
+TEST_F(TooltipWidgetsTest, TheMasteryHoverSplitsOffWhatPerksAdd) {
+    const struct {
+        int value, bonus;
+        std::string text;
+    } cases[] = {{12, 0, "12"}, {12, 3, "9+3"}, {12, -2, "14-2"}};
+    for (const auto& each : cases) {
+        const Ref<UIProgressCellsInfoWidgetData> record =
+            New<UIProgressCellsInfoWidgetData>(each.value, 10, nullptr, false, "", each.bonus);
+        EXPECT_EQ(record->FormatPlayerMasteryValue(), each.text);
+    }
+}
+
+TEST_F(TooltipWidgetsTest, MasteryTicksShowFullTicksAPartlyFilledOneAndItsChance) {
+    const Ref<RectTransform> probe = RectTransform::Create("Probe", GUIElements::Instance()->Root());
+    probe->SetSize({20, 20});
+    const Ref<TalentDef> talent = GameBalance::Me()->GetData<TalentDef>("talent_orange");
+    struct Case {
+        int value, lock;
+        int cells, green;
+        std::string chance;  // empty: no chance shown
+        bool plus;
+    };
+    const Case cases[] = {
+        {5, 10, 1, 0, "50%", false},
+        {10, 10, 1, 1, "", false},
+        {15, 10, 2, 1, "50%", true},
+        {60, 10, 4, 4, "", false},
+    };
+    for (const Case& each : cases) {
+        UITooltip::ShowProgressTicksInfo(probe, each.value, each.lock, true, talent);
+        Step();
+        const Ref<UITooltipProgressTicksWidget> ticks =
+            UITooltip::Instance()->GetSceneObject()->GetComponentInChildren<UITooltipProgressTicksWidget>();
+        ASSERT_TRUE(ticks);
+        const std::string label = Format("{0} of {1}", each.value, each.lock);
+        const Ref<ProgressBarWiget_Simplified> bar =
+            ticks->GetTransform()->Find("Ticks")->GetSceneObject()->GetComponent<ProgressBarWiget_Simplified>();
+        EXPECT_FLOAT_EQ(bar->GetRectTransform()->GetRect().width, each.cells * 7.0f) << label;
+        EXPECT_FLOAT_EQ(bar->GreenFillRect()->GetRect().width, each.green * 7.0f) << label;
+        const Ref<SceneObject> chance = ticks->GetTransform()->Find("Chance")->GetSceneObject();
+        EXPECT_EQ(chance->IsActiveSelf(), !each.chance.empty()) << label;
+        if (!each.chance.empty()) EXPECT_EQ(chance->GetComponent<TextLabel>()->Text(), each.chance) << label;
+        EXPECT_EQ(ticks->GetTransform()->Find("Plus")->GetSceneObject()->IsActiveSelf(), each.plus) << label;
+    }
+}
+
+}  // namespace
+}  // namespace hollowmere
