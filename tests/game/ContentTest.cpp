@@ -35,8 +35,10 @@ TEST_F(ContentTest, EveryEnglishTextHasAGermanOne) {
     const std::set<std::string> english = TextIds("en");
     const std::set<std::string> german = TextIds("de");
     ASSERT_FALSE(english.empty());
-    for (const std::string& id : english) EXPECT_TRUE(german.contains(id)) << "no German for " << id;
-    for (const std::string& id : german) EXPECT_TRUE(english.contains(id)) << "no English for " << id;
+    for (const std::string& id : english)
+        EXPECT_TRUE(german.contains(id)) << "no German for " << id << " in content/texts/de";
+    for (const std::string& id : german)
+        EXPECT_TRUE(english.contains(id)) << "no English for " << id << " in content/texts/en";
 }
 
 TEST_F(ContentTest, EveryTypeIsDescribedSoundly) {

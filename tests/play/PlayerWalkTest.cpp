@@ -184,7 +184,7 @@ TEST_F(PlayerWalkTest, AHurtPlayerShowsTheHitPointBarAndAHealedOneHidesIt) {
 }
 
 TEST_F(PlayerWalkTest, WalkingIntoAZoneShowsItsNameAndLeavingItHidesIt) {
-    player->SetPosition({15, 0, 0}, false, true);
+    player->SetPosition({15, 0, 6}, false, true);
     RunFor(0.2f);
     EXPECT_FALSE(Record()->CurrentWorldZoneData());
     HoldKey(KeyCode::D);
