@@ -10,6 +10,7 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/content/SceneWgoContentPart.h"
+#include "game/world/objects/WgoPartBakedDataCollection.h"
 
 namespace hollowmere {
 namespace {
@@ -21,12 +22,16 @@ constexpr int ZONE_SIDE = 10;
 std::string ZoneId(int x, int z) { return Format("zone_{}_{}", x, z); }
 
 void ActivateBalance() {
-    std::string yaml = "wgoDefs: [{id: grave, quality: 1}]\nworldZoneDefs:\n";
+    std::string yaml = "itemDefs: [{id: inventory}, {id: craftInventory}]\n";
+    yaml += "wgoDefs: [{id: grave, quality: 1}]\nworldZoneDefs:\n";
     for (int x = 0; x < OBJECTS_PER_SIDE; x += ZONE_SIDE) {
         for (int z = 0; z < OBJECTS_PER_SIDE; z += ZONE_SIDE) yaml += Format("  - id: {}\n", ZoneId(x, z));
     }
     GameBalance::Activate(Read<Ref<GameBalance>>(ParseYaml(yaml)));
 }
+
+// As the authoring tool would have baked the grave's template.
+void BakeGrave() { WgoPartBakedDataCollection::Instance()->AddOrUpdate(New<WgoPartBakedData>("grave")); }
 
 Ref<Template> MakeContent(int sceneIndex) {
     std::string objects;
@@ -48,6 +53,7 @@ class BenchWorld {
 public:
     explicit BenchWorld(int sceneCount) : game(Instantiate(Template::Parse("{active: false, MainGame: {}}")->Root())) {
         ActivateBalance();
+        BakeGrave();
         MainGame::SetInstance(game->GetComponent<MainGame>());
         for (int i = 0; i < sceneCount; ++i) contents.Add(MakeContent(i));
     }

@@ -1,5 +1,7 @@
 #include "engine/core/Guid.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 
 #include "engine/core/Exception.h"
@@ -23,10 +25,37 @@ bool IsKnownLayout(const std::string& text, const std::string& digits) {
     return text == digits || text == hyphenated || text == "{" + hyphenated + "}" || text == "(" + hyphenated + ")";
 }
 
+// A generator of its own for every thread, seeded by the operating system: no game seed repeats its GUIDs, and a
+// world of ten thousand objects does not wait on the system for each of them.
+class GuidBits {
+public:
+    GuidBits() {
+        for (uint64_t& word : state) word = Random::Entropy();
+        if (std::ranges::all_of(state, [](uint64_t word) { return word == 0; })) state[0] = 1;
+    }
+
+    // xoshiro256**
+    uint64_t Next() {
+        const uint64_t result = std::rotl(state[1] * 5, 7) * 9;
+        const uint64_t shifted = state[1] << 17;
+        state[2] ^= state[0];
+        state[3] ^= state[1];
+        state[1] ^= state[2];
+        state[0] ^= state[3];
+        state[2] ^= shifted;
+        state[3] = std::rotl(state[3], 45);
+        return result;
+    }
+
+private:
+    std::array<uint64_t, 4> state{};
+};
+
 }  // namespace
 
 Guid Guid::NewGuid() {
-    Guid guid = std::bit_cast<Guid>(std::array{Random::Entropy(), Random::Entropy()});
+    thread_local GuidBits bits;
+    Guid guid = std::bit_cast<Guid>(std::array{bits.Next(), bits.Next()});
     guid.bytes[6] = (guid.bytes[6] & 0x0F) | 0x40;  // version
     guid.bytes[8] = (guid.bytes[8] & 0x3F) | 0x80;  // variant
     return guid;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <unordered_set>
+
 #include "engine/core/math/Bounds.h"
 #include "engine/core/math/Curve.h"
 #include "engine/core/math/Gradient.h"
@@ -90,6 +93,27 @@ TEST(Random, ASeedRepeatsNumbersButNotGuids) {
     std::unordered_set<int> seen;
     for (int i = 0; i < 100; ++i) seen.insert(Random::Range(-1, 2));
     EXPECT_EQ(seen, (std::unordered_set{-1, 0, 1}));
+}
+
+// Every thread draws from a source of its own: none may repeat another's GUIDs, and each is a version 4 GUID.
+TEST(Random, GuidsOfEveryThreadAreDistinctVersionFourGuids) {
+    constexpr int COUNT = 20000;
+    const auto draw = [](std::vector<Guid>& guids) {
+        for (int i = 0; i < COUNT; ++i) guids.push_back(Guid::NewGuid());
+    };
+    std::vector<Guid> mine;
+    std::vector<Guid> theirs;
+    draw(mine);
+    std::thread(draw, std::ref(theirs)).join();
+
+    std::unordered_set<Guid> seen(mine.begin(), mine.end());
+    seen.insert(theirs.begin(), theirs.end());
+    EXPECT_EQ(seen.size(), 2u * COUNT);
+    for (const Guid& guid : {mine.front(), theirs.back()}) {
+        const std::string text = guid.ToString();
+        EXPECT_EQ(text[14], '4') << text;
+        EXPECT_NE(std::string_view("89ab").find(text[19]), std::string_view::npos) << text;
+    }
 }
 
 }  // namespace
