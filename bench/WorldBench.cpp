@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Yaml.h"
 #include "engine/scene/Template.h"
@@ -81,12 +82,17 @@ private:
 
 void BuildScenesOfTenThousandObjects(benchmark::State& state) {
     BenchWorld bench(static_cast<int>(state.range(0)));
+    uint64_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         bench.Clear();
+        const uint64_t allocationsBefore = AllocationCount();
         state.ResumeTiming();
         bench.Build();
+        allocations += AllocationCount() - allocationsBefore;
     }
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BuildScenesOfTenThousandObjects)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 

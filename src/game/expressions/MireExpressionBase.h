@@ -64,7 +64,7 @@ protected:
     PureValueType pureValueType = PureValueType::None;
     float pureValueFloat = 0;
     bool pureValueBool = false;
-    std::shared_ptr<ParsedExpression> expression;  // built by the first evaluation
+    Ref<ParsedExpression> expression;  // built by the first evaluation
 
 private:
     REFLECTED(MireExpressionBase);

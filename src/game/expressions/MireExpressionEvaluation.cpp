@@ -44,8 +44,7 @@ FunctionContext& MireExpression::SharedContext() {
 }
 
 void MireExpression::CheckExpressionInit() {
-    if (!expression && !HasPureValue())
-        expression = std::make_shared<ParsedExpression>(expressionString, SharedContext());
+    if (!expression && !HasPureValue()) expression = New<ParsedExpression>(expressionString, SharedContext());
 }
 
 float MireExpression::EvaluateFloat(const MireExpressionContext& about) {
@@ -92,7 +91,7 @@ ExpressionValue MireExpression::EvaluateInScope(const Callback<>& callback) {
         case PureValueType::None: break;
     }
     CheckExpressionInit();
-    const std::shared_ptr<ParsedExpression> running = expression;  // a function may give this rule another text
+    const Ref<ParsedExpression> running = expression;  // a function may give this rule another text
     MireExpressionEvaluationScope::Begin(context, callback);
     const ScopeGuard endScope(MireExpressionEvaluationScope::End);
     return running->Tree().Evaluate();

@@ -6,6 +6,11 @@ namespace {
 
 constexpr double LONG_LIMIT = 9.2e18;
 
+template <class... Readings>
+struct Overloaded : Readings... {
+    using Readings::operator()...;
+};
+
 }  // namespace
 
 std::string ExpressionValue::Text() const {
@@ -34,13 +39,17 @@ int64_t ExpressionValue::Long() const {
 }
 
 double ExpressionValue::Real() const {
-    if (const auto* number = std::get_if<float>(&value)) return *number;
-    if (const auto* number = std::get_if<int64_t>(&value)) return static_cast<double>(*number);
-    if (const auto* number = std::get_if<double>(&value)) return *number;
-    if (const auto* flag = std::get_if<bool>(&value)) return *flag;
-    if (const auto* text = std::get_if<std::string>(&value)) return Strings::ParseDouble(*text);
-    if (!IsNone()) throw InvalidCastException(Format("'{0}' is not a number.", Text()));
-    return 0;
+    return std::visit(
+        Overloaded{
+            [](std::monostate) { return 0.0; },
+            [](bool flag) { return flag ? 1.0 : 0.0; },
+            [](int64_t number) { return static_cast<double>(number); },
+            [](float number) { return static_cast<double>(number); },
+            [](double number) { return number; },
+            [](const std::string& text) { return Strings::ParseDouble(text); },
+            [this](const auto&) -> double { throw InvalidCastException(Format("'{0}' is not a number.", Text())); },
+        },
+        value);
 }
 
 bool ExpressionValue::Boolean() const {

@@ -5,9 +5,18 @@
 
 namespace MirelightTechnology {
 
-ExpressionValue Arguments::Value(int index) const {
+const ExpressionNode& Arguments::Node(int index) const {
     if (!Has(index)) throw ExpressionException(Format("Argument {0} is missing.", index + 1));
-    return nodes[index].Evaluate();
+    return nodes[index];
+}
+
+ExpressionValue Arguments::Value(int index) const { return Node(index).Evaluate(); }
+
+std::string Arguments::Text(int index) const {
+    const ExpressionNode& node = Node(index);
+    // Most arguments are names written in quotes: they are read as they stand, without a copy of the value.
+    if (node.kind == ExpressionNode::Kind::Constant && node.value.IsText()) return node.value.Text();
+    return node.Evaluate().Text();
 }
 
 ExpressionValue ExpressionFunction::Call(const Arguments& arguments) const {

@@ -21,13 +21,15 @@ public:
     bool Has(int index) const { return index < count; }
 
     ExpressionValue Value(int index) const;
-    std::string Text(int index) const { return Value(index).Text(); }
+    std::string Text(int index) const;
     int Integer(int index) const { return Value(index).Integer(); }
     float Number(int index) const { return Value(index).Number(); }
     double Real(int index) const { return Value(index).Real(); }
     bool Boolean(int index) const { return Value(index).Boolean(); }
 
 private:
+    const ExpressionNode& Node(int index) const;
+
     const ExpressionNode* nodes;
     int count;
 };

@@ -5,7 +5,7 @@
 namespace MirelightTechnology {
 
 // A text, and its tree once it was needed. A text that does not parse fails anew each time.
-class ParsedExpression {
+class ParsedExpression : public Object {
 public:
     ParsedExpression(std::string text, const FunctionContext& functions)
         : text(std::move(text)), functions(functions) {}
