@@ -13,6 +13,7 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UILoadingOverlay.h"
+#include "game/ui/tooltips/LinkedEntityWidgetData.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/character/TechTreeConnector.h"
 #include "game/ui/windows/character/TechTreeElementWidget.h"
@@ -151,6 +152,19 @@ TEST_F(TechTreePlayTest, ThePopupTellsWhyATechCannotBeLearntYetAndShowsNoPriceOn
     EXPECT_EQ(Popup()->ActiveButtons().Count(), 1);
 }
 
+TEST_F(TechTreePlayTest, APopupShowsAsManyRewardsAsItHasChipsFor) {
+    StartNewGameAndLiftTheFade();
+    List<Ref<LinkedEntityWidgetData>>& rewards = Tech("woodworking")->linkedEntityWidgetDatas;
+    while (rewards.Count() < 7) rewards.Add(rewards.First());
+    OpenTheTechPage();
+    Click("woodworking(Available)");
+    ASSERT_TRUE(Popup()->IsShown());
+    EXPECT_TRUE(FindShown("Chips/Chip5"));
+    EXPECT_TRUE(FindShown("Buttons/Button1/MouseFace")) << "the popup is drawn whole";
+    Click("Buttons/Button1/MouseFace");
+    EXPECT_FALSE(Popup()->IsShown());
+}
+
 TEST_F(TechTreePlayTest, TheSubTabKeysSkipLockedTabsAndLockedTabsHaveNoButton) {
     StartNewGameAndLiftTheFade();
     Progression::Knowledge()->LockTechTab(TechTreeTab::Metallurgy);
@@ -174,6 +188,11 @@ TEST_F(TechTreePlayTest, TheSubTabKeysSkipLockedTabsAndLockedTabsHaveNoButton) {
     EXPECT_TRUE(FindShown("digging(Unlocked)")) << "known from the start";
     EXPECT_TRUE(FindShown("sowing(Hidden)"));
     Screenshot("tech-tree-farming");
+
+    Page()->DisplayTab(TechTreeTab::Farming, "crop_lore");
+    EXPECT_GT(Page()->ScrollList()->HorizontalNormalizedPosition(), 0.5f) << "scrolled to the tech asked for";
+    Page()->DisplayTab(TechTreeTab::Farming, {});
+    EXPECT_EQ(Page()->ScrollList()->HorizontalNormalizedPosition(), 0) << "back at the left end";
 }
 
 }  // namespace

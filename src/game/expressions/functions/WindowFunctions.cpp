@@ -111,11 +111,6 @@ ExpressionValue TryOpenCharacterPage(const Arguments&) {
     return true;
 }
 
-UIDialogWindowData::ButtonData CloseTechWindowButton() {
-    const Callback<> close{Unowned, [] { MireUI::GetWindow<UITechTreeElementWindow>()->Close(); }};
-    return {close, MireLocBase::L("btn_ok"), {}, true, GameKey::Select, ""};
-}
-
 ExpressionValue ShowTechUnlock(const Arguments& args) {
     const std::string techId = args.Text(0);
     const Ref<TechDef> tech = GameBalance::Me()->GetData<TechDef>(techId);
@@ -127,8 +122,8 @@ ExpressionValue ShowTechUnlock(const Arguments& args) {
         Log::Error("Tech:[" + techId + "] is not available to show unlock window!!!");
         return false;
     }
-    const auto record = New<UITechTreeElementWindowData>(tech, UIDialogWindowData::Buttons{CloseTechWindowButton()}, "",
-                                                         "ui_new_tech_unlocked");
+    const auto record = New<UITechTreeElementWindowData>(
+        tech, UIDialogWindowData::Buttons{UITechTreeElementWindow::OkButton()}, "", "ui_new_tech_unlocked");
     MireUI::GetWindow<UITechTreeElementWindow>()->Open(record);
     return true;
 }
