@@ -18,6 +18,7 @@
 #include "game/items/drops/TechPointsSpawner.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
 #include "game/rendering/sprites/SpriteUtilities.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSlotData.h"
@@ -155,6 +156,23 @@ TEST_F(DropsPlayTest, WalkingIntoALogKicksItAway) {
     RunUntil([&] { return Vector3::Distance(view->GetTransform()->Position(), rested) > 0.3f; }, 3);
     ReleaseKey(KeyCode::D);
     EXPECT_GT(view->GetTransform()->Position().x, rested.x) << "pushed away from the player";
+}
+
+TEST_F(DropsPlayTest, ABodyInReachShowsItsHintAndTheKeyLiftsItOntoTheShoulders) {
+    SetDrawing(Drawing::On);
+    const List<Ref<Item>> bodies = Drop("body_corpse", 1, {0, 0, -1.5f});
+    RunFor(1.5f);
+    const Ref<DropView> view = ViewOf(bodies[0]);
+    ASSERT_TRUE(view);
+    player->SetPosition(view->Data()->Position() + Vector3{0, 0, 0.55f}, true, true);
+    data->SetDirection({0, -1});
+    RunUntil([&] { return player->GetPlayerInteractionComponent()->BigDropUnderInteraction() == view; }, 2);
+    EXPECT_FALSE(view->BubbleDrawableWidgets().IsEmpty()) << "the hint to pick it up";
+    Screenshot("a_body_in_reach");
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    EXPECT_EQ(data->OverheadItem(), bodies[0]);
+    Screenshot("a_body_on_the_shoulders");
 }
 
 TEST_F(DropsPlayTest, TechPointsSprayFlyToTheCounterAndCountExactlyOnce) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Transform.h"
@@ -176,6 +178,21 @@ TEST_F(DropViews, ABodyLyingOnAnotherFallsWhenTheLowerOneIsLifted) {
     lower->DespawnView();
     EXPECT_FALSE(upper->IsSettled());
     EXPECT_NEAR(upper->RigidBody()->Velocity().y, -0.5F, 1e-5F) << "it loses its support and falls";
+}
+
+TEST_F(DropViews, ABodyWithoutAZombieOffersOnlyToBeTakenAndIsLifted) {
+    StartNewGame();
+    const Ref<DropView> view = DropNearPlayer("body_corpse", 1, {2, 0, -2});
+    ASSERT_TRUE(view);
+    const Ref<ZombieDropInteractionHandler> handler = As<ZombieDropInteractionHandler>(view->InteractionHandler());
+    ASSERT_TRUE(handler);
+    EXPECT_FALSE(handler->HasInteraction2()) << "no zombie to inspect";
+    const InteractionInfos infos = handler->GetInteractionInfos();
+    ASSERT_EQ(infos.list.Count(), 1);
+    EXPECT_THAT(infos.list[0].text, testing::HasSubstr("Pick up"));
+    const Ref<Item> body = view->Data()->GetItem();
+    EXPECT_TRUE(handler->Interact());
+    EXPECT_EQ(MainGame::GetPlayerData()->OverheadItem(), body);
 }
 
 TEST(DropViewSeparation, PushesAlongTheGroundAndNeverComesOutZero) {

@@ -5,8 +5,14 @@
 #include "game/items/drops/DropSystem.h"
 #include "game/items/drops/DropView.h"
 #include "game/player/PlayerData.h"
+#include "game/ui/framework/input/ControllerIconLibrary.h"
+#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
+#include "game/ui/windows/character/UIZombieWorkerWindow.h"
 #include "game/world/interactions/InteractionInfo.h"
+#include "game/zombies/ZombieSystemData.h"
+#include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {
 
@@ -36,6 +42,58 @@ bool BigDropInteractionHandler::Interact() {
     MainGame::Instance()->dropSystem->RemoveDrop(dropData, dropData->WorldId());
     MainGame::GetPlayerData()->AddOverheadItem(item);
     return true;
+}
+
+std::string BigDropInteractionHandler::LocalizeHintWithActionIcon(std::string_view hintId, GameKey gameKey) {
+    return ControllerIconLibrary::GetIconId(gameKey, {}, true) + MireLocBase::L(hintId);
+}
+
+Ref<ZombieWgoData> ZombieDropInteractionHandler::TryGetZombie() const {
+    const Ref<DropView> view = View();
+    const Ref<DropData> dropData = view ? view->Data() : nullptr;
+    const Ref<ZombieSystemData> zombies = MainGame::GetZombieSystemData();
+    if (!dropData || !dropData->GetItem() || !zombies) return {};
+    return zombies->GetZombie(dropData->UniqueId());
+}
+
+// The lying item is the zombie's body: whoever lifts or inspects it works on the zombie's own.
+void ZombieDropInteractionHandler::LinkItemToZombieData() const {
+    const Ref<ZombieWgoData> zombie = TryGetZombie();
+    if (zombie) zombie->zombieItem = View()->Data()->GetItem();
+}
+
+bool ZombieDropInteractionHandler::Interact() {
+    LinkItemToZombieData();
+    return BigDropInteractionHandler::Interact();
+}
+
+bool ZombieDropInteractionHandler::Interact2() {
+    const Ref<DropView> view = View();
+    if (!view || !view->Data() || !TryGetZombie()) return false;
+    LinkItemToZombieData();
+    MireUI::GetWindow<UIZombieWorkerWindow>()->Open(New<UIZombieWorkerWindowData>(view->Data()));
+    return true;
+}
+
+InteractionInfos ZombieDropInteractionHandler::GetInteractionInfos() {
+    InteractionInfos infos;
+    if (HasInteraction())
+        infos.list.Add(InteractionInfo(LocalizeHintWithActionIcon("hint_take", GameKey::Interaction)));
+    if (HasInteraction2())
+        infos.list.Add(InteractionInfo(LocalizeHintWithActionIcon("action_inspect", GameKey::Action)));
+    return infos;
+}
+
+void ZombieDropInteractionHandler::OnInteractionTargetEnter() {
+    const Ref<DropView> view = View();
+    const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance();
+    if (view && view->Data() && bubbles) bubbles->Display(Ref<IBubbleDrawable>(view));
+}
+
+void ZombieDropInteractionHandler::OnInteractionTargetExit() {
+    const Ref<DropView> view = View();
+    const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance();
+    if (view && bubbles) bubbles->Hide(Ref<IBubbleDrawable>(view));
 }
 
 InteractionInfos DisabledDropInteractionHandler::GetInteractionInfos() { return {}; }

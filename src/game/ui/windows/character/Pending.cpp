@@ -7,11 +7,15 @@
 #include "game/ui/windows/character/UICustomizationWindow.h"
 #include "game/ui/windows/character/UIMapWindow.h"
 #include "game/ui/windows/character/UITechTreeElementWindow.h"
+#include "game/ui/windows/character/UIZombieWorkerWindow.h"
 
 namespace hollowmere {
 
 REFLECT(UIMapWindow, MireWindowBase) {}
 REFLECT(UICustomizationWindow, MireWindowBase) {}
+REFLECT(UIZombieWorkerWindow, MireWindowBase) {}
+
+void UIZombieWorkerWindowData::FillCommon() { PENDING(); }
 
 // The tech page, its popup and the perk lists
 
