@@ -175,6 +175,26 @@ TEST_F(DropsPlayTest, ABodyInReachShowsItsHintAndTheKeyLiftsItOntoTheShoulders) 
     Screenshot("a_body_on_the_shoulders");
 }
 
+TEST_F(DropsPlayTest, ACorpseRotsOnlyWhileNobodySeesItAndLeavesAGrave) {
+    data->AddRes("cur_bodies_count", 1);
+    const float bodies = data->GetRes("cur_bodies_count");
+    const List<Ref<Item>> dropped = Drop("body_corpse", 1, {2, 0, -2});
+    RunFor(1);
+    const Ref<DropView> view = ViewOf(dropped[0]);
+    ASSERT_TRUE(view);
+    const Ref<DropData> corpse = view->Data();
+    EXPECT_GT(corpse->AutoDestroyTimer(), 0) << "a corpse starts to rot when it is dropped";
+    corpse->SetAutoDestroyTimer(0.5f);
+    RunFor(1);
+    EXPECT_FLOAT_EQ(corpse->AutoDestroyTimer(), 0.5f) << "not while it is in view";
+
+    player->SetPosition({-97.5f, 0, -76.6f}, true, true);  // inside the hut, far from the yard
+    RunUntil([&] { return corpse->IsRemoving(); }, 3);
+    EXPECT_EQ(data->GetRes("cur_bodies_count"), bodies - 1);
+    const auto isGrave = [](const Ref<WgoData>& wgo) { return wgo->id == "body_drop_grave_object"; };
+    EXPECT_TRUE(SceneData()->wgoDataList.Any(isGrave)) << "a grave stands where it lay";
+}
+
 TEST_F(DropsPlayTest, TechPointsSprayFlyToTheCounterAndCountExactlyOnce) {
     const float redBefore = data->GetRes("tech_red");
     const float blueBefore = data->GetRes("tech_blue");
