@@ -139,10 +139,11 @@ TEST_F(StreamingPlayTest, BakedRocksReuseTheirViewsAndGoWithTheirPoint) {
 
     int worstMissing = 0;
     int mostShown = 0;
+    // The way west passes north of the fallen stones, whose scene would take the camera along.
     for (int trip = 0; trip < 2; ++trip) {
-        WalkBy({-30, 0, -10}, worstMissing, mostShown);
+        WalkBy({-30, 0, -2}, worstMissing, mostShown);
         EXPECT_EQ(countShownRocks(), 0);
-        WalkBy({30, 0, 10}, worstMissing, mostShown);
+        WalkBy({30, 0, 2}, worstMissing, mostShown);
         EXPECT_EQ(countShownRocks(), 3);
     }
     EXPECT_EQ(CountBakedViews(), viewsMade);
