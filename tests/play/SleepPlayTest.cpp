@@ -120,5 +120,13 @@ TEST_F(SleepPlayTest, AKeeperWhoIsNotTiredStaysUpAndSaysSo) {
     Screenshot("bed_not_tired");
 }
 
+TEST_F(SleepPlayTest, AnUpgradedBedShowsTheRegularBedOnTheDarkScreen) {
+    Bed()->Data()->SetGameRes("bed_upgrade", 2);
+    PlayerEnergyGameResSystem::GetSystem()->Set(TIRED_ENERGY);
+    PressInteraction();
+    RunUntil([] { return Energy()->IsSleeping(); }, 3);
+    EXPECT_EQ(SleepFade()->GetSleepAnimType(), SleepAnimType::RegularBed);
+}
+
 }  // namespace
 }  // namespace hollowmere
