@@ -157,8 +157,8 @@ TEST_F(TechTreePlayTest, APopupShowsAsManyRewardsAsItHasChipsFor) {
     List<Ref<LinkedEntityWidgetData>>& rewards = Tech("woodworking")->linkedEntityWidgetDatas;
     while (rewards.Count() < 7) rewards.Add(rewards.First());
     OpenTheTechPage();
-    Click("woodworking(Available)");
-    ASSERT_TRUE(Popup()->IsShown());
+    Click("woodworking(Available)/Face/Rewards/Reward");
+    ASSERT_TRUE(Popup()->IsShown()) << "a reward opens its tech like the node";
     EXPECT_TRUE(FindShown("Chips/Chip5"));
     EXPECT_TRUE(FindShown("Buttons/Button1/MouseFace")) << "the popup is drawn whole";
     Click("Buttons/Button1/MouseFace");

@@ -187,8 +187,10 @@ void TechTreeElementWidget::DrawUnlocks() {
         const Ref<LinkedEntityWidget> unlock = pool->GetOrCreateObject<LinkedEntityWidget>();
         unlock->GetTransform()->SetParent(content, Keep::Local);
         reward->noSelectionFrames = !gamepad;
-        reward->onClicked = {this, &TechTreeElementWidget::OnClicked};
         unlock->Draw(reward);
+        // Bound on the icon, not on the record, which the tech shares with its popup and every later node.
+        if (const Ref<MireButton> button = unlock->Button())
+            button->onClick.Add(this, &TechTreeElementWidget::OnClicked);
         shownUnlocks.Add(unlock);
     }
     for (int index = 0; index < shownUnlocks.Count(); ++index) {
