@@ -19,6 +19,7 @@
 #include "game/ui/windows/stations/UICraftQueueElementWidget.h"
 #include "game/ui/windows/stations/UICraftSelectionWindow.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
+#include "game/ui/windows/stations/UIFuelCraftWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
@@ -38,17 +39,22 @@ protected:
         RunFor(0.5f);
     }
 
-    static Ref<Wgo> Workbench() {
+    static Ref<Wgo> ViewOf(std::string_view stationId) {
         for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
-            if (view->Data() && view->Data()->id == "workbench") return view;
+            if (view->Data() && view->Data()->id == stationId) return view;
         }
         return nullptr;
     }
 
-    Ref<UICraftWindow> OpenWorkbench() {
-        const Ref<Wgo> bench = Workbench();
-        if (!bench) return nullptr;
-        player->SetPosition(bench->Data()->Position() + Vector3(0, 0, -1.3f), true, true);
+    static Ref<Wgo> Workbench() { return ViewOf("workbench"); }
+
+    Ref<UICraftWindow> OpenWorkbench() { return OpenStation("workbench"); }
+
+    // Walks up to the station and uses it with the interaction key.
+    Ref<UICraftWindow> OpenStation(std::string_view stationId) {
+        const Ref<Wgo> station = ViewOf(stationId);
+        if (!station) return nullptr;
+        player->SetPosition(station->Data()->Position() + Vector3(0, 0, -1.3f), true, true);
         RunFor(0.4f);
         HoldKey(KeyCode::W);
         RunFor(0.6f);
@@ -181,6 +187,43 @@ TEST_F(StationWindowsPlayTest, MissingIngredientsAndUnknownRecipesArePlainToSee)
     EXPECT_EQ(CountText(stick->ItemCell()), "0/1");
     EXPECT_FALSE(setup->StartCraftButton()->Interactable()) << "nothing to make it from";
     Screenshot("station_setup_missing");
+}
+
+TEST_F(StationWindowsPlayTest, TheFurnaceTakesALoadOfFuelAndItsWindowFollowsTheLoadsQueued) {
+    Give("plank", 3);
+    const Ref<UICraftWindow> window = OpenStation("furnace");
+    ASSERT_TRUE(window);
+    const Ref<UICraftPreviewItemCell> fire = RecipeCell(window, "fire");
+    ASSERT_TRUE(fire);
+    fire->ItemCell()->OnPress();
+    RunFor(0.1f);
+    const Ref<UIFuelCraftWindow> fuel = MireUI::GetWindow<UIFuelCraftWindow>();
+    ASSERT_TRUE(fuel && fuel->IsShown()) << "a fuel recipe opens the fuel window";
+    EXPECT_FALSE(MireUI::GetWindow<UICraftSelectionWindow>()->IsShown());
+    fuel->ChangeCraftCount(1);
+    EXPECT_EQ(fuel->Record()->CraftsCount, 2) << "with nothing queued the count is the next load's";
+    Screenshot("station_fuel_window");
+
+    fuel->StartCraftButton()->ForceOnClick();
+    RunFor(0.1f);
+    EXPECT_FALSE(fuel->IsShown());
+    const Ref<CraftComponent> furnace = ViewOf("furnace")->Data()->GetCraftComponent();
+    ASSERT_FALSE(furnace->CraftElementsQueue().IsEmpty()) << "the load went in";
+    int loaded = 0;
+    for (const Ref<CraftElementBase>& element : furnace->CraftElementsQueue()) loaded += element->Count();
+    EXPECT_EQ(loaded, 2) << "the running load and the one behind it";
+    const int behind = furnace->CraftElementsQueue().Last()->Count();
+
+    const Ref<UICraftWindow> again = OpenStation("furnace");
+    ASSERT_TRUE(again);
+    RecipeCell(again, "fire")->ItemCell()->OnPress();
+    RunFor(0.1f);
+    ASSERT_TRUE(fuel->IsShown());
+    EXPECT_EQ(fuel->QueuedTotal(), loaded) << "the window counts the loads already queued";
+    fuel->ChangeCraftCount(1);
+    EXPECT_EQ(furnace->CraftElementsQueue().Last()->Count(), behind + 1) << "plus adds to the queued load at once";
+    EXPECT_EQ(fuel->Record()->CraftsCount, 1) << "the next load starts from one again";
+    Screenshot("station_fuel_queued");
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
+#include "game/ui/windows/stations/UIFuelCraftWindow.h"
+#include "game/ui/windows/stations/UISingleCraftWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/zombies/ZombieWgoData.h"
 
@@ -116,12 +118,18 @@ bool CraftInteractionHandler::Interact(const Ref<PlayerController>& player) {
 }
 
 // The player works the station while the window is open, and lets go when it closes, unless someone else
-// already worked it.
+// already worked it. A station with one recipe sets that recipe up at once; one with several lists them.
 void CraftInteractionHandler::OpenCraftWindow() {
     const Ref<WgoData> station = Data();
     bool wasPlayerSetAsWorker = false;
     if (!station->Worker()) wasPlayerSetAsWorker = station->TrySetWorker(MainGame::GetPlayerController());
 
+    const List<Ref<CraftDefBase>> crafts = assignedCraftComponent->CraftsIn();
+    const Ref<CraftDef> onlyCraft = crafts.Count() == 1 ? As<CraftDef>(crafts.First()) : nullptr;
+    if (onlyCraft) {
+        OpenSingleCraftWindow(onlyCraft, wasPlayerSetAsWorker);
+        return;
+    }
     const auto record = New<UIBaseCraftWindowData>(
         AssignedWgo(),
         Callback<void(Ref<CraftElement>)>(this, [this](Ref<CraftElement> element) { OnCraftPressed(element, false); }),
@@ -129,9 +137,30 @@ void CraftInteractionHandler::OpenCraftWindow() {
     const Ref<UICraftWindow> window = MireUI::GetWindow<UICraftWindow>();
     if (!window) return;
     window->Open(record, {this, [this, wasPlayerSetAsWorker](Ref<UIBaseCraftWindowData>) {
-                              const Ref<WgoData> data = Data();
-                              if (wasPlayerSetAsWorker && data) data->ClearWorker();
+                              ReleaseWorkerIfSet(wasPlayerSetAsWorker);
                           }});
+}
+
+void CraftInteractionHandler::OpenSingleCraftWindow(const Ref<CraftDef>& craft, bool wasPlayerSetAsWorker) {
+    const auto record =
+        New<UISingleCraftWindowData>(Data(), craft, CraftSetupCallback{},
+                                     CraftSetupCallback{this, &CraftInteractionHandler::FormCraftElementAndStartCraft});
+    const Callback<void(Ref<UIBaseCraftSelectionWindowData>)> onClosed{
+        this, [this, wasPlayerSetAsWorker](Ref<UIBaseCraftSelectionWindowData>) {
+            ReleaseWorkerIfSet(wasPlayerSetAsWorker);
+        }};
+    if (craft->isFuelCraft) {
+        if (const Ref<UIFuelCraftWindow> window = MireUI::GetWindow<UIFuelCraftWindow>())
+            window->Open(record, onClosed);
+        return;
+    }
+    if (const Ref<UISingleCraftWindow> window = MireUI::GetWindow<UISingleCraftWindow>())
+        window->Open(record, onClosed);
+}
+
+void CraftInteractionHandler::ReleaseWorkerIfSet(bool wasPlayerSetAsWorker) {
+    const Ref<WgoData> data = Data();
+    if (wasPlayerSetAsWorker && data) data->ClearWorker();
 }
 
 void CraftInteractionHandler::CloseCraftWindow() {

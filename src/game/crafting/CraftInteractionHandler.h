@@ -31,6 +31,8 @@ public:
 private:
     REFLECTED(CraftInteractionHandler);
 
+    void OpenSingleCraftWindow(const Ref<CraftDef>& craft, bool wasPlayerSetAsWorker);
+    void ReleaseWorkerIfSet(bool wasPlayerSetAsWorker);
     bool HasOneTimeCraftStarted() const;
     bool IsConveyorAutoCrafter() const;
     bool IsZombieServicedAutoCrafter() const;

@@ -302,15 +302,16 @@ void UIBaseCraftSelectionWindow::UpdateProgressChanceBar() {
 
 // The talent lock
 
+// A station without a talent has no mastery to lock its crafts behind.
 void UIBaseCraftSelectionWindow::UpdateTalent() {
     const Ref<CraftDef> craft = GetCraftDef();
-    if (!craft || craft->talentLock == 0) {
+    const Ref<TalentDef> talent = data ? CraftEntryValues::StationTalent(data->WgoData) : nullptr;
+    if (!craft || craft->talentLock == 0 || !talent) {
         if (talentOverlap) talentOverlap->SetActive(false);
         return;
     }
     if (talentOverlap) talentOverlap->SetActive(true);
-    const Ref<TalentDef> talent = CraftEntryValues::StationTalent(data->WgoData);
-    if (talentLabel) talentLabel->SetText(talent ? UIExtensions::FontIcon(talent->id) : std::string());
+    if (talentLabel) talentLabel->SetText(UIExtensions::FontIcon(talent->id));
     if (!talentValueLabel) return;
     talentValueLabel->SetText(Format("{}", craft->talentLock));
     const Ref<TextStyle> style = IsStarOrAutopsyCraft()                ? starCraftTalentStyle

@@ -151,6 +151,8 @@ public:
     void HideCells();
 
     Ref<class CraftDef> GetCraftDef() const;
+    // The record of the current opening; none before the first.
+    Ref<UIBaseCraftSelectionWindowData> Record() const { return data; }
     Ref<UICraftSelectionOutputItemCell> OutputItem() const { return outputItem; }
     Ref<MireButton> StartCraftButton() const { return startCraftButton; }
     Ref<MireButton> PlusCraftButton() const { return plusCraftButton; }
