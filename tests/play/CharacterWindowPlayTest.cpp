@@ -1,12 +1,16 @@
 #include "engine/scene/SceneObject.h"
 #include "game/player/PlayerData.h"
+#include "game/progression/InspirationData.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
+#include "game/progression/TalentData.h"
+#include "game/progression/TalentSystemData.h"
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UILoadingOverlay.h"
 #include "game/ui/windows/character/CharacterWindow.h"
+#include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -72,6 +76,31 @@ TEST_F(CharacterWindowPlayTest, ThePadShowsItsBumpersBesideTheTabsAndItsMoveKeyC
     PressKey(KeyCode::Tab);
     ASSERT_TRUE(Window()->IsShown());
     EXPECT_FALSE(FindShown("TabsRow/NextSlot/Hint")) << "the keyboard took over again";
+}
+
+TEST_F(CharacterWindowPlayTest, TwoFreeInspirationsOpenTheInspirationsPageWithItsTutorialAndLightItsTab) {
+    StartNewGameAndLiftTheFade();
+    const Ref<TalentSystemData> talents = Progression::Talents();
+    ASSERT_TRUE(Progression::Knowledge()->IsCharTabLocked(CharPage::Inspiration));
+    talents->AddToInspiration("woodworker", 3);
+    talents->AddToInspiration("stoker", 2);
+
+    PressKey(KeyCode::Tab);
+    ASSERT_TRUE(Window()->IsShown());
+    EXPECT_EQ(LastPage(), CharPage::Inspiration) << "the key points at the inspirations to take";
+    EXPECT_FALSE(Progression::Knowledge()->IsCharTabLocked(CharPage::Inspiration));
+    EXPECT_TRUE(FindShown("char_page_inspirations_Button"));
+    EXPECT_TRUE(MireUI::GetWindow<UITutorialWindow>()->IsShown());
+    EXPECT_TRUE(Progression::Save()->playerData->sawInspirationTutorialOnce);
+    EXPECT_TRUE(FindShown("char_page_inspirations_Button/ActionIndicator"));
+    MireUI::GetWindow<UITutorialWindow>()->Close();
+    Step();
+
+    const Ref<TalentData> branch = talents->GetTalentBranch("talent_orange");
+    for (const Ref<InspirationData>& inspiration : branch->activeInspirations.Snapshot()) {
+        if (inspiration->IsAvailableToBuy()) talents->TryPayForInspiration(inspiration);
+    }
+    EXPECT_FALSE(FindShown("char_page_inspirations_Button/ActionIndicator")) << "nothing is left to take";
 }
 
 }  // namespace
