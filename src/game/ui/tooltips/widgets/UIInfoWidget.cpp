@@ -266,8 +266,10 @@ void UIInfoWidget::UpdateTickRow(bool keepDescription) {
         SetRowShown(descriptionTick, false);
         return;
     }
-    const float seconds =
+    float seconds =
         station->Definition()->autocraftTickDuration->EvaluateFloat(MireExpressionContext::From(station.Get()));
+    // A station without a tick length of its own works at the default one, so that is the one to show.
+    if (!(seconds > 0)) seconds = CraftComponent::DEFAULT_AUTO_CRAFT_TICK_DURATION;
     if (descriptionTick) descriptionTick->SetText(UIExtensions::FontIcon(TICK_ICON) + FormatTickLength(seconds));
     SetRowShown(descriptionTick, true);
     SetRowsContainerShown(true);

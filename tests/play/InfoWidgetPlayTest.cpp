@@ -1,0 +1,103 @@
+#include "engine/assets/Assets.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerController.h"
+#include "game/ui/framework/windows/GUIElements.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/tooltips/widgets/UIInfoWidget.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+class InfoWidgetPlayTest : public GamePlayTest {
+protected:
+    void SetUp() override {
+        GamePlayTest::SetUp();
+        StartNewGame();
+        PlacePlayerInTheYard();
+        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
+        RunFor(0.5f);
+    }
+
+    static Ref<WgoData> InTheYard(const std::string& id) {
+        const Ref<GameSceneData> yard = MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple");
+        return yard->wgoDataList.Find([&](const Ref<WgoData>& record) { return record->id == id; });
+    }
+
+    static Ref<UIInfoWidgetData> RecordFor(const std::string& stationId) {
+        const Ref<UIInfoWidgetData> record = New<UIInfoWidgetData>(InTheYard(stationId), std::string(), true);
+        record->ForcedWorker = MainGame::GetPlayerController();
+        return record;
+    }
+
+    // The panel as a station window holds it, over the middle of the screen.
+    static Ref<UIInfoWidget> AddPanel() {
+        const Ref<SceneObject> panel =
+            Instantiate(Assets::Load<SceneObject>("tooltips/info_widget"), GUIElements::Instance()->Root());
+        return panel->GetComponent<UIInfoWidget>();
+    }
+
+    static std::string TextOf(const Ref<UIInfoWidget>& panel, std::string_view path) {
+        return panel->GetTransform()->Find(path)->GetSceneObject()->GetComponent<TextLabel>()->Text();
+    }
+
+    static bool IsShown(const Ref<UIInfoWidget>& panel, std::string_view path) {
+        return panel->GetTransform()->Find(path)->GetSceneObject()->IsActiveInHierarchy();
+    }
+};
+
+// The furnace's first recipe turns planks into fuel, so its panel counts the fuel against what the furnace holds.
+TEST_F(InfoWidgetPlayTest, AFuelledStationShowsItsFuelLiveAndItsWorker) {
+    const Ref<WgoData> furnace = InTheYard("furnace");
+    ASSERT_TRUE(furnace);
+    const Ref<UIInfoWidget> panel = AddPanel();
+    panel->Draw(RecordFor("furnace"));
+    Step(2);
+
+    EXPECT_EQ(TextOf(panel, "Text/Header"), "Furnace");
+    ASSERT_TRUE(IsShown(panel, "Text/Rows/Fuel"));
+    const std::string before = TextOf(panel, "Text/Rows/Fuel/Label");
+    EXPECT_NE(before.find("/"), std::string::npos) << "held against the room for it: " << before;
+    EXPECT_TRUE(IsShown(panel, "WorkerPanel")) << "the worker's portrait";
+
+    furnace->GetInventory()->AddItemToInventory(New<Item>("fire", 5));
+    Step(2);
+    EXPECT_NE(TextOf(panel, "Text/Rows/Fuel/Label"), before) << "the fuel follows the furnace's stock";
+    EXPECT_NE(TextOf(panel, "Text/Rows/Fuel/Label").find('5'), std::string::npos);
+    Screenshot("info_widget_furnace");
+
+    panel->Hide();
+    furnace->GetInventory()->AddItemToInventory(New<Item>("fire", 3));
+    Step();
+    EXPECT_NE(TextOf(panel, "Text/Rows/Fuel/Label").find('5'), std::string::npos) << "a hidden panel stops following";
+}
+
+TEST_F(InfoWidgetPlayTest, AStationWithATalentShowsItsWorkersMastery) {
+    const Ref<UIInfoWidget> panel = AddPanel();
+    panel->Draw(RecordFor("workbench"));
+    Step(2);
+    EXPECT_EQ(TextOf(panel, "Text/Header"), "Workbench");
+    EXPECT_TRUE(IsShown(panel, "WorkerPanel/Frame/Icon/Talent")) << "the badge of the workbench's talent";
+    EXPECT_EQ(TextOf(panel, "WorkerPanel/Frame/Icon/Talent/Value"),
+              Format("{0}", MainGame::GetPlayerController()->GetMasteryLevelForTalentBranch("talent_orange")));
+    Screenshot("info_widget_workbench");
+}
+
+TEST_F(InfoWidgetPlayTest, WhileInfoPanelsAreSwitchedOffDrawingOneHidesIt) {
+    const Ref<UIInfoWidget> panel = AddPanel();
+    UIInfoWidget::IsDisabled = true;
+    panel->Draw(RecordFor("furnace"));
+    EXPECT_FALSE(panel->GetSceneObject()->IsActiveSelf());
+    UIInfoWidget::IsDisabled = false;
+}
+
+}  // namespace
+}  // namespace hollowmere
