@@ -1,4 +1,5 @@
 #include "engine/scene/SceneObject.h"
+#include "game/expressions/MireExpression.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/InspirationData.h"
 #include "game/progression/KnowledgeSystem.h"
@@ -55,6 +56,11 @@ TEST_F(CharacterWindowPlayTest, TheKeysOpenTheLastPageCycleTabsAndClose) {
     EXPECT_EQ(LastPage(), CharPage::QuestTree) << "the window comes back to the page left open";
     PressKey(KeyCode::Tab);
     EXPECT_FALSE(Window()->IsShown());
+
+    PressKey(KeyCode::Tab);
+    EXPECT_TRUE(New<MireExpression>("IsShownUIWindow(\"CharacterWindow\")")->EvaluateBool());
+    New<MireExpression>("CloseUIWindow(\"CharacterWindow\")")->Evaluate();
+    EXPECT_FALSE(Window()->IsShown()) << "rules reach the window by its name";
 }
 
 TEST_F(CharacterWindowPlayTest, ThePadShowsItsBumpersBesideTheTabsAndItsMoveKeyClosesTheMainPage) {
