@@ -7,6 +7,7 @@
 #include "game/items/NeedItemData.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/saves/GameSave.h"
+#include "game/ui/tooltips/widgets/UIInfoWidget.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataHelpers.h"
@@ -52,6 +53,7 @@ void UIBaseCraftWindowData::Construct(Ref<Wgo> station, Callback<void(Ref<CraftE
     OnAddToQueuePressed = std::move(addToQueue);
     OnStartCraftPressed = std::move(startCraft);
     OnQueueElementRemovePressed = {this, &UIBaseCraftWindowData::RemoveQueueElement};
+    InfoWidgetData = New<UIInfoWidgetData>(data, std::string(), true);
     if (CraftComponent) {
         const List<Ref<CraftDefBase>> available = CraftComponent->AvailableCrafts();
         IsAutocraftsWgo = !available.IsEmpty() && available.First()->isAuto;
@@ -66,6 +68,7 @@ void UIBaseCraftWindowData::Construct(Ref<Wgo> grave, Ref<Item> gravePart, Callb
     if (data) CraftComponent = data->GetCraftComponent();
     OnAddToQueuePressed = onCraft;
     OnStartCraftPressed = std::move(onCraft);
+    InfoWidgetData = New<UIInfoWidgetData>(data, gravePart, true);
     FillGravePartCrafts(gravePart);
     isGravePartRemove = true;
 }
