@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "game/definitions/CraftDef.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/ItemDef.h"
+#include "game/expressions/MireExpression.h"
+#include "game/ui/framework/TextStyle.h"
+#include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/tooltips/UITooltip.h"
+#include "game/ui/tooltips/widgets/UITooltipTextWidget.h"
+#include "support/game/WindowTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The builders on the shipped balance and the shipped tooltip, with English texts.
+class TooltipBuildersTest : public WindowTest {
+protected:
+    static Ref<UITooltip> Tooltip() { return UITooltip::Instance(); }
+
+    static List<std::string> Lines(const UITooltip::Records& records) {
+        List<std::string> lines;
+        for (const Ref<MireWidgetDataBase>& record : records) {
+            if (const Ref<UITooltipTextWidgetData> line = As<UITooltipTextWidgetData>(record)) lines.Add(line->Text);
+        }
+        return lines;
+    }
+
+    static std::string LineContaining(const UITooltip::Records& records, std::string_view part) {
+        for (const std::string& line : Lines(records)) {
+            if (line.find(part) != std::string::npos) return line;
+        }
+        return {};
+    }
+
+    static Ref<ItemDef> Item(std::string id) {
+        const Ref<ItemDef> item = New<ItemDef>();
+        item->id = std::move(id);
+        return item;
+    }
+
+    static void GiveOnUse(const Ref<ItemDef>& item, std::string res, std::string value) {
+        ExpressionGameRes gain;
+        gain.name = std::move(res);
+        gain.expression = New<MireExpression>(value);
+        item->gameResOnUse.Add(gain);
+    }
+};
+
+TEST_F(TooltipBuildersTest, OnUseValuesTakeTheLookOfTheirSigns) {
+    const struct {
+        int min, max;
+        bool isInsanity;
+        std::string text;
+        Ref<TextStyle> UITooltip::* style;
+    } cases[] = {
+        {2, 2, false, "+2", &UITooltip::greenEffectTextStyle},
+        {1, 4, false, "+1-4", &UITooltip::greenEffectTextStyle},
+        {-1, 3, false, "-1-+3", &UITooltip::descriptionTextStyle},
+        {-4, -2, false, "-4--2", &UITooltip::redEffectTextStyle},
+        {-3, -3, false, "-3", &UITooltip::redEffectTextStyle},
+        {5, 5, true, "+5", &UITooltip::blackEffectTextStyle},
+        {-5, -1, true, "-5--1", &UITooltip::blackEffectTextStyle},
+    };
+    for (const auto& each : cases) {
+        const Ref<TextStyle> style = (*Tooltip()).*(each.style);
+        ASSERT_TRUE(style);
+        EXPECT_EQ(UITooltip::FormatOnUseResRange("*", each.min, each.max, each.isInsanity),
+                  UIExtensions::NOBR("*" + style->ApplyStyleToString(each.text)))
+            << each.min << ".." << each.max;
+    }
+}
+
+TEST_F(TooltipBuildersTest, ANumberThatDiffersBetweenQualitiesReadsAsARange) {
+    const auto tool = [&](const std::string& id, const std::string& energy) {
+        const Ref<ItemDef> item = Item(id);
+        item->isTool = true;
+        GiveOnUse(item, "energy", energy);
+        return item;
+    };
+    const Ref<ItemDef> worn = tool("saw:1", "-3");
+    const Ref<ItemDef> fine = tool("saw:2", "-5");
+    UITooltip::Records records;
+    UITooltip::AddItemEffectWidgets(records, worn, {worn, fine});
+    const std::string energy = LineContaining(records, "Energy per swing");
+    EXPECT_NE(energy.find(Tooltip()->descriptionTextStyle->ApplyStyleToString("3-5")), std::string::npos) << energy;
+
+    // A variant that is not a tool differs in more than numbers, so only the item itself counts.
+    const Ref<ItemDef> odd = Item("saw:3");
+    GiveOnUse(odd, "energy", "-9");
+    records.Clear();
+    UITooltip::AddItemEffectWidgets(records, worn, {worn, odd});
+    EXPECT_NE(
+        LineContaining(records, "Energy per swing").find(Tooltip()->descriptionTextStyle->ApplyStyleToString("3")),
+        std::string::npos);
+}
+
+TEST_F(TooltipBuildersTest, ASeedNamesTheMasteryItNeedsWithoutAColon) {
+    const Ref<ItemDef> seed = Item("turnip_seed");
+    seed->isSeed = true;
+    seed->talentType = "talent_green";
+    seed->talentValue = 2;
+    UITooltip::Records records;
+    UITooltip::AddItemEffectWidgets(records, seed);
+    const std::string line = LineContaining(records, "Needs mastery");
+    EXPECT_TRUE(line.starts_with("Needs mastery " + UIExtensions::FontIcon("talent_green"))) << line;
+}
+
+TEST_F(TooltipBuildersTest, EachPerkOfAFoodIsNamedOnceAfterItsEnergy) {
+    const Ref<ItemDef> food = Item("feast");
+    food->canBeUsed = New<MireExpression>("true");
+    GiveOnUse(food, "energy", "10");
+    food->onUseExpressions.Add(New<MireExpression>("AddPerk(\"well_fed\")"));
+    food->onUseExpressions.Add(New<MireExpression>("AddPerk(\"blessed\")"));
+    UITooltip::Records records;
+    UITooltip::AddItemEffectWidgets(records, food);
+    const std::string line = LineContaining(records, "On use");
+    ASSERT_FALSE(line.empty());
+    const size_t wellFed = line.find("Well fed");
+    const size_t blessed = line.find("Blessed");
+    EXPECT_NE(wellFed, std::string::npos) << line;
+    EXPECT_NE(blessed, std::string::npos) << line;
+    EXPECT_LT(wellFed, blessed);
+    EXPECT_EQ(line.find("Well fed", wellFed + 1), std::string::npos) << "named once";
+    EXPECT_NE(line.find(", "), std::string::npos);
+}
+
+TEST_F(TooltipBuildersTest, ASermonItemTellsWhatPreachingNeedsAndGives) {
+    const Ref<ItemDef> sermon = GameBalance::Me()->GetData<ItemDef>("sermon_plain");
+    ASSERT_TRUE(sermon);
+    UITooltip::Records records;
+    UITooltip::AddItemWidgets(records, sermon);
+    const List<std::string> lines = Lines(records);
+    ASSERT_GE(lines.Count(), 4);
+    EXPECT_EQ(lines[0], "Plain sermon");
+    EXPECT_NE(lines[1].find("Needed to begin:"), std::string::npos);
+    EXPECT_NE(lines[2].find("Needed to succeed:"), std::string::npos);
+    EXPECT_NE(lines[3].find("Reward:"), std::string::npos);
+    const std::string blessing = LineContaining(records, "Blessing:");
+    EXPECT_NE(blessing.find("(5:00)"), std::string::npos) << blessing;
+    EXPECT_EQ(LineContaining(records, "A short word"), "") << "a sermon shows its sermon, not its description";
+}
+
+TEST_F(TooltipBuildersTest, AMissingExtensionJoinsACraftedAtLineOrStandsAlone) {
+    const Ref<CraftDef> craft = New<CraftDef>();
+    craft->id = "plank_sawhorse";
+    craft->extensionNeedId = "sawhorse";
+
+    UITooltip::Records alone;
+    UITooltip::AddItemWidgets(alone, GameBalance::Me()->GetData<ItemDef>("axe"), true, {}, false, true);
+    const int before = alone.Count();
+    UITooltip::TryAddRequiredExtensionWidget(alone, craft, nullptr);
+    EXPECT_EQ(alone.Count(), before + 2) << "a separator, then the line";
+    EXPECT_NE(Lines(alone).Last().find("Needs:"), std::string::npos);
+
+    UITooltip::Records joined;
+    UITooltip::AddItemWidgets(joined, GameBalance::Me()->GetData<ItemDef>("plank"));
+    ASSERT_NE(Lines(joined).Last().find("Crafted at"), std::string::npos);
+    const int lines = joined.Count();
+    UITooltip::TryAddRequiredExtensionWidget(joined, craft, nullptr);
+    EXPECT_EQ(joined.Count(), lines) << "the crafted-at line takes the extension in";
+    const std::string last = Lines(joined).Last();
+    EXPECT_NE(last.find("Crafted at"), std::string::npos);
+    EXPECT_NE(last.find("\n"), std::string::npos);
+    EXPECT_NE(last.find("Needs:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace hollowmere
