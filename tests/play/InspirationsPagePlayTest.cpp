@@ -1,0 +1,120 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/progression/InspirationData.h"
+#include "game/progression/KnowledgeSystem.h"
+#include "game/progression/Progression.h"
+#include "game/progression/TalentData.h"
+#include "game/progression/TalentSystemData.h"
+#include "game/progression/screens/InspirationWidget.h"
+#include "game/progression/screens/TalentExpProgressWidget.h"
+#include "game/saves/GameSave.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/MireWindowsStackController.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/UILoadingOverlay.h"
+#include "game/ui/windows/character/CharInspirationPageWidget.h"
+#include "game/ui/windows/character/CharacterWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The orange branch starts with woodworker (goal 3, free) and stoker (goal 2, free); joiner waits for a tech.
+class InspirationsPagePlayTest : public GamePlayTest {
+protected:
+    void SetUp() override {
+        GamePlayTest::SetUp();
+        StartNewGame();
+        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
+        RunUntil([] { return !MireUI::Get<UILoadingOverlay>()->GetSceneObject()->IsActiveSelf(); });
+        Progression::Knowledge()->UnlockCharTab(CharPage::Inspiration);
+    }
+
+    void OpenPage() {
+        MireUI::GetWindow<CharacterWindow>()->Open(
+            New<CharacterWindowData>(Progression::Save(), CharPage::Inspiration, "talent_orange"));
+        Step();
+    }
+
+    static Ref<CharInspirationPageWidget> Page() {
+        return FindShown("char_page_inspirations")->GetComponent<CharInspirationPageWidget>();
+    }
+    static Ref<TalentData> Orange() { return Progression::Talents()->GetTalentBranch("talent_orange"); }
+
+    static List<std::string> Listed() {
+        List<std::string> ids;
+        for (const Ref<InspirationWidget>& widget : Page()->DisplayedInspirations()) {
+            ids.Add(Format("{0}_{1}", widget->IdWithoutLevel(), widget->Level()));
+        }
+        return ids;
+    }
+    static int FilledSegments() {
+        const Ref<TalentExpProgressWidget> bar =
+            FindShown("char_page_inspirations/Experience")->GetComponent<TalentExpProgressWidget>();
+        int filled = 0;
+        for (const Ref<TalentExpProgressWidgetBar>& segment : bar->ShownBarElements()) {
+            filled += segment->GetImage()->GetColor().a > 0.9f;
+        }
+        return filled;
+    }
+
+    void Buy(const std::string& id) {
+        Page()->FindDisplayedInspiration(id)->OnPress();
+        const Ref<UIDialogWindow> dialog = MireUI::GetWindow<UIDialogWindow>();
+        RunUntil([&] { return MireWindowsStackController::IsWindowOpened(dialog); }, 2);
+        dialog->ActiveButtons().First()->GetMireButton()->ForceOnClick();
+        Step();
+    }
+};
+
+TEST_F(InspirationsPagePlayTest, ReadyInspirationsComeFirstAndTheCheaperBeforeTheDearer) {
+    OpenPage();
+    EXPECT_EQ(Listed(), (List<std::string>{"woodworker_1", "stoker_1"})) << "joiner waits for its tech";
+
+    Progression::Talents()->AddToInspiration("stoker", 2);
+    Page()->Redraw();
+    EXPECT_EQ(Listed(), (List<std::string>{"stoker_1", "woodworker_1"})) << "the completed one goes first";
+    Screenshot("inspirations-page");
+}
+
+TEST_F(InspirationsPagePlayTest, BuyingFliesTheRewardIntoTheBarAndThenListsTheNextLevel) {
+    Progression::Talents()->AddToInspiration("stoker", 2);
+    OpenPage();
+    EXPECT_EQ(FilledSegments(), 0);
+
+    Buy("stoker");
+    EXPECT_TRUE(Page()->IsPlayingExpFlyAnimation()) << "the point is on its way";
+    EXPECT_TRUE(Page()->DisplayedInspirationsFinished().IsEmpty()) << "the list waits for the point to land";
+    RunUntil([] { return !Page()->IsPlayingExpFlyAnimation(); }, 3);
+
+    EXPECT_EQ(Orange()->curExp, 1);
+    EXPECT_EQ(FilledSegments(), 1);
+    EXPECT_EQ(Listed(), (List<std::string>{"woodworker_1", "stoker_2"}));
+    ASSERT_EQ(Page()->DisplayedInspirationsFinished().Count(), 1);
+    EXPECT_EQ(Page()->DisplayedInspirationsFinished()[0]->IdWithoutLevel(), "stoker");
+    EXPECT_TRUE(FindShown("Content/Separator")) << "both lists have entries";
+    Screenshot("inspirations-page-bought");
+}
+
+TEST_F(InspirationsPagePlayTest, ClosingTheQuestionWithoutBuyingFreesTheButtonAgain) {
+    Progression::Talents()->AddToInspiration("stoker", 2);
+    OpenPage();
+    const Ref<InspirationWidget> stoker = Page()->FindDisplayedInspiration("stoker");
+    stoker->OnPress();
+    const Ref<UIDialogWindow> dialog = MireUI::GetWindow<UIDialogWindow>();
+    RunUntil([&] { return MireWindowsStackController::IsWindowOpened(dialog); }, 2);
+    EXPECT_TRUE(stoker->IsBuyLocked());
+    dialog->Close();
+    Step();
+    EXPECT_FALSE(stoker->IsBuyLocked());
+    EXPECT_TRUE(stoker->Button()->Interactable());
+    EXPECT_EQ(Orange()->curExp, 0);
+}
+
+}  // namespace
+}  // namespace hollowmere
