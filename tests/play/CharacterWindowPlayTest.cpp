@@ -98,7 +98,8 @@ TEST_F(CharacterWindowPlayTest, TwoFreeInspirationsOpenTheInspirationsPageWithIt
     EXPECT_TRUE(FindShown("char_page_inspirations_Button"));
     EXPECT_TRUE(MireUI::GetWindow<UITutorialWindow>()->IsShown());
     EXPECT_TRUE(Progression::Save()->playerData->sawInspirationTutorialOnce);
-    EXPECT_TRUE(FindShown("char_page_inspirations_Button/ActionIndicator"));
+    EXPECT_FALSE(FindShown("char_page_inspirations_Button/ActionIndicator"))
+        << "the page shows the branch, which acknowledges the inspirations waiting in it";
     MireUI::GetWindow<UITutorialWindow>()->Close();
     Step();
 
