@@ -221,30 +221,35 @@ void CharacterWindow::DrawPage(CharPage page) {
     if (page < CharPage::Main || page > CharPage::Map) throw std::out_of_range("page");
     const Ref<SceneObject> object = pages.GetOrDefault(page);
     if (object) object->SetActive(true);
-    const Ref<MireWidgetBase> widget = PageWidget(page);
     switch (page) {
-        case CharPage::Main:
-            if (widget) widget->Draw(data->charMainPageWidgetData);
-            break;
+        case CharPage::Main: DrawPageWith(page, data->charMainPageWidgetData); break;
         case CharPage::TechTree:
-            if (widget) widget->Draw(Ref<MireWidgetDataBase>());
+            DrawPageWithoutRecord(page);
             if (techTreePageWidget) techTreePageWidget->DisplayLastTab({});
             RefreshTechTreePageWidgetContentFitter();
             return;
         case CharPage::Inspiration:
-            if (widget) widget->Draw(data->inspirationPageWidgetData);
+            DrawPageWith(page, data->inspirationPageWidgetData);
             if (data->inspirationPageWidgetData) data->inspirationPageWidgetData->SubscribeEvents();
             break;
         case CharPage::QuestTree:
-            if (widget) widget->Draw(Ref<MireWidgetDataBase>());
+            DrawPageWithoutRecord(page);
             if (questTreePageWidget) questTreePageWidget->Display(data->focusOnQuest);
             break;
-        case CharPage::Map:
-            if (widget) widget->Draw(data->mapPageWidgetData);
-            return;
+        case CharPage::Map: DrawPageWith(page, data->mapPageWidgetData); return;
         default: break;
     }
     if (object) RefreshLayoutOf(object->GetTransform());
+}
+
+// A page is left as it is when the window was opened without a game, and so without the page's record.
+void CharacterWindow::DrawPageWith(CharPage page, const Ref<MireWidgetDataBase>& record) {
+    const Ref<MireWidgetBase> widget = PageWidget(page);
+    if (widget && record) widget->Draw(record);
+}
+
+void CharacterWindow::DrawPageWithoutRecord(CharPage page) {
+    if (const Ref<MireWidgetBase> widget = PageWidget(page)) widget->Draw(Ref<MireWidgetDataBase>());
 }
 
 // A page whose layout cannot settle is still better shown than not.

@@ -120,6 +120,8 @@ private:
     void CreateTabButtons();
     void HidePage(CharPage page);
     void DrawPage(CharPage page);
+    void DrawPageWith(CharPage page, const Ref<MireWidgetDataBase>& record);
+    void DrawPageWithoutRecord(CharPage page);
     void SetLastOpenedPage(CharPage page);
     bool CycleTab(int step);
     bool SwitchSubTab(int step);
