@@ -6,12 +6,9 @@
 #include "game/audio/SoundController.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
-#include "game/player/PlayerController.h"
-#include "game/player/PlayerData.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
-#include "support/SceneTest.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -82,11 +79,11 @@ TEST_F(AudioPlayTest, AModalWindowDucksTheWorldInAMomentButNotTheInterface) {
     EXPECT_NEAR(LoudnessOf("ambience_day"), world, world * 0.1f);
 }
 
+// The drawn ground is what the steps sound of: the meadow below the yard, then the quarry's stone.
 TEST_F(AudioPlayTest, StepsSoundOfTheGroundUnderfoot) {
     StartNewGame();
-    PlacePlayerInTheYard();
+    PlacePlayer("RuinedTemple", {0, 0, -4}, "outdoor");
     MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
-    const Ref<PlayerController> player = MainGame::GetPlayerController();
     RunFor(0.5f);
 
     HoldKey(KeyCode::D);
@@ -94,12 +91,8 @@ TEST_F(AudioPlayTest, StepsSoundOfTheGroundUnderfoot) {
     EXPECT_TRUE(onGrass.Contains("step_grass"));
     EXPECT_FALSE(onGrass.Contains("step_stone"));
 
-    const Vector3 feet = player->GetPlayerData()->Position();
-    SceneTest::Spawn(
-        Format("{{position: [{}, {}, {}], layer: 11, BoxCollider: {{center: [0, -0.5, 0], size: [6, 1, 6]}}, "
-               "SurfaceColliderComponent: {{surfaceType: Stone, depth: -1}}}}",
-               feet.x, feet.y, feet.z));
-    const List<std::string> onStone = SoundsStartedDuring(0.6f);
+    PlacePlayer("RuinedTemple", {22, 0, -14}, "outdoor");
+    const List<std::string> onStone = SoundsStartedDuring(1);
     ReleaseKey(KeyCode::D);
     EXPECT_TRUE(onStone.Contains("step_stone"));
     EXPECT_FALSE(onStone.Contains("step_grass"));

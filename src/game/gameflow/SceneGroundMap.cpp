@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "game/audio/Surfaces.h"
 #include "game/definitions/MireConsts.h"
 #include "game/definitions/VisualConsts.h"
 #include "game/environment/WaterComponentTag.h"
@@ -32,6 +33,22 @@ constexpr int FIRST_WHOLE_COLUMN = 15;
 constexpr int WHOLE_VARIANTS = 4;
 // Each layer lies a hair above the one below, so that their edges never fight over a pixel.
 constexpr float LAYER_LIFT = 0.002f;
+// Footsteps look at this layer too; nothing else does.
+constexpr int SURFACE_LAYER = 3;
+// Drawn ground is heard before a scene's ground collider, whose order is 0.
+constexpr int SURFACE_ORDER = -1;
+
+SurfaceType SurfaceOf(GroundKind kind) {
+    switch (kind) {
+        case GroundKind::Earth: return SurfaceType::Dirt;
+        case GroundKind::Cellar:
+        case GroundKind::Stone: return SurfaceType::Stone;
+        case GroundKind::Wood: return SurfaceType::Wood;
+        case GroundKind::Grass: return SurfaceType::Grass;
+        default: return SurfaceType::None;
+    }
+}
+
 constexpr char WOODS = '*';
 constexpr char SCRUB = ';';
 
@@ -183,6 +200,7 @@ void SceneGroundMap::OnCreate() {
     if (ground.Width() == 0) return;
     BuildTiles(ground);
     BuildWater(ground);
+    BuildSurfaces(ground);
     ScatterDecoration(ground);
     PlantCover(ground);
 }
@@ -240,26 +258,52 @@ void SceneGroundMap::AddTile(MeshData& data, const GroundMap& ground, int column
     AddFlatQuad(data, placed, height, SubRect(atlasCell, tile, shown));
 }
 
-// One box for each stretch of water along a row.
-void SceneGroundMap::BuildWater(const GroundMap& ground) {
+// Calls `visit` with each run of cells along a row that `group` puts together; group 0 is left out.
+void SceneGroundMap::ForEachStretch(const GroundMap& ground, const std::function<int(GroundKind kind)>& group,
+                                    const std::function<void(int row, int first, int end, int group)>& visit) {
     for (int row = 0; row < ground.Height(); ++row) {
         int column = 0;
         while (column < ground.Width()) {
-            if (ground.KindAt(column, row) != GroundKind::Water) {
-                ++column;
-                continue;
-            }
+            const int kind = group(ground.KindAt(column, row));
             const int first = column;
-            while (column < ground.Width() && ground.KindAt(column, row) == GroundKind::Water) ++column;
-            const Ref<SceneObject> water = New<SceneObject>("Water", GetTransform());
-            water->SetLayer(MireConsts::Layers::GROUND);
-            const Vector3 from = CellCentre(first, row);
-            const Vector3 to = CellCentre(column - 1, row);
-            water->GetTransform()->SetPosition((from + to) * 0.5f + Vector3(0, WATER_COLLIDER_TOP - 0.5f, 0));
-            water->AddComponent<BoxCollider>()->SetSize({(column - first) * cellSize.x, 1, cellSize.y});
-            water->AddComponent<WaterComponentTag>();
+            while (column < ground.Width() && group(ground.KindAt(column, row)) == kind) ++column;
+            if (kind != 0) visit(row, first, column, kind);
         }
     }
+}
+
+Ref<SceneObject> SceneGroundMap::AddStretchBox(const std::string& name, int row, int first, int end, float top,
+                                               float depth) {
+    const Ref<SceneObject> box = New<SceneObject>(name, GetTransform());
+    const Vector3 middle = (CellCentre(first, row) + CellCentre(end - 1, row)) * 0.5f;
+    box->GetTransform()->SetPosition(middle + Vector3(0, top - depth / 2, 0));
+    box->AddComponent<BoxCollider>()->SetSize({(end - first) * cellSize.x, depth, cellSize.y});
+    return box;
+}
+
+// One box for each stretch of water along a row.
+void SceneGroundMap::BuildWater(const GroundMap& ground) {
+    const auto isWater = [](GroundKind kind) { return kind == GroundKind::Water ? 1 : 0; };
+    ForEachStretch(ground, isWater, [&](int row, int first, int end, int) {
+        const Ref<SceneObject> water = AddStretchBox("Water", row, first, end, WATER_COLLIDER_TOP, 1);
+        water->SetLayer(MireConsts::Layers::GROUND);
+        water->AddComponent<WaterComponentTag>();
+    });
+}
+
+// Footsteps hear the ground that is drawn: a thin trigger for each stretch of one surface, on a layer that only their
+// ray looks at, so that nobody walks on it where the scene's ground ends. It is heard before the scene's own ground.
+void SceneGroundMap::BuildSurfaces(const GroundMap& ground) {
+    constexpr float SURFACE_DEPTH = 0.2f;
+    const auto surfaceOf = [](GroundKind kind) { return static_cast<int>(SurfaceOf(kind)); };
+    ForEachStretch(ground, surfaceOf, [&](int row, int first, int end, int surface) {
+        const Ref<SceneObject> box = AddStretchBox("Surface", row, first, end, 0, SURFACE_DEPTH);
+        box->SetLayer(SURFACE_LAYER);
+        box->GetComponent<BoxCollider>()->SetTrigger(true);
+        const Ref<SurfaceColliderComponent> heard = box->AddComponent<SurfaceColliderComponent>();
+        heard->SetSurfaceType(static_cast<SurfaceType>(surface));
+        heard->SetDepth(SURFACE_ORDER);
+    });
 }
 
 void SceneGroundMap::ScatterDecoration(const GroundMap& ground) {

@@ -80,6 +80,11 @@ private:
     void AddTile(MeshData& data, const GroundMap& ground, int column, int row, const Rect& atlasCell,
                  float height) const;
     void BuildWater(const GroundMap& ground);
+    void BuildSurfaces(const GroundMap& ground);
+    static void ForEachStretch(const GroundMap& ground, const std::function<int(GroundKind kind)>& group,
+                               const std::function<void(int row, int first, int end, int group)>& visit);
+    // A box under the cells of the row from `first` up to `end`, whose top lies at `top`.
+    Ref<SceneObject> AddStretchBox(const std::string& name, int row, int first, int end, float top, float depth);
     void ScatterDecoration(const GroundMap& ground);
     void PlantCover(const GroundMap& ground);
     // A steady spot in that cell for the seed.

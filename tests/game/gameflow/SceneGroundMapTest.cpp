@@ -5,9 +5,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "game/audio/Surfaces.h"
 #include "game/definitions/VisualConsts.h"
 #include "game/environment/WaterComponentTag.h"
 #include "game/gameflow/SceneGroundMap.h"
+#include "game/player/PlayerPhysicalBody.h"
+#include "game/rendering/animation/AnimationComponentBase.h"
 #include "support/SceneTest.h"
 
 namespace hollowmere {
@@ -119,6 +122,39 @@ SceneGroundMap:
         EXPECT_LT(bed->GetBounds().Max().y + 0.2f, height) << "a wader sinks in well above the ankles";
     }
     EXPECT_TRUE(SurfaceCorners(Spawn("SceneGroundMap: {map: \"..,,#\"}")).IsEmpty()) << "dry ground has no surface";
+}
+
+// Footsteps hear what is drawn, one trigger to a stretch of one sound, which nobody can stand on.
+TEST_F(SceneGroundMapSceneTest, EachStretchOfOneSurfaceIsHeardByFootstepsAlone) {
+    const Ref<SceneObject> ground = Spawn(R"(
+SceneGroundMap:
+  map: |
+    ..#__==,,~~.
+)");
+    const struct {
+        SurfaceType surface;
+        int cells;
+    } expected[] = {{SurfaceType::Grass, 2},
+                    {SurfaceType::Stone, 3},
+                    {SurfaceType::Wood, 2},
+                    {SurfaceType::Dirt, 2},
+                    {SurfaceType::Grass, 1}};
+    List<Ref<SceneObject>> heard;
+    for (const Ref<Transform>& child : ground->GetTransform()->Children()) {
+        if (child->GetSceneObject()->GetComponent<SurfaceColliderComponent>()) heard.Add(child->GetSceneObject());
+    }
+    ASSERT_EQ(heard.Count(), static_cast<int>(std::size(expected))) << "nothing is heard of the water";
+    for (int index = 0; index < heard.Count(); ++index) {
+        SCOPED_TRACE(index);
+        const Ref<BoxCollider> box = heard[index]->GetComponent<BoxCollider>();
+        EXPECT_EQ(heard[index]->GetComponent<SurfaceColliderComponent>()->GetSurfaceType(), expected[index].surface);
+        EXPECT_FLOAT_EQ(box->Size().x, expected[index].cells * 0.96f);
+        EXPECT_NEAR(box->GetBounds().Max().y, 0, 1e-4f) << "level with the ground";
+        EXPECT_TRUE(box->IsTrigger());
+        const int layer = 1 << heard[index]->Layer();
+        EXPECT_NE(layer & AnimationComponentBase::SURFACE_LAYER_MASK, 0) << "on a layer that footsteps look at";
+        EXPECT_EQ(layer & PlayerPhysicalBody::GROUND_MASK, 0) << "but not on one that is walked on";
+    }
 }
 
 // The pieces that a map strews over its grass, by where they lie.
