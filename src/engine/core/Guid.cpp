@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 constexpr size_t DIGIT_COUNT = 32;
+constexpr size_t HYPHENATED_LENGTH = 36;
 
 std::string WithHyphens(std::string digits) {
     for (const size_t position : {8, 13, 18, 23}) digits.insert(position, "-");
@@ -51,6 +52,36 @@ private:
     std::array<uint64_t, 4> state{};
 };
 
+int HexDigitValue(char digit) {
+    if ('0' <= digit && digit <= '9') return digit - '0';
+    if ('a' <= digit && digit <= 'f') return digit - 'a' + 10;
+    if ('A' <= digit && digit <= 'F') return digit - 'A' + 10;
+    return -1;
+}
+
+bool IsHyphenPosition(size_t position) { return position == 8 || position == 13 || position == 18 || position == 23; }
+
+// The two plain layouts, which saves and content mostly hold, read without building any text.
+bool TryParseCommonLayout(std::string_view text, Guid& guid) {
+    const bool hasHyphens = text.size() == HYPHENATED_LENGTH;
+    if (!hasHyphens && text.size() != DIGIT_COUNT) return false;
+
+    Guid parsed;
+    size_t digitIndex = 0;
+    for (size_t position = 0; position < text.size(); ++position) {
+        if (hasHyphens && IsHyphenPosition(position)) {
+            if (text[position] != '-') return false;
+            continue;
+        }
+        const int value = HexDigitValue(text[position]);
+        if (value < 0) return false;
+        parsed.bytes[digitIndex / 2] |= digitIndex % 2 == 0 ? value << 4 : value;
+        ++digitIndex;
+    }
+    guid = parsed;
+    return true;
+}
+
 }  // namespace
 
 Guid Guid::NewGuid() {
@@ -62,6 +93,8 @@ Guid Guid::NewGuid() {
 }
 
 bool Guid::TryParse(std::string_view text, Guid& guid) {
+    if (TryParseCommonLayout(text, guid)) return true;
+
     const std::string trimmed = Strings::Trim(text);
     const std::string digits = Strings::Replace(Strings::Trim(trimmed, "{}()"), "-", "");
     if (digits.size() != DIGIT_COUNT || !IsKnownLayout(trimmed, digits)) return false;

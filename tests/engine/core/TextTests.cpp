@@ -57,6 +57,20 @@ TEST(Guid, ReadsItsLayouts) {
     EXPECT_EQ(Guid::Parse(guid.ToString("N")), guid);
     EXPECT_EQ(Guid::Parse("{" + Strings::ToUpper(guid.ToString()) + "}"), guid);
     EXPECT_THROW(Guid::Parse("-" + guid.ToString("N")), FormatException);
+
+    const Guid known = Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
+    EXPECT_EQ(known.bytes.front(), 0x0f);
+    EXPECT_EQ(known.bytes.back(), 0x0e);
+    for (const char* same : {"0F8FAD5B-D9CB-469F-A165-70867728950E", "0f8fad5bd9cb469fa16570867728950e",
+                             "(0f8fad5b-d9cb-469f-a165-70867728950e)", " 0f8fad5b-d9cb-469f-a165-70867728950e\t"}) {
+        EXPECT_EQ(Guid::Parse(same), known) << same;
+    }
+    for (const char* bad : {"0f8fad5bd-9cb-469f-a165-70867728950e", "0f8fad5bd9cb469fa16570867728950g",
+                            "0f8fad5b-d9cb-469f-a165-70867728950", "{0f8fad5b-d9cb-469f-a165-70867728950e)"}) {
+        Guid untouched;
+        EXPECT_FALSE(Guid::TryParse(bad, untouched)) << bad;
+        EXPECT_TRUE(untouched.IsEmpty()) << bad;
+    }
 }
 
 }  // namespace

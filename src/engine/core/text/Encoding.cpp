@@ -36,13 +36,21 @@ uint32_t Md5Term(int step, uint32_t b, uint32_t c, uint32_t d, const uint32_t* b
     }
 }
 
+// The whole 32 bits of |sin(step + 1)| below the point, for each of the 64 steps.
+std::array<uint32_t, 64> MakeMd5Sines() {
+    std::array<uint32_t, 64> sines{};
+    for (int step = 0; step < 64; ++step) sines[step] = static_cast<uint32_t>(std::abs(std::sin(step + 1.0)) * 0x1p32);
+    return sines;
+}
+
 void MixMd5Block(Md5State& state, const uint32_t* block) {
     constexpr int SHIFTS[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, {6, 10, 15, 21}};
+    static const std::array<uint32_t, 64> SINES = MakeMd5Sines();
     Md5State mixed = state;
     for (int step = 0; step < 64; ++step) {
         const auto [a, b, c, d] = mixed;
-        const auto sine = static_cast<uint32_t>(std::abs(std::sin(step + 1.0)) * 0x1p32);
-        mixed = {d, b + std::rotl(a + sine + Md5Term(step, b, c, d, block), SHIFTS[step / 16][step % 4]), b, c};
+        const uint32_t term = a + SINES[step] + Md5Term(step, b, c, d, block);
+        mixed = {d, b + std::rotl(term, SHIFTS[step / 16][step % 4]), b, c};
     }
     for (size_t i = 0; i < state.size(); ++i) state[i] += mixed[i];
 }
