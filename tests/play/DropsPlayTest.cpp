@@ -12,6 +12,7 @@
 #include "game/items/drops/DropSystem.h"
 #include "game/items/drops/DropView.h"
 #include "game/items/drops/DropViewAtomSprite.h"
+#include "game/items/drops/FlyingTechPoint.h"
 #include "game/items/drops/RiverDropSystem.h"
 #include "game/items/drops/RiverDropSystemData.h"
 #include "game/items/drops/TechPointDrop.h"
@@ -203,6 +204,20 @@ TEST_F(DropsPlayTest, TechPointsSprayFlyToTheCounterAndCountExactlyOnce) {
     MainGame::Instance()->dropSystem->DropTechPoints(data->Position() + Vector3{-2, 0, 0}, 0, 0, 2);
     RunUntil([&] { return !TechPointsSpawner::ActiveSpawners().Any([](const auto& s) { return s.Get(); }); }, 3);
     EXPECT_EQ(SceneData()->techPointDrops.Count(), 5) << "every point lies in the scene's record";
+    SetDrawing(Drawing::On);
+    Screenshot("tech_points_on_the_ground");
+    const auto inFlight = [] {
+        int flying = 0;
+        for (const auto& [name, count] : FlyingTechPoint::FlyingTechPointsCountByName()) flying += count;
+        return flying;
+    };
+    RunUntil([&] { return inFlight() > 0; }, 5);
+    RunFor(0.5f);
+    EXPECT_GT(inFlight(), 0) << "collected points fly to the counter before they count";
+    Screenshot("tech_points_flying_to_the_counter");
+    RunFor(1.0f);
+    Screenshot("tech_points_counted");
+    SetDrawing(Drawing::Skipped);
     RunUntil([&] { return data->GetRes("tech_red") == redBefore + 3 && data->GetRes("tech_blue") == blueBefore + 2; },
              10);
     RunFor(1);

@@ -284,7 +284,7 @@ void DropView::PrepareForRelease() {
 }
 
 bool DropView::IsFishingWindowOnTop() {
-    if (!MireUI::IsInitialized() || !MireUI::Has<UIFishingWindow>()) return false;
+    if (!MireUI::Has<UIFishingWindow>()) return false;
     const Ref<UIFishingWindow> fishing = MireUI::Get<UIFishingWindow>();
     return fishing && fishing->IsShownAndTop();
 }

@@ -25,7 +25,7 @@ constexpr std::string_view HAPPINESS = "happiness";
 constexpr float FLIGHT_SECONDS = 1;
 constexpr float MAX_EXTRA_DELAY = 0.2F;
 
-Ref<HUD> CurrentHud() { return MireUI::IsInitialized() && MireUI::Has<HUD>() ? MireUI::Get<HUD>() : nullptr; }
+Ref<HUD> CurrentHud() { return MireUI::Has<HUD>() ? MireUI::Get<HUD>() : nullptr; }
 
 }  // namespace
 
