@@ -27,7 +27,7 @@ PlacementChoice ChoiceFor(TooltipPlacementPriority priority) {
     }
 }
 
-Rect SafeAreaBounds() {
+Rect GetCurrentScreenBounds() {
     const Bounds bounds = MireUI::GetScreenBounds();
     const Vector3 min = bounds.Min();
     const Vector3 size = bounds.Size();
@@ -42,7 +42,7 @@ struct Candidate {
 }  // namespace
 
 void UITooltip::UpdatePositionAndCorner(Vector3 upperAnchor, Vector3 offsetToDownPosition) {
-    const Rect bounds = SafeAreaBounds();
+    const Rect bounds = GetCurrentScreenBounds();
     const PlacementChoice choice = ChoiceFor(placementPriority);
     const Vector3 lowerAnchor = upperAnchor + offsetToDownPosition;
 
@@ -66,7 +66,7 @@ void UITooltip::UpdatePositionAndCorner(Vector3 upperAnchor, Vector3 offsetToDow
 
 BubbleCornerDirection UITooltip::PickBestHorizontalCorner(Vector3 anchor, BubbleCornerDirection preferred,
                                                           BubbleCornerDirection other) {
-    const Rect bounds = SafeAreaBounds();
+    const Rect bounds = GetCurrentScreenBounds();
     const Rect preferredRect = GetCandidateRect(preferred, anchor);
     if (IsCandidateInsideScreen(preferredRect, bounds)) return preferred;
     const Rect otherRect = GetCandidateRect(other, anchor);
