@@ -16,18 +16,22 @@
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
+#include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWidgetContainer.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/tooltips/LinkedEntityWidget.h"
 #include "game/ui/tooltips/UITooltip.h"
+#include "game/ui/tooltips/widgets/UITooltipCraftItemCell.h"
 #include "game/ui/tooltips/widgets/UITooltipNeedsItemWidget.h"
 #include "game/ui/tooltips/widgets/UITooltipTextWidget.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/character/TechTreePageWidget.h"
 #include "game/ui/windows/inventory/UIChestWindow.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/stations/UICraftPreviewItemCell.h"
+#include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
@@ -94,12 +98,14 @@ protected:
         return window->GetSceneObject()->IsActiveInHierarchy() ? window : nullptr;
     }
 
-    static Ref<Wgo> YardChest() {
+    static Ref<Wgo> ViewOf(std::string_view wgoId) {
         for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
-            if (view->Data() && view->Data()->id == "chest") return view;
+            if (view->Data() && view->Data()->id == wgoId) return view;
         }
         return nullptr;
     }
+
+    static Ref<Wgo> YardChest() { return ViewOf("chest"); }
 
     // A rectangle of the interface's root, put with its centre at a point of the screen.
     static Ref<RectTransform> ProbeAt(Vector2 screenPoint) {
@@ -262,6 +268,47 @@ TEST_F(TooltipPlayTest, TechRewardChipsExplainACraftABuildingAndAPerk) {
     EXPECT_NE(IndexOfLineContaining(lines, "soil"), -1) << "the perk's description";
     EXPECT_FALSE(HasNeedsRow());
     Screenshot("tooltip_chip_perk");
+}
+
+TEST_F(TooltipPlayTest, ARecipeShowsItsLockByTheWorkersMasteryAndWhatItNeedsAgainstWhatIsHeld) {
+    MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>("wood", 1));
+    const Ref<Wgo> bench = ViewOf("workbench");
+    ASSERT_TRUE(bench);
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    player->SetPosition(bench->Data()->Position() + Vector3(0, 0, -1.3f), true, true);
+    RunFor(0.4f);
+    HoldKey(KeyCode::W);
+    RunFor(0.6f);
+    ReleaseKey(KeyCode::W);
+    RunFor(0.2f);
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    const Ref<UICraftWindow> window = MireUI::GetWindow<UICraftWindow>();
+    ASSERT_TRUE(window && window->IsShown());
+
+    const Ref<UICraftPreviewItemCell> plank =
+        window->CraftPreviewItemCells().Find([](const Weak<UICraftPreviewItemCell>& cell) {
+            return cell->Data() && cell->Data()->CraftDef && cell->Data()->CraftDef->id == "plank";
+        });
+    ASSERT_TRUE(plank);
+    HoverRect(plank->ItemCell()->GetRectTransform());
+    ASSERT_TRUE(IsShown());
+
+    const Ref<CraftDef> craft = plank->Data()->CraftDef;
+    const bool enough = player->GetMasteryLevelForTalentBranch("talent_orange", craft) >= craft->talentLock;
+    const Ref<TextStyle> lockStyle = enough ? Tooltip()->headerBoldTextStyle : Tooltip()->headerBoldTextStyleNotEnough;
+    const std::string header = ShownLines()[0];
+    EXPECT_NE(header.find("Plank"), std::string::npos) << header;
+    EXPECT_NE(header.find(lockStyle->ApplyStyleToString(Format("{0}", craft->talentLock))), std::string::npos)
+        << "the lock in the look of the worker's mastery: " << header;
+
+    ASSERT_TRUE(HasNeedsRow());
+    const Ref<UITooltipCraftItemCell> log =
+        Tooltip()->GetSceneObject()->GetComponentInChildren<UITooltipCraftItemCell>();
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->ItemCell()->DisplayingItem()->id, "wood");
+    EXPECT_EQ(log->ItemCell()->CounterLabel()->Text(), "1/1") << "held against needed";
+    Screenshot("tooltip_recipe");
 }
 
 }  // namespace
