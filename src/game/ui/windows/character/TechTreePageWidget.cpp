@@ -448,8 +448,8 @@ void TechTreePageWidget::OnTechClicked(Ref<TechTreeElementBaseWidgetData> elemen
     }
     if (reputation) return;
     const Callback<> unlock{this, [this, tech] { UnlockTech(tech); }};
-    const std::string bottomText = tech->ParentsUnlocked() ? std::string() : "tech_not_all_techs_unlocked";
-    OpenTechWindow(tech, UITechTreeElementWindow::UnlockButtons(tech, unlock), bottomText);
+    OpenTechWindow(tech, UITechTreeElementWindow::UnlockButtons(tech, unlock),
+                   UITechTreeElementWindow::BottomTextIdFor(tech));
 }
 
 void TechTreePageWidget::OpenTechWindow(const Ref<TechDef>& tech, UIDialogWindowData::Buttons buttons,

@@ -172,16 +172,26 @@ UIDialogWindowData::Buttons UITechTreeElementWindow::UnlockButtons(const Ref<Tec
     return {unlockButton, cancelButton};
 }
 
+std::string UITechTreeElementWindow::BottomTextIdFor(const Ref<TechDef>& tech) {
+    return tech->ParentsUnlocked() ? std::string() : "tech_not_all_techs_unlocked";
+}
+
+// The preview's tech, or the first common one of a balance without it.
+Ref<TechDef> UITechTreeElementWindow::TestTech() {
+    const Ref<GameBalance> balance = GameBalance::Me();
+    if (const Ref<TechDef> tech = balance->GetDataOrNull<TechDef>(TEST_TECH)) return tech;
+    return balance->techDefs.Find([](const Ref<TechDef>& tech) { return tech->techDefType == TechDefType::Common; });
+}
+
 void UITechTreeElementWindow::TestDraw() {
-    const Ref<TechDef> tech = GameBalance::Me()->GetData<hollowmere::TechDef>(TEST_TECH);
+    const Ref<TechDef> tech = TestTech();
     if (!tech) return;
     const Callback<> unlock{Unowned, [tech] {
                                 tech->Unlock(false);
                                 MireAudio::PlayAndForget("unlock");
                                 CloseWindow();
                             }};
-    const std::string bottomText = tech->ParentsUnlocked() ? std::string() : "tech_not_all_techs_unlocked";
-    Open(New<UITechTreeElementWindowData>(tech, UnlockButtons(tech, unlock), bottomText, std::string()));
+    Open(New<UITechTreeElementWindowData>(tech, UnlockButtons(tech, unlock), BottomTextIdFor(tech), std::string()));
 }
 
 }  // namespace hollowmere

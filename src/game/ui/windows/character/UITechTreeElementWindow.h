@@ -55,6 +55,8 @@ public:
     static UIDialogWindowData::Buttons UnlockButtons(const Ref<TechDef>& tech, Callback<> unlock);
     // The one button that closes the popup.
     static UIDialogWindowData::ButtonData OkButton();
+    // Why a tech cannot be learnt yet, as a text id; empty while its parents allow it.
+    static std::string BottomTextIdFor(const Ref<TechDef>& tech);
     static void CloseWindow();
 
     const List<Ref<UIDialogWindowButton>>& ActiveButtons() const { return activeButtons; }
@@ -65,6 +67,7 @@ protected:
 private:
     REFLECTED(UITechTreeElementWindow);
 
+    static Ref<TechDef> TestTech();
     void DrawPrice();
     void DrawTexts();
     void DrawChips();
