@@ -27,10 +27,12 @@ float ConstFloat(const std::string& id) {
 
 }  // namespace
 
+Ref<PlayerController> Player() { return MainGame::Instance() ? MainGame::GetPlayerController() : nullptr; }
+
 Ref<IWorker> DisplayableWorker(const Ref<WgoData>& station) {
     const Ref<IWorker> worker = station ? station->Worker() : nullptr;
     if (worker) return worker;
-    return MainGame::GetPlayerController();
+    return Player();
 }
 
 List<Ref<PerkData>> LinkedActivePerks(const Ref<CraftDefBase>& craft) {

@@ -9,12 +9,15 @@ class CraftDefBase;
 class IWorker;
 class Item;
 class PerkData;
+class PlayerController;
 class TalentDef;
 class WgoData;
 
 // What the recipe entries and the setup windows read alike about a craft at a station.
 namespace CraftEntryValues {
 
+// The player's character; none outside a running game.
+Ref<PlayerController> Player();
 // The station's worker, else the player.
 Ref<IWorker> DisplayableWorker(const Ref<WgoData>& station);
 // For each perk the craft links, in order, the player's first active perk of that id.

@@ -4,7 +4,6 @@
 #include "game/ui/windows/stations/UIFishingWindow.h"
 #include "game/ui/windows/stations/UIGardenBedWindow.h"
 #include "game/ui/windows/stations/UIGraveWindow.h"
-#include "game/ui/windows/stations/UIMixInfoWidget.h"
 #include "game/ui/windows/stations/UIPrayReportWindow.h"
 #include "game/ui/windows/stations/UIResurrectionWindow.h"
 #include "game/ui/windows/stations/UISurveyResultWindow.h"
@@ -26,11 +25,6 @@ REFLECT(UIPrayReportWindowData, MireWidgetDataBase) {}
 REFLECT(UIPrayReportWindow, MireWindowBase) {}
 
 void UIAlchemyFolioWindowData::FillFromGaveSave(const Ref<WgoData>&) { PENDING(); }
-
-REFLECT(UIMixInfoWidgetData, MireWidgetDataBase) {}
-REFLECT(UIMixInfoWidget, MireWidgetBase) {}
-
-void UIMixInfoWidget::Redraw() { PENDING(); }
 
 REFLECT(UIFishingWindow, MireWindowBase) {}
 

@@ -3,6 +3,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/ui/windows/stations/CraftEntryValues.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/interactions/IWGOInteractionHandler.h"
@@ -21,7 +22,7 @@ public:
         if (!view || view->Data() != station) return;
         Wgo::OnWgoSpawn.Remove(this, &PendingInteraction::OnSpawn);
         const Ref<IWGOInteractionHandler> handler = view->InteractionHandler();
-        const Ref<PlayerController> player = MainGame::GetPlayerController();
+        const Ref<PlayerController> player = CraftEntryValues::Player();
         if (handler && player && handler->HasInteraction(player)) handler->Interact(player);
         current = {};
     }
@@ -33,9 +34,10 @@ public:
 
 void SpawnAndInteract(std::string wgoId) {
     const Ref<PlayerData> player = MainGame::GetPlayerData();
-    const Ref<PlayerController> controller = MainGame::GetPlayerController();
+    const Ref<PlayerController> controller = CraftEntryValues::Player();
+    if (!player || !controller) return;
     const Ref<WorldData> world = MainGame::GetWorldData();
-    if (!player || !controller || !world) return;
+    if (!world) return;
     const auto pending = New<PendingInteraction>();
     PendingInteraction::current = pending;
     Wgo::OnWgoSpawn.Add(pending, &PendingInteraction::OnSpawn);

@@ -18,6 +18,7 @@
 #include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/stations/CraftEntryValues.h"
 #include "game/ui/windows/stations/UICraftItemCell.h"
 #include "game/ui/windows/stations/UIMixItemCell.h"
 #include "game/world/data/WgoData.h"
@@ -188,7 +189,7 @@ void UICraftSelectionWindow::TestDraw() { OpenForTestStation(std::string(TEST_ST
 void UICraftSelectionWindow::TestDrawStar() { OpenForTestStation("test_workbench"); }
 
 void UICraftSelectionWindow::OpenForTestStation(std::string stationId) {
-    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    const Ref<PlayerController> player = CraftEntryValues::Player();
     const Vector3 position = player ? player->GetTransform()->Position() : Vector3();
     const auto station = New<WgoData>(std::move(stationId), position);
     const Ref<CraftComponent> component = station->GetCraftComponent();

@@ -1,0 +1,35 @@
+#include "game/ui/windows/stations/UIModulesLimitsWidget.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/definitions/BuildingDef.h"
+#include "game/ui/framework/TextStyle.h"
+
+namespace hollowmere {
+
+REFLECT(UIModulesLimitsWidgetData, MireWidgetDataBase) {}
+
+REFLECT(UIModulesLimitsWidget, MireWidgetBase) {
+    FIELD(label);
+    FIELD(slashStyle);
+}
+
+void UIModulesLimitsWidgetData::Construct(int modulesCount, int modulesLimit) {
+    ModulesCount = modulesCount;
+    ModulesLimit = modulesLimit;
+}
+
+void UIModulesLimitsWidgetData::Construct(const Ref<BuildingDef>& buildingDef) {
+    if (!buildingDef) return;
+    ModulesCount = buildingDef->currentLimitExpression->EvaluateInt();
+    ModulesLimit = buildingDef->limitMax;
+}
+
+void UIModulesLimitsWidget::Redraw() {
+    MireWidget::Redraw();
+    if (!data || !label) return;
+    const std::string slash = slashStyle ? slashStyle->ApplyStyleToString("/") : std::string("/");
+    label->SetText(Format("{0}{1}{2}", data->ModulesCount, slash, data->ModulesLimit));
+}
+
+}  // namespace hollowmere
