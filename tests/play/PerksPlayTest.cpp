@@ -6,6 +6,7 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UILoadingOverlay.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/character/PerkWidget.h"
 #include "game/ui/windows/character/PerksWidget.h"
@@ -44,6 +45,10 @@ TEST_F(PerksPlayTest, TheMainPageListsPerksAndBuffsAndFollowsThemLive) {
     EXPECT_FALSE(lasting->DisplayedPerks()[0]->DurationLabel()->GetSceneObject()->IsActiveSelf())
         << "a lasting perk shows no time";
     Screenshot("perks");
+    Hover("Right/Buffs/Item");
+    EXPECT_TRUE(FindShown("Right/Buffs/Item/Selection"));
+    EXPECT_TRUE(UITooltip::IsTooltipShowingAtTarget(buffs->DisplayedPerks()[0]->GetRectTransform()));
+    Screenshot("perks-tooltip");
 
     perks->AddPerk("well_liked");
     EXPECT_EQ(lasting->DisplayedPerks().Count(), 3);
