@@ -71,6 +71,7 @@ TEST_F(TechTreePlayTest, ThePlayerLearnsATechWithHisPointsFromTheTechPage) {
     Click("Buttons/Button0/MouseFace");
     EXPECT_FALSE(Popup()->IsShown());
     EXPECT_TRUE(Knows("masonry"));
+    EXPECT_TRUE(Progression::Knowledge()->unlockedCrafts.Contains("stone_block")) << "its craft comes with it";
     EXPECT_EQ(Points("tech_red"), 1) << "masonry costs three red points";
     EXPECT_TRUE(FindShown("masonry(Unlocked)"));
     Screenshot("tech-tree-learnt");
@@ -105,6 +106,9 @@ TEST_F(TechTreePlayTest, ThePadWalksTheTreeFromTheTopLeftAndLearnsWithItsButtons
     EXPECT_FALSE(Popup()->IsShown());
     EXPECT_TRUE(Knows("woodworking"));
     EXPECT_EQ(Points("tech_red"), 7);
+    EXPECT_TRUE(FindShown("joinery(Available)")) << "its child opens";
+    EXPECT_TRUE(FindShown("ActiveLines/Item")) << "and the line to it lights up";
+    EXPECT_FALSE(FindShown("InactiveLines/Item"));
 }
 
 TEST_F(TechTreePlayTest, AReputationTechLearnsItselfOnceAPurchaseOrATabFindsItsReputationReached) {
