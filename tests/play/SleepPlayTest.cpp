@@ -128,5 +128,32 @@ TEST_F(SleepPlayTest, AnUpgradedBedShowsTheRegularBedOnTheDarkScreen) {
     EXPECT_EQ(SleepFade()->GetSleepAnimType(), SleepAnimType::RegularBed);
 }
 
+// The morning's save is a game that goes on: continued, it has the rested keeper and a bed to sleep in again.
+TEST_F(SleepPlayTest, TheSaveMadeOnWakingContinuesWithTheBedInPlace) {
+    PlayerEnergyGameResSystem::GetSystem()->Set(TIRED_ENERGY);
+    PressInteraction();
+    RunUntil([] { return Energy()->IsSleeping(); }, 3);
+    RunUntil([this] { return !Energy()->IsSleeping() && player->IsControlsEnabled(); }, 60);
+    const Ref<SaveSlotData> slot = MainGame::Instance()->GetSaveSlotData();
+    ReturnToMenu();
+
+    Ref<GameSave> loaded;
+    SaveSystem::Load(slot, {Unowned, [&loaded](Ref<GameSave> save) { loaded = save; }});
+    ASSERT_TRUE(loaded);
+    ContinueGame(slot, loaded);
+    MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
+    player = MainGame::GetPlayerController();
+    EXPECT_TRUE(PlayerEnergyGameResSystem::GetSystem()->HasMax());
+    PlacePlayer("RuinedTemple", BED_POSITION + Vector3(0, 0, -1.2f), "indoor");
+    RunUntil([this] { return player->IsControlsEnabled(); }, 5);
+    WalkUpToTheBed();
+    ASSERT_TRUE(Bed());
+    EXPECT_TRUE(WgoDataScriptsManager::HasScript(Bed()->Data()));
+
+    PlayerEnergyGameResSystem::GetSystem()->Set(TIRED_ENERGY);
+    PressInteraction();
+    RunUntil([] { return Energy()->IsSleeping(); }, 3);
+}
+
 }  // namespace
 }  // namespace hollowmere
