@@ -1,15 +1,20 @@
 #include "engine/input/KeyCode.h"
+#include "engine/input/Pad.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftParamsData.h"
 #include "game/definitions/CraftDef.h"
+#include "game/definitions/GameBalance.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/MultiInventory.h"
+#include "game/items/NeedItemData.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
@@ -20,6 +25,7 @@
 #include "game/ui/windows/stations/UICraftSelectionWindow.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/ui/windows/stations/UIFuelCraftWindow.h"
+#include "game/ui/windows/stations/UISingleCraftWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
@@ -224,6 +230,110 @@ TEST_F(StationWindowsPlayTest, TheFurnaceTakesALoadOfFuelAndItsWindowFollowsTheL
     EXPECT_EQ(furnace->CraftElementsQueue().Last()->Count(), behind + 1) << "plus adds to the queued load at once";
     EXPECT_EQ(fuel->Record()->CraftsCount, 1) << "the next load starts from one again";
     Screenshot("station_fuel_queued");
+}
+
+TEST_F(StationWindowsPlayTest, WithAPadTheQueueIsAZoneOfItsOwnWhoseRowsMoveAndHoldTheirCounts) {
+    Give("wood", 4);
+    const Ref<UICraftWindow> window = OpenWorkbench();
+    ASSERT_TRUE(window);
+    for (const char* craftId : {"plank", "stick"}) {
+        const Ref<UICraftSelectionWindow> setup = ChooseRecipe(window, craftId);
+        ASSERT_TRUE(setup) << craftId;
+        setup->AddToQueueButton()->ForceOnClick();
+        RunFor(0.1f);
+    }
+    ConnectPad();
+    PressButton(PadButton::South);
+    RunFor(0.2f);
+    if (MireUI::GetWindow<UICraftSelectionWindow>()->IsShown()) {
+        MireUI::GetWindow<UICraftSelectionWindow>()->Close();
+        RunFor(0.1f);
+    }
+    ASSERT_FALSE(window->IsQueueSelectedOnGamepad());
+
+    PressButton(PadButton::RightStick);
+    RunFor(0.1f);
+    ASSERT_TRUE(window->IsQueueSelectedOnGamepad()) << "the zone key moves the focus to the queue";
+    const auto& queue = BenchQueue()->CraftElementsQueue();
+    EXPECT_EQ(queue[0]->CraftId(), "plank");
+    Screenshot("station_queue_pad_focus");
+
+    PressButton(PadButton::RightTrigger);
+    RunFor(0.1f);
+    EXPECT_EQ(queue[0]->CraftId(), "stick") << "the focused element moved one place later";
+    const Ref<UICraftQueueElementWidget> focused = window->CraftQueueElements()[1];
+    EXPECT_TRUE(focused->OutputItem()->GetGamepadNavigationItem()->IsFocused()) << "the focus stayed on it";
+
+    HoldButton(PadButton::Up);
+    RunFor(0.1f);
+    ReleaseButton(PadButton::Up);
+    RunFor(0.1f);
+    EXPECT_EQ(queue[1]->Count(), 2) << "up raised the focused element's count by one";
+    HoldButton(PadButton::Up);
+    RunFor(2.2f);
+    ReleaseButton(PadButton::Up);
+    const int held = queue[1]->Count();
+    EXPECT_GT(held, 6) << "holding steps faster";
+    EXPECT_LE(held, 999);
+
+    PressButton(PadButton::RightStick);
+    RunFor(0.1f);
+    EXPECT_FALSE(window->IsQueueSelectedOnGamepad()) << "and back to the recipes";
+}
+
+TEST_F(StationWindowsPlayTest, TheOneRecipeWindowCreatesOrWritesTheNewTotalBackIntoTheQueue) {
+    Give("wood", 6);
+    player->GetPlayerData()->toolBeltInventory->AddItemToInventory(New<Item>("hammer"));
+    const Ref<WgoData> bench = Workbench()->Data();
+    const Ref<CraftComponent> craft = bench->GetCraftComponent();
+    const Ref<CraftDef> plank = GameBalance::GetCraftDef("plank");
+    ASSERT_TRUE(bench->TrySetWorker(player)) << "as the station's handler does, so that the keeper's logs count";
+    const Ref<UISingleCraftWindow> window = MireUI::GetWindow<UISingleCraftWindow>();
+    ASSERT_TRUE(window);
+    int created = 0;
+    const auto open = [&] {
+        window->Open(New<UISingleCraftWindowData>(
+            bench, plank, CraftSetupCallback{},
+            CraftSetupCallback{Unowned, [&](Ref<CraftDef>, List<Ref<NeedItemData>>, Ref<CraftParamsData>, int count) {
+                                   created = count;
+                               }}));
+        RunFor(0.1f);
+    };
+    const auto totals = [&] {
+        return craft->CraftElementsQueue().Map([](const Ref<CraftElementBase>& element) { return element->Count(); });
+    };
+
+    open();
+    EXPECT_EQ(window->Record()->CraftsCount, 1);
+    window->ChangeCraftCount(2);
+    Screenshot("station_single_create");
+    window->StartCraftButton()->ForceOnClick();
+    EXPECT_EQ(created, 3) << "with nothing queued the button creates the count";
+    EXPECT_FALSE(window->IsShown());
+
+    craft->AddToQueue(
+        New<CraftElement>("plank", 3, plank->needItems,
+                          New<CraftParamsData>("plank", bench, CraftParamsData::CraftParamsType::Common, -1)));
+    open();
+    EXPECT_EQ(window->Record()->CraftsCount, 3) << "the window opens at what is queued";
+    window->ChangeCraftCount(-3);
+    EXPECT_EQ(window->Record()->CraftsCount, 0) << "nothing has started, so all may go";
+    window->StartCraftButton()->ForceOnClick();
+    EXPECT_TRUE(craft->CraftElementsQueue().IsEmpty());
+
+    craft->AddToQueue(
+        New<CraftElement>("plank", 4, plank->needItems,
+                          New<CraftParamsData>("plank", bench, CraftParamsData::CraftParamsType::Common, -1)));
+    ASSERT_TRUE(craft->TryContinueFromQueue(false));
+    ASSERT_EQ(totals(), (List<int>{1, 3})) << "one run started on top of three waiting";
+    open();
+    EXPECT_EQ(window->Record()->CraftsCount, 4);
+    window->ChangeCraftCount(-10);
+    EXPECT_EQ(window->Record()->CraftsCount, 1) << "the started run stays";
+    EXPECT_FALSE(window->MinusCraftButton()->Interactable());
+    window->ChangeCraftCount(5);
+    window->StartCraftButton()->ForceOnClick();
+    EXPECT_EQ(totals(), (List<int>{1, 5})) << "the new total of six, the waiting element grown by two";
 }
 
 }  // namespace
