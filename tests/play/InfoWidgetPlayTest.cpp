@@ -1,6 +1,9 @@
 #include "engine/assets/Assets.h"
+#include "engine/input/KeyCode.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/definitions/CraftDef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -8,7 +11,12 @@
 #include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/tooltips/widgets/UIInfoWidget.h"
+#include "game/ui/tooltips/widgets/UITooltipTextWidget.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/stations/UICraftPreviewItemCell.h"
+#include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
@@ -43,6 +51,27 @@ protected:
         const Ref<SceneObject> panel =
             Instantiate(Assets::Load<SceneObject>("tooltips/info_widget"), GUIElements::Instance()->Root());
         return panel->GetComponent<UIInfoWidget>();
+    }
+
+    // Walks up to a station of the yard and uses it.
+    void OpenStation(const std::string& id) {
+        const Ref<WgoData> station = InTheYard(id);
+        const Ref<PlayerController> player = MainGame::GetPlayerController();
+        player->SetPosition(station->Position() + Vector3(0, 0, -1.3f), true, true);
+        RunFor(0.4f);
+        HoldKey(KeyCode::W);
+        RunFor(0.6f);
+        ReleaseKey(KeyCode::W);
+        RunFor(0.2f);
+        PressKey(KeyCode::E);
+        RunFor(0.4f);
+    }
+
+    static Ref<UIInfoWidget> ShownPanel() {
+        for (const Ref<UIInfoWidget>& panel : Scenes::FindComponents<UIInfoWidget>()) {
+            if (panel->GetSceneObject()->IsActiveInHierarchy()) return panel;
+        }
+        return nullptr;
     }
 
     static std::string TextOf(const Ref<UIInfoWidget>& panel, std::string_view path) {
@@ -97,6 +126,34 @@ TEST_F(InfoWidgetPlayTest, WhileInfoPanelsAreSwitchedOffDrawingOneHidesIt) {
     panel->Draw(RecordFor("furnace"));
     EXPECT_FALSE(panel->GetSceneObject()->IsActiveSelf());
     UIInfoWidget::IsDisabled = false;
+}
+
+TEST_F(InfoWidgetPlayTest, TheFurnacesWindowOpensWithItsPanelFollowingItsFuel) {
+    OpenStation("furnace");
+    const Ref<UIInfoWidget> panel = ShownPanel();
+    ASSERT_TRUE(panel) << "the furnace's window shows its info panel";
+    EXPECT_EQ(TextOf(panel, "Text/Header"), "Furnace");
+    InTheYard("furnace")->GetInventory()->AddItemToInventory(New<Item>("fire", 7));
+    Step(2);
+    EXPECT_NE(TextOf(panel, "Text/Rows/Fuel/Label").find('7'), std::string::npos);
+
+    // Bread comes in three stars, so its recipe reads the energy of all three as one range.
+    const Ref<UICraftPreviewItemCell> bread =
+        MireUI::GetWindow<UICraftWindow>()->CraftPreviewItemCells().Find([](const Weak<UICraftPreviewItemCell>& cell) {
+            return cell->Data() && cell->Data()->CraftDef && cell->Data()->CraftDef->id == "bread";
+        });
+    ASSERT_TRUE(bread);
+    Canvas::ForceUpdateCanvases();
+    MoveMouse(bread->ItemCell()->GetRectTransform()->WorldRect().Center());
+    Step(2);
+    std::string effect;
+    for (const Ref<UITooltipTextWidget>& line :
+         UITooltip::Instance()->GetSceneObject()->GetComponentsInChildren<UITooltipTextWidget>()) {
+        const std::string text = line->GetComponent<TextLabel>()->Text();
+        if (text.find("On use") != std::string::npos) effect = text;
+    }
+    EXPECT_NE(effect.find("+15-30"), std::string::npos) << effect;
+    Screenshot("furnace_window");
 }
 
 }  // namespace
