@@ -114,6 +114,25 @@ TEST_F(StarterWorldTest, ANewGameBeginsInTheCellWhoseDoorLeadsHome) {
     EXPECT_LT(record->Position().x, 32) << "in the temple's grounds, not still in the cellar";
 }
 
+// The cell holds the player on every side but its open door, through which the hall lies open.
+TEST_F(StarterWorldTest, TheCellLetsThePlayerOutOnlyThroughItsDoor) {
+    const Ref<PlayerData> record = MainGame::GetPlayerData();
+    const auto walk = [&](KeyCode key, float seconds) {
+        HoldKey(key);
+        RunFor(seconds);
+        ReleaseKey(key);
+        RunFor(0.2f);
+        return record->Position();
+    };
+    PlacePlayer("Prison", {104, 0, 4.5f}, "dungeons");
+    EXPECT_LT(walk(KeyCode::D, 2).x, 106.44f) << "the eastern bars";
+    EXPECT_GT(walk(KeyCode::A, 3).x, 100.76f) << "the western bars";
+    EXPECT_GT(walk(KeyCode::S, 2).z, 1.4f) << "the front bars";
+
+    PlacePlayer("Prison", {103.1f, 0, 3}, "dungeons");
+    EXPECT_LT(walk(KeyCode::S, 2.5f).z, 0.5f) << "out through the door into the hall";
+}
+
 // Each step of the first day's line starts the next, from the cellar door to the first night's sleep.
 TEST_F(StarterWorldTest, TheFirstDaysQuestsFollowEachOtherToTheFirstSleep) {
     using Event = GlobalEventsSystem::Event::Type;
