@@ -1,4 +1,8 @@
+#include "engine/graphs/FlowGraph.h"
+#include "engine/graphs/FlowRunner.h"
 #include "engine/input/KeyCode.h"
+#include "engine/reflect/DocumentReader.h"
+#include "engine/reflect/Yaml.h"
 #include "engine/scene/Scene.h"
 #include "game/environment/EnvironmentData.h"
 #include "game/environment/EnvironmentEngine.h"
@@ -12,6 +16,8 @@
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
+#include "game/scripting/GlobalFlowScript.h"
+#include "game/scripting/GlobalScriptsManager.h"
 #include "game/scripting/WgoDataScriptsManager.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
@@ -153,6 +159,28 @@ TEST_F(SleepPlayTest, TheSaveMadeOnWakingContinuesWithTheBedInPlace) {
     PlayerEnergyGameResSystem::GetSystem()->Set(TIRED_ENERGY);
     PressInteraction();
     RunUntil([] { return Energy()->IsSleeping(); }, 3);
+}
+
+// A scene may use for the keeper whatever stands in front of him; here that is the bed.
+TEST_F(SleepPlayTest, AScriptedInteractionUsesTheBedInFrontOfTheKeeper) {
+    GlobalScriptsManager::RunFlowScript(Read<Ref<FlowGraph>>(ParseYaml(R"(
+name: lie_down
+flows:
+  - [OnEvent: go, {Flow_TryInteract: {OnSuccess: [SetVariable: {name: used, Value: yes}],
+                                      OnFail: [SetVariable: {name: used, Value: no}]}}]
+)",
+                                                                       "lie_down.yaml")));
+    const Ref<GlobalFlowScript> host = GlobalScriptsManager::Instance()->RunningScripts().Last();
+    PlayerEnergyGameResSystem::GetSystem()->Set(TIRED_ENERGY);
+    host->FireEvent("go");
+    EXPECT_EQ(host->Runner()->Variables()->Get("used").As<std::string>(), "yes");
+    RunUntil([] { return Energy()->IsSleeping(); }, 3);
+
+    RunUntil([this] { return !Energy()->IsSleeping() && player->IsControlsEnabled(); }, 60);
+    player->SetPosition(BED_POSITION + Vector3(0, 0, -3), true, true);
+    RunFor(0.4f);
+    host->FireEvent("go");
+    EXPECT_EQ(host->Runner()->Variables()->Get("used").As<std::string>(), "no");
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/math/Math.h"
 #include "engine/reflect/Reflect.h"
+#include "game/definitions/ItemType.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/drops/DropData.h"
 #include "game/items/drops/DropView.h"
 #include "game/navigation/graphs/GDPointData.h"
 #include "game/navigation/graphs/GdPointsData.h"
@@ -491,11 +493,18 @@ class Flow_TryInteract final : public HMCustomFlowNode {
 
     static bool InteractWithDrop(const Ref<PlayerInteractionComponent>& finder) {
         Ref<DropView> drop = finder->BigDropUnderInteraction();
-        if (!drop) drop = finder->TryGetClosestInteractionTarget();
+        if (!drop) drop = ClosestBigDrop(finder);
         const Ref<IInteractionHandler> handler = drop ? drop->InteractionHandler() : nullptr;
         if (!handler || !handler->HasInteraction()) return false;
         handler->Interact();
         return true;
+    }
+
+    // Small drops are picked up by walking over them; only a big one is interacted with.
+    static Ref<DropView> ClosestBigDrop(const Ref<PlayerInteractionComponent>& finder) {
+        const Ref<DropView> closest = finder->TryGetClosestInteractionTarget();
+        const Ref<DropData> data = closest ? closest->Data() : nullptr;
+        return data && data->Size() == ItemSize::Big ? closest : nullptr;
     }
 
     // A waiting event goes first, unless only the object's second interaction is offered; a fake one lets the
