@@ -9,6 +9,9 @@
 #include "game/progression/TalentSystemData.h"
 #include "game/progression/screens/InspirationWidget.h"
 #include "game/progression/screens/TalentExpProgressWidget.h"
+#include "game/progression/screens/TalentLevelUpWidget.h"
+#include "game/progression/screens/TalentLevelUpsConnector.h"
+#include "game/progression/screens/TalentLevelUpsWidget.h"
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -114,6 +117,44 @@ TEST_F(InspirationsPagePlayTest, ClosingTheQuestionWithoutBuyingFreesTheButtonAg
     EXPECT_FALSE(stoker->IsBuyLocked());
     EXPECT_TRUE(stoker->Button()->Interactable());
     EXPECT_EQ(Orange()->curExp, 0);
+}
+
+TEST_F(InspirationsPagePlayTest, ATalentPointBuysALevelUpThatRaisesMasteryAndDrawsItsLineActive) {
+    OpenPage();
+    const Ref<TalentLevelUpsWidget> tree = FindShown("LevelUps")->GetComponent<TalentLevelUpsWidget>();
+    ASSERT_EQ(tree->DisplayedTalentLevelUps().Count(), 2) << "the zombie's perk has a tree of its own";
+    ASSERT_EQ(tree->Connectors().Count(), 2);
+    EXPECT_EQ(tree->Connectors()[0]->ShownPiece()->GetSceneObject()->Name(), "VerticalDown");
+    EXPECT_EQ(tree->Connectors()[0]->GetTalentConnectorType(), TalentConnectorType::Inactive);
+
+    const int masteryBefore = Orange()->curTalentValue;
+    Orange()->talentExpPoints = 1;
+    Page()->Redraw();
+    const Ref<TalentLevelUpWidget> steadyHands = tree->DisplayedTalentLevelUps()[0];
+    ASSERT_EQ(steadyHands->Data()->State, TalentLevelUpDef::State::Available);
+    Screenshot("inspirations-page-level-up");
+    steadyHands->OnPress();
+    Step();
+
+    EXPECT_EQ(Orange()->talentExpPoints, 0);
+    EXPECT_GT(Orange()->curTalentValue, masteryBefore);
+    EXPECT_EQ(tree->DisplayedTalentLevelUps()[0]->Data()->State, TalentLevelUpDef::State::Unlocked);
+    const Ref<TalentLevelUpsConnector> line =
+        tree->Connectors().Find([](const Ref<TalentLevelUpsConnector>& connector) {
+            return connector->GetTalentConnectorType() == TalentConnectorType::Active;
+        });
+    EXPECT_TRUE(line) << "the line below a bought level-up turns active";
+}
+
+TEST_F(InspirationsPagePlayTest, AVisibleLevelUpExplainsWhatIsMissing) {
+    OpenPage();
+    const Ref<TalentLevelUpsWidget> tree = FindShown("LevelUps")->GetComponent<TalentLevelUpsWidget>();
+    const Ref<TalentLevelUpWidget> steadyHands = tree->DisplayedTalentLevelUps()[0];
+    ASSERT_EQ(steadyHands->Data()->State, TalentLevelUpDef::State::Visible) << "no points yet";
+    steadyHands->OnPress();
+    const Ref<UIDialogWindow> dialog = MireUI::GetWindow<UIDialogWindow>();
+    RunUntil([&] { return MireWindowsStackController::IsWindowOpened(dialog); }, 2);
+    Screenshot("inspirations-level-up-missing");
 }
 
 }  // namespace

@@ -8,7 +8,13 @@ namespace hollowmere {
 class TalentData;
 class TalentLevelUpDef;
 class TalentLevelUpWidget;
+class TalentLevelUpsConnector;
 class ZombieWgoData;
+
+struct TalentLevelUpsViewData {
+    std::string talentId;
+    std::string pointIconId;
+};
 
 // The level-ups of one talent branch that the tree shows.
 class TalentLevelUpsWidgetData : public MireWidgetDataBase {
@@ -34,14 +40,36 @@ public:
     void TestDraw() override;
 
     void OnTalentLevelUpPurchased(std::string talentId, std::string levelUpId);
+    // None, with an error, when the tree shows no node for it.
+    Ref<TalentLevelUpWidget> FindByDefinition(const Ref<TalentLevelUpDef>& levelUp) const;
+
+    const List<Ref<TalentLevelUpWidget>>& DisplayedTalentLevelUps() const { return displayedTalentLevelUps; }
+    const List<Ref<TalentLevelUpsConnector>>& Connectors() const { return connectors; }
 
 private:
     REFLECTED(TalentLevelUpsWidget);
 
+    void ReleaseNodesAndLines();
+    void AddNode(const Ref<TalentLevelUpDef>& levelUp);
+    void DrawLines();
+    void DrawLine(const Ref<TalentLevelUpWidget>& parent, const Ref<TalentLevelUpWidget>& child);
+    void RefreshContentFitter();
+
     Weak<RectTransform> content;
+    List<Ref<TalentLevelUpWidget>> displayedTalentLevelUps;
     Vector2 edgeOffset{10, 10};
     Vector2 elementOffset{210, 80};
     Vector2 elementSize{32, 32};
+    Weak<RectTransform> backgroundConnectorsContent;
+    Weak<RectTransform> activeConnectorsContent;
+    Weak<RectTransform> inactiveConnectorsContent;
+    Vector2 connectorPortOffsetUp{0, 16};
+    Vector2 connectorPortOffsetDown{0, -16};
+    Vector2 connectorPortOffsetRight{16, 0};
+    Vector2 connectorPortOffsetLeft{-16, 0};
+    List<TalentLevelUpsViewData> viewDatas;
+    TalentLevelUpsViewData currentViewData;
+    List<Ref<TalentLevelUpsConnector>> connectors;
 };
 
 }  // namespace hollowmere

@@ -29,10 +29,6 @@ REFLECT(QuestTreeConnector, UIBehaviour) {
     FIELD(horizontalRight);
 }
 
-void QuestTreeConnectorElement::OnCreate() {
-    if (const Ref<RectTransform> rect = GetRectTransform()) templateSize = rect->SizeDelta();
-}
-
 void QuestTreeConnectorElement::SetupAsActive(bool background) { ApplyLook(background, foregroundColorActive); }
 
 void QuestTreeConnectorElement::SetupAsInactive(bool background) { ApplyLook(background, foregroundColorInactive); }
@@ -41,6 +37,34 @@ void QuestTreeConnectorElement::ApplyLook(bool background, Color foregroundColor
     if (!image) return;
     image->SetSprite(background ? backgroundTypeSprite : foregroundTypeSprite);
     image->SetColor(background ? colorBackground : foregroundColor);
+}
+
+void QuestTreeConnectorElement::PlaceAngle(Vector2 start, Vector2 span) { Place(start, span + extraSize); }
+
+void QuestTreeConnectorElement::PlaceStraight(Vector2 start, Axis along, float length) {
+    // A piece fresh from its template still has the template's size; that is the thickness kept from then on.
+    if (!templateSize) templateSize = GetRectTransform()->SizeDelta();
+    Vector2 size = *templateSize;
+    if (along == Axis::Horizontal) {
+        size.x = length;
+    } else {
+        size.y = length;
+    }
+    Place(start, size + extraSize);
+}
+
+void QuestTreeConnectorElement::Place(Vector2 start, Vector2 size) {
+    const Ref<RectTransform> rect = GetRectTransform();
+    rect->SetAnchoredPosition(start);
+    rect->SetSizeDelta(size);
+}
+
+void QuestTreeConnectorElement::ShowOnly(const List<Ref<QuestTreeConnectorElement>>& pieces,
+                                         const Ref<QuestTreeConnectorElement>& shown) {
+    for (const Ref<QuestTreeConnectorElement>& piece : pieces) {
+        const bool active = piece == shown;
+        if (piece->GetSceneObject()->IsActiveSelf() != active) piece->GetSceneObject()->SetActive(active);
+    }
 }
 
 Rect QuestTreeConnectorElement::CanvasRect() const {
@@ -76,62 +100,40 @@ void QuestTreeConnector::CalculateAndDisplayLine() {
     const bool sameRow = parentCell.y == childCell.y;
     const Vector2 down = from->downConnectorPos;
     const Vector2 up = to->upConnectorPos;
+    Ref<QuestTreeConnectorElement> piece;
     if (childCell.x > parentCell.x && !sameRow) {
-        PlaceAngle(angleDownRight, down, {up.x - down.x, down.y - up.y});
+        piece = angleDownRight;
+        if (piece) piece->PlaceAngle(down, {up.x - down.x, down.y - up.y});
     } else if (childCell.x > parentCell.x) {
+        piece = horizontalRight;
         const float length = to->leftConnectorPos.x - from->rightConnectorPos.x;
-        PlaceStraight(horizontalRight, from->rightConnectorPos, Axis::Horizontal, length);
+        if (piece) piece->PlaceStraight(from->rightConnectorPos, Axis::Horizontal, length);
     } else if (childCell.x < parentCell.x && !sameRow) {
-        PlaceAngle(angleDownLeft, down, {down.x - up.x, down.y - up.y});
+        piece = angleDownLeft;
+        if (piece) piece->PlaceAngle(down, {down.x - up.x, down.y - up.y});
     } else if (childCell.x < parentCell.x) {
+        piece = horizontalLeft;
         const float length = from->leftConnectorPos.x - to->rightConnectorPos.x;
-        PlaceStraight(horizontalLeft, from->leftConnectorPos, Axis::Horizontal, length);
+        if (piece) piece->PlaceStraight(from->leftConnectorPos, Axis::Horizontal, length);
     } else {
-        PlaceStraight(verticalDown, down, Axis::Vertical, down.y - up.y);
+        piece = verticalDown;
+        if (piece) piece->PlaceStraight(down, Axis::Vertical, down.y - up.y);
     }
-}
-
-void QuestTreeConnector::PlaceAngle(const Weak<QuestTreeConnectorElement>& piece, Vector2 start, Vector2 span) {
-    if (!piece) return;
-    ShowOnly(piece);
-    PlacePiece(piece, start, piece->ExtraSize() + span);
-}
-
-// A straight run keeps the thickness its template was drawn with; only its length follows the icons.
-void QuestTreeConnector::PlaceStraight(const Weak<QuestTreeConnectorElement>& piece, Vector2 start, Axis along,
-                                       float length) {
-    if (!piece) return;
-    ShowOnly(piece);
-    Vector2 size = piece->TemplateSize();
-    if (along == Axis::Horizontal) {
-        size.x = length;
-    } else {
-        size.y = length;
-    }
-    PlacePiece(piece, start, size + piece->ExtraSize());
-}
-
-void QuestTreeConnector::PlacePiece(const Ref<QuestTreeConnectorElement>& piece, Vector2 start, Vector2 size) {
-    const Ref<RectTransform> rect = piece->GetRectTransform();
-    rect->SetAnchoredPosition(start);
-    rect->SetSizeDelta(size);
-}
-
-void QuestTreeConnector::ShowOnly(const Ref<QuestTreeConnectorElement>& shown) {
-    for (const Weak<QuestTreeConnectorElement>& piece :
-         {angleDownLeft, angleDownRight, verticalDown, horizontalLeft, horizontalRight}) {
-        if (!piece) continue;
-        const bool active = piece == shown;
-        if (piece->GetSceneObject()->IsActiveSelf() != active) piece->GetSceneObject()->SetActive(active);
-    }
+    QuestTreeConnectorElement::ShowOnly(AllPieces(), piece);
 }
 
 Ref<QuestTreeConnectorElement> QuestTreeConnector::ShownPiece() const {
+    return AllPieces().Find(
+        [](const Ref<QuestTreeConnectorElement>& piece) { return piece->GetSceneObject()->IsActiveSelf(); });
+}
+
+List<Ref<QuestTreeConnectorElement>> QuestTreeConnector::AllPieces() const {
+    List<Ref<QuestTreeConnectorElement>> pieces;
     for (const Weak<QuestTreeConnectorElement>& piece :
          {angleDownLeft, angleDownRight, verticalDown, horizontalLeft, horizontalRight}) {
-        if (piece && piece->GetSceneObject()->IsActiveSelf()) return piece;
+        if (piece) pieces.Add(piece);
     }
-    return {};
+    return pieces;
 }
 
 List<Ref<QuestTreeConnectorElement>> QuestTreeConnector::DownPieces() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector2.h"
@@ -32,14 +34,20 @@ public:
     Ref<Image> GetImage() const { return image; }
     Vector2 ExtraSize() const { return extraSize; }
     // The size the line was made with, whose thickness every drawing starts from.
-    Vector2 TemplateSize() const { return templateSize; }
+    std::optional<Vector2> TemplateSize() const { return templateSize; }
+
+    // An elbow spans both axes; a straight run keeps its template's thickness and only takes its length.
+    void PlaceAngle(Vector2 start, Vector2 span);
+    void PlaceStraight(Vector2 start, Axis along, float length);
+    // Switches on only the shown piece, touching only the pieces whose state changes.
+    static void ShowOnly(const List<Ref<QuestTreeConnectorElement>>& pieces,
+                         const Ref<QuestTreeConnectorElement>& shown);
 
 private:
     REFLECTED(QuestTreeConnectorElement);
 
-    void OnCreate() override;
-
     void ApplyLook(bool background, Color foregroundColor);
+    void Place(Vector2 start, Vector2 size);
 
     Weak<Image> image;
     Vector2 extraSize;  // added to the size the line needs, so that its ends overlap the icons' frames
@@ -48,7 +56,7 @@ private:
     Color colorBackground = Color::WHITE;
     Color foregroundColorActive = Color::WHITE;
     Color foregroundColorInactive = Color::WHITE;
-    Vector2 templateSize;
+    std::optional<Vector2> templateSize;  // none until the piece is first drawn
 };
 
 // The line from a quest to one of its children, in the active look once the parent is done.
@@ -70,10 +78,7 @@ public:
 private:
     REFLECTED(QuestTreeConnector);
 
-    void ShowOnly(const Ref<QuestTreeConnectorElement>& shown);
-    void PlaceAngle(const Weak<QuestTreeConnectorElement>& piece, Vector2 start, Vector2 span);
-    void PlaceStraight(const Weak<QuestTreeConnectorElement>& piece, Vector2 start, Axis along, float length);
-    static void PlacePiece(const Ref<QuestTreeConnectorElement>& piece, Vector2 start, Vector2 size);
+    List<Ref<QuestTreeConnectorElement>> AllPieces() const;
     List<Ref<QuestTreeConnectorElement>> DownPieces() const;
 
     Weak<QuestTreeConnectorElement> angleDownLeft;

@@ -1,0 +1,164 @@
+#include "game/progression/screens/TalentLevelUpsWidget.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/TalentLevelUpDef.h"
+#include "game/progression/KnowledgeSystem.h"
+#include "game/progression/Progression.h"
+#include "game/progression/TalentData.h"
+#include "game/progression/TalentSystemData.h"
+#include "game/progression/screens/TalentLevelUpWidget.h"
+#include "game/progression/screens/TalentLevelUpsConnector.h"
+#include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/windows/UITemplatesPooler.h"
+
+namespace hollowmere {
+
+REFLECT(TalentLevelUpsWidgetData, MireWidgetDataBase) {}
+
+REFLECT(TalentLevelUpsViewData) {
+    FIELD(talentId);
+    FIELD(pointIconId);
+}
+
+REFLECT(TalentLevelUpsWidget, MireWidgetBase) {
+    FIELD(content);
+    FIELD(edgeOffset);
+    FIELD(elementOffset);
+    FIELD(elementSize);
+    FIELD(backgroundConnectorsContent);
+    FIELD(activeConnectorsContent);
+    FIELD(inactiveConnectorsContent);
+    FIELD(connectorPortOffsetUp);
+    FIELD(connectorPortOffsetDown);
+    FIELD(connectorPortOffsetRight);
+    FIELD(connectorPortOffsetLeft);
+    FIELD(viewDatas);
+}
+
+// The branch's own level-ups that knowledge does not hide; zombie perks have a tree of their own.
+void TalentLevelUpsWidgetData::Construct(Ref<TalentData> talent) {
+    talentData = std::move(talent);
+    const Ref<KnowledgeSystem> knowledge = Progression::Knowledge();
+    for (const Ref<TalentLevelUpDef>& levelUp : GameBalance::Me()->talentLevelUpDefs) {
+        if (levelUp->talentId != talentData->id || levelUp->isZombiePerk) continue;
+        if (knowledge && knowledge->hiddenTalentLevelUps.Contains(levelUp->id)) continue;
+        LevelUps.Add(levelUp);
+    }
+}
+
+void TalentLevelUpsWidget::Init() {
+    MireWidget::Init();
+    TalentLevelUpDef::Link();
+}
+
+void TalentLevelUpsWidget::Redraw() {
+    MireWidget::Redraw();
+    ReleaseNodesAndLines();
+    if (!data || !data->talentData) return;
+    currentViewData =
+        viewDatas.Find([this](const TalentLevelUpsViewData& view) { return view.talentId == data->talentData->id; });
+    for (const Ref<TalentLevelUpDef>& levelUp : data->LevelUps) AddNode(levelUp);
+    RefreshContentFitter();
+    DrawLines();
+    for (const Weak<RectTransform>& layer :
+         {backgroundConnectorsContent, inactiveConnectorsContent, activeConnectorsContent}) {
+        if (layer) layer->SetAsLastSibling();
+    }
+    data->onTalentLevelPurchased = {this, &TalentLevelUpsWidget::OnTalentLevelUpPurchased};
+    RefreshContentFitter();
+}
+
+void TalentLevelUpsWidget::ReleaseNodesAndLines() {
+    const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
+    while (!displayedTalentLevelUps.IsEmpty()) {
+        const Ref<TalentLevelUpWidget> node = displayedTalentLevelUps.TakeLast();
+        node->GetSceneObject()->SetActive(false);
+        node->ClearCallbacks();
+        if (pooler) pooler->ReleaseElementToPool(node);
+    }
+    for (const Ref<TalentLevelUpsConnector>& line : connectors) {
+        line->GetSceneObject()->SetActive(false);
+        if (pooler) pooler->ReleaseElementToPool(line);
+    }
+    connectors.Clear();
+}
+
+// Tree rows go downward from the top left, one step per coordinate.
+void TalentLevelUpsWidget::AddNode(const Ref<TalentLevelUpDef>& levelUp) {
+    const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
+    if (!pooler) return;
+    const Ref<TalentLevelUpWidgetData> nodeData =
+        New<TalentLevelUpWidgetData>(levelUp, data->talentData->GetLevelUpState(levelUp), currentViewData.pointIconId);
+    const Vector2 cell = levelUp->TreePos();
+    const Vector2 position{elementOffset.x * cell.x + edgeOffset.x, -(elementOffset.y * cell.y) - edgeOffset.y};
+    nodeData->localPosition = position;
+    nodeData->upConnectorPos = position + connectorPortOffsetUp;
+    nodeData->downConnectorPos = position + connectorPortOffsetDown;
+    nodeData->leftConnectorPos = position + connectorPortOffsetLeft;
+    nodeData->rightConnectorPos = position + connectorPortOffsetRight;
+    const Ref<TalentLevelUpWidget> node = pooler->GetElementFromPool<TalentLevelUpWidget>(content);
+    if (!node) return;
+    node->GetSceneObject()->SetName(levelUp->id);
+    node->GetTransform()->SetLocalScale(Vector3::ONE);
+    node->GetRectTransform()->SetSizeDelta(elementSize);
+    node->Draw(nodeData);
+    displayedTalentLevelUps.Add(node);
+}
+
+void TalentLevelUpsWidget::DrawLines() {
+    for (const Ref<TalentLevelUpWidget>& node : displayedTalentLevelUps.Snapshot()) {
+        for (const Ref<TalentLevelUpDef>& childDefinition : node->Data()->Def->childDefinitionList) {
+            const Ref<TalentLevelUpWidget> child = FindByDefinition(childDefinition);
+            if (!child) {
+                Log::Error("Can't find child element:[" + childDefinition->id + "] for:[" + node->Data()->Def->id +
+                           "]");
+                continue;
+            }
+            DrawLine(node, child);
+        }
+    }
+}
+
+void TalentLevelUpsWidget::DrawLine(const Ref<TalentLevelUpWidget>& parent, const Ref<TalentLevelUpWidget>& child) {
+    const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
+    const Ref<TalentLevelUpsConnector> line =
+        pooler->GetElementFromPool<TalentLevelUpsConnector>(backgroundConnectorsContent);
+    const Ref<TalentLevelUpsConnector> shadow =
+        pooler->GetElementFromPool<TalentLevelUpsConnector>(backgroundConnectorsContent);
+    if (!line || !shadow) return;
+    connectors.Add(line);
+    connectors.Add(shadow);
+    line->Draw(parent, child, false);
+    shadow->Draw(parent, child, true);
+    const bool inactive = line->GetTalentConnectorType() == TalentConnectorType::Inactive;
+    line->GetTransform()->SetParent(inactive ? inactiveConnectorsContent : activeConnectorsContent, Keep::Local);
+    line->GetTransform()->SetSiblingIndex(0);
+    shadow->GetTransform()->SetParent(backgroundConnectorsContent, Keep::Local);
+    shadow->GetTransform()->SetSiblingIndex(0);
+}
+
+Ref<TalentLevelUpWidget> TalentLevelUpsWidget::FindByDefinition(const Ref<TalentLevelUpDef>& levelUp) const {
+    const Ref<TalentLevelUpWidget> node = displayedTalentLevelUps.Find(
+        [&levelUp](const Ref<TalentLevelUpWidget>& candidate) { return candidate->Data()->Def == levelUp; });
+    if (!node) Log::Error("Cannot find element for definition " + (levelUp ? levelUp->id : std::string()));
+    return node;
+}
+
+void TalentLevelUpsWidget::RefreshContentFitter() { UIExtensions::RefreshContentFitter(GetTransform()); }
+
+void TalentLevelUpsWidget::OnTalentLevelUpPurchased(std::string, std::string) { Redraw(); }
+
+void TalentLevelUpsWidget::Hide() {
+    MireWidget::Hide();
+    if (data) data->onTalentLevelPurchased = {};
+}
+
+void TalentLevelUpsWidget::TestDraw() {
+    const Ref<TalentSystemData> talents = Progression::Talents();
+    if (talents) Draw(New<TalentLevelUpsWidgetData>(talents->GetTalentBranch("talent_orange")));
+}
+
+}  // namespace hollowmere
