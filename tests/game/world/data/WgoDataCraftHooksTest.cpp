@@ -1,0 +1,192 @@
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftParamsData.h"
+#include "game/definitions/GameBalance.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/MultiInventory.h"
+#include "game/items/drops/DropData.h"
+#include "game/items/drops/TechPointDropData.h"
+#include "game/items/drops/TechPointsSpawner.h"
+#include "game/player/PlayerData.h"
+#include "game/saves/GameSave.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/WgoPartBakedDataCollection.h"
+#include "support/game/BalanceTest.h"
+
+namespace hollowmere {
+namespace {
+
+// A bench whose crafts touch the bench itself: its values, its inventory, its tech points and what stands there after.
+constexpr const char* BALANCE = R"(
+itemDefs:
+  - {id: empty}
+  - {id: inventory}
+  - {id: wood, stackCount: 20}
+  - {id: plank, stackCount: 20}
+  - {id: fine_plank, quality: 2}
+  - {id: sawdust, stackCount: 20}
+  - {id: game_res_tech_red, stackCount: 99}
+wgoDefs:
+  - {id: bench, interactionType: Craft, inventorySize: 10, craftInventorySize: 10, startItems: [wood=9]}
+  - {id: kiln, interactionType: Craft, inventorySize: 10, craftInventorySize: 10, startItems: [wood=9]}
+  - {id: sturdy_bench, interactionType: Craft, inventorySize: 10, craftInventorySize: 10}
+craftDefs:
+  - id: polish
+    craftsIn: [bench]
+    needItems: [wood]
+    outputItems: fine_plank=1
+    duration: 4
+    techRed: 2
+    setWgoParamsOnStart: {heat: 5}
+    addWgoParamsOnStart: {uses: 1}
+    addItemsToWgoOnStart: sawdust=2
+    onCraftStartExpressions: ['@started += 1']
+    gameresPerSuccessfulProgress:
+      - {sucessfulProgressTick: 2, gameRes: {shine: 1}}
+      - {sucessfulProgressTick: 4, gameRes: {shine: 10}}
+    setWgoParamsOnFinish: {heat: 0}
+    addWgoParamsOnFinish: {finished: 1}
+    onCraftEndExpressions: ['@ended += 1']
+  - {id: bake, craftsIn: [kiln], isAuto: true, autoFinishAutoCraft: true, needItems: [wood], outputItems: plank=1,
+     duration: 1, techRed: 3}
+  - {id: burn_down, craftsIn: [bench], needItems: [wood], duration: 1, replaceWgoId: '0'}
+  - {id: rebuild, craftsIn: [bench], needItems: [wood], duration: 1, replaceWgoId: sturdy_bench,
+     executeOnReplace: ['@rebuilt = 1']}
+  - {id: reinforce, craftsIn: [bench], needItems: [wood], duration: 1, replaceWgoId: sturdy_bench,
+     transferDataOnReplace: true, executeOnReplace: ['@reinforced = 1']}
+worldZoneDefs: [{id: yard}]
+)";
+
+class WgoDataCraftHooksTest : public BalanceTest {
+protected:
+    void SetUp() override {
+        UseBalance(BALANCE);
+        WgoPartBakedDataCollection::SetReference(New<WgoPartBakedDataCollection>());
+        game = Spawn("{active: false, MainGame: {}}")->GetComponent<MainGame>();
+        MainGame::SetInstance(game);
+        MainGame::SetPlayerData(NewBare<PlayerData>());
+        MainGame::GetPlayerData()->currentGameSceneId = "Home";  // where tech points land
+
+        game->gameSave = New<GameSave>();
+        World()->AddGameSceneData(Read<Ref<GameSceneData>>(ParseYaml("{id: Home}")));
+        World()->PrepareForGame();
+        bench = Home()->AddWgoData("bench", {2, 0, 2});
+    }
+
+    Ref<WorldData> World() const { return game->gameSave->worldData; }
+    Ref<GameSceneData> Home() const { return World()->GetGameSceneDataById("Home"); }
+
+    // Queues one run and starts it, as the craft window does.
+    Ref<CraftElementBase> Start(const Ref<WgoData>& station, std::string craftId) {
+        const auto params = New<CraftParamsData>(craftId, station, CraftParamsData::CraftParamsType::Common, -1);
+        const auto needs = GameBalance::GetCraftDefBase(craftId)->needItems;
+        station->GetCraftComponent()->AddToQueue(New<CraftElement>(craftId, 1, needs, params));
+        EXPECT_TRUE(station->GetCraftComponent()->TryContinueFromQueue(false)) << craftId;
+        return station->GetCraftComponent()->CurrentCraftElement();
+    }
+
+    static void WorkToTheEnd(const Ref<WgoData>& station) {
+        const Ref<CraftComponent> craft = station->GetCraftComponent();
+        craft->UpdateManual(craft->CurrentCraftElement()->TotalProgressTicks());
+        craft->PreFinishUpdate(CraftComponent::FINISH_HELD_TIME);
+    }
+
+    int Dropped(std::string_view itemId) const {
+        return Home()->queuedDrops.Sum(
+            [&](const auto& drop) { return drop->GetItem()->id == itemId ? drop->GetItem()->Count() : 0; });
+    }
+
+    // The red points that have landed once every spawner has let go of its points.
+    int RedTechPoints() const {
+        TechPointsSpawner::FlushPendingAsWorldDrops();
+        return Home()->techPointDrops.CountIf(
+            [](const auto& drop) { return drop->type == TechPointsSpawner::Type::R; });
+    }
+
+    static int Held(const Ref<WgoData>& station, std::string_view itemId) {
+        return station->GetInventory()->Data()->GetTotalCountInInventory(std::string(itemId));
+    }
+
+    Weak<MainGame> game;
+    Ref<WgoData> bench;
+};
+
+TEST_F(WgoDataCraftHooksTest, AStartSetsTheStationsValuesAndHandsItTheStartItems) {
+    bench->SetGameRes("reached_gold", 1);
+    Start(bench, "polish");
+
+    EXPECT_EQ(bench->GetGameRes("heat"), 5);
+    EXPECT_EQ(bench->GetGameRes("uses"), 1);
+    EXPECT_EQ(bench->GetGameRes("started"), 1);
+    EXPECT_EQ(bench->GetGameRes("reached_gold"), 0) << "a start forgets the stars of the last run";
+    EXPECT_EQ(Held(bench, "sawdust"), 2);
+}
+
+TEST_F(WgoDataCraftHooksTest, ProgressPaysEachRowOnceAsItsTickIsPassed) {
+    const Ref<CraftComponent> craft = bench->GetCraftComponent();
+    Start(bench, "polish");
+
+    craft->UpdateManual(1);
+    EXPECT_EQ(bench->GetGameRes("shine"), 0);
+    craft->UpdateManual(1);
+    EXPECT_EQ(bench->GetGameRes("shine"), 1);
+    craft->UpdateManual(2);
+    EXPECT_EQ(bench->GetGameRes("shine"), 11);
+}
+
+TEST_F(WgoDataCraftHooksTest, AnEndSetsValuesStarsAndDropsTheTechPoints) {
+    Start(bench, "polish");
+    WorkToTheEnd(bench);
+
+    EXPECT_EQ(bench->GetGameRes("heat"), 0);
+    EXPECT_EQ(bench->GetGameRes("finished"), 1);
+    EXPECT_EQ(bench->GetGameRes("ended"), 1);
+    EXPECT_EQ(bench->GetGameRes("reached_gold"), 0);
+    EXPECT_EQ(bench->GetGameRes("reached_silver"), 1) << "the output is of quality 2";
+    EXPECT_EQ(bench->GetGameRes("reached_bronze"), 1);
+    EXPECT_EQ(RedTechPoints(), 2);
+}
+
+TEST_F(WgoDataCraftHooksTest, AnAutomaticCraftKeepsItsTechPointsUntilTheyAreCollected) {
+    const Ref<WgoData> kiln = Home()->AddWgoData("kiln", {6, 0, 2});
+    Start(kiln, "bake");
+    WorkToTheEnd(kiln);
+    EXPECT_EQ(kiln->GetGameRes("game_res_tech_red"), 3);
+    EXPECT_EQ(RedTechPoints(), 0);
+
+    kiln->ProcessReadyToFinishCraft();
+    EXPECT_EQ(RedTechPoints(), 3);
+    EXPECT_EQ(kiln->GetGameRes("game_res_tech_red"), 0);
+    EXPECT_EQ(Dropped("plank"), 1) << "the output that waited in the kiln";
+}
+
+TEST_F(WgoDataCraftHooksTest, ACraftCanLeaveNothingANewObjectOrTheSameObjectChanged) {
+    Start(bench, "burn_down");
+    WorkToTheEnd(bench);
+    EXPECT_FALSE(World()->GetWgoData(bench->UniqueId()));
+
+    const Ref<WgoData> old = Home()->AddWgoData("bench", {4, 0, 4});
+    Start(old, "rebuild");
+    WorkToTheEnd(old);
+    const Ref<WgoData> rebuilt = World()->GetWgoData("sturdy_bench");
+    ASSERT_TRUE(rebuilt);
+    EXPECT_NE(rebuilt->UniqueId(), old->UniqueId());
+    EXPECT_EQ(rebuilt->Position(), Vector3(4, 0, 4));
+    EXPECT_EQ(rebuilt->GetGameRes("rebuilt"), 1) << "the rule runs on what stands there now";
+    EXPECT_FALSE(World()->GetWgoData(old->UniqueId()));
+
+    const Ref<WgoData> kept = Home()->AddWgoData("bench", {8, 0, 8});
+    Start(kept, "reinforce");
+    WorkToTheEnd(kept);
+    EXPECT_EQ(World()->GetWgoData(kept->UniqueId()), kept);
+    EXPECT_EQ(kept->id, "sturdy_bench");
+    EXPECT_EQ(kept->GetGameRes("reinforced"), 1);
+    EXPECT_EQ(Held(kept, "wood"), 8) << "the changed object keeps what it held";
+}
+
+}  // namespace
+}  // namespace hollowmere

@@ -1,0 +1,119 @@
+#include "game/navigation/physics/DockPointData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WgoPartData.h"
+#include "game/world/data/WorldZoneData.h"
+#include "game/zombies/ZombieWgoData.h"
+#include "support/game/NavigationSceneTest.h"
+
+namespace hollowmere {
+namespace {
+
+// What each object does to the navigation mesh: a fence in a zone cuts it, a rug never does, a boulder always does,
+// and a zombie at work cuts a circle round itself.
+class WgoDataNavigationTest : public NavigationSceneTest {
+protected:
+    static constexpr Rect FOOTPRINT{-0.5f, -0.5f, 1, 1};
+
+    void SetUp() override {
+        NavigationSceneTest::SetUp();
+        World()->AddGameSceneData(Read<Ref<GameSceneData>>(ParseYaml(
+            "{id: farm, worldZones: [{id: yard, wholeZoneRect: [0, 0, 10, 10], navigationGraph: RuinedTemple}]}")));
+        Scene("farm")->PrepareForGame(World()->Cache());
+        for (const char* id : {"fence", "rug", "boulder"}) Bake(id)->SetCollisionBoundsRect(FOOTPRINT, DefaultState());
+        BakeBench();
+        Bake("zombie")->SetRadiusSpehereCutter(0.5f);
+    }
+
+    const char* BalanceRows() const override {
+        return R"(
+itemDefs: [{id: empty}, {id: inventory}]
+wgoDefs:
+  - {id: fence}
+  - {id: rug, forceSetNavigationHoleType: DontSpawnHole}
+  - {id: boulder, forceSetNavigationHoleType: SpawnHoleForce}
+  - {id: workbench, interactionType: Craft}
+  - {id: zombie}
+worldZoneDefs: [{id: yard}]
+)";
+    }
+
+    static int DefaultState() { return WgoPartData::GetStateHash("", WgoPartData::ANY_ROTATION); }
+
+    static Ref<WgoPartBakedData> Bake(std::string id) {
+        const Ref<WgoPartBakedData> record = New<WgoPartBakedData>(std::move(id));
+        WgoPartBakedDataCollection::Instance()->AddOrUpdate(record);
+        return record;
+    }
+
+    // A point on each side: the right one is kept for zombies.
+    static void BakeBench() {
+        const auto point = [](float x, bool isForZombie) {
+            const Ref<DockPointData::Baked> baked = New<DockPointData::Baked>();
+            baked->position = {x, 0, 0};
+            baked->isForZombie = isForZombie;
+            return baked;
+        };
+        Bake("workbench")->SetDockPointsData({point(-1, false), point(1, true)}, DefaultState());
+    }
+
+    Ref<WgoData> Add(std::string id, Vector3 at) { return Scene("farm")->AddWgoData(std::move(id), at); }
+
+    static Ref<ZombieWgoData> Zombie(Vector3 at) { return New<ZombieWgoData>("zombie", at); }
+
+    static Ref<DockPointData> PointOf(const Ref<WgoData>& station, const Ref<ZombieWgoData>& zombie) {
+        return station->MainWgoPartData()->GetOccupiedDockPointBy(zombie->UniqueId());
+    }
+};
+
+TEST_F(WgoDataNavigationTest, AZoneCutsTheMeshUnderItsMembersUntilTheyLeave) {
+    const Ref<WgoData> fence = Add("fence", {3, 0, 3});
+    const Ref<WgoData> rug = Add("rug", {4, 0, 4});
+    const Ref<WgoData> outsider = Add("fence", {30, 0, 3});
+    EXPECT_TRUE(manager->HasCutUnit(fence->UniqueId()));
+    EXPECT_FALSE(manager->HasCutUnit(rug->UniqueId()));
+    EXPECT_FALSE(manager->HasCutUnit(outsider->UniqueId())) << "no zone, no cut";
+
+    World()->RemoveWgoDataFromGameScene(fence);
+    EXPECT_FALSE(manager->HasCutUnit(fence->UniqueId()));
+}
+
+TEST_F(WgoDataNavigationTest, AForcedHoleIsCutWhereverTheObjectStands) {
+    const Ref<WgoData> boulder = Add("boulder", {30, 0, 30});
+    EXPECT_TRUE(manager->HasCutUnit(boulder->UniqueId()));
+}
+
+TEST_F(WgoDataNavigationTest, AZombieAtWorkTakesTheZombiesPointAndCutsTheMeshUntilItIsReleased) {
+    const Ref<WgoData> bench = Add("workbench", {2, 0, 2});
+    const Ref<ZombieWgoData> zombie = Zombie({8, 0, 8});
+    int changes = 0;
+    bench->OnWorkerChanged.Add(Unowned, [&changes] { ++changes; });
+
+    ASSERT_TRUE(bench->TrySetWorker(zombie));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(bench->WorkerId(), zombie->UniqueId());
+    ASSERT_TRUE(PointOf(bench, zombie));
+    EXPECT_TRUE(PointOf(bench, zombie)->BakedData()->IsForZombie());
+    EXPECT_EQ(zombie->takenDockPointsParentSGuid, bench->UniqueId());
+    EXPECT_TRUE(manager->HasCutUnit(zombie->UniqueId()));
+
+    bench->ClearWorker();
+    EXPECT_TRUE(bench->WorkerId().IsEmpty());
+    EXPECT_FALSE(PointOf(bench, zombie));
+    EXPECT_FALSE(manager->HasCutUnit(zombie->UniqueId()));
+}
+
+TEST_F(WgoDataNavigationTest, AWorkerThatIsGoneLeavesItsPlaceToTheNext) {
+    const Ref<WgoData> bench = Add("workbench", {2, 0, 2});
+    const Ref<ZombieWgoData> gone = Zombie({8, 0, 8});
+    const Ref<ZombieWgoData> next = Zombie({-8, 0, 2});
+    ASSERT_TRUE(bench->TrySetWorker(gone));
+
+    ASSERT_TRUE(bench->TrySetWorker(next)) << "the first zombie is in no registry, so it counts as gone";
+    EXPECT_FALSE(PointOf(bench, gone));
+    EXPECT_FALSE(manager->HasCutUnit(gone->UniqueId()));
+    EXPECT_TRUE(PointOf(bench, next));
+    EXPECT_TRUE(manager->HasCutUnit(next->UniqueId()));
+}
+
+}  // namespace
+}  // namespace hollowmere
