@@ -1,10 +1,12 @@
 #include "engine/reflect/Serializer.h"
+#include "game/fights/agents/DecoyComponent.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/MultiInventory.h"
 #include "game/items/drops/DropData.h"
 #include "game/player/PlayerData.h"
+#include "game/progression/GlobalEventsSystem.h"
 #include "game/saves/GameSave.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/InteractionEvent.h"
@@ -14,6 +16,7 @@
 #include "game/world/data/WgoDelayedEventsSystem.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
+#include "game/world/objects/Wgo.h"
 #include "game/world/objects/WgoPartBakedDataCollection.h"
 #include "support/game/BalanceTest.h"
 
@@ -29,8 +32,41 @@ wgoDefs:
   - {id: stump, hp: 5, inventorySize: 2}
   - {id: chest, inventorySize: 10, openInMultiInventory: true, startItems: [wood=4]}
   - {id: bench, craftInventorySize: 4}
+  - {id: post, hp: 10, hpAction: {isValidAction: true, hp: 4, expression: '@cracked += 1'}}
+  - {id: shelf, inventorySize: 2}
+  - {id: jar}
+  - {id: lamp}
 worldZoneDefs: [{id: yard, builderId: bench}]
+buildingDefs:
+  - {id: shelf_p, needItems: [wood=3], chooseCustomBuildAreaType: FullCoverSoft}
+  - {id: shelf_r, outputItems: wood=2}
+  - {id: jar_p, needItems: [wood=1], chooseCustomBuildAreaType: FullCoverSoft}
+  - {id: lamp_p, needItems: [wood=5]}
 )";
+
+// Waits on the bus for an object of some tag to fall to some hit points, and notes each time it does.
+class HpThreshold : public Object, public IEventTrigerrable {
+public:
+    void Construct(std::string key, List<std::string>* reached) {
+        this->key = std::move(key);
+        this->reached = reached;
+    }
+    const std::string& TriggerableId() const override { return key; }
+    GlobalEventsSystem::Event::Type Type() const override {
+        return GlobalEventsSystem::Event::Type::WgoCustomTagHpValueReached;
+    }
+    const SGuid& UniqueId() const override { return uniqueId; }
+    void SetUniqueId(const SGuid& value) override { uniqueId = value; }
+    bool OnTriggerPassed() override {
+        reached->Add(key);
+        return false;
+    }
+
+private:
+    std::string key;
+    SGuid uniqueId;
+    List<std::string>* reached = nullptr;
+};
 
 class WgoDataTest : public BalanceTest {
 protected:
@@ -57,11 +93,22 @@ protected:
     Ref<GameSceneData> Home() const { return World()->GetGameSceneDataById("Home"); }
     Ref<WgoData> Add(std::string id, float x = 1) { return Home()->AddWgoData(std::move(id), {x, 0, 1}); }
 
+    // Sets the parent and the extension, as building mode does.
+    static void Attach(const Ref<WgoData>& parent, const Ref<WgoData>& extension) {
+        parent->AddWorkbenchExtension(extension->UniqueId());
+        extension->AddWorkbenchParent(parent->UniqueId());
+    }
+
+    void WatchThresholds(std::initializer_list<const char*> keys) {
+        for (const char* key : keys) game->gameSave->globalEventsSystem->AddEvent(New<HpThreshold>(key, &thresholds));
+    }
+
     int DroppedWood() const {
         return Home()->queuedDrops.Sum([](const auto& drop) { return drop->GetItem()->Count(); });
     }
 
     Weak<MainGame> game;
+    List<std::string> thresholds;  // reached, in the order fired
 };
 
 TEST_F(WgoDataTest, FellingATreeDropsItsItemsAndLeavesItsReplacement) {
@@ -188,6 +235,79 @@ TEST_F(WgoDataTest, APerkIsTakenOnceAndItsRemovalResetsItsValues) {
     bench->RemovePerk("damp");
     EXPECT_FALSE(bench->HasPerk("damp"));
     EXPECT_EQ(bench->GetGameRes("water"), 0);
+}
+
+TEST_F(WgoDataTest, FallingHitPointsFireTheThresholdsOfTheTagThatTheyPassAndTheActionAtItsValue) {
+    WatchThresholds({"gate:9", "gate:8", "gate:5", "gate:", "gate:x", "gates:8", "yard:8", "gate:12"});
+    const Ref<WgoData> post = Home()->AddWgoData("post", {1, 0, 1}, "gate");
+
+    post->HpComponent()->ApplyDamage(3);
+    EXPECT_EQ(thresholds, (List<std::string>{"gate:9", "gate:8"}));
+    EXPECT_EQ(post->GetGameRes("cracked"), 0);
+
+    post->HpComponent()->ApplyDamage(3);
+    EXPECT_EQ(thresholds, (List<std::string>{"gate:9", "gate:8", "gate:5"}));
+    EXPECT_EQ(post->GetGameRes("cracked"), 1) << "the action runs at 4 hit points";
+}
+
+TEST_F(WgoDataTest, ARecordPreparedAgainAfterAChangeOfDefinitionHearsItsHitPointsOnce) {
+    WatchThresholds({"gate:8"});
+    const Ref<WgoData> chest = Home()->AddWgoData("chest", {1, 0, 1}, "gate");
+    World()->ChangeWgoData(chest, "post");
+    chest->DeInit();
+    chest->PrepareForGame();
+
+    chest->HpComponent()->ApplyDamage(6);
+    EXPECT_EQ(thresholds, (List<std::string>{"gate:8"}));
+    EXPECT_EQ(chest->GetGameRes("cracked"), 1);
+    EXPECT_EQ(World()->GetWgoData("post"), chest);
+    EXPECT_FALSE(World()->GetWgoData("chest"));
+}
+
+TEST_F(WgoDataTest, RemovingAStationTakesDownWhatCoversItsSlotsAndDropsTheirWorth) {
+    const Ref<WgoData> bench = Add("bench");
+    const Ref<WgoData> shelf = Add("shelf", 2);
+    const Ref<WgoData> jar = Add("jar", 3);
+    const Ref<WgoData> lamp = Add("lamp", 4);
+    Attach(bench, shelf);
+    Attach(bench, lamp);
+    Attach(shelf, jar);
+    shelf->GetInventory()->AddItemToInventory(New<Item>("wood", 4));
+
+    World()->RemoveWgoDataFromGameScene(bench);
+
+    EXPECT_FALSE(World()->GetWgoData(shelf->UniqueId()));
+    EXPECT_FALSE(World()->GetWgoData(jar->UniqueId())) << "the shelf took down what covered its own slot";
+    EXPECT_EQ(World()->GetWgoData(lamp->UniqueId()), lamp) << "a lamp covers no slot";
+    EXPECT_EQ(DroppedWood(), 2 + 4 + 1) << "the shelf's removal yield, what it held, and what the jar cost";
+}
+
+TEST_F(WgoDataTest, MovingAStationOnlyKeepsTheLinksAmongWhatMovesWithIt) {
+    const Ref<WgoData> bench = Add("bench");
+    const Ref<WgoData> shelf = Add("shelf", 2);
+    const Ref<WgoData> lamp = Add("lamp", 4);
+    Attach(bench, shelf);
+    Attach(bench, lamp);
+
+    bench->UnlinkWorkbenchExtensionsOutside(OrderedSet<SGuid>{shelf->UniqueId()});
+
+    EXPECT_EQ(bench->AttachedWorkbenchExtensions(), (List<SGuid>{shelf->UniqueId()}));
+    EXPECT_TRUE(lamp->WorkbenchParents().IsEmpty());
+    EXPECT_EQ(shelf->WorkbenchParents(), (List<SGuid>{bench->UniqueId()}));
+}
+
+TEST_F(WgoDataTest, ADecoyDrawsAttackersAndTakesNoHarm) {
+    const Ref<WgoData> post = Add("post");
+    const Ref<Wgo> view = New<SceneObject>("post")->AddComponent<Wgo>();
+    view->SetData(post);
+    const Ref<DecoyComponent> decoy = view->GetSceneObject()->AddComponent<DecoyComponent>();
+
+    decoy->Initialize(view);
+    post->HpComponent()->ApplyDamage(5);
+
+    EXPECT_EQ(view->AttackPriority(), 20);
+    EXPECT_EQ(decoy->attachedWgo, view);
+    EXPECT_EQ(post->HpComponent()->Hp(), 10);
 }
 
 }  // namespace
