@@ -104,6 +104,24 @@ TEST_F(InspirationsPagePlayTest, BuyingFliesTheRewardIntoTheBarAndThenListsTheNe
     Screenshot("inspirations-page-bought");
 }
 
+TEST_F(InspirationsPagePlayTest, AFullBarGivesItsPointAndStartsTheNextLevelsRow) {
+    Orange()->curExp = 1;  // of the 2 that level 1 takes
+    Progression::Talents()->AddToInspiration("stoker", 2);
+    OpenPage();
+    const Ref<TalentExpProgressWidget> bar =
+        FindShown("char_page_inspirations/Experience")->GetComponent<TalentExpProgressWidget>();
+    ASSERT_EQ(bar->ShownBarElements().Count(), 2);
+    EXPECT_EQ(FilledSegments(), 1);
+
+    Buy("stoker");
+    RunUntil([] { return !Page()->IsPlayingExpFlyAnimation(); }, 4);
+    EXPECT_EQ(Orange()->talentExpPoints, 1);
+    EXPECT_EQ(bar->ShownBarElements().Count(), 6) << "level 2 takes 6";
+    EXPECT_EQ(FilledSegments(), 0);
+    const std::string points = FindShown("Experience/Points")->GetComponent<TextLabel>()->Text();
+    EXPECT_EQ(points.substr(points.size() - 1), "1");
+}
+
 TEST_F(InspirationsPagePlayTest, ClosingTheQuestionWithoutBuyingFreesTheButtonAgain) {
     Progression::Talents()->AddToInspiration("stoker", 2);
     OpenPage();

@@ -152,6 +152,8 @@ std::string InspirationWidget::IdWithoutLevel() const { return data ? data->IdWi
 
 int InspirationWidget::Level() const { return data ? data->CurrentLevel() : 0; }
 
+Ref<RectTransform> InspirationWidget::BuyExpRect() const { return buyExp ? buyExp->GetRectTransform() : nullptr; }
+
 Ref<InspirationData> InspirationWidget::GetInspirationData() const { return data ? data->inspirationData : nullptr; }
 
 void InspirationWidget::Redraw() {

@@ -64,6 +64,8 @@ public:
     int Level() const;
     Ref<InspirationData> GetInspirationData() const;
     Ref<TextLabel> BuyExpLabel() const { return buyExp; }
+    // The reward label's rectangle, or none.
+    Ref<RectTransform> BuyExpRect() const;
     std::string PointIconId() const { return currentViewData.pointIconId; }
     int DisplayedCompletionExp() const { return displayedCompletionExp; }
     bool IsBuyLocked() const { return isBuyLocked; }

@@ -305,7 +305,8 @@ void CharInspirationPageWidget::HandleInspirationPurchase(const std::string& id)
     RegisterGamepadFocusAfterPurchase(id, source);
     const int reward = source ? source->DisplayedCompletionExp() : 0;
     const Ref<TextLabel> sourceLabel = source ? source->BuyExpLabel() : nullptr;
-    const Vector3 start = sourceLabel ? CentreOf(sourceLabel->GetRectTransform()) : Vector3{};
+    const Ref<RectTransform> rewardRect = source ? source->BuyExpRect() : nullptr;
+    const Vector3 start = rewardRect ? CentreOf(rewardRect) : Vector3{};
     const std::string icon = source ? source->PointIconId() : std::string();
     if (source) source->HideFlyingReward();
     RedrawTalentLevelUpsWidget();

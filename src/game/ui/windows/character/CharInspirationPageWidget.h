@@ -36,6 +36,8 @@ public:
     // An empty id shows the branch shown last in this run, or the default one.
     void Construct(Ref<TalentSystemData> talents, std::string talentId);
     void SwitchTalent(const std::string& talentId);
+    // Kept for callers that fill a record from the talents; the record reads them live.
+    void FillFromTalentsData(const Ref<TalentSystemData>& talents, const std::string& talentId) {}
     void SubscribeEvents();
     void UnsubscribeEvents();
 

@@ -34,7 +34,7 @@ void FlyingInspirationExpPoint::Fly(Vector3 from, Vector3 to, const std::string&
     EnsureLabel();
     if (!label) return;
     label->SetRaycastTarget(false);
-    label->SetText(icon);
+    label->SetText(EnsureSpriteUntinted(icon));
     const Ref<Transform> transform = GetTransform();
     transform->SetPosition(from);
     transform->SetLocalScale(Vector3::ONE);
@@ -56,6 +56,16 @@ void FlyingInspirationExpPoint::Fly(Vector3 from, Vector3 to, const std::string&
     flight->SetDelay(delay)->SetUnscaled()->KillOnDisable(this)->OnComplete(
         {this, &FlyingInspirationExpPoint::OnReachedDestination});
     moveTween = flight;
+}
+
+std::string FlyingInspirationExpPoint::EnsureSpriteUntinted(const std::string& icon) {
+    if (icon.empty() || icon.find("tint=") != std::string::npos) return icon;
+    std::string untinted;
+    for (size_t i = 0; i < icon.size(); ++i) {
+        if (icon[i] == '>' && i > 0 && icon[i - 1] == '"') untinted += " tint=0";
+        untinted += icon[i];
+    }
+    return untinted;
 }
 
 void FlyingInspirationExpPoint::OnReachedDestination() {

@@ -19,6 +19,8 @@ public:
     // Back to the pool without telling anyone.
     void StopAndRelease();
     void OnPoolableObjReleased() override;
+    // The icon keeps its own colours instead of the label's.
+    static std::string EnsureSpriteUntinted(const std::string& icon);
 
 private:
     REFLECTED(FlyingInspirationExpPoint);
