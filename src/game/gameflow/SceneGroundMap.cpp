@@ -33,10 +33,25 @@ constexpr int FIRST_WHOLE_COLUMN = 15;
 constexpr int WHOLE_VARIANTS = 4;
 // Each layer lies a hair above the one below, so that their edges never fight over a pixel.
 constexpr float LAYER_LIFT = 0.002f;
+// Water colliders stand a little proud of the ground, so that a ray down meets them first.
+constexpr float WATER_COLLIDER_TOP = 0.05f;
+// The surface of water lies nine art pixels above its bed, so that whoever wades in it is hidden to the knees.
+constexpr float WADING_DEPTH = 9 * VisualConsts::GRAPHICAL_PIXEL_SIZE * VisualConsts::Y_STEP;
 // Footsteps look at this layer too; nothing else does.
 constexpr int SURFACE_LAYER = 3;
 // Drawn ground is heard before a scene's ground collider, whose order is 0.
 constexpr int SURFACE_ORDER = -1;
+constexpr char WOODS = '*';
+constexpr char SCRUB = ';';
+
+constexpr GroundKind LAYERS[] = {GroundKind::Water, GroundKind::Earth, GroundKind::Cellar,
+                                 GroundKind::Stone, GroundKind::Wood,  GroundKind::Grass};
+
+GroundCover CoverOf(char symbol) {
+    if (symbol == WOODS) return GroundCover::Woods;
+    if (symbol == SCRUB) return GroundCover::Scrub;
+    return GroundCover::Open;
+}
 
 SurfaceType SurfaceOf(GroundKind kind) {
     switch (kind) {
@@ -48,22 +63,6 @@ SurfaceType SurfaceOf(GroundKind kind) {
         default: return SurfaceType::None;
     }
 }
-
-constexpr char WOODS = '*';
-constexpr char SCRUB = ';';
-
-GroundCover CoverOf(char symbol) {
-    if (symbol == WOODS) return GroundCover::Woods;
-    if (symbol == SCRUB) return GroundCover::Scrub;
-    return GroundCover::Open;
-}
-// Water colliders stand a little proud of the ground, so that a ray down meets them first.
-constexpr float WATER_COLLIDER_TOP = 0.05f;
-// The surface of water lies nine art pixels above its bed, so that whoever wades in it is hidden to the knees.
-constexpr float WADING_DEPTH = 9 * VisualConsts::GRAPHICAL_PIXEL_SIZE * VisualConsts::Y_STEP;
-
-constexpr GroundKind LAYERS[] = {GroundKind::Water, GroundKind::Earth, GroundKind::Cellar,
-                                 GroundKind::Stone, GroundKind::Wood,  GroundKind::Grass};
 
 bool Covers(GroundKind layer, GroundKind cell) {
     if (layer == GroundKind::Earth) return cell != GroundKind::Water && cell != GroundKind::None;
@@ -161,8 +160,8 @@ GroundKind GroundMap::KindOf(char symbol) {
         case '_': return GroundKind::Cellar;
         case '#': return GroundKind::Stone;
         case '=': return GroundKind::Wood;
-        case '.': return GroundKind::Grass;
-        case WOODS: return GroundKind::Grass;
+        case '.':
+        case WOODS:
         case SCRUB: return GroundKind::Grass;
         case ' ': return GroundKind::None;
         default: throw ArgumentException(Format("No ground is drawn with '{0}'", std::string(1, symbol)));
