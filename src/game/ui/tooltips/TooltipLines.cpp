@@ -1,5 +1,6 @@
 #include "game/ui/tooltips/TooltipLines.h"
 
+#include "engine/core/text/Strings.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/localization/MireLocBase.h"
@@ -43,6 +44,18 @@ void AddSeparatorBeforeGroup(Records& records) {
 
 void AddSeparatorUnlessEndsWithOne(Records& records) {
     if (!EndsWithSeparator(records)) AddSeparator(records);
+}
+
+std::string CraftedAtText(const List<std::string>& stationIds) {
+    List<std::string> names;
+    for (const std::string& station : stationIds) names.Add(L(station));
+    return Styled(&UITooltip::selectedSmallDescriptionTextStyle, L("ui_crafted_at") + ": ") +
+           Strings::Join(", ", names);
+}
+
+void AddCraftedAtLine(Records& records, const List<std::string>& stationIds) {
+    AddSeparatorUnlessEndsWithOne(records);
+    AddLine(records, CraftedAtText(stationIds), &UITooltip::smallDescriptionTextStyle);
 }
 
 }  // namespace hollowmere::TooltipLines

@@ -27,4 +27,9 @@ bool EndsWithSeparator(const Records& records);
 void AddSeparatorBeforeGroup(Records& records);
 void AddSeparatorUnlessEndsWithOne(Records& records);
 
+// "Crafted at: " and the names of the stations.
+std::string CraftedAtText(const List<std::string>& stationIds);
+// That text as a line of its own, after a separator.
+void AddCraftedAtLine(Records& records, const List<std::string>& stationIds);
+
 }  // namespace hollowmere::TooltipLines

@@ -35,21 +35,12 @@ bool IsSurveyCompleted(const Ref<SurveyDef>& survey) {
     return Progression::Save() && Progression::Knowledge()->IsSurveyCompleted(survey);
 }
 
-std::string CraftedAtText(const List<std::string>& stationIds) {
-    List<std::string> names;
-    for (const std::string& station : stationIds) names.Add(L(station));
-    return Styled(&UITooltip::selectedSmallDescriptionTextStyle, L("ui_crafted_at") + ": ") +
-           Strings::Join(", ", names);
-}
-
-void AddCraftedAtLine(UITooltip::Records& records, const Ref<ItemDef>& item, bool hidden) {
+void AddItemCraftedAtLine(UITooltip::Records& records, const Ref<ItemDef>& item, bool hidden) {
     if (hidden) return;
     const Ref<GameBalance> balance = GameBalance::Me();
     if (!balance) return;
     const List<std::string> stations = balance->craftInItemsCacheShownInTooltips.GetOrDefault(item->id);
-    if (stations.IsEmpty()) return;
-    AddSeparatorUnlessEndsWithOne(records);
-    AddLine(records, CraftedAtText(stations), &UITooltip::smallDescriptionTextStyle);
+    if (!stations.IsEmpty()) AddCraftedAtLine(records, stations);
 }
 
 // A star item without a description of its own borrows its group's.
@@ -222,7 +213,7 @@ void UITooltip::AddItemWidgets(Records& records, const Ref<ItemDef>& item, bool 
     if (item->type == ItemType::Preach) {
         if (const Ref<SermonDef> sermon = GameBalance::GetSermonDef(item->id)) {
             AddSermonWidgets(records, sermon);
-            AddCraftedAtLine(records, item, hideCraftedAtWidget);
+            AddItemCraftedAtLine(records, item, hideCraftedAtWidget);
             TryAddPrMachineLoadDaysWidget(records, item);
             return;
         }
@@ -233,7 +224,7 @@ void UITooltip::AddItemWidgets(Records& records, const Ref<ItemDef>& item, bool 
     if (const Ref<SurveyDef> survey = GameBalance::GetSurveyDefForItemOrNull(item->id)) {
         AddSurveyWidgets(records, item, survey, hideStudyWidget);
     }
-    AddCraftedAtLine(records, item, hideCraftedAtWidget);
+    AddItemCraftedAtLine(records, item, hideCraftedAtWidget);
     TryAddItemUseHintWidget(records, item);
     TryAddPrMachineLoadDaysWidget(records, item);
 }

@@ -26,18 +26,6 @@ namespace {
 constexpr char FAKE_CRAFT_PREFIX[] = "fake_";
 constexpr char BOOST_CRAFT_SUFFIX[] = "_boost";
 
-std::string CraftedAtText(const List<std::string>& stationIds) {
-    List<std::string> names;
-    for (const std::string& station : stationIds) names.Add(L(station));
-    return Styled(&UITooltip::selectedSmallDescriptionTextStyle, L("ui_crafted_at") + ": ") +
-           Strings::Join(", ", names);
-}
-
-void AddCraftedAtLine(UITooltip::Records& records, const List<std::string>& stationIds) {
-    AddSeparatorUnlessEndsWithOne(records);
-    AddLine(records, CraftedAtText(stationIds), &UITooltip::smallDescriptionTextStyle);
-}
-
 bool IsSermon(const Ref<ItemDef>& item) { return item && item->type == ItemType::Preach; }
 
 void AddLinkedCraftWidgets(UITooltip::Records& records, const LinkedEntityWidgetData& chip) {
