@@ -108,6 +108,41 @@ TEST_F(DropsPlayTest, WalkingUpToSmallDropsPullsThemInAfterTheirDelay) {
         SceneData()->droppedItems.FindAll([](const Ref<DropData>& drop) { return drop->Id() == "stone"; }).IsEmpty());
 }
 
+TEST_F(DropsPlayTest, WhilePausedANewDropNeitherMergesNorCanBePickedUp) {
+    MainGame::SetIsGamePaused(true);
+    const List<Ref<Item>> stones = Drop("stone", 1, {1.5f, 0, 1.5f});
+    RunFor(1);
+    const Ref<DropView> view = ViewOf(stones[0]);
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->IsCollectDelayed() && !view->CanBeMerged()) << "the delays wait for the game";
+    MainGame::SetIsGamePaused(false);
+    RunFor(0.4f);
+    EXPECT_TRUE(view->CanBeMerged());
+    EXPECT_TRUE(view->IsCollectDelayed());
+    RunFor(0.3f);
+    EXPECT_FALSE(view->IsCollectDelayed());
+}
+
+TEST_F(DropsPlayTest, OnlyADropThatShowsACountHoldsAText) {
+    player->SetPosition({-4, 0, -3}, true, true);
+    const Ref<DropData> drop = New<DropData>(New<Item>("stone", 1), Vector3{0, 0, -0.3f}, data->currentGameSceneId);
+    SceneData()->AddDrop(drop);
+    RunFor(0.2f);
+    const Ref<DropView> view = ViewOf(drop->GetItem());
+    ASSERT_TRUE(view);
+    const Ref<DropViewAtomSprite> atom = As<DropViewAtomSprite>(view->ActiveAtom());
+    ASSERT_TRUE(atom);
+    EXPECT_FALSE(atom->GetSpriteText()) << "a single stone shows no count";
+    drop->GetItem()->SetCount(2);
+    drop->NotifyCountChanged();
+    const Ref<SpriteText> text = atom->GetSpriteText();
+    ASSERT_TRUE(text);
+    drop->GetItem()->SetCount(1);
+    drop->NotifyCountChanged();
+    EXPECT_FALSE(atom->GetSpriteText());
+    EXPECT_FALSE(text->GetSceneObject()->IsActiveSelf()) << "the text went back to its pool";
+}
+
 TEST_F(DropsPlayTest, AFullInventoryStopsTheDropsShowsTheNoticeOnceAndLeavesThemLying) {
     while (data->inventory->CanAddItemToInventory("axe", 1)) data->inventory->AddItemToInventory(New<Item>("axe"));
     const Ref<UINotificator> notificator = UINotificator::Instance();

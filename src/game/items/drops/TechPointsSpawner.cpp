@@ -94,21 +94,22 @@ void TechPointsSpawner::OnFrame() {
     dt += Time::DeltaTime();
     if (dt <= period) return;
     dt -= period;
-    const Type picked = PickType();
+    const std::optional<Type> kind = KindToEmit(Random::Range(0, FIRST_PICKS), needSpawn);
     if (needSpawn[0] + needSpawn[1] + needSpawn[2] + needSpawn[3] == 0) {
         OnDoneSpawning();
         return;
     }
-    int& left = needSpawn[static_cast<int>(picked)];
-    if (left < 1) return;
-    --left;
-    SpawnTechPoint(picked, true);
+    if (!kind) return;
+    --needSpawn[static_cast<int>(*kind)];
+    SpawnTechPoint(*kind, true);
 }
 
-TechPointsSpawner::Type TechPointsSpawner::PickType() const {
-    int kind = Random::Range(0, FIRST_PICKS);
-    for (int tries = 1; tries < FIRST_PICKS && needSpawn[kind] < 1; ++tries) kind = (kind + 1) % KIND_COUNT;
-    return static_cast<Type>(kind);
+std::optional<TechPointsSpawner::Type> TechPointsSpawner::KindToEmit(int firstPick, const std::array<int, 4>& left) {
+    for (int tried = 0; tried < FIRST_PICKS; ++tried) {
+        const int kind = (firstPick + tried) % KIND_COUNT;
+        if (left[kind] > 0) return static_cast<Type>(kind);
+    }
+    return std::nullopt;
 }
 
 void TechPointsSpawner::SpawnTechPoint(Type type, bool applyImpulse) {

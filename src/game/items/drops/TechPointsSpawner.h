@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
@@ -27,6 +28,10 @@ public:
     void FlushRemainingAsWorldDrops();
     void TestSpawn();
 
+    // The kind emitted after a first pick of 0 to 2: that kind or the next two in the cycle that still have points
+    // left.
+    static std::optional<Type> KindToEmit(int firstPick, const std::array<int, 4>& left);
+
     bool IsSpawning() const { return spawning; }
     int NeedSpawn(Type type) const { return needSpawn[static_cast<int>(type)]; }
 
@@ -34,8 +39,6 @@ private:
     REFLECTED(TechPointsSpawner);
 
     void OnFrame() override;
-    // The kind to emit now: a random one of red, green and blue, or the next ones that still have points.
-    Type PickType() const;
     void SpawnTechPoint(Type type, bool applyImpulse);
     void OnDoneSpawning();
 
