@@ -275,13 +275,19 @@ TEST_F(DropsPlayTest, GoingToSleepGathersEveryPointAndResourceLeft) {
 
 class RiverPlayTest : public DropsPlayTest {
 protected:
+    // The player stands on the bank of the stream by the grove.
     void SetUp() override {
         DropsPlayTest::SetUp();
-        const Ref<WgoData> record =
-            New<WgoData>("river_dump", data->Position() + Vector3{0, 0, 1.5f}, data->currentGameSceneId);
-        MainGame::GetWorldData()->AddWgoData(record);
-        RunUntil([&] { return (river = GameScene::GetWgoViewGlobal(record->UniqueId())) != nullptr; }, 3);
+        player->SetPosition({-23.9f, 0, 1.8f}, true, true);
+        data->SetDirection({-1, 0});
+        RunUntil([&] { return (river = StreamRiver()) != nullptr; }, 3);
         handler = As<RiverDumpInteractionHandler>(river->InteractionHandler());
+    }
+
+    static Ref<Wgo> StreamRiver() {
+        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>())
+            if (view->Data() && view->Data()->id == "river_dump") return view;
+        return nullptr;
     }
 
     Ref<Item> CarryABody() {
