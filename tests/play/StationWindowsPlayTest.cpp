@@ -1,6 +1,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
@@ -334,6 +335,41 @@ TEST_F(StationWindowsPlayTest, TheOneRecipeWindowCreatesOrWritesTheNewTotalBackI
     window->ChangeCraftCount(5);
     window->StartCraftButton()->ForceOnClick();
     EXPECT_EQ(totals(), (List<int>{1, 5})) << "the new total of six, the waiting element grown by two";
+}
+
+TEST_F(StationWindowsPlayTest, ARecipeListWithNothingToQueueTakesTheQueuesRoomUntilAQueueComesBack) {
+    const Ref<UICraftWindow> window = OpenWorkbench();
+    ASSERT_TRUE(window);
+    const Ref<RectTransform> frame = window->GetTransform()->Find("Frame")->GetComponent<RectTransform>();
+    const Ref<SceneObject> queue = window->GetTransform()->Find("Frame/Content/Queue")->GetSceneObject();
+    const float fullHeight = frame->SizeDelta().y;
+    ASSERT_TRUE(queue->IsActiveSelf());
+    window->Close();
+    RunFor(0.1f);
+
+    const Ref<CraftDef> sweep = GameBalance::GetCraftDef("stick")->Copy();
+    sweep->skipQueue = true;
+    const auto record = New<UIBaseCraftWindowData>(Workbench(), Callback<void(Ref<CraftElement>)>{},
+                                                   Callback<void(Ref<CraftElement>)>{});
+    record->AllCrafts = {sweep};
+    record->ExtensionCrafts = {};
+    record->SortCraftsByTabs();
+    window->Open(record);
+    RunFor(0.1f);
+    EXPECT_FALSE(window->IsQueueUiEnabled());
+    EXPECT_TRUE(window->IsCompactLayoutApplied());
+    EXPECT_FALSE(queue->IsActiveSelf());
+    EXPECT_FLOAT_EQ(frame->SizeDelta().y, fullHeight - (36 + UICraftWindow::CompactExtraHeightReduction))
+        << "the list's bottom offset and the queue's own room";
+    Screenshot("station_compact");
+    window->Close();
+    RunFor(0.1f);
+
+    const Ref<UICraftWindow> again = OpenWorkbench();
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->IsCompactLayoutApplied());
+    EXPECT_TRUE(queue->IsActiveSelf());
+    EXPECT_FLOAT_EQ(frame->SizeDelta().y, fullHeight);
 }
 
 }  // namespace
