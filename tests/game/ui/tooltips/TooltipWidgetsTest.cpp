@@ -7,17 +7,25 @@
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftParamsData.h"
 #include "game/definitions/GameBalance.h"
+#include "game/definitions/ItemDef.h"
 #include "game/definitions/TalentDef.h"
+#include "game/items/NeedItemData.h"
 #include "game/player/customization/SkinPresetHM2.h"
 #include "game/player/customization/SkinPresetPartHM2.h"
 #include "game/ui/framework/windows/GUIElements.h"
+#include "game/ui/framework/windows/MireWidgetContainer.h"
 #include "game/ui/tooltips/ProgressBarWiget_Simplified.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/tooltips/widgets/MoneyWidget.h"
 #include "game/ui/tooltips/widgets/StarQualityWidget.h"
 #include "game/ui/tooltips/widgets/UIProgressCellsInfoWidget.h"
+#include "game/ui/tooltips/widgets/UITooltipNeedsItemWidget.h"
 #include "game/ui/tooltips/widgets/UITooltipProgressTicksWidget.h"
+#include "game/ui/tooltips/widgets/UITooltipTextWidget.h"
 #include "game/ui/tooltips/widgets/UIWorkerIcon.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/stations/UICraftStatusInfoWidget.h"
+#include "game/ui/windows/stations/UIMixInfoWidget.h"
 #include "support/game/WindowTest.h"
 
 namespace hollowmere {
@@ -228,6 +236,26 @@ TEST_F(TooltipWidgetsTest, MasteryTicksShowFullTicksAPartlyFilledOneAndItsChance
         if (!each.chance.empty()) EXPECT_EQ(chance->GetComponent<TextLabel>()->Text(), each.chance) << label;
         EXPECT_EQ(ticks->GetTransform()->Find("Plus")->GetSceneObject()->IsActiveSelf(), each.plus) << label;
     }
+}
+
+TEST_F(TooltipWidgetsTest, EveryKindOfRecordThatReachesTheBubbleHasItsWidget) {
+    const Ref<RectTransform> probe = RectTransform::Create("Probe", GUIElements::Instance()->Root());
+    probe->SetSize({20, 20});
+    const UITooltip::Records records = {
+        New<UITooltipTextWidgetData>("A line"),
+        New<UITooltipSeparatorWidgetData>(),
+        New<UITooltipNeedsItemWidgetData>(List<Ref<NeedItemData>>{}, nullptr, nullptr),
+        New<UITooltipProgressTicksWidgetData>(15, 10, true, GameBalance::Me()->GetData<TalentDef>("talent_orange")),
+        New<UITooltipProgressCellWidgetData>(nullptr, GameBalance::Me()->GetData<ItemDef>("axe")),
+        New<UICraftStatusInfoWidgetData>("Waiting", Alignment::Center, nullptr, nullptr),
+        New<UIMixInfoWidgetData>(nullptr),
+        New<UITooltipTextWidgetData>("The last line"),
+    };
+    UITooltip::Show(records, probe, ForceCornerPosition::Auto, true, TooltipPlacementPriority::TopRight);
+    Step();
+    const Ref<MireWidgetContainer> container =
+        UITooltip::Instance()->GetSceneObject()->GetComponent<MireWidgetContainer>();
+    EXPECT_EQ(container->DisplayedWidgetsCount(), records.Count());
 }
 
 }  // namespace
