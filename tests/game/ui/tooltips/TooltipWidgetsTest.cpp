@@ -258,5 +258,29 @@ TEST_F(TooltipWidgetsTest, EveryKindOfRecordThatReachesTheBubbleHasItsWidget) {
     EXPECT_EQ(container->DisplayedWidgetsCount(), records.Count());
 }
 
+TEST_F(TooltipWidgetsTest, TrailingSeparatorsAreDroppedAndAnEmptyListKeepsWhatWasShown) {
+    const Ref<RectTransform> first = RectTransform::Create("First", GUIElements::Instance()->Root());
+    const Ref<RectTransform> second = RectTransform::Create("Second", GUIElements::Instance()->Root());
+    const auto show = [](UITooltip::Records records, const Ref<RectTransform>& target) {
+        UITooltip::Show(std::move(records), target, ForceCornerPosition::Auto, true,
+                        TooltipPlacementPriority::TopRight);
+    };
+    const Ref<MireWidgetContainer> container =
+        UITooltip::Instance()->GetSceneObject()->GetComponent<MireWidgetContainer>();
+
+    show({New<UITooltipTextWidgetData>("A line"), New<UITooltipSeparatorWidgetData>(),
+          New<UITooltipSeparatorWidgetData>()},
+         first);
+    EXPECT_EQ(container->DisplayedWidgetsCount(), 1);
+
+    show({}, second);
+    EXPECT_EQ(container->DisplayedWidgetsCount(), 1) << "nothing new to show keeps the line";
+    EXPECT_EQ(UITooltip::Instance()->Target(), second) << "but follows the new element";
+
+    show({New<UITooltipSeparatorWidgetData>()}, first);
+    EXPECT_TRUE(UITooltip::Instance()->GetSceneObject()->IsActiveSelf());
+    EXPECT_EQ(container->DisplayedWidgetsCount(), 0) << "separators alone leave an empty bubble";
+}
+
 }  // namespace
 }  // namespace hollowmere
