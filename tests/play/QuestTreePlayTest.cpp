@@ -14,6 +14,7 @@
 #include "game/progression/QuestSystemData.h"
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/TextStyle.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/MireScrollRect.h"
 #include "game/ui/framework/localization/MireLocBase.h"
@@ -208,6 +209,35 @@ TEST_F(QuestTreePlayTest, ClickingAQuestOpensItsInfoAndTheQuestNotificationFocus
     EXPECT_TRUE(MireUI::GetWindow<CharacterWindow>()->IsShown());
     EXPECT_TRUE(MireUI::GetWindow<UIQuestInfoWindow>()->IsShown());
     EXPECT_EQ(Progression::Save()->playerData->lastOpenedPage, CharPage::QuestTree);
+}
+
+TEST_F(QuestTreePlayTest, ThePadWalksTheQuestsAndOpensTheOneInFocus) {
+    OpenQuestPage();
+    ConnectPad();
+    RunFor(0.2f);
+    const Ref<GamepadNavigationController> controller =
+        MireUI::GetWindow<CharacterWindow>()->GetGamepadNavigationController();
+    const auto focusedQuest = [&controller]() -> std::string {
+        const Ref<GamepadNavigationItem> item = controller->FocusedItem();
+        const Ref<MireScrollableElement> element = item ? item->GetComponent<MireScrollableElement>() : nullptr;
+        return element ? As<QuestTreeElementWidgetData>(element->Data())->questData->id : std::string();
+    };
+    const std::string first = focusedQuest();
+    ASSERT_FALSE(first.empty()) << "a quest takes the focus";
+    EXPECT_TRUE(Icon(first)->GetTransform()->Find("Selection")->GetSceneObject()->IsActiveSelf());
+
+    MoveLeftStick({1, 0});
+    RunFor(0.1f);
+    MoveLeftStick({});
+    RunFor(0.1f);
+    const std::string next = focusedQuest();
+    EXPECT_NE(next, first) << "the stick moves to the next quest";
+    EXPECT_FALSE(Icon(first)->GetTransform()->Find("Selection")->GetSceneObject()->IsActiveSelf());
+
+    PressButton(PadButton::South);
+    RunFor(0.1f);
+    EXPECT_TRUE(MireUI::GetWindow<UIQuestInfoWindow>()->IsShown());
+    Screenshot("quest-tree-pad");
 }
 
 TEST_F(QuestTreePlayTest, ALockedQuestPageOpensNothingFromScratch) {
