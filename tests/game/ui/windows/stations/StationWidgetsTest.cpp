@@ -2,9 +2,14 @@
 
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Yaml.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/crafting/CraftElement.h"
+#include "game/definitions/CraftDef.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/TalentDef.h"
+#include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/MultiInventory.h"
@@ -15,11 +20,15 @@
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/stations/NeedItemsWidget.h"
 #include "game/ui/windows/stations/UICraftItemCell.h"
+#include "game/ui/windows/stations/UICraftPreviewItemCell.h"
 #include "game/ui/windows/stations/UICraftWidget.h"
+#include "game/ui/windows/stations/UICraftWindow.h"
+#include "game/ui/windows/stations/UICraftsTabWidget.h"
 #include "game/ui/windows/stations/UIFolioWindowTab.h"
 #include "game/ui/windows/stations/UIModulesLimitsWidget.h"
 #include "game/ui/windows/stations/UITalentIcon.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/objects/Wgo.h"
 #include "support/game/WindowTest.h"
 
 namespace hollowmere {
@@ -182,6 +191,52 @@ TEST_F(StationWidgetsTest, ARecipeEntryDrawsItsNeedsCostsAndTicksAndMultipliesIt
     entry->Hide();
     EXPECT_TRUE(entry->DisplayedIngredients().IsEmpty()) << "its cells went back to the pool";
     EXPECT_TRUE(entry->ProgressCells().IsEmpty());
+}
+
+// A bench whose recipes fall into its own tab, a named tab and the tab of a vise that may be attached to it.
+constexpr std::string_view TABBED_ROWS = R"(
+itemDefs: [{id: board}, {id: chair}, {id: saw}, {id: clamp}]
+wgoDefs:
+  - {id: bench, interactionType: Craft, craftInventorySize: 4, attachedWorkbenchExtensionIds: [vise]}
+craftDefs:
+  - {id: saw, craftsIn: [bench], tabId: tools, needItems: [board], outputItems: saw, duration: 2}
+  - {id: chair, craftsIn: [bench], needItems: [board=3], outputItems: chair, duration: 5}
+  - {id: clamp, craftsIn: [bench], extensionNeedId: vise, needItems: [board], outputItems: clamp, duration: 3}
+)";
+
+TEST_F(StationWidgetsTest, TheRecipesFallIntoTabsWithSeparatorsBetweenAndATileOnlyForTheExtension) {
+    GameBalance::Activate(Read<Ref<GameBalance>>(ParseYaml(TABBED_ROWS, "rows.yaml")));
+    const Ref<MainGame> game = New<MainGame>();
+    MainGame::SetInstance(game);
+    const Ref<Wgo> bench = New<SceneObject>("bench")->AddComponent<Wgo>();
+    bench->SetData(New<WgoData>("bench", Vector3()));
+    const Ref<UICraftWindow> window = OpenWindow<UICraftWindow>(
+        New<UIBaseCraftWindowData>(bench, Callback<void(Ref<CraftElement>)>{}, Callback<void(Ref<CraftElement>)>{}));
+
+    ASSERT_EQ(window->DisplayedTabs().Count(), 3);
+    EXPECT_EQ(window->DisplayedTabSeparators().Count(), 2) << "only between tabs";
+    const auto cellsOf = [&](int tab) { return window->DisplayedTabs()[tab]->CellWidgets(); };
+    ASSERT_EQ(cellsOf(0).Count(), 1);
+    EXPECT_FALSE(cellsOf(0)[0]->Data()->IsTab) << "the station's own tab has no tile";
+    EXPECT_EQ(cellsOf(1)[0]->Data()->CraftDef->id, "saw");
+
+    ASSERT_EQ(cellsOf(2).Count(), 2);
+    const Ref<UICraftPreviewItemCellData> tile = cellsOf(2)[0]->Data();
+    EXPECT_TRUE(tile->IsExtension);
+    EXPECT_EQ(tile->ExtensionId, "vise");
+    EXPECT_FALSE(tile->IsExtensionAvailable) << "the vise is not attached";
+    const auto shown = [&](const Ref<UICraftPreviewItemCell>& cell, std::string_view child) {
+        return cell->GetTransform()->Find(std::string(child))->GetSceneObject()->IsActiveSelf();
+    };
+    EXPECT_TRUE(shown(cellsOf(2)[0], "TileShade"));
+    EXPECT_EQ(cellsOf(2)[0]->GetTransform()->Find("TileIcon")->GetComponent<Image>()->GetSprite()->Name(), "i_b_null")
+        << "a vise without a picture of its own";
+    EXPECT_EQ(cellsOf(2)[1]->Data()->CraftDef->id, "clamp");
+    Screenshot("station_tabs");
+
+    window->Close();
+    EXPECT_TRUE(window->DisplayedTabs().IsEmpty());
+    EXPECT_TRUE(window->CraftPreviewItemCells().IsEmpty()) << "every cell went back to its pool";
 }
 
 }  // namespace
