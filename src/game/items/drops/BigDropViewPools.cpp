@@ -4,6 +4,7 @@
 #include "game/foundation/MirePooler.h"
 #include "game/foundation/Pool.h"
 #include "game/items/drops/DropViewAtomMeshElement.h"
+#include "game/items/drops/PrototypeHolder.h"
 
 namespace hollowmere {
 namespace {
@@ -25,14 +26,7 @@ int IndexAmongOwnColliders(const Ref<Collider>& collider) {
 
 }  // namespace
 
-Ref<Transform> BigDropViewPools::EnsureHolder() {
-    if (const Ref<Transform> holder = prototypeHolder.Get()) return holder;
-    const Ref<SceneObject> holder = New<SceneObject>(std::string(HOLDER_NAME));
-    KeepAcrossScenes(holder);
-    holder->SetActive(false);
-    prototypeHolder = holder->GetTransform();
-    return holder->GetTransform();
-}
+Ref<Transform> BigDropViewPools::EnsureHolder() { return EnsurePrototypeHolder(prototypeHolder, HOLDER_NAME); }
 
 Ref<Pool> BigDropViewPools::MakePool(std::string_view prefix, const std::string& key, const Ref<Component>& original) {
     return MirePooler::CreatePoolById(std::string(prefix) + key, original);
@@ -162,16 +156,10 @@ bool BigDropViewPools::TryTakeView(const std::string& iconId, TakenView& taken) 
     const Ref<DropViewAtomMeshElement> look =
         entry.pool ? entry.pool->GetOrCreateObject<DropViewAtomMeshElement>() : nullptr;
     if (!look) return false;
-    taken = {look,
-             key,
-             entry.viewLocalPosition,
-             entry.viewLocalRotation,
-             entry.viewLocalScale,
-             entry.hasCollider,
-             entry.colliderLocalPosition,
-             entry.colliderLocalRotation,
-             entry.colliderLocalScale,
-             usedFallback};
+    taken.element = look;
+    taken.poolId = key;
+    taken.usedFallback = usedFallback;
+    static_cast<LookPlacement&>(taken) = entry;
     return true;
 }
 
@@ -183,15 +171,9 @@ bool BigDropViewPools::TryTakePose(int poseId, TakenPose& taken) {
     const Ref<DropViewAtomMeshZombieContainer> container =
         entry.pool->GetOrCreateObject<DropViewAtomMeshZombieContainer>();
     if (!container) return false;
-    taken = {container,
-             poseId,
-             entry.localPosition,
-             entry.localRotation,
-             entry.localScale,
-             entry.hasCollider,
-             entry.colliderLocalPosition,
-             entry.colliderLocalRotation,
-             entry.colliderLocalScale};
+    static_cast<PosePlacement&>(taken) = entry;
+    taken.container = container;
+    taken.poseId = poseId;
     return true;
 }
 

@@ -20,9 +20,8 @@ namespace hollowmere {
 class DropViewAtomMeshElement;
 class DropViewAtomMeshZombieContainer;
 
-// Where a look sat in the atom it came from, so that a borrowing atom can put it back the same way.
-struct ViewEntry {
-    Ref<Pool> pool;
+// Where a look and its colliders sat in the atom they came from, so that a borrowing atom puts them back the same way.
+struct LookPlacement {
     Vector3 viewLocalPosition;
     Quaternion viewLocalRotation;
     Vector3 viewLocalScale{1, 1, 1};
@@ -32,21 +31,18 @@ struct ViewEntry {
     Vector3 colliderLocalScale{1, 1, 1};
 };
 
-struct TakenView {
+struct ViewEntry : LookPlacement {
+    Ref<Pool> pool;
+};
+
+struct TakenView : LookPlacement {
     Ref<DropViewAtomMeshElement> element;
-    std::string poolId;  // the icon id, or the placeholder's
-    Vector3 viewLocalPosition;
-    Quaternion viewLocalRotation;
-    Vector3 viewLocalScale{1, 1, 1};
-    bool hasCollider = false;
-    Vector3 colliderLocalPosition;
-    Quaternion colliderLocalRotation;
-    Vector3 colliderLocalScale{1, 1, 1};
+    std::string poolId;         // the icon id, or the placeholder's
     bool usedFallback = false;  // the placeholder came instead of the asked look
 };
 
-struct PoseEntry {
-    Ref<Pool> pool;
+// The same for a zombie pose; a pose without colliders records the identity placement for them.
+struct PosePlacement {
     Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale{1, 1, 1};
@@ -56,16 +52,13 @@ struct PoseEntry {
     Vector3 colliderLocalScale{1, 1, 1};
 };
 
-struct TakenPose {
+struct PoseEntry : PosePlacement {
+    Ref<Pool> pool;
+};
+
+struct TakenPose : PosePlacement {
     Ref<DropViewAtomMeshZombieContainer> container;
     int poseId = 0;
-    Vector3 localPosition;
-    Quaternion localRotation;
-    Vector3 localScale{1, 1, 1};
-    bool hasCollider = false;
-    Vector3 colliderLocalPosition;
-    Quaternion colliderLocalRotation;
-    Vector3 colliderLocalScale{1, 1, 1};
 };
 
 // The looks that big-item atoms borrow: one pool per look (by icon id), per zombie body (by name) and per zombie

@@ -80,6 +80,10 @@ REFLECT(DropView, Behaviour) {
 
 Ref<Rigidbody> DropView::RigidBody() const { return rb.Get(); }
 
+Ref<DropView> DropView::DropViewOf(const Ref<Collider>& collider) {
+    return collider ? collider->GetComponentInParent<DropView>(Inactive::Include) : nullptr;
+}
+
 bool DropView::CanProcessWorldEvents() const { return !isReleasedToPool && !isDespawning && data; }
 
 Ref<DropView> DropView::SpawnDrop(const Ref<DropData>& drop, const Ref<Transform>& parent, bool skipWorldPlacement) {

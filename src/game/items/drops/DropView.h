@@ -148,6 +148,9 @@ private:
     void OnFrame() override;
     void OnPhysicsStep() override;
 
+    // The view that a collider belongs to, if any.
+    static Ref<DropView> DropViewOf(const Ref<Collider>& collider);
+
     // Composition and pools (DropViewPools.cpp).
     static Ref<Pool> GetPool(ItemSize size);
     Ref<Pool> GetPool() const;

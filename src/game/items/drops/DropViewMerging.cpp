@@ -13,10 +13,6 @@ namespace {
 constexpr float MERGE_SWEEP_WAIT = 0.1F;  // seconds after the merge delay before the drop looks around
 constexpr float MERGE_SEARCH_RADIUS = 1;
 
-Ref<DropView> DropViewOf(const Ref<Collider>& collider) {
-    return collider ? collider->GetComponentInParent<DropView>(Inactive::Include) : nullptr;
-}
-
 }  // namespace
 
 bool DropView::CanBeMerged() const {

@@ -34,10 +34,6 @@ constexpr float STACKED_ABOVE_HORIZONTAL_SQR = 0.25F;
 constexpr float MIN_SCALE_Y = 0.0001F;
 constexpr int DROP_LAYER_MASK = 1 << Layers::DROP;
 
-Ref<DropView> DropViewOf(const Ref<Collider>& collider) {
-    return collider ? collider->GetComponentInParent<DropView>(Inactive::Include) : nullptr;
-}
-
 template <class T, class Value>
 void SetIfDifferent(T& target, const Value& wanted) {
     if (target != wanted) target = wanted;

@@ -66,10 +66,6 @@ Ref<GameSceneData> PlayerSceneData() {
     return player && world ? world->GetGameSceneDataById(player->currentGameSceneId) : nullptr;
 }
 
-Ref<DropView> DropViewOf(const Ref<Collider>& collider) {
-    return collider ? collider->GetComponentInParent<DropView>(Inactive::Include) : nullptr;
-}
-
 // A ground point snapped and put on the pixel grid, as every drop that is moved along the ground is.
 Vector3 SnapAndRound(Vector3 target) {
     Vector3 snapped;

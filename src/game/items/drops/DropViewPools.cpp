@@ -6,6 +6,7 @@
 #include "game/items/drops/DropView.h"
 #include "game/items/drops/DropViewAtomMesh.h"
 #include "game/items/drops/DropViewAtomSprite.h"
+#include "game/items/drops/PrototypeHolder.h"
 #include "game/items/drops/TriggerColliderComponentLinker.h"
 
 namespace hollowmere {
@@ -80,12 +81,7 @@ void DropView::CreatePools(const Ref<SceneObject>& shell, const Ref<SceneObject>
 
 // Everything composed under the holder stays inactive, so the prototypes never come to life themselves.
 Ref<Transform> DropView::EnsurePrototypeHolder() {
-    if (const Ref<Transform> holder = poolPrototypeHolder.Get()) return holder;
-    const Ref<SceneObject> holder = New<SceneObject>(std::string(PROTOTYPE_HOLDER_NAME));
-    KeepAcrossScenes(holder);
-    holder->SetActive(false);
-    poolPrototypeHolder = holder->GetTransform();
-    return holder->GetTransform();
+    return hollowmere::EnsurePrototypeHolder(poolPrototypeHolder, PROTOTYPE_HOLDER_NAME);
 }
 
 Ref<DropView> DropView::CreateComposedPrototype(const Ref<SceneObject>& shell, const Ref<SceneObject>& atom,

@@ -2,6 +2,7 @@
 
 #include "game/foundation/MirePooler.h"
 #include "game/foundation/Pool.h"
+#include "game/items/drops/PrototypeHolder.h"
 #include "game/rendering/sprites/SpriteUtilities.h"
 
 namespace hollowmere {
@@ -11,14 +12,7 @@ constexpr std::string_view HOLDER_NAME = "[SmallDropTextPoolPrototype]";
 
 }  // namespace
 
-Ref<Transform> SmallDropTextPool::EnsureHolder() {
-    if (const Ref<Transform> holder = prototypeHolder.Get()) return holder;
-    const Ref<SceneObject> holder = New<SceneObject>(std::string(HOLDER_NAME));
-    KeepAcrossScenes(holder);
-    holder->SetActive(false);
-    prototypeHolder = holder->GetTransform();
-    return holder->GetTransform();
-}
+Ref<Transform> SmallDropTextPool::EnsureHolder() { return EnsurePrototypeHolder(prototypeHolder, HOLDER_NAME); }
 
 void SmallDropTextPool::Extract(const Ref<SpriteText>& text) {
     if (IsReady() || !text) return;
