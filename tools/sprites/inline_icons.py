@@ -94,6 +94,7 @@ def resources():
     yield "science", flask("U")
     yield "alchemy_flask", flask("V")
     yield "fire", flame()
+    yield "coal", Canvas(12).ball(circle(6, 6.5, 4.4), "kK123").outline()
     yield "water", Canvas(12).ball(DROP, BLUE).outline()
     for name, ramp in (("gld", "oayww"), ("slv", "234ww"), ("brz", "dbBtS"), ("money", "oayww")):
         yield name, flat(circle(6, 6, 4.2), ramp).darken(rect(5, 4, 2, 4)).lighten(rect(5, 4, 1, 3))
