@@ -57,6 +57,9 @@ REFLECT(UITooltip, UIBasicBubble, IMireGUIElement) {
 
 void UITooltip::Init() {
     instance = this;
+    // The interface may be set up again; the bubble still hears each window once.
+    MireWindowsStackController::OnWindowOpened.Remove(this, &UITooltip::OnWindowStackChanged);
+    MireWindowsStackController::OnWindowClosed.Remove(this, &UITooltip::OnWindowStackChanged);
     MireWindowsStackController::OnWindowOpened.Add(this, &UITooltip::OnWindowStackChanged);
     MireWindowsStackController::OnWindowClosed.Add(this, &UITooltip::OnWindowStackChanged);
     if (canvas) {
