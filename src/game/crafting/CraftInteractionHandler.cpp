@@ -6,6 +6,7 @@
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
 #include "game/crafting/Orders.h"
+#include "game/crafting/PlayerOrderExecutor.h"
 #include "game/definitions/CraftDef.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
@@ -16,14 +17,20 @@
 #include "game/items/ItemCount.h"
 #include "game/items/MultiInventory.h"
 #include "game/items/OutputItems.h"
+#include "game/navigation/physics/DockPoint.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
+#include "game/progression/PhraseData.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/Bubble.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/ui/windows/stations/UIFuelCraftWindow.h"
 #include "game/ui/windows/stations/UISingleCraftWindow.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WorldZoneData.h"
+#include "game/world/objects/Wgo.h"
+#include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {
@@ -33,6 +40,7 @@ REFLECT(CraftInteractionHandler, WGOInteractionHandlerBase) {}
 namespace {
 
 constexpr int FUEL_ROOM_ASKED = 99999;
+constexpr float PLAYER_STEP_ASIDE_DISTANCE = 1.0f;  // a player this close to a placed zombie moves aside
 
 bool IsRunning(CraftComponentStatus status) {
     return status == CraftComponentStatus::Started || status == CraftComponentStatus::FinishDelayed;
@@ -113,8 +121,37 @@ bool CraftInteractionHandler::Interact(const Ref<PlayerController>& player) {
     assignedCraftComponent = Data()->GetCraftComponent();
     if (IsDestroyCraftActive() || HasOneTimeCraftStarted()) return false;
     if (IsConveyorAutoCrafter()) return true;
+    Ref<Item> zombieItem;
+    if (!IsZombieServicedAutoCrafter() && assignedCraftComponent->HasCraftsByBalance() &&
+        TryGetInsertableZombieOverhead(zombieItem)) {
+        PutZombieOnStation(player, zombieItem);
+        return true;
+    }
     OpenCraftWindow();
     return true;
+}
+
+// The carried zombie stands at the worker's place nearest to the player and becomes the station's crafter.
+void CraftInteractionHandler::PutZombieOnStation(const Ref<PlayerController>& player, const Ref<Item>& zombieItem) {
+    const Ref<WgoData> station = Data();
+    const Ref<PlayerData> playerData = MainGame::GetPlayerData();
+    const Ref<DockPoint> dockPoint = AssignedWgo()->TryGetDockPointForWorker(true, playerData->Position());
+    if (!dockPoint) return;
+    const Vector3 place = dockPoint->GetTransform()->Position();
+    const Ref<ZombieWgoData> zombie = MainGame::GetZombieSystemData()->PutZombieFromStoreToGameSceneAsCommon(
+        playerData, zombieItem, playerData->currentGameSceneId, place.x, place.y, place.z, dockPoint->GetDirection());
+    if (!zombie) return;
+
+    const Ref<DockPointData> dockPointData = AssignedWgo()->GetDockPointData(dockPoint);
+    if (station->GetCraftableType() == CraftableType::ConveyorWorkbench) {
+        zombie->AttachToConveyorCraftWgoData(station->UniqueId(), zombieItem, dockPointData);
+    } else {
+        zombie->AttachToCraftWgoData(station->UniqueId(), zombieItem, dockPointData);
+    }
+    assignedCraftComponent->UpdateCanContinueManualCraftState(Time::DeltaTime());
+    AssignedWgo()->DrawWidgets();
+    if (Vector3::Distance(place, playerData->Position()) <= PLAYER_STEP_ASIDE_DISTANCE)
+        player->TryTeleportPlayerToAnyFreePlace();
 }
 
 // The player works the station while the window is open, and lets go when it closes, unless someone else
@@ -250,9 +287,42 @@ bool CraftInteractionHandler::Interact2(const Ref<PlayerController>& player) {
         CollectFinishedAutoCraft(player);
     } else if (CanPlayerStartZombieServicedCraft()) {
         StartZombieServicedCraft(player);
+    } else {
+        FulfilCrafterOrders();
     }
     ResetInteractionState(player);
     return true;
+}
+
+// The player hands over from their own stock what the station's crafter zombie asked for. An order that cannot be
+// fulfilled stays, and the player says why.
+void CraftInteractionHandler::FulfilCrafterOrders() {
+    const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(Data()->Worker());
+    const Ref<WorldZoneData> zone = zombie ? zombie->GetWorldZoneData() : nullptr;
+    if (!zone) return;
+
+    std::string lastRefusal;
+    bool hasFailed = false;
+    const List<SGuid> orderIds = zombie->CrafterOrders();
+    for (int i = orderIds.Count() - 1; i >= 0; --i) {
+        const Ref<OrderBase> order = zone->FindOrder(orderIds[i]);
+        if (!order) continue;
+        const Ref<PlayerOrderExecutor> executor = New<PlayerOrderExecutor>(MainGame::GetPlayerData());
+        std::string reason;
+        if (order->TryExecuteOrder(*executor, reason)) {
+            zone->RemoveOrder(order->UniqueId());
+            zombie->CrafterOnOrderExecuted(order);
+        } else {
+            hasFailed = true;
+            lastRefusal = reason;
+        }
+    }
+    if (hasFailed) {
+        Bubble::Talk({.isPlayer = true,
+                      .text = lastRefusal,
+                      .speechType = SpeechBubbleType::Think,
+                      .cornerPosition = ForceCornerPosition::Auto});
+    }
 }
 
 void CraftInteractionHandler::CollectFinishedAutoCraft(const Ref<PlayerController>& player) {

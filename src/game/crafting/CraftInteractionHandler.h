@@ -43,6 +43,8 @@ private:
     void OpenCraftWindow();
     void CollectFinishedAutoCraft(const Ref<PlayerController>& player);
     void StartZombieServicedCraft(const Ref<PlayerController>& player);
+    void PutZombieOnStation(const Ref<PlayerController>& player, const Ref<Item>& zombieItem);
+    void FulfilCrafterOrders();
     void CloseCraftWindow();
 
     Weak<CraftComponent> assignedCraftComponent;

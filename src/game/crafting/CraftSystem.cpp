@@ -11,30 +11,12 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataHelpers.h"
 #include "game/world/data/WorldData.h"
+#include "game/zombies/ZombieCraftActivity.h"
+#include "game/zombies/ZombieHPActivity.h"
+#include "game/zombies/ZombieSystemData.h"
+#include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {
-
-REFLECT(CraftSystemData, Object) {}
-
-void CraftSystemData::AddCraftObject(const Ref<CraftComponent>& craftComponent) {
-    activeCrafts.AddUnique(craftComponent);
-}
-
-void CraftSystemData::RemoveCraftObject(const Ref<CraftComponent>& craftComponent) {
-    activeCrafts.Remove(craftComponent);
-}
-
-void CraftSystemData::RestoreActiveCrafts(const Ref<WorldData>& worldData) {
-    activeCrafts.Clear();
-    if (!worldData) return;
-    for (const Ref<GameSceneData>& scene : worldData->gameSceneDataList) {
-        if (!scene) continue;
-        for (const Ref<WgoData>& wgoData : scene->wgoDataList) {
-            const Ref<CraftComponent> craft = wgoData ? wgoData->GetCraftComponent() : nullptr;
-            if (craft && craft->ShouldRegisterInCraftSystem()) activeCrafts.Add(craft);
-        }
-    }
-}
 
 namespace {
 
@@ -72,6 +54,8 @@ void CraftSystem::CustomUpdate(float deltaTime) {
         craftsCheckTimer = 0;
     }
     AdvanceCrafts(data->ActiveCrafts(), deltaTime, isCheckStep);
+    AdvanceCraftActivities(*data, deltaTime);
+    AdvanceHPActivities(*data, deltaTime);
 }
 
 void CraftSystem::CheckStatuses(const List<Ref<CraftComponent>>& crafts, float deltaTime) {
@@ -106,6 +90,43 @@ void CraftSystem::AdvanceCrafts(const List<Ref<CraftComponent>>& crafts, float d
             craft->Update(deltaTime);
         }
         if (craft->HasPreFinishUpdate()) craft->PreFinishUpdate(deltaTime);
+    }
+}
+
+// Activities leave their list while it is walked; going from the end keeps the ones not yet seen in place.
+void CraftSystem::AdvanceCraftActivities(const CraftSystemData& data, float deltaTime) {
+    const List<Ref<ZombieCraftActivity>>& activities = data.ZombieCraftActivities();
+    for (int i = activities.Count() - 1; i >= 0; --i) {
+        if (i >= activities.Count()) continue;
+        activities[i]->Update(deltaTime);
+    }
+}
+
+void CraftSystem::AdvanceHPActivities(CraftSystemData& data, float deltaTime) {
+    const List<Ref<ZombieHPActivity>>& activities = data.ZombieHPActivities();
+    for (int i = activities.Count() - 1; i >= 0; --i) {
+        if (i >= activities.Count()) continue;
+        const Ref<ZombieHPActivity> activity = activities[i];
+        if (!activity) {
+            data.RemoveHPWorker(activity);
+            continue;
+        }
+        activity->Update(deltaTime);
+        if (activity->IsBroken()) DropBrokenHPActivity(data, activity);
+    }
+}
+
+// A gardener that cannot hit its plot gives it up; one whose abort fails does not stop the others.
+void CraftSystem::DropBrokenHPActivity(CraftSystemData& data, const Ref<ZombieHPActivity>& activity) {
+    data.RemoveHPWorker(activity);
+    const Ref<GameSave> save = WgoDataHelpers::RunningSave();
+    const Ref<ZombieWgoData> zombie =
+        save && save->zombieSystemData ? save->zombieSystemData->GetZombie(activity->zombieUniqueId) : nullptr;
+    if (!zombie) return;
+    try {
+        zombie->AbortFailedGardenerHPWork(activity, true);
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
     }
 }
 

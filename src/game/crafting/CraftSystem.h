@@ -7,6 +7,7 @@ namespace hollowmere {
 
 class CraftComponent;
 class CraftSystemData;
+class ZombieHPActivity;
 
 // Advances the crafts that are running, every fifth of a second; once a second it also checks what waits.
 class CraftSystem : public Object, public ICustomUpdatable {
@@ -21,6 +22,9 @@ public:
 private:
     void CheckStatuses(const List<Ref<CraftComponent>>& crafts, float deltaTime);
     void AdvanceCrafts(const List<Ref<CraftComponent>>& crafts, float deltaTime, bool isCheckStep);
+    void AdvanceCraftActivities(const CraftSystemData& data, float deltaTime);
+    void AdvanceHPActivities(CraftSystemData& data, float deltaTime);
+    void DropBrokenHPActivity(CraftSystemData& data, const Ref<ZombieHPActivity>& activity);
 
     float craftsCheckTimer = 0;
 };

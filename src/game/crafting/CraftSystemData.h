@@ -7,9 +7,13 @@ namespace hollowmere {
 
 class CraftComponent;
 class WorldData;
+class ZombieCraftActivity;
+class ZombieHPActivity;
+class ZombieWgoData;
 
-// The crafts that are running in the current game. The list is not saved: each station keeps its own queue, and
-// the list is gathered again from the world after loading.
+// The crafts that are running in the current game, and the work of zombies on stations and plots. The craft list
+// is not saved: each station keeps its own queue, and the list is gathered again from the world after loading.
+// A zombie has at most one activity of each kind.
 class CraftSystemData : public Object {
 public:
     const List<Ref<CraftComponent>>& ActiveCrafts() const { return activeCrafts; }
@@ -17,10 +21,22 @@ public:
     void RemoveCraftObject(const Ref<CraftComponent>& craftComponent);
     void RestoreActiveCrafts(const Ref<WorldData>& worldData);
 
+    const List<Ref<ZombieCraftActivity>>& ZombieCraftActivities() const { return zombieCraftActivities; }
+    const List<Ref<ZombieHPActivity>>& ZombieHPActivities() const { return zombieHPActivities; }
+    void AddWorker(const Ref<ZombieCraftActivity>& craftActivity);
+    void RemoveWorker(const Ref<ZombieCraftActivity>& craftActivity);
+    void AddHPWorker(const Ref<ZombieHPActivity>& hpActivity);
+    void RemoveHPWorker(const Ref<ZombieHPActivity>& hpActivity);
+    // None when the zombie has no such activity.
+    Ref<ZombieCraftActivity> TryGetCraftActivity(const Ref<ZombieWgoData>& zombie) const;
+    Ref<ZombieHPActivity> TryGetHPActivity(const Ref<ZombieWgoData>& zombie) const;
+
 private:
     REFLECTED(CraftSystemData);
 
     List<Ref<CraftComponent>> activeCrafts;
+    List<Ref<ZombieCraftActivity>> zombieCraftActivities;
+    List<Ref<ZombieHPActivity>> zombieHPActivities;
 };
 
 }  // namespace hollowmere

@@ -1,5 +1,4 @@
 #include "engine/reflect/Reflect.h"
-#include "game/crafting/AutoCrafterOrderPlacer.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
@@ -8,7 +7,6 @@
 #include "game/crafting/CrematoriumCremation.h"
 #include "game/crafting/GardenBedNavigation.h"
 #include "game/crafting/GardenInteractionHandler.h"
-#include "game/crafting/Orders.h"
 #include "game/crafting/ReservoirView.h"
 
 namespace hollowmere {
@@ -28,41 +26,6 @@ bool GardenInteractionHandler::HasFreeFertilizerPerkSlot(const Ref<WgoData>&) {
     return {};
 }
 
-Ref<WgoData> OrderBase::GetRelatedWgoData() const {
-    PENDING();
-    return {};
-}
-
-bool FinishCraftOrder::CanBeTakenBy(const Ref<ZombieWgoData>&) const {
-    PENDING();
-    return {};
-}
-
-bool StartCraftOrder::CanBeTakenBy(const Ref<ZombieWgoData>&) const {
-    PENDING();
-    return {};
-}
-
-bool DeliveryOrder::CanBeTakenBy(const Ref<ZombieWgoData>&) const {
-    PENDING();
-    return {};
-}
-
-bool PickupOrder::CanBeTakenBy(const Ref<ZombieWgoData>&) const {
-    PENDING();
-    return {};
-}
-
-bool PlantOrder::CanBeTakenBy(const Ref<ZombieWgoData>&) const {
-    PENDING();
-    return {};
-}
-
-bool GatherOrder::CanBeTakenBy(const Ref<ZombieWgoData>&) const {
-    PENDING();
-    return {};
-}
-
 bool GardenBedNavigation::IsGardenPlot(const Ref<WgoData>&) {
     PENDING();
     return {};
@@ -73,12 +36,6 @@ void GardenBedNavigation::TryRebuild(const Ref<WgoData>&) { PENDING(); }
 void GardenBedNavigation::RefreshAround(const Ref<WgoData>&, const Ref<WgoData>&) { PENDING(); }
 
 void GardenBedNavigation::UnlinkApproachPoints(const Ref<WgoData>&) { PENDING(); }
-
-void AutoCrafterOrderPlacer::Init(Ref<WgoData>) { PENDING(); }
-
-void AutoCrafterOrderPlacer::DeInit() { PENDING(); }
-
-void AutoCrafterOrderPlacer::EvaluateCurrentCraft() { PENDING(); }
 
 void CrematoriumCremation::FinishZombieCremation(const Ref<WgoData>&) { PENDING(); }
 
@@ -97,15 +54,5 @@ REFLECT(ReservoirView, Behaviour) {}
 void ReservoirView::Init(const Ref<Wgo>&) { PENDING(); }
 
 void GardenBedNavigation::TryRebuildOnViewRespawn(const Ref<WgoData>&) { PENDING(); }
-
-std::string OrderBase::GetInteractionHint() const {
-    PENDING();
-    return {};
-}
-
-std::string OrderBase::GetStatusIcon() const {
-    PENDING();
-    return {};
-}
 
 }  // namespace hollowmere

@@ -4,6 +4,7 @@
 #include "game/zombies/HalloweenHeadSkinOverride.h"
 #include "game/zombies/ZombieCustomizationConfig.h"
 #include "game/zombies/ZombieDeliveryIndication.h"
+#include "game/zombies/ZombieHPActivity.h"
 #include "game/zombies/ZombiePorterSystem.h"
 #include "game/zombies/ZombieSkinHelper.h"
 #include "game/zombies/ZombieSystem.h"
@@ -90,11 +91,6 @@ ZombieQuarrymanState ZombieWgoData::QuarrymanState() const {
 }
 
 Ref<IWorkActivity> ZombieWgoData::CurrentActivity() const {
-    PENDING();
-    return {};
-}
-
-bool ZombieCraftActivity::IsActive() const {
     PENDING();
     return {};
 }
@@ -270,5 +266,134 @@ bool ZombieWgoData::CrafterIsEnoughMastery(const Ref<WgoData>&) const {
 }
 
 void ZombieSystemData::PrepareForGame() { PENDING(); }
+
+void ZombieCraftActivity::Update(float) { PENDING(); }
+
+bool ZombieCraftActivity::IsEnoughDurability(const Ref<Item>&) {
+    PENDING();
+    return {};
+}
+
+int ZombieCraftActivity::GetActionDamage(const Ref<Item>&) {
+    PENDING();
+    return {};
+}
+
+bool ZombieCraftActivity::CanStartActivity() {
+    PENDING();
+    return {};
+}
+
+void ZombieCraftActivity::OnStartActivity() { PENDING(); }
+
+bool ZombieCraftActivity::IsEnoughMastery() {
+    PENDING();
+    return {};
+}
+
+bool ZombieCraftActivity::CanUseTool(const Ref<Item>&) {
+    PENDING();
+    return {};
+}
+
+void ZombieCraftActivity::UseTool(const Ref<Item>&, int) { PENDING(); }
+
+bool ZombieCraftActivity::IsEnoughEnergy(const Ref<Item>&, float) {
+    PENDING();
+    return {};
+}
+
+void ZombieCraftActivity::ConsumeEnergy(const Ref<Item>&, float) { PENDING(); }
+
+float ZombieCraftActivity::GetEnergyCostPerTick(const Ref<Item>&) {
+    PENDING();
+    return {};
+}
+
+bool ZombieCraftActivity::CanChangeInsanity(const Ref<Item>&, float) {
+    PENDING();
+    return {};
+}
+
+void ZombieCraftActivity::ChangeInsanity(const Ref<Item>&, float) { PENDING(); }
+
+float ZombieCraftActivity::GetInsanityCostPerTick(const Ref<Item>&) {
+    PENDING();
+    return {};
+}
+
+void ZombieHPActivity::Update(float) { PENDING(); }
+
+bool ZombieHPActivity::IsEnoughDurability(const Ref<Item>&) {
+    PENDING();
+    return {};
+}
+
+int ZombieHPActivity::GetActionDamage(const Ref<Item>&) {
+    PENDING();
+    return {};
+}
+
+bool ZombieHPActivity::CanStartActivity() {
+    PENDING();
+    return {};
+}
+
+void ZombieHPActivity::OnStartActivity() { PENDING(); }
+
+bool ZombieHPActivity::IsEnoughMastery() {
+    PENDING();
+    return {};
+}
+
+bool ZombieHPActivity::CanUseTool(const Ref<Item>&) {
+    PENDING();
+    return {};
+}
+
+void ZombieHPActivity::UseTool(const Ref<Item>&, int) { PENDING(); }
+
+bool ZombieHPActivity::IsEnoughEnergy(const Ref<Item>&, float) {
+    PENDING();
+    return {};
+}
+
+void ZombieHPActivity::ConsumeEnergy(const Ref<Item>&, float) { PENDING(); }
+
+float ZombieHPActivity::GetEnergyCostPerTick(const Ref<Item>&) {
+    PENDING();
+    return {};
+}
+
+bool ZombieHPActivity::CanChangeInsanity(const Ref<Item>&, float) {
+    PENDING();
+    return {};
+}
+
+void ZombieHPActivity::ChangeInsanity(const Ref<Item>&, float) { PENDING(); }
+
+float ZombieHPActivity::GetInsanityCostPerTick(const Ref<Item>&) {
+    PENDING();
+    return {};
+}
+
+void ZombieWgoData::AbortFailedGardenerHPWork(Ref<ZombieHPActivity>, bool) { PENDING(); }
+
+List<SGuid> ZombieWgoData::CrafterOrders() const {
+    PENDING();
+    return {};
+}
+
+void ZombieWgoData::CrafterOnOrderExecuted(Ref<OrderBase>) { PENDING(); }
+
+void ZombieWgoData::AttachToCraftWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
+
+void ZombieWgoData::AttachToConveyorCraftWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
+
+Ref<ZombieWgoData> ZombieSystemData::PutZombieFromStoreToGameSceneAsCommon(Ref<PlayerData>, Ref<Item>, std::string,
+                                                                           float, float, float, Direction) {
+    PENDING();
+    return {};
+}
 
 }  // namespace hollowmere

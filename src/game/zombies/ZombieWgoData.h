@@ -3,12 +3,14 @@
 #include "game/crafting/IWorkActivity.h"
 #include "game/crafting/IWorker.h"
 #include "game/world/data/WgoData.h"
+#include "game/zombies/ZombieCraftActivity.h"
 
 namespace hollowmere {
 
 class CraftDefBase;
 class CraftElement;
 class OrderBase;
+class ZombieHPActivity;
 enum class CraftStatus;
 
 enum class ZombieType {
@@ -37,12 +39,6 @@ enum class ZombieCaretakerState {
 
 enum class ZombieConveyorTransporterState { OnStation = 0, CanNotPutItemToInventory = 5, WaitingForStationMove = 6 };
 enum class ZombieQuarrymanState { Mining = 0, FailedToFindPath = 4 };
-
-// A zombie's work at a crafting station.
-class ZombieCraftActivity : public Object, public IWorkActivity {
-public:
-    bool IsActive() const;
-};
 
 class ZombieWgoData : public WgoData, public IWorker {
 public:
@@ -124,6 +120,16 @@ public:
     bool WorksWhileHostMoves() const;
     Ref<Inventory> GardenerCargo();
     void GardenerStopWorkActivity(SGuid target, bool clearWorker);
+    // The gardener gives up the care of a plot whose activity broke; `countStrike` adds to its failed strikes.
+    void AbortFailedGardenerHPWork(Ref<ZombieHPActivity> activity, bool countStrike);
+
+    // The ids of the zone orders that the crafter placed, in the order they were added.
+    List<SGuid> CrafterOrders() const;
+    // Someone carried out one of the crafter's orders; the crafter forgets it and goes on.
+    void CrafterOnOrderExecuted(Ref<OrderBase> order);
+    // Put the zombie on a station as its crafter, or as the crafter of a conveyor workbench.
+    void AttachToCraftWgoData(SGuid uniqueId, Ref<Item> zombie, Ref<DockPointData> dockPointData);
+    void AttachToConveyorCraftWgoData(SGuid uniqueId, Ref<Item> zombie, Ref<DockPointData> dockPointData);
 };
 
 }  // namespace hollowmere

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/crafting/IWorkActivity.h"
+#include "game/foundation/SGuid.h"
+
+namespace hollowmere {
+
+class WgoData;
+class ZombieWgoData;
+
+// A gardener's hits on a plot that needs care, advanced by the craft system.
+class ZombieHPActivity : public Object, public IWorkActivity {
+public:
+    Event<> OnActiveStateChanged;
+
+    float oneTickAnimationProgress = 0;  // towards the next hit
+    SGuid wgoUniqueId;                   // the plot being hit
+    SGuid zombieUniqueId;                // the gardener
+
+    void Construct(Ref<WgoData> wgo, Ref<ZombieWgoData> worker);
+
+    bool IsActive() const { return isActive; }
+    void SetIsActive(bool value);
+    // The craft system's step.
+    void Update(float deltaTime);
+    // The hits failed; the craft system drops the activity.
+    bool IsBroken() const { return isBroken; }
+    bool IsEnoughDurability(const Ref<Item>& tool) override;
+    int GetActionDamage(const Ref<Item>& tool) override;
+    bool CanStartActivity() override;
+    void OnStartActivity() override;
+    bool IsEnoughMastery() override;
+    bool CanUseTool(const Ref<Item>& tool) override;
+    void UseTool(const Ref<Item>& tool, int deltaTick) override;
+    bool IsEnoughEnergy(const Ref<Item>& tool, float energyPerTick) override;
+    void ConsumeEnergy(const Ref<Item>& tool, float energyPerTick) override;
+    float GetEnergyCostPerTick(const Ref<Item>& tool) override;
+    bool CanChangeInsanity(const Ref<Item>& tool, float insanityPerTick) override;
+    void ChangeInsanity(const Ref<Item>& tool, float insanityPerTick) override;
+    float GetInsanityCostPerTick(const Ref<Item>& tool) override;
+
+private:
+    REFLECTED(ZombieHPActivity);
+
+    Weak<WgoData> wgoData;       // found by id on first use
+    Weak<ZombieWgoData> zombie;  // found by id on first use
+    bool isActive = true;
+    bool isBroken = false;
+};
+
+}  // namespace hollowmere
