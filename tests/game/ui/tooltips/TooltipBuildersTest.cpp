@@ -4,6 +4,7 @@
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
 #include "game/expressions/MireExpression.h"
+#include "game/items/Item.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/tooltips/UITooltip.h"
@@ -163,6 +164,26 @@ TEST_F(TooltipBuildersTest, AMissingExtensionJoinsACraftedAtLineOrStandsAlone) {
     EXPECT_NE(last.find("Crafted at"), std::string::npos);
     EXPECT_NE(last.find("\n"), std::string::npos);
     EXPECT_NE(last.find("Needs:"), std::string::npos);
+}
+
+TEST_F(TooltipBuildersTest, ACraftsEnergyTellsWhatATickCostsAndWhatTheToolChanges) {
+    const Ref<CraftDef> craft = New<CraftDef>();
+    craft->id = "plank";
+    craft->energyPerTick = New<MireExpression>("0.5");
+    const Ref<hollowmere::Item> tool = New<hollowmere::Item>("energy_potion", 1);
+    const std::string energy = UIExtensions::FontIcon("energy");
+
+    UITooltip::Records records;
+    UITooltip::AddCraftRequirementWidgets(records, "energy", craft, {}, tool);
+    const List<std::string> lines = Lines(records);
+    ASSERT_EQ(lines.Count(), 3);
+    EXPECT_EQ(lines[0], "Energy spent");
+    EXPECT_EQ(lines[1], energy + "0.5\n");
+    EXPECT_EQ(lines[2], energy + "-25\n") << "what the tool gives back on use counts against the cost";
+
+    records.Clear();
+    UITooltip::AddCraftRequirementWidgets(records, "hunger", craft, {}, tool);
+    EXPECT_TRUE(records.IsEmpty()) << "only energy and sanity are explained";
 }
 
 }  // namespace
