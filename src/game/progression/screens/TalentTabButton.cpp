@@ -117,8 +117,9 @@ void TalentTabButtonInspirationWindow::DrawTalentIcon() {
 void TalentTabButtonInspirationWindow::SetActionIndicatorState(bool on) { ShowAll(actionIndicators, on); }
 
 void TalentTabButtonInspirationWindow::DrawMasteryValue() {
+    if (!Progression::Save()) return;
     const Ref<PlayerController> player = MainGame::GetPlayerController();
-    if (!player || !Progression::Save()) return;
+    if (!player) return;
     const std::string mastery = Format("{0}", player->GetMasteryLevelForTalentBranch(talentId));
     for (const Weak<TextLabel>& label : valueLabels) {
         if (label) label->SetText(mastery);

@@ -103,7 +103,7 @@ void CharMainPageWidget::Redraw() {
 }
 
 void CharMainPageWidget::DrawTalentToolRowWidgets() {
-    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    const Ref<PlayerController> player = Progression::Save() ? MainGame::GetPlayerController() : nullptr;
     for (int i = 0; i < talentWidgets.Count() && i < talents.Count(); ++i) {
         if (!talentWidgets[i]) continue;
         const int mastery = player ? player->GetMasteryLevelForTalentBranch(talents[i]) : 0;
