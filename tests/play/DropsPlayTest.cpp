@@ -5,9 +5,11 @@
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/GameSceneManager.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/CrowNestInteractionHandler.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/RiverDumpInteractionHandler.h"
+#include "game/items/drops/CrowNest.h"
 #include "game/items/drops/DropData.h"
 #include "game/items/drops/DropSystem.h"
 #include "game/items/drops/DropView.h"
@@ -27,6 +29,7 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UINotificator.h"
+#include "game/ui/windows/inventory/UIChestWindow.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
@@ -271,6 +274,26 @@ TEST_F(DropsPlayTest, GoingToSleepGathersEveryPointAndResourceLeft) {
     RunFor(2.5f);
     EXPECT_EQ(data->GetRes("tech_green"), greenBefore + 4);
     EXPECT_TRUE(SceneData()->techPointDrops.IsEmpty());
+}
+
+TEST_F(DropsPlayTest, TheCrowsNestOpensWhileItHoldsSomethingAndTakesNothingIn) {
+    Ref<Wgo> nest;
+    for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>())
+        if (view->Data() && view->Data()->id == "crow_nest") nest = view;
+    ASSERT_TRUE(nest);
+    const Ref<CrowNestInteractionHandler> handler = As<CrowNestInteractionHandler>(nest->InteractionHandler());
+    ASSERT_TRUE(handler);
+    EXPECT_FALSE(handler->HasInteraction(player) || handler->Interact(player)) << "an empty nest offers nothing";
+    EXPECT_TRUE(handler->GetInteractionInfos().IsEmpty());
+
+    ASSERT_TRUE(CrowNest::TryAddItem("stone", 2));
+    EXPECT_TRUE(handler->HasInteraction(player));
+    EXPECT_EQ(handler->GetInteractionInfos().list.Count(), 1);
+    ASSERT_TRUE(handler->Interact(player));
+    RunFor(0.2f);
+    EXPECT_TRUE(MireUI::GetWindow<UIChestWindow>()->IsShown());
+    EXPECT_TRUE(nest->Data()->GetInventory()->BlocksPlayerItemInsert()) << "the player cannot put anything in";
+    MireUI::GetWindow<UIChestWindow>()->Close();
 }
 
 class RiverPlayTest : public DropsPlayTest {

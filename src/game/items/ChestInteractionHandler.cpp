@@ -1,5 +1,6 @@
 #include "game/items/ChestInteractionHandler.h"
 
+#include "game/definitions/WGODef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/MultiInventory.h"
 #include "game/player/PlayerData.h"
@@ -35,14 +36,30 @@ bool ChestInteractionHandler::IsGardenBagsStorage(std::string_view wgoId) {
 
 bool ChestInteractionHandler::IsWineStorage(std::string_view wgoId) { return wgoId == WINE_STORE_ID; }
 
-// The conveyor chests have windows of their own, which come later; until then they open as plain chests.
-void ChestInteractionHandler::OpenStorage() {
+Ref<UIBaseChestWindowData> ChestInteractionHandler::StorageWindowData(const Ref<WgoData>& storage) {
     const Ref<PlayerData> player = MainGame::GetPlayerData();
-    const Ref<WgoData> storage = Data();
-    if (!player || !storage) return;
+    if (!player || !storage) return {};
     const Ref<WorldZoneData> zone = player->CurrentWorldZoneData();
     const Ref<MultiInventory> zoneStorages = zone ? New<MultiInventory>(zone, storage) : Ref<MultiInventory>();
-    MireUI::GetWindow<UIChestWindow>()->Open(New<UIBaseChestWindowData>(player->GetInventory(), zoneStorages, storage));
+    return New<UIBaseChestWindowData>(player->GetInventory(), zoneStorages, storage);
+}
+
+// Conveyor storages open their own windows, by the storage's id first and then by its conveyor type.
+void ChestInteractionHandler::OpenStorage() {
+    const Ref<WgoData> storage = Data();
+    const Ref<UIBaseChestWindowData> windowData = StorageWindowData(storage);
+    if (!windowData) return;
+    const Ref<WGODef> definition = Definition();
+    const ConveyorElementType conveyorType = definition ? definition->conveyorType : ConveyorElementType::None;
+    if (IsGardenBagsStorage(storage->id)) {
+        MireUI::GetWindow<UIConveyorVegetablesChestWindow>()->Open(windowData);
+    } else if (IsWineStorage(storage->id)) {
+        MireUI::GetWindow<UIConveyorWineChestWindow>()->Open(windowData);
+    } else if (conveyorType == ConveyorElementType::Chest || conveyorType == ConveyorElementType::ChestOut) {
+        MireUI::GetWindow<UIConveyorChestWindow>()->Open(windowData);
+    } else {
+        MireUI::GetWindow<UIChestWindow>()->Open(windowData);
+    }
 }
 
 }  // namespace hollowmere

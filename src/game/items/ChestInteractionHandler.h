@@ -4,6 +4,8 @@
 
 namespace hollowmere {
 
+class UIBaseChestWindowData;
+
 // What the player can do at a chest: open it beside the pockets.
 class ChestInteractionHandler : public WGOInteractionHandlerBase {
 public:
@@ -18,6 +20,8 @@ public:
 
     static bool IsGardenBagsStorage(std::string_view wgoId);
     static bool IsWineStorage(std::string_view wgoId);
+    // The player's pockets beside the storage, and the zone's other storages when the player is in a zone.
+    static Ref<UIBaseChestWindowData> StorageWindowData(const Ref<WgoData>& storage);
 
 private:
     void OpenStorage();

@@ -4,7 +4,13 @@
 
 namespace hollowmere {
 
-// What the player can do at a crow nest.
-class CrowNestInteractionHandler : public WGOInteractionHandlerBase {};
+// The crows' nest opens like a chest while it holds something; the player can only take out of it.
+class CrowNestInteractionHandler : public WGOInteractionHandlerBase {
+public:
+    bool Interact(const Ref<PlayerController>& interactor) override;
+    bool HasInteraction(const Ref<PlayerController>& interactor) override;
+    InteractionInfos FormInteractionInfo() override;
+    bool HasStoredItems() const;
+};
 
 }  // namespace hollowmere

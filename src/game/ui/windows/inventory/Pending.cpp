@@ -5,10 +5,16 @@
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
 #include "game/ui/windows/inventory/PlayerInventoryUIItemOpHandler.h"
 #include "game/ui/windows/inventory/ToolBeltInventoryWidget.h"
+#include "game/ui/windows/inventory/UIChestWindow.h"
 #include "game/ui/windows/inventory/UIContextMenuWindow.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 
 namespace hollowmere {
+
+// The conveyor chests' windows, drawn like the plain chest's until they get templates of their own.
+REFLECT(UIConveyorChestWindow, UIBaseChestWindow) {}
+REFLECT(UIConveyorVegetablesChestWindow, UIBaseChestWindow) {}
+REFLECT(UIConveyorWineChestWindow, UIBaseChestWindow) {}
 
 void UIItemCell::PreparePooledOptionalParts() { PENDING(); }
 
