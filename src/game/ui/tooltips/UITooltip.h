@@ -40,7 +40,9 @@ class TalentLevelUpWidget;
 class TownBuildingDef;
 class UICraftStatusInfoWidgetData;
 class UIItemCell;
+class UIGardenBedSlot;
 class UIMultiAnswerIcon;
+class UIVendorOrderWidget;
 class WgoData;
 enum class TooltipPlacementPriority;
 
@@ -110,6 +112,8 @@ public:
     static void ShowCraftOutputCell(const Ref<UIItemCell>& cell);
     // The item of a dialogue answer's icon, or its vendor order's item.
     static void ShowMultiAnswerIcon(const Ref<UIMultiAnswerIcon>& icon);
+    // The ordered item, then the happiness it brings and whether it is urgent.
+    static void ShowOrderWidget(const Ref<UIVendorOrderWidget>& card);
 
     // ---- Crafts ----
 
@@ -146,6 +150,7 @@ public:
     static void ShowPerk(const Ref<PerkDef>& perk, const Ref<RectTransform>& target, Vector2 appearOffset);
     // Nothing for a missing widget or one without a perk.
     static void ShowPerkWidget(const Ref<PerkWidget>& widget);
+    static void ShowGardenFertilizerSlot(const Ref<UIGardenBedSlot>& slot);
     static void AddTalentLevelUpWidgets(Records& records, const Ref<TalentLevelUpDef>& levelUp);
     static void ShowTalentLevelUpWidget(const Ref<TalentLevelUpWidget>& widget);
     static void ShowLinkedEntity(const Ref<LinkedEntityWidget>& chip);

@@ -15,12 +15,14 @@
 #include "game/progression/PerkSystemData.h"
 #include "game/progression/Progression.h"
 #include "game/town/Trading.h"
+#include "game/town/VendorSystem.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/tooltips/GameResDisplayConfig.h"
 #include "game/ui/tooltips/ItemEffectRanges.h"
 #include "game/ui/tooltips/TooltipLines.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/inventory/UIVendorOrderWidget.h"
 #include "game/ui/windows/menus/answers/UIMultiAnswerIcon.h"
 
 namespace hollowmere {
@@ -425,6 +427,25 @@ void UITooltip::ShowMultiAnswerIcon(const Ref<UIMultiAnswerIcon>& icon) {
         AddItemWidgets(records, definition);
     }
     ShowRecordsAt(std::move(records), RectTransform::Of(icon));
+}
+
+void UITooltip::ShowOrderWidget(const Ref<UIVendorOrderWidget>& card) {
+    const Ref<UIVendorOrderWidgetData> record = card ? card->Data() : nullptr;
+    const Ref<VendorOrderData> order = record ? record->VendorOrderData : nullptr;
+    const Ref<VendorOrderDef> definition = order ? order->Definition() : nullptr;
+    const Ref<ItemDef> ordered = definition ? GameBalance::Me()->GetData<ItemDef>(definition->itemId) : nullptr;
+    if (!ordered) return;
+    Records records;
+    AddItemWidgets(records, ordered);
+    AddLine(records,
+            Format("{0}: {1}+{2}", L("ui_vendor_order_reward_tooltip"), Icon("happiness"),
+                   definition->happinessReward->EvaluateInt()),
+            &UITooltip::descriptionTextStyle);
+    if (definition->isUrgent) {
+        AddLine(records, L("ui_vendor_order_urgent_tooltip") + ": " + Icon("day_pride"),
+                &UITooltip::descriptionTextStyle);
+    }
+    ShowRecordsAt(std::move(records), card->GetRectTransform());
 }
 
 }  // namespace hollowmere

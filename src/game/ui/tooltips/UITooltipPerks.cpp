@@ -16,6 +16,7 @@
 #include "game/ui/tooltips/TooltipLines.h"
 #include "game/ui/tooltips/widgets/UITooltipTextWidget.h"
 #include "game/ui/windows/character/PerkWidget.h"
+#include "game/ui/windows/stations/UIGardenBedSlot.h"
 
 namespace hollowmere {
 
@@ -135,6 +136,14 @@ void UITooltip::ShowPerkWidget(const Ref<PerkWidget>& widget) {
     Records records;
     AddPerkWidgets(records, perk->Definition());
     ShowRecordsAt(std::move(records), widget->GetRectTransform());
+}
+
+void UITooltip::ShowGardenFertilizerSlot(const Ref<UIGardenBedSlot>& slot) {
+    const Ref<PerkData> perk = slot ? slot->PerkData() : nullptr;
+    if (!perk) return;
+    Records records;
+    AddPerkWidgets(records, perk->Definition());
+    ShowRecordsAt(std::move(records), slot->GetRectTransform());
 }
 
 void UITooltip::AddTalentLevelUpWidgets(Records& records, const Ref<TalentLevelUpDef>& levelUp) {

@@ -5,10 +5,13 @@
 #include "game/definitions/ItemDef.h"
 #include "game/expressions/MireExpression.h"
 #include "game/items/Item.h"
+#include "game/town/VendorSystem.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/windows/MireWidgetContainer.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/tooltips/widgets/UITooltipTextWidget.h"
+#include "game/ui/windows/inventory/UIVendorOrderWidget.h"
 #include "support/game/WindowTest.h"
 
 namespace hollowmere {
@@ -184,6 +187,22 @@ TEST_F(TooltipBuildersTest, ACraftsEnergyTellsWhatATickCostsAndWhatTheToolChange
     records.Clear();
     UITooltip::AddCraftRequirementWidgets(records, "hunger", craft, {}, tool);
     EXPECT_TRUE(records.IsEmpty()) << "only energy and sanity are explained";
+}
+
+TEST_F(TooltipBuildersTest, AnOrderCardShowsTheOrderedItemAndTheHappinessItBrings) {
+    const Ref<UIVendorOrderWidget> card =
+        AddToRoot("rect: {size: [40, 40]}\nUIVendorOrderWidget: {}")->GetComponent<UIVendorOrderWidget>();
+    const Ref<UIVendorOrderWidgetData> record = New<UIVendorOrderWidgetData>();
+    record->VendorOrderData = New<VendorOrderData>("planks_for_roofs");
+    card->SetData(record);
+
+    UITooltip::ShowOrderWidget(card);
+    Step();
+    ASSERT_TRUE(UITooltip::IsTooltipShowingAtTarget(card->GetRectTransform()));
+    UITooltip::Records shown = UITooltip::Instance()->GetSceneObject()->GetComponent<MireWidgetContainer>()->dataList;
+    const List<std::string> lines = Lines(shown);
+    EXPECT_EQ(lines.First(), "Plank");
+    EXPECT_EQ(lines.Last(), "Reward: " + UIExtensions::FontIcon("happiness") + "+2");
 }
 
 }  // namespace

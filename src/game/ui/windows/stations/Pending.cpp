@@ -2,6 +2,7 @@
 #include "game/ui/windows/stations/UIAlchemyFolioWindow.h"
 #include "game/ui/windows/stations/UIAutopsyWindow.h"
 #include "game/ui/windows/stations/UIFishingWindow.h"
+#include "game/ui/windows/stations/UIGardenBedSlot.h"
 #include "game/ui/windows/stations/UIGardenBedWindow.h"
 #include "game/ui/windows/stations/UIGraveWindow.h"
 #include "game/ui/windows/stations/UIPrayReportWindow.h"
@@ -10,6 +11,17 @@
 #include "game/world/data/WgoData.h"
 
 namespace hollowmere {
+
+REFLECT(UIGardenBedSlot, UIBehaviour) {
+    FIELD(itemCell);
+    FIELD(backLocked);
+    FIELD(backEmpty);
+    FIELD(button);
+    FIELD(gamepadNavigationItem);
+    FIELD(masteryLabel);
+    FIELD(statusImage);
+    FIELD(slotIndex);
+}
 
 REFLECT(UIAutopsyWindowData, MireWidgetDataBase) {}
 REFLECT(UIAutopsyWindow, MireWindowBase) {}
