@@ -49,6 +49,35 @@ def cobbles(seed):
     return strew(tile, ("33", "1", "3", "11"), 12, seed)
 
 
+def rock_points(seed):
+    """Where the slabs of bare rock lie. Those near a tile's edges are the same in every variant and wrap round it, so
+    that any two tiles join; only those well inside change."""
+    band = [(noise(i, 1) * TILE, noise(i, 2) * TILE) for i in range(24)]
+    band = [(x, y) for x, y in band if min(x, y, TILE - x, TILE - y) < 10]
+    inner = [(14 + noise(i, 3, seed) * 20, 14 + noise(i, 4, seed) * 20) for i in range(3)]
+    return band + inner
+
+
+def rock(seed):
+    """Bare rock broken into slabs, with grit in the cracks between them."""
+    y, x = np.mgrid[:TILE, :TILE] + 0.5
+    distances = []
+    for px, py in rock_points(seed):
+        dx = np.abs(x - px)
+        dy = np.abs(y - py)
+        distances.append(np.hypot(np.minimum(dx, TILE - dx), np.minimum(dy, TILE - dy) * 1.3))
+    distances = np.sort(np.stack(distances), axis=0)
+    crack = distances[1] - distances[0] < 1.1
+    tile = Canvas(TILE, colour="2")
+    tile.pixels[(distances[0] < 5) & (noise(x, y) < 0.7)] = "3"
+    above = np.roll(crack, 1, axis=0)
+    below = np.roll(crack, -1, axis=0)
+    tile.pixels[above & ~crack] = "3"
+    tile.pixels[below & ~crack] = "1"
+    tile.pixels[crack] = "1"
+    return strew(tile, ("3", "4", "e", "1", "33"), 12, seed)
+
+
 def water(seed):
     return strew(Canvas(TILE, colour="u"), (".UUUU. U....U", "UUU", "nnnnn", "UccU", "nnn", "UUUUU"), 11, seed)
 
@@ -109,9 +138,9 @@ def water_edge(mask):
     return surface
 
 
-def paved_edge(draw):
+def paved_edge(draw, raggedness=0.03):
     def edge(mask):
-        area = covered_corners(mask, 0.03)
+        area = covered_corners(mask, raggedness)
         picture = draw(0)
         picture.fill(EVERYWHERE - area, ".")
         picture.fill(area.moved(1, 2) - area, SHADOW)
@@ -125,6 +154,7 @@ def paved_edge(draw):
 KINDS = {
     "water": (water, water_edge),
     "earth": (earth, earth_edge),
+    "rock": (rock, paved_edge(rock, 0.14)),
     "cellar": (cellar_floor, paved_edge(cellar_floor)),
     "stone": (cobbles, paved_edge(cobbles)),
     "wood": (floorboards, paved_edge(floorboards)),

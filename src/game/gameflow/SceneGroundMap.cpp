@@ -28,7 +28,7 @@ REFLECT(SceneGroundMap, Behaviour) {
 namespace {
 
 constexpr int ATLAS_COLUMNS = 19;
-constexpr int ATLAS_ROWS = 6;
+constexpr int ATLAS_ROWS = 7;
 constexpr int FIRST_WHOLE_COLUMN = 15;
 constexpr int WHOLE_VARIANTS = 4;
 // Each layer lies a hair above the one below, so that their edges never fight over a pixel.
@@ -44,7 +44,7 @@ constexpr int SURFACE_ORDER = -1;
 constexpr char WOODS = '*';
 constexpr char SCRUB = ';';
 
-constexpr GroundKind LAYERS[] = {GroundKind::Water, GroundKind::Earth, GroundKind::Cellar,
+constexpr GroundKind LAYERS[] = {GroundKind::Water, GroundKind::Earth, GroundKind::Rock, GroundKind::Cellar,
                                  GroundKind::Stone, GroundKind::Wood,  GroundKind::Grass};
 
 GroundCover CoverOf(char symbol) {
@@ -56,6 +56,7 @@ GroundCover CoverOf(char symbol) {
 SurfaceType SurfaceOf(GroundKind kind) {
     switch (kind) {
         case GroundKind::Earth: return SurfaceType::Dirt;
+        case GroundKind::Rock:
         case GroundKind::Cellar:
         case GroundKind::Stone: return SurfaceType::Stone;
         case GroundKind::Wood: return SurfaceType::Wood;
@@ -157,6 +158,7 @@ GroundKind GroundMap::KindOf(char symbol) {
     switch (symbol) {
         case '~': return GroundKind::Water;
         case ',': return GroundKind::Earth;
+        case '^': return GroundKind::Rock;
         case '_': return GroundKind::Cellar;
         case '#': return GroundKind::Stone;
         case '=': return GroundKind::Wood;

@@ -11,14 +11,14 @@ class SpriteRenderer;
 namespace hollowmere {
 
 // The kinds of ground, from the lowest layer to the highest; each is a row of the ground atlas.
-enum class GroundKind { Water, Earth, Cellar, Stone, Wood, Grass, None };
+enum class GroundKind { Water, Earth, Rock, Cellar, Stone, Wood, Grass, None };
 
 // What grows on a cell of grass beyond its small decoration: trees or low bushes.
 enum class GroundCover { Open, Woods, Scrub };
 
 // A map of ground kinds, one character to a cell, the northern row first:
-// `~` water, `,` earth, `_` cellar floor, `#` stone, `=` wood, `.` grass, `*` grass under woods, `;` grass under
-// scrub, and a blank for no ground at all.
+// `~` water, `,` earth, `^` bare rock, `_` cellar floor, `#` stone, `=` wood, `.` grass, `*` grass under woods, `;`
+// grass under scrub, and a blank for no ground at all.
 class GroundMap {
 public:
     static constexpr int MASK_UPPER_LEFT = 1;
