@@ -129,16 +129,13 @@ TEST_F(SceneGroundMapSceneTest, EachStretchOfOneSurfaceIsHeardByFootstepsAlone) 
     const Ref<SceneObject> ground = Spawn(R"(
 SceneGroundMap:
   map: |
-    ..#__==,,~~.
+    ..#__==,,~~.^
 )");
     const struct {
         SurfaceType surface;
         int cells;
-    } expected[] = {{SurfaceType::Grass, 2},
-                    {SurfaceType::Stone, 3},
-                    {SurfaceType::Wood, 2},
-                    {SurfaceType::Dirt, 2},
-                    {SurfaceType::Grass, 1}};
+    } expected[] = {{SurfaceType::Grass, 2}, {SurfaceType::Stone, 3}, {SurfaceType::Wood, 2},
+                    {SurfaceType::Dirt, 2},  {SurfaceType::Grass, 1}, {SurfaceType::Stone, 1}};
     List<Ref<SceneObject>> heard;
     for (const Ref<Transform>& child : ground->GetTransform()->Children()) {
         if (child->GetSceneObject()->GetComponent<SurfaceColliderComponent>()) heard.Add(child->GetSceneObject());
