@@ -372,5 +372,27 @@ TEST_F(StationWindowsPlayTest, ARecipeListWithNothingToQueueTakesTheQueuesRoomUn
     EXPECT_FLOAT_EQ(frame->SizeDelta().y, fullHeight);
 }
 
+TEST_F(StationWindowsPlayTest, TheSawhorseSetsUpItsOneRecipeAndLaterEditsWhatIsQueued) {
+    Give("wood", 3);
+    OpenStation("sawhorse");
+    const Ref<UISingleCraftWindow> window = MireUI::GetWindow<UISingleCraftWindow>();
+    ASSERT_TRUE(window && window->IsShown()) << "a station with one recipe sets it up at once";
+    EXPECT_FALSE(MireUI::GetWindow<UICraftWindow>()->IsShown());
+    window->ChangeCraftCount(1);
+    Screenshot("station_sawhorse_create");
+    window->StartCraftButton()->ForceOnClick();
+    RunFor(0.1f);
+    EXPECT_FALSE(window->IsShown());
+    const Ref<CraftComponent> craft = ViewOf("sawhorse")->Data()->GetCraftComponent();
+    int queued = 0;
+    for (const Ref<CraftElementBase>& element : craft->CraftElementsQueue()) queued += element->Count();
+    EXPECT_EQ(queued, 2);
+
+    OpenStation("sawhorse");
+    ASSERT_TRUE(window->IsShown());
+    EXPECT_EQ(window->Record()->CraftsCount, 2) << "it opens at what is queued";
+    Screenshot("station_sawhorse_update");
+}
+
 }  // namespace
 }  // namespace hollowmere
