@@ -39,7 +39,22 @@ List<Rewrite> MakeRewrites() {
     return rewrites;
 }
 
+template <class Subject>
+void Retarget(Ref<Subject>& field, const Ref<Subject>& subject) {
+    if (field.AsObject() != subject.AsObject()) field = subject;
+}
+
 }  // namespace
+
+MireExpressionContext& MireExpressionContext::operator=(const MireExpressionContext& other) {
+    Retarget(wgoData, other.wgoData);
+    Retarget(item, other.item);
+    Retarget(worldZoneData, other.worldZoneData);
+    Retarget(combatEntity, other.combatEntity);
+    Retarget(combatEntityAttacksMe, other.combatEntityAttacksMe);
+    deltaValue = other.deltaValue;
+    return *this;
+}
 
 MireExpressionContext MireExpressionContext::From(const WgoData* wgoData) {
     MireExpressionContext context;

@@ -31,6 +31,11 @@ struct MireExpressionContext {
 
     MireExpressionContext() = default;
     MireExpressionContext(std::nullptr_t) {}
+    MireExpressionContext(const MireExpressionContext&) = default;
+    MireExpressionContext(MireExpressionContext&&) = default;
+    // Leaves alone the subjects that stay the same: a rule is mostly evaluated about the same ones again.
+    MireExpressionContext& operator=(const MireExpressionContext& other);
+    MireExpressionContext& operator=(MireExpressionContext&&) = default;
     template <class Subject>
     MireExpressionContext(const Subject* subject) : MireExpressionContext(From(subject)) {}
     template <class Subject, class Link>
