@@ -1,5 +1,7 @@
 #include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -10,10 +12,14 @@
 #include "game/environment/WeatherComponent.h"
 #include "game/environment/WeatherSystem.h"
 #include "game/environment/lights/GlobalShaderParameters.h"
+#include "game/environment/lights/LightRTManager.h"
 #include "game/environment/lights/LightsSystem.h"
+#include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerView.h"
+#include "game/rendering/camera/CameraSystem.h"
+#include "game/rendering/platform/PlatformFeatures.h"
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
@@ -62,6 +68,19 @@ protected:
         renderer->sprite = Sprite::Find(spriteName);
         renderer->pose = pose;
         return object;
+    }
+
+    static void SetGraphicsTier(GraphicsTier tier) {
+        GameSettings::Instance()->graphicsTier = tier;
+        PlatformFeatures::ReapplyAll();
+    }
+
+    // The light texture at the screen point of a place in the world.
+    static Color32 LightTextureAt(Vector3 position) {
+        const Ref<LightRTManager> manager = LightRTManager::Existing();
+        const Picture picture = manager->LightRT()->ReadPixels();
+        const Vector3 viewport = CameraSystem::Instance()->WorldCamera()->WorldToViewportPoint(position);
+        return picture.At(Math::ToInt(viewport.x * picture.width), Math::ToInt(viewport.y * picture.height));
     }
 
     Ref<EnvironmentEngine> clock;
@@ -131,6 +150,31 @@ TEST_F(EnvironmentPlayTest, RainDimsTheNoonAndWetsTheLensUntilTheWeatherIsReset)
     RunFor(4.5f);
     EXPECT_GT(Shader::Globals().GetFloat("_FogIntensity"), 0.5f);
     Screenshot("environment_yard_mist");
+}
+
+TEST_F(EnvironmentPlayTest, OnLowTheLampsLightTheGroundThroughTheLightTexture) {
+    const Vector3 centre = PlayerPosition();
+    LayOutAYard(centre);
+    SetGraphicsTier(GraphicsTier::Low);
+    clock->SetTimeOfDay(0.0f);
+    Screenshot("environment_yard_night_low");
+
+    const Ref<LightRTManager> manager = LightRTManager::Existing();
+    ASSERT_TRUE(manager);
+    EXPECT_TRUE(Shader::Globals().IsKeywordEnabled(LightRTManager::KEYWORD));
+    const Vector3 underTheLamp = centre + Vector3(1.08f, 0, -1.0f);
+    const Vector3 farFromAnyLight = centre + Vector3(6, 0, 4);
+    EXPECT_GT(LightTextureAt(underTheLamp).r, 60) << "the lantern's glow";
+    EXPECT_LT(LightTextureAt(farFromAnyLight).r, 8);
+
+    clock->SetTimeOfDay(0.5f);
+    RunFor(0.1f);
+    StepAndDraw();
+    EXPECT_LT(LightTextureAt(underTheLamp).r, 8) << "out by day";
+
+    SetGraphicsTier(GraphicsTier::High);
+    StepAndDraw();
+    EXPECT_FALSE(Shader::Globals().IsKeywordEnabled(LightRTManager::KEYWORD)) << "real lights again";
 }
 
 }  // namespace

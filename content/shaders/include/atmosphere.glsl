@@ -1,5 +1,7 @@
 // The world's weather reaches every lit surface through these three functions.
 
+#pragma keywords USE_LIGHT_RT
+
 // The ground fog, which the weather's global fog sets.
 uniform float _VertFog;
 uniform vec4 _FogColor;
@@ -19,9 +21,20 @@ float SkyVisibility(vec3 position) {
     return 1.0;
 }
 
+// Faked point lights, drawn from the world camera's own view: a point finds its share where it lies on the screen.
+uniform sampler2D _LightRT;
+uniform mat4 _LightRTCameraVPMatrix;
+uniform float _LightRTIntensity;
+
 // The light that falls on a point, given what the scene's lights add up to.
 vec3 AdjustLight(vec3 light, vec3 position) {
+#ifdef USE_LIGHT_RT
+    vec4 clip = _LightRTCameraVPMatrix * vec4(position, 1.0);
+    vec2 screen = clip.xy / clip.w * 0.5 + 0.5;
+    return light + texture(_LightRT, screen).rgb * _LightRTIntensity;
+#else
     return light;
+#endif
 }
 
 // Slow rolling banks: two crossed waves that drift with the fog's position.

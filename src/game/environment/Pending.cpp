@@ -6,8 +6,6 @@
 #include "game/environment/IndoorAreaData.h"
 #include "game/environment/MireTerrain.h"
 #include "game/environment/MireTerrainMeshPool.h"
-#include "game/environment/lights/LightFaker.h"
-#include "game/environment/lights/LightRTManager.h"
 
 namespace hollowmere {
 
@@ -29,39 +27,6 @@ Task<> MireTerrainMeshPool::InitAsync() {
 }
 
 float MireTerrainMeshPool::LocalProgress() const {
-    PENDING();
-    return {};
-}
-
-REFLECT(LightRTManager, Behaviour) {}
-
-Ref<LightRTManager> LightRTManager::Instance() {
-    PENDING();
-    return {};
-}
-
-void LightRTManager::NotifyWorldRenderTargetChanged() { PENDING(); }
-
-void LightRTManager::ApplyPolicy() { PENDING(); }
-
-REFLECT(LightFaker, DayNightLightBase) {
-    FIELD(ignoreRangeScale);
-    FIELD(rangeMultiplier);
-    FIELD(intensityMultiplier);
-}
-
-void LightFaker::RefreshPolicyState() { PENDING(); }
-
-void LightFaker::ApplyLightMode(LightMode newMode) {
-    PENDING();
-    mode = newMode;
-}
-
-void LightFaker::ApplyExternalState(Color, float, float) { PENDING(); }
-
-void LightFaker::SetLocalVisualOffset(Vector3) { PENDING(); }
-
-Ref<Light> LightFaker::SourceLight() {
     PENDING();
     return {};
 }

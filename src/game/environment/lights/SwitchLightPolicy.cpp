@@ -1,6 +1,7 @@
 #include "game/environment/lights/SwitchLightPolicy.h"
 
 #include "engine/render/Light.h"
+#include "game/environment/lights/LightFaker.h"
 #include "game/environment/lights/LightRTManager.h"
 #include "game/foundation/platform/MirePlatformDependentElement.h"
 #include "game/foundation/platform/Platform.h"
@@ -33,6 +34,8 @@ void ApplyRealLightEnabled(const Ref<Light>& light, float intensity) {
     if (!light) return;
     bool enabled = false;
     if (!TryGetPlatformDependentPointLightEnabled(light, intensity, enabled)) enabled = GetRealLightEnabled(intensity);
+    // While a fake light's circle carries it, the engine light would light the same ground a second time.
+    if (UseLightRT() && light->GetComponent<LightFaker>()) enabled = false;
     light->SetEnabled(enabled);
 }
 
