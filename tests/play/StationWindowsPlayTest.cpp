@@ -23,6 +23,7 @@
 #include "game/ui/windows/stations/UICraftItemCell.h"
 #include "game/ui/windows/stations/UICraftPreviewItemCell.h"
 #include "game/ui/windows/stations/UICraftQueueElementWidget.h"
+#include "game/ui/windows/stations/UICraftRequirementWidget.h"
 #include "game/ui/windows/stations/UICraftSelectionWindow.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/ui/windows/stations/UIFuelCraftWindow.h"
@@ -194,6 +195,15 @@ TEST_F(StationWindowsPlayTest, MissingIngredientsAndUnknownRecipesArePlainToSee)
     EXPECT_EQ(CountText(stick->ItemCell()), "0/1");
     EXPECT_FALSE(setup->StartCraftButton()->Interactable()) << "nothing to make it from";
     Screenshot("station_setup_missing");
+
+    const Ref<UICraftRequirementWidget> energy = setup->GetComponentInChildren<UICraftRequirementWidget>();
+    ASSERT_TRUE(energy);
+    energy->OnOver();
+    RunFor(0.3f);
+    EXPECT_TRUE(energy->IsHovered());
+    Screenshot("station_setup_energy_tooltip");
+    setup->Close();
+    EXPECT_FALSE(energy->IsHovered()) << "closing the window takes the row's tooltip with it";
 }
 
 TEST_F(StationWindowsPlayTest, TheFurnaceTakesALoadOfFuelAndItsWindowFollowsTheLoadsQueued) {
