@@ -1,3 +1,4 @@
+#include "engine/scene/Template.h"
 #include "game/navigation/physics/DockPointData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoPartData.h"
@@ -22,6 +23,7 @@ protected:
         for (const char* id : {"fence", "rug", "boulder"}) Bake(id)->SetCollisionBoundsRect(FOOTPRINT, DefaultState());
         BakeBench();
         Bake("zombie")->SetRadiusSpehereCutter(0.5f);
+        BakeWell();
     }
 
     const char* BalanceRows() const override {
@@ -33,6 +35,7 @@ wgoDefs:
   - {id: boulder, forceSetNavigationHoleType: SpawnHoleForce}
   - {id: workbench, interactionType: Craft}
   - {id: zombie}
+  - {id: well}
 worldZoneDefs: [{id: yard}]
 )";
     }
@@ -56,6 +59,14 @@ worldZoneDefs: [{id: yard}]
         Bake("workbench")->SetDockPointsData({point(-1, false), point(1, true)}, DefaultState());
     }
 
+    // Its round shaft is cut out by a shape of its own.
+    void BakeWell() {
+        const Ref<WgoPartBakedData::CustomNavMeshCutPrefabEntryBakedData> shaft =
+            New<WgoPartBakedData::CustomNavMeshCutPrefabEntryBakedData>();
+        shaft->prefabRef = shaftShape;
+        Bake("well")->SetCustomNavMeshCutPrefabs({shaft}, DefaultState());
+    }
+
     Ref<WgoData> Add(std::string id, Vector3 at) { return Scene("farm")->AddWgoData(std::move(id), at); }
 
     static Ref<ZombieWgoData> Zombie(Vector3 at) { return New<ZombieWgoData>("zombie", at); }
@@ -63,6 +74,8 @@ worldZoneDefs: [{id: yard}]
     static Ref<DockPointData> PointOf(const Ref<WgoData>& station, const Ref<ZombieWgoData>& zombie) {
         return station->MainWgoPartData()->GetOccupiedDockPointBy(zombie->UniqueId());
     }
+
+    Ref<Template> shaftShape = Template::Parse("{}", "WellShaft");
 };
 
 TEST_F(WgoDataNavigationTest, AZoneCutsTheMeshUnderItsMembersUntilTheyLeave) {
@@ -113,6 +126,20 @@ TEST_F(WgoDataNavigationTest, AWorkerThatIsGoneLeavesItsPlaceToTheNext) {
     EXPECT_FALSE(manager->HasCutUnit(gone->UniqueId()));
     EXPECT_TRUE(PointOf(bench, next));
     EXPECT_TRUE(manager->HasCutUnit(next->UniqueId()));
+}
+
+TEST_F(WgoDataNavigationTest, AShapedCutFollowsItsObjectOnlyWhileItsDefinitionHasOne) {
+    const Ref<WgoData> well = Add("well", {3, 0, 3});
+    EXPECT_TRUE(manager->HasCustomNavMeshCutUnit(well->UniqueId()));
+    well->SetPosition({5, 0, 5});
+    EXPECT_TRUE(manager->HasCustomNavMeshCutUnit(well->UniqueId()));
+
+    World()->ChangeWgoData(well, "fence");
+    EXPECT_FALSE(manager->HasCustomNavMeshCutUnit(well->UniqueId()));
+    EXPECT_TRUE(manager->HasCutUnit(well->UniqueId())) << "as a fence it cuts its footprint";
+
+    World()->RemoveWgoDataFromGameScene(well);
+    EXPECT_FALSE(manager->HasCutUnit(well->UniqueId()));
 }
 
 }  // namespace
