@@ -123,7 +123,9 @@ TEST_F(PlayerResources, StaminaReturnsInTheStepThatEndsTheDelay) {
     EXPECT_FLOAT_EQ(player->GetRes("stamina"), player->staminaSystem->Regeneration() * 0.6f);
 }
 
+// The carried view has looks only for the game's big items: a carried plank shows the placeholder.
 TEST_F(PlayerCarrying, RefusesAnItemThatIsAlreadyCarriedOrHasNoRoom) {
+    log.ExpectError("Not found element for item icon id: i_plank");
     const auto board = New<Item>("plank");
     player->SetOverheadStackLimit(2);
     player->AddOverheadItem(board);
@@ -137,6 +139,7 @@ TEST_F(PlayerCarrying, RefusesAnItemThatIsAlreadyCarriedOrHasNoRoom) {
 }
 
 TEST_F(PlayerCarrying, DroppingAllEndsAtAnEmptyEntryAndKeepsIt) {
+    log.ExpectError("Not found element for item icon id: i_plank");
     player->AddOverheadItem(New<Item>("plank"));
     player->OverheadItem()->SetCount(0);
     player->DropAllOverheadItems();
