@@ -404,5 +404,22 @@ TEST_F(StationWindowsPlayTest, TheSawhorseSetsUpItsOneRecipeAndLaterEditsWhatIsQ
     Screenshot("station_sawhorse_update");
 }
 
+TEST_F(StationWindowsPlayTest, AFurnaceWithNoRoomLeftForFuelTakesNoLoadAtAll) {
+    Give("plank", 2);
+    const Ref<WgoData> furnace = ViewOf("furnace")->Data();
+    for (const char* itemId : {"berries", "apple", "flour", "stick"}) {
+        furnace->GetInventory()->AddItemToInventory(New<Item>(itemId, 1));
+    }
+    const Ref<UICraftWindow> window = OpenStation("furnace");
+    ASSERT_TRUE(window);
+    RecipeCell(window, "fire")->ItemCell()->OnPress();
+    RunFor(0.1f);
+    const Ref<UIFuelCraftWindow> fuel = MireUI::GetWindow<UIFuelCraftWindow>();
+    ASSERT_TRUE(fuel->IsShown());
+    fuel->Record()->OnCraftStarted();
+    RunFor(0.1f);
+    EXPECT_TRUE(furnace->GetCraftComponent()->CraftElementsQueue().IsEmpty()) << "no load of nothing is queued";
+}
+
 }  // namespace
 }  // namespace hollowmere
