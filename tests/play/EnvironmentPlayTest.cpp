@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderTexture.h"
@@ -6,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "game/environment/CloudsController.h"
 #include "game/environment/EnvironmentData.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/environment/TimeOfDayPresets.h"
@@ -175,6 +177,21 @@ TEST_F(EnvironmentPlayTest, OnLowTheLampsLightTheGroundThroughTheLightTexture) {
     SetGraphicsTier(GraphicsTier::High);
     StepAndDraw();
     EXPECT_FALSE(Shader::Globals().IsKeywordEnabled(LightRTManager::KEYWORD)) << "real lights again";
+}
+
+TEST_F(EnvironmentPlayTest, OnAnOlderConsoleCloudsAndLampsAreDrawnThroughTextures) {
+    LayOutAYard(PlayerPosition());
+    Application::SetPlatformKind(PlatformKind::PS4);
+    PlatformFeatures::ReapplyAll();
+    clock->SetTimeOfDay(0.5f);
+    WeatherSystem::Instance()->SetWeatherState("Mist", true);
+    RunFor(4.5f);
+    Screenshot("environment_yard_noon_console");
+    EXPECT_TRUE(Shader::Globals().IsKeywordEnabled(CloudsController::KEYWORD)) << "clouds from above";
+
+    clock->SetTimeOfDay(0.0f);
+    Screenshot("environment_yard_night_console");
+    EXPECT_TRUE(Shader::Globals().IsKeywordEnabled(LightRTManager::KEYWORD)) << "lamps through the light texture";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The world's weather reaches every lit surface through these three functions.
 
-#pragma keywords USE_LIGHT_RT
+#pragma keywords USE_LIGHT_RT USE_CLOUDS_RT
 
 // The ground fog, which the weather's global fog sets.
 uniform float _VertFog;
@@ -16,9 +16,22 @@ uniform float _FogNoiseIntensity;
 uniform float _FogAmbientIntensity;
 uniform vec4 _FogAdditionalLight;
 
+// The clouds seen from above, where the platform draws their shadows into a texture.
+uniform sampler2D _CloudsRT;
+uniform mat4 _CloudsRTViewProjMatrix;
+uniform float _CloudsRTIntensity;
+uniform float _CloudsShadowStrength;
+
 // How much of the sun gets through the sky at a point.
 float SkyVisibility(vec3 position) {
+#ifdef USE_CLOUDS_RT
+    vec4 clip = _CloudsRTViewProjMatrix * vec4(position, 1.0);
+    vec2 above = clip.xy / clip.w * 0.5 + 0.5;
+    float cover = texture(_CloudsRT, above).a * _CloudsRTIntensity;
+    return 1.0 - cover * _CloudsShadowStrength;
+#else
     return 1.0;
+#endif
 }
 
 // Faked point lights, drawn from the world camera's own view: a point finds its share where it lies on the screen.
