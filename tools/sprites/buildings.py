@@ -1,8 +1,22 @@
 """The chapel, the hut, doors, fences and the walls of rooms."""
 
-from pixelart import Canvas, arch, circle, ellipse, line, pixel_map, polygon, rect, ring, scatter, sprite, union
+from pixelart import (
+    EVERYWHERE,
+    Canvas,
+    arch,
+    circle,
+    ellipse,
+    line,
+    pixel_map,
+    polygon,
+    rect,
+    ring,
+    scatter,
+    sprite,
+    union,
+)
 from pixelart.materials import masonry, moss, planks, shingles
-from pixelart.palette import DARK_WOOD, GOLD, GREEN, IRON, PALE_STONE, PALE_WOOD, STONE, WOOD
+from pixelart.palette import CLEAR, DARK_WOOD, GOLD, GREEN, IRON, PALE_STONE, PALE_WOOD, STONE, WOOD
 from pixelart.shapes import noise
 
 from .nature import CRIMSON, boulder
@@ -108,10 +122,23 @@ def chapel():
     return boulder(boulder(canvas, 196, 222, 22, 16), 182, 229, 14, 10).outline()
 
 
-def lit_window(canvas, left, top):
-    canvas.flat(rect(left - 2, top - 2, 22, 22), DARK_WOOD).fill(rect(left, top, 18, 18), "a")
-    canvas.fill(circle(left + 9, top + 14, 8) & rect(left, top, 18, 18), "y")
+def lit_window(canvas, left, top, glass="ay"):
+    canvas.flat(rect(left - 2, top - 2, 22, 22), DARK_WOOD).fill(rect(left, top, 18, 18), glass[0])
+    canvas.fill(circle(left + 9, top + 14, 8) & rect(left, top, 18, 18), glass[1])
     return canvas.fill(rect(left + 8, top, 2, 18) | rect(left, top + 8, 18, 1), "b")
+
+
+HUT_WINDOWS = (35, 107)
+
+
+@sprite("world/buildings")
+def hut_windows_lit():
+    """Laid over the hut, whose windows show the sky by day, it lights them at dusk."""
+    canvas = Canvas(160, 156)
+    for left in HUT_WINDOWS:
+        lit_window(canvas, left, 108)
+    panes = union(rect(left, 108, 18, 18) for left in HUT_WINDOWS)
+    return canvas.fill(EVERYWHERE - panes, CLEAR)
 
 
 @sprite("world/buildings")
@@ -121,8 +148,8 @@ def hut():
     braces = line((16, 136), (28, 98), width=4) | line((143, 136), (131, 98), width=4)
     posts = union(rect(left, 84, 5, 56) for left in (12, 59, 96, 143))
     canvas.flat(braces, DARK_WOOD).flat(posts | rect(12, 136, 136, 4), WOOD, grain=0.55)
-    for left in (35, 107):
-        lit_window(canvas, left, 108).flat(rect(left - 3, 128, 24, 6), WOOD)
+    for left in HUT_WINDOWS:
+        lit_window(canvas, left, 108, glass="Uc").flat(rect(left - 3, 128, 24, 6), WOOD)
         ivy(canvas, ((left + 2, 127, 3), (left + 9, 128, 3), (left + 16, 127, 3)), CRIMSON)
     canvas.flat(arch(62, 101, 36, 54), DARK_WOOD)
     canvas.stand(door(), 80, 154)
