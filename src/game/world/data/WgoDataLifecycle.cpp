@@ -12,6 +12,7 @@
 #include "game/fights/agents/HPComponent.h"
 #include "game/items/Inventory.h"
 #include "game/items/NeedItemData.h"
+#include "game/navigation/graphs/GlobalNavigationManager.h"
 #include "game/navigation/movement/MovementComponent.h"
 #include "game/progression/GlobalEventsSystem.h"
 #include "game/saves/GameSave.h"
@@ -141,6 +142,19 @@ void FireReachedThresholds(std::string_view tag, const HPComponent& hitPoints) {
     for (const std::string& key : reached) GlobalEventsSystem::FireTrigger(THRESHOLD, key);
 }
 
+// A zone takes the cuts of its members away as they leave it; an object that stands in none takes away its own.
+void ReleaseForcedHoleOutsideZones(const WgoData& wgoData) {
+    const Ref<WGODef> definition = wgoData.Definition();
+    if (!wgoData.worldZoneDataId.empty() || !definition ||
+        definition->forceSetNavigationHoleType != WGODef::ForceSetNavigationHoleType::SpawnHoleForce)
+        return;
+    const Ref<GlobalNavigationManager> navigation = GlobalNavigationManager::Instance();
+    const SGuid holder = wgoData.UniqueId();
+    if (navigation && (navigation->HasCutUnit(holder) || navigation->HasGraphSceneUpdateUnit(holder))) {
+        navigation->RemoveCutUnit(holder);
+    }
+}
+
 }  // namespace
 
 void WgoData::SetDataFromDefinition() {
@@ -198,6 +212,7 @@ void WgoData::OnRemove(bool clearCraftComponent) {
 
     isRemovingFromData = true;
     StopCustomNavMeshCutTracking();
+    ReleaseForcedHoleOutsideZones(*this);
     for (const SGuid& parentId : workbenchParents) {
         if (const Ref<WgoData> parent = FindWgo(parentId)) parent->RemoveWorkbenchExtension(uniqueId);
     }

@@ -90,9 +90,16 @@ TEST_F(WgoDataNavigationTest, AZoneCutsTheMeshUnderItsMembersUntilTheyLeave) {
     EXPECT_FALSE(manager->HasCutUnit(fence->UniqueId()));
 }
 
-TEST_F(WgoDataNavigationTest, AForcedHoleIsCutWhereverTheObjectStands) {
-    const Ref<WgoData> boulder = Add("boulder", {30, 0, 30});
-    EXPECT_TRUE(manager->HasCutUnit(boulder->UniqueId()));
+TEST_F(WgoDataNavigationTest, AForcedHoleIsCutWhereverTheObjectStandsAndGoesWithIt) {
+    const Ref<WgoData> outside = Add("boulder", {30, 0, 30});
+    const Ref<WgoData> inside = Add("boulder", {5, 0, 5});
+    EXPECT_TRUE(manager->HasCutUnit(outside->UniqueId()));
+    EXPECT_TRUE(manager->HasCutUnit(inside->UniqueId()));
+
+    World()->RemoveWgoDataFromGameScene(outside);
+    World()->RemoveWgoDataFromGameScene(inside);
+    EXPECT_FALSE(manager->HasCutUnit(outside->UniqueId())) << "no zone takes it away";
+    EXPECT_FALSE(manager->HasCutUnit(inside->UniqueId()));
 }
 
 TEST_F(WgoDataNavigationTest, AZombieAtWorkTakesTheZombiesPointAndCutsTheMeshUntilItIsReleased) {
