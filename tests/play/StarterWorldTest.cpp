@@ -56,6 +56,7 @@ TEST_F(StarterWorldTest, ShowsTheCellarAndTheYardByDayAndByNight) {
     LookAround("RuinedTemple", {-31, 0, -17}, 0.5f, "world_woods");
     LookAround("NorthRuinedTemple", {0, 0, 100}, 0.5f, "world_north_path");
     LookAround("RuinedTemple", {-2.5f, 0, 9.5f}, 0.5f, "world_hut_outside");
+    LookAround("RuinedTemple", {-2.5f, 0, 9.5f}, 0.0f, "world_hut_outside_night");
     LookAround("Prison", {104, 0, 3}, 0.5f, "world_cell");
     LookAround("Prison", {98, 0, 3}, 0.0f, "world_cellar_night");
 }
