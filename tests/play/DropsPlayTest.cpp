@@ -185,6 +185,28 @@ TEST_F(DropsPlayTest, TwoNearbyStacksOfOneItemMergeAndShowTheSum) {
     Screenshot("merged_stack");
 }
 
+TEST_F(DropsPlayTest, ALogLiftedAndPutDownAgainIsKickedByWalkingIntoIt) {
+    const List<Ref<Item>> logs = Drop("wood", 1, {0, 0, -1.5f});
+    RunFor(1.5f);
+    const Ref<DropView> lying = ViewOf(logs[0]);
+    ASSERT_TRUE(lying);
+    player->SetPosition(lying->Data()->Position() + Vector3{0, 0, 0.55f}, true, true);
+    data->SetDirection({0, -1});
+    RunUntil([&] { return player->GetPlayerInteractionComponent()->BigDropUnderInteraction() == lying; }, 2);
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    ASSERT_EQ(data->OverheadItem(), logs[0]);
+    PressKey(KeyCode::E);
+    RunFor(1.0f);
+    EXPECT_FALSE(data->HasOverheadItem()) << "the second press puts it down";
+    const Ref<DropView> putDown = ViewOf(logs[0]);
+    ASSERT_TRUE(putDown);
+    const Vector3 rested = putDown->GetTransform()->Position();
+    HoldKey(KeyCode::S);
+    RunUntil([&] { return Vector3::Distance(putDown->GetTransform()->Position(), rested) > 0.3f; }, 3);
+    ReleaseKey(KeyCode::S);
+}
+
 TEST_F(DropsPlayTest, WalkingIntoALogKicksItAway) {
     const List<Ref<Item>> logs = Drop("wood", 1, {1.2f, 0, 0});
     RunFor(1.5f);

@@ -135,7 +135,14 @@ AnimationComponent: {dropView: Overhead/Drop}
 children:
   Overhead:
     children:
-      Drop: {position: [0, 1.2, 0], DropViewAtomMesh: {}, SpriteRenderer: {}}
+      Drop:
+        position: [0, 1.2, 0]
+        DropViewAtomMesh: {elements: [Views/i_wood]}
+        SpriteRenderer: {}
+        children:
+          Views:
+            children:
+              i_wood: {DropViewAtomMeshElement: {}, SpriteRenderer: {}}
 )");
     const Ref<AnimationComponent> animation = carrier->GetComponent<AnimationComponent>();
     animation->SetOverheadItems(Logs(3));
