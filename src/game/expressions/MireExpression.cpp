@@ -100,7 +100,8 @@ MireExpressionContext MireExpressionContext::ValueDelta(int change) {
 
 void MireExpressionEvaluationScope::Begin(const MireExpressionContext& about, const Callback<>& callback) {
     context = about;
-    customCallback = callback;
+    // Most rules run without one. A callback whose owner is gone acts as none, so it may wait here.
+    if (callback || customCallback) customCallback = callback;
 }
 
 void MireExpressionEvaluationScope::End() { Begin({}, {}); }

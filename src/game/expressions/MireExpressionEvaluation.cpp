@@ -26,6 +26,8 @@ namespace hollowmere {
 
 namespace {
 
+const Callback<> NO_CALLBACK;  // for the forms that take none, so that no evaluation makes and drops one
+
 float FiniteNumber(const ExpressionValue& value) {
     const float number = value.Number();
     if (!std::isfinite(number)) throw OverflowException(Format("The result is {0}.", number));
@@ -49,20 +51,20 @@ void MireExpression::CheckExpressionInit() {
 
 float MireExpression::EvaluateFloat(const MireExpressionContext& about) {
     if (pureValueType == PureValueType::Float) return pureValueFloat;
-    return EvaluateAs(about, {}, FiniteNumber);
+    return EvaluateAs(about, NO_CALLBACK, FiniteNumber);
 }
 
 bool MireExpression::EvaluateBool(const MireExpressionContext& about) {
     if (pureValueType == PureValueType::Float) return pureValueFloat > 0;
-    return EvaluateAs(about, {}, [](const ExpressionValue& value) { return value.Boolean(); });
+    return EvaluateAs(about, NO_CALLBACK, [](const ExpressionValue& value) { return value.Boolean(); });
 }
 
 std::string MireExpression::Evaluate(const MireExpressionContext& about) {
-    return EvaluateAs(about, {}, [](const ExpressionValue& value) { return value.Text(); });
+    return EvaluateAs(about, NO_CALLBACK, [](const ExpressionValue& value) { return value.Text(); });
 }
 
 Ref<Item> MireExpression::EvaluateItem(const MireExpressionContext& about) {
-    return EvaluateAs(about, {}, [](const ExpressionValue& value) { return As<Item>(value.GetObject()); });
+    return EvaluateAs(about, NO_CALLBACK, [](const ExpressionValue& value) { return As<Item>(value.GetObject()); });
 }
 
 bool MireExpression::EvaluateWithCallback(Callback<> callback) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/expressions/MireExpression.h"
+#include "game/expressions/MireExpressionEvaluationScope.h"
 #include "game/expressions/evaluator/FunctionContext.h"
 #include "support/LogCapture.h"
 
@@ -65,6 +66,26 @@ TEST(Evaluator, AGameNumberEqualsTheLiteralItWasSetFrom) {
     MireExpression::SharedContext().Register("Tenth", [](const Arguments&) -> ExpressionValue { return 0.1f; });
     EXPECT_EQ(Evaluate("Tenth() == 0.1"), "True");
     EXPECT_EQ(Evaluate("Tenth() * 2"), "0.2");
+}
+
+// A function that will call back later takes the scope's callback; a rule evaluated without one leaves it none.
+TEST(Evaluator, OnlyTheRuleThatWasGivenACallbackHandsItOn) {
+    static Callback<> taken;
+    MireExpression::SharedContext().Register("Later", [](const Arguments&) -> ExpressionValue {
+        taken = MireExpressionEvaluationScope::customCallback;
+        return taken ? ExpressionValue(New<MireExpression::CallbackAvailableMarker>()) : ExpressionValue(false);
+    });
+    const Ref<MireExpression> later = New<MireExpression>("Later()");
+    int calls = 0;
+
+    EXPECT_TRUE(later->EvaluateWithCallback({Unowned, [&calls] { ++calls; }}));
+    taken();
+    EXPECT_EQ(calls, 1);
+
+    EXPECT_EQ(later->Evaluate(), "False");
+    EXPECT_FALSE(taken);
+    EXPECT_FALSE(later->EvaluateWithCallback({}));
+    taken = {};
 }
 
 TEST(Evaluator, RandomDrawsDifferWithinOneMillisecond) {
