@@ -142,7 +142,7 @@ TEST_F(StarterWorldTest, TheFirstDaysQuestsFollowEachOtherToTheFirstSleep) {
         Event finishedBy;
         const char* id;
     } steps[] = {
-        {"out_of_the_cellar", Event::PlayerTeleport, ""},
+        {"out_of_the_cellar", Event::PlayerTeleport, "temple_door"},
         {"meet_the_pedlar", Event::Interaction, "pedlar"},
         {"fell_a_tree", Event::WgoDead, "tree"},
         {"saw_planks", Event::CraftFinish, "plank"},

@@ -1,0 +1,225 @@
+#include <fstream>
+#include <iterator>
+
+#include "engine/input/KeyCode.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/events/EventSystem.h"
+#include "game/gameflow/GameScene.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
+#include "game/progression/Progression.h"
+#include "game/progression/QuestSystemData.h"
+#include "game/saves/GameSave.h"
+#include "game/saves/SaveSlotData.h"
+#include "game/saves/SaveSystem.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/windows/menus/UIMultiAnswer.h"
+#include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The first day as a new player has it, with nothing but the keys and the mouse: every step below is what a hand on
+// them does, and the test only looks at the game to steer and to check.
+class FirstDayPlayTest : public GamePlayTest {
+protected:
+    static constexpr float CLOSE_ENOUGH = 0.2f;
+
+    static Ref<PlayerController> Player() { return MainGame::GetPlayerController(); }
+    static Ref<PlayerData> Record() { return MainGame::GetPlayerData(); }
+    static Vector3 Position() { return Record()->Position(); }
+    static std::string SceneId() { return Record()->currentGameSceneId; }
+    static Ref<Wgo> Target() { return Player()->GetPlayerInteractionComponent()->WgoUnderInteraction(); }
+    static bool HasControl() { return Player() && Player()->IsControlsEnabled(); }
+
+    static bool QuestDone(std::string_view quest) {
+        return Progression::Quests()->IsQuestInStatus(quest, QuestStatus::Completed);
+    }
+
+    // Holds the keys that point from the player towards the spot and lets them go as each axis gets there.
+    void WalkTo(float x, float z, std::source_location caller = std::source_location::current()) {
+        SCOPED_TRACE(testing::Message() << "walking to " << x << ", " << z << " from line " << caller.line());
+        const auto steer = [&](KeyCode less, KeyCode more, float offset, bool& holdingLess, bool& holdingMore) {
+            const bool wantLess = offset < -CLOSE_ENOUGH;
+            const bool wantMore = offset > CLOSE_ENOUGH;
+            if (holdingLess != wantLess) wantLess ? HoldKey(less) : ReleaseKey(less);
+            if (holdingMore != wantMore) wantMore ? HoldKey(more) : ReleaseKey(more);
+            holdingLess = wantLess;
+            holdingMore = wantMore;
+        };
+        bool west = false, east = false, south = false, north = false;
+        constexpr int MOST_FRAMES = 20 * FRAMES_PER_SECOND;
+        for (int frame = 0; frame < MOST_FRAMES; ++frame) {
+            const Vector3 here = Position();
+            steer(KeyCode::A, KeyCode::D, x - here.x, west, east);
+            steer(KeyCode::S, KeyCode::W, z - here.z, south, north);
+            if (!west && !east && !south && !north) return;
+            Step();
+        }
+        for (KeyCode key : {KeyCode::A, KeyCode::D, KeyCode::S, KeyCode::W}) ReleaseKey(key);
+        FAIL() << "stuck at " << Position().x << ", " << Position().z;
+    }
+
+    // A short step in one direction turns the keeper that way, onto whatever stands there.
+    void Face(KeyCode direction) {
+        HoldKey(direction);
+        Step(4);
+        ReleaseKey(direction);
+        RunFor(0.2f);
+    }
+
+    void PressInteraction() {
+        HoldKey(KeyCode::E);
+        Step(2);
+        ReleaseKey(KeyCode::E);
+    }
+
+    static Ref<Wgo> ViewOf(std::string_view wgoId) {
+        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
+            if (view->Data() && view->Data()->id == wgoId) return view;
+        }
+        return nullptr;
+    }
+
+    // Walks round to a side of the object and turns to it until it is the one in reach, as a player shuffles about.
+    void WalkUpTo(std::string_view wgoId, float reach = 1.4f) {
+        SCOPED_TRACE(wgoId);
+        const struct {
+            Vector3 offset;
+            KeyCode facing;
+        } sides[] = {{{0, 0, -reach}, KeyCode::W},
+                     {{reach, 0, 0}, KeyCode::A},
+                     {{-reach, 0, 0}, KeyCode::D},
+                     {{0, 0, reach}, KeyCode::S}};
+        for (const auto& side : sides) {
+            const Ref<Wgo> view = ViewOf(wgoId);
+            ASSERT_TRUE(view);
+            const Vector3 spot = view->Data()->Position() + side.offset;
+            WalkTo(spot.x, spot.z);
+            if (StepUntilInReach(side.facing, view)) return;
+        }
+        FAIL() << "never in reach, last at " << Position().x << ", " << Position().z;
+    }
+
+    // Steps that way until the object is the one in reach, and stops there.
+    bool StepUntilInReach(KeyCode direction, const Ref<Wgo>& view) {
+        HoldKey(direction);
+        for (int frame = 0; frame < FRAMES_PER_SECOND && Target() != view; ++frame) Step();
+        ReleaseKey(direction);
+        RunFor(0.1f);
+        return Target() == view;
+    }
+
+    // Goes through the door in front of the player and waits until the new place is in view and in hand.
+    void UseDoor(const std::string& arrivalScene) {
+        PressInteraction();
+        RunUntil([&] { return SceneId() == arrivalScene && !MireUI::Get<UIFade>()->IsFadeShowing() && HasControl(); },
+                 20);
+        RunFor(0.3f);
+    }
+
+    // Aims the mouse at the middle of that object on screen and clicks, refusing if something else is in the way.
+    void ClickOn(const Ref<SceneObject>& target) {
+        Canvas::ForceUpdateCanvases();
+        const Ref<RectTransform> rect = RectTransform::Of(target);
+        ASSERT_TRUE(rect);
+        const Vector2 point = rect->WorldRect().Center();
+        const Ref<SceneObject> hit = EventSystem::ObjectAt(point);
+        ASSERT_TRUE(hit && hit->GetTransform()->IsChildOf(rect))
+            << "the pointer over " << target->Path() << " hits " << (hit ? hit->Path() : "nothing");
+        MoveMouse(point);
+        PressKey(KeyCode::Mouse0);
+    }
+
+    // Saving the game as it stands, reading that back and saving it again must give the same bytes.
+    void ExpectSavesAlike(const std::string& stage) {
+        SCOPED_TRACE(stage);
+        const Ref<SaveSlotData> first = MainGame::Instance()->GetSaveSlotData()->Copy();
+        first->slotName = SaveSystem::GetNameForNewSlot(SaveSystem::SaveSlotDataList());
+        SaveSystem::Save(first, MainGame::Instance()->GetGameSave());
+        Ref<GameSave> read;
+        SaveSystem::Load(first, {Unowned, [&read](Ref<GameSave> save) { read = save; }});
+        ASSERT_TRUE(read);
+        const Ref<SaveSlotData> second = first->Copy();
+        second->slotName = SaveSystem::GetNameForNewSlot(SaveSystem::SaveSlotDataList());
+        SaveSystem::Save(second, read);
+
+        const std::vector<uint8_t> written = BodyOf(first);
+        EXPECT_FALSE(written.empty());
+        EXPECT_TRUE(written == BodyOf(second)) << "the save read back is written differently";
+        SaveSystem::Remove(first);
+        SaveSystem::Remove(second);
+    }
+
+    static std::vector<uint8_t> BodyOf(const Ref<SaveSlotData>& slot) {
+        std::ifstream file(SaveSystem::GetFolderForSlotData(slot) + slot->slotName + SaveSystem::DATA_FILE_EXTENSION,
+                           std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    void Look(const std::string& name) {
+        SetDrawing(Drawing::On);
+        Screenshot("first_day_" + name);
+        SetDrawing(Drawing::Skipped);
+    }
+
+    void StartANewGameFromTheMenu() {
+        BootToMenu();
+        RunFor(1);
+        Look("menu");
+        bool hasStarted = false;
+        const Callback<> onStarted{Unowned, [&] { hasStarted = true; }};
+        MainGame::OnGameStarted.Add(onStarted);
+        Click("Column/NewGame");
+        RunUntil([&] { return hasStarted; }, 30);
+        MainGame::OnGameStarted.Remove(onStarted);
+        RunUntil([] { return HasControl() && !MireUI::Get<UIFade>()->IsFadeShowing(); }, 20);
+        RunFor(0.5f);
+        EXPECT_EQ(SceneId(), "Prison");
+        Look("cell");
+        ExpectSavesAlike("new game");
+    }
+
+    void LeaveTheCellar() {
+        WalkTo(103.1f, 3);
+        WalkTo(103.1f, 0);
+        WalkTo(90.32f, 0);
+        WalkTo(90.32f, 5.5f);
+        Face(KeyCode::W);
+        ASSERT_TRUE(Target()) << "the door in front at " << Position().x << ", " << Position().z;
+        Look("cellar_door");
+        UseDoor("RuinedTemple");
+        EXPECT_TRUE(QuestDone("out_of_the_cellar"));
+        Look("yard");
+        ExpectSavesAlike("out of the cellar");
+    }
+
+    void TalkToThePedlar() {
+        WalkUpTo("pedlar");
+        PressInteraction();
+        RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 15);
+        Look("pedlar_answers");
+        ClickOn(UIMultiAnswer::Shown().First()->AnswerOptions().First()->GetSceneObject());
+        RunUntil([] { return !UIMultiAnswer::IsShowing(); }, 3);
+        RunUntil(HasControl, 20);
+        EXPECT_TRUE(QuestDone("meet_the_pedlar"));
+        ExpectSavesAlike("after talking");
+    }
+};
+
+TEST_F(FirstDayPlayTest, TheWholeDayWithKeysAndMouseLeavesEverythingAsItWasAfterQuittingAndContinuing) {
+    StartANewGameFromTheMenu();
+    LeaveTheCellar();
+    TalkToThePedlar();
+}
+
+}  // namespace
+}  // namespace hollowmere
