@@ -7,6 +7,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/gameflow/UpdateManager.h"
 #include "game/saves/SaveSystem.h"
+#include "game/ui/framework/windows/MireUI.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -35,6 +36,11 @@ TEST_F(StartupTest, TheLogoFadesInAndOutAndTheMenuOpensWithItsMusic) {
     EXPECT_EQ(MainGame::Instance()->GetGameState(), GameState::MainMenu);
     EXPECT_FALSE(MainGame::GetUpdateManager()->IsActive());
     EXPECT_FALSE(MireAudio::GetPlaylistControllers().IsEmpty());
+}
+
+TEST_F(StartupTest, TheInterfaceKeepsItsScalerOnceTheLogosAreGone) {
+    StartNewGame();
+    EXPECT_TRUE(MireUI::IsInitialized()) << "the interface's scaler outlives the logo scene";
 }
 
 TEST_F(StartupTest, UnreadableSettingsGiveTheDefaults) {

@@ -215,7 +215,9 @@ void MainGame::LoadContentAndInterface() {
     LogStartStep("MireInput.TryInit");
     MireInput::TryInit();
     LogStartStep("MireUI.Init");
-    MireUI::Init();
+    // The first scaler found might be the logo scene's overlay, which is unloaded once the menu is up.
+    const Ref<GUIElements> interfaceRoot = guiElements.Get();
+    MireUI::Init(interfaceRoot ? interfaceRoot->GetCanvasScaler() : nullptr);
     LogStartStep("guiElements.Initialize");
     guiElements->Initialize();
     LogStartStep("GameSceneConfig.LoadAllConfigs");

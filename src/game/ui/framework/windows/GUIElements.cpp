@@ -64,6 +64,8 @@ Ref<GUIElements> GUIElements::Instance() {
 
 Ref<RectTransform> GUIElements::Root() { return RectTransform::Of(this); }
 
+Ref<CanvasScaler> GUIElements::GetCanvasScaler() const { return canvasScaler.Get(); }
+
 void GUIElements::Initialize() {
     if (!worldZoneWidget) worldZoneWidget = GetComponentInChildren<WorldZoneWidget>(Inactive::Include);
     if (!npcWidget) npcWidget = GetComponentInChildren<UINpcWidget>(Inactive::Include);

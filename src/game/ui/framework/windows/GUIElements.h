@@ -45,6 +45,8 @@ public:
     Ref<Transform> WorldMin() const { return worldMin; }
     Ref<Transform> WorldMax() const { return worldMax; }
     Ref<WorldZoneWidget> GetWorldZoneWidget() const { return worldZoneWidget; }
+    // The scaler of the game's own interface, which outlives the start-up scenes.
+    Ref<CanvasScaler> GetCanvasScaler() const;
     Ref<UINpcWidget> NpcWidget() const { return npcWidget; }
     UIWindowSizeType GetUIWindowSizeType() const { return uiWindowSizeType; }
 
