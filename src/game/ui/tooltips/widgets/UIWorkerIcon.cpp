@@ -90,9 +90,10 @@ void UIWorkerIcon::SetTalentValue(const Ref<TalentDef>& talentDef, int value) {
 }
 
 bool UIWorkerIcon::TryShowBadge(const Ref<TalentDef>& talentDef, int masteryValue, const std::string& tooltipId) {
-    const TalentViewData* view = nullptr;
+    // Held by value: a loop over a list hands out copies that end with each step.
+    std::optional<TalentViewData> view;
     for (const TalentViewData& each : viewDatas) {
-        if (each.talentId == talentDef->id) view = &each;
+        if (each.talentId == talentDef->id) view = each;
     }
     if (!view) {
         Log::Error("No view data for talent " + talentDef->id);
