@@ -49,9 +49,11 @@ private:
 };
 
 // Lays the ground of a scene from a character map: one mesh of atlas tiles, drawn between the cells one layer after
-// another, and a water collider under each stretch of water. The object stands at the map's north-west corner.
+// another, a water collider under each stretch of water, and under each stretch of another kind a trigger that
+// footsteps hear. The object stands at the map's north-west corner.
 // Water can be waded: its surface is drawn once more above the banks, a wader's depth up, where they leave it open.
-// Small decoration is scattered over the grass by seed: the same seed always gives the same meadow.
+// Small decoration is scattered over the grass by seed, and woods and scrub grow where the map says: the same seed
+// always gives the same meadow.
 class SceneGroundMap : public Behaviour {
 public:
     std::string map;
