@@ -96,12 +96,16 @@ TEST_F(DropViews, AReleasedViewIsHandedOutAgainAndShowsItsNewDrop) {
     ASSERT_TRUE(first);
     const Ref<DropData> log = first->Data();
     first->DespawnView();
+    first->DespawnView();  // a second despawn must not put it into the pool twice
     EXPECT_FALSE(first->Data());
     const Ref<DropView> second = DropView::SpawnDrop(log, first->GetTransform()->Parent(), true);
     ASSERT_TRUE(second);
     EXPECT_EQ(second, first) << "the released view is handed out again";
     EXPECT_EQ(second->Data(), log);
     EXPECT_FALSE(second->IsDespawning());
+    const Ref<DropData> other = New<DropData>(New<Item>("wood"), log->Position(), log->WorldId());
+    const Ref<DropView> third = DropView::SpawnDrop(other, first->GetTransform()->Parent(), true);
+    EXPECT_NE(third, second) << "and only once";
 }
 
 TEST_F(DropViews, ASmallStackNearThePlayerWaitsItsDelayThenFliesInAndStacksInTheInventory) {

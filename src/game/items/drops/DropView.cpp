@@ -235,7 +235,9 @@ void DropView::PlayItemDropSound() const {
     if (!soundId.empty()) MireAudio::PlayAtGameObject(soundId, GetTransform());
 }
 
+// The pool takes a view back even when it holds it already, and would then hand it out twice.
 void DropView::DespawnView() {
+    if (isReleasedToPool) return;
     const Ref<Pool> pool = GetPool();
     PrepareForRelease();
     if (pool) {
