@@ -6,8 +6,11 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/environment/CloudsController.h"
+#include "game/environment/DeformTextureCamera.h"
+#include "game/environment/DeformingGrass.h"
 #include "game/environment/EnvironmentData.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/environment/TimeOfDayPresets.h"
@@ -192,6 +195,26 @@ TEST_F(EnvironmentPlayTest, OnAnOlderConsoleCloudsAndLampsAreDrawnThroughTexture
     clock->SetTimeOfDay(0.0f);
     Screenshot("environment_yard_night_console");
     EXPECT_TRUE(Shader::Globals().IsKeywordEnabled(LightRTManager::KEYWORD)) << "lamps through the light texture";
+}
+
+TEST_F(EnvironmentPlayTest, TheMeadowsGrassStreamsInAndIsPressedDownUnderThePlayer) {
+    const Ref<DeformTextureCamera> deform = Scenes::FindComponent<DeformTextureCamera>();
+    ASSERT_TRUE(deform);
+    ASSERT_TRUE(deform->GetRenderTexture()) << "made with the world camera's picture";
+    EXPECT_FALSE(Scenes::FindComponents<DeformingGrass>().IsEmpty()) << "the meadow south of the yard is in view";
+
+    PlacePlayer("RuinedTemple", {1.3f, 0, -4.5f}, "outdoor");
+    RunFor(0.5f);
+    Screenshot("environment_yard_meadow");
+    const Vector3 feet = PlayerPosition();
+    const Picture pushes = deform->GetRenderTexture()->ReadPixels();
+    const Vector3 eastOfTheFeet = deform->GetCamera()->WorldToViewportPoint(feet + Vector3(0.12f, 0, 0));
+    const Color32 push =
+        pushes.At(Math::ToInt(eastOfTheFeet.x * pushes.width), Math::ToInt(eastOfTheFeet.y * pushes.height));
+    EXPECT_GT(push.r, 150) << "pushed away to the east of the feet";
+    const Color32 untouched = pushes.At(2, 2);
+    EXPECT_NEAR(untouched.r, 128, 2);
+    EXPECT_NEAR(untouched.g, 128, 2);
 }
 
 }  // namespace
