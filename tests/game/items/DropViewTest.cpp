@@ -184,6 +184,21 @@ TEST_F(DropViews, ABodyLyingOnAnotherFallsWhenTheLowerOneIsLifted) {
     EXPECT_NEAR(upper->RigidBody()->Velocity().y, -0.5F, 1e-5F) << "it loses its support and falls";
 }
 
+TEST_F(DropViews, AHiddenDropFreezesInTheAirAndFallsOnWhenItIsSeenAgain) {
+    StartNewGame();
+    const Ref<DropView> view = DropNearPlayer("wood", 1, {3, 0, -3});
+    ASSERT_TRUE(view);
+    view->SetWorldPosition(view->GetTransform()->Position() + Vector3{0, 2, 0});
+    view->WakeUp();
+    const Ref<Rigidbody> body = view->RigidBody();
+    ASSERT_FALSE(body->IsKinematic());
+    view->UpdateChunkVisibility(false);
+    EXPECT_TRUE(body->IsKinematic() && !body->useGravity) << "a hidden drop does not fall through unloaded ground";
+    view->UpdateChunkVisibility(true);
+    EXPECT_FALSE(body->IsKinematic());
+    EXPECT_TRUE(body->useGravity);
+}
+
 TEST_F(DropViews, ABodyWithoutAZombieOffersOnlyToBeTakenAndIsLifted) {
     StartNewGame();
     const Ref<DropView> view = DropNearPlayer("body_corpse", 1, {2, 0, -2});
