@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "game/audio/AudioMixerStateController.h"
 #include "game/audio/MireAudio.h"
+#include "game/environment/CPDirectShadowsBlur.h"
 #include "game/environment/ControllableParameters.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/environment/FSMWeatherState.h"
@@ -265,6 +266,7 @@ void WeatherSystem::OnFrame() {
     }
     CPWindValue::ApplyParameters();
     if (const Ref<VerticalFog> fog = VerticalFog::GlobalInstance()) fog->GlobalFogUpdate();
+    CPDirectShadowsBlur::ApplyParameters();
     CPCloudsDensity::ApplyParameters();
     UpdateDelayedStateBookkeeping();
     UpdateGodRays(deltaTime);

@@ -1,4 +1,5 @@
 #include "engine/reflect/Reflect.h"
+#include "engine/render/Light.h"
 #include "game/environment/lights/EngineShadowPresets.h"
 #include "game/environment/lights/SoftShadows.h"
 
@@ -9,6 +10,11 @@ REFLECT(DirectionalSoftShadows, Behaviour) {
     FIELD(samplingFilter);
     FIELD(pcssEnabled);
     FIELD(cascadesBlending);
+    FIELD(nearSoftness);
+}
+
+void DirectionalSoftShadows::UpdateParameters() {
+    if (const Ref<Light> sun = GetComponent<Light>()) sun->shadowSoftness = nearSoftness;
 }
 
 REFLECT(LocalSoftShadows, Behaviour) {

@@ -13,6 +13,13 @@ public:
     int samplingFilter = 32;
     bool pcssEnabled = false;
     bool cascadesBlending = true;
+    float nearSoftness = 1;  // blur of the shadows near their casters, in texels of the shadow map
+
+    // Hands the softness to the sun beside it.
+    void UpdateParameters();
+
+protected:
+    void OnEnable() override { UpdateParameters(); }
 
 private:
     REFLECTED(DirectionalSoftShadows);
