@@ -19,12 +19,20 @@ class BagInventoryWidget : public InventoryWidget {
 public:
     void Redraw() override;
     void TestDraw() override;
+    void SetWidgetState(ItemRelatedWidgetState state) override;
+    // The record as a bag's, or none for any other.
+    Ref<BagInventoryWidgetData> CastedData() const;
 
-    // After every redraw.
-    Event<> OnRedrawn;
+protected:
+    void SubscribeInventoryEvents() override;
+    void UnsubscribeInventoryEvents() override;
 
 private:
     REFLECTED(BagInventoryWidget);
+
+    void PaintNoise();
+
+    Ref<Inventory> subscribedParent;
 
     Weak<Image> noiseLeft;
     Weak<Image> noiseRight;

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/ItemDef.h"
 #include "game/items/Inventory.h"
@@ -57,6 +58,39 @@ void InventoryWidget::Redraw() {
     EnsureCellCount(container->InventorySize());
     const List<Ref<Item>>& entries = container->GetInventory();
     for (int i = 0; i < cells.Count(); ++i) DrawCell(cells[i], i < entries.Count() ? entries[i] : nullptr);
+    RefreshMoveAllSimilarBtnInteractable();
+    if (!doNotTriggerOnRedraw) OnRedrawn();
+}
+
+void InventoryWidget::SetColumnCount(int columns) {
+    const Ref<GridLayoutGroup> layout = cellsParent ? cellsParent->GetComponent<GridLayoutGroup>() : nullptr;
+    if (!layout || columns < 1) return;
+    layout->SetConstraint(GridConstraint::FixedColumnCount);
+    layout->SetConstraintCount(columns);
+}
+
+void InventoryWidget::ShowMoveAllSimilarBtn(Callback<> onPressed, Callback<Ref<Inventory>()> getTarget) {
+    moveAllSimilarPressed = std::move(onPressed);
+    moveAllSimilarTarget = std::move(getTarget);
+    RefreshMoveAllSimilarBtnInteractable();
+}
+
+void InventoryWidget::HideMoveAllSimilarBtn() {
+    moveAllSimilarPressed = {};
+    moveAllSimilarTarget = {};
+    RefreshMoveAllSimilarBtnInteractable();
+}
+
+bool InventoryWidget::IsMoveAllSimilarBtnInteractable() const { return moveAllSimilarInteractable; }
+
+void InventoryWidget::RefreshMoveAllSimilarBtnInteractable() {
+    const Ref<Inventory> target = moveAllSimilarPressed && moveAllSimilarTarget ? moveAllSimilarTarget() : nullptr;
+    const Ref<Inventory> shown = ShownInventory();
+    const bool interactable =
+        target && shown && target->CanTakeAnyItemsExistingInMeFromOtherInventory(shown, true, true);
+    if (interactable == moveAllSimilarInteractable) return;
+    moveAllSimilarInteractable = interactable;
+    OnMoveAllSimilarBtnInteractableChanged();
 }
 
 void InventoryWidget::Hide() {
@@ -98,6 +132,8 @@ void InventoryWidget::EnsureCellCount(int count) {
 }
 
 void InventoryWidget::DrawCell(const Ref<UIItemCell>& cell, const Ref<Item>& item) {
+    // A grid redraws its cells over and over; each draw must leave one set of actions, not one more.
+    cell->ClearCallbacks();
     const bool gridDisabled = data->currentWidgetState == ItemRelatedWidgetState::Disabled;
     const bool hidden = item && data->customItemsNotShowCondition && data->customItemsNotShowCondition(item);
     if (!item || item->IsEmpty() || hidden) {

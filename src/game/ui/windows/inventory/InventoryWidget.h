@@ -67,16 +67,31 @@ public:
     void Redraw() override;
     void Hide() override;
     void TestDraw() override;
-    void SetWidgetState(ItemRelatedWidgetState state);
+    virtual void SetWidgetState(ItemRelatedWidgetState state);
     const List<Ref<UIItemCell>>& Cells() const { return cells; }
     Ref<Inventory> ShownInventory() const;
+    Ref<InventoryWidgetData> Data() const { return data; }
+
+    // The header's button that moves every kind the target already holds out of this grid's inventory.
+    void ShowMoveAllSimilarBtn(Callback<> onPressed, Callback<Ref<Inventory>()> getTarget);
+    void HideMoveAllSimilarBtn();
+    bool IsMoveAllSimilarBtnInteractable() const;
+    void RefreshMoveAllSimilarBtnInteractable();
+
+    // After every redraw, unless a redraw of many grids raises one event for all.
+    Event<> OnRedrawn;
+    Event<> OnMoveAllSimilarBtnInteractableChanged;
+    bool doNotTriggerOnRedraw = false;
+
+protected:
+    virtual void SubscribeInventoryEvents();
+    virtual void UnsubscribeInventoryEvents();
+    void OnInventoryChanged(const List<Ref<Item>>& items);
+    void SetColumnCount(int columns);
 
 private:
     REFLECTED(InventoryWidget);
 
-    void SubscribeInventoryEvents();
-    void UnsubscribeInventoryEvents();
-    void OnInventoryChanged(const List<Ref<Item>>& items);
     void EnsureCellCount(int count);
     void DrawCell(const Ref<UIItemCell>& cell, const Ref<Item>& item);
     void DrawHeader();
@@ -88,6 +103,9 @@ private:
     Weak<Image> headerIcon;
     List<Ref<UIItemCell>> cells;
     Ref<Inventory> subscribedInventory;
+    Callback<> moveAllSimilarPressed;
+    Callback<Ref<Inventory>()> moveAllSimilarTarget;
+    bool moveAllSimilarInteractable = false;
 };
 
 }  // namespace hollowmere

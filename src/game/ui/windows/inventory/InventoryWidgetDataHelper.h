@@ -9,17 +9,15 @@ class MultiInventory;
 // Grid records for an inventory and its bags, or for every inventory of a multi-inventory.
 namespace InventoryWidgetDataHelper {
 
-List<Ref<InventoryWidgetData>> GetWidgetsDataForInventory(const Ref<Inventory>& inventory, ItemCellAction over,
-                                                          ItemCellAction out, ItemCellAction press,
-                                                          ItemCellAction press2, ItemCellAction down,
-                                                          ItemCondition itemsAvailableCondition, bool addBags,
-                                                          bool keepFirstHeader, ItemRelatedWidgetState widgetState,
-                                                          ItemRelatedWidgetState bagWidgetState);
+List<Ref<InventoryWidgetData>> GetWidgetsDataForInventory(
+    const Ref<Inventory>& inventory, ItemCellAction over, ItemCellAction out, ItemCellAction press,
+    ItemCellAction press2, ItemCellAction down, ItemCondition itemsAvailableCondition, bool addBags,
+    bool disableHeaderForFirstWidget, ItemRelatedWidgetState widgetState, ItemRelatedWidgetState bagWidgetState);
 
 List<Ref<InventoryWidgetData>> GetWidgetsDataForMultiInventory(
     const Ref<MultiInventory>& multiInventory, ItemCellAction over, ItemCellAction out, ItemCellAction press,
-    ItemCellAction press2, ItemCellAction down, ItemCondition itemsAvailableCondition, bool addBags, bool keepHeaders,
-    ItemRelatedWidgetState widgetState, ItemRelatedWidgetState bagWidgetState);
+    ItemCellAction press2, ItemCellAction down, ItemCondition itemsAvailableCondition, bool addBags,
+    bool disableFirstHeader, ItemRelatedWidgetState widgetState, ItemRelatedWidgetState bagWidgetState);
 
 }  // namespace InventoryWidgetDataHelper
 }  // namespace hollowmere

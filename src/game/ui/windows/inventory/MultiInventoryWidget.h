@@ -12,6 +12,7 @@ class LocalizedLabel;
 
 namespace hollowmere {
 
+class BagInventoryWidgetData;
 class Inventory;
 class InventoryWidget;
 class InventoryWidgetData;
@@ -30,10 +31,17 @@ public:
     // The selected grid's record, or else the first one.
     Ref<InventoryWidgetData> SelectedWidgetData() const;
     void SetSelectedWidgetData(const Ref<InventoryWidgetData>& value);
+    // The inventory of the bag grid drawn for this very bag object, or none.
+    Ref<Inventory> FindBagInventory(const Ref<Item>& bag) const;
+    // Owners call these when a bag enters or leaves a shown inventory.
+    void OnBagAdded(const Ref<BagInventoryWidgetData>& bagInventoryWidgetData);
+    void OnBagRemoved(const Ref<Item>& bag);
 
     List<Ref<InventoryWidgetData>> inventoriesData;
     Callback<> onWidgetHide;
     Ref<InventoryWidgetData> selectedWidgetData;
+    Callback<void(int)> OnInventoryRemoved;
+    Callback<void(Ref<InventoryWidgetData>)> OnInventoryAdded;
     Callback<> OnMoveAllSimilarPressed;
     Callback<Ref<Inventory>()> GetMoveAllSimilarTargetInventory;
     Callback<> OnMoveAllSimilarTargetChanged;
@@ -52,18 +60,37 @@ public:
     void Redraw() override;
     void Hide() override;
     void TestDraw() override;
+    void SetData(Ref<MultiInventoryWidgetData> record) override;
 
     const List<Ref<InventoryWidget>>& DrawnInventories() const { return drawnInventories; }
     bool IsBagSelected() const { return static_cast<bool>(selectedBag); }
     bool IsMoveAllSimilarBtnInteractable() const;
+    void SelectFirstWidget();
     void EnableBagMode(const Ref<Item>& bag, Callback<> onBtnPressed);
+    // The open bag is the widget's own; the argument is only for symmetry with `EnableBagMode`.
     void DisableBagMode(const Ref<Item>& bag);
+    void DisableBagMode();
+    static bool IsWidgetForBag(const Ref<InventoryWidget>& widget, const Ref<Item>& bag);
+    void RefreshMoveAllSimilarBtnInteractable();
 
+    Callback<> OnInventoryRemove;
+    Callback<> OnInventoryAdd;
     Callback<> OnAnyInventoryRedraw;
     Callback<> OnMoveAllSimilarBtnInteractableChanged;
 
 private:
     REFLECTED(MultiInventoryWidget);
+
+    void AddInventoryWidget(const Ref<InventoryWidgetData>& record);
+    void ReleaseInventoryWidget(const Ref<InventoryWidget>& grid);
+    void ReleaseAllInventoryWidgets();
+    void OnInventoryAdded(Ref<InventoryWidgetData> record);
+    void OnInventoryRemoved(int index);
+    void OnWidgetPressed(Ref<InventoryWidget> grid);
+    void SetDefaultStateForWidgetAndInactiveForOthers(const Ref<InventoryWidget>& selected);
+    void OnGridRedrawn();
+    void OnGridMoveAllSimilarBtnInteractableChanged();
+    void DrawHeader();
 
     Weak<RectTransform> inventoryContainer;
     Weak<ScrollRect> scrollRect;

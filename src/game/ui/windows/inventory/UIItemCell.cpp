@@ -323,6 +323,9 @@ void UIItemCell::Flush(bool resetWidgetState) {
     ClearCallbacks();
 }
 
+// Our cells keep every part they were made with, so one handed out by a pool needs no preparing.
+void UIItemCell::PreparePooledOptionalParts() {}
+
 void UIItemCell::ClearCallbacks() {
     OnItemCellOver.Clear();
     OnItemCellOut.Clear();

@@ -1,0 +1,147 @@
+#include "game/ui/windows/inventory/ToolBeltInventoryWidget.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/definitions/ItemDef.h"
+#include "game/expressions/MireExpression.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerPhysicalBody.h"
+#include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/windows/inventory/PlayerInventoryUIItemOpHandler.h"
+#include "game/ui/windows/inventory/UIFixedTypeItemCell.h"
+
+namespace hollowmere {
+
+REFLECT(ToolBeltInventoryWidgetData, InventoryWidgetData) {}
+
+REFLECT(ToolBeltInventoryWidget, MireWidgetBase) {
+    FIELD(armorLabel);
+    FIELD(swordLabel);
+    FIELD(bowLabel);
+}
+
+namespace {
+
+// The belt answers with an empty item when it holds none of the type.
+Ref<ItemDef> WornDefinition(const Ref<Inventory>& belt, ItemType type) {
+    const Ref<Item> worn = belt->GetItemByType(type);
+    return worn && !worn->IsEmpty() ? worn->Definition() : nullptr;
+}
+
+int ArmorQuality(const Ref<Inventory>& belt) {
+    const Ref<ItemDef> armor = WornDefinition(belt, ItemType::BodyArmor);
+    return armor ? armor->quality : 0;
+}
+
+// A weapon's damage as the player's own body would deal it.
+int WeaponDamage(const Ref<Inventory>& belt, ItemType type) {
+    const Ref<ItemDef> weapon = WornDefinition(belt, type);
+    if (!weapon) return 0;
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    const Ref<PlayerPhysicalBody> body = player ? player->PhysicalBody() : nullptr;
+    const ICombatEntity* fighter = body.Get();
+    return weapon->damage->EvaluateInt(MireExpressionContext::From(fighter));
+}
+
+void WriteLabel(const Weak<TextLabel>& label, std::string_view icon, int value) {
+    if (label) label->SetText(Format("{0}{1}", UIExtensions::FontIcon(icon), value));
+}
+
+}  // namespace
+
+void ToolBeltInventoryWidget::Init() {
+    MireWidget::Init();
+    fixedTypeItemCells = GetComponentsInChildren<UIFixedTypeItemCell>(Inactive::Include);
+    itemCellsByType.Clear();
+    for (const Ref<UIFixedTypeItemCell>& slot : fixedTypeItemCells) {
+        const ItemType type = slot->GetItemType();
+        if (type != ItemType::None && itemCellsByType.Contains(type)) {
+            Log::Error("ToolBeltInventoryWidget: itemType {0} was already added", type);
+            continue;
+        }
+        itemCellsByType.Add(type, slot);
+    }
+}
+
+Ref<UIFixedTypeItemCell> ToolBeltInventoryWidget::CellForType(ItemType type) const {
+    return itemCellsByType.GetOrDefault(type);
+}
+
+void ToolBeltInventoryWidget::Redraw() {
+    MireWidget::Redraw();
+    if (!data || !data->inventory) return;
+    Subscribe();
+    DrawSlots();
+    DrawLabels();
+}
+
+void ToolBeltInventoryWidget::DrawSlots() {
+    for (const Ref<UIFixedTypeItemCell>& slot : fixedTypeItemCells) {
+        slot->DrawEmpty();
+        const Ref<UIItemCell> cell = slot->ItemCell();
+        if (!cell) continue;
+        if (data->onItemCellOver) cell->OnItemCellOver.Add(data->onItemCellOver);
+        if (data->onItemCellOut) cell->OnItemCellOut.Add(data->onItemCellOut);
+        if (data->onItemCellPress) cell->OnItemCellPress.Add(data->onItemCellPress);
+        if (data->onItemCellPress2) cell->OnItemCellPress2.Add(data->onItemCellPress2);
+    }
+    for (const Ref<Item>& entry : data->inventory->Data()->GetInventory()) {
+        if (!entry || entry->IsEmpty() || !entry->Definition()) continue;
+        const Ref<UIFixedTypeItemCell> slot = CellForType(entry->Definition()->type);
+        if (!slot) continue;
+        const bool available = !data->customItemsAvailableCondition || data->customItemsAvailableCondition(entry);
+        slot->Draw(entry, data->currentWidgetState, available);
+    }
+}
+
+void ToolBeltInventoryWidget::DrawLabels() {
+    const Ref<Inventory> belt = data->inventory;
+    WriteLabel(armorLabel, "equip_icon_armor", ArmorQuality(belt));
+    WriteLabel(swordLabel, "equip_icon_sword", WeaponDamage(belt, ItemType::Sword));
+    WriteLabel(bowLabel, "equip_icon_arrow", WeaponDamage(belt, ItemType::Bow));
+}
+
+void ToolBeltInventoryWidget::Hide() {
+    ClearCallbacks();
+    MireWidget::Hide();
+}
+
+void ToolBeltInventoryWidget::ClearCallbacks() {
+    Unsubscribe();
+    for (const Ref<UIFixedTypeItemCell>& slot : fixedTypeItemCells) {
+        if (const Ref<UIItemCell> cell = slot->ItemCell()) cell->ClearCallbacks();
+    }
+}
+
+void ToolBeltInventoryWidget::Subscribe() {
+    if (subscribedInventory == data->inventory) return;
+    Unsubscribe();
+    subscribedInventory = data->inventory;
+    subscribedInventory->OnItemsAdd.Add(this, &ToolBeltInventoryWidget::OnToolBeltChanged);
+    subscribedInventory->OnItemsRemove.Add(this, &ToolBeltInventoryWidget::OnToolBeltChanged);
+}
+
+void ToolBeltInventoryWidget::Unsubscribe() {
+    if (!subscribedInventory) return;
+    subscribedInventory->OnItemsAdd.Remove(this, &ToolBeltInventoryWidget::OnToolBeltChanged);
+    subscribedInventory->OnItemsRemove.Remove(this, &ToolBeltInventoryWidget::OnToolBeltChanged);
+    subscribedInventory = {};
+}
+
+void ToolBeltInventoryWidget::OnToolBeltChanged(const List<Ref<Item>>&) { Redraw(); }
+
+void ToolBeltInventoryWidget::TestDraw() {
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    if (!player) return;
+    const Ref<PlayerInventoryUIItemOpHandler> handler = New<PlayerInventoryUIItemOpHandler>(player);
+    Draw(New<ToolBeltInventoryWidgetData>(
+        player->toolBeltInventory, Ref<InventoryHeaderWidgetData>(), ItemCellAction(), ItemCellAction(),
+        ItemCellAction{handler, &PlayerInventoryUIItemOpHandler::TryUnEquipItem}, ItemCellAction(), ItemCellAction(),
+        ItemCondition(), ItemCondition(), ItemRelatedWidgetState::Default, Callback<void(Ref<InventoryWidget>)>()));
+}
+
+}  // namespace hollowmere

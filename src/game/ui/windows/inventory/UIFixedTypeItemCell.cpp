@@ -1,0 +1,78 @@
+#include "game/ui/windows/inventory/UIFixedTypeItemCell.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Image.h"
+#include "game/definitions/MireConsts.h"
+#include "game/progression/KnowledgeSystem.h"
+#include "game/progression/Progression.h"
+#include "game/ui/framework/controls/MireButton.h"
+
+namespace hollowmere {
+
+REFLECT(UIFixedTypeItemCell, Behaviour) {
+    FIELD(itemCell);
+    FIELD(itemType);
+    FIELD(emptySlotImage);
+    FIELD(unknownImage);
+    FIELD(background);
+}
+
+void UIFixedTypeItemCell::Draw(const Ref<Item>& item, ItemRelatedWidgetState customState, bool drawAsInteractable) {
+    if (!itemCell) return;
+    itemCell->Draw(item, false, -1, false, 1, !drawAsInteractable, 0, true, false, false, customState);
+    isEmpty = false;
+    SetEmptySlotArtShown(false);
+    TryUpdateUnknownOrgan();
+}
+
+void UIFixedTypeItemCell::DrawEmpty() {
+    if (!itemCell) return;
+    itemCell->DrawEmpty(false, true, false);
+    isEmpty = true;
+    SetEmptySlotArtShown(true);
+    TryUpdateUnknownOrgan();
+}
+
+void UIFixedTypeItemCell::DrawEmptyInteractable() {
+    if (!itemCell) return;
+    itemCell->DrawEmptyInteractable();
+    isEmpty = true;
+    SetEmptySlotArtShown(true);
+    TryUpdateUnknownOrgan();
+}
+
+void UIFixedTypeItemCell::UpdateWidgetBackgroundSprite(const Ref<Sprite>& sprite) {
+    if (background) background->SetSprite(sprite);
+}
+
+Ref<GamepadNavigationItem> UIFixedTypeItemCell::GetGamepadNavigationItem() const {
+    return itemCell ? itemCell->GetGamepadNavigationItem() : nullptr;
+}
+
+void UIFixedTypeItemCell::SetEmptySlotArtShown(bool shown) {
+    if (emptySlotImage) emptySlotImage->GetSceneObject()->SetActive(shown);
+}
+
+bool UIFixedTypeItemCell::IsUnknownOrgan() const {
+    if (!MireConsts::MAIN_ORGANS_TYPES.Contains(itemType)) return false;
+    const Ref<KnowledgeSystem> knowledge = Progression::Knowledge();
+    return !knowledge || !knowledge->unlockedOrgans.Contains(itemType);
+}
+
+void UIFixedTypeItemCell::TryUpdateUnknownOrgan() {
+    const Ref<MireButton> button = itemCell ? itemCell->GetMireButton() : nullptr;
+    if (!IsUnknownOrgan()) {
+        if (unknownImage) unknownImage->GetSceneObject()->SetActive(false);
+        if (button) button->SetInteractable(true);
+        return;
+    }
+    if (unknownImage) {
+        unknownImage->GetSceneObject()->SetActive(true);
+        unknownImage->SetColor(Color::WHITE.WithAlpha(isEmpty ? 0.5f : 1));
+    }
+    if (button) button->SetInteractable(false);
+    SetEmptySlotArtShown(false);
+    if (itemCell) itemCell->DrawEmpty(true, true, false);
+}
+
+}  // namespace hollowmere

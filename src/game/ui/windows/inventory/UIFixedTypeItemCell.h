@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/definitions/ItemType.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+
+namespace engine {
+class Image;
+}  // namespace engine
+
+namespace hollowmere {
+
+// A slot that holds one kind of item: the tool belt's, and the organ and equipment slots of bodies.
+class UIFixedTypeItemCell : public Behaviour {
+public:
+    void Draw(const Ref<Item>& item, ItemRelatedWidgetState customState, bool drawAsInteractable);
+    void DrawEmpty();
+    void DrawEmptyInteractable();
+    void UpdateWidgetBackgroundSprite(const Ref<Sprite>& sprite);
+    // A body's organ that the player has not learned about yet shows a mark instead of its item.
+    void TryUpdateUnknownOrgan();
+
+    Ref<UIItemCell> ItemCell() const { return itemCell; }
+    ItemType GetItemType() const { return itemType; }
+    bool IsEmpty() const { return isEmpty; }
+    Ref<GamepadNavigationItem> GetGamepadNavigationItem() const;
+
+private:
+    REFLECTED(UIFixedTypeItemCell);
+
+    bool IsUnknownOrgan() const;
+    void SetEmptySlotArtShown(bool shown);
+
+    Weak<UIItemCell> itemCell;
+    ItemType itemType = ItemType::None;
+    Weak<Image> emptySlotImage;
+    Weak<Image> unknownImage;
+    Weak<Image> background;
+    bool isEmpty = true;
+};
+
+}  // namespace hollowmere

@@ -1,0 +1,168 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/definitions/ItemDef.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerData.h"
+#include "game/progression/Progression.h"
+#include "game/saves/GameSave.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/UILoadingOverlay.h"
+#include "game/ui/windows/character/CharacterWindow.h"
+#include "game/ui/windows/inventory/BagInventoryWidget.h"
+#include "game/ui/windows/inventory/InventoryWidget.h"
+#include "game/ui/windows/inventory/MultiInventoryWidget.h"
+#include "game/ui/windows/inventory/ToolBeltInventoryWidget.h"
+#include "game/ui/windows/inventory/UIContextMenuWindow.h"
+#include "game/ui/windows/inventory/UIFixedTypeItemCell.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+class InventoryPagePlayTest : public GamePlayTest {
+protected:
+    void SetUp() override {
+        GamePlayTest::SetUp();
+        StartNewGame();
+        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
+        RunUntil([] { return !MireUI::Get<UILoadingOverlay>()->GetSceneObject()->IsActiveSelf(); });
+        pockets = Progression::Player()->inventory;
+        belt = Progression::Player()->toolBeltInventory;
+    }
+
+    void OpenMainPage() {
+        MireUI::GetWindow<CharacterWindow>()->Open(New<CharacterWindowData>(Progression::Save(), CharPage::Main));
+        Step(2);
+    }
+
+    static Ref<MultiInventoryWidget> Grids() { return FindShown("Inventories")->GetComponent<MultiInventoryWidget>(); }
+
+    // The pockets' cell that shows the item of this id.
+    static Ref<UIItemCell> PocketCell(std::string_view id) {
+        for (const Ref<UIItemCell>& cell : Grids()->DrawnInventories()[0]->Cells()) {
+            if (cell->DisplayingItem() && cell->DisplayingItem()->id == id) return cell;
+        }
+        return nullptr;
+    }
+
+    static std::string Label(std::string_view path) { return FindShown(path)->GetComponent<TextLabel>()->Text(); }
+
+    Ref<Inventory> pockets;
+    Ref<Inventory> belt;
+};
+
+TEST_F(InventoryPagePlayTest, ThePocketsAndEachBagShowAsGridsOfTheirOwnShape) {
+    pockets->AddItemToInventory(New<Item>("stick", 12));
+    pockets->AddItemToInventory(New<Item>("satchel"));
+    OpenMainPage();
+
+    const List<Ref<InventoryWidget>>& grids = Grids()->DrawnInventories();
+    ASSERT_EQ(grids.Count(), 2) << "the pockets, then the satchel";
+    EXPECT_EQ(grids[0]->Cells().Count(), pockets->Data()->InventorySize());
+    EXPECT_TRUE(Is<BagInventoryWidget>(grids[1]));
+    EXPECT_EQ(grids[1]->Cells().Count(), 8);
+    const float firstRowY = grids[1]->Cells()[0]->GetTransform()->Position().y;
+    EXPECT_EQ(grids[1]->Cells()[3]->GetTransform()->Position().y, firstRowY) << "four columns";
+    EXPECT_LT(grids[1]->Cells()[4]->GetTransform()->Position().y, firstRowY);
+    EXPECT_EQ(PocketCell("stick")->CounterLabel()->Text(), "12");
+    Screenshot("inventory-page");
+}
+
+TEST_F(InventoryPagePlayTest, EquippingASecondSwordSwapsItWithTheBeltsAndChangesTheDamage) {
+    belt->AddItemToInventory(New<Item>("rusty_sword"));
+    pockets->AddItemToInventory(New<Item>("iron_sword"));
+    OpenMainPage();
+    EXPECT_EQ(Label("Stats/Sword"), "<sprite name=\"equip_icon_sword\">4");
+
+    const Ref<UIItemCell> cell = PocketCell("iron_sword");
+    ASSERT_TRUE(cell);
+    cell->OnItemCellPress(cell);
+    Step();
+
+    EXPECT_EQ(belt->GetItemByType(ItemType::Sword)->id, "iron_sword");
+    EXPECT_EQ(pockets->Data()->GetTotalCountInInventory("rusty_sword"), 1);
+    EXPECT_EQ(pockets->Data()->GetTotalCountInInventory("iron_sword"), 0);
+    EXPECT_EQ(belt->Data()->GetTotalCountInInventory("rusty_sword"), 0);
+    EXPECT_EQ(Label("Stats/Sword"), "<sprite name=\"equip_icon_sword\">7");
+    const Ref<ToolBeltInventoryWidget> toolBelt = FindShown("Right/ToolBelt")->GetComponent<ToolBeltInventoryWidget>();
+    EXPECT_EQ(toolBelt->CellForType(ItemType::Sword)->ItemCell()->DisplayingItem()->id, "iron_sword");
+
+    const Ref<UIItemCell> worn = toolBelt->CellForType(ItemType::Sword)->ItemCell();
+    worn->OnItemCellPress(worn);
+    Step();
+    EXPECT_TRUE(belt->GetItemByType(ItemType::Sword)->IsEmpty()) << "a press on the belt takes the sword off";
+    EXPECT_EQ(pockets->Data()->GetTotalCountInInventory("iron_sword"), 1);
+    EXPECT_EQ(Label("Stats/Sword"), "<sprite name=\"equip_icon_sword\">0");
+}
+
+TEST_F(InventoryPagePlayTest, AnOpenBagTakesWhatItsGroupsAcceptAndGreysTheRest) {
+    pockets->AddItemToInventory(New<Item>("stick", 5));
+    pockets->AddItemToInventory(New<Item>("iron_sword"));
+    pockets->AddItemToInventory(New<Item>("satchel"));
+    OpenMainPage();
+
+    const Ref<UIItemCell> satchel = PocketCell("satchel");
+    satchel->OnItemCellPress(satchel);
+    Step(2);
+    const Ref<BagInventoryWidget> bagGrid = FindShown("Bag")->GetComponent<BagInventoryWidget>();
+    ASSERT_TRUE(bagGrid) << "the satchel opens beside the pockets";
+    EXPECT_TRUE(Grids()->IsBagSelected());
+    EXPECT_EQ(Grids()->DrawnInventories()[1]->Data()->currentWidgetState, ItemRelatedWidgetState::Disabled)
+        << "the open bag's own grid in the column";
+    EXPECT_EQ(PocketCell("iron_sword")->WidgetState(), ItemRelatedWidgetState::Disabled) << "no bag for arms";
+    EXPECT_NE(PocketCell("stick")->WidgetState(), ItemRelatedWidgetState::Disabled);
+    Screenshot("inventory-bag-open");
+
+    const Ref<UIItemCell> sticks = PocketCell("stick");
+    sticks->OnItemCellPress2(sticks);
+    Step();
+    const Ref<Item> bag = pockets->GetItemById("satchel");
+    EXPECT_EQ(bag->GetTotalCountInInventory("stick"), 1) << "a secondary press moves one piece";
+    EXPECT_EQ(pockets->Data()->GetTotalCountInInventory("stick"), 5) << "the pockets count their bags' contents";
+
+    const Ref<UIItemCell> inBag = bagGrid->Cells()[0];
+    inBag->OnItemCellPress2(inBag);
+    Step();
+    EXPECT_EQ(bag->GetTotalCountInInventory("stick"), 0) << "and back out again";
+
+    const Ref<UIItemCell> again = PocketCell("satchel");
+    again->OnItemCellPress(again);
+    Step();
+    EXPECT_FALSE(Grids()->IsBagSelected()) << "a press on the open bag closes it";
+    EXPECT_FALSE(FindShown("Bag"));
+    EXPECT_EQ(Grids()->DrawnInventories()[1]->Data()->currentWidgetState, ItemRelatedWidgetState::Default);
+}
+
+TEST_F(InventoryPagePlayTest, ASecondaryPressOpensTheContextMenuOfTheItem) {
+    pockets->AddItemToInventory(New<Item>("stick", 3));
+    pockets->AddItemToInventory(New<Item>("apple", 2));
+    OpenMainPage();
+    const Ref<UIContextMenuWindow> menu = MireUI::GetWindow<UIContextMenuWindow>();
+
+    const Ref<UIItemCell> sticks = PocketCell("stick");
+    sticks->OnItemCellPress(sticks);
+    Step();
+    ASSERT_TRUE(menu->IsShown()) << "a plain material has nothing of its own to do on a primary press";
+    ASSERT_EQ(menu->Entries().Count(), 2);
+    EXPECT_EQ(menu->Entries()[0]->GetComponentInChildren<TextLabel>()->Text(), "Use");
+    EXPECT_FALSE(menu->Entries()[0]->GetComponent<MireButton>()->Interactable());
+    EXPECT_EQ(menu->Entries()[1]->GetComponentInChildren<TextLabel>()->Text(), "Destroy");
+    menu->Close();
+    Step();
+
+    const Ref<UIItemCell> apples = PocketCell("apple");
+    apples->OnItemCellPress2(apples);
+    Step();
+    ASSERT_EQ(menu->Entries().Count(), 3) << "use, pin to the hot bar, destroy";
+    Screenshot("inventory-context-menu");
+    menu->Entries()[2]->GetComponent<MireButton>()->onClick();
+    Step();
+    EXPECT_FALSE(menu->IsShown());
+    EXPECT_EQ(pockets->Data()->GetTotalCountInInventory("apple"), 0);
+}
+
+}  // namespace
+}  // namespace hollowmere
