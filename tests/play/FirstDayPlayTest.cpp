@@ -8,6 +8,9 @@
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/drops/DropData.h"
+#include "game/items/drops/DropView.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
@@ -18,9 +21,13 @@
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/windows/inventory/UIChestWindow.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
+#include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
 
@@ -82,29 +89,53 @@ protected:
         ReleaseKey(KeyCode::E);
     }
 
-    static Ref<Wgo> ViewOf(std::string_view wgoId) {
-        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
-            if (view->Data() && view->Data()->id == wgoId) return view;
+    // Of the objects so named in the player's scene, the one nearest to the player, shown or not.
+    static Ref<WgoData> RecordOf(std::string_view wgoId) {
+        Ref<WgoData> nearest;
+        for (const Ref<WgoData>& record : MainGame::GetWorldData()->GetGameSceneDataById(SceneId())->wgoDataList) {
+            if (record->id != wgoId) continue;
+            if (!nearest || DistanceTo(record->Position()) < DistanceTo(nearest->Position())) nearest = record;
         }
-        return nullptr;
+        return nearest;
+    }
+
+    static Ref<Wgo> ViewOf(std::string_view wgoId) {
+        const Ref<WgoData> record = RecordOf(wgoId);
+        return record ? GameScene::GetWgoViewGlobal(record->UniqueId()) : nullptr;
+    }
+
+    static float DistanceTo(Vector3 point) { return Vector3::Distance(Position(), point); }
+
+    static int Pockets(std::string_view itemId) {
+        return Record()->GetInventory()->Data()->GetTotalCountInInventory(itemId);
+    }
+
+    static List<Ref<DropView>> LyingLogs() {
+        return Scenes::FindComponents<DropView>().FindAll(
+            [](const Ref<DropView>& view) { return view->Data() && view->Data()->GetItem()->id == "wood"; });
     }
 
     // Walks round to a side of the object and turns to it until it is the one in reach, as a player shuffles about.
     void WalkUpTo(std::string_view wgoId, float reach = 1.4f) {
         SCOPED_TRACE(wgoId);
-        const struct {
+        struct Side {
             Vector3 offset;
             KeyCode facing;
-        } sides[] = {{{0, 0, -reach}, KeyCode::W},
-                     {{reach, 0, 0}, KeyCode::A},
-                     {{-reach, 0, 0}, KeyCode::D},
-                     {{0, 0, reach}, KeyCode::S}};
-        for (const auto& side : sides) {
-            const Ref<Wgo> view = ViewOf(wgoId);
-            ASSERT_TRUE(view);
-            const Vector3 spot = view->Data()->Position() + side.offset;
+        };
+        List<Side> sides{{{0, 0, -reach}, KeyCode::W},
+                         {{reach, 0, 0}, KeyCode::A},
+                         {{-reach, 0, 0}, KeyCode::D},
+                         {{0, 0, reach}, KeyCode::S}};
+        const Ref<WgoData> record = RecordOf(wgoId);
+        ASSERT_TRUE(record);
+        const Vector3 middle = record->Position();
+        sides.Sort([&](const Side& a, const Side& b) {
+            return DistanceTo(middle + a.offset) < DistanceTo(middle + b.offset);
+        });
+        for (const Side& side : sides) {
+            const Vector3 spot = middle + side.offset;
             WalkTo(spot.x, spot.z);
-            if (StepUntilInReach(side.facing, view)) return;
+            if (StepUntilInReach(side.facing, GameScene::GetWgoViewGlobal(record->UniqueId()))) return;
         }
         FAIL() << "never in reach, last at " << Position().x << ", " << Position().z;
     }
@@ -213,12 +244,54 @@ protected:
         EXPECT_TRUE(QuestDone("meet_the_pedlar"));
         ExpectSavesAlike("after talking");
     }
+    void FellATree() {
+        WalkUpTo("tree");
+        HoldKey(KeyCode::F);
+        RunUntil([] { return QuestDone("fell_a_tree"); }, 30);
+        ReleaseKey(KeyCode::F);
+        RunUntil([] { return LyingLogs().Count() == 2; }, 5);
+        RunFor(1);
+        Look("felled_tree");
+        ExpectSavesAlike("a tree felled");
+    }
+
+    // Goes round to the north of the log, so as not to kick it, and lifts it from there.
+    void LiftALog() {
+        const Ref<DropView> log = LyingLogs().First();
+        const Vector3 lying = log->Data()->Position();
+        WalkTo(lying.x, lying.z + 1.5f);
+        WalkTo(lying.x, lying.z + 0.6f);
+        HoldKey(KeyCode::S);
+        const Ref<PlayerInteractionComponent> reach = Player()->GetPlayerInteractionComponent();
+        for (int frame = 0; frame < FRAMES_PER_SECOND && reach->BigDropUnderInteraction() != log; ++frame) Step();
+        ReleaseKey(KeyCode::S);
+        ASSERT_EQ(reach->BigDropUnderInteraction(), log) << "the log is in reach";
+        PressInteraction();
+        RunFor(0.3f);
+        ASSERT_TRUE(Record()->HasOverheadItem());
+    }
+
+    void CarryTheLogsToTheWoodpile() {
+        for (int log = 0; log < 2; ++log) {
+            LiftALog();
+            if (log == 0) Look("carrying_a_log");
+            WalkUpTo("woodpile");
+            PressInteraction();
+            RunFor(0.3f);
+            EXPECT_FALSE(Record()->HasOverheadItem()) << "stacked";
+        }
+        EXPECT_EQ(RecordOf("woodpile")->GetInventory()->Data()->GetTotalCountInInventory("wood"), 2);
+        Look("woodpile");
+        ExpectSavesAlike("logs stacked");
+    }
 };
 
 TEST_F(FirstDayPlayTest, TheWholeDayWithKeysAndMouseLeavesEverythingAsItWasAfterQuittingAndContinuing) {
     StartANewGameFromTheMenu();
     LeaveTheCellar();
     TalkToThePedlar();
+    FellATree();
+    CarryTheLogsToTheWoodpile();
 }
 
 }  // namespace
