@@ -1,4 +1,5 @@
 #include "engine/input/KeyCode.h"
+#include "engine/input/Pad.h"
 #include "engine/scene/Scene.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/ChestInteractionHandler.h"
@@ -7,9 +8,11 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/windows/inventory/UIChestWindow.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
@@ -46,6 +49,34 @@ protected:
         return false;
     }
 
+    Ref<UIChestWindow> OpenYardChest() {
+        const Ref<Wgo> chest = YardChest();
+        if (!chest || !StandAt(chest)) return nullptr;
+        const Ref<UIChestWindow> window = MireUI::GetWindow<UIChestWindow>();
+        HoldKey(KeyCode::E);
+        for (int i = 0; i < 30 && !window->GetSceneObject()->IsActiveInHierarchy(); ++i) Step();
+        ReleaseKey(KeyCode::E);
+        RunFor(0.3f);
+        return window->IsShown() ? window : nullptr;
+    }
+
+    static constexpr int CHEST_GROUP = 1000;
+
+    static Ref<UIItemCell> ChestCellOf(const Ref<UIChestWindow>& window, std::string_view id) {
+        for (const Ref<UIItemCell>& cell : window->GetComponentsInChildren<UIItemCell>()) {
+            const Ref<GamepadNavigationItem> item = cell->GetGamepadNavigationItem();
+            if (item && item->group == CHEST_GROUP && cell->DisplayingItem() && cell->DisplayingItem()->id == id) {
+                return cell;
+            }
+        }
+        return nullptr;
+    }
+
+    static Ref<UIItemCell> FocusedCell(const Ref<UIChestWindow>& window) {
+        const Ref<GamepadNavigationItem> item = window->GetGamepadNavigationController()->FocusedItem();
+        return item ? item->GetComponent<UIItemCell>() : nullptr;
+    }
+
     Ref<PlayerController> player;
 };
 
@@ -74,6 +105,44 @@ TEST_F(ChestPlayTest, TheInteractionKeyOpensTheYardsChestBesideThePockets) {
         EXPECT_EQ(pockets->Data()->GetTotalCountInInventory("stick"), 0);
     }
     window->Close();
+}
+
+TEST_F(ChestPlayTest, ThePadMovesOnePieceAcrossAndBackWithItsMoveButton) {
+    const Ref<Inventory> pockets = MainGame::GetPlayerData()->GetInventory();
+    pockets->Data()->GetInventory().Clear();
+    pockets->AddItemToInventory(New<Item>("stick", 6));
+    const Ref<UIChestWindow> window = OpenYardChest();
+    ASSERT_TRUE(window);
+    const Ref<Inventory> chest = YardChest()->Data()->GetInventory();
+    const int inChest = chest->Data()->GetTotalCountInInventory("stick");
+
+    ConnectPad();
+    RunFor(0.2f);
+    const Ref<UIItemCell> first = FocusedCell(window);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(first->DisplayingItem()) << "the focus starts on the pockets' first cell";
+    EXPECT_EQ(first->DisplayingItem()->id, "stick");
+    PressButton(PadButton::West);
+    RunFor(0.1f);
+    EXPECT_EQ(pockets->Data()->GetTotalCountInInventory("stick"), 5);
+    EXPECT_EQ(chest->Data()->GetTotalCountInInventory("stick"), inChest + 1);
+
+    for (int i = 0; i < 8 && FocusedCell(window)->GetGamepadNavigationItem()->group != CHEST_GROUP; ++i) {
+        PressButton(PadButton::Right);
+        RunFor(0.1f);
+    }
+    ASSERT_EQ(FocusedCell(window)->GetGamepadNavigationItem()->group, CHEST_GROUP) << "Right crosses to the chest";
+    const Ref<UIItemCell> sticks = ChestCellOf(window, "stick");
+    ASSERT_TRUE(sticks);
+    EXPECT_EQ(sticks->GetGamepadNavigationItem()->group, CHEST_GROUP)
+        << "a chest cell keeps its side after being drawn empty and filled again";
+    window->GetGamepadNavigationController()->SetFocusedItem(sticks->GetGamepadNavigationItem());
+    PressButton(PadButton::West);
+    RunFor(0.1f);
+    EXPECT_EQ(pockets->Data()->GetTotalCountInInventory("stick"), 6);
+    EXPECT_EQ(chest->Data()->GetTotalCountInInventory("stick"), inChest);
+    window->Close();
+    DisconnectPad();
 }
 
 }  // namespace

@@ -109,6 +109,7 @@ void UIBaseChestWindow::Redraw() {
     if (!data) return;
     if (leftInventoryWidget) leftInventoryWidget->Draw(data->FirstInventoryData);
     if (rightInventoryWidget) rightInventoryWidget->Draw(data->SecondInventoryData);
+    SubscribeGridRedraws();
     if (MireInput::IsGamepadActive()) {
         GetGamepadNavigationController()->ReinitItems(true);
         UpdateGamepadDependentStuff();
@@ -116,6 +117,7 @@ void UIBaseChestWindow::Redraw() {
 }
 
 void UIBaseChestWindow::Hide() {
+    UnsubscribeGridRedraws();
     MireWindow::Hide();
     if (leftInventoryWidget) leftInventoryWidget->Hide();
     if (rightInventoryWidget) rightInventoryWidget->Hide();
@@ -124,14 +126,40 @@ void UIBaseChestWindow::Hide() {
 void UIBaseChestWindow::UpdateGamepadDependentStuff() {
     MireWindow::UpdateGamepadDependentStuff();
     if (!MireInput::IsGamepadActive() || !leftInventoryWidget || !rightInventoryWidget) return;
-    // The left column is group 0 and the right one 1000, so Left and Right cross between them.
-    for (const Ref<UIItemCell>& cell : leftInventoryWidget->Cells()) {
-        if (const Ref<GamepadNavigationItem> item = cell->GetGamepadNavigationItem()) item->group = 0;
-    }
-    for (const Ref<UIItemCell>& cell : rightInventoryWidget->Cells()) {
-        if (const Ref<GamepadNavigationItem> item = cell->GetGamepadNavigationItem()) item->group = 1000;
-    }
+    ApplyPadGroups();
     PrintTips();
+}
+
+// The pockets are group 0 and the chest group 1000, with Right and Left as the ways between them. A cell drawn
+// empty loses its group, so the groups are given again after every redraw of a side.
+void UIBaseChestWindow::ApplyPadGroups() {
+    if (!MireInput::IsGamepadActive() || !leftInventoryWidget || !rightInventoryWidget) return;
+    SetPadGroup(leftInventoryWidget, POCKETS_PAD_GROUP);
+    SetPadGroup(rightInventoryWidget, CHEST_PAD_GROUP);
+    GetGamepadNavigationController()->navigationGroupSources = {
+        {POCKETS_PAD_GROUP, {{CHEST_PAD_GROUP, GUIDirection::Right}}},
+        {CHEST_PAD_GROUP, {{POCKETS_PAD_GROUP, GUIDirection::Left}}},
+    };
+}
+
+void UIBaseChestWindow::SetPadGroup(const Ref<InventoryWidget>& grid, int group) {
+    for (const Ref<UIItemCell>& cell : grid->Cells()) {
+        if (const Ref<GamepadNavigationItem> item = cell->GetGamepadNavigationItem()) item->group = group;
+    }
+}
+
+void UIBaseChestWindow::SubscribeGridRedraws() {
+    for (const Weak<InventoryWidget>& grid : {leftInventoryWidget, rightInventoryWidget}) {
+        if (!grid) continue;
+        grid->OnRedrawn.Remove(this, &UIBaseChestWindow::ApplyPadGroups);
+        grid->OnRedrawn.Add(this, &UIBaseChestWindow::ApplyPadGroups);
+    }
+}
+
+void UIBaseChestWindow::UnsubscribeGridRedraws() {
+    for (const Weak<InventoryWidget>& grid : {leftInventoryWidget, rightInventoryWidget}) {
+        if (grid) grid->OnRedrawn.Remove(this, &UIBaseChestWindow::ApplyPadGroups);
+    }
 }
 
 Ref<GamepadNavigationItem> UIBaseChestWindow::GetFocusedNavigationItem() {

@@ -60,6 +60,14 @@ protected:
 private:
     REFLECTED(UIBaseChestWindow);
 
+    static constexpr int POCKETS_PAD_GROUP = 0;
+    static constexpr int CHEST_PAD_GROUP = 1000;
+
+    void ApplyPadGroups();
+    static void SetPadGroup(const Ref<InventoryWidget>& grid, int group);
+    void SubscribeGridRedraws();
+    void UnsubscribeGridRedraws();
+
     Weak<InventoryWidget> leftInventoryWidget;
     Weak<InventoryWidget> rightInventoryWidget;
     Weak<TextLabel> headerLeft;
