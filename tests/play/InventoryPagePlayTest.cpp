@@ -17,6 +17,7 @@
 #include "game/ui/windows/inventory/ToolBeltInventoryWidget.h"
 #include "game/ui/windows/inventory/UIContextMenuWindow.h"
 #include "game/ui/windows/inventory/UIFixedTypeItemCell.h"
+#include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -41,8 +42,10 @@ protected:
     static Ref<MultiInventoryWidget> Grids() { return FindShown("Inventories")->GetComponent<MultiInventoryWidget>(); }
 
     // The pockets' cell that shows the item of this id.
-    static Ref<UIItemCell> PocketCell(std::string_view id) {
-        for (const Ref<UIItemCell>& cell : Grids()->DrawnInventories()[0]->Cells()) {
+    static Ref<UIItemCell> PocketCell(std::string_view id) { return PocketCellOf(Grids(), id); }
+
+    static Ref<UIItemCell> PocketCellOf(const Ref<MultiInventoryWidget>& widget, std::string_view id) {
+        for (const Ref<UIItemCell>& cell : widget->DrawnInventories()[0]->Cells()) {
             if (cell->DisplayingItem() && cell->DisplayingItem()->id == id) return cell;
         }
         return nullptr;
@@ -162,6 +165,29 @@ TEST_F(InventoryPagePlayTest, ASecondaryPressOpensTheContextMenuOfTheItem) {
     Step();
     EXPECT_FALSE(menu->IsShown());
     EXPECT_EQ(pockets->Data()->GetTotalCountInInventory("apple"), 0);
+}
+
+TEST_F(InventoryPagePlayTest, TheItemPickerReportsTheClickedCellAndStaysOpenForItsCaller) {
+    pockets->AddItemToInventory(New<Item>("stick", 7));
+    pockets->AddItemToInventory(New<Item>("apple", 2));
+    pockets->AddItemToInventory(New<Item>("satchel"));
+    const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
+    Ref<Item> picked;
+    const ItemCellAction onClicked{Unowned, [&picked](Ref<UIItemCell> cell) { picked = cell->DisplayingItem(); }};
+    const ItemCondition onlyFood{Unowned, [](Ref<Item> item) { return item->id == "apple"; }};
+    picker->Open(New<UIMultiInventoryWindowData>(Progression::Player(), onClicked, onlyFood, true, "ui_tool_belt"));
+    Step(2);
+    ASSERT_EQ(picker->GetMultiInventoryWidget()->DrawnInventories().Count(), 2) << "the pockets and the satchel";
+    EXPECT_EQ(Label("Frame/Header/Title"), "Tool belt") << "the caller's header";
+
+    const Ref<UIItemCell> sticks = PocketCellOf(picker->GetMultiInventoryWidget(), "stick");
+    EXPECT_EQ(sticks->WidgetState(), ItemRelatedWidgetState::Disabled);
+    Screenshot("item-picker");
+    const Ref<UIItemCell> apples = PocketCellOf(picker->GetMultiInventoryWidget(), "apple");
+    apples->OnItemCellPress(apples);
+    EXPECT_EQ(picked, pockets->GetItemById("apple"));
+    EXPECT_TRUE(picker->IsShown());
+    picker->Close();
 }
 
 }  // namespace

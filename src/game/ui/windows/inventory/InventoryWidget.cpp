@@ -142,6 +142,7 @@ void InventoryWidget::DrawCell(const Ref<UIItemCell>& cell, const Ref<Item>& ite
         const bool available = !data->customItemsAvailableCondition || data->customItemsAvailableCondition(item);
         const ItemRelatedWidgetState state = available ? data->currentWidgetState : ItemRelatedWidgetState::Disabled;
         cell->Draw(item, false, -1, false, 1, false, 0, true, false, false, state);
+        if (data->ExtraRedTooltipLocIdProvider) cell->ExtraRedTooltipLocId = data->ExtraRedTooltipLocIdProvider(item);
         if (data->onItemCellOver) cell->OnItemCellOver.Add(data->onItemCellOver);
         if (data->onItemCellOut) cell->OnItemCellOut.Add(data->onItemCellOut);
         if (data->onItemCellPress) cell->OnItemCellPress.Add(data->onItemCellPress);
@@ -156,12 +157,22 @@ void InventoryWidget::OnAnyCellTouched() {
     if (pressed) pressed(this);
 }
 
+namespace {
+
+// The window's own title, else the name of what the inventory belongs to; a bare header has none.
+std::string HeaderTitle(const InventoryHeaderWidgetData& header) {
+    if (!header.customHeaderId.empty()) return MireLocBase::L(header.customHeaderId);
+    return header.inventory ? MireLocBase::L(header.inventory->ViewId()) : std::string();
+}
+
+}  // namespace
+
 void InventoryWidget::DrawHeader() {
     const Ref<InventoryHeaderWidgetData> header = data->headerData;
     const bool drawn = header && header->drawHeader;
     if (headerLabel) {
         headerLabel->GetSceneObject()->SetActive(drawn);
-        if (drawn && !header->customHeaderId.empty()) headerLabel->SetText(MireLocBase::L(header->customHeaderId));
+        if (drawn) headerLabel->SetText(HeaderTitle(*header));
     }
     if (headerIcon) {
         const Ref<Sprite> icon = drawn ? EasySpritesCollection::Instance()->GetSprite(header->headerIconId) : nullptr;

@@ -56,6 +56,8 @@ public:
     // True draws the item's cell as selected.
     ItemCondition customItemSelectedCondition;
     Callback<void(Ref<InventoryWidget>)> onWidgetPressed;
+    // The text id of an extra red line in an item's tooltip, or an empty one for none.
+    Callback<std::string(Ref<Item>)> ExtraRedTooltipLocIdProvider;
 
 private:
     REFLECTED(InventoryWidgetData);

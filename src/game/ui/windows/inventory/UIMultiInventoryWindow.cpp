@@ -1,0 +1,97 @@
+#include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
+
+#include "engine/reflect/Reflect.h"
+#include "game/audio/MireAudio.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/MultiInventory.h"
+#include "game/player/PlayerData.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/windows/inventory/InventoryWidgetDataHelper.h"
+#include "game/ui/windows/inventory/MultiInventoryWidget.h"
+
+namespace hollowmere {
+
+REFLECT(UIMultiInventoryWindowData, MireWidgetDataBase) {}
+
+REFLECT(UIMultiInventoryWindow, MireWindowBase) { FIELD(multiInventoryWidget); }
+
+namespace {
+
+void PlayHover(Ref<UIItemCell>) { MireAudio::PlayAndForget("gui_hover_light"); }
+
+}  // namespace
+
+void UIMultiInventoryWindowData::Construct(const Ref<PlayerData>& playerData, ItemCellAction onCellClicked,
+                                           ItemCondition itemsAvailableCondition, bool addCurrentPlayerWorldZone,
+                                           std::string customHeaderId,
+                                           Callback<std::string(Ref<Item>)> extraRedTooltipLocIdProvider) {
+    multiInventoryWidgetData = New<MultiInventoryWidgetData>(MultiInventoryWidgetMode::Default);
+    multiInventory = New<MultiInventory>(playerData, addCurrentPlayerWorldZone);
+    const ItemCellAction press{Unowned, [onCellClicked](Ref<UIItemCell> cell) {
+                                   if (onCellClicked) onCellClicked(cell);
+                                   MireAudio::PlayAndForget("gui_click");
+                               }};
+    List<Ref<InventoryWidgetData>> grids = InventoryWidgetDataHelper::GetWidgetsDataForMultiInventory(
+        multiInventory, {Unowned, &PlayHover}, {}, press, {}, {}, std::move(itemsAvailableCondition), true, false,
+        ItemRelatedWidgetState::Default, ItemRelatedWidgetState::Default);
+    if (!customHeaderId.empty()) multiInventoryWidgetData->HeaderLocaleId = std::move(customHeaderId);
+    if (extraRedTooltipLocIdProvider) {
+        for (const Ref<InventoryWidgetData>& grid : grids)
+            grid->ExtraRedTooltipLocIdProvider = extraRedTooltipLocIdProvider;
+    }
+    multiInventoryWidgetData->AddRange(grids);
+}
+
+void UIMultiInventoryWindow::Redraw() {
+    MireWindow::Redraw();
+    if (!multiInventoryWidget || !data) return;
+    multiInventoryWidget->OnAnyInventoryRedraw = {};
+    multiInventoryWidget->Draw(data->GetMultiInventoryWidgetData());
+    multiInventoryWidget->OnAnyInventoryRedraw = {this, &UIMultiInventoryWindow::UpdateGamepadNavigation};
+    UIExtensions::RefreshContentFitter(GetTransform());
+    UpdateGamepadNavigation();
+}
+
+void UIMultiInventoryWindow::Hide() {
+    if (multiInventoryWidget) multiInventoryWidget->OnAnyInventoryRedraw = {};
+    GetGamepadNavigationController()->navigationGroupSources.Clear();
+    MireWindow::Hide();
+    if (multiInventoryWidget) multiInventoryWidget->Hide();
+}
+
+void UIMultiInventoryWindow::UpdateGamepadDependentStuff() {
+    MireWindow::UpdateGamepadDependentStuff();
+    UpdateGamepadNavigation();
+}
+
+// Grid i is group i; Up and Down lead to the grids above and below it.
+void UIMultiInventoryWindow::UpdateGamepadNavigation() {
+    if (!MireInput::IsGamepadActive() || !multiInventoryWidget) return;
+    const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
+    const Ref<GamepadNavigationItem> remembered = navigation->FocusedItem();
+    navigation->ReinitItems(false);
+    navigation->navigationGroupSources.Clear();
+    const List<Ref<InventoryWidget>>& grids = multiInventoryWidget->DrawnInventories();
+    for (int i = 0; i < grids.Count(); ++i) {
+        navigation->navigationGroupSources.Add({i, {{i - 1, GUIDirection::Up}, {i + 1, GUIDirection::Down}}});
+        for (const Ref<UIItemCell>& cell : grids[i]->Cells()) {
+            if (const Ref<GamepadNavigationItem> item = cell->GetGamepadNavigationItem()) item->group = i;
+        }
+    }
+    if (remembered && remembered->IsAvailable()) {
+        navigation->SetFocusedItem(remembered);
+    } else {
+        navigation->FocusOnFirstActive();
+    }
+}
+
+void UIMultiInventoryWindow::TestDraw() {
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    if (!player) return;
+    Open(New<UIMultiInventoryWindowData>(player, ItemCellAction(),
+                                         ItemCondition{Unowned, [](Ref<Item>) { return false; }}, true));
+}
+
+}  // namespace hollowmere
