@@ -126,10 +126,20 @@ TEST_F(InventoryPagePlayTest, AnOpenBagTakesWhatItsGroupsAcceptAndGreysTheRest) 
     EXPECT_EQ(bag->GetTotalCountInInventory("stick"), 1) << "a secondary press moves one piece";
     EXPECT_EQ(pockets->Data()->GetTotalCountInInventory("stick"), 5) << "the pockets count their bags' contents";
 
+    const Ref<InventoryWidget> pocketsGrid = Grids()->DrawnInventories()[0];
+    ASSERT_TRUE(pocketsGrid->IsMoveAllSimilarBtnInteractable()) << "the satchel holds sticks now";
+    const Ref<SceneObject> moveAll = FindShown("Inventories/List/Viewport/Content/Item/Header/MoveAll");
+    ASSERT_TRUE(moveAll);
+    moveAll->GetComponent<MireButton>()->onClick();
+    Step();
+    EXPECT_EQ(bag->GetTotalCountInInventory("stick"), 5) << "the button stores every stick";
+    EXPECT_EQ(pockets->Data()->GetTotalCountInInventory("iron_sword"), 1) << "and nothing the bag lacks";
+    EXPECT_FALSE(pocketsGrid->IsMoveAllSimilarBtnInteractable()) << "nothing similar is left";
+
     const Ref<UIItemCell> inBag = bagGrid->Cells()[0];
     inBag->OnItemCellPress2(inBag);
     Step();
-    EXPECT_EQ(bag->GetTotalCountInInventory("stick"), 0) << "and back out again";
+    EXPECT_EQ(bag->GetTotalCountInInventory("stick"), 4) << "and one back out again";
 
     const Ref<UIItemCell> again = PocketCell("satchel");
     again->OnItemCellPress(again);

@@ -85,7 +85,8 @@ void CharMainPageWidgetData::MoveAllSimilarItemsFromPlayerToBag() {
     const Ref<Inventory> bag = ShownBagInventory();
     const Ref<InventoryWidgetData> source = multiInventoryWidgetData->SelectedWidgetData();
     if (!bag || !source || !source->inventory) return;
-    bag->Data()->TakeAllItemsExistingInMeFromOtherInventory(source->inventory->Data(), true, true);
+    // Through the inventories, so that both grids hear of the move and redraw.
+    bag->TakeAllItemsExistingInMeFromOtherInventory(source->inventory, true, true);
 }
 
 void CharMainPageWidgetData::HideBag() {

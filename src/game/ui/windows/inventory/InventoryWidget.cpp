@@ -8,6 +8,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/rendering/EasySpritesCollection.h"
+#include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/localization/MireLocBase.h"
 
 namespace hollowmere {
@@ -20,6 +21,7 @@ REFLECT(InventoryWidget, MireWidgetBase) {
     FIELD(cellsParent);
     FIELD(headerLabel);
     FIELD(headerIcon);
+    FIELD(moveAllSimilarBtn);
 }
 
 void InventoryHeaderWidgetData::Construct(Ref<Inventory> shown, std::string iconId, std::string customHeader,
@@ -46,6 +48,15 @@ void InventoryWidgetData::Construct(Ref<Inventory> shown, Ref<InventoryHeaderWid
     customItemsNotShowCondition = std::move(itemsNotShowCondition);
     currentWidgetState = widgetState;
     onWidgetPressed = std::move(widgetPressed);
+}
+
+void InventoryWidget::Init() {
+    MireWidget::Init();
+    if (!moveAllSimilarBtn) return;
+    // Pooled grids are initialised each time they are taken, so the listener is not stacked.
+    moveAllSimilarBtn->onClick.Remove(this, &InventoryWidget::OnMoveAllSimilarClicked);
+    moveAllSimilarBtn->onClick.Add(this, &InventoryWidget::OnMoveAllSimilarClicked);
+    DrawMoveAllSimilarBtn();
 }
 
 Ref<Inventory> InventoryWidget::ShownInventory() const { return data ? data->inventory : nullptr; }
@@ -88,9 +99,21 @@ void InventoryWidget::RefreshMoveAllSimilarBtnInteractable() {
     const Ref<Inventory> shown = ShownInventory();
     const bool interactable =
         target && shown && target->CanTakeAnyItemsExistingInMeFromOtherInventory(shown, true, true);
-    if (interactable == moveAllSimilarInteractable) return;
+    const bool changed = interactable != moveAllSimilarInteractable;
     moveAllSimilarInteractable = interactable;
-    OnMoveAllSimilarBtnInteractableChanged();
+    DrawMoveAllSimilarBtn();
+    if (changed) OnMoveAllSimilarBtnInteractableChanged();
+}
+
+void InventoryWidget::DrawMoveAllSimilarBtn() {
+    if (!moveAllSimilarBtn) return;
+    moveAllSimilarBtn->GetSceneObject()->SetActive(static_cast<bool>(moveAllSimilarPressed));
+    moveAllSimilarBtn->SetInteractable(moveAllSimilarInteractable);
+}
+
+void InventoryWidget::OnMoveAllSimilarClicked() {
+    const Callback<> pressed = moveAllSimilarPressed;
+    if (pressed && moveAllSimilarInteractable) pressed();
 }
 
 void InventoryWidget::Hide() {

@@ -9,6 +9,10 @@ class RectTransform;
 class TextLabel;
 }  // namespace engine
 
+namespace MirelightTechnology {
+class MireButton;
+}  // namespace MirelightTechnology
+
 namespace hollowmere {
 
 class Inventory;
@@ -66,6 +70,7 @@ private:
 // The plain slot grid. It redraws itself whenever its inventory gains or loses items, until it is hidden.
 class InventoryWidget : public MireWidget<InventoryWidgetData> {
 public:
+    void Init() override;
     void Redraw() override;
     void Hide() override;
     void TestDraw() override;
@@ -98,11 +103,14 @@ private:
     void DrawCell(const Ref<UIItemCell>& cell, const Ref<Item>& item);
     void DrawHeader();
     void OnAnyCellTouched();
+    void OnMoveAllSimilarClicked();
+    void DrawMoveAllSimilarBtn();
 
     Weak<UIItemCell> cellTemplate;
     Weak<RectTransform> cellsParent;
     Weak<TextLabel> headerLabel;
     Weak<Image> headerIcon;
+    Weak<MireButton> moveAllSimilarBtn;
     List<Ref<UIItemCell>> cells;
     Ref<Inventory> subscribedInventory;
     Callback<> moveAllSimilarPressed;
