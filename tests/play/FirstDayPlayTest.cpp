@@ -5,15 +5,22 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/events/EventSystem.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/definitions/CraftDef.h"
+#include "game/environment/EnvironmentEngine.h"
+#include "game/environment/TimeOfDayPresets.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/drops/DropData.h"
 #include "game/items/drops/DropView.h"
+#include "game/player/EnergySystem.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
+#include "game/player/PlayerResSystems.h"
+#include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
 #include "game/progression/QuestSystemData.h"
 #include "game/saves/GameSave.h"
@@ -21,10 +28,16 @@
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/inventory/UIChestWindow.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/inventory/UIItemCountWindow.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
+#include "game/ui/windows/stations/UICraftPreviewItemCell.h"
+#include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
@@ -108,6 +121,45 @@ protected:
 
     static int Pockets(std::string_view itemId) {
         return Record()->GetInventory()->Data()->GetTotalCountInInventory(itemId);
+    }
+
+    static int InChest(std::string_view itemId) {
+        return RecordOf("chest")->GetInventory()->Data()->GetTotalCountInInventory(itemId);
+    }
+
+    static std::string Light() { return EnvironmentEngine::Instance()->TimesOfDay()->Name(); }
+
+    static float Energy() { return Record()->GetRes(PlayerEnergyGameResSystem::RES_ID); }
+
+    // The item cell that shows that item, in a window whose path holds `where`.
+    static Ref<SceneObject> CellShowing(std::string_view itemId, std::string_view where) {
+        for (const Ref<UIItemCell>& cell : Scenes::FindComponents<UIItemCell>()) {
+            const Ref<Item> shown = cell->DisplayingItem();
+            if (!shown || shown->id != itemId || !cell->GetSceneObject()->IsActiveInHierarchy()) continue;
+            if (cell->GetSceneObject()->Path().find(where) != std::string::npos) return cell->GetSceneObject();
+        }
+        return nullptr;
+    }
+
+    void ClickCell(std::string_view itemId, std::string_view where) {
+        const Ref<SceneObject> cell = CellShowing(itemId, where);
+        ASSERT_TRUE(cell) << "no cell shows " << itemId << " in " << where;
+        ClickOn(cell);
+        RunFor(0.2f);
+    }
+
+    // Moves a whole stack across a chest's window; a stack of more than one asks how many, and all is the answer.
+    void MoveAcross(std::string_view itemId, std::string_view where) {
+        ClickCell(itemId, where);
+        if (!IsOpen<UIItemCountWindow>()) return;
+        Click("Buttons/Ok");
+        RunFor(0.2f);
+    }
+
+    template <class Window>
+    static bool IsOpen() {
+        const Ref<Window> window = MireUI::GetWindow<Window>();
+        return window && window->IsShown();
     }
 
     static List<Ref<DropView>> LyingLogs() {
@@ -202,17 +254,22 @@ protected:
         SetDrawing(Drawing::Skipped);
     }
 
+    // Presses a button of the main menu that starts a game, and waits until the game is in hand.
+    void ClickInTheMenu(std::string_view button) {
+        bool hasStarted = false;
+        const Callback<> onStarted{Unowned, [&] { hasStarted = true; }};
+        MainGame::OnGameStarted.Add(onStarted);
+        const ScopeGuard stopListening([&] { MainGame::OnGameStarted.Remove(onStarted); });
+        Click(button);
+        RunUntil([&] { return hasStarted; }, 30);
+        RunUntil([] { return HasControl() && !MireUI::Get<UIFade>()->IsFadeShowing(); }, 20);
+    }
+
     void StartANewGameFromTheMenu() {
         BootToMenu();
         RunFor(1);
         Look("menu");
-        bool hasStarted = false;
-        const Callback<> onStarted{Unowned, [&] { hasStarted = true; }};
-        MainGame::OnGameStarted.Add(onStarted);
-        Click("Column/NewGame");
-        RunUntil([&] { return hasStarted; }, 30);
-        MainGame::OnGameStarted.Remove(onStarted);
-        RunUntil([] { return HasControl() && !MireUI::Get<UIFade>()->IsFadeShowing(); }, 20);
+        ClickInTheMenu("Column/NewGame");
         RunFor(0.5f);
         EXPECT_EQ(SceneId(), "Prison");
         Look("cell");
@@ -229,6 +286,7 @@ protected:
         Look("cellar_door");
         UseDoor("RuinedTemple");
         EXPECT_TRUE(QuestDone("out_of_the_cellar"));
+        EXPECT_EQ(Light(), "outdoor");
         Look("yard");
         ExpectSavesAlike("out of the cellar");
     }
@@ -284,6 +342,183 @@ protected:
         Look("woodpile");
         ExpectSavesAlike("logs stacked");
     }
+
+    void OpenTheChest() {
+        WalkUpTo("chest");
+        PressInteraction();
+        RunUntil(IsOpen<UIChestWindow>, 2);
+        RunFor(0.3f);
+    }
+
+    void CloseWindowWithEscape() {
+        PressKey(KeyCode::Escape);
+        RunFor(0.3f);
+    }
+
+    void TakeTheHammerAndBerriesFromTheChest() {
+        OpenTheChest();
+        Look("chest");
+        MoveAcross("hammer", "Right/Grid");
+        MoveAcross("berries", "Right/Grid");
+        EXPECT_EQ(Pockets("hammer"), 1);
+        EXPECT_EQ(Pockets("berries"), 6);
+        CloseWindowWithEscape();
+        EXPECT_FALSE(IsOpen<UIChestWindow>());
+
+        PressKey(KeyCode::I);
+        RunUntil(IsOpen<CharacterWindow>, 2);
+        Look("inventory");
+        ClickCell("hammer", "CharacterWindow");
+        EXPECT_TRUE(Record()->toolBeltInventory->GetItemById("hammer")) << "in hand";
+        CloseWindowWithEscape();
+        ExpectSavesAlike("the hammer taken");
+    }
+
+    static Ref<SceneObject> RecipeCell(std::string_view craftId) {
+        const Ref<UICraftPreviewItemCell> cell = MireUI::GetWindow<UICraftWindow>()->CraftPreviewItemCells().Find(
+            [&](const Weak<UICraftPreviewItemCell>& candidate) {
+                return candidate->Data() && candidate->Data()->CraftDef && candidate->Data()->CraftDef->id == craftId;
+            });
+        return cell ? cell->ItemCell()->GetSceneObject() : nullptr;
+    }
+
+    void MakePlanksAtTheWorkbench() {
+        WalkUpTo("workbench");
+        PressInteraction();
+        RunUntil(IsOpen<UICraftWindow>, 2);
+        RunFor(0.3f);
+        Look("workbench");
+        const Ref<SceneObject> planks = RecipeCell("plank");
+        ASSERT_TRUE(planks);
+        ClickOn(planks);
+        RunFor(0.3f);
+        Click("Output/Plus");
+        Look("planks_setup");
+        Click("Content/AddToQueue");
+        RunFor(0.3f);
+        EXPECT_EQ(RecordOf("workbench")->GetCraftComponent()->CraftElementsQueue().Count(), 1);
+        while (IsOpen<UICraftWindow>()) CloseWindowWithEscape();
+        ASSERT_FALSE(IsOpen<UICraftWindow>());
+
+        HoldKey(KeyCode::F);
+        RunUntil([] { return RecordOf("workbench")->GetCraftComponent()->CraftElementsQueue().IsEmpty(); }, 40);
+        ReleaseKey(KeyCode::F);
+        RunUntil([] { return Pockets("plank") == 8; }, 10);
+        EXPECT_TRUE(QuestDone("saw_planks"));
+        Look("planks_made");
+        ExpectSavesAlike("planks made");
+    }
+
+    void PutThePlanksInTheChest() {
+        OpenTheChest();
+        MoveAcross("plank", "Left/Grid");
+        EXPECT_EQ(InChest("plank"), 8);
+        EXPECT_EQ(Pockets("plank"), 0);
+        Look("planks_in_the_chest");
+        CloseWindowWithEscape();
+        ExpectSavesAlike("planks in the chest");
+    }
+
+    void LearnMasonry() {
+        RunUntil([] { return Record()->GetRes("tech_red") >= 3; }, 10);
+        PressKey(KeyCode::T);
+        RunUntil(IsOpen<CharacterWindow>, 2);
+        Click("masonry(Available)");
+        RunFor(0.2f);
+        Look("masonry");
+        Click("Buttons/Button0/MouseFace");
+        RunFor(0.3f);
+        EXPECT_TRUE(Progression::Knowledge()->IsTechUnlocked("masonry"));
+        Look("masonry_learnt");
+        CloseWindowWithEscape();
+        ExpectSavesAlike("masonry learnt");
+    }
+
+    void EatBerries() {
+        const float hungry = Energy();
+        PressKey(KeyCode::I);
+        RunUntil(IsOpen<CharacterWindow>, 2);
+        ClickCell("berries", "CharacterWindow");
+        EXPECT_EQ(Pockets("berries"), 5);
+        EXPECT_GT(Energy(), hungry);
+        CloseWindowWithEscape();
+        ExpectSavesAlike("berries eaten");
+    }
+
+    void SleepInTheHut() {
+        WalkUpTo("hut_door");
+        PressInteraction();
+        RunUntil([] { return Position().x < -60 && HasControl() && !MireUI::Get<UIFade>()->IsFadeShowing(); }, 20);
+        EXPECT_EQ(Light(), "indoor");
+        Look("hut");
+        WalkUpTo("bed");
+        PressInteraction();
+        const Ref<EnergySystem> energy = Record()->energySystem;
+        RunUntil([&] { return energy->IsSleeping(); }, 3);
+        Look("asleep");
+        RunUntil([&] { return !energy->IsSleeping() && HasControl(); }, 90);
+        EXPECT_TRUE(PlayerEnergyGameResSystem::GetSystem()->HasMax()) << "rested";
+        Look("morning");
+        ExpectSavesAlike("the morning");
+    }
+
+    // What the day leaves behind, as the player would find it again.
+    struct DayState {
+        std::string scene;
+        Vector3 position;
+        float energy = 0;
+        int planksInTheChest = 0;
+        int berries = 0;
+        int trees = 0;
+        bool hasHammerInHand = false;
+        bool knowsMasonry = false;
+
+        bool operator==(const DayState&) const = default;
+    };
+
+    static DayState Now() {
+        int trees = 0;
+        for (const Ref<WgoData>& record : MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple")->wgoDataList) {
+            if (record->id == "tree") ++trees;
+        }
+        return {SceneId(),
+                Position(),
+                Energy(),
+                InChest("plank"),
+                Pockets("berries"),
+                trees,
+                static_cast<bool>(Record()->toolBeltInventory->GetItemById("hammer")),
+                Progression::Knowledge()->IsTechUnlocked("masonry")};
+    }
+
+    void QuitAndContinue() {
+        const DayState left = Now();
+        PressKey(KeyCode::Escape);
+        RunFor(0.3f);
+        Look("pause");
+        Click("Column/ToMenu");
+        RunFor(0.3f);
+        Look("quit_question");
+        ClickOn(MireUI::GetWindow<UIDialogWindow>()->ActiveButtons().First()->GetSceneObject());
+        RunUntil(IsMainMenuShown, 20);
+        RunFor(1);
+        Look("menu_with_a_save");
+
+        ClickInTheMenu("Column/Continue");
+        RunFor(0.5f);
+        Look("continued");
+        const DayState found = Now();
+        EXPECT_EQ(found.scene, left.scene);
+        EXPECT_LT(Vector3::Distance(found.position, left.position), 0.05f);
+        EXPECT_EQ(found.energy, left.energy);
+        EXPECT_EQ(found.planksInTheChest, left.planksInTheChest);
+        EXPECT_EQ(found.berries, left.berries);
+        EXPECT_EQ(found.trees, left.trees);
+        EXPECT_TRUE(found.hasHammerInHand);
+        EXPECT_TRUE(found.knowsMasonry);
+        EXPECT_EQ(Light(), "indoor");
+        ExpectSavesAlike("continued");
+    }
 };
 
 TEST_F(FirstDayPlayTest, TheWholeDayWithKeysAndMouseLeavesEverythingAsItWasAfterQuittingAndContinuing) {
@@ -292,6 +527,13 @@ TEST_F(FirstDayPlayTest, TheWholeDayWithKeysAndMouseLeavesEverythingAsItWasAfter
     TalkToThePedlar();
     FellATree();
     CarryTheLogsToTheWoodpile();
+    TakeTheHammerAndBerriesFromTheChest();
+    MakePlanksAtTheWorkbench();
+    PutThePlanksInTheChest();
+    LearnMasonry();
+    EatBerries();
+    SleepInTheHut();
+    QuitAndContinue();
 }
 
 }  // namespace
