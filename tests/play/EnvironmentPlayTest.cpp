@@ -16,6 +16,7 @@
 #include "game/environment/TimeOfDayPresets.h"
 #include "game/environment/WeatherComponent.h"
 #include "game/environment/WeatherSystem.h"
+#include "game/environment/ZombieFog.h"
 #include "game/environment/lights/GlobalShaderParameters.h"
 #include "game/environment/lights/LightRTManager.h"
 #include "game/environment/lights/LightsSystem.h"
@@ -215,6 +216,19 @@ TEST_F(EnvironmentPlayTest, TheMeadowsGrassStreamsInAndIsPressedDownUnderThePlay
     const Color32 untouched = pushes.At(2, 2);
     EXPECT_NEAR(untouched.r, 128, 2);
     EXPECT_NEAR(untouched.g, 128, 2);
+}
+
+TEST_F(EnvironmentPlayTest, AZombieFogFadesInAndOutOverTheGround) {
+    const Ref<SceneObject> bank = Instantiate(Assets::Load<SceneObject>("effects/zombie_fog"));
+    bank->GetTransform()->SetPosition(PlayerPosition() + Vector3(2.5f, 0, -2.5f));
+    const Ref<ZombieFog> fog = bank->GetComponent<ZombieFog>();
+    fog->DoFade(true);
+    RunFor(2);
+    Screenshot("environment_yard_zombie_fog");
+    EXPECT_TRUE(bank->IsActiveSelf());
+    fog->DoFade(false);
+    RunFor(2);
+    EXPECT_FALSE(bank->IsActiveSelf());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ public:
     static inline bool BonesDecalsEnabled = true;
     static inline bool GutsDecalsEnabled = true;
     static inline bool FlagClothEnabled = true;  // carried flags flutter
+    static inline bool GreenFogEnabled = true;   // the zombie fog over fighting levels
 
     static bool IsDecalBandEnabled(DecalLayerBand band) {
         switch (band) {

@@ -1,4 +1,5 @@
 #include "engine/reflect/Reflect.h"
+#include "game/environment/ZombieFog.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FlagPlacementPoint.h"
 #include "game/fights/MilitaryBaseData.h"
@@ -131,6 +132,10 @@ void MilitaryBaseData::RemoveBaseBuilding(const Ref<WgoData>&) { PENDING(); }
 void MilitaryBaseData::RemoveFightBuilding(const Ref<WgoData>&) { PENDING(); }
 
 void MilitaryBaseData::PrepareForGame() { PENDING(); }
+
+void FightingLevel::AddZombieFog(const Ref<ZombieFog>&) { PENDING(); }
+
+void FightingLevel::RemoveZombieFog(const Ref<ZombieFog>&) { PENDING(); }
 
 void FightingLevelSystem::PrepareForGame() { PENDING(); }
 
