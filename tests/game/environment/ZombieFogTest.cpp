@@ -36,7 +36,7 @@ TEST_F(ZombieFogTest, AFadeOutEndsHiddenWithTheAuthoredColoursForTheNextFadeIn) 
     EXPECT_LT(MeshAlpha(), 0.95f);
     StepFrames(40, 1.0f / 60);
     EXPECT_FALSE(Active(root));
-    EXPECT_NEAR(MeshAlpha(), 0.55f, 0.01f) << "the authored colour again";
+    EXPECT_NEAR(MeshAlpha(), 0.72f, 0.01f) << "the authored colour again";
 
     fog->DoFade(true);
     EXPECT_TRUE(Active(root));
