@@ -73,6 +73,8 @@ void InventoryWidget::Redraw() {
     if (!doNotTriggerOnRedraw) OnRedrawn();
 }
 
+Ref<Transform> InventoryWidget::CellsParent() const { return cellsParent ? cellsParent->GetTransform() : nullptr; }
+
 void InventoryWidget::SetColumnCount(int columns) {
     const Ref<GridLayoutGroup> layout = cellsParent ? cellsParent->GetComponent<GridLayoutGroup>() : nullptr;
     if (!layout || columns < 1) return;

@@ -95,6 +95,8 @@ protected:
     virtual void UnsubscribeInventoryEvents();
     void OnInventoryChanged(const List<Ref<Item>>& items);
     void SetColumnCount(int columns);
+    void OnAnyCellTouched();
+    Ref<Transform> CellsParent() const;
 
 private:
     REFLECTED(InventoryWidget);
@@ -102,7 +104,6 @@ private:
     void EnsureCellCount(int count);
     void DrawCell(const Ref<UIItemCell>& cell, const Ref<Item>& item);
     void DrawHeader();
-    void OnAnyCellTouched();
     void OnMoveAllSimilarClicked();
     void DrawMoveAllSimilarBtn();
 

@@ -11,6 +11,7 @@
 #include "game/ui/framework/localization/LocalizedComponents.h"
 #include "game/ui/framework/windows/UITemplatesPooler.h"
 #include "game/ui/windows/inventory/BagInventoryWidget.h"
+#include "game/ui/windows/inventory/BigItemInventoryWidget.h"
 
 namespace hollowmere {
 
@@ -31,6 +32,16 @@ bool SelectsGrids(MultiInventoryWidgetMode mode) { return mode != MultiInventory
 
 bool ShowsMoveBtn(MultiInventoryWidgetMode mode) {
     return mode == MultiInventoryWidgetMode::BagMode || mode == MultiInventoryWidgetMode::SelectionWithMoveBtn;
+}
+
+// A bag's grid for a bag, the store grid for a store of big kinds, else the plain one; each kind has its pool.
+Ref<InventoryWidget> TakeGridFor(UITemplatesPooler& pooler, const Ref<InventoryWidgetData>& record,
+                                 const Ref<Transform>& parent) {
+    if (Is<BagInventoryWidgetData>(record)) return pooler.GetElementFromPool<BagInventoryWidget>(parent);
+    if (BigItemInventoryWidget::IsForInventory(record->inventory)) {
+        return pooler.GetElementFromPool<BigItemInventoryWidget>(parent);
+    }
+    return pooler.GetElementFromPool<InventoryWidget>(parent);
 }
 
 }  // namespace
@@ -107,9 +118,7 @@ void MultiInventoryWidget::AddInventoryWidget(const Ref<InventoryWidgetData>& re
     const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
     if (!pooler || !inventoryContainer) return;
     const Ref<Transform> parent = inventoryContainer->GetTransform();
-    const Ref<InventoryWidget> grid = Is<BagInventoryWidgetData>(record)
-                                          ? Ref<InventoryWidget>(pooler->GetElementFromPool<BagInventoryWidget>(parent))
-                                          : pooler->GetElementFromPool<InventoryWidget>(parent);
+    const Ref<InventoryWidget> grid = TakeGridFor(*pooler, record, parent);
     if (!grid) return;
     record->onWidgetPressed = {this, &MultiInventoryWidget::OnWidgetPressed};
     drawnInventories.Add(grid);

@@ -1,7 +1,9 @@
 #include "game/definitions/GameBalance.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/items/ItemFilter.h"
 #include "game/ui/windows/inventory/BagInventoryWidget.h"
+#include "game/ui/windows/inventory/BigItemInventoryWidget.h"
 #include "game/ui/windows/inventory/InventoryWidgetDataHelper.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
 #include "support/game/WindowTest.h"
@@ -71,6 +73,27 @@ TEST_F(MultiInventoryTest, ARemovedBagIsAnnouncedWhileItsRecordIsStillListed) {
     announced = -1;
     record->OnBagRemoved(New<Item>("satchel"));
     EXPECT_EQ(announced, -1) << "a bag without a grid changes nothing";
+}
+
+TEST_F(MultiInventoryTest, AStoreOfBigKindsShowsOneCellPerListedKindWithItsTotal) {
+    const Ref<WhiteListItemFilter> whiteList = New<WhiteListItemFilter>();
+    whiteList->itemsIds = {"wood", "stone"};
+    const Ref<Inventory> store = Inventory::Create(6, false, whiteList);
+    for (int i = 0; i < 3; ++i) store->AddItemToInventory(New<Item>("wood"));
+    ASSERT_TRUE(BigItemInventoryWidget::IsForInventory(store));
+    EXPECT_FALSE(BigItemInventoryWidget::IsForInventory(pockets));
+
+    const Ref<BigItemInventoryWidget> grid =
+        AddToRoot("{extends: inventory/big_item_grid}")->GetComponent<BigItemInventoryWidget>();
+    grid->Init();
+    grid->Draw(New<InventoryWidgetData>(
+        store, New<InventoryHeaderWidgetData>(store, "comm-header_2-type_icon-simple_chest"), nullptr, nullptr, nullptr,
+        nullptr, nullptr, nullptr, nullptr, ItemRelatedWidgetState::Default, nullptr));
+    ASSERT_EQ(grid->KindCells().Count(), 2);
+    EXPECT_EQ(grid->KindCells()[0]->DisplayingItem()->id, "wood");
+    EXPECT_EQ(grid->KindCells()[0]->DisplayingItem()->Count(), 3) << "three logs in three slots, one cell";
+    EXPECT_EQ(grid->KindCells()[1]->WidgetState(), ItemRelatedWidgetState::Disabled) << "no stone stored";
+    for (const Ref<UIItemCell>& slot : grid->Cells()) EXPECT_FALSE(slot->GetSceneObject()->IsActiveSelf());
 }
 
 }  // namespace
