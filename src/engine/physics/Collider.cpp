@@ -50,6 +50,11 @@ Bounds Collider::GetBounds() const {
     return proxy->leaf ? proxy->bounds : Bounds(GetTransform()->Position(), {});
 }
 
+Bounds Collider::GetShapeBounds() const {
+    World::Get().Sync();
+    return proxy->Refresh() ? proxy->bounds : Bounds(GetTransform()->Position(), {});
+}
+
 Vector3 Collider::ClosestPoint(Vector3 point) const {
     World::Get().Sync();
     if (!physics::IsFinite(point) || !proxy->Refresh()) return point;

@@ -49,6 +49,9 @@ public:
 
     // In the world. Empty, at the object's position, while the collider is disabled or hidden.
     Bounds GetBounds() const;
+    // In the world as well, but also while the collider is disabled or its object inactive, as for a template's parts.
+    // Empty, at the object's position, when the collider has no size.
+    Bounds GetShapeBounds() const;
     // The point itself when it is inside.
     Vector3 ClosestPoint(Vector3 point) const;
 
