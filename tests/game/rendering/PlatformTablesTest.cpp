@@ -18,10 +18,17 @@ namespace {
 
 using Tier = GraphicsTier;
 
+// Tests that pretend to be a console hand the desktop back, or every later test would run as one.
+struct RestoredPlatformKind {
+    ~RestoredPlatformKind() { Application::SetPlatformKind(kind); }
+    PlatformKind kind = Application::GetPlatformKind();
+};
+
 // The stored tier lives in the settings, which must not touch the player's own.
 class PlatformFeaturesTest : public testing::Test {
 protected:
     TemporaryHome home;
+    RestoredPlatformKind platform;
 };
 
 TEST(PlatformFeatures, TheDesktopAtHighIsItsOwnRowAndLowerTiersAreCheaperCopies) {
@@ -112,6 +119,7 @@ TEST(PlatformFeatures, TheContentBuildSeesOnlyOverridingPlatforms) {
 class PlatformFeaturesSceneTest : public SceneTest {
 protected:
     TemporaryHome home;
+    RestoredPlatformKind platform;
 };
 
 TEST_F(PlatformFeaturesSceneTest, TheTierDecidesTheWorldCamerasAmbientOcclusion) {
