@@ -1,3 +1,5 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/SoftMask.h"
 #include "game/gameflow/MainGame.h"
 #include "game/progression/PhraseData.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -63,6 +65,35 @@ TEST_F(SpeechPlayTest, APhraseReadsForItsTimeAndASecondPhraseOfTheSpeakerTakesTh
     EXPECT_EQ(finishedPhrases, 1);
     RunFor(0.5f);
     EXPECT_EQ(finishedPhrases, 2);
+}
+
+TEST_F(SpeechPlayTest, TheTailCutsTheBodyAwayUnderItselfWhicheverCornerItHangsFrom) {
+    Bubble::Talk({.isPlayer = true, .text = "quest_open_arrival_d", .speechType = SpeechBubbleType::Talk});
+    const Ref<UIDialogBubble> bubble = As<UIDialogBubble>(OnlyBubble());
+    ASSERT_TRUE(bubble && bubble->CornerFadeMask());
+    const Ref<SoftMask> mask = bubble->CornerFadeMask()->CornerPunchMask();
+    ASSERT_TRUE(mask);
+    EXPECT_TRUE(bubble->GetTransform()->Find("CornerOverlapMask/Background")) << "the body lies under the mask";
+    const auto tailOf = [&](const char* corner) {
+        return bubble->GetTransform()->Find(std::string(corner) + "/Tail")->GetComponent<Image>();
+    };
+
+    RunFor(0.5f);
+    const Vector3 point(400, 300, 0);
+    const std::pair<BubbleCornerDirection, const char*> corners[] = {{BubbleCornerDirection::RightUp, "RightUp"},
+                                                                     {BubbleCornerDirection::LeftDown, "LeftDown"}};
+    for (const auto& [corner, name] : corners) {
+        bubble->ApplyCornerIndex(point, {}, corner);
+        const Ref<Image> tail = tailOf(name);
+        EXPECT_TRUE(mask->IsEnabled()) << name;
+        EXPECT_EQ(mask->GetMaskRect(), tail->GetRectTransform()) << name;
+        EXPECT_EQ(mask->GetSprite(), tail->GetSprite()) << name;
+    }
+    Screenshot("speech-tail-cut");
+
+    tailOf("LeftUp")->SetEnabled(false);
+    bubble->ApplyCornerIndex(point, {}, BubbleCornerDirection::LeftUp);
+    EXPECT_FALSE(mask->IsEnabled()) << "a corner without a tail cuts nothing";
 }
 
 TEST_F(SpeechPlayTest, ACharacterPhraseWithoutItsCharacterFinishesAtOnce) {

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectParts.h"
+#include "engine/ui/SoftMask.h"
 
 namespace engine {
 namespace {
@@ -26,14 +27,20 @@ bool Inherit(PlacedGraphic& state, const RectParts& parts, bool isRoot) {
     return true;
 }
 
+PlacedGraphic WithoutUnwantedMask(PlacedGraphic placed) {
+    if (!placed.graphic->IsSoftMaskable()) placed.softMask = nullptr;
+    return placed;
+}
+
 void Collect(const Transform& transform, PlacedGraphic state, bool isRoot, std::vector<PlacedGraphic>& found) {
     if (const auto* rect = dynamic_cast<const RectTransform*>(&transform)) {
         const RectParts& parts = rect->Parts();
         if (!Inherit(state, parts, isRoot)) return;
         state.graphic = IfRunning(parts.graphic);
         state.placeInTree = found.size();
-        if (state.graphic) found.push_back(state);
+        if (state.graphic) found.push_back(WithoutUnwantedMask(state));
         if (const RectMask* mask = IfRunning(parts.mask)) state.clip = state.clip.Intersection(mask->ScreenRect());
+        if (const SoftMask* mask = IfRunning(parts.softMask)) state.softMask = mask->IsShaping() ? mask : nullptr;
     }
     for (const Ref<SceneObject>& child : transform.ChildObjects()) {
         if (child->IsActiveSelf()) Collect(*child->GetTransform(), state, false, found);
@@ -55,13 +62,15 @@ bool IsOutside(const std::array<Vector2, 4>& corners, const Rect& clip) {
 // Writes the quads of one graphic.
 class GraphicWriter {
 public:
-    GraphicWriter(ScreenGeometry& geometry, const PlacedGraphic& placed, const Ref<Material>& defaultMaterial)
+    GraphicWriter(ScreenGeometry& geometry, const PlacedGraphic& placed, const Ref<Material>& defaultMaterial,
+                  const ShaderValues* maskValues)
         : geometry(geometry),
           matrix(placed.graphic->GetTransform()->LocalToWorld()),
           isUpright(Math::Abs(matrix.columns[0].y) + Math::Abs(matrix.columns[1].x) < Math::VECTOR_TOLERANCE),
           tint(placed.graphic->Tint() * Color(1, 1, 1, placed.alpha)),
           isTinted(!tint.Equals(Color::WHITE)),
-          clip(Rect::FromMinMax(SnapToPixel(placed.clip.Min()), SnapToPixel(placed.clip.Max()))) {
+          clip(Rect::FromMinMax(SnapToPixel(placed.clip.Min()), SnapToPixel(placed.clip.Max()))),
+          maskValues(maskValues) {
         ChooseMaterial(placed.graphic->DrawingMaterial(), defaultMaterial);
     }
 
@@ -100,10 +109,15 @@ private:
     ScreenBatch& BatchFor(const Ref<Texture>& texture) {
         std::vector<ScreenBatch>& batches = geometry.batches;
         const bool continues = !batches.empty() && batches.back().texture == texture &&
-                               batches.back().material == material && batches.back().clip == clip;
+                               batches.back().material == material && batches.back().clip == clip &&
+                               batches.back().values == maskValues;
         if (!continues) {
             const int firstIndex = static_cast<int>(geometry.indices.size());
-            batches.push_back({.firstIndex = firstIndex, .texture = texture, .material = material, .clip = clip});
+            batches.push_back({.firstIndex = firstIndex,
+                               .texture = texture,
+                               .material = material,
+                               .values = maskValues,
+                               .clip = clip});
         }
         return batches.back();
     }
@@ -114,6 +128,7 @@ private:
     Color tint;
     bool isTinted;
     Rect clip;
+    const ShaderValues* maskValues;
     Ref<Material> material;
     Vector4 markerColor = Color::BLUE.ToVector4();
 };
@@ -132,9 +147,14 @@ std::vector<PlacedGraphic> CollectPlacedGraphics() {
 
 void ScreenGeometry::FillFromCanvases() {
     Clear();
+    const SoftMask* lastMask = nullptr;
     for (const PlacedGraphic& placed : CollectPlacedGraphics()) {
         if (placed.alpha <= 0 || placed.clip.width <= 0 || placed.clip.height <= 0) continue;
-        GraphicWriter writer(*this, placed, Graphic::DefaultMaterial());
+        if (placed.softMask && placed.softMask != lastMask)
+            placed.softMask->WriteShaderValues(softMasks.emplace_back());
+        lastMask = placed.softMask ? placed.softMask : lastMask;
+        const ShaderValues* maskValues = placed.softMask ? &softMasks.back() : nullptr;
+        GraphicWriter writer(*this, placed, Graphic::DefaultMaterial(), maskValues);
         for (const UIQuad& quad : placed.graphic->CurrentMesh().quads) writer.Write(quad);
     }
 }
@@ -143,6 +163,7 @@ void ScreenGeometry::Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();
+    softMasks.clear();
 }
 
 void ScreenGeometry::Draw() const {

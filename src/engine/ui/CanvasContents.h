@@ -1,12 +1,15 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "engine/render/Graphics.h"
+#include "engine/render/ShaderValues.h"
 
 namespace engine {
 
 class Graphic;
+class SoftMask;
 
 // A graphic with what the canvases, groups and masks above it make of it. Good for the present frame only.
 struct PlacedGraphic {
@@ -15,6 +18,7 @@ struct PlacedGraphic {
     size_t placeInTree = 0;
     float alpha = 1;
     Rect clip;  // screen pixels
+    const SoftMask* softMask = nullptr;
     bool groupsTakeHits = true;
     bool canvasTakesHits = true;
 };
@@ -27,6 +31,7 @@ struct ScreenGeometry {
     std::vector<ScreenVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<ScreenBatch> batches;
+    std::deque<ShaderValues> softMasks;  // the batches point into it, so it must not move
 
     // Replaces the contents by those of all canvases.
     void FillFromCanvases();

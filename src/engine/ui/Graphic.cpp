@@ -13,6 +13,7 @@ REFLECT(Graphic, UIBehaviour) {
     FIELD(material);
     FIELD(raycastTarget);
     FIELD(raycastPadding);
+    FIELD(softMaskable);
     AFTER_FIELD_SET(SetMeshDirty);
 }
 

@@ -37,6 +37,10 @@ public:
     void SetRaycastPadding(Insets value) { raycastPadding = value; }
     virtual bool HitTest(Vector2 screenPoint) const;
 
+    // When false, soft masks above it leave it as it is.
+    bool IsSoftMaskable() const { return softMaskable; }
+    void SetSoftMaskable(bool value) { softMaskable = value; }
+
     // The nearest canvas on or above its object.
     Ref<Canvas> GetCanvas() const;
 
@@ -67,6 +71,7 @@ private:
     Ref<Material> material;
     bool raycastTarget = true;
     Insets raycastPadding;
+    bool softMaskable = true;
 
     Color tint = Color::WHITE;
     UIMesh mesh;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/SoftMask.h"
 #include "engine/ui/layout/LayoutGroup.h"
 
 namespace engine {
@@ -39,6 +40,7 @@ void RectParts::Add(Behaviour& behaviour) {
     KeepFirst(canvas, *uiBehaviour);
     KeepFirst(canvasGroup, *uiBehaviour);
     KeepFirst(mask, *uiBehaviour);
+    KeepFirst(softMask, *uiBehaviour);
     KeepFirst(layoutGroup, *uiBehaviour);
 }
 

@@ -16,6 +16,7 @@ class ILayoutElement;
 class LayoutElement;
 class LayoutGroup;
 class RectMask;
+class SoftMask;
 class UIBehaviour;
 
 // The UI components of one object, enabled or not, sorted by role so that layout and drawing need no searches.
@@ -30,6 +31,7 @@ struct RectParts {
     Canvas* canvas = nullptr;
     CanvasGroup* canvasGroup = nullptr;
     RectMask* mask = nullptr;
+    SoftMask* softMask = nullptr;
     LayoutGroup* layoutGroup = nullptr;
     std::vector<UIBehaviour*> behaviours;
     std::vector<Part<ILayoutElement>> layoutElements;

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/DevGui.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SoftMask.h"
 #include "engine/ui/UILoop.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollRect.h"
@@ -92,6 +93,54 @@ TEST_F(DrawingTest, FillsMasksGroupsAndParticlesDecideWhichQuartersShow) {
             for (const int x : {590, 690}) quarters += picture.At(x, y) == Color32(Color::WHITE) ? '#' : '.';
         }
         EXPECT_EQ(quarters, expected) << yaml;
+        DestroyNow(root->GetSceneObject());
+    }
+}
+
+TEST_F(DrawingTest, SoftMaskShowsTheChildrenByItsSpritesAlpha) {
+    // The mask's sprite is opaque on its left half and clear on its right half.
+    Picture leftHalf(2, 1, Color::WHITE);
+    leftHalf.pixels[1] = Color::CLEAR;
+    const Ref<Sprite> shape = New<Sprite>(leftHalf);
+    struct Case {
+        bool inverted;
+        bool childIsMaskable;
+        const char* expected;  // top left, top right, bottom left, bottom right
+    };
+    const Case cases[] = {{false, true, "#.#."}, {true, true, ".#.#"}, {true, false, "####"}};
+    for (const Case& test : cases) {
+        const Ref<RectTransform> root = Show("{SoftMask: {}, children: {In: {Image: {}}}}");
+        const Ref<SoftMask> mask = root->GetComponent<SoftMask>();
+        mask->SetSprite(shape);
+        mask->SetInverted(test.inverted);
+        Shown<Image>("In")->SetSoftMaskable(test.childIsMaskable);
+        const Picture picture = Screenshot("ui_soft_mask");
+        std::string quarters;
+        for (const int y : {400, 320}) {
+            for (const int x : {590, 690}) quarters += picture.At(x, y) == Color32(Color::WHITE) ? '#' : '.';
+        }
+        EXPECT_EQ(quarters, test.expected) << "inverted " << test.inverted << ", maskable " << test.childIsMaskable;
+        DestroyNow(root->GetSceneObject());
+    }
+}
+
+TEST_F(DrawingTest, SoftMaskOverAChildRectangleLeavesTheRestAsItsOutsideSays) {
+    // A clear sprite over the top left quarter: inverted, it shows everything but there.
+    const Ref<Sprite> clear = New<Sprite>(Picture(1, 1, Color::WHITE));
+    for (const bool showsOutside : {false, true}) {
+        const Ref<RectTransform> root = Show(
+            "{SoftMask: {}, children: {In: {Image: {}}, Corner: {rect: {anchorMin: [0, 0.5], anchorMax: [0.5, 1]}}}}");
+        const Ref<SoftMask> mask = root->GetComponent<SoftMask>();
+        mask->SetSprite(clear);
+        mask->SetInverted(true);
+        mask->SetInvertsOutside(showsOutside);
+        mask->SetMaskRect(RectTransform::Of(FindShown("Corner")));
+        const Picture picture = Screenshot("ui_soft_mask_outside");
+        std::string quarters;
+        for (const int y : {400, 320}) {
+            for (const int x : {590, 690}) quarters += picture.At(x, y) == Color32(Color::WHITE) ? '#' : '.';
+        }
+        EXPECT_EQ(quarters, showsOutside ? ".###" : "....") << "shows outside " << showsOutside;
         DestroyNow(root->GetSceneObject());
     }
 }

@@ -89,6 +89,7 @@ Ref<UIDialogBubble> UIDialogBubble::ShowMessage(const PhraseData& data) {
     }
     bubble->EnsureTextFits();
     Layout::RebuildNow(bubble->RootTransform());
+    bubble->SyncCornerFadeMask();
     return bubble;
 }
 
@@ -173,6 +174,21 @@ void UIDialogBubble::UpdateSpeakingAnimation() {
             animation->PauseTalkingHead();
         }
     }
+}
+
+void UIDialogBubble::SyncCornerFadeMask() {
+    if (!cornerFadeMask) cornerFadeMask = SpeechBubbleCornerFadeMask::Ensure(background, corners, GetSceneObject());
+    Ref<SpeechBubbleCornerFadeMask>(cornerFadeMask)->Sync(currentCorner);
+}
+
+void UIDialogBubble::OnCornerChanged() {
+    UISpeechBubble::OnCornerChanged();
+    SyncCornerFadeMask();
+}
+
+void UIDialogBubble::OnEnable() {
+    UISpeechBubble::OnEnable();
+    SyncCornerFadeMask();
 }
 
 void UIDialogBubble::OnDisable() {

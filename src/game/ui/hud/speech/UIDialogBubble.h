@@ -2,6 +2,7 @@
 
 #include "game/progression/PhraseData.h"
 #include "game/ui/hud/UISpeechBubble.h"
+#include "game/ui/hud/speech/SpeechBubbleCornerFadeMask.h"
 
 namespace engine {
 class Animator;
@@ -34,9 +35,12 @@ public:
     void UpdatePos(Ref<CameraBrain> brain);
 
     const PhraseData& GetPhraseData() const { return phraseData; }
+    Ref<SpeechBubbleCornerFadeMask> CornerFadeMask() const { return cornerFadeMask; }
 
 protected:
+    void OnCornerChanged() override;
     void OnFrame() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -49,6 +53,7 @@ private:
     void FindSpeakerAnimation(const PhraseData& data);
     bool IsSpeaking() const;
     void UpdateSpeakingAnimation();
+    void SyncCornerFadeMask();
 
     static inline OrderedMap<Weak<Object>, int> speakerIds;
 
@@ -58,6 +63,7 @@ private:
     PhraseData phraseData;
     bool hasVoiceOver = false;
     bool hasPortraitAnimator = false;
+    Weak<SpeechBubbleCornerFadeMask> cornerFadeMask;
     Weak<AnimationComponentBase> animationComponent;
 };
 
