@@ -38,6 +38,7 @@
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 #include "game/ui/windows/stations/UICraftPreviewItemCell.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
+#include "game/ui/windows/stations/UISingleCraftWindow.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
@@ -64,43 +65,83 @@ protected:
         return Progression::Quests()->IsQuestInStatus(quest, QuestStatus::Completed);
     }
 
-    // Holds the keys that point from the player towards the spot and lets them go as each axis gets there.
+    // Points the keys or the stick that way, as the player's hands do; a zero direction lets go.
+    void Steer(Vector2 direction) {
+        if (usesPad) {
+            MoveLeftStick(direction.x != 0 && direction.y != 0 ? direction.Normalized() : direction);
+        } else {
+            SetHeld(KeyCode::A, direction.x < 0, heldDirection.x < 0);
+            SetHeld(KeyCode::D, direction.x > 0, heldDirection.x > 0);
+            SetHeld(KeyCode::S, direction.y < 0, heldDirection.y < 0);
+            SetHeld(KeyCode::W, direction.y > 0, heldDirection.y > 0);
+        }
+        heldDirection = direction;
+    }
+
+    void SetHeld(KeyCode key, bool wanted, bool held) {
+        if (wanted && !held) HoldKey(key);
+        if (!wanted && held) ReleaseKey(key);
+    }
+
+    // Steers from the player towards the spot, letting go of each axis as it gets there. Held up by something, it
+    // steps aside for a moment, as a player would.
     void WalkTo(float x, float z, std::source_location caller = std::source_location::current()) {
         SCOPED_TRACE(testing::Message() << "walking to " << x << ", " << z << " from line " << caller.line());
-        const auto steer = [&](KeyCode less, KeyCode more, float offset, bool& holdingLess, bool& holdingMore) {
-            const bool wantLess = offset < -CLOSE_ENOUGH;
-            const bool wantMore = offset > CLOSE_ENOUGH;
-            if (holdingLess != wantLess) wantLess ? HoldKey(less) : ReleaseKey(less);
-            if (holdingMore != wantMore) wantMore ? HoldKey(more) : ReleaseKey(more);
-            holdingLess = wantLess;
-            holdingMore = wantMore;
+        const auto sign = [](float offset) {
+            return offset < -CLOSE_ENOUGH ? -1.0f : offset > CLOSE_ENOUGH ? 1.0f : 0.0f;
         };
-        bool west = false, east = false, south = false, north = false;
         constexpr int MOST_FRAMES = 20 * FRAMES_PER_SECOND;
+        constexpr int CHECK_EVERY = FRAMES_PER_SECOND / 2;
+        Vector3 lastChecked = Position();
         for (int frame = 0; frame < MOST_FRAMES; ++frame) {
             const Vector3 here = Position();
-            steer(KeyCode::A, KeyCode::D, x - here.x, west, east);
-            steer(KeyCode::S, KeyCode::W, z - here.z, south, north);
-            if (!west && !east && !south && !north) return;
+            const Vector2 wanted{sign(x - here.x), sign(z - here.z)};
+            if (wanted == Vector2{0, 0}) {
+                Steer(wanted);
+                return;
+            }
+            if (frame % CHECK_EVERY == CHECK_EVERY - 1) {
+                if (Vector3::Distance(here, lastChecked) < 0.1f) StepAside(wanted);
+                lastChecked = Position();
+            }
+            if (wanted != heldDirection) Steer(wanted);
             Step();
         }
-        for (KeyCode key : {KeyCode::A, KeyCode::D, KeyCode::S, KeyCode::W}) ReleaseKey(key);
+        Steer({0, 0});
         FAIL() << "stuck at " << Position().x << ", " << Position().z;
     }
 
+    void StepAside(Vector2 wanted) {
+        const Vector2 aside = wanted.x != 0 ? Vector2{0, -wanted.x} : Vector2{wanted.y, 0};
+        Steer(aside);
+        RunFor(0.4f);
+    }
+
     // A short step in one direction turns the keeper that way, onto whatever stands there.
-    void Face(KeyCode direction) {
-        HoldKey(direction);
+    void Face(Vector2 direction) {
+        Steer(direction);
         Step(4);
-        ReleaseKey(direction);
+        Steer({0, 0});
         RunFor(0.2f);
     }
 
     void PressInteraction() {
+        if (usesPad) {
+            PressButton(PadButton::South);
+            return;
+        }
         HoldKey(KeyCode::E);
         Step(2);
         ReleaseKey(KeyCode::E);
     }
+
+    // The key that works a tree or a station with the tool in hand.
+    void HoldWork() { usesPad ? HoldButton(PadButton::West) : HoldKey(KeyCode::F); }
+    void ReleaseWork() { usesPad ? ReleaseButton(PadButton::West) : ReleaseKey(KeyCode::F); }
+
+    static constexpr Vector2 NORTH{0, 1}, SOUTH{0, -1}, EAST{1, 0}, WEST{-1, 0};
+    bool usesPad = false;
+    Vector2 heldDirection;
 
     // Of the objects so named in the player's scene, the one nearest to the player, shown or not.
     static Ref<WgoData> RecordOf(std::string_view wgoId) {
@@ -172,12 +213,10 @@ protected:
         SCOPED_TRACE(wgoId);
         struct Side {
             Vector3 offset;
-            KeyCode facing;
+            Vector2 facing;
         };
-        List<Side> sides{{{0, 0, -reach}, KeyCode::W},
-                         {{reach, 0, 0}, KeyCode::A},
-                         {{-reach, 0, 0}, KeyCode::D},
-                         {{0, 0, reach}, KeyCode::S}};
+        List<Side> sides{
+            {{0, 0, -reach}, NORTH}, {{reach, 0, 0}, WEST}, {{-reach, 0, 0}, EAST}, {{0, 0, reach}, SOUTH}};
         const Ref<WgoData> record = RecordOf(wgoId);
         ASSERT_TRUE(record);
         const Vector3 middle = record->Position();
@@ -193,10 +232,10 @@ protected:
     }
 
     // Steps that way until the object is the one in reach, and stops there.
-    bool StepUntilInReach(KeyCode direction, const Ref<Wgo>& view) {
-        HoldKey(direction);
+    bool StepUntilInReach(Vector2 direction, const Ref<Wgo>& view) {
+        Steer(direction);
         for (int frame = 0; frame < FRAMES_PER_SECOND && Target() != view; ++frame) Step();
-        ReleaseKey(direction);
+        Steer({0, 0});
         RunFor(0.1f);
         return Target() == view;
     }
@@ -256,11 +295,15 @@ protected:
 
     // Presses a button of the main menu that starts a game, and waits until the game is in hand.
     void ClickInTheMenu(std::string_view button) {
+        StartAGameBy([&] { Click(button); });
+    }
+
+    void StartAGameBy(const std::function<void()>& press) {
         bool hasStarted = false;
         const Callback<> onStarted{Unowned, [&] { hasStarted = true; }};
         MainGame::OnGameStarted.Add(onStarted);
         const ScopeGuard stopListening([&] { MainGame::OnGameStarted.Remove(onStarted); });
-        Click(button);
+        press();
         RunUntil([&] { return hasStarted; }, 30);
         RunUntil([] { return HasControl() && !MireUI::Get<UIFade>()->IsFadeShowing(); }, 20);
     }
@@ -270,6 +313,10 @@ protected:
         RunFor(1);
         Look("menu");
         ClickInTheMenu("Column/NewGame");
+        ExpectANewGameInTheCell();
+    }
+
+    void ExpectANewGameInTheCell() {
         RunFor(0.5f);
         EXPECT_EQ(SceneId(), "Prison");
         Look("cell");
@@ -281,7 +328,7 @@ protected:
         WalkTo(103.1f, 0);
         WalkTo(90.32f, 0);
         WalkTo(90.32f, 5.5f);
-        Face(KeyCode::W);
+        Face(NORTH);
         ASSERT_TRUE(Target()) << "the door in front at " << Position().x << ", " << Position().z;
         Look("cellar_door");
         UseDoor("RuinedTemple");
@@ -304,10 +351,9 @@ protected:
     }
     void FellATree() {
         WalkUpTo("tree");
-        HoldKey(KeyCode::F);
-        RunUntil([] { return QuestDone("fell_a_tree"); }, 30);
-        ReleaseKey(KeyCode::F);
-        RunUntil([] { return LyingLogs().Count() == 2; }, 5);
+        HoldWork();
+        RunUntil([] { return LyingLogs().Count() == 2; }, 30);
+        ReleaseWork();
         RunFor(1);
         Look("felled_tree");
         ExpectSavesAlike("a tree felled");
@@ -319,10 +365,10 @@ protected:
         const Vector3 lying = log->Data()->Position();
         WalkTo(lying.x, lying.z + 1.5f);
         WalkTo(lying.x, lying.z + 0.6f);
-        HoldKey(KeyCode::S);
+        Steer(SOUTH);
         const Ref<PlayerInteractionComponent> reach = Player()->GetPlayerInteractionComponent();
         for (int frame = 0; frame < FRAMES_PER_SECOND && reach->BigDropUnderInteraction() != log; ++frame) Step();
-        ReleaseKey(KeyCode::S);
+        Steer({0, 0});
         ASSERT_EQ(reach->BigDropUnderInteraction(), log) << "the log is in reach";
         PressInteraction();
         RunFor(0.3f);
@@ -400,13 +446,17 @@ protected:
         while (IsOpen<UICraftWindow>()) CloseWindowWithEscape();
         ASSERT_FALSE(IsOpen<UICraftWindow>());
 
-        HoldKey(KeyCode::F);
-        RunUntil([] { return RecordOf("workbench")->GetCraftComponent()->CraftElementsQueue().IsEmpty(); }, 40);
-        ReleaseKey(KeyCode::F);
+        WorkUntilTheQueueIsDone("workbench");
         RunUntil([] { return Pockets("plank") == 8; }, 10);
         EXPECT_TRUE(QuestDone("saw_planks"));
         Look("planks_made");
         ExpectSavesAlike("planks made");
+    }
+
+    void WorkUntilTheQueueIsDone(std::string_view station) {
+        HoldWork();
+        RunUntil([&] { return RecordOf(station)->GetCraftComponent()->CraftElementsQueue().IsEmpty(); }, 40);
+        ReleaseWork();
     }
 
     void PutThePlanksInTheChest() {
@@ -526,6 +576,7 @@ TEST_F(FirstDayPlayTest, TheWholeDayWithKeysAndMouseLeavesEverythingAsItWasAfter
     LeaveTheCellar();
     TalkToThePedlar();
     FellATree();
+    EXPECT_TRUE(QuestDone("fell_a_tree"));
     CarryTheLogsToTheWoodpile();
     TakeTheHammerAndBerriesFromTheChest();
     MakePlanksAtTheWorkbench();
@@ -534,6 +585,33 @@ TEST_F(FirstDayPlayTest, TheWholeDayWithKeysAndMouseLeavesEverythingAsItWasAfter
     EatBerries();
     SleepInTheHut();
     QuitAndContinue();
+}
+
+// The short way through with nothing but the pad: the menu, the walk out and a craft at the sawhorse.
+TEST_F(FirstDayPlayTest, ThePadAloneStartsAGameWalksOutAndCraftsAtTheSawhorse) {
+    usesPad = true;
+    BootToMenu();
+    ConnectPad();
+    RunFor(1);
+    Look("pad_menu");
+    StartAGameBy([this] { PressButton(PadButton::South); });
+    ExpectANewGameInTheCell();
+    LeaveTheCellar();
+    FellATree();
+    CarryTheLogsToTheWoodpile();
+
+    WalkUpTo("sawhorse");
+    PressInteraction();
+    RunUntil(IsOpen<UISingleCraftWindow>, 2);
+    RunFor(0.3f);
+    Look("pad_sawhorse");
+    PressButton(PadButton::West);
+    RunUntil([] { return !IsOpen<UISingleCraftWindow>(); }, 2);
+    WorkUntilTheQueueIsDone("sawhorse");
+    RunUntil([] { return Pockets("plank") == 2; }, 10);
+    EXPECT_EQ(RecordOf("woodpile")->GetInventory()->Data()->GetTotalCountInInventory("wood"), 1);
+    Look("pad_planks");
+    ExpectSavesAlike("planks sawn");
 }
 
 }  // namespace
