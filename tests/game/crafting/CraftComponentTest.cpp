@@ -21,6 +21,9 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/WgoPartBakedDataCollection.h"
+#include "game/zombies/ZombieCraftActivity.h"
+#include "game/zombies/ZombieHPActivity.h"
+#include "game/zombies/ZombieWgoData.h"
 #include "support/game/BalanceTest.h"
 
 namespace hollowmere {
@@ -172,6 +175,33 @@ TEST_F(CraftComponentTest, AHalfDoneRunSurvivesSaveAndContinue) {
     WorkToTheEnd(Bench());
     EXPECT_EQ(Dropped("plank"), 4);
     EXPECT_EQ(InChest("wood"), 1) << "the saved run took its wood once, the next one now";
+}
+
+TEST_F(CraftComponentTest, AZombieKeepsOneActivityOfEachKindAndTheyComeBackFromASave) {
+    const Ref<ZombieWgoData> zombie = New<ZombieWgoData>();
+    const Ref<ZombieWgoData> other = New<ZombieWgoData>();
+    Ref<CraftSystemData> registry = game->gameSave->craftSystemData;
+    registry->AddWorker(New<ZombieCraftActivity>(bench, zombie));
+    const Ref<ZombieCraftActivity> replacement = New<ZombieCraftActivity>(bench, zombie);
+    registry->AddWorker(replacement);
+    registry->AddWorker(New<ZombieCraftActivity>(bench, other));
+    registry->AddHPWorker(New<ZombieHPActivity>(bench, zombie));
+    registry->AddHPWorker(New<ZombieHPActivity>(chest, zombie));
+    EXPECT_EQ(registry->ZombieCraftActivities().Count(), 2);
+    EXPECT_EQ(registry->TryGetCraftActivity(zombie), replacement);
+    EXPECT_EQ(registry->ZombieHPActivities().Count(), 1);
+    replacement->oneTickAnimationProgress = 0.5f;
+
+    SaveAndLoad();
+    registry = game->gameSave->craftSystemData;
+    const Ref<ZombieCraftActivity> restored = registry->TryGetCraftActivity(zombie);
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->wgoUniqueId, bench->UniqueId());
+    EXPECT_FLOAT_EQ(restored->oneTickAnimationProgress, 0.5f);
+    EXPECT_EQ(registry->TryGetHPActivity(zombie)->wgoUniqueId, chest->UniqueId());
+    registry->RemoveWorker(restored);
+    EXPECT_FALSE(registry->TryGetCraftActivity(zombie));
+    EXPECT_TRUE(registry->TryGetCraftActivity(other));
 }
 
 TEST_F(CraftComponentTest, ClearingDisarmsAFinishThatWasAboutToHappen) {
