@@ -115,7 +115,7 @@ Ref<CraftElementBase> CraftComponent::CurrentCraftElement() const {
 
 Ref<ICraftable> CraftComponent::Craftable() const { return craftableObject; }
 
-Ref<WgoData> CraftComponent::Station() const { return As<WgoData>(Craftable()); }
+Ref<WgoData> CraftComponent::Station() const { return stationRecord; }
 
 void CraftComponent::SetZombieSubTicks(int value) {
     zombieSubTicks = value;
@@ -246,6 +246,7 @@ void CraftComponent::Init(Ref<ICraftable> craftable) {
     craftsFromBalance.Clear();
     hasCraftsFromBalance = false;
     craftableObject = craftable;
+    stationRecord = As<WgoData>(craftable);
     autoCraftTickDuration = craftable->AutoCraftTickDuration();
     for (const Ref<CraftElementBase>& element : craftElementsQueue) element->BindCraftable(craftable);
     if (lastStartedCraftWithRequirements) lastStartedCraftWithRequirements->BindCraftable(craftable);

@@ -200,6 +200,7 @@ private:
     int preFinishHoldCount = 0;
     Ref<CraftElementBase> lastStartedCraftWithRequirements;
     Weak<ICraftable> craftableObject;
+    Weak<WgoData> stationRecord;  // the host when it is a world object; every step asks for it
     List<Ref<CraftDefBase>> craftsFromBalance;
     bool hasCraftsFromBalance = false;
     bool isRemovingDestroyCraft = false;
