@@ -1,0 +1,126 @@
+#include "engine/input/KeyCode.h"
+#include "engine/scene/Scene.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/definitions/CraftDef.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/MultiInventory.h"
+#include "game/items/drops/DropData.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/stations/UICraftPreviewItemCell.h"
+#include "game/ui/windows/stations/UICraftSelectionWindow.h"
+#include "game/ui/windows/stations/UICraftWindow.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The yard's furnace bakes by itself once it has its ingredients and its fire.
+class OvenPlayTest : public GamePlayTest {
+protected:
+    void SetUp() override {
+        GamePlayTest::SetUp();
+        StartNewGame();
+        PlacePlayerInTheYard();
+        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
+        player = MainGame::GetPlayerController();
+        RunFor(0.5f);
+    }
+
+    static Ref<Wgo> Furnace() {
+        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
+            if (view->Data() && view->Data()->id == "furnace") return view;
+        }
+        return nullptr;
+    }
+
+    void WalkUpTo(const Ref<Wgo>& station) {
+        player->SetPosition(station->Data()->Position() + Vector3(0, 0, -1.3f), true, true);
+        RunFor(0.4f);
+        HoldKey(KeyCode::W);
+        RunFor(0.6f);
+        ReleaseKey(KeyCode::W);
+        RunFor(0.2f);
+    }
+
+    // Opens the furnace's recipes, sets one up and queues it.
+    void QueueAtTheFurnace(std::string_view craftId) {
+        WalkUpTo(Furnace());
+        PressKey(KeyCode::E);
+        RunFor(0.3f);
+        const Ref<UICraftWindow> window = MireUI::GetWindow<UICraftWindow>();
+        ASSERT_TRUE(window && window->IsShown());
+        const Ref<UICraftPreviewItemCell> cell =
+            window->CraftPreviewItemCells().Find([&](const Weak<UICraftPreviewItemCell>& candidate) {
+                return candidate->Data() && candidate->Data()->CraftDef && candidate->Data()->CraftDef->id == craftId;
+            });
+        ASSERT_TRUE(cell) << craftId;
+        cell->ItemCell()->OnPress();
+        RunFor(0.1f);
+        const Ref<UICraftSelectionWindow> setup = MireUI::GetWindow<UICraftSelectionWindow>();
+        ASSERT_TRUE(setup && setup->IsShown());
+        setup->AddToQueueButton()->ForceOnClick();
+        RunFor(0.1f);
+        window->Close();
+        RunFor(0.2f);
+    }
+
+    // Bread comes in stars, each its own item.
+    static int DroppedLoaves() {
+        int loaves = 0;
+        for (const Ref<GameSceneData>& scene : MainGame::GetWorldData()->gameSceneDataList) {
+            for (const List<Ref<DropData>>* drops : {&scene->droppedItems, &scene->queuedDrops}) {
+                for (const Ref<DropData>& drop : *drops) {
+                    if (drop->GetItem()->id.starts_with("bread")) loaves += drop->GetItem()->Count();
+                }
+            }
+        }
+        return loaves;
+    }
+
+    Ref<PlayerController> player;
+};
+
+TEST_F(OvenPlayTest, TheFurnaceBakesByItselfWhileThePlayerIsAwayAndTheActionKeyCollectsTheBread) {
+    const Ref<Wgo> furnace = Furnace();
+    ASSERT_TRUE(furnace);
+    const Ref<WgoData> station = furnace->Data();
+    station->GetInventory()->AddItemToInventory(New<Item>("fire", 10));
+    QueueAtTheFurnace("bread");
+    const Ref<CraftComponent> craft = station->GetCraftComponent();
+    ASSERT_TRUE(craft->CurrentCraftElement());
+
+    player->SetPosition(station->Position() + Vector3(6, 0, -4), true, true);
+    RunFor(1.5f);
+    ASSERT_EQ(craft->Status(), CraftComponentStatus::Started) << "the chest's flour and the fire went in";
+    EXPECT_LT(station->GetInventory()->Data()->GetTotalCountInInventory("fire"), 10);
+    const int ticksAtStart = craft->CurrentCraftElement()->ProgressTicks();
+    RunFor(11);
+    EXPECT_GT(craft->CurrentCraftElement()->ProgressTicks(), ticksAtStart) << "it bakes with nobody at it";
+    Screenshot("oven_baking_alone");
+
+    RunUntil([&] { return craft->Status() == CraftComponentStatus::ReadyToFinishAutoCraft; }, 60);
+    EXPECT_EQ(DroppedLoaves(), 0) << "the loaf waits in the furnace";
+    WalkUpTo(furnace);
+    Screenshot("oven_bread_ready");
+    PressKey(KeyCode::F);
+    RunFor(0.5f);
+    EXPECT_EQ(DroppedLoaves(), 1) << "the action key took it out";
+    EXPECT_NE(craft->Status(), CraftComponentStatus::ReadyToFinishAutoCraft);
+    EXPECT_FALSE(station->Worker()) << "collecting leaves the furnace as it was";
+}
+
+}  // namespace
+}  // namespace hollowmere
