@@ -191,8 +191,11 @@ TEST_F(StationWindowsPlayTest, MissingIngredientsAndUnknownRecipesArePlainToSee)
 
     const Ref<UICraftSelectionWindow> setup = ChooseRecipe(window, "hammer");
     ASSERT_TRUE(setup);
-    const Ref<UICraftItemCell> stick = setup->DisplayedIngredients().First();
-    EXPECT_EQ(CountText(stick->ItemCell()), "0/1");
+    const Ref<UICraftItemCell> stone = setup->DisplayedIngredients().Find([](const Weak<UICraftItemCell>& cell) {
+        return cell->ItemCell()->DisplayingItem() && cell->ItemCell()->DisplayingItem()->id == "stone";
+    });
+    ASSERT_TRUE(stone) << "the chest has sticks, but no stone";
+    EXPECT_EQ(CountText(stone->ItemCell()), "0/2");
     EXPECT_FALSE(setup->StartCraftButton()->Interactable()) << "nothing to make it from";
     Screenshot("station_setup_missing");
 
