@@ -2,7 +2,12 @@
 #include "engine/scene/Scene.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftInteractionHandler.h"
+#include "game/crafting/CraftParamsData.h"
+#include "game/crafting/Orders.h"
 #include "game/definitions/CraftDef.h"
+#include "game/definitions/CraftDefBase.h"
+#include "game/definitions/GameBalance.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -21,6 +26,7 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
+#include "game/world/interactions/WGOInteractionHandlerBase.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
 
@@ -39,12 +45,14 @@ protected:
         RunFor(0.5f);
     }
 
-    static Ref<Wgo> Furnace() {
+    static Ref<Wgo> ViewOf(std::string_view stationId) {
         for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
-            if (view->Data() && view->Data()->id == "furnace") return view;
+            if (view->Data() && view->Data()->id == stationId) return view;
         }
         return nullptr;
     }
+
+    static Ref<Wgo> Furnace() { return ViewOf("furnace"); }
 
     void WalkUpTo(const Ref<Wgo>& station) {
         player->SetPosition(station->Data()->Position() + Vector3(0, 0, -1.3f), true, true);
@@ -77,17 +85,31 @@ protected:
         RunFor(0.2f);
     }
 
-    // Bread comes in stars, each its own item.
-    static int DroppedLoaves() {
-        int loaves = 0;
+    // The hint lines shown at the station, joined.
+    static std::string Hints(const Ref<Wgo>& station) {
+        std::string joined;
+        for (const InteractionInfo& info :
+             As<WGOInteractionHandlerBase>(station->InteractionHandler())->GetInteractionInfos().list)
+            joined += info.text + "|";
+        return joined;
+    }
+
+    template <class Order>
+    static int OrdersAt(const Ref<WgoData>& station) {
+        return station->GetWorldZoneData()->FindOrdersByTarget(station->UniqueId(), &typeid(Order)).Count();
+    }
+
+    // Items of stars have the star in their id ("bread:3"): the id's start is matched.
+    static int Dropped(std::string_view itemId) {
+        int count = 0;
         for (const Ref<GameSceneData>& scene : MainGame::GetWorldData()->gameSceneDataList) {
             for (const List<Ref<DropData>>* drops : {&scene->droppedItems, &scene->queuedDrops}) {
                 for (const Ref<DropData>& drop : *drops) {
-                    if (drop->GetItem()->id.starts_with("bread")) loaves += drop->GetItem()->Count();
+                    if (drop->GetItem()->id.starts_with(itemId)) count += drop->GetItem()->Count();
                 }
             }
         }
-        return loaves;
+        return count;
     }
 
     Ref<PlayerController> player;
@@ -112,14 +134,53 @@ TEST_F(OvenPlayTest, TheFurnaceBakesByItselfWhileThePlayerIsAwayAndTheActionKeyC
     Screenshot("oven_baking_alone");
 
     RunUntil([&] { return craft->Status() == CraftComponentStatus::ReadyToFinishAutoCraft; }, 60);
-    EXPECT_EQ(DroppedLoaves(), 0) << "the loaf waits in the furnace";
+    EXPECT_EQ(Dropped("bread"), 0) << "the loaf waits in the furnace";
     WalkUpTo(furnace);
     Screenshot("oven_bread_ready");
     PressKey(KeyCode::F);
     RunFor(0.5f);
-    EXPECT_EQ(DroppedLoaves(), 1) << "the action key took it out";
+    EXPECT_EQ(Dropped("bread"), 1) << "the action key took it out";
     EXPECT_NE(craft->Status(), CraftComponentStatus::ReadyToFinishAutoCraft);
     EXPECT_FALSE(station->Worker()) << "collecting leaves the furnace as it was";
+}
+
+// Without caretakers the keeper runs the kiln by hand; the orders it posted for them come and go with its craft.
+TEST_F(OvenPlayTest, TheKilnAsksTheZoneForStoneAndTheKeeperStartsAndEmptiesItByHand) {
+    const Ref<Wgo> kiln = ViewOf("kiln");
+    ASSERT_TRUE(kiln);
+    const Ref<WgoData> station = kiln->Data();
+    ASSERT_TRUE(station->GetAutoCrafterOrderPlacer());
+    constexpr int stones = 3;
+    for (int i = 0; i < stones; ++i) player->GetPlayerData()->inventory->AddItemToInventory(New<Item>("stone", 1));
+
+    WalkUpTo(kiln);
+    const auto params = New<CraftParamsData>("fired_block", station, CraftParamsData::CraftParamsType::Common, -1);
+    const Ref<CraftElement> element =
+        New<CraftElement>("fired_block", 1, GameBalance::GetCraftDefBase("fired_block")->needItems, params);
+    As<CraftInteractionHandler>(kiln->InteractionHandler())->OnCraftPressed(element, false);
+    RunFor(0.3f);
+    const Ref<CraftComponent> craft = station->GetCraftComponent();
+    EXPECT_EQ(OrdersAt<DeliveryOrder>(station), 1) << "the zone is asked for the stone";
+    EXPECT_EQ(OrdersAt<StartCraftOrder>(station), 0);
+    EXPECT_NE(Hints(kiln).find("Work"), std::string::npos) << Hints(kiln);
+    Screenshot("kiln_waiting_for_stone");
+
+    PressKey(KeyCode::F);
+    RunFor(0.5f);
+    ASSERT_EQ(craft->Status(), CraftComponentStatus::Started) << "the keeper's own stone started it";
+    EXPECT_EQ(player->GetPlayerData()->inventory->Data()->GetTotalCountInInventory("stone"), stones - 2);
+    EXPECT_EQ(OrdersAt<DeliveryOrder>(station), 0) << "nothing is missing any more";
+    EXPECT_FALSE(station->Worker());
+
+    RunUntil([&] { return craft->Status() == CraftComponentStatus::ReadyToFinishAutoCraft; }, 40);
+    RunFor(1.2f);
+    EXPECT_EQ(OrdersAt<FinishCraftOrder>(station), 1) << "a caretaker would carry the block off";
+    EXPECT_NE(Hints(kiln).find("Take all"), std::string::npos) << Hints(kiln);
+    Screenshot("kiln_blocks_ready");
+    PressKey(KeyCode::F);
+    RunFor(0.5f);
+    EXPECT_EQ(Dropped("stone_block"), 1);
+    EXPECT_EQ(OrdersAt<FinishCraftOrder>(station), 0);
 }
 
 }  // namespace

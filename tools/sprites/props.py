@@ -72,6 +72,19 @@ def oven(is_lit):
     return canvas.flat(line((23, 52), (36, 52), width=2.5), DARK_WOOD).outline()
 
 
+def kiln(is_lit):
+    """A low beehive of fieldstone that fires stone into blocks, with a smoke hole on top and a mouth at its foot."""
+    canvas = Canvas(56, 56)
+    dome = arch(3, 10, 50, 42)
+    masonry(canvas, dome, STONE, (9, 6)).darken(dome - dome.moved(-6, 2))
+    canvas.lighten((dome - dome.moved(2, 3)) & rect(0, 0, 26, 40))
+    canvas.flat(rect(21, 6, 14, 7, 1), PALE_STONE).fill(rect(24, 7, 8, 2), "k")
+    canvas.flat(arch(16, 31, 24, 21), PALE_STONE, grain=0.6).fill(arch(20, 35, 16, 17), "m" if is_lit else "k")
+    if is_lit:
+        fire(canvas, 28, 51, 9, 2)
+    return canvas.flat(rect(1, 50, 54, 5), PALE_STONE).outline()
+
+
 def workbench():
     bench = table(72, 44, 10)
     bench.flat(polygon((10, 14), (32, 12), (32, 19), (10, 18)), "2344w")
@@ -113,6 +126,8 @@ def stations():
     yield "chest_open", chest(True)
     yield "oven", oven(False)
     yield "oven_lit", oven(True)
+    yield "kiln", kiln(False)
+    yield "kiln_lit", kiln(True)
     yield "anvil", anvil()
     yield "sawhorse", sawhorse()
     desk = table(52, 42, 8)
