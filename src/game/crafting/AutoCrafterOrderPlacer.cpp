@@ -35,6 +35,17 @@ List<Ref<OrderBase>> DeliveriesOf(const List<Ref<OrderBase>>& orders, std::strin
     });
 }
 
+void RemovePendingDeliveries(WorldZoneData& zone, const List<Ref<OrderBase>>& orders, std::string_view itemId) {
+    WithdrawUnclaimed(zone, DeliveriesOf(orders, itemId));
+}
+
+void RemovePendingDeliveriesNotRequired(WorldZoneData& zone, const List<Ref<OrderBase>>& orders,
+                                        const OrderedMap<std::string, int>& required) {
+    WithdrawUnclaimed(zone, orders.FindAll([&](const Ref<OrderBase>& order) {
+        return IsExactly(*order, typeid(DeliveryOrder)) && !required.Contains(order->GetItem()->id);
+    }));
+}
+
 bool HasOrderOfType(const List<Ref<OrderBase>>& orders, const std::type_info& orderType) {
     return orders.Any([&](const Ref<OrderBase>& order) { return IsExactly(*order, orderType); });
 }
@@ -180,11 +191,7 @@ void AutoCrafterOrderPlacer::PlaceDeliveryOrders(const Ref<CraftElementBase>& el
     const Ref<WorldZoneData> zone = station->GetWorldZoneData();
     const OrderedMap<std::string, int> required = GetRequiredCounts(element);
 
-    const List<Ref<OrderBase>> notRequired =
-        zone->FindOrdersByTarget(station->UniqueId(), &typeid(DeliveryOrder)).FindAll([&](const Ref<OrderBase>& order) {
-            return !required.Contains(order->GetItem()->id);
-        });
-    WithdrawUnclaimed(*zone, notRequired);
+    RemovePendingDeliveriesNotRequired(*zone, zone->FindOrdersByTarget(station->UniqueId()), required);
     const List<Ref<OrderBase>> targetOrders = zone->FindOrdersByTarget(station->UniqueId());
 
     const Ref<Inventory> craftInventory = station->CraftableObjectCraftInventory();
@@ -199,14 +206,14 @@ void AutoCrafterOrderPlacer::PlaceDeliveryOrders(const Ref<CraftElementBase>& el
         const int missing = required.ValueAt(i) - HeldCount(craftInventory, itemId) - onTheWay;
 
         if (missing < 1) {
-            WithdrawUnclaimed(*zone, unclaimed);
+            RemovePendingDeliveries(*zone, targetOrders, itemId);
             if (onTheWay > 0) isAnythingMissing = true;
             continue;
         }
         isAnythingMissing = true;
         const bool isAlreadyOrdered = unclaimed.Count() == 1 && unclaimed[0]->GetItem()->Count() == missing;
         if (isAlreadyOrdered) continue;
-        WithdrawUnclaimed(*zone, unclaimed);
+        RemovePendingDeliveries(*zone, targetOrders, itemId);
         zone->PlaceNewOrder(New<DeliveryOrder>(station->UniqueId(), New<Item>(itemId, missing)));
     }
 }

@@ -105,6 +105,12 @@ bool CraftInteractionHandler::HasInsertedWorker() const {
     return worker && !Is<PlayerController>(worker);
 }
 
+bool CraftInteractionHandler::HasDroppableItem() const {
+    const Ref<WgoData> data = Data();
+    const Ref<Inventory> craftInventory = data ? data->CraftableObjectCraftInventory() : nullptr;
+    return craftInventory && craftInventory->Data()->TotalItemsCount() > 0;
+}
+
 // The interaction key
 
 bool CraftInteractionHandler::HasInteraction(const Ref<PlayerController>& player) {

@@ -39,6 +39,7 @@ private:
     bool IsAutoCrafterReadyToCollect() const;
     bool CanPlayerStartZombieServicedCraft() const;
     bool HasInsertedWorker() const;
+    bool HasDroppableItem() const;
     bool IsDestroyCraftActive() const;
     void OpenCraftWindow();
     void CollectFinishedAutoCraft(const Ref<PlayerController>& player);
