@@ -11,11 +11,13 @@
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/WGODef.h"
+#include "game/diagnostics/RuntimeDevApi.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/ItemCount.h"
 #include "game/items/MultiInventory.h"
+#include "game/items/NeedItemData.h"
 #include "game/items/OutputItems.h"
 #include "game/navigation/physics/DockPoint.h"
 #include "game/player/PlayerController.h"
@@ -255,10 +257,22 @@ int CraftInteractionHandler::FuelCraftCountCap(const Ref<WgoData>& station, cons
     return Math::Min(room / fuelPerRun, craftsCount);
 }
 
+// A developer who asks for a craft's needs gets them instead of the craft.
+void CraftInteractionHandler::GiveNeedsToPlayer(const Ref<WgoData>& station, const List<Ref<NeedItemData>>& needs) {
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    for (const Ref<NeedItemData>& need : needs)
+        player->inventory->AddItemToInventory(New<Item>(need->Id(), need->GetCount(station)));
+}
+
 void CraftInteractionHandler::FormCraftElementAndStartCraft(Ref<CraftDef> craftDefinition,
                                                             List<Ref<NeedItemData>> selectedNeedItems,
                                                             Ref<CraftParamsData> craftParams, int craftsCount) {
     const Ref<WgoData> station = Data();
+    if (RuntimeDevApi::FreeCraftHeld() && RuntimeDevApi::GiveNeedsHeld()) {
+        GiveNeedsToPlayer(station, selectedNeedItems);
+        return;
+    }
+    if (RuntimeDevApi::FreeCraftHeld() && craftParams) craftParams->dev_isCraftFree = true;
     const Ref<CraftElement> element =
         New<CraftElement>(craftDefinition->id, craftsCount, std::move(selectedNeedItems), craftParams);
     element->DoBeforeStartCalculations(station);

@@ -46,6 +46,7 @@ private:
     void StartZombieServicedCraft(const Ref<PlayerController>& player);
     void PutZombieOnStation(const Ref<PlayerController>& player, const Ref<Item>& zombieItem);
     void FulfilCrafterOrders();
+    static void GiveNeedsToPlayer(const Ref<WgoData>& station, const List<Ref<NeedItemData>>& needs);
     void CloseCraftWindow();
 
     Weak<CraftComponent> assignedCraftComponent;
