@@ -26,6 +26,15 @@ protected:
         Step();
     }
 
+    // Which quarters of the shown root are white: top left, top right, bottom left, bottom right.
+    static std::string WhiteQuarters(const Picture& picture) {
+        std::string quarters;
+        for (const int y : {400, 320}) {
+            for (const int x : {590, 690}) quarters += picture.At(x, y) == Color32(Color::WHITE) ? '#' : '.';
+        }
+        return quarters;
+    }
+
     // Whether every canvas unit inside the rectangle is one block of equal pixels.
     static bool IsCrisp(const Picture& picture, const Rect& area, int scale) {
         const Vector2Int corner(Math::FloorToInt(area.x + 0.5f), Math::FloorToInt(area.y + 0.5f));
@@ -87,12 +96,7 @@ TEST_F(DrawingTest, FillsMasksGroupsAndParticlesDecideWhichQuartersShow) {
     };
     for (const auto& [yaml, expected] : cases) {
         const Ref<RectTransform> root = Show(yaml);
-        const Picture picture = Screenshot("ui_quarters");
-        std::string quarters;
-        for (const int y : {400, 320}) {
-            for (const int x : {590, 690}) quarters += picture.At(x, y) == Color32(Color::WHITE) ? '#' : '.';
-        }
-        EXPECT_EQ(quarters, expected) << yaml;
+        EXPECT_EQ(WhiteQuarters(Screenshot("ui_quarters")), expected) << yaml;
         DestroyNow(root->GetSceneObject());
     }
 }
@@ -114,12 +118,8 @@ TEST_F(DrawingTest, SoftMaskShowsTheChildrenByItsSpritesAlpha) {
         mask->SetSprite(shape);
         mask->SetInverted(test.inverted);
         Shown<Image>("In")->SetSoftMaskable(test.childIsMaskable);
-        const Picture picture = Screenshot("ui_soft_mask");
-        std::string quarters;
-        for (const int y : {400, 320}) {
-            for (const int x : {590, 690}) quarters += picture.At(x, y) == Color32(Color::WHITE) ? '#' : '.';
-        }
-        EXPECT_EQ(quarters, test.expected) << "inverted " << test.inverted << ", maskable " << test.childIsMaskable;
+        EXPECT_EQ(WhiteQuarters(Screenshot("ui_soft_mask")), test.expected)
+            << "inverted " << test.inverted << ", maskable " << test.childIsMaskable;
         DestroyNow(root->GetSceneObject());
     }
 }
@@ -135,12 +135,8 @@ TEST_F(DrawingTest, SoftMaskOverAChildRectangleLeavesTheRestAsItsOutsideSays) {
         mask->SetInverted(true);
         mask->SetInvertsOutside(showsOutside);
         mask->SetMaskRect(RectTransform::Of(FindShown("Corner")));
-        const Picture picture = Screenshot("ui_soft_mask_outside");
-        std::string quarters;
-        for (const int y : {400, 320}) {
-            for (const int x : {590, 690}) quarters += picture.At(x, y) == Color32(Color::WHITE) ? '#' : '.';
-        }
-        EXPECT_EQ(quarters, showsOutside ? ".###" : "....") << "shows outside " << showsOutside;
+        EXPECT_EQ(WhiteQuarters(Screenshot("ui_soft_mask_outside")), showsOutside ? ".###" : "....")
+            << "shows outside " << showsOutside;
         DestroyNow(root->GetSceneObject());
     }
 }
