@@ -17,6 +17,7 @@
 #include "game/environment/VerticalFog.h"
 #include "game/environment/WeatherComponent.h"
 #include "game/environment/WeatherData.h"
+#include "game/environment/WindFollowers.h"
 #include "game/foundation/platform/MirePlatformDependentElement.h"
 #include "game/gameflow/MainGame.h"
 #include "game/rendering/camera/CameraController.h"
@@ -227,6 +228,7 @@ void WeatherSystem::PublishWind() {
         PublishWindTo(resources->matDeformingGrass, windValue, windGrassMultiplier);
     }
     WorldParticleController::UpdateParameters();
+    WindDependentSound::UpdateSounds();
 }
 
 void WeatherSystem::RestoreFSMStateFromData() {
