@@ -1,4 +1,7 @@
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
 #include "game/player/PlayerData.h"
@@ -9,6 +12,7 @@
 #include "game/ui/hud/UILoadingOverlay.h"
 #include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/UITutorialArrow.h"
+#include "game/ui/hud/fights/UIFightWidgets.h"
 #include "game/ui/hud/hotbar/UIHotBarSelectionWindow.h"
 #include "game/ui/hud/hotbar/UIHotBarWidget.h"
 #include "game/ui/hud/wheel/UIHUDWheel.h"
@@ -141,6 +145,52 @@ TEST_F(HUDPlayTest, TheSlotPickerPinsTheItemToTheChosenSlotByItsKey) {
     EXPECT_FALSE(picker->IsShown());
     EXPECT_EQ(player->pinnedItems[1], "carrot:1");
     EXPECT_EQ(player->pinnedItems[3], "") << "an item is pinned once";
+}
+
+TEST_F(HUDPlayTest, TheFightControlsShowAFreePoseAndNoWeaponSwapWithoutASwordAndABow) {
+    StartNewGameAndLiftTheFade();
+    const Ref<SceneObject> panel = Instantiate(Template::Parse(R"(
+UIFightingControlsWidget:
+  changeWeaponObj: Change
+  poseImage: Pose
+  arrowDown: Down
+  arrowUp: Up
+  arrowLeft: Left
+  arrowRight: Right
+  lockedPosGlow: Glow
+  lockedPosSelection: Selection
+  poseGamepadTip: PoseTip
+  attackGamepadTip: AttackTip
+  changeWeaponGamepadTip: ChangeTip
+children:
+  Change: {}
+  Pose: {Image: {}}
+  Down: {}
+  Up: {}
+  Left: {}
+  Right: {}
+  Glow: {}
+  Selection: {}
+  PoseTip: {TextLabel: {}}
+  AttackTip: {TextLabel: {}}
+  ChangeTip: {TextLabel: {}}
+)",
+                                                               "Controls")
+                                                   ->Root());
+    const Ref<UIFightingControlsWidget> controls = panel->GetComponent<UIFightingControlsWidget>();
+    controls->Draw(New<UIFightingControlsWidgetData>());
+    controls->DrawGamepadTips(false);
+    controls->CustomUpdate();
+
+    EXPECT_FALSE(controls->CanChangeWeapon()) << "the player starts with an axe only";
+    EXPECT_FALSE(controls->IsPlayerInFocus());
+    EXPECT_EQ(controls->FocusedDirection(), Direction::None);
+    for (const char* hidden : {"Change", "Down", "Up", "Left", "Right", "Glow", "Selection"})
+        EXPECT_FALSE(panel->GetTransform()->Find(hidden)->GetSceneObject()->IsActiveSelf()) << hidden;
+    for (const char* tip : {"PoseTip", "AttackTip", "ChangeTip"}) {
+        const std::string text = panel->GetTransform()->Find(tip)->GetComponent<TextLabel>()->Text();
+        EXPECT_TRUE(text.size() > 1 && text.back() == ' ') << tip << " shows its key with a space after it: " << text;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/Direction.h"
 #include "game/player/SSM.h"
 
 namespace hollowmere {
@@ -24,6 +25,10 @@ class AttackSwordDefaultPlayerState : public AttackPlayerStateBase {
 };
 // The stance in which the player holds the sword ready and walks slowly.
 class AttackSwordFocusedPlayerState : public AttackPlayerStateBase {
+public:
+    Direction focusedDirection = Direction::None;  // where the held blow will go
+
+private:
     REFLECTED(AttackSwordFocusedPlayerState);
 };
 // Sword attacks one after another while the key is held.
@@ -32,6 +37,10 @@ class AttackSwordContinuousPlayerState : public AttackPlayerStateBase {
 };
 // The stance in which the player holds the bow drawn.
 class AttackBowFocusedPlayerState : public AttackPlayerStateBase {
+public:
+    Direction focusedDirection = Direction::None;  // where the drawn bow points
+
+private:
     REFLECTED(AttackBowFocusedPlayerState);
 };
 // A thrust of the spear; made, but not among the player's states.

@@ -34,6 +34,8 @@ public:
 
     static bool IsAttackDown();
     static bool IsAttackFocusHeld();
+    MeleeMode GetMeleeMode() const { return meleeMode; }
+    RangedMode GetRangedMode() const { return rangedMode; }
 
 private:
     // Each answers whether it handled the frame.

@@ -5,7 +5,6 @@ namespace hollowmere {
 
 REFLECT(UIFightingTimelineRendererWidget, MireWidgetBase) {}
 REFLECT(UIFightingSquadHudGroupWidget, MireWidgetBase) {}
-REFLECT(UIFightingControlsWidget, MireWidgetBase) {}
 
 void UIFightingTimelineRendererWidget::Redraw() { PENDING(); }
 
@@ -14,13 +13,5 @@ void UIFightingTimelineRendererWidget::TestDraw() { PENDING(); }
 void UIFightingSquadHudGroupWidget::Redraw() { PENDING(); }
 
 void UIFightingSquadHudGroupWidget::TestDraw() { PENDING(); }
-
-void UIFightingControlsWidget::Redraw() { PENDING(); }
-
-void UIFightingControlsWidget::CustomUpdate() { PENDING(); }
-
-void UIFightingControlsWidget::DrawGamepadTips(bool) { PENDING(); }
-
-void UIFightingControlsWidget::TestDraw() { PENDING(); }
 
 }  // namespace hollowmere

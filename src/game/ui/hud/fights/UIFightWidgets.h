@@ -1,8 +1,20 @@
 #pragma once
 
+#include "game/foundation/Direction.h"
 #include "game/ui/framework/windows/MireWidget.h"
 
+namespace engine {
+class Image;
+class Sprite;
+class TextLabel;
+}  // namespace engine
+
 namespace hollowmere {
+
+class AttackComponent;
+class Item;
+class PlayerController;
+enum class ItemType;
 
 class FightingLevel;
 
@@ -47,16 +59,50 @@ private:
 
 class UIFightingControlsWidgetData : public MireWidgetDataBase {};
 
-// The attack and command keys of a fight.
+// The player's combat state in a fight: the weapon in hand and the other one, whether they can be swapped, the
+// attack focus with its direction, and the pad keys of the three combat actions.
 class UIFightingControlsWidget : public MireWidget<UIFightingControlsWidgetData> {
 public:
     void Redraw() override;
     void CustomUpdate() override;
     void DrawGamepadTips(bool isGamepad);
-    void TestDraw() override;
+    void TestDraw() override {}
+
+    bool CanChangeWeapon() const { return canChangeWeapon; }
+    bool IsPlayerInFocus() const { return isPlayerInFocus; }
+    Direction FocusedDirection() const { return focusedDirection; }
 
 private:
     REFLECTED(UIFightingControlsWidget);
+
+    void RedrawWeapons();
+    void RedrawPose();
+    void UpdateCombatFlags();
+    void ShowWeaponIcon(const Ref<Image>& icon, const Ref<Item>& weapon, Color tint) const;
+    Ref<SceneObject> ArrowOf(Direction direction) const;
+
+    Weak<SceneObject> changeWeaponObj;
+    Weak<Image> poseImage;
+    Ref<Sprite> poseLocked;
+    Ref<Sprite> poseFree;
+    Weak<SceneObject> arrowDown;
+    Weak<SceneObject> arrowUp;
+    Weak<SceneObject> arrowLeft;
+    Weak<SceneObject> arrowRight;
+    Weak<SceneObject> lockedPosGlow;
+    Weak<SceneObject> lockedPosSelection;
+    Color activeCol = Color::WHITE;
+    Color inactiveCol = Color::GRAY;
+    Weak<Image> activeWeaponIcon;
+    Weak<Image> inactiveWeaponIcon;
+    Weak<TextLabel> poseGamepadTip;
+    Weak<TextLabel> attackGamepadTip;
+    Weak<TextLabel> changeWeaponGamepadTip;
+    bool canChangeWeapon = false;
+    bool isPlayerInFocus = false;
+    bool isAttackAnimPlaying = false;
+    Direction focusedDirection = Direction::None;
+    ItemType activeWeaponType{};
 };
 
 }  // namespace hollowmere
