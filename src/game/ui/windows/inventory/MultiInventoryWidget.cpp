@@ -208,8 +208,11 @@ void MultiInventoryWidget::SelectFirstWidget() {
     SetDefaultStateForWidgetAndInactiveForOthers(drawnInventories[0]);
 }
 
+// The pad's focus presses the grid of every cell it passes; a grid already selected is left as it is.
 void MultiInventoryWidget::OnWidgetPressed(Ref<InventoryWidget> grid) {
-    if (data && SelectsGrids(data->WidgetSelectionMode)) SetDefaultStateForWidgetAndInactiveForOthers(grid);
+    if (!data || !SelectsGrids(data->WidgetSelectionMode)) return;
+    if (data->selectedWidgetData && data->selectedWidgetData == grid->Data()) return;
+    SetDefaultStateForWidgetAndInactiveForOthers(grid);
 }
 
 void MultiInventoryWidget::SetDefaultStateForWidgetAndInactiveForOthers(const Ref<InventoryWidget>& selected) {

@@ -80,6 +80,7 @@ void UIMultiInventoryWindow::UpdateGamepadNavigation() {
             if (const Ref<GamepadNavigationItem> item = cell->GetGamepadNavigationItem()) item->group = i;
         }
     }
+    if (navigation->FocusedItem() == remembered && remembered) return;
     if (remembered && remembered->IsAvailable()) {
         navigation->SetFocusedItem(remembered);
     } else {

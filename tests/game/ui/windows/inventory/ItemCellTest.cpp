@@ -11,6 +11,7 @@
 #include "game/ui/framework/localization/TextStyleComponent.h"
 #include "game/ui/windows/inventory/InventoryUIItemMoveOpHandler.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
+#include "game/ui/windows/inventory/MultiInventoryWidget.h"
 #include "game/ui/windows/inventory/UIChestWindow.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIItemCountWindow.h"
@@ -243,7 +244,8 @@ protected:
 
     // The first cell of the side's grid that shows the item, or none.
     Ref<UIItemCell> CellShowing(std::string_view side, std::string_view itemId) {
-        const Ref<InventoryWidget> grid = Shown<InventoryWidget>(Format("{0}/Grid", side));
+        const Ref<MultiInventoryWidget> column = side == "Left" ? window->LeftWidget() : window->RightWidget();
+        const Ref<InventoryWidget> grid = column->DrawnInventories()[0];
         for (const Ref<UIItemCell>& cell : grid->Cells()) {
             if (cell->DisplayingItem() && cell->DisplayingItem()->id == itemId) return cell;
         }
@@ -261,6 +263,31 @@ protected:
     Ref<WgoData> chestRecord;
     Ref<UIChestWindow> window;
 };
+
+TEST_F(ChestWindowTest, ABagPutIntoTheChestTakesItsGridAcrossWithItsContents) {
+    const Ref<Item> satchel = New<Item>("satchel");
+    player->AddItemToInventory(satchel);
+    player->Data()->GetInventory()[0]->GetInventory().Add(New<Item>("stick", 3));
+    OpenChest();
+    ASSERT_EQ(window->LeftWidget()->DrawnInventories().Count(), 2);
+    ASSERT_EQ(window->RightWidget()->DrawnInventories().Count(), 1);
+
+    RightClick(CellShowing("Left", "satchel"));
+    EXPECT_EQ(window->LeftWidget()->DrawnInventories().Count(), 1) << "the satchel's grid left the pockets' side";
+    const List<Ref<InventoryWidget>>& right = window->RightWidget()->DrawnInventories();
+    ASSERT_EQ(right.Count(), 2) << "and joined the chest's";
+    EXPECT_EQ(right[1]->Data()->currentWidgetState, ItemRelatedWidgetState::Inactive);
+    EXPECT_EQ(right[1]->ShownInventory()->Data()->GetTotalCountInInventory("stick"), 3) << "contents intact";
+
+    right[1]->Cells()[0]->OnWidgetPress();
+    Step();
+    EXPECT_EQ(window->RightWidget()->DrawnInventories()[1]->Data()->currentWidgetState, ItemRelatedWidgetState::Default)
+        << "a press selects the bag's grid";
+    player->AddItemToInventory(PickaxeWornTo(0.5f));
+    Step();
+    EXPECT_EQ(CellShowing("Left", "pickaxe")->WidgetState(), ItemRelatedWidgetState::Disabled)
+        << "the satchel takes no tools, so the pickaxe is greyed";
+}
 
 TEST_F(ChestWindowTest, BothGridsFollowEveryMoveBothWays) {
     player->AddItemToInventory(New<Item>("stick", 12));
