@@ -5,6 +5,7 @@
 #include "game/crafting/CraftParamsData.h"
 #include "game/crafting/IOrderExecutor.h"
 #include "game/crafting/Orders.h"
+#include "game/crafting/PlayerOrderExecutor.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -274,6 +275,24 @@ TEST_F(WorkOrdersTest, OnlyAZombieStartsACraftAndAPlantOrderNeverRefuses) {
     EXPECT_EQ(reason, "");
     EXPECT_TRUE(New<PlantOrder>(kiln->UniqueId(), New<Item>("seed", 1), false)->TryExecuteOrder(*executor, reason));
     EXPECT_EQ(reason, "player_talk_not_enough_items");
+}
+
+TEST_F(WorkOrdersTest, ThePlayerFulfilsFromThePocketsAndFromWhatIsCarried) {
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    player->inventory = Inventory::Create(10);
+    player->inventory->AddItemToInventory(New<Item>("clay", 3));
+    player->TryAddOverheadItemNoReplace(New<Item>("brick", 1));
+    const Ref<PlayerOrderExecutor> executor = New<PlayerOrderExecutor>(player);
+
+    EXPECT_TRUE(executor->HasItem(New<Item>("clay", 3)));
+    EXPECT_FALSE(executor->HasItem(New<Item>("clay", 4)));
+    EXPECT_TRUE(executor->HasItem(New<Item>("brick", 1))) << "a carried brick counts";
+    EXPECT_TRUE(executor->CanAddItem(New<Item>("slag", 99))) << "what does not fit is dropped";
+
+    executor->RemoveItem(New<Item>("clay", 2));
+    executor->RemoveItem(New<Item>("brick", 1));
+    EXPECT_EQ(player->inventory->Data()->GetTotalCountInInventory("clay"), 1);
+    EXPECT_FALSE(player->HasOverheadItem());
 }
 
 TEST_F(WorkOrdersTest, TheKindsOfOrderRankAndLabelThemselves) {
