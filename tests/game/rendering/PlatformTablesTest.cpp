@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Application.h"
+#include "engine/render/Light.h"
 #include "engine/render/post/PostProcessing.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/rendering/camera/CameraSystem.h"
@@ -18,17 +19,21 @@ namespace {
 
 using Tier = GraphicsTier;
 
-// Tests that pretend to be a console hand the desktop back, or every later test would run as one.
-struct RestoredPlatformKind {
-    ~RestoredPlatformKind() { Application::SetPlatformKind(kind); }
+// Tests that pretend to be a console, or switch shadows off, hand the desktop back, or every later test would run so.
+struct RestoredPlatform {
+    ~RestoredPlatform() {
+        Application::SetPlatformKind(kind);
+        RenderSettings::shadowQuality = shadows;
+    }
     PlatformKind kind = Application::GetPlatformKind();
+    ShadowQuality shadows = RenderSettings::shadowQuality;
 };
 
 // The stored tier lives in the settings, which must not touch the player's own.
 class PlatformFeaturesTest : public testing::Test {
 protected:
     TemporaryHome home;
-    RestoredPlatformKind platform;
+    RestoredPlatform platform;
 };
 
 TEST(PlatformFeatures, TheDesktopAtHighIsItsOwnRowAndLowerTiersAreCheaperCopies) {
@@ -119,7 +124,7 @@ TEST(PlatformFeatures, TheContentBuildSeesOnlyOverridingPlatforms) {
 class PlatformFeaturesSceneTest : public SceneTest {
 protected:
     TemporaryHome home;
-    RestoredPlatformKind platform;
+    RestoredPlatform platform;
 };
 
 TEST_F(PlatformFeaturesSceneTest, TheTierDecidesTheWorldCamerasAmbientOcclusion) {
@@ -141,6 +146,8 @@ TEST_F(PlatformFeaturesSceneTest, TheTierDecidesTheWorldCamerasAmbientOcclusion)
         GameSettings::Instance()->graphicsTier = row.tier;
         PlatformFeatures::ReapplyAll();
         EXPECT_EQ(occlusion->IsEnabled(), row.enabled) << EnumName(row.tier);
+        EXPECT_EQ(RenderSettings::shadowQuality == ShadowQuality::Disable, row.tier == Tier::Lowest)
+            << EnumName(row.tier);
         EXPECT_EQ(occlusion->quality, row.quality) << EnumName(row.tier);
     }
     Application::SetPlatformKind(PlatformKind::Switch);

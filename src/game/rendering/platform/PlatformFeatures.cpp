@@ -3,6 +3,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/post/PostProcessing.h"
 #include "engine/scene/Scene.h"
+#include "game/environment/lights/EngineShadowPresets.h"
 #include "game/environment/lights/LightFaker.h"
 #include "game/environment/lights/LightsSystem.h"
 #include "game/environment/lights/SoftShadows.h"
@@ -24,6 +25,19 @@ std::optional<GraphicsTier> cachedGraphicsTier;
 Ref<MainCamera> WorldCameraOfScene() {
     const Ref<CameraSystem> cameras = CameraSystem::Instance();
     return cameras ? cameras->GetMainCamera() : nullptr;
+}
+
+// A tier without shadows spares a cheap renderer the whole shadow pass, and a console takes its own engine preset.
+// The desktop's soft-shadow mode keeps the sun's shadows as the scene made them.
+void ApplyEngineShadows(const Ref<LightsSystem>& lights) {
+    const Ref<PlatformFeatureEntry> current = PlatformFeatures::Current();
+    switch (current->shadowMode) {
+        case PlatformShadowMode::Off: RenderSettings::shadowQuality = ShadowQuality::Disable; break;
+        case PlatformShadowMode::Engine:
+            PlatformEngineShadowPresets::Get(current->engineShadowPreset).Apply(lights ? lights->SunLight() : nullptr);
+            break;
+        case PlatformShadowMode::SoftShadows: RenderSettings::shadowQuality = ShadowQuality::All; break;
+    }
 }
 
 }  // namespace
@@ -73,7 +87,9 @@ void PlatformFeatures::ReapplyAll() {
 }
 
 void PlatformFeatures::ApplyShadowSettings() {
-    if (const Ref<LightsSystem> lights = LightsSystem::Instance()) lights->DisableSoftShadows();
+    const Ref<LightsSystem> lights = LightsSystem::Instance();
+    if (lights) lights->DisableSoftShadows();
+    ApplyEngineShadows(lights);
     SwitchLightPolicy::NotifyLocalLightShadowPolicyChanged();
 }
 
