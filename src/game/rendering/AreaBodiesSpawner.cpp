@@ -20,7 +20,7 @@ namespace {
 
 // A point counts as inside a solid collider when its closest point on it is this near.
 constexpr float INSIDE_TOLERANCE_SQR = 9.9999994e-11f;
-constexpr int INSIDE_POINT_TRIES = 100;
+constexpr int INSIDE_POINT_TRIES = 100;  // the warning below says so
 constexpr int POISSON_TRIES = 30;
 constexpr float TANGENT_EPSILON = 0.00001f;
 constexpr float MIN_SPLINE_FADE_DISTANCE = 0.001f;
@@ -188,8 +188,8 @@ void AreaBodiesSpawner::SpawnBodies() {
             if (IsPointInsideCollider(candidate, area)) inside = candidate;
         }
         if (!inside) {
-            Log::Warning("Could not find a point inside collider '" + area->Name() + "' after " +
-                         std::to_string(INSIDE_POINT_TRIES) + " attempts. Using bounds center as fallback.");
+            Log::Warning("Could not find a point inside collider '" + area->Name() +
+                         "' after 100 attempts. Using bounds center as fallback.");
             inside = bounds.center;
         }
         RigidbodyWithoutGravity(PlaceBody({inside->x, RandomBodyHeight(), inside->z}));
