@@ -39,9 +39,14 @@ class AttackSwordContinuousPlayerState : public AttackPlayerStateBase {
 class AttackBowFocusedPlayerState : public AttackPlayerStateBase {
 public:
     Direction focusedDirection = Direction::None;  // where the drawn bow points
+    // Entered by the mouse, the state listens to the mouse buttons instead of the keys.
+    bool EnteredByMouse() const { return enteredByMouse; }
+    void SetEnteredByMouse(bool value) { enteredByMouse = value; }
 
 private:
     REFLECTED(AttackBowFocusedPlayerState);
+
+    bool enteredByMouse = false;
 };
 // A thrust of the spear; made, but not among the player's states.
 class AttackSpearPlayerState : public AttackPlayerStateBase {
@@ -49,7 +54,14 @@ class AttackSpearPlayerState : public AttackPlayerStateBase {
 };
 // One shot of the bow.
 class AttackBowDefaultPlayerState : public AttackPlayerStateBase {
+public:
+    bool EnteredByMouse() const { return enteredByMouse; }
+    void SetEnteredByMouse(bool value) { enteredByMouse = value; }
+
+private:
     REFLECTED(AttackBowDefaultPlayerState);
+
+    bool enteredByMouse = false;
 };
 // Shots of the bow at the aim of the mouse.
 class AttackBowAutoPlayerState : public AttackPlayerStateBase {

@@ -9,6 +9,7 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerPhysicalBody.h"
 #include "game/player/StaminaSystem.h"
+#include "game/player/customization/PlayerSkinHelper.h"
 #include "game/player/customization/SkinChangerHM2.h"
 #include "game/player/customization/SkinPresetHM2.h"
 #include "game/ui/framework/localization/MireLocBase.h"
@@ -56,6 +57,31 @@ void PlayerAnimation::ChangeSkinPreset(const Ref<SkinPresetHM2>& preset) {
     if (!isInitialized || !skinChanger) CreateSkinChanger();
     skinPreset = preset;
     skinChanger->ApplySkin(preset);
+}
+
+namespace {
+
+Ref<SkinPresetPartHM2> PartOfType(const SkinPresetHM2& preset, CustomizablePartType type) {
+    switch (type) {
+        case CustomizablePartType::Hair: return preset.hairstyle;
+        case CustomizablePartType::Beard: return preset.beard;
+        case CustomizablePartType::Body: return preset.body;
+        case CustomizablePartType::Arms: return preset.arms;
+        case CustomizablePartType::Head: return preset.head;
+    }
+    throw std::invalid_argument("Unknown customizable part type");
+}
+
+}  // namespace
+
+void PlayerAnimation::ApplyPlayerColors(const Ref<Texture>& palette, const List<CustomizablePartType>& partTypes,
+                                        const Ref<SkinPresetHM2>& preset) {
+    const Ref<SkinPresetHM2> target = preset ? preset : PlayerSkinHelper::CurrentPreset();
+    if (!target) return;
+    for (const CustomizablePartType type : partTypes) {
+        if (const Ref<SkinPresetPartHM2> part = PartOfType(*target, type)) part->palette = palette;
+    }
+    if (skinChanger) skinChanger->ApplyShaderParameters();
 }
 
 // The animators have drawn the base skin by now.

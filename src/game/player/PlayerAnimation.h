@@ -1,11 +1,13 @@
 #pragma once
 
 #include "game/foundation/MultiFlag.h"
+#include "game/player/customization/CustomizationTypes.h"
 #include "game/rendering/animation/AnimationComponentBase.h"
 
 namespace engine {
 class SpriteRenderer;
-}
+class Texture;
+}  // namespace engine
 
 namespace hollowmere {
 
@@ -23,6 +25,9 @@ public:
     void Init(const Ref<SkinPresetHM2>& preset) override;
     void ChangeSkinPreset(const Ref<SkinPresetHM2>& preset);
     Ref<SkinChangerHM2> SkinChanger() const { return skinChanger; }
+    // Gives each listed part of the preset, or of the player's current look, the palette.
+    void ApplyPlayerColors(const Ref<Texture>& palette, const List<CustomizablePartType>& partTypes,
+                           const Ref<SkinPresetHM2>& preset);
 
     static constexpr std::string_view EYES_BLINK_TRIGGER = "do_eyes_blink";
     static constexpr std::string_view PLAYER_DEATH_EXIT_TRIGGER = "player_death_exit";

@@ -3,10 +3,13 @@
 #include "game/fights/agents/AttackContext.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/net/NetworkPlayer.h"
 #include "game/player/PlayerAnimation.h"
+#include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerPhysicalBody.h"
 #include "game/player/PlayerView.h"
+#include "game/player/WispController.h"
 
 namespace hollowmere {
 namespace {
@@ -31,6 +34,24 @@ void PlayerPhysicalBody::PrepareForGame(const Ref<PlayerData>& data) {
     // The view takes the saved facing, so that the first walk, in whatever direction, reaches the record.
     prevDirection = data->GetDirection();
     if (playerView && prevDirection.SqrMagnitude() > 0.0001f) playerView->UpdateAnimationDirection(prevDirection);
+}
+
+// A remote player is moved by its peer: its controller only shows it, and this body takes no physics step.
+void PlayerPhysicalBody::InitNetworkPlayer(const Ref<NetworkPlayer>& networkPlayer) {
+    const Ref<PlayerController> controller = GetComponent<PlayerController>();
+    if (!networkPlayer || !networkPlayer->playerData || !controller) {
+        Log::Error("A network player needs its record and a player controller beside its body");
+        return;
+    }
+    controller->SetPlayerData(networkPlayer->playerData);
+    controller->Initialize();
+    controller->ResetControlState();
+    controller->GetSceneObject()->SetActive(true);
+    if (const Ref<WispController> wisp = controller->GetWispController()) wisp->GetSceneObject()->SetActive(true);
+    controller->SetEnabled(false);
+    SetDynamicActive(true);
+    SetPosition(networkPlayer->playerData->Position());
+    SetEnabled(false);
 }
 
 void PlayerPhysicalBody::UnPrepareFromGame() {

@@ -66,6 +66,12 @@ void PlayerView::SetPlayerPreset(const Ref<SkinPresetHM2>& preset, bool onlyCust
     if (customizationCharacter) customizationCharacter->ChangeSkinPreset(preset);
 }
 
+void PlayerView::ApplyPlayerColors(const Ref<Texture>& palette, const List<CustomizablePartType>& partTypes,
+                                   bool onlyCustomizationCharacter) {
+    if (!onlyCustomizationCharacter && playerAnimation) playerAnimation->ApplyPlayerColors(palette, partTypes, {});
+    if (customizationCharacter) customizationCharacter->ApplyPlayerColors(palette, partTypes, {});
+}
+
 void PlayerView::PrepareForGame(const Ref<PlayerData>&) { RefreshFightBubbleWidgets(); }
 
 void PlayerView::UnPrepareFromGame() {}

@@ -2,7 +2,12 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
+#include "game/player/customization/CustomizationTypes.h"
 #include "game/ui/hud/bubbles/IBubbleDrawable.h"
+
+namespace engine {
+class Texture;
+}
 
 namespace hollowmere {
 
@@ -29,6 +34,8 @@ public:
 
     // Unless only the window's copy is meant, the player itself takes the look.
     void SetPlayerPreset(const Ref<SkinPresetHM2>& preset, bool onlyCustomizationCharacter);
+    void ApplyPlayerColors(const Ref<Texture>& palette, const List<CustomizablePartType>& partTypes,
+                           bool onlyCustomizationCharacter);
 
     void UpdateAnimationDirection(Vector2 direction);
     Vector2 GetAnimationDirection() const;

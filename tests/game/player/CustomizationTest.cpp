@@ -1,8 +1,13 @@
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Yaml.h"
+#include "engine/render/Texture.h"
 #include "game/items/Item.h"
+#include "game/player/PlayerAnimation.h"
+#include "game/player/customization/ArmorPresetData.h"
 #include "game/player/customization/PlayerColorCustomizationData.h"
 #include "game/player/customization/PlayerCustomizationData.h"
+#include "game/player/customization/SkinPresetHM2.h"
+#include "game/rendering/palettes/ColorReplacePalette.h"
 #include "support/SceneTest.h"
 
 namespace hollowmere {
@@ -77,6 +82,51 @@ TEST_F(Customization, PaletteNameFallsBackOnTheFirstSkinAndThenOnTheEmptyOne) {
     EXPECT_EQ(coat->GetPaletteName(0, 9007), "e");
     EXPECT_EQ(coat->GetPaletteName(1, 9007), "c");
     EXPECT_EQ(coat->GetPaletteName(4, 9007), "blank");
+}
+
+Ref<Texture> Strip(std::string name, List<Color32> colors) {
+    const Ref<Texture> strip = New<Texture>(colors.Count(), 1);
+    strip->SetName(std::move(name));
+    for (int x = 0; x < colors.Count(); ++x) strip->SetPixel(x, 0, colors[x]);
+    return strip;
+}
+
+List<Color32> Colors32(const List<Color>& colors) {
+    return colors.Map([](Color color) { return Color32(color); });
+}
+
+TEST_F(Customization, AnArmourColourReplacesTheSourceSegmentBySegmentAndAnUnknownOneGivesNone) {
+    const Color32 steel{90, 90, 100}, rust{140, 60, 40}, gold{240, 200, 90}, moss{80, 110, 50};
+    const auto armor = New<ArmorPresetData>();
+    armor->sourcePalette = Strip("armor_source", {steel, rust});
+    const auto gilded = New<ArmorColorPaletteSet>();
+    gilded->palettes = {Strip("plates", {gold}), Strip("straps", {moss})};
+    armor->colorPalettes = {gilded};
+
+    const Ref<ColorReplacePalette> palette = armor->GetColorReplacePalette(0);
+    ASSERT_TRUE(palette && palette->palette);
+    EXPECT_EQ(Colors32(palette->colors), (List<Color32>{steel, rust}));
+    EXPECT_EQ(Colors32(palette->colorsNew), (List<Color32>{gold, moss}));
+    EXPECT_EQ(armor->ResolvedSourcePaletteName(), "armor_source");
+    EXPECT_FALSE(armor->GetColorReplacePalette(1));
+    EXPECT_FALSE(armor->GetColorReplacePalette(-1));
+}
+
+TEST_F(Customization, OnlyTheListedPartsOfALookTakeThePalette) {
+    const auto animation = Spawn("PlayerAnimation: {}")->GetComponent<PlayerAnimation>();
+    const auto look = New<SkinPresetHM2>();
+    look->body = New<SkinPresetPartHM2>();
+    look->arms = New<SkinPresetPartHM2>();
+    look->hairstyle = New<SkinPresetPartHM2>();
+    const Ref<Texture> palette = Strip("cloth", {Color32{1, 2, 3}});
+
+    animation->ApplyPlayerColors(
+        palette, {CustomizablePartType::Body, CustomizablePartType::Hair, CustomizablePartType::Beard}, look);
+
+    EXPECT_EQ(look->body->palette, palette);
+    EXPECT_EQ(look->hairstyle->palette, palette);
+    EXPECT_FALSE(look->arms->palette);
+    EXPECT_THROW(animation->ApplyPlayerColors(palette, {CustomizablePartType(9)}, look), std::invalid_argument);
 }
 
 }  // namespace

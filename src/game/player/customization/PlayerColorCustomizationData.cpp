@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Texture.h"
+#include "game/player/customization/ArmorPresetData.h"
 
 namespace hollowmere {
 

@@ -1,10 +1,15 @@
 #include "game/player/customization/PlayerSkinHelper.h"
 
 #include "game/gameflow/MainGame.h"
+#include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerView.h"
+#include "game/player/customization/ArmorPresetData.h"
 #include "game/player/customization/CustomizablePart.h"
+#include "game/player/customization/PlayerColorCustomizationData.h"
 #include "game/player/customization/SkinPresetHM2.h"
+#include "game/rendering/palettes/ColorReplacePalette.h"
+#include "game/rendering/palettes/PaletteReplaceHelper.h"
 
 namespace hollowmere {
 
@@ -52,6 +57,23 @@ std::string ChosenPartId(const Ref<PlayerCustomizationData>& customization, Cust
         if (part.type == type) return part.id;
     }
     return {};
+}
+
+Ref<PlayerView> PlayerViewOrNone() {
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    return player ? player->View() : nullptr;
+}
+
+bool IsBuilt(const Ref<ColorReplacePalette>& palette) { return palette && palette->palette; }
+
+// A helmet hides the hair, the beard and the head, so without one the armour colours only the clothes.
+List<CustomizablePartType> ArmorPartTypes(const ArmorPresetData& armor, bool includeHead) {
+    List<CustomizablePartType> types = armor.affectedPartTypes;
+    if (includeHead) return types;
+    types.RemoveAll([](CustomizablePartType type) {
+        return type != CustomizablePartType::Body && type != CustomizablePartType::Arms;
+    });
+    return types;
 }
 
 }  // namespace
@@ -126,6 +148,75 @@ void PlayerSkinHelper::ApplySkin(const Ref<PlayerCustomizationData>& customizati
     Current() = preset;
     const Ref<PlayerController> player = MainGame::GetPlayerController();
     if (player && player->View()) player->View()->SetPlayerPreset(preset, onlyCustomizationCharacter);
+}
+
+// A player without a colour asset keeps the colours its sprites are drawn in.
+void PlayerSkinHelper::ApplyPlayerColorsByData(const Ref<PlayerCustomizationData>& customization,
+                                               bool onlyCustomizationCharacter) {
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    const Ref<PlayerColorCustomizationData> colors = player ? player->CharacterCustomizationData() : nullptr;
+    if (!colors) return;
+    ApplyPlayerColors(GetColorReplacementPalette(customization), colors->affectedPartTypes, onlyCustomizationCharacter);
+}
+
+Ref<ColorReplacePalette> PlayerSkinHelper::GetColorReplacementPalette(
+    const Ref<PlayerCustomizationData>& customization) {
+    return GetColorReplacementPalette(customization, CurrentPreset());
+}
+
+Ref<ColorReplacePalette> PlayerSkinHelper::GetColorReplacementPalette(const Ref<PlayerCustomizationData>& customization,
+                                                                      const Ref<SkinPresetHM2>& preset) {
+    const Ref<PlayerColorCustomizationData> colors = CharacterCustomizationData();
+    if (!colors || !customization) return {};
+    List<std::string> names;
+    List<Ref<Texture>> textures;
+    for (const Ref<PlayerColorCustomizationElementData>& element : colors->customizationElements) {
+        const PlayerColorCustomizationType slot = element->playerColorCustomizationType;
+        const int skin = preset ? preset->GetSkinPresetPartId(slot) : 0;
+        const int index = std::max(0, customization->GetColorCustomizationIndexByType(slot));
+        names.Add(element->GetPaletteName(index, skin));
+        textures.Add(element->GetPaletteByIndex(index, skin));
+    }
+    return PaletteReplaceHelper::CombinePalettes(colors->paletteAtlas, names, colors->ResolvedSourcePaletteName(),
+                                                 textures, colors->sourcePalette);
+}
+
+void PlayerSkinHelper::ApplyPlayerColors(const Ref<ColorReplacePalette>& palette,
+                                         const List<CustomizablePartType>& partTypes, bool onlyCustomizationCharacter) {
+    if (!IsBuilt(palette)) {
+        Log::Error("Player color palette was not built.");
+        return;
+    }
+    if (const Ref<PlayerView> view = PlayerViewOrNone())
+        view->ApplyPlayerColors(palette->palette, partTypes, onlyCustomizationCharacter);
+}
+
+int PlayerSkinHelper::GetSavedColorPaletteIndex(PlayerColorCustomizationType slot,
+                                                const Ref<PlayerCustomizationData>& customization) {
+    return customization->GetColorCustomizationIndexByType(slot);
+}
+
+// Armour without colour data is worn in the colours it is drawn in.
+void PlayerSkinHelper::ApplyArmorColorsByIndex(int index, bool includeHead) {
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    const Ref<PlayerColorCustomizationData> colors = player ? player->CharacterCustomizationData() : nullptr;
+    const Ref<ArmorPresetData> armor = colors ? colors->armorPresetData : nullptr;
+    if (!armor) return;
+    const Ref<ColorReplacePalette> palette = armor->GetColorReplacePalette(index);
+    if (!IsBuilt(palette)) {
+        Log::Error("Armor color palette was not built.");
+        return;
+    }
+    const Ref<SkinPresetHM2> armorPreset = ArmorPreset();
+    const Ref<SkinPresetHM2> current = CurrentPreset();
+    if (includeHead && armorPreset && armorPreset->hairstyle && current && current->hairstyle) {
+        armorPreset->hairstyle->palette = current->hairstyle->palette;
+        armorPreset->hairstyle->colorReplaceType = current->hairstyle->colorReplaceType;
+    }
+    const Ref<PlayerView> view = PlayerViewOrNone();
+    if (!view || !view->GetPlayerAnimation()) return;
+    const Ref<SkinPresetHM2> shown = includeHead ? armorPreset : GetArmorNoHelmetPreset();
+    view->GetPlayerAnimation()->ApplyPlayerColors(palette->palette, ArmorPartTypes(*armor, includeHead), shown);
 }
 
 }  // namespace hollowmere

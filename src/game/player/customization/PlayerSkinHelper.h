@@ -4,6 +4,7 @@
 
 namespace hollowmere {
 
+class ColorReplacePalette;
 class SkinPresetHM2;
 class SkinPresetPartHM2;
 
@@ -32,6 +33,14 @@ public:
     static void ApplySkin(const Ref<PlayerCustomizationData>& customization, bool onlyCustomizationCharacter = false);
     static void ApplyPlayerColorsByData(const Ref<PlayerCustomizationData>& customization,
                                         bool onlyCustomizationCharacter = false);
+    // The palettes chosen in every colour slot, joined in the order of the colour asset.
+    static Ref<ColorReplacePalette> GetColorReplacementPalette(const Ref<PlayerCustomizationData>& customization);
+    static Ref<ColorReplacePalette> GetColorReplacementPalette(const Ref<PlayerCustomizationData>& customization,
+                                                               const Ref<SkinPresetHM2>& preset);
+    static void ApplyPlayerColors(const Ref<ColorReplacePalette>& palette, const List<CustomizablePartType>& partTypes,
+                                  bool onlyCustomizationCharacter = false);
+    static int GetSavedColorPaletteIndex(PlayerColorCustomizationType slot,
+                                         const Ref<PlayerCustomizationData>& customization);
 };
 
 }  // namespace hollowmere
