@@ -120,11 +120,7 @@ void BigItemInventoryWidget::DrawKindCell(const Ref<UIItemCell>& cell, const Ref
 void BigItemInventoryWidget::AddActions(const Ref<UIItemCell>& cell) {
     const Ref<InventoryWidgetData> record = Data();
     if (!record) return;
-    if (record->onItemCellOver) cell->OnItemCellOver.Add(record->onItemCellOver);
-    if (record->onItemCellOut) cell->OnItemCellOut.Add(record->onItemCellOut);
-    if (record->onItemCellPress) cell->OnItemCellPress.Add(record->onItemCellPress);
-    if (record->onItemCellPress2) cell->OnItemCellPress2.Add(record->onItemCellPress2);
-    if (record->onItemCellDown) cell->OnItemCellDown.Add(record->onItemCellDown);
+    record->AddActionsTo(*cell);
     cell->OnWidgetPress.Add(this, &BigItemInventoryWidget::OnAnyCellTouched);
 }
 

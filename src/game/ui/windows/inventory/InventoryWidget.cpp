@@ -59,6 +59,14 @@ void InventoryWidget::Init() {
     DrawMoveAllSimilarBtn();
 }
 
+void InventoryWidgetData::AddActionsTo(UIItemCell& cell, bool withDown) const {
+    if (onItemCellOver) cell.OnItemCellOver.Add(onItemCellOver);
+    if (onItemCellOut) cell.OnItemCellOut.Add(onItemCellOut);
+    if (onItemCellPress) cell.OnItemCellPress.Add(onItemCellPress);
+    if (onItemCellPress2) cell.OnItemCellPress2.Add(onItemCellPress2);
+    if (withDown && onItemCellDown) cell.OnItemCellDown.Add(onItemCellDown);
+}
+
 Ref<Inventory> InventoryWidget::ShownInventory() const { return data ? data->inventory : nullptr; }
 
 void InventoryWidget::Redraw() {
@@ -168,11 +176,7 @@ void InventoryWidget::DrawCell(const Ref<UIItemCell>& cell, const Ref<Item>& ite
         const ItemRelatedWidgetState state = available ? data->currentWidgetState : ItemRelatedWidgetState::Disabled;
         cell->Draw(item, false, -1, false, 1, false, 0, true, false, false, state);
         if (data->ExtraRedTooltipLocIdProvider) cell->ExtraRedTooltipLocId = data->ExtraRedTooltipLocIdProvider(item);
-        if (data->onItemCellOver) cell->OnItemCellOver.Add(data->onItemCellOver);
-        if (data->onItemCellOut) cell->OnItemCellOut.Add(data->onItemCellOut);
-        if (data->onItemCellPress) cell->OnItemCellPress.Add(data->onItemCellPress);
-        if (data->onItemCellPress2) cell->OnItemCellPress2.Add(data->onItemCellPress2);
-        if (data->onItemCellDown) cell->OnItemCellDown.Add(data->onItemCellDown);
+        data->AddActionsTo(*cell);
     }
     cell->OnWidgetPress.Add(this, &InventoryWidget::OnAnyCellTouched);
 }

@@ -60,6 +60,9 @@ public:
     // True draws the item's cell as selected.
     ItemCondition customItemSelectedCondition;
     Callback<void(Ref<InventoryWidget>)> onWidgetPressed;
+    // Hands the record's cell actions to a cell; the tool belt leaves out the press-down one.
+    void AddActionsTo(UIItemCell& cell, bool withDown = true) const;
+
     // The text id of an extra red line in an item's tooltip, or an empty one for none.
     Callback<std::string(Ref<Item>)> ExtraRedTooltipLocIdProvider;
 

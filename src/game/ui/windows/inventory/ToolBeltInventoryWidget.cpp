@@ -83,11 +83,7 @@ void ToolBeltInventoryWidget::DrawSlots() {
     for (const Ref<UIFixedTypeItemCell>& slot : fixedTypeItemCells) {
         slot->DrawEmpty();
         const Ref<UIItemCell> cell = slot->ItemCell();
-        if (!cell) continue;
-        if (data->onItemCellOver) cell->OnItemCellOver.Add(data->onItemCellOver);
-        if (data->onItemCellOut) cell->OnItemCellOut.Add(data->onItemCellOut);
-        if (data->onItemCellPress) cell->OnItemCellPress.Add(data->onItemCellPress);
-        if (data->onItemCellPress2) cell->OnItemCellPress2.Add(data->onItemCellPress2);
+        if (cell) data->AddActionsTo(*cell, false);
     }
     for (const Ref<Item>& entry : data->inventory->Data()->GetInventory()) {
         if (!entry || entry->IsEmpty() || !entry->Definition()) continue;
