@@ -1,12 +1,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/fights/agents/HPComponent.h"
+#include "game/fights/flow/AlliesSpawn.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
 #include "game/player/PlayerData.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/framework/windows/UITemplatesPooler.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/UICinematic.h"
 #include "game/ui/hud/UILoadingOverlay.h"
@@ -191,6 +195,43 @@ children:
         const std::string text = panel->GetTransform()->Find(tip)->GetComponent<TextLabel>()->Text();
         EXPECT_TRUE(text.size() > 1 && text.back() == ' ') << tip << " shows its key with a space after it: " << text;
     }
+}
+
+TEST_F(HUDPlayTest, ASquadShowsEachFightersHealthAndFollowsItsHitsUntilHidden) {
+    StartNewGameAndLiftTheFade();
+    const Ref<AlliesSpawn> spawn = New<SceneObject>("Spawn")->AddComponent<AlliesSpawn>();
+    const auto fighterWithHealth = [](int max, int hp) {
+        const Ref<WgoData> fighter = New<WgoData>("pedlar", Vector3());
+        fighter->SetHpComponent(New<HPComponent>(max, hp));
+        return fighter;
+    };
+    spawn->fighters = {fighterWithHealth(10, 6), nullptr, fighterWithHealth(20, 20)};
+    const Ref<UISquadHudWidget> squad =
+        UITemplatesPooler::Instance()->GetElementFromPool<UISquadHudWidget>(Hud()->GetRectTransform());
+    ASSERT_TRUE(squad);
+    squad->Draw(New<UISquadHudWidgetData>(spawn, nullptr));
+
+    ASSERT_EQ(squad->DrawnElements().Count(), 2) << "a missing fighter gets no entry";
+    const auto healthOf = [&](int entry) {
+        return Ref<UISquadHudElementWidget>(squad->DrawnElements()[entry])
+            ->GetTransform()
+            ->Find("Health")
+            ->GetComponent<Slider>();
+    };
+    EXPECT_EQ(healthOf(0)->Value(), 6);
+    EXPECT_EQ(healthOf(0)->MaxValue(), 10);
+    EXPECT_EQ(healthOf(1)->Value(), 20);
+    EXPECT_FALSE(squad->GetTransform()->Find("Banner")->GetSceneObject()->IsActiveSelf()) << "no banner for slot -1";
+    Screenshot("squad-hud");
+
+    spawn->fighters[0]->HpComponent()->ApplyDamage(4);
+    EXPECT_EQ(healthOf(0)->Value(), 2) << "the bar follows the hit";
+
+    const Ref<Slider> firstBar = healthOf(0);
+    squad->Hide();
+    EXPECT_TRUE(squad->DrawnElements().IsEmpty());
+    spawn->fighters[0]->HpComponent()->ApplyDamage(1);
+    EXPECT_EQ(firstBar->Value(), 2) << "a hidden entry no longer listens";
 }
 
 }  // namespace

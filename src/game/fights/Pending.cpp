@@ -7,12 +7,18 @@
 #include "game/fights/agents/AttackContext.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/MobCommand.h"
+#include "game/fights/flow/AlliesSpawn.h"
 #include "game/fights/flow/FightingCapturePoint.h"
 #include "game/fights/flow/FightingLevel.h"
 #include "game/fights/flow/FightingLevelSystem.h"
 #include "game/fights/flow/FightingStage.h"
 
 namespace hollowmere {
+
+REFLECT(AlliesSpawn, Behaviour) {
+    FIELD(fighters);
+    FIELD(squadSlotIndex);
+}
 
 void MilitaryBaseData::AssignMercenariesPaymentId(std::string) { PENDING(); }
 
@@ -63,6 +69,11 @@ REFLECT(FightingStage, Behaviour) {}
 void FightingStage::ForceUnregisterBakingContext() { PENDING(); }
 
 void FightingLevel::ForceUnregisterBakingContext() { PENDING(); }
+
+const List<Weak<AlliesSpawn>>& FightingLevel::AlliesSpawns() {
+    PENDING();
+    return alliesSpawns;
+}
 
 void FightingGameController::CancelPreFight() { PENDING(); }
 

@@ -4,6 +4,7 @@
 
 namespace hollowmere {
 
+class AlliesSpawn;
 class ZombieFog;
 
 // A content part that is the stage of a fight.
@@ -15,6 +16,11 @@ public:
     // The level's green fogs, which it resets when it is activated or starts.
     void AddZombieFog(const Ref<ZombieFog>& fog);
     void RemoveZombieFog(const Ref<ZombieFog>& fog);
+    // The squads' spawn points: the authored ones, else the active ones under the level.
+    const List<Weak<AlliesSpawn>>& AlliesSpawns();
+
+private:
+    List<Weak<AlliesSpawn>> alliesSpawns;
 };
 
 }  // namespace hollowmere

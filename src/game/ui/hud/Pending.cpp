@@ -4,14 +4,9 @@
 namespace hollowmere {
 
 REFLECT(UIFightingTimelineRendererWidget, MireWidgetBase) {}
-REFLECT(UIFightingSquadHudGroupWidget, MireWidgetBase) {}
 
 void UIFightingTimelineRendererWidget::Redraw() { PENDING(); }
 
 void UIFightingTimelineRendererWidget::TestDraw() { PENDING(); }
-
-void UIFightingSquadHudGroupWidget::Redraw() { PENDING(); }
-
-void UIFightingSquadHudGroupWidget::TestDraw() { PENDING(); }
 
 }  // namespace hollowmere

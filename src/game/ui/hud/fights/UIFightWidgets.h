@@ -5,14 +5,18 @@
 
 namespace engine {
 class Image;
+class Slider;
 class Sprite;
 class TextLabel;
 }  // namespace engine
 
 namespace hollowmere {
 
+class AlliesSpawn;
 class AttackComponent;
+class HPComponent;
 class Item;
+class WgoData;
 class PlayerController;
 enum class ItemType;
 
@@ -40,21 +44,101 @@ private:
 
 class UIFightingSquadHudGroupWidgetData : public MireWidgetDataBase {
 public:
-    void Construct(const Ref<FightingLevel>& level) { currentLevel = level; }
-    Ref<FightingLevel> CurrentLevel() const { return currentLevel; }
+    void Construct(const Ref<hollowmere::FightingLevel>& level) { FightingLevel = level; }
+    Ref<hollowmere::FightingLevel> CurrentLevel() const { return FightingLevel; }
 
-private:
-    Ref<FightingLevel> currentLevel;
+    Ref<hollowmere::FightingLevel> FightingLevel;
 };
 
-// The player's squads in a fight.
+class UISquadHudWidgetData : public MireWidgetDataBase {
+public:
+    void Construct(const Ref<hollowmere::AlliesSpawn>& spawn, const Ref<Sprite>& banner) {
+        AlliesSpawn = spawn;
+        Banner = banner;
+    }
+
+    Ref<hollowmere::AlliesSpawn> AlliesSpawn;
+    Ref<Sprite> Banner;
+};
+
+class UISquadHudElementWidgetData : public MireWidgetDataBase {
+public:
+    void Construct(const Ref<WgoData>& fighter) { Fighter = fighter; }
+
+    Ref<WgoData> Fighter;
+};
+
+// A thin line between two squads.
+class UISquadHudSeparator : public Behaviour {
+    REFLECTED(UISquadHudSeparator);
+};
+
+// One fighter of a squad: its health and the kind of weapon it carries.
+class UISquadHudElementWidget : public MireWidget<UISquadHudElementWidgetData> {
+public:
+    void Redraw() override;
+    void Hide() override;
+    void TestDraw() override {}
+
+    // None without a weapon, or with one that has no icon here.
+    static Ref<Item> CurrentWeapon(const Ref<WgoData>& fighter);
+
+private:
+    REFLECTED(UISquadHudElementWidget);
+
+    void HandleHpChanged(Ref<HPComponent> component);
+    void Unsubscribe();
+    void UpdateHealthBar();
+    void UpdateWeaponIcon();
+    Ref<Sprite> IconOf(const Ref<Item>& weapon) const;
+
+    Weak<Image> weaponIcon;
+    Weak<Slider> healthBar;
+    Ref<Sprite> bowIcon;
+    Ref<Sprite> spearIcon;
+    Ref<Sprite> swordIcon;
+    Weak<HPComponent> hpComponent;
+};
+
+// One squad: its banner and a row of its fighters.
+class UISquadHudWidget : public MireWidget<UISquadHudWidgetData> {
+public:
+    void Redraw() override;
+    void Hide() override;
+    void TestDraw() override {}
+
+    const List<Weak<UISquadHudElementWidget>>& DrawnElements() const { return drawnElements; }
+
+private:
+    REFLECTED(UISquadHudWidget);
+
+    void Clear();
+
+    Weak<Image> bannerIcon;
+    Weak<RectTransform> elementsParent;
+    List<Weak<UISquadHudElementWidget>> drawnElements;
+};
+
+// The player's squads in a fight, one after another with a separator between each two.
 class UIFightingSquadHudGroupWidget : public MireWidget<UIFightingSquadHudGroupWidgetData> {
 public:
     void Redraw() override;
-    void TestDraw() override;
+    void Hide() override;
+    void TestDraw() override {}
+
+    Ref<Sprite> GetBanner(int index) const;
+    const List<Weak<UISquadHudWidget>>& DrawnSquads() const { return drawnSquads; }
+    int DrawnSeparatorCount() const { return drawnSeparators.Count(); }
 
 private:
     REFLECTED(UIFightingSquadHudGroupWidget);
+
+    void Clear();
+
+    List<Ref<Sprite>> banners;
+    Weak<RectTransform> widgetsParent;
+    List<Weak<UISquadHudWidget>> drawnSquads;
+    List<Weak<UISquadHudSeparator>> drawnSeparators;
 };
 
 class UIFightingControlsWidgetData : public MireWidgetDataBase {};
