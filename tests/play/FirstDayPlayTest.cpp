@@ -48,8 +48,8 @@
 namespace hollowmere {
 namespace {
 
-// The first day as a new player has it, with nothing but the keys and the mouse: every step below is what a hand on
-// them does, and the test only looks at the game to steer and to check.
+// The first day as a new player has it, with nothing but the player's hands on the keys and the mouse, or on the pad:
+// every step below is what those hands do, and the test only looks at the game to steer and to check.
 class FirstDayPlayTest : public GamePlayTest {
 protected:
     static constexpr float CLOSE_ENOUGH = 0.2f;
