@@ -19,6 +19,15 @@ namespace fs = std::filesystem;
 
 constexpr int64_t NANOSECONDS_PER_TICK = 100;
 
+File::ChangeObserver& InstalledObserver() {
+    static File::ChangeObserver observer;
+    return observer;
+}
+
+void AnnounceChange(std::string_view change, const std::string& path) {
+    if (InstalledObserver()) InstalledObserver()(change, path);
+}
+
 [[noreturn]] void Fail(std::string_view action, std::string_view path, std::error_code error) {
     throw IOException(Format("Can't {} [{}]: {}", action, path, error.message()));
 }
@@ -155,10 +164,12 @@ void File::WriteBytes(const std::string& path, std::span<const uint8_t> bytes) {
 }
 
 void File::WriteText(const std::string& path, std::string_view text) {
+    AnnounceChange("write", path);
     OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC).Write(text);
 }
 
 void File::AppendText(const std::string& path, std::string_view text) {
+    AnnounceChange("append", path);
     OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(text);
 }
 
@@ -169,9 +180,13 @@ void File::WriteTextAtomically(const std::string& path, std::string_view text) {
     Move(draft, path, Overwrite::Yes);
 }
 
-void File::FlushToDevice(const std::string& path) { OpenFile(path, O_RDONLY).Flush(); }
+void File::FlushToDevice(const std::string& path) {
+    AnnounceChange("flush", path);
+    OpenFile(path, O_RDONLY).Flush();
+}
 
 void File::Copy(const std::string& from, const std::string& to, Overwrite overwrite) {
+    AnnounceChange("copy", to);
     const auto options = overwrite == Overwrite::Yes ? fs::copy_options::overwrite_existing : fs::copy_options::none;
     Attempt(Format("copy [{}] to", from), to, [&] { fs::copy_file(from, to, options); });
 }
@@ -179,6 +194,7 @@ void File::Copy(const std::string& from, const std::string& to, Overwrite overwr
 void File::Move(const std::string& from, const std::string& to, Overwrite overwrite) {
     if (overwrite == Overwrite::No) RefuseIfTaken(to);
 
+    AnnounceChange("move", to);
     std::error_code error;
     fs::rename(from, to, error);
     if (error == std::errc::cross_device_link) {
@@ -190,6 +206,7 @@ void File::Move(const std::string& from, const std::string& to, Overwrite overwr
 }
 
 void File::Delete(const std::string& path) {
+    AnnounceChange("delete", path);
     if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path, LastSystemError());
 }
 
@@ -222,6 +239,8 @@ std::vector<std::string> Folder::Files(const std::string& path, std::string_view
 std::vector<std::string> Folder::Subfolders(const std::string& path) {
     return ListEntries<fs::directory_iterator>(path, [](const auto& entry) { return Exists(entry.path()); });
 }
+
+void File::SetChangeObserver(ChangeObserver observer) { InstalledObserver() = std::move(observer); }
 
 int64_t Folder::FreeSpace(const std::string& path) {
     return Attempt("measure", path, [&] { return fs::space(path).available; });

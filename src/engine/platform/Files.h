@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,6 +51,12 @@ public:
     static void Move(const std::string& from, const std::string& to, Overwrite overwrite = Overwrite::No);
     // A missing file is no error.
     static void Delete(const std::string& path);
+
+    // Hears of every change that the functions above are about to make on disk: a write, a flush, a copy, a move or
+    // a deletion, with the path it touches. Tests stop the process there to see what a crash at that moment leaves
+    // behind. Set it before other threads use files; an empty one stops listening.
+    using ChangeObserver = std::function<void(std::string_view change, const std::string& path)>;
+    static void SetChangeObserver(ChangeObserver observer);
 };
 
 enum class SearchDepth { TopFolderOnly, AllFolders };

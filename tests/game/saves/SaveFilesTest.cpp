@@ -1,15 +1,40 @@
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/platform/Files.h"
 #include "game/saves/DemoSaveLocator.h"
+#include "game/saves/GameSave.h"
 #include "game/saves/GameSaveVersion.h"
 #include "game/saves/SaveSlotData.h"
+#include "game/saves/SaveSystem.h"
 #include "game/saves/files/FileSerializers.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
 namespace hollowmere {
 namespace {
+
+constexpr unsigned CHILD_SECONDS = 20;
+constexpr int KILLED = 42;
+constexpr int CHILD_CANNOT_PREPARE = 43;
+constexpr uid_t NOBODY = 65534;
+
+// A copy of this process runs `work` and exits with its answer; -1 when it did not exit by itself. Nothing the copy
+// does reaches this test but its files and its answer.
+int ExitCodeOfChild(const std::function<int()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(CHILD_SECONDS);
+        _exit(work());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 class SaveFiles : public testing::Test {
 protected:
@@ -25,9 +50,33 @@ protected:
         return record ? record->day : 0;
     }
 
+    // The body and then its summary, as a slot is written.
+    bool SaveSlot(int day) {
+        const Ref<SaveSlotData> record = New<SaveSlotData>();
+        record->day = day;
+        return SaveDay(day) && summaries->SerializeAndSave(record, folder, "S");
+    }
+
+    void SaveFourDays() {
+        Folder::Delete(folder);
+        for (int day = 1; day <= 4; ++day) ASSERT_TRUE(SaveSlot(day));
+    }
+
+    // Each change to the disk that saving day 5 makes, as "move S.dat".
+    List<std::string> StepsOfASave() {
+        List<std::string> steps;
+        File::SetChangeObserver([&](std::string_view change, const std::string& path) {
+            steps.Add(Format("{0} {1}", change, Path::FileName(path)));
+        });
+        SaveSlot(5);
+        File::SetChangeObserver({});
+        return steps;
+    }
+
     TemporaryFolder root;
     std::string folder = root.Root() + "/saves/";
     Ref<GraphBinaryFileSerializer> serializer = New<GraphBinaryFileSerializer>(".dat");
+    Ref<JsonFileSerializer> summaries = New<JsonFileSerializer>(".info");
     LogCapture log;
 };
 
@@ -65,6 +114,52 @@ TEST_F(SaveFiles, AFailureAtAnyStepLeavesThePreviousSave) {
     EXPECT_TRUE(log.Contains("refusing to write [S]"));
 }
 
+TEST_F(SaveFiles, AKillAtAnyStepLeavesTheOldOrTheNewSlotWhole) {
+    using testing::AllOf, testing::AnyOf, testing::Ge, testing::Le;
+    SaveFourDays();
+    const List<std::string> steps = StepsOfASave();
+    ASSERT_GE(steps.Count(), 16) << Strings::Join(", ", steps);
+
+    for (int killedAt = 0; killedAt < steps.Count(); ++killedAt) {
+        SCOPED_TRACE("killed before " + steps[killedAt]);
+        SaveFourDays();
+        const int answer = ExitCodeOfChild([&] {
+            int step = 0;
+            File::SetChangeObserver([&](std::string_view, const std::string&) {
+                if (step++ == killedAt) _exit(KILLED);
+            });
+            SaveSlot(5);
+            return 0;
+        });
+        ASSERT_EQ(answer, KILLED);
+
+        const IDataSerializer::Listing listed = summaries->LoadAndDeserializeAll(TypeOf<SaveSlotData>(), folder);
+        const auto slot = listed.Find([](const auto& entry) { return entry.second == "S.info"; });
+        ASSERT_TRUE(slot.first);
+        EXPECT_THAT(As<SaveSlotData>(slot.first)->day, AnyOf(4, 5));
+        EXPECT_THAT(DayOf("S"), AnyOf(4, 5));
+        for (const std::string backup : {"S_backup_1", "S_backup_2", "S_backup_3"}) {
+            if (File::Exists(folder + backup + ".dat")) EXPECT_THAT(DayOf(backup), AllOf(Ge(1), Le(4))) << backup;
+        }
+    }
+}
+
+TEST_F(SaveFiles, AReadOnlyFolderFailsTheSaveAndKeepsTheLastOne) {
+    SaveFourDays();
+    chmod(root.Root().c_str(), 0755);
+    chmod(folder.c_str(), 0555);
+    const int answer = ExitCodeOfChild([&] {
+        // The system's own user may write anywhere, so the copy gives that right up first.
+        if (geteuid() == 0 && setuid(NOBODY) != 0) return CHILD_CANNOT_PREPARE;
+        return SaveSlot(5) ? 1 : 0;
+    });
+    chmod(folder.c_str(), 0755);
+
+    EXPECT_EQ(answer, 0);
+    EXPECT_EQ(DayOf("S"), 4);
+    EXPECT_EQ(DayOf("S_backup_1"), 3);
+}
+
 TEST_F(SaveFiles, AListingPassesOverAnUnreadableSummary) {
     const Ref<JsonFileSerializer> json = New<JsonFileSerializer>(".info");
     json->SerializeAndSave(New<SaveSlotData>(), folder, "good");
@@ -74,6 +169,36 @@ TEST_F(SaveFiles, AListingPassesOverAnUnreadableSummary) {
     ASSERT_EQ(listing.Count(), 1);
     EXPECT_EQ(listing.First().second, "good.info");
     EXPECT_TRUE(log.Contains("bad.info"));
+}
+
+// A small device of its own is mounted over the data folder, which needs the right to mount.
+TEST(SaveSpace, UnderAHundredMegabytesFreeTheSaveIsRefusedAndNoFileChanges) {
+    constexpr int SAVED = 1;
+    constexpr int FILES_CHANGED = 2;
+    TemporaryHome home;
+    const std::string saves = SaveSystem::SaveFolder();
+    Folder::Create(saves);
+
+    const int answer = ExitCodeOfChild([&] {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("hollowmere-saves", saves.c_str(), "tmpfs", 0, "size=50m") != 0) {
+            return CHILD_CANNOT_PREPARE;
+        }
+        LogCapture log;
+        SaveSystem::PrefetchFreeDiskSpace();
+        for (int wait = 0; wait < 1000 && !log.Contains("Save free disk space"); ++wait) usleep(1000);
+
+        int changes = 0;
+        File::SetChangeObserver([&](std::string_view, const std::string&) { ++changes; });
+        bool isSaved = true;
+        const Ref<SaveSlotData> slot = New<SaveSlotData>();
+        slot->slotName = "S";
+        SaveSystem::Save(slot, New<GameSave>(), {}, {Unowned, [&] { isSaved = false; }});
+        if (isSaved) return SAVED;
+        return changes == 0 && Folder::Files(saves).empty() ? 0 : FILES_CHANGED;
+    });
+    if (answer == CHILD_CANNOT_PREPARE) GTEST_SKIP() << "no right to mount a small device here";
+    EXPECT_EQ(answer, 0);
 }
 
 TEST(SaveVersion, ParsesAndComparesWithReleasesAndPatches) {
