@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Scene.h"
 #include "game/crafting/CraftComponent.h"
@@ -28,6 +29,7 @@
 #include "game/world/data/WorldZoneData.h"
 #include "game/world/interactions/WGOInteractionHandlerBase.h"
 #include "game/world/objects/Wgo.h"
+#include "game/world/objects/WgoPart.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -142,6 +144,39 @@ TEST_F(OvenPlayTest, TheFurnaceBakesByItselfWhileThePlayerIsAwayAndTheActionKeyC
     EXPECT_EQ(Dropped("bread"), 1) << "the action key took it out";
     EXPECT_NE(craft->Status(), CraftComponentStatus::ReadyToFinishAutoCraft);
     EXPECT_FALSE(station->Worker()) << "collecting leaves the furnace as it was";
+}
+
+// The furnace's look follows its rules: the mouth glows and the flame burns while it bakes, and wood lies stacked
+// beside it while it holds anything.
+TEST_F(OvenPlayTest, TheFurnaceGlowsOnlyWhileItBakesAndShowsItsPileWhileItHoldsAnything) {
+    const Ref<Wgo> furnace = Furnace();
+    ASSERT_TRUE(furnace && furnace->MainWgoPart());
+    const Ref<Transform> look = furnace->MainWgoPart()->GetTransform();
+    const auto shows = [&](std::string_view path) { return look->Find(path)->GetSceneObject()->IsActiveSelf(); };
+    const auto flame = [&] { return look->Find("Default/Fire")->GetComponent<Animator>()->GetInteger("state"); };
+    const Ref<WgoData> station = furnace->Data();
+    EXPECT_FALSE(shows("Pile")) << "an empty furnace";
+    EXPECT_FALSE(shows("Default/Lit"));
+
+    station->GetInventory()->AddItemToInventory(New<Item>("fire", 10));
+    RunFor(0.2f);
+    EXPECT_TRUE(shows("Pile")) << "the fire it holds";
+    EXPECT_FALSE(shows("Default/Lit")) << "holding fire is not baking";
+    EXPECT_EQ(flame(), 0);
+
+    QueueAtTheFurnace("bread");
+    const Ref<CraftComponent> craft = station->GetCraftComponent();
+    RunUntil([&] { return craft->Status() == CraftComponentStatus::Started; }, 3);
+    ASSERT_EQ(craft->Status(), CraftComponentStatus::Started);
+    RunFor(0.2f);
+    EXPECT_TRUE(shows("Default/Lit"));
+    EXPECT_EQ(flame(), 1);
+    Screenshot("furnace_lit");
+
+    RunUntil([&] { return craft->Status() == CraftComponentStatus::ReadyToFinishAutoCraft; }, 60);
+    RunFor(0.2f);
+    EXPECT_FALSE(shows("Default/Lit")) << "a finished loaf waits in a cold furnace";
+    EXPECT_EQ(flame(), 0);
 }
 
 // Without caretakers the keeper runs the kiln by hand; the orders it posted for them come and go with its craft.

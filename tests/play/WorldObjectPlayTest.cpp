@@ -1,9 +1,13 @@
+#include "engine/scene/Scene.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
 #include "game/items/drops/DropData.h"
 #include "game/player/PlayerController.h"
+#include "game/saves/GameSave.h"
+#include "game/saves/SaveSlotData.h"
+#include "game/saves/SaveSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/bubbles/HpBarWidgetData.h"
@@ -11,10 +15,13 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/data/WsoData.h"
+#include "game/world/objects/ConstructorPart.h"
 #include "game/world/objects/Object3D.h"
 #include "game/world/objects/Object3DMesh.h"
 #include "game/world/objects/Wgo.h"
 #include "game/world/objects/WgoPart.h"
+#include "game/world/objects/Wso.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -153,6 +160,58 @@ TEST_F(WorldObjectPlayTest, PartsGoWhenTheObjectIsHiddenOrFarAndComeBackInTheSav
     EXPECT_EQ(bench->MainWgoPartData()->rotationIndex, 2);
     EXPECT_TRUE(benchView->MainWgoPart()->GetTransform()->Find("Back")->GetSceneObject()->IsActiveSelf())
         << "the turned state shows again";
+}
+
+// The shed's pieces, by the model each one shows.
+List<std::string> ShedPieces() {
+    List<std::string> pieces;
+    for (const Ref<Wso>& shed : Scenes::FindComponents<Wso>()) {
+        if (!shed->Data() || shed->Data()->id != "ruined_shed") continue;
+        for (const Ref<ConstructorPart>& piece : shed->GetSceneObject()->GetComponentsInChildren<ConstructorPart>()) {
+            if (piece->IsVisible()) pieces.Add(piece->ChildPath());
+        }
+    }
+    return pieces;
+}
+
+Ref<Wso> ShedView() {
+    return Scenes::FindComponents<Wso>().Find(
+        [](const Ref<Wso>& shed) { return shed->Data() && shed->Data()->id == "ruined_shed"; });
+}
+
+TEST_F(WorldObjectPlayTest, TheRepairedShedShowsItsTimberPiecesAgainAfterSaveAndContinue) {
+    StartNewGame();
+    MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
+    const Vector3 beforeTheShed = Vector3(5, 0, 4) + Vector3(0, 0, -1.2f);
+    PlacePlayer("RuinedTemple", beforeTheShed, "outdoor");
+    RunFor(1);
+    const Ref<Wso> shed = ShedView();
+    ASSERT_TRUE(shed);
+    const List<std::string> broken = ShedPieces();
+    ASSERT_EQ(broken.Count(), 3);
+    EXPECT_TRUE(broken.All([](const std::string& path) { return path.find("_repaired") == std::string::npos; }));
+    Screenshot("shed_broken");
+
+    shed->RepairStage(0);
+    RunFor(0.5f);
+    const List<std::string> repaired = ShedPieces();
+    ASSERT_EQ(repaired.Count(), 3);
+    EXPECT_TRUE(repaired.All([](const std::string& path) { return path.find("_repaired") != std::string::npos; }));
+    Screenshot("shed_repaired");
+
+    SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+    ReturnToMenu();
+    const Ref<SaveSlotData> slot = SaveSystem::GetLastSaveSlot();
+    ASSERT_TRUE(slot);
+    Ref<GameSave> loaded;
+    SaveSystem::Load(slot, {Unowned, [&](Ref<GameSave> save) { loaded = save; }});
+    ASSERT_TRUE(loaded);
+    ContinueGame(slot, loaded);
+    MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
+    RunFor(1);
+    ASSERT_TRUE(ShedView());
+    EXPECT_EQ(ShedPieces(), repaired) << "the loaded shed shows the repaired pieces in their places";
+    Screenshot("shed_repaired_after_load");
 }
 
 }  // namespace
