@@ -404,8 +404,8 @@ protected:
     void TakeTheHammerAndBerriesFromTheChest() {
         OpenTheChest();
         Look("chest");
-        MoveAcross("hammer", "Right/Grid");
-        MoveAcross("berries", "Right/Grid");
+        MoveAcross("hammer", "Content/Right/");
+        MoveAcross("berries", "Content/Right/");
         EXPECT_EQ(Pockets("hammer"), 1);
         EXPECT_EQ(Pockets("berries"), 6);
         CloseWindowWithEscape();
@@ -461,7 +461,7 @@ protected:
 
     void PutThePlanksInTheChest() {
         OpenTheChest();
-        MoveAcross("plank", "Left/Grid");
+        MoveAcross("plank", "Content/Left/");
         EXPECT_EQ(InChest("plank"), 8);
         EXPECT_EQ(Pockets("plank"), 0);
         Look("planks_in_the_chest");
