@@ -68,17 +68,11 @@ public:
     explicit Reader(std::span<const uint8_t> bytes) : bytes(bytes) {}
 
     bool ReadPayload(ValueView root) {
-        const auto tableOffset = Take<uint64_t>();
-        if (tableOffset < HEADER_SIZE || tableOffset > bytes.size())
-            throw SerializationException("The string table is missing.");
-        position = tableOffset;
-        for (int left = TakeCount(SMALLEST_TABLE_STRING); left > 0; --left)
-            table.Add(Unicode::ToUtf8(Scramble(TakeText())));
-
-        position = HEADER_SIZE;
+        ReadSerializerData();
+        ReadHeader();
         const TypeInfo& type = root.Type().Class();
         if (TakeNullMark()) return false;
-        ReadFields(&type, root.Address());
+        DeserializeIntoInternal(&type, root.Address());
         if (type.IsA<Object>()) {
             NotifyObject(
                 reinterpret_cast<Object*>(static_cast<char*>(root.Address()) + type.OffsetOf(TypeOf<Object>())));
@@ -87,24 +81,42 @@ public:
     }
 
 private:
-    void ReadFields(const TypeInfo* type, void* instance) {
+    void ReadSerializerData() {
+        const auto tableOffset = Take<uint64_t>();
+        if (tableOffset < HEADER_SIZE || tableOffset > bytes.size())
+            throw SerializationException("The string table is missing.");
+        const size_t headerStart = position;
+        position = tableOffset;
+        for (int left = TakeCount(SMALLEST_TABLE_STRING); left > 0; --left)
+            table.Add(Unicode::ToUtf8(Scramble(ReadStringFromStream())));
+        position = headerStart;
+    }
+
+    // Nothing in the header is needed to read what follows it.
+    void ReadHeader() {
+        Take<int64_t>();
+        Take<int>();
+        position = HEADER_SIZE;
+    }
+
+    void DeserializeIntoInternal(const TypeInfo* type, void* instance) {
         static const std::vector<HashedField> NO_FIELDS;
         const std::vector<HashedField>& fields = type ? GetSerializableFieldsForType(*type) : NO_FIELDS;
         for (int left = TakeCount(SMALLEST_FIELD); left > 0; --left) {
             const int hash = Take<int>();
             const auto field = std::ranges::find(fields, hash, &HashedField::hash);
             if (field != fields.end()) {
-                ReadValue(field->info->In(instance));
+                DeserializeObject(field->info->In(instance));
                 continue;
             }
             Log::Warning("Can't find a field to deserialize: {0}", hash);
-            const FieldType dropped = ReadValue({});
+            const FieldType dropped = DeserializeObject({});
             Log::Error("Couldn't find a field to deserialize, obj_type = {0}, field_type = {1}, hash_size = {2}",
                        type ? type->Name() : "null", dropped, fields.size());
         }
     }
 
-    FieldType ReadValue(Target target) {
+    FieldType DeserializeObject(Target target) {
         const Nesting nesting(depth);
         const auto tag = Take<FieldType>();
         if (target && target->Kind() == ValueKind::Optional && tag != FieldType::NullValue) {
@@ -137,8 +149,8 @@ private:
             case FieldType::Double: return store(Take<double>());
             case FieldType::Byte: return store(int64_t{Take<uint8_t>()});
             case FieldType::Char: return store(int64_t{TakeCodePoint()});
-            case FieldType::String: return store(Unicode::ToUtf8(TakeText()));
-            case FieldType::StringIndexer: return store(TakeTableString());
+            case FieldType::String: return store(Unicode::ToUtf8(ReadStringFromStream()));
+            case FieldType::StringIndexer: return store(ReadIndexedStringFromStream());
             case FieldType::StringEmpty: return store(std::string());
             case FieldType::Vector2: return store(Take<Vector2>());
             case FieldType::Vector3: return store(Take<Vector3>());
@@ -168,7 +180,7 @@ private:
             if (isRaw) {
                 ReadPlain(element, FieldType::Byte);
             } else {
-                ReadValue(element);
+                DeserializeObject(element);
             }
         }
     }
@@ -178,26 +190,26 @@ private:
             if (target) StoreNull(*target);
             return;
         }
-        if (!target) return ReadFields(nullptr, nullptr);
+        if (!target) return DeserializeIntoInternal(nullptr, nullptr);
         switch (target->Kind()) {
             case ValueKind::Ref:
-            case ValueKind::Weak: return ReadObject(*target);
-            case ValueKind::Record: return ReadFields(&target->Type().Class(), target->Address());
+            case ValueKind::Weak: return DeserializeInternal(*target);
+            case ValueKind::Record: return DeserializeIntoInternal(&target->Type().Class(), target->Address());
             case ValueKind::Enum: return ReadEnum(*target);
             case ValueKind::Document:
             case ValueKind::Set:
-            case ValueKind::Map: return ReadFields(nullptr, nullptr);
+            case ValueKind::Map: return DeserializeIntoInternal(nullptr, nullptr);
             default: FailUnfit();
         }
     }
 
-    void ReadObject(ValueView target) {
+    void DeserializeInternal(ValueView target) {
         const TypeInfo& type = target.Type().Class();
         if (!type.CanCreate()) {
             throw SerializationException(Format("Error deserializing object: {0} cannot be created.", type.Name()));
         }
         const Ref<Object> object = type.Create();
-        ReadFields(&type, type.Cast(object.Get()));
+        DeserializeIntoInternal(&type, type.Cast(object.Get()));
         type.NotifyLoaded(type.Cast(object.Get()));
         NotifyObject(object.Get());
         target.SetTarget(object.Get());
@@ -205,7 +217,7 @@ private:
 
     void ReadEnum(ValueView target) {
         if (Take<int>() != 1 || Take<int>() != MireSerializer::GetStableHashCode(ENUM_FIELD)) FailUnfit();
-        ReadValue(target);
+        DeserializeObject(target);
     }
 
     bool TakeNullMark() {
@@ -222,13 +234,13 @@ private:
         return count;
     }
 
-    std::string TakeTableString() {
+    std::string ReadIndexedStringFromStream() {
         const int index = Take<int>();
         if (!table.HasIndex(index)) throw SerializationException("A text is not in the string table.");
         return table[index];
     }
 
-    std::u16string TakeText() {
+    std::u16string ReadStringFromStream() {
         const int length = Take<int>();
         std::u16string units;
         while (std::ssize(units) < length)

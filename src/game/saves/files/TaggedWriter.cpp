@@ -17,30 +17,39 @@ class Writer {
 public:
     std::vector<uint8_t> WritePayload(ConstValueView root) {
         Put(int64_t{0});
-        Put(int64_t{0});
-        Put(VERSION);
-        bytes.resize(HEADER_SIZE);
+        WriteHeader();
 
         const TypeInfo& type = root.Type().Class();
         if (type.IsA<Object>()) {
             const auto* start = static_cast<const char*>(root.Address());
             NotifyObject(reinterpret_cast<const Object*>(start + type.OffsetOf(TypeOf<Object>())));
         }
-        WriteBody(type, root.Address());
-
-        const int64_t tableOffset = std::ssize(bytes);
-        std::memcpy(bytes.data(), &tableOffset, sizeof tableOffset);
-        Put(table.Count());
-        for (const std::string& text : table.Keys()) PutText(Scramble(Unicode::ToUtf16(text)));
+        SerializeInternal(type, root.Address());
+        WriteSerializerData();
         return std::move(bytes);
     }
 
 private:
+    // The offset of the string table and the reserved words after the version stay zero.
+    void WriteHeader() {
+        Put(int64_t{0});
+        Put(VERSION);
+        bytes.resize(HEADER_SIZE);
+    }
+
+    // The string table goes last, and the payload's first word points to it.
+    void WriteSerializerData() {
+        const int64_t tableOffset = std::ssize(bytes);
+        std::memcpy(bytes.data(), &tableOffset, sizeof tableOffset);
+        Put(table.Count());
+        for (const std::string& text : table.Keys()) WriteStringToStream(Scramble(Unicode::ToUtf16(text)));
+    }
+
     static void NotifyObject(const Object* object) {
         if (const auto custom = As<IMireCustomSerialize>(object)) custom->OnMirePreSerialize();
     }
 
-    void WriteBody(const TypeInfo& type, const void* instance) {
+    void SerializeInternal(const TypeInfo& type, const void* instance) {
         const std::vector<HashedField>& fields = GetSerializableFieldsForType(type);
         Put(static_cast<int>(fields.size()));
         for (const HashedField& field : fields) {
@@ -104,8 +113,12 @@ private:
         const std::u16string units = Unicode::ToUtf16(text);
         if (units.size() > LONGEST_TABLE_STRING) {
             Put(FieldType::String);
-            return PutText(units);
+            return WriteStringToStream(units);
         }
+        WriteIndexedStringToStream(text);
+    }
+
+    void WriteIndexedStringToStream(const std::string& text) {
         table.TryAdd(text, table.Count());
         Put(FieldType::StringIndexer, table[text]);
     }
@@ -123,7 +136,7 @@ private:
         const TypeInfo& type = value.Type().Class();
         if (type.GetTextForm()) return WriteText(type.GetTextForm()->print(value.Address()));
         Put(FieldType::MireSerialized);
-        WriteBody(type, value.Address());
+        SerializeInternal(type, value.Address());
     }
 
     template <class Vector>
@@ -149,10 +162,10 @@ private:
         if (!object) return Put(FieldType::NullValue);
         NotifyObject(object);
         Put(FieldType::MireSerialized);
-        WriteBody(declaredType, declaredType.Cast(object));
+        SerializeInternal(declaredType, declaredType.Cast(object));
     }
 
-    void PutText(const std::u16string& units) {
+    void WriteStringToStream(const std::u16string& units) {
         Put(static_cast<int>(units.size()));
         const std::string encoded = Unicode::ToUtf8(units);
         bytes.insert(bytes.end(), encoded.begin(), encoded.end());
