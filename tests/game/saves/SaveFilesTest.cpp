@@ -160,6 +160,24 @@ TEST_F(SaveFiles, AReadOnlyFolderFailsTheSaveAndKeepsTheLastOne) {
     EXPECT_EQ(DayOf("S_backup_1"), 3);
 }
 
+TEST_F(SaveFiles, AMaskedSaveReadsBackAndIsNotPlainOnDisk) {
+    const Bytes plain = serializer->Serialize(New<SaveSlotData>());
+    ByteFileSerializer::encryptKey = "crypt";
+    const Bytes masked = ByteFileSerializer::Encrypt(plain);
+    const Bytes unmasked = ByteFileSerializer::Decrypt(masked);
+    ASSERT_TRUE(SaveDay(7));
+    const Bytes onDisk = File::ReadBytes(folder + "S.dat");
+    const int day = DayOf("S");
+    ByteFileSerializer::encryptKey.clear();
+
+    EXPECT_NE(masked, plain);
+    EXPECT_EQ(unmasked, plain);
+    EXPECT_EQ(day, 7);
+    EXPECT_EQ(DayOf("S"), 0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_NE(onDisk, serializer->Serialize(New<SaveSlotData>()));
+}
+
 TEST_F(SaveFiles, AListingPassesOverAnUnreadableSummary) {
     const Ref<JsonFileSerializer> json = New<JsonFileSerializer>(".info");
     json->SerializeAndSave(New<SaveSlotData>(), folder, "good");

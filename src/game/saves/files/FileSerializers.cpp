@@ -122,10 +122,20 @@ IDataSerializer::Listing JsonFileSerializer::LoadAndDeserializeAll(const TypeInf
     return listing;
 }
 
-Bytes ByteFileSerializer::Encrypt(Bytes bytes) {
+Bytes ByteFileSerializer::Encrypt(Bytes bytes) { return Masked(std::move(bytes), "encrypt"); }
+
+Bytes ByteFileSerializer::Decrypt(Bytes bytes) { return Masked(std::move(bytes), "decrypt"); }
+
+Bytes ByteFileSerializer::Masked(Bytes bytes, std::string_view direction) {
     if (encryptKey.empty()) return bytes;
-    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= encryptKey[i % encryptKey.size()];
-    return bytes;
+    try {
+        Bytes masked(bytes.size());
+        for (size_t i = 0; i < bytes.size(); ++i) masked[i] = bytes[i] ^ encryptKey[i % encryptKey.size()];
+        return masked;
+    } catch (const std::exception& error) {
+        Log::Error("Can't {0} data, exception:[{1}]", direction, error.what());
+        return bytes;
+    }
 }
 
 std::string ByteFileSerializer::DescribePayload(const Bytes& bytes) {

@@ -54,8 +54,9 @@ public:
 
     using FileSerializer::FileSerializer;
 
+    // Both give the bytes unchanged, with an error, when the masked copy cannot be made.
     static Bytes Encrypt(Bytes bytes);
-    static Bytes Decrypt(Bytes bytes) { return Encrypt(std::move(bytes)); }
+    static Bytes Decrypt(Bytes bytes);
     static std::string DescribePayload(const Bytes& bytes);
 
     bool SerializeAndSave(const Ref<ISerializableData>& data, const std::string& directory,
@@ -70,6 +71,7 @@ public:
     bool SaveBytes(const std::string& directory, const std::string& filename, const Bytes& bytes) const;
 
 private:
+    static Bytes Masked(Bytes bytes, std::string_view direction);
     virtual Bytes Encode(const Ref<Object>& root) const = 0;
     virtual Ref<Object> Decode(const TypeInfo& type, const Bytes& bytes) const = 0;
 };
