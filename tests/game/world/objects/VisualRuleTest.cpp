@@ -1,6 +1,7 @@
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/Yaml.h"
+#include "game/fights/agents/FightingAgentCondition.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -133,6 +134,29 @@ TEST(VisualRuleTest, SetActiveShowsItsTargetByTheResultOrAgainstIt) {
     shows->defaultActiveState = false;
     shows->Reset(nullptr);
     EXPECT_FALSE(target->IsActiveSelf());
+}
+
+TEST(VisualRuleTest, TheFightingAgentConditionFollowsTheContextsFlagAndWakesOnTheAgentsSetUp) {
+    struct Case {
+        std::string_view yaml;
+        bool agentActive;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"{type: FightingAgentCondition}", true, true},
+        {"{type: FightingAgentCondition}", false, false},
+        {"{type: FightingAgentCondition, conditionType: IsNotActive}", true, false},
+        {"{type: FightingAgentCondition, conditionType: IsNotActive}", false, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.yaml);
+        const auto condition = Read<Ref<IConditionalDrawerCondition>>(ParseYaml(each.yaml));
+        ASSERT_TRUE(Is<FightingAgentCondition>(condition));
+        EXPECT_EQ(condition->EventType(), ConditionalEventType::FightingAgentChanged);
+        const Ref<ConditionalDrawerContext> context = New<ConditionalDrawerContext>();
+        context->SetIsFightingAgentActive(each.agentActive);
+        EXPECT_EQ(condition->Evaluate(context), each.expected);
+    }
 }
 
 }  // namespace
