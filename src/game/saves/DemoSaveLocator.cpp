@@ -11,7 +11,8 @@ namespace DemoSaveLocator {
 
 namespace {
 
-std::optional<std::string> cachedProtonDemoSaveFolder;
+std::string cachedProtonDemoSaveFolder;
+bool protonDemoSaveFolderResolved = false;
 
 std::string OwnPrefix() { return NormalizeUnixPath(Application::EnvironmentVariable("STEAM_COMPAT_DATA_PATH")); }
 
@@ -55,9 +56,14 @@ void TryAddDemoPrefixFromSteamInstallDir(List<std::string>& candidates) {
     }
 }
 
+bool TryGetDemoProtonPrefix(std::string& demoPrefix) {
+    demoPrefix = DemoPrefixCandidates().Find(ProtonDirectoryExists);
+    return !demoPrefix.empty();
+}
+
 std::string ResolveProtonDemoSaveFolder() {
-    const std::string prefix = DemoPrefixCandidates().Find(ProtonDirectoryExists);
-    if (prefix.empty()) {
+    std::string prefix;
+    if (!TryGetDemoProtonPrefix(prefix)) {
         Log::Message("[SaveSystem] Proton demo prefix not found for app {0}", STEAM_DEMO_APP_ID);
         return {};
     }
@@ -71,10 +77,11 @@ std::string ResolveProtonDemoSaveFolder() {
 }  // namespace
 
 bool TryGetProtonDemoSaveFolder(std::string& demoSaveFolder) {
-    if (!cachedProtonDemoSaveFolder && CanFinalizeProtonDemoSaveFolderDecision()) {
+    if (!protonDemoSaveFolderResolved && CanFinalizeProtonDemoSaveFolderDecision()) {
         cachedProtonDemoSaveFolder = ShouldUseProtonDemoSaveFolder() ? ResolveProtonDemoSaveFolder() : "";
+        protonDemoSaveFolderResolved = true;
     }
-    demoSaveFolder = cachedProtonDemoSaveFolder.value_or("");
+    demoSaveFolder = cachedProtonDemoSaveFolder;
     return !demoSaveFolder.empty();
 }
 
