@@ -36,6 +36,12 @@ int ExitCodeOfChild(const std::function<int()>& work) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Over `folder`, seen by this process alone. Mounting needs a right that not every machine grants.
+bool MountSmallDevice(const std::string& folder, const char* size) {
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("hollowmere-saves", folder.c_str(), "tmpfs", 0, size) == 0;
+}
+
 class SaveFiles : public testing::Test {
 protected:
     bool SaveDay(int day) {
@@ -160,6 +166,26 @@ TEST_F(SaveFiles, AReadOnlyFolderFailsTheSaveAndKeepsTheLastOne) {
     EXPECT_EQ(DayOf("S_backup_1"), 3);
 }
 
+TEST_F(SaveFiles, AFullDiskFailsTheSaveAndKeepsTheLastOne) {
+    constexpr int SAVED = 1;
+    Folder::Create(folder);
+    const int answer = ExitCodeOfChild([&] {
+        if (!MountSmallDevice(folder, "size=256k")) return CHILD_CANNOT_PREPARE;
+        for (int day = 1; day <= 4; ++day) {
+            if (!SaveSlot(day)) return CHILD_CANNOT_PREPARE;
+        }
+        try {
+            for (int block = 0;; ++block)
+                File::WriteText(Format("{0}filler_{1}", folder, block), std::string(4096, 'x'));
+        } catch (const IOException&) {
+        }
+        if (SaveSlot(5)) return SAVED;
+        return DayOf("S") == 4 && DayOf("S_backup_1") == 3 ? 0 : SAVED + 1;
+    });
+    if (answer == CHILD_CANNOT_PREPARE) GTEST_SKIP() << "no right to mount a small device here";
+    EXPECT_EQ(answer, 0);
+}
+
 TEST_F(SaveFiles, AMaskedSaveReadsBackAndIsNotPlainOnDisk) {
     const Bytes plain = serializer->Serialize(New<SaveSlotData>());
     ByteFileSerializer::encryptKey = "crypt";
@@ -198,10 +224,7 @@ TEST(SaveSpace, UnderAHundredMegabytesFreeTheSaveIsRefusedAndNoFileChanges) {
     Folder::Create(saves);
 
     const int answer = ExitCodeOfChild([&] {
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("hollowmere-saves", saves.c_str(), "tmpfs", 0, "size=50m") != 0) {
-            return CHILD_CANNOT_PREPARE;
-        }
+        if (!MountSmallDevice(saves, "size=50m")) return CHILD_CANNOT_PREPARE;
         LogCapture log;
         SaveSystem::PrefetchFreeDiskSpace();
         for (int wait = 0; wait < 1000 && !log.Contains("Save free disk space"); ++wait) usleep(1000);
