@@ -1,3 +1,4 @@
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/gameflow/GameScene.h"
@@ -5,6 +6,7 @@
 #include "game/items/Item.h"
 #include "game/items/drops/DropData.h"
 #include "game/player/PlayerController.h"
+#include "game/rendering/camera/CameraSystem.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
@@ -212,6 +214,39 @@ TEST_F(WorldObjectPlayTest, TheRepairedShedShowsItsTimberPiecesAgainAfterSaveAnd
     ASSERT_TRUE(ShedView());
     EXPECT_EQ(ShedPieces(), repaired) << "the loaded shed shows the repaired pieces in their places";
     Screenshot("shed_repaired_after_load");
+}
+
+// How much redder than green the pixels are in a small box around a screen point.
+float RednessAround(const Picture& picture, Vector3 screenPoint) {
+    constexpr int HALF = 12;
+    float sum = 0;
+    int count = 0;
+    for (int y = -HALF; y <= HALF; ++y) {
+        for (int x = -HALF; x <= HALF; ++x) {
+            const Color32 pixel = picture.At(static_cast<int>(screenPoint.x) + x, static_cast<int>(screenPoint.y) + y);
+            sum += static_cast<float>(pixel.r) - static_cast<float>(pixel.g);
+            ++count;
+        }
+    }
+    return sum / count;
+}
+
+TEST_F(WorldObjectPlayTest, ABuildingModeTintShowsOnTheObjectAndClearingItRestoresItsLook) {
+    StartNearTheTrees();
+    const Ref<WgoData> bench = FirstRecord("workbench");
+    MainGame::GetPlayerController()->GetTransform()->SetPosition(bench->Position() + Vector3(0, 0, -1.5f));
+    RunFor(1);
+    const Ref<Wgo> benchView = GameScene::GetWgoViewGlobal(bench->UniqueId());
+    ASSERT_TRUE(benchView && benchView->WgoPartsLoaded());
+    const Vector3 onScreen = CameraSystem::WorldToScreenPoint(bench->Position() + Vector3(0, 0.5f, 0));
+    const float plain = RednessAround(Screenshot("bench_plain"), onScreen);
+
+    benchView->SetSelectionTint(Color(1, 0, 0, 1), 0.6f);
+    const float tinted = RednessAround(Screenshot("bench_tinted"), onScreen);
+    EXPECT_GT(tinted, plain + 30) << "plain " << plain << ", tinted " << tinted;
+
+    benchView->ClearSelectionTint();
+    EXPECT_NEAR(RednessAround(Screenshot("bench_cleared"), onScreen), plain, 1);
 }
 
 }  // namespace
