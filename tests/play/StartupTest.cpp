@@ -1,4 +1,6 @@
+#include "engine/audio/AudioMixer.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/audio/MireAudio.h"
@@ -7,6 +9,9 @@
 #include "game/gameflow/MainGame.h"
 #include "game/gameflow/UpdateManager.h"
 #include "game/saves/SaveSystem.h"
+#include "game/ui/framework/input/GameBindings.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/localization/MireLoc.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "support/game/GamePlayTest.h"
 
@@ -19,6 +24,11 @@ protected:
         Application::SetProduct(GameAppSettings().product);
         Preferences::SetString(SaveSystem::GAME_SETTINGS_PLAYER_PREFS_KEY, json);
         Preferences::Save();
+    }
+
+    static Ref<KeyBinding> InteractionBinding() {
+        return MireInput::GetGameBindings()->keyBindings.Find(
+            [](const Ref<KeyBinding>& binding) { return binding->gameKey == GameKey::Interaction; });
     }
 };
 
@@ -58,19 +68,36 @@ TEST_F(StartupTest, AnUnknownScreenModeCostsOnlyTheMode) {
     EXPECT_EQ(GameSettings::Instance()->musicVolume, 5);
 }
 
-TEST_F(StartupTest, ChangedSettingsAreStored) {
+TEST_F(StartupTest, ChangedSettingsApplyAtOnceAndSurviveARestart) {
     BootToMenu();
     const Ref<GameSettings> settings = GameSettings::Instance();
     settings->screenMode = ScreenMode::Windowed;
     settings->ApplyGraphicSettings(true);
-    settings->sfxVolume = 35;
+    settings->sfxVolume = 10;
     settings->ApplyAudioSettings();
+    settings->language = "de";
+    settings->ApplyLanguageSettings();
+    InteractionBinding()->keyCode = KeyCode::F;
+    settings->SaveCurrentGameBindings();
+    Step();  // the window takes its new mode with the next frame
+
+    EXPECT_EQ(Screen::GetFullScreenMode(), FullScreenMode::Windowed);
+    float sfxDecibels = 0;
+    ASSERT_TRUE(MireAudio::GetAudioMixer()->GetFloat("sfx", sfxDecibels));
+    EXPECT_NEAR(sfxDecibels, -20, 0.01);
+    EXPECT_EQ(MireLoc::L("tip_back"), "Zurück");
+    HoldKey(KeyCode::F);
+    EXPECT_TRUE(MireInput::GetKeyDown(GameKey::Interaction));
+    ReleaseKey(KeyCode::F);
 
     Preferences::Reload();
     const Ref<GameSettings> stored = SaveSystem::LoadGameSettings();
-    EXPECT_EQ(stored->sfxVolume, 35);
+    EXPECT_EQ(stored->sfxVolume, 10);
     EXPECT_EQ(stored->screenMode, ScreenMode::Windowed);
-    EXPECT_EQ(stored->language, "en");
+    EXPECT_EQ(stored->language, "de");
+    const KeyBindingForSave storedInteraction = stored->keyboardKeybindings.Find(
+        [](const KeyBindingForSave& binding) { return binding.gameKeyValue == GameKey::Interaction.value; });
+    EXPECT_EQ(storedInteraction.keyCode, KeyCode::F);
 }
 
 // The parameter counts the frames after the logos.
