@@ -1,4 +1,9 @@
+#include "engine/animation/Animator.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "game/gameflow/AssetReferenceComponents.h"
 #include "game/gameflow/GameSceneConfig.h"
 #include "game/gameflow/GameShutdown.h"
 #include "game/gameflow/LoadingPipeline.h"
@@ -117,6 +122,43 @@ TEST_F(GameSceneConfigTest, APartWithoutItsMarkerNeverLoads) {
     EXPECT_EQ(first, second);
     EXPECT_TRUE(config->TryUnloadSceneDataContent("Good"));
     EXPECT_FALSE(config->IsSceneContentDataLoaded("Good"));
+}
+
+using AssetReferenceTest = SceneTest;
+
+TEST_F(AssetReferenceTest, TheSpriteIsLoadedWhileEnabledAndGivenBackWhenDisabled) {
+    const Ref<SceneObject> holder =
+        Spawn("SpriteRenderer: {}\nAssetReferenceSpriteRenderer: {assetReference: fx_sparkle_04}");
+    const Ref<SpriteRenderer> renderer = holder->GetComponent<SpriteRenderer>();
+    const Ref<Sprite> sparkle = Assets::Load<Sprite>("fx_sparkle_04");
+    ASSERT_TRUE(sparkle);
+    EXPECT_EQ(renderer->sprite, sparkle);
+
+    holder->SetActive(false);
+    EXPECT_FALSE(renderer->sprite);
+    holder->SetActive(true);
+    EXPECT_EQ(renderer->sprite, sparkle);
+}
+
+// A sound where a sprite or an animation is wanted exists but cannot be loaded as one.
+TEST_F(AssetReferenceTest, AnAssetThatCannotBeLoadedIsLoggedWithItsKeyAndLeavesTheTargetEmpty) {
+    log.ExpectError("Failed to load sprite from AssetReference 'gui_hover'");
+    log.ExpectError("Failed to load animator controller from AssetReference 'gui_hover'");
+    const Ref<SceneObject> image = Spawn("Image: {}\nAssetReferenceImage: {assetReference: gui_hover}");
+    const Ref<SceneObject> animated = Spawn(
+        "SpriteRenderer: {sprite: fx_sparkle_04}\n"
+        "Animator: {}\n"
+        "AssetReferenceAnimator: {controllerReference: gui_hover}");
+
+    EXPECT_FALSE(image->GetComponent<Image>()->GetSprite());
+    EXPECT_TRUE(image->IsActiveSelf());
+    EXPECT_FALSE(animated->GetComponent<Animator>()->Controller());
+    EXPECT_FALSE(animated->GetComponent<SpriteRenderer>()->sprite) << "the animator's last picture goes too";
+}
+
+TEST_F(AssetReferenceTest, WithoutAReferenceNothingIsLoaded) {
+    const Ref<SceneObject> holder = Spawn("SpriteRenderer: {sprite: fx_sparkle_04}\nAssetReferenceSpriteRenderer: {}");
+    EXPECT_TRUE(holder->GetComponent<SpriteRenderer>()->sprite);
 }
 
 }  // namespace
