@@ -37,6 +37,10 @@ void AttackComponent::UnequipWeapon() { PENDING(); }
 
 void AttackComponent::Init(const Ref<ICombatEntity>&) { PENDING(); }
 
+void AttackComponent::PerformAttack(bool, Vector2, bool, Callback<>, std::string_view, bool) { PENDING(); }
+
+void AttackComponent::OnAttackAnimFinished(const Ref<AnimationComponentBase>&) { PENDING(); }
+
 Ref<ItemDef> Weapon::GetItemDef() const {
     PENDING();
     return {};

@@ -80,17 +80,24 @@ bool PlayerMouseCombatHandler::CanPerformAttack() const {
 
 void PlayerMouseCombatHandler::ApplyAim() const { MouseAimHelper::TryApplyAim(playerController.Get()->PhysicalBody()); }
 
-// The cursor's ray meets the ground at the height of the player's feet.
+// The cursor's ray meets the ground at the height of the player's feet. Depth on screen is foreshortened, so the
+// forward part of the aim counts a quarter more.
 bool MouseAimHelper::TryGetAimDirection(Vector3 playerWorldPos, Vector2& direction) {
+    direction = Vector2::ZERO;
+    const Ref<CameraSystem> cameras = CameraSystem::Instance();
+    if (!cameras || !cameras->WorldCamera()) return false;
     const Vector2 mouse = Input::MousePosition();
     const Ray ray = CameraSystem::ScreenPointToRay({mouse.x, mouse.y, 0});
-    if (Math::Abs(ray.direction.y) < 1e-5f) return false;
-    const float distance = (playerWorldPos.y - ray.origin.y) / ray.direction.y;
-    if (distance < 0) return false;
+    const float towardsUp = ray.direction.y;
+    if (Math::Abs(towardsUp) < 8 * std::numeric_limits<float>::min()) return false;
+    const float distance = (playerWorldPos.y - ray.origin.y) / towardsUp;
+    if (distance <= 0) return false;
     const Vector3 point = ray.GetPoint(distance);
     const Vector2 offset{point.x - playerWorldPos.x, point.z - playerWorldPos.z};
     if (offset.SqrMagnitude() < WorldDeadZoneSqr) return false;
-    direction = offset.Normalized();
+    const Vector2 aim{offset.x, 1.25f * offset.y};
+    if (aim.SqrMagnitude() < 0.0001f) return false;
+    direction = aim.Normalized();
     return true;
 }
 

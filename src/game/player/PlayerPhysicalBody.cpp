@@ -266,6 +266,12 @@ void PlayerPhysicalBody::MoveByDirection(Vector2 direction) {
     movedByDirectionThisFrame = true;
 }
 
+void PlayerPhysicalBody::AddDashImpulse(Vector3 impulse) {
+    if (!rb || rb->IsKinematic()) return;
+    rb->AddForce(impulse, ForceMode::Impulse);
+    movedByDirectionThisFrame = true;
+}
+
 void PlayerPhysicalBody::ShowWalkStart(Vector2 direction) {
     if (isMoving || isMovementLocked || !physicsConfig || MainGame::IsGamePaused()) return;
     if (direction.Magnitude() <= DEGENERATE_LENGTH) return;
@@ -351,11 +357,10 @@ void PlayerPhysicalBody::UpdatePlayerData() {
     }
     const Ref<PlayerAnimation> animation = playerView ? playerView->GetPlayerAnimation() : nullptr;
     if (!animation) return;
+    // Against the record itself: a record whose facing was frozen meanwhile catches up once it thaws.
     const Vector2 direction = animation->GetDirection();
-    if (Vector2::Distance(direction, prevDirection) > 0.001f) {
-        prevDirection = direction;
-        playerData->SetDirection(direction);
-    }
+    prevDirection = direction;
+    if (Vector2::Distance(direction, playerData->GetDirection()) > 0.001f) playerData->SetDirection(direction);
 }
 
 // The kinematic switch

@@ -75,6 +75,8 @@ public:
     // Walking
 
     void MoveByDirection(Vector2 direction);
+    // A push of an attack; the ground does not hold the body back from it in this step.
+    void AddDashImpulse(Vector3 impulse);
     // Shows a walk that starts in a frame without a physics step at once; the push follows in the next step.
     void ShowWalkStart(Vector2 direction);
     // The developer jump.

@@ -133,11 +133,11 @@ TEST_F(PlayerGates, TheSeedInHandStaysOnlyForTheAnimationsOwnAndTheLoadingsReque
     }
 }
 
-TEST_F(PlayerGates, AnAttackStateForcedBeforeTheAttacksExistHandsBackToTheFreeState) {
+TEST_F(PlayerGates, ABowStateForcedBeforeTheShotsExistHandsBackToTheFreeState) {
     const Ref<SSM> ssm = MainGame::GetPlayerController()->Ssm();
     ssm->CustomUpdate();
-    ssm->ForceEnterState<AttackSwordPlayerState>();
-    EXPECT_TRUE(Is<AttackSwordPlayerState>(ssm->CurState()));
+    ssm->ForceEnterState<AttackBowDefaultPlayerState>();
+    EXPECT_TRUE(Is<AttackBowDefaultPlayerState>(ssm->CurState()));
     ssm->CustomUpdate();
     EXPECT_TRUE(Is<FreePlayerState>(ssm->CurState()));
 }

@@ -6,6 +6,7 @@
 
 namespace hollowmere {
 
+class AnimationComponentBase;
 class ICombatEntity;
 class ItemDef;
 enum class ItemType;
@@ -36,6 +37,12 @@ public:
     void EquipWeapon(ItemType type);
     // Hides the weapon.
     void UnequipWeapon();
+    // Swings or shoots the equipped weapon, along the custom direction or the animation's facing; the callback comes
+    // when the attack's animation has ended.
+    void PerformAttack(bool useCustomDirection, Vector2 customDirection, bool useAnimationFromWeapon,
+                       Callback<> onAnimationFinished, std::string_view customTrigger, bool activateWeapon);
+    // The attack's animation on that component is over, or was cut short.
+    void OnAttackAnimFinished(const Ref<AnimationComponentBase>& animationComponent);
 
 private:
     REFLECTED(AttackComponent);

@@ -1,0 +1,77 @@
+#include "engine/input/KeyCode.h"
+#include "game/gameflow/MainGame.h"
+#include "game/player/AttackPlayerStates.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerPhysicalBody.h"
+#include "game/player/PlayerView.h"
+#include "game/player/SSM.h"
+#include "game/player/states/FreePlayerState.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The attack states entered as the input handler enters them, in the yard of a new game.
+class PlayerAttackTest : public GamePlayTest {
+protected:
+    void SetUp() override {
+        GamePlayTest::SetUp();
+        StartNewGame();
+        PlacePlayerInTheYard();
+        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
+        player = MainGame::GetPlayerController();
+        RunFor(0.5f);
+    }
+
+    Ref<SSM> Machine() const { return player->Ssm(); }
+    Ref<PlayerPhysicalBody> Body() const { return player->PhysicalBody(); }
+    Ref<PlayerData> Record() const { return player->GetPlayerData(); }
+
+    Ref<PlayerController> player;
+};
+
+TEST_F(PlayerAttackTest, TheGuardedStanceWalksAtHalfSpeedKeepingItsFacingUntilTheFocusIsLetGo) {
+    Body()->SetFacingDirection({1, 0});
+    HoldKey(KeyCode::Mouse1);
+    Step();
+    Machine()->ForceEnterState<AttackSwordFocusedPlayerState>();
+    EXPECT_EQ(Machine()->GetState<AttackSwordFocusedPlayerState>()->FocusedDirection(), Direction::Right);
+    EXPECT_FLOAT_EQ(Body()->SpeedMultiplier(), 0.5f);
+
+    const float startX = Record()->Position().x;
+    HoldKey(KeyCode::A);
+    RunFor(1);
+    EXPECT_LT(Record()->Position().x, startX - 0.3f) << "the stance walks";
+    EXPECT_GT(Record()->GetDirection().x, 0) << "walking left still faces right";
+    EXPECT_TRUE(Is<AttackSwordFocusedPlayerState>(Machine()->CurState()));
+
+    ReleaseKey(KeyCode::Mouse1);
+    ReleaseKey(KeyCode::A);
+    RunFor(0.1f);
+    EXPECT_TRUE(Is<FreePlayerState>(Machine()->CurState()));
+    EXPECT_FLOAT_EQ(Body()->SpeedMultiplier(), 1);
+    HoldKey(KeyCode::A);
+    RunFor(0.5f);
+    EXPECT_LT(Record()->GetDirection().x, 0) << "out of the stance the player turns again";
+}
+
+TEST_F(PlayerAttackTest, AStandingSwingDashesAlongTheFacingAndLeavingItGivesTheControlBack) {
+    Body()->SetFacingDirection({0, -1});
+    const Vector3 start = Record()->Position();
+    Machine()->ForceEnterState<AttackSwordPlayerState>();
+    EXPECT_FALSE(player->IsControlEnabledByType(TakenControlType::ByAttack));
+    RunFor(0.4f);
+    EXPECT_LT(Record()->Position().z, start.z - 0.05f) << "the dash goes the way the player faces";
+    EXPECT_NEAR(Record()->Position().x, start.x, 0.02f);
+
+    HoldKey(KeyCode::Mouse1);
+    Step();
+    Machine()->ForceEnterState<AttackSwordFocusedPlayerState>();
+    EXPECT_TRUE(player->IsControlEnabledByType(TakenControlType::ByAttack));
+}
+
+}  // namespace
+}  // namespace hollowmere
