@@ -16,6 +16,12 @@ public:
     // Which payment the mercenaries of the next fight ask for.
     void AssignMercenariesPaymentId(std::string paymentId);
     void RemoveFightBuilding(const Ref<WgoData>& wgoData);
+
+    // The contract paid with money.
+    std::string MercenariesPaymentId();
+    // The contract paid with items; empty when none is on offer.
+    std::string ItemPaymentId();
+    void RememberPaidPayment(std::string paymentId);
 };
 
 }  // namespace hollowmere

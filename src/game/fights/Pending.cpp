@@ -3,6 +3,7 @@
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FlagPlacementPoint.h"
 #include "game/fights/MilitaryBaseData.h"
+#include "game/fights/agents/AgentAI.h"
 #include "game/fights/agents/AttackComponent.h"
 #include "game/fights/agents/AttackContext.h"
 #include "game/fights/agents/FightingAgent.h"
@@ -21,6 +22,18 @@ REFLECT(AlliesSpawn, Behaviour) {
 }
 
 void MilitaryBaseData::AssignMercenariesPaymentId(std::string) { PENDING(); }
+
+std::string MilitaryBaseData::MercenariesPaymentId() {
+    PENDING();
+    return {};
+}
+
+std::string MilitaryBaseData::ItemPaymentId() {
+    PENDING();
+    return {};
+}
+
+void MilitaryBaseData::RememberPaidPayment(std::string) { PENDING(); }
 
 void FightingGameController::AddTemporaryWgoData(const Ref<WgoData>&) { PENDING(); }
 
@@ -141,6 +154,10 @@ MireConsts::Fighting::TeamType AttackComponent::GetTeamType() const {
 REFLECT(MobCommand, Object) {}
 
 REFLECT(MobCommandGoTo, MobCommand) {}
+
+REFLECT(CombatEntityDestinationModifier, Object) {}
+
+REFLECT(AgentAI, Asset) {}
 
 void MilitaryBaseData::RemoveBaseBuilding(const Ref<WgoData>&) { PENDING(); }
 

@@ -8,6 +8,7 @@ namespace hollowmere {
 class AttackComponent;
 class FighterDef;
 class MobCommand;
+class Wgo;
 
 struct AttackContext;
 
@@ -27,8 +28,13 @@ public:
     void DoKnockback(Vector3 direction, float duration);
     void ProvideReturnDamageLogic(AttackContext context);
 
+    // The world object that fights through this agent.
+    Ref<Wgo> GetWgo() const { return wgo; }
+    void SetWgo(const Ref<Wgo>& owner) { wgo = owner; }
+
 private:
     REFLECTED(FightingAgent);
+    Weak<Wgo> wgo;
 };
 
 }  // namespace hollowmere

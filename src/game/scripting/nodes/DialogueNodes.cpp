@@ -2,6 +2,9 @@
 
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/GameBalance.h"
+#include "game/definitions/MercenariesDef.h"
+#include "game/fights/MercenaryPayments.h"
+#include "game/fights/MilitaryBaseData.h"
 #include "game/definitions/QuestDef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
@@ -12,7 +15,9 @@
 #include "game/progression/PhraseData.h"
 #include "game/progression/Progression.h"
 #include "game/progression/QuestCheck.h"
+#include "game/saves/GameSave.h"
 #include "game/scripting/nodes/HMMultiElementFlowNode.h"
+#include "game/scripting/nodes/MilitaryBaseNodes.h"
 #include "game/ui/hud/Bubble.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
@@ -343,7 +348,18 @@ private:
             answer->answerData = terms;
             answers.Add(answer);
         }
+        OfferItemPayment(answers);
         return answers;
+    }
+
+    // Mercenaries that ask for items as well get a second way to pay, right beside the money answer.
+    static void OfferItemPayment(List<Ref<AnswerVisualData>>& answers) {
+        const Ref<MilitaryBaseData> base = MilitaryBase();
+        const std::string contractId = base ? base->ItemPaymentId() : std::string();
+        if (contractId.empty()) return;
+        const Ref<MercenariesDef> contract = GameBalance::Me()->GetDataOrNull<MercenariesDef>(contractId);
+        if (!contract) return;
+        MercenaryPayments::TryInsertItemPayAnswer(answers, Flow_MercenariesPrice::PriceOf(contract));
     }
 
     // Terms written in the graph, or else those of a quest that waits for this answer.
@@ -354,10 +370,27 @@ private:
     }
 
     void Choose(const std::string& chosen, const Flow& flow) const {
+        const std::string answered = AnswerOfChoice(chosen);
         GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::MultiAnswerSay, chosen);
         for (const AnswerOption& option : answerOptions) {
-            if (option.id == chosen) return option.output.Call(flow);
+            if (option.id == answered) return option.output.Call(flow);
         }
+    }
+
+    // Records which contract a payment answer pays; paying with items goes on where paying with money does.
+    static std::string AnswerOfChoice(const std::string& chosen) {
+        const Ref<MilitaryBaseData> base = MilitaryBase();
+        if (chosen == MercenaryPayments::ITEM_PAY_PHRASE_ID) {
+            if (base) base->RememberPaidPayment(base->ItemPaymentId());
+            return MercenaryPayments::PAY_PHRASE_ID;
+        }
+        if (chosen == MercenaryPayments::PAY_PHRASE_ID && base) base->RememberPaidPayment(base->MercenariesPaymentId());
+        return chosen;
+    }
+
+    static Ref<MilitaryBaseData> MilitaryBase() {
+        const Ref<GameSave> save = Progression::Save();
+        return save ? save->militaryBaseData : nullptr;
     }
 
     List<AnswerOption> answerOptions;

@@ -1,0 +1,28 @@
+#include "game/fights/MercenaryPayments.h"
+
+#include "game/definitions/MercenariesDef.h"
+#include "game/progression/AnswerData.h"
+
+namespace hollowmere {
+
+bool MercenaryPayments::IsItemPrice(const Ref<MercenariesDef>& definition) {
+    return definition && !definition->needItems.IsEmpty();
+}
+
+bool MercenaryPayments::TryInsertItemPayAnswer(List<Ref<AnswerVisualData>>& answers, const Ref<AnswerData>& itemAnswer) {
+    const auto hasId = [](std::string_view id) {
+        return [id](const Ref<AnswerVisualData>& answer) { return answer && answer->id == id; };
+    };
+    if (!itemAnswer || answers.Any(hasId(ITEM_PAY_PHRASE_ID))) return false;
+    const int moneyAnswer = answers.FindIndex(hasId(PAY_PHRASE_ID));
+    if (moneyAnswer < 0) return false;
+
+    const Ref<AnswerVisualData> itemPay = New<AnswerVisualData>();
+    itemPay->id = ITEM_PAY_PHRASE_ID;
+    itemPay->textId = PAY_PHRASE_ID;
+    itemPay->answerData = itemAnswer;
+    answers.Insert(moneyAnswer + 1, itemPay);
+    return true;
+}
+
+}  // namespace hollowmere

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "game/fights/MercenaryPayments.h"
+#include "game/progression/AnswerData.h"
+
+namespace hollowmere {
+namespace {
+
+List<Ref<AnswerVisualData>> AnswersOf(const List<std::string>& ids) {
+    List<Ref<AnswerVisualData>> answers;
+    for (const std::string& id : ids) {
+        const Ref<AnswerVisualData> answer = New<AnswerVisualData>();
+        answer->id = id;
+        answers.Add(answer);
+    }
+    return answers;
+}
+
+List<std::string> IdsOf(const List<Ref<AnswerVisualData>>& answers) {
+    List<std::string> ids;
+    for (const Ref<AnswerVisualData>& answer : answers) ids.Add(answer->id);
+    return ids;
+}
+
+TEST(MercenaryPaymentsTest, ItemAnswerGoesRightAfterTheMoneyAnswerOnce) {
+    const std::string pay = "23_guards_mercenaries_pay_1";
+    const std::string payItem = "23_guards_mercenaries_pay_item";
+    struct Case {
+        List<std::string> before;
+        bool withPrice;
+        bool inserted;
+        List<std::string> after;
+    };
+    for (const Case& c : List<Case>{
+             {{"hello", pay, "bye"}, true, true, {"hello", pay, payItem, "bye"}},
+             {{"hello", "bye"}, true, false, {"hello", "bye"}},
+             {{pay, payItem}, true, false, {pay, payItem}},
+             {{pay}, false, false, {pay}},
+         }) {
+        List<Ref<AnswerVisualData>> answers = AnswersOf(c.before);
+        const Ref<AnswerData> price = c.withPrice ? New<AnswerData>() : nullptr;
+        EXPECT_EQ(MercenaryPayments::TryInsertItemPayAnswer(answers, price), c.inserted);
+        EXPECT_EQ(IdsOf(answers), c.after);
+        if (!c.inserted) continue;
+        EXPECT_EQ(answers[2]->TextId(), pay);
+        EXPECT_FALSE(answers[2]->hiddenByDefault);
+        EXPECT_EQ(answers[2]->answerData, price);
+    }
+}
+
+}  // namespace
+}  // namespace hollowmere
