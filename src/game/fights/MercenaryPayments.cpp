@@ -9,7 +9,8 @@ bool MercenaryPayments::IsItemPrice(const Ref<MercenariesDef>& definition) {
     return definition && !definition->needItems.IsEmpty();
 }
 
-bool MercenaryPayments::TryInsertItemPayAnswer(List<Ref<AnswerVisualData>>& answers, const Ref<AnswerData>& itemAnswer) {
+bool MercenaryPayments::TryInsertItemPayAnswer(List<Ref<AnswerVisualData>>& answers,
+                                               const Ref<AnswerData>& itemAnswer) {
     const auto hasId = [](std::string_view id) {
         return [id](const Ref<AnswerVisualData>& answer) { return answer && answer->id == id; };
     };
