@@ -144,6 +144,32 @@ TEST_F(PlayerWalkTest, ARampCarriesThePlayerUpWithoutStickingOrJitter) {
     for (int step = 1; step < heights.Count(); step++) EXPECT_GE(heights[step], heights[step - 1] - 0.001f);
 }
 
+TEST_F(PlayerWalkTest, WalkingSlantwiseIntoAWallSlidesAlongItWithoutStickingOrJitter) {
+    const Vector3 start = Position();
+    const Ref<SceneObject> wall = New<SceneObject>("Wall");
+    wall->SetLayer(8);
+    wall->GetTransform()->SetPosition({start.x + 0.6f, 0.5f, start.z});
+    wall->AddComponent<BoxCollider>()->SetSize({0.2f, 1, 6});
+
+    HoldKey(KeyCode::D);
+    HoldKey(KeyCode::W);
+    RunFor(0.6f);
+    List<Vector3> path;
+    for (int frame = 0; frame < 30; frame++) {
+        Step();
+        path.Add(player->PhysicalBody()->GetTransform()->Position());  // as drawn, between physics steps
+    }
+    ReleaseKey(KeyCode::D);
+    ReleaseKey(KeyCode::W);
+
+    for (const Vector3& point : path) EXPECT_LT(point.x, start.x + 0.5f) << "the wall holds";
+    EXPECT_GT(path.Last().z - path.First().z, 0.3f) << "the walk goes on along the wall";
+    for (int frame = 1; frame < path.Count(); frame++) {
+        EXPECT_GT(path[frame].z, path[frame - 1].z) << "every frame moves on, frame " << frame;
+        EXPECT_NEAR(path[frame].x, path[frame - 1].x, 0.01f) << "pressed against the wall, frame " << frame;
+    }
+}
+
 TEST_F(PlayerWalkTest, AFoodPinnedToTheHotBarIsEatenByItsKey) {
     Record()->inventory->AddItemToInventory(New<Item>("carrot:2", 2));
     Record()->SetHotBarItemAtIndex("carrot:2", 1);
