@@ -1,4 +1,5 @@
 #include "engine/audio/AudioMixer.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "game/audio/MireAudio.h"
 #include "game/gameflow/GameScene.h"
@@ -9,6 +10,7 @@
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
+#include "game/ui/framework/FadeFlag.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UILoadingOverlay.h"
@@ -186,6 +188,39 @@ TEST_P(QuitDuringGameStartTest, EndsWithoutAnError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, QuitDuringGameStartTest, testing::Values(0, 2, 4, 9, 20));
+
+// The parameter counts the frames into the load.
+class QuitDuringContinueTest : public GamePlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(QuitDuringContinueTest, EndsWithoutAnError) {
+    StartNewGame();
+    ReturnToMenu();
+    MireUI::GetWindow<UIMainMenuWindow>()->Close();
+    MainGame::Instance()->ContinueGame(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+    Step(GetParam());
+
+    Application::Quit();
+    Step();
+
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, QuitDuringContinueTest, testing::Values(0, 2, 4, 9, 20));
+
+class QuitDuringReturnToMenuTest : public GamePlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(QuitDuringReturnToMenuTest, EndsWithoutAnError) {
+    StartNewGame();
+    MainGame::Instance()->GoToMenu({}, false, FadeFlag::All);
+    Step(GetParam());
+
+    Application::Quit();
+    Step();
+
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, QuitDuringReturnToMenuTest, testing::Values(0, 2, 4, 9));
 
 }  // namespace
 }  // namespace hollowmere
