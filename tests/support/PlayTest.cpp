@@ -1,5 +1,7 @@
 #include "support/PlayTest.h"
 
+#include <cstdio>
+
 #include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -19,10 +21,25 @@ std::string ScreenshotFolder() {
     return chosen.empty() ? Path::Combine(Application::InstallFolder(), "screenshots") : chosen;
 }
 
+// Screenshots for a look at other sizes and languages: HOLLOWMERE_SCREEN_SIZE=1920x1080, HOLLOWMERE_LANGUAGE=de_DE.
+void ApplyScreenSize(WindowSettings& window) {
+    const std::string chosen = Application::EnvironmentVariable("HOLLOWMERE_SCREEN_SIZE");
+    int width = 0;
+    int height = 0;
+    if (std::sscanf(chosen.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) return;
+    window.width = width;
+    window.height = height;
+}
+
+std::string TestLanguage() {
+    const std::string chosen = Application::EnvironmentVariable("HOLLOWMERE_LANGUAGE");
+    return chosen.empty() ? "en_US" : chosen;
+}
+
 }  // namespace
 
 PlayTest::PlayTest() {
-    setenv("LANGUAGE", "en_US", true);
+    setenv("LANGUAGE", TestLanguage().c_str(), true);
     Random::SetSeed(SEED);
     Time::SetRealClock(Time::UnscaledTimeAsDouble);
     DateTime::SetNow(DateTime(2030, 6, 15, 12));
@@ -32,6 +49,7 @@ void PlayTest::TearDown() { Shutdown(); }
 
 void PlayTest::Boot(AppSettings settings) {
     settings.window.headless = true;
+    ApplyScreenSize(settings.window);
     settings.audio = AudioOutput::Loopback;
     App::Start(settings);
     isRunning = true;
