@@ -1,4 +1,5 @@
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/MireButton.h"
@@ -9,6 +10,7 @@
 #include "game/ui/framework/controls/UISlider.h"
 #include "game/ui/framework/controls/UITabs.h"
 #include "game/ui/framework/windows/GUIElements.h"
+#include "game/ui/framework/windows/MireWidgetContainer.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/windows/character/CharacterWindow.h"
@@ -25,6 +27,10 @@ class PlainRow : public MireWidget<MireWidgetDataBase> {
     void TestDraw() override {}
 };
 REFLECT(PlainRow, MireWidgetBase) {}
+
+// A record that no widget template shows.
+class StrayRecord : public MireWidgetDataBase {};
+REFLECT(StrayRecord, MireWidgetDataBase) {}
 
 namespace {
 
@@ -202,6 +208,32 @@ TEST_F(Windows, LongListGlidesOneEntryPerNotchAndHasWidgetsOnlyInView) {
     EXPECT_NEAR(list->Content()->AnchoredPosition().y, 22, 0.1f);
     EXPECT_FALSE(list->DisplayingElements().First()->Widget());
     EXPECT_EQ(list->GetComponentsInChildren<PlainRow>().Count(), 5);
+}
+
+TEST_F(Windows, AWidgetContainerReusesItsWidgetsAndKeepsThoseNotNeeded) {
+    const Ref<Transform> templates = GUIElements::Instance()->Root()->Find("WidgetTemplates/Templates");
+    Instantiate(Template::Parse("{rect: {size: [40, 10]}, PlainRow: {}}", "Row")->Root(), templates);
+    MireWidgetTemplateContainer::Instance()->Init();
+    const Ref<MireWidgetContainer> container =
+        AddToRoot("{rect: {size: [40, 40]}, MireWidgetContainer: {}}")->GetComponent<MireWidgetContainer>();
+    const auto records = [](int count) {
+        MireWidgetContainer::Records list;
+        for (int i = 0; i < count; ++i) list.Add(New<MireWidgetDataBase>());
+        return list;
+    };
+
+    container->ConstructWidgets(records(3));
+    const List<Weak<MireWidgetBase>> firstWidgets = container->usedWidgetsList;
+    container->ConstructWidgets(records(2));
+    EXPECT_EQ(container->DisplayedWidgetsCount(), 2);
+    EXPECT_FALSE(firstWidgets[2]->GetSceneObject()->IsActiveSelf());
+    container->ConstructWidgets(records(3));
+    EXPECT_EQ(container->usedWidgetsList, firstWidgets) << "a list of the same shape makes no new widget";
+    EXPECT_EQ(container->GetComponentsInChildren<PlainRow>().Count(), 3);
+
+    const MireWidgetContainer::Records withAStranger{New<MireWidgetDataBase>(), New<StrayRecord>()};
+    EXPECT_THROW(container->ConstructWidgets(withAStranger), Exception);
+    EXPECT_TRUE(firstWidgets[0]->GetSceneObject()->IsActiveSelf()) << "the widget drawn before the error stays";
 }
 
 }  // namespace
