@@ -13,7 +13,9 @@
 #include "game/ui/framework/windows/MireWidgetContainer.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/framework/windows/UITemplatesPooler.h"
 #include "game/ui/windows/character/CharacterWindow.h"
+#include "game/ui/windows/character/TechTreeConnector.h"
 #include "support/game/WindowTest.h"
 
 namespace hollowmere {
@@ -234,6 +236,21 @@ TEST_F(Windows, AWidgetContainerReusesItsWidgetsAndKeepsThoseNotNeeded) {
     const MireWidgetContainer::Records withAStranger{New<MireWidgetDataBase>(), New<StrayRecord>()};
     EXPECT_THROW(container->ConstructWidgets(withAStranger), Exception);
     EXPECT_TRUE(firstWidgets[0]->GetSceneObject()->IsActiveSelf()) << "the widget drawn before the error stays";
+}
+
+TEST_F(Windows, APoolLendsItsCopiesAgainAndATypeWithoutOneIsLogged) {
+    const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
+    const Ref<Transform> parent = AddToRoot("{rect: {size: [40, 40]}}")->GetTransform();
+
+    const Ref<TechTreeConnector> lent = pooler->GetElementFromPool<TechTreeConnector>(parent);
+    ASSERT_TRUE(lent);
+    EXPECT_EQ(lent->GetTransform()->Parent(), parent);
+    pooler->ReleaseElementToPool(lent);
+    EXPECT_NE(lent->GetTransform()->Parent(), parent);
+    EXPECT_EQ(pooler->GetElementFromPool<TechTreeConnector>(parent), lent);
+
+    log.ExpectError("No pool found for type [PlainRow]");
+    EXPECT_FALSE(pooler->GetElementFromPool<PlainRow>(parent));
 }
 
 }  // namespace
