@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/input/Pad.h"
 #include "engine/platform/Cursor.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
@@ -182,6 +183,19 @@ children: {Arrow: {}}
     MoveLeftStick({-1, 0});
     RunFor(2);
     EXPECT_EQ(cursor->GetTransform()->Position().x, 0);
+}
+
+TEST_F(GameInput, VibrationShakesThePadWithBothMotors) {
+    ConnectPad();
+    Step();
+
+    MireInput::Vibrate(0.6f, 0.25f);
+
+    ASSERT_EQ(Pads::All().Count(), 1);
+    const PadRumble& rumble = Pads::All().First()->LastRumble();
+    EXPECT_EQ(rumble.lowMotor, 0.6f);
+    EXPECT_EQ(rumble.highMotor, 0.6f);
+    EXPECT_EQ(rumble.seconds, 0.25f);
 }
 
 using InputInPlay = GamePlayTest;
