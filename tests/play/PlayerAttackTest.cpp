@@ -73,5 +73,30 @@ TEST_F(PlayerAttackTest, AStandingSwingDashesAlongTheFacingAndLeavingItGivesTheC
     EXPECT_TRUE(player->IsControlEnabledByType(TakenControlType::ByAttack));
 }
 
+TEST_F(PlayerAttackTest, AShotThatNeverStartsEndsAfterASecond) {
+    Machine()->ForceEnterState<AttackBowDefaultPlayerState>();
+    RunFor(0.9f);
+    EXPECT_TRUE(Is<AttackBowDefaultPlayerState>(Machine()->CurState()));
+    RunFor(0.2f);
+    EXPECT_TRUE(Is<FreePlayerState>(Machine()->CurState()));
+}
+
+TEST_F(PlayerAttackTest, ABowDrawnByTheMouseListensToTheRightButtonAloneAndForgetsTheMouseOnLeaving) {
+    const Ref<AttackBowFocusedPlayerState> stance = Machine()->GetState<AttackBowFocusedPlayerState>();
+    HoldKey(KeyCode::Mouse1);
+    Step();
+    stance->SetEnteredByMouse(true);
+    Machine()->ForceEnterState<AttackBowFocusedPlayerState>();
+    RunFor(0.3f);
+    EXPECT_TRUE(Is<AttackBowFocusedPlayerState>(Machine()->CurState())) << "the focus key is not needed";
+    EXPECT_FLOAT_EQ(Body()->SpeedMultiplier(), 0.5f);
+
+    ReleaseKey(KeyCode::Mouse1);
+    RunFor(0.1f);
+    EXPECT_TRUE(Is<FreePlayerState>(Machine()->CurState()));
+    EXPECT_FALSE(stance->EnteredByMouse());
+    EXPECT_FLOAT_EQ(Body()->SpeedMultiplier(), 1);
+}
+
 }  // namespace
 }  // namespace hollowmere

@@ -23,14 +23,18 @@ REFLECT(AttackSwordDefaultPlayerState, AttackPlayerStateBase) {}
 REFLECT(AttackSwordFocusedPlayerState, AttackPlayerStateBase) {}
 REFLECT(AttackSwordContinuousPlayerState, AttackPlayerStateBase) {}
 REFLECT(AttackSpearPlayerState, AttackPlayerStateBase) {}
-REFLECT(AttackBowFocusedPlayerState, AttackPlayerStateBase) {}
-REFLECT(AttackBowDefaultPlayerState, AttackPlayerStateBase) {}
-REFLECT(AttackBowAutoPlayerState, AttackPlayerStateBase) {}
+REFLECT(AttackBowPlayerStateBase, AttackPlayerStateBase) {}
+REFLECT(AttackBowFocusedPlayerState, AttackBowPlayerStateBase) {}
+REFLECT(AttackBowDefaultPlayerState, AttackBowPlayerStateBase) {}
+REFLECT(AttackBowAutoPlayerState, AttackBowPlayerStateBase) {}
 
 namespace {
 
 constexpr std::string_view ATTACK_FOCUS = "attack_focus";
 constexpr std::string_view WALK_SPEED = "walk_speed";
+constexpr std::string_view BOW_PREPARING = "bow_preparing";
+constexpr std::string_view BOW_SHOOT = "bow_shoot";
+constexpr std::string_view SINGLE_SHOT_STATE = "Single Shot";
 // A move input shorter than this dashes along the facing instead.
 constexpr float MIN_DASH_INPUT = 0.1f;
 
@@ -89,6 +93,28 @@ void AttackPlayerStateBase::LeaveSlowStance() const {
 
 void AttackPlayerStateBase::WalkByInputWhileControlled() const {
     if (playerController->IsControlsEnabled()) Body()->MoveByDirection(MireInput::GetDirection());
+}
+
+void AttackPlayerStateBase::AimAtTheCursorWhileHeld(Direction& focusedDirection) const {
+    Vector2 aim;
+    if (!MireInput::GetKey(GameKey::RightClick)) return;
+    if (!MouseAimHelper::TryGetAimDirection(Body()->GetTransform()->Position(), aim)) return;
+    Body()->SetAimDirection(aim);
+    focusedDirection = DirectionExtensions::ConvertFromVector2(aim);
+}
+
+void AttackPlayerStateBase::ShowTheMoveInput() const {
+    const Vector2 input = MireInput::GetDirection();
+    if (const Ref<Animator> animator = PlayerAnimator())
+        animator->SetFloat(MOVEMENT_DIR, Math::Atan2(input.y, input.x) * Math::RAD_TO_DEG);
+}
+
+// A stance keeps facing its foe, so walking away from it plays the walk backwards.
+void AttackPlayerStateBase::TurnTheWalkWithTheFacing(float walkAnimationSpeed) const {
+    const Ref<Animator> animator = PlayerAnimator();
+    const float facingX = playerController->GetPlayerData()->GetDirection().x;
+    if (!animator || facingX == 0 || SignOf(facingX) == SignOf(animator->GetFloat(WALK_SPEED))) return;
+    animator->SetFloat(WALK_SPEED, SignOf(facingX) * Math::Abs(walkAnimationSpeed));
 }
 
 void AttackSwordPlayerState::OnEnter() {
@@ -157,31 +183,12 @@ void AttackSwordFocusedPlayerState::OnEnter() {
 
 void AttackSwordFocusedPlayerState::Update() {
     if (!playerController->IsControlsEnabled()) isInFocus = false;
-    AimAtTheCursorWhileHeld();
-    const Vector2 input = MireInput::GetDirection();
-    if (const Ref<Animator> animator = PlayerAnimator())
-        animator->SetFloat(MOVEMENT_DIR, Math::Atan2(input.y, input.x) * Math::RAD_TO_DEG);
+    AimAtTheCursorWhileHeld(focusedDirection);
+    ShowTheMoveInput();
     if (isInFocus && PlayerInputHandler::IsAttackDown() && CanPerformAttack()) Swing({});
-    TurnTheWalkWithTheFacing();
+    TurnTheWalkWithTheFacing(walkAnimationSpeed);
     if (!PlayerInputHandler::IsAttackFocusHeld()) isInFocus = false;
     if (playerController->IsControlsEnabled()) playerController->GetPlayerInputHandler()->UpdateHotBarInteraction();
-}
-
-void AttackSwordFocusedPlayerState::AimAtTheCursorWhileHeld() {
-    Vector2 aim;
-    if (!MireInput::GetKey(GameKey::RightClick) ||
-        !MouseAimHelper::TryGetAimDirection(Body()->GetTransform()->Position(), aim))
-        return;
-    Body()->SetAimDirection(aim);
-    focusedDirection = DirectionExtensions::ConvertFromVector2(aim);
-}
-
-// Walking backwards plays the walk backwards, so that the stance keeps facing its foe.
-void AttackSwordFocusedPlayerState::TurnTheWalkWithTheFacing() const {
-    const Ref<Animator> animator = PlayerAnimator();
-    const float facingX = playerController->GetPlayerData()->GetDirection().x;
-    if (!animator || facingX == 0 || SignOf(facingX) == SignOf(animator->GetFloat(WALK_SPEED))) return;
-    animator->SetFloat(WALK_SPEED, SignOf(facingX) * Math::Abs(walkAnimationSpeed));
 }
 
 void AttackSwordFocusedPlayerState::OnExit() {
@@ -245,6 +252,135 @@ void AttackSpearPlayerState::Update() {
 void AttackSpearPlayerState::OnExit() {
     EndAttackAnimation();
     playerController->SetControlTakenType(TakenControlType::ByAttack, true);
+}
+
+void AttackBowPlayerStateBase::SetBowLayer(float weight) const {
+    if (const Ref<Animator> animator = PlayerAnimator()) animator->SetLayerWeight(BOW_ATTACK_LAYER, weight);
+}
+
+void AttackBowPlayerStateBase::SetBowParameters(bool attackFocus, bool preparing, bool shoot) const {
+    const Ref<Animator> animator = PlayerAnimator();
+    if (!animator) return;
+    animator->SetBool(ATTACK_FOCUS, attackFocus);
+    animator->SetBool(BOW_PREPARING, preparing);
+    animator->SetBool(BOW_SHOOT, shoot);
+}
+
+void AttackBowPlayerStateBase::LeaveBow() const {
+    playerController->GetPlayerData()->staminaSystem->BeginRegenerationDelayIfSuspended();
+    SetBowLayer(0);
+    SetBowParameters(false, false, false);
+}
+
+void AttackBowPlayerStateBase::WalkAndJumpByInput() const {
+    if (!playerController->IsControlsEnabled()) return;
+    Body()->HandleJump();
+    Body()->MoveByDirection(MireInput::GetDirection());
+}
+
+void AttackBowDefaultPlayerState::OnEnter() {
+    timeSinceEnter = 0;
+    isShooting = true;
+    hasEnteredShotState = false;
+    SetBowLayer(1);
+    SetBowParameters(false, false, true);
+    Log::Message("Entering AttackBowDefaultPlayerState");
+}
+
+// The shot is over once its animator state has been played and left, or when it never began.
+void AttackBowDefaultPlayerState::Update() {
+    timeSinceEnter += Time::DeltaTime();
+    if (IsInShotState()) {
+        hasEnteredShotState = true;
+    } else if (hasEnteredShotState || timeSinceEnter > SHOT_START_TIMEOUT) {
+        isShooting = false;
+    }
+}
+
+bool AttackBowDefaultPlayerState::IsInShotState() const {
+    const Ref<Animator> animator = PlayerAnimator();
+    if (!animator) return false;
+    return animator->GetCurrentStateInfo(BOW_ATTACK_LAYER).IsName(SINGLE_SHOT_STATE) ||
+           animator->GetNextStateInfo(BOW_ATTACK_LAYER).IsName(SINGLE_SHOT_STATE);
+}
+
+void AttackBowDefaultPlayerState::FixedUpdate() { WalkAndJumpByInput(); }
+
+void AttackBowDefaultPlayerState::OnExit() {
+    LeaveBow();
+    if (const Ref<PlayerView> view = playerController->View()) view->GetPlayerAnimation()->CancelBowAimLoop();
+    hasEnteredShotState = false;
+    enteredByMouse = false;
+    Log::Message("Exiting AttackBowDefaultPlayerState");
+}
+
+void AttackBowFocusedPlayerState::OnEnter() {
+    isInFocus = true;
+    focusedDirection = DirectionExtensions::ConvertFromVector2(playerController->GetPlayerData()->GetDirection());
+    SetBowLayer(1);
+    if (const Ref<Animator> animator = PlayerAnimator()) animator->SetLayerWeight(STANCE_WALK_LAYER, 1);
+    SetBowParameters(true, true, false);
+    EnterSlowStance(walkAnimationSpeed, movementSpeedMultiplier);
+    Log::Message("Entering AttackBowFocusedPlayerState");
+}
+
+void AttackBowFocusedPlayerState::Update() {
+    if (!playerController->IsControlsEnabled()) isInFocus = false;
+    AimAtTheCursorWhileHeld(focusedDirection);
+    ShowTheMoveInput();
+    TurnTheWalkWithTheFacing(walkAnimationSpeed);
+    ShootOnDemand();
+    if (!IsFocusHeld()) isInFocus = false;
+    if (playerController->IsControlsEnabled()) playerController->GetPlayerInputHandler()->UpdateHotBarInteraction();
+}
+
+// A refused shot leaves the string drawn; the next press tries again.
+void AttackBowFocusedPlayerState::ShootOnDemand() const {
+    const Ref<Animator> animator = PlayerAnimator();
+    if (!animator || !IsShootPressed() || animator->GetBool(BOW_SHOOT) || !CanPerformAttack()) return;
+    animator->SetBool(BOW_SHOOT, true);
+}
+
+bool AttackBowFocusedPlayerState::IsShootPressed() const {
+    if (!enteredByMouse) return MireInput::GetKeyDown(GameKey::Attack);
+    return MireInput::GetKeyDown(GameKey::LeftClick) && !MouseAimHelper::IsPointerOverUI();
+}
+
+bool AttackBowFocusedPlayerState::IsFocusHeld() const {
+    return MireInput::GetKey(enteredByMouse ? GameKey::RightClick : GameKey::AttackFocus);
+}
+
+void AttackBowFocusedPlayerState::FixedUpdate() { WalkAndJumpByInput(); }
+
+void AttackBowFocusedPlayerState::OnExit() {
+    LeaveBow();
+    if (const Ref<Animator> animator = PlayerAnimator()) animator->SetLayerWeight(STANCE_WALK_LAYER, 0);
+    if (const Ref<PlayerView> view = playerController->View()) view->GetPlayerAnimation()->CancelBowAimLoop();
+    LeaveSlowStance();
+    enteredByMouse = false;
+    Log::Message("Exiting AttackBowFocusedPlayerState");
+}
+
+void AttackBowAutoPlayerState::OnEnter() {
+    isHoldingKey = true;
+    SetBowLayer(1);
+    SetBowParameters(true, true, false);
+    EnterSlowStance(walkAnimationSpeed, movementSpeedMultiplier);
+}
+
+void AttackBowAutoPlayerState::Update() {
+    TurnTheWalkWithTheFacing(walkAnimationSpeed);
+    const Ref<Animator> animator = PlayerAnimator();
+    if (animator && !animator->GetBool(BOW_PREPARING) && CanPerformAttack()) animator->SetBool(BOW_PREPARING, true);
+    if (animator && !animator->GetBool(BOW_SHOOT) && animator->GetBool(BOW_PREPARING))
+        animator->SetBool(BOW_SHOOT, true);
+    if (!MireInput::GetKey(GameKey::Attack)) isHoldingKey = false;
+}
+
+void AttackBowAutoPlayerState::OnExit() {
+    LeaveBow();
+    EndAttackAnimation();
+    LeaveSlowStance();
 }
 
 }  // namespace hollowmere

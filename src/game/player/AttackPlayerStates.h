@@ -39,6 +39,10 @@ protected:
     void LeaveSlowStance() const;
     void FreezeFacing(bool frozen) const;
     void WalkByInputWhileControlled() const;
+    // The stances: the right button turns them towards the cursor, and walking backwards plays the walk backwards.
+    void AimAtTheCursorWhileHeld(Direction& focusedDirection) const;
+    void ShowTheMoveInput() const;
+    void TurnTheWalkWithTheFacing(float walkAnimationSpeed) const;
 
 private:
     REFLECTED(AttackPlayerStateBase);
@@ -98,9 +102,6 @@ public:
 private:
     REFLECTED(AttackSwordFocusedPlayerState);
 
-    void AimAtTheCursorWhileHeld();
-    void TurnTheWalkWithTheFacing() const;
-
     bool isInFocus = false;
 };
 
@@ -126,21 +127,6 @@ private:
     bool isAttackAnimPlaying = false;
 };
 
-// Until the bow's states are built, a forced bow state hands the control straight back to the free state.
-// The stance in which the player holds the bow drawn.
-class AttackBowFocusedPlayerState : public AttackPlayerStateBase {
-public:
-    Direction focusedDirection = Direction::None;  // where the drawn bow points
-    // Entered by the mouse, the state listens to the mouse buttons instead of the keys.
-    bool EnteredByMouse() const { return enteredByMouse; }
-    void SetEnteredByMouse(bool value) { enteredByMouse = value; }
-
-private:
-    REFLECTED(AttackBowFocusedPlayerState);
-
-    bool enteredByMouse = false;
-};
-
 // A thrust of the spear with the weapon's own animation; made, but not among the player's states.
 class AttackSpearPlayerState : public AttackPlayerStateBase {
 public:
@@ -158,20 +144,91 @@ private:
     bool isAttacking = false;
 };
 
+// The bow's states only drive the animator: the shot itself comes from the weapon and the clips' events.
+class AttackBowPlayerStateBase : public AttackPlayerStateBase {
+protected:
+    static constexpr int BOW_ATTACK_LAYER = 12;
+
+    void SetBowLayer(float weight) const;
+    void SetBowParameters(bool attackFocus, bool preparing, bool shoot) const;
+    // What every bow state undoes on leaving, whatever it set.
+    void LeaveBow() const;
+    void WalkAndJumpByInput() const;
+
+private:
+    REFLECTED(AttackBowPlayerStateBase);
+};
+
 // One shot of the bow.
-class AttackBowDefaultPlayerState : public AttackPlayerStateBase {
+class AttackBowDefaultPlayerState : public AttackBowPlayerStateBase {
 public:
+    // A shot that never starts ends after this long.
+    static constexpr float SHOT_START_TIMEOUT = 1.0f;  // seconds
+
     bool EnteredByMouse() const { return enteredByMouse; }
     void SetEnteredByMouse(bool value) { enteredByMouse = value; }
+    bool IsActive() override { return isShooting; }
+    void OnEnter() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnExit() override;
 
 private:
     REFLECTED(AttackBowDefaultPlayerState);
 
+    bool IsInShotState() const;
+
+    bool isShooting = false;
+    bool hasEnteredShotState = false;
+    float timeSinceEnter = 0;
     bool enteredByMouse = false;
 };
-// Shots of the bow at the aim of the mouse.
-class AttackBowAutoPlayerState : public AttackPlayerStateBase {
+
+// The stance in which the player holds the bow drawn, walks slowly and shoots on demand.
+class AttackBowFocusedPlayerState : public AttackBowPlayerStateBase {
+public:
+    Direction focusedDirection = Direction::None;  // where the drawn bow points
+
+    float movementSpeedMultiplier = 0.5f;
+    float walkAnimationSpeed = 0.5f;
+
+    Direction FocusedDirection() const { return focusedDirection; }
+    // Entered by the mouse, the state listens to the mouse buttons instead of the keys.
+    bool EnteredByMouse() const { return enteredByMouse; }
+    void SetEnteredByMouse(bool value) { enteredByMouse = value; }
+    bool IsActive() override { return isInFocus; }
+    void OnEnter() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnExit() override;
+
+private:
+    REFLECTED(AttackBowFocusedPlayerState);
+
+    void ShootOnDemand() const;
+    bool IsShootPressed() const;
+    bool IsFocusHeld() const;
+
+    bool isInFocus = false;
+    bool enteredByMouse = false;
+};
+
+// Shots one after another while the attack key is held.
+class AttackBowAutoPlayerState : public AttackBowPlayerStateBase {
+public:
+    float movementSpeedMultiplier = 0.5f;
+    float walkAnimationSpeed = 0.5f;
+
+    bool IsActive() override { return isHoldingKey; }
+    void OnEnter() override;
+    void Update() override;
+    void FixedUpdate() override { WalkAndJumpByInput(); }
+    void OnExit() override;
+
+private:
     REFLECTED(AttackBowAutoPlayerState);
+
+    bool isHoldingKey = false;
 };
 
 }  // namespace hollowmere

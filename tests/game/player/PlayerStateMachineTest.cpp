@@ -133,15 +133,6 @@ TEST_F(PlayerGates, TheSeedInHandStaysOnlyForTheAnimationsOwnAndTheLoadingsReque
     }
 }
 
-TEST_F(PlayerGates, ABowStateForcedBeforeTheShotsExistHandsBackToTheFreeState) {
-    const Ref<SSM> ssm = MainGame::GetPlayerController()->Ssm();
-    ssm->CustomUpdate();
-    ssm->ForceEnterState<AttackBowDefaultPlayerState>();
-    EXPECT_TRUE(Is<AttackBowDefaultPlayerState>(ssm->CurState()));
-    ssm->CustomUpdate();
-    EXPECT_TRUE(Is<FreePlayerState>(ssm->CurState()));
-}
-
 // Waits on the bus for the player's hit points to reach a number, and notes when it does.
 class HpThreshold : public Object, public IEventTrigerrable {
 public:
