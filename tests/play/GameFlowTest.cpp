@@ -7,6 +7,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/gameflow/UpdateManager.h"
 #include "game/player/PlayerData.h"
+#include "game/progression/GlobalEventsSystem.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
@@ -25,6 +26,25 @@ namespace hollowmere {
 namespace {
 
 const std::string ENTRY_SCENE = "RuinedTemple";
+
+// Counts how often the game says that the keeper has slept.
+class AfterSleepCounter : public Object, public IEventTrigerrable {
+public:
+    int heard = 0;
+
+    const std::string& TriggerableId() const override { return id; }
+    GlobalEventsSystem::Event::Type Type() const override { return GlobalEventsSystem::Event::Type::AfterSleep; }
+    const SGuid& UniqueId() const override { return uniqueId; }
+    void SetUniqueId(const SGuid& value) override { uniqueId = value; }
+    bool OnTriggerPassed() override {
+        ++heard;
+        return false;
+    }
+
+private:
+    std::string id;
+    SGuid uniqueId = SGuid::NewGuid();
+};
 
 class GameFlowTest : public GamePlayTest {
 protected:
@@ -108,13 +128,22 @@ TEST_F(GameFlowTest, AGameWrittenToASlotContinuesFromIt) {
 
 TEST_F(GameFlowTest, ContinuingTwiceShowsTheWorldOnceEachTime) {
     StartNewGame();
+    Ref<AfterSleepCounter> afterSleep;
+    // Each continued game has a record of its own, so the counter joins it as soon as it has started.
+    const Callback<> listen{Unowned, [&] { MainGame::Instance()->gameSave->globalEventsSystem->AddEvent(afterSleep); }};
+    MainGame::OnGameStarted.Add(listen);
+    const ScopeGuard stopListening([&] { MainGame::OnGameStarted.Remove(listen); });
+
     for (int round = 0; round < 2; ++round) {
         ReturnToMenu();
         EXPECT_TRUE(Scenes::FindComponents<Wgo>(Inactive::Include).IsEmpty());
 
+        afterSleep = New<AfterSleepCounter>();
         ContinueGame(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+        RunFor(1);
         EXPECT_EQ(LoadedSceneIds(), List<std::string>{ENTRY_SCENE});
         ExpectOneViewForEachObject(ENTRY_SCENE);
+        EXPECT_EQ(afterSleep->heard, 1) << "round " << round;
     }
 }
 
