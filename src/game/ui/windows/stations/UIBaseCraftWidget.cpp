@@ -125,6 +125,8 @@ void UIBaseCraftWidgetBase::DrawOutput() {
     const Ref<UIBaseCraftWidgetData> record = BaseData();
     outputItem->DrawCraftOutput(record->CraftDefinition->GetOutputPreview(record->WgoData), -1, CraftStatus::OK,
                                 ItemType::None, 1, ItemRelatedWidgetState::NotSet, false);
+    // The recipe's description sits right above the cells: a tooltip below them leaves it readable.
+    outputItem->SetTooltipPlacementPriority(TooltipPlacementPriority::BottomLeft);
     if (const Ref<GamepadNavigationItem> item = outputItem->GetGamepadNavigationItem()) item->group = 1;
 }
 

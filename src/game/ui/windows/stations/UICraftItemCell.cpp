@@ -169,6 +169,8 @@ void UICraftItemCell::RedrawItem() {
     itemCell->Draw(item, true, data->HaveCount(), false, currentMultiplier, false, 0, true, false, false,
                    ItemRelatedWidgetState::NotSet, false);
     itemCell->SetShowMouseSelectionFrame(false);
+    // A recipe's description sits right above its ingredients: a tooltip below them leaves it readable.
+    itemCell->SetTooltipPlacementPriority(TooltipPlacementPriority::BottomRight);
     itemCell->SetNativeSizeForIcon();
 }
 
