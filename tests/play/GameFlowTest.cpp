@@ -2,6 +2,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "game/audio/MireAudio.h"
+#include "game/environment/EnvironmentData.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/GameSceneManager.h"
 #include "game/gameflow/MainGame.h"
@@ -75,17 +76,23 @@ TEST_F(GameFlowTest, ANewGameLoadsThreeScenesAndRunsTheSystems) {
     ExpectOneViewForEachObject(ENTRY_SCENE);
 }
 
-TEST_F(GameFlowTest, AModalWindowPausesTheSystems) {
+TEST_F(GameFlowTest, AModalWindowPausesTheSystemsAndTheClock) {
     StartNewGame();
     const Ref<UIMainMenuWindow> window = MireUI::GetWindow<UIMainMenuWindow>();
+    const Ref<EnvironmentData> clock = MainGame::Instance()->gameSave->environmentData;
 
     window->Open(nullptr);
+    const float whenOpened = clock->TimeOfDay();
+    RunFor(1);
     EXPECT_TRUE(MainGame::IsGamePaused());
     EXPECT_FALSE(MainGame::GetUpdateManager()->IsActive());
+    EXPECT_EQ(clock->TimeOfDay(), whenOpened);
 
     window->Close();
+    RunFor(1);
     EXPECT_FALSE(MainGame::IsGamePaused());
     EXPECT_TRUE(MainGame::GetUpdateManager()->IsActive());
+    EXPECT_GT(clock->TimeOfDay(), whenOpened);
 }
 
 TEST_F(GameFlowTest, AModalWindowMufflesTheWorldUntilItCloses) {
