@@ -47,6 +47,7 @@ TEST_F(PlayerAttackTest, TheGuardedStanceWalksAtHalfSpeedKeepingItsFacingUntilTh
     EXPECT_LT(Record()->Position().x, startX - 0.3f) << "the stance walks";
     EXPECT_GT(Record()->GetDirection().x, 0) << "walking left still faces right";
     EXPECT_TRUE(Is<AttackSwordFocusedPlayerState>(Machine()->CurState()));
+    Screenshot("player_sword_stance_walking_back");
 
     ReleaseKey(KeyCode::Mouse1);
     ReleaseKey(KeyCode::A);
