@@ -22,6 +22,8 @@
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
+#include "game/zombies/ZombieTalentData.h"
+#include "game/zombies/ZombieWgoData.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -162,6 +164,44 @@ TEST_F(InspirationsPagePlayTest, ATalentPointBuysALevelUpThatRaisesMasteryAndDra
             return connector->GetTalentConnectorType() == TalentConnectorType::Active;
         });
     EXPECT_TRUE(line) << "the line below a bought level-up turns active";
+}
+
+TEST_F(InspirationsPagePlayTest, OnlyABuyableLevelUpGlowsAndRedrawingDoesNotPileUpGlows) {
+    OpenPage();
+    const Ref<TalentLevelUpsWidget> tree = FindShown("LevelUps")->GetComponent<TalentLevelUpsWidget>();
+    const auto glowOf = [&tree](int node) {
+        return tree->DisplayedTalentLevelUps()[node]->GetTransform()->Find(TalentLevelUpWidget::CAN_BUY_EFFECT_PART);
+    };
+    ASSERT_EQ(tree->DisplayedTalentLevelUps().Count(), 2);
+    EXPECT_FALSE(glowOf(0)) << "a pooled node gives its glow to the shared bank until it needs one";
+
+    Orange()->talentExpPoints = 1;
+    for (int redraw = 0; redraw < 3; ++redraw) Page()->Redraw();
+    ASSERT_EQ(tree->DisplayedTalentLevelUps()[0]->Data()->State, TalentLevelUpDef::State::Available);
+    ASSERT_TRUE(glowOf(0));
+    EXPECT_TRUE(glowOf(0)->GetSceneObject()->IsActiveSelf());
+    EXPECT_FALSE(glowOf(1)) << "the child still waits for its parent";
+    int glows = 0;
+    for (const Ref<Transform>& child : glowOf(0)->Parent()->Children()) {
+        glows += child->GetSceneObject()->Name() == TalentLevelUpWidget::CAN_BUY_EFFECT_PART;
+    }
+    EXPECT_EQ(glows, 1);
+
+    tree->DisplayedTalentLevelUps()[0]->OnPress();
+    Step();
+    EXPECT_FALSE(glowOf(0)) << "a bought level-up gives its glow back";
+}
+
+TEST_F(InspirationsPagePlayTest, AZombiesTreeListsOnlyTheZombiePerksOfItsTalent) {
+    const ZombieTalentData orange{"talent_orange"};
+    const Ref<TalentLevelUpsWidgetData> zombieTree = New<TalentLevelUpsWidgetData>(Ref<ZombieWgoData>(), orange);
+    const Ref<TalentLevelUpsWidgetData> playerTree = New<TalentLevelUpsWidgetData>(Orange());
+    ASSERT_FALSE(zombieTree->LevelUps.IsEmpty());
+    for (const Ref<TalentLevelUpDef>& levelUp : zombieTree->LevelUps) {
+        EXPECT_TRUE(levelUp->isZombiePerk) << levelUp->id;
+        EXPECT_EQ(levelUp->talentId, "talent_orange");
+        EXPECT_FALSE(playerTree->LevelUps.Contains(levelUp)) << levelUp->id;
+    }
 }
 
 TEST_F(InspirationsPagePlayTest, AVisibleLevelUpExplainsWhatIsMissing) {

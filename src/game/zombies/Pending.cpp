@@ -53,6 +53,33 @@ void ZombieWgoData::OnRemoveOrgan(const Ref<Item>&) { PENDING(); }
 
 void ZombieWgoData::RespecSpentTalents(Ref<WgoData>) { PENDING(); }
 
+TalentLevelUpDef::State ZombieWgoData::GetLevelUpState(const Ref<TalentLevelUpDef>&) const {
+    PENDING();
+    return TalentLevelUpDef::State::Unknown;
+}
+
+bool ZombieWgoData::IsTalentLevelUpStudied(std::string_view) const {
+    PENDING();
+    return false;
+}
+
+bool ZombieWgoData::IsParentsUnlockedForTalentLevelUp(const Ref<TalentLevelUpDef>&) const {
+    PENDING();
+    return false;
+}
+
+bool ZombieWgoData::IsEnoughResourcesToBuyTalentLevelUp(const Ref<TalentLevelUpDef>&) const {
+    PENDING();
+    return false;
+}
+
+bool ZombieWgoData::IsEnoughFreeSkullsToBuyTalentLevelUp(const Ref<TalentLevelUpDef>&) const {
+    PENDING();
+    return false;
+}
+
+void ZombieWgoData::PurchaseTalentLevelUp(const Ref<TalentLevelUpDef>&, bool) { PENDING(); }
+
 void ZombieWgoData::AddRes(std::string_view, float) { PENDING(); }
 
 Ref<Inventory> ZombieWgoData::WorkerToolInventory() const {

@@ -2,6 +2,7 @@
 
 #include "game/crafting/IWorkActivity.h"
 #include "game/crafting/IWorker.h"
+#include "game/definitions/TalentLevelUpDef.h"
 #include "game/world/data/WgoData.h"
 #include "game/zombies/ZombieCraftActivity.h"
 
@@ -54,7 +55,16 @@ public:
     Event<> OnRemoveInteractingItem;
     Event<Ref<Inventory>> OnEquipmentChanged;
 
-    Ref<Item> zombieItem;  // the body the zombie was made from
+    Ref<Item> zombieItem;                      // the body the zombie was made from
+    List<std::string> disabledTalentLevelUps;  // studied level-ups that are switched off
+
+    // Its talent trees: what it studied, what it may study next and what that costs it.
+    TalentLevelUpDef::State GetLevelUpState(const Ref<TalentLevelUpDef>& levelUp) const;
+    bool IsTalentLevelUpStudied(std::string_view levelUpId) const;
+    bool IsParentsUnlockedForTalentLevelUp(const Ref<TalentLevelUpDef>& levelUp) const;
+    bool IsEnoughResourcesToBuyTalentLevelUp(const Ref<TalentLevelUpDef>& levelUp) const;
+    bool IsEnoughFreeSkullsToBuyTalentLevelUp(const Ref<TalentLevelUpDef>& levelUp) const;
+    void PurchaseTalentLevelUp(const Ref<TalentLevelUpDef>& levelUp, bool free);
     Ref<Item> conveyorTransporterPortableItem;
 
     // The empty item when none is equipped.

@@ -4,6 +4,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/audio/MireAudio.h"
 #include "game/definitions/GameBalance.h"
@@ -19,7 +21,9 @@
 #include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/tooltips/UITooltip.h"
+#include "game/ui/windows/inventory/UIItemCellOptionalBank.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
+#include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {
 
@@ -57,6 +61,34 @@ void TalentLevelUpWidgetData::Construct(Ref<TalentLevelUpDef> levelUp, TalentLev
     State = state;
     PriceIconId = std::move(priceIconId);
     OnPress = {this, &TalentLevelUpWidgetData::PurchaseForPlayer};
+}
+
+void TalentLevelUpWidgetData::Construct(Ref<TalentLevelUpDef> levelUp, TalentLevelUpDef::State state,
+                                        Ref<ZombieWgoData> zombie, Callback<> queueChanged) {
+    Def = std::move(levelUp);
+    State = state;
+    zombieWgoData = std::move(zombie);
+    onQueueChanged = std::move(queueChanged);
+    OnPress = {this, &TalentLevelUpWidgetData::PurchaseForZombie};
+}
+
+bool TalentLevelUpWidgetData::ZombieMayStudy() const {
+    return zombieWgoData->IsParentsUnlockedForTalentLevelUp(Def) &&
+           zombieWgoData->IsEnoughResourcesToBuyTalentLevelUp(Def) &&
+           zombieWgoData->IsEnoughFreeSkullsToBuyTalentLevelUp(Def);
+}
+
+// The zombie's tree has no purchase event, so it is redrawn whether the zombie could pay or not.
+void TalentLevelUpWidgetData::PurchaseForZombie() {
+    if (!zombieWgoData || !Def || zombieWgoData->IsTalentLevelUpStudied(Def->id)) return;
+    if (RuntimeDevApi::FreeTechHeld()) {
+        zombieWgoData->PurchaseTalentLevelUp(Def, true);
+        MireAudio::PlayAndForget("coins_sound");
+    } else if (ZombieMayStudy()) {
+        zombieWgoData->PurchaseTalentLevelUp(Def, false);
+        MireAudio::PlayAndForget("coins_sound");
+    }
+    if (onQueueChanged) onQueueChanged();
 }
 
 // The tree redraws itself through the purchase event.
@@ -111,7 +143,23 @@ void TalentLevelUpWidget::Redraw() {
     const bool offerToBuy = !data->zombieWgoData && data->State == State::Available;
     if (offerToBuy) EnsureCanBuyEffect();
     Show(canBuyEffect, offerToBuy);
+    if (data->zombieWgoData) ShowZombieMarks();
     Show(availableGreenFrame, static_cast<bool>(data->zombieWgoData));
+}
+
+// A red skull on what the zombie studied; a switched-off level-up turns grey and gives its skull back.
+void TalentLevelUpWidget::ShowZombieMarks() {
+    const Ref<ZombieWgoData>& zombie = data->zombieWgoData;
+    if (!data->Def || !zombie->IsTalentLevelUpStudied(data->Def->id)) return;
+    if (redSkullObject) {
+        redSkullObject->SetText(UIExtensions::FontIcon("rskull-zombie_window-active_prk"));
+        Show(redSkullObject->GetSceneObject(), true);
+    }
+    if (!zombie->disabledTalentLevelUps.Contains(data->Def->id)) return;
+    Show(activeBorder, false);
+    Show(inactiveBorder, true);
+    if (activeImage) activeImage->SetMaterial(inactiveMaterial);
+    if (redSkullObject) redSkullObject->SetText(UIExtensions::FontIcon("rskull-zombie_window-inactive_perk") + "-1");
 }
 
 // A level-up without a picture shows its id, so a missing sprite is seen at once.
@@ -129,18 +177,32 @@ void TalentLevelUpWidget::DrawIcons() {
 }
 
 bool TalentLevelUpWidget::CanBuy() const {
+    if (!data || !data->Def) return false;
+    if (const Ref<ZombieWgoData>& zombie = data->zombieWgoData) {
+        return zombie->IsParentsUnlockedForTalentLevelUp(data->Def) &&
+               zombie->IsEnoughResourcesToBuyTalentLevelUp(data->Def);
+    }
     const Ref<TalentSystemData> talents = Progression::Talents();
-    if (!talents || !data || !data->Def) return false;
+    if (!talents) return false;
     Ref<TalentData> branch;
     return talents->CanPurchaseLevel(data->Def->id, branch);
 }
 
+// A zombie pays in one colour of tech points, the player in the branch's talent points.
 void TalentLevelUpWidget::DrawPrice(bool canBuy) {
-    const std::string icon = data->PriceIconId.empty() ? std::string() : UIExtensions::FontIcon(data->PriceIconId);
-    const int price = data->Def ? data->Def->talentExpPointsPrice : 0;
+    const bool forZombie = static_cast<bool>(data->zombieWgoData);
+    std::string icon;
+    int price = 0;
+    if (forZombie && data->Def) {
+        icon = data->Def->ZombieTechPointsIcon();
+        price = data->Def->ZombieTechPoints();
+    } else {
+        icon = data->PriceIconId.empty() ? std::string() : UIExtensions::FontIcon(data->PriceIconId);
+        price = data->Def ? data->Def->talentExpPointsPrice : 0;
+    }
     for (const Weak<TextLabel>& label : priceLabels) {
         if (!label) continue;
-        label->GetRectTransform()->SetAnchoredPosition(playerPos);
+        label->GetRectTransform()->SetAnchoredPosition(forZombie ? zombiePos : playerPos);
         label->SetText(Format("{0}{1}", icon, price));
         const Ref<TextStyle> style = canBuy ? enoughStyle : notEnoughStyle;
         if (style) style->ApplyStyle(label);
@@ -195,12 +257,34 @@ void TalentLevelUpWidget::ClearCallbacks() {
     onOut = {};
 }
 
-// The effect stays on each node; there is nothing to share out among pooled nodes.
-void TalentLevelUpWidget::PreparePooledOptionalParts() {}
+// Only a few nodes are ever buyable at once, so pooled nodes share their can-buy effect through the bank. An effect
+// under a layout keeps its place in it, since taking it out would move its siblings.
+void TalentLevelUpWidget::PreparePooledOptionalParts() {
+    if (optionalPartsPrepared) return;
+    optionalPartsPrepared = true;
+    if (!canBuyEffect) return;
+    const Ref<Transform> parent = canBuyEffect->GetTransform()->Parent();
+    if (!parent || parent->GetComponent<LayoutGroup>() || parent->GetComponent<ContentSizeFitter>()) return;
+    canBuyEffectParent = parent;
+    canBuyEffectSiblingIndex = canBuyEffect->GetTransform()->SiblingIndex();
+    UIItemCellOptionalBank::Capture(CAN_BUY_EFFECT_LAYOUT_KEY, CAN_BUY_EFFECT_PART, canBuyEffect);
+    DestroyNow(canBuyEffect);
+    canBuyEffect = {};
+    canBuyEffectRemoved = true;
+}
 
-void TalentLevelUpWidget::EnsureCanBuyEffect() {}
+void TalentLevelUpWidget::EnsureCanBuyEffect() {
+    if (!canBuyEffectRemoved || canBuyEffect) return;
+    canBuyEffect = UIItemCellOptionalBank::SpawnObject(CAN_BUY_EFFECT_LAYOUT_KEY, CAN_BUY_EFFECT_PART,
+                                                       canBuyEffectParent, canBuyEffectSiblingIndex);
+}
 
-void TalentLevelUpWidget::OnPoolableObjReleased() { ClearCallbacks(); }
+void TalentLevelUpWidget::OnPoolableObjReleased() {
+    ClearCallbacks();
+    if (!canBuyEffectRemoved || !canBuyEffect) return;
+    UIItemCellOptionalBank::Release(CAN_BUY_EFFECT_LAYOUT_KEY, CAN_BUY_EFFECT_PART, canBuyEffect);
+    canBuyEffect = {};
+}
 
 // Says what is missing: the points, an earlier level-up, or both.
 void TalentLevelUpWidget::ShowCantPurchaseDialog() {

@@ -26,6 +26,9 @@ class TalentLevelUpWidgetData : public MireWidgetDataBase {
 public:
     // A node of the player's tree: pressing it buys the level-up with the branch's points.
     void Construct(Ref<TalentLevelUpDef> levelUp, TalentLevelUpDef::State state, std::string priceIconId);
+    // A node of a zombie's tree: pressing it lets the zombie study the level-up, then `onQueueChanged` redraws.
+    void Construct(Ref<TalentLevelUpDef> levelUp, TalentLevelUpDef::State state, Ref<ZombieWgoData> zombie,
+                   Callback<> onQueueChanged);
 
     Vector2 localPosition;
     Vector2 upConnectorPos;
@@ -44,6 +47,10 @@ private:
     REFLECTED(TalentLevelUpWidgetData);
 
     void PurchaseForPlayer();
+    void PurchaseForZombie();
+    bool ZombieMayStudy() const;
+
+    Callback<> onQueueChanged;
 };
 
 // One node of a talent's tree.
@@ -75,6 +82,7 @@ private:
     void DrawIcons();
     void DrawPrice(bool canBuy);
     void ShowState();
+    void ShowZombieMarks();
     static void Show(const Weak<SceneObject>& object, bool shown);
 
     Weak<MireButton> button;
@@ -98,6 +106,10 @@ private:
     Ref<Material> inactiveMaterial;
     Ref<Material> activeMaterial;
     Weak<SceneObject> canBuyEffect;
+    bool optionalPartsPrepared = false;
+    bool canBuyEffectRemoved = false;
+    Weak<Transform> canBuyEffectParent;
+    int canBuyEffectSiblingIndex = -1;
     Callback<> onPress;
     Callback<> onOver;
     Callback<> onOut;

@@ -13,6 +13,8 @@
 #include "game/progression/screens/TalentLevelUpsConnector.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/windows/UITemplatesPooler.h"
+#include "game/zombies/ZombieTalentData.h"
+#include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {
 
@@ -38,15 +40,26 @@ REFLECT(TalentLevelUpsWidget, MireWidgetBase) {
     FIELD(viewDatas);
 }
 
-// The branch's own level-ups that knowledge does not hide; zombie perks have a tree of their own.
+// The talent's level-ups that knowledge does not hide; the player and zombies each have their own.
+static List<Ref<TalentLevelUpDef>> ShownLevelUps(const std::string& talentId, bool zombiePerks) {
+    const Ref<KnowledgeSystem> knowledge = Progression::Knowledge();
+    List<Ref<TalentLevelUpDef>> shown;
+    for (const Ref<TalentLevelUpDef>& levelUp : GameBalance::Me()->talentLevelUpDefs) {
+        if (levelUp->talentId != talentId || levelUp->isZombiePerk != zombiePerks) continue;
+        if (knowledge && knowledge->hiddenTalentLevelUps.Contains(levelUp->id)) continue;
+        shown.Add(levelUp);
+    }
+    return shown;
+}
+
 void TalentLevelUpsWidgetData::Construct(Ref<TalentData> talent) {
     talentData = std::move(talent);
-    const Ref<KnowledgeSystem> knowledge = Progression::Knowledge();
-    for (const Ref<TalentLevelUpDef>& levelUp : GameBalance::Me()->talentLevelUpDefs) {
-        if (levelUp->talentId != talentData->id || levelUp->isZombiePerk) continue;
-        if (knowledge && knowledge->hiddenTalentLevelUps.Contains(levelUp->id)) continue;
-        LevelUps.Add(levelUp);
-    }
+    LevelUps = ShownLevelUps(talentData->id, false);
+}
+
+void TalentLevelUpsWidgetData::Construct(Ref<ZombieWgoData> zombie, const ZombieTalentData& zombieTalent) {
+    zombieWgoData = std::move(zombie);
+    LevelUps = ShownLevelUps(zombieTalent.id, true);
 }
 
 void TalentLevelUpsWidget::Init() {
@@ -57,9 +70,11 @@ void TalentLevelUpsWidget::Init() {
 void TalentLevelUpsWidget::Redraw() {
     MireWidget::Redraw();
     ReleaseNodesAndLines();
-    if (!data || !data->talentData) return;
-    currentViewData =
-        viewDatas.Find([this](const TalentLevelUpsViewData& view) { return view.talentId == data->talentData->id; });
+    if (!data || (!data->talentData && !data->zombieWgoData)) return;
+    if (!data->zombieWgoData) {
+        currentViewData = viewDatas.Find(
+            [this](const TalentLevelUpsViewData& view) { return view.talentId == data->talentData->id; });
+    }
     for (const Ref<TalentLevelUpDef>& levelUp : data->LevelUps) AddNode(levelUp);
     RefreshContentFitter();
     DrawLines();
@@ -90,8 +105,7 @@ void TalentLevelUpsWidget::ReleaseNodesAndLines() {
 void TalentLevelUpsWidget::AddNode(const Ref<TalentLevelUpDef>& levelUp) {
     const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
     if (!pooler) return;
-    const Ref<TalentLevelUpWidgetData> nodeData =
-        New<TalentLevelUpWidgetData>(levelUp, data->talentData->GetLevelUpState(levelUp), currentViewData.pointIconId);
+    const Ref<TalentLevelUpWidgetData> nodeData = NodeData(levelUp);
     const Vector2 cell = levelUp->TreePos();
     const Vector2 position{elementOffset.x * cell.x + edgeOffset.x, -(elementOffset.y * cell.y) - edgeOffset.y};
     nodeData->localPosition = position;
@@ -106,6 +120,17 @@ void TalentLevelUpsWidget::AddNode(const Ref<TalentLevelUpDef>& levelUp) {
     node->GetRectTransform()->SetSizeDelta(elementSize);
     node->Draw(nodeData);
     displayedTalentLevelUps.Add(node);
+}
+
+// A zombie's node knows nothing of the player's points; after the zombie studies, the whole tree is drawn anew.
+Ref<TalentLevelUpWidgetData> TalentLevelUpsWidget::NodeData(const Ref<TalentLevelUpDef>& levelUp) {
+    if (levelUp->isZombiePerk && data->zombieWgoData) {
+        const TalentLevelUpDef::State state = data->zombieWgoData->GetLevelUpState(levelUp);
+        return New<TalentLevelUpWidgetData>(levelUp, state, data->zombieWgoData,
+                                            Callback<>{this, &TalentLevelUpsWidget::Redraw});
+    }
+    return New<TalentLevelUpWidgetData>(levelUp, data->talentData->GetLevelUpState(levelUp),
+                                        currentViewData.pointIconId);
 }
 
 void TalentLevelUpsWidget::DrawLines() {

@@ -8,7 +8,9 @@ namespace hollowmere {
 class TalentData;
 class TalentLevelUpDef;
 class TalentLevelUpWidget;
+class TalentLevelUpWidgetData;
 class TalentLevelUpsConnector;
+class ZombieTalentData;
 class ZombieWgoData;
 
 struct TalentLevelUpsViewData {
@@ -20,6 +22,8 @@ struct TalentLevelUpsViewData {
 class TalentLevelUpsWidgetData : public MireWidgetDataBase {
 public:
     void Construct(Ref<TalentData> talent);
+    // The zombie perks of one of a zombie's talents.
+    void Construct(Ref<ZombieWgoData> zombie, const ZombieTalentData& zombieTalent);
 
     // Set by the tree while it shows this record; the page calls it when a level of the branch is bought.
     Callback<void(std::string, std::string)> onTalentLevelPurchased;
@@ -51,6 +55,7 @@ private:
 
     void ReleaseNodesAndLines();
     void AddNode(const Ref<TalentLevelUpDef>& levelUp);
+    Ref<TalentLevelUpWidgetData> NodeData(const Ref<TalentLevelUpDef>& levelUp);
     void DrawLines();
     void DrawLine(const Ref<TalentLevelUpWidget>& parent, const Ref<TalentLevelUpWidget>& child);
     void RefreshContentFitter();
