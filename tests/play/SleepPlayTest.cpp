@@ -161,6 +161,29 @@ TEST_F(SleepPlayTest, TheSaveMadeOnWakingContinuesWithTheBedInPlace) {
     RunUntil([] { return Energy()->IsSleeping(); }, 3);
 }
 
+// Lying down from behind the headboard, the keeper still gets up at the foot of the bed, and the morning's save
+// has him there.
+TEST_F(SleepPlayTest, TheKeeperWakesAtTheFootOfTheBedWhereverHeLayDownFrom) {
+    player->SetPosition(BED_POSITION + Vector3(0, 0, 1.8f), true, true);
+    HoldKey(KeyCode::S);
+    RunUntil([this] { return player->GetPlayerInteractionComponent()->WgoUnderInteraction() == Bed(); }, 2);
+    ReleaseKey(KeyCode::S);
+    ASSERT_GT(MainGame::GetPlayerData()->Position().z, BED_POSITION.z);
+
+    PlayerEnergyGameResSystem::GetSystem()->Set(TIRED_ENERGY);
+    PressInteraction();
+    RunUntil([] { return Energy()->IsSleeping(); }, 3);
+    RunUntil([this] { return !Energy()->IsSleeping() && player->IsControlsEnabled(); }, 60);
+    const Vector3 woken = MainGame::GetPlayerData()->Position();
+    EXPECT_LT(woken.z, BED_POSITION.z) << "in front of the bed, not behind it";
+
+    Ref<GameSave> saved;
+    SaveSystem::Load(MainGame::Instance()->GetSaveSlotData(),
+                     {Unowned, [&saved](Ref<GameSave> save) { saved = save; }});
+    ASSERT_TRUE(saved);
+    EXPECT_LT(Vector3::Distance(saved->playerData->Position(), woken), 0.05f);
+}
+
 // A scene may use for the keeper whatever stands in front of him; here that is the bed.
 TEST_F(SleepPlayTest, AScriptedInteractionUsesTheBedInFrontOfTheKeeper) {
     GlobalScriptsManager::RunFlowScript(Read<Ref<FlowGraph>>(ParseYaml(R"(

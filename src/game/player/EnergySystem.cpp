@@ -129,8 +129,9 @@ void EnergySystem::TickSleep(float dayDeltaTime) {
     } else if (HasLackOfSleep()) {
         SleepOffDebuff();
     } else if (remainingSleepTime <= 0) {
-        StopSleeping();
+        // What the bed does on waking, such as standing the keeper at its foot, comes before the save.
         onSleepEndedByEnergyCallback();
+        StopSleeping();
         GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::AfterSleep, "");
     }
 }
