@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <deque>
+#include <bit>
 #include <unordered_map>
 
 #include "engine/core/Format.h"
@@ -33,6 +33,56 @@ struct ByteWriter {
     }
 
     std::vector<uint8_t> bytes;
+};
+
+// The index each object was given, found by its address. The slots live in one block kept at most half
+// full, so a lookup is a probe or two through memory that is already warm, and growing only moves pairs.
+class ObjectIndexTable {
+public:
+    // Gives the object `nextIndex` unless it already has one; says which it has and whether it was new.
+    std::pair<size_t, bool> FindOrAdd(const Object* object, size_t nextIndex) {
+        if ((count + 1) * 2 > slots.size()) Grow();
+        Slot& slot = SlotOf(object);
+        if (slot.object) return {slot.index, false};
+        slot = {object, nextIndex};
+        ++count;
+        return {nextIndex, true};
+    }
+
+private:
+    struct Slot {
+        const Object* object = nullptr;
+        size_t index = 0;
+    };
+
+    static constexpr size_t FIRST_SIZE = 1024;
+
+    // Objects sit at aligned addresses, so the low bits say little; mixing spreads them over every slot.
+    static size_t HashOf(const Object* object) {
+        uint64_t bits = reinterpret_cast<uintptr_t>(object);
+        bits ^= bits >> 33;
+        bits *= 0xff51afd7ed558ccdULL;
+        bits ^= bits >> 33;
+        return static_cast<size_t>(bits);
+    }
+
+    Slot& SlotOf(const Object* object) {
+        const size_t mask = slots.size() - 1;
+        for (size_t at = HashOf(object) & mask;; at = (at + 1) & mask) {
+            Slot& slot = slots[at];
+            if (!slot.object || slot.object == object) return slot;
+        }
+    }
+
+    void Grow() {
+        std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(std::max(FIRST_SIZE, slots.size() * 2)));
+        for (const Slot& slot : old) {
+            if (slot.object) SlotOf(slot.object) = slot;
+        }
+    }
+
+    std::vector<Slot> slots;
+    size_t count = 0;
 };
 
 // Objects wait in a queue, so a long chain of them does not deepen the stack.
@@ -127,8 +177,7 @@ private:
     }
 
     void WriteObjectIndex(const Object& object, bool isOwned) {
-        const auto [known, isNew] = objectIndices.try_emplace(&object, objects.size());
-        const size_t index = known->second;
+        const auto [index, isNew] = objectIndices.FindOrAdd(&object, objects.size());
         if (isNew) objects.push_back({&object});
         if (isOwned && !std::exchange(objects[index].isOwned, true)) ownedObjects.push_back(index);
         values.Write(Tag::Object);
@@ -176,8 +225,8 @@ private:
     ByteWriter values;
     std::vector<const TypeInfo*> layouts;
     std::unordered_map<const TypeInfo*, size_t> layoutIndices;
-    std::deque<ObjectEntry> objects;
-    std::unordered_map<const Object*, size_t> objectIndices;
+    std::vector<ObjectEntry> objects;
+    ObjectIndexTable objectIndices;
     std::vector<size_t> ownedObjects;
 };
 
