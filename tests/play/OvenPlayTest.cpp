@@ -9,10 +9,12 @@
 #include "game/definitions/CraftDef.h"
 #include "game/definitions/CraftDefBase.h"
 #include "game/definitions/GameBalance.h"
+#include "game/definitions/ItemDef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/MultiInventory.h"
+#include "game/items/OutputItems.h"
 #include "game/items/drops/DropData.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
@@ -35,7 +37,7 @@
 namespace hollowmere {
 namespace {
 
-// The yard's furnace bakes by itself once it has its ingredients and its fire.
+// The yard's ovens bake by itself once it has its ingredients and its fire.
 class OvenPlayTest : public GamePlayTest {
 protected:
     void SetUp() override {
@@ -65,9 +67,9 @@ protected:
         RunFor(0.2f);
     }
 
-    // Opens the furnace's recipes, sets one up and queues it.
-    void QueueAtTheFurnace(std::string_view craftId) {
-        WalkUpTo(Furnace());
+    // Opens the station's recipes, sets one up and queues it.
+    void QueueAt(const Ref<Wgo>& station, std::string_view craftId) {
+        WalkUpTo(station);
         PressKey(KeyCode::E);
         RunFor(0.3f);
         const Ref<UICraftWindow> window = MireUI::GetWindow<UICraftWindow>();
@@ -122,7 +124,7 @@ TEST_F(OvenPlayTest, TheFurnaceBakesByItselfWhileThePlayerIsAwayAndTheActionKeyC
     ASSERT_TRUE(furnace);
     const Ref<WgoData> station = furnace->Data();
     station->GetInventory()->AddItemToInventory(New<Item>("fire", 10));
-    QueueAtTheFurnace("bread");
+    QueueAt(furnace, "bread");
     const Ref<CraftComponent> craft = station->GetCraftComponent();
     ASSERT_TRUE(craft->CurrentCraftElement());
 
@@ -216,6 +218,67 @@ TEST_F(OvenPlayTest, TheKilnAsksTheZoneForStoneAndTheKeeperStartsAndEmptiesItByH
     RunFor(0.5f);
     EXPECT_EQ(Dropped("stone_block"), 1);
     EXPECT_EQ(OrdersAt<FinishCraftOrder>(station), 0);
+}
+
+// The yard offers every kind of recipe that a keeper meets, each at a station that stands there.
+TEST_F(OvenPlayTest, TheYardHoldsEveryKindOfCraftAndTheToolRackHangsOnTheWorkbench) {
+    const auto isStarred = [](const Ref<CraftDef>& craft) {
+        const List<Ref<ChanceOutputItem>>& rows = craft->outputItems->chanceOutputItems;
+        if (rows.IsEmpty() || !rows.First()->isStarGroup) return false;
+        const std::string& group = rows.First()->id;
+        const Ref<GameBalance> balance = GameBalance::Me();
+        const bool hasThreeStars = balance->GetDataOrNull<ItemDef>(group + ":1") &&
+                                   balance->GetDataOrNull<ItemDef>(group + ":2") &&
+                                   balance->GetDataOrNull<ItemDef>(group + ":3");
+        return craft->goldLevel > 0 && hasThreeStars;
+    };
+    const std::vector<std::pair<std::string, std::function<bool(const Ref<CraftDef>&)>>> kinds = {
+        {"manual", [](const Ref<CraftDef>& craft) { return !craft->isAuto && !craft->craftsIn.IsEmpty(); }},
+        {"automatic", [](const Ref<CraftDef>& craft) { return craft->isAuto; }},
+        {"star", isStarred},
+        {"instant", [](const Ref<CraftDef>& craft) { return craft->skipQueue; }},
+        {"fuel", [](const Ref<CraftDef>& craft) { return craft->isFuelCraft; }},
+        {"one-time", [](const Ref<CraftDef>& craft) { return craft->isOneTimeCraft; }},
+        {"demolition", [](const Ref<CraftDef>& craft) { return craft->isObjDestroyCraft; }},
+        {"extension", [](const Ref<CraftDef>& craft) { return !craft->extensionNeedId.empty(); }},
+    };
+    // A craft without stations, such as taking an object down, is done wherever its object stands.
+    const auto isOfferedInTheYard = [](const Ref<CraftDef>& craft) {
+        return craft->craftsIn.IsEmpty() || craft->craftsIn.Any([](const std::string& id) { return ViewOf(id); });
+    };
+    const List<Ref<CraftDef>>& crafts = GameBalance::Me()->craftDefs;
+    for (const auto& [kind, isOfKind] : kinds) {
+        const auto isOfKindInTheYard = [&](const Ref<CraftDef>& craft) {
+            return isOfKind(craft) && isOfferedInTheYard(craft);
+        };
+        EXPECT_TRUE(crafts.Any(isOfKindInTheYard)) << "no " << kind << " craft in the yard";
+    }
+
+    const Ref<Wgo> bench = ViewOf("workbench");
+    const Ref<Wgo> rack = ViewOf("tool_rack");
+    ASSERT_TRUE(bench && rack && ViewOf("kitchen_oven"));
+    EXPECT_TRUE(bench->Data()->AttachedWorkbenchExtensions().Contains(rack->Data()->UniqueId()));
+}
+
+TEST_F(OvenPlayTest, TheKitchenRangeCooksAPotByItselfAndKeepsItUntilCollected) {
+    const Ref<Wgo> range = ViewOf("kitchen_oven");
+    ASSERT_TRUE(range);
+    const Ref<WgoData> chest = MainGame::GetWorldData()->GetWgoData("chest");
+    chest->GetInventory()->AddItemToInventory(New<Item>("red_mushroom", 2));
+    QueueAt(range, "kitchen_stew");
+    const Ref<CraftComponent> craft = range->Data()->GetCraftComponent();
+    ASSERT_TRUE(craft->CurrentCraftElement());
+    RunFor(1.5f);
+    ASSERT_EQ(craft->Status(), CraftComponentStatus::Started) << "the chest's mushrooms and apple went in";
+    EXPECT_EQ(chest->GetInventory()->Data()->GetTotalCountInInventory("red_mushroom"), 0);
+    Screenshot("kitchen_range_cooking");
+
+    RunUntil([&] { return craft->Status() == CraftComponentStatus::ReadyToFinishAutoCraft; }, 30);
+    EXPECT_EQ(Dropped("mushroom_stew"), 0) << "the stew waits in the pot";
+    WalkUpTo(range);
+    PressKey(KeyCode::F);
+    RunFor(0.5f);
+    EXPECT_EQ(Dropped("mushroom_stew"), 1);
 }
 
 }  // namespace

@@ -85,6 +85,30 @@ def kiln(is_lit):
     return canvas.flat(rect(1, 50, 54, 5), PALE_STONE).outline()
 
 
+def kitchen_oven(is_lit):
+    """A squat brick range with a hotplate and an iron pot on it, and a firebox door at the front."""
+    canvas = masonry(Canvas(56, 60), rect(3, 22, 50, 37), BRICK, (8, 5))
+    canvas.darken(rect(3, 22, 50, 37) - rect(3, 22, 50, 37).moved(-5, 0))
+    canvas.flat(rect(1, 16, 54, 7, 1), IRON).fill(rect(3, 18, 50, 1), "4")
+    canvas.ball(rect(14, 3, 22, 14, corner=4), IRON).flat(rect(12, 2, 26, 3, 1), STEEL)
+    canvas.flat(rect(40, 1, 8, 16, 1), STONE).fill(rect(42, 2, 4, 2), "k")
+    canvas.flat(rect(14, 32, 22, 17, 2), IRON).fill(rect(17, 35, 16, 11), "m" if is_lit else "k")
+    if is_lit:
+        fire(canvas, 25, 46, 8, 1)
+    return canvas.flat(rect(1, 55, 54, 4), PALE_STONE).outline()
+
+
+def tool_rack():
+    """A board on two posts beside the workbench, with a saw, a chisel and a mallet hung on pegs."""
+    canvas = Canvas(40, 52)
+    canvas.flat(rect(4, 6, 4, 45).with_mirror(20), DARK_WOOD)
+    planks(canvas, rect(2, 8, 36, 24, 1), WOOD, 6)
+    canvas.flat(polygon((8, 14), (20, 14), (20, 26), (8, 20)), STEEL).fill(rect(8, 12, 6, 3), "d")
+    canvas.flat(line((25, 12), (25, 27), width=2), IRON).flat(rect(24, 11, 3, 5), PALE_WOOD)
+    canvas.flat(line((32, 12), (32, 24), width=2), PALE_WOOD).flat(rect(29, 22, 7, 6, 1), WOOD)
+    return canvas.flat(rect(2, 40, 36, 4, 1), PALE_WOOD).outline()
+
+
 def workbench():
     bench = table(72, 44, 10)
     bench.flat(polygon((10, 14), (32, 12), (32, 19), (10, 18)), "2344w")
@@ -128,6 +152,9 @@ def stations():
     yield "oven_lit", oven(True)
     yield "kiln", kiln(False)
     yield "kiln_lit", kiln(True)
+    yield "kitchen_oven", kitchen_oven(False)
+    yield "kitchen_oven_lit", kitchen_oven(True)
+    yield "tool_rack", tool_rack()
     yield "anvil", anvil()
     yield "sawhorse", sawhorse()
     desk = table(52, 42, 8)
