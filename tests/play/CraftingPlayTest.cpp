@@ -99,17 +99,19 @@ protected:
 
     Ref<Wgo> Target() const { return player->GetPlayerInteractionComponent()->WgoUnderInteraction(); }
 
-    int DroppedPlanks() const {
-        int planks = 0;
+    static int Dropped(std::string_view itemId) {
+        int count = 0;
         for (const Ref<GameSceneData>& scene : MainGame::GetWorldData()->gameSceneDataList) {
             for (const List<Ref<DropData>>* drops : {&scene->droppedItems, &scene->queuedDrops}) {
                 for (const Ref<DropData>& drop : *drops) {
-                    if (drop->GetItem()->id == "plank") planks += drop->GetItem()->Count();
+                    if (drop->GetItem()->id == itemId) count += drop->GetItem()->Count();
                 }
             }
         }
-        return planks;
+        return count;
     }
+
+    static int DroppedPlanks() { return Dropped("plank"); }
 
     Ref<PlayerController> player;
 };
@@ -181,6 +183,20 @@ TEST_F(CraftingPlayTest, AHalfDoneRunAtTheWorkbenchResumesAfterSaveAndContinue) 
     resumedCraft->UpdateManual(2);
     RunFor(1);
     EXPECT_EQ(DroppedPlanks(), 4);
+}
+
+TEST_F(CraftingPlayTest, WhittlingAtTheWorkbenchSkipsTheQueueAndGivesTheSticksAtOnce) {
+    const Ref<Inventory> pockets = player->GetPlayerData()->inventory;
+    pockets->AddItemToInventory(New<Item>("plank"));
+    const Ref<UICraftWindow> window = OpenWorkbench();
+    ASSERT_TRUE(window);
+    const int sticksBefore = pockets->Data()->GetTotalCountInInventory("stick") + Dropped("stick");
+
+    QueueRecipe(window, "whittle_stick");
+    RunFor(0.3f);
+    EXPECT_EQ(QueuedCount(window->Record()), 0) << "nothing waits for the hammer";
+    EXPECT_EQ(pockets->Data()->GetTotalCountInInventory("plank"), 0);
+    EXPECT_EQ(pockets->Data()->GetTotalCountInInventory("stick") + Dropped("stick"), sticksBefore + 2);
 }
 
 TEST_F(CraftingPlayTest, TheWorkbenchRecordListsEachCraftOnceUnderTheDefaultTabAndFollowsTheQueueWhileShown) {
