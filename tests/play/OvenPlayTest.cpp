@@ -166,7 +166,7 @@ TEST_F(OvenPlayTest, TheFurnaceGlowsOnlyWhileItBakesAndShowsItsPileWhileItHoldsA
     EXPECT_FALSE(shows("Default/Lit")) << "holding fire is not baking";
     EXPECT_EQ(flame(), 0);
 
-    QueueAtTheFurnace("bread");
+    QueueAt(Furnace(), "bread");
     const Ref<CraftComponent> craft = station->GetCraftComponent();
     RunUntil([&] { return craft->Status() == CraftComponentStatus::Started; }, 3);
     ASSERT_EQ(craft->Status(), CraftComponentStatus::Started);

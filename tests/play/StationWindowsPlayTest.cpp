@@ -107,8 +107,8 @@ TEST_F(StationWindowsPlayTest, ARecipeIsSetUpQueuedWithItsCountAndWorkedOutWhile
     const Ref<UICraftWindow> window = OpenWorkbench();
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->IsQueueUiEnabled());
-    EXPECT_EQ(window->DisplayedTabs().Count(), 1) << "the workbench's recipes share the default tab";
-    EXPECT_TRUE(window->DisplayedTabSeparators().IsEmpty());
+    EXPECT_EQ(window->DisplayedTabs().Count(), 2) << "the default tab, then the tool rack's";
+    EXPECT_EQ(window->DisplayedTabSeparators().Count(), 1);
     Screenshot("station_recipes");
 
     const Ref<UICraftSelectionWindow> setup = ChooseRecipe(window, "plank");

@@ -83,6 +83,8 @@ def blueprints():
         "workbench": halved(props.workbench()),
         "oven": halved(props.oven(True)),
         "sawhorse": halved(props.sawhorse()),
+        "kitchen_oven": halved(props.kitchen_oven(True)),
+        "tool_rack": halved(props.tool_rack()),
     }
     for name, picture in pictures.items():
         yield f"i_b_{name}", blueprint(picture)
