@@ -357,10 +357,12 @@ void PlayerPhysicalBody::UpdatePlayerData() {
     }
     const Ref<PlayerAnimation> animation = playerView ? playerView->GetPlayerAnimation() : nullptr;
     if (!animation) return;
-    // Against the record itself: a record whose facing was frozen meanwhile catches up once it thaws.
+    // A facing counts as handed over only once the record took it: a record whose facing was locked meanwhile
+    // catches up when it thaws, and a facing set on the record from outside stands until the body turns.
     const Vector2 direction = animation->GetDirection();
-    prevDirection = direction;
-    if (Vector2::Distance(direction, playerData->GetDirection()) > 0.001f) playerData->SetDirection(direction);
+    if (Vector2::Distance(direction, prevDirection) <= 0.001f) return;
+    playerData->SetDirection(direction);
+    if (Vector2::Distance(direction, playerData->GetDirection()) <= 0.001f) prevDirection = direction;
 }
 
 // The kinematic switch
