@@ -1,26 +1,12 @@
 #pragma once
 
-#include "game/crafting/IWorkActivity.h"
-#include "game/foundation/SGuid.h"
+#include "game/zombies/ZombieWorkActivity.h"
 
 namespace hollowmere {
 
-class WgoData;
-class ZombieWgoData;
-
 // A zombie's work at a crafting station, advanced by the craft system or, for a conveyor crafter, by the conveyors.
-class ZombieCraftActivity : public Object, public IWorkActivity {
+class ZombieCraftActivity : public ZombieWorkActivity {
 public:
-    Event<> OnActiveStateChanged;
-
-    float oneTickAnimationProgress = 0;  // towards the next hit
-    SGuid wgoUniqueId;                   // the station
-    SGuid zombieUniqueId;                // the crafter
-
-    void Construct(Ref<WgoData> wgo, Ref<ZombieWgoData> worker);
-
-    bool IsActive() const { return isActive; }
-    void SetIsActive(bool value);
     // The craft system's step.
     void Update(float deltaTime);
     bool IsEnoughDurability(const Ref<Item>& tool) override;
@@ -39,10 +25,6 @@ public:
 
 private:
     REFLECTED(ZombieCraftActivity);
-
-    Weak<WgoData> wgoData;       // found by id on first use
-    Weak<ZombieWgoData> zombie;  // found by id on first use
-    bool isActive = true;
 };
 
 }  // namespace hollowmere

@@ -1,26 +1,12 @@
 #pragma once
 
-#include "game/crafting/IWorkActivity.h"
-#include "game/foundation/SGuid.h"
+#include "game/zombies/ZombieWorkActivity.h"
 
 namespace hollowmere {
 
-class WgoData;
-class ZombieWgoData;
-
 // A gardener's hits on a plot that needs care, advanced by the craft system.
-class ZombieHPActivity : public Object, public IWorkActivity {
+class ZombieHPActivity : public ZombieWorkActivity {
 public:
-    Event<> OnActiveStateChanged;
-
-    float oneTickAnimationProgress = 0;  // towards the next hit
-    SGuid wgoUniqueId;                   // the plot being hit
-    SGuid zombieUniqueId;                // the gardener
-
-    void Construct(Ref<WgoData> wgo, Ref<ZombieWgoData> worker);
-
-    bool IsActive() const { return isActive; }
-    void SetIsActive(bool value);
     // The craft system's step.
     void Update(float deltaTime);
     // The hits failed; the craft system drops the activity.
@@ -42,9 +28,6 @@ public:
 private:
     REFLECTED(ZombieHPActivity);
 
-    Weak<WgoData> wgoData;       // found by id on first use
-    Weak<ZombieWgoData> zombie;  // found by id on first use
-    bool isActive = true;
     bool isBroken = false;
 };
 

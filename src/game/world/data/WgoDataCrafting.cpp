@@ -320,4 +320,8 @@ void WgoData::ProcessReadyToFinishCraft() {
 
 void WgoData::NotifyApplyTool(bool isFirstHit) { OnToolTickApply(isFirstHit); }
 
+bool WgoData::IsServicedByZombieOperator() const {
+    return craftComponent && craftComponent->IsServicedByZombieOperator();
+}
+
 }  // namespace hollowmere

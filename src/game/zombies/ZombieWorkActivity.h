@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/crafting/IWorkActivity.h"
+#include "game/foundation/SGuid.h"
+
+namespace hollowmere {
+
+class WgoData;
+class ZombieWgoData;
+
+// What every zombie's job has: the object worked on, the worker, and whether the work goes on now.
+class ZombieWorkActivity : public Object, public IWorkActivity {
+public:
+    Event<> OnActiveStateChanged;
+
+    float oneTickAnimationProgress = 0;  // towards the next hit
+    SGuid wgoUniqueId;                   // the object worked on
+    SGuid zombieUniqueId;                // the worker
+
+    void Construct(Ref<WgoData> wgo, Ref<ZombieWgoData> worker);
+
+    bool IsActive() const { return isActive; }
+    void SetIsActive(bool value);
+
+protected:
+    Weak<WgoData> wgoData;       // found by id on first use
+    Weak<ZombieWgoData> zombie;  // found by id on first use
+
+private:
+    REFLECTED(ZombieWorkActivity);
+
+    bool isActive = true;
+};
+
+}  // namespace hollowmere
