@@ -514,4 +514,14 @@ bool UIBaseCraftSelectionWindow::OnStartCraft() {
     return true;
 }
 
+void UIBaseCraftSelectionWindow::RemoveFromQueue(Ref<CraftElementBase> element) {
+    const Ref<CraftComponent> component = data ? data->CraftComponent : nullptr;
+    if (!component) return;
+    if (element == component->CurrentCraftElement()) {
+        component->RemoveCurNotStartedCraft();
+    } else {
+        component->RemoveFromQueue(element, false);
+    }
+}
+
 }  // namespace hollowmere

@@ -172,6 +172,8 @@ protected:
     List<MireGameKeyTip> SetupTips(const Ref<GamepadNavigationItem>& item, bool withNeedCells);
     int WorkerMastery() const;
     bool IsStarOrAutopsyCraft() const;
+    // Takes a queued element off the station: the current one only while it has not started.
+    void RemoveFromQueue(Ref<CraftElementBase> element);
 
     Callback<> onAddToCraftQueuePressed;
     Callback<> onStartCraftPressed;

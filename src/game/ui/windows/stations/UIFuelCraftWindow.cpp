@@ -156,16 +156,6 @@ void UIFuelCraftWindow::OnMinusQueueElement() {
     UpdateDrawState(nullptr);
 }
 
-void UIFuelCraftWindow::RemoveFromQueue(Ref<CraftElementBase> element) {
-    const Ref<CraftComponent> component = data ? data->CraftComponent : nullptr;
-    if (!component) return;
-    if (element == component->CurrentCraftElement()) {
-        component->RemoveCurNotStartedCraft();
-    } else {
-        component->RemoveFromQueue(element, false);
-    }
-}
-
 void UIFuelCraftWindow::UpdateCraftCountElementsInteractableStatus() {
     if (!minusCraftButton || !data) return;
     if (!HasQueuedCrafts()) {

@@ -30,7 +30,6 @@ public:
     void ChangeQueueElementCount(int delta);
     void RemoveQueueElementCount(int count);
     void OnMinusQueueElement();
-    void RemoveFromQueue(Ref<CraftElementBase> element);
     // The loads queued: the only element's count, both counts for two elements, else 0.
     int QueuedTotal() const;
 

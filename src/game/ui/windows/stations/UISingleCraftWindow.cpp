@@ -175,16 +175,6 @@ void UISingleCraftWindow::RemoveCraftsCount(Ref<CraftElementBase> element, int r
     }
 }
 
-void UISingleCraftWindow::RemoveFromQueue(Ref<CraftElementBase> element) {
-    const Ref<CraftComponent> component = data ? data->CraftComponent : nullptr;
-    if (!component) return;
-    if (element == component->CurrentCraftElement()) {
-        component->RemoveCurNotStartedCraft();
-    } else {
-        component->RemoveFromQueue(element, false);
-    }
-}
-
 // Keys and tips
 
 GameKeyDelegates UISingleCraftWindow::GetGameKeyDelegates() {

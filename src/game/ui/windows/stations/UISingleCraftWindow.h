@@ -36,7 +36,6 @@ public:
     void SetupCraftsCountCache();
     void UpdateCraftsCountValue();
     void RemoveCraftsCount(Ref<CraftElementBase> element, int removableCount);
-    void RemoveFromQueue(Ref<CraftElementBase> element);
     int InitialCraftsCount() const { return initialCraftsCount; }
 
 protected:
