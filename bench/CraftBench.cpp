@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchVillage.h"
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Yaml.h"
 #include "game/crafting/CraftComponent.h"
@@ -37,28 +38,13 @@ craftDefs:
 // A village of stations, each running one craft, outside any zone.
 struct CraftingVillage {
     CraftingVillage() {
-        GameBalance::Activate(Read<Ref<GameBalance>>(ParseYaml(BALANCE, "rows.yaml")));
-        WgoPartBakedDataCollection::SetReference(New<WgoPartBakedDataCollection>());
-        game = New<MainGame>();
-        MainGame::SetInstance(game);
-        MainGame::SetPlayerData(NewBare<PlayerData>());
-        game->gameSave = New<GameSave>();
-        const Ref<WorldData> world = game->gameSave->worldData;
-        world->AddGameSceneData(Read<Ref<GameSceneData>>(ParseYaml("{id: Village}")));
-        world->PrepareForGame();
-        const Ref<GameSceneData> village = world->GetGameSceneDataById("Village");
+        const Ref<GameSceneData> village = StartVillageGame(BALANCE, game);
         for (int i = 0; i < RUNNING_CRAFTS; ++i) {
             const bool isManual = i % MANUAL_EVERY == 0;
             const Vector3 place{static_cast<float>(i % 100) * 3, 0, static_cast<float>(i / 100) * 3};
-            StartCraft(village->AddWgoData(isManual ? "bench" : "oven", place), isManual ? "slow_plank" : "slow_bread");
+            StartCraftAt(village->AddWgoData(isManual ? "bench" : "oven", place),
+                         isManual ? "slow_plank" : "slow_bread");
         }
-    }
-
-    static void StartCraft(const Ref<WgoData>& station, const std::string& craftId) {
-        const auto params = New<CraftParamsData>(craftId, station, CraftParamsData::CraftParamsType::Common, -1);
-        const Ref<CraftComponent> craft = station->GetCraftComponent();
-        craft->AddToQueue(New<CraftElement>(craftId, 1, List<Ref<NeedItemData>>{}, params));
-        craft->TryContinueFromQueue(true);
     }
 
     int RunningCrafts() const {

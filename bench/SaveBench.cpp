@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchVillage.h"
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/Yaml.h"
@@ -35,16 +36,7 @@ craftDefs:
 // A world of trees with a workbench here and there, as a late game has them.
 struct SavedVillage {
     SavedVillage() {
-        GameBalance::Activate(Read<Ref<GameBalance>>(ParseYaml(BALANCE, "rows.yaml")));
-        WgoPartBakedDataCollection::SetReference(New<WgoPartBakedDataCollection>());
-        game = New<MainGame>();
-        MainGame::SetInstance(game);
-        MainGame::SetPlayerData(NewBare<PlayerData>());
-        game->gameSave = New<GameSave>();
-        const Ref<WorldData> world = game->gameSave->worldData;
-        world->AddGameSceneData(Read<Ref<GameSceneData>>(ParseYaml("{id: Village}")));
-        world->PrepareForGame();
-        const Ref<GameSceneData> village = world->GetGameSceneDataById("Village");
+        const Ref<GameSceneData> village = StartVillageGame(BALANCE, game);
         for (int i = 0; i < OBJECTS; ++i) {
             const Vector3 place{static_cast<float>(i % ROW_LENGTH) * 2, 0, static_cast<float>(i / ROW_LENGTH) * 2};
             if (i % STATION_EVERY == 0) {
@@ -57,10 +49,7 @@ struct SavedVillage {
 
     static void AddStation(const Ref<WgoData>& station) {
         station->AddGameRes("wood", 12);
-        const auto params = New<CraftParamsData>("plank", station, CraftParamsData::CraftParamsType::Common, -1);
-        const Ref<CraftComponent> craft = station->GetCraftComponent();
-        craft->AddToQueue(New<CraftElement>("plank", 1, List<Ref<NeedItemData>>{}, params));
-        craft->TryContinueFromQueue(true);
+        StartCraftAt(station, "plank");
     }
 
     Ref<MainGame> game;
