@@ -24,6 +24,7 @@ class MovementComponent;
 class MultiInventory;
 class PlayerActivity;
 class PlayerColorCustomizationData;
+class SkinPresetHM2;
 class PlayerData;
 class PlayerFishingComponent;
 class PlayerInputHandler;
@@ -130,6 +131,8 @@ public:
     void AttachTheFlag(const Ref<Wgo>& flagWgo);
     // The flag that was carried, for the caller to place; none without one.
     Ref<Wgo> RemoveTheFlag();
+    // The look the player's sprites wear now, for portraits of the keeper; none before the view has one.
+    Ref<SkinPresetHM2> CurrentSkinPreset() const;
 
     void EnableWispControl();
     void DisableWispControl();

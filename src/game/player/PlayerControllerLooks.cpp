@@ -180,4 +180,9 @@ bool PlayerController::TryParseIndexFromItemId(std::string_view itemId, int& ind
     return Strings::TryParse(itemId.substr(underscore + 1), index);
 }
 
+Ref<SkinPresetHM2> PlayerController::CurrentSkinPreset() const {
+    const Ref<PlayerAnimation> animation = playerView ? playerView->GetPlayerAnimation() : nullptr;
+    return animation ? animation->SkinPreset() : nullptr;
+}
+
 }  // namespace hollowmere

@@ -19,6 +19,11 @@ void TownSystem::ClearTownPalettes() { PENDING(); }
 
 void VendorSystem::AddMoneyToVendor(std::string, int) { PENDING(); }
 
+bool Vendor::HasHappinessForItem(const std::string&, int, float) const {
+    PENDING();
+    return false;
+}
+
 void VendorSystem::ForceLevelUpVendor(std::string) { PENDING(); }
 
 void NPCLifeSimulator::AddWgoToGroupFromBalance(std::string) { PENDING(); }

@@ -25,6 +25,10 @@ public:
     std::string id;
     float globalCountModifier = 0;
     List<Ref<VendorOrderData>> orders;
+
+    // Whether selling one more piece of the id still earns happiness this week, counting the pieces and happiness
+    // that a deal not yet made would add.
+    bool HasHappinessForItem(const std::string& itemId, int extraSoldCount, float extraUsedHappiness) const;
 };
 
 // The saved vendors and their orders.
