@@ -1,6 +1,9 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/ChestInteractionHandler.h"
 #include "game/items/Inventory.h"
@@ -8,9 +11,11 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
+#include "game/player/customization/SkinPresetHM2.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/tooltips/widgets/UIWorkerIcon.h"
 #include "game/ui/windows/inventory/UIChestWindow.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/world/data/WgoData.h"
@@ -95,6 +100,13 @@ TEST_F(ChestPlayTest, TheInteractionKeyOpensTheYardsChestBesideThePockets) {
     RunFor(0.3f);
     ASSERT_TRUE(window->GetSceneObject()->IsActiveInHierarchy());
     Screenshot("chest-in-game");
+    const Ref<UIWorkerIcon> portrait = window->GetComponentInChildren<UIWorkerIcon>();
+    ASSERT_TRUE(portrait && portrait->GetSceneObject()->IsActiveInHierarchy()) << "the keeper's portrait shows";
+    const Ref<Transform> head = portrait->GetTransform()->Find("Portrait/Head");
+    ASSERT_TRUE(head && head->GetSceneObject()->IsActiveSelf());
+    const Ref<SkinPresetHM2> look = player->CurrentSkinPreset();
+    ASSERT_TRUE(look && look->head);
+    EXPECT_EQ(head->GetComponent<Image>()->GetSprite()->Name(), Format("{0}_hed_static_down", look->head->id));
 
     const int inChest = chest->Data()->GetInventory()->Data()->GetTotalCountInInventory("stick");
     EXPECT_TRUE(window->OnAllToChestPressed());

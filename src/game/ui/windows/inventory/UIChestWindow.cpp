@@ -19,6 +19,7 @@
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/tooltips/widgets/MoneyWidget.h"
+#include "game/ui/tooltips/widgets/UIWorkerIcon.h"
 #include "game/ui/windows/inventory/BagInventoryWidget.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 #include "game/ui/windows/inventory/InventoryWidgetDataHelper.h"
@@ -35,6 +36,7 @@ REFLECT(UIBaseChestWindow, MireWindowBase) {
     FIELD(rightMultiInventoryWidget);
     FIELD(headerLeft);
     FIELD(headerRight);
+    FIELD(playerIcon);
     FIELD(moneyWidget);
 }
 
@@ -256,8 +258,15 @@ bool UIBaseChestWindowData::ItemAvailabilityConditionRight(const Ref<Item>& item
 
 void UIBaseChestWindow::Open(Ref<UIBaseChestWindowData> record) {
     MireWindow::Open(record);
+    ShowPlayerIcon();
     if (headerLeft) headerLeft->SetText(MireLocBase::L("ui_player"));
     if (headerRight) headerRight->SetText(MireLocBase::L("ui_storage"));
+}
+
+void UIBaseChestWindow::ShowPlayerIcon() {
+    if (!playerIcon) return;
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    playerIcon->ShowWithoutTalent(player, player ? player->CurrentSkinPreset() : nullptr);
 }
 
 void UIBaseChestWindow::Redraw() {

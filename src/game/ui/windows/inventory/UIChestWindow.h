@@ -20,6 +20,7 @@ class MoneyWidgetData;
 class MultiInventory;
 class MultiInventoryWidget;
 class MultiInventoryWidgetData;
+class UIWorkerIcon;
 class WgoData;
 
 // Both sides of a chest: the player's pockets and bags (then the zone's other storages, greyed) on the left, the
@@ -95,11 +96,13 @@ private:
     static constexpr int CHEST_PAD_GROUP = 1000;
 
     void UpdateGamepadNavigation();
+    void ShowPlayerIcon();
 
     Weak<MultiInventoryWidget> leftMultiInventoryWidget;
     Weak<MultiInventoryWidget> rightMultiInventoryWidget;
     Weak<TextLabel> headerLeft;
     Weak<TextLabel> headerRight;
+    Weak<UIWorkerIcon> playerIcon;
     Weak<MoneyWidget> moneyWidget;
 };
 
