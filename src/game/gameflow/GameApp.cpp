@@ -1,5 +1,6 @@
 #include "game/gameflow/GameApp.h"
 
+#include "game/diagnostics/PlayerStatusReport.h"
 #include "game/gameflow/GameInfo.h"
 #include "game/gameflow/GameShutdown.h"
 #include "game/gameflow/MainGame.h"
@@ -11,6 +12,7 @@ void PrepareForFirstScene() {
     GameShutdown::ResetStatics();
     GameShutdown::InstallHooks();
     Guarded(GameInfo::LogStartupVersion);
+    PlayerStatusReport::StartIfAsked();
 }
 
 }  // namespace
