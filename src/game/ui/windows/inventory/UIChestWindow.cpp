@@ -265,8 +265,12 @@ void UIBaseChestWindow::Open(Ref<UIBaseChestWindowData> record) {
 
 void UIBaseChestWindow::ShowPlayerIcon() {
     if (!playerIcon) return;
-    const Ref<PlayerController> player = MainGame::GetPlayerController();
-    playerIcon->ShowWithoutTalent(player, player ? player->CurrentSkinPreset() : nullptr);
+    const Ref<PlayerController> player = MainGame::Instance() ? MainGame::GetPlayerController() : nullptr;
+    if (!player) {
+        playerIcon->Hide();
+        return;
+    }
+    playerIcon->ShowWithoutTalent(player, player->CurrentSkinPreset());
 }
 
 void UIBaseChestWindow::Redraw() {
