@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <span>
 
 #include "engine/core/OrderedMap.h"
 #include "engine/physics/Collider.h"
@@ -52,6 +53,9 @@ Hit BoxCast(Vector3 center, Vector3 halfExtents, Quaternion rotation, Vector3 di
             const QueryFilter& filter = {});
 
 List<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& filter = {});
+// Writes the nearest hits into the buffer, at most as many as it holds, and answers how many it wrote.
+int RaycastNonAlloc(Vector3 origin, Vector3 direction, float maxDistance, std::span<RaycastHit> results,
+                    const QueryFilter& filter = {});
 List<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                const QueryFilter& filter = {});
 List<RaycastHit> BoxCastAll(Vector3 center, Vector3 halfExtents, Quaternion rotation, Vector3 direction,

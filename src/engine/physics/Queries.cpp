@@ -93,6 +93,15 @@ List<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance
     return CastFrom({origin, {}}, direction, maxDistance, filter, hitsOn);
 }
 
+int RaycastNonAlloc(Vector3 origin, Vector3 direction, float maxDistance, std::span<RaycastHit> results,
+                    const QueryFilter& filter) {
+    QueryFilter bounded = filter;
+    bounded.maxHits = std::min(filter.maxHits, static_cast<int>(results.size()));
+    const List<RaycastHit> hits = RaycastAll(origin, direction, maxDistance, bounded);
+    std::ranges::copy(hits.Items(), results.begin());
+    return hits.Count();
+}
+
 List<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                const QueryFilter& filter) {
     return CastShape({btSphereShape(radius), Pose(origin)}, direction, maxDistance, filter);

@@ -6,6 +6,7 @@
 #include "game/fights/agents/AgentAI.h"
 #include "game/fights/agents/AttackComponent.h"
 #include "game/fights/agents/AttackContext.h"
+#include "game/fights/agents/DamageEffectComponent.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/MobCommand.h"
 #include "game/fights/flow/AlliesSpawn.h"
@@ -38,6 +39,13 @@ void MilitaryBaseData::RememberPaidPayment(std::string) { PENDING(); }
 void FightingGameController::AddTemporaryWgoData(const Ref<WgoData>&) { PENDING(); }
 
 REFLECT(FightingCapturePoint, Behaviour) { FIELD(currentProgress); }
+
+REFLECT(DamageEffectComponent, Behaviour) {
+    FIELD(initManually);
+    FIELD(attachedSguid);
+}
+
+void DamageEffectComponent::Init(const Ref<ICombatEntity>&) { PENDING(); }
 
 bool AttackComponent::IsRangedWeapon() const {
     PENDING();

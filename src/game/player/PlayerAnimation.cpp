@@ -4,6 +4,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/tasks/Waits.h"
 #include "game/audio/MireAudio.h"
+#include "game/fights/agents/AttackComponent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
@@ -117,7 +118,7 @@ Routine PlayerAnimation::BlinkEyes() {
             const Ref<Animator> animator = GetAnimator();
             if (!animator) break;
             co_await WaitAtMost(BLINK_WAIT_LIMIT, [animator] { return !animator->IsInTransition(EYES_LAYER); });
-            SetTrigger(EYES_BLINK_TRIGGER);
+            SetTrigger(eyesBlinkTriggerId);
             co_await WaitAtMost(BLINK_WAIT_LIMIT,
                                 [animator] { return animator->GetCurrentStateInfo(EYES_LAYER).normalizedTime >= 1; });
             if (blink + 1 < blinks) co_await Seconds(pause);
@@ -131,6 +132,30 @@ void PlayerAnimation::OnSwordAttack() {
     const Ref<PlayerData> player = MainGame::GetPlayerData();
     if (player) player->staminaSystem->ConsumeStamina(true);
     MireAudio::PlayAtGameObject("sword_attack", GetTransform(), SpatialType::sound3D, true);
+}
+
+void PlayerAnimation::OnSpearAttack() {
+    if (const Ref<PlayerData> player = MainGame::GetPlayerData()) player->staminaSystem->ConsumeStamina(true);
+    AnimationComponentBase::OnSpearAttack();
+}
+
+// The stamina stays spent while the bow is drawn, and comes back only after the shot.
+void PlayerAnimation::OnBowAimStart() {
+    if (const Ref<PlayerData> player = MainGame::GetPlayerData()) player->staminaSystem->ConsumeStamina(false);
+    AnimationComponentBase::OnBowAimStart();
+}
+
+void PlayerAnimation::OnBowAimShot() {
+    AnimationComponentBase::OnBowAimShot();
+    if (const Ref<PlayerData> player = MainGame::GetPlayerData())
+        player->staminaSystem->BeginRegenerationDelayIfSuspended();
+    if (const Ref<AttackComponent> attacks = AttackComponentAbove())
+        attacks->PerformAttack(false, Vector2::ZERO, false, {}, {}, true);
+}
+
+Ref<AttackComponent> PlayerAnimation::AttackComponentAbove() {
+    if (!attackComponent) attackComponent = GetComponentInParent<AttackComponent>();
+    return attackComponent.Get();
 }
 
 // The death dialog gives the control back; fights put their own ending in its place.
@@ -150,7 +175,7 @@ void PlayerAnimation::ReviveAfterDeath() {
     const Ref<PlayerController> player = MainGame::GetPlayerController();
     player->SetControlTakenType(TakenControlType::ByDeath, true);
     player->PhysicalBody()->SetCurrentAnimationState(AnimationState::Idle);
-    SetTrigger(PLAYER_DEATH_EXIT_TRIGGER);
+    SetTrigger(PlayerDeathExitTriggerId());
     if (const Ref<Animator> animator = GetAnimator()) animator->Update(0);
 }
 

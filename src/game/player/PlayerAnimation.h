@@ -11,6 +11,7 @@ class Texture;
 
 namespace hollowmere {
 
+class AttackComponent;
 class SkinChangerHM2;
 
 // Why the player's eyes may blink; each reason must allow it.
@@ -29,16 +30,19 @@ public:
     void ApplyPlayerColors(const Ref<Texture>& palette, const List<CustomizablePartType>& partTypes,
                            const Ref<SkinPresetHM2>& preset);
 
-    static constexpr std::string_view EYES_BLINK_TRIGGER = "do_eyes_blink";
-    static constexpr std::string_view PLAYER_DEATH_EXIT_TRIGGER = "player_death_exit";
+    // Brings the player back up once the death dialog has closed.
+    static std::string_view PlayerDeathExitTriggerId() { return "player_death_exit"; }
 
     MultiFlagAND<EyesBlinkingReason>& EyesBlinkingMultiflag() { return eyesBlinkingMultiflag; }
     void SetCustomDeathAnimationFinishedCallback(Callback<> callback) {
         customDeathAnimationFinishedCallback = std::move(callback);
     }
 
-    // Called by the events of the player's clips.
+    // Called by the events of the player's clips. Each attack spends stamina.
     void OnSwordAttack();
+    void OnSpearAttack() override;
+    void OnBowAimStart() override;
+    void OnBowAimShot() override;
     void OnClimbStep();
     void OnDeathAnimationFinished() override;
 
@@ -48,6 +52,7 @@ private:
     void OnFirstFrame() override;
     void OnAfterFrame() override;
     void CreateSkinChanger();
+    Ref<AttackComponent> AttackComponentAbove();
     void ReviveAfterDeath();
     void HandleEyesBlinkingChanged(bool isActive);
     Routine BlinkEyes();
@@ -58,8 +63,10 @@ private:
     Ref<SkinChangerHM2> skinChanger;
     bool isEyesLayerActive = false;
     RoutineHandle blinkRoutine;
+    std::string eyesBlinkTriggerId = "do_eyes_blink";
     MultiFlagAND<EyesBlinkingReason> eyesBlinkingMultiflag;
     float lastClimbStepNormalizedTime = -1;
+    Weak<AttackComponent> attackComponent;  // found on first need
     Callback<> customDeathAnimationFinishedCallback;
 };
 

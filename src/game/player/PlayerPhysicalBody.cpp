@@ -46,6 +46,7 @@ REFLECT(PlayerPhysicalBody, Behaviour) {
     FIELD(rb);
     FIELD(meshCollider);
     FIELD(playerView);
+    FIELD(avoidanceAgent);
     FIELD(damageEffectComponent);
     FIELD(fightingQuality);
     FIELD(attackPriority);
@@ -54,10 +55,6 @@ REFLECT(PlayerPhysicalBody, Behaviour) {
 
 void PlayerPhysicalBody::OnPhysicsStep() {
     physicsStep++;
-    if (muteStepsLeft > 0 && --muteStepsLeft == 0) {
-        isMuted = false;
-        if (const Callback<> done = std::exchange(onUnmuted, {})) done();
-    }
     ExpireStaleContacts();
     TrackWorldZones();
     if (!rb || rb->IsKinematic()) return;

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/physics/Contacts.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
 #include "game/fights/agents/ICombatEntity.h"
 #include "game/foundation/MultiFlag.h"
+#include "game/player/body/IPhysicallyMutable.h"
 
 namespace engine {
+class AvoidanceAgent;
 class Rigidbody;
 class MeshCollider;
 }  // namespace engine
@@ -47,9 +55,13 @@ struct SerializableCollision {
 // Carries the player's rigid body: walking by input, sticking to the ground and to steep steps, facing, the switch
 // between a simulated and a kinematic body, placement, the world zones the player stands in, and the player's side in
 // a fight.
-class PlayerPhysicalBody : public Behaviour, public ICollisionListener, public ICombatEntity {
+class PlayerPhysicalBody : public Behaviour,
+                           public ICollisionListener,
+                           public ICombatEntity,
+                           public IPhysicallyMutable {
 public:
     enum class ZoneColliderType { Container, NonContainer, TownSubzone, Town };
+    using ExitZoneAction = std::function<void(PlayerPhysicalBody&)>;
 
     struct GroundHit {
         Vector3 position;
@@ -112,9 +124,9 @@ public:
     void RedrawWorldZoneWidget();
 
     // Muting hides the body from zone triggers for two physics steps.
-    bool IsMuted() const { return isMuted; }
-    void SetIsMuted(bool value) { isMuted = value; }
-    void Mute(Callback<> onUnmuted = {});
+    bool IsMuted() const override { return isMuted; }
+    void SetIsMuted(bool value) override { isMuted = value; }
+    void Mute(Callback<> onUnmuted = {}) override;
     void CancelMute();
 
     // The player in a fight
@@ -131,7 +143,7 @@ public:
     bool HasAnyDockPoint() const override { return false; }
     bool IsActiveCombatant() const override { return isActiveCombatant; }
     void SetIsActiveCombatant(bool value) override { isActiveCombatant = value; }
-    float GetCombatEntityDistance(Vector3 from, TeamType teamType) const override;
+    float GetCombatEntityDistance(Vector3 from, TeamType team) const override;
     float GetCombatEntityGameRes(std::string_view resId) const override;
     void OnOtherCombatTargetReachedToMe(Ref<ICombatEntity>) override {}
     void OnOtherCombatTargetHitMe(AttackContext context) override;
@@ -167,6 +179,8 @@ private:
     void ExitZoneByType(ZoneColliderType type);
     void RedrawZoneBannerFromRecord();
     bool LeaveZonesOutside(Vector3 position);
+    static OrderedMap<ZoneColliderType, ExitZoneAction> MakeExitZoneActions();
+    Task<> UnmuteAfterPhysicsSteps(CancellationToken token, Callback<> onUnmuted);
 
     Ref<PlayerPhysicsConfig> physicsConfig;
     Weak<PlayerInvisibleWalls> invisibleWalls;
@@ -194,6 +208,9 @@ private:
     Vector2 aimDirection;
     float speedMultiplier = 1;
 
+    Weak<AvoidanceAgent> avoidanceAgent;
+    // The zone probe of every body writes here; zones beyond the last entry go unseen.
+    static inline std::array<RaycastHit, 15> raycastWZResults;
     Weak<DamageEffectComponent> damageEffectComponent;
     int fightingQuality = 5;
     Weak<WorldZone> currentContainerWorldZone;
@@ -201,8 +218,9 @@ private:
     Weak<TownZone> currentTownZone;
     Weak<TownSubZone> currentTownSubZone;
     Weak<MapZone> currentMapZone;
-    int muteStepsLeft = 0;  // the mute ends when this reaches zero
-    Callback<> onUnmuted;
+    // In the order in which `ExitAllZones` leaves them.
+    const OrderedMap<ZoneColliderType, ExitZoneAction> exitZoneActions = MakeExitZoneActions();
+    std::optional<CancellationSource> muteSequence;  // none when not muted
     bool isMuted = false;
     int attackPriority = 0;
     bool isActiveCombatant = true;

@@ -1,6 +1,9 @@
+#include "engine/navigation/AvoidanceAgent.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/tasks/Waits.h"
 #include "game/definitions/ItemDef.h"
 #include "game/fights/agents/AttackContext.h"
+#include "game/fights/agents/DamageEffectComponent.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/net/NetworkPlayer.h"
@@ -16,6 +19,8 @@ namespace {
 
 // A dynamic switch hides the body from zone triggers for this many physics steps.
 constexpr int MUTE_PHYSICS_STEPS = 2;
+// How readily the player goes along with the villagers and zombies that it dodges.
+constexpr float FLOW_FOLLOWING_STRENGTH = 0.85f;
 
 }  // namespace
 
@@ -31,6 +36,8 @@ void PlayerPhysicalBody::PrepareForGame(const Ref<PlayerData>& data) {
     playerData = data;
     SetPosition(data->Position());
     if (playerView) playerView->PrepareForGame(data);
+    if (damageEffectComponent) damageEffectComponent->Init(this);
+    if (avoidanceAgent) avoidanceAgent->flowFollowingStrength = FLOW_FOLLOWING_STRENGTH;
     // The view takes the saved facing, so that the first walk, in whatever direction, reaches the record.
     prevDirection = data->GetDirection();
     if (playerView && prevDirection.SqrMagnitude() > 0.0001f) playerView->UpdateAnimationDirection(prevDirection);
@@ -75,14 +82,23 @@ void PlayerPhysicalBody::SetPosition(Vector3 position) {
 }
 
 void PlayerPhysicalBody::Mute(Callback<> onUnmuted) {
-    this->onUnmuted = std::move(onUnmuted);
+    CancelMute();
     isMuted = true;
-    muteStepsLeft = MUTE_PHYSICS_STEPS;
+    muteSequence.emplace();
+    UnmuteAfterPhysicsSteps(muteSequence->Token(), std::move(onUnmuted));
+}
+
+// Not a routine of the body: a mute must run out even while the player object is switched off.
+Task<> PlayerPhysicalBody::UnmuteAfterPhysicsSteps(CancellationToken token, Callback<> onUnmuted) {
+    for (int step = 0; step < MUTE_PHYSICS_STEPS; step++) co_await NextPhysicsStep(token);
+    muteSequence.reset();
+    isMuted = false;
+    if (onUnmuted) onUnmuted();
 }
 
 void PlayerPhysicalBody::CancelMute() {
-    muteStepsLeft = 0;
-    onUnmuted = {};
+    if (muteSequence) muteSequence->Cancel();
+    muteSequence.reset();
     isMuted = false;
 }
 
@@ -102,7 +118,7 @@ int PlayerPhysicalBody::ArmorValue() {
     return armor ? armor->Definition()->quality : 0;
 }
 
-float PlayerPhysicalBody::GetCombatEntityDistance(Vector3 from, TeamType) const {
+float PlayerPhysicalBody::GetCombatEntityDistance(Vector3 from, TeamType /*team*/) const {
     return Vector3::Distance(from, CombatEntityPosition());
 }
 

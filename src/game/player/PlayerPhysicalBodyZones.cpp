@@ -17,7 +17,7 @@ namespace hollowmere {
 namespace {
 
 constexpr int WORLD_ZONE_MASK = 131072;  // layer 17
-constexpr int WORLD_ZONE_HITS_LIMIT = 15;
+constexpr float WORLD_ZONE_RAYCAST_LENGTH = 100;
 
 // What stands under the player, of each kind the first found; of the container zones the one nearest its centre.
 struct ZoneCandidates {
@@ -48,11 +48,8 @@ void TakeFirst(Ref<T>& candidate, const Ref<Collider>& collider) {
     if (!candidate) candidate = collider->GetComponent<T>();
 }
 
-ZoneCandidates FindZoneCandidates(Vector3 bodyPosition, Vector3 recordPosition) {
+ZoneCandidates FindZoneCandidates(std::span<const RaycastHit> hits, Vector3 recordPosition) {
     ZoneCandidates found;
-    const Vector3 origin = bodyPosition + Vector3::UP * PlayerPhysicalBody::WORLD_ZONE_RAYCAST_Y_SHIFT;
-    const List<RaycastHit> hits =
-        Physics::RaycastAll(origin, Vector3::DOWN, 100, {WORLD_ZONE_MASK, Triggers::Collide, WORLD_ZONE_HITS_LIMIT});
     for (const RaycastHit& hit : hits) {
         if (!hit.collider) continue;
         if (const Ref<WorldZone> zone = ZoneOf(hit.collider)) {
@@ -80,7 +77,11 @@ Ref<WorldZoneWidget> ZoneBanner() {
 
 void PlayerPhysicalBody::TrackWorldZones() {
     if (!playerData) return;
-    const ZoneCandidates found = FindZoneCandidates(CombatEntityPosition(), playerData->Position());
+    const Vector3 origin = CombatEntityPosition() + Vector3::UP * WORLD_ZONE_RAYCAST_Y_SHIFT;
+    const int hitCount =
+        Physics::RaycastNonAlloc(origin, Vector3::DOWN, WORLD_ZONE_RAYCAST_LENGTH, raycastWZResults, WORLD_ZONE_MASK);
+    const ZoneCandidates found =
+        FindZoneCandidates(std::span(raycastWZResults).first(hitCount), playerData->Position());
     if (!found.container && currentContainerWorldZone) ExitZoneByType(ZoneColliderType::Container);
     if (!found.nonContainer && currentNonContainerWorldZone) ExitZoneByType(ZoneColliderType::NonContainer);
     if (!found.town && currentTownZone) ExitZoneByType(ZoneColliderType::Town);
@@ -167,16 +168,23 @@ void PlayerPhysicalBody::ExitZoneByType(ZoneColliderType type) {
     }
 }
 
-void PlayerPhysicalBody::ExitAllZones() {
+OrderedMap<PlayerPhysicalBody::ZoneColliderType, PlayerPhysicalBody::ExitZoneAction>
+PlayerPhysicalBody::MakeExitZoneActions() {
+    OrderedMap<ZoneColliderType, ExitZoneAction> actions;
     for (const ZoneColliderType type : {ZoneColliderType::Container, ZoneColliderType::NonContainer,
-                                        ZoneColliderType::TownSubzone, ZoneColliderType::Town})
-        ExitZoneByType(type);
+                                        ZoneColliderType::TownSubzone, ZoneColliderType::Town}) {
+        actions.Set(type, [type](PlayerPhysicalBody& body) { body.ExitZoneByType(type); });
+    }
+    return actions;
+}
+
+void PlayerPhysicalBody::ExitAllZones() {
+    for (const auto& [type, exit] : exitZoneActions) exit(*this);
 }
 
 void PlayerPhysicalBody::ExitAllZonesExcept(ZoneColliderType kept) {
-    for (const ZoneColliderType type : {ZoneColliderType::Container, ZoneColliderType::NonContainer,
-                                        ZoneColliderType::TownSubzone, ZoneColliderType::Town}) {
-        if (type != kept) ExitZoneByType(type);
+    for (const auto& [type, exit] : exitZoneActions) {
+        if (type != kept) exit(*this);
     }
 }
 

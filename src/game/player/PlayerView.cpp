@@ -1,8 +1,11 @@
 #include "game/player/PlayerView.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tasks/Waits.h"
+#include "game/audio/MireAudio.h"
 #include "game/building/BuildController.h"
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/VisualConsts.h"
@@ -17,6 +20,7 @@
 #include "game/player/WispController.h"
 #include "game/player/customization/PlayerSkinHelper.h"
 #include "game/player/work/ToolComponent.h"
+#include "game/town/SermonResultData.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/bubbles/HpBarWidgetData.h"
 #include "game/world/objects/Object3DTransparencyOccluder.h"
@@ -47,6 +51,7 @@ REFLECT(PlayerView, Behaviour) {
     FIELD(pixelSizeForPosRounding);
     METHOD(SendWorkActionAnimationEvent);
     METHOD(SendPlantingActionAnimationEvent);
+    METHOD(SetSermonContainerActive);
 }
 
 void PlayerView::Init() {
@@ -148,6 +153,8 @@ void PlayerView::RemoveInteractingItemIcon() {
 
 void PlayerView::UpdateHpBarState(const Ref<HPComponent>&) { RefreshFightBubbleWidgets(); }
 
+void PlayerView::UpdateStaminaBarState() { RefreshFightBubbleWidgets(); }
+
 void PlayerView::RefreshFightBubbleWidgets() {
     if (const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance()) bubbles->Display(this);
 }
@@ -169,6 +176,38 @@ List<Ref<MireWidgetDataBase>> PlayerView::BubbleDrawableWidgets() {
 
 Vector3 PlayerView::BubbleDrawablePosition() const {
     return bubblePoint ? bubblePoint->Position() : GetTransform()->Position();
+}
+
+void PlayerView::SetSermonContainerActive(bool active) {
+    if (sermonContainer) sermonContainer->GetSceneObject()->SetActive(active);
+    const Ref<PlayerData> record = MainGame::GetPlayerData();
+    const bool succeeded = record && record->currentSermon && record->currentSermon->success;
+    MireAudio::Play(succeeded ? "sermon_success" : "sermon_fail");
+}
+
+void PlayerView::SetSermonIcon(const Ref<Sprite>& sprite) {
+    if (!sermonContainer) return;
+    for (const Ref<SpriteRenderer>& renderer :
+         sermonContainer->GetComponentsInChildren<SpriteRenderer>(Inactive::Include))
+        renderer->sprite = sprite;
+}
+
+void PlayerView::FinishSermon(bool success, Callback<> onFinished) {
+    const Ref<Animator> sermonAnimator =
+        sermonContainer ? sermonContainer->GetComponentInChildren<Animator>(Inactive::Include) : nullptr;
+    if (!sermonAnimator) {
+        Log::Warning("[PlayerView.FinishSermon]: sermonAnimator is null");
+        return;
+    }
+    sermonAnimator->SetTrigger(success ? "success" : "fail");
+    StartRoutine(HideSermonWhenPlayed(sermonAnimator, std::move(onFinished)));
+}
+
+Routine PlayerView::HideSermonWhenPlayed(Ref<Animator> sermonAnimator, Callback<> onFinished) {
+    co_await NextFrame();
+    co_await Until([&sermonAnimator] { return sermonAnimator->GetCurrentStateInfo(0).normalizedTime >= 1; });
+    if (sermonContainer) sermonContainer->GetSceneObject()->SetActive(false);
+    if (onFinished) onFinished();
 }
 
 void PlayerView::SendWorkActionAnimationEvent() {

@@ -6,8 +6,10 @@
 #include "game/ui/hud/bubbles/IBubbleDrawable.h"
 
 namespace engine {
+class Animator;
+class Sprite;
 class Texture;
-}
+}  // namespace engine
 
 namespace hollowmere {
 
@@ -47,7 +49,14 @@ public:
     void SetInteractingItem(const Ref<Item>& item, int totalCount);
     void RemoveInteractingItem();
     void UpdateHpBarState(const Ref<HPComponent>& hp);
+    void UpdateStaminaBarState();
     void RefreshFightBubbleWidgets();
+
+    // The sermon's icon over the player's head; it sounds of the current sermon's outcome as it shows or hides.
+    void SetSermonContainerActive(bool active);
+    void SetSermonIcon(const Ref<Sprite>& sprite);
+    // Plays the icon's success or failure, hides it when that is over, and then calls back.
+    void FinishSermon(bool success, Callback<> onFinished);
 
     // The bars over the player's head: hit points once hurt or in a fight, and stamina in a fight.
     SGuid BubbleDrawableUniqueId() const override;
@@ -76,6 +85,7 @@ private:
     void OnAfterFrame() override;
     void OnDestroy() override;
     void RemoveInteractingItemIcon();
+    Routine HideSermonWhenPlayed(Ref<Animator> sermonAnimator, Callback<> onFinished);
 
     Weak<Transform> bubblePoint;
     Weak<Transform> larryInPocketBubblePoint;

@@ -4,7 +4,7 @@
 #include "engine/graphs/FlowGraph.h"
 #include "engine/physics/Physics.h"
 #include "engine/reflect/Reflect.h"
-#include "game/player/PlayerPhysicalBody.h"
+#include "game/player/body/IPhysicallyMutable.h"
 #include "game/progression/GlobalEventsSystem.h"
 #include "game/scripting/GlobalScriptsManager.h"
 
@@ -41,7 +41,7 @@ using EventType = GlobalEventsSystem::Event::Type;
 
 bool GDZone::CarriesAudiblePlayer(const Ref<SceneObject>& object) {
     if (!object || object->Layer() != PLAYER_LAYER) return false;
-    const Ref<PlayerPhysicalBody> body = object->GetComponentInChildren<PlayerPhysicalBody>();
+    const Ref<IPhysicallyMutable> body = object->GetComponentInChildren<IPhysicallyMutable>();
     return body && !body->IsMuted();
 }
 

@@ -210,6 +210,9 @@ children:
     QueryFilter throughAndThrough(1 << 8);
     throughAndThrough.backFaces = throughAndThrough.manyHitsPerMesh = true;
     EXPECT_EQ(Physics::RaycastAll(above, Vector3::DOWN, 20, throughAndThrough).Count(), 2);
+    std::array<RaycastHit, 1> nearestOnly;
+    EXPECT_EQ(Physics::RaycastNonAlloc(above, Vector3::DOWN, 20, nearestOnly, throughAndThrough), 1);
+    EXPECT_FLOAT_EQ(nearestOnly[0].point.y, 1);
     EXPECT_NEAR(Physics::SphereCast(above, 1, Vector3::DOWN, 20, 1 << 8)->distance, 7, 0.01f);
     EXPECT_EQ(CollectColliderGeometry({{}, {20, 20, 20}}, ~0).at(0).triangles.size(), 36u);
 

@@ -26,10 +26,6 @@ REFLECT(CustomizablePart, Asset) {
     FIELD(skinPart);
 }
 
-Ref<CustomizablePart> CustomizablePart::Load(std::string_view partId) {
-    return Assets::Load<CustomizablePart>(Format("Assets/AddressableAssets/PlayerSkinParts/{0}.asset", partId));
-}
-
 List<Ref<CustomizablePart>> CustomizablePart::LoadAll() {
     return Assets::LoadAll<CustomizablePart>(LABEL).FindAll([](const auto& part) { return part != nullptr; });
 }

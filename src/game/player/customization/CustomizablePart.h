@@ -17,7 +17,6 @@ public:
     CustomizablePartType type = CustomizablePartType::Hair;
     Ref<SkinPresetPartHM2> skinPart;
 
-    static Ref<CustomizablePart> Load(std::string_view partId);
     static List<Ref<CustomizablePart>> LoadAll();
 };
 

@@ -1,5 +1,6 @@
 #include "game/player/customization/PlayerSkinHelper.h"
 
+#include "engine/assets/Assets.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
@@ -118,10 +119,14 @@ Ref<SkinPresetPartHM2> PlayerSkinHelper::CopyPart(const Ref<SkinPresetPartHM2>& 
 }
 
 Ref<SkinPresetPartHM2> PlayerSkinHelper::LoadSkinPresetPart(std::string_view partId) {
-    const Ref<CustomizablePart> part = CustomizablePart::Load(partId);
+    const Ref<CustomizablePart> part = LoadCustomizablePart(partId);
     if (part) return part->skinPart;
     Log::Error(Format("Couldn't load skin preset part: {}", partId));
     return {};
+}
+
+Ref<CustomizablePart> PlayerSkinHelper::LoadCustomizablePart(std::string_view partId) {
+    return Assets::Load<CustomizablePart>(Format("Assets/AddressableAssets/PlayerSkinParts/{0}.asset", partId));
 }
 
 // The head stays the default preset's own part, shared with it.

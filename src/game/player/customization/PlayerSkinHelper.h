@@ -5,6 +5,7 @@
 namespace hollowmere {
 
 class ColorReplacePalette;
+class CustomizablePart;
 class SkinPresetHM2;
 class SkinPresetPartHM2;
 
@@ -26,6 +27,8 @@ public:
     static Ref<SkinPresetPartHM2> CopyPart(const Ref<SkinPresetPartHM2>& part);
     // None, with an error, for a part that has no asset.
     static Ref<SkinPresetPartHM2> LoadSkinPresetPart(std::string_view partId);
+    // Waits for the part's asset; none when there is no such part.
+    static Ref<CustomizablePart> LoadCustomizablePart(std::string_view partId);
     static Ref<SkinPresetHM2> ArmorPreset();
     static Ref<SkinPresetHM2> GetArmorNoHelmetPreset();
     static void ApplyArmorColorsByIndex(int index, bool includeHead);

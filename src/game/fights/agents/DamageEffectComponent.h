@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "game/Prelude.h"
+#include "game/foundation/SGuid.h"
+
+namespace hollowmere {
+
+class ICombatEntity;
+
+// Shows the hits that a combat entity takes: a blink of its sprites, an effect at the hit point, now and then blood on
+// the ground. Registered by the entity's id, so that the damage rule finds it.
+class DamageEffectComponent : public Behaviour {
+public:
+    // Registers the effects for the entity, or for the one among the parents when none is given.
+    void Init(const Ref<ICombatEntity>& combatEntity);
+
+    float EvaluationTime() const { return evaluationTime; }
+
+private:
+    REFLECTED(DamageEffectComponent);
+
+    bool initManually = false;  // the owner registers the effects itself, as the player's body does for each game
+    SGuid attachedSguid;        // the id registered
+    float evaluationTime = 0;   // where the blink stands, from 0 to 1
+};
+
+}  // namespace hollowmere
