@@ -7,6 +7,7 @@
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftStatusIconHelper.h"
+#include "game/crafting/Orders.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/ItemType.h"
@@ -15,6 +16,7 @@
 #include "game/items/OutputItems.h"
 #include "game/rendering/EasySpritesCollection.h"
 #include "game/town/Trading.h"
+#include "game/town/VendorSystem.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/ImageExtensions.h"
@@ -26,7 +28,7 @@
 
 namespace hollowmere {
 
-REFLECT(UIItemCell, UIBehaviour) {
+REFLECT(UIItemCell, UIBehaviour, IPoolable) {
     FIELD(background);
     FIELD(backColorEmpty);
     FIELD(icon);
@@ -49,6 +51,7 @@ namespace {
 
 constexpr std::string_view ITEM_PLACEHOLDER = "i_placeholder";
 constexpr std::string_view BLUEPRINT_PLACEHOLDER = "i_b_blueprint_placeholder";
+constexpr std::string_view HAPPINESS_STATUS_ICON = "widget_item_cell_happiness";
 
 Ref<Sprite> SpriteNamed(std::string_view name) {
     if (name.empty()) return {};
@@ -119,15 +122,15 @@ void UIItemCell::SetWidgetState(ItemRelatedWidgetState state) {
         case ItemRelatedWidgetState::Default:
         case ItemRelatedWidgetState::Selected:
             if (background) background->SetColor(Color::WHITE);
-            SetShown(nonInteractable, false);
+            HideNonInteractable();
             break;
         case ItemRelatedWidgetState::Inactive:
             if (background) background->SetColor(backColorEmpty);
-            SetShown(nonInteractable, false);
+            HideNonInteractable();
             break;
         case ItemRelatedWidgetState::Disabled:
             if (background) background->SetColor(backColorEmpty);
-            SetShown(nonInteractable, true);
+            ShowNonInteractable();
             break;
         case ItemRelatedWidgetState::NotSet: break;
         default: throw ArgumentOutOfRangeException("state");
@@ -137,16 +140,16 @@ void UIItemCell::SetWidgetState(ItemRelatedWidgetState state) {
 
 void UIItemCell::RefreshFrames() {
     if (isSelected && !noSelectionFrames) {
-        SetShown(selection, true);
-        SetShown(selectionNonInteractable, false);
+        ShowSelection();
+        HideSelectionNonInteractable();
         return;
     }
     if (!isHovered) HideSelectionFrame();
 }
 
 void UIItemCell::HideSelectionFrame() {
-    SetShown(selection, false);
-    SetShown(selectionNonInteractable, false);
+    HideSelection();
+    HideSelectionNonInteractable();
 }
 
 // ---- Drawing ----
@@ -169,25 +172,22 @@ void UIItemCell::ClearShownThings() {
     displayingOutputPreview = {};
 }
 
-void UIItemCell::ShowPlaceholder(const std::string& text, bool isCraftResult) {
+void UIItemCell::ShowPlaceholderArt(const std::string& text, bool isCraftResult) {
     if (icon) {
         icon->SetSprite(SpriteNamed(isCraftResult ? BLUEPRINT_PLACEHOLDER : ITEM_PLACEHOLDER));
         SetShown(icon, true);
     }
-    if (placeholder) {
-        placeholder->SetText(text);
-        SetShown(placeholder, true);
-    }
-    SetShown(star, false);
+    ShowPlaceholder(text);
+    HideStar();
 }
 
 void UIItemCell::ShowItemIcon(const std::string& iconId, const std::string& placeholderText, bool isCraftResult) {
     const Ref<Sprite> sprite = SpriteNamed(iconId);
     if (!sprite) {
-        ShowPlaceholder(placeholderText, isCraftResult);
+        ShowPlaceholderArt(placeholderText, isCraftResult);
         return;
     }
-    SetShown(placeholder, false);
+    HidePlaceholder();
     if (!icon) return;
     icon->SetSprite(sprite);
     SetShown(icon, true);
@@ -278,7 +278,7 @@ void UIItemCell::DrawCustom(const std::string& iconId, int count, bool interacta
     TakeDrawSettings(interactable, count, isNeedItem, hasItemCount, true, withoutFrames);
     ShowItemIcon(iconId, iconId, true);
     UpdateCountLabel(1, false);
-    SetShown(star, false);
+    HideStar();
     HideStatus();
     ClearPriceLabel();
 }
@@ -291,9 +291,9 @@ void UIItemCell::DrawEmpty(bool drawAsNonInteractable, bool resetWidgetState, bo
         icon->SetSprite({});
         SetShown(icon, false);
     }
-    SetShown(placeholder, false);
+    HidePlaceholder();
     if (counter) counter->SetText({});
-    SetShown(star, false);
+    HideStar();
     HideStatus();
     ClearPriceLabel();
     ShowTooltipFollowUp();
@@ -322,9 +322,6 @@ void UIItemCell::Flush(bool resetWidgetState) {
     if (gamepadNavigationItem) gamepadNavigationItem->group = 0;
     ClearCallbacks();
 }
-
-// Our cells keep every part they were made with, so one handed out by a pool needs no preparing.
-void UIItemCell::PreparePooledOptionalParts() {}
 
 void UIItemCell::ClearCallbacks() {
     OnItemCellOver.Clear();
@@ -389,16 +386,14 @@ void UIItemCell::UpdateCountLabelAsRegularItem(int multiplier) {
 
 void UIItemCell::UpdateQualityIcon(int quality) {
     if (quality < 0) {
-        SetShown(star, false);
+        HideStar();
         return;
     }
-    if (!star) return;
-    star->SetSprite(SpriteNamed(Format("item_star_{0}", quality)));
-    SetShown(star, true);
+    ShowStar(SpriteNamed(Format("item_star_{0}", quality)));
 }
 
 void UIItemCell::UpdatePriceLabel(int priceValue) {
-    if (!price) {
+    if (!EnsurePart(OptionalPartKind::Price)) {
         Log::Error("Item has no price field: {0}", GetSceneObject()->Path());
         return;
     }
@@ -406,8 +401,13 @@ void UIItemCell::UpdatePriceLabel(int priceValue) {
     SetShown(price, true);
 }
 
+// A price given to the bank needs no clearing; a cell made without one says so.
 void UIItemCell::ClearPriceLabel() {
-    if (price) price->SetText({});
+    if (price) {
+        price->SetText({});
+    } else if (!optionalParts[static_cast<int>(OptionalPartKind::Price)].removed) {
+        Log::Error("Item has no price field: {0}", GetSceneObject()->Path());
+    }
 }
 
 // ---- Status ----
@@ -423,21 +423,26 @@ void UIItemCell::UpdateStatusIcon(CraftStatus craftStatus, ItemType requiredItem
     SetStatusIconPosition(std::nullopt);
 }
 
+void UIItemCell::UpdateStatusIcon(const Ref<OrderBase>& order) {
+    ShowStatus(order ? SpriteNamed(order->GetStatusIcon()) : nullptr);
+}
+
 void UIItemCell::UpdateStatusIcon(const Ref<Sprite>& sprite, std::optional<Vector2> anchoredPosition) {
     ShowStatus(sprite);
     SetStatusIconPosition(anchoredPosition);
 }
 
-bool UIItemCell::IsStatusIconShown() const { return status && status->GetSceneObject()->IsActiveSelf(); }
-
-void UIItemCell::ShowStatus(const Ref<Sprite>& sprite) {
-    if (!status) return;
-    SetShown(status, true);
-    if (sprite) status->SetSprite(sprite);
-    status->SetNativeSize();
+void UIItemCell::UpdateHappinessStatusIcons(const Ref<Vendor>& vendor, int extraSoldCount, float extraUsedHappiness) {
+    const std::string shownId = displayingItem ? displayingItem->id : std::string();
+    if (vendor && vendor->HasHappinessForItem(shownId, extraSoldCount, extraUsedHappiness)) {
+        ShowStatus(SpriteNamed(HAPPINESS_STATUS_ICON));
+    } else {
+        HideStatus();
+    }
+    SetStatusIconPosition(std::nullopt);
 }
 
-void UIItemCell::HideStatus() { SetShown(status, false); }
+bool UIItemCell::IsStatusIconShown() const { return IsPartShown(OptionalPartKind::Status); }
 
 void UIItemCell::SetStatusIconPosition(std::optional<Vector2> anchoredPosition) {
     if (!status) return;
@@ -454,7 +459,7 @@ void UIItemCell::SetNativeSizeForIcon() {
 
 void UIItemCell::StartSelectionBlinking() {
     StopSelectionBlinking();
-    if (noSelectionFrames || !selection) return;
+    if (noSelectionFrames || !EnsurePart(OptionalPartKind::Selection)) return;
     blinkCancellation.emplace();
     BlinkSelection(blinkCancellation->Token());
 }
@@ -463,10 +468,10 @@ Task<> UIItemCell::BlinkSelection(CancellationToken token) {
     const Weak<UIItemCell> self = this;
     for (int i = 0; i < SELECTION_BLINK_COUNT; ++i) {
         if (token.IsCancellationRequested() || !self || !selection) co_return;
-        SetShown(selection, true);
+        ShowSelection();
         co_await Seconds(SELECTION_BLINK_DELAY, token);
         if (token.IsCancellationRequested() || !self || !selection) co_return;
-        SetShown(selection, false);
+        HideSelection();
         if (i + 1 < SELECTION_BLINK_COUNT) co_await Seconds(SELECTION_BLINK_DELAY, token);
     }
 }
@@ -478,7 +483,7 @@ void UIItemCell::StopSelectionBlinking() {
     if (isSelected) {
         RefreshFrames();
     } else {
-        SetShown(selection, false);
+        HideSelection();
     }
 }
 
@@ -502,8 +507,11 @@ void UIItemCell::OnOver() {
     StopSelectionBlinking();
     if (!noSelectionFrames) {
         if (MireInput::IsGamepadActive() || showMouseSelectionFrame) {
-            const bool markShown = nonInteractable && nonInteractable->GetSceneObject()->IsActiveSelf();
-            SetShown(markShown ? selectionNonInteractable : selection, true);
+            if (IsPartShown(OptionalPartKind::NonInteractable)) {
+                ShowSelectionNonInteractable();
+            } else {
+                ShowSelection();
+            }
         }
         if (icon && colors) icon->SetColor(colors->HighlightedColorMouse());
     }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/events/PointerEvent.h"
 #include "game/Prelude.h"
+#include "game/foundation/Pool.h"
 
 namespace engine {
 class Image;
@@ -24,7 +27,9 @@ namespace hollowmere {
 class ImageColors;
 class Item;
 class ItemCount;
+class OrderBase;
 class OutputPreview;
+class Vendor;
 enum class CraftStatus;
 enum class ItemType;
 
@@ -37,7 +42,11 @@ enum class TooltipPlacementPriority { TopRight = 0, TopLeft = 1, BottomRight = 2
 // The one item slot of the interface. It shows an inventory item, an id with a count, a craft's output or a bare
 // icon, with its count, star, price and status, and tells its owner about hovering and presses. Every draw and every
 // flush forgets the owner's callbacks, so an owner sets them again after drawing.
+//
+// A pooled cell gives its rarely shown parts (star, status, both selection frames, the not-usable mark, the
+// placeholder text and the price) to the shared bank when it is made, and takes one back only while it shows it.
 class UIItemCell : public UIBehaviour,
+                   public IPoolable,
                    public IPointerEnterHandler,
                    public IPointerExitHandler,
                    public IPointerDownHandler,
@@ -57,7 +66,9 @@ public:
     // Tells the owning grid that the cell was touched, even when it is not interactable.
     Event<> OnWidgetPress;
 
+    // Once per pooled cell, when its pool makes it.
     void PreparePooledOptionalParts();
+    void OnPoolableObjReleased() override;
 
     void Draw(Ref<Item> item, bool isNeedItem = false, int hasItemCount = -1, bool isCraftResult = false,
               int multiplier = 1, bool drawAsNonInteractable = false, int price = 0, bool drawCounter = true,
@@ -95,12 +106,27 @@ public:
 
     // Hidden for a status that needs no picture.
     void UpdateStatusIcon(CraftStatus craftStatus, ItemType itemType);
+    void UpdateStatusIcon(const Ref<OrderBase>& order);
     void UpdateStatusIcon(const Ref<Sprite>& sprite, std::optional<Vector2> anchoredPosition = std::nullopt);
+    // The happiness mark while selling the shown item still pleases the vendor this week.
+    void UpdateHappinessStatusIcons(const Ref<Vendor>& vendor, int extraSoldCount, float extraUsedHappiness);
     bool IsStatusIconShown() const;
-    void ShowStatus(const Ref<Sprite>& sprite);
-    void HideStatus();
     void SetStatusIconPosition(std::optional<Vector2> anchoredPosition);
     void SetNativeSizeForIcon();
+
+    // Showing a part takes it back from the bank when it was stripped; hiding one never does.
+    void ShowStar(const Ref<Sprite>& sprite);
+    void HideStar();
+    void ShowStatus(const Ref<Sprite>& sprite);
+    void HideStatus();
+    void ShowSelection();
+    void HideSelection();
+    void ShowSelectionNonInteractable();
+    void HideSelectionNonInteractable();
+    void ShowNonInteractable();
+    void HideNonInteractable();
+    void ShowPlaceholder(const std::string& text);
+    void HidePlaceholder();
 
     void StartSelectionBlinking();
     void StopSelectionBlinking();
@@ -160,11 +186,38 @@ protected:
 private:
     REFLECTED(UIItemCell);
 
+    // The seven parts a pooled cell may strip, in the order of the layout key.
+    enum class OptionalPartKind {
+        Star,
+        Status,
+        Selection,
+        SelectionNonInteractable,
+        NonInteractable,
+        Placeholder,
+        Price
+    };
+    static constexpr int OPTIONAL_PART_COUNT = 7;
+    // Where a stripped part lived, so that an instance from the bank goes back to the same place.
+    struct OptionalPart {
+        Weak<Transform> parent;
+        int siblingIndex = 0;
+        bool removed = false;
+    };
+
+    Ref<Component> PartComponent(OptionalPartKind kind) const;
+    void SetPartComponent(OptionalPartKind kind, const Ref<SceneObject>& object);
+    bool EnsurePart(OptionalPartKind kind);
+    void SetPartShown(OptionalPartKind kind, bool shown);
+    bool IsPartShown(OptionalPartKind kind) const;
+    int SpawnSiblingIndex(OptionalPartKind kind) const;
+    bool StaysInCell(OptionalPartKind kind) const;
+    std::string BuildOptionalLayoutKey() const;
+
     void TakeDrawSettings(bool interactable, int shownValue, bool needItem, int haveCount, bool counterAllowed,
                           bool withoutFrames);
     void ClearShownThings();
     void ShowItemIcon(const std::string& iconId, const std::string& placeholderText, bool isCraftResult);
-    void ShowPlaceholder(const std::string& text, bool isCraftResult);
+    void ShowPlaceholderArt(const std::string& text, bool isCraftResult);
     void ApplyItemStar(const Ref<Item>& item);
     void ApplyPrice(int priceValue);
     void RefreshFrames();
@@ -210,6 +263,10 @@ private:
     bool gamepadNavigationBound = false;
     std::optional<CancellationSource> blinkCancellation;
     std::optional<Vector2> statusDefaultPosition;
+
+    bool optionalPartsPrepared = false;
+    std::string optionalLayoutKey;
+    std::array<OptionalPart, OPTIONAL_PART_COUNT> optionalParts;
 };
 
 }  // namespace hollowmere

@@ -1,0 +1,218 @@
+#include <fmt/core.h>
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/inventory/UIItemCellOptionalBank.h"
+
+namespace hollowmere {
+
+namespace {
+
+struct OptionalPartInfo {
+    std::string_view name;
+    bool strippedOnlyWhileInactive;
+};
+
+// Most parts stay on a cell that shows them from the start; a price is rare enough to go even then.
+constexpr OptionalPartInfo OPTIONAL_PARTS[] = {
+    {"star", true},
+    {"status", true},
+    {"selection", true},
+    {"selectionNonInteractable", true},
+    {"nonInteractable", true},
+    {"placeholder", true},
+    {"price", false},
+};
+
+// Up to three decimals, without trailing zeros.
+std::string ShortNumber(float value) {
+    std::string text = fmt::format("{:.3f}", value);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text == "-0" ? "0" : text;
+}
+
+// The art a part draws, so that cells whose parts look different never share a template.
+std::string PartAssetName(const Ref<Component>& part) {
+    if (const Ref<Image> image = As<Image>(part)) {
+        return image->GetSprite() ? image->GetSprite()->Name() : std::string();
+    }
+    if (const Ref<TextLabel> label = As<TextLabel>(part)) {
+        return label->GetFont() ? label->GetFont()->Name() : std::string();
+    }
+    return {};
+}
+
+}  // namespace
+
+Ref<Component> UIItemCell::PartComponent(OptionalPartKind kind) const {
+    switch (kind) {
+        case OptionalPartKind::Star: return star;
+        case OptionalPartKind::Status: return status;
+        case OptionalPartKind::Selection: return selection;
+        case OptionalPartKind::SelectionNonInteractable: return selectionNonInteractable;
+        case OptionalPartKind::NonInteractable: return nonInteractable;
+        case OptionalPartKind::Placeholder: return placeholder;
+        case OptionalPartKind::Price: return price;
+    }
+    return nullptr;
+}
+
+void UIItemCell::SetPartComponent(OptionalPartKind kind, const Ref<SceneObject>& object) {
+    const auto image = [&] { return object ? object->GetComponent<Image>() : nullptr; };
+    const auto label = [&] { return object ? object->GetComponent<TextLabel>() : nullptr; };
+    switch (kind) {
+        case OptionalPartKind::Star: star = image(); break;
+        case OptionalPartKind::Status: status = image(); break;
+        case OptionalPartKind::Selection: selection = image(); break;
+        case OptionalPartKind::SelectionNonInteractable: selectionNonInteractable = image(); break;
+        case OptionalPartKind::NonInteractable: nonInteractable = image(); break;
+        case OptionalPartKind::Placeholder: placeholder = label(); break;
+        case OptionalPartKind::Price: price = label(); break;
+    }
+}
+
+// ---- Stripping ----
+
+std::string UIItemCell::BuildOptionalLayoutKey() const {
+    std::string key;
+    key.reserve(256);
+    for (int i = 0; i < OPTIONAL_PART_COUNT; ++i) {
+        const Ref<Component> part = PartComponent(static_cast<OptionalPartKind>(i));
+        if (!part) {
+            key += "|-";
+            continue;
+        }
+        const Ref<RectTransform> rect = As<RectTransform>(part->GetTransform());
+        key += "|";
+        key += part->GetSceneObject()->Name();
+        key += PartAssetName(part);
+        if (!rect) continue;
+        key += ShortNumber(rect->AnchoredPosition().x);
+        key += ShortNumber(rect->AnchoredPosition().y);
+        key += ShortNumber(rect->SizeDelta().x);
+        key += ShortNumber(rect->SizeDelta().y);
+    }
+    return key;
+}
+
+// A part under a layout keeps its place, since taking it out would move its siblings.
+bool UIItemCell::StaysInCell(OptionalPartKind kind) const {
+    const Ref<Component> part = PartComponent(kind);
+    if (!part) return true;
+    const bool active = part->GetSceneObject()->IsActiveSelf();
+    if (active && OPTIONAL_PARTS[static_cast<int>(kind)].strippedOnlyWhileInactive) return true;
+    const Ref<Transform> parent = part->GetTransform()->Parent();
+    return !parent || parent->GetComponent<LayoutGroup>() || parent->GetComponent<ContentSizeFitter>();
+}
+
+void UIItemCell::PreparePooledOptionalParts() {
+    if (std::exchange(optionalPartsPrepared, true)) return;
+    optionalLayoutKey = BuildOptionalLayoutKey();
+    List<Ref<SceneObject>> stripped;
+    for (int i = 0; i < OPTIONAL_PART_COUNT; ++i) {
+        const auto kind = static_cast<OptionalPartKind>(i);
+        if (StaysInCell(kind)) continue;
+        const Ref<SceneObject> object = PartComponent(kind)->GetSceneObject();
+        OptionalPart& record = optionalParts[i];
+        record.parent = object->GetTransform()->Parent();
+        record.siblingIndex = object->GetTransform()->SiblingIndex();
+        record.removed = true;
+        UIItemCellOptionalBank::Capture(optionalLayoutKey, std::string(OPTIONAL_PARTS[i].name), object);
+        stripped.Add(object);
+        SetPartComponent(kind, nullptr);
+    }
+    for (const Ref<SceneObject>& object : stripped) DestroyNow(object);
+}
+
+// ---- Use ----
+
+// The recorded place, less the stripped parts before it under the same parent that are still away.
+int UIItemCell::SpawnSiblingIndex(OptionalPartKind kind) const {
+    const OptionalPart& record = optionalParts[static_cast<int>(kind)];
+    int index = record.siblingIndex;
+    for (int i = 0; i < OPTIONAL_PART_COUNT; ++i) {
+        const OptionalPart& other = optionalParts[i];
+        if (i == static_cast<int>(kind) || !other.removed || PartComponent(static_cast<OptionalPartKind>(i))) continue;
+        if (other.parent == record.parent && other.siblingIndex < record.siblingIndex) --index;
+    }
+    return std::max(0, index);
+}
+
+bool UIItemCell::EnsurePart(OptionalPartKind kind) {
+    if (PartComponent(kind)) return true;
+    const OptionalPart& record = optionalParts[static_cast<int>(kind)];
+    if (!record.removed || !record.parent) return false;
+    const std::string name(OPTIONAL_PARTS[static_cast<int>(kind)].name);
+    const Ref<SceneObject> instance =
+        UIItemCellOptionalBank::SpawnObject(optionalLayoutKey, name, record.parent, SpawnSiblingIndex(kind));
+    SetPartComponent(kind, instance);
+    return static_cast<bool>(PartComponent(kind));
+}
+
+void UIItemCell::SetPartShown(OptionalPartKind kind, bool shown) {
+    if (shown && !EnsurePart(kind)) return;
+    SetShown(PartComponent(kind), shown);
+}
+
+bool UIItemCell::IsPartShown(OptionalPartKind kind) const {
+    const Ref<Component> part = PartComponent(kind);
+    return part && part->GetSceneObject()->IsActiveSelf();
+}
+
+void UIItemCell::ShowStar(const Ref<Sprite>& sprite) {
+    SetPartShown(OptionalPartKind::Star, true);
+    if (star) star->SetSprite(sprite);
+}
+
+void UIItemCell::HideStar() { SetPartShown(OptionalPartKind::Star, false); }
+
+void UIItemCell::ShowStatus(const Ref<Sprite>& sprite) {
+    SetPartShown(OptionalPartKind::Status, true);
+    if (!status) return;
+    if (sprite) status->SetSprite(sprite);
+    status->SetNativeSize();
+}
+
+void UIItemCell::HideStatus() { SetPartShown(OptionalPartKind::Status, false); }
+
+void UIItemCell::ShowSelection() { SetPartShown(OptionalPartKind::Selection, true); }
+
+void UIItemCell::HideSelection() { SetPartShown(OptionalPartKind::Selection, false); }
+
+void UIItemCell::ShowSelectionNonInteractable() { SetPartShown(OptionalPartKind::SelectionNonInteractable, true); }
+
+void UIItemCell::HideSelectionNonInteractable() { SetPartShown(OptionalPartKind::SelectionNonInteractable, false); }
+
+void UIItemCell::ShowNonInteractable() { SetPartShown(OptionalPartKind::NonInteractable, true); }
+
+void UIItemCell::HideNonInteractable() { SetPartShown(OptionalPartKind::NonInteractable, false); }
+
+void UIItemCell::ShowPlaceholder(const std::string& text) {
+    SetPartShown(OptionalPartKind::Placeholder, true);
+    if (placeholder) placeholder->SetText(text);
+}
+
+void UIItemCell::HidePlaceholder() { SetPartShown(OptionalPartKind::Placeholder, false); }
+
+// ---- Release ----
+
+void UIItemCell::OnPoolableObjReleased() {
+    for (int i = 0; i < OPTIONAL_PART_COUNT; ++i) {
+        const auto kind = static_cast<OptionalPartKind>(i);
+        const Ref<Component> part = PartComponent(kind);
+        if (!optionalParts[i].removed || !part) continue;
+        UIItemCellOptionalBank::Release(optionalLayoutKey, std::string(OPTIONAL_PARTS[i].name), part->GetSceneObject());
+        SetPartComponent(kind, nullptr);
+    }
+}
+
+}  // namespace hollowmere
