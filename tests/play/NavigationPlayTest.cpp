@@ -172,7 +172,7 @@ TEST_F(NavigationPlayTest, ThePlayerIsWalkedAlongAPathAndGoesThroughTheDoorIntoT
     EXPECT_LT(Vector2::Distance(MainGame::GetPlayerData()->Position().XZ(), target.XZ()), 0.15f);
 
     ASSERT_TRUE(PlayerController::Teleport(New<WgoTeleportData>("prison_door")));
-    RunUntil([] { return Vector3::Distance(MainGame::GetPlayerData()->Position(), {90.32f, 0, 5}) < 0.5f; }, 20);
+    RunUntil([] { return Vector3::Distance(MainGame::GetPlayerData()->Position(), {90.32f, 0, 5.3f}) < 0.5f; }, 20);
     RunFor(1);
     EXPECT_EQ(player->CurrentGameScene()->Id(), "Prison");
     Screenshot("player_through_the_prison_door");
@@ -189,7 +189,7 @@ TEST_F(NavigationPlayTest, TheMarkerOfThePrisonPointsAtTheTempleDoorWhichLeadsTh
     const Ref<WgoTeleportData> toPrison = New<WgoTeleportData>("prison_door");
     std::string error;
     EXPECT_TRUE(toPrison->CanTeleport(error));
-    EXPECT_EQ(toPrison->GetPosition(), Vector3(90.32f, 0, 5));
+    EXPECT_EQ(toPrison->GetPosition(), Vector3(90.32f, 0, 5.3f));
     EXPECT_EQ(toPrison->GetDestinationSceneData()->id, "Prison");
 }
 

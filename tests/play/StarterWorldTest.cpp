@@ -6,12 +6,16 @@
 #include "game/navigation/graphs/WgoTeleportData.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
 #include "game/progression/GlobalEventsSystem.h"
+#include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
 #include "game/progression/QuestSystemData.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -71,22 +75,26 @@ TEST_F(StarterWorldMenuTest, ShowsTheMenuOverItsBackdrop) {
     Screenshot("world_menu");
 }
 
-// Every door of the first day leads to the point before its other side, in that side's scene.
-TEST_F(StarterWorldTest, EachDoorLeadsToItsOtherSide) {
+// Every door of the first day leads to the point before its other side, in that side's scene, and a player who comes
+// out there has only to turn round to have that door in reach again.
+TEST_F(StarterWorldTest, EachDoorLeadsToItsOtherSideWhereTurningRoundReachesItAgain) {
     const struct {
         const char* door;
         Vector3 arrival;
         const char* scene;
+        KeyCode towardsTheDoor;
     } doors[] = {
-        {"prison_ladder", {108.4f, 0, 4.6f}, "Prison"},
-        {"lane_cellar_door", {-14.5f, 0, 100.9f}, "NorthRuinedTemple"},
-        {"lane_east_gate", {13.6f, 0, 100.4f}, "NorthRuinedTemple"},
-        {"temple_north_gate", {0, 0, 16.2f}, "RuinedTemple"},
-        {"hut_door", {-2.5f, 0, 10.1f}, "RuinedTemple"},
-        {"hut_door_inside", {-97.5f, 0, -76.6f}, "RuinedTemple"},
-        {"chapel_door", {23, 0, 10.5f}, "RuinedTemple"},
-        {"chapel_door_inside", {-83.6f, 0, -76.2f}, "RuinedTemple"},
+        {"prison_door", {90.32f, 0, 5.3f}, "Prison", KeyCode::W},
+        {"temple_door", {12, 0, 3.35f}, "RuinedTemple", KeyCode::W},
+        {"lane_cellar_door", {-14.5f, 0, 101.15f}, "NorthRuinedTemple", KeyCode::W},
+        {"lane_east_gate", {13.6f, 0, 100.4f}, "NorthRuinedTemple", KeyCode::D},
+        {"temple_north_gate", {0, 0, 16.65f}, "RuinedTemple", KeyCode::W},
+        {"hut_door", {-2.5f, 0, 10.25f}, "RuinedTemple", KeyCode::W},
+        {"hut_door_inside", {-97.5f, 0, -76.25f}, "RuinedTemple", KeyCode::W},
+        {"chapel_door", {23, 0, 10.75f}, "RuinedTemple", KeyCode::W},
+        {"chapel_door_inside", {-83.6f, 0, -75.75f}, "RuinedTemple", KeyCode::W},
     };
+    const Ref<PlayerInteractionComponent> reach = MainGame::GetPlayerController()->GetPlayerInteractionComponent();
     for (const auto& door : doors) {
         SCOPED_TRACE(door.door);
         const Ref<WgoTeleportData> toDoor = New<WgoTeleportData>(door.door);
@@ -94,6 +102,15 @@ TEST_F(StarterWorldTest, EachDoorLeadsToItsOtherSide) {
         EXPECT_TRUE(toDoor->CanTeleport(error)) << error;
         EXPECT_LT(Vector3::Distance(toDoor->GetPosition(), door.arrival), 0.01f);
         EXPECT_EQ(toDoor->GetDestinationSceneData()->id, door.scene);
+
+        PlacePlayer(door.scene, toDoor->GetPosition(), LightOf(door.scene, toDoor->GetPosition()));
+        RunFor(0.2f);
+        HoldKey(door.towardsTheDoor);
+        Step(4);
+        ReleaseKey(door.towardsTheDoor);
+        RunFor(0.2f);
+        const Ref<Wgo> target = reach->WgoUnderInteraction();
+        EXPECT_EQ(target ? target->Data()->id : "nothing", door.door) << "in reach after turning round";
     }
 }
 
@@ -146,9 +163,10 @@ TEST_F(StarterWorldTest, TheFirstDaysQuestsFollowEachOtherToTheFirstSleep) {
         {"meet_the_pedlar", Event::Interaction, "pedlar"},
         {"fell_a_tree", Event::WgoDead, "tree"},
         {"saw_planks", Event::CraftFinish, "plank"},
-        {"learn_masonry", Event::CraftFinish, "stone_block"},
+        {"learn_masonry", Event::CloseUIWindow, "CharacterWindow"},
         {"first_night", Event::AfterSleep, ""},
     };
+    Progression::Knowledge()->UnlockTech("masonry");  // learnt on the tech page before its window closes
     const Ref<QuestSystemData> quests = Progression::Quests();
     for (const auto& step : steps) {
         SCOPED_TRACE(step.quest);
