@@ -481,6 +481,7 @@ protected:
         EXPECT_TRUE(Progression::Knowledge()->IsTechUnlocked("masonry"));
         Look("masonry_learnt");
         CloseWindowWithEscape();
+        EXPECT_TRUE(QuestDone("learn_masonry")) << "the tech is the step, with no stone needed";
         ExpectSavesAlike("masonry learnt");
     }
 
@@ -508,6 +509,7 @@ protected:
         Look("asleep");
         RunUntil([&] { return !energy->IsSleeping() && HasControl(); }, 90);
         EXPECT_TRUE(PlayerEnergyGameResSystem::GetSystem()->HasMax()) << "rested";
+        EXPECT_TRUE(QuestDone("first_night"));
         Look("morning");
         ExpectSavesAlike("the morning");
     }
