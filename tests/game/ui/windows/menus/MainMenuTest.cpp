@@ -107,7 +107,7 @@ TEST_F(MainMenuTest, LeftFromTheColumnReachesTheRoundButtonsAndRightComesBack) {
     PressButton(PadButton::Left);
     ASSERT_TRUE(navigation->FocusedItem());
     EXPECT_EQ(navigation->FocusedItem()->group, UIMainMenuWindow::RoundButtonsNavigationGroup);
-    EXPECT_EQ(navigation->FocusedItem()->Name(), "ModsButton") << "the rightmost round button";
+    EXPECT_EQ(navigation->FocusedItem()->Name(), "Microblog") << "the rightmost round button";
     PressButton(PadButton::Right);
     EXPECT_EQ(navigation->FocusedItem(), column);
 }
