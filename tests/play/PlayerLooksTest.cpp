@@ -1,5 +1,7 @@
+#include "engine/render/ShaderValues.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
@@ -8,6 +10,8 @@
 #include "game/player/customization/PlayerCustomizationData.h"
 #include "game/player/customization/PlayerSkinHelper.h"
 #include "game/player/customization/SkinPresetHM2.h"
+#include "game/saves/SaveSlotData.h"
+#include "game/saves/SaveSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "support/game/GamePlayTest.h"
@@ -31,6 +35,41 @@ protected:
         return sprite->sprite && sprite->IsEnabled() ? sprite->sprite->Name() : "";
     }
 
+    Ref<SpriteRenderer> Renderer(std::string_view part) const {
+        return player->View()->GetTransform()->Find(part)->GetComponent<SpriteRenderer>();
+    }
+
+    // What a part shows in place of a colour that its frames are drawn in; the drawn colour when nothing replaces it.
+    Color32 ShownInPlaceOf(std::string_view part, Color32 drawn) const {
+        ShaderValues& values = Renderer(part)->PropertyBlock();
+        const Ref<Texture> palette = values.GetTexture("_Palette");
+        if (!values.IsKeywordEnabled("USE_PALETTE_COLOR_REPLACE") || !palette) return drawn;
+        for (int x = 0; x < palette->Width(); x++) {
+            if (palette->GetPixel(x, 2) == drawn) return palette->GetPixel(x, 0);
+        }
+        return drawn;
+    }
+
+    void ContinueFromTheLastSave() {
+        SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+        ReturnToMenu();
+        const Ref<SaveSlotData> slot = SaveSystem::GetLastSaveSlot();
+        Ref<GameSave> loaded;
+        SaveSystem::Load(slot, {Unowned, [&loaded](Ref<GameSave> save) { loaded = save; }});
+        ASSERT_TRUE(loaded);
+        ContinueGame(slot, loaded);
+        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
+        player = MainGame::GetPlayerController();
+        RunFor(0.2f);
+    }
+
+    // The colours that the frames are drawn in, and some that the palettes put in their place.
+    static constexpr Color32 RUST{0xa3, 0x41, 0x2f};   // the hair and the armour's tabard
+    static constexpr Color32 TEAL{0x4f, 0x85, 0x94};   // the coat
+    static constexpr Color32 SLATE{0x4b, 0x46, 0x53};  // the trousers, and the middle of black hair
+    static constexpr Color32 DEEP_WATER{0x36, 0x56, 0x72};
+    static constexpr Vector3 OPEN_GROUND{0, 0, -2.5f};  // in the yard, in front of the kitchen range
+
     Ref<PlayerController> player;
 };
 
@@ -39,8 +78,9 @@ TEST_F(PlayerLooksTest, ANewGameWearsTheStandardPartsAndTheArmourLookSwapsBodyAn
     EXPECT_TRUE(ShownSprite("bdy").starts_with("9003_bdy_")) << ShownSprite("bdy");
     EXPECT_TRUE(ShownSprite("hrs").starts_with("9002_hrs_")) << ShownSprite("hrs");
 
-    player->SetArmorView(true, 0, false);
+    player->SetArmorView(true, 1, false);
     RunFor(0.1f);
+    EXPECT_EQ(ShownInPlaceOf("bdy", RUST), DEEP_WATER) << "the second armour colour is blue";
     EXPECT_TRUE(ShownSprite("bdy").starts_with("9019_bdy_")) << ShownSprite("bdy");
     EXPECT_TRUE(ShownSprite("arm").starts_with("9019_arm_")) << ShownSprite("arm");
     EXPECT_TRUE(ShownSprite("hrs").starts_with("9002_hrs_")) << "without the helmet the hair stays";
@@ -50,7 +90,46 @@ TEST_F(PlayerLooksTest, ANewGameWearsTheStandardPartsAndTheArmourLookSwapsBodyAn
     player->SetArmorView(false);
     RunFor(0.1f);
     EXPECT_TRUE(ShownSprite("bdy").starts_with("9003_bdy_")) << ShownSprite("bdy");
+    EXPECT_EQ(ShownInPlaceOf("bdy", TEAL), TEAL) << "out of the armour the coat is the player's own again";
     EXPECT_TRUE(player->IsWeaponAttackAllowed());
+}
+
+TEST_F(PlayerLooksTest, ChangedHairAndColoursAreStillThereAfterSavingAndContinuing) {
+    EXPECT_EQ(ShownInPlaceOf("hrs", RUST), RUST) << "a new game wears the colours the frames are drawn in";
+    EXPECT_EQ(ShownInPlaceOf("bdy", TEAL), TEAL);
+    PlacePlayer("RuinedTemple", OPEN_GROUND, "outdoor");
+    RunFor(0.2f);
+    Screenshot("player_colors_drawn");
+
+    const Ref<PlayerCustomizationData> edited = PlayerCustomizationData::Copy(player->GetPlayerData()->customization);
+    edited->SetColorCustomizationIndexForType(PlayerColorCustomizationType::Hed, 1);   // black
+    edited->SetColorCustomizationIndexForType(PlayerColorCustomizationType::Bdy1, 2);  // red
+    edited->SetColorCustomizationIndexForType(PlayerColorCustomizationType::Bdy3, 3);  // navy
+    player->GetPlayerData()->ApplyCustomization(edited);
+    RunFor(0.1f);
+    const Color32 hair = ShownInPlaceOf("hrs", RUST);
+    const Color32 beard = ShownInPlaceOf("brd", RUST);
+    const Color32 coat = ShownInPlaceOf("bdy", TEAL);
+    const Color32 sleeves = ShownInPlaceOf("arm", TEAL);
+    const Color32 trousers = ShownInPlaceOf("bdy", SLATE);
+    EXPECT_EQ(hair, SLATE);
+    EXPECT_EQ(beard, hair) << "the beard has the hair's colour";
+    EXPECT_EQ(coat, RUST);
+    EXPECT_EQ(sleeves, coat);
+    EXPECT_EQ(trousers, DEEP_WATER);
+    Screenshot("player_colors_changed");
+
+    ContinueFromTheLastSave();
+    PlacePlayer("RuinedTemple", OPEN_GROUND, "outdoor");
+    RunFor(0.2f);
+    Screenshot("player_colors_continued");
+    EXPECT_EQ(ShownInPlaceOf("hrs", RUST), hair);
+    EXPECT_EQ(ShownInPlaceOf("brd", RUST), beard);
+    EXPECT_EQ(ShownInPlaceOf("bdy", TEAL), coat);
+    EXPECT_EQ(ShownInPlaceOf("arm", TEAL), sleeves);
+    EXPECT_EQ(ShownInPlaceOf("bdy", SLATE), trousers);
+    EXPECT_EQ(
+        player->GetPlayerData()->customization->GetColorCustomizationIndexByType(PlayerColorCustomizationType::Hed), 1);
 }
 
 TEST_F(PlayerLooksTest, APartThatIsNotThereKeepsTheLookThatThePlayerHad) {

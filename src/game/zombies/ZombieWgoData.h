@@ -26,7 +26,13 @@ enum class ZombieType {
     Fighter,
     Quarryman
 };
-enum class ZombieGardenerState { OnStation = 0, CanNotPutItemToInventory = 9 };
+enum class ZombieGardenerState {
+    OnStation = 0,
+    PlantingSeeds = 4,
+    GatheringPlants = 6,
+    WaitingForWgoDeath = 7,
+    CanNotPutItemToInventory = 9,
+};
 // The values that other systems rely on; the caretaker's state machine has more.
 enum class ZombieCaretakerState {
     OnStation = 0,

@@ -8,6 +8,7 @@
 #include "engine/tasks/Waits.h"
 #include "game/building/BuildMoveHelper.h"
 #include "game/crafting/CraftComponent.h"
+#include "game/crafting/GardenBedNavigation.h"
 #include "game/crafting/IWorker.h"
 #include "game/definitions/WGODef.h"
 #include "game/fights/agents/HPComponent.h"
@@ -27,6 +28,7 @@
 #include "game/world/interactions/IWGOInteractionHandler.h"
 #include "game/world/objects/Wgo.h"
 #include "game/world/objects/WgoPart.h"
+#include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {
 namespace {
@@ -202,12 +204,40 @@ bool PlayerWorkComponent::CanWorkOn(const Ref<WgoData>& record) {
     return CanWorkOnReadOnly(record);
 }
 
-// A player who walked away while no window held the work leaves the object free again.
-void PlayerWorkComponent::ReleaseStaleWorker(const Ref<WgoData>& record) {
-    const Ref<PlayerController> player = As<PlayerController>(record->Worker());
-    if (!player || MireWindowsStackController::HasAnyModalWindowOpened()) return;
+namespace {
+
+bool IsWorkingOn(const Ref<PlayerController>& player, const Ref<WgoData>& record) {
     const Ref<PlayerActivity> activity = player->CurWorkActivity();
-    if (!activity || activity->GetWgoData() != record) record->ClearWorker();
+    return activity && activity->GetWgoData() == record;
+}
+
+// A gardener holds its bed only while it plants, gathers or waits there for the plants to wither.
+bool IsTendingBed(const Ref<ZombieWgoData>& zombie, const Ref<WgoData>& bed) {
+    if (zombie->AttachedWgoData() != bed) return false;
+    switch (zombie->GardenerState()) {
+        case ZombieGardenerState::PlantingSeeds:
+        case ZombieGardenerState::GatheringPlants:
+        case ZombieGardenerState::WaitingForWgoDeath: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+// A player who walked away while no window held the work leaves the object free again; so does, on a garden plot,
+// a zombie that no longer tends that bed.
+void PlayerWorkComponent::ReleaseStaleWorker(const Ref<WgoData>& record) {
+    const Ref<IWorker> worker = record->Worker();
+    const Ref<PlayerController> player = As<PlayerController>(worker);
+    const bool isPlot = GardenBedNavigation::IsGardenPlot(record);
+    bool isStale = false;
+    if (player) {
+        const bool heldByWindow = MireWindowsStackController::HasAnyModalWindowOpened() && !isPlot;
+        isStale = !heldByWindow && !IsWorkingOn(player, record);
+    } else if (const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(worker)) {
+        isStale = isPlot && !IsTendingBed(zombie, record);
+    }
+    if (isStale) record->ClearWorker();
 }
 
 bool PlayerWorkComponent::CanWorkOnReadOnly(const Ref<WgoData>& record) {
