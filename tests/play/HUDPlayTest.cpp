@@ -1,3 +1,4 @@
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
@@ -151,50 +152,44 @@ TEST_F(HUDPlayTest, TheSlotPickerPinsTheItemToTheChosenSlotByItsKey) {
     EXPECT_EQ(player->pinnedItems[3], "") << "an item is pinned once";
 }
 
-TEST_F(HUDPlayTest, TheFightControlsShowAFreePoseAndNoWeaponSwapWithoutASwordAndABow) {
+TEST_F(HUDPlayTest, AFightSwapsTheTopGroupsForTheSquadsAndTheControlsWhichShowAFreePoseWithOnlyAnAxe) {
     StartNewGameAndLiftTheFade();
-    const Ref<SceneObject> panel = Instantiate(Template::Parse(R"(
-UIFightingControlsWidget:
-  changeWeaponObj: Change
-  poseImage: Pose
-  arrowDown: Down
-  arrowUp: Up
-  arrowLeft: Left
-  arrowRight: Right
-  lockedPosGlow: Glow
-  lockedPosSelection: Selection
-  poseGamepadTip: PoseTip
-  attackGamepadTip: AttackTip
-  changeWeaponGamepadTip: ChangeTip
-children:
-  Change: {}
-  Pose: {Image: {}}
-  Down: {}
-  Up: {}
-  Left: {}
-  Right: {}
-  Glow: {}
-  Selection: {}
-  PoseTip: {TextLabel: {}}
-  AttackTip: {TextLabel: {}}
-  ChangeTip: {TextLabel: {}}
-)",
-                                                               "Controls")
-                                                   ->Root());
-    const Ref<UIFightingControlsWidget> controls = panel->GetComponent<UIFightingControlsWidget>();
-    controls->Draw(New<UIFightingControlsWidgetData>());
-    controls->DrawGamepadTips(false);
-    controls->CustomUpdate();
+    const Ref<Transform> fight = Hud()->GetTransform()->Find("Fight");
+    const Ref<SceneObject> squads = fight->Find("Squads")->GetSceneObject();
+    const Ref<Transform> panel = fight->Find("ControlsMouse/Controls");
+    const Ref<SceneObject> topLeft = Hud()->GetTransform()->Find("LeftUp")->GetSceneObject();
+    EXPECT_FALSE(squads->IsActiveSelf()) << "outside a fight";
+    EXPECT_FALSE(panel->GetSceneObject()->IsActiveSelf()) << "outside a fight";
 
+    Hud()->SetMode(HUDMode::Fight);
+    Step();
+    EXPECT_FALSE(topLeft->IsActiveSelf());
+    EXPECT_TRUE(squads->IsActiveSelf());
+    ASSERT_TRUE(panel->GetSceneObject()->IsActiveSelf());
+    const Ref<UIFightingControlsWidget> controls = panel->GetComponent<UIFightingControlsWidget>();
     EXPECT_FALSE(controls->CanChangeWeapon()) << "the player starts with an axe only";
     EXPECT_FALSE(controls->IsPlayerInFocus());
     EXPECT_EQ(controls->FocusedDirection(), Direction::None);
-    for (const char* hidden : {"Change", "Down", "Up", "Left", "Right", "Glow", "Selection"})
-        EXPECT_FALSE(panel->GetTransform()->Find(hidden)->GetSceneObject()->IsActiveSelf()) << hidden;
-    for (const char* tip : {"PoseTip", "AttackTip", "ChangeTip"}) {
-        const std::string text = panel->GetTransform()->Find(tip)->GetComponent<TextLabel>()->Text();
+    for (const char* hidden : {"Change", "Pose/Down", "Pose/Up", "Pose/Left", "Pose/Right", "Pose/Glow", "Pose/Selection"})
+        EXPECT_FALSE(panel->Find(hidden)->GetSceneObject()->IsActiveSelf()) << hidden;
+    EXPECT_EQ(panel->Find("Pose/Figure")->GetComponent<Image>()->GetSprite(), Sprite::Find("ui_fight_pose_free"));
+    for (const char* tip : {"Pose/Tip", "Active/Tip", "Change/Tip"}) {
+        const std::string text = panel->Find(tip)->GetComponent<TextLabel>()->Text();
         EXPECT_TRUE(text.size() > 1 && text.back() == ' ') << tip << " shows its key with a space after it: " << text;
     }
+    EXPECT_FALSE(panel->Find("Pose/Tip")->GetSceneObject()->IsActiveSelf()) << "key tips are for the pad";
+    Screenshot("hud-fight");
+
+    MoveLeftStick({0.5f, 0});
+    MoveLeftStick({});
+    EXPECT_EQ(panel->Parent(), fight->Find("ControlsGamepad"));
+    EXPECT_TRUE(panel->Find("Pose/Tip")->GetSceneObject()->IsActiveSelf());
+    Screenshot("hud-fight-pad");
+
+    Hud()->SetMode(HUDMode::Common);
+    EXPECT_TRUE(topLeft->IsActiveSelf());
+    EXPECT_FALSE(squads->IsActiveSelf());
+    EXPECT_FALSE(panel->GetSceneObject()->IsActiveSelf());
 }
 
 TEST_F(HUDPlayTest, ASquadShowsEachFightersHealthAndFollowsItsHitsUntilHidden) {

@@ -16,6 +16,7 @@ class AlliesSpawn;
 class AttackComponent;
 class HPComponent;
 class Item;
+class ItemDef;
 class WgoData;
 class PlayerController;
 enum class ItemType;
@@ -162,7 +163,7 @@ private:
     void RedrawWeapons();
     void RedrawPose();
     void UpdateCombatFlags();
-    void ShowWeaponIcon(const Ref<Image>& icon, const Ref<Item>& weapon, Color tint) const;
+    static void ShowWeaponIcon(const Ref<Image>& icon, const Ref<ItemDef>& weapon, Color tint);
     Ref<SceneObject> ArrowOf(Direction direction) const;
 
     Weak<SceneObject> changeWeaponObj;

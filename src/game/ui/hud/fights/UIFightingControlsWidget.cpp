@@ -111,10 +111,12 @@ void UIFightingControlsWidget::DrawGamepadTips(bool) {
     }
 }
 
-void UIFightingControlsWidget::ShowWeaponIcon(const Ref<Image>& icon, const Ref<Item>& weapon, Color tint) const {
+// An icon without a picture is switched off rather than drawn as a blank square.
+void UIFightingControlsWidget::ShowWeaponIcon(const Ref<Image>& icon, const Ref<ItemDef>& weapon, Color tint) {
     if (!icon) return;
-    const Ref<ItemDef> definition = weapon ? weapon->Definition() : nullptr;
-    icon->SetSprite(definition ? EasySpritesCollection::Instance()->GetSprite(definition->iconId) : nullptr);
+    const Ref<Sprite> picture = weapon ? EasySpritesCollection::Instance()->GetSprite(weapon->iconId) : nullptr;
+    icon->SetSprite(picture);
+    icon->SetEnabled(picture != nullptr);
     ImageExtensions::BlueColorReplace(icon, tint);
 }
 
@@ -123,17 +125,17 @@ void UIFightingControlsWidget::RedrawWeapons() {
     canChangeWeapon = player && IsRealWeapon(player->Sword()) && IsRealWeapon(player->Bow());
     SetShown(changeWeaponObj, canChangeWeapon);
     const Ref<AttackComponent> attack = PlayerAttack();
-    if (!attack || !attack->HasEquippedWeapon()) return;
-    const Ref<ItemDef> equipped = Ref<Weapon>(attack->weapon)->GetItemDef();
-    if (!equipped) return;
-    activeWeaponType = equipped->type;
-    if (activeWeaponIcon) {
-        Ref<Image>(activeWeaponIcon)->SetSprite(EasySpritesCollection::Instance()->GetSprite(equipped->iconId));
-        ImageExtensions::BlueColorReplace(activeWeaponIcon, activeCol);
+    const Ref<ItemDef> equipped =
+        attack && attack->HasEquippedWeapon() ? Ref<Weapon>(attack->weapon)->GetItemDef() : nullptr;
+    if (!equipped) {
+        if (activeWeaponIcon) Ref<Image>(activeWeaponIcon)->SetEnabled(false);
+        return;
     }
+    activeWeaponType = equipped->type;
+    ShowWeaponIcon(activeWeaponIcon, equipped, activeCol);
     if (canChangeWeapon) {
         const Ref<Item> other = activeWeaponType == ItemType::Sword ? player->Bow() : player->Sword();
-        ShowWeaponIcon(inactiveWeaponIcon, other, inactiveCol);
+        ShowWeaponIcon(inactiveWeaponIcon, other->Definition(), inactiveCol);
     }
 }
 

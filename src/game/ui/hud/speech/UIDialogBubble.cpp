@@ -27,7 +27,7 @@
 namespace hollowmere {
 namespace {
 
-const AnimatorName IS_SPEAKING{"IsSpeaking"};
+const AnimatorName IS_SPEAKING_PORTRAIT{"IsSpeaking"};
 constexpr float WEIGHT_TOLERANCE = 0.00001f;
 
 Ref<PlayerController> Player() { return MainGame::Instance() ? MainGame::GetPlayerController() : nullptr; }
@@ -110,7 +110,7 @@ void UIDialogBubble::DrawCharacterParts(const PhraseData& data) {
     if (animated && portraitAnimator) {
         hasPortraitAnimator = true;
         portraitAnimator->SetController(animated->controller);
-        portraitAnimator->SetBool(IS_SPEAKING, false);
+        portraitAnimator->SetBool(IS_SPEAKING_PORTRAIT, false);
         return;
     }
     if (portraitAnimator) portraitAnimator->SetController(nullptr);
@@ -157,7 +157,7 @@ void UIDialogBubble::OnFrame() {
 void UIDialogBubble::UpdateSpeakingAnimation() {
     const bool speaking = IsSpeaking();
     if (hasPortraitAnimator) {
-        if (portraitAnimator) portraitAnimator->SetBool(IS_SPEAKING, speaking);
+        if (portraitAnimator) portraitAnimator->SetBool(IS_SPEAKING_PORTRAIT, speaking);
         return;
     }
     const Ref<AnimationComponentBase> animation = animationComponent;
