@@ -1,4 +1,6 @@
+#include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
@@ -6,9 +8,11 @@
 #include "engine/ui/text/TextLabel.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/fights/flow/AlliesSpawn.h"
+#include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
 #include "game/player/PlayerData.h"
+#include "game/rendering/platform/ResolutionConfig.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/framework/windows/UITemplatesPooler.h"
@@ -19,6 +23,7 @@
 #include "game/ui/hud/UITutorialArrow.h"
 #include "game/ui/hud/fights/UIFightWidgets.h"
 #include "game/ui/hud/hotbar/UIHotBarSelectionWindow.h"
+#include "game/ui/hud/notifications/UIBaseNotification.h"
 #include "game/ui/hud/hotbar/UIHotBarWidget.h"
 #include "game/ui/hud/wheel/UIHUDWheel.h"
 #include "game/ui/windows/character/CharacterWindow.h"
@@ -77,6 +82,60 @@ TEST_F(HUDPlayTest, TheHudShowsOnlyInAGameAndHidesItsHotBarUnderAWindow) {
     ReturnToMenu();
     EXPECT_FALSE(Hud()->GetSceneObject()->IsActiveSelf());
 }
+
+struct HudScreen {
+    int width;
+    int height;
+    float windowScale;  // screen pixels per unit of the windows
+    float hudScale;     // and of the HUD, which never falls below the world's pixel size of 2
+};
+
+void PrintTo(const HudScreen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
+
+class HUDScreenTest : public HUDPlayTest, public testing::WithParamInterface<HudScreen> {
+protected:
+    void ApplyScreen(const HudScreen& screen) {
+        const Ref<GameSettings> settings = GameSettings::Instance();
+        settings->screenMode = ScreenMode::Windowed;
+        Screen::SetResolution(screen.width, screen.height, FullScreenMode::Windowed);
+        Step(2);
+        settings->resolutionConfig = New<ResolutionConfig>(screen.width, screen.height);
+        settings->ApplyGraphicSettings(false);
+        RunFor(0.5f);
+    }
+
+    static bool IsWhollyOnScreen(const Ref<RectTransform>& rect) {
+        const Rect shown = rect->WorldRect();
+        return shown.x >= 0 && shown.y >= 0 && shown.XMax() <= Screen::Width() && shown.YMax() <= Screen::Height();
+    }
+};
+
+TEST_P(HUDScreenTest, TheHudReadsAtTheWorldsPixelSizeOrMoreAndKeepsEveryGroupOnScreen) {
+    const HudScreen screen = GetParam();
+    StartNewGameAndLiftTheFade();
+    ApplyScreen(screen);
+    UINotificator::Instance()->HandleAddItems({New<Item>("wood", 3)});
+    RunFor(0.5f);
+
+    EXPECT_EQ(MireUI::ScaleFactor(), screen.windowScale);
+    EXPECT_EQ(Canvas::ScaleFactorAt(*Hud()), screen.hudScale);
+    EXPECT_EQ(Canvas::ScaleFactorAt(*UINotificator::Instance()), screen.hudScale);
+    const Ref<RectTransform> happiness = RectTransform::Of(Hud()->GetHudLabel("happiness"));
+    EXPECT_FLOAT_EQ(happiness->WorldRect().height, 12 * screen.hudScale) << "a line of text, 12 units high";
+    for (const char* group : {"LeftUp", "RightUp", "Buffs", "HotBarKeyboard"})
+        EXPECT_TRUE(IsWhollyOnScreen(RectTransform::Of(Hud()->GetTransform()->Find(group)))) << group;
+    const auto panels = UINotificator::Instance()->GetTransform()->GetComponentsInChildren<UIBaseNotification>();
+    ASSERT_EQ(panels.Count(), 1);
+    EXPECT_TRUE(IsWhollyOnScreen(panels.First()->GetRectTransform())) << "the pick-up panel";
+    EXPECT_FALSE(RectTransform::Of(Hud()->GetTransform()->Find("LeftUp"))
+                     ->WorldRect()
+                     .Overlaps(RectTransform::Of(Hud()->GetTransform()->Find("RightUp"))->WorldRect()));
+    Screenshot(Format("hud_{0}x{1}", screen.width, screen.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HUDScreenTest,
+                         testing::Values(HudScreen{1024, 768, 1, 2}, HudScreen{1280, 720, 2, 2},
+                                         HudScreen{1366, 768, 2, 2}, HudScreen{1920, 1080, 3, 3}));
 
 TEST_F(HUDPlayTest, TheDayWheelTurnsOneStepADayAndSnapsAWholeWeek) {
     StartNewGameAndLiftTheFade();

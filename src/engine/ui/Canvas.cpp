@@ -24,6 +24,12 @@ REFLECT(Canvas, UIBehaviour) {
     FIELD(sortingOrder);
     FIELD(overrideSorting);
     FIELD(receivesPointer);
+    FIELD(minScaleFactor);
+}
+
+void Canvas::SetMinScaleFactor(float value) {
+    if (!Change(minScaleFactor, value) || IsRootCanvas()) return;
+    if (IsActiveAndEnabled()) FitToParent();
 }
 
 bool Canvas::IsRootCanvas() const { return !CanvasAbove(*this); }
@@ -34,8 +40,22 @@ Ref<Canvas> Canvas::RootCanvas() const {
 }
 
 float Canvas::ScaleFactor() const {
-    const Ref<CanvasScaler> scaler = RootCanvas()->GetComponent<CanvasScaler>();
+    if (const Ref<Canvas> above = CanvasAbove(*this)) {
+        const float scaleAbove = above->ScaleFactor();
+        return scaleAbove * OwnScale(scaleAbove);
+    }
+    const Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>();
     return scaler && scaler->IsEnabled() ? scaler->ScaleFactor() : 1;
+}
+
+float Canvas::ScaleFactorAt(const SceneElement& element) {
+    const Ref<Canvas> canvas = element.GetComponentInParent<Canvas>(Inactive::Include);
+    return canvas ? canvas->ScaleFactor() : 1;
+}
+
+float Canvas::OwnScale(float scaleAbove) const {
+    if (minScaleFactor <= 0 || scaleAbove <= 0) return 1;
+    return Math::Max(1, Math::Floor(minScaleFactor / scaleAbove));
 }
 
 Rect Canvas::SafeArea() { return {Vector2::ZERO, ScreenSize()}; }
@@ -55,7 +75,11 @@ List<Ref<Canvas>> Canvas::RootCanvases() {
 
 void Canvas::OnEnable() {
     enabledCanvases.Add(this);
-    if (IsRootCanvas()) FitToScreen();
+    if (IsRootCanvas()) {
+        FitToScreen();
+    } else if (minScaleFactor > 0) {
+        FitToParent();
+    }
 }
 
 void Canvas::OnDisable() { enabledCanvases.Remove(this); }
@@ -67,6 +91,25 @@ void Canvas::FitToScreen() {
     rect->SetSize(ScreenSize() / scale);
     const Vector3 position(ScreenSize() * rect->Pivot());
     if (rect->Position() != position) rect->SetPosition(position);
+    for (const Weak<Canvas>& canvas : enabledCanvases) {
+        if (canvas && canvas->minScaleFactor > 0 && canvas->RootCanvas() == this) canvas->FitToParent();
+    }
+}
+
+// Stretched over the parent and scaled about its pivot, which keeps the places of children measured from it.
+void Canvas::FitToParent() {
+    const Ref<RectTransform> rect = GetRectTransform();
+    const Ref<RectTransform> parent = RectTransform::Of(rect->Parent());
+    const Ref<Canvas> above = CanvasAbove(*this);
+    if (!parent || !above) return;
+    const float scale = OwnScale(above->ScaleFactor());
+    if (rect->LocalScale() != Vector3::ONE * scale) rect->SetLocalScale(Vector3::ONE * scale);
+    if (rect->AnchorMin() != Vector2::ZERO || rect->AnchorMax() != Vector2::ONE) {
+        rect->SetAnchors(Vector2::ZERO, Vector2::ONE);
+    }
+    const Vector2 sizeDelta = parent->Size() / scale - parent->Size();
+    if (rect->SizeDelta() != sizeDelta) rect->SetSizeDelta(sizeDelta);
+    if (rect->AnchoredPosition() != Vector2::ZERO) rect->SetAnchoredPosition(Vector2::ZERO);
 }
 
 REFLECT(CanvasScaler, UIBehaviour) {

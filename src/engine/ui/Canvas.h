@@ -19,10 +19,18 @@ public:
     bool ReceivesPointer() const { return receivesPointer; }
     void SetReceivesPointer(bool value) { receivesPointer = value; }
 
+    // A nested canvas may ask for at least this many screen pixels per unit (0: no wish). While the canvases above
+    // give fewer, it draws its subtree larger by the whole factor that comes closest without passing the wish, and
+    // shrinks its rectangle to keep covering its parent exactly.
+    float MinScaleFactor() const { return minScaleFactor; }
+    void SetMinScaleFactor(float value);
+
     bool IsRootCanvas() const;
     Ref<Canvas> RootCanvas() const;
-    // Screen pixels per canvas unit, as the scaler of the root canvas has it.
+    // Screen pixels per canvas unit: the root canvas's scaler, times what the nested canvases on the way add.
     float ScaleFactor() const;
+    // The same for whatever draws at this element: its nearest canvas's factor, 1 outside any canvas.
+    static float ScaleFactorAt(const SceneElement& element);
 
     // The part of the screen that nothing covers, in pixels.
     static Rect SafeArea();
@@ -42,10 +50,14 @@ private:
     friend class CanvasScaler;
 
     void FitToScreen();
+    void FitToParent();
+    // The whole factor by which this canvas enlarges what the canvases above give.
+    float OwnScale(float scaleAbove) const;
 
     int sortingOrder = 0;
     bool overrideSorting = false;
     bool receivesPointer = true;
+    float minScaleFactor = 0;
 };
 
 // Sets the scale of the root canvas on its object.

@@ -119,5 +119,27 @@ TEST_F(LayoutTest, GridPlacesItsLastCell) {
     }
 }
 
+TEST_F(LayoutTest, ANestedCanvasAskingForAHigherScaleCoversItsParentAtTheWholeFactorBelowIt) {
+    const Ref<RectTransform> layer = Show(R"(
+        rect: stretch
+        Canvas: {overrideSorting: true, minScaleFactor: 5}
+        children:
+          Corner: {rect: {anchor: top-right, size: [20, 10]}})");
+    const Ref<Canvas> nested = layer->GetComponent<Canvas>();
+    EXPECT_EQ(nested->ScaleFactor(), 4) << "twice the root's 2, since three times would pass the wish";
+    EXPECT_EQ(layer->WorldRect(), Rect(0, 0, 1280, 720));
+    EXPECT_EQ(Shown("Corner")->WorldRect(), Rect(1200, 680, 80, 40));
+
+    const std::pair<float, float> wishes[] = {{0, 2}, {1, 2}, {3.9f, 2}, {6, 6}};
+    for (const auto& [wish, scale] : wishes) {
+        nested->SetMinScaleFactor(wish);
+        Step();
+        EXPECT_EQ(nested->ScaleFactor(), scale) << wish;
+        EXPECT_EQ(layer->WorldRect().Min(), Vector2::ZERO) << wish;
+        EXPECT_NEAR(layer->WorldRect().width, 1280, 1e-3) << wish;
+        EXPECT_NEAR(layer->WorldRect().height, 720, 1e-3) << wish;
+    }
+}
+
 }  // namespace
 }  // namespace engine

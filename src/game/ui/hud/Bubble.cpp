@@ -1,5 +1,6 @@
 #include "game/ui/hud/Bubble.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/Layout.h"
@@ -115,7 +116,7 @@ Vector2 Bubble::EstimateBubbleSize(const std::string& textKey, const Ref<SpeechB
     const Vector2 measured = LabelSizeCalculator::CalculateFitVector(speechBubbleLabel, text, settings->preferredWidth);
     const float tail =
         corners.HasIndex(1) && corners[1] ? Math::Abs(RectTransform::Of(corners[1])->LocalPosition().y) : 0;
-    const float scale = MireUI::ScaleFactor();
+    const float scale = Canvas::ScaleFactorAt(*this);
     return {(measured.x + boundsOffset) * scale, (measured.y + boundsOffsetY + tail) * scale};
 }
 

@@ -153,7 +153,7 @@ void HUD::OnPlayerTeleported() {
 void HUD::UpdateMagnifyingGlasses() {
     if (!magnifyingGlassWidgetPool || trackedWorkEventTargets.IsEmpty() || !CameraSystem::Instance()) return;
     const Bounds screen = MireUI::GetScreenBounds();
-    const float margin = clampWidgetOffsetFromScreenBorder * MireUI::ScaleFactor();
+    const float margin = clampWidgetOffsetFromScreenBorder * Canvas::ScaleFactorAt(*this);
     const Rect area{{screen.center.x - screen.extents.x + margin, screen.center.y - screen.extents.y + margin},
                     {2 * screen.extents.x - 2 * margin, 2 * screen.extents.y - 2 * margin}};
     magnifyingGlassUntrackBuffer.Clear();

@@ -63,7 +63,7 @@ void UITutorialArrow::OnAfterFrame() {
     if (!wgoData) return;
     const Vector3 screenPoint = CameraSystem::WorldToScreenPoint(wgoData->BubblePos());
     const Vector2 screenCenter{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
-    const float scale = MireUI::ScaleFactor() > 0 ? MireUI::ScaleFactor() : 1;
+    const float scale = Canvas::ScaleFactorAt(*this);
     const float x = (screenPoint.x - screenCenter.x) / scale;
     const float y = (screenPoint.y - screenCenter.y) / scale;
     width = Screen::Width() / scale / widthScreenDivider;

@@ -1,5 +1,6 @@
 #include "game/ui/framework/controls/UIBasicBubble.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/animation/Tweens.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Image.h"
@@ -45,7 +46,7 @@ void UIBasicBubble::UpdatePositionAndCorner(Vector3 screenPos, Vector3 offsetFor
 Vector2 UIBasicBubble::ScreenSize() const {
     const Vector2 size = RootTransform()->Size();
     const Vector3 scale = RootTransform()->LocalScale();
-    return Vector2(size.x * scale.x, size.y * scale.y) * MireUI::ScaleFactor();
+    return Vector2(size.x * scale.x, size.y * scale.y) * Canvas::ScaleFactorAt(*this);
 }
 
 Ref<RectTransform> UIBasicBubble::AnchorOf(BubbleCornerDirection corner) const {
@@ -57,7 +58,7 @@ BubbleCornerDirection UIBasicBubble::PickCorner(Vector3 screenPos, ForceCornerPo
     if (request != Auto && request != Left && request != Right) return GetDirectionByCorner(request);
 
     const Vector3 limit = MireUI::GetScreenBounds().Max();
-    const float tail = Math::Abs(AnchorOf(BubbleCornerDirection::LeftDown)->LocalPosition().y) * MireUI::ScaleFactor();
+    const float tail = Math::Abs(AnchorOf(BubbleCornerDirection::LeftDown)->LocalPosition().y) * Canvas::ScaleFactorAt(*this);
     const bool fitsAbove = screenPos.y + ScreenSize().y + tail < limit.y;
     const bool extendsRight = request == Auto ? screenPos.x + ScreenSize().x < limit.x : request == Left;
     if (extendsRight) return fitsAbove ? BubbleCornerDirection::LeftDown : BubbleCornerDirection::LeftUp;
@@ -85,7 +86,7 @@ void UIBasicBubble::ApplyCornerIndex(Vector3 screenPos, Vector3 offset, BubbleCo
 void UIBasicBubble::MoveTo(Vector3 target) {
     Tweens::Kill(move);
     const float squaredDistance = (target - RootTransform()->Position()).SqrMagnitude();
-    if (useSmoothPositioning && squaredDistance <= instantUpdateOffset * MireUI::ScaleFactor()) {
+    if (useSmoothPositioning && squaredDistance <= instantUpdateOffset * Canvas::ScaleFactorAt(*this)) {
         move = Tweens::Move(RootTransform(), target, animationTime);
     } else {
         RootTransform()->SetPosition(target);

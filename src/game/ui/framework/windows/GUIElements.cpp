@@ -23,6 +23,7 @@
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/Bubble.h"
 #include "game/ui/hud/HUD.h"
+#include "game/ui/hud/HUDScale.h"
 #include "game/ui/hud/UICinematic.h"
 #include "game/ui/hud/UICinematicsSkipWidget.h"
 #include "game/ui/hud/UINpcWidget.h"
@@ -152,6 +153,7 @@ void GUIElements::ApplyUiForResolution() {
     if (MireUI::IsInitialized()) {
         MireUI::SetCanvasScaleFactor(factor);
         MireUI::SetSafeZones(Canvas::SafeArea());
+        HUDScale::Apply();
     }
     if (ResolutionConfig::currentResolution) SetUIMode(ResolutionConfig::currentResolution->WindowSizeType());
     Canvas::ForceUpdateCanvases();
