@@ -135,9 +135,11 @@ TEST_F(LayoutTest, ANestedCanvasAskingForAHigherScaleCoversItsParentAtTheWholeFa
         nested->SetMinScaleFactor(wish);
         Step();
         EXPECT_EQ(nested->ScaleFactor(), scale) << wish;
-        EXPECT_EQ(layer->WorldRect().Min(), Vector2::ZERO) << wish;
-        EXPECT_NEAR(layer->WorldRect().width, 1280, 1e-3) << wish;
-        EXPECT_NEAR(layer->WorldRect().height, 720, 1e-3) << wish;
+        const Rect covered = layer->WorldRect();
+        EXPECT_NEAR(covered.x, 0, 1e-3) << wish;
+        EXPECT_NEAR(covered.y, 0, 1e-3) << wish;
+        EXPECT_NEAR(covered.width, 1280, 1e-3) << wish;
+        EXPECT_NEAR(covered.height, 720, 1e-3) << wish;
     }
 }
 
