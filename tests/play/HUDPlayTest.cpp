@@ -1,8 +1,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Canvas.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/text/TextLabel.h"
@@ -23,8 +23,8 @@
 #include "game/ui/hud/UITutorialArrow.h"
 #include "game/ui/hud/fights/UIFightWidgets.h"
 #include "game/ui/hud/hotbar/UIHotBarSelectionWindow.h"
-#include "game/ui/hud/notifications/UIBaseNotification.h"
 #include "game/ui/hud/hotbar/UIHotBarWidget.h"
+#include "game/ui/hud/notifications/UIBaseNotification.h"
 #include "game/ui/hud/wheel/UIHUDWheel.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/world/data/GameSceneData.h"
@@ -229,7 +229,8 @@ TEST_F(HUDPlayTest, AFightSwapsTheTopGroupsForTheSquadsAndTheControlsWhichShowAF
     EXPECT_FALSE(controls->CanChangeWeapon()) << "the player starts with an axe only";
     EXPECT_FALSE(controls->IsPlayerInFocus());
     EXPECT_EQ(controls->FocusedDirection(), Direction::None);
-    for (const char* hidden : {"Change", "Pose/Down", "Pose/Up", "Pose/Left", "Pose/Right", "Pose/Glow", "Pose/Selection"})
+    for (const char* hidden :
+         {"Change", "Pose/Down", "Pose/Up", "Pose/Left", "Pose/Right", "Pose/Glow", "Pose/Selection"})
         EXPECT_FALSE(panel->Find(hidden)->GetSceneObject()->IsActiveSelf()) << hidden;
     EXPECT_EQ(panel->Find("Pose/Figure")->GetComponent<Image>()->GetSprite(), Sprite::Find("ui_fight_pose_free"));
     for (const char* tip : {"Pose/Tip", "Active/Tip", "Change/Tip"}) {

@@ -1,7 +1,7 @@
 #include "game/ui/hud/Bubble.h"
 
-#include "engine/ui/Canvas.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/TextLabel.h"

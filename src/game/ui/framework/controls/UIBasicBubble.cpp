@@ -1,8 +1,8 @@
 #include "game/ui/framework/controls/UIBasicBubble.h"
 
-#include "engine/ui/Canvas.h"
 #include "engine/animation/Tweens.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/foundation/GeometryExtensions.h"
@@ -58,7 +58,8 @@ BubbleCornerDirection UIBasicBubble::PickCorner(Vector3 screenPos, ForceCornerPo
     if (request != Auto && request != Left && request != Right) return GetDirectionByCorner(request);
 
     const Vector3 limit = MireUI::GetScreenBounds().Max();
-    const float tail = Math::Abs(AnchorOf(BubbleCornerDirection::LeftDown)->LocalPosition().y) * Canvas::ScaleFactorAt(*this);
+    const float tail =
+        Math::Abs(AnchorOf(BubbleCornerDirection::LeftDown)->LocalPosition().y) * Canvas::ScaleFactorAt(*this);
     const bool fitsAbove = screenPos.y + ScreenSize().y + tail < limit.y;
     const bool extendsRight = request == Auto ? screenPos.x + ScreenSize().x < limit.x : request == Left;
     if (extendsRight) return fitsAbove ? BubbleCornerDirection::LeftDown : BubbleCornerDirection::LeftUp;
