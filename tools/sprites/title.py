@@ -99,39 +99,49 @@ def fir_line(height, seed):
     return Shape(contains)
 
 
-def evening_sky(canvas):
-    for top, colour in ((30, "v"), (105, "V"), (155, "s"), (190, "a")):
-        canvas.fill(dither(lambda x, y, top=top: (y - top) / 34), colour)
-    canvas.fill(scatter(0.0022, 4) & rect(0, 0, 640, 110), "p")
-    canvas.fill(scatter(0.003, 5) & rect(0, 0, 640, 90), "U")
-    canvas.lighten(circle(548, 62, 36) & dither(0.25)).fill(circle(548, 62, 24), "w")
-    canvas.fill(
-        circle(556, 56, 5) | circle(540, 70, 4) | circle(554, 73, 2.5) | (circle(548, 62, 24) - circle(545, 59, 25)),
-        "p",
-    )
-    for x, y, length in ((90, 128, 90), (590, 92, 64), (410, 140, 60), (200, 150, 50)):
+# The picture that a 1280 x 720 screen shows, and the margin round it that larger screens see as well.
+SCENE_WIDTH, SCENE_HEIGHT = 640, 360
+MARGIN_X, MARGIN_Y = 160, 90
+
+
+def evening_sky(canvas, left, top):
+    width = canvas.width
+    for band, colour in ((30, "v"), (105, "V"), (155, "s"), (190, "a")):
+        canvas.fill(dither(lambda x, y, band=band + top: (y - band) / 34), colour)
+    canvas.fill(scatter(0.0022, 4).moved(left, top) & rect(0, 0, width, top + 110), "p")
+    canvas.fill(scatter(0.003, 5).moved(left, top) & rect(0, 0, width, top + 90), "U")
+    moon = circle(548, 62, 24).moved(left, top)
+    canvas.lighten(circle(548, 62, 36).moved(left, top) & dither(0.25)).fill(moon, "w")
+    craters = circle(556, 56, 5) | circle(540, 70, 4) | circle(554, 73, 2.5) | (circle(548, 62, 24) - circle(545, 59, 25))
+    canvas.fill(craters.moved(left, top), "p")
+    clouds = ((90, 128, 90), (590, 92, 64), (410, 140, 60), (200, 150, 50), (-90, 104, 70), (720, 146, 56))
+    for x, y, length in clouds:
         cloud = (ellipse(x, y, length, 4) | ellipse(x - 12, y - 5, length / 2, 5)).roughened(2, 11, x)
+        cloud = cloud.moved(left, top)
         canvas.fill(cloud, "V" if y < 100 else "s")
         canvas.fill(cloud - cloud.moved(0, -2), "s" if y < 100 else "S")
 
 
-def mere(canvas):
-    shore = 244
-    canvas.fill(ridge(222, 40, 110, 2), "V")
-    canvas.fill(ridge(232, 26, 70, 6), "v")
-    canvas.fill(fir_line(236, 3), "n")
-    reflection = canvas.cropped(0, shore - 116, 640, 116).flipped().darken()
+def mere(canvas, left, top):
+    width, shore = canvas.width, top + 244
+    canvas.fill(ridge(222, 40, 110, 2).moved(left, top), "V")
+    canvas.fill(ridge(232, 26, 70, 6).moved(left, top), "v")
+    canvas.fill(fir_line(236, 3).moved(left, top), "n")
+    reflection = canvas.cropped(0, shore - 116, width, 116).flipped().darken()
     for row in range(116):
-        canvas.paste(reflection.cropped(0, row, 640, 1), int(noise(row, 0, 1) * 7) - 3, shore + row)
-    canvas.lighten(rect(0, shore, 640, 116) & scatter(0.03, 2, (14, 1)))
-    canvas.fill(rect(0, shore, 640, 1), "u")
+        canvas.paste(reflection.cropped(0, row, width, 1), int(noise(row, 0, 1) * 7) - 3, shore + row)
+    canvas.lighten(rect(0, shore, width, 116) & scatter(0.03, 2, (14, 1)).moved(left, top))
+    canvas.fill(rect(0, shore, width, 1), "u")
 
 
-def churchyard():
-    land = Canvas(640, 360)
-    banks = (ellipse(590, 345, 210, 72) | ellipse(40, 372, 220, 68) | ellipse(320, 380, 260, 40)).roughened(3, 12)
-    land.fill(banks, "G").fill(banks - banks.moved(0, 3), "l").mark(scatter(0.04, 1, (1, 3)), "l")
-    land.mark(line((528, 312), (505, 336), (440, 366), width=26).roughened(3, 6), "B")
+def churchyard(width, height, left, top):
+    land = Canvas(width, height)
+    banks = ellipse(590, 345, 210, 72) | ellipse(40, 372, 220, 68) | ellipse(320, 380, 260, 40)
+    # Beyond the middle picture the banks run on round the mere and down to the foot of the screen.
+    banks |= ellipse(-120, 390, 170, 80) | ellipse(780, 380, 120, 90) | rect(-left, 392, width, top)
+    banks = banks.roughened(3, 12).moved(left, top)
+    land.fill(banks, "G").fill(banks - banks.moved(0, 3), "l").mark(scatter(0.04, 1, (1, 3)).moved(left, top), "l")
+    land.mark(line((528, 312), (505, 336), (440, 366), (410, 450), width=26).roughened(3, 6).moved(left, top), "B")
     stones, trees, plants = dict(props.gravestones()), dict(nature.trees()), dict(nature.plants())
     scenery = (
         (trees["tree_fir"], 628, 296),
@@ -149,22 +159,37 @@ def churchyard():
         (plants["pumpkin"], 556, 340),
         (nature.bush(nature.CRIMSON, 2), 20, 362),
         (plants["mushrooms"], 64, 350),
+        # The margin that only larger screens show.
+        (trees["tree_fir"], -96, 330),
+        (trees["tree_oak_orange"], -40, 360),
+        (stones["gravestone_broken"], -120, 392),
+        (plants["reeds"], -20, 312),
+        (trees["tree_fir"], 690, 318),
+        (trees["tree_fir"], 760, 350),
+        (stones["gravestone_round"], 660, 392),
+        (plants["pumpkin"], 700, 410),
+        (nature.bush(nature.CRIMSON, 2), 220, 420),
+        (plants["mushrooms"], 300, 430),
+        (stones["gravestone_wooden"], 520, 420),
+        (nature.bush(nature.CRIMSON, 2), 600, 440),
     )
     for picture, x, y in scenery:
-        land.stand(picture, x, y)
+        land.stand(picture, x + left, y + top)
     return land.recoloured(DAY_COLOURS, DUSK_COLOURS)
 
 
 @sprite("ui")
 def menu_backdrop():
     """The middle is kept calm for the logo and the buttons."""
-    canvas = Canvas(640, 360).fill(EVERYWHERE, "n")
-    evening_sky(canvas)
-    mere(canvas)
-    canvas.paste(churchyard())
+    width, height = SCENE_WIDTH + 2 * MARGIN_X, SCENE_HEIGHT + 2 * MARGIN_Y
+    canvas = Canvas(width, height).fill(EVERYWHERE, "n")
+    evening_sky(canvas, MARGIN_X, MARGIN_Y)
+    mere(canvas, MARGIN_X, MARGIN_Y)
+    canvas.paste(churchyard(width, height, MARGIN_X, MARGIN_Y))
     windows = circle(528, 216, 13) | polygon((451, 254), (456, 250), (461, 254), (461, 279), (451, 279)).with_mirror(
         528
     )
-    lit = canvas.recoloured("nuvmrK", "ayoaya").fill(EVERYWHERE - windows, ".")
-    canvas.paste(lit).fill(rect(441, 285, 8, 8), "a").fill(ellipse(445, 290, 2.5, 3.4), "w")
-    return canvas.paste(strew(Canvas(200, 130), LEAVES, 9, 3), 90, 200)
+    lit = canvas.recoloured("nuvmrK", "ayoaya").fill(EVERYWHERE - windows.moved(MARGIN_X, MARGIN_Y), ".")
+    lamp = rect(441, 285, 8, 8).moved(MARGIN_X, MARGIN_Y)
+    canvas.paste(lit).fill(lamp, "a").fill(ellipse(445, 290, 2.5, 3.4).moved(MARGIN_X, MARGIN_Y), "w")
+    return canvas.paste(strew(Canvas(200, 130), LEAVES, 9, 3), 90 + MARGIN_X, 200 + MARGIN_Y)
