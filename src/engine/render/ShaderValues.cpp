@@ -67,6 +67,11 @@ void ShaderValues::SetKeyword(ShaderProperty keyword, bool enabled) {
     enabled ? SetFloat(keyword, 1) : Remove(keyword);
 }
 
+void ShaderValues::SetAll(const ShaderValues& other) {
+    if (&other == this) return;
+    for (const Entry& entry : other.entries) Set(entry.name, entry.value);
+}
+
 float ShaderValues::GetFloat(ShaderProperty name) const { return GetVector(name).x; }
 
 Vector4 ShaderValues::GetVector(ShaderProperty name) const {

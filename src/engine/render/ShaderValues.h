@@ -37,6 +37,8 @@ public:
     // None takes the value away.
     void SetTexture(ShaderProperty name, const Ref<Texture>& value);
     void SetKeyword(ShaderProperty keyword, bool enabled);
+    // Takes every value and keyword of the other, over any of its own of the same name.
+    void SetAll(const ShaderValues& other);
 
     float GetFloat(ShaderProperty name) const;
     Vector4 GetVector(ShaderProperty name) const;

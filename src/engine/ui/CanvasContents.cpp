@@ -63,14 +63,14 @@ bool IsOutside(const std::array<Vector2, 4>& corners, const Rect& clip) {
 class GraphicWriter {
 public:
     GraphicWriter(ScreenGeometry& geometry, const PlacedGraphic& placed, const Ref<Material>& defaultMaterial,
-                  const ShaderValues* maskValues)
+                  const ShaderValues* values)
         : geometry(geometry),
           matrix(placed.graphic->GetTransform()->LocalToWorld()),
           isUpright(Math::Abs(matrix.columns[0].y) + Math::Abs(matrix.columns[1].x) < Math::VECTOR_TOLERANCE),
           tint(placed.graphic->Tint() * Color(1, 1, 1, placed.alpha)),
           isTinted(!tint.Equals(Color::WHITE)),
           clip(Rect::FromMinMax(SnapToPixel(placed.clip.Min()), SnapToPixel(placed.clip.Max()))),
-          maskValues(maskValues) {
+          values(values) {
         ChooseMaterial(placed.graphic->DrawingMaterial(), defaultMaterial);
     }
 
@@ -110,14 +110,11 @@ private:
         std::vector<ScreenBatch>& batches = geometry.batches;
         const bool continues = !batches.empty() && batches.back().texture == texture &&
                                batches.back().material == material && batches.back().clip == clip &&
-                               batches.back().values == maskValues;
+                               batches.back().values == values;
         if (!continues) {
             const int firstIndex = static_cast<int>(geometry.indices.size());
-            batches.push_back({.firstIndex = firstIndex,
-                               .texture = texture,
-                               .material = material,
-                               .values = maskValues,
-                               .clip = clip});
+            batches.push_back(
+                {.firstIndex = firstIndex, .texture = texture, .material = material, .values = values, .clip = clip});
         }
         return batches.back();
     }
@@ -128,9 +125,45 @@ private:
     Color tint;
     bool isTinted;
     Rect clip;
-    const ShaderValues* maskValues;
+    const ShaderValues* values;
     Ref<Material> material;
     Vector4 markerColor = Color::BLUE.ToVector4();
+};
+
+// Hands each graphic the values that its batch is drawn with: those of its soft mask and its own. A new set is
+// written only when they differ from the last graphic's, so that neighbours alike stay one batch.
+class BatchValues {
+public:
+    explicit BatchValues(std::deque<ShaderValues>& store) : store(store) {}
+
+    // Null for a graphic with neither mask nor values of its own.
+    const ShaderValues* For(const PlacedGraphic& placed) {
+        const ShaderValues* maskValues = MaskValues(placed.softMask);
+        const ShaderValues& own = placed.graphic->MaterialValues();
+        if (own.IsEmpty()) return maskValues;
+        ShaderValues combined = maskValues ? *maskValues : ShaderValues();
+        combined.SetAll(own);
+        if (!lastCombined || lastCombined->Fingerprint() != combined.Fingerprint()) {
+            lastCombined = &store.emplace_back(std::move(combined));
+        }
+        return lastCombined;
+    }
+
+private:
+    const ShaderValues* MaskValues(const SoftMask* mask) {
+        if (!mask) return nullptr;
+        if (mask != lastMask) {
+            lastMask = mask;
+            lastMaskValues = &store.emplace_back();
+            mask->WriteShaderValues(*lastMaskValues);
+        }
+        return lastMaskValues;
+    }
+
+    std::deque<ShaderValues>& store;
+    const SoftMask* lastMask = nullptr;
+    ShaderValues* lastMaskValues = nullptr;
+    const ShaderValues* lastCombined = nullptr;
 };
 
 }  // namespace
@@ -147,14 +180,10 @@ std::vector<PlacedGraphic> CollectPlacedGraphics() {
 
 void ScreenGeometry::FillFromCanvases() {
     Clear();
-    const SoftMask* lastMask = nullptr;
+    BatchValues batchValues(shaderValues);
     for (const PlacedGraphic& placed : CollectPlacedGraphics()) {
         if (placed.alpha <= 0 || placed.clip.width <= 0 || placed.clip.height <= 0) continue;
-        if (placed.softMask && placed.softMask != lastMask)
-            placed.softMask->WriteShaderValues(softMasks.emplace_back());
-        lastMask = placed.softMask ? placed.softMask : lastMask;
-        const ShaderValues* maskValues = placed.softMask ? &softMasks.back() : nullptr;
-        GraphicWriter writer(*this, placed, Graphic::DefaultMaterial(), maskValues);
+        GraphicWriter writer(*this, placed, Graphic::DefaultMaterial(), batchValues.For(placed));
         for (const UIQuad& quad : placed.graphic->CurrentMesh().quads) writer.Write(quad);
     }
 }
@@ -163,7 +192,7 @@ void ScreenGeometry::Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();
-    softMasks.clear();
+    shaderValues.clear();
 }
 
 void ScreenGeometry::Draw() const {

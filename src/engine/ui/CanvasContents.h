@@ -31,7 +31,7 @@ struct ScreenGeometry {
     std::vector<ScreenVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<ScreenBatch> batches;
-    std::deque<ShaderValues> softMasks;  // the batches point into it, so it must not move
+    std::deque<ShaderValues> shaderValues;  // of masks and graphics; the batches point into it, so it must not move
 
     // Replaces the contents by those of all canvases.
     void FillFromCanvases();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/ShaderValues.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UIMesh.h"
 
@@ -28,6 +29,14 @@ public:
     Ref<Material> GetMaterial() const;
     virtual void SetMaterial(const Ref<Material>& value);
     static Ref<Material> DefaultMaterial();
+
+    // Values that this graphic alone hands to its material's shader, over the material's own: its size or a count for
+    // a shader that draws a pattern across it, say. A graphic with values of its own shares a draw call only with
+    // neighbours that have the same ones. They are not saved: whoever sets them sets them again after loading.
+    const ShaderValues& MaterialValues() const { return materialValues; }
+    void SetMaterialValue(ShaderProperty name, Vector4 value) { materialValues.SetVector(name, value); }
+    void SetMaterialValue(ShaderProperty name, float value) { materialValues.SetFloat(name, value); }
+    void RemoveMaterialValue(ShaderProperty name) { materialValues.Remove(name); }
 
     // Whether the pointer can hit it, however transparent it is.
     bool RaycastTarget() const { return raycastTarget; }
@@ -74,6 +83,7 @@ private:
     bool softMaskable = true;
 
     Color tint = Color::WHITE;
+    ShaderValues materialValues;
     UIMesh mesh;
     bool isMeshDirty = true;
 };

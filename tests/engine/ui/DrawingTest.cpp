@@ -154,6 +154,43 @@ TEST_F(DrawingTest, CopyOfTheMaterialRecoloursOnlyTheMarker) {
     EXPECT_EQ(Color(picture.At(680, 360)), Color::CYAN);
 }
 
+TEST_F(DrawingTest, GraphicsThatShareAMaterialEachHandItTheirOwnValues) {
+    const Ref<Shader> paint = New<Shader>("paint", R"(
+#include "screen.glsl"
+#ifdef FRAGMENT
+uniform vec4 _Paint;
+void main() { outColor = _Paint; }
+#endif
+)");
+    const Ref<Material> material = New<Material>(paint);
+    Show(
+        "{rect: {size: [100, 100]}, children: {Left: {rect: {anchorMin: [0, 0], anchorMax: [0.5, 1]}, Image: {}}, "
+        "Right: {rect: {anchorMin: [0.5, 0], anchorMax: [1, 1]}, Image: {}}}}");
+    const Ref<Image> left = Shown<Image>("Left");
+    const Ref<Image> right = Shown<Image>("Right");
+    left->SetMaterial(material);
+    right->SetMaterial(material);
+    left->SetMaterialValue("_Paint", Color::RED.ToVector4());
+    right->SetMaterialValue("_Paint", Color::GREEN.ToVector4());
+    Picture picture = Screenshot("ui_material_values");
+    EXPECT_EQ(Color(picture.At(600, 360)), Color::RED);
+    EXPECT_EQ(Color(picture.At(680, 360)), Color::GREEN);
+
+    right->SetMaterialValue("_Paint", Color::RED.ToVector4());
+    picture = Screenshot("ui_material_values");
+    EXPECT_EQ(Color(picture.At(680, 360)), Color::RED) << "a changed value shows in the next picture";
+    EXPECT_EQ(Graphics::Stats().drawCalls, 1) << "neighbours with equal values are drawn together";
+}
+
+TEST_F(DrawingTest, AGraphicsOwnValuesKeepTheSoftMaskOverIt) {
+    Picture leftHalf(2, 1, Color::WHITE);
+    leftHalf.pixels[1] = Color::CLEAR;
+    const Ref<RectTransform> root = Show("{SoftMask: {}, children: {In: {Image: {}}}}");
+    root->GetComponent<SoftMask>()->SetSprite(New<Sprite>(leftHalf));
+    Shown<Image>("In")->SetMaterialValue("_Unused", 1.0f);
+    EXPECT_EQ(WhiteQuarters(Screenshot("ui_soft_mask_values")), "#.#.");
+}
+
 TEST_F(DrawingTest, WorldTextIsDrawnByTheCamera) {
     Instantiate(Template::Parse("{position: [0, 0, -5], Camera: {}}")->Root());
     const Ref<SceneObject> text = Instantiate(Template::Parse(R"(
