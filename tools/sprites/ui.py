@@ -105,6 +105,23 @@ def cells():
     yield "ui_highlight", frame(16, 16, "y", ".", corner=1)
 
 
+def progress_cell_strip():
+    """The compact bar's cells as its grid material reads them: the left end, a middle cell and the right end, seven
+    pixels each, sunk into the bar with a shadow along the top. A lone cell joins the left end's first column to the
+    rest of the right end."""
+    return pixel_map(
+        """
+        .kkkkkkkkkkkkkkkkkkk.
+        kKKKKKkkKKKKKkkKKKKKk
+        k11111kk11111kk11111k
+        k11111kk11111kk11111k
+        k11111kk11111kk11111k
+        k11111kk11111kk11111k
+        .kkkkkkkkkkkkkkkkkkk.
+        """
+    )
+
+
 @sprite("ui")
 def bars():
     yield "ui_bar", frame(16, 10, "k tb k", "K")
@@ -113,6 +130,7 @@ def bars():
     for name, ramp in fills.items():
         yield f"ui_bar_fill_{name}", pixel_map(" ".join(ramp[step] * 4 for step in (3, 2, 2, 1)))
     yield "ui_progress_cell", frame(7, 7, "k", "1", corner=0)
+    yield "ui_progress_cell_strip", progress_cell_strip()
     for name, ramp in (("green", GREEN), ("gold", GOLD), ("red", RED)):
         yield f"ui_progress_cell_{name}", Canvas(7, 7, "k").flat(rect(1, 1, 5, 5), ramp)
 

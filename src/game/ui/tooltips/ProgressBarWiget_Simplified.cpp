@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "game/definitions/CraftDef.h"
+#include "game/ui/tooltips/ProgressCellAtlasSize.h"
 
 namespace hollowmere {
 
@@ -95,6 +96,9 @@ void ProgressBarWiget_Simplified::Redraw() {
         greenBarLayoutElement->SetPreferredWidth(static_cast<float>(cells * CELL_PIXEL_WIDTH));
     }
     FillSliders(cells);
+    if (const Ref<ProgressCellAtlasSize> grid = bgImage ? bgImage->GetComponent<ProgressCellAtlasSize>() : nullptr) {
+        grid->SetCellCount(cells);
+    }
     PlaceMarkers();
 }
 

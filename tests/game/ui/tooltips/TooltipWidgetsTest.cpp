@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftParamsData.h"
+#include "game/definitions/CraftDef.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/TalentDef.h"
@@ -105,6 +108,81 @@ TEST_F(TooltipWidgetsTest, TheStarWidgetFillsABarPerStarAndNamesTheChanceOfTheNe
         EXPECT_FLOAT_EQ(root->Find("Bronze/Bar")->GetSceneObject()->GetComponent<Slider>()->Value(), each.bronzeBar);
         EXPECT_FLOAT_EQ(root->Find("Silver/Bar")->GetSceneObject()->GetComponent<Slider>()->Value(), each.silverBar);
         EXPECT_FLOAT_EQ(root->Find("Gold/Bar")->GetSceneObject()->GetComponent<Slider>()->Value(), each.goldBar);
+    }
+}
+
+TEST_F(TooltipWidgetsTest, TheCompactBarIsSevenPixelsACellWithItsFillsClampedAndItsStarsOverTheirLevels) {
+    const Ref<ProgressBarWiget_Simplified> bar = Add<ProgressBarWiget_Simplified>("tooltips/progress_bar");
+    const Ref<Transform> root = bar->GetTransform();
+    const Ref<CraftDef> starCraft = New<CraftDef>();
+    starCraft->isStarCraft = true;
+    starCraft->bronzeLevel = 2;
+    starCraft->silverLevel = 3;
+    starCraft->goldLevel = 5;
+    struct Case {
+        int cells, green, red;
+        Ref<CraftDef> craft;
+        float width, greenFill, redFill;
+        bool gold;
+    };
+    const Case cases[] = {
+        {0, 2, 1, nullptr, 0, 0, 0, false},     // no cells: nothing to fill
+        {3, 5, -1, nullptr, 21, 21, 0, false},  // more done than cells fills the bar
+        {4, 1, 1, starCraft, 28, 7, 7, true},   // gold one past the last cell still shows
+        {3, 1, 0, starCraft, 21, 7, 0, false},  // gold two past does not
+    };
+    for (const Case& each : cases) {
+        bar->Apply(each.cells, each.green, each.red, each.craft);
+        Canvas::ForceUpdateCanvases();
+        const std::string label = Format("{0} cells, {1} green, {2} red", each.cells, each.green, each.red);
+        EXPECT_FLOAT_EQ(bar->GetRectTransform()->GetRect().width, each.width) << label;
+        EXPECT_FLOAT_EQ(bar->GreenFillRect()->GetRect().width, each.greenFill) << label;
+        const Ref<Slider> red = root->Find("Red")->GetSceneObject()->GetComponent<Slider>();
+        EXPECT_FLOAT_EQ(red->FillRect()->GetRect().width, each.redFill) << label;
+        EXPECT_EQ(IsShown(root, "Markers/Gold"), each.gold) << label;
+        EXPECT_EQ(IsShown(root, "Markers/Bronze"), each.craft != nullptr) << label;
+    }
+    const Ref<RectTransform> gold = RectTransform::Of(root->Find("Markers/Gold")->GetSceneObject());
+    bar->Apply(4, 1, 1, starCraft);
+    EXPECT_FLOAT_EQ(gold->AnchoredPosition().x, 28) << "the gold level's cell, one past the last";
+
+    gold->SetAnchoredPosition({0, 0});
+    bar->Apply(4, 1, 1, starCraft);
+    EXPECT_FLOAT_EQ(gold->AnchoredPosition().x, 0) << "the same values on a shown bar draw nothing";
+    bar->GetSceneObject()->SetActive(false);
+    bar->Apply(4, 1, 1, starCraft);
+    EXPECT_TRUE(bar->GetSceneObject()->IsActiveSelf()) << "a hidden bar is drawn and shown again";
+    EXPECT_FLOAT_EQ(gold->AnchoredPosition().x, 28);
+}
+
+// Looks at the bar's pixels: each cell from the strip of looks, the ends rounded and a lone cell rounded on both sides.
+TEST_F(TooltipWidgetsTest, TheCompactBarsBackgroundDrawsACellForEachTickWithRoundedEnds) {
+    const Ref<ProgressBarWiget_Simplified> bar = Add<ProgressBarWiget_Simplified>("tooltips/progress_bar");
+    const Color32 ink(0x1f, 0x18, 0x20);
+    const Color32 face(0x4b, 0x46, 0x53);
+    const Color32 shadow(0x33, 0x2a, 0x36);
+    for (const int cells : {1, 2, 5}) {
+        bar->Apply(cells, 0, 0, nullptr);
+        const Picture picture = Screenshot(Format("tooltips_compact_bar_{0}", cells));
+        const Rect area = bar->GetRectTransform()->WorldRect();
+        const float scale = area.width / static_cast<float>(cells * 7);
+        // The colour of one of the bar's own pixels, counted from its bottom left.
+        const auto pixel = [&](int x, int y) {
+            return picture.At(Math::FloorToInt(area.x + (x + 0.5f) * scale),
+                              Math::FloorToInt(area.y + (y + 0.5f) * scale));
+        };
+        const Color32 outside = picture.At(Math::FloorToInt(area.x) - 4, Math::FloorToInt(area.y) - 4);
+        const int right = cells * 7 - 1;
+        for (int cell = 0; cell < cells; ++cell) {
+            EXPECT_EQ(pixel(cell * 7 + 3, 3), face) << cells << " cells, cell " << cell;
+            EXPECT_EQ(pixel(cell * 7 + 3, 5), shadow) << cells << " cells, cell " << cell;
+            EXPECT_EQ(pixel(cell * 7, 3), ink) << cells << " cells, cell " << cell << "'s left edge";
+            EXPECT_EQ(pixel(cell * 7 + 6, 3), ink) << cells << " cells, cell " << cell << "'s right edge";
+        }
+        for (const auto [x, y] : {std::pair(0, 0), std::pair(0, 6), std::pair(right, 0), std::pair(right, 6)}) {
+            EXPECT_EQ(pixel(x, y), outside) << cells << " cells: the corner " << x << ", " << y << " is rounded off";
+        }
+        if (cells > 1) EXPECT_EQ(pixel(6, 6), ink) << "cells join without a gap";
     }
 }
 
