@@ -120,6 +120,22 @@ TEST_F(InfoWidgetPlayTest, AStationWithATalentShowsItsWorkersMastery) {
     Screenshot("info_widget_workbench");
 }
 
+// The kitchen range cooks by itself and has no tick length of its own, so it works and reads at the default one.
+TEST_F(InfoWidgetPlayTest, AnAutomaticStationTellsHowLongOneOfItsTicksLasts) {
+    const Ref<UIInfoWidget> panel = AddPanel();
+    panel->Draw(RecordFor("kitchen_oven"));
+    Step(2);
+    ASSERT_TRUE(IsShown(panel, "Text/Rows/Tick"));
+    const std::string tick = TextOf(panel, "Text/Rows/Tick/Label");
+    EXPECT_TRUE(tick.ends_with("0:05")) << tick;
+    EXPECT_FALSE(IsShown(panel, "Text/Rows/Fuel")) << "the range burns no fuel";
+    Screenshot("info_widget_kitchen_range");
+
+    panel->Draw(RecordFor("furnace"));
+    Step(2);
+    EXPECT_FALSE(IsShown(panel, "Text/Rows/Tick")) << "the furnace's first recipe makes fuel, so it shows its fuel";
+}
+
 TEST_F(InfoWidgetPlayTest, WhileInfoPanelsAreSwitchedOffDrawingOneHidesIt) {
     const Ref<UIInfoWidget> panel = AddPanel();
     UIInfoWidget::IsDisabled = true;

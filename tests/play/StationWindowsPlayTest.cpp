@@ -6,8 +6,10 @@
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
+#include "game/definitions/ConstDef.h"
 #include "game/definitions/CraftDef.h"
 #include "game/definitions/GameBalance.h"
+#include "game/definitions/MireConsts.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -19,6 +21,7 @@
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/tooltips/widgets/UIProgressCellsInfoWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/stations/UICraftItemCell.h"
 #include "game/ui/windows/stations/UICraftPreviewItemCell.h"
@@ -147,6 +150,30 @@ TEST_F(StationWindowsPlayTest, ARecipeIsSetUpQueuedWithItsCountAndWorkedOutWhile
     ASSERT_TRUE(reopened);
     EXPECT_TRUE(reopened->CraftQueueElements().IsEmpty());
     Screenshot("station_queue_done");
+}
+
+TEST_F(StationWindowsPlayTest, TheSetupWindowShowsTheWorkersMasteryAsOneCellPerLock) {
+    const Ref<UICraftWindow> window = OpenWorkbench();
+    ASSERT_TRUE(window);
+    const Ref<UICraftSelectionWindow> setup = ChooseRecipe(window, "plank");
+    ASSERT_TRUE(setup);
+    const Ref<CraftDef> plank = GameBalance::Me()->GetData<CraftDef>("plank");
+    const int mastery = player->GetMasteryLevelForTalentBranch("talent_orange", plank);
+    const int cellsPerHit = ConstDef::Get(MireConsts::ConstDefs::MAX_CRAFT_CELLS_PER_ONE_HIT)->IntValue();
+    ASSERT_GE(mastery, plank->talentLock) << "the keeper can make planks from the start";
+
+    const Ref<UIProgressCellsInfoWidget> widget =
+        setup->GetSceneObject()->GetComponentInChildren<UIProgressCellsInfoWidget>();
+    ASSERT_TRUE(widget && widget->GetSceneObject()->IsActiveInHierarchy());
+    int shown = 0;
+    int full = 0;
+    for (const Ref<SceneObject>& cell : widget->GetTransform()->Find("Cells")->ChildObjects()) {
+        if (!cell->IsActiveSelf()) continue;
+        ++shown;
+        if (cell->GetTransform()->Find("Green")->GetSceneObject()->IsActiveSelf()) ++full;
+    }
+    EXPECT_EQ(shown, cellsPerHit);
+    EXPECT_EQ(full, std::min(mastery / plank->talentLock, cellsPerHit)) << "mastery " << mastery;
 }
 
 TEST_F(StationWindowsPlayTest, QueuedRowsMoveAndARowLoweredToNothingLeavesTheQueue) {

@@ -6,6 +6,8 @@
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/BuildingDef.h"
 #include "game/definitions/CraftDef.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/SurveyDef.h"
 #include "game/definitions/PerkDef.h"
 #include "game/definitions/TechDef.h"
 #include "game/gameflow/MainGame.h"
@@ -107,6 +109,12 @@ protected:
 
     static Ref<Wgo> YardChest() { return ViewOf("chest"); }
 
+    static Ref<UICraftPreviewItemCell> RecipeCell(const Ref<UICraftWindow>& window, std::string_view craftId) {
+        return window->CraftPreviewItemCells().Find([craftId](const Weak<UICraftPreviewItemCell>& cell) {
+            return cell->Data() && cell->Data()->CraftDef && cell->Data()->CraftDef->id == craftId;
+        });
+    }
+
     // A rectangle of the interface's root, put with its centre at a point of the screen.
     static Ref<RectTransform> ProbeAt(Vector2 screenPoint) {
         const Ref<RectTransform> probe = RectTransform::Create("TooltipProbe", GUIElements::Instance()->Root());
@@ -153,8 +161,12 @@ TEST_F(TooltipPlayTest, HoveringTheEnergyIconShowsItsHeaderAndBodyAndHandsOverTo
     EXPECT_EQ(lines[0], "Energy");
     Screenshot("tooltip_energy_icon");
 
-    HoverRect(RectTransform::Of(insanity));
-    EXPECT_TRUE(IsShown());
+    MoveMouse(RectTransform::Of(insanity)->WorldRect().Center());
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        EXPECT_TRUE(IsShown()) << "frame " << frame << " of the hand-over";
+        EXPECT_FLOAT_EQ(Tooltip()->GetComponent<CanvasGroup>()->Alpha(), 1) << "frame " << frame;
+    }
     EXPECT_EQ(Tooltip()->Target(), RectTransform::Of(insanity));
     EXPECT_EQ(ShownLines()[0], "Sanity");
 
@@ -192,6 +204,16 @@ TEST_F(TooltipPlayTest, ItemCellsExplainFoodToolsAndIngredientsInOrder) {
     EXPECT_GT(runes, 1) << "after the description";
     EXPECT_NE(lines[runes].find("???"), std::string::npos) << "an ingredient not studied yet hides its runes";
     Screenshot("tooltip_ingredient");
+
+    Progression::Knowledge()->CompleteOneTimeCraft(GameBalance::GetSurveyDefForItemOrNull("red_mushroom"));
+    HoverRect(CellShowing("axe")->GetRectTransform());
+    HoverRect(CellShowing("red_mushroom")->GetRectTransform());
+    lines = ShownLines();
+    const int studied = IndexOfLineContaining(lines, "Runes");
+    ASSERT_GT(studied, 1);
+    EXPECT_EQ(lines[studied].find("???"), std::string::npos)
+        << "a studied ingredient names its runes: " << lines[studied];
+    Screenshot("tooltip_ingredient_studied");
 
     window->Close();
     Step(2);
@@ -286,10 +308,7 @@ TEST_F(TooltipPlayTest, ARecipeShowsItsLockByTheWorkersMasteryAndWhatItNeedsAgai
     const Ref<UICraftWindow> window = MireUI::GetWindow<UICraftWindow>();
     ASSERT_TRUE(window && window->IsShown());
 
-    const Ref<UICraftPreviewItemCell> plank =
-        window->CraftPreviewItemCells().Find([](const Weak<UICraftPreviewItemCell>& cell) {
-            return cell->Data() && cell->Data()->CraftDef && cell->Data()->CraftDef->id == "plank";
-        });
+    const Ref<UICraftPreviewItemCell> plank = RecipeCell(window, "plank");
     ASSERT_TRUE(plank);
     HoverRect(plank->ItemCell()->GetRectTransform());
     ASSERT_TRUE(IsShown());
@@ -309,6 +328,20 @@ TEST_F(TooltipPlayTest, ARecipeShowsItsLockByTheWorkersMasteryAndWhatItNeedsAgai
     EXPECT_EQ(log->ItemCell()->DisplayingItem()->id, "wood");
     EXPECT_EQ(log->ItemCell()->CounterLabel()->Text(), "1/1") << "held against needed";
     Screenshot("tooltip_recipe");
+
+    // The axe is made on the tool rack beside the bench; without the rack its recipe says what is missing.
+    const Ref<UICraftPreviewItemCell> axe = RecipeCell(window, "axe");
+    ASSERT_TRUE(axe);
+    HoverRect(axe->ItemCell()->GetRectTransform());
+    EXPECT_EQ(IndexOfLineContaining(ShownLines(), "Tool rack"), -1) << "the yard's bench has its rack";
+    bench->Data()->RemoveWorkbenchExtension(ViewOf("tool_rack")->Data()->UniqueId());
+    HoverRect(plank->ItemCell()->GetRectTransform());
+    HoverRect(axe->ItemCell()->GetRectTransform());
+    const List<std::string> lines = ShownLines();
+    const int missing = IndexOfLineContaining(lines, "Needs: ");
+    ASSERT_NE(missing, -1);
+    EXPECT_NE(lines[missing].find("Tool rack"), std::string::npos) << lines[missing];
+    Screenshot("tooltip_recipe_missing_extension");
 }
 
 }  // namespace
