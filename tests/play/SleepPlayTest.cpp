@@ -21,7 +21,12 @@
 #include "game/scripting/WgoDataScriptsManager.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/audio/MireAudio.h"
+#include "game/audio/SoundController.h"
+#include "game/ui/hud/HUD.h"
+#include "game/ui/hud/UISaveOverlay.h"
 #include "game/ui/hud/UISleepFade.h"
+#include "game/ui/hud/wheel/UIHUDWheel.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/interactions/ScriptInteractionHandler.h"
 #include "game/world/objects/Wgo.h"
@@ -113,6 +118,46 @@ TEST_F(SleepPlayTest, SleepingFillsTheEnergyOverAFastNightAndSavesOnWaking) {
     EXPECT_EQ(saved->playerData->GetRes(PlayerEnergyGameResSystem::RES_ID), PlayerEnergy());
     SetDrawing(Drawing::On);
     Screenshot("bed_woken");
+}
+
+// What the player sees of a night: the bed on the dark screen, the saving sign on waking, and a new day on the wheel,
+// rung in by its bell.
+TEST_F(SleepPlayTest, ANightShowsTheBedOnBlackTheSavingSignAndTurnsTheDayWheelOneStepWithABell) {
+    PlayerEnergyGameResSystem::GetSystem()->Set(TIRED_ENERGY);
+    EnvironmentEngine::Instance()->SetTimeOfDay(0.95f);  // late enough that the night passes midnight
+    const Ref<UIHUDWheel> wheel = MireUI::Get<HUD>()->Wheel();
+    const int evening = wheel->LastAppliedWheelDay();
+    const List<int> eveningSlots = wheel->ElementSlotIndices();
+
+    bool sawTheBedOnBlack = false;
+    bool sawTheSavingSign = false;
+    List<std::string> sounds;
+    List<Ref<SoundController>> playing = MireAudio::Instance()->ActiveSources();
+    const auto watchTheNight = [&] {
+        sawTheBedOnBlack |= SleepFade()->IsFadeShowing() && SleepFade()->GetSleepAnimType() == SleepAnimType::StrawBed;
+        sawTheSavingSign |= MireUI::Get<UISaveOverlay>()->IsShown();
+        for (const Ref<SoundController>& sound : MireAudio::Instance()->ActiveSources()) {
+            if (!playing.Contains(sound)) sounds.Add(sound->id);
+        }
+        playing = MireAudio::Instance()->ActiveSources();
+    };
+    PressInteraction();
+    RunUntil([&] {
+        watchTheNight();
+        return Energy()->IsSleeping();
+    }, 3);
+    RunUntil([&] {
+        watchTheNight();
+        return player->IsControlsEnabled() && !MireUI::Get<UISaveOverlay>()->IsShown() && !wheel->IsDayWheelAnimating();
+    }, 70);
+
+    EXPECT_TRUE(sawTheBedOnBlack);
+    EXPECT_TRUE(sawTheSavingSign);
+    EXPECT_TRUE(sounds.Contains(UIHUDWheel::NEW_DAY_BELL_SOUND_ID)) << "heard: " << Strings::Join(", ", sounds);
+    EXPECT_EQ(wheel->LastAppliedWheelDay(), evening + 1);
+    for (int i = 0; i < eveningSlots.Count(); ++i) EXPECT_EQ(wheel->ElementSlotIndices()[i], (eveningSlots[i] + 5) % 6) << i;
+    SetDrawing(Drawing::On);
+    Screenshot("bed_next_morning_wheel");
 }
 
 TEST_F(SleepPlayTest, AKeeperWhoIsNotTiredStaysUpAndSaysSo) {

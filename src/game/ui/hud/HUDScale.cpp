@@ -2,12 +2,17 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/rendering/platform/ResolutionConfig.h"
+#include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/Bubble.h"
 #include "game/ui/hud/HUD.h"
+#include "game/ui/hud/UICinematicsSkipWidget.h"
 #include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
+#include "game/ui/hud/UIRestingExitWidget.h"
+#include "game/ui/hud/UISaveOverlay.h"
 #include "game/ui/hud/UITutorialArrow.h"
+#include "game/ui/hud/WorldZoneWidget.h"
 
 namespace hollowmere {
 namespace {
@@ -22,11 +27,14 @@ Ref<Canvas> LayerCanvasOf(const Ref<Component>& element) {
     return layer;
 }
 
+void DrawAtLeastAt(const Ref<Component>& element, float screenPixelsPerUnit) {
+    if (!element) return;
+    if (const Ref<Canvas> layer = LayerCanvasOf(element)) layer->SetMinScaleFactor(screenPixelsPerUnit);
+}
+
 template <class T>
-void DrawAtLeastAt(float screenPixelsPerUnit) {
-    if (!MireUI::Has<T>()) return;
-    if (const Ref<Canvas> layer = LayerCanvasOf(As<Component>(MireUI::Get<T>())))
-        layer->SetMinScaleFactor(screenPixelsPerUnit);
+Ref<Component> Registered() {
+    return MireUI::Has<T>() ? As<Component>(MireUI::Get<T>()) : nullptr;
 }
 
 }  // namespace
@@ -34,11 +42,17 @@ void DrawAtLeastAt(float screenPixelsPerUnit) {
 void HUDScale::Apply() {
     if (!MireUI::IsInitialized()) return;
     const float worldPixel = static_cast<float>(ResolutionConfig::PixelSize());
-    DrawAtLeastAt<HUD>(worldPixel);
-    DrawAtLeastAt<UINotificator>(worldPixel);
-    DrawAtLeastAt<UIObjectBubbleManager>(worldPixel);
-    DrawAtLeastAt<Bubble>(worldPixel);
-    DrawAtLeastAt<UITutorialArrow>(worldPixel);
+    const Ref<GUIElements> interface = GUIElements::Instance();
+    const Ref<Component> layers[] = {Registered<HUD>(),
+                                     Registered<UINotificator>(),
+                                     Registered<UIObjectBubbleManager>(),
+                                     Registered<Bubble>(),
+                                     Registered<UITutorialArrow>(),
+                                     Registered<UIRestingExitWidget>(),
+                                     Registered<UICinematicsSkipWidget>(),
+                                     Registered<UISaveOverlay>(),
+                                     interface ? interface->GetWorldZoneWidget() : nullptr};
+    for (const Ref<Component>& layer : layers) DrawAtLeastAt(layer, worldPixel);
 }
 
 }  // namespace hollowmere
