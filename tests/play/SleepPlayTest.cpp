@@ -4,6 +4,8 @@
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Yaml.h"
 #include "engine/scene/Scene.h"
+#include "game/audio/MireAudio.h"
+#include "game/audio/SoundController.h"
 #include "game/environment/EnvironmentData.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/gameflow/MainGame.h"
@@ -21,8 +23,6 @@
 #include "game/scripting/WgoDataScriptsManager.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
-#include "game/audio/MireAudio.h"
-#include "game/audio/SoundController.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/UISaveOverlay.h"
 #include "game/ui/hud/UISleepFade.h"
@@ -142,20 +142,26 @@ TEST_F(SleepPlayTest, ANightShowsTheBedOnBlackTheSavingSignAndTurnsTheDayWheelOn
         playing = MireAudio::Instance()->ActiveSources();
     };
     PressInteraction();
-    RunUntil([&] {
-        watchTheNight();
-        return Energy()->IsSleeping();
-    }, 3);
-    RunUntil([&] {
-        watchTheNight();
-        return player->IsControlsEnabled() && !MireUI::Get<UISaveOverlay>()->IsShown() && !wheel->IsDayWheelAnimating();
-    }, 70);
+    RunUntil(
+        [&] {
+            watchTheNight();
+            return Energy()->IsSleeping();
+        },
+        3);
+    RunUntil(
+        [&] {
+            watchTheNight();
+            return player->IsControlsEnabled() && !MireUI::Get<UISaveOverlay>()->IsShown() &&
+                   !wheel->IsDayWheelAnimating();
+        },
+        70);
 
     EXPECT_TRUE(sawTheBedOnBlack);
     EXPECT_TRUE(sawTheSavingSign);
     EXPECT_TRUE(sounds.Contains(UIHUDWheel::NEW_DAY_BELL_SOUND_ID)) << "heard: " << Strings::Join(", ", sounds);
     EXPECT_EQ(wheel->LastAppliedWheelDay(), evening + 1);
-    for (int i = 0; i < eveningSlots.Count(); ++i) EXPECT_EQ(wheel->ElementSlotIndices()[i], (eveningSlots[i] + 5) % 6) << i;
+    for (int i = 0; i < eveningSlots.Count(); ++i)
+        EXPECT_EQ(wheel->ElementSlotIndices()[i], (eveningSlots[i] + 5) % 6) << i;
     SetDrawing(Drawing::On);
     Screenshot("bed_next_morning_wheel");
 }

@@ -1,0 +1,150 @@
+#include "engine/input/KeyCode.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/gameflow/GameScene.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/drops/DropSystem.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerPhysicalBody.h"
+#include "game/player/PlayerResSystems.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/HUD.h"
+#include "game/ui/hud/UINotificator.h"
+#include "game/ui/hud/buffs/UIBuffsDisplay.h"
+#include "game/ui/hud/notifications/UIBaseNotification.h"
+#include "game/ui/hud/popups/UIGameResNotificator.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// What the HUD shows of a day's work in the temple yard: the energy it costs, what is picked up and what is eaten.
+class HUDWorkPlayTest : public GamePlayTest {
+protected:
+    void SetUp() override {
+        GamePlayTest::SetUp();
+        StartNewGame();
+        PlacePlayerInTheYard();
+        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
+        player = MainGame::GetPlayerController();
+        data = MainGame::GetPlayerData();
+        RunFor(0.3f);
+    }
+
+    static Ref<HUD> Hud() { return MireUI::Get<HUD>(); }
+
+    static float EnergyBar() {
+        return Hud()->GetTransform()->Find("LeftUp/Bars/Energy")->GetComponent<Slider>()->Value();
+    }
+
+    // The texts of the resource popups rising at this moment.
+    static List<std::string> RisingPopups() {
+        List<std::string> texts;
+        for (const Ref<UIResElement>& popup : Hud()->GetComponentsInChildren<UIResElement>()) {
+            if (!popup->GetSceneObject()->IsActiveInHierarchy()) continue;
+            const std::string text = popup->GetComponentInChildren<TextLabel>()->Text();
+            if (!texts.Contains(text)) texts.Add(text);
+        }
+        return texts;
+    }
+
+    static Ref<Wgo> TreeAt(Vector3 position) {
+        for (const Ref<WgoData>& record : MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple")->wgoDataList) {
+            if (record->id == "tree" && Vector3::Distance(record->Position(), position) < 0.1f)
+                return GameScene::GetWgoViewGlobal(record->UniqueId());
+        }
+        return {};
+    }
+
+    void DropBesideThePlayer(const std::string& itemId, int count, Vector3 offset) const {
+        List<Ref<Item>> dropped;
+        MainGame::Instance()->dropSystem->DropItem(New<Item>(itemId, count), data->currentGameSceneId,
+                                                   data->Position() + offset, dropped);
+    }
+
+    int InInventory(const std::string& itemId) const {
+        return data->inventory->Data()->GetTotalCountInInventory(itemId);
+    }
+
+    Ref<PlayerController> player;
+    Ref<PlayerData> data;
+};
+
+TEST_F(HUDWorkPlayTest, ChoppingLowersTheEnergyBarAndEachPopupShowsAWholeNumber) {
+    const Ref<Wgo> tree = TreeAt({-5, 0, -2});
+    ASSERT_TRUE(tree);
+    player->SetPosition({-4.2f, 0, -2.1f}, false, true);
+    player->PhysicalBody()->SetFacingDirection({-1, 0});
+    RunFor(0.3f);
+    const float barBefore = EnergyBar();
+
+    List<std::string> popups;
+    HoldKey(KeyCode::F);
+    int firstPopupFrame = -1;
+    for (int frame = 0; frame < 4 * FRAMES_PER_SECOND; ++frame) {
+        Step();
+        for (const std::string& text : RisingPopups()) {
+            if (!popups.Contains(text)) popups.Add(text);
+        }
+        if (firstPopupFrame < 0 && !popups.IsEmpty()) firstPopupFrame = frame;
+        if (frame == firstPopupFrame + 20) Screenshot("hud-work-popups");  // once it has faded in
+    }
+    ReleaseKey(KeyCode::F);
+
+    EXPECT_LT(EnergyBar(), barBefore);
+    ASSERT_FALSE(popups.IsEmpty()) << "each swing's cost rises from the keeper";
+    for (const std::string& text : popups) {
+        EXPECT_EQ(text.front(), '-') << text;
+        EXPECT_EQ(text.find('.'), std::string::npos) << "whole units only: " << text;
+    }
+}
+
+TEST_F(HUDWorkPlayTest, TwoPickUpsOfOneItemShowOnePanelWithTheirSum) {
+    const int before = InInventory("stone");
+    DropBesideThePlayer("stone", 2, {1.0f, 0, 0});
+    DropBesideThePlayer("stone", 3, {2.2f, 0, 0});
+    RunFor(0.6f);
+    HoldKey(KeyCode::D);
+    RunUntil([&] { return InInventory("stone") == before + 5; }, 5);
+    ReleaseKey(KeyCode::D);
+
+    const List<Ref<UIBaseNotification>>& panels = UINotificator::Instance()->DisplayingItems();
+    ASSERT_EQ(panels.Count(), 1);
+    EXPECT_EQ(panels.First()->GetTransform()->Find("Count")->GetComponent<TextLabel>()->Text(), "+5");
+    Screenshot("hud-pickup-sum");
+}
+
+TEST_F(HUDWorkPlayTest, PinnedFoodEatenByItsSlotKeyLeavesOneLessAndABuffThatCountsDown) {
+    PlayerEnergyGameResSystem::GetSystem()->Set(20);
+    data->inventory->AddItemToInventory(New<Item>("baked_fish", 2));
+    data->SetHotBarItemAtIndex("baked_fish", 0);
+    Step();
+
+    PressKey(KeyCode::Alpha1);
+    RunFor(0.5f);
+    EXPECT_EQ(InInventory("baked_fish"), 1);
+    const auto shownBuffs = [] {
+        List<Ref<UIBuffElement>> shown;
+        for (const Ref<UIBuffElement>& buff : Hud()->GetComponentsInChildren<UIBuffElement>())
+            if (buff->GetSceneObject()->IsActiveInHierarchy()) shown.Add(buff);
+        return shown;
+    };
+    ASSERT_EQ(shownBuffs().Count(), 1);
+    const Ref<TextLabel> time = shownBuffs().First()->GetTransform()->Find("Time")->GetComponent<TextLabel>();
+    const std::string first = time->Text();
+    Screenshot("hud-buff");
+    RunFor(2);
+    EXPECT_NE(time->Text(), first) << "the time left counts down";
+    EXPECT_LT(time->Text(), first);
+}
+
+}  // namespace
+}  // namespace hollowmere
