@@ -313,6 +313,7 @@ TEST_F(TooltipWidgetsTest, MasteryTicksShowFullTicksAPartlyFilledOneAndItsChance
         EXPECT_EQ(chance->IsActiveSelf(), !each.chance.empty()) << label;
         if (!each.chance.empty()) EXPECT_EQ(chance->GetComponent<TextLabel>()->Text(), each.chance) << label;
         EXPECT_EQ(ticks->GetTransform()->Find("Plus")->GetSceneObject()->IsActiveSelf(), each.plus) << label;
+        if (each.plus) Screenshot("tooltip_mastery_ticks");
     }
 }
 
