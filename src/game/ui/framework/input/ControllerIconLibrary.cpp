@@ -83,11 +83,23 @@ std::string ControllerIconLibrary::GetIcon(GameKey key, GameKeyIconType gameKeyI
 }
 
 std::string ControllerIconLibrary::GetIconTyped(GameKey key, GameKeyIconType iconType) const {
+    return IconIn(currentView, key, iconType);
+}
+
+// While the keyboard is in use, a list of the pad's buttons still shows a pad: the one the game expects first.
+std::string ControllerIconLibrary::GetPadIconId(GameKey key) {
+    const Ref<ControllerIconLibrary> library = ReadyLibrary();
+    const View pad = library->currentView == View::Keyboard ? View::Xbox : library->currentView;
+    const std::string id = library->IconIn(pad, library->swapAB ? WithAAndBSwapped(key) : key, {});
+    return id.starts_with('[') ? id : Format("<sprite name=\"{0}\">", id);
+}
+
+std::string ControllerIconLibrary::IconIn(View view, GameKey key, GameKeyIconType iconType) const {
     if (!iconType) iconType = GameKeyIconType::Default;
     const BindingAlias alias = gameKeyIconAliases.Find([key](const auto& entry) { return entry.gameKey1 == key; });
-    if (alias.gameKey2 && currentView != View::Keyboard) key = alias.gameKey2;
+    if (alias.gameKey2 && view != View::Keyboard) key = alias.gameKey2;
 
-    for (const ControllerIconData& entry : CurrentIcons().Items()) {
+    for (const ControllerIconData& entry : IconsOf(view).Items()) {
         if (entry.gameKey != key) continue;
         for (const ControllerIconDataTyped& icon : entry.typedIcons.Items()) {
             if (icon.iconType == iconType) return icon.iconId;
@@ -109,8 +121,8 @@ std::string ControllerIconLibrary::GetKeycodeString(KeyCode keyCode) const {
     return useSplittingForKeyCodeStr ? Strings::Trim(WORD.Replace(keyName, " $1")) : keyName;
 }
 
-const List<ControllerIconData>& ControllerIconLibrary::CurrentIcons() const {
-    switch (currentView) {
+const List<ControllerIconData>& ControllerIconLibrary::IconsOf(ControllerIconViewType view) const {
+    switch (view) {
         case View::Xbox: return xBoxControllerIcons;
         case View::DualShock: return dualShockControllerIcons;
         case View::DualSense: return dualSenseControllerIcons;

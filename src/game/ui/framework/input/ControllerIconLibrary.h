@@ -42,6 +42,8 @@ public:
     std::string GetIcon(GameKey key, GameKeyIconType gameKeyIconType = {}) const;
     std::string GetIconTyped(GameKey key, GameKeyIconType iconType = {}) const;
     std::string GetKeycodeString(KeyCode keyCode) const;
+    // The icon of the pad's button, as rich text without a trailing space, even while the keyboard is in use.
+    static std::string GetPadIconId(GameKey key);
 
     virtual void Init();
     virtual void UpdateInputDeviceForPC();
@@ -67,7 +69,8 @@ public:
 private:
     REFLECTED(ControllerIconLibrary);
 
-    const List<ControllerIconData>& CurrentIcons() const;
+    const List<ControllerIconData>& IconsOf(ControllerIconViewType view) const;
+    std::string IconIn(ControllerIconViewType view, GameKey key, GameKeyIconType iconType) const;
     void ChooseViewForPlatform();
     void InitCacheData();
     void GenerateStandaloneIcons();

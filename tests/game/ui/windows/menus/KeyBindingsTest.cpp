@@ -1,3 +1,5 @@
+#include "engine/scene/Scene.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/ui/framework/input/GameBindings.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -69,6 +71,20 @@ TEST_F(KeyBindingsTest, ResetRestoresTheDefaultsAtOnce) {
     Window()->OnReset();
     EXPECT_EQ(KeyOf(GameKey::Map), KeyCode::M);
     EXPECT_EQ(updates, 2);
+}
+
+// With no pad in hand the pad's column still shows the pad's buttons, not the keyboard's keys a second time.
+TEST_F(KeyBindingsTest, TheGamepadRowsShowThePadsButtonsWhileTheKeyboardIsInUse) {
+    int padRows = 0;
+    for (const Ref<UIGameBindingElement>& row : Scenes::FindComponents<UIGameBindingElement>()) {
+        if (row->GetKeyBinding() || !row->GetSceneObject()->IsActiveInHierarchy()) continue;
+        ++padRows;
+        std::string texts;
+        for (const Ref<TextLabel>& label : row->GetComponentsInChildren<TextLabel>()) texts += label->Text() + "|";
+        EXPECT_NE(texts.find("<sprite name="), std::string::npos) << texts;
+        EXPECT_EQ(texts.find('['), std::string::npos) << texts;
+    }
+    EXPECT_GT(padRows, 5);
 }
 
 TEST_F(KeyBindingsTest, ForbiddenAndFreeKeys) {

@@ -88,7 +88,7 @@ void UIGameBindingElement::InitializedForGamepad(const Ref<GamepadBinding>& game
     isForGamepad = true;
     isChanging = false;
     actionLabel->SetText(MireLocBase::L(gamepadBinding->localeId));
-    keyLabel->SetText(ControllerIconLibrary::GetIconId(gamepadBinding->gameKey));
+    keyLabel->SetText(ControllerIconLibrary::GetPadIconId(gamepadBinding->gameKey));
     button->GetSceneObject()->SetActive(false);
     recordObject->SetActive(false);
 }
