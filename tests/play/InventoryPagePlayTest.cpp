@@ -127,14 +127,16 @@ TEST_F(InventoryPagePlayTest, AnOpenBagTakesWhatItsGroupsAcceptAndGreysTheRest) 
     EXPECT_EQ(pockets->Data()->GetTotalCountInInventory("stick"), 5) << "the pockets count their bags' contents";
 
     const Ref<InventoryWidget> pocketsGrid = Grids()->DrawnInventories()[0];
-    ASSERT_TRUE(pocketsGrid->IsMoveAllSimilarBtnInteractable()) << "the satchel holds sticks now";
+    ASSERT_TRUE(pocketsGrid->GetInventoryHeaderWidget()->IsMoveAllSimilarBtnInteractable())
+        << "the satchel holds sticks now";
     const Ref<SceneObject> moveAll = FindShown("Inventories/List/Viewport/Content/Item/Header/MoveAll");
     ASSERT_TRUE(moveAll);
     moveAll->GetComponent<MireButton>()->onClick();
     Step();
     EXPECT_EQ(bag->GetTotalCountInInventory("stick"), 5) << "the button stores every stick";
     EXPECT_EQ(pockets->Data()->GetTotalCountInInventory("iron_sword"), 1) << "and nothing the bag lacks";
-    EXPECT_FALSE(pocketsGrid->IsMoveAllSimilarBtnInteractable()) << "nothing similar is left";
+    EXPECT_FALSE(pocketsGrid->GetInventoryHeaderWidget()->IsMoveAllSimilarBtnInteractable())
+        << "nothing similar is left";
 
     const Ref<UIItemCell> inBag = bagGrid->Cells()[0];
     inBag->OnItemCellPress2(inBag);
@@ -184,7 +186,7 @@ TEST_F(InventoryPagePlayTest, TheItemPickerReportsTheClickedCellAndStaysOpenForI
     const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
     Ref<Item> picked;
     const ItemCellAction onClicked{Unowned, [&picked](Ref<UIItemCell> cell) { picked = cell->DisplayingItem(); }};
-    const ItemCondition onlyFood{Unowned, [](Ref<Item> item) { return item->id == "apple"; }};
+    const ItemCondition onlyFood{Unowned, [](Ref<Item> item) { return item && item->id == "apple"; }};
     picker->Open(New<UIMultiInventoryWindowData>(Progression::Player(), onClicked, onlyFood, true, "ui_tool_belt"));
     Step(2);
     ASSERT_EQ(picker->GetMultiInventoryWidget()->DrawnInventories().Count(), 2) << "the pockets and the satchel";

@@ -239,7 +239,7 @@ void CharMainPageWidget::ResetInventoryNavigationGroups() {
 
 void CharMainPageWidget::SubscribeBagNavigationRefresh() {
     if (bagNavigationRefreshSubscribed) return;
-    if (bagInventoryWidget) bagInventoryWidget->OnRedrawn.Add(this, &CharMainPageWidget::ApplyBagModeNavigation);
+    if (bagInventoryWidget) bagInventoryWidget->onRedraw.Add(this, &CharMainPageWidget::ApplyBagModeNavigation);
     if (multiInventoryWidget) {
         multiInventoryWidget->OnAnyInventoryRedraw = {this, &CharMainPageWidget::ApplyBagModeNavigation};
     }
@@ -248,7 +248,7 @@ void CharMainPageWidget::SubscribeBagNavigationRefresh() {
 
 void CharMainPageWidget::UnsubscribeBagNavigationRefresh() {
     if (!bagNavigationRefreshSubscribed) return;
-    if (bagInventoryWidget) bagInventoryWidget->OnRedrawn.RemoveAll(this);
+    if (bagInventoryWidget) bagInventoryWidget->onRedraw.RemoveAll(this);
     if (multiInventoryWidget) multiInventoryWidget->OnAnyInventoryRedraw = {};
     bagNavigationRefreshSubscribed = false;
 }

@@ -36,10 +36,10 @@ void CharMainPageWidgetData::Construct(const Ref<GameSave>& save) {
     const Ref<Handler> handler = playerInventoryUIItemOpHandler;
 
     toolBeltInventoryWidgetData = New<ToolBeltInventoryWidgetData>(
-        playerData->toolBeltInventory, Ref<InventoryHeaderWidgetData>(), HoverSound(), ItemCellAction(),
+        playerData->toolBeltInventory, HoverSound(), ItemCellAction(),
         ItemCellAction{handler, &Handler::TryUnEquipItem}, ItemCellAction{handler, &Handler::TryUnEquipItem},
         ItemCellAction(), ItemCondition{handler, &Handler::ToolBeltItemsAvailabilityCondition}, ItemCondition(),
-        ItemRelatedWidgetState::Default, Callback<void(Ref<InventoryWidget>)>());
+        ItemRelatedWidgetState::Default);
     AddPlayerInventories();
     onHideBagPressed = {handler, &Handler::HideBag};
     onMoveAllSimilarItemFromPlayerToBag = {this, &CharMainPageWidgetData::MoveAllSimilarItemsFromPlayerToBag};

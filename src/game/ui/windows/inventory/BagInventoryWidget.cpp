@@ -17,29 +17,24 @@ REFLECT(BagInventoryWidget, InventoryWidget) {
     FIELD(noiseColorInactive);
 }
 
-Ref<BagInventoryWidgetData> BagInventoryWidget::CastedData() const { return As<BagInventoryWidgetData>(Data()); }
+Ref<BagInventoryWidgetData> BagInventoryWidget::CastedData() const { return As<BagInventoryWidgetData>(data); }
 
 void BagInventoryWidget::Redraw() {
     const Ref<Inventory> bag = ShownInventory();
     if (!bag) return;
-    UnsubscribeInventoryEvents();
+    UnsubscribeFromInventoryEvents();
     if (const Ref<ItemDef> definition = bag->Data()->Definition()) SetColumnCount(definition->bagSizeX);
     InventoryWidget::Redraw();
-    SubscribeInventoryEvents();
+    SubscribeToInventoryEvents();
     // Brought to the front of the sibling order, so that they are drawn behind the cells.
     for (const Weak<Image>& noise : {noiseLeft, noiseRight}) {
         if (noise) noise->GetTransform()->SetAsFirstSibling();
     }
-    PaintNoise();
 }
 
-void BagInventoryWidget::SetWidgetState(ItemRelatedWidgetState state) {
-    InventoryWidget::SetWidgetState(state);
-    PaintNoise();
-}
-
-void BagInventoryWidget::PaintNoise() {
-    const ItemRelatedWidgetState state = Data() ? Data()->currentWidgetState : ItemRelatedWidgetState::Default;
+void BagInventoryWidget::UpdateItemRelatedWidgetStateForWidget() {
+    InventoryWidget::UpdateItemRelatedWidgetStateForWidget();
+    const ItemRelatedWidgetState state = GetItemRelatedWidgetState();
     const bool active = state == ItemRelatedWidgetState::Default || state == ItemRelatedWidgetState::Selected;
     for (const Weak<Image>& noise : {noiseLeft, noiseRight}) {
         if (noise) noise->SetColor(active ? noiseColorActive : noiseColorInactive);
@@ -47,21 +42,25 @@ void BagInventoryWidget::PaintNoise() {
 }
 
 // A bag is redrawn both when its own slots change and when the inventory that holds it does.
-void BagInventoryWidget::SubscribeInventoryEvents() {
-    InventoryWidget::SubscribeInventoryEvents();
+void BagInventoryWidget::SubscribeToInventoryEvents() {
     const Ref<BagInventoryWidgetData> bagData = CastedData();
-    if (!bagData || !bagData->ParentInventory || subscribedParent == bagData->ParentInventory) return;
-    subscribedParent = bagData->ParentInventory;
-    subscribedParent->OnItemsAdd.Add(this, &BagInventoryWidget::OnInventoryChanged);
-    subscribedParent->OnItemsRemove.Add(this, &BagInventoryWidget::OnInventoryChanged);
+    if (subscribedInventoryEvents || !bagData || !bagData->ParentInventory || !bagData->inventory) return;
+    subscribedInventoryEvents = true;
+    for (const Ref<Inventory>& followed : {bagData->ParentInventory, bagData->inventory}) {
+        followed->OnItemsAdd.Add(this, &BagInventoryWidget::OnShownInventoryChanged);
+        followed->OnItemsRemove.Add(this, &BagInventoryWidget::OnShownInventoryChanged);
+    }
 }
 
-void BagInventoryWidget::UnsubscribeInventoryEvents() {
-    InventoryWidget::UnsubscribeInventoryEvents();
-    if (!subscribedParent) return;
-    subscribedParent->OnItemsAdd.Remove(this, &BagInventoryWidget::OnInventoryChanged);
-    subscribedParent->OnItemsRemove.Remove(this, &BagInventoryWidget::OnInventoryChanged);
-    subscribedParent = {};
+void BagInventoryWidget::UnsubscribeFromInventoryEvents() {
+    const Ref<BagInventoryWidgetData> bagData = CastedData();
+    if (!subscribedInventoryEvents || !bagData || !bagData->ParentInventory) return;
+    subscribedInventoryEvents = false;
+    for (const Ref<Inventory>& followed : {bagData->ParentInventory, bagData->inventory}) {
+        if (!followed) continue;
+        followed->OnItemsAdd.Remove(this, &BagInventoryWidget::OnShownInventoryChanged);
+        followed->OnItemsRemove.Remove(this, &BagInventoryWidget::OnShownInventoryChanged);
+    }
 }
 
 void BagInventoryWidget::TestDraw() {

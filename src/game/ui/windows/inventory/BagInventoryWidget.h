@@ -14,25 +14,19 @@ private:
     REFLECTED(BagInventoryWidgetData);
 };
 
-// The grid of an open bag.
+// The grid of an open bag, as many columns wide as the bag. It follows both the bag and the inventory that holds it.
 class BagInventoryWidget : public InventoryWidget {
 public:
     void Redraw() override;
     void TestDraw() override;
-    void SetWidgetState(ItemRelatedWidgetState state) override;
+    void UpdateItemRelatedWidgetStateForWidget() override;
+    void SubscribeToInventoryEvents() override;
+    void UnsubscribeFromInventoryEvents() override;
     // The record as a bag's, or none for any other.
     Ref<BagInventoryWidgetData> CastedData() const;
 
-protected:
-    void SubscribeInventoryEvents() override;
-    void UnsubscribeInventoryEvents() override;
-
 private:
     REFLECTED(BagInventoryWidget);
-
-    void PaintNoise();
-
-    Ref<Inventory> subscribedParent;
 
     Weak<Image> noiseLeft;
     Weak<Image> noiseRight;

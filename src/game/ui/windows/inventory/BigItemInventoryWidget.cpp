@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
+#include "game/foundation/MirePooler.h"
 #include "game/foundation/Pool.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -33,11 +34,14 @@ bool BigItemInventoryWidget::IsForInventory(const Ref<Inventory>& inventory) {
     });
 }
 
+// A pool whose template went with the grid that made it is made again from this grid's template.
 void BigItemInventoryWidget::Init() {
     InventoryWidget::Init();
     if (!bigItemCell) return;
     if (!bigCellPool || !bigCellPool->Template()) {
-        bigCellPool = New<Pool>(Ref<Component>(bigItemCell), Ref<Transform>(), 1, Pool::PoolType::ImmediateActivation);
+        MirePooler::RemovePoolById(BIG_ITEM_CELL_POOL_ID);
+        bigCellPool = MirePooler::CreatePoolById(std::string(BIG_ITEM_CELL_POOL_ID), Ref<Component>(bigItemCell), 1,
+                                                 Pool::PoolType::ImmediateActivation, false, false);
     }
     bigItemCell->GetSceneObject()->SetActive(false);
 }
@@ -45,10 +49,9 @@ void BigItemInventoryWidget::Init() {
 Ref<UIItemCell> BigItemInventoryWidget::GetNewCell() {
     if (!bigCellPool) return nullptr;
     const Ref<UIItemCell> cell = bigCellPool->GetOrCreateObject<UIItemCell>();
-    const Ref<Transform> parent = cell ? CellsParent() : nullptr;
-    if (!parent) return cell;
-    cell->GetTransform()->SetParent(parent, Keep::Local);
-    cell->GetTransform()->SetLocalScale(bigItemCell->GetTransform()->LocalScale());
+    if (!cell) return nullptr;
+    cell->GetTransform()->SetParent(CellsParent(), Keep::Local);
+    cell->GetTransform()->SetLocalScale(bigItemCell ? bigItemCell->GetTransform()->LocalScale() : Vector3::ONE);
     return cell;
 }
 
@@ -72,10 +75,9 @@ List<Ref<Item>> BigItemInventoryWidget::DisplayList() const {
     return shown;
 }
 
+// The window's callbacks receive the summed kinds these cells show, not the inventory's entries.
 void BigItemInventoryWidget::Redraw() {
-    // The slots' pass raises no redraw of its own: the one below comes after the kinds are drawn.
-    const bool quiet = doNotTriggerOnRedraw;
-    doNotTriggerOnRedraw = true;
+    const bool quiet = std::exchange(doNotTriggerOnRedraw, true);
     InventoryWidget::Redraw();
     doNotTriggerOnRedraw = quiet;
     if (!Data() || !ShownInventory()) return;
@@ -83,45 +85,32 @@ void BigItemInventoryWidget::Redraw() {
         Log::Error("Trying to draw big item inventory widget for inventory without storable items!!!");
         return;
     }
-    for (const Ref<UIItemCell>& slot : Cells()) slot->GetSceneObject()->SetActive(false);
     const List<Ref<Item>> shown = DisplayList();
-    while (kindCells.Count() < shown.Count()) {
+    while (uiItemCells.Count() < shown.Count()) {
         const Ref<UIItemCell> cell = GetNewCell();
         if (!cell) break;
-        AddActions(cell);
-        kindCells.Add(cell);
+        uiItemCells.Add(cell);
     }
-    while (kindCells.Count() > shown.Count()) {
-        ReleaseCell(kindCells.Last());
-        kindCells.RemoveAt(kindCells.Count() - 1);
-    }
-    for (const Ref<UIItemCell>& cell : kindCells) cell->GetSceneObject()->SetActive(false);
-    for (int i = 0; i < shown.Count() && i < kindCells.Count(); ++i) DrawKindCell(kindCells[i], shown[i]);
-    if (!doNotTriggerOnRedraw) OnRedrawn();
+    for (const Ref<UIItemCell>& cell : uiItemCells) cell->GetSceneObject()->SetActive(false);
+    for (int i = 0; i < shown.Count() && i < uiItemCells.Count(); ++i) DrawKindCell(uiItemCells[i], shown[i]);
+    HideUnshownItems();
+    DrawHeader();
+    if (!doNotTriggerOnRedraw) onRedraw();
 }
 
 void BigItemInventoryWidget::DrawKindCell(const Ref<UIItemCell>& cell, const Ref<Item>& shown) {
     const ItemRelatedWidgetState state = Data()->currentWidgetState;
-    const bool available = !Data()->customItemsAvailableCondition || Data()->customItemsAvailableCondition(shown);
     cell->ClearCallbacks();
     if (shown->Count() < 1) {
         cell->DrawEmptyWithState(state, true, false);
         cell->SetWidgetState(ItemRelatedWidgetState::Disabled);
     } else {
-        cell->Draw(shown, false, -1, false, 1, !available, 0, true, true, false, state, false);
+        cell->Draw(shown, false, -1, false, 1, !IsAvailable(shown), 0, true, true, false, state, false);
     }
-    AddActions(cell);
+    GiveCellActions(*cell);
+    cell->OnWidgetPress.Add(this, &BigItemInventoryWidget::OnWidgetPress);
     cell->GetSceneObject()->SetName("UIItemCell (" + shown->id + ")");
-    const bool hidden =
-        shown->Count() > 0 && Data()->customItemsNotShowCondition && Data()->customItemsNotShowCondition(shown);
-    cell->GetSceneObject()->SetActive(!hidden);
-}
-
-void BigItemInventoryWidget::AddActions(const Ref<UIItemCell>& cell) {
-    const Ref<InventoryWidgetData> record = Data();
-    if (!record) return;
-    record->AddActionsTo(*cell);
-    cell->OnWidgetPress.Add(this, &BigItemInventoryWidget::OnAnyCellTouched);
+    cell->GetSceneObject()->SetActive(true);
 }
 
 }  // namespace hollowmere

@@ -11,25 +11,23 @@ namespace hollowmere {
 // A store that takes only a fixed list of kinds: one cell per kind with the total stored, in the list's order.
 class BigItemInventoryWidget : public InventoryWidget {
 public:
+    static constexpr std::string_view BIG_ITEM_CELL_POOL_ID = "big_item_cell_pool";
+
     void Init() override;
     void Redraw() override;
-
+    Ref<UIItemCell> GetNewCell() override;
+    void ReleaseCell(const Ref<UIItemCell>& cell) override;
     // Whether a store is drawn by this grid rather than the plain one: it lists at least one big kind.
     static bool IsForInventory(const Ref<Inventory>& inventory);
-    const List<Ref<UIItemCell>>& KindCells() const { return kindCells; }
 
 private:
     REFLECTED(BigItemInventoryWidget);
 
-    Ref<UIItemCell> GetNewCell();
-    void ReleaseCell(const Ref<UIItemCell>& cell);
     List<Ref<Item>> DisplayList() const;
     void DrawKindCell(const Ref<UIItemCell>& cell, const Ref<Item>& shown);
-    void AddActions(const Ref<UIItemCell>& cell);
 
     Weak<UIItemCell> bigItemCell;
-    List<Ref<UIItemCell>> kindCells;
-    // Shared by every store grid for as long as its template lives.
+    // Shared by every store grid of the process; its cells keep all their parts.
     static inline Ref<Pool> bigCellPool;
 };
 

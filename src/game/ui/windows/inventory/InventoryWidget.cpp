@@ -1,44 +1,34 @@
 #include "game/ui/windows/inventory/InventoryWidget.h"
 
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
-#include "engine/ui/text/TextLabel.h"
-#include "game/definitions/ItemDef.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
-#include "game/rendering/EasySpritesCollection.h"
 #include "game/ui/framework/controls/MireButton.h"
-#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/framework/windows/UITemplatesPooler.h"
 
 namespace hollowmere {
 
-REFLECT(InventoryHeaderWidgetData, MireWidgetDataBase) {}
-REFLECT(InventoryWidgetData, MireWidgetDataBase) {}
+REFLECT(InventoryWidgetDataBase, MireWidgetDataBase) {}
+REFLECT(InventoryWidgetData, InventoryWidgetDataBase) {}
+REFLECT(InventoryWidgetCore, MireWidgetBase) {}
 
-REFLECT(InventoryWidget, MireWidgetBase) {
-    FIELD(cellTemplate);
-    FIELD(cellsParent);
-    FIELD(headerLabel);
-    FIELD(headerIcon);
-    FIELD(moveAllSimilarBtn);
+REFLECT(InventoryWidget, InventoryWidgetCore) {
+    FIELD(inventoryHeaderWidget);
+    FIELD(background);
+    FIELD(backgroundActiveSprite);
+    FIELD(backgroundInactiveSprite);
+    FIELD(widgetBtn);
+    FIELD(grid);
 }
 
-void InventoryHeaderWidgetData::Construct(Ref<Inventory> shown, std::string iconId, std::string customHeader,
-                                          bool activeViewState) {
+void InventoryWidgetDataBase::Construct(Ref<Inventory> shown, ItemCellAction over, ItemCellAction out,
+                                        ItemCellAction press, ItemCellAction press2, ItemCellAction down,
+                                        ItemCondition itemsAvailableCondition, ItemCondition itemsNotShowCondition,
+                                        ItemRelatedWidgetState widgetState) {
     inventory = std::move(shown);
-    headerIconId = std::move(iconId);
-    customHeaderId = std::move(customHeader);
-    isActiveViewState = activeViewState;
-}
-
-void InventoryWidgetData::Construct(Ref<Inventory> shown, Ref<InventoryHeaderWidgetData> header, ItemCellAction over,
-                                    ItemCellAction out, ItemCellAction press, ItemCellAction press2,
-                                    ItemCellAction down, ItemCondition itemsAvailableCondition,
-                                    ItemCondition itemsNotShowCondition, ItemRelatedWidgetState widgetState,
-                                    Callback<void(Ref<InventoryWidget>)> widgetPressed) {
-    inventory = std::move(shown);
-    headerData = std::move(header);
     onItemCellOver = std::move(over);
     onItemCellOut = std::move(out);
     onItemCellPress = std::move(press);
@@ -47,19 +37,53 @@ void InventoryWidgetData::Construct(Ref<Inventory> shown, Ref<InventoryHeaderWid
     customItemsAvailableCondition = std::move(itemsAvailableCondition);
     customItemsNotShowCondition = std::move(itemsNotShowCondition);
     currentWidgetState = widgetState;
+}
+
+void InventoryWidgetData::Construct(Ref<Inventory> shown, Ref<InventoryHeaderWidgetData> header, ItemCellAction over,
+                                    ItemCellAction out, ItemCellAction press, ItemCellAction press2,
+                                    ItemCellAction down, ItemCondition itemsAvailableCondition,
+                                    ItemCondition itemsNotShowCondition, ItemRelatedWidgetState widgetState,
+                                    Callback<void(Ref<InventoryWidget>)> widgetPressed) {
+    InventoryWidgetDataBase::Construct(std::move(shown), std::move(over), std::move(out), std::move(press),
+                                       std::move(press2), std::move(down), std::move(itemsAvailableCondition),
+                                       std::move(itemsNotShowCondition), widgetState);
+    headerData = std::move(header);
     onWidgetPressed = std::move(widgetPressed);
 }
 
-void InventoryWidget::Init() {
-    MireWidget::Init();
-    if (!moveAllSimilarBtn) return;
-    // Pooled grids are initialised each time they are taken, so the listener is not stacked.
-    moveAllSimilarBtn->onClick.Remove(this, &InventoryWidget::OnMoveAllSimilarClicked);
-    moveAllSimilarBtn->onClick.Add(this, &InventoryWidget::OnMoveAllSimilarClicked);
-    DrawMoveAllSimilarBtn();
+// ---- Every grid ----
+
+void InventoryWidgetCore::SetData(Ref<InventoryWidgetDataBase> record) {
+    UnsubscribeFromInventoryEvents();
+    MireWidget::SetData(std::move(record));
+    SubscribeToInventoryEvents();
 }
 
-void InventoryWidgetData::AddActionsTo(UIItemCell& cell, bool withDown) const {
+void InventoryWidgetCore::Redraw() {
+    MireWidget::Redraw();
+    if (!data) return;
+    onItemCellOver = data->onItemCellOver;
+    onItemCellOut = data->onItemCellOut;
+    onItemCellPress = data->onItemCellPress;
+    onItemCellPress2 = data->onItemCellPress2;
+    onItemCellDown = data->onItemCellDown;
+}
+
+void InventoryWidgetCore::Hide() {
+    MireWidget::Hide();
+    ClearCallbacks();
+}
+
+void InventoryWidgetCore::ClearCallbacks() {
+    UnsubscribeFromInventoryEvents();
+    onItemCellOver = {};
+    onItemCellOut = {};
+    onItemCellPress = {};
+    onItemCellPress2 = {};
+    onItemCellDown = {};
+}
+
+void InventoryWidgetCore::GiveCellActions(UIItemCell& cell, bool withDown) const {
     if (onItemCellOver) cell.OnItemCellOver.Add(onItemCellOver);
     if (onItemCellOut) cell.OnItemCellOut.Add(onItemCellOut);
     if (onItemCellPress) cell.OnItemCellPress.Add(onItemCellPress);
@@ -67,147 +91,214 @@ void InventoryWidgetData::AddActionsTo(UIItemCell& cell, bool withDown) const {
     if (withDown && onItemCellDown) cell.OnItemCellDown.Add(onItemCellDown);
 }
 
-Ref<Inventory> InventoryWidget::ShownInventory() const { return data ? data->inventory : nullptr; }
+// An inventory raises its events for its bags' changes too, so a grid follows what lies in its bags.
+void InventoryWidgetCore::SubscribeToInventoryEvents() {
+    if (subscribedInventoryEvents || !data || !data->inventory) return;
+    subscribedInventoryEvents = true;
+    data->inventory->OnItemsAdd.Add(this, &InventoryWidgetCore::OnShownInventoryChanged);
+    data->inventory->OnItemsRemove.Add(this, &InventoryWidgetCore::OnShownInventoryChanged);
+}
+
+void InventoryWidgetCore::UnsubscribeFromInventoryEvents() {
+    if (!subscribedInventoryEvents || !data || !data->inventory) return;
+    subscribedInventoryEvents = false;
+    data->inventory->OnItemsAdd.Remove(this, &InventoryWidgetCore::OnShownInventoryChanged);
+    data->inventory->OnItemsRemove.Remove(this, &InventoryWidgetCore::OnShownInventoryChanged);
+}
+
+void InventoryWidgetCore::OnShownInventoryChanged(const List<Ref<Item>>&) { Redraw(); }
+
+void InventoryWidgetCore::UpdateItemRelatedWidgetStateForEveryThing() {
+    UpdateItemRelatedWidgetStateForCells();
+    UpdateItemRelatedWidgetStateForWidget();
+}
+
+ItemRelatedWidgetState InventoryWidgetCore::GetItemRelatedWidgetState() const {
+    return data ? data->currentWidgetState : ItemRelatedWidgetState::Default;
+}
+
+void InventoryWidgetCore::SetItemRelatedWidgetState(ItemRelatedWidgetState state) {
+    if (data) data->currentWidgetState = state;
+}
+
+Ref<Inventory> InventoryWidgetCore::ShownInventory() const { return data ? data->inventory : nullptr; }
+
+// ---- Slot grid ----
+
+void InventoryWidget::Init() {
+    InventoryWidgetBase::Init();
+    if (inventoryHeaderWidget) inventoryHeaderWidget->Init();
+    if (!widgetBtn) return;
+    widgetBtn->onClick.Clear();
+    widgetBtn->onClick.Add(this, &InventoryWidget::OnWidgetPress);
+}
 
 void InventoryWidget::Redraw() {
+    InventoryWidgetBase::Redraw();
     if (!data || !data->inventory) return;
-    SubscribeInventoryEvents();
-    DrawHeader();
+    SubscribeToInventoryEvents();
     const Ref<Item> container = data->inventory->Data();
-    EnsureCellCount(container->InventorySize());
+    const int slots = container->InventorySize();
+    FitCellCount(slots);
     const List<Ref<Item>>& entries = container->GetInventory();
-    for (int i = 0; i < cells.Count(); ++i) DrawCell(cells[i], i < entries.Count() ? entries[i] : nullptr);
-    RefreshMoveAllSimilarBtnInteractable();
-    if (!doNotTriggerOnRedraw) OnRedrawn();
+    const int filled = std::min({container->InventoryFillSize(), entries.Count(), slots});
+    for (int i = 0; i < filled; ++i) DrawItemCell(uiItemCells[i], entries[i]);
+    for (int i = filled; i < slots; ++i) DrawEmptyCell(uiItemCells[i]);
+    HideUnshownItems();
+    DrawHeader();
+    UpdateItemRelatedWidgetStateForWidget();
+    if (!doNotTriggerOnRedraw) onRedraw();
 }
 
-Ref<Transform> InventoryWidget::CellsParent() const { return cellsParent ? cellsParent->GetTransform() : nullptr; }
-
-void InventoryWidget::SetColumnCount(int columns) {
-    const Ref<GridLayoutGroup> layout = cellsParent ? cellsParent->GetComponent<GridLayoutGroup>() : nullptr;
-    if (!layout || columns < 1) return;
-    layout->SetConstraint(GridConstraint::FixedColumnCount);
-    layout->SetConstraintCount(columns);
-}
-
-void InventoryWidget::ShowMoveAllSimilarBtn(Callback<> onPressed, Callback<Ref<Inventory>()> getTarget) {
-    moveAllSimilarPressed = std::move(onPressed);
-    moveAllSimilarTarget = std::move(getTarget);
-    RefreshMoveAllSimilarBtnInteractable();
-}
-
-void InventoryWidget::HideMoveAllSimilarBtn() {
-    moveAllSimilarPressed = {};
-    moveAllSimilarTarget = {};
-    RefreshMoveAllSimilarBtnInteractable();
-}
-
-bool InventoryWidget::IsMoveAllSimilarBtnInteractable() const { return moveAllSimilarInteractable; }
-
-void InventoryWidget::RefreshMoveAllSimilarBtnInteractable() {
-    const Ref<Inventory> target = moveAllSimilarPressed && moveAllSimilarTarget ? moveAllSimilarTarget() : nullptr;
-    const Ref<Inventory> shown = ShownInventory();
-    const bool interactable =
-        target && shown && target->CanTakeAnyItemsExistingInMeFromOtherInventory(shown, true, true);
-    const bool changed = interactable != moveAllSimilarInteractable;
-    moveAllSimilarInteractable = interactable;
-    DrawMoveAllSimilarBtn();
-    if (changed) OnMoveAllSimilarBtnInteractableChanged();
-}
-
-void InventoryWidget::DrawMoveAllSimilarBtn() {
-    if (!moveAllSimilarBtn) return;
-    moveAllSimilarBtn->GetSceneObject()->SetActive(static_cast<bool>(moveAllSimilarPressed));
-    moveAllSimilarBtn->SetInteractable(moveAllSimilarInteractable);
-}
-
-void InventoryWidget::OnMoveAllSimilarClicked() {
-    const Callback<> pressed = moveAllSimilarPressed;
-    if (pressed && moveAllSimilarInteractable) pressed();
-}
-
-void InventoryWidget::Hide() {
-    UnsubscribeInventoryEvents();
-    MireWidget::Hide();
-}
-
-void InventoryWidget::SetWidgetState(ItemRelatedWidgetState state) {
-    if (!data) return;
-    data->currentWidgetState = state;
-    Redraw();
-}
-
-void InventoryWidget::SubscribeInventoryEvents() {
-    if (subscribedInventory == data->inventory) return;
-    UnsubscribeInventoryEvents();
-    subscribedInventory = data->inventory;
-    subscribedInventory->OnItemsAdd.Add(this, &InventoryWidget::OnInventoryChanged);
-    subscribedInventory->OnItemsRemove.Add(this, &InventoryWidget::OnInventoryChanged);
-}
-
-void InventoryWidget::UnsubscribeInventoryEvents() {
-    if (!subscribedInventory) return;
-    subscribedInventory->OnItemsAdd.Remove(this, &InventoryWidget::OnInventoryChanged);
-    subscribedInventory->OnItemsRemove.Remove(this, &InventoryWidget::OnInventoryChanged);
-    subscribedInventory = {};
-}
-
-void InventoryWidget::OnInventoryChanged(const List<Ref<Item>>&) { Redraw(); }
-
-void InventoryWidget::EnsureCellCount(int count) {
-    if (!cellTemplate) return;
-    while (cells.Count() < count) {
-        const Ref<UIItemCell> cell = Instantiate(Ref<UIItemCell>(cellTemplate), cellsParent->GetTransform());
-        cell->GetSceneObject()->SetActive(true);
-        cells.Add(cell);
+// Only the difference between the cells there are and the slots there are goes back to, or comes from, the pool.
+void InventoryWidget::FitCellCount(int count) {
+    while (uiItemCells.Count() > count) {
+        const Ref<UIItemCell> cell = uiItemCells.Last();
+        cell->Flush(true);
+        ReleaseCell(cell);
+        uiItemCells.RemoveAt(uiItemCells.Count() - 1);
     }
-    for (int i = 0; i < cells.Count(); ++i) cells[i]->GetSceneObject()->SetActive(i < count);
+    while (uiItemCells.Count() < count) {
+        const Ref<UIItemCell> cell = GetNewCell();
+        if (!cell) return;
+        uiItemCells.Add(cell);
+    }
 }
 
-void InventoryWidget::DrawCell(const Ref<UIItemCell>& cell, const Ref<Item>& item) {
-    // A grid redraws its cells over and over; each draw must leave one set of actions, not one more.
+void InventoryWidget::DrawHeader() {
+    if (!inventoryHeaderWidget || !Data() || !Data()->headerData) return;
+    inventoryHeaderWidget->SetGridInventory(ShownInventory());
+    inventoryHeaderWidget->Draw(Data()->headerData);
+}
+
+bool InventoryWidget::IsAvailable(const Ref<Item>& item) const {
+    return !data->customItemsAvailableCondition || data->customItemsAvailableCondition(item);
+}
+
+ItemRelatedWidgetState InventoryWidget::CellState(const Ref<Item>& item) const {
+    if (!IsAvailable(item)) return ItemRelatedWidgetState::Disabled;
+    const bool selected =
+        item && !item->IsEmpty() && data->customItemSelectedCondition && data->customItemSelectedCondition(item);
+    return selected ? ItemRelatedWidgetState::Selected : data->currentWidgetState;
+}
+
+void InventoryWidget::DrawItemCell(const Ref<UIItemCell>& cell, const Ref<Item>& item) {
+    const ItemRelatedWidgetState state = CellState(item);
+    const bool disabled = state == ItemRelatedWidgetState::Disabled;
+    // The cell is given its actions anew, so that a redraw leaves exactly one set of them.
     cell->ClearCallbacks();
-    const bool gridDisabled = data->currentWidgetState == ItemRelatedWidgetState::Disabled;
-    const bool hidden = item && data->customItemsNotShowCondition && data->customItemsNotShowCondition(item);
-    if (!item || item->IsEmpty() || hidden) {
-        cell->DrawEmptyWithState(gridDisabled ? ItemRelatedWidgetState::Disabled : data->currentWidgetState);
-    } else {
-        const bool available = !data->customItemsAvailableCondition || data->customItemsAvailableCondition(item);
-        const ItemRelatedWidgetState state = available ? data->currentWidgetState : ItemRelatedWidgetState::Disabled;
-        cell->Draw(item, false, -1, false, 1, false, 0, true, false, false, state);
-        if (data->ExtraRedTooltipLocIdProvider) cell->ExtraRedTooltipLocId = data->ExtraRedTooltipLocIdProvider(item);
-        data->AddActionsTo(*cell);
-    }
-    cell->OnWidgetPress.Add(this, &InventoryWidget::OnAnyCellTouched);
+    cell->Draw(item, false, -1, false, 1, disabled, 0, true, false, false, state, false);
+    cell->ExtraRedTooltipLocId = data->ExtraRedTooltipLocIdProvider ? data->ExtraRedTooltipLocIdProvider(item) : "";
+    GiveCellActions(*cell);
+    cell->OnWidgetPress.Add(this, &InventoryWidget::OnWidgetPress);
+    cell->GetSceneObject()->SetActive(true);
 }
 
-void InventoryWidget::OnAnyCellTouched() {
-    const Callback<void(Ref<InventoryWidget>)> pressed = data ? data->onWidgetPressed : nullptr;
+// Without a condition an empty slot cannot be used, so pressing it only selects the grid.
+void InventoryWidget::DrawEmptyCell(const Ref<UIItemCell>& cell) {
+    const bool available = data->customItemsAvailableCondition && data->customItemsAvailableCondition(nullptr);
+    const bool disabled = !available && data->DrawEmptyCellsAsDisabledWhenUnavailable;
+    cell->DrawEmptyWithState(disabled ? ItemRelatedWidgetState::Disabled : data->currentWidgetState, !available, false);
+    cell->OnWidgetPress.Add(this, &InventoryWidget::OnWidgetPress);
+    cell->GetSceneObject()->SetActive(true);
+}
+
+void InventoryWidget::HideUnshownItems() {
+    if (!data->customItemsNotShowCondition) return;
+    for (const Ref<UIItemCell>& cell : Cells()) {
+        const Ref<Item> item = cell->DisplayingItem();
+        const bool shown = cell->GetSceneObject()->IsActiveSelf() && item && !item->IsEmpty();
+        if (shown && data->customItemsNotShowCondition(item)) cell->GetSceneObject()->SetActive(false);
+    }
+}
+
+void InventoryWidget::UpdateItemRelatedWidgetStateForCells() {
+    if (!data) return;
+    for (const Ref<UIItemCell>& cell : Cells()) {
+        const Ref<Item> item = cell->DisplayingItem();
+        if (item) {
+            cell->SetWidgetState(CellState(item));
+        } else {
+            const bool available = !data->customItemsAvailableCondition || data->customItemsAvailableCondition(nullptr);
+            cell->SetWidgetState(available ? data->currentWidgetState : ItemRelatedWidgetState::Disabled);
+        }
+    }
+}
+
+void InventoryWidget::UpdateItemRelatedWidgetStateForWidget() {
+    const ItemRelatedWidgetState state = GetItemRelatedWidgetState();
+    const bool active = state == ItemRelatedWidgetState::Default || state == ItemRelatedWidgetState::Selected;
+    if (background) background->SetSprite(active ? backgroundActiveSprite : backgroundInactiveSprite);
+    if (inventoryHeaderWidget) inventoryHeaderWidget->ChangeActiveViewState(active);
+}
+
+void InventoryWidget::OnWidgetPress() {
+    if (!Data() || Data()->currentWidgetState == ItemRelatedWidgetState::Disabled) return;
+    const Callback<void(Ref<InventoryWidget>)> pressed = Data()->onWidgetPressed;
     if (pressed) pressed(this);
 }
 
-namespace {
-
-// The window's own title, else the name of what the inventory belongs to; a bare header has none.
-std::string HeaderTitle(const InventoryHeaderWidgetData& header) {
-    if (!header.customHeaderId.empty()) return MireLocBase::L(header.customHeaderId);
-    return header.inventory ? MireLocBase::L(header.inventory->ViewId()) : std::string();
+void InventoryWidget::ChangeMoveAllBtnState(bool isActive, Callback<> onPress,
+                                            Callback<Ref<Inventory>()> getTargetInventory) {
+    if (inventoryHeaderWidget) {
+        inventoryHeaderWidget->SetMoveAllSimilarBtnState(isActive, std::move(onPress), std::move(getTargetInventory));
+    }
 }
 
-}  // namespace
+void InventoryWidget::UpdatePrices(ItemPriceDelegate priceDelegate, int countModificator) {
+    if (!priceDelegate) return;
+    for (const Ref<UIItemCell>& cell : Cells()) {
+        const Ref<Item> item = cell->DisplayingItem();
+        if (!item || item->IsEmpty()) {
+            cell->ClearPriceLabel();
+        } else {
+            cell->UpdatePriceLabel(priceDelegate(item, countModificator));
+        }
+    }
+}
 
-void InventoryWidget::DrawHeader() {
-    const Ref<InventoryHeaderWidgetData> header = data->headerData;
-    const bool drawn = header && header->drawHeader;
-    if (headerLabel) {
-        headerLabel->GetSceneObject()->SetActive(drawn);
-        if (drawn) headerLabel->SetText(HeaderTitle(*header));
+void InventoryWidget::UpdateHappinessStatusIcons(const Ref<Vendor>& vendor,
+                                                 Callback<int(std::string)> getExtraSoldCount,
+                                                 float extraUsedHappiness) {
+    for (const Ref<UIItemCell>& cell : Cells()) {
+        const Ref<Item> item = cell->DisplayingItem();
+        const int extraSold = item && getExtraSoldCount ? getExtraSoldCount(item->id) : 0;
+        cell->UpdateHappinessStatusIcons(vendor, extraSold, extraUsedHappiness);
     }
-    if (headerIcon) {
-        const Ref<Sprite> icon = drawn ? EasySpritesCollection::Instance()->GetSprite(header->headerIconId) : nullptr;
-        headerIcon->GetSceneObject()->SetActive(icon != nullptr);
-        if (icon) headerIcon->SetSprite(icon);
+}
+
+// ---- Cells and hiding ----
+
+Ref<UIItemCell> InventoryWidget::GetNewCell() {
+    const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
+    return pooler ? pooler->GetElementFromPool<UIItemCell>(CellsParent()) : nullptr;
+}
+
+void InventoryWidget::ReleaseCell(const Ref<UIItemCell>& cell) {
+    if (const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance()) pooler->ReleaseElementToPool(cell);
+}
+
+void InventoryWidget::Hide() {
+    InventoryWidgetBase::Hide();
+    for (const Ref<UIItemCell>& cell : List<Ref<UIItemCell>>(uiItemCells)) {
+        cell->Flush(true);
+        ReleaseCell(cell);
     }
+    uiItemCells.Clear();
+    if (inventoryHeaderWidget) inventoryHeaderWidget->SetMoveAllSimilarBtnState(false, {}, {});
+}
+
+void InventoryWidget::ClearCallbacks() {
+    InventoryWidgetBase::ClearCallbacks();
+    for (const Ref<UIItemCell>& cell : Cells()) cell->ClearCallbacks();
+}
+
+Ref<Transform> InventoryWidget::CellsParent() const { return grid ? grid->GetTransform() : GetTransform(); }
+
+void InventoryWidget::SetColumnCount(int columns) {
+    if (!grid || columns < 1) return;
+    grid->SetConstraint(GridConstraint::FixedColumnCount);
+    grid->SetConstraintCount(columns);
 }
 
 void InventoryWidget::TestDraw() {

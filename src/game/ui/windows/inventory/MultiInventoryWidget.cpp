@@ -123,15 +123,19 @@ void MultiInventoryWidget::AddInventoryWidget(const Ref<InventoryWidgetData>& re
     record->onWidgetPressed = {this, &MultiInventoryWidget::OnWidgetPressed};
     drawnInventories.Add(grid);
     grid->Init();
-    grid->OnRedrawn.Add(this, &MultiInventoryWidget::OnGridRedrawn);
-    grid->OnMoveAllSimilarBtnInteractableChanged.Add(this,
-                                                     &MultiInventoryWidget::OnGridMoveAllSimilarBtnInteractableChanged);
+    grid->onRedraw.Add(this, &MultiInventoryWidget::OnGridRedrawn);
+    if (const Ref<InventoryHeaderWidget> header = grid->GetInventoryHeaderWidget()) {
+        header->OnMoveAllSimilarBtnInteractableChanged.Add(
+            this, &MultiInventoryWidget::OnGridMoveAllSimilarBtnInteractableChanged);
+    }
 }
 
 void MultiInventoryWidget::ReleaseInventoryWidget(const Ref<InventoryWidget>& grid) {
-    grid->OnRedrawn.Remove(this, &MultiInventoryWidget::OnGridRedrawn);
-    grid->OnMoveAllSimilarBtnInteractableChanged.Remove(
-        this, &MultiInventoryWidget::OnGridMoveAllSimilarBtnInteractableChanged);
+    grid->onRedraw.Remove(this, &MultiInventoryWidget::OnGridRedrawn);
+    if (const Ref<InventoryHeaderWidget> header = grid->GetInventoryHeaderWidget()) {
+        header->OnMoveAllSimilarBtnInteractableChanged.Remove(
+            this, &MultiInventoryWidget::OnGridMoveAllSimilarBtnInteractableChanged);
+    }
     const Ref<InventoryWidgetData> record = grid->Data();
     grid->Hide();
     if (record) record->onWidgetPressed = {};
@@ -219,9 +223,9 @@ void MultiInventoryWidget::SetDefaultStateForWidgetAndInactiveForOthers(const Re
     const MultiInventoryWidgetMode mode = data->WidgetSelectionMode;
     const Ref<InventoryWidgetData> selectedData = selected->Data();
     data->SetSelectedWidgetData(selectedData);
-    selected->SetWidgetState(ItemRelatedWidgetState::Default);
+    SetGridState(selected, ItemRelatedWidgetState::Default);
     if (ShowsMoveBtn(mode)) {
-        selected->ShowMoveAllSimilarBtn(data->OnMoveAllSimilarPressed, data->GetMoveAllSimilarTargetInventory);
+        selected->ChangeMoveAllBtnState(true, data->OnMoveAllSimilarPressed, data->GetMoveAllSimilarTargetInventory);
     }
     const bool bagMode = mode == MultiInventoryWidgetMode::BagMode;
     for (const Ref<InventoryWidget>& other : List<Ref<InventoryWidget>>(drawnInventories)) {
@@ -229,13 +233,13 @@ void MultiInventoryWidget::SetDefaultStateForWidgetAndInactiveForOthers(const Re
         const Ref<BagInventoryWidgetData> bagData = As<BagInventoryWidgetData>(other->Data());
         const bool bagOfSelected = bagMode && bagData && bagData->ParentInventory == selectedData->inventory;
         if (bagMode && IsWidgetForBag(other, selectedBag)) {
-            other->SetWidgetState(ItemRelatedWidgetState::Disabled);
+            SetGridState(other, ItemRelatedWidgetState::Disabled);
         } else if (bagOfSelected || other->Data()->currentWidgetState != ItemRelatedWidgetState::Disabled) {
-            other->SetWidgetState(ItemRelatedWidgetState::Inactive);
+            SetGridState(other, ItemRelatedWidgetState::Inactive);
         } else {
             continue;
         }
-        other->HideMoveAllSimilarBtn();
+        other->ChangeMoveAllBtnState(false, {}, {});
     }
 }
 
@@ -254,18 +258,25 @@ void MultiInventoryWidget::DisableBagMode() {
     if (!data) return;
     data->OnMoveAllSimilarPressed = {};
     data->SetSelectedWidgetData(nullptr);
-    if (!drawnInventories.IsEmpty()) drawnInventories[0]->HideMoveAllSimilarBtn();
+    if (!drawnInventories.IsEmpty()) drawnInventories[0]->ChangeMoveAllBtnState(false, {}, {});
     const bool bagMode = data->WidgetSelectionMode == MultiInventoryWidgetMode::BagMode;
     for (const Ref<InventoryWidget>& grid : List<Ref<InventoryWidget>>(drawnInventories)) {
         const Ref<InventoryWidgetData> gridData = grid->Data();
         if (!gridData) continue;
         const bool openBag = bagMode && IsWidgetForBag(grid, selectedBag);
         if (!openBag && gridData->currentWidgetState == ItemRelatedWidgetState::Disabled) continue;
-        grid->HideMoveAllSimilarBtn();
-        grid->SetWidgetState(ItemRelatedWidgetState::Default);
+        grid->ChangeMoveAllBtnState(false, {}, {});
+        grid->SetItemRelatedWidgetState(ItemRelatedWidgetState::Default);
+        grid->Redraw();
     }
     selectedBag = {};
     data->WidgetSelectionMode = MultiInventoryWidgetMode::Default;
+}
+
+// Restates the grid's cells and frame in the new state without drawing it again.
+void MultiInventoryWidget::SetGridState(const Ref<InventoryWidget>& grid, ItemRelatedWidgetState state) {
+    grid->SetItemRelatedWidgetState(state);
+    grid->UpdateItemRelatedWidgetStateForEveryThing();
 }
 
 bool MultiInventoryWidget::IsWidgetForBag(const Ref<InventoryWidget>& widget, const Ref<Item>& bag) {
@@ -276,14 +287,17 @@ bool MultiInventoryWidget::IsWidgetForBag(const Ref<InventoryWidget>& widget, co
 
 bool MultiInventoryWidget::IsMoveAllSimilarBtnInteractable() const {
     for (const Ref<InventoryWidget>& grid : drawnInventories) {
-        if (grid->IsMoveAllSimilarBtnInteractable()) return true;
+        const Ref<InventoryHeaderWidget> header = grid->GetInventoryHeaderWidget();
+        if (header && header->IsMoveAllSimilarBtnInteractable()) return true;
     }
     return false;
 }
 
 void MultiInventoryWidget::RefreshMoveAllSimilarBtnInteractable() {
     for (const Ref<InventoryWidget>& grid : List<Ref<InventoryWidget>>(drawnInventories)) {
-        grid->RefreshMoveAllSimilarBtnInteractable();
+        if (const Ref<InventoryHeaderWidget> header = grid->GetInventoryHeaderWidget()) {
+            header->RefreshMoveAllSimilarBtnInteractable();
+        }
     }
 }
 

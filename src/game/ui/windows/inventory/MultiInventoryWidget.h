@@ -17,6 +17,7 @@ class Inventory;
 class InventoryWidget;
 class InventoryWidgetData;
 class Item;
+enum class ItemRelatedWidgetState;
 
 // How the grids of a multi-inventory are selected.
 enum class MultiInventoryWidgetMode { Default = 0, BagMode = 1, SelectionWithMoveBtn = 2, SelectionWithoutMoveBtn = 3 };
@@ -88,6 +89,7 @@ private:
     void OnInventoryRemoved(int index);
     void OnWidgetPressed(Ref<InventoryWidget> grid);
     void SetDefaultStateForWidgetAndInactiveForOthers(const Ref<InventoryWidget>& selected);
+    static void SetGridState(const Ref<InventoryWidget>& grid, ItemRelatedWidgetState state);
     void OnGridRedrawn();
     void OnGridMoveAllSimilarBtnInteractableChanged();
     void DrawHeader();

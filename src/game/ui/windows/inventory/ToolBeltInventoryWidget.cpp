@@ -16,9 +16,9 @@
 
 namespace hollowmere {
 
-REFLECT(ToolBeltInventoryWidgetData, InventoryWidgetData) {}
+REFLECT(ToolBeltInventoryWidgetData, InventoryWidgetDataBase) {}
 
-REFLECT(ToolBeltInventoryWidget, MireWidgetBase) {
+REFLECT(ToolBeltInventoryWidget, InventoryWidgetCore) {
     FIELD(armorLabel);
     FIELD(swordLabel);
     FIELD(bowLabel);
@@ -54,7 +54,7 @@ void WriteLabel(const Weak<TextLabel>& label, std::string_view icon, int value) 
 }  // namespace
 
 void ToolBeltInventoryWidget::Init() {
-    MireWidget::Init();
+    InventoryWidgetBase::Init();
     fixedTypeItemCells = GetComponentsInChildren<UIFixedTypeItemCell>(Inactive::Include);
     itemCellsByType.Clear();
     for (const Ref<UIFixedTypeItemCell>& slot : fixedTypeItemCells) {
@@ -72,18 +72,18 @@ Ref<UIFixedTypeItemCell> ToolBeltInventoryWidget::CellForType(ItemType type) con
 }
 
 void ToolBeltInventoryWidget::Redraw() {
-    MireWidget::Redraw();
+    InventoryWidgetBase::Redraw();
     if (!data || !data->inventory) return;
-    Subscribe();
+    SubscribeToInventoryEvents();
     DrawSlots();
     DrawLabels();
 }
 
+// A later entry of a type overwrites an earlier one in the type's slot.
 void ToolBeltInventoryWidget::DrawSlots() {
     for (const Ref<UIFixedTypeItemCell>& slot : fixedTypeItemCells) {
         slot->DrawEmpty();
-        const Ref<UIItemCell> cell = slot->ItemCell();
-        if (cell) data->AddActionsTo(*cell, false);
+        if (const Ref<UIItemCell> cell = slot->ItemCell()) GiveCellActions(*cell, false);
     }
     for (const Ref<Item>& entry : data->inventory->Data()->GetInventory()) {
         if (!entry || entry->IsEmpty() || !entry->Definition()) continue;
@@ -94,6 +94,17 @@ void ToolBeltInventoryWidget::DrawSlots() {
     }
 }
 
+void ToolBeltInventoryWidget::UpdateItemRelatedWidgetStateForCells() {
+    if (!data) return;
+    for (const Ref<UIFixedTypeItemCell>& slot : fixedTypeItemCells) {
+        const Ref<UIItemCell> cell = slot->ItemCell();
+        if (!cell) continue;
+        const Ref<Item> shown = cell->DisplayingItem();
+        const bool available = !data->customItemsAvailableCondition || data->customItemsAvailableCondition(shown);
+        cell->SetWidgetState(available ? data->currentWidgetState : ItemRelatedWidgetState::Disabled);
+    }
+}
+
 void ToolBeltInventoryWidget::DrawLabels() {
     const Ref<Inventory> belt = data->inventory;
     WriteLabel(armorLabel, "equip_icon_armor", ArmorQuality(belt));
@@ -101,43 +112,21 @@ void ToolBeltInventoryWidget::DrawLabels() {
     WriteLabel(bowLabel, "equip_icon_arrow", WeaponDamage(belt, ItemType::Bow));
 }
 
-void ToolBeltInventoryWidget::Hide() {
-    ClearCallbacks();
-    MireWidget::Hide();
-}
-
 void ToolBeltInventoryWidget::ClearCallbacks() {
-    Unsubscribe();
+    InventoryWidgetBase::ClearCallbacks();
     for (const Ref<UIFixedTypeItemCell>& slot : fixedTypeItemCells) {
         if (const Ref<UIItemCell> cell = slot->ItemCell()) cell->ClearCallbacks();
     }
 }
 
-void ToolBeltInventoryWidget::Subscribe() {
-    if (subscribedInventory == data->inventory) return;
-    Unsubscribe();
-    subscribedInventory = data->inventory;
-    subscribedInventory->OnItemsAdd.Add(this, &ToolBeltInventoryWidget::OnToolBeltChanged);
-    subscribedInventory->OnItemsRemove.Add(this, &ToolBeltInventoryWidget::OnToolBeltChanged);
-}
-
-void ToolBeltInventoryWidget::Unsubscribe() {
-    if (!subscribedInventory) return;
-    subscribedInventory->OnItemsAdd.Remove(this, &ToolBeltInventoryWidget::OnToolBeltChanged);
-    subscribedInventory->OnItemsRemove.Remove(this, &ToolBeltInventoryWidget::OnToolBeltChanged);
-    subscribedInventory = {};
-}
-
-void ToolBeltInventoryWidget::OnToolBeltChanged(const List<Ref<Item>>&) { Redraw(); }
-
 void ToolBeltInventoryWidget::TestDraw() {
     const Ref<PlayerData> player = MainGame::GetPlayerData();
     if (!player) return;
     const Ref<PlayerInventoryUIItemOpHandler> handler = New<PlayerInventoryUIItemOpHandler>(player);
-    Draw(New<ToolBeltInventoryWidgetData>(
-        player->toolBeltInventory, Ref<InventoryHeaderWidgetData>(), ItemCellAction(), ItemCellAction(),
-        ItemCellAction{handler, &PlayerInventoryUIItemOpHandler::TryUnEquipItem}, ItemCellAction(), ItemCellAction(),
-        ItemCondition(), ItemCondition(), ItemRelatedWidgetState::Default, Callback<void(Ref<InventoryWidget>)>()));
+    Draw(New<ToolBeltInventoryWidgetData>(player->toolBeltInventory, ItemCellAction(), ItemCellAction(),
+                                          ItemCellAction{handler, &PlayerInventoryUIItemOpHandler::TryUnEquipItem},
+                                          ItemCellAction(), ItemCellAction(), ItemCondition(), ItemCondition(),
+                                          ItemRelatedWidgetState::Default));
 }
 
 }  // namespace hollowmere

@@ -3,41 +3,41 @@
 #include "game/definitions/ItemType.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 
+namespace engine {
+class TextLabel;
+}
+
 namespace hollowmere {
 
 class UIFixedTypeItemCell;
 
-class ToolBeltInventoryWidgetData : public InventoryWidgetData {
+// The belt's record: an inventory and the window's cell actions, without a header.
+class ToolBeltInventoryWidgetData : public InventoryWidgetDataBase {
 private:
     REFLECTED(ToolBeltInventoryWidgetData);
 };
 
-// The tools the player wears, one fixed cell per kind of tool.
-class ToolBeltInventoryWidget : public MireWidget<ToolBeltInventoryWidgetData> {
+// The tools the player wears, one fixed cell per kind of tool, with the armour, sword and bow it adds up to.
+class ToolBeltInventoryWidget : public InventoryWidgetBase<ToolBeltInventoryWidgetData> {
 public:
     void Init() override;
     void Redraw() override;
-    void Hide() override;
     void TestDraw() override;
-
+    void UpdateItemRelatedWidgetStateForCells() override;
+    void ClearCallbacks() override;
     Ref<UIFixedTypeItemCell> CellForType(ItemType type) const;
 
 private:
     REFLECTED(ToolBeltInventoryWidget);
 
-    void Subscribe();
-    void Unsubscribe();
-    void OnToolBeltChanged(const List<Ref<Item>>& items);
     void DrawSlots();
     void DrawLabels();
-    void ClearCallbacks();
 
     Weak<TextLabel> armorLabel;
     Weak<TextLabel> swordLabel;
     Weak<TextLabel> bowLabel;
     List<Ref<UIFixedTypeItemCell>> fixedTypeItemCells;
     OrderedMap<ItemType, Ref<UIFixedTypeItemCell>> itemCellsByType;
-    Ref<Inventory> subscribedInventory;
 };
 
 }  // namespace hollowmere

@@ -89,11 +89,14 @@ TEST_F(MultiInventoryTest, AStoreOfBigKindsShowsOneCellPerListedKindWithItsTotal
     grid->Draw(New<InventoryWidgetData>(
         store, New<InventoryHeaderWidgetData>(store, "comm-header_2-type_icon-simple_chest"), nullptr, nullptr, nullptr,
         nullptr, nullptr, nullptr, nullptr, ItemRelatedWidgetState::Default, nullptr));
-    ASSERT_EQ(grid->KindCells().Count(), 2);
-    EXPECT_EQ(grid->KindCells()[0]->DisplayingItem()->id, "wood");
-    EXPECT_EQ(grid->KindCells()[0]->DisplayingItem()->Count(), 3) << "three logs in three slots, one cell";
-    EXPECT_EQ(grid->KindCells()[1]->WidgetState(), ItemRelatedWidgetState::Disabled) << "no stone stored";
-    for (const Ref<UIItemCell>& slot : grid->Cells()) EXPECT_FALSE(slot->GetSceneObject()->IsActiveSelf());
+    List<Ref<UIItemCell>> shown;
+    for (const Ref<UIItemCell>& cell : grid->Cells()) {
+        if (cell->GetSceneObject()->IsActiveSelf()) shown.Add(cell);
+    }
+    ASSERT_EQ(shown.Count(), 2) << "one cell per listed kind, none for the six slots";
+    EXPECT_EQ(shown[0]->DisplayingItem()->id, "wood");
+    EXPECT_EQ(shown[0]->DisplayingItem()->Count(), 3) << "three logs in three slots, one cell";
+    EXPECT_EQ(shown[1]->WidgetState(), ItemRelatedWidgetState::Disabled) << "no stone stored";
 }
 
 }  // namespace
