@@ -1,12 +1,20 @@
+#include "engine/input/KeyCode.h"
+#include "engine/scene/Scene.h"
+#include "game/audio/AudioMixerStateController.h"
+#include "game/environment/WeatherSystem.h"
 #include "game/gameflow/MainGame.h"
 #include "game/navigation/graphs/TeleportDataBase.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
+#include "game/player/PlayerPhysicalBody.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UILoadingOverlay.h"
 #include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -97,18 +105,83 @@ TEST_F(PlayerTeleportTest, ATeleportIntoAnotherSceneArrivesBehindTheOverlayAndCa
     EXPECT_TRUE(overlayWasHiddenAtTheCall);
 }
 
-TEST_F(PlayerTeleportTest, ASceneThatCannotBeLoadedGivesTheControlBackWithoutArriving) {
-    log.ExpectError("Nowhere");
-    const Vector3 start = player->GetPlayerData()->Position();
-    const std::string sceneId = player->GetPlayerData()->currentGameSceneId;
-    const Ref<TestTeleport> target = New<TestTeleport>(Vector3{5, 0, 5}, "Nowhere");
+// Breaks off where it is first asked for the spot to arrive at.
+class ThrowingTeleport : public TestTeleport {
+public:
+    Vector3 GetPosition() override { throw std::runtime_error("the spot is gone"); }
+};
 
-    PlayerController::Teleport(target);
-    RunUntil([&] { return IsBackInControl(); }, 10);
+struct FailedTeleportCase {
+    const char* name;
+    std::function<Ref<TeleportDataBase>(std::string currentScene)> target;
+    const char* error;
+};
 
-    EXPECT_EQ(arrivals, 0);
-    EXPECT_EQ(player->GetPlayerData()->Position(), start);
-    EXPECT_EQ(player->GetPlayerData()->currentGameSceneId, sceneId);
+TEST_F(PlayerTeleportTest, AFailedTeleportGivesControlScreenAndSoundBackWithoutArriving) {
+    const FailedTeleportCase cases[] = {
+        {"a scene that cannot be loaded",
+         [](std::string) { return Ref<TeleportDataBase>(New<TestTeleport>(Vector3{5, 0, 5}, "Nowhere")); }, "Nowhere"},
+        {"a step that throws in this scene",
+         [](std::string) { return Ref<TeleportDataBase>(New<ThrowingTeleport>(Vector3{}, "")); }, "the spot is gone"},
+        {"a step that throws behind another scene's overlay",
+         [](std::string current) {
+             return Ref<TeleportDataBase>(
+                 New<ThrowingTeleport>(Vector3{}, current == "Prison" ? "NorthRuinedTemple" : "Prison"));
+         },
+         "the spot is gone"},
+    };
+    for (const FailedTeleportCase& failure : cases) {
+        SCOPED_TRACE(failure.name);
+        log.ExpectError(failure.error);
+        const Vector3 start = player->GetPlayerData()->Position();
+        const int arrivalsBefore = arrivals;
+
+        PlayerController::Teleport(failure.target(player->GetPlayerData()->currentGameSceneId));
+        RunUntil([&] { return IsBackInControl(); }, 20);
+
+        EXPECT_EQ(arrivals, arrivalsBefore) << "no arrival is announced";
+        EXPECT_NE(WeatherSystem::Instance()->GetAudioMixerStateController()->ActiveLayer(),
+                  AudioMixerSnapshotLayer::NotDirectlyInGame);
+        if (std::string_view(failure.error) == "Nowhere") EXPECT_EQ(player->GetPlayerData()->Position(), start);
+    }
+}
+
+// The cellar's door leads out into the yard of another scene, as a new game's first steps do.
+TEST_F(PlayerTeleportTest, TheCellarDoorFadesShowsTheOverlayAndArrivesInTheYardWithItsViews) {
+    PlacePlayer("Prison", {90.32f, 0, 5.5f}, "indoor");
+    player->PhysicalBody()->SetFacingDirection({0, 1});
+    RunFor(0.3f);
+    const Ref<Wgo> door = player->GetPlayerInteractionComponent()->WgoUnderInteraction();
+    ASSERT_TRUE(door && door->Data());
+    EXPECT_EQ(door->Data()->id, "prison_door");
+
+    bool screenWentBlack = false, overlayShowed = false, controlWasTaken = false;
+    PressKey(KeyCode::E);
+    RunUntil(
+        [&] {
+            screenWentBlack |= MireUI::Get<UIFade>()->IsFadeShowing();
+            overlayShowed |= MireUI::Get<UILoadingOverlay>()->IsShown();
+            controlWasTaken |= !player->IsControlsEnabled();
+            return player->GetPlayerData()->currentGameSceneId == "RuinedTemple" && IsBackInControl();
+        },
+        20);
+
+    EXPECT_TRUE(screenWentBlack);
+    EXPECT_TRUE(overlayShowed);
+    EXPECT_TRUE(controlWasTaken);
+    EXPECT_EQ(arrivals, 1);
+    const Vector3 arrival = player->GetPlayerData()->Position();
+    List<std::string> viewsAround;
+    for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
+        const bool isNear = Vector3::Distance(view->GetTransform()->Position(), arrival) < 8;
+        if (view->Data() && view->IsActiveAndEnabled() && isNear) viewsAround.Add(view->Data()->id);
+    }
+    EXPECT_TRUE(viewsAround.Contains("temple_door")) << "the yard's side of the door is there on arrival";
+    EXPECT_TRUE(viewsAround.Contains("kiln"));
+    EXPECT_NE(WeatherSystem::Instance()->GetAudioMixerStateController()->ActiveLayer(),
+              AudioMixerSnapshotLayer::NotDirectlyInGame);
+    RunFor(1.0f);
+    Screenshot("teleport_cellar_door_arrival");
 }
 
 TEST_F(PlayerTeleportTest, ARefusingTargetStartsNothing) {

@@ -2,11 +2,18 @@
 #include "engine/input/Pad.h"
 #include "engine/physics/Collider.h"
 #include "game/fights/agents/HPComponent.h"
+#include "game/gameflow/GameScene.h"
+#include "game/gameflow/GameSceneManager.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/drops/DropData.h"
+#include "game/items/drops/DropSystem.h"
+#include "game/items/drops/DropView.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
 #include "game/player/PlayerPhysicalBody.h"
 #include "game/player/PlayerView.h"
 #include "game/player/SSM.h"
@@ -243,15 +250,43 @@ TEST_F(PlayerWalkTest, ASeedInHandShowsOverThePlayerUntilTheActionKeyPutsItAway)
     EXPECT_FALSE(shownIcon());
 }
 
-TEST_F(PlayerWalkTest, ALogIsCarriedOverTheHeadWhileWalking) {
-    Record()->AddOverheadItem(New<Item>("wood", 1));
+TEST_F(PlayerWalkTest, ALogIsLiftedCarriedOverTheHeadAndPutDownInFront) {
+    PlacePlayer("RuinedTemple", {0, 0, -2.5f}, "outdoor");  // on the grass before the kitchen range
+    List<Ref<Item>> dropped;
+    MainGame::Instance()->dropSystem->DropItem(New<Item>("wood", 1), Record()->currentGameSceneId,
+                                               Position() + Vector3{0, 0, -0.6f}, dropped);
+    ASSERT_EQ(dropped.Count(), 1);
+    const Ref<Item> log = dropped[0];
+    RunFor(1.5f);
+    player->PhysicalBody()->SetFacingDirection({0, -1});
+    RunUntil([this] { return static_cast<bool>(player->GetPlayerInteractionComponent()->BigDropUnderInteraction()); },
+             2);
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    ASSERT_EQ(Record()->OverheadItem(), log);
     EXPECT_TRUE(player->IsOverheadActive());
+
     HoldKey(KeyCode::D);
     RunFor(0.4f);
     Screenshot("player_carries_log");
     ReleaseKey(KeyCode::D);
     EXPECT_GT(player->View()->GetPlayerAnimation()->GetLayerWeight(3), 0.99f) << "the arms hold it up";
     EXPECT_TRUE(player->View()->GetTransform()->Find("Carried")->GetSceneObject()->IsActiveInHierarchy());
+
+    RunFor(0.3f);
+    const Vector3 standing = Position();
+    PressKey(KeyCode::E);
+    RunFor(1.0f);
+    EXPECT_FALSE(Record()->HasOverheadItem());
+    Ref<DropView> putDown;
+    for (const Ref<GameScene>& scene : GameSceneManager::Instance()->LoadedGameScenes()) {
+        if (!putDown) scene->TryGetDropView(log, putDown);
+    }
+    ASSERT_TRUE(putDown);
+    const Vector3 offset = putDown->Data()->Position() - standing;
+    EXPECT_GT(offset.x, 0.2f) << "in front of a player who walked right";
+    EXPECT_LT(Math::Abs(offset.z), 0.5f);
+    EXPECT_LT(offset.Magnitude(), 1.5f);
 }
 
 TEST_F(PlayerWalkTest, DeathEndsInADialogWhoseButtonGivesTheControlBack) {

@@ -15,6 +15,7 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/player/PlayerResSystems.h"
+#include "game/progression/PerkSystemData.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
@@ -164,6 +165,22 @@ TEST_F(SleepPlayTest, ANightShowsTheBedOnBlackTheSavingSignAndTurnsTheDayWheelOn
         EXPECT_EQ(wheel->ElementSlotIndices()[i], (eveningSlots[i] + 5) % 6) << i;
     SetDrawing(Drawing::On);
     Screenshot("bed_next_morning_wheel");
+}
+
+TEST_F(SleepPlayTest, TwoDaysAwakeGiveLackOfSleepAndTheNextSleepTakesItAway) {
+    // A moment before the second day is over, so that the clock itself brings it round.
+    Energy()->timeWithoutSleep = 1.999f;
+    EXPECT_FALSE(Energy()->HasLackOfSleep());
+    RunUntil([] { return Energy()->HasLackOfSleep(); }, 30);
+    EXPECT_GE(Energy()->timeWithoutSleep, 2);
+    EXPECT_TRUE(MainGame::Instance()->GetGameSave()->perkSystemData->HasPerk("lack_of_sleep_debuff"));
+    EXPECT_TRUE(PlayerEnergyGameResSystem::GetSystem()->HasMax()) << "tiredness alone lets the keeper sleep";
+
+    PressInteraction();
+    RunUntil([] { return Energy()->IsSleeping(); }, 3);
+    RunUntil([] { return !Energy()->HasLackOfSleep(); }, 60);
+    EXPECT_LT(Energy()->timeWithoutSleep, 0.01f);
+    RunUntil([] { return !Energy()->IsSleeping(); }, 60);
 }
 
 TEST_F(SleepPlayTest, AKeeperWhoIsNotTiredStaysUpAndSaysSo) {
