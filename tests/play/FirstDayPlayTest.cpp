@@ -66,23 +66,6 @@ protected:
     }
 
     // Points the keys or the stick that way, as the player's hands do; a zero direction lets go.
-    void Steer(Vector2 direction) {
-        if (usesPad) {
-            MoveLeftStick(direction.x != 0 && direction.y != 0 ? direction.Normalized() : direction);
-        } else {
-            SetHeld(KeyCode::A, direction.x < 0, heldDirection.x < 0);
-            SetHeld(KeyCode::D, direction.x > 0, heldDirection.x > 0);
-            SetHeld(KeyCode::S, direction.y < 0, heldDirection.y < 0);
-            SetHeld(KeyCode::W, direction.y > 0, heldDirection.y > 0);
-        }
-        heldDirection = direction;
-    }
-
-    void SetHeld(KeyCode key, bool wanted, bool held) {
-        if (wanted && !held) HoldKey(key);
-        if (!wanted && held) ReleaseKey(key);
-    }
-
     // Steers from the player towards the spot, letting go of each axis as it gets there. Held up by something, it
     // steps aside for a moment, as a player would.
     void WalkTo(float x, float z, std::source_location caller = std::source_location::current()) {
@@ -140,8 +123,6 @@ protected:
     void ReleaseWork() { usesPad ? ReleaseButton(PadButton::West) : ReleaseKey(KeyCode::F); }
 
     static constexpr Vector2 NORTH{0, 1}, SOUTH{0, -1}, EAST{1, 0}, WEST{-1, 0};
-    bool usesPad = false;
-    Vector2 heldDirection;
 
     // Of the objects so named in the player's scene, the one nearest to the player, shown or not.
     static Ref<WgoData> RecordOf(std::string_view wgoId) {

@@ -1,4 +1,5 @@
 #include "engine/input/KeyCode.h"
+#include "engine/input/Pad.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/gameflow/MainGame.h"
@@ -77,24 +78,31 @@ TEST_F(PlayerLadderTest, WalkingIntoTheBottomEdgeFindsTheLadder) {
     EXPECT_EQ(player->GetLadderClimbController()->LadderUnderInteraction(), ladder);
 }
 
-TEST_F(PlayerLadderTest, UpClimbsToTheTopAndTheInteractionKeyStepsOffThere) {
-    StartClimbing();
-    EXPECT_TRUE(IsClimbing());
-    EXPECT_FALSE(player->IsControlsEnabled());
-    EXPECT_EQ(Position(), Vector3(0, 0, 1)) << "the climb starts on the nearest edge";
+TEST_F(PlayerLadderTest, UpClimbsToTheTopAndTheInteractionKeyStepsOffThereByKeysAndByPad) {
+    ConnectPad();
+    for (const bool pad : {false, true}) {
+        SCOPED_TRACE(pad ? "pad" : "keys");
+        usesPad = pad;
+        PlacePlayerInTheYard();
+        RunFor(0.2f);
+        StartClimbing();
+        EXPECT_TRUE(IsClimbing());
+        EXPECT_FALSE(player->IsControlsEnabled());
+        EXPECT_EQ(Position(), Vector3(0, 0, 1)) << "the climb starts on the nearest edge";
 
-    HoldKey(KeyCode::W);
-    RunFor(3);
-    ReleaseKey(KeyCode::W);
-    EXPECT_LT(Vector3::Distance(Position(), Vector3(0, 2, 1.2f)), 0.01f) << "and holds at the top";
-    EXPECT_TRUE(IsClimbing()) << "without leaving by itself";
+        Steer({0, 1});
+        RunFor(3);
+        Steer({0, 0});
+        EXPECT_LT(Vector3::Distance(Position(), Vector3(0, 2, 1.2f)), 0.01f) << "and holds at the top";
+        EXPECT_TRUE(IsClimbing()) << "without leaving by itself";
 
-    PressKey(KeyCode::E);
-    Step();
-    EXPECT_FALSE(IsClimbing());
-    EXPECT_LT(Vector2::Distance({Position().x, Position().z}, {0, 1.6f}), 0.01f) << "on the top's leaving point";
-    EXPECT_GT(Position().y, 1.9f);
-    EXPECT_TRUE(player->IsControlsEnabled());
+        pad ? PressButton(PadButton::South) : PressKey(KeyCode::E);
+        Step();
+        EXPECT_FALSE(IsClimbing());
+        EXPECT_LT(Vector2::Distance({Position().x, Position().z}, {0, 1.6f}), 0.01f) << "on the top's leaving point";
+        EXPECT_GT(Position().y, 1.9f);
+        EXPECT_TRUE(player->IsControlsEnabled());
+    }
 }
 
 TEST_F(PlayerLadderTest, UpAndDownTogetherClimbUp) {

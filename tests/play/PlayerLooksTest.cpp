@@ -144,5 +144,21 @@ TEST_F(PlayerLooksTest, APartThatIsNotThereKeepsTheLookThatThePlayerHad) {
     EXPECT_TRUE(ShownSprite("hrs").starts_with("9002_hrs_")) << ShownSprite("hrs");
 }
 
+// Unlocks belong to one game: the standard record that every new game starts from stays as it was shipped.
+TEST_F(PlayerLooksTest, UnlocksOfOneNewGameAreNotThereInTheNext) {
+    const Ref<PlayerCustomizationData> first = player->GetPlayerData()->customization;
+    EXPECT_NE(first, PlayerSkinHelper::PlayerStandardCustomizationData());
+    ASSERT_TRUE(first->UnlockCustomizationPart("hrs_9004", CustomizablePartType::Hair));
+
+    ReturnToMenu();
+    StartNewGame();
+    const Ref<PlayerCustomizationData> second = MainGame::GetPlayerData()->customization;
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(second->GetUnlockedPartIds(CustomizablePartType::Hair).Contains("hrs_9004"));
+    EXPECT_FALSE(PlayerSkinHelper::PlayerStandardCustomizationData()
+                     ->GetUnlockedPartIds(CustomizablePartType::Hair)
+                     .Contains("hrs_9004"));
+}
+
 }  // namespace
 }  // namespace hollowmere

@@ -132,23 +132,30 @@ TEST_F(PlayerWalkTest, TheGroundsEdgeHoldsThePlayerBack) {
     EXPECT_GT(Position().y, -0.1f) << "and the player does not fall";
 }
 
-TEST_F(PlayerWalkTest, ARampCarriesThePlayerUpWithoutStickingOrJitter) {
+TEST_F(PlayerWalkTest, ARampCarriesThePlayerUpWithoutStickingOrJitterByKeysAndByPad) {
     const Ref<SceneObject> ramp = New<SceneObject>("Ramp");
     ramp->SetLayer(11);
     ramp->GetTransform()->SetPosition({2.5f, 0, 0});
     ramp->GetTransform()->SetRotation(Quaternion::Euler(0, 0, 20));
     ramp->AddComponent<BoxCollider>()->SetSize({3, 0.2f, 2});
+    ConnectPad();
 
-    HoldKey(KeyCode::D);
-    RunFor(1.5f);
-    List<float> heights;
-    for (int step = 0; step < 10; step++) {
-        RunFor(0.05f);
-        heights.Add(Position().y);
+    for (const bool pad : {false, true}) {
+        SCOPED_TRACE(pad ? "pad" : "keys");
+        usesPad = pad;
+        PlacePlayerInTheYard();
+        RunFor(0.3f);
+        Steer({1, 0});
+        RunFor(1.5f);
+        List<float> heights;
+        for (int step = 0; step < 10; step++) {
+            RunFor(0.05f);
+            heights.Add(Position().y);
+        }
+        Steer({0, 0});
+        EXPECT_GT(heights.Last(), 0.3f) << "the player climbed the ramp";
+        for (int step = 1; step < heights.Count(); step++) EXPECT_GE(heights[step], heights[step - 1] - 0.001f);
     }
-    ReleaseKey(KeyCode::D);
-    EXPECT_GT(heights.Last(), 0.3f) << "the player climbed the ramp";
-    for (int step = 1; step < heights.Count(); step++) EXPECT_GE(heights[step], heights[step - 1] - 0.001f);
 }
 
 TEST_F(PlayerWalkTest, WalkingSlantwiseIntoAWallSlidesAlongItWithoutStickingOrJitter) {

@@ -1,5 +1,6 @@
 #include "support/game/GamePlayTest.h"
 
+#include "engine/input/KeyCode.h"
 #include "engine/scene/Scene.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/gameflow/GameScene.h"
@@ -47,6 +48,23 @@ void GamePlayTest::ReturnToMenu() {
     // A new game's opening script may still hold the screen black.
     MainGame::Instance()->GoToMenu({}, false, FadeFlag::All);
     RunUntil(IsMainMenuShown);
+}
+
+void GamePlayTest::Steer(Vector2 direction) {
+    if (usesPad) {
+        MoveLeftStick(direction.x != 0 && direction.y != 0 ? direction.Normalized() : direction);
+    } else {
+        SetHeld(KeyCode::A, direction.x < 0, heldDirection.x < 0);
+        SetHeld(KeyCode::D, direction.x > 0, heldDirection.x > 0);
+        SetHeld(KeyCode::S, direction.y < 0, heldDirection.y < 0);
+        SetHeld(KeyCode::W, direction.y > 0, heldDirection.y > 0);
+    }
+    heldDirection = direction;
+}
+
+void GamePlayTest::SetHeld(KeyCode key, bool wanted, bool held) {
+    if (wanted && !held) HoldKey(key);
+    if (!wanted && held) ReleaseKey(key);
 }
 
 void GamePlayTest::PlacePlayer(const std::string& sceneId, Vector3 position, const std::string& environmentPreset) {

@@ -28,7 +28,14 @@ protected:
 
     static bool IsMainMenuShown();
 
+    // Holds the arrow keys of a direction, or with `usesPad` leans the left stick that way; zero lets go.
+    void Steer(Vector2 direction);
+
+    bool usesPad = false;
+    Vector2 heldDirection;  // as last steered
+
 private:
+    void SetHeld(KeyCode key, bool wanted, bool held);
     void RunUntilGameStarted(const std::function<void()>& start);
 };
 
