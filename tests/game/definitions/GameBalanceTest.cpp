@@ -11,6 +11,7 @@
 #include "game/items/Item.h"
 #include "game/items/NeedItemData.h"
 #include "game/items/OutputItems.h"
+#include "game/rendering/EasySpritesCollection.h"
 #include "game/town/VendorTierData.h"
 #include "support/game/BalanceTest.h"
 
@@ -39,6 +40,17 @@ TEST_F(BalanceTest, TheShippedBalanceHasARowInEveryList) {
     EXPECT_EQ(log.Count(), 0);
     EXPECT_FALSE(balance->GetData<ItemDef>("moonbeam"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "moonbeam"));
+}
+
+// A station's windows show its own picture at the head; without one they fall back on a bare hammer.
+TEST_F(BalanceTest, EveryCraftStationNamesAPictureOfItsOwn) {
+    const Ref<EasySpritesCollection> sprites = EasySpritesCollection::Instance();
+    ASSERT_TRUE(sprites);
+    for (const Ref<WGODef>& station : GameBalance::Me()->wgoDefs) {
+        if (station->interactionType != WGODef::InteractionType::Craft) continue;
+        EXPECT_FALSE(station->craftIconId.empty()) << station->id;
+        if (!station->craftIconId.empty()) EXPECT_TRUE(sprites->GetSprite(station->craftIconId)) << station->id;
+    }
 }
 
 TEST_F(BalanceTest, LoadingAgainGeneratesNothingTwice) {
