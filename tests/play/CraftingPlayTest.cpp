@@ -1,5 +1,7 @@
 #include "engine/input/KeyCode.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
@@ -15,12 +17,16 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
+#include "game/rendering/camera/CameraSystem.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/UIObjectBubbleManager.h"
+#include "game/ui/hud/bubbles/UICraftHintWidget.h"
+#include "game/ui/hud/bubbles/UIObjectBubble.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/stations/UICraftPreviewItemCell.h"
 #include "game/ui/windows/stations/UICraftSelectionWindow.h"
@@ -145,6 +151,57 @@ TEST_F(CraftingPlayTest, TheWorkbenchQueuesPlanksFromLogsAndTheToolWorksThemOut)
     ReleaseKey(KeyCode::F);
     EXPECT_EQ(DroppedPlanks(), 4);
     Screenshot("craft_workbench_planks_dropped");
+}
+
+// While the workbench has crafts queued, its bubble says what it makes, how far the run is and how many follow.
+TEST_F(CraftingPlayTest, QueuedCraftsShowTheirOutputTicksAndQueueInABubbleThatFollowsTheCamera) {
+    const Ref<Wgo> bench = ViewOf("workbench");
+    ASSERT_TRUE(bench);
+    player->GetPlayerData()->inventory->AddItemToInventory(New<Item>("wood", 4));
+    player->GetPlayerData()->toolBeltInventory->AddItemToInventory(New<Item>("hammer"));
+    const Ref<UICraftWindow> window = OpenWorkbench();
+    ASSERT_TRUE(window);
+    QueueRecipe(window, "plank");
+    QueueRecipe(window, "plank");
+    window->Close();
+    HoldKey(KeyCode::F);
+    RunFor(0.5f);
+    ReleaseKey(KeyCode::F);
+    RunFor(0.3f);
+
+    Ref<UIObjectBubble> bubble;
+    ASSERT_TRUE(UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(bench->Data()->UniqueId(), bubble));
+    const Ref<UICraftHintWidget> hint = bubble->GetComponentInChildren<UICraftHintWidget>();
+    ASSERT_TRUE(hint);
+    Screenshot("craft_bubble");
+    for (const Ref<Image>& image : bubble->GetComponentsInChildren<Image>()) {
+        EXPECT_TRUE(!image->IsEnabled() || image->ShownSprite() || image->GetColor().a == 0)
+            << image->GetSceneObject()->Path() << " would be a blank square";
+    }
+    const Ref<RectTransform> output = RectTransform::Of(hint->GetTransform()->Find("Output"));
+    const Ref<Image> outputIcon = output->Find("Icon")->GetComponent<Image>();
+    EXPECT_EQ(outputIcon->GetSprite(), Sprite::Find("i_plank"));
+    EXPECT_LT(Vector2::Distance(output->WorldRect().Center(), outputIcon->GetRectTransform()->WorldRect().Center()), 1)
+        << "the icon sits in the middle of its cell";
+    EXPECT_LE(outputIcon->GetRectTransform()->Size().x, output->Size().x) << "the icon's own size fits the cell";
+    EXPECT_TRUE(hint->GetTransform()->Find("Cells/Bar")->GetSceneObject()->IsActiveInHierarchy()) << "the ticks";
+    const Ref<Transform> queue = hint->GetTransform()->Find("Queue");
+    EXPECT_TRUE(queue->GetSceneObject()->IsActiveSelf()) << "one more run waits";
+    EXPECT_EQ(queue->Find("Label")->GetComponent<TextLabel>()->Text(), "\u00D72");
+
+    const auto offsetFromTheBench = [&] {
+        return bubble->GetTransform()->Position().XY() -
+               CameraSystem::WorldToScreenPoint(bench->BubbleDrawablePosition()).XY();
+    };
+    const Vector2 offset = offsetFromTheBench();
+    const Vector3 benchOnScreen = CameraSystem::WorldToScreenPoint(bench->BubbleDrawablePosition());
+    HoldKey(KeyCode::S);
+    RunFor(1);
+    ReleaseKey(KeyCode::S);
+    RunFor(0.5f);
+    ASSERT_GT(Vector3::Distance(CameraSystem::WorldToScreenPoint(bench->BubbleDrawablePosition()), benchOnScreen), 20)
+        << "the camera followed the keeper";
+    EXPECT_LT(Vector2::Distance(offsetFromTheBench(), offset), 1) << "the bubble stays over the bench";
 }
 
 TEST_F(CraftingPlayTest, AHalfDoneRunAtTheWorkbenchResumesAfterSaveAndContinue) {

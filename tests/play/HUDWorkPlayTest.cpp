@@ -1,4 +1,5 @@
 #include "engine/input/KeyCode.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/GameScene.h"
@@ -8,12 +9,16 @@
 #include "game/items/drops/DropSystem.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
 #include "game/player/PlayerPhysicalBody.h"
 #include "game/player/PlayerResSystems.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/UINotificator.h"
+#include "game/ui/hud/UIObjectBubbleManager.h"
+#include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
+#include "game/ui/hud/bubbles/UIObjectBubble.h"
 #include "game/ui/hud/buffs/UIBuffsDisplay.h"
 #include "game/ui/hud/notifications/UIBaseNotification.h"
 #include "game/ui/hud/popups/UIGameResNotificator.h"
@@ -73,6 +78,31 @@ protected:
     int InInventory(const std::string& itemId) const {
         return data->inventory->Data()->GetTotalCountInInventory(itemId);
     }
+
+    // The first text of the interaction hint over that object, or nothing while it shows none.
+    static std::string HintOver(const Ref<Wgo>& view) {
+        Ref<UIObjectBubble> bubble;
+        if (!UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(view->Data()->UniqueId(), bubble)) return {};
+        for (const Weak<MireWidgetBase>& widget : bubble->displayedWidgets) {
+            const Ref<UIInteractionHintWidget> hint = As<UIInteractionHintWidget>(Ref<MireWidgetBase>(widget));
+            if (hint && hint->GetSceneObject()->IsActiveInHierarchy())
+                return hint->GetTransform()->Find("Row1/Label")->GetComponent<TextLabel>()->Text();
+        }
+        return {};
+    }
+
+    static Ref<Wgo> NearestView(std::string_view wgoId, Vector3 to) {
+        Ref<Wgo> nearest;
+        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
+            if (!view->Data() || view->Data()->id != wgoId) continue;
+            if (!nearest ||
+                Vector3::Distance(view->Data()->Position(), to) < Vector3::Distance(nearest->Data()->Position(), to))
+                nearest = view;
+        }
+        return nearest;
+    }
+
+    Ref<Wgo> Target() const { return player->GetPlayerInteractionComponent()->WgoUnderInteraction(); }
 
     Ref<PlayerController> player;
     Ref<PlayerData> data;
@@ -144,6 +174,28 @@ TEST_F(HUDWorkPlayTest, PinnedFoodEatenByItsSlotKeyLeavesOneLessAndABuffThatCoun
     RunFor(2);
     EXPECT_NE(time->Text(), first) << "the time left counts down";
     EXPECT_LT(time->Text(), first);
+}
+
+TEST_F(HUDWorkPlayTest, WalkingUpToATreeShowsItsActionAndToARockALockWithoutAPick) {
+    const Ref<Wgo> tree = TreeAt({-5, 0, -2});
+    ASSERT_TRUE(tree);
+    player->SetPosition({-4.2f, 0, -2.1f}, false, true);
+    player->PhysicalBody()->SetFacingDirection({-1, 0});
+    RunFor(0.5f);
+    ASSERT_EQ(Target(), tree);
+    const std::string chop = HintOver(tree);
+    EXPECT_FALSE(chop.empty());
+    EXPECT_EQ(chop.find("icon_lock"), std::string::npos) << chop;
+
+    const Ref<Wgo> rock = NearestView("stone", data->Position());
+    ASSERT_TRUE(rock);
+    ASSERT_EQ(InInventory("pickaxe"), 0);
+    player->SetPosition(rock->Data()->Position() + Vector3(0.8f, 0, 0), false, true);
+    player->PhysicalBody()->SetFacingDirection({-1, 0});
+    RunFor(0.5f);
+    ASSERT_EQ(Target(), rock);
+    EXPECT_EQ(HintOver(rock), "<sprite name=\"icon_lock\">");
+    Screenshot("hud-hint-lock");
 }
 
 }  // namespace
