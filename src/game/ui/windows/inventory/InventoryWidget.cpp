@@ -5,7 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "game/items/Inventory.h"
+#include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
+#include "game/player/PlayerData.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/UITemplatesPooler.h"
 
@@ -302,11 +304,11 @@ void InventoryWidget::SetColumnCount(int columns) {
 }
 
 void InventoryWidget::TestDraw() {
-    const Ref<Inventory> sample = Inventory::Create(8);
-    sample->AddItemToInventory(New<Item>("stick", 12));
-    sample->AddItemToInventory(New<Item>("apple", 3));
+    const Ref<PlayerData> player = MainGame::Instance() ? MainGame::GetPlayerData() : nullptr;
+    if (!player) return;
+    const Ref<Inventory> pockets = player->GetInventory();
     Draw(New<InventoryWidgetData>(
-        sample, New<InventoryHeaderWidgetData>(sample, "comm-header_2-type_icon-simple_chest"), nullptr, nullptr,
+        pockets, New<InventoryHeaderWidgetData>(pockets, "comm-header_2-type_icon-main_inventory"), nullptr, nullptr,
         nullptr, nullptr, nullptr, nullptr, nullptr, ItemRelatedWidgetState::Default, nullptr));
 }
 

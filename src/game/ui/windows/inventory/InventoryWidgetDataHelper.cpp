@@ -59,23 +59,23 @@ List<Ref<InventoryWidgetData>> RecordsFor(const Ref<Inventory>& inventory, const
 List<Ref<InventoryWidgetData>> GetWidgetsDataForInventory(
     const Ref<Inventory>& inventory, ItemCellAction over, ItemCellAction out, ItemCellAction press,
     ItemCellAction press2, ItemCellAction down, ItemCondition itemsAvailableCondition, bool addBags,
-    bool disableHeaderForFirstWidget, ItemRelatedWidgetState widgetState, ItemRelatedWidgetState bagWidgetState) {
+    bool disableHeaderForFirstWidget, ItemRelatedWidgetState customState, ItemRelatedWidgetState customStateBags) {
     if (!inventory) return {};
     const CellActions actions{over, out, press, press2, down, itemsAvailableCondition};
-    return RecordsFor(inventory, actions, addBags, disableHeaderForFirstWidget, widgetState, bagWidgetState);
+    return RecordsFor(inventory, actions, addBags, disableHeaderForFirstWidget, customState, customStateBags);
 }
 
 List<Ref<InventoryWidgetData>> GetWidgetsDataForMultiInventory(
     const Ref<MultiInventory>& multiInventory, ItemCellAction over, ItemCellAction out, ItemCellAction press,
     ItemCellAction press2, ItemCellAction down, ItemCondition itemsAvailableCondition, bool addBags,
-    bool disableFirstHeader, ItemRelatedWidgetState widgetState, ItemRelatedWidgetState bagWidgetState) {
+    bool disableFirstHeader, ItemRelatedWidgetState customState, ItemRelatedWidgetState customStateBags) {
     List<Ref<InventoryWidgetData>> records;
     if (!multiInventory) return records;
     const CellActions actions{over, out, press, press2, down, itemsAvailableCondition};
     for (int i = 0; i < multiInventory->inventoryList.Count(); ++i) {
         const bool bareHeader = disableFirstHeader && i == 0;
         records.AddRange(
-            RecordsFor(multiInventory->inventoryList[i], actions, addBags, bareHeader, widgetState, bagWidgetState));
+            RecordsFor(multiInventory->inventoryList[i], actions, addBags, bareHeader, customState, customStateBags));
     }
     return records;
 }

@@ -12,12 +12,12 @@ namespace InventoryWidgetDataHelper {
 List<Ref<InventoryWidgetData>> GetWidgetsDataForInventory(
     const Ref<Inventory>& inventory, ItemCellAction over, ItemCellAction out, ItemCellAction press,
     ItemCellAction press2, ItemCellAction down, ItemCondition itemsAvailableCondition, bool addBags,
-    bool disableHeaderForFirstWidget, ItemRelatedWidgetState widgetState, ItemRelatedWidgetState bagWidgetState);
+    bool disableHeaderForFirstWidget, ItemRelatedWidgetState customState, ItemRelatedWidgetState customStateBags);
 
 List<Ref<InventoryWidgetData>> GetWidgetsDataForMultiInventory(
     const Ref<MultiInventory>& multiInventory, ItemCellAction over, ItemCellAction out, ItemCellAction press,
     ItemCellAction press2, ItemCellAction down, ItemCondition itemsAvailableCondition, bool addBags,
-    bool disableFirstHeader, ItemRelatedWidgetState widgetState, ItemRelatedWidgetState bagWidgetState);
+    bool disableFirstHeader, ItemRelatedWidgetState customState, ItemRelatedWidgetState customStateBags);
 
 }  // namespace InventoryWidgetDataHelper
 }  // namespace hollowmere
