@@ -3,7 +3,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/ChestInteractionHandler.h"
 #include "game/items/Inventory.h"
@@ -16,8 +18,11 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/tooltips/widgets/UIWorkerIcon.h"
+#include "game/ui/windows/inventory/InventoryWidget.h"
+#include "game/ui/windows/inventory/MultiInventoryWidget.h"
 #include "game/ui/windows/inventory/UIChestWindow.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/inventory/UIItemCountWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
@@ -76,6 +81,27 @@ protected:
         }
         return nullptr;
     }
+
+    // The first cell of the side's main grid that shows the item, or none.
+    static Ref<UIItemCell> MainGridCellOf(const Ref<MultiInventoryWidget>& side, std::string_view id) {
+        for (const Ref<UIItemCell>& cell : side->DrawnInventories()[0]->Cells()) {
+            if (cell->DisplayingItem() && cell->DisplayingItem()->id == id) return cell;
+        }
+        return nullptr;
+    }
+
+    static Vector2 CenterOf(const Ref<UIItemCell>& cell) {
+        Canvas::ForceUpdateCanvases();
+        return cell->GetRectTransform()->WorldRect().Center();
+    }
+
+    void ClickWith(KeyCode modifier, const Ref<UIItemCell>& cell) {
+        HoldKey(modifier);
+        ClickAt(CenterOf(cell));
+        ReleaseKey(modifier);
+    }
+
+    static int Sticks(const Ref<Inventory>& inventory) { return inventory->Data()->GetTotalCountInInventory("stick"); }
 
     static Ref<UIItemCell> FocusedCell(const Ref<UIChestWindow>& window) {
         const Ref<GamepadNavigationItem> item = window->GetGamepadNavigationController()->FocusedItem();
@@ -153,6 +179,79 @@ TEST_F(ChestPlayTest, ThePadMovesOnePieceAcrossAndBackWithItsMoveButton) {
     RunFor(0.1f);
     EXPECT_EQ(pockets->Data()->GetTotalCountInInventory("stick"), 6);
     EXPECT_EQ(chest->Data()->GetTotalCountInInventory("stick"), inChest);
+    window->Close();
+    DisconnectPad();
+}
+
+TEST_F(ChestPlayTest, TheRightButtonMovesOnePieceCtrlHalfShiftTheStackAndAPlainClickOffersAllThatFits) {
+    const Ref<Inventory> pockets = MainGame::GetPlayerData()->GetInventory();
+    pockets->Data()->GetInventory().Clear();
+    pockets->AddItemToInventory(New<Item>("stick", 9));
+    const Ref<UIChestWindow> window = OpenYardChest();
+    ASSERT_TRUE(window);
+    const Ref<Inventory> chest = YardChest()->Data()->GetInventory();
+    const int inChest = Sticks(chest);
+    const auto shownInChest = [&] {
+        const Ref<UIItemCell> cell = MainGridCellOf(window->RightWidget(), "stick");
+        return cell ? cell->DisplayingItem()->Count() : 0;
+    };
+
+    ClickAt(CenterOf(MainGridCellOf(window->LeftWidget(), "stick")), KeyCode::Mouse1);
+    EXPECT_EQ(Sticks(pockets), 8);
+    EXPECT_EQ(Sticks(chest), inChest + 1);
+    EXPECT_EQ(MainGridCellOf(window->LeftWidget(), "stick")->DisplayingItem()->Count(), 8) << "both grids at once";
+    EXPECT_EQ(shownInChest(), inChest + 1);
+
+    ClickWith(KeyCode::LeftControl, MainGridCellOf(window->LeftWidget(), "stick"));
+    EXPECT_EQ(Sticks(pockets), 4) << "half of eight";
+    ClickWith(KeyCode::LeftShift, MainGridCellOf(window->LeftWidget(), "stick"));
+    EXPECT_EQ(Sticks(pockets), 0) << "the whole stack";
+    EXPECT_FALSE(MainGridCellOf(window->LeftWidget(), "stick"));
+    EXPECT_EQ(shownInChest(), inChest + 9);
+
+    ClickAt(CenterOf(MainGridCellOf(window->RightWidget(), "stick")));
+    const Ref<UIItemCountWindow> picker = MireUI::GetWindow<UIItemCountWindow>();
+    ASSERT_TRUE(picker->IsShown()) << "a plain click asks how many";
+    EXPECT_EQ(picker->ChosenCount(), inChest + 9) << "it starts at all that fits";
+    Screenshot("chest-count-picker");
+    Click("Buttons/Ok");
+    RunFor(0.2f);
+    EXPECT_FALSE(picker->IsShown());
+    EXPECT_EQ(Sticks(pockets), inChest + 9);
+    EXPECT_EQ(Sticks(chest), 0);
+    window->Close();
+}
+
+TEST_F(ChestPlayTest, ThePadOffersAllThatFitsOnSelectAndMovesTheKindsTheChestHoldsOnItsKey) {
+    const Ref<Inventory> pockets = MainGame::GetPlayerData()->GetInventory();
+    pockets->Data()->GetInventory().Clear();
+    pockets->AddItemToInventory(New<Item>("stick", 5));
+    pockets->AddItemToInventory(New<Item>("stone", 3));
+    const Ref<UIChestWindow> window = OpenYardChest();
+    ASSERT_TRUE(window);
+    const Ref<Inventory> chest = YardChest()->Data()->GetInventory();
+    const int inChest = Sticks(chest);
+    ASSERT_GT(inChest, 0) << "the yard's chest starts with sticks";
+    const int stonesInChest = chest->Data()->GetTotalCountInInventory("stone");
+    ConnectPad();
+    RunFor(0.2f);
+
+    window->GetGamepadNavigationController()->SetFocusedItem(
+        MainGridCellOf(window->LeftWidget(), "stone")->GetGamepadNavigationItem());
+    PressButton(PadButton::South);
+    RunFor(0.1f);
+    const Ref<UIItemCountWindow> picker = MireUI::GetWindow<UIItemCountWindow>();
+    ASSERT_TRUE(picker->IsShown());
+    EXPECT_EQ(picker->ChosenCount(), 3);
+    PressButton(PadButton::South);
+    RunFor(0.2f);
+    EXPECT_FALSE(picker->IsShown());
+    EXPECT_EQ(chest->Data()->GetTotalCountInInventory("stone"), stonesInChest + 3);
+
+    PressButton(PadButton::North);
+    RunFor(0.2f);
+    EXPECT_EQ(Sticks(pockets), 0) << "the chest held sticks, so they all went";
+    EXPECT_EQ(Sticks(chest), inChest + 5);
     window->Close();
     DisconnectPad();
 }

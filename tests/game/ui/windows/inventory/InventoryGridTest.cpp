@@ -29,10 +29,10 @@ protected:
     }
 
     Ref<InventoryWidgetData> Record(ItemCondition available = {}, ItemCellAction press = {}) {
-        return New<InventoryWidgetData>(shown, New<InventoryHeaderWidgetData>(shown, "comm-header_2-type_icon-simple_chest"),
-                                        ItemCellAction(), ItemCellAction(), std::move(press), ItemCellAction(),
-                                        ItemCellAction(), std::move(available), ItemCondition(),
-                                        ItemRelatedWidgetState::Default, nullptr);
+        return New<InventoryWidgetData>(
+            shown, New<InventoryHeaderWidgetData>(shown, "comm-header_2-type_icon-simple_chest"), ItemCellAction(),
+            ItemCellAction(), std::move(press), ItemCellAction(), ItemCellAction(), std::move(available),
+            ItemCondition(), ItemRelatedWidgetState::Default, nullptr);
     }
 
     Ref<UIItemCell> CellOf(std::string_view id) const {

@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
@@ -260,6 +263,51 @@ protected:
         Step();
     }
 
+    // Every drawn cell of the side that shows an item, bag grids included.
+    List<Ref<UIItemCell>> ShownCells(std::string_view side) const {
+        const Ref<MultiInventoryWidget> column = side == "Left" ? window->LeftWidget() : window->RightWidget();
+        List<Ref<UIItemCell>> shown;
+        for (const Ref<InventoryWidget>& grid : column->DrawnInventories()) {
+            for (const Ref<UIItemCell>& cell : grid->Cells()) {
+                if (cell->ShowsSomething() && cell->GetSceneObject()->IsActiveSelf()) shown.Add(cell);
+            }
+        }
+        return shown;
+    }
+
+    // What both sides hold together, bags and their insides included: pieces by id and the wear of every tool.
+    struct Holdings {
+        std::map<std::string, int> pieces;
+        std::multiset<float> wear;
+        bool operator==(const Holdings&) const = default;
+    };
+
+    static void Tally(const List<Ref<Item>>& entries, Holdings& holdings) {
+        for (const Ref<Item>& entry : entries) {
+            if (!entry || entry->IsEmpty()) continue;
+            holdings.pieces[entry->id] += entry->Count();
+            if (const auto wear = entry->GetProperty<DurabilitySerializedItemProperty>()) {
+                holdings.wear.insert(wear->Durability());
+            }
+            Tally(entry->GetInventory(), holdings);
+        }
+    }
+
+    Holdings Held() const {
+        Holdings holdings;
+        Tally(player->Data()->GetInventory(), holdings);
+        Tally(chest->Data()->GetInventory(), holdings);
+        return holdings;
+    }
+
+    void ClickWith(KeyCode modifier, const Ref<UIItemCell>& cell) {
+        HoldKey(modifier);
+        Step();
+        cell->OnPress();
+        ReleaseKey(modifier);
+        Step();
+    }
+
     Ref<WgoData> chestRecord;
     Ref<UIChestWindow> window;
 };
@@ -322,6 +370,45 @@ TEST_F(ChestWindowTest, MoveAllSimilarSendsOnlyKindsTheChestHolds) {
     EXPECT_EQ(Total(player, "stick"), 0);
     EXPECT_EQ(Total(player, "apple"), 4) << "the chest held no apples";
     window->Close();
+}
+
+TEST_F(ChestWindowTest, NoSequenceOfMovesChangesATotalOrAToolsWear) {
+    player->AddItemToInventory(New<Item>("stick", 17));
+    player->AddItemToInventory(New<Item>("apple", 5));
+    player->AddItemToInventory(PickaxeWornTo(0.25f));
+    player->AddItemToInventory(PickaxeWornTo(0.75f));
+    player->AddItemToInventory(New<Item>("satchel"));
+    Inventory::GetInventoryFromBag(player->GetItemById("satchel"), player)->AddItemToInventory(New<Item>("stick", 4));
+    chest->AddItemToInventory(New<Item>("stick", 2));
+    chest->AddItemToInventory(New<Item>("stone", 6));
+    OpenChest();
+    const Holdings start = Held();
+    const Ref<UIItemCountWindow> picker = MireUI::GetWindow<UIItemCountWindow>();
+
+    uint32_t seed = 12345;
+    const auto roll = [&seed](int below) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(below));
+    };
+    for (int step = 0; step < 80; ++step) {
+        const List<Ref<UIItemCell>> cells = ShownCells(roll(2) == 0 ? "Left" : "Right");
+        if (cells.IsEmpty()) continue;
+        const Ref<UIItemCell> cell = cells[roll(cells.Count())];
+        const int move = roll(6);
+        if (move == 0) RightClick(cell);
+        if (move == 1) ClickWith(KeyCode::LeftControl, cell);
+        if (move == 2) ClickWith(KeyCode::LeftShift, cell);
+        if (move == 3) {
+            cell->OnPress();
+            Step();
+            if (picker->IsShown()) picker->OnConfirm();
+        }
+        if (move == 4) window->OnAllToChestPressed();
+        if (move == 5) cell->OnWidgetPress();  // selects the cell's grid, so later moves go to or from a bag
+        Step();
+        ASSERT_EQ(Held(), start) << "step " << step << ", move " << move;
+    }
+    EXPECT_GT(Total(chest, "pickaxe") + Total(chest, "apple"), 0) << "the sequence moved things at all";
 }
 
 }  // namespace
