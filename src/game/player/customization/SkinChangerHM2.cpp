@@ -1,11 +1,14 @@
 #include "game/player/customization/SkinChangerHM2.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/text/Strings.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/player/customization/SkinPresetHM2.h"
+#include "game/zombies/HalloweenHeadSkinOverride.h"
 
 namespace hollowmere {
 namespace {
@@ -15,14 +18,26 @@ constexpr size_t PART_CODE_START = 5;
 constexpr size_t PART_CODE_LENGTH = 3;
 
 // Sprites by their skinned name, for all characters. Keyed by the text itself, so two names never share an entry.
-std::unordered_map<std::string, Ref<Sprite>>& SkinnedSprites() {
+std::unordered_map<std::string, Ref<Sprite>>& SpriteHash() {
     static std::unordered_map<std::string, Ref<Sprite>> sprites;
     return sprites;
 }
 
-std::unordered_map<const Sprite*, bool>& SkinnableSprites() {
+// Whether a sprite is one of a character's skinnable frames, for all characters.
+std::unordered_map<const Sprite*, bool>& ValidSpriteHash() {
     static std::unordered_map<const Sprite*, bool> skinnable;
     return skinnable;
+}
+
+// Whether a skin has talking frames, by skin id.
+std::unordered_map<int, bool>& CustomHeadFramesAvailabilityCache() {
+    static std::unordered_map<int, bool> available;
+    return available;
+}
+
+std::unordered_map<int, bool>& CustomBeardFramesAvailabilityCache() {
+    static std::unordered_map<int, bool> available;
+    return available;
 }
 
 std::string WithSkin(std::string name, int skinId) {
@@ -40,10 +55,33 @@ Ref<SpriteRenderer> MarkedRenderer(const List<Ref<SpriteRenderer>>& renderers, c
     return marker ? marker->template GetComponent<SpriteRenderer>() : nullptr;
 }
 
-bool HasTalkingFrames(int skinId, std::string_view part) {
+bool HasTalkingFrames(int skinId, std::string_view part, std::unordered_map<int, bool>& availability) {
     if (skinId < 1) return false;
+    const auto known = availability.find(skinId);
+    if (known != availability.end()) return known->second;
     const std::string base = Format("{:D4}_{}_static_down", skinId, part);
-    return Sprite::Exists(base + "_02") || Sprite::Exists(base + "_03");
+    const bool hasFrames = Sprite::Exists(base + "_02") || Sprite::Exists(base + "_03");
+    availability.emplace(skinId, hasFrames);
+    return hasFrames;
+}
+
+// Talking frames belong to the game's own presets; the head's are those of the head it is shown as.
+bool SkinHasHeadFrames(const Ref<SkinPresetBase>& skin) {
+    const Ref<SkinPresetHM2> preset = As<SkinPresetHM2>(skin);
+    if (!preset || !preset->head) return false;
+    const int headId = HalloweenHeadSkinOverride::Resolve(preset->head->id);
+    return HasTalkingFrames(headId, "hed", CustomHeadFramesAvailabilityCache());
+}
+
+bool SkinHasBeardFrames(const Ref<SkinPresetBase>& skin) {
+    const Ref<SkinPresetHM2> preset = As<SkinPresetHM2>(skin);
+    if (!preset || !preset->beard) return false;
+    return HasTalkingFrames(preset->beard->id, "brd", CustomBeardFramesAvailabilityCache());
+}
+
+std::string NameBeforeClone(const std::string& name) {
+    const size_t clone = name.find("(Clone)");
+    return Strings::Trim(std::string_view(name).substr(0, clone));
 }
 
 }  // namespace
@@ -62,7 +100,8 @@ void SkinChangerHM2::Construct(const Ref<SceneObject>& characterObject, List<Ref
     SetUp(std::move(renderers), applyShader);
 }
 
-// A renderer whose object's name starts with a minus keeps the art it is given.
+// A renderer whose object's name starts with a minus keeps the art it is given. The colour replacement stands still,
+// keywords off, until a preset with a palette comes.
 void SkinChangerHM2::SetUp(List<Ref<SpriteRenderer>> renderers, bool applyShader) {
     headFrameOverride = 1;
     for (int index = renderers.Count() - 1; index >= 0; index--) {
@@ -71,23 +110,37 @@ void SkinChangerHM2::SetUp(List<Ref<SpriteRenderer>> renderers, bool applyShader
     sprites = std::move(renderers);
     headSpriteRenderer = MarkedRenderer<HeadSpriteComponentMarker>(sprites, character.Get());
     beardSpriteRenderer = MarkedRenderer<BeardSpriteComponentMarker>(sprites, character.Get());
-    if (applyShader) UseColorReplaceShader();
+    if (applyShader) ApplyShaderToAllSprites(Assets::Load<Shader>(COLOR_REPLACE_SHADER));
 }
 
-// The palette swap stands still, keywords off, until a preset with a palette comes.
-void SkinChangerHM2::UseColorReplaceShader() {
-    const Ref<Material> colorReplace = Assets::Load<Material>("palette_swap");
-    for (const Ref<SpriteRenderer>& renderer : sprites) renderer->SetSharedMaterial(colorReplace);
+void SkinChangerHM2::ApplyShaderToAllSprites(const Ref<Shader>& shader) { ApplyShaderToSprites(shader, sprites); }
+
+void SkinChangerHM2::ApplyShaderToSprites(const Ref<Shader>& shader, const List<Ref<SpriteRenderer>>& renderers) {
+    for (const Ref<SpriteRenderer>& renderer : renderers) {
+        if (renderer) renderer->OwnMaterial()->SetShader(shader);
+    }
 }
 
-void SkinChangerHM2::ApplySkin(const Ref<SkinPresetHM2>& preset, const Ref<SkinPresetHM2>& fallbackPreset) {
+void SkinChangerHM2::SetSpriteLayerPosition(std::string_view layerName, float x, float y) {
+    const Ref<SpriteRenderer> layer =
+        sprites.Find([&](const Ref<SpriteRenderer>& renderer) { return renderer && renderer->Name() == layerName; });
+    if (!layer) {
+        Log::Error(Format("$Trying to set position for non exists layer:[{}]", layerName));
+        return;
+    }
+    const Ref<Transform> transform = layer->GetTransform();
+    transform->SetLocalPosition({x, y, transform->LocalPosition().z});
+}
+
+void SkinChangerHM2::ApplySkin(const Ref<SkinPresetBase>& preset, const Ref<SkinPresetBase>& fallbackPreset) {
     skin = preset;
     fallbackSkin = fallbackPreset;
     if (skin) skin->ApplyShaderParametersTo(sprites);
     skinnedSpriteTopLevelHash.clear();
+    headFrameVariantCache.clear();
     headFrameOverride = 1;
-    hasCustomHeadFrames = skin && HasTalkingFrames(skin->DefineSkinIdFor("hed"), "hed");
-    hasCustomBeardFrames = skin && HasTalkingFrames(skin->DefineSkinIdFor("brd"), "brd");
+    hasCustomHeadFrames = SkinHasHeadFrames(skin);
+    hasCustomBeardFrames = SkinHasBeardFrames(skin);
     UpdateSprites();
 }
 
@@ -103,7 +156,7 @@ void SkinChangerHM2::UpdateSprites() {
     for (const Ref<SpriteRenderer>& renderer : sprites) {
         if (!renderer || !renderer->sprite || !IsSkinnable(renderer->sprite)) continue;
         Ref<Sprite> shown = Resolve(renderer->sprite);
-        if (const Ref<Sprite> variant = FrameVariant(renderer, shown)) shown = variant;
+        if (const Ref<Sprite> variant = FrameVariant(renderer, renderer->sprite, shown)) shown = variant;
         if (renderer->sprite != shown) renderer->sprite = shown;
         const bool visible = static_cast<bool>(shown);
         if (renderer->IsEnabled() != visible) renderer->SetEnabled(visible);
@@ -112,7 +165,7 @@ void SkinChangerHM2::UpdateSprites() {
 
 // The animation draws the base skin each frame, so a renderer shows none only until the next frame draws it anew.
 bool SkinChangerHM2::IsSkinnable(const Ref<Sprite>& sprite) {
-    auto& known = SkinnableSprites();
+    auto& known = ValidSpriteHash();
     const auto found = known.find(sprite.Get());
     if (found != known.end()) return found->second;
     const std::string& name = sprite->Name();
@@ -139,7 +192,7 @@ Ref<Sprite> SkinChangerHM2::Resolve(const Ref<Sprite>& source) {
 }
 
 Ref<Sprite> SkinChangerHM2::FindSkinned(const std::string& name, std::string_view partCode, int skinId) const {
-    auto& cache = SkinnedSprites();
+    auto& cache = SpriteHash();
     std::string skinned = WithSkin(name, skinId);
     if (const auto hit = cache.find(skinned); hit != cache.end()) return hit->second;
     Ref<Sprite> sprite = Sprite::Find(skinned);
@@ -156,18 +209,35 @@ Ref<Sprite> SkinChangerHM2::FindSkinned(const std::string& name, std::string_vie
     return sprite;
 }
 
+size_t SkinChangerHM2::FrameVariantKeyHash::operator()(const FrameVariantKey& key) const {
+    return std::hash<const Sprite*>()(key.source) * 31 + std::hash<int>()(key.frame);
+}
+
 // A talking head shows its frame in place of a standing head.
-Ref<Sprite> SkinChangerHM2::FrameVariant(const Ref<SpriteRenderer>& renderer, const Ref<Sprite>& resolved) {
+Ref<Sprite> SkinChangerHM2::FrameVariant(const Ref<SpriteRenderer>& renderer, const Ref<Sprite>& source,
+                                         const Ref<Sprite>& resolved) {
     if (headFrameOverride <= 1 || !resolved) return {};
     const bool talks = (renderer == headSpriteRenderer.Get() && hasCustomHeadFrames) ||
                        (renderer == beardSpriteRenderer.Get() && hasCustomBeardFrames);
-    if (!talks || resolved->Name().find(STATIC_TOKEN) == std::string::npos) return {};
-    return Sprite::Find(Format("{}_{:D2}", resolved->Name(), headFrameOverride));
+    if (!talks) return {};
+    const FrameVariantKey key{source.Get(), headFrameOverride};
+    if (const auto cached = headFrameVariantCache.find(key); cached != headFrameVariantCache.end())
+        return cached->second;
+    const std::string name = NameBeforeClone(resolved->Name());
+    Ref<Sprite> variant;
+    if (name.find(STATIC_TOKEN) != std::string::npos)
+        variant = Sprite::Find(Format("{}_{:D2}", name, headFrameOverride));
+    headFrameVariantCache.emplace(key, variant);
+    return variant;
 }
 
+void SkinChangerHM2::ResetStaticCaches() { ClearStaticCaches(); }
+
 void SkinChangerHM2::ClearStaticCaches() {
-    SkinnedSprites().clear();
-    SkinnableSprites().clear();
+    SpriteHash().clear();
+    ValidSpriteHash().clear();
+    CustomHeadFramesAvailabilityCache().clear();
+    CustomBeardFramesAvailabilityCache().clear();
 }
 
 }  // namespace hollowmere

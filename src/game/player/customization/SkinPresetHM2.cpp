@@ -1,11 +1,13 @@
 #include "game/player/customization/SkinPresetHM2.h"
 
+#include "engine/assets/AssetHandle.h"
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
 #include "engine/render/ShaderValues.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "game/zombies/HalloweenHeadSkinOverride.h"
 
 namespace hollowmere {
 namespace {
@@ -18,9 +20,20 @@ struct RendererPart {
     PartField part;
 };
 
+// A preset stays in the table while any of its loads has not been given back.
+struct LoadedPreset {
+    AssetHandle handle;
+    int references = 0;
+};
+
+OrderedMap<Ref<SkinPresetHM2>, LoadedPreset>& LoadedSkinPresets() {
+    static OrderedMap<Ref<SkinPresetHM2>, LoadedPreset> loaded;
+    return loaded;
+}
+
 }  // namespace
 
-REFLECT(SkinPresetHM2, Asset) {
+REFLECT(SkinPresetHM2, SkinPresetBase) {
     FIELD(isPlayerPreset);
     FIELD(body);
     FIELD(head);
@@ -36,9 +49,34 @@ REFLECT(SkinPresetHM2, Asset) {
 }
 
 Ref<SkinPresetHM2> SkinPresetHM2::LoadAsset(std::string_view id) {
-    const Ref<SkinPresetHM2> preset = Assets::Load<SkinPresetHM2>(Format("{}{}.asset", ADDRESS_PREFIX, id));
-    if (!preset) Log::Error(Format("Couldn't load skin preset = {}", id));
+    const AssetHandle handle = Assets::LoadAsync<SkinPresetHM2>(Format("{}{}.asset", ADDRESS_PREFIX, id));
+    handle.WaitForCompletion();
+    const Ref<SkinPresetHM2> preset = handle.Result<SkinPresetHM2>();
+    if (!preset) {
+        Log::Error(Format("Couldn't load skin preset = {}", id));
+        return {};
+    }
+    if (!handle.Succeeded()) return preset;
+    LoadedPreset& loaded = LoadedSkinPresets().GetOrAdd(preset);
+    if (loaded.references == 0) loaded.handle = handle;
+    loaded.references++;
     return preset;
+}
+
+void SkinPresetHM2::ReleaseAsset(const Ref<SkinPresetHM2>& preset) {
+    LoadedPreset* loaded = preset ? LoadedSkinPresets().Find(preset) : nullptr;
+    if (!loaded) return;
+    loaded->handle.Release();
+    if (loaded->references >= 2) {
+        loaded->references--;
+    } else {
+        LoadedSkinPresets().Remove(preset);
+    }
+}
+
+int SkinPresetHM2::LoadedReferenceCount(const Ref<SkinPresetHM2>& preset) {
+    const LoadedPreset* loaded = preset ? LoadedSkinPresets().Find(preset) : nullptr;
+    return loaded ? loaded->references : 0;
 }
 
 Ref<SkinPresetHM2> SkinPresetHM2::Load(std::string_view id) { return id.empty() ? nullptr : LoadAsset(id); }
@@ -47,7 +85,7 @@ int SkinPresetHM2::DefineSkinIdFor(std::string_view partCode) const {
     const auto idOf = [](const Ref<SkinPresetPartHM2>& part) { return part ? part->id : -1; };
     if (partCode == "bdy") return idOf(body);
     if (partCode == "leg") return idOf(body) == 0 ? -1 : idOf(body);
-    if (partCode == "hed") return idOf(head);
+    if (partCode == "hed") return head ? HalloweenHeadSkinOverride::Resolve(head->id) : -1;
     if (partCode == "arm") return idOf(arms);
     if (partCode == "brd") return idOf(beard);
     if (partCode == "hrs") return idOf(hairstyle);
@@ -62,6 +100,21 @@ int SkinPresetHM2::GetSkinPresetPartId(PlayerColorCustomizationType slot) const 
         case PlayerColorCustomizationType::Bdy3: return body ? body->id : 0;
     }
     throw ArgumentException(Format("No skin part for the colour slot [{}]", slot));
+}
+
+// A head shown as another during the seasonal event keeps the other's own colours.
+Ref<SkinPresetPartHM2> SkinPresetHM2::GetHeadPartForDisplay() const {
+    if (!head) return {};
+    if (HalloweenHeadSkinOverride::Resolve(head->id) == head->id) return head;
+    if (!overrideHead) overrideHead = New<SkinPresetPartHM2>();
+    overrideHead->id = head->id;
+    overrideHead->color = head->color;
+    overrideHead->hue = head->hue;
+    overrideHead->saturation = head->saturation;
+    overrideHead->velocity = head->velocity;
+    overrideHead->colorReplaceType = head->colorReplaceType;
+    overrideHead->palette = {};
+    return overrideHead;
 }
 
 Ref<SkinPresetPartHM2> SkinPresetHM2::PartOfRenderer(std::string_view rendererName) const {
@@ -82,6 +135,14 @@ void SkinPresetHM2::ApplyShaderParametersTo(const List<Ref<SpriteRenderer>>& ren
         if (!renderer) continue;
         const Ref<SkinPresetPartHM2> part = PartOfRenderer(renderer->GetSceneObject()->Name());
         if (part) Apply(renderer->PropertyBlock(), part);
+    }
+}
+
+void SkinPresetHM2::ApplyShaderParametersTo(const List<Ref<Image>>& images) const {
+    for (const Ref<Image>& image : images) {
+        if (!image) continue;
+        const std::string& name = image->GetSceneObject()->Name();
+        if (const Ref<SkinPresetPartHM2> part = PartOfRenderer(name)) TryToApply(image, name, part);
     }
 }
 

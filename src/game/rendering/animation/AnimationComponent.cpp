@@ -198,6 +198,7 @@ void AnimationComponent::OnAfterFrame() {
 }
 
 void AnimationComponent::OnDestroy() {
+    AnimationComponentBase::OnDestroy();
     skinPreset = nullptr;
     OnDeathAnimFinished.Clear();
 }

@@ -438,6 +438,8 @@ void AnimationComponentBase::OnDisable() {
     TryPlayResetClip();
 }
 
+void AnimationComponentBase::OnDestroy() { SkinPresetHM2::ReleaseAsset(skinPreset); }
+
 Ref<AnimationEventReceiver> AnimationComponentBase::GetAnimationEventReceiver() const {
     return animationEventReceiver.Get();
 }

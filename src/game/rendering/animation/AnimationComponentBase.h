@@ -138,6 +138,8 @@ public:
 
 protected:
     void OnDisable() override;
+    // Gives the loaded skin preset back.
+    void OnDestroy() override;
 
     Ref<SkinPresetHM2> skinPreset;
     bool useTalkingAnimation = false;

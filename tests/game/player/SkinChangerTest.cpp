@@ -1,0 +1,150 @@
+#include "engine/assets/Assets.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/player/customization/SkinChangerHM2.h"
+#include "game/player/customization/SkinPresetHM2.h"
+#include "support/SceneTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The player's own frames: the body drawn in skin 9003, the armour in 9019, the hair and beard in 9002.
+class SkinChanger : public SceneTest {
+protected:
+    void SetUp() override { SkinChangerHM2::ClearStaticCaches(); }
+    void TearDown() override {
+        SceneTest::TearDown();
+        SkinChangerHM2::ClearStaticCaches();
+    }
+
+    Ref<SkinChangerHM2> Changer(std::string_view yaml) {
+        character = Spawn(yaml);
+        return New<SkinChangerHM2>(character, false);
+    }
+
+    Ref<SpriteRenderer> Renderer(std::string_view name) const { return At<SpriteRenderer>(character, name); }
+
+    // The animation draws the base skin before every swap.
+    void Draw(std::string_view name, std::string_view sprite) const { Renderer(name)->sprite = Sprite::Find(sprite); }
+
+    std::string Shown(std::string_view name) const {
+        const Ref<SpriteRenderer> renderer = Renderer(name);
+        return renderer->sprite && renderer->IsEnabled() ? renderer->sprite->Name() : "";
+    }
+
+    static Ref<SkinPresetPartHM2> Part(int id) {
+        const Ref<SkinPresetPartHM2> part = New<SkinPresetPartHM2>();
+        part->id = id;
+        return part;
+    }
+
+    Ref<SceneObject> character;
+};
+
+constexpr std::string_view BODY_AND_ARMS = R"(
+children:
+  bdy: {SpriteRenderer: {}}
+  -arm: {SpriteRenderer: {}}
+)";
+
+TEST_F(SkinChanger, AMissingSkinFallsBackThenHidesAndAMinusRendererKeepsItsArt) {
+    const Ref<SkinChangerHM2> changer = Changer(BODY_AND_ARMS);
+    const Ref<SkinPresetHM2> unknownBody = New<SkinPresetHM2>();
+    unknownBody->body = Part(9005);
+    unknownBody->arms = Part(9019);
+    const Ref<SkinPresetHM2> armour = New<SkinPresetHM2>();
+    armour->body = Part(9019);
+
+    Draw("bdy", "9003_bdy_static_down");
+    Draw("-arm", "9003_arm_static_down");
+    changer->ApplySkin(unknownBody, armour);
+    EXPECT_EQ(Shown("bdy"), "9019_bdy_static_down") << "the fallback has the body";
+    EXPECT_EQ(Shown("-arm"), "9003_arm_static_down") << "never managed";
+
+    changer->ApplySkin(unknownBody);
+    Draw("bdy", "9003_bdy_static_down");
+    changer->CustomLateUpdate();
+    EXPECT_EQ(Shown("bdy"), "");
+    EXPECT_FALSE(Renderer("bdy")->IsEnabled());
+}
+
+TEST_F(SkinChanger, ATalkingHeadShowsItsFrameOnlyInPlaceOfAStandingHead) {
+    const Ref<SkinChangerHM2> changer = Changer(R"(
+children:
+  hed: {HeadSpriteComponentMarker: , SpriteRenderer: {}}
+  bdy: {SpriteRenderer: {}}
+)");
+    const Ref<SkinPresetHM2> player = New<SkinPresetHM2>();
+    player->head = Part(9003);
+    player->body = Part(9003);
+    changer->ApplySkin(player);
+    ASSERT_TRUE(changer->HasCustomHeadFrames());
+
+    struct Case {
+        int frame;
+        const char* drawn;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {3, "9003_hed_static_down", "9003_hed_static_down_03"},
+        {5, "9003_hed_static_down", "9003_hed_static_down"},  // no such frame
+        {3, "9003_hed_idle_down_01", "9003_hed_idle_down_01"},
+        {1, "9003_hed_static_down", "9003_hed_static_down"},
+        {0, "9003_hed_static_down", "9003_hed_static_down"},
+    };
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(Format("frame {} of {}", shown.frame, shown.drawn));
+        changer->SetHeadFrameOverride(shown.frame);
+        Draw("hed", shown.drawn);
+        Draw("bdy", "9003_bdy_static_down");
+        changer->CustomLateUpdate();
+        EXPECT_EQ(Shown("hed"), shown.shown);
+        EXPECT_EQ(Shown("bdy"), "9003_bdy_static_down") << "an unmarked renderer never talks";
+    }
+}
+
+TEST_F(SkinChanger, ALayerMovesWithinItsParentAndAnUnknownOneIsReported) {
+    const Ref<SkinChangerHM2> changer = Changer(R"(
+children:
+  bdy: {position: [0, 0, 0.25], SpriteRenderer: {}}
+)");
+    changer->SetSpriteLayerPosition("bdy", 0.5f, 1.5f);
+    EXPECT_EQ(Renderer("bdy")->GetTransform()->LocalPosition(), Vector3(0.5f, 1.5f, 0.25f));
+
+    log.ExpectError("$Trying to set position for non exists layer:[tail]");
+    changer->SetSpriteLayerPosition("tail", 1, 1);
+}
+
+TEST_F(SkinChanger, TheColourReplacementGoesIntoEachRenderersOwnMaterial) {
+    character = Spawn(BODY_AND_ARMS);
+    const Ref<Material> shared = Renderer("bdy")->SharedMaterial();
+    const Ref<SkinChangerHM2> changer =
+        New<SkinChangerHM2>(character, List<Ref<SpriteRenderer>>{Renderer("bdy")}, true);
+    const Ref<Shader> replacing = Assets::Load<Shader>(SkinChangerHM2::COLOR_REPLACE_SHADER);
+    ASSERT_TRUE(replacing);
+    EXPECT_EQ(Renderer("bdy")->SharedMaterial()->GetShader(), replacing);
+    EXPECT_NE(Renderer("bdy")->SharedMaterial(), shared);
+    EXPECT_NE(Renderer("-arm")->SharedMaterial()->GetShader(), replacing) << "only the managed renderers";
+}
+
+TEST_F(SkinChanger, APresetStaysLoadedUntilEveryLoadIsGivenBack) {
+    const Ref<SkinPresetHM2> first = SkinPresetHM2::LoadAsset("2001_villager");
+    ASSERT_TRUE(first);
+    const int usesBefore = SkinPresetHM2::LoadedReferenceCount(first) - 1;  // by characters of earlier tests
+    EXPECT_EQ(SkinPresetHM2::LoadAsset("2001_villager"), first);
+    EXPECT_EQ(SkinPresetHM2::LoadedReferenceCount(first), usesBefore + 2);
+    SkinPresetHM2::ReleaseAsset(first);
+    EXPECT_EQ(SkinPresetHM2::LoadedReferenceCount(first), usesBefore + 1);
+    SkinPresetHM2::ReleaseAsset(first);
+    EXPECT_EQ(SkinPresetHM2::LoadedReferenceCount(first), usesBefore);
+    EXPECT_EQ(SkinPresetHM2::LoadedReferenceCount(New<SkinPresetHM2>()), 0) << "a preset made at run time";
+    SkinPresetHM2::ReleaseAsset(New<SkinPresetHM2>());
+
+    log.ExpectError("Couldn't load skin preset = 0404_nobody");
+    EXPECT_FALSE(SkinPresetHM2::LoadAsset("0404_nobody"));
+}
+
+}  // namespace
+}  // namespace hollowmere
