@@ -1,4 +1,8 @@
+#include "engine/input/KeyCode.h"
+#include "engine/input/Pad.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/ItemDef.h"
 #include "game/items/Inventory.h"
@@ -6,6 +10,7 @@
 #include "game/player/PlayerData.h"
 #include "game/progression/Progression.h"
 #include "game/saves/GameSave.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
@@ -49,6 +54,16 @@ protected:
             if (cell->DisplayingItem() && cell->DisplayingItem()->id == id) return cell;
         }
         return nullptr;
+    }
+
+    static Vector2 CenterOf(const Ref<UIItemCell>& cell) {
+        Canvas::ForceUpdateCanvases();
+        return cell->GetRectTransform()->WorldRect().Center();
+    }
+
+    static void Focus(const Ref<UIItemCell>& cell) {
+        MireUI::GetWindow<CharacterWindow>()->GetGamepadNavigationController()->SetFocusedItem(
+            cell->GetGamepadNavigationItem());
     }
 
     static std::string Label(std::string_view path) { return FindShown(path)->GetComponent<TextLabel>()->Text(); }
@@ -200,6 +215,51 @@ TEST_F(InventoryPagePlayTest, TheItemPickerReportsTheClickedCellAndStaysOpenForI
     EXPECT_EQ(picked, pockets->GetItemById("apple"));
     EXPECT_TRUE(picker->IsShown());
     picker->Close();
+}
+
+TEST_F(InventoryPagePlayTest, AClickEquipsTheSecondSwordAndARightClickOpensTheItemsMenu) {
+    belt->AddItemToInventory(New<Item>("rusty_sword"));
+    pockets->AddItemToInventory(New<Item>("iron_sword"));
+    pockets->AddItemToInventory(New<Item>("apple", 2));
+    OpenMainPage();
+
+    ClickAt(CenterOf(PocketCell("iron_sword")));
+    EXPECT_EQ(belt->GetItemByType(ItemType::Sword)->id, "iron_sword");
+    EXPECT_TRUE(PocketCell("rusty_sword")) << "the belt's sword went to the pockets";
+    EXPECT_EQ(Label("Stats/Sword"), "<sprite name=\"equip_icon_sword\">7");
+
+    ClickAt(CenterOf(PocketCell("apple")), KeyCode::Mouse1);
+    const Ref<UIContextMenuWindow> menu = MireUI::GetWindow<UIContextMenuWindow>();
+    ASSERT_TRUE(menu->IsShown());
+    EXPECT_EQ(menu->Entries().Count(), 3);
+    menu->Close();
+}
+
+TEST_F(InventoryPagePlayTest, ThePadEquipsWithSelectAndOpensTheItemsMenuWithItsMoveButton) {
+    belt->AddItemToInventory(New<Item>("rusty_sword"));
+    pockets->AddItemToInventory(New<Item>("iron_sword"));
+    pockets->AddItemToInventory(New<Item>("apple", 2));
+    OpenMainPage();
+    ConnectPad();
+    RunFor(0.2f);
+
+    Focus(PocketCell("iron_sword"));
+    PressButton(PadButton::South);
+    RunFor(0.1f);
+    EXPECT_EQ(belt->GetItemByType(ItemType::Sword)->id, "iron_sword");
+    EXPECT_EQ(Label("Stats/Sword"), "<sprite name=\"equip_icon_sword\">7");
+
+    Focus(PocketCell("apple"));
+    PressButton(PadButton::West);
+    RunFor(0.1f);
+    const Ref<UIContextMenuWindow> menu = MireUI::GetWindow<UIContextMenuWindow>();
+    ASSERT_TRUE(menu->IsShown());
+    EXPECT_EQ(menu->Entries().Count(), 3);
+    PressButton(PadButton::East);
+    RunFor(0.1f);
+    EXPECT_FALSE(menu->IsShown()) << "Back closes the menu alone";
+    EXPECT_TRUE(MireUI::GetWindow<CharacterWindow>()->IsShown());
+    DisconnectPad();
 }
 
 }  // namespace
