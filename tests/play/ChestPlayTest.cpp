@@ -90,14 +90,9 @@ protected:
         return nullptr;
     }
 
-    static Vector2 CenterOf(const Ref<UIItemCell>& cell) {
-        Canvas::ForceUpdateCanvases();
-        return cell->GetRectTransform()->WorldRect().Center();
-    }
-
     void ClickWith(KeyCode modifier, const Ref<UIItemCell>& cell) {
         HoldKey(modifier);
-        ClickAt(CenterOf(cell));
+        ClickAt(CenterOnScreen(cell));
         ReleaseKey(modifier);
     }
 
@@ -196,7 +191,7 @@ TEST_F(ChestPlayTest, TheRightButtonMovesOnePieceCtrlHalfShiftTheStackAndAPlainC
         return cell ? cell->DisplayingItem()->Count() : 0;
     };
 
-    ClickAt(CenterOf(MainGridCellOf(window->LeftWidget(), "stick")), KeyCode::Mouse1);
+    ClickAt(CenterOnScreen(MainGridCellOf(window->LeftWidget(), "stick")), KeyCode::Mouse1);
     EXPECT_EQ(Sticks(pockets), 8);
     EXPECT_EQ(Sticks(chest), inChest + 1);
     EXPECT_EQ(MainGridCellOf(window->LeftWidget(), "stick")->DisplayingItem()->Count(), 8) << "both grids at once";
@@ -209,7 +204,7 @@ TEST_F(ChestPlayTest, TheRightButtonMovesOnePieceCtrlHalfShiftTheStackAndAPlainC
     EXPECT_FALSE(MainGridCellOf(window->LeftWidget(), "stick"));
     EXPECT_EQ(shownInChest(), inChest + 9);
 
-    ClickAt(CenterOf(MainGridCellOf(window->RightWidget(), "stick")));
+    ClickAt(CenterOnScreen(MainGridCellOf(window->RightWidget(), "stick")));
     const Ref<UIItemCountWindow> picker = MireUI::GetWindow<UIItemCountWindow>();
     ASSERT_TRUE(picker->IsShown()) << "a plain click asks how many";
     EXPECT_EQ(picker->ChosenCount(), inChest + 9) << "it starts at all that fits";

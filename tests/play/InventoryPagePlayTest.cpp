@@ -56,11 +56,6 @@ protected:
         return nullptr;
     }
 
-    static Vector2 CenterOf(const Ref<UIItemCell>& cell) {
-        Canvas::ForceUpdateCanvases();
-        return cell->GetRectTransform()->WorldRect().Center();
-    }
-
     static void Focus(const Ref<UIItemCell>& cell) {
         MireUI::GetWindow<CharacterWindow>()->GetGamepadNavigationController()->SetFocusedItem(
             cell->GetGamepadNavigationItem());
@@ -223,12 +218,12 @@ TEST_F(InventoryPagePlayTest, AClickEquipsTheSecondSwordAndARightClickOpensTheIt
     pockets->AddItemToInventory(New<Item>("apple", 2));
     OpenMainPage();
 
-    ClickAt(CenterOf(PocketCell("iron_sword")));
+    ClickAt(CenterOnScreen(PocketCell("iron_sword")));
     EXPECT_EQ(belt->GetItemByType(ItemType::Sword)->id, "iron_sword");
     EXPECT_TRUE(PocketCell("rusty_sword")) << "the belt's sword went to the pockets";
     EXPECT_EQ(Label("Stats/Sword"), "<sprite name=\"equip_icon_sword\">7");
 
-    ClickAt(CenterOf(PocketCell("apple")), KeyCode::Mouse1);
+    ClickAt(CenterOnScreen(PocketCell("apple")), KeyCode::Mouse1);
     const Ref<UIContextMenuWindow> menu = MireUI::GetWindow<UIContextMenuWindow>();
     ASSERT_TRUE(menu->IsShown());
     EXPECT_EQ(menu->Entries().Count(), 3);

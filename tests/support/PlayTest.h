@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class Component;
 class SceneObject;
 
 // Runs the real engine without a display, in a data folder of its own, with a fixed seed, date and frame length.
@@ -68,6 +69,8 @@ protected:
 
     // The first active object on a canvas whose path ends so, such as "Close" or "Chest/Close". None if there is none.
     static Ref<SceneObject> FindShown(std::string_view pathEnd);
+    // Where a click lands in the middle of an element of the interface.
+    static Vector2 CenterOnScreen(const Ref<Component>& element);
     // These aim at the middle of such an object, and throw if it is missing or the pointer would hit something else.
     void Hover(std::string_view pathEnd);
     void Click(std::string_view pathEnd, KeyCode button = KeyCode::Mouse0);

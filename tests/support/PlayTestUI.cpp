@@ -14,6 +14,11 @@ Ref<SceneObject> PlayTest::FindShown(std::string_view pathEnd) {
     return {};
 }
 
+Vector2 PlayTest::CenterOnScreen(const Ref<Component>& element) {
+    Canvas::ForceUpdateCanvases();
+    return RectTransform::Of(element->GetSceneObject())->WorldRect().Center();
+}
+
 void PlayTest::Hover(std::string_view pathEnd) {
     Canvas::ForceUpdateCanvases();
     const Ref<RectTransform> target = RectTransform::Of(FindShown(pathEnd));
