@@ -145,6 +145,8 @@ def simple_chest():
 
 @sprite("symbols")
 def badges():
+    # A craft that comes in stars but reaches none yet shows a dull star, so that better ones are known to exist.
+    yield "item_star_0", inline_icons.flat(star(6, 6.4, 5.8, 2.7), "K1122")
     for level, ramp in enumerate(STAR_RAMPS, start=1):
         badge = inline_icons.flat(star(6, 6.4, 5.8, 2.7), ramp)
         yield f"item_star_{level}", badge
