@@ -74,6 +74,7 @@ protected:
         RunFor(0.3f);
         const Ref<UICraftWindow> window = MireUI::GetWindow<UICraftWindow>();
         ASSERT_TRUE(window && window->IsShown());
+        Screenshot(station->Data()->id + "_recipes");
         const Ref<UICraftPreviewItemCell> cell =
             window->CraftPreviewItemCells().Find([&](const Weak<UICraftPreviewItemCell>& candidate) {
                 return candidate->Data() && candidate->Data()->CraftDef && candidate->Data()->CraftDef->id == craftId;
@@ -83,6 +84,7 @@ protected:
         RunFor(0.1f);
         const Ref<UICraftSelectionWindow> setup = MireUI::GetWindow<UICraftSelectionWindow>();
         ASSERT_TRUE(setup && setup->IsShown());
+        Screenshot(station->Data()->id + "_setup");
         setup->AddToQueueButton()->ForceOnClick();
         RunFor(0.1f);
         window->Close();
