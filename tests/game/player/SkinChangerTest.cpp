@@ -3,6 +3,9 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "game/player/customization/MireSkinPreset.h"
+#include "game/player/customization/SkinChanger.h"
 #include "game/player/customization/SkinChangerHM2.h"
 #include "game/player/customization/SkinPresetHM2.h"
 #include "support/SceneTest.h"
@@ -17,6 +20,7 @@ protected:
     void TearDown() override {
         SceneTest::TearDown();
         SkinChangerHM2::ClearStaticCaches();
+        MirelightTechnology::SkinChanger::ClearStaticCaches();
     }
 
     Ref<SkinChangerHM2> Changer(std::string_view yaml) {
@@ -144,6 +148,41 @@ TEST_F(SkinChanger, APresetStaysLoadedUntilEveryLoadIsGivenBack) {
 
     log.ExpectError("Couldn't load skin preset = 0404_nobody");
     EXPECT_FALSE(SkinPresetHM2::LoadAsset("0404_nobody"));
+}
+
+// The library's own characters carry three digits, and their renderers are named after the parts.
+TEST_F(SkinChanger, TheLibrarysChangerReadsThreeDigitsAndEmptiesARendererWithoutItsSkin) {
+    character = Spawn(R"(
+children:
+  Body: {SpriteRenderer: {}}
+  Head: {SpriteRenderer: {}}
+)");
+    const auto named = [](std::string name) {
+        const Ref<Sprite> sprite = New<Sprite>(Picture(2, 2));
+        sprite->SetName(std::move(name));
+        return sprite;
+    };
+    Renderer("Body")->sprite = named("012_bdy_walk_down_01");
+    Renderer("Head")->sprite = named("012_hed_walk_down_01");
+    const Ref<MireSkinPreset> look = New<MireSkinPreset>();
+    look->body = New<SkinPresetPart>();
+    look->body->id = 77;  // drawn nowhere
+    look->body->palette = Texture::White();
+    look->head = New<SkinPresetPart>();
+    look->head->id = -1;
+    EXPECT_EQ(look->DefineSkinIdFor("bot"), -1) << "a part that the look leaves out";
+    EXPECT_EQ(look->DefineSkinIdFor("leg"), -1);
+
+    const Ref<MirelightTechnology::SkinChanger> changer = New<MirelightTechnology::SkinChanger>(character, false);
+    changer->ApplySkin(look);
+    EXPECT_TRUE(Renderer("Body")->PropertyBlock().IsKeywordEnabled("USE_PALETTE_COLOR_REPLACE"));
+    EXPECT_FALSE(Renderer("Head")->PropertyBlock().IsKeywordEnabled("USE_PALETTE_COLOR_REPLACE"));
+    EXPECT_EQ(Shown("Body"), "012_bdy_walk_down_01") << "nothing changes before the late update";
+
+    changer->CustomLateUpdate();
+    EXPECT_FALSE(Renderer("Body")->sprite);
+    EXPECT_FALSE(Renderer("Body")->IsEnabled());
+    EXPECT_EQ(Shown("Head"), "012_hed_walk_down_01");
 }
 
 }  // namespace
