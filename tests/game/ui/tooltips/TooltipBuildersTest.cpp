@@ -180,7 +180,7 @@ TEST_F(TooltipBuildersTest, ACraftsEnergyTellsWhatATickCostsAndWhatTheToolChange
     UITooltip::AddCraftRequirementWidgets(records, "energy", craft, {}, tool);
     const List<std::string> lines = Lines(records);
     ASSERT_EQ(lines.Count(), 3);
-    EXPECT_EQ(lines[0], "Energy spent");
+    EXPECT_EQ(lines[0], "Energy per hit");
     EXPECT_EQ(lines[1], energy + "0.5\n");
     EXPECT_EQ(lines[2], energy + "-25\n") << "what the tool gives back on use counts against the cost";
 
