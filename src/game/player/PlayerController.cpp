@@ -207,9 +207,18 @@ bool PlayerController::IsControlsEnabledExcept(const List<TakenControlType>& ign
     return playerTakenControlMultiFlag.GetResultFlagExceptFlagTypes(ignored);
 }
 
+namespace {
+
+// Every requester of the control, whatever values the enum comes to have.
+const std::vector<TakenControlType>& ControlsEnumArray() {
+    static const std::vector<TakenControlType> controlsEnumArray = EnumValues<TakenControlType>();
+    return controlsEnumArray;
+}
+
+}  // namespace
+
 void PlayerController::ResetControlState() {
-    for (int type = 0; type <= static_cast<int>(TakenControlType::ByRest); type++)
-        playerTakenControlMultiFlag.UpdateFlag(static_cast<TakenControlType>(type), true);
+    for (const TakenControlType type : ControlsEnumArray()) playerTakenControlMultiFlag.UpdateFlag(type, true);
     OnControlStateChanged();
 }
 

@@ -68,12 +68,12 @@ void PlayerPhysicalBody::OnPhysicsStep() {
 // Ground and contacts
 
 void PlayerPhysicalBody::ExpireStaleContacts() {
-    List<int> staleKeys;
+    staleContactKeys.Clear();
     for (const auto& [key, collision] : contactCollisions) {
-        if (collision.lastPhysicsStep < physicsStep - 1) staleKeys.Add(key);
+        if (collision.lastPhysicsStep < physicsStep - 1) staleContactKeys.Add(key);
     }
-    for (const int key : staleKeys) contactCollisions.Remove(key);
-    if (!staleKeys.IsEmpty()) RebuildContactPoints();
+    for (const int key : staleContactKeys) contactCollisions.Remove(key);
+    if (!staleContactKeys.IsEmpty()) RebuildContactPoints();
 }
 
 void PlayerPhysicalBody::UpdatePhysics() {
@@ -121,10 +121,11 @@ PlayerPhysicalBody::GroundHit PlayerPhysicalBody::GetGroundHit() const {
     const Vector3 position = rb->Position();
     const Vector3 origin = position + Vector3::UP * GROUND_RAYCAST_ORIGIN_HEIGHT;
     const float length = physicsConfig->groundRaycastLength + GROUND_RAYCAST_ORIGIN_HEIGHT;
-    const Physics::Hit nearest = Physics::Raycast(origin, Vector3::DOWN, length, {GROUND_MASK});
-    if (!nearest) return {{position.x, 0, position.z}, Vector3::UP, false, 0};
-    const int layer = nearest->collider ? nearest->collider->GetSceneObject()->Layer() : 0;
-    return {nearest->point, nearest->normal, true, layer};
+    const int hitCount = Physics::RaycastNonAlloc(origin, Vector3::DOWN, length, raycastResults, GROUND_MASK);
+    if (hitCount == 0) return {{position.x, 0, position.z}, Vector3::UP, false, 0};
+    const RaycastHit& nearest = raycastResults[0];  // the hits come nearest first
+    const int layer = nearest.collider ? nearest.collider->GetSceneObject()->Layer() : 0;
+    return {nearest.point, nearest.normal, true, layer};
 }
 
 bool PlayerPhysicalBody::HasGroundUnderFeet(const GroundHit& hit) const {

@@ -192,6 +192,7 @@ private:
     bool shouldStickOnGround = false;
     bool isJumping = false;
     OrderedMap<int, SerializableCollision> contactCollisions;  // by the other object
+    List<int> staleContactKeys;                                // kept for the expiry of every step
     List<SerializableContactPoint> contactPoints;
     MultiFlagAND<PlayerDynamicType> dynamicMultiFlag;
     Ref<PlayerData> playerData;
@@ -208,6 +209,8 @@ private:
     Vector2 aimDirection;
     float speedMultiplier = 1;
 
+    // The ground probe of every body writes here.
+    static inline std::array<RaycastHit, 10> raycastResults;
     Weak<AvoidanceAgent> avoidanceAgent;
     // The zone probe of every body writes here; zones beyond the last entry go unseen.
     static inline std::array<RaycastHit, 15> raycastWZResults;
