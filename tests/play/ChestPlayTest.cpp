@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/ChestInteractionHandler.h"
 #include "game/items/Inventory.h"
@@ -17,6 +18,7 @@
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/tooltips/widgets/UIWorkerIcon.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
@@ -94,6 +96,15 @@ protected:
         HoldKey(modifier);
         ClickAt(CenterOnScreen(cell));
         ReleaseKey(modifier);
+    }
+
+    static bool TooltipSays(std::string_view text) {
+        for (const Ref<TextLabel>& label : UITooltip::Instance()->GetComponentsInChildren<TextLabel>()) {
+            if (label->GetSceneObject()->IsActiveInHierarchy() && label->Text().find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
     }
 
     static int Sticks(const Ref<Inventory>& inventory) { return inventory->Data()->GetTotalCountInInventory("stick"); }
@@ -190,6 +201,10 @@ TEST_F(ChestPlayTest, TheRightButtonMovesOnePieceCtrlHalfShiftTheStackAndAPlainC
         const Ref<UIItemCell> cell = MainGridCellOf(window->RightWidget(), "stick");
         return cell ? cell->DisplayingItem()->Count() : 0;
     };
+
+    Hover("Left/List/Viewport/Content/Item/Header/MoveAll");
+    RunFor(0.3f);
+    EXPECT_TRUE(TooltipSays("Store every kind that is already there")) << "the arrow explains itself";
 
     ClickAt(CenterOnScreen(MainGridCellOf(window->LeftWidget(), "stick")), KeyCode::Mouse1);
     EXPECT_EQ(Sticks(pockets), 8);
