@@ -68,6 +68,11 @@ TEST_F(InventoryGridTest, TheCellsFollowTheSlotCountAndGoBackToThePool) {
     EXPECT_EQ(grid->Cells().Count(), 10);
     EXPECT_NE(last->GetTransform()->Parent(), grid->Cells()[0]->GetTransform()->Parent()) << "released to the pool";
     EXPECT_FALSE(last->ShowsSomething());
+
+    shown->Data()->SetInventorySize(2);
+    grid->Redraw();
+    EXPECT_EQ(grid->Cells().Count(), 2);
+    EXPECT_EQ(ShownItemCells(), 2) << "more entries than slots: the first ones show";
 }
 
 TEST_F(InventoryGridTest, TheGridRedrawsWhenItsInventoryOrABagInItChanges) {
