@@ -1,13 +1,21 @@
+#include "engine/input/KeyCode.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SoftMask.h"
+#include "game/audio/speech/MireSpeechEngine.h"
 #include "game/gameflow/MainGame.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerInteractionComponent.h"
 #include "game/progression/PhraseData.h"
+#include "game/scripting/GlobalScriptsManager.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/Bubble.h"
 #include "game/ui/hud/UILoadingOverlay.h"
 #include "game/ui/hud/UISpeechBubble.h"
 #include "game/ui/hud/speech/UIDialogBubble.h"
+#include "game/ui/windows/menus/UIMultiAnswer.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -48,6 +56,33 @@ TEST_F(SpeechPlayTest, APhraseTypesOutAndTheFirstClickCompletesItAndTheSecondEnd
     EXPECT_TRUE(finished) << "the second click ends the phrase";
     RunFor(1);
     EXPECT_TRUE(UISpeechBubble::ActiveBubbles().IsEmpty());
+}
+
+TEST_F(SpeechPlayTest, ThePedlarMumblesAsHisLineTypesOutAndAfterTwoClicksHisScriptOffersTheAnswers) {
+    PlacePlayerInTheYard();
+    RunUntil([] { return !GlobalScriptsManager::HasFlowScript("opening"); }, 5);
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    const Ref<WgoData> pedlar = MainGame::GetWorldData()->GetWgoDataByCustomTag("temple_pedlar");
+    ASSERT_TRUE(pedlar);
+    player->SetPosition(pedlar->Position() + Vector3(0, 0, -1.2f), true, true);
+    HoldKey(KeyCode::W);
+    RunUntil([&] { return player->GetPlayerInteractionComponent()->HasWgoUnderInteraction(); }, 2);
+    ReleaseKey(KeyCode::W);
+    PressKey(KeyCode::E);
+    RunUntil([] { return OnlyBubble() != nullptr; }, 3);
+    const Ref<UISpeechBubble> bubble = OnlyBubble();
+
+    Step(5);
+    EXPECT_TRUE(bubble->GetTextAnimator().IsAnimating());
+    EXPECT_TRUE(MireSpeechEngine::Instance()->IsSpeechPlaying(bubble->GetVoiceId())) << "a mumble while it types";
+    Screenshot("speech-pedlar");
+    ClickAt({20, 20});
+    EXPECT_FALSE(bubble->GetTextAnimator().IsAnimating()) << "the first click completes the line";
+    EXPECT_FALSE(UIMultiAnswer::IsShowing());
+    RunFor(0.3f);
+    Screenshot("speech-pedlar-whole");
+    ClickAt({20, 20});
+    RunUntil([] { return UIMultiAnswer::IsShowing(); }, 3);  // the second click ended the line, and the script goes on
 }
 
 TEST_F(SpeechPlayTest, APhraseReadsForItsTimeAndASecondPhraseOfTheSpeakerTakesTheBubbleOver) {
