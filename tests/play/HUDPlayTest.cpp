@@ -12,6 +12,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
 #include "game/player/PlayerData.h"
+#include "game/rendering/camera/CameraSystem.h"
 #include "game/rendering/platform/ResolutionConfig.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
@@ -19,7 +20,9 @@
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/UICinematic.h"
 #include "game/ui/hud/UILoadingOverlay.h"
+#include "game/ui/hud/UIMagnifyingGlassWidget.h"
 #include "game/ui/hud/UINotificator.h"
+#include "game/ui/hud/UIPreloadOverlay.h"
 #include "game/ui/hud/UITutorialArrow.h"
 #include "game/ui/hud/fights/UIFightWidgets.h"
 #include "game/ui/hud/hotbar/UIHotBarSelectionWindow.h"
@@ -27,6 +30,7 @@
 #include "game/ui/hud/notifications/UIBaseNotification.h"
 #include "game/ui/hud/wheel/UIHUDWheel.h"
 #include "game/ui/windows/character/CharacterWindow.h"
+#include "game/ui/windows/menus/UIMainMenuWindow.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
@@ -47,11 +51,38 @@ protected:
     }
 };
 
-TEST_F(HUDPlayTest, TheHudShowsOnlyInAGameAndHidesItsHotBarUnderAWindow) {
-    BootToMenu();
+TEST_F(HUDPlayTest, TheHudShowsOnlyInAGameAfterTheStartUpBarAndTheLoadAndHidesItsHotBarUnderAWindow) {
+    BootGame();
+    float fullest = 0;
+    RunUntil([&] {
+        if (const Ref<UIPreloadOverlay> overlay = Scenes::FindComponent<UIPreloadOverlay>()) {
+            if (const Ref<Slider> bar = overlay->GetComponentInChildren<Slider>(Inactive::Include))
+                fullest = Math::Max(fullest, bar->Value());
+        }
+        return !Scenes::Find(MainGame::LOGO_SCENE) && IsMainMenuShown();
+    });
+    EXPECT_EQ(fullest, 1) << "the start-up bar runs to full";
     EXPECT_FALSE(Hud()->GetSceneObject()->IsActiveSelf()) << "hidden behind the main menu";
 
-    StartNewGameAndLiftTheFade();
+    const Ref<UILoadingOverlay> loading = MireUI::Get<UILoadingOverlay>();
+    int framesCovered = 0;
+    bool hudUnderTheCover = false;
+    MireUI::GetWindow<UIMainMenuWindow>()->Close();
+    MainGame::Instance()->StartNewGame();
+    RunUntil(
+        [&] {
+            if (loading->IsShown()) {
+                ++framesCovered;
+                hudUnderTheCover |= framesCovered == 1 && Hud()->GetSceneObject()->IsActiveSelf();
+            }
+            return MainGame::Instance()->GetGameState() == GameState::InGame &&
+                   !loading->GetSceneObject()->IsActiveSelf();
+        },
+        30);
+    EXPECT_GT(framesCovered, 5) << "the loading overlay covers the load";
+    EXPECT_FALSE(hudUnderTheCover) << "the HUD comes after the cover";
+    MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
+    Step();
     ASSERT_TRUE(Hud()->GetSceneObject()->IsActiveSelf());
     EXPECT_TRUE(Hud()->HotBar()->GetSceneObject()->IsActiveSelf());
     UINotificator::Instance()->HandleAddItems({New<Item>("wood", 3)});
@@ -168,6 +199,49 @@ TEST_F(HUDPlayTest, AReasonAllowedWhileTheMenuDeniesKeepsTheDataHidden) {
     Hud()->SetDisableState(HudStateType::MainMenu, true);
     EXPECT_TRUE(Hud()->GetSceneObject()->IsActiveSelf());
     EXPECT_EQ(Hud()->HotBar()->GetSceneObject()->IsActiveSelf(), true);
+}
+
+// A tutorial arrow and a work marker stay in view when their object is not: the arrow on the edge of the screen's
+// central region, the marker on the screen's edge, both turned towards the object.
+TEST_F(HUDPlayTest, AnOffScreenObjectsArrowAndWorkMarkerKeepToTheEdgeAndPointAtIt) {
+    StartNewGameAndLiftTheFade();
+    const Ref<GameSceneData> scene = MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple");
+    const Ref<WgoData> far = scene->wgoDataList.Find([](const Ref<WgoData>& record) {
+        return record->id == "tree" && Vector3::Distance(record->Position(), {-5, 0, -2}) < 0.1f;
+    });
+    ASSERT_TRUE(far);
+    PlacePlayer("RuinedTemple", far->Position() + Vector3(20, 0, 0), "outdoor");  // the oak lies well to the west
+    RunFor(0.5f);
+    ASSERT_LT(CameraSystem::WorldToScreenPoint(far->BubblePos()).x, 0) << "beyond the left edge";
+
+    const Ref<UITutorialArrow> arrow = UITutorialArrow::Instance();
+    arrow->Attach(far);
+    far->AddInteractionEvent("mend_work");
+    Step(2);
+
+    const Vector3 arrowAt = arrow->GetTransform()->LocalPosition();
+    const float regionHalfWidth = Screen::Width() / Canvas::ScaleFactorAt(*arrow) / 6.6f;
+    EXPECT_NEAR(arrowAt.x, -regionHalfWidth, 0.01f) << "on the left edge of the central region";
+    const float turn = arrow->GetTransform()->LocalEulerAngles().z;
+    EXPECT_NEAR(Math::DeltaAngle(turn, 270), 0, 15) << "pointing left, from the centre towards the object";
+
+    List<Ref<UIMagnifyingGlassWidget>> markers;
+    for (const Ref<UIMagnifyingGlassWidget>& marker : Hud()->GetComponentsInChildren<UIMagnifyingGlassWidget>())
+        if (marker->GetSceneObject()->IsActiveInHierarchy()) markers.Add(marker);
+    ASSERT_EQ(markers.Count(), 1);
+    const Ref<Sprite> pointer = markers.First()->GetTransform()->Find("Pointer")->GetComponent<Image>()->GetSprite();
+    EXPECT_TRUE(pointer == Sprite::Find("ui_marker_pointer_240") || pointer == Sprite::Find("ui_marker_pointer_270") ||
+                pointer == Sprite::Find("ui_marker_pointer_300"))
+        << "pointing left";
+    const Rect marker = markers.First()->GetRectTransform()->WorldRect();
+    EXPECT_GE(marker.x, 0) << "whole on screen";
+    EXPECT_LT(marker.Center().x, 120) << "at the left edge";
+    Screenshot("hud-off-screen-pointers");
+
+    far->RemoveInteractionEvent("mend_work");
+    arrow->UnAttach();
+    Step();
+    EXPECT_FALSE(markers.First()->GetSceneObject()->IsActiveInHierarchy()) << "the marker goes with the work";
 }
 
 TEST_F(HUDPlayTest, TheTutorialArrowIsKeptInThePlayersRecordUntilTheMenu) {
