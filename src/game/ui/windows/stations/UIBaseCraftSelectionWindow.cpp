@@ -14,6 +14,7 @@
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/input/GameKey.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/localization/TextStyleComponent.h"
@@ -87,6 +88,12 @@ void UICraftSelectionOutputItemCell::UpdateQueueCount(int count) {
 void UIBaseCraftSelectionWindow::Init() {
     MireWindow::Init();
     MakeBackgroundCells();
+    if (startCraftButton) startCraftButton->onClick.Add(this, [this] { OnStartCraftPressed(); });
+}
+
+void UIBaseCraftSelectionWindow::DeInit() {
+    MireWindow::DeInit();
+    if (startCraftButton) startCraftButton->onClick.Clear();
 }
 
 // The row's backing is made once; the row never holds more cells than these.
@@ -426,11 +433,12 @@ bool UIBaseCraftSelectionWindow::PressFocusedNeedCellButton(bool next) {
     return true;
 }
 
-List<MireGameKeyTip> UIBaseCraftSelectionWindow::SetupTips(const Ref<GamepadNavigationItem>& item, bool withNeedCells) {
+List<MireGameKeyTip> UIBaseCraftSelectionWindow::SetupTips(const Ref<GamepadNavigationItem>& item) {
     List<MireGameKeyTip> tips;
     const Ref<UIItemCell> output = outputItem ? outputItem->GetUIItemCell() : nullptr;
     if (item && output && item == output->GetGamepadNavigationItem()) AddCraftCountGamepadTips(tips);
-    const Ref<UICraftItemCell> needCell = withNeedCells && item ? item->GetComponent<UICraftItemCell>() : nullptr;
+    const bool withNeedCells = LetsPadPickNeedItems() && item;
+    const Ref<UICraftItemCell> needCell = withNeedCells ? item->GetComponent<UICraftItemCell>() : nullptr;
     if (needCell) {
         const auto addTip = [&](GameKey key, std::string text, const Ref<MireButton>& button) {
             if (button && button->GetSceneObject()->IsActiveInHierarchy()) {
@@ -444,13 +452,35 @@ List<MireGameKeyTip> UIBaseCraftSelectionWindow::SetupTips(const Ref<GamepadNavi
     return tips;
 }
 
+void UIBaseCraftSelectionWindow::PrintTips() { PrintTips(GetGamepadNavigationController()->FocusedItem()); }
+
+void UIBaseCraftSelectionWindow::PrintTips(Ref<GamepadNavigationItem> item) {
+    if (mireButtonTips) mireButtonTips->Print(SetupTips(item));
+}
+
+// Keys
+
+GameKeyDelegates UIBaseCraftSelectionWindow::GetGameKeyDelegates() {
+    GameKeyDelegates keys = MireWindow::GetGameKeyDelegates();
+    keys.Set(GameKey::StartCraft, {this, [this] { return OnStartCraft(); }});
+    keys.Set(GameKey::DpadUp, {this, [this] { return OnDpadUpPressed(); }});
+    keys.Set(GameKey::Up, {this, [this] { return OnDpadUpPressed(); }});
+    keys.Set(GameKey::DpadDown, {this, [this] { return OnDpadDownPressed(); }});
+    keys.Set(GameKey::Down, {this, [this] { return OnDpadDownPressed(); }});
+    keys.Set(GameKey::RightClick, {this, [this] { return OnPressedBack(); }});
+    return keys;
+}
+
+// A focused need with other items takes up and down for itself; the output cell takes them for the count.
 bool UIBaseCraftSelectionWindow::OnDpadUpPressed() {
     if (!MireInput::IsGamepadActive() || !GetGamepadNavigationController()->FocusedItem()) return false;
+    if (LetsPadPickNeedItems() && PressFocusedNeedCellButton(true)) return true;
     return IsShownAndUsable(plusCraftButton) && IsOutputCellFocused();
 }
 
 bool UIBaseCraftSelectionWindow::OnDpadDownPressed() {
     if (!MireInput::IsGamepadActive() || !GetGamepadNavigationController()->FocusedItem()) return false;
+    if (LetsPadPickNeedItems() && PressFocusedNeedCellButton(false)) return true;
     return IsShownAndUsable(minusCraftButton) && IsOutputCellFocused();
 }
 
@@ -513,6 +543,8 @@ bool UIBaseCraftSelectionWindow::OnStartCraft() {
     OnStartCraftPressed();
     return true;
 }
+
+bool UIBaseCraftSelectionWindow::HasQueuedCrafts() const { return data && !data->CraftQueue().IsEmpty(); }
 
 void UIBaseCraftSelectionWindow::RemoveFromQueue(Ref<CraftElementBase> element) {
     const Ref<CraftComponent> component = data ? data->CraftComponent : nullptr;

@@ -114,11 +114,14 @@ public:
     static constexpr int MAX_PROGRESS_CELLS = 18;
 
     void Init() override;
+    void DeInit() override;
     void Hide() override;
     void SetData(Ref<UIBaseCraftSelectionWindowData> record) override;
     void Open(Ref<UIBaseCraftSelectionWindowData> record) override;
     using MireWindow::Open;
     void UpdateGamepadDependentStuff() override;
+    void PrintTips() override;
+    void PrintTips(Ref<GamepadNavigationItem> item) override;
 
     virtual void OnStartCraftPressed();
     virtual void OnPressPlusQueue() { ChangeCraftCount(1); }
@@ -162,6 +165,11 @@ public:
 
 protected:
     void OnFrame() override;
+    // Start, the pad's up and down, and the right click as back.
+    GameKeyDelegates GetGameKeyDelegates() override;
+    // Whether the pad's up and down pick another item for the focused need before they change the count.
+    virtual bool LetsPadPickNeedItems() const { return true; }
+    bool HasQueuedCrafts() const;
     void OnNeedItemChange();
     bool IsOutputCellFocused();
     // The need cell that holds the pad's focus, if any.
@@ -169,7 +177,7 @@ protected:
     // Up picks the next item of the focused need, down the one before; false when the need has no other.
     bool PressFocusedNeedCellButton(bool next);
     // The count tips on the output cell, the item tips on a need cell, and the back tip.
-    List<MireGameKeyTip> SetupTips(const Ref<GamepadNavigationItem>& item, bool withNeedCells);
+    List<MireGameKeyTip> SetupTips(const Ref<GamepadNavigationItem>& item);
     int WorkerMastery() const;
     bool IsStarOrAutopsyCraft() const;
     // Takes a queued element off the station: the current one only while it has not started.

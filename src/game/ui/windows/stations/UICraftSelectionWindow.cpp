@@ -46,13 +46,11 @@ constexpr std::string_view TEST_STATION_ID = "workbench";
 void UICraftSelectionWindow::Init() {
     UIBaseCraftSelectionWindow::Init();
     if (addToQueueButton) addToQueueButton->onClick.Add(this, &UICraftSelectionWindow::OnAddToQueuePressed);
-    if (startCraftButton) startCraftButton->onClick.Add(this, [this] { OnStartCraftPressed(); });
 }
 
 void UICraftSelectionWindow::DeInit() {
     UIBaseCraftSelectionWindow::DeInit();
     if (addToQueueButton) addToQueueButton->onClick.Clear();
-    if (startCraftButton) startCraftButton->onClick.Clear();
 }
 
 bool UICraftSelectionWindow::IsWorkedByZombie() const {
@@ -152,34 +150,12 @@ bool UICraftSelectionWindow::OnAddToQueue() {
     return true;
 }
 
-// Keys and tips
+// Keys
 
 GameKeyDelegates UICraftSelectionWindow::GetGameKeyDelegates() {
     GameKeyDelegates keys = UIBaseCraftSelectionWindow::GetGameKeyDelegates();
-    keys.Set(GameKey::StartCraft, {this, [this] { return OnStartCraft(); }});
     keys.Set(GameKey::AddCraftToQueue, {this, &UICraftSelectionWindow::OnAddToQueue});
-    keys.Set(GameKey::DpadUp, {this, [this] { return OnDpadUpPressed(); }});
-    keys.Set(GameKey::Up, {this, [this] { return OnDpadUpPressed(); }});
-    keys.Set(GameKey::DpadDown, {this, [this] { return OnDpadDownPressed(); }});
-    keys.Set(GameKey::Down, {this, [this] { return OnDpadDownPressed(); }});
-    keys.Set(GameKey::RightClick, {this, [this] { return OnPressedBack(); }});
     return keys;
-}
-
-bool UICraftSelectionWindow::OnDpadUpPressed() {
-    if (!MireInput::IsGamepadActive() || !GetGamepadNavigationController()->FocusedItem()) return false;
-    return PressFocusedNeedCellButton(true) || UIBaseCraftSelectionWindow::OnDpadUpPressed();
-}
-
-bool UICraftSelectionWindow::OnDpadDownPressed() {
-    if (!MireInput::IsGamepadActive() || !GetGamepadNavigationController()->FocusedItem()) return false;
-    return PressFocusedNeedCellButton(false) || UIBaseCraftSelectionWindow::OnDpadDownPressed();
-}
-
-void UICraftSelectionWindow::PrintTips() { PrintTips(GetGamepadNavigationController()->FocusedItem()); }
-
-void UICraftSelectionWindow::PrintTips(Ref<GamepadNavigationItem> item) {
-    if (mireButtonTips) mireButtonTips->Print(SetupTips(item, true));
 }
 
 // The developer preview

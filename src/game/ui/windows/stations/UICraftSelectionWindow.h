@@ -21,13 +21,9 @@ public:
     void Redraw() override;
     void TestDraw() override;
     void TestDrawStar();
-    void PrintTips() override;
-    void PrintTips(Ref<GamepadNavigationItem> item) override;
     void UpdateButtonsText() override;
     void UpdateCraftGamepadTips() override;
     void UpdateButtonsInteractableState() override;
-    bool OnDpadUpPressed() override;
-    bool OnDpadDownPressed() override;
     bool IsShown() const override { return MireWindowBase::IsShown(); }
     void Close() override { MireWindowBase::Close(); }
 

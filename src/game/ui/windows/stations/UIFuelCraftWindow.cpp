@@ -33,16 +33,6 @@ constexpr std::string_view FLASK_SHED_ID = "alchemy_flask_1_shed";
 
 // Set-up
 
-void UIFuelCraftWindow::Init() {
-    UIBaseCraftSelectionWindow::Init();
-    if (startCraftButton) startCraftButton->onClick.Add(this, [this] { OnStartCraftPressed(); });
-}
-
-void UIFuelCraftWindow::DeInit() {
-    MireWidgetBase::DeInit();
-    if (startCraftButton) startCraftButton->onClick.Clear();
-}
-
 void UIFuelCraftWindow::SetData(Ref<UIBaseCraftSelectionWindowData> record) {
     UIBaseCraftSelectionWindow::SetData(std::move(record));
     SubscribeToDataChanges();
@@ -64,8 +54,6 @@ void UIFuelCraftWindow::UnsubscribeFromDataChanges() {
     data->CraftComponent->OnCraftAddedToQueue.Remove(this, &UIFuelCraftWindow::UpdateDrawState);
     data->CraftComponent->OnCraftRemovedFromQueue.Remove(this, &UIFuelCraftWindow::UpdateDrawState);
 }
-
-bool UIFuelCraftWindow::HasQueuedCrafts() const { return data && !data->CraftQueue().IsEmpty(); }
 
 // Drawing
 
@@ -173,25 +161,6 @@ void UIFuelCraftWindow::UpdateCraftCountElementsInteractableStatus() {
 void UIFuelCraftWindow::OnFrame() {
     UIBaseCraftSelectionWindow::OnFrame();
     if (data) SetStartCraftInteractable(data->CanStartCraft);
-}
-
-// Keys and tips
-
-GameKeyDelegates UIFuelCraftWindow::GetGameKeyDelegates() {
-    GameKeyDelegates keys = UIBaseCraftSelectionWindow::GetGameKeyDelegates();
-    keys.Set(GameKey::StartCraft, {this, [this] { return OnStartCraft(); }});
-    keys.Set(GameKey::DpadUp, {this, [this] { return OnDpadUpPressed(); }});
-    keys.Set(GameKey::Up, {this, [this] { return OnDpadUpPressed(); }});
-    keys.Set(GameKey::DpadDown, {this, [this] { return OnDpadDownPressed(); }});
-    keys.Set(GameKey::Down, {this, [this] { return OnDpadDownPressed(); }});
-    keys.Set(GameKey::RightClick, {this, [this] { return OnPressedBack(); }});
-    return keys;
-}
-
-void UIFuelCraftWindow::PrintTips() { PrintTips(GetGamepadNavigationController()->FocusedItem()); }
-
-void UIFuelCraftWindow::PrintTips(Ref<GamepadNavigationItem> item) {
-    if (mireButtonTips) mireButtonTips->Print(SetupTips(item, false));
 }
 
 // Hiding and closing

@@ -10,15 +10,11 @@ class UIInfoWidget;
 // places one more load.
 class UIFuelCraftWindow : public UIBaseCraftSelectionWindow {
 public:
-    void Init() override;
-    void DeInit() override;
     void Redraw() override;
     void Hide() override;
     void TestDraw() override;
     void SetData(Ref<UIBaseCraftSelectionWindowData> record) override;
     void Close() override;
-    void PrintTips() override;
-    void PrintTips(Ref<GamepadNavigationItem> item) override;
     void ChangeCraftCount(int delta) override;
     void UpdateButtonsText() override;
     std::string GetStartCraftGamepadTipKey() const override { return "ui_place"; }
@@ -35,12 +31,12 @@ public:
 
 protected:
     void OnFrame() override;
-    GameKeyDelegates GetGameKeyDelegates() override;
+    // A load of fuel has no needs to choose among.
+    bool LetsPadPickNeedItems() const override { return false; }
 
 private:
     REFLECTED(UIFuelCraftWindow);
 
-    bool HasQueuedCrafts() const;
     void DrawTexts();
 
     Weak<UIInfoWidget> infoWidget;

@@ -47,16 +47,6 @@ int UISingleCraftWindowData::MinCraftsCount() const { return CraftComponent && C
 
 // Set-up
 
-void UISingleCraftWindow::Init() {
-    UIBaseCraftSelectionWindow::Init();
-    if (startCraftButton) startCraftButton->onClick.Add(this, [this] { OnStartCraftPressed(); });
-}
-
-void UISingleCraftWindow::DeInit() {
-    MireWidgetBase::DeInit();
-    if (startCraftButton) startCraftButton->onClick.Clear();
-}
-
 void UISingleCraftWindow::SetData(Ref<UIBaseCraftSelectionWindowData> record) {
     UIBaseCraftSelectionWindow::SetData(std::move(record));
     SetupCraftsCountCache();
@@ -68,8 +58,6 @@ void UISingleCraftWindow::SetupCraftsCountCache() {
     initialCraftsCount = QueuedTotal(data->CraftQueue());
     data->SetCraftCount(initialCraftsCount);
 }
-
-bool UISingleCraftWindow::HasQueuedCrafts() const { return data && !data->CraftQueue().IsEmpty(); }
 
 bool UISingleCraftWindow::IsFirstQueuedStarted() const {
     return HasQueuedCrafts() && data->CraftQueue().First()->IsStarted();
@@ -173,36 +161,6 @@ void UISingleCraftWindow::RemoveCraftsCount(Ref<CraftElementBase> element, int r
     } else {
         RemoveFromQueue(element);
     }
-}
-
-// Keys and tips
-
-GameKeyDelegates UISingleCraftWindow::GetGameKeyDelegates() {
-    GameKeyDelegates keys = UIBaseCraftSelectionWindow::GetGameKeyDelegates();
-    keys.Set(GameKey::StartCraft, {this, [this] { return OnStartCraft(); }});
-    keys.Set(GameKey::DpadUp, {this, [this] { return OnDpadUpPressed(); }});
-    keys.Set(GameKey::Up, {this, [this] { return OnDpadUpPressed(); }});
-    keys.Set(GameKey::DpadDown, {this, [this] { return OnDpadDownPressed(); }});
-    keys.Set(GameKey::Down, {this, [this] { return OnDpadDownPressed(); }});
-    keys.Set(GameKey::RightClick, {this, [this] { return OnPressedBack(); }});
-    return keys;
-}
-
-bool UISingleCraftWindow::OnDpadUpPressed() {
-    if (!MireInput::IsGamepadActive() || !GetGamepadNavigationController()->FocusedItem()) return false;
-    return PressFocusedNeedCellButton(true) || UIBaseCraftSelectionWindow::OnDpadUpPressed();
-}
-
-bool UISingleCraftWindow::OnDpadDownPressed() {
-    if (!MireInput::IsGamepadActive() || !GetGamepadNavigationController()->FocusedItem()) return false;
-    return PressFocusedNeedCellButton(false) || UIBaseCraftSelectionWindow::OnDpadDownPressed();
-}
-
-void UISingleCraftWindow::PrintTips() { PrintTips(GetGamepadNavigationController()->FocusedItem()); }
-
-void UISingleCraftWindow::PrintTips(Ref<GamepadNavigationItem> item) {
-    if (!mireButtonTips) return;
-    mireButtonTips->Print(SetupTips(item, true));
 }
 
 // Hiding and closing
