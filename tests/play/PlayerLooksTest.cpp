@@ -2,6 +2,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "game/audio/MireAudio.h"
+#include "game/audio/SoundController.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
@@ -12,6 +14,7 @@
 #include "game/player/customization/SkinPresetHM2.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
+#include "game/town/SermonResultData.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "support/game/GamePlayTest.h"
@@ -158,6 +161,40 @@ TEST_F(PlayerLooksTest, UnlocksOfOneNewGameAreNotThereInTheNext) {
     EXPECT_FALSE(PlayerSkinHelper::PlayerStandardCustomizationData()
                      ->GetUnlockedPartIds(CustomizablePartType::Hair)
                      .Contains("hrs_9004"));
+}
+
+TEST_F(PlayerLooksTest, TheSermonIconSoundsOfTheOutcomeAndHidesOnceItsEndingHasPlayed) {
+    const Ref<SceneObject> sermon = player->View()->GetTransform()->Find("Sermon")->GetSceneObject();
+    const auto heard = [](std::string_view id) {
+        return MireAudio::Instance()->ActiveSources().Any(
+            [id](const Ref<SoundController>& sound) { return sound->id == id; });
+    };
+    const Ref<SermonResultData> result = New<SermonResultData>();
+    result->success = true;
+    player->GetPlayerData()->currentSermon = result;
+    PlacePlayer("RuinedTemple", OPEN_GROUND, "outdoor");
+
+    player->View()->SetSermonIcon(Sprite::Find("cross"));
+    player->View()->SetSermonContainerActive(true);
+    RunFor(0.3f);
+    EXPECT_TRUE(sermon->IsActiveInHierarchy());
+    EXPECT_EQ(sermon->GetTransform()->Find("Icon")->GetComponent<SpriteRenderer>()->sprite, Sprite::Find("cross"));
+    EXPECT_TRUE(heard("sermon_success"));
+    Screenshot("player_sermon_icon");
+
+    int finished = 0;
+    player->View()->FinishSermon(true, {Unowned, [&finished] { ++finished; }});
+    RunFor(0.3f);
+    EXPECT_TRUE(sermon->IsActiveInHierarchy()) << "the ending plays first";
+    RunUntil([&] { return finished > 0; }, 3);
+    EXPECT_FALSE(sermon->IsActiveInHierarchy());
+    RunFor(0.5f);
+    EXPECT_EQ(finished, 1);
+
+    result->success = false;
+    player->View()->SetSermonContainerActive(true);
+    RunFor(0.1f);
+    EXPECT_TRUE(heard("sermon_fail"));
 }
 
 }  // namespace
