@@ -26,11 +26,6 @@ bool GardenInteractionHandler::HasFreeFertilizerPerkSlot(const Ref<WgoData>&) {
     return {};
 }
 
-bool GardenBedNavigation::IsGardenPlot(const Ref<WgoData>&) {
-    PENDING();
-    return {};
-}
-
 void GardenBedNavigation::TryRebuild(const Ref<WgoData>&) { PENDING(); }
 
 void GardenBedNavigation::RefreshAround(const Ref<WgoData>&, const Ref<WgoData>&) { PENDING(); }

@@ -7,6 +7,8 @@ namespace hollowmere {
 // Developer switches kept in the preferences.
 namespace DevUtils {
 
+// Whether the world is drawn by the native camera; a developer can switch it off in the preferences.
+bool IsNativeCameraInUse();
 // The pixel size used before a resolution is chosen: 1 while the native camera is in use, else 2.
 int PixelSize();
 bool IsWorldUpscaleEnabled();

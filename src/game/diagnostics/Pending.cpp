@@ -1,5 +1,4 @@
 #include "engine/reflect/Reflect.h"
-#include "game/diagnostics/DevUtils.h"
 #include "game/diagnostics/ExceptionReportWindow.h"
 #include "game/diagnostics/ModLoaderDetection.h"
 #include "game/diagnostics/bugreport/BugReporter.h"
@@ -9,21 +8,6 @@ namespace hollowmere {
 void ModLoaderDetection::LogAfterVersion() { PENDING(); }
 
 void BugReporter::TryOpen() { PENDING(); }
-
-int DevUtils::PixelSize() {
-    PENDING();
-    return 1;
-}
-
-bool DevUtils::IsWorldUpscaleEnabled() {
-    PENDING();
-    return true;
-}
-
-bool DevUtils::IsFestivalDemoActive() {
-    PENDING();
-    return false;
-}
 
 }  // namespace hollowmere
 

@@ -15,8 +15,12 @@ public:
 // The way into the network layer.
 class MireNetwork {
 public:
-    static bool IsInitialized();
+    // Set for good by the first start of the layer; nothing starts it yet, so every game is played alone.
+    static bool IsInitialized() { return isInitialized; }
     static Ref<INetworkManager> GetNetworkManager();
+
+private:
+    static inline bool isInitialized = false;
 };
 
 }  // namespace hollowmere

@@ -7,11 +7,6 @@
 
 namespace hollowmere {
 
-bool MireNetwork::IsInitialized() {
-    PENDING();
-    return {};
-}
-
 Ref<INetworkManager> MireNetwork::GetNetworkManager() {
     PENDING();
     return {};
