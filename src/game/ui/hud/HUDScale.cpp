@@ -8,6 +8,7 @@
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/UICinematicsSkipWidget.h"
 #include "game/ui/hud/UINotificator.h"
+#include "game/ui/hud/UINpcWidget.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/UIRestingExitWidget.h"
 #include "game/ui/hud/UISaveOverlay.h"
@@ -51,6 +52,7 @@ void HUDScale::Apply() {
                                      Registered<UIRestingExitWidget>(),
                                      Registered<UICinematicsSkipWidget>(),
                                      Registered<UISaveOverlay>(),
+                                     Registered<UINpcWidget>(),
                                      interface ? interface->GetWorldZoneWidget() : nullptr};
     for (const Ref<Component>& layer : layers) DrawAtLeastAt(layer, worldPixel);
 }
