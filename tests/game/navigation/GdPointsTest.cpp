@@ -54,13 +54,29 @@ TEST_F(GdPointsTest, LinksResolveToThePointsThatExistAndATransitAddsItsTarget) {
     const Ref<GDPointData> hall = Point("hall", 2, {40, 0, 0});
     gate->SetNextNodeInstanceIds({1, 99});
     Registry()->AddScenePoint(gate);
-    EXPECT_EQ(gate->NextPointData(), List<Ref<GDPointData>>({road, hall}));
+    EXPECT_EQ(gate->NextPointData(), List<Weak<GDPointData>>({road, hall}));
     EXPECT_EQ(gate->NextNodeInstanceIds(), List<int>({1, 99})) << "a link to nothing is kept";
 
     gate->AddNextNodeInstanceId(1);
     EXPECT_EQ(gate->NextNodeInstanceIds().Count(), 2);
     gate->RemoveNextNodeInstanceId(1);
-    EXPECT_EQ(gate->NextPointData(), List<Ref<GDPointData>>({hall}));
+    EXPECT_EQ(gate->NextPointData(), List<Weak<GDPointData>>({hall}));
+}
+
+TEST_F(GdPointsTest, PointsThatLeadToEachOtherAreFreedOnceTheRegistryLetsGo) {
+    Ref<GDPointData> road = Point("road", 1, {0, 0, 0});
+    Ref<GDPointData> hall = Point("hall", 2, {4, 0, 0});
+    road->AddNextNodeInstanceId(2);
+    hall->AddNextNodeInstanceId(1);
+    const Weak<GDPointData> roadLeft = road;
+    const Weak<GDPointData> hallLeft = hall;
+
+    Registry()->RemoveScenePoints({road, hall});
+    road = nullptr;
+    hall = nullptr;
+    FreeUnreferenced();
+    EXPECT_EQ(roadLeft.Get(), nullptr);
+    EXPECT_EQ(hallLeft.Get(), nullptr);
 }
 
 TEST_F(GdPointsTest, AViewBindsToTheSavedRecordOfItsIdAndItsPlace) {

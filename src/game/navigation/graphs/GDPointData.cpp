@@ -130,7 +130,7 @@ void GDPointData::AddNextNodeInstanceId(int nextInstanceId) {
 void GDPointData::RemoveNextNodeInstanceId(int nextInstanceId) {
     nextNodesInstanceId.Remove(nextInstanceId);
     nextGdPointsData.RemoveAll(
-        [nextInstanceId](const Ref<GDPointData>& next) { return next->InstanceId() == nextInstanceId; });
+        [nextInstanceId](const Weak<GDPointData>& next) { return !next || next->InstanceId() == nextInstanceId; });
 }
 
 void GDPointData::SetNextNodeInstanceIds(List<int> ids) {
@@ -174,15 +174,16 @@ void GDPointData::InitNode() {
     for (int next = 0; next < reached.Count(); ++next) {
         const Ref<GDPointData> point = reached[next];
         point->node = New<GDPointNode>(point);
-        for (const Ref<GDPointData>& link : point->nextGdPointsData) {
-            if (!link->IsGraphPoint() || link->nodeInited) continue;
+        for (const Ref<GDPointData> link : point->nextGdPointsData) {
+            if (!link || !link->IsGraphPoint() || link->nodeInited) continue;
             link->nodeInited = true;
             reached.Add(link);
         }
     }
     for (const Ref<GDPointData>& point : reached) {
-        for (const Ref<GDPointData>& link : point->nextGdPointsData) {
-            if (link->IsGraphPoint() && link->node) point->node->Connect(link->node, ConnectionCost(point, link));
+        for (const Ref<GDPointData> link : point->nextGdPointsData) {
+            if (link && link->IsGraphPoint() && link->node)
+                point->node->Connect(link->node, ConnectionCost(point, link));
         }
     }
 }

@@ -35,8 +35,9 @@ public:
     const std::string& GameSceneDataId() const { return gameSceneDataId; }
     bool IsTransitPoint() const { return isTransitPoint; }
     const std::string& TransitToGdPointId() const { return transitToGdPointId; }
-    // The resolved links; callers must not change the list.
-    const List<Ref<GDPointData>>& NextPointData() const { return nextGdPointsData; }
+    // The resolved links; callers must not change the list. They are weak, since points lead to each other both ways
+    // and the registry owns them all.
+    const List<Weak<GDPointData>>& NextPointData() const { return nextGdPointsData; }
     const List<int>& NextNodeInstanceIds() const { return nextNodesInstanceId; }
 
     bool Enabled() const { return enabled; }
@@ -77,7 +78,7 @@ private:
     bool enabled = true;
     bool isWaypoint = false;
 
-    List<Ref<GDPointData>> nextGdPointsData;
+    List<Weak<GDPointData>> nextGdPointsData;
     Ref<GDPointNode> node;
     bool nodeInited = false;
     bool isGraphPoint = false;

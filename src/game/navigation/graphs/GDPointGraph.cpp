@@ -43,8 +43,8 @@ void GDPointGraph::BuildNodesFromPoints() {
     for (const Ref<GDPointData>& point : points) {
         if (!point->Enabled() || !point->IsWaypoint()) continue;
         if (!point->NextPointData().IsEmpty()) point->SetIsGraphPoint(true);
-        for (const Ref<GDPointData>& next : point->NextPointData()) {
-            if (next->Enabled()) next->SetIsGraphPoint(true);
+        for (const Ref<GDPointData> next : point->NextPointData()) {
+            if (next && next->Enabled()) next->SetIsGraphPoint(true);
         }
     }
     for (const Ref<GDPointData>& point : points) {
