@@ -75,7 +75,7 @@ private:
                             int masteryLock, const Ref<CraftDefBase>& craftDef);
     bool HintsAreShown() const;
 
-    Ref<Wgo> assignedWgo;  // set by Init, never cleared
+    Weak<Wgo> assignedWgo;  // set by Init, never cleared; weak, since the object holds its handler
     Weak<PlayerController> interactor;
 };
 

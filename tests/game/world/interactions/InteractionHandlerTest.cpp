@@ -305,5 +305,15 @@ TEST_F(InteractionHandlerTest, BlanksFollowTheLanguageExceptInsideSpriteTags) {
               "<sprite name=key_e><space=6>Chop<space=6>it");
 }
 
+// The object holds its handler, so a handler that held on to its object would keep both for good.
+TEST_F(InteractionHandlerTest, AHandlerDoesNotKeepItsObjectAlive) {
+    const Ref<DefaultInteractionHandler> handler = HandlerFor<DefaultInteractionHandler>("rock");
+    const Weak<Wgo> view = handler->AssignedWgo();
+    DestroyNow(view->GetSceneObject());
+    FreeUnreferenced();
+    EXPECT_EQ(view.Get(), nullptr);
+    EXPECT_FALSE(handler->AssignedWgo());
+}
+
 }  // namespace
 }  // namespace hollowmere
