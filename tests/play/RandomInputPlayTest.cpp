@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Selectable.h"
+#include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
@@ -211,9 +212,11 @@ protected:
         }
     }
 
-    // What a player does to get back to walking: closes whatever is open, waits out a fade or a night's sleep, and
-    // starts a game from the menu.
+    // What a player does to get back to walking: puts back the keys that the hands bound anew (as the reset of the
+    // bindings window does), closes whatever is open, waits out a fade or a night's sleep, and starts a game from the
+    // menu.
     void TakeBackControl() {
+        GameSettings::Instance()->ApplyDefaultGameBindings();
         for (int attempt = 0; attempt < 120 && !IsInControl(); ++attempt) {
             if (IsMainMenuShown()) {
                 Click(FindShown("Column/Continue") ? "Column/Continue" : "Column/NewGame");
