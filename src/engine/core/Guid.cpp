@@ -115,9 +115,18 @@ Guid Guid::Parse(std::string_view text) {
     return guid;
 }
 
+// Saves print one for every object they hold, so the text is made in place, without steps in between.
 std::string Guid::ToString(std::string_view pattern) const {
-    const std::string digits = Encoding::ToHex(bytes);
-    return pattern == "N" ? digits : WithHyphens(digits);
+    constexpr std::string_view DIGITS = "0123456789abcdef";
+    const bool hasHyphens = pattern != "N";
+    std::string text(hasHyphens ? HYPHENATED_LENGTH : DIGIT_COUNT, '-');
+    size_t position = 0;
+    for (const uint8_t byte : bytes) {
+        if (hasHyphens && IsHyphenPosition(position)) ++position;
+        text[position++] = DIGITS[byte / 16];
+        text[position++] = DIGITS[byte % 16];
+    }
+    return text;
 }
 
 }  // namespace engine

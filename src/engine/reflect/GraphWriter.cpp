@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/Format.h"
@@ -42,11 +43,22 @@ public:
     // Gives the object `nextIndex` unless it already has one; says which it has and whether it was new.
     std::pair<size_t, bool> FindOrAdd(const Object* object, size_t nextIndex) {
         if ((count + 1) * 2 > slots.size()) Grow();
-        Slot& slot = SlotOf(object);
+        Slot& slot = slots[PlaceOf(object)];
         if (slot.object) return {slot.index, false};
         slot = {object, nextIndex};
         ++count;
         return {nextIndex, true};
+    }
+
+    std::optional<size_t> Find(const Object* object) const {
+        if (slots.empty()) return std::nullopt;
+        const Slot& slot = slots[PlaceOf(object)];
+        return slot.object ? std::optional(slot.index) : std::nullopt;
+    }
+
+    // Starts loading the object's slot, so that a lookup soon after need not wait for it.
+    void Prefetch(const Object* object) const {
+        if (!slots.empty()) __builtin_prefetch(&slots[HashOf(object) & (slots.size() - 1)]);
     }
 
 private:
@@ -66,18 +78,18 @@ private:
         return static_cast<size_t>(bits);
     }
 
-    Slot& SlotOf(const Object* object) {
+    // The object's slot, or the empty one where it would go.
+    size_t PlaceOf(const Object* object) const {
         const size_t mask = slots.size() - 1;
         for (size_t at = HashOf(object) & mask;; at = (at + 1) & mask) {
-            Slot& slot = slots[at];
-            if (!slot.object || slot.object == object) return slot;
+            if (!slots[at].object || slots[at].object == object) return at;
         }
     }
 
     void Grow() {
         std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(std::max(FIRST_SIZE, slots.size() * 2)));
         for (const Slot& slot : old) {
-            if (slot.object) SlotOf(slot.object) = slot;
+            if (slot.object) slots[PlaceOf(slot.object)] = slot;
         }
     }
 
@@ -85,7 +97,9 @@ private:
     size_t count = 0;
 };
 
-// Objects wait in a queue, so a long chain of them does not deepen the stack.
+// Objects wait in a queue, so a long chain of them does not deepen the stack. A save is mostly handles to objects that
+// lie all over memory, and each costs two trips to it: one to the object, one to its slot in the index table. The
+// writer asks for both a little ahead of time, so that the trips of neighbouring handles overlap.
 class GraphWriter {
 public:
     std::vector<uint8_t> Serialize(ConstValueView root) {
@@ -94,7 +108,12 @@ public:
         } else {
             Write(root, 0);
         }
-        for (size_t next = 0; next < ownedObjects.size(); ++next) WriteObjectFields(ownedObjects[next]);
+        for (size_t next = 0; next < ownedObjects.size(); ++next) {
+            if (next + PREFETCH_DISTANCE < ownedObjects.size()) {
+                __builtin_prefetch(objects[ownedObjects[next + PREFETCH_DISTANCE]].object);
+            }
+            WriteObjectFields(ownedObjects[next]);
+        }
 
         ByteWriter tables;
         WriteLayouts(tables);
@@ -103,6 +122,8 @@ public:
     }
 
 private:
+    static constexpr int PREFETCH_DISTANCE = 4;  // values ahead
+
     struct ObjectEntry {
         const Object* object;
         bool isOwned = false;
@@ -153,32 +174,54 @@ private:
     }
 
     void WriteFields(ConstValueView record, int depth) {
-        for (const FieldInfo& field : record.Type().Class().Fields()) {
+        const std::span<const FieldInfo> fields = record.Type().Class().Fields();
+        for (const FieldInfo& field : fields) {
+            if (field.isSaved) PrefetchTarget(field.In(record.Address()));
+        }
+        for (const FieldInfo& field : fields) {
             if (field.isSaved) Write(field.In(record.Address()), depth + 1);
         }
+    }
+
+    // Only a strong handle holds the object's address itself; a weak one would have to be followed first.
+    void PrefetchTarget(ConstValueView value) const {
+        if (value.Kind() != ValueKind::Ref) return;
+        const Object* target = value.As<detail::StrongLink>().Target();
+        if (!target) return;
+        __builtin_prefetch(target);
+        objectIndices.Prefetch(target);
     }
 
     void WriteCollection(ConstValueView collection, int depth) {
         const int count = collection.Count();
         values.Write(collection.Kind() == ValueKind::Map ? Tag::Map : Tag::List);
         values.WriteVarint(count);
+        const bool holdsHandles = collection.Type().element && collection.Type().element->kind == ValueKind::Ref;
         for (int i = 0; i < count; ++i) {
+            if (holdsHandles && i + PREFETCH_DISTANCE < count) PrefetchTarget(collection.At(i + PREFETCH_DISTANCE));
             if (collection.Type().key) Write(collection.KeyAt(i), depth + 1);
             if (collection.Type().element) Write(collection.At(i), depth + 1);
         }
     }
 
+    // An object that has an index is no asset, so only the first handle to each needs to ask.
     void WriteHandle(ConstValueView handle) {
         const Object* target = handle.Target();
         if (!target) return values.Write(Tag::None);
+        const bool isOwned = handle.Kind() == ValueKind::Ref;
+        if (const std::optional<size_t> index = objectIndices.Find(target)) return WriteObjectIndex(*index, isOwned);
         const std::string address = assets.AddressOf(*target);
         if (!address.empty()) return WriteText(Tag::Asset, address);
-        WriteObjectIndex(*target, handle.Kind() == ValueKind::Ref);
+        WriteObjectIndex(*target, isOwned);
     }
 
     void WriteObjectIndex(const Object& object, bool isOwned) {
         const auto [index, isNew] = objectIndices.FindOrAdd(&object, objects.size());
         if (isNew) objects.push_back({&object});
+        WriteObjectIndex(index, isOwned);
+    }
+
+    void WriteObjectIndex(size_t index, bool isOwned) {
         if (isOwned && !std::exchange(objects[index].isOwned, true)) ownedObjects.push_back(index);
         values.Write(Tag::Object);
         values.WriteVarint(index);

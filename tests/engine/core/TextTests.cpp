@@ -48,6 +48,7 @@ TEST(Encoding, AgreesWithTheStandards) {
     EXPECT_EQ(Md5Hex({}), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(Md5Hex(AsBytes(Strings::Repeat("1234567890", 8))), "57edf4a22be3c955ac49da2e2107b67a");
     EXPECT_EQ(ToBase64(AsBytes("fooba")), "Zm9vYmE=");
+    EXPECT_EQ(ToHex(AsBytes("\x01\xab\xff")), "01abff");
     EXPECT_EQ(AsText(FromBase64("Zm9v\nYg==")), "foob");
     for (const char* bad : {"YWI", "Y=I=", "Y==="}) EXPECT_THROW(FromBase64(bad), FormatException) << bad;
 }
@@ -61,6 +62,8 @@ TEST(Guid, ReadsItsLayouts) {
     const Guid known = Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
     EXPECT_EQ(known.bytes.front(), 0x0f);
     EXPECT_EQ(known.bytes.back(), 0x0e);
+    EXPECT_EQ(known.ToString(), "0f8fad5b-d9cb-469f-a165-70867728950e");
+    EXPECT_EQ(known.ToString("N"), "0f8fad5bd9cb469fa16570867728950e");
     for (const char* same : {"0F8FAD5B-D9CB-469F-A165-70867728950E", "0f8fad5bd9cb469fa16570867728950e",
                              "(0f8fad5b-d9cb-469f-a165-70867728950e)", " 0f8fad5b-d9cb-469f-a165-70867728950e\t"}) {
         EXPECT_EQ(Guid::Parse(same), known) << same;

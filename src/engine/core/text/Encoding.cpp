@@ -75,8 +75,11 @@ std::string_view AsText(std::span<const uint8_t> bytes) {
 
 std::string ToHex(std::span<const uint8_t> bytes) {
     constexpr std::string_view DIGITS = "0123456789abcdef";
-    std::string text;
-    for (const uint8_t byte : bytes) text += {DIGITS[byte / 16], DIGITS[byte % 16]};
+    std::string text(2 * bytes.size(), '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        text[2 * i] = DIGITS[bytes[i] / 16];
+        text[2 * i + 1] = DIGITS[bytes[i] % 16];
+    }
     return text;
 }
 
