@@ -116,9 +116,13 @@ void AssetStore::UnloadAll() {
     idsOfViews.clear();
 }
 
+// Saves ask this of every object they hold. The object's class answers whether it is an asset far sooner than a
+// cast that has to search the whole class tree of each object that is none.
 std::string AssetStore::AddressOf(const Object& object) {
-    if (const auto* asset = dynamic_cast<const Asset*>(&object); asset && !asset->assetId.empty())
-        return asset->assetId;
+    if (TypeOf(object).IsA<Asset>()) {
+        const auto& asset = static_cast<const Asset&>(object);
+        if (!asset.assetId.empty()) return asset.assetId;
+    }
     const auto view = idsOfViews.find(object.InstanceId());
     return view == idsOfViews.end() ? std::string() : view->second;
 }

@@ -25,17 +25,20 @@ uint32_t ChecksumOf(std::span<const uint8_t> bytes) { return crc32_z(0, bytes.da
 
 }  // namespace
 
-std::vector<uint8_t> Seal(std::span<const uint8_t> start, std::span<const uint8_t> rest) {
+std::vector<uint8_t> Seal(std::span<const std::span<const uint8_t>> pieces) {
+    size_t length = sizeof(Header);
+    for (const std::span<const uint8_t> piece : pieces) length += piece.size();
     std::vector<uint8_t> bytes(sizeof(Header));
-    bytes.reserve(sizeof(Header) + start.size() + rest.size());
-    bytes.insert(bytes.end(), start.begin(), start.end());
-    bytes.insert(bytes.end(), rest.begin(), rest.end());
+    bytes.reserve(length);
+    for (const std::span<const uint8_t> piece : pieces) bytes.insert(bytes.end(), piece.begin(), piece.end());
 
     const auto payload = std::span(bytes).subspan(sizeof(Header));
     const Header header{MAGIC, VERSION, static_cast<uint32_t>(payload.size()), ChecksumOf(payload)};
     std::memcpy(bytes.data(), &header, sizeof header);
     return bytes;
 }
+
+std::vector<uint8_t> Seal(std::span<const uint8_t> payload) { return Seal(std::span(&payload, 1)); }
 
 std::span<const uint8_t> Unseal(std::span<const uint8_t> bytes) {
     Header header;

@@ -32,8 +32,9 @@ enum class Tag : uint8_t {
     Asset,   // an address
 };
 
-// Puts the header before a payload, which may come in two pieces.
-std::vector<uint8_t> Seal(std::span<const uint8_t> start, std::span<const uint8_t> rest = {});
+// Puts the header before a payload, which may come in pieces.
+std::vector<uint8_t> Seal(std::span<const std::span<const uint8_t>> pieces);
+std::vector<uint8_t> Seal(std::span<const uint8_t> payload);
 // Checks the header and returns the payload.
 std::span<const uint8_t> Unseal(std::span<const uint8_t> bytes);
 

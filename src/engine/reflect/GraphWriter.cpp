@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <iterator>
+#include <memory>
 #include <optional>
-#include <unordered_map>
 
 #include "engine/core/Format.h"
 #include "engine/reflect/AssetResolver.h"
@@ -15,17 +17,27 @@ namespace {
 
 using graph_format::Tag;
 
-struct ByteWriter {
-    void Write(Tag tag) { bytes.push_back(static_cast<uint8_t>(tag)); }
+// Bytes in blocks that stay where they are: a save of many megabytes is never copied while it grows, and is put
+// together once, when it is sealed. Blocks double from a few kilobytes, so a small graph stays small.
+class ByteWriter {
+public:
+    void Write(Tag tag) { WriteByte(static_cast<uint8_t>(tag)); }
 
     void WriteVarint(uint64_t value) {
-        for (; value >= 0x80; value >>= 7) bytes.push_back(static_cast<uint8_t>(value | 0x80));
-        bytes.push_back(static_cast<uint8_t>(value));
+        for (; value >= 0x80; value >>= 7) WriteByte(static_cast<uint8_t>(value | 0x80));
+        WriteByte(static_cast<uint8_t>(value));
     }
 
     void WriteBytes(const void* data, size_t size) {
         const auto* first = static_cast<const uint8_t*>(data);
-        bytes.insert(bytes.end(), first, first + size);
+        while (size > 0) {
+            if (cursor == blockEnd) AddBlock();
+            const size_t part = std::min(size, static_cast<size_t>(blockEnd - cursor));
+            std::memcpy(cursor, first, part);
+            cursor += part;
+            first += part;
+            size -= part;
+        }
     }
 
     void WriteText(std::string_view text) {
@@ -33,63 +45,98 @@ struct ByteWriter {
         WriteBytes(text.data(), text.size());
     }
 
-    std::vector<uint8_t> bytes;
+    size_t Size() const { return bytesInFullBlocks + (blocks.empty() ? 0 : cursor - blocks.back().get()); }
+
+    // Valid while the writer lives and writes no more.
+    std::vector<std::span<const uint8_t>> Pieces() const {
+        std::vector<std::span<const uint8_t>> pieces;
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            const size_t length = i + 1 < blocks.size() ? blockSizes[i] : cursor - blocks[i].get();
+            pieces.emplace_back(blocks[i].get(), length);
+        }
+        return pieces;
+    }
+
+private:
+    static constexpr size_t FIRST_BLOCK_SIZE = 4 * 1024;
+    static constexpr size_t LARGEST_BLOCK_SIZE = 1024 * 1024;
+
+    void WriteByte(uint8_t byte) {
+        if (cursor == blockEnd) AddBlock();
+        *cursor++ = byte;
+    }
+
+    void AddBlock() {
+        if (!blocks.empty()) bytesInFullBlocks += blockSizes.back();
+        const size_t size = blocks.empty() ? FIRST_BLOCK_SIZE : std::min(2 * blockSizes.back(), LARGEST_BLOCK_SIZE);
+        blocks.push_back(std::make_unique_for_overwrite<uint8_t[]>(size));
+        blockSizes.push_back(size);
+        cursor = blocks.back().get();
+        blockEnd = cursor + size;
+    }
+
+    std::vector<std::unique_ptr<uint8_t[]>> blocks;
+    std::vector<size_t> blockSizes;
+    size_t bytesInFullBlocks = 0;
+    uint8_t* cursor = nullptr;
+    uint8_t* blockEnd = nullptr;
 };
 
-// The index each object was given, found by its address. The slots live in one block kept at most half
-// full, so a lookup is a probe or two through memory that is already warm, and growing only moves pairs.
-class ObjectIndexTable {
+// The index that each object or type was given, found by its address. The slots live in one block kept at most half
+// full, so a lookup is a probe or two, and growing only moves pairs.
+template <class Key>
+class IndexTable {
 public:
-    // Gives the object `nextIndex` unless it already has one; says which it has and whether it was new.
-    std::pair<size_t, bool> FindOrAdd(const Object* object, size_t nextIndex) {
+    // Gives the key `nextIndex` unless it already has one; says which it has and whether it was new.
+    std::pair<size_t, bool> FindOrAdd(const Key* key, size_t nextIndex) {
         if ((count + 1) * 2 > slots.size()) Grow();
-        Slot& slot = slots[PlaceOf(object)];
-        if (slot.object) return {slot.index, false};
-        slot = {object, nextIndex};
+        Slot& slot = slots[PlaceOf(key)];
+        if (slot.key) return {slot.index, false};
+        slot = {key, nextIndex};
         ++count;
         return {nextIndex, true};
     }
 
-    std::optional<size_t> Find(const Object* object) const {
+    std::optional<size_t> Find(const Key* key) const {
         if (slots.empty()) return std::nullopt;
-        const Slot& slot = slots[PlaceOf(object)];
-        return slot.object ? std::optional(slot.index) : std::nullopt;
+        const Slot& slot = slots[PlaceOf(key)];
+        return slot.key ? std::optional(slot.index) : std::nullopt;
     }
 
-    // Starts loading the object's slot, so that a lookup soon after need not wait for it.
-    void Prefetch(const Object* object) const {
-        if (!slots.empty()) __builtin_prefetch(&slots[HashOf(object) & (slots.size() - 1)]);
+    // Starts loading the key's slot, so that a lookup soon after need not wait for it.
+    void Prefetch(const Key* key) const {
+        if (!slots.empty()) __builtin_prefetch(&slots[HashOf(key) & (slots.size() - 1)]);
     }
 
 private:
     struct Slot {
-        const Object* object = nullptr;
+        const Key* key = nullptr;
         size_t index = 0;
     };
 
-    static constexpr size_t FIRST_SIZE = 1024;
+    static constexpr size_t FIRST_SIZE = 64;
 
-    // Objects sit at aligned addresses, so the low bits say little; mixing spreads them over every slot.
-    static size_t HashOf(const Object* object) {
-        uint64_t bits = reinterpret_cast<uintptr_t>(object);
+    // Keys sit at aligned addresses, so the low bits say little; mixing spreads them over every slot.
+    static size_t HashOf(const Key* key) {
+        uint64_t bits = reinterpret_cast<uintptr_t>(key);
         bits ^= bits >> 33;
         bits *= 0xff51afd7ed558ccdULL;
         bits ^= bits >> 33;
         return static_cast<size_t>(bits);
     }
 
-    // The object's slot, or the empty one where it would go.
-    size_t PlaceOf(const Object* object) const {
+    // The key's slot, or the empty one where it would go.
+    size_t PlaceOf(const Key* key) const {
         const size_t mask = slots.size() - 1;
-        for (size_t at = HashOf(object) & mask;; at = (at + 1) & mask) {
-            if (!slots[at].object || slots[at].object == object) return at;
+        for (size_t at = HashOf(key) & mask;; at = (at + 1) & mask) {
+            if (!slots[at].key || slots[at].key == key) return at;
         }
     }
 
     void Grow() {
         std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(std::max(FIRST_SIZE, slots.size() * 2)));
         for (const Slot& slot : old) {
-            if (slot.object) slots[PlaceOf(slot.object)] = slot;
+            if (slot.key) slots[PlaceOf(slot.key)] = slot;
         }
     }
 
@@ -118,7 +165,9 @@ public:
         ByteWriter tables;
         WriteLayouts(tables);
         WriteObjectTable(tables);
-        return graph_format::Seal(tables.bytes, values.bytes);
+        std::vector<std::span<const uint8_t>> pieces = tables.Pieces();
+        std::ranges::copy(values.Pieces(), std::back_inserter(pieces));
+        return graph_format::Seal(pieces);
     }
 
 private:
@@ -231,7 +280,7 @@ private:
         const ConstValueView object = *objects[index].object;
         const TypeInfo& type = object.Type().Class();
         objects[index].layout = LayoutOf(type);
-        objects[index].start = values.bytes.size();
+        objects[index].start = values.Size();
         if (!type.CanCreate()) {
             throw SerializationException(Format("Cannot save a {}: loading could not create it", type.Name()));
         }
@@ -240,9 +289,9 @@ private:
 
     size_t LayoutOf(const TypeInfo& type) {
         if (!type.IsReflected()) throw SerializationException(Format("{} has no REFLECT block", type.Name()));
-        const auto [known, isNew] = layoutIndices.try_emplace(&type, layouts.size());
+        const auto [index, isNew] = layoutIndices.FindOrAdd(&type, layouts.size());
         if (isNew) layouts.push_back(&type);
-        return known->second;
+        return index;
     }
 
     void WriteLayouts(ByteWriter& tables) const {
@@ -267,9 +316,9 @@ private:
     AssetResolver& assets = GetAssetResolver();
     ByteWriter values;
     std::vector<const TypeInfo*> layouts;
-    std::unordered_map<const TypeInfo*, size_t> layoutIndices;
+    IndexTable<TypeInfo> layoutIndices;
     std::vector<ObjectEntry> objects;
-    ObjectIndexTable objectIndices;
+    IndexTable<Object> objectIndices;
     std::vector<size_t> ownedObjects;
 };
 

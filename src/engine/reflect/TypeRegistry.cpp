@@ -1,6 +1,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <unordered_map>
 
@@ -66,7 +67,7 @@ public:
     }
 
     const TypeInfo& Get(const std::type_info& id) {
-        Entry& entry = EntryOf(id);
+        Entry& entry = RecentEntryOf(id);
         if (!entry.isBuilt) Build(entry);
         return entry.type;
     }
@@ -125,6 +126,24 @@ private:
         for (const auto& entry : entries) {
             for (std::string_view name : entry->type.formerNames) byName[name].push_back(&entry->type);
         }
+    }
+
+    // Saves and loads ask for the class of every object they meet, and only a few dozen classes take turns. A small
+    // table of recent answers, one slot for each place, spares most of them the full map. An entry's address never
+    // changes, and neither does the entry that an id leads to, so an answer stays right. Each thread has a table of
+    // its own, so that none reads a slot half written by another.
+    Entry& RecentEntryOf(const std::type_info& id) {
+        struct RecentEntry {
+            const std::type_info* id = nullptr;
+            Entry* entry = nullptr;
+        };
+        constexpr int RECENT_ENTRY_BITS = 8;
+        thread_local std::array<RecentEntry, size_t{1} << RECENT_ENTRY_BITS> recentEntries{};
+
+        const uint64_t bits = reinterpret_cast<uintptr_t>(&id) * 0x9e3779b97f4a7c15ULL;
+        RecentEntry& recent = recentEntries[bits >> (64 - RECENT_ENTRY_BITS)];
+        if (recent.id != &id) recent = {&id, &EntryOf(id)};
+        return *recent.entry;
     }
 
     Entry& EntryOf(const std::type_info& id) {
