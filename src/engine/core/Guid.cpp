@@ -52,31 +52,38 @@ private:
     std::array<uint64_t, 4> state{};
 };
 
-int HexDigitValue(char digit) {
-    if ('0' <= digit && digit <= '9') return digit - '0';
-    if ('a' <= digit && digit <= 'f') return digit - 'a' + 10;
-    if ('A' <= digit && digit <= 'F') return digit - 'A' + 10;
-    return -1;
-}
+// The value of each hexadecimal digit, and -1 for every other character.
+constexpr std::array<int8_t, 256> HEX_DIGIT_VALUES = [] {
+    std::array<int8_t, 256> values{};
+    values.fill(-1);
+    for (int digit = 0; digit < 10; ++digit) values['0' + digit] = static_cast<int8_t>(digit);
+    for (int digit = 0; digit < 6; ++digit) {
+        values['a' + digit] = static_cast<int8_t>(10 + digit);
+        values['A' + digit] = static_cast<int8_t>(10 + digit);
+    }
+    return values;
+}();
 
 bool IsHyphenPosition(size_t position) { return position == 8 || position == 13 || position == 18 || position == 23; }
 
-// The two plain layouts, which saves and content mostly hold, read without building any text.
+// The two plain layouts, which saves and content mostly hold, read without building any text. A save reads one for
+// every object it holds, so each byte takes two lookups in a table.
 bool TryParseCommonLayout(std::string_view text, Guid& guid) {
     const bool hasHyphens = text.size() == HYPHENATED_LENGTH;
     if (!hasHyphens && text.size() != DIGIT_COUNT) return false;
 
     Guid parsed;
-    size_t digitIndex = 0;
-    for (size_t position = 0; position < text.size(); ++position) {
+    size_t position = 0;
+    for (uint8_t& byte : parsed.bytes) {
         if (hasHyphens && IsHyphenPosition(position)) {
             if (text[position] != '-') return false;
-            continue;
+            ++position;
         }
-        const int value = HexDigitValue(text[position]);
-        if (value < 0) return false;
-        parsed.bytes[digitIndex / 2] |= digitIndex % 2 == 0 ? value << 4 : value;
-        ++digitIndex;
+        const int high = HEX_DIGIT_VALUES[static_cast<uint8_t>(text[position])];
+        const int low = HEX_DIGIT_VALUES[static_cast<uint8_t>(text[position + 1])];
+        if ((high | low) < 0) return false;
+        byte = static_cast<uint8_t>(high << 4 | low);
+        position += 2;
     }
     guid = parsed;
     return true;

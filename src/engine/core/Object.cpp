@@ -56,9 +56,12 @@ void Object::CutLifeline() {
 }
 
 void FreeUnreferenced() {
-    // Freeing an object queues what it owned, so a chain of any length is freed without recursion.
+    // Freeing an object queues what it owned, so a chain of any length is freed without recursion. The objects of a
+    // whole save that was let go lie all over memory: asking for the next ones early lets their trips overlap.
+    constexpr std::size_t PREFETCH_DISTANCE = 8;
     std::vector<Object*>& queue = Unreferenced();
     for (std::size_t i = 0; i < queue.size(); ++i) {
+        if (i + PREFETCH_DISTANCE < queue.size()) __builtin_prefetch(queue[i + PREFETCH_DISTANCE]);
         Object* object = queue[i];
         if (!object) continue;
         if (object->owners > 0) {

@@ -102,7 +102,10 @@ public:
         ReadObjectTable();
         const std::span<const uint8_t> values = bytes.Rest();
         ReadRoot(root);
-        for (size_t next = 0; next < queue.size(); ++next) ReadObjectFields(*queue[next], values);
+        for (size_t next = 0; next < queue.size(); ++next) {
+            PrefetchAhead(next);
+            ReadObjectFields(*queue[next], values);
+        }
 
         // What is owned comes before its owner.
         for (auto entry = queue.rbegin(); entry != queue.rend(); ++entry) {
@@ -124,13 +127,20 @@ private:
         const TypeInfo* boundType = nullptr;
         std::vector<const FieldInfo*> boundFields;  // null for a field that is gone
         bool isReportedMissing = false;
+        const TypeInfo* classDeclaredAs = nullptr;  // the declared type that `boundClass` was found for
+        const TypeInfo* boundClass = nullptr;       // what objects of this layout are made as
     };
 
     struct ObjectEntry {
         Layout* layout = nullptr;  // null for an object that was not saved
         uint64_t start = 0;
         Ref<Object> object;
+        const TypeInfo* type = nullptr;  // the object's class, once it is made
+        char* address = nullptr;         // where the whole object begins
     };
+
+    static constexpr size_t PREFETCH_DISTANCE = 8;  // objects ahead
+    static constexpr size_t CACHE_LINE = 64;
 
     std::string_view ReadName() {
         const std::string_view name = bytes.ReadText();
@@ -169,9 +179,38 @@ private:
     bool AdoptRoot(Object& root) {
         ObjectEntry& entry = objects[bytes.ReadIndex(objects.size())];
         if (!entry.layout || !FindType(entry.layout->className, TypeOf(root))) return false;
-        entry.object = &root;
-        queue.push_back(&entry);
+        Enqueue(entry, &root);
         return true;
+    }
+
+    void Enqueue(ObjectEntry& entry, Ref<Object> object) {
+        entry.object = std::move(object);
+        entry.type = &TypeOf(*entry.object);
+        entry.address = static_cast<char*>(dynamic_cast<void*>(entry.object.Get()));
+        queue.push_back(&entry);
+    }
+
+    // An object waits in the queue from the moment a field first names it until its own fields are read, and by then
+    // it has long left the cache, and so have the parts that its constructor made and that reading replaces. The
+    // reader asks for the object a while ahead, and for those parts when it comes nearer.
+    void PrefetchAhead(size_t next) const {
+        if (next + 2 * PREFETCH_DISTANCE < queue.size()) PrefetchObject(*queue[next + 2 * PREFETCH_DISTANCE]);
+        if (next + PREFETCH_DISTANCE < queue.size()) PrefetchHandleTargets(*queue[next + PREFETCH_DISTANCE]);
+    }
+
+    static void PrefetchObject(const ObjectEntry& entry) {
+        for (size_t offset = 0; offset < entry.type->AsValueType().size; offset += CACHE_LINE) {
+            __builtin_prefetch(entry.address + offset);
+        }
+    }
+
+    static void PrefetchHandleTargets(const ObjectEntry& entry) {
+        for (const FieldInfo& field : entry.type->Fields()) {
+            if (!field.isSaved || field.type->kind != ValueKind::Ref) continue;
+            if (const Object* target = field.In(entry.address).As<detail::StrongLink>().Target()) {
+                __builtin_prefetch(target);
+            }
+        }
     }
 
     void ReadObjectFields(const ObjectEntry& entry, std::span<const uint8_t> values) {
@@ -317,14 +356,22 @@ private:
 
     Object* ObjectOf(ObjectEntry& entry, const TypeInfo& declared) {
         if (entry.object.Get() || !entry.layout) return entry.object.Get();
-        const TypeInfo* type = FindType(entry.layout->className, declared);
+        const TypeInfo* type = ClassOf(*entry.layout, declared);
         if (type && type->CanCreate()) {
-            entry.object = type->Create();
-            queue.push_back(&entry);
+            Enqueue(entry, type->Create());
         } else if (!std::exchange(entry.layout->isReportedMissing, true)) {
             Log::Warning("The saved class [{}] is no longer a known {}", entry.layout->className, declared.Name());
         }
         return entry.object.Get();
+    }
+
+    // The class is looked up by name once for each layout and declared type, not for every object.
+    static const TypeInfo* ClassOf(Layout& layout, const TypeInfo& declared) {
+        if (layout.classDeclaredAs != &declared) {
+            layout.classDeclaredAs = &declared;
+            layout.boundClass = FindType(layout.className, declared);
+        }
+        return layout.boundClass;
     }
 
     void SkipValues(size_t count, int depth) {

@@ -179,7 +179,8 @@ Bytes ByteFileSerializer::Serialize(const Ref<ISerializableData>& data) const {
 }
 
 Ref<ISerializableData> ByteFileSerializer::Deserialize(const TypeInfo& type, const Bytes& byteData) const {
-    const Ref<Object> root = Decode(type, Decrypt(byteData));
+    // Unmasked bytes are read where they lie: a copy of a whole save would only cost time.
+    const Ref<Object> root = encryptKey.empty() ? Decode(type, byteData) : Decode(type, Decrypt(byteData));
     if (!root || !TypeOf(*root).IsA(type)) {
         throw SerializationException(Format("No {0} in save payload: {1}", type.Name(), DescribePayload(byteData)));
     }
