@@ -5,6 +5,7 @@
 #include "game/definitions/ConstDef.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/VendorDef.h"
+#include "game/environment/EnvironmentData.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
@@ -73,6 +74,78 @@ TEST_F(SavePlayTest, SavingAFreshlyReadSaveWritesTheSameBytes) {
     const std::vector<uint8_t> firstBody = BodyOf(first);
     ASSERT_FALSE(firstBody.empty());
     EXPECT_TRUE(firstBody == BodyOf(second));
+}
+
+// The slot is listed with its three backups, newest first, and each of them is a game of its own day.
+TEST_F(SavePlayTest, FourSavesListTheSlotAndThreeBackupsThatEachLoadTheirOwnDay) {
+    StartNewGame();
+    const Ref<GameSave> save = MainGame::Instance()->gameSave;
+    const Ref<SaveSlotData> slot = MainGame::Instance()->saveSlotData->Copy();
+    slot->slotName = SaveSystem::GetNameForNewSlot(SaveSystem::SaveSlotDataList());
+    const int firstDay = save->environmentData->Day();
+    for (int saves = 1; saves <= 4; ++saves) {
+        if (saves > 1) save->environmentData->AddToDay();
+        SaveSystem::Save(slot, save);
+    }
+
+    List<std::string> names;
+    List<int> days;
+    for (const Ref<SaveSlotData>& listed : SaveSystem::SaveSlotDataList()) {
+        if (listed->slotName != slot->slotName && !listed->slotName.starts_with(slot->slotName + "_backup_")) continue;
+        Ref<GameSave> loaded;
+        SaveSystem::Load(listed, {Unowned, [&](Ref<GameSave> read) { loaded = read; }});
+        ASSERT_TRUE(loaded) << listed->slotName;
+        names.Add(listed->slotName);
+        days.Add(loaded->environmentData->Day() - firstDay);
+        EXPECT_EQ(listed->day, loaded->environmentData->Day()) << "the summary tells the body's day";
+    }
+    EXPECT_EQ(names, (List<std::string>{slot->slotName, slot->slotName + "_backup_1", slot->slotName + "_backup_2",
+                                        slot->slotName + "_backup_3"}));
+    EXPECT_EQ(days, (List<int>{3, 2, 1, 0}));
+}
+
+// A save of the demo, in the demo's folder beside ours, is offered with ours. Continued, its progress is carried over
+// into the full game once; saving it then makes a slot of our own, and the demo's files stay as they were.
+TEST_F(SavePlayTest, ADemoSlotIsListedConvertsOnceAndSavesAsANewSlot) {
+    StartNewGame();
+    const Ref<SaveSlotData> ours = MainGame::Instance()->saveSlotData;
+    SaveSystem::Save(ours, MainGame::Instance()->gameSave);
+    const std::string demoFolder = SaveSystem::DemoSaveFolder();
+    ASSERT_NE(demoFolder, SaveSystem::SaveFolder());
+    Folder::Create(demoFolder);
+    for (const char* extension : {SaveSystem::DATA_FILE_EXTENSION, SaveSystem::META_FILE_EXTENSION}) {
+        File::Copy(SaveSystem::SaveFolder() + ours->slotName + extension, demoFolder + "Demo_1" + extension);
+    }
+    const std::vector<uint8_t> demoBody = File::ReadBytes(demoFolder + "Demo_1" + SaveSystem::DATA_FILE_EXTENSION);
+    ReturnToMenu();
+
+    const Ref<SaveSlotData> demo =
+        SaveSystem::SaveSlotDataList().Find([](const Ref<SaveSlotData>& slot) { return slot->isDemoSave; });
+    ASSERT_TRUE(demo);
+    EXPECT_EQ(demo->slotName, "Demo_1");
+    Ref<GameSave> loaded;
+    SaveSystem::Load(demo, {Unowned, [&](Ref<GameSave> read) { loaded = read; }});
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(loaded->isDemoSaveLoadedInReleaseCustomActionsApplied);
+    ContinueGame(demo, loaded);
+    EXPECT_TRUE(MainGame::Instance()->gameSave->isDemoSaveLoadedInReleaseCustomActionsApplied);
+
+    const Ref<SaveSlotData> slot = MainGame::Instance()->saveSlotData;
+    bool isSaved = false;
+    SaveSystem::Save(slot, MainGame::Instance()->gameSave, {Unowned, [&] { isSaved = true; }});
+    EXPECT_TRUE(isSaved);
+    EXPECT_FALSE(slot->isDemoSave);
+    EXPECT_NE(slot->slotName, ours->slotName);
+    EXPECT_TRUE(File::Exists(SaveSystem::SaveFolder() + slot->slotName + SaveSystem::DATA_FILE_EXTENSION));
+    EXPECT_TRUE(File::ReadBytes(demoFolder + "Demo_1" + SaveSystem::DATA_FILE_EXTENSION) == demoBody);
+
+    const Ref<SaveSlotData> converted = SaveSystem::SaveSlotDataList().Find(
+        [&](const Ref<SaveSlotData>& listed) { return listed->slotName == slot->slotName; });
+    ASSERT_TRUE(converted);
+    EXPECT_FALSE(converted->ShouldConvertDemoProgressOnLoad());
+    SaveSystem::Load(converted, {Unowned, [&](Ref<GameSave> read) { loaded = read; }});
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded->isDemoSaveLoadedInReleaseCustomActionsApplied) << "so that it is never converted again";
 }
 
 // Each name stands in the way of one step of the write, in turn.

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/graphs/FlowGraph.h"
 #include "engine/graphs/FlowRunner.h"
 #include "engine/input/KeyCode.h"
@@ -6,10 +8,16 @@
 #include "engine/scene/Scene.h"
 #include "game/audio/MireAudio.h"
 #include "game/audio/SoundController.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftParamsData.h"
+#include "game/definitions/GameBalance.h"
 #include "game/environment/EnvironmentData.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/gameflow/MainGame.h"
 #include "game/gameflow/UpdateManager.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
 #include "game/player/EnergySystem.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
@@ -29,6 +37,7 @@
 #include "game/ui/hud/UISleepFade.h"
 #include "game/ui/hud/wheel/UIHUDWheel.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
 #include "game/world/interactions/ScriptInteractionHandler.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
@@ -227,6 +236,62 @@ TEST_F(SleepPlayTest, TheSaveMadeOnWakingContinuesWithTheBedInPlace) {
     PlayerEnergyGameResSystem::GetSystem()->Set(TIRED_ENERGY);
     PressInteraction();
     RunUntil([] { return Energy()->IsSleeping(); }, 3);
+}
+
+// The morning's save is the game as it was left: continued from the menu, it has the same day, the keeper's
+// pockets, and the planks half done at the workbench, with the second run still waiting.
+TEST_F(SleepPlayTest, ACraftLeftHalfDoneOverNightIsAsItWasAfterQuittingAndContinuing) {
+    struct Left {
+        int day = 0;
+        int wood = 0;
+        int berries = 0;
+        int progressTicks = 0;
+        int queued = 0;
+
+        bool operator==(const Left&) const = default;
+    };
+    const auto now = [](const SGuid& benchId) {
+        const Ref<Inventory> pockets = MainGame::GetPlayerData()->inventory;
+        const Ref<CraftComponent> craft = MainGame::GetWorldData()->GetWgoData(benchId)->GetCraftComponent();
+        const Ref<CraftElementBase> running = craft->CurrentCraftElement();
+        return Left{MainGame::Instance()->GetGameSave()->environmentData->Day(),
+                    pockets->Data()->GetTotalCountInInventory("wood"),
+                    pockets->Data()->GetTotalCountInInventory("berries"), running ? running->ProgressTicks() : -1,
+                    craft->CraftElementsQueue().Count()};
+    };
+
+    const Ref<WgoData> bench = MainGame::GetWorldData()->GetWgoData("workbench");
+    ASSERT_TRUE(bench);
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    keeper->inventory->AddItemToInventory(New<Item>("wood", 3));
+    keeper->inventory->AddItemToInventory(New<Item>("berries", 4));
+    keeper->toolBeltInventory->AddItemToInventory(New<Item>("hammer"));
+    const auto params = New<CraftParamsData>("plank", bench, CraftParamsData::CraftParamsType::Common, -1);
+    const Ref<CraftComponent> craft = bench->GetCraftComponent();
+    ASSERT_TRUE(bench->TrySetWorker(player));
+    craft->AddToQueue(New<CraftElement>("plank", 2, GameBalance::GetCraftDefBase("plank")->needItems, params));
+    ASSERT_TRUE(craft->TryContinueFromQueue(false));
+    craft->UpdateManual(2);
+    bench->ClearWorker();
+
+    PlayerEnergyGameResSystem::GetSystem()->Set(TIRED_ENERGY);
+    PressInteraction();
+    RunUntil([] { return Energy()->IsSleeping(); }, 3);
+    RunUntil([this] { return !Energy()->IsSleeping() && player->IsControlsEnabled(); }, 60);
+    const Ref<SaveSlotData> slot = MainGame::Instance()->GetSaveSlotData();
+    const std::string files = SaveSystem::GetFolderForSlotData(slot) + slot->slotName;
+    EXPECT_TRUE(std::filesystem::exists(files + SaveSystem::DATA_FILE_EXTENSION));
+    EXPECT_TRUE(std::filesystem::exists(files + SaveSystem::META_FILE_EXTENSION));
+    const Left left = now(bench->UniqueId());
+    EXPECT_EQ(left.progressTicks, 2) << "the tool works planks, not the night";
+
+    ReturnToMenu();
+    Ref<GameSave> loaded;
+    SaveSystem::Load(SaveSystem::GetLastSaveSlot(), {Unowned, [&loaded](Ref<GameSave> save) { loaded = save; }});
+    ASSERT_TRUE(loaded);
+    ContinueGame(slot, loaded);
+    RunFor(1);
+    EXPECT_EQ(now(bench->UniqueId()), left);
 }
 
 // Lying down from behind the headboard, the keeper still gets up at the foot of the bed, and the morning's save

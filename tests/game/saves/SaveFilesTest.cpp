@@ -79,6 +79,19 @@ protected:
         return steps;
     }
 
+    // After a save of day 5 over four days that went wrong somewhere.
+    void ExpectTheOldOrTheNewSlotWhole() {
+        using testing::AllOf, testing::AnyOf, testing::Ge, testing::Le;
+        const IDataSerializer::Listing listed = summaries->LoadAndDeserializeAll(TypeOf<SaveSlotData>(), folder);
+        const auto slot = listed.Find([](const auto& entry) { return entry.second == "S.info"; });
+        ASSERT_TRUE(slot.first);
+        EXPECT_THAT(As<SaveSlotData>(slot.first)->day, AnyOf(4, 5));
+        EXPECT_THAT(DayOf("S"), AnyOf(4, 5));
+        for (const std::string backup : {"S_backup_1", "S_backup_2", "S_backup_3"}) {
+            if (File::Exists(folder + backup + ".dat")) EXPECT_THAT(DayOf(backup), AllOf(Ge(1), Le(4))) << backup;
+        }
+    }
+
     TemporaryFolder root;
     std::string folder = root.Root() + "/saves/";
     Ref<GraphBinaryFileSerializer> serializer = New<GraphBinaryFileSerializer>(".dat");
@@ -121,7 +134,6 @@ TEST_F(SaveFiles, AFailureAtAnyStepLeavesThePreviousSave) {
 }
 
 TEST_F(SaveFiles, AKillAtAnyStepLeavesTheOldOrTheNewSlotWhole) {
-    using testing::AllOf, testing::AnyOf, testing::Ge, testing::Le;
     SaveFourDays();
     const List<std::string> steps = StepsOfASave();
     ASSERT_GE(steps.Count(), 16) << Strings::Join(", ", steps);
@@ -138,15 +150,28 @@ TEST_F(SaveFiles, AKillAtAnyStepLeavesTheOldOrTheNewSlotWhole) {
             return 0;
         });
         ASSERT_EQ(answer, KILLED);
+        ExpectTheOldOrTheNewSlotWhole();
+    }
+}
 
-        const IDataSerializer::Listing listed = summaries->LoadAndDeserializeAll(TypeOf<SaveSlotData>(), folder);
-        const auto slot = listed.Find([](const auto& entry) { return entry.second == "S.info"; });
-        ASSERT_TRUE(slot.first);
-        EXPECT_THAT(As<SaveSlotData>(slot.first)->day, AnyOf(4, 5));
-        EXPECT_THAT(DayOf("S"), AnyOf(4, 5));
-        for (const std::string backup : {"S_backup_1", "S_backup_2", "S_backup_3"}) {
-            if (File::Exists(folder + backup + ".dat")) EXPECT_THAT(DayOf(backup), AllOf(Ge(1), Le(4))) << backup;
-        }
+// In this process the failed write is answered at once: false, and a main file that is there, old or new.
+TEST_F(SaveFiles, AFailureAtAnyStepIsReportedAndLeavesTheOldOrTheNewSlotWhole) {
+    SaveFourDays();
+    const List<std::string> steps = StepsOfASave();
+
+    for (int failedAt = 0; failedAt < steps.Count(); ++failedAt) {
+        SCOPED_TRACE("failed at " + steps[failedAt]);
+        SaveFourDays();
+        int step = 0;
+        File::SetChangeObserver([&](std::string_view, const std::string& path) {
+            if (step++ == failedAt) throw IOException(Format("The device refused {0}", Path::FileName(path)));
+        });
+        const bool isSaved = SaveSlot(5);
+        File::SetChangeObserver({});
+
+        EXPECT_FALSE(isSaved);
+        EXPECT_TRUE(log.Contains("The device refused"));
+        ExpectTheOldOrTheNewSlotWhole();
     }
 }
 
