@@ -25,18 +25,8 @@ REFLECT(TalentLevelUpsViewData) {
     FIELD(pointIconId);
 }
 
-REFLECT(TalentLevelUpsWidget, MireWidgetBase) {
+REFLECT(TalentLevelUpsWidget, TreeGridWidgetBase) {
     FIELD(content);
-    FIELD(edgeOffset);
-    FIELD(elementOffset);
-    FIELD(elementSize);
-    FIELD(backgroundConnectorsContent);
-    FIELD(activeConnectorsContent);
-    FIELD(inactiveConnectorsContent);
-    FIELD(connectorPortOffsetUp);
-    FIELD(connectorPortOffsetDown);
-    FIELD(connectorPortOffsetRight);
-    FIELD(connectorPortOffsetLeft);
     FIELD(viewDatas);
 }
 
@@ -101,18 +91,13 @@ void TalentLevelUpsWidget::ReleaseNodesAndLines() {
     connectors.Clear();
 }
 
-// Tree rows go downward from the top left, one step per coordinate.
 void TalentLevelUpsWidget::AddNode(const Ref<TalentLevelUpDef>& levelUp) {
     const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
     if (!pooler) return;
     const Ref<TalentLevelUpWidgetData> nodeData = NodeData(levelUp);
-    const Vector2 cell = levelUp->TreePos();
-    const Vector2 position{elementOffset.x * cell.x + edgeOffset.x, -(elementOffset.y * cell.y) - edgeOffset.y};
+    const Vector2 position = NodePosition(levelUp->TreePos());
     nodeData->localPosition = position;
-    nodeData->upConnectorPos = position + connectorPortOffsetUp;
-    nodeData->downConnectorPos = position + connectorPortOffsetDown;
-    nodeData->leftConnectorPos = position + connectorPortOffsetLeft;
-    nodeData->rightConnectorPos = position + connectorPortOffsetRight;
+    SetConnectorPorts(*nodeData, position);
     const Ref<TalentLevelUpWidget> node = pooler->GetElementFromPool<TalentLevelUpWidget>(content);
     if (!node) return;
     node->GetSceneObject()->SetName(levelUp->id);
@@ -159,10 +144,7 @@ void TalentLevelUpsWidget::DrawLine(const Ref<TalentLevelUpWidget>& parent, cons
     line->Draw(parent, child, false);
     shadow->Draw(parent, child, true);
     const bool inactive = line->GetTalentConnectorType() == TalentConnectorType::Inactive;
-    line->GetTransform()->SetParent(inactive ? inactiveConnectorsContent : activeConnectorsContent, Keep::Local);
-    line->GetTransform()->SetSiblingIndex(0);
-    shadow->GetTransform()->SetParent(backgroundConnectorsContent, Keep::Local);
-    shadow->GetTransform()->SetSiblingIndex(0);
+    PutOnLayers(line->GetTransform(), inactive, shadow->GetTransform());
 }
 
 Ref<TalentLevelUpWidget> TalentLevelUpsWidget::FindByDefinition(const Ref<TalentLevelUpDef>& levelUp) const {

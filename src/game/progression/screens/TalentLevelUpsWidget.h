@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/math/Vector2.h"
-#include "game/ui/framework/windows/MireWidget.h"
+#include "game/ui/windows/character/TreeGridWidget.h"
 
 namespace hollowmere {
 
@@ -36,7 +35,7 @@ private:
 };
 
 // The tree of a branch's level-ups, bought with the branch's talent points.
-class TalentLevelUpsWidget : public MireWidget<TalentLevelUpsWidgetData> {
+class TalentLevelUpsWidget : public MireWidget<TalentLevelUpsWidgetData, TreeGridWidgetBase> {
 public:
     void Init() override;
     void Redraw() override;
@@ -62,16 +61,6 @@ private:
 
     Weak<RectTransform> content;
     List<Ref<TalentLevelUpWidget>> displayedTalentLevelUps;
-    Vector2 edgeOffset{10, 10};
-    Vector2 elementOffset{210, 80};
-    Vector2 elementSize{32, 32};
-    Weak<RectTransform> backgroundConnectorsContent;
-    Weak<RectTransform> activeConnectorsContent;
-    Weak<RectTransform> inactiveConnectorsContent;
-    Vector2 connectorPortOffsetUp{0, 16};
-    Vector2 connectorPortOffsetDown{0, -16};
-    Vector2 connectorPortOffsetRight{16, 0};
-    Vector2 connectorPortOffsetLeft{-16, 0};
     List<TalentLevelUpsViewData> viewDatas;
     TalentLevelUpsViewData currentViewData;
     List<Ref<TalentLevelUpsConnector>> connectors;

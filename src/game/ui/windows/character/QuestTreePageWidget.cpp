@@ -28,19 +28,9 @@ namespace hollowmere {
 
 REFLECT(QuestTreePageWidgetData, MireWidgetDataBase) {}
 
-REFLECT(QuestTreePageWidget, MireWidgetBase) {
+REFLECT(QuestTreePageWidget, TreeGridWidgetBase) {
     FIELD(scrollRect);
     FIELD(gamepadNavigationController);
-    FIELD(edgeOffset);
-    FIELD(elementOffset);
-    FIELD(elementSize);
-    FIELD(backgroundConnectorsContent);
-    FIELD(activeConnectorsContent);
-    FIELD(inactiveConnectorsContent);
-    FIELD(connectorPortOffsetUp);
-    FIELD(connectorPortOffsetDown);
-    FIELD(connectorPortOffsetRight);
-    FIELD(connectorPortOffsetLeft);
 }
 
 namespace {
@@ -201,12 +191,8 @@ void QuestTreePageWidget::PlaceElements() {
         const ElementData data = DataOf(element);
         data->displayViewStatus = statuses.Of(*data->questData);
         const Vector2Int cell = data->questData->Definition()->TreePos();
-        const Vector2 position{edgeOffset.x + elementOffset.x * static_cast<float>(cell.x),
-                               -(edgeOffset.y + elementOffset.y * static_cast<float>(cell.y))};
-        data->downConnectorPos = position + connectorPortOffsetDown;
-        data->upConnectorPos = position + connectorPortOffsetUp;
-        data->leftConnectorPos = position + connectorPortOffsetLeft;
-        data->rightConnectorPos = position + connectorPortOffsetRight;
+        const Vector2 position = NodePosition({static_cast<float>(cell.x), static_cast<float>(cell.y)});
+        SetConnectorPorts(*data, position);
         element->GetRectTransform()->SetAnchoredPosition(position);
     }
 }
@@ -235,11 +221,7 @@ void QuestTreePageWidget::DrawConnector(const Ref<MireScrollableElement>& parent
     line->Draw(parent, child, false);
     shadow->Draw(parent, child, true);
     const bool inactive = line->ConnectorType() == QuestTreeConnectorType::Inactive;
-    // Each new line goes under the ones drawn before it.
-    line->GetTransform()->SetParent(inactive ? inactiveConnectorsContent : activeConnectorsContent, Keep::Local);
-    line->GetTransform()->SetSiblingIndex(0);
-    shadow->GetTransform()->SetParent(backgroundConnectorsContent, Keep::Local);
-    shadow->GetTransform()->SetSiblingIndex(0);
+    PutOnLayers(line->GetTransform(), inactive, shadow->GetTransform());
 }
 
 void QuestTreePageWidget::ReleaseConnectors() {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/math/Vector2.h"
-#include "game/ui/framework/windows/MireWidget.h"
+#include "game/ui/windows/character/TreeGridWidget.h"
 
 namespace MirelightTechnology {
 class GamepadNavigationController;
@@ -19,7 +18,7 @@ class QuestTreePageWidgetData : public MireWidgetDataBase {};
 
 // The quest page of the character window: every known quest as an icon on a grid of columns and rows, joined to
 // its children by lines. Icons exist only for the cells in view of the scroll list.
-class QuestTreePageWidget : public MireWidget<QuestTreePageWidgetData> {
+class QuestTreePageWidget : public MireWidget<QuestTreePageWidgetData, TreeGridWidgetBase> {
 public:
     void Init() override;
     void Hide() override;
@@ -57,16 +56,6 @@ private:
 
     Weak<MireScrollRect> scrollRect;
     Weak<GamepadNavigationController> gamepadNavigationController;
-    Vector2 edgeOffset{10, 10};
-    Vector2 elementOffset{210, 80};
-    Vector2 elementSize{32, 32};
-    Weak<RectTransform> backgroundConnectorsContent;
-    Weak<RectTransform> activeConnectorsContent;
-    Weak<RectTransform> inactiveConnectorsContent;
-    Vector2 connectorPortOffsetUp{0, 16};
-    Vector2 connectorPortOffsetDown{0, -16};
-    Vector2 connectorPortOffsetRight{16, 0};
-    Vector2 connectorPortOffsetLeft{-16, 0};
     List<Ref<QuestTreeConnector>> connectors;
 };
 
