@@ -2,10 +2,14 @@
 #include "engine/input/Pad.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/audio/MireAudio.h"
+#include "game/audio/SoundController.h"
 #include "game/gameflow/MainGame.h"
+#include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerPhysicalBody.h"
+#include "game/player/PlayerView.h"
 #include "game/player/SSM.h"
 #include "game/player/ladder/Ladder.h"
 #include "game/player/ladder/LadderClimbController.h"
@@ -103,6 +107,24 @@ TEST_F(PlayerLadderTest, UpClimbsToTheTopAndTheInteractionKeyStepsOffThereByKeys
         EXPECT_GT(Position().y, 1.9f);
         EXPECT_TRUE(player->IsControlsEnabled());
     }
+}
+
+TEST_F(PlayerLadderTest, OneClimbingStepSoundsOnceHoweverOftenItsEventComes) {
+    StartClimbing();
+    Steer({0, 1});
+    RunFor(0.4f);
+    Steer({0, 0});
+    const auto steps = [] {
+        return MireAudio::Instance()
+            ->ActiveSources()
+            .FindAll([](const Ref<SoundController>& sound) { return sound->id == "ladder_climb"; })
+            .Count();
+    };
+    const int before = steps();
+    const Ref<PlayerAnimation> animation = player->View()->GetPlayerAnimation();
+    animation->OnClimbStep();
+    animation->OnClimbStep();
+    EXPECT_EQ(steps(), before + 1);
 }
 
 TEST_F(PlayerLadderTest, UpAndDownTogetherClimbUp) {

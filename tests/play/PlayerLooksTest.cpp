@@ -197,5 +197,28 @@ TEST_F(PlayerLooksTest, TheSermonIconSoundsOfTheOutcomeAndHidesOnceItsEndingHasP
     EXPECT_TRUE(heard("sermon_fail"));
 }
 
+// Blinking shows the standing head's shut-eyed frame now and then, and never while any reason holds it back.
+TEST_F(PlayerLooksTest, TheEyesBlinkWhileTheKeeperStandsAndStopAtOnceWhenTheControlIsTaken) {
+    constexpr int EYES_LAYER = 17;
+    const Ref<PlayerAnimation> animation = player->View()->GetPlayerAnimation();
+    const auto eyesShut = [this] { return ShownSprite("hed").ends_with("_04"); };
+    PlacePlayer("RuinedTemple", OPEN_GROUND, "outdoor");
+    RunUntil(eyesShut, 10);
+    Screenshot("player_blinks");
+    RunUntil([&] { return animation->GetLayerWeight(EYES_LAYER) > 0.99f; }, 10);
+
+    player->SetControlTakenType(TakenControlType::ByUI, false);
+    EXPECT_EQ(animation->GetLayerWeight(EYES_LAYER), 0) << "at once";
+    bool blinked = false;
+    for (int frame = 0; frame < 8 * 60; frame++) {
+        Step();
+        blinked |= eyesShut();
+    }
+    EXPECT_FALSE(blinked);
+
+    player->SetControlTakenType(TakenControlType::ByUI, true);
+    RunUntil(eyesShut, 10);
+}
+
 }  // namespace
 }  // namespace hollowmere

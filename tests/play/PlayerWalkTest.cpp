@@ -1,6 +1,8 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
 #include "engine/physics/Collider.h"
+#include "engine/tasks/Task.h"
+#include "engine/tasks/Waits.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/GameSceneManager.h"
@@ -38,6 +40,11 @@
 namespace hollowmere {
 namespace {
 
+Task<> MarkAfterPhysicsStep(std::shared_ptr<bool> done) {
+    co_await NextPhysicsStep();
+    *done = true;
+}
+
 // A new game in the first scene, with the opening fade lifted, as the opening script would.
 class PlayerWalkTest : public GamePlayTest {
 protected:
@@ -51,6 +58,13 @@ protected:
     }
 
     Ref<PlayerData> Record() const { return player->GetPlayerData(); }
+
+    // Frames until the simulation has taken one step more.
+    void StepPhysics() {
+        const auto done = std::make_shared<bool>(false);
+        MarkAfterPhysicsStep(done);
+        while (!*done) Step();
+    }
     Vector3 Position() const { return Record()->Position(); }
     AnimationState ShownState() const { return player->View()->GetPlayerAnimation()->GetState(); }
 
@@ -205,6 +219,27 @@ TEST_F(PlayerWalkTest, TheWispFollowsThePlayer) {
     EXPECT_GT(Position().x, 2);
     EXPECT_LT(Vector2(offset.x, offset.z).Magnitude(), 1.2f);
     Screenshot("player_wisp");
+}
+
+// Zone scripts overlook a muted body; a second mute starts the two steps afresh and calls back only once.
+TEST_F(PlayerWalkTest, AMuteLastsTwoPhysicsStepsAndASecondOneReplacesTheFirst) {
+    const Ref<PlayerPhysicalBody> body = player->PhysicalBody();
+    int firstCalls = 0, secondCalls = 0;
+    body->Mute({Unowned, [&firstCalls] { ++firstCalls; }});
+    StepPhysics();
+    body->Mute({Unowned, [&secondCalls] { ++secondCalls; }});
+    StepPhysics();
+    EXPECT_TRUE(body->IsMuted()) << "the second mute began one step ago";
+    StepPhysics();
+    EXPECT_FALSE(body->IsMuted());
+    EXPECT_EQ(secondCalls, 1);
+    RunFor(0.2f);
+    EXPECT_EQ(firstCalls, 0);
+    EXPECT_EQ(secondCalls, 1);
+
+    body->Mute();
+    body->CancelMute();
+    EXPECT_FALSE(body->IsMuted());
 }
 
 TEST_F(PlayerWalkTest, AHurtPlayerShowsTheHitPointBarAndAHealedOneHidesIt) {

@@ -119,6 +119,8 @@ Routine PlayerAnimation::BlinkEyes() {
             if (!animator) break;
             co_await WaitAtMost(BLINK_WAIT_LIMIT, [animator] { return !animator->IsInTransition(EYES_LAYER); });
             SetTrigger(eyesBlinkTriggerId);
+            // The animator takes the trigger in its next update; until then the layer still shows the open eyes.
+            co_await NextFrame();
             co_await WaitAtMost(BLINK_WAIT_LIMIT,
                                 [animator] { return animator->GetCurrentStateInfo(EYES_LAYER).normalizedTime >= 1; });
             if (blink + 1 < blinks) co_await Seconds(pause);
