@@ -264,6 +264,21 @@ TEST_F(HUDPlayTest, TheTutorialArrowIsKeptInThePlayersRecordUntilTheMenu) {
     EXPECT_TRUE(player->tutorialArrowWgoId.IsEmpty());
 }
 
+// What the game reported last is not carried into the menu, nor into the game continued from it.
+TEST_F(HUDPlayTest, LeavingForTheMenuTakesEveryNotificationAway) {
+    StartNewGameAndLiftTheFade();
+    const Ref<UINotificator> notificator = UINotificator::Instance();
+    notificator->ShowSimpleTextNotification("inventory_is_full");
+    notificator->HandleAddItems({New<Item>("wood", 1)});
+    RunFor(0.5f);
+    const List<Ref<UIBaseNotification>> panels = notificator->DisplayingItems();
+    ASSERT_EQ(panels.Count(), 2);
+
+    ReturnToMenu();
+    EXPECT_TRUE(notificator->DisplayingItems().IsEmpty());
+    for (const Ref<UIBaseNotification>& panel : panels) EXPECT_FALSE(panel->GetSceneObject()->IsActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace hollowmere
 

@@ -126,6 +126,16 @@ void UINotificator::OnGoToMainMenu() {
     KnowledgeSystem::OnTechUnlocked.Remove(this, &UINotificator::HandleTechUnlocked);
     KnowledgeSystem::OnTalentLevelUpRevealed.Remove(this, &UINotificator::HandleTalentLevelUpRevealed);
     PlayerCustomizationData::OnCustomizationUnlocked.Remove(this, &UINotificator::HandleCustomizationUnlocked);
+    HideAllNotifications();
+}
+
+// The menu shows nothing of the game that was left, and the next game starts with an empty stack.
+void UINotificator::HideAllNotifications() {
+    for (const Ref<UIBaseNotification>& notification : displayingItems.Snapshot()) {
+        Tweens::Kill(notification->GetRectTransform());
+        HideNotification(notification);
+    }
+    displayingItems.Clear();
 }
 
 // The stack

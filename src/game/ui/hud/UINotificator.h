@@ -68,6 +68,7 @@ private:
 
     void OnGameStarted();
     void OnGoToMainMenu();
+    void HideAllNotifications();
     template <class Kind>
     void CreatePool();
     void UpdateNotificationsPosition();
