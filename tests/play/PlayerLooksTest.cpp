@@ -147,6 +147,18 @@ TEST_F(PlayerLooksTest, APartThatIsNotThereKeepsTheLookThatThePlayerHad) {
     EXPECT_TRUE(ShownSprite("hrs").starts_with("9002_hrs_")) << ShownSprite("hrs");
 }
 
+// An older record may point past the palettes that a slot has now: it wears the slot's first one.
+TEST_F(PlayerLooksTest, AColourBeyondTheSlotsPalettesFallsBackOnItsFirst) {
+    const Ref<PlayerCustomizationData> edited = PlayerCustomizationData::Copy(player->GetPlayerData()->customization);
+    edited->SetColorCustomizationIndexForType(PlayerColorCustomizationType::Hed, 1);
+    player->GetPlayerData()->ApplyCustomization(edited);
+    ASSERT_EQ(ShownInPlaceOf("hrs", RUST), SLATE);
+
+    edited->SetColorCustomizationIndexForType(PlayerColorCustomizationType::Hed, 99);
+    player->GetPlayerData()->ApplyCustomization(edited);
+    EXPECT_EQ(ShownInPlaceOf("hrs", RUST), RUST);
+}
+
 // Unlocks belong to one game: the standard record that every new game starts from stays as it was shipped.
 TEST_F(PlayerLooksTest, UnlocksOfOneNewGameAreNotThereInTheNext) {
     const Ref<PlayerCustomizationData> first = player->GetPlayerData()->customization;
