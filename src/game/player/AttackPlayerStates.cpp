@@ -117,6 +117,28 @@ void AttackPlayerStateBase::TurnTheWalkWithTheFacing(float walkAnimationSpeed) c
     animator->SetFloat(WALK_SPEED, SignOf(facingX) * Math::Abs(walkAnimationSpeed));
 }
 
+template <class WeaponState>
+void AttackStancePlayerState<WeaponState>::EnterStance() {
+    isInFocus = true;
+    const Vector2 facing = this->playerController->GetPlayerData()->GetDirection();
+    focusedDirection = DirectionExtensions::ConvertFromVector2(facing);
+}
+
+template <class WeaponState>
+void AttackStancePlayerState<WeaponState>::UpdateStance() {
+    const Ref<PlayerController> player = this->playerController;
+    if (!player->IsControlsEnabled()) isInFocus = false;
+    this->AimAtTheCursorWhileHeld(focusedDirection);
+    this->ShowTheMoveInput();
+    StrikeOnDemand();
+    this->TurnTheWalkWithTheFacing(walkAnimationSpeed);
+    if (!IsFocusHeld()) isInFocus = false;
+    if (player->IsControlsEnabled()) player->GetPlayerInputHandler()->UpdateHotBarInteraction();
+}
+
+template class AttackStancePlayerState<AttackPlayerStateBase>;
+template class AttackStancePlayerState<AttackBowPlayerStateBase>;
+
 void AttackSwordPlayerState::OnEnter() {
     isAttacking = true;
     SetSwordLayers(1);
@@ -170,8 +192,7 @@ void AttackSwordDefaultPlayerState::OnExit() {
 }
 
 void AttackSwordFocusedPlayerState::OnEnter() {
-    isInFocus = true;
-    focusedDirection = DirectionExtensions::ConvertFromVector2(playerController->GetPlayerData()->GetDirection());
+    EnterStance();
     SetSwordLayers(1);
     if (const Ref<Animator> animator = PlayerAnimator()) {
         animator->SetLayerWeight(STANCE_WALK_LAYER, 1);
@@ -181,15 +202,11 @@ void AttackSwordFocusedPlayerState::OnEnter() {
     Log::Message("Entering AttackSwordFocusedPlayerState");
 }
 
-void AttackSwordFocusedPlayerState::Update() {
-    if (!playerController->IsControlsEnabled()) isInFocus = false;
-    AimAtTheCursorWhileHeld(focusedDirection);
-    ShowTheMoveInput();
+void AttackSwordFocusedPlayerState::StrikeOnDemand() {
     if (isInFocus && PlayerInputHandler::IsAttackDown() && CanPerformAttack()) Swing({});
-    TurnTheWalkWithTheFacing(walkAnimationSpeed);
-    if (!PlayerInputHandler::IsAttackFocusHeld()) isInFocus = false;
-    if (playerController->IsControlsEnabled()) playerController->GetPlayerInputHandler()->UpdateHotBarInteraction();
 }
+
+bool AttackSwordFocusedPlayerState::IsFocusHeld() const { return PlayerInputHandler::IsAttackFocusHeld(); }
 
 void AttackSwordFocusedPlayerState::OnExit() {
     SetSwordLayers(0);
@@ -315,8 +332,7 @@ void AttackBowDefaultPlayerState::OnExit() {
 }
 
 void AttackBowFocusedPlayerState::OnEnter() {
-    isInFocus = true;
-    focusedDirection = DirectionExtensions::ConvertFromVector2(playerController->GetPlayerData()->GetDirection());
+    EnterStance();
     SetBowLayer(1);
     if (const Ref<Animator> animator = PlayerAnimator()) animator->SetLayerWeight(STANCE_WALK_LAYER, 1);
     SetBowParameters(true, true, false);
@@ -324,18 +340,7 @@ void AttackBowFocusedPlayerState::OnEnter() {
     Log::Message("Entering AttackBowFocusedPlayerState");
 }
 
-void AttackBowFocusedPlayerState::Update() {
-    if (!playerController->IsControlsEnabled()) isInFocus = false;
-    AimAtTheCursorWhileHeld(focusedDirection);
-    ShowTheMoveInput();
-    TurnTheWalkWithTheFacing(walkAnimationSpeed);
-    ShootOnDemand();
-    if (!IsFocusHeld()) isInFocus = false;
-    if (playerController->IsControlsEnabled()) playerController->GetPlayerInputHandler()->UpdateHotBarInteraction();
-}
-
-// A refused shot leaves the string drawn; the next press tries again.
-void AttackBowFocusedPlayerState::ShootOnDemand() const {
+void AttackBowFocusedPlayerState::StrikeOnDemand() {
     const Ref<Animator> animator = PlayerAnimator();
     if (!animator || !IsShootPressed() || animator->GetBool(BOW_SHOOT) || !CanPerformAttack()) return;
     animator->SetBool(BOW_SHOOT, true);

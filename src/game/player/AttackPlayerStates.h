@@ -48,6 +48,29 @@ private:
     REFLECTED(AttackPlayerStateBase);
 };
 
+// A guarded stance over a weapon's state: the player holds the weapon ready towards `focusedDirection`, walks
+// slower, aims with the right button and strikes on demand until the focus is let go or the control is lost.
+template <class WeaponState>
+class AttackStancePlayerState : public WeaponState {
+public:
+    Direction focusedDirection = Direction::None;  // where the held blow or the drawn bow goes
+
+    float movementSpeedMultiplier = 0.5f;
+    float walkAnimationSpeed = 0.5f;
+
+    Direction FocusedDirection() const { return focusedDirection; }
+    bool IsActive() override { return isInFocus; }
+
+protected:
+    // Takes up the stance facing the way the player looks.
+    void EnterStance();
+    void UpdateStance();
+    virtual void StrikeOnDemand() = 0;
+    virtual bool IsFocusHeld() const = 0;
+
+    bool isInFocus = false;
+};
+
 // A standing sword attack with a short dash; the control is the attack's until it ends.
 class AttackSwordPlayerState : public AttackPlayerStateBase {
 public:
@@ -85,24 +108,18 @@ private:
 };
 
 // The stance in which the player holds the sword ready, walks slowly facing one way and strikes on demand.
-class AttackSwordFocusedPlayerState : public AttackPlayerStateBase {
+class AttackSwordFocusedPlayerState : public AttackStancePlayerState<AttackPlayerStateBase> {
 public:
-    Direction focusedDirection = Direction::None;  // where the held blow will go
-
-    float movementSpeedMultiplier = 0.5f;
-    float walkAnimationSpeed = 0.5f;
-
-    Direction FocusedDirection() const { return focusedDirection; }
-    bool IsActive() override { return isInFocus; }
     void OnEnter() override;
-    void Update() override;
+    void Update() override { UpdateStance(); }
     void FixedUpdate() override { WalkByInputWhileControlled(); }
     void OnExit() override;
 
 private:
     REFLECTED(AttackSwordFocusedPlayerState);
 
-    bool isInFocus = false;
+    void StrikeOnDemand() override;
+    bool IsFocusHeld() const override;
 };
 
 // Sword attacks one after another while the key is held.
@@ -185,31 +202,24 @@ private:
 };
 
 // The stance in which the player holds the bow drawn, walks slowly and shoots on demand.
-class AttackBowFocusedPlayerState : public AttackBowPlayerStateBase {
+class AttackBowFocusedPlayerState : public AttackStancePlayerState<AttackBowPlayerStateBase> {
 public:
-    Direction focusedDirection = Direction::None;  // where the drawn bow points
-
-    float movementSpeedMultiplier = 0.5f;
-    float walkAnimationSpeed = 0.5f;
-
-    Direction FocusedDirection() const { return focusedDirection; }
     // Entered by the mouse, the state listens to the mouse buttons instead of the keys.
     bool EnteredByMouse() const { return enteredByMouse; }
     void SetEnteredByMouse(bool value) { enteredByMouse = value; }
-    bool IsActive() override { return isInFocus; }
     void OnEnter() override;
-    void Update() override;
+    void Update() override { UpdateStance(); }
     void FixedUpdate() override;
     void OnExit() override;
 
 private:
     REFLECTED(AttackBowFocusedPlayerState);
 
-    void ShootOnDemand() const;
+    // A refused shot leaves the string drawn; the next press tries again.
+    void StrikeOnDemand() override;
     bool IsShootPressed() const;
-    bool IsFocusHeld() const;
+    bool IsFocusHeld() const override;
 
-    bool isInFocus = false;
     bool enteredByMouse = false;
 };
 
