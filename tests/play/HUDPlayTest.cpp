@@ -118,7 +118,7 @@ struct HudScreen {
     int width;
     int height;
     float windowScale;  // screen pixels per unit of the windows
-    float hudScale;     // and of the HUD, which never falls below the world's pixel size of 2
+    float hudScale;     // and of the HUD, which keeps to the world's pixel size of 2 where it has the room
 };
 
 void PrintTo(const HudScreen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
@@ -141,7 +141,7 @@ protected:
     }
 };
 
-TEST_P(HUDScreenTest, TheHudReadsAtTheWorldsPixelSizeOrMoreAndKeepsEveryGroupOnScreen) {
+TEST_P(HUDScreenTest, TheHudTakesTheWorldsPixelSizeWhereItHasTheRoomAndKeepsEveryGroupOnScreen) {
     const HudScreen screen = GetParam();
     StartNewGameAndLiftTheFade();
     ApplyScreen(screen);
@@ -158,15 +158,18 @@ TEST_P(HUDScreenTest, TheHudReadsAtTheWorldsPixelSizeOrMoreAndKeepsEveryGroupOnS
     const auto panels = UINotificator::Instance()->GetTransform()->GetComponentsInChildren<UIBaseNotification>();
     ASSERT_EQ(panels.Count(), 1);
     EXPECT_TRUE(IsWhollyOnScreen(panels.First()->GetRectTransform())) << "the pick-up panel";
-    EXPECT_FALSE(RectTransform::Of(Hud()->GetTransform()->Find("LeftUp"))
-                     ->WorldRect()
-                     .Overlaps(RectTransform::Of(Hud()->GetTransform()->Find("RightUp"))->WorldRect()));
+    const auto placeOf = [](const char* group) {
+        return RectTransform::Of(Hud()->GetTransform()->Find(group))->WorldRect();
+    };
+    EXPECT_FALSE(placeOf("LeftUp").Overlaps(placeOf("Buffs")));
+    EXPECT_FALSE(placeOf("Buffs").Overlaps(placeOf("RightUp")));
     Screenshot(Format("hud_{0}x{1}", screen.width, screen.height));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HUDScreenTest,
-                         testing::Values(HudScreen{1024, 768, 1, 2}, HudScreen{1280, 720, 2, 2},
-                                         HudScreen{1366, 768, 2, 2}, HudScreen{1920, 1080, 3, 3}));
+                         testing::Values(HudScreen{900, 760, 1, 1}, HudScreen{1024, 768, 1, 2},
+                                         HudScreen{1280, 720, 2, 2}, HudScreen{1366, 768, 2, 2},
+                                         HudScreen{1920, 1080, 3, 3}));
 
 TEST_F(HUDPlayTest, TheDayWheelTurnsOneStepADayAndSnapsAWholeWeek) {
     StartNewGameAndLiftTheFade();

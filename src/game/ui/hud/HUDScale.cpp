@@ -1,5 +1,6 @@
 #include "game/ui/hud/HUDScale.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "game/rendering/platform/ResolutionConfig.h"
 #include "game/ui/framework/windows/GUIElements.h"
@@ -33,6 +34,17 @@ void DrawAtLeastAt(const Ref<Component>& element, float screenPixelsPerUnit) {
     if (const Ref<Canvas> layer = LayerCanvasOf(element)) layer->SetMinScaleFactor(screenPixelsPerUnit);
 }
 
+// The smallest canvas that the HUD's groups share without overlapping: the corners and the buffs between them.
+constexpr float SMALLEST_LAYER_WIDTH = 512;
+constexpr float SMALLEST_LAYER_HEIGHT = 288;
+
+// The world's pixel size, unless that would leave the layers less room than they need.
+float WishedScale() {
+    const float room = Math::Min(static_cast<float>(Screen::Width()) / SMALLEST_LAYER_WIDTH,
+                                 static_cast<float>(Screen::Height()) / SMALLEST_LAYER_HEIGHT);
+    return Math::Min(static_cast<float>(ResolutionConfig::PixelSize()), room);
+}
+
 template <class T>
 Ref<Component> Registered() {
     return MireUI::Has<T>() ? As<Component>(MireUI::Get<T>()) : nullptr;
@@ -42,7 +54,7 @@ Ref<Component> Registered() {
 
 void HUDScale::Apply() {
     if (!MireUI::IsInitialized()) return;
-    const float worldPixel = static_cast<float>(ResolutionConfig::PixelSize());
+    const float wished = WishedScale();
     const Ref<GUIElements> interface = GUIElements::Instance();
     const Ref<Component> layers[] = {Registered<HUD>(),
                                      Registered<UINotificator>(),
@@ -54,7 +66,7 @@ void HUDScale::Apply() {
                                      Registered<UISaveOverlay>(),
                                      Registered<UINpcWidget>(),
                                      interface ? interface->GetWorldZoneWidget() : nullptr};
-    for (const Ref<Component>& layer : layers) DrawAtLeastAt(layer, worldPixel);
+    for (const Ref<Component>& layer : layers) DrawAtLeastAt(layer, wished);
 }
 
 }  // namespace hollowmere
