@@ -35,39 +35,14 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
-#include "support/game/GamePlayTest.h"
+#include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
 namespace {
 
 // At the workbench of the first scene the player queues planks, works them and sees them drop.
-class CraftingPlayTest : public GamePlayTest {
+class CraftingPlayTest : public YardPlayTest {
 protected:
-    void SetUp() override {
-        GamePlayTest::SetUp();
-        StartNewGame();
-        PlacePlayerInTheYard();
-        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
-        player = MainGame::GetPlayerController();
-        RunFor(0.5f);
-    }
-
-    static Ref<Wgo> ViewOf(std::string_view wgoId) {
-        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
-            if (view->Data() && view->Data()->id == wgoId) return view;
-        }
-        return nullptr;
-    }
-
-    void WalkUpTo(const Ref<Wgo>& station) {
-        player->SetPosition(station->Data()->Position() + Vector3(0, 0, -1.3f), true, true);
-        RunFor(0.4f);
-        HoldKey(KeyCode::W);
-        RunFor(0.6f);
-        ReleaseKey(KeyCode::W);
-        RunFor(0.2f);
-    }
-
     // Walks up to the workbench and opens its recipes with the interaction key.
     Ref<UICraftWindow> OpenWorkbench() {
         const Ref<Wgo> bench = ViewOf("workbench");
@@ -118,8 +93,6 @@ protected:
     }
 
     static int DroppedPlanks() { return Dropped("plank"); }
-
-    Ref<PlayerController> player;
 };
 
 TEST_F(CraftingPlayTest, TheWorkbenchQueuesPlanksFromLogsAndTheToolWorksThemOut) {

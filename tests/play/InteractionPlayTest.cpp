@@ -18,38 +18,20 @@
 #include "game/world/objects/Object3DTransparencyOccluder.h"
 #include "game/world/objects/Wgo.h"
 #include "game/world/objects/WgoPart.h"
-#include "support/game/GamePlayTest.h"
+#include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
 namespace {
 
 // The first scene of a new game, where the player walks up to its objects.
-class InteractionPlayTest : public GamePlayTest {
+class InteractionPlayTest : public YardPlayTest {
 protected:
-    void SetUp() override {
-        GamePlayTest::SetUp();
-        StartNewGame();
-        PlacePlayerInTheYard();
-        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
-        player = MainGame::GetPlayerController();
-        RunFor(0.5f);
-    }
-
-    static Ref<Wgo> ViewOf(std::string_view wgoId) {
-        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
-            if (view->Data() && view->Data()->id == wgoId) return view;
-        }
-        return nullptr;
-    }
-
     void StandBeside(const Ref<Wgo>& view, Vector3 offset) {
         player->SetPosition(view->Data()->Position() + offset, true, true);
         RunFor(0.4f);
     }
 
     Ref<Wgo> Target() const { return player->GetPlayerInteractionComponent()->WgoUnderInteraction(); }
-
-    Ref<PlayerController> player;
 };
 
 TEST_F(InteractionPlayTest, WalkingUpToAnObjectShowsItsHintAndItsKeyRunsTheInteraction) {
@@ -80,11 +62,7 @@ TEST_F(InteractionPlayTest, WalkingUpToAnObjectShowsItsHintAndItsKeyRunsTheInter
 TEST_F(InteractionPlayTest, TheAltarsKeyRunsItsCustomInteractionOnce) {
     const Ref<Wgo> altar = ViewOf("temple_altar");
     ASSERT_TRUE(altar);
-    StandBeside(altar, {0, 0, -1.3f});
-    HoldKey(KeyCode::W);
-    RunFor(0.6f);
-    ReleaseKey(KeyCode::W);
-    RunFor(0.2f);
+    WalkUpTo(altar);
     ASSERT_EQ(Target(), altar) << "the player walked up to it";
     const Ref<WGOInteractionHandlerBase> handler = As<WGOInteractionHandlerBase>(altar->InteractionHandler());
     ASSERT_TRUE(Is<CustomInteractionHandler>(handler));

@@ -32,40 +32,15 @@
 #include "game/world/interactions/WGOInteractionHandlerBase.h"
 #include "game/world/objects/Wgo.h"
 #include "game/world/objects/WgoPart.h"
-#include "support/game/GamePlayTest.h"
+#include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
 namespace {
 
 // The yard's ovens bake by itself once it has its ingredients and its fire.
-class OvenPlayTest : public GamePlayTest {
+class OvenPlayTest : public YardPlayTest {
 protected:
-    void SetUp() override {
-        GamePlayTest::SetUp();
-        StartNewGame();
-        PlacePlayerInTheYard();
-        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
-        player = MainGame::GetPlayerController();
-        RunFor(0.5f);
-    }
-
-    static Ref<Wgo> ViewOf(std::string_view stationId) {
-        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
-            if (view->Data() && view->Data()->id == stationId) return view;
-        }
-        return nullptr;
-    }
-
     static Ref<Wgo> Furnace() { return ViewOf("furnace"); }
-
-    void WalkUpTo(const Ref<Wgo>& station) {
-        player->SetPosition(station->Data()->Position() + Vector3(0, 0, -1.3f), true, true);
-        RunFor(0.4f);
-        HoldKey(KeyCode::W);
-        RunFor(0.6f);
-        ReleaseKey(KeyCode::W);
-        RunFor(0.2f);
-    }
 
     // Opens the station's recipes, sets one up and queues it.
     void QueueAt(const Ref<Wgo>& station, std::string_view craftId) {
@@ -117,8 +92,6 @@ protected:
         }
         return count;
     }
-
-    Ref<PlayerController> player;
 };
 
 TEST_F(OvenPlayTest, TheFurnaceBakesByItselfWhileThePlayerIsAwayAndTheActionKeyCollectsTheBread) {

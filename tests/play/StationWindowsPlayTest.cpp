@@ -33,30 +33,14 @@
 #include "game/ui/windows/stations/UISingleCraftWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
-#include "support/game/GamePlayTest.h"
+#include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
 namespace {
 
 // The workbench's windows as the player uses them: recipes, their setup, the queue and its rows.
-class StationWindowsPlayTest : public GamePlayTest {
+class StationWindowsPlayTest : public YardPlayTest {
 protected:
-    void SetUp() override {
-        GamePlayTest::SetUp();
-        StartNewGame();
-        PlacePlayerInTheYard();
-        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
-        player = MainGame::GetPlayerController();
-        RunFor(0.5f);
-    }
-
-    static Ref<Wgo> ViewOf(std::string_view stationId) {
-        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
-            if (view->Data() && view->Data()->id == stationId) return view;
-        }
-        return nullptr;
-    }
-
     static Ref<Wgo> Workbench() { return ViewOf("workbench"); }
 
     Ref<UICraftWindow> OpenWorkbench() { return OpenStation("workbench"); }
@@ -65,12 +49,7 @@ protected:
     Ref<UICraftWindow> OpenStation(std::string_view stationId) {
         const Ref<Wgo> station = ViewOf(stationId);
         if (!station) return nullptr;
-        player->SetPosition(station->Data()->Position() + Vector3(0, 0, -1.3f), true, true);
-        RunFor(0.4f);
-        HoldKey(KeyCode::W);
-        RunFor(0.6f);
-        ReleaseKey(KeyCode::W);
-        RunFor(0.2f);
+        WalkUpTo(station);
         PressKey(KeyCode::E);
         RunFor(0.3f);
         const Ref<UICraftWindow> window = MireUI::GetWindow<UICraftWindow>();
@@ -100,8 +79,6 @@ protected:
     static Ref<CraftComponent> BenchQueue() { return Workbench()->Data()->GetCraftComponent(); }
 
     static std::string CountText(const Ref<UIItemCell>& cell) { return cell->CounterLabel()->Text(); }
-
-    Ref<PlayerController> player;
 };
 
 TEST_F(StationWindowsPlayTest, ARecipeIsSetUpQueuedWithItsCountAndWorkedOutWhileItsRowFollows) {

@@ -1,4 +1,3 @@
-#include "engine/reflect/Serializer.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftDefExtensions.h"
 #include "game/crafting/CraftElement.h"
@@ -15,16 +14,14 @@
 #include "game/items/MultiInventory.h"
 #include "game/items/NeedItemData.h"
 #include "game/items/drops/DropData.h"
-#include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
-#include "game/world/objects/WgoPartBakedDataCollection.h"
 #include "game/zombies/ZombieCraftActivity.h"
 #include "game/zombies/ZombieHPActivity.h"
 #include "game/zombies/ZombieWgoData.h"
-#include "support/game/BalanceTest.h"
+#include "support/game/WorldDataTest.h"
 
 namespace hollowmere {
 namespace {
@@ -53,34 +50,21 @@ craftDefs:
 worldZoneDefs: [{id: yard}]
 )";
 
-class CraftComponentTest : public BalanceTest {
+class CraftComponentTest : public WorldDataTest {
 protected:
     void SetUp() override {
-        UseBalance(BALANCE);
-        WgoPartBakedDataCollection::SetReference(New<WgoPartBakedDataCollection>());
-        game = Spawn("{active: false, MainGame: {}}")->GetComponent<MainGame>();
-        MainGame::SetInstance(game);
-        MainGame::SetPlayerData(NewBare<PlayerData>());
-
-        game->gameSave = New<GameSave>();
-        World()->AddGameSceneData(
-            Read<Ref<GameSceneData>>(ParseYaml("{id: Home, worldZones: [{id: yard, wholeZoneRect: [0, 0, 10, 10]}]}")));
-        World()->PrepareForGame();
+        StartWorld(BALANCE);
         chest = Add("chest", 2);
         bench = Add("workbench", 4);
     }
 
     void SaveAndLoad() {
-        game->gameSave = DeserializeGraph<GameSave>(SerializeGraph(game->gameSave));
-        StepFrames();
-        World()->PrepareForGame();
+        WorldDataTest::SaveAndLoad();
         game->gameSave->craftSystemData->RestoreActiveCrafts(World());
         chest = World()->GetWgoData("chest");
         bench = World()->GetWgoData("workbench");
     }
 
-    Ref<WorldData> World() const { return game->gameSave->worldData; }
-    Ref<GameSceneData> Home() const { return World()->GetGameSceneDataById("Home"); }
     Ref<WgoData> Add(std::string id, float x) { return Home()->AddWgoData(std::move(id), {x, 0, 1}); }
     Ref<CraftComponent> Bench() const { return bench->GetCraftComponent(); }
 
@@ -108,7 +92,6 @@ protected:
         return New<MultiInventory>(chest->GetInventory())->GetTotalCount(itemId);
     }
 
-    Weak<MainGame> game;
     Ref<WgoData> chest;
     Ref<WgoData> bench;
 };

@@ -15,9 +15,8 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
-#include "game/world/objects/WgoPartBakedDataCollection.h"
 #include "game/zombies/ZombieWgoData.h"
-#include "support/game/BalanceTest.h"
+#include "support/game/WorldDataTest.h"
 
 namespace hollowmere {
 namespace {
@@ -59,23 +58,13 @@ public:
     }
 };
 
-class WorkOrdersTest : public BalanceTest {
+class WorkOrdersTest : public WorldDataTest {
 protected:
     void SetUp() override {
-        UseBalance(BALANCE);
-        WgoPartBakedDataCollection::SetReference(New<WgoPartBakedDataCollection>());
-        game = Spawn("{active: false, MainGame: {}}")->GetComponent<MainGame>();
-        MainGame::SetInstance(game);
-        MainGame::SetPlayerData(NewBare<PlayerData>());
-        game->gameSave = New<GameSave>();
-        World()->AddGameSceneData(
-            Read<Ref<GameSceneData>>(ParseYaml("{id: Home, worldZones: [{id: yard, wholeZoneRect: [0, 0, 10, 10]}]}")));
-        World()->PrepareForGame();
+        StartWorld(BALANCE);
         kiln = Home()->AddWgoData("kiln", {4, 0, 1});
     }
 
-    Ref<WorldData> World() const { return game->gameSave->worldData; }
-    Ref<GameSceneData> Home() const { return World()->GetGameSceneDataById("Home"); }
     Ref<WorldZoneData> Yard() const { return kiln->GetWorldZoneData(); }
     Ref<CraftComponent> Kiln() const { return kiln->GetCraftComponent(); }
     Ref<AutoCrafterOrderPlacer> Placer() const { return kiln->GetAutoCrafterOrderPlacer(); }
@@ -127,7 +116,6 @@ protected:
         ASSERT_EQ(Kiln()->Status(), CraftComponentStatus::ReadyToFinishAutoCraft);
     }
 
-    Weak<MainGame> game;
     Ref<WgoData> kiln;
 };
 

@@ -14,8 +14,7 @@
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
-#include "game/world/objects/WgoPartBakedDataCollection.h"
-#include "support/game/BalanceTest.h"
+#include "support/game/WorldDataTest.h"
 
 namespace hollowmere {
 namespace {
@@ -61,24 +60,13 @@ craftDefs:
 worldZoneDefs: [{id: yard}]
 )";
 
-class WgoDataCraftHooksTest : public BalanceTest {
+class WgoDataCraftHooksTest : public WorldDataTest {
 protected:
     void SetUp() override {
-        UseBalance(BALANCE);
-        WgoPartBakedDataCollection::SetReference(New<WgoPartBakedDataCollection>());
-        game = Spawn("{active: false, MainGame: {}}")->GetComponent<MainGame>();
-        MainGame::SetInstance(game);
-        MainGame::SetPlayerData(NewBare<PlayerData>());
+        StartWorld(BALANCE, "{id: Home}");
         MainGame::GetPlayerData()->currentGameSceneId = "Home";  // where tech points land
-
-        game->gameSave = New<GameSave>();
-        World()->AddGameSceneData(Read<Ref<GameSceneData>>(ParseYaml("{id: Home}")));
-        World()->PrepareForGame();
         bench = Home()->AddWgoData("bench", {2, 0, 2});
     }
-
-    Ref<WorldData> World() const { return game->gameSave->worldData; }
-    Ref<GameSceneData> Home() const { return World()->GetGameSceneDataById("Home"); }
 
     // Queues one run and starts it, as the craft window does.
     Ref<CraftElementBase> Start(const Ref<WgoData>& station, std::string craftId) {
@@ -111,7 +99,6 @@ protected:
         return station->GetInventory()->Data()->GetTotalCountInInventory(std::string(itemId));
     }
 
-    Weak<MainGame> game;
     Ref<WgoData> bench;
 };
 

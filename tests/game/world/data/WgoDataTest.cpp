@@ -1,11 +1,9 @@
-#include "engine/reflect/Serializer.h"
 #include "game/fights/agents/DecoyComponent.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/MultiInventory.h"
 #include "game/items/drops/DropData.h"
-#include "game/player/PlayerData.h"
 #include "game/progression/GlobalEventsSystem.h"
 #include "game/saves/GameSave.h"
 #include "game/world/data/GameSceneData.h"
@@ -17,8 +15,7 @@
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/world/objects/Wgo.h"
-#include "game/world/objects/WgoPartBakedDataCollection.h"
-#include "support/game/BalanceTest.h"
+#include "support/game/WorldDataTest.h"
 
 namespace hollowmere {
 namespace {
@@ -68,29 +65,10 @@ private:
     List<std::string>* reached = nullptr;
 };
 
-class WgoDataTest : public BalanceTest {
+class WgoDataTest : public WorldDataTest {
 protected:
-    void SetUp() override {
-        UseBalance(BALANCE);
-        WgoPartBakedDataCollection::SetReference(New<WgoPartBakedDataCollection>());
-        game = Spawn("{active: false, MainGame: {}}")->GetComponent<MainGame>();
-        MainGame::SetInstance(game);
-        MainGame::SetPlayerData(NewBare<PlayerData>());
+    void SetUp() override { StartWorld(BALANCE); }
 
-        game->gameSave = New<GameSave>();
-        World()->AddGameSceneData(
-            Read<Ref<GameSceneData>>(ParseYaml("{id: Home, worldZones: [{id: yard, wholeZoneRect: [0, 0, 10, 10]}]}")));
-        World()->PrepareForGame();
-    }
-
-    void SaveAndLoad() {
-        game->gameSave = DeserializeGraph<GameSave>(SerializeGraph(game->gameSave));
-        StepFrames();
-        World()->PrepareForGame();
-    }
-
-    Ref<WorldData> World() const { return game->gameSave->worldData; }
-    Ref<GameSceneData> Home() const { return World()->GetGameSceneDataById("Home"); }
     Ref<WgoData> Add(std::string id, float x = 1) { return Home()->AddWgoData(std::move(id), {x, 0, 1}); }
 
     // Sets the parent and the extension, as building mode does.
@@ -107,7 +85,6 @@ protected:
         return Home()->queuedDrops.Sum([](const auto& drop) { return drop->GetItem()->Count(); });
     }
 
-    Weak<MainGame> game;
     List<std::string> thresholds;  // reached, in the order fired
 };
 
