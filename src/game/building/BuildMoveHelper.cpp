@@ -12,6 +12,8 @@ const OrderedSet<std::string>& NotMovableCustomTags() {
 
 }  // namespace
 
+bool BuildMoveHelper::IsLifted(const SGuid& uniqueId) { return !uniqueId.IsEmpty() && liftedIds.Contains(uniqueId); }
+
 bool BuildMoveHelper::IsCustomTagNotMovable(std::string_view customTag) {
     return !customTag.empty() && NotMovableCustomTags().Contains(std::string(customTag));
 }

@@ -11,11 +11,6 @@ namespace hollowmere {
 
 void ConveyorBuildPointer::TryMakeConnectionsOutsideBuildSystem(const Ref<Wgo>&) { PENDING(); }
 
-bool BuildMoveHelper::IsLifted(const SGuid&) {
-    PENDING();
-    return {};
-}
-
 Ref<BuildData> BuildData::GetDataForBuild(const Ref<BuildingDef>&) {
     PENDING();
     return {};
