@@ -118,9 +118,10 @@ void UIMainMenuWindow::SetupSocialSteamDemoButton(const Ref<MireButton>& button,
 void UIMainMenuWindow::UpdateSteamDemoButtonsVisibility() {
     SetShown(preorderButton, false);
     SetShown(leaveReviewButton, false);
-    SetShown(discordButton, true);
-    SetShown(twitterButton, true);
-    SetShown(bilibiliButton, IsChineseLanguageSelected());
+    // A link without a page to open would be a button that does nothing.
+    SetShown(discordButton, !discordAddress.empty());
+    SetShown(twitterButton, !twitterAddress.empty());
+    SetShown(bilibiliButton, IsChineseLanguageSelected() && !bilibiliAddress.empty());
 }
 
 bool UIMainMenuWindow::IsChineseLanguageSelected() {

@@ -95,20 +95,18 @@ TEST_F(MainMenuTest, ThePadWalksTheColumnAndPressesWithA) {
     EXPECT_TRUE(Menu()->IsShown()) << "Back returns to the menu";
 }
 
-TEST_F(MainMenuTest, LeftFromTheColumnReachesTheRoundButtonsAndRightComesBack) {
+// The shipped menu names no page for its links, so it shows none of their buttons, and left stays in the column.
+TEST_F(MainMenuTest, LinksWithoutAPageAreNotShownAndLeftStaysInTheColumn) {
     BootToMenu();
     RunFor(1);
+    for (const char* link : {"Chat", "Microblog", "Video"}) EXPECT_FALSE(FindShown(link)) << link;
+
     ConnectPad();
     PressButton(PadButton::Down);
     const Ref<GamepadNavigationController> navigation = Menu()->GetGamepadNavigationController();
     const Ref<GamepadNavigationItem> column = navigation->FocusedItem();
     ASSERT_TRUE(column);
-
     PressButton(PadButton::Left);
-    ASSERT_TRUE(navigation->FocusedItem());
-    EXPECT_EQ(navigation->FocusedItem()->group, UIMainMenuWindow::RoundButtonsNavigationGroup);
-    EXPECT_EQ(navigation->FocusedItem()->Name(), "Microblog") << "the rightmost round button";
-    PressButton(PadButton::Right);
     EXPECT_EQ(navigation->FocusedItem(), column);
 }
 
