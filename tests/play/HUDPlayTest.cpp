@@ -11,7 +11,9 @@
 #include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
+#include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/progression/AnswerData.h"
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/rendering/platform/ResolutionConfig.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -31,6 +33,8 @@
 #include "game/ui/hud/wheel/UIHUDWheel.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
+#include "game/ui/windows/menus/UIMultiAnswer.h"
+#include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
@@ -164,6 +168,24 @@ TEST_P(HUDScreenTest, TheHudTakesTheWorldsPixelSizeWhereItHasTheRoomAndKeepsEver
     EXPECT_FALSE(placeOf("LeftUp").Overlaps(placeOf("Buffs")));
     EXPECT_FALSE(placeOf("Buffs").Overlaps(placeOf("RightUp")));
     Screenshot(Format("hud_{0}x{1}", screen.width, screen.height));
+}
+
+TEST_P(HUDScreenTest, TheAnswersToChooseFromStayWhollyOnScreen) {
+    const HudScreen screen = GetParam();
+    StartNewGameAndLiftTheFade();
+    ApplyScreen(screen);
+    const auto answer = [](std::string id) {
+        const Ref<AnswerVisualData> visual = New<AnswerVisualData>();
+        visual->id = std::move(id);
+        return visual;
+    };
+    UIMultiAnswer::ShowAnswers({answer("pedlar_offer_chat"), answer("pedlar_here_are_planks")},
+                               MainGame::GetPlayerController()->GetTransform(), {}, {}, {});
+    RunFor(1);
+    ASSERT_TRUE(UIMultiAnswer::IsShowing());
+    for (const Ref<UIMultiAnswerOption>& option : UIMultiAnswer::Shown().First()->AnswerOptions())
+        EXPECT_TRUE(IsWhollyOnScreen(option->GetBoundsRectTransform())) << option->AnswerId();
+    Screenshot(Format("answers_{0}x{1}", screen.width, screen.height));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HUDScreenTest,

@@ -10,7 +10,6 @@
 #include "game/ui/framework/controls/ScrollDrivers.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/input/MireInput.h"
-#include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
 
@@ -30,6 +29,15 @@ constexpr int BOTTOM_LEFT = 0;
 constexpr int TOP_LEFT = 1;
 constexpr int TOP_RIGHT = 2;
 constexpr int BOTTOM_RIGHT = 3;
+
+// How far a span of that width starting at `left` moves to lie on the screen; its left end wins when it is wider.
+float ShiftOntoScreen(float left, float width) {
+    const float screenWidth = static_cast<float>(Screen::Width());
+    float shifted = left;
+    if (shifted + width > screenWidth) shifted = screenWidth - width;
+    if (shifted < 0) shifted = 0;
+    return shifted - left;
+}
 
 void SetHeights(const Ref<LayoutElement>& element, float min, float preferred, float flexible) {
     if (!element) return;
@@ -59,7 +67,7 @@ void UIMultiAnswer::Place() {
         Log::Error("Answers options are empty");
         return;
     }
-    const float scale = MireUI::ScaleFactor();
+    const float scale = Canvas::ScaleFactorAt(*this);
     const Measure measure = MeasureOptions();
     const Vector3 target = targetTransform ? CameraSystem::WorldToScreenPoint(targetTransform->Position()) : Vector3{};
     float x = target.x;
@@ -82,6 +90,9 @@ void UIMultiAnswer::Place() {
         shift = opensDownward ? std::max(0.0f, y + extent - static_cast<float>(Screen::Height()))
                               : std::min(0.0f, y - extent);
     }
+    // On a narrow screen the list may fit on neither side of its speaker; it then slides in from the edge it crosses.
+    const float width = measure.width + scale * measure.extraWidth;
+    x += ShiftOntoScreen(leftSide ? x : x - width, width);
     const Vector3 corner = AnchorCorner(leftSide);
     const Vector3 wanted{x, anchorY - shift, corner.z};
     GetTransform()->SetPosition(GetTransform()->Position() + (wanted - corner));
@@ -122,7 +133,7 @@ bool UIMultiAnswer::OpenWhereItFits(float height, float spaceAbove, float spaceB
 
 // Left side: the list's left corners are the anchor, so it reaches to the right of the target.
 bool UIMultiAnswer::ChooseLeftSide(const Measure& measure, float x) const {
-    const float scale = MireUI::ScaleFactor();
+    const float scale = Canvas::ScaleFactorAt(*this);
     const float screenWidth = static_cast<float>(Screen::Width());
     if (!isSideDisplayActive) return x + measure.width + scale * measure.extraWidth < screenWidth;
     const float width = measure.width + scale * measure.extraWidth;
@@ -165,7 +176,7 @@ void UIMultiAnswer::EnterScrollMode(float available) {
         (opensDownward ? padding.top : padding.bottom) = 0;
         rootVerticalLayoutGroup->SetPadding(padding);
     }
-    const float scale = MireUI::ScaleFactor();
+    const float scale = Canvas::ScaleFactorAt(*this);
     const float height = MeasureOptions().height;
     const float viewportHeight = std::min(std::max(0.0f, (available - SCROLL_RECT_PADDING) / scale), height / scale);
 
