@@ -71,6 +71,16 @@ protected:
         return setup && setup->IsShown() ? setup : nullptr;
     }
 
+    // Through their setup windows, so that the bench has two rows.
+    void QueuePlankAndStick(const Ref<UICraftWindow>& window) {
+        for (const char* craftId : {"plank", "stick"}) {
+            const Ref<UICraftSelectionWindow> setup = ChooseRecipe(window, craftId);
+            ASSERT_TRUE(setup) << craftId;
+            setup->AddToQueueButton()->ForceOnClick();
+            RunFor(0.1f);
+        }
+    }
+
     // One at a time: logs do not stack.
     void Give(const std::string& itemId, int count) {
         for (int i = 0; i < count; ++i) player->GetPlayerData()->inventory->AddItemToInventory(New<Item>(itemId, 1));
@@ -157,12 +167,7 @@ TEST_F(StationWindowsPlayTest, QueuedRowsMoveAndARowLoweredToNothingLeavesTheQue
     Give("wood", 4);
     const Ref<UICraftWindow> window = OpenWorkbench();
     ASSERT_TRUE(window);
-    for (const char* craftId : {"plank", "stick"}) {
-        const Ref<UICraftSelectionWindow> setup = ChooseRecipe(window, craftId);
-        ASSERT_TRUE(setup) << craftId;
-        setup->AddToQueueButton()->ForceOnClick();
-        RunFor(0.1f);
-    }
+    ASSERT_NO_FATAL_FAILURE(QueuePlankAndStick(window));
     ASSERT_EQ(window->CraftQueueElements().Count(), 2);
 
     const Ref<UICraftQueueElementWidget> stickRow = window->CraftQueueElements()[1];
@@ -254,12 +259,7 @@ TEST_F(StationWindowsPlayTest, WithAPadTheQueueIsAZoneOfItsOwnWhoseRowsMoveAndHo
     Give("wood", 4);
     const Ref<UICraftWindow> window = OpenWorkbench();
     ASSERT_TRUE(window);
-    for (const char* craftId : {"plank", "stick"}) {
-        const Ref<UICraftSelectionWindow> setup = ChooseRecipe(window, craftId);
-        ASSERT_TRUE(setup) << craftId;
-        setup->AddToQueueButton()->ForceOnClick();
-        RunFor(0.1f);
-    }
+    ASSERT_NO_FATAL_FAILURE(QueuePlankAndStick(window));
     ConnectPad();
     PressButton(PadButton::South);
     RunFor(0.2f);
