@@ -2,6 +2,7 @@
 
 #include "game/crafting/IWorker.h"
 #include "game/definitions/ConstDef.h"
+#include "game/definitions/CraftDef.h"
 #include "game/definitions/CraftDefBase.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
@@ -13,6 +14,7 @@
 #include "game/progression/PerkData.h"
 #include "game/progression/PerkSystemData.h"
 #include "game/saves/GameSave.h"
+#include "game/ui/tooltips/widgets/UIProgressCellsInfoWidget.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataHelpers.h"
 
@@ -85,5 +87,23 @@ bool IsStarStyled(const Ref<CraftDefBase>& craft) {
 }
 
 bool IsMixCraft(const Ref<CraftDefBase>& craft) { return craft && craft->id.starts_with("mix"); }
+
+int StarMark(const Ref<CraftDef>& craft, int level) {
+    if (!craft->isStarCraft) return -1;
+    if (level == craft->goldLevel) return 3;
+    if (level == craft->silverLevel) return 2;
+    if (level == craft->bronzeLevel) return 1;
+    return -1;
+}
+
+Ref<UIProgressCellsInfoWidgetData> TickChances(const Ref<CraftDef>& craft, const Ref<IWorker>& worker,
+                                               const Ref<WgoData>& station) {
+    if (!craft || craft->isAuto) return nullptr;
+    const int mastery = WorkerMastery(worker, station, craft);
+    const bool isStar = IsStarStyled(craft);
+    const std::string header = isStar && mastery < craft->talentLock ? "tt_craft_tick_part" : "tt_craft_tick";
+    return New<UIProgressCellsInfoWidgetData>(mastery, craft->talentLock, StationTalent(station), isStar, header,
+                                              WorkerPerksMasteryBonus(worker, craft));
+}
 
 }  // namespace hollowmere::CraftEntryValues

@@ -11,6 +11,7 @@ class Item;
 class PerkData;
 class PlayerController;
 class TalentDef;
+class UIProgressCellsInfoWidgetData;
 class WgoData;
 
 // What the recipe entries and the setup windows read alike about a craft at a station.
@@ -34,6 +35,11 @@ int WorkerPerksMasteryBonus(const Ref<IWorker>& worker, const Ref<CraftDefBase>&
 // Star, autopsy and pocket crafts show their locks in the star style.
 bool IsStarStyled(const Ref<CraftDefBase>& craft);
 bool IsMixCraft(const Ref<CraftDefBase>& craft);
+// The medal of a star craft's progress cell at that level: 3 gold, 2 silver, 1 bronze, else -1.
+int StarMark(const Ref<CraftDef>& craft, int level);
+// What the tick chances panel tells of the craft as the worker would work it; none for an automatic craft.
+Ref<UIProgressCellsInfoWidgetData> TickChances(const Ref<CraftDef>& craft, const Ref<IWorker>& worker,
+                                               const Ref<WgoData>& station);
 
 }  // namespace CraftEntryValues
 }  // namespace hollowmere

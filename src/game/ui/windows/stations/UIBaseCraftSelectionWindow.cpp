@@ -206,20 +206,8 @@ void UIBaseCraftSelectionWindow::UpdateRequirements() {
         return;
     }
     if (requirementsGo) requirementsGo->SetActive(true);
-    const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
-    for (int i = 0; i < data->CraftRequirementWidgetData.Count(); ++i) {
-        if (i >= craftRequirementWidgets.Count()) {
-            const Ref<UICraftRequirementWidget> row =
-                pooler ? pooler->GetElementFromPool<UICraftRequirementWidget>(Ref<Transform>(requirementsContainer))
-                       : nullptr;
-            if (!row) return;
-            craftRequirementWidgets.Add(row);
-        }
-        const Ref<UICraftRequirementWidget> row = craftRequirementWidgets[i];
-        if (!row) continue;
-        row->GetSceneObject()->SetActive(true);
-        row->Draw(data->CraftRequirementWidgetData[i]);
-    }
+    UICraftRequirementWidget::DrawRows(data->CraftRequirementWidgetData, Ref<Transform>(requirementsContainer),
+                                       craftRequirementWidgets);
 }
 
 // Progress cells
@@ -252,8 +240,8 @@ void UIBaseCraftSelectionWindow::UpdateProgressBar() {
             pooler->GetElementFromPool<ProgressCellCraft>(Ref<Transform>(progressBarParent));
         if (!cell) break;
         const int level = i + 1;
-        cell->Show(i, totalTicks, i >= startTicks, false, ProgressCellQuality(level), ProgressCellAutopsyQuality(level),
-                   -1);
+        cell->Show(i, totalTicks, i >= startTicks, false, CraftEntryValues::StarMark(craft, level),
+                   ProgressCellAutopsyQuality(level), -1);
         progressCells.Add(cell);
     }
     for (int i = 0; i < backgroundProgressBarCellImages.Count(); ++i) {
@@ -261,15 +249,6 @@ void UIBaseCraftSelectionWindow::UpdateProgressBar() {
             backgroundProgressBarCellImages[i]->SetActive(i < progressCells.Count());
     }
     if (const Ref<RectTransform> rect = As<RectTransform>(Ref<Transform>(progressBarParent))) Layout::RebuildNow(rect);
-}
-
-int UIBaseCraftSelectionWindow::ProgressCellQuality(int level) const {
-    const Ref<CraftDef> craft = GetCraftDef();
-    if (!craft->isStarCraft) return -1;
-    if (level == craft->goldLevel) return 3;
-    if (level == craft->silverLevel) return 2;
-    if (level == craft->bronzeLevel) return 1;
-    return -1;
 }
 
 int UIBaseCraftSelectionWindow::ProgressCellAutopsyQuality(int level) const {
@@ -297,14 +276,9 @@ bool UIBaseCraftSelectionWindow::IsStarOrAutopsyCraft() const {
 void UIBaseCraftSelectionWindow::UpdateProgressChanceBar() {
     if (!progressCellsInfoWidget) return;
     progressCellsInfoWidget->Hide();
-    const Ref<CraftDef> craft = GetCraftDef();
-    if (!craft || craft->isAuto) return;
-    const int mastery = WorkerMastery();
-    const bool isStar = CraftEntryValues::IsStarStyled(craft);
-    const std::string header = isStar && mastery < craft->talentLock ? "tt_craft_tick_part" : "tt_craft_tick";
-    const int perksBonus = CraftEntryValues::WorkerPerksMasteryBonus(data->DisplayableWorker, craft);
-    progressCellsInfoWidget->Draw(New<UIProgressCellsInfoWidgetData>(
-        mastery, craft->talentLock, CraftEntryValues::StationTalent(data->WgoData), isStar, header, perksBonus));
+    if (!data) return;
+    const auto chances = CraftEntryValues::TickChances(GetCraftDef(), data->DisplayableWorker, data->WgoData);
+    if (chances) progressCellsInfoWidget->Draw(chances);
 }
 
 // The talent lock

@@ -222,7 +222,6 @@ private:
 
     void MakeBackgroundCells();
     void ReleaseRequirementRows();
-    int ProgressCellQuality(int level) const;
     int ProgressCellAutopsyQuality(int level) const;
 };
 

@@ -151,20 +151,8 @@ void UIBaseCraftWidgetBase::UpdateRequirements() {
         return;
     }
     if (requirementsGo) requirementsGo->SetActive(true);
-    const Ref<UITemplatesPooler> pooler = Pooler();
-    const List<Ref<UICraftRequirementWidgetData>>& rows = BaseData()->CraftRequirementWidgetData;
-    for (int i = 0; i < rows.Count(); ++i) {
-        if (i >= craftRequirementWidgets.Count()) {
-            const Ref<UICraftRequirementWidget> row =
-                pooler ? pooler->GetElementFromPool<UICraftRequirementWidget>(Ref<Transform>(requirementsContainer))
-                       : nullptr;
-            if (!row) return;
-            craftRequirementWidgets.Add(row);
-        }
-        const Ref<UICraftRequirementWidget> row = craftRequirementWidgets[i];
-        row->GetSceneObject()->SetActive(true);
-        row->Draw(rows[i]);
-    }
+    UICraftRequirementWidget::DrawRows(BaseData()->CraftRequirementWidgetData, Ref<Transform>(requirementsContainer),
+                                       craftRequirementWidgets);
 }
 
 void UIBaseCraftWidgetBase::UpdateTalenticon() {
@@ -177,15 +165,10 @@ void UIBaseCraftWidgetBase::UpdateTalenticon() {
 void UIBaseCraftWidgetBase::UpdateProgressChanceBar() {
     if (!progressCellsInfoWidget) return;
     progressCellsInfoWidget->Hide();
-    const Ref<CraftDef> craft = GetCraftDef();
-    if (!craft || craft->isAuto) return;
     const Ref<UIBaseCraftWidgetData> record = BaseData();
-    const int mastery = WorkerMastery();
-    const bool isStar = IsStarFlagged();
-    const std::string header = isStar && mastery < craft->talentLock ? "tt_craft_tick_part" : "tt_craft_tick";
-    progressCellsInfoWidget->Draw(New<UIProgressCellsInfoWidgetData>(
-        mastery, craft->talentLock, CraftEntryValues::StationTalent(record->WgoData), isStar, header,
-        CraftEntryValues::WorkerPerksMasteryBonus(record->DisplayableWorker, craft)));
+    if (!record) return;
+    const auto chances = CraftEntryValues::TickChances(GetCraftDef(), record->DisplayableWorker, record->WgoData);
+    if (chances) progressCellsInfoWidget->Draw(chances);
 }
 
 namespace {
@@ -208,14 +191,6 @@ List<BonusCells> StartBonuses(const Ref<CraftDef>& craft, const List<Ref<NeedIte
     return bonuses;
 }
 
-int StarMark(const Ref<CraftDef>& craft, int level) {
-    if (!craft->isStarCraft) return -1;
-    if (level == craft->goldLevel) return 3;
-    if (level == craft->silverLevel) return 2;
-    if (level == craft->bronzeLevel) return 1;
-    return -1;
-}
-
 }  // namespace
 
 void UIBaseCraftWidgetBase::UpdateProgressBar() {
@@ -235,7 +210,8 @@ void UIBaseCraftWidgetBase::UpdateProgressBar() {
             bonus = bonuses.First();
             if (--bonuses[0].cells <= 0) bonuses.RemoveAt(0);
         }
-        cell->Show(i, cellCount, i >= startTicks, false, StarMark(craft, i + 1), bonus.perk, bonus.item);
+        cell->Show(i, cellCount, i >= startTicks, false, CraftEntryValues::StarMark(craft, i + 1), bonus.perk,
+                   bonus.item);
         progressCells.Add(cell);
     }
 }

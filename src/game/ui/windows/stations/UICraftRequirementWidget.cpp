@@ -9,6 +9,7 @@
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/localization/TextStyleComponent.h"
+#include "game/ui/framework/windows/UITemplatesPooler.h"
 #include "game/ui/tooltips/UITooltip.h"
 
 namespace hollowmere {
@@ -60,6 +61,23 @@ void UICraftRequirementWidget::Redraw() {
         requirementTextStyle->SetTextStyle(commonTextStyle);
     } else {
         requirementTextStyle->SetTextStyle(data->IsEnough ? enoughTextStyle : notEnoughTextStyle);
+    }
+}
+
+void UICraftRequirementWidget::DrawRows(const List<Ref<UICraftRequirementWidgetData>>& rows,
+                                        const Ref<Transform>& container, List<Weak<UICraftRequirementWidget>>& shown) {
+    const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
+    for (int i = 0; i < rows.Count(); ++i) {
+        if (i >= shown.Count()) {
+            const Ref<UICraftRequirementWidget> row =
+                pooler ? pooler->GetElementFromPool<UICraftRequirementWidget>(container) : nullptr;
+            if (!row) return;
+            shown.Add(row);
+        }
+        const Ref<UICraftRequirementWidget> row = shown[i];
+        if (!row) continue;
+        row->GetSceneObject()->SetActive(true);
+        row->Draw(rows[i]);
     }
 }
 

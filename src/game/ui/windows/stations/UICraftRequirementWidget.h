@@ -47,6 +47,10 @@ public:
     void Hide() override;
     void TestDraw() override {}
 
+    // Draws a recipe's rows, reusing the rows already shown and taking more from the pool into the container.
+    static void DrawRows(const List<Ref<UICraftRequirementWidgetData>>& rows, const Ref<Transform>& container,
+                         List<Weak<UICraftRequirementWidget>>& shown);
+
     void OnOver();
     void OnOut();
     void ShowUITooltip();
