@@ -4,10 +4,15 @@
 #include "engine/render/Texture.h"
 #include "game/audio/MireAudio.h"
 #include "game/audio/SoundController.h"
+#include "game/definitions/ItemDef.h"
+#include "game/definitions/ItemType.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerPhysicalBody.h"
 #include "game/player/PlayerView.h"
 #include "game/player/customization/PlayerCustomizationData.h"
 #include "game/player/customization/PlayerSkinHelper.h"
@@ -145,6 +150,20 @@ TEST_F(PlayerLooksTest, APartThatIsNotThereKeepsTheLookThatThePlayerHad) {
     PlayerSkinHelper::ApplySkin(edited);
     RunFor(0.1f);
     EXPECT_TRUE(ShownSprite("hrs").starts_with("9002_hrs_")) << ShownSprite("hrs");
+}
+
+TEST_F(PlayerLooksTest, WornArmourTakesTheTabardColourOfItsIdAndDefendsByItsQuality) {
+    player->GetPlayerData()->inventory->AddItemToInventory(New<Item>("militia_armor_1"));
+    player->SetArmorView(true);
+    RunFor(0.1f);
+    const Ref<PlayerData> record = player->GetPlayerData();
+    EXPECT_EQ(record->EquippedItemOfType(ItemType::BodyArmor)->id, "militia_armor_1");
+    EXPECT_TRUE(record->inventory->GetItemByType(ItemType::BodyArmor)->IsEmpty()) << "it left the bag";
+    EXPECT_EQ(ShownInPlaceOf("bdy", RUST), DEEP_WATER) << "the blue tabard";
+    EXPECT_EQ(player->PhysicalBody()->ArmorValue(), 2);
+    PlacePlayer("RuinedTemple", OPEN_GROUND, "outdoor");
+    RunFor(0.2f);
+    Screenshot("player_armor_blue");
 }
 
 // An older record may point past the palettes that a slot has now: it wears the slot's first one.

@@ -5,6 +5,7 @@
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
+#include "game/items/Item.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
@@ -55,6 +56,19 @@ protected:
     Ref<PlayerController> player;
     Ref<Wgo> tree;
 };
+
+TEST_F(PlayerWorkTest, ATreeAsksForTheAxeAndOnlyAnAxeOnTheBeltWillDo) {
+    ASSERT_TRUE(tree);
+    ItemType tool = ItemType::None;
+    EXPECT_TRUE(player->HasToolForWork(tree->Data(), tool)) << "a new game has its axe on the belt";
+    EXPECT_EQ(tool, ItemType::Axe);
+
+    const Ref<Item> axe = Record()->EquippedItemOfType(ItemType::Axe);
+    ASSERT_TRUE(axe);
+    Record()->toolBeltInventory->RemoveItemFromInventoryByUID(axe);
+    EXPECT_FALSE(Record()->EquippedItemOfType(ItemType::Axe));
+    EXPECT_FALSE(player->HasToolForWork(tree->Data(), tool));
+}
 
 TEST_F(PlayerWorkTest, FacingATreeMakesItTheTarget) {
     ASSERT_TRUE(tree);

@@ -119,18 +119,20 @@ void PlayerController::UpdateArmorLayers() {
     animation->SetLayerWeight(layer, 1);
 }
 
+// The armour leaves the bag as it goes onto the belt, so that it is never in both.
 void PlayerController::TryEquipArmorFromInventory() {
-    if (playerData->toolBeltInventory->GetItemByType(ItemType::BodyArmor)) return;
+    if (playerData->EquippedItemOfType(ItemType::BodyArmor)) return;
     const Ref<Item> armor = playerData->inventory->GetItemByType(ItemType::BodyArmor);
-    if (!armor) {
+    if (!armor || armor->IsEmpty()) {
         Log::Warning("[PlayerController]: No armor in inventory");
         return;
     }
+    playerData->inventory->RemoveItemFromInventoryByUID(armor);
     playerData->EquipItem(armor);
 }
 
 int PlayerController::GetEquippedArmorColorIndex() const {
-    const Ref<Item> armor = playerData->toolBeltInventory->GetItemByType(ItemType::BodyArmor);
+    const Ref<Item> armor = playerData->EquippedItemOfType(ItemType::BodyArmor);
     int index = 0;
     if (armor) TryParseIndexFromItemId(armor->id, index);
     return index;

@@ -77,7 +77,7 @@ int PlayerController::GetMasteryLevelForTalentBranch(std::string_view talentId, 
 
 bool PlayerController::HasToolForWork(const Ref<WgoData>& wgo, const Ref<CraftDefBase>& craftDef) const {
     const ItemType toolType = ToolTypeFor(wgo, craftDef);
-    return toolType == ItemType::None || playerData->toolBeltInventory->GetItemByType(toolType);
+    return toolType == ItemType::None || playerData->EquippedItemOfType(toolType);
 }
 
 int PlayerController::GetPerksCraftMasteryBonusValue(const Ref<CraftDefBase>& craftDef) const {
@@ -117,7 +117,7 @@ bool PlayerController::HasToolForWork(const Ref<WgoData>& wgo, ItemType& possibl
             break;
         }
     }
-    return possibleTool == ItemType::None || playerData->toolBeltInventory->GetItemByType(possibleTool);
+    return possibleTool == ItemType::None || playerData->EquippedItemOfType(possibleTool);
 }
 
 // The checks come in this order: sanity, then the tool, then energy, then mastery.
@@ -149,7 +149,7 @@ CraftStatus PlayerController::CheckWorkerDependentValues(const Ref<CraftElement>
 }
 
 Ref<Item> PlayerController::GetToolForWorkOnCraft(const Ref<WgoData>& wgo, const Ref<CraftDefBase>& craftDef) const {
-    const Ref<Item> tool = playerData->toolBeltInventory->GetItemByType(ToolTypeFor(wgo, craftDef));
+    const Ref<Item> tool = playerData->EquippedItemOfType(ToolTypeFor(wgo, craftDef));
     return tool ? tool : Item::Empty();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/definitions/ItemType.h"
 #include "game/foundation/GameRes.h"
 #include "game/foundation/SGuid.h"
 #include "game/foundation/VariableNotificator.h"
@@ -190,6 +191,8 @@ public:
     void UseItem(Ref<Item> item);
     void RemoveItem(const Ref<Item>& item);
     void EquipItem(const Ref<Item>& item);
+    // The tool belt's item of that type; none when the belt holds none.
+    Ref<Item> EquippedItemOfType(ItemType type) const;
     void CollectDrop(const Ref<DropView>& dropView);
     void CollectResDrop(Ref<DropData> drop);
     void RejectDropInventoryFull(const Ref<DropView>& dropView);

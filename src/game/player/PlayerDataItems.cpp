@@ -54,6 +54,11 @@ void PlayerData::EquipItem(const Ref<Item>& item) {
     toolBeltInventory->AddItemToInventory(item);
 }
 
+Ref<Item> PlayerData::EquippedItemOfType(ItemType type) const {
+    const Ref<Item> item = toolBeltInventory->GetItemByType(type);
+    return item && !item->IsEmpty() ? item : nullptr;
+}
+
 void PlayerData::CollectDrop(const Ref<DropView>& dropView) {
     const Ref<DropData> drop = dropView ? dropView->Data() : nullptr;
     if (!drop) return;

@@ -114,7 +114,7 @@ Ref<HPComponent> PlayerPhysicalBody::CombatEntityHpComponent() const {
 
 int PlayerPhysicalBody::ArmorValue() {
     if (!playerData) return 0;
-    const Ref<Item> armor = playerData->toolBeltInventory->GetItemByType(ItemType::BodyArmor);
+    const Ref<Item> armor = playerData->EquippedItemOfType(ItemType::BodyArmor);
     return armor ? armor->Definition()->quality : 0;
 }
 
