@@ -141,6 +141,7 @@ private:
 
     static constexpr size_t PREFETCH_DISTANCE = 8;  // objects ahead
     static constexpr size_t CACHE_LINE = 64;
+    static constexpr size_t MAX_PREFETCHED_LENGTH = 16 * CACHE_LINE;
 
     std::string_view ReadName() {
         const std::string_view name = bytes.ReadText();
@@ -198,8 +199,10 @@ private:
         if (next + PREFETCH_DISTANCE < queue.size()) PrefetchHandleTargets(*queue[next + PREFETCH_DISTANCE]);
     }
 
+    // The first lines hold the object's header and most of its fields.
     static void PrefetchObject(const ObjectEntry& entry) {
-        for (size_t offset = 0; offset < entry.type->AsValueType().size; offset += CACHE_LINE) {
+        const size_t length = std::min(entry.type->AsValueType().size, MAX_PREFETCHED_LENGTH);
+        for (size_t offset = 0; offset < length; offset += CACHE_LINE) {
             __builtin_prefetch(entry.address + offset);
         }
     }

@@ -253,12 +253,14 @@ private:
         }
     }
 
-    // An object that has an index is no asset, so only the first handle to each needs to ask.
+    // An object is given an index only once it is known to be no asset, so only the first handle to each needs to
+    // ask. The root alone, index 0 when it is an object, was given its index without asking.
     void WriteHandle(ConstValueView handle) {
         const Object* target = handle.Target();
         if (!target) return values.Write(Tag::None);
         const bool isOwned = handle.Kind() == ValueKind::Ref;
-        if (const std::optional<size_t> index = objectIndices.Find(target)) return WriteObjectIndex(*index, isOwned);
+        const std::optional<size_t> index = objectIndices.Find(target);
+        if (index && *index > 0) return WriteObjectIndex(*index, isOwned);
         const std::string address = assets.AddressOf(*target);
         if (!address.empty()) return WriteText(Tag::Asset, address);
         WriteObjectIndex(*target, isOwned);
