@@ -20,6 +20,7 @@
 #include "game/ui/framework/localization/TextStyleComponent.h"
 #include "game/ui/framework/windows/UITemplatesPooler.h"
 #include "game/ui/tooltips/ProgressCell.h"
+#include "game/ui/tooltips/widgets/UIInfoWidget.h"
 #include "game/ui/tooltips/widgets/UIProgressCellsInfoWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/menus/MenuKeyboardNavigation.h"
@@ -61,6 +62,7 @@ REFLECT(UIBaseCraftSelectionWindow, MireWindowBase) {
     FIELD(startCraftButtonText);
     FIELD(displayedIngredients);
     FIELD(outputItem);
+    FIELD(infoWidget);
     METHOD(OnStartCraftPressed);
     METHOD(OnPressPlusQueue);
     METHOD(OnPressMinusQueue);
@@ -141,6 +143,7 @@ void UIBaseCraftSelectionWindow::OnFrame() {
 }
 
 void UIBaseCraftSelectionWindow::Hide() {
+    if (infoWidget) infoWidget->Hide();
     ReleaseRequirementRows();
     HideCells();
     if (progressCellsInfoWidget) progressCellsInfoWidget->Hide();
@@ -149,6 +152,11 @@ void UIBaseCraftSelectionWindow::Hide() {
     craftCountHold.Reset();
     if (data) UnsubscribeFromDataChanges();
     MireWindow::Hide();
+}
+
+void UIBaseCraftSelectionWindow::Close() {
+    MireWindow::Close();
+    UnsubscribeFromDataChanges();
 }
 
 void UIBaseCraftSelectionWindow::ReleaseRequirementRows() {
@@ -196,6 +204,12 @@ void UIBaseCraftSelectionWindow::DrawBaseElements() {
     UpdateButtonsText();
     UpdateButtonsInteractableState();
     UpdateCounters();
+}
+
+void UIBaseCraftSelectionWindow::DrawInfoAndLayout() {
+    if (infoWidget) infoWidget->Draw(New<UIInfoWidgetData>(data->WgoData, data->CraftDefinition, true));
+    if (const Ref<RectTransform> rect = GetRectTransform()) Layout::RebuildNow(rect);
+    if (MireInput::IsGamepadActive()) GetGamepadNavigationController()->ReinitItems(true);
 }
 
 void UIBaseCraftSelectionWindow::UpdateRequirements() {

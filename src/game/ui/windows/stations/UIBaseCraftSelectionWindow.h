@@ -31,6 +31,7 @@ class UICraftItemCellData;
 class UICraftRequirementWidget;
 class UICraftRequirementWidgetData;
 class UIItemCell;
+class UIInfoWidget;
 class UIProgressCellsInfoWidget;
 class WgoData;
 
@@ -116,6 +117,8 @@ public:
     void Init() override;
     void DeInit() override;
     void Hide() override;
+    // Lets the station's records go as well.
+    void Close() override;
     void SetData(Ref<UIBaseCraftSelectionWindowData> record) override;
     void Open(Ref<UIBaseCraftSelectionWindowData> record) override;
     using MireWindow::Open;
@@ -180,6 +183,8 @@ protected:
     List<MireGameKeyTip> SetupTips(const Ref<GamepadNavigationItem>& item);
     int WorkerMastery() const;
     bool IsStarOrAutopsyCraft() const;
+    // The station's info panel, the layout and the pad's items after a redraw.
+    void DrawInfoAndLayout();
     // Takes a queued element off the station: the current one only while it has not started.
     void RemoveFromQueue(Ref<CraftElementBase> element);
 
@@ -214,6 +219,7 @@ protected:
     List<Weak<SceneObject>> backgroundProgressBarCellImages;
     List<Weak<UICraftRequirementWidget>> craftRequirementWidgets;
     Weak<UICraftSelectionOutputItemCell> outputItem;
+    Weak<UIInfoWidget> infoWidget;  // the station's panel, beside one-recipe and fuel setups
     bool subscribedToDataChanges = false;
     HoldRepeatValueChanger craftCountHold;
 

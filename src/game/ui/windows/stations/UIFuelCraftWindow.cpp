@@ -1,29 +1,19 @@
 #include "game/ui/windows/stations/UIFuelCraftWindow.h"
 
 #include "engine/reflect/Reflect.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/definitions/CraftDef.h"
-#include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/MireButton.h"
-#include "game/ui/framework/input/GameKey.h"
-#include "game/ui/framework/input/MireButtonTipsStr.h"
-#include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/localization/MireLocBase.h"
-#include "game/ui/tooltips/widgets/UIInfoWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/stations/StationTestDraw.h"
 #include "game/world/data/WgoData.h"
 
 namespace hollowmere {
 
-REFLECT(UIFuelCraftWindow, UIBaseCraftSelectionWindow) {
-    FIELD(infoWidget);
-    FIELD(descriptionLabel);
-}
+REFLECT(UIFuelCraftWindow, UIBaseCraftSelectionWindow) { FIELD(descriptionLabel); }
 
 namespace {
 
@@ -65,9 +55,7 @@ void UIFuelCraftWindow::Redraw() {
     UpdateDrawState(nullptr);
     UpdateTalent();
     DrawTexts();
-    if (infoWidget) infoWidget->Draw(New<UIInfoWidgetData>(data->WgoData, data->CraftDefinition, true));
-    if (const Ref<RectTransform> rect = GetRectTransform()) Layout::RebuildNow(rect);
-    if (MireInput::IsGamepadActive()) GetGamepadNavigationController()->ReinitItems(true);
+    DrawInfoAndLayout();
 }
 
 void UIFuelCraftWindow::DrawTexts() {
@@ -161,18 +149,6 @@ void UIFuelCraftWindow::UpdateCraftCountElementsInteractableStatus() {
 void UIFuelCraftWindow::OnFrame() {
     UIBaseCraftSelectionWindow::OnFrame();
     if (data) SetStartCraftInteractable(data->CanStartCraft);
-}
-
-// Hiding and closing
-
-void UIFuelCraftWindow::Hide() {
-    if (infoWidget) infoWidget->Hide();
-    UIBaseCraftSelectionWindow::Hide();
-}
-
-void UIFuelCraftWindow::Close() {
-    UIBaseCraftSelectionWindow::Close();
-    UnsubscribeFromDataChanges();
 }
 
 void UIFuelCraftWindow::TestDraw() { StationTestDraw::SpawnAndInteract("test_firewood_shed_1"); }

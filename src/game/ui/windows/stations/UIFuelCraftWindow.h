@@ -4,17 +4,13 @@
 
 namespace hollowmere {
 
-class UIInfoWidget;
-
 // Loading fuel into a station. While loads are queued, plus and minus change the queue at once; the button always
 // places one more load.
 class UIFuelCraftWindow : public UIBaseCraftSelectionWindow {
 public:
     void Redraw() override;
-    void Hide() override;
     void TestDraw() override;
     void SetData(Ref<UIBaseCraftSelectionWindowData> record) override;
-    void Close() override;
     void ChangeCraftCount(int delta) override;
     void UpdateButtonsText() override;
     std::string GetStartCraftGamepadTipKey() const override { return "ui_place"; }
@@ -39,7 +35,6 @@ private:
 
     void DrawTexts();
 
-    Weak<UIInfoWidget> infoWidget;
     Weak<TextLabel> descriptionLabel;
     bool queueEventsSubscribed = false;
 };

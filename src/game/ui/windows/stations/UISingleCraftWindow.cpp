@@ -1,8 +1,6 @@
 #include "game/ui/windows/stations/UISingleCraftWindow.h"
 
 #include "engine/reflect/Reflect.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
@@ -10,13 +8,8 @@
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
-#include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/MireButton.h"
-#include "game/ui/framework/input/GameKey.h"
-#include "game/ui/framework/input/MireButtonTipsStr.h"
-#include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/localization/MireLocBase.h"
-#include "game/ui/tooltips/widgets/UIInfoWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/stations/StationTestDraw.h"
 #include "game/ui/windows/stations/UICraftItemCell.h"
@@ -29,7 +22,7 @@ namespace hollowmere {
 
 REFLECT(UISingleCraftWindowData, UIBaseCraftSelectionWindowData) {}
 
-REFLECT(UISingleCraftWindow, UIBaseCraftSelectionWindow) { FIELD(infoWidget); }
+REFLECT(UISingleCraftWindow, UIBaseCraftSelectionWindow) {}
 
 namespace {
 
@@ -70,9 +63,7 @@ void UISingleCraftWindow::Redraw() {
     if (!data) return;
     DrawBaseElements();
     UpdateTalent();
-    if (infoWidget) infoWidget->Draw(New<UIInfoWidgetData>(data->WgoData, data->CraftDefinition, true));
-    if (const Ref<RectTransform> rect = GetRectTransform()) Layout::RebuildNow(rect);
-    if (MireInput::IsGamepadActive()) GetGamepadNavigationController()->ReinitItems(true);
+    DrawInfoAndLayout();
 }
 
 void UISingleCraftWindow::UpdateButtonsText() {
@@ -161,18 +152,6 @@ void UISingleCraftWindow::RemoveCraftsCount(Ref<CraftElementBase> element, int r
     } else {
         RemoveFromQueue(element);
     }
-}
-
-// Hiding and closing
-
-void UISingleCraftWindow::Hide() {
-    if (infoWidget) infoWidget->Hide();
-    UIBaseCraftSelectionWindow::Hide();
-}
-
-void UISingleCraftWindow::Close() {
-    UIBaseCraftSelectionWindow::Close();
-    UnsubscribeFromDataChanges();
 }
 
 // The developer preview: a one-recipe station beside the player, worked as the player would.

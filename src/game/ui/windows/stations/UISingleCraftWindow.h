@@ -4,8 +4,6 @@
 
 namespace hollowmere {
 
-class UIInfoWidget;
-
 // The set-up of a station with a single recipe. Nothing may be taken below 0 while the station has not started.
 class UISingleCraftWindowData : public UIBaseCraftSelectionWindowData {
 public:
@@ -16,10 +14,8 @@ public:
 class UISingleCraftWindow : public UIBaseCraftSelectionWindow {
 public:
     void Redraw() override;
-    void Hide() override;
     void TestDraw() override;
     void SetData(Ref<UIBaseCraftSelectionWindowData> record) override;
-    void Close() override;
     void OnStartCraftPressed() override;
     void UpdateButtonsText() override;
     std::string GetStartCraftGamepadTipKey() const override;
@@ -38,7 +34,6 @@ private:
     bool IsFirstQueuedStarted() const;
     void RemoveFromSecondThenFirst(int removable);
 
-    Weak<UIInfoWidget> infoWidget;
     int initialCraftsCount = 0;
 };
 
