@@ -27,28 +27,14 @@
 #include "game/ui/windows/inventory/UIItemCountWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
-#include "support/game/GamePlayTest.h"
+#include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
 namespace {
 
-class ChestPlayTest : public GamePlayTest {
+class ChestPlayTest : public YardPlayTest {
 protected:
-    void SetUp() override {
-        GamePlayTest::SetUp();
-        StartNewGame();
-        PlacePlayerInTheYard();
-        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
-        player = MainGame::GetPlayerController();
-        RunFor(0.5f);
-    }
-
-    static Ref<Wgo> YardChest() {
-        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
-            if (view->Data() && view->Data()->id == "chest") return view;
-        }
-        return nullptr;
-    }
+    static Ref<Wgo> YardChest() { return ViewOf("chest"); }
 
     // Tries the four sides until the chest is the object in reach.
     bool StandAt(const Ref<Wgo>& chest) {
@@ -113,8 +99,6 @@ protected:
         const Ref<GamepadNavigationItem> item = window->GetGamepadNavigationController()->FocusedItem();
         return item ? item->GetComponent<UIItemCell>() : nullptr;
     }
-
-    Ref<PlayerController> player;
 };
 
 TEST_F(ChestPlayTest, TheInteractionKeyOpensTheYardsChestBesideThePockets) {

@@ -9,28 +9,17 @@
 #include "game/player/states/FreePlayerState.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
-#include "support/game/GamePlayTest.h"
+#include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
 namespace {
 
 // The attack states entered as the input handler enters them, in the yard of a new game.
-class PlayerAttackTest : public GamePlayTest {
+class PlayerAttackTest : public YardPlayTest {
 protected:
-    void SetUp() override {
-        GamePlayTest::SetUp();
-        StartNewGame();
-        PlacePlayerInTheYard();
-        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
-        player = MainGame::GetPlayerController();
-        RunFor(0.5f);
-    }
-
     Ref<SSM> Machine() const { return player->Ssm(); }
     Ref<PlayerPhysicalBody> Body() const { return player->PhysicalBody(); }
     Ref<PlayerData> Record() const { return player->GetPlayerData(); }
-
-    Ref<PlayerController> player;
 };
 
 TEST_F(PlayerAttackTest, TheGuardedStanceWalksAtHalfSpeedKeepingItsFacingUntilTheFocusIsLetGo) {
