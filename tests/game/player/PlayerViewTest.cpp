@@ -1,5 +1,7 @@
+#include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerView.h"
 #include "game/player/WispController.h"
+#include "game/player/customization/SkinPresetHM2.h"
 #include "support/SceneTest.h"
 
 namespace hollowmere {
@@ -16,6 +18,8 @@ children:
       wispTargetUpDirection: Up
       wispTargetDownDirection: Down
       sermonContainer: Sermon
+      customizationCharacter: /Window/Copy
+    PlayerAnimation: {}
     children:
       Right: {}
       Left: {}
@@ -23,6 +27,9 @@ children:
       Down: {}
       Sermon: {}
   Wisp: {WispController: {}}
+  Window:
+    children:
+      Copy: {PlayerAnimation: {isCustomizationCharacter: true}}
 )";
 
 class PlayerViewTest : public SceneTest {
@@ -59,6 +66,23 @@ TEST_F(PlayerViewTest, ASermonIconWithoutAnimatorNeverFinishes) {
     view->FinishSermon(true, {Unowned, [&finished] { finished = true; }});
     StepFrames(3);
     EXPECT_FALSE(finished);
+}
+
+// While the customization window edits a copy, only the window's character wears it.
+TEST_F(PlayerViewTest, ALookForTheWindowAloneLeavesThePlayerAsItWas) {
+    view->Init();
+    const Ref<PlayerAnimation> player = view->GetPlayerAnimation();
+    const Ref<PlayerAnimation> copy = view->CustomizationCharacter();
+    ASSERT_TRUE(player && copy && player != copy);
+    const Ref<SkinPresetHM2> worn = New<SkinPresetHM2>();
+    const Ref<SkinPresetHM2> tried = New<SkinPresetHM2>();
+
+    view->SetPlayerPreset(worn, false);
+    EXPECT_EQ(player->SkinPreset(), worn);
+    EXPECT_EQ(copy->SkinPreset(), worn);
+    view->SetPlayerPreset(tried, true);
+    EXPECT_EQ(player->SkinPreset(), worn);
+    EXPECT_EQ(copy->SkinPreset(), tried);
 }
 
 }  // namespace
