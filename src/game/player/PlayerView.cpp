@@ -14,6 +14,7 @@
 #include "game/foundation/Direction.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
+#include "game/navigation/movement/MovementAdjustComponentBase.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
@@ -47,6 +48,7 @@ REFLECT(PlayerView, Behaviour) {
     FIELD(sermonContainer);
     FIELD(cylinderShadowcaster);
     FIELD(customizationCharacter);
+    FIELD(movementAdjustComponent);
     FIELD(controllingWispView);
     FIELD(pixelSizeForPosRounding);
     METHOD(SendWorkActionAnimationEvent);
@@ -77,9 +79,21 @@ void PlayerView::ApplyPlayerColors(const Ref<Texture>& palette, const List<Custo
     if (customizationCharacter) customizationCharacter->ApplyPlayerColors(palette, partTypes, {});
 }
 
-void PlayerView::PrepareForGame(const Ref<PlayerData>&) { RefreshFightBubbleWidgets(); }
+void PlayerView::PrepareForGame(const Ref<PlayerData>&) {
+    if (movementAdjustComponent) movementAdjustComponent->Init(MainGame::GetPlayerController());
+    if (const Ref<FightingGameController> fights = FightingGameController::Registered())
+        fights->OnFightStateChanged.Add(this, &PlayerView::HandleFightStateChanged);
+    RefreshFightBubbleWidgets();
+}
 
-void PlayerView::UnPrepareFromGame() {}
+void PlayerView::UnPrepareFromGame() {
+    if (movementAdjustComponent) movementAdjustComponent->DeInit();
+    if (const Ref<FightingGameController> fights = FightingGameController::Registered())
+        fights->OnFightStateChanged.Remove(this, &PlayerView::HandleFightStateChanged);
+    if (playerAnimation) playerAnimation->TryPlayResetClip();
+}
+
+void PlayerView::HandleFightStateChanged(FightState) { RefreshFightBubbleWidgets(); }
 
 // What stands between the camera and the player fades, unless the build mode shows the whole yard.
 void PlayerView::OnFrame() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
+#include "game/fights/FightingGameController.h"
 #include "game/player/customization/CustomizationTypes.h"
 #include "game/ui/hud/bubbles/IBubbleDrawable.h"
 
@@ -14,6 +15,7 @@ class Texture;
 namespace hollowmere {
 
 class BannerView;
+class MovementAdjustComponentBase;
 class HPComponent;
 class Item;
 class PlayerAnimation;
@@ -86,6 +88,7 @@ private:
     void OnDestroy() override;
     void RemoveInteractingItemIcon();
     Routine HideSermonWhenPlayed(Ref<Animator> sermonAnimator, Callback<> onFinished);
+    void HandleFightStateChanged(FightState state);
 
     Weak<Transform> bubblePoint;
     Weak<Transform> larryInPocketBubblePoint;
@@ -100,6 +103,7 @@ private:
     Weak<Transform> sermonContainer;
     Weak<Transform> cylinderShadowcaster;
     Weak<PlayerAnimation> customizationCharacter;
+    Weak<MovementAdjustComponentBase> movementAdjustComponent;
     bool controllingWispView = true;
 
     Vector3 cylinderShadowCasterScale = Vector3::ONE;  // as set up; not saved
