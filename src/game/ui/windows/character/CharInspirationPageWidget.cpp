@@ -28,7 +28,6 @@
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/ScrollDrivers.h"
 #include "game/ui/framework/controls/UIExtensions.h"
-#include "game/ui/framework/input/ControllerIconLibrary.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -73,15 +72,6 @@ int PriceOfCurrentLevel(const InspirationData& inspiration) {
 Vector3 CentreOf(const Ref<RectTransform>& rect) {
     const Rect area = rect->WorldRect();
     return {area.x + area.width / 2, area.y + area.height / 2, 0};
-}
-
-void ShowKeyHint(const Weak<TextLabel>& hint, GameKey key) {
-    if (!hint) return;
-    const bool gamepad = MireInput::IsGamepadActive();
-    hint->GetSceneObject()->SetActive(gamepad);
-    if (!gamepad) return;
-    hint->SetText(ControllerIconLibrary::GetIconId(key, {}, true) + " ");
-    hint->GetTransform()->SetAsLastSibling();
 }
 
 }  // namespace
@@ -239,8 +229,8 @@ void CharInspirationPageWidget::UpdateCanBuyTalentLevelUpEffect() {
 void CharInspirationPageWidget::RefreshLayout() { UIExtensions::RefreshContentFitter(GetTransform()); }
 
 void CharInspirationPageWidget::UpdateGamepadDependentStuff() {
-    ShowKeyHint(nextSubTabGamepadHelper, GameKey::NextSubTab);
-    ShowKeyHint(prevSubTabGamepadHelper, GameKey::PrevSubTab);
+    CharacterWindow::ShowTabHint(nextSubTabGamepadHelper, GameKey::NextSubTab);
+    CharacterWindow::ShowTabHint(prevSubTabGamepadHelper, GameKey::PrevSubTab);
 }
 
 bool CharInspirationPageWidget::OnPressedPrevTechTab(const Ref<GamepadNavigationController>& controller) {

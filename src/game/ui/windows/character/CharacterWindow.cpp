@@ -293,7 +293,6 @@ void CharacterWindow::UpdateGamepadDependentStuff() {
     ShowTabHint(prevTabGamepadHelper, GameKey::PrevTab);
 }
 
-// The pad's bumper icons sit at the ends of the tab row, and only while the pad is what the player uses.
 void CharacterWindow::ShowTabHint(const Weak<TextLabel>& hint, GameKey key) {
     if (!hint) return;
     const bool gamepad = MireInput::IsGamepadActive();

@@ -60,6 +60,9 @@ public:
     // The page that became the open one.
     static inline Event<CharPage> OnTabChanged;
 
+    // A key's pad icon at the end of a row of tabs, shown only while the pad is in use.
+    static void ShowTabHint(const Weak<TextLabel>& hint, GameKey key);
+
     void Init() override;
     void SetData(Ref<CharacterWindowData> record) override;
     void Redraw() override;
@@ -130,7 +133,6 @@ private:
     void FocusFirstActiveItemWithGamepad();
     void OpenForPreview(CharPage page);
     Ref<MireWidgetBase> PageWidget(CharPage page) const;
-    static void ShowTabHint(const Weak<TextLabel>& hint, GameKey key);
     static void RefreshLayoutOf(const Ref<Transform>& transform);
 
     Weak<CharMainPageWidget> mainPageWidget;
