@@ -21,31 +21,13 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/EventListener.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
 namespace {
 
 const std::string ENTRY_SCENE = "RuinedTemple";
-
-// Counts how often the game says that the keeper has slept.
-class AfterSleepCounter : public Object, public IEventTrigerrable {
-public:
-    int heard = 0;
-
-    const std::string& TriggerableId() const override { return id; }
-    GlobalEventsSystem::Event::Type Type() const override { return GlobalEventsSystem::Event::Type::AfterSleep; }
-    const SGuid& UniqueId() const override { return uniqueId; }
-    void SetUniqueId(const SGuid& value) override { uniqueId = value; }
-    bool OnTriggerPassed() override {
-        ++heard;
-        return false;
-    }
-
-private:
-    std::string id;
-    SGuid uniqueId = SGuid::NewGuid();
-};
 
 class GameFlowTest : public GamePlayTest {
 protected:
@@ -135,7 +117,7 @@ TEST_F(GameFlowTest, AGameWrittenToASlotContinuesFromIt) {
 
 TEST_F(GameFlowTest, ContinuingTwiceShowsTheWorldOnceEachTime) {
     StartNewGame();
-    Ref<AfterSleepCounter> afterSleep;
+    Ref<EventListener> afterSleep;
     // Each continued game has a record of its own, so the counter joins it as soon as it has started.
     const Callback<> listen{Unowned, [&] { MainGame::Instance()->gameSave->globalEventsSystem->AddEvent(afterSleep); }};
     MainGame::OnGameStarted.Add(listen);
@@ -145,7 +127,7 @@ TEST_F(GameFlowTest, ContinuingTwiceShowsTheWorldOnceEachTime) {
         ReturnToMenu();
         EXPECT_TRUE(Scenes::FindComponents<Wgo>(Inactive::Include).IsEmpty());
 
-        afterSleep = New<AfterSleepCounter>();
+        afterSleep = New<EventListener>(GlobalEventsSystem::Event::Type::AfterSleep);
         ContinueGame(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
         RunFor(1);
         EXPECT_EQ(LoadedSceneIds(), List<std::string>{ENTRY_SCENE});

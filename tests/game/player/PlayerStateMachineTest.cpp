@@ -7,6 +7,7 @@
 #include "game/player/states/FreePlayerState.h"
 #include "game/progression/GlobalEventsSystem.h"
 #include "support/LogWatcher.h"
+#include "support/game/EventListener.h"
 #include "support/game/PlayerDataTest.h"
 
 namespace hollowmere {
@@ -133,36 +134,13 @@ TEST_F(PlayerGates, TheSeedInHandStaysOnlyForTheAnimationsOwnAndTheLoadingsReque
     }
 }
 
-// Waits on the bus for the player's hit points to reach a number, and notes when it does.
-class HpThreshold : public Object, public IEventTrigerrable {
-public:
-    void Construct(std::string threshold, List<std::string>* reached) {
-        id = std::move(threshold);
-        this->reached = reached;
-    }
-    const std::string& TriggerableId() const override { return id; }
-    GlobalEventsSystem::Event::Type Type() const override {
-        return GlobalEventsSystem::Event::Type::PlayerHpValueReached;
-    }
-    const SGuid& UniqueId() const override { return uniqueId; }
-    void SetUniqueId(const SGuid& value) override { uniqueId = value; }
-    bool OnTriggerPassed() override {
-        reached->Add(id);
-        return false;
-    }
-
-private:
-    std::string id;
-    SGuid uniqueId;
-    List<std::string>* reached = nullptr;
-};
-
 TEST_F(PlayerGates, HitPointsFallingThroughThresholdsFireEachOnePassedAndDeathTakesControl) {
     const Ref<PlayerController> controller = MainGame::GetPlayerController();
     controller->PreparePlayerForGame(player);
     List<std::string> reached;
     for (const char* threshold : {"50", "40", "30", "20", "10"})
-        GlobalEventsSystem::Me()->AddEvent(New<HpThreshold>(threshold, &reached));
+        GlobalEventsSystem::Me()->AddEvent(
+            New<EventListener>(GlobalEventsSystem::Event::Type::PlayerHpValueReached, threshold, &reached));
     player->hpComponent->SetCustomHpValue(50, false);
 
     player->hpComponent->ApplyDamage(30);

@@ -15,6 +15,7 @@
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/EventListener.h"
 #include "support/game/WorldDataTest.h"
 
 namespace hollowmere {
@@ -41,30 +42,6 @@ buildingDefs:
   - {id: lamp_p, needItems: [wood=5]}
 )";
 
-// Waits on the bus for an object of some tag to fall to some hit points, and notes each time it does.
-class HpThreshold : public Object, public IEventTrigerrable {
-public:
-    void Construct(std::string key, List<std::string>* reached) {
-        this->key = std::move(key);
-        this->reached = reached;
-    }
-    const std::string& TriggerableId() const override { return key; }
-    GlobalEventsSystem::Event::Type Type() const override {
-        return GlobalEventsSystem::Event::Type::WgoCustomTagHpValueReached;
-    }
-    const SGuid& UniqueId() const override { return uniqueId; }
-    void SetUniqueId(const SGuid& value) override { uniqueId = value; }
-    bool OnTriggerPassed() override {
-        reached->Add(key);
-        return false;
-    }
-
-private:
-    std::string key;
-    SGuid uniqueId;
-    List<std::string>* reached = nullptr;
-};
-
 class WgoDataTest : public WorldDataTest {
 protected:
     void SetUp() override { StartWorld(BALANCE); }
@@ -78,7 +55,9 @@ protected:
     }
 
     void WatchThresholds(std::initializer_list<const char*> keys) {
-        for (const char* key : keys) game->gameSave->globalEventsSystem->AddEvent(New<HpThreshold>(key, &thresholds));
+        for (const char* key : keys)
+            game->gameSave->globalEventsSystem->AddEvent(
+                New<EventListener>(GlobalEventsSystem::Event::Type::WgoCustomTagHpValueReached, key, &thresholds));
     }
 
     int DroppedWood() const {

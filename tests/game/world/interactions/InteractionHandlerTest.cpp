@@ -14,6 +14,7 @@
 #include "game/world/interactions/ScriptInteractionHandler.h"
 #include "game/world/interactions/WorkInteractionHandler.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/EventListener.h"
 #include "support/game/ProgressionTest.h"
 
 namespace hollowmere {
@@ -76,25 +77,6 @@ public:
     }
 };
 
-// Counts the global events that a handler fires.
-class InteractionListener : public Object, public IEventTrigerrable {
-public:
-    std::string id;
-    int heard = 0;
-
-    const std::string& TriggerableId() const override { return id; }
-    GlobalEventsSystem::Event::Type Type() const override { return GlobalEventsSystem::Event::Type::Interaction; }
-    const SGuid& UniqueId() const override { return uniqueId; }
-    void SetUniqueId(const SGuid& value) override { uniqueId = value; }
-    bool OnTriggerPassed() override {
-        ++heard;
-        return false;
-    }
-
-private:
-    SGuid uniqueId = SGuid::NewGuid();
-};
-
 class InteractionHandlerTest : public ProgressionTest {
 protected:
     void SetUp() override {
@@ -113,9 +95,8 @@ protected:
         return handler;
     }
 
-    Ref<InteractionListener> Listen(std::string id) const {
-        const Ref<InteractionListener> listener = New<InteractionListener>();
-        listener->id = std::move(id);
+    Ref<EventListener> Listen(std::string id) const {
+        const auto listener = New<EventListener>(GlobalEventsSystem::Event::Type::Interaction, std::move(id));
         game->gameSave->globalEventsSystem->AddEvent(listener);
         return listener;
     }
@@ -162,7 +143,7 @@ TEST_F(InteractionHandlerTest, EveryPressFiresTheGlobalEventBeforeTheHandlersOwn
     for (const Case& each : cases) {
         const std::string wgoId = each.handler->AssignedWgo()->Data()->id;
         SCOPED_TRACE(wgoId);
-        const Ref<InteractionListener> listener = Listen(wgoId);
+        const Ref<EventListener> listener = Listen(wgoId);
         EXPECT_EQ(each.handler->Interact(Player()), each.handlesPress);
         EXPECT_FALSE(each.handler->Interact2(Player()));
         EXPECT_EQ(listener->heard, 2);
@@ -170,7 +151,7 @@ TEST_F(InteractionHandlerTest, EveryPressFiresTheGlobalEventBeforeTheHandlersOwn
 }
 
 TEST_F(InteractionHandlerTest, AnObjectWithoutARecordFiresTheEventWithAnEmptyId) {
-    const Ref<InteractionListener> listener = Listen("");
+    const Ref<EventListener> listener = Listen("");
     const Ref<DefaultInteractionHandler> handler = HandlerFor<DefaultInteractionHandler>("");
     EXPECT_FALSE(handler->Interact());
     EXPECT_EQ(listener->heard, 1);
