@@ -3,6 +3,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/audio/MireAudio.h"
+#include "game/audio/SoundController.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftInteractionHandler.h"
@@ -119,10 +121,18 @@ TEST_F(CraftingPlayTest, TheWorkbenchQueuesPlanksFromLogsAndTheToolWorksThemOut)
     window->Close();
     RunFor(0.2f);
 
+    bool heardTheHammer = false;
     HoldKey(KeyCode::F);
-    RunUntil([&] { return DroppedPlanks() > 0; }, 20);
+    RunUntil(
+        [&] {
+            heardTheHammer |= MireAudio::Instance()->ActiveSources().Any(
+                [](const Ref<SoundController>& sound) { return sound->id == "tool_hammer"; });
+            return DroppedPlanks() > 0;
+        },
+        20);
     ReleaseKey(KeyCode::F);
     EXPECT_EQ(DroppedPlanks(), 4);
+    EXPECT_TRUE(heardTheHammer) << "each blow of the hammer sounds";
     Screenshot("craft_workbench_planks_dropped");
 }
 

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/Waits.h"
+#include "game/audio/MireAudio.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/GameSceneManager.h"
@@ -206,6 +207,17 @@ TEST_F(PlayerWalkTest, AFoodPinnedToTheHotBarIsEatenByItsKey) {
     PressKey(KeyCode::Alpha2);
     EXPECT_EQ(Record()->GetRes("energy"), 15);
     EXPECT_EQ(Record()->inventory->GetItemById("carrot:2")->Count(), 1);
+}
+
+// Sounds in the world are heard from where the keeper stands.
+TEST_F(PlayerWalkTest, TheListenerFollowsThePlayer) {
+    HoldKey(KeyCode::D);
+    RunFor(1);
+    ReleaseKey(KeyCode::D);
+    RunFor(0.1f);
+    const Vector3 listener = MireAudio::GetMicrophone()->Position();
+    EXPECT_GT(Position().x, 1);
+    EXPECT_LT(Vector2::Distance(Ground(listener), Ground(Position())), 0.1f);
 }
 
 TEST_F(PlayerWalkTest, TheWispFollowsThePlayer) {

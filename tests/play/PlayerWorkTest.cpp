@@ -1,6 +1,8 @@
 #include "engine/input/DeviceEvent.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
+#include "game/audio/MireAudio.h"
+#include "game/audio/SoundController.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
@@ -124,7 +126,18 @@ TEST_F(PlayerWorkTest, HoldingTheWorkKeyWalksToTheDockPointAndEachSwingCostsEner
     EXPECT_TRUE(Is<WorkPlayerState>(player->Ssm()->CurState()));
     EXPECT_TRUE(player->IsWorkingOn(tree));
     EXPECT_LT(Vector3::Distance(Record()->Position(), {-4.45f, 0, -2.1f}), 0.05f) << "on the right dock point";
-    RunUntil([&] { return tree->Data()->HpComponent()->Hp() < hitPoints; }, 3);
+    bool heardTheAxe = false;
+    RunUntil(
+        [&] {
+            heardTheAxe |= MireAudio::Instance()->ActiveSources().Any(
+                [](const Ref<SoundController>& sound) { return sound->id == "tool_axe"; });
+            return tree->Data()->HpComponent()->Hp() < hitPoints;
+        },
+        3);
+    RunFor(0.1f);
+    heardTheAxe |= MireAudio::Instance()->ActiveSources().Any(
+        [](const Ref<SoundController>& sound) { return sound->id == "tool_axe"; });
+    EXPECT_TRUE(heardTheAxe) << "each swing sounds";
     Screenshot("player_chops_tree");
     ReleaseKey(KeyCode::F);
 

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tasks/Waits.h"
+#include "game/audio/Microphone.h"
 #include "game/audio/MireAudio.h"
 #include "game/building/BuildController.h"
 #include "game/definitions/ItemDef.h"
@@ -12,6 +13,7 @@
 #include "game/fights/FightingGameController.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/foundation/Direction.h"
+#include "game/foundation/platform/MirePlatformDependentElement.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
 #include "game/navigation/movement/MovementAdjustComponentBase.h"
@@ -21,6 +23,7 @@
 #include "game/player/WispController.h"
 #include "game/player/customization/PlayerSkinHelper.h"
 #include "game/player/work/ToolComponent.h"
+#include "game/rendering/camera/CameraSystem.h"
 #include "game/town/SermonResultData.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/bubbles/HpBarWidgetData.h"
@@ -65,7 +68,27 @@ void PlayerView::Init() {
         return;
     }
     playerAnimation->Init(PlayerSkinHelper::CurrentPreset());
+    OnWorkActionAnimationEvent.Add(playerAnimation.Get(), &AnimationComponentBase::OnUseToolAnimation);
+    OnPlantingAnimationEvent.Add(playerAnimation.Get(), &AnimationComponentBase::OnPlantingAnimation);
     if (cylinderShadowcaster) cylinderShadowCasterScale = cylinderShadowcaster->LocalScale();
+    const Ref<CameraSystem> cameras = CameraSystem::Instance();
+    const Ref<MainCamera> worldCamera = cameras ? cameras->GetMainCamera() : nullptr;
+    HandleRenderModeChanged(worldCamera ? worldCamera->GetRenderType() : RenderMode::Native);
+    MainCamera::OnRenderModeChanged.Add(this, &PlayerView::HandleRenderModeChanged);
+    InitPlatformDependentElements();
+    if (const Ref<Microphone> microphone = Microphone::Registered()) microphone->SetTarget(GetTransform());
+}
+
+// The small render target draws art pixels two screen pixels apart.
+void PlayerView::HandleRenderModeChanged(RenderMode mode) {
+    pixelSizeForPosRounding = mode == RenderMode::Lightweight ? 2 : 1;
+}
+
+void PlayerView::InitPlatformDependentElements() {
+    for (const Ref<MirePlatformDependentElement>& element :
+         GetComponentsInChildren<MirePlatformDependentElement>(Inactive::Include)) {
+        if (!element->InitOnCreation()) element->Init();
+    }
 }
 
 void PlayerView::SetPlayerPreset(const Ref<SkinPresetHM2>& preset, bool onlyCustomizationCharacter) {
@@ -106,7 +129,14 @@ void PlayerView::OnFrame() {
     occluder.EndFrame();
 }
 
-void PlayerView::OnDestroy() { Object3DTransparencyOccluder::Shared().Clear(); }
+void PlayerView::OnDestroy() {
+    if (playerAnimation) {
+        OnWorkActionAnimationEvent.Remove(playerAnimation.Get(), &AnimationComponentBase::OnUseToolAnimation);
+        OnPlantingAnimationEvent.Remove(playerAnimation.Get(), &AnimationComponentBase::OnPlantingAnimation);
+    }
+    MainCamera::OnRenderModeChanged.Remove(this, &PlayerView::HandleRenderModeChanged);
+    Object3DTransparencyOccluder::Shared().Clear();
+}
 
 void PlayerView::OnAfterFrame() { GetTransform()->SetPosition(RoundedPosition()); }
 

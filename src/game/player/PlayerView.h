@@ -4,6 +4,7 @@
 #include "game/Prelude.h"
 #include "game/fights/FightingGameController.h"
 #include "game/player/customization/CustomizationTypes.h"
+#include "game/rendering/camera/MainCamera.h"
 #include "game/ui/hud/bubbles/IBubbleDrawable.h"
 
 namespace engine {
@@ -89,6 +90,8 @@ private:
     void RemoveInteractingItemIcon();
     Routine HideSermonWhenPlayed(Ref<Animator> sermonAnimator, Callback<> onFinished);
     void HandleFightStateChanged(FightState state);
+    void HandleRenderModeChanged(RenderMode mode);
+    void InitPlatformDependentElements();
 
     Weak<Transform> bubblePoint;
     Weak<Transform> larryInPocketBubblePoint;
