@@ -29,7 +29,7 @@ test: $(BUILD)/build.ninja
 
 bench: $(BUILD)/build.ninja
 	cmake --build --preset $(PRESET) -j $(JOBS) --target hollowmere_bench
-	$(BUILD)/hollowmere_bench --benchmark_filter='$(FILTER)'
+	bench/run $(BUILD)/hollowmere_bench '$(FILTER)'
 
 format: packages
 	$(SOURCES) | $(CLANG_FORMAT) -i

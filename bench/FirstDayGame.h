@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/app/App.h"
+#include "engine/app/FramePacer.h"
+#include "game/Prelude.h"
+
+namespace hollowmere {
+
+enum class Pacing { AsTheProgram, Unpaced };
+
+// The shipped game on the shipped content, in a data folder of its own, for benchmarks that time what a player
+// waits for. The engine starts once in a process, so each of these benchmarks runs in a process of its own
+// (bench/run does that).
+class FirstDayGame {
+public:
+    static constexpr float FRAME_SECONDS = 1.0f / 60;
+
+    // With a display at hand the game opens a real window, as a player's does; without one it draws offscreen.
+    explicit FirstDayGame(bool wantsWindow = true);
+    FirstDayGame(const FirstDayGame&) = delete;
+    FirstDayGame& operator=(const FirstDayGame&) = delete;
+    ~FirstDayGame();
+
+    void Boot();
+
+    // One frame of fixed length, as fast as it goes.
+    void Step(int frames = 1, Drawing drawing = Drawing::Skipped);
+    // Frames of fixed length until the condition holds; throws past the timeout in play seconds.
+    void RunUntil(const std::function<bool()>& condition, float timeoutSeconds = 30,
+                  Drawing drawing = Drawing::Skipped);
+    // Drawn frames until the condition holds; gives the real seconds that took. Paced frames last as long as the
+    // program's would, so that an authored fade takes its time; unpaced ones follow each other at once, each
+    // advancing the play by a fixed step, so that a fade costs no more than the drawing of its frames.
+    double RunDrawnUntil(const std::function<bool()>& condition, Pacing pacing, float timeoutSeconds = 60);
+
+    void BootToMenu();
+    void StartNewGame();
+    void ReturnToMenu();
+    // Moves the player out of the cellar into the yard at home, under daylight, with the screen lifted.
+    static void PlacePlayerInTheYard();
+
+    static bool IsMenuShown();
+    static bool HasControl();
+    // Errors and exceptions logged since the game was made.
+    static int LoggedErrors();
+
+private:
+    std::string home;
+    bool wantsWindow;
+    bool isRunning = false;
+    FramePacer pacer;
+};
+
+// Frame times of one run, in milliseconds.
+class FrameTimes {
+public:
+    void Add(double milliseconds) { samples.push_back(milliseconds); }
+    size_t Count() const { return samples.size(); }
+    double Median() const { return Percentile(50); }
+    // The nearest-rank percentile.
+    double Percentile(double percent) const;
+    double Total() const;
+
+private:
+    std::vector<double> samples;
+};
+
+// What the process holds in memory now, in megabytes.
+double ResidentMegabytes();
+
+}  // namespace hollowmere
