@@ -35,6 +35,11 @@ public:
     btDbvtNode* leaf = nullptr;
     std::unique_ptr<btCollisionObject> obstacle;  // for a solid that no dynamic body moves
     Weak<Rigidbody> body;
+    // What touched `nearbyRegion` when overlaps were last collected, and in which pass that was. It stands for as
+    // long as the proxy keeps its bounds and no leaf in that region changes.
+    std::vector<Proxy*> nearby;
+    Bounds nearbyRegion;
+    uint64_t nearbyPass = 0;
 
 private:
     Vector3 scale;

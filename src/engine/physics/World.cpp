@@ -12,6 +12,8 @@ namespace {
 constexpr float CONTACT_DISTANCE = 0.01f;
 constexpr float RESTING_DEPTH = 0.001f;
 constexpr float SECONDS_UNTIL_SLEEP = 0.4f;
+// Past this many changed leaves in one pass, looking each up again is cheaper than checking them all.
+constexpr size_t MOST_CHANGED_LEAVES_CHECKED = 64;
 
 btDbvtVolume Volume(const Bounds& bounds) {
     return btDbvtVolume::FromCE(ToBullet(bounds.center), ToBullet(bounds.extents));
@@ -58,7 +60,10 @@ void World::MarkStale(Proxy& proxy) {
 }
 
 void World::Remove(Proxy& proxy) {
-    if (proxy.leaf) tree.remove(std::exchange(proxy.leaf, nullptr));
+    if (proxy.leaf) {
+        NoteChangedLeaf(proxy.leaf->volume);
+        tree.remove(std::exchange(proxy.leaf, nullptr));
+    }
     PlaceObstacle(proxy, false);
     carried.Remove(&proxy);
 }
@@ -115,7 +120,9 @@ void World::Place(Proxy& proxy) {
     if (!proxy.Refresh()) return Remove(proxy);
 
     btDbvtVolume volume = Volume(proxy.bounds);
+    NoteChangedLeaf(volume);
     if (proxy.leaf) {
+        NoteChangedLeaf(proxy.leaf->volume);
         tree.update(proxy.leaf, volume);
     } else {
         proxy.leaf = tree.insert(volume, &proxy);
@@ -178,10 +185,35 @@ void World::CollectContacts() {
     }
 }
 
+void World::NoteChangedLeaf(const btDbvtVolume& volume) {
+    if (areTooManyLeavesChanged) return;
+    changedLeaves.push_back(volume);
+    areTooManyLeavesChanged = changedLeaves.size() > MOST_CHANGED_LEAVES_CHECKED;
+}
+
+bool World::IsNearbyUnchanged(const Proxy& proxy) const {
+    if (areTooManyLeavesChanged || proxy.nearbyPass + 1 != overlapPass || proxy.nearbyRegion != proxy.bounds) {
+        return false;
+    }
+    const btDbvtVolume region = Volume(proxy.bounds);
+    return std::ranges::none_of(changedLeaves, [&](const btDbvtVolume& changed) { return Intersect(region, changed); });
+}
+
+// The same colliders, in the same order, as `Near` gives.
+const std::vector<Proxy*>& World::FindNearby(Proxy& proxy) {
+    if (!IsNearbyUnchanged(proxy)) {
+        proxy.nearby = Near(proxy.bounds);
+        proxy.nearbyRegion = proxy.bounds;
+    }
+    proxy.nearbyPass = overlapPass;
+    return proxy.nearby;
+}
+
 void World::CollectOverlaps() {
     Sync();
+    ++overlapPass;
     for (Proxy* proxy : carried) {
-        for (Proxy* other : Near(proxy->bounds)) {
+        for (Proxy* other : FindNearby(*proxy)) {
             const bool isTestedFromOtherSide =
                 other->body && other->collider.InstanceId() < proxy->collider.InstanceId();
             const bool involvesTrigger = proxy->collider.IsTrigger() || other->collider.IsTrigger();
@@ -191,6 +223,8 @@ void World::CollectOverlaps() {
             }
         }
     }
+    changedLeaves.clear();
+    areTooManyLeavesChanged = false;
 }
 
 }  // namespace engine::physics

@@ -34,6 +34,9 @@ private:
     void PrepareBodies(float seconds);
     void CollectContacts();
     void CollectOverlaps();
+    const std::vector<Proxy*>& FindNearby(Proxy& proxy);
+    bool IsNearbyUnchanged(const Proxy& proxy) const;
+    void NoteChangedLeaf(const btDbvtVolume& volume);
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
@@ -45,6 +48,11 @@ private:
     btNodeStack treeStack;
     std::vector<Weak<Collider>> stale;
     OrderedSet<Proxy*> carried;  // the colliders that have a body
+    // The volumes that leaves left or took since the last pass that collected overlaps. Bodies at rest keep what
+    // they found near them, unless one of these touches it.
+    std::vector<btDbvtVolume> changedLeaves;
+    bool areTooManyLeavesChanged = false;
+    uint64_t overlapPass = 0;
     OrderedSet<Weak<Rigidbody>> dynamicBodies;
     ContactTracker contacts;
 };

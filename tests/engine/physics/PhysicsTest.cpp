@@ -113,6 +113,51 @@ children:
     EXPECT_EQ(b->trail, "+A-A");
 }
 
+// A body at rest keeps what it found near it until something in its reach changes, however few or many things do.
+TEST_F(PhysicsTest, ABodyAtRestSeesTriggersComeAndGo) {
+    const Ref<SceneObject> world = Spawn(R"(
+children:
+  Floor: {BoxCollider: {size: [20, 0.02, 20]}}
+  Crate: {position: [0, 0.3, 0], Rigidbody: {}, BoxCollider: {size: [0.4, 0.4, 0.4]}}
+  Gate: {position: [5, 0.2, 0], BoxCollider: {isTrigger: true, size: [1, 1, 1]}}
+)");
+    const Ref<Rigidbody> crate = At<Rigidbody>(world, "Crate");
+    const Ref<Witness> witness = crate->GetSceneObject()->AddComponent<Witness>();
+    Step(100);
+    ASSERT_TRUE(crate->IsSleeping());
+    const Ref<Transform> gate = At(world, "Gate")->GetTransform();
+    List<Ref<Transform>> farAway;
+    for (int index = 0; index < 100; ++index) {
+        farAway.Add(Spawn("BoxCollider: {size: [0.2, 0.2, 0.2]}")->GetTransform());
+        farAway.Last()->SetPosition({-9, 0, index * 0.1f});
+    }
+
+    struct Change {
+        Vector3 gateAt;
+        bool movesManyOthers;
+        const char* trail;
+    };
+    for (const Change change : {Change{{0, 0.2f, 0}, false, "+Gate"}, Change{{5, 0.2f, 0}, false, "-Gate"},
+                                Change{{0, 0.2f, 0}, true, "+Gate"}, Change{{5, 0.2f, 0}, true, "-Gate"}}) {
+        witness->trail.clear();
+        gate->SetPosition(change.gateAt);
+        if (change.movesManyOthers) {
+            for (const Ref<Transform>& other : farAway) other->SetPosition(other->Position() + Vector3{0, 0, 0.01f});
+        }
+        Step(3);
+        EXPECT_EQ(witness->trail, change.trail) << "gate at " << change.gateAt.ToString();
+    }
+
+    witness->trail.clear();
+    const Ref<Transform> newcomer =
+        At(Spawn("children: {Newcomer: {position: [0, 0.2, 0], BoxCollider: {isTrigger: true}}}"), "Newcomer")
+            ->GetTransform();
+    Step(3);
+    newcomer->SetPosition({0, 0.2f, 4});
+    Step(3);
+    EXPECT_EQ(witness->trail, "+Newcomer-Newcomer");
+}
+
 // A box, a sphere or a capsule as plain geometry: all points within `radius` of a turned box.
 struct Solid {
     Ref<Collider> collider;
