@@ -14,12 +14,16 @@
 #include "game/expressions/MireExpression.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/gameflow/UpdateManager.h"
+#include "game/gameflow/startup/ConsolesManager.h"
+#include "game/gameflow/startup/MirePreloader.h"
 #include "game/items/Item.h"
 #include "game/player/EnergySystem.h"
 #include "game/player/PlayerResSystems.h"
 #include "game/rendering/platform/PlatformFeatures.h"
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/UILoadingOverlay.h"
+#include "game/ui/hud/UIPreloadOverlay.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 
 namespace hollowmere {
@@ -123,31 +127,42 @@ private:
     FirstDayGame game;
 };
 
-// Goal: 1 s beyond the authored fades, which unpaced frames leave out. Paced, it is what a player sees.
-void FirstDayLaunchToMenu(benchmark::State& state, Pacing pacing) {
+// The fades and glides of the logos and the start-up overlay, which take their time however fast the game loads.
+double AuthoredStartupSeconds() {
+    const Ref<ConsolesManager> startup = Scenes::FindComponent<ConsolesManager>();
+    return Scenes::FindComponent<MirePreloader>()->AuthoredSeconds() + startup->PreloadOverlay()->AuthoredSeconds();
+}
+
+// Goal: 1 s beyond the authored fades. Frames are paced as the program paces them; drawn, they include the software
+// renderer's shader compiling, and undrawn they show the game's own work.
+void FirstDayLaunchToMenu(benchmark::State& state, Drawing drawing) {
     for (auto _ : state) {
         FirstDayGame game;
         const Clock::time_point start = Clock::now();
         game.Boot();
+        const double fades = AuthoredStartupSeconds();
         state.counters["boot_s"] = SecondsSince(start);
-        game.RunDrawnUntil([] { return !Scenes::Find(MainGame::LOGO_SCENE); }, pacing);
-        state.counters["logos_gone_s"] = SecondsSince(start);
-        game.RunDrawnUntil(FirstDayGame::IsMenuShown, pacing);
-        state.SetIterationTime(SecondsSince(start));
+        game.RunPacedUntil([] { return static_cast<bool>(MainGame::Instance()); }, drawing);
+        state.counters["game_made_s"] = SecondsSince(start);
+        game.RunPacedUntil(FirstDayGame::IsMenuShown, drawing);
+        state.counters["with_fades_s"] = SecondsSince(start);
+        state.counters["fades_s"] = fades;
+        state.SetIterationTime(SecondsSince(start) - fades);
         state.counters["errors"] = FirstDayGame::LoggedErrors();
     }
 }
-BENCHMARK_CAPTURE(FirstDayLaunchToMenu, Unpaced, Pacing::Unpaced)
+BENCHMARK_CAPTURE(FirstDayLaunchToMenu, Drawn, Drawing::On)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FirstDayLaunchToMenu, Paced, Pacing::AsTheProgram)
+BENCHMARK_CAPTURE(FirstDayLaunchToMenu, Undrawn, Drawing::Skipped)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// Goal: 1 s beyond the authored fades, from the click on Continue to a player who can walk.
-void FirstDayContinueToControl(benchmark::State& state, Pacing pacing) {
+// Goal: 1 s beyond the authored fades, from the click on Continue to a player who can walk. The loading overlay
+// fades in before the loading starts.
+void FirstDayContinueToControl(benchmark::State& state, Drawing drawing) {
     for (auto _ : state) {
         FirstDayGame game;
         game.BootToMenu();
@@ -161,21 +176,22 @@ void FirstDayContinueToControl(benchmark::State& state, Pacing pacing) {
         bool hasStarted = false;
         const Callback<> onStarted{Unowned, [&] { hasStarted = true; }};
         MainGame::OnGameStarted.Add(onStarted);
+        const double fades = MireUI::Get<UILoadingOverlay>()->WindowFadeTime();
         const Clock::time_point start = Clock::now();
         MireUI::GetWindow<UIMainMenuWindow>()->OnContinueButtonClicked();
-        game.RunDrawnUntil([&] { return hasStarted; }, pacing);
-        state.counters["started_s"] = SecondsSince(start);
-        game.RunDrawnUntil(FirstDayGame::HasControl, pacing);
-        state.SetIterationTime(SecondsSince(start));
+        game.RunPacedUntil([&] { return hasStarted && FirstDayGame::HasControl(); }, drawing);
+        state.counters["with_fades_s"] = SecondsSince(start);
+        state.counters["fades_s"] = fades;
+        state.SetIterationTime(SecondsSince(start) - fades);
         MainGame::OnGameStarted.Remove(onStarted);
         state.counters["errors"] = FirstDayGame::LoggedErrors();
     }
 }
-BENCHMARK_CAPTURE(FirstDayContinueToControl, Unpaced, Pacing::Unpaced)
+BENCHMARK_CAPTURE(FirstDayContinueToControl, Drawn, Drawing::On)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FirstDayContinueToControl, Paced, Pacing::AsTheProgram)
+BENCHMARK_CAPTURE(FirstDayContinueToControl, Undrawn, Drawing::Skipped)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

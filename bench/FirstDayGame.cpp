@@ -97,16 +97,14 @@ void FirstDayGame::RunUntil(const std::function<bool()>& condition, float timeou
     }
 }
 
-double FirstDayGame::RunDrawnUntil(const std::function<bool()>& condition, Pacing pacing, float timeoutSeconds) {
+double FirstDayGame::RunPacedUntil(const std::function<bool()>& condition, Drawing drawing, float timeoutSeconds) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     const auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
     pacer.WaitForFrame(0);
     while (!condition()) {
         if (elapsed() > timeoutSeconds) throw InvalidOperationException("The game did not get there in time");
-        const float frameSeconds =
-            pacing == Pacing::Unpaced ? FRAME_SECONDS : pacer.WaitForFrame(Application::TargetFrameRate());
-        App::RunFrame(frameSeconds, Drawing::On);
+        App::RunFrame(pacer.WaitForFrame(Application::TargetFrameRate()), drawing);
     }
     return elapsed();
 }

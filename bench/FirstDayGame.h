@@ -10,8 +10,6 @@
 
 namespace hollowmere {
 
-enum class Pacing { AsTheProgram, Unpaced };
-
 // The shipped game on the shipped content, in a data folder of its own, for benchmarks that time what a player
 // waits for. The engine starts once in a process, so each of these benchmarks runs in a process of its own
 // (bench/run does that).
@@ -32,10 +30,8 @@ public:
     // Frames of fixed length until the condition holds; throws past the timeout in play seconds.
     void RunUntil(const std::function<bool()>& condition, float timeoutSeconds = 30,
                   Drawing drawing = Drawing::Skipped);
-    // Drawn frames until the condition holds; gives the real seconds that took. Paced frames last as long as the
-    // program's would, so that an authored fade takes its time; unpaced ones follow each other at once, each
-    // advancing the play by a fixed step, so that a fade costs no more than the drawing of its frames.
-    double RunDrawnUntil(const std::function<bool()>& condition, Pacing pacing, float timeoutSeconds = 60);
+    // Frames paced as the program paces them, until the condition holds; gives the real seconds that took.
+    double RunPacedUntil(const std::function<bool()>& condition, Drawing drawing, float timeoutSeconds = 60);
 
     void BootToMenu();
     void StartNewGame();

@@ -101,6 +101,15 @@ void MirePreloader::Run(Callback<> onFinished, PreloadStep preloadStep, bool wai
     if (preloaderSequence) StartRoutine(RunPreloaderSequence());
 }
 
+float MirePreloader::AuthoredSeconds() const {
+    float seconds = 0;
+    for (const Ref<MireLogoData>& logo : logoList) {
+        if (logo->showLengthMode != MireLogoData::ShowLengthMode::TimeLimited) continue;
+        seconds += logo->fadeInTime + logo->showingTime + logo->fadeOutTime;
+    }
+    return seconds;
+}
+
 void MirePreloader::OnAnimationStarted() { instance->isAnimationRunning = true; }
 
 void MirePreloader::OnAnimationStopped() { instance->isAnimationRunning = false; }

@@ -59,6 +59,8 @@ public:
     using PreloadStep = Callback<bool()>;
 
     void Run(Callback<> onFinished, PreloadStep preloadStep = {}, bool waitUntilPreloaded = false);
+    // How long the logos that show for a set time take, fades and all.
+    float AuthoredSeconds() const;
 
     // The preloading work rests in between, so that it cannot make a video or an animation stutter.
     static void OnAnimationStarted();

@@ -50,6 +50,7 @@ public:
     bool IsShown() const { return isShown; }
     SaveLoadProgressPhase Phase() const { return phase; }
     float ProgressTarget() const { return progressSliderTargetValue; }
+    float WindowFadeTime() const { return windowFadeTime; }
     // The game's scene is in and the work after it has begun.
     void NotifyAfterSceneWorkStarted();
 

@@ -45,6 +45,8 @@ public:
     Task<> Close();
 
     float FadeOutTime() const { return fadeOutTime; }
+    // The fades and the bar's last glide, which the overlay takes however fast the loading goes.
+    float AuthoredSeconds() const { return fadeInTime + finalProgressSliderAnimationTime + fadeOutTime; }
     StartupProgressPhase Phase() const { return phase; }
     float ProgressTarget() const { return progressSliderTargetValue; }
 
