@@ -32,6 +32,9 @@ constexpr KeyCode GAME_KEYS[] = {
     KeyCode::Mouse0,    KeyCode::Mouse1,
 };
 
+// Walking up to things and using them, which half of the presses do.
+constexpr KeyCode WALK_AND_USE_KEYS[] = {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D, KeyCode::E, KeyCode::F};
+
 constexpr PadAxis STICK_AXES[][2] = {{PadAxis::LeftX, PadAxis::LeftY}, {PadAxis::RightX, PadAxis::RightY}};
 
 int FromEnvironment(const char* variable, int fallback) {
@@ -86,7 +89,8 @@ private:
 
     // Any key that a keyboard or a mouse can send.
     KeyCode AnyKey() {
-        if (Chance(0.85f)) return GAME_KEYS[Between(0, static_cast<int>(std::size(GAME_KEYS)) - 1)];
+        if (Chance(0.5f)) return WALK_AND_USE_KEYS[Between(0, static_cast<int>(std::size(WALK_AND_USE_KEYS)) - 1)];
+        if (Chance(0.7f)) return GAME_KEYS[Between(0, static_cast<int>(std::size(GAME_KEYS)) - 1)];
         const std::span<const KeyCode> all = AllKeyCodes();
         KeyCode key = KeyCode::None;
         do {
@@ -165,8 +169,8 @@ private:
     bool isPadPlugged = true;
 };
 
-// Random keys, clicks and pad input from the main menu on, for as long as a player's session. No hook may throw or
-// log an error, and afterwards the keeper must still walk and a window must still open and close.
+// Random keys, clicks and pad input from the main menu on, for as long as a player's session, half of it from the yard.
+// No hook may throw or log an error, and afterwards the keeper must still walk and a window must still open and close.
 // HOLLOWMERE_RANDOM_INPUT_FRAMES sets the length (the test suite's is short) and HOLLOWMERE_RANDOM_INPUT_SEED the
 // seed, so that a finding can be played again.
 class RandomInputPlayTest : public GamePlayTest {
@@ -256,7 +260,12 @@ TEST_F(RandomInputPlayTest, NeitherCrashesNorThrowsNorLeavesThePlayerStuck) {
     MainGame::OnGameStarted.Add(onGameStarted);
     MireWindowsStackController::OnWindowOpened.Add(onWindowOpened);
 
-    FidgetFor(frames, hands);
+    FidgetFor(frames / 2, hands);
+    // The cellar holds little to press on: the second half begins in the yard, among the stations and the chest.
+    hands.LetGoOfEverything();
+    TakeBackControl();
+    PlacePlayerInTheYard();
+    FidgetFor(frames - frames / 2, hands);
     MainGame::OnGameStarted.Remove(onGameStarted);
     MireWindowsStackController::OnWindowOpened.Remove(onWindowOpened);
     Log::Message("Random input: {} frames, seed {}, {} games started, windows opened: {}", frames, seed,
