@@ -44,9 +44,11 @@ REFLECT(PlayerAnimation, AnimationComponentBase) {
     METHOD(OnClimbStep);
 }
 
-void PlayerAnimation::Init(const Ref<SkinPresetHM2>&) {
+// The carried-item view stays hidden until something is carried.
+void PlayerAnimation::Init(const Ref<SkinPresetHM2>& preset) {
     if (isInitialized) return;
     CreateSkinChanger();
+    InitInternal(preset);
 }
 
 void PlayerAnimation::CreateSkinChanger() {
