@@ -1,7 +1,6 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Texture.h"
 #include "game/crafting/CraftComponent.h"
-#include "game/zombies/HalloweenHeadSkinOverride.h"
 #include "game/zombies/ZombieCustomizationConfig.h"
 #include "game/zombies/ZombieDeliveryIndication.h"
 #include "game/zombies/ZombieHPActivity.h"
@@ -21,16 +20,6 @@ int ZombieWgoData::GetPerksCraftMasteryBonusValue(const Ref<CraftDefBase>&) cons
 Ref<Item> ZombieWgoData::GetToolForWorkOnCraft(const Ref<WgoData>&, const Ref<CraftDefBase>&) const {
     PENDING();
     return {};
-}
-
-int HalloweenHeadSkinOverride::Resolve(int headId) {
-    PENDING();
-    return headId;
-}
-
-std::string HalloweenHeadSkinOverride::ResolveDropIconId(std::string iconId) {
-    PENDING();
-    return iconId;
 }
 
 void ZombieWgoData::QuarrymanTakeCraftOutput(List<Ref<Item>>) { PENDING(); }

@@ -1,0 +1,61 @@
+#include "game/zombies/HalloweenHeadSkinOverride.h"
+#include "game/zombies/TemporaryEventDates.h"
+#include "support/SceneTest.h"
+
+namespace hollowmere {
+namespace {
+
+class HalloweenHeadsTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        const Ref<HalloweenHeadSkinOverride> heads = New<HalloweenHeadSkinOverride>();
+        heads->headReplacements.Add({42, 7});
+        HalloweenHeadSkinOverride::SetReference(heads);
+    }
+
+    void TearDown() override {
+        DateTime::SetNow(std::nullopt);
+        SceneTest::TearDown();
+    }
+};
+
+// From 24 October to 7 November a replaced head shows as its replacement, a drop icon in four digits.
+TEST_F(HalloweenHeadsTest, TheEventShowsReplacedHeadsOnlyOnItsDays) {
+    const struct {
+        DateTime day;
+        bool isEvent;
+    } days[] = {{{2031, 10, 23}, false}, {{2031, 10, 24}, true}, {{2031, 11, 7}, true}, {{2031, 11, 8}, false}};
+    for (const auto& [day, isEvent] : days) {
+        SCOPED_TRACE(day.ToString("d"));
+        DateTime::SetNow(day);
+        EXPECT_EQ(TemporaryEventDates::IsHalloweenEvent(), isEvent);
+        EXPECT_EQ(HalloweenHeadSkinOverride::Resolve(42), isEvent ? 7 : 42);
+        EXPECT_EQ(HalloweenHeadSkinOverride::IsReplaced(42), isEvent);
+        EXPECT_EQ(HalloweenHeadSkinOverride::ResolveDropIconId("42"), isEvent ? "0007" : "42");
+        EXPECT_EQ(HalloweenHeadSkinOverride::Resolve(5), 5) << "a head without replacement";
+        EXPECT_EQ(HalloweenHeadSkinOverride::ResolveDropIconId("skull"), "skull") << "not a number";
+    }
+}
+
+using ShippedHalloweenHeadsTest = SceneTest;
+
+// The shipped list is found, and replaces no head yet: no zombie walks the first day.
+TEST_F(ShippedHalloweenHeadsTest, DuringTheEventTheShippedListLeavesEveryHeadAsItIs) {
+    DateTime::SetNow(DateTime(2031, 10, 31));
+    EXPECT_EQ(HalloweenHeadSkinOverride::Resolve(42), 42);
+    EXPECT_EQ(HalloweenHeadSkinOverride::ResolveDropIconId("0042"), "0042");
+    DateTime::SetNow(std::nullopt);
+}
+
+TEST(EventDates, ARangeOverTheNewYearHoldsBothEnds) {
+    const auto inRange = [](DateTime day) {
+        return TemporaryEventDates::IsMonthDayInInclusiveRange(day, 12, 20, 1, 10);
+    };
+    EXPECT_TRUE(inRange({2031, 12, 31}));
+    EXPECT_TRUE(inRange({2032, 1, 5}));
+    EXPECT_FALSE(inRange({2032, 1, 15}));
+}
+
+}  // namespace
+}  // namespace hollowmere
