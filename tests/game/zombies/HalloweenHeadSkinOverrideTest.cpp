@@ -16,6 +16,7 @@ protected:
 
     void TearDown() override {
         DateTime::SetNow(std::nullopt);
+        HalloweenHeadSkinOverride::SetReference(nullptr);
         SceneTest::TearDown();
     }
 };
