@@ -127,22 +127,22 @@ Ref<Wgo> PlayerWorkComponent::FindWgoToWorkWith(bool ignorePlayerDirection, cons
 
 List<Ref<DockPoint>> PlayerWorkComponent::CollectDockCandidates(Vector3 position,
                                                                 const List<Ref<Wgo>>& onlyWgoInList) const {
-    List<Ref<DockPoint>> candidates;
+    List<Ref<DockPoint>> dockCandidates;
     if (!onlyWgoInList.IsEmpty()) {
         for (const Ref<Wgo>& wgo : onlyWgoInList) {
             const List<Weak<DockPoint>>* points = wgo ? wgo->DockPoints() : nullptr;
             if (!points) continue;
             for (const Weak<DockPoint>& point : *points) {
-                if (point) candidates.Add(point);
+                if (point) dockCandidates.Add(point);
             }
         }
-        return candidates;
+        return dockCandidates;
     }
     const QueryFilter filter{DOCK_POINT_MASK, Triggers::Collide, DOCK_POINT_QUERY_LIMIT};
     for (const Ref<Collider>& collider : Physics::OverlapSphere(position, DOCK_SEARCH_RADIUS, filter)) {
-        if (const Ref<DockPoint> point = collider->GetComponent<DockPoint>()) candidates.Add(point);
+        if (const Ref<DockPoint> point = collider->GetComponent<DockPoint>()) dockCandidates.Add(point);
     }
-    return candidates;
+    return dockCandidates;
 }
 
 bool PlayerWorkComponent::IsUsableDockPoint(const Ref<DockPoint>& dockPoint) {
