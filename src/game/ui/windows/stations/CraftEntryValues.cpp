@@ -6,8 +6,10 @@
 #include "game/definitions/CraftDefBase.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
+#include "game/definitions/PerkDef.h"
 #include "game/definitions/TalentDef.h"
 #include "game/definitions/WGODef.h"
+#include "game/expressions/MireExpression.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
 #include "game/player/PlayerController.h"
@@ -21,6 +23,9 @@
 namespace hollowmere::CraftEntryValues {
 
 namespace {
+
+// Perk and tool shares smaller than this change nothing.
+constexpr float NO_CHANGE = 0.00001f;
 
 float ConstFloat(const std::string& id) {
     const Ref<ConstDef> constant = ConstDef::Get(id);
@@ -57,6 +62,20 @@ float ToolOnUse(const Ref<Item>& tool, std::string_view resourceId) {
     if (!tool || tool->IsEmpty()) return 0;
     const Ref<ItemDef> definition = tool->Definition();
     return definition ? definition->GetGameResOnUse(resourceId) : 0;
+}
+
+float CostPerTick(std::string_view resourceId, const Ref<MireExpression>& perTick, const List<Ref<PerkData>>& perks,
+                  const Ref<Item>& tool) {
+    const bool isEnergy = resourceId == "energy";
+    float cost = perTick->EvaluateFloat();
+    for (const Ref<PerkData>& perk : perks) {
+        const Ref<PerkDef> definition = perk ? perk->Definition() : nullptr;
+        const float add = definition ? (isEnergy ? definition->energyAdd : definition->insanityAdd) : 0;
+        if (Math::Abs(add) > NO_CHANGE) cost += add;
+    }
+    const float toolShare = ToolOnUse(tool, resourceId);
+    if (Math::Abs(toolShare) > NO_CHANGE) cost -= toolShare;
+    return cost;
 }
 
 std::string CostIconId(std::string_view resourceId, float costPerTick) {

@@ -8,6 +8,7 @@ class CraftDef;
 class CraftDefBase;
 class IWorker;
 class Item;
+class MireExpression;
 class PerkData;
 class PlayerController;
 class TalentDef;
@@ -27,6 +28,10 @@ List<Ref<PerkData>> LinkedActivePerks(const Ref<CraftDefBase>& craft);
 Ref<Item> ToolFor(const Ref<IWorker>& worker, const Ref<WgoData>& station, const Ref<CraftDefBase>& craft);
 // What the tool's use adds to or takes from a resource; 0 for no tool.
 float ToolOnUse(const Ref<Item>& tool, std::string_view resourceId);
+// What a worker pays per tick of a craft in the resource: the craft's own cost, plus what each linked perk adds (a
+// perk that saves energy adds a negative amount), less what the tool gives on use. The work itself pays the same.
+float CostPerTick(std::string_view resourceId, const Ref<MireExpression>& perTick, const List<Ref<PerkData>>& perks,
+                  const Ref<Item>& tool);
 // "energy_1" to "energy_3" or "insanity_1" to "insanity_3", by the balance's two borders for the resource.
 std::string CostIconId(std::string_view resourceId, float costPerTick);
 Ref<TalentDef> StationTalent(const Ref<WgoData>& station);

@@ -19,14 +19,6 @@
 
 namespace hollowmere {
 
-namespace {
-
-constexpr float PERK_EPSILON = 0.00001f;
-
-bool Matters(float value) { return Math::Abs(value) > PERK_EPSILON; }
-
-}  // namespace
-
 void UIBaseCraftSelectionWindowData::Construct(Ref<hollowmere::WgoData> station, Ref<CraftDef> craft,
                                                CraftSetupCallback onAdd, CraftSetupCallback onStart) {
     WgoData = std::move(station);
@@ -82,15 +74,7 @@ void UIBaseCraftSelectionWindowData::UpdateRequirements() {
 void UIBaseCraftSelectionWindowData::AddWorkerCostRow(std::string_view id, const Ref<MireExpression>& perTick,
                                                       const List<Ref<PerkData>>& perks, const Ref<Item>& tool) {
     if (!perTick || !perTick->HasExpression()) return;
-    const bool isEnergy = id == "energy";
-    float cost = perTick->EvaluateFloat();
-    for (const Ref<PerkData>& perk : perks) {
-        const Ref<PerkDef> definition = perk->Definition();
-        const float add = definition ? (isEnergy ? definition->energyAdd : definition->insanityAdd) : 0;
-        if (Matters(add)) cost += add;
-    }
-    const float toolShare = CraftEntryValues::ToolOnUse(tool, id);
-    if (Matters(toolShare)) cost -= toolShare;
+    const float cost = CraftEntryValues::CostPerTick(id, perTick, perks, tool);
     CraftRequirementWidgetData.Add(New<UICraftRequirementWidgetData>(
         std::string(id), CraftEntryValues::CostIconId(id, cost), 0.f, perks, CraftDefinition, tool, false, true));
 }

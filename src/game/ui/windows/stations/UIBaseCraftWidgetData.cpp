@@ -90,18 +90,12 @@ void UIBaseCraftWidgetData::UpdateRequirements() {
     }
 }
 
-// What the worker pays per tick: the linked perks and the tool take their shares off.
+// What the worker pays per tick, and whether the player has that much.
 void UIBaseCraftWidgetData::AddWorkerCostRow(std::string_view id, const Ref<MireExpression>& perTick,
                                              const List<Ref<PerkData>>& perks, const Ref<Item>& tool) {
     if (!perTick || !perTick->HasExpression()) return;
-    const bool isEnergy = id == "energy";
-    float cost = perTick->EvaluateFloat();
-    for (const Ref<PerkData>& perk : perks) {
-        const Ref<PerkDef> definition = perk->Definition();
-        if (definition) cost -= isEnergy ? definition->energyAdd : definition->insanityAdd;
-    }
-    cost -= CraftEntryValues::ToolOnUse(tool, id);
-    const bool isEnough = isEnergy ? PlayerRes("energy") - cost >= -ENOUGH_TOLERANCE : CanInsanityChangeBy(cost);
+    const float cost = CraftEntryValues::CostPerTick(id, perTick, perks, tool);
+    const bool isEnough = id == "energy" ? PlayerRes("energy") - cost >= -ENOUGH_TOLERANCE : CanInsanityChangeBy(cost);
     CraftRequirementWidgetData.Add(New<UICraftRequirementWidgetData>(
         std::string(id), CraftEntryValues::CostIconId(id, cost), cost, perks, CraftDefinition, tool, true, isEnough));
 }

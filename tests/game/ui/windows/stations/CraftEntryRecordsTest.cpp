@@ -3,10 +3,12 @@
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/definitions/CraftDef.h"
+#include "game/expressions/MireExpression.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/MultiInventory.h"
 #include "game/items/NeedItemData.h"
+#include "game/progression/PerkData.h"
 #include "game/ui/windows/stations/CraftEntryValues.h"
 #include "game/ui/windows/stations/UIBaseCraftWidget.h"
 #include "game/ui/windows/stations/UICraftItemCellData.h"
@@ -30,6 +32,9 @@ constDefs:
   - {id: energy_craft_border_2, type: Float, floatValue: 15}
   - {id: insanity_craft_border_1, type: Float, floatValue: 2}
   - {id: insanity_craft_border_2, type: Float, floatValue: 4}
+perkDefs:
+  - {id: steady_hands, energyAdd: -1, insanityAdd: 0.5}
+  - {id: lucky_charm}
 )";
 
 class CraftEntryRecordsTest : public BalanceTest {
@@ -113,6 +118,20 @@ TEST_F(CraftEntryRecordsTest, ACostTakesTheIconOfTheHighestBorderItReaches) {
           Case{"energy", 15, "energy_3"}, Case{"insanity", -3, "insanity_1"}, Case{"insanity", 4, "insanity_3"}}) {
         EXPECT_EQ(CraftEntryValues::CostIconId(row.resource, row.cost), row.icon) << row.resource << " " << row.cost;
     }
+}
+
+// A perk that saves energy adds a negative amount, as the work itself counts it; the recipe entry once took it off.
+TEST_F(CraftEntryRecordsTest, ALinkedPerkChangesTheCostByWhatItAdds) {
+    const auto perTick = New<MireExpression>("3");
+    const auto steadyHands = New<PerkData>();
+    steadyHands->Construct("steady_hands");
+    const auto luckyCharm = New<PerkData>();
+    luckyCharm->Construct("lucky_charm");
+    const List<Ref<PerkData>> perks{steadyHands, luckyCharm};
+
+    EXPECT_FLOAT_EQ(CraftEntryValues::CostPerTick("energy", perTick, perks, Ref<Item>()), 2);
+    EXPECT_FLOAT_EQ(CraftEntryValues::CostPerTick("insanity", perTick, perks, Ref<Item>()), 3.5f);
+    EXPECT_FLOAT_EQ(CraftEntryValues::CostPerTick("energy", perTick, {}, Ref<Item>()), 3);
 }
 
 TEST_F(CraftEntryRecordsTest, AQueuedCountStaysWithinNoneAndNineHundredNinetyNine) {
