@@ -36,6 +36,19 @@ protected:
         RunFor(1);
     }
 
+    // Opens and closes the character window, the inventory and the tech tree, and walks a step.
+    void LookAroundAndWalk() {
+        for (const KeyCode window : {KeyCode::Tab, KeyCode::I, KeyCode::T}) {
+            PressKey(window);
+            RunFor(0.5f);
+            PressKey(KeyCode::Escape);
+            RunFor(0.5f);
+        }
+        HoldKey(KeyCode::S);
+        RunFor(1);
+        ReleaseKey(KeyCode::S);
+    }
+
     // Through the pause window and its question, as a player leaves. The save is the one that waking up writes, so that
     // the next round may continue.
     void LeaveForTheMenu() {
@@ -75,6 +88,7 @@ TEST_F(LiveObjectsPlayTest, StopGrowingAfterAFewRoundsOfMenuGameAndMenu) {
     std::vector<std::map<std::string, int>> types;
     for (int round = 1; round <= ROUNDS; ++round) {
         StartFromTheMenu(round % 2 == 0 ? "Column/Continue" : "Column/NewGame");
+        LookAroundAndWalk();
         LeaveForTheMenu();
         counts.push_back(LiveObjectCount());
         types.push_back(LiveObjectsByType());
