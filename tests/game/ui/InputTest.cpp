@@ -133,6 +133,17 @@ TEST_F(GameInput, EveryPadBindingShowsItsOwnButton) {
     }
 }
 
+// The keys are bound anew from the settings, with the pad in the player's hands as often as not.
+TEST_F(GameInput, NewKeyIconsShowWithTheKeyboardAndLeaveAPadInUseWithItsOwn) {
+    ConnectPad();
+    ControllerIconLibrary::UpdateStandaloneIcons();
+    EXPECT_EQ(ControllerIconLibrary::GetIconId(GameKey::DpadLeft, {}, false), "<sprite name=\"pad_left\">");
+
+    PressKey(KeyCode::W);
+    ControllerIconLibrary::UpdateStandaloneIcons();
+    EXPECT_EQ(ControllerIconLibrary::GetIconId(GameKey::Interaction, {}, false), "[E]");
+}
+
 TEST_F(GameInput, BackClosesOnlyTheTopWindow) {
     const Ref<KeyedWindow> lower = Open();
     Open();

@@ -176,10 +176,15 @@ void ControllerIconLibrary::RefreshFromInput() {
     MireButtonTipsStr::RefreshAll();
 }
 
+// A pad in use keeps its own icons: its tips have no keyboard ones, and new keys only show once the keyboard is used.
 void ControllerIconLibrary::UpdateStandaloneIcons() {
     const Ref<ControllerIconLibrary> library = ReadyLibrary();
     library->GenerateStandaloneIcons();
-    library->currentView = View::Keyboard;
+    if (MireInput::IsGamepadActive()) {
+        library->ChooseViewForPlatform();
+    } else {
+        library->currentView = View::Keyboard;
+    }
 }
 
 void ControllerIconLibrary::UpdateStandaloneIcons(const List<Ref<KeyBinding>>& keyBindings) {

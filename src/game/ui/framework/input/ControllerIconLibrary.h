@@ -51,7 +51,7 @@ public:
     // Chooses the icons anew and prints every row of key tips again.
     static void RefreshFromInput();
 
-    // Call one after the bindings changed. The first also switches to the keyboard's icons.
+    // Call one after the bindings changed. The first also switches to the keyboard's icons unless a pad is in use.
     static void UpdateStandaloneIcons();
     static void UpdateStandaloneIcons(const List<Ref<KeyBinding>>& keyBindings);
 
