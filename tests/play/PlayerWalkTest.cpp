@@ -1,6 +1,8 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/Waits.h"
 #include "game/audio/MireAudio.h"
@@ -295,7 +297,13 @@ TEST_F(PlayerWalkTest, ASeedInHandShowsOverThePlayerUntilTheActionKeyPutsItAway)
     RunFor(0.1f);
     const auto shownIcon = [&] { return player->View()->GetTransform()->Find("ItemPoint/InteractingItem"); };
     EXPECT_TRUE(Is<PlantingPlayerState>(player->Ssm()->CurState()));
-    EXPECT_TRUE(shownIcon());
+    ASSERT_TRUE(shownIcon());
+    const Ref<Transform> digits = shownIcon()->Find("Count");
+    ASSERT_TRUE(digits && digits->ChildCount() > 0);
+    const Ref<SpriteRenderer> firstDigit = digits->GetChild(digits->ChildCount() - 1)->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(firstDigit->sprite->Name(), "sprfont_3") << "three seeds in the bag";
+    PlacePlayer("RuinedTemple", {0, 0, -2.5f}, "outdoor");
+    RunFor(0.1f);
     Screenshot("player_seed_in_hand");
 
     PressKey(KeyCode::F);

@@ -1,6 +1,7 @@
 #include "game/player/PlayerView.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -24,6 +25,7 @@
 #include "game/player/customization/PlayerSkinHelper.h"
 #include "game/player/work/ToolComponent.h"
 #include "game/rendering/camera/CameraSystem.h"
+#include "game/rendering/sprites/SpriteUtilities.h"
 #include "game/town/SermonResultData.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/bubbles/HpBarWidgetData.h"
@@ -32,8 +34,7 @@
 namespace hollowmere {
 namespace {
 
-// Item icons are drawn for the interface; in the hand they are half as big.
-constexpr float IN_HAND_ICON_SCALE = 0.5f;
+constexpr std::string_view IN_HAND_ITEM_TEMPLATE = "main/in_hand_item";
 
 }  // namespace
 
@@ -171,17 +172,18 @@ void PlayerView::UpdateWispDirection(float signedAngle) {
     playerWisp->SetTargetTransform(anchor);
 }
 
-// The seed or fertilizer in hand shows over the player; the carried-item view of the animation makes room for it.
-void PlayerView::SetInteractingItem(const Ref<Item>& item, int) {
+// The seed or fertilizer in hand shows over the player with the count left; the carried-item view of the animation
+// makes room for it.
+void PlayerView::SetInteractingItem(const Ref<Item>& item, int totalCount) {
     RemoveInteractingItemIcon();
     if (!item || !interactionItemPoint) return;
-    const Ref<SceneObject> icon = New<SceneObject>("InteractingItem", interactionItemPoint.Get());
-    icon->GetTransform()->SetLocalScale(Vector3::ONE * IN_HAND_ICON_SCALE);
-    const Ref<SpriteRenderer> sprite = icon->AddComponent<SpriteRenderer>();
-    sprite->sprite = Sprite::Find(item->Definition()->iconId);
-    sprite->pose = SpritePose::Billboard;
-    sprite->sortingOrder = 10;
-    interactingItem = icon;
+    const Ref<SceneObject> shown =
+        Instantiate(Assets::Load<SceneObject>(IN_HAND_ITEM_TEMPLATE), interactionItemPoint.Get());
+    shown->SetName("InteractingItem");
+    const Ref<Transform> view = shown->GetTransform();
+    view->Find("Icon")->GetComponent<SpriteRenderer>()->sprite = Sprite::Find(item->Definition()->iconId);
+    view->Find("Count")->GetComponent<SpriteText>()->SetText(totalCount > 1 ? Format("{}", totalCount) : "");
+    interactingItem = shown;
     if (playerAnimation) playerAnimation->DisableDropView();
 }
 
