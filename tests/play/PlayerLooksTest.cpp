@@ -166,6 +166,17 @@ TEST_F(PlayerLooksTest, WornArmourTakesTheTabardColourOfItsIdAndDefendsByItsQual
     Screenshot("player_armor_blue");
 }
 
+TEST_F(PlayerLooksTest, UnderTheHelmetTheHairKeepsThePlayersOwnColour) {
+    const Ref<PlayerCustomizationData> edited = PlayerCustomizationData::Copy(player->GetPlayerData()->customization);
+    edited->SetColorCustomizationIndexForType(PlayerColorCustomizationType::Hed, 1);  // black
+    player->GetPlayerData()->ApplyCustomization(edited);
+    player->SetArmorView(true, 1, true);
+    RunFor(0.1f);
+    EXPECT_TRUE(ShownSprite("bdy").starts_with("9019_bdy_")) << ShownSprite("bdy");
+    EXPECT_EQ(ShownInPlaceOf("hrs", RUST), SLATE);
+    EXPECT_EQ(ShownInPlaceOf("bdy", RUST), DEEP_WATER);
+}
+
 // An older record may point past the palettes that a slot has now: it wears the slot's first one.
 TEST_F(PlayerLooksTest, AColourBeyondTheSlotsPalettesFallsBackOnItsFirst) {
     const Ref<PlayerCustomizationData> edited = PlayerCustomizationData::Copy(player->GetPlayerData()->customization);
