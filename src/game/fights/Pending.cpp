@@ -12,7 +12,9 @@
 #include "game/fights/flow/AlliesSpawn.h"
 #include "game/fights/flow/FightingCapturePoint.h"
 #include "game/fights/flow/FightingLevel.h"
+#include "game/fights/flow/FightingLevelPreset.h"
 #include "game/fights/flow/FightingLevelSystem.h"
+#include "game/fights/flow/FightingLine.h"
 #include "game/fights/flow/FightingStage.h"
 
 namespace hollowmere {
@@ -38,7 +40,23 @@ void MilitaryBaseData::RememberPaidPayment(std::string) { PENDING(); }
 
 void FightingGameController::AddTemporaryWgoData(const Ref<WgoData>&) { PENDING(); }
 
-REFLECT(FightingCapturePoint, Behaviour) { FIELD(currentProgress); }
+REFLECT(FightingCapturePoint, Behaviour) {
+    FIELD(isBasePoint);
+    FIELD(ownedByTeam);
+    FIELD(ownedByTeamInGame);
+    FIELD(currentProgress);
+}
+
+bool FightingLine::AreAllSpawnZonesDisabled() const {
+    PENDING();
+    return {};
+}
+
+void FightingPhaseSpawnEnemiesData::UpdatePhase(float, const Ref<FightingLevelPresetProcessor>&,
+                                                const Ref<FightingLineData>&, int& sentToSpawnThisTime) {
+    PENDING();
+    sentToSpawnThisTime = 0;
+}
 
 REFLECT(DamageEffectComponent, Behaviour) {
     FIELD(initManually);

@@ -5,12 +5,19 @@
 namespace hollowmere {
 
 class AlliesSpawn;
+class FightingLevelPreset;
+class FightingLine;
 class ZombieFog;
 
 // A content part that is the stage of a fight.
 class FightingLevel : public SceneWgoContentPart {
 public:
     std::string id;
+    Ref<FightingLevelPreset> fightingLevelPreset;  // the enemy waves of each line
+    List<Weak<FightingLine>> fightingLines;        // the place in the list is the line's index
+
+    Ref<FightingLevelPreset> GetFightingLevelPreset() const { return fightingLevelPreset; }
+    const List<Weak<FightingLine>>& FightingLines() const { return fightingLines; }
 
     void ForceUnregisterBakingContext();
     // The level's green fogs, which it resets when it is activated or starts.

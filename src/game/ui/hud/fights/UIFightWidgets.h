@@ -2,6 +2,7 @@
 
 #include "game/foundation/Direction.h"
 #include "game/ui/framework/windows/MireWidget.h"
+#include "game/ui/hud/fights/UIFightingTimelineRendererWidget.h"
 
 namespace engine {
 class Image;
@@ -22,26 +23,6 @@ class PlayerController;
 enum class ItemType;
 
 class FightingLevel;
-
-// What the fight timeline is drawn from.
-class UIFightingTimelineRendererData : public MireWidgetDataBase {
-public:
-    Ref<FightingLevel> CurrentLevel() const { return currentLevel; }
-    void SetCurrentLevel(Ref<FightingLevel> level) { currentLevel = std::move(level); }
-
-private:
-    Ref<FightingLevel> currentLevel;
-};
-
-// The phases and waves of a fight, along the top of the screen.
-class UIFightingTimelineRendererWidget : public MireWidget<UIFightingTimelineRendererData> {
-public:
-    void Redraw() override;
-    void TestDraw() override;
-
-private:
-    REFLECTED(UIFightingTimelineRendererWidget);
-};
 
 class UIFightingSquadHudGroupWidgetData : public MireWidgetDataBase {
 public:

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "game/Prelude.h"
+
+namespace hollowmere {
+
+class FightingLine;
+class FightingCapturePoint;
+
+// One stretch of a line, with the point that whoever holds it has taken.
+class FightingSector : public Behaviour {
+public:
+    Weak<FightingCapturePoint> point;
+    Weak<FightingLine> fightingLine;
+    int sectorIdx = -1;
+
+private:
+    REFLECTED(FightingSector);
+};
+
+// A lane along which one group of enemies advances, from its last sector towards the player's base.
+class FightingLine : public Behaviour {
+public:
+    List<Weak<FightingSector>> sectors;  // the first is nearest the player's base
+    int lineIdx = -1;
+
+    // True when no spawn zone of the line is switched on, also for a line without zones.
+    bool AreAllSpawnZonesDisabled() const;
+
+private:
+    REFLECTED(FightingLine);
+};
+
+}  // namespace hollowmere
