@@ -9,6 +9,19 @@ bool MercenaryPayments::IsItemPrice(const Ref<MercenariesDef>& definition) {
     return definition && !definition->needItems.IsEmpty();
 }
 
+void MercenaryPayments::AssignPaymentId(std::string& moneyPaymentId, std::string& itemPaymentId,
+                                        const std::string& paymentId, bool paymentIsItem) {
+    if (paymentId.empty()) return;
+    (paymentIsItem ? itemPaymentId : moneyPaymentId) = paymentId;
+}
+
+void MercenaryPayments::MigrateSinglePaymentId(std::string& moneyPaymentId, std::string& itemPaymentId,
+                                               bool moneyIdIsItemPrice) {
+    if (!moneyIdIsItemPrice) return;
+    if (itemPaymentId.empty()) itemPaymentId = moneyPaymentId;
+    moneyPaymentId = MONEY_PRICE_ALONGSIDE_WINE;
+}
+
 bool MercenaryPayments::TryInsertItemPayAnswer(List<Ref<AnswerVisualData>>& answers,
                                                const Ref<AnswerData>& itemAnswer) {
     const auto hasId = [](std::string_view id) {

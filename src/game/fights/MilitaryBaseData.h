@@ -13,15 +13,33 @@ public:
     bool MercenariesHaveCombatPower() const;
     bool ContainsFighter(const Ref<WgoData>& wgoData, bool checkMercenaries) const;
     void RemoveBaseBuilding(const Ref<WgoData>& wgoData);
-    // Which payment the mercenaries of the next fight ask for.
-    void AssignMercenariesPaymentId(std::string paymentId);
     void RemoveFightBuilding(const Ref<WgoData>& wgoData);
 
+    bool IsMercenaryPayed() const { return isMercenaryPayed; }
+    bool CountUnpaidMercenaryPower() const { return countUnpaidMercenaryPower; }
+    void SetCountUnpaidMercenaryPower(bool count) { countUnpaidMercenaryPower = count; }
+
+    // Files a contract under money or items, by what its definition asks for.
+    void AssignMercenariesPaymentId(std::string paymentId);
     // The contract paid with money.
     std::string MercenariesPaymentId();
     // The contract paid with items; empty when none is on offer.
     std::string ItemPaymentId();
+    std::string PaidPaymentId() const { return mercenariesPaidPaymentId; }
     void RememberPaidPayment(std::string paymentId);
+    // The contract the player chose, or the money one when he has not chosen yet.
+    std::string ResolveContractPaymentId();
+
+    bool isMercenaryPayed = false;
+    std::string mercenariesPaymentId;
+    std::string mercenariesItemPaymentId;
+    std::string mercenariesPaidPaymentId;
+
+private:
+    // Saves from before item contracts kept an item contract in the money slot.
+    void UpgradeOldPaymentData();
+
+    bool countUnpaidMercenaryPower = false;
 };
 
 }  // namespace hollowmere
