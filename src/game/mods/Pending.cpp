@@ -3,7 +3,6 @@
 #include "game/mods/SteamWorkshopCreatorConfig.h"
 #include "game/mods/UICodeModsWindow.h"
 #include "game/mods/UIModsAttentionBadge.h"
-#include "game/mods/VoiceOverModLoader.h"
 
 namespace hollowmere {
 
@@ -12,18 +11,6 @@ void ModsBootstrap::EnsureOnStartup() { PENDING(); }
 void ModsBootstrap::Tick() { PENDING(); }
 
 void SteamWorkshopCreatorConfig::Tick() { PENDING(); }
-
-void VoiceOverModLoader::Refresh(std::string) { PENDING(); }
-
-bool VoiceOverModLoader::IsActive() {
-    PENDING();
-    return {};
-}
-
-std::string VoiceOverModLoader::ActiveLanguage() {
-    PENDING();
-    return {};
-}
 
 // Until the mods window exists, the caller's window comes straight back.
 void UICodeModsWindow::OpenWindow(Callback<> closed) {
