@@ -5,6 +5,7 @@
 namespace hollowmere {
 
 class FightingLevel;
+class FightingTargetsDatabase;
 class WgoData;
 
 enum class FightState { Disabled = 0, InPreFight = 1, ActiveFight = 2 };
@@ -16,18 +17,23 @@ public:
 
     FightState CurrentFightState() const { return fightState; }
     Ref<FightingLevel> CurrentLevel() const { return currentLevel; }
+    const Ref<FightingTargetsDatabase>& TargetsDatabase() const { return targetsDatabase; }
+
+    FightingGameController();
 
     void CancelPreFight();
     // The object is destroyed when the fight stops.
     void AddTemporaryWgoData(const Ref<WgoData>& wgoData);
     void Stop(bool hasCustomAfterFightPos, bool stopAsWon);
     void TryCloseFightEndWindows();
+    // Freeze and release every fighting agent of the running fight while the whole game pauses.
     void PauseAgentsMovement();
     void UnpauseAgentsMovement();
 
 private:
     FightState fightState = FightState::Disabled;
     Weak<FightingLevel> currentLevel;
+    Ref<FightingTargetsDatabase> targetsDatabase;
 };
 
 }  // namespace hollowmere

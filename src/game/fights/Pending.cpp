@@ -24,20 +24,6 @@ REFLECT(AlliesSpawn, Behaviour) {
     FIELD(squadSlotIndex);
 }
 
-void MilitaryBaseData::AssignMercenariesPaymentId(std::string) { PENDING(); }
-
-std::string MilitaryBaseData::MercenariesPaymentId() {
-    PENDING();
-    return {};
-}
-
-std::string MilitaryBaseData::ItemPaymentId() {
-    PENDING();
-    return {};
-}
-
-void MilitaryBaseData::RememberPaidPayment(std::string) { PENDING(); }
-
 void FightingGameController::AddTemporaryWgoData(const Ref<WgoData>&) { PENDING(); }
 
 REFLECT(FightingCapturePoint, Behaviour) {
@@ -85,11 +71,6 @@ Ref<ItemDef> Weapon::GetItemDef() const {
     return {};
 }
 
-bool MilitaryBaseData::MercenariesHaveCombatPower() const {
-    PENDING();
-    return {};
-}
-
 bool MilitaryBaseData::ContainsFighter(const Ref<WgoData>&, bool) const {
     PENDING();
     return {};
@@ -123,10 +104,6 @@ void FightingGameController::CancelPreFight() { PENDING(); }
 void FightingGameController::Stop(bool, bool) { PENDING(); }
 
 void FightingGameController::TryCloseFightEndWindows() { PENDING(); }
-
-void FightingGameController::PauseAgentsMovement() { PENDING(); }
-
-void FightingGameController::UnpauseAgentsMovement() { PENDING(); }
 
 REFLECT(FlagPlacementPoint, Behaviour) { FIELD(standSpawnTransform); }
 
@@ -166,6 +143,14 @@ void FightingAgent::DeInitForPool() { PENDING(); }
 void FightingAgent::DoKnockback(Vector3, float) { PENDING(); }
 
 void FightingAgent::ProvideReturnDamageLogic(AttackContext) { PENDING(); }
+
+void FightingAgent::PauseMovement() { PENDING(); }
+
+void FightingAgent::UnpauseMovement() { PENDING(); }
+
+void FightingAgent::PauseCombatAnimator() { PENDING(); }
+
+void FightingAgent::ResumeCombatAnimator() { PENDING(); }
 
 int AttackComponent::Armor() const {
     PENDING();

@@ -27,6 +27,11 @@ public:
     void DeInitForPool();
     void DoKnockback(Vector3 direction, float duration);
     void ProvideReturnDamageLogic(AttackContext context);
+    // Held while the whole game is paused: the agent keeps its place and its animation stands still.
+    void PauseMovement();
+    void UnpauseMovement();
+    void PauseCombatAnimator();
+    void ResumeCombatAnimator();
 
     // The world object that fights through this agent.
     Ref<Wgo> GetWgo() const { return wgo; }

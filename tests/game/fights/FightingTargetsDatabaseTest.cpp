@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "game/fights/FightingTargetsDatabase.h"
+#include "game/fights/agents/AttackContext.h"
+#include "game/fights/agents/HPComponent.h"
+#include "support/LogCapture.h"
+
+namespace hollowmere {
+namespace {
+
+using Team = MireConsts::Fighting::TeamType;
+
+// A fighter reduced to its side and its hit points.
+class Dummy : public Object, public ICombatEntity {
+public:
+    Dummy(Team team, int hitPoints) : team(team), hp(New<HPComponent>(10, hitPoints)) {}
+
+    void Destroy() { MarkDestroyed(); }
+
+    SGuid CombatEntityUID() const override { return uid; }
+    TeamType GetTeamType() const override { return team; }
+    EntityType GetEntityType() const override { return EntityType::Soldier; }
+    Vector3 CombatEntityPosition() const override { return {}; }
+    Ref<HPComponent> CombatEntityHpComponent() const override { return hp; }
+    int ArmorValue() override { return 0; }
+    int CombatEntityQuality() override { return 0; }
+    int AttackPriority() const override { return 0; }
+    void SetAttackPriority(int) override {}
+    bool HasAnyDockPoint() const override { return false; }
+    bool IsActiveCombatant() const override { return true; }
+    void SetIsActiveCombatant(bool) override {}
+    float GetCombatEntityDistance(Vector3, TeamType) const override { return 0; }
+    float GetCombatEntityGameRes(std::string_view) const override { return 0; }
+    void OnOtherCombatTargetReachedToMe(Ref<ICombatEntity>) override {}
+    void OnOtherCombatTargetHitMe(AttackContext) override {}
+
+private:
+    Team team;
+    Ref<HPComponent> hp;
+    SGuid uid = SGuid::NewGuid();
+};
+
+class FightingTargetsDatabaseTest : public testing::Test {
+protected:
+    FightingTargetsDatabaseTest() {
+        targets->OnTargetAdded.Add(Unowned, [this](Ref<TargetInfo>) { ++added; });
+        targets->OnTargetRemoved.Add(Unowned, [this](Ref<TargetInfo>) { ++removed; });
+    }
+
+    Ref<Dummy> Fighter(Team team, int line, int sector, int hitPoints = 10) {
+        const Ref<Dummy> fighter = New<Dummy>(team, hitPoints);
+        targets->Register(fighter, line, sector, false, false);
+        return fighter;
+    }
+
+    Ref<FightingTargetsDatabase> targets = New<FightingTargetsDatabase>();
+    int added = 0;
+    int removed = 0;
+    LogCapture log;
+};
+
+TEST_F(FightingTargetsDatabaseTest, TargetsAreFoundByLineSectorAndTeam) {
+    const Ref<Dummy> guard = Fighter(Team::Player, 0, 1);
+    const Ref<Dummy> zombie = Fighter(Team::WildZombie, 2, 0);
+    const Ref<Dummy> straggler = Fighter(Team::WildZombie, 2, 3);
+
+    EXPECT_EQ(targets->GetTargets(-1, -1), (List<Ref<ICombatEntity>>{guard, zombie, straggler}));
+    EXPECT_EQ(targets->GetTargets(2, -1), (List<Ref<ICombatEntity>>{zombie, straggler}));
+    EXPECT_EQ(targets->GetTargets(-1, 1), (List<Ref<ICombatEntity>>{guard}));
+    EXPECT_EQ(targets->GetTargets(2, 3), (List<Ref<ICombatEntity>>{straggler}));
+    EXPECT_EQ(targets->GetEnemyCountOnLine(2), 2);
+    EXPECT_EQ(targets->GetEnemyCountOnLine(0), 0);
+    EXPECT_EQ(targets->GetTargetsByTeam(Team::WildZombie), (List<Ref<ICombatEntity>>{zombie, straggler}));
+    EXPECT_TRUE(targets->IsTargetOnLine(guard, 0));
+    EXPECT_FALSE(targets->IsTargetOnLine(guard, 2));
+    EXPECT_EQ(added, 3);
+}
+
+TEST_F(FightingTargetsDatabaseTest, ARegistrationAgainEitherMovesTheTargetOrAddsASecondRecord) {
+    const Ref<Dummy> zombie = Fighter(Team::WildZombie, 0, 0);
+
+    targets->Register(zombie, 1, 2, true, false);
+    EXPECT_EQ(targets->AllTargets().Count(), 1);
+    EXPECT_EQ(targets->GetTargetInfo(zombie)->LineId, 1);
+    EXPECT_EQ(targets->GetTargetInfo(zombie)->SectorId, 2);
+    EXPECT_EQ(added, 1);
+
+    targets->Register(zombie, 3, 0, false, true);
+    EXPECT_EQ(targets->GetTargetCountByTeam(Team::WildZombie), 2);
+    EXPECT_EQ(added, 2);
+
+    targets->Unregister(zombie, 3, 0);
+    EXPECT_EQ(removed, 0) << "only the first record is looked at";
+    targets->Unregister(zombie);
+    EXPECT_EQ(targets->AllTargets().Count(), 1);
+    EXPECT_TRUE(targets->GetTargetInfo(zombie)->IsPersistent());
+    EXPECT_EQ(targets->GetTargetCountByTeam(Team::WildZombie), 1);
+    EXPECT_EQ(removed, 1);
+}
+
+TEST_F(FightingTargetsDatabaseTest, UnknownTargetsAndRecordsAreIgnored) {
+    const Ref<Dummy> stranger = New<Dummy>(Team::Player, 10);
+    targets->Unregister(stranger);
+    targets->RemoveEntry(New<TargetInfo>(stranger, Team::Player, 0, 0, false));
+    targets->RemoveEntry(nullptr);
+
+    EXPECT_FALSE(targets->GetTargetInfo(stranger));
+    EXPECT_FALSE(targets->IsTargetOnLine(stranger, 0));
+    EXPECT_EQ(removed, 0);
+}
+
+TEST_F(FightingTargetsDatabaseTest, PruningDropsTheKilledAndTheDestroyedButNotTheUnhurtAtZero) {
+    const Ref<Dummy> unhurt = Fighter(Team::WildZombie, 0, 0, 0);
+    const Ref<Dummy> killed = Fighter(Team::WildZombie, 0, 0);
+    const Ref<Dummy> gone = Fighter(Team::Player, 1, 0);
+    const Ref<Dummy> healthy = Fighter(Team::Player, 1, 0);
+    killed->CombatEntityHpComponent()->ApplyDamage(20);
+    gone->Destroy();
+    List<Ref<ICombatEntity>> handedBack;
+
+    const bool pruned =
+        targets->PruneDeadTargets({Unowned, [&](Ref<ICombatEntity> entity) { handedBack.Add(entity); }});
+
+    EXPECT_TRUE(pruned);
+    EXPECT_EQ(targets->GetTargets(-1, -1), (List<Ref<ICombatEntity>>{unhurt, healthy}));
+    EXPECT_EQ(targets->GetTargetsByTeam(Team::Player), (List<Ref<ICombatEntity>>{healthy}));
+    EXPECT_EQ(handedBack.Count(), 2);
+    EXPECT_EQ(removed, 2);
+    EXPECT_TRUE(log.Contains(Format("Pruned Dead Target: {0}", killed->CombatEntityUID()))) << log.ToString();
+    EXPECT_TRUE(log.Contains("Pruned orphan target: Player")) << log.ToString();
+    EXPECT_FALSE(targets->PruneDeadTargets());
+}
+
+TEST_F(FightingTargetsDatabaseTest, ClearingEmptiesEveryListWithoutEvents) {
+    Fighter(Team::Player, 0, 0);
+    const List<Ref<ICombatEntity>>& zombies = targets->GetTargetsByTeam(Team::WildZombie);
+    Fighter(Team::WildZombie, 0, 0);
+    EXPECT_EQ(zombies.Count(), 1) << "a team's list follows later registrations";
+
+    targets->Clear();
+
+    EXPECT_TRUE(targets->AllTargets().IsEmpty());
+    EXPECT_EQ(targets->GetTargetCountByTeam(Team::Player), 0);
+    EXPECT_TRUE(zombies.IsEmpty());
+    EXPECT_EQ(removed, 0);
+}
+
+}  // namespace
+}  // namespace hollowmere
