@@ -129,15 +129,7 @@ void PrintTo(const HudScreen& screen, std::ostream* out) { *out << screen.width 
 
 class HUDScreenTest : public HUDPlayTest, public testing::WithParamInterface<HudScreen> {
 protected:
-    void ApplyScreen(const HudScreen& screen) {
-        const Ref<GameSettings> settings = GameSettings::Instance();
-        settings->screenMode = ScreenMode::Windowed;
-        Screen::SetResolution(screen.width, screen.height, FullScreenMode::Windowed);
-        Step(2);
-        settings->resolutionConfig = New<ResolutionConfig>(screen.width, screen.height);
-        settings->ApplyGraphicSettings(false);
-        RunFor(0.5f);
-    }
+    void ApplyScreen(const HudScreen& screen) { ApplyScreenSize(screen.width, screen.height); }
 
     static bool IsWhollyOnScreen(const Ref<RectTransform>& rect) {
         const Rect shown = rect->WorldRect();

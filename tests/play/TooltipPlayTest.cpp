@@ -246,6 +246,37 @@ TEST_F(TooltipPlayTest, NearACornerTheBubbleFlipsToStayOnTheScreen) {
     }
 }
 
+// At 1024 x 768 the windows are drawn one screen pixel to the unit and the HUD two.
+TEST_F(TooltipPlayTest, ABubbleReadsAtTheSizeOfWhatItExplainsAndStaysOnTheScreen) {
+    ApplyScreenSize(1024, 768);
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    const auto expectWhollyOnScreen = [&](const char* what) {
+        const Rect bubble = Tooltip()->GetRectTransform()->WorldRect();
+        EXPECT_TRUE(bubble.XMin() >= screen.XMin() && bubble.XMax() <= screen.XMax() &&
+                    bubble.YMin() >= screen.YMin() && bubble.YMax() <= screen.YMax())
+            << what << ": " << bubble.x << ", " << bubble.y << ", " << bubble.width << " x " << bubble.height;
+    };
+
+    const Ref<RectTransform> energy = RectTransform::Of(FindShown("EnergyIcon"));
+    ASSERT_TRUE(energy);
+    ASSERT_EQ(Canvas::ScaleFactorAt(*energy), 2);
+    HoverRect(energy);
+    ASSERT_TRUE(IsShown());
+    EXPECT_EQ(Canvas::ScaleFactorAt(*Tooltip()), 2) << "over the HUD";
+    expectWhollyOnScreen("the energy icon's bubble, in the top corner");
+    Screenshot("tooltip_hud_1024x768");
+
+    const Ref<UIChestWindow> window = OpenTheChestWithFoodAToolAndAnIngredient();
+    ASSERT_TRUE(window);
+    const Ref<UIItemCell> food = CellShowing("baked_fish");
+    ASSERT_TRUE(food);
+    HoverRect(food->GetRectTransform());
+    ASSERT_TRUE(IsShown());
+    EXPECT_EQ(Canvas::ScaleFactorAt(*Tooltip()), MireUI::ScaleFactor()) << "over a window";
+    expectWhollyOnScreen("the food's bubble");
+    Screenshot("tooltip_window_1024x768");
+}
+
 TEST_F(TooltipPlayTest, OpeningAWindowHidesTheTooltip) {
     const Ref<RectTransform> probe = ProbeAt({200, 200});
     UITooltip::ShowSimpleInfo(probe, "Shown");

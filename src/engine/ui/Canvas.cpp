@@ -53,6 +53,15 @@ float Canvas::ScaleFactorAt(const SceneElement& element) {
     return canvas ? canvas->ScaleFactor() : 1;
 }
 
+Ref<Canvas> Canvas::LayerCanvasOf(const SceneElement& element) {
+    Ref<Canvas> layer;
+    for (Ref<Transform> at = element.GetTransform(); at; at = at->Parent()) {
+        const Ref<Canvas> canvas = at->GetComponent<Canvas>();
+        if (canvas && !canvas->IsRootCanvas()) layer = canvas;
+    }
+    return layer;
+}
+
 float Canvas::OwnScale(float scaleAbove) const {
     if (minScaleFactor <= 0 || scaleAbove <= 0) return 1;
     return Math::Max(1, Math::Floor(minScaleFactor / scaleAbove));

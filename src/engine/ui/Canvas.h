@@ -31,6 +31,8 @@ public:
     float ScaleFactor() const;
     // The same for whatever draws at this element: its nearest canvas's factor, 1 outside any canvas.
     static float ScaleFactorAt(const SceneElement& element);
+    // The outermost nested canvas that holds the element: the layer it is drawn in. None at the root.
+    static Ref<Canvas> LayerCanvasOf(const SceneElement& element);
 
     // The part of the screen that nothing covers, in pixels.
     static Rect SafeArea();

@@ -1,13 +1,16 @@
 #include "support/game/GamePlayTest.h"
 
 #include "engine/input/KeyCode.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/GameSceneManager.h"
+#include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/rendering/platform/ResolutionConfig.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
@@ -77,6 +80,16 @@ void GamePlayTest::PlacePlayer(const std::string& sceneId, Vector3 position, con
     MainGame::GetPlayerData()->currentGameSceneId = sceneId;
     player->SetPosition(position, true, true);
     EnvironmentEngine::Instance()->SetTimeOfDayPreset(environmentPreset);
+}
+
+void GamePlayTest::ApplyScreenSize(int width, int height) {
+    const Ref<GameSettings> settings = GameSettings::Instance();
+    settings->screenMode = ScreenMode::Windowed;
+    Screen::SetResolution(width, height, FullScreenMode::Windowed);
+    Step(2);
+    settings->resolutionConfig = New<ResolutionConfig>(width, height);
+    settings->ApplyGraphicSettings(false);
+    RunFor(0.5f);
 }
 
 }  // namespace hollowmere

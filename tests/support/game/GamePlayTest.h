@@ -28,6 +28,9 @@ protected:
 
     static bool IsMainMenuShown();
 
+    // Puts the game in a window of that size, as the settings window would, and lets the interface settle.
+    void ApplyScreenSize(int width, int height);
+
     // Holds the arrow keys of a direction, or with `usesPad` leans the left stick that way; zero lets go.
     void Steer(Vector2 direction);
 

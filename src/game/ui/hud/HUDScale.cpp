@@ -19,19 +19,9 @@
 namespace hollowmere {
 namespace {
 
-// The canvas of the whole layer that holds the element: the outermost one below the interface's root.
-Ref<Canvas> LayerCanvasOf(const Ref<Component>& element) {
-    Ref<Canvas> layer;
-    for (Ref<Transform> at = element->GetTransform(); at; at = at->Parent()) {
-        const Ref<Canvas> canvas = at->GetComponent<Canvas>();
-        if (canvas && !canvas->IsRootCanvas()) layer = canvas;
-    }
-    return layer;
-}
-
 void DrawAtLeastAt(const Ref<Component>& element, float screenPixelsPerUnit) {
     if (!element) return;
-    if (const Ref<Canvas> layer = LayerCanvasOf(element)) layer->SetMinScaleFactor(screenPixelsPerUnit);
+    if (const Ref<Canvas> layer = Canvas::LayerCanvasOf(*element)) layer->SetMinScaleFactor(screenPixelsPerUnit);
 }
 
 // The smallest canvas that the HUD's groups share without overlapping: the corners and the buffs between them.

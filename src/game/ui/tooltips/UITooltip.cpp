@@ -104,7 +104,7 @@ void UITooltip::CalculateTargetOffsets(const Ref<RectTransform>& rect) {
         min = {Math::Min(min.x, corner.x), Math::Min(min.y, corner.y)};
         max = {Math::Max(max.x, corner.x), Math::Max(max.y, corner.y)};
     }
-    const float scale = MireUI::ScaleFactor();
+    const float scale = Canvas::ScaleFactorAt(*rect);
     const Vector2 upperAnchor{(min.x + max.x) * 0.5f, max.y};
     const Vector3 position = rect->Position();
     offset = upperAnchor - Vector2(position.x, position.y) + offsetAdd * scale;
@@ -119,6 +119,7 @@ void UITooltip::ShowAtTarget(Records records, const Ref<RectTransform>& target, 
         return;
     }
     const bool wasFollowingThisTarget = GetSceneObject()->IsActiveSelf() && this->target == target;
+    MatchScaleOf(target);
     const Vector3 position = target->Position();
     ShowAtPosition(records, WithDepth(Vector2(position.x, position.y) + targetOffset, position.z),
                    WithDepth(downOffset, 0), forceCornerPosition);
@@ -131,6 +132,14 @@ void UITooltip::ShowAtTarget(Records records, const Ref<RectTransform>& target, 
         this->target = nullptr;
     }
     if (GetSceneObject()->IsActiveSelf() && !wasFollowingThisTarget) MireAudio::PlayAndForget(HOVER_SOUND);
+}
+
+// The HUD may be drawn larger than the windows; a bubble over one of its items grows with it, so that it reads at
+// the size of what it explains.
+void UITooltip::MatchScaleOf(const Ref<RectTransform>& explained) {
+    if (const Ref<Canvas> layer = Canvas::LayerCanvasOf(*this)) {
+        layer->SetMinScaleFactor(Canvas::ScaleFactorAt(*explained));
+    }
 }
 
 void UITooltip::ShowAtPosition(Records& records, Vector3 screenPosition, Vector3 downOffset,

@@ -181,6 +181,7 @@ private:
     void OnFrame() override;
 
     void CalculateTargetOffsets(const Ref<RectTransform>& rect);
+    void MatchScaleOf(const Ref<RectTransform>& explained);
     void PlaceAt(Vector3 screenPosition, Vector3 downOffset, ForceCornerPosition forceCornerPosition);
     void FollowTarget();
     void DoAppearAnimation();
