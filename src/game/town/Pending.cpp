@@ -97,13 +97,16 @@ REFLECT_ENUM(VendorOrderState);
 REFLECT(VendorOrderData, DefinitionLink) {
     FIELD(guid);
     FIELD(state);
+    FIELD(tier);
     FIELD(count);
+    FIELD(isFinishedOnce);
     FIELD(isFinishedThisWeek);
 }
 
 REFLECT(Vendor, Object) {
     FIELD(id);
     FIELD(globalCountModifier);
+    FIELD(curTier);
     FIELD(orders);
 }
 

@@ -15,7 +15,9 @@ class VendorOrderData : public ObjectLinkedToDefinition<VendorOrderDef> {
 public:
     SGuid guid;
     VendorOrderState state = VendorOrderState::Default;
+    int tier = 1;   // the vendor tier that unlocks it
     int count = 0;  // delivered so far
+    bool isFinishedOnce = false;
     bool isFinishedThisWeek = false;
 };
 
@@ -24,6 +26,7 @@ class Vendor : public Object {
 public:
     std::string id;
     float globalCountModifier = 0;
+    int curTier = 1;
     List<Ref<VendorOrderData>> orders;
 
     // Whether selling one more piece of the id still earns happiness this week, counting the pieces and happiness
