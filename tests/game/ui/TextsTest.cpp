@@ -10,10 +10,12 @@
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/localization/ArabicShaper.h"
 #include "game/ui/framework/localization/CjkWrapper.h"
+#include "game/ui/framework/localization/CultureDateFormat.h"
 #include "game/ui/framework/localization/LanguageModHooks.h"
 #include "game/ui/framework/localization/MireLoc.h"
 #include "game/ui/framework/localization/TextStyleComponent.h"
 #include "game/ui/framework/windows/GUIElements.h"
+#include "game/ui/windows/menus/saves/UISaveSlot.h"
 #include "support/game/WindowTest.h"
 
 namespace hollowmere {
@@ -79,6 +81,33 @@ TEST_F(Texts, AliasesReachEveryLanguageAndMissingOnesFallBackToEnglish) {
     EXPECT_EQ(MireLoc::L("leave"), "Back");
     EXPECT_EQ(MireLoc::GetAvailableLanguageInfoByIndex(99).id, "tr");
     EXPECT_EQ(MireLoc::GetLocaleNameByCode("xx"), "?");
+}
+
+TEST_F(Texts, DatesAndTimesAreWrittenInTheLanguagesOwnWay) {
+    const DateTime evening(2031, 3, 2, 18, 5, 9);
+    struct Case {
+        const char* languageId;
+        const char* general;
+        const char* shortDate;
+    };
+    const Case cases[] = {
+        {"en", "3/2/2031 6:05:09 PM", "3/2/2031"},   {"de", "02.03.2031 18:05:09", "02.03.2031"},
+        {"fr", "02/03/2031 18:05:09", "02/03/2031"}, {"ja", "2031/03/02 18:05:09", "2031/03/02"},
+        {"ko", "2031-03-02 18:05:09", "2031-03-02"}, {"tr", "2.03.2031 18:05:09", "2.03.2031"},
+        {"xx", "3/2/2031 6:05:09 PM", "3/2/2031"},  // a language of a mod without its own way
+    };
+    for (const Case& each : cases) {
+        const CultureDateFormat& culture = CultureDateFormat::ForLanguage(each.languageId);
+        EXPECT_EQ(culture.General(evening), each.general) << each.languageId;
+        EXPECT_EQ(culture.ShortDate(evening), each.shortDate) << each.languageId;
+    }
+}
+
+TEST_F(Texts, ASaveSlotShowsItsDateInTheInterfacesLanguage) {
+    const DateTime morning(2031, 3, 2, 9, 30, 0);
+    EXPECT_EQ(UISaveSlot::GetStyledSaveDateTime(morning, nullptr), "3/2/2031 9:30:00 AM");
+    MireLoc::LoadLanguageResource("de");
+    EXPECT_EQ(UISaveSlot::GetStyledSaveDateTime(morning, nullptr), "02.03.2031 09:30:00");
 }
 
 TEST_F(Texts, FirstStartTakesTheSystemLanguageIfItIsOffered) {

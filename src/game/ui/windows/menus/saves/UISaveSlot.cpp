@@ -11,6 +11,7 @@
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/localization/CultureDateFormat.h"
 #include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/localization/TextStyleComponent.h"
 
@@ -174,8 +175,9 @@ void UISaveSlot::ShowFileName() {
 }
 
 std::string UISaveSlot::GetStyledSaveDateTime(const DateTime& date, const Ref<TextStyle>& style) {
-    const std::string full = date.ToString("G");
-    const std::string datePart = date.ToString("d");
+    const CultureDateFormat& culture = CultureDateFormat::Current();
+    const std::string full = culture.General(date);
+    const std::string datePart = culture.ShortDate(date);
     const size_t at = full.find(datePart);
     if (at == std::string::npos) return full;
     return full.substr(0, at) + Styled(style, datePart) + full.substr(at + datePart.size());
