@@ -136,6 +136,51 @@ def bars():
 
 
 @sprite("ui")
+def fight_timeline():
+    """One pixel wide, so that a segment stretches to any length of time without smearing an edge."""
+
+    def segment(ramp):
+        return pixel_map(" ".join(["k", ramp[4], ramp[3], ramp[3], ramp[2], ramp[2], ramp[1], ramp[1], ramp[0], "k"]))
+
+    yield "ui_fight_timeline_spawn", segment(RED)
+    yield "ui_fight_timeline_pause", segment(IRON[1:] + "w")
+    yield "ui_fight_timeline_marker", pixel_map(
+        """
+        kkkkkkk
+        kyyyyak
+        .kyyak.
+        ..kak..
+        ..kak..
+        ..kak..
+        ..kak..
+        ..kak..
+        ..kak..
+        ..kak..
+        ..kak..
+        ..kak..
+        ..kak..
+        ..kkk..
+        """
+    )
+    yield "ui_fight_timeline_marker_small", pixel_map(
+        """
+        kkkkk
+        k4w3k
+        .k3k.
+        .k3k.
+        .k3k.
+        .k3k.
+        .k3k.
+        .k3k.
+        .k3k.
+        .k3k.
+        .k3k.
+        .kkk.
+        """
+    )
+
+
+@sprite("ui")
 def controls():
     yield "ui_slider", frame(16, 6, "k2 k", "K")
     yield "ui_slider_fill", frame(16, 6, "k yo", "a")
