@@ -19,20 +19,13 @@
 #include "game/ui/hud/fights/UIFightingCaptureIcon.h"
 #include "game/ui/hud/fights/UIFightingLine.h"
 #include "game/ui/hud/fights/UIFightingTimelineRendererWidget.h"
+#include "support/game/FightScripts.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
 namespace {
 
 using TeamType = FightingCapturePoint::TeamType;
-
-Ref<FightingPhaseData> Phase(Ref<FightingPhaseData> phase, int seconds) {
-    phase->duration = seconds;
-    return phase;
-}
-
-Ref<FightingPhaseData> Spawn(int seconds) { return Phase(New<FightingPhaseSpawnEnemiesData>(), seconds); }
-Ref<FightingPhaseData> Pause(int seconds) { return Phase(New<FightingPhasePauseData>(), seconds); }
 
 // A line of a made-up level: its wave script and who holds each of its capture points.
 struct LineSetup {

@@ -1,27 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/fights/flow/FightingLevelPreset.h"
+#include "support/game/FightScripts.h"
 
 namespace hollowmere {
 namespace {
-
-Ref<FightingPhaseData> Spawn(int seconds) {
-    const Ref<FightingPhaseData> phase = New<FightingPhaseSpawnEnemiesData>();
-    phase->duration = seconds;
-    return phase;
-}
-
-Ref<FightingPhaseData> Pause(int seconds) {
-    const Ref<FightingPhaseData> phase = New<FightingPhasePauseData>();
-    phase->duration = seconds;
-    return phase;
-}
-
-Ref<FightingLineData> Script(std::initializer_list<Ref<FightingPhaseData>> phases) {
-    const Ref<FightingLineData> line = New<FightingLineData>();
-    for (const Ref<FightingPhaseData>& phase : phases) line->phases.Add(phase);
-    return line;
-}
 
 TEST(FightingLineDataTest, TheLastSpawnEndsAfterEverythingBeforeIt) {
     const std::pair<Ref<FightingLineData>, float> cases[] = {

@@ -1,30 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/layout/LayoutElement.h"
-#include "game/fights/flow/FightingLevelPreset.h"
 #include "game/ui/hud/fights/UIFightingLine.h"
 #include "support/UITest.h"
+#include "support/game/FightScripts.h"
 
 namespace hollowmere {
 namespace {
-
-Ref<FightingPhaseData> Spawn(int seconds) {
-    const Ref<FightingPhaseData> phase = New<FightingPhaseSpawnEnemiesData>();
-    phase->duration = seconds;
-    return phase;
-}
-
-Ref<FightingPhaseData> Pause(int seconds) {
-    const Ref<FightingPhaseData> phase = New<FightingPhasePauseData>();
-    phase->duration = seconds;
-    return phase;
-}
-
-Ref<FightingLineData> Script(std::initializer_list<Ref<FightingPhaseData>> phases) {
-    const Ref<FightingLineData> line = New<FightingLineData>();
-    for (const Ref<FightingPhaseData>& phase : phases) line->phases.Add(phase);
-    return line;
-}
 
 // One strip of the timeline, as the HUD draws it but without flags.
 constexpr char STRIP[] = R"(
