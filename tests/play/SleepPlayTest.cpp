@@ -24,6 +24,9 @@
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/player/PlayerResSystems.h"
 #include "game/progression/PerkSystemData.h"
+#include "game/progression/Progression.h"
+#include "game/progression/QuestData.h"
+#include "game/progression/QuestSystemData.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
@@ -33,8 +36,10 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/HUD.h"
+#include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/UISaveOverlay.h"
 #include "game/ui/hud/UISleepFade.h"
+#include "game/ui/hud/notifications/UIQuestNotifications.h"
 #include "game/ui/hud/wheel/UIHUDWheel.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
@@ -236,6 +241,41 @@ TEST_F(SleepPlayTest, TheSaveMadeOnWakingContinuesWithTheBedInPlace) {
     PlayerEnergyGameResSystem::GetSystem()->Set(TIRED_ENERGY);
     PressInteraction();
     RunUntil([] { return Energy()->IsSleeping(); }, 3);
+}
+
+// The last quest of the first day waits for the night to pass. The morning's save has it done, so that a continued
+// game, which begins as a waking up, neither finishes nor announces it again.
+TEST_F(SleepPlayTest, AQuestThatWaitsForTheNightIsDoneInTheMorningsSaveAndNotAnnouncedAgainAfterContinuing) {
+    const auto firstNightDone = [] {
+        return Progression::Quests()->IsQuestInStatus("first_night", QuestStatus::Completed);
+    };
+    const auto announced = [] {
+        return UINotificator::Instance()->DisplayingItems().Any(
+            [](const Ref<UIBaseNotification>& panel) { return Is<UIQuestCompleteNotification>(panel); });
+    };
+    Progression::Quests()->StartQuest("first_night");
+    Step();
+    ASSERT_TRUE(Progression::Quests()->IsQuestInStatus("first_night", QuestStatus::InProgress));
+    PlayerEnergyGameResSystem::GetSystem()->Set(TIRED_ENERGY);
+    PressInteraction();
+    RunUntil([] { return Energy()->IsSleeping(); }, 3);
+    RunUntil([this] { return !Energy()->IsSleeping() && player->IsControlsEnabled(); }, 60);
+    EXPECT_TRUE(firstNightDone());
+    EXPECT_TRUE(announced()) << "in the morning";
+    const Ref<SaveSlotData> slot = MainGame::Instance()->GetSaveSlotData();
+    ReturnToMenu();
+
+    Ref<GameSave> loaded;
+    SaveSystem::Load(slot, {Unowned, [&loaded](Ref<GameSave> save) { loaded = save; }});
+    ASSERT_TRUE(loaded);
+    ContinueGame(slot, loaded);
+    EXPECT_TRUE(firstNightDone());
+    bool announcedAgain = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        announcedAgain |= announced();
+    }
+    EXPECT_FALSE(announcedAgain);
 }
 
 // The morning's save is the game as it was left: continued from the menu, it has the same day, the keeper's

@@ -91,18 +91,22 @@ void EnergySystem::FallAsleep() {
 }
 
 void EnergySystem::StopSleeping() {
+    WakeUp();
+    SaveOnWaking();
+}
+
+void EnergySystem::WakeUp() {
     isSleeping = false;
     isInTransitionBetweenSleep = true;
     SetTimeSpeed(1);
     MireUI::Get<UISleepFade>()->FadeOut({this, &EnergySystem::FinishWaking});
     Log::Message("[EnergySystem]: player stopped sleeping");
+}
 
-    if (sleepWithoutSavingGame) {
-        sleepWithoutSavingGame = false;
-    } else {
-        const Ref<MainGame> game = MainGame::Instance();
-        SaveSystem::Save(game->GetSaveSlotData(), game->GetGameSave());
-    }
+void EnergySystem::SaveOnWaking() {
+    if (std::exchange(sleepWithoutSavingGame, false)) return;
+    const Ref<MainGame> game = MainGame::Instance();
+    SaveSystem::Save(game->GetSaveSlotData(), game->GetGameSave());
 }
 
 void EnergySystem::FinishWaking() {
@@ -129,10 +133,13 @@ void EnergySystem::TickSleep(float dayDeltaTime) {
     } else if (HasLackOfSleep()) {
         SleepOffDebuff();
     } else if (remainingSleepTime <= 0) {
-        // What the bed does on waking, such as standing the keeper at its foot, comes before the save.
+        // The morning's save holds everything that waking brings: the bed standing the keeper at its foot, and
+        // whatever waited for the night to pass, such as a quest. A continued game then finds it done instead of
+        // doing and announcing it a second time when its start calls the waking up again.
         onSleepEndedByEnergyCallback();
-        StopSleeping();
+        WakeUp();
         GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::AfterSleep, "");
+        SaveOnWaking();
     }
 }
 

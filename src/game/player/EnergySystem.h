@@ -42,6 +42,9 @@ private:
     REFLECTED(EnergySystem);
 
     void FallAsleep();
+    void WakeUp();
+    // Unless this sleep was asked to leave the save alone.
+    void SaveOnWaking();
     void TickSleep(float dayDeltaTime);
     void CountDownSleepTime();
     void SleepOffDebuff();
