@@ -1,6 +1,9 @@
 #include "game/fights/FightingTargetsDatabase.h"
 
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/WGODef.h"
 #include "game/fights/agents/HPComponent.h"
+#include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
 
 namespace hollowmere {
@@ -126,6 +129,21 @@ bool FightingTargetsDatabase::PruneDeadTargets(const Callback<void(Ref<ICombatEn
 void FightingTargetsDatabase::Clear() {
     allTargets.Clear();
     for (List<Ref<ICombatEntity>>& team : cachedTargetsByTeam) team.Clear();
+}
+
+bool FightingWgoTarget::IsBarricadeOrTower(const Ref<ICombatEntity>& entity) {
+    return IsBarricadeOrTower(As<Wgo>(entity));
+}
+
+bool FightingWgoTarget::IsBarricadeOrTower(const Ref<Wgo>& view) { return view && IsBarricadeOrTower(view->Data()); }
+
+bool FightingWgoTarget::IsBarricadeOrTower(const Ref<WgoData>& record) {
+    const Ref<WGODef> definition = record ? record->Definition() : nullptr;
+    if (!definition) return false;
+    if (definition->interactionType == WGODef::InteractionType::Barricade) return true;
+    const Ref<GameBalance> balance = GameBalance::Me();
+    if (!balance || definition->id.empty()) return false;
+    return balance->HasWgoIdByGroup("barricades", definition->id) || balance->HasWgoIdByGroup("towers", definition->id);
 }
 
 }  // namespace hollowmere

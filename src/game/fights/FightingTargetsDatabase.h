@@ -7,6 +7,9 @@
 
 namespace hollowmere {
 
+class Wgo;
+class WgoData;
+
 // One registration of a target: who it is, its side, and where on the field it stands.
 class TargetInfo : public Object {
 public:
@@ -72,5 +75,14 @@ private:
     List<Ref<TargetInfo>> allTargets;
     std::array<List<Ref<ICombatEntity>>, TEAM_COUNT> cachedTargetsByTeam;
 };
+
+// Barricades and towers are targets that the enemies and attacks treat apart.
+namespace FightingWgoTarget {
+
+bool IsBarricadeOrTower(const Ref<ICombatEntity>& entity);
+bool IsBarricadeOrTower(const Ref<Wgo>& view);
+bool IsBarricadeOrTower(const Ref<WgoData>& record);
+
+}  // namespace FightingWgoTarget
 
 }  // namespace hollowmere

@@ -22,8 +22,8 @@ LoaderState& State() {
     return state;
 }
 
-VoiceOverModLoader::Manifest ManifestFrom(const Document& document) {
-    VoiceOverModLoader::Manifest manifest;
+VoiceOverModLoader::VoiceOverModManifest ManifestFrom(const Document& document) {
+    VoiceOverModLoader::VoiceOverModManifest manifest;
     if (const Document* version = document.Find("schemaVersion")) manifest.schemaVersion = version->AsInt();
     if (const Document* language = document.Find("language")) manifest.language = language->AsText();
     if (const Document* name = document.Find("name")) manifest.name = name->AsText();
@@ -32,7 +32,8 @@ VoiceOverModLoader::Manifest ManifestFrom(const Document& document) {
 }
 
 bool IsPackFor(const std::string& folder, std::string_view language) {
-    const std::optional<VoiceOverModLoader::Manifest> manifest = VoiceOverModLoader::TryReadManifest(folder);
+    const std::optional<VoiceOverModLoader::VoiceOverModManifest> manifest =
+        VoiceOverModLoader::TryReadManifest(folder);
     return manifest && manifest->enabled && Strings::EqualsIgnoreCase(manifest->language, language);
 }
 
@@ -63,7 +64,8 @@ void Activate(const std::string& language, const std::string& folder) {
     state.activePackDirectory = folder;
     state.isActive = true;
     VoiceOverSettings::SetLanguageId(language);
-    const std::optional<VoiceOverModLoader::Manifest> manifest = VoiceOverModLoader::TryReadManifest(folder);
+    const std::optional<VoiceOverModLoader::VoiceOverModManifest> manifest =
+        VoiceOverModLoader::TryReadManifest(folder);
     const std::string name = manifest ? manifest->name : std::string();
     const std::string ending = name.empty() ? "." : ": " + name;
     Log::Message("[VoiceOverMod] Active pack for '" + language + "' at '" + folder + "'" + ending);
@@ -86,12 +88,12 @@ std::string VoiceOverModLoader::RootPath() {
     return Path::Combine(Path::Combine(Application::DataFolder(), MODS_FOLDER), VOICE_OVERS_FOLDER);
 }
 
-std::optional<VoiceOverModLoader::Manifest> VoiceOverModLoader::TryReadManifest(const std::string& folder) {
+std::optional<VoiceOverModLoader::VoiceOverModManifest> VoiceOverModLoader::TryReadManifest(const std::string& folder) {
     if (folder.empty() || !Folder::Exists(folder)) return std::nullopt;
     const std::string path = Path::Combine(folder, MANIFEST_FILE_NAME);
     if (!File::Exists(path)) return std::nullopt;
 
-    Manifest manifest;
+    VoiceOverModManifest manifest;
     try {
         const Document document = ParseJson(File::ReadText(path), path);
         if (!document.IsMap()) return std::nullopt;

@@ -13,7 +13,7 @@ inline constexpr char VOICE_OVERS_FOLDER[] = "VoiceOvers";
 inline constexpr char MANIFEST_FILE_NAME[] = "mod.json";
 inline constexpr int SUPPORTED_SCHEMA_VERSION = 1;
 
-struct Manifest {
+struct VoiceOverModManifest {
     int schemaVersion = SUPPORTED_SCHEMA_VERSION;
     std::string language;
     std::string name;
@@ -29,7 +29,7 @@ List<std::string> GetSearchRoots();
 std::string RootPath();
 
 // Fails quietly without a manifest; a manifest that cannot be read or is too new is warned about.
-std::optional<Manifest> TryReadManifest(const std::string& folder);
+std::optional<VoiceOverModManifest> TryReadManifest(const std::string& folder);
 
 // Selects the pack for a language, and the voice-over language with it ("en" when there is none).
 void Refresh(std::string language);

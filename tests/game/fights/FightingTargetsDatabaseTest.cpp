@@ -3,7 +3,9 @@
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/agents/AttackContext.h"
 #include "game/fights/agents/HPComponent.h"
+#include "game/world/data/WgoData.h"
 #include "support/LogCapture.h"
+#include "support/game/BalanceTest.h"
 
 namespace hollowmere {
 namespace {
@@ -143,6 +145,28 @@ TEST_F(FightingTargetsDatabaseTest, ClearingEmptiesEveryListWithoutEvents) {
     EXPECT_EQ(targets->GetTargetCountByTeam(Team::Player), 0);
     EXPECT_TRUE(zombies.IsEmpty());
     EXPECT_EQ(removed, 0);
+}
+
+class FightingWgoTargetTest : public BalanceTest {};
+
+TEST_F(FightingWgoTargetTest, ABarricadeIsKnownByItsInteractionOrItsGroup) {
+    UseBalance(R"(
+wgoDefs:
+  - {id: spiked_fence, interactionType: Barricade}
+  - {id: watchtower, wgoGroup: towers}
+  - {id: log_wall, wgoGroup: barricades}
+  - {id: chest, wgoGroup: storage, interactionType: Chest}
+)");
+    struct Case {
+        std::string id;
+        bool isBarricadeOrTower;
+    };
+    for (const Case& c :
+         List<Case>{{"spiked_fence", true}, {"watchtower", true}, {"log_wall", true}, {"chest", false}}) {
+        EXPECT_EQ(FightingWgoTarget::IsBarricadeOrTower(New<WgoData>(c.id, Vector3())), c.isBarricadeOrTower) << c.id;
+    }
+    EXPECT_FALSE(FightingWgoTarget::IsBarricadeOrTower(Ref<WgoData>()));
+    EXPECT_FALSE(FightingWgoTarget::IsBarricadeOrTower(Ref<ICombatEntity>(New<Dummy>(Team::Player, 1))));
 }
 
 }  // namespace
