@@ -4,11 +4,13 @@
 #include "game/gameflow/GameInfo.h"
 #include "game/gameflow/GameShutdown.h"
 #include "game/gameflow/MainGame.h"
+#include "game/mods/ModdedVoiceOverPlayer.h"
 
 namespace hollowmere {
 namespace {
 
 void PrepareForFirstScene() {
+    ModdedVoiceOverPlayer::RegisterFactory();
     GameShutdown::ResetStatics();
     GameShutdown::InstallHooks();
     Guarded(GameInfo::LogStartupVersion);

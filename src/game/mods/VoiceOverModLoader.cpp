@@ -1,5 +1,6 @@
 #include "game/mods/VoiceOverModLoader.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/text/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
@@ -55,6 +56,32 @@ std::optional<std::string> FindPackFolder(const std::string& language) {
         for (const std::string& folder : CandidateFolders(root, language)) {
             if (IsPackFor(folder, language)) return folder;
         }
+    }
+    return std::nullopt;
+}
+
+// The root itself, then every pack folder in name order.
+List<std::string> ListedFolders(const std::string& root) {
+    List<std::string> folders{root};
+    const std::string voiceOvers = Path::Combine(root, VoiceOverModLoader::VOICE_OVERS_FOLDER);
+    if (!Folder::Exists(voiceOvers)) return folders;
+    List<std::string> subfolders = List<std::string>::From(Folder::Subfolders(voiceOvers));
+    subfolders.Sort([](const std::string& a, const std::string& b) {
+        return Strings::CompareIgnoreCase(Path::FileName(a), Path::FileName(b)) < 0;
+    });
+    for (const std::string& subfolder : subfolders) {
+        if (!Path::FileName(subfolder).starts_with("~")) folders.Add(subfolder);
+    }
+    return folders;
+}
+
+// The line's file name: no folders before it and no extension after it.
+std::string ClipFileId(std::string_view id) { return Path::FileNameWithoutExtension(Strings::Replace(id, "\\", "/")); }
+
+std::optional<std::string> FindClipFile(const std::string& folder, const std::string& fileId) {
+    for (std::string_view extension : VoiceOverModLoader::CLIP_EXTENSIONS) {
+        const std::string path = Path::Combine(folder, fileId + std::string(extension));
+        if (File::Exists(path)) return path;
     }
     return std::nullopt;
 }
@@ -125,5 +152,57 @@ bool VoiceOverModLoader::IsActive() { return State().isActive; }
 std::string VoiceOverModLoader::ActiveLanguage() { return State().activeLanguage; }
 
 std::string VoiceOverModLoader::ActivePackDirectory() { return State().activePackDirectory; }
+
+List<VoiceOverModLoader::PackInfo> VoiceOverModLoader::FindPacks() {
+    List<PackInfo> packs;
+    const auto listed = [&](const std::string& directory) {
+        return packs.Any([&](const PackInfo& pack) { return Strings::EqualsIgnoreCase(pack.directory, directory); });
+    };
+    for (const std::string& root : GetSearchRoots()) {
+        for (const std::string& folder : ListedFolders(root)) {
+            const std::optional<VoiceOverModManifest> manifest = TryReadManifest(folder);
+            if (!manifest || !manifest->enabled || manifest->language.empty()) continue;
+            const std::string directory = Path::Full(folder);
+            if (listed(directory)) continue;
+            const bool active = IsActive() && Strings::EqualsIgnoreCase(Path::Full(ActivePackDirectory()), directory);
+            const std::string name = manifest->name.empty() ? Path::FileName(folder) : manifest->name;
+            packs.Add({.name = name, .language = manifest->language, .directory = directory, .active = active});
+        }
+    }
+    return packs;
+}
+
+bool VoiceOverModLoader::TryLoadClip(std::string_view id, Ref<AudioClip>& clip) {
+    clip = nullptr;
+    const std::string& folder = State().activePackDirectory;
+    if (!IsActive() || folder.empty() || id.empty()) return false;
+    const std::string fileId = ClipFileId(id);
+    if (fileId.empty()) return false;
+    const std::optional<std::string> path = FindClipFile(folder, fileId);
+    if (!path) return false;
+
+    try {
+        clip = AudioClip::FromFile(Path::Full(*path));
+    } catch (const IOException& exception) {
+        Log::Warning("[VoiceOverMod] Failed to load '" + *path + "': " + exception.what());
+        return false;
+    } catch (const std::exception& exception) {
+        Log::Warning("[VoiceOverMod] Exception loading '" + fileId + "': " + exception.what());
+        return false;
+    }
+    if (!clip) return false;
+    clip->SetName(fileId);
+    return true;
+}
+
+void VoiceOverModLoader::ReleaseClip(Ref<AudioClip>& clip) { clip = nullptr; }
+
+VoiceOverModLoader::AudioType VoiceOverModLoader::GetAudioType(std::string_view extension) {
+    const std::string lower = Strings::ToLower(extension);
+    if (lower == ".wav") return AudioType::Wav;
+    if (lower == ".ogg") return AudioType::OggVorbis;
+    if (lower == ".mp3") return AudioType::Mpeg;
+    return AudioType::Unknown;
+}
 
 }  // namespace hollowmere

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <array>
+
 #include "game/Prelude.h"
+
+namespace engine {
+class AudioClip;
+}
 
 namespace hollowmere {
 
@@ -12,12 +18,24 @@ inline constexpr char MODS_FOLDER[] = "Mods";
 inline constexpr char VOICE_OVERS_FOLDER[] = "VoiceOvers";
 inline constexpr char MANIFEST_FILE_NAME[] = "mod.json";
 inline constexpr int SUPPORTED_SCHEMA_VERSION = 1;
+// A line with several recordings plays the first of these.
+inline constexpr std::array<std::string_view, 3> CLIP_EXTENSIONS{".wav", ".ogg", ".mp3"};
+
+enum class AudioType { Unknown, Wav, OggVorbis, Mpeg };
 
 struct VoiceOverModManifest {
     int schemaVersion = SUPPORTED_SCHEMA_VERSION;
     std::string language;
     std::string name;
     bool enabled = true;
+};
+
+// What the mods window lists of a pack.
+struct PackInfo {
+    std::string name;
+    std::string language;
+    std::string directory;
+    bool active = false;
 };
 
 // The folders to look for packs in, in order. Mod start-up points it at the mods' search roots.
@@ -38,6 +56,13 @@ bool IsActive();
 std::string ActiveLanguage();
 // The active pack's folder; empty without one.
 std::string ActivePackDirectory();
+
+// Every enabled pack that names its language, each folder once.
+List<PackInfo> FindPacks();
+// The active pack's recording of a line, read from disk now; none when the pack lacks it.
+bool TryLoadClip(std::string_view id, Ref<AudioClip>& clip);
+void ReleaseClip(Ref<AudioClip>& clip);
+AudioType GetAudioType(std::string_view extension);
 
 }  // namespace VoiceOverModLoader
 

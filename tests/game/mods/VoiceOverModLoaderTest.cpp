@@ -113,5 +113,33 @@ TEST_F(VoiceOverModLoaderTest, WithoutRootsTheDataFoldersModsAreSearched) {
     EXPECT_EQ(VoiceOverModLoader::ActivePackDirectory(), pack);
 }
 
+TEST_F(VoiceOverModLoaderTest, ThePackListShowsEveryEnabledPackOnceInNameOrder) {
+    WritePack("VoiceOvers/Zulu", Manifest("de", R"("name": "Stimmen")"));
+    WritePack("VoiceOvers/alpha", Manifest("fr"));
+    WritePack("VoiceOvers/nolanguage", Manifest(""));
+    WritePack("VoiceOvers/off", Manifest("it", R"("enabled": false)"));
+    WritePack("VoiceOvers/~draft", Manifest("es"));
+    VoiceOverModLoader::SetSearchRootsProvider([this] { return List<std::string>{mods.Root(), mods.Root() + "/"}; });
+    VoiceOverModLoader::Refresh("de");
+
+    const List<VoiceOverModLoader::PackInfo> packs = VoiceOverModLoader::FindPacks();
+
+    ASSERT_EQ(packs.Count(), 2);
+    EXPECT_EQ(packs[0].name, "alpha");
+    EXPECT_EQ(packs[0].language, "fr");
+    EXPECT_FALSE(packs[0].active);
+    EXPECT_EQ(packs[1].name, "Stimmen");
+    EXPECT_EQ(packs[1].directory, Path::Full(mods.PathOf("VoiceOvers/Zulu")));
+    EXPECT_TRUE(packs[1].active);
+}
+
+TEST_F(VoiceOverModLoaderTest, AudioFormatsGoByTheExtensionInAnyCase) {
+    using Type = VoiceOverModLoader::AudioType;
+    for (const auto& [extension, type] : List<std::pair<std::string, Type>>{
+             {".wav", Type::Wav}, {".OGG", Type::OggVorbis}, {".Mp3", Type::Mpeg}, {".flac", Type::Unknown}}) {
+        EXPECT_EQ(VoiceOverModLoader::GetAudioType(extension), type) << extension;
+    }
+}
+
 }  // namespace
 }  // namespace hollowmere
