@@ -55,6 +55,7 @@ bool IsInTheClearing(Vector3 point) { return Vector3::Distance(point, Vector3::Z
 void ReportFrames(benchmark::State& state, const FrameTimes& frames) {
     state.counters["median_ms"] = frames.Median();
     state.counters["p99_ms"] = frames.Percentile(99);
+    state.counters["errors"] = FirstDayGame::LoggedErrors();
 }
 
 int RunningCrafts() {
