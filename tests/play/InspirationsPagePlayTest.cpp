@@ -1,4 +1,5 @@
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
@@ -18,6 +19,8 @@
 #include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UILoadingOverlay.h"
+#include "game/ui/hud/UINotificator.h"
+#include "game/ui/hud/notifications/UIInspirationNotification.h"
 #include "game/ui/windows/character/CharInspirationPageWidget.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
@@ -85,6 +88,31 @@ TEST_F(InspirationsPagePlayTest, ReadyInspirationsComeFirstAndTheCheaperBeforeTh
     Page()->Redraw();
     EXPECT_EQ(Listed(), (List<std::string>{"stoker_1", "woodworker_1"})) << "the completed one goes first";
     Screenshot("inspirations-page");
+}
+
+// The notification of an inspiration completed while the page is open would stand beside the window, cut by it.
+TEST_F(InspirationsPagePlayTest, AnInspirationCompletedUnderTheWindowIsAnnouncedOnceTheWindowCloses) {
+    const Ref<UINotificator> notificator = UINotificator::Instance();
+    const auto announced = [&] {
+        return notificator->DisplayingItems().Any(
+            [](const Ref<UIBaseNotification>& panel) { return Is<UIInspirationNotification>(panel); });
+    };
+    const auto seen = [&] { return notificator->GetComponent<CanvasGroup>()->Alpha() > 0; };
+    OpenPage();
+    Progression::Talents()->AddToInspiration("stoker", 2);
+    Page()->Redraw();
+    RunFor(6);
+    EXPECT_TRUE(announced()) << "it waits for the window";
+    EXPECT_FALSE(seen());
+    Screenshot("inspirations-page-completed");
+
+    MireUI::GetWindow<CharacterWindow>()->Close();
+    RunFor(1);
+    EXPECT_TRUE(announced());
+    EXPECT_TRUE(seen());
+    Screenshot("inspiration-announced");
+    RunFor(4);
+    EXPECT_FALSE(announced()) << "its time runs once it is seen";
 }
 
 TEST_F(InspirationsPagePlayTest, BuyingFliesTheRewardIntoTheBarAndThenListsTheNextLevel) {

@@ -3,6 +3,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/MireAudio.h"
 #include "game/definitions/BodyDef.h"
@@ -24,6 +25,7 @@
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/hud/notifications/UIInspirationNotification.h"
 #include "game/ui/hud/notifications/UIItemNotifications.h"
 #include "game/ui/hud/notifications/UIMoneyChangedNotification.h"
@@ -174,7 +176,16 @@ void UINotificator::UpdateNotificationsPosition() {
     }
 }
 
+// A window covers the stack's corner, or much of it: the stack keeps out of sight and its panels wait, so that what
+// happened meanwhile is read once the window closes.
+bool UINotificator::WaitsBehindAWindow() {
+    const bool covered = static_cast<bool>(MireWindowsStackController::ActiveWindow());
+    if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>()) group->SetAlpha(covered ? 0 : 1);
+    return covered;
+}
+
 void UINotificator::OnFrame() {
+    if (WaitsBehindAWindow()) return;
     bool anyTimedOut = false;
     for (int i = displayingItems.Count() - 1; i >= 0; --i) {
         const Ref<UIBaseNotification> notification = displayingItems[i];

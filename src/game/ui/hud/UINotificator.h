@@ -65,6 +65,7 @@ public:
 private:
     REFLECTED(UINotificator);
     void OnFrame() override;
+    bool WaitsBehindAWindow();
 
     void OnGameStarted();
     void OnGoToMainMenu();
