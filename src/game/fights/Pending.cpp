@@ -58,8 +58,6 @@ bool AttackComponent::IsRangedWeapon() const {
 
 void AttackComponent::EquipWeapon(ItemType) { PENDING(); }
 
-void AttackComponent::UnequipWeapon() { PENDING(); }
-
 void AttackComponent::Init(const Ref<ICombatEntity>&) { PENDING(); }
 
 void AttackComponent::PerformAttack(bool, Vector2, bool, Callback<>, std::string_view, bool) { PENDING(); }
@@ -93,6 +91,8 @@ REFLECT(FightingStage, Behaviour) {}
 void FightingStage::ForceUnregisterBakingContext() { PENDING(); }
 
 void FightingLevel::ForceUnregisterBakingContext() { PENDING(); }
+
+void FightingLevel::ApplyStageIdFromData(int) { PENDING(); }
 
 const List<Weak<AlliesSpawn>>& FightingLevel::AlliesSpawns() {
     PENDING();
@@ -181,7 +181,5 @@ void FightingLevel::AddZombieFog(const Ref<ZombieFog>&) { PENDING(); }
 void FightingLevel::RemoveZombieFog(const Ref<ZombieFog>&) { PENDING(); }
 
 void FightingLevelSystem::PrepareForGame() { PENDING(); }
-
-void FightingLevelSystem::UnPrepareFromGame() { PENDING(); }
 
 }  // namespace hollowmere

@@ -20,6 +20,8 @@ public:
     const List<Weak<FightingLine>>& FightingLines() const { return fightingLines; }
 
     void ForceUnregisterBakingContext();
+    // Shows the stage that the level's saved record stands at.
+    void ApplyStageIdFromData(int stageId);
     // The level's green fogs, which it resets when it is activated or starts.
     void AddZombieFog(const Ref<ZombieFog>& fog);
     void RemoveZombieFog(const Ref<ZombieFog>& fog);
