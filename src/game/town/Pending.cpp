@@ -1,4 +1,5 @@
 #include "engine/reflect/Reflect.h"
+#include "game/items/Inventory.h"
 #include "game/navigation/graphs/GDPointData.h"
 #include "game/town/NPCLifeSimulator.h"
 #include "game/town/NPCLifeSimulatorConfiguration.h"
@@ -52,7 +53,7 @@ void TownSystem::CreateTownBuildingOnWgo(const Ref<WgoData>&) { PENDING(); }
 
 void TownUtils::RepairHouse(const Ref<WsoData>&, int) { PENDING(); }
 
-void VendorSystem::UpdateSystemAtTheEndOfDay(int) { PENDING(); }
+void VendorSystem::SellFinishedOrder(const Ref<VendorOrderData>&) { PENDING(); }
 
 void TownSystem::SetQuality(int) { PENDING(); }
 
@@ -107,6 +108,8 @@ REFLECT(Vendor, Object) {
     FIELD(id);
     FIELD(globalCountModifier);
     FIELD(curTier);
+    FIELD(curMoney);
+    FIELD(inventory);
     FIELD(orders);
 }
 
