@@ -53,8 +53,6 @@ void TownSystem::CreateTownBuildingOnWgo(const Ref<WgoData>&) { PENDING(); }
 
 void TownUtils::RepairHouse(const Ref<WsoData>&, int) { PENDING(); }
 
-void VendorSystem::SellFinishedOrder(const Ref<VendorOrderData>&) { PENDING(); }
-
 void TownSystem::SetQuality(int) { PENDING(); }
 
 int SermonResultData::Money() const {

@@ -13,6 +13,8 @@ public:
     static inline Event<> OnClearTownPalettes;
     static inline Event<> OnQualityChanged;
     static inline int moneyForPalettes = 0;  // summed by the palettes while they are cleared
+    // The board that holds the palettes' earnings until the player collects them.
+    static constexpr std::string_view CHALK_BOARD_ID = "town_chalk_board";
 
     int Quality() const { return quality; }
     void SetQuality(int value);

@@ -15,6 +15,8 @@
 #include "game/town/TownSystem.h"
 #include "game/town/VendorTierData.h"
 #include "game/ui/hud/bubbles/UIVendorOrdersWorldWidgetData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataExtensions.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
 
@@ -36,10 +38,15 @@ Ref<TownSystem> RunningTownSystem() {
     return save ? save->townSystem : nullptr;
 }
 
-Ref<WorldZoneData> WarehouseZone(std::string_view zoneId) {
+Ref<WorldData> RunningWorld() {
     const Ref<MainGame> game = MainGame::Instance();
     const Ref<GameSave> save = game ? game->GetGameSave() : nullptr;
-    return save && save->worldData ? save->worldData->GetWorldZoneDataById(zoneId) : nullptr;
+    return save ? save->worldData : nullptr;
+}
+
+Ref<WorldZoneData> WarehouseZone(std::string_view zoneId) {
+    const Ref<WorldData> world = RunningWorld();
+    return world ? world->GetWorldZoneDataById(zoneId) : nullptr;
 }
 
 // The ids the bank trade looks at, each once: the tier's products first, then whatever else is in stock.
@@ -250,6 +257,22 @@ int VendorSystem::RemoveOrderItems(const Ref<VendorOrderData>& order, int amount
         removed += Item::GetItemsTotalCount(zone->RemoveItemsFromTownPalettes(definition->itemId, amount - removed));
     }
     return removed;
+}
+
+void VendorSystem::SellFinishedOrder(const Ref<VendorOrderData>& order) {
+    const Ref<VendorOrderDef> definition = order->Definition();
+    if (!definition) return;
+    const Ref<Item> item = New<Item>();
+    item->Construct(definition->itemId, definition->count);
+    const Ref<ItemDef> itemDef = item->Definition();
+    const int money = itemDef ? itemDef->basePrice * definition->count : 0;
+    if (itemDef) {
+        for (const Ref<MireExpression>& rule : itemDef->expressionsOnSell) rule->Evaluate(item);
+    }
+    const Ref<WorldData> world = RunningWorld();
+    const Ref<WgoData> chalkBoard = world ? world->GetWgoData(TownSystem::CHALK_BOARD_ID) : nullptr;
+    if (money > 0 && chalkBoard) WgoDataExtensions::StorePaletteTradingResult(chalkBoard, money);
+    Log::Message("#economy# SoldOrderItems moneyForPalettes:[{0}]", money);
 }
 
 }  // namespace hollowmere
