@@ -17,14 +17,19 @@ bool Proxy::Refresh() {
     layer = collider.Layer();
 
     const bool isUsable = shape && IsFinite(pose);
-    if (isUsable) bounds = Placed().WorldBounds();
-    if (!isUsable && !wasRefused) {
+    if (isUsable) {
+        bounds = Placed().WorldBounds();
+        wasRefused = false;
+    } else if (!wasRefused && !IsShrunkToNothing()) {
         Log::Warning("The collider of [{0}] has no size or no finite pose and is left out.",
                      collider.GetSceneObject()->Path());
+        wasRefused = true;
     }
-    wasRefused = !isUsable;
     return isUsable;
 }
+
+// Things that grow in or shrink away are scaled to nothing on purpose; they are left out without a word.
+bool Proxy::IsShrunkToNothing() const { return scale.x == 0 || scale.y == 0 || scale.z == 0; }
 
 PlacedShape Proxy::PlacedAt(Vector3 position, Quaternion rotation) const {
     return {shape->Get(), Pose(position + rotation * Vector3::Scale(collider.center, scale), rotation)};

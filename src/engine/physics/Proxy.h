@@ -42,6 +42,8 @@ public:
     uint64_t nearbyPass = 0;
 
 private:
+    bool IsShrunkToNothing() const;
+
     Vector3 scale;
     bool wasRefused = false;
 };

@@ -276,18 +276,22 @@ children:
   Speck: {BoxCollider: {size: [0, 0, 0]}}
   Lost: {position: [0, 1, 0], Rigidbody: {}, SphereCollider: {}}
   Astray: {SphereCollider: {}}
+  Budding: {scale: [0, 0, 0], CapsuleCollider: {}}
 )");
     At<Transform>(world, "Lost")->SetPosition({NAN, 0, 0});
     At<Transform>(world, "Astray")->SetPosition({NAN, 0, 0});
     At<Rigidbody>(world, "Lost")->AddForce({INFINITY, 0, 0});
     Step(5);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 4);
+    // An object shrunk to nothing on purpose, as things are before they pop up, is left out without a word.
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4) << log.ToString();
+    EXPECT_FALSE(log.Contains("Budding"));
     EXPECT_EQ(Physics::OverlapSphere({}, 5).Count(), 2);
     EXPECT_TRUE(Physics::OverlapSphere({NAN, 0, 0}, 5).IsEmpty());
 
     At<BoxCollider>(world, "Speck")->SetSize({1, 0, 1});
     At<Transform>(world, "Astray")->SetPosition({});
-    EXPECT_EQ(Physics::OverlapSphere({}, 5).Count(), 4);
+    At<Transform>(world, "Budding")->SetLocalScale(Vector3::ONE);
+    EXPECT_EQ(Physics::OverlapSphere({}, 5).Count(), 5);
 }
 
 TEST_F(PhysicsTest, AProbeReportsTheRectanglesItPassesOver) {
