@@ -16,7 +16,7 @@ void WindowTest::SetUp() {
     Instantiate(Assets::Load<SceneObject>("main/audio"));
     MireInput::TryInit();
     MireLocBase::InitReplacementRuleSet(New<LocaleReplacementRuleSet>());
-    MireLocBase::LoadLanguageResource("en");
+    MireLocBase::LoadLanguageResource(MireLocBase::GetCurrentLocaleCode());
     Instantiate(Assets::Load<SceneObject>("main/ui"));
     MireUI::Init();
     GUIElements::Instance()->Initialize();

@@ -4,8 +4,10 @@
 #include "engine/reflect/Reflect.h"
 #include "game/foundation/platform/Platform.h"
 #include "game/foundation/platform/StoreClient.h"
+#include "game/gameflow/GameSettings.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/localization/MireLocBase.h"
 
 namespace MirelightTechnology {
 namespace {
@@ -25,6 +27,9 @@ GameKey WithAAndBSwapped(GameKey key) {
     if (binding && binding->gamepadButton == GamepadButton::B) return GameKey::Select;
     return key;
 }
+
+// Keys whose printed names differ between keyboards of different languages have a text, such as "keycode_space".
+std::string KeyNameTextId(KeyCode keyCode) { return Strings::ToLower(Format("keycode_{0}", keyCode)); }
 
 // The input service sets the library up when it starts.
 Ref<ControllerIconLibrary> ReadyLibrary() {
@@ -114,6 +119,8 @@ std::string ControllerIconLibrary::IconIn(View view, GameKey key, GameKeyIconTyp
 std::string ControllerIconLibrary::GetKeycodeString(KeyCode keyCode) const {
     static const Regex WORD(R"(([A-Z][a-z]*|\d+))");
 
+    const std::string textId = KeyNameTextId(keyCode);
+    if (MireLocBase::HasL(textId)) return MireLocBase::L(textId);
     const std::string* readable = keyCodeReadableReplacementsCache.Find(keyCode);
     if (useReadableKeyCodeReplacements && readable) return *readable;
     if (keyCode == KeyCode::Escape) return "Esc";
@@ -139,6 +146,15 @@ void ControllerIconLibrary::Init() {
     ChooseViewForPlatform();
     MireInput::OnInputChanged.RemoveAll(this);
     MireInput::OnInputChanged.Add(this, &ControllerIconLibrary::ChooseViewForPlatform);
+    hollowmere::GameSettings::OnLanguageChanged.RemoveAll(this);
+    hollowmere::GameSettings::OnLanguageChanged.Add(this, &ControllerIconLibrary::RenameKeys);
+}
+
+// The keyboard's tips carry the keys' names, which belong to the language.
+void ControllerIconLibrary::RenameKeys() {
+    if (Platform::Type() != PlatformType::PC) return;
+    GenerateStandaloneIcons();
+    MireButtonTipsStr::RefreshAll();
 }
 
 void ControllerIconLibrary::InitCacheData() {

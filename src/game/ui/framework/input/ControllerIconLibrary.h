@@ -74,6 +74,7 @@ private:
     void ChooseViewForPlatform();
     void InitCacheData();
     void GenerateStandaloneIcons();
+    void RenameKeys();
     void UpdateStandaloneIconsForBindings(const List<Ref<KeyBinding>>& keyBindings);
     List<ControllerIconDataTyped> IconsOfKey(KeyCode keyCode) const;
 

@@ -1,5 +1,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/gameflow/GameSettings.h"
+#include "game/ui/framework/input/ControllerIconLibrary.h"
 #include "game/ui/framework/input/GameBindings.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -30,6 +32,18 @@ protected:
     void Rebind(GameKey action, KeyCode key) {
         Window()->RowOf(action)->ChangeBinding();
         PressKey(key);
+    }
+
+    static std::string TextsOfRow(GameKey action) {
+        std::string texts;
+        for (const Ref<TextLabel>& label : Window()->RowOf(action)->GetComponentsInChildren<TextLabel>()) {
+            texts += label->Text() + "|";
+        }
+        return texts;
+    }
+    static void ChangeLanguage(std::string language) {
+        GameSettings::Instance()->language = std::move(language);
+        GameSettings::Instance()->ApplyLanguageSettings(false);
     }
 
     int updates = 0;
@@ -85,6 +99,23 @@ TEST_F(KeyBindingsTest, TheGamepadRowsShowThePadsButtonsWhileTheKeyboardIsInUse)
         EXPECT_EQ(texts.find('['), std::string::npos) << texts;
     }
     EXPECT_GT(padRows, 5);
+}
+
+// Keys are named as the keyboards of the game's language print them, and the tips follow a change of language at once.
+TEST_F(KeyBindingsTest, KeysAreNamedInTheGamesLanguage) {
+    EXPECT_NE(TextsOfRow(GameKey::Attack).find("|Space|"), std::string::npos) << TextsOfRow(GameKey::Attack);
+    EXPECT_EQ(ControllerIconLibrary::GetIconId(GameKey::AttackFocus, {}, false), "[Left Shift]");
+
+    ChangeLanguage("de");
+    EXPECT_EQ(ControllerIconLibrary::GetIconId(GameKey::AttackFocus, {}, false), "[Umschalt links]");
+    EXPECT_EQ(ControllerIconLibrary::GetIconId(GameKey::Interaction, {}, false), "[E]") << "letters keep their name";
+    Window()->Close();
+    Window()->Open(nullptr);
+    Step();
+    EXPECT_NE(TextsOfRow(GameKey::Attack).find("|Leertaste|"), std::string::npos) << TextsOfRow(GameKey::Attack);
+
+    ChangeLanguage("en");
+    EXPECT_EQ(ControllerIconLibrary::GetIconId(GameKey::AttackFocus, {}, false), "[Left Shift]");
 }
 
 TEST_F(KeyBindingsTest, ForbiddenAndFreeKeys) {
