@@ -94,5 +94,48 @@ void VisibilityPassWhileWalking(benchmark::State& state) {
 }
 BENCHMARK(VisibilityPassWhileWalking)->Unit(benchmark::kMicrosecond);
 
+// Views placed or taken away one at a time, as a player builds and clears a full yard: 10,000 objects two units
+// apart, registered one by one and then unregistered one by one.
+constexpr int YARD_SIDE = 100;
+constexpr float YARD_SPACING = 2;
+
+List<Ref<IChunkableObject>> YardOfObjects() {
+    List<Ref<IChunkableObject>> objects;
+    for (int x = 0; x < YARD_SIDE; ++x) {
+        for (int z = 0; z < YARD_SIDE; ++z) {
+            const Vector3 place{YARD_SPACING * static_cast<float>(x), 0, YARD_SPACING * static_cast<float>(z)};
+            objects.Add(New<StillObject>(place));
+        }
+    }
+    return objects;
+}
+
+void RegisterTenThousandObjectsOneByOne(benchmark::State& state) {
+    const Ref<ChunkManager> manager = ChunkManager::Instance();
+    const List<Ref<IChunkableObject>> objects = YardOfObjects();
+    for (auto _ : state) {
+        for (const Ref<IChunkableObject>& object : objects)
+            manager->RegisterStaticChunkableObject(object, ChunkManagerLayerType::StaticWgo);
+        state.PauseTiming();
+        state.counters["chunks"] = manager->GetLayer(ChunkManagerLayerType::StaticWgo)->Count();
+        manager->ClearAll();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(RegisterTenThousandObjectsOneByOne)->Unit(benchmark::kMillisecond);
+
+void UnregisterTenThousandObjectsOneByOne(benchmark::State& state) {
+    const Ref<ChunkManager> manager = ChunkManager::Instance();
+    const List<Ref<IChunkableObject>> objects = YardOfObjects();
+    for (auto _ : state) {
+        state.PauseTiming();
+        manager->RegisterChunks(objects, ChunkManagerLayerType::StaticWgo);
+        state.ResumeTiming();
+        for (const Ref<IChunkableObject>& object : objects)
+            manager->UnregisterStaticChunkableObject(object, ChunkManagerLayerType::StaticWgo);
+    }
+}
+BENCHMARK(UnregisterTenThousandObjectsOneByOne)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace hollowmere

@@ -105,6 +105,134 @@ TEST_F(ChunkGridTest, ObjectsWithEndlessBoxesAreNotSplitOverTheGrid) {
     EXPECT_EQ(manager->GetLayer(ChunkManagerLayerType::StaticObjects)->Count(), 0);
 }
 
+// A layer worked out from scratch: the chunks that live objects touch in the order they were first needed, the
+// members of each in the order they joined, and every chunk's height fitted to its members at each registration
+// (and left as it was when one leaves).
+class PlainChunkGrid {
+public:
+    struct PlainChunk {
+        BurstableBounds bounds;
+        List<Ref<ChunkProbe>> members;
+    };
+
+    explicit PlainChunkGrid(Vector3 step) : step(step) {}
+
+    void Register(const Ref<ChunkProbe>& probe) {
+        const Vector3 min = probe->box.Min();
+        const Vector3 max = probe->box.Max();
+        for (float ix = std::floor(min.x / step.x); ix <= std::ceil(max.x / step.x); ++ix) {
+            for (float iz = std::floor(min.z / step.z); iz <= std::ceil(max.z / step.z); ++iz) {
+                const BurstableBounds cell{{step.x * ix, ChunkManager::CHUNK_HEIGHT, step.z * iz}, step};
+                if (Touches(probe->box, cell)) Join(probe, cell);
+            }
+        }
+        for (int i = 0; i < chunks.Count(); ++i) FitHeight(chunks[i]);
+    }
+
+    void Unregister(const Ref<ChunkProbe>& probe) {
+        for (int i = 0; i < chunks.Count(); ++i) chunks[i].members.Remove(probe);
+        chunks.RemoveAll([](const PlainChunk& chunk) { return chunk.members.IsEmpty(); });
+    }
+
+    List<PlainChunk> chunks;
+
+private:
+    static bool Touches(BurstableBounds a, BurstableBounds b) {
+        a.center.y = 0;
+        b.center.y = 0;
+        return a.Intersects(b);
+    }
+
+    void Join(const Ref<ChunkProbe>& probe, const BurstableBounds& cell) {
+        for (int i = 0; i < chunks.Count(); ++i) {
+            PlainChunk& chunk = chunks[i];
+            if (chunk.bounds.center.x != cell.center.x || chunk.bounds.center.z != cell.center.z) continue;
+            if (!chunk.members.Contains(probe)) chunk.members.Add(probe);
+            return;
+        }
+        chunks.Add({cell, {probe}});
+    }
+
+    static void FitHeight(PlainChunk& chunk) {
+        float minY = INFINITY;
+        float maxY = -INFINITY;
+        for (const Ref<ChunkProbe>& member : chunk.members) {
+            minY = std::min(minY, member->box.Min().y);
+            maxY = std::max(maxY, member->box.Max().y);
+        }
+        chunk.bounds.size.y = maxY - minY;
+        chunk.bounds.center.y = (maxY + minY) / 2;
+    }
+
+    Vector3 step;
+};
+
+void ExpectLayerHolds(const Ref<ChunkManagerLayer>& layer, const PlainChunkGrid& plain, int stepNumber) {
+    ASSERT_EQ(layer->Count(), plain.chunks.Count()) << "after step " << stepNumber;
+    for (int i = 0; i < plain.chunks.Count(); ++i) {
+        const Ref<Chunk>& chunk = layer->chunks[i];
+        const PlainChunkGrid::PlainChunk& expected = plain.chunks[i];
+        EXPECT_EQ(chunk->chunkBounds.center, expected.bounds.center) << "chunk " << i << " after step " << stepNumber;
+        EXPECT_EQ(chunk->chunkBounds.size, expected.bounds.size) << "chunk " << i << " after step " << stepNumber;
+        List<std::uint64_t> members;
+        for (const Weak<IChunkableObject>& member : chunk->ChunkableObjects()) members.Add(member.Identity());
+        List<std::uint64_t> expectedMembers;
+        for (const Ref<ChunkProbe>& member : expected.members) expectedMembers.Add(member.Identity());
+        EXPECT_EQ(members, expectedMembers) << "chunk " << i << " after step " << stepNumber;
+    }
+}
+
+// Objects placed and taken away one at a time, some twice, some in small batches, over a few chunks' width: on
+// edges, across several chunks and of every height.
+TEST_F(ChunkGridTest, AnyMixOfAddsAndRemovesLeavesTheLayerAsWorkedOutFromScratch) {
+    constexpr ChunkManagerLayerType LAYER = ChunkManagerLayerType::StaticWgo;
+    const Ref<ChunkManagerLayer> layer = manager->GetLayer(LAYER);
+    PlainChunkGrid plain(manager->ChunkSize());
+    RandomGenerator random(35);
+    List<Ref<ChunkProbe>> placed;
+    const auto randomBox = [&] {
+        const float x0 = random.Range(-80, 80) * 0.5f;
+        const float z0 = random.Range(-40, 40) * 0.5f;
+        const float y0 = random.Range(-4, 12) * 0.5f;
+        const List<float> widths{0.5f, 1, 2, 9, 20};
+        return GroundBox(x0, x0 + widths[random.Range(0, 5)], z0, z0 + widths[random.Range(0, 5)], y0,
+                         y0 + random.Range(1, 20) * 0.5f);
+    };
+    const auto takeRandom = [&] { return placed.TakeAt(random.Range(0, placed.Count())); };
+
+    for (int stepNumber = 0; stepNumber < 600; ++stepNumber) {
+        const int choice = placed.IsEmpty() ? 0 : random.Range(0, 10);
+        if (choice < 5) {
+            const Ref<ChunkProbe> probe = New<ChunkProbe>(randomBox());
+            manager->RegisterStaticChunkableObject(probe, LAYER);
+            plain.Register(probe);
+            placed.Add(probe);
+        } else if (choice == 5) {
+            const Ref<ChunkProbe> again = placed[random.Range(0, placed.Count())];
+            manager->RegisterStaticChunkableObject(again, LAYER);
+            plain.Register(again);
+        } else if (choice == 6) {
+            const List<Ref<ChunkProbe>> batch{New<ChunkProbe>(randomBox()), New<ChunkProbe>(randomBox())};
+            manager->RegisterChunks({Ref<IChunkableObject>(batch[0]), Ref<IChunkableObject>(batch[1])}, LAYER);
+            for (const Ref<ChunkProbe>& probe : batch) {
+                plain.Register(probe);
+                placed.Add(probe);
+            }
+        } else if (choice == 7 && placed.Count() >= 2) {
+            const List<Ref<ChunkProbe>> batch{takeRandom(), takeRandom()};
+            manager->UnregisterChunks({Ref<IChunkableObject>(batch[0]), Ref<IChunkableObject>(batch[1])}, LAYER);
+            for (const Ref<ChunkProbe>& probe : batch) plain.Unregister(probe);
+        } else {
+            const Ref<ChunkProbe> probe = takeRandom();
+            manager->UnregisterStaticChunkableObject(probe, LAYER);
+            plain.Unregister(probe);
+        }
+        ExpectLayerHolds(layer, plain, stepNumber);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(layer->Count(), 3);
+}
+
 // A box of the view, x -8..8, y 0..10 and z -5..5, with its planes facing inwards.
 TEST(ChunkVisibilityJobTest, BoxesNearTheEdgeOfTheViewArePrewarmed) {
     const std::array<BurstablePlane, 6> planes{
