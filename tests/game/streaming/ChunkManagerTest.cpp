@@ -233,6 +233,14 @@ TEST_F(ChunkGridTest, AnyMixOfAddsAndRemovesLeavesTheLayerAsWorkedOutFromScratch
     EXPECT_GT(layer->Count(), 3);
 }
 
+TEST_F(ChunkGridTest, RegisteringAnObjectThatIsGoneChangesNothing) {
+    const Ref<ChunkProbe> kept = Register(GroundBox(1, 2, 1, 2));
+    manager->RegisterStaticChunkableObject(Ref<IChunkableObject>(), ChunkManagerLayerType::StaticObjects);
+    const Ref<ChunkManagerLayer> layer = manager->GetLayer(ChunkManagerLayerType::StaticObjects);
+    ASSERT_EQ(layer->Count(), 1);
+    EXPECT_EQ(layer->chunks[0]->Count(), 1);
+}
+
 // A box of the view, x -8..8, y 0..10 and z -5..5, with its planes facing inwards.
 TEST(ChunkVisibilityJobTest, BoxesNearTheEdgeOfTheViewArePrewarmed) {
     const std::array<BurstablePlane, 6> planes{

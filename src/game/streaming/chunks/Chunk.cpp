@@ -28,8 +28,16 @@ void Chunk::AddChunkableObjects(const List<Ref<IChunkableObject>>& objects) {
 void Chunk::RemoveChunkableObjects(const List<Ref<IChunkableObject>>& objects) {
     OrderedSet<Weak<IChunkableObject>> removed;
     for (const Ref<IChunkableObject>& object : objects) removed.Add(object);
-    chunkableObjects.RemoveAll([&](const Weak<IChunkableObject>& member) { return removed.Contains(member); });
-    for (const Weak<IChunkableObject>& object : removed) chunkableObjectsSet.Remove(object);
+    RemoveChunkableObjects(removed);
+}
+
+// Every member is in the list, so the set only loses what the list loses.
+void Chunk::RemoveChunkableObjects(const OrderedSet<Weak<IChunkableObject>>& objects) {
+    chunkableObjects.RemoveAll([&](const Weak<IChunkableObject>& member) {
+        if (!objects.Contains(member)) return false;
+        chunkableObjectsSet.Remove(member);
+        return true;
+    });
 }
 
 // The chunk keeps a list of its own: the caller's list stays the caller's to change.

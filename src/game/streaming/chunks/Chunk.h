@@ -26,6 +26,7 @@ public:
     void RemoveChunkableObject(const Ref<IChunkableObject>& object);
     void AddChunkableObjects(const List<Ref<IChunkableObject>>& objects);
     void RemoveChunkableObjects(const List<Ref<IChunkableObject>>& objects);
+    void RemoveChunkableObjects(const OrderedSet<Weak<IChunkableObject>>& objects);
     void SetChunkableObjects(const List<Ref<IChunkableObject>>& objects);
     void ClearChunkableObjects();
     bool ContainsChunkableObject(const Ref<IChunkableObject>& object) const;

@@ -107,6 +107,8 @@ bool ChunkManager::IsObjectIntersectsChunk(const Ref<IChunkableObject>& chunkabl
 
 void ChunkManager::SplitObjectOverGrid(const Ref<IChunkableObject>& chunkableObject,
                                        const Ref<ChunkManagerLayer>& layer) {
+    // A dead object overlaps no chunk.
+    if (!IsChunkableObjectAlive(chunkableObject)) return;
     const BurstableBounds box = chunkableObject->GetChunkableData();
     if (!IsFinite(box)) {
         Log::Warning("[ChunkManager] An object with an endless box cannot be split over chunks: [{0}]", box.center);
@@ -127,30 +129,56 @@ void ChunkManager::SplitObjectOverGrid(const Ref<IChunkableObject>& chunkableObj
                 chunk = New<Chunk>(Vector3{x, CHUNK_HEIGHT, z}, chunkSize);
                 if (!IsObjectIntersectsChunk(chunkableObject, chunk)) continue;
                 layer->AddChunk(chunk);
-                chunk->AddChunkableObject(chunkableObject);
+                layer->AddToChunk(chunk, chunkableObject);
             } else if (!chunk->ContainsChunkableObject(chunkableObject) &&
                        IsObjectIntersectsChunk(chunkableObject, chunk)) {
-                chunk->AddChunkableObject(chunkableObject);
+                layer->AddToChunk(chunk, chunkableObject);
             }
         }
     }
 }
 
+void ChunkManager::RefitChunkHeight(const Ref<Chunk>& chunk) {
+    if (chunk->Count() == 0) return;
+    float minY = INFINITY_F;
+    float maxY = -INFINITY_F;
+    for (const Weak<IChunkableObject>& member : chunk->ChunkableObjects()) {
+        if (!member) continue;
+        const BurstableBounds box = member->GetChunkableData();
+        minY = std::min(minY, box.Min().y);
+        maxY = std::max(maxY, box.Max().y);
+    }
+    // Only dead members: leave the chunk as it was rather than give it an upside-down height.
+    if (minY > maxY) return;
+    chunk->chunkBounds.size.y = maxY - minY;
+    chunk->chunkBounds.center.y = (maxY + minY) / 2;
+}
+
 void ChunkManager::RefitChunkHeights(const Ref<ChunkManagerLayer>& layer) {
+    for (const Ref<Chunk>& chunk : layer->chunks) RefitChunkHeight(chunk);
+    layer->chunksToRefit.Clear();
+}
+
+// A static layer's members keep their boxes while registered, so only chunks whose members changed can fit
+// differently; the members of a dynamic layer move, and all its chunks are fitted again.
+void ChunkManager::RefitChangedChunkHeights(const Ref<ChunkManagerLayer>& layer) {
+    if (layer->IsDynamic()) {
+        RefitChunkHeights(layer);
+        return;
+    }
+    for (const Ref<Chunk>& chunk : layer->chunksToRefit) RefitChunkHeight(chunk);
+    layer->chunksToRefit.Clear();
+}
+
+// Only the manager makes the chunks of a static layer, all of them on the grid, so the split has reached every one
+// that a bounded footprint touches. A dynamic layer also has its endless chunk, and an endless box touches them all.
+void ChunkManager::JoinChunksOffTheGrid(const Ref<IChunkableObject>& chunkableObject,
+                                        const Ref<ChunkManagerLayer>& layer) {
+    if (!IsChunkableObjectAlive(chunkableObject)) return;
+    if (!layer->IsDynamic() && IsFinite(chunkableObject->GetChunkableData())) return;
     for (const Ref<Chunk>& chunk : layer->chunks) {
-        if (chunk->Count() == 0) continue;
-        float minY = INFINITY_F;
-        float maxY = -INFINITY_F;
-        for (const Weak<IChunkableObject>& member : chunk->ChunkableObjects()) {
-            if (!member) continue;
-            const BurstableBounds box = member->GetChunkableData();
-            minY = std::min(minY, box.Min().y);
-            maxY = std::max(maxY, box.Max().y);
-        }
-        // Only dead members: leave the chunk as it was rather than give it an upside-down height.
-        if (minY > maxY) continue;
-        chunk->chunkBounds.size.y = maxY - minY;
-        chunk->chunkBounds.center.y = (maxY + minY) / 2;
+        if (!chunk->ContainsChunkableObject(chunkableObject) && IsObjectIntersectsChunk(chunkableObject, chunk))
+            layer->AddToChunk(chunk, chunkableObject);
     }
 }
 
@@ -161,11 +189,8 @@ void ChunkManager::RegisterStaticChunkableObject(const Ref<IChunkableObject>& ch
     const Ref<ChunkManagerLayer> layer = GetLayer(type);
     SplitObjectOverGrid(chunkableObject, layer);
     layer->EnsureCapacity();
-    for (const Ref<Chunk>& chunk : layer->chunks) {
-        if (!chunk->ContainsChunkableObject(chunkableObject) && IsObjectIntersectsChunk(chunkableObject, chunk))
-            chunk->AddChunkableObject(chunkableObject);
-    }
-    RefitChunkHeights(layer);
+    JoinChunksOffTheGrid(chunkableObject, layer);
+    RefitChangedChunkHeights(layer);
 }
 
 void ChunkManager::UnregisterStaticChunkableObject(const Ref<IChunkableObject>& chunkableObject,
@@ -173,10 +198,8 @@ void ChunkManager::UnregisterStaticChunkableObject(const Ref<IChunkableObject>& 
     if (!IsPlaying()) return;
     Initialize();
     const Ref<ChunkManagerLayer> layer = GetLayer(type);
-    for (int i = layer->chunks.Count() - 1; i >= 0; --i) {
-        const Ref<Chunk> chunk = layer->chunks[i];
-        if (!chunk->ContainsChunkableObject(chunkableObject)) continue;
-        chunk->RemoveChunkableObject(chunkableObject);
+    for (const Ref<Chunk>& chunk : layer->ChunksHolding(chunkableObject)) {
+        layer->RemoveFromChunk(chunk, chunkableObject);
         if (chunk->Count() == 0) layer->RemoveChunk(chunk);
     }
     layer->EnsureCapacity();
@@ -186,22 +209,21 @@ void ChunkManager::RegisterDynamicChunkableObject(const Ref<IChunkableObject>& c
                                                   ChunkManagerLayerType type) {
     if (!IsPlaying()) return;
     Initialize();
-    if (const Ref<Chunk> chunk = FirstChunkOfDynamicLayer(type)) chunk->AddChunkableObject(chunkableObject);
+    if (const Ref<Chunk> chunk = FirstChunkOfDynamicLayer(type)) GetLayer(type)->AddToChunk(chunk, chunkableObject);
 }
 
 void ChunkManager::UnregisterDynamicChunkableObject(const Ref<IChunkableObject>& chunkableObject,
                                                     ChunkManagerLayerType type) {
     if (!IsPlaying()) return;
     Initialize();
-    if (const Ref<Chunk> chunk = FirstChunkOfDynamicLayer(type)) chunk->RemoveChunkableObject(chunkableObject);
+    if (const Ref<Chunk> chunk = FirstChunkOfDynamicLayer(type))
+        GetLayer(type)->RemoveFromChunk(chunk, chunkableObject);
 }
 
 void ChunkManager::RegisterChunks(const List<Ref<IChunkableObject>>& objects, ChunkManagerLayerType type) {
     Initialize();
     const Ref<ChunkManagerLayer> layer = GetLayer(type);
-    for (const Ref<IChunkableObject>& object : objects) {
-        if (IsChunkableObjectAlive(object)) SplitObjectOverGrid(object, layer);
-    }
+    for (const Ref<IChunkableObject>& object : objects) SplitObjectOverGrid(object, layer);
     layer->EnsureCapacity();
     RefitChunkHeights(layer);
 }
@@ -210,9 +232,9 @@ void ChunkManager::UnregisterChunks(const List<Ref<IChunkableObject>>& objects, 
     if (!IsPlaying()) return;
     Initialize();
     const Ref<ChunkManagerLayer> layer = GetLayer(type);
+    layer->RemoveFromEveryChunk(objects);
     for (int i = layer->chunks.Count() - 1; i >= 0; --i) {
         const Ref<Chunk> chunk = layer->chunks[i];
-        chunk->RemoveChunkableObjects(objects);
         const bool isInfiniteChunk = layer->IsDynamic() && i == 0;
         if (chunk->Count() == 0 && !isInfiniteChunk) layer->RemoveChunk(chunk);
     }
@@ -223,13 +245,13 @@ void ChunkManager::SetChunkableObjectToDynamicLayer(const List<Ref<IChunkableObj
                                                     ChunkManagerLayerType type) {
     if (!IsPlaying()) return;
     Initialize();
-    if (const Ref<Chunk> chunk = FirstChunkOfDynamicLayer(type)) chunk->SetChunkableObjects(objects);
+    if (const Ref<Chunk> chunk = FirstChunkOfDynamicLayer(type)) GetLayer(type)->SetChunkMembers(chunk, objects);
 }
 
 void ChunkManager::ClearChunkableObjectFromDynamicLayer(ChunkManagerLayerType type) {
     if (!IsPlaying()) return;
     Initialize();
-    if (const Ref<Chunk> chunk = FirstChunkOfDynamicLayer(type)) chunk->ClearChunkableObjects();
+    if (const Ref<Chunk> chunk = FirstChunkOfDynamicLayer(type)) GetLayer(type)->ClearChunkMembers(chunk);
 }
 
 void ChunkManager::ClearAll() {

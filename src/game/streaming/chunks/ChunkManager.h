@@ -85,7 +85,10 @@ private:
     bool IsPlaying() const;
     void SplitObjectOverGrid(const Ref<IChunkableObject>& chunkableObject, const Ref<ChunkManagerLayer>& layer);
     bool IsObjectIntersectsChunk(const Ref<IChunkableObject>& chunkableObject, const Ref<Chunk>& chunk) const;
+    void JoinChunksOffTheGrid(const Ref<IChunkableObject>& chunkableObject, const Ref<ChunkManagerLayer>& layer);
+    static void RefitChunkHeight(const Ref<Chunk>& chunk);
     void RefitChunkHeights(const Ref<ChunkManagerLayer>& layer);
+    void RefitChangedChunkHeights(const Ref<ChunkManagerLayer>& layer);
     void AddInfiniteChunk(const Ref<ChunkManagerLayer>& layer);
     Ref<Chunk> FirstChunkOfDynamicLayer(ChunkManagerLayerType layer) const;
 

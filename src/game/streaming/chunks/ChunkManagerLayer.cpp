@@ -48,7 +48,8 @@ void ChunkManagerLayer::AddChunks(const List<Ref<Chunk>>& newChunks) {
 
 void ChunkManagerLayer::RemoveChunk(const Ref<Chunk>& chunk) {
     const Vector3 center = chunk->chunkBounds.center;
-    chunk->ClearChunkableObjects();
+    ClearChunkMembers(chunk);
+    chunksToRefit.Remove(chunk);
     chunkByCoords.Remove(ChunkCoords::Of(center.x, center.z));
     chunks.Remove(chunk);
     count = chunks.Count();
@@ -58,7 +59,8 @@ void ChunkManagerLayer::RemoveChunks(const List<Ref<Chunk>>& removed) {
     OrderedSet<Ref<Chunk>> removedSet;
     for (const Ref<Chunk>& chunk : removed) {
         const Vector3 center = chunk->chunkBounds.center;
-        chunk->ClearChunkableObjects();
+        ClearChunkMembers(chunk);
+        chunksToRefit.Remove(chunk);
         chunkByCoords.Remove(ChunkCoords::Of(center.x, center.z));
         removedSet.Add(chunk);
     }
@@ -76,6 +78,68 @@ Ref<Chunk> ChunkManagerLayer::FindChunk(float x, float, float z) {
         return chunk;
     }
     return {};
+}
+
+void ChunkManagerLayer::AddToChunk(const Ref<Chunk>& chunk, const Ref<IChunkableObject>& object) {
+    chunk->AddChunkableObject(object);
+    NoteJoined(chunk, object);
+}
+
+void ChunkManagerLayer::RemoveFromChunk(const Ref<Chunk>& chunk, const Ref<IChunkableObject>& object) {
+    chunk->RemoveChunkableObject(object);
+    NoteLeft(chunk, object);
+}
+
+void ChunkManagerLayer::RemoveFromEveryChunk(const List<Ref<IChunkableObject>>& objects) {
+    OrderedSet<Weak<IChunkableObject>> removed;
+    for (const Ref<IChunkableObject>& object : objects) removed.Add(object);
+    for (const Weak<IChunkableObject>& object : removed) {
+        const auto holding = chunksByObject.find(object.Identity());
+        if (holding == chunksByObject.end()) continue;
+        chunksToRefit.AddRange(holding->second);
+        chunksByObject.erase(holding);
+    }
+    for (const Ref<Chunk>& chunk : chunks) chunk->RemoveChunkableObjects(removed);
+}
+
+void ChunkManagerLayer::SetChunkMembers(const Ref<Chunk>& chunk, const List<Ref<IChunkableObject>>& objects) {
+    ClearChunkMembers(chunk);
+    chunk->SetChunkableObjects(objects);
+    for (const Ref<IChunkableObject>& object : objects) NoteJoined(chunk, object);
+}
+
+void ChunkManagerLayer::ClearChunkMembers(const Ref<Chunk>& chunk) {
+    ForgetMembersOf(chunk);
+    chunk->ClearChunkableObjects();
+}
+
+List<Ref<Chunk>> ChunkManagerLayer::ChunksHolding(const Ref<IChunkableObject>& object) const {
+    const auto holding = chunksByObject.find(object.Identity());
+    return holding == chunksByObject.end() ? List<Ref<Chunk>>{} : holding->second;
+}
+
+void ChunkManagerLayer::NoteJoined(const Ref<Chunk>& chunk, const Weak<IChunkableObject>& object) {
+    chunksToRefit.Add(chunk);
+    List<Ref<Chunk>>& holding = chunksByObject[object.Identity()];
+    if (!holding.Contains(chunk)) holding.Add(chunk);
+}
+
+// Only once the chunk no longer holds the object: a chunk told of one object twice still holds it after one removal.
+void ChunkManagerLayer::NoteLeft(const Ref<Chunk>& chunk, const Weak<IChunkableObject>& object) {
+    chunksToRefit.Add(chunk);
+    if (!chunk->ContainsChunkableObject(object)) ForgetMembership(chunk, object);
+}
+
+void ChunkManagerLayer::ForgetMembership(const Ref<Chunk>& chunk, const Weak<IChunkableObject>& object) {
+    const auto holding = chunksByObject.find(object.Identity());
+    if (holding == chunksByObject.end()) return;
+    holding->second.Remove(chunk);
+    if (holding->second.IsEmpty()) chunksByObject.erase(holding);
+}
+
+void ChunkManagerLayer::ForgetMembersOf(const Ref<Chunk>& chunk) {
+    for (const Weak<IChunkableObject>& member : chunk->ChunkableObjects()) ForgetMembership(chunk, member);
+    chunksToRefit.Add(chunk);
 }
 
 void ChunkManagerLayer::EnsureCapacity() {
@@ -102,6 +166,8 @@ void ChunkManagerLayer::DisposeChunks() {
     for (const Ref<Chunk>& chunk : chunks) chunk->ClearChunkableObjects();
     chunks.Clear();
     chunkByCoords.Clear();
+    chunksByObject.clear();
+    chunksToRefit.Clear();
     count = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/reflect/Reflected.h"
@@ -72,6 +73,12 @@ public:
     ChunkVisibilityJobBuffer visibleJobBuffer;
     ChunkVisibilityJobBuffer prewarmJobBuffer;
 
+    // The chunks that hold each object, by the object's identity, so that one object leaving touches only its own
+    // chunks. Nothing walks it, so it needs no order.
+    std::unordered_map<std::uint64_t, List<Ref<Chunk>>> chunksByObject;
+    // The chunks whose members changed since their heights were last fitted to them.
+    OrderedSet<Ref<Chunk>> chunksToRefit;
+
     void Construct(ChunkManagerLayerType type);
 
     bool IsDynamic() const;
@@ -85,6 +92,16 @@ public:
     // By centre x and z; y is not used.
     Ref<Chunk> FindChunk(float x, float y, float z);
 
+    // Membership goes through the layer, which keeps `chunksByObject` and `chunksToRefit` up to date.
+    void AddToChunk(const Ref<Chunk>& chunk, const Ref<IChunkableObject>& object);
+    void RemoveFromChunk(const Ref<Chunk>& chunk, const Ref<IChunkableObject>& object);
+    // Every occurrence, from every chunk; emptied chunks stay.
+    void RemoveFromEveryChunk(const List<Ref<IChunkableObject>>& objects);
+    void SetChunkMembers(const Ref<Chunk>& chunk, const List<Ref<IChunkableObject>>& objects);
+    void ClearChunkMembers(const Ref<Chunk>& chunk);
+    // A copy, in the order the object joined them: leaving a chunk may drop it from the layer.
+    List<Ref<Chunk>> ChunksHolding(const Ref<IChunkableObject>& object) const;
+
     // Resizes the per-chunk buffers to the number of chunks; a resize forgets which objects were prewarmed.
     void EnsureCapacity();
     void Clear();
@@ -94,6 +111,11 @@ public:
 
 private:
     REFLECTED(ChunkManagerLayer);
+    void NoteJoined(const Ref<Chunk>& chunk, const Weak<IChunkableObject>& object);
+    void NoteLeft(const Ref<Chunk>& chunk, const Weak<IChunkableObject>& object);
+    void ForgetMembership(const Ref<Chunk>& chunk, const Weak<IChunkableObject>& object);
+    void ForgetMembersOf(const Ref<Chunk>& chunk);
+
     bool hasChunkBuffers = false;
 };
 
