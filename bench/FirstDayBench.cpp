@@ -73,7 +73,9 @@ public:
         FirstDayGame::PlacePlayerInTheYard();
         // A cooking that outlasts the benchmark, so that all five hundred stay under way.
         GameBalance::GetCraftDef(LONG_CRAFT)->duration = New<MireExpression>("1000000");
+        const Clock::time_point fillStart = Clock::now();
         FillTheYard(MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple"));
+        fillSeconds = SecondsSince(fillStart);
         AddUnloadedScenes(unloadedObjects);
         game.Step(120);
     }
@@ -87,6 +89,7 @@ public:
         state.counters["objects"] = objects;
         state.counters["drops"] = world->GetGameSceneDataById("RuinedTemple")->droppedItems.Count();
         state.counters["crafts"] = RunningCrafts();
+        state.counters["fill_s"] = fillSeconds;
     }
 
 private:
@@ -126,6 +129,7 @@ private:
     }
 
     FirstDayGame game;
+    double fillSeconds = 0;  // placing the objects and drops one by one in the loaded yard
 };
 
 // The fades and glides of the logos and the start-up overlay, which take their time however fast the game loads.
