@@ -21,6 +21,8 @@ public:
 
     Vector2Int Size() const override { return size; }
     TargetFormat Format() const { return format; }
+    // A depth-only target is its own depth buffer.
+    bool HasDepthBuffer() const { return depthBuffer == DepthBuffer::Yes || format == TargetFormat::DepthOnly; }
     // The depth buffer as a texture, 0 at the near plane and 1 at the far one. None without a depth buffer.
     Ref<Texture> DepthTexture();
     // Waits for the device. Without a window the picture is blank.

@@ -1,12 +1,17 @@
 #include "engine/render/gl/Device.h"
 
+#include <chrono>
+
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Material.h"
+#include "engine/render/gl/DrawStateLog.h"
 #include "engine/render/gl/Program.h"
 
 namespace engine::gl {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 const ShaderProperty MAIN_TEXTURE = "_MainTex";
 const ShaderProperty BLENDED = "_Blended";
@@ -56,23 +61,27 @@ void ApplyBlend(BlendMode mode) {
     }
 }
 
-void ApplyState(const RenderState& state, bool mirrored) {
-    ApplyBlend(state.blend);
-    Switch(GL_DEPTH_TEST, state.depth != DepthMode::Off);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(state.depth == DepthMode::Write);
-    Switch(GL_CULL_FACE, state.cull != CullMode::Off);
-    glCullFace(state.cull == CullMode::Front ? GL_FRONT : GL_BACK);
-    glFrontFace(mirrored ? GL_CCW : GL_CW);
-}
-
-Program& ProgramFor(const Material& material, const ValueStack& values) {
-    Shader& shader = material.ShaderInUse();
+uint32_t KeywordMaskOf(const Shader& shader, const ValueStack& values) {
     uint32_t mask = 0;
     for (size_t index = 0; index < shader.Keywords().size(); ++index) {
         if (values.IsKeywordEnabled(shader.Keywords()[index])) mask |= 1u << index;
     }
-    return shader.Variant(mask);
+    return mask;
+}
+
+void NoteProgram(const Shader& shader, uint32_t keywordMask, const Program& program) {
+    DrawState& current = DrawStateLog::Current();
+    current.shader = shader.Name();
+    current.keywordMask = keywordMask;
+    current.textures = program.Sampled();
+}
+
+void NoteRenderState(const RenderState& state, bool mirrored) {
+    DrawState& current = DrawStateLog::Current();
+    current.blend = state.blend;
+    current.depth = state.depth;
+    current.cull = state.cull;
+    current.mirrored = mirrored;
 }
 
 // What a shader reads from the inputs that the geometry does not have.
@@ -94,10 +103,23 @@ void PointAtInstances() {
     glVertexAttribDivisor(TINT, 1);
 }
 
+void NoteVertices(VertexLayout layout, uint32_t meshAttributes = 0) {
+    DrawStateLog::Current().vertices = layout;
+    DrawStateLog::Current().meshAttributes = meshAttributes;
+}
+
+// A draw in a state met for the first time is where a software driver builds its code, so those are timed.
 void DrawIndices(int firstIndex, int indexCount, int instanceCount) {
     SetAbsentInputs();
+    const DrawState& state = DrawStateLog::Current();
+    const bool isFirstOfItsState = DrawStateLog::IsNew(state);
+    const Clock::time_point start = isFirstOfItsState ? Clock::now() : Clock::time_point{};
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)), instanceCount);
+    if (isFirstOfItsState) {
+        DrawStateLog::NoteFirstDraw(state, std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    DrawStateLog::NoteDraw(state);
     Stats().drawCalls += 1;
     Stats().triangles += indexCount / 3 * instanceCount;
 }
@@ -115,6 +137,9 @@ Vector2Int BindTarget(const Ref<RenderTexture>& target) {
     const Vector2Int size = SizeOf(target);
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer().Id() : Window::Framebuffer());
     glViewport(0, 0, size.x, size.y);
+    DrawState& current = DrawStateLog::Current();
+    current.target = target ? std::optional(target->Format()) : std::nullopt;
+    current.targetHasDepth = !target || target->HasDepthBuffer();
     return size;
 }
 
@@ -146,12 +171,28 @@ void Apply(const Appearance& appearance, const ShaderValues& passValues) {
     drawValues.SetFloat(RECEIVE_SHADOWS, appearance.receiveShadows);
 
     const ValueStack values{{appearance.values, &drawValues, appearance.material, &passValues, &Shader::Globals()}};
-    ProgramFor(*appearance.material, values).Use(values);
+    Shader& shader = appearance.material->ShaderInUse();
+    const uint32_t keywordMask = KeywordMaskOf(shader, values);
+    Program& program = shader.Variant(keywordMask);
+    program.Use(values);
+    NoteProgram(shader, keywordMask, program);
     ApplyState(appearance.state, appearance.mirrored);
+}
+
+void ApplyState(const RenderState& state, bool mirrored) {
+    ApplyBlend(state.blend);
+    Switch(GL_DEPTH_TEST, state.depth != DepthMode::Off);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(state.depth == DepthMode::Write);
+    Switch(GL_CULL_FACE, state.cull != CullMode::Off);
+    glCullFace(state.cull == CullMode::Front ? GL_FRONT : GL_BACK);
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    NoteRenderState(state, mirrored);
 }
 
 void SetClip(const std::optional<Rect>& clip) {
     Switch(GL_SCISSOR_TEST, clip.has_value());
+    DrawStateLog::Current().clipped = clip.has_value();
     if (!clip) return;
     const Vector2Int min = Vector2Int::RoundToInt(clip->Min());
     const Vector2Int size = Vector2Int::Max(Vector2Int::RoundToInt(clip->Max()) - min, Vector2Int::ZERO);
@@ -165,11 +206,13 @@ void SetMask(MaskUse use, int level) {
     glStencilFunc(use == MaskUse::Outside ? GL_NOTEQUAL : GL_EQUAL, level, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, showsColor ? GL_KEEP : change);
     glColorMask(showsColor, showsColor, showsColor, showsColor);
+    DrawStateLog::Current().mask = use;
 }
 
 void SetDepthBias(float slopes) {
     Switch(GL_POLYGON_OFFSET_FILL, slopes != 0);
     glPolygonOffset(slopes, 4);
+    DrawStateLog::Current().depthBias = slopes != 0;
 }
 
 void StreamWorld(std::span<const WorldVertex> vertices, std::span<const uint32_t> indices) {
@@ -186,11 +229,13 @@ void StreamScreen(std::span<const ScreenVertex> vertices, std::span<const uint32
 
 void DrawWorld(int firstIndex, int indexCount) {
     SharedStreams().world.Bind();
+    NoteVertices(VertexLayout::World);
     DrawIndices(firstIndex, indexCount, 1);
 }
 
 void DrawScreen(int firstIndex, int indexCount) {
     SharedStreams().screen.Bind();
+    NoteVertices(VertexLayout::Screen);
     DrawIndices(firstIndex, indexCount, 1);
 }
 
@@ -201,6 +246,7 @@ void DrawMesh(Mesh& mesh, int subMesh, std::span<const MeshInstance> instances) 
     instanceStream.BindVertices();
     glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
     PointAtInstances();
+    NoteVertices(VertexLayout::Mesh, buffers.AttributeMask());
 
     const MeshBuffers::IndexRange range = buffers.SubMesh(subMesh);
     DrawIndices(range.first, range.count, static_cast<int>(instances.size()));

@@ -40,6 +40,8 @@ Picture ReadTarget(const Ref<RenderTexture>& target);
 // Sets what common.glsl promises about the view.
 void DescribeView(ShaderValues& passValues, const Matrix4& viewProjection, Vector2Int targetSize);
 void Apply(const Appearance& appearance, const ShaderValues& passValues);
+// The blending, depth and culling part of `Apply`.
+void ApplyState(const RenderState& state, bool mirrored);
 // These hold until they are called with their defaults.
 void SetClip(const std::optional<Rect>& clip = {});
 void SetMask(MaskUse use = MaskUse::Ignore, int level = 0);

@@ -24,11 +24,13 @@ PixelLayout LayoutOf(TextureObject::Storage storage) {
 
 // Puts one list of a mesh behind the others and points the attribute at it.
 template <class T>
-void AppendAttribute(std::vector<std::byte>& bytes, GLuint attribute, const std::vector<T>& values) {
+void AppendAttribute(std::vector<std::byte>& bytes, uint32_t& attributeMask, GLuint attribute,
+                     const std::vector<T>& values) {
     if (values.empty()) {
         glDisableVertexAttribArray(attribute);
         return;
     }
+    attributeMask |= 1u << attribute;
     if constexpr (std::is_same_v<T, Color32>) {
         Geometry::Point(attribute, 4, GL_UNSIGNED_BYTE, sizeof(T), bytes.size());
     } else {
@@ -42,7 +44,7 @@ void AppendAttribute(std::vector<std::byte>& bytes, GLuint attribute, const std:
 
 bool Resource::IsLost() const { return context != currentContext || !Window::IsOpen(); }
 
-TextureObject::TextureObject(Vector2Int size, Storage storage) {
+TextureObject::TextureObject(Vector2Int size, Storage storage) : storage(storage), size(size) {
     const PixelLayout layout = LayoutOf(storage);
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -141,11 +143,14 @@ void Geometry::Point(GLuint attribute, int components, GLenum type, size_t strid
 void MeshBuffers::Upload(const MeshData& data) {
     Bind();
     std::vector<std::byte> bytes;
-    AppendAttribute(bytes, POSITION, data.positions);
-    AppendAttribute(bytes, NORMAL, data.normals);
-    AppendAttribute(bytes, COLOR, data.colors);
-    AppendAttribute(bytes, TANGENT, data.tangents);
-    for (int set = 0; set < MeshData::UV_SET_COUNT; ++set) AppendAttribute(bytes, UV_0 + set, data.uvs[set]);
+    attributeMask = 0;
+    AppendAttribute(bytes, attributeMask, POSITION, data.positions);
+    AppendAttribute(bytes, attributeMask, NORMAL, data.normals);
+    AppendAttribute(bytes, attributeMask, COLOR, data.colors);
+    AppendAttribute(bytes, attributeMask, TANGENT, data.tangents);
+    for (int set = 0; set < MeshData::UV_SET_COUNT; ++set) {
+        AppendAttribute(bytes, attributeMask, UV_0 + set, data.uvs[set]);
+    }
 
     std::vector<uint32_t> indices;
     subMeshes.clear();

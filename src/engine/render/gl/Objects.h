@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/render/DrawState.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
 
@@ -47,18 +48,22 @@ bool IsUsable(const std::unique_ptr<T>& resource) {
 
 class TextureObject : public Resource {
 public:
-    enum class Storage { Rgba8, RgbaHalf, DepthStencil, ShadowDepth };
+    using Storage = TextureStorage;
 
     TextureObject(Vector2Int size, Storage storage);
     ~TextureObject();
 
     GLuint Id() const { return id; }
+    Storage GetStorage() const { return storage; }
+    Vector2Int Size() const { return size; }
     void UploadRows(const Picture& picture, int firstRow, int rowCount);
     // To the active unit.
     void Bind(FilterMode filter, WrapMode wrap);
 
 private:
     GLuint id = 0;
+    Storage storage;
+    Vector2Int size;
     std::optional<std::pair<FilterMode, WrapMode>> sampling;
 };
 
@@ -110,9 +115,12 @@ public:
     void Upload(const MeshData& data);
     // Empty for a sub-mesh that does not exist.
     IndexRange SubMesh(int index) const;
+    // Bit n for each vertex input n that the mesh has.
+    uint32_t AttributeMask() const { return attributeMask; }
 
 private:
     std::vector<IndexRange> subMeshes;
+    uint32_t attributeMask = 0;
 };
 
 }  // namespace engine::gl

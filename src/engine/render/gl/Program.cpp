@@ -39,6 +39,13 @@ void AttachStage(GLuint program, GLenum stage, std::string_view defines, std::st
     glAttachShader(program, shader);
 }
 
+bool IsPowerOfTwo(int side) { return side > 0 && (side & (side - 1)) == 0; }
+
+SampledTexture SamplingOf(const Texture& texture, const TextureObject& onDevice) {
+    const Vector2Int size = onDevice.Size();
+    return {onDevice.GetStorage(), texture.filterMode, texture.wrapMode, IsPowerOfTwo(size.x), IsPowerOfTwo(size.y)};
+}
+
 std::span<const Vector4> RowsOf(const ShaderValues::Value* value) {
     if (const auto* single = std::get_if<Vector4>(value)) return {single, 1};
     if (const auto* several = std::get_if<std::vector<Vector4>>(value)) return *several;
@@ -122,11 +129,14 @@ void Program::Use(const ValueStack& values) {
 }
 
 void Program::BindTextures(const ValueStack& values) {
+    sampled.resize(samplers.size());
     for (size_t unit = 0; unit < samplers.size(); ++unit) {
         const auto* given = std::get_if<Ref<Texture>>(values.Find(samplers[unit].name));
         const Ref<Texture> texture = given && *given ? *given : Texture::White();
         glActiveTexture(GL_TEXTURE0 + unit);
-        texture->OnDevice().Bind(texture->filterMode, texture->wrapMode);
+        TextureObject& onDevice = texture->OnDevice();
+        onDevice.Bind(texture->filterMode, texture->wrapMode);
+        sampled[unit] = SamplingOf(*texture, onDevice);
         if (samplers[unit].texelSizeLocation < 0) continue;
         const Vector2 size = texture->Size().ToVector2();
         glUniform4f(samplers[unit].texelSizeLocation, 1 / size.x, 1 / size.y, size.x, size.y);

@@ -24,6 +24,11 @@ public:
 
     void Use(const ValueStack& values);
 
+    size_t SamplerCount() const { return samplers.size(); }
+    ShaderProperty SamplerName(size_t unit) const { return samplers[unit].name; }
+    // What the last `Use` bound, by texture unit.
+    const std::vector<SampledTexture>& Sampled() const { return sampled; }
+
 private:
     struct Uniform {
         ShaderProperty name;
@@ -48,6 +53,7 @@ private:
     GLuint id = 0;
     std::vector<Uniform> uniforms;
     std::vector<Sampler> samplers;  // by texture unit
+    std::vector<SampledTexture> sampled;
 };
 
 }  // namespace engine::gl

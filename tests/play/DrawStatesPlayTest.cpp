@@ -1,0 +1,94 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/Assets.h"
+#include "engine/platform/Application.h"
+#include "engine/render/DrawState.h"
+#include "game/gameflow/MainGame.h"
+#include "game/player/PlayerController.h"
+#include "game/saves/SaveSystem.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/UILoadingOverlay.h"
+#include "game/ui/windows/menus/UIMainMenuWindow.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+constexpr std::string_view REFRESH_VARIABLE = "HOLLOWMERE_WRITE_DRAW_STATES";
+constexpr std::string_view LIST_FILE = "config/DrawStates.txt";
+constexpr std::string_view HEADING =
+    R"(The states that the first day draws in, in the order it first needs them: the start-up warm-up draws each once.
+Written by DrawStatesPlayTest with HOLLOWMERE_WRITE_DRAW_STATES=1; see docs/engine/render.md.)";
+
+std::string ListPath() { return (std::filesystem::path(Assets::ContentFolder()) / LIST_FILE).string(); }
+
+std::string ReadList() {
+    std::ifstream file(ListPath());
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+bool HasControl() {
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    return player && player->IsControlsEnabled() && !MireUI::Get<UIFade>()->IsFadeShowing() &&
+           !MireUI::Get<UILoadingOverlay>()->IsShown();
+}
+
+std::string Lines(const std::vector<DrawState>& states) {
+    std::string text;
+    for (const DrawState& state : states) text += "  " + state.ToText() + "\n";
+    return text;
+}
+
+// The first day drawn as a player sees it, at the settings a new player starts with: start-up, the menu, a new game
+// in the cellar and the yard, and a Continue from the menu.
+class DrawStatesPlayTest : public GamePlayTest {
+protected:
+    std::vector<DrawState> RecordTheFirstDay() {
+        SetDrawing(Drawing::On);
+        DrawStates::StartRecording();
+        BootToMenu();
+        RunFor(1);
+
+        MireUI::GetWindow<UIMainMenuWindow>()->OnStartNewGameButtonClicked();
+        RunUntil([] { return MainGame::GetPlayerController() != nullptr && HasControl(); }, 30);
+        RunFor(2);
+        PlacePlayerInTheYard();
+        RunFor(2);
+
+        SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+        ReturnToMenu();
+        RunFor(1);
+        MireUI::GetWindow<UIMainMenuWindow>()->OnContinueButtonClicked();
+        RunUntil(HasControl, 30);
+        RunFor(2);
+        return DrawStates::StopRecording();
+    }
+};
+
+TEST_F(DrawStatesPlayTest, TheFirstDayDrawsOnlyInStatesThatTheShippedListWarmsUp) {
+    const std::vector<DrawState> drawn = RecordTheFirstDay();
+    ASSERT_FALSE(drawn.empty());
+    if (!Application::EnvironmentVariable(std::string(REFRESH_VARIABLE)).empty()) {
+        std::ofstream(ListPath()) << DrawStates::WriteList(drawn, HEADING);
+        GTEST_SKIP() << "wrote " << drawn.size() << " states to " << ListPath();
+    }
+
+    const std::vector<DrawState> shipped = DrawStates::ParseList(ReadList());
+    std::vector<DrawState> missing;
+    for (const DrawState& state : drawn) {
+        if (std::ranges::count(shipped, state) == 0) missing.push_back(state);
+    }
+    EXPECT_TRUE(missing.empty()) << "The first day draws in " << missing.size() << " states that " << ListPath()
+                                 << " lacks, so the start-up warm-up leaves them to the first frame that needs "
+                                    "them:\n"
+                                 << Lines(missing) << "Refresh the list with " << REFRESH_VARIABLE
+                                 << "=1 build/dev/game_tests --gtest_filter='DrawStatesPlayTest.*' and commit it.";
+}
+
+}  // namespace
+}  // namespace hollowmere
