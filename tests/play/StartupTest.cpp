@@ -48,6 +48,19 @@ TEST_F(StartupTest, TheLogoFadesInAndOutAndTheMenuOpensWithItsMusic) {
     EXPECT_FALSE(MireAudio::GetPlaylistControllers().IsEmpty());
 }
 
+// A frame that the software renderer spends building code for a new state may be slow; the logo's fades make up for
+// it instead of adding it to the wait.
+TEST_F(StartupTest, TheLogoKeepsItsAuthoredLengthWhenFramesAreSlow) {
+    constexpr float SLOW_FRAME = 0.15f;
+    constexpr double AUTHORED = 0.25 + 0.4 + 0.25;
+    BootGame();
+    const Ref<SceneObject> title = Scenes::FindObject("Logos/Title");
+    const double start = Time::NowAsDouble();
+    ASSERT_TRUE(title->IsActiveSelf());
+    while (title->IsActiveSelf() && Time::NowAsDouble() - start < 3) App::RunFrame(SLOW_FRAME, Drawing::Skipped);
+    EXPECT_LE(Time::NowAsDouble() - start, AUTHORED + SLOW_FRAME + 1e-3);
+}
+
 TEST_F(StartupTest, TheInterfaceKeepsItsScalerOnceTheLogosAreGone) {
     StartNewGame();
     EXPECT_TRUE(MireUI::IsInitialized()) << "the interface's scaler outlives the logo scene";

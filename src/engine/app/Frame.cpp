@@ -10,6 +10,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/DrawStateWarmUp.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneLoop.h"
 #include "engine/tasks/Scheduler.h"
@@ -50,6 +51,7 @@ void FinishUpdate() {
 void Draw() {
     Graphics::DrawCameras();
     UILoop::Draw();
+    DrawStateWarmUp::RunSlice();
 }
 
 void CleanUp() {

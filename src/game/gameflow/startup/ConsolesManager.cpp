@@ -17,6 +17,7 @@
 #include "game/gameflow/LoadingPipeline.h"
 #include "game/gameflow/MainGame.h"
 #include "game/gameflow/startup/MirePreloader.h"
+#include "game/gameflow/startup/StartupWarmUp.h"
 #include "game/rendering/platform/ResolutionConfig.h"
 #include "game/streaming/pools/BackgroundLoading.h"
 #include "game/ui/framework/input/CursorController.h"
@@ -96,6 +97,7 @@ REFLECT(ConsolesManager, Behaviour) {
 
 void ConsolesManager::OnCreate() {
     UserEnvironment::LogUserEnvironment();
+    StartupWarmUp::BeginBehindTheLogos();
     mirePreloader->Run({this, &ConsolesManager::OnLogosFinished});
     LoadEarlyConfigs();
     Init();
@@ -177,6 +179,7 @@ Task<> ConsolesManager::LoadMainScene() {
     ShowLogoCamera(true);
     ApplyPreloadOverlayCanvasScale();
     co_await preloadOverlay->Open().WithCancellation(shutdown);
+    StartupWarmUp::Pause();
     co_await preloadOverlay->ShowInitialProgressAndWaitFrame().WithCancellation(shutdown);
     co_await LoadDeferredConfigsAsync();
 
@@ -202,13 +205,16 @@ void ConsolesManager::RegisterStartupLoads() {
 Task<> ConsolesManager::HandOverToMainGame() {
     const CancellationToken shutdown = GameShutdown::Token();
     co_await Frames(2, shutdown);
+    StartupWarmUp::GoOnBehindTheOverlay();
     co_await preloadOverlay->CompleteProgressBar().WithCancellation(shutdown);
     isStartupPreloadOverlayActive = false;
     if (!MainGame::Instance()) co_return;
 
     MainGame::Instance()->CompleteStartupAfterPreloadOverlay();
     co_await preloadOverlay->FadeOut().WithCancellation(shutdown);
+    StartupWarmUp::Pause();
     co_await ReleaseLogosScene();
+    StartupWarmUp::GoOnInTheIdleMenu();
 }
 
 void ConsolesManager::HandleLoadingCancelled(int attemptId) {

@@ -115,10 +115,11 @@ void MirePreloader::OnAnimationStarted() { instance->isAnimationRunning = true; 
 void MirePreloader::OnAnimationStopped() { instance->isAnimationRunning = false; }
 
 Routine MirePreloader::RunLogoSequence() {
+    phaseEnd = Time::NowAsDouble();
     for (const Ref<MireLogoData>& logo : logoList) {
         logo->Show();
         co_await DoFadeSequence(logo->fadeInTime, true);
-        co_await logo->DoProcess();
+        co_await ShowFor(logo);
         co_await DoFadeSequence(logo->fadeOutTime, false);
         logo->Hide();
     }
@@ -126,18 +127,28 @@ Routine MirePreloader::RunLogoSequence() {
     onFinishedCallback();
 }
 
+Routine MirePreloader::ShowFor(Ref<MireLogoData> logo) {
+    if (logo->showLengthMode == MireLogoData::ShowLengthMode::TimeLimited) phaseEnd += logo->showingTime;
+    co_await logo->DoProcess();
+    // A video takes as long as it takes; the fade after it starts from its end.
+    phaseEnd = std::max(phaseEnd, Time::NowAsDouble());
+}
+
 Routine MirePreloader::RunPreloaderSequence() {
     while (isAnimationRunning || preloaderSequence()) co_await NextFrame();
     preloaderSequence = nullptr;
 }
 
+// Each phase is counted from when it was due to start, so time lost in a slow frame comes off the phases after it
+// instead of lengthening the sequence.
 Routine MirePreloader::DoFadeSequence(float duration, bool fadeIn) {
     const float startAlpha = fadeIn ? 1 : 0;
     const float endAlpha = 1 - startAlpha;
-    float elapsed = 0;
-    while (elapsed < duration) {
-        SetCoverAlpha(Math::Lerp(startAlpha, endAlpha, elapsed / duration));
-        elapsed += Time::DeltaTime();
+    const double start = phaseEnd;
+    phaseEnd = start + duration;
+    while (Time::NowAsDouble() < phaseEnd) {
+        const auto progress = static_cast<float>((Time::NowAsDouble() - start) / duration);
+        SetCoverAlpha(Math::Lerp(startAlpha, endAlpha, progress));
         co_await NextFrame();
     }
     SetCoverAlpha(endAlpha);

@@ -72,6 +72,7 @@ private:
     void OnCreate() override;
 
     Routine RunLogoSequence();
+    Routine ShowFor(Ref<MireLogoData> logo);
     Routine RunPreloaderSequence();
     Routine DoFadeSequence(float duration, bool fadeIn);
     void SetCoverAlpha(float alpha);
@@ -86,6 +87,7 @@ private:
     PreloadStep preloaderSequence;
     bool waitUntilPreloaderSequenceEnded = false;
     bool isAnimationRunning = false;
+    double phaseEnd = 0;  // when the running phase of the sequence is due to end, by the authored times
 };
 
 // For the events of a logo's animation.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace hollowmere {
+
+// Draws the states that the menu and the world are drawn in behind the logos, the start-up overlay and the idle menu,
+// so that a software driver has built its code for them before a real frame needs it. The list ships with the content;
+// docs/engine/render.md tells how to refresh it.
+class StartupWarmUp {
+public:
+    static constexpr std::string_view LIST_ADDRESS = "DrawStates";
+    // A frame behind the logos may take this long, and always one state: they keep moving, if not smoothly.
+    static constexpr float BEHIND_THE_LOGOS_SECONDS = 1.0f / 20;
+    // In the menu each frame gives it one state, so that the menu answers between them.
+    static constexpr float IDLE_MENU_SECONDS = 1.0f / 120;
+
+    // Without a list nothing is warmed up.
+    static void BeginBehindTheLogos();
+    // Loading the main scene, and clearing the logos away once the menu is up, go a step a frame, so a slow frame
+    // would hold them up: the warm-up waits meanwhile.
+    static void Pause();
+    // Behind the overlay's last glide and fade.
+    static void GoOnBehindTheOverlay();
+    // Also whenever the menu comes back: what is left goes on there.
+    static void GoOnInTheIdleMenu();
+    // Once a game has started, its own frames draw what they need and the warm-up would only take their time.
+    static void StopForPlay();
+};
+
+}  // namespace hollowmere
