@@ -8,6 +8,7 @@
 #include "BenchVillage.h"
 #include "FirstDayGame.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/DrawStateWarmUp.h"
 #include "engine/scene/Scene.h"
 #include "game/crafting/CraftSystemData.h"
 #include "game/definitions/CraftDef.h"
@@ -138,13 +139,29 @@ double AuthoredStartupSeconds() {
     return Scenes::FindComponent<MirePreloader>()->AuthoredSeconds() + startup->PreloadOverlay()->AuthoredSeconds();
 }
 
+// How a drawn benchmark lets the start-up warm-up go: not at all (as if no list shipped), or as the game does; and,
+// before Continue, whether it clicks as soon as the menu answers or once the warm-up is done.
+enum class WarmUp { None, AsShipped, FinishedFirst };
+
+void ReportFirstDraws(benchmark::State& state, std::string_view prefix) {
+    const DrawStates::FirstDraws firstDraws = DrawStates::CountedFirstDraws();
+    state.counters[Format("{0}_first_draws", prefix)] = firstDraws.count;
+    state.counters[Format("{0}_first_draw_s", prefix)] = firstDraws.seconds;
+}
+
+void BootDrawn(FirstDayGame& game, WarmUp warmUp) {
+    game.Boot();
+    if (warmUp == WarmUp::None) DrawStateWarmUp::Begin({});
+}
+
 // Goal: 1 s beyond the authored fades. Frames are paced as the program paces them; drawn, they include the software
-// renderer's shader compiling, and undrawn they show the game's own work.
-void FirstDayLaunchToMenu(benchmark::State& state, Drawing drawing) {
+// renderer's building of code for each new drawing state, and undrawn they show the game's own work. Afterwards a
+// second of the idle menu tells how many states were still first drawn there.
+void FirstDayLaunchToMenu(benchmark::State& state, Drawing drawing, WarmUp warmUp) {
     for (auto _ : state) {
         FirstDayGame game;
         const Clock::time_point start = Clock::now();
-        game.Boot();
+        BootDrawn(game, warmUp);
         const double fades = AuthoredStartupSeconds();
         state.counters["boot_s"] = SecondsSince(start);
         game.RunPacedUntil([] { return static_cast<bool>(MainGame::Instance()); }, drawing);
@@ -153,50 +170,83 @@ void FirstDayLaunchToMenu(benchmark::State& state, Drawing drawing) {
         state.counters["with_fades_s"] = SecondsSince(start);
         state.counters["fades_s"] = fades;
         state.SetIterationTime(SecondsSince(start) - fades);
+        state.counters["warm_up_left"] = DrawStateWarmUp::Remaining();
+
+        DrawStates::ResetFirstDraws();
+        const Clock::time_point menuShown = Clock::now();
+        game.RunPacedUntil([&] { return SecondsSince(menuShown) > 1; }, drawing);
+        ReportFirstDraws(state, "menu");
         state.counters["errors"] = FirstDayGame::LoggedErrors();
     }
 }
-BENCHMARK_CAPTURE(FirstDayLaunchToMenu, Drawn, Drawing::On)
+BENCHMARK_CAPTURE(FirstDayLaunchToMenu, Drawn, Drawing::On, WarmUp::AsShipped)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FirstDayLaunchToMenu, Undrawn, Drawing::Skipped)
+BENCHMARK_CAPTURE(FirstDayLaunchToMenu, DrawnWithoutWarmUp, Drawing::On, WarmUp::None)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstDayLaunchToMenu, Undrawn, Drawing::Skipped, WarmUp::None)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// A game saved in the yard, and the menu back. Drawn, start-up runs as a player sees it, warm-up and all; the new
+// game that makes the save is not drawn, so that Continue meets the world's states for the first time.
+void PrepareContinue(FirstDayGame& game, Drawing drawing, WarmUp warmUp) {
+    if (drawing == Drawing::On) {
+        BootDrawn(game, warmUp);
+        game.RunPacedUntil(FirstDayGame::IsMenuShown, drawing);
+    } else {
+        game.BootToMenu();
+    }
+    game.StartNewGame();
+    FirstDayGame::PlacePlayerInTheYard();
+    game.Step(60);
+    SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+    game.ReturnToMenu();
+    game.Step(30);
+    if (warmUp == WarmUp::FinishedFirst) game.RunPacedUntil(DrawStateWarmUp::IsFinished, drawing);
+}
+
 // Goal: 1 s beyond the authored fades, from the click on Continue to a player who can walk. The loading overlay
 // fades in before the loading starts.
-void FirstDayContinueToControl(benchmark::State& state, Drawing drawing) {
+void FirstDayContinueToControl(benchmark::State& state, Drawing drawing, WarmUp warmUp) {
     for (auto _ : state) {
         FirstDayGame game;
-        game.BootToMenu();
-        game.StartNewGame();
-        FirstDayGame::PlacePlayerInTheYard();
-        game.Step(60);
-        SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
-        game.ReturnToMenu();
-        game.Step(30);
+        PrepareContinue(game, drawing, warmUp);
+        state.counters["warm_up_left"] = DrawStateWarmUp::Remaining();
 
         bool hasStarted = false;
         const Callback<> onStarted{Unowned, [&] { hasStarted = true; }};
         MainGame::OnGameStarted.Add(onStarted);
         const double fades = MireUI::Get<UILoadingOverlay>()->WindowFadeTime();
+        DrawStates::ResetFirstDraws();
         const Clock::time_point start = Clock::now();
         MireUI::GetWindow<UIMainMenuWindow>()->OnContinueButtonClicked();
         game.RunPacedUntil([&] { return hasStarted && FirstDayGame::HasControl(); }, drawing);
         state.counters["with_fades_s"] = SecondsSince(start);
         state.counters["fades_s"] = fades;
         state.SetIterationTime(SecondsSince(start) - fades);
+        ReportFirstDraws(state, "continue");
         MainGame::OnGameStarted.Remove(onStarted);
         state.counters["errors"] = FirstDayGame::LoggedErrors();
     }
 }
-BENCHMARK_CAPTURE(FirstDayContinueToControl, Drawn, Drawing::On)
+BENCHMARK_CAPTURE(FirstDayContinueToControl, DrawnAtOnce, Drawing::On, WarmUp::AsShipped)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FirstDayContinueToControl, Undrawn, Drawing::Skipped)
+BENCHMARK_CAPTURE(FirstDayContinueToControl, DrawnAfterWarmUp, Drawing::On, WarmUp::FinishedFirst)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstDayContinueToControl, DrawnWithoutWarmUp, Drawing::On, WarmUp::None)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstDayContinueToControl, Undrawn, Drawing::Skipped, WarmUp::None)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
