@@ -268,9 +268,10 @@ protected:
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
 
+    // The pad's way through passes the same places, so its pictures carry a name of their own.
     void Look(const std::string& name) {
         SetDrawing(Drawing::On);
-        Screenshot("first_day_" + name);
+        Screenshot((usesPad ? "first_day_pad_" : "first_day_") + name);
         SetDrawing(Drawing::Skipped);
     }
 
@@ -576,7 +577,7 @@ TEST_F(FirstDayPlayTest, ThePadAloneStartsAGameWalksOutAndCraftsAtTheSawhorse) {
     BootToMenu();
     ConnectPad();
     RunFor(1);
-    Look("pad_menu");
+    Look("menu");
     StartAGameBy([this] { PressButton(PadButton::South); });
     ExpectANewGameInTheCell();
     LeaveTheCellar();
@@ -587,13 +588,13 @@ TEST_F(FirstDayPlayTest, ThePadAloneStartsAGameWalksOutAndCraftsAtTheSawhorse) {
     PressInteraction();
     RunUntil(IsOpen<UISingleCraftWindow>, 2);
     RunFor(0.3f);
-    Look("pad_sawhorse");
+    Look("sawhorse");
     PressButton(PadButton::West);
     RunUntil([] { return !IsOpen<UISingleCraftWindow>(); }, 2);
     WorkUntilTheQueueIsDone("sawhorse");
     RunUntil([] { return Pockets("plank") == 2; }, 10);
     EXPECT_EQ(RecordOf("woodpile")->GetInventory()->Data()->GetTotalCountInInventory("wood"), 1);
-    Look("pad_planks");
+    Look("planks");
     ExpectSavesAlike("planks sawn");
 }
 
