@@ -160,7 +160,7 @@ Ref<MireButton> UIGamePauseWindow::CreateRuntimeTutorialListButton(const Ref<Tra
     const Ref<RectTransform> labelRect = RectTransform::Create("Label", rect);
     labelRect->Stretch();
     const Ref<TextLabel> label = labelRect->GetSceneObject()->AddComponent<TextLabel>();
-    label->SetText("Tutorials");
+    label->SetText(MireLocBase::L("ui_tutorials"));
     label->SetAlignment(Alignment::Center);
     label->SetFontSize(RUNTIME_TUTORIAL_LABEL_SIZE);
     label->SetColor({1, 1, 1, 1});
