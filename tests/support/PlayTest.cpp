@@ -41,11 +41,16 @@ std::string TestLanguage() {
 PlayTest::PlayTest() {
     setenv("LANGUAGE", TestLanguage().c_str(), true);
     Random::SetSeed(SEED);
+    Time::Reset();
     Time::SetRealClock(Time::UnscaledTimeAsDouble);
     DateTime::SetNow(DateTime(2030, 6, 15, 12));
 }
 
-void PlayTest::TearDown() { Shutdown(); }
+void PlayTest::TearDown() {
+    Shutdown();
+    DateTime::SetNow(std::nullopt);
+    Time::Reset();
+}
 
 void PlayTest::Boot(AppSettings settings) {
     settings.window.headless = true;

@@ -1,17 +1,21 @@
 #include "support/SceneTest.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Time.h"
 #include "engine/scene/SceneLoop.h"
 #include "engine/scene/Template.h"
 #include "engine/tasks/Scheduler.h"
 
 namespace engine {
 
+SceneTest::SceneTest() { Time::Reset(); }
+
 void SceneTest::TearDown() {
     SceneLoop::Shutdown();
     Scheduler::DestroyEndedRoutines();
     FreeUnreferenced();
     if (content) Assets::SetContentFolder(gameContent);
+    Time::Reset();
 }
 
 Ref<SceneObject> SceneTest::ParseTemplate(std::string_view yaml) { return Template::Parse(yaml, "Root")->Root(); }

@@ -22,6 +22,8 @@ public:
 protected:
     static constexpr float FRAME_SECONDS = 1.0f / 60;
 
+    // Each test starts with fresh clocks and leaves them so.
+    SceneTest();
     void TearDown() override;
 
     // The object at a path below `root`, or one of its components. Throws if there is none.

@@ -21,13 +21,16 @@ struct Clock {
     }
 };
 
+constexpr float FIRST_PHYSICS_STEP = 0.02f;
+constexpr float FIRST_MAXIMUM_DELTA_TIME = 1.0f / 3;
+
 Clock scaled;
 Clock unscaled;
-Clock fixed{.delta = 0.02f};
+Clock fixed{.delta = FIRST_PHYSICS_STEP};
 bool inPhysicsStep = false;
 int frameCount = 0;
 float timeScale = 1;
-float maximumDeltaTime = 1.0f / 3;
+float maximumDeltaTime = FIRST_MAXIMUM_DELTA_TIME;
 
 double SystemSecondsSinceStartup() {
     static const auto start = std::chrono::steady_clock::now();
@@ -63,6 +66,16 @@ bool InPhysicsStep() { return inPhysicsStep; }
 float RealtimeSinceStartup() { return static_cast<float>(RealtimeAsDouble()); }
 double RealtimeAsDouble() { return InjectedRealClock() ? InjectedRealClock()() : SystemSecondsSinceStartup(); }
 void SetRealClock(std::function<double()> secondsSinceStartup) { InjectedRealClock() = std::move(secondsSinceStartup); }
+
+void Reset() {
+    scaled = {};
+    unscaled = {};
+    fixed = {.delta = FIRST_PHYSICS_STEP};
+    inPhysicsStep = false;
+    timeScale = 1;
+    maximumDeltaTime = FIRST_MAXIMUM_DELTA_TIME;
+    InjectedRealClock() = nullptr;
+}
 
 int FrameCount() { return frameCount; }
 

@@ -44,6 +44,10 @@ void SetMaximumDeltaTime(float seconds);
 void BeginFrame(float unscaledDeltaTime);
 bool NextPhysicsStep();
 
+// Puts every clock back to zero, with the first step length, scale and cap, and the system's real clock, as a new
+// run begins. The frame count goes on, so that a frame noted in one run never matches a frame of the next.
+void Reset();
+
 // Replaces the real clock, which also drives an injected date: SetRealClock(Time::UnscaledTimeAsDouble) ties it to the
 // frames of a test. An empty function restores the system's clock.
 void SetRealClock(std::function<double()> secondsSinceStartup);

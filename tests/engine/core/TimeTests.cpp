@@ -13,7 +13,20 @@ int StepsInFrame(float seconds) {
     return steps;
 }
 
-TEST(Time, PhysicsStepsFollowScaledTime) {
+// Each test starts from fresh clocks and leaves them so, with the real date.
+class ClockTest : public testing::Test {
+protected:
+    void SetUp() override { Time::Reset(); }
+    void TearDown() override {
+        DateTime::SetNow(std::nullopt);
+        Time::Reset();
+    }
+};
+
+using TimeTest = ClockTest;
+using DateTimeTest = ClockTest;
+
+TEST_F(TimeTest, PhysicsStepsFollowScaledTime) {
     EXPECT_EQ(StepsInFrame(0.05f), 2);
     EXPECT_EQ(StepsInFrame(0.015f), 1);
     EXPECT_EQ(StepsInFrame(60), 16);
@@ -22,14 +35,14 @@ TEST(Time, PhysicsStepsFollowScaledTime) {
     EXPECT_EQ(Time::UnscaledDeltaTime(), 1);
 }
 
-TEST(DateTime, AnInjectedDateRunsWithTheRealClock) {
+TEST_F(DateTimeTest, AnInjectedDateRunsWithTheRealClock) {
     Time::SetRealClock(Time::UnscaledTimeAsDouble);
     DateTime::SetNow(DateTime(2024, 2, 28, 23, 59, 59));
     Time::BeginFrame(2);
     EXPECT_EQ(DateTime::Now().ToString("ddd d MMMM yyyy, h:mm:ss tt"), "Thu 29 February 2024, 12:00:01 AM");
 }
 
-TEST(DateTime, ReadsAndWritesText) {
+TEST_F(DateTimeTest, ReadsAndWritesText) {
     const DateTime date(2031, 12, 24, 18, 5, 9);
     for (const char* pattern : {"G", "o", "u", "dd.MM.yyyy HH:mm:ss", "M/d/yyyy h:mm:ss tt"}) {
         EXPECT_EQ(DateTime::Parse(date.ToString(pattern)), date) << pattern;

@@ -63,6 +63,7 @@ TEST(Task, HoldsItsObjectAndFollowsScaledTime) {
     const Weak<Digger> digger = New<Digger>();
     const Task<int> task = digger->Dig(0.5f);
     Time::SetTimeScale(0.5f);
+    const ScopeGuard normalSpeed([] { Time::SetTimeScale(1); });
     StepFrames(7);
     EXPECT_FALSE(task.IsCompleted());
     EXPECT_TRUE(digger);
