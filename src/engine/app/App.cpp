@@ -67,8 +67,9 @@ int App::Run(const AppSettings& settings, std::vector<std::string> arguments) {
 
     FramePacer pacer;
     while (!Application::IsQuitting()) RunFrame(pacer.WaitForFrame(Application::TargetFrameRate()));
+    const int exitCode = Application::ExitCode();
     Stop();
-    return Application::ExitCode();
+    return exitCode;
 }
 
 void App::Start(const AppSettings& settings) {
@@ -85,6 +86,7 @@ void App::Stop() {
     ReleaseWorld();
     Guarded(Preferences::Save);
     CloseDevices();
+    Application::ForgetQuit();
 }
 
 }  // namespace engine

@@ -111,4 +111,6 @@ bool Application::IsQuitting() { return exitCodeOfQuit.has_value(); }
 
 int Application::ExitCode() { return exitCodeOfQuit.value_or(0); }
 
+void Application::ForgetQuit() { exitCodeOfQuit.reset(); }
+
 }  // namespace engine

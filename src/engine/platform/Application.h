@@ -57,6 +57,8 @@ public:
     static void RemoveQuitGuard(const Callback<bool()>& mayQuit);
     static bool IsQuitting();
     static int ExitCode();
+    // Forgets an allowed quit and its exit code, once the run that it ended is over, so that a later run goes on.
+    static void ForgetQuit();
 
     // Raised once after the last frame, while the scenes are still there.
     static inline Event<> OnQuitting;

@@ -13,6 +13,7 @@ class Bystander : public Object {};
 class ApplicationTest : public testing::Test {
 protected:
     ApplicationTest() { Application::SetProduct({.company = "Maker", .name = "Game 2"}); }
+    ~ApplicationTest() override { Application::ForgetQuit(); }
 
     TemporaryHome home;
     LogWatcher log;
@@ -29,9 +30,15 @@ TEST_F(ApplicationTest, DataFolderFollowsTheEnvironment) {
 
 TEST_F(ApplicationTest, OnlyAGuardThatSaysNoStopsTheQuit) {
     bool isSaving = true;
-    Application::AddQuitGuard({Unowned, [&] { return !isSaving; }});
-    Application::AddQuitGuard({Unowned, []() -> bool { throw InvalidOperationException("broken guard"); }});
-    Application::AddQuitGuard({New<Bystander>(), [] { return false; }});
+    const std::vector<Callback<bool()>> guards = {
+        {Unowned, [&] { return !isSaving; }},
+        {Unowned, []() -> bool { throw InvalidOperationException("broken guard"); }},
+        {New<Bystander>(), [] { return false; }},
+    };
+    for (const auto& guard : guards) Application::AddQuitGuard(guard);
+    const ScopeGuard removeGuards([&] {
+        for (const auto& guard : guards) Application::RemoveQuitGuard(guard);
+    });
     FreeUnreferenced();
     log.ExpectError("broken guard");
 
