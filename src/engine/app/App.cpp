@@ -33,6 +33,7 @@ void OpenDevices(const AppSettings& settings) {
 }
 
 void CloseDevices() {
+    SystemDevices::Close();
     Audio::Close();
     Graphics::Shutdown();
     Window::Close();

@@ -56,6 +56,16 @@ void InputReceiver::BeginFrame() {
     Pads::BeginFrame();
 }
 
+void InputReceiver::Reset() {
+    waitingEvents.clear();
+    keys = {};
+    frame = {};
+    mousePosition.reset();
+    isTextInputActive = false;
+    activeDevice = InputDevice::KeyboardAndMouse;
+    Pads::DisconnectAll();
+}
+
 void InputReceiver::operator()(const KeyChanged& event) const {
     if (!IsKeyOrMouseButton(event.key)) return;
     const int code = static_cast<int>(event.key);

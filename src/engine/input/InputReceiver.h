@@ -9,6 +9,8 @@ namespace engine {
 class InputReceiver {
 public:
     static void BeginFrame();
+    // Lets go of every key, button and pad, and drops the reports not yet taken in.
+    static void Reset();
 
     void operator()(const KeyChanged& event) const;
     void operator()(const TextTyped& event) const;

@@ -109,6 +109,10 @@ void Pads::Disconnect(int id) {
     OnDisconnected(pad);
 }
 
+void Pads::DisconnectAll() {
+    for (const Ref<Pad>& pad : connectedPads.Snapshot()) Guarded([&] { Disconnect(pad->Id()); });
+}
+
 bool Pads::SetButton(int id, PadButton button, bool down) {
     const Ref<Pad> pad = FindPad(id);
     if (!pad) return false;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/DeviceEvent.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputReceiver.h"
 #include "engine/input/SystemKeys.h"
 #include "engine/platform/Window.h"
 
@@ -93,6 +94,11 @@ void SystemDevices::Open() {
 void SystemDevices::OpenPads() {
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");  // by position, whatever the letters on the pad
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warning("Pads are not available: {}", SDL_GetError());
+}
+
+void SystemDevices::Close() {
+    codeOfHeldKey = {};
+    InputReceiver::Reset();
 }
 
 void SystemDevices::PostEvents() {

@@ -10,6 +10,8 @@ public:
     // Needs the window. Pads are left out of runs without a display, where one lying on the desk would disturb tests.
     static void Open();
     static void OpenPads();
+    // At the end of a run: nothing stays held or connected, so that a later run starts as the program did.
+    static void Close();
 
     // Posts a `DeviceEvent` for everything that the system has reported.
     static void PostEvents();

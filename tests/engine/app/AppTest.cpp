@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Waits.h"
 #include "support/PlayTest.h"
+#include "support/TemporaryListener.h"
 
 namespace engine {
 namespace {
@@ -55,7 +56,16 @@ protected:
         Assets::SetContentFolder(home.PathOf("content"));
     }
 
+    void TearDown() override {
+        PlayTest::TearDown();
+        Assets::SetContentFolder(gameContent);
+        calls.clear();
+    }
+
     AppSettings settings = {.product = {.name = "Game"}, .window = {.headless = true}, .firstScene = "First"};
+
+private:
+    std::string gameContent = Assets::ContentFolder();  // given back when the test ends
 };
 
 TEST_F(AppTest, AFrameRunsInItsOrderAndEveryStepSeesTheInput) {
@@ -74,7 +84,7 @@ TEST_F(AppTest, ARunGoesFromTheFirstHookToSavedPreferences) {
                                     calls.push_back("after");
                                     Application::Quit(7);
                                 }};
-    Application::OnQuitting.Add(Unowned, [] {
+    const TemporaryListener noteQuitting(Application::OnQuitting, [] {
         calls.push_back("quitting");
         Preferences::SetInt("runs", 1);
     });

@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Reflect.h"
 #include "support/SceneTest.h"
+#include "support/TemporaryListener.h"
 
 namespace engine {
 namespace {
@@ -113,7 +114,8 @@ TEST_F(AssetsTest, HandlesFinishInTheNextFrameAreCountedAndTurnInvalidTogether) 
 
 TEST_F(AssetsTest, MissingOrAbandonedLoadsEndWithoutAResult) {
     std::string reported;
-    Assets::OnLoadFailed.Add(Unowned, [&](std::string address, std::string) { reported = address; });
+    const TemporaryListener noteFailure(Assets::OnLoadFailed,
+                                        [&](std::string address, std::string) { reported = address; });
     EXPECT_EQ(Assets::LoadAsync<Cookbook>("summer").WaitForCompletion().Status(), AssetStatus::Failed);
     EXPECT_EQ(reported, "summer");
 

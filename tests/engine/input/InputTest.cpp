@@ -1,5 +1,7 @@
 #include "engine/input/DeviceEvent.h"
 #include "engine/input/Input.h"
+#include "engine/input/SystemDevices.h"
+#include "support/TemporaryListener.h"
 
 namespace engine {
 namespace {
@@ -18,7 +20,13 @@ std::string StateOf(KeyCode key) {
                   Input::WasReleased(key) ? "R" : "");
 }
 
-TEST(InputTest, StoredKeyCodesKeepTheirNumbersAndNames) {
+// Keys and pads that a test leaves held or plugged in are let go of at its end.
+class InputTest : public testing::Test {
+protected:
+    void TearDown() override { SystemDevices::Close(); }
+};
+
+TEST_F(InputTest, StoredKeyCodesKeepTheirNumbersAndNames) {
     const std::pair<int, const char*> codes[] = {
         {9, "Tab"},         {27, "Escape"},   {49, "Alpha1"}, {96, "BackQuote"}, {97, "A"},
         {126, "Tilde"},     {261, "Keypad5"}, {282, "F1"},    {293, "F12"},      {300, "Numlock"},
@@ -31,7 +39,7 @@ TEST(InputTest, StoredKeyCodesKeepTheirNumbersAndNames) {
     for (int stored : {-1, 0, 9999}) EXPECT_EQ(StateOf(static_cast<KeyCode>(stored)), "");
 }
 
-TEST(InputTest, AKeyIsPressedOnceHoweverItRepeats) {
+TEST_F(InputTest, AKeyIsPressedOnceHoweverItRepeats) {
     Frame({KeyChanged{KeyCode::E, true}});
     EXPECT_EQ(StateOf(KeyCode::E), "PH");
     Frame();
@@ -44,14 +52,14 @@ TEST(InputTest, AKeyIsPressedOnceHoweverItRepeats) {
     EXPECT_EQ(StateOf(KeyCode::E), "R");
 }
 
-TEST(InputTest, ATapWithinOneFrameIsNotLost) {
+TEST_F(InputTest, ATapWithinOneFrameIsNotLost) {
     Frame({KeyChanged{KeyCode::Mouse0, true}, KeyChanged{KeyCode::Mouse0, false}});
     EXPECT_EQ(StateOf(KeyCode::Mouse0), "PHR");
     Frame();
     EXPECT_FALSE(Input::IsAnyKeyHeld());
 }
 
-TEST(InputTest, MotionWheelAndTextAddUpAndLastOneFrame) {
+TEST_F(InputTest, MotionWheelAndTextAddUpAndLastOneFrame) {
     Frame({MouseMoved{{10, 10}}, TextTyped{"unwanted"}});
     EXPECT_EQ(Input::TypedText(), "");
 
@@ -68,7 +76,7 @@ TEST(InputTest, MotionWheelAndTextAddUpAndLastOneFrame) {
     EXPECT_EQ(Input::TypedText(), "");
 }
 
-TEST(InputTest, AShakyTriggerIsOnePress) {
+TEST_F(InputTest, AShakyTriggerIsOnePress) {
     Frame({PadConnected{FIRST_PAD}});
     int presses = 0;
     for (float pull : {0.3f, 0.55f, 0.45f, 0.55f}) {
@@ -81,9 +89,10 @@ TEST(InputTest, AShakyTriggerIsOnePress) {
     EXPECT_TRUE(Pads::WasReleased(PadButton::RightTrigger));
 }
 
-TEST(InputTest, TheActiveDeviceFollowsDeliberateUse) {
+TEST_F(InputTest, TheActiveDeviceFollowsDeliberateUse) {
     std::vector<InputDevice> changes;
-    Input::OnActiveDeviceChanged.Add(Unowned, [&](InputDevice device) { changes.push_back(device); });
+    const TemporaryListener noteChange(Input::OnActiveDeviceChanged,
+                                       [&](InputDevice device) { changes.push_back(device); });
 
     Frame({PadConnected{FIRST_PAD}, PadConnected{SECOND_PAD}, PadAxisMoved{FIRST_PAD, PadAxis::LeftX, 0.1f}});
     EXPECT_FALSE(Pads::LastActive());

@@ -11,7 +11,10 @@ namespace {
 class SystemDevicesTest : public testing::Test {
 protected:
     void SetUp() override { Window::Open({.width = 640, .height = 360, .headless = true}); }
-    void TearDown() override { Window::Close(); }
+    void TearDown() override {
+        Window::Close();
+        SystemDevices::Close();
+    }
 
     static void Frame() {
         Window::HandleEvents();

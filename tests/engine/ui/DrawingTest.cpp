@@ -12,6 +12,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/ui/events/EventSystem.h"
+#include "support/TemporaryListener.h"
 #include "support/UITest.h"
 
 namespace engine {
@@ -211,7 +212,7 @@ TEST_F(DrawingTest, DeveloperWindowTakesThePointerAndTheKeyboard) {
     Vector2 scroll;
     std::string name;
     int clicks = 0;
-    DevGui::OnGui().Add(Unowned, [&] {
+    const TemporaryListener drawTuner(DevGui::OnGui(), [&] {
         DevGui::Window("Tuner", window, 300, {}, [&] {
             DevGui::Row([&] {
                 clicks += DevGui::Button("▶", {60, 30});

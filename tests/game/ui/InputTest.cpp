@@ -11,6 +11,7 @@
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/input/VirtualCursor.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
+#include "support/TemporaryListener.h"
 #include "support/game/GamePlayTest.h"
 #include "support/game/WindowTest.h"
 
@@ -105,7 +106,7 @@ TEST_F(GameInput, TheStickPressesAnewAfterEasingOffAndRepeatsWhileHeld) {
 
 TEST_F(GameInput, TheTouchpadStandsInForBackOnASonyPad) {
     int changes = 0;
-    MireInput::OnInputChanged.Add(Unowned, [&] { ++changes; });
+    const TemporaryListener countChanges(MireInput::OnInputChanged, [&] { ++changes; });
     ConnectPad({.family = PadFamily::DualShock, .hasTouchpad = true});
     HoldButton(PadButton::Back);
     EXPECT_FALSE(MireInput::GetKey(GameKey::CharacterWindow));
