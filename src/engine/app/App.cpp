@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoop.h"
 #include "engine/tasks/Scheduler.h"
+#include "engine/ui/UILoop.h"
 
 namespace engine {
 namespace {
@@ -49,6 +50,7 @@ void LoadFirstScene(const AppSettings& settings) {
 
 void ReleaseWorld() {
     SceneLoop::Shutdown();
+    UILoop::Shutdown();
     Scheduler::DestroyEndedRoutines();
     FreeUnreferenced();
 }

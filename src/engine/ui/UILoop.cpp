@@ -32,6 +32,8 @@ void Draw() {
     Guarded(DevGui::Draw);
 }
 
+void Shutdown() { EventSystem::Reset(); }
+
 Counters& WorkDone() {
     static Counters counters;
     return counters;

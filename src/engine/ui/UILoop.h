@@ -12,6 +12,9 @@ void Update();
 // Draws the canvases and the developer windows over the world.
 void Draw();
 
+// Once the scenes are gone at the end of a run: the pointer holds on to nothing of them.
+void Shutdown();
+
 // How much work was done since the program started.
 struct Counters {
     int layoutRebuilds = 0;

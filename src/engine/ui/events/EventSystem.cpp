@@ -20,9 +20,15 @@ struct Gesture {
     float lastPressTime = 0;
 };
 
-std::array<Gesture, 3> gestures = {{{KeyCode::Mouse0, {.button = PointerButton::Left}},
-                                    {KeyCode::Mouse1, {.button = PointerButton::Right}},
-                                    {KeyCode::Mouse2, {.button = PointerButton::Middle}}}};
+using Gestures = std::array<Gesture, 3>;
+
+Gestures NoGestures() {
+    return {{{KeyCode::Mouse0, {.button = PointerButton::Left}},
+             {KeyCode::Mouse1, {.button = PointerButton::Right}},
+             {KeyCode::Mouse2, {.button = PointerButton::Middle}}}};
+}
+
+Gestures gestures = NoGestures();
 List<Weak<SceneObject>> hovered;  // the topmost object, then its ancestors
 Weak<SceneObject> selected;
 bool isPointerEnabled = true;
@@ -195,6 +201,13 @@ void Dispatch() {
         if (isPointerEnabled) Follow(gesture);
     }
     if (isPointerEnabled) Scroll();
+}
+
+void Reset() {
+    gestures = NoGestures();
+    hovered.Clear();
+    selected = nullptr;
+    isPointerEnabled = true;
 }
 
 }  // namespace engine::EventSystem

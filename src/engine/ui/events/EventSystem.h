@@ -23,5 +23,7 @@ void SetSelectedObject(const Ref<SceneObject>& object);
 
 // For the main loop.
 void Dispatch();
+// At the end of a run: nothing stays hovered, pressed, dragged or selected, and the pointer is on again.
+void Reset();
 
 }  // namespace engine::EventSystem
