@@ -2,6 +2,7 @@
 
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Device.h"
@@ -45,7 +46,10 @@ void DrawCameras() {
     Renderer::UpdateVisibility();
 }
 
-void Shutdown() { gl::Resource::LoseAll(); }
+void Shutdown() {
+    gl::Resource::LoseAll();
+    RenderSettings::Reset();
+}
 
 void DrawScreen(std::span<const ScreenVertex> vertices, std::span<const uint32_t> indices,
                 std::span<const ScreenBatch> batches, const Ref<RenderTexture>& target) {

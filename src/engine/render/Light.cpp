@@ -30,4 +30,13 @@ void Light::OnEnable() { enabledLights.Add(this); }
 
 void Light::OnDisable() { enabledLights.Remove(this); }
 
+void RenderSettings::Reset() {
+    ambientLight = Color::WHITE;
+    shadowQuality = ShadowQuality::All;
+    shadowResolution = ShadowResolution::High;
+    shadowDistance = 150;
+    pixelLightCount = 32;
+    spritePitch = 53.130104f;
+}
+
 }  // namespace engine

@@ -33,7 +33,7 @@ private:
 enum class ShadowQuality { Disable, HardOnly, All };
 enum class ShadowResolution { Low, Medium, High, VeryHigh };
 
-// What holds for every camera.
+// What holds for every camera, from the values below until a run ends. `Reset` gives the same values.
 struct RenderSettings {
     static inline Color ambientLight = Color::WHITE;
     static inline ShadowQuality shadowQuality = ShadowQuality::All;
@@ -44,6 +44,9 @@ struct RenderSettings {
     static inline int pixelLightCount = 32;
     // The camera pitch, in degrees, for which upright and ground sprites are stretched.
     static inline float spritePitch = 53.130104f;
+
+    // Gives every setting its first value again, as the next run expects.
+    static void Reset();
 };
 
 }  // namespace engine
