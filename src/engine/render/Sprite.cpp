@@ -6,7 +6,8 @@
 namespace engine {
 namespace {
 
-// Fills shared pages with rows of pictures of about one height.
+// Fills shared pages with rows of pictures of about one height. A page lives as long as a sprite on it: once the last
+// one is gone, its rows are dropped, and the next pictures go onto pages that are in use or onto a fresh one.
 class AtlasPacker {
 public:
     // Larger pictures get a texture of their own.
@@ -21,10 +22,11 @@ public:
         // A margin that repeats the edge keeps neighbours out of turned, scaled and filtered draws.
         const Picture padded = picture.Cropped(-1, -1, picture.width + 2, picture.height + 2);
         Shelf& shelf = ShelfFor(padded.width, padded.height);
+        const Ref<Texture> page = shelf.page;
         const Vector2Int corner = shelf.next;
-        shelf.page->SetPixels(corner.x, corner.y, padded);
+        page->SetPixels(corner.x, corner.y, padded);
         shelf.next.x += padded.width;
-        return {shelf.page, corner + Vector2Int::ONE};
+        return {page, corner + Vector2Int::ONE};
     }
 
 private:
@@ -32,12 +34,13 @@ private:
     static constexpr int HEIGHT_STEP = 8;
 
     struct Shelf {
-        Ref<Texture> page;
+        Weak<Texture> page;
         Vector2Int next;
         int height;
     };
 
     Shelf& ShelfFor(int width, int height) {
+        std::erase_if(shelves, [](const Shelf& shelf) { return !shelf.page; });
         const int shelfHeight = (height + HEIGHT_STEP - 1) / HEIGHT_STEP * HEIGHT_STEP;
         const auto fitting = std::ranges::find_if(shelves, [&](const Shelf& shelf) {
             return shelf.height >= shelfHeight && shelf.height <= shelfHeight * 5 / 4 &&
@@ -47,18 +50,21 @@ private:
     }
 
     Shelf& AddShelf(int height) {
-        if (!page || usedHeight + height > PAGE_SIDE) {
-            page = New<Texture>(PAGE_SIDE, PAGE_SIDE);
+        if (!newestPage || usedHeight + height > PAGE_SIDE) {
+            const Ref<Texture> page = New<Texture>(PAGE_SIDE, PAGE_SIDE);
             page->SetName("Sprite atlas");
+            newestPage = page;
             usedHeight = 0;
         }
-        shelves.push_back({page, {0, usedHeight}, height});
+        shelves.push_back({newestPage, {0, usedHeight}, height});
         usedHeight += height;
         return shelves.back();
     }
 
     std::vector<Shelf> shelves;
-    Ref<Texture> page;
+    // The page that new rows go onto. A fresh one is held by nothing until `Pack` hands it to its sprite, which is
+    // within the frame, before anything is freed.
+    Weak<Texture> newestPage;
     int usedHeight = 0;
 };
 
