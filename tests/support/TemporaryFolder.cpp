@@ -24,9 +24,32 @@ std::string TemporaryFolder::Write(std::string_view relative, std::string_view t
     return path;
 }
 
+namespace {
+
+std::optional<std::string> VariableOrNone(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+}  // namespace
+
 TemporaryHome::TemporaryHome() {
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "LANGUAGE"}) {
+        previousVariables.emplace_back(name, VariableOrNone(name));
+    }
     setenv("XDG_DATA_HOME", PathOf("data").c_str(), true);
     setenv("XDG_CACHE_HOME", PathOf("cache").c_str(), true);
+    Preferences::Reload();
+}
+
+TemporaryHome::~TemporaryHome() {
+    for (const auto& [name, value] : previousVariables) {
+        if (value) {
+            setenv(name.c_str(), value->c_str(), true);
+        } else {
+            unsetenv(name.c_str());
+        }
+    }
     Preferences::Reload();
 }
 

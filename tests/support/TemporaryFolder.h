@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -24,10 +27,15 @@ private:
 };
 
 // A temporary folder that holds the data and cache folders for the rest of the test, so that the player's own saves
-// and preferences stay untouched.
+// and preferences stay untouched. When it goes, the home, data and cache folders and the language are what they were
+// before, whatever the test set them to.
 class TemporaryHome : public TemporaryFolder {
 public:
     TemporaryHome();
+    ~TemporaryHome();
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> previousVariables;
 };
 
 }  // namespace engine

@@ -14,6 +14,12 @@ public:
     static void Note(const std::string& entry) { notes += (notes.empty() ? "" : " ") + entry; }
 
 protected:
+    // Objects destroyed at the end also take notes, which the next test must not read.
+    void TearDown() override {
+        SceneTest::TearDown();
+        notes.clear();
+    }
+
     static Callback<> Noting(std::string entry) {
         return {Unowned, [entry] { Note(entry); }};
     }

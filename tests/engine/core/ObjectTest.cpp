@@ -79,6 +79,7 @@ TEST(Object, CastsAreChecked) {
 }
 
 TEST(Object, ALongChainIsFreedWithoutRecursion) {
+    FreeUnreferenced();  // what an earlier test let go of must not count as alive here
     const int liveBefore = LiveObjectCount();
     Ref<Bell> head;
     for (int i = 0; i < 200'000; ++i) {

@@ -52,7 +52,13 @@ Ref<FlowRunner> RunOn(const std::string& host, const Ref<FlowGraph>& graph) {
     return runner;
 }
 
-using FlowGraphs = SceneTest;
+class FlowGraphs : public SceneTest {
+protected:
+    void TearDown() override {
+        SceneTest::TearDown();
+        saidByHost.Clear();
+    }
+};
 
 TEST_F(FlowGraphs, RunAsWrittenOnTwoHostsIndependently) {
     const Ref<FlowGraph> graph = Parse(R"(

@@ -107,13 +107,16 @@ private:
 // Makes one Label the asset "labels/honey" for as long as it lives.
 class LabelStore : public AssetResolver {
 public:
-    LabelStore() { SetAssetResolver(this); }
-    ~LabelStore() override { SetAssetResolver(nullptr); }
+    LabelStore() : previous(GetAssetResolver()) { SetAssetResolver(this); }
+    ~LabelStore() override { SetAssetResolver(&previous); }
 
     std::string AddressOf(const Object& object) override;
     Ref<Object> Load(std::string_view address, const TypeInfo& type) override;
 
     Ref<Label> honey = New<Label>();
+
+private:
+    AssetResolver& previous;  // the asset store, given back when the test is done with this one
 };
 
 // Every field is set; the honey jar is held three times over, and points back at the shelf. Needs a LabelStore.

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-using HierarchyTest = SceneTest;
+using HierarchyTest = ProbeTest;
 
 struct IPokeable {
     virtual ~IPokeable() = default;

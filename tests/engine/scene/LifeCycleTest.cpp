@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-using LifeCycleTest = SceneTest;
+using LifeCycleTest = ProbeTest;
 
 constexpr std::string_view FAMILY = R"(
 Probe:

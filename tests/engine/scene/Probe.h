@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/Behaviour.h"
+#include "support/SceneTest.h"
 
 namespace engine {
 
@@ -15,6 +16,11 @@ public:
 
     // The entries since the last call, separated by spaces.
     static std::string TakeJournal() { return std::exchange(journal, {}); }
+    // Drops the plans and the journal.
+    static void Forget() {
+        plans.clear();
+        journal.clear();
+    }
 
     int order = 0;
 
@@ -35,6 +41,15 @@ class FrameProbe : public Probe {
     void OnFirstFrame() override { Note("First"); }
     void OnFrame() override { Note("Frame"); }
     void OnAfterFrame() override { Note("After"); }
+};
+
+// For tests with probes: what the probes planned and noted, to the last object destroyed, ends with the test.
+class ProbeTest : public SceneTest {
+protected:
+    void TearDown() override {
+        SceneTest::TearDown();
+        Probe::Forget();
+    }
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-using TemplateTest = SceneTest;
+using TemplateTest = ProbeTest;
 
 struct Wick : Object {
     int length = 0;
