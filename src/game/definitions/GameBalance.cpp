@@ -22,6 +22,8 @@ Ref<GameBalance> GameBalance::Me() {
     return instance;
 }
 
+Ref<GameBalance> GameBalance::Current() { return instance; }
+
 void GameBalance::LoadGameBalance() {
     instance = Assets::Load<GameBalance>(GAME_BALANCE_ASSET_PATH);
     if (instance) {
@@ -34,7 +36,7 @@ void GameBalance::LoadGameBalance() {
 void GameBalance::Activate(const Ref<GameBalance>& balance) {
     instance = balance;
     SetInstance(balance);
-    balance->InitCache();
+    if (balance) balance->InitCache();
 }
 
 void GameBalance::InitCache() {

@@ -139,8 +139,10 @@ public:
 
     // Loads the balance on first use; none if that fails.
     static Ref<GameBalance> Me();
+    // The balance in use, without loading one.
+    static Ref<GameBalance> Current();
     static void LoadGameBalance();
-    // Makes the given balance the game's and builds its caches.
+    // Makes the given balance the game's and builds its caches. With none, the next `Me()` loads the shipped one.
     static void Activate(const Ref<GameBalance>& balance);
     void InitCache() override;
 

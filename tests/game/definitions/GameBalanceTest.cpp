@@ -62,6 +62,7 @@ TEST_F(BalanceTest, LoadingAgainGeneratesNothingTwice) {
 }
 
 TEST_F(BalanceTest, AMissingOrFaultyBalanceIsReported) {
+    GameBalance::Activate(nullptr);  // so that the content below is read, whatever an earlier test loaded
     log.ExpectError("Game data load failed");
     WriteContent("catalog.yaml", "addresses: {Assets/Resources/GameBalance.asset: balance}");
     EXPECT_FALSE(GameBalance::Me());

@@ -7,7 +7,8 @@
 
 namespace hollowmere {
 
-// For tests that want rows of their own in place of the shipped balance.
+// For tests that want rows of their own in place of the shipped balance. The balance that was in use before comes back
+// when the test ends.
 class BalanceTest : public SceneTest {
 protected:
     static Ref<GameBalance> UseBalance(std::string_view yaml) {
@@ -15,6 +16,14 @@ protected:
         GameBalance::Activate(balance);
         return balance;
     }
+
+    void TearDown() override {
+        SceneTest::TearDown();
+        if (GameBalance::Current() != balanceBefore) GameBalance::Activate(balanceBefore);
+    }
+
+private:
+    Ref<GameBalance> balanceBefore = GameBalance::Current();
 };
 
 }  // namespace hollowmere
