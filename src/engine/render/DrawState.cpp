@@ -241,6 +241,8 @@ void ResetFirstDraws() { TheRecord().firstDraws = {}; }
 
 bool WasDrawnIn(const DrawState& state) { return TheRecord().drawnIn.contains(state); }
 
+void Forget() { TheRecord() = {}; }
+
 std::vector<DrawState> ParseList(std::string_view text) {
     std::vector<DrawState> states;
     for (const std::string& line : Strings::SplitLines(text)) {

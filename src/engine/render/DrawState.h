@@ -75,6 +75,8 @@ std::vector<DrawState> StopRecording();
 FirstDraws CountedFirstDraws();
 void ResetFirstDraws();
 bool WasDrawnIn(const DrawState& state);
+// For the window's closing: the next window has drawn in nothing yet.
+void Forget();
 
 // A list keeps one state a line; blank lines and those starting with '#' are skipped, and so are states that no
 // longer parse.

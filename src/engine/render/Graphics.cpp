@@ -2,6 +2,7 @@
 
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawState.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -48,6 +49,7 @@ void DrawCameras() {
 
 void Shutdown() {
     gl::Resource::LoseAll();
+    DrawStates::Forget();
     RenderSettings::Reset();
 }
 
