@@ -3,9 +3,12 @@
 #include <sstream>
 
 #include "engine/assets/Assets.h"
+#include "engine/input/KeyCode.h"
 #include "engine/platform/Application.h"
-#include "engine/render/DrawState.h"
+#include "engine/render/DrawStateWarmUp.h"
+#include "engine/scene/Scene.h"
 #include "game/gameflow/MainGame.h"
+#include "game/gameflow/startup/StartupWarmUp.h"
 #include "game/player/PlayerController.h"
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -88,6 +91,34 @@ TEST_F(DrawStatesPlayTest, TheFirstDayDrawsOnlyInStatesThatTheShippedListWarmsUp
                                     "them:\n"
                                  << Lines(missing) << "Refresh the list with " << REFRESH_VARIABLE
                                  << "=1 build/dev/game_tests --gtest_filter='DrawStatesPlayTest.*' and commit it.";
+}
+
+TEST_F(DrawStatesPlayTest, StartUpDrawsEachShippedStateBeforeAGameAndLeavesThePlayersFramesAlone) {
+    SetDrawing(Drawing::On);
+    BootGame();
+    const std::vector<DrawState> shipped = DrawStates::ParseList(ReadList());
+    ASSERT_FALSE(shipped.empty());
+    EXPECT_EQ(DrawStateWarmUp::Remaining(), std::ssize(shipped));
+    EXPECT_EQ(DrawStateWarmUp::FrameBudget(), StartupWarmUp::BEHIND_THE_LOGOS_SECONDS);
+
+    RunUntil([] { return !Scenes::Find(MainGame::LOGO_SCENE) && IsMainMenuShown(); });
+    EXPECT_EQ(DrawStateWarmUp::FrameBudget(), StartupWarmUp::IDLE_MENU_SECONDS);
+    HoldKey(KeyCode::LeftShift);
+    EXPECT_EQ(DrawStateWarmUp::FrameBudget(), 0) << "a frame in which the player holds a key is his";
+    ReleaseKey(KeyCode::LeftShift);
+    MoveMouse({400, 300});
+    MoveMouse({420, 300});
+    EXPECT_EQ(DrawStateWarmUp::FrameBudget(), 0) << "and so is one in which he moves the mouse";
+    Step();
+    EXPECT_EQ(DrawStateWarmUp::FrameBudget(), StartupWarmUp::IDLE_MENU_SECONDS);
+    RunUntil(DrawStateWarmUp::IsFinished, 10);
+    for (const DrawState& state : shipped) EXPECT_TRUE(DrawStates::WasDrawnIn(state)) << state.ToText();
+
+    DrawStateWarmUp::Begin(shipped);  // as if some were left, which only the menu may draw
+    StartNewGame();
+    EXPECT_EQ(DrawStateWarmUp::FrameBudget(), 0);
+    ReturnToMenu();
+    EXPECT_EQ(DrawStateWarmUp::FrameBudget(), StartupWarmUp::IDLE_MENU_SECONDS);
 }
 
 }  // namespace

@@ -143,6 +143,7 @@ void ConsolesManager::OnFrame() {
         showNoControllerWarning = showNoControllerWarningDelay > 0;
     }
     MireAPI::GetPlatform()->Update();
+    StartupWarmUp::OnFrame();
     if (std::exchange(unfreezeGame, false)) UnfreezeGame();
 }
 

@@ -1,11 +1,16 @@
 #include "game/gameflow/startup/StartupWarmUp.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/input/Input.h"
 #include "engine/render/DrawStateWarmUp.h"
 #include "game/gameflow/MainGame.h"
 
 namespace hollowmere {
 namespace {
+
+bool IsPlayerActing() {
+    return Input::WasAnyKeyPressed() || Input::IsAnyKeyHeld() || Input::MouseDelta() != Vector2::ZERO;
+}
 
 std::vector<DrawState> ShippedList() {
     if (!Assets::Exists<TextAsset>(StartupWarmUp::LIST_ADDRESS)) return {};
@@ -23,15 +28,24 @@ void StartupWarmUp::BeginBehindTheLogos() {
     MainGame::OnGoToMainMenu.Remove(GO_ON_IN_THE_MENU);
     MainGame::OnGoToMainMenu.Add(GO_ON_IN_THE_MENU);
     DrawStateWarmUp::Begin(ShippedList());
-    DrawStateWarmUp::SetFrameBudget(BEHIND_THE_LOGOS_SECONDS);
+    SetBudget(BEHIND_THE_LOGOS_SECONDS, false);
 }
 
-void StartupWarmUp::Pause() { DrawStateWarmUp::SetFrameBudget(0); }
+void StartupWarmUp::Pause() { SetBudget(0, false); }
 
-void StartupWarmUp::GoOnBehindTheOverlay() { DrawStateWarmUp::SetFrameBudget(BEHIND_THE_LOGOS_SECONDS); }
+void StartupWarmUp::GoOnBehindTheOverlay() { SetBudget(BEHIND_THE_LOGOS_SECONDS, false); }
 
-void StartupWarmUp::GoOnInTheIdleMenu() { DrawStateWarmUp::SetFrameBudget(IDLE_MENU_SECONDS); }
+void StartupWarmUp::GoOnInTheIdleMenu() { SetBudget(IDLE_MENU_SECONDS, true); }
 
-void StartupWarmUp::StopForPlay() { DrawStateWarmUp::SetFrameBudget(0); }
+void StartupWarmUp::StopForPlay() { SetBudget(0, false); }
+
+void StartupWarmUp::OnFrame() {
+    if (isInTheIdleMenu) DrawStateWarmUp::SetFrameBudget(IsPlayerActing() ? 0 : IDLE_MENU_SECONDS);
+}
+
+void StartupWarmUp::SetBudget(float seconds, bool waitsInTheMenu) {
+    DrawStateWarmUp::SetFrameBudget(seconds);
+    isInTheIdleMenu = waitsInTheMenu;
+}
 
 }  // namespace hollowmere

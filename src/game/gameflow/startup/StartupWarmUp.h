@@ -26,6 +26,14 @@ public:
     static void GoOnInTheIdleMenu();
     // Once a game has started, its own frames draw what they need and the warm-up would only take their time.
     static void StopForPlay();
+
+    // Each frame's call: in the menu, a frame in which the player presses a key or moves the mouse gives it no time.
+    static void OnFrame();
+
+private:
+    static void SetBudget(float seconds, bool waitsInTheMenu);
+
+    static inline bool isInTheIdleMenu = false;
 };
 
 }  // namespace hollowmere
