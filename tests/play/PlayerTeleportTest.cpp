@@ -15,6 +15,7 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/TemporaryListener.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -51,7 +52,7 @@ protected:
         PlacePlayerInTheYard();
         MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
         player = MainGame::GetPlayerController();
-        PlayerController::OnPlayerTeleported.Add(Unowned, [this] { ++arrivals; });
+        countArrivals.emplace(PlayerController::OnPlayerTeleported, [this] { ++arrivals; });
         RunFor(0.2f);
     }
 
@@ -62,6 +63,7 @@ protected:
 
     Ref<PlayerController> player;
     int arrivals = 0;
+    std::optional<TemporaryListener<>> countArrivals;
 };
 
 TEST_F(PlayerTeleportTest, WithoutFadeTheMoveInTheSceneIsImmediateAndControlComesBack) {

@@ -9,6 +9,7 @@
 #include "game/player/customization/SkinPresetHM2.h"
 #include "game/rendering/palettes/ColorReplacePalette.h"
 #include "support/SceneTest.h"
+#include "support/TemporaryListener.h"
 
 namespace hollowmere {
 namespace {
@@ -63,7 +64,8 @@ TEST_F(Customization, ShippedHairAndBeardsAreUnlockedWithAllTheirColours) {
 
 TEST_F(Customization, CatchesUpOnlyBodiesThatHadAllTheirFirstPalettes) {
     int announcements = 0;
-    PlayerCustomizationData::OnCustomizationUnlocked.Add(Unowned, [&](Ref<Item>) { ++announcements; });
+    const TemporaryListener countAnnouncements(PlayerCustomizationData::OnCustomizationUnlocked,
+                                               [&](Ref<Item>) { ++announcements; });
     for (const char* body : {"bdy_9003", "bdy_9007"}) record->UnlockCustomizationPart(body, CustomizablePartType::Body);
     for (const char* name : {"d", "c"}) record->UnlockCustomizationColor(Slot::Bdy1, name, 9003, colors);
     for (const char* name : {"e", "f"}) record->UnlockCustomizationColor(Slot::Bdy1, name, 9007, colors);

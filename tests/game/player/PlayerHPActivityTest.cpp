@@ -3,6 +3,7 @@
 #include "game/items/Item.h"
 #include "game/player/PlayerHPActivity.h"
 #include "game/world/data/WgoData.h"
+#include "support/TemporaryListener.h"
 #include "support/game/PlayerDataTest.h"
 
 namespace hollowmere {
@@ -32,7 +33,8 @@ TEST_F(HitPointWork, RepairsOnlyWhatIsDamaged) {
 
 TEST_F(HitPointWork, CostsEnergyAndNamesWhatRanShort) {
     std::string lacking;
-    PlayerHPActivity::OnNotEnoughResOccurred.Add(Unowned, [&](std::string name) { lacking = name; });
+    const TemporaryListener noteLacking(PlayerHPActivity::OnNotEnoughResOccurred,
+                                        [&](std::string name) { lacking = name; });
     player->SetRes("energy", 3);
 
     EXPECT_TRUE(work->IsEnoughEnergy(axe, 2));

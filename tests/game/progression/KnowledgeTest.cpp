@@ -1,4 +1,5 @@
 #include "game/definitions/TechDef.h"
+#include "support/TemporaryListener.h"
 #include "support/game/ProgressionTest.h"
 
 namespace hollowmere {
@@ -27,7 +28,8 @@ TEST_F(KnowledgeTest, BuyingATechTakesPointsAndOpensWhatFollows) {
 TEST_F(KnowledgeTest, AReputationTechIsAnnouncedOnceItIsWithinReach) {
     Begin();
     Ids announced;
-    PlayerData::OnReputationTechEnoughRep.Add(Unowned, [&](std::string id) { announced.Add(id); });
+    const TemporaryListener noteAnnounced(PlayerData::OnReputationTechEnoughRep,
+                                          [&](std::string id) { announced.Add(id); });
     player->AddNPCRep("village_REP", 9);
     EXPECT_TRUE(announced.IsEmpty());
     player->AddNPCRep("village_REP", 1);
@@ -43,7 +45,7 @@ TEST_F(KnowledgeTest, RevealingReachesDescendantsFirstAndRestoresSuppressedPurch
     )");
     knowledge->hiddenPurchasedTechs = Ids{"bought"};
     Ids revealed;
-    KnowledgeSystem::OnTechRevealed.Add(Unowned, [&](std::string id) { revealed.Add(id); });
+    const TemporaryListener noteRevealed(KnowledgeSystem::OnTechRevealed, [&](std::string id) { revealed.Add(id); });
 
     knowledge->RevealTech("root");
     EXPECT_EQ(revealed, (Ids{"leaf", "root"}));

@@ -8,6 +8,7 @@
 #include "game/world/interactions/WorkInteractionHandler.h"
 #include "game/world/objects/ConstructorPresetSettings.h"
 #include "game/world/objects/Wgo.h"
+#include "support/TemporaryListener.h"
 #include "support/game/ProgressionTest.h"
 
 namespace hollowmere {
@@ -118,7 +119,7 @@ TEST_F(WgoTest, TheIdTellsTheTeamAndTheKindOfAFighter) {
 TEST_F(WgoTest, ADespawnedViewIsGoneAndASecondDespawnIsHarmless) {
     const Ref<Wgo> view = Unstreamed("tree");
     int destroyed = 0;
-    Wgo::OnWgoDestroy.Add(Unowned, [&](Ref<Wgo> gone) { destroyed += gone == view; });
+    const TemporaryListener noteDestroyed(Wgo::OnWgoDestroy, [&](Ref<Wgo> gone) { destroyed += gone == view; });
 
     view->DespawnAfterDataWasRemoved();
     EXPECT_TRUE(view->IsDespawning());

@@ -7,6 +7,7 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/settings/UIGameBindingElement.h"
 #include "game/ui/windows/menus/settings/UIGameBindingSettingsWindow.h"
+#include "support/TemporaryListener.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -19,7 +20,7 @@ protected:
         RunFor(1);
         Window()->Open(nullptr);
         Step();
-        UIGameBindingSettingsWindow::OnBtnUpdated.Add(Unowned, [this] { ++updates; });
+        countUpdates.emplace(UIGameBindingSettingsWindow::OnBtnUpdated, [this] { ++updates; });
     }
 
     static Ref<UIGameBindingSettingsWindow> Window() { return MireUI::GetWindow<UIGameBindingSettingsWindow>(); }
@@ -47,6 +48,7 @@ protected:
     }
 
     int updates = 0;
+    std::optional<TemporaryListener<>> countUpdates;
 };
 
 TEST_F(KeyBindingsTest, AKeyTakenFromAnotherActionLeavesThatOneWithout) {
