@@ -76,6 +76,8 @@ bool LoadingPipeline::IsStageComplete(LoadingStage stage) const {
 
 void LoadingPipeline::ClearStage(LoadingStage stage) { stages.Remove(stage); }
 
+void LoadingPipeline::ClearAllStages() { stages.Clear(); }
+
 Task<> LoadingPipeline::AwaitStage(LoadingStage stage) {
     GameShutdown::ThrowIfRequested();
     if (!HasStage(stage)) co_return;

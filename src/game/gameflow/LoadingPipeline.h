@@ -22,6 +22,8 @@ public:
     bool IsStageComplete(LoadingStage stage) const;
     // Forgets the stage's tasks; they run on.
     void ClearStage(LoadingStage stage);
+    // Forgets the tasks of every stage, as a new run of the program has none.
+    void ClearAllStages();
 
     // Waits for the tasks that are registered now, and fails as the first of them did.
     Task<> AwaitStage(LoadingStage stage);

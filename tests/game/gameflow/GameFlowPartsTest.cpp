@@ -68,6 +68,12 @@ protected:
         pipeline->RegisterTask(STAGE, slowWork.GetTask(), {Unowned, [] { return 0.5f; }}, 1);
     }
 
+    void TearDown() override {
+        SceneTest::TearDown();
+        pipeline->ClearAllStages();
+        GameShutdown::ResetStatics();
+    }
+
     Ref<LoadingPipeline> pipeline = LoadingPipeline::Instance();
     CompletionSource<> slowWork;
 };
@@ -90,7 +96,15 @@ TEST_F(LoadingPipelineTest, AShutdownEndsTheWaitAtOnce) {
     EXPECT_EQ(wait.Status(), TaskStatus::Canceled);
 }
 
-using GameShutdownTest = SceneTest;
+class GameShutdownTest : public SceneTest {
+protected:
+    void TearDown() override {
+        SceneTest::TearDown();
+        GameShutdown::SetQuitBlocker({});
+        GameShutdown::ResetStatics();
+        Application::ForgetQuit();
+    }
+};
 
 TEST_F(GameShutdownTest, ABlockedQuitIsForcedInTheEnd) {
     Time::SetRealClock(Time::UnscaledTimeAsDouble);

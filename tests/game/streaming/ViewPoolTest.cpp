@@ -249,6 +249,9 @@ TEST(BackgroundLoadingTest, LoopsYieldEveryTenthItemOnlyWhileThePreloadRuns) {
 
     GameShutdown::Request();
     EXPECT_THROW(BackgroundLoading::YieldIfNeeded(11, 10).Result(), OperationCanceledException);
+
+    BackgroundLoading::SetIsActive(false);
+    GameShutdown::ResetStatics();
 }
 
 }  // namespace
