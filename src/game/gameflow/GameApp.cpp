@@ -5,16 +5,23 @@
 #include "game/gameflow/GameShutdown.h"
 #include "game/gameflow/LoadingPipeline.h"
 #include "game/gameflow/MainGame.h"
+#include "game/gameflow/MireSceneManager.h"
 #include "game/mods/ModdedVoiceOverPlayer.h"
 
 namespace hollowmere {
 namespace {
 
-// The work of an earlier run in this process was cancelled when it quit; awaiting it would fail the new start.
+// A run may follow an earlier one in the same process: its loading work was cancelled when it quit, and its scenes
+// are gone. Awaiting that work or trusting those records would fail the new start.
+void ForgetEarlierRun() {
+    LoadingPipeline::Instance()->ClearAllStages();
+    MireSceneManager::Forget();
+}
+
 void PrepareForFirstScene() {
     ModdedVoiceOverPlayer::RegisterFactory();
     GameShutdown::ResetStatics();
-    LoadingPipeline::Instance()->ClearAllStages();
+    ForgetEarlierRun();
     GameShutdown::InstallHooks();
     Guarded(GameInfo::LogStartupVersion);
     PlayerStatusReport::StartIfAsked();

@@ -114,4 +114,9 @@ Task<Ref<Scene>> AwaitSceneLoadedAsync(std::string sceneId) {
     throw Exception("Scene [" + sceneId + "] failed to load");
 }
 
+void Forget() {
+    scenes.Clear();
+    failureCounts.Clear();
+}
+
 }  // namespace MirelightTechnology::MireSceneManager

@@ -23,4 +23,7 @@ bool IsSceneLoadingOrLoaded(std::string_view sceneId);
 // Also waits for a load that has not been started yet.
 Task<Ref<Scene>> AwaitSceneLoadedAsync(std::string sceneId);
 
+// Forgets every scene and failed load it knew of: a new run of the program holds none of an earlier one's scenes.
+void Forget();
+
 }  // namespace MirelightTechnology::MireSceneManager
