@@ -65,6 +65,19 @@ void MireInput::SetDontDestroyOnLoad(bool value) {
     if (value && instance) KeepAcrossScenes(instance);
 }
 
+// The service ends with the run that made it, as at quitting; the next one to ask for keys starts another.
+void MireInput::OnDestroy() {
+    if (instance != this) return;
+    Pads::OnConnected.Remove(this, &MireInput::OnControllerConnected);
+    Pads::OnDisconnected.Remove(this, &MireInput::OnControllerDisconnected);
+    instance = nullptr;
+    gamepad = nullptr;
+    keyboard = nullptr;
+    isInitialized = false;
+    isGamepadActive = false;
+    isInputActive = true;
+}
+
 void MireInput::OnFrame() {
     if (!isInitialized || instance != this) return;
     keyboard->EraseMouseControl();

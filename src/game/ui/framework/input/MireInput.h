@@ -74,6 +74,7 @@ private:
 
     int FrameOrder() const override { return -1000; }  // before everything that asks for keys
     void OnFrame() override;
+    void OnDestroy() override;
 
     static Ref<MireInput> FindOrCreate();
     void Initialize();
