@@ -90,6 +90,7 @@ void App::Stop() {
     Guarded(Preferences::Save);
     CloseDevices();
     Application::ForgetQuit();
+    Guarded(Application::OnStopped);
 }
 
 }  // namespace engine

@@ -62,6 +62,9 @@ public:
 
     // Raised once after the last frame, while the scenes are still there.
     static inline Event<> OnQuitting;
+    // Raised once the run has stopped: the scenes and the devices are gone. What lasts longer than a run, such as
+    // the state of a static, goes back to how a run begins, for a program that starts another.
+    static inline Event<> OnStopped;
 };
 
 }  // namespace engine

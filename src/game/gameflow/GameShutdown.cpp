@@ -90,12 +90,14 @@ void GameShutdown::InstallHooks() {
     if (std::exchange(hooksRegistered, true)) return;
     Application::AddQuitGuard({Unowned, &OnWantsToQuit});
     Application::OnQuitting.Add(Unowned, &RequestQuit);
+    Application::OnStopped.Add(Unowned, &ResetStatics);
 }
 
 void GameShutdown::UninstallHooks() {
     if (!std::exchange(hooksRegistered, false)) return;
     Application::RemoveQuitGuard({Unowned, &OnWantsToQuit});
     Application::OnQuitting.Remove(Unowned, &RequestQuit);
+    Application::OnStopped.Remove(Unowned, &ResetStatics);
 }
 
 bool GameShutdown::OnWantsToQuit() {

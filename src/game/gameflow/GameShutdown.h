@@ -29,7 +29,7 @@ public:
     // True once loading may go on; false when the program is quitting.
     static Task<bool> WaitForResumeAsync();
 
-    // Called before the first scene is loaded.
+    // Called before the first scene is loaded, and again once the run has stopped.
     static void ResetStatics();
     static void InstallHooks();
 
