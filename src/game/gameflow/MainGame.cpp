@@ -261,6 +261,8 @@ void MainGame::OnFrame() {
 void MainGame::OnDestroy() {
     GameSettings::OnResolutionChanged.Remove(this, &MainGame::OnResolutionChanged);
     InWorldSfxFilterController::Shutdown();
+    // A game quit from a pause leaves none behind for the next one in this process.
+    if (instance == this) isGamePaused = false;
 }
 
 void MainGame::OpenStartupMainMenu() {
