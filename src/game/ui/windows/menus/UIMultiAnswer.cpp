@@ -239,8 +239,10 @@ void UIMultiAnswer::ForceDisableAll() {
     }
 }
 
+// A chooser may go without disappearing first, as every one does when the game quits.
 void UIMultiAnswer::OnDestroy() {
     if (subscribedGamepadEvents) MireInput::OnInputChanged.Remove(this, &UIMultiAnswer::HandleGamepadState);
+    multiAnswers.Remove(this);
 }
 
 }  // namespace hollowmere

@@ -114,6 +114,13 @@ TEST_F(AnswerChooserTest, WithoutAVisibleAnswerItReportsAnErrorAndIsNotListed) {
     EXPECT_FALSE(UIMultiAnswer::IsShowing());
 }
 
+TEST_F(AnswerChooserTest, AChooserWhoseObjectGoesIsNoLongerShown) {
+    AskThePedlar();
+    DestroyNow(UIMultiAnswer::Shown().Last()->GetSceneObject());
+    EXPECT_FALSE(UIMultiAnswer::IsShowing());
+    UIMultiAnswer::ForceDisableAll();
+}
+
 TEST_F(AnswerChooserTest, ReturningToTheMenuClosesEveryChooser) {
     int disappeared = 0;
     for (int round = 0; round < 2; ++round) {
