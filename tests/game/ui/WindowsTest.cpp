@@ -100,6 +100,16 @@ TEST_F(Windows, StackClosesOneAtATimeAndStaysModalToTheLast) {
     EXPECT_FALSE(Stack::HasAnyModalWindowOpened());
 }
 
+TEST_F(Windows, AWindowDestroyedWhileOpenLeavesTheStackWithTheNextOpening) {
+    const Ref<PlainWindow> gone = Open(PLAIN_WINDOW);
+    DestroyNow(gone->GetSceneObject());
+    const Ref<PlainWindow> next = Open(PLAIN_WINDOW);
+    EXPECT_EQ(next->GetCanvas()->SortingOrder(), 400) << "drawn as the only window";
+    Click("Header/Close");
+    EXPECT_FALSE(Stack::ActiveWindow());
+    EXPECT_FALSE(Stack::HasAnyModalWindowOpened()) << "no window is open to keep the game paused";
+}
+
 TEST_F(Windows, CloseCallbackRunsOnceAndMayReopenTheWindow) {
     const Ref<PlainWindow> window = AddToRoot(PLAIN_WINDOW)->GetComponent<PlainWindow>();
     int secondCalls = 0;

@@ -13,9 +13,16 @@ Weak<MireWidgetBase> activeWindow;
 int activeWindowSorting = MireWindowsStackController::WINDOWS_INITIAL_SORTING_ORDER_VALUE;
 bool hasAnyModalWindowOpened = false;
 
+// A window that was destroyed while open, as every one is when the game quits, closed without leaving the stack.
+void ForgetDestroyedWindows() {
+    openedWindowsStack.RemoveAll([](const Weak<MireWidgetBase>& window) { return !window; });
+    windowsWithModalStatus.RemoveAll([](const Weak<MireWidgetBase>& window, bool) { return !window; });
+}
+
 }  // namespace
 
 void MireWindowsStackController::AddToStack(Ref<MireWindowBase> window) {
+    ForgetDestroyedWindows();
     if (!openedWindowsStack.IsEmpty()) OnWindowBecameHiddenInStack(openedWindowsStack.Last());
     openedWindowsStack.Add(window);
     windowsWithModalStatus.TryAdd(window, window->IsModalWindow());
@@ -34,6 +41,7 @@ void MireWindowsStackController::AddToStack(Ref<MireWindowBase> window) {
 void MireWindowsStackController::RemoveFromStack(Ref<MireWidgetBase> window) {
     if (!openedWindowsStack.Remove(window)) return;
     windowsWithModalStatus.Remove(window);
+    ForgetDestroyedWindows();
     UpdateModality();
     OnWindowClosed(window);
 
