@@ -48,6 +48,7 @@ PlayTest::PlayTest() {
 
 void PlayTest::TearDown() {
     Shutdown();
+    if (Assets::ContentFolder() != contentFolder) Assets::SetContentFolder(contentFolder);
     DateTime::SetNow(std::nullopt);
     Time::Reset();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/app/App.h"
+#include "engine/assets/Assets.h"
 #include "engine/input/DeviceEvent.h"
 #include "engine/render/Texture.h"
 #include "support/LogWatcher.h"
@@ -79,6 +80,7 @@ protected:
     LogWatcher log;
 
 private:
+    std::string contentFolder = Assets::ContentFolder();  // given back when the test ends
     void Send(DeviceEvent event);
     void MoveStick(PadAxis horizontal, PadAxis vertical, Vector2 deflection);
 

@@ -58,14 +58,10 @@ protected:
 
     void TearDown() override {
         PlayTest::TearDown();
-        Assets::SetContentFolder(gameContent);
         calls.clear();
     }
 
     AppSettings settings = {.product = {.name = "Game"}, .window = {.headless = true}, .firstScene = "First"};
-
-private:
-    std::string gameContent = Assets::ContentFolder();  // given back when the test ends
 };
 
 TEST_F(AppTest, AFrameRunsInItsOrderAndEveryStepSeesTheInput) {
