@@ -9,7 +9,9 @@
 
 namespace engine {
 
-// A mono or stereo sound from a WAV, Ogg Vorbis or MP3 file. A long one stays encoded and is streamed.
+// A mono or stereo sound from a WAV, Ogg Vorbis or MP3 file. A long one stays encoded and is streamed. A short one
+// is read for its format at once and decoded whole on a worker thread, so that loading many clips costs the
+// loading thread little; whoever needs the samples before the worker is done waits for it, or decodes them itself.
 class AudioClip : public Asset {
 public:
     // Decodes a whole file from outside the content. Throws IOException for a missing or corrupt one.
@@ -24,13 +26,18 @@ public:
     int Frequency() const { return frequency; }
     bool IsStreamed() const { return encoded != nullptr; }
 
+    // Interleaved; none for a streamed clip. Waits for the clip's decoding, and is empty if that failed.
+    const std::vector<int16_t>& Samples() const;
+
     // Interleaved, from -1 to 1. A streamed clip is decoded for the call.
     std::vector<float> ReadSamples() const;
 
 private:
     friend class Voice;
 
-    std::vector<int16_t> samples;
+    class WholeDecoding;
+
+    std::shared_ptr<WholeDecoding> whole;  // shared with the worker that decodes it
     std::shared_ptr<const std::string> encoded;
     int64_t frameCount = 0;
     int channels = 1;

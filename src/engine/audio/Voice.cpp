@@ -107,9 +107,12 @@ void Voice::Feed() {
 
 std::vector<int16_t> Voice::NextPiece() {
     if (decoder) return decoder->Read(FRAMES_PER_BUFFER);
-    const auto first = clip->samples.begin() + nextFrame * clip->Channels();
-    nextFrame = std::min(nextFrame + FRAMES_PER_BUFFER, clip->FrameCount());
-    return {first, clip->samples.begin() + nextFrame * clip->Channels()};
+    // The format's count of frames may promise more than the decoding found.
+    const std::vector<int16_t>& samples = clip->Samples();
+    const int64_t decodedFrames = std::ssize(samples) / clip->Channels();
+    const int64_t firstFrame = std::min(nextFrame, decodedFrames);
+    nextFrame = std::min(nextFrame + FRAMES_PER_BUFFER, decodedFrames);
+    return {samples.begin() + firstFrame * clip->Channels(), samples.begin() + nextFrame * clip->Channels()};
 }
 
 void Voice::Seek(int64_t frame) {

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundDecoder.h"
 #include "support/SceneTest.h"
 
 namespace engine {
@@ -168,6 +169,34 @@ TEST_F(Sound, ALongFileIsStreamedFromWhereItWasSet) {
 
     log.ExpectError("can't be decoded");
     EXPECT_FALSE(Assets::Load<AudioClip>("broken"));
+}
+
+// Short clips are decoded on worker threads after they load; one played at once must sound all the same, and one
+// whose header promises more than its data holds must end where the data does.
+TEST_F(Sound, AShortFileSoundsWholeWhenPlayedAsSoonAsItLoads) {
+    const std::vector<int16_t> tone = ToneSamples(1);
+    const std::vector<int16_t> decoded = SoundDecoder(std::make_shared<const std::string>(WavFile(tone))).ReadToEnd();
+    constexpr int CLIPS = 24;
+    for (int i = 0; i < CLIPS; ++i) WriteContent(Format("chime{0}.wav", i), WavFile(tone));
+    WriteContent("cut.wav", WavFile(tone).substr(0, 44 + tone.size()));
+    Audio::Open(AudioOutput::Loopback);
+
+    List<Ref<AudioClip>> chimes;
+    for (int i = 0; i < CLIPS; ++i) chimes.Add(Assets::Load<AudioClip>(Format("chime{0}", i)));
+    Play(chimes.Last());
+    EXPECT_GT(Listen().left, 0.05f);
+    for (const Ref<AudioClip>& chime : chimes) {
+        EXPECT_FALSE(chime->IsStreamed());
+        EXPECT_EQ(chime->Samples(), decoded);
+    }
+
+    const Ref<AudioClip> cut = Assets::Load<AudioClip>("cut");
+    ASSERT_TRUE(cut);
+    const std::vector<int16_t> half(decoded.begin(), decoded.begin() + std::ssize(decoded) / 2);
+    EXPECT_EQ(cut->Samples(), half);
+    const Ref<AudioSource> source = Play(cut);
+    Pass(1);
+    EXPECT_FALSE(source->IsPlaying());
 }
 
 }  // namespace
