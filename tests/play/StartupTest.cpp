@@ -8,6 +8,7 @@
 #include "game/gameflow/GameShutdown.h"
 #include "game/gameflow/MainGame.h"
 #include "game/gameflow/UpdateManager.h"
+#include "game/rendering/EasySpritesCollection.h"
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/input/GameBindings.h"
 #include "game/ui/framework/input/MireInput.h"
@@ -59,6 +60,15 @@ TEST_F(StartupTest, TheLogoKeepsItsAuthoredLengthWhenFramesAreSlow) {
     ASSERT_TRUE(title->IsActiveSelf());
     while (title->IsActiveSelf() && Time::NowAsDouble() - start < 3) App::RunFrame(SLOW_FRAME, Drawing::Skipped);
     EXPECT_LE(Time::NowAsDouble() - start, AUTHORED + SLOW_FRAME + 1e-3);
+}
+
+// The logo shows for its authored length anyway, so what the main scene needs of the content is read meanwhile.
+TEST_F(StartupTest, TheSpritesAreIndexedWhileTheLogoShows) {
+    BootGame();
+    const Ref<SpriteRenderer> cover = Scenes::FindObject("Logos/Cover")->GetComponent<SpriteRenderer>();
+    RunUntil([&] { return cover->color.a == 0; });
+    EXPECT_FALSE(Scenes::Find(MainGame::MAIN_SCENE)) << "the logo is still up";
+    EXPECT_FALSE(EasySpritesCollection::Instance()->AtlasInfoList().IsEmpty());
 }
 
 TEST_F(StartupTest, TheInterfaceKeepsItsScalerOnceTheLogosAreGone) {

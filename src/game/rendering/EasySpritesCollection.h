@@ -43,6 +43,8 @@ public:
 
     // Builds the name index once per run, even when that fails.
     void Initialize();
+    // The start-up builds the index early, while the logos show, so that the first sprite asked for is quick.
+    void EnsureInitialized();
     // Lists the atlases of the content and their sprites; the content build runs it when the list is empty.
     void ScanAllAtlases();
     static Ref<SpriteAtlas> LoadSpriteAtlasForScan(std::string_view path);
@@ -55,7 +57,6 @@ public:
 private:
     REFLECTED(EasySpritesCollection);
 
-    void EnsureInitialized();
     const SpriteAtlasInfo* FindAtlasInfo(std::string_view atlasName) const;
 
     std::string contentSubDirectory = "sprites";

@@ -1,5 +1,7 @@
 #include "game/gameflow/startup/ConsolesManager.h"
 
+#include <array>
+
 #include "engine/animation/Tweens.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
@@ -18,6 +20,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/gameflow/startup/MirePreloader.h"
 #include "game/gameflow/startup/StartupWarmUp.h"
+#include "game/rendering/EasySpritesCollection.h"
 #include "game/rendering/platform/ResolutionConfig.h"
 #include "game/streaming/pools/BackgroundLoading.h"
 #include "game/ui/framework/input/CursorController.h"
@@ -57,6 +60,16 @@ void KeepAliveInScene(const Ref<Scene>& scene) {
         if (component->GetSceneObject()->GetScene() == scene) KeepAcrossScenes(component);
     }
 }
+
+void ReadMainSceneTemplates() { Assets::Load<SceneObject>(MainGame::MAIN_SCENE); }
+
+void IndexSpriteNames() {
+    if (const Ref<EasySpritesCollection> sprites = EasySpritesCollection::Instance()) sprites->EnsureInitialized();
+}
+
+// Work for the main scene that waits for nothing the player does, a piece a frame while the logo shows. Each file
+// read stays loaded, so loading the scene afterwards only builds its objects.
+constexpr std::array<void (*)(), 2> WORK_BEHIND_THE_LOGOS = {ReadMainSceneTemplates, IndexSpriteNames};
 
 std::string ChildNames(const Ref<SceneObject>& root) {
     List<std::string> names;
@@ -98,7 +111,7 @@ REFLECT(ConsolesManager, Behaviour) {
 void ConsolesManager::OnCreate() {
     UserEnvironment::LogUserEnvironment();
     StartupWarmUp::BeginBehindTheLogos();
-    mirePreloader->Run({this, &ConsolesManager::OnLogosFinished});
+    mirePreloader->Run({this, &ConsolesManager::OnLogosFinished}, {this, &ConsolesManager::DoWorkBehindTheLogos}, true);
     LoadEarlyConfigs();
     Init();
 }
@@ -135,6 +148,12 @@ void ConsolesManager::OnUserAdded() {
 void ConsolesManager::OnLogosFinished() {
     isMirePreloaderFinished = true;
     if (triggerUserAdded) LoadingAction();
+}
+
+bool ConsolesManager::DoWorkBehindTheLogos() {
+    WORK_BEHIND_THE_LOGOS[workDoneBehindTheLogos]();
+    ++workDoneBehindTheLogos;
+    return workDoneBehindTheLogos < WORK_BEHIND_THE_LOGOS.size();
 }
 
 void ConsolesManager::OnFrame() {

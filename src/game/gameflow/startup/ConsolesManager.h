@@ -53,6 +53,7 @@ private:
     void Init();
     void OnUserAdded();
     void OnLogosFinished();
+    bool DoWorkBehindTheLogos();
     void ShowNoControllersWarning() {}
 
     Task<> LoadingAction();
@@ -110,6 +111,7 @@ private:
     AssetHandle startupDownloadHandle;
     AssetHandle startupSceneHandle;  // held for the whole run: releasing it unloads the main scene
 
+    size_t workDoneBehindTheLogos = 0;
     bool isUserInitializationFinished = false;
     bool triggerUserAdded = false;
     bool isMirePreloaderFinished = false;

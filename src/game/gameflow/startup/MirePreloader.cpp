@@ -134,7 +134,9 @@ Routine MirePreloader::ShowFor(Ref<MireLogoData> logo) {
     phaseEnd = std::max(phaseEnd, Time::NowAsDouble());
 }
 
+// The first frame is the logo's own; the work starts in the next.
 Routine MirePreloader::RunPreloaderSequence() {
+    co_await NextFrame();
     while (isAnimationRunning || preloaderSequence()) co_await NextFrame();
     preloaderSequence = nullptr;
 }
