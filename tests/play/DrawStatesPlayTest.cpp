@@ -28,11 +28,17 @@ Written by DrawStatesPlayTest with HOLLOWMERE_WRITE_DRAW_STATES=1; see docs/engi
 
 std::string ListPath() { return (std::filesystem::path(Assets::ContentFolder()) / LIST_FILE).string(); }
 
-std::string ReadList() {
+std::vector<ListedDrawState> ReadList() {
     std::ifstream file(ListPath());
     std::ostringstream text;
     text << file.rdbuf();
-    return text.str();
+    return DrawStates::ParseList(text.str());
+}
+
+std::vector<DrawState> ShippedStates() {
+    std::vector<DrawState> states;
+    for (const ListedDrawState& listed : ReadList()) states.push_back(listed.state);
+    return states;
 }
 
 bool HasControl() {
@@ -77,11 +83,13 @@ TEST_F(DrawStatesPlayTest, TheFirstDayDrawsOnlyInStatesThatTheShippedListWarmsUp
     const std::vector<DrawState> drawn = RecordTheFirstDay();
     ASSERT_FALSE(drawn.empty());
     if (!Application::EnvironmentVariable(std::string(REFRESH_VARIABLE)).empty()) {
-        std::ofstream(ListPath()) << DrawStates::WriteList(drawn, HEADING);
+        std::vector<ListedDrawState> listed;
+        for (const DrawState& state : drawn) listed.push_back({state, DrawStates::FirstDrawSeconds(state)});
+        std::ofstream(ListPath()) << DrawStates::WriteList(listed, HEADING);
         GTEST_SKIP() << "wrote " << drawn.size() << " states to " << ListPath();
     }
 
-    const std::vector<DrawState> shipped = DrawStates::ParseList(ReadList());
+    const std::vector<DrawState> shipped = ShippedStates();
     std::vector<DrawState> missing;
     for (const DrawState& state : drawn) {
         if (std::ranges::count(shipped, state) == 0) missing.push_back(state);
@@ -96,12 +104,14 @@ TEST_F(DrawStatesPlayTest, TheFirstDayDrawsOnlyInStatesThatTheShippedListWarmsUp
 TEST_F(DrawStatesPlayTest, StartUpDrawsEachShippedStateBeforeAGameAndLeavesThePlayersFramesAlone) {
     SetDrawing(Drawing::On);
     BootGame();
-    const std::vector<DrawState> shipped = DrawStates::ParseList(ReadList());
+    const std::vector<ListedDrawState> shipped = ReadList();
     ASSERT_FALSE(shipped.empty());
     EXPECT_EQ(DrawStateWarmUp::Remaining(), std::ssize(shipped));
     EXPECT_EQ(DrawStateWarmUp::FrameBudget(), StartupWarmUp::BEHIND_THE_LOGOS_SECONDS);
 
     RunUntil([] { return !Scenes::Find(MainGame::LOGO_SCENE) && IsMainMenuShown(); });
+    EXPECT_EQ(DrawStateWarmUp::FrameBudget(), 0) << "the frame in which the menu first answers is its own";
+    Step();
     EXPECT_EQ(DrawStateWarmUp::FrameBudget(), StartupWarmUp::IDLE_MENU_SECONDS);
     HoldKey(KeyCode::LeftShift);
     EXPECT_EQ(DrawStateWarmUp::FrameBudget(), 0) << "a frame in which the player holds a key is his";
@@ -112,7 +122,9 @@ TEST_F(DrawStatesPlayTest, StartUpDrawsEachShippedStateBeforeAGameAndLeavesThePl
     Step();
     EXPECT_EQ(DrawStateWarmUp::FrameBudget(), StartupWarmUp::IDLE_MENU_SECONDS);
     RunUntil(DrawStateWarmUp::IsFinished, 10);
-    for (const DrawState& state : shipped) EXPECT_TRUE(DrawStates::WasDrawnIn(state)) << state.ToText();
+    for (const ListedDrawState& listed : shipped) {
+        EXPECT_TRUE(DrawStates::WasDrawnIn(listed.state)) << listed.state.ToText();
+    }
 
     DrawStateWarmUp::Begin(shipped);  // as if some were left, which only the menu may draw
     StartNewGame();

@@ -1,19 +1,23 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/DrawStateWarmUp.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "game/audio/MireAudio.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/gameflow/GameShutdown.h"
 #include "game/gameflow/MainGame.h"
 #include "game/gameflow/UpdateManager.h"
+#include "game/gameflow/startup/ConsolesManager.h"
 #include "game/rendering/EasySpritesCollection.h"
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/input/GameBindings.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/localization/MireLoc.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/UIPreloadOverlay.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -52,7 +56,7 @@ TEST_F(StartupTest, TheLogoFadesInAndOutAndTheMenuOpensWithItsMusic) {
 // A frame that the software renderer spends building code for a new state may be slow; the logo's fades make up for
 // it instead of adding it to the wait.
 TEST_F(StartupTest, TheLogoKeepsItsAuthoredLengthWhenFramesAreSlow) {
-    constexpr float SLOW_FRAME = 0.15f;
+    constexpr float SLOW_FRAME = 0.2f;
     constexpr double AUTHORED = 0.25 + 0.4 + 0.25;
     BootGame();
     const Ref<SceneObject> title = Scenes::FindObject("Logos/Title");
@@ -60,6 +64,59 @@ TEST_F(StartupTest, TheLogoKeepsItsAuthoredLengthWhenFramesAreSlow) {
     ASSERT_TRUE(title->IsActiveSelf());
     while (title->IsActiveSelf() && Time::NowAsDouble() - start < 3) App::RunFrame(SLOW_FRAME, Drawing::Skipped);
     EXPECT_LE(Time::NowAsDouble() - start, AUTHORED + SLOW_FRAME + 1e-3);
+}
+
+// What the player watches that is due to end at an authored time; empty while the start-up loads or the menu shows.
+std::string WhatShows() {
+    const Ref<UIPreloadOverlay> overlay = Scenes::FindComponent<ConsolesManager>()->PreloadOverlay();
+    if (!overlay) return "";  // gone with the logos
+    switch (overlay->Phase()) {
+        case StartupProgressPhase::FadeIn: return "the overlay fading in";
+        case StartupProgressPhase::Closing:
+            return overlay->GetSceneObject()->GetComponent<CanvasGroup>()->Alpha() < 1 ? "the overlay fading out"
+                                                                                       : "the bar's glide";
+        case StartupProgressPhase::Inactive: {
+            const Ref<SceneObject> title = Scenes::FindObject("Logos/Title");
+            return title && title->IsActiveSelf() ? "the logo" : "";
+        }
+        default: return "";
+    }
+}
+
+// A state that the software renderer builds code for may make a frame slow, but never one that would hold up the end
+// of the logo or of a fade: the warm-up's deadline never lies past the moment each of them gives way.
+TEST_F(StartupTest, TheWarmUpBeginsNoStateThatWouldOutlastTheLogoOrAFadeOfTheOverlay) {
+    struct Showing {
+        std::string what;
+        double start = 0;
+        double end = 0;
+        double firstDeadline = 0;
+        double latestDeadline = 0;
+    };
+    std::vector<Showing> seen;
+    BootGame();
+    while (!(IsMainMenuShown() && !Scenes::Find(MainGame::LOGO_SCENE)) && Time::UnscaledTimeAsDouble() < 10) {
+        Step();
+        const double now = Time::UnscaledTimeAsDouble();
+        const double deadline = DrawStateWarmUp::Deadline();
+        if (seen.empty() || seen.back().what != WhatShows()) {
+            if (!seen.empty()) seen.back().end = now;
+            seen.push_back({.what = WhatShows(), .start = now, .firstDeadline = deadline});
+        }
+        seen.back().latestDeadline = std::max(seen.back().latestDeadline, deadline);
+    }
+
+    std::vector<std::string> authored;
+    for (const Showing& showing : seen) {
+        if (showing.what.empty()) continue;
+        authored.push_back(showing.what);
+        SCOPED_TRACE(showing.what);
+        EXPECT_GT(showing.firstDeadline, showing.start) << "it leaves the warm-up time";
+        EXPECT_LE(showing.latestDeadline, showing.end + 1e-6);
+    }
+    EXPECT_EQ(authored, (std::vector<std::string>{"the logo", "the overlay fading in", "the bar's glide",
+                                                  "the overlay fading out"}));
+    EXPECT_EQ(DrawStateWarmUp::Deadline(), DrawStateWarmUp::NO_DEADLINE) << "the menu has no end due";
 }
 
 // The logo shows for its authored length anyway, so what the main scene needs of the content is read meanwhile.

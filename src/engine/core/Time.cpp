@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/core/math/Math.h"
@@ -29,6 +30,7 @@ Clock unscaled;
 Clock fixed{.delta = FIRST_PHYSICS_STEP};
 bool inPhysicsStep = false;
 int frameCount = 0;
+double frameBeganAt = 0;  // by the real clock
 float timeScale = 1;
 float maximumDeltaTime = FIRST_MAXIMUM_DELTA_TIME;
 
@@ -65,7 +67,12 @@ bool InPhysicsStep() { return inPhysicsStep; }
 
 float RealtimeSinceStartup() { return static_cast<float>(RealtimeAsDouble()); }
 double RealtimeAsDouble() { return InjectedRealClock() ? InjectedRealClock()() : SystemSecondsSinceStartup(); }
-void SetRealClock(std::function<double()> secondsSinceStartup) { InjectedRealClock() = std::move(secondsSinceStartup); }
+double SecondsIntoFrame() { return std::max(RealtimeAsDouble() - frameBeganAt, 0.0); }
+
+void SetRealClock(std::function<double()> secondsSinceStartup) {
+    InjectedRealClock() = std::move(secondsSinceStartup);
+    frameBeganAt = RealtimeAsDouble();  // the frame under way is read by the new clock from now on
+}
 
 void Reset() {
     scaled = {};
@@ -75,6 +82,7 @@ void Reset() {
     timeScale = 1;
     maximumDeltaTime = FIRST_MAXIMUM_DELTA_TIME;
     InjectedRealClock() = nullptr;
+    frameBeganAt = RealtimeAsDouble();
 }
 
 int FrameCount() { return frameCount; }
@@ -87,6 +95,7 @@ void SetMaximumDeltaTime(float seconds) { maximumDeltaTime = Math::Max(seconds, 
 
 void BeginFrame(float unscaledDeltaTime) {
     ++frameCount;
+    frameBeganAt = RealtimeAsDouble();
     inPhysicsStep = false;
     unscaled.Advance(Math::Max(unscaledDeltaTime, 0.0f));
     scaled.Advance(Math::Min(unscaled.delta, maximumDeltaTime) * timeScale);

@@ -27,6 +27,9 @@ float PhysicsStepShare();
 float RealtimeSinceStartup();
 double RealtimeAsDouble();
 
+// The real seconds since the frame began, by the same clock.
+double SecondsIntoFrame();
+
 // The number of frames begun.
 int FrameCount();
 

@@ -15,6 +15,8 @@ constexpr std::string_view WINDOW_TARGET = "Window";
 constexpr std::string_view WITH_DEPTH = "depth";
 constexpr std::string_view POWER_OF_TWO = "pot";
 constexpr std::string_view OTHER_SIZE = "npot";
+constexpr std::string_view COST_FIELD = "cost_ms";
+constexpr double MILLISECONDS = 1000;
 constexpr bool IGNORE_CASE = true;
 
 using Fields = std::unordered_map<std::string, std::string>;
@@ -148,7 +150,7 @@ void CombineHash(size_t& seed, size_t value) { seed ^= value + 0x9e3779b97f4a7c1
 
 // What has been drawn in since the window opened, and what of it is being watched.
 struct Record {
-    std::unordered_set<DrawState, DrawStateHash> drawnIn;
+    std::unordered_map<DrawState, double, DrawStateHash> drawnIn;  // with the seconds of the first draw
     // A state that the warm-up drew first is still recorded when a real frame draws in it.
     std::unordered_set<DrawState, DrawStateHash> recordedSoFar;
     std::vector<DrawState> recorded;
@@ -241,21 +243,34 @@ void ResetFirstDraws() { TheRecord().firstDraws = {}; }
 
 bool WasDrawnIn(const DrawState& state) { return TheRecord().drawnIn.contains(state); }
 
+double FirstDrawSeconds(const DrawState& state) {
+    const auto found = TheRecord().drawnIn.find(state);
+    return found == TheRecord().drawnIn.end() ? 0 : found->second;
+}
+
 void Forget() { TheRecord() = {}; }
 
-std::vector<DrawState> ParseList(std::string_view text) {
-    std::vector<DrawState> states;
+std::vector<ListedDrawState> ParseList(std::string_view text) {
+    std::vector<ListedDrawState> states;
     for (const std::string& line : Strings::SplitLines(text)) {
         if (Strings::IsBlank(line) || Strings::Trim(line).starts_with('#')) continue;
-        if (std::optional<DrawState> state = DrawState::Parse(line)) states.push_back(std::move(*state));
+        std::optional<DrawState> state = DrawState::Parse(line);
+        if (!state) continue;
+        double milliseconds = 0;
+        const bool hasCost = Strings::TryParse(FieldOrEmpty(*FieldsOf(line), COST_FIELD), milliseconds);
+        states.push_back({std::move(*state), hasCost ? std::max(milliseconds, 0.0) / MILLISECONDS : 0});
     }
     return states;
 }
 
-std::string WriteList(std::span<const DrawState> states, std::string_view heading) {
+std::string WriteList(std::span<const ListedDrawState> states, std::string_view heading) {
     std::string text;
     for (const std::string& line : Strings::SplitLines(heading)) text += Format("# {0}\n", line);
-    for (const DrawState& state : states) text += state.ToText() + "\n";
+    for (const ListedDrawState& listed : states) {
+        std::string line = listed.state.ToText();
+        AddWords(line, COST_FIELD, Format("{0:F0}", listed.firstDrawSeconds * MILLISECONDS));
+        text += line + "\n";
+    }
     return text;
 }
 
@@ -269,7 +284,7 @@ bool IsNew(const DrawState& state) { return !TheRecord().drawnIn.contains(state)
 
 void NoteFirstDraw(const DrawState& state, double seconds) {
     Record& record = TheRecord();
-    record.drawnIn.insert(state);
+    record.drawnIn.emplace(state, seconds);
     if (record.warmUpsRunning > 0) return;
     record.firstDraws.count += 1;
     record.firstDraws.seconds += seconds;

@@ -59,6 +59,15 @@ struct DrawStateHash {
     size_t operator()(const DrawState& state) const;
 };
 
+// A state of a list, with what its first draw cost the driver on the machine that gathered the list: the costs tell
+// one state's share of the work from another's, whatever this machine's speed.
+struct ListedDrawState {
+    DrawState state;
+    double firstDrawSeconds = 0;  // 0 when not known
+
+    bool operator==(const ListedDrawState&) const = default;
+};
+
 // The states that draws have been made in, since the window opened.
 namespace DrawStates {
 
@@ -75,13 +84,15 @@ std::vector<DrawState> StopRecording();
 FirstDraws CountedFirstDraws();
 void ResetFirstDraws();
 bool WasDrawnIn(const DrawState& state);
+// How long the first draw in the state took, the warm-up's included; 0 for a state not drawn in yet.
+double FirstDrawSeconds(const DrawState& state);
 // For the window's closing: the next window has drawn in nothing yet.
 void Forget();
 
-// A list keeps one state a line; blank lines and those starting with '#' are skipped, and so are states that no
-// longer parse.
-std::vector<DrawState> ParseList(std::string_view text);
-std::string WriteList(std::span<const DrawState> states, std::string_view heading);
+// A list keeps one state a line, with its cost in milliseconds; blank lines and those starting with '#' are skipped,
+// and so are states that no longer parse. A line without a cost is read with none.
+std::vector<ListedDrawState> ParseList(std::string_view text);
+std::string WriteList(std::span<const ListedDrawState> states, std::string_view heading);
 
 }  // namespace DrawStates
 

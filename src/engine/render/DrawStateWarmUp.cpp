@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 
+#include "engine/core/Time.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/Device.h"
@@ -16,6 +17,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr float DEFAULT_FRAME_BUDGET = 1.0f / 30;
+constexpr double UNKNOWN_COST_SECONDS = 0.1;  // when the list tells no cost at all
 constexpr int POWER_OF_TWO_SIDE = 4;
 constexpr int OTHER_SIDE = 3;
 constexpr std::array<uint32_t, 3> NO_AREA{0, 0, 0};  // one corner three times: a triangle that covers no pixel
@@ -108,10 +110,40 @@ private:
     std::map<uint32_t, Ref<Mesh>> meshes;
 };
 
+// What this run's first draws cost against what the list says they cost where it was gathered.
+class CostScale {
+public:
+    void Note(const ListedDrawState& listed) {
+        if (listed.firstDrawSeconds <= 0 || !DrawStates::WasDrawnIn(listed.state)) return;
+        listedSeconds += listed.firstDrawSeconds;
+        measuredSeconds += DrawStates::FirstDrawSeconds(listed.state);
+    }
+
+    double Factor() const { return listedSeconds > 0 ? measuredSeconds / listedSeconds : 1; }
+
+private:
+    double listedSeconds = 0;
+    double measuredSeconds = 0;
+};
+
 struct Plan {
-    std::deque<DrawState> states;
+    std::deque<ListedDrawState> states;
     float frameBudget = DEFAULT_FRAME_BUDGET;
+    double deadline = NO_DEADLINE;
+    double unknownCostSeconds = UNKNOWN_COST_SECONDS;  // for a state listed without a cost: the dearest listed one
+    CostScale costScale;
     StandIns standIns;
+    Slice lastSlice;
+
+    double ExpectedSeconds(const ListedDrawState& listed) const {
+        const double listedCost = listed.firstDrawSeconds > 0 ? listed.firstDrawSeconds : unknownCostSeconds;
+        return listedCost * costScale.Factor();
+    }
+
+    bool FitsBeforeTheDeadline(const ListedDrawState& listed) const {
+        const double now = Time::UnscaledTimeAsDouble() + Time::SecondsIntoFrame();
+        return now + ExpectedSeconds(listed) <= deadline;
+    }
 };
 
 Plan& ThePlan() {
@@ -194,39 +226,84 @@ private:
     std::array<GLint, 4> viewport{};
 };
 
+// Takes out the states that real frames have drawn in meanwhile, noting what their first draws cost.
+void DropTheDrawn(Plan& plan) {
+    std::erase_if(plan.states, [&plan](const ListedDrawState& listed) {
+        if (!DrawStates::WasDrawnIn(listed.state)) return false;
+        plan.costScale.Note(listed);
+        return true;
+    });
+}
+
+std::deque<ListedDrawState>::iterator NextThatFits(Plan& plan) {
+    return std::ranges::find_if(plan.states,
+                                [&plan](const ListedDrawState& listed) { return plan.FitsBeforeTheDeadline(listed); });
+}
+
 void DrawFor(double budgetSeconds) {
     Plan& plan = ThePlan();
+    plan.lastSlice = {};
+    DropTheDrawn(plan);
     if (!Window::IsOpen() || plan.states.empty()) return;
     const RendererStateKept kept;
     const gl::DrawStateLog::WarmingUp warmingUp;
     const Clock::time_point start = Clock::now();
-    while (!plan.states.empty()) {
-        const DrawState state = std::move(plan.states.front());
-        plan.states.pop_front();
-        if (DrawStates::WasDrawnIn(state)) continue;
-        DrawOnce(state, plan.standIns);
-        if (std::chrono::duration<double>(Clock::now() - start).count() >= budgetSeconds) break;
+    const auto elapsed = [start] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    while (elapsed() < budgetSeconds || plan.lastSlice.states == 0) {
+        const auto next = NextThatFits(plan);
+        if (next == plan.states.end()) break;
+        const ListedDrawState listed = *next;
+        plan.states.erase(next);
+        DrawOnce(listed.state, plan.standIns);
+        plan.costScale.Note(listed);
+        ++plan.lastSlice.states;
     }
+    plan.lastSlice.seconds = elapsed();
+}
+
+double DearestListedCost(const std::vector<ListedDrawState>& states) {
+    double dearest = 0;
+    for (const ListedDrawState& listed : states) dearest = std::max(dearest, listed.firstDrawSeconds);
+    return dearest > 0 ? dearest : UNKNOWN_COST_SECONDS;
 }
 
 }  // namespace
 
-void Begin(std::vector<DrawState> states) { ThePlan().states.assign(states.begin(), states.end()); }
+void Begin(std::vector<ListedDrawState> states) {
+    Plan& plan = ThePlan();
+    plan.unknownCostSeconds = DearestListedCost(states);
+    plan.states.assign(states.begin(), states.end());
+}
 
 void SetFrameBudget(float seconds) { ThePlan().frameBudget = std::max(seconds, 0.0f); }
 
 float FrameBudget() { return ThePlan().frameBudget; }
 
+void SetDeadline(double unscaledTime) { ThePlan().deadline = unscaledTime; }
+
+double Deadline() { return ThePlan().deadline; }
+
 int Remaining() {
-    return static_cast<int>(std::ranges::count_if(ThePlan().states, std::not_fn(DrawStates::WasDrawnIn)));
+    return static_cast<int>(std::ranges::count_if(
+        ThePlan().states, [](const ListedDrawState& listed) { return !DrawStates::WasDrawnIn(listed.state); }));
 }
 
 bool IsFinished() { return Remaining() == 0; }
 
+Slice LastSlice() { return ThePlan().lastSlice; }
+
 void RunSlice() {
-    if (ThePlan().frameBudget > 0) DrawFor(ThePlan().frameBudget);
+    if (ThePlan().frameBudget > 0) {
+        DrawFor(ThePlan().frameBudget);
+    } else {
+        ThePlan().lastSlice = {};
+    }
 }
 
-void Finish() { DrawFor(std::numeric_limits<double>::infinity()); }
+void Finish() {
+    const double deadline = std::exchange(ThePlan().deadline, NO_DEADLINE);
+    DrawFor(std::numeric_limits<double>::infinity());
+    ThePlan().deadline = deadline;
+}
 
 }  // namespace engine::DrawStateWarmUp

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/render/DrawState.h"
 
 namespace engine {
@@ -8,13 +10,27 @@ namespace engine {
 // covers no pixel, and afterwards every binding is as the renderer expects. It runs only in frames that are drawn.
 namespace DrawStateWarmUp {
 
+constexpr double NO_DEADLINE = std::numeric_limits<double>::infinity();
+
 // Replaces what was still to do. States already drawn in are skipped when their turn comes.
-void Begin(std::vector<DrawState> states);
+void Begin(std::vector<ListedDrawState> states);
 // The time that each drawn frame may give it, at least one state's worth; zero pauses it.
 void SetFrameBudget(float seconds);
 float FrameBudget();
+// In unscaled time: no state is begun that is expected to end later, so that a fade due to end then is not held up.
+// A state that does not fit waits for a later frame, and one behind it that fits goes first. A state is expected to
+// cost its listed cost, scaled by how this run's first draws compared with theirs so far.
+void SetDeadline(double unscaledTime);
+double Deadline();
 int Remaining();
 bool IsFinished();
+
+// What the frame's slice drew, for timing the start-up.
+struct Slice {
+    int states = 0;
+    double seconds = 0;
+};
+Slice LastSlice();
 
 // The frame's call, once all of its drawing is done.
 void RunSlice();

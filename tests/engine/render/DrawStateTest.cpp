@@ -54,14 +54,19 @@ TEST_F(DrawStateTest, EveryKindOfStateReadsBackFromItsLineAndAListSkipsWhatNoLon
         EXPECT_EQ(DrawStateHash()(*read), DrawStateHash()(state));
     }
 
-    std::string list = DrawStates::WriteList(states, "Two lines\nof heading");
+    std::vector<ListedDrawState> listed;
+    for (const DrawState& state : states) listed.push_back({state, static_cast<double>(listed.size() * 40) / 1000});
+    std::string list = DrawStates::WriteList(listed, "Two lines\nof heading");
     const std::string unlit = DrawState{.shader = "unlit"}.ToText();
     list += "\n" + Strings::Replace(unlit, "shader=unlit", "shader=no_such_shader") + "\n";
     list += Strings::Replace(unlit, "keywords=", "keywords=NO_SUCH_KEYWORD") + "\n";
     list += Strings::Replace(unlit, "blend=Opaque", "blend=Sideways") + "\n";
     list += "   # a note\nnot a state at all\n";
+    list += unlit + "; cost_ms=lots\n" + unlit + "\n";
     EXPECT_TRUE(list.starts_with("# Two lines\n# of heading\n"));
-    EXPECT_EQ(DrawStates::ParseList(list), states);
+    listed.push_back({DrawState{.shader = "unlit"}, 0});
+    listed.push_back({DrawState{.shader = "unlit"}, 0});
+    EXPECT_EQ(DrawStates::ParseList(list), listed) << "a cost that is missing or no number is none";
 }
 
 TEST_F(DrawStateTest, ARecordingHoldsEachStateOnceInTheOrderFramesFirstDrewInAndOnlyNewStatesCountAsFirstDraws) {
@@ -74,6 +79,7 @@ TEST_F(DrawStateTest, ARecordingHoldsEachStateOnceInTheOrderFramesFirstDrewInAnd
     EXPECT_EQ(opaque[0].blend, BlendMode::Opaque);
     EXPECT_EQ(opaque[0].vertices, VertexLayout::Mesh);
     EXPECT_TRUE(DrawStates::WasDrawnIn(opaque[0]));
+    EXPECT_GT(DrawStates::FirstDrawSeconds(opaque[0]), 0);
 
     DrawStates::ResetFirstDraws();
     Draw();
@@ -82,6 +88,9 @@ TEST_F(DrawStateTest, ARecordingHoldsEachStateOnceInTheOrderFramesFirstDrewInAnd
     const Ref<Material> material = cube->SharedMaterial()->Copy();
     material->blend = BlendMode::Alpha;
     cube->SetSharedMaterial(material);
+    DrawState blendedState = opaque[0];
+    blendedState.blend = BlendMode::Alpha;
+    EXPECT_EQ(DrawStates::FirstDrawSeconds(blendedState), 0) << "not drawn in yet";
     DrawStates::StartRecording();
     Draw();
     const std::vector<DrawState> blended = LitMeshStates(DrawStates::StopRecording());

@@ -30,7 +30,7 @@ TEST_F(DrawStateWarmUpTest, AWarmedUpStateIsNoFirstDrawAndTheWarmUpChangesNoPict
     blended.blend = BlendMode::Alpha;
     const Picture before = Draw();
 
-    DrawStateWarmUp::Begin({blended});
+    DrawStateWarmUp::Begin({{blended}});
     DrawStateWarmUp::SetFrameBudget(1);
     DrawStates::ResetFirstDraws();
     EXPECT_EQ(Draw().pixels, before.pixels);
@@ -58,7 +58,9 @@ TEST_F(DrawStateWarmUpTest, EachDrawnFrameGivesTheWarmUpAStateAtLeastAndOneItCan
     states.push_back(withATextureTooMany);
     states.push_back(drawn);
 
-    DrawStateWarmUp::Begin(states);
+    std::vector<ListedDrawState> listed;
+    for (const DrawState& state : states) listed.push_back({state});
+    DrawStateWarmUp::Begin(listed);
     EXPECT_EQ(DrawStateWarmUp::Remaining(), 4) << "a state drawn in already is left out";
     DrawStateWarmUp::SetFrameBudget(0);
     Draw();
@@ -76,8 +78,36 @@ TEST_F(DrawStateWarmUpTest, EachDrawnFrameGivesTheWarmUpAStateAtLeastAndOneItCan
     EXPECT_FALSE(DrawStates::WasDrawnIn(withATextureTooMany));
 }
 
+TEST_F(DrawStateWarmUpTest, NoStateIsBegunThatWouldRunPastTheDeadlineByItsListedCostScaledToThisMachine) {
+    const DrawState drawn = CubeState();
+    DrawState blended = drawn;
+    blended.blend = BlendMode::Alpha;
+    DrawState premultiplied = drawn;
+    premultiplied.blend = BlendMode::Premultiplied;
+    // Listed as far dearer than any machine draws them: the cube's own first draw tells how much faster this one is.
+    constexpr double DEAR = 100;
+    constexpr double BEYOND_ANY_MACHINE = 1e9;
+    DrawStateWarmUp::Begin({{drawn, DEAR}, {premultiplied, BEYOND_ANY_MACHINE}, {blended, DEAR}});
+    DrawStateWarmUp::SetFrameBudget(1);
+    DrawStateWarmUp::SetDeadline(Time::UnscaledTimeAsDouble() + 1);
+
+    Draw();
+    EXPECT_FALSE(DrawStates::WasDrawnIn(premultiplied)) << "it would take longer than the second that is left";
+    EXPECT_TRUE(DrawStates::WasDrawnIn(blended)) << "a state behind it that fits goes first";
+    EXPECT_EQ(DrawStateWarmUp::Remaining(), 1);
+
+    DrawStateWarmUp::SetDeadline(Time::UnscaledTimeAsDouble());
+    DrawStateWarmUp::Begin({{blended, 1e-9}, {premultiplied, 1e-9}});
+    Draw();
+    EXPECT_FALSE(DrawStates::WasDrawnIn(premultiplied)) << "past the deadline not even the frame's one state is drawn";
+
+    DrawStateWarmUp::SetDeadline(DrawStateWarmUp::NO_DEADLINE);
+    Draw();
+    EXPECT_TRUE(DrawStateWarmUp::IsFinished());
+}
+
 TEST_F(DrawStateWarmUpTest, AFrameThatIsNotDrawnGivesTheWarmUpNoTime) {
-    DrawStateWarmUp::Begin({DrawState{.shader = "unlit"}});
+    DrawStateWarmUp::Begin({{DrawState{.shader = "unlit"}}});
     DrawStateWarmUp::SetFrameBudget(1);
     Step();
     EXPECT_EQ(DrawStateWarmUp::Remaining(), 1);

@@ -166,6 +166,20 @@ void ConsolesManager::OnFrame() {
     if (std::exchange(unfreezeGame, false)) UnfreezeGame();
 }
 
+void ConsolesManager::OnAfterFrame() { StartupWarmUp::KeepClearOf(DueEndOfWhatShows()); }
+
+// In unscaled time: the overlay's fade or glide, or else the logos; the menu and the game have no end due.
+double ConsolesManager::DueEndOfWhatShows() const {
+    const double now = Time::UnscaledTimeAsDouble();
+    if (preloadOverlay && preloadOverlay->Phase() != StartupProgressPhase::Inactive) {
+        return now + preloadOverlay->SecondsLeft();
+    }
+    if (mirePreloader && !isMirePreloaderFinished) {
+        return now + mirePreloader->SecondsLeft();
+    }
+    return StartupWarmUp::NOTHING_DUE;
+}
+
 void ConsolesManager::OnDestroy() {
     Log::Message("#shutdown# ConsolesManager.OnDestroy (isQuitting:[{0}])", GameShutdown::IsQuitting());
     isStartupPreloadOverlayActive = false;

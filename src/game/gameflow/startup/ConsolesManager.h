@@ -40,6 +40,7 @@ private:
 
     void OnCreate() override;
     void OnFrame() override;
+    void OnAfterFrame() override;
     void OnDestroy() override;
 
     void LoadEarlyConfigs();
@@ -69,6 +70,7 @@ private:
     void ReleaseStartupHandles();
     void ReleaseConfigHandles();
     bool IsStartupSceneLoadInFlight() const { return !startupSceneHandle.IsDone(); }
+    double DueEndOfWhatShows() const;
     void ShowLogoCamera(bool isShown);
     void ApplyPreloadOverlayCanvasScale();
 

@@ -110,12 +110,18 @@ float MirePreloader::AuthoredSeconds() const {
     return seconds;
 }
 
+double MirePreloader::SecondsLeft() const {
+    return isSequenceRunning ? std::max(sequenceEnd - Time::NowAsDouble(), 0.0) : 0;
+}
+
 void MirePreloader::OnAnimationStarted() { instance->isAnimationRunning = true; }
 
 void MirePreloader::OnAnimationStopped() { instance->isAnimationRunning = false; }
 
 Routine MirePreloader::RunLogoSequence() {
     phaseEnd = Time::NowAsDouble();
+    sequenceEnd = phaseEnd + AuthoredSeconds();
+    isSequenceRunning = true;
     for (const Ref<MireLogoData>& logo : logoList) {
         logo->Show();
         co_await DoFadeSequence(logo->fadeInTime, true);
@@ -123,15 +129,23 @@ Routine MirePreloader::RunLogoSequence() {
         co_await DoFadeSequence(logo->fadeOutTime, false);
         logo->Hide();
     }
+    isSequenceRunning = false;
     co_await While([this] { return waitUntilPreloaderSequenceEnded && preloaderSequence; });
     onFinishedCallback();
 }
 
+// A set time counts from when the fade before it was due to end, as the fades do, not from the frame that ended it.
 Routine MirePreloader::ShowFor(Ref<MireLogoData> logo) {
-    if (logo->showLengthMode == MireLogoData::ShowLengthMode::TimeLimited) phaseEnd += logo->showingTime;
+    if (logo->showLengthMode == MireLogoData::ShowLengthMode::TimeLimited) {
+        phaseEnd += logo->showingTime;
+        while (Time::NowAsDouble() < phaseEnd) co_await NextFrame();
+        co_return;
+    }
     co_await logo->DoProcess();
     // A video takes as long as it takes; the fade after it starts from its end.
-    phaseEnd = std::max(phaseEnd, Time::NowAsDouble());
+    const double overrun = std::max(Time::NowAsDouble() - phaseEnd, 0.0);
+    phaseEnd += overrun;
+    sequenceEnd += overrun;
 }
 
 // The first frame is the logo's own; the work starts in the next.

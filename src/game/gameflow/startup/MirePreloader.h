@@ -61,6 +61,8 @@ public:
     void Run(Callback<> onFinished, PreloadStep preloadStep = {}, bool waitUntilPreloaded = false);
     // How long the logos that show for a set time take, fades and all.
     float AuthoredSeconds() const;
+    // In scaled time, until the logos are due to end; 0 once they have.
+    double SecondsLeft() const;
 
     // The preloading work rests in between, so that it cannot make a video or an animation stutter.
     static void OnAnimationStarted();
@@ -87,7 +89,9 @@ private:
     PreloadStep preloaderSequence;
     bool waitUntilPreloaderSequenceEnded = false;
     bool isAnimationRunning = false;
-    double phaseEnd = 0;  // when the running phase of the sequence is due to end, by the authored times
+    double phaseEnd = 0;     // when the running phase of the sequence is due to end, by the authored times
+    double sequenceEnd = 0;  // when the last logo is due to end, likewise
+    bool isSequenceRunning = false;
 };
 
 // For the events of a logo's animation.

@@ -3,7 +3,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawStateWarmUp.h"
+#include "engine/scene/Scene.h"
 #include "game/gameflow/MainGame.h"
+#include "game/ui/windows/menus/UIMainMenuWindow.h"
 
 namespace hollowmere {
 namespace {
@@ -12,10 +14,16 @@ bool IsPlayerActing() {
     return Input::WasAnyKeyPressed() || Input::IsAnyKeyHeld() || Input::MouseDelta() != Vector2::ZERO;
 }
 
-std::vector<DrawState> ShippedList() {
+// The logo gliding into its place and the buttons rising under it.
+bool IsMenuMoving() {
+    const Ref<UIMainMenuWindow> menu = Scenes::FindComponent<UIMainMenuWindow>();
+    return menu && menu->IsIntroRunning();
+}
+
+std::vector<ListedDrawState> ShippedList() {
     if (!Assets::Exists<TextAsset>(StartupWarmUp::LIST_ADDRESS)) return {};
     const Ref<TextAsset> list = Assets::Load<TextAsset>(StartupWarmUp::LIST_ADDRESS);
-    return list ? DrawStates::ParseList(list->text) : std::vector<DrawState>{};
+    return list ? DrawStates::ParseList(list->text) : std::vector<ListedDrawState>{};
 }
 
 }  // namespace
@@ -35,13 +43,18 @@ void StartupWarmUp::Pause() { SetBudget(0, false); }
 
 void StartupWarmUp::GoOnBehindTheOverlay() { SetBudget(BEHIND_THE_LOGOS_SECONDS, false); }
 
-void StartupWarmUp::GoOnInTheIdleMenu() { SetBudget(IDLE_MENU_SECONDS, true); }
+void StartupWarmUp::GoOnInTheIdleMenu() { SetBudget(0, true); }
 
 void StartupWarmUp::StopForPlay() { SetBudget(0, false); }
 
 void StartupWarmUp::OnFrame() {
-    if (isInTheIdleMenu) DrawStateWarmUp::SetFrameBudget(IsPlayerActing() ? 0 : IDLE_MENU_SECONDS);
+    if (!isInTheIdleMenu) return;
+    // Once the warm-up is done, the menu's scene is not searched for its window every frame.
+    const bool isIdle = !IsPlayerActing() && (DrawStateWarmUp::IsFinished() || !IsMenuMoving());
+    DrawStateWarmUp::SetFrameBudget(isIdle ? IDLE_MENU_SECONDS : 0);
 }
+
+void StartupWarmUp::KeepClearOf(double dueEnd) { DrawStateWarmUp::SetDeadline(dueEnd); }
 
 void StartupWarmUp::SetBudget(float seconds, bool waitsInTheMenu) {
     DrawStateWarmUp::SetFrameBudget(seconds);

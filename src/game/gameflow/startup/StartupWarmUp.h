@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "game/Prelude.h"
 
 namespace hollowmere {
@@ -14,6 +16,7 @@ public:
     static constexpr float BEHIND_THE_LOGOS_SECONDS = 1.0f / 20;
     // In the menu each frame gives it one state, so that the menu answers between them.
     static constexpr float IDLE_MENU_SECONDS = 1.0f / 120;
+    static constexpr double NOTHING_DUE = std::numeric_limits<double>::infinity();
 
     // Without a list nothing is warmed up.
     static void BeginBehindTheLogos();
@@ -22,13 +25,18 @@ public:
     static void Pause();
     // Behind the overlay's last glide and fade.
     static void GoOnBehindTheOverlay();
-    // Also whenever the menu comes back: what is left goes on there.
+    // Also whenever the menu comes back: what is left goes on there, from the menu's second frame, so that the frame in
+    // which it first answers is its own.
     static void GoOnInTheIdleMenu();
     // Once a game has started, its own frames draw what they need and the warm-up would only take their time.
     static void StopForPlay();
 
-    // Each frame's call: in the menu, a frame in which the player presses a key or moves the mouse gives it no time.
+    // Each frame's call: in the menu, a frame in which the player presses a key or moves the mouse, or the menu's
+    // opening moves, gives it no time.
     static void OnFrame();
+    // Each frame's call once its tweens have moved: when what the player watches is due to end, in unscaled time. No
+    // state is begun that would hold up that end.
+    static void KeepClearOf(double dueEnd);
 
 private:
     static void SetBudget(float seconds, bool waitsInTheMenu);

@@ -76,6 +76,14 @@ Task<> UIPreloadOverlay::Close() {
     co_await FadeOut();
 }
 
+double UIPreloadOverlay::SecondsLeft() const {
+    double left = 0;
+    for (const Ref<Tween>& tween : {alphaTween, progressTween}) {
+        if (tween) left = std::max(left, static_cast<double>(tween->Duration() - tween->Elapsed()));
+    }
+    return left;
+}
+
 // A tween that is killed before its end ends the wait too, so that the start-up never hangs on a stopped fade.
 Task<> UIPreloadOverlay::AwaitTween(Ref<Tween> tween) {
     co_await Until([tween] { return !tween; });

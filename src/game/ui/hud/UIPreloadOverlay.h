@@ -45,6 +45,8 @@ public:
     Task<> Close();
 
     float FadeOutTime() const { return fadeOutTime; }
+    // In unscaled time, until the running fade or the bar's glide is due to end; 0 between them.
+    double SecondsLeft() const;
     // The fades and the bar's last glide, which the overlay takes however fast the loading goes.
     float AuthoredSeconds() const { return fadeInTime + finalProgressSliderAnimationTime + fadeOutTime; }
     StartupProgressPhase Phase() const { return phase; }
