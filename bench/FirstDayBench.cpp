@@ -7,6 +7,7 @@
 
 #include "BenchVillage.h"
 #include "FirstDayGame.h"
+#include "LaunchTimeline.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawStateWarmUp.h"
 #include "engine/scene/Scene.h"
@@ -161,12 +162,19 @@ void FirstDayLaunchToMenu(benchmark::State& state, Drawing drawing, WarmUp warmU
     for (auto _ : state) {
         FirstDayGame game;
         const Clock::time_point start = Clock::now();
+        LaunchTimeline timeline(start);
         BootDrawn(game, warmUp);
         const double fades = AuthoredStartupSeconds();
         state.counters["boot_s"] = SecondsSince(start);
-        game.RunPacedUntil([] { return static_cast<bool>(MainGame::Instance()); }, drawing);
+        const auto noted = [&timeline](auto condition) {
+            return [&timeline, condition] {
+                timeline.NoteFrameEnded();
+                return condition();
+            };
+        };
+        game.RunPacedUntil(noted([] { return static_cast<bool>(MainGame::Instance()); }), drawing);
         state.counters["game_made_s"] = SecondsSince(start);
-        game.RunPacedUntil(FirstDayGame::IsMenuShown, drawing);
+        game.RunPacedUntil(noted(FirstDayGame::IsMenuShown), drawing);
         state.counters["with_fades_s"] = SecondsSince(start);
         state.counters["fades_s"] = fades;
         state.SetIterationTime(SecondsSince(start) - fades);
@@ -174,8 +182,9 @@ void FirstDayLaunchToMenu(benchmark::State& state, Drawing drawing, WarmUp warmU
 
         DrawStates::ResetFirstDraws();
         const Clock::time_point menuShown = Clock::now();
-        game.RunPacedUntil([&] { return SecondsSince(menuShown) > 1; }, drawing);
+        game.RunPacedUntil(noted([&] { return SecondsSince(menuShown) > 1; }), drawing);
         ReportFirstDraws(state, "menu");
+        timeline.WriteIfAsked();
         state.counters["errors"] = FirstDayGame::LoggedErrors();
     }
 }
