@@ -17,7 +17,10 @@
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/localization/MireLoc.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/UILoadingOverlay.h"
 #include "game/ui/hud/UIPreloadOverlay.h"
+#include "game/ui/windows/menus/UIMainMenuWindow.h"
+#include "support/TemporaryListener.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -35,7 +38,63 @@ protected:
         return MireInput::GetGameBindings()->keyBindings.Find(
             [](const Ref<KeyBinding>& binding) { return binding->gameKey == GameKey::Interaction; });
     }
+
+    std::vector<std::string> StepWatchingTheWarmUpsDeadline(const std::function<bool()>& isThere);
 };
+
+// What the player watches that is due to end at an authored time; empty while a scene loads or the menu shows.
+std::string WhatShows() {
+    const Ref<UIPreloadOverlay> overlay = Scenes::FindComponent<ConsolesManager>()->PreloadOverlay();
+    if (!overlay) {  // gone with the logos
+        const bool isLoadingFadingIn = MireUI::Get<UILoadingOverlay>()->FadeInSecondsLeft().has_value();
+        return isLoadingFadingIn ? "the loading overlay fading in" : "";
+    }
+    switch (overlay->Phase()) {
+        case StartupProgressPhase::FadeIn: return "the overlay fading in";
+        case StartupProgressPhase::Closing:
+            return overlay->GetSceneObject()->GetComponent<CanvasGroup>()->Alpha() < 1 ? "the overlay fading out"
+                                                                                       : "the bar's glide";
+        case StartupProgressPhase::Inactive: {
+            const Ref<SceneObject> title = Scenes::FindObject("Logos/Title");
+            return title && title->IsActiveSelf() ? "the logo" : "";
+        }
+        default: return "";
+    }
+}
+
+// Steps until the condition holds and tells what was shown that had an end due. Meanwhile the warm-up's deadline
+// never lies past the moment each of them gave way, and leaves it time.
+std::vector<std::string> StartupTest::StepWatchingTheWarmUpsDeadline(const std::function<bool()>& isThere) {
+    struct Showing {
+        std::string what;
+        double start = 0;
+        double end = 0;
+        double firstDeadline = 0;
+        double latestDeadline = 0;
+    };
+    std::vector<Showing> seen;
+    for (const double giveUp = Time::UnscaledTimeAsDouble() + 30;
+         !isThere() && Time::UnscaledTimeAsDouble() < giveUp;) {
+        Step();
+        const double now = Time::UnscaledTimeAsDouble();
+        const double deadline = DrawStateWarmUp::Deadline();
+        if (seen.empty() || seen.back().what != WhatShows()) {
+            if (!seen.empty()) seen.back().end = now;
+            seen.push_back({.what = WhatShows(), .start = now, .firstDeadline = deadline});
+        }
+        seen.back().latestDeadline = std::max(seen.back().latestDeadline, deadline);
+    }
+
+    std::vector<std::string> authored;
+    for (const Showing& showing : seen) {
+        if (showing.what.empty()) continue;
+        authored.push_back(showing.what);
+        SCOPED_TRACE(showing.what);
+        EXPECT_GT(showing.firstDeadline, showing.start) << "it leaves the warm-up time";
+        EXPECT_LE(showing.latestDeadline, showing.end + 1e-6);
+    }
+    return authored;
+}
 
 TEST_F(StartupTest, TheLogoFadesInAndOutAndTheMenuOpensWithItsMusic) {
     BootGame();
@@ -66,57 +125,24 @@ TEST_F(StartupTest, TheLogoKeepsItsAuthoredLengthWhenFramesAreSlow) {
     EXPECT_LE(Time::NowAsDouble() - start, AUTHORED + SLOW_FRAME + 1e-3);
 }
 
-// What the player watches that is due to end at an authored time; empty while the start-up loads or the menu shows.
-std::string WhatShows() {
-    const Ref<UIPreloadOverlay> overlay = Scenes::FindComponent<ConsolesManager>()->PreloadOverlay();
-    if (!overlay) return "";  // gone with the logos
-    switch (overlay->Phase()) {
-        case StartupProgressPhase::FadeIn: return "the overlay fading in";
-        case StartupProgressPhase::Closing:
-            return overlay->GetSceneObject()->GetComponent<CanvasGroup>()->Alpha() < 1 ? "the overlay fading out"
-                                                                                       : "the bar's glide";
-        case StartupProgressPhase::Inactive: {
-            const Ref<SceneObject> title = Scenes::FindObject("Logos/Title");
-            return title && title->IsActiveSelf() ? "the logo" : "";
-        }
-        default: return "";
-    }
+// A state that the software renderer builds code for may make a frame slow, but never one that would hold up the end
+// of the logo, of a fade, or of the glide.
+TEST_F(StartupTest, TheWarmUpBeginsNoStateThatWouldOutlastTheLogoOrAFadeOfTheOverlay) {
+    BootGame();
+    EXPECT_EQ(
+        StepWatchingTheWarmUpsDeadline([] { return !Scenes::Find(MainGame::LOGO_SCENE) && IsMainMenuShown(); }),
+        (std::vector<std::string>{"the logo", "the overlay fading in", "the bar's glide", "the overlay fading out"}));
+    EXPECT_EQ(DrawStateWarmUp::Deadline(), DrawStateWarmUp::NO_DEADLINE) << "the menu has no end due";
 }
 
-// A state that the software renderer builds code for may make a frame slow, but never one that would hold up the end
-// of the logo or of a fade: the warm-up's deadline never lies past the moment each of them gives way.
-TEST_F(StartupTest, TheWarmUpBeginsNoStateThatWouldOutlastTheLogoOrAFadeOfTheOverlay) {
-    struct Showing {
-        std::string what;
-        double start = 0;
-        double end = 0;
-        double firstDeadline = 0;
-        double latestDeadline = 0;
-    };
-    std::vector<Showing> seen;
-    BootGame();
-    while (!(IsMainMenuShown() && !Scenes::Find(MainGame::LOGO_SCENE)) && Time::UnscaledTimeAsDouble() < 10) {
-        Step();
-        const double now = Time::UnscaledTimeAsDouble();
-        const double deadline = DrawStateWarmUp::Deadline();
-        if (seen.empty() || seen.back().what != WhatShows()) {
-            if (!seen.empty()) seen.back().end = now;
-            seen.push_back({.what = WhatShows(), .start = now, .firstDeadline = deadline});
-        }
-        seen.back().latestDeadline = std::max(seen.back().latestDeadline, deadline);
-    }
-
-    std::vector<std::string> authored;
-    for (const Showing& showing : seen) {
-        if (showing.what.empty()) continue;
-        authored.push_back(showing.what);
-        SCOPED_TRACE(showing.what);
-        EXPECT_GT(showing.firstDeadline, showing.start) << "it leaves the warm-up time";
-        EXPECT_LE(showing.latestDeadline, showing.end + 1e-6);
-    }
-    EXPECT_EQ(authored, (std::vector<std::string>{"the logo", "the overlay fading in", "the bar's glide",
-                                                  "the overlay fading out"}));
-    EXPECT_EQ(DrawStateWarmUp::Deadline(), DrawStateWarmUp::NO_DEADLINE) << "the menu has no end due";
+// Whatever the start-up left goes on behind the loading overlay, which begins the loading on time all the same.
+TEST_F(StartupTest, TheWarmUpBeginsNoStateThatWouldOutlastTheLoadingOverlaysFadeIn) {
+    BootToMenu();
+    bool hasStarted = false;
+    const TemporaryListener started(MainGame::OnGameStarted, [&] { hasStarted = true; });
+    MireUI::GetWindow<UIMainMenuWindow>()->OnStartNewGameButtonClicked();
+    EXPECT_EQ(StepWatchingTheWarmUpsDeadline([&] { return hasStarted; }),
+              std::vector<std::string>{"the loading overlay fading in"});
 }
 
 // The logo shows for its authored length anyway, so what the main scene needs of the content is read meanwhile.

@@ -26,6 +26,8 @@
 #include "game/ui/framework/input/CursorController.h"
 #include "game/ui/framework/localization/LocaleReplacementRuleSet.h"
 #include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/UILoadingOverlay.h"
 #include "game/ui/hud/UIPreloadOverlay.h"
 #include "game/ui/windows/menus/UIUnsupportedResolutionWindow.h"
 
@@ -168,14 +170,19 @@ void ConsolesManager::OnFrame() {
 
 void ConsolesManager::OnAfterFrame() { StartupWarmUp::KeepClearOf(DueEndOfWhatShows()); }
 
-// In unscaled time: the overlay's fade or glide, or else the logos; the menu and the game have no end due.
+// In unscaled time: the start-up overlay's fade or glide, or else the logos; once the start-up is done, the loading
+// overlay's fade in, after which a game loads. The menu has no end due.
 double ConsolesManager::DueEndOfWhatShows() const {
     const double now = Time::UnscaledTimeAsDouble();
     if (preloadOverlay && preloadOverlay->Phase() != StartupProgressPhase::Inactive) {
         return now + preloadOverlay->SecondsLeft();
     }
-    if (mirePreloader && !isMirePreloaderFinished) {
-        return now + mirePreloader->SecondsLeft();
+    if (!isMirePreloaderFinished) {
+        return mirePreloader ? now + mirePreloader->SecondsLeft() : now;
+    }
+    if (logosSceneReleased && MireUI::Has<UILoadingOverlay>()) {
+        const std::optional<double> fadeLeft = MireUI::Get<UILoadingOverlay>()->FadeInSecondsLeft();
+        if (fadeLeft) return now + *fadeLeft;
     }
     return StartupWarmUp::NOTHING_DUE;
 }

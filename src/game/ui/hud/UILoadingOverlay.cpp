@@ -87,12 +87,19 @@ void UILoadingOverlay::Redraw() {
     ApplyProgress(0);
     const auto onShown = [this] { CompleteShowAsync(); };
     alphaTween = Tweens::Fade(canvasGroup, 1, windowFadeTime)->SetUnscaled()->OnComplete({this, onShown});
+    isFadingIn = true;
 }
 
 Task<> UILoadingOverlay::CompleteShowAsync() {
     canUpdateProgress = true;
     co_await NextFrame();
+    isFadingIn = false;
     if (onAnimationComplete) onAnimationComplete();
+}
+
+std::optional<double> UILoadingOverlay::FadeInSecondsLeft() const {
+    if (!isFadingIn) return std::nullopt;
+    return alphaTween ? alphaTween->Duration() - alphaTween->Elapsed() : 0.0;
 }
 
 void UILoadingOverlay::Hide() {
@@ -102,6 +109,7 @@ void UILoadingOverlay::Hide() {
     }
     onAnimationComplete = {};
     isShown = false;
+    isFadingIn = false;
     canUpdateProgress = false;
     Tweens::Kill(progressTween);
     Tweens::Kill(alphaTween);

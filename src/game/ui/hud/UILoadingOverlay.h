@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/tasks/Task.h"
 #include "game/gameflow/LoadingWindowData.h"
 #include "game/ui/framework/windows/MireWidget.h"
@@ -51,6 +53,9 @@ public:
     SaveLoadProgressPhase Phase() const { return phase; }
     float ProgressTarget() const { return progressSliderTargetValue; }
     float WindowFadeTime() const { return windowFadeTime; }
+    // From the start of the fade in until the loading behind it begins: the unscaled seconds the fade is still due to
+    // take, 0 once it has ended. None at other times.
+    std::optional<double> FadeInSecondsLeft() const;
     // The game's scene is in and the work after it has begun.
     void NotifyAfterSceneWorkStarted();
 
@@ -82,6 +87,7 @@ private:
     float progressSliderTargetValue = -1;
     bool isShown = false;
     bool canUpdateProgress = false;  // from one frame after the fade in
+    bool isFadingIn = false;         // until the loading behind it is told to begin
     SaveLoadProgressPhase phase = SaveLoadProgressPhase::Inactive;
     float phaseProgress = 0;  // what the creeping and the fixed phases hold the bar at
     bool hadNormalFramesAtStall = false;
