@@ -233,8 +233,15 @@ void FirstDayContinueToControl(benchmark::State& state, Drawing drawing, WarmUp 
         const double fades = MireUI::Get<UILoadingOverlay>()->WindowFadeTime();
         DrawStates::ResetFirstDraws();
         const Clock::time_point start = Clock::now();
+        LaunchTimeline timeline(start);
         MireUI::GetWindow<UIMainMenuWindow>()->OnContinueButtonClicked();
-        game.RunPacedUntil([&] { return hasStarted && FirstDayGame::HasControl(); }, drawing);
+        game.RunPacedUntil(
+            [&] {
+                timeline.NoteFrameEnded();
+                return hasStarted && FirstDayGame::HasControl();
+            },
+            drawing);
+        timeline.WriteIfAsked();
         state.counters["with_fades_s"] = SecondsSince(start);
         state.counters["fades_s"] = fades;
         state.SetIterationTime(SecondsSince(start) - fades);

@@ -9,6 +9,8 @@
 #include "game/gameflow/MainGame.h"
 #include "game/gameflow/startup/ConsolesManager.h"
 #include "game/gameflow/startup/MirePreloader.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/UILoadingOverlay.h"
 #include "game/ui/hud/UIPreloadOverlay.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 
@@ -42,6 +44,9 @@ std::string CurrentPhase() {
     if (overlay && overlay->Phase() != StartupProgressPhase::Inactive) return OverlayStep(overlay);
     if (preloader && preloader->GetSceneObject()->IsActiveInHierarchy()) return LogoStep(preloader);
     if (Scenes::Find(MainGame::LOGO_SCENE)) return "clearing logos";
+    if (MireUI::Has<UILoadingOverlay>() && MireUI::Get<UILoadingOverlay>()->IsShown()) {
+        return MireUI::Get<UILoadingOverlay>()->FadeInSecondsLeft() ? "loading fade in" : "game loading";
+    }
     const Ref<UIMainMenuWindow> menu = Scenes::FindComponent<UIMainMenuWindow>();
     if (menu && menu->IsIntroRunning()) return "menu intro";
     return menu && menu->IsShown() ? "menu" : "no menu";
