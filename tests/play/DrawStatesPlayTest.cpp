@@ -23,7 +23,8 @@ namespace {
 constexpr std::string_view REFRESH_VARIABLE = "HOLLOWMERE_WRITE_DRAW_STATES";
 constexpr std::string_view LIST_FILE = "config/DrawStates.txt";
 constexpr std::string_view HEADING =
-    R"(The states that the first day draws in, in the order it first needs them: the start-up warm-up draws each once.
+    R"(The states that the first day draws in: the start-up's and the menu's in the order they are first drawn, then a
+Continue's, then a new game's. The start-up warm-up draws each once, in this order.
 Written by DrawStatesPlayTest with HOLLOWMERE_WRITE_DRAW_STATES=1; see docs/engine/render.md.)";
 
 std::string ListPath() { return (std::filesystem::path(Assets::ContentFolder()) / LIST_FILE).string(); }
@@ -53,8 +54,17 @@ std::string Lines(const std::vector<DrawState>& states) {
     return text;
 }
 
+// Appends the states that `states` does not hold yet, in their order.
+void AddTheNew(std::vector<DrawState>& states, const std::vector<DrawState>& more) {
+    for (const DrawState& state : more) {
+        if (std::ranges::count(states, state) == 0) states.push_back(state);
+    }
+}
+
 // The first day drawn as a player sees it, at the settings a new player starts with: start-up, the menu, a new game
-// in the cellar and the yard, and a Continue from the menu.
+// in the cellar and the yard, and a Continue from the menu. The start-up's and the menu's states come first, in the
+// order they are first drawn, since the start-up needs them soonest; then those of the Continue, since a player
+// continues far more often than he starts anew; then the new game's own.
 class DrawStatesPlayTest : public GamePlayTest {
 protected:
     std::vector<DrawState> RecordTheFirstDay() {
@@ -62,20 +72,26 @@ protected:
         DrawStates::StartRecording();
         BootToMenu();
         RunFor(1);
+        std::vector<DrawState> states = DrawStates::StopRecording();
 
+        DrawStates::StartRecording();
         MireUI::GetWindow<UIMainMenuWindow>()->OnStartNewGameButtonClicked();
         RunUntil([] { return MainGame::GetPlayerController() != nullptr && HasControl(); }, 30);
         RunFor(2);
         PlacePlayerInTheYard();
         RunFor(2);
-
         SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
         ReturnToMenu();
         RunFor(1);
+        const std::vector<DrawState> newGame = DrawStates::StopRecording();
+
+        DrawStates::StartRecording();
         MireUI::GetWindow<UIMainMenuWindow>()->OnContinueButtonClicked();
         RunUntil(HasControl, 30);
         RunFor(2);
-        return DrawStates::StopRecording();
+        AddTheNew(states, DrawStates::StopRecording());
+        AddTheNew(states, newGame);
+        return states;
     }
 };
 

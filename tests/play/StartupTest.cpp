@@ -11,6 +11,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/gameflow/UpdateManager.h"
 #include "game/gameflow/startup/ConsolesManager.h"
+#include "game/gameflow/startup/StartupWarmUp.h"
 #include "game/rendering/EasySpritesCollection.h"
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/input/GameBindings.h"
@@ -42,12 +43,13 @@ protected:
     std::vector<std::string> StepWatchingTheWarmUpsDeadline(const std::function<bool()>& isThere);
 };
 
-// What the player watches that is due to end at an authored time; empty while a scene loads or the menu shows.
+// What the player watches that is due to end at an authored time, or the main scene loading; empty in the menu.
 std::string WhatShows() {
     const Ref<UIPreloadOverlay> overlay = Scenes::FindComponent<ConsolesManager>()->PreloadOverlay();
     if (!overlay) {  // gone with the logos
-        const bool isLoadingFadingIn = MireUI::Get<UILoadingOverlay>()->FadeInSecondsLeft().has_value();
-        return isLoadingFadingIn ? "the loading overlay fading in" : "";
+        const Ref<UILoadingOverlay> loading = MireUI::Get<UILoadingOverlay>();
+        if (loading->FadeInSecondsLeft()) return "the loading overlay fading in";
+        return loading->LoadingSince() ? "a game loading" : "";
     }
     switch (overlay->Phase()) {
         case StartupProgressPhase::FadeIn: return "the overlay fading in";
@@ -58,7 +60,7 @@ std::string WhatShows() {
             const Ref<SceneObject> title = Scenes::FindObject("Logos/Title");
             return title && title->IsActiveSelf() ? "the logo" : "";
         }
-        default: return "";
+        default: return "the main scene loading";
     }
 }
 
@@ -90,6 +92,13 @@ std::vector<std::string> StartupTest::StepWatchingTheWarmUpsDeadline(const std::
         if (showing.what.empty()) continue;
         authored.push_back(showing.what);
         SCOPED_TRACE(showing.what);
+        if (showing.what == "the main scene loading" || showing.what == "a game loading") {
+            const double mostHeldUp = showing.what == "a game loading"
+                                          ? StartupWarmUp::MOST_GAME_LOADING_HOLD_UP_SECONDS
+                                          : StartupWarmUp::MOST_LOADING_HOLD_UP_SECONDS;
+            EXPECT_LE(showing.latestDeadline, showing.start + mostHeldUp + 1e-6);
+            continue;
+        }
         EXPECT_GT(showing.firstDeadline, showing.start) << "it leaves the warm-up time";
         EXPECT_LE(showing.latestDeadline, showing.end + 1e-6);
     }
@@ -129,20 +138,21 @@ TEST_F(StartupTest, TheLogoKeepsItsAuthoredLengthWhenFramesAreSlow) {
 // of the logo, of a fade, or of the glide.
 TEST_F(StartupTest, TheWarmUpBeginsNoStateThatWouldOutlastTheLogoOrAFadeOfTheOverlay) {
     BootGame();
-    EXPECT_EQ(
-        StepWatchingTheWarmUpsDeadline([] { return !Scenes::Find(MainGame::LOGO_SCENE) && IsMainMenuShown(); }),
-        (std::vector<std::string>{"the logo", "the overlay fading in", "the bar's glide", "the overlay fading out"}));
+    EXPECT_EQ(StepWatchingTheWarmUpsDeadline([] { return !Scenes::Find(MainGame::LOGO_SCENE) && IsMainMenuShown(); }),
+              (std::vector<std::string>{"the logo", "the overlay fading in", "the main scene loading",
+                                        "the bar's glide", "the overlay fading out"}));
     EXPECT_EQ(DrawStateWarmUp::Deadline(), DrawStateWarmUp::NO_DEADLINE) << "the menu has no end due";
 }
 
-// Whatever the start-up left goes on behind the loading overlay, which begins the loading on time all the same.
+// Whatever the start-up left goes on behind the loading overlay, which begins the loading on time all the same, and
+// holds the game's loading up by little.
 TEST_F(StartupTest, TheWarmUpBeginsNoStateThatWouldOutlastTheLoadingOverlaysFadeIn) {
     BootToMenu();
     bool hasStarted = false;
     const TemporaryListener started(MainGame::OnGameStarted, [&] { hasStarted = true; });
     MireUI::GetWindow<UIMainMenuWindow>()->OnStartNewGameButtonClicked();
     EXPECT_EQ(StepWatchingTheWarmUpsDeadline([&] { return hasStarted; }),
-              std::vector<std::string>{"the loading overlay fading in"});
+              (std::vector<std::string>{"the loading overlay fading in", "a game loading"}));
 }
 
 // The logo shows for its authored length anyway, so what the main scene needs of the content is read meanwhile.

@@ -290,6 +290,15 @@ int Remaining() {
 
 bool IsFinished() { return Remaining() == 0; }
 
+double ExpectedSecondsLeft() {
+    const Plan& plan = ThePlan();
+    double seconds = 0;
+    for (const ListedDrawState& listed : plan.states) {
+        if (!DrawStates::WasDrawnIn(listed.state)) seconds += plan.ExpectedSeconds(listed);
+    }
+    return seconds;
+}
+
 Slice LastSlice() { return ThePlan().lastSlice; }
 
 void RunSlice() {

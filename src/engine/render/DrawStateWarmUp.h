@@ -24,6 +24,8 @@ void SetDeadline(double unscaledTime);
 double Deadline();
 int Remaining();
 bool IsFinished();
+// What the states still to do are expected to cost together, by the same reckoning as the deadline's.
+double ExpectedSecondsLeft();
 
 // What the frame's slice drew, for timing the start-up.
 struct Slice {

@@ -170,19 +170,25 @@ void ConsolesManager::OnFrame() {
 
 void ConsolesManager::OnAfterFrame() { StartupWarmUp::KeepClearOf(DueEndOfWhatShows()); }
 
-// In unscaled time: the start-up overlay's fade or glide, or else the logos; once the start-up is done, the loading
-// overlay's fade in, after which a game loads. The menu has no end due.
+// In unscaled time: the start-up overlay's fade or glide, or the end of what the main scene's loading may be held up,
+// or else the logos; once the start-up is done, the loading overlay's fade in, and then the end of what the game's
+// loading behind it may be held up. The menu has no end due.
 double ConsolesManager::DueEndOfWhatShows() const {
     const double now = Time::UnscaledTimeAsDouble();
-    if (preloadOverlay && preloadOverlay->Phase() != StartupProgressPhase::Inactive) {
-        return now + preloadOverlay->SecondsLeft();
+    const StartupProgressPhase phase = preloadOverlay ? preloadOverlay->Phase() : StartupProgressPhase::Inactive;
+    if (phase > StartupProgressPhase::FadeIn && phase < StartupProgressPhase::Closing) {
+        return StartupWarmUp::EndOfTheLoadingHoldUp();
     }
+    if (phase != StartupProgressPhase::Inactive) return now + preloadOverlay->SecondsLeft();
     if (!isMirePreloaderFinished) {
         return mirePreloader ? now + mirePreloader->SecondsLeft() : now;
     }
     if (logosSceneReleased && MireUI::Has<UILoadingOverlay>()) {
-        const std::optional<double> fadeLeft = MireUI::Get<UILoadingOverlay>()->FadeInSecondsLeft();
-        if (fadeLeft) return now + *fadeLeft;
+        const Ref<UILoadingOverlay> loading = MireUI::Get<UILoadingOverlay>();
+        if (const std::optional<double> fadeLeft = loading->FadeInSecondsLeft()) return now + *fadeLeft;
+        if (const std::optional<double> since = loading->LoadingSince()) {
+            return *since + StartupWarmUp::MOST_GAME_LOADING_HOLD_UP_SECONDS;
+        }
     }
     return StartupWarmUp::NOTHING_DUE;
 }
@@ -220,7 +226,7 @@ Task<> ConsolesManager::LoadMainScene() {
     ShowLogoCamera(true);
     ApplyPreloadOverlayCanvasScale();
     co_await preloadOverlay->Open().WithCancellation(shutdown);
-    StartupWarmUp::Pause();
+    StartupWarmUp::GoOnWhileTheMainSceneLoads();
     co_await preloadOverlay->ShowInitialProgressAndWaitFrame().WithCancellation(shutdown);
     co_await LoadDeferredConfigsAsync();
 

@@ -94,12 +94,18 @@ Task<> UILoadingOverlay::CompleteShowAsync() {
     canUpdateProgress = true;
     co_await NextFrame();
     isFadingIn = false;
+    loadingSince = Time::UnscaledTimeAsDouble();
     if (onAnimationComplete) onAnimationComplete();
 }
 
 std::optional<double> UILoadingOverlay::FadeInSecondsLeft() const {
     if (!isFadingIn) return std::nullopt;
     return alphaTween ? alphaTween->Duration() - alphaTween->Elapsed() : 0.0;
+}
+
+std::optional<double> UILoadingOverlay::LoadingSince() const {
+    if (!isShown || isFadingIn) return std::nullopt;
+    return loadingSince;
 }
 
 void UILoadingOverlay::Hide() {

@@ -56,6 +56,8 @@ public:
     // From the start of the fade in until the loading behind it begins: the unscaled seconds the fade is still due to
     // take, 0 once it has ended. None at other times.
     std::optional<double> FadeInSecondsLeft() const;
+    // The unscaled time at which the loading behind the overlay began; none while it fades in or is not shown.
+    std::optional<double> LoadingSince() const;
     // The game's scene is in and the work after it has begun.
     void NotifyAfterSceneWorkStarted();
 
@@ -88,6 +90,7 @@ private:
     bool isShown = false;
     bool canUpdateProgress = false;  // from one frame after the fade in
     bool isFadingIn = false;         // until the loading behind it is told to begin
+    double loadingSince = 0;         // unscaled
     SaveLoadProgressPhase phase = SaveLoadProgressPhase::Inactive;
     float phaseProgress = 0;  // what the creeping and the fixed phases hold the bar at
     bool hadNormalFramesAtStall = false;
