@@ -93,9 +93,8 @@ std::vector<std::string> StartupTest::StepWatchingTheWarmUpsDeadline(const std::
         authored.push_back(showing.what);
         SCOPED_TRACE(showing.what);
         if (showing.what == "the main scene loading" || showing.what == "a game loading") {
-            const double mostHeldUp = showing.what == "a game loading"
-                                          ? StartupWarmUp::MOST_GAME_LOADING_HOLD_UP_SECONDS
-                                          : StartupWarmUp::MOST_LOADING_HOLD_UP_SECONDS;
+            const double mostHeldUp =
+                showing.what == "a game loading" ? 0 : StartupWarmUp::MOST_LOADING_HOLD_UP_SECONDS;
             EXPECT_LE(showing.latestDeadline, showing.start + mostHeldUp + 1e-6);
             continue;
         }
@@ -144,8 +143,8 @@ TEST_F(StartupTest, TheWarmUpBeginsNoStateThatWouldOutlastTheLogoOrAFadeOfTheOve
     EXPECT_EQ(DrawStateWarmUp::Deadline(), DrawStateWarmUp::NO_DEADLINE) << "the menu has no end due";
 }
 
-// Whatever the start-up left goes on behind the loading overlay, which begins the loading on time all the same, and
-// holds the game's loading up by little.
+// Whatever the start-up left goes on behind the loading overlay's fade in, which begins the loading on time all the
+// same; the game's loading is its own.
 TEST_F(StartupTest, TheWarmUpBeginsNoStateThatWouldOutlastTheLoadingOverlaysFadeIn) {
     BootToMenu();
     bool hasStarted = false;

@@ -171,8 +171,8 @@ void ConsolesManager::OnFrame() {
 void ConsolesManager::OnAfterFrame() { StartupWarmUp::KeepClearOf(DueEndOfWhatShows()); }
 
 // In unscaled time: the start-up overlay's fade or glide, or the end of what the main scene's loading may be held up,
-// or else the logos; once the start-up is done, the loading overlay's fade in, and then the end of what the game's
-// loading behind it may be held up. The menu has no end due.
+// or else the logos; once the start-up is done, the loading overlay's fade in, and then the start of the game's loading
+// behind it. The menu has no end due.
 double ConsolesManager::DueEndOfWhatShows() const {
     const double now = Time::UnscaledTimeAsDouble();
     const StartupProgressPhase phase = preloadOverlay ? preloadOverlay->Phase() : StartupProgressPhase::Inactive;
@@ -186,9 +186,8 @@ double ConsolesManager::DueEndOfWhatShows() const {
     if (logosSceneReleased && MireUI::Has<UILoadingOverlay>()) {
         const Ref<UILoadingOverlay> loading = MireUI::Get<UILoadingOverlay>();
         if (const std::optional<double> fadeLeft = loading->FadeInSecondsLeft()) return now + *fadeLeft;
-        if (const std::optional<double> since = loading->LoadingSince()) {
-            return *since + StartupWarmUp::MOST_GAME_LOADING_HOLD_UP_SECONDS;
-        }
+        // The game's own frames build what they need of what is left, and only that.
+        if (const std::optional<double> since = loading->LoadingSince()) return *since;
     }
     return StartupWarmUp::NOTHING_DUE;
 }

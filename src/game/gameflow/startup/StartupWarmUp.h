@@ -25,9 +25,6 @@ public:
     static constexpr double FADES_AFTER_THE_LOADING_SECONDS = 0.9;
     // The most by which it may hold up the main scene's loading.
     static constexpr double MOST_LOADING_HOLD_UP_SECONDS = 0.3;
-    // The most by which what is left may hold up a game's loading, once the loading overlay has faded in. A state it
-    // does not reach is built when a frame first needs it, and only if one does.
-    static constexpr double MOST_GAME_LOADING_HOLD_UP_SECONDS = 0.2;
 
     // Clearing the logos away once the menu is up goes a step a frame, so a slow frame would hold it up: the warm-up
     // waits meanwhile.
