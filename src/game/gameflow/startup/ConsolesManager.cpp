@@ -170,26 +170,32 @@ void ConsolesManager::OnFrame() {
 
 void ConsolesManager::OnAfterFrame() { StartupWarmUp::KeepClearOf(DueEndOfWhatShows()); }
 
-// In unscaled time: the start-up overlay's fade or glide, or the end of what the main scene's loading may be held up,
-// or else the logos; once the start-up is done, the loading overlay's fade in, and then the start of the game's loading
-// behind it. The menu has no end due.
+// In unscaled time. The menu has no end due.
 double ConsolesManager::DueEndOfWhatShows() const {
+    return logosSceneReleased ? DueEndOfTheLoadingOverlay() : DueEndOfTheStartup();
+}
+
+// The logos, the overlay's fade or glide, or the end of what the main scene's loading may be held up.
+double ConsolesManager::DueEndOfTheStartup() const {
     const double now = Time::UnscaledTimeAsDouble();
     const StartupProgressPhase phase = preloadOverlay ? preloadOverlay->Phase() : StartupProgressPhase::Inactive;
     if (phase > StartupProgressPhase::FadeIn && phase < StartupProgressPhase::Closing) {
         return StartupWarmUp::EndOfTheLoadingHoldUp();
     }
     if (phase != StartupProgressPhase::Inactive) return now + preloadOverlay->SecondsLeft();
-    if (!isMirePreloaderFinished) {
-        return mirePreloader ? now + mirePreloader->SecondsLeft() : now;
-    }
-    if (logosSceneReleased && MireUI::Has<UILoadingOverlay>()) {
-        const Ref<UILoadingOverlay> loading = MireUI::Get<UILoadingOverlay>();
-        if (const std::optional<double> fadeLeft = loading->FadeInSecondsLeft()) return now + *fadeLeft;
-        // The game's own frames build what they need of what is left, and only that.
-        if (const std::optional<double> since = loading->LoadingSince()) return *since;
-    }
+    if (!isMirePreloaderFinished) return mirePreloader ? now + mirePreloader->SecondsLeft() : now;
     return StartupWarmUp::NOTHING_DUE;
+}
+
+// Its fade in, and then the start of the game's loading behind it: the game's own frames build what they need of
+// what is left, and only that.
+double ConsolesManager::DueEndOfTheLoadingOverlay() const {
+    const Ref<UILoadingOverlay> loading = MireUI::Has<UILoadingOverlay>() ? MireUI::Get<UILoadingOverlay>() : nullptr;
+    if (!loading) return StartupWarmUp::NOTHING_DUE;  // gone with its scene as the game quits
+    if (const std::optional<double> fadeLeft = loading->FadeInSecondsLeft()) {
+        return Time::UnscaledTimeAsDouble() + *fadeLeft;
+    }
+    return loading->LoadingSince().value_or(StartupWarmUp::NOTHING_DUE);
 }
 
 void ConsolesManager::OnDestroy() {

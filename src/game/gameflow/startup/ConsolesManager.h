@@ -71,6 +71,8 @@ private:
     void ReleaseConfigHandles();
     bool IsStartupSceneLoadInFlight() const { return !startupSceneHandle.IsDone(); }
     double DueEndOfWhatShows() const;
+    double DueEndOfTheStartup() const;
+    double DueEndOfTheLoadingOverlay() const;
     void ShowLogoCamera(bool isShown);
     void ApplyPreloadOverlayCanvasScale();
 
