@@ -49,6 +49,13 @@ Ref<MainCamera> WorldCamera() {
     return cameras ? cameras->GetMainCamera() : nullptr;
 }
 
+// A weather that went with its scene leaves its last value behind; it must not hold the next game's sky. Its
+// parameter went with it, so its key may even be reused by a new one.
+template <class Parameter>
+void ForgetGoneWeathers(OrderedMap<const Parameter*, SharedWeatherValue>& values) {
+    values.RemoveAll([](const Parameter*, const SharedWeatherValue& entry) { return !entry.weatherComponent; });
+}
+
 // The largest value, unless one weather is leaving while another comes: then the blend between their own values.
 template <class Parameter>
 float ResolveSharedValue(const OrderedMap<const Parameter*, SharedWeatherValue>& values,
@@ -156,12 +163,14 @@ void CPCloudsDensity::UpdateParameter(float intensity, const Ref<WeatherComponen
 }
 
 void CPCloudsDensity::ApplyParameters() {
+    ForgetGoneWeathers(values);
     if (values.IsEmpty()) return;
     AppliedDensity = ResolveSharedValue(values, &CloudsBase);
     if (const Ref<Material> material = CloudsMaterial()) material->SetFloat(CLOUDS_DENSITY, AppliedDensity);
 }
 
 float CPCloudsDensity::ResolveDensityForClouds() {
+    ForgetGoneWeathers(values);
     if (!values.IsEmpty()) return AppliedDensity;
     const Ref<Material> material = CloudsMaterial();
     if (material && material->Find(CLOUDS_DENSITY)) return material->GetFloat(CLOUDS_DENSITY);
@@ -173,6 +182,7 @@ void CPWindValue::UpdateParameter(float intensity, const Ref<WeatherComponent>& 
 }
 
 void CPWindValue::ApplyParameters() {
+    ForgetGoneWeathers(values);
     if (values.IsEmpty()) return;
     if (const Ref<WeatherSystem> weather = WeatherSystem::Instance())
         weather->SetWindValue(ResolveSharedValue(values, &WindBase));

@@ -71,6 +71,7 @@ REFLECT(GameSettings, Object) {
 
 Ref<GameSettings> GameSettings::Instance() {
     if (!instance) {
+        Application::OnStopped.Add(Unowned, &Forget);
         instance = SaveSystem::LoadGameSettings();
         instance->ReplaceUnknownScreenMode();
         instance->ApplyGpuDetectedDefaultGraphicsIfNeeded();
@@ -80,6 +81,11 @@ Ref<GameSettings> GameSettings::Instance() {
 }
 
 bool GameSettings::IsInitialized() { return static_cast<bool>(instance); }
+
+void GameSettings::Forget() {
+    Application::OnStopped.Remove(Unowned, &Forget);
+    instance = nullptr;
+}
 
 bool GameSettings::IsHBAOEnabled() { return PlatformFeatures::IsHBAOEnabled(); }
 

@@ -46,6 +46,9 @@ public:
     // The first use loads the stored settings.
     static Ref<GameSettings> Instance();
     static bool IsInitialized();
+    // The next use reads the stored settings again. A run that stops lets go of them, so that the next one starts
+    // from the file as a new launch would.
+    static void Forget();
     static bool IsHBAOEnabled();
 
     void ApplySettings();

@@ -1,5 +1,6 @@
 #include "game/gameflow/LoadingPipeline.h"
 
+#include "engine/platform/Application.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/tasks/Waits.h"
 #include "game/gameflow/GameShutdown.h"
@@ -17,8 +18,15 @@ void LoadingWindowData::Construct(std::string loadedSceneId, Callback<> onShown,
 }
 
 Ref<LoadingPipeline> LoadingPipeline::Instance() {
-    static const Ref<LoadingPipeline> instance = New<LoadingPipeline>();
+    static const Ref<LoadingPipeline> instance = MakeInstance();
     return instance;
+}
+
+// The work of a run that stopped was cancelled with it; a later run must not wait for it.
+Ref<LoadingPipeline> LoadingPipeline::MakeInstance() {
+    const Ref<LoadingPipeline> pipeline = New<LoadingPipeline>();
+    Application::OnStopped.Add(pipeline, &LoadingPipeline::ClearAllStages);
+    return pipeline;
 }
 
 void LoadingPipeline::RegisterTask(LoadingStage stage, Task<> task, float weight) {

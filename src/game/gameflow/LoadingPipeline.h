@@ -22,7 +22,7 @@ public:
     bool IsStageComplete(LoadingStage stage) const;
     // Forgets the stage's tasks; they run on.
     void ClearStage(LoadingStage stage);
-    // Forgets the tasks of every stage, as a new run of the program has none.
+    // Forgets the tasks of every stage, as a new run of the program has none. Done when a run stops.
     void ClearAllStages();
 
     // Waits for the tasks that are registered now, and fails as the first of them did.
@@ -38,6 +38,7 @@ private:
         bool isComplete = false;
     };
 
+    static Ref<LoadingPipeline> MakeInstance();
     static Task<> TrackCompletion(Ref<TaskEntry> entry, Task<> task);
 
     OrderedMap<LoadingStage, List<Ref<TaskEntry>>> stages;

@@ -9,6 +9,8 @@
 #include "game/foundation/platform/UserEnvironment.h"
 #include "support/SceneTest.h"
 #include "support/game/GamePlayTest.h"
+#include "support/game/InstalledStore.h"
+#include "support/game/StandIn.h"
 
 namespace hollowmere {
 namespace {
@@ -33,10 +35,9 @@ struct FakeStore : StoreClient {
 
 class PlatformServices : public SceneTest {
 protected:
-    PlatformServices() { StoreClient::Install(store); }
-
     TemporaryHome home;
     Ref<FakeStore> store = New<FakeStore>();
+    InstalledStore installed{store};
     Ref<IMirePlatform> platform = MireAPI::GetPlatform();
 };
 
@@ -82,7 +83,7 @@ TEST_F(PlatformServices, SettingsFollowTheBuildType) {
     ReadInto(
         ParseYaml("settingsList: [{buildType: 0, exclusiveDefines: [A]}, {buildType: Demo, exclusiveDefines: [C]}]"),
         *settings);
-    MireApplicationSettings::SetReference(settings);
+    const StandIn<MireApplicationSettings> standIn{settings};
     EXPECT_FALSE(MireApplicationSettings::GetCurrentSetting());
     settings->current = Enumeration::GetByStaticFieldName<MireBuildType>("Release");
     EXPECT_EQ(MireApplicationSettings::GetExclusiveDefinesExceptCurrent(), List<std::string>{"C"});

@@ -1,4 +1,5 @@
 #include "game/foundation/platform/StoreClient.h"
+#include "support/game/InstalledStore.h"
 #include "support/game/ProgressionTest.h"
 
 namespace hollowmere {
@@ -22,11 +23,11 @@ class AchievementsTest : public ProgressionTest {
 protected:
     void SetUp() override {
         ProgressionTest::SetUp();
-        StoreClient::Install(store);
         Begin("achievementDefs: [{id: angler, countTrigger: fish_caught, counter: 3}, {id: plain}, {id: '-1'}]");
     }
 
     Ref<FakeStore> store = New<FakeStore>();
+    InstalledStore installed{store};
 };
 
 TEST_F(AchievementsTest, ACountUnlocksExactlyOnceAcrossReloads) {

@@ -6,12 +6,13 @@
 
 namespace MirelightTechnology {
 
-// Gives the platform its step in every frame of every scene.
+// Gives the platform its step in every frame of every scene. It outlives scenes but not the run, so a later run
+// makes its own.
 class MirePlatformUpdater : public Behaviour {
 public:
     static void Init() {
-        static bool isInited = false;
-        if (!std::exchange(isInited, true)) CreatePersistentService<MirePlatformUpdater>("MirePlatformUpdater");
+        static Weak<MirePlatformUpdater> updater;
+        if (!updater) updater = CreatePersistentService<MirePlatformUpdater>("MirePlatformUpdater");
     }
 
 private:

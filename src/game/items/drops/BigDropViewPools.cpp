@@ -28,6 +28,28 @@ int IndexAmongOwnColliders(const Ref<Collider>& collider) {
 
 Ref<Transform> BigDropViewPools::EnsureHolder() { return EnsurePrototypeHolder(prototypeHolder, HOLDER_NAME); }
 
+bool BigDropViewPools::IsReady() {
+    ForgetIfHolderIsGone();
+    return isReady;
+}
+
+// The pools' templates went with the holder; handing out copies of them would fail. The pooler's entries go too, or a
+// new pool under the same id would be the old one.
+void BigDropViewPools::ForgetIfHolderIsGone() {
+    if (prototypeHolder || (views.empty() && zombies.empty() && poses.empty())) return;
+    if (MirePooler::Registered()) {
+        for (const auto& [iconId, entry] : views) MirePooler::RemovePoolById(std::string(ViewPoolPrefix) + iconId);
+        for (const auto& [name, pool] : zombies) MirePooler::RemovePoolById(std::string(ZombiePoolPrefix) + name);
+        for (const auto& [poseId, entry] : poses)
+            MirePooler::RemovePoolById(std::string(ZombiePosePoolPrefix) + std::to_string(poseId));
+    }
+    views.clear();
+    zombies.clear();
+    poses.clear();
+    defaultIconId.clear();
+    isReady = false;
+}
+
 Ref<Pool> BigDropViewPools::MakePool(std::string_view prefix, const std::string& key, const Ref<Component>& original) {
     return MirePooler::CreatePoolById(std::string(prefix) + key, original);
 }
@@ -40,7 +62,7 @@ bool BigDropViewPools::Extract(const List<Weak<DropViewAtomMeshElement>>& elemen
                                const Ref<DropViewAtomMeshElement>& defaultElement,
                                const List<Weak<DropViewAtomMeshElement>>& pose1Templates,
                                const List<Weak<DropViewAtomMeshElement>>& pose2Templates) {
-    if (isReady) return true;
+    if (IsReady()) return true;
     const Ref<Transform> holder = EnsureHolder();
     List<Ref<DropViewAtomMeshElement>> looks;
     for (const Weak<DropViewAtomMeshElement>& element : elements) AddUnique(looks, element.Get());
@@ -107,6 +129,7 @@ void BigDropViewPools::RegisterZombies(const List<Weak<DropViewAtomMeshElement>>
 
 void BigDropViewPools::ExtractZombieContainers(const Ref<DropViewAtomMeshZombieContainer>& pose1,
                                                const Ref<DropViewAtomMeshZombieContainer>& pose2) {
+    ForgetIfHolderIsGone();
     EnsureHolder();
     RegisterPose(1, pose1);
     RegisterPose(2, pose2);
@@ -144,7 +167,7 @@ void BigDropViewPools::RemoveResidentZombies(const Ref<DropViewAtomMeshZombieCon
 
 bool BigDropViewPools::TryTakeView(const std::string& iconId, TakenView& taken) {
     taken = {};
-    if (!isReady) return false;
+    if (!IsReady()) return false;
     std::string key = iconId;
     bool usedFallback = false;
     if (key.empty() || !views.contains(key)) {
@@ -165,6 +188,7 @@ bool BigDropViewPools::TryTakeView(const std::string& iconId, TakenView& taken) 
 
 bool BigDropViewPools::TryTakePose(int poseId, TakenPose& taken) {
     taken = {};
+    ForgetIfHolderIsGone();
     const auto found = poses.find(poseId);
     if (found == poses.end() || !found->second.pool) return false;
     const PoseEntry& entry = found->second;
@@ -180,6 +204,7 @@ bool BigDropViewPools::TryTakePose(int poseId, TakenPose& taken) {
 bool BigDropViewPools::TryTakeZombie(const std::string& name, Ref<DropViewAtomMeshElement>& look, std::string& poolId) {
     look = nullptr;
     poolId.clear();
+    ForgetIfHolderIsGone();
     const auto found = zombies.find(name);
     if (name.empty() || found == zombies.end() || !found->second) return false;
     look = found->second->GetOrCreateObject<DropViewAtomMeshElement>();

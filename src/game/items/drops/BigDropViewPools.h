@@ -62,14 +62,16 @@ struct TakenPose : PosePlacement {
 };
 
 // The looks that big-item atoms borrow: one pool per look (by icon id), per zombie body (by name) and per zombie
-// pose. Filled once, from the first big drop view prototype, so that pooled views share one set of looks.
+// pose. Filled once, from the first big drop view prototype, so that pooled views share one set of looks. The looks
+// lie under a holder that outlives scenes but not the run: once it is gone, the pools are forgotten and the next
+// prototype fills them anew.
 class BigDropViewPools {
 public:
     static constexpr std::string_view ViewPoolPrefix = "BigDropView.";
     static constexpr std::string_view ZombiePoolPrefix = "BigDropZombie.";
     static constexpr std::string_view ZombiePosePoolPrefix = "BigDropZombiePose.";
 
-    static bool IsReady() { return isReady; }
+    static bool IsReady();
     static bool Extract(const List<Weak<DropViewAtomMeshElement>>& elements,
                         const Ref<DropViewAtomMeshElement>& defaultElement,
                         const List<Weak<DropViewAtomMeshElement>>& pose1Templates,
@@ -96,6 +98,7 @@ private:
     };
 
     static Ref<Transform> EnsureHolder();
+    static void ForgetIfHolderIsGone();
     static void AddUnique(List<Ref<DropViewAtomMeshElement>>& looks, const Ref<DropViewAtomMeshElement>& look);
     static void RegisterZombies(const List<Weak<DropViewAtomMeshElement>>& templates);
     static void RegisterPose(int poseId, const Ref<DropViewAtomMeshZombieContainer>& container);

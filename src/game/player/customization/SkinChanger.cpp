@@ -1,6 +1,7 @@
 #include "game/player/customization/SkinChanger.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
@@ -39,6 +40,15 @@ Ref<Sprite> CachedOrFound(const std::string& name) {
     return sprite;
 }
 
+// The caches know the sprites of one run. A later run has sprites of its own, which may even lie where the old ones
+// did.
+void ClearCachesWhenTheRunStops() {
+    [[maybe_unused]] static const bool isListening = [] {
+        Application::OnStopped.Add(Unowned, &SkinChanger::ClearStaticCaches);
+        return true;
+    }();
+}
+
 }  // namespace
 
 void SkinChanger::Construct(const Ref<SceneObject>& characterObject, bool applyShader) {
@@ -54,6 +64,7 @@ void SkinChanger::Construct(const Ref<SceneObject>& characterObject, List<Ref<Sp
 
 // A renderer whose object's name starts with a minus keeps the art it is given.
 void SkinChanger::SetUp(List<Ref<SpriteRenderer>> renderers, bool applyShader) {
+    ClearCachesWhenTheRunStops();
     for (int index = renderers.Count() - 1; index >= 0; index--) {
         if (!renderers[index] || renderers[index]->GetSceneObject()->Name().starts_with("-")) renderers.RemoveAt(index);
     }

@@ -1,6 +1,7 @@
 #include "game/player/customization/SkinChangerHM2.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/platform/Application.h"
 #include "engine/core/text/Strings.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
@@ -84,6 +85,15 @@ std::string NameBeforeClone(const std::string& name) {
     return Strings::Trim(std::string_view(name).substr(0, clone));
 }
 
+// The caches know the sprites of one run. A later run has sprites of its own, which may even lie where the old ones
+// did.
+void ClearCachesWhenTheRunStops() {
+    [[maybe_unused]] static const bool isListening = [] {
+        Application::OnStopped.Add(Unowned, &SkinChangerHM2::ClearStaticCaches);
+        return true;
+    }();
+}
+
 }  // namespace
 
 REFLECT(HeadSpriteComponentMarker, Behaviour) {}
@@ -103,6 +113,7 @@ void SkinChangerHM2::Construct(const Ref<SceneObject>& characterObject, List<Ref
 // A renderer whose object's name starts with a minus keeps the art it is given. The colour replacement stands still,
 // keywords off, until a preset with a palette comes.
 void SkinChangerHM2::SetUp(List<Ref<SpriteRenderer>> renderers, bool applyShader) {
+    ClearCachesWhenTheRunStops();
     headFrameOverride = 1;
     for (int index = renderers.Count() - 1; index >= 0; index--) {
         if (!renderers[index] || renderers[index]->GetSceneObject()->Name().starts_with("-")) renderers.RemoveAt(index);

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/world/objects/FXSettings.h"
@@ -5,6 +7,7 @@
 #include "game/world/objects/Object3D.h"
 #include "game/world/objects/Object3DMesh.h"
 #include "support/SceneTest.h"
+#include "support/game/StandIn.h"
 
 namespace hollowmere {
 namespace {
@@ -19,7 +22,7 @@ protected:
         for (int slot = 0; slot < GlobalResources::TRANSPARENT_MATERIALS_COUNT; ++slot)
             resources->matsObject3DTransparent[slot] = New<Material>("lit_mesh");
         resources->fxSettings = New<FXSettings>();
-        GlobalResources::SetReference(resources);
+        standIn.emplace(resources);
     }
 
     static Ref<Object3DMesh> TrunkAt(float z) {
@@ -37,6 +40,7 @@ protected:
     }
 
     Ref<GlobalResources> resources;
+    std::optional<StandIn<GlobalResources>> standIn;
 };
 
 TEST_F(GlobalResourcesTest, TrunksTakeTheirSlotsByDepth) {

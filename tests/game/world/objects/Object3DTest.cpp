@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/animation/Tweens.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
@@ -11,6 +13,7 @@
 #include "game/world/objects/Object3DSubMesh.h"
 #include "game/world/objects/Object3DTransparencyOccluder.h"
 #include "support/SceneTest.h"
+#include "support/game/StandIn.h"
 
 namespace hollowmere {
 namespace {
@@ -31,7 +34,7 @@ protected:
         resources->matObject3DLUT = New<Material>("lit_mesh");
         resources->shadowMaterial = New<Material>("lit_mesh");
         resources->fxSettings = New<FXSettings>();
-        GlobalResources::SetReference(resources);
+        standIn.emplace(resources);
     }
 
     void Animate() override { Tweens::Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); }
@@ -54,6 +57,7 @@ protected:
     static Ref<Material> MaterialOf(const Ref<Object3DMesh>& mesh) { return mesh->ObjRenderer()->materials.First(); }
 
     Ref<GlobalResources> resources;
+    std::optional<StandIn<GlobalResources>> standIn;
 };
 
 TEST_F(Object3DTest, MeshNamesChooseWhatAMeshIs) {

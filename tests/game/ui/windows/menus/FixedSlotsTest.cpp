@@ -16,6 +16,12 @@ namespace {
 
 class FixedSlotsTest : public GamePlayTest {
 protected:
+    // Fixed slots are a platform's choice: the next test gets the desktop's open list back.
+    void TearDown() override {
+        GamePlayTest::TearDown();
+        SaveSystem::SetIsLimitedSaveSlotsEnabled(false);
+    }
+
     static Ref<UISaveSlotsWindowLimited> Window() { return MireUI::GetWindow<UISaveSlotsWindowLimited>(); }
     static Ref<UISaveSlot> Slot(std::string_view name) { return FindShown(name)->GetComponent<UISaveSlot>(); }
     static void ConfirmDialog() {
