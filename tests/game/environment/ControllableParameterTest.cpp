@@ -50,6 +50,18 @@ TEST_F(ControllableParameterTest, CloudsTakeTheThickestWeatherAndCrossFadeWhileO
     EXPECT_NEAR(CPCloudsDensity::ResolveDensityForClouds(), 0.12f, 1e-5f);
 }
 
+// A weather leaves with its scene, as when the player goes back to the menu; the next game's sky is its own.
+TEST_F(ControllableParameterTest, AWeatherThatIsGoneNoLongerHoldsTheClouds) {
+    Fade(storm, true, 1);
+    Fade(drizzle, true, 1);
+    CPCloudsDensity::ApplyParameters();
+    ASSERT_NEAR(CPCloudsDensity::AppliedDensity, 0.8f, 1e-5f);
+
+    DestroyNow(storm->GetSceneObject());
+    CPCloudsDensity::ApplyParameters();
+    EXPECT_NEAR(CPCloudsDensity::AppliedDensity, 0.3f, 1e-5f);
+}
+
 TEST_F(ControllableParameterTest, RainParticlesComeAsThickAsTheWeatherAndGoWithIt) {
     const Ref<SceneObject> rain = Spawn("ParticleSystem: {}");
     const Ref<CPParticleEmission> emission = New<CPParticleEmission>();

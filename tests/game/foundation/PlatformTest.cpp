@@ -3,6 +3,7 @@
 #include "engine/platform/Process.h"
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Yaml.h"
+#include "engine/scene/SceneLoop.h"
 #include "game/foundation/platform/MireAPI.h"
 #include "game/foundation/platform/MireApplicationSettings.h"
 #include "game/foundation/platform/StoreClient.h"
@@ -65,6 +66,15 @@ TEST_F(PlatformServices, AnUnlockIsStoredAtOnceAndNewProgressInTheNextFrame) {
     platform->SetAchievementProgress("harvests", 0, 10);
     StepFrames();
     EXPECT_EQ(store->timesStored, 2);
+}
+
+// The platform's step in each frame comes from an object that outlives scenes but not the run.
+TEST_F(PlatformServices, ProgressIsStillStoredOnceTheObjectsOfAnEarlierRunAreGone) {
+    SceneLoop::Shutdown();
+    FreeUnreferenced();
+    MireAPI::GetPlatform()->SetAchievementProgress("harvests", 5, 10);
+    StepFrames();
+    EXPECT_EQ(store->timesStored, 1);
 }
 
 TEST_F(PlatformServices, TheKeyboardGivesItsTextOnlyWhenSubmitted) {

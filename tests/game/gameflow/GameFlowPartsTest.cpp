@@ -5,11 +5,13 @@
 #include "engine/ui/Image.h"
 #include "game/gameflow/AssetReferenceComponents.h"
 #include "game/gameflow/GameSceneConfig.h"
+#include "game/gameflow/GameSettings.h"
 #include "game/gameflow/GameShutdown.h"
 #include "game/gameflow/LoadingPipeline.h"
 #include "game/gameflow/UpdateManager.h"
 #include "game/world/data/content/SceneWgoContentPart.h"
 #include "support/SceneTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace hollowmere {
 namespace {
@@ -94,6 +96,17 @@ TEST_F(LoadingPipelineTest, AShutdownEndsTheWaitAtOnce) {
     const Task<> wait = pipeline->AwaitStage(STAGE);
     GameShutdown::Request();
     EXPECT_EQ(wait.Status(), TaskStatus::Canceled);
+}
+
+// The work of a run that stopped was cancelled with it, and the settings are read again by the next, as at a launch.
+TEST_F(LoadingPipelineTest, ARunThatStopsLeavesNeitherItsWorkNorItsSettingsBehind) {
+    const TemporaryHome home;
+    GameSettings::Instance()->musicVolume = 5;
+    Application::OnStopped();
+    EXPECT_FALSE(pipeline->HasStage(STAGE));
+    EXPECT_FALSE(GameSettings::IsInitialized());
+    EXPECT_NE(GameSettings::Instance()->musicVolume, 5);
+    GameSettings::Forget();
 }
 
 class GameShutdownTest : public SceneTest {

@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "engine/scene/SceneLoop.h"
 #include "game/items/drops/BigDropViewPools.h"
 #include "game/items/drops/DropViewAtomMeshElement.h"
 #include "support/SceneTest.h"
@@ -69,6 +70,25 @@ TEST_F(BigDropViewPoolsTest, LooksArePooledOnceEachAndSharedCollidersAreCloned) 
     EXPECT_TRUE(BigDropViewPools::TryTakeZombie("drops_item_zombie_pose2_t0001", body, poolId));
     EXPECT_FALSE(BigDropViewPools::TryTakeZombie("drops_item_zombie_pose1_t0001", body, poolId));
     EXPECT_TRUE(BigDropViewPools::Extract({}, nullptr, {}, {})) << "a second extraction finds the pools made";
+}
+
+// The looks lie under a holder that outlives scenes but not the run. A later run fills the pools from its own
+// prototype, and never hands out copies of looks that are gone.
+TEST_F(BigDropViewPoolsTest, PoolsWhoseLooksAreGoneAreForgottenAndFilledAnew) {
+    const auto extract = [](const Ref<SceneObject>& atom) {
+        const Ref<DropViewAtomMeshElement> placeholder = Look(atom, "Views/placeholder");
+        return BigDropViewPools::Extract({Look(atom, "Views/plank"), placeholder}, placeholder, {}, {});
+    };
+    ASSERT_TRUE(extract(Spawn(ATOM)));
+    SceneLoop::Shutdown();
+    FreeUnreferenced();
+    EXPECT_FALSE(BigDropViewPools::IsReady());
+    TakenView taken;
+    EXPECT_FALSE(BigDropViewPools::TryTakeView("plank", taken));
+
+    ASSERT_TRUE(extract(Spawn(ATOM)));
+    ASSERT_TRUE(BigDropViewPools::TryTakeView("plank", taken));
+    EXPECT_EQ(taken.element->GetSceneObject()->Name(), "plank");
 }
 
 TEST_F(BigDropViewPoolsTest, APathRunsFromTheChildOfTheRootDownToTheNode) {

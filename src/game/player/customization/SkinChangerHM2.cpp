@@ -1,8 +1,8 @@
 #include "game/player/customization/SkinChangerHM2.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/platform/Application.h"
 #include "engine/core/text/Strings.h"
+#include "engine/platform/Application.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
