@@ -2,10 +2,14 @@
 #include <string>
 
 #include "engine/input/KeyCode.h"
+#include "engine/platform/Application.h"
+#include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
 #include "game/saves/SaveSystem.h"
+#include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
@@ -64,6 +68,27 @@ protected:
 
     void ClickOn(const Ref<SceneObject>& target) { Click(target->Path()); }
 
+    // The listeners of the events that outlive a game. One that is added at each start and never taken away would
+    // run once more with every game the player starts.
+    static std::map<std::string, int> ListenersOfLastingEvents() {
+        return {
+            {"MainGame::OnGameStarted", MainGame::OnGameStarted.ListenerCount()},
+            {"MainGame::OnGoToMainMenu", MainGame::OnGoToMainMenu.ListenerCount()},
+            {"MainGame::OnGamePaused", MainGame::OnGamePaused.ListenerCount()},
+            {"MainGame::OnGameUnpaused", MainGame::OnGameUnpaused.ListenerCount()},
+            {"GameSettings::OnScreenSettingsApplied", GameSettings::OnScreenSettingsApplied.ListenerCount()},
+            {"GameSettings::OnLanguageChanged", GameSettings::OnLanguageChanged.ListenerCount()},
+            {"MireInput::OnInputChanged", MireInput::OnInputChanged.ListenerCount()},
+            {"MireInput::OnActiveGamepadChangedEvent", MireInput::OnActiveGamepadChangedEvent.ListenerCount()},
+            {"MireWindowsStackController::OnWindowOpened", MireWindowsStackController::OnWindowOpened.ListenerCount()},
+            {"MireWindowsStackController::OnWindowClosed", MireWindowsStackController::OnWindowClosed.ListenerCount()},
+            {"MireWindowsStackController::OnAllWindowsClosed",
+             MireWindowsStackController::OnAllWindowsClosed.ListenerCount()},
+            {"Application::OnQuitting", Application::OnQuitting.ListenerCount()},
+            {"Application::OnStopped", Application::OnStopped.ListenerCount()},
+        };
+    }
+
     // The types whose count changed, one a line, to show what piles up.
     static std::string Growth(const std::map<std::string, int>& before, const std::map<std::string, int>& after) {
         std::string changes;
@@ -86,17 +111,21 @@ TEST_F(LiveObjectsPlayTest, StopGrowingAfterAFewRoundsOfMenuGameAndMenu) {
     RunFor(1);  // the menu's buttons slide in
     std::vector<int> counts;
     std::vector<std::map<std::string, int>> types;
+    std::vector<std::map<std::string, int>> listeners;
     for (int round = 1; round <= ROUNDS; ++round) {
         StartFromTheMenu(round % 2 == 0 ? "Column/Continue" : "Column/NewGame");
         LookAroundAndWalk();
         LeaveForTheMenu();
         counts.push_back(LiveObjectCount());
         types.push_back(LiveObjectsByType());
+        listeners.push_back(ListenersOfLastingEvents());
         Log::Message("Round {}: {} live objects", round, counts.back());
     }
     EXPECT_LE(counts[4], counts[2]) << "new games, from the third round to the fifth:\n" << Growth(types[2], types[4]);
     EXPECT_LE(counts[3], counts[1]) << "continued games, from the second round to the fourth:\n"
                                     << Growth(types[1], types[3]);
+    EXPECT_EQ(listeners[4], listeners[2]) << Growth(listeners[2], listeners[4]);
+    EXPECT_EQ(listeners[3], listeners[1]) << Growth(listeners[1], listeners[3]);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "game/player/customization/PlayerSkinHelper.h"
 
+#include <optional>
+
 #include "engine/assets/Assets.h"
+#include "engine/platform/Application.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
@@ -35,10 +38,28 @@ Ref<PlayerCustomizationData> PlayerSkinHelper::PlayerStandardCustomizationData()
 
 namespace {
 
-// The look that the player wears now; none until the first one is applied.
-Ref<SkinPresetHM2>& Current() {
-    static Ref<SkinPresetHM2> current;
-    return current;
+// The looks of one run: loaded assets, which go when the run stops. A later run loads its own.
+struct RunLooks {
+    Ref<SkinPresetHM2> current;  // the look that the player wears now; none until the first one is applied
+    std::optional<Ref<SkinPresetHM2>> standard;
+    std::optional<Ref<SkinPresetHM2>> armor;
+};
+
+RunLooks& Looks() {
+    static RunLooks looks;
+    [[maybe_unused]] static const bool isListening = [] {
+        Application::OnStopped.Add(Unowned, [] { looks = {}; });
+        return true;
+    }();
+    return looks;
+}
+
+Ref<SkinPresetHM2>& Current() { return Looks().current; }
+
+// Loaded once a run, even when the load fails.
+Ref<SkinPresetHM2> LoadedOnce(std::optional<Ref<SkinPresetHM2>>& preset, std::string_view id) {
+    if (!preset) preset = SkinPresetHM2::LoadAsset(id);
+    return *preset;
 }
 
 // A part that wears only the skin of the given one, recoloured by the player's palette.
@@ -81,15 +102,9 @@ List<CustomizablePartType> ArmorPartTypes(const ArmorPresetData& armor, bool inc
 
 Ref<SkinPresetHM2> PlayerSkinHelper::CurrentPreset() { return Current(); }
 
-Ref<SkinPresetHM2> PlayerSkinHelper::DefaultPreset() {
-    static const Ref<SkinPresetHM2> preset = SkinPresetHM2::LoadAsset(DEFAULT_PRESET_ID);
-    return preset;
-}
+Ref<SkinPresetHM2> PlayerSkinHelper::DefaultPreset() { return LoadedOnce(Looks().standard, DEFAULT_PRESET_ID); }
 
-Ref<SkinPresetHM2> PlayerSkinHelper::ArmorPreset() {
-    static const Ref<SkinPresetHM2> preset = SkinPresetHM2::LoadAsset(ARMOR_PRESET_ID);
-    return preset;
-}
+Ref<SkinPresetHM2> PlayerSkinHelper::ArmorPreset() { return LoadedOnce(Looks().armor, ARMOR_PRESET_ID); }
 
 // The armour's body and arms under the player's own head, hair and beard; made anew on every call.
 Ref<SkinPresetHM2> PlayerSkinHelper::GetArmorNoHelmetPreset() {
