@@ -106,7 +106,6 @@ TEST_F(LoadingPipelineTest, ARunThatStopsLeavesNeitherItsWorkNorItsSettingsBehin
     EXPECT_FALSE(pipeline->HasStage(STAGE));
     EXPECT_FALSE(GameSettings::IsInitialized());
     EXPECT_NE(GameSettings::Instance()->musicVolume, 5);
-    GameSettings::Forget();
 }
 
 class GameShutdownTest : public SceneTest {
