@@ -16,6 +16,13 @@ protected:
         bones = MakeCollection(DecalLayerBand::Gore);
     }
 
+    // The settings are shared by every fight; the next test gets them as they were.
+    void TearDown() override {
+        Settings().decalOverlapCullFactor = cullFactorBefore;
+        Settings().maxActiveDecals = budgetBefore;
+        SceneTest::TearDown();
+    }
+
     Ref<GroundDecalsCollection> MakeCollection(DecalLayerBand band) {
         const Ref<GroundDecalsCollection> collection = Spawn(R"(
             GroundDecalsCollection: {decalTemplate: Template, decalsParent: .}
@@ -37,6 +44,8 @@ protected:
         return collection->ActiveDecals().Map([](const Ref<GroundDecal>& decal) { return decal->DepthLayer; });
     }
 
+    const float cullFactorBefore = Settings().decalOverlapCullFactor;
+    const int budgetBefore = Settings().maxActiveDecals;
     Ref<SortedDecals> grid = New<SortedDecals>();
     Ref<GroundDecalsCollection> blood;
     Ref<GroundDecalsCollection> bones;
