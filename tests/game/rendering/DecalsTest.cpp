@@ -16,10 +16,11 @@ protected:
         bones = MakeCollection(DecalLayerBand::Gore);
     }
 
-    // The settings are shared by every fight; the next test gets them as they were.
+    // The settings and the switches are shared by every fight; the next test gets them as they were.
     void TearDown() override {
         Settings().decalOverlapCullFactor = cullFactorBefore;
         Settings().maxActiveDecals = budgetBefore;
+        FightPerfDebug::BloodDecalsEnabled = true;
         SceneTest::TearDown();
     }
 
