@@ -70,10 +70,13 @@ void RegisterTestFunctions() {
 // Puts a language in place without loading one.
 class LanguageSwitch : public MireLoc {
 public:
-    static void Use(std::string id) {
+    // Puts a language in place, and gives back a guard that puts the earlier one back.
+    static auto Use(std::string id) {
+        const Ref<MireLocBase> earlier = currentLang;
         const Ref<MireLoc> language = New<MireLoc>();
         language->id = std::move(id);
         currentLang = language;
+        return ScopeGuard([earlier] { currentLang = earlier; });
     }
 };
 
@@ -281,7 +284,7 @@ TEST_F(InteractionHandlerTest, AQueuedEventTakesTheHintAndWithoutAPlayerShowsOnl
 
 TEST_F(InteractionHandlerTest, BlanksFollowTheLanguageExceptInsideSpriteTags) {
     EXPECT_EQ(WGOInteractionHandlerBase::FixSpace("<sprite name=key_e> Chop it"), "<sprite name=key_e> Chop it");
-    LanguageSwitch::Use("zh_cht");
+    const auto languageBack = LanguageSwitch::Use("zh_cht");
     EXPECT_EQ(WGOInteractionHandlerBase::FixSpace("<sprite name=key_e> Chop it"),
               "<sprite name=key_e><space=6>Chop<space=6>it");
 }
