@@ -17,6 +17,7 @@ void CPDirectShadowsBlur::UpdateParameter(float value, const Ref<WeatherComponen
 void CPDirectShadowsBlur::ApplyParameters() {
     const Ref<DirectionalSoftShadows> shadows = SoftShadowDirectional();
     if (!shadows) return;
+    values.RemoveAll([](const Weak<CPDirectShadowsBlur>& parameter, float) { return !parameter; });
     float largest = 0;
     for (const auto& [parameter, blur] : values) largest = Math::Max(largest, blur);
     shadows->nearSoftness = initialBlurValue + largest;

@@ -25,7 +25,8 @@ private:
 
     static void RestartSoftShadows();
 
-    static inline OrderedMap<const CPDirectShadowsBlur*, float> values;
+    // A weather's parameters go with its scene; theirs must not blur the next game's sun.
+    static inline OrderedMap<Weak<CPDirectShadowsBlur>, float> values;
     static inline float initialBlurValue = 0;
     static inline bool softShadowInitialized = false;
     static inline bool reportedMissing = false;

@@ -30,5 +30,18 @@ TEST_F(DirectShadowsBlurTest, TheStrongestWeatherAddsItsBlurToTheSunsOwnSoftness
     EXPECT_FLOAT_EQ(sun->GetComponent<Light>()->shadowSoftness, 1.5f) << "clear skies give it back";
 }
 
+// A weather leaves with its scene, as when the player goes back to the menu.
+TEST_F(DirectShadowsBlurTest, AWeatherThatIsGoneNoLongerBlursTheSun) {
+    Ref<CPDirectShadowsBlur> mist = New<CPDirectShadowsBlur>();
+    mist->UpdateParameter(1, nullptr);
+    CPDirectShadowsBlur::ApplyParameters();
+    ASSERT_FLOAT_EQ(sun->GetComponent<Light>()->shadowSoftness, 3.5f);
+
+    mist = nullptr;
+    FreeUnreferenced();
+    CPDirectShadowsBlur::ApplyParameters();
+    EXPECT_FLOAT_EQ(sun->GetComponent<Light>()->shadowSoftness, 1.5f);
+}
+
 }  // namespace
 }  // namespace hollowmere
