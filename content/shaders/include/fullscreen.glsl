@@ -15,3 +15,11 @@ void main() {
     gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
 }
 #endif
+#ifdef FRAGMENT
+// A software driver builds an unblended pass that never discards twice, once for the blocks that it covers whole and
+// once for the others, and one that may discard only once, which halves the cost of its first draw. No pixel of the
+// target lies outside the picture, so nothing is ever discarded.
+void BuildOnlyOnce() {
+    if (uv.x < -1.0) discard;
+}
+#endif

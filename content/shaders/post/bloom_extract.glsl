@@ -15,6 +15,7 @@ vec3 Excess(vec2 texels) {
 }
 
 void main() {
+    BuildOnlyOnce();
     vec3 total = Excess(vec2(-1.5, -0.5)) + Excess(vec2(0.5, -1.5)) + Excess(vec2(1.5, 0.5)) + Excess(vec2(-0.5, 1.5));
     outColor = vec4(total * 0.25, 0.0);
 }

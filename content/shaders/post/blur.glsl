@@ -11,6 +11,7 @@ vec4 Pair(float reach) {
 }
 
 void main() {
+    BuildOnlyOnce();
     outColor = texture(_MainTex, uv) * 0.228 + Pair(1.385) * 0.316 + Pair(3.231) * 0.070;
 }
 #endif

@@ -2,6 +2,7 @@
 
 #ifdef FRAGMENT
 void main() {
+    BuildOnlyOnce();
     outColor = texture(_MainTex, uv);
 }
 #endif

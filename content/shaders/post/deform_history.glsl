@@ -8,6 +8,7 @@ uniform float _Recovery = 0.015;    // of the way back to upright, each picture
 
 #ifdef FRAGMENT
 void main() {
+    BuildOnlyOnce();
     vec2 from = uv - _Offset.xy * _MainTex_TexelSize.xy;
     vec4 neutral = vec4(0.5, 0.5, 0.0, 1.0);
     bool outside = any(lessThan(from, vec2(0.0))) || any(greaterThan(from, vec2(1.0)));

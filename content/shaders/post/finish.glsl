@@ -28,6 +28,7 @@ vec3 LookUp(vec3 color) {
 }
 
 void main() {
+    BuildOnlyOnce();
     vec4 scene = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0);
     vec3 color = scene.rgb;
 #ifdef OVERLAY

@@ -12,6 +12,7 @@ uniform vec4 _PointLightColors[MAX_POINT_LIGHTS];
 
 #ifdef FRAGMENT
 void main() {
+    BuildOnlyOnce();
     vec2 ground = _LampArea.xy + uv * _LampArea.zw;
     vec3 light = vec3(0.0);
     float heights = 0.0;

@@ -8,6 +8,7 @@ uniform float _Fade;
 const float ROWS = 7.0;
 
 void main() {
+    BuildOnlyOnce();
     vec2 grid = uv * vec2(_TargetSize.x * _TargetSize.w, 1.0) * ROWS;
     vec2 cell = floor(grid);
     float clock = _Time * 0.3 + Hash(cell) * 9.0;

@@ -8,6 +8,7 @@ uniform float _CropXF = 1.0;  // how many times too wide the picture is
 
 #ifdef FRAGMENT
 void main() {
+    BuildOnlyOnce();
     vec2 source = vec2(0.5 + (uv.x - 0.5) / max(_CropXF, 1.0), uv.y);
     outColor = texture(_MainTex, source);
 }

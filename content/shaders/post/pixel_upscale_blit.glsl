@@ -12,6 +12,7 @@ uniform vec2 _SrcSize;     // the world picture
 
 #ifdef FRAGMENT
 void main() {
+    BuildOnlyOnce();
     vec2 screenPixel = floor(uv * _DstSize) + 0.5;
     vec2 texel = (screenPixel + _Offset) * 2.0 / _PixelSize;
     outColor = texture(_MainTex, texel / _SrcSize);

@@ -7,6 +7,7 @@
 
 #ifdef FRAGMENT
 void main() {
+    BuildOnlyOnce();
     vec2 texels = uv * _MainTex_TexelSize.zw;
     vec2 scale = max(_TargetSize.xy * _MainTex_TexelSize.xy, vec2(1.0));
     vec2 cell = floor(texels - 0.5) + 0.5;
