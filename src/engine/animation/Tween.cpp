@@ -36,6 +36,11 @@ Ref<Tween> Tween::SetUnscaled(bool value) {
     return this;
 }
 
+Ref<Tween> Tween::CountFrom(double time) {
+    countFrom = time;
+    return this;
+}
+
 Ref<Tween> Tween::SetAutoKill(bool value) {
     autoKill = value;
     return this;

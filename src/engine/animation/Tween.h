@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/animation/Ease.h"
@@ -27,6 +28,10 @@ public:
     Ref<Tween> SetDelay(float seconds);
     Ref<Tween> SetLoops(int count, LoopType type = LoopType::Restart);
     Ref<Tween> SetUnscaled(bool value = true);
+    // On its own clock (unscaled if it is unscaled): counts from then instead of from the start of the frame before the
+    // one that first updates it, so that a fade due to begin at an earlier moment ends when it was due, however long
+    // the frames in between took. A moment that is still to come counts from the first update.
+    Ref<Tween> CountFrom(double time);
     Ref<Tween> SetAutoKill(bool value);
     // What `Tweens::Kill` finds it by. When the target is destroyed the tween ends without any callback.
     Ref<Tween> SetTarget(const Ref<Object>& value);
@@ -87,6 +92,7 @@ private:
     float delay = 0;
     float waited = 0;
     float position = 0;
+    std::optional<double> countFrom;
     int loops = 1;
     int shownLoop = 0;
     LoopType loopType = LoopType::Restart;

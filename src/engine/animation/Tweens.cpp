@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -53,7 +54,14 @@ private:
     static void Step(Tween& tween, float seconds) {
         if (tween.DropIfTargetIsGone()) return;
         if (tween.link.Identity() != 0 && !(tween.link && tween.link->IsActiveInHierarchy())) return tween.Kill();
-        if (tween.playing) tween.Advance(seconds);
+        if (tween.playing) tween.Advance(SecondsToAdvance(tween, seconds));
+    }
+
+    static float SecondsToAdvance(Tween& tween, float frameSeconds) {
+        if (!tween.countFrom) return frameSeconds;
+        const double now = tween.unscaled ? Time::UnscaledTimeAsDouble() : Time::NowAsDouble();
+        const double since = now - *std::exchange(tween.countFrom, std::nullopt);
+        return static_cast<float>(std::max(since, 0.0));
     }
 };
 

@@ -44,6 +44,37 @@ TEST_F(TweenTest, StartsFromTheValueAfterItsDelayAndCompletesOnce) {
     EXPECT_FALSE(tween);
 }
 
+// A tween made in a frame would otherwise count that frame's whole length, that is from the start of the frame before.
+TEST_F(TweenTest, CountsFromTheMomentItIsToldInsteadOfFromTheFrameBefore) {
+    struct Case {
+        std::optional<double> countFrom;  // from now
+        bool isUnscaled;
+        float afterTheFirstUpdate;
+        float halfASecondLater;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, false, 2.5f, 7.5f},  // the frame before
+        {0.0, false, 0, 5},                 // this frame
+        {-0.4, true, 4, 9},                 // due earlier, so it ends that much sooner
+        {0.5, false, 0, 5},                 // a moment to come counts from the first update
+    };
+    const double now = Time::NowAsDouble();
+    ASSERT_EQ(now, Time::UnscaledTimeAsDouble());
+    std::vector<Ref<Transform>> boxes;
+    for (const Case& entry : cases) {
+        boxes.push_back(New<SceneObject>("Box")->GetTransform());
+        const Ref<Tween> tween = Tweens::LocalMoveX(boxes.back(), 10, 1)->SetEase(Ease::Linear);
+        tween->SetUnscaled(entry.isUnscaled);
+        if (entry.countFrom) tween->CountFrom(now + *entry.countFrom);
+    }
+    Advance(0.25f);
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_FLOAT_EQ(boxes[i]->LocalPosition().x, cases[i].afterTheFirstUpdate) << i;
+    Advance(0.5f);
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_FLOAT_EQ(boxes[i]->LocalPosition().x, cases[i].halfASecondLater) << i;
+}
+
 TEST_F(TweenTest, AKilledTweenCompletesOnlyWhenAskedTo) {
     Slide(10, 1)->OnComplete(Noting("done"))->OnKill(Noting("killed"));
     Advance(0.5f);
