@@ -69,6 +69,11 @@ protected:
         while (!*done) Step();
     }
     Vector3 Position() const { return Record()->Position(); }
+    // Where the walk before ended would otherwise decide whether a collider lies in the way of the next.
+    void StandInTheMiddle() {
+        player->SetPosition({0, 0, 0}, true, true);
+        StepPhysics();
+    }
     AnimationState ShownState() const { return player->View()->GetPlayerAnimation()->GetState(); }
 
     Ref<PlayerController> player;
@@ -111,6 +116,7 @@ TEST_F(PlayerWalkTest, ThePadStickWalksThePlayerToo) {
     ConnectPad();
     for (const WalkCase& walk : WALK_CASES) {
         SCOPED_TRACE(walk.name);
+        StandInTheMiddle();
         const Vector3 start = Position();
         MoveLeftStick(walk.stick);
         RunFor(0.5f);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/audio/AudioMixer.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
@@ -11,6 +13,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/gameflow/UpdateManager.h"
 #include "game/gameflow/startup/ConsolesManager.h"
+#include "game/gameflow/startup/MirePreloader.h"
 #include "game/gameflow/startup/StartupWarmUp.h"
 #include "game/rendering/EasySpritesCollection.h"
 #include "game/saves/SaveSystem.h"
@@ -73,6 +76,7 @@ std::vector<std::string> StartupTest::StepWatchingTheWarmUpsDeadline(const std::
         double end = 0;
         double firstDeadline = 0;
         double latestDeadline = 0;
+        double mostAhead = -std::numeric_limits<double>::infinity();  // of the deadline over the frame's start
     };
     std::vector<Showing> seen;
     for (const double giveUp = Time::UnscaledTimeAsDouble() + 30;
@@ -85,6 +89,7 @@ std::vector<std::string> StartupTest::StepWatchingTheWarmUpsDeadline(const std::
             seen.push_back({.what = WhatShows(), .start = now, .firstDeadline = deadline});
         }
         seen.back().latestDeadline = std::max(seen.back().latestDeadline, deadline);
+        seen.back().mostAhead = std::max(seen.back().mostAhead, deadline - now);
     }
 
     std::vector<std::string> authored;
@@ -93,9 +98,7 @@ std::vector<std::string> StartupTest::StepWatchingTheWarmUpsDeadline(const std::
         authored.push_back(showing.what);
         SCOPED_TRACE(showing.what);
         if (showing.what == "the main scene loading" || showing.what == "a game loading") {
-            const double mostHeldUp =
-                showing.what == "a game loading" ? 0 : StartupWarmUp::MOST_LOADING_HOLD_UP_SECONDS;
-            EXPECT_LE(showing.latestDeadline, showing.start + mostHeldUp + 1e-6);
+            EXPECT_LE(showing.mostAhead, 1e-6) << "the player waits for every frame of it";
             continue;
         }
         EXPECT_GT(showing.firstDeadline, showing.start) << "it leaves the warm-up time";
@@ -131,6 +134,36 @@ TEST_F(StartupTest, TheLogoKeepsItsAuthoredLengthWhenFramesAreSlow) {
     ASSERT_TRUE(title->IsActiveSelf());
     while (title->IsActiveSelf() && Time::NowAsDouble() - start < 3) App::RunFrame(SLOW_FRAME, Drawing::Skipped);
     EXPECT_LE(Time::NowAsDouble() - start, AUTHORED + SLOW_FRAME + 1e-3);
+}
+
+// The overlay's fade in takes over from when the logo was due to end, and its fade out from when the bar's glide was,
+// so slow frames neither lengthen nor shorten what the player watches.
+TEST_F(StartupTest, TheOverlaysFadesKeepTheirAuthoredLengthWhenFramesAreSlow) {
+    constexpr float SLOW_FRAME = 0.2f;
+    BootGame();
+    const Ref<UIPreloadOverlay> overlay = Scenes::FindComponent<ConsolesManager>()->PreloadOverlay();
+    const Ref<CanvasGroup> fading = overlay->GetSceneObject()->GetComponent<CanvasGroup>();
+    const double logo = Scenes::FindComponent<MirePreloader>()->AuthoredSeconds();
+    const double glide = overlay->AuthoredSeconds() - overlay->FadeInTime() - overlay->FadeOutTime();
+    const double start = Time::UnscaledTimeAsDouble();
+    std::optional<double> shownFully;
+    std::optional<double> closingSince;
+    std::optional<double> gone;
+    while (!gone && Time::UnscaledTimeAsDouble() - start < 10) {
+        App::RunFrame(SLOW_FRAME, Drawing::Skipped);
+        const double now = Time::UnscaledTimeAsDouble();
+        const StartupProgressPhase phase = overlay->Phase();
+        if (!shownFully && phase == StartupProgressPhase::FadeIn && fading->Alpha() == 1) shownFully = now;
+        if (!closingSince && phase == StartupProgressPhase::Closing) closingSince = now;
+        if (closingSince && !overlay->GetSceneObject()->IsActiveSelf()) gone = now;
+    }
+    ASSERT_TRUE(shownFully && closingSince && gone);
+    const auto expectWithinAFrameAfter = [&](double seconds, double authored, std::string_view what) {
+        EXPECT_GE(seconds, authored - 1e-3) << what;
+        EXPECT_LT(seconds, authored + SLOW_FRAME - 1e-3) << what;
+    };
+    expectWithinAFrameAfter(*shownFully - start, logo + overlay->FadeInTime(), "the logo and the fade in");
+    expectWithinAFrameAfter(*gone - *closingSince, glide + overlay->FadeOutTime(), "the glide and the fade out");
 }
 
 // A state that the software renderer builds code for may make a frame slow, but never one that would hold up the end

@@ -147,9 +147,14 @@ void ConsolesManager::OnUserAdded() {
     if (isMirePreloaderFinished) LoadingAction();
 }
 
+// Unless the work behind the logos held them up, the overlay takes over from when they were due to end.
 void ConsolesManager::OnLogosFinished() {
     isMirePreloaderFinished = true;
-    if (triggerUserAdded) LoadingAction();
+    if (!triggerUserAdded) return;
+    if (const std::optional<double> late = mirePreloader->SecondsPastTheDueEnd()) {
+        overlayDueStart = Time::UnscaledTimeAsDouble() - *late;
+    }
+    LoadingAction();
 }
 
 bool ConsolesManager::DoWorkBehindTheLogos() {
@@ -175,13 +180,11 @@ double ConsolesManager::DueEndOfWhatShows() const {
     return logosSceneReleased ? DueEndOfTheLoadingOverlay() : DueEndOfTheStartup();
 }
 
-// The logos, the overlay's fade or glide, or the end of what the main scene's loading may be held up.
+// The logos, or the overlay's fade or glide; while the main scene loads, now.
 double ConsolesManager::DueEndOfTheStartup() const {
     const double now = Time::UnscaledTimeAsDouble();
     const StartupProgressPhase phase = preloadOverlay ? preloadOverlay->Phase() : StartupProgressPhase::Inactive;
-    if (phase > StartupProgressPhase::FadeIn && phase < StartupProgressPhase::Closing) {
-        return StartupWarmUp::EndOfTheLoadingHoldUp();
-    }
+    if (phase > StartupProgressPhase::FadeIn && phase < StartupProgressPhase::Closing) return now;
     if (phase != StartupProgressPhase::Inactive) return now + preloadOverlay->SecondsLeft();
     if (!isMirePreloaderFinished) return mirePreloader ? now + mirePreloader->SecondsLeft() : now;
     return StartupWarmUp::NOTHING_DUE;
@@ -230,8 +233,9 @@ Task<> ConsolesManager::LoadMainScene() {
     GameShutdown::ThrowIfRequested();
     ShowLogoCamera(true);
     ApplyPreloadOverlayCanvasScale();
-    co_await preloadOverlay->Open().WithCancellation(shutdown);
-    StartupWarmUp::GoOnWhileTheMainSceneLoads();
+    co_await preloadOverlay->Open(std::exchange(overlayDueStart, std::nullopt)).WithCancellation(shutdown);
+    // Loading the main scene goes a step a frame, and the player waits for every one of them.
+    StartupWarmUp::Pause();
     co_await preloadOverlay->ShowInitialProgressAndWaitFrame().WithCancellation(shutdown);
     co_await LoadDeferredConfigsAsync();
 

@@ -119,6 +119,7 @@ private:
     bool isUserInitializationFinished = false;
     bool triggerUserAdded = false;
     bool isMirePreloaderFinished = false;
+    std::optional<double> overlayDueStart;  // in unscaled time, for the overlay's fade in
     bool isLoadingActionCalled = false;
     bool startupLoadCompleted = false;
     int startupAttemptId = 0;

@@ -114,6 +114,11 @@ double MirePreloader::SecondsLeft() const {
     return isSequenceRunning ? std::max(sequenceEnd - Time::NowAsDouble(), 0.0) : 0;
 }
 
+std::optional<double> MirePreloader::SecondsPastTheDueEnd() const {
+    if (!hasEndedOnTime) return std::nullopt;
+    return std::max(Time::NowAsDouble() - sequenceEnd, 0.0);
+}
+
 void MirePreloader::OnAnimationStarted() { instance->isAnimationRunning = true; }
 
 void MirePreloader::OnAnimationStopped() { instance->isAnimationRunning = false; }
@@ -130,6 +135,7 @@ Routine MirePreloader::RunLogoSequence() {
         logo->Hide();
     }
     isSequenceRunning = false;
+    hasEndedOnTime = !(waitUntilPreloaderSequenceEnded && preloaderSequence);
     co_await While([this] { return waitUntilPreloaderSequenceEnded && preloaderSequence; });
     onFinishedCallback();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/assets/Assets.h"
 #include "engine/scene/AuthoredEvent.h"
 #include "engine/scene/Behaviour.h"
@@ -63,6 +65,9 @@ public:
     float AuthoredSeconds() const;
     // In scaled time, until the logos are due to end; 0 once they have.
     double SecondsLeft() const;
+    // In scaled time, how long ago the logos were due to end, once they have; none when the work behind them held them
+    // up past that.
+    std::optional<double> SecondsPastTheDueEnd() const;
 
     // The preloading work rests in between, so that it cannot make a video or an animation stutter.
     static void OnAnimationStarted();
@@ -92,6 +97,7 @@ private:
     double phaseEnd = 0;     // when the running phase of the sequence is due to end, by the authored times
     double sequenceEnd = 0;  // when the last logo is due to end, likewise
     bool isSequenceRunning = false;
+    bool hasEndedOnTime = false;
 };
 
 // For the events of a logo's animation.

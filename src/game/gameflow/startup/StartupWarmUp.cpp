@@ -1,7 +1,5 @@
 #include "game/gameflow/startup/StartupWarmUp.h"
 
-#include <algorithm>
-
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawStateWarmUp.h"
@@ -42,12 +40,6 @@ void StartupWarmUp::BeginBehindTheLogos() {
 }
 
 void StartupWarmUp::Pause() { SetBudget(0, false); }
-
-void StartupWarmUp::GoOnWhileTheMainSceneLoads() {
-    const double beyondTheFades = DrawStateWarmUp::ExpectedSecondsLeft() - FADES_AFTER_THE_LOADING_SECONDS;
-    loadingHoldUpEnd = Time::UnscaledTimeAsDouble() + std::clamp(beyondTheFades, 0.0, MOST_LOADING_HOLD_UP_SECONDS);
-    SetBudget(BEHIND_THE_LOGOS_SECONDS, false);
-}
 
 void StartupWarmUp::GoOnBehindTheOverlay() { SetBudget(BEHIND_THE_LOGOS_SECONDS, false); }
 

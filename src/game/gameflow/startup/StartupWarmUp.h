@@ -20,20 +20,9 @@ public:
 
     // Without a list nothing is warmed up.
     static void BeginBehindTheLogos();
-    // The fades after the main scene's loading, and the loading overlay's fade in that a game starts behind, less
-    // what their ends leave unused: what the warm-up can count on before a game loads, once the main scene is in.
-    static constexpr double FADES_AFTER_THE_LOADING_SECONDS = 0.9;
-    // The most by which it may hold up the main scene's loading.
-    static constexpr double MOST_LOADING_HOLD_UP_SECONDS = 0.3;
-
-    // Clearing the logos away once the menu is up goes a step a frame, so a slow frame would hold it up: the warm-up
-    // waits meanwhile.
+    // Clearing the logos away once the menu is up goes a step a frame, so a slow frame would hold it up; so does
+    // loading the main scene, which the player waits for. The warm-up waits meanwhile.
     static void Pause();
-    // Loading the main scene goes a step a frame too, so the warm-up holds it up only by what the fades after it could
-    // not take, and by no more than the most above. Until then it goes on as behind the logos.
-    static void GoOnWhileTheMainSceneLoads();
-    // In unscaled time.
-    static double EndOfTheLoadingHoldUp() { return loadingHoldUpEnd; }
     // Behind the overlay's last glide and fade.
     static void GoOnBehindTheOverlay();
     // Also whenever the menu comes back: what is left goes on there, from the menu's second frame, so that the frame in
@@ -53,7 +42,6 @@ private:
     static void SetBudget(float seconds, bool waitsInTheMenu);
 
     static inline bool isInTheIdleMenu = false;
-    static inline double loadingHoldUpEnd = 0;
 };
 
 }  // namespace hollowmere

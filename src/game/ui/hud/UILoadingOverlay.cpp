@@ -80,13 +80,18 @@ void UILoadingOverlay::SetData(Ref<LoadingWindowData> record) {
     }
 }
 
+// A fade counts from the frame that begins it, so that a long frame before that does not shorten it.
+Ref<Tween> UILoadingOverlay::FadeFromNow(float alpha) {
+    return Tweens::Fade(canvasGroup, alpha, windowFadeTime)->SetUnscaled()->CountFrom(Time::UnscaledTimeAsDouble());
+}
+
 void UILoadingOverlay::Redraw() {
     MireWidget::Redraw();
     Tweens::Kill(alphaTween);
     canvasGroup->SetAlpha(0);
     ApplyProgress(0);
     const auto onShown = [this] { CompleteShowAsync(); };
-    alphaTween = Tweens::Fade(canvasGroup, 1, windowFadeTime)->SetUnscaled()->OnComplete({this, onShown});
+    alphaTween = FadeFromNow(1)->OnComplete({this, onShown});
     isFadingIn = true;
 }
 
@@ -122,7 +127,7 @@ void UILoadingOverlay::Hide() {
     SetMixerLayer(false);
     GoToComplete();
     const auto hide = [this] { MireWidget::Hide(); };
-    alphaTween = Tweens::Fade(canvasGroup, 0, windowFadeTime)->SetUnscaled()->OnComplete({this, hide});
+    alphaTween = FadeFromNow(0)->OnComplete({this, hide});
 }
 
 void UILoadingOverlay::NotifyAfterSceneWorkStarted() {

@@ -68,6 +68,7 @@ private:
     void OnFrame() override;
 
     Task<> CompleteShowAsync();
+    Ref<Tween> FadeFromNow(float alpha);
     void StepPhase();
     void StepStall(bool isStageComplete);
     void GoToComplete();

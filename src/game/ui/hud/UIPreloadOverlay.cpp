@@ -26,13 +26,15 @@ void UIPreloadOverlay::OnCreate() {
     if (demoLogo) demoLogo->SetActive(false);
 }
 
-Task<> UIPreloadOverlay::Open() {
+Task<> UIPreloadOverlay::Open(std::optional<double> dueStart) {
     GetSceneObject()->SetActive(true);
     if (phase != StartupProgressPhase::FadeIn) SetPhase(StartupProgressPhase::FadeIn);
     SetProgressImmediate(0);
     Tweens::Kill(alphaTween);
     canvasGroup->SetAlpha(0);
-    alphaTween = Tweens::Fade(canvasGroup, 1, fadeInTime)->SetUnscaled();
+    const double start = dueStart.value_or(Time::UnscaledTimeAsDouble());
+    dueEnd = start + fadeInTime;
+    alphaTween = Tweens::Fade(canvasGroup, 1, fadeInTime)->SetUnscaled()->CountFrom(start);
     co_await AwaitTween(alphaTween);
     isUpdateEnabled = true;
 }
@@ -57,16 +59,21 @@ Task<> UIPreloadOverlay::CompleteProgressBar() {
     isUpdateEnabled = false;
     if (phase <= StartupProgressPhase::MainSceneLoaded) SetPhase(StartupProgressPhase::Closing);
     Tweens::Kill(progressTween);
-    progressTween = Tweens::SliderValue(progressSlider, 1, finalProgressSliderAnimationTime)->SetUnscaled();
+    const double start = Time::UnscaledTimeAsDouble();
+    dueEnd = start + finalProgressSliderAnimationTime;
+    progressTween =
+        Tweens::SliderValue(progressSlider, 1, finalProgressSliderAnimationTime)->SetUnscaled()->CountFrom(start);
     co_await AwaitTween(progressTween);
 }
 
 Task<> UIPreloadOverlay::FadeOut() {
     Tweens::Kill(alphaTween);
-    alphaTween =
-        Tweens::Fade(canvasGroup, 0, fadeOutTime)->SetUnscaled()->OnComplete({this, [this] {
-                                                                                  GetSceneObject()->SetActive(false);
-                                                                              }});
+    const double start = phase == StartupProgressPhase::Closing ? dueEnd : Time::UnscaledTimeAsDouble();
+    dueEnd = start + fadeOutTime;
+    alphaTween = Tweens::Fade(canvasGroup, 0, fadeOutTime)
+                     ->SetUnscaled()
+                     ->CountFrom(start)
+                     ->OnComplete({this, [this] { GetSceneObject()->SetActive(false); }});
     co_await AwaitTween(alphaTween);
     SetPhase(StartupProgressPhase::Inactive);
 }

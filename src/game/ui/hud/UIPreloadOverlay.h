@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/tasks/Task.h"
 #include "game/Prelude.h"
@@ -36,14 +38,19 @@ public:
     static constexpr float DOWNLOAD_DEPENDENCIES_WEIGHT = 0.3f;
     static constexpr float MAIN_SCENE_LOAD_WEIGHT = 0.75f;
 
-    Task<> Open();
+    // Its fade in counts from `dueStart` (unscaled time) when given, such as when what showed before it was due to
+    // end, and otherwise from the frame that opens it.
+    Task<> Open(std::optional<double> dueStart = std::nullopt);
     Task<> ShowInitialProgressAndWaitFrame();
     void JumpToDownloadDependenciesLoaded();
     void JumpToMainSceneLoaded();
     Task<> CompleteProgressBar();
+    // After the bar's glide it counts from when the glide was due to end, so that a slow frame between them shortens
+    // neither.
     Task<> FadeOut();
     Task<> Close();
 
+    float FadeInTime() const { return fadeInTime; }
     float FadeOutTime() const { return fadeOutTime; }
     // In unscaled time, until the running fade or the bar's glide is due to end; 0 between them.
     double SecondsLeft() const;
@@ -84,6 +91,7 @@ private:
     StartupProgressPhase phase = StartupProgressPhase::Inactive;
     Ref<Tween> alphaTween;
     Ref<Tween> progressTween;
+    double dueEnd = 0;  // in unscaled time, of the last fade or glide begun
 };
 
 }  // namespace hollowmere
