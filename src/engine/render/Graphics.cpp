@@ -71,6 +71,14 @@ void DrawScreen(std::span<const ScreenVertex> vertices, std::span<const uint32_t
 void Blit(const Ref<Texture>& source, const Ref<RenderTexture>& target, const Ref<Material>& material) {
     if (!Window::IsOpen()) return;
     static const Ref<Material> COPY = New<Material>("copy");
+    // Texel for texel, filtering reads what an unfiltered read does, which the driver builds and draws more cheaply;
+    // so every plain copy of a picture its own size draws in one state, whatever the source's filter.
+    const bool isTexelForTexel = !material && source && source->Size() == gl::SizeOf(target);
+    const FilterMode filter = source ? source->filterMode : FilterMode::Point;
+    if (isTexelForTexel) source->filterMode = FilterMode::Point;
+    const ScopeGuard keepTheFilter([&] {
+        if (isTexelForTexel) source->filterMode = filter;
+    });
     const Vector2 size = gl::SizeOf(target).ToVector2();
     const auto cornerAt = [size](Vector2 uv) { return ScreenVertex{.position = uv * size, .uv = uv}; };
     const std::array corners{cornerAt({0, 0}), cornerAt({0, 1}), cornerAt({1, 1}), cornerAt({1, 0})};

@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/render/DrawState.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -125,6 +126,27 @@ TEST_F(GraphicsTest, ChangedPixelsReachTheDevice) {
     Graphics::Blit(texture, target);
     EXPECT_EQ(target->ReadPixels().pixels, texture->GetPicture().pixels);
     EXPECT_EQ(texture->GetPixel(0, 0), Color32(Color::BLUE));
+}
+
+TEST_F(GraphicsTest, APlainCopyOfTheSameSizeReadsUnfilteredAndLeavesTheSourcesFilter) {
+    Picture checks(3, 2, Color::RED);
+    checks.pixels[1] = Color32(Color::GREEN);
+    checks.pixels[5] = Color32(Color::BLUE);
+    const Ref<Texture> texture = New<Texture>(checks);
+    texture->filterMode = FilterMode::Bilinear;
+    const Ref<RenderTexture> same = New<RenderTexture>(3, 2);
+    const Ref<RenderTexture> larger = New<RenderTexture>(6, 4);
+
+    DrawStates::StartRecording();
+    Graphics::Blit(texture, same);
+    Graphics::Blit(texture, larger);
+    const std::vector<DrawState> drawn = DrawStates::StopRecording();
+
+    EXPECT_EQ(same->ReadPixels().pixels, checks.pixels);
+    EXPECT_EQ(texture->filterMode, FilterMode::Bilinear);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].textures.at(0).filter, FilterMode::Point);
+    EXPECT_EQ(drawn[1].textures.at(0).filter, FilterMode::Bilinear) << "an enlarged copy stays filtered";
 }
 
 TEST_F(GraphicsTest, ASecondCameraAndACaptureDrawInsideTheFirstCamerasHook) {
