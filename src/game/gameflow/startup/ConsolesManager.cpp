@@ -236,8 +236,10 @@ Task<> ConsolesManager::LoadMainScene() {
     co_await preloadOverlay->Open(std::exchange(overlayDueStart, std::nullopt)).WithCancellation(shutdown);
     // Loading the main scene goes a step a frame, and the player waits for every one of them.
     StartupWarmUp::Pause();
+    // The configs load while the bar shows its first step, instead of a frame later.
+    Task<> configs = LoadDeferredConfigsAsync();
     co_await preloadOverlay->ShowInitialProgressAndWaitFrame().WithCancellation(shutdown);
-    co_await LoadDeferredConfigsAsync();
+    co_await configs;
 
     RegisterStartupLoads();
     co_await NextFrame(shutdown);
@@ -338,7 +340,6 @@ Task<> ConsolesManager::ReleaseLogosScene() {
         Log::Message("#logos# Unload destroys root '{0}', which is not kept across scenes. Children: {1}", root->Name(),
                      ChildNames(root));
     }
-    co_await NextFrame(GameShutdown::Token());
     Scenes::Unload(logos);
 }
 
