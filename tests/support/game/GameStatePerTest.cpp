@@ -2,6 +2,7 @@
 
 #include "game/definitions/GameBalance.h"
 #include "game/gameflow/GameSettings.h"
+#include "game/world/objects/WgoPartBakedDataCollection.h"
 
 namespace hollowmere {
 namespace {
@@ -10,7 +11,8 @@ namespace {
 //
 // The balance: a test may put rows of its own in place of the shipped ones. The settings: they are read from the
 // home folder of the test that first asks for them, and tests change a tier, a language or a volume; each test reads
-// them anew, as each launch of the game does.
+// them anew, as each launch of the game does. The parts' baked data: tests put a collection of their own in place of
+// the shipped one; the next use after a test loads the shipped one again.
 class GameStatePerTest : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { balanceBefore = GameBalance::Current(); }
 
@@ -18,6 +20,7 @@ class GameStatePerTest : public testing::EmptyTestEventListener {
         if (GameBalance::Current() != balanceBefore) GameBalance::Activate(balanceBefore);
         balanceBefore = nullptr;
         GameSettings::Forget();
+        WgoPartBakedDataCollection::SetReference(nullptr);
     }
 
     Ref<GameBalance> balanceBefore;
