@@ -179,6 +179,7 @@ void FirstDayLaunchToMenu(benchmark::State& state, Drawing drawing, WarmUp warmU
         state.counters["fades_s"] = fades;
         state.SetIterationTime(SecondsSince(start) - fades);
         state.counters["warm_up_left"] = DrawStateWarmUp::Remaining();
+        state.counters["built_ahead"] = DrawStateWarmUp::BuiltAhead();
 
         DrawStates::ResetFirstDraws();
         const Clock::time_point menuShown = Clock::now();
@@ -226,6 +227,7 @@ void FirstDayContinueToControl(benchmark::State& state, Drawing drawing, WarmUp 
         FirstDayGame game;
         PrepareContinue(game, drawing, warmUp);
         state.counters["warm_up_left"] = DrawStateWarmUp::Remaining();
+        state.counters["built_ahead"] = DrawStateWarmUp::BuiltAhead();
 
         bool hasStarted = false;
         const Callback<> onStarted{Unowned, [&] { hasStarted = true; }};

@@ -74,6 +74,8 @@ void SetRealClock(std::function<double()> secondsSinceStartup) {
     frameBeganAt = RealtimeAsDouble();  // the frame under way is read by the new clock from now on
 }
 
+bool IsRealClockTheSystems() { return !InjectedRealClock(); }
+
 void Reset() {
     scaled = {};
     unscaled = {};

@@ -54,5 +54,7 @@ void Reset();
 // Replaces the real clock, which also drives an injected date: SetRealClock(Time::UnscaledTimeAsDouble) ties it to the
 // frames of a test. An empty function restores the system's clock.
 void SetRealClock(std::function<double()> secondsSinceStartup);
+// Whether the real clock is the system's, not one put in its place.
+bool IsRealClockTheSystems();
 
 }  // namespace engine::Time

@@ -148,7 +148,9 @@ bool ReadTextures(const Fields& fields, DrawState& state) {
 
 void CombineHash(size_t& seed, size_t value) { seed ^= value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2); }
 
-// What has been drawn in since the window opened, and what of it is being watched.
+// What has been drawn in since the window opened, and what of it is being watched. Each thread that draws with a
+// context of its own keeps its own record: a worker that builds states ahead for the window's context fills none of the
+// window's.
 struct Record {
     std::unordered_map<DrawState, double, DrawStateHash> drawnIn;  // with the seconds of the first draw
     // A state that the warm-up drew first is still recorded when a real frame draws in it.
@@ -161,7 +163,7 @@ struct Record {
 };
 
 Record& TheRecord() {
-    static Record record;
+    thread_local Record record;
     return record;
 }
 

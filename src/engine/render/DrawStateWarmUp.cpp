@@ -1,12 +1,13 @@
 #include "engine/render/DrawStateWarmUp.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <deque>
-#include <map>
 
 #include "engine/core/Time.h"
 #include "engine/platform/Window.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/DrawStateBuilders.h"
+#include "engine/render/DrawStateStandIns.h"
 #include "engine/render/gl/Device.h"
 #include "engine/render/gl/DrawStateLog.h"
 #include "engine/render/gl/Program.h"
@@ -18,131 +19,75 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float DEFAULT_FRAME_BUDGET = 1.0f / 30;
 constexpr double UNKNOWN_COST_SECONDS = 0.1;  // when the list tells no cost at all
-constexpr int POWER_OF_TWO_SIDE = 4;
-constexpr int OTHER_SIDE = 3;
-constexpr std::array<uint32_t, 3> NO_AREA{0, 0, 0};  // one corner three times: a triangle that covers no pixel
-
-// A texture of a given kind, and the target that owns it when it is a target's image or depth.
-struct StandInTexture {
-    Ref<RenderTexture> owner;
-    Ref<Texture> texture;
-};
-
-StandInTexture MakeStandIn(TextureStorage storage, Vector2Int size) {
-    switch (storage) {
-        case TextureStorage::Rgba8: break;
-        case TextureStorage::RgbaHalf: {
-            const Ref<RenderTexture> target =
-                New<RenderTexture>(size.x, size.y, DepthBuffer::No, TargetFormat::RgbaHalf);
-            return {target, target};
-        }
-        case TextureStorage::DepthStencil: {
-            const Ref<RenderTexture> target = New<RenderTexture>(size.x, size.y, DepthBuffer::Yes);
-            return {target, target->DepthTexture()};
-        }
-        case TextureStorage::ShadowDepth: {
-            const Ref<RenderTexture> target =
-                New<RenderTexture>(size.x, size.y, DepthBuffer::No, TargetFormat::DepthOnly);
-            return {target, target};
-        }
-    }
-    return {nullptr, New<Texture>(size.x, size.y)};
-}
-
-// Small targets, textures and meshes of each kind that a listed state asks for, made on first use.
-class StandIns {
-public:
-    // False for a target that the device cannot make.
-    bool BindTarget(const DrawState& state) {
-        if (!state.target) {
-            glBindFramebuffer(GL_FRAMEBUFFER, Window::Framebuffer());
-            return true;
-        }
-        std::unique_ptr<gl::Framebuffer>& target = targets[{*state.target, state.targetHasDepth}];
-        if (!gl::IsUsable(target)) {
-            const DepthBuffer depth = state.targetHasDepth ? DepthBuffer::Yes : DepthBuffer::No;
-            target = std::make_unique<gl::Framebuffer>(Vector2Int(POWER_OF_TWO_SIDE, POWER_OF_TWO_SIDE), *state.target,
-                                                       depth);
-        }
-        if (!target->IsComplete()) return false;
-        glBindFramebuffer(GL_FRAMEBUFFER, target->Id());
-        glViewport(0, 0, POWER_OF_TWO_SIDE, POWER_OF_TWO_SIDE);
-        return true;
-    }
-
-    Ref<Texture> TextureLike(const SampledTexture& sampled) {
-        const auto kind = std::tuple(sampled.storage, sampled.powerOfTwoWidth, sampled.powerOfTwoHeight);
-        StandInTexture& standIn = textures[kind];
-        if (!standIn.texture) {
-            const Vector2Int size(sampled.powerOfTwoWidth ? POWER_OF_TWO_SIDE : OTHER_SIDE,
-                                  sampled.powerOfTwoHeight ? POWER_OF_TWO_SIDE : OTHER_SIDE);
-            standIn = MakeStandIn(sampled.storage, size);
-        }
-        standIn.texture->filterMode = sampled.filter;
-        standIn.texture->wrapMode = sampled.wrap;
-        return standIn.texture;
-    }
-
-    Mesh& MeshWith(uint32_t attributes) {
-        Ref<Mesh>& mesh = meshes[attributes];
-        if (!mesh) mesh = New<Mesh>(DataWith(attributes));
-        return *mesh;
-    }
-
-private:
-    static MeshData DataWith(uint32_t attributes) {
-        constexpr size_t CORNERS = 3;
-        const auto has = [attributes](uint32_t input) { return (attributes >> input & 1) != 0; };
-        MeshData data;
-        data.positions.resize(CORNERS);
-        if (has(gl::NORMAL)) data.normals.resize(CORNERS);
-        if (has(gl::COLOR)) data.colors.resize(CORNERS);
-        if (has(gl::TANGENT)) data.tangents.resize(CORNERS);
-        for (int set = 0; set < MeshData::UV_SET_COUNT; ++set) {
-            if (has(gl::UV_0 + set)) data.uvs[set].resize(CORNERS);
-        }
-        data.subMeshes = {{NO_AREA.begin(), NO_AREA.end()}};
-        return data;
-    }
-
-    std::map<std::pair<TargetFormat, bool>, std::unique_ptr<gl::Framebuffer>> targets;
-    std::map<std::tuple<TextureStorage, bool, bool>, StandInTexture> textures;
-    std::map<uint32_t, Ref<Mesh>> meshes;
-};
+// What a first draw is expected to cost, against its listed cost, when a thread has built the state ahead, until
+// this run's own draws tell: the driver reads back what it built.
+constexpr double BUILT_AHEAD_SHARE = 0.15;
 
 // What this run's first draws cost against what the list says they cost where it was gathered.
 class CostScale {
 public:
+    explicit CostScale(double assumed = 1) : assumed(assumed) {}
+
     void Note(const ListedDrawState& listed) {
         if (listed.firstDrawSeconds <= 0 || !DrawStates::WasDrawnIn(listed.state)) return;
         listedSeconds += listed.firstDrawSeconds;
         measuredSeconds += DrawStates::FirstDrawSeconds(listed.state);
     }
 
-    double Factor() const { return listedSeconds > 0 ? measuredSeconds / listedSeconds : 1; }
+    double Factor() const { return listedSeconds > 0 ? measuredSeconds / listedSeconds : assumed; }
 
 private:
+    double assumed;  // until a first draw is noted
     double listedSeconds = 0;
     double measuredSeconds = 0;
 };
 
+// A listed state and its place in the list, which the builders go by.
+struct PlannedState {
+    ListedDrawState listed;
+    int position = 0;
+};
+
 struct Plan {
-    std::deque<ListedDrawState> states;
+    std::deque<PlannedState> states;
+    std::vector<DrawState> list;  // as begun, for the builders
+    int builderThreads = 0;
+    std::unique_ptr<DrawStateBuilders> builders;  // from the first drawn frame on
     float frameBudget = DEFAULT_FRAME_BUDGET;
     double deadline = NO_DEADLINE;
     double unknownCostSeconds = UNKNOWN_COST_SECONDS;  // for a state listed without a cost: the dearest listed one
     CostScale costScale;
-    StandIns standIns;
+    CostScale builtAheadScale{BUILT_AHEAD_SHARE};
+    DrawStateStandIns standIns;
     Slice lastSlice;
 
-    double ExpectedSeconds(const ListedDrawState& listed) const {
-        const double listedCost = listed.firstDrawSeconds > 0 ? listed.firstDrawSeconds : unknownCostSeconds;
-        return listedCost * costScale.Factor();
+    bool WasBuiltAhead(const PlannedState& planned) const { return builders && builders->HasBuilt(planned.position); }
+
+    // With builders at work, the window's context waits for each state to be built ahead, rather than build it too.
+    bool IsReady(const PlannedState& planned) const {
+        return !builders || builders->HaveEnded() || builders->HasBuilt(planned.position);
     }
 
-    bool FitsBeforeTheDeadline(const ListedDrawState& listed) const {
+    double ExpectedSeconds(const PlannedState& planned) const {
+        const ListedDrawState& listed = planned.listed;
+        const double listedCost = listed.firstDrawSeconds > 0 ? listed.firstDrawSeconds : unknownCostSeconds;
+        return listedCost * (WasBuiltAhead(planned) ? builtAheadScale : costScale).Factor();
+    }
+
+    bool FitsBeforeTheDeadline(const PlannedState& planned) const {
         const double now = Time::UnscaledTimeAsDouble() + Time::SecondsIntoFrame();
-        return now + ExpectedSeconds(listed) <= deadline;
+        return now + ExpectedSeconds(planned) <= deadline;
+    }
+
+    void NoteDrawn(const PlannedState& planned) {
+        (WasBuiltAhead(planned) ? builtAheadScale : costScale).Note(planned.listed);
+        if (builders) builders->Skip(planned.position);
+    }
+
+    // What they have built still counts; no others start until the next `Begin`.
+    void StopBuilders() {
+        builderThreads = 0;
+        if (builders) builders->Stop();
     }
 };
 
@@ -151,51 +96,25 @@ Plan& ThePlan() {
     return plan;
 }
 
-// False for a state that can no longer be drawn: its shader is gone or has other textures now.
-bool UseProgram(const DrawState& state, StandIns& standIns) {
+// The threads go at the system's pace, so with a clock tied to the frames, as in a test, the frames alone decide what
+// the warm-up does. The threads must not outlive the window, nor run on into the statics' destruction.
+void StartBuildersOnce(Plan& plan) {
+    if (plan.builders || plan.builderThreads == 0 || plan.states.empty()) return;
+    if (!Time::IsRealClockTheSystems()) return;
+    static const bool STOPS_AT_EXIT = std::atexit(StopBuildingAhead) == 0;
+    (void)STOPS_AT_EXIT;
+    plan.builders = std::make_unique<DrawStateBuilders>(plan.list, plan.builderThreads);
+}
+
+// Its program, compiled in the window's context; none for a state whose shader is gone.
+gl::Program* ProgramOf(const DrawState& state) {
     const Ref<Shader> shader = Shader::Find(state.shader);
-    if (!shader) return false;
-    gl::Program& program = shader->Variant(state.keywordMask);
-    if (program.SamplerCount() != state.textures.size()) return false;
-
-    ShaderValues textures;
-    for (size_t unit = 0; unit < state.textures.size(); ++unit) {
-        textures.SetTexture(program.SamplerName(unit), standIns.TextureLike(state.textures[unit]));
-    }
-    program.Use(gl::ValueStack{{&textures, &Shader::Globals()}});
-    return true;
+    return shader ? &shader->Variant(state.keywordMask) : nullptr;
 }
 
-void DrawNoArea(const DrawState& state, StandIns& standIns) {
-    switch (state.vertices) {
-        case VertexLayout::World: {
-            const std::array<gl::WorldVertex, 3> corners{};
-            gl::StreamWorld(corners, NO_AREA);
-            gl::DrawWorld(0, static_cast<int>(NO_AREA.size()));
-            break;
-        }
-        case VertexLayout::Screen: {
-            const std::array<ScreenVertex, 3> corners{};
-            gl::StreamScreen(corners, NO_AREA);
-            gl::DrawScreen(0, static_cast<int>(NO_AREA.size()));
-            break;
-        }
-        case VertexLayout::Mesh: {
-            const gl::MeshInstance instance(Matrix4::IDENTITY, Color::WHITE);
-            gl::DrawMesh(standIns.MeshWith(state.meshAttributes), 0, {&instance, 1});
-            break;
-        }
-    }
-}
-
-void DrawOnce(const DrawState& state, StandIns& standIns) {
-    if (!standIns.BindTarget(state) || !UseProgram(state, standIns)) return;
-    gl::ApplyState({state.blend, state.depth, state.cull}, state.mirrored);
-    gl::SetClip(state.clipped ? std::optional(Rect(0, 0, 1, 1)) : std::nullopt);
-    gl::SetMask(state.mask);
-    gl::SetDepthBias(state.depthBias ? 1.0f : 0.0f);
-    gl::DrawStateLog::Current() = state;
-    DrawNoArea(state, standIns);
+void DrawOnce(const DrawState& state, DrawStateStandIns& standIns) {
+    gl::Program* program = ProgramOf(state);
+    if (program) DrawInStateOnce(state, *program, standIns, Window::Framebuffer());
 }
 
 // Puts back what the renderer's next draw may rely on: the target, the held state and the frame's figures.
@@ -228,16 +147,17 @@ private:
 
 // Takes out the states that real frames have drawn in meanwhile, noting what their first draws cost.
 void DropTheDrawn(Plan& plan) {
-    std::erase_if(plan.states, [&plan](const ListedDrawState& listed) {
-        if (!DrawStates::WasDrawnIn(listed.state)) return false;
-        plan.costScale.Note(listed);
+    std::erase_if(plan.states, [&plan](const PlannedState& planned) {
+        if (!DrawStates::WasDrawnIn(planned.listed.state)) return false;
+        plan.NoteDrawn(planned);
         return true;
     });
 }
 
-std::deque<ListedDrawState>::iterator NextThatFits(Plan& plan) {
-    return std::ranges::find_if(plan.states,
-                                [&plan](const ListedDrawState& listed) { return plan.FitsBeforeTheDeadline(listed); });
+std::deque<PlannedState>::iterator NextThatFits(Plan& plan) {
+    return std::ranges::find_if(plan.states, [&plan](const PlannedState& planned) {
+        return plan.IsReady(planned) && plan.FitsBeforeTheDeadline(planned);
+    });
 }
 
 void DrawFor(double budgetSeconds) {
@@ -245,6 +165,7 @@ void DrawFor(double budgetSeconds) {
     plan.lastSlice = {};
     DropTheDrawn(plan);
     if (!Window::IsOpen() || plan.states.empty()) return;
+    StartBuildersOnce(plan);
     const RendererStateKept kept;
     const gl::DrawStateLog::WarmingUp warmingUp;
     const Clock::time_point start = Clock::now();
@@ -252,10 +173,10 @@ void DrawFor(double budgetSeconds) {
     while (elapsed() < budgetSeconds || plan.lastSlice.states == 0) {
         const auto next = NextThatFits(plan);
         if (next == plan.states.end()) break;
-        const ListedDrawState listed = *next;
+        const PlannedState planned = *next;
         plan.states.erase(next);
-        DrawOnce(listed.state, plan.standIns);
-        plan.costScale.Note(listed);
+        DrawOnce(planned.listed.state, plan.standIns);
+        plan.NoteDrawn(planned);
         ++plan.lastSlice.states;
     }
     plan.lastSlice.seconds = elapsed();
@@ -269,10 +190,17 @@ double DearestListedCost(const std::vector<ListedDrawState>& states) {
 
 }  // namespace
 
-void Begin(std::vector<ListedDrawState> states) {
+void Begin(std::vector<ListedDrawState> states, int builderThreads) {
     Plan& plan = ThePlan();
+    plan.builders.reset();
+    plan.builderThreads = std::max(builderThreads, 0);
     plan.unknownCostSeconds = DearestListedCost(states);
-    plan.states.assign(states.begin(), states.end());
+    plan.states.clear();
+    plan.list.clear();
+    for (ListedDrawState& listed : states) {
+        plan.list.push_back(listed.state);
+        plan.states.push_back({std::move(listed), static_cast<int>(plan.states.size())});
+    }
 }
 
 void SetFrameBudget(float seconds) { ThePlan().frameBudget = std::max(seconds, 0.0f); }
@@ -285,7 +213,7 @@ double Deadline() { return ThePlan().deadline; }
 
 int Remaining() {
     return static_cast<int>(std::ranges::count_if(
-        ThePlan().states, [](const ListedDrawState& listed) { return !DrawStates::WasDrawnIn(listed.state); }));
+        ThePlan().states, [](const PlannedState& planned) { return !DrawStates::WasDrawnIn(planned.listed.state); }));
 }
 
 bool IsFinished() { return Remaining() == 0; }
@@ -293,26 +221,38 @@ bool IsFinished() { return Remaining() == 0; }
 double ExpectedSecondsLeft() {
     const Plan& plan = ThePlan();
     double seconds = 0;
-    for (const ListedDrawState& listed : plan.states) {
-        if (!DrawStates::WasDrawnIn(listed.state)) seconds += plan.ExpectedSeconds(listed);
+    for (const PlannedState& planned : plan.states) {
+        if (!DrawStates::WasDrawnIn(planned.listed.state)) seconds += plan.ExpectedSeconds(planned);
     }
     return seconds;
+}
+
+int BuiltAhead() {
+    const Plan& plan = ThePlan();
+    return static_cast<int>(std::ranges::count_if(
+        plan.states, [&plan](const PlannedState& planned) { return plan.WasBuiltAhead(planned); }));
 }
 
 Slice LastSlice() { return ThePlan().lastSlice; }
 
 void RunSlice() {
-    if (ThePlan().frameBudget > 0) {
-        DrawFor(ThePlan().frameBudget);
+    Plan& plan = ThePlan();
+    if (plan.builders && plan.builders->HaveEnded()) plan.StopBuilders();
+    if (plan.frameBudget > 0) {
+        DrawFor(plan.frameBudget);
     } else {
-        ThePlan().lastSlice = {};
+        plan.lastSlice = {};
     }
 }
 
 void Finish() {
-    const double deadline = std::exchange(ThePlan().deadline, NO_DEADLINE);
+    Plan& plan = ThePlan();
+    plan.StopBuilders();
+    const double deadline = std::exchange(plan.deadline, NO_DEADLINE);
     DrawFor(std::numeric_limits<double>::infinity());
-    ThePlan().deadline = deadline;
+    plan.deadline = deadline;
 }
+
+void StopBuildingAhead() { ThePlan().StopBuilders(); }
 
 }  // namespace engine::DrawStateWarmUp

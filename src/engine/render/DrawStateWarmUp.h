@@ -13,7 +13,14 @@ namespace DrawStateWarmUp {
 constexpr double NO_DEADLINE = std::numeric_limits<double>::infinity();
 
 // Replaces what was still to do. States already drawn in are skipped when their turn comes.
-void Begin(std::vector<ListedDrawState> states);
+//
+// With builder threads, from the first drawn frame on that many threads draw the list in its order, each in a context
+// of its own, so that a driver that keeps what it builds in its cache has it there when the window's context draws in
+// the state: the frames' slices then take only states that a thread has built, for a fraction of their cost, and
+// leave the rest to them; states of real frames are not held back. Once the threads are through, or could not start,
+// the slices take every state again. No thread starts while the real clock is not the system's. The previous list's
+// threads stop first.
+void Begin(std::vector<ListedDrawState> states, int builderThreads = 0);
 // The time that each drawn frame may give it, at least one state's worth; zero pauses it.
 void SetFrameBudget(float seconds);
 float FrameBudget();
@@ -23,6 +30,8 @@ float FrameBudget();
 void SetDeadline(double unscaledTime);
 double Deadline();
 int Remaining();
+// How many of the states still to do the threads have built.
+int BuiltAhead();
 bool IsFinished();
 // What the states still to do are expected to cost together, by the same reckoning as the deadline's.
 double ExpectedSecondsLeft();
@@ -36,8 +45,10 @@ Slice LastSlice();
 
 // The frame's call, once all of its drawing is done.
 void RunSlice();
-// Draws whatever is left, now.
+// Draws whatever is left, now, once the threads have stopped.
 void Finish();
+// For the window's closing: the threads end after the state that each is drawing, and what they built still counts.
+void StopBuildingAhead();
 
 }  // namespace DrawStateWarmUp
 

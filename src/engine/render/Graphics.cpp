@@ -3,6 +3,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawState.h"
+#include "engine/render/DrawStateWarmUp.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -48,6 +49,7 @@ void DrawCameras() {
 }
 
 void Shutdown() {
+    DrawStateWarmUp::StopBuildingAhead();
     gl::Resource::LoseAll();
     DrawStates::Forget();
     RenderSettings::Reset();

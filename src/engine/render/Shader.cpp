@@ -142,13 +142,22 @@ gl::Program& Shader::Variant(uint32_t keywordMask) {
     return *program;
 }
 
-std::unique_ptr<gl::Program> Shader::Compile(uint32_t keywordMask) const {
+std::optional<ProgramSource> Shader::VariantSource(uint32_t keywordMask) const {
+    if (source.empty()) return std::nullopt;
+    return ProgramSource{DefinesOf(keywordMask), source};
+}
+
+std::string Shader::DefinesOf(uint32_t keywordMask) const {
     std::string defines;
     for (size_t index = 0; index < keywords.size(); ++index) {
         if (keywordMask >> index & 1) defines += Format("#define {0}\n", keywords[index].Name());
     }
+    return defines;
+}
+
+std::unique_ptr<gl::Program> Shader::Compile(uint32_t keywordMask) const {
     try {
-        return std::make_unique<gl::Program>(defines, source);
+        return std::make_unique<gl::Program>(DefinesOf(keywordMask), source);
     } catch (const FormatException& problem) {
         Log::Error("Shader [{0}] does not compile: {1}\nFiles, counted from 0: {2}", Name(), problem.what(),
                    Strings::Join(", ", sourceFiles));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/assets/Asset.h"
@@ -24,6 +25,12 @@ inline constexpr int DECAL = 2450;
 inline constexpr int TRANSPARENT = 3000;
 inline constexpr int OVERLAY = 4000;
 }  // namespace RenderQueue
+
+// The defines that pick a variant, and the text of both stages.
+struct ProgramSource {
+    std::string defines;
+    std::string text;
+};
 
 struct RenderState {
     BlendMode blend = BlendMode::Opaque;
@@ -57,12 +64,15 @@ public:
 
     // For the renderer: bit n of the mask stands for keyword n.
     gl::Program& Variant(uint32_t keywordMask);
+    // What a variant is compiled from, for compiling it in another context. None for a shader without a source.
+    std::optional<ProgramSource> VariantSource(uint32_t keywordMask) const;
 
 private:
     REFLECTED(Shader);
     friend class ShaderParser;
 
     std::unique_ptr<gl::Program> Compile(uint32_t keywordMask) const;
+    std::string DefinesOf(uint32_t keywordMask) const;
 
     std::string source;
     std::vector<std::string> sourceFiles;  // by the numbers in the compiler's messages

@@ -2,13 +2,16 @@
 
 #include <bit>
 #include <deque>
+#include <mutex>
 
 #include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
 
+// A thread that builds shader programs ahead of the frames names their uniforms too.
 struct PropertyNames {
+    std::mutex mutex;
     std::deque<std::string> byId;  // a deque never moves the texts that the map points at
     std::unordered_map<std::string_view, int> ids;
 };
@@ -37,6 +40,7 @@ void Mix(uint64_t& hash, const Ref<Texture>& texture) { Mix(hash, texture.Identi
 
 ShaderProperty::ShaderProperty(std::string_view name) {
     PropertyNames& names = Names();
+    const std::scoped_lock lock(names.mutex);
     if (const auto known = names.ids.find(name); known != names.ids.end()) {
         id = known->second;
     } else {
@@ -45,7 +49,11 @@ ShaderProperty::ShaderProperty(std::string_view name) {
     }
 }
 
-const std::string& ShaderProperty::Name() const { return Names().byId[id]; }
+const std::string& ShaderProperty::Name() const {
+    PropertyNames& names = Names();
+    const std::scoped_lock lock(names.mutex);
+    return names.byId[id];
+}
 
 void ShaderValues::SetFloat(ShaderProperty name, float value) { Set(name, Vector4(value, 0, 0, 0)); }
 

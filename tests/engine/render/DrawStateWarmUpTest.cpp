@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/render/DrawStateWarmUp.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,6 +22,17 @@ protected:
         }
         ADD_FAILURE() << "no cube was drawn";
         return {};
+    }
+
+    // The cube's state in each way of blending but its own.
+    std::vector<ListedDrawState> BlendedCubeStates() {
+        const DrawState drawn = CubeState();
+        std::vector<ListedDrawState> listed;
+        for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive, BlendMode::Premultiplied}) {
+            listed.push_back({drawn});
+            listed.back().state.blend = blend;
+        }
+        return listed;
     }
 
     Ref<MeshRenderer> cube;
@@ -102,6 +115,52 @@ TEST_F(DrawStateWarmUpTest, NoStateIsBegunThatWouldRunPastTheDeadlineByItsListed
     EXPECT_FALSE(DrawStates::WasDrawnIn(premultiplied)) << "past the deadline not even the frame's one state is drawn";
 
     DrawStateWarmUp::SetDeadline(DrawStateWarmUp::NO_DEADLINE);
+    Draw();
+    EXPECT_TRUE(DrawStateWarmUp::IsFinished());
+}
+
+TEST_F(DrawStateWarmUpTest, ThreadsBuildTheListAheadWhileTheFramesTakeOnlyWhatTheyHaveBuiltAndDrawAsBefore) {
+    const std::vector<ListedDrawState> listed = BlendedCubeStates();
+    const Picture before = Draw();
+    Time::SetRealClock({});  // the threads go at the system's pace
+    DrawStateWarmUp::Begin(listed, 2);
+    DrawStateWarmUp::SetFrameBudget(1);
+    DrawStates::ResetFirstDraws();
+
+    EXPECT_EQ(Draw().pixels, before.pixels);
+    EXPECT_EQ(DrawStateWarmUp::Remaining(), 3) << "the frame that starts the threads has no state built yet";
+    constexpr auto PATIENCE = std::chrono::seconds(60);
+    const auto start = std::chrono::steady_clock::now();
+    while (!DrawStateWarmUp::IsFinished() && std::chrono::steady_clock::now() - start < PATIENCE) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(Draw().pixels, before.pixels);
+    }
+    EXPECT_TRUE(DrawStateWarmUp::IsFinished());
+    for (const ListedDrawState& state : listed) EXPECT_TRUE(DrawStates::WasDrawnIn(state.state));
+    EXPECT_EQ(DrawStates::CountedFirstDraws().count, 0);
+}
+
+TEST_F(DrawStateWarmUpTest, OnceTheThreadsAreStoppedTheFramesTakeEveryStateLeftAgain) {
+    const std::vector<ListedDrawState> listed = BlendedCubeStates();
+    Time::SetRealClock({});
+    DrawStateWarmUp::Begin(listed, 2);
+    DrawStateWarmUp::SetFrameBudget(1);
+    Draw();
+    DrawStateWarmUp::StopBuildingAhead();
+    Draw();
+    EXPECT_TRUE(DrawStateWarmUp::IsFinished());
+
+    std::vector<ListedDrawState> mirrored = listed;
+    for (ListedDrawState& state : mirrored) state.state.mirrored = true;
+    DrawStateWarmUp::Begin(mirrored, 2);
+    Draw();
+    EXPECT_EQ(DrawStateWarmUp::Remaining(), 3);
+    // The window now closes with the threads at work: they end before it does.
+}
+
+TEST_F(DrawStateWarmUpTest, WithAClockTiedToTheFramesNoThreadStartsAndTheFramesTakeEveryState) {
+    DrawStateWarmUp::Begin(BlendedCubeStates(), 2);
+    DrawStateWarmUp::SetFrameBudget(1);
     Draw();
     EXPECT_TRUE(DrawStateWarmUp::IsFinished());
 }

@@ -38,11 +38,16 @@ struct Streams : Resource {
     }
 };
 
+// Vertex arrays belong to one context, so each thread that draws has its own. The main thread's are never destroyed,
+// since its context may be gone by the time thread-locals are; a worker's go with its `ThreadDevice`.
+thread_local Streams* threadStreams = nullptr;
+
 Streams& SharedStreams() {
-    // Never destroyed, since the context may be gone by the time statics are.
-    static auto& streams = *new std::unique_ptr<Streams>();
-    if (!IsUsable(streams)) streams = std::make_unique<Streams>();
-    return *streams;
+    if (!threadStreams || threadStreams->IsLost()) {
+        delete threadStreams;
+        threadStreams = new Streams();
+    }
+    return *threadStreams;
 }
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
@@ -240,8 +245,11 @@ void DrawScreen(int firstIndex, int indexCount) {
 }
 
 void DrawMesh(Mesh& mesh, int subMesh, std::span<const MeshInstance> instances) {
+    DrawMesh(mesh.OnDevice(), subMesh, instances);
+}
+
+void DrawMesh(MeshBuffers& buffers, int subMesh, std::span<const MeshInstance> instances) {
     Geometry& instanceStream = SharedStreams().instances;
-    MeshBuffers& buffers = mesh.OnDevice();
     buffers.Bind();
     instanceStream.BindVertices();
     glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
@@ -253,8 +261,13 @@ void DrawMesh(Mesh& mesh, int subMesh, std::span<const MeshInstance> instances) 
 }
 
 RenderStats& Stats() {
-    static RenderStats stats;
+    thread_local RenderStats stats;
     return stats;
+}
+
+ThreadDevice::~ThreadDevice() {
+    delete threadStreams;
+    threadStreams = nullptr;
 }
 
 }  // namespace engine::gl

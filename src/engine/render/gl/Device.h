@@ -3,8 +3,11 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Shader.h"
 
-// The drawing commands that the rest of the renderer is made of. All of them need an open window.
+// The drawing commands that the rest of the renderer is made of. All of them need an open window, and draw with the
+// OpenGL context that is current on the calling thread.
 namespace engine::gl {
+
+class MeshBuffers;
 
 struct WorldVertex {
     Vector3 position;
@@ -53,7 +56,19 @@ void StreamScreen(std::span<const ScreenVertex> vertices, std::span<const uint32
 void DrawWorld(int firstIndex, int indexCount);
 void DrawScreen(int firstIndex, int indexCount);
 void DrawMesh(Mesh& mesh, int subMesh, std::span<const MeshInstance> instances);
+void DrawMesh(MeshBuffers& buffers, int subMesh, std::span<const MeshInstance> instances);
 
+// The figures of the frame being drawn on this thread.
 RenderStats& Stats();
+
+// Held by a thread other than the main one while it draws with an OpenGL context of its own, which must be current
+// when it goes: the buffers that the commands above stream through are that thread's, and go with it.
+class ThreadDevice {
+public:
+    ThreadDevice() = default;
+    ~ThreadDevice();
+    ThreadDevice(const ThreadDevice&) = delete;
+    ThreadDevice& operator=(const ThreadDevice&) = delete;
+};
 
 }  // namespace engine::gl

@@ -41,9 +41,9 @@ void AttachStage(GLuint program, GLenum stage, std::string_view defines, std::st
 
 bool IsPowerOfTwo(int side) { return side > 0 && (side & (side - 1)) == 0; }
 
-SampledTexture SamplingOf(const Texture& texture, const TextureObject& onDevice) {
-    const Vector2Int size = onDevice.Size();
-    return {onDevice.GetStorage(), texture.filterMode, texture.wrapMode, IsPowerOfTwo(size.x), IsPowerOfTwo(size.y)};
+SampledTexture SamplingOf(const BoundTexture& texture) {
+    const Vector2Int size = texture.onDevice->Size();
+    return {texture.onDevice->GetStorage(), texture.filter, texture.wrap, IsPowerOfTwo(size.x), IsPowerOfTwo(size.y)};
 }
 
 std::span<const Vector4> RowsOf(const ShaderValues::Value* value) {
@@ -133,14 +133,25 @@ void Program::BindTextures(const ValueStack& values) {
     for (size_t unit = 0; unit < samplers.size(); ++unit) {
         const auto* given = std::get_if<Ref<Texture>>(values.Find(samplers[unit].name));
         const Ref<Texture> texture = given && *given ? *given : Texture::White();
+        // Making or filling a texture on the device binds it to the active unit, which must be its own.
         glActiveTexture(GL_TEXTURE0 + unit);
-        TextureObject& onDevice = texture->OnDevice();
-        onDevice.Bind(texture->filterMode, texture->wrapMode);
-        sampled[unit] = SamplingOf(*texture, onDevice);
+        BindUnit(unit, {&texture->OnDevice(), texture->filterMode, texture->wrapMode});
         if (samplers[unit].texelSizeLocation < 0) continue;
         const Vector2 size = texture->Size().ToVector2();
         glUniform4f(samplers[unit].texelSizeLocation, 1 / size.x, 1 / size.y, size.x, size.y);
     }
+}
+
+void Program::UseWithTextures(std::span<const BoundTexture> textures) {
+    glUseProgram(id);
+    sampled.resize(textures.size());
+    for (size_t unit = 0; unit < textures.size(); ++unit) BindUnit(unit, textures[unit]);
+}
+
+void Program::BindUnit(size_t unit, const BoundTexture& texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    texture.onDevice->Bind(texture.filter, texture.wrap);
+    sampled[unit] = SamplingOf(texture);
 }
 
 void Program::Send(Uniform& uniform, std::span<const Vector4> rows) {

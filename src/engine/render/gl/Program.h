@@ -13,6 +13,13 @@ struct ValueStack {
     bool IsKeywordEnabled(ShaderProperty keyword) const;
 };
 
+// A texture on the device and how a draw samples it.
+struct BoundTexture {
+    TextureObject* onDevice = nullptr;
+    FilterMode filter = FilterMode::Point;
+    WrapMode wrap = WrapMode::Clamp;
+};
+
 class Program : public Resource {
 public:
     // The source holds both stages. Throws FormatException with the compiler's message.
@@ -23,6 +30,9 @@ public:
     static std::unique_ptr<Program> ErrorMarker();
 
     void Use(const ValueStack& values);
+    // Binds the program with these textures by unit and leaves its uniforms as they were: enough for a draw that
+    // covers no pixel, and free of the renderer's objects, so a worker thread with a context of its own may call it.
+    void UseWithTextures(std::span<const BoundTexture> textures);
 
     size_t SamplerCount() const { return samplers.size(); }
     ShaderProperty SamplerName(size_t unit) const { return samplers[unit].name; }
@@ -48,6 +58,7 @@ private:
     void AddSampler(const std::string& name, GLint location);
     void AddUniform(const std::string& name, GLint location, GLenum type, int arrayLength);
     void BindTextures(const ValueStack& values);
+    void BindUnit(size_t unit, const BoundTexture& texture);
     static void Send(Uniform& uniform, std::span<const Vector4> rows);
 
     GLuint id = 0;

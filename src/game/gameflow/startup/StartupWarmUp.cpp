@@ -35,7 +35,7 @@ void StartupWarmUp::BeginBehindTheLogos() {
     MainGame::OnGameStarted.Add(STOP_ON_GAME_START);
     MainGame::OnGoToMainMenu.Remove(GO_ON_IN_THE_MENU);
     MainGame::OnGoToMainMenu.Add(GO_ON_IN_THE_MENU);
-    DrawStateWarmUp::Begin(ShippedList());
+    DrawStateWarmUp::Begin(ShippedList(), BUILDER_THREADS);
     SetBudget(BEHIND_THE_LOGOS_SECONDS, false);
 }
 

@@ -16,6 +16,8 @@ public:
     static constexpr float BEHIND_THE_LOGOS_SECONDS = 1.0f / 20;
     // In the menu each frame gives it one state, so that the menu answers between them.
     static constexpr float IDLE_MENU_SECONDS = 1.0f / 120;
+    // Threads that build the list ahead, beside the frames, while the window's context waits for them.
+    static constexpr int BUILDER_THREADS = 2;
     static constexpr double NOTHING_DUE = std::numeric_limits<double>::infinity();
 
     // Without a list nothing is warmed up.
