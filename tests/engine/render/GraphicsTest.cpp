@@ -117,6 +117,18 @@ TEST_F(GraphicsTest, ScreenBatchesAreClippedAndMasked) {
     EXPECT_EQ(target->ReadPixels().pixels, (std::vector<Color32>{Color::GREEN, Color::RED, Color::GREEN, Color::BLUE}));
 }
 
+TEST_F(GraphicsTest, ATextureFirstSentToTheDeviceAsADrawBindsItLeavesTheOtherUnitsTexturesAlone) {
+    const Ref<MeshRenderer> cube = SpawnCube();
+    cube->SetSharedMaterial(Painting("uniform sampler2D _First;\nuniform sampler2D _Second;",
+                                     "vec4(texture(_First, vec2(0.5)).r, texture(_Second, vec2(0.5)).g, 0.0, 1.0)"));
+    cube->PropertyBlock().SetTexture("_First", New<Texture>(1, 1, Color::RED));
+    cube->PropertyBlock().SetTexture("_Second", New<Texture>(1, 1, Color::BLACK));
+    Draw();
+    cube->PropertyBlock().SetTexture("_Second", New<Texture>(1, 1, Color::GREEN));
+    Draw();
+    EXPECT_TRUE(Resembles(PixelAt(CUBE_TOP), Color32(Color::YELLOW)));
+}
+
 TEST_F(GraphicsTest, ChangedPixelsReachTheDevice) {
     const Ref<Texture> texture = New<Texture>(2, 3, Color::RED);
     const Ref<RenderTexture> target = New<RenderTexture>(2, 3);
