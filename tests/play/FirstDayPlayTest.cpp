@@ -320,6 +320,23 @@ protected:
         ExpectSavesAlike("out of the cellar");
     }
 
+    // The other way out: up the ladder beside the cell, along the lane and in through its east gate to the yard.
+    void LeaveTheCellarByTheLadder() {
+        WalkTo(103.1f, 3);
+        WalkTo(103.1f, 0);
+        WalkTo(108.4f, 0);
+        WalkUpTo("prison_ladder");
+        Look("cellar_ladder");
+        UseDoor("NorthRuinedTemple");
+        EXPECT_TRUE(QuestDone("out_of_the_cellar")) << "the ladder is a way out too";
+        EXPECT_EQ(Light(), "outdoor");
+        Look("lane");
+        WalkUpTo("lane_east_gate");
+        Look("lane_gate");
+        UseDoor("RuinedTemple");
+        ExpectSavesAlike("out by the ladder");
+    }
+
     void TalkToThePedlar() {
         WalkUpTo("pedlar");
         PressInteraction();
@@ -557,7 +574,7 @@ protected:
 
 TEST_F(FirstDayPlayTest, TheWholeDayWithKeysAndMouseLeavesEverythingAsItWasAfterQuittingAndContinuing) {
     StartANewGameFromTheMenu();
-    LeaveTheCellar();
+    LeaveTheCellarByTheLadder();
     TalkToThePedlar();
     FellATree();
     EXPECT_TRUE(QuestDone("fell_a_tree"));
