@@ -1,22 +1,137 @@
 #pragma once
 
+#include "engine/reflect/Reflected.h"
 #include "game/Prelude.h"
+#include "game/conveyors/ConveyorElementType.h"
+#include "game/foundation/SGuid.h"
 
 namespace hollowmere {
 
-// The part of a conveyor element that links it to its neighbours and passes items on.
+class ConveyorMovableItemData;
+class ConveyorWgoData;
+class Item;
+
+// Where an element stands in the current transfer step.
+enum class VisitState { NotVisited = 0, Visiting = 1, Visited = 2 };
+
+// The side of a connection, seen from the element that records it.
+enum class ConveyorConnectionType { Out = 0, In = 1, InOut = 2 };
+
+// One parent of an element and the direction it gave when it connected.
+struct ConveyorConnectionData {
+    SGuid connectedUniqueId;
+    Direction connectionDirection = Direction::None;
+};
+
+// The parents of an element, by id. A parent added after removals takes the place of the one removed last, and
+// every walk over the parents goes in this order. An entry whose record no longer resolves stays empty.
+class ConveyorParentTable {
+public:
+    struct Entry {
+        SGuid id;
+        Weak<ConveyorWgoData> data;
+    };
+
+    int Count() const { return count; }
+    bool IsEmpty() const { return count == 0; }
+    bool Contains(const SGuid& id) const;
+    void Add(const SGuid& id, const Ref<ConveyorWgoData>& data);
+    bool Remove(const SGuid& id);
+    // In table order; empty entries are kept.
+    List<Entry> Entries() const;
+
+private:
+    List<Entry> slots;
+    List<bool> isFree;
+    List<int> freeSlots;  // the slot freed last comes last
+    int count = 0;
+};
+
+// The part of a conveyor element that links it to its neighbours and passes items on. A link goes from the giver
+// (the parent) to the taker (the child); it is made by `Connect` on the parent, which tells the child through
+// `AddParentData`.
 class ConveyorComponent : public Object {
 public:
-    // With the neighbour that was linked or unlinked.
-    Event<Ref<ConveyorComponent>> OnConnected;
-    Event<Ref<ConveyorComponent>> OnDisconnected;
+    // Raised by chests when one of their sides gains or loses a link.
+    Event<> OnConnected;
+    Event<> OnDisconnected;
 
-    List<int> occupiedConnectorsDirections;
+    bool wasPerformedItemTransfer = false;  // took (or moved) an item in the current step
+    SGuid wgoDataUniqueId;
+    List<Direction> occupiedConnectorsDirections;  // one entry per link of a chest or workbench side
+    List<SGuid> parentsUniqueIds;                  // in the order they connected
+    VisitState CurrentVisitState = VisitState::NotVisited;
 
-    virtual bool HasParentsInDirection(int direction) const { return false; }
-    virtual bool HasChildsInDirection(int direction) const { return false; }
+    void Construct(const Ref<ConveyorWgoData>& owner);
+
+    // Which kind of element this is; None for a power source.
+    virtual ConveyorElementType ElementType() const { return ConveyorElementType::None; }
+
+    virtual void Init() {}
+    virtual void DeInit() {}
+    virtual void GetEndElement(List<Ref<ConveyorComponent>>& endElements) {}
+    virtual void PerformItemTransfer() {}
+    virtual void DoJob(const Ref<ConveyorComponent>& visitor) {}
+    virtual bool Connect(const Ref<ConveyorWgoData>& child, ConveyorConnectionType connectionType, Direction direction);
+    virtual bool Connect(const Ref<ConveyorWgoData>& child, ConveyorConnectionType connectionType, Direction direction,
+                         int slotIndex);
+    virtual bool Disconnect(const Ref<ConveyorWgoData>& child, ConveyorConnectionType connectionType);
     // Lets go of the elements that it passes items on to.
-    void DisconnectChilds();
+    virtual bool DisconnectChilds() { return true; }
+    virtual bool Contains(const Ref<ConveyorComponent>& other) const { return false; }
+    virtual void UpdateWgoPartState() {}
+    virtual void AddParentData(const Ref<ConveyorWgoData>& parent, Direction direction);
+    virtual void RemoveParentData(const Ref<ConveyorWgoData>& parent);
+    virtual void HandleCycleDependency(const Ref<ConveyorComponent>& cycleComponent) {}
+    virtual bool CanGiveItem(const Ref<ConveyorComponent>& receiver) { return false; }
+    virtual bool CanBeVisitedBy(const Ref<ConveyorComponent>& visitor) const;
+    // One unit of the item first in the owner's inventory.
+    virtual List<Ref<Item>> GiveItem(const Ref<ConveyorComponent>& receiver);
+    virtual void ClearInAndOutItemDatas();
+    virtual bool HasChildsInDirection(Direction direction) const { return false; }
+    virtual bool HasParentsInDirection(Direction direction) const { return false; }
+
+    // The owner, found in the world by id when not cached.
+    Ref<ConveyorWgoData> WgoData() const;
+    void SetWgoData(const Ref<ConveyorWgoData>& owner);
+    ConveyorParentTable& ParentsData() const;
+    List<ConveyorConnectionData>& ParentsConnectionsData() { return parentsConnectionsData; }
+    const List<ConveyorConnectionData>& ParentsConnectionsData() const { return parentsConnectionsData; }
+    // False, with Down, for an id that is not a parent.
+    bool TryGetParentConnectionDirection(const SGuid& parent, Direction& direction) const;
+    // Forgets a parent without looking anything up; for repairing saves.
+    void RemoveParentLink(const SGuid& parent);
+    void OnConnectedEvent() const { OnConnected(); }
+    void OnDisconnectedEvent() const { OnDisconnected(); }
+
+    Ref<ConveyorMovableItemData> InItem() const { return inItem; }
+    void SetInItem(Ref<ConveyorMovableItemData> value) { inItem = std::move(value); }
+    Ref<ConveyorMovableItemData> OutItem() const { return outItem; }
+    void SetOutItem(Ref<ConveyorMovableItemData> value) { outItem = std::move(value); }
+
+    // The live parent records, in table order.
+    List<Ref<ConveyorWgoData>> ParentObjects() const;
+    // The owner's inventory holds an item.
+    bool HoldsItem() const;
+    // The owner's craft component runs a destroying craft or a move.
+    bool IsBlockedByTechnicalCraft() const;
+    // The walk of every plain element: take an item, then go upstream.
+    void WalkParents();
+
+protected:
+    List<ConveyorConnectionData> parentsConnectionsData;
+
+private:
+    REFLECTED(ConveyorComponent);
+
+    Ref<ConveyorMovableItemData> outItem;
+    Ref<ConveyorMovableItemData> inItem;
+    mutable ConveyorParentTable parentsData;
+    mutable Weak<ConveyorWgoData> wgoData;
 };
+
+// The component of one element, or none.
+Ref<ConveyorComponent> ComponentOf(const Ref<ConveyorWgoData>& data);
+ConveyorElementType ElementTypeOf(const Ref<ConveyorComponent>& component);
 
 }  // namespace hollowmere

@@ -1,24 +1,75 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/reflect/Reflected.h"
 #include "game/Prelude.h"
+#include "game/foundation/SGuid.h"
 #include "game/gameflow/ICustomUpdatable.h"
 
 namespace hollowmere {
 
 class ConveyorComponent;
+class ConveyorSystemData;
+class WgoData;
 class WorldZoneData;
+class ZombieCraftActivity;
+class ZombieWgoData;
 
+// Moves items along the conveyor lines. Every call of its update group does the bookkeeping (icons, pause, power,
+// crafting); every `UpdateInterval` seconds of powered, unpaused time it also runs one transfer step, a walk over
+// the graph from its end elements upstream.
 class ConveyorSystem : public Object, public ICustomUpdatable {
 public:
-    Ref<WorldZoneData> ConveyorWorldZone() const;
-    // The power sources' zone quality reaches the cells'; true without the zone.
-    bool HasEnoughPower() const;
-    void CustomUpdate(float deltaTime) override;
+    Event<> OnUpdated;  // after every transfer step
+
+    bool isReconstructLocked = false;  // while a preset refills the layout
+    bool soundsArePlayingThisUpdate = false;
+    std::optional<bool> lastHasEnoughPower;
+    bool zonePowerChangesSubscribed = false;
+
+    static Ref<ConveyorSystemData> Data();
 
     void Init();
+    void CustomUpdate(float deltaTime) override;
+
+    float UpdateInterval() const { return updateInterval; }
+    void SetUpdateInterval(float seconds) { updateInterval = seconds; }
+    bool IsPaused() const;
+    void SetIsPaused(bool value);
+    // The power sources' zone quality reaches the cells'; true without the zone.
+    bool HasEnoughPower() const;
+    Ref<WorldZoneData> ConveyorWorldZone() const;
+
     // Registers the component once, rebuilds the cache and refreshes the no-power icons.
     void AddConveyorObject(const Ref<ConveyorComponent>& component);
     void RemoveConveyorObject(const Ref<ConveyorComponent>& component);
+    void ReconstructConveyorsCache();
+
+    void AddWorker(const Ref<ZombieCraftActivity>& activity);
+    void RemoveWorker(const Ref<ZombieCraftActivity>& activity);
+    Ref<ZombieCraftActivity> TryGetCraftActivity(const Ref<ZombieWgoData>& zombie) const;
+
+    void RefreshNoPowerIconsIfNeeded();
+    // Takes the whole layout out of the world, except the elements marked as not removable.
+    void Clear();
+
+private:
+    REFLECTED(ConveyorSystem);
+
+    void RunTransferStep();
+    void UpdateWorkbenchCrafts(float deltaTime);
+    void UpdateStartElements();
+    void UpdateEndElements();
+    void UpdateElements();
+    void SubscribeToZonePowerChanges();
+    void OnConveyorZoneMembershipChanged(Ref<WgoData> wgoData);
+    void OnConveyorZonePowerPossiblyChanged();
+    void RemoveFromLayout(const Ref<ConveyorComponent>& component);
+    static void RemoveZombieFromWorld(const SGuid& zombieId);
+
+    float updateInterval = 1;
+    Weak<WorldZoneData> subscribedZone;
 };
 
 }  // namespace hollowmere

@@ -1,19 +1,35 @@
 #pragma once
 
+#include "engine/reflect/Reflected.h"
 #include "game/Prelude.h"
 
 namespace hollowmere {
 
-// The saved state of all conveyors.
 class ConveyorComponent;
+class ConveyorSplitterComponent;
+class ConveyorWorkbenchComponent;
 class WorldData;
+class ZombieCraftActivity;
 
+// The saved state of all conveyors, with the caches of the transfer walk.
 class ConveyorSystemData : public Object {
 public:
-    void PrepareForGame(const Ref<WorldData>& worldData);
-    bool isInitialized = false;
+    bool isInitialized = false;  // the new game's conveyor preset has been applied
+    bool isPaused = false;
+    List<Ref<ConveyorComponent>> conveyorComponents;  // registered, in registration order; not saved
+    List<Ref<ZombieCraftActivity>> zombieCraftActivities;
+    float timer = 0;                                  // seconds of powered, unpaused time since the last transfer step
+    List<Ref<ConveyorComponent>> graphStartElements;  // registered and without parents
+    List<Ref<ConveyorComponent>> graphEndElements;    // where the walk starts, in walk order
+    List<Ref<ConveyorWorkbenchComponent>> workbenchElements;
+    List<Ref<ConveyorSplitterComponent>> splitterElements;
 
+    void PrepareForGame(const Ref<WorldData>& worldData);
+    void RestoreConveyorComponents(const Ref<WorldData>& worldData);
     bool ContainsConveyorComponent(const Ref<ConveyorComponent>& component) const;
+
+private:
+    REFLECTED(ConveyorSystemData);
 };
 
 }  // namespace hollowmere

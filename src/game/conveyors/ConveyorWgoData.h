@@ -7,14 +7,33 @@ namespace hollowmere {
 
 class ConveyorComponent;
 
-// The record of one element of a conveyor line.
+// The record of one element of a conveyor line. It owns the element's component, whose class follows the element
+// type of its definition.
 class ConveyorWgoData : public WgoData {
 public:
     void Construct(ConveyorElementType elementType, std::string definitionId, Vector3 position, std::string worldId);
 
-    Ref<ConveyorComponent> GetConveyorComponent() const;
-    // The records that go when this element goes, such as its belt pieces.
-    const List<SGuid>& HardConnectedWGOs() const;
+    Ref<ConveyorComponent> GetConveyorComponent() const { return conveyorComponent; }
+    // Makes the component of that type unless there is one.
+    void TryCreateConveyorComponent(ConveyorElementType elementType);
+    // The records that were built together with this element and go when it goes, such as its belt pieces.
+    const List<SGuid>& HardConnectedWGOs() const { return hardConnectedWGOs; }
+    List<SGuid>& HardConnectedWGOs() { return hardConnectedWGOs; }
+    void UpdateAttachedWgoViewWidgets();
+
+    void PrepareForGame() override;
+    void DeInit() override;
+    void SetDataFromDefinition() override;
+    float GetQuality() override;
+    Ref<MultiInventory> GetCraftableMultiInventory(bool excludeWorkerInventory = false) override;
+
+private:
+    REFLECTED(ConveyorWgoData);
+
+    float PowerSourceQuality();
+
+    Ref<ConveyorComponent> conveyorComponent;
+    List<SGuid> hardConnectedWGOs;
 };
 
 }  // namespace hollowmere

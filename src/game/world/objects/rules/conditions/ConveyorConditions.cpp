@@ -26,9 +26,10 @@ bool ConveyorCondition::IsValid(const Ref<ConditionalDrawerContext>& context) {
 
 bool ConveyorCondition::Evaluate(const Ref<ConditionalDrawerContext>& context) {
     const Ref<ConveyorComponent> conveyor = context->GetConveyorComponent();
-    bool isConnected = conveyor->occupiedConnectorsDirections.Contains(direction);
+    const Direction side = static_cast<Direction>(direction);
+    bool isConnected = conveyor->occupiedConnectorsDirections.Contains(side);
     if (isConnected && requiresInOutFlag) {
-        isConnected = isIn ? conveyor->HasParentsInDirection(direction) : conveyor->HasChildsInDirection(direction);
+        isConnected = isIn ? conveyor->HasParentsInDirection(side) : conveyor->HasChildsInDirection(side);
     }
     switch (conditionType) {
         case ConveyorConditionType::HasConnectedToDirection: return isConnected;
