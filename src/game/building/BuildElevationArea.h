@@ -6,9 +6,9 @@ namespace hollowmere {
 
 // Building ground that lies above a zone's plane.
 struct BuildElevationArea {
-    Rect xzRect;
-    float elevationY = 0;
-    float groundY = 0;
+    Rect GroundRect;  // on x and z: the ground that the raised surface appears to cover
+    float ElevationY = 0;
+    float GroundY = 0;
 };
 
 }  // namespace hollowmere

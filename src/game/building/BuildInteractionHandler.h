@@ -4,7 +4,12 @@
 
 namespace hollowmere {
 
-// What the player can do at a build desk, which opens building mode.
-class BuildInteractionHandler : public WGOInteractionHandlerBase {};
+// What the player can do at a build desk: open its building window.
+class BuildInteractionHandler : public WGOInteractionHandlerBase {
+public:
+    bool Interact(const Ref<PlayerController>& interactor) override;
+    bool HasInteraction(const Ref<PlayerController>& interactor) override;
+    InteractionInfos FormInteractionInfo() override;
+};
 
 }  // namespace hollowmere

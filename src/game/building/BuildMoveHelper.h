@@ -1,19 +1,56 @@
 #pragma once
 
-#include "game/foundation/SGuid.h"
+#include "game/building/BuildMoveData.h"
 
 namespace hollowmere {
 
+class Wgo;
+
+// The one building move of the game: it lifts a building with its group, places it again, or puts it all back.
 class BuildMoveHelper {
 public:
+    // Starts a move; false when one is under way, the object may not move or it has no placing definition.
+    static bool TryLift(const Ref<Wgo>& rootView);
+    // Commits the move; the full-cover parent takes a root that is itself a slot extension.
+    static bool TryPlace(const List<BuildMovePlacement>& placements, const Ref<Wgo>& fullCoverParent,
+                         bool restoreOriginalLinks);
+    static void Cancel();
+
     // Whether building mode has picked the object up to move it.
     static bool IsLifted(const SGuid& uniqueId);
     // A tag that keeps its object where it is, such as "alchemy_chest".
     static bool IsCustomTagNotMovable(std::string_view customTag);
+    static Ref<BuildMoveData> ActiveMove() { return activeMove; }
+    static bool HasActiveMove() { return static_cast<bool>(activeMove); }
+
+    // The records that a lift of this one takes along: itself, its slot extensions and its hard-connected pieces.
+    static void CollectGroup(const Ref<WgoData>& record, List<Ref<WgoData>>& group, OrderedSet<SGuid>& ids);
+    // Called when a save begins to write: a save never holds a lifted group.
+    static void CancelOnSave();
 
 private:
+    static void InstallSaveHooks();
+    static Ref<BuildMoveMember> MakeMember(const Ref<WgoData>& record, const Ref<BuildMoveData>& move,
+                                           const Ref<Wgo>& rootView);
+    static void TryCaptureSlot(const Ref<Wgo>& rootView, const Ref<WgoData>& record, BuildMoveMember& member);
+    static void RememberExternalLinks(BuildMoveData& move);
+    static void CutExternalLinks(const BuildMoveData& move);
+    static void ReleaseOrders(const BuildMoveData& move);
+    static void CollectZombies(BuildMoveData& move);
+    static void RelocateMembers(const BuildMoveData& move, const List<BuildMovePlacement>& placements);
+    static void RestoreLinks(const BuildMoveData& move);
+    static void RelinkExtensions(const BuildMoveData& move, const Ref<Wgo>& fullCoverParent);
+    static void ReturnZombies(const BuildMoveData& move);
+    static void Commit(const List<BuildMovePlacement>& placements, const Ref<Wgo>& fullCoverParent,
+                       bool restoreOriginalLinks);
+    static void AbandonAfterFailure();
+
     // The objects and zombies held in the air by the move under way, from the lift until they are placed.
     static inline OrderedSet<SGuid> liftedIds;
+    static inline OrderedSet<std::string> notMovableCustomTags{"alchemy_chest"};
+    static inline Ref<BuildMoveData> activeMove;
+    static inline bool isPlacing = false;  // a commit is running
+    static inline bool saveHooked = false;
 };
 
 }  // namespace hollowmere
