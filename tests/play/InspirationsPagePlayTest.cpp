@@ -221,8 +221,8 @@ TEST_F(InspirationsPagePlayTest, OnlyABuyableLevelUpGlowsAndRedrawingDoesNotPile
 }
 
 TEST_F(InspirationsPagePlayTest, AZombiesTreeListsOnlyTheZombiePerksOfItsTalent) {
-    const ZombieTalentData orange{"talent_orange"};
-    const Ref<TalentLevelUpsWidgetData> zombieTree = New<TalentLevelUpsWidgetData>(Ref<ZombieWgoData>(), orange);
+    const Ref<ZombieTalentData> orange = New<ZombieTalentData>("talent_orange");
+    const Ref<TalentLevelUpsWidgetData> zombieTree = New<TalentLevelUpsWidgetData>(Ref<ZombieWgoData>(), *orange);
     const Ref<TalentLevelUpsWidgetData> playerTree = New<TalentLevelUpsWidgetData>(Orange());
     ASSERT_FALSE(zombieTree->LevelUps.IsEmpty());
     for (const Ref<TalentLevelUpDef>& levelUp : zombieTree->LevelUps) {

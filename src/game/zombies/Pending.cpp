@@ -1,6 +1,13 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Texture.h"
 #include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/crafting/Orders.h"
+#include "game/items/Item.h"
+#include "game/items/MultiInventory.h"
+#include "game/navigation/movement/MovementComponent.h"
+#include "game/navigation/physics/DockPoint.h"
+#include "game/player/PlayerData.h"
 #include "game/zombies/ZombieCustomizationConfig.h"
 #include "game/zombies/ZombieDeliveryIndication.h"
 #include "game/zombies/ZombieHPActivity.h"
@@ -91,56 +98,14 @@ const OrderedMap<SGuid, Ref<ZombieWgoData>>& ZombieSystemData::Cache() {
     return none;
 }
 
-ZombieCaretakerState ZombieWgoData::CaretakerState() const {
-    PENDING();
-    return {};
-}
-
-ZombieConveyorTransporterState ZombieWgoData::ConveyorTransporterState() const {
-    PENDING();
-    return {};
-}
-
-ZombieQuarrymanState ZombieWgoData::QuarrymanState() const {
-    PENDING();
-    return {};
-}
-
-Ref<IWorkActivity> ZombieWgoData::CurrentActivity() const {
-    PENDING();
-    return {};
-}
-
 void ZombieWgoData::OnAddOrgan(const Ref<Item>&) { PENDING(); }
-
-void ZombieWgoData::SetZombieItem(const Ref<Item>&) { PENDING(); }
-
-Ref<ZombieWgoData> ZombieSystemData::GetZombie(const SGuid&) const {
-    PENDING();
-    return {};
-}
 
 Ref<Item> ZombieWgoData::Hand() const {
     PENDING();
     return {};
 }
 
-ZombieType ZombieWgoData::GetZombieType() const {
-    PENDING();
-    return {};
-}
-
 int ZombieWgoData::GetMasteryLevelForTalentBranch(std::string_view, const Ref<CraftDefBase>&) {
-    PENDING();
-    return {};
-}
-
-Ref<Item> ZombieWgoData::CaretakerPortableItem() const {
-    PENDING();
-    return {};
-}
-
-ZombieGardenerState ZombieWgoData::GardenerState() const {
     PENDING();
     return {};
 }
@@ -218,24 +183,7 @@ Ref<SkinPresetHM2> ZombieSkinHelper::CopySkinPresetAndChangeHead(const Ref<SkinP
     return {};
 }
 
-int ZombieWgoData::CaretakerStateValue() const {
-    PENDING();
-    return {};
-}
-
-void ZombieWgoData::InvokeOnAnimationStateChanged(bool) { PENDING(); }
-
 void ZombieWgoData::SyncPorterBackpackLayer() { PENDING(); }
-
-bool ZombieWgoData::ShouldShowNoStorageIcon() const {
-    PENDING();
-    return {};
-}
-
-Ref<WgoData> ZombieWgoData::AttachedWgoData() const {
-    PENDING();
-    return {};
-}
 
 bool ZombieDeliveryIndication::ShouldShowNoCaretakerAssigned(const Ref<WgoData>&) {
     PENDING();
@@ -395,11 +343,6 @@ float ZombieHPActivity::GetInsanityCostPerTick(const Ref<Item>&) {
 
 void ZombieWgoData::AbortFailedGardenerHPWork(Ref<ZombieHPActivity>, bool) { PENDING(); }
 
-List<SGuid> ZombieWgoData::CrafterOrders() const {
-    PENDING();
-    return {};
-}
-
 void ZombieWgoData::CrafterOnOrderExecuted(Ref<OrderBase>) { PENDING(); }
 
 void ZombieWgoData::AttachToCraftWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
@@ -412,4 +355,228 @@ Ref<ZombieWgoData> ZombieSystemData::PutZombieFromStoreToGameSceneAsCommon(Ref<P
     return {};
 }
 
+Ref<ZombieWgoData> ZombieWgoData::CreateFighterFromThis(Vector3, std::string, Direction) {
+    PENDING();
+    return {};
+}
+Ref<Item> ZombieWgoData::Collar() const {
+    PENDING();
+    return {};
+}
+int ZombieWgoData::AttackValue() const {
+    PENDING();
+    return {};
+}
+int ZombieWgoData::ArmorValue() const {
+    PENDING();
+    return {};
+}
+int ZombieWgoData::WhiteSkulls() const {
+    PENDING();
+    return {};
+}
+int ZombieWgoData::RedSkulls() const {
+    PENDING();
+    return {};
+}
+bool ZombieWgoData::SkullsInCollarBorders(int, int) const {
+    PENDING();
+    return {};
+}
+void ZombieWgoData::EnsureEquipmentIds() { PENDING(); }
+void ZombieWgoData::EquipItem(const Ref<Item>&) { PENDING(); }
+void ZombieWgoData::ReleaseBodyLimit() { PENDING(); }
+Ref<MultiInventory> ZombieWgoData::WorkerMultiInventory() {
+    PENDING();
+    return {};
+}
+Ref<Inventory> ZombieWgoData::CraftableObjectCraftInventory() {
+    PENDING();
+    return {};
+}
+Ref<MultiInventory> ZombieWgoData::GetCraftableMultiInventory(bool) {
+    PENDING();
+    return {};
+}
+Ref<ZombieTalentData> ZombieWgoData::GetTalentBranch(std::string_view) const {
+    PENDING();
+    return {};
+}
+void ZombieWgoData::SyncTalentLevelUpsFromBalance() { PENDING(); }
+void ZombieWgoData::UpdateDisabledTalentLevelUps() { PENDING(); }
+int ZombieWgoData::GetPerksCraftStartTicksBonusValue(const Ref<CraftDefBase>&) const {
+    PENDING();
+    return {};
+}
+int ZombieWgoData::GetPerksCraftAddTotalProgressTicksValue(const Ref<CraftDefBase>&) const {
+    PENDING();
+    return {};
+}
+float ZombieWgoData::GetPerksEnergyBonusValue(const Ref<CraftDefBase>&) const {
+    PENDING();
+    return {};
+}
+float ZombieWgoData::GetPerksInsanityBonusValue(const Ref<CraftDefBase>&) const {
+    PENDING();
+    return {};
+}
+void ZombieWgoData::AttachToStationWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
+void ZombieWgoData::AttachToPowerSourceWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
+void ZombieWgoData::AttachToGardenStationWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
+void ZombieWgoData::AttachToConveyorTransporterStationWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
+void ZombieWgoData::AttachToPorterStation(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
+void ZombieWgoData::AttachToQuarryWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
+void ZombieWgoData::AttachToFightersContainer(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
+void ZombieWgoData::ReleaseFighterRole() { PENDING(); }
+void ZombieWgoData::DeInit() { PENDING(); }
+void ZombieWgoData::OnReleaseWgoPartToPool() { PENDING(); }
+void ZombieWgoData::CustomUpdate(float) { PENDING(); }
+void ZombieWgoData::OnPathComplete(Ref<MovementComponent>) { PENDING(); }
+void ZombieWgoData::OnOrderAdded(Ref<OrderBase>) { PENDING(); }
+void ZombieWgoData::OnOrderRemoved(Ref<OrderBase>) { PENDING(); }
+bool ZombieWgoData::ShouldMoveWithHost(const Ref<WgoData>&) const {
+    PENDING();
+    return {};
+}
+void ZombieWgoData::PauseForMove(const Ref<WgoData>&) { PENDING(); }
+void ZombieWgoData::WaitForLiftedStation() { PENDING(); }
+void ZombieWgoData::ReleaseOrderForMove(Ref<OrderBase>) { PENDING(); }
+void ZombieWgoData::ResumeAfterMove(Ref<WgoData>, int) { PENDING(); }
+void ZombieWgoData::SnapDockAfterMove(Ref<WgoData>, int) { PENDING(); }
+void ZombieWgoData::SnapToMovedHost(Ref<WgoData>, int) { PENDING(); }
+void ZombieWgoData::OccupyMovedDock(Ref<WgoData>, int) { PENDING(); }
+bool ZombieWgoData::TryGetActiveDockPoint(const Ref<WgoData>&, int, Weak<DockPoint>&) {
+    PENDING();
+    return {};
+}
+void ZombieWgoData::ResumeGoToStationAfterStationPlaced() { PENDING(); }
+void ZombieWgoData::RepathAfterMove(const OrderedSet<SGuid>&) { PENDING(); }
+void ZombieWgoData::PrepareForGame() { PENDING(); }
+void ZombieWgoData::PrepareAssignedZombie() { PENDING(); }
+bool ZombieWgoData::TryGetAssignedZombieLoadFailure(std::string&) {
+    PENDING();
+    return {};
+}
+std::string ZombieWgoData::DescribeMissingZone(const Ref<WgoData>&) const {
+    PENDING();
+    return {};
+}
+void ZombieWgoData::DropAssignedZombieOnGround(std::string) { PENDING(); }
+void ZombieWgoData::ReleaseFailedAssignedZombie(std::string) { PENDING(); }
+bool ZombieWgoData::IsThisZombieWorker(const Ref<IWorker>&) const {
+    PENDING();
+    return {};
+}
+std::string ZombieWgoData::DescribeForLoadLog() const {
+    PENDING();
+    return {};
+}
+void ZombieWgoData::SetCaretakerPortableItem(Ref<Item>) { PENDING(); }
+void ZombieWgoData::SetCaretakerState(ZombieCaretakerState) { PENDING(); }
+void ZombieWgoData::CaretakerUpdateBehaviour(float) { PENDING(); }
+void ZombieWgoData::CaretakerOnPathSuccess() { PENDING(); }
+void ZombieWgoData::CaretakerOnOrderRemoved(Ref<OrderBase>) { PENDING(); }
+void ZombieWgoData::CaretakerTryStopOrderExecution() { PENDING(); }
+void ZombieWgoData::CaretakerTryMoveToCurrentTarget() { PENDING(); }
+bool ZombieWgoData::CrafterHasOrderMatching(const std::function<bool(const Ref<OrderBase>&)>&) const {
+    PENDING();
+    return {};
+}
+void ZombieWgoData::CrafterHandleCraftStatusChange(CraftComponentStatus) { PENDING(); }
+void ZombieWgoData::CrafterHandleCraftProgressChange(float) { PENDING(); }
+void ZombieWgoData::CrafterOnCraftAddedToQueue(Ref<CraftElementBase>) { PENDING(); }
+void ZombieWgoData::CrafterOnCraftRemovedFromQueue(Ref<CraftElementBase>) { PENDING(); }
+void ZombieWgoData::CrafterOnOrderAdded(Ref<OrderBase>) { PENDING(); }
+void ZombieWgoData::CrafterOnOrderRemoved(Ref<OrderBase>) { PENDING(); }
+void ZombieWgoData::CrafterStartCraftActivity(bool, bool) { PENDING(); }
+void ZombieWgoData::CrafterStopCraftActivity() { PENDING(); }
+void ZombieWgoData::CrafterTryPlaceOrderForCurrentCraftOrStartIt() { PENDING(); }
+void ZombieWgoData::CrafterDropCraftInventory() { PENDING(); }
+void ZombieWgoData::CrafterOnCraftActivityStateChanged() { PENDING(); }
+void ZombieWgoData::CrafterUpdateWorkPointAnimation() { PENDING(); }
+bool ZombieWgoData::IsDeliveringCrafterStation(const Ref<WgoData>&) {
+    PENDING();
+    return {};
+}
+bool ZombieWgoData::IsDeliveryCrafterOffStation() const {
+    PENDING();
+    return {};
+}
+void ZombieWgoData::TryResumeCrafterWorkAfterLoad() { PENDING(); }
+void ZombieWgoData::ConveyorCrafterHandleCraftStatusChange(CraftComponentStatus) { PENDING(); }
+void ZombieWgoData::ConveyorHadleCraftStatusChange(CraftComponentStatus) { PENDING(); }
+void ZombieWgoData::ConveyorCrafterOnCraftAddedToQueue(Ref<CraftElementBase>) { PENDING(); }
+void ZombieWgoData::ConveyorCrafterOnCraftRemovedFromQueue(Ref<CraftElementBase>) { PENDING(); }
+void ZombieWgoData::ConveyorCrafterTryStartCurrentCraft() { PENDING(); }
+void ZombieWgoData::ConveyorCrafterOnItemsAdded(const List<Ref<Item>>&) { PENDING(); }
+void ZombieWgoData::ConveyorCrafterStartCraftActivity(bool) { PENDING(); }
+void ZombieWgoData::ConveyorCrafterStopCraftActivity() { PENDING(); }
+void ZombieWgoData::ConveyorCrafterOnCraftActivityStateChanged() { PENDING(); }
+void ZombieWgoData::ConveyorTransporterUpdateBehaviour(float) { PENDING(); }
+void ZombieWgoData::ConveyorTransporterOnPathSuccess() { PENDING(); }
+void ZombieWgoData::ConveyorTransporterOnOrderRemoved(Ref<OrderBase>) { PENDING(); }
+void ZombieWgoData::ConveyorTransporterTryStopOrderExecution() { PENDING(); }
+void ZombieWgoData::ConveyorTransporterTryMoveToCurrentTarget() { PENDING(); }
+void ZombieWgoData::PorterOnPathComplete(Ref<MovementComponent>) { PENDING(); }
+void ZombieWgoData::TryClearPorterStationFlag() { PENDING(); }
+void ZombieWgoData::SetGardenerState(ZombieGardenerState) { PENDING(); }
+void ZombieWgoData::GardenerUpdateBehaviour(float) { PENDING(); }
+void ZombieWgoData::GardenerOnPathSuccess() { PENDING(); }
+void ZombieWgoData::GardenerOnOrderRemoved(Ref<OrderBase>) { PENDING(); }
+void ZombieWgoData::GardenerTryStopOrderExecution() { PENDING(); }
+void ZombieWgoData::GardenerTryMoveToCurrentTarget() { PENDING(); }
+void ZombieWgoData::GardenerTryStartOrderExecutionOrGoToStation() { PENDING(); }
+void ZombieWgoData::GardenerStopCraftActivity() { PENDING(); }
+void ZombieWgoData::GardenerDropCargo() { PENDING(); }
+void ZombieWgoData::GardenerClearBedWorkerIfMe(Ref<WgoData>) { PENDING(); }
+void ZombieWgoData::GardenerOnCraftActivityStateChanged() { PENDING(); }
+void ZombieWgoData::GardenerOnWorkActivityStateChanged() { PENDING(); }
+void ZombieWgoData::GardenerHandleWorkStatusChange() { PENDING(); }
+void ZombieWgoData::TryReleaseGardenerStationAfterFailedLoad() { PENDING(); }
+void ZombieWgoData::SetQuarrymanState(ZombieQuarrymanState) { PENDING(); }
+void ZombieWgoData::QuarrymanUpdateBehaviour(float) { PENDING(); }
+void ZombieWgoData::QuarrymanOnPathSuccess() { PENDING(); }
+void ZombieWgoData::QuarrymanTryMoveToCurrentTarget() { PENDING(); }
+void ZombieWgoData::QuarrymanHandleCraftStatusChange(CraftComponentStatus) { PENDING(); }
+void ZombieWgoData::QuarrymanStartCraftActivity(bool) { PENDING(); }
+void ZombieWgoData::QuarrymanStopCraftActivity() { PENDING(); }
+void ZombieWgoData::QuarrymanOnCraftActivityStateChanged() { PENDING(); }
+Vector3 ZombieWgoData::QuarrymanGetDropPosition(bool) const {
+    PENDING();
+    return {};
+}
+Ref<ZombieWgoData> ZombieSystemData::GetZombie(const SGuid&) const {
+    PENDING();
+    return {};
+}
+Ref<ZombieWgoData> ZombieSystemData::CreateZombieDrop(std::string, float, float, float, std::string, Ref<Item>,
+                                                      std::string, bool) {
+    PENDING();
+    return {};
+}
+void ZombieSystemData::PutZombieFromGameSceneToStoreForPlayer(Ref<PlayerData>, const Ref<ZombieWgoData>&) { PENDING(); }
+Ref<ZombieWgoData> ZombieSystemData::PutZombieFromStoreToGameScene(SGuid, std::string, float, float, float, Direction) {
+    PENDING();
+    return {};
+}
+Ref<Item> ZombieSystemData::ResolveOverheadZombieItem(const Ref<PlayerData>&, const Ref<Item>&) {
+    PENDING();
+    return {};
+}
+Ref<ZombieWgoData> ZombieSystemData::PutZombieFromStoreToGameSceneFromPlayer(Ref<PlayerData>, Ref<Item>, std::string,
+                                                                             float, float, float, Direction) {
+    PENDING();
+    return {};
+}
+Ref<ZombieWgoData> ZombieSystemData::PutZombieFromStoreToGameSceneAsAssistant(Ref<PlayerData>, Ref<Item>, std::string,
+                                                                              float, float, float, Direction) {
+    PENDING();
+    return {};
+}
+Ref<ZombieWgoData> ZombieSystemData::PutZombieFromStoreToGameSceneAsGardener(Ref<PlayerData>, Ref<Item>, std::string,
+                                                                             float, float, float, Direction) {
+    PENDING();
+    return {};
+}
+void ZombieSystemData::RemoveZombie(SGuid) { PENDING(); }
 }  // namespace hollowmere

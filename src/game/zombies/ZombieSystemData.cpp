@@ -4,6 +4,9 @@
 
 namespace hollowmere {
 
-REFLECT(ZombieSystemData, Object) { FIELD(zombieOnSceneWgoIds); }
+REFLECT(ZombieSystemData, Object) {
+    FIELD(zombieDrops);
+    FIELD(zombieOnSceneWgoIds);
+}
 
 }  // namespace hollowmere

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/foundation/ObjectLinkedToDefinition.h"
 
 namespace hollowmere {
 
+class TalentDef;
+
 // One talent branch of a zombie: how far it has grown and which level-ups the zombie studied in it.
-class ZombieTalentData {
+class ZombieTalentData : public ObjectLinkedToDefinition<TalentDef> {
 public:
-    std::string id;  // the talent's id
-    int curTalentValue = 0;
+    int curTalentValue = 0;  // the branch's mastery
     List<std::string> studiedLevelUps;
 };
 

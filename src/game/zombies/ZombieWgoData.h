@@ -3,15 +3,20 @@
 #include "game/crafting/IWorkActivity.h"
 #include "game/crafting/IWorker.h"
 #include "game/definitions/TalentLevelUpDef.h"
+#include "game/world/data/SharedValue.h"
 #include "game/world/data/WgoData.h"
 #include "game/zombies/ZombieCraftActivity.h"
+#include "game/zombies/ZombieTalentData.h"
 
 namespace hollowmere {
 
 class CraftDefBase;
 class CraftElement;
+class DockPoint;
+class MultiInventory;
 class OrderBase;
 class ZombieHPActivity;
+enum class CraftComponentStatus;
 enum class CraftStatus;
 
 enum class ZombieType {
@@ -26,43 +31,220 @@ enum class ZombieType {
     Fighter,
     Quarryman
 };
+// The values of these four are stored in saves.
 enum class ZombieGardenerState {
     OnStation = 0,
+    GoToStation = 1,
+    TeleportSeedsFromMultiInventory = 2,
+    GoToGardenBedToPlantSeeds = 3,
     PlantingSeeds = 4,
+    GoToGardenBedToTakePlants = 5,
     GatheringPlants = 6,
     WaitingForWgoDeath = 7,
+    FailedToFindPath = 8,
     CanNotPutItemToInventory = 9,
+    GoToWorkbenchToDeliverOrderItem = 10,
+    GoToWorkbenchToStartCraft = 11,
+    GoToWorkbenchToFinishCraft = 12,
+    GoToWorkbenchToPickUpOrderItem = 13,
+    WaitingForStationMove = 14,
 };
-// The values that other systems rely on; the caretaker's state machine has more.
 enum class ZombieCaretakerState {
     OnStation = 0,
     GoToStation = 1,
+    GoToInventoryToPickUpOrderItem = 2,
     PickingUpOrderItemFromInventory = 3,
+    GoToZombieToDeliverOrderItem = 4,
+    GoToZombieToPickUpOrderItem = 5,
+    GoToInventoryToDeliverOrderItem = 6,
+    GoToInventoryToPutPortableItemWithExistingOrder = 7,
+    GoToInventoryToPutPortableItemWithoutExistingOrder = 8,
     WaitingOtherCaretakersOnInventory = 9,
     FailedToFindPath = 10,
     CanNotPutItemToInventory = 11,
+    GoToWorkbenchToStartCraft = 12,
+    GoToWorkbenchToFinishCraft = 13,
     WaitingForStationMove = 14,
 };
-
-enum class ZombieConveyorTransporterState { OnStation = 0, CanNotPutItemToInventory = 5, WaitingForStationMove = 6 };
-enum class ZombieQuarrymanState { Mining = 0, FailedToFindPath = 4 };
+enum class ZombieConveyorTransporterState {
+    OnStation = 0,
+    GoToStation = 1,
+    GoToStationCellToPickUp = 2,
+    GoToStorageToPutItem = 3,
+    FailedToFindPath = 4,
+    CanNotPutItemToInventory = 5,
+    WaitingForStationMove = 6,
+};
+// Above `WaitingForStorage` the quarryman walks.
+enum class ZombieQuarrymanState {
+    Mining = 0,
+    WaitingForStorage = 1,
+    GoToStorageToPutItem = 2,
+    GoToQuarry = 3,
+    FailedToFindPath = 4
+};
 
 class ZombieWgoData : public WgoData, public IWorker {
 public:
-    Event<> OnCaretakerStateChanged;
-    // A zombie brought tech points to a station: (station, zombie, "tech_red", "tech_green" or "tech_blue", amount).
-    static inline Event<Ref<WgoData>, Ref<ZombieWgoData>, std::string, int> OnTechPointsAddedToZombie;
+    static constexpr float CARETAKER_WAITING_NEAR_INVENTORY_DISTANCE = 2.0f;
+    static constexpr int GARDENER_CARGO_SLOTS = 4;
+    static constexpr float QUARRYMAN_RETRY_DELAY = 1.0f;    // seconds
+    static constexpr float FAILED_PATH_RETRY_DELAY = 1.0f;  // seconds before a failed walk is tried again
+
     Event<AnimationState, bool> OnAnimationStateChanged;  // whether to play its sound
-    Event<> CrafterOnOrderAddedEvent;
-    Event<> CrafterOnOrderRemovedEvent;
-    Event<Ref<Item>, bool> OnSetOverheadItem;  // whether to play its sound
+    Event<Ref<Item>, bool> OnSetOverheadItem;             // whether to play its sound
     Event<> OnRemoveOverheadItem;
     Event<Ref<Item>> OnSetInteractingItem;
     Event<> OnRemoveInteractingItem;
     Event<Ref<Inventory>> OnEquipmentChanged;
+    Event<> OnCaretakerStateChanged;
+    // A zombie brought tech points to a station: (station, zombie, "tech_red", "tech_green" or "tech_blue", amount).
+    static inline Event<Ref<WgoData>, Ref<ZombieWgoData>, std::string, int> OnTechPointsAddedToZombie;
+    static inline Event<> OnTalentLevelUpPurchased;
+    Event<> CrafterOnOrderAddedEvent;
+    Event<> CrafterOnOrderRemovedEvent;
 
-    Ref<Item> zombieItem;                      // the body the zombie was made from
-    List<std::string> disabledTalentLevelUps;  // studied level-ups that are switched off
+    // Saved. The name is a text key "zombie_name_N"; `nameRandomed` when it was made up rather than taken from the
+    // pool of free names.
+    std::string name;
+    bool nameRandomed = false;
+    ZombieType zombieType{};
+    Ref<Item> zombieItem;           // the body; its unique id is the zombie's
+    SGuid attachedWgoDataUniqueId;  // the station it works for
+    AnimationState curAnimState{};
+    SGuid equippedHand;
+    SGuid equippedArmor;
+    SGuid equippedCollar;
+    SGuid equippedWeapon;
+    Ref<SharedList<Ref<ZombieTalentData>>> talentData;  // shared with the forms made from this zombie
+    List<std::string> disabledTalentLevelUps;           // studied level-ups that are switched off
+    int techRed = 0;
+    int techBlue = 0;
+    int techGreen = 0;
+
+    List<SGuid> crafterOrders;
+    std::string crafterOrderedCraftId;
+
+    // The caretaker's carried item is also the gardener's and the quarryman's.
+    SGuid caretakerExecutingOrder;
+    Ref<Item> caretakerPortableItem;
+    ZombieCaretakerState caretakerState{};
+    ZombieCaretakerState caretakerPreviousState{};
+    SGuid caretakerCurrentTargetUniqueId;
+    SGuid caretakerCurrentMovementTargetUniqueId;
+    float caretakerPickingUpFromInventoryTime = 0;
+    float caretakerTimeForCheckFailedPathAgain = 0;
+
+    Ref<Inventory> porterInventory;
+
+    SGuid gardenerExecutingOrder;
+    Ref<Item> gardenerPortableItem;  // kept for old saves; the gardener carries in `caretakerPortableItem`
+    ZombieGardenerState gardenerState{};
+    ZombieGardenerState gardenerPreviousState{};
+    SGuid gardenerCurrentTargetUniqueId;
+    SGuid gardenerCurrentMovementTargetUniqueId;
+    float gardenerPickingUpFromInventoryTime = 0;
+    float gardenerTimeForCheckFailedPathAgain = 0;
+    SGuid gardenerStation;
+    int failedGardenerHPStrikes = 0;  // not saved
+    SGuid gardenerCurrentWorkingWgo;
+    Ref<Inventory> gardenerCargoInventory;  // made on first use
+
+    SGuid conveyorTransporterExecutingOrder;
+    Ref<Item> conveyorTransporterPortableItem;
+    ZombieConveyorTransporterState conveyorTransporterState{};
+    ZombieConveyorTransporterState conveyorTransporterPreviousState{};
+    SGuid conveyorTransporterCurrentTargetUniqueId;
+    SGuid conveyorTransporterCurrentMovementTargetUniqueId;
+    float conveyorTransporterTimeForCheckFailedPathAgain = 0;
+
+    ZombieQuarrymanState quarrymanState{};
+    ZombieQuarrymanState quarrymanPreviousState{};
+    SGuid quarrymanCurrentTargetUniqueId;
+    SGuid quarrymanCurrentMovementTargetUniqueId;
+    float quarrymanTimeForCheckFailedPathAgain = 0;
+
+    // Not saved.
+    Ref<WgoData> attachedWgoData;  // the station, looked up by id on first use
+    bool releasedAfterFailedLoad = false;
+    bool isReevaluatingCrafterCraft = false;
+    Ref<IWorkActivity> currentActivity;
+
+    ZombieWgoData();
+    // A new zombie: talents seeded from the balance and a name rolled.
+    void Construct(std::string definitionId, Vector3 position, std::string worldId = {});
+
+    // The record (ZombieWgoData.cpp)
+
+    std::string ToString() const override;
+    ZombieType GetZombieType() const { return zombieType; }
+    const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+    // Gives the current name back to the pool first.
+    void SetName(std::string newName, bool randomed);
+    void CopyNameTo(const Ref<ZombieWgoData>& target) const;
+    void RollName();
+    Ref<Item> ZombieItem() const { return zombieItem; }
+    void SetZombieItem(const Ref<Item>& item);
+    SGuid Id() const override { return uniqueId; }
+    Ref<IWorkActivity> WorkerActivity() const { return currentActivity; }
+    GameRes& WorkerGameRes() const { return GetGameRes(); }
+    // The station it works at; none for a free zombie.
+    Ref<WgoData> AttachedWgoData() const;
+    Ref<ZombieCraftActivity> GetZombieCraftActivity() const;
+    Ref<ZombieHPActivity> GetZombieHPActivity() const;
+    // The work the zombie does now, or none.
+    Ref<IWorkActivity> CurrentActivity() const { return currentActivity; }
+    bool IsAssignedToWorkstation() const;
+    bool ShouldShowNoStorageIcon() const;
+    void UpdateAttachedWgoViewWidgets();
+    void UpdateOwnWgoViewWidgets();
+    bool IsAtWorkPoint(const Ref<CraftElementBase>& craft, std::string_view pointKey, std::string_view waitKey) const;
+
+    void SetCustomAnimationState(AnimationState state);
+    // Raises the current state again, so that a new view shows it.
+    void InvokeOnAnimationStateChanged(bool playSound);
+    void SetDefaultAnimState();
+
+    // The new records that take over this stored zombie's identity and body; this one is dropped afterwards.
+    Ref<ZombieWgoData> CreateAssistantFromThis(Vector3 position, std::string gameSceneId, Direction direction);
+    Ref<ZombieWgoData> CreateCommonZombieFromThis(Vector3 position, std::string gameSceneId, Direction direction);
+    Ref<ZombieWgoData> CreateFighterFromThis(Vector3 position, std::string gameSceneId, Direction direction);
+
+    // Equipment and body (ZombieWgoDataBody.cpp)
+
+    // The empty item when none is equipped.
+    Ref<Item> Hand() const;
+    Ref<Item> Armor() const;
+    Ref<Item> Weapon() const;
+    Ref<Item> Collar() const;
+    int AttackValue() const;
+    int ArmorValue() const;
+    int WhiteSkulls() const;
+    int RedSkulls() const;
+    bool SkullsInCollarBorders(int red, int white) const;
+    void EnsureEquipmentIds();
+    void OnAddOrgan(const Ref<Item>& item);
+    void OnRemoveOrgan(const Ref<Item>& item);
+    // Puts an item of the body into the slot that its type calls for.
+    void EquipItem(const Ref<Item>& item);
+    void ReleaseBodyLimit();
+
+    // The worker (ZombieWgoDataWorker.cpp)
+
+    Ref<MultiInventory> WorkerMultiInventory();
+    Ref<Inventory> WorkerInventory() override;
+    // The slots of the zombie's hand and armor.
+    Ref<Inventory> WorkerToolInventory() const;
+    Ref<Inventory> CraftableObjectCraftInventory() override;
+    Ref<MultiInventory> GetCraftableMultiInventory(bool excludeWorkerInventory = false) override;
+    void AddRes(std::string_view type, float value) override;
+    void MultiplyRes(std::string_view type, float factor) override;
+    void SetRes(std::string_view type, float value) override;
+    // A missing value reads 0, whatever the default.
+    float GetRes(std::string_view type, float defaultValue = 0) const override;
+
+    // Talents, perks and mastery (ZombieWgoDataTalents.cpp)
 
     // Its talent trees: what it studied, what it may study next and what that costs it.
     TalentLevelUpDef::State GetLevelUpState(const Ref<TalentLevelUpDef>& levelUp) const;
@@ -71,81 +253,188 @@ public:
     bool IsEnoughResourcesToBuyTalentLevelUp(const Ref<TalentLevelUpDef>& levelUp) const;
     bool IsEnoughFreeSkullsToBuyTalentLevelUp(const Ref<TalentLevelUpDef>& levelUp) const;
     void PurchaseTalentLevelUp(const Ref<TalentLevelUpDef>& levelUp, bool free);
-    Ref<Item> conveyorTransporterPortableItem;
-
-    // The empty item when none is equipped.
-    Ref<Item> Weapon() const;
-    // The slots of the zombie's hand and armor.
-    Ref<Inventory> WorkerToolInventory() const;
+    Ref<ZombieTalentData> GetTalentBranch(std::string_view talentId) const;
+    void SyncTalentLevelUpsFromBalance();
+    // Switches studied level-ups off or on again as the red skulls of the body allow.
+    void UpdateDisabledTalentLevelUps();
     // Whether the zombie carries the tool that the craft at the station needs.
     bool HasToolForWork(const Ref<WgoData>& station, const Ref<CraftDefBase>& craft) const;
-    Ref<OrderBase> CrafterCurrentOrder() const;
-    bool CrafterIsEnoughMastery(const Ref<WgoData>& station) const;
-    Ref<Item> Hand() const;
-    ZombieType GetZombieType() const;
+    bool HasToolForWork(const Ref<WgoData>& station, Ref<Item>& possibleTool) const;
     int GetMasteryLevelForTalentBranch(std::string_view branchId, const Ref<CraftDefBase>& craftDef = {}) override;
     int GetPerksCraftMasteryBonusValue(const Ref<CraftDefBase>& craftDef) const override;
+    int GetPerksCraftStartTicksBonusValue(const Ref<CraftDefBase>& craftDef) const;
+    int GetPerksCraftAddTotalProgressTicksValue(const Ref<CraftDefBase>& craftDef) const;
+    float GetPerksEnergyBonusValue(const Ref<CraftDefBase>& craftDef) const;
+    float GetPerksInsanityBonusValue(const Ref<CraftDefBase>& craftDef) const;
     Ref<Item> GetToolForWorkOnCraft(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef) const override;
-
-    Ref<Item> CaretakerPortableItem() const;
-    int CaretakerStateValue() const;
-    // Raises the current state again, so that a new view shows it.
-    void InvokeOnAnimationStateChanged(bool playSound);
-    void SyncPorterBackpackLayer();
-    void UnAttachFromWgoData(bool clearWorker);
-    bool ShouldShowNoStorageIcon() const;
-    // The station it works at; none for a free zombie.
-    Ref<WgoData> AttachedWgoData() const;
-    ZombieGardenerState GardenerState() const;
-    ZombieCaretakerState CaretakerState() const;
-    ZombieConveyorTransporterState ConveyorTransporterState() const;
-    ZombieQuarrymanState QuarrymanState() const;
-    // The work the zombie does now, or none.
-    Ref<IWorkActivity> CurrentActivity() const;
-    bool GardenerCanCarry(const Ref<Item>& item);
-    bool GardenerRefusesGatherOrders() const;
-    void SetZombieItem(const Ref<Item>& item);
-    void OnAddOrgan(const Ref<Item>& item);
-    void OnRemoveOrgan(const Ref<Item>& item);
-
-    SGuid Id() const override { return uniqueId; }
-    Ref<Inventory> WorkerInventory() override;
-    Ref<Item> Armor() const;
+    // The zombie's own energy, tool and mastery checks for a craft it works.
+    CraftStatus CheckWorkerDependentValues(const Ref<CraftElement>& element, float deltaTime, bool skipEnergyCheck,
+                                           bool skipInsanityCheck);
     using WgoData::DoTechPointsReward;
     void DoTechPointsReward(Ref<WgoData> source, int r, int g, int b);
     // Undoes the talent levels that the zombie bought.
     void RespecSpentTalents(Ref<WgoData> source);
 
-    // The zombie's named values as a worker.
-    void AddRes(std::string_view type, float value) override;
-    void MultiplyRes(std::string_view type, float factor) override;
-    void SetRes(std::string_view type, float value) override;
-    float GetRes(std::string_view type, float defaultValue = 0) const override;
-    void CrafterAddCraftDrop(Ref<Item> item);
-    void CrafterOnAttachedWgoCraftEnd(Ref<CraftElementBase> craftElement);
-    void ConveyorCrafterOnAttachedWgoCraftEnd(Ref<CraftElementBase> craftElement);
-    void QuarrymanOnAttachedWgoCraftEnd(Ref<CraftElementBase> craftElement);
-    void QuarrymanTakeCraftOutput(List<Ref<Item>> items);
-    // The zombie's own energy, tool and mastery checks for a craft it works.
-    CraftStatus CheckWorkerDependentValues(const Ref<CraftElement>& element, float deltaTime, bool skipEnergyCheck,
-                                           bool skipInsanityCheck);
-    void CrafterReevaluateCurrentCraft();
-    // After a big item of its craft was dropped, the crafter finishes the craft and goes on with the queue.
-    void CrafterFinishAndContinueAfterBigItemDropped();
-    // A zombie that keeps working while its station is moved in building mode.
-    bool WorksWhileHostMoves() const;
-    Ref<Inventory> GardenerCargo();
-    void GardenerStopWorkActivity(SGuid target, bool clearWorker);
-    // The gardener gives up the care of a plot whose activity broke; `countStrike` adds to its failed strikes.
-    void AbortFailedGardenerHPWork(Ref<ZombieHPActivity> activity, bool countStrike);
+    // Role attachment (ZombieWgoDataAttach.cpp)
 
-    // The ids of the zone orders that the crafter placed, in the order they were added.
-    List<SGuid> CrafterOrders() const;
-    // Someone carried out one of the crafter's orders; the crafter forgets it and goes on.
-    void CrafterOnOrderExecuted(Ref<OrderBase> order);
     // Put the zombie on a station as its crafter, or as the crafter of a conveyor workbench.
     void AttachToCraftWgoData(SGuid uniqueId, Ref<Item> zombie, Ref<DockPointData> dockPointData);
     void AttachToConveyorCraftWgoData(SGuid uniqueId, Ref<Item> zombie, Ref<DockPointData> dockPointData);
+    void AttachToStationWgoData(SGuid uniqueId, Ref<Item> zombie, Ref<DockPointData> dockPointData);
+    void AttachToPowerSourceWgoData(SGuid uniqueId, Ref<Item> zombie, Ref<DockPointData> dockPointData);
+    void AttachToGardenStationWgoData(SGuid uniqueId, Ref<Item> zombie, Ref<DockPointData> dockPointData);
+    void AttachToConveyorTransporterStationWgoData(SGuid uniqueId, Ref<Item> zombie, Ref<DockPointData> dockPointData);
+    void AttachToPorterStation(SGuid uniqueId, Ref<Item> zombie, Ref<DockPointData> dockPointData);
+    void AttachToQuarryWgoData(SGuid uniqueId, Ref<Item> zombie, Ref<DockPointData> dockPointData);
+    void AttachToFightersContainer(SGuid uniqueId, Ref<Item> zombie, Ref<DockPointData> dockPointData);
+    void ReleaseFighterRole();
+    // Leaves the zombie free where it stands. A porter's backpack drops in front of the player when asked.
+    void UnAttachFromWgoData(bool dropPorterInventoryNearPlayer);
+    void DeInit() override;
+    void OnReleaseWgoPartToPool() override;
+
+    // The work update and moving stations (ZombieWgoDataUpdate.cpp)
+
+    void CustomUpdate(float deltaTime);
+    void OnPathComplete(Ref<MovementComponent> component) override;
+    void OnOrderAdded(Ref<OrderBase> order);
+    void OnOrderRemoved(Ref<OrderBase> order);
+    bool ShouldMoveWithHost(const Ref<WgoData>& host) const;
+    void PauseForMove(const Ref<WgoData>& host);
+    void WaitForLiftedStation();
+    void ReleaseOrderForMove(Ref<OrderBase> order);
+    void ResumeAfterMove(Ref<WgoData> host, int dockIndex);
+    void SnapDockAfterMove(Ref<WgoData> host, int dockIndex);
+    void SnapToMovedHost(Ref<WgoData> host, int dockIndex);
+    void OccupyMovedDock(Ref<WgoData> host, int dockIndex);
+    static bool TryGetActiveDockPoint(const Ref<WgoData>& host, int dockIndex, Weak<DockPoint>& dockPoint);
+    void ResumeGoToStationAfterStationPlaced();
+    void RepathAfterMove(const OrderedSet<SGuid>& movedIds);
+    // A zombie that keeps working while its station is moved in building mode.
+    bool WorksWhileHostMoves() const;
+
+    // Load repair (ZombieWgoDataLoadRepair.cpp)
+
+    void PrepareForGame() override;
+    void PrepareAssignedZombie();
+    bool TryGetAssignedZombieLoadFailure(std::string& reason);
+    std::string DescribeMissingZone(const Ref<WgoData>& station) const;
+    void DropAssignedZombieOnGround(std::string reason);
+    void ReleaseFailedAssignedZombie(std::string reason);
+    bool IsThisZombieWorker(const Ref<IWorker>& worker) const;
+    std::string DescribeForLoadLog() const;
+
+    // The roles' own work, by role prefix.
+
+    Ref<Item> CaretakerPortableItem() const { return caretakerPortableItem; }
+    void SetCaretakerPortableItem(Ref<Item> item);
+    int CaretakerStateValue() const { return static_cast<int>(caretakerState); }
+    ZombieCaretakerState CaretakerState() const { return caretakerState; }
+    void SetCaretakerState(ZombieCaretakerState state);
+    void CaretakerUpdateBehaviour(float deltaTime);
+    void CaretakerOnPathSuccess();
+    void CaretakerOnOrderRemoved(Ref<OrderBase> order);
+    void CaretakerTryStopOrderExecution();
+    void CaretakerTryMoveToCurrentTarget();
+
+    Ref<OrderBase> CrafterCurrentOrder() const;
+    bool CrafterIsEnoughMastery(const Ref<WgoData>& station) const;
+    // The ids of the zone orders that the crafter placed, in the order they were added.
+    List<SGuid> CrafterOrders() const { return crafterOrders; }
+    template <class T>
+    bool CrafterHasOrderOfType() const {
+        return CrafterHasOrderMatching([](const Ref<OrderBase>& order) { return Is<T>(order); });
+    }
+    // False without a zone.
+    bool CrafterHasOrderMatching(const std::function<bool(const Ref<OrderBase>&)>& match) const;
+    void CrafterHandleCraftStatusChange(CraftComponentStatus status);
+    void CrafterHandleCraftProgressChange(float progress);
+    void CrafterOnCraftAddedToQueue(Ref<CraftElementBase> craftElement);
+    void CrafterOnCraftRemovedFromQueue(Ref<CraftElementBase> craftElement);
+    void CrafterOnOrderAdded(Ref<OrderBase> order);
+    void CrafterOnOrderRemoved(Ref<OrderBase> order);
+    // Someone carried out one of the crafter's orders; the crafter forgets it and goes on.
+    void CrafterOnOrderExecuted(Ref<OrderBase> order);
+    void CrafterStartCraftActivity(bool restart, bool onAttach);
+    void CrafterStopCraftActivity();
+    void CrafterTryPlaceOrderForCurrentCraftOrStartIt();
+    void CrafterDropCraftInventory();
+    void CrafterOnCraftActivityStateChanged();
+    void CrafterUpdateWorkPointAnimation();
+    void CrafterAddCraftDrop(Ref<Item> item);
+    void CrafterOnAttachedWgoCraftEnd(Ref<CraftElementBase> craftElement);
+    void CrafterReevaluateCurrentCraft();
+    // After a big item of its craft was dropped, the crafter finishes the craft and goes on with the queue.
+    void CrafterFinishAndContinueAfterBigItemDropped();
+    // Whether the station's crafter carries each result away before the next craft.
+    static bool IsDeliveringCrafterStation(const Ref<WgoData>& station);
+    bool IsDeliveryCrafterOffStation() const;
+    void TryResumeCrafterWorkAfterLoad();
+
+    void ConveyorCrafterHandleCraftStatusChange(CraftComponentStatus status);
+    void ConveyorHadleCraftStatusChange(CraftComponentStatus status);
+    void ConveyorCrafterOnCraftAddedToQueue(Ref<CraftElementBase> craftElement);
+    void ConveyorCrafterOnCraftRemovedFromQueue(Ref<CraftElementBase> craftElement);
+    void ConveyorCrafterTryStartCurrentCraft();
+    void ConveyorCrafterOnItemsAdded(const List<Ref<Item>>& items);
+    void ConveyorCrafterStartCraftActivity(bool restart);
+    void ConveyorCrafterStopCraftActivity();
+    void ConveyorCrafterOnCraftActivityStateChanged();
+    void ConveyorCrafterOnAttachedWgoCraftEnd(Ref<CraftElementBase> craftElement);
+
+    ZombieConveyorTransporterState ConveyorTransporterState() const { return conveyorTransporterState; }
+    void ConveyorTransporterUpdateBehaviour(float deltaTime);
+    void ConveyorTransporterOnPathSuccess();
+    void ConveyorTransporterOnOrderRemoved(Ref<OrderBase> order);
+    void ConveyorTransporterTryStopOrderExecution();
+    void ConveyorTransporterTryMoveToCurrentTarget();
+
+    void PorterOnPathComplete(Ref<MovementComponent> component);
+    void SyncPorterBackpackLayer();
+    void TryClearPorterStationFlag();
+
+    ZombieGardenerState GardenerState() const { return gardenerState; }
+    void SetGardenerState(ZombieGardenerState state);
+    Ref<Inventory> GardenerCargo();
+    bool GardenerCanCarry(const Ref<Item>& item);
+    bool GardenerRefusesGatherOrders() const;
+    void GardenerUpdateBehaviour(float deltaTime);
+    void GardenerOnPathSuccess();
+    void GardenerOnOrderRemoved(Ref<OrderBase> order);
+    void GardenerTryStopOrderExecution();
+    void GardenerTryMoveToCurrentTarget();
+    void GardenerTryStartOrderExecutionOrGoToStation();
+    void GardenerStopWorkActivity(SGuid target, bool clearWorker);
+    void GardenerStopCraftActivity();
+    void GardenerDropCargo();
+    void GardenerClearBedWorkerIfMe(Ref<WgoData> station);
+    void GardenerOnCraftActivityStateChanged();
+    void GardenerOnWorkActivityStateChanged();
+    void GardenerHandleWorkStatusChange();
+    // The gardener gives up the care of a plot whose activity broke; `countStrike` adds to its failed strikes.
+    void AbortFailedGardenerHPWork(Ref<ZombieHPActivity> activity, bool countStrike);
+    void TryReleaseGardenerStationAfterFailedLoad();
+
+    ZombieQuarrymanState QuarrymanState() const { return quarrymanState; }
+    void SetQuarrymanState(ZombieQuarrymanState state);
+    void QuarrymanUpdateBehaviour(float deltaTime);
+    void QuarrymanOnPathSuccess();
+    void QuarrymanTryMoveToCurrentTarget();
+    void QuarrymanHandleCraftStatusChange(CraftComponentStatus status);
+    void QuarrymanStartCraftActivity(bool restart);
+    void QuarrymanStopCraftActivity();
+    void QuarrymanOnCraftActivityStateChanged();
+    Vector3 QuarrymanGetDropPosition(bool atQuarryFoot) const;
+    void QuarrymanOnAttachedWgoCraftEnd(Ref<CraftElementBase> craftElement);
+    void QuarrymanTakeCraftOutput(List<Ref<Item>> items);
+
+private:
+    REFLECTED(ZombieWgoData);
+
+    Ref<ZombieWgoData> CreateFormFromThis(std::string definitionId, Vector3 position, std::string gameSceneId,
+                                          Direction direction);
+    void CopyTextResourcesTo(const Ref<ZombieWgoData>& target) const;
+    void SeedTalents();
 };
 
 }  // namespace hollowmere
