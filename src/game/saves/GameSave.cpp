@@ -58,12 +58,12 @@ void AddStartOrderSlots(VendorSystem& vendorSystem) {
     }
 }
 
-void AddStartVendors(VendorSystem& vendorSystem) {
+void AddStartVendors(VendorSystem& vendorSystem, KnowledgeSystem& knowledge) {
     for (const Ref<VendorDef>& vendorDef : GameBalance::Me()->vendorDefs) {
         const Ref<Vendor> vendor = New<Vendor>();
-        vendor->id = vendorDef->id;
-        vendor->globalCountModifier = 0;
+        vendor->Construct(vendorDef->id, 0);
         vendorSystem.vendors.Add(vendor);
+        if (!vendorDef->lockedByDefaultInOrdersWindow) knowledge.UnlockVendorForOrders(vendorDef->id);
     }
 }
 
@@ -137,7 +137,7 @@ void GameSave::SetupNewGameSave() {
     playerData = PlayerData::CreatePlayerData();
     talentSystemData = New<TalentSystemData>(GameBalance::Me()->talentDefs);
     knowledgeSystem->SetupNewGame();
-    AddStartVendors(*vendorSystem);
+    AddStartVendors(*vendorSystem, *knowledgeSystem);
     AddStartOrderSlots(*vendorSystem);
     npcLifeSimulatorData->SetupNewGame(NPCLifeSimulatorConfiguration::Instance());
     worldData->InitFromSceneConfigs(MainGame::Instance()->gameSceneConfigs);

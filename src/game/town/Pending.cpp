@@ -18,15 +18,6 @@ void TownSystem::ResetVendors() { PENDING(); }
 
 void TownSystem::ClearTownPalettes() { PENDING(); }
 
-void VendorSystem::AddMoneyToVendor(std::string, int) { PENDING(); }
-
-bool Vendor::HasHappinessForItem(const std::string&, int, float) const {
-    PENDING();
-    return false;
-}
-
-void VendorSystem::ForceLevelUpVendor(std::string) { PENDING(); }
-
 void NPCLifeSimulator::AddWgoToGroupFromBalance(std::string) { PENDING(); }
 
 void NPCLifeSimulator::AddWgoToGroup(std::string, std::string) { PENDING(); }
@@ -102,26 +93,10 @@ REFLECT(VendorOrderData, DefinitionLink) {
     FIELD(isFinishedThisWeek);
 }
 
-REFLECT(Vendor, Object) {
-    FIELD(id);
-    FIELD(globalCountModifier);
-    FIELD(curTier);
-    FIELD(curMoney);
-    FIELD(inventory);
-    FIELD(orders);
-}
-
 REFLECT(VendorSystem, Object) {
     FIELD(currentOrders);
     FIELD(vendors);
 }
-
-bool VendorSystem::IsOrderFinished(std::string_view) const {
-    PENDING();
-    return false;
-}
-
-void VendorSystem::PrepareForGame() { PENDING(); }
 
 void NPCLifeSimulatorData::SetupNewGame(const Ref<NPCLifeSimulatorConfiguration>&) { PENDING(); }
 

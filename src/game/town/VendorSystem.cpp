@@ -11,10 +11,13 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/player/PlayerData.h"
+#include "game/progression/KnowledgeSystem.h"
 #include "game/saves/GameSave.h"
 #include "game/town/TownSystem.h"
 #include "game/town/VendorTierData.h"
+#include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/bubbles/UIVendorOrdersWorldWidgetData.h"
+#include "game/ui/windows/inventory/UIVendorWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataExtensions.h"
 #include "game/world/data/WorldData.h"
@@ -23,14 +26,6 @@
 namespace hollowmere {
 
 namespace {
-
-// Rounds to the nearest integer, halves to the even one.
-int RoundHalfToEven(float value) { return static_cast<int>(std::nearbyint(static_cast<double>(value))); }
-
-int PlayerIntResource(const std::string& name) {
-    const Ref<PlayerData> player = MainGame::GetPlayerData();
-    return player ? player->GetResInt(name) : 0;
-}
 
 Ref<TownSystem> RunningTownSystem() {
     const Ref<MainGame> game = MainGame::Instance();
@@ -49,115 +44,59 @@ Ref<WorldZoneData> WarehouseZone(std::string_view zoneId) {
     return world ? world->GetWorldZoneDataById(zoneId) : nullptr;
 }
 
-// The ids the bank trade looks at, each once: the tier's products first, then whatever else is in stock.
-List<std::string> IdsToCheck(const VendorTierData& tier, const Item& stock) {
-    List<std::string> ids;
-    const auto addOnce = [&ids](const std::string& id) {
-        if (!ids.Contains(id)) ids.Add(id);
-    };
-    for (const Ref<VendorProductData>& product : tier.vendorProducts) addOnce(product->itemId);
-    for (const Ref<Item>& stack : stock.GetInventory()) addOnce(stack->id);
-    return ids;
-}
-
-Ref<VendorProductData> FindProduct(const VendorTierData& tier, std::string_view itemId) {
-    for (const Ref<VendorProductData>& product : tier.vendorProducts) {
-        if (product->itemId == itemId) return product;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
-struct Vendor::Purchase {
-    Ref<ItemDef> item;
-    int remaining = 0;
-};
-
-Ref<VendorDef> Vendor::Definition() const {
-    for (const Ref<VendorDef>& definition : GameBalance::Me()->vendorDefs) {
-        if (definition->id == id) return definition;
+Ref<Vendor> VendorSystem::GetVendor(std::string_view vendorId) const {
+    for (const Ref<Vendor>& vendor : vendors) {
+        if (vendor->id == vendorId) return vendor;
     }
     return nullptr;
 }
 
-Ref<VendorTierData> Vendor::CurrentTier() const {
-    const Ref<VendorDef> definition = Definition();
-    if (!definition || curTier < 1 || curTier > definition->tierDataList.Count()) return nullptr;
-    return definition->tierDataList[curTier - 1];
-}
-
-int Vendor::CurBaseCount(const VendorProductData& product) const {
-    return product.baseCount + PlayerIntResource(product.itemId + "_base_count_global_mod");
-}
-
-int Vendor::CurCount(std::string_view itemId) const {
-    return inventory ? inventory->Data()->GetTotalCountInInventory(itemId) : 0;
-}
-
-int Vendor::PriceWhenSellingToBank(int basePrice) {
-    return RoundHalfToEven(static_cast<float>(basePrice) * BANK_SELL_PRICE_MULTIPLIER);
-}
-
-int Vendor::PriceWhenBuyingFromBank(int basePrice) {
-    return RoundHalfToEven(static_cast<float>(basePrice) * BANK_BUY_PRICE_MULTIPLIER);
-}
-
-int Vendor::CalcPurchaseCountAtTheEndOfDay(int curCount, int curBaseCount, bool isStaticCost) {
-    if (curCount == curBaseCount || isStaticCost) return curBaseCount - curCount;
-    if (curBaseCount == 0) return static_cast<int>(std::floor(static_cast<float>(curCount) * -0.2f));
-    const float ratio = static_cast<float>(curCount) / static_cast<float>(curBaseCount);
-    const float base = static_cast<float>(curBaseCount);
-    if (ratio <= 0.5f) return RoundHalfToEven(base * END_OF_DAY_EDGE_FRACTION);
-    if (ratio >= 1.5f) return RoundHalfToEven(base * -END_OF_DAY_EDGE_FRACTION);
-    const float curve = (ratio * ratio - (ratio + ratio)) + 1;
-    if (ratio < 1) return static_cast<int>(std::ceil(curve * END_OF_DAY_CURVE_FRACTION * base));
-    if (ratio > 1) return static_cast<int>(std::floor(curve * -END_OF_DAY_CURVE_FRACTION * base));
-    return 0;
-}
-
-void Vendor::OnEndOfDay() {
-    const Ref<VendorTierData> tier = CurrentTier();
-    if (!tier) return;
-    if (!inventory) {
-        inventory = New<Inventory>();
-        inventory->Construct(Inventory::INVENTORY_ITEM_NAME, 0, true);
+void VendorSystem::PrepareForGame() {
+    const Ref<MainGame> game = MainGame::Instance();
+    const Ref<GameSave> save = game ? game->GetGameSave() : nullptr;
+    for (const Ref<VendorDef>& definition : GameBalance::Me()->vendorDefs) {
+        if (definition->id.empty() || GetVendor(definition->id)) continue;
+        const Ref<Vendor> vendor = New<Vendor>();
+        vendor->Construct(definition->id, 0);
+        vendors.Add(vendor);
+        if (!definition->lockedByDefaultInOrdersWindow && save && save->knowledgeSystem) {
+            save->knowledgeSystem->UnlockVendorForOrders(definition->id);
+        }
+        Log::Message("VendorSystem: add vendor [" + definition->id + "]");
     }
-    curMoney += tier->dailyMoneyIncome;
-    Log::Message("#economy# TradeWithBank:[" + id + "]");
+    const Ref<TownSystem> town = RunningTownSystem();
+    SyncUnlockedOrderSlots(town ? town->Quality() : 0);
+}
 
-    List<Purchase> shoppingList;
-    for (const std::string& itemId : IdsToCheck(*tier, *inventory->Data())) {
-        const Ref<ItemDef> item = GameBalance::Me()->GetDataOrNull<ItemDef>(itemId);
-        if (!item) continue;
-        const Ref<VendorProductData> product = FindProduct(*tier, itemId);
-        const int baseCount = product ? CurBaseCount(*product) : 0;
-        const int wanted = CalcPurchaseCountAtTheEndOfDay(CurCount(itemId), baseCount, item->isStaticCost);
-        if (wanted > 0) shoppingList.Add({item, wanted});
-        for (int sold = 0; sold < -wanted; ++sold) {
-            inventory->RemoveItemById(itemId, 1);
-            curMoney += PriceWhenSellingToBank(item->basePrice);
+void VendorSystem::AddMoneyToVendor(std::string vendorId, int money) {
+    const Ref<Vendor> vendor = GetVendor(vendorId);
+    if (!vendor) {
+        Log::Error("Can't add money to vendor:[" + vendorId + "] no such vendor.");
+        return;
+    }
+    vendor->curMoney += money;
+}
+
+void VendorSystem::ForceLevelUpVendor(std::string vendorId) {
+    const Ref<Vendor> vendor = GetVendor(vendorId);
+    if (!vendor) {
+        Log::Error("Can't level up vendor:[" + vendorId + "] no such vendor.");
+        return;
+    }
+    vendor->ForceLevelUp();
+}
+
+bool VendorSystem::IsOrderFinished(std::string_view orderId) const {
+    for (const Ref<Vendor>& vendor : vendors) {
+        for (const Ref<VendorOrderData>& order : vendor->orders) {
+            if (order->id == orderId && (order->state == VendorOrderState::Finished || order->isFinishedOnce)) {
+                return true;
+            }
         }
     }
-    BuyFromBank(shoppingList);
-}
-
-void Vendor::BuyFromBank(List<Purchase>& shoppingList) {
-    bool boughtAny = true;
-    while (boughtAny) {
-        boughtAny = false;
-        for (int index = 0; index < shoppingList.Count(); ++index) {
-            Purchase& purchase = shoppingList[index];
-            const int price = PriceWhenBuyingFromBank(purchase.item->basePrice);
-            if (purchase.remaining <= 0 || price > curMoney) continue;
-            --purchase.remaining;
-            curMoney -= price;
-            const Ref<Item> unit = New<Item>();
-            unit->Construct(purchase.item->id, 1);
-            inventory->AddItemToInventory(unit);
-            boughtAny = true;
-        }
-    }
+    return false;
 }
 
 void VendorSystem::UpdateSystemAtTheEndOfDay(int day) {
@@ -169,6 +108,11 @@ void VendorSystem::UpdateSystemAtTheEndOfDay(int day) {
 
 void VendorSystem::UpdateVendorsAtTheEndOfDay() {
     for (const Ref<Vendor>& vendor : vendors) vendor->OnEndOfDay();
+    // Only a window already made can be showing; asking for one by type would make it.
+    for (const Ref<MireWidgetBase>& window : MireUI::GetAllWindows()) {
+        const Ref<UIVendorWindow> vendorWindow = As<UIVendorWindow>(window);
+        if (vendorWindow && vendorWindow->IsShown()) vendorWindow->RedrawLite();
+    }
 }
 
 void VendorSystem::ResetOrdersFinishedThisWeek() {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/Prelude.h"
+#include "game/foundation/GameRes.h"
 #include "game/foundation/ObjectLinkedToDefinition.h"
 #include "game/foundation/SGuid.h"
 
@@ -29,29 +30,56 @@ public:
     bool isFinishedThisWeek = false;
 };
 
-// A vendor of the village and the orders it has posted.
-class Vendor : public Object {
+// A vendor of the village: its stock, its purse in bronze, its tier, the happiness it paid out this week and the
+// orders it posts. Prices are never stored; they follow the stock.
+class Vendor : public ObjectLinkedToDefinition<VendorDef> {
 public:
-    std::string id;
-    float globalCountModifier = 0;
-    int curTier = 1;
-    int curMoney = 0;
-    Ref<Inventory> inventory;  // the stock
-    List<Ref<VendorOrderData>> orders;
-
-    static constexpr float BANK_SELL_PRICE_MULTIPLIER = 1.1f;
-    static constexpr float BANK_BUY_PRICE_MULTIPLIER = 0.9f;
+    static constexpr float SELL_TO_VENDOR_DISCOUNT = 0.75f;
     static constexpr float END_OF_DAY_EDGE_FRACTION = 0.3f;
     static constexpr float END_OF_DAY_CURVE_FRACTION = 0.7f;
+    static constexpr float BANK_BUY_PRICE_MULTIPLIER = 0.9f;
+    static constexpr float BANK_SELL_PRICE_MULTIPLIER = 1.1f;
 
-    // The definition of the same id; none for a vendor that the balance no longer has.
-    Ref<VendorDef> Definition() const;
-    Ref<VendorTierData> CurrentTier() const;
+    Ref<Inventory> inventory;  // the stock
+    int curMoney = 0;
+    int curTier = 1;  // counted from 1
+    float usedHappinessThisWeek = 0;
+    GameRes soldItemsWithHappinessThisWeek;  // units per item id that earned happiness this week
+    List<Ref<VendorOrderData>> orders;       // those of every tier
+
+    // A new vendor at its start tier and money, stocked with the start tier's products and holding every tier's
+    // orders. Every game path passes a modifier of 0.
+    void Construct(std::string vendorId, float globalCountModifier);
+
+    // None for a vendor the balance no longer has, or a tier outside its list.
+    Ref<VendorTierData> CurrentTierData() const;
+    // Only below the last tier.
+    Ref<VendorTierData> NextTierData() const;
+    int CurTier() const { return curTier; }
+    int CurMoney() const { return curMoney; }
+    void SetCurMoney(int money) { curMoney = money; }
+    Ref<Inventory> GetInventory() const { return inventory; }
+    const List<Ref<VendorOrderData>>& Orders() const { return orders; }
+    float UsedHappinessThisWeek() const { return usedHappinessThisWeek; }
+    void SetUsedHappinessThisWeek(float happiness) { usedHappinessThisWeek = happiness; }
+    const GameRes& SoldItemsWithHappinessThisWeek() const { return soldItemsWithHappinessThisWeek; }
+
+    // The price before the stock moves it, at least 1; a static-cost item keeps its base price.
+    int CurBasePrice(const VendorProductData& product) const;
     // The stock the vendor aims at, with the player's global modifier of the item.
     int CurBaseCount(const VendorProductData& product) const;
+    static int CurBaseCount(const VendorProductData& product, int modifier);
+    // The price of one unit when the vendor holds `itemsCount` (0: its present stock); `buy` for a unit the player
+    // buys. 0 for what the current tier does not list.
+    int CurPrice(std::string_view itemId, bool buy, int itemsCount) const;
+    int CurPrice(const Ref<VendorProductData>& product, bool buy, int itemsCount) const;
+    float CurPriceFloat(std::string_view itemId, bool buy, int itemsCount) const;
+    float CurPriceFloat(const Ref<VendorProductData>& product, bool buy, int itemsCount) const;
+    int CurCount(const VendorProductData& product) const;
     int CurCount(std::string_view itemId) const;
+    bool CanSellItemToPlayer(const Ref<ItemDef>& itemDef) const;
+    bool CanBuyItemFromPlayer(const Ref<ItemDef>& itemDef) const;
 
-    // Evens the stock out with the bank: buys what runs short and sells what piles up.
     void OnEndOfDay();
     // Units to buy (positive) or to sell (negative) to bring the stock back towards its base count.
     static int CalcPurchaseCountAtTheEndOfDay(int curCount, int curBaseCount, bool isStaticCost);
@@ -63,10 +91,25 @@ public:
     // that a deal not yet made would add.
     bool HasHappinessForItem(const std::string& itemId, int extraSoldCount, float extraUsedHappiness) const;
 
+    // Rises one tier, clears the week's happiness, stocks the new products and tops the capital up to what the
+    // level-up needed. Nothing at the last tier.
+    void ForceLevelUp();
+    int NeedCapitalForLevelUp() const;
+    int CurCapital() const;
+    // Returns the units added.
+    int AddMissingCurrentTierProductsToInventory();
+    // Adds the order of that id unless the vendor holds one already; false for an empty or known id.
+    bool TryAddMissingOrder(const std::string& orderId, int tier);
+
 private:
+    REFLECTED(Vendor);
+
     struct Purchase;
+    // The vendor's end of day: the daily income, then stock evened out with the bank.
+    void TradeWithBank();
     // Buys one unit of each wanted item per pass, in list order, for as long as the purse allows.
     void BuyFromBank(List<Purchase>& shoppingList);
+    void AddStock(const std::string& itemId, int count);
 };
 
 // The saved vendors and their orders.
@@ -76,6 +119,8 @@ public:
     List<Ref<Vendor>> vendors;
 
     void PrepareForGame();
+    // None for an unknown id.
+    Ref<Vendor> GetVendor(std::string_view vendorId) const;
     bool IsOrderFinished(std::string_view orderId) const;
     // With the new day count, when the clock passes midnight.
     static constexpr int MaxOrderSlots = 5;

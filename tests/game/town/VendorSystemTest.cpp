@@ -14,10 +14,24 @@ itemDefs:
   - {id: flour, stackCount: 100, basePrice: 10}
   - {id: coal, stackCount: 100, basePrice: 5}
   - {id: relic, stackCount: 100, basePrice: 25, isStaticCost: true}
+  - {id: salt, stackCount: 100, basePrice: 20}
+  - {id: wax, stackCount: 100, basePrice: 1}
+vendorOrderDefs: [{id: flour_for_bread, itemId: flour, count: 5}, {id: more_salt, itemId: salt, count: 3}]
 vendorDefs:
   - id: pedlar
     tierDataList:
       - {dailyMoneyIncome: 20, vendorProducts: [{itemId: flour, baseCount: 10}, {itemId: coal, baseCount: 10}]}
+  - id: grocer
+    startTier: 1
+    startMoney: 50
+    tierDataList:
+      - levelupCosts: 100
+        orders: [flour_for_bread]
+        happinessCap: 2
+        vendorProducts: [{itemId: salt, baseCount: 10}, {itemId: relic, baseCount: 2}, {itemId: wax, priceMod: -5, baseCount: -3}]
+        townVendorProductInfos: [{itemId: salt, itemCount: 3, perOne: 0.5}]
+      - orders: [more_salt, flour_for_bread]
+        vendorProducts: [{itemId: salt, baseCount: 10}, {itemId: flour, baseCount: 4}]
 )";
 
 class VendorSystemTest : public BalanceTest {
@@ -114,6 +128,136 @@ TEST_F(VendorSystemTest, RenewableOrdersOpenAgainOnlyWhenTheNewDayIsPrideDay) {
         EXPECT_EQ(order->isFinishedThisWeek, day % 6 != 1) << day;
     }
     EXPECT_GT(vendor->curMoney + vendor->CurCount("flour"), 0);
+}
+
+TEST_F(VendorSystemTest, ANewVendorStartsWithItsTierStockMoneyAndEveryTiersOrders) {
+    const Ref<Vendor> grocer = New<Vendor>();
+    grocer->Construct("grocer", 0);
+
+    EXPECT_EQ(grocer->curTier, 1);
+    EXPECT_EQ(grocer->curMoney, 50);
+    EXPECT_EQ(grocer->CurCount("salt"), 10);
+    EXPECT_EQ(grocer->CurCount("relic"), 2);
+    EXPECT_EQ(grocer->CurCount("wax"), 0);
+    ASSERT_EQ(grocer->orders.Count(), 2);
+    EXPECT_EQ(grocer->orders[0]->id, "flour_for_bread");
+    EXPECT_EQ(grocer->orders[0]->tier, 1);
+    EXPECT_EQ(grocer->orders[1]->id, "more_salt");
+    EXPECT_EQ(grocer->orders[1]->tier, 2);
+    EXPECT_NE(grocer->orders[0]->guid, grocer->orders[1]->guid);
+}
+
+TEST_F(VendorSystemTest, APriceRisesAsTheStockFallsBelowItsBaseCount) {
+    const Ref<Vendor> grocer = New<Vendor>();
+    grocer->Construct("grocer", 0);
+    const struct {
+        std::string itemId;
+        bool buy;
+        int stock;
+        int price;
+    } cases[] = {
+        {"salt", true, 10, 20},
+        {"salt", true, 5, 28},
+        {"salt", true, 40, 10},
+        {"salt", false, 10, 15},
+        {"salt", true, 1, 63},
+        {"relic", true, 1, 25},
+        {"relic", false, 50, 25},
+        // Below the floors: a base price of 1 and a base count with no root both give 1.
+        {"wax", true, 1, 1},
+        // Not a product of the tier.
+        {"flour", true, 10, 0},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(grocer->CurPrice(each.itemId, each.buy, each.stock), each.price) << each.itemId << " " << each.stock;
+    }
+    // No count prices at the present stock, and an empty stock like a stock of one.
+    EXPECT_EQ(grocer->CurPrice("salt", true, 0), 20);
+    grocer->inventory->RemoveItemById("salt");
+    EXPECT_EQ(grocer->CurPrice("salt", true, 0), grocer->CurPrice("salt", true, 1));
+}
+
+TEST_F(VendorSystemTest, ALevelUpStocksTheNewProductsAndTopsTheCapitalUpToWhatItNeeded) {
+    const Ref<Vendor> grocer = New<Vendor>();
+    grocer->Construct("grocer", 0);
+    grocer->usedHappinessThisWeek = 1.5f;
+    grocer->soldItemsWithHappinessThisWeek.Add("salt", 2);
+    // 100 for leaving the tier, 10 salt at 20 and 4 flour at 10.
+    const int need = 100 + 10 * 20 + 4 * 10;
+    ASSERT_EQ(grocer->NeedCapitalForLevelUp(), need);
+
+    grocer->ForceLevelUp();
+
+    EXPECT_EQ(grocer->curTier, 2);
+    EXPECT_EQ(grocer->usedHappinessThisWeek, 0);
+    EXPECT_EQ(grocer->soldItemsWithHappinessThisWeek.Get("salt"), 0);
+    EXPECT_EQ(grocer->CurCount("flour"), 4);
+    EXPECT_EQ(grocer->CurCapital(), need);
+
+    const int money = grocer->curMoney;
+    grocer->ForceLevelUp();
+    EXPECT_EQ(grocer->curTier, 2);
+    EXPECT_EQ(grocer->curMoney, money);
+}
+
+TEST_F(VendorSystemTest, TheCapitalCountsEachStackAtItsBaseValue) {
+    const Ref<Vendor> grocer = New<Vendor>();
+    grocer->Construct("grocer", 0);
+    grocer->curMoney = 7;
+    const int oneStackOfSalt = 10 * 20;
+    const int relics = 2 * 25;
+    EXPECT_EQ(grocer->CurCapital(), 7 + oneStackOfSalt + relics);
+
+    // Salt stacks to 100, so a second stack needs a full first one.
+    grocer->inventory->AddItemToInventory(New<Item>("salt", 95));
+    EXPECT_EQ(grocer->CurCapital(), 7 + 2 * oneStackOfSalt + relics);
+}
+
+TEST_F(VendorSystemTest, HappinessIsLeftForAnItemUntilItsWeeklyCountOrTheCapIsReached) {
+    const Ref<Vendor> grocer = New<Vendor>();
+    grocer->Construct("grocer", 0);
+    const struct {
+        std::string itemId;
+        float used;
+        int sold;
+        int extraSold;
+        float extraHappiness;
+        bool left;
+    } cases[] = {
+        {"salt", 0, 0, 0, 0, true},     {"salt", 0, 2, 0, 0, true},        {"salt", 0, 2, 1, 0, false},
+        {"salt", 0, 0, -5, 0, true},    {"salt", 1.5f, 0, 0, 0.5f, false}, {"salt", 1.5f, 0, 0, -3, true},
+        {"salt", 2.5f, 0, 0, 0, false}, {"relic", 0, 0, 0, 0, false},      {"", 0, 0, 0, 0, false},
+    };
+    for (const auto& each : cases) {
+        grocer->usedHappinessThisWeek = each.used;
+        grocer->soldItemsWithHappinessThisWeek = GameRes();
+        grocer->soldItemsWithHappinessThisWeek.Add("salt", static_cast<float>(each.sold));
+        EXPECT_EQ(grocer->HasHappinessForItem(each.itemId, each.extraSold, each.extraHappiness), each.left)
+            << each.itemId << " used " << each.used << " sold " << each.sold;
+    }
+}
+
+TEST_F(VendorSystemTest, MoneyAndLevelUpsForAnUnknownVendorAreRefused) {
+    const Ref<VendorSystem> system = New<VendorSystem>();
+    system->PrepareForGame();
+    ASSERT_EQ(system->vendors.Count(), 2);
+    const Ref<Vendor> grocer = system->GetVendor("grocer");
+    ASSERT_TRUE(grocer);
+
+    system->AddMoneyToVendor("grocer", -80);
+    EXPECT_EQ(grocer->curMoney, -30);
+    system->ForceLevelUpVendor("grocer");
+    EXPECT_EQ(grocer->curTier, 2);
+
+    log.ExpectError("Can't add money to vendor:[baker] no such vendor.");
+    log.ExpectError("Can't level up vendor:[baker] no such vendor.");
+    system->AddMoneyToVendor("baker", 5);
+    system->ForceLevelUpVendor("baker");
+
+    // Preparing again keeps the vendors as saved.
+    system->PrepareForGame();
+    EXPECT_EQ(system->vendors.Count(), 2);
+    EXPECT_EQ(system->GetVendor("grocer"), grocer);
 }
 
 }  // namespace
