@@ -45,8 +45,6 @@ bool ZombieWgoData::WorksWhileHostMoves() const {
     return false;
 }
 
-void ZombieWgoData::OnRemoveOrgan(const Ref<Item>&) { PENDING(); }
-
 void ZombieWgoData::RespecSpentTalents(Ref<WgoData>) { PENDING(); }
 
 TalentLevelUpDef::State ZombieWgoData::GetLevelUpState(const Ref<TalentLevelUpDef>&) const {
@@ -76,35 +74,6 @@ bool ZombieWgoData::IsEnoughFreeSkullsToBuyTalentLevelUp(const Ref<TalentLevelUp
 
 void ZombieWgoData::PurchaseTalentLevelUp(const Ref<TalentLevelUpDef>&, bool) { PENDING(); }
 
-void ZombieWgoData::AddRes(std::string_view, float) { PENDING(); }
-
-Ref<Inventory> ZombieWgoData::WorkerToolInventory() const {
-    PENDING();
-    return {};
-}
-
-void ZombieWgoData::MultiplyRes(std::string_view, float) { PENDING(); }
-
-void ZombieWgoData::SetRes(std::string_view, float) { PENDING(); }
-
-float ZombieWgoData::GetRes(std::string_view, float) const {
-    PENDING();
-    return {};
-}
-
-const OrderedMap<SGuid, Ref<ZombieWgoData>>& ZombieSystemData::Cache() {
-    PENDING();
-    static const OrderedMap<SGuid, Ref<ZombieWgoData>> none;
-    return none;
-}
-
-void ZombieWgoData::OnAddOrgan(const Ref<Item>&) { PENDING(); }
-
-Ref<Item> ZombieWgoData::Hand() const {
-    PENDING();
-    return {};
-}
-
 int ZombieWgoData::GetMasteryLevelForTalentBranch(std::string_view, const Ref<CraftDefBase>&) {
     PENDING();
     return {};
@@ -125,16 +94,6 @@ ZombieSkinHelper::Roll ZombieSkinHelper::RollZombie(std::string_view) {
     return {};
 }
 
-Ref<Inventory> ZombieWgoData::WorkerInventory() {
-    PENDING();
-    return {};
-}
-
-Ref<Item> ZombieWgoData::Armor() const {
-    PENDING();
-    return {};
-}
-
 void ZombieWgoData::DoTechPointsReward(Ref<WgoData>, int, int, int) { PENDING(); }
 
 void ZombieWgoData::CrafterAddCraftDrop(Ref<Item>) { PENDING(); }
@@ -145,17 +104,7 @@ void ZombieWgoData::ConveyorCrafterOnAttachedWgoCraftEnd(Ref<CraftElementBase>) 
 
 void ZombieWgoData::QuarrymanOnAttachedWgoCraftEnd(Ref<CraftElementBase>) { PENDING(); }
 
-Ref<Inventory> ZombieWgoData::GardenerCargo() {
-    PENDING();
-    return {};
-}
-
 void ZombieWgoData::GardenerStopWorkActivity(SGuid, bool) { PENDING(); }
-
-Ref<Item> ZombieWgoData::Weapon() const {
-    PENDING();
-    return {};
-}
 
 void ZombieSkinHelper::RollAndApplyZombieSkinToWgoData(const Ref<WgoData>&, std::string_view) { PENDING(); }
 
@@ -164,8 +113,6 @@ void ZombieSystem::CustomUpdate(float) { PENDING(); }
 void ZombiePorterSystem::CustomUpdate(float) { PENDING(); }
 
 REFLECT(ZombieCustomizationConfig, Asset) {}
-
-void ZombieSystemData::ResumeCrafterWorkAfterLoad() { PENDING(); }
 
 Ref<SkinPresetHM2> ZombieSkinHelper::GetPresetForWgoData(const Ref<WgoData>&, std::string_view) {
     PENDING();
@@ -202,8 +149,6 @@ std::string ZombieDeliveryIndication::GetStationIconId() {
 
 void ZombieWgoData::UnAttachFromWgoData(bool) { PENDING(); }
 
-void ZombieSystemData::PutZombieFromGameSceneToStore(const Ref<ZombieWgoData>&) { PENDING(); }
-
 Ref<Texture> ZombieCustomizationConfig::GetBodyReplacePalette(std::string_view) const {
     PENDING();
     return {};
@@ -228,8 +173,6 @@ bool ZombieWgoData::CrafterIsEnoughMastery(const Ref<WgoData>&) const {
     PENDING();
     return true;
 }
-
-void ZombieSystemData::PrepareForGame() { PENDING(); }
 
 void ZombieCraftActivity::Update(float) { PENDING(); }
 
@@ -349,61 +292,11 @@ void ZombieWgoData::AttachToCraftWgoData(SGuid, Ref<Item>, Ref<DockPointData>) {
 
 void ZombieWgoData::AttachToConveyorCraftWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
 
-Ref<ZombieWgoData> ZombieSystemData::PutZombieFromStoreToGameSceneAsCommon(Ref<PlayerData>, Ref<Item>, std::string,
-                                                                           float, float, float, Direction) {
-    PENDING();
-    return {};
-}
-
-Ref<ZombieWgoData> ZombieWgoData::CreateFighterFromThis(Vector3, std::string, Direction) {
-    PENDING();
-    return {};
-}
-Ref<Item> ZombieWgoData::Collar() const {
-    PENDING();
-    return {};
-}
-int ZombieWgoData::AttackValue() const {
-    PENDING();
-    return {};
-}
-int ZombieWgoData::ArmorValue() const {
-    PENDING();
-    return {};
-}
-int ZombieWgoData::WhiteSkulls() const {
-    PENDING();
-    return {};
-}
-int ZombieWgoData::RedSkulls() const {
-    PENDING();
-    return {};
-}
-bool ZombieWgoData::SkullsInCollarBorders(int, int) const {
-    PENDING();
-    return {};
-}
-void ZombieWgoData::EnsureEquipmentIds() { PENDING(); }
-void ZombieWgoData::EquipItem(const Ref<Item>&) { PENDING(); }
-void ZombieWgoData::ReleaseBodyLimit() { PENDING(); }
-Ref<MultiInventory> ZombieWgoData::WorkerMultiInventory() {
-    PENDING();
-    return {};
-}
-Ref<Inventory> ZombieWgoData::CraftableObjectCraftInventory() {
-    PENDING();
-    return {};
-}
-Ref<MultiInventory> ZombieWgoData::GetCraftableMultiInventory(bool) {
-    PENDING();
-    return {};
-}
 Ref<ZombieTalentData> ZombieWgoData::GetTalentBranch(std::string_view) const {
     PENDING();
     return {};
 }
 void ZombieWgoData::SyncTalentLevelUpsFromBalance() { PENDING(); }
-void ZombieWgoData::UpdateDisabledTalentLevelUps() { PENDING(); }
 int ZombieWgoData::GetPerksCraftStartTicksBonusValue(const Ref<CraftDefBase>&) const {
     PENDING();
     return {};
@@ -426,8 +319,6 @@ void ZombieWgoData::AttachToGardenStationWgoData(SGuid, Ref<Item>, Ref<DockPoint
 void ZombieWgoData::AttachToConveyorTransporterStationWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
 void ZombieWgoData::AttachToPorterStation(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
 void ZombieWgoData::AttachToQuarryWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
-void ZombieWgoData::AttachToFightersContainer(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
-void ZombieWgoData::ReleaseFighterRole() { PENDING(); }
 void ZombieWgoData::DeInit() { PENDING(); }
 void ZombieWgoData::OnReleaseWgoPartToPool() { PENDING(); }
 void ZombieWgoData::CustomUpdate(float) { PENDING(); }
@@ -545,38 +436,4 @@ Vector3 ZombieWgoData::QuarrymanGetDropPosition(bool) const {
     PENDING();
     return {};
 }
-Ref<ZombieWgoData> ZombieSystemData::GetZombie(const SGuid&) const {
-    PENDING();
-    return {};
-}
-Ref<ZombieWgoData> ZombieSystemData::CreateZombieDrop(std::string, float, float, float, std::string, Ref<Item>,
-                                                      std::string, bool) {
-    PENDING();
-    return {};
-}
-void ZombieSystemData::PutZombieFromGameSceneToStoreForPlayer(Ref<PlayerData>, const Ref<ZombieWgoData>&) { PENDING(); }
-Ref<ZombieWgoData> ZombieSystemData::PutZombieFromStoreToGameScene(SGuid, std::string, float, float, float, Direction) {
-    PENDING();
-    return {};
-}
-Ref<Item> ZombieSystemData::ResolveOverheadZombieItem(const Ref<PlayerData>&, const Ref<Item>&) {
-    PENDING();
-    return {};
-}
-Ref<ZombieWgoData> ZombieSystemData::PutZombieFromStoreToGameSceneFromPlayer(Ref<PlayerData>, Ref<Item>, std::string,
-                                                                             float, float, float, Direction) {
-    PENDING();
-    return {};
-}
-Ref<ZombieWgoData> ZombieSystemData::PutZombieFromStoreToGameSceneAsAssistant(Ref<PlayerData>, Ref<Item>, std::string,
-                                                                              float, float, float, Direction) {
-    PENDING();
-    return {};
-}
-Ref<ZombieWgoData> ZombieSystemData::PutZombieFromStoreToGameSceneAsGardener(Ref<PlayerData>, Ref<Item>, std::string,
-                                                                             float, float, float, Direction) {
-    PENDING();
-    return {};
-}
-void ZombieSystemData::RemoveZombie(SGuid) { PENDING(); }
 }  // namespace hollowmere

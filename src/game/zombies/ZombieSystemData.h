@@ -56,6 +56,12 @@ public:
 private:
     REFLECTED(ZombieSystemData);
 
+    void BuildCache();
+    void AddStoredToCache();
+    void AddPlacedToCache();
+    Ref<ZombieWgoData> PlaceConverted(Ref<PlayerData> player, Ref<Item> body, bool asAssistant, std::string gameSceneId,
+                                      float x, float y, float z, Direction direction);
+
     std::optional<OrderedMap<SGuid, Ref<ZombieWgoData>>> cache;
 };
 

@@ -22,6 +22,7 @@ namespace {
 
 constexpr std::string_view BODY_ID_RES = "zombie_body_id";
 constexpr int ASSISTANT_BODY_ID = 1002;
+constexpr std::string_view FIGHTER_ID = "zmb_wild_mob_allie";
 
 Ref<KnowledgeSystem> Knowledge() {
     const Ref<MainGame> game = MainGame::Instance();
@@ -224,13 +225,12 @@ void ZombieWgoData::SetDefaultAnimState() { SetCustomAnimationState(AnimationSta
 // Conversions
 
 Ref<ZombieWgoData> ZombieWgoData::CreateFormFromThis(std::string definitionId, Vector3 position,
-                                                     std::string gameSceneId, Direction direction) {
+                                                     std::string gameSceneId) {
     const Ref<ZombieWgoData> form = New<ZombieWgoData>(std::move(definitionId), position, std::move(gameSceneId));
     // The new form's own roll of a name and talents is replaced by this zombie's.
     ReturnName(form->name, form->nameRandomed);
     form->name.clear();
     form->RemoveAllPerks();
-    zombieItem->SetUniqueId(form->UniqueId());
     CopyNameTo(form);
     form->talentData = talentData;
     form->activePerks = activePerks;
@@ -240,7 +240,6 @@ Ref<ZombieWgoData> ZombieWgoData::CreateFormFromThis(std::string definitionId, V
     form->equippedArmor = equippedArmor;
     form->equippedCollar = equippedCollar;
     form->equippedWeapon = equippedWeapon;
-    form->SetMovableDirection(DirectionExtensions::ConvertToVector2XZ(direction));
     form->techRed = techRed;
     form->techBlue = techBlue;
     form->techGreen = techGreen;
@@ -259,7 +258,9 @@ void ZombieWgoData::CopyTextResourcesTo(const Ref<ZombieWgoData>& target) const 
 Ref<ZombieWgoData> ZombieWgoData::CreateAssistantFromThis(Vector3 position, std::string gameSceneId,
                                                           Direction direction) {
     const Ref<ZombieWgoData> assistant =
-        CreateFormFromThis(std::string(ZombieSystemData::ASSISTANT_ID), position, std::move(gameSceneId), direction);
+        CreateFormFromThis(std::string(ZombieSystemData::ASSISTANT_ID), position, std::move(gameSceneId));
+    assistant->SetMovableDirection(DirectionExtensions::ConvertToVector2XZ(direction));
+    zombieItem->SetUniqueId(assistant->UniqueId());
     for (const GameResAtom& atom : GetGameRes().GetList()) assistant->SetGameRes(atom.type, atom.value);
     assistant->SetGameRes(std::string(BODY_ID_RES), ASSISTANT_BODY_ID);
     CopyTextResourcesTo(assistant);
@@ -269,12 +270,21 @@ Ref<ZombieWgoData> ZombieWgoData::CreateAssistantFromThis(Vector3 position, std:
 Ref<ZombieWgoData> ZombieWgoData::CreateCommonZombieFromThis(Vector3 position, std::string gameSceneId,
                                                              Direction direction) {
     const Ref<ZombieWgoData> common =
-        CreateFormFromThis(std::string(ZombieSystemData::COMMON_ID), position, std::move(gameSceneId), direction);
+        CreateFormFromThis(std::string(ZombieSystemData::COMMON_ID), position, std::move(gameSceneId));
+    common->SetMovableDirection(DirectionExtensions::ConvertToVector2XZ(direction));
+    zombieItem->SetUniqueId(common->UniqueId());
     SetGameRes(std::string(BODY_ID_RES), 0);
     GetGameRes().RemoveZeroValues();
     for (const GameResAtom& atom : GetGameRes().GetList()) common->SetGameRes(atom.type, atom.value);
     CopyTextResourcesTo(common);
     return common;
+}
+
+Ref<ZombieWgoData> ZombieWgoData::CreateFighterFromThis(Vector3 position, std::string gameSceneId) {
+    const Ref<ZombieWgoData> fighter = CreateFormFromThis(std::string(FIGHTER_ID), position, std::move(gameSceneId));
+    fighter->SetGameRes(GetGameRes());
+    CopyTextResourcesTo(fighter);
+    return fighter;
 }
 
 }  // namespace hollowmere

@@ -209,7 +209,8 @@ public:
     // The new records that take over this stored zombie's identity and body; this one is dropped afterwards.
     Ref<ZombieWgoData> CreateAssistantFromThis(Vector3 position, std::string gameSceneId, Direction direction);
     Ref<ZombieWgoData> CreateCommonZombieFromThis(Vector3 position, std::string gameSceneId, Direction direction);
-    Ref<ZombieWgoData> CreateFighterFromThis(Vector3 position, std::string gameSceneId, Direction direction);
+    // The fighting copy shares the body, talents and perks with this zombie.
+    Ref<ZombieWgoData> CreateFighterFromThis(Vector3 position, std::string gameSceneId);
 
     // Equipment and body (ZombieWgoDataBody.cpp)
 
@@ -223,12 +224,17 @@ public:
     int WhiteSkulls() const;
     int RedSkulls() const;
     bool SkullsInCollarBorders(int red, int white) const;
-    void EnsureEquipmentIds();
+    // A pure weapon goes to the weapon slot, anything else to the hand.
+    void EquipItemToMatchingSlot(const Ref<Item>& item);
+    bool TryMoveEquippedWeaponOutOfHandSlot();
+    // Whether the collar allows the body change; a zombie without a collar allows none.
+    bool CanAddItemToBody(const Ref<Item>& item) const;
+    bool CanRemoveItemFromBody(const Ref<Item>& item) const;
+    bool CanChangeItemInBody(const Ref<Item>& itemFrom, const Ref<Item>& itemTo) const;
+    bool CanUpgradeCollarTo(const Ref<Item>& item) const;
     void OnAddOrgan(const Ref<Item>& item);
     void OnRemoveOrgan(const Ref<Item>& item);
-    // Puts an item of the body into the slot that its type calls for.
-    void EquipItem(const Ref<Item>& item);
-    void ReleaseBodyLimit();
+    void FighterOnEquipmentChange();
 
     // The worker (ZombieWgoDataWorker.cpp)
 
@@ -255,8 +261,8 @@ public:
     void PurchaseTalentLevelUp(const Ref<TalentLevelUpDef>& levelUp, bool free);
     Ref<ZombieTalentData> GetTalentBranch(std::string_view talentId) const;
     void SyncTalentLevelUpsFromBalance();
-    // Switches studied level-ups off or on again as the red skulls of the body allow.
-    void UpdateDisabledTalentLevelUps();
+    // Switches studied level-ups off, or on again, as the red skulls of the body allow.
+    void CheckRedSkulls(bool addRedSkulls);
     // Whether the zombie carries the tool that the craft at the station needs.
     bool HasToolForWork(const Ref<WgoData>& station, const Ref<CraftDefBase>& craft) const;
     bool HasToolForWork(const Ref<WgoData>& station, Ref<Item>& possibleTool) const;
@@ -286,7 +292,7 @@ public:
     void AttachToConveyorTransporterStationWgoData(SGuid uniqueId, Ref<Item> zombie, Ref<DockPointData> dockPointData);
     void AttachToPorterStation(SGuid uniqueId, Ref<Item> zombie, Ref<DockPointData> dockPointData);
     void AttachToQuarryWgoData(SGuid uniqueId, Ref<Item> zombie, Ref<DockPointData> dockPointData);
-    void AttachToFightersContainer(SGuid uniqueId, Ref<Item> zombie, Ref<DockPointData> dockPointData);
+    void AttachToFightersContainer();
     void ReleaseFighterRole();
     // Leaves the zombie free where it stands. A porter's backpack drops in front of the player when asked.
     void UnAttachFromWgoData(bool dropPorterInventoryNearPlayer);
@@ -431,10 +437,11 @@ public:
 private:
     REFLECTED(ZombieWgoData);
 
-    Ref<ZombieWgoData> CreateFormFromThis(std::string definitionId, Vector3 position, std::string gameSceneId,
-                                          Direction direction);
+    Ref<ZombieWgoData> CreateFormFromThis(std::string definitionId, Vector3 position, std::string gameSceneId);
     void CopyTextResourcesTo(const Ref<ZombieWgoData>& target) const;
     void SeedTalents();
+    // The empty item when the slot is not set or names nothing of the body.
+    Ref<Item> FindEquipped(const SGuid& slotId) const;
 };
 
 }  // namespace hollowmere
