@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/physics/Physics.h"
-#include "engine/tasks/Task.h"
+#include "engine/tasks/Routine.h"
 #include "game/foundation/MireSingleton.h"
 
 namespace engine {
@@ -124,15 +124,16 @@ private:
     bool HandleCancelKey();
     void HandleRotateKey();
     void HandleBuildKey();
-    void RefreshAfterBuildAction(bool withLimitsWidget);
     void RecomputeGridStep();
     void EnableGridLayout();
     void DrawBuildingHUD();
+    void HideBuildingHUD();
     void SwitchBuildPointer(Ref<BuildData> buildData, Vector3 startPosition, bool alignToPlacedPosition);
     void SetZoneChunkFlags(bool ignoreChunking);
     void UpdateTransparencyOccluders();
-    Task<> CenterPointerAfterCameraUpdate();
-    Task<> RunLockedDelayedAction(bool withLimitsWidget);
+    Routine CenterPointerAfterCameraUpdate();
+    Routine RunLockedDelayedAction(bool withLimitsWidget);
+    void RefreshAfterAction(bool withLimitsWidget);
 
     Weak<BuildPointer> buildPointer;
     Weak<BuildLayout> buildLayout;

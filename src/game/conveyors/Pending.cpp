@@ -8,6 +8,7 @@
 #include "game/conveyors/ConveyorChestOutComponent.h"
 #include "game/conveyors/ConveyorChestSlotData.h"
 #include "game/conveyors/ConveyorComponent.h"
+#include "game/conveyors/ConveyorConnectorHint.h"
 #include "game/conveyors/ConveyorMovableItemData.h"
 #include "game/conveyors/ConveyorPalletComponent.h"
 #include "game/conveyors/ConveyorPickupOrder.h"
@@ -17,6 +18,7 @@
 #include "game/conveyors/ConveyorSystem.h"
 #include "game/conveyors/ConveyorSystemData.h"
 #include "game/conveyors/ConveyorWgoData.h"
+#include "game/conveyors/ConveyorWorkbenchBuildConnector.h"
 #include "game/conveyors/ConveyorWorkbenchComponent.h"
 #include "game/items/Item.h"
 #include "game/items/MultiInventory.h"
@@ -536,5 +538,35 @@ void ConveyorPreset::ApplyPreset(const Ref<ConveyorPreset>&) { PENDING(); }
 
 void ConveyorAnimator::Register() { PENDING(); }
 void ConveyorAnimator::Unregister() { PENDING(); }
+
+REFLECT(ConveyorConnectorHint, Behaviour) {
+    FIELD(icon);
+    FIELD(yOffset);
+}
+void ConveyorConnectorHint::Display(const Ref<BuildConnector>&) { PENDING(); }
+void ConveyorConnectorHint::Remove() { PENDING(); }
+void ConveyorConnectorHint::UpdatePos() { PENDING(); }
+void ConveyorConnectorHint::OnAfterFrame() {}
+Direction ConveyorConnectorHint::GetOppositeSide(Direction) {
+    PENDING();
+    return {};
+}
+
+REFLECT(ConveyorWorkbenchBuildConnector, BuildConnector) {
+    FIELD(direction);
+    FIELD(customHintPoint);
+}
+bool ConveyorWorkbenchBuildConnector::TryConnect(const Ref<Wgo>&) {
+    PENDING();
+    return {};
+}
+Direction ConveyorWorkbenchBuildConnector::GetDirection() const {
+    PENDING();
+    return {};
+}
+Ref<Transform> ConveyorWorkbenchBuildConnector::HintPoint() const {
+    PENDING();
+    return {};
+}
 
 }  // namespace hollowmere

@@ -1,0 +1,138 @@
+#include "game/building/BuildGridData.h"
+
+#include "engine/reflect/Reflect.h"
+#include "game/building/BuildArea.h"
+#include "game/building/BuildConsts.h"
+
+namespace hollowmere {
+namespace {
+
+constexpr int HALF = BuildGridData::HALF_RANGE_SCAN_GRIDS_COUNT;
+
+bool ContainsHalfOpen(Rect rect, Vector3 point) {
+    return point.x >= rect.XMin() && point.x < rect.XMax() && point.z >= rect.YMin() && point.z < rect.YMax();
+}
+
+bool InAnyRect(const List<Rect>& rects, Vector3 point) {
+    return rects.Any([&](const Rect& rect) { return ContainsHalfOpen(rect, point); });
+}
+
+// Fills a derived grid from the cells: the given state where a cell's centre lies in a rectangle, else 0.
+template <class Derived>
+void FormDerived(const BuildCellGrid<BuildCellData>& cells, BuildCellGrid<Derived>& derived, const List<Rect>* rects,
+                 int32_t markedState) {
+    if (cells.IsEmpty()) {
+        derived = {};
+        return;
+    }
+    if (!derived.SameSizeAs(cells.width, cells.depth)) derived.Resize(cells.width, cells.depth);
+    for (int x = 0; x < cells.width; ++x) {
+        for (int z = 0; z < cells.depth; ++z) {
+            const Vector3 centre = cells.At(x, z).Coords();
+            const bool marked = rects && InAnyRect(*rects, centre);
+            derived.At(x, z) = {marked ? markedState : 0, centre};
+        }
+    }
+}
+
+template <class Derived>
+void EnsureDerived(const BuildCellGrid<BuildCellData>& cells, BuildCellGrid<Derived>& derived) {
+    if (derived.IsEmpty() || !derived.SameSizeAs(cells.width, cells.depth)) FormDerived(cells, derived, nullptr, 0);
+}
+
+}  // namespace
+
+REFLECT(BuildGridData, Behaviour) {}
+
+void BuildGridData::FormGridData(Vector3 buildPos, const std::string& worldZoneId, Rect worldZoneRect,
+                                 const Ref<BuildingDef>& buildingDef, bool useExtensions, bool movableSelection) {
+    currentBuildingDef = buildingDef;
+    gridData.Resize(GRID_SIDE, GRID_SIDE);
+    selectionGridData.Resize(GRID_SIDE, GRID_SIDE);
+    buffUsageGridData.Resize(GRID_SIDE, GRID_SIDE);
+    drawExtensions = useExtensions;
+
+    const Vector2 cell = BuildConsts::CELL_SIZE;
+    for (int i = -HALF; i < HALF; ++i) {
+        for (int k = -HALF; k < HALF; ++k) {
+            const Vector3 centre(buildPos.x + cell.x * static_cast<float>(i) + cell.x / 2, buildPos.y,
+                                 buildPos.z + cell.y * static_cast<float>(k) + cell.y / 2);
+            const bool inZone = centre.x >= worldZoneRect.XMin() && centre.x < worldZoneRect.XMax() &&
+                                centre.z >= worldZoneRect.YMin() && centre.z < worldZoneRect.YMax();
+            if (!inZone) continue;
+            gridData.At(i + HALF, k + HALF) =
+                BuildCellData::GetData(centre, worldZoneId, buildingDef, movableSelection);
+        }
+    }
+
+    using Mode = BuildCellData::BuildMode;
+    const bool removes = !buildingDef || buildingDef->buildingMode == BuildingDef::BuildingMode::Remove;
+    buildMode = movableSelection ? Mode::Move : removes ? Mode::Remove : Mode::Place;
+    UpdateModuleSlotAreas();
+}
+
+void BuildGridData::UpdateData() {
+    for (BuildCellData& cell : gridData.cells) {
+        if (cell.State() != 0) cell.UpdateData();
+    }
+    UpdateModuleSlotAreas();
+}
+
+void BuildGridData::EraseData() {
+    gridData = {};
+    selectionGridData = {};
+    buffUsageGridData = {};
+    busySlotAreas.Clear();
+    freeSlotAreas.Clear();
+}
+
+void BuildGridData::UpdateModuleSlotAreas() {
+    busySlotAreas.Clear();
+    freeSlotAreas.Clear();
+    if (gridData.IsEmpty()) return;
+
+    OrderedMap<Weak<ModuleSlotArea>, bool> busyBySlot;
+    for (const BuildCellData& cell : gridData.cells) {
+        const Ref<ModuleSlotArea> slot = cell.SlotArea();
+        if (!slot) continue;
+        bool& busy = busyBySlot.GetOrAdd(slot);
+        busy = busy || cell.Has(CellState::Busy);
+    }
+    const std::string wantedId = currentBuildingDef ? currentBuildingDef->customBuildAreaId : std::string();
+    for (const auto& [weakSlot, busy] : busyBySlot) {
+        const Ref<ModuleSlotArea> slot = weakSlot;
+        if (!slot) continue;
+        const Ref<BuildArea> area = slot->GetBuildArea();
+        const bool available = area && !wantedId.empty() ? area->Id() == wantedId && !busy : !busy;
+        (available ? freeSlotAreas : busySlotAreas).Add(slot);
+        slot->ApplyVisibility(available);
+    }
+}
+
+void BuildGridData::FormSelectionGridData(const List<Rect>* rects) {
+    FormDerived(gridData, selectionGridData, rects, 1);
+}
+
+void BuildGridData::FormBuffUsageGridData(const List<Rect>* rects) {
+    FormDerived(gridData, buffUsageGridData, rects, 2);
+}
+
+void BuildGridData::FormSelectionGridData(Rect rect) {
+    const List<Rect> rects{rect};
+    FormSelectionGridData(&rects);
+}
+
+void BuildGridData::FormBuffUsageGridData(Rect rect) {
+    const List<Rect> rects{rect};
+    FormBuffUsageGridData(&rects);
+}
+
+void BuildGridData::ClearSelectionGridData() { FormSelectionGridData(nullptr); }
+
+void BuildGridData::ClearBuffUsageGridData() { FormBuffUsageGridData(nullptr); }
+
+void BuildGridData::EnsureSelectionGridData() { EnsureDerived(gridData, selectionGridData); }
+
+void BuildGridData::EnsureBuffUsageGridData() { EnsureDerived(gridData, buffUsageGridData); }
+
+}  // namespace hollowmere
