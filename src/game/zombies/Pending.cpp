@@ -19,22 +19,7 @@
 
 namespace hollowmere {
 
-int ZombieWgoData::GetPerksCraftMasteryBonusValue(const Ref<CraftDefBase>&) const {
-    PENDING();
-    return 0;
-}
-
-Ref<Item> ZombieWgoData::GetToolForWorkOnCraft(const Ref<WgoData>&, const Ref<CraftDefBase>&) const {
-    PENDING();
-    return {};
-}
-
 void ZombieWgoData::QuarrymanTakeCraftOutput(List<Ref<Item>>) { PENDING(); }
-
-CraftStatus ZombieWgoData::CheckWorkerDependentValues(const Ref<CraftElement>&, float, bool, bool) {
-    PENDING();
-    return CraftStatus::OK;
-}
 
 void ZombieWgoData::CrafterReevaluateCurrentCraft() { PENDING(); }
 
@@ -43,40 +28,6 @@ void ZombieWgoData::CrafterFinishAndContinueAfterBigItemDropped() { PENDING(); }
 bool ZombieWgoData::WorksWhileHostMoves() const {
     PENDING();
     return false;
-}
-
-void ZombieWgoData::RespecSpentTalents(Ref<WgoData>) { PENDING(); }
-
-TalentLevelUpDef::State ZombieWgoData::GetLevelUpState(const Ref<TalentLevelUpDef>&) const {
-    PENDING();
-    return TalentLevelUpDef::State::Unknown;
-}
-
-bool ZombieWgoData::IsTalentLevelUpStudied(std::string_view) const {
-    PENDING();
-    return false;
-}
-
-bool ZombieWgoData::IsParentsUnlockedForTalentLevelUp(const Ref<TalentLevelUpDef>&) const {
-    PENDING();
-    return false;
-}
-
-bool ZombieWgoData::IsEnoughResourcesToBuyTalentLevelUp(const Ref<TalentLevelUpDef>&) const {
-    PENDING();
-    return false;
-}
-
-bool ZombieWgoData::IsEnoughFreeSkullsToBuyTalentLevelUp(const Ref<TalentLevelUpDef>&) const {
-    PENDING();
-    return false;
-}
-
-void ZombieWgoData::PurchaseTalentLevelUp(const Ref<TalentLevelUpDef>&, bool) { PENDING(); }
-
-int ZombieWgoData::GetMasteryLevelForTalentBranch(std::string_view, const Ref<CraftDefBase>&) {
-    PENDING();
-    return {};
 }
 
 bool ZombieWgoData::GardenerCanCarry(const Ref<Item>&) {
@@ -93,8 +44,6 @@ ZombieSkinHelper::Roll ZombieSkinHelper::RollZombie(std::string_view) {
     PENDING();
     return {};
 }
-
-void ZombieWgoData::DoTechPointsReward(Ref<WgoData>, int, int, int) { PENDING(); }
 
 void ZombieWgoData::CrafterAddCraftDrop(Ref<Item>) { PENDING(); }
 
@@ -157,11 +106,6 @@ Ref<Texture> ZombieCustomizationConfig::GetBodyReplacePalette(std::string_view) 
 Ref<Texture> ZombieCustomizationConfig::GetArmsArmorReplacePalette(std::string_view) const {
     PENDING();
     return {};
-}
-
-bool ZombieWgoData::HasToolForWork(const Ref<WgoData>&, const Ref<CraftDefBase>&) const {
-    PENDING();
-    return true;
 }
 
 Ref<OrderBase> ZombieWgoData::CrafterCurrentOrder() const {
@@ -292,27 +236,6 @@ void ZombieWgoData::AttachToCraftWgoData(SGuid, Ref<Item>, Ref<DockPointData>) {
 
 void ZombieWgoData::AttachToConveyorCraftWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
 
-Ref<ZombieTalentData> ZombieWgoData::GetTalentBranch(std::string_view) const {
-    PENDING();
-    return {};
-}
-void ZombieWgoData::SyncTalentLevelUpsFromBalance() { PENDING(); }
-int ZombieWgoData::GetPerksCraftStartTicksBonusValue(const Ref<CraftDefBase>&) const {
-    PENDING();
-    return {};
-}
-int ZombieWgoData::GetPerksCraftAddTotalProgressTicksValue(const Ref<CraftDefBase>&) const {
-    PENDING();
-    return {};
-}
-float ZombieWgoData::GetPerksEnergyBonusValue(const Ref<CraftDefBase>&) const {
-    PENDING();
-    return {};
-}
-float ZombieWgoData::GetPerksInsanityBonusValue(const Ref<CraftDefBase>&) const {
-    PENDING();
-    return {};
-}
 void ZombieWgoData::AttachToStationWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
 void ZombieWgoData::AttachToPowerSourceWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
 void ZombieWgoData::AttachToGardenStationWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }

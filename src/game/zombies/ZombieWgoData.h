@@ -17,6 +17,7 @@ class MultiInventory;
 class OrderBase;
 class ZombieHPActivity;
 enum class CraftComponentStatus;
+enum class ItemType;
 enum class CraftStatus;
 
 enum class ZombieType {
@@ -265,7 +266,11 @@ public:
     void CheckRedSkulls(bool addRedSkulls);
     // Whether the zombie carries the tool that the craft at the station needs.
     bool HasToolForWork(const Ref<WgoData>& station, const Ref<CraftDefBase>& craft) const;
-    bool HasToolForWork(const Ref<WgoData>& station, Ref<Item>& possibleTool) const;
+    bool HasToolForWork(const Ref<WgoData>& station, ItemType& possibleTool) const;
+    bool HasEnoughMasteryForCraft(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef);
+    // Studied level-ups of all branches, switched-off and start ones included.
+    int GetUsedPerksCount() const;
+    static void RemoveMissingTalentLevelUps(List<std::string>& levelUpIds);
     int GetMasteryLevelForTalentBranch(std::string_view branchId, const Ref<CraftDefBase>& craftDef = {}) override;
     int GetPerksCraftMasteryBonusValue(const Ref<CraftDefBase>& craftDef) const override;
     int GetPerksCraftStartTicksBonusValue(const Ref<CraftDefBase>& craftDef) const;
@@ -440,6 +445,9 @@ private:
     Ref<ZombieWgoData> CreateFormFromThis(std::string definitionId, Vector3 position, std::string gameSceneId);
     void CopyTextResourcesTo(const Ref<ZombieWgoData>& target) const;
     void SeedTalents();
+    void SwitchOffLevelUp(const Ref<ZombieTalentData>& branch, const Ref<TalentLevelUpDef>& levelUp);
+    void SwitchOnLevelUp(const Ref<ZombieTalentData>& branch, const Ref<TalentLevelUpDef>& levelUp);
+    ItemType NeededToolType(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef) const;
     // The empty item when the slot is not set or names nothing of the body.
     Ref<Item> FindEquipped(const SGuid& slotId) const;
 };

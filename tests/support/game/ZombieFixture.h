@@ -34,14 +34,14 @@ itemDefs:
   - {id: sword, type: Sword, isWeapon: true, damage: "7"}
   - {id: pike, type: Pike, isWeapon: true, damage: "9"}
   - {id: bow, type: Bow, isWeapon: true, damage: "4"}
-  - {id: hammer, type: Hammer, isTool: true}
+  - {id: hammer, type: Hammer, isTool: true, talentIds: [talent_red], talentBonus: 5}
   - {id: axe_of_war, type: Axe, isTool: true, isWeapon: true}
   - {id: leather_armor, type: BodyArmor, quality: 3}
 wgoDefs:
   - {id: zombie}
   - {id: zombie_assistant}
   - {id: zmb_wild_mob_allie}
-  - {id: workbench, interactionType: Craft, craftInventorySize: 6, canInsertZombie: true}
+  - {id: workbench, interactionType: Craft, craftInventorySize: 6, canInsertZombie: true, talent: talent_red}
 perkDefs: [{id: perk_steady}, {id: perk_quick}, {id: perk_strong}]
 talentDefs: [{id: talent_red}, {id: talent_green}]
 talentLevelUpDefs:
@@ -50,6 +50,8 @@ talentLevelUpDefs:
   - {id: red_bought, talentId: talent_red, isZombiePerk: true, talentValueAdd: 3, techRed: 2,
      parents: [red_start], linkedPerk: perk_strong}
   - {id: green_start, talentId: talent_green, isZombiePerk: true, availableAtStart: true, talentValueAdd: 1}
+  - {id: green_bought, talentId: talent_green, isZombiePerk: true, talentValueAdd: 4, techRed: 1, techBlue: 2}
+  - {id: any_of_none, talentId: talent_green, isZombiePerk: true, lockType: Any}
   - {id: player_only, talentId: talent_red, availableAtStart: true, talentValueAdd: 10}
 worldZoneDefs: [{id: yard}]
 )";
