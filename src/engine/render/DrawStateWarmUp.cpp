@@ -1,6 +1,5 @@
 #include "engine/render/DrawStateWarmUp.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <deque>
 
@@ -14,8 +13,6 @@
 
 namespace engine::DrawStateWarmUp {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr float DEFAULT_FRAME_BUDGET = 1.0f / 30;
 constexpr double UNKNOWN_COST_SECONDS = 0.1;  // when the list tells no cost at all
@@ -34,7 +31,11 @@ public:
         measuredSeconds += DrawStates::FirstDrawSeconds(listed.state);
     }
 
-    double Factor() const { return listedSeconds > 0 ? measuredSeconds / listedSeconds : assumed; }
+    // With a clock tied to the frames, as in a test, how fast this machine draws must not change what the frames do.
+    double Factor() const {
+        if (!Time::IsRealClockTheSystems()) return assumed;
+        return listedSeconds > 0 ? measuredSeconds / listedSeconds : assumed;
+    }
 
 private:
     double assumed;  // until a first draw is noted
@@ -74,8 +75,8 @@ struct Plan {
         return listedCost * (WasBuiltAhead(planned) ? builtAheadScale : costScale).Factor();
     }
 
-    bool FitsBeforeTheDeadline(const PlannedState& planned) const {
-        const double now = Time::UnscaledTimeAsDouble() + Time::SecondsIntoFrame();
+    bool FitsBeforeTheDeadline(const PlannedState& planned, double secondsIntoFrame) const {
+        const double now = Time::UnscaledTimeAsDouble() + secondsIntoFrame;
         return now + ExpectedSeconds(planned) <= deadline;
     }
 
@@ -154,9 +155,23 @@ void DropTheDrawn(Plan& plan) {
     });
 }
 
-std::deque<PlannedState>::iterator NextThatFits(Plan& plan) {
-    return std::ranges::find_if(plan.states, [&plan](const PlannedState& planned) {
-        return plan.IsReady(planned) && plan.FitsBeforeTheDeadline(planned);
+// The time a slice has taken, by the engine's real clock. A clock tied to the frames stands still within a frame, so
+// then each state counts at what it is expected to cost, and the frames alone decide how much a slice takes.
+class SliceTime {
+public:
+    double Elapsed() const { return isTiedToTheFrames ? charged : Time::RealtimeAsDouble() - start; }
+    double SecondsIntoFrame() const { return Time::SecondsIntoFrame() + (isTiedToTheFrames ? charged : 0); }
+    void Charge(double expectedSeconds) { charged += expectedSeconds; }
+
+private:
+    bool isTiedToTheFrames = !Time::IsRealClockTheSystems();
+    double start = Time::RealtimeAsDouble();
+    double charged = 0;
+};
+
+std::deque<PlannedState>::iterator NextThatFits(Plan& plan, const SliceTime& time) {
+    return std::ranges::find_if(plan.states, [&plan, &time](const PlannedState& planned) {
+        return plan.IsReady(planned) && plan.FitsBeforeTheDeadline(planned, time.SecondsIntoFrame());
     });
 }
 
@@ -168,18 +183,18 @@ void DrawFor(double budgetSeconds) {
     StartBuildersOnce(plan);
     const RendererStateKept kept;
     const gl::DrawStateLog::WarmingUp warmingUp;
-    const Clock::time_point start = Clock::now();
-    const auto elapsed = [start] { return std::chrono::duration<double>(Clock::now() - start).count(); };
-    while (elapsed() < budgetSeconds || plan.lastSlice.states == 0) {
-        const auto next = NextThatFits(plan);
+    SliceTime time;
+    while (time.Elapsed() < budgetSeconds || plan.lastSlice.states == 0) {
+        const auto next = NextThatFits(plan, time);
         if (next == plan.states.end()) break;
         const PlannedState planned = *next;
         plan.states.erase(next);
+        time.Charge(plan.ExpectedSeconds(planned));
         DrawOnce(planned.listed.state, plan.standIns);
         plan.NoteDrawn(planned);
         ++plan.lastSlice.states;
     }
-    plan.lastSlice.seconds = elapsed();
+    plan.lastSlice.seconds = time.Elapsed();
 }
 
 double DearestListedCost(const std::vector<ListedDrawState>& states) {

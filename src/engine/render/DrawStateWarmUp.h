@@ -21,12 +21,14 @@ constexpr double NO_DEADLINE = std::numeric_limits<double>::infinity();
 // the slices take every state again. No thread starts while the real clock is not the system's. The previous list's
 // threads stop first.
 void Begin(std::vector<ListedDrawState> states, int builderThreads = 0);
-// The time that each drawn frame may give it, at least one state's worth; zero pauses it.
+// The time that each drawn frame may give it, at least one state's worth; zero pauses it. The time is the engine's real
+// clock; with one tied to the frames, as in a test, each state counts at its expected cost.
 void SetFrameBudget(float seconds);
 float FrameBudget();
 // In unscaled time: no state is begun that is expected to end later, so that a fade due to end then is not held up.
 // A state that does not fit waits for a later frame, and one behind it that fits goes first. A state is expected to
-// cost its listed cost, scaled by how this run's first draws compared with theirs so far.
+// cost its listed cost, scaled by how this run's first draws compared with theirs so far; with a clock tied to the
+// frames, unscaled.
 void SetDeadline(double unscaledTime);
 double Deadline();
 int Remaining();

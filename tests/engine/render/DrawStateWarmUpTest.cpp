@@ -100,6 +100,7 @@ TEST_F(DrawStateWarmUpTest, NoStateIsBegunThatWouldRunPastTheDeadlineByItsListed
     // Listed as far dearer than any machine draws them: the cube's own first draw tells how much faster this one is.
     constexpr double DEAR = 100;
     constexpr double BEYOND_ANY_MACHINE = 1e9;
+    Time::SetRealClock({});  // this machine's own first draws scale the costs
     DrawStateWarmUp::Begin({{drawn, DEAR}, {premultiplied, BEYOND_ANY_MACHINE}, {blended, DEAR}});
     DrawStateWarmUp::SetFrameBudget(1);
     DrawStateWarmUp::SetDeadline(Time::UnscaledTimeAsDouble() + 1);
@@ -163,6 +164,24 @@ TEST_F(DrawStateWarmUpTest, WithAClockTiedToTheFramesNoThreadStartsAndTheFramesT
     DrawStateWarmUp::SetFrameBudget(1);
     Draw();
     EXPECT_TRUE(DrawStateWarmUp::IsFinished());
+}
+
+TEST_F(DrawStateWarmUpTest, WithAClockTiedToTheFramesEachStateCountsAtItsListedCostHoweverFastItIsDrawn) {
+    std::vector<ListedDrawState> listed = BlendedCubeStates();
+    constexpr double LISTED_SECONDS = 0.4;
+    for (ListedDrawState& state : listed) state.firstDrawSeconds = LISTED_SECONDS;
+
+    DrawStateWarmUp::Begin(listed);
+    DrawStateWarmUp::SetFrameBudget(0.5f);
+    Draw();
+    EXPECT_EQ(DrawStateWarmUp::Remaining(), 1) << "the second state begins within the budget and ends past it";
+
+    for (ListedDrawState& state : listed) state.state.mirrored = true;
+    DrawStateWarmUp::Begin(listed);
+    DrawStateWarmUp::SetFrameBudget(1);
+    DrawStateWarmUp::SetDeadline(Time::UnscaledTimeAsDouble() + 0.7);
+    Draw();
+    EXPECT_EQ(DrawStateWarmUp::Remaining(), 2) << "after the first, a second would end past the deadline";
 }
 
 TEST_F(DrawStateWarmUpTest, AFrameThatIsNotDrawnGivesTheWarmUpNoTime) {

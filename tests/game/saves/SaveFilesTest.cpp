@@ -252,7 +252,12 @@ TEST(SaveSpace, UnderAHundredMegabytesFreeTheSaveIsRefusedAndNoFileChanges) {
         if (!MountSmallDevice(saves, "size=50m")) return CHILD_CANNOT_PREPARE;
         LogCapture log;
         SaveSystem::PrefetchFreeDiskSpace();
-        for (int wait = 0; wait < 1000 && !log.Contains("Save free disk space"); ++wait) usleep(1000);
+        // The query's thread logs one of these as it ends, however long a busy machine makes it take; what other
+        // threads log reaches the capture on the main thread's delivery.
+        while (!log.Contains("Save free disk space") && !log.Contains("failed to read free disk space")) {
+            usleep(1000);
+            Log::DeliverQueued();
+        }
 
         int changes = 0;
         File::SetChangeObserver([&](std::string_view, const std::string&) { ++changes; });
