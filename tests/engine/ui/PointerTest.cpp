@@ -1,3 +1,4 @@
+#include "engine/input/DeviceEvent.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
@@ -77,6 +78,22 @@ TEST_F(PointerTest, ButtonClicksOnlyWhenUsableAndReleasedOverIt) {
     button->onClick.Add(Unowned, [] { DestroyNow(FindShown("Root")); });
     Click("Button");
     Step(2);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, AClickPressedAndReleasedWithinOneFrameClicksOnceAndLeavesNothingPressed) {
+    Show("{children: {Button: {Image: {}, Button: {}}}}");
+    const Ref<Button> button = Shown<Button>("Button");
+    int clicks = 0;
+    button->onClick.Add(Unowned, [&] { ++clicks; });
+
+    Hover("Button");
+    PostDeviceEvent(KeyChanged{KeyCode::Mouse0, true});
+    PostDeviceEvent(KeyChanged{KeyCode::Mouse0, false});
+    Step();
+    EXPECT_EQ(clicks, 1);
+    Step();
+    EXPECT_EQ(button->CurrentSelectionState(), SelectionState::Highlighted);
     EXPECT_EQ(clicks, 1);
 }
 

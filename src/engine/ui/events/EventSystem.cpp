@@ -131,13 +131,16 @@ void Drag(Gesture& gesture) {
     Send(event.draggedObject, &IDragHandler::OnDrag, event);
 }
 
+// A tap that begins and ends within one frame counts as held for that frame, and is a whole click in it.
 void Follow(Gesture& gesture) {
-    if (Input::WasPressed(gesture.key)) {
+    const bool wasPressed = Input::WasPressed(gesture.key);
+    const bool isHeld = Input::IsHeld(gesture.key);
+    if (wasPressed) {
         Press(gesture);
-    } else if (Input::IsHeld(gesture.key)) {
+    } else if (isHeld) {
         Drag(gesture);
     }
-    if (Input::WasReleased(gesture.key) && !Input::IsHeld(gesture.key)) Release(gesture);
+    if (Input::WasReleased(gesture.key) && (!isHeld || wasPressed)) Release(gesture);
 }
 
 void Scroll() {
