@@ -60,6 +60,8 @@ Ref<Pool> MirePooler::GetPoolByType(const std::type_info& type) {
     return pool;
 }
 
+bool MirePooler::HasPool(const std::type_info& type) { return Instance()->pools.Contains(type); }
+
 Ref<Component> MirePooler::Take(const Ref<Pool>& pool) { return pool ? pool->GetOrCreateObject<Component>() : nullptr; }
 
 Ref<Component> MirePooler::TakeUnder(const Ref<Pool>& pool, const Ref<Transform>& parent) {

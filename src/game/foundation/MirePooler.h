@@ -29,6 +29,12 @@ public:
     static Ref<Pool> GetPoolByType() {
         return GetPoolByType(typeid(T));
     }
+    // Asks without the error of a missing pool.
+    template <class T>
+    static bool HasPool() {
+        return HasPool(typeid(T));
+    }
+    static bool HasPool(const std::type_info& type);
     static Ref<Pool> GetPoolById(std::string_view poolId);
     // The pool's copies are left as they are.
     static bool RemovePoolById(std::string_view poolId);

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/reflect/DocumentReader.h"
+#include "engine/reflect/Yaml.h"
 #include "game/expressions/MireExpression.h"
 #include "game/expressions/evaluator/FunctionContext.h"
 #include "game/town/VendorSystem.h"
+#include "game/world/data/GameSceneData.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
 #include "support/game/ProgressionTest.h"
 
 namespace hollowmere {
@@ -308,6 +312,25 @@ TEST_F(QuestAndTutorialFunctions, TheMachineNeedsItsZone) {
     EXPECT_EQ(Run("UpgradePRMachineZombieCap('', 2)"), "0");
     EXPECT_EQ(Run("SetPostProcessProfile() or SetLightEnvironmentOverride()"), "False");
     EXPECT_EQ(Run("IsQuestCompleted('no_such_quest')"), "False");
+}
+
+TEST_F(QuestAndTutorialFunctions, TheMachinesLastDayTakesItsRaiseOnceWithoutTheInterface) {
+    game->gameSave->worldData->AddGameSceneData(
+        Read<Ref<GameSceneData>>(ParseYaml("{id: Home, worldZones: [{id: resurrection}]}")));
+    const Ref<WorldZoneData> zone = game->gameSave->worldData->GetWorldZoneDataById("resurrection");
+    ASSERT_TRUE(zone);
+    zone->SetAdditionalQuality(5);
+    player->SetRes("pr_machine_left_active_days", 1);
+    player->SetRes("pr_machine_zombie_cap_raise", 3);
+
+    for (int day = 0; day < 2; ++day) {
+        EXPECT_EQ(Run("UpdatePrMachineLogic()"), "True") << day;
+        EXPECT_EQ(zone->AdditionalQuality(), 2) << day;
+        EXPECT_EQ(player->GetResInt("pr_machine_left_active_days"), 0) << day;
+    }
+    const int warnings =
+        log.Entries().CountIf([](const LogEntry& entry) { return entry.text.find("no pool of") != std::string::npos; });
+    EXPECT_EQ(warnings, 1) << "the missing pool is told of once";
 }
 
 }  // namespace

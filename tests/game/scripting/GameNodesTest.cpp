@@ -85,6 +85,11 @@ TEST_F(GameNodesTest, IsMovingWithoutARecordAnswersNo) {
     EXPECT_EQ(passed, (List<std::string>{"still"}));
 }
 
+TEST_F(GameNodesTest, ABlankExpressionIsNoRuleAndTheFlowGoesOn) {
+    Run(R"([[OnStart, Flow_MireExpression: {Expression: " "}, Mark: on]])");
+    EXPECT_EQ(passed, (List<std::string>{"on"}));
+}
+
 TEST_F(GameNodesTest, ATeleportWithoutDestinationGivesTheControlBack) {
     Run("[[OnStart, Flow_TeleportPlayer: {}, Mark: on]]");
     EXPECT_EQ(passed, (List<std::string>{"on"}));

@@ -116,16 +116,21 @@ ExpressionValue UpgradePRMachineZombieCap(const Arguments& args) {
     return true;
 }
 
-// The machine counts its days down; on the last one the zone loses the raise, and on feast days it warns.
-void CountMachineDayDown(const Ref<WorldZoneData>& zone, int daysLeft) {
+void TellOfMachineDay(int daysLeft) {
     if (daysLeft == 1) {
-        AddToZoneQuality(zone, -Player()->GetResInt(MACHINE_CAP_RAISE));
         UINotificator::Instance()->ShowSimpleTextNotificationOneTime("pr_machine_stopped");
     } else if (daysLeft <= 6 &&
                Save()->environmentData->CurrentDayNumber() == ConstDef::Get("day_gluttony")->IntValue()) {
         UINotificator::Instance()->ShowSimpleTextNotification("pr_machine_almost_stopped", daysLeft - 1);
     }
+}
+
+// The machine counts its days down; on the last one the zone loses the raise, and on feast days it warns. The day is
+// counted before anything is told, so that a notice that fails cannot take the raise a second time the next day.
+void CountMachineDayDown(const Ref<WorldZoneData>& zone, int daysLeft) {
+    if (daysLeft == 1) AddToZoneQuality(zone, -Player()->GetResInt(MACHINE_CAP_RAISE));
     Player()->SetRes(MACHINE_DAYS_LEFT, static_cast<float>(daysLeft - 1));
+    TellOfMachineDay(daysLeft);
     Wgo::RedrawPanicReductionMachineWidgets();
 }
 

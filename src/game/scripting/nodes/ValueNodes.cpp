@@ -266,7 +266,11 @@ REFLECT(Flow_GetConstDefinitionValue, HMCustomFlowNode) { FIELD(constType); }
 class Flow_MireExpression final : public HMCustomFlowNode {
     void RegisterPorts() override {
         const auto expression = AddValueInput<std::string>("Expression");
-        AddAction([=] { MireExpression::ParseExpression<MireExpression>(expression.Value())->Evaluate(); });
+        AddAction([=] {
+            // A blank text is no rule: nothing to evaluate, and the flow goes on.
+            const Ref<MireExpression> rule = MireExpression::ParseExpression<MireExpression>(expression.Value());
+            if (rule) rule->Evaluate();
+        });
     }
 };
 REFLECT(Flow_MireExpression, HMCustomFlowNode) {}

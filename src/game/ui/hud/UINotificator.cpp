@@ -1,5 +1,8 @@
 #include "game/ui/hud/UINotificator.h"
 
+#include <set>
+#include <typeindex>
+
 #include "engine/animation/Tweens.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
@@ -12,6 +15,7 @@
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/TechDef.h"
 #include "game/foundation/MirePooler.h"
+#include "game/foundation/MireReflection.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -42,7 +46,22 @@ constexpr char SAMPLE_QUEST[] = "6_intro_guards_burial";
 
 Ref<GameSave> CurrentSave() { return MainGame::Instance() ? MainGame::Instance()->GetGameSave() : nullptr; }
 
+void WarnOnceOfMissingPool(const std::type_info& kind) {
+    static std::set<std::type_index> warned;
+    if (!warned.insert(kind).second) return;
+    Log::Warning("UINotificator: no pool of [{0}], so none of them is shown", MireReflection::FullName(kind));
+}
+
 }  // namespace
+
+// None when the notificator was never set up with its pools, as in a game without the interface: what was to be
+// announced has happened all the same.
+template <class Kind>
+Ref<Kind> UINotificator::TakePanel() {
+    if (MirePooler::HasPool<Kind>()) return MirePooler::GetObject<Kind>();
+    WarnOnceOfMissingPool(typeid(Kind));
+    return nullptr;
+}
 
 REFLECT(UINotificator, Behaviour, IMireGUIElement) {
     FIELD(appearPoint);
@@ -219,7 +238,8 @@ void UINotificator::ShowSimpleTextNotification(const std::string& locale) {
 }
 
 void UINotificator::ShowSimpleTextNotification(const std::string& locale, std::string text) {
-    const Ref<UISimpleTextNotification> notification = MirePooler::GetObject<UISimpleTextNotification>();
+    const Ref<UISimpleTextNotification> notification = TakePanel<UISimpleTextNotification>();
+    if (!notification) return;
     notification->SetText(std::move(text));
     notification->SetLocalizationKey(locale);
     ShowNotification(notification);
@@ -239,7 +259,8 @@ void UINotificator::ShowSimpleTextNotificationOneTime(const std::string& locale)
 }
 
 void UINotificator::ShowSimpleTextWithIconNotification(const std::string& locale, std::string iconId) {
-    const auto notification = MirePooler::GetObject<UISimpleTextWithIconNotification>();
+    const auto notification = TakePanel<UISimpleTextWithIconNotification>();
+    if (!notification) return;
     notification->SetText(MireLocBase::L(locale));
     notification->SetLocalizationKey(locale);
     notification->SetIconId(std::move(iconId));
@@ -252,7 +273,8 @@ void UINotificator::ShowNewBodyNotification(const std::string& bodyId) {
         Log::Error("Can't ShowNewBodyNotification body def is null for:[" + bodyId + "]");
         return;
     }
-    const Ref<UINewBodyNotification> notification = MirePooler::GetObject<UINewBodyNotification>();
+    const Ref<UINewBodyNotification> notification = TakePanel<UINewBodyNotification>();
+    if (!notification) return;
     notification->SetItemDef(GameBalance::Me()->GetDataOrNull<ItemDef>(body->linkedBodyItemId));
     ShowNotification(notification);
 }
@@ -276,8 +298,7 @@ void UINotificator::HandleAddItems(const List<Ref<Item>>& items) {
         });
         if (const Ref<UIItemAddNotification> add = As<UIItemAddNotification>(shown)) {
             add->AddCountToItem(item->Count());
-        } else {
-            const Ref<UIItemAddNotification> notification = MirePooler::GetObject<UIItemAddNotification>();
+        } else if (const Ref<UIItemAddNotification> notification = TakePanel<UIItemAddNotification>()) {
             notification->SetItemId(item->id);
             notification->SetDisplayingCount(item->Count());
             ShowNotification(notification);
@@ -294,7 +315,8 @@ void UINotificator::HandleMoneyChanged(float delta) {
     if (const Ref<UIMoneyChangedNotification> money = As<UIMoneyChangedNotification>(shown)) {
         money->AddCount(change);
     } else {
-        const Ref<UIMoneyChangedNotification> notification = MirePooler::GetObject<UIMoneyChangedNotification>();
+        const Ref<UIMoneyChangedNotification> notification = TakePanel<UIMoneyChangedNotification>();
+        if (!notification) return;
         notification->SetDisplayingCount(change);
         ShowNotification(notification);
     }
@@ -308,7 +330,8 @@ void UINotificator::HandleInspiration(std::string inspirationId) {
     const Ref<GameSave> save = CurrentSave();
     if (save && save->knowledgeSystem && save->knowledgeSystem->IsCharTabLocked(CharPage::Inspiration)) return;
     const Ref<InspirationDef> definition = GameBalance::Me()->GetDataOrNull<InspirationDef>(inspirationId);
-    const Ref<UIInspirationNotification> notification = MirePooler::GetObject<UIInspirationNotification>();
+    const Ref<UIInspirationNotification> notification = TakePanel<UIInspirationNotification>();
+    if (!notification) return;
     notification->SetInspirationId(inspirationId);
     notification->SetInspirationTalentId(definition ? definition->talentId : std::string());
     ShowNotification(notification);
@@ -316,21 +339,24 @@ void UINotificator::HandleInspiration(std::string inspirationId) {
 
 void UINotificator::HandleQuestStarted(Ref<QuestData> quest) {
     if (isSilent || quest->isHidden) return;
-    const Ref<UIQuestStartNotification> notification = MirePooler::GetObject<UIQuestStartNotification>();
+    const Ref<UIQuestStartNotification> notification = TakePanel<UIQuestStartNotification>();
+    if (!notification) return;
     notification->SetQuestData(quest);
     ShowNotification(notification);
 }
 
 void UINotificator::HandleQuestCompleted(Ref<QuestData> quest) {
     if (isSilent || quest->isHidden) return;
-    const Ref<UIQuestCompleteNotification> notification = MirePooler::GetObject<UIQuestCompleteNotification>();
+    const Ref<UIQuestCompleteNotification> notification = TakePanel<UIQuestCompleteNotification>();
+    if (!notification) return;
     notification->SetQuestData(quest);
     ShowNotification(notification);
 }
 
 void UINotificator::HandleTechRevealed(std::string techId) {
     if (isSilent) return;
-    const Ref<UITechRevealedNotification> notification = MirePooler::GetObject<UITechRevealedNotification>();
+    const Ref<UITechRevealedNotification> notification = TakePanel<UITechRevealedNotification>();
+    if (!notification) return;
     notification->SetTechId(std::move(techId));
     notification->SetIsTechUnlocked(false);
     ShowNotification(notification);
@@ -341,7 +367,8 @@ void UINotificator::HandleTechUnlocked(std::string techId, bool forceSilent) {
     if (forceSilent || isSilent) return;
     const Ref<TechDef> definition = GameBalance::Me()->GetDataOrNull<TechDef>(techId);
     if (definition && !definition->wgoRepLock.GetList().IsEmpty()) return;
-    const Ref<UITechRevealedNotification> notification = MirePooler::GetObject<UITechRevealedNotification>();
+    const Ref<UITechRevealedNotification> notification = TakePanel<UITechRevealedNotification>();
+    if (!notification) return;
     notification->SetTechId(std::move(techId));
     notification->SetIsTechUnlocked(true);
     ShowNotification(notification);
@@ -349,21 +376,24 @@ void UINotificator::HandleTechUnlocked(std::string techId, bool forceSilent) {
 
 void UINotificator::HandleTechRepUnlocked(std::string techId) {
     if (isSilent) return;
-    const Ref<UITechRepUnlockedNotification> notification = MirePooler::GetObject<UITechRepUnlockedNotification>();
+    const Ref<UITechRepUnlockedNotification> notification = TakePanel<UITechRepUnlockedNotification>();
+    if (!notification) return;
     notification->SetTechId(std::move(techId));
     ShowNotification(notification);
 }
 
 void UINotificator::HandleTalentLevelUpRevealed(std::string talentLevelUpId) {
     if (isSilent) return;
-    const auto notification = MirePooler::GetObject<UITalentLevelUpRevealedNotification>();
+    const auto notification = TakePanel<UITalentLevelUpRevealedNotification>();
+    if (!notification) return;
     notification->SetTalentLevelUpId(std::move(talentLevelUpId));
     ShowNotification(notification);
 }
 
 void UINotificator::HandleCustomizationUnlocked(Ref<Item> sourceItem) {
     if (isSilent) return;
-    const auto notification = MirePooler::GetObject<UICustomizationUnlockedNotification>();
+    const auto notification = TakePanel<UICustomizationUnlockedNotification>();
+    if (!notification) return;
     notification->SetSourceItem(std::move(sourceItem));
     ShowNotification(notification);
 }

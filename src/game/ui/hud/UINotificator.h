@@ -72,6 +72,8 @@ private:
     void HideAllNotifications();
     template <class Kind>
     void CreatePool();
+    template <class Kind>
+    Ref<Kind> TakePanel();
     void UpdateNotificationsPosition();
     void SlideAway(const Ref<UIBaseNotification>& notification);
     Ref<QuestSystemData> RevealSampleQuest() const;

@@ -46,11 +46,17 @@ std::string FillInOtherZone(std::string text) {
     return text;
 }
 
+// A blank rule is no rule, and counts as nothing.
+float EvaluateRule(std::string_view rule, const Ref<WorldZoneData>& zone) {
+    const Ref<MireExpression> expression = MireExpression::ParseExpression<MireExpression>(rule);
+    return expression ? expression->EvaluateFloat(zone) : 0.0f;
+}
+
 // LE{rule}, from the last to the first
 std::string FillInExpressions(std::string text, const Ref<WorldZoneData>& zone) {
     static const Regex PLACEHOLDER(R"(LE\{([^\}]+)\})");
     while (const RegexMatch match = PLACEHOLDER.Matches(text).LastOrDefault()) {
-        const float value = MireExpression::ParseExpression<MireExpression>(match.Group(1).value)->EvaluateFloat(zone);
+        const float value = EvaluateRule(match.Group(1).value, zone);
         text.replace(match.Index(), match.Length(), Format("{}", value));
     }
     return text;

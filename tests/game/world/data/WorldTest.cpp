@@ -29,7 +29,7 @@ wgoDefs:
   - {id: rubble, quality: -2}
   - {id: chest, inventorySize: 10, openInMultiInventory: true}
 wsoDefs: [{id: ruin}]
-worldZoneDefs: [{id: yard}, {id: plot, hasCustomQualityZones: true}]
+worldZoneDefs: [{id: yard, stringFormat: "LE{1 + 2}|LE{ }|{0}"}, {id: plot, hasCustomQualityZones: true}]
 constDefs: [{id: spawn_distance, floatValue: 10}]
 )";
 
@@ -187,6 +187,11 @@ TEST_F(WorldTest, QualityFollowsTheMembersAndRemembersItsBest) {
 
     EXPECT_EQ(Yard()->GetTotalQuality(), -2);
     EXPECT_EQ(Yard()->maxReachedQuality, 5);
+}
+
+TEST_F(WorldTest, TheQualityTextFillsInItsRulesAndABlankRuleCountsAsNothing) {
+    Add("statue", 102, 2);
+    EXPECT_EQ(Yard()->GetQualityString(nullptr), "3|0|5");
 }
 
 TEST_F(WorldTest, AnObjectCountsOnceForCustomQualityAndOnlyWhileItIsThere) {

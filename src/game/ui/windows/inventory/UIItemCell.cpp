@@ -476,10 +476,12 @@ Task<> UIItemCell::BlinkSelection(CancellationToken token) {
     }
 }
 
+// Whether or not a blink ran, the frame is left as the selection says.
 void UIItemCell::StopSelectionBlinking() {
-    if (!blinkCancellation) return;
-    blinkCancellation->Cancel();
-    blinkCancellation.reset();
+    if (blinkCancellation) {
+        blinkCancellation->Cancel();
+        blinkCancellation.reset();
+    }
     if (isSelected) {
         RefreshFrames();
     } else {

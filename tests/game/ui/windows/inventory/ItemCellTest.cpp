@@ -117,6 +117,21 @@ TEST_F(ItemCellTest, TheStarFollowsTheQualityAndTheStatusTheCraft) {
     EXPECT_FALSE(cell->IsStatusIconShown());
 }
 
+TEST_F(ItemCellTest, FlushingASelectedCellHidesItsSelectionFrameWhetherOrNotItBlinked) {
+    const auto isFrameShown = [this] {
+        const Ref<Transform> frame = cell->GetTransform()->Find("Selection");
+        return frame && frame->GetSceneObject()->IsActiveSelf();
+    };
+    for (const bool blinks : {false, true}) {
+        cell->Draw(New<Item>("stick", 3));
+        cell->SetWidgetState(ItemRelatedWidgetState::Selected);
+        if (blinks) cell->StartSelectionBlinking();
+        ASSERT_TRUE(isFrameShown()) << blinks;
+        cell->Flush(false);
+        EXPECT_FALSE(isFrameShown()) << (blinks ? "after a blink" : "without a blink");
+    }
+}
+
 // ---- Moving items ----
 
 class ItemMoveTest : public ItemCellTest {
