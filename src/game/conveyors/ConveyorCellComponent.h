@@ -33,8 +33,10 @@ private:
     REFLECTED(ConveyorCellComponent);
 };
 
-// Takes an item from the turn's next parent that can give one. The turn position is that of a cell or a splitter.
-bool TakeItemInTurn(ConveyorComponent& taker, int& turnPosition,
-                    const std::function<bool(ConveyorElementType)>& acceptsGiver);
+// Takes one unit from the next parent in turn that can give, and answers that parent. A cell and a splitter take so.
+Ref<ConveyorWgoData> TakeItemInTurn(ConveyorComponent& taker, int& turnPosition,
+                                    const std::function<bool(ConveyorElementType)>& acceptsGiver);
+// Gives the giver and the taker the record of the move just made, with the item now first on the taker.
+void RecordItemMove(ConveyorComponent& taker, const Ref<ConveyorWgoData>& giver, bool isCommon);
 
 }  // namespace hollowmere

@@ -19,7 +19,6 @@ public:
     void PerformItemTransfer() override;
     bool CanGiveItem(const Ref<ConveyorComponent>& receiver) override;
     List<Ref<Item>> GiveItem(const Ref<ConveyorComponent>& receiver) override;
-    bool DisconnectChilds() override;
     void AddParentData(const Ref<ConveyorWgoData>& parent, Direction direction) override;
     void RemoveParentData(const Ref<ConveyorWgoData>& parent) override;
     bool HasChildsInDirection(Direction direction) const override;

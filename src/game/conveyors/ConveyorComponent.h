@@ -10,6 +10,7 @@ namespace hollowmere {
 class ConveyorMovableItemData;
 class ConveyorWgoData;
 class Item;
+class WorldData;
 
 // Where an element stands in the current transfer step.
 enum class VisitState { NotVisited = 0, Visiting = 1, Visited = 2 };
@@ -119,6 +120,11 @@ public:
     void WalkParents();
 
 protected:
+    // The common cycle handling: take one more item, then go on upstream until the elements that take from the
+    // cycle component. One handling enters each element at most once, so a second cycle upstream cannot keep it
+    // going round.
+    void HandleCycleAsUsual(const Ref<ConveyorComponent>& cycleComponent);
+
     List<ConveyorConnectionData> parentsConnectionsData;
 
 private:
@@ -128,8 +134,13 @@ private:
     Ref<ConveyorMovableItemData> inItem;
     mutable ConveyorParentTable parentsData;
     mutable Weak<ConveyorWgoData> wgoData;
+    std::uint64_t cycleHandlingMark = 0;  // the last cycle handling that entered this element
 };
 
+// The world of the running game; none before the first game starts.
+Ref<WorldData> CurrentWorldData();
+// The conveyor record of that id in the current world, or none.
+Ref<ConveyorWgoData> FindConveyorWgoData(const SGuid& id);
 // The component of one element, or none.
 Ref<ConveyorComponent> ComponentOf(const Ref<ConveyorWgoData>& data);
 ConveyorElementType ElementTypeOf(const Ref<ConveyorComponent>& component);

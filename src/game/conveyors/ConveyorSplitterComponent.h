@@ -15,6 +15,7 @@ public:
 
     ConveyorElementType ElementType() const override { return ConveyorElementType::Splitter; }
 
+    void DoJob(const Ref<ConveyorComponent>& visitor) override;
     void PerformItemTransfer() override;
     bool CanGiveItem(const Ref<ConveyorComponent>& receiver) override;
     bool CanBeVisitedBy(const Ref<ConveyorComponent>& visitor) const override;
@@ -36,6 +37,10 @@ private:
 
     // The child that may take now, or none.
     SGuid DueChildId() const;
+
+    // The children through which the walk now stands inside this splitter. A ring of splitters would otherwise be
+    // walked round for ever, since a splitter lets its due child in whatever its visit state.
+    List<Weak<ConveyorComponent>> walkPathVisitors;
 };
 
 }  // namespace hollowmere

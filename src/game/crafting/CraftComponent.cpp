@@ -165,6 +165,8 @@ bool CraftComponent::ShouldRegisterInCraftSystem() const {
 
 bool CraftComponent::IsDestroyingCraftActive() const { return IsDestroyCraft(CurrentCraftElement()); }
 
+bool CraftComponent::IsBlockingTechActive() const { return IsDestroyingCraftActive() || IsMoving(); }
+
 bool CraftComponent::IsCraftHiddenByKnowledge(const Ref<CraftDefBase>& craftDef) {
     const Ref<KnowledgeSystem> knowledge = Knowledge();
     if (!knowledge) return false;

@@ -97,6 +97,8 @@ public:
     bool ShouldRegisterInCraftSystem() const;
     // The current element is a craft that destroys the object.
     bool IsDestroyingCraftActive() const;
+    // A craft that destroys the object runs, or the object is being moved: nothing may take from it.
+    bool IsBlockingTechActive() const;
     // The station's crafts from the balance, without those that knowledge hides.
     List<Ref<CraftDefBase>> AvailableCrafts() const;
     List<Ref<CraftDefBase>> CraftsIn() const;

@@ -1,0 +1,169 @@
+#include "game/conveyors/ConveyorCellComponent.h"
+
+#include "engine/reflect/Reflect.h"
+#include "game/conveyors/ConveyorMovableItemData.h"
+#include "game/conveyors/ConveyorWgoData.h"
+#include "game/definitions/ItemDef.h"
+#include "game/definitions/WGODef.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/ItemFilter.h"
+#include "game/world/data/WgoPartData.h"
+
+namespace hollowmere {
+
+REFLECT(ConveyorCellComponent, ConveyorComponentWithChildren) { FIELD(currentTransferIndex); }
+
+namespace {
+
+using Type = ConveyorElementType;
+
+bool IsBeltPiece(Type type) { return type == Type::Cell || type == Type::UndergroundCell; }
+
+int RotationOf(const Ref<WgoData>& data) {
+    const Ref<WgoPartData> part = data ? data->MainWgoPartData() : nullptr;
+    return part ? part->rotationIndex : 0;
+}
+
+bool AcceptsItem(const Ref<WGODef>& receiver, const Ref<Item>& item) {
+    if (!receiver) return true;
+    const Ref<ItemDef> itemDef = item->Definition();
+    if (receiver->inventoryWhiteList && !receiver->inventoryWhiteList->IsEmpty() &&
+        !receiver->inventoryWhiteList->Contains(itemDef))
+        return false;
+    return !(receiver->inventoryBlackList && receiver->inventoryBlackList->Contains(itemDef));
+}
+
+// Whether the parent lines up with a cell of that rotation.
+bool IsAlignedParent(const Ref<ConveyorWgoData>& parent, int rotation) {
+    const Type type = ElementTypeOf(parent->GetConveyorComponent());
+    const int parentRotation = RotationOf(parent);
+    if (IsBeltPiece(type)) return parentRotation == rotation;
+    return type == Type::Splitter && parentRotation % 2 == rotation % 2;
+}
+
+}  // namespace
+
+Ref<ConveyorWgoData> TakeItemInTurn(ConveyorComponent& taker, int& turnPosition,
+                                    const std::function<bool(ConveyorElementType)>& acceptsGiver) {
+    const Ref<ConveyorWgoData> owner = taker.WgoData();
+    const List<Ref<ConveyorWgoData>> parents = taker.ParentObjects();
+    const int count = parents.Count();
+    const Ref<ConveyorComponent> self = &taker;
+    for (int attempt = 0; attempt < count; ++attempt) {
+        if (turnPosition > count - 1) turnPosition = 0;
+        if (turnPosition < 0) turnPosition = count - 1;
+        const Ref<ConveyorWgoData> giver = parents[turnPosition];
+        ++turnPosition;
+
+        const Ref<ConveyorComponent> giverComponent = giver->GetConveyorComponent();
+        if (!giverComponent || giverComponent->IsBlockedByTechnicalCraft()) continue;
+        if (!acceptsGiver(giverComponent->ElementType()) || !giverComponent->CanGiveItem(self)) continue;
+        if (taker.HoldsItem()) continue;
+
+        owner->GetInventory()->AddItemsToInventory(giverComponent->GiveItem(self));
+        taker.wasPerformedItemTransfer = true;
+        return giver;
+    }
+    return {};
+}
+
+void RecordItemMove(ConveyorComponent& taker, const Ref<ConveyorWgoData>& giver, bool isCommon) {
+    Direction direction = Direction::Down;
+    taker.TryGetParentConnectionDirection(giver->UniqueId(), direction);
+    const List<Ref<Item>>& items = taker.WgoData()->GetInventory()->Data()->GetInventory();
+    const std::string itemId = items.IsEmpty() ? std::string() : items.First()->id;
+    giver->GetConveyorComponent()->SetOutItem(New<ConveyorMovableItemData>(itemId, direction, isCommon));
+    taker.SetInItem(New<ConveyorMovableItemData>(itemId, direction, isCommon));
+}
+
+// Taking and giving
+
+void ConveyorCellComponent::PerformItemTransfer() {
+    if (wasPerformedItemTransfer) return;
+    const auto accepts = [this](ConveyorElementType type) { return AcceptsGiver(type); };
+    if (const Ref<ConveyorWgoData> giver = TakeItemInTurn(*this, currentTransferIndex, accepts))
+        UpdateInOutItemData(giver);
+}
+
+void ConveyorCellComponent::UpdateInOutItemData(const Ref<ConveyorWgoData>& giver) {
+    RecordItemMove(*this, giver, !IsStorageGiver(ElementTypeOf(giver->GetConveyorComponent())));
+}
+
+bool ConveyorCellComponent::CanGiveItem(const Ref<ConveyorComponent>& receiver) {
+    if (wasPerformedItemTransfer) return false;
+    const Ref<ConveyorWgoData> owner = WgoData();
+    const Ref<ConveyorWgoData> receiverOwner = receiver ? receiver->WgoData() : nullptr;
+    if (!owner) return false;
+    const Ref<WGODef> receiverDef = receiverOwner ? receiverOwner->Definition() : nullptr;
+    return owner->GetInventory()->Data()->GetInventory().Any(
+        [&](const Ref<Item>& item) { return AcceptsItem(receiverDef, item); });
+}
+
+bool ConveyorCellComponent::AcceptsGiver(ConveyorElementType giverType) const {
+    switch (giverType) {
+        case Type::Cell:
+        case Type::UndergroundCell:
+        case Type::Pallet:
+        case Type::Chest:
+        case Type::Splitter:
+        case Type::ChestOut: return true;
+        default: return false;
+    }
+}
+
+bool ConveyorCellComponent::IsStorageGiver(ConveyorElementType giverType) const {
+    return giverType == Type::Chest || giverType == Type::ChestOut || giverType == Type::Workbench;
+}
+
+// Links and look
+
+bool ConveyorCellComponent::AcceptsChild(ConveyorElementType childType) const {
+    switch (childType) {
+        case Type::Cell:
+        case Type::Chest:
+        case Type::Splitter:
+        case Type::UndergroundCell:
+        case Type::StationCell: return true;
+        default: return false;
+    }
+}
+
+void ConveyorCellComponent::OnChildConnected(const Ref<ConveyorWgoData>&, Direction) { UpdateWgoPartState(); }
+
+void ConveyorCellComponent::OnChildDisconnected(const Ref<ConveyorWgoData>&, bool, Direction) { UpdateWgoPartState(); }
+
+void ConveyorCellComponent::AddParentData(const Ref<ConveyorWgoData>& parent, Direction direction) {
+    ConveyorComponent::AddParentData(parent, direction);
+    UpdateWgoPartState();
+}
+
+void ConveyorCellComponent::RemoveParentData(const Ref<ConveyorWgoData>& parent) {
+    ConveyorComponent::RemoveParentData(parent);
+    UpdateWgoPartState();
+}
+
+void ConveyorCellComponent::UpdateWgoPartState() {
+    const Ref<ConveyorWgoData> owner = WgoData();
+    if (!owner) return;
+    const int rotation = RotationOf(owner);
+
+    const Ref<ConveyorWgoData> nextCell = ChildObjects().Find(
+        [](const Ref<ConveyorWgoData>& child) { return IsBeltPiece(ElementTypeOf(child->GetConveyorComponent())); });
+    const bool hasAlignedChild = nextCell && RotationOf(nextCell) == rotation;
+    const bool hasAlignedParent = !parentsUniqueIds.IsEmpty() && ParentObjects().Any([&](const auto& parent) {
+        return IsAlignedParent(parent, rotation);
+    });
+
+    std::string variation = "single";
+    if (hasAlignedParent && hasAlignedChild) {
+        variation = "centre";
+    } else if (hasAlignedParent) {
+        variation = "end";
+    } else if (hasAlignedChild) {
+        variation = "start";
+    }
+    owner->ApplyWgoPartState(variation, rotation);
+}
+
+}  // namespace hollowmere

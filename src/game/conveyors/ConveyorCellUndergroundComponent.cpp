@@ -1,0 +1,29 @@
+#include "game/conveyors/ConveyorCellUndergroundComponent.h"
+
+#include "engine/reflect/Reflect.h"
+
+namespace hollowmere {
+
+REFLECT(ConveyorCellUndergroundComponent, ConveyorCellComponent) {}
+
+using Type = ConveyorElementType;
+
+bool ConveyorCellUndergroundComponent::CanGiveItem(const Ref<ConveyorComponent>&) {
+    return !wasPerformedItemTransfer && HoldsItem();
+}
+
+bool ConveyorCellUndergroundComponent::AcceptsChild(ConveyorElementType childType) const {
+    return childType == Type::Cell || childType == Type::Chest || childType == Type::Splitter ||
+           childType == Type::UndergroundCell;
+}
+
+bool ConveyorCellUndergroundComponent::AcceptsGiver(ConveyorElementType giverType) const {
+    return giverType == Type::Cell || giverType == Type::UndergroundCell || giverType == Type::Pallet ||
+           giverType == Type::Chest || giverType == Type::Splitter;
+}
+
+bool ConveyorCellUndergroundComponent::IsStorageGiver(ConveyorElementType giverType) const {
+    return giverType == Type::Chest || giverType == Type::Workbench;
+}
+
+}  // namespace hollowmere

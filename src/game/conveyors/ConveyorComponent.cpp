@@ -1,0 +1,243 @@
+#include "game/conveyors/ConveyorComponent.h"
+
+#include "engine/reflect/Reflect.h"
+#include "game/conveyors/ConveyorMovableItemData.h"
+#include "game/conveyors/ConveyorWgoData.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/saves/GameSave.h"
+#include "game/world/data/WorldData.h"
+
+namespace hollowmere {
+
+REFLECT(ConveyorConnectionData) {
+    FIELD(connectedUniqueId);
+    FIELD(connectionDirection);
+}
+REFLECT_ENUM(VisitState);
+REFLECT_ENUM(ConveyorConnectionType);
+
+REFLECT(ConveyorComponent, Object) {
+    FIELD(wasPerformedItemTransfer);
+    FIELD(wgoDataUniqueId);
+    FIELD(occupiedConnectorsDirections);
+    FIELD(parentsUniqueIds);
+    FIELD(parentsConnectionsData);
+}
+
+Ref<WorldData> CurrentWorldData() {
+    const Ref<MainGame> game = MainGame::Instance();
+    const Ref<GameSave> save = game ? game->GetGameSave() : nullptr;
+    return save ? save->worldData : nullptr;
+}
+
+Ref<ConveyorWgoData> FindConveyorWgoData(const SGuid& id) {
+    if (id.IsEmpty()) return {};
+    const Ref<WorldData> world = CurrentWorldData();
+    return world ? As<ConveyorWgoData>(world->GetWgoData(id)) : nullptr;
+}
+
+Ref<ConveyorComponent> ComponentOf(const Ref<ConveyorWgoData>& data) {
+    return data ? data->GetConveyorComponent() : nullptr;
+}
+
+ConveyorElementType ElementTypeOf(const Ref<ConveyorComponent>& component) {
+    return component ? component->ElementType() : ConveyorElementType::None;
+}
+
+// The parent table
+
+bool ConveyorParentTable::Contains(const SGuid& id) const {
+    for (int slot = 0; slot < slots.Count(); ++slot) {
+        if (!isFree[slot] && slots[slot].id == id) return true;
+    }
+    return false;
+}
+
+void ConveyorParentTable::Add(const SGuid& id, const Ref<ConveyorWgoData>& data) {
+    if (freeSlots.IsEmpty()) {
+        slots.Add({id, data});
+        isFree.Add(false);
+    } else {
+        const int slot = freeSlots.TakeLast();
+        slots[slot] = {id, data};
+        isFree[slot] = false;
+    }
+    ++count;
+}
+
+bool ConveyorParentTable::Remove(const SGuid& id) {
+    for (int slot = 0; slot < slots.Count(); ++slot) {
+        if (isFree[slot] || slots[slot].id != id) continue;
+        slots[slot] = {};
+        isFree[slot] = true;
+        freeSlots.Add(slot);
+        --count;
+        return true;
+    }
+    return false;
+}
+
+List<ConveyorParentTable::Entry> ConveyorParentTable::Entries() const {
+    List<Entry> entries;
+    entries.Reserve(count);
+    for (int slot = 0; slot < slots.Count(); ++slot) {
+        if (!isFree[slot]) entries.Add(slots[slot]);
+    }
+    return entries;
+}
+
+// Owner and parents
+
+void ConveyorComponent::Construct(const Ref<ConveyorWgoData>& owner) { SetWgoData(owner); }
+
+Ref<ConveyorWgoData> ConveyorComponent::WgoData() const {
+    if (!wgoData && !wgoDataUniqueId.IsEmpty()) wgoData = FindConveyorWgoData(wgoDataUniqueId);
+    return Ref<ConveyorWgoData>(wgoData);
+}
+
+void ConveyorComponent::SetWgoData(const Ref<ConveyorWgoData>& owner) {
+    wgoData = owner;
+    wgoDataUniqueId = owner ? owner->UniqueId() : SGuid();
+}
+
+ConveyorParentTable& ConveyorComponent::ParentsData() const {
+    if (!parentsData.IsEmpty() || parentsUniqueIds.IsEmpty()) return parentsData;
+    for (const SGuid& id : parentsUniqueIds) {
+        if (!parentsData.Contains(id)) parentsData.Add(id, FindConveyorWgoData(id));
+    }
+    return parentsData;
+}
+
+List<Ref<ConveyorWgoData>> ConveyorComponent::ParentObjects() const {
+    List<Ref<ConveyorWgoData>> parents;
+    for (const ConveyorParentTable::Entry& entry : ParentsData().Entries()) {
+        if (const Ref<ConveyorWgoData> parent = entry.data) parents.Add(parent);
+    }
+    return parents;
+}
+
+bool ConveyorComponent::TryGetParentConnectionDirection(const SGuid& parent, Direction& direction) const {
+    for (const ConveyorConnectionData& connection : parentsConnectionsData) {
+        if (connection.connectedUniqueId != parent) continue;
+        direction = connection.connectionDirection;
+        return true;
+    }
+    direction = Direction::Down;
+    return false;
+}
+
+void ConveyorComponent::AddParentData(const Ref<ConveyorWgoData>& parent, Direction direction) {
+    const SGuid id = parent->UniqueId();
+    if (ParentsData().Contains(id)) return;
+    parentsData.Add(id, parent);
+    parentsUniqueIds.Add(id);
+    parentsConnectionsData.Add({id, direction});
+}
+
+void ConveyorComponent::RemoveParentData(const Ref<ConveyorWgoData>& parent) {
+    const SGuid id = parent->UniqueId();
+    if (!ParentsData().Remove(id)) return;
+    parentsUniqueIds.Remove(id);
+    parentsConnectionsData.RemoveAll([&](const ConveyorConnectionData& link) { return link.connectedUniqueId == id; });
+}
+
+void ConveyorComponent::RemoveParentLink(const SGuid& parent) {
+    if (parent.IsEmpty()) return;
+    parentsData.Remove(parent);
+    parentsUniqueIds.Remove(parent);
+    parentsConnectionsData.RemoveAll(
+        [&](const ConveyorConnectionData& link) { return link.connectedUniqueId == parent; });
+}
+
+// Links
+
+bool ConveyorComponent::Connect(const Ref<ConveyorWgoData>&, ConveyorConnectionType, Direction) {
+    Log::Message("Conveyer Wgo data connected");
+    return true;
+}
+
+bool ConveyorComponent::Connect(const Ref<ConveyorWgoData>& child, ConveyorConnectionType connectionType,
+                                Direction direction, int) {
+    return Connect(child, connectionType, direction);
+}
+
+bool ConveyorComponent::Disconnect(const Ref<ConveyorWgoData>&, ConveyorConnectionType) {
+    Log::Message("Conveyer Wgo data disconnected");
+    return true;
+}
+
+// Items
+
+bool ConveyorComponent::CanBeVisitedBy(const Ref<ConveyorComponent>&) const {
+    return CurrentVisitState == VisitState::NotVisited;
+}
+
+List<Ref<Item>> ConveyorComponent::GiveItem(const Ref<ConveyorComponent>&) {
+    const Ref<ConveyorWgoData> owner = WgoData();
+    if (!owner) return {};
+    const List<Ref<Item>>& items = owner->GetInventory()->Data()->GetInventory();
+    if (items.IsEmpty()) return {};
+    const std::string itemId = items.First()->id;
+    return owner->GetInventory()->RemoveItemById(itemId, 1);
+}
+
+void ConveyorComponent::ClearInAndOutItemDatas() {
+    outItem = nullptr;
+    inItem = nullptr;
+}
+
+bool ConveyorComponent::HoldsItem() const {
+    const Ref<ConveyorWgoData> owner = WgoData();
+    return owner && !owner->GetInventory()->Data()->GetInventory().IsEmpty();
+}
+
+bool ConveyorComponent::IsBlockedByTechnicalCraft() const {
+    const Ref<ConveyorWgoData> owner = WgoData();
+    const Ref<CraftComponent> craft = owner ? owner->GetCraftComponent() : nullptr;
+    return craft && craft->IsBlockingTechActive();
+}
+
+void ConveyorComponent::WalkParents() {
+    const Ref<ConveyorComponent> self = this;
+    for (const Ref<ConveyorWgoData>& parent : ParentObjects()) {
+        const Ref<ConveyorComponent> parentComponent = parent->GetConveyorComponent();
+        if (!parentComponent) continue;
+        if (parentComponent->CanBeVisitedBy(self)) {
+            parentComponent->DoJob(self);
+        } else if (parentComponent->CurrentVisitState == VisitState::Visiting) {
+            parentComponent->HandleCycleDependency(parentComponent);
+        }
+    }
+}
+
+// Cycles
+
+namespace {
+
+std::uint64_t cycleHandlingGeneration = 0;
+int cycleHandlingDepth = 0;
+
+}  // namespace
+
+void ConveyorComponent::HandleCycleAsUsual(const Ref<ConveyorComponent>& cycleComponent) {
+    if (cycleHandlingDepth == 0) ++cycleHandlingGeneration;
+    if (cycleHandlingMark == cycleHandlingGeneration) return;
+    cycleHandlingMark = cycleHandlingGeneration;
+
+    if (wasPerformedItemTransfer) return;
+    PerformItemTransfer();
+    const Ref<ConveyorWgoData> cycleObject = cycleComponent ? cycleComponent->WgoData() : nullptr;
+    if (cycleObject && ParentsData().Contains(cycleObject->UniqueId())) return;
+
+    ++cycleHandlingDepth;
+    for (const Ref<ConveyorWgoData>& parent : ParentObjects()) {
+        if (const Ref<ConveyorComponent> parentComponent = parent->GetConveyorComponent())
+            parentComponent->HandleCycleDependency(cycleComponent);
+    }
+    --cycleHandlingDepth;
+}
+
+}  // namespace hollowmere

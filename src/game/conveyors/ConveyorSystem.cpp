@@ -1,0 +1,256 @@
+#include "game/conveyors/ConveyorSystem.h"
+
+#include "engine/reflect/Reflect.h"
+#include "game/conveyors/ConveyorComponent.h"
+#include "game/conveyors/ConveyorSoundSystem.h"
+#include "game/conveyors/ConveyorSplitterComponent.h"
+#include "game/conveyors/ConveyorSystemAnimationOrchestrator.h"
+#include "game/conveyors/ConveyorSystemData.h"
+#include "game/conveyors/ConveyorWgoData.h"
+#include "game/conveyors/ConveyorWorkbenchComponent.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/definitions/ConstDef.h"
+#include "game/definitions/WGODef.h"
+#include "game/gameflow/MainGame.h"
+#include "game/saves/GameSave.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
+#include "game/zombies/ZombieCraftActivity.h"
+#include "game/zombies/ZombieWgoData.h"
+
+namespace hollowmere {
+
+REFLECT(ConveyorSystem, Object) {}
+
+namespace {
+
+constexpr const char* UPDATE_INTERVAL_CONSTANT = "conveyor_system_update_interval";
+
+}  // namespace
+
+Ref<ConveyorSystemData> ConveyorSystem::Data() {
+    const Ref<MainGame> game = MainGame::Instance();
+    const Ref<GameSave> save = game ? game->GetGameSave() : nullptr;
+    return save ? save->conveyorSystemData : nullptr;
+}
+
+void ConveyorSystem::Init() {
+    if (const Ref<ConstDef> interval = ConstDef::Get(UPDATE_INTERVAL_CONSTANT)) updateInterval = interval->FloatValue();
+    SubscribeToZonePowerChanges();
+}
+
+bool ConveyorSystem::IsPaused() const {
+    const Ref<ConveyorSystemData> data = Data();
+    return data && data->isPaused;
+}
+
+void ConveyorSystem::SetIsPaused(bool value) {
+    Log::Message("Set ConveyorSystem IsPaused to [{}] ", value);
+    if (const Ref<ConveyorSystemData> data = Data()) data->isPaused = value;
+    if (!value || !soundsArePlayingThisUpdate) return;
+    if (const Ref<ConveyorSoundSystem> sounds = ConveyorSoundSystem::Registered()) sounds->PauseSounds();
+}
+
+Ref<WorldZoneData> ConveyorSystem::ConveyorWorldZone() const {
+    const Ref<WorldData> world = CurrentWorldData();
+    return world ? world->GetWorldZoneDataById(MireConsts::CONVEYOR_WORLD_ZONE_ID) : nullptr;
+}
+
+bool ConveyorSystem::HasEnoughPower() const {
+    const Ref<WorldZoneData> zone = ConveyorWorldZone();
+    if (!zone) return true;
+    const float supply = zone->GetTotalQuality(WorldZoneWgoQualityType::ConveyorPowerSource);
+    const float demand = zone->GetTotalQuality(WorldZoneWgoQualityType::ConveyorCells);
+    return supply >= demand;
+}
+
+// The update
+
+void ConveyorSystem::CustomUpdate(float deltaTime) {
+    RefreshNoPowerIconsIfNeeded();
+    const Ref<ConveyorSystemData> data = Data();
+    if (!data || data->isPaused) return;
+    data->timer += deltaTime;
+    if (!ConveyorWorldZone()) return;
+
+    for (int i = data->workbenchElements.Count() - 1; i >= 0; --i) {
+        const Ref<ConveyorWgoData> owner = data->workbenchElements[i]->WgoData();
+        const Ref<CraftComponent> craft = owner ? owner->GetCraftComponent() : nullptr;
+        if (craft && craft->HasPreFinishUpdate()) craft->PreFinishUpdate(deltaTime);
+    }
+    if (!HasEnoughPower()) {
+        data->timer = 0;
+        return;
+    }
+    for (int i = data->zombieCraftActivities.Count() - 1; i >= 0; --i)
+        data->zombieCraftActivities[i]->Update(deltaTime);
+    UpdateWorkbenchCrafts(deltaTime);
+
+    if (data->timer < updateInterval) return;
+    RunTransferStep();
+}
+
+void ConveyorSystem::UpdateWorkbenchCrafts(float deltaTime) {
+    const Ref<ConveyorSystemData> data = Data();
+    for (int i = data->workbenchElements.Count() - 1; i >= 0; --i) {
+        const Ref<ConveyorWgoData> owner = data->workbenchElements[i]->WgoData();
+        const Ref<WGODef> definition = owner ? owner->Definition() : nullptr;
+        const Ref<CraftComponent> craft = owner ? owner->GetCraftComponent() : nullptr;
+        if (!definition || !definition->isAutoCrafter || !craft || !craft->HasCraftsInQueue()) continue;
+        if (craft->Status() != CraftComponentStatus::WaitingForOutputDrop) craft->Update(deltaTime);
+    }
+}
+
+void ConveyorSystem::RunTransferStep() {
+    const Ref<ConveyorSystemData> data = Data();
+    if (data->graphEndElements.IsEmpty()) ReconstructConveyorsCache();
+
+    for (const Ref<ConveyorComponent>& component : data->conveyorComponents) {
+        component->CurrentVisitState = VisitState::NotVisited;
+        component->wasPerformedItemTransfer = false;
+        component->ClearInAndOutItemDatas();
+    }
+    for (const Ref<ConveyorWorkbenchComponent>& workbench : data->workbenchElements) workbench->DoJobIn();
+    for (const Ref<ConveyorComponent>& end : data->graphEndElements) {
+        if (end->CurrentVisitState == VisitState::NotVisited) end->DoJob(nullptr);
+    }
+    for (const Ref<ConveyorWorkbenchComponent>& workbench : data->workbenchElements) workbench->DoJobOut();
+    for (const Ref<ConveyorSplitterComponent>& splitter : data->splitterElements) splitter->SwitchDirection();
+
+    data->timer = 0;
+    OnUpdated();
+    if (const Ref<ConveyorSystemAnimationOrchestrator> belts = ConveyorSystemAnimationOrchestrator::Registered())
+        belts->SetState(ConveyorSystemAnimationOrchestrator::OUT_STATE_NAME);
+    soundsArePlayingThisUpdate = true;
+    if (const Ref<ConveyorSoundSystem> sounds = ConveyorSoundSystem::Registered()) {
+        sounds->PauseSounds();
+        sounds->PlaySounds();
+    }
+}
+
+// Registration and caches
+
+void ConveyorSystem::AddConveyorObject(const Ref<ConveyorComponent>& component) {
+    const Ref<ConveyorSystemData> data = Data();
+    if (!data || !component || data->conveyorComponents.Contains(component)) return;
+    data->conveyorComponents.Add(component);
+    ReconstructConveyorsCache();
+    RefreshNoPowerIconsIfNeeded();
+}
+
+void ConveyorSystem::RemoveConveyorObject(const Ref<ConveyorComponent>& component) {
+    const Ref<ConveyorSystemData> data = Data();
+    if (!data) return;
+    data->conveyorComponents.Remove(component);
+    ReconstructConveyorsCache();
+    RefreshNoPowerIconsIfNeeded();
+}
+
+void ConveyorSystem::ReconstructConveyorsCache() {
+    if (isReconstructLocked || !Data()) return;
+    UpdateStartElements();
+    UpdateEndElements();
+    UpdateElements();
+}
+
+void ConveyorSystem::UpdateStartElements() {
+    const Ref<ConveyorSystemData> data = Data();
+    data->graphStartElements.Clear();
+    for (const Ref<ConveyorComponent>& component : data->conveyorComponents) {
+        if (component->ParentsData().IsEmpty()) data->graphStartElements.Add(component);
+    }
+}
+
+void ConveyorSystem::UpdateEndElements() {
+    const Ref<ConveyorSystemData> data = Data();
+    data->graphEndElements.Clear();
+    for (const Ref<ConveyorComponent>& component : data->conveyorComponents) {
+        component->CurrentVisitState = VisitState::NotVisited;
+        component->wasPerformedItemTransfer = false;
+    }
+    for (const Ref<ConveyorComponent>& start : data->graphStartElements) {
+        if (start->CurrentVisitState == VisitState::NotVisited) start->GetEndElement(data->graphEndElements);
+    }
+    data->graphEndElements.Reverse();
+}
+
+void ConveyorSystem::UpdateElements() {
+    const Ref<ConveyorSystemData> data = Data();
+    data->workbenchElements.Clear();
+    data->splitterElements.Clear();
+    for (const Ref<ConveyorComponent>& component : data->conveyorComponents) {
+        if (const Ref<ConveyorWorkbenchComponent> workbench = As<ConveyorWorkbenchComponent>(component))
+            data->workbenchElements.Add(workbench);
+        if (const Ref<ConveyorSplitterComponent> splitter = As<ConveyorSplitterComponent>(component))
+            data->splitterElements.Add(splitter);
+    }
+}
+
+// Conveyor crafters
+
+void ConveyorSystem::AddWorker(const Ref<ZombieCraftActivity>& activity) {
+    const Ref<ConveyorSystemData> data = Data();
+    if (!data || !activity) return;
+    const bool listed = data->zombieCraftActivities.Any(
+        [&](const Ref<ZombieCraftActivity>& other) { return other->zombieUniqueId == activity->zombieUniqueId; });
+    if (!listed) data->zombieCraftActivities.Add(activity);
+}
+
+void ConveyorSystem::RemoveWorker(const Ref<ZombieCraftActivity>& activity) {
+    const Ref<ConveyorSystemData> data = Data();
+    if (!data || !activity) return;
+    const int index = data->zombieCraftActivities.FindIndex(
+        [&](const Ref<ZombieCraftActivity>& other) { return other->zombieUniqueId == activity->zombieUniqueId; });
+    if (index >= 0) data->zombieCraftActivities.RemoveAt(index);
+}
+
+Ref<ZombieCraftActivity> ConveyorSystem::TryGetCraftActivity(const Ref<ZombieWgoData>& zombie) const {
+    const Ref<ConveyorSystemData> data = Data();
+    if (!data || !zombie) return {};
+    const SGuid zombieId = zombie->UniqueId();
+    return data->zombieCraftActivities.Find(
+        [&](const Ref<ZombieCraftActivity>& activity) { return activity->zombieUniqueId == zombieId; });
+}
+
+// Power icons
+
+void ConveyorSystem::SubscribeToZonePowerChanges() {
+    const Ref<WorldZoneData> zone = ConveyorWorldZone();
+    if (!zone) return;
+    // A new game brings a new zone record; the old one's events must not keep driving the icons.
+    if (zonePowerChangesSubscribed && subscribedZone == zone) return;
+    if (const Ref<WorldZoneData> previous = subscribedZone) {
+        previous->OnWgoDataAdded.RemoveAll(this);
+        previous->OnWgoDataRemoved.RemoveAll(this);
+        previous->OnWgoDataToCustomQualityAdded.RemoveAll(this);
+        previous->OnWgoDataFromCustomQualityRemoved.RemoveAll(this);
+        previous->OnWgoDataChanged.RemoveAll(this);
+    }
+    zone->OnWgoDataAdded.Add(this, &ConveyorSystem::OnConveyorZoneMembershipChanged);
+    zone->OnWgoDataRemoved.Add(this, &ConveyorSystem::OnConveyorZoneMembershipChanged);
+    zone->OnWgoDataToCustomQualityAdded.Add(this, &ConveyorSystem::OnConveyorZoneMembershipChanged);
+    zone->OnWgoDataFromCustomQualityRemoved.Add(this, &ConveyorSystem::OnConveyorZoneMembershipChanged);
+    zone->OnWgoDataChanged.Add(this, &ConveyorSystem::OnConveyorZonePowerPossiblyChanged);
+    subscribedZone = zone;
+    zonePowerChangesSubscribed = true;
+    lastHasEnoughPower.reset();
+}
+
+void ConveyorSystem::OnConveyorZoneMembershipChanged(Ref<WgoData>) { RefreshNoPowerIconsIfNeeded(); }
+
+void ConveyorSystem::OnConveyorZonePowerPossiblyChanged() { RefreshNoPowerIconsIfNeeded(); }
+
+void ConveyorSystem::RefreshNoPowerIconsIfNeeded() {
+    SubscribeToZonePowerChanges();
+    if (!ConveyorWorldZone()) return;
+    const bool hasPower = HasEnoughPower();
+    if (lastHasEnoughPower == hasPower) return;
+    lastHasEnoughPower = hasPower;
+    const Ref<ConveyorSystemData> data = Data();
+    if (!data) return;
+    for (const Ref<ConveyorComponent>& component : data->conveyorComponents) {
+        if (const Ref<ConveyorWgoData> owner = component->WgoData()) owner->UpdateAttachedWgoViewWidgets();
+    }
+}
+
+}  // namespace hollowmere

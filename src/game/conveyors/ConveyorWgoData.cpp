@@ -1,0 +1,130 @@
+#include "game/conveyors/ConveyorWgoData.h"
+
+#include "engine/reflect/Reflect.h"
+#include "game/conveyors/ConveyorCellStationComponent.h"
+#include "game/conveyors/ConveyorCellUndergroundComponent.h"
+#include "game/conveyors/ConveyorChestOutComponent.h"
+#include "game/conveyors/ConveyorPalletComponent.h"
+#include "game/conveyors/ConveyorPowerSourceComponent.h"
+#include "game/conveyors/ConveyorSplitterComponent.h"
+#include "game/conveyors/ConveyorWorkbenchComponent.h"
+#include "game/definitions/WGODef.h"
+#include "game/expressions/MireExpression.h"
+#include "game/gameflow/GameScene.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/MultiInventory.h"
+#include "game/items/SerializedItemProperty.h"
+#include "game/world/data/WgoPartData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
+#include "game/world/objects/Wgo.h"
+
+namespace hollowmere {
+
+REFLECT(ConveyorWgoData, WgoData) {
+    FIELD(conveyorComponent);
+    FIELD(hardConnectedWGOs);
+}
+REFLECT(ConveyorPowerSourceComponent, ConveyorComponent) {}
+
+namespace {
+
+Ref<ConveyorComponent> NewComponentOfType(ConveyorElementType elementType, const Ref<ConveyorWgoData>& owner) {
+    switch (elementType) {
+        case ConveyorElementType::Cell: return New<ConveyorCellComponent>(owner);
+        case ConveyorElementType::Pallet: return New<ConveyorPalletComponent>(owner);
+        case ConveyorElementType::Workbench: return New<ConveyorWorkbenchComponent>(owner);
+        case ConveyorElementType::Chest: return New<ConveyorChestComponent>(owner);
+        case ConveyorElementType::PowerSource: return New<ConveyorPowerSourceComponent>(owner);
+        case ConveyorElementType::Splitter: return New<ConveyorSplitterComponent>(owner);
+        case ConveyorElementType::UndergroundCell: return New<ConveyorCellUndergroundComponent>(owner);
+        case ConveyorElementType::StationCell: return New<ConveyorCellStationComponent>(owner);
+        case ConveyorElementType::ChestOut: return New<ConveyorChestOutComponent>(owner);
+        case ConveyorElementType::None: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+void ConveyorWgoData::Construct(ConveyorElementType elementType, std::string definitionId, Vector3 position,
+                                std::string worldId) {
+    WgoData::Construct(std::move(definitionId), position, std::move(worldId));
+    TryCreateConveyorComponent(elementType);
+}
+
+void ConveyorWgoData::TryCreateConveyorComponent(ConveyorElementType elementType) {
+    if (!conveyorComponent) conveyorComponent = NewComponentOfType(elementType, this);
+}
+
+// Lifecycle
+
+void ConveyorWgoData::PrepareForGame() {
+    WgoData::PrepareForGame();
+    const Ref<WGODef> definition = Definition();
+    if (definition) TryCreateConveyorComponent(definition->conveyorType);
+    if (!conveyorComponent) return;
+    conveyorComponent->SetWgoData(this);
+    conveyorComponent->Init();
+}
+
+void ConveyorWgoData::DeInit() {
+    WgoData::DeInit();
+    if (conveyorComponent) conveyorComponent->DeInit();
+}
+
+void ConveyorWgoData::SetDataFromDefinition() {
+    WgoData::SetDataFromDefinition();
+    if (const Ref<ConveyorChestOutComponent> outputChest = As<ConveyorChestOutComponent>(conveyorComponent))
+        outputChest->UpdateSlotsData();
+}
+
+void ConveyorWgoData::UpdateAttachedWgoViewWidgets() {
+    if (const Ref<Wgo> view = GameScene::GetWgoViewGlobal(UniqueId())) view->DrawWidgets();
+}
+
+// Power and crafting
+
+float ConveyorWgoData::PowerSourceQuality() {
+    const Ref<WgoPartData> mainPart = MainWgoPartData();
+    if (!mainPart) return 0;
+    const int zombies =
+        mainPart->GetDockPoints(DockPointData::Availability::OnlyOccupied, DockPointData::Filter::OnlyZombie).Count();
+    if (zombies == 0) return 0;
+    const int perZombie = Math::ToInt(Definition()->quality->EvaluateFloat(this));
+    return static_cast<float>(zombies * perZombie);
+}
+
+float ConveyorWgoData::GetQuality() {
+    const Ref<WGODef> definition = Definition();
+    if (!definition) return 0;
+    if (definition->conveyorType == ConveyorElementType::PowerSource) return PowerSourceQuality();
+    const float ownQuality = definition->quality->EvaluateFloat(this);
+    return definition->considerInventoryQuality ? ownQuality + GetInventory()->GetTotalQuality() : ownQuality;
+}
+
+Ref<MultiInventory> ConveyorWgoData::GetCraftableMultiInventory(bool) {
+    const Ref<WorldZoneData> zone = GetWorldZoneData();
+    if (!zone) {
+        const Ref<MultiInventory> own = New<MultiInventory>(List<Ref<Inventory>>{GetInventory(), CraftInventory()});
+        const Ref<MultiInventory> result = New<MultiInventory>(List<Ref<Inventory>>{});
+        result->Add(own);
+        return result;
+    }
+
+    const Ref<MultiInventory> result = New<MultiInventory>(List<Ref<Inventory>>{});
+    const Ref<WorldData> world = CurrentWorldData();
+    for (const SGuid& memberId : zone->wgoDataList.Snapshot()) {
+        const Ref<WgoData> member = world ? world->GetWgoData(memberId) : nullptr;
+        if (!member || !member->GetInventory()->Data()->HasProperty<FuelContainerSerializedItemProperty>()) continue;
+        result->Add(member->GetInventory());
+        result->Add(member->CraftInventory());
+    }
+    result->Add(GetInventory());
+    result->Add(CraftInventory());
+    return result;
+}
+
+}  // namespace hollowmere

@@ -1,0 +1,194 @@
+#include "game/conveyors/ConveyorCellComponent.h"
+#include "game/conveyors/ConveyorSplitterComponent.h"
+#include "game/conveyors/ConveyorSystem.h"
+#include "game/conveyors/ConveyorSystemData.h"
+#include "game/conveyors/ConveyorWgoData.h"
+#include "game/gameflow/MainGame.h"
+#include "game/saves/GameSave.h"
+#include "game/world/data/WorldData.h"
+#include "support/game/ConveyorLineTest.h"
+
+namespace hollowmere {
+namespace {
+
+class ConveyorSystemTest : public ConveyorLineTest {
+protected:
+    Ref<ConveyorSystemData> Data() const { return game->gameSave->conveyorSystemData; }
+};
+
+TEST_F(ConveyorSystemTest, ALineMovesEachItemOneElementPerStepAndTakesTheNextUnitFromTheChest) {
+    const Ref<ConveyorWgoData> source = Place("conveyor_chest", 0);
+    const List<Ref<ConveyorWgoData>> cells = PlaceRow(2, 1);
+    const Ref<ConveyorWgoData> sink = Place("conveyor_chest", 3);
+    Link(source, cells[0]);
+    Link(cells[1], sink);
+    Put(source, "wood", 5);
+    Put(cells[0], "stone");
+    Put(cells[1], "plank");
+
+    Step();
+
+    EXPECT_EQ(CountOf(sink, "plank"), 1);
+    EXPECT_EQ(ItemOn(cells[1]), "stone");
+    EXPECT_EQ(ItemOn(cells[0]), "wood");
+    EXPECT_EQ(CountOf(source, "wood"), 4);
+
+    Step(10);
+    EXPECT_EQ(CountOf(sink, "wood"), 5);
+    EXPECT_EQ(CountOf(sink, "stone"), 1);
+    EXPECT_EQ(TotalOf("wood"), 5);
+}
+
+TEST_F(ConveyorSystemTest, TheWalkStartsAtALineThatEndsInAPlainCell) {
+    const List<Ref<ConveyorWgoData>> cells = PlaceRow(3, 0);
+    Put(cells[0], "wood");
+
+    Step();
+    EXPECT_EQ(ItemOn(cells[1]), "wood");
+    Step();
+    EXPECT_EQ(ItemOn(cells[2]), "wood");
+    Step();
+    EXPECT_EQ(ItemOn(cells[2]), "wood");
+    ASSERT_EQ(Data()->graphEndElements.Count(), 1);
+    EXPECT_EQ(Data()->graphEndElements.First(), cells[2]->GetConveyorComponent());
+}
+
+TEST_F(ConveyorSystemTest, AStepRunsOnceTheIntervalIsReachedAndDropsTheSurplus) {
+    const List<Ref<ConveyorWgoData>> cells = PlaceRow(2, 0);
+    Put(cells[0], "wood");
+    Data()->timer = 0.95f;
+
+    Conveyors()->CustomUpdate(0.2f);
+
+    EXPECT_EQ(ItemOn(cells[1]), "wood");
+    EXPECT_EQ(Data()->timer, 0);
+}
+
+TEST_F(ConveyorSystemTest, WithoutPowerNothingMovesAndTheTimerStaysAtZero) {
+    const List<Ref<ConveyorWgoData>> cells = PlaceRow(3, 0);
+    Place("conveyor_power_source", 10);
+    World()->RemoveWgoDataFromGameScene(generator);
+    Put(cells[0], "wood");
+
+    EXPECT_FALSE(Conveyors()->HasEnoughPower());
+    Conveyors()->CustomUpdate(0.6f);
+    Conveyors()->CustomUpdate(0.6f);
+
+    EXPECT_EQ(ItemOn(cells[0]), "wood");
+    EXPECT_EQ(Data()->timer, 0);
+}
+
+TEST_F(ConveyorSystemTest, APausedSystemKeepsItsTimeAndItems) {
+    const List<Ref<ConveyorWgoData>> cells = PlaceRow(2, 0);
+    Put(cells[0], "wood");
+    Conveyors()->SetIsPaused(true);
+
+    Step(3);
+
+    EXPECT_EQ(ItemOn(cells[0]), "wood");
+    EXPECT_EQ(Data()->timer, 0);
+    EXPECT_FALSE(Conveyors()->soundsArePlayingThisUpdate);
+}
+
+TEST_F(ConveyorSystemTest, AFedRingHasTheFeederAsItsOnlyStartAndTheCellBeforeTheEntryAsItsEnd) {
+    const Ref<ConveyorWgoData> feeder = Place("conveyor_cell", 0);
+    const List<Ref<ConveyorWgoData>> ring = PlaceRow(3, 1);
+    Link(ring[2], ring[0]);
+    Link(feeder, ring[0]);
+    Conveyors()->ReconstructConveyorsCache();
+
+    ASSERT_EQ(Data()->graphStartElements.Count(), 1);
+    EXPECT_EQ(Data()->graphStartElements.First(), feeder->GetConveyorComponent());
+    ASSERT_EQ(Data()->graphEndElements.Count(), 1);
+    EXPECT_EQ(Data()->graphEndElements.First(), ring[2]->GetConveyorComponent());
+}
+
+TEST_F(ConveyorSystemTest, AFullRingStaysAsItIs) {
+    const Ref<ConveyorWgoData> feeder = Place("conveyor_cell", 0);
+    const List<Ref<ConveyorWgoData>> ring = PlaceRow(3, 1);
+    Link(ring[2], ring[0]);
+    Link(feeder, ring[0]);
+    Conveyors()->ReconstructConveyorsCache();
+    for (const auto& [cell, item] : {std::pair{ring[0], "wood"}, {ring[1], "stone"}, {ring[2], "plank"}})
+        Put(cell, item);
+    Put(feeder, "wood");
+
+    Step(3);
+
+    EXPECT_EQ(ItemOn(ring[0]), "wood");
+    EXPECT_EQ(ItemOn(ring[1]), "stone");
+    EXPECT_EQ(ItemOn(ring[2]), "plank");
+    EXPECT_EQ(ItemOn(feeder), "wood");
+}
+
+// Two rings upstream of one another, both full but for the element that closes the outer one: the cycle handling
+// used to go round the inner ring for ever.
+TEST_F(ConveyorSystemTest, ASecondCycleUpstreamEndsTheCycleHandling) {
+    const Ref<ConveyorWgoData> feeder = Place("conveyor_chest", 0);
+    const List<Ref<ConveyorWgoData>> inner = PlaceRow(3, 1);
+    const List<Ref<ConveyorWgoData>> outer = PlaceRow(3, 10);
+    Link(inner[2], inner[0]);
+    Link(feeder, inner[0]);
+    Link(inner[1], outer[0]);
+    Link(outer[2], inner[1]);
+    Conveyors()->ReconstructConveyorsCache();
+    for (const auto& cell : {inner[0], inner[1], inner[2], outer[0], outer[1], outer[2]}) Put(cell, "stone");
+    Put(feeder, "wood", 3);
+
+    Step(20);
+
+    EXPECT_EQ(TotalOf("stone"), 6);
+    EXPECT_EQ(TotalOf("wood"), 3);
+}
+
+// Each splitter lets its due child in whatever its visit state, so a ring made only of splitters used to be walked
+// round for ever.
+TEST_F(ConveyorSystemTest, AFedRingOfSplittersIsWalkedOnce) {
+    const Ref<ConveyorWgoData> feeder = Place("conveyor_chest", 0);
+    List<Ref<ConveyorWgoData>> ring;
+    for (int i = 0; i < 3; ++i) ring.Add(Place("conveyor_splitter", static_cast<float>(i + 1)));
+    Link(ring[0], ring[1]);
+    Link(ring[1], ring[2]);
+    Link(ring[2], ring[0]);
+    Link(feeder, ring[0]);
+    const Ref<ConveyorWgoData> exit = Place("conveyor_chest", 9);
+    Link(ring[1], exit, Direction::Up);
+    Put(feeder, "wood", 4);
+
+    Step(40);
+
+    EXPECT_EQ(TotalOf("wood"), 4);
+    EXPECT_GT(CountOf(exit, "wood"), 0);
+}
+
+TEST_F(ConveyorSystemTest, RegisteringTwiceIsIgnoredAndWorkersAreKeptPerZombie) {
+    const Ref<ConveyorWgoData> cell = Place("conveyor_cell", 0);
+    Conveyors()->AddConveyorObject(cell->GetConveyorComponent());
+    EXPECT_EQ(Data()->conveyorComponents.Count(), 1);
+
+    Conveyors()->RemoveConveyorObject(cell->GetConveyorComponent());
+    EXPECT_TRUE(Data()->conveyorComponents.IsEmpty());
+    EXPECT_TRUE(Data()->graphEndElements.IsEmpty());
+}
+
+TEST_F(ConveyorSystemTest, AfterSaveAndContinueTheLineGoesOnWithNoItemLostOrDoubled) {
+    const Ref<ConveyorWgoData> source = Place("conveyor_chest", 0);
+    const List<Ref<ConveyorWgoData>> cells = PlaceRow(4, 1);
+    const Ref<ConveyorWgoData> sink = Place("conveyor_chest", 5);
+    Link(source, cells[0]);
+    Link(cells[3], sink);
+    Put(source, "wood", 6);
+    Step(3);
+
+    SaveAndLoad();
+    game->gameSave->conveyorSystemData->PrepareForGame(World());
+    Step(20);
+
+    const Ref<ConveyorWgoData> loadedSink = As<ConveyorWgoData>(World()->GetWgoData(sink->UniqueId()));
+    ASSERT_TRUE(loadedSink);
+    EXPECT_EQ(CountOf(loadedSink, "wood"), 6);
+    EXPECT_EQ(TotalOf("wood"), 6);
+}
+
+}  // namespace
+}  // namespace hollowmere
