@@ -13,6 +13,8 @@ public:
     static inline bool GutsDecalsEnabled = true;
     static inline bool FlagClothEnabled = true;  // carried flags flutter
     static inline bool GreenFogEnabled = true;   // the zombie fog over fighting levels
+    static inline bool HitWorldFxEnabled = true;
+    static inline bool DeathWorldFxEnabled = true;
 
     static bool IsDecalBandEnabled(DecalLayerBand band) {
         switch (band) {

@@ -2,8 +2,14 @@
 
 #include "game/foundation/MireSingleton.h"
 
+namespace engine {
+class NavMeshGraph;
+}
+
 namespace hollowmere {
 
+class AgentsGroupBehaviourController;
+class FightEffectsManager;
 class FightingLevel;
 class FightingTargetsDatabase;
 class WgoData;
@@ -18,6 +24,12 @@ public:
     FightState CurrentFightState() const { return fightState; }
     Ref<FightingLevel> CurrentLevel() const { return currentLevel; }
     const Ref<FightingTargetsDatabase>& TargetsDatabase() const { return targetsDatabase; }
+    // The fighting level's navigation mesh, found once among the pathfinder's graphs; may be none.
+    Ref<NavMeshGraph> RecastGraph();
+    Ref<AgentsGroupBehaviourController> BaseDefenceGroup() const { return baseDefenceGroup; }
+    Ref<FightEffectsManager> FightEffects() const { return fightEffectsManager; }
+    // The puddle that a dying enemy leaves.
+    void SpawnBloodPaddle(Vector3 position, Vector3 direction);
 
     FightingGameController();
 
@@ -34,6 +46,9 @@ private:
     FightState fightState = FightState::Disabled;
     Weak<FightingLevel> currentLevel;
     Ref<FightingTargetsDatabase> targetsDatabase;
+    Weak<NavMeshGraph> recastGraph;
+    Weak<AgentsGroupBehaviourController> baseDefenceGroup;
+    Weak<FightEffectsManager> fightEffectsManager;
 };
 
 }  // namespace hollowmere

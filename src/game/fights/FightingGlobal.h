@@ -5,9 +5,12 @@
 
 namespace hollowmere {
 
+class FightingAgentSettings;
+
 // The settings of fights that the whole game shares.
 class FightingGlobal : public Asset {
 public:
+    Ref<FightingAgentSettings> defaultFightingAgentSettings;  // for the fighters whose template gives none
     float bloodDecalSpawnProbability = 0.5f;
     float bonesDecalSpawnProbability = 1;
     float gutsDecalSpawnProbability = 1;

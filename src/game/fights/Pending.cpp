@@ -1,5 +1,6 @@
 #include "engine/reflect/Reflect.h"
 #include "game/environment/ZombieFog.h"
+#include "game/fights/FightEffectsManager.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FlagPlacementPoint.h"
 #include "game/fights/MilitaryBaseData.h"
@@ -7,8 +8,16 @@
 #include "game/fights/agents/AttackComponent.h"
 #include "game/fights/agents/AttackContext.h"
 #include "game/fights/agents/DamageEffectComponent.h"
+#include "game/fights/agents/DamageEffectSettings.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/MobCommand.h"
+#include "game/fights/agents/attacks/BowWeapon.h"
+#include "game/fights/agents/attacks/HitZone.h"
+#include "game/fights/agents/commands/GoToDestinationModifier.h"
+#include "game/fights/agents/commands/LeglessZombieJumpCommand.h"
+#include "game/fights/agents/commands/MobCommandFlagCapture.h"
+#include "game/fights/agents/commands/MobCommandGoTo.h"
+#include "game/fights/agents/commands/ZombieAttackCommands.h"
 #include "game/fights/flow/AlliesSpawn.h"
 #include "game/fights/flow/FightingCapturePoint.h"
 #include "game/fights/flow/FightingLevel.h"
@@ -31,6 +40,8 @@ REFLECT(FightingCapturePoint, Behaviour) {
     FIELD(ownedByTeam);
     FIELD(ownedByTeamInGame);
     FIELD(currentProgress);
+    FIELD(radius);
+    FIELD(lockedForCapture);
 }
 
 bool FightingLine::AreAllSpawnZonesDisabled() const {
@@ -51,11 +62,6 @@ REFLECT(DamageEffectComponent, Behaviour) {
 
 void DamageEffectComponent::Init(const Ref<ICombatEntity>&) { PENDING(); }
 
-bool AttackComponent::IsRangedWeapon() const {
-    PENDING();
-    return {};
-}
-
 void AttackComponent::EquipWeapon(ItemType) { PENDING(); }
 
 void AttackComponent::Init(const Ref<ICombatEntity>&) { PENDING(); }
@@ -63,11 +69,6 @@ void AttackComponent::Init(const Ref<ICombatEntity>&) { PENDING(); }
 void AttackComponent::PerformAttack(bool, Vector2, bool, Callback<>, std::string_view, bool) { PENDING(); }
 
 void AttackComponent::OnAttackAnimFinished(const Ref<AnimationComponentBase>&) { PENDING(); }
-
-Ref<ItemDef> Weapon::GetItemDef() const {
-    PENDING();
-    return {};
-}
 
 bool MilitaryBaseData::ContainsFighter(const Ref<WgoData>&, bool) const {
     PENDING();
@@ -84,7 +85,12 @@ bool FightingLevelSystem::TryGetExistingWorldZone(std::string_view, Ref<WorldZon
     return {};
 }
 
-REFLECT(AttackComponent, Behaviour) {}
+REFLECT(AttackComponent, Behaviour) {
+    FIELD(weapon);
+    FIELD(animationComponent);
+    FIELD(availableWeapons);
+    FIELD(teamType);
+}
 
 REFLECT(FightingStage, Behaviour) {}
 
@@ -107,68 +113,14 @@ void FightingGameController::TryCloseFightEndWindows() { PENDING(); }
 
 REFLECT(FlagPlacementPoint, Behaviour) { FIELD(standSpawnTransform); }
 
-REFLECT(FightingAgent, Behaviour) {}
-
-bool FightingAgent::IsValid() const {
-    PENDING();
-    return {};
-}
-
 void FlagPlacementPoint::Init(const Ref<WgoData>&) { PENDING(); }
 
 void FlagPlacementPoint::DeInit() { PENDING(); }
-
-Ref<AttackComponent> FightingAgent::GetAttackComponent() const {
-    PENDING();
-    return {};
-}
-
-Ref<FighterDef> FightingAgent::GetFighterDef() const {
-    PENDING();
-    return {};
-}
-
-bool FightingAgent::IsExecutingCommand() const {
-    PENDING();
-    return {};
-}
-
-Ref<MobCommand> FightingAgent::CurrentCommand() const {
-    PENDING();
-    return {};
-}
-
-void FightingAgent::DeInitForPool() { PENDING(); }
-
-void FightingAgent::DoKnockback(Vector3, float) { PENDING(); }
-
-void FightingAgent::ProvideReturnDamageLogic(AttackContext) { PENDING(); }
-
-void FightingAgent::PauseMovement() { PENDING(); }
-
-void FightingAgent::UnpauseMovement() { PENDING(); }
-
-void FightingAgent::PauseCombatAnimator() { PENDING(); }
-
-void FightingAgent::ResumeCombatAnimator() { PENDING(); }
 
 int AttackComponent::Armor() const {
     PENDING();
     return {};
 }
-
-MireConsts::Fighting::TeamType AttackComponent::GetTeamType() const {
-    PENDING();
-    return {};
-}
-
-REFLECT(MobCommand, Object) {}
-
-REFLECT(MobCommandGoTo, MobCommand) {}
-
-REFLECT(CombatEntityDestinationModifier, Object) {}
-
-REFLECT(AgentAI, Asset) {}
 
 void MilitaryBaseData::RemoveBaseBuilding(const Ref<WgoData>&) { PENDING(); }
 
@@ -181,5 +133,199 @@ void FightingLevel::AddZombieFog(const Ref<ZombieFog>&) { PENDING(); }
 void FightingLevel::RemoveZombieFog(const Ref<ZombieFog>&) { PENDING(); }
 
 void FightingLevelSystem::PrepareForGame() { PENDING(); }
+
+// Combat agents II: commands, attacks and hits.
+
+void MobCommandGoTo::Init(const Ref<FightingAgent>& executingAgent) {
+    PENDING();
+    MobCommand::Init(executingAgent);
+}
+
+bool MobCommandGoTo::IsTheSameCommand(const Ref<MobCommand>& other) const {
+    PENDING();
+    return MobCommand::IsTheSameCommand(other);
+}
+
+void MobCommandGoTo::OnStart() { PENDING(); }
+
+void MobCommandGoTo::OnUpdate(float) { PENDING(); }
+
+void MobCommandGoTo::OnFinish() { PENDING(); }
+
+void MobCommandGoTo::CompensatePause(float) { PENDING(); }
+
+bool CombatEntityDestinationModifier::TryGetTargetPositionForPathfinding(Ref<ICombatEntity>&, Vector3&) {
+    PENDING();
+    return {};
+}
+
+Vector3 CombatEntityDestinationModifier::GetCurrentTargetPosition() {
+    PENDING();
+    return {};
+}
+
+bool ControlPointDestinationModifier::IsStucked() const {
+    PENDING();
+    return {};
+}
+
+bool ControlPointDestinationModifier::TryGetTargetPositionForPathfinding(Ref<ICombatEntity>&, Vector3&) {
+    PENDING();
+    return {};
+}
+
+Vector3 ControlPointDestinationModifier::GetCurrentTargetPosition() {
+    PENDING();
+    return {};
+}
+
+void ControlPointDestinationModifier::OnFinish() { PENDING(); }
+
+void SpearDestinationModifier::ClearAttachedEntities() { PENDING(); }
+
+float SpearDestinationModifier::CustomDestinationOffset() const {
+    PENDING();
+    return -1;
+}
+
+bool SpearDestinationModifier::TryGetTargetPositionForPathfinding(Ref<ICombatEntity>&, Vector3&) {
+    PENDING();
+    return {};
+}
+
+Vector3 SpearDestinationModifier::GetCurrentTargetPosition() {
+    PENDING();
+    return {};
+}
+
+void SpearDestinationModifier::OnFinish() { PENDING(); }
+
+bool ZombieAttackCommand::ShouldPause(float) {
+    PENDING();
+    return {};
+}
+
+void ZombieAttackCommand::Init(const Ref<FightingAgent>& executingAgent) {
+    PENDING();
+    MobCommand::Init(executingAgent);
+}
+
+void ZombieAttackCommand::OnStart() { PENDING(); }
+
+void ZombieAttackCommand::OnUpdate(float) { PENDING(); }
+
+void ZombieAttackCommand::OnFinish() { PENDING(); }
+
+void ZombieMeleeAttackCommand::HandleAttackHit() { PENDING(); }
+
+Vector2 ZombieMeleeAttackCommand::DirectionToTarget() const {
+    PENDING();
+    return MobCommand::DirectionToTarget();
+}
+
+void ZombieMeleeAttackCommand::OnStart() { PENDING(); }
+
+void ZombieMeleeAttackCommand::OnUpdate(float) { PENDING(); }
+
+void ZombieMeleeAttackCommand::OnFinish() { PENDING(); }
+
+void ZombieBowAttackCommand::OnStart() { PENDING(); }
+
+void ZombieBowAttackCommand::OnUpdate(float) { PENDING(); }
+
+void ZombieBowAttackCommand::OnFinish() { PENDING(); }
+
+void ZombiePikeAttackCommand::OnStart() { PENDING(); }
+
+void ZombiePikeAttackCommand::OnUpdate(float) { PENDING(); }
+
+void ZombiePikeAttackCommand::OnFinish() { PENDING(); }
+
+void ZombieSpitAttackCommand::OnStart() { PENDING(); }
+
+void ZombieSpitAttackCommand::OnUpdate(float) { PENDING(); }
+
+void ZombieSpitAttackCommand::OnFinish() { PENDING(); }
+
+Vector2 LeglessZombieJumpCommand::DirectionToTarget() const {
+    PENDING();
+    return MobCommand::DirectionToTarget();
+}
+
+void LeglessZombieJumpCommand::Init(const Ref<FightingAgent>& executingAgent) {
+    PENDING();
+    MobCommand::Init(executingAgent);
+}
+
+void LeglessZombieJumpCommand::OnStart() { PENDING(); }
+
+void LeglessZombieJumpCommand::OnUpdate(float) { PENDING(); }
+
+void LeglessZombieJumpCommand::OnFinish() { PENDING(); }
+
+bool MobCommandFlagCapture::IsTheSameCommand(const Ref<MobCommand>& other) const {
+    PENDING();
+    return MobCommand::IsTheSameCommand(other);
+}
+
+void MobCommandFlagCapture::OnStart() { PENDING(); }
+
+void MobCommandFlagCapture::OnUpdate(float) { PENDING(); }
+
+void MobCommandFlagCapture::OnFinish() { PENDING(); }
+
+REFLECT(HitZone, Behaviour) { FIELD(zoneType); }
+
+REFLECT(BowWeapon, Weapon) {}
+
+void BowWeapon::Activate(AttackContext) { PENDING(); }
+
+void AttackComponent::Init(const Ref<ICombatEntity>&, const Ref<FighterDef>&, const List<Ref<Weapon>>*) { PENDING(); }
+
+void AttackComponent::EquipWeapon(const Ref<ItemDef>&) { PENDING(); }
+
+void AttackComponent::EquipWeapon(const Ref<Weapon>&) { PENDING(); }
+
+void AttackComponent::PerformAttackMelee(Callback<>) { PENDING(); }
+
+void AttackComponent::ActivateWeapon(Vector3) { PENDING(); }
+
+void AttackComponent::CancelAttack() { PENDING(); }
+
+void AttackComponent::DetachAnimationFinishedCallback() { PENDING(); }
+
+void AttackComponent::DoHit(const Ref<ICombatEntity>&, AttackContext) { PENDING(); }
+
+REFLECT(DamageEffectSettings, Asset) {
+    FIELD(fxName);
+    FIELD(useAdditiveTintColor);
+    FIELD(colorGradient);
+    FIELD(blinkDuration);
+    FIELD(spawnBloodPaddle);
+    FIELD(spawnGutsDecals);
+    FIELD(spawnBonesDecals);
+}
+
+// Fights I and II: the controller, capture points and flags.
+
+REFLECT(FightEffectsManager, Behaviour) {
+    FIELD(bloodDecalsCollection);
+    FIELD(bonesDecalsCollection);
+    FIELD(gutsDecalsCollection);
+}
+
+Ref<NavMeshGraph> FightingGameController::RecastGraph() {
+    PENDING();
+    return recastGraph;
+}
+
+void FightingGameController::SpawnBloodPaddle(Vector3, Vector3) { PENDING(); }
+
+bool FightingCapturePoint::TryReserveSlot(SGuid, Vector3&, bool&, bool) {
+    PENDING();
+    return {};
+}
+
+void FightingCapturePoint::ReleaseSlot(SGuid) { PENDING(); }
 
 }  // namespace hollowmere

@@ -2,7 +2,8 @@
 
 #include "engine/reflect/Reflect.h"
 #include "game/fights/agents/FightingAgent.h"
-#include "game/fights/agents/MobCommand.h"
+#include "game/fights/agents/commands/GoToDestinationModifier.h"
+#include "game/fights/agents/commands/MobCommandGoTo.h"
 #include "game/world/objects/Wgo.h"
 
 namespace hollowmere {

@@ -1,5 +1,5 @@
 #include "game/fights/agents/FightingAgent.h"
-#include "game/fights/agents/MobCommand.h"
+#include "game/fights/agents/commands/MobCommandGoTo.h"
 #include "game/scripting/Event_03_GoToDir.h"
 #include "game/world/objects/Wgo.h"
 #include "support/SceneTest.h"
@@ -38,7 +38,7 @@ TEST_F(ScriptedFighterTest, WalksTheDistanceAlongTheDirectionFromWhereItStands) 
         ai->Distance = c.distance;
         const Ref<MobCommandGoTo> walk = As<MobCommandGoTo>(ai->GetCommand(FighterAt(c.start), nullptr));
         ASSERT_TRUE(walk);
-        EXPECT_EQ(walk->Destination(), c.destination) << c.distance;
+        EXPECT_EQ(walk->CustomPosition(), c.destination) << c.distance;
         EXPECT_TRUE(walk->DestinationModifier());
     }
 }

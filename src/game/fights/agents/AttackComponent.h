@@ -3,19 +3,17 @@
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
 #include "game/definitions/MireConsts.h"
+#include "game/fights/agents/AttackContext.h"
+#include "game/fights/agents/Weapon.h"
 
 namespace hollowmere {
 
+class AnimationComponent;
 class AnimationComponentBase;
+class FighterDef;
 class ICombatEntity;
 class ItemDef;
 enum class ItemType;
-
-// One of the weapons that a fighter can draw.
-class Weapon : public Behaviour {
-public:
-    Ref<ItemDef> GetItemDef() const;
-};
 
 // Deals a fighter's attacks with the weapon it has equipped.
 class AttackComponent : public Behaviour {
@@ -24,28 +22,51 @@ public:
     // The weapon was drawn, changed or put away.
     Event<> OnWeaponChanged;
 
-    // Binds the fighter whose attacks these are, once.
+    // Binds the fighter whose attacks these are; the definition and the weapons are taken on the first call only.
     void Init(const Ref<ICombatEntity>& combatEntity);
+    void Init(const Ref<ICombatEntity>& combatEntity, const Ref<FighterDef>& fighterDef,
+              const List<Ref<Weapon>>* availableWeapons = nullptr);
+    bool IsInitialized() const { return isInitialized; }
 
     bool HasEquippedWeapon() const { return weapon != nullptr; }
+    Ref<Weapon> GetWeapon() const { return weapon; }
     // Taken off the damage of every hit.
     int Armor() const;
     MireConsts::Fighting::TeamType GetTeamType() const;
+    void SetTeamType(MireConsts::Fighting::TeamType team) { teamType = team; }
+    Ref<AnimationComponentBase> GetAnimationComponent() const { return animationComponent; }
+    void SetAnimationComponent(const Ref<AnimationComponentBase>& component) { animationComponent = component; }
     // The equipped weapon is a bow.
     bool IsRangedWeapon() const;
     // Draws the first of the fighter's weapons of that type; logs when it has none.
     void EquipWeapon(ItemType type);
+    void EquipWeapon(const Ref<ItemDef>& itemDef);
+    // Nothing only puts the current weapon away.
+    void EquipWeapon(const Ref<Weapon>& newWeapon);
     // Hides the weapon.
     void UnequipWeapon();
     // Swings or shoots the equipped weapon, along the custom direction or the animation's facing; the callback comes
     // when the attack's animation has ended.
     void PerformAttack(bool useCustomDirection, Vector2 customDirection, bool useAnimationFromWeapon,
                        Callback<> onAnimationFinished, std::string_view customTrigger, bool activateWeapon);
+    // The zombies' own blow: the animation only, the hit comes from the command.
+    void PerformAttackMelee(Callback<> onAnimationFinished);
+    void ActivateWeapon(Vector3 direction);
+    // Ends the attack's animation without its callback.
+    void CancelAttack();
+    void DetachAnimationFinishedCallback();
     // The attack's animation on that component is over, or was cut short.
     void OnAttackAnimFinished(const Ref<AnimationComponentBase>& animationComponent);
+    // Runs the damage rule on a copy of the context, as if one of the weapon's dealers had hit.
+    void DoHit(const Ref<ICombatEntity>& target, AttackContext context);
 
 private:
     REFLECTED(AttackComponent);
+
+    Weak<AnimationComponentBase> animationComponent;
+    List<Weak<Weapon>> availableWeapons;
+    MireConsts::Fighting::TeamType teamType = MireConsts::Fighting::TeamType::Player;
+    bool isInitialized = false;
 };
 
 }  // namespace hollowmere

@@ -6,6 +6,7 @@
 
 namespace hollowmere {
 
+class DamageEffectSettings;
 class ICombatEntity;
 
 // Shows the hits that a combat entity takes: a blink of its sprites, an effect at the hit point, now and then blood on
@@ -16,10 +17,13 @@ public:
     void Init(const Ref<ICombatEntity>& combatEntity);
 
     float EvaluationTime() const { return evaluationTime; }
+    // The entity's own look of its hits; none for no effects.
+    Ref<DamageEffectSettings> Settings() const { return settings; }
 
 private:
     REFLECTED(DamageEffectComponent);
 
+    Ref<DamageEffectSettings> settings;
     bool initManually = false;  // the owner registers the effects itself, as the player's body does for each game
     SGuid attachedSguid;        // the id registered
     float evaluationTime = 0;   // where the blink stands, from 0 to 1

@@ -1,46 +1,83 @@
 #pragma once
 
+#include "engine/reflect/Reflected.h"
 #include "game/Prelude.h"
-#include "game/rendering/animation/AnimationState.h"
 
 namespace hollowmere {
 
-// An order that a fighting agent carries out.
+class FightingAgent;
+class ICombatEntity;
+class Wgo;
+
+// One piece of work that a fighter carries out: a walk, a blow, a shot, a leap or the holding of a point. The AIs make
+// a new one for every decision; the agent runs one at a time.
 class MobCommand : public Object {
-    REFLECTED(MobCommand);
-};
-
-// Where a walk ends: a combat entity's dock point, or without a target the command's own point.
-class CombatEntityDestinationModifier : public Object {
-    REFLECTED(CombatEntityDestinationModifier);
-};
-
-// Walk to a place.
-class MobCommandGoTo : public MobCommand {
 public:
-    MobCommandGoTo() = default;
-    explicit MobCommandGoTo(Ref<CombatEntityDestinationModifier> modifier) : destinationModifier(std::move(modifier)) {}
+    enum class CommandType {
+        None = 0,
+        GoTo = 1,
+        ZombieMeleeAttack = 2,
+        ZombieBowAttack = 3,
+        ZombiePikeAttack = 4,
+        ZombieSpitAttack = 5,
+        ZombieJump = 6,
+        FlagCapture = 7,
+    };
 
-    const Ref<CombatEntityDestinationModifier>& DestinationModifier() const { return destinationModifier; }
-    Vector3 Destination() const { return destination; }
-    void SetDestination(Vector3 point) { destination = point; }
+    MobCommand() = default;
+    explicit MobCommand(CommandType type) : commandType(type) {}
 
-    // Shown while walking instead of the walk.
-    void SetCustomAnimationState(AnimationState state) { customAnimationState = state; }
-    AnimationState CustomAnimationState() const { return customAnimationState; }
+    CommandType GetCommandType() const { return commandType; }
+    Ref<FightingAgent> Agent() const { return agent; }
+    // The target entity's position when there is one, else the point set by `ToPosition`; read anew every time.
+    Vector3 Position() const;
+    Vector3 CustomPosition() const { return customPosition; }
+    void SetCustomPosition(Vector3 position) { customPosition = position; }
+    Ref<Wgo> GetWgo() const;
+
+    Ref<ICombatEntity> TargetEntity() const { return targetEntity; }
+    void SetTargetEntity(const Ref<ICombatEntity>& entity) { targetEntity = entity; }
+
+    // Level, from the agent's record towards `Position`.
+    virtual Vector2 DirectionToTarget() const;
+    virtual void Init(const Ref<FightingAgent>& executingAgent);
+    virtual bool IsTheSameCommand(const Ref<MobCommand>& other) const;
+    virtual void OnStart() = 0;
+    virtual void OnUpdate(float deltaTime) = 0;
+    virtual void OnFinish() = 0;
+    // The agent stood paused for this many seconds, always more than 0.
+    virtual void CompensatePause(float pausedFor);
+
+    void SetFacingDirection(Vector2 direction, bool instant);
+    void SetDirectionToTarget();
+
+    template <class T>
+    static Ref<T> ToTarget(Ref<T> command, const Ref<ICombatEntity>& entity) {
+        command->SetTargetEntity(entity);
+        return command;
+    }
+
+    template <class T>
+    static Ref<T> ToPosition(Ref<T> command, Vector3 position) {
+        command->SetCustomPosition(position);
+        return command;
+    }
+
+protected:
+    CommandType commandType = CommandType::None;
+    Vector3 customPosition;
+    Weak<FightingAgent> agent;
 
 private:
-    REFLECTED(MobCommandGoTo);
-    Ref<CombatEntityDestinationModifier> destinationModifier;
-    Vector3 destination;
-    AnimationState customAnimationState = AnimationState::Idle;
+    REFLECTED(MobCommand);
+    Weak<ICombatEntity> targetEntity;
 };
 
 namespace MobCommandExtensions {
 
-inline Ref<MobCommandGoTo> ToPosition(Ref<MobCommandGoTo> command, float x, float y, float z) {
-    command->SetDestination({x, y, z});
-    return command;
+template <class T>
+Ref<T> ToPosition(Ref<T> command, float x, float y, float z) {
+    return MobCommand::ToPosition(std::move(command), Vector3{x, y, z});
 }
 
 }  // namespace MobCommandExtensions

@@ -5,6 +5,7 @@
 namespace hollowmere {
 
 class AlliesSpawn;
+class FightingCapturePoint;
 class FightingLevelPreset;
 class FightingLine;
 class ZombieFog;
@@ -15,6 +16,7 @@ public:
     std::string id;
     Ref<FightingLevelPreset> fightingLevelPreset;  // the enemy waves of each line
     List<Weak<FightingLine>> fightingLines;        // the place in the list is the line's index
+    Weak<FightingCapturePoint> baseCapturePoint;   // the point beside the player's base
 
     Ref<FightingLevelPreset> GetFightingLevelPreset() const { return fightingLevelPreset; }
     const List<Weak<FightingLine>>& FightingLines() const { return fightingLines; }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
+#include "game/definitions/MireConsts.h"
 
 namespace hollowmere {
 
@@ -27,6 +28,8 @@ public:
 
     // True when no spawn zone of the line is switched on, also for a line without zones.
     bool AreAllSpawnZonesDisabled() const;
+    // The next sector that team has to take: for the player counted from the base, for the enemies from their end.
+    Ref<FightingSector> FindNearestEnemySectorBy(MireConsts::Fighting::TeamType teamType) const;
 
 private:
     REFLECTED(FightingLine);

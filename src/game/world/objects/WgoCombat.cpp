@@ -8,7 +8,7 @@
 #include "game/fights/agents/AttackContext.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/HPComponent.h"
-#include "game/fights/agents/MobCommand.h"
+#include "game/fights/agents/commands/MobCommandGoTo.h"
 #include "game/gameflow/MainGame.h"
 #include "game/navigation/physics/DockPointData.h"
 #include "game/rendering/HorizontalSprite.h"
@@ -157,7 +157,7 @@ void Wgo::ApplyKnockback(const AttackContext& context, float duration) {
     }
 
     const Ref<AnimationComponentBase> animation = mainWgoPart->AnimationComponent();
-    if (!animation || context.Damage != 0 || animation->GetState() == AnimationState::AttackBlock) return;
+    if (!animation || context.Damage() != 0 || animation->GetState() == AnimationState::AttackBlock) return;
     if (!agent->IsExecutingCommand()) {
         animation->SetTrigger("doBlock");
     } else if (const Ref<MobCommandGoTo> goTo = As<MobCommandGoTo>(agent->CurrentCommand())) {

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "game/fights/agents/MobCommand.h"
+
+namespace hollowmere {
+
+class DockPointData;
+
+// What every attack command shares: a stop condition before the blow, and the pause between two blows in a row.
+class ZombieAttackCommand : public MobCommand {
+public:
+    using MobCommand::MobCommand;
+
+    // Replaces an earlier condition.
+    Ref<ZombieAttackCommand> WithCustomStopCondition(Callback<bool()> condition);
+    bool IsAttackAnimPlaying() const { return isAttackAnimPlaying; }
+    bool ShouldPause(float deltaTime);
+
+    void Init(const Ref<FightingAgent>& executingAgent) override;
+    void OnStart() override;
+    void OnUpdate(float deltaTime) override;
+    void OnFinish() override;
+
+protected:
+    Callback<bool()> customStopCondition;
+    bool applyPause = false;
+    float pauseTime = 0;
+    float pauseTimeAccumulated = 0;
+    bool isAttackAnimPlaying = false;
+
+private:
+    REFLECTED(ZombieAttackCommand);
+};
+
+// A blow with the claws or a sword, whose hit comes from the animation's hit frame.
+class ZombieMeleeAttackCommand : public ZombieAttackCommand {
+public:
+    static constexpr float HitOffset = 0.6f;
+    static constexpr float HitHeight = 0.5f;
+
+    ZombieMeleeAttackCommand() : ZombieAttackCommand(CommandType::ZombieMeleeAttack) {}
+    explicit ZombieMeleeAttackCommand(float range)
+        : ZombieAttackCommand(CommandType::ZombieMeleeAttack), attackRange(range) {}
+
+    float AttackRange() const { return attackRange; }
+    Ref<DockPointData> CustomDockPoint() const { return customDockPoint; }
+    int Damage() const { return damage; }
+
+    Ref<ZombieMeleeAttackCommand> WithCustomDockPoint(const Ref<DockPointData>& dockPoint) {
+        customDockPoint = dockPoint;
+        return this;
+    }
+    Ref<ZombieMeleeAttackCommand> WithDamage(int value) {
+        damage = value;
+        return this;
+    }
+    // The animation reached its hit frame.
+    void HandleAttackHit();
+
+    Vector2 DirectionToTarget() const override;
+    void OnStart() override;
+    void OnUpdate(float deltaTime) override;
+    void OnFinish() override;
+
+private:
+    REFLECTED(ZombieMeleeAttackCommand);
+
+    float attackRange = 0;
+    Weak<DockPointData> customDockPoint;
+    int damage = 1;
+    bool hasDamage = true;
+};
+
+// One arrow of the fighter's bow.
+class ZombieBowAttackCommand : public ZombieAttackCommand {
+public:
+    ZombieBowAttackCommand() : ZombieAttackCommand(CommandType::ZombieBowAttack) {}
+
+    void OnStart() override;
+    void OnUpdate(float deltaTime) override;
+    void OnFinish() override;
+
+private:
+    REFLECTED(ZombieBowAttackCommand);
+
+    float attackRange = 0;
+};
+
+// A thrust of the pike along the fighter's facing.
+class ZombiePikeAttackCommand : public ZombieAttackCommand {
+public:
+    static constexpr float ATTACK_ANIM_FALLBACK_DURATION = 1.0f;
+
+    ZombiePikeAttackCommand() : ZombieAttackCommand(CommandType::ZombiePikeAttack) {}
+
+    void OnStart() override;
+    void OnUpdate(float deltaTime) override;
+    void OnFinish() override;
+
+private:
+    REFLECTED(ZombiePikeAttackCommand);
+
+    float attackAnimElapsed = 0;
+};
+
+// A gob of spit thrown at the target.
+class ZombieSpitAttackCommand : public ZombieAttackCommand {
+public:
+    static constexpr float SPIT_EMIT_FALLBACK_DELAY = 0.75f;
+
+    ZombieSpitAttackCommand() : ZombieAttackCommand(CommandType::ZombieSpitAttack) {}
+    explicit ZombieSpitAttackCommand(float range)
+        : ZombieAttackCommand(CommandType::ZombieSpitAttack), attackRange(range) {}
+
+    float AttackRange() const { return attackRange; }
+    Ref<ZombieSpitAttackCommand> WithDebugLogs(bool enabled) {
+        debugLogs = enabled;
+        return this;
+    }
+
+    void OnStart() override;
+    void OnUpdate(float deltaTime) override;
+    void OnFinish() override;
+
+private:
+    REFLECTED(ZombieSpitAttackCommand);
+
+    float attackRange = 0;
+    bool spitEmitted = false;
+    float attackAnimStartTime = 0;
+    bool debugLogs = false;
+};
+
+}  // namespace hollowmere
