@@ -25,11 +25,6 @@ void ZombieWgoData::CrafterReevaluateCurrentCraft() { PENDING(); }
 
 void ZombieWgoData::CrafterFinishAndContinueAfterBigItemDropped() { PENDING(); }
 
-bool ZombieWgoData::WorksWhileHostMoves() const {
-    PENDING();
-    return false;
-}
-
 bool ZombieWgoData::GardenerCanCarry(const Ref<Item>&) {
     PENDING();
     return {};
@@ -95,8 +90,6 @@ std::string ZombieDeliveryIndication::GetStationIconId() {
     PENDING();
     return {};
 }
-
-void ZombieWgoData::UnAttachFromWgoData(bool) { PENDING(); }
 
 Ref<Texture> ZombieCustomizationConfig::GetBodyReplacePalette(std::string_view) const {
     PENDING();
@@ -232,39 +225,10 @@ void ZombieWgoData::AbortFailedGardenerHPWork(Ref<ZombieHPActivity>, bool) { PEN
 
 void ZombieWgoData::CrafterOnOrderExecuted(Ref<OrderBase>) { PENDING(); }
 
-void ZombieWgoData::AttachToCraftWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
-
-void ZombieWgoData::AttachToConveyorCraftWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
-
-void ZombieWgoData::AttachToStationWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
-void ZombieWgoData::AttachToPowerSourceWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
 void ZombieWgoData::AttachToGardenStationWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
 void ZombieWgoData::AttachToConveyorTransporterStationWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
 void ZombieWgoData::AttachToPorterStation(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
 void ZombieWgoData::AttachToQuarryWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
-void ZombieWgoData::DeInit() { PENDING(); }
-void ZombieWgoData::OnReleaseWgoPartToPool() { PENDING(); }
-void ZombieWgoData::CustomUpdate(float) { PENDING(); }
-void ZombieWgoData::OnPathComplete(Ref<MovementComponent>) { PENDING(); }
-void ZombieWgoData::OnOrderAdded(Ref<OrderBase>) { PENDING(); }
-void ZombieWgoData::OnOrderRemoved(Ref<OrderBase>) { PENDING(); }
-bool ZombieWgoData::ShouldMoveWithHost(const Ref<WgoData>&) const {
-    PENDING();
-    return {};
-}
-void ZombieWgoData::PauseForMove(const Ref<WgoData>&) { PENDING(); }
-void ZombieWgoData::WaitForLiftedStation() { PENDING(); }
-void ZombieWgoData::ReleaseOrderForMove(Ref<OrderBase>) { PENDING(); }
-void ZombieWgoData::ResumeAfterMove(Ref<WgoData>, int) { PENDING(); }
-void ZombieWgoData::SnapDockAfterMove(Ref<WgoData>, int) { PENDING(); }
-void ZombieWgoData::SnapToMovedHost(Ref<WgoData>, int) { PENDING(); }
-void ZombieWgoData::OccupyMovedDock(Ref<WgoData>, int) { PENDING(); }
-bool ZombieWgoData::TryGetActiveDockPoint(const Ref<WgoData>&, int, Weak<DockPoint>&) {
-    PENDING();
-    return {};
-}
-void ZombieWgoData::ResumeGoToStationAfterStationPlaced() { PENDING(); }
-void ZombieWgoData::RepathAfterMove(const OrderedSet<SGuid>&) { PENDING(); }
 void ZombieWgoData::PrepareForGame() { PENDING(); }
 void ZombieWgoData::PrepareAssignedZombie() { PENDING(); }
 bool ZombieWgoData::TryGetAssignedZombieLoadFailure(std::string&) {
@@ -285,8 +249,6 @@ std::string ZombieWgoData::DescribeForLoadLog() const {
     PENDING();
     return {};
 }
-void ZombieWgoData::SetCaretakerPortableItem(Ref<Item>) { PENDING(); }
-void ZombieWgoData::SetCaretakerState(ZombieCaretakerState) { PENDING(); }
 void ZombieWgoData::CaretakerUpdateBehaviour(float) { PENDING(); }
 void ZombieWgoData::CaretakerOnPathSuccess() { PENDING(); }
 void ZombieWgoData::CaretakerOnOrderRemoved(Ref<OrderBase>) { PENDING(); }
@@ -333,7 +295,6 @@ void ZombieWgoData::ConveyorTransporterTryStopOrderExecution() { PENDING(); }
 void ZombieWgoData::ConveyorTransporterTryMoveToCurrentTarget() { PENDING(); }
 void ZombieWgoData::PorterOnPathComplete(Ref<MovementComponent>) { PENDING(); }
 void ZombieWgoData::TryClearPorterStationFlag() { PENDING(); }
-void ZombieWgoData::SetGardenerState(ZombieGardenerState) { PENDING(); }
 void ZombieWgoData::GardenerUpdateBehaviour(float) { PENDING(); }
 void ZombieWgoData::GardenerOnPathSuccess() { PENDING(); }
 void ZombieWgoData::GardenerOnOrderRemoved(Ref<OrderBase>) { PENDING(); }

@@ -10,6 +10,7 @@
 
 namespace hollowmere {
 
+class CraftComponent;
 class CraftDefBase;
 class CraftElement;
 class DockPoint;
@@ -394,6 +395,8 @@ public:
     void ConveyorCrafterOnAttachedWgoCraftEnd(Ref<CraftElementBase> craftElement);
 
     ZombieConveyorTransporterState ConveyorTransporterState() const { return conveyorTransporterState; }
+    void SetConveyorTransporterPortableItem(Ref<Item> item);
+    void SetConveyorTransporterState(ZombieConveyorTransporterState state);
     void ConveyorTransporterUpdateBehaviour(float deltaTime);
     void ConveyorTransporterOnPathSuccess();
     void ConveyorTransporterOnOrderRemoved(Ref<OrderBase> order);
@@ -445,6 +448,22 @@ private:
     Ref<ZombieWgoData> CreateFormFromThis(std::string definitionId, Vector3 position, std::string gameSceneId);
     void CopyTextResourcesTo(const Ref<ZombieWgoData>& target) const;
     void SeedTalents();
+    void FreeDocksOn(const Ref<WgoData>& host);
+    void AnnounceCarriedChange(const Ref<Item>& previous, const Ref<Item>& next);
+    void SetAttachment(ZombieType type, SGuid stationId, Ref<Item> body);
+    void ClearAttachment();
+    void SubscribeCrafter(const Ref<WgoData>& station);
+    void UnsubscribeCrafterCraft(const Ref<CraftComponent>& craft);
+    void SubscribeConveyorCrafter(const Ref<WgoData>& station);
+    void UnsubscribeConveyorCrafter(const Ref<CraftComponent>& craft);
+    void SubscribeZoneOrderRemoved();
+    void UnsubscribeZoneOrders();
+    void ReleaseRole(const Ref<WgoData>& station, bool dropPorterInventoryNearPlayer);
+    void ReleaseCrafter(const Ref<WgoData>& station);
+    void ReleasePorter(const Ref<WgoData>& station, bool dropNearPlayer);
+    void ReleaseGardener(const Ref<WgoData>& station);
+    void ReleaseQuarryman(const Ref<WgoData>& station);
+    void DropCarried(const Ref<Item>& item, Vector3 at);
     void SwitchOffLevelUp(const Ref<ZombieTalentData>& branch, const Ref<TalentLevelUpDef>& levelUp);
     void SwitchOnLevelUp(const Ref<ZombieTalentData>& branch, const Ref<TalentLevelUpDef>& levelUp);
     ItemType NeededToolType(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef) const;
