@@ -62,9 +62,9 @@ REFLECT(DamageEffectComponent, Behaviour) {
 
 void DamageEffectComponent::Init(const Ref<ICombatEntity>&) { PENDING(); }
 
-void AttackComponent::EquipWeapon(ItemType) { PENDING(); }
+void DamageEffectComponent::TryPlayEffect(const Ref<ICombatEntity>&, const AttackContext&) { PENDING(); }
 
-void AttackComponent::Init(const Ref<ICombatEntity>&) { PENDING(); }
+void AttackComponent::EquipWeapon(ItemType) { PENDING(); }
 
 void AttackComponent::PerformAttack(bool, Vector2, bool, Callback<>, std::string_view, bool) { PENDING(); }
 
@@ -116,11 +116,6 @@ REFLECT(FlagPlacementPoint, Behaviour) { FIELD(standSpawnTransform); }
 void FlagPlacementPoint::Init(const Ref<WgoData>&) { PENDING(); }
 
 void FlagPlacementPoint::DeInit() { PENDING(); }
-
-int AttackComponent::Armor() const {
-    PENDING();
-    return {};
-}
 
 void MilitaryBaseData::RemoveBaseBuilding(const Ref<WgoData>&) { PENDING(); }
 
@@ -280,11 +275,7 @@ REFLECT(BowWeapon, Weapon) {}
 
 void BowWeapon::Activate(AttackContext) { PENDING(); }
 
-void AttackComponent::Init(const Ref<ICombatEntity>&, const Ref<FighterDef>&, const List<Ref<Weapon>>*) { PENDING(); }
-
 void AttackComponent::EquipWeapon(const Ref<ItemDef>&) { PENDING(); }
-
-void AttackComponent::EquipWeapon(const Ref<Weapon>&) { PENDING(); }
 
 void AttackComponent::PerformAttackMelee(Callback<>) { PENDING(); }
 
@@ -293,8 +284,6 @@ void AttackComponent::ActivateWeapon(Vector3) { PENDING(); }
 void AttackComponent::CancelAttack() { PENDING(); }
 
 void AttackComponent::DetachAnimationFinishedCallback() { PENDING(); }
-
-void AttackComponent::DoHit(const Ref<ICombatEntity>&, AttackContext) { PENDING(); }
 
 REFLECT(DamageEffectSettings, Asset) {
     FIELD(fxName);

@@ -288,7 +288,7 @@ void AgentsGroupBehaviourController::UpdateAgents(float deltaTime) {
     const List<Weak<FightingAgent>> members = agents.Snapshot();
     for (int index = members.Count() - 1; index >= 0; index--) {
         const Ref<FightingAgent> agent = members[index];
-        if (agent && agent->ParentController() == this) agent->CustomUpdate(deltaTime);
+        if (agent && agentsByIds.Contains(AgentId(agent))) agent->CustomUpdate(deltaTime);
     }
 }
 
@@ -298,7 +298,7 @@ void AgentsGroupBehaviourController::UpdateCommands() {
     List<Ref<FightingAgent>> dead;
     for (const Weak<FightingAgent>& member : agents.Snapshot()) {
         const Ref<FightingAgent> agent = member;
-        if (!agent || agent->ParentController() != this) continue;
+        if (!agent || !agentsByIds.Contains(AgentId(agent))) continue;
         if (HpOf(agent) < 1) {
             dead.Add(agent);
         } else if (!agent->IsExecutingCommand()) {

@@ -8,11 +8,4 @@ MireConsts::Fighting::TeamType AttackComponent::GetTeamType() const { return tea
 
 bool AttackComponent::IsRangedWeapon() const { return Is<BowWeapon>(weapon.Get()); }
 
-void AttackComponent::UnequipWeapon() {
-    if (!HasEquippedWeapon()) return;
-    weapon->GetSceneObject()->SetActive(false);
-    weapon = nullptr;
-    OnWeaponChanged();
-}
-
 }  // namespace hollowmere

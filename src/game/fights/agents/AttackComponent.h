@@ -15,6 +15,21 @@ class ICombatEntity;
 class ItemDef;
 enum class ItemType;
 
+// The numbers of a fighter's attacks: from its definition, or for the player from the weapon.
+class FighterDefProvider : public Object {
+public:
+    void Construct(const Ref<FighterDef>& definition, const Ref<AttackComponent>& owner);
+
+    int Armor() const;
+    bool HasKnockback() const;
+    float KnockbackForce() const;
+    AttackContext GetAttackContext(Vector3 direction) const;
+
+private:
+    Ref<FighterDef> fighterDef;
+    Weak<AttackComponent> attackComponent;
+};
+
 // Deals a fighter's attacks with the weapon it has equipped.
 class AttackComponent : public Behaviour {
 public:
@@ -59,9 +74,21 @@ public:
     void OnAttackAnimFinished(const Ref<AnimationComponentBase>& animationComponent);
     // Runs the damage rule on a copy of the context, as if one of the weapon's dealers had hit.
     void DoHit(const Ref<ICombatEntity>& target, AttackContext context);
+    // The damage rule: damage less armour, never below 0, to an active combatant; knockback, the target's reaction,
+    // the hit sound and the hit's effect.
+    void HandleHit(Ref<ICombatEntity> target, AttackContext context);
+    Ref<ICombatEntity> CombatEntity() const { return combatEntity; }
 
 private:
     REFLECTED(AttackComponent);
+
+    void SubscribeToDealers();
+    void UnsubscribeFromDealers();
+    void HandleMiss() {}
+    void PlayHitSound(const AttackContext& context) const;
+
+    Weak<ICombatEntity> combatEntity;
+    Ref<FighterDefProvider> fighterDefProvider;
 
     Weak<AnimationComponentBase> animationComponent;
     List<Weak<Weapon>> availableWeapons;

@@ -9,12 +9,17 @@ namespace hollowmere {
 class DamageEffectSettings;
 class ICombatEntity;
 
+struct AttackContext;
+
 // Shows the hits that a combat entity takes: a blink of its sprites, an effect at the hit point, now and then blood on
 // the ground. Registered by the entity's id, so that the damage rule finds it.
 class DamageEffectComponent : public Behaviour {
 public:
     // Registers the effects for the entity, or for the one among the parents when none is given.
     void Init(const Ref<ICombatEntity>& combatEntity);
+
+    // The blink, effect and blood of a hit on the entity, through its registered component.
+    static void TryPlayEffect(const Ref<ICombatEntity>& target, const AttackContext& context);
 
     float EvaluationTime() const { return evaluationTime; }
     // The entity's own look of its hits; none for no effects.

@@ -201,7 +201,8 @@ void FightingAgent::ApplyFighterHp() {
     MireExpressionContext context;
     context.combatEntity = wgo.Get();
     const int hp = fighterDef->hp->EvaluateInt(context);
-    if (hp > 0) wgo->Data()->HpComponent()->SetCustomHpValue(hp);
+    const Ref<HPComponent> hitPoints = wgo->Data()->HpComponent();
+    if (hp > 0 && hitPoints) hitPoints->SetCustomHpValue(hp);
 }
 
 void FightingAgent::ConfigureMovement() {

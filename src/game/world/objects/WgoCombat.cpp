@@ -140,8 +140,9 @@ void Wgo::OnOtherCombatTargetHitMe(AttackContext context) {
     const Ref<FightingAgent> agent = mainWgoPart ? mainWgoPart->GetComponent<FightingAgent>() : nullptr;
     if (!agent) return;
     const Ref<AttackComponent> attack = agent->GetAttackComponent();
-    if (attack && attack->GetTeamType() == TeamType::WildZombie && data->HpComponent()->Hp() < 1) {
-        for (const Ref<MireExpression>& expression : agent->GetFighterDef()->expressionsOnCombatDeath)
+    const Ref<FighterDef> fighter = agent->GetFighterDef();  // none when the agent's set-up failed
+    if (fighter && attack && attack->GetTeamType() == TeamType::WildZombie && data->HpComponent()->Hp() < 1) {
+        for (const Ref<MireExpression>& expression : fighter->expressionsOnCombatDeath)
             expression->EvaluateWithAttackerAttacksMe(context.attacker);
     }
     agent->ProvideReturnDamageLogic(context);
