@@ -342,7 +342,9 @@ protected:
         PressInteraction();
         RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 15);
         Look("pedlar_answers");
-        ClickOn(UIMultiAnswer::Shown().First()->AnswerOptions().First()->GetSceneObject());
+        EXPECT_FALSE(HasControl()) << "the keys walk the answers now, not the keeper";
+        PressKey(KeyCode::DownArrow);  // the one answer there is: the focus goes round to it again
+        PressKey(KeyCode::Return);
         RunUntil([] { return !UIMultiAnswer::IsShowing(); }, 3);
         RunUntil(HasControl, 20);
         EXPECT_TRUE(QuestDone("meet_the_pedlar"));

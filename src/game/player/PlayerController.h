@@ -58,6 +58,7 @@ enum class TakenControlType {
     ByCinematics,
     BySceneLoading,
     ByRest,
+    ByAnswers,  // a dialogue's answers are on screen
 };
 
 // Who may switch the whole player object off.

@@ -24,13 +24,6 @@
 namespace hollowmere {
 namespace {
 
-const std::pair<GameKey, GUIDirection> NAVIGATION_KEYS[] = {
-    {GameKey::Up, GUIDirection::Up},           {GameKey::Down, GUIDirection::Down},
-    {GameKey::Right, GUIDirection::Right},     {GameKey::Left, GUIDirection::Left},
-    {GameKey::DpadUp, GUIDirection::Up},       {GameKey::DpadDown, GUIDirection::Down},
-    {GameKey::DpadRight, GUIDirection::Right}, {GameKey::DpadLeft, GUIDirection::Left},
-};
-
 bool IsHiddenByKnowledge(const AnswerVisualData& answer) {
     const Ref<MainGame> game = MainGame::Instance();
     const Ref<KnowledgeSystem> knowledge = game && game->gameSave ? game->gameSave->knowledgeSystem : nullptr;
@@ -74,6 +67,7 @@ void UIMultiAnswer::ShowAnswers(List<Ref<AnswerVisualData>> answers, Ref<Transfo
         Log::Error("MultiAnswer.ShowAnswers error: instance is null");
         return;
     }
+    CloseShownFor(dialogParticipant);
     const Ref<UIMultiAnswer> copy = SceneComponentExtensions::Copy(original, original->GetTransform()->Parent(), true);
     copy->Fill(answers, targetTransform, dialogParticipant, onChosen, onDisappeared, isMainMultianswer);
     copy->forcedCornerPosition = forceCornerPosition;
@@ -94,6 +88,7 @@ void UIMultiAnswer::ShowAnswers(List<Ref<AnswerVisualData>> answers, Ref<Transfo
     copy->SubscribeToInputChanges();
     copy->HandleGamepadState();
     multiAnswers.Add(copy);
+    HoldThePlayer(true);
 }
 
 void UIMultiAnswer::Fill(const List<Ref<AnswerVisualData>>& answers, Ref<Transform> target, Ref<WgoData> participant,
@@ -142,7 +137,7 @@ void UIMultiAnswer::FadeInOption(const Ref<UIMultiAnswerOption>& option, int ind
 
 void UIMultiAnswer::BecomeInteractable() {
     ChangeInteractable(true);
-    if (MireInput::IsGamepadActive()) HandleGamepadState();
+    HandleGamepadState();
 }
 
 void UIMultiAnswer::SetSortingOrder(bool isOverBlackout) {
@@ -167,32 +162,24 @@ void UIMultiAnswer::HandleGamepadState() {
         MireInput::ClearKeyDown(GameKey::Select);
         MireInput::ClearKey(GameKey::Select);
     }
-    if (!MireInput::IsGamepadActive()) {
-        if (autoScroll) autoScroll->SetEnabled(false);
-        if (scrollRect) Tweens::Kill(Ref<ScrollRect>(scrollRect));
-        gamepadController->Disable();
-        return;
-    }
-    gamepadController->Enable();
-    if (isScrollModeActive && autoScroll) {
-        autoScroll->SetEnabled(true);
+    // The keys walk the answers as the pad does; only the pad scrolls the list after its focus.
+    const bool scrollsAfterFocus = MireInput::IsGamepadActive() && isScrollModeActive;
+    if (autoScroll) autoScroll->SetEnabled(scrollsAfterFocus);
+    if (scrollsAfterFocus) {
         autoScroll->SetSkipNextAutoscroll(true);
+    } else if (scrollRect) {
+        Tweens::Kill(Ref<ScrollRect>(scrollRect));
     }
-    gamepadController->ReinitItems(false);
-    gamepadController->SetFocusedItem(answerOptions.First()->Item());
+    FocusFirstOption();
 }
 
 void UIMultiAnswer::OnFrame() {
-    if (!MireInput::IsGamepadActive() || !interactable || MireWindowsStackController::HasAnyModalWindowOpened()) return;
-    for (const auto& [key, direction] : NAVIGATION_KEYS) {
-        if (!MireInput::GetKeyDown(key)) continue;
-        MireInput::ClearKeyDown(key);
-        gamepadController->Navigate(direction);
-    }
-    if (MireInput::GetKeyDown(GameKey::Select)) {
-        MireInput::ClearAllKeysDown();
-        gamepadController->SelectFocusedItem();
-    }
+    if (!interactable || MireWindowsStackController::HasAnyModalWindowOpened()) return;
+    if (multiAnswers.IsEmpty() || multiAnswers.Last() != this) return;
+    if (LeaveByBackKey()) return;
+    NavigateByKeys();
+    if (ChooseByConfirmKey()) return;
+    ChooseByNumberKey();
 }
 
 void UIMultiAnswer::OnAnswerSelect(std::string answerId) {
@@ -224,6 +211,7 @@ void UIMultiAnswer::DisableBubble() {
     const Callback<> disappeared = onDisappeared;
     disappeared();
     multiAnswers.Remove(this);
+    if (multiAnswers.IsEmpty()) HoldThePlayer(false);
     subscribedGamepadEvents = false;
     for (const Ref<CanvasGroup>& group : GetComponentsInChildren<CanvasGroup>(Inactive::Include)) Tweens::Kill(group);
     Destroy(GetSceneObject());
@@ -242,7 +230,9 @@ void UIMultiAnswer::ForceDisableAll() {
 // A chooser may go without disappearing first, as every one does when the game quits.
 void UIMultiAnswer::OnDestroy() {
     if (subscribedGamepadEvents) MireInput::OnInputChanged.Remove(this, &UIMultiAnswer::HandleGamepadState);
+    if (!multiAnswers.Contains(this)) return;
     multiAnswers.Remove(this);
+    if (multiAnswers.IsEmpty()) HoldThePlayer(false);
 }
 
 }  // namespace hollowmere

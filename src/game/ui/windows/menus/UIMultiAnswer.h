@@ -73,8 +73,20 @@ private:
         bool sideDisplay = false;
     };
 
+    // Right after the input is read: a speech bubble still on screen would take the confirming key as a skip.
+    int FrameOrder() const override { return -900; }
     void OnDestroy() override;
     void OnFrame() override;
+
+    // Keys and pad (UIMultiAnswerKeys.cpp). Only the chooser opened last listens.
+    bool LeaveByBackKey();
+    void NavigateByKeys();
+    bool ChooseByConfirmKey();
+    bool ChooseByNumberKey();
+    void FocusFirstOption();
+    static void CloseShownFor(const Ref<WgoData>& participant);
+    // The keeper stands while a question waits for its answer, so that the movement keys walk the answers.
+    static void HoldThePlayer(bool isHeld);
 
     static List<Ref<AnswerVisualData>> PickVisibleAnswers(const List<Ref<AnswerVisualData>>& answers);
     void Fill(const List<Ref<AnswerVisualData>>& answers, Ref<Transform> target, Ref<WgoData> participant,

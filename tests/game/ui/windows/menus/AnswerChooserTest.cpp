@@ -1,13 +1,18 @@
+#include "engine/input/KeyCode.h"
 #include "engine/scene/Scene.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/ItemCount.h"
+#include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/AnswerData.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/menus/UIGamePauseWindow.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
 #include "support/game/MenuPlayTest.h"
 
 namespace hollowmere {
@@ -129,6 +134,61 @@ TEST_F(AnswerChooserTest, ReturningToTheMenuClosesEveryChooser) {
     UIMultiAnswer::ForceDisableAll();
     EXPECT_EQ(disappeared, 2);
     EXPECT_FALSE(UIMultiAnswer::IsShowing());
+}
+
+// What the keyboard does with the pedlar's four answers; the pad's South button confirms as Return does.
+TEST_F(AnswerChooserTest, TheKeysWalkTheAnswersAndTakeOneAsThePadDoes) {
+    Player()->GetInventory()->AddItemToInventory(New<Item>("plank", 30));  // each bought answer costs 5
+    struct Case {
+        std::string name;
+        std::vector<KeyCode> keys;
+        std::string expected;
+    };
+    const List<Case> cases{
+        {"Return takes the first, focused at once", {KeyCode::Return}, "pedlar_offer_chat"},
+        {"Down and Return", {KeyCode::DownArrow, KeyCode::Return}, "pedlar_offer_buy"},
+        {"S walks down as the arrow does, and E takes it", {KeyCode::S, KeyCode::E}, "pedlar_offer_buy"},
+        {"Up from the top wraps round to the last, and Space takes it",
+         {KeyCode::UpArrow, KeyCode::Space},
+         "pedlar_offer_gift"},
+        {"a number takes that answer", {KeyCode::Alpha2}, "pedlar_offer_buy"},
+        {"a number beyond the answers does nothing", {KeyCode::Alpha7}, ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        chosen.clear();
+        AskThePedlar();
+        for (const KeyCode key : each.keys) PressKey(key);
+        EXPECT_EQ(chosen, each.expected);
+        UIMultiAnswer::ForceDisableAll();
+        RunFor(0.1f);
+    }
+}
+
+TEST_F(AnswerChooserTest, EscapeLeavesTheQuestionUnansweredWithoutOpeningThePause) {
+    AskThePedlar();
+    PressKey(KeyCode::Escape);
+    RunFor(UIMultiAnswer::DISAPPEAR_ANIM_TIME + 0.1f);
+    EXPECT_FALSE(UIMultiAnswer::IsShowing());
+    EXPECT_TRUE(chosen.empty());
+    EXPECT_FALSE(MireUI::GetWindow<UIGamePauseWindow>()->IsShown());
+}
+
+TEST_F(AnswerChooserTest, TheKeeperStandsWhileAnsweringAndASpeakerAskingAgainReplacesHisAnswers) {
+    const Ref<WgoData> pedlar = MainGame::GetWorldData()->GetWgoDataByCustomTag("temple_pedlar");
+    for (int round = 0; round < 2; ++round) {
+        UIMultiAnswer::ShowAnswers({Answer("pedlar_offer_chat")}, target, pedlar,
+                                   {Unowned, [this](std::string id) { chosen = id; }}, {});
+    }
+    EXPECT_EQ(UIMultiAnswer::Shown().Count(), 1) << "no second box for one speaker";
+    EXPECT_FALSE(MainGame::GetPlayerController()->IsControlsEnabled());
+    RunFor(UIMultiAnswer::APPEAR_ANIM_TIME + 0.1f);
+
+    PressKey(KeyCode::Return);
+    EXPECT_EQ(chosen, "pedlar_offer_chat");
+    RunFor(UIMultiAnswer::DISAPPEAR_ANIM_TIME + 0.1f);
+    EXPECT_FALSE(UIMultiAnswer::IsShowing());
+    EXPECT_TRUE(MainGame::GetPlayerController()->IsControlsEnabled());
 }
 
 }  // namespace

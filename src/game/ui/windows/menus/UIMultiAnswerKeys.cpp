@@ -1,0 +1,97 @@
+#include "engine/input/Input.h"
+#include "game/gameflow/MainGame.h"
+#include "game/player/PlayerController.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/windows/menus/UIMultiAnswer.h"
+#include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
+
+namespace hollowmere {
+namespace {
+
+const std::pair<GameKey, GUIDirection> NAVIGATION_KEYS[] = {
+    {GameKey::Up, GUIDirection::Up},           {GameKey::Down, GUIDirection::Down},
+    {GameKey::Right, GUIDirection::Right},     {GameKey::Left, GUIDirection::Left},
+    {GameKey::DpadUp, GUIDirection::Up},       {GameKey::DpadDown, GUIDirection::Down},
+    {GameKey::DpadRight, GUIDirection::Right}, {GameKey::DpadLeft, GUIDirection::Left},
+};
+
+// Return, the interaction key that started the talk, and the key that skips speech all take the focused answer.
+const GameKey CONFIRM_KEYS[] = {GameKey::Select, GameKey::Interaction, GameKey::SpeechSkip};
+
+// Escape, or the pad's back and start buttons, leave the question unanswered.
+const GameKey BACK_KEYS[] = {GameKey::Back, GameKey::InGameMenu};
+
+bool AnyPressed(std::span<const GameKey> keys) {
+    return std::ranges::any_of(keys, [](GameKey key) { return MireInput::GetKeyDown(key); });
+}
+
+// 1 takes the top answer, 2 the next, and so on; -1 when no number key was pressed.
+int PressedNumber() {
+    for (int number = 1; number <= 9; ++number) {
+        const int offset = number - 1;
+        const auto row = static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + offset);
+        const auto pad = static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + offset);
+        if (Input::WasPressed(row) || Input::WasPressed(pad)) return offset;
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool UIMultiAnswer::LeaveByBackKey() {
+    if (!AnyPressed(BACK_KEYS)) return false;
+    MireInput::ClearAllKeysDown();
+    StartDisappearAnimation();
+    return true;
+}
+
+void UIMultiAnswer::NavigateByKeys() {
+    for (const auto& [key, direction] : NAVIGATION_KEYS) {
+        if (!MireInput::GetKeyDown(key)) continue;
+        MireInput::ClearKeyDown(key);
+        gamepadController->Navigate(direction);
+    }
+}
+
+bool UIMultiAnswer::ChooseByConfirmKey() {
+    if (!AnyPressed(CONFIRM_KEYS)) return false;
+    MireInput::ClearAllKeysDown();
+    if (!gamepadController->FocusedItem()) FocusFirstOption();
+    gamepadController->SelectFocusedItem();
+    return true;
+}
+
+bool UIMultiAnswer::ChooseByNumberKey() {
+    const int index = PressedNumber();
+    if (index < 0 || index >= answerOptions.Count()) return false;
+    MireInput::ClearAllKeysDown();
+    gamepadController->SetFocusedItem(answerOptions[index]->Item());
+    gamepadController->SelectFocusedItem();
+    return true;
+}
+
+void UIMultiAnswer::FocusFirstOption() {
+    gamepadController->Enable();
+    gamepadController->ReinitItems(false);
+    gamepadController->SetFocusedItem(answerOptions.First()->Item());
+}
+
+// One speaker asks one question at a time: asking again takes the earlier answers away.
+void UIMultiAnswer::CloseShownFor(const Ref<WgoData>& participant) {
+    if (!participant) return;
+    for (const Ref<UIMultiAnswer>& shown : multiAnswers.Snapshot()) {
+        if (shown->dialogParticipant != participant) continue;
+        shown->ChangeInteractable(false);
+        shown->gamepadController->Disable();
+        shown->DisableBubble();
+    }
+}
+
+void UIMultiAnswer::HoldThePlayer(bool isHeld) {
+    if (!MainGame::Instance()) return;
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    if (player) player->SetControlTakenType(TakenControlType::ByAnswers, !isHeld);
+}
+
+}  // namespace hollowmere
