@@ -148,36 +148,44 @@ TEST_F(SavePlayTest, ADemoSlotIsListedConvertsOnceAndSavesAsANewSlot) {
     EXPECT_TRUE(loaded->isDemoSaveLoadedInReleaseCustomActionsApplied) << "so that it is never converted again";
 }
 
-// Each name stands in the way of one step of the write, in turn.
+// The device refuses each step of the write in turn.
 TEST_F(SavePlayTest, AFailedWriteLeavesTheSlotListedWithAWholeState) {
     StartNewGame();
     const Ref<SaveSlotData> slot = MainGame::Instance()->saveSlotData;
     const Ref<GameSave> save = MainGame::Instance()->gameSave;
-    for (int money : {1, 2}) {
+    for (int money : {1, 2, 3}) {
         MainGame::GetPlayerData()->SetRes("money", money);
         SaveSystem::Save(slot, save);
     }
-    const std::string folder = SaveSystem::GetFolderForSlotData(slot);
-    const int savedMoney = 2;
+    int steps = 0;
+    File::SetChangeObserver([&](std::string_view, const std::string&) { ++steps; });
+    SaveSystem::Save(slot, save);
+    File::SetChangeObserver({});
+
+    const int savedMoney = 3;
     int money = savedMoney;
     log.ExpectError("Error saving file");
     log.ExpectError("was not written");
-    for (const std::string suffix : {".dat.new", "_backup_1.dat.new", ".info.new", "_backup_1.info.new"}) {
-        const std::string blocked = folder + slot->slotName + suffix;
-        Folder::Create(blocked + "/in the way");
+    for (int refused = 0; refused < steps; ++refused) {
         MainGame::GetPlayerData()->SetRes("money", ++money);
+        int step = 0;
+        File::SetChangeObserver([&](std::string_view, const std::string& path) {
+            if (step++ == refused) throw IOException("The device refused " + Path::FileName(path));
+        });
         bool failed = false;
         SaveSystem::Save(slot, save, {}, {Unowned, [&] { failed = true; }});
-        Folder::Delete(blocked);
+        File::SetChangeObserver({});
 
-        EXPECT_TRUE(failed) << suffix;
+        EXPECT_TRUE(failed) << refused;
         const Ref<SaveSlotData> listed = SaveSystem::SaveSlotDataList().Find(
             [&](const Ref<SaveSlotData>& each) { return each->slotName == slot->slotName; });
-        ASSERT_TRUE(listed) << suffix;
+        ASSERT_TRUE(listed) << refused;
         Ref<GameSave> loaded;
         SaveSystem::Load(listed, {Unowned, [&](Ref<GameSave> read) { loaded = read; }});
-        ASSERT_TRUE(loaded) << suffix;
-        EXPECT_THAT(loaded->playerData->GetRes("money"), testing::AnyOf(savedMoney, money)) << suffix;
+        ASSERT_TRUE(loaded) << refused;
+        EXPECT_THAT(loaded->playerData->GetRes("money"), testing::AnyOf(money - 1, money)) << refused;
+        EXPECT_TRUE(Folder::Files(SaveSystem::SaveFolder(), ".new").empty()) << "a failed write leaves nothing behind";
+        SaveSystem::Save(slot, save);
     }
 }
 

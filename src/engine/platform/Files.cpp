@@ -7,6 +7,8 @@
 #include <bit>
 #include <cerrno>
 #include <filesystem>
+#include <random>
+#include <ranges>
 
 #include "engine/core/Exception.h"
 #include "engine/core/Format.h"
@@ -72,6 +74,19 @@ public:
         }
     }
 
+    std::string ReadUpTo(size_t limit) const {
+        std::string bytes(limit, '\0');
+        size_t filled = 0;
+        while (filled < limit) {
+            const ssize_t count = read(descriptor, bytes.data() + filled, limit - filled);
+            if (count < 0 && errno != EINTR) Fail("read", path, LastSystemError());
+            if (count == 0) break;
+            if (count > 0) filled += count;
+        }
+        bytes.resize(filled);
+        return bytes;
+    }
+
     void Flush() const {
         if (fsync(descriptor) != 0) Fail("flush", path, LastSystemError());
     }
@@ -101,6 +116,18 @@ std::vector<std::string> ListEntries(const std::string& folder, Filter isWanted)
     });
     std::ranges::sort(paths);
     return paths;
+}
+
+// Sixteen hex digits from the system's own source, so that nobody can guess the name in advance.
+std::string FreshNamePart() {
+    static std::random_device source;
+    uint64_t number = uint64_t{source()} << 32 | source();
+    std::string digits(16, '0');
+    for (char& digit : digits | std::views::reverse) {
+        digit = "0123456789abcdef"[number % 16];
+        number /= 16;
+    }
+    return digits;
 }
 
 void RefuseIfTaken(const std::string& path) {
@@ -151,6 +178,11 @@ std::vector<uint8_t> File::ReadBytes(const std::string& path) {
     return {bytes.begin(), bytes.end()};
 }
 
+std::vector<uint8_t> File::ReadHead(const std::string& path, size_t count) {
+    const std::string bytes = OpenFile(path, O_RDONLY).ReadUpTo(count);
+    return {bytes.begin(), bytes.end()};
+}
+
 std::string File::ReadText(const std::string& path) {
     std::string bytes = OpenFile(path, O_RDONLY).ReadAll();
     if (bytes.starts_with("\xEF\xBB\xBF")) return bytes.substr(3);
@@ -165,19 +197,45 @@ void File::WriteBytes(const std::string& path, std::span<const uint8_t> bytes) {
 
 void File::WriteText(const std::string& path, std::string_view text) {
     AnnounceChange("write", path);
-    OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC).Write(text);
+    OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW).Write(text);
 }
 
 void File::AppendText(const std::string& path, std::string_view text) {
     AnnounceChange("append", path);
-    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(text);
+    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW).Write(text);
+}
+
+std::string File::WriteFresh(const std::string& path, std::string_view ending, std::span<const uint8_t> bytes) {
+    constexpr int ATTEMPTS = 8;
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+        const std::string fresh = Format("{}.{}{}", path, FreshNamePart(), ending);
+        AnnounceChange("write", fresh);
+        const int descriptor = open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor < 0 && errno == EEXIST) continue;
+        if (descriptor < 0) Fail("create", fresh, LastSystemError());
+        close(descriptor);
+        try {
+            const OpenFile file(fresh, O_WRONLY | O_NOFOLLOW);
+            file.Write({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+            AnnounceChange("flush", fresh);
+            file.Flush();
+        } catch (...) {
+            unlink(fresh.c_str());
+            throw;
+        }
+        return fresh;
+    }
+    Fail("create a fresh file beside", path, make_error_code(std::errc::file_exists));
 }
 
 void File::WriteTextAtomically(const std::string& path, std::string_view text) {
-    const std::string draft = path + ".tmp";
-    WriteText(draft, text);
-    FlushToDevice(draft);
-    Move(draft, path, Overwrite::Yes);
+    const std::string draft = WriteFresh(path, ".tmp", {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    try {
+        Move(draft, path, Overwrite::Yes);
+    } catch (...) {
+        unlink(draft.c_str());
+        throw;
+    }
 }
 
 void File::FlushToDevice(const std::string& path) {

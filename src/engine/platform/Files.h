@@ -36,12 +36,20 @@ public:
     static DateTime ModifiedUtc(const std::string& path);
 
     static std::vector<uint8_t> ReadBytes(const std::string& path);
+    // At most `count` bytes from the start: enough to judge a file by its header before reading it whole.
+    static std::vector<uint8_t> ReadHead(const std::string& path, size_t count);
     // Gives UTF-8 without a byte-order mark. The file is UTF-8, or UTF-16 if its mark says so.
     static std::string ReadText(const std::string& path);
 
+    // The writes refuse a path whose last part is a link, so that a link planted in a folder of ours cannot steer
+    // them to a file elsewhere.
     static void WriteBytes(const std::string& path, std::span<const uint8_t> bytes);
     static void WriteText(const std::string& path, std::string_view text);
     static void AppendText(const std::string& path, std::string_view text);
+    // Writes `bytes` into a new file beside `path` and flushes it to the device. The file's name is `path`, a fresh
+    // random part and `ending`; it is made by this call alone, so nothing that was there before is written through.
+    // Returns that name. A failure leaves no file behind.
+    static std::string WriteFresh(const std::string& path, std::string_view ending, std::span<const uint8_t> bytes);
     // A crash or a power cut leaves either the old text or the new one.
     static void WriteTextAtomically(const std::string& path, std::string_view text);
     // Returns once what was written has reached the device.

@@ -55,6 +55,14 @@ std::span<const uint8_t> Unseal(std::span<const uint8_t> bytes) {
     return payload;
 }
 
+std::optional<size_t> SealedLength(std::span<const uint8_t> head) {
+    Header header;
+    if (head.size() < sizeof header) return std::nullopt;
+    std::memcpy(&header, head.data(), sizeof header);
+    if (header.magic != MAGIC || header.version != VERSION) return std::nullopt;
+    return sizeof header + size_t{header.length};
+}
+
 Object* ObjectShownBy(ConstValueView view) {
     if (view.Kind() != ValueKind::Record || !view.Type().Class().IsA<Object>()) return nullptr;
     char* start = static_cast<char*>(const_cast<void*>(view.Address()));
@@ -62,3 +70,20 @@ Object* ObjectShownBy(ConstValueView view) {
 }
 
 }  // namespace engine::graph_format
+
+namespace engine {
+
+static_assert(SERIALIZED_GRAPH_HEADER_LENGTH == sizeof(graph_format::Header));
+
+std::optional<size_t> SerializedGraphLength(std::span<const uint8_t> head) { return graph_format::SealedLength(head); }
+
+bool IsSerializedGraphIntact(std::span<const uint8_t> bytes) {
+    try {
+        graph_format::Unseal(bytes);
+        return true;
+    } catch (const SerializationException&) {
+        return false;
+    }
+}
+
+}  // namespace engine

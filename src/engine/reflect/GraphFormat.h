@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -35,6 +36,8 @@ enum class Tag : uint8_t {
 // Puts the header before a payload, which may come in pieces.
 std::vector<uint8_t> Seal(std::span<const std::span<const uint8_t>> pieces);
 std::vector<uint8_t> Seal(std::span<const uint8_t> payload);
+// The length of the header and payload that the header announces; none when it is not a header of ours.
+std::optional<size_t> SealedLength(std::span<const uint8_t> head);
 // Checks the header and returns the payload.
 std::span<const uint8_t> Unseal(std::span<const uint8_t> bytes);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,6 +25,14 @@ std::vector<uint8_t> SerializeGraph(ConstValueView root);
 // none, with a warning. Empty or all-zero bytes leave `root` untouched. The bytes need not be trusted: anything
 // malformed throws SerializationException.
 void DeserializeGraphInto(std::span<const uint8_t> bytes, ValueView root);
+
+// What a reader can tell of serialized bytes without reading the objects in them.
+constexpr size_t SERIALIZED_GRAPH_HEADER_LENGTH = 16;
+// The whole length that the bytes must have, read from their first bytes; none when they do not begin as
+// `SerializeGraph` begins its bytes.
+std::optional<size_t> SerializedGraphLength(std::span<const uint8_t> head);
+// Whether the bytes are whole and undamaged: their header, length and checksum agree.
+bool IsSerializedGraphIntact(std::span<const uint8_t> bytes);
 
 // The counterpart of `SerializeGraph(ref)`.
 template <class T>

@@ -38,6 +38,7 @@
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/rendering/platform/ResolutionConfig.h"
 #include "game/saves/GameSave.h"
+#include "game/saves/SaveSystem.h"
 #include "game/scripting/GameLogicsSystem.h"
 #include "game/town/NPCLifeSimulator.h"
 #include "game/ui/framework/input/CursorController.h"
@@ -183,6 +184,8 @@ void MainGame::OnFirstFrame() {
     if (GameShutdown::IsQuitting()) return;
 
     LoadContentAndInterface();
+    LogStartStep("SaveSystem.CleanUpAfterBrokenWrites");
+    SaveSystem::CleanUpAfterBrokenWrites();
     LogStartStep("systems init");
     conveyorSystem->Init();
     RegisterUpdateGroups();

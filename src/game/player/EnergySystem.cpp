@@ -15,8 +15,10 @@
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/hud/UIRestingExitWidget.h"
 #include "game/ui/hud/UISleepFade.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 
 namespace hollowmere {
 
@@ -106,7 +108,13 @@ void EnergySystem::WakeUp() {
 void EnergySystem::SaveOnWaking() {
     if (std::exchange(sleepWithoutSavingGame, false)) return;
     const Ref<MainGame> game = MainGame::Instance();
-    SaveSystem::Save(game->GetSaveSlotData(), game->GetGameSave());
+    // A refused free-space check has its dialog open already; any other failure would pass unseen.
+    const Callback<> tellOfFailure{Unowned, [] {
+                                       const Ref<UIDialogWindow> dialog = MireUI::GetWindow<UIDialogWindow>();
+                                       if (MireWindowsStackController::IsWindowOpened(dialog)) return;
+                                       SaveSystem::ShowSaveFailedDialog();
+                                   }};
+    SaveSystem::Save(game->GetSaveSlotData(), game->GetGameSave(), {}, tellOfFailure);
 }
 
 void EnergySystem::FinishWaking() {

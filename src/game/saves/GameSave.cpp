@@ -183,18 +183,21 @@ void GameSave::UnPrepareFromGame() {
 
 void GameSave::PrepareToSave(const Ref<SaveSlotData>& slotData) {
     SaveCodeFixes_Helper::PushPlayerOutOfBed(this);
-
-    slotData->gameSaveVersion = gameSaveVersion;
-    slotData->day = environmentData->Day();
-    slotData->platform = MireAPI::GetPlatform()->GetPlatformName();
+    DescribeIn(*slotData);
     slotData->serializedCulture.clear();
     slotData->saveDateTime = DateTime::Now().ToString();
-    ReadZoneQuality(*worldData, "zezovivez", slotData->zezovivezQuality);
-    ReadZoneQuality(*worldData, "church", slotData->churchQuality);
-    slotData->villageRep = playerData->GetNPCRep("village_REP");
-    slotData->townCitizens = townSystem ? townSystem->Quality() : 0;
-    slotData->hasTownCitizens = true;
     slotData->isDemoSave = false;
+}
+
+void GameSave::DescribeIn(SaveSlotData& slotData) const {
+    slotData.gameSaveVersion = gameSaveVersion;
+    slotData.day = environmentData->Day();
+    slotData.platform = MireAPI::GetPlatform()->GetPlatformName();
+    ReadZoneQuality(*worldData, "zezovivez", slotData.zezovivezQuality);
+    ReadZoneQuality(*worldData, "church", slotData.churchQuality);
+    slotData.villageRep = playerData->GetNPCRep("village_REP");
+    slotData.townCitizens = townSystem ? townSystem->Quality() : 0;
+    slotData.hasTownCitizens = true;
 }
 
 void GameSave::OnAfterSerialize() {

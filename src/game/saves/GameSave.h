@@ -76,6 +76,8 @@ public:
     void UnPrepareFromGame();
     // Fills the slot's summary just before a write.
     void PrepareToSave(const Ref<SaveSlotData>& slotData);
+    // What the summary tells of the save, all but its date and demo flag; the save stays as it is.
+    void DescribeIn(SaveSlotData& slotData) const;
 
     void OnBeforeSerialize() override {}
     void OnAfterSerialize() override;

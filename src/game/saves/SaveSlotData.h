@@ -35,6 +35,11 @@ public:
     bool repValue = false;  // written by the demo
     bool isDemoSave = false;
     bool importedFromDemo = false;
+
+    // Found when the slot was listed or loaded: its body does not load. Not saved.
+    bool isDamaged = false;
+    // Made from the body because the summary could not be read. Not saved.
+    bool isRebuilt = false;
 };
 
 // The names of the demo's slots that the player has deleted, kept in the preferences.

@@ -8,6 +8,7 @@
 #include "game/foundation/platform/MireAPI.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/saves/GameSave.h"
+#include "game/saves/SaveSlotFiles.h"
 #include "game/saves/files/FileSerializers.h"
 
 namespace hollowmere {
@@ -45,23 +46,6 @@ std::string SaveSystem::GetFolderForSlotData(const Ref<SaveSlotData>& slotData) 
     return slotData->isDemoSave ? DemoSaveFolder() : SaveFolder();
 }
 
-SaveSystem::Slots SaveSystem::ReadSaveSlotsData() {
-    OnSaveSlotsReadStarted();
-    Slots slots;
-    try {
-        Slots found = ReadSlotsOf(SaveFolder());
-        for (const Ref<SaveSlotData>& demoSlot : ReadSlotsOf(DemoSaveFolder())) {
-            demoSlot->isDemoSave = true;
-            found.Add(demoSlot);
-        }
-        slots = std::move(found);
-    } catch (const std::exception& error) {
-        Log::Message("Error during load save slots:[{0}]", error.what());
-    }
-    OnSaveSlotsReadCompleted();
-    return slots;
-}
-
 std::string SaveSystem::GetSlotNameFromInfoFileName(std::string_view fileName) {
     return Strings::Replace(fileName, META_FILE_EXTENSION, "");
 }
@@ -69,7 +53,9 @@ std::string SaveSystem::GetSlotNameFromInfoFileName(std::string_view fileName) {
 std::string SaveSystem::GetNameForNewSlot(const Slots& existingSaveSlots) {
     for (int number = 1; number <= LAST_SLOT_NUMBER; ++number) {
         std::string name = Format("{0}_{1}", MireAPI::GetPlatform()->GetPlatformName(), number);
-        if (!existingSaveSlots.Any([&](const Ref<SaveSlotData>& slot) { return slot->slotName == name; })) return name;
+        const bool isListed =
+            existingSaveSlots.Any([&](const Ref<SaveSlotData>& slot) { return slot->slotName == name; });
+        if (!isListed && !SaveSlotFiles::IsNameTaken(SaveFolder(), name)) return name;
     }
     Log::Error("Error: GetNameForNewSlot - too many iterations");
     return {};
@@ -133,6 +119,8 @@ bool SaveSystem::Remove(const Ref<SaveSlotData>& slotData, Callback<> callback) 
         const std::string folder = GetFolderForSlotData(slotData);
         const bool bodyIsGone = Serializers().Remove<GameSave>(folder, slotData->slotName);
         const bool summaryIsGone = Serializers().Remove<SaveSlotData>(folder, slotData->slotName);
+        // The dialog promises the game is gone for good: its backups would bring it back.
+        SaveSlotFiles(folder, slotData->slotName).RemoveAll();
         callback();
         return bodyIsGone && summaryIsGone;
     } catch (const std::exception& error) {
@@ -193,21 +181,16 @@ void SaveSystem::SaveGameSettings() {
 
 const MireSaveSystem& SaveSystem::Serializers() {
     static const MireSaveSystem serializers{
-        {&TypeOf<GameSave>(), New<GraphBinaryFileSerializer>(DATA_FILE_EXTENSION)},
+        {&TypeOf<GameSave>(), BodySerializer()},
         {&TypeOf<SaveSlotData>(), New<JsonFileSerializer>(META_FILE_EXTENSION)},
         {&TypeOf<GameSettings>(), New<PlayerPrefsSerializer>()},
     };
     return serializers;
 }
 
-SaveSystem::Slots SaveSystem::ReadSlotsOf(const std::string& folder) {
-    Slots slots;
-    if (!Folder::Exists(folder)) return slots;
-    for (const auto& [record, fileName] : Serializers().LoadAll<SaveSlotData>(folder)) {
-        slots.Add(As<SaveSlotData>(record));
-        slots.Last()->slotName = GetSlotNameFromInfoFileName(fileName);
-    }
-    return slots;
+const Ref<GraphBinaryFileSerializer>& SaveSystem::BodySerializer() {
+    static const Ref<GraphBinaryFileSerializer> serializer = New<GraphBinaryFileSerializer>(DATA_FILE_EXTENSION);
+    return serializer;
 }
 
 // Of equal dates the one listed first stays first, which puts a slot before its backups.
@@ -221,7 +204,9 @@ bool SaveSystem::WriteSlot(const Ref<SaveSlotData>& slotData, const Ref<GameSave
     const std::string name = slotData->slotName;
     Log::Message("Save slotData.slotName:[{0}]", name);
     const bool isWritten =
-        Serializers().Save(gameSave, SaveFolder(), name) && Serializers().Save(slotData, SaveFolder(), name);
+        MireAPI::GetMireFile()->IsSupportingBackupSaves()
+            ? WriteSlotFiles(slotData, gameSave)
+            : Serializers().Save(gameSave, SaveFolder(), name) && Serializers().Save(slotData, SaveFolder(), name);
     if (isWritten) {
         relevantSlot = slotData;
     } else {
@@ -230,13 +215,33 @@ bool SaveSystem::WriteSlot(const Ref<SaveSlotData>& slotData, const Ref<GameSave
     return isWritten;
 }
 
+// The body and its summary are put in place as one pair.
+bool SaveSystem::WriteSlotFiles(const Ref<SaveSlotData>& slotData, const Ref<GameSave>& gameSave) {
+    const Bytes body = BodySerializer()->BytesToWrite(gameSave, slotData->slotName);
+    if (body.empty()) return false;
+    const Bytes summary = JsonFileSerializer::BytesToWrite(slotData);
+    try {
+        SaveSlotFiles(SaveFolder(), slotData->slotName).Commit(body, summary);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("Error saving file: {0}", error.what());
+        return false;
+    }
+}
+
 Ref<GameSave> SaveSystem::ReadSlot(const Ref<SaveSlotData>& slotData) {
     if (!CanLoadSaveSlot(slotData)) {
         Log::Warning("Save slot [{0}] can't be loaded", slotData ? slotData->slotName : "");
         return {};
     }
-    Ref<GameSave> save = Serializers().Load<GameSave>(GetFolderForSlotData(slotData), slotData->slotName);
-    if (save) relevantSlot = slotData;
+    const std::string folder = GetFolderForSlotData(slotData);
+    Ref<GameSave> save = Serializers().Load<GameSave>(folder, slotData->slotName);
+    if (save) {
+        relevantSlot = slotData;
+    } else {
+        slotData->isDamaged = true;
+        RememberBodyAsDamaged(folder, slotData->slotName);
+    }
     return save;
 }
 

@@ -4,8 +4,10 @@
 #include "game/saves/SaveSlotData.h"
 
 namespace MirelightTechnology {
+class GraphBinaryFileSerializer;
+class JsonFileSerializer;
 class MireSaveSystem;
-}
+}  // namespace MirelightTechnology
 
 namespace hollowmere {
 
@@ -43,11 +45,14 @@ public:
     static Slots SaveSlotDataList() { return ReadSaveSlotsData(); }
     static Slots ReadSaveSlotsData();
     static std::string GetSlotNameFromInfoFileName(std::string_view fileName);
-    // Empty when all names are taken.
+    // Never the name of a listed slot, nor one whose files, or its backups' files, are on disk. Empty when all names
+    // are taken.
     static std::string GetNameForNewSlot(const Slots& existingSaveSlots);
     // The newest slot that can be loaded, or none.
     static Ref<SaveSlotData> GetLastSaveSlot();
     static Ref<SaveSlotData> GetActiveSaveData() { return GetLastSaveSlot(); }
+    // The most recent backup of the slot, or of a backup the one after it, that is listed and not damaged; or none.
+    static Ref<SaveSlotData> GetNewestLoadableBackup(const Ref<SaveSlotData>& slotData);
     static bool CanLoadSaveSlot(const Ref<SaveSlotData>& slotData);
     static bool IsSameLoadedSaveSlot(const Ref<SaveSlotData>& cachedSlotData,
                                      const Ref<SaveSlotData>& requestedSlotData);
@@ -61,13 +66,21 @@ public:
                      bool autoOnSaveStart = true, PostPrepare postPrepareToSave = {});
     // The callback gets none when the slot cannot be read.
     static void Load(const Ref<SaveSlotData>& slotData, Callback<void(Ref<GameSave>)> callback);
+    // Deletes the slot with its backups.
     static bool Remove(const Ref<SaveSlotData>& slotData, Callback<> callback = {});
+    // At start-up: completes or removes what a save that was broken off left in the save folder.
+    static void CleanUpAfterBrokenWrites();
     static void TriggerOnSaveStartEvent(bool instant);
 
     // Asks for the free space on another thread; the next save uses the answer if it has come.
     static void PrefetchFreeDiskSpace();
     static bool HasEnoughFreeDiskSpaceForSave();
     static void ShowNotEnoughDiskSpaceDialog();
+    // Tells the player that the game was not saved.
+    static void ShowSaveFailedDialog();
+    // Tells the player that the slot's save cannot be read, and offers its newest loadable backup, which
+    // `loadBackup` is given when he takes it.
+    static void ShowDamagedSaveDialog(const Ref<SaveSlotData>& slotData, Callback<void(Ref<SaveSlotData>)> loadBackup);
 
     static Ref<GameSettings> LoadGameSettings();
     static void SaveGameSettings();
@@ -101,9 +114,16 @@ public:
 
 private:
     static const MireSaveSystem& Serializers();
-    static Slots ReadSlotsOf(const std::string& folder);
+    static const Ref<GraphBinaryFileSerializer>& BodySerializer();
+    // `mayRepair`: summaries rebuilt from their bodies are written back; never in the demo's folder.
+    static Slots ReadSlotsOf(const std::string& folder, bool mayRepair);
+    static void KeepRebuiltDatesAfterTheirBackups(const Slots& slots);
+    static Ref<SaveSlotData> RebuildSummary(const std::string& folder, const std::string& slotName, bool mayWrite);
+    static bool IsBodyIntact(const std::string& folder, const std::string& slotName);
+    static void RememberBodyAsDamaged(const std::string& folder, const std::string& slotName);
     static Slots NewestFirst(const Slots& slots);
     static bool WriteSlot(const Ref<SaveSlotData>& slotData, const Ref<GameSave>& gameSave);
+    static bool WriteSlotFiles(const Ref<SaveSlotData>& slotData, const Ref<GameSave>& gameSave);
     static Ref<GameSave> ReadSlot(const Ref<SaveSlotData>& slotData);
 
     static inline Ref<SaveSlotData> relevantSlot;

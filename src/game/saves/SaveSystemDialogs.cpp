@@ -6,17 +6,55 @@
 
 namespace hollowmere {
 
-void SaveSystem::ShowNotEnoughDiskSpaceDialog() {
+namespace {
+
+using ButtonData = UIDialogWindowData::ButtonData;
+
+Callback<> ClosingOf(const Ref<UIDialogWindow>& dialog) {
+    const Weak<UIDialogWindow> shownDialog = dialog;
+    return {Unowned, [shownDialog] {
+                if (const Ref<UIDialogWindow> window = shownDialog) window->Close();
+            }};
+}
+
+ButtonData OkButton(const Ref<UIDialogWindow>& dialog) {
+    return ButtonData(ClosingOf(dialog), MireLocBase::L("btn_ok"), {}, true, GameKey::Select, "");
+}
+
+// An error the player can only take note of.
+void ShowError(const std::string& informationId) {
     const Ref<UIDialogWindow> dialog = MireUI::GetWindow<UIDialogWindow>();
     if (!dialog) return;
-    const Weak<UIDialogWindow> shownDialog = dialog;
-    const auto closeDialog = [shownDialog] {
-        if (const Ref<UIDialogWindow> window = shownDialog) window->Close();
-    };
-    const UIDialogWindowData::ButtonData okButton({Unowned, closeDialog}, MireLocBase::L("btn_ok"), {}, true,
-                                                  GameKey::Select, "");
     const Ref<UIDialogWindowData> record = New<UIDialogWindowData>();
-    record->Construct(MireLocBase::L("internal_error_window_header"), MireLocBase::L("ui_disc_no_space"), okButton);
+    record->Construct(MireLocBase::L("internal_error_window_header"), MireLocBase::L(informationId), OkButton(dialog));
+    dialog->Open(record);
+}
+
+}  // namespace
+
+void SaveSystem::ShowNotEnoughDiskSpaceDialog() { ShowError("ui_disc_no_space"); }
+
+void SaveSystem::ShowSaveFailedDialog() { ShowError("ui_save_failed"); }
+
+void SaveSystem::ShowDamagedSaveDialog(const Ref<SaveSlotData>& slotData,
+                                       Callback<void(Ref<SaveSlotData>)> loadBackup) {
+    const Ref<SaveSlotData> backup = GetNewestLoadableBackup(slotData);
+    if (!backup) return ShowError("ui_save_damaged");
+    const Ref<UIDialogWindow> dialog = MireUI::GetWindow<UIDialogWindow>();
+    if (!dialog) return;
+
+    const Callback<> close = ClosingOf(dialog);
+    const ButtonData loadButton({Unowned,
+                                 [close, loadBackup, backup] {
+                                     close();
+                                     loadBackup(backup);
+                                 }},
+                                MireLocBase::L("btn_load_backup"), {}, true, GameKey::Select, "");
+    const ButtonData cancelButton(close, MireLocBase::L("btn_cancel"), {}, true, GameKey::Back, "");
+    const std::string information =
+        Strings::Replace(MireLocBase::L("ui_save_damaged_backup"), "%1", std::to_string(backup->day));
+    const Ref<UIDialogWindowData> record = New<UIDialogWindowData>();
+    record->Construct(MireLocBase::L("internal_error_window_header"), information, loadButton, cancelButton);
     dialog->Open(record);
 }
 

@@ -101,12 +101,15 @@ TEST_F(PreferencesTest, AFailedSaveKeepsTheOldFileAndCanBeRepeated) {
     const std::string store = Application::DataFolder() + "/preferences.json";
     const std::string before = File::ReadText(store);
 
-    Folder::Create(store + ".tmp");
+    File::SetChangeObserver([](std::string_view change, const std::string&) {
+        if (change == "move") throw IOException("The device refused");
+    });
     Preferences::SetInt("runs", 2);
     EXPECT_THROW(Preferences::Save(), IOException);
+    File::SetChangeObserver({});
     EXPECT_EQ(File::ReadText(store), before);
+    EXPECT_EQ(Folder::Files(Application::DataFolder()), std::vector<std::string>{store}) << "no draft is left";
 
-    Folder::Delete(store + ".tmp");
     Preferences::Save();
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("runs"), 2);

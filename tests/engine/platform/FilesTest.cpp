@@ -89,5 +89,42 @@ TEST_F(FilesTest, IsInsideSeesThroughDotsAndLinks) {
     }
 }
 
+// A link planted where the game writes must not carry the write to the file it points at.
+TEST_F(FilesTest, WritesNeverGoThroughAPlantedLink) {
+    const std::string elsewhere = folder.PathOf("elsewhere.txt");
+    File::WriteText(elsewhere, "precious");
+    const std::string planted = folder.PathOf("settings.json");
+    std::filesystem::create_symlink(elsewhere, planted);
+    std::filesystem::create_symlink(elsewhere, planted + ".tmp");
+
+    EXPECT_THROW(File::WriteText(planted, "x"), IOException);
+    EXPECT_THROW(File::AppendText(planted, "x"), IOException);
+    File::WriteTextAtomically(planted, "mine");
+
+    EXPECT_EQ(File::ReadText(elsewhere), "precious");
+    EXPECT_FALSE(std::filesystem::is_symlink(planted));
+    EXPECT_EQ(File::ReadText(planted), "mine");
+}
+
+TEST_F(FilesTest, AFreshFileHasANameOfItsOwnAndIsGoneWhenItsWriteFails) {
+    const std::string path = folder.PathOf("S.dat");
+    const std::vector<uint8_t> bytes{1, 2, 3};
+    const std::string first = File::WriteFresh(path, ".new", bytes);
+    const std::string second = File::WriteFresh(path, ".new", bytes);
+
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first.starts_with(path + ".") && first.ends_with(".new")) << first;
+    EXPECT_EQ(File::ReadBytes(second), bytes);
+    EXPECT_EQ(File::ReadHead(second, 2), (std::vector<uint8_t>{1, 2}));
+    EXPECT_EQ(File::ReadHead(second, 10), bytes);
+
+    File::SetChangeObserver([](std::string_view change, const std::string&) {
+        if (change == "flush") throw IOException("The device refused");
+    });
+    EXPECT_THROW(File::WriteFresh(path, ".new", bytes), IOException);
+    File::SetChangeObserver({});
+    EXPECT_EQ(Folder::Files(folder.Root()).size(), 2u);
+}
+
 }  // namespace
 }  // namespace engine

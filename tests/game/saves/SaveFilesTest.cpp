@@ -119,8 +119,7 @@ TEST_F(SaveFiles, ThreeBackupsOutliveADamagedMainFile) {
 }
 
 TEST_F(SaveFiles, AFailureAtAnyStepLeavesThePreviousSave) {
-    for (const std::string blocked :
-         {"S.dat.new", "S_backup_1.dat.new", "S_backup_3.dat", "S_backup_2.dat", "S_backup_1.dat"}) {
+    for (const std::string blocked : {"S_backup_3.dat", "S_backup_2.dat", "S_backup_1.dat"}) {
         Folder::Delete(folder);
         for (int day = 1; day <= 4; ++day) SaveDay(day);
         File::Delete(folder + blocked);
@@ -128,6 +127,7 @@ TEST_F(SaveFiles, AFailureAtAnyStepLeavesThePreviousSave) {
 
         EXPECT_FALSE(SaveDay(5)) << blocked;
         EXPECT_EQ(DayOf("S"), 4) << blocked;
+        EXPECT_EQ(Folder::Files(folder, ".new"), std::vector<std::string>{}) << "nothing half-written is left";
     }
     EXPECT_FALSE(serializer->SaveBytes(folder, "S", Bytes(5, 1)));
     EXPECT_TRUE(log.Contains("refusing to write [S]"));
@@ -227,6 +227,26 @@ TEST_F(SaveFiles, AMaskedSaveReadsBackAndIsNotPlainOnDisk) {
     EXPECT_EQ(DayOf("S"), 0);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_NE(onDisk, serializer->Serialize(New<SaveSlotData>()));
+}
+
+// A body longer than any save, or cut short, is refused by its length and header before it is read.
+TEST_F(SaveFiles, ABodyIsJudgedByItsHeaderBeforeItIsRead) {
+    ASSERT_TRUE(SaveDay(3));
+    const std::string path = folder + "S.dat";
+    const Bytes whole = File::ReadBytes(path);
+    EXPECT_TRUE(serializer->IsIntact(folder, "S"));
+
+    File::WriteBytes(path, Bytes(whole.begin(), whole.end() - 1));
+    EXPECT_FALSE(serializer->IsIntact(folder, "S"));
+    EXPECT_EQ(DayOf("S"), 0);
+    EXPECT_TRUE(log.Contains("its header says")) << "a cut body is told apart from any other damage";
+
+    // Sparse: it takes no room on the disk, and would take three gigabytes of memory to read.
+    File::WriteBytes(path, whole);
+    ASSERT_EQ(truncate(path.c_str(), int64_t{3} << 30), 0);
+    EXPECT_FALSE(serializer->IsIntact(folder, "S"));
+    EXPECT_EQ(DayOf("S"), 0);
+    EXPECT_TRUE(log.Contains("more than any save can be"));
 }
 
 TEST_F(SaveFiles, AListingPassesOverAnUnreadableSummary) {

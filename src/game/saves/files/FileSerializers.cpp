@@ -50,41 +50,51 @@ bool FileSerializer::WriteWithBackups(const std::string& directory, const std::s
     const std::string path = directory + filename + fileExtension;
     if (!MireAPI::GetMireFile()->IsSupportingBackupSaves()) return MireAPI::GetMireFile()->WriteAllBytes(path, bytes);
 
+    std::string staged;
     try {
-        const std::string newPath = path + ".new";
-        WriteAllBytesToDisk(newPath, bytes);
-        if (File::Size(newPath) != std::ssize(bytes)) {
+        staged = File::WriteFresh(path, STAGED_ENDING, bytes);
+        if (File::Size(staged) != std::ssize(bytes)) {
             throw IOException(
-                Format("{0}.new has {1} bytes on disk, expected {2}", path, File::Size(newPath), bytes.size()));
+                Format("{0} has {1} bytes on disk, expected {2}", staged, File::Size(staged), bytes.size()));
         }
         RotateBackups(directory, filename);
-        File::Move(newPath, path, Overwrite::Yes);
+        File::Move(staged, path, Overwrite::Yes);
         File::FlushToDevice(directory);
         return true;
     } catch (const std::exception& error) {
         Log::Error("Error saving file: {0}", error.what());
+        RemoveStaged(staged);
         RestoreFromBackupIfMissing(directory, filename);
         return false;
     }
 }
 
-void FileSerializer::WriteAllBytesToDisk(const std::string& path, std::span<const uint8_t> bytes) {
-    File::WriteBytes(path, bytes);
-    File::FlushToDevice(path);
+// Left behind, a half-written file would only take room on a disk that may be full already.
+void FileSerializer::RemoveStaged(const std::string& staged) {
+    if (staged.empty()) return;
+    try {
+        File::Delete(staged);
+    } catch (const std::exception& error) {
+        Log::Error("Save Error: could not remove [{0}]: {1}", staged, error.what());
+    }
 }
 
 // The main file is copied, not moved: a crash right after a move would leave the slot without one.
 void FileSerializer::RotateBackups(const std::string& directory, const std::string& filename) const {
     const std::string path = directory + filename + fileExtension;
     if (!File::Exists(path)) return;
-    const std::string newBackup = GetBackupPath(directory, filename, 1) + ".new";
-    WriteAllBytesToDisk(newBackup, File::ReadBytes(path));
-
-    for (int index = BACKUP_COUNT; index > 1; --index) {
-        const std::string younger = GetBackupPath(directory, filename, index - 1);
-        if (File::Exists(younger)) File::Move(younger, GetBackupPath(directory, filename, index), Overwrite::Yes);
+    const std::string newBackup =
+        File::WriteFresh(GetBackupPath(directory, filename, 1), STAGED_ENDING, File::ReadBytes(path));
+    try {
+        for (int index = BACKUP_COUNT; index > 1; --index) {
+            const std::string younger = GetBackupPath(directory, filename, index - 1);
+            if (File::Exists(younger)) File::Move(younger, GetBackupPath(directory, filename, index), Overwrite::Yes);
+        }
+        File::Move(newBackup, GetBackupPath(directory, filename, 1), Overwrite::Yes);
+    } catch (...) {
+        RemoveStaged(newBackup);
+        throw;
     }
-    File::Move(newBackup, GetBackupPath(directory, filename, 1), Overwrite::Yes);
 }
 
 void FileSerializer::RestoreFromBackupIfMissing(const std::string& directory, const std::string& filename) const {
@@ -92,7 +102,7 @@ void FileSerializer::RestoreFromBackupIfMissing(const std::string& directory, co
     const std::string backup = GetBackupPath(directory, filename, 1);
     if (File::Exists(path) || !File::Exists(backup)) return;
     try {
-        File::Copy(backup, path);
+        File::Move(File::WriteFresh(path, STAGED_ENDING, File::ReadBytes(backup)), path, Overwrite::Yes);
         Log::Error("Save Error: [{0}] was missing after a failed write, restored it from [{1}]", path, backup);
     } catch (const std::exception& error) {
         Log::Error("Save Error: could not restore [{0}] from [{1}]: {2}", path, backup, error.what());
@@ -101,8 +111,12 @@ void FileSerializer::RestoreFromBackupIfMissing(const std::string& directory, co
 
 bool JsonFileSerializer::SerializeAndSave(const Ref<ISerializableData>& data, const std::string& directory,
                                           const std::string& filename) {
+    return WriteWithBackups(directory, filename, BytesToWrite(data));
+}
+
+Bytes JsonFileSerializer::BytesToWrite(const Ref<ISerializableData>& data) {
     const std::string json = WriteRecord(data);
-    return WriteWithBackups(directory, filename, Bytes(json.begin(), json.end()));
+    return Bytes(json.begin(), json.end());
 }
 
 Ref<ISerializableData> JsonFileSerializer::LoadAndDeserialize(const TypeInfo& type, const std::string& directory,
@@ -147,11 +161,40 @@ std::string ByteFileSerializer::DescribePayload(const Bytes& bytes) {
 
 bool ByteFileSerializer::SerializeAndSave(const Ref<ISerializableData>& data, const std::string& directory,
                                           const std::string& filename) {
-    if (RefusesGuest()) return false;
+    const Bytes bytes = BytesToWrite(data, filename);
+    return !bytes.empty() && WriteWithBackups(directory, filename, bytes);
+}
+
+Bytes ByteFileSerializer::BytesToWrite(const Ref<ISerializableData>& data, const std::string& filename) const {
+    if (RefusesGuest()) return {};
     data->OnBeforeSerialize();
-    const Bytes bytes = Serialize(data);
+    Bytes bytes = Serialize(data);
     Log::Message("Serialized save length: {0}", bytes.size());
-    return SaveBytes(directory, filename, bytes);
+    if (!IsWritable(filename, bytes)) return {};
+    return bytes;
+}
+
+bool ByteFileSerializer::IsIntact(const std::string& directory, const std::string& filename) const {
+    const std::string path = directory + filename + fileExtension;
+    try {
+        CheckBeforeReading(path);
+        return IsWhole(Decrypt(File::ReadBytes(path)));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void ByteFileSerializer::CheckBeforeReading(const std::string& path) const {
+    const int64_t length = File::Size(path);
+    if (length > MAX_PAYLOAD_LENGTH) {
+        throw SerializationException(Format("{0} is {1} bytes long, more than any save can be", path, length));
+    }
+    const Bytes head = Decrypt(File::ReadHead(path, SERIALIZED_GRAPH_HEADER_LENGTH));
+    const std::optional<int64_t> announced = LengthFromHead(head);
+    if (announced && *announced != length) {
+        throw SerializationException(
+            Format("{0} is damaged: it is {1} bytes long, its header says {2}", path, length, *announced));
+    }
 }
 
 Ref<ISerializableData> ByteFileSerializer::LoadAndDeserialize(const TypeInfo& type, const std::string& directory,
@@ -162,6 +205,7 @@ Ref<ISerializableData> ByteFileSerializer::LoadAndDeserialize(const TypeInfo& ty
         return {};
     }
     try {
+        CheckBeforeReading(path);
         return Deserialize(type, MireAPI::GetMireFile()->ReadAllBytes(path));
     } catch (const std::exception& error) {
         Log::Error("Error while reading save file {0}. Ex: {1}", path, error.what());
@@ -192,7 +236,11 @@ Ref<ISerializableData> ByteFileSerializer::Deserialize(const TypeInfo& type, con
 bool ByteFileSerializer::SaveBytes(const std::string& directory, const std::string& filename,
                                    const Bytes& bytes) const {
     if (RefusesGuest()) return false;
-    if (bytes.size() > EMPTY_PAYLOAD_MAX_LENGTH) return WriteWithBackups(directory, filename, bytes);
+    return IsWritable(filename, bytes) && WriteWithBackups(directory, filename, bytes);
+}
+
+bool ByteFileSerializer::IsWritable(const std::string& filename, const Bytes& bytes) {
+    if (bytes.size() > EMPTY_PAYLOAD_MAX_LENGTH) return true;
     Log::Error("Save Error: refusing to write [{0}], serialized payload is {1} bytes. Previous save is kept.", filename,
                bytes.size());
     return false;
@@ -203,6 +251,14 @@ Bytes GraphBinaryFileSerializer::Encode(const Ref<Object>& root) const { return 
 Ref<Object> GraphBinaryFileSerializer::Decode(const TypeInfo&, const Bytes& bytes) const {
     return DeserializeGraph<Object>(bytes);
 }
+
+std::optional<int64_t> GraphBinaryFileSerializer::LengthFromHead(const Bytes& head) const {
+    const std::optional<size_t> length = SerializedGraphLength(head);
+    if (!length) return std::nullopt;
+    return static_cast<int64_t>(*length);
+}
+
+bool GraphBinaryFileSerializer::IsWhole(const Bytes& bytes) const { return IsSerializedGraphIntact(bytes); }
 
 Bytes BinaryFileSerializer::Encode(const Ref<Object>& root) const { return MireSerializer::Serialize(*root); }
 

@@ -7,15 +7,20 @@ namespace MirelightTechnology {
 using Bytes = std::vector<uint8_t>;
 
 // Keeps a record in a file with three backups. The file is replaced in one step, so at any moment it holds either the
-// old record or the new one, whole.
+// old record or the new one, whole. The new one is written under a fresh name first, so a link planted under a name
+// the game is known to use leads nowhere.
 class FileSerializer : public BaseSerializer {
 public:
     static constexpr int BACKUP_COUNT = 3;
+    // What a file being written ends with, after a fresh part of its name; it is renamed into place once whole.
+    static constexpr const char* STAGED_ENDING = ".new";
 
     explicit FileSerializer(std::string fileExtension) : fileExtension(std::move(fileExtension)) {}
 
     // Backups stay.
     bool Remove(const std::string& directory, const std::string& fileName) override;
+    // Removes a half-written file, logging rather than throwing when that fails; an empty name is no file.
+    static void RemoveStaged(const std::string& staged);
     // 1 is the most recent.
     std::string GetBackupPath(const std::string& directory, const std::string& filename, int backupIndex) const;
 
@@ -27,7 +32,6 @@ protected:
     std::string fileExtension;
 
 private:
-    static void WriteAllBytesToDisk(const std::string& path, std::span<const uint8_t> bytes);
     void RotateBackups(const std::string& directory, const std::string& filename) const;
     void RestoreFromBackupIfMissing(const std::string& directory, const std::string& filename) const;
 };
@@ -42,6 +46,9 @@ public:
     Ref<ISerializableData> LoadAndDeserialize(const TypeInfo& type, const std::string& directory,
                                               const std::string& filename) override;
     Listing LoadAndDeserializeAll(const TypeInfo& type, const std::string& directory) override;
+
+    // What SerializeAndSave would write.
+    static Bytes BytesToWrite(const Ref<ISerializableData>& data);
 };
 
 // Binary files, which guests may not write. A load that fails is logged and gives none.
@@ -49,6 +56,8 @@ class ByteFileSerializer : public FileSerializer {
 public:
     // A payload this short comes from a failure, and must not replace a save.
     static constexpr size_t EMPTY_PAYLOAD_MAX_LENGTH = 5;
+    // Far more than the longest game makes: a file this long is refused before it is read.
+    static constexpr int64_t MAX_PAYLOAD_LENGTH = int64_t{512} << 20;
     // When it is not empty, files are masked with it. That hides nothing from a determined reader.
     static inline std::string encryptKey;
 
@@ -66,14 +75,25 @@ public:
 
     // Empty, with an error, on failure.
     Bytes Serialize(const Ref<ISerializableData>& data) const;
+    // What SerializeAndSave would write; empty, with an error, when nothing may be written: for a guest, or after a
+    // failure.
+    Bytes BytesToWrite(const Ref<ISerializableData>& data, const std::string& filename) const;
+    // Whether the file is there, whole and undamaged, judged by the format without reading the records.
+    bool IsIntact(const std::string& directory, const std::string& filename) const;
     // Throws on failure.
     Ref<ISerializableData> Deserialize(const TypeInfo& type, const Bytes& byteData) const;
     bool SaveBytes(const std::string& directory, const std::string& filename, const Bytes& bytes) const;
 
 private:
     static Bytes Masked(Bytes bytes, std::string_view direction);
+    static bool IsWritable(const std::string& filename, const Bytes& bytes);
+    // Throws when the file cannot hold a whole record, judged by its length and first bytes.
+    void CheckBeforeReading(const std::string& path) const;
     virtual Bytes Encode(const Ref<Object>& root) const = 0;
     virtual Ref<Object> Decode(const TypeInfo& type, const Bytes& bytes) const = 0;
+    // The whole length that a file must have, from its first bytes; none when the format does not tell.
+    virtual std::optional<int64_t> LengthFromHead(const Bytes& head) const = 0;
+    virtual bool IsWhole(const Bytes& bytes) const = 0;
 };
 
 // The engine's object-graph format, in which saves are kept.
@@ -84,9 +104,11 @@ public:
 private:
     Bytes Encode(const Ref<Object>& root) const override;
     Ref<Object> Decode(const TypeInfo& type, const Bytes& bytes) const override;
+    std::optional<int64_t> LengthFromHead(const Bytes& head) const override;
+    bool IsWhole(const Bytes& bytes) const override;
 };
 
-// The tagged format of MireSerializer.
+// The tagged format of MireSerializer, which carries no length or checksum of its own.
 class BinaryFileSerializer : public ByteFileSerializer {
 public:
     using ByteFileSerializer::ByteFileSerializer;
@@ -94,6 +116,8 @@ public:
 private:
     Bytes Encode(const Ref<Object>& root) const override;
     Ref<Object> Decode(const TypeInfo& type, const Bytes& bytes) const override;
+    std::optional<int64_t> LengthFromHead(const Bytes&) const override { return std::nullopt; }
+    bool IsWhole(const Bytes&) const override { return true; }
 };
 
 // JSON in the preference store. The file name is the key, and the directory is not used.

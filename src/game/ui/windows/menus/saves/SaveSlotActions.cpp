@@ -8,16 +8,37 @@
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/hud/UILoadingOverlay.h"
+#include "game/ui/windows/menus/UIMainMenuWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
+#include "game/ui/windows/menus/saves/UISaveSlotsWindow.h"
 
 namespace hollowmere::SaveSlotActions {
 namespace {
 
+template <class Window>
+void CloseWindowIfOpen(const Ref<Window>& window) {
+    if (window && MireWindowsStackController::IsWindowOpened(window)) window->Close();
+}
+
+void ContinueFromBackup(Ref<SaveSlotData> backup) {
+    LoadBehindOverlay(backup, {Unowned, [backup](Ref<GameSave> save) {
+                                   if (!save) return;
+                                   MainGame::Instance()->ContinueGame(backup, save);
+                                   CloseWindowIfOpen(MireUI::GetWindow<UISaveSlotsWindow>());
+                                   CloseWindowIfOpen(MireUI::GetWindow<UIMainMenuWindow>());
+                               }});
+}
+
+// A body that does not load is told to the player, who may take its backup instead.
 void LoadWhenCovered(const Ref<SaveSlotData>& slot, const Callback<void(Ref<GameSave>)>& onLoaded) {
-    SaveSystem::Load(slot, {Unowned, [onLoaded](Ref<GameSave> save) {
+    SaveSystem::Load(slot, {Unowned, [slot, onLoaded](Ref<GameSave> save) {
                                 if (!save) MireUI::Get<UILoadingOverlay>()->Hide();
                                 onLoaded(save);
+                                if (!save && slot && slot->isDamaged) {
+                                    SaveSystem::ShowDamagedSaveDialog(slot, {Unowned, ContinueFromBackup});
+                                }
                             }});
 }
 

@@ -48,6 +48,7 @@ REFLECT(UISaveSlot, Behaviour) {
     FIELD(resourcesIcons);
     FIELD(townCitizensIcon);
     FIELD(newSaveText);
+    FIELD(damagedMark);
     FIELD(selector);
     FIELD(timePart1Style);
     FIELD(timePart1StyleInactive);
@@ -102,6 +103,7 @@ void UISaveSlot::ShowAsNewSave() {
     SetShown(slotBack, true);
     SetShown(slotBackLocked, false);
     SetShown(resourcesParent, false);
+    SetShown(damagedMark, false);
     SetShown(newSaveText, true);
     SetShown(dayLabel, false);
     SetShown(saveDateTimeLabel, false);
@@ -116,7 +118,8 @@ void UISaveSlot::ShowSlot() {
     ShowResources();
     SetShown(slotBack, loadable);
     SetShown(slotBackLocked, !loadable);
-    SetShown(resourcesParent, true);
+    SetShown(resourcesParent, !linkedSaveSlot->isDamaged);
+    SetShown(damagedMark, linkedSaveSlot->isDamaged);
     ApplyLoadableLook(loadable);
     if (ShouldShowSaveFileName()) ShowFileName();
 }

@@ -81,6 +81,7 @@ private:
     List<Weak<Image>> resourcesIcons;
     Ref<Sprite> townCitizensIcon;
     Weak<SceneObject> newSaveText;
+    Weak<SceneObject> damagedMark;  // in place of the resources when the body does not load
     Weak<SceneObject> selector;
     Ref<TextStyle> timePart1Style;
     Ref<TextStyle> timePart1StyleInactive;

@@ -1,0 +1,179 @@
+#include "game/saves/SaveSlotFiles.h"
+
+#include "engine/platform/Files.h"
+#include "game/saves/SaveSystem.h"
+#include "game/saves/files/FileSerializers.h"
+
+namespace hollowmere {
+
+namespace {
+
+constexpr size_t FRESH_PART_LENGTH = 16;
+
+std::string BodyExtension() { return SaveSystem::DATA_FILE_EXTENSION; }
+std::string SummaryExtension() { return SaveSystem::META_FILE_EXTENSION; }
+
+bool IsHexDigits(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
+// A half-written file of ours: "S.dat.new" as older versions named them, or "S.dat.0123456789abcdef.new".
+struct StagedFile {
+    std::string owner;  // the file it was being written for; empty when the name is not one of ours
+    bool hasFreshName = false;
+};
+
+StagedFile ParseStaged(std::string_view fileName) {
+    const std::string_view ending = FileSerializer::STAGED_ENDING;
+    if (!fileName.ends_with(ending)) return {};
+    std::string_view owner = fileName.substr(0, fileName.size() - ending.size());
+    const size_t dot = owner.rfind('.');
+    const bool hasFreshName = dot != std::string_view::npos && owner.size() - dot - 1 == FRESH_PART_LENGTH &&
+                              IsHexDigits(owner.substr(dot + 1));
+    if (hasFreshName) owner = owner.substr(0, dot);
+    if (!owner.ends_with(BodyExtension()) && !owner.ends_with(SummaryExtension())) return {};
+    return {std::string(owner), hasFreshName};
+}
+
+std::string WithoutEnding(std::string_view text, std::string_view ending) {
+    return std::string(text.substr(0, text.size() - ending.size()));
+}
+
+}  // namespace
+
+SaveSlotFiles::SaveSlotFiles(std::string folder, std::string slotName)
+    : folder(std::move(folder)), slotName(std::move(slotName)) {}
+
+std::string SaveSlotFiles::NameOf(int generation) const {
+    return generation == 0 ? slotName : Format("{0}_backup_{1}", slotName, generation);
+}
+
+std::string SaveSlotFiles::BodyPath(int generation) const { return folder + NameOf(generation) + BodyExtension(); }
+
+std::string SaveSlotFiles::SummaryPath(int generation) const {
+    return folder + NameOf(generation) + SummaryExtension();
+}
+
+void SaveSlotFiles::Commit(std::span<const uint8_t> body, std::span<const uint8_t> summary) const {
+    Folder::Create(folder);
+    const std::string stagedBody = Stage(BodyPath(0), body);
+    std::string stagedSummary;
+    try {
+        CheckStagedLength(stagedBody, body.size());
+        stagedSummary = Stage(SummaryPath(0), summary);
+        ShiftBackups();
+        File::Delete(SummaryPath(0));
+        File::Move(stagedBody, BodyPath(0), Overwrite::Yes);
+        File::Move(stagedSummary, SummaryPath(0), Overwrite::Yes);
+        File::FlushToDevice(folder);
+    } catch (...) {
+        FileSerializer::RemoveStaged(stagedBody);
+        FileSerializer::RemoveStaged(stagedSummary);
+        throw;
+    }
+}
+
+void SaveSlotFiles::RemoveAll() const {
+    // Bodies go first: a summary left alone by a kill is not listed, a body would be.
+    for (int generation = 0; generation <= BACKUP_COUNT; ++generation) {
+        File::Delete(BodyPath(generation));
+        File::Delete(SummaryPath(generation));
+        RemoveLeftovers(generation);
+    }
+}
+
+bool SaveSlotFiles::IsNameTaken(const std::string& folder, std::string_view slotName) {
+    if (!Folder::Exists(folder)) return false;
+    const std::string asSlot = std::string(slotName) + ".";
+    const std::string asBackups = std::string(slotName) + "_backup_";
+    for (const std::string& path : Folder::Files(folder)) {
+        const std::string name = Path::FileName(path);
+        if (name.starts_with(asSlot) || name.starts_with(asBackups)) return true;
+    }
+    return false;
+}
+
+List<std::string> SaveSlotFiles::CleanUp(const std::string& folder) {
+    List<std::string> removed;
+    if (!Folder::Exists(folder)) return removed;
+    const std::vector<std::string> files = Folder::Files(folder);
+    const auto isOnDisk = [&](const std::string& name) {
+        return std::ranges::find(files, folder + name) != files.end();
+    };
+    const auto hasStagedBody = [&](const std::string& body) {
+        return std::ranges::any_of(
+            files, [&](const std::string& path) { return ParseStaged(Path::FileName(path)).owner == body; });
+    };
+
+    for (const std::string& path : files) {
+        const std::string name = Path::FileName(path);
+        const StagedFile staged = ParseStaged(name);
+        if (staged.owner.empty()) continue;
+        // Killed between placing a body and its summary: the staged summary belongs to that body.
+        const std::string body = WithoutEnding(staged.owner, SummaryExtension()) + BodyExtension();
+        const bool isSummaryOfPlacedBody = staged.hasFreshName && staged.owner.ends_with(SummaryExtension()) &&
+                                           !isOnDisk(staged.owner) && isOnDisk(body) && !hasStagedBody(body);
+        if (isSummaryOfPlacedBody) {
+            File::Move(path, folder + staged.owner, Overwrite::No);
+            continue;
+        }
+        File::Delete(path);
+        removed.Add(name);
+    }
+    for (const std::string& path : Folder::Files(folder, SummaryExtension())) {
+        const std::string stem = WithoutEnding(Path::FileName(path), SummaryExtension());
+        if (File::Exists(folder + stem + BodyExtension())) continue;
+        File::Delete(path);
+        removed.Add(Path::FileName(path));
+    }
+    return removed;
+}
+
+std::string SaveSlotFiles::Stage(const std::string& path, std::span<const uint8_t> bytes) {
+    return File::WriteFresh(path, FileSerializer::STAGED_ENDING, bytes);
+}
+
+void SaveSlotFiles::CheckStagedLength(const std::string& staged, size_t length) const {
+    const int64_t onDisk = File::Size(staged);
+    if (onDisk == static_cast<int64_t>(length)) return;
+    throw IOException(Format("{0} has {1} bytes on disk, expected {2}", staged, onDisk, length));
+}
+
+// Each pair moves body first, then summary, into a name whose summary is already gone.
+void SaveSlotFiles::ShiftBackups() const {
+    File::Delete(SummaryPath(BACKUP_COUNT));
+    File::Delete(BodyPath(BACKUP_COUNT));
+    for (int generation = BACKUP_COUNT - 1; generation >= 1; --generation) {
+        if (File::Exists(BodyPath(generation))) File::Move(BodyPath(generation), BodyPath(generation + 1));
+        if (File::Exists(SummaryPath(generation))) File::Move(SummaryPath(generation), SummaryPath(generation + 1));
+    }
+    CopySlotToFirstBackup();
+}
+
+// Copied, not moved: the slot keeps its old pair until the new one takes its place.
+void SaveSlotFiles::CopySlotToFirstBackup() const {
+    if (!File::Exists(BodyPath(0))) return;
+    const std::string stagedBody = Stage(BodyPath(1), File::ReadBytes(BodyPath(0)));
+    std::string stagedSummary;
+    try {
+        if (File::Exists(SummaryPath(0))) stagedSummary = Stage(SummaryPath(1), File::ReadBytes(SummaryPath(0)));
+        File::Move(stagedBody, BodyPath(1), Overwrite::Yes);
+        if (!stagedSummary.empty()) File::Move(stagedSummary, SummaryPath(1), Overwrite::Yes);
+    } catch (...) {
+        FileSerializer::RemoveStaged(stagedBody);
+        FileSerializer::RemoveStaged(stagedSummary);
+        throw;
+    }
+}
+
+void SaveSlotFiles::RemoveLeftovers(int generation) const {
+    if (!Folder::Exists(folder)) return;
+    const std::string body = NameOf(generation) + BodyExtension();
+    const std::string summary = NameOf(generation) + SummaryExtension();
+    for (const std::string& path : Folder::Files(folder, FileSerializer::STAGED_ENDING)) {
+        const std::string owner = ParseStaged(Path::FileName(path)).owner;
+        if (owner == body || owner == summary) File::Delete(path);
+    }
+}
+
+}  // namespace hollowmere

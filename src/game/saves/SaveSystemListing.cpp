@@ -1,0 +1,161 @@
+#include "engine/platform/Files.h"
+#include "game/saves/GameSave.h"
+#include "game/saves/SaveSlotFiles.h"
+#include "game/saves/SaveSystem.h"
+#include "game/saves/files/FileSerializers.h"
+
+namespace hollowmere {
+
+namespace {
+
+// What was found of a body file the last time it was checked; a changed file is checked again.
+struct BodyCheck {
+    int64_t length = 0;
+    DateTime modified;
+    bool isIntact = false;
+};
+
+std::map<std::string, BodyCheck>& BodyChecks() {
+    static std::map<std::string, BodyCheck> checks;
+    return checks;
+}
+
+BodyCheck CheckOf(const std::string& path, bool isIntact) {
+    return {File::Size(path), File::ModifiedUtc(path), isIntact};
+}
+
+// "S_backup_2" gives "S" and 2; a slot that is no backup gives its own name and 0.
+std::pair<std::string, int> BackupOrigin(const std::string& slotName) {
+    const size_t mark = slotName.rfind("_backup_");
+    if (mark == std::string::npos) return {slotName, 0};
+    const std::string number = slotName.substr(mark + std::string_view("_backup_").size());
+    if (number.size() != 1 || number[0] < '1' || number[0] > '0' + SaveSlotFiles::BACKUP_COUNT) return {slotName, 0};
+    return {slotName.substr(0, mark), number[0] - '0'};
+}
+
+}  // namespace
+
+SaveSystem::Slots SaveSystem::ReadSaveSlotsData() {
+    OnSaveSlotsReadStarted();
+    Slots slots;
+    try {
+        Slots found = ReadSlotsOf(SaveFolder(), true);
+        for (const Ref<SaveSlotData>& demoSlot : ReadSlotsOf(DemoSaveFolder(), false)) {
+            demoSlot->isDemoSave = true;
+            found.Add(demoSlot);
+        }
+        slots = std::move(found);
+    } catch (const std::exception& error) {
+        Log::Message("Error during load save slots:[{0}]", error.what());
+    }
+    OnSaveSlotsReadCompleted();
+    return slots;
+}
+
+// A summary is listed when its body is there; a body is listed even when its summary cannot be read.
+SaveSystem::Slots SaveSystem::ReadSlotsOf(const std::string& folder, bool mayRepair) {
+    Slots slots;
+    if (!Folder::Exists(folder)) return slots;
+    OrderedMap<std::string, Ref<SaveSlotData>> summaries;
+    for (const auto& [record, fileName] : Serializers().LoadAll<SaveSlotData>(folder)) {
+        summaries.Set(GetSlotNameFromInfoFileName(fileName), As<SaveSlotData>(record));
+    }
+    // The bodies are listed in the order of their summaries' names.
+    for (const std::string& body : Folder::Files(folder, DATA_FILE_EXTENSION)) {
+        const std::string slotName = Path::FileNameWithoutExtension(body);
+        Ref<SaveSlotData> slot = summaries.GetOrDefault(slotName);
+        if (slot) {
+            slot->slotName = slotName;
+            slot->isDamaged = !IsBodyIntact(folder, slotName);
+        } else {
+            slot = RebuildSummary(folder, slotName, mayRepair);
+        }
+        slots.Add(slot);
+    }
+    KeepRebuiltDatesAfterTheirBackups(slots);
+    return slots;
+}
+
+Ref<SaveSlotData> SaveSystem::RebuildSummary(const std::string& folder, const std::string& slotName, bool mayWrite) {
+    const Ref<SaveSlotData> slot = New<SaveSlotData>();
+    slot->slotName = slotName;
+    const Ref<GameSave> save = Serializers().Load<GameSave>(folder, slotName);
+    if (!save) {
+        slot->isDamaged = true;
+        RememberBodyAsDamaged(folder, slotName);
+        return slot;
+    }
+    try {
+        save->DescribeIn(*slot);
+    } catch (const std::exception& error) {
+        Log::Error("[SaveSystem] The save [{0}] tells only part of its summary: {1}", slotName, error.what());
+    }
+    slot->saveDateTime = File::ModifiedUtc(folder + slotName + DATA_FILE_EXTENSION).ToLocalTime().ToString();
+    slot->isRebuilt = true;
+    Log::Warning("[SaveSystem] The summary of [{0}] could not be read; rebuilt it from the save", slotName);
+    if (!mayWrite) return slot;
+    try {
+        const std::string path = folder + slotName + META_FILE_EXTENSION;
+        File::Move(File::WriteFresh(path, FileSerializer::STAGED_ENDING, JsonFileSerializer::BytesToWrite(slot)), path,
+                   Overwrite::Yes);
+    } catch (const std::exception& error) {
+        Log::Error("[SaveSystem] Could not write the rebuilt summary of [{0}]: {1}", slotName, error.what());
+    }
+    return slot;
+}
+
+// A slot's body is newer than its backups, whatever the clock of the file system says.
+void SaveSystem::KeepRebuiltDatesAfterTheirBackups(const Slots& slots) {
+    for (const Ref<SaveSlotData>& slot : slots) {
+        if (!slot->isRebuilt) continue;
+        const SaveSlotFiles files("", slot->slotName);
+        for (int backup = 1; backup <= SaveSlotFiles::BACKUP_COUNT; ++backup) {
+            const Ref<SaveSlotData> older =
+                slots.Find([&](const Ref<SaveSlotData>& each) { return each->slotName == files.NameOf(backup); });
+            if (older && older->GetSaveDateTime() > slot->GetSaveDateTime()) slot->saveDateTime = older->saveDateTime;
+        }
+    }
+}
+
+bool SaveSystem::IsBodyIntact(const std::string& folder, const std::string& slotName) {
+    const std::string path = folder + slotName + DATA_FILE_EXTENSION;
+    const auto known = BodyChecks().find(path);
+    if (known != BodyChecks().end() && known->second.length == File::Size(path) &&
+        known->second.modified == File::ModifiedUtc(path)) {
+        return known->second.isIntact;
+    }
+    const bool isIntact = BodySerializer()->IsIntact(folder, slotName);
+    BodyChecks()[path] = CheckOf(path, isIntact);
+    return isIntact;
+}
+
+void SaveSystem::RememberBodyAsDamaged(const std::string& folder, const std::string& slotName) {
+    const std::string path = folder + slotName + DATA_FILE_EXTENSION;
+    if (File::Exists(path)) BodyChecks()[path] = CheckOf(path, false);
+}
+
+Ref<SaveSlotData> SaveSystem::GetNewestLoadableBackup(const Ref<SaveSlotData>& slotData) {
+    const auto [origin, generation] = BackupOrigin(slotData->slotName);
+    const SaveSlotFiles files(GetFolderForSlotData(slotData), origin);
+    const Slots listed = SaveSlotDataList();
+    for (int backup = generation + 1; backup <= SaveSlotFiles::BACKUP_COUNT; ++backup) {
+        const Ref<SaveSlotData> found = listed.Find([&](const Ref<SaveSlotData>& slot) {
+            return slot->slotName == files.NameOf(backup) && slot->isDemoSave == slotData->isDemoSave;
+        });
+        if (found && !found->isDamaged && CanLoadSaveSlot(found)) return found;
+    }
+    return {};
+}
+
+void SaveSystem::CleanUpAfterBrokenWrites() {
+    try {
+        const List<std::string> removed = SaveSlotFiles::CleanUp(SaveFolder());
+        if (!removed.IsEmpty()) {
+            Log::Warning("[SaveSystem] Removed what a broken-off save left behind: {0}", Strings::Join(", ", removed));
+        }
+    } catch (const std::exception& error) {
+        Log::Error("[SaveSystem] Could not clean up after a broken-off save: {0}", error.what());
+    }
+}
+
+}  // namespace hollowmere

@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/platform/Files.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/environment/EnvironmentData.h"
+#include "game/gameflow/MainGame.h"
+#include "game/player/EnergySystem.h"
+#include "game/player/PlayerData.h"
+#include "game/saves/GameSave.h"
+#include "game/saves/SaveSlotData.h"
+#include "game/saves/SaveSystem.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/MireWindowsStackController.h"
+#include "game/ui/hud/UILoadingOverlay.h"
+#include "game/ui/windows/menus/UIMainMenuWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowData.h"
+#include "game/ui/windows/menus/saves/UISaveSlot.h"
+#include "game/ui/windows/menus/saves/UISaveSlotsWindow.h"
+#include "support/game/MenuPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+class SaveSafetyPlayTest : public MenuPlayTest {
+protected:
+    // A new game saved on as many days in a row; the last is the slot's own, the others its backups.
+    Ref<SaveSlotData> SaveDays(int count) {
+        StartNewGame();
+        const Ref<SaveSlotData> slot = MainGame::Instance()->saveSlotData;
+        const Ref<GameSave> save = MainGame::Instance()->gameSave;
+        firstDay = save->environmentData->Day();
+        for (int saves = 0; saves < count; ++saves) {
+            if (saves > 0) save->environmentData->AddToDay();
+            SaveSystem::Save(slot, save);
+        }
+        return slot;
+    }
+
+    static Ref<SaveSlotData> Listed(const std::string& slotName) {
+        return SaveSystem::SaveSlotDataList().Find(
+            [&](const Ref<SaveSlotData>& slot) { return slot->slotName == slotName; });
+    }
+
+    static int LoadedDay(const Ref<SaveSlotData>& slot) {
+        Ref<GameSave> loaded;
+        SaveSystem::Load(slot, {Unowned, [&](Ref<GameSave> save) { loaded = save; }});
+        return loaded ? loaded->environmentData->Day() : -1;
+    }
+
+    static std::string PathOf(const std::string& fileName) { return SaveSystem::SaveFolder() + fileName; }
+
+    static List<std::string> FilesOf(const std::string& slotName) {
+        List<std::string> names;
+        for (const std::string& path : Folder::Files(SaveSystem::SaveFolder())) {
+            const std::string name = Path::FileName(path);
+            if (name.starts_with(slotName + ".") || name.starts_with(slotName + "_")) names.Add(name);
+        }
+        return names;
+    }
+
+    static std::string DialogText() {
+        const Ref<Transform> label =
+            MireUI::GetWindow<UIDialogWindow>()->GetTransform()->Find("Frame/Content/Information");
+        return label->GetComponent<TextLabel>()->Text();
+    }
+
+    static Ref<UIDialogWindow> OpenDialog() {
+        const Ref<UIDialogWindow> dialog = MireUI::GetWindow<UIDialogWindow>();
+        return MireWindowsStackController::IsWindowOpened(dialog) ? dialog : nullptr;
+    }
+
+    int firstDay = 0;
+};
+
+TEST_F(SaveSafetyPlayTest, ADeletedGameTakesItsBackupsAndLeftoversAlong) {
+    const std::string name = SaveDays(4)->slotName;
+    File::WriteText(PathOf(name + ".dat.new"), "left by an older version");
+    ASSERT_EQ(FilesOf(name).Count(), 9);
+
+    EXPECT_TRUE(SaveSystem::Remove(Listed(name)));
+
+    EXPECT_EQ(FilesOf(name), List<std::string>{});
+    EXPECT_FALSE(SaveSystem::SaveSlotDataList().Any(
+        [&](const Ref<SaveSlotData>& slot) { return slot->slotName.starts_with(name); }));
+    EXPECT_FALSE(SaveSystem::GetLastSaveSlot());
+}
+
+TEST_F(SaveSafetyPlayTest, ASlotWithADamagedSummaryIsListedLoadedAndRepaired) {
+    const Ref<SaveSlotData> slot = SaveDays(2);
+    const std::string name = slot->slotName;
+    File::WriteText(PathOf(name + ".info"), "{\"day\": 4, ");
+    log.ExpectError("Error while reading save slot");
+
+    const Ref<SaveSlotData> newest = SaveSystem::GetLastSaveSlot();
+    ASSERT_TRUE(newest);
+    EXPECT_EQ(newest->slotName, name) << "Continue takes the newest save, not its backup";
+    EXPECT_EQ(newest->day, firstDay + 1);
+    EXPECT_FALSE(newest->isDamaged);
+    EXPECT_EQ(LoadedDay(newest), firstDay + 1);
+    EXPECT_TRUE(log.Contains("rebuilt it from the save"));
+
+    const int errorsAfterRepair = log.Count(LogLevel::Error);
+    EXPECT_TRUE(Listed(name));
+    EXPECT_EQ(log.Count(LogLevel::Error), errorsAfterRepair) << "the rebuilt summary is read without an error";
+    SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+    EXPECT_FALSE(
+        FilesOf(name).Any([](const std::string& file) { return Strings::Contains(file, "_backup_1_backup"); }));
+}
+
+// A name is free only when no file of it is left, whatever the list shows.
+TEST_F(SaveSafetyPlayTest, ANewSlotNeverTakesTheNameOfFilesOnDisk) {
+    const std::string name = SaveDays(3)->slotName;
+    File::Delete(PathOf(name + ".dat"));
+    File::WriteText(PathOf(name + ".info"), "not a summary");
+    log.ExpectError("Error while reading save slot");
+
+    const std::string fresh = SaveSystem::GetNameForNewSlot(SaveSystem::SaveSlotDataList());
+    EXPECT_NE(fresh, name);
+    EXPECT_FALSE(fresh.empty());
+    EXPECT_NE(SaveSystem::GetNameForNewSlot({}), name);
+}
+
+// The slot's body is cut short: the list marks it, and Continue tells the player and offers the newest backup.
+TEST_F(SaveSafetyPlayTest, ADamagedSaveIsMarkedAndContinueOffersItsNewestBackup) {
+    const std::string name = SaveDays(3)->slotName;
+    ReturnToMenu();
+    const std::string body = PathOf(name + ".dat");
+    const std::vector<uint8_t> whole = File::ReadBytes(body);
+    File::WriteBytes(body, std::vector<uint8_t>(whole.begin(), whole.begin() + whole.size() / 2));
+    log.ExpectError("Error while reading save file");
+
+    ASSERT_TRUE(Listed(name));
+    EXPECT_TRUE(Listed(name)->isDamaged);
+    EXPECT_FALSE(Listed(name + "_backup_1")->isDamaged);
+    EXPECT_EQ(SaveSystem::GetNewestLoadableBackup(Listed(name))->slotName, name + "_backup_1");
+
+    MireUI::GetWindow<UIMainMenuWindow>()->Close();
+    const Ref<UISaveSlotsWindow> slots = MireUI::GetWindow<UISaveSlotsWindow>();
+    slots->Open(nullptr);
+    RunUntil([&] { return MireWindowsStackController::IsWindowOpened(slots); }, 2);
+    RunFor(1);
+    const Ref<UISaveSlot> damagedWidget = slots->ShowingSlotsElements().Find(
+        [&](const Ref<UISaveSlot>& widget) { return widget->LinkedSaveSlot()->slotName == name; });
+    ASSERT_TRUE(damagedWidget);
+    EXPECT_TRUE(damagedWidget->GetTransform()->Find("Damaged")->GetSceneObject()->IsActiveInHierarchy());
+    Screenshot("save_damaged_slot");
+
+    damagedWidget->OnClicked();
+    RunUntil([] { return OpenDialog() != nullptr && !MireUI::Get<UILoadingOverlay>()->IsShown(); }, 5);
+    RunFor(1);
+    const Ref<UIDialogWindow> dialog = OpenDialog();
+    ASSERT_EQ(dialog->ActiveButtons().Count(), 2);
+    EXPECT_THAT(DialogText(), testing::HasSubstr(std::to_string(firstDay + 1)));
+    Screenshot("save_damaged_dialog");
+
+    dialog->ActiveButtons().First()->GetMireButton()->ForceOnClick();
+    RunUntil([&] { return MainGame::Instance()->saveSlotData->slotName == name + "_backup_1"; }, 10);
+    RunUntil([] { return !IsMainMenuShown(); }, 10);
+    EXPECT_EQ(MainGame::Instance()->gameSave->environmentData->Day(), firstDay + 1);
+}
+
+TEST_F(SaveSafetyPlayTest, AMorningSaveThatFailsTellsThePlayer) {
+    StartVisibleGame();
+    File::SetChangeObserver([](std::string_view, const std::string&) { throw IOException("The device refused"); });
+    MainGame::GetPlayerData()->energySystem->StopSleeping();
+    File::SetChangeObserver({});
+    log.ExpectError("Error saving file");
+    log.ExpectError("was not written");
+
+    RunUntil([] { return OpenDialog() != nullptr; }, 3);
+    EXPECT_EQ(DialogText(), MireLocBase::L("ui_save_failed"));
+}
+
+// Links planted under the names that saving writes lead nowhere.
+TEST_F(SaveSafetyPlayTest, ASaveNeverWritesThroughAPlantedLink) {
+    const Ref<SaveSlotData> slot = SaveDays(1);
+    const std::string elsewhere = home.Root() + "/elsewhere.txt";
+    File::WriteText(elsewhere, "precious");
+    for (const std::string suffix : {".dat.new", ".info.new", "_backup_1.dat.new", "_backup_1.info.new"}) {
+        std::filesystem::create_symlink(elsewhere, PathOf(slot->slotName + suffix));
+    }
+
+    bool isSaved = false;
+    SaveSystem::Save(slot, MainGame::Instance()->gameSave, {Unowned, [&] { isSaved = true; }});
+
+    EXPECT_TRUE(isSaved);
+    EXPECT_EQ(File::ReadText(elsewhere), "precious");
+    EXPECT_EQ(LoadedDay(Listed(slot->slotName + "_backup_1")), firstDay);
+}
+
+}  // namespace
+}  // namespace hollowmere
