@@ -8,15 +8,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Beside an installed program; in the source tree it is found some folders further up, above build/<preset>.
-std::string FindContentFolder() {
+bool HoldsContent(const fs::path& folder) {
     std::error_code error;
-    fs::path folder = fs::read_symlink("/proc/self/exe", error);
-    while (folder.has_relative_path()) {
-        folder = folder.parent_path();
-        if (fs::exists(folder / "content" / Catalog::FILE_NAME, error)) return folder / "content";
-    }
+    return !folder.empty() && fs::is_regular_file(folder / Catalog::FILE_NAME, error);
+}
+
+std::string ThisProgram() {
+    std::error_code error;
+    return fs::read_symlink("/proc/self/exe", error);
+}
+
+// A program that is run from its build folder reads the content of the tree that it was built from.
+fs::path SourceTreeContent() {
+#ifdef HOLLOWMERE_SOURCE_FOLDER
+    return fs::path(HOLLOWMERE_SOURCE_FOLDER) / "content";
+#else
     return {};
+#endif
 }
 
 [[maybe_unused]] const bool RESOLVER_INSTALLED = (SetAssetResolver(&AssetStore::Instance()), true);
@@ -38,8 +46,30 @@ AssetStore& AssetStore::Instance() {
 }
 
 const std::string& AssetStore::Folder() {
-    if (!folder) folder = FindContentFolder();
+    if (!folder) folder = FindContentFolder(ThisProgram());
     return *folder;
+}
+
+std::string AssetStore::FindContentFolder(const std::string& programPath) {
+    const char* configured = std::getenv("HOLLOWMERE_CONTENT");
+    if (configured && *configured) {
+        if (HoldsContent(configured)) {
+            Log::Message("Content: [{0}], as HOLLOWMERE_CONTENT says", configured);
+            return configured;
+        }
+        Log::Error("Content: HOLLOWMERE_CONTENT names [{0}], which holds no {1}", configured, Catalog::FILE_NAME);
+    }
+    const fs::path beside = fs::path(programPath).parent_path() / "content";
+    if (HoldsContent(beside)) {
+        Log::Message("Content: [{0}], beside the program", beside.string());
+        return beside;
+    }
+    if (HoldsContent(SourceTreeContent())) {
+        Log::Message("Content: [{0}], in the source tree the program was built from", SourceTreeContent().string());
+        return SourceTreeContent();
+    }
+    Log::Error("Content: none beside the program [{0}] nor in the tree it was built from", programPath);
+    return {};
 }
 
 void AssetStore::SetFolder(std::string value) {

@@ -16,6 +16,10 @@ public:
 
     const std::string& Folder();
     void SetFolder(std::string value);
+    // Where the program at `programPath` keeps its content, and only there: the folder that $HOLLOWMERE_CONTENT names,
+    // "content" beside the program, or the content of the source tree it was built from. Empty when none holds a
+    // catalog. Logs which one it takes.
+    static std::string FindContentFolder(const std::string& programPath);
     Catalog& GetCatalog();
 
     AssetFile* Find(std::string_view address, const TypeInfo& type);

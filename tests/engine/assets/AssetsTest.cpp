@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/AssetReference.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Reflect.h"
+#include "support/LogCapture.h"
 #include "support/SceneTest.h"
+#include "support/TemporaryFolder.h"
 #include "support/TemporaryListener.h"
 
 namespace engine {
@@ -141,6 +144,29 @@ TEST_F(AssetsTest, VerifyFindsEachKindOfFault) {
     EXPECT_THAT(std::vector(faults.Items().begin(), faults.Items().end()),
                 testing::ElementsAre(HasSubstr("colour"), HasSubstr("no asset 'summer'"), HasSubstr("syntax.yaml"),
                                      HasSubstr("Songbook"), HasSubstr("has the same name")));
+}
+
+// Content comes only from where the program's own installation keeps it, never from a folder above it.
+TEST(ContentFolder, IsTakenOnlyFromWhereTheProgramKeepsIt) {
+    TemporaryFolder root;
+    LogCapture log;
+    root.Write("other-checkout/content/catalog.yaml", "{}");
+    const std::string nested = root.PathOf("other-checkout/mine/build/dev/game");
+    const std::string installed = root.PathOf("installed/game");
+    root.Write("installed/content/catalog.yaml", "{}");
+
+    const std::string fromSource = AssetStore::FindContentFolder(nested);
+    EXPECT_FALSE(fromSource.starts_with(root.Root())) << fromSource;
+    EXPECT_TRUE(log.Contains("in the source tree the program was built from"));
+    EXPECT_EQ(AssetStore::FindContentFolder(installed), root.PathOf("installed/content"));
+    EXPECT_TRUE(log.Contains("beside the program"));
+
+    setenv("HOLLOWMERE_CONTENT", root.PathOf("other-checkout/content").c_str(), 1);
+    EXPECT_EQ(AssetStore::FindContentFolder(installed), root.PathOf("other-checkout/content"));
+    setenv("HOLLOWMERE_CONTENT", root.PathOf("nowhere").c_str(), 1);
+    EXPECT_EQ(AssetStore::FindContentFolder(installed), root.PathOf("installed/content"));
+    unsetenv("HOLLOWMERE_CONTENT");
+    EXPECT_TRUE(log.Contains("which holds no catalog.yaml"));
 }
 
 }  // namespace
