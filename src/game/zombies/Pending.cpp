@@ -229,26 +229,6 @@ void ZombieWgoData::AttachToGardenStationWgoData(SGuid, Ref<Item>, Ref<DockPoint
 void ZombieWgoData::AttachToConveyorTransporterStationWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
 void ZombieWgoData::AttachToPorterStation(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
 void ZombieWgoData::AttachToQuarryWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
-void ZombieWgoData::PrepareForGame() { PENDING(); }
-void ZombieWgoData::PrepareAssignedZombie() { PENDING(); }
-bool ZombieWgoData::TryGetAssignedZombieLoadFailure(std::string&) {
-    PENDING();
-    return {};
-}
-std::string ZombieWgoData::DescribeMissingZone(const Ref<WgoData>&) const {
-    PENDING();
-    return {};
-}
-void ZombieWgoData::DropAssignedZombieOnGround(std::string) { PENDING(); }
-void ZombieWgoData::ReleaseFailedAssignedZombie(std::string) { PENDING(); }
-bool ZombieWgoData::IsThisZombieWorker(const Ref<IWorker>&) const {
-    PENDING();
-    return {};
-}
-std::string ZombieWgoData::DescribeForLoadLog() const {
-    PENDING();
-    return {};
-}
 void ZombieWgoData::CaretakerUpdateBehaviour(float) { PENDING(); }
 void ZombieWgoData::CaretakerOnPathSuccess() { PENDING(); }
 void ZombieWgoData::CaretakerOnOrderRemoved(Ref<OrderBase>) { PENDING(); }

@@ -11,6 +11,7 @@
 namespace hollowmere {
 
 class CraftComponent;
+class CraftSystemData;
 class CraftDefBase;
 class CraftElement;
 class DockPoint;
@@ -449,6 +450,27 @@ private:
     void CopyTextResourcesTo(const Ref<ZombieWgoData>& target) const;
     void SeedTalents();
     void FreeDocksOn(const Ref<WgoData>& host);
+
+    // Load repair steps
+    static Ref<CraftSystemData> SavedCraftSystem();
+    void RelinkAfterLoad(const Ref<WgoData>& station);
+    void RelinkCrafter(const Ref<WgoData>& station);
+    void RelinkConveyorCrafter(const Ref<WgoData>& station);
+    void RelinkPorter(const Ref<WgoData>& station);
+    void RelinkGardener(const Ref<WgoData>& station);
+    void RelinkQuarryman(const Ref<WgoData>& station);
+    void ForgetStationAfterFailedLoad();
+    void TryUnsubscribeAfterFailedLoad(const Ref<WgoData>& station);
+    void TryStopWorkAfterFailedLoad();
+    void ReleaseExecutingOrderAfterFailedLoad(SGuid& executingOrder, const std::function<void()>& releaseOrder);
+    void TryClearStationWorker(const Ref<WgoData>& station);
+    void TryFreeDockAfterFailedLoad();
+    void TrySpillCarriedItemsAfterFailedLoad(const Ref<WgoData>& station);
+    void SpillPortableItem(Ref<Item>& item, const std::string& sceneId, Vector3 at, std::string_view label);
+    void SpillCargo(Ref<Inventory>& cargo, const std::string& sceneId, Vector3 at, std::string_view label);
+    bool TryDropCarriedItem(const Ref<Item>& item, const std::string& sceneId, Vector3 at, std::string_view label);
+    bool TryDropZombieItem(const Ref<WgoData>& station);
+    void TryMoveZombieOffScene();
     void AnnounceCarriedChange(const Ref<Item>& previous, const Ref<Item>& next);
     void SetAttachment(ZombieType type, SGuid stationId, Ref<Item> body);
     void ClearAttachment();
