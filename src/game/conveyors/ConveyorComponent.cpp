@@ -222,7 +222,8 @@ int cycleHandlingDepth = 0;
 
 }  // namespace
 
-void ConveyorComponent::HandleCycleAsUsual(const Ref<ConveyorComponent>& cycleComponent) {
+void ConveyorComponent::HandleCycleAsUsual(const Ref<ConveyorComponent>& cycleComponent,
+                                           const List<Ref<ConveyorWgoData>>& upstream) {
     if (cycleHandlingDepth == 0) ++cycleHandlingGeneration;
     if (cycleHandlingMark == cycleHandlingGeneration) return;
     cycleHandlingMark = cycleHandlingGeneration;
@@ -233,9 +234,9 @@ void ConveyorComponent::HandleCycleAsUsual(const Ref<ConveyorComponent>& cycleCo
     if (cycleObject && ParentsData().Contains(cycleObject->UniqueId())) return;
 
     ++cycleHandlingDepth;
-    for (const Ref<ConveyorWgoData>& parent : ParentObjects()) {
-        if (const Ref<ConveyorComponent> parentComponent = parent->GetConveyorComponent())
-            parentComponent->HandleCycleDependency(cycleComponent);
+    for (const Ref<ConveyorWgoData>& giver : upstream) {
+        if (const Ref<ConveyorComponent> giverComponent = giver->GetConveyorComponent())
+            giverComponent->HandleCycleDependency(cycleComponent);
     }
     --cycleHandlingDepth;
 }

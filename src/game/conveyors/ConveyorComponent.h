@@ -123,7 +123,7 @@ protected:
     // The common cycle handling: take one more item, then go on upstream until the elements that take from the
     // cycle component. One handling enters each element at most once, so a second cycle upstream cannot keep it
     // going round.
-    void HandleCycleAsUsual(const Ref<ConveyorComponent>& cycleComponent);
+    void HandleCycleAsUsual(const Ref<ConveyorComponent>& cycleComponent, const List<Ref<ConveyorWgoData>>& upstream);
 
     List<ConveyorConnectionData> parentsConnectionsData;
 

@@ -48,7 +48,7 @@ void ConveyorComponentWithChildren::DoJob(const Ref<ConveyorComponent>&) {
 }
 
 void ConveyorComponentWithChildren::HandleCycleDependency(const Ref<ConveyorComponent>& cycleComponent) {
-    HandleCycleAsUsual(cycleComponent);
+    HandleCycleAsUsual(cycleComponent, ParentObjects());
 }
 
 // Links

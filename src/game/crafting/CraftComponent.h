@@ -139,6 +139,8 @@ public:
     void ReleasePreFinishHold();
     void Finish();
     void TryFinishCurCraft();
+    // Raises OnStatusChanged when the value differs.
+    void SetStatus(CraftComponentStatus value);
     // Runs a craft that never enters the queue, as many times as its count asks and its ingredients allow.
     void ProcessInstantCraft(Ref<ICraftable> craftable, Ref<CraftElementBase> element);
     void UpdateCanContinueManualCraftState(float deltaTime);
@@ -164,7 +166,6 @@ public:
 private:
     REFLECTED(CraftComponent);
 
-    void SetStatus(CraftComponentStatus value);
     void UpdateQueue();
     void TrySetIdxCurrentCraftFromQueue(bool useCachedCraftStatuses);
     void NotifyAttachedCrafterOfQueueSelection();

@@ -339,16 +339,25 @@ void CraftElementBase::Update(int deltaTicks) {
     const bool byZombie = paramsData && Is<ZombieWgoData>(paramsData->WorkerForParams());
 
     if (deltaTicks != 0 || !canFail || byZombie) {
-        const int before = succeededProgressTicks;
-        currentProgressTicks += deltaTicks;
-        succeededProgressTicks += deltaTicks;
-        if (const Ref<ICraftable> host = Craftable())
-            host->OnSuccessfulTicksChange(before, succeededProgressTicks, this);
+        AdvanceSucceededTicks(deltaTicks);
     } else {
         currentProgressTicks += 1;
         failedProgressTicks += 1;
     }
     OnProgressChanged();
+}
+
+void CraftElementBase::AdvanceSucceededTicks(int deltaTicks) {
+    const int before = succeededProgressTicks;
+    currentProgressTicks += deltaTicks;
+    succeededProgressTicks += deltaTicks;
+    if (const Ref<ICraftable> host = Craftable()) host->OnSuccessfulTicksChange(before, succeededProgressTicks, this);
+}
+
+void CraftElementBase::ResetProgressTicks() {
+    currentProgressTicks = 0;
+    failedProgressTicks = 0;
+    succeededProgressTicks = 0;
 }
 
 List<Ref<Item>> CraftElementBase::MakeOutput() const {

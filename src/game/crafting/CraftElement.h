@@ -104,10 +104,16 @@ public:
     virtual void RemoveCraftRequirements(const Ref<ICraftable>& host);
     virtual CraftStatus CheckWorkerDependentValues(const Ref<IWorker>& worker, float deltaTime, bool skipEnergyCheck,
                                                    bool skipInsanityCheck);
-    void UpdateCountOnFinish();
+    virtual void UpdateCountOnFinish();
     void ClearCraftInput() { craftInput.Clear(); }
 
 protected:
+    // Every tick counts as a success: the progress grows and the host hears of it.
+    void AdvanceSucceededTicks(int deltaTicks);
+    void ResetProgressTicks();
+    // The ticks of the whole craft, as its definition and perks make them.
+    int FullProgressTicks() const { return totalProgressTicks; }
+
     // The quality that star outputs are rolled with: the run's total for a common star craft, else 0.
     float QualityRollValue() const;
     bool IsCommonStarCraft() const;

@@ -35,6 +35,7 @@ protected:
     // The first item on an element, or empty.
     static std::string ItemOn(const Ref<ConveyorWgoData>& element);
     static int CountOf(const Ref<ConveyorWgoData>& element, std::string_view itemId);
+    // On every element and in every craft inventory of the scene.
     int TotalOf(std::string_view itemId) const;
 
     Ref<WgoData> generator;  // powers every line of the zone, until a test takes it away

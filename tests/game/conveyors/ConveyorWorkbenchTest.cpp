@@ -1,0 +1,119 @@
+#include "game/conveyors/ConveyorComponent.h"
+#include "game/conveyors/ConveyorCraftElement.h"
+#include "game/conveyors/ConveyorSystem.h"
+#include "game/conveyors/ConveyorSystemData.h"
+#include "game/conveyors/ConveyorWgoData.h"
+#include "game/conveyors/ConveyorWorkbenchComponent.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftParamsData.h"
+#include "game/gameflow/MainGame.h"
+#include "game/saves/GameSave.h"
+#include "support/game/ConveyorLineTest.h"
+
+namespace hollowmere {
+namespace {
+
+class ConveyorWorkbenchTest : public ConveyorLineTest {
+protected:
+    std::string_view ExtraBalance() const override {
+        return R"(
+  - {id: conveyor_sawmill, conveyorType: Workbench, interactionType: Craft, craftInventorySize: 10,
+     isAutoCrafter: true, autocraftTickDuration: 1}
+  - {id: conveyor_bench, conveyorType: Workbench, interactionType: Craft, craftInventorySize: 10}
+craftDefs:
+  - {id: saw_planks, craftsIn: [conveyor_sawmill], isAuto: true, needItems: [wood], outputItems: plank=2, duration: 1}
+  - {id: sweep, craftsIn: [conveyor_bench], isConveyorCraft: true, needItems: [stone], duration: 6}
+)";
+    }
+
+    // Belt in from a chest of wood, belt out to a chest, with the sawmill between.
+    void LayOutSawmillLine(int wood) {
+        source = Place("conveyor_chest", 0);
+        in = Place("conveyor_cell", 1);
+        sawmill = Place("conveyor_sawmill", 2);
+        out = PlaceRow(2, 3);
+        sink = Place("conveyor_chest", 5);
+        Link(source, in);
+        Workbench()->Connect(in, ConveyorConnectionType::In, Direction::Left);
+        Workbench()->Connect(out[0], ConveyorConnectionType::Out, Direction::Right);
+        Link(out[1], sink);
+        Conveyors()->ReconstructConveyorsCache();
+        Put(source, "wood", wood);
+    }
+
+    Ref<ConveyorWorkbenchComponent> Workbench() const {
+        return As<ConveyorWorkbenchComponent>(sawmill->GetConveyorComponent());
+    }
+
+    Ref<ConveyorWgoData> source, in, sawmill, sink;
+    List<Ref<ConveyorWgoData>> out;
+};
+
+TEST_F(ConveyorWorkbenchTest, AnAutomaticWorkbenchTakesWoodOffOneBeltAndPutsPlanksOnTheOther) {
+    LayOutSawmillLine(3);
+
+    Step(60);
+
+    EXPECT_EQ(CountOf(sink, "plank"), 6);
+    EXPECT_EQ(TotalOf("wood"), 0);
+    EXPECT_EQ(TotalOf("plank"), 6);
+}
+
+TEST_F(ConveyorWorkbenchTest, AWorkbenchWithoutOutputsIsAnEndOfTheWalk) {
+    const Ref<ConveyorWgoData> bench = Place("conveyor_bench", 0);
+    const List<Ref<ConveyorComponent>>& ends = game->gameSave->conveyorSystemData->graphEndElements;
+    EXPECT_TRUE(ends.Contains(bench->GetConveyorComponent()));
+
+    Direction direction = Direction::None;
+    EXPECT_FALSE(As<ConveyorWorkbenchComponent>(bench->GetConveyorComponent())
+                     ->TryGetConnectorDirection(bench->UniqueId(), direction));
+    EXPECT_EQ(direction, Direction::Down);
+}
+
+// A craft whose definition makes nothing used to count zero units, and the time of one unit divided by that.
+TEST_F(ConveyorWorkbenchTest, AConveyorCraftWithoutOutputStillCountsOneUnit) {
+    const Ref<ConveyorWgoData> bench = Place("conveyor_bench", 0);
+    const auto params = New<CraftParamsData>("sweep", bench, CraftParamsData::CraftParamsType::Common, -1);
+    const Ref<ConveyorCraftElement> craft = New<ConveyorCraftElement>("sweep", 1, params);
+
+    EXPECT_EQ(craft->TotalProgressTicks(), 0);
+    craft->Start(bench);
+
+    EXPECT_EQ(craft->outputCount, 1);
+    EXPECT_EQ(craft->TotalProgressTicks(), 6);
+    EXPECT_TRUE(craft->CaBeFinished());
+}
+
+// A ring of splitters feeds a ring of cells, from which the sawmill takes its wood; stone rides along and is never
+// used. However long the line runs, the walk ends every step and only the sawmill changes what there is.
+TEST_F(ConveyorWorkbenchTest, ALongRunOverRingsKeepsEveryItemThatNoCraftUsed) {
+    source = Place("conveyor_chest", 0);
+    List<Ref<ConveyorWgoData>> splitters;
+    for (int i = 0; i < 3; ++i) splitters.Add(Place("conveyor_splitter", static_cast<float>(i + 1)));
+    Link(source, splitters[0]);
+    Link(splitters[0], splitters[1]);
+    Link(splitters[1], splitters[2]);
+    Link(splitters[2], splitters[0]);
+    const List<Ref<ConveyorWgoData>> loop = PlaceRow(3, 10);
+    Link(splitters[1], loop[0], Direction::Up);
+    Link(loop[2], loop[0]);
+    sawmill = Place("conveyor_sawmill", 20);
+    Workbench()->Connect(loop[2], ConveyorConnectionType::In, Direction::Left);
+    out = PlaceRow(2, 21);
+    sink = Place("conveyor_chest", 23);
+    Workbench()->Connect(out[0], ConveyorConnectionType::Out, Direction::Right);
+    Link(out[1], sink);
+    Conveyors()->ReconstructConveyorsCache();
+    Put(source, "wood", 40);
+    Put(source, "stone", 5);
+
+    Step(10000);
+
+    const bool midCraft = sawmill->GetCraftComponent()->IsStarted();
+    EXPECT_EQ(TotalOf("stone"), 5);
+    EXPECT_EQ(TotalOf("wood") + TotalOf("plank") / 2 + (midCraft ? 1 : 0), 40);
+    EXPECT_GT(CountOf(sink, "plank"), 0);
+}
+
+}  // namespace
+}  // namespace hollowmere
