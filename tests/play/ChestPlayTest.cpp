@@ -188,7 +188,7 @@ TEST_F(ChestPlayTest, TheRightButtonMovesOnePieceCtrlHalfShiftTheStackAndAPlainC
 
     Hover("Left/List/Viewport/Content/Item/Header/MoveAll");
     RunFor(0.3f);
-    EXPECT_TRUE(TooltipSays("Store every kind that is already there")) << "the arrow explains itself";
+    EXPECT_TRUE(TooltipSays(Localized("btn_hint_move_all_identical_items"))) << "the arrow explains itself";
 
     ClickAt(CenterOnScreen(MainGridCellOf(window->LeftWidget(), "stick")), KeyCode::Mouse1);
     EXPECT_EQ(Sticks(pockets), 8);

@@ -107,7 +107,7 @@ TEST_F(CraftingPlayTest, TheWorkbenchQueuesPlanksFromLogsAndTheToolWorksThemOut)
     const Ref<CraftInteractionHandler> handler = As<CraftInteractionHandler>(bench->InteractionHandler());
     ASSERT_TRUE(handler);
     ASSERT_FALSE(handler->GetInteractionInfos().IsEmpty());
-    EXPECT_TRUE(handler->GetInteractionInfos().list.First().text.ends_with("Craft"));
+    EXPECT_TRUE(handler->GetInteractionInfos().list.First().text.ends_with(Localized("hint_craft")));
 
     PressKey(KeyCode::E);
     RunFor(0.3f);

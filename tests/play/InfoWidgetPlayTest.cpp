@@ -91,7 +91,7 @@ TEST_F(InfoWidgetPlayTest, AFuelledStationShowsItsFuelLiveAndItsWorker) {
     panel->Draw(RecordFor("furnace"));
     Step(2);
 
-    EXPECT_EQ(TextOf(panel, "Text/Header"), "Furnace");
+    EXPECT_EQ(TextOf(panel, "Text/Header"), Localized("furnace"));
     ASSERT_TRUE(IsShown(panel, "Text/Rows/Fuel"));
     const std::string before = TextOf(panel, "Text/Rows/Fuel/Label");
     EXPECT_NE(before.find("/"), std::string::npos) << "held against the room for it: " << before;
@@ -113,7 +113,7 @@ TEST_F(InfoWidgetPlayTest, AStationWithATalentShowsItsWorkersMastery) {
     const Ref<UIInfoWidget> panel = AddPanel();
     panel->Draw(RecordFor("workbench"));
     Step(2);
-    EXPECT_EQ(TextOf(panel, "Text/Header"), "Workbench");
+    EXPECT_EQ(TextOf(panel, "Text/Header"), Localized("workbench"));
     EXPECT_TRUE(IsShown(panel, "WorkerPanel/Frame/Icon/Talent")) << "the badge of the workbench's talent";
     EXPECT_EQ(TextOf(panel, "WorkerPanel/Frame/Icon/Talent/Value"),
               Format("{0}", MainGame::GetPlayerController()->GetMasteryLevelForTalentBranch("talent_orange")));
@@ -148,7 +148,7 @@ TEST_F(InfoWidgetPlayTest, TheFurnacesWindowOpensWithItsPanelFollowingItsFuel) {
     OpenStation("furnace");
     const Ref<UIInfoWidget> panel = ShownPanel();
     ASSERT_TRUE(panel) << "the furnace's window shows its info panel";
-    EXPECT_EQ(TextOf(panel, "Text/Header"), "Furnace");
+    EXPECT_EQ(TextOf(panel, "Text/Header"), Localized("furnace"));
     InTheYard("furnace")->GetInventory()->AddItemToInventory(New<Item>("fire", 7));
     Step(2);
     EXPECT_NE(TextOf(panel, "Text/Rows/Fuel/Label").find('7'), std::string::npos);
@@ -166,7 +166,7 @@ TEST_F(InfoWidgetPlayTest, TheFurnacesWindowOpensWithItsPanelFollowingItsFuel) {
     for (const Ref<UITooltipTextWidget>& line :
          UITooltip::Instance()->GetSceneObject()->GetComponentsInChildren<UITooltipTextWidget>()) {
         const std::string text = line->GetComponent<TextLabel>()->Text();
-        if (text.find("On use") != std::string::npos) effect = text;
+        if (text.find(Localized("ui_effect_on_use")) != std::string::npos) effect = text;
     }
     EXPECT_NE(effect.find("+15-30"), std::string::npos) << effect;
     Screenshot("furnace_window");

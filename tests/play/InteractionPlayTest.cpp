@@ -67,7 +67,7 @@ TEST_F(InteractionPlayTest, TheAltarsKeyRunsItsCustomInteractionOnce) {
     const Ref<WGOInteractionHandlerBase> handler = As<WGOInteractionHandlerBase>(altar->InteractionHandler());
     ASSERT_TRUE(Is<CustomInteractionHandler>(handler));
     EXPECT_TRUE(handler->HasInteraction(player));
-    EXPECT_TRUE(handler->GetInteractionInfos().list.First().text.ends_with("Pray"));
+    EXPECT_TRUE(handler->GetInteractionInfos().list.First().text.ends_with(Localized("hint_pray")));
 
     PressKey(KeyCode::E);
     RunFor(0.2f);

@@ -172,9 +172,9 @@ TEST_F(InventoryPagePlayTest, ASecondaryPressOpensTheContextMenuOfTheItem) {
     Step();
     ASSERT_TRUE(menu->IsShown()) << "a plain material has nothing of its own to do on a primary press";
     ASSERT_EQ(menu->Entries().Count(), 2);
-    EXPECT_EQ(menu->Entries()[0]->GetComponentInChildren<TextLabel>()->Text(), "Use");
+    EXPECT_EQ(menu->Entries()[0]->GetComponentInChildren<TextLabel>()->Text(), Localized("ui_use"));
     EXPECT_FALSE(menu->Entries()[0]->GetComponent<MireButton>()->Interactable());
-    EXPECT_EQ(menu->Entries()[1]->GetComponentInChildren<TextLabel>()->Text(), "Destroy");
+    EXPECT_EQ(menu->Entries()[1]->GetComponentInChildren<TextLabel>()->Text(), Localized("ui_destroy"));
     menu->Close();
     Step();
 
@@ -200,7 +200,7 @@ TEST_F(InventoryPagePlayTest, TheItemPickerReportsTheClickedCellAndStaysOpenForI
     picker->Open(New<UIMultiInventoryWindowData>(Progression::Player(), onClicked, onlyFood, true, "ui_tool_belt"));
     Step(2);
     ASSERT_EQ(picker->GetMultiInventoryWidget()->DrawnInventories().Count(), 2) << "the pockets and the satchel";
-    EXPECT_EQ(Label("Frame/Header/Title"), "Tool belt") << "the caller's header";
+    EXPECT_EQ(Label("Frame/Header/Title"), Localized("ui_tool_belt")) << "the caller's header";
 
     const Ref<UIItemCell> sticks = PocketCellOf(picker->GetMultiInventoryWidget(), "stick");
     EXPECT_EQ(sticks->WidgetState(), ItemRelatedWidgetState::Disabled);

@@ -174,7 +174,7 @@ TEST_F(OvenPlayTest, TheKilnAsksTheZoneForStoneAndTheKeeperStartsAndEmptiesItByH
     const Ref<CraftComponent> craft = station->GetCraftComponent();
     EXPECT_EQ(OrdersAt<DeliveryOrder>(station), 1) << "the zone is asked for the stone";
     EXPECT_EQ(OrdersAt<StartCraftOrder>(station), 0);
-    EXPECT_NE(Hints(kiln).find("Work"), std::string::npos) << Hints(kiln);
+    EXPECT_NE(Hints(kiln).find(Localized("hint_work")), std::string::npos) << Hints(kiln);
     Screenshot("kiln_waiting_for_stone");
 
     PressKey(KeyCode::F);
@@ -187,7 +187,7 @@ TEST_F(OvenPlayTest, TheKilnAsksTheZoneForStoneAndTheKeeperStartsAndEmptiesItByH
     RunUntil([&] { return craft->Status() == CraftComponentStatus::ReadyToFinishAutoCraft; }, 40);
     RunFor(1.2f);
     EXPECT_EQ(OrdersAt<FinishCraftOrder>(station), 1) << "a caretaker would carry the block off";
-    EXPECT_NE(Hints(kiln).find("Take all"), std::string::npos) << Hints(kiln);
+    EXPECT_NE(Hints(kiln).find(Localized("hint_take_all")), std::string::npos) << Hints(kiln);
     Screenshot("kiln_blocks_ready");
     PressKey(KeyCode::F);
     RunFor(0.5f);

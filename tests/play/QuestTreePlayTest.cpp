@@ -282,7 +282,7 @@ protected:
 TEST_F(QuestInfoPlayTest, AnOpenQuestListsWhatItAsksForByWhetherThePlayerHasIt) {
     OpenPopup("mend_the_cart");
     EXPECT_EQ(Popup()->GetTransform()->Find("Frame/Header/Title")->GetComponent<TextLabel>()->Text(),
-              "The Pedlar's Cart");
+              Localized("mend_the_cart"));
     ASSERT_EQ(Chips(0).Count(), 1);
     EXPECT_EQ(ChipStyle(Chips(0)[0]), "style_bad") << "the player has no planks";
     EXPECT_FALSE(IsShownInPopup("Blocks/Block1")) << "alone in its cell, the quest gets one block";
@@ -305,7 +305,7 @@ TEST_F(QuestInfoPlayTest, AnOpenQuestListsWhatItAsksForByWhetherThePlayerHasIt) 
 TEST_F(QuestInfoPlayTest, ACompletedQuestShowsItsClosingWordsWithoutChips) {
     Quest("mend_the_cart")->Complete();
     OpenPopup("mend_the_cart");
-    EXPECT_EQ(BlockText(0), "The cart rolls again. The pedlar paid in advice about carrots.");
+    EXPECT_EQ(BlockText(0), Localized("quest_closed_mend_the_cart_d"));
     EXPECT_TRUE(Chips(0).IsEmpty());
     EXPECT_TRUE(IsShownInPopup("Blocks/Decor0/None"));
     EXPECT_TRUE(IsShownInPopup("Blocks/Decor3/None"));
@@ -340,7 +340,7 @@ TEST_F(QuestInfoPlayTest, TheRewardLineShowsOnlyWhatIsGiven) {
     Popup()->Redraw();
     ASSERT_TRUE(IsShownInPopup("Reward"));
     const std::string reward = Popup()->GetTransform()->Find("Frame/Content/Reward")->GetComponent<TextLabel>()->Text();
-    EXPECT_NE(reward.find("Reward:"), std::string::npos) << reward;
+    EXPECT_NE(reward.find(Localized("ui_reward") + ":"), std::string::npos) << reward;
     EXPECT_NE(reward.find("+"), std::string::npos) << reward;
     Screenshot("quest-info-reward");
 }

@@ -96,7 +96,8 @@ TEST_F(SpeechPlayTest, APhraseReadsForItsTimeAndASecondPhraseOfTheSpeakerTakesTh
     EXPECT_EQ(finishedPhrases, 1) << "the first phrase was ended by the second";
 
     const float typing = bubble->GetTextAnimator().TotalShowTime();
-    RunFor(typing + 2.5f + 6 * 0.0845f - 0.3f);
+    const float reading = 2.5f + static_cast<float>(Unicode::Utf16Length(Localized("ui_saving"))) * 0.0845f;
+    RunFor(typing + reading - 0.3f);
     EXPECT_EQ(finishedPhrases, 1);
     RunFor(0.5f);
     EXPECT_EQ(finishedPhrases, 2);

@@ -158,7 +158,7 @@ TEST_F(TooltipPlayTest, HoveringTheEnergyIconShowsItsHeaderAndBodyAndHandsOverTo
     EXPECT_EQ(Tooltip()->Target(), RectTransform::Of(energy));
     const List<std::string> lines = ShownLines();
     ASSERT_EQ(lines.Count(), 2);
-    EXPECT_EQ(lines[0], "Energy");
+    EXPECT_EQ(lines[0], Localized("energy"));
     Screenshot("tooltip_energy_icon");
 
     MoveMouse(RectTransform::Of(insanity)->WorldRect().Center());
@@ -168,7 +168,7 @@ TEST_F(TooltipPlayTest, HoveringTheEnergyIconShowsItsHeaderAndBodyAndHandsOverTo
         EXPECT_FLOAT_EQ(Tooltip()->GetComponent<CanvasGroup>()->Alpha(), 1) << "frame " << frame;
     }
     EXPECT_EQ(Tooltip()->Target(), RectTransform::Of(insanity));
-    EXPECT_EQ(ShownLines()[0], "Sanity");
+    EXPECT_EQ(ShownLines()[0], Localized("insanity"));
 
     ConnectPad();
     PressButton(PadButton::South);
@@ -184,23 +184,24 @@ TEST_F(TooltipPlayTest, ItemCellsExplainFoodToolsAndIngredientsInOrder) {
     ASSERT_TRUE(IsShown());
     List<std::string> lines = ShownLines();
     ASSERT_GE(lines.Count(), 3);
-    EXPECT_EQ(lines[0], "Baked perch");
-    EXPECT_EQ(lines[1], "Hot from the oven, and filling.");
-    EXPECT_NE(IndexOfLineContaining(lines, "On use"), -1);
-    EXPECT_NE(IndexOfLineContaining(lines, "Well fed"), -1) << "the perk of eating it";
-    EXPECT_LT(IndexOfLineContaining(lines, "On use"), IndexOfLineContaining(lines, "Crafted at"));
+    EXPECT_EQ(lines[0], Localized("baked_fish"));
+    EXPECT_EQ(lines[1], Localized("baked_fish_d"));
+    const int onUse = IndexOfLineContaining(lines, Localized("ui_effect_on_use"));
+    EXPECT_NE(onUse, -1);
+    EXPECT_NE(IndexOfLineContaining(lines, Localized("well_fed")), -1) << "the perk of eating it";
+    EXPECT_LT(onUse, IndexOfLineContaining(lines, Localized("ui_crafted_at")));
     Screenshot("tooltip_food");
 
     HoverRect(CellShowing("axe")->GetRectTransform());
     lines = ShownLines();
-    EXPECT_EQ(lines[0], "Axe");
-    EXPECT_NE(IndexOfLineContaining(lines, "Mastery"), -1);
+    EXPECT_EQ(lines[0], Localized("axe"));
+    EXPECT_NE(IndexOfLineContaining(lines, Localized("ui_mastery")), -1);
     Screenshot("tooltip_tool");
 
     HoverRect(CellShowing("red_mushroom")->GetRectTransform());
     lines = ShownLines();
-    EXPECT_EQ(lines[0], "Red mushroom");
-    const int runes = IndexOfLineContaining(lines, "Runes");
+    EXPECT_EQ(lines[0], Localized("red_mushroom"));
+    const int runes = IndexOfLineContaining(lines, Localized("item_runes"));
     EXPECT_GT(runes, 1) << "after the description";
     EXPECT_NE(lines[runes].find("???"), std::string::npos) << "an ingredient not studied yet hides its runes";
     Screenshot("tooltip_ingredient");
@@ -209,7 +210,7 @@ TEST_F(TooltipPlayTest, ItemCellsExplainFoodToolsAndIngredientsInOrder) {
     HoverRect(CellShowing("axe")->GetRectTransform());
     HoverRect(CellShowing("red_mushroom")->GetRectTransform());
     lines = ShownLines();
-    const int studied = IndexOfLineContaining(lines, "Runes");
+    const int studied = IndexOfLineContaining(lines, Localized("item_runes"));
     ASSERT_GT(studied, 1);
     EXPECT_EQ(lines[studied].find("???"), std::string::npos)
         << "a studied ingredient names its runes: " << lines[studied];
@@ -295,9 +296,9 @@ TEST_F(TooltipPlayTest, TechRewardChipsExplainACraftABuildingAndAPerk) {
     HoverRect(craft->GetRectTransform());
     ASSERT_TRUE(IsShown());
     List<std::string> lines = ShownLines();
-    EXPECT_EQ(lines[0], "Create: Plank");
-    EXPECT_NE(IndexOfLineContaining(lines, "Sawn from a log"), -1);
-    EXPECT_NE(IndexOfLineContaining(lines, "Workbench"), -1) << "where the craft is made";
+    EXPECT_EQ(lines[0], Localized("ui_create") + ": " + Localized("plank"));
+    EXPECT_NE(IndexOfLineContaining(lines, Localized("plank_d")), -1);
+    EXPECT_NE(IndexOfLineContaining(lines, Localized("workbench")), -1) << "where the craft is made";
     EXPECT_TRUE(HasNeedsRow()) << "the log that a plank takes";
     Screenshot("tooltip_chip_craft");
 
@@ -317,8 +318,8 @@ TEST_F(TooltipPlayTest, TechRewardChipsExplainACraftABuildingAndAPerk) {
     HoverRect(perk->GetRectTransform());
     lines = ShownLines();
     ASSERT_GE(lines.Count(), 2);
-    EXPECT_NE(lines[0].find("Field-wise"), std::string::npos);
-    EXPECT_NE(IndexOfLineContaining(lines, "soil"), -1) << "the perk's description";
+    EXPECT_NE(lines[0].find(Localized("field_wise")), std::string::npos);
+    EXPECT_NE(IndexOfLineContaining(lines, Localized("field_wise_d")), -1) << "the perk's description";
     EXPECT_FALSE(HasNeedsRow());
     Screenshot("tooltip_chip_perk");
 }
@@ -348,7 +349,7 @@ TEST_F(TooltipPlayTest, ARecipeShowsItsLockByTheWorkersMasteryAndWhatItNeedsAgai
     const bool enough = player->GetMasteryLevelForTalentBranch("talent_orange", craft) >= craft->talentLock;
     const Ref<TextStyle> lockStyle = enough ? Tooltip()->headerBoldTextStyle : Tooltip()->headerBoldTextStyleNotEnough;
     const std::string header = ShownLines()[0];
-    EXPECT_NE(header.find("Plank"), std::string::npos) << header;
+    EXPECT_NE(header.find(Localized("plank")), std::string::npos) << header;
     EXPECT_NE(header.find(lockStyle->ApplyStyleToString(Format("{0}", craft->talentLock))), std::string::npos)
         << "the lock in the look of the worker's mastery: " << header;
 
@@ -364,14 +365,14 @@ TEST_F(TooltipPlayTest, ARecipeShowsItsLockByTheWorkersMasteryAndWhatItNeedsAgai
     const Ref<UICraftPreviewItemCell> axe = RecipeCell(window, "axe");
     ASSERT_TRUE(axe);
     HoverRect(axe->ItemCell()->GetRectTransform());
-    EXPECT_EQ(IndexOfLineContaining(ShownLines(), "Tool rack"), -1) << "the yard's bench has its rack";
+    EXPECT_EQ(IndexOfLineContaining(ShownLines(), Localized("tool_rack")), -1) << "the yard's bench has its rack";
     bench->Data()->RemoveWorkbenchExtension(ViewOf("tool_rack")->Data()->UniqueId());
     HoverRect(plank->ItemCell()->GetRectTransform());
     HoverRect(axe->ItemCell()->GetRectTransform());
     const List<std::string> lines = ShownLines();
-    const int missing = IndexOfLineContaining(lines, "Needs: ");
+    const int missing = IndexOfLineContaining(lines, Localized("required_extension"));
     ASSERT_NE(missing, -1);
-    EXPECT_NE(lines[missing].find("Tool rack"), std::string::npos) << lines[missing];
+    EXPECT_NE(lines[missing].find(Localized("tool_rack")), std::string::npos) << lines[missing];
     Screenshot("tooltip_recipe_missing_extension");
 }
 

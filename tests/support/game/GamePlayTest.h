@@ -28,6 +28,9 @@ protected:
 
     static bool IsMainMenuShown();
 
+    // The text of an id in the language the test runs in, so that what a test expects to read holds in each of them.
+    static std::string Localized(std::string_view textId);
+
     // Puts the game in a window of that size, as the settings window would, and lets the interface settle.
     void ApplyScreenSize(int width, int height);
 

@@ -57,6 +57,8 @@ REFLECT(UIQuestInfoWindow, MireWindowBase) {
 
 namespace {
 
+constexpr std::string_view LINKED_POOL_ID = "UIQuestInfoWindow linked entities";
+
 using Requirement = QuestPhraseRequirement;
 
 // The main inventory counts with the bags in it.
@@ -112,8 +114,13 @@ void ShowOne(const Ref<QuestInfoDecor>& decor, bool up, bool down) {
 
 void UIQuestInfoWindow::Init() {
     MireWindow::Init();
+    // A pool whose template went with the popup that made it, as at the end of a run, is made again from this one's.
+    if (linkedPool && !linkedPool->Template()) {
+        MirePooler::RemovePoolById(LINKED_POOL_ID);
+        linkedPool = nullptr;
+    }
     if (!linkedPool && linkedEntityWidgetTemplate) {
-        linkedPool = MirePooler::CreatePoolById("UIQuestInfoWindow linked entities", linkedEntityWidgetTemplate, 1,
+        linkedPool = MirePooler::CreatePoolById(std::string(LINKED_POOL_ID), linkedEntityWidgetTemplate, 1,
                                                 Pool::PoolType::ImmediateActivation);
     }
 }
