@@ -124,7 +124,9 @@ ZombieWgoData::ZombieWgoData()
       conveyorTransporterPortableItem(Item::Empty()) {}
 
 void ZombieWgoData::Construct(std::string definitionId, Vector3 position, std::string worldId) {
+    isConstructing = true;
     WgoData::Construct(std::move(definitionId), position, std::move(worldId));
+    isConstructing = false;
     SeedTalents();
     RollName();
 }

@@ -172,6 +172,8 @@ public:
     bool releasedAfterFailedLoad = false;
     bool isReevaluatingCrafterCraft = false;
     Ref<IWorkActivity> currentActivity;
+    // A new zombie's base preparation runs before it has talents: the load repair waits for a loaded one.
+    bool isConstructing = false;
 
     ZombieWgoData();
     // A new zombie: talents seeded from the balance and a name rolled.

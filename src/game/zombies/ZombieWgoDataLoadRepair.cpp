@@ -51,6 +51,7 @@ bool ZombieWgoData::IsThisZombieWorker(const Ref<IWorker>& worker) const {
 
 void ZombieWgoData::PrepareForGame() {
     WgoData::PrepareForGame();
+    if (isConstructing) return;
     try {
         PrepareAssignedZombie();
     } catch (const std::exception& exception) {
