@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/BackBuffer.h"
 #include "engine/platform/WindowState.h"
+#include "engine/platform/WindowSystemSize.h"
 
 namespace engine {
 namespace {
@@ -106,8 +107,12 @@ FullScreenMode ActualMode() {
 
 // A full screen keeps the picture size that was asked for; a window's picture is as large as the window.
 void FollowWindowSystem() {
+    state.drawable = DrawableSizeOf(state.window);
+    state.windowSize = WindowSizeOf(state.window, state.drawable);
     state.current.mode = ActualMode();
-    if (!Screen::IsFullScreen()) SDL_GetWindowSize(state.window, &state.current.width, &state.current.height);
+    if (Screen::IsFullScreen()) return;
+    state.current.width = state.drawable.width;
+    state.current.height = state.drawable.height;
 }
 
 bool TakeCloseRequest() {
@@ -118,10 +123,8 @@ bool TakeCloseRequest() {
 }
 
 bool PictureFillsWindow() {
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(state.window, &width, &height);
-    return !state.headless && width == state.current.width && height == state.current.height;
+    if (state.headless) return false;
+    return state.drawable == PixelSize{state.current.width, state.current.height};
 }
 
 }  // namespace
@@ -140,6 +143,7 @@ void Window::Open(const WindowSettings& settings) {
 
     StartVideo(settings.headless);
     CreateWindowAndContext(settings);
+    if (state.HasDisplay()) FollowWindowSystem();
 }
 
 void Window::Close() {
@@ -175,19 +179,16 @@ unsigned Window::Framebuffer() {
 void Window::Present() {
     if (IsHeadless()) return;
     if (backBuffer.IsInUse()) {
-        int width = 0;
-        int height = 0;
-        SDL_GL_GetDrawableSize(state.window, &width, &height);
-        backBuffer.CopyToWindow(width, height);
+        backBuffer.CopyToWindow(state.drawable.width, state.drawable.height);
     }
     SDL_GL_SwapWindow(state.window);
 }
 
 Vector2 Window::ToScreenPoint(int windowX, int windowY) {
     const auto [width, height, mode] = state.current;
-    int windowWidth = width;
-    int windowHeight = height;
-    if (state.HasDisplay()) SDL_GetWindowSize(state.window, &windowWidth, &windowHeight);
+    PixelSize window{width, height};
+    if (state.HasDisplay()) window = state.windowSize;
+    const auto [windowWidth, windowHeight] = window;
 
     const PictureArea picture = FitPicture(width, height, windowWidth, windowHeight);
     const int fromBottom = windowHeight - 1 - windowY;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/platform/Screen.h"
+#include "engine/platform/WindowSystemSize.h"
 
 namespace engine {
 
@@ -24,6 +25,9 @@ struct WindowState {
 
     ScreenSetup current;
     std::optional<ScreenSetup> requested;
+    // As the window system reported them at the last look, once a frame: in pixels, and in pointer coordinates.
+    PixelSize drawable;
+    PixelSize windowSize;
 
     bool HasDisplay() const { return window && !headless; }
 };
