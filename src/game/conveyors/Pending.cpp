@@ -1,7 +1,6 @@
 #include "engine/reflect/Reflect.h"
 #include "game/conveyors/ConveyorAnimator.h"
 #include "game/conveyors/ConveyorConnectorHint.h"
-#include "game/conveyors/ConveyorPreset.h"
 #include "game/conveyors/ConveyorSoundSystem.h"
 #include "game/conveyors/ConveyorSystemAnimationOrchestrator.h"
 #include "game/conveyors/ConveyorWgoData.h"
@@ -10,25 +9,9 @@
 
 namespace hollowmere {
 
-REFLECT(ConveyorPreset, Object) {
-    FIELD(presetName);
-    FIELD(wgoData);
-    FIELD(workers);
-    FIELD(carouselWorkers);
-    FIELD(extensions);
-}
 REFLECT(ConveyorAnimator, Behaviour) {}
 REFLECT(ConveyorSystemAnimationOrchestrator, Behaviour) {}
 REFLECT(ConveyorSoundSystem, Behaviour) {}
-
-// Presets
-
-bool ConveyorPreset::SaveLayoutToPreset(std::string) {
-    PENDING();
-    return {};
-}
-void ConveyorPreset::LoadPreset(std::string) { PENDING(); }
-void ConveyorPreset::ApplyPreset(const Ref<ConveyorPreset>&) { PENDING(); }
 
 void ConveyorAnimator::Register() { PENDING(); }
 void ConveyorAnimator::Unregister() { PENDING(); }

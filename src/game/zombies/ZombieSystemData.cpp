@@ -262,4 +262,9 @@ void ZombieSystemData::ResumeCrafterWorkAfterLoad() {
     }
 }
 
+void ZombieSystemData::AddPlacedZombie(const Ref<ZombieWgoData>& zombie) {
+    if (!zombieOnSceneWgoIds.Contains(zombie->UniqueId())) zombieOnSceneWgoIds.Add(zombie->UniqueId());
+    if (cache) cache->Set(zombie->UniqueId(), zombie);
+}
+
 }  // namespace hollowmere

@@ -48,6 +48,8 @@ public:
                                                                std::string gameSceneId, float x, float y, float z,
                                                                Direction direction);
     void RemoveZombie(SGuid uniqueId);
+    // Registers a zombie that a stored layout brings into the world.
+    void AddPlacedZombie(const Ref<ZombieWgoData>& zombie);
 
     // After a load: builds the cache and prepares every stored zombie.
     void PrepareForGame();
