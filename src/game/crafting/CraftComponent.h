@@ -138,6 +138,8 @@ public:
     void AddPreFinishHold();
     void ReleasePreFinishHold();
     void Finish();
+    // Collects a finished automatic craft.
+    void ContinueAutoCraft() { Finish(); }
     void TryFinishCurCraft();
     // Raises OnStatusChanged when the value differs.
     void SetStatus(CraftComponentStatus value);

@@ -4,7 +4,24 @@
 
 namespace hollowmere {
 
-// What the player can do at a zombie.
-class ZombieInteractionHandler : public WGOInteractionHandlerBase {};
+class ZombieWgoData;
+
+// What the player can do at a zombie that stands in the world: take it to carry, whatever it does, or look at it.
+class ZombieInteractionHandler : public WGOInteractionHandlerBase {
+public:
+    bool Interact(const Ref<PlayerController>& interactor) override;
+    bool Interact2(const Ref<PlayerController>& interactor) override;
+    bool HasInteraction(const Ref<PlayerController>& interactor) override;
+    bool HasInteraction2(const Ref<PlayerController>& interactor) override;
+    InteractionInfos FormInteractionInfo() override;
+
+private:
+    REFLECTED(ZombieInteractionHandler);
+
+    Ref<ZombieWgoData> Zombie() const;
+    // A zombie of a work point is taken through the work point.
+    bool IsTakenThroughWorkPoint() const;
+    static void CollectHostOutput(const Ref<WgoData>& host);
+};
 
 }  // namespace hollowmere

@@ -33,22 +33,14 @@ Ref<KnowledgeSystem> Knowledge() {
 // A name from the pool of free ones, or a made-up one when the pool is empty.
 std::string TakeName(bool& randomed) {
     const Ref<KnowledgeSystem> knowledge = Knowledge();
-    if (knowledge && !knowledge->freeZombieNames.IsEmpty()) {
-        const int index = Random::Range(0, knowledge->freeZombieNames.Count());
-        std::string taken = knowledge->freeZombieNames[index];
-        knowledge->freeZombieNames.RemoveAt(index);
-        randomed = false;
-        return taken;
-    }
+    if (knowledge) return knowledge->GetZombieName(randomed);
     randomed = true;
     return Format("zombie_name_{0}", Random::Range(1, KnowledgeSystem::ZOMBIE_NAMES_COUNT + 1));
 }
 
 // Only a name that came from the pool goes back to it.
 void ReturnName(const std::string& name, bool randomed) {
-    const Ref<KnowledgeSystem> knowledge = Knowledge();
-    if (randomed || name.empty() || !knowledge) return;
-    if (!knowledge->freeZombieNames.Contains(name)) knowledge->freeZombieNames.Add(name);
+    if (const Ref<KnowledgeSystem> knowledge = Knowledge()) knowledge->ReturnZombieName(name, randomed);
 }
 
 }  // namespace
