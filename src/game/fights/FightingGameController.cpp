@@ -1,5 +1,7 @@
 #include "game/fights/FightingGameController.h"
 
+#include "engine/navigation/NavMeshGraph.h"
+#include "engine/navigation/Pathfinder.h"
 #include "engine/reflect/Reflect.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/agents/FightingAgent.h"
@@ -27,6 +29,14 @@ List<Ref<FightingAgent>> AgentsOf(const FightingTargetsDatabase& targets) {
 }  // namespace
 
 FightingGameController::FightingGameController() : targetsDatabase(New<FightingTargetsDatabase>()) {}
+
+Ref<NavMeshGraph> FightingGameController::RecastGraph() {
+    if (recastGraph) return recastGraph;
+    const Ref<Pathfinder> pathfinder = Pathfinder::Active();
+    const int slot = static_cast<int>(MireConsts::Navigation::Graph::Fighting_Recast);
+    recastGraph = pathfinder ? As<NavMeshGraph>(pathfinder->GraphAt(slot)) : nullptr;
+    return recastGraph;
+}
 
 void FightingGameController::PauseAgentsMovement() {
     if (!CurrentLevel()) return;

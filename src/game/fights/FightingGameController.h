@@ -9,6 +9,7 @@ class NavMeshGraph;
 namespace hollowmere {
 
 class AgentsGroupBehaviourController;
+class DebugDummyAgent;
 class FightEffectsManager;
 class FightingLevel;
 class FightingTargetsDatabase;
@@ -28,6 +29,8 @@ public:
     Ref<NavMeshGraph> RecastGraph();
     Ref<AgentsGroupBehaviourController> BaseDefenceGroup() const { return baseDefenceGroup; }
     Ref<FightEffectsManager> FightEffects() const { return fightEffectsManager; }
+    // A developer's dummy went: it leaves the controller's lists and the targets.
+    void OnDebugDummyDestroyed(const Ref<DebugDummyAgent>& dummy);
     // The puddle that a dying enemy leaves.
     void SpawnBloodPaddle(Vector3 position, Vector3 direction);
 

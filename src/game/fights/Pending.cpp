@@ -13,11 +13,14 @@
 #include "game/fights/agents/MobCommand.h"
 #include "game/fights/agents/attacks/BowWeapon.h"
 #include "game/fights/agents/attacks/HitZone.h"
+#include "game/fights/agents/attacks/PikeCombatGeometry.h"
+#include "game/fights/agents/attacks/PikeHitBox.h"
 #include "game/fights/agents/commands/GoToDestinationModifier.h"
 #include "game/fights/agents/commands/LeglessZombieJumpCommand.h"
 #include "game/fights/agents/commands/MobCommandFlagCapture.h"
 #include "game/fights/agents/commands/MobCommandGoTo.h"
 #include "game/fights/agents/commands/ZombieAttackCommands.h"
+#include "game/fights/agents/debug/DebugDummyAgent.h"
 #include "game/fights/flow/AlliesSpawn.h"
 #include "game/fights/flow/FightingCapturePoint.h"
 #include "game/fights/flow/FightingLevel.h"
@@ -271,6 +274,13 @@ void MobCommandFlagCapture::OnFinish() { PENDING(); }
 
 REFLECT(HitZone, Behaviour) { FIELD(zoneType); }
 
+REFLECT(PikeHitBox, Behaviour) {}
+
+bool PikeCombatGeometry::IsAlignedForStrike(const Ref<FightingAgent>&, Vector3, float) {
+    PENDING();
+    return {};
+}
+
 REFLECT(BowWeapon, Weapon) {}
 
 void BowWeapon::Activate(AttackContext) { PENDING(); }
@@ -303,12 +313,9 @@ REFLECT(FightEffectsManager, Behaviour) {
     FIELD(gutsDecalsCollection);
 }
 
-Ref<NavMeshGraph> FightingGameController::RecastGraph() {
-    PENDING();
-    return recastGraph;
-}
-
 void FightingGameController::SpawnBloodPaddle(Vector3, Vector3) { PENDING(); }
+
+void FightingGameController::OnDebugDummyDestroyed(const Ref<DebugDummyAgent>&) { PENDING(); }
 
 bool FightingCapturePoint::TryReserveSlot(SGuid, Vector3&, bool&, bool) {
     PENDING();

@@ -26,12 +26,19 @@ fighterDefs:
   - {id: zmb_thorny, hp: 30, atkDamage: 2, atkRange: 1, retDamage: 3, mvtSpeed: 1, mvtAcceleration: 4}
   - {id: npc_archer, hp: 8, atkDamage: 2, atkRange: 4, mvtSpeed: 1.2, mvtAcceleration: 4}
   - {id: npc_guard, hp: 12, atkDamage: 2, atkRange: 1, mvtSpeed: 1, mvtAcceleration: 4}
+  - {id: zmb_spitter, hp: 9, atkDamage: 2, atkRange: 4, mvtSpeed: 1, mvtAcceleration: 4}
+  - {id: npc_gate, hp: 40, atkRange: 0}
+  - {id: npc_barricade, hp: 40, atkRange: 0}
 wgoDefs:
   - {id: zmb_biter, hp: 10, isMovable: true}
   - {id: zmb_thorny, hp: 30, isMovable: true}
   - {id: npc_archer, hp: 8, isMovable: true}
   - {id: npc_guard, hp: 12, isMovable: true}
+  - {id: zmb_spitter, hp: 9, isMovable: true}
+  - {id: npc_gate, hp: 40, wgoGroup: town_gates}
+  - {id: npc_barricade, hp: 40, wgoGroup: barricades}
   - {id: stranger, hp: 5}
+  - {id: squad_flag}
 )";
 
 void ScriptedCommand::Init(const Ref<FightingAgent>& executingAgent) {

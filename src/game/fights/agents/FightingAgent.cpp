@@ -18,6 +18,8 @@
 #include "game/fights/agents/DecoyComponent.h"
 #include "game/fights/agents/FightingAgentSettings.h"
 #include "game/fights/agents/HPComponent.h"
+#include "game/fights/agents/Weapon.h"
+#include "game/fights/agents/commands/GoToDestinationModifier.h"
 #include "game/fights/agents/commands/MobCommandGoTo.h"
 #include "game/fights/agents/commands/ZombieAttackCommands.h"
 #include "game/gameflow/MainGame.h"
@@ -284,6 +286,12 @@ Ref<WCCD_ZombieAIAgent> FightingAgent::OnSave() {
 
 void FightingAgent::OnLoad(Ref<WCCD_ZombieAIAgent> data) {
     if (data) SetStrategyReference(data->aiRef);
+}
+
+Ref<GoToDestinationModifier> FightingAgent::GetGoToDestinationModifier() const {
+    const Ref<Weapon> held = weapon;
+    if (!held || held->GetItemType() != ItemType::Pike) return nullptr;
+    return New<SpearDestinationModifier>();
 }
 
 bool FightingAgent::IsMovable() const {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
+#include "game/fights/agents/AttackContext.h"
 #include "game/fights/agents/ICombatEntity.h"
 
 namespace hollowmere {
