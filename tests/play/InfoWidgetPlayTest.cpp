@@ -96,6 +96,7 @@ TEST_F(InfoWidgetPlayTest, AFuelledStationShowsItsFuelLiveAndItsWorker) {
     const std::string before = TextOf(panel, "Text/Rows/Fuel/Label");
     EXPECT_NE(before.find("/"), std::string::npos) << "held against the room for it: " << before;
     EXPECT_TRUE(IsShown(panel, "WorkerPanel")) << "the worker's portrait";
+    EXPECT_FALSE(log.Contains("No data for object [TalentDef]")) << "a furnace has no talent to look up";
 
     furnace->GetInventory()->AddItemToInventory(New<Item>("fire", 5));
     Step(2);

@@ -53,6 +53,17 @@ TEST_F(BalanceTest, EveryCraftStationNamesAPictureOfItsOwn) {
     }
 }
 
+// A character the keeper has a standing with wears a nameplate, whose face would fall back on the keeper's own.
+TEST_F(BalanceTest, EveryCharacterWithANameplateNamesAFaceOfItsOwn) {
+    const Ref<EasySpritesCollection> sprites = EasySpritesCollection::Instance();
+    ASSERT_TRUE(sprites);
+    for (const Ref<WGODef>& character : GameBalance::Me()->wgoDefs) {
+        if (character->repResName.empty()) continue;
+        EXPECT_FALSE(character->portrait.empty()) << character->id;
+        if (!character->portrait.empty()) EXPECT_TRUE(sprites->GetSprite(character->portrait)) << character->id;
+    }
+}
+
 TEST_F(BalanceTest, LoadingAgainGeneratesNothingTwice) {
     const int crafts = GameBalance::Me()->craftDefs.Count();
     const int mixes = GameBalance::Me()->alchemyMixSourceDefs.Count();

@@ -385,7 +385,9 @@ void UIInfoWidget::UpdateWorkerIcon() {
     const Ref<UIWorkerIcon> shown = MireInput::IsGamepadActive() ? workerIconGamepad : workerIcon;
     if (!shown) return;
     const Ref<WGODef> definition = data->WgoData ? data->WgoData->Definition() : nullptr;
-    const Ref<TalentDef> talent = definition ? GameBalance::Me()->GetData<TalentDef>(definition->talent) : nullptr;
+    // A station of no talent, such as the furnace, shows the worker without a badge.
+    const bool hasTalent = definition && !definition->talent.empty();
+    const Ref<TalentDef> talent = hasTalent ? GameBalance::Me()->GetData<TalentDef>(definition->talent) : nullptr;
     shown->Show(worker, SkinOf(worker), talent);
     if (const Ref<Transform> panel = WorkerPanelOf(shown)) panel->GetSceneObject()->SetActive(true);
 }

@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "game/gameflow/MainGame.h"
@@ -7,6 +8,7 @@
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
+#include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/UIMainMenuInfoPanel.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
@@ -79,6 +81,26 @@ TEST_F(MainMenuTest, TheArrowKeysAndEnterPressTheButtons) {
     PressKey(KeyCode::Return);
     RunFor(0.2f);
     EXPECT_TRUE(MireUI::GetWindow<UISaveSlotsWindow>()->IsShown()) << "New game, then Load";
+}
+
+TEST_F(MainMenuTest, TheKeysAndTheMouseNeverLightTwoButtonsAtOnce) {
+    BootToMenu();
+    RunFor(1);
+    const auto litButtons = [] {
+        List<std::string> lit;
+        for (const Ref<MireButton>& button : FindShown("Column")->GetComponentsInChildren<MireButton>()) {
+            if (button->CurrentSelectionState() == SelectionState::Highlighted) lit.Add(button->Name());
+        }
+        return lit;
+    };
+    Hover("Column/Settings");
+    EXPECT_EQ(litButtons(), (List<std::string>{"Settings"}));
+
+    PressKey(KeyCode::DownArrow);
+    EXPECT_EQ(litButtons(), (List<std::string>{"NewGame"})) << "the keys take the light from the pointer";
+
+    MoveMouse(Input::MousePosition() + Vector2(2, 0));
+    EXPECT_EQ(litButtons(), (List<std::string>{"Settings"})) << "and moving the mouse takes it back";
 }
 
 TEST_F(MainMenuTest, ThePadWalksTheColumnAndPressesWithA) {
