@@ -4,22 +4,11 @@
 #include "game/crafting/CraftParamsData.h"
 #include "game/crafting/CraftSystem.h"
 #include "game/crafting/CraftSystemData.h"
-#include "game/crafting/CrematoriumCremation.h"
 #include "game/crafting/GardenBedNavigation.h"
 #include "game/crafting/GardenInteractionHandler.h"
 #include "game/crafting/ReservoirView.h"
 
 namespace hollowmere {
-
-bool CrematoriumCremation::TryGetBody(const Ref<WgoData>&, Ref<Item>&) {
-    PENDING();
-    return {};
-}
-
-List<Ref<Item>> CrematoriumCremation::CopyBurialRewards(const Ref<Item>&) {
-    PENDING();
-    return {};
-}
 
 bool GardenInteractionHandler::HasFreeFertilizerPerkSlot(const Ref<WgoData>&) {
     PENDING();
@@ -31,8 +20,6 @@ void GardenBedNavigation::TryRebuild(const Ref<WgoData>&) { PENDING(); }
 void GardenBedNavigation::RefreshAround(const Ref<WgoData>&, const Ref<WgoData>&) { PENDING(); }
 
 void GardenBedNavigation::UnlinkApproachPoints(const Ref<WgoData>&) { PENDING(); }
-
-void CrematoriumCremation::FinishZombieCremation(const Ref<WgoData>&) { PENDING(); }
 
 bool GardenInteractionHandler::TryPlacePlantOrder(const Ref<WgoData>&) {
     PENDING();

@@ -1,6 +1,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/ui/windows/stations/UIAlchemyFolioWindow.h"
 #include "game/ui/windows/stations/UIAutopsyWindow.h"
+#include "game/ui/windows/stations/UIEmbalmWindow.h"
 #include "game/ui/windows/stations/UIFishingWindow.h"
 #include "game/ui/windows/stations/UIGardenBedSlot.h"
 #include "game/ui/windows/stations/UIGardenBedWindow.h"
@@ -25,6 +26,8 @@ REFLECT(UIGardenBedSlot, UIBehaviour) {
 
 REFLECT(UIAutopsyWindowData, MireWidgetDataBase) {}
 REFLECT(UIAutopsyWindow, MireWindowBase) {}
+REFLECT(UIEmbalmWindowData, MireWidgetDataBase) {}
+REFLECT(UIEmbalmWindow, MireWindowBase) {}
 REFLECT(UIResurrectionWindowData, MireWidgetDataBase) {}
 REFLECT(UIResurrectionWindow, MireWindowBase) {}
 REFLECT(UIGardenBedWindowData, MireWidgetDataBase) {}
