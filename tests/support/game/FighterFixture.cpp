@@ -29,6 +29,8 @@ fighterDefs:
   - {id: zmb_spitter, hp: 9, atkDamage: 2, atkRange: 4, mvtSpeed: 1, mvtAcceleration: 4}
   - {id: npc_gate, hp: 40, atkRange: 0}
   - {id: npc_barricade, hp: 40, atkRange: 0}
+  - {id: npc_turret, hp: 30, atkDamage: 3, atkRange: 6, atkPause: 2, knockbackForce: 0.5}
+  - {id: zmb_armoured, hp: 10, armor: 5, atkRange: 1, mvtSpeed: 1, mvtAcceleration: 4}
 wgoDefs:
   - {id: zmb_biter, hp: 10, isMovable: true}
   - {id: zmb_thorny, hp: 30, isMovable: true}
@@ -39,6 +41,8 @@ wgoDefs:
   - {id: npc_barricade, hp: 40, wgoGroup: barricades}
   - {id: stranger, hp: 5}
   - {id: squad_flag}
+  - {id: npc_turret, hp: 30}
+  - {id: zmb_armoured, hp: 10, isMovable: true}
 )";
 
 void ScriptedCommand::Init(const Ref<FightingAgent>& executingAgent) {

@@ -90,13 +90,12 @@ void AutomaticTurret::DetachBowHandlers() {
 // Waiting in game time: a pause of the game holds every wait where it stands.
 
 Routine AutomaticTurret::WaitForGameplaySeconds(float seconds) {
+    // The frame in which the wait begins has already been spent.
     float elapsed = 0;
-    while (true) {
-        const float frame = Time::DeltaTime();
-        const bool paused = MainGame::IsGamePaused();
-        if (!paused && frame > 0) elapsed += frame;
-        if (!paused && elapsed >= seconds) co_return;
+    while (MainGame::IsGamePaused() || elapsed < seconds) {
         co_await NextFrame();
+        const float frame = Time::DeltaTime();
+        if (!MainGame::IsGamePaused() && frame > 0) elapsed += frame;
     }
 }
 

@@ -115,7 +115,7 @@ bool EnemyDefaultAI::IsTargetValid(const Ref<ICombatEntity>& target, const Ref<F
 
 Ref<ICombatEntity> EnemyDefaultAI::FindFrontmostTargetOnLine(
     const Ref<FightingAgent>& agent, const Ref<FightingLine>& line, bool requireDirectVisibility,
-    const std::function<bool(const Ref<ICombatEntity>&)>& filter) {
+    const std::function<bool(const Ref<ICombatEntity>&)>& additionalFilter) {
     const Ref<FightingGameController> controller = GetFightingGameController();
     const Ref<FightingTargetsDatabase> database = controller ? controller->TargetsDatabase() : nullptr;
     if (!line || !database) return nullptr;
@@ -128,7 +128,7 @@ Ref<ICombatEntity> EnemyDefaultAI::FindFrontmostTargetOnLine(
     for (const Ref<TargetInfo>& info : database->AllTargets().Snapshot()) {
         const Ref<ICombatEntity> entity = info->Entity();
         if (info->LineId != line->lineIdx || info->Team() != TeamType::Player) continue;
-        if (!IsTargetValid(entity, agent) || (filter && !filter(entity))) continue;
+        if (!IsTargetValid(entity, agent) || (additionalFilter && !additionalFilter(entity))) continue;
         if (requireDirectVisibility && !TryLineCastByRecast(position, entity->CombatEntityPosition())) continue;
         const float distance = entity->GetCombatEntityDistance(position, team);
         const bool better =

@@ -67,9 +67,9 @@ public:
     Ref<MobCommand> DoCapturingPointLogic(const EnemyDecisionContext& context);
     Ref<MobCommand> DoGoAndAttackLogic(const Ref<FightingAgent>& agent, const Ref<ICombatEntity>& entity,
                                        Callback<bool()> stopCondition);
-    Ref<ICombatEntity> FindFrontmostTargetOnLine(const Ref<FightingAgent>& agent, const Ref<FightingLine>& line,
-                                                 bool requireDirectVisibility,
-                                                 const std::function<bool(const Ref<ICombatEntity>&)>& filter);
+    Ref<ICombatEntity> FindFrontmostTargetOnLine(
+        const Ref<FightingAgent>& agent, const Ref<FightingLine>& line, bool requireDirectVisibility,
+        const std::function<bool(const Ref<ICombatEntity>&)>& additionalFilter);
     Callback<bool()> CreateLineTargetStopCondition(const EnemyDecisionContext& context,
                                                    const Ref<ICombatEntity>& lineTarget,
                                                    const Ref<FightingCapturePoint>& capturePoint);
