@@ -272,6 +272,8 @@ void MobCommandFlagCapture::OnUpdate(float) { PENDING(); }
 
 void MobCommandFlagCapture::OnFinish() { PENDING(); }
 
+REFLECT_ENUM(HitZoneType);
+
 REFLECT(HitZone, Behaviour) { FIELD(zoneType); }
 
 REFLECT(PikeHitBox, Behaviour) {}
