@@ -6,6 +6,7 @@
 #include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
+#include "game/ui/windows/menus/settings/UIGameBindingSettingsWindow.h"
 #include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
 #include "support/game/MenuPlayTest.h"
 
@@ -40,6 +41,23 @@ TEST_F(SettingsTest, OpensFromTheMenuAndReturnsToItOnOkAndOnBack) {
     Step();
     EXPECT_FALSE(Window()->IsShown());
     EXPECT_TRUE(MireUI::GetWindow<UIMainMenuWindow>()->IsShown());
+}
+
+TEST_F(SettingsTest, TheControlsOpenFromTheMenusSettingsAndLeadBackThroughThemToTheMenu) {
+    OpenFromMenu();
+    Click("Content/Controls");
+    Step();
+    const Ref<UIGameBindingSettingsWindow> controls = MireUI::GetWindow<UIGameBindingSettingsWindow>();
+    ASSERT_TRUE(controls->IsShown());
+    EXPECT_FALSE(Window()->IsShown());
+
+    Click("Buttons/Ok");
+    Step();
+    EXPECT_FALSE(controls->IsShown());
+    ASSERT_TRUE(Window()->IsShown()) << "the controls come back to the settings";
+    Click("Content/Ok");
+    Step();
+    EXPECT_TRUE(MireUI::GetWindow<UIMainMenuWindow>()->IsShown()) << "and the settings to the menu, as before";
 }
 
 TEST_F(SettingsTest, TheScreenModeStepsThroughItsThreeModesAndWraps) {

@@ -20,8 +20,10 @@
 #include "game/ui/framework/localization/MireLoc.h"
 #include "game/ui/framework/localization/TextStyleComponent.h"
 #include "game/ui/framework/windows/GUIElements.h"
+#include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/WorldZoneWidget.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
+#include "game/ui/windows/menus/settings/UIGameBindingSettingsWindow.h"
 
 namespace hollowmere {
 
@@ -42,6 +44,7 @@ REFLECT(UIGameSettingsWindow, MireWindowBase) {
     FIELD(languageLocalizedLabel);
     FIELD(languageStyleComponent);
     FIELD(mireButton);
+    FIELD(controlsButton);
     FIELD(masterVolumeSlider);
     FIELD(musicVolumeSlider);
     FIELD(sfxVolumeSlider);
@@ -159,6 +162,7 @@ void UIGameSettingsWindow::Open(Ref<MireWidgetDataBase> record) {
     InitLanguageButton();
     RefreshScreenModeSwitch(true);
     DrawOkButton();
+    DrawControlsButton();
     RefitLayout();
     VoiceOverModePreview::Warmup();
     PrintTips();
@@ -168,6 +172,27 @@ void UIGameSettingsWindow::DrawOkButton() {
     btnData = UIDialogWindowData::ButtonData({this, &UIGameSettingsWindow::Close}, MireLocBase::L("btn_ok"), {}, true,
                                              GameKey::Select);
     mireButton->Draw(btnData);
+}
+
+void UIGameSettingsWindow::DrawControlsButton() {
+    if (!controlsButton) return;
+    controlsBtnData = UIDialogWindowData::ButtonData({this, &UIGameSettingsWindow::OpenControls},
+                                                     MireLocBase::L("ui_controls"), {}, true, GameKey::Action);
+    controlsButton->Draw(controlsBtnData);
+}
+
+// The controls come back to the settings, and the settings then go back to wherever they were opened from.
+void UIGameSettingsWindow::OpenControls() {
+    const Callback<> returnTo = std::exchange(onClosed, {});
+    MireWindow::Close();
+    const Ref<UIGameBindingSettingsWindow> controls = MireUI::GetWindow<UIGameBindingSettingsWindow>();
+    controls->SetOnClosed({this, [this, returnTo] { ReopenAfterControls(returnTo); }});
+    controls->Open(nullptr);
+}
+
+void UIGameSettingsWindow::ReopenAfterControls(Callback<> returnTo) {
+    onClosed = std::move(returnTo);
+    Open(nullptr);
 }
 
 void UIGameSettingsWindow::RefitLayout() { UIExtensions::RefreshContentFitter(GetTransform()); }

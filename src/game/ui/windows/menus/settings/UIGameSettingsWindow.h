@@ -78,6 +78,9 @@ private:
     void InitVolumeSlider(const Ref<UISlider>& row, float value, void (UIGameSettingsWindow::*onChanged)(float));
     void InitResolutionSwitch();
     void DrawOkButton();
+    void DrawControlsButton();
+    void OpenControls();
+    void ReopenAfterControls(Callback<> returnTo);
     void RefitLayout();
 
     void OnResolutionChanged(int position);
@@ -104,6 +107,7 @@ private:
     Weak<LocalizedLabel> languageLocalizedLabel;
     Weak<TextStyleComponent> languageStyleComponent;
     Weak<UIDialogWindowButton> mireButton;
+    Weak<UIDialogWindowButton> controlsButton;  // the key bindings, which come back here
     Weak<UISlider> masterVolumeSlider;
     Weak<UISlider> musicVolumeSlider;
     Weak<UISlider> sfxVolumeSlider;
@@ -111,6 +115,7 @@ private:
     Weak<TextStyleComponent> tipsStyleComponent;
     Callback<> onClosed;
     UIDialogWindowData::ButtonData btnData;
+    UIDialogWindowData::ButtonData controlsBtnData;
     List<std::string> vsyncModes{VSYNC_OFF, VSYNC_ON};
     List<std::string> voiceOverModes{VOICE_OVER, MUMBLING};
     List<std::string> graphicsTierModes{GRAPHICS_LOWEST, GRAPHICS_LOW, GRAPHICS_MEDIUM, GRAPHICS_HIGH};
