@@ -1,4 +1,5 @@
 #include "engine/core/Format.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/environment/TimeOfDayPresets.h"
 #include "game/gameflow/GameScene.h"
@@ -15,6 +16,7 @@
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
 
@@ -111,6 +113,39 @@ TEST_F(StarterWorldTest, EachDoorLeadsToItsOtherSideWhereTurningRoundReachesItAg
         RunFor(0.2f);
         const Ref<Wgo> target = reach->WgoUnderInteraction();
         EXPECT_EQ(target ? target->Data()->id : "nothing", door.door) << "in reach after turning round";
+    }
+}
+
+// The lane's east gate and the yard's north gate, each a way through to the other, stand drawn where their prompts are:
+// an upright picture of a gate at the way, not an empty path.
+TEST_F(StarterWorldTest, TheGatesBetweenTheLaneAndTheYardAreDrawnWhereTheyOpen) {
+    const struct {
+        const char* gate;
+        const char* scene;
+        Vector3 lookFrom;
+    } gates[] = {
+        {"lane_east_gate", "NorthRuinedTemple", {13.2f, 0, 100.4f}},
+        {"temple_north_gate", "RuinedTemple", {0, 0, 16.3f}},
+    };
+    SetDrawing(Drawing::On);
+    for (const auto& gate : gates) {
+        SCOPED_TRACE(gate.gate);
+        PlacePlayer(gate.scene, gate.lookFrom, "outdoor");
+        RunFor(1);
+        const Ref<WgoData> record =
+            MainGame::GetWorldData()
+                ->GetGameSceneDataById(gate.scene)
+                ->wgoDataList.Find([&](const Ref<WgoData>& candidate) { return candidate->id == gate.gate; });
+        ASSERT_TRUE(record);
+        const Ref<Wgo> view = GameScene::GetWgoViewGlobal(record->UniqueId());
+        ASSERT_TRUE(view);
+        int uprightPictures = 0;
+        for (const Ref<SpriteRenderer>& renderer : view->GetComponentsInChildren<SpriteRenderer>()) {
+            const bool standsThere = Vector3::Distance(renderer->GetTransform()->Position(), record->Position()) < 1.2f;
+            if (renderer->sprite && renderer->pose == SpritePose::Upright && standsThere) ++uprightPictures;
+        }
+        EXPECT_GE(uprightPictures, 1) << "a gate, not an empty way";
+        Screenshot(std::string("world_") + gate.gate);
     }
 }
 

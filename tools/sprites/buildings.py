@@ -262,6 +262,51 @@ def fence_iron_post():
     return post.ball(circle(9, 6, 4.5), PALE_STONE).outline()
 
 
+def gate_post():
+    post = Canvas(12, 58).column(rect(2, 6, 8, 51), WOOD, grain=0.4)
+    post.flat(rect(0, 2, 12, 5, 1), DARK_WOOD).darken(rect(2, 7, 8, 2))
+    return post.outline()
+
+
+def gate_leaf(canvas, left, width, hinge_on_left):
+    """One leaf of the yard's gates: pickets on two rails, braced corner to corner, hung on iron straps."""
+    for picket_left in range(left + 1, left + width - 5, 7):
+        canvas.flat(picket(picket_left, 4, 40), WOOD, grain=0.55)
+    canvas.flat(rect(left, 12, width, 3) | rect(left, 30, width, 3), DARK_WOOD)
+    low, high = (left + 2, left + width - 3) if hinge_on_left else (left + width - 3, left + 2)
+    canvas.flat(line((low, 31), (high, 14), width=2), DARK_WOOD)
+    strap_left = left if hinge_on_left else left + width - 8
+    canvas.fill(rect(strap_left, 13, 8, 1) | rect(strap_left, 31, 8, 1), "K")
+
+
+def gate_wood():
+    """A double gate across a way that runs away from the camera; its posts stand at either end."""
+    gate = Canvas(84, 42)
+    gate_leaf(gate, 0, 42, True)
+    gate_leaf(gate, 42, 42, False)
+    return gate.fill(rect(40, 20, 4, 3), "K").outline()
+
+
+def gate_wood_side():
+    """The same gate where its way crosses the picture, two tiles deep: the far post at the top, the leaf edge on and
+    barred by its pickets' gaps, and the near post, on whose iron straps the leaf hangs, in front."""
+    side = Canvas(16, 150)
+    side.column(rect(3, 4, 10, 46), WOOD, grain=0.4).flat(rect(1, 0, 14, 5, 1), DARK_WOOD)
+    side.flat(polygon((5, 22), (8, 16), (11, 22), (11, 146), (5, 146)), DARK_WOOD, grain=0.55)
+    for gap in range(30, 140, 8):
+        side.fill(rect(5, gap, 6, 1), "K")
+    side.fill(rect(3, 104, 10, 2) | rect(3, 128, 10, 2), "1")
+    side.column(rect(3, 102, 10, 47), WOOD, grain=0.4).flat(rect(1, 98, 14, 5, 1), DARK_WOOD)
+    return side.outline()
+
+
+@sprite("world/buildings")
+def gates():
+    yield "gate_post", gate_post()
+    yield "gate_wood", gate_wood()
+    yield "gate_wood_side", gate_wood_side()
+
+
 @sprite("world/buildings")
 def fences():
     """Pieces that run sideways are one tile long; a run away from the camera is a _side piece every half tile."""
