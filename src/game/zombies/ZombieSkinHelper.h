@@ -17,6 +17,9 @@ public:
     };
 
     static Roll RollZombie(std::string_view dataId);
+    // Keeps the look in the record's values, where every view of the zombie reads it.
+    static void ApplySkinToZombieWgoData(const Ref<WgoData>& wgoData, int body, int head, std::string bodyLut,
+                                         std::string headLut);
     static void RollAndApplyZombieSkinToWgoData(const Ref<WgoData>& wgoData, std::string_view dataId);
     // The look that the record rolled for that roll data.
     static Ref<SkinPresetHM2> GetPresetForWgoData(const Ref<WgoData>& wgoData, std::string_view dataId);

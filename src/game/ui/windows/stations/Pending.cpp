@@ -28,8 +28,6 @@ REFLECT(UIAutopsyWindowData, MireWidgetDataBase) {}
 REFLECT(UIAutopsyWindow, MireWindowBase) {}
 REFLECT(UIEmbalmWindowData, MireWidgetDataBase) {}
 REFLECT(UIEmbalmWindow, MireWindowBase) {}
-REFLECT(UIResurrectionWindowData, MireWidgetDataBase) {}
-REFLECT(UIResurrectionWindow, MireWindowBase) {}
 REFLECT(UIGardenBedWindowData, MireWidgetDataBase) {}
 REFLECT(UIGardenBedWindow, MireWindowBase) {}
 REFLECT(UISurveyResultWindowData, MireWidgetDataBase) {}

@@ -2,21 +2,112 @@
 
 #include "game/ui/framework/windows/MireWindow.h"
 
+namespace engine {
+class TextLabel;
+}
+
 namespace hollowmere {
 
+class CraftElement;
+class Item;
+class MultiInventory;
+class NeedItemsWidget;
+class NeedItemsWidgetData;
+class UIItemCell;
 class WgoData;
 
-class UIResurrectionWindowData : public MireWidgetDataBase {
-public:
-    Ref<WgoData> wgoData;
-
-    void Construct(Ref<WgoData> value) { wgoData = std::move(value); }
+// The skin that the raised zombie will have.
+struct RolledZombieSkin {
+    int body = 0;
+    int head = 0;
+    std::string headLut;
 };
 
-// The resurrection table: the body on it and what raising it will cost.
+// What the resurrection window shows of its table and does to it. Building it takes a name from the pool of free
+// names; closing the window without raising gives the name back.
+class UIResurrectionWindowData : public MireWidgetDataBase {
+public:
+    static constexpr std::string_view TRANSITION_CRAFT = "corpse_zombie_transition";
+    static constexpr std::string_view PREPARED_RES = "resurrection_prepared";
+    static constexpr int MAX_SKULLS = 999;
+
+    Callback<> onPrepareResurrectionButtonPressed;
+    Callback<> onCollarUpdated;
+    Ref<Item> bodyItem;
+    Ref<CraftElement> craftElementBodyToZombie;  // for its needs only: it is never started
+    Ref<MultiInventory> currentMultiInventory;   // where the chosen collar came from
+    std::string cantStartResurrectionReason;
+
+    bool isEmpty = true;
+    Ref<NeedItemsWidgetData> needItemsWidgetData;
+    Ref<WgoData> wgo;
+    std::string zombieName;
+    bool zombieNameRandomed = false;
+    Ref<Item> collar;
+    int redSkulls = 0;
+    int whiteSkulls = 0;
+    RolledZombieSkin rolledSkin;
+
+    void Construct(Ref<WgoData> table);
+
+    bool CanStartResurrection();
+    bool CanStartResurrectionWithReason(std::string& reason);
+    // The six main organs are there and none of them is a surgeon's mistake.
+    bool HasAllMainOrgans() const;
+    void TakeBody();
+    void ChooseCollar(Ref<Item> chosen, Ref<MultiInventory> source);
+    void OnCollarPressed();
+    void PrepareResurrection();
+    // A new name from the pool; the previous one goes back.
+    void RollName();
+    // Closing without raising: the rolled name goes back to the pool.
+    void ReturnUnusedName();
+
+private:
+    REFLECTED(UIResurrectionWindowData);
+
+    void ReadBody();
+    Ref<Item> MakeZombieBody() const;
+    void TakeNeeds();
+    Ref<Item> TableItemOfGroup(std::string_view group) const;
+};
+
+// The resurrection table: the body on it, its skulls, a name and a collar for the zombie, and what raising it costs.
 class UIResurrectionWindow : public MireWindow<UIResurrectionWindowData> {
+public:
+    void Init() override;
+    void Redraw() override;
+    void HideWindow() override;
+    void TestDraw() override;
+    void PrintTips() override;
+    bool StartResurrectionButtonPressed();
+    bool OnDiceButtonPressed();
+    bool OnTakeBodyButtonPressed();
+    void RedrawLite();
+
+protected:
+    GameKeyDelegates GetGameKeyDelegates() override;
+    void OnFrame() override;
+
 private:
     REFLECTED(UIResurrectionWindow);
+
+    void RedrawCollar();
+    void RedrawBody();
+
+    Weak<TextLabel> zombieNameLabel;
+    Weak<TextLabel> bodyLabel;
+    Weak<TextLabel> redSkullsValue;
+    Weak<TextLabel> whiteSkullsValue;
+    Weak<TextLabel> prepareResurrectionLabel;
+    Weak<TextLabel> reasonLabel;
+    Weak<NeedItemsWidget> needItemsWidget;
+    Weak<UIItemCell> collarCell;
+    Weak<SceneObject> collarSlot;
+    Weak<MireButton> prepareResurrectionButton;
+    Weak<MireButton> diceBtn;
+    Weak<MireButton> takeBodyBtn;
+    Weak<SceneObject> emptyOverlay;
 };
 
 }  // namespace hollowmere

@@ -1,0 +1,166 @@
+#include "game/ui/windows/stations/UIResurrectionWindow.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/definitions/ItemDef.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerData.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
+#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/tooltips/TooltipLines.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/stations/NeedItemsWidget.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+
+namespace hollowmere {
+
+namespace {
+
+std::string Localized(const std::string& id) { return id.empty() ? std::string() : MireLocBase::L(id); }
+
+void SetActive(const Weak<SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+REFLECT(UIResurrectionWindow, MireWindowBase) {
+    FIELD(zombieNameLabel);
+    FIELD(bodyLabel);
+    FIELD(redSkullsValue);
+    FIELD(whiteSkullsValue);
+    FIELD(prepareResurrectionLabel);
+    FIELD(reasonLabel);
+    FIELD(needItemsWidget);
+    FIELD(collarCell);
+    FIELD(collarSlot);
+    FIELD(prepareResurrectionButton);
+    FIELD(diceBtn);
+    FIELD(takeBodyBtn);
+    FIELD(emptyOverlay);
+}
+
+void UIResurrectionWindow::Init() {
+    MireWindow::Init();
+    if (prepareResurrectionButton) {
+        prepareResurrectionButton->onClick.Add(this, [this] { StartResurrectionButtonPressed(); });
+    }
+    if (diceBtn) diceBtn->onClick.Add(this, [this] { OnDiceButtonPressed(); });
+    if (takeBodyBtn) takeBodyBtn->onClick.Add(this, [this] { OnTakeBodyButtonPressed(); });
+    if (collarCell)
+        collarCell->OnItemCellPress.Add(this, [this](Ref<UIItemCell>) {
+            if (data) data->OnCollarPressed();
+        });
+}
+
+void UIResurrectionWindow::Redraw() {
+    MireWindow::Redraw();
+    if (!data) return;
+    data->onCollarUpdated = {this, &UIResurrectionWindow::RedrawLite};
+    if (prepareResurrectionLabel) prepareResurrectionLabel->SetText(MireLocBase::L("ui_prepare"));
+    if (redSkullsValue) redSkullsValue->SetText(Format("{0}{1}", TooltipLines::Icon("rskull"), data->redSkulls));
+    if (whiteSkullsValue) whiteSkullsValue->SetText(Format("{0}{1}", TooltipLines::Icon("skull"), data->whiteSkulls));
+    RedrawBody();
+    RedrawLite();
+    if (needItemsWidget) needItemsWidget->Draw(data->needItemsWidgetData);
+}
+
+void UIResurrectionWindow::RedrawBody() {
+    const bool hasBody = !data->isEmpty;
+    if (diceBtn) diceBtn->SetInteractable(hasBody);
+    if (takeBodyBtn) takeBodyBtn->SetInteractable(hasBody);
+    SetActive(emptyOverlay, !hasBody);
+    if (zombieNameLabel) zombieNameLabel->SetText(hasBody ? Localized(data->zombieName) : MireLocBase::L("ui_no_body"));
+    const Ref<ItemDef> body = hasBody ? data->bodyItem->Definition() : nullptr;
+    if (bodyLabel) bodyLabel->SetText(body ? body->GetHeader() : std::string());
+}
+
+void UIResurrectionWindow::RedrawCollar() {
+    const bool chosen = data->collar && !data->collar->IsEmpty();
+    SetActive(collarSlot, !chosen);
+    if (!collarCell) return;
+    if (chosen) {
+        collarCell->Draw(data->collar, false, -1, false, 1);
+    } else {
+        collarCell->DrawEmptyInteractable();
+    }
+    if (collarCell->GetMireButton()) collarCell->GetMireButton()->SetInteractable(!data->isEmpty);
+}
+
+void UIResurrectionWindow::RedrawLite() {
+    if (!data) return;
+    RedrawCollar();
+    const bool canStart = data->CanStartResurrection();
+    if (prepareResurrectionButton) prepareResurrectionButton->SetInteractable(canStart);
+    if (reasonLabel) reasonLabel->SetText(canStart ? std::string() : Localized(data->cantStartResurrectionReason));
+}
+
+void UIResurrectionWindow::OnFrame() {
+    MireWindow::OnFrame();
+    if (!isShown || !data || !prepareResurrectionButton) return;
+    const bool canStart = data->CanStartResurrection();
+    if (prepareResurrectionButton->Interactable() != canStart) RedrawLite();
+}
+
+// The prepare action may close this window: it runs from a copy.
+bool UIResurrectionWindow::StartResurrectionButtonPressed() {
+    if (!data || !prepareResurrectionButton || !prepareResurrectionButton->Interactable()) return false;
+    const Callback<> prepare = data->onPrepareResurrectionButtonPressed;
+    if (prepare) prepare();
+    Close();
+    return true;
+}
+
+bool UIResurrectionWindow::OnDiceButtonPressed() {
+    if (!data || data->isEmpty) return false;
+    data->RollName();
+    if (zombieNameLabel) zombieNameLabel->SetText(Localized(data->zombieName));
+    return true;
+}
+
+bool UIResurrectionWindow::OnTakeBodyButtonPressed() {
+    if (!data || data->isEmpty) return false;
+    data->TakeBody();
+    Close();
+    return true;
+}
+
+void UIResurrectionWindow::HideWindow() {
+    if (data) data->ReturnUnusedName();
+    MireWindow::HideWindow();
+}
+
+GameKeyDelegates UIResurrectionWindow::GetGameKeyDelegates() {
+    GameKeyDelegates keys = MireWindow::GetGameKeyDelegates();
+    keys.Set(GameKey::ExtractBody, {this, &UIResurrectionWindow::OnTakeBodyButtonPressed});
+    keys.Set(GameKey::ZombieRollName, {this, &UIResurrectionWindow::OnDiceButtonPressed});
+    keys.Set(GameKey::StartResurrection, {this, &UIResurrectionWindow::StartResurrectionButtonPressed});
+    return keys;
+}
+
+void UIResurrectionWindow::PrintTips() {
+    if (!mireButtonTips) return;
+    mireButtonTips->Print({
+        MireGameKeyTip{GameKey::Select, "", true, false, true},
+        MireGameKeyTip{GameKey::ZombieRollName, "tip_roll_zombie_name", true, true, true},
+        MireGameKeyTip{GameKey::Back, "", true, false, true},
+    });
+}
+
+// A table beside the player, to look at the window without one in the scene.
+void UIResurrectionWindow::TestDraw() {
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    Ref<WgoData> table;
+    MainGame::GetWorldData()->AddWgoData("resurrection_table_1", player->Position(), player->currentGameSceneId, {},
+                                         table);
+    if (table) Open(New<UIResurrectionWindowData>(table));
+}
+
+}  // namespace hollowmere
