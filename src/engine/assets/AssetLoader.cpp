@@ -46,6 +46,8 @@ void JoinFolder(Document& whole, const fs::path& folder) {
             JoinFolder(whole, entry.path());
         } else if (entry.path().extension() == ".yaml") {
             Document part = LoadYamlFile(entry.path());
+            // A topic file of a folder asset that holds nothing is one that lost its rows.
+            if (part.IsNull()) throw DocumentException(Format("{0}:1: the file is empty", entry.path().string()));
             JoinDocuments(whole, part);
         }
     }

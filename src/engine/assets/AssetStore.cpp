@@ -1,5 +1,6 @@
 #include "engine/assets/AssetStore.h"
 
+#include "engine/assets/ContentProblems.h"
 #include "engine/reflect/Reflect.h"
 
 namespace engine {
@@ -115,7 +116,13 @@ Ref<Object> AssetStore::View(AssetFile& file, const TypeInfo& type) {
 
 void AssetStore::Read(AssetFile& file) {
     ScopeGuard forgetUnfinished([&] { file.asset = nullptr; });
-    const Ref<Asset> asset = LoaderOf(file).Load(file);
+    Ref<Asset> asset;
+    try {
+        asset = LoaderOf(file).Load(file);
+    } catch (const Exception& error) {
+        ContentProblems::Report(error.what());
+        throw;
+    }
     if (!asset) throw IOException(Format("Can't load [{0}]", file.Path()));
     forgetUnfinished.Dismiss();
     Bind(file, asset);

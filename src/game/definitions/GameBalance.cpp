@@ -1,6 +1,7 @@
 #include "game/definitions/GameBalance.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/ContentProblems.h"
 #include "game/definitions/AlchemyMixDef.h"
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/MireConsts.h"
@@ -26,10 +27,16 @@ Ref<GameBalance> GameBalance::Current() { return instance; }
 
 void GameBalance::LoadGameBalance() {
     instance = Assets::Load<GameBalance>(GAME_BALANCE_ASSET_PATH);
-    if (instance) {
-        Activate(instance);
-    } else {
+    if (!instance) {
         Log::Error("Game data load failed");
+        return;
+    }
+    try {
+        Activate(instance);
+    } catch (const Exception& error) {
+        // Rows that read well can still clash, as two with one id do.
+        Log::Exception(error);
+        ContentProblems::Report(Format("{0}: {1}", GAME_BALANCE_ASSET_PATH, error.what()));
     }
 }
 

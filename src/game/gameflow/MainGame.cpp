@@ -1,5 +1,7 @@
 #include "game/gameflow/MainGame.h"
 
+#include "engine/assets/ContentProblems.h"
+#include "engine/platform/Application.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "game/audio/AudioMixerStateController.h"
@@ -50,6 +52,7 @@
 #include "game/ui/framework/windows/MireUITester.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/hud/HUD.h"
+#include "game/ui/windows/menus/UIContentErrorScreen.h"
 #include "game/ui/windows/menus/UICreditsWindow.h"
 #include "game/ui/windows/menus/UIMainMenuInfoPanel.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
@@ -156,7 +159,20 @@ std::string MainGame::EntrySceneToLoad() { return "RuinedTemple"; }
 
 OrderedSet<std::string> MainGame::FirstQuestSceneIds() { return {"NorthRuinedTemple", "Prison"}; }
 
+namespace {
+
+// A later run in this process reads the content again, and meets its faults again.
+void ForgetContentProblemsWhenTheRunStops() {
+    [[maybe_unused]] static const bool isListening = [] {
+        Application::OnStopped.Add(Unowned, &ContentProblems::Forget);
+        return true;
+    }();
+}
+
+}  // namespace
+
 void MainGame::OnCreate() {
+    ForgetContentProblemsWhenTheRunStops();
     Log::Message("#shutdown# MainGame.Awake (shutdownRequested:[{0}] isQuitting:[{1}])", GameShutdown::IsRequested(),
                  GameShutdown::IsQuitting());
     gameState = GameState::MainMenu;
@@ -183,7 +199,12 @@ void MainGame::OnFirstFrame() {
                  GameShutdown::IsRequested(), GameShutdown::IsQuitting());
     if (GameShutdown::IsQuitting()) return;
 
-    LoadContentAndInterface();
+    // Content that could not be read leaves the start half done: the player is told so instead of meeting a menu
+    // without buttons.
+    const ScopeGuard tellOfContentProblems([] {
+        if (ContentProblems::Count() > 0) Guarded([] { UIContentErrorScreen::Show(); });
+    });
+    if (!LoadContentAndInterface()) return;
     LogStartStep("SaveSystem.CleanUpAfterBrokenWrites");
     SaveSystem::CleanUpAfterBrokenWrites();
     LogStartStep("systems init");
@@ -209,12 +230,14 @@ void MainGame::OnFirstFrame() {
     Log::Message("#shutdown# MainGame.Start end (deferStartupMainMenu:[{0}])", deferStartupMainMenu);
 }
 
-void MainGame::LoadContentAndInterface() {
+bool MainGame::LoadContentAndInterface() {
     LogStartStep("WgoPartBakedDataCollection.LoadCache");
     WgoPartBakedDataCollection::Instance()->LoadCache();
     if (gameState == GameState::MainMenu) SetMainMenuEnabledState(true);
     LogStartStep("GameBalance.LoadGameBalance");
     GameBalance::LoadGameBalance();
+    // Every window reads the balance as it is made.
+    if (ContentProblems::Count() > 0) return false;
     LogStartStep("MireInput.TryInit");
     MireInput::TryInit();
     LogStartStep("MireUI.Init");
@@ -225,6 +248,7 @@ void MainGame::LoadContentAndInterface() {
     guiElements->Initialize();
     LogStartStep("GameSceneConfig.LoadAllConfigs");
     gameSceneConfigs = GameSceneConfig::LoadAllConfigs();
+    return true;
 }
 
 void MainGame::RegisterUpdateGroups() {
@@ -268,7 +292,9 @@ void MainGame::OnDestroy() {
     if (instance == this) isGamePaused = false;
 }
 
+// With faults in the content the start-up ends on their screen instead.
 void MainGame::OpenStartupMainMenu() {
+    if (ContentProblems::Count() > 0) return;
     deferStartupMainMenu = ConsolesManager::IsStartupPreloadOverlayActive();
     if (!deferStartupMainMenu) MireUI::GetWindow<UIMainMenuWindow>()->Open(nullptr);
 }

@@ -155,7 +155,8 @@ private:
     void OnFrame() override;
     void OnDestroy() override;
 
-    void LoadContentAndInterface();
+    // False when the content has faults, which leave nothing to build the interface of.
+    bool LoadContentAndInterface();
     void RegisterUpdateGroups();
     void FollowServices();
     void OpenStartupMainMenu();

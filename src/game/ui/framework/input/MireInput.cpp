@@ -29,6 +29,11 @@ Ref<MireInput> MireInput::FindOrCreate() {
 
 void MireInput::Initialize() {
     if (!gameBindings) gameBindings = GameBindings::Instance();
+    if (!gameBindings) {
+        // The reason is logged where the bindings failed to read; without any, keys only do nothing.
+        Log::Error("MireInput: no key bindings could be read; the keys and buttons do nothing in this run");
+        gameBindings = New<GameBindings>();
+    }
     if (!gamepadTypeConfiguration) gamepadTypeConfiguration = GamepadTypeData::Instance();
     if (!controllerIconLibrary) controllerIconLibrary = ControllerIconLibrary::Instance();
     gamepad = New<GamepadController>(gameBindings);
