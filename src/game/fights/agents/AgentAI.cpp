@@ -8,6 +8,7 @@
 #include "game/fights/agents/FightingAgentSettings.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/fights/agents/ICombatEntity.h"
+#include "game/fights/agents/ai/BarricadeAI.h"
 #include "game/gameflow/MainGame.h"
 #include "game/navigation/physics/SpecialPhysicsCastUtils.h"
 #include "game/world/data/WgoData.h"
@@ -21,6 +22,8 @@ REFLECT(AgentAI, Asset) {
     FIELD(aggroDistance);
     FIELD(deAggroDistance);
 }
+
+REFLECT(BarricadeAI, AgentAI) {}
 
 REFLECT(AgentAIEntityTypeMaskEntry) {
     FIELD(entityTypeMask);
