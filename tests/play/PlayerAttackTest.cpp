@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/input/KeyCode.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/AttackPlayerStates.h"
@@ -63,11 +64,14 @@ TEST_F(PlayerAttackTest, AStandingSwingDashesAlongTheFacingAndLeavingItGivesTheC
     EXPECT_TRUE(player->IsControlEnabledByType(TakenControlType::ByAttack));
 }
 
-TEST_F(PlayerAttackTest, AShotThatNeverStartsEndsAfterASecond) {
+// The bow layer plays its single shot, and the state ends with it, well before the second after which a shot that
+// never started would be given up.
+TEST_F(PlayerAttackTest, AShotEndsWithItsAnimation) {
     Machine()->ForceEnterState<AttackBowDefaultPlayerState>();
-    RunFor(0.9f);
-    EXPECT_TRUE(Is<AttackBowDefaultPlayerState>(Machine()->CurState()));
     RunFor(0.2f);
+    EXPECT_TRUE(Is<AttackBowDefaultPlayerState>(Machine()->CurState()));
+    EXPECT_TRUE(player->GetComponentInChildren<Animator>()->GetCurrentStateInfo(12).IsName("Single Shot"));
+    RunFor(0.5f);
     EXPECT_TRUE(Is<FreePlayerState>(Machine()->CurState()));
 }
 
