@@ -80,6 +80,7 @@ void App::Start(const AppSettings& settings) {
     RequireContent();
     OpenDevices(settings);
     Log::OpenFile(Path::Combine(Application::DataFolder(), "Game.log"));
+    Log::Message(Assets::DescribeContentFolder());
     Physics::LoadSettings();
     LoadFirstScene(settings);
 }

@@ -19,11 +19,15 @@ std::string ThisProgram() {
     return fs::read_symlink("/proc/self/exe", error);
 }
 
-// A program that is run from its build folder reads the content of the tree that it was built from.
-fs::path SourceTreeContent() {
-#ifdef HOLLOWMERE_SOURCE_FOLDER
-    return fs::path(HOLLOWMERE_SOURCE_FOLDER) / "content";
+// A program that is run from its build folder reads the content of the tree that it was built from. A copy of it
+// anywhere else is an installation of its own, which keeps its content beside it.
+fs::path SourceTreeContentFor(const fs::path& program) {
+#if defined(HOLLOWMERE_SOURCE_FOLDER) && defined(HOLLOWMERE_BUILD_FOLDER)
+    const fs::path relative = program.lexically_normal().lexically_relative(fs::path(HOLLOWMERE_BUILD_FOLDER));
+    const bool inBuildFolder = !relative.empty() && *relative.begin() != "..";
+    return inBuildFolder ? fs::path(HOLLOWMERE_SOURCE_FOLDER) / "content" : fs::path();
 #else
+    (void)program;
     return {};
 #endif
 }
@@ -47,36 +51,40 @@ AssetStore& AssetStore::Instance() {
 }
 
 const std::string& AssetStore::Folder() {
-    if (!folder) folder = FindContentFolder(ThisProgram());
+    if (!folder) folder = FindContentFolder(ThisProgram(), folderWhence);
     return *folder;
 }
 
-std::string AssetStore::FindContentFolder(const std::string& programPath) {
+std::string AssetStore::FindContentFolder(const std::string& programPath, std::string& whence) {
     const char* configured = std::getenv("HOLLOWMERE_CONTENT");
     if (configured && *configured) {
         if (HoldsContent(configured)) {
-            Log::Message("Content: [{0}], as HOLLOWMERE_CONTENT says", configured);
+            whence = "as HOLLOWMERE_CONTENT says";
             return configured;
         }
         Log::Error("Content: HOLLOWMERE_CONTENT names [{0}], which holds no {1}", configured, Catalog::FILE_NAME);
     }
     const fs::path beside = fs::path(programPath).parent_path() / "content";
     if (HoldsContent(beside)) {
-        Log::Message("Content: [{0}], beside the program", beside.string());
+        whence = "beside the program";
         return beside;
     }
-    if (HoldsContent(SourceTreeContent())) {
-        Log::Message("Content: [{0}], in the source tree the program was built from", SourceTreeContent().string());
-        return SourceTreeContent();
+    const fs::path sourceTree = SourceTreeContentFor(programPath);
+    if (HoldsContent(sourceTree)) {
+        whence = "in the source tree the program was built from";
+        return sourceTree;
     }
-    Log::Error("Content: none beside the program [{0}] nor in the tree it was built from", programPath);
+    whence = "none beside the program nor in the tree it was built from";
     return {};
 }
+
+std::string AssetStore::DescribeFolder() { return Format("Content: [{0}], {1}", Folder(), folderWhence); }
 
 void AssetStore::SetFolder(std::string value) {
     UnloadAll();
     catalog.reset();
     folder = std::move(value);
+    folderWhence = "as given";
 }
 
 Catalog& AssetStore::GetCatalog() {

@@ -17,9 +17,11 @@ public:
     const std::string& Folder();
     void SetFolder(std::string value);
     // Where the program at `programPath` keeps its content, and only there: the folder that $HOLLOWMERE_CONTENT names,
-    // "content" beside the program, or the content of the source tree it was built from. Empty when none holds a
-    // catalog. Logs which one it takes.
-    static std::string FindContentFolder(const std::string& programPath);
+    // "content" beside the program, or, for a program that lies in its build folder, the content of the source tree
+    // it was built from. Empty when none holds a catalog. `whence` says which one it took.
+    static std::string FindContentFolder(const std::string& programPath, std::string& whence);
+    // "Content: [folder], whence", for the log.
+    std::string DescribeFolder();
     Catalog& GetCatalog();
 
     AssetFile* Find(std::string_view address, const TypeInfo& type);
@@ -38,6 +40,7 @@ public:
     Ref<Object> Load(std::string_view address, const TypeInfo& type) override;
 
 private:
+    std::string folderWhence;
     static const AssetLoader& LoaderOf(const AssetFile& file);
     static void Read(AssetFile& file);
 

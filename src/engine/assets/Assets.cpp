@@ -59,6 +59,8 @@ const std::string& Assets::ContentFolder() { return Store().Folder(); }
 
 void Assets::SetContentFolder(std::string folder) { Store().SetFolder(std::move(folder)); }
 
+std::string Assets::DescribeContentFolder() { return Store().DescribeFolder(); }
+
 Ref<Object> Assets::Load(std::string_view address, const TypeInfo& type) {
     Ref<Object> asset;
     Guarded([&] { asset = Store().Load(address, type); });

@@ -36,6 +36,8 @@ public:
     // Empty if there is none.
     static const std::string& ContentFolder();
     static void SetContentFolder(std::string folder);
+    // Which content folder the program reads and why, for the log.
+    static std::string DescribeContentFolder();
 
     // Blocking. None if there is no such asset, which is not logged, or if its file is faulty, which is.
     template <class T>

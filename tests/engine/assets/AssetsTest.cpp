@@ -146,25 +146,31 @@ TEST_F(AssetsTest, VerifyFindsEachKindOfFault) {
                                      HasSubstr("Songbook"), HasSubstr("has the same name")));
 }
 
-// Content comes only from where the program's own installation keeps it, never from a folder above it.
+// Content comes only from where the program's own installation keeps it, never from a folder above it. The tree a
+// program was built from counts only while the program lies in that build's folder, as this test program does.
 TEST(ContentFolder, IsTakenOnlyFromWhereTheProgramKeepsIt) {
     TemporaryFolder root;
     LogCapture log;
     root.Write("other-checkout/content/catalog.yaml", "{}");
+    root.Write("installed/content/catalog.yaml", "{}");
     const std::string nested = root.PathOf("other-checkout/mine/build/dev/game");
     const std::string installed = root.PathOf("installed/game");
-    root.Write("installed/content/catalog.yaml", "{}");
+    const std::string thisProgram = std::filesystem::read_symlink("/proc/self/exe");
+    std::string whence;
 
-    const std::string fromSource = AssetStore::FindContentFolder(nested);
+    EXPECT_EQ(AssetStore::FindContentFolder(nested, whence), "") << "a folder above the program is no installation";
+    const std::string fromSource = AssetStore::FindContentFolder(thisProgram, whence);
+    EXPECT_FALSE(fromSource.empty());
     EXPECT_FALSE(fromSource.starts_with(root.Root())) << fromSource;
-    EXPECT_TRUE(log.Contains("in the source tree the program was built from"));
-    EXPECT_EQ(AssetStore::FindContentFolder(installed), root.PathOf("installed/content"));
-    EXPECT_TRUE(log.Contains("beside the program"));
+    EXPECT_EQ(whence, "in the source tree the program was built from");
+    EXPECT_EQ(AssetStore::FindContentFolder(installed, whence), root.PathOf("installed/content"));
+    EXPECT_EQ(whence, "beside the program");
 
     setenv("HOLLOWMERE_CONTENT", root.PathOf("other-checkout/content").c_str(), 1);
-    EXPECT_EQ(AssetStore::FindContentFolder(installed), root.PathOf("other-checkout/content"));
+    EXPECT_EQ(AssetStore::FindContentFolder(installed, whence), root.PathOf("other-checkout/content"));
+    EXPECT_EQ(whence, "as HOLLOWMERE_CONTENT says");
     setenv("HOLLOWMERE_CONTENT", root.PathOf("nowhere").c_str(), 1);
-    EXPECT_EQ(AssetStore::FindContentFolder(installed), root.PathOf("installed/content"));
+    EXPECT_EQ(AssetStore::FindContentFolder(installed, whence), root.PathOf("installed/content"));
     unsetenv("HOLLOWMERE_CONTENT");
     EXPECT_TRUE(log.Contains("which holds no catalog.yaml"));
 }
