@@ -149,6 +149,48 @@ TEST_F(StarterWorldTest, TheGatesBetweenTheLaneAndTheYardAreDrawnWhereTheyOpen) 
     }
 }
 
+// A player walks up to a thing until it stops him and presses the key there: from every side that he can reach, the
+// thing that stopped him is the one in reach.
+TEST_F(StarterWorldTest, WalkingUpToAThingUntilItStopsThePlayerPutsItInReach) {
+    const struct {
+        const char* wgo;
+        const char* scene;
+        Vector3 start;
+        KeyCode towards;
+    } approaches[] = {
+        {"woodpile", "RuinedTemple", {4.4f, 0, 0.9f}, KeyCode::W},
+        {"woodpile", "RuinedTemple", {3.0f, 0, 2.4f}, KeyCode::D},
+        {"woodpile", "RuinedTemple", {5.8f, 0, 2.4f}, KeyCode::A},
+        {"woodpile", "RuinedTemple", {4.4f, 0, 3.6f}, KeyCode::S},
+        {"hut_door", "RuinedTemple", {-2.5f, 0, 9.3f}, KeyCode::W},
+        {"hut_door", "RuinedTemple", {-2.1f, 0, 9.3f}, KeyCode::W},
+        {"hut_door", "RuinedTemple", {-2.9f, 0, 9.3f}, KeyCode::W},
+        {"hut_door_inside", "RuinedTemple", {-97.5f, 0, -77}, KeyCode::W},
+        {"chapel_door", "RuinedTemple", {23, 0, 9.8f}, KeyCode::W},
+        {"chapel_door_inside", "RuinedTemple", {-83.6f, 0, -76.5f}, KeyCode::W},
+        {"temple_door", "RuinedTemple", {12, 0, 2.8f}, KeyCode::W},
+        {"bed", "RuinedTemple", {-95.62f, 0, -80}, KeyCode::W},
+        {"bed", "RuinedTemple", {-94.4f, 0, -78.3f}, KeyCode::A},
+        {"bed", "RuinedTemple", {-96.8f, 0, -78.3f}, KeyCode::D},
+        {"prison_door", "Prison", {90.32f, 0, 4.5f}, KeyCode::W},
+        {"prison_ladder", "Prison", {108.4f, 0, 4}, KeyCode::W},
+    };
+    const Ref<PlayerInteractionComponent> reach = MainGame::GetPlayerController()->GetPlayerInteractionComponent();
+    for (const auto& approach : approaches) {
+        SCOPED_TRACE(testing::Message() << approach.wgo << " from " << approach.start.x << ", " << approach.start.z);
+        PlacePlayer(approach.scene, approach.start, LightOf(approach.scene, approach.start));
+        RunFor(0.2f);
+        HoldKey(approach.towards);
+        RunFor(1.5f);
+        const Ref<Wgo> target = reach->WgoUnderInteraction();
+        const Vector3 stopped = MainGame::GetPlayerData()->Position();
+        ReleaseKey(approach.towards);
+        RunFor(0.1f);
+        EXPECT_EQ(target ? target->Data()->id : "nothing", approach.wgo)
+            << "stopped at " << stopped.x << ", " << stopped.z;
+    }
+}
+
 // A new game begins behind the bars, and the cellar's door takes the player out into the yard at home.
 TEST_F(StarterWorldTest, ANewGameBeginsInTheCellWhoseDoorLeadsHome) {
     const Ref<PlayerData> record = MainGame::GetPlayerData();
