@@ -511,6 +511,7 @@ protected:
         RunUntil([&] { return !energy->IsSleeping() && HasControl(); }, 90);
         EXPECT_TRUE(PlayerEnergyGameResSystem::GetSystem()->HasMax()) << "rested";
         EXPECT_TRUE(QuestDone("first_night"));
+        EXPECT_EQ(Light(), "indoor") << "still in the hut";
         Look("morning");
         ExpectSavesAlike("the morning");
     }

@@ -14,6 +14,8 @@
 #include "game/definitions/GameBalance.h"
 #include "game/environment/EnvironmentData.h"
 #include "game/environment/EnvironmentEngine.h"
+#include "game/environment/TimeOfDayPresets.h"
+#include "game/environment/WeatherSystem.h"
 #include "game/gameflow/MainGame.h"
 #include "game/gameflow/UpdateManager.h"
 #include "game/items/Inventory.h"
@@ -336,6 +338,19 @@ TEST_F(SleepPlayTest, ACraftLeftHalfDoneOverNightIsAsItWasAfterQuittingAndContin
 
 // Lying down from behind the headboard, the keeper still gets up at the foot of the bed, and the morning's save
 // has him there.
+// Waking moves the keeper to the bed's foot, and the hut around him is still a room: its own light, and no weather.
+TEST_F(SleepPlayTest, AfterTheNightTheHutIsStillLitAsARoomAndTheRainStaysOutside) {
+    PlayerEnergyGameResSystem::GetSystem()->Set(TIRED_ENERGY);
+    PressInteraction();
+    RunUntil([] { return Energy()->IsSleeping(); }, 3);
+    RunUntil([] { return !Energy()->IsSleeping(); }, 60);
+    RunUntil([this] { return player->IsControlsEnabled(); }, 5);
+    EXPECT_EQ(EnvironmentEngine::Instance()->TimesOfDay()->Name(), "indoor");
+    EXPECT_TRUE(WeatherSystem::Instance()->IsWeatherPaused()) << "no rain indoors";
+    SetDrawing(Drawing::On);
+    Screenshot("hut_after_sleeping");
+}
+
 TEST_F(SleepPlayTest, TheKeeperWakesAtTheFootOfTheBedWhereverHeLayDownFrom) {
     player->SetPosition(BED_POSITION + Vector3(0, 0, 1.8f), true, true);
     HoldKey(KeyCode::S);
