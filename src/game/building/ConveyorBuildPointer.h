@@ -1,17 +1,29 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/building/WgoBuildPointer.h"
 
 namespace hollowmere {
 
 class Wgo;
 
-// The pointer with which the player lays conveyor elements.
-class ConveyorBuildPointer {
+// The pointer with which the player lays conveyor elements: it builds the element, joins it to the pieces around it
+// and lays the starting cell that some pieces bring.
+class ConveyorBuildPointer : public WgoBuildPointer {
 public:
+    bool TryDoBuildAction() override;
+
+    void MakeConnections(const Ref<Wgo>& builtWgo);
+    void TryMakeAutoBuilds(const Ref<Wgo>& builtWgo);
+
+    // Joins the element to its neighbours by their sockets and registers it with the conveyor system.
+    static void ConnectConveyorElement(const Ref<Wgo>& builtWgo);
     // Connects a conveyor element that was put down outside building mode to its neighbours, and runs the
     // automatic builds that follow from that.
     static void TryMakeConnectionsOutsideBuildSystem(const Ref<Wgo>& builtWgo);
+    static void TryMakeAutoBuildsOutsideBuildSystem(const Ref<Wgo>& builtWgo);
+
+private:
+    REFLECTED(ConveyorBuildPointer);
 };
 
 }  // namespace hollowmere

@@ -12,8 +12,6 @@
 
 namespace hollowmere {
 
-void ConveyorBuildPointer::TryMakeConnectionsOutsideBuildSystem(const Ref<Wgo>&) { PENDING(); }
-
 // The manager
 
 REFLECT(BuildManager, Behaviour) {}

@@ -55,6 +55,13 @@ void ConveyorWgoData::Construct(ConveyorElementType elementType, std::string def
     TryCreateConveyorComponent(elementType);
 }
 
+Ref<ConveyorWgoData> ConveyorWgoData::CopyOf(const Ref<WgoData>& authored, ConveyorElementType elementType,
+                                             SGuid sGuid) {
+    const Ref<ConveyorWgoData> copy = New<ConveyorWgoData>(authored, sGuid);
+    copy->TryCreateConveyorComponent(elementType);
+    return copy;
+}
+
 void ConveyorWgoData::TryCreateConveyorComponent(ConveyorElementType elementType) {
     if (!conveyorComponent) conveyorComponent = NewComponentOfType(elementType, this);
 }

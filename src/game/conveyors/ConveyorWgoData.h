@@ -11,7 +11,10 @@ class ConveyorComponent;
 // type of its definition.
 class ConveyorWgoData : public WgoData {
 public:
+    using WgoData::Construct;
     void Construct(ConveyorElementType elementType, std::string definitionId, Vector3 position, std::string worldId);
+    // A copy of an authored record, such as one placed in a scene's content, with a component of its own type.
+    static Ref<ConveyorWgoData> CopyOf(const Ref<WgoData>& authored, ConveyorElementType elementType, SGuid sGuid);
 
     Ref<ConveyorComponent> GetConveyorComponent() const { return conveyorComponent; }
     // Makes the component of that type unless there is one.

@@ -1,6 +1,7 @@
 #include "game/world/data/WgoData.h"
 
 #include "engine/reflect/Reflect.h"
+#include "game/conveyors/ConveyorWgoData.h"
 #include "game/crafting/AutoCrafterOrderPlacer.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/definitions/WGODef.h"
@@ -161,7 +162,12 @@ Ref<WgoData> WgoData::CreateDataFromMe(Vector3 globalOffset, std::string gameSce
     const ScopeGuard restorePosition([this, authored = position] { position = authored; });
     position += globalOffset;
 
-    Ref<WgoData> copy = New<WgoData>(Ref<WgoData>(this), copySGuid ? uniqueId : SGuid::NewGuid());
+    const SGuid copyId = copySGuid ? uniqueId : SGuid::NewGuid();
+    // A conveyor piece placed in a scene's content must stay one, with its own component.
+    const Ref<WGODef> definition = Definition();
+    const bool isConveyor = definition && definition->conveyorType != ConveyorElementType::None;
+    Ref<WgoData> copy = isConveyor ? Ref<WgoData>(ConveyorWgoData::CopyOf(this, definition->conveyorType, copyId))
+                                   : New<WgoData>(Ref<WgoData>(this), copyId);
     copy->worldId = std::move(gameSceneId);
     return copy;
 }

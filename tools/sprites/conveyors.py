@@ -1,0 +1,155 @@
+"""Conveyor belts, their chests, splitter, workbench, pallet and power wheel."""
+
+from pixelart import Canvas, circle, line, polygon, rect, ring, sprite
+from pixelart.materials import planks
+from pixelart.palette import COPPER, DARK_WOOD, GOLD, IRON, PALE_WOOD, RED, STEEL, STONE, WOOD
+
+# A belt piece is two build cells square on the ground: 32 pixels across, 24 deep as the tilted camera sees it.
+CELL_W, CELL_H = 32, 24
+# The way the belt runs at each rotation index: down, left, up, right.
+HEADINGS = ((0, 1), (-1, 0), (0, -1), (1, 0))
+VARIATIONS = ("single", "start", "centre", "end")
+
+
+def belt(canvas, box, vertical):
+    """Dark rubber between iron rails, with rollers across."""
+    left, top, width, height = box
+    canvas.flat(rect(left, top, width, height, 1), IRON)
+    inner = rect(left + 2, top + 2, width - 4, height - 4) if not vertical else rect(left + 3, top + 1, width - 6, height - 2)
+    canvas.flat(inner, STONE, grain=0.4)
+    if vertical:
+        for y in range(top + 3, top + height - 1, 4):
+            canvas.fill(rect(left + 3, y, width - 6, 1), "K")
+    else:
+        for x in range(left + 3, left + width - 1, 4):
+            canvas.fill(rect(x, top + 2, 1, height - 4), "K")
+    return canvas
+
+
+def chevron(canvas, x, y, heading, colour="a"):
+    dx, dy = heading
+    if dx:
+        tip = (x + 2 * dx, y)
+        canvas.fill(line((x - dx, y - 2), tip, (x - dx, y + 2)), colour)
+    else:
+        tip = (x, y + 2 * dy)
+        canvas.fill(line((x - 2, y - dy), tip, (x + 2, y - dy)), colour)
+    return canvas
+
+
+def end_caps(variation):
+    """Which ends of the piece are closed: (at the tail, at the head)."""
+    return {"single": (True, True), "start": (True, False), "centre": (False, False), "end": (False, True)}[variation]
+
+
+def cell(rotation, variation):
+    heading = HEADINGS[rotation]
+    vertical = heading[0] == 0
+    canvas = Canvas(CELL_W, CELL_H)
+    box = (6, 0, CELL_W - 12, CELL_H) if vertical else (0, 4, CELL_W, CELL_H - 8)
+    belt(canvas, box, vertical)
+    tail_closed, head_closed = end_caps(variation)
+    for closed, sign in ((tail_closed, -1), (head_closed, 1)):
+        if not closed:
+            continue
+        dx, dy = heading[0] * sign, heading[1] * sign
+        if vertical:
+            canvas.flat(rect(6, 0 if dy < 0 else CELL_H - 3, CELL_W - 12, 3), DARK_WOOD)
+        else:
+            canvas.flat(rect(0 if dx < 0 else CELL_W - 3, 4, 3, CELL_H - 8), DARK_WOOD)
+    centre_x, centre_y = CELL_W // 2, CELL_H // 2
+    for step in (-1, 1):
+        chevron(canvas, centre_x + heading[0] * step * 6, centre_y + heading[1] * step * 5, heading)
+    return canvas.outline()
+
+
+@sprite("conveyors")
+def conveyor_cells():
+    for rotation in range(4):
+        for variation in VARIATIONS:
+            yield f"conveyor_cell_{variation}_{rotation}", cell(rotation, variation)
+            underground = cell(rotation, variation).recoloured("a", "c")
+            yield f"conveyor_cell_underground_{variation}_{rotation}", underground
+
+
+@sprite("conveyors")
+def conveyor_splitters():
+    """A round turntable on the belt that hands items left and right in turn."""
+    for rotation in range(4):
+        for variation in ("centre", "end", "centre_up_end", "centre_down_end", "centre_left_end", "centre_right_end"):
+            canvas = cell(rotation, "centre")
+            canvas.ball(circle(CELL_W / 2 - 0.5, CELL_H / 2 - 0.5, 8), COPPER)
+            canvas.fill(ring(CELL_W / 2 - 0.5, CELL_H / 2 - 0.5, 5, 1), "m")
+            chevron(canvas, CELL_W // 2 - 4, CELL_H // 2, (-1, 0), "y")
+            chevron(canvas, CELL_W // 2 + 4, CELL_H // 2, (1, 0), "y")
+            yield f"conveyor_splitter_{variation}_{rotation}", canvas.outline()
+
+
+@sprite("conveyors")
+def conveyor_cell_station():
+    canvas = cell(0, "end")
+    canvas.flat(rect(4, 2, CELL_W - 8, 6, 1), RED)
+    canvas.flat(rect(8, 3, CELL_W - 16, 3), GOLD)
+    return canvas.outline()
+
+
+def storage(band):
+    canvas = planks(Canvas(36, 34), rect(2, 12, 32, 21), WOOD, 5)
+    planks(canvas, rect(1, 2, 34, 12, 2), PALE_WOOD, 4).darken(rect(0, 11, 36, 3))
+    canvas.flat(rect(4, 14, 28, 3), band)
+    canvas.flat(rect(15, 16, 6, 6, 1), GOLD)
+    return canvas.outline()
+
+
+@sprite("conveyors")
+def conveyor_chest():
+    return storage(IRON)
+
+
+@sprite("conveyors")
+def conveyor_chest_out():
+    return storage(COPPER)
+
+
+@sprite("conveyors")
+def conveyor_pallet():
+    canvas = Canvas(36, 24)
+    for top in (4, 11, 18):
+        planks(canvas, rect(1, top, 34, 5, 1), PALE_WOOD, 3)
+    for left in (3, 16, 29):
+        canvas.flat(rect(left, 8, 4, 16), DARK_WOOD)
+    return canvas.outline()
+
+
+@sprite("conveyors")
+def conveyor_workbench():
+    """A saw bench with a hopper on one side and a chute on the other."""
+    canvas = planks(Canvas(48, 40), rect(4, 16, 40, 10, 1), PALE_WOOD, 6)
+    for left in (6, 38):
+        canvas.flat(rect(left, 26, 4, 13), DARK_WOOD)
+    canvas.flat(polygon((0, 6), (12, 6), (10, 16), (2, 16)), WOOD)
+    canvas.flat(polygon((36, 12), (48, 12), (46, 22), (38, 22)), IRON)
+    canvas.ball(circle(24, 14, 7), STEEL)
+    canvas.fill(ring(24, 14, 7, 1), "K")
+    return canvas.outline()
+
+
+@sprite("conveyors")
+def conveyor_power_source():
+    """A treadwheel that zombies keep turning; its spokes drive the belts of the zone."""
+    canvas = Canvas(56, 56)
+    canvas.flat(rect(6, 44, 44, 10, 1), DARK_WOOD)
+    canvas.fill(ring(28, 28, 22, 3), "d")
+    canvas.flat(ring(28, 28, 21, 2), WOOD)
+    for end in ((28, 8), (28, 48), (8, 28), (48, 28), (14, 14), (42, 42), (14, 42), (42, 14)):
+        canvas.flat(line((28, 28), end, width=2), PALE_WOOD)
+    canvas.ball(circle(28, 28, 4), IRON)
+    return canvas.outline()
+
+
+@sprite("conveyors")
+def conveyor_transporter_station():
+    canvas = planks(Canvas(40, 36), rect(2, 14, 36, 20, 1), WOOD, 5)
+    canvas.flat(rect(4, 2, 32, 12, 1), PALE_WOOD)
+    canvas.flat(rect(10, 5, 20, 5), RED)
+    return canvas.outline()
