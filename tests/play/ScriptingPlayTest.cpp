@@ -343,14 +343,14 @@ TEST_F(ScriptingPlayTest, ThePedlarTakesThePlanksForHisCartOnceHisQuestAsksForTh
     };
 
     askThePedlar();
-    EXPECT_EQ(options(), (List<std::string>{"pedlar_offer_chat"}));
+    EXPECT_EQ(options(), (List<std::string>{"pedlar_offer_chat", "pedlar_offer_trade"}));
     UIMultiAnswer::Shown().First()->AnswerOptions().First()->OnItemPress();
     RunUntil([] { return !UIMultiAnswer::IsShowing(); }, 2);
     RunFor(6);
 
     New<MireExpression>("StartQuest(\"mend_the_cart\")")->Evaluate();
     askThePedlar();
-    ASSERT_EQ(options(), (List<std::string>{"pedlar_offer_chat", "pedlar_here_are_planks"}));
+    ASSERT_EQ(options(), (List<std::string>{"pedlar_offer_chat", "pedlar_here_are_planks", "pedlar_offer_trade"}));
     SetDrawing(Drawing::On);
     Screenshot("pedlar_answers");
     SetDrawing(Drawing::Skipped);

@@ -33,6 +33,8 @@ public:
     int Layer() const { return layer; }
     void SetLayer(int value);
 
+    void SetName(std::string value) { name = std::move(value); }
+
     const std::string& Tag() const { return tag; }
     void SetTag(std::string value) { tag = std::move(value); }
 

@@ -118,6 +118,7 @@ public:
     bool OnItemMovePressed();
     bool OnPressedBack() override;
     void UpdateGamepadDependentStuff() override;
+    void PrintTips() override;
     void PrintTips(Ref<GamepadNavigationItem> focusedItem) override;
     void TestDraw() override;
     void TestTownVendorDraw();

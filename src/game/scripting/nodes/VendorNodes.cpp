@@ -1,0 +1,190 @@
+// Nodes with which the village's scripts trade: the vendor window, vendor money and tiers, supply prices, the
+// palettes' earnings and an item's purchase rules.
+
+#include "engine/reflect/Reflect.h"
+#include "game/definitions/ConstDef.h"
+#include "game/definitions/ItemDef.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/ItemCount.h"
+#include "game/progression/AnswerData.h"
+#include "game/saves/GameSave.h"
+#include "game/scripting/nodes/HMCustomFlowNode.h"
+#include "game/town/Trading.h"
+#include "game/town/VendorSystem.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/inventory/UIVendorWindow.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataExtensions.h"
+
+namespace hollowmere {
+
+namespace {
+
+Ref<VendorSystem> Vendors() {
+    const Ref<MainGame> game = MainGame::Instance();
+    const Ref<GameSave> save = game ? game->GetGameSave() : nullptr;
+    return save ? save->vendorSystem : nullptr;
+}
+
+// Opens the trade window of a vendor; `onClosed` when it closes, at once for a vendor there is not.
+void ShowVendorWindow(std::string vendorId, Callback<> onClosed) {
+    const Ref<Trading> trading = New<Trading>();
+    const Ref<UIVendorWindowData> record = New<UIVendorWindowData>();
+    trading->FillVendorWindowData(record, std::move(vendorId), std::move(onClosed));
+    if (record->Vendor) MireUI::GetWindow<UIVendorWindow>()->Open(record);
+}
+
+}  // namespace
+
+class Flow_ShowVendorWindow final : public HMCustomFlowNode {
+    void RegisterPorts() override {
+        AddFlowInput("In", &Flow_ShowVendorWindow::Show);
+        out = AddFlowOutput("Out");
+        onClosed = AddFlowOutput("OnClosed");
+        vendorIdInput = AddValueInput<std::string>("vendorIdInput");
+    }
+
+    void Show(Flow flow) {
+        const std::string vendorId = vendorIdInput.Value();
+        if (vendorId.empty()) {
+            Log::Error("Flow_ShowVendorWindow: vendor id is empty.");
+            return;
+        }
+        ShowVendorWindow(vendorId, onClosed.Later(flow));
+        out.Call(flow);
+    }
+
+    FlowOutput out;
+    FlowOutput onClosed;
+    ValueInput<std::string> vendorIdInput;
+};
+REFLECT(Flow_ShowVendorWindow, HMCustomFlowNode) {}
+
+class Flow_AddMoneyToVendor final : public HMCustomFlowNode {
+    void RegisterPorts() override {
+        AddAction([this] { AddMoney(); });
+        vendorIdInput = AddValueInput<std::string>("vendorIdInput");
+        moneyInput = AddValueInput<int>("moneyInput");
+    }
+
+    void AddMoney() {
+        const std::string vendorId = vendorIdInput.Value();
+        if (vendorId.empty()) {
+            Log::Error("Flow_AddMoneyToVendor: vendor id is empty.");
+            return;
+        }
+        if (const Ref<VendorSystem> vendors = Vendors()) vendors->AddMoneyToVendor(vendorId, moneyInput.Value());
+    }
+
+    ValueInput<std::string> vendorIdInput;
+    ValueInput<int> moneyInput;
+};
+REFLECT(Flow_AddMoneyToVendor, HMCustomFlowNode) {}
+
+class Flow_ForceLevelUpVendor final : public HMCustomFlowNode {
+    void RegisterPorts() override {
+        AddAction([this] { LevelUp(); });
+        vendorIdInput = AddValueInput<std::string>("vendorIdInput");
+    }
+
+    void LevelUp() {
+        const std::string vendorId = vendorIdInput.Value();
+        if (vendorId.empty()) {
+            Log::Error("Flow_ForceLevelUpVendor: vendor id is empty.");
+            return;
+        }
+        if (const Ref<VendorSystem> vendors = Vendors()) vendors->ForceLevelUpVendor(vendorId);
+    }
+
+    ValueInput<std::string> vendorIdInput;
+};
+REFLECT(Flow_ForceLevelUpVendor, HMCustomFlowNode) {}
+
+class Flow_OnItemBuyExpressions final : public HMCustomFlowNode {
+    void RegisterPorts() override {
+        AddAction([this] { RunRules(); });
+        item = AddValueInput<Ref<Item>>("item");
+    }
+
+    void RunRules() {
+        const Ref<Item> bought = item.Value();
+        const Ref<ItemDef> definition = bought ? bought->Definition() : nullptr;
+        if (!definition) return;
+        for (const Ref<MireExpression>& rule : definition->expressionsOnBuy) rule->Evaluate(bought);
+    }
+
+    ValueInput<Ref<Item>> item;
+};
+REFLECT(Flow_OnItemBuyExpressions, HMCustomFlowNode) {}
+
+class Flow_GetSuppliesCost final : public HMCustomFlowNode {
+public:
+    enum class SuppliesType { SpecialWood = 0, Steel = 1 };
+    enum class SuppliesCount { X1 = 0, X10 = 1, X50 = 2, X100 = 3 };
+
+    std::string Name() const override { return Format("Get {0} {1} Supplies Cost", suppliesType, suppliesCount); }
+
+private:
+    REFLECTED(Flow_GetSuppliesCost);
+
+    void RegisterPorts() override {
+        AddValueOutput("SmartRes", [this] { return Cost(); });
+    }
+
+    Ref<SmartRes> Cost() const {
+        const Ref<SmartRes> cost = New<SmartRes>();
+        const Ref<ConstDef> price = ConstDef::Get(ConstantId());
+        cost->gameRes.Set("money", price ? static_cast<float>(price->IntValue()) : 0.0f);
+        return cost;
+    }
+
+    std::string ConstantId() const {
+        const char* kind = suppliesType == SuppliesType::SpecialWood ? "special_wood" : "steel";
+        static constexpr const char* COUNTS[] = {"x1", "x10", "x50", "x100"};
+        return Format("{0}_cost_{1}", kind, COUNTS[static_cast<int>(suppliesCount)]);
+    }
+
+    SuppliesType suppliesType = SuppliesType::SpecialWood;
+    SuppliesCount suppliesCount = SuppliesCount::X1;
+};
+REFLECT_ENUM(Flow_GetSuppliesCost::SuppliesType);
+REFLECT_ENUM(Flow_GetSuppliesCost::SuppliesCount);
+REFLECT(Flow_GetSuppliesCost, HMCustomFlowNode) {
+    FIELD(suppliesType);
+    FIELD(suppliesCount);
+}
+
+// The flow ends here: the chalk board's script has nothing more to do once the money is paid.
+class Flow_GiveMoneyRewardForTownPaletteTrading final : public HMCustomFlowNodeWithWgoData {
+    void RegisterPorts() override {
+        HMCustomFlowNodeWithWgoData::RegisterPorts();
+        AddFlowInput("In", &Flow_GiveMoneyRewardForTownPaletteTrading::Pay);
+        AddFlowOutput("Out");
+    }
+
+    void Pay(Flow) {
+        if (const Ref<WgoData> palette = GetWgoData())
+            WgoDataExtensions::AddMoneyToPlayerAndPaletteTradingResult(palette);
+    }
+};
+REFLECT(Flow_GiveMoneyRewardForTownPaletteTrading, HMCustomFlowNodeWithWgoData) {}
+
+class Flow_PriceForMilestoneUnlock final : public HMCustomFlowNode {
+    void RegisterPorts() override {
+        AddValueOutput("Output", [this] { return Price(); });
+    }
+
+    Ref<SmartRes> Price() const {
+        const Ref<SmartRes> price = New<SmartRes>();
+        const Ref<WgoData> self = SelfWgoData();
+        const Ref<Inventory> inventory = self ? self->GetInventory() : nullptr;
+        if (!inventory) return price;
+        for (const Ref<Item>& item : inventory->Data()->GetInventory()) price->items.Add(New<ItemCount>(item));
+        return price;
+    }
+};
+REFLECT(Flow_PriceForMilestoneUnlock, HMCustomFlowNode) {}
+
+}  // namespace hollowmere

@@ -1,0 +1,120 @@
+// The trade window's keys, tips and pad navigation, and its developer previews.
+
+#include "game/gameflow/MainGame.h"
+#include "game/items/Item.h"
+#include "game/town/Trading.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/windows/inventory/MultiInventoryWidget.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/inventory/UIVendorWindow.h"
+
+namespace hollowmere {
+
+namespace {
+
+constexpr int PLAYER_PAD_GROUP = 0;
+constexpr int SELL_PAD_GROUP = 1;
+constexpr int BUY_PAD_GROUP = 2;
+constexpr int VENDOR_PAD_GROUP = 5;
+
+Ref<UIItemCell> CellOf(const Ref<GamepadNavigationItem>& item) {
+    return item ? item->GetSceneObject()->GetComponent<UIItemCell>() : nullptr;
+}
+
+bool ShowsItem(const Ref<UIItemCell>& cell) {
+    return cell && cell->DisplayingItem() && !cell->DisplayingItem()->IsEmpty();
+}
+
+void SetPadGroup(const Ref<InventoryWidget>& grid, int group) {
+    if (!grid) return;
+    for (const Ref<UIItemCell>& cell : grid->Cells()) {
+        if (const Ref<GamepadNavigationItem> item = cell->GetGamepadNavigationItem()) item->group = group;
+    }
+}
+
+void SetPadGroup(const Ref<MultiInventoryWidget>& grids, int group) {
+    if (!grids) return;
+    for (const Ref<InventoryWidget>& grid : grids->DrawnInventories()) SetPadGroup(grid, group);
+}
+
+bool IsInteractable(const Weak<MireButton>& button) { return button && button->Interactable(); }
+
+}  // namespace
+
+GameKeyDelegates UIVendorWindow::GetGameKeyDelegates() {
+    GameKeyDelegates keys = MireWindow::GetGameKeyDelegates();
+    keys.Add(GameKey::ItemMove, {this, &UIVendorWindow::OnItemMovePressed});
+    keys.Add(GameKey::AcceptVendorDeal, {this, [this] {
+                                             OnApplyDealBtnClicked();
+                                             return true;
+                                         }});
+    return keys;
+}
+
+bool UIVendorWindow::OnItemMovePressed() {
+    if (!MireInput::IsGamepadActive()) return true;
+    const Ref<UIItemCell> cell = CellOf(GetGamepadNavigationController()->FocusedItem());
+    if (ShowsItem(cell)) cell->OnGamepadPress2();
+    return true;
+}
+
+bool UIVendorWindow::OnPressedBack() {
+    if (!IsInteractable(cancelDealBtn)) return MireWindow::OnPressedBack();
+    OnCancelDealBtnClicked();
+    return true;
+}
+
+void UIVendorWindow::UpdateGamepadDependentStuff() {
+    MireWindow::UpdateGamepadDependentStuff();
+    if (data) UpdateGamepadHint();
+    if (!MireInput::IsGamepadActive()) return;
+    UpdateNavigationGroups();
+    PrintTips();
+}
+
+void UIVendorWindow::UpdateNavigationGroups() {
+    SetPadGroup(playerInventoryWidget, PLAYER_PAD_GROUP);
+    SetPadGroup(vendorInventoryWidget, VENDOR_PAD_GROUP);
+    SetPadGroup(sellDealInventoryWidget, SELL_PAD_GROUP);
+    SetPadGroup(buyDealInventoryWidget, BUY_PAD_GROUP);
+}
+
+void UIVendorWindow::PrintTips() { PrintTips(GetGamepadNavigationController()->FocusedItem()); }
+
+void UIVendorWindow::PrintTips(Ref<GamepadNavigationItem> focusedItem) {
+    if (!mireButtonTips) return;
+    List<MireGameKeyTip> tips;
+    const Ref<UIItemCell> cell = CellOf(focusedItem);
+    if (cell) {
+        const bool usable = ShowsItem(cell) && cell->IsInteractable();
+        if (usable && cell->OnItemCellPress.HasListeners()) tips.Add(MireGameKeyTip::Select());
+        if (usable && cell->OnItemCellPress2.HasListeners()) {
+            tips.Add(MireGameKeyTip{GameKey::ItemMove, "tip_item_action"});
+        }
+    } else {
+        tips.Add(MireGameKeyTip::Select());
+    }
+    if (IsInteractable(applyDealBtn)) tips.Add(MireGameKeyTip{GameKey::AcceptVendorDeal, "tip_accept"});
+    if (closeButton) {
+        tips.Add(IsInteractable(cancelDealBtn) ? MireGameKeyTip{GameKey::Back, "tip_cancel"} : MireGameKeyTip::Back());
+    }
+    mireButtonTips->Print(tips, "  ");
+}
+
+void UIVendorWindow::OpenTestRecord(std::string vendorId) {
+    const Ref<Trading> trading = New<Trading>();
+    const Ref<UIVendorWindowData> record = New<UIVendorWindowData>();
+    trading->FillVendorWindowData(record, std::move(vendorId), {});
+    if (record->Vendor) Open(record);
+}
+
+void UIVendorWindow::TestDraw() { OpenTestRecord("npc_herm"); }
+
+void UIVendorWindow::TestTownVendorDraw() { OpenTestRecord("test_town_vendor"); }
+
+}  // namespace hollowmere

@@ -1,0 +1,133 @@
+#include "engine/input/KeyCode.h"
+#include "engine/input/Pad.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerData.h"
+#include "game/saves/GameSave.h"
+#include "game/town/VendorSystem.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/UINotificator.h"
+#include "game/ui/windows/inventory/InventoryWidget.h"
+#include "game/ui/windows/inventory/MultiInventoryWidget.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/inventory/UIVendorWindow.h"
+#include "game/ui/windows/menus/UIMultiAnswer.h"
+#include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+class VendorPlayTest : public YardPlayTest {
+protected:
+    Ref<UIVendorWindow> OpenThePedlarsWares() {
+        const Ref<Wgo> pedlar = ViewOf("pedlar");
+        if (!pedlar) return nullptr;
+        WalkUpTo(pedlar);
+        PressKey(KeyCode::E);
+        RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 15);
+        const List<Ref<UIMultiAnswerOption>> answers = UIMultiAnswer::Shown().First()->AnswerOptions();
+        for (const Ref<UIMultiAnswerOption>& answer : answers) {
+            if (answer->AnswerId() == "pedlar_offer_trade") ClickAt(CenterOnScreen(answer));
+        }
+        const Ref<UIVendorWindow> window = MireUI::GetWindow<UIVendorWindow>();
+        RunUntil([window] { return window->IsShown(); }, 5);
+        RunFor(0.3f);
+        return window->IsShown() ? window : nullptr;
+    }
+
+    static Ref<UIItemCell> CellShowing(const Ref<MultiInventoryWidget>& side, std::string_view itemId) {
+        for (const Ref<InventoryWidget>& grid : side->DrawnInventories()) {
+            for (const Ref<UIItemCell>& cell : grid->Cells()) {
+                const Ref<Item> shown = cell->DisplayingItem();
+                if (shown && shown->id == itemId && cell->GetSceneObject()->IsActiveInHierarchy()) return cell;
+            }
+        }
+        return nullptr;
+    }
+
+    static Ref<Vendor> Pedlar() { return MainGame::Instance()->GetGameSave()->vendorSystem->GetVendor("pedlar"); }
+
+    static int Held(std::string_view itemId) {
+        return MainGame::GetPlayerData()->GetInventory()->Data()->GetTotalCountInInventory(itemId);
+    }
+};
+
+TEST_F(VendorPlayTest, ThePedlarsTradeMovesGoodsAndMoneyAsTheDealSaid) {
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    keeper->SetRes("money", 500);
+    keeper->GetInventory()->AddItemToInventory(New<Item>("berries", 3));
+    const Ref<UIVendorWindow> window = OpenThePedlarsWares();
+    ASSERT_TRUE(window);
+    Screenshot("vendor-window-open");
+    const Ref<Vendor> pedlar = Pedlar();
+    const int pedlarMoney = pedlar->curMoney;
+    const int flourInStock = pedlar->CurCount("flour");
+
+    // A click on a pocket stack of more than one opens the count picker; the right button moves one piece.
+    const Ref<UIItemCell> berries = CellShowing(window->PlayerInventoryWidget(), "berries");
+    ASSERT_TRUE(berries);
+    ClickAt(CenterOnScreen(berries), KeyCode::Mouse1);
+    RunFor(0.2f);
+    const Ref<UIItemCell> flour = CellShowing(window->VendorInventoryWidget(), "flour");
+    ASSERT_TRUE(flour);
+    ClickAt(CenterOnScreen(flour), KeyCode::Mouse1);
+    RunFor(0.2f);
+    EXPECT_EQ(Held("berries"), 2);
+    EXPECT_EQ(pedlar->CurCount("flour"), flourInStock - 1);
+    const Ref<TextLabel> price = window->SellDealInventoryWidget()->Cells()[0]->PriceLabel();
+    ASSERT_TRUE(price);
+    EXPECT_FALSE(price->Text().empty()) << "the offered berries show their price";
+    Screenshot("vendor-window-deal");
+
+    // Seeds come in fours.
+    const Ref<UIItemCell> seeds = CellShowing(window->VendorInventoryWidget(), "carrot_seed");
+    ASSERT_TRUE(seeds);
+    ClickAt(CenterOnScreen(seeds), KeyCode::Mouse1);
+    RunFor(0.2f);
+    EXPECT_EQ(window->BuyDealInventoryWidget()->ShownInventory()->Data()->GetTotalCountInInventory("carrot_seed"), 4);
+
+    ASSERT_TRUE(window->ApplyDealBtn()->Interactable());
+    ClickAt(CenterOnScreen(window->ApplyDealBtn()));
+    RunFor(0.2f);
+    EXPECT_EQ(Held("flour"), 1);
+    EXPECT_EQ(Held("carrot_seed"), 4);
+    const int paid = 500 - keeper->GetResInt("money");
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(pedlar->curMoney, pedlarMoney + paid);
+    EXPECT_FALSE(window->CancelDealBtn()->Interactable());
+
+    // What lies in the baskets when the window closes goes back.
+    ClickAt(CenterOnScreen(CellShowing(window->PlayerInventoryWidget(), "berries")), KeyCode::Mouse1);
+    RunFor(0.2f);
+    EXPECT_EQ(Held("berries"), 1);
+    window->Close();
+    RunFor(0.3f);
+    EXPECT_EQ(Held("berries"), 2);
+    EXPECT_FALSE(UINotificator::isSilent);
+}
+
+TEST_F(VendorPlayTest, BackCancelsAnOpenDealAndClosesAnEmptyOne) {
+    MainGame::GetPlayerData()->SetRes("money", 500);
+    const Ref<UIVendorWindow> window = OpenThePedlarsWares();
+    ASSERT_TRUE(window);
+    const int flourInStock = Pedlar()->CurCount("flour");
+    ClickAt(CenterOnScreen(CellShowing(window->VendorInventoryWidget(), "flour")), KeyCode::Mouse1);
+    RunFor(0.2f);
+    ASSERT_EQ(Pedlar()->CurCount("flour"), flourInStock - 1);
+
+    PressKey(KeyCode::Escape);
+    RunFor(0.2f);
+    EXPECT_TRUE(window->IsShown());
+    EXPECT_EQ(Pedlar()->CurCount("flour"), flourInStock);
+    PressKey(KeyCode::Escape);
+    RunFor(0.2f);
+    EXPECT_FALSE(window->IsShown());
+}
+
+}  // namespace
+}  // namespace hollowmere
