@@ -19,8 +19,10 @@
 #include "game/player/PlayerData.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/tooltips/widgets/UIProgressCellsInfoWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/stations/UICraftItemCell.h"
@@ -426,6 +428,61 @@ TEST_F(StationWindowsPlayTest, AFurnaceWithNoRoomLeftForFuelTakesNoLoadAtAll) {
     fuel->Record()->OnCraftStarted();
     RunFor(0.1f);
     EXPECT_TRUE(furnace->GetCraftComponent()->CraftElementsQueue().IsEmpty()) << "no load of nothing is queued";
+}
+
+}  // namespace
+}  // namespace hollowmere
+namespace hollowmere {
+namespace {
+
+// The texts the shared tooltip shows now, top to bottom; empty while it is hidden.
+List<std::string> TooltipTexts() {
+    List<std::string> texts;
+    const Ref<UITooltip> tooltip = UITooltip::Instance();
+    if (!tooltip || !tooltip->GetSceneObject()->IsActiveInHierarchy()) return texts;
+    for (const Ref<TextLabel>& label : tooltip->GetSceneObject()->GetComponentsInChildren<TextLabel>()) {
+        texts.Add(label->Text());
+    }
+    return texts;
+}
+
+bool SaysThat(const List<std::string>& texts, const std::string& reason) {
+    return texts.Any([&](const std::string& text) { return text.find(reason) != std::string::npos; });
+}
+
+// Without the hammer on the tool belt every bench recipe is under the cannot-start lock; its tooltip and the greyed
+// Craft button of its setup say what is missing, and with the hammer in hand neither says it any more.
+TEST_F(StationWindowsPlayTest, ALockedRecipeAndItsGreyedCraftButtonSayThatTheToolIsMissing) {
+    Give("wood", 3);
+    const std::string missingTool = MireLocBase::L("ui_craft_status_DoesntHaveRequiredTool");
+    for (const bool hasHammer : {false, true}) {
+        SCOPED_TRACE(hasHammer ? "with the hammer" : "without the hammer");
+        if (hasHammer) player->GetPlayerData()->toolBeltInventory->AddItemToInventory(New<Item>("hammer"));
+        const Ref<UICraftWindow> window = OpenWorkbench();
+        ASSERT_TRUE(window);
+        const Ref<UICraftPreviewItemCell> planks = RecipeCell(window, "plank");
+        ASSERT_TRUE(planks);
+        EXPECT_EQ(planks->Data()->CanStart(), hasHammer);
+        MoveMouse(CenterOnScreen(planks->ItemCell()));
+        RunFor(0.5f);
+        EXPECT_EQ(SaysThat(TooltipTexts(), missingTool), !hasHammer) << "the recipe's tooltip";
+        Screenshot(hasHammer ? "workbench_with_hammer" : "workbench_without_hammer");
+
+        const Ref<UICraftSelectionWindow> setup = ChooseRecipe(window, "plank");
+        ASSERT_TRUE(setup);
+        EXPECT_EQ(setup->StartCraftButton()->Interactable(), hasHammer);
+        MoveMouse(CenterOnScreen(setup->StartCraftButton()));
+        RunFor(0.5f);
+        EXPECT_EQ(SaysThat(TooltipTexts(), missingTool), !hasHammer) << "the Craft button";
+        Screenshot(hasHammer ? "setup_with_hammer" : "setup_without_hammer");
+        MoveMouse({0, 0});
+        RunFor(0.2f);
+        EXPECT_FALSE(SaysThat(TooltipTexts(), missingTool)) << "gone with the pointer";
+        while (MireUI::GetWindow<UICraftSelectionWindow>()->IsShown() || window->IsShown()) {
+            PressKey(KeyCode::Escape);
+            RunFor(0.2f);
+        }
+    }
 }
 
 }  // namespace

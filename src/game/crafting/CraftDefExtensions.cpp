@@ -64,6 +64,33 @@ bool CanActuallyStartCraft(const Ref<CraftDef>& def, const Ref<WgoData>& station
     });
 }
 
+StartAnswer WhyCraftCannotStart(const Ref<CraftDef>& def, const Ref<WgoData>& station) {
+    const Ref<CraftParamsData> params = ParamsFor(def, station);
+    const auto answerFor = [&](const List<Ref<NeedItemData>>& needs) {
+        params->RecalculateParams(needs);
+        const Ref<CraftElement> element = New<CraftElement>(def->id, 1, needs, params);
+        return StartAnswer{station->GetCraftComponent()->GetStartCraftStatus(element, nullptr),
+                           params->RequiredToolType()};
+    };
+    const Ref<IWorker> worker = station->Worker();
+    if (!def->isStarCraft && worker &&
+        worker->GetMasteryLevelForTalentBranch(station->Definition()->talent, def) < def->talentLock) {
+        return {CraftStatus::NotEnoughMastery, params->RequiredToolType()};
+    }
+    if (def->needItems.IsEmpty() || station->Definition()->conveyorType == ConveyorElementType::Workbench) {
+        return answerFor({});
+    }
+    const List<List<Ref<NeedItemData>>> combinations =
+        ExpandNeedItemCombinations(def->needItems, station->GetCraftableMultiInventory(false), station);
+    if (combinations.IsEmpty()) return {CraftStatus::NotEnoughResources, params->RequiredToolType()};
+    StartAnswer first = answerFor(combinations.First());
+    for (const List<Ref<NeedItemData>>& needs : combinations) {
+        const StartAnswer answer = answerFor(needs);
+        if (answer.status == CraftStatus::OK) return answer;
+    }
+    return first;
+}
+
 bool CanActuallyStartInstantCraft(const Ref<CraftDef>& def, const List<Ref<NeedItemData>>& needs,
                                   const Ref<WgoData>& station) {
     const Ref<CraftParamsData> params = ParamsFor(def, station);

@@ -6,6 +6,8 @@ namespace hollowmere {
 
 class CraftDef;
 class CraftDefBase;
+enum class CraftStatus;
+enum class ItemType;
 class CraftParamsData;
 class MultiInventory;
 class NeedItemData;
@@ -20,6 +22,13 @@ bool ShouldSkipDuplicateOneTimeCraft(bool incomingIsStarted, bool existingIsStar
 bool CanActuallyStartCraft(const Ref<CraftDef>& def, const Ref<WgoData>& station);
 bool CanActuallyStartCraftWithNeeds(const Ref<CraftDef>& def, const List<Ref<NeedItemData>>& needs,
                                     const Ref<CraftParamsData>& params, const Ref<WgoData>& station);
+// Why the recipe cannot start at the station now, as `CanActuallyStartCraft` decides it: `OK` when it can, else the
+// status of the most promising choice of items, with the tool that the craft asks for.
+struct StartAnswer {
+    CraftStatus status;
+    ItemType requiredTool;
+};
+StartAnswer WhyCraftCannotStart(const Ref<CraftDef>& def, const Ref<WgoData>& station);
 bool CanActuallyStartInstantCraft(const Ref<CraftDef>& def, const List<Ref<NeedItemData>>& needs,
                                   const Ref<WgoData>& station);
 // Every choice of one item per group need, in order; empty when a need has no item at all.

@@ -20,6 +20,7 @@
 #include "game/ui/framework/localization/TextStyleComponent.h"
 #include "game/ui/framework/windows/UITemplatesPooler.h"
 #include "game/ui/tooltips/ProgressCell.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/tooltips/widgets/UIInfoWidget.h"
 #include "game/ui/tooltips/widgets/UIProgressCellsInfoWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
@@ -27,6 +28,7 @@
 #include "game/ui/windows/stations/CraftEntryValues.h"
 #include "game/ui/windows/stations/UICraftItemCell.h"
 #include "game/ui/windows/stations/UICraftRequirementWidget.h"
+#include "game/ui/windows/stations/UICraftStatusInfoWidget.h"
 
 namespace hollowmere {
 
@@ -90,12 +92,30 @@ void UICraftSelectionOutputItemCell::UpdateQueueCount(int count) {
 void UIBaseCraftSelectionWindow::Init() {
     MireWindow::Init();
     MakeBackgroundCells();
-    if (startCraftButton) startCraftButton->onClick.Add(this, [this] { OnStartCraftPressed(); });
+    if (!startCraftButton) return;
+    startCraftButton->onClick.Add(this, [this] { OnStartCraftPressed(); });
+    startCraftButton->onNotInteractableEnter.Add(this, &UIBaseCraftSelectionWindow::ExplainLockedStart);
+    startCraftButton->onNotInteractableExit.Add(this, &UIBaseCraftSelectionWindow::HideLockedStartExplanation);
 }
 
 void UIBaseCraftSelectionWindow::DeInit() {
     MireWindow::DeInit();
-    if (startCraftButton) startCraftButton->onClick.Clear();
+    if (!startCraftButton) return;
+    startCraftButton->onClick.Clear();
+    startCraftButton->onNotInteractableEnter.Clear();
+    startCraftButton->onNotInteractableExit.Clear();
+}
+
+void UIBaseCraftSelectionWindow::ExplainLockedStart() {
+    if (!data || data->StartStatus == CraftStatus::OK || data->StartStatus == CraftStatus::Other) return;
+    UITooltip::ShowSimpleInfo(Ref<MireButton>(startCraftButton),
+                              UICraftStatusInfoWidgetData::DescribeStatus(data->StartStatus));
+}
+
+void UIBaseCraftSelectionWindow::HideLockedStartExplanation() {
+    if (startCraftButton && UITooltip::IsTooltipShowingAtTarget(startCraftButton->GetRectTransform())) {
+        UITooltip::Hide();
+    }
 }
 
 // The row's backing is made once; the row never holds more cells than these.

@@ -20,6 +20,7 @@ namespace hollowmere {
 
 class CraftComponent;
 class CraftElementBase;
+enum class CraftStatus;
 class IWorker;
 class Item;
 class MireExpression;
@@ -57,6 +58,7 @@ public:
     Ref<WgoData> WgoData;
     Ref<IWorker> DisplayableWorker;  // the station's worker, else the player
     bool CanStartCraft = false;
+    CraftStatus StartStatus{};  // why it cannot start; `OK` until a check says otherwise
     List<Ref<NeedItemData>> CurrentNeedItems;
 
     void Construct(Ref<class WgoData> station, Ref<CraftDef> craft, CraftSetupCallback onAddToQueue,
@@ -187,6 +189,9 @@ protected:
     void DrawInfoAndLayout();
     // Takes a queued element off the station: the current one only while it has not started.
     void RemoveFromQueue(Ref<CraftElementBase> element);
+    // The greyed start button tells, under the pointer, what keeps the craft from starting.
+    void ExplainLockedStart();
+    void HideLockedStartExplanation();
 
     Callback<> onAddToCraftQueuePressed;
     Callback<> onStartCraftPressed;

@@ -140,11 +140,13 @@ void UIBaseCraftSelectionWindowData::UpdateCanStartStatus() {
     }
     if (!CraftComponent) {
         CanStartCraft = false;
+        StartStatus = CraftStatus::Other;
         return;
     }
     // One run decides: the station's queue deals with the rest of the count once it is queued.
     const auto trial = New<CraftElement>(CraftDefinition->id, 1, CurrentNeedItems, ParamsData);
-    CanStartCraft = CraftComponent->GetStartCraftStatus(trial, nullptr) == CraftStatus::OK;
+    StartStatus = CraftComponent->GetStartCraftStatus(trial, nullptr);
+    CanStartCraft = StartStatus == CraftStatus::OK;
 }
 
 // A load goes in at once, so the stock has to cover the whole count.
@@ -156,9 +158,11 @@ void UIBaseCraftSelectionWindowData::UpdateFuelCraftCanStartStatus() {
         const int needed = item ? CraftsCount * item->GetCount(WgoData) : 0;
         if (held < needed) {
             CanStartCraft = false;
+            StartStatus = CraftStatus::NotEnoughResources;
             return;
         }
         CanStartCraft = CraftDefExtensions::CanActuallyStartInstantCraft(CraftDefinition, CurrentNeedItems, WgoData);
+        StartStatus = CanStartCraft ? CraftStatus::OK : CraftStatus::Other;
     }
 }
 

@@ -6,7 +6,9 @@
 #include "game/audio/MireAudio.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftDefExtensions.h"
+#include "game/crafting/CraftStatusIconHelper.h"
 #include "game/definitions/CraftDef.h"
+#include "game/definitions/ItemType.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
@@ -15,6 +17,7 @@
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/stations/UICraftSelectionWindow.h"
+#include "game/ui/windows/stations/UICraftStatusInfoWidget.h"
 #include "game/ui/windows/stations/UIFuelCraftWindow.h"
 #include "game/ui/windows/stations/UISingleCraftWindow.h"
 #include "game/world/data/WgoData.h"
@@ -147,9 +150,20 @@ void UICraftPreviewItemCell::DrawCraftOutput() {
     UpdateLocks();
 }
 
+// A recipe under the cannot-start lock says why, in the words of a queued craft that waits for the same.
 void UICraftPreviewItemCell::ShowCraftTooltip(Ref<UIItemCell> cell) {
     if (!data || data->IsUnknown()) return;
-    UITooltip::ShowCraftInfo(cell, data->WgoData, data->CraftDef);
+    UITooltip::ShowCraftInfo(cell, data->WgoData, data->CraftDef, {}, {}, WhyItCannotStart());
+}
+
+Ref<UICraftStatusInfoWidgetData> UICraftPreviewItemCell::WhyItCannotStart() const {
+    if (!data->CraftDef || !data->WgoData || !data->WgoData->GetCraftComponent()) return nullptr;
+    const auto [status, tool] = CraftDefExtensions::WhyCraftCannotStart(data->CraftDef, data->WgoData);
+    if (status == CraftStatus::OK || status == CraftStatus::Other) return nullptr;
+    const Ref<Sprite> icon = CraftStatusIconHelper::GetCraftStatusIcon(
+        status, status == CraftStatus::DoesntHaveRequiredTool ? tool : ItemType::None);
+    return New<UICraftStatusInfoWidgetData>(UICraftStatusInfoWidgetData::DescribeStatus(status), Alignment::Center,
+                                            Ref<TextStyle>(), icon);
 }
 
 void UICraftPreviewItemCell::UpdateLocks() {

@@ -15,6 +15,7 @@ class MireButton;
 
 namespace hollowmere {
 
+class UICraftStatusInfoWidgetData;
 class UIItemCell;
 class WgoData;
 
@@ -74,6 +75,7 @@ private:
     void DrawCraft();
     void OnItemCellPressed(Ref<UIItemCell>) { OpenCraftSetupWindow(); }
     void ShowCraftTooltip(Ref<UIItemCell> cell);
+    Ref<UICraftStatusInfoWidgetData> WhyItCannotStart() const;
 
     Weak<UIItemCell> uiItemCell;
     Weak<Image> customImage;

@@ -323,13 +323,7 @@ void UICraftQueueElementWidget::HandleCountChange() {
 std::string UICraftQueueElementWidget::DefineDescriptionForCraftStatus() const {
     const CraftStatus status =
         data && data->CraftQueueElement ? data->CraftQueueElement->GetCraftStatus() : CraftStatus::OK;
-    switch (status) {
-        case CraftStatus::DoesntHaveRequiredTool: return MireLocBase::L("ui_craft_status_DoesntHaveRequiredTool");
-        case CraftStatus::NotEnoughSpaceInWgo:
-        case CraftStatus::NotEnoughSpaceInMultiInventory: return MireLocBase::L("ui_craft_status_NotEnoughSpaceInWgo");
-        case CraftStatus::NotEnoughMastery: return MireLocBase::L("ui_craft_status_NotEnoughMastery");
-        default: return MireLocBase::L("ui_craft_status_NotEnoughResources");
-    }
+    return UICraftStatusInfoWidgetData::DescribeStatus(status);
 }
 
 void UICraftQueueElementWidget::ShowTooltip(Ref<UIItemCell> cell) {

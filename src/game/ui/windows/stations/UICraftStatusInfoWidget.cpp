@@ -3,8 +3,10 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/crafting/CraftComponent.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/localization/MireLocBase.h"
 
 namespace hollowmere {
 
@@ -18,6 +20,16 @@ void UICraftStatusInfoWidgetData::Construct(std::string text, Alignment alignmen
     TextAlignment = alignment;
     TextStyle = std::move(style);
     StatusIcon = std::move(statusIcon);
+}
+
+std::string UICraftStatusInfoWidgetData::DescribeStatus(CraftStatus status) {
+    switch (status) {
+        case CraftStatus::DoesntHaveRequiredTool: return MireLocBase::L("ui_craft_status_DoesntHaveRequiredTool");
+        case CraftStatus::NotEnoughSpaceInWgo:
+        case CraftStatus::NotEnoughSpaceInMultiInventory: return MireLocBase::L("ui_craft_status_NotEnoughSpaceInWgo");
+        case CraftStatus::NotEnoughMastery: return MireLocBase::L("ui_craft_status_NotEnoughMastery");
+        default: return MireLocBase::L("ui_craft_status_NotEnoughResources");
+    }
 }
 
 namespace {

@@ -14,6 +14,8 @@ class TextStyle;
 
 namespace hollowmere {
 
+enum class CraftStatus;
+
 // The line under a queued craft's tooltip that tells why it waits.
 class UICraftStatusInfoWidgetData : public MireWidgetDataBase {
 public:
@@ -23,6 +25,9 @@ public:
     Ref<Sprite> StatusIcon;
 
     void Construct(std::string text, Alignment alignment, Ref<class TextStyle> style, Ref<Sprite> statusIcon);
+
+    // What the player reads for a craft that cannot start for that reason, in the current language.
+    static std::string DescribeStatus(CraftStatus status);
 };
 
 class UICraftStatusInfoWidget : public MireWidget<UICraftStatusInfoWidgetData> {
