@@ -1,3 +1,5 @@
+#include "engine/input/KeyCode.h"
+#include "engine/scene/Scene.h"
 #include "game/conveyors/ConveyorCellComponent.h"
 #include "game/conveyors/ConveyorSystem.h"
 #include "game/conveyors/ConveyorWgoData.h"
@@ -6,6 +8,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerInteractionComponent.h"
 #include "game/world/data/WgoDataCache.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldData.h"
@@ -47,6 +50,24 @@ protected:
             wheel->MainWgoPartData()->GetDockPointByIndex(dock)->Occupy(SGuid::NewGuid());
     }
 
+    static Ref<Wgo> ViewOf(const Ref<WgoData>& record) {
+        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
+            if (view->Data() == record) return view;
+        }
+        return nullptr;
+    }
+
+    // Tries the four sides until the piece is the object in reach.
+    bool StandAt(const Ref<Wgo>& target) {
+        const Vector3 sides[] = {{0.7f, 0, 0}, {-0.7f, 0, 0}, {0, 0, -0.7f}, {0, 0, 0.7f}};
+        for (const Vector3& side : sides) {
+            player->SetPosition(target->Data()->Position() + side, true, true);
+            RunFor(0.4f);
+            if (player->GetPlayerInteractionComponent()->WgoUnderInteraction() == target) return true;
+        }
+        return false;
+    }
+
     static Ref<Inventory> InventoryOf(std::string_view wgoId) {
         return MainGame::GetWorldData()->GetWgoData(wgoId)->GetInventory();
     }
@@ -76,6 +97,24 @@ TEST_F(ConveyorPlayTest, ABeltLaidBetweenPalletAndChestCarriesTheLogsOnceTheTrea
 
     EXPECT_EQ(InventoryOf("conveyor_chest")->Data()->GetTotalCountInInventory("plank"), 6);
     EXPECT_EQ(InventoryOf("conveyor_pallet")->Data()->GetTotalCountInInventory("plank"), 0);
+}
+
+TEST_F(ConveyorPlayTest, TheKeeperTakesAPlankOffTheBelt) {
+    LayBelt(3);
+    RunFor(0.2f);
+    const Ref<ConveyorWgoData> middle = Cells()[1];
+    middle->GetInventory()->AddItemToInventory(New<Item>("plank", 1));
+    const Ref<Wgo> view = ViewOf(middle);
+    ASSERT_TRUE(view);
+
+    ASSERT_TRUE(StandAt(view));
+    Screenshot("conveyor_take_hint");
+    HoldKey(KeyCode::E);
+    RunFor(0.2f);
+    ReleaseKey(KeyCode::E);
+    RunFor(0.5f);
+
+    EXPECT_TRUE(middle->GetInventory()->Data()->GetInventory().IsEmpty());
 }
 
 }  // namespace

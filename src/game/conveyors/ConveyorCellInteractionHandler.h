@@ -4,7 +4,18 @@
 
 namespace hollowmere {
 
-// What the player can do at a conveyor cell.
-class ConveyorCellInteractionHandler : public WGOInteractionHandlerBase {};
+// The player takes what lies on a belt piece: a small item falls at the piece, a big one goes over his head.
+class ConveyorCellInteractionHandler : public WGOInteractionHandlerBase {
+public:
+    void OnInteractionTargetEnter(const Ref<PlayerController>& interactor) override;
+    bool Interact(const Ref<PlayerController>& interactor) override;
+    bool HasInteraction(const Ref<PlayerController>& interactor) override;
+    void OnInteractionTargetExit() override;
+    InteractionInfos FormInteractionInfo() override;
+
+private:
+    void SetItemViewUnderInteraction(bool underInteraction);
+    void RefreshShownItem();
+};
 
 }  // namespace hollowmere

@@ -4,7 +4,25 @@
 
 namespace hollowmere {
 
-// What the player can do at a power source of the conveyors.
-class PowerSourceInteractionHandler : public WGOInteractionHandlerBase {};
+class DockPointData;
+
+// The player puts carried zombies onto the treadwheel's docks, where they power the zone, and takes them off again.
+class PowerSourceInteractionHandler : public WGOInteractionHandlerBase {
+public:
+    bool Interact(const Ref<PlayerController>& interactor) override;
+    bool HasInteraction(const Ref<PlayerController>& interactor) override;
+    InteractionInfos FormInteractionInfo() override;
+
+    bool HasNotOccupiedDockPoints() const;
+    bool HasOccupiedDockPoints() const;
+    bool HasWorkbenchExtension() const;
+
+private:
+    bool CanPutZombie();
+    bool CanTakeZombie() const;
+    void PutZombie();
+    void TakeZombie();
+    List<Ref<DockPointData>> ZombieDocks(bool occupied) const;
+};
 
 }  // namespace hollowmere
