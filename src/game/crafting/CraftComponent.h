@@ -75,6 +75,10 @@ public:
     Ref<ICraftable> Craftable() const;
     Ref<ICraftable> CraftableObject() const { return Craftable(); }
     Ref<CraftElementBase> LastStartedCraftWithRequirements() const { return lastStartedCraftWithRequirements; }
+    // A craft started from outside the queue, such as a town building's, names itself here for its end rules.
+    void SetLastStartedCraftWithRequirements(Ref<CraftElementBase> element) {
+        lastStartedCraftWithRequirements = std::move(element);
+    }
     int ZombieSubTicks() const { return zombieSubTicks; }
     void SetZombieSubTicks(int value);
     // In the hold before a craft finishes.

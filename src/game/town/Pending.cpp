@@ -14,10 +14,6 @@ namespace hollowmere {
 
 void TownClusterRepairWgoComponent::DoRepairLogic() { PENDING(); }
 
-void TownSystem::ResetVendors() { PENDING(); }
-
-void TownSystem::ClearTownPalettes() { PENDING(); }
-
 void NPCLifeSimulator::AddWgoToGroupFromBalance(std::string) { PENDING(); }
 
 void NPCLifeSimulator::AddWgoToGroup(std::string, std::string) { PENDING(); }
@@ -40,11 +36,7 @@ void NPCLifeSimulator::ForceAllGroupsTeleportHome() { PENDING(); }
 
 void NPCLifeSimulator::ForceGroupTeleportHome(std::string) { PENDING(); }
 
-void TownSystem::CreateTownBuildingOnWgo(const Ref<WgoData>&) { PENDING(); }
-
 void TownUtils::RepairHouse(const Ref<WsoData>&, int) { PENDING(); }
-
-void TownSystem::SetQuality(int) { PENDING(); }
 
 int SermonResultData::Money() const {
     PENDING();

@@ -4,7 +4,18 @@
 
 namespace hollowmere {
 
-// What the player can do at a palette of town goods.
-class TownPaletteInteractionHandler : public WGOInteractionHandlerBase {};
+// A palette of town goods: the player puts carried goods on it, and the slotted orders take what they need.
+class TownPaletteInteractionHandler : public WGOInteractionHandlerBase {
+public:
+    bool Interact(const Ref<PlayerController>& interactor) override;
+    bool HasInteraction(const Ref<PlayerController>& interactor) override;
+    InteractionInfos FormInteractionInfo() override;
+
+private:
+    REFLECTED(TownPaletteInteractionHandler);
+
+    // The most recently picked carried item that the palette can take, or none.
+    Ref<Item> FittingCarriedItem() const;
+};
 
 }  // namespace hollowmere

@@ -129,6 +129,18 @@ int VendorSystem::GetOrderSlotCountForQuality(int townQuality) {
     return count;
 }
 
+int VendorSystem::GetSlotQualityRequirement(int slotIndex) {
+    if (slotIndex < 0 || slotIndex >= MaxOrderSlots) return 0;
+    return SlotQualityThresholds[slotIndex];
+}
+
+int VendorSystem::GetUnlockedOrderSlotCount() const { return std::min(currentOrders.Count(), MaxOrderSlots); }
+
+void VendorOrderData::SetState(VendorOrderState value) {
+    state = value;
+    if (value == VendorOrderState::Finished) isFinishedOnce = true;
+}
+
 void VendorSystem::SyncUnlockedOrderSlots(int townQuality) {
     const int wanted = GetOrderSlotCountForQuality(townQuality);
     while (currentOrders.Count() < wanted) currentOrders.Add(SGuid::Empty());

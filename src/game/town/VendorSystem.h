@@ -28,6 +28,19 @@ public:
     int count = 0;  // delivered so far
     bool isFinishedOnce = false;
     bool isFinishedThisWeek = false;
+
+    const SGuid& Guid() const { return guid; }
+    int Count() const { return count; }
+    void SetCount(int value) { count = value; }
+    bool IsFinishedOnce() const { return isFinishedOnce; }
+    bool IsFinishedThisWeek() const { return isFinishedThisWeek; }
+    VendorOrderState State() const { return state; }
+    // Finishing also marks the order as finished once.
+    void SetState(VendorOrderState value);
+    int Tier() const { return tier; }
+    void SetTier(int value) { tier = value; }
+    void MarkFinishedThisWeek() { isFinishedThisWeek = true; }
+    void ResetFinishedThisWeek() { isFinishedThisWeek = false; }
 };
 
 // A vendor of the village: its stock, its purse in bronze, its tier, the happiness it paid out this week and the
@@ -137,6 +150,10 @@ public:
     // Appends empty slots until the town's quality has all it opens; never takes one away.
     void SyncUnlockedOrderSlots(int townQuality);
     static int GetOrderSlotCountForQuality(int townQuality);
+    // The quality that opens the slot; 0 outside the slots.
+    static int GetSlotQualityRequirement(int slotIndex);
+    // At most the five that count.
+    int GetUnlockedOrderSlotCount() const;
     // Each slot's order and the vendor that posted it; both none for a free slot.
     List<std::pair<Ref<VendorOrderData>, Ref<Vendor>>> GetCurrentOrders();
     // Fills the slotted orders from what lies on the warehouse palettes, the last slot first.

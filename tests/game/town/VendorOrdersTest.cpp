@@ -2,6 +2,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/saves/GameSave.h"
+#include "game/town/TownSystem.h"
 #include "game/town/VendorSystem.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
@@ -93,6 +94,32 @@ TEST_F(VendorOrdersTest, AnUrgentOrderWaitsUntilItCanBeFilledAtOnce) {
     EXPECT_EQ(Planks(palette), 0);
     EXPECT_EQ(chapel->state, VendorOrderState::Finished);
     EXPECT_EQ(chalkBoard->GetGameResInt("money"), 4 * 3);
+}
+
+TEST_F(VendorOrdersTest, ClearingThePalettesFillsTheOrdersFirstAndSellsTheRest) {
+    const Ref<WgoData> upstairs = Palette({2, 0, 2}, 8);
+    const Ref<WgoData> cellar = Palette({22, 0, 2}, 1);
+    const Ref<VendorOrderData> roof = Slotted("roof");
+
+    game->GetGameSave()->townSystem->ClearTownPalettes();
+
+    EXPECT_EQ(roof->state, VendorOrderState::Finished);
+    EXPECT_EQ(Planks(upstairs) + Planks(cellar), 0);
+    // The order's six planks and the three left over, at the base price of 3.
+    EXPECT_EQ(chalkBoard->GetGameResInt("money"), 6 * 3 + 3 * 3);
+}
+
+TEST_F(VendorOrdersTest, SlotsOpenWithTheQualityAndOnlyFiveCount) {
+    const struct {
+        int quality, slots;
+    } cases[] = {{-1, 0}, {0, 2}, {39, 2}, {40, 3}, {59, 3}, {60, 4}, {99, 4}, {100, 5}, {500, 5}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(VendorSystem::GetOrderSlotCountForQuality(each.quality), each.slots) << each.quality;
+    }
+    EXPECT_EQ(VendorSystem::GetSlotQualityRequirement(2), 40);
+    EXPECT_EQ(VendorSystem::GetSlotQualityRequirement(5), 0);
+    for (int slot = 0; slot < 7; ++slot) vendors->currentOrders.Add(SGuid::Empty());
+    EXPECT_EQ(vendors->GetUnlockedOrderSlotCount(), 5);
 }
 
 }  // namespace
