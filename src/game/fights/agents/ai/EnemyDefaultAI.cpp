@@ -252,21 +252,7 @@ Ref<MobCommand> EnemyDefaultAI::DoGoAndAttackLogic(const Ref<FightingAgent>& age
     if (targetObject && TryGetDockPoint(agent, targetObject, dock, Availability::OnlyNotOccupied, Filter::All, false)) {
         distance = FlatDistance(position, dock->GetPosFrom(targetObject->Data()->Position()));
         if (distance - DOCKING_DISTANCE >= TINY_EPSILON) {
-            const Weak<DockPointData> dockPoint = dock;
-            const Ref<MobCommandGoTo> walk = New<MobCommandGoTo>(New<CombatEntityDestinationModifier>(dock));
-            walk->WithCustomTargetDestinationOffset(DOCKING_DISTANCE);
-            walk->WithCustomStopCondition(stopCondition, retargetDeltaTime, RandomFirstCheckDelay());
-            walk->WithCustomActionOnDestReached(
-                {this, [walker, dockPoint] {
-                     const Ref<FightingAgent> arrived = walker;
-                     const Ref<DockPointData> point = dockPoint;
-                     if (!arrived) return;
-                     if (point)
-                         arrived->SetFacingDirection(DirectionExtensions::ConvertToVector2XZ(point->GetDirection()),
-                                                     true);
-                     TryAnchorAtTakenDockPoint(arrived);
-                 }});
-            return MobCommand::ToTarget(walk, entity);
+            return MobCommand::ToTarget(CreateDockGoTo(agent, dock, stopCondition), entity);
         }
     }
 
@@ -299,6 +285,25 @@ Ref<MobCommand> EnemyDefaultAI::DoGoAndAttackLogic(const Ref<FightingAgent>& age
     attack->WithDamage(damage);
     attack->WithCustomStopCondition(stopCondition);
     return MobCommand::ToTarget(attack, entity);
+}
+
+Ref<MobCommandGoTo> EnemyDefaultAI::CreateDockGoTo(const Ref<FightingAgent>& agent, const Ref<DockPointData>& dock,
+                                                   Callback<bool()> stopCondition) {
+    const Weak<FightingAgent> walker = agent;
+    const Weak<DockPointData> dockPoint = dock;
+    const Ref<MobCommandGoTo> walk = New<MobCommandGoTo>(New<CombatEntityDestinationModifier>(dock));
+    walk->WithCustomTargetDestinationOffset(DOCKING_DISTANCE);
+    walk->WithCustomStopCondition(std::move(stopCondition), retargetDeltaTime, RandomFirstCheckDelay());
+    walk->WithCustomActionOnDestReached(
+        {this, [walker, dockPoint] {
+             const Ref<FightingAgent> arrived = walker;
+             const Ref<DockPointData> point = dockPoint;
+             if (!arrived) return;
+             if (point)
+                 arrived->SetFacingDirection(DirectionExtensions::ConvertToVector2XZ(point->GetDirection()), true);
+             TryAnchorAtTakenDockPoint(arrived);
+         }});
+    return walk;
 }
 
 void EnemyDefaultAI::TryAnchorAtTakenDockPoint(const Ref<FightingAgent>& agent) {

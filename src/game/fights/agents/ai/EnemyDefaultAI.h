@@ -8,6 +8,7 @@ namespace hollowmere {
 
 class FightingCapturePoint;
 class FightingLine;
+class MobCommandGoTo;
 
 // A step of an enemy's decision, as content can list it.
 class IEnemyDecisionStep : public Object, public IAgentDecisionStep<EnemyDecisionContext> {
@@ -76,6 +77,9 @@ public:
     Callback<bool()> CreatePrimaryTargetStopCondition(const EnemyDecisionContext& context,
                                                       const Ref<ICombatEntity>& target);
     bool ShouldRetargetDockAssignment(const Ref<FightingAgent>& agent, const Ref<ICombatEntity>& chosenEntity) const;
+    // The walk onto a dock point: there the agent turns the dock point's way at once and is anchored.
+    Ref<MobCommandGoTo> CreateDockGoTo(const Ref<FightingAgent>& agent, const Ref<DockPointData>& dock,
+                                       Callback<bool()> stopCondition);
     // Anchors the agent when it holds a dock point on the object it walked to.
     static void TryAnchorAtTakenDockPoint(const Ref<FightingAgent>& agent);
 

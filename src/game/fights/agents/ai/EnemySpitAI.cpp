@@ -204,24 +204,8 @@ Ref<MobCommand> EnemySpitAI::CreateApproachCommand(const EnemyDecisionContext& c
             if (inSight) return nullptr;
             return CreateGoToCommand(agent, entity, dock, DOCKING_DISTANCE, stop);
         }
-        if (toDock - DOCKING_DISTANCE >= TINY_EPSILON) {
-            const Weak<FightingAgent> walker = agent;
-            const Weak<DockPointData> dockPoint = dock;
-            const Ref<MobCommandGoTo> walk = New<MobCommandGoTo>(New<CombatEntityDestinationModifier>(dock));
-            walk->WithCustomTargetDestinationOffset(DOCKING_DISTANCE);
-            walk->WithCustomStopCondition(stop, retargetDeltaTime, RandomFirstCheckDelay());
-            walk->WithCustomActionOnDestReached(
-                {this, [walker, dockPoint] {
-                     const Ref<FightingAgent> arrived = walker;
-                     const Ref<DockPointData> point = dockPoint;
-                     if (!arrived) return;
-                     if (point)
-                         arrived->SetFacingDirection(DirectionExtensions::ConvertToVector2XZ(point->GetDirection()),
-                                                     true);
-                     TryAnchorAtTakenDockPoint(arrived);
-                 }});
-            return MobCommand::ToTarget(walk, targetObject);
-        }
+        if (toDock - DOCKING_DISTANCE >= TINY_EPSILON)
+            return MobCommand::ToTarget(CreateDockGoTo(agent, dock, stop), targetObject);
     }
 
     const float distance = FlatDistance(position, entity->CombatEntityPosition());
