@@ -1,5 +1,6 @@
 #include "game/fights/agents/AttackComponent.h"
 #include "game/fights/agents/FightingAgent.h"
+#include "game/fights/agents/HPComponent.h"
 #include "game/fights/agents/ai/AllyDefaultAI.h"
 #include "game/fights/agents/commands/MobCommandGoTo.h"
 #include "game/fights/agents/commands/ZombieAttackCommands.h"
@@ -43,6 +44,22 @@ TEST_F(TestFightersPlayTest, ATestBiterTakesTheTestAIAndGoesForTheKeeper) {
 
     DevTestAgentsController::Instance()->ClearAllTestAgents();
     EXPECT_EQ(DevTestAgentsController::Instance()->AgentsCount(), 0);
+}
+
+// A fighter whose definition has gone, as after a content change, is hit for the last of its hit points.
+TEST_F(TestFightersPlayTest, AFatalHitOnAFighterWithoutDefinitionIsTakenQuietly) {
+    const Ref<FightingAgent> biter = Spawn("zmb_biter", {2, 0, 0});
+    ASSERT_TRUE(biter);
+    const Ref<Wgo> view = biter->GetWgo();
+    view->Data()->id = "zmb_forgotten";
+    log.ExpectError("[ZombieAgent] FighterDef not found for wgo: zmb_forgotten.");
+    biter->Init(view, biter->ParentController());
+    ASSERT_FALSE(biter->GetFighterDef());
+    view->Data()->HpComponent()->SetHp(0);
+
+    view->OnOtherCombatTargetHitMe(AttackContext(player->PhysicalBody(), MireConsts::Fighting::TeamType::Player,
+                                                 nullptr, nullptr, 5, false, nullptr, {}, {1, 0, 0}));
+    EXPECT_FALSE(biter->GetFighterDef());
 }
 
 TEST_F(TestFightersPlayTest, EveryKindOfFighterStandsInTheYard) {
