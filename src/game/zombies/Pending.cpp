@@ -35,11 +35,6 @@ bool ZombieWgoData::GardenerRefusesGatherOrders() const {
     return {};
 }
 
-ZombieSkinHelper::Roll ZombieSkinHelper::RollZombie(std::string_view) {
-    PENDING();
-    return {};
-}
-
 void ZombieWgoData::CrafterAddCraftDrop(Ref<Item>) { PENDING(); }
 
 void ZombieWgoData::CrafterOnAttachedWgoCraftEnd(Ref<CraftElementBase>) { PENDING(); }
@@ -50,13 +45,9 @@ void ZombieWgoData::QuarrymanOnAttachedWgoCraftEnd(Ref<CraftElementBase>) { PEND
 
 void ZombieWgoData::GardenerStopWorkActivity(SGuid, bool) { PENDING(); }
 
-void ZombieSkinHelper::RollAndApplyZombieSkinToWgoData(const Ref<WgoData>&, std::string_view) { PENDING(); }
-
 void ZombieSystem::CustomUpdate(float) { PENDING(); }
 
 void ZombiePorterSystem::CustomUpdate(float) { PENDING(); }
-
-REFLECT(ZombieCustomizationConfig, Asset) {}
 
 Ref<SkinPresetHM2> ZombieSkinHelper::GetPresetForWgoData(const Ref<WgoData>&, std::string_view) {
     PENDING();

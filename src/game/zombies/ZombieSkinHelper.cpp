@@ -1,6 +1,9 @@
 #include "game/zombies/ZombieSkinHelper.h"
 
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Texture.h"
 #include "game/world/data/WgoData.h"
+#include "game/zombies/ZombieCustomizationConfig.h"
 
 namespace hollowmere {
 
@@ -10,6 +13,75 @@ void ZombieSkinHelper::ApplySkinToZombieWgoData(const Ref<WgoData>& wgoData, int
     wgoData->SetGameRes("zombie_head_id", static_cast<float>(head));
     wgoData->GetGameResStr().Set("zombie_body_lut", std::move(bodyLut));
     wgoData->GetGameResStr().Set("zombie_head_lut", std::move(headLut));
+}
+
+namespace {
+
+template <class T>
+T RandomOf(const List<T>& choices) {
+    return choices.IsEmpty() ? T{} : choices[Random::Range(0, choices.Count())];
+}
+
+std::string NameOf(const Ref<Texture>& texture) { return texture ? texture->Name() : std::string(); }
+
+}  // namespace
+
+REFLECT(ZombieRolledData) {
+    FIELD(id);
+    FIELD(bodyTextures);
+    FIELD(headTextures);
+    FIELD(bodyIds);
+    FIELD(headIds);
+}
+
+REFLECT(ZombieCustomizationConfig, Asset) { FIELD(zombieRolledDatas); }
+
+Ref<Texture> ZombieRolledData::BodyTextureByName(std::string_view name) const {
+    return bodyTextures.Find([name](const Ref<Texture>& texture) { return NameOf(texture) == name; });
+}
+
+Ref<Texture> ZombieRolledData::HeadTextureByName(std::string_view name) const {
+    return headTextures.Find([name](const Ref<Texture>& texture) { return NameOf(texture) == name; });
+}
+
+Ref<ZombieRolledData> ZombieCustomizationConfig::GetRolledData(std::string_view dataId) {
+    const Ref<ZombieCustomizationConfig> config = Instance();
+    if (!config) return {};
+    return config->zombieRolledDatas.Find([dataId](const Ref<ZombieRolledData>& entry) { return entry->id == dataId; });
+}
+
+int ZombieCustomizationConfig::GetRandomBody(std::string_view dataId) {
+    const Ref<ZombieRolledData> entry = GetRolledData(dataId);
+    return entry ? RandomOf(entry->bodyIds) : 0;
+}
+
+int ZombieCustomizationConfig::GetRandomHead(std::string_view dataId) {
+    const Ref<ZombieRolledData> entry = GetRolledData(dataId);
+    return entry ? RandomOf(entry->headIds) : 0;
+}
+
+Ref<Texture> ZombieCustomizationConfig::GetRandomBodyLut(std::string_view dataId) {
+    const Ref<ZombieRolledData> entry = GetRolledData(dataId);
+    return entry ? RandomOf(entry->bodyTextures) : nullptr;
+}
+
+Ref<Texture> ZombieCustomizationConfig::GetRandomHeadLut(std::string_view dataId) {
+    const Ref<ZombieRolledData> entry = GetRolledData(dataId);
+    return entry ? RandomOf(entry->headTextures) : nullptr;
+}
+
+ZombieSkinHelper::Roll ZombieSkinHelper::RollZombie(std::string_view dataId) {
+    Roll roll;
+    roll.body = ZombieCustomizationConfig::GetRandomBody(dataId);
+    roll.head = ZombieCustomizationConfig::GetRandomHead(dataId);
+    roll.bodyLut = NameOf(ZombieCustomizationConfig::GetRandomBodyLut(dataId));
+    roll.headLut = NameOf(ZombieCustomizationConfig::GetRandomHeadLut(dataId));
+    return roll;
+}
+
+void ZombieSkinHelper::RollAndApplyZombieSkinToWgoData(const Ref<WgoData>& wgoData, std::string_view dataId) {
+    const Roll roll = RollZombie(dataId);
+    ApplySkinToZombieWgoData(wgoData, roll.body, roll.head, roll.bodyLut, roll.headLut);
 }
 
 }  // namespace hollowmere

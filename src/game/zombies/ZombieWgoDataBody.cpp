@@ -73,10 +73,6 @@ bool ZombieWgoData::SkullsInCollarBorders(int red, int white) const {
     return definition && definition->SkullsInBorders(white, red);
 }
 
-}  // namespace hollowmere
-
-namespace hollowmere {
-
 namespace {
 
 constexpr std::string_view FIGHTERS_FLAG = "fighters_flag";

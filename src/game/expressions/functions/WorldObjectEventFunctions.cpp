@@ -1,13 +1,17 @@
 #include "game/expressions/functions/WorldObjectEventFunctions.h"
 
 #include "game/crafting/CrematoriumCremation.h"
+#include "game/definitions/BodyDef.h"
+#include "game/definitions/GameBalance.h"
 #include "game/expressions/functions/FunctionHelpers.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
 #include "game/items/drops/DropSystem.h"
+#include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
 #include "game/scripting/GlobalScriptsManager.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
 
@@ -104,6 +108,20 @@ ExpressionValue RemoveInteractionEvent(const Arguments& args) {
     return true;
 }
 
+// A body of that kind is brought to the object with that id: it lies at its foot, and the keeper has one more.
+ExpressionValue DeliverBody(const Arguments& args) {
+    const Ref<BodyDef> kind = GameBalance::Me()->GetDataOrNull<BodyDef>(args.Text(0));
+    const Ref<WgoData> place = MainGame::GetWorldData()->GetWgoData(args.Text(1));
+    if (!kind || !place) {
+        Log::Error("DeliverBody: no body [{0}] or no object [{1}]", args.Text(0), args.Text(1));
+        return false;
+    }
+    const Ref<Item> body = kind->GenerateItem();
+    MainGame::Instance()->dropSystem->DropItemAsDropView(body, place->WorldId(), place->GetDropPos(body));
+    MainGame::GetPlayerData()->AddRes("cur_bodies_count", 1);
+    return true;
+}
+
 }  // namespace
 
 bool TryGetZombieOnWgo(const Ref<WgoData>& wgoData, Ref<ZombieWgoData>& zombie) {
@@ -118,6 +136,7 @@ void RegisterWorldObjectEventFunctions(FunctionContext& functions) {
     functions.Register("AddZombieTech", AddZombieTech);
     functions.Register("RespecZombie", RespecZombie);
     functions.Register("DropBurialRewards", DropBurialRewards);
+    functions.Register("DeliverBody", DeliverBody);
     functions.Register("GSRun", GSRun);
     functions.Register("GSFireEvent", GSFireEvent);
     functions.Register("WGOFireEvent", WGOFireEvent);

@@ -1,0 +1,88 @@
+#include "engine/input/KeyCode.h"
+#include "game/definitions/BodyDef.h"
+#include "game/definitions/GameBalance.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/MultiInventory.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/stations/UIResurrectionWindow.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+#include "game/zombies/ZombieSystemData.h"
+#include "game/zombies/ZombieWgoData.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The morgue of the starter world, where the keeper raises his first worker.
+class ResurrectionPlayTest : public YardPlayTest {
+protected:
+    // Views stream in near the keeper: he goes to the table first.
+    Ref<Wgo> Table() {
+        const Ref<WgoData> record = MainGame::GetWorldData()->GetWgoData("resurrection_table_1");
+        if (!record) return nullptr;
+        player->SetPosition(record->Position() + Vector3(0, 0, -1.5f), true, true);
+        RunFor(1);
+        return ViewOf("resurrection_table_1");
+    }
+
+    bool StandAt(const Ref<Wgo>& station) {
+        const Vector3 sides[] = {{0, 0, -0.8f}, {0.9f, 0, 0}, {-0.9f, 0, 0}, {0, 0, 0.8f}};
+        for (const Vector3& side : sides) {
+            player->SetPosition(station->Data()->Position() + side, true, true);
+            RunFor(0.4f);
+            if (player->GetPlayerInteractionComponent()->WgoUnderInteraction() == station) return true;
+        }
+        return false;
+    }
+
+    void PressInteraction() {
+        HoldKey(KeyCode::E);
+        Step(3);
+        ReleaseKey(KeyCode::E);
+        RunFor(0.3f);
+    }
+
+    // A villager's body as the weekly delivery brings it.
+    static Ref<Item> Corpse() { return GameBalance::Me()->GetDataOrNull<BodyDef>("villager")->GenerateItem(); }
+};
+
+TEST_F(ResurrectionPlayTest, ACorpseLaidOnTheTableIsPreparedInItsWindowAndRisesAsANamedZombie) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    MainGame::GetPlayerData()->AddOverheadItem(Corpse());
+    ASSERT_TRUE(StandAt(table));
+    PressInteraction();
+    ASSERT_FALSE(MainGame::GetPlayerData()->HasOverheadItem()) << "the first press lays the corpse down";
+
+    table->Data()->CraftInventory()->AddItemToInventory(New<Item>("embalming_fluid", 1));
+    MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>("collar_copper", 1));
+    PressInteraction();
+    const Ref<UIResurrectionWindow> window = MireUI::GetWindow<UIResurrectionWindow>();
+    ASSERT_TRUE(window->IsShown());
+    Screenshot("resurrection-window-no-collar");
+
+    const Ref<UIResurrectionWindowData> record = New<UIResurrectionWindowData>(table->Data());
+    window->Close();
+    RunFor(0.2f);
+    window->Open(record);
+    record->ChooseCollar(MainGame::GetPlayerData()->GetInventory()->Data()->GetLastItemInInventory("collar_copper"),
+                         New<MultiInventory>(MainGame::GetPlayerData(), true));
+    RunFor(0.2f);
+    Screenshot("resurrection-window-ready");
+    ASSERT_TRUE(window->StartResurrectionButtonPressed());
+    RunFor(0.2f);
+    EXPECT_FALSE(window->IsShown());
+    EXPECT_EQ(table->Data()->GetGameResInt("resurrection_prepared"), 1);
+    EXPECT_EQ(MainGame::GetPlayerData()->GetInventory()->Data()->GetTotalCountInInventory("collar_copper"), 0);
+    EXPECT_EQ(MainGame::GetZombieSystemData()->zombieDrops.Count(), 1);
+}
+
+}  // namespace
+}  // namespace hollowmere

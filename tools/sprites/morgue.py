@@ -1,0 +1,93 @@
+"""The stations of the morgue: the autopsy and embalming tables, the crematorium and the resurrection table."""
+
+from pixelart import Canvas, circle, ellipse, line, polygon, rect, ring, scatter, sprite
+from pixelart.palette import BONE, GREEN, IRON, PALE_STONE, PALE_WOOD, PAPER, PURPLE, RED, STEEL, STONE, WOOD
+
+from .props import BRICK, LINEN, fire, table
+
+
+def body_on(canvas, left, top, length):
+    canvas.flat(rect(left, top, length, 7, 3), LINEN)
+    canvas.flat(circle(left + 4, top + 3, 3), BONE)
+    return canvas.mark(rect(left + 9, top + 2, length - 12, 1), "3")
+
+
+def autopsy_table():
+    slab = table(68, 40, 12)
+    slab.flat(rect(4, 4, 60, 10, 2), PALE_STONE)
+    slab.flat(rect(50, 16, 10, 3), STEEL)
+    slab.flat(line((52, 17), (58, 22), width=1), IRON)
+    return slab.mark(rect(6, 12, 56, 1), "2").outline()
+
+
+def embalming_table():
+    slab = table(68, 40, 12)
+    slab.flat(rect(4, 4, 60, 10, 2), STONE)
+    for x in (52, 58):
+        slab.flat(rect(x, 0, 4, 8, 1), GREEN)
+        slab.fill(rect(x + 1, 1, 2, 1), "w")
+    return slab.mark(rect(6, 12, 56, 1), "2").outline()
+
+
+def crematorium(is_lit):
+    canvas = Canvas(56, 60).flat(rect(4, 8, 48, 50, 3), BRICK, grain=0.5)
+    canvas.flat(rect(20, 0, 16, 12, 1), BRICK)
+    canvas.flat(rect(14, 30, 28, 20, 6), IRON)
+    canvas.flat(rect(17, 34, 22, 14, 5), "kkkkd")
+    if is_lit:
+        fire(canvas, 28, 47, 10)
+    return canvas.mark(rect(4, 28, 48, 1) & scatter(0.5, 3, (3, 1)), "d").outline()
+
+
+def resurrection_table(is_prepared):
+    slab = table(72, 44, 12)
+    slab.flat(rect(4, 4, 64, 10, 2), STONE)
+    slab.flat(polygon((30, 20), (42, 20), (36, 30)), PURPLE)
+    slab.fill(ring(36, 24, 3), "y" if is_prepared else "4")
+    for x in (10, 62):
+        slab.flat(rect(x - 1, 0, 3, 6, 1), PAPER)
+        slab.fill(rect(x, 0, 1, 1), "y")
+    if is_prepared:
+        body_on(slab, 14, 3, 44)
+    return slab.mark(rect(6, 12, 60, 1), "2").outline()
+
+
+@sprite("world/props")
+def morgue():
+    yield "autopsy_table", autopsy_table()
+    yield "embalming_table", embalming_table()
+    yield "crematorium", crematorium(False)
+    yield "crematorium_lit", crematorium(True)
+    yield "resurrection_table", resurrection_table(False)
+    yield "resurrection_table_prepared", resurrection_table(True)
+
+
+def collar(ramp, studs):
+    """A thick ring of leather or metal, open at the front, with a tag hanging from it."""
+    from .items import finished, icon
+
+    picture = icon().ball(ring(16, 14, 11, 4) - rect(14, 22, 4, 4), ramp)
+    for x, y in ((6, 12), (16, 4), (26, 12)):
+        picture.fill(circle(x, y, 1.2), studs)
+    return finished(picture.flat(circle(16, 27, 3), PALE_STONE))
+
+
+def embalming_fluid():
+    from .items import potion
+
+    return potion("GgGLl")
+
+
+def ashes():
+    from .items import finished, icon
+
+    picture = icon().ball(ellipse(16, 22, 11, 6), "k2344")
+    return finished(picture.mark(ellipse(16, 20, 8, 3) & scatter(0.4, 2, (1, 1)), "4"))
+
+
+@sprite("items")
+def morgue_items():
+    yield "i_collar_copper", collar(RED, "y")
+    yield "i_collar_iron", collar(IRON, "w")
+    yield "i_embalming_fluid", embalming_fluid()
+    yield "i_ashes", ashes()
