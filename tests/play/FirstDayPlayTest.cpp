@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "engine/input/KeyCode.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/events/EventSystem.h"
@@ -291,7 +292,7 @@ protected:
     }
 
     void StartANewGameFromTheMenu() {
-        BootToMenu();
+        if (!IsMainMenuShown()) BootToMenu();
         RunFor(1);
         Look("menu");
         ClickInTheMenu("Column/NewGame");
@@ -343,7 +344,9 @@ protected:
         RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 15);
         Look("pedlar_answers");
         EXPECT_FALSE(HasControl()) << "the keys walk the answers now, not the keeper";
-        PressKey(KeyCode::DownArrow);  // the one answer there is: the focus goes round to it again
+        // Down to his wares and round again to passing the time of day, which Return takes.
+        PressKey(KeyCode::DownArrow);
+        PressKey(KeyCode::DownArrow);
         PressKey(KeyCode::Return);
         RunUntil([] { return !UIMultiAnswer::IsShowing(); }, 3);
         RunUntil(HasControl, 20);
@@ -575,7 +578,11 @@ protected:
     }
 };
 
+// On a full-HD screen, where the picture, the pointer and the windows have the most room to go wrong.
 TEST_F(FirstDayPlayTest, TheWholeDayWithKeysAndMouseLeavesEverythingAsItWasAfterQuittingAndContinuing) {
+    BootToMenu();
+    ApplyScreenSize(1920, 1080);
+    ASSERT_EQ(Screen::Width(), 1920);
     StartANewGameFromTheMenu();
     LeaveTheCellarByTheLadder();
     TalkToThePedlar();
