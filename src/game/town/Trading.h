@@ -28,6 +28,8 @@ public:
     static float PlayerHappiness();
     static void SetPlayerHappiness(float happiness);
 
+    // Opens the trade window with a new deal; `onClosed` runs when it closes, or at once for an unknown vendor.
+    static void ShowVendorWindow(std::string vendorId, Callback<> onClosed);
     // Logs, calls `onClosed` (which may be none) and leaves the record unfilled for an unknown vendor.
     void FillVendorWindowData(Ref<UIVendorWindowData> vendorWindowData, std::string vendorId, Callback<> onClosed);
 

@@ -10,6 +10,7 @@
 #include "game/town/Trading.h"
 #include "game/town/VendorSystem.h"
 #include "game/town/VendorTierData.h"
+#include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/tooltips/widgets/MoneyWidget.h"
 #include "game/ui/windows/inventory/InventoryWidgetDataHelper.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
@@ -78,6 +79,13 @@ Ref<InventoryWidgetData> PreviewWidget(const Vendor& vendor, int tierNumber) {
 }
 
 }  // namespace
+
+void Trading::ShowVendorWindow(std::string vendorId, Callback<> onClosed) {
+    const Ref<Trading> trading = New<Trading>();
+    const Ref<UIVendorWindowData> record = New<UIVendorWindowData>();
+    trading->FillVendorWindowData(record, std::move(vendorId), std::move(onClosed));
+    if (record->Vendor) MireUI::GetWindow<UIVendorWindow>()->Open(record);
+}
 
 void Trading::FillVendorWindowData(Ref<UIVendorWindowData> vendorWindowData, std::string vendorId,
                                    Callback<> onClosed) {

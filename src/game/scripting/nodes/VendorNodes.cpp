@@ -13,8 +13,6 @@
 #include "game/scripting/nodes/HMCustomFlowNode.h"
 #include "game/town/Trading.h"
 #include "game/town/VendorSystem.h"
-#include "game/ui/framework/windows/MireUI.h"
-#include "game/ui/windows/inventory/UIVendorWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataExtensions.h"
 
@@ -26,14 +24,6 @@ Ref<VendorSystem> Vendors() {
     const Ref<MainGame> game = MainGame::Instance();
     const Ref<GameSave> save = game ? game->GetGameSave() : nullptr;
     return save ? save->vendorSystem : nullptr;
-}
-
-// Opens the trade window of a vendor; `onClosed` when it closes, at once for a vendor there is not.
-void ShowVendorWindow(std::string vendorId, Callback<> onClosed) {
-    const Ref<Trading> trading = New<Trading>();
-    const Ref<UIVendorWindowData> record = New<UIVendorWindowData>();
-    trading->FillVendorWindowData(record, std::move(vendorId), std::move(onClosed));
-    if (record->Vendor) MireUI::GetWindow<UIVendorWindow>()->Open(record);
 }
 
 }  // namespace
@@ -50,9 +40,9 @@ class Flow_ShowVendorWindow final : public HMCustomFlowNode {
         const std::string vendorId = vendorIdInput.Value();
         if (vendorId.empty()) {
             Log::Error("Flow_ShowVendorWindow: vendor id is empty.");
-            return;
+        } else {
+            Trading::ShowVendorWindow(vendorId, onClosed.Later(flow));
         }
-        ShowVendorWindow(vendorId, onClosed.Later(flow));
         out.Call(flow);
     }
 

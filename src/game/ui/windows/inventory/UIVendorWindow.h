@@ -150,7 +150,6 @@ private:
     void UpdateNavigationGroups();
     void CompletePendingFlights();
     Vector3 HappinessFlightStart() const;
-    void OpenTestRecord(std::string vendorId);
 
     Weak<TextLabel> headerlLeft;
     Weak<TextLabel> headerlRight;

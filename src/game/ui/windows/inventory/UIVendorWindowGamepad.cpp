@@ -106,15 +106,8 @@ void UIVendorWindow::PrintTips(Ref<GamepadNavigationItem> focusedItem) {
     mireButtonTips->Print(tips, "  ");
 }
 
-void UIVendorWindow::OpenTestRecord(std::string vendorId) {
-    const Ref<Trading> trading = New<Trading>();
-    const Ref<UIVendorWindowData> record = New<UIVendorWindowData>();
-    trading->FillVendorWindowData(record, std::move(vendorId), {});
-    if (record->Vendor) Open(record);
-}
+void UIVendorWindow::TestDraw() { Trading::ShowVendorWindow("npc_herm", {}); }
 
-void UIVendorWindow::TestDraw() { OpenTestRecord("npc_herm"); }
-
-void UIVendorWindow::TestTownVendorDraw() { OpenTestRecord("test_town_vendor"); }
+void UIVendorWindow::TestTownVendorDraw() { Trading::ShowVendorWindow("test_town_vendor", {}); }
 
 }  // namespace hollowmere

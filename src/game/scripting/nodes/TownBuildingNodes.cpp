@@ -1,0 +1,164 @@
+// Nodes for the town's buildings: building one from a script, what the building of a character's tent offers, and
+// the trade window of the vendor who lives there.
+
+#include "engine/reflect/Reflect.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/TownBuildingDef.h"
+#include "game/gameflow/MainGame.h"
+#include "game/navigation/graphs/GDPointData.h"
+#include "game/navigation/graphs/GdPointsData.h"
+#include "game/progression/AnswerData.h"
+#include "game/saves/GameSave.h"
+#include "game/scripting/nodes/HMCustomFlowNode.h"
+#include "game/town/TownBuildingWgoComponent.h"
+#include "game/town/TownSystem.h"
+#include "game/town/Trading.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+
+namespace hollowmere {
+
+// The point the player waits on while the building rises behind the fade.
+class Flow_TownBuildingConsts {
+public:
+    static constexpr std::string_view PLAYER_TP_DURING_FADE_POSTFIX = "_player_tp_during_fade";
+
+    static std::string GetPlayerTpDuringFadeGdPointId(const std::string& tentPointId) {
+        return tentPointId.empty() ? std::string() : tentPointId + std::string(PLAYER_TP_DURING_FADE_POSTFIX);
+    }
+};
+
+namespace {
+
+Ref<GameSave> Save() {
+    const Ref<MainGame> game = MainGame::Instance();
+    return game ? game->GetGameSave() : nullptr;
+}
+
+// The tent that a character of the town belongs to.
+Ref<WgoData> LinkedPlace(const Ref<WgoData>& character) {
+    const Ref<GameSave> save = Save();
+    if (!character || !save || !save->worldData) return nullptr;
+    const SGuid tent = character->LinkedToTownBuildingUniqueId();
+    return tent == SGuid() ? nullptr : save->worldData->GetWgoData(tent);
+}
+
+Ref<TownBuildingDef> CurrentBuilding(const Ref<WgoData>& place) {
+    const Ref<TownBuildingWgoComponent> component = place ? place->GetTownBuildingWgoComponent() : nullptr;
+    return component ? component->TownBuildingDef() : nullptr;
+}
+
+Ref<GDPointData> PointById(const std::string& id) {
+    const Ref<GameSave> save = Save();
+    if (id.empty() || !save || !save->worldData || !save->worldData->gdPointsData) return nullptr;
+    return save->worldData->gdPointsData->GetGDPointDataById(id);
+}
+
+}  // namespace
+
+class Flow_CreateTownBuilding final : public HMCustomFlowNode {
+    void RegisterPorts() override {
+        AddAction([this] { Build(); });
+        townBuildingId = AddValueInput<std::string>("TownBuildingId");
+        buildOnWgoData = AddValueInput<Ref<WgoData>>("BuildOnWgoData");
+    }
+
+    void Build() {
+        const Ref<GameSave> save = Save();
+        if (!save || !save->townSystem) return;
+        const Ref<TownBuildingDef> def = GameBalance::Me()->GetDataOrNull<TownBuildingDef>(townBuildingId.Value());
+        save->townSystem->StartTownBuildingCraftOnWgoFromScript(def, buildOnWgoData.Value());
+    }
+
+    ValueInput<std::string> townBuildingId;
+    ValueInput<Ref<WgoData>> buildOnWgoData;
+};
+REFLECT(Flow_CreateTownBuilding, HMCustomFlowNode) {}
+
+class Flow_GetTownBuildingData final : public HMCustomFlowNodeWithWgoData {
+    void RegisterPorts() override {
+        HMCustomFlowNodeWithWgoData::RegisterPorts();
+        AddValueOutput("TentWgoData", [this] { return LinkedPlace(GetWgoData()); });
+        AddValueOutput("GdPointTent", [this] { return Point(&TownBuildingSceneConfiguration::gdPointTent); });
+        AddValueOutput("GdPointHomeOutside",
+                       [this] { return Point(&TownBuildingSceneConfiguration::gdPointHomeOutside); });
+        AddValueOutput("GdPointHomeInside",
+                       [this] { return Point(&TownBuildingSceneConfiguration::gdPointHomeInside); });
+        AddValueOutput("GdPointPlayer", [this] {
+            const Ref<TownBuildingSceneConfiguration> layouts = Layouts();
+            return layouts ? PointById(Flow_TownBuildingConsts::GetPlayerTpDuringFadeGdPointId(layouts->gdPointTent))
+                           : nullptr;
+        });
+    }
+
+    Ref<TownBuildingSceneConfiguration> Layouts() const {
+        const Ref<WgoData> place = LinkedPlace(GetWgoData());
+        const Ref<TownBuildingWgoComponent> component = place ? place->GetTownBuildingWgoComponent() : nullptr;
+        return component ? component->SceneConfiguration() : nullptr;
+    }
+
+    Ref<GDPointData> Point(std::string TownBuildingSceneConfiguration::* pointId) const {
+        const Ref<TownBuildingSceneConfiguration> layouts = Layouts();
+        return layouts ? PointById((*layouts).*pointId) : nullptr;
+    }
+};
+REFLECT(Flow_GetTownBuildingData, HMCustomFlowNodeWithWgoData) {}
+
+class Flow_HasTownBuildingLevelUp final : public HMCustomFlowNode {
+    void RegisterPorts() override {
+        AddValueOutput("HasLevelUp", [this] { return HasLevelUp(); });
+        AddValueOutput("UpgradeLock", [this] { return UpgradeLock(); });
+    }
+
+    bool HasLevelUp() const {
+        const Ref<WgoData> place = LinkedPlace(SelfWgoData());
+        const Ref<TownBuildingDef> building = CurrentBuilding(place);
+        const Ref<CraftComponent> crafts = place ? place->GetCraftComponent() : nullptr;
+        return building && !building->lvlUpId.empty() && !(crafts && crafts->IsStarted());
+    }
+
+    Ref<SmartRes> UpgradeLock() const {
+        if (!HasLevelUp()) return nullptr;
+        const Ref<TownBuildingDef> next =
+            GameBalance::Me()->GetDataOrNull<TownBuildingDef>(CurrentBuilding(LinkedPlace(SelfWgoData()))->lvlUpId);
+        if (!next || next->upgradeRequirements.IsEmpty()) return nullptr;
+        const Ref<SmartRes> lock = New<SmartRes>();
+        for (const ExpressionGameRes& requirement : next->upgradeRequirements) {
+            lock->gameRes.Add(requirement.name, requirement.expression->EvaluateFloat());
+        }
+        return lock;
+    }
+};
+REFLECT(Flow_HasTownBuildingLevelUp, HMCustomFlowNode) {}
+
+// The port keeps the name the scripts know it by.
+class Flow_HasTownBuildingVendor final : public HMCustomFlowNode {
+    void RegisterPorts() override {
+        AddValueOutput("HasLevelUp", [this] {
+            const Ref<TownBuildingDef> building = CurrentBuilding(LinkedPlace(SelfWgoData()));
+            return building && !building->vendorId.empty();
+        });
+    }
+};
+REFLECT(Flow_HasTownBuildingVendor, HMCustomFlowNode) {}
+
+class Flow_ShowVendorWindowOnTownBuildingChar final : public HMCustomFlowNode {
+    void RegisterPorts() override {
+        AddFlowInput("In", &Flow_ShowVendorWindowOnTownBuildingChar::Show);
+        out = AddFlowOutput("Out");
+        onClosed = AddFlowOutput("OnClosed");
+    }
+
+    void Show(Flow flow) {
+        const Ref<TownBuildingDef> building = CurrentBuilding(LinkedPlace(SelfWgoData()));
+        Trading::ShowVendorWindow(building ? building->vendorId : std::string(), onClosed.Later(flow));
+        out.Call(flow);
+    }
+
+    FlowOutput out;
+    FlowOutput onClosed;
+};
+REFLECT(Flow_ShowVendorWindowOnTownBuildingChar, HMCustomFlowNode) {}
+
+}  // namespace hollowmere
