@@ -81,8 +81,9 @@ bool AllyDefaultAI::IsAllyCaptureContestComplete(const Ref<FightingCapturePoint>
 
 bool AllyDefaultAI::HasEnemyInAttackRange(const AllyDecisionContext& context) {
     const Ref<FightingAgent> agent = context.Agent();
-    for (const Ref<ICombatEntity>& enemy : context.EnemyTargetList()) {
-        if (DistToEnemy(agent, enemy) < context.AttackRange()) return true;
+    for (const Weak<ICombatEntity>& candidate : context.EnemyTargets()) {
+        const Ref<ICombatEntity> enemy = candidate;
+        if (enemy && DistToEnemy(agent, enemy) < context.AttackRange()) return true;
     }
     return false;
 }

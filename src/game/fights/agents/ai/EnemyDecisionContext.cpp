@@ -54,8 +54,10 @@ void EnemyDecisionContext::FillCommonFields() {
     isRangedAttacker = attack && attack->IsRangedWeapon();
     const Vector3 position = AgentGeometry::AgentPosition(deciding);
     const auto team = deciding->GetWgo()->GetTeamType();
-    closestAggroTarget = AgentAI::GetClosestTarget(position, playerTargets, team, aggroDistance, isRangedAttacker);
-    closestTarget = AgentAI::GetClosestTarget(position, playerTargets, team, Math::INFINITE, false);
+    // Both choices are made from the same moment's candidates, gathered once.
+    const List<Ref<ICombatEntity>> candidates = playerTargets ? playerTargets() : List<Ref<ICombatEntity>>();
+    closestAggroTarget = AgentAI::GetClosestTarget(position, candidates, team, aggroDistance, isRangedAttacker);
+    closestTarget = AgentAI::GetClosestTarget(position, candidates, team, Math::INFINITE, false);
     nearestCapturePoint = NextCapturePoint(LineOf(deciding));
     isAgentOnNearestCapturePoint =
         nearestCapturePoint && EnemyDefaultAI::IsOnCapturePoint(position, nearestCapturePoint);
