@@ -1,4 +1,7 @@
 #include "engine/input/KeyCode.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftParamsData.h"
 #include "game/definitions/BodyDef.h"
 #include "game/definitions/GameBalance.h"
 #include "game/gameflow/MainGame.h"
@@ -82,6 +85,22 @@ TEST_F(ResurrectionPlayTest, ACorpseLaidOnTheTableIsPreparedInItsWindowAndRisesA
     EXPECT_EQ(table->Data()->GetGameResInt("resurrection_prepared"), 1);
     EXPECT_EQ(MainGame::GetPlayerData()->GetInventory()->Data()->GetTotalCountInInventory("collar_copper"), 0);
     EXPECT_EQ(MainGame::GetZombieSystemData()->zombieDrops.Count(), 1);
+
+    // The night's resurrection runs the transition on the prepared table, as its script step does.
+    const auto params = New<CraftParamsData>("corpse_zombie_transition", New<SharedValue<GameRes>>());
+    const Ref<CraftComponent> craft = table->Data()->GetCraftComponent();
+    ASSERT_TRUE(craft->TryStartCraft(New<CraftElement>("corpse_zombie_transition", 1, params)));
+    RunFor(12);
+    EXPECT_EQ(table->Data()->GetGameResInt("resurrection_prepared"), 0);
+    ASSERT_TRUE(StandAt(table));
+    PressInteraction();
+    const Ref<Item> carried = MainGame::GetPlayerData()->OverheadItem();
+    ASSERT_TRUE(carried);
+    EXPECT_EQ(carried->id, "body_zombie");
+    const Ref<ZombieWgoData> zombie = MainGame::GetZombieSystemData()->GetZombie(carried->UniqueId());
+    ASSERT_TRUE(zombie) << "the carried body is the zombie's";
+    EXPECT_EQ(zombie->Collar()->id, "collar_copper");
+    Screenshot("resurrection-zombie-carried");
 }
 
 }  // namespace
