@@ -15,6 +15,7 @@
 #include "game/ui/windows/stations/UIResurrectionWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/interactions/IWGOInteractionHandler.h"
 #include "game/world/objects/Wgo.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
@@ -101,6 +102,33 @@ TEST_F(ResurrectionPlayTest, ACorpseLaidOnTheTableIsPreparedInItsWindowAndRisesA
     ASSERT_TRUE(zombie) << "the carried body is the zombie's";
     EXPECT_EQ(zombie->Collar()->id, "collar_copper");
     Screenshot("resurrection-zombie-carried");
+}
+
+TEST_F(ResurrectionPlayTest, ARaisedZombieWorksTheWorkbenchAndComesBackAsTheSameCarriedBody) {
+    const Ref<Item> body = Corpse();
+    const Ref<Item> zombieBody = New<Item>("body_zombie", 1);
+    for (const Ref<Item>& part : body->GetInventory()) zombieBody->InsertItemToInventory(part);
+    const Ref<ZombieWgoData> zombie = MainGame::GetZombieSystemData()->CreateZombieDrop(
+        "zombie", 0, 0, 0, "RuinedTemple", zombieBody, "collar_copper", true);
+    MainGame::GetPlayerData()->AddOverheadItem(zombieBody);
+
+    const Ref<WgoData> bench = MainGame::GetWorldData()->GetWgoData("workbench");
+    player->SetPosition(bench->Position() + Vector3(0, 0, -1.5f), true, true);
+    RunFor(1);
+    ASSERT_TRUE(StandAt(ViewOf("workbench")));
+    PressInteraction();
+    EXPECT_FALSE(MainGame::GetPlayerData()->HasOverheadItem());
+    EXPECT_EQ(zombie->GetZombieType(), ZombieType::Crafter);
+    EXPECT_EQ(bench->WorkerId(), zombie->UniqueId());
+    RunFor(0.5f);
+    Screenshot("zombie-on-workbench");
+
+    const Ref<Wgo> zombieView = ViewOf("zombie");
+    ASSERT_TRUE(zombieView);
+    ASSERT_TRUE(zombieView->InteractionHandler()->Interact(player));
+    EXPECT_EQ(zombie->GetZombieType(), ZombieType::Free);
+    EXPECT_TRUE(bench->WorkerId().IsEmpty());
+    EXPECT_EQ(MainGame::GetPlayerData()->OverheadItem()->UniqueId(), zombie->UniqueId());
 }
 
 }  // namespace
