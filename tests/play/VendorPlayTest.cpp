@@ -6,7 +6,10 @@
 #include "game/items/Item.h"
 #include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
+#include "game/town/Trading.h"
 #include "game/town/VendorSystem.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/UINotificator.h"
@@ -127,6 +130,54 @@ TEST_F(VendorPlayTest, BackCancelsAnOpenDealAndClosesAnEmptyOne) {
     PressKey(KeyCode::Escape);
     RunFor(0.2f);
     EXPECT_FALSE(window->IsShown());
+}
+
+// The pad's move button sells the focused pocket stack a piece at a time, and its accept button closes the deal.
+TEST_F(VendorPlayTest, ThePadMovesGoodsIntoTheDealAndAcceptsIt) {
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    keeper->GetInventory()->Data()->GetInventory().Clear();
+    keeper->GetInventory()->AddItemToInventory(New<Item>("berries", 3));
+    const Ref<UIVendorWindow> window = OpenThePedlarsWares();
+    ASSERT_TRUE(window);
+    ConnectPad();
+    RunFor(0.2f);
+    const Ref<UIItemCell> berries = CellShowing(window->PlayerInventoryWidget(), "berries");
+    ASSERT_TRUE(berries);
+    window->GetGamepadNavigationController()->SetFocusedItem(berries->GetGamepadNavigationItem());
+    PressButton(PadButton::West);
+    RunFor(0.1f);
+    EXPECT_EQ(Held("berries"), 2);
+    SetDrawing(Drawing::On);
+    Screenshot("vendor-window-pad");
+    SetDrawing(Drawing::Skipped);
+    const int money = keeper->GetResInt("money");
+    PressButton(PadButton::North);
+    RunFor(0.2f);
+    EXPECT_GT(keeper->GetResInt("money"), money);
+    EXPECT_TRUE(window->SellDealInventoryWidget()->ShownInventory()->Data()->IsInventoryEmpty());
+    window->Close();
+    DisconnectPad();
+}
+
+// The village pays happiness for what it likes, and shows how much is left this week.
+TEST_F(VendorPlayTest, TheVillageShowsTheHappinessADealEarns) {
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    keeper->GetInventory()->AddItemToInventory(New<Item>("plank", 6));
+    Trading::ShowVendorWindow("village", {});
+    const Ref<UIVendorWindow> window = MireUI::GetWindow<UIVendorWindow>();
+    RunFor(0.3f);
+    ASSERT_TRUE(window->IsShown());
+    const Ref<UIItemCell> planks = CellShowing(window->PlayerInventoryWidget(), "plank");
+    ASSERT_TRUE(planks);
+    for (int piece = 0; piece < 6; ++piece) {
+        ClickAt(CenterOnScreen(planks), KeyCode::Mouse1);
+        RunFor(0.1f);
+    }
+    ASSERT_TRUE(window->HappinessResultLabel()->GetSceneObject()->IsActiveInHierarchy());
+    EXPECT_NE(window->HappinessResultLabel()->Text().find("0.6"), std::string::npos)
+        << window->HappinessResultLabel()->Text();
+    Screenshot("vendor-window-village");
+    window->Close();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/reflect/Reflect.h"
+#include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/VendorDef.h"
 #include "game/gameflow/MainGame.h"
@@ -114,15 +115,26 @@ int Trading::GetSingleItemCostInPlayerInventory(std::string_view itemId, int cou
     return GetSingleItemCostInPlayerInventory(New<Item>(std::string(itemId), 1), countModificator);
 }
 
+// The units of one id are priced along the stock; the lookups that do not change from unit to unit are made once.
 int Trading::GetTotalDealPrice() const {
-    if (!sellInventory || !buyInventory) return 0;
+    const Ref<Vendor> vendor = GetTradedVendor();
+    const Ref<VendorTierData> tier = vendor ? vendor->CurrentTierData() : nullptr;
+    if (!tier || !sellInventory || !buyInventory) return 0;
     int sold = 0;
     for (const auto& [itemId, units] : CountsById(sellInventory)) {
-        for (int unit = 0; unit < units; ++unit) sold += GetSingleItemCostInPlayerInventory(itemId, -unit);
+        const Ref<VendorProductData> product = tier->GetProduct(itemId);
+        const Ref<ItemDef> definition = GameBalance::Me()->GetDataOrNull<ItemDef>(itemId);
+        const int stockWithBasket = vendor->CurCount(itemId) + units;
+        for (int unit = 0; unit < units; ++unit) {
+            const int price = vendor->CurPrice(product, false, stockWithBasket - unit);
+            sold += definition ? std::min(price, definition->basePrice) : price;
+        }
     }
     int bought = 0;
     for (const auto& [itemId, units] : CountsById(buyInventory)) {
-        for (int unit = 1; unit <= units; ++unit) bought += GetSingleItemCostInTraderInventory(itemId, unit);
+        const Ref<VendorProductData> product = tier->GetProduct(itemId);
+        const int stock = vendor->CurCount(itemId);
+        for (int unit = 1; unit <= units; ++unit) bought += vendor->CurPrice(product, true, stock + unit);
     }
     return sold - bought;
 }

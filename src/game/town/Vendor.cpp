@@ -1,4 +1,5 @@
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/GameBalance.h"
@@ -25,11 +26,20 @@ int PlayerIntResource(const std::string& name) {
 
 Ref<ItemDef> ItemDefinition(std::string_view itemId) { return GameBalance::Me()->GetDataOrNull<ItemDef>(itemId); }
 
+// Units per id in a stock, its bags' contents included, in the order the ids first appear.
+void CountStock(const Item& container, OrderedMap<std::string, int>& counts, bool intoBags) {
+    for (const Ref<Item>& stack : container.GetInventory()) {
+        counts.GetOrAdd(stack->id) += stack->Count();
+        if (intoBags && stack->IsBag()) CountStock(*stack, counts, false);
+    }
+}
+
 // The ids the bank trade looks at, each once: the tier's products first, then whatever else is in stock.
 List<std::string> IdsToCheck(const VendorTierData& tier, const Item& stock) {
+    std::unordered_set<std::string> seen;
     List<std::string> ids;
-    const auto addOnce = [&ids](const std::string& id) {
-        if (!ids.Contains(id)) ids.Add(id);
+    const auto addOnce = [&](const std::string& id) {
+        if (seen.insert(id).second) ids.Add(id);
     };
     for (const Ref<VendorProductData>& product : tier.vendorProducts) addOnce(product->itemId);
     for (const Ref<Item>& stack : stock.GetInventory()) addOnce(stack->id);
@@ -50,6 +60,7 @@ REFLECT(Vendor, DefinitionLink) {
 struct Vendor::Purchase {
     Ref<ItemDef> item;
     int remaining = 0;
+    int bought = 0;
 };
 
 void Vendor::Construct(std::string vendorId, float globalCountModifier) {
@@ -185,20 +196,26 @@ void Vendor::TradeWithBank() {
     curMoney += tier->dailyMoneyIncome;
     Log::Message("#economy# TradeWithBank:[" + id + "]");
 
+    // Counted once up front: only this pass changes the stock, and each id is looked at once.
+    OrderedMap<std::string, int> stock;
+    CountStock(*inventory->Data(), stock, true);
     List<Purchase> shoppingList;
     for (const std::string& itemId : IdsToCheck(*tier, *inventory->Data())) {
         const Ref<ItemDef> item = ItemDefinition(itemId);
         if (!item) continue;
         const Ref<VendorProductData> product = tier->GetProduct(itemId);
         const int baseCount = product ? CurBaseCount(*product) : 0;
-        const int wanted = CalcPurchaseCountAtTheEndOfDay(CurCount(itemId), baseCount, item->isStaticCost);
+        const int wanted = CalcPurchaseCountAtTheEndOfDay(stock.GetOrDefault(itemId, 0), baseCount, item->isStaticCost);
         if (wanted > 0) shoppingList.Add({item, wanted});
-        for (int sold = 0; sold < -wanted; ++sold) {
-            inventory->RemoveItemById(itemId, 1);
-            curMoney += PriceWhenSellingToBank(item->basePrice);
-        }
+        if (wanted < 0) SellToBank(*item, -wanted);
     }
     BuyFromBank(shoppingList);
+}
+
+// Each unit brings the bank's price; the units go in one removal.
+void Vendor::SellToBank(const ItemDef& item, int units) {
+    const List<Ref<Item>> removed = inventory->RemoveItemById(item.id, units);
+    curMoney += Item::GetItemsTotalCount(removed) * PriceWhenSellingToBank(item.basePrice);
 }
 
 void Vendor::BuyFromBank(List<Purchase>& shoppingList) {
@@ -210,11 +227,12 @@ void Vendor::BuyFromBank(List<Purchase>& shoppingList) {
             const int price = PriceWhenBuyingFromBank(purchase.item->basePrice);
             if (purchase.remaining <= 0 || price > curMoney) continue;
             --purchase.remaining;
+            ++purchase.bought;
             curMoney -= price;
-            AddStock(purchase.item->id, 1);
             boughtAny = true;
         }
     }
+    for (const Purchase& purchase : shoppingList) AddStock(purchase.item->id, purchase.bought);
 }
 
 bool Vendor::HasHappinessForItem(const std::string& itemId, int extraSoldCount, float extraUsedHappiness) const {

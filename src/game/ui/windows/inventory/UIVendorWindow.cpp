@@ -105,6 +105,7 @@ void UIVendorWindow::Init() {
 }
 
 void UIVendorWindow::Open(Ref<UIVendorWindowData> record) {
+    if (green && greenStart < 0) greenStart = green->AnchoredPosition().x;
     MireWindow::Open(record);
     record->OnHappinessRewardGranted = {this, &UIVendorWindow::PlayHappinessReward};
     moneyBefore = Trading::PlayerMoney();
@@ -221,8 +222,11 @@ void UIVendorWindow::UpdateHappinessBar(float deal, float used) {
     const float width = fillArea ? fillArea->GetRect().width : 0;
     if (red) red->SetSizeDelta({0, red->SizeDelta().y});
     if (!green) return;
+    // The share of the filled part that this deal adds, laid over the end of the fill.
     const float share = value > 0 ? std::clamp((value - fraction) / value, 0.0f, 1.0f) : 0.0f;
-    green->SetSizeDelta({share * width, green->SizeDelta().y});
+    const float filled = value * width;
+    green->SetSizeDelta({share * filled, green->SizeDelta().y});
+    green->SetAnchoredPosition({greenStart + filled - share * filled, green->AnchoredPosition().y});
 }
 
 void UIVendorWindow::UpdateHappinessStatusIcons() {

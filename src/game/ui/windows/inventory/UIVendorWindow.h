@@ -172,6 +172,7 @@ private:
     Weak<Slider> happinessProgressBar;
     Weak<RectTransform> green;
     Weak<RectTransform> red;
+    float greenStart = -1;  // where the template puts the overlay, the left end of the bar
     Weak<SceneObject> dealDecor;
     Weak<SceneObject> inventoryFullGamepadHint;
     int moneyBefore = 0;

@@ -1,0 +1,98 @@
+#include <benchmark/benchmark.h>
+
+#include "BenchVillage.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/town/Trading.h"
+#include "game/town/VendorSystem.h"
+#include "game/ui/windows/inventory/UIVendorWindow.h"
+
+namespace hollowmere {
+namespace {
+
+constexpr int VENDORS = 30;
+constexpr int PRODUCTS = 100;
+
+// A hundred goods, and thirty vendors who each stock all of them.
+std::string MarketRows() {
+    std::string rows = "itemDefs:\n  - {id: empty}\n  - {id: inventory}\n";
+    for (int item = 0; item < PRODUCTS; ++item) {
+        rows += Format("  - {{id: good_{0}, stackCount: 1000, basePrice: {1}}}\n", item, 5 + item % 40);
+    }
+    rows += "vendorDefs:\n";
+    for (int vendor = 0; vendor < VENDORS; ++vendor) {
+        rows += Format("  - id: vendor_{0}\n    startTier: 1\n    startMoney: 100000\n    townVendor: true\n", vendor);
+        rows += "    tierDataList:\n      - dailyMoneyIncome: 50\n        happinessCap: 10\n        vendorProducts:\n";
+        for (int item = 0; item < PRODUCTS; ++item) {
+            rows += Format("          - {{itemId: good_{0}, baseCount: {1}}}\n", item, 10 + item % 20);
+        }
+        rows += "        townVendorProductInfos:\n";
+        for (int item = 0; item < PRODUCTS; item += 10) {
+            rows += Format("          - {{itemId: good_{0}, itemCount: 20, perOne: 0.1}}\n", item);
+        }
+    }
+    return rows;
+}
+
+struct Market {
+    Market() {
+        StartVillageGame(MarketRows(), game);
+        vendors = game->gameSave->vendorSystem;
+        vendors->PrepareForGame();
+    }
+
+    // Every stock away from its base count, some short and some piled up, as after a busy day of trading.
+    void Unsettle() {
+        for (int index = 0; index < vendors->vendors.Count(); ++index) {
+            const Ref<Inventory> stock = vendors->vendors[index]->inventory;
+            stock->Clear();
+            for (int item = 0; item < PRODUCTS; ++item) {
+                const int count = (item * 7 + index * 3) % 45;
+                if (count > 0) stock->AddItemToInventory(New<Item>(Format("good_{0}", item), count));
+            }
+        }
+    }
+
+    Ref<MainGame> game;
+    Ref<VendorSystem> vendors;
+};
+
+// The goal is 5 ms for the whole pass.
+void EndOfDayOver30VendorsWith100Products(benchmark::State& state) {
+    Market market;
+    for (auto _ : state) {
+        state.PauseTiming();
+        market.Unsettle();
+        state.ResumeTiming();
+        market.vendors->UpdateVendorsAtTheEndOfDay();
+    }
+}
+BENCHMARK(EndOfDayOver30VendorsWith100Products)->Unit(benchmark::kMillisecond);
+
+// What the deal works out after each moved piece: its total, its happiness and whether it can be accepted, with
+// both baskets full. The goal for the whole redraw is 2 ms.
+void DealAfterAMovedItem(benchmark::State& state) {
+    Market market;
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    player->inventory = New<Inventory>();
+    player->inventory->Construct(Inventory::INVENTORY_ITEM_NAME, 30, false);
+    player->SetRes("money", 100000);
+    const Ref<Trading> trading = New<Trading>();
+    const Ref<UIVendorWindowData> record = New<UIVendorWindowData>();
+    trading->FillVendorWindowData(record, "vendor_0", {});
+    for (int slot = 0; slot < Trading::DEAL_SLOTS; ++slot) {
+        trading->sellInventory->AddItemToInventory(New<Item>(Format("good_{0}", slot * 10), 20));
+        trading->buyInventory->AddItemToInventory(New<Item>(Format("good_{0}", slot * 10 + 1), 5));
+    }
+    int total = 0;
+    for (auto _ : state) {
+        total += trading->GetTotalDealPrice();
+        benchmark::DoNotOptimize(trading->GetTotalDealHappiness());
+        benchmark::DoNotOptimize(trading->CanAcceptDeal());
+    }
+    benchmark::DoNotOptimize(total);
+}
+BENCHMARK(DealAfterAMovedItem)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace hollowmere
