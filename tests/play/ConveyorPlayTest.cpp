@@ -9,9 +9,12 @@
 #include "game/items/Item.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInteractionComponent.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/inventory/UIChestWindow.h"
 #include "game/world/data/WgoDataCache.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/YardPlayTest.h"
 
@@ -48,6 +51,7 @@ protected:
         const Ref<WgoData> wheel = MainGame::GetWorldData()->GetWgoData("conveyor_power_source");
         for (int dock = 0; dock < zombies; ++dock)
             wheel->MainWgoPartData()->GetDockPointByIndex(dock)->Occupy(SGuid::NewGuid());
+        wheel->GetWorldZoneData()->NotifyWgoDataChanged();
     }
 
     static Ref<Wgo> ViewOf(const Ref<WgoData>& record) {
@@ -115,6 +119,21 @@ TEST_F(ConveyorPlayTest, TheKeeperTakesAPlankOffTheBelt) {
     RunFor(0.5f);
 
     EXPECT_TRUE(middle->GetInventory()->Data()->GetInventory().IsEmpty());
+}
+
+TEST_F(ConveyorPlayTest, TheChestAtTheEndOfTheBeltOpensItsWindow) {
+    player->SetPosition({BELT_X + 1.5f, 0, -4.5f}, true, true);
+    RunFor(0.5f);
+    const Ref<Wgo> chest = YardPlayTest::ViewOf("conveyor_chest");
+    ASSERT_TRUE(chest);
+    ASSERT_TRUE(StandAt(chest));
+    HoldKey(KeyCode::E);
+    RunFor(0.2f);
+    ReleaseKey(KeyCode::E);
+    RunFor(0.5f);
+
+    EXPECT_TRUE(MireUI::GetWindow<UIConveyorChestWindow>()->IsShown());
+    Screenshot("conveyor_chest_window");
 }
 
 }  // namespace

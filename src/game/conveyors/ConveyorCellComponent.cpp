@@ -46,6 +46,8 @@ bool IsAlignedParent(const Ref<ConveyorWgoData>& parent, int rotation) {
 
 Ref<ConveyorWgoData> TakeItemInTurn(ConveyorComponent& taker, int& turnPosition,
                                     const std::function<bool(ConveyorElementType)>& acceptsGiver) {
+    // A full taker would skip every parent and leave its turn where it is.
+    if (taker.HoldsItem()) return {};
     const Ref<ConveyorWgoData> owner = taker.WgoData();
     const List<Ref<ConveyorWgoData>> parents = taker.ParentObjects();
     const int count = parents.Count();

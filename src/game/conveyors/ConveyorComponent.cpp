@@ -66,6 +66,7 @@ void ConveyorParentTable::Add(const SGuid& id, const Ref<ConveyorWgoData>& data)
         isFree[slot] = false;
     }
     ++count;
+    Reorder();
 }
 
 bool ConveyorParentTable::Remove(const SGuid& id) {
@@ -75,18 +76,18 @@ bool ConveyorParentTable::Remove(const SGuid& id) {
         isFree[slot] = true;
         freeSlots.Add(slot);
         --count;
+        Reorder();
         return true;
     }
     return false;
 }
 
-List<ConveyorParentTable::Entry> ConveyorParentTable::Entries() const {
-    List<Entry> entries;
-    entries.Reserve(count);
+void ConveyorParentTable::Reorder() {
+    ordered.Clear();
+    ordered.Reserve(count);
     for (int slot = 0; slot < slots.Count(); ++slot) {
-        if (!isFree[slot]) entries.Add(slots[slot]);
+        if (!isFree[slot]) ordered.Add(slots[slot]);
     }
-    return entries;
 }
 
 // Owner and parents
@@ -202,7 +203,10 @@ bool ConveyorComponent::IsBlockedByTechnicalCraft() const {
 
 void ConveyorComponent::WalkParents() {
     const Ref<ConveyorComponent> self = this;
-    for (const Ref<ConveyorWgoData>& parent : ParentObjects()) {
+    const List<ConveyorParentTable::Entry>& parents = ParentsData().Entries();
+    for (int index = 0; index < parents.Count(); ++index) {
+        const Ref<ConveyorWgoData> parent = parents[index].data;
+        if (!parent) continue;
         const Ref<ConveyorComponent> parentComponent = parent->GetConveyorComponent();
         if (!parentComponent) continue;
         if (parentComponent->CanBeVisitedBy(self)) {

@@ -39,12 +39,15 @@ public:
     void Add(const SGuid& id, const Ref<ConveyorWgoData>& data);
     bool Remove(const SGuid& id);
     // In table order; empty entries are kept.
-    List<Entry> Entries() const;
+    const List<Entry>& Entries() const { return ordered; }
 
 private:
+    void Reorder();
+
     List<Entry> slots;
     List<bool> isFree;
     List<int> freeSlots;  // the slot freed last comes last
+    List<Entry> ordered;  // the taken slots in slot order, which every walk reads
     int count = 0;
 };
 

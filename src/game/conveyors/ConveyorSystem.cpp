@@ -59,9 +59,28 @@ Ref<WorldZoneData> ConveyorSystem::ConveyorWorldZone() const {
 bool ConveyorSystem::HasEnoughPower() const {
     const Ref<WorldZoneData> zone = ConveyorWorldZone();
     if (!zone) return true;
-    const float supply = zone->GetTotalQuality(WorldZoneWgoQualityType::ConveyorPowerSource);
-    const float demand = zone->GetTotalQuality(WorldZoneWgoQualityType::ConveyorCells);
-    return supply >= demand;
+    if (!powerCounted || zone != subscribedZone) {
+        powerSupply = zone->GetTotalQuality(WorldZoneWgoQualityType::ConveyorPowerSource);
+        powerDemand = zone->GetTotalQuality(WorldZoneWgoQualityType::ConveyorCells);
+        powerCounted = zone == subscribedZone;
+    }
+    return powerSupply >= powerDemand;
+}
+
+// Negative qualities are what the pieces use, the others what the zone is given.
+void ConveyorSystem::CountPower(const Ref<WgoData>& wgoData, float sign) {
+    const Ref<WorldZoneData> zone = subscribedZone;
+    if (!powerCounted || !wgoData || !zone) return;
+    if (zone->HasCustomQualityZones()) {
+        powerCounted = false;
+        return;
+    }
+    const float quality = wgoData->Quality();
+    if (quality < 0) {
+        powerDemand += sign * -quality;
+    } else {
+        powerSupply += sign * quality;
+    }
 }
 
 // The update
@@ -226,19 +245,26 @@ void ConveyorSystem::SubscribeToZonePowerChanges() {
         previous->OnWgoDataFromCustomQualityRemoved.RemoveAll(this);
         previous->OnWgoDataChanged.RemoveAll(this);
     }
-    zone->OnWgoDataAdded.Add(this, &ConveyorSystem::OnConveyorZoneMembershipChanged);
-    zone->OnWgoDataRemoved.Add(this, &ConveyorSystem::OnConveyorZoneMembershipChanged);
+    zone->OnWgoDataAdded.Add(this, &ConveyorSystem::OnConveyorZoneObjectAdded);
+    zone->OnWgoDataRemoved.Add(this, &ConveyorSystem::OnConveyorZoneObjectRemoved);
     zone->OnWgoDataToCustomQualityAdded.Add(this, &ConveyorSystem::OnConveyorZoneMembershipChanged);
     zone->OnWgoDataFromCustomQualityRemoved.Add(this, &ConveyorSystem::OnConveyorZoneMembershipChanged);
     zone->OnWgoDataChanged.Add(this, &ConveyorSystem::OnConveyorZonePowerPossiblyChanged);
     subscribedZone = zone;
     zonePowerChangesSubscribed = true;
     lastHasEnoughPower.reset();
+    powerCounted = false;
 }
 
-void ConveyorSystem::OnConveyorZoneMembershipChanged(Ref<WgoData>) { RefreshNoPowerIconsIfNeeded(); }
+// The zone's events only note what changed: the icons follow at the system's next update, a fifth of a second
+// later at most, so that laying out a large layout does not count the zone's power once for every piece.
+void ConveyorSystem::OnConveyorZoneObjectAdded(Ref<WgoData> wgoData) { CountPower(wgoData, 1); }
 
-void ConveyorSystem::OnConveyorZonePowerPossiblyChanged() { RefreshNoPowerIconsIfNeeded(); }
+void ConveyorSystem::OnConveyorZoneObjectRemoved(Ref<WgoData> wgoData) { CountPower(wgoData, -1); }
+
+void ConveyorSystem::OnConveyorZoneMembershipChanged(Ref<WgoData>) { powerCounted = false; }
+
+void ConveyorSystem::OnConveyorZonePowerPossiblyChanged() { powerCounted = false; }
 
 void ConveyorSystem::RefreshNoPowerIconsIfNeeded() {
     SubscribeToZonePowerChanges();

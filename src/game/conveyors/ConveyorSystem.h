@@ -65,11 +65,19 @@ private:
     void SubscribeToZonePowerChanges();
     void OnConveyorZoneMembershipChanged(Ref<WgoData> wgoData);
     void OnConveyorZonePowerPossiblyChanged();
+    void OnConveyorZoneObjectAdded(Ref<WgoData> wgoData);
+    void OnConveyorZoneObjectRemoved(Ref<WgoData> wgoData);
+    void CountPower(const Ref<WgoData>& wgoData, float sign);
     void RemoveFromLayout(const Ref<ConveyorComponent>& component);
     static void RemoveZombieFromWorld(const SGuid& zombieId);
 
     float updateInterval = 1;
     Weak<WorldZoneData> subscribedZone;
+    // The zone's supply and demand, kept up by its events so that the power test does not sum every member each
+    // time; a change that the events cannot tell apart makes the next test count again.
+    mutable float powerSupply = 0;
+    mutable float powerDemand = 0;
+    mutable bool powerCounted = false;
 };
 
 }  // namespace hollowmere
