@@ -1,4 +1,6 @@
 #include "engine/input/KeyCode.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/text/TextLabel.h"
@@ -134,6 +136,37 @@ TEST_F(HUDWorkPlayTest, ChoppingLowersTheEnergyBarAndEachPopupShowsAWholeNumber)
     for (const std::string& text : popups) {
         EXPECT_EQ(text.front(), '-') << text;
         EXPECT_EQ(text.find('.'), std::string::npos) << "whole units only: " << text;
+    }
+}
+
+// The pines, birches and autumn oaks of the yard are trees of their own look that the axe fells like the green oaks.
+TEST_F(HUDWorkPlayTest, EveryKindOfTreeShowsItsOwnLookAndIsFelledLikeAnOak) {
+    const auto shownSprites = [](const Ref<Wgo>& tree) {
+        List<std::string> sprites;
+        for (const Ref<SpriteRenderer>& renderer : tree->GetComponentsInChildren<SpriteRenderer>()) {
+            if (renderer->sprite) sprites.Add(renderer->sprite->Name());
+        }
+        return sprites;
+    };
+    const std::pair<Vector3, const char*> trees[] = {
+        {{-10.64f, 0, -0.15f}, "tree_fir"}, {{-9.18f, 0, -5.04f}, "tree_birch"}, {{-14, 0, -9.4f}, "tree_oak_orange"}};
+    for (const auto& [position, look] : trees) {
+        const Ref<Wgo> tree = TreeAt(position);
+        ASSERT_TRUE(tree) << look;
+        EXPECT_TRUE(shownSprites(tree).Contains(look)) << look;
+        EXPECT_FALSE(shownSprites(tree).Contains("tree_oak_green")) << look;
+
+        player->SetPosition(position + Vector3(0.8f, 0, -0.1f), false, true);
+        player->PhysicalBody()->SetFacingDirection({-1, 0});
+        RunFor(0.5f);
+        ASSERT_EQ(Target(), tree) << look;
+        EXPECT_FALSE(HintOver(tree).empty()) << look;
+        Screenshot(std::string("hud-felling-") + look);
+
+        const Weak<WgoData> record = tree->Data();
+        HoldKey(KeyCode::F);
+        RunUntil([&] { return !record || !MainGame::GetWorldData()->GetWgoData(record->UniqueId()); }, 15);
+        ReleaseKey(KeyCode::F);
     }
 }
 
