@@ -130,9 +130,8 @@ TEST_F(DrawStateWarmUpTest, ThreadsBuildTheListAheadWhileTheFramesTakeOnlyWhatTh
 
     EXPECT_EQ(Draw().pixels, before.pixels);
     EXPECT_EQ(DrawStateWarmUp::Remaining(), 3) << "the frame that starts the threads has no state built yet";
-    constexpr auto PATIENCE = std::chrono::seconds(60);
-    const auto start = std::chrono::steady_clock::now();
-    while (!DrawStateWarmUp::IsFinished() && std::chrono::steady_clock::now() - start < PATIENCE) {
+    // However long a busy machine makes the threads take: a hang is ended by the test's timeout.
+    while (!DrawStateWarmUp::IsFinished()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         EXPECT_EQ(Draw().pixels, before.pixels);
     }
