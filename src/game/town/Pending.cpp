@@ -12,8 +12,6 @@
 
 namespace hollowmere {
 
-void TownClusterRepairWgoComponent::DoRepairLogic() { PENDING(); }
-
 void NPCLifeSimulator::AddWgoToGroupFromBalance(std::string) { PENDING(); }
 
 void NPCLifeSimulator::AddWgoToGroup(std::string, std::string) { PENDING(); }
@@ -35,8 +33,6 @@ void NPCLifeSimulator::RollActivityForAllGroups() { PENDING(); }
 void NPCLifeSimulator::ForceAllGroupsTeleportHome() { PENDING(); }
 
 void NPCLifeSimulator::ForceGroupTeleportHome(std::string) { PENDING(); }
-
-void TownUtils::RepairHouse(const Ref<WsoData>&, int) { PENDING(); }
 
 int SermonResultData::Money() const {
     PENDING();

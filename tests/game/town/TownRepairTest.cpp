@@ -1,0 +1,115 @@
+#include "game/gameflow/MainGame.h"
+#include "game/player/PlayerData.h"
+#include "game/saves/GameSave.h"
+#include "game/town/TownClusterRepairWgoComponent.h"
+#include "game/town/TownSystem.h"
+#include "game/town/TownUtils.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/data/WsoData.h"
+#include "game/world/data/WsoRepairablePartData.h"
+#include "game/world/data/WsoRepairableStage.h"
+#include "game/world/objects/ConstructorPartReplacementConfig.h"
+#include "game/world/objects/ConstructorPartReplacementService.h"
+#include "support/game/WorldDataTest.h"
+
+namespace hollowmere {
+namespace {
+
+constexpr std::string_view ROWS = R"(
+itemDefs: [{id: empty}, {id: inventory}]
+wgoDefs: [{id: rubble_heap}, {id: well}, {id: cluster_marker}]
+wsoDefs: [{id: hut, replacementConfigId: hut_repairs, townQuality: 15}, {id: plain_wall}, {id: new_fence}]
+)";
+
+// Two stages of one broken part each.
+constexpr std::string_view HUT = R"(
+children:
+  Walls:
+    WsoRepairableStage:
+    children:
+      Wall: {ConstructorPart: {constructorPartChildData: {pathToObject: hut/cracked.prefab}}}
+  Roof:
+    WsoRepairableStage:
+    children:
+      Beams: {ConstructorPart: {constructorPartChildData: {pathToObject: hut/beams.prefab}}}
+)";
+
+class TownRepairTest : public WorldDataTest {
+protected:
+    void SetUp() override {
+        StartWorld(ROWS);
+        const auto repairs = Read<Ref<ConstructorPartReplacementConfig>>(
+            ParseYaml("mappings: [{brokenModelIds: [cracked], repairedModelId: wall}, {brokenModelIds: [beams], "
+                      "repairedModelId: roof}]"));
+        repairs->SetName("hut_repairs");
+        ConstructorPartReplacementService::Initialize();
+        ConstructorPartReplacementService::RegisterConfig(repairs);
+        hut = AddHouse("hut");
+        MainGame::GetPlayerData()->currentGameSceneId = "Home";
+    }
+
+    void TearDown() override {
+        MainGame::SetInstance(nullptr);
+        WorldDataTest::TearDown();
+    }
+
+    Ref<WsoData> AddHouse(std::string_view defId) {
+        Ref<WsoData> house;
+        World()->AddWsoData(std::string(defId), {3, 0, 3}, "Home", house);
+        const Ref<WsoRepairablePartData> parts = house->GetOrCreateRepairablePartData();
+        for (const auto& marker : Spawn(HUT)->GetComponentsInChildren<WsoRepairableStage>()) {
+            parts->AddStage(marker->CreateStageData(parts->Stages().Count()));
+        }
+        return house;
+    }
+
+    int Quality() const { return game->GetGameSave()->townSystem->Quality(); }
+
+    Ref<WsoData> hut;
+};
+
+TEST_F(TownRepairTest, AHouseGivesItsQualityOnceWhenItsLastStageIsRepaired) {
+    EXPECT_EQ(TownUtils::RepairHouse(hut, 0), 1);
+    EXPECT_EQ(Quality(), 0);
+    EXPECT_EQ(TownUtils::RepairHouse(hut, 1), 1);
+    EXPECT_EQ(Quality(), 15);
+    EXPECT_EQ(TownUtils::RepairHouse(hut, -1), 0);
+    EXPECT_EQ(Quality(), 15);
+    EXPECT_EQ(TownUtils::RepairHouse(AddHouse("plain_wall"), -1), 0) << "nothing says how to repair it";
+}
+
+TEST_F(TownRepairTest, AClusterClearsEveryRecordsWreckageBeforeItPlacesAnything) {
+    const Ref<WgoData> rubble = Home()->AddWgoData("rubble_heap", {1, 0, 1});
+    Ref<WsoData> wall;
+    World()->AddWsoData("plain_wall", {6, 0, 6}, "Home", wall);
+    const Ref<TownClusterRepairWgoComponent> cluster = New<TownClusterRepairWgoComponent>();
+    const Ref<TownClusterDataDto> clearing = New<TownClusterDataDto>();
+    clearing->destroyedWgoUniqueIds.Add(rubble->UniqueId());
+    clearing->destroyedWsoUniqueIds.Add(wall->UniqueId());
+    const Ref<TownClusterDataDto> building = New<TownClusterDataDto>();
+    building->handleDestroyedWsoMode = HandleDestroyedWsoMode::HouseRepair;
+    building->destroyedWsoUniqueIds.Add(hut->UniqueId());
+    const Ref<ClusterWgoData> well = New<ClusterWgoData>();
+    well->wgoId = "well";
+    well->position = {1, 0, 1};
+    building->repairedWgoData.Add(well);
+    const Ref<ClusterWgoData> fence = New<ClusterWgoData>();
+    fence->wgoId = "new_fence";
+    building->repairedWsoData.Add(fence);
+    cluster->Configurations().Add(clearing);
+    cluster->Configurations().Add(building);
+
+    cluster->DoRepairLogic();
+
+    EXPECT_FALSE(World()->GetWgoData(rubble->UniqueId()));
+    EXPECT_FALSE(World()->GetWsoData(wall->UniqueId())) << "a destroying record takes the structure away";
+    EXPECT_TRUE(World()->GetWsoData(hut->UniqueId())) << "a repairing record keeps the house";
+    EXPECT_EQ(Quality(), 15);
+    EXPECT_TRUE(World()->GetWgoData("well"));
+    EXPECT_EQ(World()->GetWsoDataByDefId("new_fence").Count(), 1);
+}
+
+}  // namespace
+}  // namespace hollowmere
