@@ -45,25 +45,7 @@ void ZombieWgoData::QuarrymanOnAttachedWgoCraftEnd(Ref<CraftElementBase>) { PEND
 
 void ZombieWgoData::GardenerStopWorkActivity(SGuid, bool) { PENDING(); }
 
-void ZombieSystem::CustomUpdate(float) { PENDING(); }
-
 void ZombiePorterSystem::CustomUpdate(float) { PENDING(); }
-
-Ref<SkinPresetHM2> ZombieSkinHelper::GetPresetForWgoData(const Ref<WgoData>&, std::string_view) {
-    PENDING();
-    return {};
-}
-
-Ref<SkinPresetHM2> ZombieSkinHelper::GetCustomizationPreset(std::string_view, int, int, std::string, std::string) {
-    PENDING();
-    return {};
-}
-
-Ref<SkinPresetHM2> ZombieSkinHelper::CopySkinPresetAndChangeHead(const Ref<SkinPresetHM2>&, const Ref<WgoData>&,
-                                                                 std::string_view) {
-    PENDING();
-    return {};
-}
 
 void ZombieWgoData::SyncPorterBackpackLayer() { PENDING(); }
 
@@ -225,10 +207,6 @@ void ZombieWgoData::CaretakerOnPathSuccess() { PENDING(); }
 void ZombieWgoData::CaretakerOnOrderRemoved(Ref<OrderBase>) { PENDING(); }
 void ZombieWgoData::CaretakerTryStopOrderExecution() { PENDING(); }
 void ZombieWgoData::CaretakerTryMoveToCurrentTarget() { PENDING(); }
-bool ZombieWgoData::CrafterHasOrderMatching(const std::function<bool(const Ref<OrderBase>&)>&) const {
-    PENDING();
-    return {};
-}
 void ZombieWgoData::CrafterHandleCraftStatusChange(CraftComponentStatus) { PENDING(); }
 void ZombieWgoData::CrafterHandleCraftProgressChange(float) { PENDING(); }
 void ZombieWgoData::CrafterOnCraftAddedToQueue(Ref<CraftElementBase>) { PENDING(); }

@@ -2,9 +2,14 @@
 
 #include "game/Prelude.h"
 
+namespace engine {
+class Texture;
+}
+
 namespace hollowmere {
 
 class SkinPresetHM2;
+class SkinPresetPartHM2;
 class WgoData;
 
 class ZombieSkinHelper {
@@ -28,6 +33,9 @@ public:
                                                      std::string bodyLut, std::string headLut);
     static Ref<SkinPresetHM2> CopySkinPresetAndChangeHead(const Ref<SkinPresetHM2>& preset, const Ref<WgoData>& wgoData,
                                                           std::string_view headSourceId);
+
+private:
+    static Ref<SkinPresetPartHM2> MakePart(int partId, Ref<Texture> lut);
 };
 
 }  // namespace hollowmere

@@ -3,6 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
+#include "game/crafting/Orders.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/TalentDef.h"
 #include "game/gameflow/GameScene.h"
@@ -12,6 +13,7 @@
 #include "game/progression/KnowledgeSystem.h"
 #include "game/saves/GameSave.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
 #include "game/world/objects/Wgo.h"
 #include "game/zombies/ZombieHPActivity.h"
 #include "game/zombies/ZombieSystemData.h"
@@ -203,6 +205,15 @@ bool ZombieWgoData::IsAtWorkPoint(const Ref<CraftElementBase>& craft, std::strin
     if (!craft || !GetGameResStr().Has(pointKey)) return false;
     const Ref<CraftParamsData> params = craft->ParamsData();
     return params && params->customRes->Get(waitKey) == 0;
+}
+
+bool ZombieWgoData::CrafterHasOrderMatching(const std::function<bool(const Ref<OrderBase>&)>& match) const {
+    const Ref<WorldZoneData> zone = GetWorldZoneData();
+    if (!zone) return false;
+    return crafterOrders.Any([&](const SGuid& orderId) {
+        const Ref<OrderBase> order = zone->FindOrder(orderId);
+        return order && match(order);
+    });
 }
 
 // Animation

@@ -1,4 +1,7 @@
+#include "game/player/customization/SkinPresetHM2.h"
+#include "game/player/customization/SkinPresetPartHM2.h"
 #include "game/progression/KnowledgeSystem.h"
+#include "game/zombies/ZombieSkinHelper.h"
 #include "support/LogCapture.h"
 #include "support/game/ZombieFixture.h"
 
@@ -138,6 +141,26 @@ TEST_F(ZombieRecordTest, ToStringNamesTheZombie) {
     zombie->name = "zombie_name_2";
     EXPECT_EQ(zombie->ToString(), Format("[Zombie: id=zombie, uniqueId={0}, type=Free, name=zombie_name_2, item={1}]",
                                          zombie->UniqueId().Id(), zombie->zombieItem->ToString()));
+}
+
+}  // namespace
+}  // namespace hollowmere
+
+namespace hollowmere {
+namespace {
+
+TEST_F(ZombieRecordTest, ARolledLookIsKeptInTheRecordAndBuildsItsPreset) {
+    const Ref<ZombieWgoData> zombie = MakeStored();
+    ZombieSkinHelper::RollAndApplyZombieSkinToWgoData(zombie, "zombie_worker");
+    EXPECT_EQ(zombie->GetGameResInt("zombie_body_id"), 1001);
+    const int head = zombie->GetGameResInt("zombie_head_id");
+    EXPECT_GE(head, 1050);
+    EXPECT_LE(head, 1058);
+    const Ref<SkinPresetHM2> preset = ZombieSkinHelper::GetPresetForWgoData(zombie, "zombie_worker");
+    EXPECT_EQ(preset->body->id, 1001);
+    EXPECT_EQ(preset->head->id, head);
+    EXPECT_EQ(preset->hairstyle->id, 0);
+    EXPECT_EQ(ZombieSkinHelper::RollZombie("no_such_kind").body, 0);
 }
 
 }  // namespace
