@@ -136,5 +136,20 @@ TEST_F(ConveyorPlayTest, TheChestAtTheEndOfTheBeltOpensItsWindow) {
     Screenshot("conveyor_chest_window");
 }
 
+TEST_F(ConveyorPlayTest, AnEmptyTransporterStationWantsACarriedZombie) {
+    player->SetPosition({13.5f, 0, -3.5f}, true, true);
+    RunFor(0.5f);
+    const Ref<Wgo> station = YardPlayTest::ViewOf("conveyor_transporter_station");
+    ASSERT_TRUE(station);
+    ASSERT_TRUE(StandAt(station));
+    HoldKey(KeyCode::E);
+    RunFor(0.2f);
+    ReleaseKey(KeyCode::E);
+    RunFor(0.6f);
+    Screenshot("conveyor_station_without_zombie");
+
+    EXPECT_FALSE(station->Data()->Worker());
+}
+
 }  // namespace
 }  // namespace hollowmere
