@@ -61,7 +61,7 @@ IDataSerializer::Listing ConveyorPresetSerializer::LoadAndDeserializeAll(const T
     Listing presets;
     const List<AssetLocation> locations = Assets::Locations<TextAsset>(PRESETS_LABEL);
     if (locations.IsEmpty()) {
-        Log::Warning("No conveyor presets found by label [{0}]", PRESETS_LABEL);
+        Log::Warning("No conveyor presets found by label [ConveyorPresets]");
         return presets;
     }
     for (const AssetLocation& location : locations) {
