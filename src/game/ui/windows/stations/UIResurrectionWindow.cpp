@@ -11,9 +11,14 @@
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
+#include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/tooltips/TooltipLines.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowData.h"
 #include "game/ui/windows/stations/NeedItemsWidget.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
@@ -45,12 +50,17 @@ REFLECT(UIResurrectionWindow, MireWindowBase) {
     FIELD(diceBtn);
     FIELD(takeBodyBtn);
     FIELD(emptyOverlay);
+    FIELD(resurrectionGameKeyTip);
 }
 
 void UIResurrectionWindow::Init() {
     MireWindow::Init();
     if (prepareResurrectionButton) {
         prepareResurrectionButton->onClick.Add(this, [this] { StartResurrectionButtonPressed(); });
+        prepareResurrectionButton->onNotInteractableEnter.Add(this,
+                                                              [this] { OnPrepareResurrectionNotInteractableOver(); });
+        prepareResurrectionButton->onExit.Add(this, [] { UITooltip::Hide(); });
+        prepareResurrectionButton->onNotInteractableExit.Add(this, [] { UITooltip::Hide(); });
     }
     if (diceBtn) diceBtn->onClick.Add(this, [this] { OnDiceButtonPressed(); });
     if (takeBodyBtn) takeBodyBtn->onClick.Add(this, [this] { OnTakeBodyButtonPressed(); });
@@ -100,6 +110,7 @@ void UIResurrectionWindow::RedrawLite() {
     const bool canStart = data->CanStartResurrection();
     if (prepareResurrectionButton) prepareResurrectionButton->SetInteractable(canStart);
     if (reasonLabel) reasonLabel->SetText(canStart ? std::string() : Localized(data->cantStartResurrectionReason));
+    if (MireInput::IsGamepadActive()) UpdateResurrectionTip();
 }
 
 void UIResurrectionWindow::OnFrame() {
@@ -111,11 +122,38 @@ void UIResurrectionWindow::OnFrame() {
 
 // The prepare action may close this window: it runs from a copy.
 bool UIResurrectionWindow::StartResurrectionButtonPressed() {
-    if (!data || !prepareResurrectionButton || !prepareResurrectionButton->Interactable()) return false;
+    if (!data || !prepareResurrectionButton) return false;
+    if (!prepareResurrectionButton->Interactable()) {
+        if (!MireInput::IsGamepadActive()) return false;
+        ShowCantStartResurrectionDialog();
+        return true;
+    }
     const Callback<> prepare = data->onPrepareResurrectionButtonPressed;
     if (prepare) prepare();
     Close();
     return true;
+}
+
+void UIResurrectionWindow::ShowCantStartResurrectionDialog() {
+    if (!data) return;
+    std::string reason;
+    data->CanStartResurrectionWithReason(reason);
+    if (reason.empty()) return;
+    const UIDialogWindowData::ButtonData ok({Unowned, [] {}}, MireLocBase::L("btn_ok"));
+    MireUI::GetWindow<UIDialogWindow>()->Open(
+        New<UIDialogWindowData>(MireLocBase::L("ui_prepare"), MireLocBase::L(reason), ok));
+}
+
+void UIResurrectionWindow::OnPrepareResurrectionNotInteractableOver() {
+    if (!data || data->isEmpty || !prepareResurrectionButton) return;
+    data->CanStartResurrection();
+    UITooltip::ShowResurrectionPrepareButtonWidget(prepareResurrectionButton, data->cantStartResurrectionReason);
+}
+
+void UIResurrectionWindow::UpdateResurrectionTip() {
+    if (!resurrectionGameKeyTip || !data) return;
+    const std::string caption = prepareResurrectionLabel ? prepareResurrectionLabel->Text() : std::string();
+    resurrectionGameKeyTip->SetText(MireGameKeyTip::Get(GameKey::StartResurrection, caption, true, false, false));
 }
 
 bool UIResurrectionWindow::OnDiceButtonPressed() {
@@ -152,6 +190,7 @@ void UIResurrectionWindow::PrintTips() {
         MireGameKeyTip{GameKey::ZombieRollName, "tip_roll_zombie_name", true, true, true},
         MireGameKeyTip{GameKey::Back, "", true, false, true},
     });
+    UpdateResurrectionTip();
 }
 
 // A table beside the player, to look at the window without one in the scene.

@@ -83,7 +83,11 @@ public:
     bool StartResurrectionButtonPressed();
     bool OnDiceButtonPressed();
     bool OnTakeBodyButtonPressed();
+    // Why the body cannot rise yet: a dialog for the pad, a tooltip at the button for the mouse.
+    void ShowCantStartResurrectionDialog();
+    void OnPrepareResurrectionNotInteractableOver();
     void RedrawLite();
+    void UpdateResurrectionTip();
 
 protected:
     GameKeyDelegates GetGameKeyDelegates() override;
@@ -108,6 +112,7 @@ private:
     Weak<MireButton> diceBtn;
     Weak<MireButton> takeBodyBtn;
     Weak<SceneObject> emptyOverlay;
+    Weak<TextLabel> resurrectionGameKeyTip;
 };
 
 }  // namespace hollowmere
