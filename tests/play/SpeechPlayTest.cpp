@@ -1,4 +1,5 @@
 #include "engine/input/KeyCode.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SoftMask.h"
 #include "game/audio/speech/MireSpeechEngine.h"
@@ -12,10 +13,12 @@
 #include "game/ui/hud/Bubble.h"
 #include "game/ui/hud/UILoadingOverlay.h"
 #include "game/ui/hud/UISpeechBubble.h"
+#include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
 #include "game/ui/hud/speech/UIDialogBubble.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -83,6 +86,41 @@ TEST_F(SpeechPlayTest, ThePedlarMumblesAsHisLineTypesOutAndAfterTwoClicksHisScri
     Screenshot("speech-pedlar-whole");
     ClickAt({20, 20});
     RunUntil([] { return UIMultiAnswer::IsShowing(); }, 3);  // the second click ended the line, and the script goes on
+}
+
+// The pedlar's "[E] Talk" stands over him until he speaks; while his question is on screen it gives way to it.
+TEST_F(SpeechPlayTest, APromptGivesWayWhileItsObjectSpeaks) {
+    PlacePlayerInTheYard();
+    RunUntil([] { return !GlobalScriptsManager::HasFlowScript("opening"); }, 5);
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    const Ref<WgoData> pedlar = MainGame::GetWorldData()->GetWgoDataByCustomTag("temple_pedlar");
+    ASSERT_TRUE(pedlar);
+    player->SetPosition(pedlar->Position() + Vector3(0, 0, -1.2f), true, true);
+    HoldKey(KeyCode::W);
+    RunUntil([&] { return player->GetPlayerInteractionComponent()->HasWgoUnderInteraction(); }, 2);
+    ReleaseKey(KeyCode::W);
+    RunFor(0.2f);
+    const auto showsPrompt = [] {
+        return Scenes::FindComponents<UIInteractionHintWidget>().Any(
+            [](const Ref<UIInteractionHintWidget>& hint) { return hint->GetSceneObject()->IsActiveInHierarchy(); });
+    };
+    EXPECT_TRUE(showsPrompt()) << "before he speaks";
+
+    PressKey(KeyCode::E);
+    RunUntil([] { return OnlyBubble() != nullptr; }, 3);
+    RunFor(0.3f);
+    EXPECT_FALSE(showsPrompt()) << "while his line is on screen";
+    SetDrawing(Drawing::On);
+    Screenshot("speech-pedlar-without-prompt");
+    SetDrawing(Drawing::Skipped);
+
+    ClickAt({20, 20});
+    ClickAt({20, 20});
+    RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 3);
+    PressKey(KeyCode::Escape);
+    RunUntil([&] { return player->IsControlsEnabled() && !UIDialogBubble::IsSpeakerOnScreen(pedlar); }, 3);
+    RunFor(0.3f);
+    EXPECT_TRUE(showsPrompt()) << "back when he has done";
 }
 
 TEST_F(SpeechPlayTest, APhraseReadsForItsTimeAndASecondPhraseOfTheSpeakerTakesTheBubbleOver) {

@@ -34,6 +34,7 @@
 #include "game/ui/hud/bubbles/UICraftHintWidgetData.h"
 #include "game/ui/hud/bubbles/UIInteractionHintWidgetData.h"
 #include "game/ui/hud/bubbles/UIVendorOrdersWorldWidgetData.h"
+#include "game/ui/hud/speech/UIDialogBubble.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
@@ -286,6 +287,8 @@ void Wgo::AddInteractionHintWidget(List<Ref<MireWidgetDataBase>>& widgets) {
     const bool questReady = IsQuestReadyHere();
     lastReadyToFinishQuest = questReady;
     if (!interactionHandler || !data->IsInteractable()) return;
+    // While the object speaks, its line is what the player reads; the prompt would lie over it.
+    if (UIDialogBubble::IsSpeakerOnScreen(data)) return;
 
     const bool targeted = IsUnderPlayerInteraction() || (player && player->IsWorkingOn(this));
     const bool hasInteraction =

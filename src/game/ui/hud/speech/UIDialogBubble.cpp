@@ -20,6 +20,7 @@
 #include "game/rendering/EasySpritesCollection.h"
 #include "game/rendering/animation/AnimationComponentBase.h"
 #include "game/rendering/camera/CameraSystem.h"
+#include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
 #include "game/world/objects/WgoPart.h"
@@ -51,6 +52,13 @@ void UIDialogBubble::Init() {
         canvas->SetOverrideSorting(true);
         canvas->SetSortingOrder(SORTING_ORDER);
     }
+}
+
+bool UIDialogBubble::IsSpeakerOnScreen(const Ref<Object>& speaker) {
+    const Weak<Object> key = speaker;
+    if (!speaker || !speakerIds.Contains(key)) return false;
+    const Weak<UISpeechBubble>* bubble = UISpeechBubble::ActiveBubbles().Find(speakerIds[key]);
+    return bubble && *bubble && !(*bubble)->IsDisappearing();
 }
 
 // Speakers are told apart by identity, and the numbers are never reused while the program runs.
@@ -90,7 +98,20 @@ Ref<UIDialogBubble> UIDialogBubble::ShowMessage(const PhraseData& data) {
     bubble->EnsureTextFits();
     Layout::RebuildNow(bubble->RootTransform());
     bubble->SyncCornerFadeMask();
+    bubble->RefreshSpeakerPrompt();
     return bubble;
+}
+
+void UIDialogBubble::DisableBubble(bool animated) {
+    UISpeechBubble::DisableBubble(animated);
+    RefreshSpeakerPrompt();
+}
+
+void UIDialogBubble::RefreshSpeakerPrompt() const {
+    const Ref<WgoData> speaker = phraseData.isPlayer ? nullptr : phraseData.npcWgoData;
+    const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance();
+    if (!speaker || !bubbles) return;
+    if (const Ref<Wgo> view = GameScene::GetWgoViewGlobal(speaker->UniqueId())) bubbles->RequestDisplay(view);
 }
 
 void UIDialogBubble::DrawCharacterParts(const PhraseData& data) {
@@ -198,6 +219,7 @@ void UIDialogBubble::OnDisable() {
     }
     animationComponent = {};
     UISpeechBubble::OnDisable();
+    RefreshSpeakerPrompt();
 }
 
 void UIDialogBubble::OnDestroy() {

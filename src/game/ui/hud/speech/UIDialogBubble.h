@@ -32,6 +32,9 @@ public:
 
     void Init() override;
     static Ref<UIDialogBubble> ShowMessage(const PhraseData& data);
+    // Whether a line of that speaker is on screen now, and not already going.
+    static bool IsSpeakerOnScreen(const Ref<Object>& speaker);
+    void DisableBubble(bool animated) override;
     void UpdatePos(Ref<CameraBrain> brain);
 
     const PhraseData& GetPhraseData() const { return phraseData; }
@@ -53,6 +56,8 @@ private:
     void FindSpeakerAnimation(const PhraseData& data);
     bool IsSpeaking() const;
     void UpdateSpeakingAnimation();
+    // The speaker's prompt gives way to its line, and comes back when the line goes.
+    void RefreshSpeakerPrompt() const;
     void SyncCornerFadeMask();
 
     static inline OrderedMap<Weak<Object>, int> speakerIds;
