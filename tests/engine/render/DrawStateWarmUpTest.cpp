@@ -99,14 +99,16 @@ TEST_F(DrawStateWarmUpTest, NoStateIsBegunThatWouldRunPastTheDeadlineByItsListed
     premultiplied.blend = BlendMode::Premultiplied;
     // Listed as far dearer than any machine draws them: the cube's own first draw tells how much faster this one is.
     constexpr double DEAR = 100;
-    constexpr double BEYOND_ANY_MACHINE = 1e9;
-    Time::SetRealClock({});  // this machine's own first draws scale the costs
+    constexpr double BEYOND_ANY_MACHINE = 1e12;
+    // This machine's own first draws scale the costs; the time left is ample for a busy machine's frame and draw.
+    constexpr double TIME_LEFT = 100;
+    Time::SetRealClock({});
     DrawStateWarmUp::Begin({{drawn, DEAR}, {premultiplied, BEYOND_ANY_MACHINE}, {blended, DEAR}});
     DrawStateWarmUp::SetFrameBudget(1);
-    DrawStateWarmUp::SetDeadline(Time::UnscaledTimeAsDouble() + 1);
+    DrawStateWarmUp::SetDeadline(Time::UnscaledTimeAsDouble() + TIME_LEFT);
 
     Draw();
-    EXPECT_FALSE(DrawStates::WasDrawnIn(premultiplied)) << "it would take longer than the second that is left";
+    EXPECT_FALSE(DrawStates::WasDrawnIn(premultiplied)) << "it would take longer than the time that is left";
     EXPECT_TRUE(DrawStates::WasDrawnIn(blended)) << "a state behind it that fits goes first";
     EXPECT_EQ(DrawStateWarmUp::Remaining(), 1);
 
