@@ -1,4 +1,5 @@
 #include "engine/input/KeyCode.h"
+#include "engine/input/Pad.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
@@ -12,6 +13,7 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/stations/UIResurrectionWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
@@ -102,6 +104,25 @@ TEST_F(ResurrectionPlayTest, ACorpseLaidOnTheTableIsPreparedInItsWindowAndRisesA
     ASSERT_TRUE(zombie) << "the carried body is the zombie's";
     EXPECT_EQ(zombie->Collar()->id, "collar_copper");
     Screenshot("resurrection-zombie-carried");
+}
+
+TEST_F(ResurrectionPlayTest, ThePadsPrepareButtonSaysWhatIsMissing) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    table->Data()->GetInventory()->AddItemToInventory(Corpse());
+    table->Data()->CraftInventory()->AddItemToInventory(New<Item>("embalming_fluid", 1));
+    ASSERT_TRUE(StandAt(table));
+    PressInteraction();
+    const Ref<UIResurrectionWindow> window = MireUI::GetWindow<UIResurrectionWindow>();
+    ASSERT_TRUE(window->IsShown());
+    ConnectPad();
+    RunFor(0.2f);
+    PressButton(PadButton::West);
+    RunFor(0.3f);
+    const Ref<UIDialogWindow> dialog = MireUI::GetWindow<UIDialogWindow>();
+    ASSERT_TRUE(dialog->IsShown()) << "without a collar the prepare key explains instead";
+    Screenshot("resurrection-why-not-pad");
+    EXPECT_EQ(table->Data()->GetGameResInt("resurrection_prepared"), 0);
 }
 
 TEST_F(ResurrectionPlayTest, ARaisedZombieWorksTheWorkbenchAndComesBackAsTheSameCarriedBody) {
