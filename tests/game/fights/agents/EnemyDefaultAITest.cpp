@@ -1,4 +1,6 @@
 #include "engine/physics/Collider.h"
+#include "engine/reflect/DocumentReader.h"
+#include "engine/reflect/Yaml.h"
 #include "game/fights/agents/AgentsGroupBehaviourController.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/HPComponent.h"
@@ -8,8 +10,12 @@
 #include "game/fights/agents/commands/ZombieAttackCommands.h"
 #include "game/fights/flow/FightingCapturePoint.h"
 #include "game/fights/flow/FightingLine.h"
+#include "game/navigation/physics/DockPointData.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoPartData.h"
 #include "game/world/objects/Wgo.h"
+#include "game/world/objects/WgoPartBakedData.h"
+#include "game/world/objects/WgoPartBakedDataCollection.h"
 #include "support/game/FighterFixture.h"
 
 namespace hollowmere {
@@ -184,6 +190,35 @@ TEST_F(EnemyDefaultAITest, OnThePointOnlyTheRimGoesForADefenderWithinReachOfIt) 
     const Ref<MobCommandGoTo> walk = As<MobCommandGoTo>(Decide(rim));
     ASSERT_TRUE(walk);
     EXPECT_EQ(walk->TargetEntity(), guard);
+}
+
+// A gate with one dock point a little in front of it, on the fighting mesh.
+TEST_F(EnemyDefaultAITest, AnObjectWithAFreeDockPointIsApproachedThereAndStruckFromIt) {
+    const int state = WgoPartData::GetStateHash("", WgoPartData::ANY_ROTATION);
+    WgoPartBakedDataCollection::Instance()->AddOrUpdate(Read<Ref<WgoPartBakedData>>(ParseYaml(Format(
+        "{{id: npc_gate, pointsList: [{{hash: {}, dockPoints: [{{position: [-0.6, 0, 0], direction: Right}}]}}]}}",
+        state))));
+    const Ref<FightingAgent> enemy = Enemy({});
+    const Ref<Wgo> gate = Defender({3, 0, 0}, -1, -1, "npc_gate");
+    gate->Data()->MainWgoPartData()->PrepareForGame();
+    const Ref<DockPointData> dock = gate->Data()->MainWgoPartData()->GetDockPointByIndex(0);
+    ASSERT_TRUE(dock);
+
+    const Ref<MobCommandGoTo> walk = As<MobCommandGoTo>(Decide(enemy));
+    ASSERT_TRUE(walk);
+    EXPECT_FLOAT_EQ(walk->DestinationCompletionOffset(), 1.0f / 15);
+    const Ref<CombatEntityDestinationModifier> toDock =
+        As<CombatEntityDestinationModifier>(walk->DestinationModifier());
+    ASSERT_TRUE(toDock);
+    EXPECT_EQ(toDock->CustomDockPoint(), dock);
+
+    enemy->GetWgo()->Data()->SetPosition({2.4f, 0, 0});
+    const Ref<ZombieMeleeAttackCommand> bite = As<ZombieMeleeAttackCommand>(Decide(enemy));
+    ASSERT_TRUE(bite);
+    EXPECT_EQ(bite->CustomDockPoint(), dock);
+    EXPECT_FLOAT_EQ(bite->AttackRange(), 1);
+    EXPECT_TRUE(dock->IsOccupiedBy(enemy->GetWgo()->CombatEntityUID()));
+    EXPECT_EQ(enemy->GetWgo()->Data()->takenDockPointsParentSGuid, gate->Data()->UniqueId());
 }
 
 TEST_F(EnemyDefaultAITest, MissingStepsFallBackToTheDefaultOnes) {
