@@ -92,6 +92,7 @@ TEST_F(ConveyorPlayTest, ABeltLaidBetweenPalletAndChestCarriesTheLogsOnceTheTrea
 
     RunFor(3);
     EXPECT_EQ(InventoryOf("conveyor_pallet")->Data()->GetTotalCountInInventory("plank"), 6);
+    Screenshot("conveyor_belt_without_power");
 
     WalkTheTreadwheel(2);
     RunFor(2.5f);
@@ -149,6 +150,30 @@ TEST_F(ConveyorPlayTest, AnEmptyTransporterStationWantsACarriedZombie) {
     Screenshot("conveyor_station_without_zombie");
 
     EXPECT_FALSE(station->Data()->Worker());
+}
+
+TEST_F(ConveyorPlayTest, ABeltPieceTakenAwayLeavesAGapAndOneLaidAgainClosesIt) {
+    player->SetPosition({BELT_X + 1.5f, 0, -3.5f}, true, true);
+    RunFor(0.5f);
+    LayBelt(3);
+    RunFor(0.2f);
+    const Ref<ConveyorWgoData> first = Cells()[0];
+    const Ref<ConveyorWgoData> last = Cells()[2];
+    const auto children = [](const Ref<ConveyorWgoData>& cell) {
+        return As<ConveyorCellComponent>(cell->GetConveyorComponent())->connectedWgoDataUniqueId.Count();
+    };
+
+    MainGame::GetWorldData()->RemoveWgoDataFromGameScene(Cells()[1]);
+    RunFor(0.2f);
+    EXPECT_EQ(children(first), 0);
+    EXPECT_TRUE(last->GetConveyorComponent()->ParentsConnectionsData().IsEmpty());
+
+    New<MireExpression>(Format("SpawnConveyorWgo(\"conveyor_cell\", {0}, 0, {1}, \"RuinedTemple\", \"\")", BELT_X,
+                               FIRST_CELL_Z - CELL_DEPTH))
+        ->EvaluateBool();
+    RunFor(0.2f);
+    EXPECT_EQ(children(first), 1);
+    EXPECT_EQ(last->GetConveyorComponent()->ParentsConnectionsData().Count(), 1);
 }
 
 }  // namespace

@@ -326,7 +326,9 @@ void Wgo::DetachConveyorConnections() {
     for (const Ref<BoxCollider>& box : GetSceneObject()->GetComponentsInChildren<BoxCollider>(Inactive::Include)) {
         if (box->GetSceneObject()->Layer() != MireConsts::Layers::BUILD_AREA) continue;
         const Bounds bounds = box->GetBounds();
-        const Vector3 halfExtents(bounds.extents.x * 0.5f, CONNECTOR_QUERY_HALF_HEIGHT, bounds.extents.z * 0.5f);
+        // Half the body's size across, as the search that made the links: a smaller box misses the neighbours'
+        // sockets at the body's edges and leaves them linked to a piece that is gone.
+        const Vector3 halfExtents(bounds.extents.x, CONNECTOR_QUERY_HALF_HEIGHT, bounds.extents.z);
         for (const Ref<Collider>& hit : Physics::OverlapBox(bounds.center, halfExtents, Quaternion(), connectors)) {
             if (const Ref<BuildConnector> connector = hit->GetComponent<BuildConnector>())
                 connector->TryDisconnect(data);
