@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/reflect/Reflect.h"
 #include "game/definitions/ConstDef.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
@@ -24,6 +25,22 @@
 #include "game/world/data/WorldZoneData.h"
 
 namespace hollowmere {
+
+REFLECT_ENUM(VendorOrderState);
+
+REFLECT(VendorOrderData, DefinitionLink) {
+    FIELD(guid);
+    FIELD(state);
+    FIELD(tier);
+    FIELD(count);
+    FIELD(isFinishedOnce);
+    FIELD(isFinishedThisWeek);
+}
+
+REFLECT(VendorSystem, Object) {
+    FIELD(currentOrders);
+    FIELD(vendors);
+}
 
 namespace {
 

@@ -53,6 +53,7 @@ protected:
     void TearDown() override {
         MainGame::SetInstance(nullptr);
         WorldDataTest::TearDown();
+        ConstructorPartReplacementService::Reload();  // the shipped configs in place of the test's
     }
 
     Ref<WsoData> AddHouse(std::string_view defId) {
