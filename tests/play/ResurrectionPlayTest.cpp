@@ -12,6 +12,8 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
+#include "game/progression/KnowledgeSystem.h"
+#include "game/saves/GameSave.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/stations/UIResurrectionWindow.h"
@@ -21,6 +23,7 @@
 #include "game/world/objects/Wgo.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
+#include "support/LogCapture.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -123,6 +126,25 @@ TEST_F(ResurrectionPlayTest, ThePadsPrepareButtonSaysWhatIsMissing) {
     ASSERT_TRUE(dialog->IsShown()) << "without a collar the prepare key explains instead";
     Screenshot("resurrection-why-not-pad");
     EXPECT_EQ(table->Data()->GetGameResInt("resurrection_prepared"), 0);
+}
+
+TEST_F(ResurrectionPlayTest, RollingANameWithNoFreeNamesLeftSaysWhyItMayStayTheSame) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    table->Data()->GetInventory()->AddItemToInventory(Corpse());
+    MainGame::Instance()->GetGameSave()->knowledgeSystem->freeZombieNames.Clear();
+    const Ref<UIResurrectionWindow> window = MireUI::GetWindow<UIResurrectionWindow>();
+    window->Open(New<UIResurrectionWindowData>(table->Data()));
+    RunFor(0.2f);
+    ::engine::LogCapture capture;
+    bool warned = false;
+    for (int roll = 0; roll < 200 && !warned; ++roll) {
+        ASSERT_TRUE(window->OnDiceButtonPressed());
+        warned = capture.Contains("reason:[freeZombieNames was empty");
+    }
+    EXPECT_TRUE(warned) << "forty made-up names repeat within 200 rolls";
+    EXPECT_TRUE(MainGame::Instance()->GetGameSave()->knowledgeSystem->freeZombieNames.IsEmpty())
+        << "made-up names go nowhere";
 }
 
 TEST_F(ResurrectionPlayTest, ARaisedZombieWorksTheWorkbenchAndComesBackAsTheSameCarriedBody) {

@@ -8,6 +8,8 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/player/PlayerData.h"
+#include "game/progression/KnowledgeSystem.h"
+#include "game/progression/Progression.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
@@ -158,9 +160,44 @@ void UIResurrectionWindow::UpdateResurrectionTip() {
 
 bool UIResurrectionWindow::OnDiceButtonPressed() {
     if (!data || data->isEmpty) return false;
-    data->RollName();
-    if (zombieNameLabel) zombieNameLabel->SetText(Localized(data->zombieName));
+    const List<std::string>& freeNames = Progression::Knowledge()->freeZombieNames;
+    NameRoll roll{data->zombieName,
+                  Localized(data->zombieName),
+                  {},
+                  {},
+                  {},
+                  freeNames.Count(),
+                  0,
+                  0,
+                  freeNames.Contains(data->zombieName)};
+    roll.previousLabel = zombieNameLabel ? zombieNameLabel->Text() : std::string();
+    data->RollName(&roll.freeNamesAfterGet);
+    roll.freeNamesAfterReturn = freeNames.Count();
+    roll.rolledRaw = data->zombieName;
+    roll.rolledLocalized = Localized(data->zombieName);
+    if (zombieNameLabel) zombieNameLabel->SetText(roll.rolledLocalized);
+    if (zombieNameLabel && zombieNameLabel->Text() == roll.previousLabel) WarnNameDidNotChange(roll);
     return true;
+}
+
+// The first reason that applies, for a roll that left the shown name as it was.
+void UIResurrectionWindow::WarnNameDidNotChange(const NameRoll& roll) {
+    std::string reason = "label text stayed the same for an unknown reason";
+    if (roll.freeNamesBeforeRoll == 0) {
+        reason = "freeZombieNames was empty, KnowledgeSystem.GetZombieName rolled a random name from the existing 40";
+    } else if (roll.rolledRaw == roll.previousRaw && roll.freeNamesContainedPrevious) {
+        reason = "freeZombieNames contained the current raw name before roll, random selected it again";
+    } else if (roll.rolledRaw == roll.previousRaw) {
+        reason = "rolled raw name equals previous raw name";
+    } else if (roll.rolledLocalized == roll.previousLocalized) {
+        reason = "raw name changed, but localized display text is the same";
+    }
+    Log::Warning(
+        "[UIResurrectionWindow][ZombieNameRoll] Name did not change after roll. reason:[{0}] previousRaw:[{1}] "
+        "rolledRaw:[{2}] previousLocalized:[{3}] rolledLocalized:[{4}] previousLabel:[{5}] freeNamesBeforeRoll:[{6}] "
+        "freeNamesAfterGet:[{7}] freeNamesAfterReturn:[{8}] freeNamesContainedPreviousNameBeforeRoll:[{9}]",
+        reason, roll.previousRaw, roll.rolledRaw, roll.previousLocalized, roll.rolledLocalized, roll.previousLabel,
+        roll.freeNamesBeforeRoll, roll.freeNamesAfterGet, roll.freeNamesAfterReturn, roll.freeNamesContainedPrevious);
 }
 
 bool UIResurrectionWindow::OnTakeBodyButtonPressed() {

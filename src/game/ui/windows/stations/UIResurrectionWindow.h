@@ -59,7 +59,8 @@ public:
     void OnCollarPressed();
     void PrepareResurrection();
     // A new name from the pool; the previous one goes back.
-    void RollName();
+    // `freeNamesAfterGet`, when given, learns how many free names were left between taking and giving back.
+    void RollName(int* freeNamesAfterGet = nullptr);
     // Closing without raising: the rolled name goes back to the pool.
     void ReturnUnusedName();
 
@@ -96,8 +97,22 @@ protected:
 private:
     REFLECTED(UIResurrectionWindow);
 
+    // What a roll of the name saw, for the warning when the shown name stayed the same.
+    struct NameRoll {
+        std::string previousRaw;
+        std::string previousLocalized;
+        std::string rolledRaw;
+        std::string rolledLocalized;
+        std::string previousLabel;
+        int freeNamesBeforeRoll = 0;
+        int freeNamesAfterGet = 0;
+        int freeNamesAfterReturn = 0;
+        bool freeNamesContainedPrevious = false;
+    };
+
     void RedrawCollar();
     void RedrawBody();
+    static void WarnNameDidNotChange(const NameRoll& roll);
 
     Weak<TextLabel> zombieNameLabel;
     Weak<TextLabel> bodyLabel;

@@ -207,11 +207,12 @@ void UIResurrectionWindowData::PrepareResurrection() {
     bodyItem = nullptr;
 }
 
-void UIResurrectionWindowData::RollName() {
+void UIResurrectionWindowData::RollName(int* freeNamesAfterGet) {
     const Ref<KnowledgeSystem> knowledge = Progression::Knowledge();
     const std::string previous = zombieName;
     const bool previousRandomed = zombieNameRandomed;
     zombieName = knowledge->GetZombieName(zombieNameRandomed);
+    if (freeNamesAfterGet) *freeNamesAfterGet = knowledge->freeZombieNames.Count();
     knowledge->ReturnZombieName(previous, previousRandomed);
 }
 
