@@ -1,3 +1,5 @@
+#include "engine/reflect/DocumentReader.h"
+#include "engine/reflect/Yaml.h"
 #include "game/conveyors/ConveyorCellComponent.h"
 #include "game/conveyors/ConveyorSplitterComponent.h"
 #include "game/conveyors/ConveyorSystem.h"
@@ -5,6 +7,7 @@
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/gameflow/MainGame.h"
 #include "game/saves/GameSave.h"
+#include "game/world/data/GameSceneData.h"
 #include "game/world/data/WorldData.h"
 #include "support/game/ConveyorLineTest.h"
 
@@ -159,6 +162,22 @@ TEST_F(ConveyorSystemTest, AFedRingOfSplittersIsWalkedOnce) {
 
     EXPECT_EQ(TotalOf("wood"), 4);
     EXPECT_GT(CountOf(exit, "wood"), 0);
+}
+
+// The system counts the zone's power from its events; a new game brings a new zone, whose count must not be the
+// old one's.
+TEST_F(ConveyorSystemTest, ANewGameCountsThePowerOfItsOwnZone) {
+    PlaceRow(2, 0);
+    EXPECT_TRUE(Conveyors()->HasEnoughPower());
+
+    game->gameSave = New<GameSave>();
+    World()->AddGameSceneData(Read<Ref<GameSceneData>>(
+        ParseYaml("{id: Home, worldZones: [{id: conveyor, wholeZoneRect: [-100, -100, 200, 200]}]}")));
+    World()->PrepareForGame();
+    Conveyors()->RefreshNoPowerIconsIfNeeded();
+    PlaceRow(2, 0);
+
+    EXPECT_FALSE(Conveyors()->HasEnoughPower());
 }
 
 TEST_F(ConveyorSystemTest, RegisteringTwiceIsIgnoredAndWorkersAreKeptPerZombie) {
