@@ -208,7 +208,7 @@ TEST_F(DropViews, ABodyWithoutAZombieOffersOnlyToBeTakenAndIsLifted) {
     EXPECT_FALSE(handler->HasInteraction2()) << "no zombie to inspect";
     const InteractionInfos infos = handler->GetInteractionInfos();
     ASSERT_EQ(infos.list.Count(), 1);
-    EXPECT_THAT(infos.list[0].text, testing::HasSubstr("Pick up"));
+    EXPECT_THAT(infos.list[0].text, testing::HasSubstr(Localized("hint_take")));
     const Ref<Item> body = view->Data()->GetItem();
     EXPECT_TRUE(handler->Interact());
     EXPECT_EQ(MainGame::GetPlayerData()->OverheadItem(), body);

@@ -161,7 +161,8 @@ TEST_F(GameInput, APadBringsTipsAndFocusAndAKeyTakesThemAway) {
 
     PressButton(PadButton::LeftBumper);
     RunFor(0.3f);
-    EXPECT_EQ(Shown<TextLabel>("Tips")->Text(), "<sprite name=\"pad_a\">Select  <sprite name=\"pad_b\">Back");
+    EXPECT_EQ(Shown<TextLabel>("Tips")->Text(), "<sprite name=\"pad_a\">" + Localized("tip_select") +
+                                                    "  <sprite name=\"pad_b\">" + Localized("tip_back"));
     EXPECT_EQ(focused(), "Accept");
 
     const Ref<Transform> frame = FindShown("Focus/Frame")->GetTransform();

@@ -13,6 +13,7 @@
 #include "game/ui/framework/localization/CultureDateFormat.h"
 #include "game/ui/framework/localization/LanguageModHooks.h"
 #include "game/ui/framework/localization/MireLoc.h"
+#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/localization/TextStyleComponent.h"
 #include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/windows/menus/saves/UISaveSlot.h"
@@ -105,6 +106,7 @@ TEST_F(Texts, DatesAndTimesAreWrittenInTheLanguagesOwnWay) {
 
 TEST_F(Texts, ASaveSlotShowsItsDateInTheInterfacesLanguage) {
     const DateTime morning(2031, 3, 2, 9, 30, 0);
+    MireLoc::LoadLanguageResource("en");
     EXPECT_EQ(UISaveSlot::GetStyledSaveDateTime(morning, nullptr), "3/2/2031 9:30:00 AM");
     MireLoc::LoadLanguageResource("de");
     EXPECT_EQ(UISaveSlot::GetStyledSaveDateTime(morning, nullptr), "02.03.2031 09:30:00");
@@ -118,6 +120,7 @@ TEST_F(Texts, FirstStartTakesTheSystemLanguageIfItIsOffered) {
 }
 
 TEST_F(Texts, ChangingTheLanguageChangesEveryLabelAndNeverAddsUpSizes) {
+    MireLoc::LoadLanguageResource("en");
     AddToRoot(R"(
 children:
   Agree: {extends: kit/label, LocalizedLabel: btn_yes, LocalizedSize: {deltaX: 10}}
@@ -167,10 +170,12 @@ TextStyleComponent:
 
 TEST_F(Texts, BracketsAreColorized) {
     const Ref<TextStyle> style = Assets::Load<TextStyle>("style_bad");
-    const std::string b = "<font=\"default\" material=\"en:style_bad_dynamic\"><color=#CF6560>b</color></font>";
+    // The material is the font's in the language shown.
+    const std::string material = MireLocBase::CurrentLang() + ":style_bad_dynamic";
+    const std::string b = "<font=\"default\" material=\"" + material + "\"><color=#CF6560>b</color></font>";
     EXPECT_EQ(style->ColorizeTags("a [b] c [b]"), "a " + b + " c " + b);
     EXPECT_EQ(style->ColorizeTags("x] [y]"), "x] [y]");
-    EXPECT_TRUE(Font::FindMaterial("en:style_bad_dynamic"));
+    EXPECT_TRUE(Font::FindMaterial(material));
 }
 
 TEST(ArabicShaperTest, JoinsLettersAndTurnsLeftToRightRuns) {

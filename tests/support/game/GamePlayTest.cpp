@@ -11,7 +11,6 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/rendering/platform/ResolutionConfig.h"
-#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
@@ -22,8 +21,6 @@ bool GamePlayTest::IsMainMenuShown() {
     const Ref<UIMainMenuWindow> menu = Scenes::FindComponent<UIMainMenuWindow>();
     return menu && menu->IsShown() && !MireUI::Get<UIFade>()->IsFadeShowing();
 }
-
-std::string GamePlayTest::Localized(std::string_view textId) { return MireLocBase::L(textId); }
 
 void GamePlayTest::BootToMenu() {
     BootGame();

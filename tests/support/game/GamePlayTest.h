@@ -3,6 +3,7 @@
 #include "game/Prelude.h"
 #include "game/gameflow/GameApp.h"
 #include "support/PlayTest.h"
+#include "support/game/Localized.h"
 
 namespace hollowmere {
 
@@ -27,9 +28,6 @@ protected:
     static void PlacePlayerInTheYard() { PlacePlayer("RuinedTemple", {0, 0, 0}, "outdoor"); }
 
     static bool IsMainMenuShown();
-
-    // The text of an id in the language the test runs in, so that what a test expects to read holds in each of them.
-    static std::string Localized(std::string_view textId);
 
     // Puts the game in a window of that size, as the settings window would, and lets the interface settle.
     void ApplyScreenSize(int width, int height);

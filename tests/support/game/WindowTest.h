@@ -3,6 +3,7 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindow.h"
 #include "support/PlayTest.h"
+#include "support/game/Localized.h"
 
 namespace hollowmere {
 

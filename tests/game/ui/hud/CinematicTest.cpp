@@ -96,13 +96,13 @@ TEST_F(RestingExitTest, TheKeyCapGivesWayToThePadsBackButton) {
     const Ref<Transform> keyCap = hint->GetTransform()->Find("Hint/Key");
     const Ref<TextLabel> label = hint->GetTransform()->Find("Hint/Label")->GetComponent<TextLabel>();
     EXPECT_TRUE(keyCap->GetSceneObject()->IsActiveSelf());
-    EXPECT_EQ(label->Text(), "Get up");
+    EXPECT_EQ(label->Text(), Localized("ui_hint_exit"));
 
     MireInput::ForceGamepadActivityState(true);
     MireInput::NotifyInputChanged();
     EXPECT_FALSE(keyCap->GetSceneObject()->IsActiveSelf());
-    EXPECT_NE(label->Text(), "Get up") << "the back button goes in front of the text";
-    EXPECT_TRUE(label->Text().ends_with("Get up"));
+    EXPECT_NE(label->Text(), Localized("ui_hint_exit")) << "the back button goes in front of the text";
+    EXPECT_TRUE(label->Text().ends_with(Localized("ui_hint_exit")));
     MireInput::ClearGamepadActivityState();
     MireInput::NotifyInputChanged();
 }

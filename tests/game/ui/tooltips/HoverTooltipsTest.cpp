@@ -52,7 +52,7 @@ TEST_F(HoverTooltipsTest, AHoverTextShowsOnlyWhatExistsInTheLanguage) {
     Hover({200, 200});
     ASSERT_TRUE(IsShown());
     EXPECT_EQ(ShownLines().Count(), 2) << "header and body";
-    EXPECT_EQ(ShownLines()[0], "Energy");
+    EXPECT_EQ(ShownLines()[0], Localized("energy"));
 
     Hover({400, 200});
     EXPECT_EQ(UITooltip::Instance()->Target(), headless) << "handed over to the neighbour";

@@ -86,7 +86,7 @@ TEST_F(TooltipBuildersTest, ANumberThatDiffersBetweenQualitiesReadsAsARange) {
     const Ref<ItemDef> fine = tool("saw:2", "-5");
     UITooltip::Records records;
     UITooltip::AddItemEffectWidgets(records, worn, {worn, fine});
-    const std::string energy = LineContaining(records, "Energy per swing");
+    const std::string energy = LineContaining(records, Localized("ui_energy_cons"));
     EXPECT_NE(energy.find(Tooltip()->descriptionTextStyle->ApplyStyleToString("3-5")), std::string::npos) << energy;
 
     // A variant that is not a tool differs in more than numbers, so only the item itself counts.
@@ -94,9 +94,9 @@ TEST_F(TooltipBuildersTest, ANumberThatDiffersBetweenQualitiesReadsAsARange) {
     GiveOnUse(odd, "energy", "-9");
     records.Clear();
     UITooltip::AddItemEffectWidgets(records, worn, {worn, odd});
-    EXPECT_NE(
-        LineContaining(records, "Energy per swing").find(Tooltip()->descriptionTextStyle->ApplyStyleToString("3")),
-        std::string::npos);
+    EXPECT_NE(LineContaining(records, Localized("ui_energy_cons"))
+                  .find(Tooltip()->descriptionTextStyle->ApplyStyleToString("3")),
+              std::string::npos);
 }
 
 TEST_F(TooltipBuildersTest, ASeedNamesTheMasteryItNeedsWithoutAColon) {
@@ -106,8 +106,10 @@ TEST_F(TooltipBuildersTest, ASeedNamesTheMasteryItNeedsWithoutAColon) {
     seed->talentValue = 2;
     UITooltip::Records records;
     UITooltip::AddItemEffectWidgets(records, seed);
-    const std::string line = LineContaining(records, "Needs mastery");
-    EXPECT_TRUE(line.starts_with("Needs mastery " + UIExtensions::FontIcon("talent_green"))) << line;
+    const std::string line = LineContaining(records, Localized("item_tooltip_required_mastery"));
+    EXPECT_TRUE(
+        line.starts_with(Localized("item_tooltip_required_mastery") + " " + UIExtensions::FontIcon("talent_green")))
+        << line;
 }
 
 TEST_F(TooltipBuildersTest, EachPerkOfAFoodIsNamedOnceAfterItsEnergy) {
@@ -118,14 +120,14 @@ TEST_F(TooltipBuildersTest, EachPerkOfAFoodIsNamedOnceAfterItsEnergy) {
     food->onUseExpressions.Add(New<MireExpression>("AddPerk(\"blessed\")"));
     UITooltip::Records records;
     UITooltip::AddItemEffectWidgets(records, food);
-    const std::string line = LineContaining(records, "On use");
+    const std::string line = LineContaining(records, Localized("ui_effect_on_use"));
     ASSERT_FALSE(line.empty());
-    const size_t wellFed = line.find("Well fed");
-    const size_t blessed = line.find("Blessed");
+    const size_t wellFed = line.find(Localized("well_fed"));
+    const size_t blessed = line.find(Localized("blessed"));
     EXPECT_NE(wellFed, std::string::npos) << line;
     EXPECT_NE(blessed, std::string::npos) << line;
     EXPECT_LT(wellFed, blessed);
-    EXPECT_EQ(line.find("Well fed", wellFed + 1), std::string::npos) << "named once";
+    EXPECT_EQ(line.find(Localized("well_fed"), wellFed + 1), std::string::npos) << "named once";
     EXPECT_NE(line.find(", "), std::string::npos);
 }
 
@@ -136,13 +138,14 @@ TEST_F(TooltipBuildersTest, ASermonItemTellsWhatPreachingNeedsAndGives) {
     UITooltip::AddItemWidgets(records, sermon);
     const List<std::string> lines = Lines(records);
     ASSERT_GE(lines.Count(), 4);
-    EXPECT_EQ(lines[0], "Plain sermon");
-    EXPECT_NE(lines[1].find("Needed to begin:"), std::string::npos);
-    EXPECT_NE(lines[2].find("Needed to succeed:"), std::string::npos);
-    EXPECT_NE(lines[3].find("Reward:"), std::string::npos);
-    const std::string blessing = LineContaining(records, "Blessing:");
+    EXPECT_EQ(lines[0], Localized("sermon_plain"));
+    EXPECT_NE(lines[1].find(Localized("ui_sermon_tooltip_need_start")), std::string::npos);
+    EXPECT_NE(lines[2].find(Localized("ui_sermon_tooltip_need_success")), std::string::npos);
+    EXPECT_NE(lines[3].find(Localized("ui_sermon_tooltip_base_reward")), std::string::npos);
+    const std::string blessing = LineContaining(records, Localized("ui_sermon_tooltip_buff"));
     EXPECT_NE(blessing.find("(5:00)"), std::string::npos) << blessing;
-    EXPECT_EQ(LineContaining(records, "A short word"), "") << "a sermon shows its sermon, not its description";
+    EXPECT_EQ(LineContaining(records, Localized("sermon_plain_d")), "")
+        << "a sermon shows its sermon, not its description";
 }
 
 TEST_F(TooltipBuildersTest, AMissingExtensionJoinsACraftedAtLineOrStandsAlone) {
@@ -155,18 +158,18 @@ TEST_F(TooltipBuildersTest, AMissingExtensionJoinsACraftedAtLineOrStandsAlone) {
     const int before = alone.Count();
     UITooltip::TryAddRequiredExtensionWidget(alone, craft, nullptr);
     EXPECT_EQ(alone.Count(), before + 2) << "a separator, then the line";
-    EXPECT_NE(Lines(alone).Last().find("Needs:"), std::string::npos);
+    EXPECT_NE(Lines(alone).Last().find(Localized("required_extension")), std::string::npos);
 
     UITooltip::Records joined;
     UITooltip::AddItemWidgets(joined, GameBalance::Me()->GetData<ItemDef>("plank"));
-    ASSERT_NE(Lines(joined).Last().find("Crafted at"), std::string::npos);
+    ASSERT_NE(Lines(joined).Last().find(Localized("ui_crafted_at")), std::string::npos);
     const int lines = joined.Count();
     UITooltip::TryAddRequiredExtensionWidget(joined, craft, nullptr);
     EXPECT_EQ(joined.Count(), lines) << "the crafted-at line takes the extension in";
     const std::string last = Lines(joined).Last();
-    EXPECT_NE(last.find("Crafted at"), std::string::npos);
+    EXPECT_NE(last.find(Localized("ui_crafted_at")), std::string::npos);
     EXPECT_NE(last.find("\n"), std::string::npos);
-    EXPECT_NE(last.find("Needs:"), std::string::npos);
+    EXPECT_NE(last.find(Localized("required_extension")), std::string::npos);
 }
 
 TEST_F(TooltipBuildersTest, ACraftsEnergyTellsWhatATickCostsAndWhatTheToolChanges) {
@@ -180,7 +183,7 @@ TEST_F(TooltipBuildersTest, ACraftsEnergyTellsWhatATickCostsAndWhatTheToolChange
     UITooltip::AddCraftRequirementWidgets(records, "energy", craft, {}, tool);
     const List<std::string> lines = Lines(records);
     ASSERT_EQ(lines.Count(), 3);
-    EXPECT_EQ(lines[0], "Energy per hit");
+    EXPECT_EQ(lines[0], Localized("tt_energy_spendings"));
     EXPECT_EQ(lines[1], energy + "0.5\n");
     EXPECT_EQ(lines[2], energy + "-25\n") << "what the tool gives back on use counts against the cost";
 
@@ -201,8 +204,9 @@ TEST_F(TooltipBuildersTest, AnOrderCardShowsTheOrderedItemAndTheHappinessItBring
     ASSERT_TRUE(UITooltip::IsTooltipShowingAtTarget(card->GetRectTransform()));
     UITooltip::Records shown = UITooltip::Instance()->GetSceneObject()->GetComponent<MireWidgetContainer>()->dataList;
     const List<std::string> lines = Lines(shown);
-    EXPECT_EQ(lines.First(), "Plank");
-    EXPECT_EQ(lines.Last(), "Reward: " + UIExtensions::FontIcon("happiness") + "+2");
+    EXPECT_EQ(lines.First(), Localized("plank"));
+    EXPECT_EQ(lines.Last(),
+              Localized("ui_vendor_order_reward_tooltip") + ": " + UIExtensions::FontIcon("happiness") + "+2");
 }
 
 }  // namespace

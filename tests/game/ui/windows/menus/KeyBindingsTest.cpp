@@ -105,6 +105,10 @@ TEST_F(KeyBindingsTest, TheGamepadRowsShowThePadsButtonsWhileTheKeyboardIsInUse)
 
 // Keys are named as the keyboards of the game's language print them, and the tips follow a change of language at once.
 TEST_F(KeyBindingsTest, KeysAreNamedInTheGamesLanguage) {
+    ChangeLanguage("en");  // whatever language the tests run in, this one goes from English to German
+    Window()->Close();
+    Window()->Open(nullptr);
+    Step();
     EXPECT_NE(TextsOfRow(GameKey::Attack).find("|Space|"), std::string::npos) << TextsOfRow(GameKey::Attack);
     EXPECT_EQ(ControllerIconLibrary::GetIconId(GameKey::AttackFocus, {}, false), "[Left Shift]");
 

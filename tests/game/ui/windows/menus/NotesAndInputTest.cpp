@@ -23,7 +23,7 @@ TEST_F(NotesAndInputTest, ALongNoteScrollsAndShowsItsTitle) {
     const Ref<UINotesWindow> window = MireUI::GetWindow<UINotesWindow>();
     window->TestDraw();
     Step();
-    EXPECT_EQ(Shown<TextLabel>("Frame/Title")->Text(), "A crumpled note");
+    EXPECT_EQ(Shown<TextLabel>("Frame/Title")->Text(), Localized("test_note"));
     EXPECT_TRUE(window->IsScrollEnabled());
     Screenshot("note");
     PressKey(KeyCode::Escape);

@@ -79,6 +79,7 @@ TEST_F(SettingsTest, AVolumeAppliesAtOnceAndIsStored) {
 }
 
 TEST_F(SettingsTest, ChangingTheLanguageRelabelsTheWindowAndKeepsThePositions) {
+    setenv("LANGUAGE", "en_US", 1);  // whatever language the tests run in, a first start in English, the next is German
     OpenFromMenu();
     const int screenMode = Shown<UISwitchButton>("ScreenMode")->CurrentFieldIndex();
     Click("Language/Next");

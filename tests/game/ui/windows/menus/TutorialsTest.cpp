@@ -25,7 +25,7 @@ TEST_F(TutorialsTest, ATwoPageTutorialClosesOnlyOnItsLastPageAndIsThenListed) {
     Window()->Open(New<UITutorialWindowData>("tutorial_hdr_questslog", Callback<>{Unowned, [&] { ++completions; }}));
     Step();
     ASSERT_EQ(Window()->PageCount(), 2);
-    EXPECT_EQ(Header(), "Quests");
+    EXPECT_EQ(Header(), Localized("tutorial_hdr_questslog"));
     Screenshot("tutorial_page_1");
 
     PressKey(KeyCode::Escape);
@@ -34,7 +34,7 @@ TEST_F(TutorialsTest, ATwoPageTutorialClosesOnlyOnItsLastPageAndIsThenListed) {
     EXPECT_EQ(Window()->CurrentPageIndex(), 0);
     PressKey(KeyCode::RightArrow);
     EXPECT_EQ(Window()->CurrentPageIndex(), 1);
-    EXPECT_EQ(Header(), "Following a quest") << "the second page names a header of its own";
+    EXPECT_EQ(Header(), Localized("tutorial_hdr_questslog_2")) << "the second page names a header of its own";
     EXPECT_TRUE(Window()->IsOkBtnAvailable());
     Screenshot("tutorial_page_2");
 

@@ -1,0 +1,9 @@
+#include "support/game/Localized.h"
+
+#include "game/ui/framework/localization/MireLocBase.h"
+
+namespace hollowmere {
+
+std::string Localized(std::string_view textId) { return MireLocBase::L(textId); }
+
+}  // namespace hollowmere
