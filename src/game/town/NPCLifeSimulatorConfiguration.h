@@ -30,6 +30,8 @@ class NPCGroupPointOfInterestConfiguration : public Object {
 public:
     std::string id;
     List<std::string> pointsOfInterest;
+
+    const List<std::string>& AllPonts() const { return pointsOfInterest; }
 };
 
 // The village's groups and points, and the window of seconds in which a group's villagers set off.
@@ -40,6 +42,8 @@ public:
     float minActionDelay = 0;
     float maxActionDelay = 0;
 
+    const List<Ref<NPCGroupPointOfInterestConfiguration>>& AllGroups() const { return groupPointsOfInterestData; }
+    const List<Ref<NPCPointOfInterestConfiguration>>& AllPonts() const { return pointsOfInterestData; }
     Ref<NPCGroupPointOfInterestConfiguration> GetGroupById(std::string_view groupId) const;
     Ref<NPCPointOfInterestConfiguration> GetPointById(std::string_view pointId) const;
 

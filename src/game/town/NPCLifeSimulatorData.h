@@ -76,6 +76,11 @@ public:
     List<Ref<NPCPointOfInterestAnimationData>> animationsData;
     List<Ref<NPCLifeSimulatorActionData>> actionsData;
 
+    const List<Ref<NPCGroupPointOfInterestData>>& AllGroups() const { return groupPointsOfInterestData; }
+    const List<Ref<NPCPointOfInterestData>>& AllPoints() const { return pointsOfInterest; }
+    const List<Ref<NPCPointOfInterestAnimationData>>& AnimationDatas() const { return animationsData; }
+    const List<Ref<NPCLifeSimulatorActionData>>& ActionsData() const { return actionsData; }
+
     // One group record for each group of the configuration, then one point record for each point, in their order.
     void SetupNewGame(const Ref<NPCLifeSimulatorConfiguration>& configuration);
     void PrepareForGame();

@@ -74,5 +74,26 @@ TEST_F(TownNodesTest, SuppliesArePricedByTheirConstant) {
     EXPECT_EQ(node.Name(), "Get Steel X10 Supplies Cost");
 }
 
+TEST_F(TownNodesTest, TheSimGroupNodeIsNamedAfterWhatItDoes) {
+    const struct {
+        std::string settings;
+        std::string name;
+        bool hasGroupPort;
+    } cases[] = {
+        {"{remove: true}", "Remove WGO From Sim Group", false},
+        {"{findGroupById: true}", "Add WGO To Sim Group", true},
+        {"{}", "Add WGO To Sim Group From Balance", false},
+        {"{remove: true, findGroupById: true}", "Remove WGO From Sim Group", true},
+    };
+    for (const auto& each : cases) {
+        const Ref<FlowGraph> graph =
+            Read<Ref<FlowGraph>>(ParseYaml("flows: [[Flow_AddWgoToSimGroup: " + each.settings + "]]", "sim.yaml"));
+        const Ref<FlowGraphInstance> instance = graph->Instantiate(nullptr);
+        const FlowNode& node = *instance->Nodes().First();
+        EXPECT_EQ(node.Name(), each.name) << each.settings;
+        EXPECT_EQ(static_cast<bool>(node.FindValueInput("groupId?")), each.hasGroupPort) << each.settings;
+    }
+}
+
 }  // namespace
 }  // namespace hollowmere

@@ -1,5 +1,5 @@
-// Nodes with which the village's scripts trade: the vendor window, vendor money and tiers, supply prices, the
-// palettes' earnings and an item's purchase rules.
+// Nodes with which the village's scripts trade and keep its people: the vendor window, vendor money and tiers, supply
+// prices, the palettes' earnings, an item's purchase rules and the groups of the village life.
 
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/ConstDef.h"
@@ -11,6 +11,7 @@
 #include "game/progression/AnswerData.h"
 #include "game/saves/GameSave.h"
 #include "game/scripting/nodes/HMCustomFlowNode.h"
+#include "game/town/NPCLifeSimulator.h"
 #include "game/town/Trading.h"
 #include "game/town/VendorSystem.h"
 #include "game/world/data/WgoData.h"
@@ -176,5 +177,48 @@ class Flow_PriceForMilestoneUnlock final : public HMCustomFlowNode {
     }
 };
 REFLECT(Flow_PriceForMilestoneUnlock, HMCustomFlowNode) {}
+
+class Flow_AddWgoToSimGroup final : public HMCustomFlowNodeWithWgoData {
+public:
+    std::string Name() const override {
+        std::string caption = remove ? "Remove" : "Add";
+        caption += " WGO";
+        caption += remove ? " From" : " To";
+        caption += " Sim Group";
+        if (!remove && !findGroupById) caption += " From Balance";
+        return caption;
+    }
+
+private:
+    REFLECTED(Flow_AddWgoToSimGroup);
+
+    void RegisterPorts() override {
+        HMCustomFlowNodeWithWgoData::RegisterPorts();
+        AddAction([this] { Move(); });
+        if (findGroupById) groupId = AddValueInput<std::string>("groupId?");
+    }
+
+    void Move() {
+        const Ref<WgoData> villager = GetWgoData();
+        const Ref<MainGame> game = MainGame::Instance();
+        if (!villager || !game || !game->npcLifeSimulator) return;
+        NPCLifeSimulator& village = *game->npcLifeSimulator;
+        if (remove) {
+            village.RemoveWgoFromGroup(villager);
+        } else if (findGroupById) {
+            village.AddWgoToGroup(villager, groupId.Value());
+        } else {
+            village.AddWgoToGroupFromBalance(villager);
+        }
+    }
+
+    bool remove = false;
+    bool findGroupById = false;
+    ValueInput<std::string> groupId;
+};
+REFLECT(Flow_AddWgoToSimGroup, HMCustomFlowNodeWithWgoData) {
+    FIELD(remove);
+    FIELD(findGroupById);
+}
 
 }  // namespace hollowmere
