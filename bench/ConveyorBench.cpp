@@ -110,9 +110,9 @@ void ConveyorTransferStep(benchmark::State& state) {
 }
 BENCHMARK(ConveyorTransferStep)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond)->Complexity();
 
-// The goal is under 1 s: a stored layout of 50,000 cells read and laid out in place of the one in the world.
-void ConveyorPresetOf50000Cells(benchmark::State& state) {
-    ConveyorYard yard(50000);
+// The goal is under 1 s at 50,000 cells: a stored layout read and laid out in place of the one in the world.
+void ConveyorPresetLayout(benchmark::State& state) {
+    ConveyorYard yard(static_cast<int>(state.range(0)));
     const Ref<ConveyorPresetSerializer> serializer = ConveyorSaveSystem::Serializer();
     const Ref<ConveyorPreset> written = New<ConveyorPreset>();
     for (const Ref<ConveyorComponent>& component : yard.game->gameSave->conveyorSystemData->conveyorComponents)
@@ -126,7 +126,7 @@ void ConveyorPresetOf50000Cells(benchmark::State& state) {
         yard.game->conveyorSystem->ReconstructConveyorsCache();
     }
 }
-BENCHMARK(ConveyorPresetOf50000Cells)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ConveyorPresetLayout)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace hollowmere
