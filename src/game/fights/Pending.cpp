@@ -134,51 +134,6 @@ void FightingLevelSystem::PrepareForGame() { PENDING(); }
 
 // Combat agents II: commands, attacks and hits.
 
-void MobCommandGoTo::Init(const Ref<FightingAgent>& executingAgent) {
-    PENDING();
-    MobCommand::Init(executingAgent);
-}
-
-bool MobCommandGoTo::IsTheSameCommand(const Ref<MobCommand>& other) const {
-    PENDING();
-    return MobCommand::IsTheSameCommand(other);
-}
-
-void MobCommandGoTo::OnStart() { PENDING(); }
-
-void MobCommandGoTo::OnUpdate(float) { PENDING(); }
-
-void MobCommandGoTo::OnFinish() { PENDING(); }
-
-void MobCommandGoTo::CompensatePause(float) { PENDING(); }
-
-bool CombatEntityDestinationModifier::TryGetTargetPositionForPathfinding(Ref<ICombatEntity>&, Vector3&) {
-    PENDING();
-    return {};
-}
-
-Vector3 CombatEntityDestinationModifier::GetCurrentTargetPosition() {
-    PENDING();
-    return {};
-}
-
-bool ControlPointDestinationModifier::IsStucked() const {
-    PENDING();
-    return {};
-}
-
-bool ControlPointDestinationModifier::TryGetTargetPositionForPathfinding(Ref<ICombatEntity>&, Vector3&) {
-    PENDING();
-    return {};
-}
-
-Vector3 ControlPointDestinationModifier::GetCurrentTargetPosition() {
-    PENDING();
-    return {};
-}
-
-void ControlPointDestinationModifier::OnFinish() { PENDING(); }
-
 void SpearDestinationModifier::ClearAttachedEntities() { PENDING(); }
 
 float SpearDestinationModifier::CustomDestinationOffset() const {

@@ -5,12 +5,47 @@
 
 namespace hollowmere {
 
+class DockPoint;
 class DockPointData;
 class FightingAgent;
 class FightingCapturePoint;
 class ICombatEntity;
 class Wgo;
 class WgoData;
+
+// What a destination modifier is doing, for the developers' inspector.
+struct GoToDestinationModifierDebugInfo {
+    std::string ModifierType;
+    bool IsValid = false;
+    bool IsStucked = false;
+    bool ShouldAnchorOnArrival = false;
+    Vector3 CurrentTargetPosition;
+    std::string TargetWgoId;
+    std::string TargetUniqueId;
+    Ref<Wgo> TargetWgo;
+    Ref<DockPointData> ActiveDockPoint;
+    Ref<DockPoint> ActiveDockPointView;
+    Ref<DockPointData> CustomDockPoint;
+    Ref<DockPoint> CustomDockPointView;
+    bool WasDockPointValid = false;
+    std::string CapturePointName;
+    Vector3 ReservedSlotPosition;
+    bool SpearPositionSelected = false;
+    Vector3 SpearAttackOffsetLocal;
+    Vector3 SpearTargetPositionWhenSelected;
+
+    bool IsCombatEntityModifier() const { return ModifierType == "CombatEntityDestinationModifier"; }
+    bool IsControlPointModifier() const { return ModifierType == "ControlPointDestinationModifier"; }
+    bool IsSpearModifier() const { return ModifierType == "SpearDestinationModifier"; }
+    bool HasTargetWgoView() const { return TargetWgo != nullptr; }
+    bool HasActiveDockPoint() const { return ActiveDockPoint != nullptr; }
+    bool HasCustomDockPoint() const { return CustomDockPoint != nullptr; }
+    bool HasActiveDockPointView() const { return ActiveDockPointView != nullptr; }
+    bool HasCustomDockPointView() const { return CustomDockPointView != nullptr; }
+
+    static Ref<Wgo> ResolveTargetWgoView(const Ref<ICombatEntity>& targetEntity, const Ref<WgoData>& wgoData);
+    static Ref<DockPoint> ResolveDockPointView(const Ref<Wgo>& targetWgo, const Ref<DockPointData>& data);
+};
 
 // Where a walk really ends and what happens on the way: a dock point beside a target, a slot on a capture point, a
 // side of the target for a pike. It belongs to one go-to command and reads the target through the agent's command.
@@ -19,6 +54,8 @@ public:
     Weak<FightingAgent> Agent;
 
     Ref<Wgo> GetWgo() const;
+    // The target of the agent's running command, or none.
+    Ref<ICombatEntity> CommandTarget() const;
 
     virtual bool IsValid() const { return true; }
     // Below 0 for none; an AI that reads a positive value walks to within it.
@@ -33,6 +70,7 @@ public:
     virtual Vector3 GetCurrentTargetPosition() = 0;
     virtual void OnReachedDestination() {}
     virtual void OnFinish() {}
+    virtual GoToDestinationModifierDebugInfo GetDebugInfo();
 
 private:
     REFLECTED(GoToDestinationModifier);
@@ -49,8 +87,13 @@ public:
     Ref<WgoData> TargeObj() const { return targetObj; }
     Ref<DockPointData> CustomDockPoint() const { return customDockPoint; }
 
+    bool IsValid() const override;
+    bool ShouldAnchorOnArrival() const override;
+    void Init(const Ref<FightingAgent>& agent) override;
     bool TryGetTargetPositionForPathfinding(Ref<ICombatEntity>& combatEntity, Vector3& position) override;
     Vector3 GetCurrentTargetPosition() override;
+    void OnReachedDestination() override;
+    GoToDestinationModifierDebugInfo GetDebugInfo() override;
 
 private:
     REFLECTED(CombatEntityDestinationModifier);
@@ -76,6 +119,7 @@ public:
     bool TryGetTargetPositionForPathfinding(Ref<ICombatEntity>& combatEntity, Vector3& position) override;
     Vector3 GetCurrentTargetPosition() override;
     void OnFinish() override;
+    GoToDestinationModifierDebugInfo GetDebugInfo() override;
     // Whether the point may hand out a place outside it to wait at.
     virtual bool AcceptWaitingSlot() const { return true; }
 
@@ -84,6 +128,11 @@ protected:
 
 private:
     REFLECTED(ControlPointDestinationModifier);
+
+    static constexpr int FREE_SPOT_ATTEMPTS = 24;
+
+    void ResolvePositionIfNeeded();
+    Vector3 FindFreeSpotOnNavmesh() const;
 
     Vector3 targetPosition;
     bool hasResolvedPosition = false;
