@@ -233,9 +233,26 @@ def villager():
     return skin_frames(2001, VILLAGER, "bdy hed hrs arm", STROLLING)
 
 
+# The heads a raised zombie may roll: rot, bruise and pallor in turn. Only their standing pictures are drawn, for the
+# portraits; in the world the zombie wears the head of skin 1001.
+ZOMBIE_HEADS = {
+    1050: ZOMBIE,
+    1051: replace(ZOMBIE, skin="fgGlL"),
+    1052: replace(ZOMBIE, skin="K1234", eyes="kr"),
+    1053: replace(ZOMBIE, skin="glLLp", eyes="kr"),
+    1054: replace(ZOMBIE, skin="kfgGl", eyes="ky"),
+    1055: replace(ZOMBIE, skin="23ppw", eyes="km"),
+    1056: replace(ZOMBIE, skin="KvVRS", eyes="kk"),
+    1057: replace(ZOMBIE, skin="1234w", eyes="ku"),
+    1058: replace(ZOMBIE, skin="fgGlL", eyes="ky"),
+}
+
+
 @sprite("characters/zombie")
 def zombie():
     yield from skin_frames(1001, ZOMBIE, "bdy hed arm", WORKING)
+    for head, look in ZOMBIE_HEADS.items():
+        yield from in_four_facings(f"{head}_hed_static", "", lambda facing, look=look: figure.head(look, Pose(), facing))
     amulet = pixel_map(".c. cwU .U.").padded().outline()
     yield "1001_stn_static_down", Canvas(figure.SIZE).paste(amulet, 29, 42)
 

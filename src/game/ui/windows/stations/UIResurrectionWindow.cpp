@@ -18,6 +18,7 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/tooltips/TooltipLines.h"
 #include "game/ui/tooltips/UITooltip.h"
+#include "game/ui/tooltips/widgets/UIWorkerIcon.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowData.h"
@@ -25,6 +26,7 @@
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
+#include "game/zombies/ZombieSkinHelper.h"
 
 namespace hollowmere {
 
@@ -53,6 +55,8 @@ REFLECT(UIResurrectionWindow, MireWindowBase) {
     FIELD(takeBodyBtn);
     FIELD(emptyOverlay);
     FIELD(resurrectionGameKeyTip);
+    FIELD(workerIcon);
+    FIELD(noBodyPortrait);
 }
 
 void UIResurrectionWindow::Init() {
@@ -92,6 +96,16 @@ void UIResurrectionWindow::RedrawBody() {
     if (zombieNameLabel) zombieNameLabel->SetText(hasBody ? Localized(data->zombieName) : MireLocBase::L("ui_no_body"));
     const Ref<ItemDef> body = hasBody ? data->bodyItem->Definition() : nullptr;
     if (bodyLabel) bodyLabel->SetText(body ? body->GetHeader() : std::string());
+    SetActive(noBodyPortrait, !hasBody);
+    if (workerIcon) workerIcon->GetSceneObject()->SetActive(hasBody);
+    if (hasBody) RedrawWorkerIcon();
+}
+
+void UIResurrectionWindow::RedrawWorkerIcon() {
+    if (!workerIcon || !data) return;
+    const RolledZombieSkin& skin = data->rolledSkin;
+    workerIcon->ShowWithoutTalent(
+        {}, ZombieSkinHelper::GetCustomizationPreset("zombie_worker", skin.body, skin.head, {}, skin.headLut));
 }
 
 void UIResurrectionWindow::RedrawCollar() {
@@ -176,6 +190,7 @@ bool UIResurrectionWindow::OnDiceButtonPressed() {
     roll.rolledRaw = data->zombieName;
     roll.rolledLocalized = Localized(data->zombieName);
     if (zombieNameLabel) zombieNameLabel->SetText(roll.rolledLocalized);
+    RedrawWorkerIcon();
     if (zombieNameLabel && zombieNameLabel->Text() == roll.previousLabel) WarnNameDidNotChange(roll);
     return true;
 }

@@ -14,6 +14,7 @@ class MultiInventory;
 class NeedItemsWidget;
 class NeedItemsWidgetData;
 class UIItemCell;
+class UIWorkerIcon;
 class WgoData;
 
 // The skin that the raised zombie will have.
@@ -112,6 +113,7 @@ private:
 
     void RedrawCollar();
     void RedrawBody();
+    void RedrawWorkerIcon();
     static void WarnNameDidNotChange(const NameRoll& roll);
 
     Weak<TextLabel> zombieNameLabel;
@@ -128,6 +130,8 @@ private:
     Weak<MireButton> takeBodyBtn;
     Weak<SceneObject> emptyOverlay;
     Weak<TextLabel> resurrectionGameKeyTip;
+    Weak<UIWorkerIcon> workerIcon;
+    Weak<SceneObject> noBodyPortrait;
 };
 
 }  // namespace hollowmere
