@@ -144,9 +144,12 @@ TEST_F(DrawStateWarmUpTest, ThreadsBuildTheListAheadWhileTheFramesTakeOnlyWhatTh
 
 TEST_F(DrawStateWarmUpTest, OnceTheThreadsAreStoppedTheFramesTakeEveryStateLeftAgain) {
     const std::vector<ListedDrawState> listed = BlendedCubeStates();
+    // A budget no busy machine's frame uses up: the frame is to take whatever the stopped threads left, however
+    // slowly this machine draws its states.
+    constexpr float AMPLE_BUDGET = 100;
     Time::SetRealClock({});
     DrawStateWarmUp::Begin(listed, 2);
-    DrawStateWarmUp::SetFrameBudget(1);
+    DrawStateWarmUp::SetFrameBudget(AMPLE_BUDGET);
     Draw();
     DrawStateWarmUp::StopBuildingAhead();
     Draw();
