@@ -12,6 +12,7 @@
 #include "game/saves/GameSave.h"
 #include "game/town/NPCLifeSimulatorConfiguration.h"
 #include "game/town/NPCLifeSimulatorData.h"
+#include "game/town/TownSave.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 
@@ -24,19 +25,13 @@ namespace {
 constexpr std::string_view HOME_RES = "npc_life_sim_home";
 constexpr std::string_view DISABLED_RES = "npc_life_sim_disabled_flag";
 
-Ref<WorldData> World() {
-    const Ref<MainGame> game = MainGame::Instance();
-    const Ref<GameSave> save = game ? game->GetGameSave() : nullptr;
-    return save ? save->worldData : nullptr;
-}
-
 Ref<WgoData> FindWgo(SGuid wgoId) {
-    const Ref<WorldData> world = World();
+    const Ref<WorldData> world = TownSave::World();
     return world ? world->GetWgoData(wgoId) : nullptr;
 }
 
 Ref<GDPointData> GdPoint(std::string_view id) {
-    const Ref<WorldData> world = World();
+    const Ref<WorldData> world = TownSave::World();
     return world && world->gdPointsData ? world->gdPointsData->GetGDPointDataById(id) : nullptr;
 }
 
@@ -50,8 +45,7 @@ void StopWalking(const WgoData& wgoData) {
 }  // namespace
 
 Ref<NPCLifeSimulatorData> NPCLifeSimulator::Data() {
-    const Ref<MainGame> game = MainGame::Instance();
-    const Ref<GameSave> save = game ? game->GetGameSave() : nullptr;
+    const Ref<GameSave> save = TownSave::Running();
     return save ? save->npcLifeSimulatorData : nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "game/navigation/graphs/GdPointsData.h"
 #include "game/saves/GameSave.h"
 #include "game/town/NPCLifeSimulatorConfiguration.h"
+#include "game/town/TownSave.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 
@@ -75,8 +76,7 @@ REFLECT(NPCLifeSimulatorData, Object) {
 namespace {
 
 Ref<GDPointData> WorldGdPoint(std::string_view id) {
-    const Ref<MainGame> game = MainGame::Instance();
-    const Ref<GameSave> save = game ? game->GetGameSave() : nullptr;
+    const Ref<GameSave> save = TownSave::Running();
     const Ref<WorldData> world = save ? save->worldData : nullptr;
     return world && world->gdPointsData ? world->gdPointsData->GetGDPointDataById(id) : nullptr;
 }

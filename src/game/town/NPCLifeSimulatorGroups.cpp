@@ -8,6 +8,7 @@
 #include "game/town/NPCLifeSimulator.h"
 #include "game/town/NPCLifeSimulatorConfiguration.h"
 #include "game/town/NPCLifeSimulatorData.h"
+#include "game/town/TownSave.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 
@@ -18,8 +19,7 @@ namespace {
 constexpr std::string_view FORCE_STATIC_TRIGGER = "force_static";
 
 Ref<WgoData> FirstOfDefinition(std::string_view wgoId) {
-    const Ref<MainGame> game = MainGame::Instance();
-    const Ref<GameSave> save = game ? game->GetGameSave() : nullptr;
+    const Ref<GameSave> save = TownSave::Running();
     return save && save->worldData ? save->worldData->GetWgoData(wgoId) : nullptr;
 }
 

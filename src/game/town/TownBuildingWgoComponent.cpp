@@ -6,6 +6,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/saves/GameSave.h"
+#include "game/town/TownSave.h"
 #include "game/world/data/WgoData.h"
 
 namespace hollowmere {
@@ -66,8 +67,7 @@ bool TownBuildingWgoComponent::HasVendor() const {
 List<Ref<TownBuildingDef>> TownBuildingWgoComponent::GetAvailableBuildings(const Ref<WgoData>& wgoData) {
     List<Ref<hollowmere::TownBuildingDef>> available;
     if (!wgoData) return available;
-    const Ref<MainGame> game = MainGame::Instance();
-    const Ref<GameSave> save = game ? game->GetGameSave() : nullptr;
+    const Ref<GameSave> save = TownSave::Running();
     const Ref<KnowledgeSystem> knowledge = save ? save->knowledgeSystem : nullptr;
     for (const Ref<hollowmere::TownBuildingDef>& building : GameBalance::Me()->townBuildingDefs) {
         if (!building->craftsIn.Contains(wgoData->id)) continue;

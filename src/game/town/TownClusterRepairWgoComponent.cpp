@@ -5,6 +5,7 @@
 #include "game/player/PlayerData.h"
 #include "game/progression/GlobalEventsSystem.h"
 #include "game/saves/GameSave.h"
+#include "game/town/TownSave.h"
 #include "game/town/TownUtils.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
@@ -33,16 +34,6 @@ REFLECT(TownClusterRepairWgoComponent, Object) {
     FIELD(configurations);
 }
 
-namespace {
-
-Ref<WorldData> RunningWorld() {
-    const Ref<MainGame> game = MainGame::Instance();
-    const Ref<GameSave> save = game ? game->GetGameSave() : nullptr;
-    return save ? save->worldData : nullptr;
-}
-
-}  // namespace
-
 void TownClusterRepairWgoComponent::DoRepairLogic() {
     const Ref<PlayerData> player = MainGame::GetPlayerData();
     const std::string sceneId = player ? player->currentGameSceneId : std::string();
@@ -57,7 +48,7 @@ void TownClusterRepairWgoComponent::DoRepairLogic() {
 }
 
 void TownClusterRepairWgoComponent::ClearWreckage(const TownClusterDataDto& record, const std::string&) {
-    const Ref<WorldData> world = RunningWorld();
+    const Ref<WorldData> world = TownSave::World();
     if (!world) return;
     for (const SGuid& wreck : record.destroyedWgoUniqueIds) world->RemoveWgoDataFromGameScene(wreck);
     for (const SGuid& structure : record.destroyedWsoUniqueIds) {
@@ -70,7 +61,7 @@ void TownClusterRepairWgoComponent::ClearWreckage(const TownClusterDataDto& reco
 }
 
 void TownClusterRepairWgoComponent::PlaceRepaired(const TownClusterDataDto& record, const std::string& sceneId) {
-    const Ref<WorldData> world = RunningWorld();
+    const Ref<WorldData> world = TownSave::World();
     if (!world) return;
     for (const Ref<ClusterWgoData>& entry : record.repairedWgoData) {
         Ref<WgoData> placed;

@@ -7,6 +7,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
+#include "game/town/TownSave.h"
 #include "game/town/VendorSystem.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
@@ -31,7 +32,7 @@ bool TownPaletteInteractionHandler::Interact(const Ref<PlayerController>& intera
     if (!carried) return true;
     MainGame::GetPlayerData()->InsertOverheadItemTo(Data(), carried);
     if (const Ref<Wgo> view = AssignedWgo()) view->DrawWidgets();
-    const Ref<GameSave> save = MainGame::Instance() ? MainGame::Instance()->GetGameSave() : nullptr;
+    const Ref<GameSave> save = TownSave::Running();
     if (save && save->vendorSystem) save->vendorSystem->TryResolveOrders();
     return true;
 }

@@ -6,6 +6,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/saves/GameSave.h"
+#include "game/town/TownSave.h"
 #include "game/town/VendorSystem.h"
 #include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/hud/WorldZoneWidget.h"
@@ -18,20 +19,11 @@ namespace hollowmere {
 
 REFLECT(TownSystem, Object) { FIELD(quality); }
 
-namespace {
-
-Ref<GameSave> RunningSave() {
-    const Ref<MainGame> game = MainGame::Instance();
-    return game ? game->GetGameSave() : nullptr;
-}
-
-}  // namespace
-
 void TownSystem::SetQuality(int value) {
     const int old = quality;
     quality = value;
     if (value != old) {
-        const Ref<GameSave> save = RunningSave();
+        const Ref<GameSave> save = TownSave::Running();
         if (save && save->vendorSystem) save->vendorSystem->SyncUnlockedOrderSlots(value);
         OnQualityChanged();
     }
@@ -43,7 +35,7 @@ void TownSystem::SetQuality(int value) {
 }
 
 void TownSystem::ResetVendors() {
-    const Ref<GameSave> save = RunningSave();
+    const Ref<GameSave> save = TownSave::Running();
     if (save && save->vendorSystem) {
         for (const Ref<Vendor>& vendor : save->vendorSystem->vendors) {
             const Ref<VendorDef> definition = vendor->Definition();
@@ -57,7 +49,7 @@ void TownSystem::ResetVendors() {
 
 void TownSystem::ClearTownPalettes() {
     moneyForPalettes = 0;
-    const Ref<GameSave> save = RunningSave();
+    const Ref<GameSave> save = TownSave::Running();
     if (save && save->vendorSystem) save->vendorSystem->TryResolveOrders();
     OnClearTownPalettes();
     UIVendorOrdersWorldWidget::RefreshViews();
@@ -68,7 +60,7 @@ void TownSystem::ClearTownPalettes() {
 
 void TownSystem::UpdateTownBuildingVendor(const Ref<TownBuildingDef>& def, bool forceLevelUp) {
     if (!def || def->vendorId.empty()) return;
-    const Ref<GameSave> save = RunningSave();
+    const Ref<GameSave> save = TownSave::Running();
     if (!save) return;
     if (save->knowledgeSystem && !save->knowledgeSystem->IsVendorForOrdersUnlocked(def->vendorId)) {
         save->knowledgeSystem->UnlockVendorForOrders(def->vendorId);

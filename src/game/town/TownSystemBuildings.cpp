@@ -12,6 +12,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/saves/GameSave.h"
 #include "game/town/TownBuildingWgoComponent.h"
+#include "game/town/TownSave.h"
 #include "game/town/TownSystem.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
@@ -25,12 +26,6 @@ constexpr std::string_view PLACE_TAG_PREFIX = "t_b_signboard_";
 constexpr std::string_view TENT_TAG_PREFIX = "t_b_tent_";
 constexpr std::string_view CHARACTER_TAG_PREFIX = "t_b_character_";
 constexpr std::string_view AVAILABLE_BY_TIME = "available_by_time";
-
-Ref<WorldData> RunningWorld() {
-    const Ref<MainGame> game = MainGame::Instance();
-    const Ref<GameSave> save = game ? game->GetGameSave() : nullptr;
-    return save ? save->worldData : nullptr;
-}
 
 // The custom tag of a placed object: the place's own, with its prefix swapped for the object's.
 std::string TagFor(const std::string& placeTag, std::string_view replaced, std::string_view prefix) {
@@ -52,7 +47,7 @@ Ref<WgoData> AddObject(const Ref<WgoData>& place, const std::string& wgoId, Vect
                        std::string customTag, const TownBuildingDef& def) {
     const Ref<WgoData> created = New<WgoData>(wgoId, position, place->WorldId(), std::move(customTag));
     created->SetScale(scale);
-    RunningWorld()->AddWgoData(created);
+    TownSave::World()->AddWgoData(created);
     created->ApplyWgoPartState(def.variationId, -1);
     return created;
 }
@@ -71,7 +66,7 @@ void Relink(const Ref<WgoData>& character, const Ref<WgoData>& tent) {
 
 Ref<WgoData> CharacterOf(const Ref<WgoData>& tent) {
     const SGuid id = tent ? tent->LinkedFromTownBuildingUniqueId() : SGuid();
-    return id == SGuid() ? nullptr : RunningWorld()->GetWgoData(id);
+    return id == SGuid() ? nullptr : TownSave::World()->GetWgoData(id);
 }
 
 void PlaceCharacter(const Ref<WgoData>& place, const Ref<WgoData>& tent, const TownBuildingDef& def,
@@ -84,8 +79,8 @@ void PlaceCharacter(const Ref<WgoData>& place, const Ref<WgoData>& tent, const T
 
 void RemoveRecorded(const Ref<TownBuildingObjectConfiguration>& entry) {
     if (!entry || entry->createdWgoUniqueId == SGuid()) return;
-    if (const Ref<WgoData> placed = RunningWorld()->GetWgoData(entry->createdWgoUniqueId)) {
-        RunningWorld()->RemoveWgoDataFromGameScene(placed);
+    if (const Ref<WgoData> placed = TownSave::World()->GetWgoData(entry->createdWgoUniqueId)) {
+        TownSave::World()->RemoveWgoDataFromGameScene(placed);
     }
 }
 
@@ -131,13 +126,13 @@ void TownSystem::PlaceUntieredBuilding(const Ref<WgoData>& place, const TownBuil
     tent->SetTownBuildingWgoComponent(component);
     component->SetTierIndex(component->TierIndex() + 1);
     tent->ApplyWgoPartState(def.variationId, -1);
-    RunningWorld()->AddWgoData(tent);
+    TownSave::World()->AddWgoData(tent);
     if (!def.characterId.empty()) {
         PlaceCharacter(place, tent, def, replaced);
     } else {
         Relink(CharacterOf(place), tent);
     }
-    RunningWorld()->RemoveWgoDataFromGameScene(place);
+    TownSave::World()->RemoveWgoDataFromGameScene(place);
 }
 
 void TownSystem::PlaceTier(const Ref<WgoData>& place, const TownBuildingDef& def, std::string_view replaced) {
@@ -164,16 +159,16 @@ void TownSystem::PlaceTier(const Ref<WgoData>& place, const TownBuildingDef& def
     tent->SetTownBuildingWgoComponent(component);
     component->SetTierIndex(old + 1);
     tent->ApplyWgoPartState(def.variationId, -1);
-    RunningWorld()->AddWgoData(tent);
+    TownSave::World()->AddWgoData(tent);
     current->tent->createdWgoUniqueId = tent->UniqueId();
 
     if (!previous) {
         if (!def.characterId.empty()) PlaceCharacter(place, tent, def, replaced);
-        RunningWorld()->RemoveWgoDataFromGameScene(place);
+        TownSave::World()->RemoveWgoDataFromGameScene(place);
         return;
     }
     const Ref<WgoData> previousTent =
-        previous->tent ? RunningWorld()->GetWgoData(previous->tent->createdWgoUniqueId) : nullptr;
+        previous->tent ? TownSave::World()->GetWgoData(previous->tent->createdWgoUniqueId) : nullptr;
     Relink(CharacterOf(previousTent ? previousTent : place), tent);
     for (const Ref<TownBuildingObjectConfiguration>& entry :
          {previous->yard, previous->decor1, previous->decor2, previous->decor3, previous->sign}) {

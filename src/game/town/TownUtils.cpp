@@ -3,6 +3,7 @@
 #include "game/definitions/WSODef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/saves/GameSave.h"
+#include "game/town/TownSave.h"
 #include "game/town/TownSystem.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WsoData.h"
@@ -13,11 +14,6 @@ namespace hollowmere::TownUtils {
 namespace {
 
 constexpr std::string_view TOWN_SCENE_ID = "RuinedTemple";
-
-Ref<GameSave> RunningSave() {
-    const Ref<MainGame> game = MainGame::Instance();
-    return game ? game->GetGameSave() : nullptr;
-}
 
 }  // namespace
 
@@ -38,7 +34,7 @@ int RepairHouse(const Ref<WsoData>& house, int stageIndex) {
     }
     if (!parts->Stages().IsEmpty() && parts->AreAllStagesRepaired() && !parts->isTownQualityAdded) {
         parts->isTownQualityAdded = true;
-        const Ref<GameSave> save = RunningSave();
+        const Ref<GameSave> save = TownSave::Running();
         if (save && save->townSystem)
             save->townSystem->SetQuality(save->townSystem->Quality() + definition->townQuality);
     }
@@ -46,7 +42,7 @@ int RepairHouse(const Ref<WsoData>& house, int stageIndex) {
 }
 
 void RepairWholeTown() {
-    const Ref<GameSave> save = RunningSave();
+    const Ref<GameSave> save = TownSave::Running();
     if (!save || !save->worldData) return;
     for (const Ref<WsoData>& house : save->worldData->GetWsoDataForScene(TOWN_SCENE_ID).Snapshot()) {
         RepairHouse(house, -1);

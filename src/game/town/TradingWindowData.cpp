@@ -7,6 +7,7 @@
 #include "game/items/Item.h"
 #include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
+#include "game/town/TownSave.h"
 #include "game/town/Trading.h"
 #include "game/town/VendorSystem.h"
 #include "game/town/VendorTierData.h"
@@ -89,7 +90,7 @@ void Trading::ShowVendorWindow(std::string vendorId, Callback<> onClosed) {
 
 void Trading::FillVendorWindowData(Ref<UIVendorWindowData> vendorWindowData, std::string vendorId,
                                    Callback<> onClosed) {
-    const Ref<GameSave> save = MainGame::Instance() ? MainGame::Instance()->GetGameSave() : nullptr;
+    const Ref<GameSave> save = TownSave::Running();
     const Ref<Vendor> vendor = save && save->vendorSystem ? save->vendorSystem->GetVendor(vendorId) : nullptr;
     if (!vendor || !vendorWindowData) {
         Log::Error("Can't open vendor window with id:[" + vendorId + "] no such vendor.");

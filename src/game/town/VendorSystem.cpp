@@ -14,6 +14,7 @@
 #include "game/player/PlayerData.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/saves/GameSave.h"
+#include "game/town/TownSave.h"
 #include "game/town/TownSystem.h"
 #include "game/town/VendorTierData.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -45,19 +46,12 @@ REFLECT(VendorSystem, Object) {
 namespace {
 
 Ref<TownSystem> RunningTownSystem() {
-    const Ref<MainGame> game = MainGame::Instance();
-    const Ref<GameSave> save = game ? game->GetGameSave() : nullptr;
+    const Ref<GameSave> save = TownSave::Running();
     return save ? save->townSystem : nullptr;
 }
 
-Ref<WorldData> RunningWorld() {
-    const Ref<MainGame> game = MainGame::Instance();
-    const Ref<GameSave> save = game ? game->GetGameSave() : nullptr;
-    return save ? save->worldData : nullptr;
-}
-
 Ref<WorldZoneData> WarehouseZone(std::string_view zoneId) {
-    const Ref<WorldData> world = RunningWorld();
+    const Ref<WorldData> world = TownSave::World();
     return world ? world->GetWorldZoneDataById(zoneId) : nullptr;
 }
 
@@ -71,8 +65,7 @@ Ref<Vendor> VendorSystem::GetVendor(std::string_view vendorId) const {
 }
 
 void VendorSystem::PrepareForGame() {
-    const Ref<MainGame> game = MainGame::Instance();
-    const Ref<GameSave> save = game ? game->GetGameSave() : nullptr;
+    const Ref<GameSave> save = TownSave::Running();
     for (const Ref<VendorDef>& definition : GameBalance::Me()->vendorDefs) {
         if (definition->id.empty() || GetVendor(definition->id)) continue;
         const Ref<Vendor> vendor = New<Vendor>();
@@ -242,7 +235,7 @@ void VendorSystem::SellFinishedOrder(const Ref<VendorOrderData>& order) {
     if (itemDef) {
         for (const Ref<MireExpression>& rule : itemDef->expressionsOnSell) rule->Evaluate(item);
     }
-    const Ref<WorldData> world = RunningWorld();
+    const Ref<WorldData> world = TownSave::World();
     const Ref<WgoData> chalkBoard = world ? world->GetWgoData(TownSystem::CHALK_BOARD_ID) : nullptr;
     if (money > 0 && chalkBoard) WgoDataExtensions::StorePaletteTradingResult(chalkBoard, money);
     Log::Message("#economy# SoldOrderItems moneyForPalettes:[{0}]", money);

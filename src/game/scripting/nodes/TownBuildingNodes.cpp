@@ -12,6 +12,7 @@
 #include "game/saves/GameSave.h"
 #include "game/scripting/nodes/HMCustomFlowNode.h"
 #include "game/town/TownBuildingWgoComponent.h"
+#include "game/town/TownSave.h"
 #include "game/town/TownSystem.h"
 #include "game/town/Trading.h"
 #include "game/world/data/WgoData.h"
@@ -31,14 +32,9 @@ public:
 
 namespace {
 
-Ref<GameSave> Save() {
-    const Ref<MainGame> game = MainGame::Instance();
-    return game ? game->GetGameSave() : nullptr;
-}
-
 // The tent that a character of the town belongs to.
 Ref<WgoData> LinkedPlace(const Ref<WgoData>& character) {
-    const Ref<GameSave> save = Save();
+    const Ref<GameSave> save = TownSave::Running();
     if (!character || !save || !save->worldData) return nullptr;
     const SGuid tent = character->LinkedToTownBuildingUniqueId();
     return tent == SGuid() ? nullptr : save->worldData->GetWgoData(tent);
@@ -50,7 +46,7 @@ Ref<TownBuildingDef> CurrentBuilding(const Ref<WgoData>& place) {
 }
 
 Ref<GDPointData> PointById(const std::string& id) {
-    const Ref<GameSave> save = Save();
+    const Ref<GameSave> save = TownSave::Running();
     if (id.empty() || !save || !save->worldData || !save->worldData->gdPointsData) return nullptr;
     return save->worldData->gdPointsData->GetGDPointDataById(id);
 }
@@ -65,7 +61,7 @@ class Flow_CreateTownBuilding final : public HMCustomFlowNode {
     }
 
     void Build() {
-        const Ref<GameSave> save = Save();
+        const Ref<GameSave> save = TownSave::Running();
         if (!save || !save->townSystem) return;
         const Ref<TownBuildingDef> def = GameBalance::Me()->GetDataOrNull<TownBuildingDef>(townBuildingId.Value());
         save->townSystem->StartTownBuildingCraftOnWgoFromScript(def, buildOnWgoData.Value());

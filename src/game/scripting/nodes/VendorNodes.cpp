@@ -12,6 +12,7 @@
 #include "game/saves/GameSave.h"
 #include "game/scripting/nodes/HMCustomFlowNode.h"
 #include "game/town/NPCLifeSimulator.h"
+#include "game/town/TownSave.h"
 #include "game/town/Trading.h"
 #include "game/town/VendorSystem.h"
 #include "game/world/data/WgoData.h"
@@ -22,8 +23,7 @@ namespace hollowmere {
 namespace {
 
 Ref<VendorSystem> Vendors() {
-    const Ref<MainGame> game = MainGame::Instance();
-    const Ref<GameSave> save = game ? game->GetGameSave() : nullptr;
+    const Ref<GameSave> save = TownSave::Running();
     return save ? save->vendorSystem : nullptr;
 }
 
