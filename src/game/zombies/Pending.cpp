@@ -21,10 +21,6 @@ namespace hollowmere {
 
 void ZombieWgoData::QuarrymanTakeCraftOutput(List<Ref<Item>>) { PENDING(); }
 
-void ZombieWgoData::CrafterReevaluateCurrentCraft() { PENDING(); }
-
-void ZombieWgoData::CrafterFinishAndContinueAfterBigItemDropped() { PENDING(); }
-
 bool ZombieWgoData::GardenerCanCarry(const Ref<Item>&) {
     PENDING();
     return {};
@@ -34,12 +30,6 @@ bool ZombieWgoData::GardenerRefusesGatherOrders() const {
     PENDING();
     return {};
 }
-
-void ZombieWgoData::CrafterAddCraftDrop(Ref<Item>) { PENDING(); }
-
-void ZombieWgoData::CrafterOnAttachedWgoCraftEnd(Ref<CraftElementBase>) { PENDING(); }
-
-void ZombieWgoData::ConveyorCrafterOnAttachedWgoCraftEnd(Ref<CraftElementBase>) { PENDING(); }
 
 void ZombieWgoData::QuarrymanOnAttachedWgoCraftEnd(Ref<CraftElementBase>) { PENDING(); }
 
@@ -70,71 +60,6 @@ Ref<Texture> ZombieCustomizationConfig::GetBodyReplacePalette(std::string_view) 
 }
 
 Ref<Texture> ZombieCustomizationConfig::GetArmsArmorReplacePalette(std::string_view) const {
-    PENDING();
-    return {};
-}
-
-Ref<OrderBase> ZombieWgoData::CrafterCurrentOrder() const {
-    PENDING();
-    return {};
-}
-
-bool ZombieWgoData::CrafterIsEnoughMastery(const Ref<WgoData>&) const {
-    PENDING();
-    return true;
-}
-
-void ZombieCraftActivity::Update(float) { PENDING(); }
-
-bool ZombieCraftActivity::IsEnoughDurability(const Ref<Item>&) {
-    PENDING();
-    return {};
-}
-
-int ZombieCraftActivity::GetActionDamage(const Ref<Item>&) {
-    PENDING();
-    return {};
-}
-
-bool ZombieCraftActivity::CanStartActivity() {
-    PENDING();
-    return {};
-}
-
-void ZombieCraftActivity::OnStartActivity() { PENDING(); }
-
-bool ZombieCraftActivity::IsEnoughMastery() {
-    PENDING();
-    return {};
-}
-
-bool ZombieCraftActivity::CanUseTool(const Ref<Item>&) {
-    PENDING();
-    return {};
-}
-
-void ZombieCraftActivity::UseTool(const Ref<Item>&, int) { PENDING(); }
-
-bool ZombieCraftActivity::IsEnoughEnergy(const Ref<Item>&, float) {
-    PENDING();
-    return {};
-}
-
-void ZombieCraftActivity::ConsumeEnergy(const Ref<Item>&, float) { PENDING(); }
-
-float ZombieCraftActivity::GetEnergyCostPerTick(const Ref<Item>&) {
-    PENDING();
-    return {};
-}
-
-bool ZombieCraftActivity::CanChangeInsanity(const Ref<Item>&, float) {
-    PENDING();
-    return {};
-}
-
-void ZombieCraftActivity::ChangeInsanity(const Ref<Item>&, float) { PENDING(); }
-
-float ZombieCraftActivity::GetInsanityCostPerTick(const Ref<Item>&) {
     PENDING();
     return {};
 }
@@ -196,8 +121,6 @@ float ZombieHPActivity::GetInsanityCostPerTick(const Ref<Item>&) {
 
 void ZombieWgoData::AbortFailedGardenerHPWork(Ref<ZombieHPActivity>, bool) { PENDING(); }
 
-void ZombieWgoData::CrafterOnOrderExecuted(Ref<OrderBase>) { PENDING(); }
-
 void ZombieWgoData::AttachToGardenStationWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
 void ZombieWgoData::AttachToConveyorTransporterStationWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
 void ZombieWgoData::AttachToPorterStation(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
@@ -207,36 +130,6 @@ void ZombieWgoData::CaretakerOnPathSuccess() { PENDING(); }
 void ZombieWgoData::CaretakerOnOrderRemoved(Ref<OrderBase>) { PENDING(); }
 void ZombieWgoData::CaretakerTryStopOrderExecution() { PENDING(); }
 void ZombieWgoData::CaretakerTryMoveToCurrentTarget() { PENDING(); }
-void ZombieWgoData::CrafterHandleCraftStatusChange(CraftComponentStatus) { PENDING(); }
-void ZombieWgoData::CrafterHandleCraftProgressChange(float) { PENDING(); }
-void ZombieWgoData::CrafterOnCraftAddedToQueue(Ref<CraftElementBase>) { PENDING(); }
-void ZombieWgoData::CrafterOnCraftRemovedFromQueue(Ref<CraftElementBase>) { PENDING(); }
-void ZombieWgoData::CrafterOnOrderAdded(Ref<OrderBase>) { PENDING(); }
-void ZombieWgoData::CrafterOnOrderRemoved(Ref<OrderBase>) { PENDING(); }
-void ZombieWgoData::CrafterStartCraftActivity(bool, bool) { PENDING(); }
-void ZombieWgoData::CrafterStopCraftActivity() { PENDING(); }
-void ZombieWgoData::CrafterTryPlaceOrderForCurrentCraftOrStartIt() { PENDING(); }
-void ZombieWgoData::CrafterDropCraftInventory() { PENDING(); }
-void ZombieWgoData::CrafterOnCraftActivityStateChanged() { PENDING(); }
-void ZombieWgoData::CrafterUpdateWorkPointAnimation() { PENDING(); }
-bool ZombieWgoData::IsDeliveringCrafterStation(const Ref<WgoData>&) {
-    PENDING();
-    return {};
-}
-bool ZombieWgoData::IsDeliveryCrafterOffStation() const {
-    PENDING();
-    return {};
-}
-void ZombieWgoData::TryResumeCrafterWorkAfterLoad() { PENDING(); }
-void ZombieWgoData::ConveyorCrafterHandleCraftStatusChange(CraftComponentStatus) { PENDING(); }
-void ZombieWgoData::ConveyorHadleCraftStatusChange(CraftComponentStatus) { PENDING(); }
-void ZombieWgoData::ConveyorCrafterOnCraftAddedToQueue(Ref<CraftElementBase>) { PENDING(); }
-void ZombieWgoData::ConveyorCrafterOnCraftRemovedFromQueue(Ref<CraftElementBase>) { PENDING(); }
-void ZombieWgoData::ConveyorCrafterTryStartCurrentCraft() { PENDING(); }
-void ZombieWgoData::ConveyorCrafterOnItemsAdded(const List<Ref<Item>>&) { PENDING(); }
-void ZombieWgoData::ConveyorCrafterStartCraftActivity(bool) { PENDING(); }
-void ZombieWgoData::ConveyorCrafterStopCraftActivity() { PENDING(); }
-void ZombieWgoData::ConveyorCrafterOnCraftActivityStateChanged() { PENDING(); }
 void ZombieWgoData::ConveyorTransporterUpdateBehaviour(float) { PENDING(); }
 void ZombieWgoData::ConveyorTransporterOnPathSuccess() { PENDING(); }
 void ZombieWgoData::ConveyorTransporterOnOrderRemoved(Ref<OrderBase>) { PENDING(); }

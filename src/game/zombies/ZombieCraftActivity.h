@@ -4,10 +4,16 @@
 
 namespace hollowmere {
 
+class CraftComponent;
+
 // A zombie's work at a crafting station, advanced by the craft system or, for a conveyor crafter, by the conveyors.
+// Each completed tool cycle adds one sub-tick to the station; a full set of sub-ticks advances the craft.
 class ZombieCraftActivity : public ZombieWorkActivity {
 public:
-    // The craft system's step.
+    // The station's craft component, or none.
+    Ref<CraftComponent> GetCraftComponent();
+
+    // The step of the system that holds the activity, every 0.2 s.
     void Update(float deltaTime);
     bool IsEnoughDurability(const Ref<Item>& tool) override;
     int GetActionDamage(const Ref<Item>& tool) override;
@@ -25,6 +31,10 @@ public:
 
 private:
     REFLECTED(ZombieCraftActivity);
+
+    bool CanWorkNow();
+    bool WaitsForSiteCrafter();
+    float SpeedModifier();
 };
 
 }  // namespace hollowmere

@@ -353,7 +353,13 @@ public:
     void CaretakerTryMoveToCurrentTarget();
 
     Ref<OrderBase> CrafterCurrentOrder() const;
-    bool CrafterIsEnoughMastery(const Ref<WgoData>& station) const;
+    bool CrafterIsEnoughMastery(const Ref<WgoData>& station);
+    bool CrafterCanUseTool(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef) const;
+    AnimationState CrafterGetAnimationStateForCraft(const Ref<CraftDefBase>& craftDef) const;
+    // A site crafter shows its work only once it stands at its work point.
+    bool CrafterTryGetWorkPointAnimation(AnimationState& state) const;
+    void CrafterOnToolChanged();
+    void CrafterOnDeliveryOrderExecuted(Ref<OrderBase> order);
     // The ids of the zone orders that the crafter placed, in the order they were added.
     List<SGuid> CrafterOrders() const { return crafterOrders; }
     template <class T>
@@ -370,7 +376,7 @@ public:
     void CrafterOnOrderRemoved(Ref<OrderBase> order);
     // Someone carried out one of the crafter's orders; the crafter forgets it and goes on.
     void CrafterOnOrderExecuted(Ref<OrderBase> order);
-    void CrafterStartCraftActivity(bool restart, bool onAttach);
+    void CrafterStartCraftActivity(bool resetTicks, bool continueQueue);
     void CrafterStopCraftActivity();
     void CrafterTryPlaceOrderForCurrentCraftOrStartIt();
     void CrafterDropCraftInventory();
@@ -382,7 +388,8 @@ public:
     // After a big item of its craft was dropped, the crafter finishes the craft and goes on with the queue.
     void CrafterFinishAndContinueAfterBigItemDropped();
     // Whether the station's crafter carries each result away before the next craft.
-    static bool IsDeliveringCrafterStation(const Ref<WgoData>& station);
+    static bool CrafterDeliversResultBeforeNextCraft(const Ref<WgoData>& station);
+    bool CrafterDeliversResultBeforeNextCraft() const;
     bool IsDeliveryCrafterOffStation() const;
     void TryResumeCrafterWorkAfterLoad();
 
@@ -396,6 +403,7 @@ public:
     void ConveyorCrafterStopCraftActivity();
     void ConveyorCrafterOnCraftActivityStateChanged();
     void ConveyorCrafterOnAttachedWgoCraftEnd(Ref<CraftElementBase> craftElement);
+    void ConveyorCrafterOnToolChanged();
 
     ZombieConveyorTransporterState ConveyorTransporterState() const { return conveyorTransporterState; }
     void SetConveyorTransporterPortableItem(Ref<Item> item);
@@ -474,6 +482,13 @@ private:
     bool TryDropZombieItem(const Ref<WgoData>& station);
     void TryMoveZombieOffScene();
     void AnnounceCarriedChange(const Ref<Item>& previous, const Ref<Item>& next);
+    // The crafter's own steps (ZombieWgoDataCrafter.cpp)
+    void CrafterPlaceMissingDeliveryOrders(const Ref<WgoData>& station, const Ref<CraftElementBase>& current);
+    void CrafterCancelUnclaimedDeliveryOrders();
+    void CrafterOnPickupOrderExecuted(const Ref<OrderBase>& order);
+    void CrafterSetAnimationState(AnimationState state);
+    void CrafterRestartSameCraftAfterPickup(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef,
+                                            const Ref<SharedValue<GameRes>>& customRes);
     void SetAttachment(ZombieType type, SGuid stationId, Ref<Item> body);
     void ClearAttachment();
     void SubscribeCrafter(const Ref<WgoData>& station);

@@ -140,8 +140,8 @@ void ZombieWgoData::RelinkCrafter(const Ref<WgoData>& station) {
     station->TrySetWorker(this);
     SubscribeCrafter(station);
     craft->TryRestoreWaitingForWorkerPickUpStatus();
-    const bool waitsToDeliver =
-        IsDeliveringCrafterStation(station) && craft->Status() == CraftComponentStatus::WaitingForWorkerPickUp;
+    const bool waitsToDeliver = CrafterDeliversResultBeforeNextCraft(station) &&
+                                craft->Status() == CraftComponentStatus::WaitingForWorkerPickUp;
     if (IsStarted(craft) && !waitsToDeliver && !currentActivity) {
         const Ref<CraftSystemData> system = SavedCraftSystem();
         const Ref<ZombieCraftActivity> saved = system ? system->TryGetCraftActivity(this) : nullptr;

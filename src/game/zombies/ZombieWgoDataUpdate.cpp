@@ -153,7 +153,7 @@ void ZombieWgoData::WaitForLiftedStation() {
 
 void ZombieWgoData::ResumeAfterMove(Ref<WgoData> host, int dockIndex) {
     if (!host) return;
-    if (IsDeliveringCrafterStation(host)) {
+    if (CrafterDeliversResultBeforeNextCraft(host)) {
         SnapDockAfterMove(host, dockIndex);
     } else {
         SnapToMovedHost(host, dockIndex);
@@ -203,7 +203,7 @@ void ZombieWgoData::OccupyMovedDock(Ref<WgoData> host, int dockIndex) {
     Weak<DockPoint> viewDock;
     const bool mirrored = host->IsCurrentWgoPartMirrored() && TryGetActiveDockPoint(host, dockIndex, viewDock);
     if (mirrored) SetPosition(viewDock->GetTransform()->Position());
-    if (IsDeliveringCrafterStation(host)) return;
+    if (CrafterDeliversResultBeforeNextCraft(host)) return;
     Direction facing = host->GetDockPointDataDirection(dock);
     if (mirrored && viewDock->GetTransform()->WorldScale().x < 0) facing = viewDock->GetDirection();
     SetMovableDirection(DirectionExtensions::ConvertToVector2XZ(facing));
@@ -288,7 +288,7 @@ void ZombieWgoData::RepathAfterMove(const OrderedSet<SGuid>& movedIds) {
 
 bool ZombieWgoData::WorksWhileHostMoves() const {
     const Ref<WgoData> host = AttachedWgoData();
-    return zombieType == ZombieType::Crafter && host && IsDeliveringCrafterStation(host) &&
+    return zombieType == ZombieType::Crafter && host && CrafterDeliversResultBeforeNextCraft(host) &&
            !BuildMoveHelper::IsLifted(host->UniqueId());
 }
 

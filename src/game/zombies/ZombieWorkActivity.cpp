@@ -1,7 +1,10 @@
 #include "game/zombies/ZombieWorkActivity.h"
 
 #include "engine/reflect/Reflect.h"
+#include "game/saves/GameSave.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataHelpers.h"
+#include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {
@@ -23,6 +26,18 @@ void ZombieWorkActivity::SetIsActive(bool value) {
     if (isActive == value) return;
     isActive = value;
     OnActiveStateChanged();
+}
+
+Ref<WgoData> ZombieWorkActivity::GetWgoData() {
+    if (!wgoData) wgoData = WgoDataHelpers::FindWgo(wgoUniqueId);
+    return wgoData;
+}
+
+Ref<ZombieWgoData> ZombieWorkActivity::Zombie() {
+    if (zombie) return zombie;
+    const Ref<GameSave> save = WgoDataHelpers::RunningSave();
+    if (save && save->zombieSystemData) zombie = save->zombieSystemData->GetZombie(zombieUniqueId);
+    return zombie;
 }
 
 }  // namespace hollowmere

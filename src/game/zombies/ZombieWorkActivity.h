@@ -20,7 +20,11 @@ public:
     void Construct(Ref<WgoData> wgo, Ref<ZombieWgoData> worker);
 
     bool IsActive() const { return isActive; }
+    // Raises `OnActiveStateChanged` only on a change.
     void SetIsActive(bool value);
+    // The caches, filled by id on first use; none when the object or the zombie is gone.
+    Ref<WgoData> GetWgoData();
+    Ref<ZombieWgoData> Zombie();
 
 protected:
     Weak<WgoData> wgoData;       // found by id on first use

@@ -1,0 +1,412 @@
+#include "engine/core/Time.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftParamsData.h"
+#include "game/crafting/CraftSystemData.h"
+#include "game/crafting/Orders.h"
+#include "game/definitions/CraftDef.h"
+#include "game/definitions/ItemDef.h"
+#include "game/definitions/SurveyDef.h"
+#include "game/definitions/WGODef.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/NeedItemData.h"
+#include "game/items/drops/DropSystem.h"
+#include "game/rendering/animation/AnimationState.h"
+#include "game/world/data/WorldZoneData.h"
+#include "game/zombies/ZombieWgoData.h"
+
+namespace hollowmere {
+
+namespace {
+
+// The site stations: the zombie walks to a work point in the world, and carries each result away before the next.
+struct SiteStation {
+    std::string_view stationId;
+    std::string_view waitKey;       // set in the craft's custom values until the zombie reaches its point
+    std::string_view workPointKey;  // set in the zombie's text values while it stands at its point
+    AnimationState workAnimation;
+};
+
+constexpr SiteStation SITE_STATIONS[] = {
+    {"sawmill_wood_crafter", "wait_for_zombie_at_sawmill", "sawmill_point", AnimationState::ToolAxe},
+    {"mine_ore_coal_crafter", "wait_for_zombie_at_mine", "mine_point", AnimationState::ToolPickaxe},
+    {"clay_zombie_crafter", "wait_for_zombie_at_clay", "clay_point", AnimationState::ToolShovel},
+    {"sand_zombie_crafter", "wait_for_zombie_at_sand", "sand_point", AnimationState::ToolShovel},
+};
+
+// The animation of these three follows their site scripts, not the craft's status.
+bool IsScriptAnimatedSite(std::string_view stationId) {
+    return stationId == "mine_ore_coal_crafter" || stationId == "clay_zombie_crafter" ||
+           stationId == "sand_zombie_crafter";
+}
+
+const SiteStation* FindSiteStation(const Ref<WgoData>& station) {
+    if (!station) return nullptr;
+    for (const SiteStation& site : SITE_STATIONS) {
+        if (site.stationId == station->id) return &site;
+    }
+    return nullptr;
+}
+
+Ref<CraftComponent> CraftOf(const Ref<WgoData>& station) { return station ? station->GetCraftComponent() : nullptr; }
+
+Ref<CraftElementBase> CurrentElementOf(const Ref<WgoData>& station) {
+    const Ref<CraftComponent> craft = CraftOf(station);
+    return craft ? craft->CurrentCraftElement() : nullptr;
+}
+
+bool IsAutoCrafter(const Ref<WgoData>& station) {
+    const Ref<WGODef> definition = station ? station->Definition() : nullptr;
+    return definition && definition->isAutoCrafter;
+}
+
+bool IsFuel(const Ref<NeedItemData>& need) {
+    const Ref<ItemDef> definition = need->GetItemDef();
+    return definition && definition->isFuel;
+}
+
+int HeldCount(const Ref<Inventory>& inventory, std::string_view itemId) {
+    return inventory ? inventory->Data()->GetTotalCountInInventory(itemId) : 0;
+}
+
+Ref<SharedValue<GameRes>> CustomResOf(const Ref<CraftElementBase>& element) {
+    const Ref<CraftParamsData> params = element ? element->ParamsData() : nullptr;
+    return params ? params->customRes : nullptr;
+}
+
+}  // namespace
+
+// Orders and station kinds
+
+Ref<OrderBase> ZombieWgoData::CrafterCurrentOrder() const {
+    if (crafterOrders.IsEmpty()) return nullptr;
+    const Ref<WorldZoneData> zone = GetWorldZoneData();
+    return zone ? zone->FindOrder(crafterOrders[0]) : nullptr;
+}
+
+bool ZombieWgoData::CrafterDeliversResultBeforeNextCraft(const Ref<WgoData>& station) {
+    return FindSiteStation(station) != nullptr;
+}
+
+bool ZombieWgoData::CrafterDeliversResultBeforeNextCraft() const {
+    return CrafterDeliversResultBeforeNextCraft(AttachedWgoData());
+}
+
+bool ZombieWgoData::IsDeliveryCrafterOffStation() const {
+    const Ref<WgoData> host = AttachedWgoData();
+    return zombieType == ZombieType::Crafter && CrafterDeliversResultBeforeNextCraft(host) &&
+           host->GetGameResInt("stuff_disabled") == 1;
+}
+
+// Re-evaluation: every reaction of the crafter ends here.
+
+void ZombieWgoData::CrafterTryPlaceOrderForCurrentCraftOrStartIt() {
+    const Ref<WgoData> station = AttachedWgoData();
+    const Ref<CraftComponent> craft = CraftOf(station);
+    if (isReevaluatingCrafterCraft || !craft || craft->IsWorkPausedByMove()) return;
+    isReevaluatingCrafterCraft = true;
+    const ScopeGuard release([this] { isReevaluatingCrafterCraft = false; });
+
+    const Ref<CraftElementBase> current = craft->CurrentCraftElement();
+    if (!current || current->IsStarted()) return;
+    if (CrafterHasOrderOfType<PickupOrder>()) return;
+    const bool orderedThisCraft = crafterOrderedCraftId == current->CraftId();
+    if (orderedThisCraft && CrafterHasOrderOfType<DeliveryOrder>()) return;
+    if (!orderedThisCraft) CrafterCancelUnclaimedDeliveryOrders();
+    if (!HasToolForWork(station, current->Def()) || !CrafterIsEnoughMastery(station)) return;
+
+    CrafterPlaceMissingDeliveryOrders(station, current);
+    if (CrafterCurrentOrder()) return;
+    if (CrafterDeliversResultBeforeNextCraft(station) && currentActivity) {
+        CrafterStopCraftActivity();
+    } else if (!currentActivity) {
+        CrafterStartCraftActivity(true, true);
+        crafterOrderedCraftId.clear();
+    }
+}
+
+// An order asks for the whole count, whatever part of it the station already holds.
+void ZombieWgoData::CrafterPlaceMissingDeliveryOrders(const Ref<WgoData>& station,
+                                                      const Ref<CraftElementBase>& current) {
+    const Ref<WorldZoneData> zone = GetWorldZoneData();
+    const Ref<Inventory> craftInventory = station->CraftableObjectCraftInventory();
+    for (const Ref<NeedItemData> need : current->Requirements()) {
+        if (IsFuel(need)) continue;
+        const int count = need->GetCount(station);
+        if (HeldCount(craftInventory, need->Id()) >= count) continue;
+        if (zone) zone->PlaceNewOrder(New<DeliveryOrder>(uniqueId, New<Item>(need->Id(), count)));
+        crafterOrderedCraftId = current->CraftId();
+        CrafterStopCraftActivity();
+    }
+}
+
+void ZombieWgoData::CrafterCancelUnclaimedDeliveryOrders() {
+    const Ref<WorldZoneData> zone = GetWorldZoneData();
+    if (!zone || crafterOrders.IsEmpty()) return;
+    List<SGuid> unclaimed;
+    for (const SGuid& orderId : crafterOrders) {
+        const Ref<OrderBase> order = zone->FindOrder(orderId);
+        if (Is<DeliveryOrder>(order) && !order->IsClaimed()) unclaimed.Add(orderId);
+    }
+    for (const SGuid& orderId : unclaimed) zone->RemoveOrder(orderId);
+}
+
+void ZombieWgoData::CrafterReevaluateCurrentCraft() { CrafterTryPlaceOrderForCurrentCraftOrStartIt(); }
+
+void ZombieWgoData::CrafterOnDeliveryOrderExecuted(Ref<OrderBase>) { CrafterTryPlaceOrderForCurrentCraftOrStartIt(); }
+
+void ZombieWgoData::TryResumeCrafterWorkAfterLoad() {
+    const Ref<CraftComponent> craft = CraftOf(AttachedWgoData());
+    if (zombieType != ZombieType::Crafter || !craft || currentActivity || !craft->HasCraftsInQueue()) return;
+    CrafterTryPlaceOrderForCurrentCraftOrStartIt();
+}
+
+// The station's events
+
+void ZombieWgoData::CrafterHandleCraftStatusChange(CraftComponentStatus status) {
+    const Ref<WgoData> station = AttachedWgoData();
+    if (!station || IsScriptAnimatedSite(station->id)) return;
+    if (status == CraftComponentStatus::Finished) CrafterTryPlaceOrderForCurrentCraftOrStartIt();
+
+    const Ref<ZombieCraftActivity> activity = GetZombieCraftActivity();
+    const Ref<CraftElementBase> current = CurrentElementOf(station);
+    const bool working =
+        activity && status == CraftComponentStatus::Started && activity->IsActive() && !IsAutoCrafter(station);
+    const AnimationState state =
+        working && current ? CrafterGetAnimationStateForCraft(current->Def()) : AnimationState::Idle;
+    if (state != curAnimState) CrafterSetAnimationState(state);
+}
+
+void ZombieWgoData::CrafterSetAnimationState(AnimationState state) {
+    curAnimState = state;
+    OnAnimationStateChanged(state, false);
+}
+
+void ZombieWgoData::CrafterOnCraftActivityStateChanged() {
+    const Ref<CraftComponent> craft = CraftOf(AttachedWgoData());
+    if (craft) CrafterHandleCraftStatusChange(craft->Status());
+}
+
+void ZombieWgoData::CrafterHandleCraftProgressChange(float progress) {
+    const Ref<WgoData> station = AttachedWgoData();
+    if (!IsAutoCrafter(station) || IsScriptAnimatedSite(station->id)) return;
+    if (progress > 0 && curAnimState != AnimationState::Idle) CrafterSetAnimationState(AnimationState::Idle);
+}
+
+void ZombieWgoData::CrafterOnCraftAddedToQueue(Ref<CraftElementBase>) {
+    CrafterTryPlaceOrderForCurrentCraftOrStartIt();
+}
+
+// A craft taken off the queue after its ingredients were ordered gives back what was delivered for it.
+void ZombieWgoData::CrafterOnCraftRemovedFromQueue(Ref<CraftElementBase> craftElement) {
+    const bool wasOrdered = craftElement && craftElement->CraftId() == crafterOrderedCraftId &&
+                            craftElement->Count() == 0 && !craftElement->IsFinished();
+    if (wasOrdered) {
+        CrafterDropCraftInventory();
+        crafterOrderedCraftId.clear();
+        if (const Ref<WorldZoneData> zone = GetWorldZoneData()) zone->ClearOrders(crafterOrders.Snapshot());
+        CrafterTryPlaceOrderForCurrentCraftOrStartIt();
+    }
+    const Ref<CraftComponent> craft = CraftOf(AttachedWgoData());
+    if (craft && !craft->CurrentCraftElement() && !craft->HasCraftsInQueue()) CrafterStopCraftActivity();
+}
+
+void ZombieWgoData::CrafterOnAttachedWgoCraftEnd(Ref<CraftElementBase>) {
+    CrafterStopCraftActivity();
+    CrafterTryPlaceOrderForCurrentCraftOrStartIt();
+}
+
+void ZombieWgoData::CrafterDropCraftInventory() {
+    const Ref<WgoData> station = AttachedWgoData();
+    const Ref<Inventory> craftInventory = station ? station->CraftableObjectCraftInventory() : nullptr;
+    if (!craftInventory) return;
+    const List<Ref<Item>> stacks = craftInventory->Data()->GetInventory().Snapshot();
+    craftInventory->Clear();
+    for (const Ref<Item>& stack : stacks) DropCarried(stack, Position());
+}
+
+// The activity
+
+void ZombieWgoData::CrafterStartCraftActivity(bool resetTicks, bool continueQueue) {
+    const Ref<WgoData> station = AttachedWgoData();
+    if (!station) return;
+    if (const Ref<IWorkActivity> previous = currentActivity) {
+        if (const Ref<ZombieCraftActivity> old = As<ZombieCraftActivity>(previous))
+            old->OnActiveStateChanged.Remove(this, &ZombieWgoData::CrafterOnCraftActivityStateChanged);
+    }
+    const Ref<ZombieCraftActivity> activity = New<ZombieCraftActivity>(station, this);
+    currentActivity = activity;
+    activity->OnActiveStateChanged.Add(this, &ZombieWgoData::CrafterOnCraftActivityStateChanged);
+    CrafterOnCraftActivityStateChanged();
+    if (const Ref<CraftSystemData> system = SavedCraftSystem()) system->AddWorker(activity);
+    UpdateAttachedWgoViewWidgets();
+
+    const Ref<CraftComponent> craft = station->GetCraftComponent();
+    if (!craft) return;
+    if (resetTicks) craft->SetZombieSubTicks(0);
+    if (continueQueue && craft->Status() != CraftComponentStatus::WaitingForWorkerPickUp)
+        craft->TryContinueFromQueue(false);
+}
+
+void ZombieWgoData::CrafterStopCraftActivity() {
+    const Ref<ZombieCraftActivity> activity = GetZombieCraftActivity();
+    if (!activity) return;
+    if (const Ref<CraftSystemData> system = SavedCraftSystem()) system->RemoveWorker(activity);
+    activity->OnActiveStateChanged.Remove(this, &ZombieWgoData::CrafterOnCraftActivityStateChanged);
+    currentActivity = nullptr;
+    CrafterOnCraftActivityStateChanged();
+}
+
+// Orders aimed at the crafter
+
+void ZombieWgoData::CrafterOnOrderAdded(Ref<OrderBase> order) {
+    if (!order || order->TargetWgoUniqueId() != uniqueId) return;
+    crafterOrders.Add(order->UniqueId());
+    CrafterOnOrderAddedEvent();
+    UpdateAttachedWgoViewWidgets();
+}
+
+void ZombieWgoData::CrafterOnOrderRemoved(Ref<OrderBase> order) {
+    if (!order || order->TargetWgoUniqueId() != uniqueId) return;
+    crafterOrders.Remove(order->UniqueId());
+    CrafterOnOrderRemovedEvent();
+    UpdateAttachedWgoViewWidgets();
+}
+
+void ZombieWgoData::CrafterOnOrderExecuted(Ref<OrderBase> order) {
+    if (Is<DeliveryOrder>(order)) return CrafterTryPlaceOrderForCurrentCraftOrStartIt();
+    if (Is<PickupOrder>(order)) return CrafterOnPickupOrderExecuted(order);
+    throw ArgumentOutOfRangeException("order");
+}
+
+// The crafter goes on only once the last of its orders is done.
+void ZombieWgoData::CrafterOnPickupOrderExecuted(const Ref<OrderBase>& order) {
+    const SGuid executedId = order->UniqueId();
+    if (crafterOrders.Any([&](const SGuid& orderId) { return orderId != executedId; })) return;
+    CrafterTryPlaceOrderForCurrentCraftOrStartIt();
+}
+
+void ZombieWgoData::CrafterAddCraftDrop(Ref<Item> item) {
+    const Ref<WgoData> station = AttachedWgoData();
+    if (const Ref<WorldZoneData> zone = GetWorldZoneData()) zone->PlaceNewOrder(New<PickupOrder>(uniqueId, item));
+    if (const Ref<Inventory> craftInventory = station ? station->CraftableObjectCraftInventory() : nullptr)
+        craftInventory->AddItemToInventory(item);
+    crafterOrderedCraftId.clear();
+}
+
+// A big result lies at the station already: the crafter takes nothing and finishes the craft itself.
+void ZombieWgoData::CrafterFinishAndContinueAfterBigItemDropped() {
+    const Ref<WgoData> station = AttachedWgoData();
+    const Ref<CraftComponent> craft = CraftOf(station);
+    const Ref<WorldZoneData> zone = GetWorldZoneData();
+    if (!craft) return;
+    const Ref<PickupOrder> pickup = New<PickupOrder>(uniqueId, Item::Empty());
+    if (zone) zone->PlaceNewOrder(pickup);
+
+    Ref<CraftDefBase> restartDef;
+    Ref<SharedValue<GameRes>> keptRes;
+    if (craft->Status() == CraftComponentStatus::WaitingForWorkerPickUp) {
+        const Ref<CraftElementBase> current = craft->CurrentCraftElement();
+        const Ref<SharedValue<GameRes>> customRes = CustomResOf(current);
+        if (customRes && customRes->Get("auto_start_same_craft_after_pickup") == 1) {
+            restartDef = current->ParamsData()->CraftDef();
+            keptRes = New<SharedValue<GameRes>>();
+            keptRes->Set(*customRes);
+        }
+        craft->TryFinishCurCraft();
+        station->DropStoredTechPoints();
+    }
+    if (zone) zone->RemoveOrder(pickup->UniqueId());
+    CrafterOnOrderExecuted(pickup);
+    if (!restartDef) return;
+    CrafterRestartSameCraftAfterPickup(station, restartDef, keptRes);
+}
+
+// What a caretaker does after a pickup as well: the same craft starts again, then the crafter's work restarts.
+void ZombieWgoData::CrafterRestartSameCraftAfterPickup(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef,
+                                                       const Ref<SharedValue<GameRes>>& customRes) {
+    const Ref<CraftComponent> craft = CraftOf(station);
+    if (!craft || !craftDef) return;
+    const Ref<CraftParamsData> params =
+        New<CraftParamsData>(craftDef->id, station, CraftParamsData::CraftParamsType::Common, -1);
+    if (!params->customRes) params->customRes = New<SharedValue<GameRes>>();
+    if (customRes) params->customRes->Set(*customRes);
+    params->customRes->Set("auto_start_same_craft_after_pickup", 1);
+    params->customRes->Set("do_not_check_multiinventory_space", 1);
+    params->customRes->Set("do_not_check_worker_dependent_values", 1);
+    craft->TryStartCraft(New<CraftElement>(craftDef->id, 1, params));
+    CrafterStopCraftActivity();
+    CrafterStartCraftActivity(true, true);
+}
+
+// Animations and tools
+
+AnimationState ZombieWgoData::CrafterGetAnimationStateForCraft(const Ref<CraftDefBase>& craftDef) const {
+    if (craftDef && craftDef->isAuto) return AnimationState::Idle;
+    constexpr int TOOL_ANIMATION_OFFSET = 19;  // Axe 1 is ToolAxe 20, and so on
+    const Ref<CraftDef> craft = As<CraftDef>(craftDef);
+    if (craft && craft->customItemTypeAction != ItemType::None)
+        return static_cast<AnimationState>(static_cast<int>(craft->customItemTypeAction) + TOOL_ANIMATION_OFFSET);
+    const Ref<WgoData> station = AttachedWgoData();
+    const Ref<WGODef> stationDef = station ? station->Definition() : nullptr;
+    const ItemType tool = stationDef ? stationDef->toolAction.actionableTool : ItemType::None;
+    return static_cast<AnimationState>(static_cast<int>(tool) + TOOL_ANIMATION_OFFSET);
+}
+
+bool ZombieWgoData::CrafterTryGetWorkPointAnimation(AnimationState& state) const {
+    state = AnimationState::Idle;
+    const Ref<WgoData> station = AttachedWgoData();
+    const Ref<CraftComponent> craft = CraftOf(station);
+    if (zombieType != ZombieType::Crafter || !craft) return false;
+    const Ref<CraftElementBase> current = craft->CurrentCraftElement();
+    if (!current || !current->IsStarted() || craft->Status() == CraftComponentStatus::WaitingForWorkerPickUp)
+        return false;
+    const SiteStation* site = FindSiteStation(station);
+    if (!site) return false;
+    state = site->workAnimation;
+    return IsAtWorkPoint(current, site->workPointKey, site->waitKey);
+}
+
+void ZombieWgoData::CrafterUpdateWorkPointAnimation() {
+    AnimationState workAnimation = AnimationState::Idle;
+    if (!CrafterTryGetWorkPointAnimation(workAnimation)) return;
+    const Ref<WgoData> station = AttachedWgoData();
+    const Ref<CraftElementBase> current = CurrentElementOf(station);
+    const bool hasTool = current && HasToolForWork(station, current->Def());
+    CrafterSetAnimationState(hasTool ? workAnimation : AnimationState::Idle);
+}
+
+void ZombieWgoData::CrafterOnToolChanged() {
+    const Ref<WgoData> station = AttachedWgoData();
+    const Ref<CraftComponent> craft = CraftOf(station);
+    if (attachedWgoDataUniqueId.IsEmpty() || !craft) return;
+    const Ref<CraftElementBase> current = craft->CurrentCraftElement();
+    if (current && current->IsStarted() && !currentActivity) {
+        CrafterStartCraftActivity(false, true);
+    } else if (craft->HasCraftsInQueue()) {
+        CrafterTryPlaceOrderForCurrentCraftOrStartIt();
+    }
+    craft->UpdateCanContinueManualCraftState(Time::DeltaTime());
+    CrafterUpdateWorkPointAnimation();
+    UpdateAttachedWgoViewWidgets();
+}
+
+bool ZombieWgoData::CrafterCanUseTool(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef) const {
+    return HasToolForWork(station, craftDef);
+}
+
+// Some crafts need no mastery at all; the rest ask the station's talent.
+bool ZombieWgoData::CrafterIsEnoughMastery(const Ref<WgoData>& station) {
+    const Ref<WGODef> stationDef = station ? station->Definition() : nullptr;
+    const std::string talent = stationDef ? stationDef->talent : std::string();
+    const Ref<CraftElementBase> current = CurrentElementOf(station);
+    const Ref<CraftDefBase> craftDef = current ? current->Def() : nullptr;
+    if (!craftDef) return GetMasteryLevelForTalentBranch(talent) >= (stationDef ? stationDef->MasteryLock() : 1);
+    if (craftDef->isStarCraft || craftDef->isAutopsyCraft || craftDef->isPocketExtractCraft || Is<SurveyDef>(craftDef))
+        return true;
+    return GetMasteryLevelForTalentBranch(talent, craftDef) >= craftDef->talentLock;
+}
+
+}  // namespace hollowmere
