@@ -67,12 +67,6 @@ void DamageEffectComponent::Init(const Ref<ICombatEntity>&) { PENDING(); }
 
 void DamageEffectComponent::TryPlayEffect(const Ref<ICombatEntity>&, const AttackContext&) { PENDING(); }
 
-void AttackComponent::EquipWeapon(ItemType) { PENDING(); }
-
-void AttackComponent::PerformAttack(bool, Vector2, bool, Callback<>, std::string_view, bool) { PENDING(); }
-
-void AttackComponent::OnAttackAnimFinished(const Ref<AnimationComponentBase>&) { PENDING(); }
-
 bool MilitaryBaseData::ContainsFighter(const Ref<WgoData>&, bool) const {
     PENDING();
     return {};
@@ -86,13 +80,6 @@ Ref<FightingLevel> FightingLevelSystem::GetFightingLevel(std::string_view) const
 bool FightingLevelSystem::TryGetExistingWorldZone(std::string_view, Ref<WorldZone>&) const {
     PENDING();
     return {};
-}
-
-REFLECT(AttackComponent, Behaviour) {
-    FIELD(weapon);
-    FIELD(animationComponent);
-    FIELD(availableWeapons);
-    FIELD(teamType);
 }
 
 REFLECT(FightingStage, Behaviour) {}
@@ -241,16 +228,6 @@ bool PikeCombatGeometry::IsAlignedForStrike(const Ref<FightingAgent>&, Vector3, 
 REFLECT(BowWeapon, Weapon) {}
 
 void BowWeapon::Activate(AttackContext) { PENDING(); }
-
-void AttackComponent::EquipWeapon(const Ref<ItemDef>&) { PENDING(); }
-
-void AttackComponent::PerformAttackMelee(Callback<>) { PENDING(); }
-
-void AttackComponent::ActivateWeapon(Vector3) { PENDING(); }
-
-void AttackComponent::CancelAttack() { PENDING(); }
-
-void AttackComponent::DetachAnimationFinishedCallback() { PENDING(); }
 
 REFLECT(DamageEffectSettings, Asset) {
     FIELD(fxName);

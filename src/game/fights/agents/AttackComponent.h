@@ -36,6 +36,8 @@ public:
     Weak<Weapon> weapon;
     // The weapon was drawn, changed or put away.
     Event<> OnWeaponChanged;
+    // Runs when the animation of the attack under way ends; each attack usually brings its own.
+    Callback<> OnAnimationFinished;
 
     // Binds the fighter whose attacks these are; the definition and the weapons are taken on the first call only.
     void Init(const Ref<ICombatEntity>& combatEntity);
@@ -64,6 +66,9 @@ public:
     // when the attack's animation has ended.
     void PerformAttack(bool useCustomDirection, Vector2 customDirection, bool useAnimationFromWeapon,
                        Callback<> onAnimationFinished, std::string_view customTrigger, bool activateWeapon);
+    // As above, with an animator trigger instead of the weapon's animation.
+    void PerformAttackByTrigger(bool useCustomDirection, Vector2 customDirection, std::string_view customTrigger,
+                                Callback<> onAnimationFinished, bool activateWeapon);
     // The zombies' own blow: the animation only, the hit comes from the command.
     void PerformAttackMelee(Callback<> onAnimationFinished);
     void ActivateWeapon(Vector3 direction);
@@ -78,6 +83,11 @@ public:
     // the hit sound and the hit's effect.
     void HandleHit(Ref<ICombatEntity> target, AttackContext context);
     Ref<ICombatEntity> CombatEntity() const { return combatEntity; }
+    static bool IsAttackAnimationState(AnimationState state);
+
+protected:
+    void OnEnable() override;
+    void OnDestroy() override;
 
 private:
     REFLECTED(AttackComponent);
@@ -93,6 +103,7 @@ private:
     Weak<AnimationComponentBase> animationComponent;
     List<Weak<Weapon>> availableWeapons;
     MireConsts::Fighting::TeamType teamType = MireConsts::Fighting::TeamType::Player;
+    bool useAnimation = true;  // the attack under way plays the weapon's own animation
     bool isInitialized = false;
 };
 
