@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -21,6 +22,7 @@ struct LogState {
     bool consoleEnabled = true;
     std::FILE* file = nullptr;
     std::string filePath;
+    int64_t fileBytesLeft = 0;
     std::vector<LogEntry> queued;
 
     Event<const LogEntry&> onEntry;
@@ -48,12 +50,35 @@ void Print(std::FILE* stream, std::string_view lines) {
     std::fflush(stream);
 }
 
+// A run that logs the same fault over and over must not fill the player's disk: past its limit the file ends with a
+// last line that says so, and the console alone goes on.
+void PrintToFile(LogState& state, std::string_view lines) {
+    if (!state.file) return;
+    if (std::ssize(lines) <= state.fileBytesLeft) {
+        Print(state.file, lines);
+        state.fileBytesLeft -= std::ssize(lines);
+        return;
+    }
+    Print(state.file, "[Log] The log is full for this run; what follows is written to the console only.\n");
+    std::fclose(state.file);
+    state.file = nullptr;
+}
+
 void PrintEverywhere(const LogEntry& entry) {
     const std::string lines = AsLines(entry);
     LogState& state = State();
     const std::lock_guard lock(state.mutex);
     if (state.consoleEnabled) Print(entry.level == LogLevel::Message ? stdout : stderr, lines);
-    if (state.file) Print(state.file, lines);
+    PrintToFile(state, lines);
+}
+
+// Not through a link that someone placed under the log's name.
+std::FILE* CreateFile(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0) return nullptr;
+    std::FILE* file = fdopen(descriptor, "w");
+    if (!file) close(descriptor);
+    return file;
 }
 
 void Raise(const LogEntry& entry) {
@@ -119,7 +144,7 @@ void Log::DeliverQueued() {
     for (const LogEntry& entry : TakeQueued()) Raise(entry);
 }
 
-bool Log::OpenFile(const std::string& path) {
+bool Log::OpenFile(const std::string& path, int64_t maxBytes) {
     LogState& state = State();
     const std::lock_guard lock(state.mutex);
     if (state.file) std::fclose(state.file);
@@ -128,8 +153,9 @@ bool Log::OpenFile(const std::string& path) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     if (std::filesystem::is_regular_file(path, ignored)) std::filesystem::rename(path, PreviousPathOf(path), ignored);
 
-    state.file = std::fopen(path.c_str(), "we");
+    state.file = CreateFile(path);
     state.filePath = state.file ? path : "";
+    state.fileBytesLeft = maxBytes;
     return state.file != nullptr;
 }
 

@@ -57,8 +57,12 @@ Event<const LogEntry&>& OnEntry();
 // The main loop calls this once a frame.
 void DeliverQueued();
 
-// Starts a log file. The one of the previous run is kept beside it: "Game.log" becomes "Game-prev.log".
-bool OpenFile(const std::string& path);
+// Far more than a sound run writes.
+constexpr int64_t MAX_FILE_BYTES = int64_t{16} << 20;
+
+// Starts a log file, which takes at most `maxBytes` of this run's entries. The one of the previous run is kept beside
+// it as it was: "Game.log" becomes "Game-prev.log".
+bool OpenFile(const std::string& path, int64_t maxBytes = MAX_FILE_BYTES);
 
 // Empty while there is no log file.
 std::string FilePath();

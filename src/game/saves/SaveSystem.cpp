@@ -146,39 +146,6 @@ bool SaveSystem::HasEnoughFreeDiskSpaceForSave() {
     return megabytes == UNKNOWN_FREE_DISK_SPACE || megabytes >= MIN_FREE_DISK_SPACE_MB;
 }
 
-Ref<GameSettings> SaveSystem::LoadGameSettings() {
-    Ref<GameSettings> settings = New<GameSettings>();
-    const std::string json = MireAPI::PlayerPrefs()->GetString(GAME_SETTINGS_PLAYER_PREFS_KEY);
-    if (json.empty()) {
-        Log::Message("[SaveSystem] No stored game settings under [{0}]; creating the defaults of a first run.",
-                     GAME_SETTINGS_PLAYER_PREFS_KEY);
-        return settings;
-    }
-
-    try {
-        FromJsonOverwrite(json, *settings);
-    } catch (const Exception& error) {
-        Log::Error("[SaveSystem] Stored game settings can't be read; using the defaults: {0}", error.what());
-        return New<GameSettings>();
-    }
-    if (!Strings::Contains(json, "\"gpuGraphicsDefaultApplied\"")) {
-        settings->gpuGraphicsDefaultApplied = true;
-        Log::Message(
-            "[SaveSystem] Stored game settings predate GPU-based tier detection; keeping existing graphics tier {0}.",
-            settings->graphicsTier);
-    }
-    return settings;
-}
-
-void SaveSystem::SaveGameSettings() {
-    MireAPI::PlayerPrefs()->SetString(GAME_SETTINGS_PLAYER_PREFS_KEY, ToJson(*GameSettings::Instance()));
-    try {
-        MireAPI::PlayerPrefs()->Save();
-    } catch (const std::exception& error) {
-        Log::Error("Error during save GameSettings:[{0}]", error.what());
-    }
-}
-
 const MireSaveSystem& SaveSystem::Serializers() {
     static const MireSaveSystem serializers{
         {&TypeOf<GameSave>(), BodySerializer()},

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include "engine/platform/Files.h"
+#include "game/foundation/platform/MireAPI.h"
+#include "game/gameflow/GameSettings.h"
 #include "game/saves/DemoSaveLocator.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/GameSaveVersion.h"
@@ -290,6 +292,37 @@ TEST(SaveSpace, UnderAHundredMegabytesFreeTheSaveIsRefusedAndNoFileChanges) {
     });
     if (answer == CHILD_CANNOT_PREPARE) GTEST_SKIP() << "no right to mount a small device here";
     EXPECT_EQ(answer, 0);
+}
+
+// One bad value, or one out of range, costs only itself; what was stored is kept aside before it is mended.
+TEST(StoredSettings, KeepEveryValueThatReadsWellAndMendOnlyTheBadOnes) {
+    TemporaryHome home;
+    LogCapture log;
+    const std::string stored =
+        R"({"masterVolume": 1e12, "musicVolume": -500, "sfxVolume": "loud", "speechVolume": 55, "language": "de_DE",)"
+        R"( "targetFrameRate": 999, "vsyncMode": 0, "keyboardKeybindings": [{"gameKeyValue": 3, "keyCode": -5},)"
+        R"( {"gameKeyValue": 4, "keyCode": 101}, {"gameKeyValue": "x"}], "gpuGraphicsDefaultApplied": true})";
+    MireAPI::PlayerPrefs()->SetString(SaveSystem::GAME_SETTINGS_PLAYER_PREFS_KEY, stored);
+
+    const Ref<GameSettings> settings = SaveSystem::LoadGameSettings();
+    const GameSettings defaults;
+
+    EXPECT_EQ(settings->masterVolume, 100);
+    EXPECT_EQ(settings->musicVolume, 0);
+    EXPECT_EQ(settings->sfxVolume, defaults.sfxVolume);
+    EXPECT_EQ(settings->speechVolume, 55);
+    EXPECT_EQ(settings->language, "de_DE");
+    EXPECT_EQ(settings->targetFrameRate, defaults.targetFrameRate);
+    ASSERT_EQ(settings->keyboardKeybindings.Count(), 1) << "the binding that reads well stays";
+    EXPECT_EQ(settings->keyboardKeybindings.First().gameKeyValue, 4);
+    EXPECT_EQ(MireAPI::PlayerPrefs()->GetString("settings.damaged"), stored);
+    EXPECT_TRUE(log.Contains("no key has the code -5"));
+    EXPECT_EQ(log.ProblemCount(), 0) << "a mended setting is a warning, not an error";
+
+    MireAPI::PlayerPrefs()->SetString(SaveSystem::GAME_SETTINGS_PLAYER_PREFS_KEY, "{\"musicVolume\": 7");
+    EXPECT_EQ(SaveSystem::LoadGameSettings()->musicVolume, defaults.musicVolume);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Stored game settings can't be read"));
+    EXPECT_EQ(MireAPI::PlayerPrefs()->GetString("settings.damaged"), "{\"musicVolume\": 7");
 }
 
 TEST(SaveVersion, ParsesAndComparesWithReleasesAndPatches) {
