@@ -67,6 +67,8 @@ void DamageEffectComponent::Init(const Ref<ICombatEntity>&) { PENDING(); }
 
 void DamageEffectComponent::TryPlayEffect(const Ref<ICombatEntity>&, const AttackContext&) { PENDING(); }
 
+void DamageEffectComponent::TryPlayEffect(SGuid, Vector3, Vector3, const Ref<DamageEffectSettings>&) { PENDING(); }
+
 bool MilitaryBaseData::ContainsFighter(const Ref<WgoData>&, bool) const {
     PENDING();
     return {};
@@ -139,35 +141,6 @@ Vector3 SpearDestinationModifier::GetCurrentTargetPosition() {
 }
 
 void SpearDestinationModifier::OnFinish() { PENDING(); }
-
-bool ZombieAttackCommand::ShouldPause(float) {
-    PENDING();
-    return {};
-}
-
-void ZombieAttackCommand::Init(const Ref<FightingAgent>& executingAgent) {
-    PENDING();
-    MobCommand::Init(executingAgent);
-}
-
-void ZombieAttackCommand::OnStart() { PENDING(); }
-
-void ZombieAttackCommand::OnUpdate(float) { PENDING(); }
-
-void ZombieAttackCommand::OnFinish() { PENDING(); }
-
-void ZombieMeleeAttackCommand::HandleAttackHit() { PENDING(); }
-
-Vector2 ZombieMeleeAttackCommand::DirectionToTarget() const {
-    PENDING();
-    return MobCommand::DirectionToTarget();
-}
-
-void ZombieMeleeAttackCommand::OnStart() { PENDING(); }
-
-void ZombieMeleeAttackCommand::OnUpdate(float) { PENDING(); }
-
-void ZombieMeleeAttackCommand::OnFinish() { PENDING(); }
 
 void ZombieBowAttackCommand::OnStart() { PENDING(); }
 

@@ -50,6 +50,11 @@ void ScriptedCommand::Init(const Ref<FightingAgent>& executingAgent) {
     log += "init ";
 }
 
+void ScriptedCommand::OnStart() {
+    log += "start ";
+    if (finishOnStart) Agent()->StopCommandExecution(true);
+}
+
 void ScriptedCommand::OnUpdate(float) {
     log += "update ";
     if (onUpdate) onUpdate();

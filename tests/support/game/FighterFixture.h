@@ -26,13 +26,14 @@ class ScriptedCommand : public MobCommand {
 public:
     std::string log;
     bool finishOnUpdate = false;
+    bool finishOnStart = false;
     std::function<void()> onUpdate;
     float compensated = 0;
 
     ScriptedCommand() : MobCommand(CommandType::GoTo) {}
 
     void Init(const Ref<FightingAgent>& executingAgent) override;
-    void OnStart() override { log += "start "; }
+    void OnStart() override;
     void OnUpdate(float deltaTime) override;
     void OnFinish() override { log += "finish "; }
     void CompensatePause(float pausedFor) override { compensated += pausedFor; }

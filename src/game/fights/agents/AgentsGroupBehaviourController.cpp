@@ -319,10 +319,17 @@ void AgentsGroupBehaviourController::OrderNewCommand(const Ref<FightingAgent>& a
         agent->PlayDying();
         return;
     }
+    // A command that ends as it starts would otherwise hand out the next one from inside its own start, and so on
+    // without end: such an agent stays idle until the next command pass.
+    const SGuid id = AgentId(agent);
+    if (agentsBeingOrdered.Contains(id)) return;
     const Ref<MobCommand> command = GetNewCommand(agent);
     if (!command) return;
+    busyAgents.Set(id, agent);
+    agentsBeingOrdered.Add(id);
+    const std::unique_ptr<void, std::function<void(void*)>> ordered(
+        this, [this, id](void*) { agentsBeingOrdered.Remove(id); });
     agent->SetCommand(command);
-    busyAgents.Set(AgentId(agent), agent);
 }
 
 Ref<MobCommand> AgentsGroupBehaviourController::GetNewCommand(const Ref<FightingAgent>& agent) {

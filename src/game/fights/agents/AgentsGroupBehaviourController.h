@@ -101,6 +101,8 @@ private:
     OrderedMap<SGuid, Weak<FightingAgent>> agentsByIds;
     OrderedMap<SGuid, Weak<FightingAgent>> availableAgents;
     OrderedMap<SGuid, Weak<FightingAgent>> busyAgents;  // given a command here that has not reported its end
+    // Agents whose next command is being handed out; one that ends at once waits for the next command pass.
+    OrderedSet<SGuid> agentsBeingOrdered;
     Weak<FightingLine> fightingLine;
     int targetLineIdx = -1;
     bool subscribedToSceneData = false;

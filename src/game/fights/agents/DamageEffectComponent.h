@@ -20,6 +20,9 @@ public:
 
     // The blink, effect and blood of a hit on the entity, through its registered component.
     static void TryPlayEffect(const Ref<ICombatEntity>& target, const AttackContext& context);
+    // The same with the values given; none as override keeps the entity's own look.
+    static void TryPlayEffect(SGuid id, Vector3 position, Vector3 attackDirection,
+                              const Ref<DamageEffectSettings>& effectOverride);
 
     float EvaluationTime() const { return evaluationTime; }
     // The entity's own look of its hits; none for no effects.

@@ -121,6 +121,21 @@ TEST_F(AgentsGroupBehaviourControllerTest, AnEndedCommandIsFollowedAtOnceAndNoMe
     EXPECT_EQ(group->AgentsCount(), 2);
 }
 
+TEST_F(AgentsGroupBehaviourControllerTest, CommandsThatEndAsTheyStartAreHandedOutOnceAFrameNotWithoutEnd) {
+    const Ref<FightingAgent> agent = Member("zmb_biter", {});
+    const Ref<ScriptedAI> ai = GiveEveryoneAnAI();
+    ai->decide = [](const Ref<FightingAgent>&, const AgentAI::PotentialTargets&) -> Ref<MobCommand> {
+        const Ref<ScriptedCommand> command = New<ScriptedCommand>();
+        command->finishOnStart = true;
+        return command;
+    };
+    group->CustomUpdate(FRAME_SECONDS);
+    EXPECT_EQ(ai->asked, 1);
+    EXPECT_FALSE(agent->IsExecutingCommand());
+    group->CustomUpdate(FRAME_SECONDS);
+    EXPECT_EQ(ai->asked, 2);  // idle again, and asked again in the next pass
+}
+
 TEST_F(AgentsGroupBehaviourControllerTest, ALineWithoutTargetsOfItsOwnGivesEveryTargetOfTheTeam) {
     const Ref<FightingAgent> guard = Fighter("npc_guard", {});
     const Ref<FightingAgent> archer = Fighter("npc_archer", {1, 0, 0});

@@ -5,17 +5,10 @@
 
 namespace hollowmere {
 
-REFLECT(ZombieAttackCommand, MobCommand) {}
-REFLECT(ZombieMeleeAttackCommand, ZombieAttackCommand) {}
 REFLECT(ZombieBowAttackCommand, ZombieAttackCommand) {}
 REFLECT(ZombiePikeAttackCommand, ZombieAttackCommand) {}
 REFLECT(ZombieSpitAttackCommand, ZombieAttackCommand) {}
 REFLECT(LeglessZombieJumpCommand, MobCommand) {}
 REFLECT(MobCommandFlagCapture, MobCommand) {}
-
-Ref<ZombieAttackCommand> ZombieAttackCommand::WithCustomStopCondition(Callback<bool()> condition) {
-    customStopCondition = std::move(condition);
-    return this;
-}
 
 }  // namespace hollowmere

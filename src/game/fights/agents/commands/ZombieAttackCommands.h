@@ -4,7 +4,10 @@
 
 namespace hollowmere {
 
+class AnimationComponentBase;
+class AttackComponent;
 class DockPointData;
+enum class AnimationState;
 
 // What every attack command shares: a stop condition before the blow, and the pause between two blows in a row.
 class ZombieAttackCommand : public MobCommand {
@@ -22,6 +25,14 @@ public:
     void OnFinish() override;
 
 protected:
+    bool AskedToStop() const;
+    // Ends the command with a report of completion.
+    void EndCommand();
+    Ref<AttackComponent> Attacks() const;
+    // The animation that the attack component plays the attacks on.
+    Ref<AnimationComponentBase> FighterAnimation() const;
+    void SetAnimationState(AnimationState state) const;
+
     Callback<bool()> customStopCondition;
     bool applyPause = false;
     float pauseTime = 0;
@@ -64,6 +75,12 @@ public:
 
 private:
     REFLECTED(ZombieMeleeAttackCommand);
+
+    // Where the blow must reach: the dock point beside the target, else the target.
+    Vector3 AttackPoint() const;
+    void Attack();
+    void OnBlowFinished();
+    Vector3 HitPosition(const Ref<ICombatEntity>& target) const;
 
     float attackRange = 0;
     Weak<DockPointData> customDockPoint;
