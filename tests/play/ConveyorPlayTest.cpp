@@ -1,6 +1,8 @@
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Scene.h"
 #include "game/conveyors/ConveyorCellComponent.h"
+#include "game/conveyors/ConveyorChestComponent.h"
+#include "game/conveyors/ConveyorChestSlotData.h"
 #include "game/conveyors/ConveyorSystem.h"
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/expressions/MireExpression.h"
@@ -10,7 +12,10 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/ui/framework/windows/MireUI.h"
-#include "game/ui/windows/inventory/UIChestWindow.h"
+#include "game/ui/windows/inventory/InventoryWidget.h"
+#include "game/ui/windows/inventory/MultiInventoryWidget.h"
+#include "game/ui/windows/inventory/UIConveyorChestWindow.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/world/data/WgoDataCache.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldData.h"
@@ -135,6 +140,143 @@ TEST_F(ConveyorPlayTest, TheChestAtTheEndOfTheBeltOpensItsWindow) {
 
     EXPECT_TRUE(MireUI::GetWindow<UIConveyorChestWindow>()->IsShown());
     Screenshot("conveyor_chest_window");
+}
+
+// Below the chest a belt leads away, so the chest's lower side feeds it and its upper side is fed by the first belt.
+class ConveyorChestWindowPlayTest : public ConveyorPlayTest {
+protected:
+    using State = UIConveyorChestSlot::State;
+
+    void SetUp() override {
+        ConveyorPlayTest::SetUp();
+        player->SetPosition({BELT_X + 1.5f, 0, -4.5f}, true, true);
+        RunFor(0.5f);
+        LayBelt(3);
+        New<MireExpression>(
+            Format("SpawnConveyorWgo(\"conveyor_cell\", {0}, 0, {1}, \"RuinedTemple\", \"\")", BELT_X, OUT_CELL_Z))
+            ->EvaluateBool();
+        RunFor(0.2f);
+        InventoryOf("conveyor_chest")->AddItemToInventory(New<Item>("plank", 2));
+        InventoryOf("conveyor_chest")->AddItemToInventory(New<Item>("stick", 3));
+        ASSERT_TRUE(StandAt(YardPlayTest::ViewOf("conveyor_chest")));
+        PressKey(KeyCode::E);
+        RunFor(0.5f);
+        window = MireUI::GetWindow<UIConveyorChestWindow>();
+        ASSERT_TRUE(window->IsShown());
+    }
+
+    Ref<UIConveyorChestSlot> Side(Direction side) const {
+        for (const Ref<UIConveyorChestSlot>& slot :
+             window->GetSceneObject()->GetComponentsInChildren<UIConveyorChestSlot>())
+            if (slot->ChestPosDirection() == side) return slot;
+        return nullptr;
+    }
+
+    Ref<UIItemCell> ChestCellShowing(std::string_view itemId) const {
+        for (const Ref<InventoryWidget>& grid : window->RightWidget()->DrawnInventories()) {
+            for (const Ref<UIItemCell>& cell : grid->Cells()) {
+                if (cell->DisplayingItem() && cell->DisplayingItem()->id == itemId) return cell;
+            }
+        }
+        return nullptr;
+    }
+
+    void ClickChestCell(std::string_view itemId, KeyCode button = KeyCode::Mouse0) {
+        const Ref<UIItemCell> cell = ChestCellShowing(itemId);
+        ASSERT_TRUE(cell) << itemId;
+        ClickAt(CenterOnScreen(cell), button);
+        RunFor(0.1f);
+    }
+
+    static std::string ChosenItem() {
+        const Ref<ConveyorWgoData> chest = As<ConveyorWgoData>(MainGame::GetWorldData()->GetWgoData("conveyor_chest"));
+        return As<ConveyorChestComponent>(chest->GetConveyorComponent())->SlotsData()[3]->slotItemId;
+    }
+
+    static bool QuestionMarkShown(const Ref<UIConveyorChestSlot>& slot) {
+        return slot->GetTransform()->Find("Question")->GetSceneObject()->IsActiveSelf();
+    }
+
+    static constexpr float OUT_CELL_Z = -5.4f;
+    Ref<UIConveyorChestWindow> window;
+};
+
+TEST_F(ConveyorChestWindowPlayTest, EachSideShowsWhetherItsBeltLeadsInOrOut) {
+    EXPECT_EQ(Side(Direction::Up)->GetState(), State::EmptyIn);
+    EXPECT_EQ(Side(Direction::Down)->GetState(), State::EmptyOut);
+    EXPECT_TRUE(QuestionMarkShown(Side(Direction::Down)));
+    for (const Direction side : {Direction::Left, Direction::Right}) {
+        EXPECT_EQ(Side(side)->GetState(), State::NotConnected);
+        EXPECT_FALSE(Side(side)->ItemCell()->IsInteractable());
+    }
+    EXPECT_FALSE(Side(Direction::Up)->ItemCell()->IsInteractable());
+    Screenshot("conveyor_chest_window_sides");
+
+    Click("SideLeft/Cell");
+    RunFor(0.1f);
+    EXPECT_FALSE(window->IsItemSelectionModActive());
+}
+
+TEST_F(ConveyorChestWindowPlayTest, TheSideSendsOnlyTheItemPickedFromTheChest) {
+    Click("SideDown/Cell");
+    RunFor(0.1f);
+    ASSERT_TRUE(window->IsItemSelectionModActive());
+    EXPECT_EQ(Side(Direction::Down)->GetState(), State::OutDuringSelection);
+    EXPECT_TRUE(FindShown("Belts/Choosing"));
+    Screenshot("conveyor_chest_window_choosing");
+    EXPECT_TRUE(window->OnAllToChestPressed());
+
+    ClickChestCell("stick");
+    EXPECT_FALSE(window->IsItemSelectionModActive());
+    EXPECT_EQ(ChosenItem(), "stick");
+    const Ref<UIConveyorChestSlot> down = Side(Direction::Down);
+    EXPECT_EQ(down->GetState(), State::FilledOut);
+    ASSERT_TRUE(down->ItemCell()->DisplayingItem());
+    EXPECT_EQ(down->ItemCell()->DisplayingItem()->id, "stick");
+    EXPECT_FALSE(QuestionMarkShown(down));
+    EXPECT_EQ(InventoryOf("conveyor_chest")->Data()->GetTotalCountInInventory("stick"), 3);
+    Screenshot("conveyor_chest_window_side_set");
+
+    // The open window holds the game still.
+    PressKey(KeyCode::Escape);
+    WalkTheTreadwheel(2);
+    RunFor(1);
+    const Ref<WgoData> outCell = Cells().Last();
+    EXPECT_EQ(outCell->GetInventory()->Data()->GetTotalCountInInventory("stick"), 1);
+    EXPECT_EQ(outCell->GetInventory()->Data()->GetTotalCountInInventory("plank"), 0);
+}
+
+TEST_F(ConveyorChestWindowPlayTest, RightClickClearsTheItemAndBackLeavesTheChoiceWithoutClosing) {
+    Click("SideDown/Cell");
+    RunFor(0.1f);
+    ClickChestCell("plank");
+    ASSERT_EQ(ChosenItem(), "plank");
+
+    Click("SideDown/Cell", KeyCode::Mouse1);
+    RunFor(0.1f);
+    EXPECT_EQ(ChosenItem(), "");
+    EXPECT_EQ(Side(Direction::Down)->GetState(), State::EmptyOut);
+    EXPECT_TRUE(QuestionMarkShown(Side(Direction::Down)));
+
+    // A cleared side can be chosen again at once.
+    Click("SideDown/Cell");
+    RunFor(0.1f);
+    ASSERT_TRUE(window->IsItemSelectionModActive());
+    PressKey(KeyCode::Escape);
+    RunFor(0.1f);
+    EXPECT_FALSE(window->IsItemSelectionModActive());
+    EXPECT_TRUE(window->IsShown());
+    EXPECT_EQ(Side(Direction::Down)->GetState(), State::EmptyOut);
+    EXPECT_FALSE(FindShown("Belts/Choosing"));
+
+    // The chest's cells move items to the keeper again.
+    ClickChestCell("stick", KeyCode::Mouse1);
+    EXPECT_EQ(ChosenItem(), "");
+    EXPECT_EQ(InventoryOf("conveyor_chest")->Data()->GetTotalCountInInventory("stick"), 2);
+
+    PressKey(KeyCode::Escape);
+    RunFor(0.1f);
+    EXPECT_FALSE(window->IsShown());
 }
 
 TEST_F(ConveyorPlayTest, AnEmptyTransporterStationWantsACarriedZombie) {

@@ -5,7 +5,7 @@
 #include "game/items/MultiInventory.h"
 #include "game/player/PlayerData.h"
 #include "game/ui/framework/windows/MireUI.h"
-#include "game/ui/windows/inventory/UIChestWindow.h"
+#include "game/ui/windows/inventory/UIConveyorChestWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldZoneData.h"
 

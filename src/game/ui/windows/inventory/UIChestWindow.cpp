@@ -41,10 +41,6 @@ REFLECT(UIBaseChestWindow, MireWindowBase) {
 }
 
 REFLECT(UIChestWindow, UIBaseChestWindow) {}
-// The conveyor chests' windows are drawn like the plain chest's until they get templates of their own.
-REFLECT(UIConveyorChestWindow, UIBaseChestWindow) {}
-REFLECT(UIConveyorVegetablesChestWindow, UIBaseChestWindow) {}
-REFLECT(UIConveyorWineChestWindow, UIBaseChestWindow) {}
 
 namespace {
 

@@ -112,22 +112,4 @@ private:
     REFLECTED(UIChestWindow);
 };
 
-// The chest at either end of a conveyor line.
-class UIConveyorChestWindow : public UIBaseChestWindow {
-private:
-    REFLECTED(UIConveyorChestWindow);
-};
-
-// The store of the garden bags on a conveyor line.
-class UIConveyorVegetablesChestWindow : public UIBaseChestWindow {
-private:
-    REFLECTED(UIConveyorVegetablesChestWindow);
-};
-
-// The pallet of wine and beer on a conveyor line.
-class UIConveyorWineChestWindow : public UIBaseChestWindow {
-private:
-    REFLECTED(UIConveyorWineChestWindow);
-};
-
 }  // namespace hollowmere
