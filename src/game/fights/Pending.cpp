@@ -160,33 +160,6 @@ void ZombieSpitAttackCommand::OnUpdate(float) { PENDING(); }
 
 void ZombieSpitAttackCommand::OnFinish() { PENDING(); }
 
-Vector2 LeglessZombieJumpCommand::DirectionToTarget() const {
-    PENDING();
-    return MobCommand::DirectionToTarget();
-}
-
-void LeglessZombieJumpCommand::Init(const Ref<FightingAgent>& executingAgent) {
-    PENDING();
-    MobCommand::Init(executingAgent);
-}
-
-void LeglessZombieJumpCommand::OnStart() { PENDING(); }
-
-void LeglessZombieJumpCommand::OnUpdate(float) { PENDING(); }
-
-void LeglessZombieJumpCommand::OnFinish() { PENDING(); }
-
-bool MobCommandFlagCapture::IsTheSameCommand(const Ref<MobCommand>& other) const {
-    PENDING();
-    return MobCommand::IsTheSameCommand(other);
-}
-
-void MobCommandFlagCapture::OnStart() { PENDING(); }
-
-void MobCommandFlagCapture::OnUpdate(float) { PENDING(); }
-
-void MobCommandFlagCapture::OnFinish() { PENDING(); }
-
 REFLECT_ENUM(HitZoneType);
 
 REFLECT(HitZone, Behaviour) { FIELD(zoneType); }

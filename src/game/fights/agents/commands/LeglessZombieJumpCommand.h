@@ -2,7 +2,15 @@
 
 #include "game/fights/agents/MobCommand.h"
 
+namespace engine {
+class Collider;
+}
+
 namespace hollowmere {
+
+class HPComponent;
+class PathFollower_Custom;
+enum class AnimationState;
 
 // A leap of a legless zombie over its target, landing behind it.
 class LeglessZombieJumpCommand : public MobCommand {
@@ -32,11 +40,29 @@ public:
 private:
     REFLECTED(LeglessZombieJumpCommand);
 
+    Ref<HPComponent> FighterHp() const;
+    void OnHpChanged(Ref<HPComponent> hp);
+    bool IsCurrentAnimationFinished() const;
+    void BeginFlight();
+    void StepFlight(float deltaTime);
+    void Land();
+    void DisableSolidColliders();
+    void RestoreColliders();
+    void FaceLanding();
+    void SetAnimationState(AnimationState state) const;
+
     Vector3 landingPosition;
     float jumpDuration = 0.35f;
     float jumpArcHeight = 0.8f;
     std::optional<Curve> jumpHeightCurve;
     JumpPhase phase = JumpPhase::Prepare;
+    Vector3 jumpStartPosition;
+    float jumpTime = 0;  // seconds in the air
+    bool jumpInterruptedByDamage = false;
+    int hpOnPrepareStart = 0;
+    bool isSubscribedToHpChanged = false;
+    List<Weak<Collider>> disabledNonTriggerColliders;  // off for the flight
+    Weak<PathFollower_Custom> richAICustom;
 };
 
 }  // namespace hollowmere

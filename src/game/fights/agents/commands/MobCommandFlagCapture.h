@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/fights/agents/MobCommand.h"
+#include "game/foundation/SGuid.h"
 
 namespace hollowmere {
 
@@ -26,6 +27,10 @@ public:
 
 private:
     REFLECTED(MobCommandFlagCapture);
+
+    Vector3 AgentPosition() const;
+    SGuid AgentId() const;
+    void FaceCapturePoint();
 
     Weak<FightingCapturePoint> capturePoint;
     Callback<bool()> customStopCondition;
