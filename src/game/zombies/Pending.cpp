@@ -125,11 +125,6 @@ void ZombieWgoData::AttachToGardenStationWgoData(SGuid, Ref<Item>, Ref<DockPoint
 void ZombieWgoData::AttachToConveyorTransporterStationWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
 void ZombieWgoData::AttachToPorterStation(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
 void ZombieWgoData::AttachToQuarryWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
-void ZombieWgoData::CaretakerUpdateBehaviour(float) { PENDING(); }
-void ZombieWgoData::CaretakerOnPathSuccess() { PENDING(); }
-void ZombieWgoData::CaretakerOnOrderRemoved(Ref<OrderBase>) { PENDING(); }
-void ZombieWgoData::CaretakerTryStopOrderExecution() { PENDING(); }
-void ZombieWgoData::CaretakerTryMoveToCurrentTarget() { PENDING(); }
 void ZombieWgoData::ConveyorTransporterUpdateBehaviour(float) { PENDING(); }
 void ZombieWgoData::ConveyorTransporterOnPathSuccess() { PENDING(); }
 void ZombieWgoData::ConveyorTransporterOnOrderRemoved(Ref<OrderBase>) { PENDING(); }

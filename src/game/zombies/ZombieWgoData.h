@@ -351,6 +351,14 @@ public:
     void CaretakerOnOrderRemoved(Ref<OrderBase> order);
     void CaretakerTryStopOrderExecution();
     void CaretakerTryMoveToCurrentTarget();
+    // The claimed order, or none when it is gone; the claim itself may outlive the order.
+    Ref<OrderBase> CaretakerExecutingOrder() const;
+    bool HasCaretakerExecutingOrder() const { return !caretakerExecutingOrder.IsEmpty(); }
+    Ref<WgoData> CaretakerCurrentTarget() const;
+    SGuid CaretakerCurrentTargetUniqueId() const { return caretakerCurrentTargetUniqueId; }
+    // Of the storages that can take the whole carried stack, the nearest one holding that item, else the nearest.
+    Ref<WgoData> CaretakerGetNearestInventoryWithSpaceForPortableItem() const;
+    bool CaretakerIsAnyInventoryWithSpaceForPortableItemExists() const;
 
     Ref<OrderBase> CrafterCurrentOrder() const;
     bool CrafterIsEnoughMastery(const Ref<WgoData>& station);
@@ -389,6 +397,10 @@ public:
     void CrafterFinishAndContinueAfterBigItemDropped();
     // Whether the station's crafter carries each result away before the next craft.
     static bool CrafterDeliversResultBeforeNextCraft(const Ref<WgoData>& station);
+    // Starts the craft again as it was, once its result has been carried off; then the crafter begins afresh.
+    static void StartSameCraftAgainAfterPickup(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef,
+                                               const Ref<SharedValue<GameRes>>& customRes);
+    void CrafterRestartAfterPickup();
     bool CrafterDeliversResultBeforeNextCraft() const;
     bool IsDeliveryCrafterOffStation() const;
     void TryResumeCrafterWorkAfterLoad();
@@ -487,8 +499,39 @@ private:
     void CrafterCancelUnclaimedDeliveryOrders();
     void CrafterOnPickupOrderExecuted(const Ref<OrderBase>& order);
     void CrafterSetAnimationState(AnimationState state);
-    void CrafterRestartSameCraftAfterPickup(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef,
-                                            const Ref<SharedValue<GameRes>>& customRes);
+
+    // The caretaker's own steps (ZombieWgoDataCaretaker.cpp, ZombieWgoDataCaretakerStorage.cpp)
+    void CaretakerTryGetNewOrder();
+    void CaretakerTryGetNewOrderOrMoveToStation();
+    void CaretakerTryStartOrderExecutionOrGoToStation();
+    void CaretakerStartPutAwayWithExistingOrder();
+    void CaretakerGiveUpOrder();
+    void CaretakerTryMoveToStation();
+    void CaretakerTryMoveToZombie();
+    void CaretakerTryMoveToOrderTargetWgo();
+    void CaretakerTryMoveToNearestInventoryWithRequiredItemCountToPickUp();
+    void CaretakerTryMoveToNearestInventoryToPutPortableItem();
+    void CaretakerTryMoveToNearestInventoryToPutPickedUpOrderItem();
+    void CaretakerStartPath();
+    void CaretakerPlaceAtStationDock();
+    void CaretakerFailPath();
+    void CaretakerTryCheckIsInventoryBusyIfInZone();
+    void CaretakerTryCheckIsInventoryFree();
+    bool IsAnotherCaretakerPickingUpAt(const SGuid& storageId) const;
+    void CaretakerTryPickUpFromInventory(float deltaTime);
+    void CaretakerAbortPickUpFromMissingInventory();
+    float CaretakerPickingUpDuration() const;
+    void CaretakerAddToCarried(const std::string& itemId, int count);
+    // Puts what fits of the carried stack into the current target; false when anything is left in the hands.
+    bool CaretakerPutPortableItemIntoCurrentTarget();
+    void CaretakerPutAway(ZombieCaretakerState stateToRetry);
+    void CaretakerTryPutPickedUpOrderItemToInventory();
+    void CaretakerTryPutPortableItemToInventoryWithExistingOrder();
+    void CaretakerTryPutPortableItemToInventoryWithoutExistingOrder();
+    void CaretakerTryExecuteDeliveryOrder();
+    void CaretakerTryExecutePickUpOrder();
+    void CaretakerTryExecuteStartCraftOrder();
+    void CaretakerTryExecuteFinishCraftOrder();
     void SetAttachment(ZombieType type, SGuid stationId, Ref<Item> body);
     void ClearAttachment();
     void SubscribeCrafter(const Ref<WgoData>& station);

@@ -321,12 +321,12 @@ void ZombieWgoData::CrafterFinishAndContinueAfterBigItemDropped() {
     if (zone) zone->RemoveOrder(pickup->UniqueId());
     CrafterOnOrderExecuted(pickup);
     if (!restartDef) return;
-    CrafterRestartSameCraftAfterPickup(station, restartDef, keptRes);
+    StartSameCraftAgainAfterPickup(station, restartDef, keptRes);
+    CrafterRestartAfterPickup();
 }
 
-// What a caretaker does after a pickup as well: the same craft starts again, then the crafter's work restarts.
-void ZombieWgoData::CrafterRestartSameCraftAfterPickup(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef,
-                                                       const Ref<SharedValue<GameRes>>& customRes) {
+void ZombieWgoData::StartSameCraftAgainAfterPickup(const Ref<WgoData>& station, const Ref<CraftDefBase>& craftDef,
+                                                   const Ref<SharedValue<GameRes>>& customRes) {
     const Ref<CraftComponent> craft = CraftOf(station);
     if (!craft || !craftDef) return;
     const Ref<CraftParamsData> params =
@@ -337,6 +337,9 @@ void ZombieWgoData::CrafterRestartSameCraftAfterPickup(const Ref<WgoData>& stati
     params->customRes->Set("do_not_check_multiinventory_space", 1);
     params->customRes->Set("do_not_check_worker_dependent_values", 1);
     craft->TryStartCraft(New<CraftElement>(craftDef->id, 1, params));
+}
+
+void ZombieWgoData::CrafterRestartAfterPickup() {
     CrafterStopCraftActivity();
     CrafterStartCraftActivity(true, true);
 }

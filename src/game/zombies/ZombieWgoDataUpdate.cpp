@@ -53,8 +53,7 @@ void ZombieWgoData::OnPathComplete(Ref<MovementComponent> component) {
             if (caretakerState == ZombieCaretakerState::WaitingOtherCaretakersOnInventory) return;
             if (completion == Completion::Success) return CaretakerOnPathSuccess();
             if (completion == Completion::Canceled) return;
-            caretakerTimeForCheckFailedPathAgain = FAILED_PATH_RETRY_DELAY;
-            return SetCaretakerState(ZombieCaretakerState::FailedToFindPath);
+            return CaretakerFailPath();
         case ZombieType::Gardener:
             gardenerCurrentMovementTargetUniqueId = SGuid::Empty();
             WgoData::OnPathComplete(component);

@@ -1,0 +1,305 @@
+#include "game/building/BuildMoveHelper.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftParamsData.h"
+#include "game/crafting/Orders.h"
+#include "game/items/Item.h"
+#include "game/navigation/graphs/GDPointData.h"
+#include "game/navigation/movement/MovementComponent.h"
+#include "game/rendering/animation/AnimationState.h"
+#include "game/world/data/WgoDataHelpers.h"
+#include "game/world/data/WorldZoneData.h"
+#include "game/zombies/ZombieCaretakerOrderExecutor.h"
+#include "game/zombies/ZombieWgoData.h"
+
+namespace hollowmere {
+
+// A caretaker serves its zone's orders on foot: it fetches ingredients from the storages, carries products into them,
+// and starts and finishes the crafts of the workbenches that zombies keep going.
+
+namespace {
+
+using State = ZombieCaretakerState;
+
+constexpr std::string_view STATION_POINT = "zombie_porter_station_gd_point";
+
+bool IsCarrying(const Ref<Item>& carried) { return carried && !carried->IsEmpty(); }
+
+// The station whose craft an order is about: the crafter's station for an order aimed at a crafter.
+Ref<WgoData> StationOfOrder(const Ref<OrderBase>& order) {
+    if (const Ref<ZombieWgoData> crafter = order->GetZombieWgoData()) return crafter->AttachedWgoData();
+    return order->TargetWgoData();
+}
+
+// The executor lives for this one execution.
+bool ExecuteAsCaretaker(const Ref<OrderBase>& order, const Ref<ZombieWgoData>& caretaker) {
+    const Ref<ZombieCaretakerOrderExecutor> executor = New<ZombieCaretakerOrderExecutor>(caretaker);
+    std::string refusal;
+    return order->TryExecuteOrder(*executor, refusal);
+}
+
+}  // namespace
+
+// Reading
+
+Ref<OrderBase> ZombieWgoData::CaretakerExecutingOrder() const {
+    if (caretakerExecutingOrder.IsEmpty()) return nullptr;
+    const Ref<WorldZoneData> zone = GetWorldZoneData();
+    return zone ? zone->FindOrder(caretakerExecutingOrder) : nullptr;
+}
+
+Ref<WgoData> ZombieWgoData::CaretakerCurrentTarget() const {
+    if (caretakerCurrentTargetUniqueId.IsEmpty()) return nullptr;
+    return WgoDataHelpers::FindWgo(caretakerCurrentTargetUniqueId);
+}
+
+// Claiming and giving up orders
+
+void ZombieWgoData::CaretakerTryStopOrderExecution() {
+    if (caretakerExecutingOrder.IsEmpty()) return;
+    if (const Ref<OrderBase> order = CaretakerExecutingOrder()) order->SetExecutorUniqueId(SGuid::Empty());
+    caretakerExecutingOrder = SGuid::Empty();
+}
+
+void ZombieWgoData::CaretakerTryGetNewOrder() {
+    if (!caretakerExecutingOrder.IsEmpty()) return;
+    const Ref<WorldZoneData> zone = GetWorldZoneData();
+    const Ref<OrderBase> order = zone ? zone->GetOrderForCaretaker(this) : nullptr;
+    if (!order) return;
+    caretakerExecutingOrder = order->UniqueId();
+    order->SetExecutorUniqueId(uniqueId);
+    CaretakerTryStartOrderExecutionOrGoToStation();
+}
+
+void ZombieWgoData::CaretakerTryGetNewOrderOrMoveToStation() {
+    CaretakerTryGetNewOrder();
+    if (caretakerExecutingOrder.IsEmpty()) CaretakerTryMoveToStation();
+}
+
+void ZombieWgoData::CaretakerGiveUpOrder() {
+    CaretakerTryStopOrderExecution();
+    CaretakerTryGetNewOrderOrMoveToStation();
+}
+
+void ZombieWgoData::CaretakerTryStartOrderExecutionOrGoToStation() {
+    const Ref<OrderBase> order = CaretakerExecutingOrder();
+    const Ref<Item> carried = caretakerPortableItem;
+    if (!order) return CaretakerTryMoveToStation();
+    if (Is<PickupOrder>(order)) {
+        if (IsCarrying(carried)) return CaretakerStartPutAwayWithExistingOrder();
+        SetCaretakerState(State::GoToZombieToPickUpOrderItem);
+        return CaretakerTryMoveToZombie();
+    }
+    if (Is<StartCraftOrder>(order) || Is<FinishCraftOrder>(order)) {
+        if (IsCarrying(carried)) return CaretakerStartPutAwayWithExistingOrder();
+        SetCaretakerState(Is<StartCraftOrder>(order) ? State::GoToWorkbenchToStartCraft
+                                                     : State::GoToWorkbenchToFinishCraft);
+        return CaretakerTryMoveToOrderTargetWgo();
+    }
+    if (!Is<DeliveryOrder>(order)) return;
+
+    const Ref<Item> wanted = order->GetItem();
+    if (IsCarrying(carried) && carried->id != wanted->id) return CaretakerStartPutAwayWithExistingOrder();
+    if (IsCarrying(carried) && carried->Count() >= wanted->Count()) {
+        SetCaretakerState(State::GoToZombieToDeliverOrderItem);
+        return CaretakerTryMoveToZombie();
+    }
+    SetCaretakerState(State::GoToInventoryToPickUpOrderItem);
+    CaretakerTryMoveToNearestInventoryWithRequiredItemCountToPickUp();
+}
+
+void ZombieWgoData::CaretakerStartPutAwayWithExistingOrder() {
+    SetCaretakerState(State::GoToInventoryToPutPortableItemWithExistingOrder);
+    CaretakerTryMoveToNearestInventoryToPutPortableItem();
+}
+
+// The zone withdrew an order; only the claimed one matters.
+void ZombieWgoData::CaretakerOnOrderRemoved(Ref<OrderBase> order) {
+    if (!order || order->UniqueId() != caretakerExecutingOrder) return;
+    if (caretakerState == State::FailedToFindPath) {
+        caretakerTimeForCheckFailedPathAgain = 0;
+        SetCaretakerState(caretakerPreviousState);
+    }
+    if (caretakerState == State::CanNotPutItemToInventory) SetCaretakerState(caretakerPreviousState);
+
+    switch (caretakerState) {
+        case State::PickingUpOrderItemFromInventory: caretakerPickingUpFromInventoryTime = 0; [[fallthrough]];
+        case State::GoToInventoryToPickUpOrderItem:
+        case State::GoToZombieToPickUpOrderItem:
+        case State::WaitingOtherCaretakersOnInventory:
+        case State::GoToWorkbenchToStartCraft:
+        case State::GoToWorkbenchToFinishCraft: return CaretakerGiveUpOrder();
+        case State::GoToZombieToDeliverOrderItem:
+            CaretakerTryStopOrderExecution();
+            SetCaretakerState(State::GoToInventoryToPutPortableItemWithoutExistingOrder);
+            return CaretakerTryMoveToNearestInventoryToPutPortableItem();
+        case State::GoToInventoryToDeliverOrderItem:
+        case State::GoToInventoryToPutPortableItemWithExistingOrder:
+            // The walk in progress goes on; only what follows it changes.
+            CaretakerTryStopOrderExecution();
+            return SetCaretakerState(State::GoToInventoryToPutPortableItemWithoutExistingOrder);
+        default: return;
+    }
+}
+
+// The update, every 0.04 s
+
+void ZombieWgoData::CaretakerUpdateBehaviour(float deltaTime) {
+    switch (caretakerState) {
+        case State::OnStation:
+        case State::GoToStation: return CaretakerTryGetNewOrder();
+        case State::GoToInventoryToPickUpOrderItem:
+        case State::GoToInventoryToDeliverOrderItem:
+        case State::GoToInventoryToPutPortableItemWithExistingOrder: return CaretakerTryCheckIsInventoryBusyIfInZone();
+        case State::PickingUpOrderItemFromInventory: return CaretakerTryPickUpFromInventory(deltaTime);
+        case State::GoToInventoryToPutPortableItemWithoutExistingOrder:
+            CaretakerTryGetNewOrder();
+            if (caretakerExecutingOrder.IsEmpty()) CaretakerTryCheckIsInventoryBusyIfInZone();
+            return;
+        case State::WaitingOtherCaretakersOnInventory: return CaretakerTryCheckIsInventoryFree();
+        case State::FailedToFindPath:
+            caretakerTimeForCheckFailedPathAgain -= deltaTime;
+            return CaretakerTryMoveToCurrentTarget();
+        case State::CanNotPutItemToInventory: {
+            const State previous = caretakerPreviousState;
+            if (previous != State::GoToInventoryToDeliverOrderItem &&
+                previous != State::GoToInventoryToPutPortableItemWithExistingOrder &&
+                previous != State::GoToInventoryToPutPortableItemWithoutExistingOrder)
+                return;
+            SetCaretakerState(previous);
+            return CaretakerPutAway(previous);
+        }
+        default: return;
+    }
+}
+
+// Arrival
+
+void ZombieWgoData::CaretakerOnPathSuccess() {
+    curAnimState = AnimationState::Idle;
+    switch (caretakerState) {
+        case State::GoToStation: {
+            SetCaretakerState(State::OnStation);
+            const Ref<WgoData> station = AttachedWgoData();
+            if (const Ref<GDPointData> point = station ? station->GetGDPointData(STATION_POINT) : nullptr) {
+                SetPosition(point->Position());
+                SetMovableDirection(DirectionExtensions::ConvertToVector2XZ(point->GetDirection()));
+            }
+            return;
+        }
+        case State::GoToInventoryToPickUpOrderItem:
+            SetCaretakerState(State::PickingUpOrderItemFromInventory);
+            curAnimState = AnimationState::WorkHands;
+            return OnAnimationStateChanged(curAnimState, true);
+        case State::GoToZombieToDeliverOrderItem: return CaretakerTryExecuteDeliveryOrder();
+        case State::GoToZombieToPickUpOrderItem: return CaretakerTryExecutePickUpOrder();
+        case State::GoToInventoryToDeliverOrderItem: return CaretakerTryPutPickedUpOrderItemToInventory();
+        case State::GoToInventoryToPutPortableItemWithExistingOrder:
+            return CaretakerTryPutPortableItemToInventoryWithExistingOrder();
+        case State::GoToInventoryToPutPortableItemWithoutExistingOrder:
+            return CaretakerTryPutPortableItemToInventoryWithoutExistingOrder();
+        case State::GoToWorkbenchToStartCraft: return CaretakerTryExecuteStartCraftOrder();
+        case State::GoToWorkbenchToFinishCraft: return CaretakerTryExecuteFinishCraftOrder();
+        default: return;
+    }
+}
+
+// Carrying out an order at its target
+
+void ZombieWgoData::CaretakerTryExecuteDeliveryOrder() {
+    const Ref<OrderBase> order = CaretakerExecutingOrder();
+    if (caretakerExecutingOrder.IsEmpty() || !order) {
+        // The next update looks for an order before it walks anywhere.
+        CaretakerTryStopOrderExecution();
+        return SetCaretakerState(State::GoToInventoryToPutPortableItemWithoutExistingOrder);
+    }
+    const Ref<ZombieWgoData> crafter = order->GetZombieWgoData();
+    const bool executed = ExecuteAsCaretaker(order, this);
+    const Ref<WorldZoneData> zone = GetWorldZoneData();
+    CaretakerTryStopOrderExecution();
+    if (executed) {
+        if (zone) zone->RemoveOrder(order->UniqueId());
+        if (crafter) crafter->CrafterOnOrderExecuted(order);
+        if (!IsCarrying(caretakerPortableItem)) return CaretakerTryGetNewOrderOrMoveToStation();
+    } else {
+        const Ref<DeliveryOrder> delivery = As<DeliveryOrder>(order);
+        if (zone && delivery && delivery->IsStaleWorkbenchDelivery()) zone->RemoveOrder(order->UniqueId());
+    }
+    SetCaretakerState(State::GoToInventoryToPutPortableItemWithoutExistingOrder);
+    CaretakerTryMoveToNearestInventoryToPutPortableItem();
+}
+
+void ZombieWgoData::CaretakerTryExecutePickUpOrder() {
+    const Ref<OrderBase> order = CaretakerExecutingOrder();
+    if (!order) return CaretakerGiveUpOrder();
+    const Ref<WorldZoneData> zone = GetWorldZoneData();
+    const Ref<WgoData> station = StationOfOrder(order);
+    if (!station) {
+        CaretakerTryStopOrderExecution();
+        if (zone) zone->RemoveOrder(order->UniqueId());
+        return CaretakerTryGetNewOrderOrMoveToStation();
+    }
+
+    Ref<CraftDefBase> restartDef;
+    Ref<SharedValue<GameRes>> keptRes;
+    const Ref<CraftComponent> craft = station->GetCraftComponent();
+    if (craft && craft->Status() == CraftComponentStatus::WaitingForWorkerPickUp) {
+        const Ref<CraftElementBase> current = craft->CurrentCraftElement();
+        const Ref<CraftParamsData> params = current ? current->ParamsData() : nullptr;
+        if (params && params->customRes && params->customRes->Get("auto_start_same_craft_after_pickup") == 1) {
+            restartDef = params->CraftDef();
+            keptRes = New<SharedValue<GameRes>>();
+            keptRes->Set(*params->customRes);
+        }
+    }
+
+    const Ref<ZombieWgoData> crafter = order->GetZombieWgoData();
+    if (!ExecuteAsCaretaker(order, this)) {
+        CaretakerTryStopOrderExecution();
+        const Ref<PickupOrder> pickup = As<PickupOrder>(order);
+        if (zone && pickup && pickup->IsStaleWorkbenchPickup()) zone->RemoveOrder(order->UniqueId());
+        return CaretakerTryGetNewOrderOrMoveToStation();
+    }
+
+    SetCaretakerState(State::GoToInventoryToDeliverOrderItem);
+    CaretakerTryMoveToNearestInventoryToPutPickedUpOrderItem();
+    CaretakerTryStopOrderExecution();
+    if (zone) zone->RemoveOrder(order->UniqueId());
+    if (crafter) crafter->CrafterOnOrderExecuted(order);
+    if (!restartDef) return;
+    StartSameCraftAgainAfterPickup(station, restartDef, keptRes);
+    if (crafter) crafter->CrafterRestartAfterPickup();
+}
+
+void ZombieWgoData::CaretakerTryExecuteStartCraftOrder() {
+    const Ref<OrderBase> order = CaretakerExecutingOrder();
+    if (!order) return CaretakerGiveUpOrder();
+    const Ref<WgoData> workbench = order->TargetWgoData();
+    ExecuteAsCaretaker(order, this);
+    CaretakerTryStopOrderExecution();
+    if (const Ref<WorldZoneData> zone = GetWorldZoneData()) zone->RemoveOrder(order->UniqueId());
+
+    const Ref<CraftComponent> craft = workbench ? workbench->GetCraftComponent() : nullptr;
+    const Ref<CraftElementBase> current = craft ? craft->CurrentCraftElement() : nullptr;
+    if (current && current->IsStarted()) return CaretakerTryGetNewOrderOrMoveToStation();
+    CaretakerTryMoveToStation();
+}
+
+void ZombieWgoData::CaretakerTryExecuteFinishCraftOrder() {
+    const Ref<OrderBase> order = CaretakerExecutingOrder();
+    if (!order) return CaretakerGiveUpOrder();
+    const bool executed = ExecuteAsCaretaker(order, this);
+    CaretakerTryStopOrderExecution();
+    if (const Ref<WorldZoneData> zone = GetWorldZoneData()) zone->RemoveOrder(order->UniqueId());
+    if (!executed || !IsCarrying(caretakerPortableItem)) return CaretakerTryGetNewOrderOrMoveToStation();
+    SetCaretakerState(State::GoToInventoryToDeliverOrderItem);
+    CaretakerTryMoveToNearestInventoryToPutPickedUpOrderItem();
+}
+
+void ZombieWgoData::CaretakerTryMoveToStation() {
+    SetCaretakerState(State::GoToStation);
+    caretakerCurrentTargetUniqueId = attachedWgoDataUniqueId;
+    CaretakerTryMoveToCurrentTarget();
+}
+
+}  // namespace hollowmere
