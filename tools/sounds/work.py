@@ -83,3 +83,10 @@ def fishing():
     yield "fishing_reel_long", reel(1.2)
     yield "fishing_success", splash(0.4) * 0.5 + melody(pluck, "D5 G5 B5", 0.1, ring=0.9).at(0.15)
     yield "fishing_fail", melody(pluck, "E4 Eb4 D4", 0.16, ring=0.7)
+
+
+@sound("work", peak=0.3)
+def conveyors():
+    # One step of a belt: the rollers rattle under the load, then the slats knock into place together.
+    rollers = rattle(lambda size: knock(620 + 140 * size, 0.03), 6, 0.16) * 0.45
+    yield "conveyor_belt", rollers + hiss(0.14, 400, 1600).struck(0.01) * 0.25 + knock(190, 0.1).at(0.15)

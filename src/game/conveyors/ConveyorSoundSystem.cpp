@@ -1,0 +1,336 @@
+#include "game/conveyors/ConveyorSoundSystem.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "engine/core/Time.h"
+#include "engine/reflect/Reflect.h"
+#include "game/audio/AudioConfig.h"
+#include "game/audio/MireAudio.h"
+#include "game/audio/SoundHandler.h"
+#include "game/conveyors/ConveyorPlaySoundOnEnable.h"
+
+namespace hollowmere {
+
+REFLECT(ConveyorSoundSystem, Behaviour) {
+    FIELD(clusterRadius);
+    FIELD(recomputeInterval);
+    FIELD(maxActiveClusters);
+    FIELD(centroidFollowSpeed);
+    FIELD(massDistanceFloor);
+    FIELD(evictionMassMargin);
+}
+
+namespace {
+
+using Source = ConveyorSoundSystem::Source;
+
+Ref<Sound> ConfiguredSound(std::string_view soundId) {
+    const Ref<AudioConfig> config = AudioConfig::Instance();
+    return config ? config->Get(soundId) : nullptr;
+}
+
+float BaseVolume(std::string_view soundId) {
+    const Ref<Sound> sound = ConfiguredSound(soundId);
+    return sound ? sound->volume : 1;
+}
+
+Vector3 ListenerPosition() {
+    const Ref<Transform> microphone = MireAudio::GetMicrophone();
+    return microphone ? microphone->Position() : Vector3::ZERO;
+}
+
+Vector3 PositionOf(const Source& source) { return source->GetTransform()->Position(); }
+
+bool IsPlaying(const Ref<SoundHandler>& handler) { return handler && handler->IsActive(); }
+
+}  // namespace
+
+// ---- Sources ----
+
+void ConveyorSoundSystem::Register(const Ref<ConveyorPlaySoundOnEnable>& source) {
+    if (!source || source->SoundId().empty()) return;
+    List<Source>& sources = registeredSources.GetOrAdd(source->SoundId());
+    if (!sources.Contains(Source(source))) sources.Add(source);
+}
+
+void ConveyorSoundSystem::Unregister(const Ref<ConveyorPlaySoundOnEnable>& source) {
+    for (int i = 0; i < registeredSources.Count(); ++i) registeredSources.ValueAt(i).Remove(Source(source));
+}
+
+void ConveyorSoundSystem::SweepDestroyedSources() {
+    for (int i = 0; i < registeredSources.Count(); ++i) {
+        registeredSources.ValueAt(i).RemoveAll(&ConveyorSoundSystem::IsDestroyedSource);
+    }
+}
+
+// ---- Lifetime and frames ----
+
+void ConveyorSoundSystem::OnCreate() {
+    MireSingleton::OnCreate();
+    InitializeProxyPool();
+}
+
+void ConveyorSoundSystem::InitializeProxyPool() {
+    for (int i = 0; i < maxActiveClusters; ++i) {
+        const Ref<SceneObject> proxy = New<SceneObject>(Format("ConveyorSoundProxy_{0}", i));
+        proxy->GetTransform()->SetParent(GetTransform(), Keep::Local);
+        freeProxies.Add(proxy->GetTransform());
+    }
+}
+
+void ConveyorSoundSystem::OnFrame() {
+    const float frameSeconds = Time::DeltaTime();
+    MoveProxies(frameSeconds);
+    recomputeTimer += frameSeconds;
+    if (recomputeTimer >= recomputeInterval) {
+        recomputeTimer = 0;
+        RecomputeClusters();
+    }
+    SweepDestroyedSources();
+}
+
+void ConveyorSoundSystem::MoveProxies(float frameSeconds) {
+    const float step = centroidFollowSpeed * frameSeconds;
+    for (const ClusterVoice& voice : activeVoices.Items()) {
+        if (const Ref<Transform> proxy = voice.proxy) {
+            proxy->SetPosition(Vector3::MoveTowards(proxy->Position(), voice.targetPosition, step));
+        }
+    }
+}
+
+void ConveyorSoundSystem::OnDestroy() {
+    for (ClusterVoice& voice : activeVoices.Items()) {
+        if (voice.handler) voice.handler->Stop();
+    }
+    activeVoices.Clear();
+    for (const Weak<Transform>& proxy : freeProxies) {
+        if (proxy) Destroy(proxy->GetSceneObject());
+    }
+    freeProxies.Clear();
+}
+
+// ---- Clusters ----
+
+List<List<Source>> ConveyorSoundSystem::ClusterByProximity(const List<Source>& sources, float radius) {
+    const float radiusSquared = radius * radius;
+    List<Source> remaining = sources.Snapshot();
+    List<List<Source>> groups;
+    while (!remaining.IsEmpty()) {
+        List<Source> group;
+        std::deque<Source> queue{remaining[0]};
+        remaining.RemoveAt(0);
+        while (!queue.empty()) {
+            const Source current = queue.front();
+            queue.pop_front();
+            group.Add(current);
+            const Vector3 position = PositionOf(current);
+            for (int i = 0; i < remaining.Count();) {
+                if ((PositionOf(remaining[i]) - position).SqrMagnitude() <= radiusSquared) {
+                    queue.push_back(remaining[i]);
+                    remaining.RemoveAt(i);
+                } else {
+                    ++i;
+                }
+            }
+        }
+        groups.Add(std::move(group));
+    }
+    return groups;
+}
+
+ConveyorSoundSystem::ComputedCluster ConveyorSoundSystem::ComputeCluster(std::string soundId,
+                                                                         const List<Source>& members, Vector3 listener,
+                                                                         float baseVolume) const {
+    ComputedCluster cluster{std::move(soundId), Vector3::ZERO, 0, members.Snapshot()};
+    Vector3 weightedSum = Vector3::ZERO;
+    for (const Source& member : members.Items()) {
+        const Vector3 position = PositionOf(member);
+        const float distance = std::max(massDistanceFloor, Vector3::Distance(listener, position));
+        const float weight = member->MassMultiplier() * baseVolume / distance;
+        weightedSum = weightedSum + position * weight;
+        cluster.mass += weight;
+    }
+    const bool hasWeight = cluster.mass > 0;
+    cluster.centroid = hasWeight ? weightedSum * (1 / cluster.mass) : PositionOf(members[0]);
+    return cluster;
+}
+
+List<ConveyorSoundSystem::ComputedCluster> ConveyorSoundSystem::ComputeAllClusters() {
+    const Vector3 listener = ListenerPosition();
+    List<ComputedCluster> clusters;
+    for (int i = 0; i < registeredSources.Count(); ++i) {
+        List<Source>& sources = registeredSources.ValueAt(i);
+        sources.RemoveAll([](const Source& source) { return !source || !source->IsActiveAndEnabled(); });
+        if (sources.IsEmpty()) continue;
+        const std::string soundId = registeredSources.KeyAt(i);
+        const float baseVolume = BaseVolume(soundId);
+        const List<List<Source>> groups = ClusterByProximity(sources, clusterRadius);
+        for (const List<Source>& group : groups.Items()) {
+            clusters.Add(ComputeCluster(soundId, group, listener, baseVolume));
+        }
+    }
+    clusters.Sort([](const ComputedCluster& a, const ComputedCluster& b) { return a.mass > b.mass; });
+    return clusters;
+}
+
+void ConveyorSoundSystem::RecomputeClusters() {
+    const List<ComputedCluster> clusters = ComputeAllClusters();
+    for (ClusterVoice& voice : activeVoices.Items()) voice.taken = false;
+    for (const ComputedCluster& cluster : clusters.Items()) {
+        ClusterVoice* nearest = nullptr;
+        float nearestDistance = 0;
+        for (ClusterVoice& voice : activeVoices.Items()) {
+            if (voice.taken || voice.soundId != cluster.soundId) continue;
+            const float distance = (voice.targetPosition - cluster.centroid).SqrMagnitude();
+            if (!nearest || distance < nearestDistance) {
+                nearest = &voice;
+                nearestDistance = distance;
+            }
+        }
+        if (nearest) {
+            nearest->taken = true;
+            UpdateVoice(*nearest, cluster);
+        } else if (ClusterVoice* assigned = TryAssignVoice(cluster)) {
+            assigned->taken = true;
+        }
+    }
+    for (int i = activeVoices.Count() - 1; i >= 0; --i) {
+        if (activeVoices[i].taken) continue;
+        ReleaseVoice(activeVoices[i]);
+        activeVoices.RemoveAt(i);
+    }
+}
+
+// ---- Voices ----
+
+ConveyorSoundSystem::ClusterVoice* ConveyorSoundSystem::TryAssignVoice(const ComputedCluster& cluster) {
+    if (freeProxies.IsEmpty()) {
+        if (activeVoices.Count() < maxActiveClusters) return nullptr;
+        if (!TryEvictLightestVoice(cluster.mass)) return nullptr;
+    }
+    activeVoices.Add(CreateVoiceFromPool(cluster.soundId));
+    ClusterVoice& voice = activeVoices.Last();
+    StartVoice(voice, cluster);
+    return &voice;
+}
+
+bool ConveyorSoundSystem::TryEvictLightestVoice(float newMass) {
+    int lightest = -1;
+    for (int i = 0; i < activeVoices.Count(); ++i) {
+        if (lightest < 0 || activeVoices[i].mass < activeVoices[lightest].mass) lightest = i;
+    }
+    if (lightest < 0 || newMass <= activeVoices[lightest].mass * evictionMassMargin) return false;
+    ReleaseVoice(activeVoices[lightest]);
+    activeVoices.RemoveAt(lightest);
+    return true;
+}
+
+ConveyorSoundSystem::ClusterVoice ConveyorSoundSystem::CreateVoiceFromPool(std::string soundId) {
+    ClusterVoice voice;
+    voice.soundId = std::move(soundId);
+    voice.proxy = freeProxies.Last();
+    freeProxies.RemoveAt(freeProxies.Count() - 1);
+    return voice;
+}
+
+void ConveyorSoundSystem::StartVoice(ClusterVoice& voice, const ComputedCluster& cluster) {
+    voice.targetPosition = cluster.centroid;
+    voice.members = cluster.members.Snapshot();
+    voice.mass = cluster.mass;
+    if (const Ref<Transform> proxy = voice.proxy) proxy->SetPosition(cluster.centroid);
+    float referenceTime = 0;
+    float referenceLength = 0;
+    GetPhaseSyncReference(voice, referenceTime, referenceLength);
+    PlayFreshSound(voice);
+    // A new voice joins the others of its sound at the same point of the sound.
+    if (voice.handler && referenceTime > 0) {
+        const float ownLength = voice.handler->GetClipLength();
+        const bool scale = ownLength > 0 && referenceLength > 0;
+        voice.handler->SetTime(scale ? referenceTime * (ownLength / referenceLength) : referenceTime);
+    }
+    ApplyVolumeAndPhase(voice);
+}
+
+void ConveyorSoundSystem::UpdateVoice(ClusterVoice& voice, const ComputedCluster& cluster) {
+    voice.targetPosition = cluster.centroid;
+    voice.members = cluster.members.Snapshot();
+    voice.mass = cluster.mass;
+    if (phaseSoundsUnpaused) {
+        // A one-shot step sound is left to end; a loop that stopped starts again.
+        if (IsLoopingSound(voice.soundId) && !IsPlaying(voice.handler)) PlayFreshSound(voice);
+    } else if (!IsPlaying(voice.handler) || !voice.handler->IsPaused()) {
+        if (voice.handler) voice.handler->Stop();
+        PlayFreshSound(voice);
+    }
+    ApplyVolumeAndPhase(voice);
+}
+
+void ConveyorSoundSystem::PlayFreshSound(ClusterVoice& voice) {
+    voice.handler = MireAudio::PlayAtGameObject(voice.soundId, voice.proxy.Get(), SpatialType::sound3D, false);
+}
+
+void ConveyorSoundSystem::ApplyVolumeAndPhase(ClusterVoice& voice) const {
+    if (!voice.handler) return;
+    voice.handler->SetVolume(std::clamp(voice.mass, 0.0f, 1.0f));
+    if (phaseSoundsUnpaused) {
+        voice.handler->UnPause();
+    } else {
+        voice.handler->Pause();
+    }
+}
+
+bool ConveyorSoundSystem::GetPhaseSyncReference(const ClusterVoice& voice, float& time, float& length) const {
+    time = 0;
+    length = 0;
+    for (const ClusterVoice& other : activeVoices.Items()) {
+        if (&other == &voice || other.soundId != voice.soundId || !IsPlaying(other.handler)) continue;
+        time = other.handler->GetTime();
+        length = other.handler->GetClipLength();
+        return true;
+    }
+    return false;
+}
+
+void ConveyorSoundSystem::ReleaseVoice(ClusterVoice& voice) {
+    if (voice.handler) voice.handler->Stop();
+    voice.handler = nullptr;
+    voice.members.Clear();
+    voice.mass = 0;
+    if (voice.proxy) freeProxies.Add(voice.proxy);
+}
+
+bool ConveyorSoundSystem::IsLoopingSound(std::string_view soundId) {
+    const Ref<Sound> sound = ConfiguredSound(soundId);
+    return sound && sound->loop;
+}
+
+// ---- Conveyor steps ----
+
+void ConveyorSoundSystem::PauseSounds() {
+    phaseSoundsUnpaused = false;
+    RecomputeClusters();
+    SetPausedAll(true);
+    recomputeTimer = 0;
+}
+
+// The clusters are recomputed while the flag is still clear, so voices made now are prepared paused like the rest.
+void ConveyorSoundSystem::PlaySounds() {
+    RecomputeClusters();
+    phaseSoundsUnpaused = true;
+    SetPausedAll(false);
+    recomputeTimer = 0;
+}
+
+void ConveyorSoundSystem::SetPausedAll(bool paused) {
+    for (ClusterVoice& voice : activeVoices.Items()) {
+        if (!IsPlaying(voice.handler)) continue;
+        if (paused) {
+            voice.handler->Pause();
+        } else {
+            voice.handler->UnPause();
+        }
+    }
+}
+
+}  // namespace hollowmere
