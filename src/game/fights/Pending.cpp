@@ -160,17 +160,6 @@ void ZombieSpitAttackCommand::OnUpdate(float) { PENDING(); }
 
 void ZombieSpitAttackCommand::OnFinish() { PENDING(); }
 
-REFLECT_ENUM(HitZoneType);
-
-REFLECT(HitZone, Behaviour) { FIELD(zoneType); }
-
-REFLECT(PikeHitBox, Behaviour) {}
-
-bool PikeCombatGeometry::IsAlignedForStrike(const Ref<FightingAgent>&, Vector3, float) {
-    PENDING();
-    return {};
-}
-
 REFLECT(BowWeapon, Weapon) {}
 
 void BowWeapon::Activate(AttackContext) { PENDING(); }
