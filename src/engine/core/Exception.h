@@ -50,6 +50,9 @@ struct IOException : Exception {
 struct KeyNotFoundException : Exception {
     using Exception::Exception;
 };
+struct NotImplementedException : Exception {
+    using Exception::Exception;
+};
 struct NotSupportedException : Exception {
     using Exception::Exception;
 };

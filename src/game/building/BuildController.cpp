@@ -339,14 +339,9 @@ void BuildController::RecomputeGridStep() {
 
 void BuildController::DrawBuildingHUD() {
     if (!currentBuildData) return;
-    const Ref<BuildingHUD> hud = MireUI::Get<BuildingHUD>();
-    if (!hud) return;
     const Ref<WgoBuildPointer> placing = PlacementPointerOf(buildPointer);
     const Ref<Wgo> preview = placing ? placing->Target() : nullptr;
-    List<Weak<DockPoint>> dockPoints;
-    if (preview && preview->DockPoints()) dockPoints = *preview->DockPoints();
-    const bool rotates = preview && placing->HasRotation();
-    hud->Draw(New<BuildingHUDData>(dockPoints, rotates, currentBuildData->BuildActionLocaleId()));
+    BuildingHUD::DrawFor(preview, preview && placing->HasRotation(), currentBuildData->BuildActionLocaleId());
 }
 
 void BuildController::HideBuildingHUD() {

@@ -1,5 +1,6 @@
 #include "engine/navigation/NavMeshCut.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "game/building/BuildArea.h"
 #include "game/building/BuildController.h"
 #include "game/building/BuildData.h"

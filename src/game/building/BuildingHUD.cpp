@@ -11,6 +11,8 @@
 #include "game/ui/framework/input/GameKey.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/world/objects/Wgo.h"
 
 namespace hollowmere {
 namespace {
@@ -55,6 +57,7 @@ REFLECT(BuildingHUD, MireWidgetBase) {
 
 void BuildingHUD::Init() {
     MireWidget::Init();
+    Hide();  // shown by build mode only
     if (subscribed) return;
     MireInput::OnInputChanged.Add(this, &BuildingHUD::UpdateHints);
     subscribed = true;
@@ -63,6 +66,14 @@ void BuildingHUD::Init() {
 void BuildingHUD::OnDestroy() {
     MireInput::OnInputChanged.Remove(this, &BuildingHUD::UpdateHints);
     MireWidget::OnDestroy();
+}
+
+void BuildingHUD::DrawFor(const Ref<Wgo>& preview, bool hasRotation, std::string buildActionLocaleId) {
+    const Ref<BuildingHUD> hud = MireUI::Get<BuildingHUD>();
+    if (!hud) return;
+    List<Weak<DockPoint>> dockPoints;
+    if (preview && preview->DockPoints()) dockPoints = *preview->DockPoints();
+    hud->Draw(New<BuildingHUDData>(dockPoints, preview && hasRotation, std::move(buildActionLocaleId)));
 }
 
 void BuildingHUD::UpdateHints() {

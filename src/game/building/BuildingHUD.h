@@ -11,6 +11,7 @@ class TextLabel;
 namespace hollowmere {
 
 class DockPoint;
+class Wgo;
 
 class BuildingHUDData : public MireWidgetDataBase {
 public:
@@ -34,6 +35,8 @@ public:
     void Redraw() override { UpdateHints(); }
     void TestDraw() override {}
     void UpdateHints();
+    // Draws the hints for a preview, or hides nothing when the HUD is not loaded.
+    static void DrawFor(const Ref<Wgo>& preview, bool hasRotation, std::string buildActionLocaleId);
 
 protected:
     void OnDestroy() override;

@@ -4,6 +4,7 @@
 
 namespace hollowmere {
 
+class BuildMoveGroup;
 class Wgo;
 
 // The pointer with which the player lays conveyor elements: it builds the element, joins it to the pieces around it
@@ -24,6 +25,25 @@ public:
 
 private:
     REFLECTED(ConveyorBuildPointer);
+};
+
+// Carries a lifted conveyor piece with its group, like the move placement pointer does for other buildings.
+class MoveConveyorPlacePointer : public ConveyorBuildPointer {
+public:
+    void Rotate() override;
+    bool TryDoBuildAction() override;
+    void SetupSelectionCells(const List<Ref<BuildSelectionCell>>& templates, const Ref<Transform>& parent) override;
+    void UpdatePosition(Vector3 position) override;
+    void OnPointerDisable() override;
+    bool IncludeForceShownAreaInPlacement(const Ref<BuildArea>& area) const override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    REFLECTED(MoveConveyorPlacePointer);
+
+    Ref<BuildMoveGroup> moveGroup;
 };
 
 }  // namespace hollowmere

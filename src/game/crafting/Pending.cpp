@@ -6,9 +6,15 @@
 #include "game/crafting/CraftSystemData.h"
 #include "game/crafting/GardenBedNavigation.h"
 #include "game/crafting/GardenInteractionHandler.h"
+#include "game/crafting/GardenTabletWorldIconLogic.h"
 #include "game/crafting/ReservoirView.h"
 
 namespace hollowmere {
+
+bool GardenTabletWorldIconLogic::DoesTabletAffectPlot(std::string_view, const Ref<WgoData>&) {
+    PENDING();
+    return {};
+}
 
 bool GardenInteractionHandler::HasFreeFertilizerPerkSlot(const Ref<WgoData>&) {
     PENDING();

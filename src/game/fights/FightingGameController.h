@@ -36,6 +36,8 @@ public:
 
     FightingGameController();
 
+    // Starts the prepared fight.
+    void Play();
     void CancelPreFight();
     // The object is destroyed when the fight stops.
     void AddTemporaryWgoData(const Ref<WgoData>& wgoData);

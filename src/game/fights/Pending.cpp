@@ -1,6 +1,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/environment/ZombieFog.h"
 #include "game/fights/FightEffectsManager.h"
+#include "game/fights/FightingBuildPointer.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FlagPlacementPoint.h"
 #include "game/fights/MilitaryBaseData.h"
@@ -30,6 +31,22 @@
 #include "game/fights/flow/FightingStage.h"
 
 namespace hollowmere {
+
+void FightingGameController::Play() { PENDING(); }
+
+REFLECT(FightingBuildPointer, WgoBuildPointer) {}
+
+bool FightingBuildPointer::TryDoBuildAction() {
+    PENDING();
+    return {};
+}
+
+REFLECT(MilitaryBaseBuildPointer, WgoBuildPointer) {}
+
+bool MilitaryBaseBuildPointer::TryDoBuildAction() {
+    PENDING();
+    return {};
+}
 
 REFLECT(AlliesSpawn, Behaviour) {
     FIELD(fighters);

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "game/ui/framework/windows/MireWindow.h"
+#include "game/ui/windows/stations/UIBuildingWindowData.h"
+
+namespace engine {
+class RectTransform;
+class ScrollRect;
+class TextLabel;
+}  // namespace engine
+
+namespace hollowmere {
+
+class BuildingWindowTab;
+class MultiInventory;
+class UIBuildingWidget;
+class UIDialogWindowButton;
+class UIInfoWidget;
+
+// The window of a build desk: the buildings it offers in tabs, each with its needs, limit and description, then Move
+// and Remove. On a fight builder before a fight it also starts the fight or abandons the pre-fight.
+class UIBuildingWindow : public MireWindow<UIBuildingWindowData> {
+public:
+    static constexpr std::string_view TEST_DESK_ID = "builder_zezovivez";
+
+    void Init() override;
+    void Redraw() override;
+    void Hide() override;
+    void TestDraw() override;
+    bool OnPressedBack() override;
+    void UpdateGamepadDependentStuff() override;
+    using MireWindowBase::PrintTips;
+    void PrintTips(Ref<GamepadNavigationItem> item) override;
+
+    void DrawTab(int index);
+    void MoveDefaultTabFirst();
+    int GetInitialTabIndex() const;
+    void UpdateCurrentTab(const std::string& tabId);
+    void UpdateNoBuildingsObject();
+    static void FitAndEqualizeChildrenInHorizontalGroup(const Ref<RectTransform>& rectangle);
+    void OnTabPressed(Ref<BuildingWindowTab> tab);
+    void HideDisplayedBuildItems();
+    void LinkMoveRemoveNavigation();
+    void OnBuildPressed(Ref<BuildData> buildData, List<Ref<NeedItemData>> needs);
+    bool OnPressedNextTab();
+    bool OnPressedPrevTab();
+    bool FoldPress();
+    void StartFight();
+    void EndPreFight();
+
+    const List<Ref<UIBuildingWidget>>& DisplayedBuildItems() const { return displayedBuildItemGUIs; }
+    const List<Ref<BuildingWindowTab>>& DrawnTabs() const { return drawnTabs; }
+    const List<std::string>& Tabs() const { return tabs; }
+    int CurrentTab() const { return currentTab; }
+    bool TabsDrawn() const { return tabsDrawn; }
+    Ref<SceneObject> NoBuildingsObject() const { return noBuildingsObj; }
+    static void ForgetLastOpenedTabs() { lastOpenedTabByWgoId.Clear(); }
+
+protected:
+    GameKeyDelegates GetGameKeyDelegates() override;
+
+private:
+    REFLECTED(UIBuildingWindow);
+
+    std::string DeskDefinitionId() const;
+    void DrawTabButtons();
+    void DrawFightRow();
+    bool FoldBack();
+    bool AreNeedCellsComplete(const Ref<UIBuildingWidget>& entry) const;
+
+    Weak<UIInfoWidget> uiInfoWidget;
+    Weak<UIBuildingWidget> buildingElement;
+    Weak<Transform> buildingsListContent;
+    Weak<ScrollRect> scrollRect;
+    Weak<SceneObject> tabsContainer;
+    Weak<RectTransform> tabsContent;
+    Weak<Behaviour> autoScroll;
+    Weak<SceneObject> noBuildingsObj;
+    Weak<TextLabel> noBuildingsText;
+    Weak<SceneObject> fightButtonsContainer;
+    Weak<RectTransform> fightButtonsLayout;
+    Weak<UIDialogWindowButton> startFightButton;
+    Weak<UIDialogWindowButton> endPreFightButton;
+    List<Ref<UIBuildingWidget>> displayedBuildItemGUIs;
+    UIBuildingWindowData::BuildPressed onBuildPressed;
+    UIBuildingWindowData::CanBuildCheck canBuild;
+    Weak<TextLabel> nextTabGamepadHelper;
+    Weak<TextLabel> prevTabGamepadHelper;
+    Weak<Transform> moveRemoveCraftsContainer;
+    List<Ref<BuildingWindowTab>> drawnTabs;
+    Weak<UIBuildingWidget> foldedElement;
+    int currentTab = -1;
+    List<std::string> tabs;
+    Ref<MultiInventory> multiInventory;
+    bool tabsDrawn = false;
+
+    static inline OrderedMap<std::string, std::string> lastOpenedTabByWgoId;
+};
+
+}  // namespace hollowmere

@@ -1,0 +1,144 @@
+#include "engine/ui/text/TextLabel.h"
+#include "game/building/BuildData.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
+#include "game/ui/framework/input/ControllerIconLibrary.h"
+#include "game/ui/framework/input/GameKey.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/stations/UIBuildingWidget.h"
+#include "game/ui/windows/stations/UIBuildingWindow.h"
+#include "game/ui/windows/stations/UICraftItemCell.h"
+
+// The build desk window with a pad: tabs by key, need cells unfolded for focus, and the links to Move and Remove.
+
+namespace hollowmere {
+namespace {
+
+Ref<GamepadNavigationItem> NavigationOf(const Ref<UIBuildingWidget>& entry) {
+    return entry ? entry->GetComponent<GamepadNavigationItem>() : nullptr;
+}
+
+Ref<UICraftItemCell> NeedCellOf(const Ref<GamepadNavigationItem>& item) {
+    return item ? item->GetComponent<UICraftItemCell>() : nullptr;
+}
+
+}  // namespace
+
+GameKeyDelegates UIBuildingWindow::GetGameKeyDelegates() {
+    GameKeyDelegates keys = MireWindow::GetGameKeyDelegates();
+    keys.Set(GameKey::Fold, {this, &UIBuildingWindow::FoldPress});
+    keys.Set(GameKey::NextTab, {this, &UIBuildingWindow::OnPressedNextTab});
+    keys.Set(GameKey::PrevTab, {this, &UIBuildingWindow::OnPressedPrevTab});
+    keys.Set(GameKey::RightClick, {this, [this] { return OnPressedBack(); }});
+    return keys;
+}
+
+bool UIBuildingWindow::AreNeedCellsComplete(const Ref<UIBuildingWidget>& entry) const {
+    for (const Ref<UICraftItemCell>& cell : entry->DisplayedIngredients()) {
+        if (!cell || !cell->ItemCell() || !cell->GetGamepadNavigationItem()) return false;
+    }
+    return true;
+}
+
+bool UIBuildingWindow::FoldPress() {
+    const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
+    const Ref<GamepadNavigationItem> focused = navigation ? navigation->FocusedItem() : nullptr;
+    if (!focused) return false;
+    const Ref<UIBuildingWidget> entry = focused->GetComponent<UIBuildingWidget>();
+    if (entry && !entry->DisplayedIngredients().IsEmpty()) {
+        if (!AreNeedCellsComplete(entry)) return false;
+        const Ref<GamepadNavigationItem> first = entry->DisplayedIngredients()[0]->GetGamepadNavigationItem();
+        if (!first) return false;
+        entry->Unfold();
+        foldedElement = entry;
+        navigation->SetFocusedItem(first);
+        return true;
+    }
+    return NeedCellOf(focused) ? FoldBack() : false;
+}
+
+bool UIBuildingWindow::FoldBack() {
+    const Ref<UIBuildingWidget> entry = foldedElement;
+    if (!entry || !AreNeedCellsComplete(entry)) return false;
+    entry->Fold();
+    if (const Ref<GamepadNavigationItem> item = entry->GetComponentInParent<GamepadNavigationItem>())
+        GetGamepadNavigationController()->SetFocusedItem(item);
+    foldedElement = nullptr;
+    return true;
+}
+
+bool UIBuildingWindow::OnPressedBack() {
+    const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
+    const Ref<GamepadNavigationItem> focused = navigation ? navigation->FocusedItem() : nullptr;
+    if (MireInput::IsGamepadActive() && NeedCellOf(focused) && FoldBack()) return true;
+    return MireWindow::OnPressedBack();
+}
+
+void UIBuildingWindow::UpdateGamepadDependentStuff() {
+    MireWindow::UpdateGamepadDependentStuff();
+    const bool gamepad = MireInput::IsGamepadActive();
+    if (!gamepad) {
+        if (const Ref<UIBuildingWidget> entry = foldedElement) entry->Fold();
+        foldedElement = nullptr;
+    }
+    const std::pair<Weak<TextLabel>, GameKey> helpers[] = {{nextTabGamepadHelper, GameKey::NextTab},
+                                                           {prevTabGamepadHelper, GameKey::PrevTab}};
+    for (const auto& [weakLabel, key] : helpers) {
+        const Ref<TextLabel> label = weakLabel;
+        if (!label) continue;
+        label->GetSceneObject()->SetActive(gamepad);
+        if (gamepad) label->SetText(ControllerIconLibrary::GetIconId(key, {}, false));
+    }
+}
+
+void UIBuildingWindow::PrintTips(Ref<GamepadNavigationItem> item) {
+    if (!mireButtonTips) return;
+    List<MireGameKeyTip> tips;
+    tips.Add(MireGameKeyTip::Select(true, true, true));
+    const Ref<UIBuildingWidget> entry = item ? item->GetComponent<UIBuildingWidget>() : nullptr;
+    if (entry && !entry->DisplayedIngredients().IsEmpty()) {
+        tips.Add({GameKey::Fold, "tip_unfold"});
+    } else if (NeedCellOf(item)) {
+        tips.Add({GameKey::Fold, "tip_fold"});
+        tips.Add({GameKey::Back, "tip_back"});
+    } else if (closeButton) {
+        tips.Add(MireGameKeyTip::Back(true, true, true));
+    }
+    mireButtonTips->Print(tips);
+}
+
+void UIBuildingWindow::LinkMoveRemoveNavigation() {
+    const Ref<Transform> row = moveRemoveCraftsContainer;
+    Ref<UIBuildingWidget> firstMoveRemove, lastMoveRemove, firstBuilding, lastBuilding;
+    for (const Ref<UIBuildingWidget>& entry : displayedBuildItemGUIs) {
+        if (const Ref<GamepadNavigationItem> item = NavigationOf(entry)) item->ResetCustomDirections();
+        const bool inRow = row && entry->GetTransform()->Parent() == row;
+        if (inRow) {
+            if (!firstMoveRemove) {
+                firstMoveRemove = entry;
+            } else {
+                lastMoveRemove = entry;
+            }
+        } else {
+            if (!firstBuilding) firstBuilding = entry;
+            lastBuilding = entry;
+        }
+    }
+    const Ref<GamepadNavigationItem> m1 = NavigationOf(firstMoveRemove);
+    const Ref<GamepadNavigationItem> m2 = NavigationOf(lastMoveRemove);
+    if (!m1 || !m2) return;
+    const Ref<GamepadNavigationItem> first = NavigationOf(firstBuilding);
+    if (const Ref<GamepadNavigationItem> last = NavigationOf(lastBuilding))
+        last->SetCustomDirectionItem(GUIDirection::Down, m1, true);
+    m1->SetCustomDirectionItem(GUIDirection::Down, m2);
+    m1->SetCustomDirectionItem(GUIDirection::Right, m2);
+    m2->SetCustomDirectionItem(GUIDirection::Left, m1);
+    m2->SetCustomDirectionItem(GUIDirection::Up, m1);
+    m2->SetCustomDirectionItem(GUIDirection::Down, first ? first : m1);
+    if (first) first->SetCustomDirectionItem(GUIDirection::Up, m2);
+}
+
+}  // namespace hollowmere
