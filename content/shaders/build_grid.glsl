@@ -6,7 +6,7 @@
 #pragma blend alpha
 #pragma depth test
 #pragma cull off
-#pragma queue 2900
+#pragma queue 3000
 
 #include "common.glsl"
 

@@ -4,13 +4,18 @@
 #include "game/building/BuildData.h"
 #include "game/building/BuildLayout.h"
 #include "game/building/BuildManager.h"
+#include "game/building/BuildMoveHelper.h"
+#include "game/building/BuildObjectSelectionPointer.h"
 #include "game/building/BuildPointer.h"
 #include "game/building/BuildPointerObject.h"
+#include "game/building/RemovePointer.h"
 #include "game/building/WgoBuildPointer.h"
+#include "game/crafting/CraftComponent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/MultiInventory.h"
+#include "game/items/NeedItemData.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/rendering/camera/CameraSystem.h"
@@ -144,6 +149,22 @@ TEST_F(BuildModePlayTest, WithoutTheItemsTheCellsTurnRed) {
     PressKey(KeyCode::Mouse0);
     RunFor(0.3f);
     EXPECT_EQ(CountOf("workbench"), 1);
+}
+
+TEST_F(BuildModePlayTest, EndingBuildModeFromElsewhereGivesTheControlsBackWithoutTheWindow) {
+    GivePlayer("plank", 4);
+    const Ref<UIBuildingWindow> window = OpenDesk();
+    ASSERT_TRUE(window);
+    EntryOf(window, "workbench_p")->OnPress();
+    RunFor(0.5f);
+    ASSERT_FALSE(player->IsControlEnabledByType(TakenControlType::ByBuilding));
+
+    // As a fight that stops does it.
+    Controller()->DisableBuildMode();
+    RunFor(0.2f);
+    EXPECT_FALSE(Controller()->IsBuildModeActive());
+    EXPECT_TRUE(player->IsControlEnabledByType(TakenControlType::ByBuilding));
+    EXPECT_FALSE(window->IsShown());
 }
 
 }  // namespace

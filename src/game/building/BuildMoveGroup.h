@@ -4,7 +4,8 @@
 
 namespace engine {
 class Collider;
-}
+class Transform;
+}  // namespace engine
 
 namespace hollowmere {
 

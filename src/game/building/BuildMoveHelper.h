@@ -37,6 +37,8 @@ private:
     static void CutExternalLinks(const BuildMoveData& move);
     static void ReleaseOrders(const BuildMoveData& move);
     static void CollectZombies(BuildMoveData& move);
+    static void CaptureDockOccupants(BuildMoveData& move, const Ref<WgoData>& host);
+    static int DockIndexOf(const Ref<WgoData>& host, const SGuid& occupant);
     static void RelocateMembers(const BuildMoveData& move, const List<BuildMovePlacement>& placements);
     static void RestoreLinks(const BuildMoveData& move);
     static void RelinkExtensions(const BuildMoveData& move, const Ref<Wgo>& fullCoverParent);

@@ -18,6 +18,7 @@ const ShaderProperty OBJECT_SCALE("_ObjectScale");
 const ShaderProperty BUILD_MODE("_BuildMode");
 
 Ref<Mesh> sharedMesh;
+constexpr int ELEVATION_QUAD_SORTING = 2;  // over the ground, as the grid itself
 
 // The cells of one area: their index span and the smallest centre.
 struct AreaCells {
@@ -143,6 +144,7 @@ void ElevationGridQuad::Setup(const Ref<Material>& gridMaterial) {
     if (materialInstance) renderer->SetSharedMaterial(materialInstance);
     renderer->shadowCasting = ShadowCastingMode::Off;
     renderer->receiveShadows = false;
+    renderer->sortingOrder = ELEVATION_QUAD_SORTING;
 }
 
 void ElevationGridQuad::Draw(const std::vector<Color32>& data, const std::vector<Color32>& selection, int size,

@@ -7,6 +7,7 @@
 #include "game/building/BuildManager.h"
 #include "game/building/BuildMoveGroup.h"
 #include "game/building/BuildMoveHelper.h"
+#include "game/building/ConveyorBuildPointer.h"
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/definitions/GameBalance.h"
 #include "game/gameflow/GameScene.h"
@@ -134,6 +135,57 @@ void MovePlacePointer::OnPointerDisable() {
     if (IsDrivingActiveMove()) BuildMoveHelper::Cancel();
     ReleaseTargetToScene();
     WgoBuildPointer::OnPointerDisable();
+}
+
+}  // namespace hollowmere
+
+// Carrying a lifted conveyor piece
+
+namespace hollowmere {
+
+REFLECT(MoveConveyorPlacePointer, ConveyorBuildPointer) {}
+
+void MoveConveyorPlacePointer::OnCreate() {
+    ConveyorBuildPointer::OnCreate();
+    moveGroup = New<BuildMoveGroup>();
+}
+
+void MoveConveyorPlacePointer::SetupSelectionCells(const List<Ref<BuildSelectionCell>>& templates,
+                                                   const Ref<Transform>& parent) {
+    moveGroup->PrepareForCellScan(target, buildData ? buildData->moveData : nullptr);
+    ClearSelectionTint();
+    ConveyorBuildPointer::SetupSelectionCells(templates, parent);
+    UseMoveCellColors();
+    moveGroup->SuppressAttachedColliders();
+}
+
+bool MoveConveyorPlacePointer::IncludeForceShownAreaInPlacement(const Ref<BuildArea>& area) const {
+    return moveGroup && moveGroup->CoversMovedExtension(area);
+}
+
+void MoveConveyorPlacePointer::Rotate() {
+    ConveyorBuildPointer::Rotate();
+    const Ref<Wgo> preview = target;
+    const Ref<WgoPartData> part = preview && preview->Data() ? preview->Data()->MainWgoPartData() : nullptr;
+    if (part) moveGroup->Sync(part->rotationIndex);
+}
+
+void MoveConveyorPlacePointer::UpdatePosition(Vector3 position) {
+    const bool driving = buildData && buildData->moveData && buildData->moveData == BuildMoveHelper::ActiveMove();
+    if (driving) ConveyorBuildPointer::UpdatePosition(position);
+}
+
+bool MoveConveyorPlacePointer::TryDoBuildAction() {
+    if (!shownAsActive) return false;
+    return BuildMoveHelper::TryPlace(moveGroup->Capture(), nullptr, false);
+}
+
+void MoveConveyorPlacePointer::OnPointerDisable() {
+    moveGroup->Clear();
+    const bool driving = buildData && buildData->moveData && buildData->moveData == BuildMoveHelper::ActiveMove();
+    if (driving) BuildMoveHelper::Cancel();
+    ReleaseTargetToScene();
+    ConveyorBuildPointer::OnPointerDisable();
 }
 
 }  // namespace hollowmere
