@@ -165,12 +165,6 @@ void ZombieBowAttackCommand::OnUpdate(float) { PENDING(); }
 
 void ZombieBowAttackCommand::OnFinish() { PENDING(); }
 
-void ZombiePikeAttackCommand::OnStart() { PENDING(); }
-
-void ZombiePikeAttackCommand::OnUpdate(float) { PENDING(); }
-
-void ZombiePikeAttackCommand::OnFinish() { PENDING(); }
-
 void ZombieSpitAttackCommand::OnStart() { PENDING(); }
 
 void ZombieSpitAttackCommand::OnUpdate(float) { PENDING(); }

@@ -1,6 +1,8 @@
 #include "game/fights/agents/AttackComponent.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/HPComponent.h"
+#include "game/fights/agents/Weapon.h"
+#include "game/fights/agents/attacks/PikeHitBox.h"
 #include "game/fights/agents/commands/MobCommandGoTo.h"
 #include "game/fights/agents/commands/ZombieAttackCommands.h"
 #include "game/world/data/WgoData.h"
@@ -106,6 +108,42 @@ TEST_F(ZombieMeleeAttackCommandTest, ADeadOrStoppedTargetEndsTheCommandBeforeAny
     Bite(guard);
     Update();
     EXPECT_FALSE(biter->IsExecutingCommand());
+}
+
+}  // namespace
+}  // namespace hollowmere
+
+namespace hollowmere {
+namespace {
+
+class ZombiePikeAttackCommandTest : public FighterFixture {};
+
+TEST_F(ZombiePikeAttackCommandTest,
+       AnAlignedThrustArmsThePikeAndEndsOnItsOwnWhenTheAnimationNeverReportsAndTooFarEndsAtOnce) {
+    const Ref<FightingAgent> pikeman = ArmedFighter();  // reach 0.78
+    const Ref<Weapon> pike = pikeman->GetSceneObject()->GetComponentInChildren<Weapon>(Inactive::Include);
+    const Ref<PikeHitBox> tip = pike->GetSceneObject()->AddComponent<PikeHitBox>();
+    pikeman->GetAttackComponent()->EquipWeapon(pike);
+    const Ref<FightingAgent> ahead = Fighter("zmb_biter", {0.7f, 0, 0});
+    const Ref<FightingAgent> far = Fighter("zmb_biter", {1.2f, 0, 0});
+
+    const Ref<ZombiePikeAttackCommand> thrust = New<ZombiePikeAttackCommand>();
+    thrust->SetTargetEntity(ahead->GetWgo());
+    pikeman->SetCommand(thrust);
+    pikeman->CustomUpdate(FRAME_SECONDS);
+    EXPECT_TRUE(thrust->IsAttackAnimPlaying());
+    EXPECT_TRUE(tip->IsActivated());
+    for (int frame = 0; frame < 58; frame++) pikeman->CustomUpdate(FRAME_SECONDS);
+    EXPECT_TRUE(pikeman->IsExecutingCommand());
+    for (int frame = 0; frame < 3; frame++) pikeman->CustomUpdate(FRAME_SECONDS);
+    EXPECT_FALSE(pikeman->IsExecutingCommand());
+
+    const Ref<ZombiePikeAttackCommand> tooFar = New<ZombiePikeAttackCommand>();
+    tooFar->SetTargetEntity(far->GetWgo());  // beyond reach and its 0.2 of slack
+    pikeman->SetCommand(tooFar);
+    pikeman->CustomUpdate(FRAME_SECONDS);
+    EXPECT_FALSE(tooFar->IsAttackAnimPlaying());
+    EXPECT_FALSE(pikeman->IsExecutingCommand());
 }
 
 }  // namespace

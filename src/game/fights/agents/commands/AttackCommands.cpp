@@ -6,7 +6,6 @@
 namespace hollowmere {
 
 REFLECT(ZombieBowAttackCommand, ZombieAttackCommand) {}
-REFLECT(ZombiePikeAttackCommand, ZombieAttackCommand) {}
 REFLECT(ZombieSpitAttackCommand, ZombieAttackCommand) {}
 REFLECT(LeglessZombieJumpCommand, MobCommand) {}
 REFLECT(MobCommandFlagCapture, MobCommand) {}

@@ -117,7 +117,18 @@ public:
 private:
     REFLECTED(ZombiePikeAttackCommand);
 
+    static constexpr float STRIKE_LATERAL_TOLERANCE = 0.55f;  // the band, and a little more for a strike under way
+    static constexpr float THRUST_HEIGHT = 0.5f;
+    static constexpr float THRUST_RADIUS = 0.4f;
+
+    void FacePosition();
+    void Attack();
+    void OnThrustFinished();
+    void OnSpearAttackFired();
+    void Unsubscribe();
+
     float attackAnimElapsed = 0;
+    Weak<AnimationComponentBase> subscribedAnimation;  // whose thrust event is heard
 };
 
 // A gob of spit thrown at the target.
