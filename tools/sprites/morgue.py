@@ -1,7 +1,22 @@
-"""The stations of the morgue: the autopsy and embalming tables, the crematorium and the resurrection table."""
+"""The stations of the morgue: the autopsy and embalming tables, the crematorium and the resurrection table; and the
+post where the raised caretakers wait for work."""
 
-from pixelart import Canvas, circle, ellipse, line, polygon, rect, ring, scatter, sprite
-from pixelart.palette import BONE, GREEN, IRON, PALE_STONE, PALE_WOOD, PAPER, PURPLE, RED, STEEL, STONE, WOOD
+from pixelart import Canvas, circle, ellipse, line, polygon, rect, ring, scatter, sprite, union
+from pixelart.materials import planks
+from pixelart.palette import (
+    BONE,
+    DARK_WOOD,
+    GREEN,
+    IRON,
+    PALE_STONE,
+    PALE_WOOD,
+    PAPER,
+    PURPLE,
+    RED,
+    STEEL,
+    STONE,
+    WOOD,
+)
 
 from .props import BRICK, LINEN, fire, table
 
@@ -60,6 +75,21 @@ def morgue():
     yield "crematorium_lit", crematorium(True)
     yield "resurrection_table", resurrection_table(False)
     yield "resurrection_table_prepared", resurrection_table(True)
+    yield "zombie_supplier_station", caretakers_post()
+
+
+def caretakers_post():
+    """A signpost with a hand painted on its board, and an empty basket at its foot for what is carried."""
+    canvas = Canvas(44, 56)
+    canvas.flat(rect(20, 10, 5, 44, 1), DARK_WOOD, grain=0.5)
+    canvas = planks(canvas, rect(6, 4, 32, 16, 1), PALE_WOOD, 4)
+    canvas.flat(rect(16, 8, 12, 8, 2), GREEN)
+    for x in (17, 20, 23, 26):
+        canvas.fill(rect(x, 6, 2, 3), "g")
+    canvas.flat(ellipse(12, 46, 9, 6) & rect(3, 42, 18, 10), WOOD)
+    canvas.darken(union(rect(x, 42, 1, 10) for x in (7, 11, 15)))
+    canvas.flat(ellipse(12, 42, 9, 3), DARK_WOOD)
+    return canvas.outline()
 
 
 def collar(ramp, studs):

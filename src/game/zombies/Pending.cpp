@@ -39,21 +39,6 @@ void ZombiePorterSystem::CustomUpdate(float) { PENDING(); }
 
 void ZombieWgoData::SyncPorterBackpackLayer() { PENDING(); }
 
-bool ZombieDeliveryIndication::ShouldShowNoCaretakerAssigned(const Ref<WgoData>&) {
-    PENDING();
-    return {};
-}
-
-bool ZombieDeliveryIndication::IsCraftStalledWithoutCaretaker(const Ref<WgoData>&) {
-    PENDING();
-    return {};
-}
-
-std::string ZombieDeliveryIndication::GetStationIconId() {
-    PENDING();
-    return {};
-}
-
 Ref<Texture> ZombieCustomizationConfig::GetBodyReplacePalette(std::string_view) const {
     PENDING();
     return {};

@@ -1,0 +1,128 @@
+#include "engine/input/KeyCode.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftParamsData.h"
+#include "game/crafting/Orders.h"
+#include "game/definitions/GameBalance.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
+#include "game/world/objects/Wgo.h"
+#include "game/zombies/ZombieDeliveryIndication.h"
+#include "game/zombies/ZombieSystemData.h"
+#include "game/zombies/ZombieWgoData.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The yard at work: a zombie hammers at the workbench, and a caretaker from the post by the chest brings it wood
+// and carries its sticks away.
+class ZombieWorkPlayTest : public YardPlayTest {
+protected:
+    static Ref<WgoData> Record(std::string_view id) { return MainGame::GetWorldData()->GetWgoData(std::string(id)); }
+
+    // A raised zombie in the player's arms.
+    static Ref<ZombieWgoData> CarryNewZombie() {
+        const Ref<Item> body = New<Item>("body_zombie", 1);
+        const Ref<ZombieWgoData> zombie = MainGame::GetZombieSystemData()->CreateZombieDrop(
+            "zombie", 0, 0, 0, "RuinedTemple", body, "collar_copper", true);
+        MainGame::GetPlayerData()->AddOverheadItem(body);
+        return zombie;
+    }
+
+    bool StandAt(std::string_view stationId) {
+        const Ref<WgoData> station = Record(stationId);
+        player->SetPosition(station->Position() + Vector3(0, 0, -1.5f), true, true);
+        RunFor(1);
+        const Ref<Wgo> view = ViewOf(stationId);
+        const Vector3 sides[] = {{0, 0, -0.8f}, {0.9f, 0, 0}, {-0.9f, 0, 0}, {0, 0, 0.8f}};
+        for (const Vector3& side : sides) {
+            player->SetPosition(station->Position() + side, true, true);
+            RunFor(0.4f);
+            if (player->GetPlayerInteractionComponent()->WgoUnderInteraction() == view) return true;
+        }
+        return false;
+    }
+
+    void PressInteraction() {
+        HoldKey(KeyCode::E);
+        Step(3);
+        ReleaseKey(KeyCode::E);
+        RunFor(0.3f);
+    }
+
+    static void QueueSticks(const Ref<WgoData>& bench) {
+        const auto params = New<CraftParamsData>("stick", bench, CraftParamsData::CraftParamsType::Common, -1);
+        const List<Ref<NeedItemData>> needs = GameBalance::GetCraftDefBase("stick")->needItems;
+        bench->GetCraftComponent()->AddToQueue(New<CraftElement>("stick", 1, needs, params));
+    }
+
+    static int Held(const Ref<WgoData>& chest, std::string_view itemId) {
+        return chest->GetInventory()->Data()->GetTotalCountInInventory(itemId);
+    }
+};
+
+TEST_F(ZombieWorkPlayTest, ACaretakerFeedsTheBenchsZombieFromTheChestAndStoresWhatItMakes) {
+    const Ref<WgoData> bench = Record("workbench");
+    const Ref<WgoData> chest = Record("chest");
+    const Ref<WgoData> post = Record("zombie_supplier_station");
+    ASSERT_TRUE(bench && chest && post);
+    chest->GetInventory()->AddItemToInventory(New<Item>("wood", 2));  // the starter chest may have room for one only
+    const int woodBefore = Held(chest, "wood");
+    const int sticksBefore = Held(chest, "stick");
+    ASSERT_GE(woodBefore, 1);
+
+    const Ref<ZombieWgoData> crafter = CarryNewZombie();
+    List<Ref<Item>> added;
+    crafter->zombieItem->AddItemToInventory(New<Item>("hammer", 1), added);
+    crafter->EquipItemToMatchingSlot(added[0]);
+    ASSERT_TRUE(StandAt("workbench"));
+    PressInteraction();
+    ASSERT_EQ(crafter->GetZombieType(), ZombieType::Crafter);
+
+    QueueSticks(bench);
+    ASSERT_EQ(crafter->CrafterOrders().Count(), 1) << "the crafter asks for its wood";
+    EXPECT_TRUE(ZombieDeliveryIndication::IsCraftStalledWithoutCaretaker(bench));
+    EXPECT_TRUE(ZombieDeliveryIndication::ShouldShowNoCaretakerAssigned(post));
+    ViewOf("workbench")->DrawWidgets();
+    RunFor(0.5f);
+    Screenshot("workbench-without-caretaker");
+
+    CarryNewZombie();
+    ASSERT_TRUE(StandAt("zombie_supplier_station"));
+    PressInteraction();
+    // The caretaker works in its assistant form, a new record of the same zombie.
+    const Ref<ZombieWgoData> caretaker = As<ZombieWgoData>(post->Worker());
+    ASSERT_TRUE(caretaker);
+    ASSERT_EQ(caretaker->GetZombieType(), ZombieType::Caretaker);
+    EXPECT_FALSE(ZombieDeliveryIndication::IsCraftStalledWithoutCaretaker(bench));
+    EXPECT_FALSE(ZombieDeliveryIndication::ShouldShowNoCaretakerAssigned(post));
+    player->SetPosition(post->Position() + Vector3(1.5f, 0, -1.5f), true, true);
+    Step(2);
+    Screenshot("caretaker-leaving-post");
+
+    bool sawItCarryWood = false;
+    for (int second = 0; second < 120 && Held(chest, "stick") < sticksBefore + 3; ++second) {
+        RunFor(1);
+        const Ref<Item> carried = caretaker->CaretakerPortableItem();
+        if (!sawItCarryWood && carried && carried->id == "wood" && !carried->IsEmpty()) {
+            sawItCarryWood = true;
+            player->SetPosition(caretaker->Position() + Vector3(1.5f, 0, -1), true, true);
+            RunFor(0.2f);
+            Screenshot("caretaker-carrying-wood");
+        }
+    }
+    EXPECT_EQ(Held(chest, "stick"), sticksBefore + 3) << "caretaker state " << caretaker->CaretakerStateValue();
+    EXPECT_EQ(Held(chest, "wood"), woodBefore - 1) << "one piece of wood went into the three sticks";
+    EXPECT_TRUE(crafter->CrafterOrders().IsEmpty());
+}
+
+}  // namespace
+}  // namespace hollowmere
