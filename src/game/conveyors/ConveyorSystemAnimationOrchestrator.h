@@ -2,12 +2,16 @@
 
 #include "game/foundation/MireSingleton.h"
 
+namespace engine {
+class AnimationClip;
+}  // namespace engine
+
 namespace hollowmere {
 
 class ConveyorSystemAnimator;
 
 // Keeps every belt animation of the world on one clock, so that items on all lines move in step with the transfer
-// walk: "Out" after each step, then "In", then "Idle" until the next one.
+// walk: "Out" after each step, then "In", then "Idle" until the next one. Each state lasts one length of its clip.
 class ConveyorSystemAnimationOrchestrator : public MireSingleton<ConveyorSystemAnimationOrchestrator> {
 public:
     static constexpr const char* IDLE_STATE_NAME = "Idle";
@@ -16,13 +20,39 @@ public:
 
     void Register(const Ref<ConveyorSystemAnimator>& animator);
     void Unregister(const Ref<ConveyorSystemAnimator>& animator);
+    bool TryAddAnimator(const Ref<ConveyorSystemAnimator>& animator);
+    void RemoveAnimator(const Ref<ConveyorSystemAnimator>& animator);
+    // A new step restarts "Out" at once, even in the middle of "In".
     void SetState(std::string state);
+
     const std::string& GlobalState() const { return globalState; }
+    float Phase() const { return phase; }
+    int AnimatorCount() const { return conveyorAnimators.Count(); }
+
+protected:
+    void OnFrame() override;
 
 private:
     REFLECTED(ConveyorSystemAnimationOrchestrator);
 
+    float ClipLengthOf(const std::string& state) const;
+    void RefreshAnimators();
+    void AdvanceClock();
+    void PlayAnimators();
+
+    List<Weak<ConveyorSystemAnimator>> conveyorAnimators;  // in registration order
+    OrderedSet<Weak<ConveyorSystemAnimator>> conveyorAnimatorSet;
+    Ref<AnimationClip> idleAnimationClip;
+    Ref<AnimationClip> inAnimationClip;
+    Ref<AnimationClip> outAnimationClip;
     std::string globalState = IDLE_STATE_NAME;
+    bool unscaled = false;  // the clock runs on unscaled frame time
+    float speed = 1;
+    float clock = 0;  // seconds since the state started
+    float prevPhaseValue = 0;
+    float clipLength = 1;
+    float phase = 0;  // 0 to 1 through the current clip
+    bool requiresViewUpdate = false;
 };
 
 }  // namespace hollowmere

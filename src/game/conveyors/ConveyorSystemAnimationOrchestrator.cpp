@@ -1,0 +1,124 @@
+#include "game/conveyors/ConveyorSystemAnimationOrchestrator.h"
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/core/Time.h"
+#include "engine/reflect/Reflect.h"
+#include "game/conveyors/ConveyorSystemAnimator.h"
+#include "game/gameflow/MainGame.h"
+
+namespace hollowmere {
+
+REFLECT(ConveyorSystemAnimationOrchestrator, Behaviour) {
+    FIELD(idleAnimationClip);
+    FIELD(inAnimationClip);
+    FIELD(outAnimationClip);
+    FIELD(unscaled);
+    FIELD(speed);
+}
+
+REFLECT(ConveyorSystemAnimator, Behaviour) { FIELD(animator); }
+
+void ConveyorSystemAnimator::SetCurrentState(const std::string& value) {
+    if (currentState == value) return;
+    currentState = value;
+    MarkPlaybackDirty();
+}
+
+// ---- Animators ----
+
+void ConveyorSystemAnimationOrchestrator::Register(const Ref<ConveyorSystemAnimator>& animator) {
+    TryAddAnimator(animator);
+}
+
+void ConveyorSystemAnimationOrchestrator::Unregister(const Ref<ConveyorSystemAnimator>& animator) {
+    RemoveAnimator(animator);
+}
+
+bool ConveyorSystemAnimationOrchestrator::TryAddAnimator(const Ref<ConveyorSystemAnimator>& animator) {
+    if (!animator || !conveyorAnimatorSet.Add(Weak<ConveyorSystemAnimator>(animator))) return false;
+    conveyorAnimators.Add(animator);
+    animator->OnOrchestratorRegistered(globalState, phase);
+    animator->UpdateView();
+    return true;
+}
+
+void ConveyorSystemAnimationOrchestrator::RemoveAnimator(const Ref<ConveyorSystemAnimator>& animator) {
+    const Weak<ConveyorSystemAnimator> entry = animator;
+    if (conveyorAnimatorSet.Remove(entry)) conveyorAnimators.Remove(entry);
+}
+
+// ---- States ----
+
+float ConveyorSystemAnimationOrchestrator::ClipLengthOf(const std::string& state) const {
+    Ref<AnimationClip> clip;
+    if (state == IDLE_STATE_NAME) clip = idleAnimationClip;
+    if (state == IN_STATE_NAME) clip = inAnimationClip;
+    if (state == OUT_STATE_NAME) clip = outAnimationClip;
+    return clip ? clip->Length() : clipLength;
+}
+
+void ConveyorSystemAnimationOrchestrator::SetState(std::string state) {
+    clipLength = ClipLengthOf(state);
+    globalState = std::move(state);
+    phase = 0;
+    clock = 0;
+    prevPhaseValue = 0;
+    requiresViewUpdate = true;
+    for (const Weak<ConveyorSystemAnimator>& entry : conveyorAnimators) {
+        const Ref<ConveyorSystemAnimator> animator = entry;
+        if (!animator) continue;
+        animator->SetCurrentState(globalState);
+        animator->MarkPlaybackDirty();
+    }
+}
+
+// ---- Frames ----
+
+void ConveyorSystemAnimationOrchestrator::OnFrame() {
+    if (MainGame::IsGamePaused()) return;
+    RefreshAnimators();
+    AdvanceClock();
+    PlayAnimators();
+}
+
+// Backwards, so that sweeping out destroyed animators keeps the walk in step.
+void ConveyorSystemAnimationOrchestrator::RefreshAnimators() {
+    for (int i = conveyorAnimators.Count() - 1; i >= 0; --i) {
+        const Weak<ConveyorSystemAnimator> entry = conveyorAnimators[i];
+        const Ref<ConveyorSystemAnimator> animator = entry;
+        if (!animator) {
+            conveyorAnimators.RemoveAt(i);
+            conveyorAnimatorSet.Remove(entry);
+            continue;
+        }
+        if (!animator->IsActiveAndEnabled()) continue;
+        if (requiresViewUpdate) animator->UpdateView();
+        animator->CustomUpdate();
+    }
+}
+
+void ConveyorSystemAnimationOrchestrator::AdvanceClock() {
+    requiresViewUpdate = false;
+    const float frameSeconds = unscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    clock += frameSeconds * speed;
+    const float length = clipLength > 0 ? clipLength : 1;
+    phase = std::fmod(clock, length) / length;
+    if (prevPhaseValue > phase) {
+        // The clip wrapped: the step's movement goes on to its next part; "Idle" loops until the next step.
+        if (globalState == OUT_STATE_NAME) {
+            SetState(IN_STATE_NAME);
+        } else if (globalState == IN_STATE_NAME) {
+            SetState(IDLE_STATE_NAME);
+        }
+    }
+    prevPhaseValue = phase;
+}
+
+void ConveyorSystemAnimationOrchestrator::PlayAnimators() {
+    for (const Weak<ConveyorSystemAnimator>& entry : conveyorAnimators) {
+        const Ref<ConveyorSystemAnimator> animator = entry;
+        if (animator && animator->IsActiveAndEnabled()) animator->Play(phase);
+    }
+}
+
+}  // namespace hollowmere

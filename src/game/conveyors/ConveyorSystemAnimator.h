@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "game/Prelude.h"
+
+namespace engine {
+class Animator;
+}  // namespace engine
+
+namespace hollowmere {
+
+// An animator of a conveyor piece that the orchestrator drives on the shared belt clock instead of its own.
+class ConveyorSystemAnimator : public Behaviour {
+public:
+    virtual void OnOrchestratorRegistered(const std::string& globalState, float phase) {}
+    virtual void MarkPlaybackDirty() {}
+    virtual void CustomUpdate() = 0;
+    virtual void Play(float phase) = 0;
+    virtual void UpdateView() = 0;
+
+    const std::string& CurrentState() const { return currentState; }
+    void SetCurrentState(const std::string& value);
+    Ref<Animator> GetAnimator() const { return animator; }
+
+protected:
+    Weak<Animator> animator;        // the state machine of the piece
+    bool isItemIdleLocked = false;  // the item on the piece keeps its idle pose
+    bool isAdditionalItemIdleLocked = false;
+    std::string currentState = "Idle";
+
+private:
+    REFLECTED(ConveyorSystemAnimator);
+};
+
+}  // namespace hollowmere

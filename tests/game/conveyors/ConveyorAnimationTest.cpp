@@ -1,0 +1,103 @@
+#include "engine/assets/Assets.h"
+#include "game/conveyors/ConveyorSystemAnimationOrchestrator.h"
+#include "game/conveyors/ConveyorSystemAnimator.h"
+#include "game/gameflow/MainGame.h"
+#include "support/PlayTest.h"
+#include "support/SceneTest.h"
+
+namespace hollowmere {
+namespace {
+
+struct RecordingAnimator : ConveyorSystemAnimator {
+    void OnOrchestratorRegistered(const std::string& state, float) override { registeredIn = state; }
+    void CustomUpdate() override { ++updates; }
+    void Play(float phase) override { phases.Add(phase); }
+    void UpdateView() override { ++views; }
+
+    std::string registeredIn;
+    int updates = 0;
+    int views = 0;
+    List<float> phases;
+};
+
+// The shipped belt clock: "Out" and "In" last a tenth of a second each, then the belts rest.
+class ConveyorAnimationTest : public PlayTest {
+protected:
+    void SetUp() override {
+        Boot();
+        Instantiate(Assets::Load<SceneObject>("main/conveyor_belts"));
+        orchestrator = ConveyorSystemAnimationOrchestrator::Instance();
+    }
+
+    Ref<RecordingAnimator> Belt() {
+        const Ref<RecordingAnimator> belt = SceneTest::Spawn("{}")->AddComponent<RecordingAnimator>();
+        orchestrator->Register(belt);
+        return belt;
+    }
+
+    // The state after each frame until the step is over.
+    List<std::string> StatesOfOneStep(int frames) {
+        List<std::string> states;
+        orchestrator->SetState(ConveyorSystemAnimationOrchestrator::OUT_STATE_NAME);
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            states.Add(orchestrator->GlobalState());
+        }
+        return states;
+    }
+
+    Ref<ConveyorSystemAnimationOrchestrator> orchestrator;
+};
+
+TEST_F(ConveyorAnimationTest, AStepShowsOutThenInThenIdleEachForItsClipsLength) {
+    const int clipFrames = static_cast<int>(Math::Round(0.1f / FRAME_SECONDS));
+    const List<std::string> states = StatesOfOneStep(4 * clipFrames);
+    EXPECT_EQ(states[clipFrames - 2], "Out");
+    EXPECT_EQ(states[clipFrames + 1], "In");
+    EXPECT_EQ(states[2 * clipFrames - 2], "In");
+    EXPECT_EQ(states[2 * clipFrames + 1], "Idle");
+    EXPECT_EQ(states.Last(), "Idle") << "idle loops until the next step";
+}
+
+TEST_F(ConveyorAnimationTest, AnimatorsFollowTheSharedClockAndDestroyedOnesAreDropped) {
+    const Ref<RecordingAnimator> first = Belt();
+    const Ref<RecordingAnimator> second = Belt();
+    EXPECT_EQ(first->registeredIn, "Idle");
+    EXPECT_EQ(first->views, 1);
+    orchestrator->Register(first);
+    EXPECT_EQ(orchestrator->AnimatorCount(), 2) << "registered once";
+
+    orchestrator->SetState("Out");
+    EXPECT_EQ(first->CurrentState(), "Out");
+    Step(3);
+    EXPECT_EQ(first->views, 2) << "the view is refreshed once after a step";
+    EXPECT_EQ(first->updates, 3);
+    ASSERT_EQ(first->phases.Count(), 3);
+    EXPECT_EQ(first->phases, second->phases);
+    EXPECT_LT(first->phases[0], first->phases[2]);
+
+    second->GetSceneObject()->SetActive(false);
+    Step();
+    EXPECT_EQ(second->phases.Count(), 3) << "an inactive belt is not played";
+    Destroy(second->GetSceneObject());
+    Step(2);
+    EXPECT_EQ(orchestrator->AnimatorCount(), 1);
+    orchestrator->Unregister(first);
+    EXPECT_EQ(orchestrator->AnimatorCount(), 0);
+}
+
+TEST_F(ConveyorAnimationTest, APausedGameFreezesEveryBelt) {
+    const Ref<RecordingAnimator> belt = Belt();
+    orchestrator->SetState("Out");
+    Step(2);
+    const float phase = orchestrator->Phase();
+    MainGame::SetIsGamePaused(true);
+    Step(30);
+    EXPECT_EQ(orchestrator->GlobalState(), "Out");
+    EXPECT_EQ(orchestrator->Phase(), phase);
+    EXPECT_EQ(belt->phases.Count(), 2);
+    MainGame::SetIsGamePaused(false);
+}
+
+}  // namespace
+}  // namespace hollowmere
