@@ -138,8 +138,9 @@ void Window::Open(const WindowSettings& settings) {
     Close();
     state.headless = settings.headless;
     state.current = {settings.width, settings.height};
-    state.imaginedDesktop.width = settings.width;
-    state.imaginedDesktop.height = settings.height;
+    const bool hasDesktopSize = settings.desktopWidth > 0 && settings.desktopHeight > 0;
+    state.imaginedDesktop.width = hasDesktopSize ? settings.desktopWidth : settings.width;
+    state.imaginedDesktop.height = hasDesktopSize ? settings.desktopHeight : settings.height;
 
     StartVideo(settings.headless);
     CreateWindowAndContext(settings);

@@ -10,8 +10,11 @@ struct WindowSettings {
     std::string title;
     int width = 1280;
     int height = 720;
-    // Draws without a display. The size above then stands for the size of the desktop too.
+    // Draws without a display. The size above then stands for the size of the desktop too, unless the desktop's
+    // own size is given: a desktop larger than the opening window is how a player's first run begins.
     bool headless = false;
+    int desktopWidth = 0;
+    int desktopHeight = 0;
 };
 
 // The program's one window and its OpenGL 3.3 core context. This is the engine's side of it; the game uses `Screen`.

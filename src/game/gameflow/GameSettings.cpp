@@ -146,7 +146,7 @@ void GameSettings::ApplyGraphicsTier(bool applySave) {
 void GameSettings::ApplyResolutionSettings(bool applySave, bool) {
     int width = 0;
     int height = 0;
-    if (ResolutionConfig::TryGetWindowDisplaySize(width, height)) {
+    if (TryGetResizedWindowSize(width, height)) {
         const bool matchesWindow =
             resolutionConfig && resolutionConfig->width == width && resolutionConfig->height == height;
         if (!matchesWindow) resolutionConfig = New<ResolutionConfig>(width, height);
@@ -158,6 +158,14 @@ void GameSettings::ApplyResolutionSettings(bool applySave, bool) {
     if (ResolutionConfig::currentResolution) resolutionConfig = ResolutionConfig::currentResolution->Copy();
     if (applySave) Save();
     ResolutionConfig::LogCurrentResolutionConfig();
+}
+
+// The window keeps the size last asked of it unless the player or the window system resized it; only then does the
+// picture take the window's size. Before the first request the window is still the one the program opened with, which
+// says nothing of the resolution stored or of the display a first run should fill.
+bool GameSettings::TryGetResizedWindowSize(int& width, int& height) const {
+    if (!HasWindowSizeRequest() || !ResolutionConfig::TryGetWindowDisplaySize(width, height)) return false;
+    return IntVector2(width, height) != requestedWindowSize;
 }
 
 void GameSettings::FitResolutionToDisplay() {

@@ -82,6 +82,7 @@ private:
     void ReplaceUnknownScreenMode();
     void ApplyGpuDetectedDefaultGraphicsIfNeeded();
     void ApplySteamDeckDefaultGraphicsIfNeeded();
+    bool TryGetResizedWindowSize(int& width, int& height) const;
     void FitResolutionToDisplay();
     void TryInitDefaultBindings();
     void MigrateBindings();

@@ -22,8 +22,8 @@ bool GamePlayTest::IsMainMenuShown() {
     return menu && menu->IsShown() && !MireUI::Get<UIFade>()->IsFadeShowing();
 }
 
-void GamePlayTest::BootToMenu() {
-    BootGame();
+void GamePlayTest::BootToMenu(AppSettings settings) {
+    Boot(std::move(settings));
     RunUntil([] { return !Scenes::Find(MainGame::LOGO_SCENE) && IsMainMenuShown(); });
 }
 

@@ -15,7 +15,7 @@ class GamePlayTest : public engine::PlayTest {
 protected:
     // Starts as the program does, and returns before the first frame.
     void BootGame() { Boot(GameAppSettings()); }
-    void BootToMenu();
+    void BootToMenu(AppSettings settings = GameAppSettings());
 
     // Each runs until the game has started or the menu is back. `StartNewGame` boots first if need be.
     void StartNewGame();

@@ -1,7 +1,10 @@
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/GameSettings.h"
+#include "game/rendering/platform/ResolutionConfig.h"
+#include "game/saves/SaveSystem.h"
 #include "game/ui/framework/controls/UISlider.h"
 #include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -15,8 +18,12 @@ namespace {
 
 class SettingsTest : public MenuPlayTest {
 protected:
-    void OpenFromMenu() {
-        BootToMenu();
+    // The program opens its window at 1280x720, whatever the desktop, as it does for a player.
+    void OpenFromMenu(int desktopWidth = 0, int desktopHeight = 0) {
+        AppSettings settings = GameAppSettings();
+        settings.window.desktopWidth = desktopWidth;
+        settings.window.desktopHeight = desktopHeight;
+        BootToMenu(settings);
         RunFor(1);
         Click("Column/Settings");
         Step();
@@ -91,6 +98,46 @@ TEST_F(SettingsTest, ChangingTheLanguageRelabelsTheWindowAndKeepsThePositions) {
     EXPECT_EQ(Shown<TextLabel>("Rows/Voices/Label")->Text(), "Stimmen");
     Screenshot("settings_de");
 }
+
+struct Desktop {
+    int width;
+    int height;
+    std::string resolutionName;
+};
+
+// The list of resolutions is built once a process from the displays, so each desktop starts it afresh.
+class SettingsOnADesktopTest : public SettingsTest, public testing::WithParamInterface<Desktop> {
+protected:
+    void SetUp() override { ResolutionConfig::ResetAvailableResolutionsForTests(); }
+};
+
+TEST_P(SettingsOnADesktopTest, AFirstRunFillsTheDesktopAndTheSettingsShowWhatIsDrawn) {
+    const Desktop desktop = GetParam();
+    OpenFromMenu(desktop.width, desktop.height);
+
+    EXPECT_EQ(Screen::GetFullScreenMode(), FullScreenMode::FullScreenWindow);
+    EXPECT_EQ(Screen::Width(), desktop.width);
+    EXPECT_EQ(Screen::Height(), desktop.height);
+    EXPECT_EQ(Settings()->resolutionConfig->GetResolutionName(), desktop.resolutionName);
+    EXPECT_EQ(Shown<TextLabel>("Rows/Resolution/Field/Value")->Text(), desktop.resolutionName);
+    Screenshot(Format("settings_first_run_{0}", desktop.resolutionName));
+}
+
+TEST_P(SettingsOnADesktopTest, AStoredResolutionIsTheOneDrawnAfterARestart) {
+    const Desktop desktop = GetParam();
+    Application::SetProduct(GameAppSettings().product);
+    Preferences::SetString(SaveSystem::GAME_SETTINGS_PLAYER_PREFS_KEY,
+                           R"({"screenMode": 0, "resolutionConfig": {"width": 1600, "height": 900, "pixelSize": 2}})");
+    Preferences::Save();
+    OpenFromMenu(desktop.width, desktop.height);
+
+    EXPECT_EQ(Screen::Width(), 1600);
+    EXPECT_EQ(Screen::Height(), 900);
+    EXPECT_EQ(Settings()->resolutionConfig->GetResolutionName(), "1600x900");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SettingsOnADesktopTest,
+                         testing::Values(Desktop{1920, 1080, "1920x1080"}, Desktop{2560, 1440, "2560x1440(x2)"}));
 
 }  // namespace
 }  // namespace hollowmere
