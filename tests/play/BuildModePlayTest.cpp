@@ -4,13 +4,9 @@
 #include "game/building/BuildData.h"
 #include "game/building/BuildLayout.h"
 #include "game/building/BuildManager.h"
-#include "game/building/BuildMoveHelper.h"
-#include "game/building/BuildObjectSelectionPointer.h"
 #include "game/building/BuildPointer.h"
 #include "game/building/BuildPointerObject.h"
-#include "game/building/RemovePointer.h"
 #include "game/building/WgoBuildPointer.h"
-#include "game/crafting/CraftComponent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -139,9 +135,10 @@ TEST_F(BuildModePlayTest, PlacingAWorkbenchPaysForItAndBuildModeStaysOn) {
 TEST_F(BuildModePlayTest, WithoutTheItemsTheCellsTurnRed) {
     const Ref<UIBuildingWindow> window = OpenDesk();
     ASSERT_TRUE(window);
-    // The entry refuses a press without planks; build mode is entered here as a developer would, for free.
-    BuildManager::Instance()->EnableBuildMode(ViewOf("build_desk"), EntryOf(window, "workbench_p")->Data()->BuildData,
-                                              EntryOf(window, "workbench_p")->Data()->BuildData->definition->needItems,
+    // The entry refuses a press without planks, so build mode is entered here directly.
+    const Ref<BuildData> workbench = EntryOf(window, "workbench_p")->Data()->BuildData;
+    window->Close();
+    BuildManager::Instance()->EnableBuildMode(ViewOf("build_desk"), workbench, workbench->definition->needItems,
                                               std::nullopt);
     RunFor(0.5f);
     PointAt({-6.4f, 0, -7.2f});
@@ -165,6 +162,27 @@ TEST_F(BuildModePlayTest, EndingBuildModeFromElsewhereGivesTheControlsBackWithou
     EXPECT_FALSE(Controller()->IsBuildModeActive());
     EXPECT_TRUE(player->IsControlEnabledByType(TakenControlType::ByBuilding));
     EXPECT_FALSE(window->IsShown());
+}
+
+TEST_F(BuildModePlayTest, AnUpgradeWithNoCoveredAreaIsRefusedAndCostsNothing) {
+    GivePlayer("plank", 4);
+    const Ref<BuildingDef> upgrade = New<BuildingDef>();
+    upgrade->id = "sawhorse_upgrade";
+    upgrade->wgoId = "sawhorse";
+    upgrade->buildingMode = BuildingDef::BuildingMode::Upgrade;
+    upgrade->chooseCustomBuildAreaType = BuildingDef::BuildAreaChoosingType::None;
+    upgrade->needItems.Add(New<NeedItemData>("plank", 2));
+    BuildManager::Instance()->TryEnable(ViewOf("build_desk"), {});
+    MireUI::GetWindow<UIBuildingWindow>()->Close();
+    BuildManager::Instance()->EnableBuildMode(ViewOf("build_desk"), BuildData::GetDataForBuild(upgrade),
+                                              upgrade->needItems, std::nullopt);
+    RunFor(0.5f);
+    PointAt({-6.4f, 0, -7.2f});
+    ASSERT_TRUE(Controller()->GetBuildPointer()->PointerObject()->ShownAsActive());
+
+    PressKey(KeyCode::Mouse0);
+    RunFor(0.3f);
+    EXPECT_EQ(New<MultiInventory>(MainGame::GetPlayerData()->GetInventory())->GetTotalCount("plank"), 4);
 }
 
 }  // namespace
