@@ -375,6 +375,18 @@ def woodpile():
     return pile.outline()
 
 
+def chalk_board():
+    """The town's orders board: a slate on two legs, chalked with the orders' rows and a tick or two."""
+    board = Canvas(40, 50).column(rect(5, 14, 4, 35).with_mirror(20), WOOD)
+    board.flat(rect(2, 2, 36, 30, 1), DARK_WOOD, grain=0.6)
+    board.fill(rect(5, 5, 30, 24), "1")
+    for y in (9, 15, 21):
+        board.fill(rect(8, y, 16, 1) & scatter(0.85, 3, (2, 1)), "w")
+        board.fill(rect(28, y - 1, 3, 3) & scatter(0.7, y, (1, 1)), "4")
+    board.flat(rect(4, 34, 32, 3), WOOD)
+    return board.outline()
+
+
 def milestone():
     canvas = Canvas(22, 30).flat(arch(2, 2, 18, 27), PALE_STONE, grain=0.55)
     canvas.fill(ring(11, 12, 4) | rect(10, 15, 2, 8), "U")
@@ -395,5 +407,6 @@ def yard():
     yield "well", well()
     yield "signpost", signpost()
     yield "woodpile", woodpile()
+    yield "town_chalk_board", chalk_board()
     yield "milestone", milestone()
     yield "skull_pile", skull_pile()

@@ -4,10 +4,12 @@
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/ConstDef.h"
 #include "game/definitions/ItemDef.h"
+#include "game/definitions/MireConsts.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/ItemCount.h"
+#include "game/player/PlayerData.h"
 #include "game/progression/AnswerData.h"
 #include "game/saves/GameSave.h"
 #include "game/scripting/nodes/HMCustomFlowNode.h"
@@ -15,6 +17,9 @@
 #include "game/town/TownSave.h"
 #include "game/town/Trading.h"
 #include "game/town/VendorSystem.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/inventory/UIVendorOrdersWindow.h"
+#include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataExtensions.h"
 
@@ -52,6 +57,43 @@ class Flow_ShowVendorWindow final : public HMCustomFlowNode {
     ValueInput<std::string> vendorIdInput;
 };
 REFLECT(Flow_ShowVendorWindow, HMCustomFlowNode) {}
+
+// The town's orders board; the first visit explains commerce before the board opens.
+class Flow_OpenVendorOrdersWindow final : public HMCustomFlowNode {
+    void RegisterPorts() override {
+        AddFlowInput("In", &Flow_OpenVendorOrdersWindow::Open);
+        out = AddFlowOutput("Out");
+    }
+
+    void Open(Flow flow) {
+        const Ref<GameSave> save = TownSave::Running();
+        const Ref<hollowmere::PlayerData> player = save ? save->playerData : nullptr;
+        if (player && !player->interactedWithChalkBoardOnce && player->GetRes(COMMERCE_TUTORIAL_RES) > 0) {
+            player->interactedWithChalkBoardOnce = true;
+            MireUI::GetWindow<UITutorialWindow>()->Open(
+                New<UITutorialWindowData>(COMMERCE_TUTORIAL_PAGE),
+                Callback<void(Ref<UITutorialWindowData>)>{
+                    Unowned, [](Ref<UITutorialWindowData>) { EnableChalkBoardAndOpen(); }});
+        } else {
+            OpenBoard();
+        }
+        out.Call(flow);
+    }
+
+    static void EnableChalkBoardAndOpen() {
+        const Ref<GameSave> save = TownSave::Running();
+        if (save && save->playerData) save->playerData->SetRes(MireConsts::CHULK_BOARD_ENABLED_RES_NAME, 1);
+        OpenBoard();
+    }
+
+    static void OpenBoard() { MireUI::GetWindow<UIVendorOrdersWindow>()->Open(New<UIVendorOrdersWindowData>()); }
+
+    static constexpr char COMMERCE_TUTORIAL_RES[] = "commerce_tutorial_available";
+    static constexpr char COMMERCE_TUTORIAL_PAGE[] = "tut_commerce_hdr";
+
+    FlowOutput out;
+};
+REFLECT(Flow_OpenVendorOrdersWindow, HMCustomFlowNode) {}
 
 class Flow_AddMoneyToVendor final : public HMCustomFlowNode {
     void RegisterPorts() override {

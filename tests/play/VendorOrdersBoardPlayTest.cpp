@@ -1,0 +1,224 @@
+#include "engine/input/KeyCode.h"
+#include "engine/input/Pad.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/gameflow/MainGame.h"
+#include "game/player/PlayerData.h"
+#include "game/progression/AchievementsSystem.h"
+#include "game/saves/GameSave.h"
+#include "game/town/TownSystem.h"
+#include "game/town/VendorSystem.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/inventory/UIVendorOrderWidget.h"
+#include "game/ui/windows/inventory/UIVendorOrdersSelectionWindow.h"
+#include "game/ui/windows/inventory/UIVendorOrdersWindow.h"
+#include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+class VendorOrdersBoardPlayTest : public YardPlayTest {
+protected:
+    // Reads the board by its script, the way a keeper does; the first time the commerce page comes first.
+    Ref<UIVendorOrdersWindow> ReadTheBoard() {
+        const Ref<Wgo> board = ViewOf("town_chalk_board");
+        if (!board) return nullptr;
+        WalkUpTo(board);
+        PressKey(KeyCode::E);
+        const Ref<UITutorialWindow> tutorial = MireUI::GetWindow<UITutorialWindow>();
+        const Ref<UIVendorOrdersWindow> window = Board();
+        RunUntil([&] { return tutorial->IsShown() || window->IsShown(); }, 5);
+        if (tutorial->IsShown()) {
+            RunFor(0.3f);
+            tutorial->Close();
+        }
+        RunUntil([&] { return window->IsShown(); }, 5);
+        RunFor(0.3f);
+        return window->IsShown() ? window : nullptr;
+    }
+
+    static Ref<UIVendorOrdersWindow> Board() { return MireUI::GetWindow<UIVendorOrdersWindow>(); }
+    static Ref<UIVendorOrdersSelectionWindow> Selection() { return MireUI::GetWindow<UIVendorOrdersSelectionWindow>(); }
+    static Ref<VendorSystem> Vendors() { return MainGame::Instance()->GetGameSave()->vendorSystem; }
+
+    static List<Ref<UIVendorOrderWidget>> ShownCards(const Ref<UIVendorOrdersWindow>& window) {
+        List<Ref<UIVendorOrderWidget>> shown;
+        for (const Ref<UIVendorOrderWidget>& card : window->DrawnWidgets()) {
+            if (card->GetSceneObject()->IsActiveSelf()) shown.Add(card);
+        }
+        return shown;
+    }
+
+    static Ref<UIVendorOrderWidget> ListedCard(std::string_view orderId) {
+        for (const Ref<UIVendorOrdersListWidget>& list : Selection()->DrawnListWidgets()) {
+            for (const Ref<UIVendorOrderWidget>& card : list->DrawnOrders()) {
+                if (card->Data()->VendorOrderData->id == orderId) return card;
+            }
+        }
+        return nullptr;
+    }
+
+    // The slot's card on the board, once drawn.
+    static Ref<UIVendorOrderWidget> Slot(int index) {
+        for (const Ref<UIVendorOrderWidget>& card : ShownCards(Board())) {
+            if (card->Data() && card->Data()->IndexInOrders == index) return card;
+        }
+        return nullptr;
+    }
+
+    void Press(const Ref<UIVendorOrderWidget>& card) {
+        ClickAt(CenterOnScreen(card->BtnGrey()->GetSceneObject()->IsActiveSelf() ? card->BtnGrey() : GreenOf(card)));
+        RunFor(0.3f);
+    }
+
+    static Ref<MireButton> GreenOf(const Ref<UIVendorOrderWidget>& card) {
+        return card->GetTransform()->Find("BtnGreen")->GetComponent<MireButton>();
+    }
+
+    static Ref<VendorOrderData> SlottedOrder(int slot) { return Vendors()->GetCurrentOrders()[slot].first; }
+};
+
+TEST_F(VendorOrdersBoardPlayTest, TheBoardTakesAnOrderIntoASlotAndPaysItsRewardOnceFinished) {
+    ASSERT_TRUE(ViewOf("town_chalk_board")) << "the board stands by the pedlar's cart";
+    WalkUpTo(ViewOf("town_chalk_board"));
+    Screenshot("vendor-orders-board-in-the-yard");
+    const Ref<UIVendorOrdersWindow> window = ReadTheBoard();
+    ASSERT_TRUE(window);
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    EXPECT_EQ(keeper->GetResInt("chalk_board_enabled"), 1) << "closing the commerce page opens the board";
+    EXPECT_TRUE(keeper->interactedWithChalkBoardOnce);
+
+    // A new town has two open slots; the other three wait for 40, 60 and 100 people.
+    const List<Ref<UIVendorOrderWidget>> cards = ShownCards(window);
+    ASSERT_EQ(cards.Count(), 5);
+    EXPECT_TRUE(cards[0]->Data()->IsEmpty && !cards[0]->Data()->IsPopulationLocked);
+    EXPECT_TRUE(cards[1]->Data()->IsEmpty && !cards[1]->Data()->IsPopulationLocked);
+    for (int slot = 2; slot < 5; ++slot) {
+        EXPECT_TRUE(cards[slot]->Data()->IsPopulationLocked) << slot;
+        EXPECT_EQ(cards[slot]->Data()->PopulationRequired, VendorSystem::SlotQualityThresholds[slot]);
+    }
+    Screenshot("vendor-orders-board");
+
+    Press(Slot(0));
+    ASSERT_TRUE(Selection()->IsShown());
+    const Ref<UIVendorOrderWidget> locked = ListedCard("planks_for_the_chapel");
+    ASSERT_TRUE(locked);
+    Screenshot("vendor-orders-selection");
+    Press(locked);
+    EXPECT_TRUE(Selection()->IsShown()) << "an order of a higher tier than the village's cannot be picked";
+
+    Press(ListedCard("flour_every_week"));
+    EXPECT_FALSE(Selection()->IsShown());
+    ASSERT_TRUE(SlottedOrder(0));
+    EXPECT_EQ(SlottedOrder(0)->id, "flour_every_week");
+    EXPECT_EQ(Slot(0)->Data()->VendorOrderData, SlottedOrder(0));
+
+    // The slot's order is no longer on offer for the other slot.
+    Press(Slot(1));
+    ASSERT_TRUE(Selection()->IsShown());
+    EXPECT_FALSE(ListedCard("flour_every_week")->BtnGrey()->Interactable());
+    Selection()->Close();
+    RunFor(0.3f);
+    EXPECT_TRUE(SlottedOrder(1) == nullptr) << "closing without a pick leaves the slot free";
+
+    // The vendors fill it from the warehouse overnight; the board then pays out its happiness.
+    const Ref<VendorOrderData> flour = SlottedOrder(0);
+    flour->SetState(VendorOrderState::Finished);
+    window->Redraw();
+    RunFor(0.1f);
+    const Ref<AchievementsSystem> achievements = AchievementsSystem::Instance();
+    const int ordersDone = achievements->GetCountProgress("ach_orders_25");
+    const float happiness = keeper->GetRes("happiness");
+    Press(Slot(0));
+    EXPECT_TRUE(flour->isFinishedThisWeek);
+    EXPECT_EQ(flour->state, VendorOrderState::Default) << "a renewable order comes back";
+    EXPECT_EQ(flour->count, 0);
+    EXPECT_TRUE(Slot(0)->Data()->IsEmpty);
+    EXPECT_TRUE(Vendors()->currentOrders[0].IsEmpty());
+    EXPECT_EQ(achievements->GetCountProgress("ach_orders_25"), ordersDone + 1);
+    EXPECT_TRUE(achievements->IsCompleted("ach_first_town_order"));
+    RunUntil([&] { return keeper->GetRes("happiness") > happiness; }, 5);
+    EXPECT_EQ(keeper->GetRes("happiness"), happiness + 1) << "the flour's one point flies home";
+
+    // Done this week, it waits for the weekly reset.
+    Press(Slot(0));
+    ASSERT_TRUE(Selection()->IsShown());
+    Press(ListedCard("flour_every_week"));
+    EXPECT_TRUE(Selection()->IsShown());
+    Selection()->Close();
+    RunFor(0.2f);
+    window->Close();
+}
+
+TEST_F(VendorOrdersBoardPlayTest, ALockedBoardOnlyShowsAndTheTradersButtonOnlyBrowses) {
+    const Ref<UIVendorOrdersWindow> window = ReadTheBoard();
+    ASSERT_TRUE(window);
+    MainGame::GetPlayerData()->SetRes("chalk_board_enabled", 0);
+    window->Redraw();
+    RunFor(0.2f);
+    EXPECT_FALSE(Slot(0)->BtnGrey()->Interactable());
+    Press(Slot(0));
+    EXPECT_FALSE(Selection()->IsShown());
+    Screenshot("vendor-orders-board-locked");
+
+    MainGame::GetPlayerData()->SetRes("chalk_board_enabled", 1);
+    window->Redraw();
+    RunFor(0.2f);
+    PressKey(KeyCode::Escape);
+    RunFor(0.2f);
+    EXPECT_FALSE(window->IsShown());
+}
+
+TEST_F(VendorOrdersBoardPlayTest, ARisingTownOpensASlotWhileTheBoardIsOpen) {
+    const Ref<UIVendorOrdersWindow> window = ReadTheBoard();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(Slot(2)->Data()->IsPopulationLocked);
+    MainGame::Instance()->GetGameSave()->townSystem->SetQuality(45);
+    RunFor(0.1f);
+    EXPECT_FALSE(Slot(2)->Data()->IsPopulationLocked);
+    EXPECT_TRUE(Slot(3)->Data()->IsPopulationLocked);
+    EXPECT_EQ(Slot(3)->Data()->PopulationCurrent, 45);
+    window->Close();
+}
+
+TEST_F(VendorOrdersBoardPlayTest, ThePadBrowsesTheTradersAndPicksAnOrderForASlot) {
+    const Ref<UIVendorOrdersWindow> window = ReadTheBoard();
+    ASSERT_TRUE(window);
+    ConnectPad();
+    RunFor(0.2f);
+    PressButton(PadButton::North);
+    RunFor(0.3f);
+    ASSERT_TRUE(Selection()->IsShown()) << "the traders key opens the lists";
+    const Ref<UIVendorOrderWidget> browsed = ListedCard("flour_every_week");
+    ASSERT_TRUE(browsed);
+    EXPECT_FALSE(browsed->BtnGrey()->Interactable()) << "browsing leaves every card off";
+    SetDrawing(Drawing::On);
+    Screenshot("vendor-orders-traders-pad");
+    SetDrawing(Drawing::Skipped);
+    PressButton(PadButton::East);
+    RunFor(0.3f);
+    ASSERT_FALSE(Selection()->IsShown());
+
+    window->GetGamepadNavigationController()->SetFocusedItem(Slot(0)->BtnGrey()->GetComponent<GamepadNavigationItem>());
+    PressButton(PadButton::South);
+    RunFor(0.3f);
+    ASSERT_TRUE(Selection()->IsShown());
+    const Ref<UIVendorOrderWidget> roofs = ListedCard("planks_for_roofs");
+    ASSERT_TRUE(roofs);
+    Selection()->GetGamepadNavigationController()->SetFocusedItem(
+        roofs->BtnGrey()->GetComponent<GamepadNavigationItem>());
+    PressButton(PadButton::South);
+    RunFor(0.3f);
+    EXPECT_FALSE(Selection()->IsShown());
+    ASSERT_TRUE(SlottedOrder(0));
+    EXPECT_EQ(SlottedOrder(0)->id, "planks_for_roofs");
+    window->Close();
+    DisconnectPad();
+}
+
+}  // namespace
+}  // namespace hollowmere
