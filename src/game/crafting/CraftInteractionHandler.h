@@ -27,6 +27,8 @@ public:
 
     // How many runs of a fuel craft the station can still take in; 0 when the craft names no fuel.
     static int FuelCraftCountCap(const Ref<WgoData>& station, const Ref<CraftElement>& element, int craftsCount);
+    // The developer's free craft with needs: the player gets the needs instead of a craft.
+    static void GiveNeedsToPlayer(const Ref<WgoData>& station, const List<Ref<NeedItemData>>& needs);
 
 private:
     REFLECTED(CraftInteractionHandler);
@@ -46,7 +48,6 @@ private:
     void StartZombieServicedCraft(const Ref<PlayerController>& player);
     void PutZombieOnStation(const Ref<PlayerController>& player, const Ref<Item>& zombieItem);
     void FulfilCrafterOrders();
-    static void GiveNeedsToPlayer(const Ref<WgoData>& station, const List<Ref<NeedItemData>>& needs);
     void CloseCraftWindow();
 
     Weak<CraftComponent> assignedCraftComponent;

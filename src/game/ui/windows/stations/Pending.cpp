@@ -24,8 +24,6 @@ REFLECT(UIGardenBedSlot, UIBehaviour) {
     FIELD(slotIndex);
 }
 
-REFLECT(UIAutopsyWindowData, MireWidgetDataBase) {}
-REFLECT(UIAutopsyWindow, MireWindowBase) {}
 REFLECT(UIEmbalmWindowData, MireWidgetDataBase) {}
 REFLECT(UIEmbalmWindow, MireWindowBase) {}
 REFLECT(UIGardenBedWindowData, MireWidgetDataBase) {}

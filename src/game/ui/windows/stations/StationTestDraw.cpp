@@ -17,10 +17,12 @@ namespace {
 class PendingInteraction : public Object {
 public:
     Ref<WgoData> station;
+    std::function<void(const Ref<WgoData>&)> prepare;
 
     void OnSpawn(Ref<Wgo> view) {
         if (!view || view->Data() != station) return;
         Wgo::OnWgoSpawn.Remove(this, &PendingInteraction::OnSpawn);
+        if (prepare) prepare(station);
         const Ref<IWGOInteractionHandler> handler = view->InteractionHandler();
         const Ref<PlayerController> player = CraftEntryValues::Player();
         if (handler && player && handler->HasInteraction(player)) handler->Interact(player);
@@ -32,13 +34,16 @@ public:
 
 }  // namespace
 
-void SpawnAndInteract(std::string wgoId) {
+void SpawnAndInteract(std::string wgoId) { SpawnAndInteract(std::move(wgoId), {}); }
+
+void SpawnAndInteract(std::string wgoId, std::function<void(const Ref<WgoData>&)> prepare) {
     const Ref<PlayerData> player = MainGame::GetPlayerData();
     const Ref<PlayerController> controller = CraftEntryValues::Player();
     if (!player || !controller) return;
     const Ref<WorldData> world = MainGame::GetWorldData();
     if (!world) return;
     const auto pending = New<PendingInteraction>();
+    pending->prepare = std::move(prepare);
     PendingInteraction::current = pending;
     Wgo::OnWgoSpawn.Add(pending, &PendingInteraction::OnSpawn);
     world->AddWgoData(std::move(wgoId), controller->GetTransform()->Position(), player->currentGameSceneId, {},

@@ -1,22 +1,110 @@
 #pragma once
 
+#include "game/definitions/ItemType.h"
 #include "game/ui/framework/windows/MireWindow.h"
+#include "game/ui/windows/stations/CraftSetupCallback.h"
+
+namespace engine {
+class TextLabel;
+}  // namespace engine
 
 namespace hollowmere {
 
+enum class AutopsyTypeCraft;
+class BodyOrgansInventoryWidget;
+class BodyOrgansInventoryWidgetData;
+class BodyPocketInventoryWidget;
+class BodyPocketInventoryWidgetData;
+class CraftElement;
+class Item;
+class MultiInventory;
+class UICorpseWidget;
+class UICorpseWidgetData;
+class UIInfoWidget;
+class UIInfoWidgetData;
+class UIItemCell;
 class WgoData;
+class ZombieWgoData;
 
+// What the autopsy window shows of its table and the operations it queues there. Every operation becomes a craft
+// at the top of the table's queue.
 class UIAutopsyWindowData : public MireWidgetDataBase {
 public:
-    Ref<WgoData> wgoData;
+    Ref<Item> bodyItem;
+    Ref<WgoData> autopsyTable;
+    Ref<ZombieWgoData> zombieWgoData;
+    bool isZombie = false;
+    ItemType selectedItemType = ItemType::None;  // the organ slot pressed last
+    Ref<MultiInventory> currentMultiInventory;   // where the organ picker opened last takes its organs from
+    bool IsEmpty = true;
+    Ref<UICorpseWidgetData> CorpseWidgetData;
+    Ref<BodyOrgansInventoryWidgetData> BodyOrgansInventoryWidgetData;
+    Ref<BodyPocketInventoryWidgetData> BodyPocketInventoryWidgetData;
+    Ref<UIInfoWidgetData> InfoWidgetData;
 
-    void Construct(Ref<WgoData> value) { wgoData = std::move(value); }
+    void Construct(Ref<WgoData> table);
+
+    void TakeBody();
+    void OnItemCellPressPocket(Ref<UIItemCell> cell);
+    void OnItemCellPressOrgans(Ref<UIItemCell> cell);
+    void TryExtractItemFromPocket(Ref<UIItemCell> cell);
+    void TryExtractMainOrgan(Ref<UIItemCell> cell);
+    void TryInsertMainOrgan(Ref<UIItemCell> cell);
+    void TryChangeMainOrgan(Ref<UIItemCell> cell);
+    bool CanInsertOrgan(Ref<Item> item) const;
+    bool CanChangeOrgan(Ref<Item> item) const;
+    // The red line of a picker cell whose organ the zombie may not take in; empty for none.
+    std::string GetOrganChangeFailedTooltipLocId(Ref<Item> item) const;
+    void ShowZombieRelatedFailedOperationWindow();
+
+private:
+    REFLECTED(UIAutopsyWindowData);
+
+    // What an organ operation does to the new craft element once the player confirmed it.
+    using ElementExtraWork = std::function<void(CraftElement&)>;
+
+    void BuildBodyRecords();
+    bool IsSelectableOrgan(const Ref<Item>& item) const;
+    Ref<Item> ZombieOrganOfSelectedType() const;
+    void OpenOrganPicker(std::string headerId, bool forChange);
+    void OpenOrganCraftSetup(const Ref<class CraftDef>& craft, ElementExtraWork extraWork);
+    void QueueOrganCraft(const Ref<class CraftDef>& craft, const List<Ref<class NeedItemData>>& needs,
+                         const Ref<class CraftParamsData>& params, int count, const ElementExtraWork& extraWork);
+    void QueueAtTop(const Ref<CraftElement>& element) const;
+    void RemoveOneFromPickerStock(const Ref<Item>& organ) const;
+    void RefuseZombieOperation();
+    void ExtractPocketItem(const Ref<Item>& pocketItem, const Ref<class CraftDef>& craft);
 };
 
-// The autopsy table: the body on it and the parts that can be taken out.
+// The autopsy table: its panel, the body on it with its organs and pockets, and for a zombie the skulls its collar
+// allows.
 class UIAutopsyWindow : public MireWindow<UIAutopsyWindowData> {
+public:
+    void Redraw() override;
+    void Hide() override;
+    void TestDraw() override;
+    void TestDrawBody();
+    void TestZombieSmallCollar();
+    void TestZombieBigCollar();
+    void UpdateCollarSkullsTxt();
+    std::string GetCollarSkullsText() const;
+    bool OnTakeBodyButtonPressed();
+
+protected:
+    GameKeyDelegates GetGameKeyDelegates() override;
+
 private:
     REFLECTED(UIAutopsyWindow);
+
+    void UpdateGamepadNavigation();
+    void PutZombieBodyOnTestTable(std::string collarId);
+
+    Weak<UIInfoWidget> infoWidget;
+    Weak<UICorpseWidget> corpseWidget;
+    Weak<BodyOrgansInventoryWidget> bodyOrgansInventoryWidget;
+    Weak<BodyPocketInventoryWidget> bodyPocketInventoryWidget;
+    Weak<TextLabel> collarSkullsTxt;     // optional
+    Callback<> onTakeBodyButtonPressed;  // not used
 };
 
 }  // namespace hollowmere

@@ -1,0 +1,145 @@
+#include "game/ui/windows/stations/UIAutopsyWindow.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/layout/Layout.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/definitions/BodyDef.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/ItemDef.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerData.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/tooltips/TooltipLines.h"
+#include "game/ui/tooltips/widgets/UIInfoWidget.h"
+#include "game/ui/windows/inventory/BodyInventoryWidgets.h"
+#include "game/ui/windows/stations/StationTestDraw.h"
+#include "game/ui/windows/stations/UICorpseWidget.h"
+#include "game/world/data/WgoData.h"
+#include "game/zombies/ZombieSystemData.h"
+#include "game/zombies/ZombieWgoData.h"
+
+namespace hollowmere {
+
+namespace {
+
+constexpr char TABLE_ID[] = "autopsy_table_1";
+
+template <class W, class D>
+void DrawPart(const Weak<W>& widget, const Ref<D>& record) {
+    if (widget && record) widget->Draw(record);
+}
+
+template <class W>
+void HidePart(const Weak<W>& widget) {
+    if (widget) widget->Hide();
+}
+
+void PutOnTable(const Ref<WgoData>& table, const std::string& bodyDefId, Ref<Item>& body) {
+    const Ref<BodyDef> kind = GameBalance::Me()->GetDataOrNull<BodyDef>(bodyDefId);
+    if (!kind) {
+        Log::Error("No body [{0}] for the autopsy preview", bodyDefId);
+        return;
+    }
+    body = kind->GenerateItem();
+    table->GetInventory()->AddItemToInventory(body);
+}
+
+}  // namespace
+
+REFLECT(UIAutopsyWindow, MireWindowBase) {
+    FIELD(infoWidget);
+    FIELD(corpseWidget);
+    FIELD(bodyOrgansInventoryWidget);
+    FIELD(bodyPocketInventoryWidget);
+    FIELD(collarSkullsTxt);
+}
+
+void UIAutopsyWindow::Redraw() {
+    MireWindow::Redraw();
+    if (!data) return;
+    DrawPart(corpseWidget, data->CorpseWidgetData);
+    DrawPart(bodyPocketInventoryWidget, data->BodyPocketInventoryWidgetData);
+    DrawPart(bodyOrgansInventoryWidget, data->BodyOrgansInventoryWidgetData);
+    DrawPart(infoWidget, data->InfoWidgetData);
+    UpdateCollarSkullsTxt();
+    if (MireInput::IsGamepadActive()) UpdateGamepadNavigation();
+    if (const Ref<RectTransform> root = GetRectTransform()) Layout::RebuildNow(root);
+}
+
+void UIAutopsyWindow::UpdateGamepadNavigation() {
+    const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
+    if (!navigation) return;
+    if (data->IsEmpty) {
+        navigation->Disable();
+        return;
+    }
+    navigation->Enable();
+    navigation->ReinitItems(true);
+}
+
+void UIAutopsyWindow::Hide() {
+    MireWindow::Hide();
+    if (!data) return;
+    HidePart(corpseWidget);
+    HidePart(bodyPocketInventoryWidget);
+    HidePart(bodyOrgansInventoryWidget);
+    HidePart(infoWidget);
+}
+
+void UIAutopsyWindow::UpdateCollarSkullsTxt() {
+    if (collarSkullsTxt) collarSkullsTxt->SetText(GetCollarSkullsText());
+}
+
+std::string UIAutopsyWindow::GetCollarSkullsText() const {
+    if (!data || !data->autopsyTable || !data->zombieWgoData) return {};
+    const Ref<Item> collar = data->zombieWgoData->Collar();
+    const Ref<ItemDef> definition = collar && !collar->IsEmpty() ? collar->Definition() : nullptr;
+    if (!definition || definition->redSkullsMinCollar >= definition->redSkullsMaxCollar) return {};
+    return MireLocBase::L("zombie_collar") + MireLocBase::L("colon_symbol") + " " +
+           Format("{0}{1}-{2}", TooltipLines::Icon("rskull"), definition->redSkullsMinCollar,
+                  definition->redSkullsMaxCollar);
+}
+
+bool UIAutopsyWindow::OnTakeBodyButtonPressed() {
+    if (data) data->TakeBody();
+    return true;
+}
+
+GameKeyDelegates UIAutopsyWindow::GetGameKeyDelegates() {
+    GameKeyDelegates keys = MireWindow::GetGameKeyDelegates();
+    keys.Set(GameKey::ExtractBody, {this, &UIAutopsyWindow::OnTakeBodyButtonPressed});
+    return keys;
+}
+
+// Developer previews: a table beside the player, used as the player would use it.
+
+void UIAutopsyWindow::TestDraw() { StationTestDraw::SpawnAndInteract(TABLE_ID); }
+
+void UIAutopsyWindow::TestDrawBody() {
+    StationTestDraw::SpawnAndInteract(TABLE_ID, [](const Ref<WgoData>& table) {
+        Ref<Item> body;
+        PutOnTable(table, "body_0_2", body);
+    });
+}
+
+void UIAutopsyWindow::TestZombieSmallCollar() { PutZombieBodyOnTestTable("collar_bronze"); }
+
+void UIAutopsyWindow::TestZombieBigCollar() { PutZombieBodyOnTestTable("collar_big"); }
+
+void UIAutopsyWindow::PutZombieBodyOnTestTable(std::string collarId) {
+    StationTestDraw::SpawnAndInteract(TABLE_ID, [collarId](const Ref<WgoData>& table) {
+        Ref<Item> body;
+        PutOnTable(table, "body_zombie_test_5", body);
+        if (!body) return;
+        const Ref<PlayerData> player = MainGame::GetPlayerData();
+        const Vector3 at = player->Position();
+        MainGame::GetZombieSystemData()->CreateZombieDrop("zombie", at.x, at.y, at.z, player->currentGameSceneId, body,
+                                                          collarId, false);
+    });
+}
+
+}  // namespace hollowmere

@@ -1,0 +1,182 @@
+#include "engine/input/KeyCode.h"
+#include "engine/input/Pad.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/definitions/BodyDef.h"
+#include "game/definitions/CraftDef.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/ItemDef.h"
+#include "game/definitions/TechDef.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
+#include "game/ui/windows/stations/UIAutopsyWindow.h"
+#include "game/ui/windows/stations/UICraftSelectionWindow.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The morgue's autopsy table as the keeper uses it: a body laid on it, organs cut out and sewn in.
+class AutopsyPlayTest : public YardPlayTest {
+protected:
+    static constexpr char TABLE_ID[] = "autopsy_table_1";
+
+    // Until the keeper knows dissection every organ slot is a question mark that takes no press.
+    static void LearnDissection() { GameBalance::Me()->GetDataOrNull<TechDef>("dissection")->Unlock(true); }
+
+    // Views stream in near the keeper: he goes to the table first.
+    Ref<Wgo> Table() {
+        const Ref<WgoData> record = MainGame::GetWorldData()->GetWgoData(TABLE_ID);
+        if (!record) return nullptr;
+        player->SetPosition(record->Position() + Vector3(0, 0, -1.5f), true, true);
+        RunFor(1);
+        const Ref<Wgo> table = ViewOf(TABLE_ID);
+        if (table) WalkUpTo(table);
+        return table;
+    }
+
+    static Ref<Item> Body(std::string_view kind) {
+        return GameBalance::Me()->GetDataOrNull<BodyDef>(kind)->GenerateItem();
+    }
+
+    Ref<UIAutopsyWindow> OpenWindow() {
+        PressKey(KeyCode::E);
+        RunFor(0.3f);
+        const Ref<UIAutopsyWindow> window = MireUI::GetWindow<UIAutopsyWindow>();
+        return window && window->IsShown() ? window : nullptr;
+    }
+
+    // The setup window that an organ operation opens, confirmed with its start button.
+    bool StartFromSetup(std::string_view craftId) {
+        const Ref<UICraftSelectionWindow> setup = MireUI::GetWindow<UICraftSelectionWindow>();
+        if (!setup || !setup->IsShown() || !setup->Data() || setup->Data()->CraftDefinition->id != craftId)
+            return false;
+        setup->StartCraftButton()->ForceOnClick();
+        RunFor(0.2f);
+        return true;
+    }
+
+    static Ref<Item> BodyOn(const Ref<Wgo>& table) {
+        for (const Ref<Item>& item : table->Data()->GetInventory()->Data()->GetInventory()) {
+            if (item && !item->IsEmpty() && item->Definition()->IsInGroup("body")) return item;
+        }
+        return nullptr;
+    }
+
+    static std::string FirstQueuedCraft(const Ref<Wgo>& table) {
+        const auto& queue = table->Data()->GetCraftComponent()->CraftElementsQueue();
+        return queue.IsEmpty() ? std::string() : queue.First()->CraftId();
+    }
+};
+
+TEST_F(AutopsyPlayTest, ABodyLaidOnTheTableHasItsOrganCutOutAsTheTablesNextWork) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    LearnDissection();
+    MainGame::GetPlayerData()->AddOverheadItem(Body("villager"));
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    ASSERT_TRUE(BodyOn(table)) << "the first press lays the body down";
+
+    const Ref<UIAutopsyWindow> window = OpenWindow();
+    ASSERT_TRUE(window) << "the second press opens the autopsy";
+    Screenshot("autopsy-window-body");
+
+    Click("Slots/Heart/Cell");
+    RunFor(0.2f);
+    ASSERT_TRUE(StartFromSetup("extract_heart")) << "a filled slot of a corpse goes straight to the setup";
+    EXPECT_FALSE(window->IsShown());
+    EXPECT_EQ(FirstQueuedCraft(table), "extract_heart");
+    EXPECT_EQ(BodyOn(table)->GetTotalCountInInventory("heart"), 1) << "the heart stays in until the work is done";
+}
+
+TEST_F(AutopsyPlayTest, AnEmptySlotTakesAnOrganFromTheKeepersStock) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    LearnDissection();
+    table->Data()->GetInventory()->AddItemToInventory(Body("body_0_2"));
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    keeper->GetInventory()->AddItemToInventory(New<Item>("skull", 1));
+    ASSERT_TRUE(OpenWindow());
+    Screenshot("autopsy-window-missing-organs");
+
+    Click("Slots/Skull/Cell");
+    RunFor(0.2f);
+    const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
+    ASSERT_TRUE(picker->IsShown()) << "an empty slot opens the organ picker";
+    Screenshot("autopsy-organ-picker");
+    const Ref<UIItemCell> skull = picker->GetComponentsInChildren<UIItemCell>().Find(
+        [](const Ref<UIItemCell>& cell) { return cell->DisplayingItem() && cell->DisplayingItem()->id == "skull"; });
+    ASSERT_TRUE(skull);
+    skull->OnPress();
+    RunFor(0.2f);
+    EXPECT_FALSE(picker->IsShown());
+    ASSERT_TRUE(StartFromSetup("insert_skull"));
+    EXPECT_EQ(keeper->GetInventory()->Data()->GetTotalCountInInventory("skull"), 0) << "exactly one skull is taken";
+    EXPECT_EQ(FirstQueuedCraft(table), "insert_skull");
+}
+
+TEST_F(AutopsyPlayTest, APocketItemComesOutOnceAndLiesBesideTheTable) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    table->Data()->GetInventory()->AddItemToInventory(Body("body_0_2"));
+    ASSERT_TRUE(OpenWindow());
+    Click("Cells/Cell1");
+    RunFor(0.2f);
+    const Ref<UIDialogWindow> dialog = MireUI::GetWindow<UIDialogWindow>();
+    ASSERT_TRUE(dialog->IsShown());
+    Screenshot("autopsy-pocket-dialog");
+    dialog->ActiveButtons().First()->GetMireButton()->ForceOnClick();
+    RunFor(0.2f);
+    EXPECT_FALSE(dialog->IsShown());
+    EXPECT_FALSE(MireUI::GetWindow<UIAutopsyWindow>()->IsShown());
+    ASSERT_EQ(FirstQueuedCraft(table), "pocket_extract");
+    EXPECT_EQ(BodyOn(table)->GetTotalCountInInventory("old_coin"), 2) << "nothing leaves the body before the work";
+
+    const Ref<CraftElementBase> element = table->Data()->GetCraftComponent()->CraftElementsQueue().First();
+    table->Data()->DefineResultForExtractItemFromPocketCraft(GameBalance::GetCraftDef("pocket_extract"), element);
+    EXPECT_EQ(BodyOn(table)->GetTotalCountInInventory("old_coin"), 1) << "one coin comes out at the work's end";
+}
+
+TEST_F(AutopsyPlayTest, TakingTheBodyEmptiesTheTableAndShowsTheEmptyPanel) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(OpenWindow());
+    Screenshot("autopsy-window-empty");
+    MireUI::GetWindow<UIAutopsyWindow>()->Close();
+    RunFor(0.2f);
+
+    table->Data()->GetInventory()->AddItemToInventory(Body("villager"));
+    ASSERT_TRUE(OpenWindow());
+    Click("Corpse/Take");
+    RunFor(0.3f);
+    EXPECT_FALSE(BodyOn(table));
+    EXPECT_TRUE(MainGame::GetPlayerData()->HasOverheadItem());
+    EXPECT_FALSE(MireUI::GetWindow<UIAutopsyWindow>()->IsShown());
+
+    // With the keeper's hands full the pad's key lays the body at his feet.
+    table->Data()->GetInventory()->AddItemToInventory(Body("villager"));
+    ASSERT_TRUE(OpenWindow());
+    ConnectPad();
+    RunFor(0.2f);
+    Screenshot("autopsy-window-pad");
+    PressButton(PadButton::North);
+    RunFor(0.3f);
+    EXPECT_FALSE(BodyOn(table));
+    EXPECT_FALSE(MireUI::GetWindow<UIAutopsyWindow>()->IsShown());
+}
+
+}  // namespace
+}  // namespace hollowmere
