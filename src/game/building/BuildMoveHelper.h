@@ -22,6 +22,8 @@ public:
     static bool IsCustomTagNotMovable(std::string_view customTag);
     static Ref<BuildMoveData> ActiveMove() { return activeMove; }
     static bool HasActiveMove() { return static_cast<bool>(activeMove); }
+    // Whether this move is the one under way; a move pointer only steers the move it was made for.
+    static bool IsActiveMove(const Ref<BuildMoveData>& move) { return move && move == activeMove; }
 
     // The records that a lift of this one takes along: itself, its slot extensions and its hard-connected pieces.
     static void CollectGroup(const Ref<WgoData>& record, List<Ref<WgoData>>& group, OrderedSet<SGuid>& ids);

@@ -90,7 +90,7 @@ void MovePlacePointer::OnCreate() {
 }
 
 bool MovePlacePointer::IsDrivingActiveMove() const {
-    return buildData && buildData->moveData && buildData->moveData == BuildMoveHelper::ActiveMove();
+    return buildData && BuildMoveHelper::IsActiveMove(buildData->moveData);
 }
 
 void MovePlacePointer::SetupSelectionCells(const List<Ref<BuildSelectionCell>>& templates,
@@ -171,8 +171,7 @@ void MoveConveyorPlacePointer::Rotate() {
 }
 
 void MoveConveyorPlacePointer::UpdatePosition(Vector3 position) {
-    const bool driving = buildData && buildData->moveData && buildData->moveData == BuildMoveHelper::ActiveMove();
-    if (driving) ConveyorBuildPointer::UpdatePosition(position);
+    if (buildData && BuildMoveHelper::IsActiveMove(buildData->moveData)) ConveyorBuildPointer::UpdatePosition(position);
 }
 
 bool MoveConveyorPlacePointer::TryDoBuildAction() {
@@ -182,8 +181,7 @@ bool MoveConveyorPlacePointer::TryDoBuildAction() {
 
 void MoveConveyorPlacePointer::OnPointerDisable() {
     moveGroup->Clear();
-    const bool driving = buildData && buildData->moveData && buildData->moveData == BuildMoveHelper::ActiveMove();
-    if (driving) BuildMoveHelper::Cancel();
+    if (buildData && BuildMoveHelper::IsActiveMove(buildData->moveData)) BuildMoveHelper::Cancel();
     ReleaseTargetToScene();
     ConveyorBuildPointer::OnPointerDisable();
 }

@@ -57,6 +57,32 @@ TEST_F(CameraTest, FollowingIsDampedUntilTheCameraIsToldToJump) {
     EXPECT_EQ(EyePosition().x, 10);
 }
 
+TEST_F(CameraTest, ATargetInsideTheDeadZoneLeavesTheCameraWhereItIs) {
+    // Half of a view 10 high: the target may wander a quarter of the width sideways and 2.5 up in place.
+    const Ref<FramingTransposer> body = At<FramingTransposer>(rig, "Follower");
+    body->damping = {0, 0, 0};
+    body->deadZoneWidth = 0.5f;
+    body->deadZoneHeight = 0.5f;
+    StepFrames();
+    const float slackSideways = 2.5f * At<Camera>(rig, "Eye")->Aspect();
+    ASSERT_GT(slackSideways, 2);
+    ASSERT_EQ(EyePosition(), Vector3(0, 0, -10));
+
+    const Ref<Transform> target = At<Transform>(rig, "Target");
+    target->SetPosition({slackSideways - 0.1f, 1, 0});
+    StepFrames(5);
+    EXPECT_EQ(EyePosition(), Vector3(0, 0, -10));
+
+    target->SetPosition({slackSideways + 2, -3, 0});
+    StepFrames(5);
+    EXPECT_NEAR(EyePosition().x, 2, 1e-4f);
+    EXPECT_NEAR(EyePosition().y, -3 + 2.5f, 1e-4f);
+
+    At<VirtualCamera>(rig, "Follower")->InvalidatePreviousState();
+    StepFrames();
+    EXPECT_EQ(EyePosition(), Vector3(slackSideways + 2, -3, -10));
+}
+
 TEST_F(CameraTest, TheHighestPriorityIsLiveWhileTheBrainIsOn) {
     int updates = 0;
     CameraBrain::OnCameraUpdated.Add(rig, [&updates](Ref<CameraBrain>) { ++updates; });

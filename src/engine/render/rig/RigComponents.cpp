@@ -34,6 +34,8 @@ REFLECT(FramingTransposer, RigComponent) {
     FIELD(targetOffset);
     FIELD(cameraDistance);
     FIELD(damping);
+    FIELD(deadZoneWidth);
+    FIELD(deadZoneHeight);
 }
 
 REFLECT(HardLockToTarget, RigComponent) {}
@@ -64,8 +66,18 @@ void FramingTransposer::Apply(const VirtualCamera& camera, CameraState& state, f
     const Vector3 goal =
         camera.follow->Position() + targetOffset + state.rawOrientation * Vector3::BACK * cameraDistance;
     Vector3 remaining = state.rawOrientation.Inverse() * (goal - state.rawPosition);
-    for (int axis = 0; axis < 3; ++axis) remaining[axis] *= 1 - CatchUp(damping[axis], deltaTime);
+    const Vector3 slack = deltaTime < 0 ? Vector3() : DeadZoneHalfExtents(state.lens);
+    for (int axis = 0; axis < 3; ++axis) {
+        const float outside = Math::Sign(remaining[axis]) * std::max(Math::Abs(remaining[axis]) - slack[axis], 0.0f);
+        remaining[axis] -= outside * CatchUp(damping[axis], deltaTime);
+    }
     state.rawPosition = goal - state.rawOrientation * remaining;
+}
+
+Vector3 FramingTransposer::DeadZoneHalfExtents(const Lens& lens) const {
+    const float halfHeight = lens.orthographicSize;
+    const float halfWidth = halfHeight * lens.aspect;
+    return {halfWidth * deadZoneWidth, halfHeight * deadZoneHeight, 0};
 }
 
 void HardLockToTarget::Apply(const VirtualCamera& camera, CameraState& state, float deltaTime) {

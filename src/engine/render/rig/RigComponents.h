@@ -12,12 +12,19 @@ public:
     float cameraDistance = 30;
     // Seconds to catch up, all but a hundredth, along the camera's right, up and forward axes.
     Vector3 damping;
+    // Shares of the screen's width and height round its centre in which the target may move without the camera
+    // following it; beyond them the camera only closes the gap to their edge. A jump always centres the target.
+    float deadZoneWidth = 0;
+    float deadZoneHeight = 0;
 
     RigStage Stage() const override { return RigStage::Body; }
     void Apply(const VirtualCamera& camera, CameraState& state, float deltaTime) override;
 
 private:
     REFLECTED(FramingTransposer);
+
+    // Half the dead zone in world units along the camera's right, up and forward axes.
+    Vector3 DeadZoneHalfExtents(const Lens& lens) const;
 };
 
 // Puts the camera on the follow target.
