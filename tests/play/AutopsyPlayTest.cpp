@@ -100,6 +100,15 @@ TEST_F(AutopsyPlayTest, ABodyLaidOnTheTableHasItsOrganCutOutAsTheTablesNextWork)
     EXPECT_FALSE(window->IsShown());
     EXPECT_EQ(FirstQueuedCraft(table), "extract_heart");
     EXPECT_EQ(BodyOn(table)->GetTotalCountInInventory("heart"), 1) << "the heart stays in until the work is done";
+
+    // The keeper works the table with his hands until the cut is done.
+    const Ref<CraftComponent> craft = table->Data()->GetCraftComponent();
+    HoldKey(KeyCode::F);
+    RunUntil([&] { return craft->CraftElementsQueue().IsEmpty(); }, 20);
+    ReleaseKey(KeyCode::F);
+    EXPECT_FALSE(craft->IsStarted());
+    EXPECT_EQ(BodyOn(table)->GetTotalCountInInventory("heart"), 0) << "the heart is out";
+    EXPECT_LT(MainGame::GetPlayerData()->GetRes("energy"), 100) << "the work costs energy";
 }
 
 TEST_F(AutopsyPlayTest, AnEmptySlotTakesAnOrganFromTheKeepersStock) {
