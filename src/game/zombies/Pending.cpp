@@ -3,6 +3,7 @@
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/Orders.h"
+#include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/MultiInventory.h"
 #include "game/navigation/movement/MovementComponent.h"
@@ -139,6 +140,43 @@ void ZombieWgoData::QuarrymanStartCraftActivity(bool) { PENDING(); }
 void ZombieWgoData::QuarrymanStopCraftActivity() { PENDING(); }
 void ZombieWgoData::QuarrymanOnCraftActivityStateChanged() { PENDING(); }
 Vector3 ZombieWgoData::QuarrymanGetDropPosition(bool) const {
+    PENDING();
+    return {};
+}
+Ref<OrderBase> ZombieWgoData::ConveyorTransporterExecutingOrder() const {
+    PENDING();
+    return {};
+}
+Ref<WgoData> ZombieWgoData::ConveyorTransporterCurrentTarget() const {
+    PENDING();
+    return {};
+}
+void ZombieWgoData::ReleaseOrphanedConveyorTransporter() { PENDING(); }
+bool ZombieWgoData::PorterCheckDeliveryStart() {
+    PENDING();
+    return {};
+}
+int ZombieWgoData::TryAddItemPreferringSameItem(const List<Ref<Inventory>>&, const Ref<Item>&) {
+    PENDING();
+    return {};
+}
+Ref<Inventory> ZombieWgoData::GetInventoryWithSpacePreferringSameItem(const List<Ref<Inventory>>&, const Ref<Item>&) {
+    PENDING();
+    return {};
+}
+Ref<WgoData> ZombieWgoData::QuarrymanCurrentTarget() const {
+    PENDING();
+    return {};
+}
+bool ZombieWgoData::QuarrymanIsOnScaffold() const {
+    PENDING();
+    return {};
+}
+void ZombieWgoData::QuarrymanStartMining(bool) { PENDING(); }
+void ZombieWgoData::QuarrymanOnToolChanged() { PENDING(); }
+void ZombieWgoData::MigrateCrafterFromAutoCrafterWorkbench() { PENDING(); }
+void ZombieWgoData::MigrateCrafterFromQuarry() { PENDING(); }
+Vector3 ZombieWgoData::GetMigrationBodyDropPosition(const Ref<WgoData>&, SGuid) {
     PENDING();
     return {};
 }

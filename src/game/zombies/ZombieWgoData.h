@@ -17,6 +17,7 @@ class CraftElement;
 class DockPoint;
 class MultiInventory;
 class OrderBase;
+class PorterStationDef;
 class ZombieHPActivity;
 enum class CraftComponentStatus;
 enum class ItemType;
@@ -425,10 +426,25 @@ public:
     void ConveyorTransporterOnOrderRemoved(Ref<OrderBase> order);
     void ConveyorTransporterTryStopOrderExecution();
     void ConveyorTransporterTryMoveToCurrentTarget();
+    // The claimed order, or none when it is gone.
+    Ref<OrderBase> ConveyorTransporterExecutingOrder() const;
+    bool HasConveyorTransporterExecutingOrder() const { return !conveyorTransporterExecutingOrder.IsEmpty(); }
+    Ref<WgoData> ConveyorTransporterCurrentTarget() const;
+    SGuid ConveyorTransporterCurrentTargetUniqueId() const { return conveyorTransporterCurrentTargetUniqueId; }
+    Ref<Item> ConveyorTransporterPortableItem() const { return conveyorTransporterPortableItem; }
+    // For a transporter whose station is gone, once its load and body were dropped: it becomes a free zombie.
+    void ReleaseOrphanedConveyorTransporter();
 
     void PorterOnPathComplete(Ref<MovementComponent> component);
     void SyncPorterBackpackLayer();
     void TryClearPorterStationFlag();
+    // Loads the backpack and sets off when the porter waits at its station with anything to carry.
+    bool PorterCheckDeliveryStart();
+    // Places the stack into the first inventory that already holds its item, else into the first with room, and so
+    // on while anything fits. Answers how many were placed; the stack keeps the rest.
+    static int TryAddItemPreferringSameItem(const List<Ref<Inventory>>& inventories, const Ref<Item>& stack);
+    static Ref<Inventory> GetInventoryWithSpacePreferringSameItem(const List<Ref<Inventory>>& inventories,
+                                                                  const Ref<Item>& stack);
 
     ZombieGardenerState GardenerState() const { return gardenerState; }
     void SetGardenerState(ZombieGardenerState state);
@@ -464,6 +480,15 @@ public:
     Vector3 QuarrymanGetDropPosition(bool atQuarryFoot) const;
     void QuarrymanOnAttachedWgoCraftEnd(Ref<CraftElementBase> craftElement);
     void QuarrymanTakeCraftOutput(List<Ref<Item>> items);
+    Ref<WgoData> QuarrymanCurrentTarget() const;
+    bool QuarrymanIsOnScaffold() const;
+    void QuarrymanStartMining(bool resetTicks);
+    void QuarrymanOnToolChanged();
+
+    // Old saves put crafters on quarries and zombie-served auto-crafters; these take them off as stored zombies.
+    void MigrateCrafterFromAutoCrafterWorkbench();
+    void MigrateCrafterFromQuarry();
+    static Vector3 GetMigrationBodyDropPosition(const Ref<WgoData>& station, SGuid occupantId);
 
 private:
     REFLECTED(ZombieWgoData);
