@@ -11,7 +11,6 @@
 #include "game/player/PlayerData.h"
 #include "game/zombies/ZombieCustomizationConfig.h"
 #include "game/zombies/ZombieDeliveryIndication.h"
-#include "game/zombies/ZombieHPActivity.h"
 #include "game/zombies/ZombiePorterSystem.h"
 #include "game/zombies/ZombieSkinHelper.h"
 #include "game/zombies/ZombieSystem.h"
@@ -23,11 +22,6 @@ namespace hollowmere {
 void ZombieWgoData::QuarrymanTakeCraftOutput(List<Ref<Item>>) { PENDING(); }
 
 bool ZombieWgoData::GardenerCanCarry(const Ref<Item>&) {
-    PENDING();
-    return {};
-}
-
-bool ZombieWgoData::GardenerRefusesGatherOrders() const {
     PENDING();
     return {};
 }
@@ -46,61 +40,6 @@ Ref<Texture> ZombieCustomizationConfig::GetBodyReplacePalette(std::string_view) 
 }
 
 Ref<Texture> ZombieCustomizationConfig::GetArmsArmorReplacePalette(std::string_view) const {
-    PENDING();
-    return {};
-}
-
-void ZombieHPActivity::Update(float) { PENDING(); }
-
-bool ZombieHPActivity::IsEnoughDurability(const Ref<Item>&) {
-    PENDING();
-    return {};
-}
-
-int ZombieHPActivity::GetActionDamage(const Ref<Item>&) {
-    PENDING();
-    return {};
-}
-
-bool ZombieHPActivity::CanStartActivity() {
-    PENDING();
-    return {};
-}
-
-void ZombieHPActivity::OnStartActivity() { PENDING(); }
-
-bool ZombieHPActivity::IsEnoughMastery() {
-    PENDING();
-    return {};
-}
-
-bool ZombieHPActivity::CanUseTool(const Ref<Item>&) {
-    PENDING();
-    return {};
-}
-
-void ZombieHPActivity::UseTool(const Ref<Item>&, int) { PENDING(); }
-
-bool ZombieHPActivity::IsEnoughEnergy(const Ref<Item>&, float) {
-    PENDING();
-    return {};
-}
-
-void ZombieHPActivity::ConsumeEnergy(const Ref<Item>&, float) { PENDING(); }
-
-float ZombieHPActivity::GetEnergyCostPerTick(const Ref<Item>&) {
-    PENDING();
-    return {};
-}
-
-bool ZombieHPActivity::CanChangeInsanity(const Ref<Item>&, float) {
-    PENDING();
-    return {};
-}
-
-void ZombieHPActivity::ChangeInsanity(const Ref<Item>&, float) { PENDING(); }
-
-float ZombieHPActivity::GetInsanityCostPerTick(const Ref<Item>&) {
     PENDING();
     return {};
 }
@@ -124,13 +63,45 @@ void ZombieWgoData::GardenerOnOrderRemoved(Ref<OrderBase>) { PENDING(); }
 void ZombieWgoData::GardenerTryStopOrderExecution() { PENDING(); }
 void ZombieWgoData::GardenerTryMoveToCurrentTarget() { PENDING(); }
 void ZombieWgoData::GardenerTryStartOrderExecutionOrGoToStation() { PENDING(); }
-void ZombieWgoData::GardenerStopCraftActivity() { PENDING(); }
+void ZombieWgoData::GardenerStopCraftActivity(bool) { PENDING(); }
 void ZombieWgoData::GardenerDropCargo() { PENDING(); }
 void ZombieWgoData::GardenerClearBedWorkerIfMe(Ref<WgoData>) { PENDING(); }
 void ZombieWgoData::GardenerOnCraftActivityStateChanged() { PENDING(); }
 void ZombieWgoData::GardenerOnWorkActivityStateChanged() { PENDING(); }
 void ZombieWgoData::GardenerHandleWorkStatusChange() { PENDING(); }
 void ZombieWgoData::TryReleaseGardenerStationAfterFailedLoad() { PENDING(); }
+void ZombieWgoData::GardenerOnToolChanged() { PENDING(); }
+void ZombieWgoData::MoveGardenerCargoTo(const Ref<ZombieWgoData>&) { PENDING(); }
+List<Ref<Item>> ZombieWgoData::MoveGardenItemsFromBodyToCargo(int&) {
+    PENDING();
+    return {};
+}
+bool ZombieWgoData::GardenerIsAnyMultiInventoryWithSpaceForPortableItemExists() const {
+    PENDING();
+    return {};
+}
+bool ZombieWgoData::GardenerCargoIsEmpty() const {
+    PENDING();
+    return {};
+}
+Ref<OrderBase> ZombieWgoData::GardenerExecutingOrder() const {
+    PENDING();
+    return {};
+}
+Ref<WgoData> ZombieWgoData::GardenerCurrentTarget() const {
+    PENDING();
+    return {};
+}
+bool ZombieWgoData::IsGardenerHarvestState(ZombieGardenerState) {
+    PENDING();
+    return {};
+}
+void ZombieWgoData::ReleaseGardenerHarvestToStation() { PENDING(); }
+bool ZombieWgoData::TryClearGardenerStationWorker(const Ref<WgoData>&) {
+    PENDING();
+    return {};
+}
+
 void ZombieWgoData::SetQuarrymanState(ZombieQuarrymanState) { PENDING(); }
 void ZombieWgoData::QuarrymanUpdateBehaviour(float) { PENDING(); }
 void ZombieWgoData::QuarrymanOnPathSuccess() { PENDING(); }

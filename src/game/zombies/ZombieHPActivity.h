@@ -4,13 +4,16 @@
 
 namespace hollowmere {
 
-// A gardener's hits on a plot that needs care, advanced by the craft system.
+// A gardener's shovel on a ripe plot: one hit a second while the plot has hit points and the shovel may be used. The
+// craft system advances it and drops it once it broke.
 class ZombieHPActivity : public ZombieWorkActivity {
 public:
-    // The craft system's step.
+    // The craft system's step. An error breaks the activity instead of escaping.
     void Update(float deltaTime);
-    // The hits failed; the craft system drops the activity.
+    // The activity failed and is to be dropped; no event is raised.
+    void Break();
     bool IsBroken() const { return isBroken; }
+
     bool IsEnoughDurability(const Ref<Item>& tool) override;
     int GetActionDamage(const Ref<Item>& tool) override;
     bool CanStartActivity() override;
@@ -27,6 +30,9 @@ public:
 
 private:
     REFLECTED(ZombieHPActivity);
+
+    void Tick(float deltaTime);
+    void ThrowWhenPiecesAreMissing();
 
     bool isBroken = false;
 };

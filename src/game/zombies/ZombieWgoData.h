@@ -448,25 +448,46 @@ public:
 
     ZombieGardenerState GardenerState() const { return gardenerState; }
     void SetGardenerState(ZombieGardenerState state);
+    // The gardener carries its single stack in the caretaker's slot.
+    Ref<Item> GardenerPortableItem() const { return caretakerPortableItem; }
+    void SetGardenerPortableItem(Ref<Item> item) { SetCaretakerPortableItem(std::move(item)); }
+    // Made on first use.
     Ref<Inventory> GardenerCargo();
+    bool GardenerCargoIsEmpty() const;
+    // Whether the cargo takes the whole stack, empty slots counted.
     bool GardenerCanCarry(const Ref<Item>& item);
-    bool GardenerRefusesGatherOrders() const;
+    Ref<OrderBase> GardenerExecutingOrder() const;
+    bool HasGardenerExecutingOrder() const { return !gardenerExecutingOrder.IsEmpty(); }
+    Ref<WgoData> GardenerCurrentTarget() const;
+    SGuid GardenerCurrentTargetUniqueId() const { return gardenerCurrentTargetUniqueId; }
+    // From the second broken harvest on, until the game is loaded again.
+    bool GardenerRefusesGatherOrders() const { return failedGardenerHPStrikes > 1; }
+    static bool IsGardenerHarvestState(ZombieGardenerState state);
     void GardenerUpdateBehaviour(float deltaTime);
     void GardenerOnPathSuccess();
     void GardenerOnOrderRemoved(Ref<OrderBase> order);
+    void GardenerOnToolChanged();
     void GardenerTryStopOrderExecution();
     void GardenerTryMoveToCurrentTarget();
     void GardenerTryStartOrderExecutionOrGoToStation();
-    void GardenerStopWorkActivity(SGuid target, bool clearWorker);
-    void GardenerStopCraftActivity();
+    // `respawnedEmptyGardenBed` is the empty bed that replaced a harvested plot, or empty.
+    void GardenerStopWorkActivity(SGuid respawnedEmptyGardenBed, bool stopOnly);
+    void GardenerStopCraftActivity(bool stopOnly);
     void GardenerDropCargo();
-    void GardenerClearBedWorkerIfMe(Ref<WgoData> station);
+    void GardenerClearBedWorkerIfMe(Ref<WgoData> bed);
     void GardenerOnCraftActivityStateChanged();
     void GardenerOnWorkActivityStateChanged();
     void GardenerHandleWorkStatusChange();
-    // The gardener gives up the care of a plot whose activity broke; `countStrike` adds to its failed strikes.
-    void AbortFailedGardenerHPWork(Ref<ZombieHPActivity> activity, bool countStrike);
+    // Hands the cargo to another record of this zombie; this one is left without.
+    void MoveGardenerCargoTo(const Ref<ZombieWgoData>& target);
+    // Moves the garden items of the body into the cargo; answers what did not fit.
+    List<Ref<Item>> MoveGardenItemsFromBodyToCargo(int& movedCount);
+    bool GardenerIsAnyMultiInventoryWithSpaceForPortableItemExists() const;
+    // The gardener gives up the care of a plot whose activity broke; `countFailure` adds to its failed strikes.
+    void AbortFailedGardenerHPWork(Ref<ZombieHPActivity> failedActivity, bool countFailure);
+    void ReleaseGardenerHarvestToStation();
     void TryReleaseGardenerStationAfterFailedLoad();
+    bool TryClearGardenerStationWorker(const Ref<WgoData>& station);
 
     ZombieQuarrymanState QuarrymanState() const { return quarrymanState; }
     void SetQuarrymanState(ZombieQuarrymanState state);
@@ -557,6 +578,44 @@ private:
     void CaretakerTryExecutePickUpOrder();
     void CaretakerTryExecuteStartCraftOrder();
     void CaretakerTryExecuteFinishCraftOrder();
+    // The gardener's own steps (ZombieWgoDataGardener*.cpp)
+    void GardenerTryGetNewOrder(const std::type_info* orderType, SGuid target);
+    void GardenerTryGetNewOrderOrMoveToStation();
+    void GardenerTryGetNewOrderFromPrevTargetOrMoveToStation(const std::type_info* orderType, SGuid target);
+    void GardenerTryMoveToStation();
+    void GardenerWalkTo(ZombieGardenerState state, SGuid target);
+    void GardenerStartPath();
+    void GardenerFailPath();
+    void GardenerPlaceAtStationDock();
+    Vector3 GetGardenerDockPosition(const Ref<WgoData>& target) const;
+    void GardenerTurnToPlot(const Ref<WgoData>& plot);
+    void OnGardenerTargetMissing();
+    void GardenerReleaseAndRemoveOrder();
+    void GardenerGiveUpAndGoToStation(bool removeOrder);
+    void GardenerTryTakeSeedsFromMultiInventory();
+    void GardenerTryTakeOrderItemsFromMultiInventory();
+    int GardenerTakeFromStorages(const std::string& itemId, int needed);
+    void GardenerTryStartPlanting();
+    void GardenerStartCraftActivity(bool resetTicks);
+    void GardenerHandleCraftStatusChange(CraftComponentStatus status);
+    void GardenerTryExecutePlantOrder();
+    void GardenerTryStartGathering();
+    void GardenerStartWorkActivity(bool resetTicks);
+    void GardenerTryExecuteGatherOrder();
+    bool GardenerExecuteClaimedOrder();
+    AnimationState GardenerGetAnimationStateForWork() const;
+    void GardenerSetAnimation(AnimationState state);
+    void GardenerTryExecuteDeliveryOrder();
+    void GardenerTryExecuteStartCraftOrder();
+    void GardenerTryExecuteFinishCraftOrder();
+    void GardenerTryExecutePickUpOrder();
+    void GardenerTryPutGardenItemsToMultiInventory();
+    bool GardenerDepositItems(const Ref<Inventory>& source, const List<Ref<Item>>& items,
+                              const Ref<MultiInventory>& multiInventory);
+    void GardenerAbortWorkBecauseNoShovel();
+    bool GardenerHoldsShovel() const;
+    void GardenerUpdateGathering();
+    void GardenerUpdateWaitingForDeath();
     void SetAttachment(ZombieType type, SGuid stationId, Ref<Item> body);
     void ClearAttachment();
     void SubscribeCrafter(const Ref<WgoData>& station);

@@ -225,7 +225,7 @@ void ZombieWgoData::ReleasePorter(const Ref<WgoData>& station, bool dropNearPlay
 
 void ZombieWgoData::ReleaseGardener(const Ref<WgoData>& station) {
     GardenerStopWorkActivity(SGuid::Empty(), true);
-    GardenerStopCraftActivity();
+    GardenerStopCraftActivity(true);
     GardenerTryStopOrderExecution();
     gardenerCurrentMovementTargetUniqueId = SGuid::Empty();
     DropCarried(caretakerPortableItem, Position());

@@ -310,7 +310,7 @@ void ZombieWgoData::TryStopWorkAfterFailedLoad() {
                                                             [this] { CaretakerTryStopOrderExecution(); });
             case ZombieType::Gardener:
                 GardenerStopWorkActivity(SGuid::Empty(), true);
-                GardenerStopCraftActivity();
+                GardenerStopCraftActivity(true);
                 return ReleaseExecutingOrderAfterFailedLoad(gardenerExecutingOrder,
                                                             [this] { GardenerTryStopOrderExecution(); });
             case ZombieType::ConveyorTransporter:

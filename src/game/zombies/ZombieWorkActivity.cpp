@@ -37,6 +37,7 @@ Ref<ZombieWgoData> ZombieWorkActivity::Zombie() {
     if (zombie) return zombie;
     const Ref<GameSave> save = WgoDataHelpers::RunningSave();
     if (save && save->zombieSystemData) zombie = save->zombieSystemData->GetZombie(zombieUniqueId);
+    if (!zombie && !zombieUniqueId.IsEmpty()) zombie = As<ZombieWgoData>(WgoDataHelpers::FindWgo(zombieUniqueId));
     return zombie;
 }
 

@@ -22,7 +22,9 @@ public:
     bool IsActive() const { return isActive; }
     // Raises `OnActiveStateChanged` only on a change.
     void SetIsActive(bool value);
-    // The caches, filled by id on first use; none when the object or the zombie is gone.
+    void SetIsActiveSilent(bool value) { isActive = value; }
+    // The caches, filled by id on first use; none when the object or the zombie is gone. A zombie that the registry
+    // does not hold is looked for among the world's records.
     Ref<WgoData> GetWgoData();
     Ref<ZombieWgoData> Zombie();
 
