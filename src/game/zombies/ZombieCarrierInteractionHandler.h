@@ -1,10 +1,16 @@
 #pragma once
 
-#include "game/world/interactions/WGOInteractionHandlerBase.h"
+#include "game/zombies/ZombieWorkStationInteractionHandler.h"
 
 namespace hollowmere {
 
-// What the player can do at the zombie carrier.
-class ZombieCarrierInteractionHandler : public WGOInteractionHandlerBase {};
+// The quarry's work place: a carried zombie put down here becomes its quarryman, on the dock nearest the keeper.
+class ZombieCarrierInteractionHandler : public ZombieWorkStationInteractionHandler {
+protected:
+    void PutZombie(const Ref<PlayerController>& player, const Ref<Item>& zombieItem) override;
+
+private:
+    REFLECTED(ZombieCarrierInteractionHandler);
+};
 
 }  // namespace hollowmere

@@ -1,10 +1,19 @@
 #pragma once
 
-#include "game/world/interactions/WGOInteractionHandlerBase.h"
+#include "game/zombies/ZombieSiteInteractionHandler.h"
 
 namespace hollowmere {
 
-// What the player can do at the zombie clay pit.
-class ZombieClayInteractionHandler : public WGOInteractionHandlerBase {};
+class ZombieClayInteractionHandler : public ZombieSiteInteractionHandler {
+public:
+    // The zombie stands at the site's crafter point, so the point needs no dock.
+    bool TryGetInsertableZombieOverhead(Ref<Item>& zombieItem) override;
+
+protected:
+    const Site& GetSite() const override;
+
+private:
+    REFLECTED(ZombieClayInteractionHandler);
+};
 
 }  // namespace hollowmere

@@ -1,10 +1,15 @@
 #pragma once
 
-#include "game/world/interactions/WGOInteractionHandlerBase.h"
+#include "game/zombies/ZombieSiteInteractionHandler.h"
 
 namespace hollowmere {
 
-// What the player can do at the zombie mine.
-class ZombieMineInteractionHandler : public WGOInteractionHandlerBase {};
+class ZombieMineInteractionHandler : public ZombieSiteInteractionHandler {
+protected:
+    const Site& GetSite() const override;
+
+private:
+    REFLECTED(ZombieMineInteractionHandler);
+};
 
 }  // namespace hollowmere

@@ -1,10 +1,15 @@
 #pragma once
 
-#include "game/world/interactions/WGOInteractionHandlerBase.h"
+#include "game/zombies/ZombieSiteInteractionHandler.h"
 
 namespace hollowmere {
 
-// What the player can do at the zombie sawmill.
-class ZombieSawmillInteractionHandler : public WGOInteractionHandlerBase {};
+class ZombieSawmillInteractionHandler : public ZombieSiteInteractionHandler {
+protected:
+    const Site& GetSite() const override;
+
+private:
+    REFLECTED(ZombieSawmillInteractionHandler);
+};
 
 }  // namespace hollowmere

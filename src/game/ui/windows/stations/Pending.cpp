@@ -6,6 +6,7 @@
 #include "game/ui/windows/stations/UIGardenBedSlot.h"
 #include "game/ui/windows/stations/UIGardenBedWindow.h"
 #include "game/ui/windows/stations/UIGraveWindow.h"
+#include "game/ui/windows/stations/UIPorterStationWindow.h"
 #include "game/ui/windows/stations/UIPrayReportWindow.h"
 #include "game/ui/windows/stations/UIResurrectionWindow.h"
 #include "game/ui/windows/stations/UISurveyResultWindow.h"
@@ -32,6 +33,8 @@ REFLECT(UISurveyResultWindowData, MireWidgetDataBase) {}
 REFLECT(UISurveyResultWindow, MireWindowBase) {}
 REFLECT(UIAlchemyFolioWindowData, MireWidgetDataBase) {}
 REFLECT(UIAlchemyFolioWindow, MireWindowBase) {}
+REFLECT(UIPorterStationWindowData, MireWidgetDataBase) {}
+REFLECT(UIPorterStationWindow, MireWindowBase) {}
 REFLECT(UIPrayReportWindowData, MireWidgetDataBase) {}
 REFLECT(UIPrayReportWindow, MireWindowBase) {}
 
