@@ -9,6 +9,7 @@
 #include "game/navigation/movement/MovementComponent.h"
 #include "game/navigation/physics/DockPoint.h"
 #include "game/player/PlayerData.h"
+#include "game/rendering/palettes/ColorReplacePalette.h"
 #include "game/zombies/ZombieCustomizationConfig.h"
 #include "game/zombies/ZombieDeliveryIndication.h"
 #include "game/zombies/ZombiePorterSystem.h"
@@ -33,16 +34,6 @@ void ZombieWgoData::GardenerStopWorkActivity(SGuid, bool) { PENDING(); }
 void ZombiePorterSystem::CustomUpdate(float) { PENDING(); }
 
 void ZombieWgoData::SyncPorterBackpackLayer() { PENDING(); }
-
-Ref<Texture> ZombieCustomizationConfig::GetBodyReplacePalette(std::string_view) const {
-    PENDING();
-    return {};
-}
-
-Ref<Texture> ZombieCustomizationConfig::GetArmsArmorReplacePalette(std::string_view) const {
-    PENDING();
-    return {};
-}
 
 void ZombieWgoData::AbortFailedGardenerHPWork(Ref<ZombieHPActivity>, bool) { PENDING(); }
 

@@ -19,58 +19,9 @@ void ZombieSkinHelper::ApplySkinToZombieWgoData(const Ref<WgoData>& wgoData, int
 
 namespace {
 
-template <class T>
-T RandomOf(const List<T>& choices) {
-    return choices.IsEmpty() ? T{} : choices[Random::Range(0, choices.Count())];
-}
-
 std::string NameOf(const Ref<Texture>& texture) { return texture ? texture->Name() : std::string(); }
 
 }  // namespace
-
-REFLECT(ZombieRolledData) {
-    FIELD(id);
-    FIELD(bodyTextures);
-    FIELD(headTextures);
-    FIELD(bodyIds);
-    FIELD(headIds);
-}
-
-REFLECT(ZombieCustomizationConfig, Asset) { FIELD(zombieRolledDatas); }
-
-Ref<Texture> ZombieRolledData::BodyTextureByName(std::string_view name) const {
-    return bodyTextures.Find([name](const Ref<Texture>& texture) { return NameOf(texture) == name; });
-}
-
-Ref<Texture> ZombieRolledData::HeadTextureByName(std::string_view name) const {
-    return headTextures.Find([name](const Ref<Texture>& texture) { return NameOf(texture) == name; });
-}
-
-Ref<ZombieRolledData> ZombieCustomizationConfig::GetRolledData(std::string_view dataId) {
-    const Ref<ZombieCustomizationConfig> config = Instance();
-    if (!config) return {};
-    return config->zombieRolledDatas.Find([dataId](const Ref<ZombieRolledData>& entry) { return entry->id == dataId; });
-}
-
-int ZombieCustomizationConfig::GetRandomBody(std::string_view dataId) {
-    const Ref<ZombieRolledData> entry = GetRolledData(dataId);
-    return entry ? RandomOf(entry->bodyIds) : 0;
-}
-
-int ZombieCustomizationConfig::GetRandomHead(std::string_view dataId) {
-    const Ref<ZombieRolledData> entry = GetRolledData(dataId);
-    return entry ? RandomOf(entry->headIds) : 0;
-}
-
-Ref<Texture> ZombieCustomizationConfig::GetRandomBodyLut(std::string_view dataId) {
-    const Ref<ZombieRolledData> entry = GetRolledData(dataId);
-    return entry ? RandomOf(entry->bodyTextures) : nullptr;
-}
-
-Ref<Texture> ZombieCustomizationConfig::GetRandomHeadLut(std::string_view dataId) {
-    const Ref<ZombieRolledData> entry = GetRolledData(dataId);
-    return entry ? RandomOf(entry->headTextures) : nullptr;
-}
 
 ZombieSkinHelper::Roll ZombieSkinHelper::RollZombie(std::string_view dataId) {
     Roll roll;

@@ -7,6 +7,7 @@
 #include "game/player/customization/SkinPresetHM2.h"
 #include "game/player/customization/SkinPresetPartHM2.h"
 #include "game/rendering/animation/AnimationComponent.h"
+#include "game/rendering/palettes/ColorReplacePalette.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/objects/Wgo.h"
@@ -89,11 +90,12 @@ void Wgo::OnZombieItemsChanged(Ref<Inventory> zombieInventory) {
         const Ref<ZombieCustomizationConfig> colours = ZombieCustomizationConfig::Instance();
         if (preset->arms) {
             preset->arms->colorReplaceType = ColorReplaceType::USE_PALETTE_COLOR_REPLACE;
-            if (const Ref<Texture> arms = colours ? colours->GetArmsArmorReplacePalette(armor->id) : nullptr)
-                preset->arms->palette = arms;
+            if (const Ref<ColorReplacePalette> arms =
+                    colours ? colours->GetArmsArmorReplacePalette(armor->id) : nullptr)
+                preset->arms->palette = arms->palette;
         }
-        const Ref<Texture> body = colours ? colours->GetBodyReplacePalette(FlagVariationOf(data)) : nullptr;
-        if (body && preset->body) preset->body->palette = body;
+        const Ref<ColorReplacePalette> body = colours ? colours->GetBodyReplacePalette(FlagVariationOf(data)) : nullptr;
+        if (body && preset->body) preset->body->palette = body->palette;
         animation->ChangeSkinPreset(preset);
     }
     animation->ResetArmorLayers();

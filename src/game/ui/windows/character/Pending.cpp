@@ -6,15 +6,11 @@
 #include "game/ui/windows/character/UICustomizationWindow.h"
 #include "game/ui/windows/character/UIMapWindow.h"
 #include "game/ui/windows/character/UITechTreeElementWindow.h"
-#include "game/ui/windows/character/UIZombieWorkerWindow.h"
 
 namespace hollowmere {
 
 REFLECT(UIMapWindow, MireWindowBase) {}
 REFLECT(UICustomizationWindow, MireWindowBase) {}
-REFLECT(UIZombieWorkerWindow, MireWindowBase) {}
-
-void UIZombieWorkerWindowData::FillCommon() { PENDING(); }
 
 // The map page
 
