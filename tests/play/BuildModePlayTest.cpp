@@ -1,24 +1,33 @@
 #include "engine/input/KeyCode.h"
+#include "engine/navigation/Pathfinder.h"
 #include "engine/scene/Scene.h"
 #include "game/building/BuildController.h"
 #include "game/building/BuildData.h"
 #include "game/building/BuildLayout.h"
 #include "game/building/BuildManager.h"
+#include "game/building/BuildMoveHelper.h"
 #include "game/building/BuildPointer.h"
 #include "game/building/BuildPointerObject.h"
 #include "game/building/WgoBuildPointer.h"
+#include "game/crafting/CraftComponent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/MultiInventory.h"
 #include "game/items/NeedItemData.h"
+#include "game/items/drops/DropData.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/rendering/camera/CameraSystem.h"
+#include "game/saves/SaveSlotData.h"
+#include "game/saves/SaveSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/stations/UIBuildingWidget.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
+#include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoPartData.h"
+#include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/YardPlayTest.h"
 
@@ -60,12 +69,49 @@ protected:
         return count;
     }
 
-    // Puts the mouse over a world point.
+    // Puts the mouse over a world point, again and again while the build camera scrolls after it.
     void PointAt(Vector3 worldPoint) {
-        const Vector3 screen = CameraSystem::WorldToScreenPoint(worldPoint);
-        MoveMouse({screen.x, screen.y});
-        RunFor(0.2f);
+        constexpr int MOST_AIMS = 12;
+        for (int aim = 0; aim < MOST_AIMS; ++aim) {
+            const Vector2 screen = CameraSystem::WorldToScreenPoint(worldPoint).XY();
+            MoveMouse(screen);
+            RunFor(0.2f);
+            if (Vector2::Distance(CameraSystem::WorldToScreenPoint(worldPoint).XY(), screen) < 1) return;
+        }
+        ADD_FAILURE() << "the build camera never settled";
     }
+
+    // Chooses the desk's entry of that mode, such as Move or Remove, and enters build mode with it.
+    void ChooseModeAtDesk(BuildingDef::BuildingMode mode) {
+        const Ref<UIBuildingWindow> window = OpenDesk();
+        ASSERT_TRUE(window);
+        const Ref<UIBuildingWidget> entry =
+            window->DisplayedBuildItems().Find([mode](const Ref<UIBuildingWidget>& each) {
+                return each->Data() && each->Data()->BuildData && each->Data()->BuildData->buildingMode == mode;
+            });
+        ASSERT_TRUE(entry);
+        entry->OnPress();
+        RunFor(0.5f);
+        ASSERT_TRUE(Controller()->IsBuildModeActive());
+    }
+
+    void Click(KeyCode button = KeyCode::Mouse0) {
+        PressKey(button);
+        RunFor(0.3f);
+    }
+
+    static int DroppedCount(std::string_view itemId) {
+        int count = 0;
+        for (const Ref<DropData>& drop : MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple")->droppedItems) {
+            if (drop->GetItem() && drop->GetItem()->id == itemId) count += drop->GetItem()->Count();
+        }
+        return count;
+    }
+
+    static Ref<WgoData> YardWorkbench() { return ViewOf("workbench")->Data(); }
+
+    static constexpr Vector3 WORKBENCH_SPOT{2, 0, 1};
+    static constexpr Vector3 FREE_SPOT{-6.4f, 0, -7.2f};
 };
 
 TEST_F(BuildModePlayTest, TheDeskOffersItsBuildingsAndMoveAndRemove) {
@@ -183,6 +229,112 @@ TEST_F(BuildModePlayTest, AnUpgradeWithNoCoveredAreaIsRefusedAndCostsNothing) {
     PressKey(KeyCode::Mouse0);
     RunFor(0.3f);
     EXPECT_EQ(New<MultiInventory>(MainGame::GetPlayerData()->GetInventory())->GetTotalCount("plank"), 4);
+}
+
+TEST_F(BuildModePlayTest, RemovingASawhorseTakesItAtOnceAndDropsWhatItCost) {
+    const int woodBefore = DroppedCount("wood");
+    ChooseModeAtDesk(BuildingDef::BuildingMode::Remove);
+    PointAt({5, 0, 0.6f});
+    Click();
+    EXPECT_EQ(CountOf("sawhorse"), 0);
+    EXPECT_GT(DroppedCount("wood"), woodBefore);
+    EXPECT_TRUE(Controller()->IsBuildModeActive());
+}
+
+TEST_F(BuildModePlayTest, RemovingAWorkbenchMarksItAndASecondConfirmTakesTheMarkBack) {
+    ChooseModeAtDesk(BuildingDef::BuildingMode::Remove);
+    PointAt(WORKBENCH_SPOT);
+    Click();
+    const Ref<CraftComponent> craft = YardWorkbench()->GetCraftComponent();
+    ASSERT_TRUE(craft);
+    EXPECT_TRUE(craft->IsDestroyingCraftActive());
+    EXPECT_EQ(CountOf("workbench"), 1);
+    Screenshot("build_mode_remove_marked");
+
+    Click();
+    EXPECT_FALSE(craft->IsDestroyingCraftActive());
+    EXPECT_EQ(CountOf("workbench"), 1);
+}
+
+TEST_F(BuildModePlayTest, AWorkbenchIsLiftedTurnedAndPutDownElsewhere) {
+    ChooseModeAtDesk(BuildingDef::BuildingMode::Move);
+    PointAt(WORKBENCH_SPOT);
+    Click();
+    ASSERT_TRUE(BuildMoveHelper::HasActiveMove());
+    ASSERT_TRUE(Controller()->IsMovePlacement());
+
+    PointAt(FREE_SPOT);
+    PressKey(KeyCode::R);
+    RunFor(0.2f);
+    Screenshot("build_mode_move_carried");
+    ASSERT_TRUE(Controller()->GetBuildPointer()->PointerObject()->ShownAsActive());
+    Click();
+
+    EXPECT_FALSE(BuildMoveHelper::HasActiveMove());
+    const Ref<WgoData> bench = YardWorkbench();
+    EXPECT_LT(Vector2::Distance(bench->Position().XZ(), FREE_SPOT.XZ()), 0.4f) << Format("{}", bench->Position());
+    EXPECT_EQ(bench->MainWgoPartData()->rotationIndex, 2);
+    EXPECT_EQ(CountOf("workbench"), 1);
+    EXPECT_TRUE(Controller()->IsBuildModeActive());
+}
+
+TEST_F(BuildModePlayTest, CancellingAMovePutsTheWorkbenchBackWhereItStood) {
+    const Vector3 before = YardWorkbench()->Position();
+    ChooseModeAtDesk(BuildingDef::BuildingMode::Move);
+    PointAt(WORKBENCH_SPOT);
+    Click();
+    ASSERT_TRUE(BuildMoveHelper::HasActiveMove());
+    PointAt(FREE_SPOT);
+
+    Click(KeyCode::Mouse1);
+    EXPECT_FALSE(BuildMoveHelper::HasActiveMove());
+    EXPECT_EQ(YardWorkbench()->Position(), before);
+    EXPECT_TRUE(Controller()->IsBuildModeActive());
+    EXPECT_FALSE(Controller()->IsMovePlacement());
+}
+
+TEST_F(BuildModePlayTest, AWorkbenchPlacedWithThePadIsKeptBySaveAndContinueAndPathsGoRoundIt) {
+    GivePlayer("plank", 4);
+    const Ref<UIBuildingWindow> window = OpenDesk();
+    ASSERT_TRUE(window);
+    const Ref<BuildData> workbench = EntryOf(window, "workbench_p")->Data()->BuildData;
+    window->Close();
+    PointAt(FREE_SPOT);
+    BuildManager::Instance()->EnableBuildMode(ViewOf("build_desk"), workbench, workbench->definition->needItems,
+                                              std::nullopt);
+    RunFor(0.5f);
+    // The pad steps one cell per press, from wherever the mouse left the pointer.
+    const Vector3 start = Controller()->CurrentVisualCenterPosition();
+    PressButton(PadButton::Right);
+    RunFor(0.2f);
+    EXPECT_NEAR(Controller()->CurrentVisualCenterPosition().x - start.x, 0.32f, 0.01f);
+    PressButton(PadButton::RightBumper);
+    RunFor(0.2f);
+    ASSERT_TRUE(Controller()->GetBuildPointer()->PointerObject()->ShownAsActive());
+    const Vector3 spot = Controller()->CurrentVisualCenterPosition();
+    const NearestNode openGround = Pathfinder::Active()->GetNearest({spot.x, 0, spot.z});
+    ASSERT_TRUE(openGround);
+    ASSERT_LT(Vector2::Distance(openGround.position.XZ(), spot.XZ()), 0.05f) << "the spot is no open ground";
+    PressButton(PadButton::South);
+    RunFor(0.3f);
+    ASSERT_EQ(CountOf("workbench"), 2);
+    const auto isCutOut = [&spot] {
+        const NearestNode nearest = Pathfinder::Active()->GetNearest({spot.x, 0, spot.z});
+        return nearest && Vector2::Distance(nearest.position.XZ(), spot.XZ()) > 0.2f;
+    };
+    RunFor(0.2f);
+    EXPECT_TRUE(isCutOut()) << "paths still cross the new bench";
+
+    SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+    ReturnToMenu();
+    Ref<GameSave> loaded;
+    SaveSystem::Load(SaveSystem::GetLastSaveSlot(), {Unowned, [&](Ref<GameSave> save) { loaded = save; }});
+    ASSERT_TRUE(loaded);
+    ContinueGame(SaveSystem::GetLastSaveSlot(), loaded);
+    RunFor(0.5f);
+
+    EXPECT_EQ(CountOf("workbench"), 2);
+    EXPECT_TRUE(isCutOut()) << "after Continue, paths cross the new bench";
 }
 
 }  // namespace
