@@ -115,9 +115,24 @@ def ashes():
     return finished(picture.mark(ellipse(16, 20, 8, 3) & scatter(0.4, 2, (1, 1)), "4"))
 
 
+def embalming_herbs():
+    """A sprig of herbs tied with a linen band."""
+    from .items import herb
+
+    return herb().flat(rect(12, 18, 8, 3), LINEN)
+
+
+def zombie_tonic():
+    from .items import potion
+
+    return potion(PURPLE)
+
+
 @sprite("items")
 def morgue_items():
     yield "i_collar_copper", collar(RED, "y")
     yield "i_collar_iron", collar(IRON, "w")
     yield "i_embalming_fluid", embalming_fluid()
     yield "i_ashes", ashes()
+    yield "i_embalming_herbs", embalming_herbs()
+    yield "i_zombie_tonic", zombie_tonic()

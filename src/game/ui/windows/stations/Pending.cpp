@@ -1,7 +1,6 @@
 #include "engine/reflect/Reflect.h"
 #include "game/ui/windows/stations/UIAlchemyFolioWindow.h"
 #include "game/ui/windows/stations/UIAutopsyWindow.h"
-#include "game/ui/windows/stations/UIEmbalmWindow.h"
 #include "game/ui/windows/stations/UIFishingWindow.h"
 #include "game/ui/windows/stations/UIGardenBedSlot.h"
 #include "game/ui/windows/stations/UIGardenBedWindow.h"
@@ -25,8 +24,6 @@ REFLECT(UIGardenBedSlot, UIBehaviour) {
     FIELD(slotIndex);
 }
 
-REFLECT(UIEmbalmWindowData, MireWidgetDataBase) {}
-REFLECT(UIEmbalmWindow, MireWindowBase) {}
 REFLECT(UIGardenBedWindowData, MireWidgetDataBase) {}
 REFLECT(UIGardenBedWindow, MireWindowBase) {}
 REFLECT(UISurveyResultWindowData, MireWidgetDataBase) {}

@@ -16,6 +16,7 @@
 #include "game/ui/tooltips/TooltipLines.h"
 #include "game/ui/tooltips/widgets/UIInfoWidget.h"
 #include "game/ui/windows/inventory/BodyInventoryWidgets.h"
+#include "game/ui/windows/stations/BodyTableWindowParts.h"
 #include "game/ui/windows/stations/StationTestDraw.h"
 #include "game/ui/windows/stations/UICorpseWidget.h"
 #include "game/world/data/WgoData.h"
@@ -28,15 +29,7 @@ namespace {
 
 constexpr char TABLE_ID[] = "autopsy_table_1";
 
-template <class W, class D>
-void DrawPart(const Weak<W>& widget, const Ref<D>& record) {
-    if (widget && record) widget->Draw(record);
-}
-
-template <class W>
-void HidePart(const Weak<W>& widget) {
-    if (widget) widget->Hide();
-}
+using Parts = BodyTableWindowParts;
 
 void PutOnTable(const Ref<WgoData>& table, const std::string& bodyDefId, Ref<Item>& body) {
     const Ref<BodyDef> kind = GameBalance::Me()->GetDataOrNull<BodyDef>(bodyDefId);
@@ -61,33 +54,22 @@ REFLECT(UIAutopsyWindow, MireWindowBase) {
 void UIAutopsyWindow::Redraw() {
     MireWindow::Redraw();
     if (!data) return;
-    DrawPart(corpseWidget, data->CorpseWidgetData);
-    DrawPart(bodyPocketInventoryWidget, data->BodyPocketInventoryWidgetData);
-    DrawPart(bodyOrgansInventoryWidget, data->BodyOrgansInventoryWidgetData);
-    DrawPart(infoWidget, data->InfoWidgetData);
+    Parts::DrawPart(corpseWidget, data->CorpseWidgetData);
+    Parts::DrawPart(bodyPocketInventoryWidget, data->BodyPocketInventoryWidgetData);
+    Parts::DrawPart(bodyOrgansInventoryWidget, data->BodyOrgansInventoryWidgetData);
+    Parts::DrawPart(infoWidget, data->InfoWidgetData);
     UpdateCollarSkullsTxt();
-    if (MireInput::IsGamepadActive()) UpdateGamepadNavigation();
+    if (MireInput::IsGamepadActive()) Parts::UpdateGamepadNavigation(GetGamepadNavigationController(), data->IsEmpty);
     if (const Ref<RectTransform> root = GetRectTransform()) Layout::RebuildNow(root);
-}
-
-void UIAutopsyWindow::UpdateGamepadNavigation() {
-    const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
-    if (!navigation) return;
-    if (data->IsEmpty) {
-        navigation->Disable();
-        return;
-    }
-    navigation->Enable();
-    navigation->ReinitItems(true);
 }
 
 void UIAutopsyWindow::Hide() {
     MireWindow::Hide();
     if (!data) return;
-    HidePart(corpseWidget);
-    HidePart(bodyPocketInventoryWidget);
-    HidePart(bodyOrgansInventoryWidget);
-    HidePart(infoWidget);
+    Parts::HidePart(corpseWidget);
+    Parts::HidePart(bodyPocketInventoryWidget);
+    Parts::HidePart(bodyOrgansInventoryWidget);
+    Parts::HidePart(infoWidget);
 }
 
 void UIAutopsyWindow::UpdateCollarSkullsTxt() {
@@ -95,13 +77,8 @@ void UIAutopsyWindow::UpdateCollarSkullsTxt() {
 }
 
 std::string UIAutopsyWindow::GetCollarSkullsText() const {
-    if (!data || !data->autopsyTable || !data->zombieWgoData) return {};
-    const Ref<Item> collar = data->zombieWgoData->Collar();
-    const Ref<ItemDef> definition = collar && !collar->IsEmpty() ? collar->Definition() : nullptr;
-    if (!definition || definition->redSkullsMinCollar >= definition->redSkullsMaxCollar) return {};
-    return MireLocBase::L("zombie_collar") + MireLocBase::L("colon_symbol") + " " +
-           Format("{0}{1}-{2}", TooltipLines::Icon("rskull"), definition->redSkullsMinCollar,
-                  definition->redSkullsMaxCollar);
+    if (!data || !data->autopsyTable) return {};
+    return Parts::CollarSkullsText(data->zombieWgoData);
 }
 
 bool UIAutopsyWindow::OnTakeBodyButtonPressed() {

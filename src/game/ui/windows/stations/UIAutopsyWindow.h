@@ -96,7 +96,6 @@ protected:
 private:
     REFLECTED(UIAutopsyWindow);
 
-    void UpdateGamepadNavigation();
     void PutZombieBodyOnTestTable(std::string collarId);
 
     Weak<UIInfoWidget> infoWidget;

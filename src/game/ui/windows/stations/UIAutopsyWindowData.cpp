@@ -24,6 +24,7 @@
 #include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowData.h"
+#include "game/ui/windows/stations/BodyTableWindowParts.h"
 #include "game/ui/windows/stations/UIAutopsyWindow.h"
 #include "game/ui/windows/stations/UICorpseWidget.h"
 #include "game/ui/windows/stations/UICraftSelectionWindow.h"
@@ -36,27 +37,11 @@ namespace hollowmere {
 
 namespace {
 
-constexpr std::string_view BODY_GROUP = "body";
-
-Ref<ItemDef> DefinitionOf(const Ref<Item>& item) { return item && !item->IsEmpty() ? item->Definition() : nullptr; }
+Ref<ItemDef> DefinitionOf(const Ref<Item>& item) { return BodyTableWindowParts::DefinitionOf(item); }
 
 bool IsOrganMistake(const Ref<Item>& item) {
     const Ref<ItemDef> definition = DefinitionOf(item);
     return definition && definition->isOrganMistake;
-}
-
-Ref<Item> FirstBodyOf(const Ref<WgoData>& table) {
-    return table->GetInventory()->Data()->GetInventory().Find([](const Ref<Item>& item) {
-        const Ref<ItemDef> definition = DefinitionOf(item);
-        return definition && definition->IsInGroup(BODY_GROUP);
-    });
-}
-
-// A collar sets a red skull limit only when its range is a real one.
-Ref<ItemDef> RangedCollarOf(const Ref<ZombieWgoData>& zombie) {
-    const Ref<Item> collar = zombie ? zombie->Collar() : nullptr;
-    const Ref<ItemDef> definition = DefinitionOf(collar);
-    return definition && definition->redSkullsMinCollar < definition->redSkullsMaxCollar ? definition : nullptr;
 }
 
 void CloseOrganPicker() {
@@ -72,7 +57,7 @@ REFLECT(UIAutopsyWindowData, MireWidgetDataBase) {}
 
 void UIAutopsyWindowData::Construct(Ref<WgoData> table) {
     autopsyTable = std::move(table);
-    bodyItem = FirstBodyOf(autopsyTable);
+    bodyItem = BodyTableWindowParts::FirstBodyOf(autopsyTable);
     if (bodyItem) zombieWgoData = MainGame::GetZombieSystemData()->GetZombie(bodyItem->UniqueId());
     isZombie = static_cast<bool>(zombieWgoData);
     IsEmpty = !bodyItem;
@@ -91,7 +76,7 @@ void UIAutopsyWindowData::BuildBodyRecords() {
         New<UICorpseWidgetData>(bodyItem, autopsyTable, Callback<>{this, &UIAutopsyWindowData::TakeBody}, true,
                                 GameKey::ExtractBody, MireLocBase::L("ui_grave_corpse_widget_header"), std::string(),
                                 MireLocBase::L("btn_take_body_two_lines"), Callback<void(Ref<MireButton>)>{});
-    if (const Ref<ItemDef> collar = RangedCollarOf(zombieWgoData))
+    if (const Ref<ItemDef> collar = BodyTableWindowParts::RangedCollarOf(zombieWgoData))
         CorpseWidgetData->CollarRedSkullsLimit = collar->redSkullsMaxCollar;
     // One view of the body for both grids, so a change through either redraws both.
     const Ref<Inventory> bodyInventory = New<Inventory>(bodyItem);
@@ -107,14 +92,7 @@ void UIAutopsyWindowData::BuildBodyRecords() {
 
 void UIAutopsyWindowData::TakeBody() {
     if (!bodyItem) return;
-    const Ref<PlayerData> player = MainGame::GetPlayerData();
-    if (player->HasFreeOverheadSlot()) {
-        player->AddOverheadItem(bodyItem);
-    } else {
-        MainGame::Instance()->dropSystem->DropItem(bodyItem, autopsyTable->WorldId(), player->Position());
-    }
-    autopsyTable->GetInventory()->Data()->RemoveItemFromInventoryByUID(bodyItem->UniqueId());
-    if (const Ref<Wgo> view = GameScene::GetWgoViewGlobal(autopsyTable->UniqueId())) view->DrawWidgets();
+    BodyTableWindowParts::GiveBodyToPlayer(autopsyTable, bodyItem, MainGame::GetPlayerData()->Position());
     MireUI::GetWindow<UIAutopsyWindow>()->Close();
 }
 

@@ -1,0 +1,148 @@
+#include "engine/input/KeyCode.h"
+#include "engine/input/Pad.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftParamsData.h"
+#include "game/definitions/BodyDef.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/ItemDef.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
+#include "game/ui/windows/stations/UIEmbalmWindow.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The morgue's embalming table as the keeper uses it: a body laid on it and embalmed through its window.
+class EmbalmPlayTest : public YardPlayTest {
+protected:
+    static constexpr char TABLE_ID[] = "embalming_table_1";
+
+    Ref<Wgo> Table() {
+        const Ref<WgoData> record = MainGame::GetWorldData()->GetWgoData(TABLE_ID);
+        if (!record) return nullptr;
+        player->SetPosition(record->Position() + Vector3(0, 0, -1.5f), true, true);
+        RunFor(1);
+        const Ref<Wgo> table = ViewOf(TABLE_ID);
+        if (table) WalkUpTo(table);
+        return table;
+    }
+
+    static Ref<Item> Body(std::string_view kind) {
+        return GameBalance::Me()->GetDataOrNull<BodyDef>(kind)->GenerateItem();
+    }
+
+    Ref<UIEmbalmWindow> OpenWindow() {
+        PressKey(KeyCode::E);
+        RunFor(0.3f);
+        const Ref<UIEmbalmWindow> window = MireUI::GetWindow<UIEmbalmWindow>();
+        return window && window->IsShown() ? window : nullptr;
+    }
+
+    static Ref<Item> BodyOn(const Ref<Wgo>& table) {
+        for (const Ref<Item>& item : table->Data()->GetInventory()->Data()->GetInventory()) {
+            if (item && !item->IsEmpty() && item->Definition()->IsInGroup("body")) return item;
+        }
+        return nullptr;
+    }
+
+    // The picker's cell that shows the item, pressed as a click would.
+    void PickInPicker(std::string_view itemId) {
+        const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
+        ASSERT_TRUE(picker->IsShown()) << "the pocket's + cell opens the picker";
+        const Ref<UIItemCell> cell =
+            picker->GetComponentsInChildren<UIItemCell>().Find([&](const Ref<UIItemCell>& shown) {
+                return shown->DisplayingItem() && shown->DisplayingItem()->id == itemId;
+            });
+        ASSERT_TRUE(cell);
+        cell->OnPress();
+        RunFor(0.2f);
+    }
+
+    static int HerbsOf(const Ref<PlayerData>& keeper) {
+        return keeper->GetInventory()->Data()->GetTotalCountInInventory("embalming_herbs");
+    }
+};
+
+TEST_F(EmbalmPlayTest, HerbsChosenForAPocketAreWorkedIntoTheBody) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    keeper->GetInventory()->AddItemToInventory(New<Item>("embalming_herbs", 2));
+    keeper->AddOverheadItem(Body("villager"));
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    ASSERT_TRUE(BodyOn(table)) << "the first press lays the body down";
+    ASSERT_TRUE(OpenWindow()) << "the second press opens the window";
+    Screenshot("embalm-window-body");
+
+    Click("Cells/Cell2");  // the villager's coin fills the first pocket
+    RunFor(0.2f);
+    Screenshot("embalm-picker");
+    PickInPicker("embalming_herbs");
+    EXPECT_FALSE(MireUI::GetWindow<UIEmbalmWindow>()->IsShown());
+    EXPECT_EQ(HerbsOf(keeper), 1) << "the started embalming took one bunch";
+    const Ref<CraftComponent> craft = table->Data()->GetCraftComponent();
+    ASSERT_TRUE(craft->IsStarted());
+
+    HoldKey(KeyCode::F);
+    RunUntil([&] { return !craft->IsStarted(); }, 20);
+    ReleaseKey(KeyCode::F);
+    EXPECT_EQ(BodyOn(table)->GetTotalCountInInventory("embalming_herbs"), 1) << "the herbs lie in the body";
+}
+
+TEST_F(EmbalmPlayTest, ARefusedEmbalmingCostsNothing) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    keeper->GetInventory()->AddItemToInventory(New<Item>("embalming_herbs", 2));
+    table->Data()->GetInventory()->AddItemToInventory(Body("villager"));
+    ASSERT_TRUE(OpenWindow());
+    Click("Cells/Cell2");
+    RunFor(0.2f);
+    // Meanwhile the table has begun other work, so the chosen embalming cannot start.
+    const auto params = New<CraftParamsData>("embalm_embalming_herbs", New<SharedValue<GameRes>>());
+    const Ref<CraftElement> other = New<CraftElement>("embalm_embalming_herbs", 1, List<Ref<NeedItemData>>{}, params);
+    other->SetCustomItems({New<Item>("embalming_herbs", 1)});
+    ASSERT_TRUE(table->Data()->GetCraftComponent()->TryStartCraft(other));
+    PickInPicker("embalming_herbs");
+    EXPECT_EQ(HerbsOf(keeper), 2) << "a refused start keeps the item";
+}
+
+TEST_F(EmbalmPlayTest, AnEmptyTableShowsItsEmptyPanelAndTheBodyIsTakenByPad) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(OpenWindow());
+    Screenshot("embalm-window-empty");
+    ConnectPad();
+    PressButton(PadButton::North);  // the take key does nothing without a body
+    RunFor(0.2f);
+    EXPECT_TRUE(MireUI::GetWindow<UIEmbalmWindow>()->IsShown());
+    MireUI::GetWindow<UIEmbalmWindow>()->Close();
+    DisconnectPad();
+    RunFor(0.2f);
+
+    table->Data()->GetInventory()->AddItemToInventory(Body("villager"));
+    ASSERT_TRUE(OpenWindow());
+    ConnectPad();
+    RunFor(0.2f);
+    Screenshot("embalm-window-pad");
+    PressButton(PadButton::North);
+    RunFor(0.3f);
+    EXPECT_FALSE(BodyOn(table));
+    EXPECT_TRUE(MainGame::GetPlayerData()->HasOverheadItem()) << "the keeper carries the body off";
+    EXPECT_FALSE(MireUI::GetWindow<UIEmbalmWindow>()->IsShown());
+}
+
+}  // namespace
+}  // namespace hollowmere
