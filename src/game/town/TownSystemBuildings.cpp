@@ -11,6 +11,7 @@
 #include "game/definitions/WGODef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/saves/GameSave.h"
+#include "game/town/TownBuildingConstruction.h"
 #include "game/town/TownBuildingWgoComponent.h"
 #include "game/town/TownSave.h"
 #include "game/town/TownSystem.h"
@@ -192,10 +193,7 @@ void TownSystem::StartTownBuildingCraftOnWgoFromScript(const Ref<TownBuildingDef
         Log::Warning("StartTownBuildingCraftOnWgoFromScript: every tier of [" + def->id + "] is built already");
         return;
     }
-    const std::string craftId = std::string(TOWN_BUILDING_CRAFT_PREFIX) + def->id;
-    const Ref<CraftParamsData> params =
-        New<CraftParamsData>(craftId, wgoData, CraftParamsData::CraftParamsType::Common, -1);
-    const Ref<CraftElement> element = New<CraftElement>(craftId, 1, params);
+    const Ref<CraftElement> element = TownBuildingConstruction::MakeCraftElement(def, wgoData);
     const Ref<CraftComponent> crafts = wgoData->GetCraftComponent();
     if (crafts && crafts->TryStartCraft(element)) crafts->SetLastStartedCraftWithRequirements(element);
 }

@@ -5,16 +5,22 @@
 #include "game/crafting/CraftComponent.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/TownBuildingDef.h"
+#include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/NeedItemData.h"
 #include "game/navigation/graphs/GDPointData.h"
 #include "game/navigation/graphs/GdPointsData.h"
 #include "game/progression/AnswerData.h"
 #include "game/saves/GameSave.h"
 #include "game/scripting/nodes/HMCustomFlowNode.h"
+#include "game/town/TownBuildingConstruction.h"
+#include "game/town/TownBuildingPlaceInteractionHandler.h"
 #include "game/town/TownBuildingWgoComponent.h"
 #include "game/town/TownSave.h"
 #include "game/town/TownSystem.h"
 #include "game/town/Trading.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/stations/UITownBuildingWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 
@@ -43,6 +49,11 @@ Ref<WgoData> LinkedPlace(const Ref<WgoData>& character) {
 Ref<TownBuildingDef> CurrentBuilding(const Ref<WgoData>& place) {
     const Ref<TownBuildingWgoComponent> component = place ? place->GetTownBuildingWgoComponent() : nullptr;
     return component ? component->TownBuildingDef() : nullptr;
+}
+
+Ref<TownBuildingDef> NextLevel(const Ref<WgoData>& place) {
+    const Ref<TownBuildingDef> building = CurrentBuilding(place);
+    return building ? GameBalance::Me()->GetDataOrNull<TownBuildingDef>(building->lvlUpId) : nullptr;
 }
 
 Ref<GDPointData> PointById(const std::string& id) {
@@ -116,14 +127,9 @@ class Flow_HasTownBuildingLevelUp final : public HMCustomFlowNode {
 
     Ref<SmartRes> UpgradeLock() const {
         if (!HasLevelUp()) return nullptr;
-        const Ref<TownBuildingDef> next =
-            GameBalance::Me()->GetDataOrNull<TownBuildingDef>(CurrentBuilding(LinkedPlace(SelfWgoData()))->lvlUpId);
+        const Ref<TownBuildingDef> next = NextLevel(LinkedPlace(SelfWgoData()));
         if (!next || next->upgradeRequirements.IsEmpty()) return nullptr;
-        const Ref<SmartRes> lock = New<SmartRes>();
-        for (const ExpressionGameRes& requirement : next->upgradeRequirements) {
-            lock->gameRes.Add(requirement.name, requirement.expression->EvaluateFloat());
-        }
-        return lock;
+        return TownBuildingPlaceInteractionHandler::GetUpgradeRequirementsLockRes(next);
     }
 };
 REFLECT(Flow_HasTownBuildingLevelUp, HMCustomFlowNode) {}
@@ -156,5 +162,51 @@ class Flow_ShowVendorWindowOnTownBuildingChar final : public HMCustomFlowNode {
     FlowOutput onClosed;
 };
 REFLECT(Flow_ShowVendorWindowOnTownBuildingChar, HMCustomFlowNode) {}
+
+// Opens the town building window for the script's own place, or with `isForLevelUp` for the next level of the
+// building that the script's character lives in.
+class Flow_OpenTownBuildingWindow final : public HMCustomFlowNode {
+    void RegisterPorts() override {
+        AddFlowInput("In", &Flow_OpenTownBuildingWindow::Open);
+        out = AddFlowOutput("Out");
+        onBuildPressed = AddFlowOutput("OnBuildPressed");
+    }
+
+    void Open(Flow flow) {
+        buildOnWgoData = isForLevelUp ? LinkedPlace(SelfWgoData()) : SelfWgoData();
+        const Ref<WgoData> place = buildOnWgoData;
+        const Ref<UITownBuildingWindow> window = MireUI::GetWindow<UITownBuildingWindow>();
+        if (place && window) {
+            const UITownBuildingWindowData::BuildPressed pressed{
+                this, [this, flow](Ref<TownBuildingDef> building, List<Ref<NeedItemData>> needs) {
+                    Build(std::move(building), std::move(needs), flow);
+                }};
+            window->Open(New<UITownBuildingWindowData>(GameScene::GetWgoViewGlobal(place->UniqueId()),
+                                                       MainGame::GetPlayerData(), Offers(place), pressed));
+        } else if (!place) {
+            Log::Warning("Flow_OpenTownBuildingWindow: no building place to open the window for");
+        }
+        out.Call(flow);
+    }
+
+    List<Ref<TownBuildingDef>> Offers(const Ref<WgoData>& place) const {
+        if (!isForLevelUp) return TownBuildingWgoComponent::GetAvailableBuildings(place);
+        List<Ref<TownBuildingDef>> offers;
+        if (const Ref<TownBuildingDef> next = NextLevel(place)) offers.Add(next);
+        return offers;
+    }
+
+    void Build(Ref<TownBuildingDef> building, List<Ref<NeedItemData>> needs, Flow flow) {
+        TownBuildingConstruction::TryBuild(buildOnWgoData, std::move(building), std::move(needs),
+                                           onBuildPressed.Later(flow));
+    }
+
+    bool isForLevelUp = false;
+    FlowOutput out;
+    FlowOutput onBuildPressed;
+    Ref<WgoData> buildOnWgoData;
+    REFLECTED(Flow_OpenTownBuildingWindow);
+};
+REFLECT(Flow_OpenTownBuildingWindow, HMCustomFlowNode) { FIELD(isForLevelUp); }
 
 }  // namespace hollowmere

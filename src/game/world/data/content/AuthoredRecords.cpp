@@ -1,6 +1,8 @@
 #include "game/world/data/content/AuthoredRecords.h"
 
 #include "engine/reflect/Reflect.h"
+#include "game/town/TownBuildingWgoComponent.h"
+#include "game/town/TownClusterRepairWgoComponent.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WsoData.h"
@@ -23,6 +25,8 @@ REFLECT(AuthoredWgo, AuthoredPlacement) {
     FIELD(rotationIndex);
     FIELD(startReses);
     FIELD(spawnConfiguration);
+    FIELD(townBuildingWgoComponent);
+    FIELD(townClusterRepairWgoComponent);
 }
 
 REFLECT(AuthoredWso, AuthoredPlacement) { FIELD(componentData); }
@@ -53,6 +57,8 @@ Ref<WgoData> AuthoredWgo::MakeTemplate() const {
     wgoData->startReses = startReses;
     if (direction) wgoData->SetMovableDirection(DirectionExtensions::ConvertToVector2XZ(*direction));
     if (spawnConfiguration) wgoData->SpawnWGOComponent()->SpawnStages()->AddRange(spawnConfiguration->SpawnStages());
+    if (townBuildingWgoComponent) wgoData->SetTownBuildingWgoComponent(townBuildingWgoComponent);
+    if (townClusterRepairWgoComponent) wgoData->SetTownClusterRepairWgoComponent(townClusterRepairWgoComponent);
     if (id.empty()) return wgoData;
 
     wgoData->TryCreateMainWgoPartData();

@@ -7,6 +7,8 @@ namespace hollowmere {
 
 class SpawnConfiguration;
 class StartReses;
+class TownBuildingWgoComponent;
+class TownClusterRepairWgoComponent;
 class WgoData;
 class WsoComponentDataBase;
 class WsoData;
@@ -27,6 +29,9 @@ struct AuthoredWgo : AuthoredPlacement {
     int rotationIndex = -1;
     Ref<StartReses> startReses;
     Ref<SpawnConfiguration> spawnConfiguration;
+    // A building place's layouts, and a town object's cluster repair record.
+    Ref<TownBuildingWgoComponent> townBuildingWgoComponent;
+    Ref<TownClusterRepairWgoComponent> townClusterRepairWgoComponent;
 
     // A record that is only good for being copied into a world.
     Ref<WgoData> MakeTemplate() const;

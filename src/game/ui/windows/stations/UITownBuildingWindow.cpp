@@ -1,0 +1,204 @@
+#include "game/ui/windows/stations/UITownBuildingWindow.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/definitions/TownBuildingDef.h"
+#include "game/definitions/WGODef.h"
+#include "game/items/MultiInventory.h"
+#include "game/items/NeedItemData.h"
+#include "game/player/PlayerData.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
+#include "game/ui/framework/controls/ScrollDrivers.h"
+#include "game/ui/framework/input/GameKey.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/framework/windows/UITemplatesPooler.h"
+#include "game/ui/tooltips/widgets/UIInfoWidget.h"
+#include "game/ui/windows/stations/UICraftItemCell.h"
+#include "game/ui/windows/stations/UITownBuildingWidget.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/objects/Wgo.h"
+
+namespace hollowmere {
+namespace {
+
+constexpr std::string_view TIP_SEPARATOR = "  ";
+
+Ref<UICraftItemCell> IngredientOf(const Ref<GamepadNavigationItem>& item) {
+    return item ? item->GetComponent<UICraftItemCell>() : nullptr;
+}
+
+Ref<UITownBuildingWidget> BuildingOf(const Ref<GamepadNavigationItem>& item) {
+    return item ? item->GetComponent<UITownBuildingWidget>() : nullptr;
+}
+
+}  // namespace
+
+REFLECT(UITownBuildingWindowData, MireWidgetDataBase) {}
+
+void UITownBuildingWindowData::Construct(Ref<Wgo> wgo, Ref<hollowmere::PlayerData> playerData,
+                                         List<Ref<TownBuildingDef>> buildsData, BuildPressed onBuildPressed) {
+    AssignedWgo = wgo;
+    PlayerData = std::move(playerData);
+    BuildsToDisplay = std::move(buildsData);
+    OnBuildPressed = std::move(onBuildPressed);
+}
+
+REFLECT(UITownBuildingWindow, MireWindowBase) {
+    FIELD(uiInfoWidget);
+    FIELD(buildingElement);
+    FIELD(buildingsListContent);
+    FIELD(scrollRect);
+    FIELD(autoScroll);
+    FIELD(noBuildingsObj);
+    FIELD(noBuildingsText);
+}
+
+void UITownBuildingWindow::Init() {
+    MireWindow::Init();
+    const Ref<UITownBuildingWidget> element = buildingElement;
+    if (const Ref<ScrollRect> scroll = scrollRect)
+        SmoothMouseWheelScroll::EnsureForItem(scroll, Ref<Component>(element), WHEEL_STEP);
+    if (element) element->GetSceneObject()->SetActive(false);
+    if (const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController())
+        navigation->loopVerticalNavigation = true;
+}
+
+void UITownBuildingWindow::Open(Ref<UITownBuildingWindowData> record) {
+    if (const Ref<AutoScroll> scroller = autoScroll) scroller->SetSkipNextAutoscroll(true);
+    MireWindow::Open(std::move(record));
+    if (MireInput::IsGamepadActive()) {
+        if (const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController())
+            navigation->ReinitItems(true);
+    }
+    if (const Ref<ScrollRect> scroll = scrollRect) {
+        scroll->StopMovement();
+        scroll->SetVerticalNormalizedPosition(1);
+    }
+}
+
+// Drawing
+
+void UITownBuildingWindow::Redraw() {
+    onBuildPressed = data->OnBuildPressed;
+    DrawBuildings();
+    DrawEmptyNotice();
+    DrawInfo();
+    MireWindow::Redraw();
+}
+
+void UITownBuildingWindow::DrawBuildings() {
+    const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
+    if (!pooler) return;
+    const Ref<MultiInventory> stock = New<MultiInventory>(data->PlayerData, true);
+    const Ref<Wgo> place = data->AssignedWgo;
+    const Ref<WorldZoneData> zone = place && place->Data() ? place->Data()->GetWorldZoneData() : nullptr;
+    const UITownBuildingWidgetData::BuildPressed pressed{this, &UITownBuildingWindow::OnBuildPressed};
+    for (const Ref<TownBuildingDef>& definition : data->BuildsToDisplay) {
+        const Ref<UITownBuildingWidget> widget =
+            pooler->GetElementFromPool<UITownBuildingWidget>(Ref<Transform>(buildingsListContent));
+        if (!widget) continue;
+        widget->Fold();
+        displayedBuildItemGUIs.Add(widget);
+        widget->Init();
+        widget->Draw(New<UITownBuildingWidgetData>(definition, stock, pressed, Callback<>(), Callback<>(), zone));
+    }
+}
+
+void UITownBuildingWindow::DrawEmptyNotice() {
+    const Ref<SceneObject> notice = noBuildingsObj;
+    if (!notice) return;
+    notice->SetActive(displayedBuildItemGUIs.IsEmpty());
+    if (const Ref<TextLabel> label = noBuildingsText) label->SetText(MireLocBase::L("ui_builddesk_town_is_empty"));
+}
+
+void UITownBuildingWindow::DrawInfo() {
+    const Ref<UIInfoWidget> info = uiInfoWidget;
+    const Ref<Wgo> place = data->AssignedWgo;
+    const Ref<WgoData> record = place ? place->Data() : nullptr;
+    if (!info || !record) return;
+    const Ref<WGODef> definition = record->Definition();
+    const std::string icon =
+        definition && !definition->craftIconId.empty() ? definition->craftIconId : std::string(FALLBACK_PLACE_ICON);
+    const Ref<UIInfoWidgetData> infoData = New<UIInfoWidgetData>(record, icon, false);
+    infoData->CraftComponent = nullptr;  // a building place shows no craft
+    info->Draw(infoData);
+}
+
+void UITownBuildingWindow::OnBuildPressed(Ref<TownBuildingDef> definition, List<Ref<NeedItemData>> needs) {
+    if (onBuildPressed) onBuildPressed(std::move(definition), std::move(needs));
+}
+
+void UITownBuildingWindow::Hide() {
+    const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
+    for (const Ref<UITownBuildingWidget>& widget : displayedBuildItemGUIs) {
+        if (!widget) continue;
+        widget->DeInit();
+        widget->Hide();
+        if (pooler) pooler->ReleaseElementToPool(widget);
+    }
+    displayedBuildItemGUIs.Clear();
+    foldedElement = nullptr;
+    if (const Ref<UIInfoWidget> info = uiInfoWidget) info->Hide();
+    MireWindow::Hide();
+}
+
+// The pad: a building's cost cells are reached only after Fold unfolds it.
+
+GameKeyDelegates UITownBuildingWindow::GetGameKeyDelegates() {
+    GameKeyDelegates keys = MireWindow::GetGameKeyDelegates();
+    keys.Set(GameKey::Fold, {this, &UITownBuildingWindow::FoldPress});
+    return keys;
+}
+
+bool UITownBuildingWindow::FoldPress() {
+    const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
+    const Ref<GamepadNavigationItem> focused = navigation ? navigation->FocusedItem() : nullptr;
+    if (const Ref<UITownBuildingWidget> building = BuildingOf(focused)) {
+        building->Unfold();
+        foldedElement = building;
+        const List<Ref<UICraftItemCell>>& cells = building->DisplayedIngredients();
+        const Ref<GamepadNavigationItem> first = cells.IsEmpty() ? nullptr : cells[0]->GetGamepadNavigationItem();
+        if (!first) return false;
+        navigation->SetFocusedItem(first);
+        return true;
+    }
+    return IngredientOf(focused) ? FoldBack() : false;
+}
+
+bool UITownBuildingWindow::FoldBack() {
+    const Ref<UITownBuildingWidget> building = foldedElement;
+    if (!building) return false;
+    building->Fold();
+    if (const Ref<GamepadNavigationItem> item = building->GetComponentInParent<GamepadNavigationItem>())
+        GetGamepadNavigationController()->SetFocusedItem(item);
+    foldedElement = nullptr;
+    return true;
+}
+
+void UITownBuildingWindow::UpdateGamepadDependentStuff() {
+    MireWindow::UpdateGamepadDependentStuff();
+    if (MireInput::IsGamepadActive()) return;
+    if (const Ref<UITownBuildingWidget> building = foldedElement) building->Fold();
+    foldedElement = nullptr;
+}
+
+void UITownBuildingWindow::PrintTips(Ref<GamepadNavigationItem> item) {
+    if (!mireButtonTips) return;
+    List<MireGameKeyTip> tips;
+    tips.Add(MireGameKeyTip::Select(true, true, true));
+    const Ref<UITownBuildingWidget> building = BuildingOf(item);
+    if (building && !building->DisplayedIngredients().IsEmpty()) {
+        tips.Add({GameKey::Fold, "tip_unfold"});
+    } else if (IngredientOf(item)) {
+        tips.Add({GameKey::Fold, "tip_fold"});
+    }
+    if (closeButton) tips.Add(MireGameKeyTip::Back(true, true, true));
+    mireButtonTips->Print(tips, std::string(TIP_SEPARATOR));
+}
+
+}  // namespace hollowmere

@@ -1,0 +1,183 @@
+#include "engine/input/KeyCode.h"
+#include "engine/input/Pad.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/TownBuildingDef.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/NeedItemData.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/progression/KnowledgeSystem.h"
+#include "game/saves/GameSave.h"
+#include "game/town/TownBuildingConstruction.h"
+#include "game/town/VendorSystem.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/menus/UIMultiAnswer.h"
+#include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
+#include "game/ui/windows/stations/UICraftItemCell.h"
+#include "game/ui/windows/stations/UITownBuildingWidget.h"
+#include "game/ui/windows/stations/UITownBuildingWindow.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+class TownBuildingPlayTest : public YardPlayTest {
+protected:
+    static Ref<UITownBuildingWindow> Window() { return MireUI::GetWindow<UITownBuildingWindow>(); }
+    static Ref<PlayerData> Keeper() { return MainGame::GetPlayerData(); }
+    static Ref<WgoData> Tagged(std::string_view tag) {
+        return MainGame::Instance()->GetGameSave()->worldData->GetWgoDataByCustomTag(tag);
+    }
+    static int Held(std::string_view itemId) {
+        return Keeper()->GetInventory()->Data()->GetTotalCountInInventory(itemId);
+    }
+    static void Give(std::string_view itemId, int count) {
+        Keeper()->GetInventory()->AddItemToInventory(New<Item>(std::string(itemId), count));
+    }
+    static List<std::string> Offered() {
+        List<std::string> ids;
+        for (const Ref<UITownBuildingWidget>& widget : Window()->DisplayedBuildItems())
+            ids.Add(widget->Data()->TownBuildingDef->id);
+        return ids;
+    }
+
+    Ref<UITownBuildingWindow> OpenAtTheSignboard() {
+        PlacePlayer("RuinedTemple", {5.6f, 0, 7.5f}, "outdoor");
+        RunFor(0.5f);
+        const Ref<Wgo> signboard = ViewOf("town_signboard");
+        if (!signboard) return nullptr;
+        WalkUpTo(signboard);
+        PressKey(KeyCode::E);
+        RunUntil([] { return Window()->IsShown(); }, 5);
+        RunFor(0.3f);
+        return Window();
+    }
+
+    void Answer(std::string_view answerId) {
+        RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 15);
+        for (const Ref<UIMultiAnswerOption>& answer : UIMultiAnswer::Shown().First()->AnswerOptions()) {
+            if (answer->AnswerId() == answerId) ClickAt(CenterOnScreen(answer));
+        }
+    }
+
+    // Presses the building's entry and waits out the fade, the build and the fade back.
+    void Build(int entry) {
+        ClickAt(CenterOnScreen(Window()->DisplayedBuildItems()[entry]));
+        RunFor(4.5f);
+    }
+};
+
+TEST_F(TownBuildingPlayTest, TheKeeperBuildsTheMarketStallThenItsHallAndTheVillageGrows) {
+    const Ref<Vendor> village = MainGame::Instance()->GetGameSave()->vendorSystem->GetVendor("village");
+    const int tier = village->curTier;
+    ASSERT_TRUE(OpenAtTheSignboard());
+    EXPECT_EQ(Offered(), List<std::string>{"market_stall"}) << "the hall grows only from the stall";
+    Screenshot("town-building-window");
+
+    // Without the planks and stones a press builds nothing and the window stays.
+    Build(0);
+    EXPECT_TRUE(Window()->IsShown());
+    EXPECT_TRUE(Tagged("t_b_signboard_market"));
+
+    Give("plank", 8);
+    Give("stone", 4);
+    Window()->Close();
+    RunFor(0.3f);
+    ASSERT_TRUE(OpenAtTheSignboard());
+    Build(0);
+    EXPECT_FALSE(Window()->IsShown());
+    const Ref<WgoData> stall = Tagged("t_b_tent_market");
+    const Ref<WgoData> marketKeeper = Tagged("t_b_character_market");
+    ASSERT_TRUE(stall);
+    ASSERT_TRUE(marketKeeper);
+    EXPECT_EQ(stall->id, "market_stall_tent");
+    EXPECT_FALSE(Tagged("t_b_signboard_market")) << "the signboard gives way to the stall";
+    EXPECT_TRUE(Tagged("t_b_yard_market"));
+    EXPECT_EQ(Held("plank"), 2);
+    EXPECT_EQ(Held("stone"), 0);
+    EXPECT_TRUE(player->IsControlsEnabled()) << "the control comes back after the fade";
+    EXPECT_TRUE(MainGame::Instance()->GetGameSave()->knowledgeSystem->IsVendorForOrdersUnlocked("village"));
+    EXPECT_EQ(village->curTier, tier) << "the first build does not raise the village";
+    Screenshot("town-building-stall");
+
+    // The stall's keeper opens the window for the next level through her script.
+    Give("plank", 8);
+    Give("nails", 6);
+    WalkUpTo(ViewOf("market_keeper"));
+    PressKey(KeyCode::E);
+    Answer("market_keeper_enlarge");
+    RunUntil([] { return Window()->IsShown(); }, 5);
+    RunFor(0.3f);
+    EXPECT_EQ(Offered(), List<std::string>{"market_hall"});
+    Screenshot("town-building-level-up");
+    // The cells come from the pool that drew the stall's short counts in red; met counts are no longer red.
+    for (const Ref<UICraftItemCell>& cell : Window()->DisplayedBuildItems()[0]->DisplayedIngredients())
+        EXPECT_EQ(cell->ItemCell()->CounterLabel()->GetColor().ToHexRgb(), "F3E9CF");
+    Build(0);
+    const Ref<WgoData> hall = Tagged("t_b_tent_market");
+    ASSERT_TRUE(hall);
+    EXPECT_EQ(hall->id, "market_hall_tent");
+    EXPECT_FALSE(Tagged("t_b_yard_market")) << "the stall's crates are taken down";
+    EXPECT_TRUE(Tagged("t_b_decor_1_market"));
+    EXPECT_EQ(marketKeeper->LinkedToTownBuildingUniqueId(), hall->UniqueId()) << "the keeper moves to the hall";
+    EXPECT_EQ(Tagged("t_b_character_market"), marketKeeper);
+    EXPECT_EQ(village->curTier, tier + 1);
+    EXPECT_EQ(Held("nails"), 0);
+    Screenshot("town-building-hall");
+
+    // Every layout of the market is built: paying once more is refused before anything is taken.
+    const Ref<TownBuildingDef> hallDef = GameBalance::Me()->GetDataOrNull<TownBuildingDef>("market_hall");
+    Give("plank", 10);
+    Give("nails", 6);
+    EXPECT_FALSE(TownBuildingConstruction::TryBuild(hall, hallDef, hallDef->needItems, {}));
+    RunFor(4.5f);
+    EXPECT_EQ(Held("plank"), 10);
+    EXPECT_EQ(Held("nails"), 6);
+    EXPECT_EQ(Tagged("t_b_tent_market"), hall);
+    EXPECT_TRUE(player->IsControlsEnabled());
+}
+
+TEST_F(TownBuildingPlayTest, ThePadReachesTheCostCellsOnlyAfterFold) {
+    ASSERT_TRUE(OpenAtTheSignboard());
+    ConnectPad();
+    RunFor(0.2f);
+    const Ref<GamepadNavigationController> navigation = Window()->GetGamepadNavigationController();
+    const Ref<UITownBuildingWidget> stall = Window()->DisplayedBuildItems()[0];
+    navigation->SetFocusedItem(stall->GetComponent<GamepadNavigationItem>());
+    RunFor(0.1f);
+    for (const Ref<UICraftItemCell>& cell : stall->DisplayedIngredients())
+        EXPECT_FALSE(cell->GetGamepadNavigationItem()->Active()) << "folded cells take no focus";
+
+    PressButton(PadButton::North);
+    RunFor(0.1f);
+    ASSERT_EQ(stall->DisplayedIngredients().Count(), 2);
+    EXPECT_EQ(navigation->FocusedItem(), stall->DisplayedIngredients()[0]->GetGamepadNavigationItem());
+    SetDrawing(Drawing::On);
+    Screenshot("town-building-window-pad");
+    SetDrawing(Drawing::Skipped);
+
+    PressButton(PadButton::North);
+    RunFor(0.1f);
+    EXPECT_EQ(navigation->FocusedItem(), stall->GetComponent<GamepadNavigationItem>()) << "Fold leads back";
+    EXPECT_FALSE(Window()->FoldedElement());
+
+    PressButton(PadButton::North);
+    RunFor(0.1f);
+    DisconnectPad();
+    MoveMouse({10, 10});
+    RunFor(0.2f);
+    EXPECT_FALSE(Window()->FoldedElement()) << "the mouse folds the building again";
+    Window()->Close();
+}
+
+}  // namespace
+}  // namespace hollowmere

@@ -1,0 +1,72 @@
+"""The village market: the signboard of an empty building place, the stall that rises there and the hall it grows
+into, with their icons for the town building window."""
+
+from pixelart import Canvas, circle, polygon, rect, sprite, union
+from pixelart.materials import planks
+from pixelart.palette import GOLD, GREEN, ORANGE, PALE_WOOD, RED, WOOD
+
+from .symbols import blueprint, halved
+
+LINEN = "3ppww"
+
+
+def awning(canvas, left, top, width, height, stripe=6):
+    """A striped cloth roof with a scalloped hem."""
+    cloth = polygon((left + 3, top), (left + width - 3, top), (left + width, top + height), (left, top + height))
+    canvas.flat(cloth, LINEN, grain=0.5)
+    stripes = union(rect(x, top, stripe // 2, height) for x in range(left, left + width, stripe))
+    canvas.flat(cloth & stripes, RED, grain=0.5)
+    hem = union(circle(x + stripe / 2, top + height, stripe / 2) for x in range(left, left + width - 1, stripe))
+    canvas.flat(hem & rect(left, top + height, width, stripe), RED)
+    return canvas
+
+
+def goods(canvas, left, foot, count):
+    """Baskets of apples, carrots and greens along a counter."""
+    ramps = (RED, ORANGE, GREEN)
+    for index in range(count):
+        x = left + index * 11
+        canvas.flat(rect(x, foot - 5, 9, 5, 1), WOOD)
+        canvas.flat(union(circle(x + 2 + dx, foot - 6, 2) for dx in (0, 3, 5)), ramps[index % 3])
+    return canvas
+
+
+def stall(width, height):
+    canvas = Canvas(width, height)
+    canvas.column(rect(4, 14, 4, height - 15).with_mirror(width // 2), WOOD)
+    counter = rect(2, height - 20, width - 4, 16, 1)
+    planks(canvas, counter, PALE_WOOD, 5)
+    canvas.darken(rect(2, height - 8, width - 4, 4))
+    goods(canvas, 6, height - 20, (width - 12) // 11)
+    return awning(canvas, 0, 2, width, 12).outline()
+
+
+def market_hall():
+    hall = stall(88, 70)
+    hall.flat(rect(36, 2, 16, 8, 1), GOLD)
+    hall.fill(rect(41, 4, 6, 4), "k")
+    return hall
+
+
+def signboard():
+    """A board on a stake: the village will build here."""
+    board = Canvas(30, 40).column(rect(13, 12, 4, 27), WOOD)
+    board.flat(rect(1, 2, 28, 16, 1), PALE_WOOD, grain=0.55)
+    board.fill(union(rect(5, y, 20, 1) for y in (7, 11)), "d")
+    board.flat(polygon((11, 14), (19, 14), (15, 17)), GOLD)
+    return board.outline()
+
+
+@sprite("world/props")
+def market():
+    yield "town_signboard", signboard()
+    yield "market_stall", stall(60, 56)
+    yield "market_hall", market_hall()
+
+
+@sprite("symbols")
+def market_icons():
+    yield "i_b_goc_tent", blueprint(halved(stall(60, 56)))
+    yield "i_b_market_stall", blueprint(halved(stall(60, 56)))
+    yield "i_b_market_hall", blueprint(halved(market_hall()))
+    yield "i_b_city", blueprint(signboard())
