@@ -17,55 +17,19 @@
 #include "game/zombies/ZombieDeliveryIndication.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
-#include "support/game/YardPlayTest.h"
+#include "support/game/ZombieYardPlayTest.h"
 
 namespace hollowmere {
 namespace {
 
 // The yard at work: a zombie hammers at the workbench, and a caretaker from the post by the chest brings it wood
 // and carries its sticks away.
-class ZombieWorkPlayTest : public YardPlayTest {
+class ZombieWorkPlayTest : public ZombieYardPlayTest {
 protected:
-    static Ref<WgoData> Record(std::string_view id) { return MainGame::GetWorldData()->GetWgoData(std::string(id)); }
-
-    // A raised zombie in the player's arms.
-    static Ref<ZombieWgoData> CarryNewZombie() {
-        const Ref<Item> body = New<Item>("body_zombie", 1);
-        const Ref<ZombieWgoData> zombie = MainGame::GetZombieSystemData()->CreateZombieDrop(
-            "zombie", 0, 0, 0, "RuinedTemple", body, "collar_copper", true);
-        MainGame::GetPlayerData()->AddOverheadItem(body);
-        return zombie;
-    }
-
-    bool StandAt(std::string_view stationId) {
-        const Ref<WgoData> station = Record(stationId);
-        player->SetPosition(station->Position() + Vector3(0, 0, -1.5f), true, true);
-        RunFor(1);
-        const Ref<Wgo> view = ViewOf(stationId);
-        const Vector3 sides[] = {{0, 0, -0.8f}, {0.9f, 0, 0}, {-0.9f, 0, 0}, {0, 0, 0.8f}};
-        for (const Vector3& side : sides) {
-            player->SetPosition(station->Position() + side, true, true);
-            RunFor(0.4f);
-            if (player->GetPlayerInteractionComponent()->WgoUnderInteraction() == view) return true;
-        }
-        return false;
-    }
-
-    void PressInteraction() {
-        HoldKey(KeyCode::E);
-        Step(3);
-        ReleaseKey(KeyCode::E);
-        RunFor(0.3f);
-    }
-
     static void QueueSticks(const Ref<WgoData>& bench) {
         const auto params = New<CraftParamsData>("stick", bench, CraftParamsData::CraftParamsType::Common, -1);
         const List<Ref<NeedItemData>> needs = GameBalance::GetCraftDefBase("stick")->needItems;
         bench->GetCraftComponent()->AddToQueue(New<CraftElement>("stick", 1, needs, params));
-    }
-
-    static int Held(const Ref<WgoData>& chest, std::string_view itemId) {
-        return chest->GetInventory()->Data()->GetTotalCountInInventory(itemId);
     }
 };
 
@@ -79,10 +43,7 @@ TEST_F(ZombieWorkPlayTest, ACaretakerFeedsTheBenchsZombieFromTheChestAndStoresWh
     const int sticksBefore = Held(chest, "stick");
     ASSERT_GE(woodBefore, 1);
 
-    const Ref<ZombieWgoData> crafter = CarryNewZombie();
-    List<Ref<Item>> added;
-    crafter->zombieItem->AddItemToInventory(New<Item>("hammer", 1), added);
-    crafter->EquipItemToMatchingSlot(added[0]);
+    const Ref<ZombieWgoData> crafter = CarryNewZombie("hammer");
     ASSERT_TRUE(StandAt("workbench"));
     PressInteraction();
     ASSERT_EQ(crafter->GetZombieType(), ZombieType::Crafter);

@@ -20,14 +20,10 @@
 
 namespace hollowmere {
 
-void ZombieWgoData::QuarrymanTakeCraftOutput(List<Ref<Item>>) { PENDING(); }
-
 bool ZombieWgoData::GardenerCanCarry(const Ref<Item>&) {
     PENDING();
     return {};
 }
-
-void ZombieWgoData::QuarrymanOnAttachedWgoCraftEnd(Ref<CraftElementBase>) { PENDING(); }
 
 void ZombieWgoData::GardenerStopWorkActivity(SGuid, bool) { PENDING(); }
 
@@ -40,7 +36,6 @@ void ZombieWgoData::AbortFailedGardenerHPWork(Ref<ZombieHPActivity>, bool) { PEN
 void ZombieWgoData::AttachToGardenStationWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
 void ZombieWgoData::AttachToConveyorTransporterStationWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
 void ZombieWgoData::AttachToPorterStation(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
-void ZombieWgoData::AttachToQuarryWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
 void ZombieWgoData::ConveyorTransporterUpdateBehaviour(float) { PENDING(); }
 void ZombieWgoData::ConveyorTransporterOnPathSuccess() { PENDING(); }
 void ZombieWgoData::ConveyorTransporterOnOrderRemoved(Ref<OrderBase>) { PENDING(); }
@@ -93,18 +88,6 @@ bool ZombieWgoData::TryClearGardenerStationWorker(const Ref<WgoData>&) {
     return {};
 }
 
-void ZombieWgoData::SetQuarrymanState(ZombieQuarrymanState) { PENDING(); }
-void ZombieWgoData::QuarrymanUpdateBehaviour(float) { PENDING(); }
-void ZombieWgoData::QuarrymanOnPathSuccess() { PENDING(); }
-void ZombieWgoData::QuarrymanTryMoveToCurrentTarget() { PENDING(); }
-void ZombieWgoData::QuarrymanHandleCraftStatusChange(CraftComponentStatus) { PENDING(); }
-void ZombieWgoData::QuarrymanStartCraftActivity(bool) { PENDING(); }
-void ZombieWgoData::QuarrymanStopCraftActivity() { PENDING(); }
-void ZombieWgoData::QuarrymanOnCraftActivityStateChanged() { PENDING(); }
-Vector3 ZombieWgoData::QuarrymanGetDropPosition(bool) const {
-    PENDING();
-    return {};
-}
 Ref<OrderBase> ZombieWgoData::ConveyorTransporterExecutingOrder() const {
     PENDING();
     return {};
@@ -126,16 +109,6 @@ Ref<Inventory> ZombieWgoData::GetInventoryWithSpacePreferringSameItem(const List
     PENDING();
     return {};
 }
-Ref<WgoData> ZombieWgoData::QuarrymanCurrentTarget() const {
-    PENDING();
-    return {};
-}
-bool ZombieWgoData::QuarrymanIsOnScaffold() const {
-    PENDING();
-    return {};
-}
-void ZombieWgoData::QuarrymanStartMining(bool) { PENDING(); }
-void ZombieWgoData::QuarrymanOnToolChanged() { PENDING(); }
 void ZombieWgoData::MigrateCrafterFromAutoCrafterWorkbench() { PENDING(); }
 void ZombieWgoData::MigrateCrafterFromQuarry() { PENDING(); }
 Vector3 ZombieWgoData::GetMigrationBodyDropPosition(const Ref<WgoData>&, SGuid) {

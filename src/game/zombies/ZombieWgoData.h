@@ -546,6 +546,43 @@ private:
     void CrafterOnPickupOrderExecuted(const Ref<OrderBase>& order);
     void CrafterSetAnimationState(AnimationState state);
 
+    // The conveyor transporter's own steps (ZombieWgoDataConveyorTransporter.cpp)
+    void ConveyorTransporterTryGetNewOrder();
+    Ref<WgoData> ConveyorTransporterGetNearestStorageWithSpace() const;
+    void ConveyorTransporterTryMoveToNearestStorageForPortableItem();
+    void ConveyorTransporterTryExecutePickUpOrder();
+    void ConveyorTransporterTryPutPortableItemToInventory();
+    void ConveyorTransporterTryMoveToStation();
+    void ConveyorTransporterStartPath();
+    void ConveyorTransporterFailPath();
+
+    // The porter's own steps (ZombieWgoDataPorter.cpp, ZombieWgoDataPorterLoading.cpp)
+    Ref<PorterStationDef> PorterStationDefinition() const;
+    List<Ref<Inventory>> PorterSourceInventories() const;
+    bool IsPorterEnabledRegularItem(const Ref<WgoData>& station, const std::string& itemId) const;
+    int GetPorterSourceItemCount(const std::string& itemId) const;
+    int GetPorterRemainingRegularItemsWithStock(const Ref<PorterStationDef>& def, int fromRow) const;
+    void PorterTryTakeItemFromInventory(const Ref<Inventory>& storage, const std::string& itemId);
+    void PorterAddTakenItems(const Ref<Inventory>& source, const std::string& itemId, int count);
+    void PorterFillRemainingEmptySlotsEvenly(const Ref<PorterStationDef>& def);
+    int PorterTryFillEmptySlotsFromInventory(const Ref<Inventory>& storage, const std::string& itemId, int slots);
+    void PorterOnCameToTargetWorldZone();
+    void PorterOnCameToStationWorldZone();
+    void PorterSetOut();
+    void PorterStartWalkBack();
+
+    // The quarryman's own steps (ZombieWgoDataQuarryman.cpp, ZombieWgoDataQuarrymanWalking.cpp)
+    void QuarrymanTryClimbDown();
+    Ref<DockPointData> QuarrymanGetBottomDockPoint() const;
+    void QuarrymanTeleportToDock(const Ref<DockPointData>& dockPoint);
+    void QuarrymanClimbUp();
+    void QuarrymanTryPutPortableItemToInventory();
+    void QuarrymanTryMoveToNextStorageOrReturn();
+    void QuarrymanReturnToQuarry();
+
+    // Taking a crafter off an old station (ZombieWgoDataMigration.cpp)
+    void MigrateCrafterOffStation(bool fromQuarry);
+
     // The caretaker's own steps (ZombieWgoDataCaretaker.cpp, ZombieWgoDataCaretakerStorage.cpp)
     void CaretakerTryGetNewOrder();
     void CaretakerTryGetNewOrderOrMoveToStation();

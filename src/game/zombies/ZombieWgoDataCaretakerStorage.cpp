@@ -11,6 +11,7 @@
 #include "game/rendering/animation/AnimationState.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldZoneData.h"
+#include "game/zombies/ZombieRoleHelpers.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
 
@@ -22,39 +23,9 @@ namespace {
 
 using State = ZombieCaretakerState;
 using StartResult = MovementComponent::StartPathResult;
+using namespace ZombieRoleHelpers;
 
 constexpr float CARETAKER_SPEED = 1.5f;
-
-bool IsCarrying(const Ref<Item>& carried) { return carried && !carried->IsEmpty(); }
-
-int CarriedCount(const Ref<Item>& carried) { return IsCarrying(carried) ? carried->Count() : 0; }
-
-int CountOf(const List<Ref<Item>>& stacks) {
-    int total = 0;
-    for (const Ref<Item>& stack : stacks) total += CarriedCount(stack);
-    return total;
-}
-
-int HeldCount(const Ref<WgoData>& storage, std::string_view itemId) {
-    const Ref<Inventory> inventory = storage->GetInventory();
-    return inventory ? inventory->Data()->GetTotalCountInInventory(itemId) : 0;
-}
-
-// The nearest of the storages that pass; the earlier one wins a tie.
-template <class Suits>
-Ref<WgoData> NearestStorage(const List<Ref<WgoData>>& storages, Vector3 from, Suits suits) {
-    Ref<WgoData> best;
-    float bestDistance = 0;
-    for (const Ref<WgoData>& storage : storages) {
-        if (!storage || !suits(storage)) continue;
-        const float distance = Vector3::Distance(from, storage->Position());
-        if (!best || distance < bestDistance) {
-            best = storage;
-            bestDistance = distance;
-        }
-    }
-    return best;
-}
 
 bool IsTargetableByCaretaker(const Ref<DockPointData>& dock, Vector3) {
     return dock->BakedData() && !dock->BakedData()->DisableTargetingForCaretaker();
@@ -69,15 +40,6 @@ Ref<DockPointData> CaretakerDockOf(const Ref<WgoData>& target, Vector3 from) {
     if (occupied) return occupied;
     return part->GetNearestDockPoint(target, from, DockPointData::Availability::All, DockPointData::Filter::All,
                                      IsTargetableByCaretaker);
-}
-
-GraphMask ZoneGraphMask(const Ref<WorldZoneData>& zone) {
-    if (!zone) return ALL_GRAPHS;
-    GraphMask mask = NO_GRAPHS;
-    for (const MireConsts::Navigation::Graph graph : zone->MovementGraphs())
-        mask |= GraphMaskOf(static_cast<int>(graph));
-    if (mask == NO_GRAPHS) mask = GraphMaskOf(static_cast<int>(zone->navigationGraph));
-    return mask;
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#include "game/zombies/ZombieRoleHelpers.h"
+
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/world/data/WorldZoneData.h"
+
+namespace hollowmere::ZombieRoleHelpers {
+
+bool IsCarrying(const Ref<Item>& carried) { return carried && !carried->IsEmpty(); }
+
+int CarriedCount(const Ref<Item>& carried) { return IsCarrying(carried) ? carried->Count() : 0; }
+
+int CountOf(const List<Ref<Item>>& stacks) {
+    int total = 0;
+    for (const Ref<Item>& stack : stacks) total += CarriedCount(stack);
+    return total;
+}
+
+int HeldCount(const Ref<WgoData>& storage, std::string_view itemId) {
+    const Ref<Inventory> inventory = storage ? storage->GetInventory() : nullptr;
+    return inventory ? inventory->Data()->GetTotalCountInInventory(itemId) : 0;
+}
+
+GraphMask ZoneGraphMask(const Ref<WorldZoneData>& zone) {
+    if (!zone) return ALL_GRAPHS;
+    GraphMask mask = NO_GRAPHS;
+    for (const MireConsts::Navigation::Graph graph : zone->MovementGraphs())
+        mask |= GraphMaskOf(static_cast<int>(graph));
+    if (mask == NO_GRAPHS) mask = GraphMaskOf(static_cast<int>(zone->navigationGraph));
+    return mask;
+}
+
+}  // namespace hollowmere::ZombieRoleHelpers

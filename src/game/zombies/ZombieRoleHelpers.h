@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/navigation/GraphMask.h"
+#include "game/Prelude.h"
+
+namespace hollowmere {
+
+class Item;
+class WgoData;
+class WorldZoneData;
+
+// Small steps that the walking roles share.
+namespace ZombieRoleHelpers {
+
+bool IsCarrying(const Ref<Item>& carried);
+int CarriedCount(const Ref<Item>& carried);
+int CountOf(const List<Ref<Item>>& stacks);
+// How many of the item the storage's inventory holds; 0 without an inventory.
+int HeldCount(const Ref<WgoData>& storage, std::string_view itemId);
+// The zone's movement graphs, else its navigation graph; every graph without a zone.
+GraphMask ZoneGraphMask(const Ref<WorldZoneData>& zone);
+
+// The nearest of the storages that pass; the earlier one wins a tie.
+template <class Suits>
+Ref<WgoData> NearestStorage(const List<Ref<WgoData>>& storages, Vector3 from, Suits suits);
+
+}  // namespace ZombieRoleHelpers
+}  // namespace hollowmere
+
+#include "game/world/data/WgoData.h"
+
+namespace hollowmere::ZombieRoleHelpers {
+
+template <class Suits>
+Ref<WgoData> NearestStorage(const List<Ref<WgoData>>& storages, Vector3 from, Suits suits) {
+    Ref<WgoData> best;
+    float bestDistance = 0;
+    for (const Ref<WgoData>& storage : storages) {
+        if (!storage || !suits(storage)) continue;
+        const float distance = Vector3::Distance(from, storage->Position());
+        if (!best || distance < bestDistance) {
+            best = storage;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+}  // namespace hollowmere::ZombieRoleHelpers

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/input/KeyCode.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+#include "game/zombies/ZombieSystemData.h"
+#include "game/zombies/ZombieWgoData.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+
+// The yard with zombies to carry about and put on its stations by the keys.
+class ZombieYardPlayTest : public YardPlayTest {
+protected:
+    static Ref<WgoData> Record(std::string_view id) { return MainGame::GetWorldData()->GetWgoData(std::string(id)); }
+
+    // A raised zombie in the player's arms, with the tool in its hand when one is named.
+    static Ref<ZombieWgoData> CarryNewZombie(std::string toolId = {}) {
+        const Ref<Item> body = New<Item>("body_zombie", 1);
+        const Ref<ZombieWgoData> zombie = MainGame::GetZombieSystemData()->CreateZombieDrop(
+            "zombie", 0, 0, 0, "RuinedTemple", body, "collar_copper", true);
+        MainGame::GetPlayerData()->AddOverheadItem(body);
+        if (!toolId.empty()) {
+            List<Ref<Item>> added;
+            zombie->zombieItem->AddItemToInventory(New<Item>(std::move(toolId), 1), added);
+            zombie->EquipItemToMatchingSlot(added[0]);
+        }
+        return zombie;
+    }
+
+    // Tries the sides of the object until the keeper's interaction picks it.
+    bool StandAt(std::string_view stationId) {
+        const Ref<WgoData> station = Record(stationId);
+        player->SetPosition(station->Position() + Vector3(0, 0, -1.5f), true, true);
+        RunFor(1);
+        const Ref<Wgo> view = ViewOf(stationId);
+        const Vector3 sides[] = {{0, 0, -0.8f}, {0.9f, 0, 0}, {-0.9f, 0, 0}, {0, 0, 0.8f}, {0, 0, -1.2f}};
+        for (const Vector3& side : sides) {
+            player->SetPosition(station->Position() + side, true, true);
+            RunFor(0.4f);
+            if (player->GetPlayerInteractionComponent()->WgoUnderInteraction() == view) return true;
+        }
+        return false;
+    }
+
+    void Press(KeyCode key) {
+        HoldKey(key);
+        Step(3);
+        ReleaseKey(key);
+        RunFor(0.3f);
+    }
+    void PressInteraction() { Press(KeyCode::E); }
+
+    static int Held(const Ref<WgoData>& storage, std::string_view itemId) {
+        return storage->GetInventory()->Data()->GetTotalCountInInventory(itemId);
+    }
+};
+
+}  // namespace hollowmere
