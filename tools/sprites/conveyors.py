@@ -72,6 +72,29 @@ def conveyor_cells():
             yield f"conveyor_cell_underground_{variation}_{rotation}", underground
 
 
+def rollers(rotation, frame):
+    """The rollers of a running belt alone, a pixel further along the heading at each of four frames."""
+    heading = HEADINGS[rotation]
+    vertical = heading[0] == 0
+    canvas = Canvas(CELL_W, CELL_H)
+    shift = frame * (heading[1] if vertical else heading[0])
+    if vertical:
+        for y in range(3 + shift % 4, CELL_H - 1, 4):
+            canvas.fill(rect(9, y, CELL_W - 18, 1), "a")
+    else:
+        for x in range(3 + shift % 4, CELL_W - 1, 4):
+            canvas.fill(rect(x, 6, 1, CELL_H - 12), "a")
+    return canvas
+
+
+@sprite("conveyors")
+def conveyor_belt_rollers():
+    """Laid over each belt piece and stepped with the belt's clock, so that a running line visibly moves."""
+    for rotation in range(4):
+        for frame in range(4):
+            yield f"conveyor_belt_rollers_{rotation}_{frame:02d}", rollers(rotation, frame)
+
+
 @sprite("conveyors")
 def conveyor_splitters():
     """A round turntable on the belt that hands items left and right in turn."""

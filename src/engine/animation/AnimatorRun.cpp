@@ -189,17 +189,21 @@ void AnimatorRun::ClearUsedTriggers() {
     }
 }
 
+float AnimatorRun::FacingOf(const Playback& playback) const {
+    const int own = playback.state ? playback.state->directionParameter : NO_INDEX;
+    const int parameter = own != NO_INDEX ? own : data.directionParameter;
+    return parameter != NO_INDEX ? static_cast<float>(GetParameter(parameter)) : FACING_DOWN;
+}
+
 void AnimatorRun::ShowPose() {
-    const bool turns = data.directionParameter != NO_INDEX;
-    const float direction = turns ? static_cast<float>(GetParameter(data.directionParameter)) : FACING_DOWN;
     for (const Layer& layer : layers) {
         if (layer.weight <= 0) continue;
         float weight = layer.weight;
         if (layer.IsFading()) {
-            pose->Add(layer.fading.binding, layer.fading.passes, direction, weight);
+            pose->Add(layer.fading.binding, layer.fading.passes, FacingOf(layer.fading), weight);
             weight *= 1 - layer.fadeLeft / layer.fadeDuration;
         }
-        pose->Add(layer.playing.binding, layer.playing.passes, direction, weight);
+        pose->Add(layer.playing.binding, layer.playing.passes, FacingOf(layer.playing), weight);
     }
     pose->Commit();
 }

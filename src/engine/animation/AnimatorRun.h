@@ -74,6 +74,8 @@ private:
     void Switch(Layer& layer, int state, double passes, float fadeDuration);
     Playback Prepare(const ControllerLayer& layer, int state);
     double PassesPerSecond(const Playback& playback) const;
+    // The facing of the clip that a playback shows: its state's direction parameter, or the controller's.
+    float FacingOf(const Playback& playback) const;
     void Notify(const Layer& layer, Notification notification);
     void ClearUsedTriggers();
     void ShowPose();

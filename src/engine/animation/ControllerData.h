@@ -38,6 +38,7 @@ struct ControllerState {
     Ref<AnimationClip> clip;
     float speed = 1;
     int speedParameter = NO_INDEX;
+    int directionParameter = NO_INDEX;  // picks the clip's facing in place of the controller's `Direction`
     bool busy = false;
     std::vector<StateTransition> transitions;
     std::vector<int> behaviours;

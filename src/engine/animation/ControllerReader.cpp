@@ -124,12 +124,15 @@ private:
 
     ControllerState ReadState(const Document& node) {
         if (node.IsScalar()) node.FailExpecting("a map");
-        node.AllowOnly({"clip", "speed", "speedParameter", "when", "busy", "then", "transitions", "behaviours"});
+        node.AllowOnly({"clip", "speed", "speedParameter", "directionParameter", "when", "busy", "then", "transitions",
+                        "behaviours"});
         ControllerState state{.name = node.Key(), .nameHash = AnimatorName(node.Key()).hash};
         state.clip = ReadStateClip(node["clip"], state.name);
         state.speed = ReadOr(node, "speed", 1.0f);
         state.busy = ReadOr(node, "busy", false);
         if (const Document* name = node.Find("speedParameter")) state.speedParameter = Parameter(name->AsText(), *name);
+        if (const Document* name = node.Find("directionParameter"))
+            state.directionParameter = Parameter(name->AsText(), *name);
         for (const Document* entry : Entries(node["behaviours"])) {
             state.behaviours.push_back(data.behaviours.Count());
             data.behaviours.Add(engine::Read<Ref<StateBehaviour>>(*entry, context));

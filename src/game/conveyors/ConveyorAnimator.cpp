@@ -1,62 +1,138 @@
 #include "game/conveyors/ConveyorAnimator.h"
 
 #include "engine/reflect/Reflect.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/conveyors/ConveyorSystem.h"
-#include "game/conveyors/ConveyorSystemData.h"
-#include "game/conveyors/ConveyorWgoData.h"
-#include "game/definitions/ItemDef.h"
-#include "game/gameflow/MainGame.h"
-#include "game/items/Inventory.h"
-#include "game/items/Item.h"
+#include "engine/scene/Transform.h"
+#include "game/conveyors/ConveyorAnimatable.h"
 #include "game/rendering/EasySpritesCollection.h"
-#include "game/world/objects/Wgo.h"
+#include "game/rendering/sprites/GenericSprite.h"
 
 namespace hollowmere {
 
-REFLECT(ConveyorAnimator, Behaviour) { FIELD(itemSprite); }
-
-namespace {
-
-Ref<ConveyorSystem> Conveyors() {
-    const Ref<MainGame> game = MainGame::Instance();
-    return game ? game->conveyorSystem : nullptr;
+REFLECT(SpriteAnimationData, Object) {
+    FIELD(spriteNameWithoutIdx);
+    FIELD(spritesToAnimate);
 }
 
-}  // namespace
-
-Ref<Wgo> ConveyorAnimator::View() const { return GetComponentInParent<Wgo>(Inactive::Include); }
-
-void ConveyorAnimator::Register() {
-    const Ref<ConveyorSystem> conveyors = Conveyors();
-    if (isRegistered || !conveyors) return;
-    conveyors->OnUpdated.Add(this, &ConveyorAnimator::ShowCurrentItem);
-    isRegistered = true;
-    ShowCurrentItem();
+REFLECT(ConveyorAnimator, ConveyorSystemAnimator) {
+    FIELD(sprite);
+    FIELD(displacement);
+    FIELD(itemRotation);
+    FIELD(itemScale);
 }
 
-void ConveyorAnimator::TryRegister() {
-    const Ref<Wgo> view = View();
-    const Ref<ConveyorWgoData> record = view ? As<ConveyorWgoData>(view->Data()) : nullptr;
-    const Ref<ConveyorSystemData> data = ConveyorSystem::Data();
-    if (record && data && data->ContainsConveyorComponent(record->GetConveyorComponent())) Register();
+// Animatables
+
+void ConveyorAnimator::AddAnimatable(const Ref<ConveyorAnimatable>& animatable) {
+    if (!animatable) return;
+    if (const Ref<ConveyorAnimatableSprite> decoration = As<ConveyorAnimatableSprite>(animatable)) {
+        const std::string& prefix = decoration->SpriteNameWithoutIdx();
+        Ref<SpriteAnimationData> data = animationDataDict.GetOrDefault(prefix);
+        if (!data) {
+            data = New<SpriteAnimationData>();
+            data->spriteNameWithoutIdx = prefix;
+            animationDataDict.Set(prefix, data);
+            animationsData.Add(data);
+        }
+        data->spritesToAnimate.AddUnique(decoration->Sprite());
+    } else if (const Ref<ConveyorAnimatableItem> item = As<ConveyorAnimatableItem>(animatable)) {
+        itemsToAnimate.AddUnique(item);
+    }
+    animatable->CreateCache();
+    InvalidateDrivingSpriteCache();
+    if (const Ref<Sprite> driving = DrivingSprite()) GetOrBuildTargets(driving);
 }
 
-void ConveyorAnimator::Unregister() {
-    const Ref<ConveyorSystem> conveyors = Conveyors();
-    if (conveyors) conveyors->OnUpdated.Remove(this, &ConveyorAnimator::ShowCurrentItem);
-    isRegistered = false;
+void ConveyorAnimator::RemoveAnimatable(const Ref<ConveyorAnimatable>& animatable) {
+    if (!animatable) return;
+    if (const Ref<ConveyorAnimatableSprite> decoration = As<ConveyorAnimatableSprite>(animatable)) {
+        const std::string& prefix = decoration->SpriteNameWithoutIdx();
+        if (const Ref<SpriteAnimationData> data = animationDataDict.GetOrDefault(prefix)) {
+            data->spritesToAnimate.Remove(decoration->Sprite());
+            if (data->spritesToAnimate.IsEmpty()) {
+                animationDataDict.Remove(prefix);
+                animationsData.Remove(data);
+            }
+        }
+    } else if (const Ref<ConveyorAnimatableItem> item = As<ConveyorAnimatableItem>(animatable)) {
+        itemsToAnimate.Remove(item);
+    }
+    animatable->RestoreCache();
+    InvalidateDrivingSpriteCache();
 }
 
-void ConveyorAnimator::ShowCurrentItem() {
-    const Ref<SpriteRenderer> renderer = itemSprite;
-    const Ref<Wgo> view = View();
-    if (!renderer || !view || !view->Data()) return;
-    const List<Ref<Item>>& items = view->Data()->GetInventory()->Data()->GetInventory();
-    const Ref<ItemDef> shown = items.IsEmpty() ? nullptr : items.First()->Definition();
-    const Ref<EasySpritesCollection> sprites = EasySpritesCollection::Instance();
-    renderer->sprite = shown && sprites ? sprites->GetSprite(shown->iconId) : nullptr;
-    renderer->GetSceneObject()->SetActive(static_cast<bool>(renderer->sprite));
+// Frames of the decorations
+
+void ConveyorAnimator::InvalidateDrivingSpriteCache() {
+    drivingSpriteToTargets.Clear();
+    currentDrivingSprite = nullptr;
+    currentTargets.Clear();
+}
+
+std::string ConveyorAnimator::GetIdxFromSpriteName(const std::string& name) {
+    const size_t underscore = name.rfind('_');
+    return underscore == std::string::npos ? name : name.substr(underscore + 1);
+}
+
+const List<Ref<Sprite>>& ConveyorAnimator::GetOrBuildTargets(const Ref<Sprite>& drivingSprite) {
+    if (currentDrivingSprite == drivingSprite) return currentTargets;
+    if (!drivingSpriteToTargets.Contains(drivingSprite))
+        drivingSpriteToTargets.Set(drivingSprite, BuildTargetsForDrivingSprite(drivingSprite));
+    currentDrivingSprite = drivingSprite;
+    currentTargets = drivingSpriteToTargets[drivingSprite];
+    return currentTargets;
+}
+
+// One target for each series, in the order of the series; none where the collection has no such frame.
+List<Ref<Sprite>> ConveyorAnimator::BuildTargetsForDrivingSprite(const Ref<Sprite>& drivingSprite) const {
+    const std::string index = GetIdxFromSpriteName(drivingSprite->Name());
+    const Ref<EasySpritesCollection> collection = EasySpritesCollection::Instance();
+    List<Ref<Sprite>> targets;
+    for (const Ref<SpriteAnimationData>& data : animationsData) {
+        const std::string name = data->spriteNameWithoutIdx + "_" + index;
+        targets.Add(collection && collection->HasSprite(name) ? collection->GetSprite(name) : nullptr);
+    }
+    return targets;
+}
+
+Ref<Sprite> ConveyorAnimator::DrivingSprite() const {
+    const Ref<SpriteRenderer> renderer = sprite;
+    return renderer ? renderer->sprite : nullptr;
+}
+
+// Every frame
+
+void ConveyorAnimator::CustomUpdate() { UpdateSpritesAndItems(); }
+
+void ConveyorAnimator::UpdateSpritesAndItems() {
+    const Ref<Sprite> driving = DrivingSprite();
+    if (!driving || (animationsData.IsEmpty() && itemsToAnimate.IsEmpty())) return;
+    ShowTargets(GetOrBuildTargets(driving));
+    PlaceItems();
+}
+
+void ConveyorAnimator::ShowTargets(const List<Ref<Sprite>>& targets) const {
+    for (int i = 0; i < animationsData.Count() && i < targets.Count(); ++i) {
+        const Ref<Sprite>& target = targets[i];
+        if (!target) continue;
+        for (const Weak<GenericSprite>& entry : animationsData[i]->spritesToAnimate) {
+            const Ref<GenericSprite> decoration = entry;
+            const Ref<SpriteRenderer> renderer = decoration ? decoration->GetSpriteRenderer() : nullptr;
+            if (renderer && renderer->sprite != target) renderer->sprite = target;
+        }
+    }
+}
+
+void ConveyorAnimator::PlaceItems() const {
+    for (const Weak<ConveyorAnimatableItem>& entry : itemsToAnimate) {
+        const Ref<ConveyorAnimatableItem> item = entry;
+        if (!item) continue;
+        const Ref<Transform> place = item->GetTransform();
+        place->SetLocalPosition(displacement);
+        place->SetLocalEulerAngles(itemRotation);
+        place->SetLocalScale(itemScale);
+    }
 }
 
 }  // namespace hollowmere

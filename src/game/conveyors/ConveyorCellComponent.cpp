@@ -44,18 +44,18 @@ bool IsAlignedParent(const Ref<ConveyorWgoData>& parent, int rotation) {
 
 }  // namespace
 
-Ref<ConveyorWgoData> TakeItemInTurn(ConveyorComponent& taker, int& turnPosition,
-                                    const std::function<bool(ConveyorElementType)>& acceptsGiver) {
-    // A full taker would skip every parent and leave its turn where it is.
-    if (taker.HoldsItem()) return {};
-    const Ref<ConveyorWgoData> owner = taker.WgoData();
-    const List<Ref<ConveyorWgoData>> parents = taker.ParentObjects();
-    const int count = parents.Count();
+namespace {
+
+// The turn goes round the live parents; `giverAt` reads the one at a place in that order.
+template <class GiverAt>
+Ref<ConveyorWgoData> TakeInTurnFrom(ConveyorComponent& taker, int& turnPosition, int count,
+                                    const std::function<bool(ConveyorElementType)>& acceptsGiver,
+                                    const GiverAt& giverAt) {
     const Ref<ConveyorComponent> self = &taker;
     for (int attempt = 0; attempt < count; ++attempt) {
         if (turnPosition > count - 1) turnPosition = 0;
         if (turnPosition < 0) turnPosition = count - 1;
-        const Ref<ConveyorWgoData> giver = parents[turnPosition];
+        const Ref<ConveyorWgoData> giver = giverAt(turnPosition);
         ++turnPosition;
 
         const Ref<ConveyorComponent> giverComponent = giver->GetConveyorComponent();
@@ -63,20 +63,40 @@ Ref<ConveyorWgoData> TakeItemInTurn(ConveyorComponent& taker, int& turnPosition,
         if (!acceptsGiver(giverComponent->ElementType()) || !giverComponent->CanGiveItem(self)) continue;
         if (taker.HoldsItem()) continue;
 
-        owner->GetInventory()->AddItemsToInventory(giverComponent->GiveItem(self));
+        giverComponent->HandItemOver(taker);
         taker.wasPerformedItemTransfer = true;
         return giver;
     }
     return {};
 }
 
+}  // namespace
+
+Ref<ConveyorWgoData> TakeItemInTurn(ConveyorComponent& taker, int& turnPosition,
+                                    const std::function<bool(ConveyorElementType)>& acceptsGiver) {
+    // A full taker would skip every parent and leave its turn where it is.
+    if (taker.HoldsItem()) return {};
+    // Usually every parent is live and the table is read in place, since giving changes no link; a table with a
+    // parent that is gone is read through a copy of the live ones.
+    const List<ConveyorParentTable::Entry>& entries = taker.ParentsData().Entries();
+    const bool allLive =
+        entries.All([](const ConveyorParentTable::Entry& entry) { return static_cast<bool>(entry.data); });
+    if (allLive) {
+        return TakeInTurnFrom(taker, turnPosition, entries.Count(), acceptsGiver,
+                              [&](int index) { return Ref<ConveyorWgoData>(entries[index].data); });
+    }
+    const List<Ref<ConveyorWgoData>> parents = taker.ParentObjects();
+    return TakeInTurnFrom(taker, turnPosition, parents.Count(), acceptsGiver,
+                          [&](int index) { return parents[index]; });
+}
+
 void RecordItemMove(ConveyorComponent& taker, const Ref<ConveyorWgoData>& giver, bool isCommon) {
     Direction direction = Direction::Down;
     taker.TryGetParentConnectionDirection(giver->UniqueId(), direction);
     const List<Ref<Item>>& items = taker.WgoData()->GetInventory()->Data()->GetInventory();
-    const std::string itemId = items.IsEmpty() ? std::string() : items.First()->id;
-    giver->GetConveyorComponent()->SetOutItem(New<ConveyorMovableItemData>(itemId, direction, isCommon));
-    taker.SetInItem(New<ConveyorMovableItemData>(itemId, direction, isCommon));
+    const std::string_view itemId = items.IsEmpty() ? std::string_view() : std::string_view(items.First()->id);
+    giver->GetConveyorComponent()->SetOutItem(itemId, direction, isCommon);
+    taker.SetInItem(itemId, direction, isCommon);
 }
 
 // Taking and giving

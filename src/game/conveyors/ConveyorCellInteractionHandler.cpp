@@ -87,7 +87,7 @@ void ConveyorCellInteractionHandler::RefreshShownItem() {
     if (!view) return;
     if (view->MainWgoPart()) view->MainWgoPart()->UpdateDropViewFromInventory();
     if (const Ref<ConveyorAnimator> animator = view->GetSceneObject()->GetComponentInChildren<ConveyorAnimator>())
-        animator->ShowCurrentItem();
+        animator->UpdateView();
 }
 
 }  // namespace hollowmere

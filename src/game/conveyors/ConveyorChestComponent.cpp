@@ -141,7 +141,7 @@ void ConveyorChestComponent::TakeFromParent(const Ref<ConveyorWgoData>& parent) 
     const List<Ref<Item>> removed = parent->GetInventory()->RemoveItemById(itemId, 1);
     if (removed.IsEmpty()) return;
     const std::string movedId = removed.First()->id;
-    parentComponent->SetOutItem(New<ConveyorMovableItemData>(movedId, direction, false));
+    parentComponent->SetOutItem(movedId, direction, false);
     owner->GetInventory()->AddItemsToInventory(removed);
     GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::ConveyorChestItemAdded, owner->id + ":" + movedId);
     wasPerformedItemTransfer = true;

@@ -19,6 +19,8 @@ public:
     void PerformItemTransfer() override;
     bool CanGiveItem(const Ref<ConveyorComponent>& receiver) override;
     List<Ref<Item>> GiveItem(const Ref<ConveyorComponent>& receiver) override;
+    // A chest gives what its side is set to, not its first entry.
+    void HandItemOver(ConveyorComponent& receiver) override { HandItemOverByGiving(receiver); }
     void AddParentData(const Ref<ConveyorWgoData>& parent, Direction direction) override;
     void RemoveParentData(const Ref<ConveyorWgoData>& parent) override;
     bool HasChildsInDirection(Direction direction) const override;

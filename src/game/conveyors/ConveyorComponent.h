@@ -91,6 +91,10 @@ public:
     virtual bool CanBeVisitedBy(const Ref<ConveyorComponent>& visitor) const;
     // One unit of the item first in the owner's inventory.
     virtual List<Ref<Item>> GiveItem(const Ref<ConveyorComponent>& receiver);
+    // Moves one unit of what this element holds into the receiver. A lone unit on its way into an empty element
+    // changes inventories as it is, with the same events as a take and an add, so that a belt moves its load
+    // without making new items; anything else goes through `GiveItem` and the receiver's add.
+    virtual void HandItemOver(ConveyorComponent& receiver);
     virtual void ClearInAndOutItemDatas();
     virtual bool HasChildsInDirection(Direction direction) const { return false; }
     virtual bool HasParentsInDirection(Direction direction) const { return false; }
@@ -112,6 +116,9 @@ public:
     void SetInItem(Ref<ConveyorMovableItemData> value) { inItem = std::move(value); }
     Ref<ConveyorMovableItemData> OutItem() const { return outItem; }
     void SetOutItem(Ref<ConveyorMovableItemData> value) { outItem = std::move(value); }
+    // The same, reusing the record of an earlier step, so that a step allocates nothing for its moves.
+    void SetInItem(std::string_view itemId, Direction direction, bool isCommon);
+    void SetOutItem(std::string_view itemId, Direction direction, bool isCommon);
 
     // The live parent records, in table order.
     List<Ref<ConveyorWgoData>> ParentObjects() const;
@@ -127,14 +134,21 @@ protected:
     // cycle component. One handling enters each element at most once, so a second cycle upstream cannot keep it
     // going round.
     void HandleCycleAsUsual(const Ref<ConveyorComponent>& cycleComponent, const List<Ref<ConveyorWgoData>>& upstream);
+    // The general hand-over: the receiver adds what `GiveItem` yields.
+    void HandItemOverByGiving(ConveyorComponent& receiver);
 
     List<ConveyorConnectionData> parentsConnectionsData;
 
 private:
     REFLECTED(ConveyorComponent);
 
+    // Moves the owner's first entry into the receiver when it is a single unit and the receiver holds nothing.
+    bool TryMoveLoneUnit(ConveyorComponent& receiver);
+
     Ref<ConveyorMovableItemData> outItem;
     Ref<ConveyorMovableItemData> inItem;
+    Ref<ConveyorMovableItemData> outItemRecord;  // kept between steps for reuse, not saved
+    Ref<ConveyorMovableItemData> inItemRecord;
     mutable ConveyorParentTable parentsData;
     mutable Weak<ConveyorWgoData> wgoData;
     std::uint64_t cycleHandlingMark = 0;  // the last cycle handling that entered this element

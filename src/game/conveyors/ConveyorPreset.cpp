@@ -12,6 +12,7 @@
 #include "game/saves/GameSave.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
 
@@ -94,6 +95,7 @@ void ConveyorPreset::ApplyPreset(const Ref<ConveyorPreset>& preset) {
     const Ref<ConveyorSystemData> data = ConveyorSystem::Data();
     if (!preset || !data || !CurrentWorldData()) return;
 
+    const WorldZoneQualityBatch batch;
     const Ref<ZombieSystemData> zombies = Zombies();
     for (const List<Ref<ZombieWgoData>>* group : {&preset->workers, &preset->carouselWorkers}) {
         for (const Ref<ZombieWgoData>& zombie : *group) {

@@ -7,6 +7,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
 
@@ -50,7 +51,10 @@ void ConveyorSystem::Clear() {
     const Ref<ConveyorSystemData> data = Data();
     if (!data) return;
     const List<Ref<ConveyorComponent>> components = data->conveyorComponents.Snapshot();
-    for (int i = components.Count() - 1; i >= 0; --i) RemoveFromLayout(components[i]);
+    {
+        const WorldZoneQualityBatch batch;
+        for (int i = components.Count() - 1; i >= 0; --i) RemoveFromLayout(components[i]);
+    }
 
     data->conveyorComponents.Clear();
     data->workbenchElements.Clear();

@@ -95,7 +95,8 @@ Ref<WgoData> GameSceneData::AddWgoData(std::string wgoId, Vector3 position, std:
 void GameSceneData::RemoveWgoData(Ref<WgoData> wgoData, bool clearCraftComponent) {
     if (!cache->RemoveWgoDataFromCache(wgoData)) return;
 
-    const int index = wgoDataList.FindIndex([&](const auto& listed) { return listed->Equals(wgoData); });
+    // Searched from the end: a layout is taken down from its last piece, which so costs nothing to find.
+    const int index = wgoDataList.FindLastIndex([&](const auto& listed) { return listed->Equals(wgoData); });
     if (index >= 0) wgoDataList.RemoveAt(index);
     wgoData->OnRemove(clearCraftComponent);
     OnWgoDataOnScenePreRemove(id, wgoData);

@@ -161,7 +161,7 @@ bool WorldZoneData::TryAddWgoData(Ref<WgoData> wgoData) {
     const bool startsToCount =
         CountsForCustomQuality(wgoData->Position()) && customQualityWgoDataList.AddUnique(wgoData->UniqueId());
 
-    TryCallOnMaxQualityChangedExpressions();
+    CheckMaxQualityAfterChange();
     if (joins) OnWgoDataChanged();
     if (startsToCount) OnWgoDataToCustomQualityAdded(wgoData);
     return joins;
@@ -171,11 +171,12 @@ void WorldZoneData::TryAddEachWgoData(const List<Ref<WgoData>>& candidates) {
     if (!IsContainer() || !isActive || candidates.IsEmpty()) return;
 
     // By index and without copies: this loop sees every object of the scene, and the zone's rules may add more.
+    const WorldZoneQualityBatch batch;
     for (int i = 0; i < candidates.Count(); ++i) {
         const Vector3 position = candidates[i]->Position();
         if (wholeZoneRect.Contains(position.XZ()) || CountsForCustomQuality(position)) TryAddWgoData(candidates[i]);
     }
-    TryCallOnMaxQualityChangedExpressions();
+    CheckMaxQualityAfterChange();
 }
 
 void WorldZoneData::Admit(const Ref<WgoData>& wgoData) {
@@ -191,7 +192,11 @@ void WorldZoneData::Admit(const Ref<WgoData>& wgoData) {
 }
 
 void WorldZoneData::RemoveWgoData(Ref<WgoData> wgoData) {
-    if (wgoDataList.Remove(wgoData->UniqueId())) {
+    // Searched from the end: a layout is taken down from its last piece, which so costs nothing to find.
+    const SGuid uniqueId = wgoData->UniqueId();
+    const int index = wgoDataList.FindLastIndex([&](const SGuid& member) { return member == uniqueId; });
+    if (index >= 0) {
+        wgoDataList.RemoveAt(index);
         if (const auto navigation = GlobalNavigationManager::Instance()) navigation->RemoveCutUnit(wgoData->UniqueId());
         wgoData->StopCustomNavMeshCutTracking();
         DropFromCustomQuality(wgoData);
@@ -202,7 +207,7 @@ void WorldZoneData::RemoveWgoData(Ref<WgoData> wgoData) {
     } else {
         DropFromCustomQuality(wgoData);
     }
-    TryCallOnMaxQualityChangedExpressions();
+    CheckMaxQualityAfterChange();
 }
 
 void WorldZoneData::AddCutUnitByBakedData(const Ref<WgoData>& wgoData) {

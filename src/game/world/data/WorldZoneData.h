@@ -106,6 +106,8 @@ public:
     int AdditionalQuality() const { return additionalQuality; }
     void SetAdditionalQuality(int value);
     void TryCallOnMaxQualityChangedExpressions();
+    // After a join or a leave: at once, or at the end of the open `WorldZoneQualityBatch`.
+    void CheckMaxQualityAfterChange();
     void TryUnlockZezovivezQualityAchievement(float totalQuality) const;
     std::string GetQualityString(const Ref<TextStyle>& customQualityStyle = {});
 
@@ -167,6 +169,21 @@ private:
     List<Ref<OrderBase>> orders;
     List<Graph> movementGraphs;
     List<Ref<WgoData>> multiInventoryWgoDatas;
+    bool isQualityCheckDue = false;  // a batch is open and this zone has changed
+};
+
+// While one lives, zones put off the check of their best quality after a join or a leave; when the last one ends,
+// each zone that changed checks once. Laying out or taking down many objects at once so counts each zone's quality
+// once rather than once for every object.
+class WorldZoneQualityBatch {
+public:
+    WorldZoneQualityBatch();
+    ~WorldZoneQualityBatch();
+    WorldZoneQualityBatch(const WorldZoneQualityBatch&) = delete;
+    WorldZoneQualityBatch& operator=(const WorldZoneQualityBatch&) = delete;
+
+    static bool IsOpen();
+    static void PutOff(const Ref<WorldZoneData>& zone);
 };
 
 }  // namespace hollowmere

@@ -98,7 +98,18 @@ void WorldZoneData::SetAdditionalQuality(int value) {
     TryCallOnMaxQualityChangedExpressions();
 }
 
+void WorldZoneData::CheckMaxQualityAfterChange() {
+    if (!WorldZoneQualityBatch::IsOpen()) {
+        TryCallOnMaxQualityChangedExpressions();
+        return;
+    }
+    if (isQualityCheckDue) return;
+    isQualityCheckDue = true;
+    WorldZoneQualityBatch::PutOff(this);
+}
+
 void WorldZoneData::TryCallOnMaxQualityChangedExpressions() {
+    isQualityCheckDue = false;
     const int rise = Math::ToInt(GetTotalQuality()) - maxReachedQuality;
     if (rise < 1) return;
 
@@ -211,5 +222,29 @@ bool WorldZoneData::AreRectsEqual(Rect a, Rect b) {
     const auto isNear = [](float one, float other) { return std::abs(one - other) < RECT_TOLERANCE; };
     return isNear(a.x, b.x) && isNear(a.y, b.y) && isNear(a.width, b.width) && isNear(a.height, b.height);
 }
+
+// Batches
+
+namespace {
+
+int openQualityBatches = 0;
+List<Weak<WorldZoneData>> zonesWithQualityCheckDue;
+
+}  // namespace
+
+WorldZoneQualityBatch::WorldZoneQualityBatch() { ++openQualityBatches; }
+
+WorldZoneQualityBatch::~WorldZoneQualityBatch() {
+    if (--openQualityBatches > 0) return;
+    // A zone's rules may change other zones, which then check at once: no batch is open any more.
+    const List<Weak<WorldZoneData>> due = std::exchange(zonesWithQualityCheckDue, {});
+    for (const Weak<WorldZoneData>& zone : due) {
+        if (const Ref<WorldZoneData> live = zone) Guarded([&] { live->TryCallOnMaxQualityChangedExpressions(); });
+    }
+}
+
+bool WorldZoneQualityBatch::IsOpen() { return openQualityBatches > 0; }
+
+void WorldZoneQualityBatch::PutOff(const Ref<WorldZoneData>& zone) { zonesWithQualityCheckDue.Add(zone); }
 
 }  // namespace hollowmere

@@ -58,7 +58,7 @@ void Wgo::InitVisualBindings() {
                             save->conveyorSystemData->ContainsConveyorComponent(conveyor->GetConveyorComponent());
         if (listed) {
             if (const Ref<ConveyorAnimator> animator = GetSceneObject()->GetComponentInChildren<ConveyorAnimator>())
-                animator->Register();
+                animator->TryRegister();
         }
     }
 
