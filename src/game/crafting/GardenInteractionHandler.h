@@ -6,6 +6,7 @@ namespace hollowmere {
 
 class CraftDef;
 class CraftDefBase;
+class CustomInteraction;
 class Item;
 class NeedItemData;
 class WgoData;
@@ -21,7 +22,7 @@ public:
     bool HasInteraction(const Ref<PlayerController>& interactor) override;
     InteractionInfos FormInteractionInfo() override;
     // Whether the definition's custom interaction may be used on the bed now.
-    bool HasInteraction(std::string_view customInteraction);
+    bool HasInteraction(const Ref<CustomInteraction>& customInteraction);
     // Gives the newest fertilizer perk of the bed the lowest free slot number.
     void TryAssignPerkSlotForNewestAddedPerk();
 

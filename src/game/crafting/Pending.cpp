@@ -13,101 +13,11 @@
 
 namespace hollowmere {
 
-REFLECT(GardenInteractionHandler, WGOInteractionHandlerBase) {}
-
-bool GardenInteractionHandler::Interact(const Ref<PlayerController>&) {
-    PENDING();
-    return {};
-}
-
-bool GardenInteractionHandler::HasInteraction(const Ref<PlayerController>&) {
-    PENDING();
-    return {};
-}
-
-InteractionInfos GardenInteractionHandler::FormInteractionInfo() {
-    PENDING();
-    return {};
-}
-
-bool GardenInteractionHandler::HasInteraction(std::string_view) {
-    PENDING();
-    return {};
-}
-
-void GardenInteractionHandler::TryAssignPerkSlotForNewestAddedPerk() { PENDING(); }
-
-Ref<CraftDef> GardenInteractionHandler::TryFindGardenCraft(const Ref<Item>&, const Ref<WgoData>&, bool) {
-    PENDING();
-    return {};
-}
-
-bool GardenInteractionHandler::HasAssignedGardenOrder(const Ref<WgoData>&) {
-    PENDING();
-    return {};
-}
-
-bool GardenInteractionHandler::TryApplySeed(const Ref<Item>&, const Ref<CraftDefBase>&, const Ref<WgoData>&) {
-    PENDING();
-    return {};
-}
-
-bool GardenInteractionHandler::TryApplyFertilizer(const Ref<Item>&, const Ref<CraftDefBase>&, const Ref<WgoData>&) {
-    PENDING();
-    return {};
-}
-
-List<Ref<NeedItemData>> GardenInteractionHandler::FormNeedItems(const Ref<CraftDefBase>&, const Ref<Item>&) {
-    PENDING();
-    return {};
-}
-
-bool GardenInteractionHandler::IsSeedableSeed(std::string_view, const Ref<Item>&) {
-    PENDING();
-    return {};
-}
-
-void GardenInteractionHandler::OpenGardenBedWindow(const Ref<WgoData>&) { PENDING(); }
-
-void GardenInteractionHandler::PlayPlantingFeedback() { PENDING(); }
-
-void GardenInteractionHandler::ClearWorkerAndUpdateVisuals(bool, const Ref<WgoData>&) { PENDING(); }
-
-bool GardenInteractionHandler::IsHeldSeed(const Ref<Item>&) {
-    PENDING();
-    return {};
-}
-
-bool GardenInteractionHandler::IsHeldFertilizer(const Ref<Item>&) {
-    PENDING();
-    return {};
-}
-
-bool GardenInteractionHandler::IsGrowingCraft(std::string_view) {
-    PENDING();
-    return {};
-}
-
-bool GardenInteractionHandler::HasFreeFertilizerPerkSlot(const Ref<WgoData>&) {
-    PENDING();
-    return {};
-}
-
 void GardenBedNavigation::TryRebuild(const Ref<WgoData>&) { PENDING(); }
 
 void GardenBedNavigation::RefreshAround(const Ref<WgoData>&, const Ref<WgoData>&) { PENDING(); }
 
 void GardenBedNavigation::UnlinkApproachPoints(const Ref<WgoData>&) { PENDING(); }
-
-bool GardenInteractionHandler::TryPlacePlantOrder(const Ref<WgoData>&) {
-    PENDING();
-    return {};
-}
-
-bool GardenInteractionHandler::TryPlaceGatherOrder(const Ref<WgoData>&) {
-    PENDING();
-    return {};
-}
 
 REFLECT(ReservoirView, Behaviour) {}
 

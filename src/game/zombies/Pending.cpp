@@ -20,20 +20,11 @@
 
 namespace hollowmere {
 
-bool ZombieWgoData::GardenerCanCarry(const Ref<Item>&) {
-    PENDING();
-    return {};
-}
-
-void ZombieWgoData::GardenerStopWorkActivity(SGuid, bool) { PENDING(); }
 
 void ZombiePorterSystem::CustomUpdate(float) { PENDING(); }
 
 void ZombieWgoData::SyncPorterBackpackLayer() { PENDING(); }
 
-void ZombieWgoData::AbortFailedGardenerHPWork(Ref<ZombieHPActivity>, bool) { PENDING(); }
-
-void ZombieWgoData::AttachToGardenStationWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
 void ZombieWgoData::AttachToConveyorTransporterStationWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
 void ZombieWgoData::AttachToPorterStation(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
 void ZombieWgoData::ConveyorTransporterUpdateBehaviour(float) { PENDING(); }
@@ -43,50 +34,6 @@ void ZombieWgoData::ConveyorTransporterTryStopOrderExecution() { PENDING(); }
 void ZombieWgoData::ConveyorTransporterTryMoveToCurrentTarget() { PENDING(); }
 void ZombieWgoData::PorterOnPathComplete(Ref<MovementComponent>) { PENDING(); }
 void ZombieWgoData::TryClearPorterStationFlag() { PENDING(); }
-void ZombieWgoData::GardenerUpdateBehaviour(float) { PENDING(); }
-void ZombieWgoData::GardenerOnPathSuccess() { PENDING(); }
-void ZombieWgoData::GardenerOnOrderRemoved(Ref<OrderBase>) { PENDING(); }
-void ZombieWgoData::GardenerTryStopOrderExecution() { PENDING(); }
-void ZombieWgoData::GardenerTryMoveToCurrentTarget() { PENDING(); }
-void ZombieWgoData::GardenerTryStartOrderExecutionOrGoToStation() { PENDING(); }
-void ZombieWgoData::GardenerStopCraftActivity(bool) { PENDING(); }
-void ZombieWgoData::GardenerDropCargo() { PENDING(); }
-void ZombieWgoData::GardenerClearBedWorkerIfMe(Ref<WgoData>) { PENDING(); }
-void ZombieWgoData::GardenerOnCraftActivityStateChanged() { PENDING(); }
-void ZombieWgoData::GardenerOnWorkActivityStateChanged() { PENDING(); }
-void ZombieWgoData::GardenerHandleWorkStatusChange() { PENDING(); }
-void ZombieWgoData::TryReleaseGardenerStationAfterFailedLoad() { PENDING(); }
-void ZombieWgoData::GardenerOnToolChanged() { PENDING(); }
-void ZombieWgoData::MoveGardenerCargoTo(const Ref<ZombieWgoData>&) { PENDING(); }
-List<Ref<Item>> ZombieWgoData::MoveGardenItemsFromBodyToCargo(int&) {
-    PENDING();
-    return {};
-}
-bool ZombieWgoData::GardenerIsAnyMultiInventoryWithSpaceForPortableItemExists() const {
-    PENDING();
-    return {};
-}
-bool ZombieWgoData::GardenerCargoIsEmpty() const {
-    PENDING();
-    return {};
-}
-Ref<OrderBase> ZombieWgoData::GardenerExecutingOrder() const {
-    PENDING();
-    return {};
-}
-Ref<WgoData> ZombieWgoData::GardenerCurrentTarget() const {
-    PENDING();
-    return {};
-}
-bool ZombieWgoData::IsGardenerHarvestState(ZombieGardenerState) {
-    PENDING();
-    return {};
-}
-void ZombieWgoData::ReleaseGardenerHarvestToStation() { PENDING(); }
-bool ZombieWgoData::TryClearGardenerStationWorker(const Ref<WgoData>&) {
-    PENDING();
-    return {};
-}
 
 Ref<OrderBase> ZombieWgoData::ConveyorTransporterExecutingOrder() const {
     PENDING();
@@ -98,14 +45,6 @@ Ref<WgoData> ZombieWgoData::ConveyorTransporterCurrentTarget() const {
 }
 void ZombieWgoData::ReleaseOrphanedConveyorTransporter() { PENDING(); }
 bool ZombieWgoData::PorterCheckDeliveryStart() {
-    PENDING();
-    return {};
-}
-int ZombieWgoData::TryAddItemPreferringSameItem(const List<Ref<Inventory>>&, const Ref<Item>&) {
-    PENDING();
-    return {};
-}
-Ref<Inventory> ZombieWgoData::GetInventoryWithSpacePreferringSameItem(const List<Ref<Inventory>>&, const Ref<Item>&) {
     PENDING();
     return {};
 }

@@ -149,6 +149,8 @@ public:
                                          int currentCount = 0) const;
     bool HasEnoughSeedsToPlant(const Ref<Item>& item, std::string& seedItemId, int currentCount = 0) const;
     bool HasOtherFreeGardenerWithHigherMastery(const Ref<ZombieWgoData>& currentGardener) const;
+    // Whether the storage's lists let the item in.
+    static bool StorageMayHold(const Ref<WgoData>& storage, const Ref<Item>& item);
 
 private:
     REFLECTED(WorldZoneData);

@@ -41,12 +41,6 @@ int CountCarried(const Ref<ZombieWgoData>& caretaker, const std::string& itemId)
     return carried && carried->id == itemId ? carried->Count() : 0;
 }
 
-bool MayHold(const Ref<WgoData>& storage, const Ref<Item>& item) {
-    const Ref<WGODef> definition = storage->Definition();
-    return definition->inventoryWhiteList->Contains(item->Definition()) &&
-           !definition->inventoryBlackList->Contains(item->Definition());
-}
-
 bool HasFreeSlot(const Ref<WgoData>& storage) {
     const Ref<Item> container = storage->GetInventory()->Data();
     return container->InventoryFillSize() < container->InventorySize();
@@ -190,7 +184,7 @@ bool WorldZoneData::StoragesHold(const Ref<Item>& item, int needed) const {
     int found = 0;
     for (const Ref<WgoData>& storage : multiInventoryWgoDatas) {
         if (found >= needed) break;
-        if (MayHold(storage, item)) found += storage->GetInventory()->Data()->GetTotalCountInInventory(item->id);
+        if (StorageMayHold(storage, item)) found += storage->GetInventory()->Data()->GetTotalCountInInventory(item->id);
     }
     return found >= needed;
 }
@@ -228,6 +222,12 @@ bool WorldZoneData::HasOtherFreeGardenerWithHigherMastery(const Ref<ZombieWgoDat
                other->GetMasteryLevelForTalentBranch(GARDENING_TALENT) >
                    currentGardener->GetMasteryLevelForTalentBranch(GARDENING_TALENT);
     });
+}
+
+bool WorldZoneData::StorageMayHold(const Ref<WgoData>& storage, const Ref<Item>& item) {
+    const Ref<WGODef> definition = storage->Definition();
+    return definition->inventoryWhiteList->Contains(item->Definition()) &&
+           !definition->inventoryBlackList->Contains(item->Definition());
 }
 
 }  // namespace hollowmere

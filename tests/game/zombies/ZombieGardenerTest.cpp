@@ -1,0 +1,133 @@
+#include "game/crafting/CraftElement.h"
+#include "game/fights/agents/HPComponent.h"
+#include "game/foundation/MireTimer.h"
+#include "game/zombies/ZombieCraftActivity.h"
+#include "game/zombies/ZombieHPActivity.h"
+#include "support/game/GardenFixture.h"
+
+namespace hollowmere {
+namespace {
+
+using State = ZombieGardenerState;
+
+class ZombieGardenerTest : public GardenFixture {};
+
+TEST_F(ZombieGardenerTest, WithoutAShovelTheGardenerTakesNoOrder) {
+    Stock(firstChest, "carrot_seed", 10);
+    PlacePlantOrder(bed, 5);
+    const Ref<ZombieWgoData> gardener = MakeGardener("pickaxe");
+    gardener->GardenerUpdateBehaviour(0.04f);
+    EXPECT_EQ(gardener->GardenerState(), State::OnStation);
+    EXPECT_FALSE(gardener->HasGardenerExecutingOrder());
+}
+
+TEST_F(ZombieGardenerTest, SeedsComeFromTheChestsInTheirOrderAndAreSownOnArrival) {
+    ExpectWalks();
+    Stock(firstChest, "carrot_seed", 3);
+    Stock(secondChest, "carrot_seed", 4);
+    PlacePlantOrder(bed, 5);
+    const Ref<ZombieWgoData> gardener = MakeGardener();
+
+    gardener->GardenerUpdateBehaviour(0.04f);
+    EXPECT_EQ(Walking(gardener), State::GoToGardenBedToPlantSeeds);
+    EXPECT_EQ(Held(firstChest, "carrot_seed"), 0);
+    EXPECT_EQ(Held(secondChest, "carrot_seed"), 2);
+    EXPECT_EQ(InCargo(gardener, "carrot_seed"), 5);
+
+    Arrive(gardener);
+    EXPECT_EQ(gardener->GardenerState(), State::PlantingSeeds);
+    EXPECT_EQ(InCargo(gardener, "carrot_seed"), 0) << "the planting craft took the seeds";
+    const Ref<CraftElementBase> planting = bed->GetCraftComponent()->CurrentCraftElement();
+    ASSERT_TRUE(planting);
+    EXPECT_EQ(planting->CraftId(), "garden_carrot_planting");
+    EXPECT_TRUE(Is<ZombieCraftActivity>(gardener->CurrentActivity()));
+    EXPECT_TRUE(Crafts()->TryGetCraftActivity(gardener));
+}
+
+TEST_F(ZombieGardenerTest, APlantOrderTheChestsCannotFillIsNotGiven) {
+    Stock(firstChest, "carrot_seed", 4);
+    PlacePlantOrder(bed, 5);
+    const Ref<ZombieWgoData> gardener = MakeGardener();
+    gardener->GardenerUpdateBehaviour(0.04f);
+    EXPECT_EQ(gardener->GardenerState(), State::OnStation);
+    EXPECT_EQ(Held(firstChest, "carrot_seed"), 4);
+}
+
+TEST_F(ZombieGardenerTest, SeedsAlreadyCarriedDoNotCountForANewPlantOrder) {
+    ExpectWalks();
+    Stock(firstChest, "carrot_seed", 10);
+    PlacePlantOrder(bed, 5);
+    const Ref<ZombieWgoData> gardener = MakeGardener();
+    gardener->GardenerCargo()->AddItemToInventory(New<Item>("carrot_seed", 3));
+    gardener->GardenerUpdateBehaviour(0.04f);
+    EXPECT_EQ(InCargo(gardener, "carrot_seed"), 8);
+    EXPECT_EQ(Held(firstChest, "carrot_seed"), 5);
+}
+
+TEST_F(ZombieGardenerTest, RemovingThePlantOrderStopsTheWorkButLeavesTheCrop) {
+    ExpectWalks();
+    Stock(firstChest, "carrot_seed", 5);
+    const Ref<PlantOrder> order = PlacePlantOrder(bed, 5);
+    const Ref<ZombieWgoData> gardener = MakeGardener();
+    gardener->GardenerUpdateBehaviour(0.04f);
+    Arrive(gardener);
+    ASSERT_EQ(gardener->GardenerState(), State::PlantingSeeds);
+
+    Yard()->RemoveOrder(order->UniqueId());
+    EXPECT_FALSE(gardener->CurrentActivity());
+    EXPECT_FALSE(Crafts()->TryGetCraftActivity(gardener));
+    EXPECT_EQ(Walking(gardener), State::GoToStation);
+    EXPECT_TRUE(bed->GetCraftComponent()->CurrentCraftElement()) << "the crop stays";
+    EXPECT_FALSE(bed->Worker());
+}
+
+TEST_F(ZombieGardenerTest, AHarvestedPlotFillsTheCargoWhichGoesIntoTheChestsAtHome) {
+    ExpectWalks();
+    const Ref<WgoData> ripe = Home()->AddWgoData("garden_carrot_ready", {6, 0, 3});
+    Yard()->PlaceNewOrder(New<GatherOrder>(ripe->UniqueId(), Item::Empty()));
+    const Ref<ZombieWgoData> gardener = MakeGardener();
+    gardener->GardenerUpdateBehaviour(0.04f);
+    ASSERT_EQ(Walking(gardener), State::GoToGardenBedToTakePlants);
+    Arrive(gardener);
+    ASSERT_EQ(gardener->GardenerState(), State::GatheringPlants);
+
+    for (int step = 0; step < 40 && gardener->GetZombieHPActivity(); ++step) {
+        for (const Ref<ZombieHPActivity>& activity : Crafts()->ZombieHPActivities().Snapshot()) activity->Update(0.2f);
+        gardener->GardenerUpdateBehaviour(0.04f);
+        // The plot's death waits out its delay.
+        if (gardener->GardenerState() == State::WaitingForWgoDeath) MireTimer::ForceCompleteAll();
+    }
+    EXPECT_EQ(InCargo(gardener, "carrot"), 4);
+    EXPECT_TRUE(Yard()->Orders().IsEmpty());
+    ASSERT_EQ(Walking(gardener), State::GoToStation);
+
+    Arrive(gardener);
+    EXPECT_EQ(gardener->GardenerState(), State::OnStation);
+    EXPECT_EQ(Held(firstChest, "carrot") + Held(secondChest, "carrot"), 4);
+    EXPECT_TRUE(gardener->GardenerCargoIsEmpty());
+}
+
+TEST_F(ZombieGardenerTest, AnAbandonedHarvestLeavesTheCraftSystemAndTwoBrokenOnesStopGathering) {
+    ExpectWalks();
+    const Ref<WgoData> ripe = Home()->AddWgoData("garden_carrot_ready", {6, 0, 3});
+    Yard()->PlaceNewOrder(New<GatherOrder>(ripe->UniqueId(), Item::Empty()));
+    const Ref<ZombieWgoData> gardener = MakeGardener();
+    for (int strike = 1; strike <= 2; ++strike) {
+        gardener->GardenerUpdateBehaviour(0.04f);
+        Arrive(gardener);
+        const Ref<ZombieHPActivity> activity = gardener->GetZombieHPActivity();
+        ASSERT_TRUE(activity) << "strike " << strike;
+        gardener->AbortFailedGardenerHPWork(activity, true);
+        EXPECT_FALSE(Crafts()->ZombieHPActivities().Contains(activity)) << "it would hit the plot on";
+        EXPECT_EQ(gardener->GardenerState(), State::OnStation);
+        EXPECT_EQ(gardener->failedGardenerHPStrikes, strike);
+    }
+    EXPECT_TRUE(gardener->GardenerRefusesGatherOrders());
+    gardener->GardenerUpdateBehaviour(0.04f);
+    EXPECT_FALSE(gardener->HasGardenerExecutingOrder()) << "the gather order stays for someone else";
+    EXPECT_EQ(Yard()->Orders().Count(), 1);
+    EXPECT_EQ(ripe->HpComponent()->Hp(), 3);
+}
+
+}  // namespace
+}  // namespace hollowmere
