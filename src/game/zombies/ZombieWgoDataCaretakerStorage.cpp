@@ -13,7 +13,6 @@
 #include "game/world/data/WorldZoneData.h"
 #include "game/zombies/ZombieRoleHelpers.h"
 #include "game/zombies/ZombieSystemData.h"
-#include "game/zombies/ZombieWalking.h"
 #include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {

@@ -19,7 +19,7 @@
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/zombies/ZombieHPActivity.h"
-#include "game/zombies/ZombieWalking.h"
+#include "game/zombies/ZombieRoleHelpers.h"
 #include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {
@@ -197,7 +197,7 @@ void ZombieWgoData::GardenerStartPath() {
                             GardenBedNavigation::TryGetOpenApproach(target, Position(), destination, facing);
     if (!toApproach) destination = GetGardenerDockPosition(target);
     const StartResult result =
-        mover->StartPath(destination, ZoneGraphMask(GetWorldZoneData()), WorldId(), GARDENER_SPEED);
+        mover->StartPath(destination, ZombieRoleHelpers::ZoneGraphMask(GetWorldZoneData()), WorldId(), GARDENER_SPEED);
     switch (result) {
         case StartResult::Started: gardenerCurrentMovementTargetUniqueId = gardenerCurrentTargetUniqueId; return;
         case StartResult::AlreadyAtDestinationPoint: return GardenerOnPathSuccess();
