@@ -139,7 +139,9 @@ def talent_icons():
 
 @sprite("icons")
 def talents():
-    return talent_icons().items()
+    yield from talent_icons().items()
+    # A tool that trains no talent.
+    yield "talent-no_talent", crossed_out(Canvas(12).flat(ring(6, 6, 4.6, 1.6), STEEL).outline())
 
 
 @sprite("icons")

@@ -1,0 +1,258 @@
+#include "engine/input/KeyCode.h"
+#include "engine/input/Pad.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/definitions/BodyDef.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/TalentLevelUpDef.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/NeedItemData.h"
+#include "game/items/SerializedItemProperty.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
+#include "game/progression/KnowledgeSystem.h"
+#include "game/progression/Progression.h"
+#include "game/progression/screens/TalentLevelUpWidget.h"
+#include "game/progression/screens/TalentLevelUpsWidget.h"
+#include "game/saves/GameSave.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/character/UIZombieWorkerWindow.h"
+#include "game/ui/windows/character/ZombieEquipmentInventoryWidget.h"
+#include "game/ui/windows/character/ZombieProgressionWidget.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/interactions/IWGOInteractionHandler.h"
+#include "game/world/objects/Wgo.h"
+#include "game/zombies/ZombieSystemData.h"
+#include "game/zombies/ZombieWgoData.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+constexpr char BRANCH[] = "talent_orange";
+constexpr char RED_SKULL_ORGAN[] = "surgeon_mistake_heart";
+constexpr char ZOMBIE_PERK[] = "zombie_diligence";
+
+// A raised villager at the yard's workbench, looked at through its window.
+class ZombieWindowPlayTest : public YardPlayTest {
+protected:
+    void SetUp() override {
+        YardPlayTest::SetUp();
+        UIZombieWorkerWindow::lastOpenedPerksTab = false;
+        ZombieProgressionWidgetData::lastShownTalentId.clear();
+    }
+
+    // A villager's body whose heart a surgeon spoiled, for one red skull, put to work at the bench.
+    Ref<ZombieWgoData> RaiseAtTheBench() {
+        const Ref<Item> body = New<Item>("body_zombie", 1);
+        for (const Ref<Item>& part :
+             GameBalance::Me()->GetDataOrNull<BodyDef>("villager")->GenerateItem()->GetInventory()) {
+            body->InsertItemToInventory(part->id == "heart" ? New<Item>(RED_SKULL_ORGAN, 1) : part);
+        }
+        const Ref<ZombieWgoData> zombie = MainGame::GetZombieSystemData()->CreateZombieDrop(
+            "zombie", 0, 0, 0, "RuinedTemple", body, "collar_copper", true);
+        MainGame::GetPlayerData()->AddOverheadItem(body);
+        const Ref<WgoData> bench = MainGame::GetWorldData()->GetWgoData("workbench");
+        player->SetPosition(bench->Position() + Vector3(0, 0, -1.5f), true, true);
+        RunFor(1);
+        EXPECT_TRUE(StandAt(ViewOf("workbench")));
+        HoldKey(KeyCode::E);
+        Step(3);
+        ReleaseKey(KeyCode::E);
+        RunFor(0.5f);
+        EXPECT_EQ(zombie->GetZombieType(), ZombieType::Crafter) << "the keeper puts the zombie on the bench";
+        return zombie;
+    }
+
+    bool StandAt(const Ref<Wgo>& station) {
+        const Vector3 sides[] = {{0, 0, -0.8f}, {0.9f, 0, 0}, {-0.9f, 0, 0}, {0, 0, 0.8f}};
+        for (const Vector3& side : sides) {
+            player->SetPosition(station->Data()->Position() + side, true, true);
+            RunFor(0.4f);
+            if (player->GetPlayerInteractionComponent()->WgoUnderInteraction() == station) return true;
+        }
+        return false;
+    }
+
+    // What the keeper's inspect key does at the zombie.
+    Ref<UIZombieWorkerWindow> Inspect() {
+        const Ref<Wgo> view = ViewOf("zombie");
+        EXPECT_TRUE(view && view->InteractionHandler()->Interact2(player));
+        RunFor(0.3f);
+        return MireUI::GetWindow<UIZombieWorkerWindow>();
+    }
+
+    static Ref<UIItemCell> PickerCellOf(const std::string& itemId) {
+        return MireUI::GetWindow<UIMultiInventoryWindow>()->GetComponentsInChildren<UIItemCell>().Find(
+            [&](const Ref<UIItemCell>& cell) {
+                return cell->DisplayingItem() && cell->DisplayingItem()->id == itemId;
+            });
+    }
+
+    static int KeeperHas(const std::string& itemId) {
+        return MainGame::GetPlayerData()->GetInventory()->Data()->GetTotalCountInInventory(itemId);
+    }
+
+    static Ref<TalentLevelUpWidget> PerkNode(const Ref<UIZombieWorkerWindow>& window) {
+        const Ref<TalentLevelUpDef> perk = GameBalance::Me()->GetDataOrNull<TalentLevelUpDef>(ZOMBIE_PERK);
+        return window->ProgressionWidget()->LevelUpsWidget()->FindByDefinition(perk);
+    }
+
+    // What a surgeon's cut at the autopsy table does to the raised body.
+    static void CutOutTheSpoiledHeart(const Ref<ZombieWgoData>& zombie) {
+        const Ref<Inventory> table = New<Inventory>("table", 2);
+        table->Data()->InsertItemToInventory(zombie->ZombieItem());
+        table->RemoveItemsFromNestedItemByGroupId("body", {New<NeedItemData>(RED_SKULL_ORGAN, 1)});
+    }
+
+    static void SewItBackIn(const Ref<ZombieWgoData>& zombie) {
+        const Ref<Inventory> table = New<Inventory>("table", 2);
+        table->Data()->InsertItemToInventory(zombie->ZombieItem());
+        table->AddItemsToNestedItemByGroupId("body", {New<Item>(RED_SKULL_ORGAN, 1)});
+    }
+};
+
+TEST_F(ZombieWindowPlayTest, TheMouseEquipsAToolThatRaisesMasteryAndARightClickGivesItBack) {
+    const Ref<ZombieWgoData> zombie = RaiseAtTheBench();
+    const Ref<Item> axe = New<Item>("axe", 1);
+    axe->AddProperty(New<DurabilitySerializedItemProperty>(0.4f));
+    MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(axe);
+    const int mastery = zombie->GetMasteryLevelForTalentBranch(BRANCH);
+
+    const Ref<UIZombieWorkerWindow> window = Inspect();
+    ASSERT_TRUE(window->IsShown());
+    EXPECT_FALSE(window->IsPerksTabShown()) << "the first window of a run shows the body";
+    Screenshot("zombie-window-body");
+    const Ref<ZombieEquipmentInventoryWidget> equipment = window->EquipmentWidget();
+    EXPECT_EQ(equipment->ToolTalentText(), "0") << "no tool trains nothing";
+    EXPECT_EQ(equipment->CollarCell()->DisplayingItem()->id, "collar_copper");
+
+    Click("Slots/Tool/Cell");
+    RunFor(0.2f);
+    ASSERT_TRUE(MireUI::GetWindow<UIMultiInventoryWindow>()->IsShown()) << "an empty tool slot opens the picker";
+    Screenshot("zombie-window-tool-picker");
+    ASSERT_TRUE(PickerCellOf("axe"));
+    PickerCellOf("axe")->OnPress();
+    RunFor(0.2f);
+    EXPECT_FALSE(MireUI::GetWindow<UIMultiInventoryWindow>()->IsShown());
+    EXPECT_EQ(zombie->Hand()->id, "axe");
+    EXPECT_EQ(KeeperHas("axe"), 0);
+    EXPECT_EQ(zombie->GetMasteryLevelForTalentBranch(BRANCH), mastery + 1) << "the axe trains its talent";
+    EXPECT_EQ(equipment->ToolTalentText(), "1");
+    Screenshot("zombie-window-axe");
+
+    Click("Slots/Tool/Cell", KeyCode::Mouse1);
+    RunFor(0.2f);
+    EXPECT_TRUE(zombie->Hand()->IsEmpty());
+    ASSERT_EQ(KeeperHas("axe"), 1) << "a right click gives the tool back";
+    const Ref<Item> returned = MainGame::GetPlayerData()->GetInventory()->GetItemById("axe");
+    EXPECT_FLOAT_EQ(returned->GetProperty<DurabilitySerializedItemProperty>()->Durability(), 0.4f)
+        << "the tool comes back as worn as it went";
+    EXPECT_EQ(zombie->GetMasteryLevelForTalentBranch(BRANCH), mastery);
+}
+
+TEST_F(ZombieWindowPlayTest, NothingLeavesTheZombieForAKeeperWithNoRoomAndASwapKeepsBothTools) {
+    const Ref<ZombieWgoData> zombie = RaiseAtTheBench();
+    const Ref<Item> worn = New<Item>("axe", 1);
+    worn->AddProperty(New<DurabilitySerializedItemProperty>(0.25f));
+    const Ref<Inventory> keeper = MainGame::GetPlayerData()->GetInventory();
+    keeper->AddItemToInventory(worn);
+    const Ref<UIZombieWorkerWindow> window = Inspect();
+    Click("Slots/Tool/Cell");
+    RunFor(0.2f);
+    PickerCellOf("axe")->OnPress();
+    RunFor(0.2f);
+    ASSERT_EQ(zombie->Hand()->id, "axe");
+
+    // A second axe, fresh, for the keeper, then his pockets filled to the last slot.
+    keeper->AddItemToInventory(New<Item>("axe", 1));
+    while (keeper->CanAddItemToInventory("stone", 1)) keeper->AddItemToInventory(New<Item>("stone", 20));
+    Click("Slots/Tool/Cell", KeyCode::Mouse1);
+    RunFor(0.2f);
+    EXPECT_EQ(zombie->Hand()->id, "axe") << "a full keeper takes nothing off the zombie";
+    EXPECT_EQ(KeeperHas("axe"), 1);
+
+    Click("Slots/Tool/Cell");
+    RunFor(0.2f);
+    PickerCellOf("axe")->OnPress();
+    RunFor(0.2f);
+    EXPECT_EQ(KeeperHas("axe"), 1) << "the swap frees the slot that the worn axe takes";
+    EXPECT_EQ(zombie->Hand()->id, "axe");
+    EXPECT_FALSE(zombie->Hand()->HasProperty<DurabilitySerializedItemProperty>()) << "the fresh axe is on";
+    EXPECT_FLOAT_EQ(keeper->GetItemById("axe")->GetProperty<DurabilitySerializedItemProperty>()->Durability(), 0.25f);
+}
+
+TEST_F(ZombieWindowPlayTest, BuyingAPerkRaisesMasteryAndLosingItsRedSkullSwitchesItOffUntilTheSkullIsBack) {
+    const Ref<ZombieWgoData> zombie = RaiseAtTheBench();
+    zombie->techRed = 5;
+    ASSERT_EQ(zombie->RedSkulls(), 1);
+    const int mastery = zombie->GetMasteryLevelForTalentBranch(BRANCH);
+    Ref<UIZombieWorkerWindow> window = Inspect();
+    PressKey(KeyCode::X);
+    RunFor(0.2f);
+    ASSERT_TRUE(window->IsPerksTabShown()) << "the next-tab key shows the perks";
+    Screenshot("zombie-window-perks");
+    ASSERT_TRUE(PerkNode(window));
+    PerkNode(window)->OnPress();
+    RunFor(0.2f);
+    ASSERT_TRUE(zombie->IsTalentLevelUpStudied(ZOMBIE_PERK));
+    EXPECT_EQ(zombie->techRed, 0);
+    EXPECT_EQ(zombie->GetMasteryLevelForTalentBranch(BRANCH), mastery + 1);
+    Screenshot("zombie-window-perk-bought");
+    window->Close();
+    RunFor(0.2f);
+
+    CutOutTheSpoiledHeart(zombie);
+    EXPECT_TRUE(zombie->disabledTalentLevelUps.Contains(ZOMBIE_PERK)) << "without a red skull the perk is off";
+    EXPECT_EQ(zombie->GetMasteryLevelForTalentBranch(BRANCH), mastery);
+    window = Inspect();
+    EXPECT_TRUE(window->IsPerksTabShown()) << "the window opens on the page shown last";
+    Screenshot("zombie-window-perk-off");
+    window->Close();
+    RunFor(0.2f);
+
+    SewItBackIn(zombie);
+    EXPECT_FALSE(zombie->disabledTalentLevelUps.Contains(ZOMBIE_PERK));
+    EXPECT_EQ(zombie->GetMasteryLevelForTalentBranch(BRANCH), mastery + 1);
+}
+
+TEST_F(ZombieWindowPlayTest, ThePadTogglesThePagesAndItsItemKeyTakesAFocusedToolOff) {
+    const Ref<ZombieWgoData> zombie = RaiseAtTheBench();
+    const Ref<Item> axe = New<Item>("axe", 1);
+    zombie->ZombieItem()->InsertItemToInventory(axe);
+    zombie->EquipItemToMatchingSlot(axe);
+    ConnectPad();
+    RunFor(0.2f);
+    const Ref<UIZombieWorkerWindow> window = Inspect();
+    ASSERT_TRUE(window->IsShown());
+    PressButton(PadButton::RightBumper);
+    RunFor(0.2f);
+    EXPECT_TRUE(window->IsPerksTabShown());
+    Screenshot("zombie-window-pad-perks");
+    PressButton(PadButton::LeftBumper);
+    RunFor(0.2f);
+    ASSERT_FALSE(window->IsPerksTabShown()) << "both tab keys toggle";
+
+    const Ref<GamepadNavigationController> navigation = window->GetGamepadNavigationController();
+    const Ref<GamepadNavigationItem> tool = window->EquipmentWidget()->ToolCell()->GetGamepadNavigationItem();
+    navigation->ReinitItems(false);
+    const int toolIndex = navigation->SelectableItems().IndexOf(tool);
+    ASSERT_GE(toolIndex, 0);
+    navigation->SetFocusedItem(toolIndex);
+    RunFor(0.2f);
+    Screenshot("zombie-window-pad-tool");
+    PressButton(PadButton::West);
+    RunFor(0.2f);
+    EXPECT_TRUE(zombie->Hand()->IsEmpty()) << "the item key takes the focused tool off";
+    EXPECT_EQ(KeeperHas("axe"), 1);
+}
+
+}  // namespace
+}  // namespace hollowmere
