@@ -1,4 +1,6 @@
+#include "game/conveyors/ConveyorPickupOrder.h"
 #include "game/crafting/CraftComponent.h"
+#include "game/definitions/MireConsts.h"
 #include "game/items/Inventory.h"
 #include "game/world/data/WorldZoneData.h"
 #include "support/game/ZombieYardPlayTest.h"
@@ -72,6 +74,48 @@ TEST_F(ZombieSitesPlayTest, AQuarrymanMinesClimbsDownStoresItsStoneAndWaitsWhenT
     PressInteraction();
     EXPECT_EQ(zombie->GetZombieType(), ZombieType::Free);
     EXPECT_FALSE(quarry->Worker());
+}
+
+// No station cell stands in the starter world, so the belt chest stands in for one: it holds the planks and
+// places the order a cell would.
+TEST_F(ZombieSitesPlayTest, ATransporterCarriesWhatACellHoldsIntoTheBeltStoreAndGoesBackToItsStation) {
+    const Ref<WgoData> station = Record("conveyor_transporter_station");
+    const Ref<WgoData> cell = Record("conveyor_chest");
+    const Ref<WgoData> store = Record("conveyor_storage_chest");
+    ASSERT_TRUE(station && cell && store);
+    const int planksBefore = Held(store, "plank");
+
+    CarryNewZombie();
+    ASSERT_TRUE(StandAt("conveyor_transporter_station"));
+    PressInteraction();
+    const Ref<ZombieWgoData> transporter = As<ZombieWgoData>(station->Worker());
+    ASSERT_TRUE(transporter);
+    ASSERT_EQ(transporter->GetZombieType(), ZombieType::ConveyorTransporter);
+    ASSERT_EQ(transporter->GetWorldZoneData(), cell->GetWorldZoneData()) << "the station serves the belts' zone";
+
+    cell->GetInventory()->AddItemToInventory(New<Item>("plank", 4));
+    const Ref<ConveyorPickupOrder> order = New<ConveyorPickupOrder>(cell->UniqueId(), New<Item>("plank", 4));
+    cell->GetWorldZoneData()->PlaceNewOrder(order);
+
+    bool sawItCarry = false;
+    for (int second = 0; second < 60 && Held(store, "plank") < planksBefore + 4; ++second) {
+        RunFor(1);
+        const Ref<Item> carried = transporter->ConveyorTransporterPortableItem();
+        if (!sawItCarry && carried && carried->id == "plank" && !carried->IsEmpty()) {
+            sawItCarry = true;
+            LookAt(transporter);
+            Screenshot("transporter-carrying-planks");
+        }
+    }
+    EXPECT_TRUE(sawItCarry);
+    EXPECT_EQ(Held(store, "plank"), planksBefore + 4);
+    EXPECT_EQ(Held(cell, "plank"), 0) << "nothing is left behind or counted twice";
+    EXPECT_FALSE(cell->GetWorldZoneData()->FindOrder(order->UniqueId())) << "a done order leaves the zone";
+
+    for (int second = 0;
+         second < 30 && transporter->ConveyorTransporterState() != ZombieConveyorTransporterState::OnStation; ++second)
+        RunFor(1);
+    EXPECT_EQ(transporter->ConveyorTransporterState(), ZombieConveyorTransporterState::OnStation);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ bool ConveyorTransporterStationInteractionHandler::Interact(const Ref<PlayerCont
                 PhraseData{.isPlayer = true, .text = NO_ZOMBIE_THOUGHT, .speechType = SpeechBubbleType::Think});
         }
     }
-    ResetInteractionState(interactor);
+    ResetInteractionState(interactor ? interactor : Interactor());
     return true;
 }
 
@@ -62,14 +62,16 @@ void ConveyorTransporterStationInteractionHandler::PutTransporter(const Ref<Play
                                                                   const Ref<Item>& zombieItem) {
     const Ref<MainGame> game = MainGame::Instance();
     const Ref<GameSave> save = game ? game->GetGameSave() : nullptr;
-    const Ref<GameScene> scene = interactor ? interactor->CurrentGameScene() : nullptr;
+    // The key press reaches the handler without the player; the one who stands at the station is meant.
+    const Ref<PlayerController> player = interactor ? interactor : Interactor();
+    const Ref<GameScene> scene = player ? player->CurrentGameScene() : nullptr;
     const Ref<WgoData> station = Data();
     if (!save || !scene || !station) return;
     const Ref<GDPointData> point = station->GetGDPointData(STATION_POINT_ID);
     const Vector3 place = point ? point->Position() : station->Position();
     const Direction facing = point ? point->GetDirection() : station->GetDirection();
     const Ref<ZombieWgoData> zombie = save->zombieSystemData->PutZombieFromStoreToGameSceneAsAssistant(
-        interactor->GetPlayerData(), zombieItem, scene->Id(), place.x, place.y, place.z, facing);
+        player->GetPlayerData(), zombieItem, scene->Id(), place.x, place.y, place.z, facing);
     if (zombie) zombie->AttachToConveyorTransporterStationWgoData(station->UniqueId(), zombieItem, nullptr);
 }
 

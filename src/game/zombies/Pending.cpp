@@ -25,25 +25,10 @@ void ZombiePorterSystem::CustomUpdate(float) { PENDING(); }
 
 void ZombieWgoData::SyncPorterBackpackLayer() { PENDING(); }
 
-void ZombieWgoData::AttachToConveyorTransporterStationWgoData(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
 void ZombieWgoData::AttachToPorterStation(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
-void ZombieWgoData::ConveyorTransporterUpdateBehaviour(float) { PENDING(); }
-void ZombieWgoData::ConveyorTransporterOnPathSuccess() { PENDING(); }
-void ZombieWgoData::ConveyorTransporterOnOrderRemoved(Ref<OrderBase>) { PENDING(); }
-void ZombieWgoData::ConveyorTransporterTryStopOrderExecution() { PENDING(); }
-void ZombieWgoData::ConveyorTransporterTryMoveToCurrentTarget() { PENDING(); }
 void ZombieWgoData::PorterOnPathComplete(Ref<MovementComponent>) { PENDING(); }
 void ZombieWgoData::TryClearPorterStationFlag() { PENDING(); }
 
-Ref<OrderBase> ZombieWgoData::ConveyorTransporterExecutingOrder() const {
-    PENDING();
-    return {};
-}
-Ref<WgoData> ZombieWgoData::ConveyorTransporterCurrentTarget() const {
-    PENDING();
-    return {};
-}
-void ZombieWgoData::ReleaseOrphanedConveyorTransporter() { PENDING(); }
 bool ZombieWgoData::PorterCheckDeliveryStart() {
     PENDING();
     return {};
