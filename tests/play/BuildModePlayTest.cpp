@@ -108,9 +108,18 @@ protected:
         return count;
     }
 
-    static Ref<WgoData> YardWorkbench() { return ViewOf("workbench")->Data(); }
+    // Not a preview or a ghost.
+    static Ref<WgoData> PlacedRecordOf(std::string_view wgoId) {
+        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
+            if (view->Data() && view->Data()->id == wgoId && !view->Data()->isTempObject) return view->Data();
+        }
+        return nullptr;
+    }
 
-    static constexpr Vector3 WORKBENCH_SPOT{2, 0, 1};
+    static Ref<WgoData> YardWorkbench() { return PlacedRecordOf("workbench"); }
+
+    static constexpr Vector3 WORKBENCH_SPOT{1.92f, 0, 0.9f};
+    static constexpr Vector3 WORKBENCH_SLOT{2.88f, 0, 0.9f};
     static constexpr Vector3 FREE_SPOT{-6.4f, 0, -7.2f};
 };
 
@@ -335,6 +344,45 @@ TEST_F(BuildModePlayTest, AWorkbenchPlacedWithThePadIsKeptBySaveAndContinueAndPa
 
     EXPECT_EQ(CountOf("workbench"), 2);
     EXPECT_TRUE(isCutOut()) << "after Continue, paths cross the new bench";
+}
+
+TEST_F(BuildModePlayTest, AViseGoesIntoTheBenchsFreeEndAndMovesWithTheBench) {
+    GivePlayer("iron_ore", 1);
+    const Ref<UIBuildingWindow> window = OpenDesk();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(EntryOf(window, "vise_p"));
+    EntryOf(window, "vise_p")->OnPress();
+    RunFor(0.5f);
+    ASSERT_TRUE(Controller()->IsFullCoverSoftMode());
+    // A green ghost waits in the free slot.
+    EXPECT_EQ(CountOf("vise"), 0);
+    PointAt(FREE_SPOT);
+    EXPECT_FALSE(Controller()->GetBuildPointer()->PointerObject()->ShownAsActive()) << "a vise needs a slot";
+    PointAt(WORKBENCH_SLOT);
+    Screenshot("build_mode_vise_in_slot");
+    ASSERT_TRUE(Controller()->GetBuildPointer()->PointerObject()->ShownAsActive());
+    Click();
+    ASSERT_EQ(CountOf("vise"), 1);
+    const Ref<WgoData> vise = PlacedRecordOf("vise");
+    ASSERT_TRUE(vise);
+    EXPECT_TRUE(YardWorkbench()->AttachedWorkbenchExtensions().Contains(vise->UniqueId()));
+    const Vector3 offset = vise->Position() - YardWorkbench()->Position();
+    PressKey(KeyCode::Mouse1);
+    RunFor(0.5f);
+    MireUI::GetWindow<UIBuildingWindow>()->Close();
+    RunFor(0.2f);
+
+    ChooseModeAtDesk(BuildingDef::BuildingMode::Move);
+    PointAt(WORKBENCH_SPOT);
+    Click();
+    ASSERT_TRUE(BuildMoveHelper::HasActiveMove());
+    PointAt(FREE_SPOT);
+    Click();
+    EXPECT_FALSE(BuildMoveHelper::HasActiveMove());
+    EXPECT_LT(Vector2::Distance(YardWorkbench()->Position().XZ(), FREE_SPOT.XZ()), 0.4f);
+    EXPECT_LT(Vector3::Distance(vise->Position() - YardWorkbench()->Position(), offset), 0.01f)
+        << "the vise stayed behind";
+    EXPECT_TRUE(YardWorkbench()->AttachedWorkbenchExtensions().Contains(vise->UniqueId()));
 }
 
 }  // namespace

@@ -109,6 +109,16 @@ def tool_rack():
     return canvas.flat(rect(2, 40, 36, 4, 1), PALE_WOOD).outline()
 
 
+def vise():
+    """A bench vise bolted to a stout block, which fits the free end of the workbench."""
+    canvas = Canvas(32, 34)
+    planks(canvas, rect(2, 16, 28, 17, 1), WOOD, 7, upright=True)
+    canvas.flat(rect(5, 6, 9, 12, 1), IRON).flat(rect(18, 6, 9, 12, 1), IRON)
+    canvas.flat(rect(12, 9, 8, 5), STEEL).fill(rect(5, 6, 22, 1), "4")
+    canvas.flat(line((20, 11), (30, 11), width=2), STEEL).flat(rect(29, 8, 2, 7), PALE_WOOD)
+    return canvas.outline()
+
+
 def workbench():
     bench = table(72, 44, 10)
     bench.flat(polygon((10, 14), (32, 12), (32, 19), (10, 18)), "2344w")
@@ -155,6 +165,7 @@ def stations():
     yield "kitchen_oven", kitchen_oven(False)
     yield "kitchen_oven_lit", kitchen_oven(True)
     yield "tool_rack", tool_rack()
+    yield "vise", vise()
     yield "anvil", anvil()
     yield "sawhorse", sawhorse()
     desk = table(52, 42, 8)

@@ -86,6 +86,7 @@ def blueprints():
         "sawhorse": halved(props.sawhorse()),
         "kitchen_oven": halved(props.kitchen_oven(True)),
         "tool_rack": halved(props.tool_rack()),
+        "vise": props.vise(),
     }
     for name, picture in pictures.items():
         yield f"i_b_{name}", blueprint(picture)
