@@ -193,15 +193,15 @@ TEST_F(StationWidgetsTest, ARecipeEntryDrawsItsNeedsCostsAndTicksAndMultipliesIt
     EXPECT_TRUE(entry->ProgressCells().IsEmpty());
 }
 
-// A bench whose recipes fall into its own tab, a named tab and the tab of a vise that may be attached to it.
+// A bench whose recipes fall into its own tab, a named tab and the tab of a grindstone that may be attached to it.
 constexpr std::string_view TABBED_ROWS = R"(
 itemDefs: [{id: board}, {id: chair}, {id: saw}, {id: clamp}]
 wgoDefs:
-  - {id: bench, interactionType: Craft, craftInventorySize: 4, attachedWorkbenchExtensionIds: [vise]}
+  - {id: bench, interactionType: Craft, craftInventorySize: 4, attachedWorkbenchExtensionIds: [grindstone]}
 craftDefs:
   - {id: saw, craftsIn: [bench], tabId: tools, needItems: [board], outputItems: saw, duration: 2}
   - {id: chair, craftsIn: [bench], needItems: [board=3], outputItems: chair, duration: 5}
-  - {id: clamp, craftsIn: [bench], extensionNeedId: vise, needItems: [board], outputItems: clamp, duration: 3}
+  - {id: clamp, craftsIn: [bench], extensionNeedId: grindstone, needItems: [board], outputItems: clamp, duration: 3}
 )";
 
 TEST_F(StationWidgetsTest, TheRecipesFallIntoTabsWithSeparatorsBetweenAndATileOnlyForTheExtension) {
@@ -223,14 +223,14 @@ TEST_F(StationWidgetsTest, TheRecipesFallIntoTabsWithSeparatorsBetweenAndATileOn
     ASSERT_EQ(cellsOf(2).Count(), 2);
     const Ref<UICraftPreviewItemCellData> tile = cellsOf(2)[0]->Data();
     EXPECT_TRUE(tile->IsExtension);
-    EXPECT_EQ(tile->ExtensionId, "vise");
-    EXPECT_FALSE(tile->IsExtensionAvailable) << "the vise is not attached";
+    EXPECT_EQ(tile->ExtensionId, "grindstone");
+    EXPECT_FALSE(tile->IsExtensionAvailable) << "the grindstone is not attached";
     const auto shown = [&](const Ref<UICraftPreviewItemCell>& cell, std::string_view child) {
         return cell->GetTransform()->Find(std::string(child))->GetSceneObject()->IsActiveSelf();
     };
     EXPECT_TRUE(shown(cellsOf(2)[0], "TileShade"));
     EXPECT_EQ(cellsOf(2)[0]->GetTransform()->Find("TileIcon")->GetComponent<Image>()->GetSprite()->Name(), "i_b_null")
-        << "a vise without a picture of its own";
+        << "a grindstone without a picture of its own";
     EXPECT_EQ(cellsOf(2)[1]->Data()->CraftDef->id, "clamp");
     Screenshot("station_tabs");
 
