@@ -1,4 +1,5 @@
 #include "game/crafting/GardenBedNavigation.h"
+#include "game/navigation/graphs/GDPointData.h"
 #include "game/world/data/WgoData.h"
 #include "support/game/BalanceTest.h"
 
@@ -26,6 +27,48 @@ wgoDefs:
     for (const auto& [record, isPlot] : cases) {
         EXPECT_EQ(GardenBedNavigation::IsGardenPlot(record), isPlot) << (record ? record->id : "none");
     }
+}
+
+}  // namespace
+}  // namespace hollowmere
+
+namespace hollowmere {
+namespace {
+
+namespace Navigation = GardenBedNavigation;
+
+Ref<GDPointData> Waypoint(int instanceId, Vector3 position, std::string tag = {}) {
+    return New<GDPointData>(Format("p{0}", instanceId), std::move(tag), instanceId, position, Direction::Down, "Home",
+                            true, true);
+}
+
+// A bed without collision or bounds covers 1.2 by 1.5 around itself, closed at the low edges and open at the high.
+TEST_F(BalanceTest, APlotWithoutBoundsCoversItsDefaultRectangleClosedBelowAndOpenAbove) {
+    UseBalance("wgoDefs: [{id: bed_of_leeks, wgoGroup: garden_bed}]");
+    const Ref<WgoData> plot = New<WgoData>("bed_of_leeks", Vector3(10, 0, 20));
+    const Navigation::GroundRect rect = Navigation::GetWorldOccupancyRect(plot);
+    EXPECT_FLOAT_EQ(rect.xMin, 9.4f);
+    EXPECT_FLOAT_EQ(rect.zMin, 19.25f);
+    EXPECT_FLOAT_EQ(rect.width, 1.2f);
+    EXPECT_FLOAT_EQ(rect.height, 1.5f);
+    EXPECT_TRUE(Navigation::ContainsXZ(rect, Vector3(9.4f, 5, 19.25f)));
+    EXPECT_FALSE(Navigation::ContainsXZ(rect, Vector3(10.6f, 0, 20)));
+    EXPECT_FALSE(Navigation::ContainsXZ(rect, Vector3(10, 0, 20.75f)));
+    const Navigation::GroundRect wide = Navigation::Expand(rect, 2);
+    EXPECT_FLOAT_EQ(wide.xMin, 7.4f);
+    EXPECT_FLOAT_EQ(wide.width, 5.2f);
+}
+
+TEST(GardenBedNavigationTest, AnApproachLinksBothWaysToTheNearestEnabledWalkwayCloserThanOneAndAHalf) {
+    const Ref<GDPointData> approach = Waypoint(1, {0, 0, 0}, "garden_bed_approach");
+    const Ref<GDPointData> atTheLimit = Waypoint(2, {1.5f, 0, 0});
+    const Ref<GDPointData> justInside = Waypoint(3, {0, 0, 1.49f});
+    const Ref<GDPointData> nearerButOff = Waypoint(4, {0.5f, 0, 0});
+    nearerButOff->SetEnabledStateSilent(false);
+    Navigation::ConnectToNearestWalkway(approach, {approach, atTheLimit, justInside, nearerButOff}, {});
+    EXPECT_EQ(approach->NextNodeInstanceIds(), List<int>{3});
+    EXPECT_EQ(justInside->NextNodeInstanceIds(), List<int>{1});
+    EXPECT_TRUE(atTheLimit->NextNodeInstanceIds().IsEmpty());
 }
 
 }  // namespace
