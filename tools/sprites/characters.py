@@ -109,6 +109,8 @@ PLAYER = Look(coat="nuUUc", trousers="kK112", collar="Btayy", hair=PLAYER_HAIR, 
 ARMOURED_PLAYER = replace(PLAYER, coat=STEEL, collar="dmrRR")
 VILLAGER = Look(coat="KvVVR", trousers="kK112", collar="fgGll", apron="3ppww", hair=VILLAGER_HAIR)
 ZOMBIE = Look(coat="dbeEE", trousers="knnuu", collar="kK122", skin="glLLp", eyes="km")
+# The caretakers' and transporters' assistants go in a stained apron.
+ZOMBIE_ASSISTANT = replace(ZOMBIE, coat="K1234", apron="eEEpw")
 
 
 def stride(reach, lift_first, lift_second, crouch):
@@ -245,12 +247,23 @@ ZOMBIE_HEADS = {
     1056: replace(ZOMBIE, skin="KvVRS", eyes="kk"),
     1057: replace(ZOMBIE, skin="1234w", eyes="ku"),
     1058: replace(ZOMBIE, skin="fgGlL", eyes="ky"),
+    # The assistants' heads.
+    1700: replace(ZOMBIE, skin="eEEpw", eyes="kr"),
+    1701: replace(ZOMBIE, skin="gGllw", eyes="kk"),
+    1702: replace(ZOMBIE, skin="1234w", eyes="kr"),
+    1703: replace(ZOMBIE, skin="dbBtT", eyes="ky"),
+    # Shown in place of others during the autumn feast: carved gourds with a light inside.
+    1800: replace(ZOMBIE, skin="mroay", eyes="yy"),
+    1801: replace(ZOMBIE, skin="droay", eyes="yw"),
+    1802: replace(ZOMBIE, skin="mroaS", eyes="ya"),
+    1803: replace(ZOMBIE, skin="fgoay", eyes="yy"),
 }
 
 
 @sprite("characters/zombie")
 def zombie():
     yield from skin_frames(1001, ZOMBIE, "bdy hed arm", WORKING)
+    yield from skin_frames(1002, ZOMBIE_ASSISTANT, "bdy arm", WORKING)
     for head, look in ZOMBIE_HEADS.items():
         yield from in_four_facings(f"{head}_hed_static", "", lambda facing, look=look: figure.head(look, Pose(), facing))
     amulet = pixel_map(".c. cwU .U.").padded().outline()

@@ -57,7 +57,34 @@ SOURCES = {
     "player_source": HAIR["hair_auburn"] + COAT["coat_teal"] + SCARF["scarf_gold"] + TROUSERS["trousers_slate"],
     "armor_source": ARMOUR["armor_red"],
 }
-ROWS = {**SOURCES, **HAIR, **COAT, **SCARF, **TROUSERS, **ARMOUR}
+# A zombie fighter's armour in four parts: the trim, the plates, the studs and the tabard. The flag it serves paints the
+# tabard, the tier of its armour the plates.
+FIGHTER_PARTS = {
+    "fighter_trim": "ay",
+    "fighter_plate": "1234",
+    "fighter_studs": "nu",
+}
+FIGHTER_TABARDS = {"armor_turquoise": "uUc"}
+FIGHTER_PLATES = {
+    "plate_leather": "dbBt",
+    "plate_rusty": "deEo",
+    "plate_iron": "K123",
+    "plate_elite": "Boay",
+}
+FIGHTER_SOURCE = {"fighter_source": "".join(FIGHTER_PARTS.values()) + ARMOUR["armor_red"]}
+# New rows go last, so that the rows above keep their numbers.
+ROWS = {
+    **SOURCES,
+    **HAIR,
+    **COAT,
+    **SCARF,
+    **TROUSERS,
+    **ARMOUR,
+    **FIGHTER_SOURCE,
+    **FIGHTER_PARTS,
+    **FIGHTER_TABARDS,
+    **FIGHTER_PLATES,
+}
 
 
 @sprite("characters/palettes")

@@ -41,8 +41,8 @@ Ref<SkinPresetPartHM2> ZombieSkinHelper::MakePart(int partId, Ref<Texture> lut) 
     return part;
 }
 
-Ref<SkinPresetHM2> ZombieSkinHelper::GetCustomizationPreset(std::string_view dataId, int bodyId, int headId,
-                                                            std::string bodyLut, std::string headLut) {
+Ref<SkinPresetHM2> ZombieSkinHelper::GetPresetForCustomizationData(std::string_view dataId, int bodyId, int headId,
+                                                                   std::string bodyLut, std::string headLut) {
     const Ref<ZombieRolledData> entry = ZombieCustomizationConfig::GetRolledData(dataId);
     const auto lut = [](Ref<Texture> texture, const std::string& name) { return name.empty() ? nullptr : texture; };
     const Ref<SkinPresetHM2> preset = New<SkinPresetHM2>();
@@ -56,9 +56,9 @@ Ref<SkinPresetHM2> ZombieSkinHelper::GetCustomizationPreset(std::string_view dat
 
 Ref<SkinPresetHM2> ZombieSkinHelper::GetPresetForWgoData(const Ref<WgoData>& wgoData, std::string_view dataId) {
     const GameResStr& texts = wgoData->GetGameResStr();
-    return GetCustomizationPreset(dataId, wgoData->GetGameResInt("zombie_body_id"),
-                                  wgoData->GetGameResInt("zombie_head_id"), texts.Get("zombie_body_lut"),
-                                  texts.Get("zombie_head_lut"));
+    return GetPresetForCustomizationData(dataId, wgoData->GetGameResInt("zombie_body_id"),
+                                         wgoData->GetGameResInt("zombie_head_id"), texts.Get("zombie_body_lut"),
+                                         texts.Get("zombie_head_lut"));
 }
 
 Ref<SkinPresetHM2> ZombieSkinHelper::CopySkinPresetAndChangeHead(const Ref<SkinPresetHM2>& preset,

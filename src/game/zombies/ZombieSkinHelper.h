@@ -29,8 +29,8 @@ public:
     // The look that the record rolled for that roll data.
     static Ref<SkinPresetHM2> GetPresetForWgoData(const Ref<WgoData>& wgoData, std::string_view dataId);
     // The preset of a customization data with the given body and head.
-    static Ref<SkinPresetHM2> GetCustomizationPreset(std::string_view dataId, int bodyId, int headId,
-                                                     std::string bodyLut, std::string headLut);
+    static Ref<SkinPresetHM2> GetPresetForCustomizationData(std::string_view dataId, int bodyId, int headId,
+                                                            std::string bodyLut, std::string headLut);
     static Ref<SkinPresetHM2> CopySkinPresetAndChangeHead(const Ref<SkinPresetHM2>& preset, const Ref<WgoData>& wgoData,
                                                           std::string_view headSourceId);
 

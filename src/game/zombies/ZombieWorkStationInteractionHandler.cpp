@@ -149,7 +149,7 @@ void ZombieWorkStationInteractionHandler::SetupZombieVisual(const Ref<ZombieWgoD
     const int index = ownHead - FIRST_HEAD_ID;
     const int head = index >= 0 && index < static_cast<int>(heads.size()) ? heads[index] : defaultHead;
     const Ref<SkinPresetHM2> preset =
-        ZombieSkinHelper::GetCustomizationPreset("zombie_worker", body, head, std::string(), headLut);
+        ZombieSkinHelper::GetPresetForCustomizationData("zombie_worker", body, head, std::string(), headLut);
     const Ref<WgoPart> part = view->MainWgoPart();
     const Ref<AnimationComponent> animation = part ? As<AnimationComponent>(part->AnimationComponent()) : nullptr;
     if (!preset || !animation) return;

@@ -41,9 +41,12 @@ TEST_F(HalloweenHeadsTest, TheEventShowsReplacedHeadsOnlyOnItsDays) {
 
 using ShippedHalloweenHeadsTest = SceneTest;
 
-// The shipped list is found, and replaces no head yet: no zombie walks the first day.
-TEST_F(ShippedHalloweenHeadsTest, DuringTheEventTheShippedListLeavesEveryHeadAsItIs) {
+// The shipped list is found: during the event the first raised head shows as a gourd, and a head it does not name
+// stays as it is.
+TEST_F(ShippedHalloweenHeadsTest, DuringTheEventTheShippedListShowsItsHeadsAsGourds) {
     DateTime::SetNow(DateTime(2031, 10, 31));
+    EXPECT_EQ(HalloweenHeadSkinOverride::Resolve(1050), 1800);
+    EXPECT_EQ(HalloweenHeadSkinOverride::ResolveDropIconId("1050"), "1800");
     EXPECT_EQ(HalloweenHeadSkinOverride::Resolve(42), 42);
     EXPECT_EQ(HalloweenHeadSkinOverride::ResolveDropIconId("0042"), "0042");
     DateTime::SetNow(std::nullopt);

@@ -105,7 +105,7 @@ void UIResurrectionWindow::RedrawWorkerIcon() {
     if (!workerIcon || !data) return;
     const RolledZombieSkin& skin = data->rolledSkin;
     workerIcon->ShowWithoutTalent(
-        {}, ZombieSkinHelper::GetCustomizationPreset("zombie_worker", skin.body, skin.head, {}, skin.headLut));
+        {}, ZombieSkinHelper::GetPresetForCustomizationData("zombie_worker", skin.body, skin.head, {}, skin.headLut));
 }
 
 void UIResurrectionWindow::RedrawCollar() {
