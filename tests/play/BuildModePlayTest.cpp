@@ -9,6 +9,7 @@
 #include "game/building/BuildPointer.h"
 #include "game/building/BuildPointerObject.h"
 #include "game/building/WgoBuildPointer.h"
+#include "game/building/WorkbenchAdditionWorldIconPresenter.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
@@ -354,8 +355,10 @@ TEST_F(BuildModePlayTest, AViseGoesIntoTheBenchsFreeEndAndMovesWithTheBench) {
     EntryOf(window, "vise_p")->OnPress();
     RunFor(0.5f);
     ASSERT_TRUE(Controller()->IsFullCoverSoftMode());
-    // A green ghost waits in the free slot.
+    // A green ghost waits in the free slot, and the bench that can take a vise shows so.
     EXPECT_EQ(CountOf("vise"), 0);
+    WorkbenchAdditionWorldIconPresenter::State benchIcon;
+    EXPECT_TRUE(WorkbenchAdditionWorldIconPresenter::TryGet(YardWorkbench()->UniqueId(), benchIcon));
     PointAt(FREE_SPOT);
     EXPECT_FALSE(Controller()->GetBuildPointer()->PointerObject()->ShownAsActive()) << "a vise needs a slot";
     PointAt(WORKBENCH_SLOT);
@@ -383,6 +386,22 @@ TEST_F(BuildModePlayTest, AViseGoesIntoTheBenchsFreeEndAndMovesWithTheBench) {
     EXPECT_LT(Vector3::Distance(vise->Position() - YardWorkbench()->Position(), offset), 0.01f)
         << "the vise stayed behind";
     EXPECT_TRUE(YardWorkbench()->AttachedWorkbenchExtensions().Contains(vise->UniqueId()));
+}
+
+TEST_F(BuildModePlayTest, SharpeningGoesIntoTheFreeSlotAndChangesTheBenchNotTheWorld) {
+    GivePlayer("stone", 1);
+    const Ref<UIBuildingWindow> window = OpenDesk();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(EntryOf(window, "workbench_whetstone_u"));
+    EntryOf(window, "workbench_whetstone_u")->OnPress();
+    RunFor(0.5f);
+    PointAt(WORKBENCH_SLOT);
+    ASSERT_TRUE(Controller()->GetBuildPointer()->PointerObject()->ShownAsActive());
+    Click();
+
+    EXPECT_EQ(YardWorkbench()->GetGameRes().Get("sharpened"), 1);
+    EXPECT_EQ(New<MultiInventory>(MainGame::GetPlayerData()->GetInventory())->GetTotalCount("stone"), 0);
+    EXPECT_EQ(CountOf("whetstone"), 0) << "an upgrade builds nothing";
 }
 
 }  // namespace

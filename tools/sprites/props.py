@@ -119,6 +119,15 @@ def vise():
     return canvas.outline()
 
 
+def whetstone():
+    """A round grinding stone on a small frame, with a crank."""
+    canvas = Canvas(32, 34)
+    canvas.flat(rect(6, 22, 20, 11, 1), WOOD).flat(rect(8, 30, 3, 4) | rect(21, 30, 3, 4), DARK_WOOD)
+    canvas.flat(circle(16, 14, 10), STONE).flat(ring(16, 14, 10), PALE_STONE).flat(circle(16, 14, 2), IRON)
+    canvas.flat(line((16, 14), (28, 8), width=2), IRON).flat(rect(27, 5, 3, 4), PALE_WOOD)
+    return canvas.outline()
+
+
 def workbench():
     bench = table(72, 44, 10)
     bench.flat(polygon((10, 14), (32, 12), (32, 19), (10, 18)), "2344w")
@@ -166,6 +175,7 @@ def stations():
     yield "kitchen_oven_lit", kitchen_oven(True)
     yield "tool_rack", tool_rack()
     yield "vise", vise()
+    yield "whetstone", whetstone()
     yield "anvil", anvil()
     yield "sawhorse", sawhorse()
     desk = table(52, 42, 8)

@@ -87,6 +87,7 @@ def blueprints():
         "kitchen_oven": halved(props.kitchen_oven(True)),
         "tool_rack": halved(props.tool_rack()),
         "vise": props.vise(),
+        "whetstone": props.whetstone(),
     }
     for name, picture in pictures.items():
         yield f"i_b_{name}", blueprint(picture)
