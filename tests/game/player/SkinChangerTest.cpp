@@ -187,3 +187,19 @@ children:
 
 }  // namespace
 }  // namespace hollowmere
+
+namespace hollowmere {
+namespace {
+
+// Whatever kind a look is, it loads from the skins folder by its id and answers as that kind.
+TEST_F(SkinChanger, ALookOfAnyKindLoadsByItsIdAndAMissingOneIsReported) {
+    const Ref<SkinPresetBase> look = SkinPresetBase::Load("9019_zombie_ally");
+    ASSERT_TRUE(Is<SkinPresetHM2>(look));
+    EXPECT_EQ(look->DefineSkinIdFor("bdy"), 9019);
+    EXPECT_EQ(look->DefineSkinIdFor("hrs"), 0);
+    log.ExpectError("Couldn't load skin preset = no_such_look");
+    EXPECT_FALSE(SkinPresetBase::Load("no_such_look"));
+}
+
+}  // namespace
+}  // namespace hollowmere

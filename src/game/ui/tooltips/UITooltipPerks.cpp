@@ -106,8 +106,12 @@ bool AddLinkedEntityWidgets(UITooltip::Records& records, const LinkedEntityWidge
             UITooltip::AddTownBuildingWidgets(records, chip.townBuildingDef, false);
             UITooltip::TryAddNeedItemsWidget(records, chip.townBuildingDef->needItems);
             return true;
-        default: return false;
+        // Resource amounts and day numbers have no tooltip: the chip never asks for one.
+        case LinkedEntityType::GameRes:
+        case LinkedEntityType::DayNumber: return true;
     }
+    // Every type is listed above, so the compiler flags a new one; only a number from outside the list gets here.
+    return false;
 }
 
 }  // namespace
