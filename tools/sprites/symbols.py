@@ -177,6 +177,7 @@ def buffs():
     rising = inline_icons.flat(polygon((6, 0.5), (11, 6), (1, 6)) | rect(4, 6, 4, 5), "GlLww")
     yield "b_well_fed", badged(icons["i_soup"], rising)
     yield "b_diligent", badged(icons["i_hammer"], rising)
+    yield "b_blessed", badged(icons["i_faith"], rising)
 
 
 def in_bubble(symbol):

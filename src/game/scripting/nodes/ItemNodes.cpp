@@ -45,13 +45,6 @@ List<ItemShare> ShareItemPieces(int pieces, int records) {
 
 namespace {
 
-bool IsInventoryEmpty(const Ref<Inventory>& inventory) { return !inventory || inventory->Data()->IsInventoryEmpty(); }
-
-bool Holds(const Ref<Inventory>& inventory, std::string_view itemId, int count) {
-    if (count <= 0) return true;
-    return inventory && inventory->Data()->HasItemQuantityInInventory(itemId, count);
-}
-
 // The first loaded scene that shows the item wins.
 Ref<DropView> FindDropView(const Ref<Item>& item) {
     for (const Ref<GameScene>& scene : GameSceneManager::Instance()->LoadedGameScenes()) {
@@ -60,10 +53,21 @@ Ref<DropView> FindDropView(const Ref<Item>& item) {
     return nullptr;
 }
 
+}  // namespace
+
 void FlyTo(const List<Ref<Item>>& droppedItems, const Ref<GDPointData>& target) {
     for (const Ref<Item>& item : droppedItems) {
         if (const Ref<DropView> view = FindDropView(item)) view->MoveToCustomPosition(target->Position());
     }
+}
+
+namespace {
+
+bool IsInventoryEmpty(const Ref<Inventory>& inventory) { return !inventory || inventory->Data()->IsInventoryEmpty(); }
+
+bool Holds(const Ref<Inventory>& inventory, std::string_view itemId, int count) {
+    if (count <= 0) return true;
+    return inventory && inventory->Data()->HasItemQuantityInInventory(itemId, count);
 }
 
 // The first drop of the item, in the world's scene order; only in that scene when one is named.

@@ -4,6 +4,9 @@
 
 namespace hollowmere {
 
+class GDPointData;
+class Item;
+
 // One share of a split stack: the index of the record that gets it, and its count.
 struct ItemShare {
     int recordIndex = 0;
@@ -15,5 +18,8 @@ struct ItemShare {
 // Splits a stack over records. More pieces than records: the first records take one more each, so that no piece is
 // lost. Otherwise each record from the first takes as many pieces as there are records per piece.
 List<ItemShare> ShareItemPieces(int pieces, int records);
+
+// Sends the views of fresh drops flying to the point; drops whose view is not loaded stay where they fell.
+void FlyTo(const List<Ref<Item>>& droppedItems, const Ref<GDPointData>& target);
 
 }  // namespace hollowmere

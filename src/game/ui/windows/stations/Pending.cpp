@@ -6,7 +6,6 @@
 #include "game/ui/windows/stations/UIGardenBedWindow.h"
 #include "game/ui/windows/stations/UIGraveWindow.h"
 #include "game/ui/windows/stations/UIPorterStationWindow.h"
-#include "game/ui/windows/stations/UIPrayReportWindow.h"
 #include "game/ui/windows/stations/UIResurrectionWindow.h"
 #include "game/ui/windows/stations/UISurveyResultWindow.h"
 #include "game/world/data/WgoData.h"
@@ -32,8 +31,6 @@ REFLECT(UIAlchemyFolioWindowData, MireWidgetDataBase) {}
 REFLECT(UIAlchemyFolioWindow, MireWindowBase) {}
 REFLECT(UIPorterStationWindowData, MireWidgetDataBase) {}
 REFLECT(UIPorterStationWindow, MireWindowBase) {}
-REFLECT(UIPrayReportWindowData, MireWidgetDataBase) {}
-REFLECT(UIPrayReportWindow, MireWindowBase) {}
 
 void UIAlchemyFolioWindowData::FillFromGaveSave(const Ref<WgoData>&) { PENDING(); }
 

@@ -1,0 +1,185 @@
+#include "game/ui/windows/stations/UIPrayWindow.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/ItemDef.h"
+#include "game/definitions/SermonDef.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerData.h"
+#include "game/ui/framework/TextStyle.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/input/GameKey.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
+#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/tooltips/UIMouseTooltip.h"
+#include "game/ui/windows/inventory/UIFixedTypeItemCell.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/world/data/WorldData.h"
+
+namespace hollowmere {
+namespace {
+
+constexpr Vector2 TOOLTIP_OFFSET{0, -2};
+
+void AttachTooltip(const Weak<TextLabel>& label, std::string textId) {
+    if (const Ref<TextLabel> target = label)
+        UIMouseTooltip::Attach(target->GetSceneObject(), std::move(textId), {}, true, false, {}, TOOLTIP_OFFSET);
+}
+
+void SetText(const Weak<TextLabel>& label, const std::string& text) {
+    if (const Ref<TextLabel> target = label) target->SetText(text);
+}
+
+void SetShown(const Weak<TextLabel>& label, bool shown) {
+    if (const Ref<TextLabel> target = label) target->GetSceneObject()->SetActive(shown);
+}
+
+void ApplyStyle(const Ref<TextStyle>& style, const Weak<TextLabel>& label) {
+    if (const Ref<TextLabel> target = label; style && target) style->ApplyStyle(target);
+}
+
+std::string IconAndNumber(std::string_view icon, int number) {
+    return Format("{0}{1}", UIExtensions::FontIcon(icon), number);
+}
+
+}  // namespace
+
+REFLECT(UIPrayWindow, MireWindowBase) {
+    FIELD(prayInsertionCell);
+    FIELD(churchQualityLabel);
+    FIELD(smilesCountLabel);
+    FIELD(resultVisitorsLabel);
+    FIELD(successChanceLabel);
+    FIELD(notEnoughParishionersLabel);
+    FIELD(topLabel);
+    FIELD(gameKeyTipLabel);
+    FIELD(activateWhenNoPray);
+    FIELD(activateWhenYesPray);
+    FIELD(topLabelStyleActive);
+    FIELD(topLabelStyleInactive);
+    FIELD(notEnoughParishionersStyle);
+    FIELD(startButton);
+}
+
+void UIPrayWindow::Init() {
+    MireWindow::Init();
+    if (const Ref<MireButton> button = startButton) button->onDown.Add(this, &UIPrayWindow::OnStartButtonPress);
+    AttachTooltip(churchQualityLabel, "tt_pray_1");
+    AttachTooltip(smilesCountLabel, "tt_town_happiness");
+    AttachTooltip(resultVisitorsLabel, "tt_pray_3");
+}
+
+// Drawing
+
+void UIPrayWindow::Redraw() {
+    DrawCounts();
+    if (data->SermonDef) {
+        DrawChosenSermon();
+    } else {
+        DrawNoSermon();
+    }
+    const Ref<UIFixedTypeItemCell> slot = prayInsertionCell;
+    if (const Ref<UIItemCell> cell = slot ? slot->ItemCell() : nullptr) {
+        cell->OnItemCellPress.Clear();
+        cell->OnItemCellPress.Add(this, &UIPrayWindow::HandlePraySlotPress);
+    }
+    CheckCraftCanStart();
+    MireWindow::Redraw();
+}
+
+void UIPrayWindow::DrawCounts() {
+    SetText(churchQualityLabel, IconAndNumber("cross", data->ChurchQuality));
+    SetText(smilesCountLabel, IconAndNumber("happiness", data->Happiness));
+    SetText(resultVisitorsLabel, IconAndNumber("happiness_cross", data->ResultVisitors));
+}
+
+void UIPrayWindow::DrawChosenSermon() {
+    const Ref<SermonDef> sermon = data->SermonDef;
+    chance = UIPrayWindowData::SuccessChance(data->ResultVisitors, sermon->sermonDifficulty);
+    SetText(successChanceLabel, Format("{0}: {1}%", MireLocBase::L("ui_success_chance"), chance));
+    if (const Ref<UIFixedTypeItemCell> slot = prayInsertionCell)
+        slot->Draw(New<Item>(sermon->id, 1), ItemRelatedWidgetState::NotSet, true);
+    const Ref<ItemDef> item = GameBalance::Me()->GetDataOrNull<ItemDef>(sermon->id);
+    SetText(topLabel, item ? item->GetHeader() : MireLocBase::L(sermon->id));
+    ApplyStyle(topLabelStyleActive, topLabel);
+    SetAllActive(activateWhenNoPray, false);
+    SetAllActive(activateWhenYesPray, true);
+    const bool enough = data->EnoughParishioners();
+    SetShown(successChanceLabel, enough);
+    SetShown(notEnoughParishionersLabel, !enough);
+    SetText(notEnoughParishionersLabel, Format("{0}: {1}{2}", MireLocBase::L("ui_not_enough_parishioners"),
+                                               UIExtensions::FontIcon("happiness_cross"), sermon->minParishioners));
+    ApplyStyle(notEnoughParishionersStyle, notEnoughParishionersLabel);
+}
+
+void UIPrayWindow::DrawNoSermon() {
+    SetShown(notEnoughParishionersLabel, false);
+    SetText(topLabel, MireLocBase::L("ui_choose_pray"));
+    ApplyStyle(topLabelStyleInactive, topLabel);
+    if (const Ref<UIFixedTypeItemCell> slot = prayInsertionCell) slot->DrawEmptyInteractable();
+    SetAllActive(activateWhenNoPray, true);
+    SetAllActive(activateWhenYesPray, false);
+}
+
+void UIPrayWindow::SetAllActive(const List<Weak<SceneObject>>& objects, bool active) {
+    for (const Weak<SceneObject>& each : objects) {
+        if (const Ref<SceneObject> object = each) object->SetActive(active);
+    }
+}
+
+void UIPrayWindow::CheckCraftCanStart() {
+    if (const Ref<MireButton> button = startButton) button->SetInteractable(data && data->CanStartCraft());
+    PrintTips();
+}
+
+// Choosing and starting
+
+void UIPrayWindow::HandlePraySlotPress(Ref<UIItemCell>) {
+    if (data && data->OnPraySlotPress) data->OnPraySlotPress();
+}
+
+void UIPrayWindow::OnStartButtonPress() {
+    if (!data || !data->CanStartCraft()) return;
+    data->StartCraft(data->ResultVisitors, chance);
+    Close();
+}
+
+bool UIPrayWindow::OnPrayStartPress() {
+    const Ref<MireButton> button = startButton;
+    if (!button || !button->Interactable()) return false;
+    OnStartButtonPress();
+    return true;
+}
+
+GameKeyDelegates UIPrayWindow::GetGameKeyDelegates() {
+    GameKeyDelegates keys = MireWindow::GetGameKeyDelegates();
+    keys.Set(GameKey::PrayStart, {this, &UIPrayWindow::OnPrayStartPress});
+    return keys;
+}
+
+void UIPrayWindow::PrintTips() {
+    if (mireButtonTips) mireButtonTips->Print({MireGameKeyTip::Select(), MireGameKeyTip::Back()});
+    const Ref<MireButton> button = startButton;
+    const bool canStart = button && button->Interactable();
+    SetText(gameKeyTipLabel, MireGameKeyTip::Get(GameKey::PrayStart, "ui_pray_start", canStart, true, true));
+}
+
+void UIPrayWindow::Hide() {
+    if (data) data->EraseNonStartedCraft();
+    MireWindow::Hide();
+}
+
+void UIPrayWindow::TestDraw() {
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    const Ref<WorldData> world = MainGame::GetWorldData();
+    const Ref<WgoData> tribune = world ? world->GetWgoData("church_tribune") : nullptr;
+    const Ref<SermonConfigDef> config = GameBalance::Me()->GetDataOrNull<SermonConfigDef>("church_tribune");
+    if (!player || !tribune) return;
+    Open(New<UIPrayWindowData>(player, tribune, 10, 10, 5, config ? config->rewardBoxId : std::string()));
+}
+
+}  // namespace hollowmere

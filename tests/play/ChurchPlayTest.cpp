@@ -1,0 +1,174 @@
+#include "engine/input/KeyCode.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/SermonDef.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/drops/DropData.h"
+#include "game/player/PlayerData.h"
+#include "game/progression/PerkSystemData.h"
+#include "game/saves/GameSave.h"
+#include "game/town/SermonResultData.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/inventory/InventoryWidget.h"
+#include "game/ui/windows/inventory/MultiInventoryWidget.h"
+#include "game/ui/windows/inventory/UIFixedTypeItemCell.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
+#include "game/ui/windows/stations/UIPrayReportWindow.h"
+#include "game/ui/windows/stations/UIPrayWindow.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+class ChurchPlayTest : public YardPlayTest {
+protected:
+    static Ref<UIPrayWindow> PrayWindow() { return MireUI::GetWindow<UIPrayWindow>(); }
+    static Ref<UIPrayReportWindow> Report() { return MireUI::GetWindow<UIPrayReportWindow>(); }
+    static Ref<PlayerData> Keeper() { return MainGame::GetPlayerData(); }
+    static Ref<WgoData> Stand() { return MainGame::GetWorldData()->GetWgoData("prayer_stand"); }
+    static Ref<WgoData> DonationBox() { return MainGame::GetWorldData()->GetWgoData("donation_box"); }
+
+    void GoToTheChapel() {
+        PlacePlayer("RuinedTemple", {-80.2f, 0, -78.6f}, "indoor");
+        RunFor(0.5f);
+    }
+
+    void UseTheStand() {
+        WalkUpTo(ViewOf("prayer_stand"));
+        PressKey(KeyCode::E);
+        RunFor(0.4f);
+    }
+
+    // Picks the sermon item in the picker that the slot opens.
+    void ChooseTheSermon() {
+        ClickAt(CenterOnScreen(PrayWindow()->PrayInsertionCell()->ItemCell()));
+        RunFor(0.3f);
+        const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
+        ASSERT_TRUE(picker->IsShown());
+        for (const Ref<InventoryWidget>& grid : picker->GetMultiInventoryWidget()->DrawnInventories()) {
+            for (const Ref<UIItemCell>& cell : grid->Cells()) {
+                const Ref<Item> shown = cell->DisplayingItem();
+                if (shown && shown->id == "sermon_plain") {
+                    ClickAt(CenterOnScreen(cell));
+                    RunFor(0.3f);
+                    return;
+                }
+            }
+        }
+        FAIL() << "the picker shows the sermon";
+    }
+
+    static int DropsOf(std::string_view itemId) {
+        const Ref<GameSceneData> scene = MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple");
+        int count = 0;
+        for (const Ref<DropData>& drop : scene->droppedItems) {
+            if (drop->GetItem()->id == itemId) count += drop->GetItem()->Count();
+        }
+        return count;
+    }
+};
+
+TEST_F(ChurchPlayTest, ASermonIsHeldOnTheDayOfPrideAndPaysWhatItsReportShows) {
+    GoToTheChapel();
+    ASSERT_TRUE(Stand());
+    Keeper()->SetRes("happiness", 7);
+    Keeper()->GetInventory()->AddItemToInventory(New<Item>("sermon_plain", 1));
+
+    UseTheStand();
+    EXPECT_FALSE(PrayWindow()->IsShown()) << "no sermon before it is ready";
+
+    Keeper()->SetRes("sermon_ready", 1);
+    UseTheStand();
+    ASSERT_TRUE(PrayWindow()->IsShown());
+    const Ref<UIPrayWindowData> sermon = PrayWindow()->Data();
+    EXPECT_EQ(sermon->ChurchQuality, 4);
+    EXPECT_EQ(sermon->ResultVisitors, 4) << "no more parishioners than the chapel holds";
+    EXPECT_FALSE(PrayWindow()->StartButton()->Interactable());
+    Screenshot("pray-window-empty");
+
+    ChooseTheSermon();
+    ASSERT_TRUE(sermon->SermonDef);
+    EXPECT_EQ(PrayWindow()->Chance(), 100);
+    EXPECT_TRUE(Stand()->GetCraftComponent()->CurrentCraftElement()) << "the sermon waits on the stand";
+    EXPECT_TRUE(PrayWindow()->StartButton()->Interactable());
+    Screenshot("pray-window-chosen");
+
+    ClickAt(CenterOnScreen(PrayWindow()->StartButton()));
+    EXPECT_FALSE(PrayWindow()->IsShown());
+    EXPECT_EQ(Keeper()->GetResInt("happiness"), 3);
+    EXPECT_EQ(Stand()->GetGameResInt("cur_pray_ppl"), 4) << "the stand is the chapel's tribune";
+    const Ref<SermonResultData> result = Keeper()->currentSermon;
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->success);
+    RunUntil([] { return Report()->IsShown(); }, 10);
+    RunFor(0.3f);
+    EXPECT_EQ(Keeper()->GetResInt("sermon_ready"), 0) << "the sermon is used up";
+    EXPECT_EQ(DonationBox()->GetGameResInt("money"), result->Money());
+    EXPECT_TRUE(Report()->RewardBlock()->IsActiveSelf());
+    const List<Ref<Item>> shown = Report()->Data()->RewardItems;
+    ASSERT_EQ(shown.Count(), 1);
+    EXPECT_TRUE(Report()->RewardCells()[0]->GetSceneObject()->IsActiveSelf());
+    Screenshot("pray-report-success");
+
+    ClickAt(CenterOnScreen(Report()->OkButton()));
+    RunFor(0.3f);
+    EXPECT_FALSE(Report()->IsShown());
+    EXPECT_EQ(DropsOf("berries"), shown[0]->Count()) << "the items dropped are those the report showed";
+    EXPECT_TRUE(MainGame::Instance()->GetGameSave()->perkSystemData->HasPerk("blessed"));
+
+    // The donation box holds the sermon's money until the keeper takes it.
+    const int money = Keeper()->GetResInt("money");
+    WalkUpTo(ViewOf("donation_box"));
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    EXPECT_EQ(Keeper()->GetResInt("money"), money + result->Money());
+    EXPECT_EQ(DonationBox()->GetGameResInt("money"), 0);
+}
+
+TEST_F(ChurchPlayTest, AFailedSermonsReportShowsNoRewardsAndClosingItGivesNone) {
+    GoToTheChapel();
+    Keeper()->SetRes("happiness", 2);
+    const Ref<UIPrayWindowData> sermon = New<UIPrayWindowData>(Keeper(), Stand(), 0, 4, 2, "donation_box");
+    sermon->CreateCraftElementForChosenSermon(GameBalance::GetSermonDef("sermon_plain"));
+    sermon->StartCraft(sermon->ResultVisitors, 0);
+    ASSERT_FALSE(Keeper()->currentSermon->success) << "a chance of 0 fails";
+    RunUntil([] { return Report()->IsShown(); }, 10);
+    RunFor(0.3f);
+    EXPECT_FALSE(Report()->RewardBlock()->IsActiveSelf());
+    EXPECT_TRUE(Report()->Data()->RewardItems.IsEmpty());
+    EXPECT_TRUE(UIPrayReportWindow::LineOf(Report()->MoneyLabel())->IsActiveSelf()) << "the parishioners still gave";
+    Screenshot("pray-report-fail");
+    PressKey(KeyCode::Escape);
+    Report()->Close();
+    RunFor(0.3f);
+    EXPECT_EQ(DropsOf("berries"), 0);
+    EXPECT_FALSE(MainGame::Instance()->GetGameSave()->perkSystemData->HasPerk("blessed"));
+}
+
+TEST_F(ChurchPlayTest, ClosingTheWindowWithoutStartingTakesTheSermonOffTheStand) {
+    GoToTheChapel();
+    Keeper()->SetRes("sermon_ready", 1);
+    Keeper()->SetRes("happiness", 3);
+    Keeper()->GetInventory()->AddItemToInventory(New<Item>("sermon_plain", 1));
+    UseTheStand();
+    ASSERT_TRUE(PrayWindow()->IsShown());
+    ChooseTheSermon();
+    EXPECT_EQ(PrayWindow()->Chance(), 75);
+    ASSERT_TRUE(Stand()->GetCraftComponent()->CurrentCraftElement());
+    PrayWindow()->Close();
+    RunFor(0.2f);
+    EXPECT_FALSE(Stand()->GetCraftComponent()->CurrentCraftElement());
+    EXPECT_EQ(Keeper()->GetResInt("happiness"), 3);
+}
+
+}  // namespace
+}  // namespace hollowmere
