@@ -114,7 +114,7 @@ def churchyard():
     red_skull = skull.recoloured("wp3", "Rrm")
     for name in ("skull", "wskull", "skull-zombie_window"):
         yield name, skull
-    for name in ("rskull", "rskull-zombie_window", "rskull-zombie_window-active_prk"):
+    for name in ("rskull", "rskull-zombie_window", "rskull-zombie_window-active_prk", "wrskull"):
         yield name, red_skull
     yield "rskull-zombie_window-inactive_perk", red_skull.greyed()
     yield "cross", flat(CROSS, "atyyw")

@@ -128,6 +128,25 @@ def zombie_tonic():
     return potion(PURPLE)
 
 
+def tombstone_icon():
+    """A small wooden cross on its mound, as it is carried to the grave."""
+    from .items import finished, icon
+
+    picture = icon().ball(ellipse(16, 27, 11, 4), DARK_WOOD)
+    picture.flat(rect(13, 3, 6, 25), WOOD, 0.6)
+    return finished(picture.flat(rect(6, 9, 20, 5), WOOD, 0.6))
+
+
+def grave_fence_icon():
+    """Three pickets joined by two rails."""
+    from .items import finished, icon
+
+    picture = icon()
+    for x in (5, 14, 23):
+        picture.flat(polygon((x, 8), (x + 2, 5), (x + 4, 8), (x + 4, 28), (x, 28)), PALE_WOOD, 0.6)
+    return finished(picture.flat(rect(3, 12, 26, 3) | rect(3, 21, 26, 3), WOOD))
+
+
 @sprite("items")
 def morgue_items():
     yield "i_collar_copper", collar(RED, "y")
@@ -136,3 +155,5 @@ def morgue_items():
     yield "i_ashes", ashes()
     yield "i_embalming_herbs", embalming_herbs()
     yield "i_zombie_tonic", zombie_tonic()
+    yield "i_tombstone_wood", tombstone_icon()
+    yield "i_grave_fence", grave_fence_icon()

@@ -4,7 +4,6 @@
 #include "game/ui/windows/stations/UIFishingWindow.h"
 #include "game/ui/windows/stations/UIGardenBedSlot.h"
 #include "game/ui/windows/stations/UIGardenBedWindow.h"
-#include "game/ui/windows/stations/UIGraveWindow.h"
 #include "game/ui/windows/stations/UIPorterStationWindow.h"
 #include "game/ui/windows/stations/UIResurrectionWindow.h"
 #include "game/ui/windows/stations/UISurveyResultWindow.h"
@@ -42,9 +41,5 @@ bool UIFishingWindow::IsBaitSelectionVisible() const {
     PENDING();
     return false;
 }
-
-REFLECT(UIGraveWindow, MireWindowBase) {}
-
-void UIGraveWindow::TestDraw() { PENDING(); }
 
 }  // namespace hollowmere

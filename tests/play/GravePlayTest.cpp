@@ -1,0 +1,138 @@
+#include "engine/input/KeyCode.h"
+#include "engine/input/Pad.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
+#include "game/ui/windows/stations/UICraftSelectionWindow.h"
+#include "game/ui/windows/stations/UIGraveWindow.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The old graveyard's filled grave as the keeper tends it: a cross set on it, taken down, and the body exhumed.
+class GravePlayTest : public YardPlayTest {
+protected:
+    Ref<WgoData> Grave() const { return MainGame::GetWorldData()->GetWgoData("grave_body"); }
+
+    Ref<Wgo> GoToGrave() {
+        const Ref<WgoData> record = Grave();
+        if (!record) return nullptr;
+        player->SetPosition(record->Position() + Vector3(0, 0, -1.5f), true, true);
+        RunFor(1);
+        const Ref<Wgo> grave = ViewOf("grave_body");
+        if (grave) WalkUpTo(grave);
+        return grave;
+    }
+
+    Ref<UIGraveWindow> OpenWindow() {
+        PressKey(KeyCode::E);
+        RunFor(0.3f);
+        const Ref<UIGraveWindow> window = MireUI::GetWindow<UIGraveWindow>();
+        return window && window->IsShown() ? window : nullptr;
+    }
+
+    void PickInPicker(std::string_view itemId) {
+        const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
+        ASSERT_TRUE(picker->IsShown()) << "an empty decoration opens the picker";
+        const Ref<UIItemCell> cell =
+            picker->GetComponentsInChildren<UIItemCell>().Find([&](const Ref<UIItemCell>& shown) {
+                return shown->DisplayingItem() && shown->DisplayingItem()->id == itemId;
+            });
+        ASSERT_TRUE(cell);
+        cell->OnPress();
+        RunFor(0.2f);
+    }
+
+    // The keeper works the grave's craft with his hands to its end.
+    void WorkToTheEnd() {
+        const Ref<CraftComponent> craft = Grave()->GetCraftComponent();
+        ASSERT_TRUE(craft->IsStarted());
+        HoldKey(KeyCode::F);
+        RunUntil([&] { return !craft->IsStarted(); }, 20);
+        ReleaseKey(KeyCode::F);
+        RunFor(0.3f);
+    }
+
+    static int Owned(std::string_view itemId) {
+        return MainGame::GetPlayerData()->GetInventory()->Data()->GetTotalCountInInventory(itemId);
+    }
+};
+
+TEST_F(GravePlayTest, ACrossRaisesTheGravesQualityAndKeepsItsBodyUntilItIsTakenDown) {
+    ASSERT_TRUE(GoToGrave());
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    keeper->GetInventory()->AddItemToInventory(New<Item>("tombstone_wood", 1));
+    keeper->GetInventory()->AddItemToInventory(New<Item>("exhume_certificate", 2));
+    const float before = Grave()->Quality();
+    const Ref<UIGraveWindow> window = OpenWindow();
+    ASSERT_TRUE(window) << "the key opens the grave";
+    Screenshot("grave-window-body");
+
+    Click("Tombstone/Insert/Cell");
+    RunFor(0.2f);
+    PickInPicker("tombstone_wood");
+    EXPECT_FALSE(window->IsShown()) << "picking a part closes the window";
+    EXPECT_EQ(Owned("tombstone_wood"), 0);
+    WorkToTheEnd();
+    EXPECT_GT(Grave()->Quality(), before) << "the cross raises the grave's quality";
+
+    ASSERT_TRUE(OpenWindow());
+    Screenshot("grave-window-tombstone");
+    Click("Corpse/Take");
+    RunFor(0.2f);
+    EXPECT_FALSE(MireUI::GetWindow<UIDialogWindow>()->IsShown()) << "a grave with a cross is not opened";
+    EXPECT_EQ(Grave()->id, "grave_body");
+
+    Click("Tombstone/Insert/Cell");
+    RunFor(0.2f);
+    const Ref<UICraftSelectionWindow> removal = MireUI::GetWindow<UICraftSelectionWindow>();
+    ASSERT_TRUE(removal->IsShown()) << "an installed part offers its removal";
+    Screenshot("grave-part-removal");
+    removal->OnAddToQueuePressed();  // the one button of a removal
+    RunFor(0.2f);
+    WorkToTheEnd();
+
+    ASSERT_TRUE(OpenWindow());
+    Click("Corpse/Take");
+    RunFor(0.2f);
+    const Ref<UIDialogWindow> dialog = MireUI::GetWindow<UIDialogWindow>();
+    ASSERT_TRUE(dialog->IsShown()) << "without the cross the grave may be opened";
+    Screenshot("grave-exhume-dialog");
+    dialog->ActiveButtons().First()->GetMireButton()->ForceOnClick();
+    RunFor(0.3f);
+    EXPECT_EQ(Owned("exhume_certificate"), 1) << "one certificate is used up";
+    EXPECT_EQ(Grave(), nullptr);
+    EXPECT_TRUE(MainGame::GetWorldData()->GetWgoData("grave_exhume")) << "the grave lies open";
+}
+
+TEST_F(GravePlayTest, WithoutACertificateTheDialogOnlyTellsWhatIsMissing) {
+    ASSERT_TRUE(GoToGrave());
+    ASSERT_TRUE(OpenWindow());
+    ConnectPad();
+    RunFor(0.2f);
+    Screenshot("grave-window-pad");
+    PressButton(PadButton::North);
+    RunFor(0.2f);
+    const Ref<UIDialogWindow> dialog = MireUI::GetWindow<UIDialogWindow>();
+    ASSERT_TRUE(dialog->IsShown());
+    EXPECT_EQ(dialog->ActiveButtons().Count(), 1) << "only OK";
+    dialog->ActiveButtons().First()->GetMireButton()->ForceOnClick();
+    RunFor(0.2f);
+    EXPECT_TRUE(Grave()) << "nothing changed";
+}
+
+}  // namespace
+}  // namespace hollowmere
