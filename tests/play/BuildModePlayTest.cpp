@@ -204,6 +204,31 @@ TEST_F(BuildModePlayTest, WithoutTheItemsTheCellsTurnRed) {
     EXPECT_EQ(CountOf("workbench"), 1);
 }
 
+TEST_F(BuildModePlayTest, ThePreviewTurnsRedAtTheLimitAndOverTheZonesEdge) {
+    // Logs are carried on the back, so here the sawhorses cost nothing: only the limit and the zone may refuse.
+    const Ref<UIBuildingWindow> window = OpenDesk();
+    ASSERT_TRUE(window);
+    const Ref<BuildData> sawhorse = EntryOf(window, "sawhorse_p")->Data()->BuildData;
+    window->Close();
+    BuildManager::Instance()->EnableBuildMode(ViewOf("build_desk"), sawhorse, {}, std::nullopt);
+    RunFor(0.5f);
+    const auto shownAsActive = [] { return Controller()->GetBuildPointer()->PointerObject()->ShownAsActive(); };
+
+    PointAt({14.9f, 0, -7.2f});
+    EXPECT_FALSE(shownAsActive()) << "half of it is outside the yard";
+    for (const float x : {-6.4f, -8.0f}) {
+        PointAt({x, 0, -7.2f});
+        ASSERT_TRUE(shownAsActive());
+        Click();
+    }
+    EXPECT_EQ(CountOf("sawhorse"), 3);
+    PointAt({-9.6f, 0, -7.2f});
+    Screenshot("build_mode_at_the_limit");
+    EXPECT_FALSE(shownAsActive()) << "two sawhorses is the limit";
+    Click();
+    EXPECT_EQ(CountOf("sawhorse"), 3);
+}
+
 TEST_F(BuildModePlayTest, EndingBuildModeFromElsewhereGivesTheControlsBackWithoutTheWindow) {
     GivePlayer("plank", 4);
     const Ref<UIBuildingWindow> window = OpenDesk();
