@@ -20,7 +20,6 @@
 
 namespace hollowmere {
 
-
 void ZombiePorterSystem::CustomUpdate(float) { PENDING(); }
 
 void ZombieWgoData::SyncPorterBackpackLayer() { PENDING(); }
