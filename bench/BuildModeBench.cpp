@@ -155,6 +155,7 @@ void FirstDayLogicBuildGridFormedAndShown(benchmark::State& state) {
     CrowdedYard yard;
     const Ref<BuildLayout> layout = CrowdedYard::Controller()->GetBuildLayout();
     FrameTimes times;
+    FrameTimes classifying;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         layout->UpdateBuildingMode();
@@ -162,8 +163,14 @@ void FirstDayLogicBuildGridFormedAndShown(benchmark::State& state) {
         times.Add(milliseconds);
         state.SetIterationTime(milliseconds / 1000);
         yard.Step();
+        // The cells alone, without handing them to the drawer.
+        const Clock::time_point classifyStart = Clock::now();
+        layout->GetBuildGridData()->UpdateData();
+        classifying.Add(MillisecondsSince(classifyStart));
+        yard.Step();
     }
     state.counters["median_ms"] = times.Median();
+    state.counters["classify_median_ms"] = classifying.Median();
     state.counters["cells"] = CrowdedYard::FormedCells();
     state.counters["errors"] = FirstDayGame::LoggedErrors();
 }

@@ -229,6 +229,17 @@ TEST_F(BuildModePlayTest, ThePreviewTurnsRedAtTheLimitAndOverTheZonesEdge) {
     EXPECT_EQ(CountOf("sawhorse"), 3);
 }
 
+TEST_F(BuildModePlayTest, AnOfferingIsMadeAtOnceWithoutBuildMode) {
+    GivePlayer("berries", 2);
+    const Ref<UIBuildingWindow> window = OpenDesk();
+    ASSERT_TRUE(window);
+    const float faithBefore = MainGame::GetPlayerData()->GetRes("faith");
+    EntryOf(window, "offering_s")->OnPress();
+    RunFor(0.3f);
+    EXPECT_FALSE(Controller()->IsBuildModeActive());
+    EXPECT_EQ(MainGame::GetPlayerData()->GetRes("faith"), faithBefore + 1);
+}
+
 TEST_F(BuildModePlayTest, EndingBuildModeFromElsewhereGivesTheControlsBackWithoutTheWindow) {
     GivePlayer("plank", 4);
     const Ref<UIBuildingWindow> window = OpenDesk();
@@ -410,6 +421,19 @@ TEST_F(BuildModePlayTest, AViseGoesIntoTheBenchsFreeEndAndMovesWithTheBench) {
     EXPECT_LT(Vector2::Distance(YardWorkbench()->Position().XZ(), FREE_SPOT.XZ()), 0.4f);
     EXPECT_LT(Vector3::Distance(vise->Position() - YardWorkbench()->Position(), offset), 0.01f)
         << "the vise stayed behind";
+    EXPECT_TRUE(YardWorkbench()->AttachedWorkbenchExtensions().Contains(vise->UniqueId()));
+
+    // Lifted again and let go: both stay where they were, still joined.
+    const Vector3 benchBefore = YardWorkbench()->Position();
+    const Vector3 viseBefore = vise->Position();
+    PointAt(benchBefore);
+    Click();
+    ASSERT_TRUE(BuildMoveHelper::HasActiveMove());
+    PointAt(WORKBENCH_SPOT);
+    Click(KeyCode::Mouse1);
+    EXPECT_FALSE(BuildMoveHelper::HasActiveMove());
+    EXPECT_EQ(YardWorkbench()->Position(), benchBefore);
+    EXPECT_EQ(vise->Position(), viseBefore);
     EXPECT_TRUE(YardWorkbench()->AttachedWorkbenchExtensions().Contains(vise->UniqueId()));
 }
 
