@@ -11,6 +11,7 @@
 #include "game/items/Item.h"
 #include "game/saves/ConveyorPresetSerializer.h"
 #include "game/saves/ConveyorSaveSystem.h"
+#include "game/world/data/WorldZoneData.h"
 
 namespace hollowmere {
 namespace {
@@ -46,6 +47,8 @@ struct ConveyorYard {
         scene = game->gameSave->worldData->GetGameSceneDataById("Yard");
         game->conveyorSystem->Init();
         const int lines = std::max(1, cellCount / CELLS_PER_LINE);
+        // Laid out in one go, as a preset does: the zone counts its quality once at the end.
+        const WorldZoneQualityBatch batch;
         for (int line = 0; line < lines; ++line) LayLine(line);
         game->conveyorSystem->ReconstructConveyorsCache();
     }
@@ -126,7 +129,7 @@ void ConveyorPresetLayout(benchmark::State& state) {
         yard.game->conveyorSystem->ReconstructConveyorsCache();
     }
 }
-BENCHMARK(ConveyorPresetLayout)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ConveyorPresetLayout)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace hollowmere

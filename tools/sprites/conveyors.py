@@ -4,6 +4,8 @@ from pixelart import Canvas, circle, line, polygon, rect, ring, sprite
 from pixelart.materials import planks
 from pixelart.palette import COPPER, DARK_WOOD, GOLD, IRON, PALE_WOOD, RED, STEEL, STONE, WOOD
 
+from .symbols import blueprint
+
 # A belt piece is two build cells square on the ground: 32 pixels across, 24 deep as the tilted camera sees it.
 CELL_W, CELL_H = 32, 24
 # The way the belt runs at each rotation index: down, left, up, right.
@@ -80,10 +82,10 @@ def rollers(rotation, frame):
     shift = frame * (heading[1] if vertical else heading[0])
     if vertical:
         for y in range(3 + shift % 4, CELL_H - 1, 4):
-            canvas.fill(rect(9, y, CELL_W - 18, 1), "a")
+            canvas.fill(rect(9, y, CELL_W - 18, 1), "3")
     else:
         for x in range(3 + shift % 4, CELL_W - 1, 4):
-            canvas.fill(rect(x, 6, 1, CELL_H - 12), "a")
+            canvas.fill(rect(x, 6, 1, CELL_H - 12), "3")
     return canvas
 
 
@@ -176,3 +178,16 @@ def conveyor_transporter_station():
     canvas.flat(rect(4, 2, 32, 12, 1), PALE_WOOD)
     canvas.flat(rect(10, 5, 20, 5), RED)
     return canvas.outline()
+
+
+@sprite("symbols")
+def conveyor_blueprints():
+    """The belt desk's entries: each piece on a blueprint sheet."""
+    splitter = cell(0, "centre")
+    splitter.ball(circle(CELL_W / 2 - 0.5, CELL_H / 2 - 0.5, 8), COPPER)
+    splitter.fill(ring(CELL_W / 2 - 0.5, CELL_H / 2 - 0.5, 5, 1), "m")
+    yield "i_b_conveyor_cell", blueprint(cell(0, "single").outline())
+    yield "i_b_conveyor_cell_underground", blueprint(cell(0, "single").recoloured("a", "c").outline())
+    yield "i_b_conveyor_splitter", blueprint(splitter.outline())
+    yield "i_b_conveyor_chest", blueprint(storage(IRON))
+    yield "i_b_conveyor_chest_out", blueprint(storage(COPPER))

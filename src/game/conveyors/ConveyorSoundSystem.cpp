@@ -1,7 +1,10 @@
 #include "game/conveyors/ConveyorSoundSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
@@ -44,17 +47,69 @@ Vector3 PositionOf(const Source& source) { return source->GetTransform()->Positi
 
 bool IsPlaying(const Ref<SoundHandler>& handler) { return handler && handler->IsActive(); }
 
+// The sources by cells of the cluster radius, so that finding the neighbours of one looks at the 27 cells around it
+// rather than at every source: the clusters of a yard of belts cost in proportion to its pieces.
+class ProximityGrid {
+public:
+    ProximityGrid(const List<Source>& sources, float clusterRadius)
+        : radius(std::max(clusterRadius, MIN_CELL)), radiusSquared(clusterRadius * clusterRadius) {
+        positions.reserve(static_cast<size_t>(sources.Count()));
+        for (int i = 0; i < sources.Count(); ++i) {
+            positions.push_back(PositionOf(sources[i]));
+            cells[KeyOf(CellOf(positions.back()))].push_back(i);
+        }
+    }
+
+    // Every other source at most the radius away, in no particular order.
+    void CollectNear(int index, std::vector<int>& near) const {
+        near.clear();
+        const Vector3 position = positions[static_cast<size_t>(index)];
+        const std::array<int, 3> centre = CellOf(position);
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dz = -1; dz <= 1; ++dz) {
+                    const auto cell = cells.find(KeyOf({centre[0] + dx, centre[1] + dy, centre[2] + dz}));
+                    if (cell == cells.end()) continue;
+                    for (const int other : cell->second) {
+                        const Vector3 offset = positions[static_cast<size_t>(other)] - position;
+                        if (other != index && offset.SqrMagnitude() <= radiusSquared) near.push_back(other);
+                    }
+                }
+            }
+        }
+    }
+
+private:
+    static constexpr float MIN_CELL = 0.01f;
+
+    std::array<int, 3> CellOf(Vector3 position) const {
+        return {Math::FloorToInt(position.x / radius), Math::FloorToInt(position.y / radius),
+                Math::FloorToInt(position.z / radius)};
+    }
+    static std::int64_t KeyOf(const std::array<int, 3>& cell) {
+        constexpr std::int64_t SPAN = 1 << 21;
+        const auto wrapped = [](int value) { return (static_cast<std::int64_t>(value) % SPAN + SPAN) % SPAN; };
+        return (wrapped(cell[0]) * SPAN + wrapped(cell[1])) * SPAN + wrapped(cell[2]);
+    }
+
+    float radius;
+    float radiusSquared;
+    std::vector<Vector3> positions;
+    std::unordered_map<std::int64_t, std::vector<int>> cells;
+};
+
 }  // namespace
 
 // ---- Sources ----
 
 void ConveyorSoundSystem::Register(const Ref<ConveyorPlaySoundOnEnable>& source) {
     if (!source || source->SoundId().empty()) return;
-    List<Source>& sources = registeredSources.GetOrAdd(source->SoundId());
-    if (!sources.Contains(Source(source))) sources.Add(source);
+    if (!knownSources.Add(Source(source))) return;
+    registeredSources.GetOrAdd(source->SoundId()).Add(source);
 }
 
 void ConveyorSoundSystem::Unregister(const Ref<ConveyorPlaySoundOnEnable>& source) {
+    if (!knownSources.Remove(Source(source))) return;
     for (int i = 0; i < registeredSources.Count(); ++i) registeredSources.ValueAt(i).Remove(Source(source));
 }
 
@@ -113,25 +168,26 @@ void ConveyorSoundSystem::OnDestroy() {
 // ---- Clusters ----
 
 List<List<Source>> ConveyorSoundSystem::ClusterByProximity(const List<Source>& sources, float radius) {
-    const float radiusSquared = radius * radius;
-    List<Source> remaining = sources.Snapshot();
+    const ProximityGrid grid(sources, radius);
+    std::vector<bool> reached(static_cast<size_t>(sources.Count()), false);
     List<List<Source>> groups;
-    while (!remaining.IsEmpty()) {
+    std::vector<int> near;
+    for (int seed = 0; seed < sources.Count(); ++seed) {
+        if (reached[seed]) continue;
+        reached[seed] = true;
         List<Source> group;
-        std::deque<Source> queue{remaining[0]};
-        remaining.RemoveAt(0);
+        std::deque<int> queue{seed};
         while (!queue.empty()) {
-            const Source current = queue.front();
+            const int current = queue.front();
             queue.pop_front();
-            group.Add(current);
-            const Vector3 position = PositionOf(current);
-            for (int i = 0; i < remaining.Count();) {
-                if ((PositionOf(remaining[i]) - position).SqrMagnitude() <= radiusSquared) {
-                    queue.push_back(remaining[i]);
-                    remaining.RemoveAt(i);
-                } else {
-                    ++i;
-                }
+            group.Add(sources[current]);
+            // Reached in the order of the sources, as a scan of all of them would reach them.
+            grid.CollectNear(current, near);
+            std::sort(near.begin(), near.end());
+            for (const int other : near) {
+                if (reached[other]) continue;
+                reached[other] = true;
+                queue.push_back(other);
             }
         }
         groups.Add(std::move(group));

@@ -83,6 +83,7 @@ private:
     float massDistanceFloor = 1;
     float evictionMassMargin = 1.5f;
     OrderedMap<std::string, List<Source>> registeredSources;
+    OrderedSet<Source> knownSources;  // every registered source once, for a quick test
     List<ClusterVoice> activeVoices;
     List<Weak<Transform>> freeProxies;  // used as a stack: the last one is taken first
     float recomputeTimer = 0;

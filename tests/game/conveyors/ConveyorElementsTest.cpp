@@ -46,6 +46,33 @@ TEST_F(ConveyorElementsTest, ASplitterSendsItsItemsToItsTwoBeltsInTurn) {
     EXPECT_EQ(CountOf(right, "wood"), 3);
 }
 
+TEST_F(ConveyorElementsTest, AUnitOnTheBeltTravelsAsItIsAndEachPieceHearsItLeaveAndArrive) {
+    const Ref<ConveyorWgoData> first = Place("conveyor_cell", 0);
+    const Ref<ConveyorWgoData> second = Place("conveyor_cell", 1);
+    const Ref<ConveyorWgoData> chest = Place("conveyor_chest", 2);
+    Link(first, second);
+    Link(second, chest);
+    Put(first, "wood", 1);
+    const Ref<Item> unit = first->GetInventory()->Data()->GetInventory().First();
+    List<std::string> heard;
+    first->GetInventory()->OnItemsRemove.Add(
+        Unowned, [&](const List<Ref<Item>>& items) { heard.Add("left first: " + items.First()->id); });
+    second->GetInventory()->OnItemsAdd.Add(
+        Unowned, [&](const List<Ref<Item>>& items) { heard.Add("reached second: " + items.First()->id); });
+
+    Step();
+
+    ASSERT_EQ(ItemOn(second), "wood");
+    EXPECT_EQ(second->GetInventory()->Data()->GetInventory().First(), unit) << "the same item, not a new one";
+    EXPECT_EQ(heard, (List<std::string>{"left first: wood", "reached second: wood"}));
+    EXPECT_EQ(Of(first)->OutItem()->itemId, "wood");
+    EXPECT_EQ(Of(second)->InItem()->itemId, "wood");
+
+    Step();
+    EXPECT_EQ(CountOf(chest, "wood"), 1) << "a storage takes it the usual way";
+    EXPECT_EQ(ItemOn(second), "");
+}
+
 TEST_F(ConveyorElementsTest, AChestSideSetToOneItemGivesOnlyThatItem) {
     const Ref<ConveyorWgoData> chest = Place("conveyor_chest", 0);
     const Ref<ConveyorWgoData> cell = Place("conveyor_cell", 1);

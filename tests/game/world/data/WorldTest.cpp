@@ -189,6 +189,26 @@ TEST_F(WorldTest, QualityFollowsTheMembersAndRemembersItsBest) {
     EXPECT_EQ(Yard()->maxReachedQuality, 5);
 }
 
+TEST_F(WorldTest, ABatchOfJoinsAndLeavesCountsTheBestQualityOnceWhereTheZoneEndsUp) {
+    {
+        const WorldZoneQualityBatch outer;
+        const Ref<WgoData> statue = Add("statue", 102, 2);
+        {
+            const WorldZoneQualityBatch inner;
+            Add("rubble", 103, 2);
+        }
+        EXPECT_EQ(Yard()->maxReachedQuality, 0) << "the inner batch ended inside the outer one";
+        world->RemoveWgoDataFromGameScene(statue);
+        Add("statue", 104, 2);
+    }
+    // Alone, the first statue would have set the best to 5 before the rubble came.
+    EXPECT_EQ(Yard()->maxReachedQuality, 3);
+    EXPECT_EQ(Yard()->GetTotalQuality(), 3);
+
+    Add("statue", 105, 2);
+    EXPECT_EQ(Yard()->maxReachedQuality, 8) << "without a batch each join counts at once";
+}
+
 TEST_F(WorldTest, TheQualityTextFillsInItsRulesAndABlankRuleCountsAsNothing) {
     Add("statue", 102, 2);
     EXPECT_EQ(Yard()->GetQualityString(nullptr), "3|0|5");

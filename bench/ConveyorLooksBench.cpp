@@ -1,0 +1,64 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/app/App.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "game/audio/AudioConfig.h"
+#include "game/audio/MireAudio.h"
+#include "game/conveyors/ConveyorSoundSystem.h"
+#include "game/conveyors/ConveyorSystemAnimationOrchestrator.h"
+
+namespace hollowmere {
+namespace {
+
+constexpr float FRAME_SECONDS = 1.0f / 60;
+constexpr int FRAMES_PER_STEP = 12;  // a transfer step every 0.2 s
+constexpr int PIECES_PER_ROW = 100;
+
+// Belt pieces of the shipped template in rows, on the belts' clock and with their sound, in a game without a world:
+// the frame holds nothing else.
+struct BeltYard {
+    explicit BeltYard(int pieceCount) {
+        AppSettings settings;
+        settings.window.headless = true;
+        settings.audio = AudioOutput::Loopback;
+        App::Start(settings);
+        MireAudio::BindAudioConfig(Assets::LoadByTypeName<AudioConfig>());
+        Instantiate(Assets::Load<SceneObject>("main/audio"));
+        Instantiate(Assets::Load<SceneObject>("main/conveyor_belts"));
+        const Ref<SceneObject> piece = Assets::Load<SceneObject>("wgos/conveyor_cell");
+        for (int i = 0; i < pieceCount; ++i) {
+            const Ref<SceneObject> laid = Instantiate(piece);
+            const float column = static_cast<float>(i % PIECES_PER_ROW);
+            const float row = static_cast<float>(i / PIECES_PER_ROW);
+            laid->GetTransform()->SetPosition({column * 0.64f, 0, row * -0.6f});
+        }
+        App::RunFrame(FRAME_SECONDS, Drawing::Skipped);
+    }
+    ~BeltYard() { App::Stop(); }
+
+    void RunFrame() {
+        if (++frame % FRAMES_PER_STEP == 0) {
+            ConveyorSystemAnimationOrchestrator::Registered()->SetState(
+                ConveyorSystemAnimationOrchestrator::OUT_STATE_NAME);
+            ConveyorSoundSystem::Instance()->PauseSounds();
+            ConveyorSoundSystem::Instance()->PlaySounds();
+        }
+        App::RunFrame(FRAME_SECONDS, Drawing::Skipped);
+    }
+
+    int frame = 0;
+};
+
+// The goal is under 1 ms a frame at 5,000 pieces, for the animation and the sound together. The frame of a yard
+// without belts is the baseline to take off.
+void ConveyorBeltsFrame(benchmark::State& state) {
+    BeltYard yard(static_cast<int>(state.range(0)));
+    for (auto _ : state) yard.RunFrame();
+    state.counters["pieces"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(ConveyorBeltsFrame)->Arg(0)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace hollowmere

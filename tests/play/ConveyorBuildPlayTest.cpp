@@ -1,0 +1,269 @@
+#include "engine/input/KeyCode.h"
+#include "engine/scene/Scene.h"
+#include "game/building/BuildController.h"
+#include "game/building/BuildData.h"
+#include "game/building/BuildMoveHelper.h"
+#include "game/building/BuildPointer.h"
+#include "game/building/BuildPointerObject.h"
+#include "game/building/ConveyorBuildPointer.h"
+#include "game/conveyors/ConveyorCellAnimator.h"
+#include "game/conveyors/ConveyorComponentWithChildren.h"
+#include "game/conveyors/ConveyorMovableItemData.h"
+#include "game/conveyors/ConveyorSystemAnimationOrchestrator.h"
+#include "game/conveyors/ConveyorWgoData.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/MultiInventory.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/rendering/camera/CameraSystem.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/stations/UIBuildingWidget.h"
+#include "game/ui/windows/stations/UIBuildingWindow.h"
+#include "game/world/data/WgoPartData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The belt desk beside the belts east of the yard: the keeper lays a line from the pallet to the chest, watches it
+// run once the treadwheel turns, and lifts a piece to lay it elsewhere.
+class ConveyorBuildPlayTest : public YardPlayTest {
+protected:
+    static constexpr float BELT_X = 15;
+    static constexpr float FIRST_CELL_Z = -3.0f;
+    static constexpr float CELL_DEPTH = 0.6f;
+
+    static Vector3 CellSpot(int index) { return {BELT_X, 0, FIRST_CELL_Z - CELL_DEPTH * static_cast<float>(index)}; }
+
+    static Ref<BuildController> Controller() { return BuildController::Instance(); }
+
+    Ref<UIBuildingWindow> OpenBeltDesk() {
+        // The belts lie beyond the part of the world that is shown around the keeper's start.
+        player->SetPosition({BELT_X + 1.5f, 0, -4.5f}, true, true);
+        RunFor(0.5f);
+        const Ref<Wgo> desk = ViewOf("conveyor_build_desk");
+        EXPECT_TRUE(desk) << "no belt desk beside the belts";
+        if (!desk) return nullptr;
+        WalkUpTo(desk);
+        PressKey(KeyCode::E);
+        RunFor(0.3f);
+        const Ref<UIBuildingWindow> window = MireUI::GetWindow<UIBuildingWindow>();
+        return window && window->IsShown() ? window : nullptr;
+    }
+
+    static Ref<UIBuildingWidget> EntryWhere(const Ref<UIBuildingWindow>& window,
+                                            const std::function<bool(const BuildData&)>& matches) {
+        return window->DisplayedBuildItems().Find([&](const Ref<UIBuildingWidget>& entry) {
+            const Ref<BuildData> build = entry->Data() ? entry->Data()->BuildData : nullptr;
+            return build && matches(*build);
+        });
+    }
+
+    static Ref<UIBuildingWidget> EntryOf(const Ref<UIBuildingWindow>& window, std::string_view buildingId) {
+        return EntryWhere(
+            window, [&](const BuildData& build) { return build.definition && build.definition->id == buildingId; });
+    }
+
+    // Opens the desk and enters build mode with the entry that matches.
+    // Leaving build mode shows the desk's window again, which is then used as it is.
+    void ChooseAtDesk(const std::function<bool(const BuildData&)>& matches) {
+        const Ref<UIBuildingWindow> shown = MireUI::GetWindow<UIBuildingWindow>();
+        const Ref<UIBuildingWindow> window = shown && shown->IsShown() ? shown : OpenBeltDesk();
+        ASSERT_TRUE(window);
+        const Ref<UIBuildingWidget> entry = EntryWhere(window, matches);
+        ASSERT_TRUE(entry);
+        entry->OnPress();
+        RunFor(0.5f);
+        ASSERT_TRUE(Controller()->IsBuildModeActive());
+    }
+
+    // Puts the mouse over a world point, again and again while the build camera scrolls after it.
+    void PointAt(Vector3 worldPoint) {
+        constexpr int MOST_AIMS = 12;
+        for (int aim = 0; aim < MOST_AIMS; ++aim) {
+            const Vector2 screen = CameraSystem::WorldToScreenPoint(worldPoint).XY();
+            MoveMouse(screen);
+            RunFor(0.2f);
+            if (Vector2::Distance(CameraSystem::WorldToScreenPoint(worldPoint).XY(), screen) < 1) return;
+        }
+        ADD_FAILURE() << "the build camera never settled";
+    }
+
+    void Click(KeyCode button = KeyCode::Mouse0) {
+        PressKey(button);
+        RunFor(0.3f);
+    }
+
+    void LayCellsAtTheDesk(int count) {
+        ChooseAtDesk(
+            [](const BuildData& build) { return build.definition && build.definition->id == "conveyor_cell_cp"; });
+        for (int i = 0; i < count; ++i) {
+            PointAt(CellSpot(i));
+            ASSERT_TRUE(Controller()->GetBuildPointer()->PointerObject()->ShownAsActive()) << "cell " << i;
+            Click();
+        }
+    }
+
+    // The belt's cells from the pallet's end to the chest's.
+    static List<Ref<ConveyorWgoData>> Cells() {
+        List<Ref<ConveyorWgoData>> cells;
+        const Ref<SharedList<Ref<WgoData>>> records = MainGame::GetWorldData()->GetWgoDataList("conveyor_cell");
+        for (const Ref<WgoData>& record : records->Snapshot()) {
+            if (!record->isTempObject) cells.Add(As<ConveyorWgoData>(record));
+        }
+        cells.SortBy([](const Ref<ConveyorWgoData>& cell) { return -cell->Position().z; });
+        return cells;
+    }
+
+    static List<std::string> ChildrenOf(const Ref<WgoData>& record) {
+        List<std::string> children;
+        const Ref<ConveyorWgoData> conveyor = As<ConveyorWgoData>(record);
+        const Ref<ConveyorComponentWithChildren> component =
+            As<ConveyorComponentWithChildren>(conveyor->GetConveyorComponent());
+        if (!component) return children;
+        for (const Ref<ConveyorWgoData>& child : component->ChildObjects()) children.Add(child->id);
+        return children;
+    }
+
+    static Ref<WgoData> Record(std::string_view wgoId) { return MainGame::GetWorldData()->GetWgoData(wgoId); }
+
+    static int PlanksIn(std::string_view wgoId) {
+        return Record(wgoId)->GetInventory()->Data()->GetTotalCountInInventory("plank");
+    }
+
+    static void WalkTheTreadwheel(int zombies) {
+        const Ref<WgoData> wheel = Record("conveyor_power_source");
+        for (int dock = 0; dock < zombies; ++dock)
+            wheel->MainWgoPartData()->GetDockPointByIndex(dock)->Occupy(SGuid::NewGuid());
+        wheel->GetWorldZoneData()->NotifyWgoDataChanged();
+    }
+
+    static Ref<ConveyorCellAnimator> AnimatorOf(const Ref<WgoData>& record) {
+        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
+            if (view->Data() == record) return view->GetSceneObject()->GetComponentInChildren<ConveyorCellAnimator>();
+        }
+        return nullptr;
+    }
+
+    void GivePlayer(std::string itemId, int count) {
+        MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>(std::move(itemId), count));
+    }
+
+    static int PlayerPlanks() {
+        return New<MultiInventory>(MainGame::GetPlayerData()->GetInventory())->GetTotalCount("plank");
+    }
+};
+
+TEST_F(ConveyorBuildPlayTest, TheBeltDeskOffersThePiecesOfALineAndMoveAndRemove) {
+    const Ref<UIBuildingWindow> window = OpenBeltDesk();
+    ASSERT_TRUE(window);
+    for (const char* piece : {"conveyor_cell_cp", "conveyor_cell_underground_cp", "conveyor_splitter_cp",
+                              "conveyor_chest_cp", "conveyor_chest_out_cp"}) {
+        const Ref<UIBuildingWidget> entry = EntryOf(window, piece);
+        ASSERT_TRUE(entry) << piece;
+        EXPECT_EQ(entry->Data()->BuildData->buildingMode, BuildingDef::BuildingMode::ConveyorPlace) << piece;
+    }
+    EXPECT_TRUE(EntryWhere(window, [](const BuildData& build) { return build.IsMoveSelection(); }));
+    Screenshot("conveyor_belt_desk_window");
+}
+
+TEST_F(ConveyorBuildPlayTest, ABeltLaidAtTheDeskJoinsPalletAndChestAndRunsOnceTheTreadwheelTurns) {
+    GivePlayer("plank", 5);
+    LayCellsAtTheDesk(3);
+    ASSERT_TRUE(Controller()->GetBuildPointer()->PointerObject());
+    EXPECT_TRUE(Is<ConveyorBuildPointer>(Controller()->GetBuildPointer()->PointerObject()));
+    PointAt(CellSpot(3) + Vector3{0.64f, 0, 0});
+    Screenshot("conveyor_build_mode_belt");
+
+    const List<Ref<ConveyorWgoData>> cells = Cells();
+    ASSERT_EQ(cells.Count(), 3);
+    EXPECT_EQ(PlayerPlanks(), 2) << "a plank for each piece";
+    EXPECT_EQ(cells[0]->MainWgoPartData()->variationId, "start");
+    EXPECT_EQ(cells[1]->MainWgoPartData()->variationId, "centre");
+    EXPECT_EQ(cells[2]->MainWgoPartData()->variationId, "end");
+    const List<Ref<ConveyorWgoData>> fedBy = cells[0]->GetConveyorComponent()->ParentObjects();
+    ASSERT_EQ(fedBy.Count(), 1);
+    EXPECT_EQ(fedBy[0]->id, "conveyor_pallet");
+    EXPECT_EQ(ChildrenOf(cells[2]), (List<std::string>{"conveyor_chest"}));
+
+    Click(KeyCode::Mouse1);
+    if (const Ref<UIBuildingWindow> window = MireUI::GetWindow<UIBuildingWindow>()) window->Close();
+    RunFor(0.3f);
+    player->SetPosition({BELT_X + 1.5f, 0, -3.5f}, true, true);
+    WalkTheTreadwheel(2);
+    RunFor(2.55f);
+    Screenshot("conveyor_belt_running");
+    RunFor(12);
+    EXPECT_EQ(PlanksIn("conveyor_chest"), 6);
+    EXPECT_EQ(PlanksIn("conveyor_pallet"), 0);
+}
+
+TEST_F(ConveyorBuildPlayTest, TheBeltsMoveTheirItemsOnOneClock) {
+    GivePlayer("plank", 3);
+    LayCellsAtTheDesk(3);
+    Click(KeyCode::Mouse1);
+    if (const Ref<UIBuildingWindow> window = MireUI::GetWindow<UIBuildingWindow>()) window->Close();
+    WalkTheTreadwheel(2);
+    const List<Ref<ConveyorWgoData>> cells = Cells();
+    const Ref<ConveyorCellAnimator> middle = AnimatorOf(cells[1]);
+    ASSERT_TRUE(middle);
+    EXPECT_TRUE(middle->IsRegistered());
+    const Ref<ConveyorSystemAnimationOrchestrator> clock = ConveyorSystemAnimationOrchestrator::Registered();
+    ASSERT_TRUE(clock);
+
+    // Frame by frame until a plank slides out of the middle cell towards the chest, further down the belt.
+    bool slid = false;
+    for (int frame = 0; frame < 600 && !slid; ++frame) {
+        Step();
+        const Ref<ConveyorMovableItemData> out = cells[1]->GetConveyorComponent()->OutItem();
+        slid = out && clock->GlobalState() == "Out" && clock->Phase() > 0.3f && middle->Displacement().z < -0.05f;
+    }
+    EXPECT_TRUE(slid) << "the item never slid out towards the chest";
+    EXPECT_EQ(middle->Displacement().x, 0);
+    EXPECT_FALSE(middle->IsItemIdleLocked());
+}
+
+TEST_F(ConveyorBuildPlayTest, APieceLiftedFromTheBeltLeavesAGapAndLaidBackJoinsItsNeighboursAgain) {
+    GivePlayer("plank", 3);
+    LayCellsAtTheDesk(3);
+    Click(KeyCode::Mouse1);
+    if (const Ref<UIBuildingWindow> window = MireUI::GetWindow<UIBuildingWindow>()) window->Close();
+    RunFor(0.3f);
+    const List<Ref<ConveyorWgoData>> cells = Cells();
+
+    ChooseAtDesk([](const BuildData& build) { return build.IsMoveSelection(); });
+    PointAt(CellSpot(1));
+    Click();
+    ASSERT_TRUE(BuildMoveHelper::HasActiveMove());
+    EXPECT_TRUE(Is<MoveConveyorPlacePointer>(Controller()->GetBuildPointer()->PointerObject()));
+    const Vector3 aside = CellSpot(1) + Vector3{1.28f, 0, 0};
+    PointAt(aside);
+    Screenshot("conveyor_build_mode_move");
+    ASSERT_TRUE(Controller()->GetBuildPointer()->PointerObject()->ShownAsActive());
+    Click();
+
+    EXPECT_FALSE(BuildMoveHelper::HasActiveMove());
+    EXPECT_LT(Vector2::Distance(cells[1]->Position().XZ(), aside.XZ()), 0.4f);
+    EXPECT_TRUE(ChildrenOf(cells[0]).IsEmpty()) << "the piece before the gap feeds nothing";
+    EXPECT_TRUE(cells[2]->GetConveyorComponent()->ParentObjects().IsEmpty());
+    EXPECT_EQ(cells[0]->MainWgoPartData()->variationId, "single");
+
+    Click(KeyCode::Mouse1);
+    ChooseAtDesk([](const BuildData& build) { return build.IsMoveSelection(); });
+    PointAt(aside);
+    Click();
+    ASSERT_TRUE(BuildMoveHelper::HasActiveMove());
+    PointAt(CellSpot(1));
+    Click();
+    EXPECT_EQ(ChildrenOf(cells[0]), (List<std::string>{"conveyor_cell"}));
+    EXPECT_EQ(ChildrenOf(cells[1]), (List<std::string>{"conveyor_cell"}));
+    EXPECT_EQ(cells[1]->MainWgoPartData()->variationId, "centre");
+}
+
+}  // namespace
+}  // namespace hollowmere
