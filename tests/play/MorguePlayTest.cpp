@@ -1,0 +1,186 @@
+#include "engine/input/KeyCode.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/ItemDef.h"
+#include "game/definitions/TechDef.h"
+#include "game/gameflow/GameScene.h"
+#include "game/gameflow/GameSceneManager.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/drops/DropData.h"
+#include "game/items/drops/DropView.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
+#include "game/scripting/GameLogicsSystem.h"
+#include "game/scripting/GameLogicsSystemData.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
+#include "game/ui/windows/stations/UIAutopsyWindow.h"
+#include "game/ui/windows/stations/UICraftSelectionWindow.h"
+#include "game/ui/windows/stations/UIEmbalmWindow.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The morgue's day: the village brings a body, the keeper opens it, sews in an organ, embalms it; a second body
+// goes to the crematorium.
+class MorguePlayTest : public YardPlayTest {
+protected:
+    // The delivery that the village makes on the week's second morning.
+    static void DeliverABody() {
+        for (const Ref<GameLogicData>& logic : GameLogicsSystem::Data()->gameLogics) {
+            if (logic->id == "first_body_delivery") logic->TryExecute();
+        }
+    }
+
+    static Ref<DropData> LyingBody() {
+        const Ref<GameSceneData> scene = MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple");
+        return scene->droppedItems.Find([](const Ref<DropData>& drop) {
+            const Ref<Item> item = drop->GetItem();
+            return item && item->Definition() && item->Definition()->IsInGroup("body");
+        });
+    }
+
+    static Ref<DropView> ViewOf(const Ref<Item>& item) {
+        Ref<DropView> view;
+        for (const Ref<GameScene>& scene : GameSceneManager::Instance()->LoadedGameScenes())
+            if (scene->TryGetDropView(item, view)) return view;
+        return {};
+    }
+
+    void PickUpTheBody(const Ref<DropData>& drop) {
+        player->SetPosition(drop->Position() + Vector3{0, 0, 0.55f}, true, true);
+        MainGame::GetPlayerData()->SetDirection({0, -1});
+        RunUntil([&] { return static_cast<bool>(ViewOf(drop->GetItem())); }, 2);
+        const Ref<DropView> view = ViewOf(drop->GetItem());
+        RunUntil([&] { return player->GetPlayerInteractionComponent()->BigDropUnderInteraction() == view; }, 2);
+        PressKey(KeyCode::E);
+        RunFor(0.3f);
+    }
+
+    Ref<Wgo> GoTo(std::string_view stationId) {
+        const Ref<WgoData> record = MainGame::GetWorldData()->GetWgoData(stationId);
+        player->SetPosition(record->Position() + Vector3(0, 0, -1.5f), true, true);
+        MainGame::GetPlayerData()->SetDirection({0, 1});
+        RunFor(1);
+        const Ref<Wgo> station = YardPlayTest::ViewOf(stationId);
+        if (station) WalkUpTo(station);
+        return station;
+    }
+
+    void Press() {
+        PressKey(KeyCode::E);
+        RunFor(0.3f);
+    }
+
+    void StartFromSetup() {
+        const Ref<UICraftSelectionWindow> setup = MireUI::GetWindow<UICraftSelectionWindow>();
+        ASSERT_TRUE(setup->IsShown());
+        setup->StartCraftButton()->ForceOnClick();
+        RunFor(0.2f);
+    }
+
+    void PickInPicker(std::string_view itemId) {
+        const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
+        ASSERT_TRUE(picker->IsShown());
+        const Ref<UIItemCell> cell =
+            picker->GetComponentsInChildren<UIItemCell>().Find([&](const Ref<UIItemCell>& shown) {
+                return shown->DisplayingItem() && shown->DisplayingItem()->id == itemId;
+            });
+        ASSERT_TRUE(cell);
+        cell->OnPress();
+        RunFor(0.2f);
+    }
+
+    void WorkToTheEnd(const Ref<Wgo>& station) {
+        const Ref<CraftComponent> craft = station->Data()->GetCraftComponent();
+        HoldKey(KeyCode::F);
+        RunUntil([&] { return craft->CraftElementsQueue().IsEmpty() && !craft->IsStarted(); }, 20);
+        ReleaseKey(KeyCode::F);
+        RunFor(0.3f);
+    }
+
+    static Ref<Item> Carried() { return MainGame::GetPlayerData()->OverheadItem(); }
+    static bool CarriesABody() {
+        const Ref<Item> carried = Carried();
+        return carried && !carried->IsEmpty() && carried->Definition()->IsInGroup("body");
+    }
+    static Ref<Item> BodyOn(const Ref<Wgo>& table) {
+        return table->Data()->GetInventory()->Data()->GetInventory().Find(
+            [](const Ref<Item>& item) { return item && !item->IsEmpty() && item->Definition()->IsInGroup("body"); });
+    }
+    static float Bodies() { return MainGame::GetPlayerData()->GetRes("cur_bodies_count"); }
+};
+
+TEST_F(MorguePlayTest, ABodyIsOpenedSewnEmbalmedAndAnotherBurns) {
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    GameBalance::Me()->GetDataOrNull<TechDef>("dissection")->Unlock(true);
+    keeper->GetInventory()->AddItemToInventory(New<Item>("brain", 1));
+    keeper->GetInventory()->AddItemToInventory(New<Item>("embalming_herbs", 1));
+
+    DeliverABody();
+    EXPECT_EQ(Bodies(), 1) << "the village brought a body";
+    const Ref<DropData> delivered = LyingBody();
+    ASSERT_TRUE(delivered) << "it lies by the autopsy table";
+    PickUpTheBody(delivered);
+    ASSERT_TRUE(CarriesABody());
+
+    const Ref<Wgo> autopsy = GoTo("autopsy_table_1");
+    ASSERT_TRUE(autopsy);
+    Press();
+    EXPECT_FALSE(CarriesABody()) << "the body lies on the table";
+    Press();
+    ASSERT_TRUE(MireUI::GetWindow<UIAutopsyWindow>()->IsShown()) << "the next press opens the window";
+    Click("Slots/Brain/Cell");
+    RunFor(0.2f);
+    StartFromSetup();
+    WorkToTheEnd(autopsy);
+    EXPECT_EQ(BodyOn(autopsy)->GetTotalCountInInventory("brain"), 0) << "the brain is out";
+
+    Press();
+    Click("Slots/Brain/Cell");
+    RunFor(0.2f);
+    PickInPicker("brain");
+    StartFromSetup();
+    WorkToTheEnd(autopsy);
+    EXPECT_EQ(BodyOn(autopsy)->GetTotalCountInInventory("brain"), 1) << "the keeper's brain is sewn in";
+
+    Press();
+    Click("Corpse/Take");
+    RunFor(0.3f);
+    ASSERT_TRUE(CarriesABody()) << "the keeper takes the body off the table";
+    const Ref<Wgo> embalming = GoTo("embalming_table_1");
+    ASSERT_TRUE(embalming);
+    Press();
+    Press();
+    ASSERT_TRUE(MireUI::GetWindow<UIEmbalmWindow>()->IsShown());
+    Click("Cells/Cell2");
+    RunFor(0.2f);
+    PickInPicker("embalming_herbs");
+    WorkToTheEnd(embalming);
+    EXPECT_EQ(BodyOn(embalming)->GetTotalCountInInventory("embalming_herbs"), 1) << "the herbs lie in the body";
+
+    DeliverABody();
+    EXPECT_EQ(Bodies(), 2);
+    const Ref<DropData> second = LyingBody();
+    ASSERT_TRUE(second);
+    PickUpTheBody(second);
+    ASSERT_TRUE(CarriesABody());
+    ASSERT_TRUE(GoTo("crematorium_1"));
+    Press();
+    EXPECT_FALSE(CarriesABody()) << "the body goes into the fire";
+    EXPECT_EQ(Bodies(), 1) << "and the count falls";
+    Screenshot("morgue-crematorium-burning");
+}
+
+}  // namespace
+}  // namespace hollowmere
