@@ -118,5 +118,43 @@ TEST_F(ZombieSitesPlayTest, ATransporterCarriesWhatACellHoldsIntoTheBeltStoreAnd
     EXPECT_EQ(transporter->ConveyorTransporterState(), ZombieConveyorTransporterState::OnStation);
 }
 
+TEST_F(ZombieSitesPlayTest, APorterCarriesTheTickedItemsToTheStorehouseAndComesBackToItsPost) {
+    const Ref<WgoData> post = Record("porter_station_carrier");
+    const Ref<WgoData> chest = Record("chest");
+    const Ref<WgoData> store = Record("storehouse_chest");
+    ASSERT_TRUE(post && chest && store);
+    ASSERT_NE(store->GetWorldZoneData(), post->GetWorldZoneData());
+    chest->GetInventory()->AddItemToInventory(New<Item>("plank", 6));
+    const int planksAtHome = HeldInZone(post, "plank");
+    const int planksInStore = Held(store, "plank");
+    const int sticksAtHome = HeldInZone(post, "stick");
+
+    const Ref<ZombieWgoData> porter = CarryNewZombie();
+    ASSERT_TRUE(StandAt("porter_station_carrier"));
+    PressInteraction();
+    ASSERT_EQ(porter->GetZombieType(), ZombieType::Porter);
+    RunFor(3);
+    EXPECT_EQ(porter->GetGameResInt("is_staying_at_porter_station"), 1) << "nothing is ticked, so it stays";
+
+    post->SetGameRes("plank", 1);
+    bool sawItLeave = false;
+    for (int second = 0; second < 90 && Held(store, "plank") < planksInStore + planksAtHome; ++second) {
+        RunFor(1);
+        if (!sawItLeave && porter->GetGameResInt("is_moving_to_target_world_zone") == 1) {
+            sawItLeave = true;
+            LookAt(porter);
+            Screenshot("porter-on-its-way");
+        }
+    }
+    EXPECT_TRUE(sawItLeave);
+    EXPECT_EQ(Held(store, "plank"), planksInStore + planksAtHome);
+    EXPECT_EQ(HeldInZone(post, "plank"), 0);
+    EXPECT_EQ(HeldInZone(post, "stick"), sticksAtHome) << "what is not ticked stays at home";
+
+    for (int second = 0; second < 90 && porter->GetGameResInt("is_staying_at_porter_station") != 1; ++second) RunFor(1);
+    EXPECT_EQ(porter->GetGameResInt("is_staying_at_porter_station"), 1) << "it came back to its post";
+    EXPECT_LT(Vector3::Distance(porter->Position(), post->Position()), 1.5f);
+}
+
 }  // namespace
 }  // namespace hollowmere

@@ -20,18 +20,6 @@
 
 namespace hollowmere {
 
-void ZombiePorterSystem::CustomUpdate(float) { PENDING(); }
-
-void ZombieWgoData::SyncPorterBackpackLayer() { PENDING(); }
-
-void ZombieWgoData::AttachToPorterStation(SGuid, Ref<Item>, Ref<DockPointData>) { PENDING(); }
-void ZombieWgoData::PorterOnPathComplete(Ref<MovementComponent>) { PENDING(); }
-void ZombieWgoData::TryClearPorterStationFlag() { PENDING(); }
-
-bool ZombieWgoData::PorterCheckDeliveryStart() {
-    PENDING();
-    return {};
-}
 void ZombieWgoData::MigrateCrafterFromAutoCrafterWorkbench() { PENDING(); }
 void ZombieWgoData::MigrateCrafterFromQuarry() { PENDING(); }
 Vector3 ZombieWgoData::GetMigrationBodyDropPosition(const Ref<WgoData>&, SGuid) {

@@ -568,7 +568,8 @@ private:
     int PorterTryFillEmptySlotsFromInventory(const Ref<Inventory>& storage, const std::string& itemId, int slots);
     void PorterOnCameToTargetWorldZone();
     void PorterOnCameToStationWorldZone();
-    void PorterSetOut();
+    bool PorterSetOut();
+    void PorterUnloadInto(const List<Ref<Inventory>>& receivers, bool toTownPalette);
     void PorterStartWalkBack();
 
     // The quarryman's own steps (ZombieWgoDataQuarryman.cpp, ZombieWgoDataQuarrymanWalking.cpp)
