@@ -17,14 +17,18 @@
 #include "game/progression/screens/TalentLevelUpWidget.h"
 #include "game/progression/screens/TalentLevelUpsWidget.h"
 #include "game/saves/GameSave.h"
+#include "game/saves/SaveSystem.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
+#include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/character/UIZombieWorkerWindow.h"
 #include "game/ui/windows/character/ZombieEquipmentInventoryWidget.h"
 #include "game/ui/windows/character/ZombieProgressionWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/interactions/IWGOInteractionHandler.h"
@@ -252,6 +256,57 @@ TEST_F(ZombieWindowPlayTest, ThePadTogglesThePagesAndItsItemKeyTakesAFocusedTool
     RunFor(0.2f);
     EXPECT_TRUE(zombie->Hand()->IsEmpty()) << "the item key takes the focused tool off";
     EXPECT_EQ(KeeperHas("axe"), 1);
+}
+
+// The keeper saves as waking does, quits to the menu and continues: the raised zombie comes back with its name,
+// collar and rolled look, and its window draws the same portrait.
+TEST_F(ZombieWindowPlayTest, ARaisedZombieKeepsItsNameCollarAndLookThroughSavingQuittingAndContinuing) {
+    const Ref<ZombieWgoData> raised = RaiseAtTheBench();
+    const SGuid id = raised->UniqueId();
+    const std::string name = raised->Name();
+    const std::string look =
+        Format("{0} {1} {2} {3}", raised->GetGameResInt("zombie_body_id"), raised->GetGameResInt("zombie_head_id"),
+               raised->GetGameResStr().Get("zombie_body_lut"), raised->GetGameResStr().Get("zombie_head_lut"));
+    Inspect();
+    Screenshot("zombie-window-before-saving");
+    MireUI::GetWindow<UIZombieWorkerWindow>()->Close();
+    RunFor(0.2f);
+    bool saved = false;
+    SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->GetGameSave(),
+                     {Unowned, [&] { saved = true; }});
+    ASSERT_TRUE(saved);
+
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+    Click("Column/ToMenu");
+    RunFor(0.3f);
+    MireUI::GetWindow<UIDialogWindow>()->ActiveButtons().First()->GetMireButton()->ForceOnClick();
+    RunUntil(IsMainMenuShown, 20);
+    RunFor(1);
+    bool started = false;
+    const Callback<> onStarted{Unowned, [&] { started = true; }};
+    MainGame::OnGameStarted.Add(onStarted);
+    Click("Column/Continue");
+    RunUntil([&] { return started; }, 30);
+    MainGame::OnGameStarted.Remove(onStarted);
+    RunFor(1);
+
+    const Ref<ZombieWgoData> zombie = MainGame::GetZombieSystemData()->GetZombie(id);
+    ASSERT_TRUE(zombie);
+    EXPECT_NE(zombie, raised) << "read from the slot";
+    EXPECT_EQ(zombie->Name(), name);
+    EXPECT_EQ(zombie->Collar()->id, "collar_copper");
+    EXPECT_EQ(
+        Format("{0} {1} {2} {3}", zombie->GetGameResInt("zombie_body_id"), zombie->GetGameResInt("zombie_head_id"),
+               zombie->GetGameResStr().Get("zombie_body_lut"), zombie->GetGameResStr().Get("zombie_head_lut")),
+        look);
+    EXPECT_EQ(zombie->GetZombieType(), ZombieType::Crafter);
+    player = MainGame::GetPlayerController();
+    player->SetPosition(MainGame::GetWorldData()->GetWgoData("workbench")->Position() + Vector3(0, 0, -1.5f), true,
+                        true);
+    RunFor(1);
+    ASSERT_TRUE(Inspect()->IsShown());
+    Screenshot("zombie-window-after-continuing");
 }
 
 }  // namespace
