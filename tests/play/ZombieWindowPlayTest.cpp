@@ -258,6 +258,81 @@ TEST_F(ZombieWindowPlayTest, ThePadTogglesThePagesAndItsItemKeyTakesAFocusedTool
     EXPECT_EQ(KeeperHas("axe"), 1);
 }
 
+TEST_F(ZombieWindowPlayTest, ThePickersOfferWhatFitsEachSlotAndTheValuesShowWhatIsWorn) {
+    const Ref<ZombieWgoData> zombie = RaiseAtTheBench();
+    for (const char* id : {"rusty_sword", "long_pike", "militia_armor_0", "collar_copper", "collar_iron"}) {
+        MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>(id, 1));
+    }
+    const Ref<UIZombieWorkerWindow> window = Inspect();
+    const Ref<ZombieEquipmentInventoryWidget> equipment = window->EquipmentWidget();
+    EXPECT_EQ(equipment->ArmorText(), "0");
+    EXPECT_EQ(equipment->AttackText(), "0");
+
+    using Equipment = ZombieEquipmentInventoryWidgetData;
+    const auto item = [](const char* id) { return New<Item>(id, 1); };
+    EXPECT_FALSE(Equipment::IsWeapon(item("rusty_sword"))) << "swords are the keeper's";
+    EXPECT_TRUE(Equipment::IsWeapon(item("long_pike")));
+    EXPECT_TRUE(Equipment::IsWeapon(item("hunting_bow")));
+    EXPECT_TRUE(Equipment::IsTool(item("axe")));
+    EXPECT_FALSE(Equipment::IsWeapon(item("axe")));
+    EXPECT_TRUE(Equipment::IsArmor(item("militia_armor_0")));
+
+    const auto pickInSlot = [&](const char* slot, const char* id) {
+        Click(slot);
+        RunFor(0.2f);
+        ASSERT_TRUE(PickerCellOf(id)) << id;
+        PickerCellOf(id)->OnPress();
+        RunFor(0.2f);
+    };
+    pickInSlot("Slots/Weapon/Cell", "long_pike");
+    EXPECT_EQ(zombie->Weapon()->id, "long_pike");
+    EXPECT_EQ(equipment->AttackText(), "4") << "a pike's damage";
+    pickInSlot("Slots/Armor/Cell", "militia_armor_0");
+    EXPECT_EQ(equipment->ArmorText(), "2") << "the armour's quality";
+
+    EXPECT_FALSE(zombie->CanUpgradeCollarTo(item("collar_copper"))) << "no wider than the worn one";
+    EXPECT_TRUE(zombie->CanUpgradeCollarTo(item("collar_iron")));
+    pickInSlot("Slots/Collar/Cell", "collar_iron");
+    EXPECT_EQ(zombie->Collar()->id, "collar_iron");
+    EXPECT_EQ(KeeperHas("collar_iron"), 0);
+    EXPECT_EQ(KeeperHas("collar_copper"), 1) << "the worn collar is used up, the keeper's own stays";
+    EXPECT_EQ(New<Inventory>(zombie->ZombieItem())->Data()->GetTotalCountInInventory("collar_copper"), 0);
+    Screenshot("zombie-window-armed");
+
+    EXPECT_FALSE(window->OnPressedNextSubTab()) << "the body page has no branch tabs";
+    const Ref<TextLabel> redSpheres = FindShown("Spheres/Red")->GetComponent<TextLabel>();
+    const std::string shown = redSpheres->Text();
+    const Ref<ZombieWgoData> other = MainGame::GetZombieSystemData()->CreateZombieDrop(
+        "zombie", 0, 0, 0, "RuinedTemple", New<Item>("body_zombie", 1), "collar_copper", true);
+    other->techRed = 9;
+    zombie->techRed = 3;
+    ZombieWgoData::OnTechPointsAddedToZombie(nullptr, other, "tech_red", 9);
+    EXPECT_EQ(redSpheres->Text(), shown) << "another zombie's points leave the window alone";
+    ZombieWgoData::OnTechPointsAddedToZombie(nullptr, zombie, "tech_red", 3);
+    EXPECT_NE(redSpheres->Text(), shown);
+}
+
+// A conveyor transporter and a fighter hear of a new tool as an equipment change; a free zombie does not.
+TEST_F(ZombieWindowPlayTest, ATransporterAndAFighterHearOfEquipmentAsAChangeOfWhatTheyWear) {
+    const Ref<ZombieWgoData> zombie = RaiseAtTheBench();
+    const Ref<ZombieEquipmentInventoryWidgetData> equipment = New<ZombieEquipmentInventoryWidgetData>();
+    equipment->Construct(zombie, New<Inventory>(zombie->ZombieItem()));
+    int changes = 0;
+    const Callback<void(Ref<Inventory>)> counted{Unowned, [&](Ref<Inventory>) { ++changes; }};
+    zombie->OnEquipmentChanged.Add(counted);
+    const ZombieType worked = zombie->zombieType;
+    for (const auto& [type, heard] : {std::pair{ZombieType::ConveyorTransporter, 1}, std::pair{ZombieType::Fighter, 1},
+                                      std::pair{ZombieType::Free, 0}, std::pair{ZombieType::Porter, 0}}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        changes = 0;
+        zombie->zombieType = type;
+        equipment->TryUpdateZombie();
+        EXPECT_EQ(changes, heard);
+    }
+    zombie->zombieType = worked;
+    zombie->OnEquipmentChanged.Remove(counted);
+}
+
 // The keeper saves as waking does, quits to the menu and continues: the raised zombie comes back with its name,
 // collar and rolled look, and its window draws the same portrait.
 TEST_F(ZombieWindowPlayTest, ARaisedZombieKeepsItsNameCollarAndLookThroughSavingQuittingAndContinuing) {
