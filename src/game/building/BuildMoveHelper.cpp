@@ -224,24 +224,36 @@ void BuildMoveHelper::CollectZombies(BuildMoveData& move) {
     for (const Ref<BuildMoveMember>& member : move.Members) {
         const Ref<ZombieWgoData> worker = As<ZombieWgoData>(member->Data->Worker());
         if (!worker || !worker->ShouldMoveWithHost(member->Data)) continue;
+        const int dockIndex = WorkerDockIndexOf(member->Data, worker);
         worker->PauseForMove(member->Data);
         liftedIds.Add(worker->UniqueId());
         if (const Ref<Wgo> view = ViewOf(worker)) view->SetLiftedForMove(true);
         const Ref<BuildMoveZombie> captured = New<BuildMoveZombie>();
         captured->Zombie = worker;
         captured->HostId = member->Data->UniqueId();
-        captured->DockIndex = DockIndexOf(member->Data, worker->UniqueId());
+        captured->DockIndex = dockIndex;
         move.Zombies.Add(captured);
     }
     for (const Ref<BuildMoveMember>& member : move.Members) CaptureDockOccupants(move, member->Data);
 }
 
+// Dock indices count the dock points of the part's current variation and turn, as the zombies read them back.
 int BuildMoveHelper::DockIndexOf(const Ref<WgoData>& host, const SGuid& occupant) {
     const Ref<WgoPartData> part = host->MainWgoPartData();
+    return part ? part->GetOccupiedDockPointIndex(occupant) : -1;
+}
+
+// A worker at a station stands on one of its dock points without always holding it, so the dock it stands on
+// counts too; without one it would be put back in the middle of the station.
+int BuildMoveHelper::WorkerDockIndexOf(const Ref<WgoData>& host, const Ref<ZombieWgoData>& worker) {
+    const int held = DockIndexOf(host, worker->UniqueId());
+    if (held >= 0) return held;
+    const Ref<WgoPartData> part = host->MainWgoPartData();
     if (!part) return -1;
-    const List<Ref<DockPointData>>& docks = part->DockPointDataList();
-    for (int i = 0; i < docks.Count(); ++i) {
-        if (docks[i] && docks[i]->IsOccupiedBy(occupant)) return i;
+    constexpr float STANDING_ON_DOCK = 0.2f;
+    for (int index = 0; const Ref<DockPointData> dock = part->GetDockPointByIndex(index); ++index) {
+        const Vector3 dockPosition = host->GetDockPointDataWorldPosition(dock);
+        if (Vector2::Distance(dockPosition.XZ(), worker->Position().XZ()) <= STANDING_ON_DOCK) return index;
     }
     return -1;
 }
@@ -249,10 +261,9 @@ int BuildMoveHelper::DockIndexOf(const Ref<WgoData>& host, const SGuid& occupant
 void BuildMoveHelper::CaptureDockOccupants(BuildMoveData& move, const Ref<WgoData>& host) {
     const Ref<WgoPartData> part = host->MainWgoPartData();
     if (!part) return;
-    const List<Ref<DockPointData>>& docks = part->DockPointDataList();
-    for (int i = 0; i < docks.Count(); ++i) {
-        if (!docks[i] || !docks[i]->IsOccupied()) continue;
-        const SGuid occupantId = docks[i]->OccupiedBy();
+    for (int i = 0; const Ref<DockPointData> dock = part->GetDockPointByIndex(i); ++i) {
+        if (!dock->IsOccupied()) continue;
+        const SGuid occupantId = dock->OccupiedBy();
         const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(RecordOf(occupantId));
         const bool captured =
             move.Zombies.Any([&](const Ref<BuildMoveZombie>& each) { return each->Zombie == zombie; });

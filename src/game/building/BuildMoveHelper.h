@@ -5,6 +5,7 @@
 namespace hollowmere {
 
 class Wgo;
+class ZombieWgoData;
 
 // The one building move of the game: it lifts a building with its group, places it again, or puts it all back.
 class BuildMoveHelper {
@@ -41,6 +42,7 @@ private:
     static void CollectZombies(BuildMoveData& move);
     static void CaptureDockOccupants(BuildMoveData& move, const Ref<WgoData>& host);
     static int DockIndexOf(const Ref<WgoData>& host, const SGuid& occupant);
+    static int WorkerDockIndexOf(const Ref<WgoData>& host, const Ref<ZombieWgoData>& worker);
     static void RelocateMembers(const BuildMoveData& move, const List<BuildMovePlacement>& placements);
     static void RestoreLinks(const BuildMoveData& move);
     static void RelinkExtensions(const BuildMoveData& move, const Ref<Wgo>& fullCoverParent);

@@ -1,0 +1,60 @@
+#include "game/building/BuildMoveHelper.h"
+#include "game/world/data/WgoPartData.h"
+#include "support/game/BuildDeskPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// A bench with its zombie at work is moved from the build desk: the zombie goes along and goes on working.
+class BuildMoveZombiePlayTest : public BuildDeskPlayTest {
+protected:
+    void SetUp() override {
+        BuildDeskPlayTest::SetUp();
+        crafter = CarryNewZombie("hammer");
+        ASSERT_TRUE(StandAt("workbench"));
+        PressInteraction();
+        ASSERT_EQ(YardWorkbench()->Worker(), Ref<IWorker>(crafter));
+        RunFor(1);
+        zombieAtWork = crafter->Position();
+        ChooseModeAtDesk(BuildingDef::BuildingMode::Move);
+        PointAt(WORKBENCH_SPOT);
+        Click();
+        ASSERT_TRUE(BuildMoveHelper::HasActiveMove());
+    }
+
+    // How far the zombie stands from its bench.
+    float ZombieDistanceFromBench() const {
+        return Vector2::Distance(crafter->Position().XZ(), YardWorkbench()->Position().XZ());
+    }
+
+    Ref<ZombieWgoData> crafter;
+    Vector3 zombieAtWork;
+};
+
+TEST_F(BuildMoveZombiePlayTest, TheZombieComesAlongWithItsTurnedBenchAndKeepsWorkingThere) {
+    const float reachBefore = Vector2::Distance(zombieAtWork.XZ(), WORKBENCH_SPOT.XZ());
+    PointAt(FREE_SPOT);
+    PressKey(KeyCode::R);
+    RunFor(0.2f);
+    Click();
+    ASSERT_FALSE(BuildMoveHelper::HasActiveMove());
+    EXPECT_LT(Vector2::Distance(YardWorkbench()->Position().XZ(), FREE_SPOT.XZ()), 0.4f);
+    EXPECT_EQ(YardWorkbench()->MainWgoPartData()->rotationIndex, 2);
+    RunFor(1);
+    EXPECT_EQ(YardWorkbench()->Worker(), Ref<IWorker>(crafter)) << "the zombie left its bench";
+    EXPECT_NEAR(ZombieDistanceFromBench(), reachBefore, 0.1f) << "the zombie is not on the bench's dock";
+    Screenshot("build_mode_moved_with_zombie");
+}
+
+TEST_F(BuildMoveZombiePlayTest, CancellingPutsBenchAndZombieBack) {
+    PointAt(FREE_SPOT);
+    Click(KeyCode::Mouse1);
+    ASSERT_FALSE(BuildMoveHelper::HasActiveMove());
+    EXPECT_EQ(YardWorkbench()->Position(), WORKBENCH_SPOT);
+    RunFor(1);
+    EXPECT_EQ(YardWorkbench()->Worker(), Ref<IWorker>(crafter));
+    EXPECT_LT(Vector2::Distance(crafter->Position().XZ(), zombieAtWork.XZ()), 0.1f) << "not on its dock";
+}
+
+}  // namespace
+}  // namespace hollowmere

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/input/KeyCode.h"
+#include "engine/scene/Scene.h"
+#include "game/building/BuildController.h"
+#include "game/building/BuildData.h"
+#include "game/building/BuildPointer.h"
+#include "game/building/BuildPointerObject.h"
+#include "game/definitions/BuildingDef.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/drops/DropData.h"
+#include "game/player/PlayerData.h"
+#include "game/rendering/camera/CameraSystem.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/stations/UIBuildingWidget.h"
+#include "game/ui/windows/stations/UIBuildingWindow.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/ZombieYardPlayTest.h"
+
+namespace hollowmere {
+
+// The yard's build desk as the keeper uses it: its window, then build mode driven by the mouse over the world.
+class BuildDeskPlayTest : public ZombieYardPlayTest {
+protected:
+    Ref<UIBuildingWindow> OpenDesk() {
+        const Ref<Wgo> desk = ViewOf("build_desk");
+        EXPECT_TRUE(desk) << "no build desk in the yard";
+        if (!desk) return nullptr;
+        WalkUpTo(desk);
+        PressKey(KeyCode::E);
+        RunFor(0.3f);
+        const Ref<UIBuildingWindow> window = MireUI::GetWindow<UIBuildingWindow>();
+        return window && window->IsShown() ? window : nullptr;
+    }
+
+    static Ref<UIBuildingWidget> EntryOf(const Ref<UIBuildingWindow>& window, std::string_view buildingId) {
+        return window->DisplayedBuildItems().Find([&](const Ref<UIBuildingWidget>& entry) {
+            const Ref<BuildData> build = entry->Data() ? entry->Data()->BuildData : nullptr;
+            return build && build->definition && build->definition->id == buildingId;
+        });
+    }
+
+    void GivePlayer(std::string itemId, int count) {
+        MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>(std::move(itemId), count));
+    }
+
+    static Ref<BuildController> Controller() { return BuildController::Instance(); }
+
+    static int CountOf(std::string_view wgoId) {
+        int count = 0;
+        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
+            if (view->Data() && view->Data()->id == wgoId && !view->Data()->isTempObject) ++count;
+        }
+        return count;
+    }
+
+    // Puts the mouse over a world point, again and again while the build camera scrolls after it.
+    void PointAt(Vector3 worldPoint) {
+        constexpr int MOST_AIMS = 12;
+        for (int aim = 0; aim < MOST_AIMS; ++aim) {
+            const Vector2 screen = CameraSystem::WorldToScreenPoint(worldPoint).XY();
+            MoveMouse(screen);
+            RunFor(0.2f);
+            if (Vector2::Distance(CameraSystem::WorldToScreenPoint(worldPoint).XY(), screen) < 1) return;
+        }
+        ADD_FAILURE() << "the build camera never settled";
+    }
+
+    // Chooses the desk's entry of that mode, such as Move or Remove, and enters build mode with it.
+    void ChooseModeAtDesk(BuildingDef::BuildingMode mode) {
+        const Ref<UIBuildingWindow> window = OpenDesk();
+        ASSERT_TRUE(window);
+        const Ref<UIBuildingWidget> entry =
+            window->DisplayedBuildItems().Find([mode](const Ref<UIBuildingWidget>& each) {
+                return each->Data() && each->Data()->BuildData && each->Data()->BuildData->buildingMode == mode;
+            });
+        ASSERT_TRUE(entry);
+        entry->OnPress();
+        RunFor(0.5f);
+        ASSERT_TRUE(Controller()->IsBuildModeActive());
+    }
+
+    void Click(KeyCode button = KeyCode::Mouse0) {
+        PressKey(button);
+        RunFor(0.3f);
+    }
+
+    static int DroppedCount(std::string_view itemId) {
+        int count = 0;
+        for (const Ref<DropData>& drop : MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple")->droppedItems) {
+            if (drop->GetItem() && drop->GetItem()->id == itemId) count += drop->GetItem()->Count();
+        }
+        return count;
+    }
+
+    // Not a preview or a ghost.
+    static Ref<WgoData> PlacedRecordOf(std::string_view wgoId) {
+        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
+            if (view->Data() && view->Data()->id == wgoId && !view->Data()->isTempObject) return view->Data();
+        }
+        return nullptr;
+    }
+
+    static Ref<WgoData> YardWorkbench() { return PlacedRecordOf("workbench"); }
+
+    static constexpr Vector3 WORKBENCH_SPOT{1.92f, 0, 0.9f};
+    static constexpr Vector3 WORKBENCH_SLOT{2.88f, 0, 0.9f};
+    static constexpr Vector3 FREE_SPOT{-6.4f, 0, -7.2f};
+};
+
+}  // namespace hollowmere
