@@ -26,7 +26,8 @@ Ref<Item> BodyDef::GenerateItem() const {
         for (const std::string& itemId : *contents) body->AddItemToInventory(New<Item>(itemId, 1));
     }
 
-    const auto [bodyIndex, headIndex, bodyLut, headLut] = ZombieSkinHelper::RollZombie("zombie_worker");
+    const auto [bodyIndex, headIndex, bodyLut, headLut] =
+        ZombieSkinHelper::RollZombie(ZombieSkinHelper::ZOMBIE_WORKER_DATA_ID);
     const auto skin = New<BodyZombieSkinSerializedItemProperty>();
     skin->body = bodyIndex;
     skin->head = headIndex;

@@ -53,17 +53,39 @@ std::string NameOf(const Ref<Texture>& texture) { return texture ? texture->Name
 }  // namespace
 
 Ref<Texture> ZombieRolledData::BodyTextureByName(std::string_view name) const {
-    return bodyTextures.Find([name](const Ref<Texture>& texture) { return NameOf(texture) == name; });
+    return bodyTexturesDict.GetOrDefault(std::string(name));
 }
 
 Ref<Texture> ZombieRolledData::HeadTextureByName(std::string_view name) const {
-    return headTextures.Find([name](const Ref<Texture>& texture) { return NameOf(texture) == name; });
+    return headTexturesDict.GetOrDefault(std::string(name));
+}
+
+void ZombieRolledData::CreateTextureDicts() {
+    bodyTexturesDict.Clear();
+    headTexturesDict.Clear();
+    for (const Ref<Texture>& texture : bodyTextures) {
+        if (texture) bodyTexturesDict.Set(NameOf(texture), texture);
+    }
+    for (const Ref<Texture>& texture : headTextures) {
+        if (texture) headTexturesDict.Set(NameOf(texture), texture);
+    }
+}
+
+void ZombieCustomizationConfig::TryCreateCache() {
+    if (isCacheCreated) return;
+    isCacheCreated = true;
+    for (const Ref<ZombieRolledData>& entry : zombieRolledDatas) {
+        if (!entry) continue;
+        entry->CreateTextureDicts();
+        zombieRolledDatasDict.Set(entry->id, entry);
+    }
 }
 
 Ref<ZombieRolledData> ZombieCustomizationConfig::GetRolledData(std::string_view dataId) {
     const Ref<ZombieCustomizationConfig> config = Instance();
     if (!config) return {};
-    return config->zombieRolledDatas.Find([dataId](const Ref<ZombieRolledData>& entry) { return entry->id == dataId; });
+    config->TryCreateCache();
+    return config->zombieRolledDatasDict.GetOrDefault(std::string(dataId));
 }
 
 int ZombieCustomizationConfig::GetRandomBody(std::string_view dataId) {

@@ -20,10 +20,14 @@ public:
     List<Ref<Texture>> headTextures;
     List<int> bodyIds;
     List<int> headIds;
+    // Not saved: the look-ups by name, made with the configuration's cache.
+    OrderedMap<std::string, Ref<Texture>> bodyTexturesDict;
+    OrderedMap<std::string, Ref<Texture>> headTexturesDict;
 
     // None for a name that the entry does not list.
     Ref<Texture> BodyTextureByName(std::string_view name) const;
     Ref<Texture> HeadTextureByName(std::string_view name) const;
+    void CreateTextureDicts();
 };
 
 // The flag colours a fighter's body may be painted in. The values are stored in content.
@@ -57,7 +61,12 @@ public:
     List<Ref<ZombieFighterArmsArmorPallete>> fightersArmsArmorPalettes;
     Ref<Texture> sourceArmorPalette;  // the palette the armour sprites are drawn with
     std::string sourceArmorPaletteName;
+    // Not saved: the entries by kind, made on first use.
+    OrderedMap<std::string, Ref<ZombieRolledData>> zombieRolledDatasDict;
+    bool isCacheCreated = false;
 
+    // Once per configuration: the entries by kind, and their look-ups by name.
+    void TryCreateCache();
     // None for an unknown kind.
     static Ref<ZombieRolledData> GetRolledData(std::string_view dataId);
     static int GetRandomBody(std::string_view dataId);

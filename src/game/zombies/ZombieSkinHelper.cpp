@@ -23,8 +23,8 @@ std::string NameOf(const Ref<Texture>& texture) { return texture ? texture->Name
 
 }  // namespace
 
-ZombieSkinHelper::Roll ZombieSkinHelper::RollZombie(std::string_view dataId) {
-    Roll roll;
+ZombieCustomizationData ZombieSkinHelper::RollZombie(std::string_view dataId) {
+    ZombieCustomizationData roll;
     roll.body = ZombieCustomizationConfig::GetRandomBody(dataId);
     roll.head = ZombieCustomizationConfig::GetRandomHead(dataId);
     roll.bodyLut = NameOf(ZombieCustomizationConfig::GetRandomBodyLut(dataId));
@@ -77,7 +77,7 @@ Ref<SkinPresetHM2> ZombieSkinHelper::CopySkinPresetAndChangeHead(const Ref<SkinP
 }
 
 void ZombieSkinHelper::RollAndApplyZombieSkinToWgoData(const Ref<WgoData>& wgoData, std::string_view dataId) {
-    const Roll roll = RollZombie(dataId);
+    const ZombieCustomizationData roll = RollZombie(dataId);
     ApplySkinToZombieWgoData(wgoData, roll.body, roll.head, roll.bodyLut, roll.headLut);
 }
 

@@ -12,16 +12,20 @@ class SkinPresetHM2;
 class SkinPresetPartHM2;
 class WgoData;
 
+// A zombie's look: its body and head sprite sets, and the names of their colour look-ups (empty for none).
+struct ZombieCustomizationData {
+    int body = 0;
+    int head = 0;
+    std::string bodyLut;
+    std::string headLut;
+};
+
 class ZombieSkinHelper {
 public:
-    struct Roll {
-        int body = 0;
-        int head = 0;
-        std::string bodyLut;
-        std::string headLut;
-    };
+    static constexpr const char* ZOMBIE_WORKER_DATA_ID = "zombie_worker";
+    static constexpr const char* ZOMBIE_ASSISTANT_DATA_ID = "zombie_assistant";
 
-    static Roll RollZombie(std::string_view dataId);
+    static ZombieCustomizationData RollZombie(std::string_view dataId);
     // Keeps the look in the record's values, where every view of the zombie reads it.
     static void ApplySkinToZombieWgoData(const Ref<WgoData>& wgoData, int body, int head, std::string bodyLut,
                                          std::string headLut);

@@ -37,7 +37,7 @@ TEST_F(ZombieSkinsTest, EveryShippedRollHasABodyAHeadAndLookUpsThatItsPresetPain
     for (const char* kind : {"zombie_worker", "zombie_assistant"}) {
         SCOPED_TRACE(kind);
         for (int roll = 0; roll < 20; ++roll) {
-            const ZombieSkinHelper::Roll rolled = ZombieSkinHelper::RollZombie(kind);
+            const ZombieCustomizationData rolled = ZombieSkinHelper::RollZombie(kind);
             EXPECT_NE(rolled.body, 0);
             EXPECT_NE(rolled.head, 0);
             ASSERT_FALSE(rolled.bodyLut.empty());
@@ -63,7 +63,7 @@ TEST_F(ZombieSkinsTest, AKindWithoutBodyLookUpsRollsNoneAndItsPresetBodyHasNoPal
     const Ref<ZombieCustomizationConfig> config = New<ZombieCustomizationConfig>();
     config->zombieRolledDatas = {plain};
     ZombieCustomizationConfig::SetReference(config);
-    const ZombieSkinHelper::Roll rolled = ZombieSkinHelper::RollZombie("plain");
+    const ZombieCustomizationData rolled = ZombieSkinHelper::RollZombie("plain");
     EXPECT_EQ(rolled.bodyLut, "");
     EXPECT_EQ(rolled.headLut, "");
     const Ref<SkinPresetHM2> preset = ZombieSkinHelper::GetPresetForCustomizationData("plain", 1001, 1050, "", "");

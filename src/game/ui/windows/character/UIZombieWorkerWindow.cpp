@@ -121,7 +121,8 @@ void UIZombieWorkerWindow::Redraw() {
 void UIZombieWorkerWindow::RedrawWorkerIcon() {
     if (!workerIcon || !data || !data->zombieWgoData) return;
     const Ref<ZombieWgoData> zombie = data->zombieWgoData;
-    workerIcon->ShowWithoutTalent(zombie, ZombieSkinHelper::GetPresetForWgoData(zombie, "zombie_worker"));
+    workerIcon->ShowWithoutTalent(
+        zombie, ZombieSkinHelper::GetPresetForWgoData(zombie, ZombieSkinHelper::ZOMBIE_WORKER_DATA_ID));
 }
 
 void UIZombieWorkerWindow::RedrawTalentIcons() {
