@@ -9,7 +9,9 @@
 #include "game/items/drops/DropData.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/PerkSystemData.h"
+#include "game/rendering/animation/AnimationComponent.h"
 #include "game/saves/GameSave.h"
+#include "game/town/ChurchZombieActivity.h"
 #include "game/town/SermonResultData.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -90,8 +92,8 @@ TEST_F(ChurchPlayTest, ASermonIsHeldOnTheDayOfPrideAndPaysWhatItsReportShows) {
     UseTheStand();
     ASSERT_TRUE(PrayWindow()->IsShown());
     const Ref<UIPrayWindowData> sermon = PrayWindow()->Data();
-    EXPECT_EQ(sermon->ChurchQuality, 4);
-    EXPECT_EQ(sermon->ResultVisitors, 4) << "no more parishioners than the chapel holds";
+    EXPECT_EQ(sermon->ChurchQuality, 6) << "the stand and the choir's place";
+    EXPECT_EQ(sermon->ResultVisitors, 6) << "no more parishioners than the chapel holds";
     EXPECT_FALSE(PrayWindow()->StartButton()->Interactable());
     Screenshot("pray-window-empty");
 
@@ -104,8 +106,8 @@ TEST_F(ChurchPlayTest, ASermonIsHeldOnTheDayOfPrideAndPaysWhatItsReportShows) {
 
     ClickAt(CenterOnScreen(PrayWindow()->StartButton()));
     EXPECT_FALSE(PrayWindow()->IsShown());
-    EXPECT_EQ(Keeper()->GetResInt("happiness"), 3);
-    EXPECT_EQ(Stand()->GetGameResInt("cur_pray_ppl"), 4) << "the stand is the chapel's tribune";
+    EXPECT_EQ(Keeper()->GetResInt("happiness"), 1);
+    EXPECT_EQ(Stand()->GetGameResInt("cur_pray_ppl"), 6) << "the stand is the chapel's tribune";
     const Ref<SermonResultData> result = Keeper()->currentSermon;
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->success);
@@ -168,6 +170,35 @@ TEST_F(ChurchPlayTest, ClosingTheWindowWithoutStartingTakesTheSermonOffTheStand)
     RunFor(0.2f);
     EXPECT_FALSE(Stand()->GetCraftComponent()->CurrentCraftElement());
     EXPECT_EQ(Keeper()->GetResInt("happiness"), 3);
+}
+
+TEST_F(ChurchPlayTest, AZombieOnTheChoirsPlaceStandsThereAsAFigureUntilTakenBack) {
+    GoToTheChapel();
+    const Ref<Wgo> place = ViewOf("zmb_choir_place");
+    ASSERT_TRUE(place);
+    const Ref<ChurchZombieActivity> choir = place->GetComponentInChildren<ChurchZombieActivity>(Inactive::Include);
+    ASSERT_TRUE(choir);
+    ASSERT_EQ(choir->AnimComponents().Count(), 1);
+    const Ref<AnimationComponent> figure = choir->AnimComponents()[0];
+    EXPECT_FALSE(figure->GetSceneObject()->IsActiveSelf()) << "an empty place shows no figure";
+
+    const Ref<Item> zombie = New<Item>("body_zombie", 1);
+    Keeper()->AddOverheadItem(zombie);
+    WalkUpTo(place);
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    EXPECT_FALSE(Keeper()->HasOverheadItem());
+    EXPECT_TRUE(figure->GetSceneObject()->IsActiveSelf());
+    choir->StartAction();
+    PlacePlayer("RuinedTemple", {-79.4f, 0, -77.6f}, "indoor");
+    RunFor(0.5f);
+    Screenshot("choir-place-singing");
+
+    WalkUpTo(place);
+    PressKey(KeyCode::F);
+    RunFor(0.3f);
+    EXPECT_TRUE(Keeper()->HasOverheadItem()) << "the zombie is carried again";
+    EXPECT_FALSE(figure->GetSceneObject()->IsActiveSelf());
 }
 
 }  // namespace
