@@ -1,0 +1,141 @@
+#include "engine/input/KeyCode.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/crafting/GardenBedNavigation.h"
+#include "game/crafting/Orders.h"
+#include "game/fights/agents/HPComponent.h"
+#include "game/progression/PerkData.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WorldZoneData.h"
+#include "support/game/ZombieYardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The garden behind the build desk: the keeper sows a bed by hand and watches it ripen, and a gardener from the
+// post sows and lifts the bed with the carrot tablet on its own.
+class GardenPlayTest : public ZombieYardPlayTest {
+protected:
+    // The beds in the order they stand, west to east.
+    static List<Ref<WgoData>> Beds() {
+        List<Ref<WgoData>> beds;
+        for (const Ref<WgoData>& record :
+             MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple")->wgoDataList.Snapshot()) {
+            if (GardenBedNavigation::IsGardenPlot(record)) beds.Add(record);
+        }
+        beds.Sort([](const Ref<WgoData>& a, const Ref<WgoData>& b) { return a->Position().x < b->Position().x; });
+        return beds;
+    }
+
+    void HoldInHand(std::string itemId, int count) {
+        List<Ref<Item>> added;
+        player->GetPlayerData()->inventory->AddItemToInventory(New<Item>(std::move(itemId), count), added);
+        player->GetPlayerData()->SetInteractingItem(added[0]);
+    }
+
+    bool StandAtRecord(const Ref<WgoData>& record) {
+        const Vector3 sides[] = {{0, 0, -0.8f}, {0, 0, -1.1f}, {0.9f, 0, 0}, {-0.9f, 0, 0}};
+        for (const Vector3& side : sides) {
+            player->SetPosition(record->Position() + side, true, true);
+            RunFor(0.4f);
+            const Ref<Wgo> target = player->GetPlayerInteractionComponent()->WgoUnderInteraction();
+            if (target && target->Data() == record) return true;
+        }
+        return false;
+    }
+
+    // What the zone's storages hold together; the gardener puts its crop into them in the zone's order.
+    static int Stored(const Ref<WorldZoneData>& zone, std::string_view itemId) {
+        int total = 0;
+        for (const Ref<WgoData>& storage : zone->MultiInventoryWgoDatas()) total += Held(storage, itemId);
+        return total;
+    }
+
+    static std::string CurrentCraft(const Ref<WgoData>& bed) {
+        const Ref<CraftComponent> craft = bed->GetCraftComponent();
+        const Ref<CraftElementBase> current = craft ? craft->CurrentCraftElement() : nullptr;
+        return current ? current->CraftId() : std::string();
+    }
+};
+
+TEST_F(GardenPlayTest, TheKeeperSowsABedByHandAndItRipens) {
+    const List<Ref<WgoData>> beds = Beds();
+    ASSERT_EQ(beds.Count(), 3);
+    const Ref<WgoData> bed = beds[1];
+    player->SetPosition(bed->Position() + Vector3(0, 0, -1.6f), true, true);
+    RunFor(1);
+    Screenshot("garden-in-the-yard");
+
+    player->GetPlayerData()->toolBeltInventory->AddItemToInventory(New<Item>("shovel"));
+    HoldInHand("carrot_seed", 4);
+    ASSERT_TRUE(StandAtRecord(bed));
+    PressInteraction();
+    ASSERT_EQ(CurrentCraft(bed), "garden_carrot_planting");
+
+    HoldKey(KeyCode::F);
+    RunUntil([&] { return bed->id == "garden_carrot"; }, 20);
+    ReleaseKey(KeyCode::F);
+    ASSERT_EQ(bed->id, "garden_carrot");
+    EXPECT_EQ(CurrentCraft(bed), "garden_carrot_growing");
+    RunFor(0.5f);
+    Screenshot("garden-bed-growing");
+
+    const Ref<CraftComponent> growth = bed->GetCraftComponent();
+    for (int second = 0; second < 30 && bed->id != "garden_carrot_ready"; ++second) RunFor(1);
+    ASSERT_EQ(bed->id, "garden_carrot_ready")
+        << "status " << static_cast<int>(growth->Status()) << " craft " << CurrentCraft(bed);
+    RunFor(0.5f);
+    Screenshot("garden-bed-ripe");
+}
+
+TEST_F(GardenPlayTest, AGardenerSowsTheTabletsBedFromStoredSeedsLiftsItAndUnloadsAtHome) {
+    const Ref<WgoData> bed = Beds()[0];
+    const Ref<WgoData> post = Record("zombie_garden_station");
+    const Ref<WgoData> shed = Record("garden_chest");
+    ASSERT_TRUE(post && shed);
+    const Ref<WorldZoneData> yard = bed->GetWorldZoneData();
+    // The tablet finds its bed once both are in view.
+    player->SetPosition(bed->Position() + Vector3(0, 0, -1.6f), true, true);
+    RunFor(1);
+    ASSERT_FALSE(yard->FindOrdersByTarget(bed->UniqueId(), &typeid(PlantOrder)).IsEmpty())
+        << "the tablet asks for carrots";
+    const int seedsBefore = Stored(yard, "carrot_seed");
+
+    CarryNewZombie("shovel");
+    ASSERT_TRUE(StandAt("zombie_garden_station"));
+    PressInteraction();
+    const Ref<ZombieWgoData> gardener = As<ZombieWgoData>(post->Worker());
+    ASSERT_TRUE(gardener);
+    ASSERT_EQ(gardener->GetZombieType(), ZombieType::Gardener);
+    player->SetPosition(post->Position() + Vector3(1.5f, 0, 1.5f), true, true);
+
+    bool sawItSow = false;
+    for (int second = 0; second < 60 && bed->id == "garden_empty"; ++second) {
+        RunFor(1);
+        if (!sawItSow && gardener->GardenerState() == ZombieGardenerState::PlantingSeeds) {
+            sawItSow = true;
+            Screenshot("gardener-sowing");
+        }
+    }
+    ASSERT_EQ(bed->id, "garden_carrot") << "gardener state " << static_cast<int>(gardener->GardenerState());
+    EXPECT_EQ(Stored(yard, "carrot_seed"), seedsBefore - 2);
+
+    const int carrotsBefore = Stored(yard, "carrot:1");
+    bool sawItDig = false;
+    for (int second = 0; second < 90; ++second) {
+        RunFor(1);
+        if (!sawItDig && gardener->GardenerState() == ZombieGardenerState::GatheringPlants) {
+            sawItDig = true;
+            Screenshot("gardener-lifting-carrots");
+        }
+        const int stored = Stored(yard, "carrot:1");
+        if (stored > carrotsBefore && gardener->GardenerCargoIsEmpty()) break;
+    }
+    EXPECT_EQ(Stored(yard, "carrot:1"), carrotsBefore + 4)
+        << "gardener state " << static_cast<int>(gardener->GardenerState()) << " cargo "
+        << gardener->GardenerCargo()->Data()->ToString();
+    EXPECT_TRUE(gardener->GardenerCargoIsEmpty());
+}
+
+}  // namespace
+}  // namespace hollowmere
