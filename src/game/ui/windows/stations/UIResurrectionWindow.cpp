@@ -3,6 +3,8 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/definitions/BodyDef.h"
+#include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
@@ -10,6 +12,8 @@
 #include "game/player/PlayerData.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
+#include "game/ui/framework/TextStyle.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/input/MireButtonTipsStr.h"
 #include "game/ui/framework/input/MireGameKeyTip.h"
@@ -17,12 +21,18 @@
 #include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/tooltips/TooltipLines.h"
+#include "game/ui/tooltips/UIMouseTooltip.h"
 #include "game/ui/tooltips/UITooltip.h"
+#include "game/ui/tooltips/widgets/UIInfoWidget.h"
 #include "game/ui/tooltips/widgets/UIWorkerIcon.h"
+#include "game/ui/windows/inventory/BodyInventoryWidgets.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowData.h"
+#include "game/ui/windows/stations/BodyTableWindowParts.h"
 #include "game/ui/windows/stations/NeedItemsWidget.h"
+#include "game/ui/windows/stations/StationTestDraw.h"
+#include "game/ui/windows/stations/UICorpseWidget.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
@@ -31,6 +41,8 @@
 namespace hollowmere {
 
 namespace {
+
+constexpr std::string_view TABLE_ID = "resurrection_table_1";
 
 std::string Localized(const std::string& id) { return id.empty() ? std::string() : MireLocBase::L(id); }
 
@@ -41,8 +53,10 @@ void SetActive(const Weak<SceneObject>& object, bool active) {
 }  // namespace
 
 REFLECT(UIResurrectionWindow, MireWindowBase) {
+    FIELD(infoWidget);
+    FIELD(corpseWidget);
+    FIELD(bodyOrgansInventoryWidget);
     FIELD(zombieNameLabel);
-    FIELD(bodyLabel);
     FIELD(redSkullsValue);
     FIELD(whiteSkullsValue);
     FIELD(prepareResurrectionLabel);
@@ -52,11 +66,14 @@ REFLECT(UIResurrectionWindow, MireWindowBase) {
     FIELD(collarSlot);
     FIELD(prepareResurrectionButton);
     FIELD(diceBtn);
-    FIELD(takeBodyBtn);
     FIELD(emptyOverlay);
     FIELD(resurrectionGameKeyTip);
     FIELD(workerIcon);
     FIELD(noBodyPortrait);
+    FIELD(skullsActiveStyle);
+    FIELD(skullsInactiveStyle);
+    FIELD(nameActiveStyle);
+    FIELD(nameInactiveStyle);
 }
 
 void UIResurrectionWindow::Init() {
@@ -69,7 +86,7 @@ void UIResurrectionWindow::Init() {
         prepareResurrectionButton->onNotInteractableExit.Add(this, [] { UITooltip::Hide(); });
     }
     if (diceBtn) diceBtn->onClick.Add(this, [this] { OnDiceButtonPressed(); });
-    if (takeBodyBtn) takeBodyBtn->onClick.Add(this, [this] { OnTakeBodyButtonPressed(); });
+    if (collarSlot) UIMouseTooltip::Attach(collarSlot, "tt_resur_collar");
     if (collarCell)
         collarCell->OnItemCellPress.Add(this, [this](Ref<UIItemCell>) {
             if (data) data->OnCollarPressed();
@@ -81,21 +98,43 @@ void UIResurrectionWindow::Redraw() {
     if (!data) return;
     data->onCollarUpdated = {this, &UIResurrectionWindow::RedrawLite};
     if (prepareResurrectionLabel) prepareResurrectionLabel->SetText(MireLocBase::L("ui_prepare"));
-    if (redSkullsValue) redSkullsValue->SetText(Format("{0}{1}", TooltipLines::Icon("rskull"), data->redSkulls));
-    if (whiteSkullsValue) whiteSkullsValue->SetText(Format("{0}{1}", TooltipLines::Icon("skull"), data->whiteSkulls));
+    if (redSkullsValue) redSkullsValue->SetText(Format("{0}{1}", TooltipLines::Icon("rskull"), data->RedSkulls));
+    if (whiteSkullsValue) whiteSkullsValue->SetText(Format("{0}{1}", TooltipLines::Icon("skull"), data->WhiteSkulls));
+    if (infoWidget && data->InfoWidgetData) infoWidget->Draw(data->InfoWidgetData);
     RedrawBody();
     RedrawLite();
-    if (needItemsWidget) needItemsWidget->Draw(data->needItemsWidgetData);
+    if (corpseWidget && data->CorpseWidgetData) corpseWidget->Draw(data->CorpseWidgetData);
+    if (bodyOrgansInventoryWidget && data->BodyOrgansInventoryWidgetData)
+        bodyOrgansInventoryWidget->Draw(data->BodyOrgansInventoryWidgetData);
+    if (needItemsWidget) needItemsWidget->Draw(data->NeedItemsWidgetData);
+    const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
+    if (MireInput::IsGamepadActive()) BodyTableWindowParts::UpdateGamepadNavigation(navigation, data->IsEmpty);
+}
+
+void UIResurrectionWindow::Hide() {
+    MireWindow::Hide();
+    if (prepareResurrectionButton) UITooltip::Hide();
+    if (!data) return;
+    BodyTableWindowParts::HidePart(corpseWidget);
+    BodyTableWindowParts::HidePart(bodyOrgansInventoryWidget);
+    BodyTableWindowParts::HidePart(needItemsWidget);
+    BodyTableWindowParts::HidePart(infoWidget);
+}
+
+void UIResurrectionWindow::ApplyBodyStyles(bool hasBody) {
+    const Ref<TextStyle> skulls = hasBody ? skullsActiveStyle : skullsInactiveStyle;
+    const Ref<TextStyle> name = hasBody ? nameActiveStyle : nameInactiveStyle;
+    if (skulls && redSkullsValue) skulls->ApplyStyle(redSkullsValue);
+    if (skulls && whiteSkullsValue) skulls->ApplyStyle(whiteSkullsValue);
+    if (name && zombieNameLabel) name->ApplyStyle(zombieNameLabel);
 }
 
 void UIResurrectionWindow::RedrawBody() {
-    const bool hasBody = !data->isEmpty;
+    const bool hasBody = !data->IsEmpty;
     if (diceBtn) diceBtn->SetInteractable(hasBody);
-    if (takeBodyBtn) takeBodyBtn->SetInteractable(hasBody);
+    ApplyBodyStyles(hasBody);
     SetActive(emptyOverlay, !hasBody);
-    if (zombieNameLabel) zombieNameLabel->SetText(hasBody ? Localized(data->zombieName) : MireLocBase::L("ui_no_body"));
-    const Ref<ItemDef> body = hasBody ? data->bodyItem->Definition() : nullptr;
-    if (bodyLabel) bodyLabel->SetText(body ? body->GetHeader() : std::string());
+    if (zombieNameLabel) zombieNameLabel->SetText(hasBody ? Localized(data->ZombieName) : MireLocBase::L("ui_no_body"));
     SetActive(noBodyPortrait, !hasBody);
     if (workerIcon) workerIcon->GetSceneObject()->SetActive(hasBody);
     if (hasBody) RedrawWorkerIcon();
@@ -103,21 +142,21 @@ void UIResurrectionWindow::RedrawBody() {
 
 void UIResurrectionWindow::RedrawWorkerIcon() {
     if (!workerIcon || !data) return;
-    const RolledZombieSkin& skin = data->rolledSkin;
+    const RolledZombieSkin& skin = data->RolledSkin;
     workerIcon->ShowWithoutTalent(
         {}, ZombieSkinHelper::GetPresetForCustomizationData("zombie_worker", skin.body, skin.head, {}, skin.headLut));
 }
 
 void UIResurrectionWindow::RedrawCollar() {
-    const bool chosen = data->collar && !data->collar->IsEmpty();
+    const bool chosen = data->Collar && !data->Collar->IsEmpty();
     SetActive(collarSlot, !chosen);
     if (!collarCell) return;
     if (chosen) {
-        collarCell->Draw(data->collar, false, -1, false, 1);
+        collarCell->Draw(data->Collar, false, -1, false, 1);
     } else {
         collarCell->DrawEmptyInteractable();
     }
-    if (collarCell->GetMireButton()) collarCell->GetMireButton()->SetInteractable(!data->isEmpty);
+    if (collarCell->GetMireButton()) collarCell->GetMireButton()->SetInteractable(!data->IsEmpty);
 }
 
 void UIResurrectionWindow::RedrawLite() {
@@ -161,9 +200,9 @@ void UIResurrectionWindow::ShowCantStartResurrectionDialog() {
 }
 
 void UIResurrectionWindow::OnPrepareResurrectionNotInteractableOver() {
-    if (!data || data->isEmpty || !prepareResurrectionButton) return;
-    data->CanStartResurrection();
-    UITooltip::ShowResurrectionPrepareButtonWidget(prepareResurrectionButton, data->cantStartResurrectionReason);
+    if (!data || data->IsEmpty || !prepareResurrectionButton) return;
+    const auto showReason = data->onPrepareResurrectionNonInteractableButtonOver;
+    if (showReason) showReason(Ref<MireButton>(prepareResurrectionButton));
 }
 
 void UIResurrectionWindow::UpdateResurrectionTip() {
@@ -173,22 +212,22 @@ void UIResurrectionWindow::UpdateResurrectionTip() {
 }
 
 bool UIResurrectionWindow::OnDiceButtonPressed() {
-    if (!data || data->isEmpty) return false;
+    if (!data || data->IsEmpty) return false;
     const List<std::string>& freeNames = Progression::Knowledge()->freeZombieNames;
-    NameRoll roll{data->zombieName,
-                  Localized(data->zombieName),
+    NameRoll roll{data->ZombieName,
+                  Localized(data->ZombieName),
                   {},
                   {},
                   {},
                   freeNames.Count(),
                   0,
                   0,
-                  freeNames.Contains(data->zombieName)};
+                  freeNames.Contains(data->ZombieName)};
     roll.previousLabel = zombieNameLabel ? zombieNameLabel->Text() : std::string();
     data->RollName(&roll.freeNamesAfterGet);
     roll.freeNamesAfterReturn = freeNames.Count();
-    roll.rolledRaw = data->zombieName;
-    roll.rolledLocalized = Localized(data->zombieName);
+    roll.rolledRaw = data->ZombieName;
+    roll.rolledLocalized = Localized(data->ZombieName);
     if (zombieNameLabel) zombieNameLabel->SetText(roll.rolledLocalized);
     RedrawWorkerIcon();
     if (zombieNameLabel && zombieNameLabel->Text() == roll.previousLabel) WarnNameDidNotChange(roll);
@@ -216,9 +255,7 @@ void UIResurrectionWindow::WarnNameDidNotChange(const NameRoll& roll) {
 }
 
 bool UIResurrectionWindow::OnTakeBodyButtonPressed() {
-    if (!data || data->isEmpty) return false;
-    data->TakeBody();
-    Close();
+    if (corpseWidget) corpseWidget->OnButtonPressed();
     return true;
 }
 
@@ -245,13 +282,14 @@ void UIResurrectionWindow::PrintTips() {
     UpdateResurrectionTip();
 }
 
-// A table beside the player, to look at the window without one in the scene.
-void UIResurrectionWindow::TestDraw() {
-    const Ref<PlayerData> player = MainGame::GetPlayerData();
-    Ref<WgoData> table;
-    MainGame::GetWorldData()->AddWgoData("resurrection_table_1", player->Position(), player->currentGameSceneId, {},
-                                         table);
-    if (table) Open(New<UIResurrectionWindowData>(table));
+// A table beside the player, used as the player would use it.
+void UIResurrectionWindow::TestDraw() { StationTestDraw::SpawnAndInteract(std::string(TABLE_ID)); }
+
+void UIResurrectionWindow::TestDrawBody() {
+    StationTestDraw::SpawnAndInteract(std::string(TABLE_ID), [](const Ref<WgoData>& table) {
+        if (const Ref<BodyDef> kind = GameBalance::Me()->GetDataOrNull<BodyDef>("body_0_2"))
+            table->GetInventory()->AddItemToInventory(kind->GenerateItem());
+    });
 }
 
 }  // namespace hollowmere

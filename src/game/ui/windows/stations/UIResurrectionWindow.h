@@ -6,13 +6,24 @@ namespace engine {
 class TextLabel;
 }
 
+namespace MirelightTechnology {
+class MireButton;
+class TextStyle;
+}  // namespace MirelightTechnology
+
 namespace hollowmere {
 
+class BodyOrgansInventoryWidget;
+class BodyOrgansInventoryWidgetData;
 class CraftElement;
 class Item;
 class MultiInventory;
 class NeedItemsWidget;
 class NeedItemsWidgetData;
+class UICorpseWidget;
+class UICorpseWidgetData;
+class UIInfoWidget;
+class UIInfoWidgetData;
 class UIItemCell;
 class UIWorkerIcon;
 class WgoData;
@@ -34,20 +45,24 @@ public:
 
     Callback<> onPrepareResurrectionButtonPressed;
     Callback<> onCollarUpdated;
+    Callback<void(Ref<MireButton>)> onPrepareResurrectionNonInteractableButtonOver;
     Ref<Item> bodyItem;
     Ref<CraftElement> craftElementBodyToZombie;  // for its needs only: it is never started
     Ref<MultiInventory> currentMultiInventory;   // where the chosen collar came from
     std::string cantStartResurrectionReason;
 
-    bool isEmpty = true;
-    Ref<NeedItemsWidgetData> needItemsWidgetData;
-    Ref<WgoData> wgo;
-    std::string zombieName;
-    bool zombieNameRandomed = false;
-    Ref<Item> collar;
-    int redSkulls = 0;
-    int whiteSkulls = 0;
-    RolledZombieSkin rolledSkin;
+    bool IsEmpty = true;
+    Ref<UICorpseWidgetData> CorpseWidgetData;
+    Ref<hollowmere::BodyOrgansInventoryWidgetData> BodyOrgansInventoryWidgetData;
+    Ref<UIInfoWidgetData> InfoWidgetData;
+    Ref<hollowmere::NeedItemsWidgetData> NeedItemsWidgetData;
+    Ref<WgoData> Wgo;
+    std::string ZombieName;
+    bool ZombieNameRandomed = false;
+    Ref<Item> Collar;
+    int RedSkulls = 0;
+    int WhiteSkulls = 0;
+    RolledZombieSkin RolledSkin;
 
     void Construct(Ref<WgoData> table);
 
@@ -56,6 +71,7 @@ public:
     // The six main organs are there and none of them is a surgeon's mistake.
     bool HasAllMainOrgans() const;
     void TakeBody();
+    void ShowResurrectionPrepareButtonTooltip(Ref<MireButton> button);
     void ChooseCollar(Ref<Item> chosen, Ref<MultiInventory> source);
     void OnCollarPressed();
     void PrepareResurrection();
@@ -69,6 +85,7 @@ private:
     REFLECTED(UIResurrectionWindowData);
 
     void ReadBody();
+    void BuildPanels();
     Ref<Item> MakeZombieBody() const;
     void TakeNeeds();
     Ref<Item> TableItemOfGroup(std::string_view group) const;
@@ -79,8 +96,10 @@ class UIResurrectionWindow : public MireWindow<UIResurrectionWindowData> {
 public:
     void Init() override;
     void Redraw() override;
+    void Hide() override;
     void HideWindow() override;
     void TestDraw() override;
+    void TestDrawBody();
     void PrintTips() override;
     bool StartResurrectionButtonPressed();
     bool OnDiceButtonPressed();
@@ -114,10 +133,13 @@ private:
     void RedrawCollar();
     void RedrawBody();
     void RedrawWorkerIcon();
+    void ApplyBodyStyles(bool hasBody);
     static void WarnNameDidNotChange(const NameRoll& roll);
 
+    Weak<UIInfoWidget> infoWidget;
+    Weak<UICorpseWidget> corpseWidget;
+    Weak<BodyOrgansInventoryWidget> bodyOrgansInventoryWidget;
     Weak<TextLabel> zombieNameLabel;
-    Weak<TextLabel> bodyLabel;
     Weak<TextLabel> redSkullsValue;
     Weak<TextLabel> whiteSkullsValue;
     Weak<TextLabel> prepareResurrectionLabel;
@@ -127,11 +149,14 @@ private:
     Weak<SceneObject> collarSlot;
     Weak<MireButton> prepareResurrectionButton;
     Weak<MireButton> diceBtn;
-    Weak<MireButton> takeBodyBtn;
     Weak<SceneObject> emptyOverlay;
     Weak<TextLabel> resurrectionGameKeyTip;
     Weak<UIWorkerIcon> workerIcon;
     Weak<SceneObject> noBodyPortrait;
+    Ref<TextStyle> skullsActiveStyle;
+    Ref<TextStyle> skullsInactiveStyle;
+    Ref<TextStyle> nameActiveStyle;
+    Ref<TextStyle> nameInactiveStyle;
 };
 
 }  // namespace hollowmere

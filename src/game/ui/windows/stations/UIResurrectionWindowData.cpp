@@ -17,10 +17,18 @@
 #include "game/player/PlayerData.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
+#include "game/rendering/EasySpritesCollection.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/tooltips/UITooltip.h"
+#include "game/ui/tooltips/widgets/UIInfoWidget.h"
+#include "game/ui/windows/inventory/BodyInventoryWidgets.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
+#include "game/ui/windows/stations/BodyTableWindowParts.h"
 #include "game/ui/windows/stations/NeedItemsWidget.h"
+#include "game/ui/windows/stations/UICorpseWidget.h"
 #include "game/ui/windows/stations/UIResurrectionWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/zombies/ZombieSkinHelper.h"
@@ -58,9 +66,9 @@ void SumSkulls(const Ref<Item>& body, int& red, int& white) {
 REFLECT(UIResurrectionWindowData, MireWidgetDataBase) {}
 
 void UIResurrectionWindowData::Construct(Ref<WgoData> table) {
-    collar = Item::Empty();
+    Collar = Item::Empty();
     if (const Ref<PlayerController> player = MainGame::GetPlayerController()) table->TrySetWorker(player);
-    wgo = std::move(table);
+    Wgo = std::move(table);
     bodyItem = TableItemOfGroup("body");
     if (bodyItem->IsEmpty()) bodyItem = nullptr;
 
@@ -72,28 +80,51 @@ void UIResurrectionWindowData::Construct(Ref<WgoData> table) {
     }
     const auto params = New<CraftParamsData>(std::string(TRANSITION_CRAFT), New<SharedValue<GameRes>>());
     craftElementBodyToZombie = New<CraftElement>(std::string(TRANSITION_CRAFT), 1, needs, params);
-    isEmpty = !bodyItem;
-    needItemsWidgetData = New<NeedItemsWidgetData>(craftElementBodyToZombie->Requirements(),
-                                                   wgo->GetCraftableMultiInventory(false), !isEmpty, wgo);
-    if (!isEmpty) ReadBody();
+    IsEmpty = !bodyItem;
+    NeedItemsWidgetData = New<class NeedItemsWidgetData>(craftElementBodyToZombie->Requirements(),
+                                                         Wgo->GetCraftableMultiInventory(false), !IsEmpty, Wgo);
+    if (!IsEmpty) ReadBody();
+    BuildPanels();
+}
+
+// The info block shows what the table makes; the corpse panel and the organ grid show the body, or ask for one.
+void UIResurrectionWindowData::BuildPanels() {
+    InfoWidgetData = New<UIInfoWidgetData>(Wgo, std::string(), false);
+    const Ref<CraftDef> transition = GameBalance::GetCraftDef(TRANSITION_CRAFT);
+    const std::string iconId = transition ? transition->GetCraftResultIcon(Wgo) : std::string();
+    if (!iconId.empty()) InfoWidgetData->Icon = EasySpritesCollection::Instance()->GetSprite(iconId);
+    if (IsEmpty) {
+        CorpseWidgetData = New<UICorpseWidgetData>(GameKey::ExtractBody);
+        BodyOrgansInventoryWidgetData = New<class BodyOrgansInventoryWidgetData>();
+        return;
+    }
+    CorpseWidgetData =
+        New<UICorpseWidgetData>(bodyItem, Wgo, Callback<>{this, &UIResurrectionWindowData::TakeBody}, true,
+                                GameKey::ExtractBody, MireLocBase::L("ui_grave_corpse_widget_header"), std::string(),
+                                MireLocBase::L("btn_take_body_two_lines"), Callback<void(Ref<MireButton>)>{});
+    BodyOrgansInventoryWidgetData =
+        New<class BodyOrgansInventoryWidgetData>(true, Wgo, Ref<ZombieWgoData>{}, New<Inventory>(bodyItem),
+                                                 ItemCellAction{}, ItemCellAction{}, ItemCellAction{});
+    onPrepareResurrectionNonInteractableButtonOver = {this,
+                                                      &UIResurrectionWindowData::ShowResurrectionPrepareButtonTooltip};
 }
 
 void UIResurrectionWindowData::ReadBody() {
     Ref<BodyZombieSkinSerializedItemProperty> skin;
     if (bodyItem->TryGetProperty(skin)) {
-        rolledSkin = {skin->body, skin->head, skin->headLut};
+        RolledSkin = {skin->body, skin->head, skin->headLut};
     } else {
         Log::Error(" Skin was not generated for body:[{0}]. Use default", bodyItem->id);
-        rolledSkin = DEFAULT_SKIN;
-        rolledSkin.headLut = DEFAULT_HEAD_LUT;
+        RolledSkin = DEFAULT_SKIN;
+        RolledSkin.headLut = DEFAULT_HEAD_LUT;
     }
     onPrepareResurrectionButtonPressed = {this, &UIResurrectionWindowData::PrepareResurrection};
-    zombieName = Progression::Knowledge()->GetZombieName(zombieNameRandomed);
-    SumSkulls(bodyItem, redSkulls, whiteSkulls);
+    ZombieName = Progression::Knowledge()->GetZombieName(ZombieNameRandomed);
+    SumSkulls(bodyItem, RedSkulls, WhiteSkulls);
 }
 
 Ref<Item> UIResurrectionWindowData::TableItemOfGroup(std::string_view group) const {
-    const Ref<Item> found = wgo->GetInventory()->Data()->GetInventory().Find(
+    const Ref<Item> found = Wgo->GetInventory()->Data()->GetInventory().Find(
         [group](const Ref<Item>& item) { return IsInGroup(item, group); });
     return found ? found : Item::Empty();
 }
@@ -101,16 +132,16 @@ Ref<Item> UIResurrectionWindowData::TableItemOfGroup(std::string_view group) con
 // The start test
 
 bool UIResurrectionWindowData::HasAllMainOrgans() const {
-    if (!bodyItem) return false;
-    return MireConsts::MAIN_ORGANS_TYPES.All([this](ItemType type) {
-        const Ref<Item> organ = bodyItem->GetItemByType(type);
-        const Ref<ItemDef> definition = organ->IsEmpty() ? nullptr : organ->Definition();
-        return definition && !definition->isOrganMistake;
-    });
+    return bodyItem && BodyOrgansInventoryWidgetData && BodyOrgansInventoryWidgetData->HasAllMainOrgans();
+}
+
+void UIResurrectionWindowData::ShowResurrectionPrepareButtonTooltip(Ref<MireButton> button) {
+    CanStartResurrectionWithReason(cantStartResurrectionReason);
+    UITooltip::ShowResurrectionPrepareButtonWidget(button, cantStartResurrectionReason);
 }
 
 bool UIResurrectionWindowData::CanStartResurrection() {
-    return !isEmpty && CanStartResurrectionWithReason(cantStartResurrectionReason);
+    return !IsEmpty && CanStartResurrectionWithReason(cantStartResurrectionReason);
 }
 
 bool UIResurrectionWindowData::CanStartResurrectionWithReason(std::string& reason) {
@@ -118,11 +149,11 @@ bool UIResurrectionWindowData::CanStartResurrectionWithReason(std::string& reaso
     if (!TableItemOfGroup("zombie")->IsEmpty()) return false;
     if (!HasAllMainOrgans()) {
         reason = "ui_resurrection_no_organs";
-    } else if (!wgo->GetCraftableMultiInventory(false)->HasItemsById(craftElementBodyToZombie->Requirements())) {
+    } else if (!Wgo->GetCraftableMultiInventory(false)->HasItemsById(craftElementBodyToZombie->Requirements())) {
         reason = "ui_resurrection_no_liquid";
-    } else if (!collar || collar->IsEmpty()) {
+    } else if (!Collar || Collar->IsEmpty()) {
         reason = "ui_resurrection_no_collar";
-    } else if (!collar->Definition() || !collar->Definition()->SkullsInBorders(whiteSkulls, redSkulls)) {
+    } else if (!Collar->Definition() || !Collar->Definition()->SkullsInBorders(WhiteSkulls, RedSkulls)) {
         reason = "ui_resurrection_insufficient_collar";
     }
     return reason.empty();
@@ -132,27 +163,22 @@ bool UIResurrectionWindowData::CanStartResurrectionWithReason(std::string& reaso
 
 void UIResurrectionWindowData::TakeBody() {
     if (!bodyItem) return;
-    const Ref<PlayerData> player = MainGame::GetPlayerData();
-    const Ref<Item> body = wgo->GetInventory()->Data()->RemoveItemFromInventoryByUID(bodyItem->UniqueId());
-    if (player->HasFreeOverheadSlot()) {
-        player->AddOverheadItem(body);
-    } else {
-        MainGame::Instance()->dropSystem->DropItem(body, wgo->WorldId(), wgo->Position());
-    }
+    BodyTableWindowParts::GiveBodyToPlayer(Wgo, bodyItem, Wgo->Position());
     bodyItem = nullptr;
-    isEmpty = true;
+    IsEmpty = true;
+    MireUI::GetWindow<UIResurrectionWindow>()->Close();
 }
 
 void UIResurrectionWindowData::ChooseCollar(Ref<Item> chosen, Ref<MultiInventory> source) {
-    collar = chosen ? std::move(chosen) : Item::Empty();
+    Collar = chosen ? std::move(chosen) : Item::Empty();
     currentMultiInventory = std::move(source);
     if (onCollarUpdated) onCollarUpdated();
 }
 
 void UIResurrectionWindowData::OnCollarPressed() {
     if (!bodyItem) return;
-    const int red = redSkulls;
-    const int white = whiteSkulls;
+    const int red = RedSkulls;
+    const int white = WhiteSkulls;
     const ItemCondition fits = {
         this, [red, white](Ref<Item> item) {
             const Ref<ItemDef> definition = item && !item->IsEmpty() ? item->Definition() : nullptr;
@@ -180,8 +206,8 @@ Ref<Item> UIResurrectionWindowData::MakeZombieBody() const {
 }
 
 void UIResurrectionWindowData::TakeNeeds() {
-    if (currentMultiInventory) currentMultiInventory->RemoveItemFromInventoryByUID(collar, 1);
-    wgo->GetCraftableMultiInventory(false)->RemoveItems(craftElementBodyToZombie->Requirements());
+    if (currentMultiInventory) currentMultiInventory->RemoveItemFromInventoryByUID(Collar, 1);
+    Wgo->GetCraftableMultiInventory(false)->RemoveItems(craftElementBodyToZombie->Requirements());
     for (const Ref<NeedItemData> need : craftElementBodyToZombie->Requirements().Snapshot()) {
         craftElementBodyToZombie->RemoveRequirement(need->Id());
     }
@@ -190,9 +216,9 @@ void UIResurrectionWindowData::TakeNeeds() {
 void UIResurrectionWindowData::PrepareResurrection() {
     if (!bodyItem) return;
     const Ref<Item> zombieBody = MakeZombieBody();
-    const std::string collarId = collar->id;
+    const std::string collarId = Collar->id;
     TakeNeeds();
-    const Ref<Inventory> table = wgo->GetInventory();
+    const Ref<Inventory> table = Wgo->GetInventory();
     table->Data()->RemoveItemFromInventoryByUID(bodyItem->UniqueId());
     table->AddItemToInventory(zombieBody);
     const Ref<Item> lying = TableItemOfGroup("body");
@@ -200,25 +226,25 @@ void UIResurrectionWindowData::PrepareResurrection() {
     const Vector3 at = player->Position();
     const Ref<ZombieWgoData> zombie = MainGame::GetZombieSystemData()->CreateZombieDrop(
         std::string(ZombieSystemData::COMMON_ID), at.x, at.y, at.z, player->currentGameSceneId, lying, collarId, false);
-    ZombieSkinHelper::ApplySkinToZombieWgoData(zombie, rolledSkin.body, rolledSkin.head, {}, rolledSkin.headLut);
-    zombie->SetName(zombieName, zombieNameRandomed);
-    zombieName.clear();
-    wgo->SetGameRes(std::string(PREPARED_RES), 1);
+    ZombieSkinHelper::ApplySkinToZombieWgoData(zombie, RolledSkin.body, RolledSkin.head, {}, RolledSkin.headLut);
+    zombie->SetName(ZombieName, ZombieNameRandomed);
+    ZombieName.clear();
+    Wgo->SetGameRes(std::string(PREPARED_RES), 1);
     bodyItem = nullptr;
 }
 
 void UIResurrectionWindowData::RollName(int* freeNamesAfterGet) {
     const Ref<KnowledgeSystem> knowledge = Progression::Knowledge();
-    const std::string previous = zombieName;
-    const bool previousRandomed = zombieNameRandomed;
-    zombieName = knowledge->GetZombieName(zombieNameRandomed);
+    const std::string previous = ZombieName;
+    const bool previousRandomed = ZombieNameRandomed;
+    ZombieName = knowledge->GetZombieName(ZombieNameRandomed);
     if (freeNamesAfterGet) *freeNamesAfterGet = knowledge->freeZombieNames.Count();
     knowledge->ReturnZombieName(previous, previousRandomed);
 }
 
 void UIResurrectionWindowData::ReturnUnusedName() {
-    if (zombieName.empty()) return;
-    Progression::Knowledge()->ReturnZombieName(std::exchange(zombieName, {}), zombieNameRandomed);
+    if (ZombieName.empty()) return;
+    Progression::Knowledge()->ReturnZombieName(std::exchange(ZombieName, {}), ZombieNameRandomed);
 }
 
 }  // namespace hollowmere

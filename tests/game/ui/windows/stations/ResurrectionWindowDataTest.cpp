@@ -70,8 +70,8 @@ TEST_F(ResurrectionWindowDataTest, EachMissingPieceHasItsReason) {
     table->GetInventory()->Data()->RemoveAllItems();
     LayCorpse(ALL_ORGANS);
     const Ref<UIResurrectionWindowData> record = Open();
-    EXPECT_EQ(record->redSkulls, 3);
-    EXPECT_EQ(record->whiteSkulls, 2);
+    EXPECT_EQ(record->RedSkulls, 3);
+    EXPECT_EQ(record->WhiteSkulls, 2);
     EXPECT_EQ(Reason(record), "ui_resurrection_no_liquid");
     table->CraftInventory()->AddItemToInventory(New<Item>("fluid", 1));
     EXPECT_EQ(Reason(record), "ui_resurrection_no_collar");
@@ -85,7 +85,7 @@ TEST_F(ResurrectionWindowDataTest, PreparingLeavesANamedZombieBodyOnAMarkedTable
     const Ref<Item> corpse = LayCorpse(ALL_ORGANS);
     table->CraftInventory()->AddItemToInventory(New<Item>("fluid", 1));
     const Ref<UIResurrectionWindowData> record = Open();
-    EXPECT_EQ(record->zombieName, "zombie_name_7");
+    EXPECT_EQ(record->ZombieName, "zombie_name_7");
     record->ChooseCollar(New<Item>("collar_loose", 1), {});
     record->PrepareResurrection();
 
