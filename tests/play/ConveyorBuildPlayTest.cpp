@@ -1,4 +1,6 @@
 #include "engine/input/KeyCode.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/building/BuildController.h"
 #include "game/building/BuildData.h"
@@ -6,6 +8,7 @@
 #include "game/building/BuildPointer.h"
 #include "game/building/BuildPointerObject.h"
 #include "game/building/ConveyorBuildPointer.h"
+#include "game/conveyors/ConveyorAnimatable.h"
 #include "game/conveyors/ConveyorCellAnimator.h"
 #include "game/conveyors/ConveyorComponentWithChildren.h"
 #include "game/conveyors/ConveyorMovableItemData.h"
@@ -18,6 +21,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/rendering/camera/CameraSystem.h"
+#include "game/rendering/sprites/GenericSprite.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/stations/UIBuildingWidget.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
@@ -217,15 +221,30 @@ TEST_F(ConveyorBuildPlayTest, TheBeltsMoveTheirItemsOnOneClock) {
     ASSERT_TRUE(clock);
 
     // Frame by frame until a plank slides out of the middle cell towards the chest, further down the belt.
+    // Only a plank that goes into the chest is shown smaller: the others come from the pallet or a belt.
+    const Ref<ConveyorCellAnimator> last = AnimatorOf(cells[2]);
     bool slid = false;
-    for (int frame = 0; frame < 600 && !slid; ++frame) {
+    bool middleScaled = false;
+    bool lastScaledOut = false;
+    for (int frame = 0; frame < 900 && !(slid && lastScaledOut); ++frame) {
         Step();
         const Ref<ConveyorMovableItemData> out = cells[1]->GetConveyorComponent()->OutItem();
-        slid = out && clock->GlobalState() == "Out" && clock->Phase() > 0.3f && middle->Displacement().z < -0.05f;
+        const bool sliding = clock->GlobalState() == "Out" && clock->Phase() > 0.3f;
+        slid = slid || (out && sliding && middle->Displacement().z < -0.05f && middle->Displacement().x == 0);
+        middleScaled = middleScaled || middle->ShouldEnableScaleIn() || middle->ShouldEnableScaleOut();
+        lastScaledOut = lastScaledOut || last->ShouldEnableScaleOut();
     }
     EXPECT_TRUE(slid) << "the item never slid out towards the chest";
-    EXPECT_EQ(middle->Displacement().x, 0);
+    EXPECT_TRUE(lastScaledOut);
+    EXPECT_FALSE(middleScaled);
     EXPECT_FALSE(middle->IsItemIdleLocked());
+
+    // The rollers of the piece show the frame that the clock's driving sprite shows.
+    const Ref<ConveyorAnimatableSprite> rollers = middle->GetComponentInChildren<ConveyorAnimatableSprite>();
+    ASSERT_TRUE(rollers);
+    const Ref<SpriteRenderer> drive = middle->GetTransform()->Find("Drive")->GetComponent<SpriteRenderer>();
+    const std::string frame = ConveyorAnimator::GetIdxFromSpriteName(drive->sprite->Name());
+    EXPECT_EQ(rollers->Sprite()->GetSpriteRenderer()->sprite->Name(), "conveyor_belt_rollers_0_" + frame);
 }
 
 TEST_F(ConveyorBuildPlayTest, APieceLiftedFromTheBeltLeavesAGapAndLaidBackJoinsItsNeighboursAgain) {

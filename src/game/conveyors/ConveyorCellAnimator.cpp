@@ -32,13 +32,17 @@ REFLECT(ConveyorCellAnimator, ConveyorAnimator) {
 
 REFLECT(ConveyorStorageSMB, StateBehaviour) { FIELD(animationIdToSet); }
 
+const int ConveyorCellAnimator::idleStateHash =
+    Animator::StringToHash(ConveyorSystemAnimationOrchestrator::IDLE_STATE_NAME);
+const int ConveyorCellAnimator::inStateHash =
+    Animator::StringToHash(ConveyorSystemAnimationOrchestrator::IN_STATE_NAME);
+const int ConveyorCellAnimator::outStateHash =
+    Animator::StringToHash(ConveyorSystemAnimationOrchestrator::OUT_STATE_NAME);
+
 namespace {
 
 const AnimatorName DIRECTION_IN("directionIn");
 const AnimatorName DIRECTION_OUT("directionOut");
-const AnimatorName IDLE_STATE(ConveyorSystemAnimationOrchestrator::IDLE_STATE_NAME);
-const AnimatorName IN_STATE(ConveyorSystemAnimationOrchestrator::IN_STATE_NAME);
-const AnimatorName OUT_STATE(ConveyorSystemAnimationOrchestrator::OUT_STATE_NAME);
 constexpr int ELEMENT_LAYER = 0;
 constexpr int ITEM_LAYER = 1;
 
@@ -63,9 +67,9 @@ float DefaultDirection(const Ref<WgoData>& record) {
 }  // namespace
 
 int ConveyorCellAnimator::GetStateHash(const std::string& state) {
-    if (state == ConveyorSystemAnimationOrchestrator::IN_STATE_NAME) return IN_STATE.hash;
-    if (state == ConveyorSystemAnimationOrchestrator::OUT_STATE_NAME) return OUT_STATE.hash;
-    return IDLE_STATE.hash;
+    if (state == ConveyorSystemAnimationOrchestrator::IN_STATE_NAME) return inStateHash;
+    if (state == ConveyorSystemAnimationOrchestrator::OUT_STATE_NAME) return outStateHash;
+    return idleStateHash;
 }
 
 Ref<Wgo> ConveyorCellAnimator::Parent() const {
@@ -190,7 +194,7 @@ void ConveyorCellAnimator::Play(float phase) {
     const bool idle = currentState == ConveyorSystemAnimationOrchestrator::IDLE_STATE_NAME;
     const int elementHash = GetStateHash(currentState);
     const float elementTime = idle ? 0.0f : phase;
-    const int itemHash = isItemIdleLocked ? IDLE_STATE.hash : elementHash;
+    const int itemHash = isItemIdleLocked ? idleStateHash : elementHash;
 
     bool playElement = playbackDirty;
     bool playItem = playbackDirty;

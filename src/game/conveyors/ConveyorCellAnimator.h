@@ -16,6 +16,9 @@ class ConveyorCellAnimator : public ConveyorAnimator {
 public:
     static constexpr int itemScaleInLayerIndex = 2;
     static constexpr int itemScaleOutLayerIndex = 3;
+    static const int idleStateHash;  // the state ids of "Idle", "In" and "Out"
+    static const int inStateHash;
+    static const int outStateHash;
 
     ConveyorSystemAnimatorType Type() const override { return ConveyorSystemAnimatorType::Cell; }
     void TryRegister() override;

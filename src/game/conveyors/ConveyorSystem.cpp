@@ -272,6 +272,11 @@ void ConveyorSystem::RefreshNoPowerIconsIfNeeded() {
     const bool hasPower = HasEnoughPower();
     if (lastHasEnoughPower == hasPower) return;
     lastHasEnoughPower = hasPower;
+    RedrawConveyorWidgets();
+}
+
+// The views show or hide their no-power icon as they draw their widgets.
+void ConveyorSystem::RedrawConveyorWidgets() const {
     const Ref<ConveyorSystemData> data = Data();
     if (!data) return;
     for (const Ref<ConveyorComponent>& component : data->conveyorComponents) {

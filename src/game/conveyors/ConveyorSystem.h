@@ -55,6 +55,7 @@ public:
     void Clear();
 
 private:
+    void RedrawConveyorWidgets() const;
     REFLECTED(ConveyorSystem);
 
     void RunTransferStep();

@@ -128,6 +128,29 @@ TEST_F(AnimatorTest, ShowsTheNearestFacingInEveryFrame) {
     }
 }
 
+TEST_F(AnimatorTest, AStateWithADirectionParameterOfItsOwnFacesByItWhileTheOthersKeepTheirs) {
+    Use(R"(
+parameters: {Direction: float, carried: float}
+clipDefaults: {fps: 10, loop: true, vars: {skin: "1001"}}
+layers:
+  Body:
+    states: {Walk: {clip: {sprites: {bdy: "{skin}_bdy_walk_{dir}_01"}}}}
+  Load:
+    weight: 1
+    states: {Carry: {clip: {sprites: {hed: "{skin}_hed_walk_{dir}_01"}}, directionParameter: carried}}
+)");
+    for (const auto& [body, load] : {std::pair{"up", "left"}, {"down", "right"}}) {
+        const auto angleOf = [](std::string_view facing) {
+            return facing == "up" ? 90.0f : facing == "down" ? -90.0f : facing == "left" ? 180.0f : 0.0f;
+        };
+        animator->SetFloat("Direction", angleOf(body));
+        animator->SetFloat("carried", angleOf(load));
+        animator->Update(0);
+        EXPECT_EQ(Body(), Format("1001_bdy_walk_{}_01", body));
+        EXPECT_EQ(At<Image>(object, "hed")->GetSprite()->Name(), Format("1001_hed_walk_{}_01", load));
+    }
+}
+
 TEST_F(AnimatorTest, AnOverrideControllerReplacesClipsOrTheirVariables) {
     const Ref<AnimatorOverrideController> skinned = Parse<AnimatorOverrideController>(R"(
 controller:

@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "game/conveyors/ConveyorCellAnimator.h"
 #include "game/conveyors/ConveyorSystemAnimationOrchestrator.h"
 #include "game/conveyors/ConveyorSystemAnimator.h"
 #include "game/gameflow/MainGame.h"
@@ -97,6 +98,14 @@ TEST_F(ConveyorAnimationTest, APausedGameFreezesEveryBelt) {
     EXPECT_EQ(orchestrator->Phase(), phase);
     EXPECT_EQ(belt->phases.Count(), 2);
     MainGame::SetIsGamePaused(false);
+}
+
+TEST(ConveyorAnimatorFramesTest, ADecorationTakesTheFrameIndexAfterTheDrivingSpritesLastUnderscore) {
+    EXPECT_EQ(ConveyorAnimator::GetIdxFromSpriteName("conveyor_belt_rollers_0_07"), "07");
+    EXPECT_EQ(ConveyorAnimator::GetIdxFromSpriteName("rollers_"), "");
+    EXPECT_EQ(ConveyorAnimator::GetIdxFromSpriteName("rollers"), "rollers") << "no underscore: the whole name";
+    EXPECT_EQ(ConveyorCellAnimator::GetStateHash("Out"), ConveyorCellAnimator::outStateHash);
+    EXPECT_EQ(ConveyorCellAnimator::GetStateHash("Paused"), ConveyorCellAnimator::idleStateHash);
 }
 
 }  // namespace

@@ -63,6 +63,41 @@ TEST_F(ConveyorSoundSystemTest, PiecesWithinTheRadiusOfEachOtherShareACluster) {
     }
 }
 
+TEST_F(ConveyorSoundSystemTest, ScatteredPiecesClusterAsAWalkOverEveryPairWouldGroupThemAndInTheSameOrder) {
+    // Around the listener, in all directions and on the borders of the search cells: 3 is the radius.
+    const Vector3 offsets[] = {{-7.5f, 0, 2}, {0, 0, 0},     {3, 0, 0},      {-3, 0, -0.1f}, {6.1f, 0, 0},
+                               {9, 0, 3},     {-7.5f, 0, 5}, {-4.5f, 0, 2},  {0, 2.9f, 0},   {12.2f, 0, -9},
+                               {9, 0, 0.1f},  {-10, 0, -10}, {-7.2f, 0, -9}, {3, 0, 3},      {0, -3.1f, 0}};
+    List<Ref<ConveyorPlaySoundOnEnable>> pieces;
+    for (const Vector3& offset : offsets) pieces.Add(Piece(offset));
+    const List<Source> sources = Sources(pieces);
+
+    // The grouping by definition: breadth first from the first piece not yet reached, taking the others in order.
+    List<List<Source>> expected;
+    List<bool> reached;
+    for (int i = 0; i < sources.Count(); ++i) reached.Add(false);
+    for (int seed = 0; seed < sources.Count(); ++seed) {
+        if (reached[seed]) continue;
+        reached[seed] = true;
+        List<int> queue{seed};
+        List<Source> group;
+        for (int next = 0; next < queue.Count(); ++next) {
+            group.Add(sources[queue[next]]);
+            const Vector3 at = sources[queue[next]]->GetTransform()->Position();
+            for (int other = 0; other < sources.Count(); ++other) {
+                if (reached[other] || (sources[other]->GetTransform()->Position() - at).SqrMagnitude() > 9) continue;
+                reached[other] = true;
+                queue.Add(other);
+            }
+        }
+        expected.Add(group);
+    }
+
+    const List<List<Source>> clusters = ConveyorSoundSystem::ClusterByProximity(sources, 3);
+    ASSERT_EQ(clusters.Count(), expected.Count());
+    for (int i = 0; i < clusters.Count(); ++i) EXPECT_EQ(clusters[i], expected[i]) << "cluster " << i;
+}
+
 TEST_F(ConveyorSoundSystemTest, AClusterWeighsItsPiecesByTheirNearnessToTheListener) {
     const List<Ref<ConveyorPlaySoundOnEnable>> pieces{Piece({0, 0, 0}), Piece({2, 0, 0})};
     const ConveyorSoundSystem::ComputedCluster cluster = system->ComputeCluster(BELT, Sources(pieces), listener, 1);
