@@ -29,14 +29,14 @@
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/world/objects/Wgo.h"
-#include "support/game/YardPlayTest.h"
+#include "support/game/BuildDeskPlayTest.h"
 
 namespace hollowmere {
 namespace {
 
 // The belt desk beside the belts east of the yard: the keeper lays a line from the pallet to the chest, watches it
 // run once the treadwheel turns, and lifts a piece to lay it elsewhere.
-class ConveyorBuildPlayTest : public YardPlayTest {
+class ConveyorBuildPlayTest : public BuildDeskPlayTest {
 protected:
     static constexpr float BELT_X = 15;
     static constexpr float FIRST_CELL_Z = -3.0f;
@@ -44,20 +44,11 @@ protected:
 
     static Vector3 CellSpot(int index) { return {BELT_X, 0, FIRST_CELL_Z - CELL_DEPTH * static_cast<float>(index)}; }
 
-    static Ref<BuildController> Controller() { return BuildController::Instance(); }
-
     Ref<UIBuildingWindow> OpenBeltDesk() {
         // The belts lie beyond the part of the world that is shown around the keeper's start.
         player->SetPosition({BELT_X + 1.5f, 0, -4.5f}, true, true);
         RunFor(0.5f);
-        const Ref<Wgo> desk = ViewOf("conveyor_build_desk");
-        EXPECT_TRUE(desk) << "no belt desk beside the belts";
-        if (!desk) return nullptr;
-        WalkUpTo(desk);
-        PressKey(KeyCode::E);
-        RunFor(0.3f);
-        const Ref<UIBuildingWindow> window = MireUI::GetWindow<UIBuildingWindow>();
-        return window && window->IsShown() ? window : nullptr;
+        return OpenDesk("conveyor_build_desk");
     }
 
     static Ref<UIBuildingWidget> EntryWhere(const Ref<UIBuildingWindow>& window,
@@ -68,12 +59,6 @@ protected:
         });
     }
 
-    static Ref<UIBuildingWidget> EntryOf(const Ref<UIBuildingWindow>& window, std::string_view buildingId) {
-        return EntryWhere(
-            window, [&](const BuildData& build) { return build.definition && build.definition->id == buildingId; });
-    }
-
-    // Opens the desk and enters build mode with the entry that matches.
     // Leaving build mode shows the desk's window again, which is then used as it is.
     void ChooseAtDesk(const std::function<bool(const BuildData&)>& matches) {
         const Ref<UIBuildingWindow> shown = MireUI::GetWindow<UIBuildingWindow>();
@@ -84,23 +69,6 @@ protected:
         entry->OnPress();
         RunFor(0.5f);
         ASSERT_TRUE(Controller()->IsBuildModeActive());
-    }
-
-    // Puts the mouse over a world point, again and again while the build camera scrolls after it.
-    void PointAt(Vector3 worldPoint) {
-        constexpr int MOST_AIMS = 12;
-        for (int aim = 0; aim < MOST_AIMS; ++aim) {
-            const Vector2 screen = CameraSystem::WorldToScreenPoint(worldPoint).XY();
-            MoveMouse(screen);
-            RunFor(0.2f);
-            if (Vector2::Distance(CameraSystem::WorldToScreenPoint(worldPoint).XY(), screen) < 1) return;
-        }
-        ADD_FAILURE() << "the build camera never settled";
-    }
-
-    void Click(KeyCode button = KeyCode::Mouse0) {
-        PressKey(button);
-        RunFor(0.3f);
     }
 
     void LayCellsAtTheDesk(int count) {
@@ -152,10 +120,6 @@ protected:
             if (view->Data() == record) return view->GetSceneObject()->GetComponentInChildren<ConveyorCellAnimator>();
         }
         return nullptr;
-    }
-
-    void GivePlayer(std::string itemId, int count) {
-        MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>(std::move(itemId), count));
     }
 
     static int PlayerPlanks() {

@@ -27,9 +27,9 @@ namespace hollowmere {
 // The yard's build desk as the keeper uses it: its window, then build mode driven by the mouse over the world.
 class BuildDeskPlayTest : public ZombieYardPlayTest {
 protected:
-    Ref<UIBuildingWindow> OpenDesk() {
-        const Ref<Wgo> desk = ViewOf("build_desk");
-        EXPECT_TRUE(desk) << "no build desk in the yard";
+    Ref<UIBuildingWindow> OpenDesk(std::string_view deskId = "build_desk") {
+        const Ref<Wgo> desk = ViewOf(deskId);
+        EXPECT_TRUE(desk) << "no " << deskId << " in the yard";
         if (!desk) return nullptr;
         WalkUpTo(desk);
         PressKey(KeyCode::E);
