@@ -57,8 +57,30 @@ def signboard():
     return board.outline()
 
 
+def pallet():
+    """A low pallet of planks on three runners, where goods for the village's orders are set down."""
+    canvas = Canvas(40, 16)
+    for x in (2, 18, 34):
+        canvas.flat(rect(x, 9, 5, 6, 1), WOOD)
+    planks(canvas, rect(0, 3, 40, 7, 1), PALE_WOOD, 8, upright=True)
+    return canvas.outline()
+
+
+def crate_stack():
+    """Crates piled two high, the warehouse's: the orders board's tally hangs over them."""
+    canvas = Canvas(46, 44)
+    for left, top in ((1, 20), (23, 20), (12, 1)):
+        box = rect(left, top, 22, 22, 1)
+        planks(canvas, box, WOOD, 5)
+        canvas.darken(box.rim())
+        canvas.fill(rect(left + 3, top + 10, 16, 2), "d")
+    return canvas.outline()
+
+
 @sprite("world/props")
 def market():
+    yield "town_palette", pallet()
+    yield "crates_big", crate_stack()
     yield "town_signboard", signboard()
     yield "market_stall", stall(60, 56)
     yield "market_hall", market_hall()
