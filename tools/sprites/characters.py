@@ -235,8 +235,7 @@ def villager():
     return skin_frames(2001, VILLAGER, "bdy hed hrs arm", STROLLING)
 
 
-# The heads a raised zombie may roll: rot, bruise and pallor in turn. Only their standing pictures are drawn, for the
-# portraits; in the world the zombie wears the head of skin 1001.
+# The heads a raised zombie may roll: rot, bruise and pallor in turn, each in every pose the zombie takes.
 ZOMBIE_HEADS = {
     1050: ZOMBIE,
     1051: replace(ZOMBIE, skin="fgGlL"),
@@ -265,7 +264,7 @@ def zombie():
     yield from skin_frames(1001, ZOMBIE, "bdy hed arm", WORKING)
     yield from skin_frames(1002, ZOMBIE_ASSISTANT, "bdy arm", WORKING)
     for head, look in ZOMBIE_HEADS.items():
-        yield from in_four_facings(f"{head}_hed_static", "", lambda facing, look=look: figure.head(look, Pose(), facing))
+        yield from skin_frames(head, look, "hed", WORKING)
     amulet = pixel_map(".c. cwU .U.").padded().outline()
     yield "1001_stn_static_down", Canvas(figure.SIZE).paste(amulet, 29, 42)
 
