@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "game/building/BuildController.h"
 #include "game/building/BuildData.h"
+#include "game/building/BuildManager.h"
 #include "game/building/BuildMoveHelper.h"
 #include "game/building/BuildPointer.h"
 #include "game/building/BuildPointerObject.h"
@@ -18,6 +19,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/MultiInventory.h"
+#include "game/items/NeedItemData.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/rendering/camera/CameraSystem.h"
@@ -246,6 +248,30 @@ TEST_F(ConveyorBuildPlayTest, APieceLiftedFromTheBeltLeavesAGapAndLaidBackJoinsI
     EXPECT_EQ(ChildrenOf(cells[0]), (List<std::string>{"conveyor_cell"}));
     EXPECT_EQ(ChildrenOf(cells[1]), (List<std::string>{"conveyor_cell"}));
     EXPECT_EQ(cells[1]->MainWgoPartData()->variationId, "centre");
+}
+
+TEST_F(ConveyorBuildPlayTest, AnEntryWhosePieceIsNoBeltPieceBuildsNothingAndCostsNothing) {
+    log.ExpectError("ConveyorBuildPointer could not find wgo def [{buildData.WgoId}]");
+    GivePlayer("plank", 2);
+    const Ref<BuildingDef> stray = New<BuildingDef>();
+    stray->id = "sawhorse_cp";
+    stray->wgoId = "sawhorse";
+    stray->buildingMode = BuildingDef::BuildingMode::ConveyorPlace;
+    stray->chooseCustomBuildAreaType = BuildingDef::BuildAreaChoosingType::None;
+    stray->needItems.Add(New<NeedItemData>("plank", 2));
+    const Ref<UIBuildingWindow> window = OpenBeltDesk();
+    ASSERT_TRUE(window);
+    window->Close();
+    const int sawhorses = CountOf("sawhorse");
+    BuildManager::Instance()->EnableBuildMode(ViewOf("conveyor_build_desk"), BuildData::GetDataForBuild(stray),
+                                              stray->needItems, std::nullopt);
+    RunFor(0.5f);
+    PointAt(CellSpot(1));
+    ASSERT_TRUE(Controller()->GetBuildPointer()->PointerObject()->ShownAsActive());
+
+    Click();
+    EXPECT_EQ(PlayerPlanks(), 2);
+    EXPECT_EQ(CountOf("sawhorse"), sawhorses);
 }
 
 }  // namespace
