@@ -1,5 +1,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
@@ -66,6 +68,22 @@ protected:
         RunFor(0.3f);
     }
 
+    // The icons of the rows under a path, by their sprite name.
+    static int IconsIn(std::string_view rowPath, std::string_view icon) {
+        const Ref<SceneObject> row = FindShown(rowPath);
+        if (!row) return 0;
+        const std::string tag = Format("name=\"{0}\"", icon);
+        const auto shown = row->GetComponentsInChildren<TextLabel>().FindAll([&](const Ref<TextLabel>& label) {
+            return label->GetSceneObject()->IsActiveInHierarchy() && label->Text().find(tag) != std::string::npos;
+        });
+        return shown.Count();
+    }
+
+    static std::string CounterText(std::string_view path) {
+        const Ref<SceneObject> counter = FindShown(path);
+        return counter ? counter->GetComponent<TextLabel>()->Text() : std::string();
+    }
+
     static int Owned(std::string_view itemId) {
         return MainGame::GetPlayerData()->GetInventory()->Data()->GetTotalCountInInventory(itemId);
     }
@@ -88,6 +106,7 @@ TEST_F(GravePlayTest, ACrossRaisesTheGravesQualityAndKeepsItsBodyUntilItIsTakenD
     EXPECT_EQ(Owned("tombstone_wood"), 0);
     WorkToTheEnd();
     EXPECT_GT(Grave()->Quality(), before) << "the cross raises the grave's quality";
+    Screenshot("grave-with-cross");
 
     ASSERT_TRUE(OpenWindow());
     Screenshot("grave-window-tombstone");
@@ -132,6 +151,36 @@ TEST_F(GravePlayTest, WithoutACertificateTheDialogOnlyTellsWhatIsMissing) {
     dialog->ActiveButtons().First()->GetMireButton()->ForceOnClick();
     RunFor(0.2f);
     EXPECT_TRUE(Grave()) << "nothing changed";
+}
+
+TEST_F(GravePlayTest, TheRowsShowTheBodysSkullsAndTheDecorationsWreathsWithWhatOverflows) {
+    ASSERT_TRUE(GoToGrave());
+    const Ref<Item> body = New<Item>("body_corpse", 1);
+    for (int i = 0; i < 4; i++) body->AddItemToInventory(New<Item>("surgeon_mistake_heart", 1));
+    for (int i = 0; i < 9; i++) body->AddItemToInventory(New<Item>("bones", 1));
+    const Ref<Inventory> grave = Grave()->GetInventory();
+    grave->Data()->RemoveItemFromInventoryById("body_corpse");
+    grave->AddItemToInventory(body);
+    grave->AddItemToInventory(New<Item>("tombstone_wood", 1));
+    grave->AddItemToInventory(New<Item>("grave_fence", 1));
+    ASSERT_TRUE(OpenWindow());
+    Screenshot("grave-window-skulls");
+    EXPECT_EQ(IconsIn("Quality/Rows/BodyRed", "rskull"), 4);
+    EXPECT_EQ(IconsIn("Quality/Rows/BodyWhite", "skull"), 7) << "the row holds 11 places";
+    EXPECT_EQ(CounterText("BodyCounter/Value"), "+1") << "13 skulls are one past a full row and one";
+    EXPECT_EQ(IconsIn("Quality/Rows/RedWreaths", "wr_red"), 4) << "as many red wreaths as red skulls";
+    EXPECT_EQ(IconsIn("Quality/Rows/Wreaths", "wr"), 1) << "the cross and the fence give five";
+    EXPECT_FALSE(FindShown("DecorationCounter/Value"));
+
+    MireUI::GetWindow<UIGraveWindow>()->Close();
+    RunFor(0.2f);
+    // The grave keeps a copy of what was put in.
+    const Ref<Item> buried =
+        grave->Data()->GetInventory().Find([](const Ref<Item>& item) { return item->id == "body_corpse"; });
+    buried->RemoveItemFromInventoryById("bones", 2);
+    ASSERT_TRUE(OpenWindow());
+    EXPECT_FALSE(FindShown("BodyCounter/Value")) << "11 skulls fill the row without a counter";
+    EXPECT_EQ(IconsIn("Quality/Rows/BodyWhite", "skull"), 7) << "icons of the last opening went back to the pool";
 }
 
 }  // namespace
