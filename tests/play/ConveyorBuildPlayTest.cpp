@@ -13,6 +13,7 @@
 #include "game/conveyors/ConveyorCellAnimator.h"
 #include "game/conveyors/ConveyorComponentWithChildren.h"
 #include "game/conveyors/ConveyorMovableItemData.h"
+#include "game/conveyors/ConveyorSystem.h"
 #include "game/conveyors/ConveyorSystemAnimationOrchestrator.h"
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/gameflow/MainGame.h"
@@ -272,6 +273,34 @@ TEST_F(ConveyorBuildPlayTest, AnEntryWhosePieceIsNoBeltPieceBuildsNothingAndCost
     Click();
     EXPECT_EQ(PlayerPlanks(), 2);
     EXPECT_EQ(CountOf("sawhorse"), sawhorses);
+}
+
+TEST_F(ConveyorBuildPlayTest, BeltsLaidBeyondThePowerStopTheLineUntilASecondZombieWalksTheTreadwheel) {
+    const auto hasPower = [] { return MainGame::Instance()->conveyorSystem->HasEnoughPower(); };
+    CarryNewZombie();
+    ASSERT_TRUE(StandAt("conveyor_power_source"));
+    PressInteraction();
+    GivePlayer("plank", 3);
+    LayCellsAtTheDesk(2);
+    EXPECT_TRUE(hasPower()) << "one zombie drives two belts";
+
+    PointAt(CellSpot(2));
+    Click();
+    ASSERT_EQ(Cells().Count(), 3);
+    EXPECT_FALSE(hasPower());
+    Click(KeyCode::Mouse1);
+    if (const Ref<UIBuildingWindow> window = MireUI::GetWindow<UIBuildingWindow>()) window->Close();
+    player->SetPosition({BELT_X + 1.5f, 0, -3.5f}, true, true);
+    RunFor(3);
+    Screenshot("conveyor_desk_belt_without_power");
+    EXPECT_EQ(PlanksIn("conveyor_chest"), 0) << "the line stands still";
+
+    CarryNewZombie();
+    ASSERT_TRUE(StandAt("conveyor_power_source"));
+    PressInteraction();
+    EXPECT_TRUE(hasPower());
+    RunFor(14);
+    EXPECT_EQ(PlanksIn("conveyor_chest"), 6);
 }
 
 }  // namespace
