@@ -4,11 +4,15 @@
 #include "game/definitions/BodyDef.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/TalentLevelUpDef.h"
+#include "game/gameflow/GameScene.h"
+#include "game/gameflow/GameSceneManager.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/NeedItemData.h"
 #include "game/items/SerializedItemProperty.h"
+#include "game/items/drops/DropSystem.h"
+#include "game/items/drops/DropView.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
@@ -31,6 +35,7 @@
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/interactions/IInteractionHandler.h"
 #include "game/world/interactions/IWGOInteractionHandler.h"
 #include "game/world/objects/Wgo.h"
 #include "game/zombies/ZombieSystemData.h"
@@ -160,6 +165,13 @@ TEST_F(ZombieWindowPlayTest, TheMouseEquipsAToolThatRaisesMasteryAndARightClickG
     EXPECT_FLOAT_EQ(returned->GetProperty<DurabilitySerializedItemProperty>()->Durability(), 0.4f)
         << "the tool comes back as worn as it went";
     EXPECT_EQ(zombie->GetMasteryLevelForTalentBranch(BRANCH), mastery);
+
+    Click("TabsRow/Perks");
+    RunFor(0.2f);
+    EXPECT_TRUE(window->IsPerksTabShown()) << "the perks tab takes a click";
+    Click("TabsRow/Character");
+    RunFor(0.2f);
+    EXPECT_FALSE(window->IsPerksTabShown());
 }
 
 TEST_F(ZombieWindowPlayTest, NothingLeavesTheZombieForAKeeperWithNoRoomAndASwapKeepsBothTools) {
@@ -331,6 +343,34 @@ TEST_F(ZombieWindowPlayTest, ATransporterAndAFighterHearOfEquipmentAsAChangeOfWh
     }
     zombie->zombieType = worked;
     zombie->OnEquipmentChanged.Remove(counted);
+}
+
+// A zombie body lying on the ground opens the same window, and the mastery badges explain themselves to the mouse.
+TEST_F(ZombieWindowPlayTest, ABodyOnTheGroundOpensTheWindowWhoseHeaderExplainsItselfToTheMouse) {
+    const Ref<Item> body = New<Item>("body_zombie", 1);
+    const Ref<ZombieWgoData> zombie = MainGame::GetZombieSystemData()->CreateZombieDrop(
+        "zombie", 0, 0, 0, "RuinedTemple", body, "collar_copper", true);
+    List<Ref<Item>> dropped;
+    MainGame::Instance()->dropSystem->DropItem(body, "RuinedTemple", player->MovablePosition() + Vector3(1, 0, 0),
+                                               dropped);
+    RunFor(0.5f);
+    ASSERT_EQ(dropped.Count(), 1);
+    Ref<DropView> view;
+    for (const Ref<GameScene>& scene : GameSceneManager::Instance()->LoadedGameScenes()) {
+        if (scene->TryGetDropView(dropped[0], view)) break;
+    }
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->InteractionHandler()->Interact2());
+    RunFor(0.3f);
+    const Ref<UIZombieWorkerWindow> window = MireUI::GetWindow<UIZombieWorkerWindow>();
+    ASSERT_TRUE(window->IsShown());
+    EXPECT_EQ(window->EquipmentWidget()->Data()->ZombieWgoData(), zombie) << "the body's zombie";
+    Hover("Mastery/Orange");
+    RunFor(0.5f);
+    Screenshot("zombie-window-mastery-tooltip");
+    Hover("Content/Skulls");
+    RunFor(0.5f);
+    Screenshot("zombie-window-skulls-tooltip");
 }
 
 // The keeper saves as waking does, quits to the menu and continues: the raised zombie comes back with its name,
