@@ -124,9 +124,14 @@ TEST_F(DropViews, ASmallStackNearThePlayerWaitsItsDelayThenFliesInAndStacksInThe
 TEST_F(DropViews, TwoNearbyStacksOfOneItemMergeIntoTheBiggerAndOthersStayApart) {
     StartNewGame();
     const Ref<DropView> small = DropNearPlayer("stone", 2, {5, 0, -5});
-    const Ref<DropView> big = DropNearPlayer("stone", 3, {5.9F, 0, -5});
-    const Ref<DropView> other = DropNearPlayer("plank", 4, {5, 0, -5.9F});
-    ASSERT_TRUE(small && big && other);
+    ASSERT_TRUE(small);
+    RunUntil([&] { return small->IsSettled(); }, 2);
+    // The next stacks go beside where the first one came to rest: too far for a new drop to be absorbed into it at
+    // once, near enough for the views to find each other.
+    const Vector3 beside = small->Data()->Position() - MainGame::GetPlayerData()->Position();
+    const Ref<DropView> big = DropNearPlayer("stone", 3, beside + Vector3{0.8F, 0, 0});
+    const Ref<DropView> other = DropNearPlayer("plank", 4, beside + Vector3{0, 0, -0.8F});
+    ASSERT_TRUE(big && other);
     const Ref<DropData> bigDrop = big->Data();
     RunFor(0.5F);
     EXPECT_EQ(bigDrop->Count(), 5);

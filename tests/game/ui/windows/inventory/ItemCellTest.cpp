@@ -53,9 +53,9 @@ TEST_F(ItemCellTest, TheCountShowsMorePiecesThanOneAndNeedsAsHaveOverNeed) {
         std::string shown, style;
     };
     const Case cases[] = {
-        {"stick", 1, 1, false, -1, "", "style_small"},  {"stick", 2, 1, false, -1, "2", "style_small"},
-        {"stick", 2, 3, false, -1, "6", "style_small"}, {"stick", 5, 1, true, 2, "2/5", "style_small_bad"},
-        {"stick", 5, 1, true, 5, "5/5", "style_small"}, {"stick", 1, 1, true, 1, "1/1", "style_small"},
+        {"stick", 1, 1, false, -1, "", "style_small_count"},  {"stick", 2, 1, false, -1, "2", "style_small_count"},
+        {"stick", 2, 3, false, -1, "6", "style_small_count"}, {"stick", 5, 1, true, 2, "2/5", "style_small_bad"},
+        {"stick", 5, 1, true, 5, "5/5", "style_small_count"}, {"stick", 1, 1, true, 1, "1/1", "style_small_count"},
     };
     for (const Case& c : cases) {
         cell->Draw(New<Item>(c.item, c.count), c.isNeed, c.have, false, c.multiplier);
