@@ -203,6 +203,34 @@ TEST_F(ZombieWindowPlayTest, NothingLeavesTheZombieForAKeeperWithNoRoomAndASwapK
     EXPECT_EQ(zombie->Hand()->id, "axe");
     EXPECT_FALSE(zombie->Hand()->HasProperty<DurabilitySerializedItemProperty>()) << "the fresh axe is on";
     EXPECT_FLOAT_EQ(keeper->GetItemById("axe")->GetProperty<DurabilitySerializedItemProperty>()->Durability(), 0.25f);
+
+    // A body stuffed to its last slot takes no armour: it stays with the keeper.
+    Click("Slots/Tool/Cell", KeyCode::Mouse1);
+    RunFor(0.2f);
+    const Ref<Inventory> body = New<Inventory>(zombie->ZombieItem());
+    while (body->CanAddItemToInventory("old_coin", 1)) body->AddItemToInventory(New<Item>("old_coin", 20));
+    keeper->RemoveItemById("stone", 20);
+    keeper->AddItemToInventory(New<Item>("militia_armor_0", 1));
+    Click("Slots/Armor/Cell");
+    RunFor(0.2f);
+    ASSERT_TRUE(PickerCellOf("militia_armor_0"));
+    PickerCellOf("militia_armor_0")->OnPress();
+    RunFor(0.2f);
+    EXPECT_EQ(KeeperHas("militia_armor_0"), 1) << "nothing is lost on the way to a full body";
+    EXPECT_TRUE(zombie->Armor()->IsEmpty());
+}
+
+// The perks page opens on the branch chosen last, for whichever zombie comes next.
+TEST_F(ZombieWindowPlayTest, ThePerksPageRemembersTheBranchChosenLastForTheNextZombie) {
+    const Ref<ZombieWgoData> first = RaiseAtTheBench();
+    EXPECT_EQ(New<ZombieProgressionWidgetData>(first, std::string())->ZombieTalentData->id, "talent_orange")
+        << "the first page of a run";
+    New<ZombieProgressionWidgetData>(first, std::string("talent_red"));
+    const Ref<ZombieWgoData> second = MainGame::GetZombieSystemData()->CreateZombieDrop(
+        "zombie", 0, 0, 0, "RuinedTemple", New<Item>("body_zombie", 1), "collar_copper", true);
+    const Ref<ZombieProgressionWidgetData> next = New<ZombieProgressionWidgetData>(second, std::string());
+    EXPECT_EQ(next->ZombieTalentData->id, "talent_red");
+    EXPECT_EQ(next->ZombieTalentData, second->GetTalentBranch("talent_red")) << "the second zombie's own branch";
 }
 
 TEST_F(ZombieWindowPlayTest, BuyingAPerkRaisesMasteryAndLosingItsRedSkullSwitchesItOffUntilTheSkullIsBack) {
