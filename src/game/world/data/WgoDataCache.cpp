@@ -38,7 +38,8 @@ template <class Record>
 void RemoveFromListCache(WgoDataCache::ListsByKey<Record>& cache, const std::string& key, const Ref<Record>& record) {
     const auto list = cache.GetOrDefault(key);
     if (!list) return;
-    const int index = list->FindIndex([&](const Ref<Record>& listed) { return IsSameRecord(listed, record); });
+    // Searched from the end: a layout is taken down from its last piece, and thousands of pieces share an id.
+    const int index = list->FindLastIndex([&](const Ref<Record>& listed) { return IsSameRecord(listed, record); });
     if (index >= 0) list->RemoveAt(index);
     if (list->IsEmpty()) cache.Remove(key);
 }
