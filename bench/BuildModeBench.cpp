@@ -79,18 +79,18 @@ private:
             [](const Ref<Wgo>& view) { return view->Data() && view->Data()->id == "build_desk"; });
     }
 
-    static bool IsNearKeeperOrDesk(Vector3 place) {
-        const Vector3 desk = Desk()->Data()->Position();
+    static bool IsNearKeeperOrDesk(Vector3 place, Vector3 desk) {
         return Vector3::Distance(place, desk) < KEEP_CLEAR || Vector3::Distance(place, Vector3::ZERO) < KEEP_CLEAR;
     }
 
     static void FillWithSawhorses() {
         const Ref<GameSceneData> yard = MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple");
+        const Vector3 desk = Desk()->Data()->Position();
         int added = 0;
         for (float z = FIRST_FILLED_ROW_Z; z < ZONE_HALF_Z - 0.5f && added < BUILDINGS; z += FILL_STEP_Z) {
             for (float x = -ZONE_HALF_X + 1; x < ZONE_HALF_X - 1 && added < BUILDINGS; x += FILL_STEP_X) {
                 const Vector3 place{x, 0, z};
-                if (IsNearKeeperOrDesk(place)) continue;
+                if (IsNearKeeperOrDesk(place, desk)) continue;
                 yard->AddWgoData("sawhorse", place);
                 ++added;
             }

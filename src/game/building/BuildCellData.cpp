@@ -2,14 +2,13 @@
 
 #include "engine/physics/Physics.h"
 #include "game/building/BuildArea.h"
+#include "game/building/BuildCellProbeCache.h"
 #include "game/building/BuildConsts.h"
 #include "game/building/BuildMoveHelper.h"
-#include "game/building/BuildPointerObject.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/MireConsts.h"
 #include "game/definitions/WGODef.h"
 #include "game/world/data/WgoData.h"
-#include "game/world/data/zones/WorldZone.h"
 #include "game/world/objects/Wgo.h"
 
 namespace hollowmere {
@@ -20,10 +19,6 @@ namespace Layers = MireConsts::Layers;
 
 constexpr int PROBE_MASK =
     Layers::OBSTACLES_MASK | Layers::WORLD_ZONE_MASK | Layers::BUILD_AREA_MASK | Layers::BUFF_AREA_MASK;
-
-bool BelongsToPointerObject(const Ref<Component>& component) {
-    return component && component->GetComponentInParent<BuildPointerObject>(Inactive::Include);
-}
 
 bool IsLiftedOwner(const Ref<Wgo>& owner) {
     return owner && owner->Data() && BuildMoveHelper::IsLifted(owner->Data()->UniqueId());
@@ -67,6 +62,10 @@ bool BuildCellData::IsSelectionTarget(const Ref<Wgo>& wgo) const {
     return movableSelection ? wgo->IsBuildMovable() : wgo->IsBuildRemovable();
 }
 
+bool BuildCellData::IsCachedSelectionTarget(const Ref<Wgo>& wgo) const {
+    return BuildCellProbeCache::IsSelectionTarget(wgo, [this, &wgo] { return IsSelectionTarget(wgo); });
+}
+
 void BuildCellData::UpdateData() {
     slotArea = nullptr;
     containsExtensionParent = false;
@@ -84,13 +83,14 @@ void BuildCellData::UpdateData() {
 
 void BuildCellData::ReadHit(const Ref<Collider>& collider, BuildCellProbe& probe) {
     if (!collider) return;
-    if (collider->GetComponent<WorldZone>()) {
+    const BuildHitFacts facts = BuildCellProbeCache::FactsOf(collider);
+    if (facts.isZone) {
         probe.inZone = true;
         return;
     }
     const int layer = collider->Layer();
-    if (layer == Layers::BUILD_AREA && BelongsToPointerObject(collider)) return;
-    if (collider->GetComponent<PlacementBlockingArea>()) {
+    if (layer == Layers::BUILD_AREA && facts.isInPointerObject) return;
+    if (facts.isBlockingArea) {
         if (buildingDef && PlacementBlockingArea::IsBlockingFor(collider, buildingDef, nullptr)) {
             probe.blockedByArea = true;
             probe.busy = true;
@@ -98,22 +98,21 @@ void BuildCellData::ReadHit(const Ref<Collider>& collider, BuildCellProbe& probe
         return;
     }
     if (layer == Layers::BUFF_AREA) probe.buff = true;
-    const Ref<Wgo> owner = collider->GetComponentInParent<Wgo>(Inactive::Include);
-    const Ref<BuildArea> area = collider->GetComponent<BuildArea>();
-    if (area) {
-        ReadBuildArea(area, owner, probe);
+    if (const Ref<BuildArea> area = facts.area) {
+        ReadBuildArea(area, facts, probe);
     } else {
-        ReadOccupant(collider, owner, probe);
+        ReadOccupant(collider, facts, probe);
     }
 }
 
-void BuildCellData::ReadOccupant(const Ref<Collider>& collider, const Ref<Wgo>& owner, BuildCellProbe& probe) {
+void BuildCellData::ReadOccupant(const Ref<Collider>& collider, const BuildHitFacts& facts, BuildCellProbe& probe) {
     const int layer = collider->Layer();
+    const Ref<Wgo> owner = facts.owner;
     if (!owner) {
         if (layer == Layers::BUILD_AREA || layer == Layers::OBSTACLES) probe.busy = true;
         return;
     }
-    if (BelongsToPointerObject(owner) || IsLiftedOwner(owner) || collider->GetComponent<ModuleSlotArea>()) return;
+    if (facts.isOwnerInPointerObject || IsLiftedOwner(owner) || facts.slotArea) return;
     if (buildingDef && buildingDef->ShouldIgnoreWgoGroupAsObstacle(GroupOf(owner))) return;
     if (layer == Layers::BUFF_AREA) {
         if (owner->Data()) extensionList.Add(owner->Data()->UniqueId());
@@ -125,14 +124,15 @@ void BuildCellData::ReadOccupant(const Ref<Collider>& collider, const Ref<Wgo>& 
             GameBalance::Me()->customBuildAreaIdToWgoIds.Find(buildingDef->customBuildAreaId);
         if (listed && listed->Contains(owner->Data()->id)) probe.softOverride = false;
     }
-    if (!probe.markedBySelectableAreaOwner) probe.selectionTarget = IsSelectionTarget(owner);
+    if (!probe.markedBySelectableAreaOwner) probe.selectionTarget = IsCachedSelectionTarget(owner);
 }
 
-void BuildCellData::ReadBuildArea(const Ref<BuildArea>& area, const Ref<Wgo>& owner, BuildCellProbe& probe) {
+void BuildCellData::ReadBuildArea(const Ref<BuildArea>& area, const BuildHitFacts& facts, BuildCellProbe& probe) {
+    const Ref<Wgo> owner = facts.owner;
     if (IsLiftedOwner(owner)) return;
-    if (!slotArea) slotArea = area->GetComponent<ModuleSlotArea>();
-    const bool isForeignOwner = owner && !BelongsToPointerObject(owner);
-    if (isForeignOwner && IsSelectionTarget(owner)) {
+    if (!slotArea) slotArea = facts.slotArea;
+    const bool isForeignOwner = owner && !facts.isOwnerInPointerObject;
+    if (isForeignOwner && IsCachedSelectionTarget(owner)) {
         probe.selectionTarget = true;
         if (!buildingDef) {
             probe.busy = true;

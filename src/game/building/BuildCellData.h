@@ -13,6 +13,7 @@ namespace hollowmere {
 class BuildArea;
 class ModuleSlotArea;
 struct BuildCellProbe;
+struct BuildHitFacts;
 class Wgo;
 
 // What the probe of one grid cell found, as flags.
@@ -52,8 +53,9 @@ public:
 
 private:
     void ReadHit(const Ref<Collider>& collider, BuildCellProbe& probe);
-    void ReadOccupant(const Ref<Collider>& collider, const Ref<Wgo>& owner, BuildCellProbe& probe);
-    void ReadBuildArea(const Ref<BuildArea>& area, const Ref<Wgo>& owner, BuildCellProbe& probe);
+    void ReadOccupant(const Ref<Collider>& collider, const BuildHitFacts& facts, BuildCellProbe& probe);
+    void ReadBuildArea(const Ref<BuildArea>& area, const BuildHitFacts& facts, BuildCellProbe& probe);
+    bool IsCachedSelectionTarget(const Ref<Wgo>& wgo) const;
     int32_t Classify(const BuildCellProbe& probe) const;
     bool PassesAreaGate(const BuildCellProbe& probe) const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "game/building/BuildArea.h"
+#include "game/building/BuildCellProbeCache.h"
 #include "game/building/BuildConsts.h"
 
 namespace hollowmere {
@@ -52,6 +53,7 @@ void BuildGridData::FormGridData(Vector3 buildPos, const std::string& worldZoneI
     buffUsageGridData.Resize(GRID_SIDE, GRID_SIDE);
     drawExtensions = useExtensions;
 
+    const BuildCellProbeCache probes;
     const Vector2 cell = BuildConsts::CELL_SIZE;
     for (int i = -HALF; i < HALF; ++i) {
         for (int k = -HALF; k < HALF; ++k) {
@@ -72,6 +74,7 @@ void BuildGridData::FormGridData(Vector3 buildPos, const std::string& worldZoneI
 }
 
 void BuildGridData::UpdateData() {
+    const BuildCellProbeCache probes;
     for (BuildCellData& cell : gridData.cells) {
         if (cell.State() != 0) cell.UpdateData();
     }
