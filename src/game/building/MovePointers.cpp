@@ -22,6 +22,22 @@ namespace {
 using AreaType = BuildingDef::BuildAreaChoosingType;
 const Color NO_TINT{1, 1, 1, 1};
 
+// The steps that both move placement pointers take around those of the pointer they are built on.
+
+bool DrivesActiveMove(const Ref<BuildData>& buildData) {
+    return buildData && BuildMoveHelper::IsActiveMove(buildData->moveData);
+}
+
+void AlignGroupToPreview(BuildMoveGroup& group, const Ref<Wgo>& preview) {
+    const Ref<WgoPartData> part = preview && preview->Data() ? preview->Data()->MainWgoPartData() : nullptr;
+    if (part) group.Sync(part->rotationIndex);
+}
+
+void LetGoOfMove(BuildMoveGroup& group, const Ref<BuildData>& buildData) {
+    group.Clear();
+    if (DrivesActiveMove(buildData)) BuildMoveHelper::Cancel();
+}
+
 bool IsFullCoverSoftRecord(const Ref<WgoData>& record) {
     const Ref<BuildingDef> place = record ? GameBalance::Me()->buildableWgos.GetOrDefault(record->id) : nullptr;
     return place && place->chooseCustomBuildAreaType == AreaType::FullCoverSoft;
@@ -89,9 +105,7 @@ void MovePlacePointer::OnCreate() {
     moveGroup = New<BuildMoveGroup>();
 }
 
-bool MovePlacePointer::IsDrivingActiveMove() const {
-    return buildData && BuildMoveHelper::IsActiveMove(buildData->moveData);
-}
+bool MovePlacePointer::IsDrivingActiveMove() const { return DrivesActiveMove(buildData); }
 
 void MovePlacePointer::SetupSelectionCells(const List<Ref<BuildSelectionCell>>& templates,
                                            const Ref<Transform>& parent) {
@@ -108,9 +122,7 @@ bool MovePlacePointer::IncludeForceShownAreaInPlacement(const Ref<BuildArea>& ar
 
 void MovePlacePointer::Rotate() {
     WgoBuildPointer::Rotate();
-    const Ref<Wgo> preview = target;
-    const Ref<WgoPartData> part = preview && preview->Data() ? preview->Data()->MainWgoPartData() : nullptr;
-    if (part) moveGroup->Sync(part->rotationIndex);
+    AlignGroupToPreview(*moveGroup, target);
 }
 
 void MovePlacePointer::UpdatePosition(Vector3 position) {
@@ -131,17 +143,12 @@ Ref<Wgo> MovePlacePointer::ResolveFullCoverParent() const {
 }
 
 void MovePlacePointer::OnPointerDisable() {
-    moveGroup->Clear();
-    if (IsDrivingActiveMove()) BuildMoveHelper::Cancel();
+    LetGoOfMove(*moveGroup, buildData);
     ReleaseTargetToScene();
     WgoBuildPointer::OnPointerDisable();
 }
 
-}  // namespace hollowmere
-
 // Carrying a lifted conveyor piece
-
-namespace hollowmere {
 
 REFLECT(MoveConveyorPlacePointer, ConveyorBuildPointer) {}
 
@@ -165,13 +172,11 @@ bool MoveConveyorPlacePointer::IncludeForceShownAreaInPlacement(const Ref<BuildA
 
 void MoveConveyorPlacePointer::Rotate() {
     ConveyorBuildPointer::Rotate();
-    const Ref<Wgo> preview = target;
-    const Ref<WgoPartData> part = preview && preview->Data() ? preview->Data()->MainWgoPartData() : nullptr;
-    if (part) moveGroup->Sync(part->rotationIndex);
+    AlignGroupToPreview(*moveGroup, target);
 }
 
 void MoveConveyorPlacePointer::UpdatePosition(Vector3 position) {
-    if (buildData && BuildMoveHelper::IsActiveMove(buildData->moveData)) ConveyorBuildPointer::UpdatePosition(position);
+    if (DrivesActiveMove(buildData)) ConveyorBuildPointer::UpdatePosition(position);
 }
 
 bool MoveConveyorPlacePointer::TryDoBuildAction() {
@@ -180,8 +185,7 @@ bool MoveConveyorPlacePointer::TryDoBuildAction() {
 }
 
 void MoveConveyorPlacePointer::OnPointerDisable() {
-    moveGroup->Clear();
-    if (buildData && BuildMoveHelper::IsActiveMove(buildData->moveData)) BuildMoveHelper::Cancel();
+    LetGoOfMove(*moveGroup, buildData);
     ReleaseTargetToScene();
     ConveyorBuildPointer::OnPointerDisable();
 }
