@@ -5,6 +5,10 @@
 #include "game/crafting/Orders.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/progression/PerkData.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
+#include "game/ui/windows/stations/UIGardenBedWindow.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WorldZoneData.h"
 #include "support/game/ZombieYardPlayTest.h"
@@ -135,6 +139,52 @@ TEST_F(GardenPlayTest, AGardenerSowsTheTabletsBedFromStoredSeedsLiftsItAndUnload
         << "gardener state " << static_cast<int>(gardener->GardenerState()) << " cargo "
         << gardener->GardenerCargo()->Data()->ToString();
     EXPECT_TRUE(gardener->GardenerCargoIsEmpty());
+}
+
+TEST_F(GardenPlayTest, TheBedWindowTakesCompostIntoASlotAndShowsTheTicksOfAGrowingBed) {
+    const Ref<WgoData> bed = Beds()[2];
+    player->GetPlayerData()->inventory->AddItemToInventory(New<Item>("compost", 2));
+    player->GetPlayerData()->toolBeltInventory->AddItemToInventory(New<Item>("shovel"));
+    ASSERT_TRUE(StandAtRecord(bed));
+    PressInteraction();
+    const Ref<UIGardenBedWindow> window = MireUI::GetWindow<UIGardenBedWindow>();
+    ASSERT_TRUE(window && window->IsShown()) << "with nothing in hand the bed shows its window";
+    Screenshot("garden-bed-window-empty");
+
+    Click("Slots/Slot1/Cell");
+    RunFor(0.2f);
+    const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
+    ASSERT_TRUE(picker->IsShown()) << "an empty slot opens the fertilizer picker";
+    const Ref<UIItemCell> compost = picker->GetComponentsInChildren<UIItemCell>().Find(
+        [](const Ref<UIItemCell>& cell) { return cell->DisplayingItem() && cell->DisplayingItem()->id == "compost"; });
+    ASSERT_TRUE(compost);
+    compost->OnPress();
+    RunFor(0.2f);
+    EXPECT_FALSE(picker->IsShown());
+    ASSERT_TRUE(window->IsShown()) << "the window stays open on the fertilized bed";
+    ASSERT_EQ(bed->ActivePerks().Count(), 1);
+    EXPECT_EQ(bed->GetGameResInt("perk_fertilize_perk_fertilize_compost"), 1) << "the perk shows in the first slot";
+    EXPECT_EQ(player->GetPlayerData()->inventory->Data()->GetTotalCountInInventory("compost"), 1);
+    Screenshot("garden-bed-window-fertilized");
+    window->Close();
+    RunFor(0.2f);
+
+    HoldInHand("carrot_seed", 4);
+    ASSERT_TRUE(StandAtRecord(bed));
+    PressInteraction();
+    ASSERT_EQ(CurrentCraft(bed), "garden_carrot_planting")
+        << "status " << static_cast<int>(bed->GetCraftComponent()->Status());
+    HoldKey(KeyCode::F);
+    RunUntil([&] { return bed->id == "garden_carrot"; }, 20);
+    ReleaseKey(KeyCode::F);
+    RunFor(3);
+    player->GetPlayerData()->RemoveInteractingItem();
+    PressInteraction();
+    ASSERT_TRUE(window->IsShown()) << "a growing bed shows its window";
+    MoveMouse(Vector2(4, 4));
+    RunFor(0.2f);
+    Screenshot("garden-bed-window-growing");
+    window->Close();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 """The garden of the yard: its beds as they are dug, sown and ripe, the gardeners' post, the crop tablet and the
 compost that a bed is fertilized with."""
 
-from pixelart import Canvas, ellipse, line, polygon, rect, scatter, sprite, union
+from pixelart import Canvas, ellipse, line, polygon, rect, ring, scatter, sprite, union
 from pixelart.palette import DARK_WOOD, GREEN, PALE_WOOD, WOOD
 
 from .items import finished, icon, sack
@@ -76,3 +76,37 @@ def garden_beds():
 def garden_items():
     yield "i_compost", sack(SOIL)
     yield "i_garden_tablet_carrot", finished(icon().paste(tablet(), 5, 1))
+
+
+def padlock():
+    """A small iron padlock for a fertilizer slot that the keeper has not earned yet."""
+    canvas = Canvas(16, 16)
+    canvas.flat(ring(8, 6, 4, 1.5) & rect(2, 1, 12, 6), "kK123")
+    canvas.flat(rect(3, 6, 10, 8, 1), "Boayw")
+    canvas.fill(rect(7, 9, 2, 3), "k")
+    return canvas.outline()
+
+
+def sprout_sign():
+    """A green sprout on a dark ground: here a fertilizer can go in."""
+    canvas = Canvas(16, 16)
+    canvas.flat(ellipse(8, 13, 6, 2), SOIL)
+    canvas.flat(line((8, 13), (8, 6), width=1.4) | ellipse(5.5, 7, 2.5, 1.5) | ellipse(10.5, 5.5, 2.5, 1.5), GREEN)
+    return canvas.outline()
+
+
+@sprite("ui")
+def garden_slots():
+    yield "ui_garden_slot_locked", padlock()
+    yield "ui_garden_slot_empty", sprout_sign()
+
+
+@sprite("symbols")
+def garden_bed_icons():
+    picture = icon().flat(rect(2, 9, 28, 16, 2), DARK_WOOD).flat(rect(4, 11, 24, 12, 1), SOIL, grain=0.6)
+    for x in (8, 14, 20, 26):
+        picture.flat(ellipse(x - 1, 18, 1.6, 1.2), CARROT)
+        picture.flat(union(line((x - 1, 18), (x - 1 + dx, 12), width=1.2) for dx in (-2, 0, 2)), GREEN)
+    picture = finished(picture)
+    yield "i_b_garden_bed_0", picture
+    yield "i_b_garden_bed_1", picture

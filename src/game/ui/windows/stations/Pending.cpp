@@ -2,8 +2,6 @@
 #include "game/ui/windows/stations/UIAlchemyFolioWindow.h"
 #include "game/ui/windows/stations/UIAutopsyWindow.h"
 #include "game/ui/windows/stations/UIFishingWindow.h"
-#include "game/ui/windows/stations/UIGardenBedSlot.h"
-#include "game/ui/windows/stations/UIGardenBedWindow.h"
 #include "game/ui/windows/stations/UIPorterStationWindow.h"
 #include "game/ui/windows/stations/UIResurrectionWindow.h"
 #include "game/ui/windows/stations/UISurveyResultWindow.h"
@@ -11,19 +9,6 @@
 
 namespace hollowmere {
 
-REFLECT(UIGardenBedSlot, UIBehaviour) {
-    FIELD(itemCell);
-    FIELD(backLocked);
-    FIELD(backEmpty);
-    FIELD(button);
-    FIELD(gamepadNavigationItem);
-    FIELD(masteryLabel);
-    FIELD(statusImage);
-    FIELD(slotIndex);
-}
-
-REFLECT(UIGardenBedWindowData, MireWidgetDataBase) {}
-REFLECT(UIGardenBedWindow, MireWindowBase) {}
 REFLECT(UISurveyResultWindowData, MireWidgetDataBase) {}
 REFLECT(UISurveyResultWindow, MireWindowBase) {}
 REFLECT(UIAlchemyFolioWindowData, MireWidgetDataBase) {}
