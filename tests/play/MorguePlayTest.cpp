@@ -1,5 +1,6 @@
 #include "engine/input/KeyCode.h"
 #include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/TechDef.h"
@@ -180,6 +181,14 @@ TEST_F(MorguePlayTest, ABodyIsOpenedSewnEmbalmedAndAnotherBurns) {
     EXPECT_FALSE(CarriesABody()) << "the body goes into the fire";
     EXPECT_EQ(Bodies(), 1) << "and the count falls";
     Screenshot("morgue-crematorium-burning");
+
+    const Ref<Wgo> crematorium = YardPlayTest::ViewOf("crematorium_1");
+    const Ref<CraftComponent> fire = crematorium->Data()->GetCraftComponent();
+    RunUntil([&] { return fire->Status() == CraftComponentStatus::ReadyToFinishAutoCraft; }, 120);
+    PressKey(KeyCode::F);  // the keeper takes the ashes out
+    RunFor(0.5f);
+    EXPECT_FALSE(BodyOn(crematorium)) << "nothing of the body is left to block the next one";
+    EXPECT_FALSE(fire->IsStarted());
 }
 
 }  // namespace
