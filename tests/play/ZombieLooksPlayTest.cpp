@@ -38,6 +38,10 @@ TEST_F(ZombieLooksPlayTest, AnArmouredFighterWearsTheArmourInItsFlagsAndTiersCol
     ASSERT_TRUE(preset->body->palette) << "the flag's palette";
     ASSERT_TRUE(preset->arms->palette) << "the armour tier's palette";
     EXPECT_EQ(preset->arms->colorReplaceType, ColorReplaceType::USE_PALETTE_COLOR_REPLACE);
+    const Ref<SkinPresetHM2> shared = SkinPresetHM2::Load("9019_zombie_ally");
+    EXPECT_FALSE(shared->body->palette) << "another fighter of another flag would wear this one's colours";
+    EXPECT_FALSE(shared->arms->palette);
+    SkinPresetHM2::ReleaseAsset(shared);
     Screenshot("zombie-fighter-armoured");
 }
 

@@ -1,3 +1,4 @@
+#include "engine/reflect/Cloner.h"
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/ItemType.h"
 #include "game/definitions/WGODef.h"
@@ -87,6 +88,9 @@ void Wgo::OnZombieItemsChanged(Ref<Inventory> zombieInventory) {
     const Ref<SkinPresetHM2> preset =
         ZombieSkinHelper::CopySkinPresetAndChangeHead(SkinPresetHM2::Load(ARMORED_PRESET), data, HEAD_SOURCE);
     if (preset) {
+        // The loaded armour look is shared by every armoured fighter: each paints copies of its body and arms.
+        preset->body = preset->body ? DeepClone(preset->body) : nullptr;
+        preset->arms = preset->arms ? DeepClone(preset->arms) : nullptr;
         const Ref<ZombieCustomizationConfig> colours = ZombieCustomizationConfig::Instance();
         if (preset->arms) {
             preset->arms->colorReplaceType = ColorReplaceType::USE_PALETTE_COLOR_REPLACE;
