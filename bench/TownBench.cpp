@@ -3,6 +3,11 @@
 #include "BenchVillage.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/navigation/graphs/GDPointData.h"
+#include "game/navigation/graphs/GdPointsData.h"
+#include "game/town/NPCLifeSimulator.h"
+#include "game/town/NPCLifeSimulatorConfiguration.h"
+#include "game/town/NPCLifeSimulatorData.h"
 #include "game/town/Trading.h"
 #include "game/town/VendorSystem.h"
 #include "game/ui/windows/inventory/UIVendorWindow.h"
@@ -93,6 +98,62 @@ void DealAfterAMovedItem(benchmark::State& state) {
     benchmark::DoNotOptimize(total);
 }
 BENCHMARK(DealAfterAMovedItem)->Unit(benchmark::kMicrosecond);
+
+constexpr int VILLAGERS = 60;
+constexpr int POINTS = 80;
+
+// Sixty villagers of one group, eighty points for them with three animations each, spread over a field.
+struct Crowd {
+    Crowd() {
+        std::string rows = "itemDefs: [{id: empty}, {id: inventory}]\nwgoDefs:\n";
+        rows += "  - {id: villager, npcLifeSimGroup: crowd, npcLifeSimHome: crowd_home}\n";
+        const Ref<GameSceneData> village = StartVillageGame(rows, game);
+        std::string life = "minActionDelay: 0\nmaxActionDelay: 2\ngroupPointsOfInterestData:\n";
+        life += "  - id: crowd\n    pointsOfInterest: [";
+        for (int point = 0; point < POINTS; ++point) life += Format("{0}spot_{1}", point ? ", " : "", point);
+        life += "]\npointsOfInterestData:\n";
+        for (int point = 0; point < POINTS; ++point) {
+            life += Format(
+                "  - {{id: spot_{0}, animationType: Roll, animationsForRoll: [{{triggerId: a, minDelay: 0.1, "
+                "maxDelay: 0.5}}, {{triggerId: b, minDelay: 0.1, maxDelay: 0.5}}, {{triggerId: c, minDelay: "
+                "0.1, maxDelay: 0.5}}]}}\n",
+                point);
+        }
+        NPCLifeSimulatorConfiguration::SetReference(
+            Read<Ref<NPCLifeSimulatorConfiguration>>(ParseYaml(life, "NPCLifeSimulatorConfiguration.yaml")));
+        const Ref<GdPointsData> points = game->gameSave->worldData->gdPointsData;
+        points->AddScenePoint(Read<Ref<GDPointData>>(ParseYaml("{id: crowd_home, gameSceneDataId: Village}")));
+        for (int point = 0; point < POINTS; ++point) {
+            points->AddScenePoint(Read<Ref<GDPointData>>(
+                ParseYaml(Format("{{id: spot_{0}, position: [{1}, 0, {2}], gameSceneDataId: Village}}", point,
+                                 point % 10, point / 10))));
+        }
+        game->gameSave->npcLifeSimulatorData->SetupNewGame(NPCLifeSimulatorConfiguration::Instance());
+        game->gameSave->npcLifeSimulatorData->PrepareForGame();
+        for (int villager = 0; villager < VILLAGERS; ++villager) {
+            villagers.Add(
+                village->AddWgoData("villager", {static_cast<float>(villager % 10), 0, -2.f - villager / 10}));
+        }
+        simulator = game->npcLifeSimulator;
+    }
+
+    ~Crowd() { NPCLifeSimulatorConfiguration::SetReference(nullptr); }
+
+    Ref<MainGame> game;
+    Ref<NPCLifeSimulator> simulator;
+    List<Ref<WgoData>> villagers;
+};
+
+// One step of the village's 0.04 s group with every villager at its point, re-rolling its animations. The field has
+// no navigation, so the villagers are told they arrived. The goal is 0.2 ms a frame.
+void VillageLifeWith60Villagers(benchmark::State& state) {
+    Crowd crowd;
+    crowd.simulator->RollActivityForAllGroups();
+    for (int step = 0; step < 60; ++step) crowd.simulator->CustomUpdate(0.04f);
+    for (const Ref<WgoData>& villager : crowd.villagers) crowd.simulator->OnWgoReachedPointOfInterest(villager);
+    for (auto _ : state) crowd.simulator->CustomUpdate(0.04f);
+}
+BENCHMARK(VillageLifeWith60Villagers)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace hollowmere
