@@ -1,4 +1,5 @@
 #include "engine/input/KeyCode.h"
+#include "engine/input/Pad.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/definitions/GameBalance.h"
@@ -170,6 +171,35 @@ TEST_F(ChurchPlayTest, ClosingTheWindowWithoutStartingTakesTheSermonOffTheStand)
     RunFor(0.2f);
     EXPECT_FALSE(Stand()->GetCraftComponent()->CurrentCraftElement());
     EXPECT_EQ(Keeper()->GetResInt("happiness"), 3);
+}
+
+TEST_F(ChurchPlayTest, ThePadStartsTheSermonWithItsKeyOnceOneIsChosen) {
+    GoToTheChapel();
+    Keeper()->SetRes("sermon_ready", 1);
+    Keeper()->SetRes("happiness", 2);
+    UseTheStand();
+    ASSERT_TRUE(PrayWindow()->IsShown());
+    ConnectPad();
+    RunFor(0.2f);
+    PressButton(PadButton::West);
+    RunFor(0.2f);
+    EXPECT_TRUE(PrayWindow()->IsShown()) << "no sermon chosen, nothing to start";
+
+    PrayWindow()->Data()->CreateCraftElementForChosenSermon(GameBalance::GetSermonDef("sermon_plain"));
+    PrayWindow()->Redraw();
+    RunFor(0.2f);
+    SetDrawing(Drawing::On);
+    Screenshot("pray-window-pad");
+    SetDrawing(Drawing::Skipped);
+    PressButton(PadButton::West);
+    RunFor(0.2f);
+    EXPECT_FALSE(PrayWindow()->IsShown());
+    EXPECT_EQ(Keeper()->GetResInt("happiness"), 0);
+    RunUntil([] { return Report()->IsShown(); }, 10);
+    PressButton(PadButton::South);
+    RunFor(0.3f);
+    EXPECT_FALSE(Report()->IsShown()) << "Select closes the report";
+    DisconnectPad();
 }
 
 TEST_F(ChurchPlayTest, AZombieOnTheChoirsPlaceStandsThereAsAFigureUntilTakenBack) {
