@@ -166,6 +166,22 @@ TEST_F(GardenPlayTest, TheBedWindowTakesCompostIntoASlotAndShowsTheTicksOfAGrowi
     EXPECT_EQ(bed->GetGameResInt("perk_fertilize_perk_fertilize_compost"), 1) << "the perk shows in the first slot";
     EXPECT_EQ(player->GetPlayerData()->inventory->Data()->GetTotalCountInInventory("compost"), 1);
     Screenshot("garden-bed-window-fertilized");
+
+    // Ashes want two; with one the new fertilizer cannot start, and the compost it was to replace stays.
+    player->GetPlayerData()->inventory->AddItemToInventory(New<Item>("ashes", 1));
+    Click("Slots/Slot1/Cell");
+    RunFor(0.2f);
+    ASSERT_TRUE(picker->IsShown());
+    const Ref<UIItemCell> ashes = picker->GetComponentsInChildren<UIItemCell>().Find(
+        [](const Ref<UIItemCell>& cell) { return cell->DisplayingItem() && cell->DisplayingItem()->id == "ashes"; });
+    ASSERT_TRUE(ashes);
+    ashes->OnPress();
+    RunFor(0.2f);
+    EXPECT_TRUE(picker->IsShown()) << "a fertilizer that fails leaves the picker open";
+    ASSERT_EQ(bed->ActivePerks().Count(), 1);
+    EXPECT_EQ(bed->ActivePerks()[0]->id, "perk_fertilize_compost");
+    picker->Close();
+    RunFor(0.2f);
     window->Close();
     RunFor(0.2f);
 
@@ -185,6 +201,20 @@ TEST_F(GardenPlayTest, TheBedWindowTakesCompostIntoASlotAndShowsTheTicksOfAGrowi
     RunFor(0.2f);
     Screenshot("garden-bed-window-growing");
     window->Close();
+}
+
+TEST_F(GardenPlayTest, CompostInHandFertilizesABedAndTakesItsFirstSlot) {
+    const Ref<WgoData> bed = Beds()[1];
+    player->GetPlayerData()->toolBeltInventory->AddItemToInventory(New<Item>("shovel"));
+    HoldInHand("compost", 2);
+    ASSERT_TRUE(StandAtRecord(bed));
+    PressInteraction();
+    ASSERT_EQ(bed->ActivePerks().Count(), 1);
+    EXPECT_EQ(bed->GetGameResInt("perk_fertilize_perk_fertilize_compost"), 1);
+    EXPECT_EQ(player->GetPlayerData()->inventory->Data()->GetTotalCountInInventory("compost"), 1);
+    PressInteraction();
+    EXPECT_EQ(bed->ActivePerks().Count(), 1) << "the one slot the keeper has is taken: the window opens instead";
+    EXPECT_TRUE(MireUI::GetWindow<UIGardenBedWindow>()->IsShown());
 }
 
 }  // namespace

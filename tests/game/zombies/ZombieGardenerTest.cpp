@@ -129,5 +129,48 @@ TEST_F(ZombieGardenerTest, AnAbandonedHarvestLeavesTheCraftSystemAndTwoBrokenOne
     EXPECT_EQ(ripe->HpComponent()->Hp(), 3);
 }
 
+TEST_F(ZombieGardenerTest, TheShovelHitsOnceASecondWithoutCatchingUpAndAGonePlotBreaksTheWork) {
+    const Ref<WgoData> ripe = Home()->AddWgoData("garden_carrot_ready", {6, 0, 3});
+    const Ref<ZombieWgoData> gardener = MakeGardener();
+    const Ref<ZombieHPActivity> activity = New<ZombieHPActivity>(ripe, gardener);
+    const int full = ripe->HpComponent()->Hp();
+    for (int step = 1; step <= 4; ++step) activity->Update(0.2f);
+    EXPECT_EQ(ripe->HpComponent()->Hp(), full) << "four fifths of a second";
+    activity->Update(0.2f);
+    EXPECT_LT(ripe->HpComponent()->Hp(), full) << "the fifth step hits";
+    EXPECT_NEAR(activity->oneTickAnimationProgress, 0, 1e-5f);
+    const int afterFirst = ripe->HpComponent()->Hp();
+    activity->Update(2.5f);
+    EXPECT_LT(ripe->HpComponent()->Hp(), afterFirst);
+    EXPECT_NEAR(activity->oneTickAnimationProgress, 0.5f, 1e-5f) << "whole seconds beyond the first are dropped";
+
+    log.ExpectError("ZombieHPActivity cannot run.");
+    const Ref<ZombieHPActivity> orphan = New<ZombieHPActivity>(nullptr, gardener);
+    orphan->Update(0.2f);
+    EXPECT_TRUE(orphan->IsBroken());
+    EXPECT_FALSE(orphan->IsActive());
+}
+
+TEST_F(ZombieGardenerTest, AfterSaveAndContinueAPlantingGardenerGoesOnWorkingItsPlot) {
+    ExpectWalks();
+    Stock(firstChest, "carrot_seed", 5);
+    PlacePlantOrder(bed, 5);
+    const Ref<ZombieWgoData> gardener = MakeGardener();
+    gardener->GardenerUpdateBehaviour(0.04f);
+    Arrive(gardener);
+    ASSERT_EQ(gardener->GardenerState(), State::PlantingSeeds);
+    const SGuid zombieId = gardener->UniqueId();
+    const SGuid bedId = bed->UniqueId();
+
+    SaveAndLoad();
+    Zombies()->PrepareForGame();
+    const Ref<ZombieWgoData> loaded = Zombies()->GetZombie(zombieId);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->GardenerState(), State::PlantingSeeds);
+    EXPECT_EQ(loaded->AttachedWgoData(), World()->GetWgoData(bedId));
+    EXPECT_TRUE(Is<ZombieCraftActivity>(loaded->CurrentActivity())) << "its planting activity is back";
+    EXPECT_TRUE(loaded->HasGardenerExecutingOrder());
+}
+
 }  // namespace
 }  // namespace hollowmere
