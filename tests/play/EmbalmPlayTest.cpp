@@ -144,5 +144,21 @@ TEST_F(EmbalmPlayTest, AnEmptyTableShowsItsEmptyPanelAndTheBodyIsTakenByPad) {
     EXPECT_FALSE(MireUI::GetWindow<UIEmbalmWindow>()->IsShown());
 }
 
+TEST_F(EmbalmPlayTest, HerbsNeedAFreePocketAndATonicNeedsAZombie) {
+    const Ref<WgoData> table = MainGame::GetWorldData()->GetWgoData(TABLE_ID);
+    table->GetInventory()->AddItemToInventory(Body("villager"));
+    const Ref<Item> herbs = New<Item>("embalming_herbs", 1);
+    const Ref<Item> tonic = New<Item>("zombie_tonic", 1);
+    const Ref<UIEmbalmWindowData> withCoin = New<UIEmbalmWindowData>(table);
+    EXPECT_TRUE(withCoin->CanEmbalm(herbs));
+    EXPECT_FALSE(withCoin->CanEmbalm(tonic)) << "a corpse has nobody to take the tonic in";
+    EXPECT_FALSE(withCoin->CanEmbalm(New<Item>("brain", 1))) << "only embalming items go in";
+
+    const Ref<Item> body = withCoin->bodyItem;
+    for (int i = 0; i < 5; i++) body->AddItemToInventory(New<Item>("old_coin", 1));
+    const Ref<UIEmbalmWindowData> full = New<UIEmbalmWindowData>(table);
+    EXPECT_FALSE(full->CanEmbalm(herbs)) << "six pockets are taken";
+}
+
 }  // namespace
 }  // namespace hollowmere
