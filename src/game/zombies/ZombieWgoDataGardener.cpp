@@ -37,6 +37,19 @@ bool IsTargetableByGardener(const Ref<DockPointData>& dock, Vector3) {
     return dock->BakedData() && !dock->BakedData()->DisableTargetingForCaretaker();
 }
 
+// How much of the stack the inventories can take between them, filling each in turn.
+int GetDepositableCount(const List<Ref<Inventory>>& inventories, const Ref<Item>& item) {
+    int depositable = 0;
+    int rest = item->Count();
+    for (const Ref<Inventory>& inventory : inventories) {
+        if (rest < 1) break;
+        const int fits = inventory->Data()->CanAddItemCountToInventory(item->Definition(), rest, true);
+        depositable += fits;
+        rest -= fits;
+    }
+    return depositable;
+}
+
 Direction NearestDockDirection(const Ref<WgoData>& target, Vector3 from, Direction fallback) {
     const Ref<DockPointData> dock = target->GetNearestDockPointData(from);
     return dock ? target->GetDockPointDataDirection(dock) : fallback;
@@ -302,14 +315,7 @@ bool ZombieWgoData::GardenerDepositItems(const Ref<Inventory>& source, const Lis
     bool placedAll = true;
     for (const Ref<Item>& item : items) {
         if (!item || item->IsEmpty()) continue;
-        int depositable = 0;
-        int rest = item->Count();
-        for (const Ref<Inventory>& inventory : multiInventory->inventoryList) {
-            if (rest < 1) break;
-            const int fits = inventory->Data()->CanAddItemCountToInventory(item->Definition(), rest, true);
-            depositable += fits;
-            rest -= fits;
-        }
+        const int depositable = GetDepositableCount(multiInventory->inventoryList, item);
         if (depositable < item->Count()) placedAll = false;
         if (depositable < 1) continue;
         for (const Ref<Item>& removed : source->RemoveItemById(item->id, depositable)) {
