@@ -264,9 +264,13 @@ TEST_F(BuildModePlayTest, AWorkbenchPlacedWithThePadIsKeptBySaveAndContinueAndPa
     RunFor(0.5f);
     // The pad steps one cell per press, from wherever the mouse left the pointer.
     const Vector3 start = Controller()->CurrentVisualCenterPosition();
+    EXPECT_TRUE(FindShown("BuildingHUD/Mouse/Build"));
     PressButton(PadButton::Right);
     RunFor(0.2f);
     EXPECT_NEAR(Controller()->CurrentVisualCenterPosition().x - start.x, 0.32f, 0.01f);
+    EXPECT_TRUE(FindShown("BuildingHUD/Gamepad/Build")) << "the pad's hints did not take the mouse's place";
+    EXPECT_FALSE(FindShown("BuildingHUD/Mouse/Build"));
+    Screenshot("build_mode_pad_hints");
     PressButton(PadButton::RightBumper);
     RunFor(0.2f);
     ASSERT_TRUE(Controller()->GetBuildPointer()->PointerObject()->ShownAsActive());
