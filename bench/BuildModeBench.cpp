@@ -184,11 +184,14 @@ void FirstDayLogicBuildPlacingWithNavigationCut(benchmark::State& state) {
     FrameTimes withCut;
     int spot = 0;
     for (auto _ : state) {
-        // Free ground south of the sawhorses, one bench apart.
-        const Vector3 place{-7 + 1.6f * static_cast<float>(spot % 6), 0, spot / 6 % 2 ? -10.5f : -9.0f};
+        // Free ground south of the sawhorses, a bench's reach apart.
+        const Vector3 place{-12 + 3.2f * static_cast<float>(spot % 6), 0, spot / 6 % 2 ? -12.6f : -9.6f};
         ++spot;
-        PostDeviceEvent(MouseMoved{CameraSystem::WorldToScreenPoint(place).XY()});
-        yard.Step(3);
+        // Aimed again each frame while the build camera scrolls after the pointer.
+        for (int frame = 0; frame < 10; ++frame) {
+            PostDeviceEvent(MouseMoved{CameraSystem::WorldToScreenPoint(place).XY()});
+            yard.Step();
+        }
         const Clock::time_point start = Clock::now();
         const bool built = controller->GetBuildPointer()->TryBuildActionInput();
         const double action = MillisecondsSince(start);
