@@ -27,6 +27,8 @@
 namespace hollowmere {
 namespace {
 
+constexpr std::string_view SAMPLE_SERMON = "sermon_plain";
+
 std::string Money(int amount) { return Trading::FormatMoney(amount, false, " ", GameResIconType::MoneyBig); }
 
 std::string Faith(int amount) { return Format("{0}{1}", UIExtensions::FontIcon("faith"), amount); }
@@ -78,6 +80,9 @@ REFLECT(UIPrayReportWindow, MireWindowBase) {
     FIELD(itemsBlock);
     FIELD(givenBuff);
     FIELD(rewardCells);
+    METHOD(TestDraw2);
+    METHOD(TestDraw3);
+    METHOD(TestDrawFail);
 }
 
 void UIPrayReportWindow::Init() {
@@ -189,9 +194,19 @@ void UIPrayReportWindow::PrintTips() {
         label->SetText(MireGameKeyTip::Get(GameKey::Select, "btn_ok", true, true, true));
 }
 
-void UIPrayReportWindow::TestDraw() {
-    const Ref<SermonResultData> sample = New<SermonResultData>("sermon_plain", "church_tribune", 5, true, 6, 4);
+// Previews of the chapel's sermon with sample numbers, without a close action.
+void UIPrayReportWindow::OpenSample(int parishioners, bool success, int churchQuality, int graveyardQuality) {
+    const Ref<SermonResultData> sample = New<SermonResultData>(std::string(SAMPLE_SERMON), "church_tribune",
+                                                               parishioners, success, churchQuality, graveyardQuality);
     Open(New<UIPrayReportWindowData>(sample, Callback<>()));
 }
+
+void UIPrayReportWindow::TestDraw() { OpenSample(5, true, 6, 4); }
+
+void UIPrayReportWindow::TestDraw2() { OpenSample(12, true, 20, 15); }
+
+void UIPrayReportWindow::TestDraw3() { OpenSample(1, true, 1, 0); }
+
+void UIPrayReportWindow::TestDrawFail() { OpenSample(11, false, 10, 10); }
 
 }  // namespace hollowmere

@@ -45,6 +45,9 @@ public:
     void Init() override;
     void Redraw() override;
     void TestDraw() override;
+    void TestDraw2();
+    void TestDraw3();
+    void TestDrawFail();
     void HideWindow() override;
     using MireWindowBase::PrintTips;
     void PrintTips() override;
@@ -75,6 +78,7 @@ private:
     void DrawItems(bool& anyShown);
     static void DrawLine(const Weak<TextLabel>& label, int amount, std::string text);
     bool OnSelectPressed();
+    void OpenSample(int parishioners, bool success, int churchQuality, int graveyardQuality);
 
     Weak<MireButton> okButton;
     Weak<UIFixedTypeItemCell> prayerCell;
