@@ -102,8 +102,10 @@ std::string ItemName(const std::string& itemId) {
 }
 
 std::string TickDurationText(float seconds) {
-    const int whole = std::max(0, static_cast<int>(seconds));
-    return Format("{0}{1}:{2:02}", TooltipLines::Icon("cell_time"), whole / 60, whole % 60);
+    const int whole = std::max(0, Math::ToInt(seconds));
+    const int secondsPart = whole % 60;
+    const std::string twoDigits = (secondsPart < 10 ? "0" : "") + std::to_string(secondsPart);
+    return Format("{0}{1}:{2}", TooltipLines::Icon("cell_time"), whole / 60, twoDigits);
 }
 
 }  // namespace
