@@ -1,7 +1,11 @@
 #include "game/crafting/GardenBedNavigation.h"
 #include "game/navigation/graphs/GDPointData.h"
+#include "game/navigation/graphs/GdPointsData.h"
+#include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
 #include "support/game/BalanceTest.h"
+#include "support/game/WorldDataTest.h"
 
 namespace hollowmere {
 namespace {
@@ -28,12 +32,6 @@ wgoDefs:
         EXPECT_EQ(GardenBedNavigation::IsGardenPlot(record), isPlot) << (record ? record->id : "none");
     }
 }
-
-}  // namespace
-}  // namespace hollowmere
-
-namespace hollowmere {
-namespace {
 
 namespace Navigation = GardenBedNavigation;
 
@@ -69,6 +67,36 @@ TEST(GardenBedNavigationTest, AnApproachLinksBothWaysToTheNearestEnabledWalkwayC
     EXPECT_EQ(approach->NextNodeInstanceIds(), List<int>{3});
     EXPECT_EQ(justInside->NextNodeInstanceIds(), List<int>{1});
     EXPECT_TRUE(atTheLimit->NextNodeInstanceIds().IsEmpty());
+}
+
+class GardenOccupancyTest : public WorldDataTest {
+protected:
+    void SetUp() override { StartWorld("wgoDefs: [{id: bed_of_leeks, wgoGroup: garden_bed}]"); }
+
+    Ref<GDPointData> AddWalkway(int instanceId, Vector3 position) {
+        const Ref<GDPointData> point = New<GDPointData>(Format("walk{0}", instanceId), std::string(), instanceId,
+                                                        position, Direction::Down, "Home", true, true);
+        World()->gdPointsData->AddScenePoint(point);
+        return point;
+    }
+};
+
+// A bed switches off the walkway under it, and its removal switches it back on; the low edge counts as under it.
+TEST_F(GardenOccupancyTest, ABedSwitchesOffTheWalkwayBeneathItUntilItGoes) {
+    ASSERT_TRUE(World()->gdPointsData);
+    // Its default cover runs from (0, 0) to (1.2, 1.5).
+    const Ref<WgoData> bed = Home()->AddWgoData("bed_of_leeks", {0.6f, 0, 0.75f});
+    const Ref<GDPointData> underLowEdge = AddWalkway(101, {0, 0, 0});
+    const Ref<GDPointData> pastHighEdge = AddWalkway(102, {1.2f, 0, 0.5f});
+    const Ref<GDPointData> farAway = AddWalkway(103, {9, 0, 9});
+
+    Navigation::RefreshAround(bed, nullptr);
+    EXPECT_FALSE(underLowEdge->Enabled());
+    EXPECT_TRUE(pastHighEdge->Enabled());
+    EXPECT_TRUE(farAway->Enabled());
+
+    Navigation::RefreshAround(bed, bed);
+    EXPECT_TRUE(underLowEdge->Enabled()) << "a removed bed no longer covers it";
 }
 
 }  // namespace
