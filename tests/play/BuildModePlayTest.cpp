@@ -354,6 +354,24 @@ TEST_F(BuildModePlayTest, AViseGoesIntoTheBenchsFreeEndAndMovesWithTheBench) {
     EXPECT_TRUE(YardWorkbench()->AttachedWorkbenchExtensions().Contains(vise->UniqueId()));
 }
 
+TEST_F(BuildModePlayTest, WhileAToolRackIsPlacedTheBenchesItCouldServeShowIt) {
+    GivePlayer("plank", 2);
+    const Ref<UIBuildingWindow> window = OpenDesk();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(EntryOf(window, "tool_rack_p"));
+    EntryOf(window, "tool_rack_p")->OnPress();
+    RunFor(0.5f);
+    PointAt(FREE_SPOT);
+    WorkbenchAdditionWorldIconPresenter::State state;
+    EXPECT_TRUE(WorkbenchAdditionWorldIconPresenter::TryGet(YardWorkbench()->UniqueId(), state));
+    EXPECT_FALSE(WorkbenchAdditionWorldIconPresenter::TryGet(PlacedRecordOf("sawhorse")->UniqueId(), state))
+        << "a sawhorse takes no tool rack";
+    PointAt({3.5f, 0, 0.3f});
+    Screenshot("build_mode_tool_rack_hosts");
+    Click(KeyCode::Mouse1);
+    EXPECT_EQ(WorkbenchAdditionWorldIconPresenter::Count(), 0) << "the icons outlive build mode";
+}
+
 TEST_F(BuildModePlayTest, SharpeningGoesIntoTheFreeSlotAndChangesTheBenchNotTheWorld) {
     GivePlayer("stone", 1);
     const Ref<UIBuildingWindow> window = OpenDesk();
