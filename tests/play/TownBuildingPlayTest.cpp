@@ -146,6 +146,46 @@ TEST_F(TownBuildingPlayTest, TheKeeperBuildsTheMarketStallThenItsHallAndTheVilla
     EXPECT_TRUE(player->IsControlsEnabled());
 }
 
+// A repair asks first, and only a keeper the village trusts with thirty coins may go on to its window.
+TEST_F(TownBuildingPlayTest, TheBrokenBenchAsksFirstAndIsMendedOnceTheKeeperHasTheMoney) {
+    Keeper()->SetRes("money", 0);
+    PlacePlayer("RuinedTemple", {-7.8f, 0, 2.2f}, "outdoor");
+    RunFor(0.5f);
+    const Ref<Wgo> bench = ViewOf("broken_bench");
+    ASSERT_TRUE(bench);
+    WalkUpTo(bench);
+    PressKey(KeyCode::E);
+    RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 15);
+    EXPECT_FALSE(Window()->IsShown());
+    Ref<UIMultiAnswerOption> build;
+    for (const Ref<UIMultiAnswerOption>& answer : UIMultiAnswer::Shown().First()->AnswerOptions()) {
+        if (answer->AnswerId() == "hint_build") build = answer;
+    }
+    ASSERT_TRUE(build);
+    EXPECT_FALSE(build->Available()) << "the keeper has no money yet";
+    Screenshot("town-repair-bubble");
+    Answer("common_leave");
+    RunFor(0.5f);
+    EXPECT_FALSE(Window()->IsShown());
+    EXPECT_TRUE(player->IsControlsEnabled());
+
+    Keeper()->SetRes("money", 30);
+    Give("plank", 2);
+    WalkUpTo(bench);
+    PressKey(KeyCode::E);
+    Answer("hint_build");
+    RunUntil([] { return Window()->IsShown(); }, 5);
+    RunFor(0.3f);
+    EXPECT_EQ(Offered(), List<std::string>{"repair_village_bench"});
+    Build(0);
+    const Ref<WgoData> mended = Tagged("t_b_tent_pond_bench");
+    ASSERT_TRUE(mended);
+    EXPECT_EQ(mended->id, "repair_village_bench");
+    EXPECT_FALSE(Tagged("t_b_signboard_pond_bench"));
+    EXPECT_EQ(Held("plank"), 0);
+    EXPECT_EQ(Keeper()->GetResInt("money"), 30) << "the requirement is shown, not taken";
+}
+
 TEST_F(TownBuildingPlayTest, ThePadReachesTheCostCellsOnlyAfterFold) {
     ASSERT_TRUE(OpenAtTheSignboard());
     ConnectPad();

@@ -3,7 +3,7 @@ into, with their icons for the town building window."""
 
 from pixelart import Canvas, circle, polygon, rect, sprite, union
 from pixelart.materials import planks
-from pixelart.palette import GOLD, GREEN, ORANGE, PALE_WOOD, RED, WOOD
+from pixelart.palette import DARK_WOOD, GOLD, GREEN, ORANGE, PALE_WOOD, RED, WOOD
 
 from .symbols import blueprint, halved
 
@@ -77,8 +77,27 @@ def crate_stack():
     return canvas.outline()
 
 
+def broken_bench():
+    """The village's bench by the pond, its seat snapped and one leg gone: a ruin the village would have mended."""
+    canvas = Canvas(60, 30)
+    canvas.flat(rect(2, 14, 5, 15, 1), DARK_WOOD)
+    canvas.flat(polygon((4, 12), (30, 14), (30, 20), (4, 18)), WOOD, grain=0.55)
+    canvas.flat(polygon((33, 17), (58, 25), (58, 29), (33, 22)), WOOD, grain=0.55)
+    canvas.flat(rect(52, 24, 5, 5, 1), DARK_WOOD)
+    return canvas.outline()
+
+
+def mended_bench():
+    canvas = Canvas(60, 30)
+    canvas.flat(rect(2, 14, 5, 15, 1).with_mirror(30), DARK_WOOD)
+    planks(canvas, rect(0, 8, 60, 9, 1), PALE_WOOD, 10, upright=True)
+    return canvas.outline()
+
+
 @sprite("world/props")
 def market():
+    yield "broken_bench", broken_bench()
+    yield "village_bench", mended_bench()
     yield "town_palette", pallet()
     yield "crates_big", crate_stack()
     yield "town_signboard", signboard()
@@ -92,3 +111,4 @@ def market_icons():
     yield "i_b_market_stall", blueprint(halved(stall(60, 56)))
     yield "i_b_market_hall", blueprint(halved(market_hall()))
     yield "i_b_city", blueprint(signboard())
+    yield "i_b_village_bench", blueprint(halved(mended_bench()))
