@@ -121,17 +121,30 @@ Ref<MultiInventory> ConveyorWgoData::GetCraftableMultiInventory(bool) {
         return result;
     }
 
+    if (fuelHoldersZone != zone || fuelHoldersVersion != zone->MembershipVersion()) FindFuelHolders(zone);
     const Ref<MultiInventory> result = New<MultiInventory>(List<Ref<Inventory>>{});
-    const Ref<WorldData> world = CurrentWorldData();
-    for (const SGuid& memberId : zone->wgoDataList.Snapshot()) {
-        const Ref<WgoData> member = world ? world->GetWgoData(memberId) : nullptr;
-        if (!member || !member->GetInventory()->Data()->HasProperty<FuelContainerSerializedItemProperty>()) continue;
-        result->Add(member->GetInventory());
-        result->Add(member->CraftInventory());
+    for (const Weak<WgoData>& entry : fuelHolders) {
+        const Ref<WgoData> holder = entry;
+        if (!holder) continue;
+        result->Add(holder->GetInventory());
+        result->Add(holder->CraftInventory());
     }
     result->Add(GetInventory());
     result->Add(CraftInventory());
     return result;
+}
+
+// In the order of the zone's members.
+void ConveyorWgoData::FindFuelHolders(const Ref<WorldZoneData>& zone) {
+    fuelHolders.Clear();
+    const Ref<WorldData> world = CurrentWorldData();
+    for (const SGuid& memberId : zone->wgoDataList.Snapshot()) {
+        const Ref<WgoData> member = world ? world->GetWgoData(memberId) : nullptr;
+        if (member && member->GetInventory()->Data()->HasProperty<FuelContainerSerializedItemProperty>())
+            fuelHolders.Add(member);
+    }
+    fuelHoldersZone = zone;
+    fuelHoldersVersion = zone->MembershipVersion();
 }
 
 }  // namespace hollowmere

@@ -7,7 +7,12 @@
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftParamsData.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/MultiInventory.h"
 #include "game/saves/GameSave.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WorldData.h"
 #include "support/game/ConveyorLineTest.h"
 
 namespace hollowmere {
@@ -20,6 +25,7 @@ protected:
   - {id: conveyor_sawmill, conveyorType: Workbench, interactionType: Craft, craftInventorySize: 10,
      isAutoCrafter: true, autocraftTickDuration: 1}
   - {id: conveyor_bench, conveyorType: Workbench, interactionType: Craft, craftInventorySize: 10}
+  - {id: fuel_box, interactionType: Chest, inventorySize: 4, isFuelContainer: true}
 craftDefs:
   - {id: saw_planks, craftsIn: [conveyor_sawmill], isAuto: true, needItems: [wood], outputItems: plank=2, duration: 1}
   - {id: sweep, craftsIn: [conveyor_bench], isConveyorCraft: true, needItems: [stone], duration: 6}
@@ -113,6 +119,21 @@ TEST_F(ConveyorWorkbenchTest, ALongRunOverRingsKeepsEveryItemThatNoCraftUsed) {
     EXPECT_EQ(TotalOf("stone"), 5);
     EXPECT_EQ(TotalOf("wood") + TotalOf("plank") / 2 + (midCraft ? 1 : 0), 40);
     EXPECT_GT(CountOf(sink, "plank"), 0);
+}
+
+TEST_F(ConveyorWorkbenchTest, ABenchCraftsFromTheFuelHoldersOfItsZoneAsTheyComeAndGo) {
+    const Ref<ConveyorWgoData> bench = Place("conveyor_bench", 0);
+    const auto stoneAtHand = [&] { return bench->GetCraftableMultiInventory()->GetTotalCount("stone"); };
+    EXPECT_EQ(stoneAtHand(), 0);
+
+    const Ref<WgoData> box = Home()->AddWgoData("fuel_box", {3, 0, 1});
+    box->GetInventory()->AddItemToInventory(New<Item>("stone", 3));
+    const Ref<WgoData> chest = Home()->AddWgoData("conveyor_chest", {4, 0, 1});
+    chest->GetInventory()->AddItemToInventory(New<Item>("stone", 5));
+    EXPECT_EQ(stoneAtHand(), 3) << "a box that joined after the last look; a chest that holds no fuel does not count";
+
+    MainGame::GetWorldData()->RemoveWgoDataFromGameScene(box);
+    EXPECT_EQ(stoneAtHand(), 0);
 }
 
 }  // namespace

@@ -120,6 +120,7 @@ void WorldZoneData::PrepareForGame() {
     isActive = true;
     if (!IsContainer()) {
         wgoDataList.Clear();
+        ++membershipVersion;
         customQualityWgoDataList.Clear();
         multiInventoryWgoDatas.Clear();
         return;
@@ -181,6 +182,7 @@ void WorldZoneData::TryAddEachWgoData(const List<Ref<WgoData>>& candidates) {
 
 void WorldZoneData::Admit(const Ref<WgoData>& wgoData) {
     wgoDataList.Add(wgoData->UniqueId());
+    ++membershipVersion;
     if (IsStorage(wgoData)) multiInventoryWgoDatas.Add(wgoData);
     OnWgoDataAdded(wgoData);
     wgoData->SetWorldZoneData(this);
@@ -197,6 +199,7 @@ void WorldZoneData::RemoveWgoData(Ref<WgoData> wgoData) {
     const int index = wgoDataList.FindLastIndex([&](const SGuid& member) { return member == uniqueId; });
     if (index >= 0) {
         wgoDataList.RemoveAt(index);
+        ++membershipVersion;
         if (const auto navigation = GlobalNavigationManager::Instance()) navigation->RemoveCutUnit(wgoData->UniqueId());
         wgoData->StopCustomNavMeshCutTracking();
         DropFromCustomQuality(wgoData);

@@ -82,6 +82,8 @@ public:
 
     // Members
     bool TryAddWgoData(Ref<WgoData> wgoData);
+    // Counts up whenever an object joins or leaves, so that what is found among the members can be kept until then.
+    int MembershipVersion() const { return membershipVersion; }
     // Offers each of them, but checks the best quality only once for all that lie elsewhere.
     void TryAddEachWgoData(const List<Ref<WgoData>>& candidates);
     void RemoveWgoData(Ref<WgoData> wgoData);
@@ -172,6 +174,7 @@ private:
     List<Graph> movementGraphs;
     List<Ref<WgoData>> multiInventoryWgoDatas;
     bool isQualityCheckDue = false;  // a batch is open and this zone has changed
+    int membershipVersion = 0;
 };
 
 // While one lives, zones put off the check of their best quality after a join or a leave; when the last one ends,
