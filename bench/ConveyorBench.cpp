@@ -107,6 +107,9 @@ struct ConveyorYard {
 // The goal is a median under 0.5 ms at 5,000 cells, and a cost that grows with the count of cells.
 void ConveyorTransferStep(benchmark::State& state) {
     ConveyorYard yard(static_cast<int>(state.range(0)));
+    // The first step counts the power and lets each workbench find the zone's fuel holders, which they keep until
+    // a piece joins or leaves; what is measured is the step of a line that runs.
+    yard.game->conveyorSystem->CustomUpdate(INTERVAL);
     for (auto _ : state) yard.game->conveyorSystem->CustomUpdate(INTERVAL);
     state.counters["cells"] = static_cast<double>(state.range(0));
     state.SetComplexityN(state.range(0));
