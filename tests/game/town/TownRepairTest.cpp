@@ -1,6 +1,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
+#include "game/town/TownClusterData.h"
 #include "game/town/TownClusterRepairWgoComponent.h"
 #include "game/town/TownSystem.h"
 #include "game/town/TownUtils.h"
@@ -110,6 +111,37 @@ TEST_F(TownRepairTest, AClusterClearsEveryRecordsWreckageBeforeItPlacesAnything)
     EXPECT_EQ(Quality(), 15);
     EXPECT_TRUE(World()->GetWgoData("well"));
     EXPECT_EQ(World()->GetWsoDataByDefId("new_fence").Count(), 1);
+}
+
+// A record made from a cluster asset keeps the objects, but its structures keep only their places and so build none.
+TEST_F(TownRepairTest, AClusterAssetsRecordPlacesItsObjectsButNotItsStructures) {
+    const Ref<TownClusterData> asset = New<TownClusterData>();
+    asset->id = 7;
+    asset->handleDestroyedWsoMode = HandleDestroyedWsoMode::HouseRepair;
+    asset->destroyedWsoUniqueIds.Add(hut->UniqueId());
+    const Ref<ClusterWgoData> well = New<ClusterWgoData>();
+    well->wgoId = "well";
+    well->position = {2, 0, 2};
+    asset->repairedWgoData.Add(well);
+    const Ref<ClusterWsoData> fence = New<ClusterWsoData>();
+    fence->assetReference = AssetReference("WSOs/new_fence");
+    fence->position = {4, 0, 4};
+    asset->repairedWsoData.Add(fence);
+
+    const Ref<TownClusterDataDto> record = asset->ToDto();
+    EXPECT_EQ(record->id, 7);
+    EXPECT_EQ(record->handleDestroyedWsoMode, HandleDestroyedWsoMode::HouseRepair);
+    ASSERT_EQ(record->repairedWgoData.Count(), 1);
+    EXPECT_NE(record->repairedWgoData[0], well) << "a copy, not the asset's own entry";
+    ASSERT_EQ(record->repairedWsoData.Count(), 1);
+    EXPECT_TRUE(record->repairedWsoData[0]->wgoId.empty());
+    EXPECT_EQ(record->repairedWsoData[0]->position, Vector3(4, 0, 4));
+
+    const Ref<TownClusterRepairWgoComponent> cluster = New<TownClusterRepairWgoComponent>();
+    cluster->Configurations().Add(record);
+    cluster->DoRepairLogic();
+    EXPECT_EQ(World()->GetWgoData("well")->Position(), Vector3(2, 0, 2));
+    EXPECT_TRUE(World()->GetWsoDataByDefId("new_fence").IsEmpty());
 }
 
 }  // namespace
