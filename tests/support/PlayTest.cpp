@@ -49,6 +49,7 @@ PlayTest::PlayTest() {
 void PlayTest::TearDown() {
     Shutdown();
     if (Assets::ContentFolder() != contentFolder) Assets::SetContentFolder(contentFolder);
+    Application::SetPlatformKind(platformKind);
     DateTime::SetNow(std::nullopt);
     Time::Reset();
 }

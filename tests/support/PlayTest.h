@@ -9,6 +9,7 @@
 #include "engine/app/App.h"
 #include "engine/assets/Assets.h"
 #include "engine/input/DeviceEvent.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Texture.h"
 #include "support/LogWatcher.h"
 #include "support/TemporaryFolder.h"
@@ -80,7 +81,8 @@ protected:
     LogWatcher log;
 
 private:
-    std::string contentFolder = Assets::ContentFolder();  // given back when the test ends
+    std::string contentFolder = Assets::ContentFolder();         // given back when the test ends
+    PlatformKind platformKind = Application::GetPlatformKind();  // a test may play a console; given back
     void Send(DeviceEvent event);
     void MoveStick(PadAxis horizontal, PadAxis vertical, Vector2 deflection);
 

@@ -78,8 +78,10 @@ void TechDef::FillDerivedFields() {
 }
 
 void TechDef::InitTechs() {
-    if (std::exchange(isInitialized, true)) return;
-    for (const Ref<TechDef>& tech : GameBalance::Me()->techDefs) {
+    const Ref<GameBalance> balance = GameBalance::Me();
+    if (!balance || initializedBalance == balance) return;
+    initializedBalance = balance;
+    for (const Ref<TechDef>& tech : balance->techDefs) {
         DefinitionQueries::LinkToParents(*tech, "tech definition");
         tech->ListRewards();
     }

@@ -10,6 +10,7 @@ class TextStyle;
 
 namespace hollowmere {
 
+class GameBalance;
 class GameResIconType;
 class LinkedEntityWidgetData;
 
@@ -50,7 +51,7 @@ public:
     List<Ref<TechDef>> parentDefinitionList;
     List<Ref<LinkedEntityWidgetData>> linkedEntityWidgetDatas;
 
-    // Links the tree and lists each tech's rewards, once per run of the program.
+    // Links the tree and lists each tech's rewards, once for each balance that is loaded.
     static void InitTechs();
 
     Vector2 TreePos() const { return {posX, posY}; }
@@ -73,7 +74,7 @@ private:
     void FillDerivedFields();
     void ListRewards();
 
-    static inline bool isInitialized = false;
+    static inline Weak<GameBalance> initializedBalance;
 
     float posX = 0;
     float posY = 0;

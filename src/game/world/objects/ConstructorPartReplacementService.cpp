@@ -1,6 +1,7 @@
 #include "game/world/objects/ConstructorPartReplacementService.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/platform/Application.h"
 #include "game/definitions/WSODef.h"
 #include "game/world/data/WsoData.h"
 #include "game/world/data/WsoRepairablePartData.h"
@@ -16,6 +17,15 @@ void ConstructorPartReplacementService::Initialize() {
     configsById = {};
     LoadAllConfigs();
     isInitialized = true;
+    Application::OnStopped.Remove(Unowned, &Forget);
+    Application::OnStopped.Add(Unowned, &Forget);
+}
+
+void ConstructorPartReplacementService::Forget() {
+    Application::OnStopped.Remove(Unowned, &Forget);
+    configsByPresetId = {};
+    configsById = {};
+    isInitialized = false;
 }
 
 void ConstructorPartReplacementService::Reload() {

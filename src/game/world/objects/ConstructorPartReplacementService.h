@@ -7,7 +7,8 @@ namespace hollowmere {
 class ConstructorPartReplacementConfig;
 class Wso;
 
-// Finds the replacement configs of the constructor presets, by preset and by name. They are loaded on first need.
+// Finds the replacement configs of the constructor presets, by preset and by name. They are loaded on first need
+// in each run.
 class ConstructorPartReplacementService {
 public:
     static constexpr std::string_view ADDRESSABLES_LABEL = "ConstructorPartReplacements";
@@ -27,6 +28,9 @@ public:
     static int ApplyRepairToWso(const Ref<Wso>& wso);
 
 private:
+    // The configs are assets of one run; the next run loads its own.
+    static void Forget();
+
     static inline OrderedMap<std::string, Ref<ConstructorPartReplacementConfig>> configsByPresetId;
     static inline OrderedMap<std::string, Ref<ConstructorPartReplacementConfig>> configsById;
     static inline bool isInitialized = false;

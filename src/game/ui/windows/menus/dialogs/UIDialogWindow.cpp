@@ -51,7 +51,8 @@ void UIDialogWindow::Init() {
 void UIDialogWindow::Hide() { MireWindow::Hide(); }
 
 Ref<Pool> UIDialogWindow::ButtonPool() {
-    if (!pool) MireUI::GetWindow<UIDialogWindow>();
+    // A pool whose template went with an earlier run's window is made again by this run's window.
+    if (!pool || !pool->Template()) MireUI::GetWindow<UIDialogWindow>();
     return pool;
 }
 
