@@ -27,6 +27,7 @@
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/objects/Object3D.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
 
@@ -167,6 +168,40 @@ TEST_F(HUDWorkPlayTest, EveryKindOfTreeShowsItsOwnLookAndIsFelledLikeAnOak) {
         HoldKey(KeyCode::F);
         RunUntil([&] { return !record || !MainGame::GetWorldData()->GetWgoData(record->UniqueId()); }, 15);
         ReleaseKey(KeyCode::F);
+    }
+}
+
+// A crown reaches far above the trunk, so a keeper well north of a tree is hidden by its top; the tree fades then, as
+// it does when he stands right behind it, and comes back once he steps out from behind it. The trees of the scenery
+// that cannot be felled fade alike.
+TEST_F(HUDWorkPlayTest, ATreeFadesWhileItsCrownHidesTheKeeperWhereverHeStandsBehindIt) {
+    const auto lookAt = [](Vector3 position) {
+        return Scenes::FindComponents<Object3D>().Find([&](const Ref<Object3D>& look) {
+            return look->GetSceneObject()->IsActiveInHierarchy() &&
+                   Vector3::Distance(look->GetTransform()->Position(), position) < 0.1f;
+        });
+    };
+    // The autumn oak comes last: a scene of the fallen stones beside it takes the camera once he leaves it.
+    const std::pair<Vector3, const char*> trees[] = {{{-10.64f, 0, -0.15f}, "fir"},
+                                                     {{-9.18f, 0, -5.04f}, "birch"},
+                                                     {{1.37f, 0, -17.19f}, "fir of the scenery"},
+                                                     {{5.15f, 0, -14.09f}, "oak of the scenery"},
+                                                     {{-14, 0, -9.4f}, "autumn oak"}};
+    const float behindTheTrunk[] = {0.4f, 1.4f, 2.4f};
+    for (const auto& [position, kind] : trees) {
+        player->SetPosition(position + Vector3(0, 0, behindTheTrunk[0]), false, true);
+        RunFor(2);  // the camera comes after him
+        for (const float distance : behindTheTrunk) {
+            player->SetPosition(position + Vector3(0, 0, distance), false, true);
+            RunFor(0.5f);
+            const Ref<Object3D> tree = lookAt(position);
+            ASSERT_TRUE(tree) << kind;
+            EXPECT_GT(tree->TransparencyValue(), 0.9f) << kind << " with the keeper " << distance << " behind it";
+        }
+        Screenshot(std::string("tree-faded-") + kind);
+        player->SetPosition(position + Vector3(2.5f, 0, 2.4f), false, true);
+        RunFor(0.5f);
+        EXPECT_EQ(lookAt(position)->TransparencyValue(), 0) << kind << " with the keeper beside it";
     }
 }
 
