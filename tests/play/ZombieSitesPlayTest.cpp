@@ -1,5 +1,6 @@
 #include "game/conveyors/ConveyorPickupOrder.h"
 #include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
 #include "game/definitions/MireConsts.h"
 #include "game/items/Inventory.h"
 #include "game/world/data/WorldZoneData.h"
@@ -23,6 +24,29 @@ protected:
         for (const Ref<WgoData>& storage : record->GetWorldZoneData()->MultiInventoryWgoDatas())
             total += Held(storage, itemId);
         return total;
+    }
+
+    // Puts a zombie with the tool on the site and lets it work until the zone's storages got the item twice.
+    void WorkSiteTwice(std::string_view stationId, std::string tool, std::string_view item, int perCraft) {
+        const Ref<WgoData> station = Record(stationId);
+        ASSERT_TRUE(station);
+        const int before = HeldInZone(station, item);
+        const Ref<ZombieWgoData> zombie = CarryNewZombie(std::move(tool));
+        ASSERT_TRUE(StandAt(stationId));
+        PressInteraction();
+        ASSERT_EQ(zombie->GetZombieType(), ZombieType::Crafter);
+        bool sawItAway = false;
+        for (int second = 0; second < 120 && HeldInZone(station, item) < before + 2 * perCraft; ++second) {
+            RunFor(1);
+            if (!sawItAway && station->GetGameResInt("stuff_disabled") == 1 &&
+                !zombie->GetMovementComponent()->IsMoving()) {
+                sawItAway = true;
+                LookAt(zombie);
+                Screenshot(std::string(stationId) + "-at-work-point");
+            }
+        }
+        EXPECT_TRUE(sawItAway) << "the zombie went out to a work point";
+        EXPECT_GE(HeldInZone(station, item), before + 2 * perCraft) << "two crafts' worth reached the storages";
     }
 
     void LookAt(const Ref<WgoData>& record) {
@@ -154,6 +178,22 @@ TEST_F(ZombieSitesPlayTest, APorterCarriesTheTickedItemsToTheStorehouseAndComesB
     for (int second = 0; second < 90 && porter->GetGameResInt("is_staying_at_porter_station") != 1; ++second) RunFor(1);
     EXPECT_EQ(porter->GetGameResInt("is_staying_at_porter_station"), 1) << "it came back to its post";
     EXPECT_LT(Vector3::Distance(porter->Position(), post->Position()), 1.5f);
+}
+
+TEST_F(ZombieSitesPlayTest, AZombieOnTheClayPitDigsAtAWorkPointAndFillsTheZonesStorageOverAndOver) {
+    WorkSiteTwice("clay_zombie_crafter", "pickaxe", "clay", 2);
+}
+
+TEST_F(ZombieSitesPlayTest, AZombieOnTheSandPitDigsAtAWorkPointAndFillsTheZonesStorageOverAndOver) {
+    WorkSiteTwice("sand_zombie_crafter", "pickaxe", "sand", 2);
+}
+
+TEST_F(ZombieSitesPlayTest, AZombieInTheMineWorksASeamInsideAndBringsOreOutOverAndOver) {
+    WorkSiteTwice("mine_ore_coal_crafter", "pickaxe", "iron_ore", 1);
+}
+
+TEST_F(ZombieSitesPlayTest, AZombieAtTheSawmillCutsAndStoresPlanksOverAndOver) {
+    WorkSiteTwice("sawmill_wood_crafter", "axe", "plank", 2);
 }
 
 }  // namespace

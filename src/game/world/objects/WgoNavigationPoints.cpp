@@ -25,6 +25,9 @@ void CollectBakedPoints(const std::string& assetId, const Ref<WgoPartData>& reco
     if (!record) return;
     const Ref<WgoPartBakedData> baked = WgoPartBakedDataCollection::Instance()->Get(assetId);
     const auto* points = baked->VariationGDPointsDict().Find(record->GetStateHash());
+    // A part that has not shown a state yet turns to no side in particular: its first turn stands for it.
+    if (!points && record->rotationIndex == WgoPartData::ANY_ROTATION)
+        points = baked->VariationGDPointsDict().Find(WgoPartData::GetStateHash(record->variationId, 0));
     if (points) collected.AddRange(*points);
 }
 

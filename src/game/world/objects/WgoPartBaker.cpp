@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Template.h"
 #include "game/definitions/MireConsts.h"
+#include "game/navigation/graphs/GDPoint.h"
 #include "game/navigation/physics/DockPoint.h"
 #include "game/streaming/chunks/ChunkSizeCalculator.h"
 #include "game/world/data/WgoPartData.h"
@@ -22,6 +23,21 @@ Ref<DockPointData::Baked> BakeDockPoint(const DockPoint& point, Vector3 origin) 
     baked->dockPointTag = point.dockPointTag;
     baked->disableTargetingForCaretaker = point.disableTargetingForCaretaker;
     baked->dontUseForWorkerPlacement = point.dontUseForWorkerPlacement;
+    return baked;
+}
+
+Ref<GDPointBakedData> BakeGDPoint(const GDPoint& point, Vector3 origin) {
+    const Ref<GDPointBakedData> baked = New<GDPointBakedData>();
+    baked->id = point.Id();
+    baked->customTag = point.CustomTag();
+    baked->direction = point.GetDirection();
+    baked->localPosition = point.GetTransform()->Position() - origin;
+    baked->isTransitPoint = point.IsTransitPoint();
+    baked->transitToGdPointId = point.TransitToGdPointId();
+    baked->worldIdToTransit = point.WorldIdToTransit();
+    for (const Weak<GDPoint>& next : point.NextGdPoints()) {
+        if (next) baked->nextGdPointIds.Add(next->Id());
+    }
     return baked;
 }
 
@@ -55,6 +71,15 @@ bool TryMeasureGroundRect(const WgoPart& part, const Ref<WgoPartState>& state, V
     return true;
 }
 
+// The named points of a state: its own and those that every state shares.
+WgoPartBakedData::GDPointList GDPointsOf(const WgoPart& part, const Ref<WgoPartState>& state, Vector3 origin) {
+    WgoPartBakedData::GDPointList points;
+    for (const Ref<GDPoint>& point : part.GetSceneObject()->GetComponentsInChildren<GDPoint>(Inactive::Include)) {
+        if (BelongsToState(point->GetTransform(), part, state)) points.Add(BakeGDPoint(*point, origin));
+    }
+    return points;
+}
+
 ChunkBoundsPair RelativeTo(ChunkBoundsPair bounds, Vector3 origin) {
     bounds.withShadows.center -= origin;
     bounds.withoutShadows.center -= origin;
@@ -84,6 +109,8 @@ bool WgoPartBaker::Complete(const Ref<WgoPartBakedData>& baked, const Ref<Templa
             }
             baked->SetDockPointsData(dockPoints, hash);
         }
+        if (!baked->VariationGDPointsDict().Contains(hash))
+            baked->SetGDPointsBakedData(GDPointsOf(*part, state, origin), hash);
         Rect rect;
         if (!baked->HasCollisionBoundsRect(hash) && TryMeasureGroundRect(*part, state, origin, rect))
             baked->SetCollisionBoundsRect(rect, hash);

@@ -1,0 +1,239 @@
+#include "game/scripting/nodes/ZombieSiteWork.h"
+
+#include "engine/core/Log.h"
+#include "engine/navigation/NavGraph.h"
+#include "engine/navigation/Pathfinder.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftParamsData.h"
+#include "game/definitions/CraftDefBase.h"
+#include "game/definitions/MireConsts.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/OutputItems.h"
+#include "game/navigation/graphs/GDPointData.h"
+#include "game/navigation/graphs/GdPointsData.h"
+#include "game/navigation/movement/MovementComponent.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
+#include "game/zombies/ZombieRoleHelpers.h"
+#include "game/zombies/ZombieWgoData.h"
+
+namespace hollowmere::ZombieSiteWork {
+
+const Site CLAY{"clay",           "builder_clay_sand",       "clay_zombie_{0}",
+                "clay_point",     "wait_for_zombie_at_clay", "clay_craft_start",
+                "clay_craft_end", "clay_on_went_back",       "zombie_clay_sand_crafter_gd_point",
+                nullptr};
+const Site SAND{"sand",           "builder_clay_sand",       "sand_zombie_{0}",
+                "sand_point",     "wait_for_zombie_at_sand", "sand_craft_start",
+                "sand_craft_end", "sand_on_went_back",       "zombie_clay_sand_crafter_gd_point",
+                nullptr};
+const Site MINE{"mine",
+                "builder_mine",
+                "mine_zombie_{0}",
+                "mine_point",
+                "wait_for_zombie_at_mine",
+                "mine_craft_start",
+                "mine_craft_end",
+                "mine_on_went_back",
+                "zombie_mine_crafter_gd_point",
+                nullptr};
+const Site SAWMILL{"sawmill",
+                   "builder_sawmill",
+                   "sawmill_zombie_{0}",
+                   "sawmill_point",
+                   "wait_for_zombie_at_sawmill",
+                   "sawmill_craft_start",
+                   "sawmill_craft_end",
+                   "sawmill_on_went_back",
+                   "zombie_sawmill_wood_container_gd_point",
+                   SAWMILL_CONTAINER_ID};
+
+namespace {
+
+using Graph = MireConsts::Navigation::Graph;
+
+Ref<WgoData> FirstRecordOf(std::string_view definitionId) {
+    const Ref<WorldData> world = MainGame::GetWorldData();
+    return world ? world->GetWgoData(definitionId) : nullptr;
+}
+
+// The distance from the point to the nearest node of the graph; endless without the graph.
+float DistanceToGraph(Graph graph, Vector3 point) {
+    const Ref<Pathfinder> pathfinder = Pathfinder::Active();
+    const Ref<NavGraph> navGraph = pathfinder ? pathfinder->GraphAt(static_cast<int>(graph)) : nullptr;
+    if (!navGraph) return Math::INFINITE;
+    const NearestNode nearest = navGraph->GetNearest(point);
+    return nearest ? Vector3::Distance(point, nearest.position) : Math::INFINITE;
+}
+
+Ref<CraftParamsData> CurrentParams(const Ref<WgoData>& station) {
+    const Ref<CraftComponent> craft = station ? station->GetCraftComponent() : nullptr;
+    const Ref<CraftElementBase> current = craft ? craft->CurrentCraftElement() : nullptr;
+    return current ? current->ParamsData() : nullptr;
+}
+
+List<Ref<Inventory>> ZoneStoragesBut(const Ref<WgoData>& station) {
+    List<Ref<Inventory>> storages;
+    const Ref<WorldZoneData> zone = station->GetWorldZoneData();
+    if (!zone) return storages;
+    for (const Ref<WgoData>& storage : zone->MultiInventoryWgoDatas()) {
+        if (storage && storage != station && storage->GetInventory()) storages.Add(storage->GetInventory());
+    }
+    return storages;
+}
+
+// Spread over the storages in their order, as far as they have room; what finds none is not kept.
+void SpreadOver(const List<Ref<Inventory>>& storages, const Ref<Item>& item) {
+    int left = item->Count();
+    for (const Ref<Inventory>& storage : storages) {
+        if (left < 1) return;
+        const int room = storage->Data()->CanAddItemCountToInventory(item, left, true);
+        if (room < 1) continue;
+        const Ref<Item> part = Item::Copy(item);
+        part->SetCount(room);
+        List<Ref<Item>> added;
+        storage->AddItemToInventory(part, added);
+        left -= ZombieRoleHelpers::CountOf(added);
+    }
+}
+
+// The sawmill's log goes to the first rack with room; without one it is not kept.
+void PutLogIntoRack(const Ref<WgoData>& station, const std::string& logId) {
+    const Ref<WorldZoneData> zone = station->GetWorldZoneData();
+    if (!zone) return;
+    for (const Ref<WgoData>& storage : zone->MultiInventoryWgoDatas()) {
+        if (!storage || storage->id != SAWMILL_CONTAINER_ID || !storage->GetInventory()) continue;
+        const Ref<Item> data = storage->GetInventory()->Data();
+        if (data->InventoryFillSize() >= data->InventorySize()) continue;
+        storage->GetInventory()->AddItemToInventory(New<Item>(logId, 1));
+        return;
+    }
+}
+
+std::string FirstChanceOutputId(const Ref<CraftDefBase>& craftDef) {
+    if (!craftDef || !craftDef->outputItems || craftDef->outputItems->chanceOutputItems.IsEmpty()) return {};
+    return craftDef->outputItems->chanceOutputItems[0]->id;
+}
+
+}  // namespace
+
+Ref<ZombieWgoData> ZombieOfStation(const Ref<WgoData>& station, const Site& site) {
+    const Ref<ZombieWgoData> zombie = station ? As<ZombieWgoData>(station->Worker()) : nullptr;
+    if (!zombie) Log::Error("No zombie linked to {0} object", site.word);
+    return zombie;
+}
+
+Ref<ZombieWgoData> AsZombie(const Ref<WgoData>& record, std::string_view error) {
+    const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(record);
+    if (!zombie) Log::Error("{0}", error);
+    return zombie;
+}
+
+Ref<GDPointData> TakeWorkPoint(const Ref<ZombieWgoData>& zombie, const Site& site) {
+    const Ref<WgoData> builder = FirstRecordOf(site.builderId);
+    const Ref<WorldData> world = MainGame::GetWorldData();
+    Ref<GDPointData> taken;
+    for (int number = 1; world; ++number) {
+        const Ref<GDPointData> point = world->gdPointsData->GetGDPointDataById(Format(site.pointFormat, number));
+        if (!point) break;
+        if (builder && builder->GetGameResInt(point->Id()) == 0) {
+            taken = point;
+            break;
+        }
+    }
+    if (!taken) {
+        Log::Error("Can't find gd point for zombie on {0}", site.word);
+        return nullptr;
+    }
+    builder->SetGameRes(taken->Id(), 1);
+    zombie->GetGameResStr().Set(site.heldPointKey, taken->Id());
+    return taken;
+}
+
+void FreeHeldPoint(const Ref<ZombieWgoData>& zombie, const Site& site) {
+    const std::string held = zombie->GetGameResStr().Get(site.heldPointKey);
+    if (held.empty()) return;
+    if (const Ref<WgoData> builder = FirstRecordOf(site.builderId)) builder->SetGameRes(held, 0);
+    zombie->GetGameResStr().Remove(site.heldPointKey);
+}
+
+void SetWaitFlag(const Ref<WgoData>& station, const Site& site, float value) {
+    if (const Ref<CraftParamsData> params = CurrentParams(station)) params->customRes->Set(site.waitFlag, value);
+}
+
+// The nearer of the pits' own graph and the yard's; a tie goes to the yard.
+GraphMask ClayAndSandMask(Vector3 workPoint) {
+    const bool pitIsNearer =
+        DistanceToGraph(Graph::SandClay, workPoint) < DistanceToGraph(Graph::RuinedTemple, workPoint);
+    return GraphMaskOf(static_cast<int>(pitIsNearer ? Graph::SandClay : Graph::RuinedTemple));
+}
+
+GraphMask SawmillMask(const Ref<ZombieWgoData>& zombie) {
+    const Ref<WorldZoneData> zone = zombie->GetWorldZoneData();
+    if (!zone) return NO_GRAPHS;
+    GraphMask mask = NO_GRAPHS;
+    for (const Graph graph : zone->MovementGraphs()) mask |= GraphMaskOf(static_cast<int>(graph));
+    return mask != NO_GRAPHS ? mask : ZoneNavigationMask(zombie);
+}
+
+GraphMask ZoneNavigationMask(const Ref<ZombieWgoData>& zombie) {
+    const Ref<WorldZoneData> zone = zombie->GetWorldZoneData();
+    return zone ? GraphMaskOf(static_cast<int>(zone->navigationGraph)) : NO_GRAPHS;
+}
+
+void ZoneWalk(const Ref<ZombieWgoData>& zombie, Vector3 to, GraphMask mask, std::string completeEvent) {
+    zombie->GetMovementComponent()->StartPath(to, mask, zombie->WorldId(), WALK_SPEED, std::move(completeEvent));
+}
+
+void PointWalk(const Ref<ZombieWgoData>& zombie, const Ref<GDPointData>& point, std::string completeEvent) {
+    const std::string sceneId = point->GameSceneDataId();
+    zombie->GetMovementComponent()->StartPath(point->Position(), sceneId, sceneId, MovementType::GDGraph, WALK_SPEED,
+                                              std::move(completeEvent));
+}
+
+Ref<GDPointData> ReturnPoint(const Ref<WgoData>& station, const Site& site) {
+    const Ref<WgoData> owner = site.returnPointOwner ? FirstRecordOf(site.returnPointOwner) : station;
+    return owner ? owner->GetGDPointData(site.returnPointId) : nullptr;
+}
+
+void FinishCraft(const Ref<WgoData>& station, const Site& site, std::string_view nodeName, bool startAnother) {
+    if (!ZombieOfStation(station, site)) return;
+    const Ref<CraftComponent> craft = station->GetCraftComponent();
+    const Ref<CraftElementBase> current = craft ? craft->CurrentCraftElement() : nullptr;
+    if (!current) {
+        Log::Error("Null CurrentCraftElement in {0}", nodeName);
+        return;
+    }
+    const Ref<CraftDefBase> craftDef = current->Def();
+    List<Ref<Item>> output;
+    if (craftDef && craftDef->outputItems)
+        output = OutputItems::MakeOutput(craftDef->outputItems->MakePreOutput(station));
+    const List<Ref<Inventory>> zoneStorages = ZoneStoragesBut(station);
+    const bool isSawmill = &site == &SAWMILL;
+    if (isSawmill) {
+        const std::string logId = FirstChanceOutputId(craftDef);
+        if (!logId.empty()) PutLogIntoRack(station, logId);
+    }
+    for (int i = isSawmill ? 1 : 0; i < output.Count(); ++i) {
+        if (output[i] && !output[i]->IsEmpty()) SpreadOver(zoneStorages, output[i]);
+    }
+    craft->Clear();
+    if (startAnother) QueueHeldCraft(station, site);
+}
+
+void QueueHeldCraft(const Ref<WgoData>& station, const Site& site) {
+    const Ref<CraftComponent> craft = station->GetCraftComponent();
+    const List<Ref<CraftDefBase>> crafts = craft ? craft->AvailableCrafts() : List<Ref<CraftDefBase>>();
+    if (crafts.IsEmpty()) return;
+    const std::string craftId = crafts[0]->id;
+    const Ref<CraftParamsData> params =
+        New<CraftParamsData>(craftId, station, CraftParamsData::CraftParamsType::Common, -1);
+    params->customRes->Set(site.waitFlag, 1.0f);
+    params->customRes->Set(IGNORE_HANDLE_OUTPUT, 1.0f);
+    craft->AddToQueue(New<CraftElement>(craftId, 1, params));
+}
+
+}  // namespace hollowmere::ZombieSiteWork
