@@ -73,6 +73,7 @@ TEST_F(GardenPlayTest, TheKeeperSowsABedByHandAndItRipens) {
     player->GetPlayerData()->toolBeltInventory->AddItemToInventory(New<Item>("shovel"));
     HoldInHand("carrot_seed", 4);
     ASSERT_TRUE(StandAtRecord(bed));
+    Screenshot("garden-bed-plant-hint");
     PressInteraction();
     ASSERT_EQ(CurrentCraft(bed), "garden_carrot_planting");
 
