@@ -290,7 +290,8 @@ TEST_F(ConveyorBuildPlayTest, BeltsLaidBeyondThePowerStopTheLineUntilASecondZomb
     EXPECT_FALSE(hasPower());
     Click(KeyCode::Mouse1);
     if (const Ref<UIBuildingWindow> window = MireUI::GetWindow<UIBuildingWindow>()) window->Close();
-    player->SetPosition({BELT_X + 1.5f, 0, -3.5f}, true, true);
+    // Clear of the treadwheel's left dock, where the zombie walks.
+    player->SetPosition({BELT_X + 1.2f, 0, -4.6f}, true, true);
     RunFor(3);
     Screenshot("conveyor_desk_belt_without_power");
     EXPECT_EQ(PlanksIn("conveyor_chest"), 0) << "the line stands still";
