@@ -171,10 +171,6 @@ void ZombieSpitAttackCommand::OnUpdate(float) { PENDING(); }
 
 void ZombieSpitAttackCommand::OnFinish() { PENDING(); }
 
-REFLECT(BowWeapon, Weapon) {}
-
-void BowWeapon::Activate(AttackContext) { PENDING(); }
-
 REFLECT(DamageEffectSettings, Asset) {
     FIELD(fxName);
     FIELD(useAdditiveTintColor);

@@ -1,18 +1,25 @@
 #pragma once
 
-#include "game/fights/agents/IDamageDealer.h"
-#include "game/fights/agents/Weapon.h"
+#include "game/fights/agents/projectiles/ProjectileWeapon.h"
 
 namespace hollowmere {
 
-// A bow: launches arrows from its emitters and passes on what they hit and miss.
-class BowWeapon : public Weapon, public IDamageDealer {
+class ArrowProjectile;
+
+// A bow: each attack launches one arrow.
+class BowWeapon : public ProjectileWeapon {
 public:
     void Activate(AttackContext context) override;
-    void Cancel() override {}
+    const List<Ref<ArrowProjectile>>& Arrows() const { return arrows; }
+
+protected:
+    void OnDestroy() override;
+    void ForgetProjectile(const Ref<Projectile>& projectile) override;
 
 private:
     REFLECTED(BowWeapon);
+
+    List<Ref<ArrowProjectile>> arrows;  // in flight
 };
 
 }  // namespace hollowmere
