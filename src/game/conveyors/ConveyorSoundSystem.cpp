@@ -221,13 +221,32 @@ List<ConveyorSoundSystem::ComputedCluster> ConveyorSoundSystem::ComputeAllCluste
         if (sources.IsEmpty()) continue;
         const std::string soundId = registeredSources.KeyAt(i);
         const float baseVolume = BaseVolume(soundId);
-        const List<List<Source>> groups = ClusterByProximity(sources, clusterRadius);
+        const List<List<Source>>& groups = GroupsOf(soundId, sources);
         for (const List<Source>& group : groups.Items()) {
             clusters.Add(ComputeCluster(soundId, group, listener, baseVolume));
         }
     }
     clusters.Sort([](const ComputedCluster& a, const ComputedCluster& b) { return a.mass > b.mass; });
     return clusters;
+}
+
+// Belt pieces seldom move: the groups of a sound are kept while its sources and their places stay the same, and only
+// the weights, which follow the listener, are worked out anew.
+const List<List<Source>>& ConveyorSoundSystem::GroupsOf(const std::string& soundId, const List<Source>& sources) {
+    SourceGrouping& grouping = groupings.GetOrAdd(soundId);
+    bool unchanged = grouping.radius == clusterRadius && grouping.sources.Count() == sources.Count();
+    grouping.places.Resize(sources.Count());
+    for (int i = 0; i < sources.Count(); ++i) {
+        const Vector3 place = PositionOf(sources[i]);
+        unchanged = unchanged && grouping.sources[i] == sources[i] && grouping.places[i] == place;
+        grouping.places[i] = place;
+    }
+    if (!unchanged) {
+        grouping.sources = sources.Snapshot();
+        grouping.radius = clusterRadius;
+        grouping.groups = ClusterByProximity(sources, clusterRadius);
+    }
+    return grouping.groups;
 }
 
 void ConveyorSoundSystem::RecomputeClusters() {

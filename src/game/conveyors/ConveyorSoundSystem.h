@@ -60,10 +60,19 @@ protected:
 private:
     REFLECTED(ConveyorSoundSystem);
 
+    // The groups found for one sound, with the sources and places they were found for.
+    struct SourceGrouping {
+        List<Source> sources;
+        List<Vector3> places;
+        float radius = -1;
+        List<List<Source>> groups;
+    };
+
     void InitializeProxyPool();
     void MoveProxies(float frameSeconds);
     void RecomputeClusters();
     List<ComputedCluster> ComputeAllClusters();
+    const List<List<Source>>& GroupsOf(const std::string& soundId, const List<Source>& sources);
     void SweepDestroyedSources();
     void UpdateVoice(ClusterVoice& voice, const ComputedCluster& cluster);
     ClusterVoice* TryAssignVoice(const ComputedCluster& cluster);
@@ -83,7 +92,8 @@ private:
     float massDistanceFloor = 1;
     float evictionMassMargin = 1.5f;
     OrderedMap<std::string, List<Source>> registeredSources;
-    OrderedSet<Source> knownSources;  // every registered source once, for a quick test
+    OrderedSet<Source> knownSources;                    // every registered source once, for a quick test
+    OrderedMap<std::string, SourceGrouping> groupings;  // by sound id
     List<ClusterVoice> activeVoices;
     List<Weak<Transform>> freeProxies;  // used as a stack: the last one is taken first
     float recomputeTimer = 0;

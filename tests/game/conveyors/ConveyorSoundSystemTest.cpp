@@ -98,6 +98,20 @@ TEST_F(ConveyorSoundSystemTest, ScatteredPiecesClusterAsAWalkOverEveryPairWouldG
     for (int i = 0; i < clusters.Count(); ++i) EXPECT_EQ(clusters[i], expected[i]) << "cluster " << i;
 }
 
+TEST_F(ConveyorSoundSystemTest, APieceMovedAwayFromItsClusterSoundsOnItsOwnAtTheNextStep) {
+    const Ref<ConveyorPlaySoundOnEnable> staying = Piece({0, 0, 0});
+    const Ref<ConveyorPlaySoundOnEnable> moving = Piece({2, 0, 0});
+    ConveyorStep();
+    ASSERT_EQ(system->ActiveVoices().Count(), 1);
+
+    moving->GetTransform()->SetPosition(listener + Vector3{8, 0, 0});
+    ConveyorStep();
+    EXPECT_EQ(system->ActiveVoices().Count(), 2);
+    Piece({9, 0, 0});
+    ConveyorStep();
+    EXPECT_EQ(system->ActiveVoices().Count(), 2) << "a newcomer joins the moved piece";
+}
+
 TEST_F(ConveyorSoundSystemTest, AClusterWeighsItsPiecesByTheirNearnessToTheListener) {
     const List<Ref<ConveyorPlaySoundOnEnable>> pieces{Piece({0, 0, 0}), Piece({2, 0, 0})};
     const ConveyorSoundSystem::ComputedCluster cluster = system->ComputeCluster(BELT, Sources(pieces), listener, 1);
