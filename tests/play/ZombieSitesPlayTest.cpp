@@ -3,6 +3,9 @@
 #include "game/crafting/CraftElement.h"
 #include "game/definitions/MireConsts.h"
 #include "game/items/Inventory.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/stations/UIPorterStationWindow.h"
 #include "game/world/data/WorldZoneData.h"
 #include "support/game/ZombieYardPlayTest.h"
 
@@ -47,6 +50,17 @@ protected:
         }
         EXPECT_TRUE(sawItAway) << "the zombie went out to a work point";
         EXPECT_GE(HeldInZone(station, item), before + 2 * perCraft) << "two crafts' worth reached the storages";
+    }
+
+    // Clicks the cell of the window that shows the item; false when none does.
+    bool ClickItemCell(const Ref<UIPorterStationWindow>& window, std::string_view itemId) {
+        for (const Ref<UIItemCell>& cell : window->GetComponentsInChildren<UIItemCell>()) {
+            const Ref<Item> shown = cell->DisplayingItem();
+            if (!shown || shown->id != itemId || !cell->GetSceneObject()->IsActiveInHierarchy()) continue;
+            ClickAt(CenterOnScreen(cell));
+            return true;
+        }
+        return false;
     }
 
     void LookAt(const Ref<WgoData>& record) {
@@ -160,7 +174,19 @@ TEST_F(ZombieSitesPlayTest, APorterCarriesTheTickedItemsToTheStorehouseAndComesB
     RunFor(3);
     EXPECT_EQ(porter->GetGameResInt("is_staying_at_porter_station"), 1) << "nothing is ticked, so it stays";
 
-    post->SetGameRes("plank", 1);
+    // The window ticks the planks: the post's action key opens it, and a click on the planks' cell lists them.
+    ASSERT_TRUE(StandAt("porter_station_carrier"));
+    Press(KeyCode::F);
+    const Ref<UIPorterStationWindow> window = MireUI::GetWindow<UIPorterStationWindow>();
+    ASSERT_TRUE(window && window->IsShown());
+    RunFor(0.3f);
+    Screenshot("porter-station-window");
+    ASSERT_TRUE(ClickItemCell(window, "plank"));
+    EXPECT_EQ(post->GetGameResInt("plank"), 1);
+    RunFor(0.2f);
+    Screenshot("porter-station-window-planks-ticked");
+    Press(KeyCode::Escape);
+    EXPECT_FALSE(window->IsShown());
     bool sawItLeave = false;
     for (int second = 0; second < 90 && Held(store, "plank") < planksInStore + planksAtHome; ++second) {
         RunFor(1);

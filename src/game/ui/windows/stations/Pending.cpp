@@ -2,7 +2,6 @@
 #include "game/ui/windows/stations/UIAlchemyFolioWindow.h"
 #include "game/ui/windows/stations/UIAutopsyWindow.h"
 #include "game/ui/windows/stations/UIFishingWindow.h"
-#include "game/ui/windows/stations/UIPorterStationWindow.h"
 #include "game/ui/windows/stations/UIResurrectionWindow.h"
 #include "game/ui/windows/stations/UISurveyResultWindow.h"
 #include "game/world/data/WgoData.h"
@@ -13,8 +12,6 @@ REFLECT(UISurveyResultWindowData, MireWidgetDataBase) {}
 REFLECT(UISurveyResultWindow, MireWindowBase) {}
 REFLECT(UIAlchemyFolioWindowData, MireWidgetDataBase) {}
 REFLECT(UIAlchemyFolioWindow, MireWindowBase) {}
-REFLECT(UIPorterStationWindowData, MireWidgetDataBase) {}
-REFLECT(UIPorterStationWindow, MireWindowBase) {}
 
 void UIAlchemyFolioWindowData::FillFromGaveSave(const Ref<WgoData>&) { PENDING(); }
 

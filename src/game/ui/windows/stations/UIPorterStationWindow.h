@@ -2,24 +2,79 @@
 
 #include "game/ui/framework/windows/MireWindow.h"
 
+namespace engine {
+class ScrollRect;
+class TextLabel;
+}  // namespace engine
+
 namespace hollowmere {
 
+class FlexibleHorizontalSizeGridLayoutGroup;
+class Item;
+class PorterStationDef;
+class UIInfoWidget;
+class UIItemCell;
 class WgoData;
 
-// What a porter station lets its porter carry: one switch per item.
+// What a porter station lets its porter carry: one switch per item of its definition, kept as the station's value of
+// that item's id (1 listed, anything else not).
 class UIPorterStationWindowData : public MireWidgetDataBase {
 public:
-    Ref<WgoData> station;
+    Ref<WgoData> Station;
+    Ref<hollowmere::PorterStationDef> PorterStationDef;
+    // Flips the station's value of the pressed cell's item.
+    Callback<void(Ref<UIItemCell>)> OnItemCellPress;
 
-    void Construct(Ref<WgoData> porterStation) { station = std::move(porterStation); }
+    void Construct(Ref<WgoData> porterStation);
 
 private:
     REFLECTED(UIPorterStationWindowData);
+
+    void FlipListed(Ref<UIItemCell> cell);
+};
+
+// One item of the porter station window, with its check mark or shade.
+class UIPorterStationItemCell : public Behaviour {
+public:
+    void Draw(Ref<Item> drawnItem, bool listed, Callback<void(Ref<UIItemCell>)> onPress);
+    // The cell's own rectangle, which the window's grid lays out.
+    Ref<RectTransform> LayoutRect();
+
+private:
+    REFLECTED(UIPorterStationItemCell);
+
+    void OnCellPressed(Ref<UIItemCell> cell);
+
+    Weak<UIItemCell> itemCell;
+    Vector2 defaultLayoutSize{40, 40};
+    Vector2 bigLayoutSize{80, 40};
+    Weak<SceneObject> shade;
+    Weak<SceneObject> checkmark;
+    Weak<RectTransform> rect;  // cached on first use
+    bool isBig = false;
+    Callback<void(Ref<UIItemCell>)> onItemCellPress;
+    bool isListed = false;
+    Ref<Item> item;
 };
 
 class UIPorterStationWindow : public MireWindow<UIPorterStationWindowData> {
+public:
+    void Init() override;
+    void Redraw() override;
+    void Hide() override;
+    void TestDraw() override;
+
 private:
     REFLECTED(UIPorterStationWindow);
+
+    void ReleaseCells();
+    std::string StationIcon() const;
+
+    Weak<TextLabel> noItemsLabel;
+    Weak<FlexibleHorizontalSizeGridLayoutGroup> grid;
+    Weak<UIInfoWidget> uiInfoWidget;
+    Weak<ScrollRect> scrollView;
+    List<Ref<UIPorterStationItemCell>> drawnCells;
 };
 
 }  // namespace hollowmere
