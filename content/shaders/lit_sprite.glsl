@@ -7,6 +7,9 @@
 
 uniform vec4 _Color = vec4(1.0);
 uniform float _Emission;         // how much of its own colour it gives off
+// A hit blinks a sprite through these: one multiplies its colour, the other adds to it.
+uniform vec4 _TintColor = vec4(1.0);
+uniform vec4 _AdditiveTintColor = vec4(0.0);
 uniform float _LightMode = 2.0;  // 0 shown at night, 1 by day, 2 always
 uniform float _SunLight = 1.0;   // the world's, 0 at night and 1 in full day
 
@@ -25,6 +28,7 @@ void Displace(inout Surface surface) {
 #else
 void Paint(inout Surface surface) {
     surface.color *= texture(_MainTex, surface.uv);
+    surface.color.rgb = surface.color.rgb * _TintColor.rgb + _AdditiveTintColor.rgb * _AdditiveTintColor.a;
     surface.emission = surface.color.rgb * _Emission;
 }
 #endif

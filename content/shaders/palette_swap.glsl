@@ -9,6 +9,9 @@
 
 uniform vec4 _Color = vec4(1.0);
 uniform float _Emission;
+// A hit blinks a sprite through these: one multiplies its colour, the other adds to it.
+uniform vec4 _TintColor = vec4(1.0);
+uniform vec4 _AdditiveTintColor = vec4(0.0);
 
 #ifdef USE_PARAMETER_COLOR_REPLACE
 uniform vec4 _RColor1A, _RColor2A, _RColor3A, _RColor4A, _RColor5A, _RColor6A, _RColor7A, _RColor8A, _RColor9A,
@@ -71,6 +74,7 @@ void Paint(inout Surface surface) {
     vec4 texel = texture(_MainTex, surface.uv);
     texel.rgb = Swapped(texel.rgb);
     surface.color *= texel;
+    surface.color.rgb = surface.color.rgb * _TintColor.rgb + _AdditiveTintColor.rgb * _AdditiveTintColor.a;
     surface.emission = surface.color.rgb * _Emission;
 }
 #endif

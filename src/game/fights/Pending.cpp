@@ -75,17 +75,6 @@ void FightingPhaseSpawnEnemiesData::UpdatePhase(float, const Ref<FightingLevelPr
     sentToSpawnThisTime = 0;
 }
 
-REFLECT(DamageEffectComponent, Behaviour) {
-    FIELD(initManually);
-    FIELD(attachedSguid);
-}
-
-void DamageEffectComponent::Init(const Ref<ICombatEntity>&) { PENDING(); }
-
-void DamageEffectComponent::TryPlayEffect(const Ref<ICombatEntity>&, const AttackContext&) { PENDING(); }
-
-void DamageEffectComponent::TryPlayEffect(SGuid, Vector3, Vector3, const Ref<DamageEffectSettings>&) { PENDING(); }
-
 bool MilitaryBaseData::ContainsFighter(const Ref<WgoData>&, bool) const {
     PENDING();
     return {};
@@ -170,16 +159,6 @@ void ZombieSpitAttackCommand::OnStart() { PENDING(); }
 void ZombieSpitAttackCommand::OnUpdate(float) { PENDING(); }
 
 void ZombieSpitAttackCommand::OnFinish() { PENDING(); }
-
-REFLECT(DamageEffectSettings, Asset) {
-    FIELD(fxName);
-    FIELD(useAdditiveTintColor);
-    FIELD(colorGradient);
-    FIELD(blinkDuration);
-    FIELD(spawnBloodPaddle);
-    FIELD(spawnGutsDecals);
-    FIELD(spawnBonesDecals);
-}
 
 // Fights I and II: the controller, capture points and flags.
 

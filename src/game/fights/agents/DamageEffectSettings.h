@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Ease.h"
 #include "engine/assets/Asset.h"
 #include "game/Prelude.h"
 
@@ -10,8 +11,9 @@ class DamageEffectSettings : public Asset {
 public:
     std::string fxName;  // played at the hit point; empty for none
     bool useAdditiveTintColor = false;
-    Gradient colorGradient;
+    Gradient colorGradient;      // the blink's colour over its time, 0 to 1
     float blinkDuration = 0.3f;  // seconds
+    Ease blinkEase = Ease::OutBounce;
     bool spawnBloodPaddle = false;
     bool spawnGutsDecals = false;
     bool spawnBonesDecals = false;
