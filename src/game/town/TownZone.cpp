@@ -1,5 +1,6 @@
 #include "game/town/TownZone.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
 #include "game/town/MapZone.h"
 
@@ -8,6 +9,17 @@ namespace hollowmere {
 REFLECT(MapZone, Behaviour) { FIELD(id); }
 
 REFLECT(TownZone, Behaviour) {}
+
 REFLECT(TownSubZone, Behaviour) { FIELD(id); }
+
+Ref<Collider> TownZone::GetCollider() {
+    if (!collider) collider = GetComponent<Collider>();
+    return collider;
+}
+
+Ref<Collider> TownSubZone::GetCollider() {
+    if (!collider) collider = GetComponent<Collider>();
+    return collider;
+}
 
 }  // namespace hollowmere
