@@ -34,7 +34,9 @@ struct BeltYard {
             const float row = static_cast<float>(i / PIECES_PER_ROW);
             laid->GetTransform()->SetPosition({column * 0.64f, 0, row * -0.6f});
         }
-        App::RunFrame(FRAME_SECONDS, Drawing::Skipped);
+        // One whole step first: the sound groups are found and the frames of the rollers looked up once, as in a
+        // yard that has been running.
+        for (int i = 0; i < FRAMES_PER_STEP; ++i) RunFrame();
     }
     ~BeltYard() { App::Stop(); }
 
