@@ -4,7 +4,16 @@
 
 namespace hollowmere {
 
-// What the player can do at the alchemy bench.
-class AlchemyInteractionHandler : public WGOInteractionHandlerBase {};
+// The alchemy table opens its window; the window itself puts the mix together and starts it.
+class AlchemyInteractionHandler : public WGOInteractionHandlerBase {
+public:
+    bool Interact(const Ref<PlayerController>& player) override;
+    bool HasInteraction(const Ref<PlayerController>& player) override;
+    InteractionInfos FormInteractionInfo() override;
+
+private:
+    REFLECTED(AlchemyInteractionHandler);
+    bool IsCraftStarted() const;
+};
 
 }  // namespace hollowmere

@@ -4,7 +4,15 @@
 
 namespace hollowmere {
 
-// What the player can do at the cargo lift.
-class CargoLiftInteractionHandler : public WGOInteractionHandlerBase {};
+// The cargo lift shares the porter station's window, where the player picks what the crane carries.
+class CargoLiftInteractionHandler : public WGOInteractionHandlerBase {
+public:
+    bool Interact(const Ref<PlayerController>& player) override;
+    bool HasInteraction(const Ref<PlayerController>& player) override;
+    InteractionInfos FormInteractionInfo() override;
+
+private:
+    REFLECTED(CargoLiftInteractionHandler);
+};
 
 }  // namespace hollowmere

@@ -4,7 +4,17 @@
 
 namespace hollowmere {
 
-// A well that is upgraded by working at it.
-class WellUpgradeInteractionHandler : public WorkInteractionHandler {};
+// An upgraded well collects water by itself; a press drops what it holds, and the second key draws more by hand.
+class WellUpgradeInteractionHandler : public WorkInteractionHandler {
+public:
+    static constexpr const char* WATER_ITEM_ID = "water";
+
+    bool Interact(const Ref<PlayerController>& player) override;
+    bool HasInteraction(const Ref<PlayerController>& player) override;
+    InteractionInfos FormInteractionInfo() override;
+
+private:
+    int WaterCount() const;
+};
 
 }  // namespace hollowmere

@@ -1,7 +1,10 @@
 #include "engine/reflect/Reflect.h"
 #include "game/ui/windows/stations/UIAlchemyFolioWindow.h"
+#include "game/ui/windows/stations/UIAlchemyWindow.h"
 #include "game/ui/windows/stations/UIAutopsyWindow.h"
 #include "game/ui/windows/stations/UIFishingWindow.h"
+#include "game/ui/windows/stations/UIPanicReductionMachineWindow.h"
+#include "game/ui/windows/stations/UIResourceBasedCraftWindow.h"
 #include "game/ui/windows/stations/UIResurrectionWindow.h"
 #include "game/ui/windows/stations/UISurveyResultWindow.h"
 #include "game/world/data/WgoData.h"
@@ -12,6 +15,11 @@ REFLECT(UISurveyResultWindowData, MireWidgetDataBase) {}
 REFLECT(UISurveyResultWindow, MireWindowBase) {}
 REFLECT(UIAlchemyFolioWindowData, MireWidgetDataBase) {}
 REFLECT(UIAlchemyFolioWindow, MireWindowBase) {}
+REFLECT(UIAlchemyWindow, MireWindowBase) {}
+REFLECT(UIPanicReductionMachineWindowData, MireWidgetDataBase) {}
+REFLECT(UIPanicReductionMachineWindow, MireWindowBase) {}
+REFLECT(UIResourceBasedCraftWindowData, MireWidgetDataBase) {}
+REFLECT(UIResourceBasedCraftWindow, MireWindowBase) {}
 
 void UIAlchemyFolioWindowData::FillFromGaveSave(const Ref<WgoData>&) { PENDING(); }
 
