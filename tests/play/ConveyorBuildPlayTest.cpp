@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -107,6 +108,11 @@ protected:
 
     static Ref<WgoData> Record(std::string_view wgoId) { return MainGame::GetWorldData()->GetWgoData(wgoId); }
 
+    static std::string ItemOn(const Ref<WgoData>& record) {
+        const List<Ref<Item>>& items = record->GetInventory()->Data()->GetInventory();
+        return items.IsEmpty() ? std::string() : items.First()->id;
+    }
+
     static int PlanksIn(std::string_view wgoId) {
         return Record(wgoId)->GetInventory()->Data()->GetTotalCountInInventory("plank");
     }
@@ -212,6 +218,32 @@ TEST_F(ConveyorBuildPlayTest, TheBeltsMoveTheirItemsOnOneClock) {
     const Ref<SpriteRenderer> drive = middle->GetTransform()->Find("Drive")->GetComponent<SpriteRenderer>();
     const std::string frame = ConveyorAnimator::GetIdxFromSpriteName(drive->sprite->Name());
     EXPECT_EQ(rollers->Sprite()->GetSpriteRenderer()->sprite->Name(), "conveyor_belt_rollers_0_" + frame);
+}
+
+TEST_F(ConveyorBuildPlayTest, APlankThatCannotMoveOnStandsStillWhileTheBeltRuns) {
+    GivePlayer("plank", 3);
+    LayCellsAtTheDesk(3);
+    Click(KeyCode::Mouse1);
+    if (const Ref<UIBuildingWindow> window = MireUI::GetWindow<UIBuildingWindow>()) window->Close();
+    // A chest full of stone takes no plank, so the planks pile up on the belt.
+    Record("conveyor_chest")->GetInventory()->AddItemToInventory(New<Item>("stone", 400));
+    WalkTheTreadwheel(2);
+    RunFor(6);
+    const List<Ref<ConveyorWgoData>> cells = Cells();
+    ASSERT_EQ(ItemOn(cells[1]), "plank");
+    const Ref<ConveyorCellAnimator> middle = AnimatorOf(cells[1]);
+    const Ref<ConveyorSystemAnimationOrchestrator> clock = ConveyorSystemAnimationOrchestrator::Registered();
+
+    bool seen = false;
+    for (int frame = 0; frame < 120 && !seen; ++frame) {
+        Step();
+        seen = clock->GlobalState() == "Out" && clock->Phase() > 0.3f;
+    }
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(middle->IsItemIdleLocked());
+    EXPECT_TRUE(middle->GetAnimator()->GetCurrentStateInfo(0).IsName("Out")) << "the belt runs";
+    EXPECT_TRUE(middle->GetAnimator()->GetCurrentStateInfo(1).IsName("Idle")) << "its plank does not";
+    EXPECT_EQ(middle->Displacement().z, 0);
 }
 
 TEST_F(ConveyorBuildPlayTest, APieceLiftedFromTheBeltLeavesAGapAndLaidBackJoinsItsNeighboursAgain) {
