@@ -129,25 +129,6 @@ void FightingLevelSystem::PrepareForGame() { PENDING(); }
 
 // Combat agents II: commands, attacks and hits.
 
-void SpearDestinationModifier::ClearAttachedEntities() { PENDING(); }
-
-float SpearDestinationModifier::CustomDestinationOffset() const {
-    PENDING();
-    return -1;
-}
-
-bool SpearDestinationModifier::TryGetTargetPositionForPathfinding(Ref<ICombatEntity>&, Vector3&) {
-    PENDING();
-    return {};
-}
-
-Vector3 SpearDestinationModifier::GetCurrentTargetPosition() {
-    PENDING();
-    return {};
-}
-
-void SpearDestinationModifier::OnFinish() { PENDING(); }
-
 void ZombieBowAttackCommand::OnStart() { PENDING(); }
 
 void ZombieBowAttackCommand::OnUpdate(float) { PENDING(); }

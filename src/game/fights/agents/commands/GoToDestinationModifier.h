@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/reflect/Reflected.h"
 #include "game/Prelude.h"
+#include "game/foundation/Direction.h"
+#include "game/foundation/SGuid.h"
 
 namespace hollowmere {
 
@@ -138,19 +142,53 @@ private:
     bool hasResolvedPosition = false;
 };
 
-// Puts a pike fighter on a free side of its target, at the pike's reach.
+// Puts a pike fighter on a side of its target at the pike's reach, preferring sides that no other pike fighter has
+// taken and that it can walk to, so that several of them spread round one target.
 class SpearDestinationModifier : public GoToDestinationModifier {
 public:
+    static constexpr float POSITION_DWELL = 0.3f;  // seconds before a moving target is looked at again
+
+    // A claimed side of a target; an empty owner for a free one.
+    struct SideWithOwner {
+        Direction direction = Direction::None;
+        SGuid owner;
+    };
+
     // Forgets every side taken, as a fight starts and stops.
     static void ClearAttachedEntities();
+    // The sides of the target in the order right, up, left, down; none when no pike fighter has claimed one.
+    static const List<SideWithOwner>* SidesOf(SGuid target);
 
-    float CustomDestinationOffset() const override;
+    float PikeAttackOffset() const;
+    float CustomDestinationOffset() const override { return 0.1f; }
+    void OnStart() override;
+    void OnUpdate(float deltaTime) override;
     bool TryGetTargetPositionForPathfinding(Ref<ICombatEntity>& combatEntity, Vector3& position) override;
     Vector3 GetCurrentTargetPosition() override;
+    void OnReachedDestination() override;
     void OnFinish() override;
+    GoToDestinationModifierDebugInfo GetDebugInfo() override;
 
 private:
     REFLECTED(SpearDestinationModifier);
+
+    struct Pick {
+        Vector3 position;
+        int index = -1;
+    };
+
+    static OrderedMap<SGuid, List<SideWithOwner>>& AttachedEntities();
+    Vector3 TargetPosition() const;
+    void SelectBestAttackPosition();
+    std::optional<Pick> TryPickSlot(const List<Vector3>& candidates, const List<SideWithOwner>* sides, bool freeOnly,
+                                    bool requireReachable) const;
+    bool TryGetReachableSlotPosition(Vector3 candidate) const;
+    void TryFreeOwnedSide();
+
+    Vector3 selectedAttackPositionLocal;  // the spot, from the target
+    Vector3 targetPositionWhenSelected;
+    bool positionSelected = false;
+    float positionDwellElapsed = 0;  // seconds since the spot was chosen
 };
 
 }  // namespace hollowmere
