@@ -1,5 +1,8 @@
+#include "engine/graphs/FlowGraph.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
+#include "engine/reflect/DocumentReader.h"
+#include "engine/reflect/Yaml.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/definitions/GameBalance.h"
@@ -12,6 +15,7 @@
 #include "game/progression/PerkSystemData.h"
 #include "game/rendering/animation/AnimationComponent.h"
 #include "game/saves/GameSave.h"
+#include "game/scripting/GlobalScriptsManager.h"
 #include "game/town/ChurchZombieActivity.h"
 #include "game/town/SermonResultData.h"
 #include "game/ui/framework/controls/MireButton.h"
@@ -229,6 +233,18 @@ TEST_F(ChurchPlayTest, AZombieOnTheChoirsPlaceStandsThereAsAFigureUntilTakenBack
     RunFor(0.3f);
     EXPECT_TRUE(Keeper()->HasOverheadItem()) << "the zombie is carried again";
     EXPECT_FALSE(figure->GetSceneObject()->IsActiveSelf());
+}
+
+// A delivery's corpse goes onto the morgue's pallet when a script lays it there.
+TEST_F(ChurchPlayTest, ADeliveredCorpseIsLaidOnTheMorguesPallet) {
+    const Ref<WgoData> pallet = MainGame::GetWorldData()->GetWgoData("morgue_pallet");
+    ASSERT_TRUE(pallet);
+    GlobalScriptsManager::RunFlowScript(Read<Ref<FlowGraph>>(ParseYaml(
+        "flows: [[OnStart, Flow_TryToAddCorpseToPallet: {item: {from: {Flow_GenerateBody: {itemId: villager}}, "
+        "port: body}}]]",
+        "delivery.yaml")));
+    RunFor(0.1f);
+    EXPECT_EQ(pallet->GetInventory()->Data()->InventoryCount(), 1);
 }
 
 }  // namespace
