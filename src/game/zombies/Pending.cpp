@@ -20,10 +20,4 @@
 
 namespace hollowmere {
 
-void ZombieWgoData::MigrateCrafterFromAutoCrafterWorkbench() { PENDING(); }
-void ZombieWgoData::MigrateCrafterFromQuarry() { PENDING(); }
-Vector3 ZombieWgoData::GetMigrationBodyDropPosition(const Ref<WgoData>&, SGuid) {
-    PENDING();
-    return {};
-}
 }  // namespace hollowmere
