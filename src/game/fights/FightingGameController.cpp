@@ -1,19 +1,69 @@
 #include "game/fights/FightingGameController.h"
 
+#include "engine/navigation/LocalAvoidance.h"
 #include "engine/navigation/NavMeshGraph.h"
 #include "engine/navigation/Pathfinder.h"
 #include "engine/reflect/Reflect.h"
+#include "game/audio/MireAudio.h"
+#include "game/definitions/ItemDef.h"
+#include "game/environment/EnvironmentEngine.h"
 #include "game/fights/FightingTargetsDatabase.h"
+#include "game/fights/MilitaryBaseData.h"
+#include "game/fights/agents/AttackComponent.h"
 #include "game/fights/agents/FightingAgent.h"
+#include "game/fights/agents/commands/GoToDestinationModifier.h"
+#include "game/fights/flow/FightingLevel.h"
+#include "game/fights/flow/FightingLevelPreset.h"
+#include "game/fights/flow/FightingLevelPresetProcessor.h"
+#include "game/fights/flow/FightingStage.h"
+#include "game/gameflow/GameSceneConfig.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/navigation/graphs/GDPointTeleportData.h"
+#include "game/player/PlayerAnimation.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerView.h"
+#include "game/player/StaminaSystem.h"
+#include "game/progression/Progression.h"
+#include "game/saves/GameSave.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/HUD.h"
+#include "game/ui/hud/fights/UIFightingOverlay.h"
+#include "game/ui/hud/fights/UIFightingTimelineRendererWidget.h"
+#include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
 
 namespace hollowmere {
 
 REFLECT_ENUM(FightState);
 
-REFLECT(FightingGameController, Behaviour) {}
+REFLECT(FightingGameController, Behaviour) {
+    FIELD(groupViewController);
+    FIELD(presetProcessor);
+    FIELD(baseDefenseAgentsController);
+    FIELD(fightEffectsManager);
+    FIELD(debugDummyTeam);
+    FIELD(debugDummyMaxHp);
+    FIELD(debugDummyStartHp);
+    FIELD(debugDummyQuality);
+    FIELD(debugDummyAttackPriority);
+    FIELD(debugDummyIsFightingMember);
+    FIELD(debugDummySpawnOffset);
+    FIELD(parentDebugDummyToLevel);
+    FIELD(selectDebugDummyOnSpawn);
+}
 
 namespace {
+
+constexpr std::string_view LAST_BATTLE_LEVEL_ID = "fight_C1_1";
+constexpr std::string_view FIGHT_TUTORIAL_HEADER = "tut_battle_2_hdr";
+constexpr std::string_view FIGHT_TUTORIAL_RESOURCE = "battle_tutorial_available";
+constexpr int LOCAL_AVOIDANCE_STEPS_PER_SECOND = 30;
+constexpr float TELEPORT_FADE_DELAY = 0.3f;
 
 // The player and other targets that are no world object keep moving.
 List<Ref<FightingAgent>> AgentsOf(const FightingTargetsDatabase& targets) {
@@ -26,9 +76,27 @@ List<Ref<FightingAgent>> AgentsOf(const FightingTargetsDatabase& targets) {
     return agents;
 }
 
+bool IsFilled(const Ref<Item>& item) { return item && !item->IsEmpty(); }
+
 }  // namespace
 
 FightingGameController::FightingGameController() : targetsDatabase(New<FightingTargetsDatabase>()) {}
+
+void FightingGameController::OnCreate() {
+    MireSingleton::OnCreate();
+    LocalAvoidance::SetStepsPerSecond(LOCAL_AVOIDANCE_STEPS_PER_SECOND);
+}
+
+Ref<MilitaryBaseData> FightingGameController::MilitaryBase() {
+    const Ref<GameSave> save = Progression::Save();
+    return save ? save->militaryBaseData : nullptr;
+}
+
+std::string FightingGameController::CurrentLevelId() const { return currentLevel ? currentLevel->id : std::string(); }
+
+Ref<FightingLevelPreset> FightingGameController::CurrentLevelPreset() const {
+    return currentLevel ? currentLevel->GetFightingLevelPreset() : nullptr;
+}
 
 Ref<NavMeshGraph> FightingGameController::RecastGraph() {
     if (recastGraph) return recastGraph;
@@ -36,6 +104,177 @@ Ref<NavMeshGraph> FightingGameController::RecastGraph() {
     const int slot = static_cast<int>(MireConsts::Navigation::Graph::Fighting_Recast);
     recastGraph = pathfinder ? As<NavMeshGraph>(pathfinder->GraphAt(slot)) : nullptr;
     return recastGraph;
+}
+
+bool FightingGameController::CanStartFight() const {
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    if (!player || player->HasMultipleOverheadItems()) return false;
+    const Ref<Inventory>& belt = player->toolBeltInventory;
+    if (!belt) return false;
+    return IsFilled(belt->GetItemByType(ItemType::BodyArmor)) && IsFilled(belt->GetItemByType(ItemType::Sword));
+}
+
+bool FightingGameController::TeleportToLevel(const Ref<FightingLevel>& level, std::string gdPoint, bool donNotFade) {
+    const std::string levelId = level->id;
+    levelAwaitingTeleportScan = levelId;
+    const Ref<GDPointTeleportData> teleport = New<GDPointTeleportData>(
+        gdPoint, false, level->EnvironmentPreset(), std::string(),
+        Callback<void()>{this, [this, levelId] { OnLevelTeleportFinished(levelId); }}, donNotFade, TELEPORT_FADE_DELAY);
+    const bool started = PlayerController::Teleport(teleport);
+    if (!started) levelAwaitingTeleportScan.clear();
+    return started;
+}
+
+void FightingGameController::OnLevelTeleportFinished(std::string levelId) {
+    if (levelAwaitingTeleportScan.empty() || levelAwaitingTeleportScan != levelId) return;
+    levelAwaitingTeleportScan.clear();
+    if (fightState == FightState::InPreFight && CurrentLevelId() == levelId) ScanCurrentLevelGraph();
+}
+
+void FightingGameController::EnsureFightingLevelLoaded(std::string levelId) {
+    Ref<GameSceneData> sceneData;
+    Ref<GameSceneConfig> config;
+    const Ref<WorldData> world = MainGame::GetWorldData();
+    if (!world || !world->TryGetGameSceneDataForContent(levelId, sceneData, config)) {
+        Log::Error("Can't find game scene data for fighting level: " + levelId);
+        return;
+    }
+    if (config->IsSceneContentDataLoaded(levelId)) return;
+    sceneData->AddFightingLevelData(levelId);
+    levelsLoadedByController.Add(levelId);
+}
+
+void FightingGameController::ScanCurrentLevelGraph() {
+    SetNotIgnoredStateForChunkableObjects();
+    struct ReleaseStaticSet {
+        FightingGameController* controller;
+        ~ReleaseStaticSet() { controller->ResetNotIgnoredStateForStaticChunkableObjects(); }
+    } releaseAfterScan{this};
+    currentLevel->graphWasInitialized = true;
+    currentLevel->InitGraph();
+}
+
+void FightingGameController::StartPreFight(std::string levelId, Callback<void()> onAfterStageApplied) {
+    if (fightState == FightState::InPreFight) return;
+    EnsureFightingLevelLoaded(levelId);
+    const Ref<MilitaryBaseData> militaryBase = MilitaryBase();
+    if (militaryBase) militaryBase->SetCountUnpaidMercenaryPower(levelId == LAST_BATTLE_LEVEL_ID);
+    currentLevel = MainGame::GetFightingLevel(levelId);
+    if (!currentLevel) {
+        if (militaryBase) militaryBase->SetCountUnpaidMercenaryPower(false);
+        Log::Error("Can't get fighting level with id: " + levelId);
+        return;
+    }
+    const Ref<FightingLevel> level = currentLevel;
+    level->ApplyStageId(FightingStageIds::PRE_FIGHT);
+    if (onAfterStageApplied) onAfterStageApplied();
+    if (const Ref<EnvironmentEngine> clock = EnvironmentEngine::Existing()) clock->SetIsPaused(true);
+    level->GetSceneObject()->SetActive(true);
+    level->SetBorderObjectsActive(true);
+    if (!level->graphWasInitialized && levelAwaitingTeleportScan != levelId) ScanCurrentLevelGraph();
+    SetFightState(FightState::InPreFight);
+    level->SpawnAllies();
+    PreparePlayerForFight();
+    ShowFightHud();
+    OpenFightTutorialOnce();
+}
+
+void FightingGameController::PreparePlayerForFight() {
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    const Ref<PlayerController> controller = MainGame::GetPlayerController();
+    if (player) player->RemoveInteractingItem();
+    if (!controller) return;
+    controller->SetArmorView(true, std::nullopt, true);
+    ArmPlayer();
+    if (player && player->staminaSystem) player->staminaSystem->SetMax();
+    RefreshStaminaBar();
+}
+
+void FightingGameController::RefreshStaminaBar() {
+    const Ref<PlayerController> controller = MainGame::GetPlayerController();
+    const Ref<PlayerView> view = controller ? controller->View() : nullptr;
+    if (view) view->UpdateStaminaBarState();
+}
+
+void FightingGameController::ArmPlayer() {
+    const Ref<PlayerController> controller = MainGame::GetPlayerController();
+    const Ref<AttackComponent> attack = controller->GetAttackComponent();
+    if (!attack) return;
+    Ref<Item> weapon = controller->Sword();
+    if (!weapon || weapon->IsEmpty()) weapon = controller->Bow();
+    if (!weapon || weapon->IsEmpty()) {
+        Log::Error("Player did not equipped sword or bow, cant set current weapon!!!");
+        attack->EquipWeapon(ItemType::Sword);
+        return;
+    }
+    if (weapon->Definition())
+        attack->EquipWeapon(weapon->Definition());
+    else
+        attack->EquipWeapon(ItemType::Sword);
+}
+
+void FightingGameController::ShowFightHud() {
+    const Ref<HUD> hud = MireUI::Get<HUD>();
+    if (!hud) return;
+    const Ref<UIFightingTimelineRendererData> timeline =
+        New<UIFightingTimelineRendererData>(CurrentLevelPreset(), presetProcessor, currentLevel);
+    hud->DrawFightingTimeline(timeline);
+    hud->SetMode(HUDMode::Fight);
+}
+
+void FightingGameController::HideFightHud() {
+    const Ref<HUD> hud = MireUI::Get<HUD>();
+    if (!hud || hud->Mode() != HUDMode::Fight) return;
+    hud->HideFightingTimeline();
+    hud->SetMode(HUDMode::Common);
+}
+
+void FightingGameController::OpenFightTutorialOnce() {
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    if (!player || player->sawFightTutorialOnce) return;
+    if (player->GetRes(FIGHT_TUTORIAL_RESOURCE) <= 0) return;
+    player->sawFightTutorialOnce = true;
+    if (const Ref<UITutorialWindow> tutorial = MireUI::Get<UITutorialWindow>())
+        tutorial->Open(New<UITutorialWindowData>(std::string(FIGHT_TUTORIAL_HEADER)));
+}
+
+void FightingGameController::Play(std::string id) {
+    StartPreFight(id);
+    Play();
+}
+
+void FightingGameController::Play() {
+    if (fightState == FightState::ActiveFight) Stop(false, false);
+    if (!currentLevel) return;
+    const Ref<FightingLevel> level = currentLevel;
+    SpearDestinationModifier::ClearAttachedEntities();
+    SetFightState(FightState::ActiveFight);
+    lastPlayedLevelId = level->id;
+    fightLoop = StartRoutine(FightLoop());
+    lastPlayedFightPlaylist = level->isInsideDungeon ? "sewer_fight" : "fight";
+    MireAudio::StopPlaylist("gameplay");
+    MireAudio::PlayPlaylist(lastPlayedFightPlaylist);
+    const Ref<FightingLevelPreset> preset = level->GetFightingLevelPreset();
+    Log::Message(Format("{0}.Play: {1}, {2} lines.", "FightingGameController", preset ? preset->Name() : std::string(),
+                        preset ? preset->lines.Count() : 0));
+    wasFinishedOnce = false;
+    RegisterPlayerDeathHook();
+    RefreshStaminaBar();
+    uiFightingOverlayData = New<UIFightingOverlayData>(Ref<FightingGameController>(this));
+    if (const Ref<UIFightingOverlay> overlay = MireUI::Get<UIFightingOverlay>()) overlay->Draw(uiFightingOverlayData);
+    level->OnPlay();
+    level->ApplyStageId(FightingStageIds::FIGHT);
+    MireAudio::PlayAndForget("fight_start");
+}
+
+void FightingGameController::SetFightState(FightState newState) {
+    if (fightState == newState) return;
+    fightState = newState;
+    OnFightStateChanged(newState);
+}
+
+void FightingGameController::SetWasInPreFightState(bool wasInPreFight) {
+    SetFightState(wasInPreFight ? FightState::InPreFight : FightState::Disabled);
 }
 
 void FightingGameController::PauseAgentsMovement() {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <deque>
+#include <utility>
+
+#include "engine/tasks/Routine.h"
+#include "game/definitions/MireConsts.h"
 #include "game/foundation/MireSingleton.h"
 
 namespace engine {
@@ -9,51 +14,216 @@ class NavMeshGraph;
 namespace hollowmere {
 
 class AgentsGroupBehaviourController;
+class AgentsGroupFlagController;
 class DebugDummyAgent;
 class FightEffectsManager;
+class FightingAgent;
 class FightingLevel;
+class FightingLevelPreset;
+class FightingLevelPresetProcessor;
+class FightingLine;
+class FightingLineData;
 class FightingTargetsDatabase;
+class FlagStandComponent;
+class ICombatEntity;
+class IChunkableObject;
+class Item;
+class MilitaryBaseData;
+class UIFightingOverlayData;
+class Wgo;
 class WgoData;
+class ZombieGroupViewController;
 
 enum class FightState { Disabled = 0, InPreFight = 1, ActiveFight = 2 };
 
-// Runs at most one fight at a time.
+// Runs at most one fight at a time: the way onto a fighting level, the fight itself and the way back home.
 class FightingGameController : public MireSingleton<FightingGameController> {
 public:
+    using TeamType = MireConsts::Fighting::TeamType;
+    using TargetAttackPriority = MireConsts::Fighting::TargetAttackPriority;
+
+    static constexpr float VICTORY_ENEMY_KILL_DURATION = 0.8f;  // seconds from the first enemy's death to the last
+    static constexpr int VICTORY_ENEMY_VISUAL_KILL_COUNT = 12;  // the others vanish without dying
+    static constexpr int OVERLAP_BUFFER_SIZE = 20;
+
     Event<FightState> OnFightStateChanged;
+    // The enemies or the developer dummies changed; for the developer tools.
+    static inline Event<> OnRedrawDevZombieFightersWindow;
+
+    FightingGameController();
 
     FightState CurrentFightState() const { return fightState; }
     Ref<FightingLevel> CurrentLevel() const { return currentLevel; }
+    std::string CurrentLevelId() const;
+    Ref<FightingLevelPreset> CurrentLevelPreset() const;
+    bool IsPaused() const { return isPaused; }
+    bool IsClearingFightEnvironment() const { return isClearingFightEnvironment; }
     const Ref<FightingTargetsDatabase>& TargetsDatabase() const { return targetsDatabase; }
+    Ref<AgentsGroupBehaviourController> BaseDefenseAgentsController() const { return baseDefenseAgentsController; }
+    Ref<FightEffectsManager> GetFightEffectsManager() const { return fightEffectsManager; }
+    Ref<FightingLevelPresetProcessor> PresetProcessor() const { return presetProcessor; }
+    Ref<UIFightingOverlayData> GetUIFightingOverlayData() const { return uiFightingOverlayData; }
+    const List<Ref<Item>>& PendingChainedFightRewards() const { return pendingChainedFightRewards; }
+    const OrderedSet<Weak<FightingLine>>& BreachedLines() const { return breachedLines; }
+    OrderedSet<Weak<FightingLine>>& BreachedLines() { return breachedLines; }
+    OrderedSet<Weak<FlagStandComponent>>& FlagStandComponents() { return flagStandComponents; }
+    OrderedSet<Weak<AgentsGroupFlagController>>& CustomFlagControllers() { return customFlagControllers; }
+    bool WasFinishedOnce() const { return wasFinishedOnce; }
+    int SpawnQueueLength() const { return static_cast<int>(spawnQueue.size()); }
     // The fighting level's navigation mesh, found once among the pathfinder's graphs; may be none.
     Ref<NavMeshGraph> RecastGraph();
-    Ref<AgentsGroupBehaviourController> BaseDefenceGroup() const { return baseDefenceGroup; }
-    Ref<FightEffectsManager> FightEffects() const { return fightEffectsManager; }
+
+    // Entry and state.
+    // The keeper carries at most one thing and has armour and a sword on the belt.
+    bool CanStartFight() const;
+    bool TeleportToLevel(const Ref<FightingLevel>& level, std::string gdPoint, bool donNotFade);
+    void StartPreFight(std::string levelId, Callback<void()> onAfterStageApplied = {});
+    void Play();
+    void Play(std::string id);
+    void SetFightState(FightState newState);
+    void SetWasInPreFightState(bool wasInPreFight);
+    void SetPauseState(bool paused) { isPaused = paused; }
+    // Freeze and release every fighting agent of the running fight while the whole game pauses.
+    void PauseAgentsMovement();
+    void UnpauseAgentsMovement();
+    void EnsureFightingLevelLoaded(std::string levelId);
+    void ScanCurrentLevelGraph();
+    void OnLevelTeleportFinished(std::string levelId);
+
+    // Targets, decoys and spawning.
+    void RegisterTarget(const Ref<ICombatEntity>& entity, int lineId, int sectorId, bool updateInfoIfExists);
+    void RegisterTargetNonPersistent(const Ref<ICombatEntity>& entity, int lineId, int sectorId,
+                                     bool updateInfoIfExists);
+    void RegisterCombatantTarget(const Ref<Wgo>& wgo, bool updateInfoIfExists);
+    void UnregisterTarget(const Ref<ICombatEntity>& entity);
+    void UpdateTargetLocation(const Ref<ICombatEntity>& entity, int newLineId, int newSectorId);
+    bool TryResolveLineSectorAt(Vector3 worldPos, int& lineId, int& sectorId) const;
+    void ActivateAllies();
+    void DeactivateAllies();
+    void CleanupCustomDecoyComponents(const Ref<Wgo>& wgo);
+    static bool IsTowerOrTurretCombatant(const Ref<Wgo>& wgo);
+    void HandleEnemiesSpawn(std::string id, int count, Ref<FightingLineData> line);
+    // The object is destroyed when the fight stops.
+    void AddTemporaryWgoData(const Ref<WgoData>& wgoData);
+    void TryAddChunkableObjectToIgnore(const Ref<ICombatEntity>& entity);
+    void TryRemoveChunkableObjectFromIgnore(Ref<ICombatEntity> entity);
+    void SetNotIgnoredStateForChunkableObjects();
+    void ResetNotIgnoredStateForStaticChunkableObjects();
+    void ResetNotIgnoredStateForDynamicChunkableObjects();
     // A developer's dummy went: it leaves the controller's lists and the targets.
     void OnDebugDummyDestroyed(const Ref<DebugDummyAgent>& dummy);
     // The puddle that a dying enemy leaves.
     void SpawnBloodPaddle(Vector3 position, Vector3 direction);
 
-    FightingGameController();
+    // The barracks' record of the running game; none before a game has started.
+    static Ref<MilitaryBaseData> MilitaryBase();
 
-    // Starts the prepared fight.
-    void Play();
-    void CancelPreFight();
-    // The object is destroyed when the fight stops.
-    void AddTemporaryWgoData(const Ref<WgoData>& wgoData);
+    // Finish and stop.
+    bool WereWeLost() const;
+    void OnPresetFinished();
+    void FinishAsLost();
+    void FinishAsWon(int customStageid);
+    void OnPlayerDeathAnimationFinished();
     void Stop(bool hasCustomAfterFightPos, bool stopAsWon);
+    void CancelPreFight();
     void TryCloseFightEndWindows();
-    // Freeze and release every fighting agent of the running fight while the whole game pauses.
-    void PauseAgentsMovement();
-    void UnpauseAgentsMovement();
+    void SetCustomFinishCallback(Callback<void()> callback) { customFinishCallback = std::move(callback); }
+    void DespawnEnemyWithoutDeath(const Ref<FightingAgent>& agent);
+    // Runs once at the start of the next stop.
+    Callback<void()> customFinishCallback;
+
+    // Rewards and chained fights.
+    void AddPendingRewards(const List<Ref<Item>>& rewards);
+    void ClearPendingRewards() { pendingChainedFightRewards.Clear(); }
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
 
 private:
+    REFLECTED(FightingGameController);
+
+    Routine FightLoop();
+    Routine SpawnQueueLoop();
+    Routine VictoryKillSequence(float totalDuration);
+    bool TrySpawnHeadOfQueue(bool& frameUsed);
+    void UpdateLinesAndFlags(float dt);
+    void RegisterCurrentGameSceneTargets();
+    void PreparePlayerForFight();
+    void ArmPlayer();
+    void OpenFightTutorialOnce();
+    void RegisterPlayerDeathHook();
+    void RefreshStaminaBar();
+    void ShowFightHud();
+    void HideFightHud();
+    void StopSequences();
+    void UnregisterFightTargets();
+    void TearDownLevel();
+    void ClearEnvironment();
+    void ReturnFightFlagsAndBuildings();
+    void SetPlayerDefault(bool hasCustomAfterFightPos, bool stopAsWon);
+    void RemoveLoadedLevelRecord(const std::string& levelId);
+    void RemoveTemporaryWgos();
+    void DestroyFlagStands();
+    void ClearCustomFlagControllers();
+    void ClearDebugDummyAgents();
+    void ApplyLostStages();
+    void CloseWindowWithFade(Callback<void()> onCovered, Callback<void()> onUncovered = {});
+    void SubscribePreset(bool subscribe);
+    void ActivateIfTurret(const Ref<ICombatEntity>& entity);
+    void SwitchTurrets(bool active);
+    Ref<Wgo> SpawnEnemy(const std::string& enemyId, Vector3 position, int penalties, int lineId);
+    template <class Window>
+    void OpenEndWindow(Callback<void()> onClosed);
+    void UnequipPlayer();
+    void TeleportPlayerBack(bool stopAsWon);
+    void RestorePlayerAfterFight();
+    void CloseBuildingWindow();
+    List<Ref<Item>> CollectVictoryRewards();
+    bool TryContinueChainedFight(int stage);
+    void HandOutPendingRewards();
+
+    // Set on the scene object.
+    Weak<ZombieGroupViewController> groupViewController;
+    Weak<FightingLevelPresetProcessor> presetProcessor;
+    Weak<AgentsGroupBehaviourController> baseDefenseAgentsController;
+    Weak<FightEffectsManager> fightEffectsManager;
+    TeamType debugDummyTeam = TeamType::Player;
+    int debugDummyMaxHp = 25;
+    int debugDummyStartHp = 25;
+    int debugDummyQuality = 1;
+    TargetAttackPriority debugDummyAttackPriority = TargetAttackPriority::High;
+    bool debugDummyIsFightingMember = true;
+    Vector3 debugDummySpawnOffset{0, 0, 2};
+    bool parentDebugDummyToLevel = true;
+    bool selectDebugDummyOnSpawn = true;
+
     FightState fightState = FightState::Disabled;
     Weak<FightingLevel> currentLevel;
-    Ref<FightingTargetsDatabase> targetsDatabase;
+    bool isPaused = false;
+    std::string lastPlayedLevelId;
+    std::string lastPlayedFightPlaylist;
+    std::string levelAwaitingTeleportScan;
+    // The levels whose record this controller added, so that only those are taken away again.
+    OrderedSet<std::string> levelsLoadedByController;
+    bool wasFinishedOnce = false;
+    bool wasDisabledChunkerForFighting = false;
+    bool isClearingFightEnvironment = false;
+    List<Ref<Item>> pendingChainedFightRewards;
     Weak<NavMeshGraph> recastGraph;
-    Weak<AgentsGroupBehaviourController> baseDefenceGroup;
-    Weak<FightEffectsManager> fightEffectsManager;
+    Ref<UIFightingOverlayData> uiFightingOverlayData;
+    std::deque<std::pair<std::string, Ref<FightingLineData>>> spawnQueue;
+    OrderedSet<Weak<AgentsGroupFlagController>> customFlagControllers;
+    OrderedSet<Ref<WgoData>> destroyOnStopWgos;
+    List<Weak<DebugDummyAgent>> debugDummyAgents;
+    RoutineHandle fightLoop;
+    RoutineHandle spawnQueueLoop;
+    RoutineHandle victoryKill;
+    Ref<FightingTargetsDatabase> targetsDatabase;
+    OrderedSet<Weak<IChunkableObject>> allStaticObjectsInZone;
+    OrderedSet<Weak<IChunkableObject>> allDynamicObjectsInZone;
+    OrderedSet<Weak<FightingLine>> breachedLines;
+    OrderedSet<Weak<FlagStandComponent>> flagStandComponents;
 };
 
 }  // namespace hollowmere

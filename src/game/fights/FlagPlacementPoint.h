@@ -5,6 +5,7 @@
 
 namespace hollowmere {
 
+class Wgo;
 class WgoData;
 
 // A place where a flag stand is put up.
@@ -12,6 +13,8 @@ class FlagPlacementPoint : public Behaviour {
 public:
     void Init(const Ref<WgoData>& parent);
     void DeInit();
+
+    Weak<Wgo> flagWgo;  // the flag planted here
 
 private:
     REFLECTED(FlagPlacementPoint);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/foundation/SGuid.h"
 
 namespace hollowmere {
 
@@ -12,6 +13,11 @@ public:
     void PrepareForGame();
     bool MercenariesHaveCombatPower() const;
     bool ContainsFighter(const Ref<WgoData>& wgoData, bool checkMercenaries) const;
+    bool HasFighterWithUniqueId(SGuid uniqueId) const;
+    void ClearFighterContainersSelectedForFight();
+    // The barricades and towers placed for the running fight.
+    List<Ref<WgoData>> FightBuildings() const;
+    void ReturnFightBuildingsToBase();
     void RemoveBaseBuilding(const Ref<WgoData>& wgoData);
     void RemoveFightBuilding(const Ref<WgoData>& wgoData);
 

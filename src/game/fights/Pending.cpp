@@ -22,17 +22,21 @@
 #include "game/fights/agents/commands/MobCommandGoTo.h"
 #include "game/fights/agents/commands/ZombieAttackCommands.h"
 #include "game/fights/agents/debug/DebugDummyAgent.h"
+#include "game/fights/flow/AgentsGroupFlagController.h"
 #include "game/fights/flow/AlliesSpawn.h"
+#include "game/fights/flow/FightEndWindows.h"
 #include "game/fights/flow/FightingCapturePoint.h"
 #include "game/fights/flow/FightingLevel.h"
 #include "game/fights/flow/FightingLevelPreset.h"
+#include "game/fights/flow/FightingLevelPresetProcessor.h"
 #include "game/fights/flow/FightingLevelSystem.h"
 #include "game/fights/flow/FightingLine.h"
 #include "game/fights/flow/FightingStage.h"
+#include "game/fights/flow/FlagStandComponent.h"
+#include "game/fights/flow/ZombieGroupViewController.h"
+#include "game/items/Item.h"
 
 namespace hollowmere {
-
-void FightingGameController::Play() { PENDING(); }
 
 REFLECT(FightingBuildPointer, WgoBuildPointer) {}
 
@@ -52,8 +56,6 @@ REFLECT(AlliesSpawn, Behaviour) {
     FIELD(fighters);
     FIELD(squadSlotIndex);
 }
-
-void FightingGameController::AddTemporaryWgoData(const Ref<WgoData>&) { PENDING(); }
 
 REFLECT(FightingCapturePoint, Behaviour) {
     FIELD(isBasePoint);
@@ -103,12 +105,6 @@ const List<Weak<AlliesSpawn>>& FightingLevel::AlliesSpawns() {
     return alliesSpawns;
 }
 
-void FightingGameController::CancelPreFight() { PENDING(); }
-
-void FightingGameController::Stop(bool, bool) { PENDING(); }
-
-void FightingGameController::TryCloseFightEndWindows() { PENDING(); }
-
 REFLECT(FlagPlacementPoint, Behaviour) { FIELD(standSpawnTransform); }
 
 void FlagPlacementPoint::Init(const Ref<WgoData>&) { PENDING(); }
@@ -151,13 +147,90 @@ REFLECT(FightEffectsManager, Behaviour) {
 
 void FightingGameController::SpawnBloodPaddle(Vector3, Vector3) { PENDING(); }
 
-void FightingGameController::OnDebugDummyDestroyed(const Ref<DebugDummyAgent>&) { PENDING(); }
-
 bool FightingCapturePoint::TryReserveSlot(SGuid, Vector3&, bool&, bool) {
     PENDING();
     return {};
 }
 
 void FightingCapturePoint::ReleaseSlot(SGuid) { PENDING(); }
+
+// Fights I: the parts of the fight that are still to come.
+
+REFLECT(FightEndWindow, MireWindowBase) {}
+REFLECT(FightWinWindow, FightEndWindow) {}
+REFLECT(FightLoseWindow, FightEndWindow) {}
+REFLECT(FightDeadWindow, FightEndWindow) {}
+REFLECT(ZombieGroupViewController, Behaviour) {}
+REFLECT(FlagStandComponent, Behaviour) {}
+
+Ref<Wgo> ZombieGroupViewController::SpawnZombie(const Ref<WgoData>&) {
+    PENDING();
+    return {};
+}
+void ZombieGroupViewController::Init(const Ref<Wgo>&, int) { PENDING(); }
+void ZombieGroupViewController::DespawnZombie(const Ref<Wgo>&) { PENDING(); }
+void ZombieGroupViewController::DespawnAllZombies() { PENDING(); }
+void FlagStandComponent::DestroyStandWgo() { PENDING(); }
+void AgentsGroupFlagController::Init() { PENDING(); }
+void AgentsGroupFlagController::DeInit() { PENDING(); }
+void AgentsGroupFlagController::SetEnabled(bool) { PENDING(); }
+void AgentsGroupFlagController::CustomUpdate(float) { PENDING(); }
+void AgentsGroupFlagController::SetInteractionLocked(const Ref<Wgo>&, bool) { PENDING(); }
+Ref<AgentsGroupFlagController> AlliesSpawn::FlagController() const {
+    PENDING();
+    return {};
+}
+bool MilitaryBaseData::HasFighterWithUniqueId(SGuid) const {
+    PENDING();
+    return {};
+}
+void MilitaryBaseData::ClearFighterContainersSelectedForFight() { PENDING(); }
+List<Ref<WgoData>> MilitaryBaseData::FightBuildings() const {
+    PENDING();
+    return {};
+}
+void MilitaryBaseData::ReturnFightBuildingsToBase() { PENDING(); }
+void FightingLevelPresetProcessor::StartPreset(const Ref<FightingLevelPreset>&) { PENDING(); }
+void FightingLevelPresetProcessor::StopPreset() { PENDING(); }
+bool FightingSector::Contains(Vector3) const {
+    PENDING();
+    return {};
+}
+void FightingLine::CustomUpdate(float) { PENDING(); }
+void FightingLine::AddSpawnedEnemy(const Ref<Wgo>&) { PENDING(); }
+void FightingLevel::ApplyStageId(int) { PENDING(); }
+std::string FightingLevel::EnvironmentPreset() const {
+    PENDING();
+    return "outdoor";
+}
+void FightingLevel::SetBorderObjectsActive(bool) { PENDING(); }
+void FightingLevel::InitGraph() { PENDING(); }
+bool FightingLevel::IsInitialized() const {
+    PENDING();
+    return true;
+}
+void FightingLevel::InitLines() { PENDING(); }
+void FightingLevel::SpawnAllies() { PENDING(); }
+void FightingLevel::DeSpawnAllies() { PENDING(); }
+void FightingLevel::SetEnabledFlagControllers(bool) { PENDING(); }
+void FightingLevel::ClearFlagStands() { PENDING(); }
+void FightingLevel::OnPlay() { PENDING(); }
+void FightingLevel::OnStop() { PENDING(); }
+void FightingLevel::Deactivate() { PENDING(); }
+bool FightingLevel::GetAvailablePositionForSpawning(int, Vector3&, int&) {
+    PENDING();
+    return {};
+}
+List<Ref<Item>> FightingGameController::CollectVictoryRewards() {
+    PENDING();
+    return {};
+}
+bool FightingGameController::TryContinueChainedFight(int) {
+    PENDING();
+    return {};
+}
+void FightingGameController::HandOutPendingRewards() { PENDING(); }
+void FightingGameController::CleanupCustomDecoyComponents(const Ref<Wgo>&) { PENDING(); }
+void FightingGameController::SetNotIgnoredStateForChunkableObjects() { PENDING(); }
 
 }  // namespace hollowmere

@@ -34,7 +34,7 @@ float BloodChance() {
 
 Ref<GroundDecalsCollection> BloodDecals() {
     const Ref<FightingGameController> controller = FightingGameController::Registered();
-    const Ref<FightEffectsManager> effects = controller ? controller->FightEffects() : nullptr;
+    const Ref<FightEffectsManager> effects = controller ? controller->GetFightEffectsManager() : nullptr;
     return effects ? Ref<GroundDecalsCollection>(effects->bloodDecalsCollection) : nullptr;
 }
 

@@ -133,7 +133,7 @@ void FightingAgent::PlayEnemyDeathEffects() {
     if (!look) return;
 
     const Ref<FightingGameController> controller = FightingGameController::Instance();
-    const Ref<FightEffectsManager> effects = controller ? controller->FightEffects() : nullptr;
+    const Ref<FightEffectsManager> effects = controller ? controller->GetFightEffectsManager() : nullptr;
     const Ref<FightingGlobal> fightSettings = FightSettings();
     if (look->spawnBloodPaddle && controller) controller->SpawnBloodPaddle(wgo->Data()->Position(), Vector3());
     const float bonesChance = fightSettings ? fightSettings->bonesDecalSpawnProbability : 1;

@@ -21,6 +21,12 @@ public:
     Weak<FightingCapturePoint> CapturePoint;
 
     // The flag's own world object; logs when there is none.
+    void Init();
+    void DeInit();
+    void SetEnabled(bool enabled);
+    void CustomUpdate(float dt);
+    // The flag's own take interaction is refused while it is locked.
+    static void SetInteractionLocked(const Ref<Wgo>& flag, bool locked);
     Ref<Wgo> FlagWgo();
     bool IsSetAtPoint();
     void SetIsSetAtPoint(bool value);

@@ -5,6 +5,7 @@
 
 namespace hollowmere {
 
+class AgentsGroupFlagController;
 class WgoData;
 
 // Where one of the player's squads appears in a fighting level, with the fighters it spawned there.
@@ -13,6 +14,8 @@ public:
     const List<Ref<WgoData>>& Fighters() const { return fighters; }
     // The banner the squad flies; -1 for none.
     int SquadSlotIndex() const { return squadSlotIndex; }
+
+    Ref<AgentsGroupFlagController> FlagController() const;
 
     List<Ref<WgoData>> fighters;
     int squadSlotIndex = -1;

@@ -17,11 +17,33 @@ public:
     Ref<FightingLevelPreset> fightingLevelPreset;  // the enemy waves of each line
     List<Weak<FightingLine>> fightingLines;        // the place in the list is the line's index
     Weak<FightingCapturePoint> baseCapturePoint;   // the point beside the player's base
+    std::string levelGdPointId;                    // where the keeper arrives for the pre-fight
+    std::string fightbackGdPointId;                // where he goes home after a lost fight
+    std::string fightbackAfterWinGdPointId;        // and after a won one
+    bool isInsideDungeon = false;                  // plays the sewer music
+    bool graphWasInitialized = false;              // the navigation graph has been scanned for this fight
 
     Ref<FightingLevelPreset> GetFightingLevelPreset() const { return fightingLevelPreset; }
     const List<Weak<FightingLine>>& FightingLines() const { return fightingLines; }
 
     void ForceUnregisterBakingContext();
+    // Stores the stage in the level's saved record and shows it.
+    void ApplyStageId(int stageId);
+    std::string EnvironmentPreset() const;
+    void SetBorderObjectsActive(bool active);
+    void InitGraph();
+    // The level's own set-up has run and the fight can begin.
+    bool IsInitialized() const;
+    void InitLines();
+    void SpawnAllies();
+    void DeSpawnAllies();
+    void SetEnabledFlagControllers(bool enabled);
+    void ClearFlagStands();
+    void OnPlay();
+    void OnStop();
+    void Deactivate();
+    // A free place in one of the line's active spawn zones, with that zone's path penalties.
+    bool GetAvailablePositionForSpawning(int lineId, Vector3& position, int& penalties);
     // Shows the stage that the level's saved record stands at.
     void ApplyStageIdFromData(int stageId);
     // The level's green fogs, which it resets when it is activated or starts.

@@ -18,6 +18,8 @@ public:
     // The seconds played over the longest line's length; 0 while that length is 0.
     Event<float> OnProgressChanged;
 
+    void StartPreset(const Ref<FightingLevelPreset>& preset);
+    void StopPreset();
     Ref<FightingLevelPreset> CurrentPreset() const { return currentPreset; }
     bool IsPlaying() const { return isPlaying; }
     float CurrentProgress() const { return currentProgress; }

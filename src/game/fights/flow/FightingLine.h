@@ -8,6 +8,7 @@ namespace hollowmere {
 
 class FightingLine;
 class FightingCapturePoint;
+class Wgo;
 
 // One stretch of a line, with the point that whoever holds it has taken.
 class FightingSector : public Behaviour {
@@ -15,6 +16,9 @@ public:
     Weak<FightingCapturePoint> point;
     Weak<FightingLine> fightingLine;
     int sectorIdx = -1;
+
+    // The position lies in the sector's trigger, seen from above, or on its capture point.
+    bool Contains(Vector3 worldPos) const;
 
 private:
     REFLECTED(FightingSector);
@@ -25,6 +29,10 @@ class FightingLine : public Behaviour {
 public:
     List<Weak<FightingSector>> sectors;  // the first is nearest the player's base
     int lineIdx = -1;
+    bool isLineBreached = false;  // enemies have broken through in this fight
+
+    void CustomUpdate(float dt);
+    void AddSpawnedEnemy(const Ref<Wgo>& enemy);
 
     // True when no spawn zone of the line is switched on, also for a line without zones.
     bool AreAllSpawnZonesDisabled() const;

@@ -1,0 +1,445 @@
+#include "engine/tasks/Waits.h"
+#include "game/audio/MireAudio.h"
+#include "game/building/BuildController.h"
+#include "game/definitions/FightDef.h"
+#include "game/definitions/GameBalance.h"
+#include "game/environment/EnvironmentEngine.h"
+#include "game/fights/FightingGameController.h"
+#include "game/fights/FightingTargetsDatabase.h"
+#include "game/fights/FlagPlacementPoint.h"
+#include "game/fights/MilitaryBaseData.h"
+#include "game/fights/agents/AgentsGroupBehaviourController.h"
+#include "game/fights/agents/AttackComponent.h"
+#include "game/fights/agents/FightingAgent.h"
+#include "game/fights/agents/HPComponent.h"
+#include "game/fights/agents/ICombatEntity.h"
+#include "game/fights/agents/commands/GoToDestinationModifier.h"
+#include "game/fights/flow/AgentsGroupFlagController.h"
+#include "game/fights/flow/FightEndWindows.h"
+#include "game/fights/flow/FightingCapturePoint.h"
+#include "game/fights/flow/FightingLevel.h"
+#include "game/fights/flow/FightingLevelPresetProcessor.h"
+#include "game/fights/flow/FightingLine.h"
+#include "game/fights/flow/FightingStage.h"
+#include "game/fights/flow/FlagStandComponent.h"
+#include "game/fights/flow/ZombieGroupViewController.h"
+#include "game/gameflow/GameScene.h"
+#include "game/gameflow/MainGame.h"
+#include "game/navigation/graphs/GDPointTeleportData.h"
+#include "game/player/PlayerAnimation.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerView.h"
+#include "game/progression/GlobalEventsSystem.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/fights/UIFightingOverlay.h"
+#include "game/ui/windows/stations/UIBuildingWindow.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+
+namespace hollowmere {
+
+namespace {
+
+constexpr float RESULT_FADE_SECONDS = 1;
+constexpr std::string_view DEFAULT_FIGHTBACK_POINT = "RT_fightback_player_spawn";
+
+Ref<FightDef> FightDefOf(const std::string& levelId) {
+    const Ref<GameBalance> balance = GameBalance::Me();
+    if (!balance) return nullptr;
+    return balance->fightDefinitions.Find([&](const Ref<FightDef>& fight) { return fight->id == levelId; });
+}
+
+Ref<PlayerAnimation> PlayerAnimationOf() {
+    const Ref<PlayerController> controller = MainGame::GetPlayerController();
+    const Ref<PlayerView> view = controller ? controller->View() : nullptr;
+    return view ? view->GetPlayerAnimation() : nullptr;
+}
+
+void RemoveWgoRecord(const Ref<WgoData>& record) {
+    if (const Ref<WorldData> world = MainGame::GetWorldData()) world->RemoveWgoDataFromGameScene(record, true);
+}
+
+}  // namespace
+
+bool FightingGameController::WereWeLost() const {
+    const Ref<FightingCapturePoint> base =
+        currentLevel ? Ref<FightingCapturePoint>(currentLevel->baseCapturePoint) : nullptr;
+    return base && base->ownedByTeamInGame == TeamType::WildZombie;
+}
+
+void FightingGameController::OnPresetFinished() {
+    if (const Ref<MilitaryBaseData> militaryBase = MilitaryBase())
+        militaryBase->ClearFighterContainersSelectedForFight();
+    if (!currentLevel) return;
+    for (const Weak<FightingLine>& line : currentLevel->FightingLines().Snapshot()) {
+        if (!line) continue;
+        for (const Weak<FightingSector>& sector : line->sectors.Snapshot()) {
+            const Ref<FightingCapturePoint> point = sector ? Ref<FightingCapturePoint>(sector->point) : nullptr;
+            if (point && point->isBasePoint && point->ownedByTeamInGame != TeamType::Player) {
+                FinishAsLost();
+                return;
+            }
+        }
+    }
+    FinishAsWon(-1);
+}
+
+void FightingGameController::FinishAsLost() {
+    if (wasFinishedOnce) return;
+    wasFinishedOnce = true;
+    pendingChainedFightRewards.Clear();
+    Log::Message("GameIsLost");
+    OpenEndWindow<FightLoseWindow>({this, [this] {
+                                        CloseWindowWithFade({this, [this] {
+                                                                 const std::string levelId = lastPlayedLevelId;
+                                                                 ApplyLostStages();
+                                                                 Stop(false, false);
+                                                                 GlobalEventsSystem::FireTrigger(
+                                                                     GlobalEventsSystem::Event::Type::FightLost,
+                                                                     levelId);
+                                                             }});
+                                    }});
+    MireAudio::PlayAndForget("fight_lose");
+}
+
+void FightingGameController::OnPlayerDeathAnimationFinished() {
+    if (wasFinishedOnce) return;
+    wasFinishedOnce = true;
+    pendingChainedFightRewards.Clear();
+    OpenEndWindow<FightDeadWindow>(
+        {this, [this] {
+             CloseWindowWithFade({this,
+                                  [this] {
+                                      const std::string levelId = lastPlayedLevelId;
+                                      ApplyLostStages();
+                                      Stop(false, false);
+                                      GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::FightLost,
+                                                                      levelId);
+                                      if (const Ref<PlayerAnimation> animation = PlayerAnimationOf())
+                                          animation->SetTrigger(PlayerAnimation::PlayerDeathExitTriggerId());
+                                  }},
+                                 {this, [] {
+                                      if (const Ref<PlayerController> player = MainGame::GetPlayerController())
+                                          player->SetControlTakenType(TakenControlType::ByDeath, true);
+                                  }});
+         }});
+    MireAudio::PlayAndForget("fight_lose");
+}
+
+void FightingGameController::FinishAsWon(int customStageid) {
+    if (wasFinishedOnce) return;
+    fightLoop = {};
+    wasFinishedOnce = true;
+    spawnQueue.clear();
+    Log::Message("GameIsWon");
+    AddPendingRewards(CollectVictoryRewards());
+    const int stage = customStageid == -1 ? FightingStageIds::WON : customStageid;
+    OpenEndWindow<FightWinWindow>({this, [this, stage] {
+                                       if (TryContinueChainedFight(stage)) return;
+                                       CloseWindowWithFade({this, [this, stage] {
+                                                                const std::string levelId = lastPlayedLevelId;
+                                                                if (currentLevel) currentLevel->ApplyStageId(stage);
+                                                                Stop(false, true);
+                                                                GlobalEventsSystem::FireTrigger(
+                                                                    GlobalEventsSystem::Event::Type::FightWon, levelId);
+                                                            }});
+                                   }});
+    victoryKill = StartRoutine(VictoryKillSequence(VICTORY_ENEMY_KILL_DURATION));
+    MireAudio::PlayAndForget("fight_win");
+}
+
+template <class Window>
+void FightingGameController::OpenEndWindow(Callback<void()> onClosed) {
+    const Ref<FightEndWindowData> data = New<FightEndWindowData>(FightDefOf(CurrentLevelId()));
+    const Ref<Window> window = MireUI::Get<Window>();
+    if (!window) {
+        Log::Error("FightingGameController: the fight's result window is missing");
+        onClosed();
+        return;
+    }
+    window->Open(data, {this, [onClosed](Ref<FightEndWindowData>) { onClosed(); }});
+}
+
+void FightingGameController::CloseWindowWithFade(Callback<void()> onCovered, Callback<void()> onUncovered) {
+    const Ref<UIFade> fade = MireUI::Get<UIFade>();
+    if (!fade) {
+        onCovered();
+        if (onUncovered) onUncovered();
+        return;
+    }
+    fade->FadeIn(RESULT_FADE_SECONDS, {this, [fade, onCovered, onUncovered] {
+                                           onCovered();
+                                           fade->FadeOut(RESULT_FADE_SECONDS, onUncovered ? onUncovered : Callback<>{});
+                                       }});
+}
+
+Routine FightingGameController::VictoryKillSequence(float totalDuration) {
+    List<Ref<FightingAgent>> enemies;
+    for (const Ref<ICombatEntity>& entity : targetsDatabase->GetTargetsByTeam(TeamType::WildZombie).Snapshot()) {
+        const Ref<Wgo> view = As<Wgo>(entity);
+        const Ref<FightingAgent> agent = view ? view->GetComponentInChildren<FightingAgent>() : nullptr;
+        if (agent) enemies.Add(agent);
+    }
+    if (enemies.IsEmpty()) co_return;
+    const int shown = std::min(enemies.Count(), VICTORY_ENEMY_VISUAL_KILL_COUNT);
+    for (int index = 0; index < enemies.Count(); ++index) {
+        if (index < shown) {
+            enemies[index]->ClearCommand();
+            enemies[index]->PauseMovement();
+        } else {
+            DespawnEnemyWithoutDeath(enemies[index]);
+        }
+    }
+    const float step = totalDuration / static_cast<float>(shown);
+    for (int index = 0; index < shown; ++index) {
+        const Ref<FightingAgent>& agent = enemies[index];
+        if (agent) {
+            if (const Ref<AgentsGroupBehaviourController> group = agent->ParentController()) group->RemoveAgent(agent);
+            agent->ClearCommand();
+            agent->PlayDying();
+        }
+        if (index + 1 < shown && step > 0) co_await Seconds(step);
+    }
+}
+
+void FightingGameController::DespawnEnemyWithoutDeath(const Ref<FightingAgent>& agent) {
+    const Ref<Wgo> view = agent ? agent->GetWgo() : nullptr;
+    if (!view) return;
+    UnregisterTarget(view);
+    if (groupViewController) groupViewController->DespawnZombie(view);
+}
+
+void FightingGameController::Stop(bool hasCustomAfterFightPos, bool stopAsWon) {
+    if (customFinishCallback) std::exchange(customFinishCallback, {})();
+    if (const Ref<PlayerAnimation> animation = PlayerAnimationOf())
+        animation->SetCustomDeathAnimationFinishedCallback({});
+    SpearDestinationModifier::ClearAttachedEntities();
+    SetFightState(FightState::Disabled);
+    isPaused = false;
+    HideFightHud();
+    if (presetProcessor) presetProcessor->StopPreset();
+    SubscribePreset(false);
+    StopSequences();
+    if (!wasFinishedOnce) pendingChainedFightRewards.Clear();
+    ClearDebugDummyAgents();
+    UnregisterFightTargets();
+    const std::string levelId = CurrentLevelId();
+    levelAwaitingTeleportScan.clear();
+    const Ref<FightingLevel> level = currentLevel;
+    if (level) TearDownLevel();
+    ResetNotIgnoredStateForDynamicChunkableObjects();
+    DeactivateAllies();
+    if (baseDefenseAgentsController) baseDefenseAgentsController->DeInit();
+    if (groupViewController) groupViewController->DespawnAllZombies();
+    if (level) level->OnStop();
+    if (level)
+        SetPlayerDefault(hasCustomAfterFightPos, stopAsWon);
+    else
+        UnequipPlayer();
+    currentLevel = nullptr;
+    if (const Ref<MilitaryBaseData> militaryBase = MilitaryBase()) militaryBase->SetCountUnpaidMercenaryPower(false);
+    RemoveTemporaryWgos();
+    DestroyFlagStands();
+    MireAudio::StopPlaylist(lastPlayedFightPlaylist);
+    MireAudio::PlayPlaylist("gameplay");
+    Log::Message("FightingGameController.Stop");
+    RemoveLoadedLevelRecord(levelId);
+    RestorePlayerAfterFight();
+}
+
+void FightingGameController::StopSequences() {
+    fightLoop.Stop();
+    spawnQueueLoop.Stop();
+    victoryKill.Stop();
+    fightLoop = {};
+    spawnQueueLoop = {};
+    victoryKill = {};
+    spawnQueue.clear();
+}
+
+void FightingGameController::UnregisterFightTargets() {
+    targetsDatabase->PruneDeadTargets({this, &FightingGameController::TryRemoveChunkableObjectFromIgnore});
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    const Ref<MilitaryBaseData> militaryBase = MilitaryBase();
+    for (const Ref<TargetInfo>& target : targetsDatabase->AllTargets().Snapshot()) {
+        if (target->IsPersistent()) continue;
+        const Ref<ICombatEntity> entity = target->Entity();
+        if (!FightingTargetsDatabase::IsCombatEntityAlive(entity)) {
+            targetsDatabase->RemoveEntry(target);
+            continue;
+        }
+        const SGuid uid = entity->CombatEntityUID();
+        const bool isPlayer = player && uid == player->GetGuid();
+        const bool isBaseFighter = militaryBase && militaryBase->HasFighterWithUniqueId(uid);
+        if (!isPlayer && !isBaseFighter) {
+            if (const Ref<WorldData> world = MainGame::GetWorldData()) world->RemoveWgoDataFromGameScene(uid);
+        }
+        if (const Ref<Wgo> view = As<Wgo>(entity)) CleanupCustomDecoyComponents(view);
+        UnregisterTarget(entity);
+    }
+    targetsDatabase->Clear();
+}
+
+void FightingGameController::TearDownLevel() {
+    const Ref<FightingLevel> level = currentLevel;
+    level->graphWasInitialized = false;
+    level->GetSceneObject()->SetActive(false);
+    level->SetBorderObjectsActive(false);
+    level->Deactivate();
+    level->SetEnabledFlagControllers(false);
+    level->ClearFlagStands();
+    ClearCustomFlagControllers();
+    ClearEnvironment();
+    for (const Weak<FightingLine>& line : level->FightingLines().Snapshot())
+        if (line) line->isLineBreached = false;
+    breachedLines.Clear();
+}
+
+void FightingGameController::RegisterPlayerDeathHook() {
+    const Ref<PlayerAnimation> animation = PlayerAnimationOf();
+    if (!animation) return;
+    animation->SetCustomDeathAnimationFinishedCallback({});
+    animation->SetCustomDeathAnimationFinishedCallback({this, &FightingGameController::OnPlayerDeathAnimationFinished});
+}
+
+void FightingGameController::ReturnFightFlagsAndBuildings() {
+    const Ref<MilitaryBaseData> militaryBase = MilitaryBase();
+    if (!militaryBase) return;
+    for (const Ref<WgoData>& building : militaryBase->FightBuildings()) {
+        const Ref<Wgo> view = GameScene::GetWgoViewGlobal(building->UniqueId());
+        if (!view) continue;
+        for (const Ref<FlagPlacementPoint>& point :
+             view->GetComponentsInChildren<FlagPlacementPoint>(Inactive::Include)) {
+            const Ref<Wgo> flag = point->flagWgo;
+            point->flagWgo = nullptr;
+            point->DeInit();
+            if (flag && flag->Data()) RemoveWgoRecord(flag->Data());
+        }
+    }
+    militaryBase->ReturnFightBuildingsToBase();
+}
+
+void FightingGameController::ClearCustomFlagControllers() {
+    for (const Weak<AgentsGroupFlagController>& flag : customFlagControllers.Snapshot()) {
+        if (!flag) continue;
+        flag->DeInit();
+        flag->SetEnabled(false);
+    }
+    customFlagControllers.Clear();
+}
+
+void FightingGameController::ClearEnvironment() {
+    isClearingFightEnvironment = true;
+    struct EndClearing {
+        bool& flag;
+        ~EndClearing() { flag = false; }
+    } endClearing{isClearingFightEnvironment};
+    ReturnFightFlagsAndBuildings();
+    if (currentLevel) currentLevel->DeSpawnAllies();
+    if (const Ref<EnvironmentEngine> clock = EnvironmentEngine::Existing()) clock->SetIsPaused(false);
+    const Ref<PlayerController> controller = MainGame::GetPlayerController();
+    const Ref<Wgo> flag = controller ? controller->RemoveTheFlag() : nullptr;
+    if (!flag || !flag->Data()) return;
+    flag->Data()->SetPosition(controller->GetTransform()->Position());
+    AgentsGroupFlagController::SetInteractionLocked(flag, false);
+}
+
+void FightingGameController::RemoveLoadedLevelRecord(const std::string& levelId) {
+    if (levelId.empty() || !levelsLoadedByController.Contains(levelId)) return;
+    levelsLoadedByController.Remove(levelId);
+    Ref<GameSceneData> sceneData;
+    Ref<GameSceneConfig> config;
+    const Ref<WorldData> world = MainGame::GetWorldData();
+    if (world && world->TryGetGameSceneDataForContent(levelId, sceneData, config))
+        sceneData->RemoveFightingLevelData(levelId);
+}
+
+void FightingGameController::RemoveTemporaryWgos() {
+    for (const Ref<WgoData>& record : destroyOnStopWgos.Snapshot()) RemoveWgoRecord(record);
+    destroyOnStopWgos.Clear();
+}
+
+void FightingGameController::DestroyFlagStands() {
+    for (const Weak<FlagStandComponent>& stand : flagStandComponents.Snapshot())
+        if (stand) stand->DestroyStandWgo();
+    flagStandComponents.Clear();
+}
+
+void FightingGameController::SetPlayerDefault(bool hasCustomAfterFightPos, bool stopAsWon) {
+    UnequipPlayer();
+    if (!hasCustomAfterFightPos && currentLevel) TeleportPlayerBack(stopAsWon);
+    const Ref<PlayerController> controller = MainGame::GetPlayerController();
+    if (controller && !controller->IsControlEnabledByType(TakenControlType::ByDeath)) {
+        controller->SetControlTakenType(TakenControlType::ByDeath, true);
+        if (const Ref<PlayerAnimation> animation = PlayerAnimationOf()) animation->SetState(AnimationState::Idle);
+    }
+}
+
+void FightingGameController::UnequipPlayer() {
+    const Ref<PlayerController> controller = MainGame::GetPlayerController();
+    if (!controller) return;
+    if (const Ref<AttackComponent> attack = controller->GetAttackComponent()) attack->UnequipWeapon();
+    controller->SetArmorView(false);
+}
+
+void FightingGameController::TeleportPlayerBack(bool stopAsWon) {
+    std::string point = stopAsWon ? currentLevel->fightbackAfterWinGdPointId : currentLevel->fightbackGdPointId;
+    if (point.empty()) point = DEFAULT_FIGHTBACK_POINT;
+    Callback<void()> onArrival;
+    if (stopAsWon && !pendingChainedFightRewards.IsEmpty())
+        onArrival = {this, &FightingGameController::HandOutPendingRewards};
+    PlayerController::Teleport(New<GDPointTeleportData>(point, false, "outdoor", std::string(), onArrival, true, 0.3f));
+}
+
+void FightingGameController::RestorePlayerAfterFight() {
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    if (player && player->hpComponent) player->hpComponent->RestoreFullHp();
+    if (const Ref<PlayerAnimation> animation = PlayerAnimationOf())
+        animation->SetCustomDeathAnimationFinishedCallback({});
+    RefreshStaminaBar();
+    if (const Ref<BuildController> build = BuildController::Registered(); build && build->IsBuildModeActive())
+        build->DisableBuildMode();
+    CloseBuildingWindow();
+    if (uiFightingOverlayData) {
+        if (const Ref<UIFightingOverlay> overlay = MireUI::Get<UIFightingOverlay>()) overlay->Hide();
+        uiFightingOverlayData = nullptr;
+    }
+}
+
+void FightingGameController::CancelPreFight() {
+    SetFightState(FightState::Disabled);
+    ApplyLostStages();
+    pendingChainedFightRewards.Clear();
+    const Ref<FightingLevel> level = currentLevel;
+    if (level) {
+        level->SetBorderObjectsActive(false);
+        level->GetSceneObject()->SetActive(false);
+        level->graphWasInitialized = false;
+    }
+    levelAwaitingTeleportScan.clear();
+    HideFightHud();
+    ClearCustomFlagControllers();
+    if (level)
+        SetPlayerDefault(false, false);
+    else
+        UnequipPlayer();
+    ClearEnvironment();
+    DestroyFlagStands();
+    RefreshStaminaBar();
+    ResetNotIgnoredStateForDynamicChunkableObjects();
+}
+
+void FightingGameController::TryCloseFightEndWindows() {
+    if (const Ref<FightDeadWindow> dead = MireUI::Get<FightDeadWindow>(); dead && dead->IsShown())
+        dead->CloseWithoutCallback();
+    if (const Ref<FightLoseWindow> lose = MireUI::Get<FightLoseWindow>(); lose && lose->IsShown())
+        lose->CloseWithoutCallback();
+    if (const Ref<FightWinWindow> win = MireUI::Get<FightWinWindow>(); win && win->IsShown())
+        win->CloseWithoutCallback();
+}
+
+}  // namespace hollowmere
