@@ -149,6 +149,25 @@ TEST_F(StarterWorldTest, TheGatesBetweenTheLaneAndTheYardAreDrawnWhereTheyOpen) 
     }
 }
 
+// On a wide screen the lane's east gate stands well inside the picture: the woods go on to both edges, where the world
+// would otherwise end in black.
+TEST_F(StarterWorldTest, AWideScreenAtTheLanesGateShowsTheWoodsUpToBothEdges) {
+    ApplyScreenSize(1920, 1080);
+    PlacePlayer("NorthRuinedTemple", {13.2f, 0, 100.4f}, "outdoor");
+    RunFor(1);
+    const Picture picture = Screenshot("world_lane_east_gate_wide");
+    const auto blackShareOfColumn = [&](int x) {
+        int black = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            const Color32 pixel = picture.At(x, y);
+            if (pixel.r + pixel.g + pixel.b < 30) ++black;
+        }
+        return static_cast<float>(black) / picture.height;
+    };
+    EXPECT_LT(blackShareOfColumn(0), 0.1f) << "west edge";
+    EXPECT_LT(blackShareOfColumn(picture.width - 1), 0.1f) << "east edge";
+}
+
 // A player walks up to a thing until it stops him and presses the key there: from every side that he can reach, the
 // thing that stopped him is the one in reach.
 TEST_F(StarterWorldTest, WalkingUpToAThingUntilItStopsThePlayerPutsItInReach) {
