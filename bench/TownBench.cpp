@@ -1,6 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchVillage.h"
+#include "engine/app/App.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/SceneObject.h"
+#include "game/audio/AudioConfig.h"
+#include "game/audio/MireAudio.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/navigation/graphs/GDPointData.h"
@@ -10,6 +15,11 @@
 #include "game/town/NPCLifeSimulatorData.h"
 #include "game/town/Trading.h"
 #include "game/town/VendorSystem.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/localization/LocaleReplacementRuleSet.h"
+#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/framework/windows/GUIElements.h"
+#include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/inventory/UIVendorWindow.h"
 
 namespace hollowmere {
@@ -98,6 +108,48 @@ void DealAfterAMovedItem(benchmark::State& state) {
     benchmark::DoNotOptimize(total);
 }
 BENCHMARK(DealAfterAMovedItem)->Unit(benchmark::kMicrosecond);
+
+// The trade window over the market, drawn without a screen: what one more piece in the sell basket costs the window,
+// with both baskets full and a hundred goods on the vendor's side. The goal is 2 ms.
+void VendorWindowRedrawAfterAMovedItem(benchmark::State& state) {
+    AppSettings settings;
+    settings.window.headless = true;
+    settings.audio = AudioOutput::Loopback;
+    App::Start(settings);
+    MireAudio::BindAudioConfig(Assets::LoadByTypeName<AudioConfig>());
+    Instantiate(Assets::Load<SceneObject>("main/audio"));
+    MireInput::TryInit();
+    MireLocBase::InitReplacementRuleSet(New<LocaleReplacementRuleSet>());
+    MireLocBase::LoadLanguageResource("en");
+    Instantiate(Assets::Load<SceneObject>("main/ui"));
+    MireUI::Init();
+    GUIElements::Instance()->Initialize();
+    {
+        Market market;
+        const Ref<PlayerData> player = MainGame::GetPlayerData();
+        player->inventory = New<Inventory>();
+        player->inventory->Construct(Inventory::INVENTORY_ITEM_NAME, 30, false);
+        player->SetRes("money", 100000);
+        const Ref<Trading> trading = New<Trading>();
+        const Ref<UIVendorWindowData> record = New<UIVendorWindowData>();
+        trading->FillVendorWindowData(record, "vendor_0", {});
+        for (int slot = 0; slot < Trading::DEAL_SLOTS; ++slot) {
+            trading->sellInventory->AddItemToInventory(New<Item>(Format("good_{0}", slot * 10), 20));
+            trading->buyInventory->AddItemToInventory(New<Item>(Format("good_{0}", slot * 10 + 1), 5));
+        }
+        const Ref<UIVendorWindow> window = MireUI::GetWindow<UIVendorWindow>();
+        window->Open(record);
+        App::RunFrame(1.f / 60, Drawing::Skipped);
+        for (auto _ : state) {
+            trading->sellInventory->AddItemToInventory(New<Item>("good_0", 1));
+            record->OnRedraw();
+            App::RunFrame(1.f / 60, Drawing::Skipped);
+        }
+        window->CloseWithoutCallback();
+    }
+    App::Stop();
+}
+BENCHMARK(VendorWindowRedrawAfterAMovedItem)->Unit(benchmark::kMillisecond);
 
 constexpr int VILLAGERS = 60;
 constexpr int POINTS = 80;
