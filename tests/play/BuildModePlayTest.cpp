@@ -140,6 +140,13 @@ TEST_F(BuildModePlayTest, ThePreviewTurnsRedAtTheLimitAndOverTheZonesEdge) {
     EXPECT_FALSE(shownAsActive()) << "two sawhorses is the limit";
     Click();
     EXPECT_EQ(CountOf("sawhorse"), 3);
+    EXPECT_EQ(MainGame::GetWorldData()->GetGameRes("sawhorses_built"), 2);
+    int builtAtDesk = 0;
+    for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
+        const Ref<WgoData> record = view->Data();
+        if (record && record->id == "sawhorse" && record->GetGameRes().Get("built_at_desk") == 1) ++builtAtDesk;
+    }
+    EXPECT_EQ(builtAtDesk, 2) << "a sawhorse from the desk does not know it";
 }
 
 TEST_F(BuildModePlayTest, AnOfferingIsMadeAtOnceWithoutBuildMode) {
@@ -198,6 +205,8 @@ TEST_F(BuildModePlayTest, RemovingASawhorseTakesItAtOnceAndDropsWhatItCost) {
     EXPECT_EQ(CountOf("sawhorse"), 0);
     EXPECT_GT(DroppedCount("wood"), woodBefore);
     EXPECT_TRUE(Controller()->IsBuildModeActive());
+    EXPECT_EQ(MainGame::GetWorldData()->GetGameRes("sawhorses_built"), 0)
+        << "the yard's own sawhorse was never counted, so its removal frees no place";
 }
 
 TEST_F(BuildModePlayTest, RemovingAWorkbenchMarksItAndASecondConfirmTakesTheMarkBack) {
