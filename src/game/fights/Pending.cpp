@@ -125,18 +125,6 @@ void FightingLevelSystem::PrepareForGame() { PENDING(); }
 
 // Combat agents II: commands, attacks and hits.
 
-void ZombieBowAttackCommand::OnStart() { PENDING(); }
-
-void ZombieBowAttackCommand::OnUpdate(float) { PENDING(); }
-
-void ZombieBowAttackCommand::OnFinish() { PENDING(); }
-
-void ZombieSpitAttackCommand::OnStart() { PENDING(); }
-
-void ZombieSpitAttackCommand::OnUpdate(float) { PENDING(); }
-
-void ZombieSpitAttackCommand::OnFinish() { PENDING(); }
-
 // Fights I and II: the controller, capture points and flags.
 
 REFLECT(FightEffectsManager, Behaviour) {

@@ -90,6 +90,8 @@ public:
     CommandType AttackCommandType() const { return attackCommandType; }
     Ref<DecoyComponent> GetDecoyComponent() const { return decoyComponent; }
     Ref<DamageEffectComponent> GetDamageEffectComponent() const { return damageEffectComponent; }
+    // Where the fighter's clips raise their numbered events; none when its template has none.
+    Ref<AnimationEventReceiver> GetAnimationEventReceiver() const { return animationEventReceiver; }
     Ref<FightingAgentSettings> Settings() const { return settings; }
     Ref<FighterDef> GetFighterDef() const { return fighterDef; }
     Ref<AgentsGroupBehaviourController> ParentController() const { return parentController; }

@@ -5,8 +5,6 @@
 
 namespace hollowmere {
 
-REFLECT(ZombieBowAttackCommand, ZombieAttackCommand) {}
-REFLECT(ZombieSpitAttackCommand, ZombieAttackCommand) {}
 REFLECT(LeglessZombieJumpCommand, MobCommand) {}
 REFLECT(MobCommandFlagCapture, MobCommand) {}
 

@@ -82,6 +82,11 @@ void ZombieAttackCommand::SetAnimationState(AnimationState state) const {
     if (const Ref<AnimationComponentBase> animation = FighterAnimation()) animation->SetState(state);
 }
 
+Ref<AnimationEventReceiver> ZombieAttackCommand::EventReceiver() const {
+    const Ref<FightingAgent> executing = agent;
+    return executing ? executing->GetAnimationEventReceiver() : nullptr;
+}
+
 // Melee
 
 Vector2 ZombieMeleeAttackCommand::DirectionToTarget() const {

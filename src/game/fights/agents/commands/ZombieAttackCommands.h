@@ -5,6 +5,7 @@
 namespace hollowmere {
 
 class AnimationComponentBase;
+class AnimationEventReceiver;
 class AttackComponent;
 class DockPointData;
 enum class AnimationState;
@@ -32,6 +33,7 @@ protected:
     // The animation that the attack component plays the attacks on.
     Ref<AnimationComponentBase> FighterAnimation() const;
     void SetAnimationState(AnimationState state) const;
+    Ref<AnimationEventReceiver> EventReceiver() const;
 
     Callback<bool()> customStopCondition;
     bool applyPause = false;
@@ -88,7 +90,7 @@ private:
     bool hasDamage = true;
 };
 
-// One arrow of the fighter's bow.
+// One arrow of the fighter's bow, loosed at the shot frame of its animation.
 class ZombieBowAttackCommand : public ZombieAttackCommand {
 public:
     ZombieBowAttackCommand() : ZombieAttackCommand(CommandType::ZombieBowAttack) {}
@@ -100,7 +102,15 @@ public:
 private:
     REFLECTED(ZombieBowAttackCommand);
 
+    void CancelAttack();
+    void Attack();
+    void OnAttackFinished();
+    void OnShot();
+    void OnAnimationEnd();
+    void StopListening();
+
     float attackRange = 0;
+    Weak<AnimationEventReceiver> listenedReceiver;
 };
 
 // A thrust of the pike along the fighter's facing.
@@ -153,9 +163,21 @@ public:
 private:
     REFLECTED(ZombieSpitAttackCommand);
 
+    static constexpr float RANGE_SLACK = 0.0666667f;
+    static constexpr float LINE_HEIGHT = 0.5f;
+
+    bool HasClearLine(const Ref<ICombatEntity>& target) const;
+    void StopAttackAndCommand();
+    void Attack();
+    void OnAttackFinished();
+    void EmitSpit();
+    void OnAnimationEnd();
+    void StopListening();
+
     float attackRange = 0;
     bool spitEmitted = false;
-    float attackAnimStartTime = 0;
+    float attackAnimStartTime = 0;  // game time
+    Weak<AnimationEventReceiver> listenedReceiver;
     bool debugLogs = false;
 };
 
