@@ -35,7 +35,19 @@
 namespace hollowmere {
 namespace {
 
-using BuildModePlayTest = BuildDeskPlayTest;
+class BuildModePlayTest : public BuildDeskPlayTest {
+protected:
+    bool SaveAndContinue() {
+        SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+        ReturnToMenu();
+        Ref<GameSave> loaded;
+        SaveSystem::Load(SaveSystem::GetLastSaveSlot(), {Unowned, [&](Ref<GameSave> save) { loaded = save; }});
+        if (!loaded) return false;
+        ContinueGame(SaveSystem::GetLastSaveSlot(), loaded);
+        RunFor(0.5f);
+        return true;
+    }
+};
 
 TEST_F(BuildModePlayTest, TheDeskOffersItsBuildingsAndMoveAndRemove) {
     const Ref<UIBuildingWindow> window = OpenDesk();
@@ -297,19 +309,13 @@ TEST_F(BuildModePlayTest, AWorkbenchPlacedWithThePadIsKeptBySaveAndContinueAndPa
     RunFor(0.2f);
     EXPECT_TRUE(isCutOut()) << "paths still cross the new bench";
 
-    SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
-    ReturnToMenu();
-    Ref<GameSave> loaded;
-    SaveSystem::Load(SaveSystem::GetLastSaveSlot(), {Unowned, [&](Ref<GameSave> save) { loaded = save; }});
-    ASSERT_TRUE(loaded);
-    ContinueGame(SaveSystem::GetLastSaveSlot(), loaded);
-    RunFor(0.5f);
+    ASSERT_TRUE(SaveAndContinue());
 
     EXPECT_EQ(CountOf("workbench"), 2);
     EXPECT_TRUE(isCutOut()) << "after Continue, paths cross the new bench";
 }
 
-TEST_F(BuildModePlayTest, AViseGoesIntoTheBenchsFreeEndAndMovesWithTheBench) {
+TEST_F(BuildModePlayTest, AViseGoesIntoTheBenchsFreeEndMovesWithTheBenchAndIsKeptBySaveAndContinue) {
     GivePlayer("iron_ore", 1);
     const Ref<UIBuildingWindow> window = OpenDesk();
     ASSERT_TRUE(window);
@@ -361,6 +367,16 @@ TEST_F(BuildModePlayTest, AViseGoesIntoTheBenchsFreeEndAndMovesWithTheBench) {
     EXPECT_EQ(YardWorkbench()->Position(), benchBefore);
     EXPECT_EQ(vise->Position(), viseBefore);
     EXPECT_TRUE(YardWorkbench()->AttachedWorkbenchExtensions().Contains(vise->UniqueId()));
+
+    const SGuid viseId = vise->UniqueId();
+    Click(KeyCode::Mouse1);
+    ASSERT_TRUE(SaveAndContinue());
+    const Ref<WgoData> loadedVise = PlacedRecordOf("vise");
+    ASSERT_TRUE(loadedVise);
+    EXPECT_EQ(loadedVise->UniqueId(), viseId);
+    EXPECT_EQ(loadedVise->Position(), viseBefore);
+    EXPECT_EQ(YardWorkbench()->Position(), benchBefore);
+    EXPECT_TRUE(YardWorkbench()->AttachedWorkbenchExtensions().Contains(viseId)) << "the vise came loose in the save";
 }
 
 TEST_F(BuildModePlayTest, WhileAToolRackIsPlacedTheBenchesItCouldServeShowIt) {
