@@ -39,6 +39,8 @@ List<Ref<Collider>> CapsuleOverlaps(const Ref<CapsuleCollider>& capsule) {
 
 }  // namespace
 
+REFLECT_ENUM(ColliderType);
+
 REFLECT(AOEDamageSource, Behaviour) {
     FIELD(col);
     FIELD(colliderType);
