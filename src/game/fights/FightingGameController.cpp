@@ -7,6 +7,7 @@
 #include "game/audio/MireAudio.h"
 #include "game/definitions/ItemDef.h"
 #include "game/environment/EnvironmentEngine.h"
+#include "game/fights/FightInterface.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/MilitaryBaseData.h"
 #include "game/fights/agents/AttackComponent.h"
@@ -28,7 +29,6 @@
 #include "game/player/StaminaSystem.h"
 #include "game/progression/Progression.h"
 #include "game/saves/GameSave.h"
-#include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/fights/UIFightingOverlay.h"
 #include "game/ui/hud/fights/UIFightingTimelineRendererWidget.h"
@@ -214,7 +214,7 @@ void FightingGameController::ArmPlayer() {
 }
 
 void FightingGameController::ShowFightHud() {
-    const Ref<HUD> hud = MireUI::Get<HUD>();
+    const Ref<HUD> hud = FindFightInterface<HUD>();
     if (!hud) return;
     const Ref<UIFightingTimelineRendererData> timeline =
         New<UIFightingTimelineRendererData>(CurrentLevelPreset(), presetProcessor, currentLevel);
@@ -223,7 +223,7 @@ void FightingGameController::ShowFightHud() {
 }
 
 void FightingGameController::HideFightHud() {
-    const Ref<HUD> hud = MireUI::Get<HUD>();
+    const Ref<HUD> hud = FindFightInterface<HUD>();
     if (!hud || hud->Mode() != HUDMode::Fight) return;
     hud->HideFightingTimeline();
     hud->SetMode(HUDMode::Common);
@@ -234,7 +234,7 @@ void FightingGameController::OpenFightTutorialOnce() {
     if (!player || player->sawFightTutorialOnce) return;
     if (player->GetRes(FIGHT_TUTORIAL_RESOURCE) <= 0) return;
     player->sawFightTutorialOnce = true;
-    if (const Ref<UITutorialWindow> tutorial = MireUI::Get<UITutorialWindow>())
+    if (const Ref<UITutorialWindow> tutorial = FindFightInterface<UITutorialWindow>())
         tutorial->Open(New<UITutorialWindowData>(std::string(FIGHT_TUTORIAL_HEADER)));
 }
 
@@ -244,7 +244,7 @@ void FightingGameController::Play(std::string id) {
 }
 
 void FightingGameController::Play() {
-    if (fightState == FightState::ActiveFight) Stop(false, false);
+    if (fightState == FightState::ActiveFight) RestartOnSameLevel();
     if (!currentLevel) return;
     const Ref<FightingLevel> level = currentLevel;
     SpearDestinationModifier::ClearAttachedEntities();
@@ -261,10 +261,18 @@ void FightingGameController::Play() {
     RegisterPlayerDeathHook();
     RefreshStaminaBar();
     uiFightingOverlayData = New<UIFightingOverlayData>(Ref<FightingGameController>(this));
-    if (const Ref<UIFightingOverlay> overlay = MireUI::Get<UIFightingOverlay>()) overlay->Draw(uiFightingOverlayData);
+    if (const Ref<UIFightingOverlay> overlay = FindFightInterface<UIFightingOverlay>())
+        overlay->Draw(uiFightingOverlayData);
     level->OnPlay();
     level->ApplyStageId(FightingStageIds::FIGHT);
     MireAudio::PlayAndForget("fight_start");
+}
+
+// The stop forgets the level, yet playing again during a fight means the same level once more.
+void FightingGameController::RestartOnSameLevel() {
+    const Ref<FightingLevel> level = currentLevel;
+    Stop(false, false);
+    currentLevel = level;
 }
 
 void FightingGameController::SetFightState(FightState newState) {

@@ -150,6 +150,7 @@ private:
     void UpdateLinesAndFlags(float dt);
     void RegisterCurrentGameSceneTargets();
     void PreparePlayerForFight();
+    void RestartOnSameLevel();
     void ArmPlayer();
     void OpenFightTutorialOnce();
     void RegisterPlayerDeathHook();

@@ -4,6 +4,7 @@
 #include "game/definitions/FightDef.h"
 #include "game/definitions/GameBalance.h"
 #include "game/environment/EnvironmentEngine.h"
+#include "game/fights/FightInterface.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/FlagPlacementPoint.h"
@@ -31,7 +32,6 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerView.h"
 #include "game/progression/GlobalEventsSystem.h"
-#include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/fights/UIFightingOverlay.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
@@ -155,7 +155,7 @@ void FightingGameController::FinishAsWon(int customStageid) {
 template <class Window>
 void FightingGameController::OpenEndWindow(Callback<void()> onClosed) {
     const Ref<FightEndWindowData> data = New<FightEndWindowData>(FightDefOf(CurrentLevelId()));
-    const Ref<Window> window = MireUI::Get<Window>();
+    const Ref<Window> window = FindFightInterface<Window>();
     if (!window) {
         Log::Error("FightingGameController: the fight's result window is missing");
         onClosed();
@@ -165,7 +165,7 @@ void FightingGameController::OpenEndWindow(Callback<void()> onClosed) {
 }
 
 void FightingGameController::CloseWindowWithFade(Callback<void()> onCovered, Callback<void()> onUncovered) {
-    const Ref<UIFade> fade = MireUI::Get<UIFade>();
+    const Ref<UIFade> fade = FindFightInterface<UIFade>();
     if (!fade) {
         onCovered();
         if (onUncovered) onUncovered();
@@ -405,7 +405,7 @@ void FightingGameController::RestorePlayerAfterFight() {
         build->DisableBuildMode();
     CloseBuildingWindow();
     if (uiFightingOverlayData) {
-        if (const Ref<UIFightingOverlay> overlay = MireUI::Get<UIFightingOverlay>()) overlay->Hide();
+        if (const Ref<UIFightingOverlay> overlay = FindFightInterface<UIFightingOverlay>()) overlay->Hide();
         uiFightingOverlayData = nullptr;
     }
 }
@@ -434,11 +434,11 @@ void FightingGameController::CancelPreFight() {
 }
 
 void FightingGameController::TryCloseFightEndWindows() {
-    if (const Ref<FightDeadWindow> dead = MireUI::Get<FightDeadWindow>(); dead && dead->IsShown())
+    if (const Ref<FightDeadWindow> dead = FindFightInterface<FightDeadWindow>(); dead && dead->IsShown())
         dead->CloseWithoutCallback();
-    if (const Ref<FightLoseWindow> lose = MireUI::Get<FightLoseWindow>(); lose && lose->IsShown())
+    if (const Ref<FightLoseWindow> lose = FindFightInterface<FightLoseWindow>(); lose && lose->IsShown())
         lose->CloseWithoutCallback();
-    if (const Ref<FightWinWindow> win = MireUI::Get<FightWinWindow>(); win && win->IsShown())
+    if (const Ref<FightWinWindow> win = FindFightInterface<FightWinWindow>(); win && win->IsShown())
         win->CloseWithoutCallback();
 }
 

@@ -1,11 +1,11 @@
 #include "engine/scene/SceneObject.h"
+#include "game/fights/FightInterface.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/agents/debug/DebugDummyAgent.h"
 #include "game/fights/flow/FightingLevel.h"
 #include "game/fights/flow/FightingStage.h"
 #include "game/items/Item.h"
-#include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
 
 namespace hollowmere {
@@ -19,7 +19,7 @@ void FightingGameController::ApplyLostStages() {
 }
 
 void FightingGameController::CloseBuildingWindow() {
-    const Ref<UIBuildingWindow> window = MireUI::Get<UIBuildingWindow>();
+    const Ref<UIBuildingWindow> window = FindFightInterface<UIBuildingWindow>();
     if (window && window->IsShown()) window->Close();
 }
 

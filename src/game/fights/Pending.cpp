@@ -82,11 +82,6 @@ bool MilitaryBaseData::ContainsFighter(const Ref<WgoData>&, bool) const {
     return {};
 }
 
-Ref<FightingLevel> FightingLevelSystem::GetFightingLevel(std::string_view) const {
-    PENDING();
-    return {};
-}
-
 bool FightingLevelSystem::TryGetExistingWorldZone(std::string_view, Ref<WorldZone>&) const {
     PENDING();
     return {};

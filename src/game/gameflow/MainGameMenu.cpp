@@ -31,6 +31,8 @@ constexpr float FADE_TO_MENU_SECONDS = 0.2f;
 
 void EndRunningFight() {
     const Ref<FightingGameController> fight = FightingGameController::Instance();
+    // Rewards still waiting for the way home belong to the game being left.
+    fight->ClearPendingRewards();
     if (fight->CurrentFightState() == FightState::InPreFight) {
         fight->CancelPreFight();
         fight->TryCloseFightEndWindows();

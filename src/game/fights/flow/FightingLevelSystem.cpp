@@ -23,6 +23,11 @@ void FightingLevelSystem::UnPrepareFromGame() {
     spawnedWorldZones.Clear();
 }
 
+Ref<FightingLevel> FightingLevelSystem::GetFightingLevel(std::string_view id) const {
+    const auto loaded = fightingLevelsById.find(id);
+    return loaded != fightingLevelsById.end() ? loaded->second : nullptr;
+}
+
 void FightingLevelSystem::HandleFightingLevelDataChanged(Ref<FightingLevelData> levelData) {
     const auto loaded = fightingLevelsById.find(levelData->id);
     if (loaded != fightingLevelsById.end()) loaded->second->ApplyStageIdFromData(levelData->CurStageId());

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/Assets.h"
+#include "game/audio/AudioConfig.h"
+#include "game/audio/MireAudio.h"
+#include "game/fights/FightingGameController.h"
+#include "game/fights/flow/FightingLevel.h"
+#include "game/fights/flow/FightingLevelSystem.h"
+#include "game/fights/flow/FightingLine.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Item.h"
+#include "support/game/WorldDataTest.h"
+
+namespace hollowmere {
+namespace {
+
+constexpr std::string_view LEVEL_ID = "fight_test";
+
+class FightingGameControllerTest : public WorldDataTest {
+protected:
+    void SetUp() override {
+        StartWorld("{}");
+        MireAudio::BindAudioConfig(Assets::LoadByTypeName<AudioConfig>());
+        Instantiate(Assets::Load<SceneObject>("main/audio"));
+        controller = FightingGameController::Instance();
+        controller->OnFightStateChanged.Add({Unowned, [this](FightState state) { states.Add(state); }});
+        level = New<SceneObject>("Level")->AddComponent<FightingLevel>();
+        level->id = LEVEL_ID;
+        line = New<SceneObject>("Line")->AddComponent<FightingLine>();
+        line->lineIdx = 0;
+        level->fightingLines.Add(line);
+        game->fightingLevelSystem->fightingLevelsById[std::string(LEVEL_ID)] = level;
+    }
+
+    // The test level is placed by hand, not listed in a scene's content.
+    void ExpectUnlistedLevel(std::string_view id, int times = 1) {
+        for (int time = 0; time < times; ++time)
+            log.ExpectError("Can't find game scene data for fighting level: " + std::string(id));
+    }
+    // Nor does it have the way home, nor the world the default one.
+    void ExpectNoWayHome(int times = 1) {
+        for (int time = 0; time < times; ++time)
+            log.ExpectError("Can't teleport to RT_fightback_player_spawn, gd point not found");
+    }
+
+    void Reward() { controller->AddPendingRewards({New<Item>("wood", 3)}); }
+
+    Ref<FightingGameController> controller;
+    Ref<FightingLevel> level;
+    Ref<FightingLine> line;
+    List<FightState> states;
+};
+
+TEST_F(FightingGameControllerTest, TheStateChangesOnlyByTheRoadAndPlayingAgainStopsTheRunningFightFirst) {
+    ExpectUnlistedLevel(LEVEL_ID);
+    ExpectNoWayHome();
+    controller->SetFightState(FightState::Disabled);
+    controller->StartPreFight(std::string(LEVEL_ID));
+    controller->StartPreFight(std::string(LEVEL_ID));
+    EXPECT_EQ(controller->CurrentLevel(), level);
+    controller->Play();
+    controller->Play();
+
+    EXPECT_EQ(states, (List<FightState>{FightState::InPreFight, FightState::ActiveFight, FightState::Disabled,
+                                        FightState::ActiveFight}));
+}
+
+TEST_F(FightingGameControllerTest, AnUnknownLevelStartsNoPreFight) {
+    ExpectUnlistedLevel("no_such_fight");
+    log.ExpectError("Can't get fighting level with id: no_such_fight");
+    controller->StartPreFight("no_such_fight");
+
+    EXPECT_EQ(controller->CurrentFightState(), FightState::Disabled);
+    EXPECT_FALSE(controller->CurrentLevel());
+    EXPECT_TRUE(states.IsEmpty());
+}
+
+TEST_F(FightingGameControllerTest, NothingOfAStoppedFightReachesTheNextOne) {
+    ExpectUnlistedLevel(LEVEL_ID);
+    ExpectNoWayHome();
+    controller->Play(std::string(LEVEL_ID));
+    controller->SetPauseState(true);
+    line->isLineBreached = true;
+    controller->BreachedLines().Add(line);
+    Reward();
+
+    controller->Stop(false, false);
+
+    EXPECT_EQ(controller->CurrentFightState(), FightState::Disabled);
+    EXPECT_FALSE(controller->IsPaused());
+    EXPECT_FALSE(line->isLineBreached);
+    EXPECT_TRUE(controller->BreachedLines().IsEmpty());
+    EXPECT_TRUE(controller->PendingChainedFightRewards().IsEmpty());
+    EXPECT_FALSE(controller->CurrentLevel());
+    EXPECT_EQ(controller->SpawnQueueLength(), 0);
+}
+
+TEST_F(FightingGameControllerTest, StoppingOrCancellingWithoutALevelTouchesNoLevel) {
+    controller->SetFightState(FightState::ActiveFight);
+    EXPECT_NO_THROW(controller->Stop(false, true));
+    EXPECT_EQ(controller->CurrentFightState(), FightState::Disabled);
+
+    controller->SetFightState(FightState::InPreFight);
+    Reward();
+    EXPECT_NO_THROW(controller->CancelPreFight());
+    EXPECT_EQ(controller->CurrentFightState(), FightState::Disabled);
+    EXPECT_TRUE(controller->PendingChainedFightRewards().IsEmpty());
+}
+
+TEST_F(FightingGameControllerTest, ACancelledPreFightKeepsItsLevelAndDropsItsRewards) {
+    ExpectUnlistedLevel(LEVEL_ID);
+    ExpectNoWayHome();
+    controller->StartPreFight(std::string(LEVEL_ID));
+    Reward();
+
+    controller->CancelPreFight();
+
+    EXPECT_EQ(controller->CurrentFightState(), FightState::Disabled);
+    EXPECT_EQ(controller->CurrentLevel(), level);
+    EXPECT_TRUE(controller->PendingChainedFightRewards().IsEmpty());
+}
+
+TEST_F(FightingGameControllerTest, AFightFinishesOnceUntilItIsPlayedAgain) {
+    ExpectUnlistedLevel(LEVEL_ID, 2);
+    ExpectNoWayHome();
+    controller->Play(std::string(LEVEL_ID));
+    int stops = 0;
+    controller->SetCustomFinishCallback({Unowned, [&stops] { ++stops; }});
+
+    // Without a result window the finish goes straight on to the stop.
+    log.ExpectError("FightingGameController: the fight's result window is missing");
+    controller->FinishAsLost();
+    controller->FinishAsLost();
+    controller->OnPlayerDeathAnimationFinished();
+
+    EXPECT_EQ(stops, 1);
+    EXPECT_TRUE(controller->WasFinishedOnce());
+    EXPECT_EQ(controller->CurrentFightState(), FightState::Disabled);
+    controller->Play(std::string(LEVEL_ID));
+    EXPECT_FALSE(controller->WasFinishedOnce());
+}
+
+}  // namespace
+}  // namespace hollowmere
