@@ -23,6 +23,7 @@
 #include "game/player/PlayerData.h"
 #include "game/player/WispController.h"
 #include "game/player/customization/PlayerSkinHelper.h"
+#include "game/player/fishing/FishingContainer.h"
 #include "game/player/work/ToolComponent.h"
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/rendering/sprites/SpriteUtilities.h"
@@ -263,5 +264,10 @@ void PlayerView::SendWorkActionAnimationEvent() {
 }
 
 void PlayerView::SendPlantingActionAnimationEvent() { OnPlantingAnimationEvent(); }
+
+Ref<FishingContainer> PlayerView::GetFishingContainer() const {
+    const Ref<Transform> container = fishingContainer;
+    return container ? container->GetComponent<FishingContainer>() : nullptr;
+}
 
 }  // namespace hollowmere

@@ -19,6 +19,7 @@ class BannerView;
 class MovementAdjustComponentBase;
 class HPComponent;
 class Item;
+class FishingContainer;
 class PlayerAnimation;
 class PlayerController;
 class PlayerData;
@@ -74,6 +75,8 @@ public:
     void SetControllingWispView(bool value) { controllingWispView = value; }
     Ref<WispController> GetWispController() const { return playerWisp; }
     Ref<PlayerAnimation> GetPlayerAnimation() const { return playerAnimation; }
+    // The rope, bob and fish of the player's fishing; none on a view without them.
+    Ref<FishingContainer> GetFishingContainer() const;
     Ref<PlayerAnimation> CustomizationCharacter() const { return customizationCharacter; }
     Ref<Transform> BubblePoint() const { return bubblePoint; }
     Ref<Transform> LarryInPocketBubblePoint() const { return larryInPocketBubblePoint; }
