@@ -498,7 +498,7 @@ public:
     void QuarrymanStartCraftActivity(bool restart);
     void QuarrymanStopCraftActivity();
     void QuarrymanOnCraftActivityStateChanged();
-    Vector3 QuarrymanGetDropPosition(bool atQuarryFoot) const;
+    Vector3 QuarrymanGetDropPosition(bool atFeet) const;
     void QuarrymanOnAttachedWgoCraftEnd(Ref<CraftElementBase> craftElement);
     void QuarrymanTakeCraftOutput(List<Ref<Item>> items);
     Ref<WgoData> QuarrymanCurrentTarget() const;

@@ -158,9 +158,9 @@ void ZombieWgoData::QuarrymanOnAttachedWgoCraftEnd(Ref<CraftElementBase>) {
     QuarrymanTryClimbDown();
 }
 
-Vector3 ZombieWgoData::QuarrymanGetDropPosition(bool atQuarryFoot) const {
+Vector3 ZombieWgoData::QuarrymanGetDropPosition(bool atFeet) const {
     const Ref<WgoData> quarry = AttachedWgoData();
-    if (!atQuarryFoot || !quarry) return Position();
+    if (!atFeet || !quarry) return Position();
     const Ref<DockPointData> bottom = QuarrymanGetBottomDockPoint();
     return bottom ? quarry->GetDockPointDataWorldPosition(bottom) : quarry->Position();
 }
