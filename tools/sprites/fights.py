@@ -1,8 +1,9 @@
-"""What the base of a fighting level is defended with: the barricade of stakes and the archers' watchtower."""
+"""What the base of a fighting level is defended with, the barricade of stakes and the archers' watchtower, and what
+flies in a fight: arrows and spit."""
 
-from pixelart import Canvas, line, polygon, rect, sprite
+from pixelart import Canvas, circle, ellipse, line, polygon, rect, sprite
 from pixelart.materials import planks, shingles
-from pixelart.palette import DARK_WOOD, IRON, PALE_WOOD, RED, STONE, WOOD
+from pixelart.palette import DARK_WOOD, GREEN, IRON, PALE_WOOD, PAPER, RED, STONE, WOOD
 
 
 def stake(canvas, x, foot, height, lean):
@@ -40,3 +41,25 @@ def watchtower():
 def defences():
     yield "fight_barricade", barricade()
     yield "fight_watchtower", watchtower()
+
+
+def arrow():
+    """Pointing right, along +x, as the game launches every projectile."""
+    canvas = Canvas(24, 7)
+    canvas.flat(line((3, 3), (19, 3)), PALE_WOOD)
+    canvas.flat(polygon((18, 0), (23, 3), (18, 6)), IRON)
+    canvas.flat(polygon((0, 0), (5, 2), (5, 4), (0, 6), (2, 3)), PAPER)
+    return canvas.outline()
+
+
+def spit():
+    canvas = Canvas(10, 10)
+    canvas.flat(ellipse(5, 5, 4, 4), GREEN)
+    canvas.flat(circle(3, 3, 1), GREEN[-1])
+    return canvas.outline()
+
+
+@sprite("world/projectiles")
+def projectiles():
+    yield "fight_arrow", arrow()
+    yield "fight_spit", spit()
