@@ -57,15 +57,6 @@ REFLECT(AlliesSpawn, Behaviour) {
     FIELD(squadSlotIndex);
 }
 
-REFLECT(FightingCapturePoint, Behaviour) {
-    FIELD(isBasePoint);
-    FIELD(ownedByTeam);
-    FIELD(ownedByTeamInGame);
-    FIELD(currentProgress);
-    FIELD(radius);
-    FIELD(lockedForCapture);
-}
-
 bool FightingLine::AreAllSpawnZonesDisabled() const {
     PENDING();
     return {};
@@ -130,13 +121,6 @@ REFLECT(FightEffectsManager, Behaviour) {
 
 void FightingGameController::SpawnBloodPaddle(Vector3, Vector3) { PENDING(); }
 
-bool FightingCapturePoint::TryReserveSlot(SGuid, Vector3&, bool&, bool) {
-    PENDING();
-    return {};
-}
-
-void FightingCapturePoint::ReleaseSlot(SGuid) { PENDING(); }
-
 // Fights I: the parts of the fight that are still to come.
 
 REFLECT(FightEndWindow, MireWindowBase) {}
@@ -180,6 +164,8 @@ bool FightingSector::Contains(Vector3) const {
     return {};
 }
 void FightingLine::CustomUpdate(float) { PENDING(); }
+void FightingCapturePoint::ExecuteCaptureEvents(TeamType) { PENDING(); }
+void FightingCapturePoint::ExecuteLostEvents(TeamType) { PENDING(); }
 void FightingLine::AddSpawnedEnemy(const Ref<Wgo>&) { PENDING(); }
 void FightingLevel::ApplyStageId(int) { PENDING(); }
 std::string FightingLevel::EnvironmentPreset() const {

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "game/fights/FightingTargetsDatabase.h"
+#include "game/fights/agents/FightingAgent.h"
+#include "game/fights/flow/FightingCapturePoint.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/FighterFixture.h"
+
+namespace hollowmere {
+namespace {
+
+using TeamType = MireConsts::Fighting::TeamType;
+
+class FightingCapturePointTest : public FighterFixture {
+protected:
+    void SetUp() override {
+        FighterFixture::SetUp();
+        PlacePoint();
+    }
+
+    void PlacePoint() {
+        point = New<SceneObject>("Point")->AddComponent<FightingCapturePoint>();
+        point->radius = 3;
+        point->SetProgress(1);
+        point->Init(nullptr);
+        point->OnCapturedByTeam.Add({Unowned, [this](Ref<FightingCapturePoint>) { ++ownerChanges; }});
+    }
+
+    // A combatant standing on the point, weighed by the quality given.
+    Ref<Wgo> Stander(std::string id, int quality, Vector3 position = {0.5f, 0, 0}) {
+        const Ref<Wgo> view = Fighter(std::move(id), position)->GetWgo();
+        view->Data()->SetGameRes("excitement", static_cast<float>(quality));
+        view->SetIsActiveCombatant(true);
+        AddTarget(view);
+        return view;
+    }
+
+    void Seconds(int seconds) {
+        for (int second = 0; second < seconds; ++second) point->CustomUpdate(1);
+    }
+
+    Ref<FightingCapturePoint> point;
+    int ownerChanges = 0;
+};
+
+TEST_F(FightingCapturePointTest, AnAllyAloneTakesTheEnemiesPointAtTheRateOfItsQuality) {
+    Stander("npc_guard", 5);
+
+    Seconds(20);
+    EXPECT_NEAR(point->CurrentProgress(), 0.5f, 0.0001f);
+    EXPECT_EQ(point->captureProgress, CaptureProgress::InProgressDecr);
+    Seconds(20);
+    EXPECT_EQ(point->OwnedByTeam(), TeamType::WildZombie);
+    Seconds(1);
+
+    EXPECT_EQ(point->OwnedByTeam(), TeamType::Player);
+    EXPECT_TRUE(point->IsCapturedByAllies());
+    EXPECT_EQ(ownerChanges, 1);
+}
+
+TEST_F(FightingCapturePointTest, WhoStandsOnThePointDecidesWhetherTheHoldMoves) {
+    struct Case {
+        std::string name;
+        int enemyQuality;
+        bool locked;
+        float holdAfterTenSeconds;
+    };
+    for (const Case& c : List<Case>{
+             {"both sides present", 3, false, 1},
+             {"an enemy of no quality", 0, false, 0.75f},
+             {"a locked point", 3, true, 1},
+         }) {
+        targets->Clear();
+        PlacePoint();
+        Stander("npc_guard", 5);
+        Stander("zmb_biter", c.enemyQuality, {-0.5f, 0, 0});
+        point->lockedForCapture = c.locked;
+
+        Seconds(10);
+
+        EXPECT_NEAR(point->CurrentProgress(), c.holdAfterTenSeconds, 0.0001f) << c.name;
+        EXPECT_EQ(point->OwnedByTeam(), TeamType::WildZombie) << c.name;
+    }
+}
+
+TEST_F(FightingCapturePointTest, APointAtNoHoldChangesOwnerInTheFrameTheOtherSideStandsOnIt) {
+    point->SetOwnedByTeam(TeamType::Player);
+    point->SetProgress(0);
+    Stander("zmb_biter", 2);
+
+    point->CustomUpdate(0.1f);
+
+    EXPECT_EQ(point->OwnedByTeam(), TeamType::WildZombie);
+    EXPECT_FALSE(point->IsCapturedByAllies());
+}
+
+TEST_F(FightingCapturePointTest, StandingSlotsLieOnThePointApartAndWaitingSlotsAroundIt) {
+    const SGuid a = SGuid::NewGuid();
+    const SGuid b = SGuid::NewGuid();
+    const SGuid c = SGuid::NewGuid();
+    Vector3 first;
+    Vector3 again;
+    bool waiting = true;
+    ASSERT_TRUE(point->TryReserveSlot(a, first, waiting, false));
+    EXPECT_FALSE(waiting);
+    EXPECT_TRUE(point->IsOnCapturePoint(first));
+    ASSERT_TRUE(point->TryReserveSlot(a, again, waiting, false));
+    EXPECT_EQ(again, first);
+
+    Vector3 second;
+    ASSERT_TRUE(point->TryReserveSlot(b, second, waiting, false));
+    EXPECT_GE((second - first).SqrMagnitude(), 0.64f);
+
+    point->ReleaseSlot(a);
+    point->radius = 0.1f;
+    Vector3 tight;
+    if (point->TryReserveSlot(c, tight, waiting, true) && !waiting) {
+        EXPECT_LE(Vector2(tight.x, tight.z).Magnitude(), 0.1f + 0.0001f);
+    }
+}
+
+}  // namespace
+}  // namespace hollowmere
