@@ -6,6 +6,7 @@
 #include "game/crafting/CraftParamsData.h"
 #include "game/crafting/LiftCraneStates.h"
 #include "game/crafting/PanicReductionMachineInteractionHandler.h"
+#include "game/crafting/ReservoirInteractionHandler.h"
 #include "game/crafting/SurveyInteractionHandler.h"
 #include "game/crafting/WellUpgradeInteractionHandler.h"
 #include "game/gameflow/MainGame.h"
@@ -29,6 +30,7 @@ itemDefs:
   - {id: log, stackCount: 5}
   - {id: water, stackCount: 10}
   - {id: fish}
+  - {id: sack, itemSize: Big}
 wgoDefs:
   - {id: cargo_lift, interactionType: CargoLift, inventorySize: 4}
   - {id: lift_storage, inventorySize: 1}
@@ -36,6 +38,7 @@ wgoDefs:
   - {id: survey_table, interactionType: Survey, craftInventorySize: 2}
   - {id: alchemy_table, interactionType: Alchemy, craftInventorySize: 3}
   - {id: pr_machine_1, interactionType: PanicReductionMachine}
+  - {id: pond, interactionType: Reservoir}
 craftDefs:
   - {id: surv:log, craftsIn: [survey_table], duration: 5}
   - {id: brew_log, craftsIn: [alchemy_table], duration: 5}
@@ -153,6 +156,19 @@ TEST_F(SmallStationsTest, AMachineBeingTornDownOffersNothing) {
     EXPECT_FALSE(handler->Interact({}));
     EXPECT_TRUE(machine->WorkerId().IsEmpty());
     EXPECT_TRUE(HandlerFor<CargoLiftInteractionHandler>(machine)->HasInteraction({}));
+}
+
+TEST_F(SmallStationsTest, APondOffersNoFishingWhileTheKeeperCarriesTwoThings) {
+    const Ref<WgoData> pond = Home()->AddWgoData("pond", {8, 0, 8});
+    const Ref<ReservoirInteractionHandler> handler = HandlerFor<ReservoirInteractionHandler>(pond);
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    player->SetOverheadStackLimit(2);
+    player->AddOverheadItem(New<Item>("sack", 1));
+    EXPECT_TRUE(handler->HasInteraction({}));
+    player->AddOverheadItem(New<Item>("sack", 1));
+    ASSERT_EQ(player->OverheadCount(), 2);
+    EXPECT_FALSE(handler->HasInteraction({}));
+    EXPECT_FALSE(handler->Interact({}));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ REFLECT(UIResourceBasedCraftWindow, MireWindowBase) {}
 
 void UIAlchemyFolioWindowData::FillFromGaveSave(const Ref<WgoData>&) { PENDING(); }
 
+REFLECT(UIFishingWindowData, MireWidgetDataBase) {}
 REFLECT(UIFishingWindow, MireWindowBase) {}
 
 void UIFishingWindow::TestDraw() { PENDING(); }

@@ -4,8 +4,26 @@
 
 namespace hollowmere {
 
+class ItemDef;
+class Wgo;
+
+// The pond that the player fishes at, and the rod he fishes with.
+class UIFishingWindowData : public MireWidgetDataBase {
+public:
+    Ref<Wgo> wgo;
+    Ref<ItemDef> fishingRodDef;
+
+    void Construct(Ref<Wgo> reservoir, Ref<ItemDef> rod) {
+        wgo = std::move(reservoir);
+        fishingRodDef = std::move(rod);
+    }
+
+private:
+    REFLECTED(UIFishingWindowData);
+};
+
 // Shown while the player fishes.
-class UIFishingWindow : public MireWindow<MireWidgetDataBase> {
+class UIFishingWindow : public MireWindow<UIFishingWindowData> {
 public:
     void TestDraw() override;
 
