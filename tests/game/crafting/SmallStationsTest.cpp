@@ -7,6 +7,7 @@
 #include "game/crafting/LiftCraneStates.h"
 #include "game/crafting/PanicReductionMachineInteractionHandler.h"
 #include "game/crafting/ReservoirInteractionHandler.h"
+#include "game/crafting/ReservoirView.h"
 #include "game/crafting/SurveyInteractionHandler.h"
 #include "game/crafting/WellUpgradeInteractionHandler.h"
 #include "game/gameflow/MainGame.h"
@@ -169,6 +170,11 @@ TEST_F(SmallStationsTest, APondOffersNoFishingWhileTheKeeperCarriesTwoThings) {
     ASSERT_EQ(player->OverheadCount(), 2);
     EXPECT_FALSE(handler->HasInteraction({}));
     EXPECT_FALSE(handler->Interact({}));
+}
+
+TEST_F(SmallStationsTest, ThePondRipplesMoreWithEachFishUpToFive) {
+    for (const auto& [fish, rate] : {std::pair{0.0f, 0.0f}, {3.0f, 0.3f}, {5.0f, 0.5f}, {6.0f, 0.5f}, {40.0f, 0.5f}})
+        EXPECT_FLOAT_EQ(ReservoirView::EmissionRateFor(fish), rate) << fish;
 }
 
 }  // namespace

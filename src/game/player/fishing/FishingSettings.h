@@ -37,12 +37,12 @@ private:
     REFLECTED(FishDriftStateSettings);
 };
 
-// Where the bob floats at a reservoir: offsets of the fish from the bob, and how far the bob comes in at full
-// progress.
+// Where the fish of a reservoir shows: how far out from the fishing spot along its facing and how far below it, and
+// how far the bob comes in at full progress.
 struct ReservoirConfig {
-    float fishSpawnHorOffset = 0;
-    float fishSpawnVertOffset = 0;
-    float progressRange = 0;
+    float fishSpawnHorOffset = 1.75f;
+    float fishSpawnVertOffset = 0.2f;
+    float progressRange = 0.7f;
 };
 
 // The tuning of the fishing mini-game, read from content/config/FishingSettings.yaml.
