@@ -168,6 +168,10 @@ void FightingCapturePoint::ExecuteCaptureEvents(TeamType) { PENDING(); }
 void FightingCapturePoint::ExecuteLostEvents(TeamType) { PENDING(); }
 void FightingLine::AddSpawnedEnemy(const Ref<Wgo>&) { PENDING(); }
 void FightingLevel::ApplyStageId(int) { PENDING(); }
+bool FightingLevel::IsValid() const {
+    PENDING();
+    return {};
+}
 std::string FightingLevel::EnvironmentPreset() const {
     PENDING();
     return "outdoor";

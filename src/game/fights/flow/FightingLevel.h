@@ -27,6 +27,8 @@ public:
     const List<Weak<FightingLine>>& FightingLines() const { return fightingLines; }
 
     void ForceUnregisterBakingContext();
+    // Whether the level has what a fight needs; logs what it lacks.
+    bool IsValid() const;
     // Stores the stage in the level's saved record and shows it.
     void ApplyStageId(int stageId);
     std::string EnvironmentPreset() const;

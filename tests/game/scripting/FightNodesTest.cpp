@@ -1,0 +1,83 @@
+#include "engine/assets/Assets.h"
+#include "engine/graphs/FlowGraph.h"
+#include "engine/graphs/FlowRunner.h"
+#include "engine/reflect/DocumentReader.h"
+#include "engine/reflect/Yaml.h"
+#include "game/audio/AudioConfig.h"
+#include "game/audio/MireAudio.h"
+#include "game/fights/FightingGameController.h"
+#include "game/scripting/GlobalFlowScript.h"
+#include "game/scripting/GlobalScriptsManager.h"
+#include "support/game/PlayerDataTest.h"
+
+namespace hollowmere {
+namespace {
+
+// Scripts that start, pause and stop fights; the fights here have no level to stand on.
+class FightNodesTest : public PlayerDataTest {
+protected:
+    void SetUp() override {
+        PlayerDataTest::SetUp();
+        New<SceneObject>("Scripts")->AddComponent<GlobalScriptsManager>();
+        MireAudio::BindAudioConfig(Assets::LoadByTypeName<AudioConfig>());
+        Instantiate(Assets::Load<SceneObject>("main/audio"));
+        fights = FightingGameController::Instance();
+    }
+
+    Ref<GlobalFlowScript> Start(const std::string& flows) {
+        GlobalScriptsManager::RunFlowScript(Read<Ref<FlowGraph>>(ParseYaml("flows: " + flows, "fights.yaml")));
+        host = GlobalScriptsManager::Instance()->RunningScripts().Last();
+        return host;
+    }
+
+    std::string Variable(std::string_view name) const {
+        const FlowValue value = host->Runner()->Variables()->Get(name);
+        return value.IsEmpty() ? std::string() : value.As<std::string>();
+    }
+
+    void ExpectNoLevel(std::string_view id) {
+        log.ExpectError("Can't find game scene data for fighting level: " + std::string(id));
+        log.ExpectError("Can't get fighting level with id: " + std::string(id));
+    }
+
+    Ref<FightingGameController> fights;
+    Ref<GlobalFlowScript> host;
+};
+
+TEST_F(FightNodesTest, AStopReportsItsOwnEndAtOnceAndTheEndOfTheFightAStartBegan) {
+    Start(R"([
+        [OnEvent: start, Flow_SetFightingState: {state: Start, customFinishTransition: true, levelId: nowhere,
+            CustomOut: [SetVariable: {name: started, Value: ended}]}],
+        [OnEvent: stop, Flow_SetFightingState: {state: Stop, customFinishTransition: true,
+            CustomOut: [SetVariable: {name: stopped, Value: reported}]}]])");
+    ExpectNoLevel("nowhere");
+
+    host->FireEvent("start");
+    EXPECT_EQ(Variable("started"), "");
+    host->FireEvent("stop");
+    EXPECT_EQ(Variable("started"), "ended");
+    EXPECT_EQ(Variable("stopped"), "reported");
+
+    host->Runner()->Variables()->Set("stopped", FlowValue::Of(std::string("quiet")));
+    fights->Stop(false, false);
+    EXPECT_EQ(Variable("stopped"), "quiet");
+}
+
+TEST_F(FightNodesTest, PauseAndContinueOnlyToggleTheFightsPause) {
+    Start(R"([
+        [OnEvent: pause, Flow_SetFightingState: {state: Pause}],
+        [OnEvent: continue, Flow_SetFightingState: {state: Continue}],
+        [OnEvent: check, Flow_IsPreFightStarted: {'<color=green>✔</color>': [SetVariable: {name: prefight, Value: yes}],
+            '<color=red>✘</color>': [SetVariable: {name: prefight, Value: no}]}]])");
+
+    host->FireEvent("pause");
+    EXPECT_TRUE(fights->IsPaused());
+    EXPECT_EQ(fights->CurrentFightState(), FightState::Disabled);
+    host->FireEvent("continue");
+    EXPECT_FALSE(fights->IsPaused());
+    host->FireEvent("check");
+    EXPECT_EQ(Variable("prefight"), "no");
+}
+
+}  // namespace
+}  // namespace hollowmere
