@@ -28,6 +28,8 @@ REFLECT(UIFishingWindow, MireWindowBase) {}
 
 void UIFishingWindow::TestDraw() { PENDING(); }
 
+void UIFishingWindow::ShowChoicePanel() { PENDING(); }
+
 bool UIFishingWindow::IsBaitSelectionVisible() const {
     PENDING();
     return false;

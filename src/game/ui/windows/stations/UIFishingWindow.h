@@ -28,6 +28,8 @@ public:
     void TestDraw() override;
 
     bool IsBaitSelectionVisible() const;
+    // Back to choosing a bait for the next cast.
+    void ShowChoicePanel();
 };
 
 }  // namespace hollowmere
