@@ -11,6 +11,10 @@ REFLECT(FishUnderwaterGfx, Behaviour) {
     FIELD(fishGfxObjects);
 }
 
+void FishUnderwaterGfx::OnAfterFrame() {
+    if (const Ref<Transform> bobObject = bob) bobObject->SetPosition(GetTransform()->Position());
+}
+
 void FishUnderwaterGfx::UpdateGfx(FishGfxUnderwaterType type) {
     fishGfxType = type;
     curFishAnimator = nullptr;
@@ -21,7 +25,6 @@ void FishUnderwaterGfx::UpdateGfx(FishGfxUnderwaterType type) {
         shape->SetActive(index == shown);
         if (index == shown) curFishAnimator = shape->GetComponentInChildren<Animator>();
     }
-    if (shown >= 0) SetFishState(fishState);
 }
 
 void FishUnderwaterGfx::SetFishState(FishGfxState state) {

@@ -25,6 +25,8 @@ public:
 
 private:
     REFLECTED(FishUnderwaterGfx);
+    // The bob floats over the fish.
+    void OnAfterFrame() override;
 
     Weak<Transform> bob;
     List<Weak<SceneObject>> fishGfxObjects;  // by fish type, the first for `Small`
