@@ -3,12 +3,17 @@
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/MercenariesDef.h"
+#include "game/definitions/MireConsts.h"
 #include "game/fights/MercenaryPayments.h"
 
 namespace hollowmere {
 
 REFLECT(MilitaryBaseData, Object) {
     FIELD(isMercenaryPayed);
+    FIELD(baseBuildings);
+    FIELD(fighterContainers);
+    FIELD(fighterContainersSelectedForFight);
+    FIELD(fighterContainerMercenary);
     FIELD(mercenariesPaymentId);
     FIELD(mercenariesItemPaymentId);
     FIELD(mercenariesPaidPaymentId);
@@ -24,6 +29,12 @@ bool IsItemPriceId(std::string_view paymentId) {
 }  // namespace
 
 bool MilitaryBaseData::MercenariesHaveCombatPower() const { return isMercenaryPayed || countUnpaidMercenaryPower; }
+
+bool MilitaryBaseData::MercenariesMayJoinFight(std::string_view fightId) const {
+    return isMercenaryPayed || fightId == MireConsts::Fighting::LAST_BATTLE_FIGHT_ID;
+}
+
+void MilitaryBaseData::ClearFighterContainersSelectedForFight() { fighterContainersSelectedForFight.Clear(); }
 
 void MilitaryBaseData::AssignMercenariesPaymentId(std::string paymentId) {
     if (paymentId.empty()) return;

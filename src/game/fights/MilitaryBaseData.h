@@ -36,7 +36,14 @@ public:
     // The contract the player chose, or the money one when he has not chosen yet.
     std::string ResolveContractPaymentId();
 
+    // Whether the mercenaries go into this fight: once paid, or always in the last battle.
+    bool MercenariesMayJoinFight(std::string_view fightId) const;
+
     bool isMercenaryPayed = false;
+    List<SGuid> baseBuildings;                      // the barracks' barricades and towers, waiting for a fight
+    List<SGuid> fighterContainers;                  // the squads' containers, at most four
+    List<SGuid> fighterContainersSelectedForFight;  // the squads chosen before the running fight
+    SGuid fighterContainerMercenary;                // the mercenaries' own container
     std::string mercenariesPaymentId;
     std::string mercenariesItemPaymentId;
     std::string mercenariesPaidPaymentId;

@@ -151,7 +151,6 @@ bool MilitaryBaseData::HasFighterWithUniqueId(SGuid) const {
     PENDING();
     return {};
 }
-void MilitaryBaseData::ClearFighterContainersSelectedForFight() { PENDING(); }
 List<Ref<WgoData>> MilitaryBaseData::FightBuildings() const {
     PENDING();
     return {};
