@@ -14,6 +14,7 @@ namespace hollowmere {
 REFLECT(AttackSMB, StateBehaviour) {}
 REFLECT(AttackIdleSMB, AttackSMB) {}
 REFLECT(AttackWaitSMB, AttackSMB) {}
+REFLECT(BowShootSMB, StateBehaviour) {}
 REFLECT(AttackWalkSMB, StateBehaviour) {}
 
 namespace {
@@ -64,6 +65,12 @@ void AttackWaitSMB::OnStateEnter(const Ref<Animator>& animator, const AnimatorSt
 
 void AttackWalkSMB::OnStateUpdate(const Ref<Animator>& animator, const AnimatorStateInfo&, int layer) {
     wasInterrupted = animator && animator->IsInTransition(layer);
+}
+
+// The parameter's name is hashed once, on first use.
+void BowShootSMB::OnStateExit(const Ref<Animator>& animator, const AnimatorStateInfo&, int) {
+    static const AnimatorName BOW_SHOOT("bow_shoot");
+    if (animator) animator->SetBool(BOW_SHOOT, false);
 }
 
 }  // namespace hollowmere

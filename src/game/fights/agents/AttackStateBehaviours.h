@@ -56,4 +56,13 @@ private:
     bool wasInterrupted = false;
 };
 
+// On a bow's shot: once the shot is left, the animator no longer asks for one.
+class BowShootSMB : public StateBehaviour {
+public:
+    void OnStateExit(const Ref<Animator>& animator, const AnimatorStateInfo& state, int layer) override;
+
+private:
+    REFLECTED(BowShootSMB);
+};
+
 }  // namespace hollowmere

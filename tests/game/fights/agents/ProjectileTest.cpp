@@ -7,6 +7,7 @@
 #include "game/fights/agents/projectiles/ProjectileStats.h"
 #include "game/fights/agents/projectiles/SpitProjectile.h"
 #include "game/fights/agents/projectiles/ZombieMouthSpitWeapon.h"
+#include "game/gameflow/MainGame.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
 #include "game/world/objects/WgoPart.h"
@@ -105,6 +106,25 @@ TEST_F(ProjectileTest, AProjectileFliesItsLifeTimeAtItsSpeedAndAZeroDirectionLea
     StepSeconds(1);
     EXPECT_EQ(still->GetTransform()->Position(), (Vector3{2, 0, 2}));
     EXPECT_EQ(still->GetTransform()->Rotation(), Quaternion());
+}
+
+TEST_F(ProjectileTest, APausedGameHoldsAProjectileWhereItIsAndItFliesOnFromThere) {
+    MakePool({spitTemplate});
+    const Ref<SpitProjectile> flying = ProjectilePool::GetOrCreate<SpitProjectile>();
+    flying->Launch(stats, {}, {1, 0, 0});
+    StepSeconds(1);
+    const Vector3 before = flying->GetTransform()->Position();
+    const float age = flying->Age();
+
+    MainGame::SetIsGamePaused(true);
+    StepSeconds(20);
+    EXPECT_EQ(flying->GetTransform()->Position(), before);
+    EXPECT_FLOAT_EQ(flying->Age(), age);
+    EXPECT_TRUE(flying->IsSpawned());
+
+    MainGame::SetIsGamePaused(false);
+    StepSeconds(1);
+    EXPECT_NEAR(flying->GetTransform()->Position().x, before.x + 40, 1);
 }
 
 TEST_F(ProjectileTest, SpitFliesThroughItsOwnSideAndEndsOnTheFirstEnemyBehind) {
