@@ -9,6 +9,7 @@
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/flow/FightingCapturePoint.h"
 #include "game/fights/flow/FightingLevel.h"
+#include "game/fights/flow/FightingLevelData.h"
 #include "game/fights/flow/FightingLevelSystem.h"
 #include "game/fights/flow/FightingLine.h"
 #include "game/gameflow/MainGame.h"
@@ -61,8 +62,9 @@ public:
 
 private:
     void BuildLevel() {
-        level = New<SceneObject>("Level")->AddComponent<FightingLevel>();
+        level = New<SceneObject>("Field_ContentPart")->AddComponent<FightingLevel>();
         level->id = LEVEL_ID;
+        MainGame::GetWorldData()->GetGameSceneDataById("Field")->fightingLevels.Add(New<FightingLevelData>(LEVEL_ID));
         keep.Add(level->GetSceneObject());
         MainGame::Instance()->fightingLevelSystem->fightingLevelsById[LEVEL_ID] = level;
         const Ref<FightingLine> line = New<SceneObject>("Line")->AddComponent<FightingLine>();

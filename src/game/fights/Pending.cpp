@@ -166,14 +166,9 @@ void FightingLine::CustomUpdate(float) { PENDING(); }
 void FightingCapturePoint::ExecuteCaptureEvents(TeamType) { PENDING(); }
 void FightingCapturePoint::ExecuteLostEvents(TeamType) { PENDING(); }
 void FightingLine::AddSpawnedEnemy(const Ref<Wgo>&) { PENDING(); }
-void FightingLevel::ApplyStageId(int) { PENDING(); }
 bool FightingLevel::IsValid() const {
     PENDING();
     return {};
-}
-std::string FightingLevel::EnvironmentPreset() const {
-    PENDING();
-    return "outdoor";
 }
 void FightingLevel::SetBorderObjectsActive(bool) { PENDING(); }
 void FightingLevel::InitGraph() { PENDING(); }

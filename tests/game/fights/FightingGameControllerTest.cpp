@@ -5,10 +5,12 @@
 #include "game/audio/MireAudio.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/flow/FightingLevel.h"
+#include "game/fights/flow/FightingLevelData.h"
 #include "game/fights/flow/FightingLevelSystem.h"
 #include "game/fights/flow/FightingLine.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
+#include "game/world/data/GameSceneData.h"
 #include "support/game/WorldDataTest.h"
 
 namespace hollowmere {
@@ -24,8 +26,9 @@ protected:
         Instantiate(Assets::Load<SceneObject>("main/audio"));
         controller = FightingGameController::Instance();
         controller->OnFightStateChanged.Add({Unowned, [this](FightState state) { states.Add(state); }});
-        level = New<SceneObject>("Level")->AddComponent<FightingLevel>();
+        level = New<SceneObject>("Home_ContentPart")->AddComponent<FightingLevel>();
         level->id = LEVEL_ID;
+        Home()->fightingLevels.Add(New<FightingLevelData>(std::string(LEVEL_ID)));
         line = New<SceneObject>("Line")->AddComponent<FightingLine>();
         line->lineIdx = 0;
         level->fightingLines.Add(line);
@@ -43,6 +46,8 @@ protected:
             log.ExpectError("Can't teleport to RT_fightback_player_spawn, gd point not found");
     }
 
+    int SavedStage() const { return Home()->FindFightingLevelData(LEVEL_ID)->CurStageId(); }
+
     void Reward() { controller->AddPendingRewards({New<Item>("wood", 3)}); }
 
     Ref<FightingGameController> controller;
@@ -58,7 +63,9 @@ TEST_F(FightingGameControllerTest, TheStateChangesOnlyByTheRoadAndPlayingAgainSt
     controller->StartPreFight(std::string(LEVEL_ID));
     controller->StartPreFight(std::string(LEVEL_ID));
     EXPECT_EQ(controller->CurrentLevel(), level);
+    EXPECT_EQ(SavedStage(), 3);
     controller->Play();
+    EXPECT_EQ(SavedStage(), 4);
     controller->Play();
 
     EXPECT_EQ(states, (List<FightState>{FightState::InPreFight, FightState::ActiveFight, FightState::Disabled,
@@ -117,6 +124,7 @@ TEST_F(FightingGameControllerTest, ACancelledPreFightKeepsItsLevelAndDropsItsRew
 
     EXPECT_EQ(controller->CurrentFightState(), FightState::Disabled);
     EXPECT_EQ(controller->CurrentLevel(), level);
+    EXPECT_EQ(SavedStage(), 2);
     EXPECT_TRUE(controller->PendingChainedFightRewards().IsEmpty());
 }
 
@@ -134,6 +142,7 @@ TEST_F(FightingGameControllerTest, AFightFinishesOnceUntilItIsPlayedAgain) {
     controller->OnPlayerDeathAnimationFinished();
 
     EXPECT_EQ(stops, 1);
+    EXPECT_EQ(SavedStage(), 2);
     EXPECT_TRUE(controller->WasFinishedOnce());
     EXPECT_EQ(controller->CurrentFightState(), FightState::Disabled);
     controller->Play(std::string(LEVEL_ID));

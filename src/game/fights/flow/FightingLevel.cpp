@@ -3,6 +3,9 @@
 #include "engine/reflect/Reflect.h"
 #include "game/fights/flow/FightingLevelPreset.h"
 #include "game/fights/flow/FightingLine.h"
+#include "game/gameflow/MainGame.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WorldData.h"
 
 namespace hollowmere {
 
@@ -10,6 +13,34 @@ REFLECT(FightingLevel, SceneWgoContentPart) {
     FIELD(id);
     FIELD(fightingLevelPreset);
     FIELD(fightingLines);
+    FIELD(baseCapturePoint);
+    FIELD(levelGdPointId);
+    FIELD(fightbackGdPointId);
+    FIELD(fightbackAfterWinGdPointId);
+    FIELD(isInsideIndoor);
+    FIELD(isInsideDungeon);
+}
+
+std::string FightingLevel::EnvironmentPreset() const {
+    if (isInsideIndoor) return "indoor";
+    return isInsideDungeon ? "dungeons" : "outdoor";
+}
+
+// The stage goes into the level's saved record; the level system shows it when the record reports the change.
+void FightingLevel::ApplyStageId(int stageId) {
+    const std::string worldId = WorldId();
+    if (worldId.empty()) {
+        Log::Warning("WorldId is not set for fighting level: " + id);
+        return;
+    }
+    currentStageId = stageId;
+    const Ref<WorldData> world = MainGame::GetWorldData();
+    Ref<GameSceneData> scene;
+    if (!world || !world->TryGetGameSceneDataById(worldId, scene)) {
+        Log::Warning("GameSceneData is not found for fighting level: " + id);
+        return;
+    }
+    scene->ApplyStageForFightingLevel(id, stageId);
 }
 
 }  // namespace hollowmere

@@ -20,7 +20,9 @@ public:
     std::string levelGdPointId;                    // where the keeper arrives for the pre-fight
     std::string fightbackGdPointId;                // where he goes home after a lost fight
     std::string fightbackAfterWinGdPointId;        // and after a won one
-    bool isInsideDungeon = false;                  // plays the sewer music
+    bool isInsideIndoor = false;                   // lit as a room
+    bool isInsideDungeon = false;                  // lit as a dungeon; plays the sewer music
+    int currentStageId = 0;                        // the last stage made current
     bool graphWasInitialized = false;              // the navigation graph has been scanned for this fight
 
     Ref<FightingLevelPreset> GetFightingLevelPreset() const { return fightingLevelPreset; }
