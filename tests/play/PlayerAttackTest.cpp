@@ -1,7 +1,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/KeyCode.h"
+#include "game/fights/agents/attacks/SwordAttackEmulationComponent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/AttackPlayerStates.h"
+#include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerPhysicalBody.h"
@@ -90,6 +92,22 @@ TEST_F(PlayerAttackTest, ABowDrawnByTheMouseListensToTheRightButtonAloneAndForge
     EXPECT_TRUE(Is<FreePlayerState>(Machine()->CurState()));
     EXPECT_FALSE(stance->EnteredByMouse());
     EXPECT_FLOAT_EQ(Body()->SpeedMultiplier(), 1);
+}
+
+// A scripted scene swings the keeper's sword through its animation alone.
+TEST_F(PlayerAttackTest, AnEmulatedSwingPlaysTheSwordClipAndCallsBackWhenItIsOver) {
+    const Ref<SwordAttackEmulationComponent> emulation =
+        Body()->GetSceneObject()->AddComponent<SwordAttackEmulationComponent>();
+    emulation->Init(player->GetAttackComponent(), player->View()->GetPlayerAnimation());
+    int finished = 0;
+    emulation->PerformAttack(Callback<>(Unowned, [&] { ++finished; }));
+    EXPECT_TRUE(emulation->IsAttacking());
+    emulation->PerformAttack(Callback<>(Unowned, [&] { finished += 10; }));  // one swing at a time
+    Step(3);
+    EXPECT_EQ(player->View()->GetPlayerAnimation()->GetAnimator()->GetCurrentStateInfo(11).name, "Swing");
+    RunUntil([&] { return finished > 0; });
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(emulation->IsAttacking());
 }
 
 }  // namespace
