@@ -16,6 +16,7 @@ namespace hollowmere {
 class AgentsGroupBehaviourController;
 class AgentsGroupFlagController;
 class DebugDummyAgent;
+class FightDef;
 class FightEffectsManager;
 class FightingAgent;
 class FightingLevel;
@@ -181,6 +182,8 @@ private:
     void RestorePlayerAfterFight();
     void CloseBuildingWindow();
     List<Ref<Item>> CollectVictoryRewards();
+    void SettleMercenaries();
+    void GrantTechPointsToBaseZombieFighters(const Ref<FightDef>& fight);
     bool TryContinueChainedFight(int stage);
     void HandOutPendingRewards();
 

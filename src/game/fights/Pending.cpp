@@ -188,15 +188,10 @@ bool FightingLevel::GetAvailablePositionForSpawning(int, Vector3&, int&) {
     PENDING();
     return {};
 }
-List<Ref<Item>> FightingGameController::CollectVictoryRewards() {
-    PENDING();
-    return {};
-}
 bool FightingGameController::TryContinueChainedFight(int) {
     PENDING();
     return {};
 }
-void FightingGameController::HandOutPendingRewards() { PENDING(); }
 void FightingGameController::CleanupCustomDecoyComponents(const Ref<Wgo>&) { PENDING(); }
 void FightingGameController::SetNotIgnoredStateForChunkableObjects() { PENDING(); }
 

@@ -21,7 +21,10 @@ constexpr std::string_view LEVEL_ID = "fight_test";
 class FightingGameControllerTest : public WorldDataTest {
 protected:
     void SetUp() override {
-        StartWorld("{}");
+        StartWorld(R"(
+itemDefs: [{id: wood}, {id: stone}]
+fightDefinitions: [{id: fight_test, rewards: [wood=3, stone=1]}]
+)");
         MireAudio::BindAudioConfig(Assets::LoadByTypeName<AudioConfig>());
         Instantiate(Assets::Load<SceneObject>("main/audio"));
         controller = FightingGameController::Instance();
@@ -147,6 +150,25 @@ TEST_F(FightingGameControllerTest, AFightFinishesOnceUntilItIsPlayedAgain) {
     EXPECT_EQ(controller->CurrentFightState(), FightState::Disabled);
     controller->Play(std::string(LEVEL_ID));
     EXPECT_FALSE(controller->WasFinishedOnce());
+}
+
+TEST_F(FightingGameControllerTest, AWonFightKeepsItsRewardsForTheWayHomeAndAddsThoseOfTheChainToThem) {
+    ExpectUnlistedLevel(LEVEL_ID);
+    log.ExpectError("FightingGameController: the fight's result window is missing");
+    log.ExpectError("Can't teleport to RT_fightback_player_spawn, gd point not found");
+    controller->Play(std::string(LEVEL_ID));
+    controller->AddPendingRewards({New<Item>("wood", 2)});
+
+    controller->FinishAsWon(-1);
+
+    EXPECT_EQ(SavedStage(), 5);
+    EXPECT_EQ(controller->CurrentFightState(), FightState::Disabled);
+    const List<Ref<Item>>& pending = controller->PendingChainedFightRewards();
+    ASSERT_EQ(pending.Count(), 2);
+    EXPECT_EQ(pending[0]->id, "wood");
+    EXPECT_EQ(pending[0]->Count(), 5);
+    EXPECT_EQ(pending[1]->id, "stone");
+    EXPECT_EQ(pending[1]->Count(), 1);
 }
 
 }  // namespace
