@@ -1,6 +1,8 @@
+#include "game/fights/agents/AgentAI.h"
 #include "game/fights/agents/AttackComponent.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/HPComponent.h"
+#include "game/fights/agents/attacks/BowAttackEmulationComponent.h"
 #include "game/fights/agents/attacks/BowWeapon.h"
 #include "game/fights/agents/commands/ZombieAttackCommands.h"
 #include "game/fights/agents/debug/DevTestAgentsController.h"
@@ -16,12 +18,17 @@
 namespace hollowmere {
 namespace {
 
+class IdleAI : public AgentAI {
+public:
+    Ref<MobCommand> GetCommand(const Ref<FightingAgent>&, const PotentialTargets&) override { return nullptr; }
+};
+
 // Archers and spitters beside the keeper in the yard of a new game, shooting with the game's own projectiles.
 class RangedFightPlayTest : public YardPlayTest {
 protected:
-    Ref<FightingAgent> Spawn(std::string id, Vector3 offset) {
+    Ref<FightingAgent> Spawn(std::string id, Vector3 offset, const Ref<AgentAI>& ai = nullptr) {
         const Ref<FightingAgent> agent =
-            DevTestAgentsController::Instance()->SpawnTestAgent(std::move(id), PlayerPosition() + offset, nullptr);
+            DevTestAgentsController::Instance()->SpawnTestAgent(std::move(id), PlayerPosition() + offset, ai);
         if (agent) agent->GetWgo()->SetIsActiveCombatant(true);
         return agent;
     }
@@ -81,6 +88,26 @@ TEST_F(RangedFightPlayTest, TheKeeperDrawsHisSwordAndHisBow) {
     EXPECT_EQ(attacks->GetWeapon()->GetItemType(), ItemType::Sword);
     attacks->EquipWeapon(ItemType::Bow);
     EXPECT_TRUE(Is<BowWeapon>(attacks->GetWeapon()));
+}
+
+TEST_F(RangedFightPlayTest, AScriptedShotWithoutATargetCallsBackAtOnceAndLoosesNothing) {
+    // The scene alone drives it: its own AI never decides anything.
+    const Ref<FightingAgent> archer = Spawn("npc_archer", {-1.5f, 0, 1.5f}, New<IdleAI>());
+    ASSERT_TRUE(archer);
+    const Ref<BowWeapon> bow = archer->GetSceneObject()->GetComponentInChildren<BowWeapon>(Inactive::Include);
+    archer->GetAttackComponent()->EquipWeapon(Ref<Weapon>(bow));
+    const Ref<BowAttackEmulationComponent> emulation =
+        archer->GetSceneObject()->AddComponent<BowAttackEmulationComponent>();
+    emulation->Init(archer->GetAttackComponent(), archer->GetAttackComponent()->GetAnimationComponent());
+
+    int finished = 0;
+    const List<Ref<WgoData>> none{nullptr};
+    emulation->SetTargets(&none);
+    emulation->PerformAttack(Callback<>(Unowned, [&] { ++finished; }));
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(emulation->IsAttacking());
+    Step(10);
+    EXPECT_TRUE(bow->Arrows().IsEmpty());
 }
 
 }  // namespace
