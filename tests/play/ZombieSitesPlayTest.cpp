@@ -21,14 +21,6 @@ protected:
         while (inventory->CanAddItemToInventory(itemId, 1)) inventory->AddItemToInventory(New<Item>(itemId, 1));
     }
 
-    // How many of the item the storages of the record's zone hold together.
-    static int HeldInZone(const Ref<WgoData>& record, std::string_view itemId) {
-        int total = 0;
-        for (const Ref<WgoData>& storage : record->GetWorldZoneData()->MultiInventoryWgoDatas())
-            total += Held(storage, itemId);
-        return total;
-    }
-
     // Puts a zombie with the tool on the site and lets it work until the zone's storages got the item twice.
     void WorkSiteTwice(std::string_view stationId, std::string tool, std::string_view item, int perCraft) {
         const Ref<WgoData> station = Record(stationId);

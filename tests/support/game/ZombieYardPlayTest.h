@@ -9,6 +9,7 @@
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
 #include "game/world/objects/Wgo.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
@@ -60,6 +61,14 @@ protected:
 
     static int Held(const Ref<WgoData>& storage, std::string_view itemId) {
         return storage->GetInventory()->Data()->GetTotalCountInInventory(itemId);
+    }
+
+    // How many of the item the storages of the record's zone hold together.
+    static int HeldInZone(const Ref<WgoData>& record, std::string_view itemId) {
+        int total = 0;
+        for (const Ref<WgoData>& storage : record->GetWorldZoneData()->MultiInventoryWgoDatas())
+            total += Held(storage, itemId);
+        return total;
     }
 };
 
