@@ -46,6 +46,8 @@ public:
         keep.Add(Instantiate(Template::Parse("{active: false, MainGame: {}}")->Root()));
         MainGame::SetInstance(keep[0]->GetComponent<MainGame>());
         MainGame::SetPlayerData(NewBare<PlayerData>());
+        // The keeper's stamina is his own cost, not the fight's.
+        MainGame::GetPlayerData()->staminaSystem = nullptr;
         MainGame::Instance()->gameSave = New<GameSave>();
         MainGame::GetWorldData()->AddGameSceneData(Read<Ref<GameSceneData>>(ParseYaml("{id: Field}")));
         MainGame::GetWorldData()->PrepareForGame();

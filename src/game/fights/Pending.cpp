@@ -86,11 +86,6 @@ void FightingLevel::ForceUnregisterBakingContext() { PENDING(); }
 
 void FightingLevel::ApplyStageIdFromData(int) { PENDING(); }
 
-const List<Weak<AlliesSpawn>>& FightingLevel::AlliesSpawns() {
-    PENDING();
-    return alliesSpawns;
-}
-
 REFLECT(FlagPlacementPoint, Behaviour) { FIELD(standSpawnTransform); }
 
 void FlagPlacementPoint::Init(const Ref<WgoData>&) { PENDING(); }
@@ -158,14 +153,8 @@ List<Ref<WgoData>> MilitaryBaseData::FightBuildings() const {
 void MilitaryBaseData::ReturnFightBuildingsToBase() { PENDING(); }
 void FightingLevelPresetProcessor::StartPreset(const Ref<FightingLevelPreset>&) { PENDING(); }
 void FightingLevelPresetProcessor::StopPreset() { PENDING(); }
-bool FightingSector::Contains(Vector3) const {
-    PENDING();
-    return {};
-}
-void FightingLine::CustomUpdate(float) { PENDING(); }
 void FightingCapturePoint::ExecuteCaptureEvents(TeamType) { PENDING(); }
 void FightingCapturePoint::ExecuteLostEvents(TeamType) { PENDING(); }
-void FightingLine::AddSpawnedEnemy(const Ref<Wgo>&) { PENDING(); }
 bool FightingLevel::IsValid() const {
     PENDING();
     return {};

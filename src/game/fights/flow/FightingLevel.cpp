@@ -1,6 +1,7 @@
 #include "game/fights/flow/FightingLevel.h"
 
 #include "engine/reflect/Reflect.h"
+#include "game/fights/flow/AlliesSpawn.h"
 #include "game/fights/flow/FightingLevelPreset.h"
 #include "game/fights/flow/FightingLine.h"
 #include "game/gameflow/MainGame.h"
@@ -19,6 +20,14 @@ REFLECT(FightingLevel, SceneWgoContentPart) {
     FIELD(fightbackAfterWinGdPointId);
     FIELD(isInsideIndoor);
     FIELD(isInsideDungeon);
+}
+
+const List<Weak<AlliesSpawn>>& FightingLevel::AlliesSpawns() {
+    if (alliesSpawns.IsEmpty()) {
+        for (const Ref<AlliesSpawn>& spawn : GetSceneObject()->GetComponentsInChildren<AlliesSpawn>())
+            alliesSpawns.Add(spawn);
+    }
+    return alliesSpawns;
 }
 
 std::string FightingLevel::EnvironmentPreset() const {

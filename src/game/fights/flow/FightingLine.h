@@ -4,10 +4,15 @@
 #include "game/Prelude.h"
 #include "game/definitions/MireConsts.h"
 
+namespace engine {
+class Collider;
+}
+
 namespace hollowmere {
 
 class FightingLine;
 class FightingCapturePoint;
+class AgentsGroupBehaviourController;
 class Wgo;
 
 // One stretch of a line, with the point that whoever holds it has taken.
@@ -15,6 +20,7 @@ class FightingSector : public Behaviour {
 public:
     Weak<FightingCapturePoint> point;
     Weak<FightingLine> fightingLine;
+    Weak<Collider> sectorTrigger;  // the sector's own volume when not set
     int sectorIdx = -1;
 
     // The position lies in the sector's trigger, seen from above, or on its capture point.
@@ -29,7 +35,8 @@ class FightingLine : public Behaviour {
 public:
     List<Weak<FightingSector>> sectors;  // the first is nearest the player's base
     int lineIdx = -1;
-    bool isLineBreached = false;  // enemies have broken through in this fight
+    Weak<AgentsGroupBehaviourController> agentsController;  // the line's enemies
+    bool isLineBreached = false;                            // enemies have broken through in this fight
 
     void CustomUpdate(float dt);
     void AddSpawnedEnemy(const Ref<Wgo>& enemy);
