@@ -1,15 +1,18 @@
+#include "game/conveyors/ConveyorPickupOrder.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/GameSceneManager.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/drops/DropData.h"
 #include "game/navigation/graphs/WgoTeleportData.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
+#include "game/world/data/GameSceneData.h"
 #include "support/game/ZombieYardPlayTest.h"
 
 namespace hollowmere {
 namespace {
 
-// Zombies in the middle of an errand: while the keeper is away and across Save and Continue.
+// Zombies in the middle of an errand: while the keeper is away, across Save and Continue, and when he picks them up.
 class ZombieErrandsPlayTest : public ZombieYardPlayTest {
 protected:
     static constexpr std::string_view YARD_SCENE = "RuinedTemple";
@@ -63,6 +66,32 @@ protected:
         EXPECT_EQ(Held(Record(STOREHOUSE_CHEST), "plank"), planks) << "every plank reached the storehouse once";
         EXPECT_EQ(HeldInZone(Record(PORTER_POST), "plank"), 0);
     }
+
+    // Steps up to the zombie as it walks until the keeper's interaction picks it, and takes it with the key.
+    bool PickUp(const Ref<ZombieWgoData>& zombie) {
+        const Vector3 sides[] = {{0, 0, -0.7f}, {0.7f, 0, 0}, {-0.7f, 0, 0}, {0, 0, 0.7f}};
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            player->SetPosition(zombie->Position() + sides[attempt % 4], true, true);
+            Step(3);
+            const Ref<Wgo> view = GameScene::GetWgoViewGlobal(zombie->UniqueId());
+            if (view && player->GetPlayerInteractionComponent()->WgoUnderInteraction() == view) {
+                PressInteraction();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static int DroppedInYard(std::string_view itemId) {
+        const Ref<GameSceneData> scene = MainGame::GetWorldData()->GetGameSceneDataById(YARD_SCENE);
+        int total = 0;
+        for (const List<Ref<DropData>>* drops : {&scene->droppedItems, &scene->queuedDrops}) {
+            for (const Ref<DropData>& drop : *drops) {
+                if (drop->GetItem() && drop->GetItem()->id == itemId) total += drop->GetItem()->Count();
+            }
+        }
+        return total;
+    }
 };
 
 TEST_F(ZombieErrandsPlayTest, APorterGoesOnWithItsErrandWhileTheKeeperIsAwayAndTheYardIsNotLoaded) {
@@ -100,6 +129,43 @@ TEST_F(ZombieErrandsPlayTest, APorterSavedOnItsWayGoesOnFromWhereItWasAfterConti
 
     RunUntilHome(porter);
     ExpectErrandDone(porter, planks);
+}
+
+// The belt chest stands in for a station cell, as the starter world has none.
+TEST_F(ZombieErrandsPlayTest, ATransporterPickedUpWithItsLoadDropsItAndReleasesItsOrder) {
+    const Ref<WgoData> station = Record("conveyor_transporter_station");
+    const Ref<WgoData> cell = Record("conveyor_chest");
+    const Ref<WgoData> store = Record("conveyor_storage_chest");
+    ASSERT_TRUE(station && cell && store);
+    CarryNewZombie();
+    ASSERT_TRUE(StandAt("conveyor_transporter_station"));
+    PressInteraction();
+    const Ref<ZombieWgoData> transporter = As<ZombieWgoData>(station->Worker());
+    ASSERT_TRUE(transporter);
+    const int planks = Held(store, "plank") + Held(cell, "plank") + DroppedInYard("plank") + 4;
+    cell->GetInventory()->AddItemToInventory(New<Item>("plank", 4));
+    const Ref<ConveyorPickupOrder> order = New<ConveyorPickupOrder>(cell->UniqueId(), New<Item>("plank", 4));
+    cell->GetWorldZoneData()->PlaceNewOrder(order);
+    const auto isCarrying = [&] {
+        const Ref<Item> carried = transporter->ConveyorTransporterPortableItem();
+        return carried && carried->id == "plank" && !carried->IsEmpty();
+    };
+    for (int frame = 0; frame < 60 * 60 && !isCarrying(); ++frame) Step();
+    ASSERT_TRUE(isCarrying());
+    // Away from the chest, so that the keeper reaches the zombie and not the chest.
+    const auto awayFromTheCell = [&] { return Vector3::Distance(transporter->Position(), cell->Position()) > 2; };
+    for (int frame = 0; frame < 60 * 20 && isCarrying() && !awayFromTheCell(); ++frame) Step();
+    ASSERT_TRUE(isCarrying() && awayFromTheCell());
+
+    ASSERT_TRUE(PickUp(transporter));
+    EXPECT_EQ(transporter->GetZombieType(), ZombieType::Free);
+    EXPECT_FALSE(station->Worker());
+    EXPECT_FALSE(isCarrying());
+    EXPECT_GE(DroppedInYard("plank"), 1) << "the load lies on the ground";
+    EXPECT_EQ(Held(store, "plank") + Held(cell, "plank") + DroppedInYard("plank"), planks)
+        << "no plank is lost or counted twice";
+    if (const Ref<OrderBase> left = cell->GetWorldZoneData()->FindOrder(order->UniqueId()))
+        EXPECT_FALSE(left->IsClaimed()) << "the order is free for the next transporter";
 }
 
 }  // namespace
