@@ -1,9 +1,14 @@
 #include "game/fights/MercenaryPayments.h"
 
 #include "game/definitions/MercenariesDef.h"
+#include "game/definitions/MireConsts.h"
 #include "game/progression/AnswerData.h"
 
 namespace hollowmere {
+
+bool MercenaryPayments::CanBringToFight(bool isPayed, std::string_view fightId) {
+    return isPayed || fightId == MireConsts::Fighting::LAST_BATTLE_FIGHT_ID;
+}
 
 bool MercenaryPayments::IsItemPrice(const Ref<MercenariesDef>& definition) {
     return definition && !definition->needItems.IsEmpty();

@@ -19,6 +19,8 @@ inline constexpr char ITEM_PAY_PHRASE_ID[] = "23_guards_mercenaries_pay_item";
 inline constexpr char MONEY_PRICE_ALONGSIDE_WINE[] = "money_price_5";
 
 bool IsItemPrice(const Ref<MercenariesDef>& definition);
+// Paid mercenaries go into every fight; unpaid ones only into the last battle.
+bool CanBringToFight(bool isPayed, std::string_view fightId);
 // Writes a non-empty id into the item slot or the money slot.
 void AssignPaymentId(std::string& moneyPaymentId, std::string& itemPaymentId, const std::string& paymentId,
                      bool paymentIsItem);

@@ -3,8 +3,11 @@
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/MercenariesDef.h"
-#include "game/definitions/MireConsts.h"
 #include "game/fights/MercenaryPayments.h"
+#include "game/gameflow/MainGame.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WgoPartData.h"
+#include "game/world/data/WorldData.h"
 
 namespace hollowmere {
 
@@ -30,8 +33,33 @@ bool IsItemPriceId(std::string_view paymentId) {
 
 bool MilitaryBaseData::MercenariesHaveCombatPower() const { return isMercenaryPayed || countUnpaidMercenaryPower; }
 
-bool MilitaryBaseData::MercenariesMayJoinFight(std::string_view fightId) const {
-    return isMercenaryPayed || fightId == MireConsts::Fighting::LAST_BATTLE_FIGHT_ID;
+namespace {
+
+bool SeatsFighter(SGuid containerId, SGuid fighterId) {
+    const Ref<WorldData> world = MainGame::GetWorldData();
+    const Ref<WgoData> container = world && !containerId.IsEmpty() ? world->GetWgoData(containerId) : nullptr;
+    const Ref<WgoPartData> mainPart = container ? container->MainWgoPartData() : nullptr;
+    return mainPart && mainPart->GetOccupiedDockPointBy(fighterId);
+}
+
+}  // namespace
+
+bool MilitaryBaseData::ContainsFighter(const Ref<WgoData>& wgoData, bool checkMercenaries) const {
+    return wgoData && IsSeated(wgoData->UniqueId(), checkMercenaries);
+}
+
+bool MilitaryBaseData::HasFighterWithUniqueId(SGuid uniqueId) const { return IsSeated(uniqueId, true); }
+
+bool MilitaryBaseData::IsSeated(SGuid uniqueId, bool checkMercenaries) const {
+    if (uniqueId.IsEmpty()) return false;
+    for (const SGuid& container : fighterContainers) {
+        if (SeatsFighter(container, uniqueId)) return true;
+    }
+    return checkMercenaries && SeatsFighter(fighterContainerMercenary, uniqueId);
+}
+
+void MilitaryBaseData::RemoveBaseBuilding(const Ref<WgoData>& wgoData) {
+    if (wgoData) baseBuildings.Remove(wgoData->UniqueId());
 }
 
 void MilitaryBaseData::ClearFighterContainersSelectedForFight() { fighterContainersSelectedForFight.Clear(); }

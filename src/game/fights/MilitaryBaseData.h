@@ -13,6 +13,7 @@ public:
     void PrepareForGame();
     bool MercenariesHaveCombatPower() const;
     bool ContainsFighter(const Ref<WgoData>& wgoData, bool checkMercenaries) const;
+    // Seated in any container, the mercenaries' included.
     bool HasFighterWithUniqueId(SGuid uniqueId) const;
     void ClearFighterContainersSelectedForFight();
     // The barricades and towers placed for the running fight.
@@ -36,9 +37,6 @@ public:
     // The contract the player chose, or the money one when he has not chosen yet.
     std::string ResolveContractPaymentId();
 
-    // Whether the mercenaries go into this fight: once paid, or always in the last battle.
-    bool MercenariesMayJoinFight(std::string_view fightId) const;
-
     bool isMercenaryPayed = false;
     List<SGuid> baseBuildings;                      // the barracks' barricades and towers, waiting for a fight
     List<SGuid> fighterContainers;                  // the squads' containers, at most four
@@ -49,6 +47,7 @@ public:
     std::string mercenariesPaidPaymentId;
 
 private:
+    bool IsSeated(SGuid uniqueId, bool checkMercenaries) const;
     // Saves from before item contracts kept an item contract in the money slot.
     void UpgradeOldPaymentData();
 

@@ -68,11 +68,6 @@ void FightingPhaseSpawnEnemiesData::UpdatePhase(float, const Ref<FightingLevelPr
     sentToSpawnThisTime = 0;
 }
 
-bool MilitaryBaseData::ContainsFighter(const Ref<WgoData>&, bool) const {
-    PENDING();
-    return {};
-}
-
 bool FightingLevelSystem::TryGetExistingWorldZone(std::string_view, Ref<WorldZone>&) const {
     PENDING();
     return {};
@@ -91,8 +86,6 @@ REFLECT(FlagPlacementPoint, Behaviour) { FIELD(standSpawnTransform); }
 void FlagPlacementPoint::Init(const Ref<WgoData>&) { PENDING(); }
 
 void FlagPlacementPoint::DeInit() { PENDING(); }
-
-void MilitaryBaseData::RemoveBaseBuilding(const Ref<WgoData>&) { PENDING(); }
 
 void MilitaryBaseData::RemoveFightBuilding(const Ref<WgoData>&) { PENDING(); }
 
@@ -139,10 +132,6 @@ void AgentsGroupFlagController::SetEnabled(bool) { PENDING(); }
 void AgentsGroupFlagController::CustomUpdate(float) { PENDING(); }
 void AgentsGroupFlagController::SetInteractionLocked(const Ref<Wgo>&, bool) { PENDING(); }
 Ref<AgentsGroupFlagController> AlliesSpawn::FlagController() const {
-    PENDING();
-    return {};
-}
-bool MilitaryBaseData::HasFighterWithUniqueId(SGuid) const {
     PENDING();
     return {};
 }

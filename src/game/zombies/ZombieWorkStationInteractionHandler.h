@@ -20,6 +20,8 @@ public:
     bool HasInteraction(const Ref<PlayerController>& interactor) override;
     bool HasInteraction2(const Ref<PlayerController>& interactor) override;
     InteractionInfos FormInteractionInfo() override;
+    // The scene the keeper stands in, where a zombie he puts down goes.
+    static std::string SceneIdOf(const Ref<PlayerController>& player);
 
 protected:
     bool HasWorker() const;
@@ -29,7 +31,6 @@ protected:
     bool CanTakeWorker() const { return HasWorker() && HasFreeCarrySlot(); }
     // The player who pressed, or else the one who stands at the station.
     Ref<PlayerController> Presser(const Ref<PlayerController>& interactor) const;
-    static std::string SceneIdOf(const Ref<PlayerController>& player);
 
     // Brings the carried zombie out of the store onto the station and gives it its role.
     virtual void PutZombie(const Ref<PlayerController>& player, const Ref<Item>& zombieItem) = 0;

@@ -3,6 +3,7 @@
 #include "game/definitions/FightDef.h"
 #include "game/definitions/GameBalance.h"
 #include "game/fights/FightingGameController.h"
+#include "game/fights/MercenaryPayments.h"
 #include "game/fights/MilitaryBaseData.h"
 #include "game/gameflow/MainGame.h"
 #include "game/ui/windows/fights/UIPrefightSquadWidget.h"
@@ -106,7 +107,7 @@ void UIPrefightWindowData::AddMercenarySlot() {
     const Ref<MilitaryBaseData> base = FightingGameController::MilitaryBase();
     const std::string fightId = FightDefinition ? FightDefinition->id : std::string();
     const Ref<WgoData> container = base ? WgoOf(base->fighterContainerMercenary) : nullptr;
-    if (!container || !base->MercenariesMayJoinFight(fightId)) {
+    if (!container || !MercenaryPayments::CanBringToFight(base->IsMercenaryPayed(), fightId)) {
         SquadWidgetDatas.Add(EmptySlot());
         return;
     }

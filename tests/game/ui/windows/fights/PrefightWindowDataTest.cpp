@@ -1,4 +1,5 @@
 #include "game/definitions/FightDef.h"
+#include "game/fights/MercenaryPayments.h"
 #include "game/fights/MilitaryBaseData.h"
 #include "game/ui/windows/fights/UIPrefightSquadWidget.h"
 #include "game/ui/windows/fights/UIPrefightWindow.h"
@@ -215,6 +216,28 @@ TEST_F(PrefightWindowDataTest, AForbiddenBuildingIsListedButAddsNothing) {
     EXPECT_EQ(record->BuildingsQuality, 8);
     EXPECT_TRUE(UIPrefightWindowData::IsUnavailableInFight(record->FightDefinition, "barricade_pre_fb"));
     EXPECT_FALSE(UIPrefightWindowData::IsUnavailableInFight(record->FightDefinition, "tower_pre_fb"));
+}
+
+TEST_F(PrefightWindowDataTest, TheBaseKnowsWhoSitsInItsContainers) {
+    const Ref<WgoData> squad = SquadWorth(8);
+    const Ref<WgoData> seated = World()->GetWgoData(squad->MainWgoPartData()->GetDockPointByIndex(0)->OccupiedBy());
+    const Ref<WgoData> mercenaries = AddMercenaries({"pike"});
+    const Ref<WgoData> mercenary =
+        World()->GetWgoData(mercenaries->MainWgoPartData()->GetDockPointByIndex(0)->OccupiedBy());
+    const Ref<ZombieWgoData> standing = MakePlaced();
+
+    EXPECT_TRUE(Base()->ContainsFighter(seated, false));
+    EXPECT_FALSE(Base()->ContainsFighter(mercenary, false));
+    EXPECT_TRUE(Base()->ContainsFighter(mercenary, true));
+    EXPECT_FALSE(Base()->ContainsFighter(standing, true));
+    EXPECT_TRUE(Base()->HasFighterWithUniqueId(mercenary->UniqueId())) << "a mercenary is the base's too";
+    EXPECT_FALSE(Base()->HasFighterWithUniqueId(SGuid()));
+}
+
+TEST(MercenaryPaymentsTest, OnlyPaidMercenariesGoIntoAFightButTheLastBattleTakesThemAnyway) {
+    EXPECT_TRUE(MercenaryPayments::CanBringToFight(true, "fight_outskirts"));
+    EXPECT_FALSE(MercenaryPayments::CanBringToFight(false, "fight_outskirts"));
+    EXPECT_TRUE(MercenaryPayments::CanBringToFight(false, "fight_C1_1"));
 }
 
 }  // namespace
