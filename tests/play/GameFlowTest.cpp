@@ -143,6 +143,8 @@ TEST_F(GameFlowTest, AFailedStartEndsInAMenuFromWhichTheNextOneWorks) {
     log.ExpectError("Not found game scene with id: RuinedTemple");
     // Without scenes there is nowhere to put the crows' nest either.
     log.ExpectError("[CrowNest] GD point [crow_nest_point] was not found");
+    // Nor any of the places the villagers walk to.
+    log.ExpectError("no linked gd point");
     MireUI::GetWindow<UIMainMenuWindow>()->Close();
 
     game->StartNewGame();
