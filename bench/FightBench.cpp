@@ -67,6 +67,16 @@ public:
         }
     }
 
+    // Each run builds its own field: the fighters of an earlier run would otherwise stay in the scene and in the
+    // targets database, and every later run would choose among all of them.
+    ~BenchFight() {
+        FightingGameController::Instance()->TargetsDatabase()->Clear();
+        for (int index = keep.Count() - 1; index >= 0; --index) DestroyNow(keep[index]);
+    }
+
+    BenchFight(const BenchFight&) = delete;
+    BenchFight& operator=(const BenchFight&) = delete;
+
     // One frame of the fight; every agent whose turn it is this frame drops its command and decides anew, as the
     // stop conditions of the walks do once a second at phases spread over the second.
     void Frame(int frame) {
