@@ -3,12 +3,15 @@
 #include "engine/navigation/NavMeshGraph.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/navigation/Pathfinder.h"
+#include "engine/physics/Collider.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/agents/AgentsGroupBehaviourController.h"
 #include "game/fights/agents/AttackComponent.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/attacks/BowWeapon.h"
+#include "game/fights/agents/projectiles/Projectile.h"
+#include "game/fights/agents/projectiles/ProjectilePool.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
@@ -109,6 +112,22 @@ Ref<FightingAgent> FighterFixture::ArmedFighter() {
 
 void FighterFixture::AddTarget(const Ref<Wgo>& target, int lineId, int sectorId) {
     targets->Register(target, lineId, sectorId, false, false);
+}
+
+Ref<BoxCollider> FighterFixture::AddHitBox(const Ref<SceneObject>& object) {
+    const Ref<BoxCollider> box = object->AddComponent<BoxCollider>();
+    box->SetTrigger(true);
+    box->SetSize({0.2f, 0.2f, 0.2f});
+    return box;
+}
+
+Ref<ProjectilePool> FighterFixture::MakeProjectilePool(List<Ref<Projectile>> templates) {
+    const Ref<SceneObject> object = New<SceneObject>("Projectiles");
+    object->SetActive(false);
+    const Ref<ProjectilePool> pool = object->AddComponent<ProjectilePool>();
+    pool->projectileTemplates = std::move(templates);
+    object->SetActive(true);
+    return pool;
 }
 
 }  // namespace hollowmere

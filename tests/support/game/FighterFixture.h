@@ -10,11 +10,14 @@ namespace hollowmere {
 
 class AgentsGroupBehaviourController;
 class FightingAgent;
+class Projectile;
+class ProjectilePool;
 class FightingTargetsDatabase;
 class Wgo;
 }  // namespace hollowmere
 
 namespace engine {
+class BoxCollider;
 class NavMeshGraph;
 class Pathfinder;
 }  // namespace engine
@@ -70,6 +73,19 @@ protected:
     void AddTarget(const Ref<Wgo>& target, int lineId = -1, int sectorId = -1);
 
     void Navigate() override;
+
+    // An inactive projectile template with a small trigger box as its swept volume, under the shelf given.
+    template <class T>
+    static Ref<T> ProjectileTemplate(std::string name, const Ref<SceneObject>& shelf) {
+        const Ref<SceneObject> object = New<SceneObject>(std::move(name));
+        object->GetTransform()->SetParent(shelf->GetTransform());
+        const Ref<T> projectile = object->AddComponent<T>();
+        projectile->hitBoxCollider = AddHitBox(object);
+        return projectile;
+    }
+    static Ref<engine::BoxCollider> AddHitBox(const Ref<SceneObject>& object);
+    // The projectile pool of the fight, made from the templates given.
+    static Ref<ProjectilePool> MakeProjectilePool(List<Ref<Projectile>> templates);
 
     Ref<AgentsGroupBehaviourController> group;
     Ref<engine::Pathfinder> pathfinder;

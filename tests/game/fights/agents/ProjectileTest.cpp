@@ -24,30 +24,12 @@ protected:
         FighterFixture::SetUp();
         const Ref<SceneObject> shelf = New<SceneObject>("Templates");
         shelf->SetActive(false);
-        spitTemplate = Template<SpitProjectile>("Spit", shelf);
-        arrowTemplate = Template<ArrowProjectile>("Arrow", shelf);
+        spitTemplate = ProjectileTemplate<SpitProjectile>("Spit", shelf);
+        arrowTemplate = ProjectileTemplate<ArrowProjectile>("Arrow", shelf);
         stats = New<ProjectileStats>();
     }
 
-    template <class T>
-    static Ref<T> Template(std::string name, const Ref<SceneObject>& shelf) {
-        const Ref<SceneObject> object = New<SceneObject>(name);
-        object->GetTransform()->SetParent(shelf->GetTransform());
-        const Ref<T> projectile = object->AddComponent<T>();
-        const Ref<BoxCollider> box = object->AddComponent<BoxCollider>();
-        box->SetTrigger(true);
-        box->SetSize({0.2f, 0.2f, 0.2f});
-        projectile->hitBoxCollider = box;
-        return projectile;
-    }
-
-    void MakePool(List<Ref<Projectile>> templates) {
-        const Ref<SceneObject> object = New<SceneObject>("Projectiles");
-        object->SetActive(false);
-        pool = object->AddComponent<ProjectilePool>();
-        pool->projectileTemplates = std::move(templates);
-        object->SetActive(true);
-    }
+    void MakePool(List<Ref<Projectile>> templates) { pool = MakeProjectilePool(std::move(templates)); }
 
     // A fighter whose body a projectile can strike, with a world-object part as the game's fighters have.
     Ref<FightingAgent> Target(std::string id, Vector3 position, Ref<HitZone>* zoneOut = nullptr) {
@@ -80,7 +62,7 @@ protected:
 
 TEST_F(ProjectileTest, ATemplateOfAKindAlreadyPooledIsReportedAndNeverHandedOut) {
     const Ref<SceneObject> shelf = spitTemplate->GetTransform()->Parent()->GetSceneObject();
-    const Ref<SpitProjectile> second = Template<SpitProjectile>("Spit Again", shelf);
+    const Ref<SpitProjectile> second = ProjectileTemplate<SpitProjectile>("Spit Again", shelf);
     log.ExpectError("Duplication of projectile prefab Spit Again, type: SpitProjectile");
     MakePool({spitTemplate, second});
 

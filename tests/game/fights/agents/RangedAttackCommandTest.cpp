@@ -35,24 +35,8 @@ protected:
     void MakePool() {
         const Ref<SceneObject> shelf = New<SceneObject>("Templates");
         shelf->SetActive(false);
-        const Ref<SceneObject> object = New<SceneObject>("Projectiles");
-        object->SetActive(false);
-        const Ref<ProjectilePool> pool = object->AddComponent<ProjectilePool>();
-        pool->projectileTemplates = {Template<SpitProjectile>("Spit", shelf),
-                                     Template<ArrowProjectile>("Arrow", shelf)};
-        object->SetActive(true);
-    }
-
-    template <class T>
-    static Ref<T> Template(std::string name, const Ref<SceneObject>& shelf) {
-        const Ref<SceneObject> object = New<SceneObject>(name);
-        object->GetTransform()->SetParent(shelf->GetTransform());
-        const Ref<T> projectile = object->AddComponent<T>();
-        const Ref<BoxCollider> box = object->AddComponent<BoxCollider>();
-        box->SetTrigger(true);
-        box->SetSize({0.2f, 0.2f, 0.2f});
-        projectile->hitBoxCollider = box;
-        return projectile;
+        MakeProjectilePool(
+            {ProjectileTemplate<SpitProjectile>("Spit", shelf), ProjectileTemplate<ArrowProjectile>("Arrow", shelf)});
     }
 
     // A fighter that shoots with the weapon given, with the receiver of its clips' events.
