@@ -4,7 +4,16 @@
 
 namespace hollowmere {
 
-// What the player can do at the desk that builds for a fight.
-class FightBuildInteractionHandler : public WGOInteractionHandlerBase {};
+// The desk that builds for a fight: it opens building mode, where barricades and towers are paid with the buildings
+// kept at the barracks.
+class FightBuildInteractionHandler : public WGOInteractionHandlerBase {
+public:
+    bool HasInteraction(const Ref<PlayerController>& interactor) override { return true; }
+    bool Interact(const Ref<PlayerController>& interactor) override;
+    InteractionInfos FormInteractionInfo() override;
+
+private:
+    REFLECTED(FightBuildInteractionHandler);
+};
 
 }  // namespace hollowmere

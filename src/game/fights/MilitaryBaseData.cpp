@@ -5,6 +5,8 @@
 #include "game/definitions/MercenariesDef.h"
 #include "game/fights/MercenaryPayments.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldData.h"
@@ -35,6 +37,8 @@ bool MilitaryBaseData::MercenariesHaveCombatPower() const { return isMercenaryPa
 
 namespace {
 
+constexpr int BASE_BUILDINGS_CAPACITY = 99;
+
 bool SeatsFighter(SGuid containerId, SGuid fighterId) {
     const Ref<WorldData> world = MainGame::GetWorldData();
     const Ref<WgoData> container = world && !containerId.IsEmpty() ? world->GetWgoData(containerId) : nullptr;
@@ -56,6 +60,16 @@ bool MilitaryBaseData::IsSeated(SGuid uniqueId, bool checkMercenaries) const {
         if (SeatsFighter(container, uniqueId)) return true;
     }
     return checkMercenaries && SeatsFighter(fighterContainerMercenary, uniqueId);
+}
+
+List<Ref<Inventory>> MilitaryBaseData::CreateBaseBuildingsInventory() const {
+    const Ref<Inventory> buildings = New<Inventory>("military_base_buildings", BASE_BUILDINGS_CAPACITY);
+    const Ref<WorldData> world = MainGame::GetWorldData();
+    for (const SGuid& id : baseBuildings) {
+        const Ref<WgoData> building = world ? world->GetWgoData(id) : nullptr;
+        if (building) buildings->AddItemToInventory(New<Item>(building->id, 1));
+    }
+    return {buildings};
 }
 
 void MilitaryBaseData::RemoveBaseBuilding(const Ref<WgoData>& wgoData) {

@@ -5,6 +5,7 @@
 
 namespace hollowmere {
 
+class Inventory;
 class WgoData;
 
 // The saved state of the barracks: its fighters and its mercenaries.
@@ -20,6 +21,8 @@ public:
     List<Ref<WgoData>> FightBuildings() const;
     void ReturnFightBuildingsToBase();
     void RemoveBaseBuilding(const Ref<WgoData>& wgoData);
+    // One item per building kept at the barracks, so that building mode on a fighting level pays with them.
+    List<Ref<Inventory>> CreateBaseBuildingsInventory() const;
     void RemoveFightBuilding(const Ref<WgoData>& wgoData);
 
     bool IsMercenaryPayed() const { return isMercenaryPayed; }

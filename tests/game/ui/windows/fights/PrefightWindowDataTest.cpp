@@ -23,6 +23,8 @@ itemDefs:
   - {id: pike, type: Pike, isWeapon: true, quality: 5, itemGroupIds: [weapon]}
   - {id: bow, type: Bow, isWeapon: true, quality: 2, itemGroupIds: [weapon]}
   - {id: armor_0, type: BodyArmor, quality: 3}
+  - {id: barricade_pre}
+  - {id: tower_pre}
 wgoDefs:
   - {id: zombie}
   - {id: fighter_container}
@@ -232,6 +234,25 @@ TEST_F(PrefightWindowDataTest, TheBaseKnowsWhoSitsInItsContainers) {
     EXPECT_FALSE(Base()->ContainsFighter(standing, true));
     EXPECT_TRUE(Base()->HasFighterWithUniqueId(mercenary->UniqueId())) << "a mercenary is the base's too";
     EXPECT_FALSE(Base()->HasFighterWithUniqueId(SGuid()));
+}
+
+TEST_F(PrefightWindowDataTest, FightBuildingsArePaidWithTheBuildingsKeptAtTheBase) {
+    AddBaseBuilding("barricade_pre");
+    AddBaseBuilding("barricade_pre");
+    const Ref<WgoData> tower = AddBaseBuilding("tower_pre");
+    Base()->RemoveBaseBuilding(tower);
+
+    const List<Ref<Inventory>> inventories = Base()->CreateBaseBuildingsInventory();
+
+    ASSERT_EQ(inventories.Count(), 1);
+    const auto pieces = [&](std::string_view id) {
+        int count = 0;
+        for (const Ref<Item>& item : inventories[0]->Data()->GetInventory())
+            count += item->id == id ? item->Count() : 0;
+        return count;
+    };
+    EXPECT_EQ(pieces("barricade_pre"), 2);
+    EXPECT_EQ(pieces("tower_pre"), 0);
 }
 
 TEST(MercenaryPaymentsTest, OnlyPaidMercenariesGoIntoAFightButTheLastBattleTakesThemAnyway) {
