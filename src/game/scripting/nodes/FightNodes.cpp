@@ -1,4 +1,5 @@
 #include "engine/reflect/Reflect.h"
+#include "game/fights/FightInterface.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/flow/FightingCapturePoint.h"
 #include "game/fights/flow/FightingLevel.h"
@@ -9,6 +10,7 @@
 #include "game/progression/PhraseData.h"
 #include "game/scripting/nodes/HMCustomFlowNode.h"
 #include "game/ui/hud/Bubble.h"
+#include "game/ui/windows/fights/UIPrefightWindow.h"
 
 // The nodes through which scripts choose, start, steer and stop fights.
 
@@ -70,6 +72,16 @@ class Flow_StartFightById final : public HMCustomFlowNode {
             return;
         }
         if (RefusedToStart()) return;
+        if (!showPreFightWindow) return StartStep();
+        const Ref<UIPrefightWindow> window = FindFightInterface<UIPrefightWindow>();
+        if (window)
+            window->Open(
+                New<UIPrefightWindowData>(curLevel->id, Callback<>{this, &Flow_StartFightById::StartStep}, true));
+    }
+
+    // Also what the pre-fight window's start button does.
+    void StartStep() {
+        if (!curLevel) return;
         GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::MultiAnswerSay, curLevel->id);
         EnterFight(curLevel);
     }
