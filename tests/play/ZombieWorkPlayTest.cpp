@@ -24,14 +24,7 @@ namespace {
 
 // The yard at work: a zombie hammers at the workbench, and a caretaker from the post by the chest brings it wood
 // and carries its sticks away.
-class ZombieWorkPlayTest : public ZombieYardPlayTest {
-protected:
-    static void QueueSticks(const Ref<WgoData>& bench) {
-        const auto params = New<CraftParamsData>("stick", bench, CraftParamsData::CraftParamsType::Common, -1);
-        const List<Ref<NeedItemData>> needs = GameBalance::GetCraftDefBase("stick")->needItems;
-        bench->GetCraftComponent()->AddToQueue(New<CraftElement>("stick", 1, needs, params));
-    }
-};
+using ZombieWorkPlayTest = ZombieYardPlayTest;
 
 TEST_F(ZombieWorkPlayTest, ACaretakerFeedsTheBenchsZombieFromTheChestAndStoresWhatItMakes) {
     const Ref<WgoData> bench = Record("workbench");

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "engine/input/KeyCode.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftParamsData.h"
+#include "game/definitions/GameBalance.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/items/NeedItemData.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
@@ -34,6 +39,13 @@ protected:
             zombie->EquipItemToMatchingSlot(added[0]);
         }
         return zombie;
+    }
+
+    // Queues that many sticks at the bench, as its window would.
+    static void QueueSticks(const Ref<WgoData>& bench, int count = 1) {
+        const auto params = New<CraftParamsData>("stick", bench, CraftParamsData::CraftParamsType::Common, -1);
+        const List<Ref<NeedItemData>> needs = GameBalance::GetCraftDefBase("stick")->needItems;
+        bench->GetCraftComponent()->AddToQueue(New<CraftElement>("stick", count, needs, params));
     }
 
     // Tries the sides of the object until the keeper's interaction picks it.
