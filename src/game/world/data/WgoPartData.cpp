@@ -209,9 +209,13 @@ List<Ref<DockPointData>> WgoPartData::GetDockPoints(Availability availability, F
 Ref<DockPointData> WgoPartData::GetNearestDockPoint(const Ref<WgoData>& parent, Vector3 positionFrom,
                                                     Availability availability, Filter filter,
                                                     const DockPointCheck& additionalCheck) const {
+    // Asked for every target of every fighter's choice of target, so the points are read in place, not copied.
     Ref<DockPointData> nearest;
     float nearestDistance = std::numeric_limits<float>::max();
-    for (const Ref<DockPointData>& point : GetDockPoints(availability, filter)) {
+    const List<Ref<DockPointData>>& points = CurrentDockPoints();
+    for (int index = 0; index < points.Count(); index++) {
+        const Ref<DockPointData> point = points[index];
+        if (!Passes(*point, availability, filter)) continue;
         const float distance = Vector3::Distance(positionFrom, parent->GetDockPointDataWorldPosition(point));
         if (distance < nearestDistance && (!additionalCheck || additionalCheck(point, parent->Position()))) {
             nearest = point;
@@ -238,7 +242,8 @@ int WgoPartData::GetOccupiedDockPointIndex(SGuid occupant) const {
 }
 
 bool WgoPartData::HasAnyAvailableDockPoint(Filter filter) const {
-    return !GetDockPoints(Availability::OnlyNotOccupied, filter).IsEmpty();
+    return CurrentDockPoints().Any(
+        [&](const auto& point) { return Passes(*point, Availability::OnlyNotOccupied, filter); });
 }
 
 Rect WgoPartData::GetCollisionBoundsRect(Vector3 objGlobalPos) const {
