@@ -143,6 +143,18 @@ void SpendFreeSlots(Item& container, Shortfall& shortfall) {
     }
 }
 
+// How many of the pieces fit on the container's stacks, in the given bags and, if asked, in free slots.
+int RoomFor(Item& container, const ItemDef& itemDef, int countToAdd, bool considerEmptySlots, const Items& bags) {
+    int64_t room = RoomOnStacks(container, itemDef);
+    int64_t freeSlots = FreeSlots(container);
+    for (const Ref<Item>& bag : bags) {
+        room += RoomOnStacks(*bag, itemDef);
+        freeSlots += (GrowsByItself(container) ? 0 : bag->InventorySize()) - bag->InventoryFillSize();
+    }
+    if (considerEmptySlots) room += freeSlots * itemDef.stackCount;
+    return static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(room, countToAdd)));
+}
+
 }  // namespace
 
 bool Item::Accepts(const Ref<ItemDef>& itemDef) const {
@@ -152,15 +164,7 @@ bool Item::Accepts(const Ref<ItemDef>& itemDef) const {
 int Item::CanAddItemCountToInventory(const Ref<ItemDef>& itemDef, int countToAdd, bool considerEmptySlots,
                                      const Ref<Item>& ignoredBag, bool ignoreAllBags) {
     if (!Accepts(itemDef)) return 0;
-
-    int64_t room = RoomOnStacks(*this, *itemDef);
-    int64_t freeSlots = FreeSlots(*this);
-    for (const Ref<Item>& bag : BagsFor(*this, itemDef, ignoredBag, ignoreAllBags)) {
-        room += RoomOnStacks(*bag, *itemDef);
-        freeSlots += (GrowsByItself(*this) ? 0 : bag->InventorySize()) - bag->InventoryFillSize();
-    }
-    if (considerEmptySlots) room += freeSlots * itemDef->stackCount;
-    return static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(room, countToAdd)));
+    return RoomFor(*this, *itemDef, countToAdd, considerEmptySlots, BagsFor(*this, itemDef, ignoredBag, ignoreAllBags));
 }
 
 int Item::CanAddItemCountToInventory(const Ref<Item>& sourceItem, int countToAdd, bool considerEmptySlots,
@@ -235,10 +239,14 @@ bool Item::AddItemToInventory(const Ref<Item>& sourceItem, Items& addedItems, co
                               bool ignoreAllBags) {
     const Ref<Item> source = sourceItem;  // the argument may point into a list that changes below
     addedItems.Clear();
-    const int countToAdd = CanAddItemCountToInventory(source, true, ignoredBag, ignoreAllBags);
-    if (countToAdd == 0) return false;
+    if (!source || source->IsEmpty()) return false;
+    const Ref<ItemDef> itemDef = source->Definition();
+    if (!Accepts(itemDef)) return false;
 
-    const Items bags = BagsFor(*this, source->Definition(), ignoredBag, ignoreAllBags);
+    // The bags are looked for once: each search walks the whole inventory.
+    const Items bags = BagsFor(*this, itemDef, ignoredBag, ignoreAllBags);
+    const int countToAdd = RoomFor(*this, *itemDef, source->count, true, bags);
+    if (countToAdd == 0) return false;
     if (source->IsStackable()) {
         StackPlacement placement(source, countToAdd, addedItems);
         placement.FillBags(BagsHolding(bags, source->id));
