@@ -18,6 +18,9 @@ protected:
     static constexpr std::string_view YARD_SCENE = "RuinedTemple";
     static constexpr std::string_view PORTER_POST = "porter_station_carrier";
     static constexpr std::string_view STOREHOUSE_CHEST = "storehouse_chest";
+    static constexpr std::string_view BELT_CHEST = "conveyor_chest";
+    static constexpr std::string_view BELT_STORE = "conveyor_storage_chest";
+    static constexpr std::string_view CLAY_PIT = "clay_zombie_crafter";
 
     // Saves as the game does, goes back to the menu and continues from the slot.
     bool SaveAndContinue() {
@@ -28,7 +31,6 @@ protected:
         if (!loaded) return false;
         ContinueGame(SaveSystem::GetLastSaveSlot(), loaded);
         player = MainGame::GetPlayerController();
-        RunFor(0.5f);
         return true;
     }
 
@@ -82,6 +84,53 @@ protected:
         return false;
     }
 
+    // A transporter on its station with a cell's order of four planks, caught as it takes them, or a few steps on.
+    Ref<ZombieWgoData> SendTransporterWithPlanks(bool awayFromTheCell) {
+        const Ref<ZombieWgoData> transporter = PutOn("conveyor_transporter_station");
+        const Ref<WgoData> cell = Record(BELT_CHEST);
+        if (!transporter) return {};
+        cell->GetInventory()->AddItemToInventory(New<Item>("plank", 4));
+        cell->GetWorldZoneData()->PlaceNewOrder(New<ConveyorPickupOrder>(cell->UniqueId(), New<Item>("plank", 4)));
+        for (int frame = 0; frame < 60 * 60 && !IsCarryingPlanks(transporter); ++frame) Step();
+        if (!awayFromTheCell) return transporter;
+        const auto isAway = [&] { return Vector3::Distance(transporter->Position(), cell->Position()) > 2; };
+        for (int frame = 0; frame < 60 * 20 && IsCarryingPlanks(transporter) && !isAway(); ++frame) Step();
+        return transporter;
+    }
+    static bool IsCarryingPlanks(const Ref<ZombieWgoData>& transporter) {
+        const Ref<Item> carried = transporter->ConveyorTransporterPortableItem();
+        return carried && carried->id == "plank" && !carried->IsEmpty();
+    }
+
+    Ref<ZombieWgoData> PutOn(std::string_view stationId, std::string tool = {}) {
+        CarryNewZombie(std::move(tool));
+        if (!StandAt(stationId)) return {};
+        PressInteraction();
+        return As<ZombieWgoData>(Record(stationId)->Worker());
+    }
+
+    using StateOf = int (*)(const Ref<ZombieWgoData>&);
+    static int StateOfTransporter(const Ref<ZombieWgoData>& zombie) {
+        return static_cast<int>(zombie->ConveyorTransporterState());
+    }
+    static int StateOfCaretaker(const Ref<ZombieWgoData>& zombie) { return zombie->CaretakerStateValue(); }
+    static int RoleOf(const Ref<ZombieWgoData>& zombie) { return static_cast<int>(zombie->GetZombieType()); }
+
+    // Saves with the zombie mid-errand and continues; the zombie read back has its role, state and place.
+    Ref<ZombieWgoData> ContinueMidErrand(const Ref<ZombieWgoData>& zombie, StateOf stateOf) {
+        const SGuid id = zombie->UniqueId();
+        const ZombieType role = zombie->GetZombieType();
+        const int state = stateOf(zombie);
+        const Vector3 where = zombie->Position();
+        if (!SaveAndContinue()) return {};
+        const Ref<ZombieWgoData> continued = MainGame::GetZombieSystemData()->GetZombie(id);
+        if (!continued) return {};
+        EXPECT_EQ(continued->GetZombieType(), role);
+        EXPECT_EQ(stateOf(continued), state);
+        EXPECT_LT(Vector3::Distance(continued->Position(), where), 2.0f) << "it goes on from where it was saved";
+        return continued;
+    }
+
     static int DroppedInYard(std::string_view itemId) {
         const Ref<GameSceneData> scene = MainGame::GetWorldData()->GetGameSceneDataById(YARD_SCENE);
         int total = 0;
@@ -133,39 +182,75 @@ TEST_F(ZombieErrandsPlayTest, APorterSavedOnItsWayGoesOnFromWhereItWasAfterConti
 
 // The belt chest stands in for a station cell, as the starter world has none.
 TEST_F(ZombieErrandsPlayTest, ATransporterPickedUpWithItsLoadDropsItAndReleasesItsOrder) {
-    const Ref<WgoData> station = Record("conveyor_transporter_station");
-    const Ref<WgoData> cell = Record("conveyor_chest");
-    const Ref<WgoData> store = Record("conveyor_storage_chest");
-    ASSERT_TRUE(station && cell && store);
-    CarryNewZombie();
-    ASSERT_TRUE(StandAt("conveyor_transporter_station"));
-    PressInteraction();
-    const Ref<ZombieWgoData> transporter = As<ZombieWgoData>(station->Worker());
-    ASSERT_TRUE(transporter);
+    const Ref<WgoData> cell = Record(BELT_CHEST);
+    const Ref<WgoData> store = Record(BELT_STORE);
     const int planks = Held(store, "plank") + Held(cell, "plank") + DroppedInYard("plank") + 4;
-    cell->GetInventory()->AddItemToInventory(New<Item>("plank", 4));
-    const Ref<ConveyorPickupOrder> order = New<ConveyorPickupOrder>(cell->UniqueId(), New<Item>("plank", 4));
-    cell->GetWorldZoneData()->PlaceNewOrder(order);
-    const auto isCarrying = [&] {
-        const Ref<Item> carried = transporter->ConveyorTransporterPortableItem();
-        return carried && carried->id == "plank" && !carried->IsEmpty();
-    };
-    for (int frame = 0; frame < 60 * 60 && !isCarrying(); ++frame) Step();
-    ASSERT_TRUE(isCarrying());
     // Away from the chest, so that the keeper reaches the zombie and not the chest.
-    const auto awayFromTheCell = [&] { return Vector3::Distance(transporter->Position(), cell->Position()) > 2; };
-    for (int frame = 0; frame < 60 * 20 && isCarrying() && !awayFromTheCell(); ++frame) Step();
-    ASSERT_TRUE(isCarrying() && awayFromTheCell());
+    const Ref<ZombieWgoData> transporter = SendTransporterWithPlanks(true);
+    ASSERT_TRUE(transporter && IsCarryingPlanks(transporter));
+    const SGuid order = transporter->conveyorTransporterExecutingOrder;
 
     ASSERT_TRUE(PickUp(transporter));
     EXPECT_EQ(transporter->GetZombieType(), ZombieType::Free);
-    EXPECT_FALSE(station->Worker());
-    EXPECT_FALSE(isCarrying());
+    EXPECT_FALSE(Record("conveyor_transporter_station")->Worker());
+    EXPECT_FALSE(IsCarryingPlanks(transporter));
     EXPECT_GE(DroppedInYard("plank"), 1) << "the load lies on the ground";
     EXPECT_EQ(Held(store, "plank") + Held(cell, "plank") + DroppedInYard("plank"), planks)
         << "no plank is lost or counted twice";
-    if (const Ref<OrderBase> left = cell->GetWorldZoneData()->FindOrder(order->UniqueId()))
+    if (const Ref<OrderBase> left = cell->GetWorldZoneData()->FindOrder(order))
         EXPECT_FALSE(left->IsClaimed()) << "the order is free for the next transporter";
+}
+
+TEST_F(ZombieErrandsPlayTest, ATransporterSavedWithItsLoadGoesOnFromWhereItWasAfterContinue) {
+    const int planks = Held(Record(BELT_STORE), "plank") + 4;
+    const Ref<ZombieWgoData> transporter = SendTransporterWithPlanks(false);
+    ASSERT_TRUE(transporter && IsCarryingPlanks(transporter));
+    const Ref<ZombieWgoData> continued = ContinueMidErrand(transporter, &StateOfTransporter);
+    ASSERT_TRUE(continued);
+    EXPECT_TRUE(IsCarryingPlanks(continued));
+
+    for (int second = 0; second < 60 && Held(Record(BELT_STORE), "plank") < planks; ++second) RunFor(1);
+    EXPECT_EQ(Held(Record(BELT_STORE), "plank"), planks) << "the load reached the store once";
+    EXPECT_EQ(Held(Record(BELT_CHEST), "plank"), 0);
+}
+
+// The caretaker is saved with the wood in its hands; after Continue it delivers it, and the crafter works it.
+TEST_F(ZombieErrandsPlayTest, ACaretakerAndItsCrafterSavedMidDeliveryGoOnAfterContinue) {
+    Record("chest")->GetInventory()->AddItemToInventory(New<Item>("wood", 2));
+    const int sticks = Held(Record("chest"), "stick") + 3;
+    ASSERT_TRUE(PutOn("workbench", "hammer"));
+    QueueSticks(Record("workbench"));
+    const Ref<ZombieWgoData> caretaker = PutOn("zombie_supplier_station");
+    ASSERT_TRUE(caretaker);
+    const auto isCarryingWood = [](const Ref<ZombieWgoData>& zombie) {
+        const Ref<Item> carried = zombie->CaretakerPortableItem();
+        return carried && carried->id == "wood" && !carried->IsEmpty();
+    };
+    for (int frame = 0; frame < 60 * 60 && !isCarryingWood(caretaker); ++frame) Step();
+    ASSERT_TRUE(isCarryingWood(caretaker));
+
+    const Ref<ZombieWgoData> continued = ContinueMidErrand(caretaker, &StateOfCaretaker);
+    ASSERT_TRUE(continued);
+    EXPECT_TRUE(isCarryingWood(continued));
+    for (int second = 0; second < 120 && Held(Record("chest"), "stick") < sticks; ++second) RunFor(1);
+    EXPECT_EQ(Held(Record("chest"), "stick"), sticks) << "the sticks were made and stored once";
+}
+
+TEST_F(ZombieErrandsPlayTest, AClayDiggerSavedAtItsWorkPointGoesOnAfterContinue) {
+    const int clay = HeldInZone(Record(CLAY_PIT), "clay") + 2;
+    const Ref<ZombieWgoData> digger = PutOn(CLAY_PIT, "pickaxe");
+    ASSERT_TRUE(digger);
+    const auto isAtWorkPoint = [&](const Ref<ZombieWgoData>& zombie) {
+        return Record(CLAY_PIT)->GetGameResInt("stuff_disabled") == 1 && !zombie->GetMovementComponent()->IsMoving();
+    };
+    for (int second = 0; second < 60 && !isAtWorkPoint(digger); ++second) RunFor(1);
+    ASSERT_TRUE(isAtWorkPoint(digger));
+
+    const Ref<ZombieWgoData> continued = ContinueMidErrand(digger, &RoleOf);
+    ASSERT_TRUE(continued);
+    EXPECT_TRUE(isAtWorkPoint(continued));
+    for (int second = 0; second < 120 && HeldInZone(Record(CLAY_PIT), "clay") < clay; ++second) RunFor(1);
+    EXPECT_GE(HeldInZone(Record(CLAY_PIT), "clay"), clay) << "it dug and its clay reached the storage";
 }
 
 }  // namespace
