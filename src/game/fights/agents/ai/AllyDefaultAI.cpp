@@ -88,22 +88,22 @@ bool AllyDecisionContext::HasValidFlag() const {
 
 // The steps
 
-Ref<MobCommand> AllyDefaultAI::CombatDecisionStep::TryCreateCommand(AllyDecisionContext context) {
+Ref<MobCommand> AllyDefaultAI::CombatDecisionStep::TryCreateCommand(const AllyDecisionContext& context) {
     const Ref<AllyDefaultAI> owner = context.Owner();
     return owner ? owner->TryGetCombatCommand(context) : nullptr;
 }
 
-Ref<MobCommand> AllyDefaultAI::CapturePointDecisionStep::TryCreateCommand(AllyDecisionContext context) {
+Ref<MobCommand> AllyDefaultAI::CapturePointDecisionStep::TryCreateCommand(const AllyDecisionContext& context) {
     const Ref<AllyDefaultAI> owner = context.Owner();
     return owner ? owner->TryGetCapturePointCommand(context) : nullptr;
 }
 
-Ref<MobCommand> AllyDefaultAI::FlagDockingDecisionStep::TryCreateCommand(AllyDecisionContext context) {
+Ref<MobCommand> AllyDefaultAI::FlagDockingDecisionStep::TryCreateCommand(const AllyDecisionContext& context) {
     const Ref<AllyDefaultAI> owner = context.Owner();
     return owner ? owner->TryGetFlagDockingCommand(context) : nullptr;
 }
 
-Ref<MobCommand> AllyDefaultAI::FlagFollowDecisionStep::TryCreateCommand(AllyDecisionContext context) {
+Ref<MobCommand> AllyDefaultAI::FlagFollowDecisionStep::TryCreateCommand(const AllyDecisionContext& context) {
     const Ref<AllyDefaultAI> owner = context.Owner();
     return owner ? owner->TryGetFlagFollowCommand(context) : nullptr;
 }

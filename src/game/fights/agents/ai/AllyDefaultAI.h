@@ -42,7 +42,7 @@ public:
 
     class CombatDecisionStep : public IAllyDecisionStep {
     public:
-        Ref<MobCommand> TryCreateCommand(AllyDecisionContext context) override;
+        Ref<MobCommand> TryCreateCommand(const AllyDecisionContext& context) override;
 
     private:
         REFLECTED(CombatDecisionStep);
@@ -50,7 +50,7 @@ public:
 
     class CapturePointDecisionStep : public IAllyDecisionStep {
     public:
-        Ref<MobCommand> TryCreateCommand(AllyDecisionContext context) override;
+        Ref<MobCommand> TryCreateCommand(const AllyDecisionContext& context) override;
 
     private:
         REFLECTED(CapturePointDecisionStep);
@@ -58,7 +58,7 @@ public:
 
     class FlagDockingDecisionStep : public IAllyDecisionStep {
     public:
-        Ref<MobCommand> TryCreateCommand(AllyDecisionContext context) override;
+        Ref<MobCommand> TryCreateCommand(const AllyDecisionContext& context) override;
 
     private:
         REFLECTED(FlagDockingDecisionStep);
@@ -66,7 +66,7 @@ public:
 
     class FlagFollowDecisionStep : public IAllyDecisionStep {
     public:
-        Ref<MobCommand> TryCreateCommand(AllyDecisionContext context) override;
+        Ref<MobCommand> TryCreateCommand(const AllyDecisionContext& context) override;
 
     private:
         REFLECTED(FlagFollowDecisionStep);

@@ -64,17 +64,17 @@ MireExpressionContext AboutAgent(const Ref<FightingAgent>& agent) {
 
 // The steps
 
-Ref<MobCommand> EnemyDefaultAI::LineEngagementDecisionStep::TryCreateCommand(EnemyDecisionContext context) {
+Ref<MobCommand> EnemyDefaultAI::LineEngagementDecisionStep::TryCreateCommand(const EnemyDecisionContext& context) {
     const Ref<EnemyDefaultAI> owner = context.Owner();
     return owner ? owner->TryGetLineEngagementCommand(context) : nullptr;
 }
 
-Ref<MobCommand> EnemyDefaultAI::CapturePointDecisionStep::TryCreateCommand(EnemyDecisionContext context) {
+Ref<MobCommand> EnemyDefaultAI::CapturePointDecisionStep::TryCreateCommand(const EnemyDecisionContext& context) {
     const Ref<EnemyDefaultAI> owner = context.Owner();
     return owner ? owner->TryGetCapturePointCommand(context) : nullptr;
 }
 
-Ref<MobCommand> EnemyDefaultAI::PrimaryTargetDecisionStep::TryCreateCommand(EnemyDecisionContext context) {
+Ref<MobCommand> EnemyDefaultAI::PrimaryTargetDecisionStep::TryCreateCommand(const EnemyDecisionContext& context) {
     const Ref<EnemyDefaultAI> owner = context.Owner();
     return owner ? owner->TryEngagePrimaryTarget(context) : nullptr;
 }

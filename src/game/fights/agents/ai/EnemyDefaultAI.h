@@ -33,7 +33,7 @@ public:
 
     class LineEngagementDecisionStep : public IEnemyDecisionStep {
     public:
-        Ref<MobCommand> TryCreateCommand(EnemyDecisionContext context) override;
+        Ref<MobCommand> TryCreateCommand(const EnemyDecisionContext& context) override;
 
     private:
         REFLECTED(LineEngagementDecisionStep);
@@ -41,7 +41,7 @@ public:
 
     class CapturePointDecisionStep : public IEnemyDecisionStep {
     public:
-        Ref<MobCommand> TryCreateCommand(EnemyDecisionContext context) override;
+        Ref<MobCommand> TryCreateCommand(const EnemyDecisionContext& context) override;
 
     private:
         REFLECTED(CapturePointDecisionStep);
@@ -49,7 +49,7 @@ public:
 
     class PrimaryTargetDecisionStep : public IEnemyDecisionStep {
     public:
-        Ref<MobCommand> TryCreateCommand(EnemyDecisionContext context) override;
+        Ref<MobCommand> TryCreateCommand(const EnemyDecisionContext& context) override;
 
     private:
         REFLECTED(PrimaryTargetDecisionStep);

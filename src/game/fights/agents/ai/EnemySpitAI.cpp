@@ -30,7 +30,7 @@ SGuid IdOf(const Ref<FightingAgent>& agent) {
 
 }  // namespace
 
-Ref<MobCommand> EnemySpitAI::SpitEngagementDecisionStep::TryCreateCommand(EnemyDecisionContext context) {
+Ref<MobCommand> EnemySpitAI::SpitEngagementDecisionStep::TryCreateCommand(const EnemyDecisionContext& context) {
     const Ref<EnemySpitAI> owner = As<EnemySpitAI>(context.Owner());
     return owner ? owner->TryGetSpitEngagementCommand(context) : nullptr;
 }

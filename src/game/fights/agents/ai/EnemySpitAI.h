@@ -17,7 +17,7 @@ public:
 
     class SpitEngagementDecisionStep : public IEnemyDecisionStep {
     public:
-        Ref<MobCommand> TryCreateCommand(EnemyDecisionContext context) override;
+        Ref<MobCommand> TryCreateCommand(const EnemyDecisionContext& context) override;
 
     private:
         REFLECTED(SpitEngagementDecisionStep);

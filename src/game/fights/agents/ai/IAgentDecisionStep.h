@@ -6,13 +6,14 @@ namespace hollowmere {
 
 class MobCommand;
 
-// One step of an AI's decision: a command, or nothing to let the next step decide.
+// One step of an AI's decision: a command, or nothing to let the next step decide. The steps share the decision's
+// context, which holds the candidate targets, rather than each taking a copy of it.
 template <class TContext>
 class IAgentDecisionStep {
 public:
     virtual ~IAgentDecisionStep() = default;
 
-    virtual Ref<MobCommand> TryCreateCommand(TContext context) = 0;
+    virtual Ref<MobCommand> TryCreateCommand(const TContext& context) = 0;
 };
 
 }  // namespace hollowmere
