@@ -232,6 +232,10 @@ TEST_F(ZombieErrandsPlayTest, ACaretakerAndItsCrafterSavedMidDeliveryGoOnAfterCo
     const Ref<ZombieWgoData> continued = ContinueMidErrand(caretaker, &StateOfCaretaker);
     ASSERT_TRUE(continued);
     EXPECT_TRUE(isCarryingWood(continued));
+    RunFor(2);
+    player->SetPosition(continued->Position() + Vector3(1.5f, 0, -1.5f), true, true);
+    Step(2);
+    Screenshot("caretaker-after-continue");
     for (int second = 0; second < 120 && Held(Record("chest"), "stick") < sticks; ++second) RunFor(1);
     EXPECT_EQ(Held(Record("chest"), "stick"), sticks) << "the sticks were made and stored once";
 }
