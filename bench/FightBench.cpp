@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
+#include "FirstDayGame.h"
 #include "engine/navigation/NavMeshGraph.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/navigation/Pathfinder.h"
@@ -161,9 +164,17 @@ void BM_FightFrame(benchmark::State& state) {
     BenchFight fight(static_cast<int>(state.range(0)));
     int frame = 0;
     for (int warmUp = 0; warmUp < 60; ++warmUp) fight.Frame(frame++);
-    for (auto _ : state) fight.Frame(frame++);
+    FrameTimes frames;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        fight.Frame(frame++);
+        frames.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
     state.counters["agents"] = static_cast<double>(2 * state.range(0));
+    state.counters["median_ms"] = frames.Median();
+    state.counters["p99_ms"] = frames.Percentile(99);
 }
+// Goal: 200 agents at a median of 2 ms and a 99th percentile of 5 ms a frame; 1,000 agents at most six times that.
 BENCHMARK(BM_FightFrame)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
 void BM_FightEveryoneDecides(benchmark::State& state) {
