@@ -20,7 +20,6 @@ protected:
     static constexpr std::string_view STOREHOUSE_CHEST = "storehouse_chest";
     static constexpr std::string_view BELT_CHEST = "conveyor_chest";
     static constexpr std::string_view BELT_STORE = "conveyor_storage_chest";
-    static constexpr std::string_view CLAY_PIT = "clay_zombie_crafter";
 
     // Saves as the game does, goes back to the menu and continues from the slot.
     bool SaveAndContinue() {
@@ -240,22 +239,42 @@ TEST_F(ZombieErrandsPlayTest, ACaretakerAndItsCrafterSavedMidDeliveryGoOnAfterCo
     EXPECT_EQ(Held(Record("chest"), "stick"), sticks) << "the sticks were made and stored once";
 }
 
-TEST_F(ZombieErrandsPlayTest, AClayDiggerSavedAtItsWorkPointGoesOnAfterContinue) {
-    const int clay = HeldInZone(Record(CLAY_PIT), "clay") + 2;
-    const Ref<ZombieWgoData> digger = PutOn(CLAY_PIT, "pickaxe");
-    ASSERT_TRUE(digger);
-    const auto isAtWorkPoint = [&](const Ref<ZombieWgoData>& zombie) {
-        return Record(CLAY_PIT)->GetGameResInt("stuff_disabled") == 1 && !zombie->GetMovementComponent()->IsMoving();
-    };
-    for (int second = 0; second < 60 && !isAtWorkPoint(digger); ++second) RunFor(1);
-    ASSERT_TRUE(isAtWorkPoint(digger));
+struct SiteCase {
+    const char* name;
+    const char* station;
+    const char* tool;
+    const char* item;
+    int perCraft;
+};
 
-    const Ref<ZombieWgoData> continued = ContinueMidErrand(digger, &RoleOf);
+class ZombieSiteErrandsPlayTest : public ZombieErrandsPlayTest, public testing::WithParamInterface<SiteCase> {};
+
+// Each site's zombie is saved while it works out at its work point, and after Continue it goes on from there.
+TEST_P(ZombieSiteErrandsPlayTest, ASiteZombieSavedAtItsWorkPointGoesOnAfterContinue) {
+    const SiteCase site = GetParam();
+    const int stored = HeldInZone(Record(site.station), site.item) + site.perCraft;
+    const Ref<ZombieWgoData> worker = PutOn(site.station, site.tool);
+    ASSERT_TRUE(worker);
+    const auto isAtWorkPoint = [&](const Ref<ZombieWgoData>& zombie) {
+        const bool stationWaits = Record(site.station)->GetGameResInt("stuff_disabled") == 1;
+        return stationWaits && !zombie->GetMovementComponent()->IsMoving();
+    };
+    for (int second = 0; second < 60 && !isAtWorkPoint(worker); ++second) RunFor(1);
+    ASSERT_TRUE(isAtWorkPoint(worker));
+
+    const Ref<ZombieWgoData> continued = ContinueMidErrand(worker, &RoleOf);
     ASSERT_TRUE(continued);
     EXPECT_TRUE(isAtWorkPoint(continued));
-    for (int second = 0; second < 120 && HeldInZone(Record(CLAY_PIT), "clay") < clay; ++second) RunFor(1);
-    EXPECT_GE(HeldInZone(Record(CLAY_PIT), "clay"), clay) << "it dug and its clay reached the storage";
+    for (int second = 0; second < 120 && HeldInZone(Record(site.station), site.item) < stored; ++second) RunFor(1);
+    EXPECT_GE(HeldInZone(Record(site.station), site.item), stored) << "its work reached the storage";
 }
+
+INSTANTIATE_TEST_SUITE_P(Sites, ZombieSiteErrandsPlayTest,
+                         testing::Values(SiteCase{"clay", "clay_zombie_crafter", "pickaxe", "clay", 2},
+                                         SiteCase{"sand", "sand_zombie_crafter", "pickaxe", "sand", 2},
+                                         SiteCase{"mine", "mine_ore_coal_crafter", "pickaxe", "iron_ore", 1},
+                                         SiteCase{"sawmill", "sawmill_wood_crafter", "axe", "plank", 2}),
+                         [](const testing::TestParamInfo<SiteCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace hollowmere
