@@ -7,7 +7,7 @@ namespace hollowmere {
 class AgentsGroupFlagController;
 class AllyDefaultAI;
 
-// What an ally AI knows at one decision, copied into every step and stop condition.
+// What an ally AI knows at one decision, shared by its steps and copied into every stop condition.
 class AllyDecisionContext {
 public:
     AllyDecisionContext() = default;
