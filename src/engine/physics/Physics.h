@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <span>
@@ -31,6 +32,8 @@ struct QueryFilter {
     int maxHits;
     bool backFaces = false;        // of meshes
     bool manyHitsPerMesh = false;  // one for each triangle instead of the nearest
+    // Colliders for which it answers true are left out before any shape is tested against them.
+    std::function<bool(const Ref<Collider>&)> passesOver;
 };
 
 struct RaycastHit {

@@ -16,7 +16,8 @@ std::vector<Proxy*> Candidates(const Bounds& region, const QueryFilter& filter) 
     std::vector<Proxy*> near = World::Get().Near(region);
     std::erase_if(near, [&](const Proxy* proxy) {
         const bool isOnLayer = filter.layerMask >> proxy->layer & 1;
-        return !isOnLayer || (filter.triggers == Triggers::Ignore && proxy->collider.IsTrigger());
+        if (!isOnLayer || (filter.triggers == Triggers::Ignore && proxy->collider.IsTrigger())) return true;
+        return filter.passesOver && filter.passesOver(Ref<Collider>(&proxy->collider));
     });
     return near;
 }

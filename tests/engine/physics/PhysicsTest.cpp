@@ -260,6 +260,14 @@ children:
     EXPECT_FLOAT_EQ(nearestOnly[0].point.y, 1);
     EXPECT_NEAR(Physics::SphereCast(above, 1, Vector3::DOWN, 20, 1 << 8)->distance, 7, 0.01f);
     EXPECT_EQ(CollectColliderGeometry({{}, {20, 20, 20}}, ~0).at(0).triangles.size(), 36u);
+    // What a query passes over takes none of its hits: the one hit allowed goes to what lies behind.
+    QueryFilter pastTheMist(~0, Triggers::Collide, 1);
+    pastTheMist.passesOver = [](const Ref<Collider>& collider) { return collider->Name() == "Mist"; };
+    const List<RaycastHit> pastMist =
+        Physics::BoxCastAll(above, {0.1f, 0.1f, 0.1f}, {}, Vector3::DOWN, 20, pastTheMist);
+    ASSERT_EQ(pastMist.Count(), 1);
+    EXPECT_EQ(pastMist.First().collider->Name(), "Crypt");
+    EXPECT_TRUE(Physics::OverlapSphere({0, 3, 0}, 0.5f, pastTheMist).IsEmpty());
 
     Vector3 direction;
     float depth = 0;

@@ -96,7 +96,8 @@ bool SpecialPhysicsCastUtils::GetLineSweepHits(Vector3 previousPosition, Vector3
 
 bool SpecialPhysicsCastUtils::GetBoxLineSweepHits(const Ref<BoxCollider>& boxCollider, Vector3 previousPosition,
                                                   Vector3 currentPosition, Quaternion orientation, int layerMask,
-                                                  List<RaycastHit>* results, Triggers triggers) {
+                                                  List<RaycastHit>* results, Triggers triggers,
+                                                  std::function<bool(const Ref<Collider>&)> passesOver) {
     if (!boxCollider) throw ArgumentNullException("boxCollider");
     RequireList(results, "results");
     results->Clear();
@@ -104,8 +105,10 @@ bool SpecialPhysicsCastUtils::GetBoxLineSweepHits(const Ref<BoxCollider>& boxCol
     const float length = offset.Magnitude();
     if (length < MIN_SWEEP) return false;
 
+    QueryFilter filter(layerMask, triggers);
+    filter.passesOver = std::move(passesOver);
     *results = Physics::BoxCastAll(previousPosition, BoxHalfExtents(boxCollider), orientation, offset / length, length,
-                                   QueryFilter(layerMask, triggers));
+                                   filter);
     SortNearestFirst(*results);
     return !results->IsEmpty();
 }

@@ -35,7 +35,8 @@ public:
                                  List<RaycastHit>* results, Triggers queryTriggerInteraction = Triggers::Ignore);
     static bool GetBoxLineSweepHits(const Ref<BoxCollider>& boxCollider, Vector3 previousPosition,
                                     Vector3 currentPosition, Quaternion orientation, int layerMask,
-                                    List<RaycastHit>* results, Triggers queryTriggerInteraction = Triggers::Ignore);
+                                    List<RaycastHit>* results, Triggers queryTriggerInteraction = Triggers::Ignore,
+                                    std::function<bool(const Ref<Collider>&)> passesOver = {});
     static bool GetLineSweepFirstHit(Vector3 previousPosition, Vector3 currentPosition, float radius, int layerMask,
                                      RaycastHit& hit, Triggers queryTriggerInteraction = Triggers::Ignore);
     static void GetSweepTriangleOverlap(const Ref<BoxCollider>& boxCollider, Vector3 currentPosition,

@@ -128,6 +128,23 @@ TEST_F(ProjectileTest, SpitFliesThroughItsOwnSideAndEndsOnTheFirstEnemyBehind) {
     EXPECT_TRUE(mouth->SpitProjectiles().IsEmpty());
 }
 
+TEST_F(ProjectileTest, SpitPassesOverAGobOfItsOwnKindInItsWayAndLeavesItFlying) {
+    MakePool({spitTemplate});
+    const Ref<SpitProjectile> hanging = ProjectilePool::GetOrCreate<SpitProjectile>();
+    hanging->Launch(stats, {0, 0, 2}, {});
+    const Ref<FightingAgent> guard = Target("npc_guard", {0, 0, 4});
+    const Ref<ZombieMouthSpitWeapon> mouth = New<SceneObject>("Mouth")->AddComponent<ZombieMouthSpitWeapon>();
+    mouth->projectileStats = stats;
+    Listen(*mouth);
+
+    mouth->Activate(Shot(Team::WildZombie, {0, 0, 0}, {0, 0, 1}));
+    StepSeconds(0.5f);
+    ASSERT_EQ(hits.Count(), 1);
+    EXPECT_EQ(hits[0].first, Ref<ICombatEntity>(guard->GetWgo()));
+    EXPECT_TRUE(hanging->IsSpawned());
+    EXPECT_FALSE(hanging->WasHit());
+}
+
 // A spit that struck a fighter despawned inside its sweep; the sweep went on, marked the pooled gob as hit, and its
 // next flight hung in the air.
 TEST_F(ProjectileTest, ASpitThatHitsTwoFightersInOneSweepHitsOnceAndItsNextFlightMoves) {

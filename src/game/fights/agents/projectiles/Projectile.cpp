@@ -94,8 +94,10 @@ void SweepingProjectile::OnAfterFrame() {
     const Vector3 current = box->GetTransform()->TransformPoint(box->Center());
     const Quaternion rotation = box->GetTransform()->Rotation();
     if (hasPreviousPosition) {
+        // Projectiles of this kind fly in swarms; they are passed over before the sweep tests their boxes.
+        const auto isOwnKind = [this](const Ref<Collider>& collider) { return IsOwnKind(collider); };
         SpecialPhysicsCastUtils::GetBoxLineSweepHits(box, previousPosition, current, rotation, sweepLayerMask,
-                                                     &sweepHits, Triggers::Collide);
+                                                     &sweepHits, Triggers::Collide, isOwnKind);
         // A hit may despawn the projectile and so clear `wasHit`; the sweep ends with it all the same.
         for (const RaycastHit& hit : sweepHits) {
             ProcessSweepHit(hit);
@@ -116,7 +118,7 @@ Ref<WeaponHitState> SweepingProjectile::HitStateOf(const Ref<ICombatEntity>& ent
 
 void SweepingProjectile::ProcessSweepHit(const RaycastHit& hit) {
     const Ref<Collider> collider = hit.collider;
-    if (!collider || IsOwnKind(collider)) return;
+    if (!collider) return;
     if (collider->GetSceneObject()->Layer() == MireConsts::Layers::GROUND) return OnGroundHit(hit);
     if (IgnoresCollider(collider)) return;
     const Ref<ICombatEntity> entity = collider->GetComponentInParent<ICombatEntity>(Inactive::Include);
