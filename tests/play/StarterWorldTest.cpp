@@ -149,23 +149,39 @@ TEST_F(StarterWorldTest, TheGatesBetweenTheLaneAndTheYardAreDrawnWhereTheyOpen) 
     }
 }
 
-// On a wide screen the lane's east gate stands well inside the picture: the woods go on to both edges, where the world
-// would otherwise end in black.
-TEST_F(StarterWorldTest, AWideScreenAtTheLanesGateShowsTheWoodsUpToBothEdges) {
-    ApplyScreenSize(1920, 1080);
-    PlacePlayer("NorthRuinedTemple", {13.2f, 0, 100.4f}, "outdoor");
-    RunFor(1);
-    const Picture picture = Screenshot("world_lane_east_gate_wide");
-    const auto blackShareOfColumn = [&](int x) {
-        int black = 0;
-        for (int y = 0; y < picture.height; ++y) {
-            const Color32 pixel = picture.At(x, y);
-            if (pixel.r + pixel.g + pixel.b < 30) ++black;
-        }
-        return static_cast<float>(black) / picture.height;
+// On a wide screen the world goes on to the edges of the picture wherever the keeper can walk: at the lane's east gate
+// and at the far sides of the yard, the woods fill what would otherwise be the end of the world in black.
+TEST_F(StarterWorldTest, AWideScreenShowsTheWoodsUpToTheEdgesWhereverTheKeeperWalks) {
+    const struct {
+        const char* place;
+        const char* scene;
+        Vector3 position;
+    } places[] = {
+        {"the lane's east gate", "NorthRuinedTemple", {13.2f, 0, 100.4f}},
+        {"the yard's east end", "RuinedTemple", {31.5f, 0, 2}},
+        {"the yard's west end", "RuinedTemple", {-31.5f, 0, 2}},
+        {"the yard's north end", "RuinedTemple", {0, 0, 17.5f}},
+        {"the yard's south end", "RuinedTemple", {0, 0, -17}},
     };
-    EXPECT_LT(blackShareOfColumn(0), 0.1f) << "west edge";
-    EXPECT_LT(blackShareOfColumn(picture.width - 1), 0.1f) << "east edge";
+    ApplyScreenSize(1920, 1080);
+    for (const auto& place : places) {
+        PlacePlayer(place.scene, place.position, "outdoor");
+        RunFor(1);
+        const Picture picture =
+            Screenshot(std::string("world_wide_") + place.scene + "_" + Format("{}", place.position.x));
+        const auto blackShare = [&](int x0, int y0, int dx, int dy, int count) {
+            int black = 0;
+            for (int i = 0; i < count; ++i) {
+                const Color32 pixel = picture.At(x0 + dx * i, y0 + dy * i);
+                if (pixel.r + pixel.g + pixel.b < 30) ++black;
+            }
+            return static_cast<float>(black) / count;
+        };
+        EXPECT_LT(blackShare(0, 0, 0, 1, picture.height), 0.1f) << place.place << ": west edge";
+        EXPECT_LT(blackShare(picture.width - 1, 0, 0, 1, picture.height), 0.1f) << place.place << ": east edge";
+        EXPECT_LT(blackShare(0, picture.height - 1, 1, 0, picture.width), 0.1f) << place.place << ": top edge";
+        EXPECT_LT(blackShare(0, 0, 1, 0, picture.width), 0.1f) << place.place << ": bottom edge";
+    }
 }
 
 // A player walks up to a thing until it stops him and presses the key there: from every side that he can reach, the
