@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -71,6 +72,23 @@ List<Ref<Collider>> OverlapSphere(Vector3 center, float radius, const QueryFilte
 List<Ref<Collider>> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation = {},
                                const QueryFilter& filter = {});
 List<Ref<Collider>> OverlapCapsule(Vector3 start, Vector3 end, float radius, const QueryFilter& filter = {});
+
+// Answers many overlaps of one box along the axes, each as OverlapBox would and in the same order, with a single
+// search of the world for all of them. The world must not change while one is in use.
+class BoxOverlaps {
+public:
+    // `centres` holds every centre that will be asked about; others are answered by a search of their own.
+    BoxOverlaps(const Bounds& centres, Vector3 halfExtents, const QueryFilter& filter = {});
+    ~BoxOverlaps();
+    BoxOverlaps(const BoxOverlaps&) = delete;
+    BoxOverlaps& operator=(const BoxOverlaps&) = delete;
+
+    List<Ref<Collider>> At(Vector3 center) const;
+
+private:
+    struct Index;
+    std::unique_ptr<Index> index;
+};
 
 // Whether the two would overlap with their objects at these poses, and how `a` has to move to get clear. Disabled
 // colliders answer too.

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/physics/ColliderGeometry.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/World.h"
@@ -21,6 +23,12 @@ std::vector<Proxy*> Candidates(const Bounds& region, const QueryFilter& filter) 
     });
     return near;
 }
+
+// A candidate of a batch of overlaps, with the volume the world's tree holds for it.
+struct Laid {
+    Proxy* proxy;
+    btDbvtVolume volume;
+};
 
 List<Ref<Collider>> Overlapping(const PlacedShape& probe, const QueryFilter& filter) {
     List<Ref<Collider>> found;
@@ -71,6 +79,86 @@ std::vector<ColliderGeometry> CollectColliderGeometry(const Bounds& bounds, int 
 }
 
 namespace Physics {
+
+// The candidates are laid onto a grid of columns one probe wide, each column listing, in the order they were made,
+// those whose bounds reach a probe centred anywhere in it.
+struct BoxOverlaps::Index {
+    Index(const Bounds& centres, Vector3 halfExtents, const QueryFilter& filter)
+        : probeShape(SharpBox(halfExtents)), filter(filter) {
+        const Vector3 reach = PlacedShape{probeShape, Pose({})}.WorldBounds().extents;
+        columnSize = {std::max(reach.x * 2, MIN_COLUMN), std::max(reach.z * 2, MIN_COLUMN)};
+        origin = {centres.Min().x - columnSize.x, centres.Min().z - columnSize.y};
+        columns = ColumnOf(centres.Max().x, origin.x, columnSize.x) + 2;
+        rows = ColumnOf(centres.Max().z, origin.y, columnSize.y) + 2;
+        if (!IsFinite(centres.center) || !IsFinite(centres.extents) || columns * rows > MOST_COLUMNS) return;
+
+        // The grid reaches two columns past the centres; every probe centred on it lies within the region.
+        Bounds region = centres;
+        region.Expand((reach + Vector3(columnSize.x, 0, columnSize.y) * 3) * 2);
+        cells.resize(static_cast<size_t>(columns * rows));
+        for (Proxy* proxy : Candidates(region, filter)) Lay(*proxy, reach);
+        isLaid = true;
+    }
+
+    static int ColumnOf(float coordinate, float start, float size) {
+        return static_cast<int>(std::floor((coordinate - start) / size));
+    }
+
+    void Lay(Proxy& proxy, Vector3 reach) {
+        const Vector3 min = proxy.bounds.Min() - reach;
+        const Vector3 max = proxy.bounds.Max() + reach;
+        const int firstColumn = std::max(ColumnOf(min.x, origin.x, columnSize.x) - 1, 0);
+        const int lastColumn = std::min(ColumnOf(max.x, origin.x, columnSize.x) + 1, columns - 1);
+        const int firstRow = std::max(ColumnOf(min.z, origin.y, columnSize.y) - 1, 0);
+        const int lastRow = std::min(ColumnOf(max.z, origin.y, columnSize.y) + 1, rows - 1);
+        const btDbvtVolume volume = btDbvtVolume::FromCE(ToBullet(proxy.bounds.center), ToBullet(proxy.bounds.extents));
+        for (int row = firstRow; row <= lastRow; ++row) {
+            for (int column = firstColumn; column <= lastColumn; ++column) {
+                cells[static_cast<size_t>(row * columns + column)].push_back({&proxy, volume});
+            }
+        }
+    }
+
+    const std::vector<Laid>* CellAt(Vector3 center) const {
+        if (!isLaid) return nullptr;
+        const int column = ColumnOf(center.x, origin.x, columnSize.x);
+        const int row = ColumnOf(center.z, origin.y, columnSize.y);
+        if (column < 0 || row < 0 || column >= columns || row >= rows) return nullptr;
+        return &cells[static_cast<size_t>(row * columns + column)];
+    }
+
+    static constexpr float MIN_COLUMN = 0.01f;
+    static constexpr int MOST_COLUMNS = 1 << 20;
+
+    btBoxShape probeShape;
+    QueryFilter filter;
+    Vector2 columnSize;
+    Vector2 origin;
+    int columns = 0;
+    int rows = 0;
+    bool isLaid = false;
+    std::vector<std::vector<Laid>> cells;
+};
+
+BoxOverlaps::BoxOverlaps(const Bounds& centres, Vector3 halfExtents, const QueryFilter& filter)
+    : index(std::make_unique<Index>(centres, halfExtents, filter)) {}
+
+BoxOverlaps::~BoxOverlaps() = default;
+
+List<Ref<Collider>> BoxOverlaps::At(Vector3 center) const {
+    const std::vector<Laid>* cell = index->CellAt(center);
+    if (!cell || !IsFinite(center)) return Overlapping({index->probeShape, Pose(center)}, index->filter);
+
+    const PlacedShape probe{index->probeShape, Pose(center)};
+    const Bounds reach = probe.WorldBounds();
+    const btDbvtVolume volume = btDbvtVolume::FromCE(ToBullet(reach.center), ToBullet(reach.extents));
+    List<Ref<Collider>> found;
+    for (const Laid& laid : *cell) {
+        if (found.Count() >= index->filter.maxHits) break;
+        if (Intersect(volume, laid.volume) && Overlap(probe, laid.proxy->Placed())) found.Add(&laid.proxy->collider);
+    }
+    return found;
+}
 
 Hit Raycast(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& filter) {
     return Nearest(RaycastAll(origin, direction, maxDistance, filter));

@@ -17,9 +17,6 @@ namespace {
 using AreaType = BuildingDef::BuildAreaChoosingType;
 namespace Layers = MireConsts::Layers;
 
-constexpr int PROBE_MASK =
-    Layers::OBSTACLES_MASK | Layers::WORLD_ZONE_MASK | Layers::BUILD_AREA_MASK | Layers::BUFF_AREA_MASK;
-
 bool IsLiftedOwner(const Ref<Wgo>& owner) {
     return owner && owner->Data() && BuildMoveHelper::IsLifted(owner->Data()->UniqueId());
 }
@@ -71,8 +68,7 @@ void BuildCellData::UpdateData() {
     containsExtensionParent = false;
     extensionList.Clear();
 
-    const QueryFilter filter(PROBE_MASK, Triggers::Collide, PROBE_BUFFER_SIZE);
-    const List<Ref<Collider>> hits = Physics::OverlapBox(coords, BuildConsts::CASTING_BOX_HALF_EXTENTS, {}, filter);
+    const List<Ref<Collider>> hits = BuildCellProbeCache::HitsAt(coords);
     state = static_cast<int32_t>(CellState::Empty);
     if (hits.IsEmpty()) return;
 

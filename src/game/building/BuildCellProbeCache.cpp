@@ -2,15 +2,38 @@
 
 #include "engine/physics/Collider.h"
 #include "game/building/BuildArea.h"
+#include "game/building/BuildCellData.h"
+#include "game/building/BuildConsts.h"
 #include "game/building/BuildPointerObject.h"
+#include "game/definitions/MireConsts.h"
 #include "game/world/data/zones/WorldZone.h"
 #include "game/world/objects/Wgo.h"
 
 namespace hollowmere {
+namespace {
+
+namespace Layers = MireConsts::Layers;
+
+constexpr int PROBE_MASK =
+    Layers::OBSTACLES_MASK | Layers::WORLD_ZONE_MASK | Layers::BUILD_AREA_MASK | Layers::BUFF_AREA_MASK;
+QueryFilter ProbeFilter() { return QueryFilter(PROBE_MASK, Triggers::Collide, BuildCellData::PROBE_BUFFER_SIZE); }
+
+}  // namespace
 
 BuildCellProbeCache::BuildCellProbeCache() : outer(current) { current = this; }
 
+BuildCellProbeCache::BuildCellProbeCache(const Bounds& centres)
+    : outer(current),
+      overlaps(std::make_unique<Physics::BoxOverlaps>(centres, BuildConsts::CASTING_BOX_HALF_EXTENTS, ProbeFilter())) {
+    current = this;
+}
+
 BuildCellProbeCache::~BuildCellProbeCache() { current = outer; }
+
+List<Ref<Collider>> BuildCellProbeCache::HitsAt(Vector3 centre) {
+    if (current && current->overlaps) return current->overlaps->At(centre);
+    return Physics::OverlapBox(centre, BuildConsts::CASTING_BOX_HALF_EXTENTS, {}, ProbeFilter());
+}
 
 BuildHitFacts BuildCellProbeCache::FactsOf(const Ref<Collider>& collider) {
     if (!current) return ReadFacts(collider);

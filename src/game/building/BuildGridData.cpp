@@ -1,5 +1,7 @@
 #include "game/building/BuildGridData.h"
 
+#include <optional>
+
 #include "engine/reflect/Reflect.h"
 #include "game/building/BuildArea.h"
 #include "game/building/BuildCellProbeCache.h"
@@ -41,6 +43,16 @@ void EnsureDerived(const BuildCellGrid<BuildCellData>& cells, BuildCellGrid<Deri
     if (derived.IsEmpty() || !derived.SameSizeAs(cells.width, cells.depth)) FormDerived(cells, derived, nullptr, 0);
 }
 
+// Where the centres of the cells that lie in the zone can be.
+Bounds CentresInZone(Vector3 buildPos, Rect worldZoneRect) {
+    const Vector2 reach = BuildConsts::CELL_SIZE * static_cast<float>(HALF);
+    const float xMin = std::max(buildPos.x - reach.x, worldZoneRect.XMin());
+    const float xMax = std::max(std::min(buildPos.x + reach.x, worldZoneRect.XMax()), xMin);
+    const float zMin = std::max(buildPos.z - reach.y, worldZoneRect.YMin());
+    const float zMax = std::max(std::min(buildPos.z + reach.y, worldZoneRect.YMax()), zMin);
+    return Bounds::FromMinMax({xMin, buildPos.y, zMin}, {xMax, buildPos.y, zMax});
+}
+
 }  // namespace
 
 REFLECT(BuildGridData, Behaviour) {}
@@ -53,7 +65,7 @@ void BuildGridData::FormGridData(Vector3 buildPos, const std::string& worldZoneI
     buffUsageGridData.Resize(GRID_SIDE, GRID_SIDE);
     drawExtensions = useExtensions;
 
-    const BuildCellProbeCache probes;
+    const BuildCellProbeCache probes(CentresInZone(buildPos, worldZoneRect));
     const Vector2 cell = BuildConsts::CELL_SIZE;
     for (int i = -HALF; i < HALF; ++i) {
         for (int k = -HALF; k < HALF; ++k) {
@@ -74,11 +86,24 @@ void BuildGridData::FormGridData(Vector3 buildPos, const std::string& worldZoneI
 }
 
 void BuildGridData::UpdateData() {
-    const BuildCellProbeCache probes;
+    const BuildCellProbeCache probes(ClassifiedCentres());
     for (BuildCellData& cell : gridData.cells) {
         if (cell.State() != 0) cell.UpdateData();
     }
     UpdateModuleSlotAreas();
+}
+
+Bounds BuildGridData::ClassifiedCentres() const {
+    std::optional<Bounds> centres;
+    for (const BuildCellData& cell : gridData.cells) {
+        if (cell.State() == 0) continue;
+        if (centres) {
+            centres->Encapsulate(cell.Coords());
+        } else {
+            centres = Bounds(cell.Coords(), Vector3::ZERO);
+        }
+    }
+    return centres.value_or(Bounds());
 }
 
 void BuildGridData::EraseData() {

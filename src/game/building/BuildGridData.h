@@ -59,6 +59,8 @@ public:
 private:
     REFLECTED(BuildGridData);
 
+    Bounds ClassifiedCentres() const;
+
     BuildCellGrid<BuildCellData> gridData;
     BuildCellGrid<BuildCellSelectionData> selectionGridData;
     BuildCellGrid<BuildCellBuffUsageData> buffUsageGridData;

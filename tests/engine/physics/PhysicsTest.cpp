@@ -242,6 +242,28 @@ TEST_F(PhysicsTest, QueriesAgreeWithBruteForce) {
     }
 }
 
+TEST_F(PhysicsTest, BatchedBoxOverlapsAnswerAsSingleOnesInTheSameOrder) {
+    Random::SetSeed(11);
+    for (int i = 0; i < 45; ++i) RandomSolid(i % 3);
+    const Vector3 half{0.15f, 2, 0.14f};
+    const Bounds centres({100, 100, 100}, {8, 0, 8});
+    const QueryFilter filters[] = {{}, {QueryFilter::ALL_LAYERS, Triggers::Collide, 2}};
+
+    for (const QueryFilter& filter : filters) {
+        const Physics::BoxOverlaps batch(centres, half, filter);
+        int hits = 0;
+        for (float x = 95; x <= 105; x += 0.3f) {
+            for (float z = 95; z <= 105; z += 0.3f) {
+                const Vector3 centre(x, 100, z);
+                const List<Ref<Collider>> single = Physics::OverlapBox(centre, half, {}, filter);
+                EXPECT_TRUE(batch.At(centre) == single) << x << " " << z;
+                hits += single.Count();
+            }
+        }
+        EXPECT_GT(hits, 100) << "the solids lie under the probes";
+    }
+}
+
 TEST_F(PhysicsTest, MeshesFiltersAndPenetration) {
     const Ref<SceneObject> world = Spawn(R"(
 children:

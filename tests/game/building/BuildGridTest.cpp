@@ -118,5 +118,35 @@ TEST_F(BuildGridTest, TheGridCoversTheZoneRectangleOnlyAndSelectionsAreHalfOpen)
     EXPECT_EQ(grid->SelectionGridData().At(100, 100).state, 1);
 }
 
+TEST_F(BuildGridTest, TheFormedGridClassifiesEachCellAsItsOwnProbeDoes) {
+    Zone();
+    Area("", {-2, 0, 0}, {2, 1, 2});
+    Area("slot", {2, 0, 0}, {2, 1, 2});
+    Area("other", {2, 0.5f, 0.4f}, {1, 1, 1});
+    Box(Layers::OBSTACLES, {-2, 0, 0}, {0.5f, 1, 0.5f});
+    Box(Layers::OBSTACLES, {1.7f, 0, -0.6f}, {0.4f, 1, 0.3f});
+    Physics::SyncTransforms();
+    const Ref<BuildGridData> grid = New<SceneObject>("Grid")->AddComponent<BuildGridData>();
+    const Rect zone(-3.2f, -1.5f, 6.4f, 3);
+
+    for (const AreaType type : {AreaType::None, AreaType::Strict, AreaType::Soft, AreaType::FullCoverSoft}) {
+        const Ref<BuildingDef> building = Building(type, "slot");
+        grid->FormGridData({}, "yard", zone, building, false, false);
+        const auto expectEachCellAsAlone = [&](const char* pass) {
+            int classified = 0;
+            for (const BuildCellData& cell : grid->GridData().cells) {
+                if (cell.State() == 0) continue;
+                ++classified;
+                EXPECT_EQ(cell.State(), StateAt(cell.Coords(), building))
+                    << pass << " " << static_cast<int>(type) << " at " << cell.Coords().ToString();
+            }
+            EXPECT_EQ(classified, 20 * 10) << pass;
+        };
+        expectEachCellAsAlone("formed");
+        grid->UpdateData();
+        expectEachCellAsAlone("updated");
+    }
+}
+
 }  // namespace
 }  // namespace hollowmere
