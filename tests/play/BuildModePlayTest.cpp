@@ -219,6 +219,9 @@ TEST_F(BuildModePlayTest, RemovingASawhorseTakesItAtOnceAndDropsWhatItCost) {
     EXPECT_TRUE(Controller()->IsBuildModeActive());
     EXPECT_EQ(MainGame::GetWorldData()->GetGameRes("sawhorses_built"), 0)
         << "the yard's own sawhorse was never counted, so its removal frees no place";
+
+    ASSERT_TRUE(SaveAndContinue());
+    EXPECT_EQ(CountOf("sawhorse"), 0) << "the removed sawhorse stays gone after Continue";
 }
 
 TEST_F(BuildModePlayTest, RemovingAWorkbenchMarksItAndASecondConfirmTakesTheMarkBack) {
@@ -234,6 +237,11 @@ TEST_F(BuildModePlayTest, RemovingAWorkbenchMarksItAndASecondConfirmTakesTheMark
     Click();
     EXPECT_FALSE(craft->IsDestroyingCraftActive());
     EXPECT_EQ(CountOf("workbench"), 1);
+
+    Click();
+    ASSERT_TRUE(SaveAndContinue());
+    ASSERT_TRUE(YardWorkbench());
+    EXPECT_TRUE(YardWorkbench()->GetCraftComponent()->IsDestroyingCraftActive()) << "the mark is kept by Continue";
 }
 
 TEST_F(BuildModePlayTest, AWorkbenchIsLiftedTurnedAndPutDownElsewhere) {
@@ -411,6 +419,9 @@ TEST_F(BuildModePlayTest, SharpeningGoesIntoTheFreeSlotAndChangesTheBenchNotTheW
     EXPECT_EQ(YardWorkbench()->GetGameRes().Get("sharpened"), 1);
     EXPECT_EQ(New<MultiInventory>(MainGame::GetPlayerData()->GetInventory())->GetTotalCount("stone"), 0);
     EXPECT_EQ(CountOf("whetstone"), 0) << "an upgrade builds nothing";
+
+    ASSERT_TRUE(SaveAndContinue());
+    EXPECT_EQ(YardWorkbench()->GetGameRes().Get("sharpened"), 1) << "the sharpened bench stays so after Continue";
 }
 
 }  // namespace
