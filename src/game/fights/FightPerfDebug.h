@@ -11,6 +11,7 @@ public:
     static inline bool BloodDecalsEnabled = true;
     static inline bool BonesDecalsEnabled = true;
     static inline bool GutsDecalsEnabled = true;
+    static inline bool BloodPuddlesEnabled = true;
     static inline bool FlagClothEnabled = true;  // carried flags flutter
     static inline bool GreenFogEnabled = true;   // the zombie fog over fighting levels
     static inline bool HitWorldFxEnabled = true;

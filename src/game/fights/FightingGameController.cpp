@@ -7,6 +7,7 @@
 #include "game/audio/MireAudio.h"
 #include "game/definitions/ItemDef.h"
 #include "game/environment/EnvironmentEngine.h"
+#include "game/fights/FightEffectsManager.h"
 #include "game/fights/FightInterface.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/MilitaryBaseData.h"
@@ -299,6 +300,14 @@ void FightingGameController::UnpauseAgentsMovement() {
         agent->ResumeCombatAnimator();
         agent->UnpauseMovement();
     }
+}
+
+// A dying fighter gives no facing; its puddle then lies as drawn.
+void FightingGameController::SpawnBloodPaddle(Vector3 position, Vector3 direction) {
+    const Ref<FightEffectsManager> effects = fightEffectsManager;
+    if (!effects) return;
+    const bool facing = direction.XZ() != Vector2();
+    effects->SpawnBloodPaddle(position, facing ? DirectionExtensions::ConvertFromVector3(direction) : Direction::None);
 }
 
 }  // namespace hollowmere

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/reflect/Reflect.h"
 #include "game/environment/ZombieFog.h"
 #include "game/fights/FightEffectsManager.h"
@@ -24,7 +25,9 @@
 #include "game/fights/agents/debug/DebugDummyAgent.h"
 #include "game/fights/flow/AgentsGroupFlagController.h"
 #include "game/fights/flow/AlliesSpawn.h"
+#include "game/fights/flow/BloodPaddle.h"
 #include "game/fights/flow/FightEndWindows.h"
+#include "game/fights/flow/FightEndingAnimation.h"
 #include "game/fights/flow/FightingCapturePoint.h"
 #include "game/fights/flow/FightingLevel.h"
 #include "game/fights/flow/FightingLevelPreset.h"
@@ -101,20 +104,62 @@ void FightingLevelSystem::PrepareForGame() { PENDING(); }
 
 // Fights I and II: the controller, capture points and flags.
 
-REFLECT(FightEffectsManager, Behaviour) {
-    FIELD(bloodDecalsCollection);
-    FIELD(bonesDecalsCollection);
-    FIELD(gutsDecalsCollection);
+REFLECT(BloodPaddle, Behaviour) {
+    FIELD(scaleCurve);
+    FIELD(scaleDuration);
 }
 
-void FightingGameController::SpawnBloodPaddle(Vector3, Vector3) { PENDING(); }
+Ref<Component> BloodPaddle::SpawnDecal(Vector3, Direction, std::string) {
+    PENDING();
+    return this;
+}
+void BloodPaddle::StopPresentation() { PENDING(); }
+void BloodPaddle::OnCreate() { PENDING(); }
+void BloodPaddle::OnDisable() { PENDING(); }
 
 // Fights I: the parts of the fight that are still to come.
 
-REFLECT(FightEndWindow, MireWindowBase) {}
-REFLECT(FightWinWindow, FightEndWindow) {}
+REFLECT(FightEndWindow, MireWindowBase) { FIELD(okButton); }
+REFLECT(FightWinWindow, FightEndWindow) {
+    FIELD(rewardCells);
+    FIELD(rewardsObj);
+    FIELD(noRewardsObj);
+}
 REFLECT(FightLoseWindow, FightEndWindow) {}
-REFLECT(FightDeadWindow, FightEndWindow) {}
+REFLECT(FightDeadWindow, FightEndWindow) { FIELD(animator); }
+const int FightDeadWindow::start = Animator::StringToHash("start");
+void FightEndWindow::Open(Ref<FightEndWindowData>) { PENDING(); }
+void FightEndWindow::HideWindow() { PENDING(); }
+void FightEndWindow::Redraw() { PENDING(); }
+void FightEndWindow::PrintTips() { PENDING(); }
+void FightEndWindow::TestDraw() { PENDING(); }
+GameKeyDelegates FightEndWindow::GetGameKeyDelegates() {
+    PENDING();
+    return MireWindow::GetGameKeyDelegates();
+}
+int FightWinWindow::ShownRewardCount() const {
+    PENDING();
+    return {};
+}
+void FightWinWindow::RedrawContent() { PENDING(); }
+void FightWinWindow::DrawRewards() { PENDING(); }
+void FightDeadWindow::RedrawContent() { PENDING(); }
+REFLECT(FightEndingAnimation, Behaviour) {
+    FIELD(animator);
+    FIELD(frame);
+    FIELD(atlasReference);
+    FIELD(controllerReference);
+}
+void FightEndingAnimation::LoadOn(const Ref<SceneObject>&) { PENDING(); }
+void FightEndingAnimation::UnloadOn(const Ref<SceneObject>&) { PENDING(); }
+Ref<FightEndingAnimation> FightEndingAnimation::Find(const Ref<SceneObject>&) {
+    PENDING();
+    return {};
+}
+void FightEndingAnimation::Load() { PENDING(); }
+void FightEndingAnimation::Unload() { PENDING(); }
+void FightEndingAnimation::OnAfterFrame() { PENDING(); }
+void FightEndingAnimation::OnDestroy() { PENDING(); }
 REFLECT(ZombieGroupViewController, Behaviour) {}
 REFLECT(FlagStandComponent, Behaviour) {}
 

@@ -15,7 +15,8 @@ REFLECT(GroundDecalsCollection, Behaviour) {
 }
 
 void GroundDecalsCollection::OnCreate() {
-    sortedDecals = New<SortedDecals>();
+    // A fight's effects manager may already have given it the register it shares with the other bands.
+    if (!sortedDecals) sortedDecals = New<SortedDecals>();
     if (!decalTemplate) return;
     const Ref<Transform> parent = decalsParent ? Ref<Transform>(decalsParent) : GetTransform();
     decalPool = New<Pool>(decalTemplate, parent, PREWARMED_DECALS, Pool::PoolType::ImmediateActivation);
