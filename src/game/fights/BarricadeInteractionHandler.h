@@ -4,7 +4,21 @@
 
 namespace hollowmere {
 
-// What the player can do at a barricade.
-class BarricadeInteractionHandler : public WGOInteractionHandlerBase {};
+class FlagPlacementPoint;
+
+// What the player can do at a barricade or tower: plant a squad flag on it, take it back, or swap it.
+class BarricadeInteractionHandler : public WGOInteractionHandlerBase {
+public:
+    bool HasInteraction(const Ref<PlayerController>& interactor) override;
+    bool Interact(const Ref<PlayerController>& interactor) override;
+    InteractionInfos FormInteractionInfo() override;
+
+private:
+    Ref<FlagPlacementPoint> PlacementPoint() const;
+    Ref<Wgo> CarriedFlag() const;
+    void Plant(const Ref<PlayerController>& player, const Ref<FlagPlacementPoint>& point);
+    void PlantOnPoint(const Ref<Wgo>& flag, const Ref<FlagPlacementPoint>& point);
+    static void ReleaseSquad(const Ref<Wgo>& flag);
+};
 
 }  // namespace hollowmere

@@ -34,6 +34,7 @@ class UIFightingOverlayData;
 class Wgo;
 class WgoData;
 class ZombieGroupViewController;
+struct PathfindingPenalty;
 
 enum class FightState { Disabled = 0, InPreFight = 1, ActiveFight = 2 };
 
@@ -174,7 +175,8 @@ private:
     void SubscribePreset(bool subscribe);
     void ActivateIfTurret(const Ref<ICombatEntity>& entity);
     void SwitchTurrets(bool active);
-    Ref<Wgo> SpawnEnemy(const std::string& enemyId, Vector3 position, int penalties, int lineId);
+    Ref<Wgo> SpawnEnemy(const std::string& enemyId, Vector3 position, const List<PathfindingPenalty>& penalties,
+                        int lineId);
     template <class Window>
     void OpenEndWindow(Callback<void()> onClosed);
     void UnequipPlayer();

@@ -252,7 +252,7 @@ bool FightingGameController::TrySpawnHeadOfQueue(bool& frameUsed) {
     if (targetsDatabase->GetEnemyCountOnLine(lineId) >= lineData->maxSpawnedCountAtOnce) return false;
     spawnQueue.pop_front();
     Vector3 position;
-    int penalties = 0;
+    List<PathfindingPenalty> penalties;
     if (!currentLevel->GetAvailablePositionForSpawning(lineId, position, penalties)) return false;
     const Ref<Wgo> view = SpawnEnemy(enemyId, position, penalties, lineId);
     if (!view || !view->IsActiveCombatant()) return true;
@@ -262,7 +262,8 @@ bool FightingGameController::TrySpawnHeadOfQueue(bool& frameUsed) {
     return false;
 }
 
-Ref<Wgo> FightingGameController::SpawnEnemy(const std::string& enemyId, Vector3 position, int penalties, int lineId) {
+Ref<Wgo> FightingGameController::SpawnEnemy(const std::string& enemyId, Vector3 position,
+                                            const List<PathfindingPenalty>& penalties, int lineId) {
     const Ref<PlayerData> player = MainGame::GetPlayerData();
     const Ref<WgoData> record = New<WgoData>(enemyId, position, player ? player->currentGameSceneId : std::string());
     const Ref<ZombieGroupViewController> views = groupViewController;

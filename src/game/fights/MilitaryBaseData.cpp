@@ -13,12 +13,29 @@
 
 namespace hollowmere {
 
+REFLECT(MilitaryBaseFightBuilding) {
+    FIELD(basePosition);
+    FIELD(uniqueId);
+    FIELD(variationId);
+    FIELD(rotationIndex);
+}
+
+REFLECT(MilitaryBaseFighter) {
+    FIELD(containerParent);
+    FIELD(uniqueId);
+    FIELD(dockPointIndex);
+    FIELD(baseDirection);
+}
+
 REFLECT(MilitaryBaseData, Object) {
     FIELD(isMercenaryPayed);
     FIELD(baseBuildings);
+    FIELD(fightBuildings);
     FIELD(fighterContainers);
     FIELD(fighterContainersSelectedForFight);
+    FIELD(fighters);
     FIELD(fighterContainerMercenary);
+    FIELD(fightingBuildingsSpawnedNotFromBase);
     FIELD(mercenariesPaymentId);
     FIELD(mercenariesItemPaymentId);
     FIELD(mercenariesPaidPaymentId);

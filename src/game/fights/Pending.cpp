@@ -1,10 +1,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Reflect.h"
 #include "game/environment/ZombieFog.h"
+#include "game/fights/BarricadeInteractionHandler.h"
 #include "game/fights/FightEffectsManager.h"
+#include "game/fights/FightPerfDebug.h"
 #include "game/fights/FightingBuildPointer.h"
 #include "game/fights/FightingGameController.h"
+#include "game/fights/FlagInteractionHandler.h"
 #include "game/fights/FlagPlacementPoint.h"
+#include "game/fights/FlagStandInteractionHandler.h"
 #include "game/fights/MilitaryBaseData.h"
 #include "game/fights/agents/AgentAI.h"
 #include "game/fights/agents/AttackComponent.h"
@@ -26,6 +30,7 @@
 #include "game/fights/flow/AgentsGroupFlagController.h"
 #include "game/fights/flow/AlliesSpawn.h"
 #include "game/fights/flow/BloodPaddle.h"
+#include "game/fights/flow/EnemySpawnZone.h"
 #include "game/fights/flow/FightEndWindows.h"
 #include "game/fights/flow/FightEndingAnimation.h"
 #include "game/fights/flow/FightingCapturePoint.h"
@@ -55,23 +60,7 @@ bool MilitaryBaseBuildPointer::TryDoBuildAction() {
     return {};
 }
 
-REFLECT(AlliesSpawn, Behaviour) {
-    FIELD(fighters);
-    FIELD(squadSlotIndex);
-}
-
 bool FightingLine::AreAllSpawnZonesDisabled() const {
-    PENDING();
-    return {};
-}
-
-void FightingPhaseSpawnEnemiesData::UpdatePhase(float, const Ref<FightingLevelPresetProcessor>&,
-                                                const Ref<FightingLineData>&, int& sentToSpawnThisTime) {
-    PENDING();
-    sentToSpawnThisTime = 0;
-}
-
-bool FightingLevelSystem::TryGetExistingWorldZone(std::string_view, Ref<WorldZone>&) const {
     PENDING();
     return {};
 }
@@ -84,21 +73,9 @@ void FightingLevel::ForceUnregisterBakingContext() { PENDING(); }
 
 void FightingLevel::ApplyStageIdFromData(int) { PENDING(); }
 
-REFLECT(FlagPlacementPoint, Behaviour) { FIELD(standSpawnTransform); }
-
-void FlagPlacementPoint::Init(const Ref<WgoData>&) { PENDING(); }
-
-void FlagPlacementPoint::DeInit() { PENDING(); }
-
-void MilitaryBaseData::RemoveFightBuilding(const Ref<WgoData>&) { PENDING(); }
-
-void MilitaryBaseData::PrepareForGame() { PENDING(); }
-
 void FightingLevel::AddZombieFog(const Ref<ZombieFog>&) { PENDING(); }
 
 void FightingLevel::RemoveZombieFog(const Ref<ZombieFog>&) { PENDING(); }
-
-void FightingLevelSystem::PrepareForGame() { PENDING(); }
 
 // Combat agents II: commands, attacks and hits.
 
@@ -160,31 +137,6 @@ void FightEndingAnimation::Load() { PENDING(); }
 void FightEndingAnimation::Unload() { PENDING(); }
 void FightEndingAnimation::OnAfterFrame() { PENDING(); }
 void FightEndingAnimation::OnDestroy() { PENDING(); }
-REFLECT(ZombieGroupViewController, Behaviour) {}
-REFLECT(FlagStandComponent, Behaviour) {}
-
-Ref<Wgo> ZombieGroupViewController::SpawnZombie(const Ref<WgoData>&) {
-    PENDING();
-    return {};
-}
-void ZombieGroupViewController::Init(const Ref<Wgo>&, int) { PENDING(); }
-void ZombieGroupViewController::DespawnZombie(const Ref<Wgo>&) { PENDING(); }
-void ZombieGroupViewController::DespawnAllZombies() { PENDING(); }
-void FlagStandComponent::DestroyStandWgo() { PENDING(); }
-void AgentsGroupFlagController::Init() { PENDING(); }
-void AgentsGroupFlagController::DeInit() { PENDING(); }
-void AgentsGroupFlagController::SetEnabled(bool) { PENDING(); }
-void AgentsGroupFlagController::CustomUpdate(float) { PENDING(); }
-void AgentsGroupFlagController::SetInteractionLocked(const Ref<Wgo>&, bool) { PENDING(); }
-Ref<AgentsGroupFlagController> AlliesSpawn::FlagController() const {
-    PENDING();
-    return {};
-}
-List<Ref<WgoData>> MilitaryBaseData::FightBuildings() const {
-    PENDING();
-    return {};
-}
-void MilitaryBaseData::ReturnFightBuildingsToBase() { PENDING(); }
 void FightingLevelPresetProcessor::StartPreset(const Ref<FightingLevelPreset>&) { PENDING(); }
 void FightingLevelPresetProcessor::StopPreset() { PENDING(); }
 void FightingCapturePoint::ExecuteCaptureEvents(TeamType) { PENDING(); }
@@ -207,7 +159,7 @@ void FightingLevel::ClearFlagStands() { PENDING(); }
 void FightingLevel::OnPlay() { PENDING(); }
 void FightingLevel::OnStop() { PENDING(); }
 void FightingLevel::Deactivate() { PENDING(); }
-bool FightingLevel::GetAvailablePositionForSpawning(int, Vector3&, int&) {
+bool FightingLevel::GetAvailablePositionForSpawning(int, Vector3&, List<PathfindingPenalty>&) {
     PENDING();
     return {};
 }
@@ -217,5 +169,264 @@ bool FightingGameController::TryContinueChainedFight(int) {
 }
 void FightingGameController::CleanupCustomDecoyComponents(const Ref<Wgo>&) { PENDING(); }
 void FightingGameController::SetNotIgnoredStateForChunkableObjects() { PENDING(); }
+
+// Fights II: spawning, the barracks, squads and their flags.
+
+int FightingPhaseSpawnEnemiesData::TotalEnemiesToSpawn() const {
+    PENDING();
+    return {};
+}
+void FightingPhaseSpawnEnemiesData::Reset() { PENDING(); }
+void FightingPhaseSpawnEnemiesData::UpdatePhase(float, const Ref<FightingLevelPresetProcessor>&,
+                                                const Ref<FightingLineData>&, int& sentToSpawnThisTime) {
+    PENDING();
+    sentToSpawnThisTime = 0;
+}
+void FightingPhaseSpawnEnemiesData::FlushRemaining(const Ref<FightingLevelPresetProcessor>&,
+                                                   const Ref<FightingLineData>&, int& sentToSpawnThisTime) {
+    PENDING();
+    sentToSpawnThisTime = 0;
+}
+Vector3 EnemySpawnZone::GetRandomPosFromZone(List<PathfindingPenalty>&) const {
+    PENDING();
+    return {};
+}
+Vector3 EnemySpawnZone::GetInsidePoint(const Ref<Collider>&, int) const {
+    PENDING();
+    return {};
+}
+void EnemySpawnZone::ResetActiveState() { PENDING(); }
+Ref<EnemySpawnZone> EnemySpawnZone::Create() {
+    PENDING();
+    return {};
+}
+void EnemySpawnZone::OnCreate() { PENDING(); }
+
+bool FightingLevelSystem::TryGetExistingWorldZone(std::string_view, Ref<WorldZone>&) const {
+    PENDING();
+    return {};
+}
+void FightingLevelSystem::PrepareForGame() { PENDING(); }
+Ref<WorldZone> FightingLevelSystem::GetWorldZoneById(std::string_view) const {
+    PENDING();
+    return {};
+}
+bool FightingLevelSystem::TryEnsureFightingLevelLoaded(std::string) {
+    PENDING();
+    return {};
+}
+bool FightingLevelSystem::TryRemoveFightingLevelData(std::string) {
+    PENDING();
+    return {};
+}
+Ref<WorldZone> FightingLevelSystem::SpawnWorldZoneFromData(const Ref<GameSceneConfig>&, const Ref<WorldZoneData>&,
+                                                           const Ref<SceneWgoContentPart>&) {
+    PENDING();
+    return {};
+}
+Ref<GameSceneConfig> FightingLevelSystem::ResolveGameSceneConfig(std::string_view) {
+    PENDING();
+    return {};
+}
+bool FightingLevelSystem::TryResolveOwnerSceneForLevel(std::string_view, Ref<GameSceneData>&) {
+    PENDING();
+    return {};
+}
+bool FightingLevelSystem::ContainsBakedZoneId(const List<Ref<WorldZoneBakedData>>&, std::string_view) {
+    PENDING();
+    return {};
+}
+
+void MilitaryBaseData::PrepareForGame() { PENDING(); }
+void MilitaryBaseData::AddBaseBuilding(const Ref<WgoData>&) { PENDING(); }
+void MilitaryBaseData::AddFightBuilding(const Ref<WgoData>&) { PENDING(); }
+void MilitaryBaseData::RemoveFightBuilding(const Ref<WgoData>&) { PENDING(); }
+List<Ref<WgoData>> MilitaryBaseData::FightBuildings() const {
+    PENDING();
+    return {};
+}
+void MilitaryBaseData::ReturnFightBuildingsToBase() { PENDING(); }
+std::string MilitaryBaseData::BaseIdOf(std::string_view) {
+    PENDING();
+    return {};
+}
+void MilitaryBaseData::RemoveFighterFromContainer(const Ref<WgoData>&) { PENDING(); }
+void MilitaryBaseData::ReturnFighterToContainer(const Ref<WgoData>&) { PENDING(); }
+void MilitaryBaseData::AddFighterContainer(SGuid) { PENDING(); }
+void MilitaryBaseData::UpgradeFighterContainers() { PENDING(); }
+int MilitaryBaseData::GetSquadSlotIndex(SGuid) const {
+    PENDING();
+    return -1;
+}
+SGuid MilitaryBaseData::FighterContainerMercenary() const {
+    PENDING();
+    return {};
+}
+void MilitaryBaseData::Dev_FillWithAllSelectedFighterContainers(bool) { PENDING(); }
+void MilitaryBaseData::SetIsMercenaryPayed(bool) { PENDING(); }
+
+Ref<AgentsGroupFlagController> AlliesSpawn::FlagController() const {
+    PENDING();
+    return {};
+}
+void AlliesSpawn::SpawnFromContainer(const Ref<WgoData>&) { PENDING(); }
+void AlliesSpawn::Clear() { PENDING(); }
+
+void AgentsGroupFlagController::Init() { PENDING(); }
+void AgentsGroupFlagController::DeInit() { PENDING(); }
+void AgentsGroupFlagController::SetEnabled(bool) { PENDING(); }
+void AgentsGroupFlagController::CustomUpdate(float) { PENDING(); }
+void AgentsGroupFlagController::BindCapturePoint(const Ref<FightingCapturePoint>&) { PENDING(); }
+bool AgentsGroupFlagController::IsInteractionLocked(const Ref<Wgo>&) {
+    PENDING();
+    return {};
+}
+void AgentsGroupFlagController::SetInteractionLocked(const Ref<Wgo>&, bool) { PENDING(); }
+Ref<WCCD_AgentGroupFlagController> AgentsGroupFlagController::OnSave() {
+    PENDING();
+    return {};
+}
+void AgentsGroupFlagController::OnLoad(Ref<WCCD_AgentGroupFlagController>) { PENDING(); }
+void AgentsGroupFlagController::OnDestroy() { PENDING(); }
+
+Ref<Wgo> FlagStandComponent::StandWgo() {
+    PENDING();
+    return {};
+}
+Ref<WgoData> FlagStandComponent::FlagWgoData() const {
+    PENDING();
+    return {};
+}
+void FlagStandComponent::AttachFlag(const Ref<Wgo>&, bool) { PENDING(); }
+void FlagStandComponent::DetachFlag(bool) { PENDING(); }
+void FlagStandComponent::TryBindFlagToCapturePoint(const Ref<FightingCapturePoint>&) { PENDING(); }
+Ref<FightingCapturePoint> FlagStandComponent::ResolveCapturePoint() {
+    PENDING();
+    return {};
+}
+void FlagStandComponent::TryToSyncFlagPosition() { PENDING(); }
+void FlagStandComponent::DestroyStandWgo() { PENDING(); }
+void FlagStandComponent::OnEnableLogic() { PENDING(); }
+Ref<WCCD_FlagStandComponent> FlagStandComponent::OnSave() {
+    PENDING();
+    return {};
+}
+void FlagStandComponent::OnLoad(Ref<WCCD_FlagStandComponent>) { PENDING(); }
+void FlagStandComponent::OnUnload() { PENDING(); }
+void FlagStandComponent::OnEnable() { PENDING(); }
+
+void FlagPlacementPoint::Init(const Ref<WgoData>&) { PENDING(); }
+void FlagPlacementPoint::DeInit() { PENDING(); }
+void FlagPlacementPoint::TrySpawnPlacementPointAndAttachFlag() { PENDING(); }
+
+bool FlagInteractionHandler::HasInteraction(const Ref<PlayerController>&) {
+    PENDING();
+    return {};
+}
+bool FlagInteractionHandler::Interact(const Ref<PlayerController>&) {
+    PENDING();
+    return {};
+}
+InteractionInfos FlagInteractionHandler::FormInteractionInfo() {
+    PENDING();
+    return {};
+}
+std::string FlagInteractionHandler::ItemId() const {
+    PENDING();
+    return {};
+}
+bool FlagStandInteractionHandler::HasInteraction(const Ref<PlayerController>&) {
+    PENDING();
+    return {};
+}
+bool FlagStandInteractionHandler::Interact(const Ref<PlayerController>&) {
+    PENDING();
+    return {};
+}
+InteractionInfos FlagStandInteractionHandler::FormInteractionInfo() {
+    PENDING();
+    return {};
+}
+SGuid FlagStandInteractionHandler::AssociatedFlagSGuid() {
+    PENDING();
+    return {};
+}
+void FlagStandInteractionHandler::ApplyCustomBubblePoint() { PENDING(); }
+bool BarricadeInteractionHandler::HasInteraction(const Ref<PlayerController>&) {
+    PENDING();
+    return {};
+}
+bool BarricadeInteractionHandler::Interact(const Ref<PlayerController>&) {
+    PENDING();
+    return {};
+}
+InteractionInfos BarricadeInteractionHandler::FormInteractionInfo() {
+    PENDING();
+    return {};
+}
+
+Ref<Wgo> ZombieGroupViewController::SpawnZombie(const Ref<WgoData>&) {
+    PENDING();
+    return {};
+}
+void ZombieGroupViewController::Init(const Ref<Wgo>&, const List<PathfindingPenalty>&) { PENDING(); }
+void ZombieGroupViewController::DespawnZombie(const Ref<Wgo>&) { PENDING(); }
+void ZombieGroupViewController::DespawnAllZombies() { PENDING(); }
+void ZombieGroupViewController::DespawnZombies(int) { PENDING(); }
+void ZombieGroupViewController::SpawnZombiesOnGrid(int, Vector3) { PENDING(); }
+void ZombieGroupViewController::PlaceAllToStartOnGrid(Vector3) { PENDING(); }
+Vector3 ZombieGroupViewController::GridPosition(Vector3, int, int) {
+    PENDING();
+    return {};
+}
+Ref<GameScene> ZombieGroupViewController::GetGameScene() const {
+    PENDING();
+    return {};
+}
+Ref<FightingGameController> ZombieGroupViewController::FgController() const {
+    PENDING();
+    return {};
+}
+Ref<AgentsGroupBehaviourController> ZombieGroupViewController::AgentsController() const {
+    PENDING();
+    return {};
+}
+void ZombieGroupViewController::OnFrame() { PENDING(); }
+
+void FightPerfDebug::SetGreenFogEnabled(bool) { PENDING(); }
+void FightPerfDebug::SetSpectatorsEnabled(bool) { PENDING(); }
+void FightPerfDebug::SetBloodDecalsEnabled(bool) { PENDING(); }
+void FightPerfDebug::SetBonesDecalsEnabled(bool) { PENDING(); }
+void FightPerfDebug::SetGutsDecalsEnabled(bool) { PENDING(); }
+void FightPerfDebug::SetBloodPuddlesEnabled(bool) { PENDING(); }
+void FightPerfDebug::SetCaptureSparksEnabled(bool) { PENDING(); }
+void FightPerfDebug::SetCrowsEnabled(bool) { PENDING(); }
+void FightPerfDebug::SetWaterfallParticlesEnabled(bool) { PENDING(); }
+void FightPerfDebug::SetFlagClothEnabled(bool) { PENDING(); }
+bool FightPerfDebug::IsSpectatorStageName(std::string_view) {
+    PENDING();
+    return {};
+}
+bool FightPerfDebug::IsCrowGroupName(std::string_view) {
+    PENDING();
+    return {};
+}
+bool FightPerfDebug::NameContainsWaterfall(std::string_view) {
+    PENDING();
+    return {};
+}
+bool FightPerfDebug::IsUnderWaterfall(const Ref<Transform>&) {
+    PENDING();
+    return {};
+}
+void FightPerfDebug::SuppressCrowsUnder(const Ref<SceneObject>&) { PENDING(); }
+void FightPerfDebug::ApplyCrowsUnder(const Ref<SceneObject>&, bool) { PENDING(); }
+void FightPerfDebug::ApplyWaterfallParticles(const Ref<SceneObject>&, bool) { PENDING(); }
+void FightPerfDebug::SetParticleSystemPlaying(const Ref<ParticleSystem>&, bool) { PENDING(); }
+void FightPerfDebug::ApplyFlagClothOn(const Ref<SceneObject>&) { PENDING(); }
+Ref<FightEffectsManager> FightPerfDebug::EffectsManager() {
+    PENDING();
+    return {};
+}
 
 }  // namespace hollowmere

@@ -9,6 +9,8 @@
 
 namespace hollowmere {
 
+REFLECT(WCCD_AgentGroupFlagController, Object) { FIELD(presetWgoUIds); }
+
 REFLECT(AgentsGroupFlagController, Behaviour) { FIELD(agentsController); }
 
 Ref<Wgo> AgentsGroupFlagController::FlagWgo() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/navigation/movement/PathfindingPenalty.h"
 #include "game/world/data/content/SceneWgoContentPart.h"
 
 namespace hollowmere {
@@ -47,7 +48,7 @@ public:
     void OnStop();
     void Deactivate();
     // A free place in one of the line's active spawn zones, with that zone's path penalties.
-    bool GetAvailablePositionForSpawning(int lineId, Vector3& position, int& penalties);
+    bool GetAvailablePositionForSpawning(int lineId, Vector3& position, List<PathfindingPenalty>& penalties);
     // Shows the stage that the level's saved record stands at.
     void ApplyStageIdFromData(int stageId);
     // The level's green fogs, which it resets when it is activated or starts.

@@ -39,11 +39,30 @@ public:
     bool mixEnemiesForSpawn = false;
     List<EnemyData> enemies;
 
+    // The sum of the counts of `enemies`.
+    int TotalEnemiesToSpawn() const;
+    // Forgets what an earlier run of the phase asked for.
+    void Reset();
     void UpdatePhase(float progress, const Ref<FightingLevelPresetProcessor>& processor,
                      const Ref<FightingLineData>& line, int& sentToSpawnThisTime) override;
+    // Asks at once for every enemy the phase still owes; played once its time has run out.
+    void FlushRemaining(const Ref<FightingLevelPresetProcessor>& processor, const Ref<FightingLineData>& line,
+                        int& sentToSpawnThisTime);
+
+    const OrderedMap<std::string, int>& SpawnedEnemies() const { return spawnedEnemies; }
+    int TotalSpawnedThisPhase() const { return totalSpawnedThisPhase; }
+    int TotalBurstSpawnsTriggered() const { return totalBurstSpawnsTriggered; }
 
 private:
     REFLECTED(FightingPhaseSpawnEnemiesData);
+
+    int RemainingOf(const EnemyData& enemy) const;
+    void Request(const std::string& id, int count, const Ref<FightingLevelPresetProcessor>& processor,
+                 const Ref<FightingLineData>& line, int& sent);
+    void RequestAllAtOnce(const Ref<FightingLevelPresetProcessor>& processor, const Ref<FightingLineData>& line,
+                          int& sent);
+    void RequestDueBursts(float progress, const Ref<FightingLevelPresetProcessor>& processor,
+                          const Ref<FightingLineData>& line, int& sent);
 
     // Counted anew on every run of the phase.
     OrderedMap<std::string, int> spawnedEnemies;

@@ -7,4 +7,9 @@ namespace hollowmere {
 
 REFLECT(FightingLevelPresetProcessor, Behaviour) {}
 
+void FightingLevelPresetProcessor::SpawnEnemies(std::string id, int count, Ref<FightingLineData> line) {
+    if (!line || !line->isEnabled) return;
+    OnEnemiesSpawn(id, count, line);
+}
+
 }  // namespace hollowmere

@@ -19,6 +19,8 @@ public:
     Event<float> OnProgressChanged;
 
     void StartPreset(const Ref<FightingLevelPreset>& preset);
+    // A phase wants `count` enemies of `id` on its line; a disabled line gets none.
+    void SpawnEnemies(std::string id, int count, Ref<FightingLineData> line);
     void StopPreset();
     Ref<FightingLevelPreset> CurrentPreset() const { return currentPreset; }
     bool IsPlaying() const { return isPlaying; }
