@@ -170,7 +170,7 @@ void FightingGameController::StartPreFight(std::string levelId, Callback<void()>
     level->ApplyStageId(FightingStageIds::PRE_FIGHT);
     if (onAfterStageApplied) onAfterStageApplied();
     if (const Ref<EnvironmentEngine> clock = EnvironmentEngine::Existing()) clock->SetIsPaused(true);
-    level->GetSceneObject()->SetActive(true);
+    level->SetActive(true);
     level->SetBorderObjectsActive(true);
     if (!level->graphWasInitialized && levelAwaitingTeleportScan != levelId) ScanCurrentLevelGraph();
     SetFightState(FightState::InPreFight);

@@ -8,8 +8,10 @@
 #include "game/foundation/MireSingleton.h"
 
 namespace engine {
+class Collider;
+class NavMeshCut;
 class NavMeshGraph;
-}
+}  // namespace engine
 
 namespace hollowmere {
 
@@ -30,6 +32,7 @@ class ICombatEntity;
 class IChunkableObject;
 class Item;
 class MilitaryBaseData;
+struct PathfindingPenalty;
 class UIFightingOverlayData;
 class Wgo;
 class WgoData;
@@ -102,7 +105,13 @@ public:
     bool TryResolveLineSectorAt(Vector3 worldPos, int& lineId, int& sectorId) const;
     void ActivateAllies();
     void DeactivateAllies();
+    // Brings the custom enemies of the current level's spawn zone of that name; they join no line.
+    void ActivateCustomSpawner(std::string spawnZoneName);
+    // Makes the object a target that draws the enemies' attacks and takes no damage.
+    void AddWgoAsCustomDecoy(const Ref<Wgo>& wgo, bool setAsAgent, TargetAttackPriority priority);
+    void RemoveWgFromCustomDecoy(const Ref<Wgo>& wgo);
     void CleanupCustomDecoyComponents(const Ref<Wgo>& wgo);
+    static bool IsRuntimeCustomDecoyNavmeshCut(const Ref<NavMeshCut>& navmeshCut);
     static bool IsTowerOrTurretCombatant(const Ref<Wgo>& wgo);
     void HandleEnemiesSpawn(std::string id, int count, Ref<FightingLineData> line);
     // The object is destroyed when the fight stops.
@@ -112,6 +121,9 @@ public:
     void SetNotIgnoredStateForChunkableObjects();
     void ResetNotIgnoredStateForStaticChunkableObjects();
     void ResetNotIgnoredStateForDynamicChunkableObjects();
+    // A target for trying out fights in the developer tools, near the keeper.
+    void SpawnDebugDummyAgent();
+    void DestroyAllDebugDummyAgents();
     // A developer's dummy went: it leaves the controller's lists and the targets.
     void OnDebugDummyDestroyed(const Ref<DebugDummyAgent>& dummy);
     // The puddle that a dying enemy leaves.

@@ -287,7 +287,7 @@ void FightingGameController::UnregisterFightTargets() {
 void FightingGameController::TearDownLevel() {
     const Ref<FightingLevel> level = currentLevel;
     level->graphWasInitialized = false;
-    level->GetSceneObject()->SetActive(false);
+    level->SetActive(false);
     level->SetBorderObjectsActive(false);
     level->Deactivate();
     level->SetEnabledFlagControllers(false);
@@ -417,7 +417,7 @@ void FightingGameController::CancelPreFight() {
     const Ref<FightingLevel> level = currentLevel;
     if (level) {
         level->SetBorderObjectsActive(false);
-        level->GetSceneObject()->SetActive(false);
+        level->SetActive(false);
         level->graphWasInitialized = false;
     }
     levelAwaitingTeleportScan.clear();

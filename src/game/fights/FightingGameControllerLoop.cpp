@@ -19,6 +19,7 @@
 #include "game/fights/flow/ZombieGroupViewController.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
+#include "game/navigation/movement/PathfindingPenalty.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerPhysicalBody.h"
@@ -53,12 +54,12 @@ List<Ref<Wgo>> CurrentGameSceneWgos() {
 Routine FightingGameController::FightLoop() {
     SetNotIgnoredStateForChunkableObjects();
     const Ref<FightingLevel> level = currentLevel;
-    const Weak<FightingLevel> watched = level;
-    co_await Until([watched] { return !watched || watched->IsInitialized(); });
     if (!level) co_return;
+    co_await level->Init();
+    if (!level->GetSceneObject()) co_return;
     if (baseDefenseAgentsController) baseDefenseAgentsController->Init();
     level->InitLines();
-    level->GetSceneObject()->SetActive(true);
+    level->SetActive(true);
     level->SetBorderObjectsActive(true);
     level->SetEnabledFlagControllers(true);
     for (const Weak<AgentsGroupFlagController>& flag : customFlagControllers.Snapshot()) {

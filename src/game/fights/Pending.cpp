@@ -1,4 +1,6 @@
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavMeshCut.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
 #include "game/environment/ZombieFog.h"
 #include "game/fights/BarricadeInteractionHandler.h"
@@ -30,6 +32,7 @@
 #include "game/fights/flow/AgentsGroupFlagController.h"
 #include "game/fights/flow/AlliesSpawn.h"
 #include "game/fights/flow/BloodPaddle.h"
+#include "game/fights/flow/CapturePointAction.h"
 #include "game/fights/flow/EnemySpawnZone.h"
 #include "game/fights/flow/FightEndWindows.h"
 #include "game/fights/flow/FightEndingAnimation.h"
@@ -43,6 +46,7 @@
 #include "game/fights/flow/FlagStandComponent.h"
 #include "game/fights/flow/ZombieGroupViewController.h"
 #include "game/items/Item.h"
+#include "game/navigation/graphs/GDPointData.h"
 
 namespace hollowmere {
 
@@ -64,14 +68,6 @@ bool FightingLine::AreAllSpawnZonesDisabled() const {
     PENDING();
     return {};
 }
-
-REFLECT(FightingStage, Behaviour) {}
-
-void FightingStage::ForceUnregisterBakingContext() { PENDING(); }
-
-void FightingLevel::ForceUnregisterBakingContext() { PENDING(); }
-
-void FightingLevel::ApplyStageIdFromData(int) { PENDING(); }
 
 void FightingLevel::AddZombieFog(const Ref<ZombieFog>&) { PENDING(); }
 
@@ -147,10 +143,6 @@ bool FightingLevel::IsValid() const {
 }
 void FightingLevel::SetBorderObjectsActive(bool) { PENDING(); }
 void FightingLevel::InitGraph() { PENDING(); }
-bool FightingLevel::IsInitialized() const {
-    PENDING();
-    return true;
-}
 void FightingLevel::InitLines() { PENDING(); }
 void FightingLevel::SpawnAllies() { PENDING(); }
 void FightingLevel::DeSpawnAllies() { PENDING(); }
@@ -159,10 +151,6 @@ void FightingLevel::ClearFlagStands() { PENDING(); }
 void FightingLevel::OnPlay() { PENDING(); }
 void FightingLevel::OnStop() { PENDING(); }
 void FightingLevel::Deactivate() { PENDING(); }
-bool FightingLevel::GetAvailablePositionForSpawning(int, Vector3&, List<PathfindingPenalty>&) {
-    PENDING();
-    return {};
-}
 bool FightingGameController::TryContinueChainedFight(int) {
     PENDING();
     return {};
@@ -428,5 +416,168 @@ Ref<FightEffectsManager> FightPerfDebug::EffectsManager() {
     PENDING();
     return {};
 }
+
+// Fights I: the level half still to come.
+
+int FightingLineData::TotalNeededToSpawn() const {
+    PENDING();
+    return {};
+}
+
+bool StageMaskMatches(int, int) {
+    PENDING();
+    return {};
+}
+bool FightingStage::IsEnabledForStage(int) const {
+    PENDING();
+    return {};
+}
+bool FightingStage::ResolveStageEnabled(int) const {
+    PENDING();
+    return {};
+}
+void FightingStage::ApplyStage(int) { PENDING(); }
+void FightingStage::ApplyStageFromRuntimeInstance(int) { PENDING(); }
+int FightingStage::GetStageMask() const {
+    PENDING();
+    return {};
+}
+void FightingStage::CollectChunkableObjects() { PENDING(); }
+void FightingStage::ApplyCustomVisibilityDisabled(bool) { PENDING(); }
+void FightingStage::ForceUnregisterBakingContext() { PENDING(); }
+void FightingStage::OnEnable() { PENDING(); }
+void FightingStage::OnDisable() { PENDING(); }
+bool FightingStageObjectMapper::TryGetObject(std::string_view, Ref<SceneObject>&) const {
+    PENDING();
+    return {};
+}
+
+Ref<FightingCapturePoint> FightingLevel::BaseCapturePoint() const {
+    PENDING();
+    return {};
+}
+Bounds FightingLevel::LevelBounds() const {
+    PENDING();
+    return {};
+}
+Ref<FightingLine> FightingLevel::GetFightingLine(int) const {
+    PENDING();
+    return {};
+}
+bool FightingLevel::GetAvailablePositionForSpawning(int, Vector3&, List<PathfindingPenalty>&) {
+    PENDING();
+    return {};
+}
+void FightingLevel::SetSpawnerActive(int, std::string, bool) { PENDING(); }
+Routine FightingLevel::Init() {
+    PENDING();
+    co_return;
+}
+void FightingLevel::SetActive(bool) { PENDING(); }
+Routine FightingLevel::InitGraphAsync() {
+    PENDING();
+    co_return;
+}
+void FightingLevel::SyncMovedCollidersToPhysics() { PENDING(); }
+Ref<GDPointData> FightingLevel::GetLevelGdPointData() const {
+    PENDING();
+    return {};
+}
+Ref<FightingCapturePoint> FightingLevel::FindCapturePointForFlagStand(Vector3) const {
+    PENDING();
+    return {};
+}
+void FightingLevel::StartLevel() { PENDING(); }
+void FightingLevel::StopLevel() { PENDING(); }
+void FightingLevel::HandleCaptureBy(Ref<FightingCapturePoint>) { PENDING(); }
+void FightingLevel::ApplyStageIdFromData(int) { PENDING(); }
+Ref<SceneObject> FightingLevel::GetStageInstanceFromTemplateRef(const AssetReference&) const {
+    PENDING();
+    return {};
+}
+void FightingLevel::ForceUnregisterBakingContext() { PENDING(); }
+void FightingLevel::OnEnable() { PENDING(); }
+void FightingLevel::OnDisable() { PENDING(); }
+
+void FightingSector::Init(const Ref<FightingLine>&) { PENDING(); }
+void FightingSector::DeInit() { PENDING(); }
+void FightingSector::SetActiveState(bool) { PENDING(); }
+void FightingSector::HandleCapturePointCaptured(Ref<FightingCapturePoint>) { PENDING(); }
+void FightingSector::OnTriggerEnter(const Ref<Collider>&) { PENDING(); }
+void FightingSector::OnTriggerExit(const Ref<Collider>&) { PENDING(); }
+void FightingSector::OnCreate() { PENDING(); }
+void FightingLine::Init() { PENDING(); }
+void FightingLine::Deinit() { PENDING(); }
+void FightingLine::SetActive(bool) { PENDING(); }
+int FightingLine::FindNearestEnemySectorIdxBy(TeamType) const {
+    PENDING();
+    return -1;
+}
+void FightingLine::UpdateSectorsCapturability() { PENDING(); }
+void FightingLine::HandleSectorWasCaptured(const Ref<FightingSector>&, TeamType) { PENDING(); }
+void FightingLine::HandleAllSectorsCapturedByPlayer() { PENDING(); }
+void FightingLine::HandleLineBreachedByEnemies() { PENDING(); }
+void FightingLine::UpdateAgentTargets() { PENDING(); }
+Ref<ICombatEntity> FightingLine::FindNearestTargetOnLine(Vector3, TeamType, const NearestTargetFunc&) const {
+    PENDING();
+    return {};
+}
+void FightingLine::OnTriggerEnter(const Ref<Collider>&) { PENDING(); }
+void FightingLine::OnCreate() { PENDING(); }
+
+void FightingCapturePoint::SetLockedForCapture(bool) { PENDING(); }
+void FightingCapturePoint::SetActiveState(bool) { PENDING(); }
+float FightingCapturePoint::PreCalculateCaptureProgress(float) const {
+    PENDING();
+    return {};
+}
+void FightingCapturePoint::CalculateCaptureProgress(float) { PENDING(); }
+void FightingCapturePoint::SetVfxActive(CaptureProgress, bool) { PENDING(); }
+void FightingCapturePoint::ApplySparksPerfState() { PENDING(); }
+void FightingCapturePoint::ApplyRingScale() { PENDING(); }
+bool FightingCapturePoint::MatchesAllyFlagStandPosition(Vector3) const {
+    PENDING();
+    return {};
+}
+bool FightingCapturePoint::TryGetAllyFlagStandPosition(Vector3&) const {
+    PENDING();
+    return {};
+}
+bool FightingCapturePoint::IsLinkedFlagStand(const Ref<FlagStandComponent>&) const {
+    PENDING();
+    return {};
+}
+void FightingCapturePoint::BindAllyFlagController(const Ref<AgentsGroupFlagController>&) { PENDING(); }
+void FightingCapturePoint::TryBindFlagStand(const Ref<FlagStandComponent>&) { PENDING(); }
+void FightingCapturePoint::TryBindLinkedFlagStand() { PENDING(); }
+void FightingCapturePoint::HandleTriggerEnter(const Ref<Collider>&) { PENDING(); }
+void FightingCapturePoint::HandleTriggerExit(const Ref<Collider>&) { PENDING(); }
+bool FightingCapturePoint::IsPointInsideCaptureCollider(Vector3) const {
+    PENDING();
+    return {};
+}
+bool FightingCapturePoint::OverlapsCaptureVolume(Vector3) const {
+    PENDING();
+    return {};
+}
+void FightingCapturePoint::OnCreate() { PENDING(); }
+void FightingCapturePoint::OnDestroy() { PENDING(); }
+Ref<FightingCapturePoint> FightingCapturePointCollider::CapturePoint() {
+    PENDING();
+    return {};
+}
+void FightingCapturePointCollider::OnTriggerEnter(const Ref<Collider>&) { PENDING(); }
+void FightingCapturePointCollider::OnTriggerExit(const Ref<Collider>&) { PENDING(); }
+void FightingCapturePointCollider::OnCreate() { PENDING(); }
+
+void FightingGameController::ActivateCustomSpawner(std::string) { PENDING(); }
+void FightingGameController::AddWgoAsCustomDecoy(const Ref<Wgo>&, bool, TargetAttackPriority) { PENDING(); }
+void FightingGameController::RemoveWgFromCustomDecoy(const Ref<Wgo>&) { PENDING(); }
+bool FightingGameController::IsRuntimeCustomDecoyNavmeshCut(const Ref<NavMeshCut>&) {
+    PENDING();
+    return {};
+}
+void FightingGameController::SpawnDebugDummyAgent() { PENDING(); }
+void FightingGameController::DestroyAllDebugDummyAgents() { PENDING(); }
 
 }  // namespace hollowmere

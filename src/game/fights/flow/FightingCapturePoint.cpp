@@ -14,7 +14,18 @@ namespace hollowmere {
 
 REFLECT_ENUM(CaptureProgress);
 
+REFLECT(TeamsFlag) {
+    FIELD(team);
+    FIELD(objs);
+    FIELD(ringVfxBase);
+    FIELD(ringVfxActive);
+    FIELD(sparksOfRingParticleSystem);
+}
+
+REFLECT(FightingCapturePointCollider, Behaviour) { FIELD(capturePoint); }
+
 REFLECT(FightingCapturePoint, Behaviour) {
+    FIELD(col);
     FIELD(flagTr);
     FIELD(upPosTr);
     FIELD(downPosTr);
@@ -28,6 +39,12 @@ REFLECT(FightingCapturePoint, Behaviour) {
     FIELD(currentProgress);
     FIELD(radius);
     FIELD(lockedForCapture);
+    FIELD(allyFlagStand);
+    FIELD(teamFlags);
+    FIELD(OnCaptureActions);
+    FIELD(OnLostActions);
+    FIELD(maxRotationSpeedForSparks);
+    FIELD(maxRotationSpeed);
 }
 
 namespace {

@@ -10,16 +10,47 @@
 
 namespace hollowmere {
 
+REFLECT(SerializedStageTemplateRef) {
+    FIELD(fightingStageTemplateRef);
+    FIELD(stageMask);
+}
+
+REFLECT_ENUM(FightinStageWorldObject::ObjType);
+
+REFLECT(FightinStageWorldObject) {
+    FIELD(uniqueId);
+    FIELD(type);
+    FIELD(stageMask);
+}
+
+REFLECT(FightingStageWorldZone) {
+    FIELD(worldZoneId);
+    FIELD(stageMask);
+}
+
 REFLECT(FightingLevel, SceneWgoContentPart) {
     FIELD(id);
     FIELD(fightingLevelPreset);
     FIELD(fightingLines);
-    FIELD(baseCapturePoint);
+    FIELD(navigationGraph);
+    FIELD(zoneDefineColliders);
+    FIELD(borderObjects);
     FIELD(levelGdPointId);
+    FIELD(levelWorldZoneId);
     FIELD(fightbackGdPointId);
     FIELD(fightbackAfterWinGdPointId);
     FIELD(isInsideIndoor);
     FIELD(isInsideDungeon);
+    FIELD(alliesSpawns);
+    FIELD(customSpawnZones);
+    FIELD(baseCapturePoint);
+    FIELD(hideCapturePoint);
+    FIELD(stageTemplatesRefs);
+    FIELD(nonTemplateStages);
+    FIELD(stageWorldObjects);
+    FIELD(stageWorldZones);
+    FIELD(bakedData);
+    FIELD(disabledBakingContext);
 }
 
 const List<Weak<AlliesSpawn>>& FightingLevel::AlliesSpawns() {

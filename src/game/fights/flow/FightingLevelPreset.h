@@ -79,6 +79,8 @@ public:
 
     // The sum of the phases' durations, in seconds.
     float TotalTime() const;
+    // Every enemy that the line's spawn phases bring.
+    int TotalNeededToSpawn() const;
     // When, from the line's start, its last spawn phase ends; -1 without one.
     float SecondsAtEndOfLastSpawnEnemyPhase() const;
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/tasks/Routine.h"
 #include "game/Prelude.h"
 
 namespace hollowmere {
 
 class FightingLevelPreset;
 class FightingLineData;
+class FightingPhasePauseData;
+class FightingPhaseSpawnEnemiesData;
 
 // Plays a level preset: all its lines side by side, reporting the fight's progress every frame.
 class FightingLevelPresetProcessor : public Behaviour {
@@ -18,10 +21,12 @@ public:
     // The seconds played over the longest line's length; 0 while that length is 0.
     Event<float> OnProgressChanged;
 
+    // The first steps of the run, up to its first wait, happen inside this call.
     void StartPreset(const Ref<FightingLevelPreset>& preset);
-    // A phase wants `count` enemies of `id` on its line; a disabled line gets none.
-    void SpawnEnemies(std::string id, int count, Ref<FightingLineData> line);
+    // Ends the run without the finish; the lines notice it at their next step.
     void StopPreset();
+    // A phase asks for enemies; a disabled line's requests are dropped.
+    void SpawnEnemies(std::string id, int count, Ref<FightingLineData> line);
     Ref<FightingLevelPreset> CurrentPreset() const { return currentPreset; }
     bool IsPlaying() const { return isPlaying; }
     float CurrentProgress() const { return currentProgress; }
@@ -32,6 +37,15 @@ public:
 private:
     REFLECTED(FightingLevelPresetProcessor);
 
+    Routine PresetSequence();
+    Routine LineWrapper(Ref<FightingLineData> line, int index);
+    Routine LineSequence(Ref<FightingLineData> line, int index);
+    Routine PauseSequence(Ref<FightingPhasePauseData> phase);
+    Routine SpawnPhaseSequence(Ref<FightingPhaseSpawnEnemiesData> phase, Ref<FightingLineData> line, int index);
+    void AddSpawned(int index, int sent);
+
+    RoutineHandle presetSequence;
+    int remainingLines = 0;
     Ref<FightingLevelPreset> currentPreset;
     bool isPlaying = false;
     float currentProgress = 0;  // seconds

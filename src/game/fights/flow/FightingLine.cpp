@@ -12,9 +12,11 @@ namespace hollowmere {
 REFLECT(FightingSector, Behaviour) {
     FIELD(point);
     FIELD(sectorTrigger);
+    FIELD(keepActiveOnAwake);
 }
 
 REFLECT(FightingLine, Behaviour) {
+    FIELD(spawnZones);
     FIELD(sectors);
     FIELD(agentsController);
 }

@@ -2,8 +2,11 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
+#include "game/streaming/chunks/IBakingContext.h"
 
 namespace hollowmere {
+
+class ChunkableObjectComponent;
 
 // The stages that a fight sets on its level.
 namespace FightingStageIds {
@@ -13,10 +16,66 @@ constexpr int FIGHT = 4;
 constexpr int WON = 5;
 }  // namespace FightingStageIds
 
+// Bit n of a mask stands for stage n (modulo 32); stage 0 matches no mask.
+bool StageMaskMatches(int stageMask, int stageId);
+
+// Whether a stage group is shown in one stage.
+struct FightingStageData {
+    int id = 0;
+    bool enabled = false;
+
+    FightingStageData() = default;
+    explicit FightingStageData(int stageId) : id(stageId) {}
+};
+
 // Scenery that a fighting level shows in some of its stages.
-class FightingStage : public Behaviour {
+class FightingStage : public Behaviour, public IBakingContext {
 public:
+    static constexpr int DEFAULT_STAGES_COUNT = 10;
+
+    List<FightingStageData> stagesData;
+    bool disabledBakingContext = false;
+
+    const List<FightingStageData>& StagesData() const { return stagesData; }
+    bool IsEnabledForStage(int stageId) const;
+    // As authored, but a group of spectators stays hidden while spectators are switched off.
+    bool ResolveStageEnabled(int stageId) const;
+    void ApplyStage(int stageId);
+    // The same for the stage of a fresh template instance, whose scenery is gathered anew.
+    void ApplyStageFromRuntimeInstance(int stageId);
+    int GetStageMask() const;
+    void CollectChunkableObjects();
+    void ApplyCustomVisibilityDisabled(bool disabled);
     void ForceUnregisterBakingContext();
+    List<Ref<BakedChunkableObjectComponentData>> GetBakedData() const override { return bakedData; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    REFLECTED(FightingStage);
+
+    List<Weak<ChunkableObjectComponent>> chunkableObjects;
+    List<Ref<BakedChunkableObjectComponentData>> bakedData;
+    List<Ref<BakedChunkableObjectComponentData>> registeredBakedChunkCaches;
+    List<Weak<ChunkableObjectComponent>> registeredLiveChunkables;
+};
+
+struct FightingStageObjectMapperData {
+    std::string id;
+    Weak<SceneObject> go;
+};
+
+// Names the objects of a stage template that capture point actions look for.
+class FightingStageObjectMapper : public Behaviour {
+public:
+    List<FightingStageObjectMapperData> data;
+
+    bool TryGetObject(std::string_view id, Ref<SceneObject>& obj) const;
+
+private:
+    REFLECTED(FightingStageObjectMapper);
 };
 
 }  // namespace hollowmere
