@@ -67,6 +67,14 @@ public:
     List<std::string> SpriteNames() const;
     // None for a sprite of another folder.
     Ref<Sprite> GetSprite(std::string_view name) const;
+    // The name by which it is asked for: its folder.
+    const std::string& Tag() const { return folder; }
+
+    // Asks whoever holds an atlas of that tag, loaded apart from the shared pages, to hand it over. A holder listens to
+    // `OnAtlasRequested` and calls the answer; nobody answers for a tag that nobody holds.
+    using AtlasAnswer = Callback<void(Ref<SpriteAtlas>)>;
+    static inline Event<std::string, AtlasAnswer> OnAtlasRequested;
+    static void Request(std::string tag, AtlasAnswer answer) { OnAtlasRequested(std::move(tag), std::move(answer)); }
 
 private:
     REFLECTED(SpriteAtlas);

@@ -22,6 +22,7 @@ class FightDef;
 class FightEffectsManager;
 class FightingAgent;
 class FightingLevel;
+class FightingLevelData;
 class FightingLevelPreset;
 class FightingLevelPresetProcessor;
 class FightingLine;
@@ -36,6 +37,7 @@ struct PathfindingPenalty;
 class UIFightingOverlayData;
 class Wgo;
 class WgoData;
+class WorldData;
 class ZombieGroupViewController;
 struct PathfindingPenalty;
 
@@ -149,6 +151,14 @@ public:
     // Rewards and chained fights.
     void AddPendingRewards(const List<Ref<Item>>& rewards);
     void ClearPendingRewards() { pendingChainedFightRewards.Clear(); }
+    // Opens the pre-fight of the fight that follows a won one; false when that fight cannot be fought.
+    bool TryOpenChainedPrefightWindow(std::string nextFightId, int customStageid);
+    // A won fight whose follow-up can be fought again goes back to be fought again too. No world: the running one.
+    static void RepairChainedFightsLeftAtWinAfterFollowUpReset(Ref<WorldData> worldData);
+    static bool TryGetFightingLevelData(const Ref<WorldData>& worldData, std::string_view fightId,
+                                        Ref<FightingLevelData>& data);
+    // Through the level when it is loaded, else on its saved record.
+    static void ApplyFightingLevelStage(const Ref<WorldData>& worldData, std::string fightId, int stageId);
 
 protected:
     void OnCreate() override;
@@ -199,6 +209,7 @@ private:
     void SettleMercenaries();
     void GrantTechPointsToBaseZombieFighters(const Ref<FightDef>& fight);
     bool TryContinueChainedFight(int stage);
+    void StartChainedFight(std::string nextFightId, int wonStage);
     void HandOutPendingRewards();
 
     // Set on the scene object.

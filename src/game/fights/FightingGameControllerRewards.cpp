@@ -12,11 +12,15 @@
 #include "game/fights/flow/FightingLevel.h"
 #include "game/fights/flow/FightingLevelData.h"
 #include "game/fights/flow/FightingStage.h"
+#include "game/gameflow/GameSceneConfig.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
 #include "game/items/NeedItemData.h"
 #include "game/items/drops/DropSystem.h"
+#include "game/navigation/graphs/GdPointsData.h"
 #include "game/player/PlayerData.h"
+#include "game/progression/GlobalEventsSystem.h"
+#include "game/ui/windows/fights/UIPrefightWindow.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
@@ -35,38 +39,60 @@ Ref<FightDef> FightDefinitionOf(std::string_view levelId) {
     return balance->fightDefinitions.Find([&](const Ref<FightDef>& fight) { return fight->id == levelId; });
 }
 
-Ref<FightingLevelData> FindLevelRecord(const Ref<WorldData>& world, std::string_view levelId) {
-    for (const Ref<GameSceneData>& scene : world->gameSceneDataList)
-        if (const Ref<FightingLevelData> record = scene->FindFightingLevelData(levelId)) return record;
-    return nullptr;
-}
-
-void ApplyStageToLevel(const Ref<WorldData>& world, const std::string& levelId, int stageId) {
-    if (const Ref<FightingLevel> level = MainGame::GetFightingLevel(levelId)) {
-        level->ApplyStageId(stageId);
-        return;
-    }
-    if (const Ref<FightingLevelData> record = FindLevelRecord(world, levelId)) record->SetCurStageId(stageId);
-}
-
-// A fight won before a follow-up that has since been reset to be fought again must be fought again too.
-void RepairChainedFightsLeftAtWinAfterFollowUpReset() {
+Ref<GDPointData> GdPointOf(std::string_view pointId) {
     const Ref<WorldData> world = MainGame::GetWorldData();
-    const Ref<GameBalance> balance = GameBalance::Me();
-    if (!world || !balance) return;
-    for (const Ref<FightDef>& fight : balance->fightDefinitions) {
-        if (fight->onWinNextFightId.empty()) continue;
-        const Ref<FightingLevelData> won = FindLevelRecord(world, fight->id);
-        const Ref<FightingLevelData> next = FindLevelRecord(world, fight->onWinNextFightId);
-        if (!won || !next) continue;
-        const bool leftAtWin =
-            won->CurStageId() == FightingStageIds::WON || won->CurStageId() == FightingStageIds::WON + 1;
-        if (leftAtWin && next->CurStageId() == FightingStageIds::PLAYABLE)
-            ApplyStageToLevel(world, fight->id, FightingStageIds::PLAYABLE);
-    }
+    if (pointId.empty() || !world || !world->gdPointsData) return nullptr;
+    return world->gdPointsData->GetGDPointDataById(pointId);
 }
 
 }  // namespace
+
+bool FightingGameController::TryGetFightingLevelData(const Ref<WorldData>& worldData, std::string_view fightId,
+                                                     Ref<FightingLevelData>& data) {
+    data = nullptr;
+    if (!worldData || fightId.empty()) return false;
+    Ref<GameSceneData> owner;
+    Ref<GameSceneConfig> config;
+    if (MainGame::Instance() && worldData->TryGetGameSceneDataForContent(std::string(fightId), owner, config)) {
+        data = owner->FindFightingLevelData(fightId);
+        return static_cast<bool>(data);
+    }
+    for (const Ref<GameSceneData>& scene : worldData->gameSceneDataList) {
+        data = scene->FindFightingLevelData(fightId);
+        if (data) return true;
+    }
+    return false;
+}
+
+void FightingGameController::ApplyFightingLevelStage(const Ref<WorldData>& worldData, std::string fightId,
+                                                     int stageId) {
+    if (MainGame::Instance()) {
+        if (const Ref<FightingLevel> level = MainGame::GetFightingLevel(fightId)) {
+            level->ApplyStageId(stageId);
+            return;
+        }
+    }
+    Ref<FightingLevelData> record;
+    if (TryGetFightingLevelData(worldData, fightId, record)) record->SetCurStageId(stageId);
+}
+
+// A fight won before a follow-up that has since been reset to be fought again must be fought again too.
+void FightingGameController::RepairChainedFightsLeftAtWinAfterFollowUpReset(Ref<WorldData> worldData) {
+    const Ref<WorldData> world = worldData ? worldData : MainGame::GetWorldData();
+    const Ref<GameBalance> balance = GameBalance::Me();
+    if (!world || !balance) return;
+    for (const Ref<FightDef>& fight : balance->fightDefinitions.Snapshot()) {
+        if (fight->onWinNextFightId.empty()) continue;
+        Ref<FightingLevelData> won;
+        Ref<FightingLevelData> next;
+        if (!TryGetFightingLevelData(world, fight->id, won)) continue;
+        if (!TryGetFightingLevelData(world, fight->onWinNextFightId, next)) continue;
+        const bool leftAtWin =
+            won->CurStageId() == FightingStageIds::WON || won->CurStageId() == FightingStageIds::WON + 1;
+        if (leftAtWin && next->CurStageId() == FightingStageIds::PLAYABLE)
+            ApplyFightingLevelStage(world, fight->id, FightingStageIds::PLAYABLE);
+    }
+}
 
 void FightingGameController::AddPendingRewards(const List<Ref<Item>>& rewards) {
     for (const Ref<Item>& reward : rewards) {
@@ -134,7 +160,55 @@ void FightingGameController::HandOutPendingRewards() {
 
 void FightingGameController::ApplyLostStages() {
     if (currentLevel) currentLevel->ApplyStageId(FightingStageIds::PLAYABLE);
-    RepairChainedFightsLeftAtWinAfterFollowUpReset();
+    RepairChainedFightsLeftAtWinAfterFollowUpReset(MainGame::GetWorldData());
+}
+
+bool FightingGameController::TryContinueChainedFight(int stage) {
+    const Ref<FightDef> fight = FightDefinitionOf(lastPlayedLevelId);
+    if (!fight || fight->onWinNextFightId.empty()) return false;
+    return TryOpenChainedPrefightWindow(fight->onWinNextFightId, stage);
+}
+
+bool FightingGameController::TryOpenChainedPrefightWindow(std::string nextFightId, int customStageid) {
+    EnsureFightingLevelLoaded(nextFightId);
+    const Ref<FightingLevel> next = MainGame::GetFightingLevel(nextFightId);
+    if (!next) {
+        Log::Error("Can't get fighting level with id: " + nextFightId);
+        return false;
+    }
+    if (!next->IsValid()) {
+        Log::Error("Fighting level [" + nextFightId + "] is not valid!");
+        return false;
+    }
+    if (!GdPointOf(next->levelGdPointId)) {
+        Log::Error("Can't find GD point data with id [" + next->levelGdPointId + "]!");
+        return false;
+    }
+    const Ref<UIPrefightWindow> window = FindFightInterface<UIPrefightWindow>();
+    if (!window) {
+        Log::Error("FightingGameController: the pre-fight window is missing");
+        return false;
+    }
+    const Callback<> onStart{this,
+                             [this, nextFightId, customStageid] { StartChainedFight(nextFightId, customStageid); }};
+    window->Open(New<UIPrefightWindowData>(nextFightId, onStart, false));
+    return true;
+}
+
+// The won fight ends behind the black screen; its rewards wait for the end of the chain.
+void FightingGameController::StartChainedFight(std::string nextFightId, int wonStage) {
+    CloseWindowWithFade({this, [this, nextFightId, wonStage] {
+                             const std::string wonLevelId = lastPlayedLevelId;
+                             if (currentLevel) currentLevel->ApplyStageId(wonStage);
+                             Stop(false, false);
+                             GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::FightWon, wonLevelId);
+                             const Ref<FightingLevel> next = MainGame::GetFightingLevel(nextFightId);
+                             if (!next || !GdPointOf(next->levelGdPointId)) return;
+                             const Ref<PlayerData> player = MainGame::GetPlayerData();
+                             if (player && player->OverheadCount() > 0) player->DropOverheadItem();
+                             TeleportToLevel(next, next->levelGdPointId, true);
+                             StartPreFight(nextFightId);
+                         }});
 }
 
 void FightingGameController::CloseBuildingWindow() {

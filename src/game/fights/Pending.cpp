@@ -1,4 +1,3 @@
-#include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshCut.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
@@ -35,7 +34,6 @@
 #include "game/fights/flow/CapturePointAction.h"
 #include "game/fights/flow/EnemySpawnZone.h"
 #include "game/fights/flow/FightEndWindows.h"
-#include "game/fights/flow/FightEndingAnimation.h"
 #include "game/fights/flow/FightingCapturePoint.h"
 #include "game/fights/flow/FightingLevel.h"
 #include "game/fights/flow/FightingLevelPreset.h"
@@ -92,47 +90,6 @@ void BloodPaddle::OnDisable() { PENDING(); }
 
 // Fights I: the parts of the fight that are still to come.
 
-REFLECT(FightEndWindow, MireWindowBase) { FIELD(okButton); }
-REFLECT(FightWinWindow, FightEndWindow) {
-    FIELD(rewardCells);
-    FIELD(rewardsObj);
-    FIELD(noRewardsObj);
-}
-REFLECT(FightLoseWindow, FightEndWindow) {}
-REFLECT(FightDeadWindow, FightEndWindow) { FIELD(animator); }
-const int FightDeadWindow::start = Animator::StringToHash("start");
-void FightEndWindow::Open(Ref<FightEndWindowData>) { PENDING(); }
-void FightEndWindow::HideWindow() { PENDING(); }
-void FightEndWindow::Redraw() { PENDING(); }
-void FightEndWindow::PrintTips() { PENDING(); }
-void FightEndWindow::TestDraw() { PENDING(); }
-GameKeyDelegates FightEndWindow::GetGameKeyDelegates() {
-    PENDING();
-    return MireWindow::GetGameKeyDelegates();
-}
-int FightWinWindow::ShownRewardCount() const {
-    PENDING();
-    return {};
-}
-void FightWinWindow::RedrawContent() { PENDING(); }
-void FightWinWindow::DrawRewards() { PENDING(); }
-void FightDeadWindow::RedrawContent() { PENDING(); }
-REFLECT(FightEndingAnimation, Behaviour) {
-    FIELD(animator);
-    FIELD(frame);
-    FIELD(atlasReference);
-    FIELD(controllerReference);
-}
-void FightEndingAnimation::LoadOn(const Ref<SceneObject>&) { PENDING(); }
-void FightEndingAnimation::UnloadOn(const Ref<SceneObject>&) { PENDING(); }
-Ref<FightEndingAnimation> FightEndingAnimation::Find(const Ref<SceneObject>&) {
-    PENDING();
-    return {};
-}
-void FightEndingAnimation::Load() { PENDING(); }
-void FightEndingAnimation::Unload() { PENDING(); }
-void FightEndingAnimation::OnAfterFrame() { PENDING(); }
-void FightEndingAnimation::OnDestroy() { PENDING(); }
 void FightingLevelPresetProcessor::StartPreset(const Ref<FightingLevelPreset>&) { PENDING(); }
 void FightingLevelPresetProcessor::StopPreset() { PENDING(); }
 void FightingCapturePoint::ExecuteCaptureEvents(TeamType) { PENDING(); }
@@ -151,10 +108,6 @@ void FightingLevel::ClearFlagStands() { PENDING(); }
 void FightingLevel::OnPlay() { PENDING(); }
 void FightingLevel::OnStop() { PENDING(); }
 void FightingLevel::Deactivate() { PENDING(); }
-bool FightingGameController::TryContinueChainedFight(int) {
-    PENDING();
-    return {};
-}
 void FightingGameController::CleanupCustomDecoyComponents(const Ref<Wgo>&) { PENDING(); }
 void FightingGameController::SetNotIgnoredStateForChunkableObjects() { PENDING(); }
 

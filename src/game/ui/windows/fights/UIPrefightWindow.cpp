@@ -27,6 +27,7 @@
 #include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/tooltips/LinkedEntityWidget.h"
 #include "game/ui/tooltips/UIMouseTooltip.h"
+#include "game/ui/windows/fights/FightRewardCells.h"
 #include "game/ui/windows/fights/UIPrefightSquadWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/world/data/WgoData.h"
@@ -123,24 +124,12 @@ void UIPrefightWindow::ReleaseShownLinked() {
     shownLinked.Clear();
 }
 
-// More rewards than cells show those that fit.
 void UIPrefightWindow::DrawRewards() {
-    for (const Weak<UIItemCell>& each : rewardCells) {
-        if (const Ref<UIItemCell> cell = each) cell->GetSceneObject()->SetActive(false);
-    }
     const Ref<FightDef> fight = data->FightDefinition;
     const bool hasRewards = fight && !fight->rewards.IsEmpty();
     SetShown(rewardsObj, hasRewards);
     SetShown(noRewardsObj, !hasRewards);
-    if (!hasRewards) return;
-    const int shown = std::min(fight->rewards.Count(), rewardCells.Count());
-    for (int i = 0; i < shown; ++i) {
-        const Ref<UIItemCell> cell = rewardCells[i];
-        const Ref<NeedItemData> reward = fight->rewards[i];
-        if (!cell || !reward) continue;
-        cell->GetSceneObject()->SetActive(true);
-        cell->Draw(New<Item>(reward->Id(), reward->GetCount()));
-    }
+    FightRewardCells::Draw(rewardCells, hasRewards ? fight->rewards : List<Ref<NeedItemData>>());
 }
 
 void UIPrefightWindow::DrawBuildings() {
