@@ -113,36 +113,6 @@ void FightingGameController::SetNotIgnoredStateForChunkableObjects() { PENDING()
 
 // Fights II: spawning, the barracks, squads and their flags.
 
-int FightingPhaseSpawnEnemiesData::TotalEnemiesToSpawn() const {
-    PENDING();
-    return {};
-}
-void FightingPhaseSpawnEnemiesData::Reset() { PENDING(); }
-void FightingPhaseSpawnEnemiesData::UpdatePhase(float, const Ref<FightingLevelPresetProcessor>&,
-                                                const Ref<FightingLineData>&, int& sentToSpawnThisTime) {
-    PENDING();
-    sentToSpawnThisTime = 0;
-}
-void FightingPhaseSpawnEnemiesData::FlushRemaining(const Ref<FightingLevelPresetProcessor>&,
-                                                   const Ref<FightingLineData>&, int& sentToSpawnThisTime) {
-    PENDING();
-    sentToSpawnThisTime = 0;
-}
-Vector3 EnemySpawnZone::GetRandomPosFromZone(List<PathfindingPenalty>&) const {
-    PENDING();
-    return {};
-}
-Vector3 EnemySpawnZone::GetInsidePoint(const Ref<Collider>&, int) const {
-    PENDING();
-    return {};
-}
-void EnemySpawnZone::ResetActiveState() { PENDING(); }
-Ref<EnemySpawnZone> EnemySpawnZone::Create() {
-    PENDING();
-    return {};
-}
-void EnemySpawnZone::OnCreate() { PENDING(); }
-
 bool FightingLevelSystem::TryGetExistingWorldZone(std::string_view, Ref<WorldZone>&) const {
     PENDING();
     return {};

@@ -24,7 +24,8 @@ public:
     bool hasCustomEnemyDataSet = false;
     List<EnemyData> customEnemyData;  // what the controller's custom spawner brings here
 
-    bool InitialActiveState() const { return initialActiveState; }
+    // The zone object's own active state as it was authored.
+    bool InitialActiveState();
 
     // A spawn point in the world, and the penalties of the enemy spawned there (none unless the zone hands them out).
     Vector3 GetRandomPosFromZone(List<PathfindingPenalty>& penalties) const;
@@ -39,7 +40,9 @@ protected:
 private:
     REFLECTED(EnemySpawnZone);
 
-    bool initialActiveState = true;
+    void RecordInitialActiveState();
+
+    std::optional<bool> initialActiveState;
 };
 
 }  // namespace hollowmere
