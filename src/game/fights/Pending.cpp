@@ -113,41 +113,6 @@ void FightingGameController::SetNotIgnoredStateForChunkableObjects() { PENDING()
 
 // Fights II: spawning, the barracks, squads and their flags.
 
-bool FightingLevelSystem::TryGetExistingWorldZone(std::string_view, Ref<WorldZone>&) const {
-    PENDING();
-    return {};
-}
-void FightingLevelSystem::PrepareForGame() { PENDING(); }
-Ref<WorldZone> FightingLevelSystem::GetWorldZoneById(std::string_view) const {
-    PENDING();
-    return {};
-}
-bool FightingLevelSystem::TryEnsureFightingLevelLoaded(std::string) {
-    PENDING();
-    return {};
-}
-bool FightingLevelSystem::TryRemoveFightingLevelData(std::string) {
-    PENDING();
-    return {};
-}
-Ref<WorldZone> FightingLevelSystem::SpawnWorldZoneFromData(const Ref<GameSceneConfig>&, const Ref<WorldZoneData>&,
-                                                           const Ref<SceneWgoContentPart>&) {
-    PENDING();
-    return {};
-}
-Ref<GameSceneConfig> FightingLevelSystem::ResolveGameSceneConfig(std::string_view) {
-    PENDING();
-    return {};
-}
-bool FightingLevelSystem::TryResolveOwnerSceneForLevel(std::string_view, Ref<GameSceneData>&) {
-    PENDING();
-    return {};
-}
-bool FightingLevelSystem::ContainsBakedZoneId(const List<Ref<WorldZoneBakedData>>&, std::string_view) {
-    PENDING();
-    return {};
-}
-
 void MilitaryBaseData::PrepareForGame() { PENDING(); }
 void MilitaryBaseData::AddBaseBuilding(const Ref<WgoData>&) { PENDING(); }
 void MilitaryBaseData::AddFightBuilding(const Ref<WgoData>&) { PENDING(); }
