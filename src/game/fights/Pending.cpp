@@ -30,7 +30,6 @@
 #include "game/fights/agents/debug/DebugDummyAgent.h"
 #include "game/fights/flow/AgentsGroupFlagController.h"
 #include "game/fights/flow/AlliesSpawn.h"
-#include "game/fights/flow/BloodPaddle.h"
 #include "game/fights/flow/CapturePointAction.h"
 #include "game/fights/flow/EnemySpawnZone.h"
 #include "game/fights/flow/FightEndWindows.h"
@@ -74,19 +73,6 @@ void FightingLevel::RemoveZombieFog(const Ref<ZombieFog>&) { PENDING(); }
 // Combat agents II: commands, attacks and hits.
 
 // Fights I and II: the controller, capture points and flags.
-
-REFLECT(BloodPaddle, Behaviour) {
-    FIELD(scaleCurve);
-    FIELD(scaleDuration);
-}
-
-Ref<Component> BloodPaddle::SpawnDecal(Vector3, Direction, std::string) {
-    PENDING();
-    return this;
-}
-void BloodPaddle::StopPresentation() { PENDING(); }
-void BloodPaddle::OnCreate() { PENDING(); }
-void BloodPaddle::OnDisable() { PENDING(); }
 
 // Fights I: the parts of the fight that are still to come.
 

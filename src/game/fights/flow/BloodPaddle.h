@@ -32,6 +32,9 @@ protected:
 private:
     REFLECTED(BloodPaddle);
 
+    void SetScalingProgress(float progress);
+    void Orient(Direction orientation);
+
     Curve scaleCurve = Curve::EaseInOut(0, 0, 1, 1);
     float scaleDuration = 10;  // seconds
     float scalingProgress = 0;
