@@ -169,6 +169,8 @@ TOOLS = {
         ],
     ),
     "shovel": ("dig", [(rect(-1, -12, 2.2, 17), PALE_WOOD), (ellipse(0, -12, 4, 8) & rect(-5, -21, 10, 10), STEEL)]),
+    # A long thin rod with a cork grip; it is cast with a swing.
+    "fishingrod": ("swing", [(rect(-0.6, -27, 1.4, 30), PALE_WOOD), (rect(-1.2, -1, 2.6, 5), WOOD)]),
 }
 
 LAYERS = {"bdy": figure.body, "hed": figure.head, "brd": figure.beard, "hrs": figure.hair, "arm": figure.arms}

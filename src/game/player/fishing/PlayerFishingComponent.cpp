@@ -61,7 +61,7 @@ const ReservoirConfig* PlayerFishingComponent::GetReservoirConfig() const {
 
 void PlayerFishingComponent::StartActivity(Ref<Wgo> wgo) {
     const Ref<PlayerController> player = MainGame::GetPlayerController();
-    if (player) player->SetControlTakenType(TakenControlType::ByFishing, true);
+    if (player) player->SetControlTakenType(TakenControlType::ByFishing, false);
     playerView = player ? player->View() : nullptr;
     fishingSettings = FishingSettings::Instance();
     reservoir = wgo;
@@ -96,7 +96,7 @@ void PlayerFishingComponent::EndActivity() {
     if (const Ref<UIFishingWindow> window = MireUI::GetWindow<UIFishingWindow>()) window->Close();
     SetContainerShown(false);
     if (const Ref<PlayerController> player = MainGame::GetPlayerController())
-        player->SetControlTakenType(TakenControlType::ByFishing, false);
+        player->SetControlTakenType(TakenControlType::ByFishing, true);
     SetPlayerState(AnimationState::Idle);
 }
 

@@ -29,7 +29,7 @@ void TriggerContainer(const Ref<FishingContainer>& container, std::string_view t
 }  // namespace
 
 Routine PlayerFishingComponent::Attempt(Ref<FishingDef> fishingDef, Ref<WgoData> wgoData, Ref<ItemDef> fishingRodDef) {
-    if (const Ref<UIFishingWindow> window = FishingWindow()) window->HideWindow();
+    if (const Ref<UIFishingWindow> window = FishingWindow()) window->SetWindowVisible(false);
     bobStartPos = GetBobStartPos();
     SetPlayerState(AnimationState::FishingCast);
     TriggerContainer(GetFishingContainer(), "fishCast");
@@ -39,7 +39,7 @@ Routine PlayerFishingComponent::Attempt(Ref<FishingDef> fishingDef, Ref<WgoData>
     SetPlayerState(AnimationState::FishingIdle);
     miniGame = New<FishingMiniGame>();
     miniGame->StartNewGame(fishingDef, wgoData, fishingRodDef, {this, &PlayerFishingComponent::OnMiniGameStageChanged});
-    if (const Ref<UIFishingWindow> window = FishingWindow()) window->ShowWindow();
+    if (const Ref<UIFishingWindow> window = FishingWindow()) window->SetWindowVisible(true);
 }
 
 void PlayerFishingComponent::OnMiniGameStageChanged(FishingMiniGame::Stage stage) {
@@ -79,7 +79,7 @@ Routine PlayerFishingComponent::Catch(bool withChoicePanel, Callback<> onFinish)
         if (container->CastStartPoint()) container->Bob()->SetPosition(container->CastStartPoint()->Position());
     }
     if (withChoicePanel) {
-        if (const Ref<UIFishingWindow> window = FishingWindow()) window->HideWindow();
+        if (const Ref<UIFishingWindow> window = FishingWindow()) window->SetWindowVisible(false);
     }
     const Ref<PlayerView> view = playerView;
     const Ref<PlayerAnimation> animation = view ? view->GetPlayerAnimation() : nullptr;
@@ -95,12 +95,12 @@ Routine PlayerFishingComponent::Catch(bool withChoicePanel, Callback<> onFinish)
     needToMoveToStart = true;
     if (withChoicePanel) {
         if (const Ref<UIFishingWindow> window = FishingWindow()) {
-            window->ShowChoicePanel();
-            window->ShowWindow();
+            window->DisplayChoicePanel();
+            window->SetWindowVisible(true);
         }
     } else {
         if (const Ref<PlayerController> player = MainGame::GetPlayerController())
-            player->SetControlTakenType(TakenControlType::ByFishing, false);
+            player->SetControlTakenType(TakenControlType::ByFishing, true);
         if (const Ref<UIFishingWindow> window = FishingWindow()) window->Close();
         SetPlayerState(AnimationState::Idle);
     }

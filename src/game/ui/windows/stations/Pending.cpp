@@ -2,7 +2,6 @@
 #include "game/ui/windows/stations/UIAlchemyFolioWindow.h"
 #include "game/ui/windows/stations/UIAlchemyWindow.h"
 #include "game/ui/windows/stations/UIAutopsyWindow.h"
-#include "game/ui/windows/stations/UIFishingWindow.h"
 #include "game/ui/windows/stations/UIPanicReductionMachineWindow.h"
 #include "game/ui/windows/stations/UIResourceBasedCraftWindow.h"
 #include "game/ui/windows/stations/UIResurrectionWindow.h"
@@ -22,17 +21,5 @@ REFLECT(UIResourceBasedCraftWindowData, MireWidgetDataBase) {}
 REFLECT(UIResourceBasedCraftWindow, MireWindowBase) {}
 
 void UIAlchemyFolioWindowData::FillFromGaveSave(const Ref<WgoData>&) { PENDING(); }
-
-REFLECT(UIFishingWindowData, MireWidgetDataBase) {}
-REFLECT(UIFishingWindow, MireWindowBase) {}
-
-void UIFishingWindow::TestDraw() { PENDING(); }
-
-void UIFishingWindow::ShowChoicePanel() { PENDING(); }
-
-bool UIFishingWindow::IsBaitSelectionVisible() const {
-    PENDING();
-    return false;
-}
 
 }  // namespace hollowmere

@@ -1,0 +1,195 @@
+#include "engine/input/KeyCode.h"
+#include "engine/input/Pad.h"
+#include "game/environment/EnvironmentData.h"
+#include "game/environment/EnvironmentEngine.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/drops/DropData.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
+#include "game/player/fishing/FishingContainer.h"
+#include "game/player/fishing/PlayerFishingComponent.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/UISpeechBubble.h"
+#include "game/ui/windows/stations/UIFishingWindow.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/Localized.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The pond in the yard: the keeper walks to its bank, chooses a bait, strikes on the bite and reels the fish in.
+class FishingPlayTest : public YardPlayTest {
+protected:
+    void SetUp() override {
+        YardPlayTest::SetUp();
+        player->SetPosition({-3.5f, 0, 6}, true, true);
+        RunFor(0.5f);
+        pond = ViewOf("pond");
+        ASSERT_TRUE(pond);
+        // The tutorial is shown on a first fishing only when the game offers it; these tests go straight on.
+        player->GetPlayerData()->interactedWithFishingReservoirOnce = true;
+    }
+
+    void GiveRodAndWorms(int worms) {
+        player->GetPlayerData()->toolBeltInventory->AddItemToInventory(New<Item>("fishing_rod"));
+        if (worms > 0) player->GetPlayerData()->inventory->AddItemToInventory(New<Item>("worm", worms));
+    }
+
+    // Stands on the bank facing the water and uses the pond.
+    void UsePond() {
+        player->SetPosition(pond->Data()->Position() + Vector3(2.6f, 0, 0), true, true);
+        RunFor(0.3f);
+        HoldKey(KeyCode::A);
+        RunUntil([&] { return player->GetPlayerInteractionComponent()->WgoUnderInteraction() == pond; }, 2);
+        ReleaseKey(KeyCode::A);
+        PressKey(KeyCode::E);
+    }
+
+    Ref<UIFishingWindow> OpenFishingWindow() {
+        UsePond();
+        const Ref<UIFishingWindow> window = MireUI::GetWindow<UIFishingWindow>();
+        RunUntil([&] { return window->IsShown(); }, 8);
+        RunFor(0.5f);
+        return window;
+    }
+
+    static std::string Thought() {
+        for (const Weak<UISpeechBubble>& bubble : UISpeechBubble::ActiveBubbles().Values()) {
+            if (bubble) return bubble->TextToDisplay();
+        }
+        return {};
+    }
+
+    int Caught(std::string_view fishId) const {
+        int count = 0;
+        for (const Ref<DropData>& drop :
+             MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple")->droppedItems.Items()) {
+            if (drop->Id() == fishId) count += drop->GetItem()->Count();
+        }
+        return count + player->GetPlayerData()->inventory->Data()->GetTotalCountInInventory(fishId);
+    }
+
+    Ref<PlayerFishingComponent> Fishing() const { return player->FishingComponent(); }
+
+    // Waits through the cast for the bite, then strikes.
+    void StrikeOnTheBite() {
+        RunUntil(
+            [&] {
+                return Fishing()->MiniGame() && Fishing()->MiniGame()->CurrentStage() == FishingMiniGame::Stage::Biting;
+            },
+            12);
+        HoldKey(KeyCode::E);
+        RunUntil([&] { return Fishing()->MiniGame()->CurrentStage() == FishingMiniGame::Stage::PlayingWithFish; }, 2);
+    }
+
+    Ref<Wgo> pond;
+};
+
+TEST_F(FishingPlayTest, WithoutARodTheKeeperOnlyThinksThatHeNeedsOne) {
+    UsePond();
+    RunUntil([] { return !Thought().empty(); }, 2);
+    EXPECT_EQ(Thought(), Localized("fishing_no_rod"));
+    EXPECT_FALSE(MireUI::GetWindow<UIFishingWindow>()->IsShown());
+    Screenshot("fishing-no-rod");
+}
+
+TEST_F(FishingPlayTest, TheKeeperCastsWithAWormStrikesOnTheBiteAndReelsInAFishWhileTimeRunsOn) {
+    GiveRodAndWorms(3);
+    const Ref<UIFishingWindow> window = OpenFishingWindow();
+    ASSERT_TRUE(window->IsShown());
+    EXPECT_FALSE(player->IsControlsEnabled()) << "fishing takes the keeper's control";
+    EXPECT_EQ(window->SelectionPointer(), 0) << "the bare hook comes first";
+    ASSERT_EQ(window->PossibleFishes().Count(), 2);
+    Screenshot("fishing-window-bare-hook");
+
+    PressKey(KeyCode::X);
+    ASSERT_EQ(window->SelectedBait()->id, "worm");
+    const Ref<UIPossibleFishCell> perch = window->PossibleFishes()[0];
+    EXPECT_TRUE(perch->IsLockedShown()) << "a perch was never caught here";
+    EXPECT_FALSE(perch->IsInactiveShown()) << "but it bites on a worm";
+    Screenshot("fishing-window-worm");
+
+    const Ref<WgoData> data = pond->Data();
+    const float stockBefore = data->GetGameRes("perch") + data->GetGameRes("carp");
+    const float clockBefore = EnvironmentEngine::Instance()->Data()->TimeOfDay();
+    ASSERT_TRUE(window->OnSubmitBait());
+    EXPECT_EQ(player->GetPlayerData()->inventory->Data()->GetTotalCountInInventory("worm"), 2);
+    StrikeOnTheBite();
+    Screenshot("fishing-playing-the-fish");
+    EXPECT_TRUE(Fishing()->GetFishingContainer()->GetSceneObject()->IsActiveInHierarchy()) << "the line is out";
+
+    // Reel while the fish rests and give line while it fights.
+    const Ref<FishingMiniGame> game = Fishing()->MiniGame();
+    RunUntil(
+        [&] {
+            if (game->IsFishResisting() || game->tension > 70) {
+                ReleaseKey(KeyCode::E);
+            } else {
+                HoldKey(KeyCode::E);
+            }
+            return !game->IsActive();
+        },
+        60);
+    ReleaseKey(KeyCode::E);
+    EXPECT_GE(game->progress, 100);
+    EXPECT_EQ(data->GetGameRes("perch") + data->GetGameRes("carp"), stockBefore - 1);
+    EXPECT_GT(EnvironmentEngine::Instance()->Data()->TimeOfDay(), clockBefore)
+        << "the game runs on while the keeper fishes";
+    RunUntil([&] { return window->IsBaitSelectionVisible(); }, 5);
+    EXPECT_EQ(Caught("perch") + Caught("carp"), 1);
+    EXPECT_EQ(window->SelectedBait()->id, "worm") << "the worm is chosen again";
+    Screenshot("fishing-after-the-catch");
+
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+    EXPECT_FALSE(window->IsShown());
+    EXPECT_TRUE(player->IsControlsEnabled()) << "the keeper has his control back";
+}
+
+TEST_F(FishingPlayTest, HoldingOnTooLongBreaksTheLineAndNothingIsCaught) {
+    GiveRodAndWorms(0);
+    const Ref<UIFishingWindow> window = OpenFishingWindow();
+    ASSERT_TRUE(window->OnSubmitBait()) << "a perch takes the bare hook";
+    StrikeOnTheBite();
+    const Ref<FishingMiniGame> game = Fishing()->MiniGame();
+    RunUntil([&] { return !game->IsActive(); }, 30);
+    ReleaseKey(KeyCode::E);
+    EXPECT_GE(game->tension, 100);
+    EXPECT_EQ(pond->Data()->GetGameRes("perch"), 5);
+    RunUntil([&] { return window->IsBaitSelectionVisible(); }, 5);
+    EXPECT_EQ(Caught("perch"), 0);
+}
+
+TEST_F(FishingPlayTest, ByPadTheBumpersChooseTheBaitXCastsAndBackFirstEndsTheAttemptThenTheFishing) {
+    ConnectPad();
+    GiveRodAndWorms(1);
+    const Ref<UIFishingWindow> window = OpenFishingWindow();
+    PressButton(PadButton::RightBumper);
+    ASSERT_EQ(window->SelectedBait()->id, "worm");
+    PressButton(PadButton::RightBumper);
+    EXPECT_EQ(window->SelectedBait()->id, "worm") << "the last bait stays chosen";
+    Screenshot("fishing-window-pad");
+
+    PressButton(PadButton::West);
+    RunUntil([&] { return Fishing()->IsMiniGameActive(); }, 5);
+    EXPECT_EQ(player->GetPlayerData()->inventory->Data()->GetTotalCountInInventory("worm"), 0);
+    EXPECT_FALSE(window->IsBaitSelectionVisible());
+    PressButton(PadButton::East);
+    RunUntil([&] { return window->IsBaitSelectionVisible(); }, 5);
+    EXPECT_TRUE(window->IsShown()) << "Back during an attempt only ends the attempt";
+    EXPECT_EQ(window->SelectedBait()->id, "no_bait") << "no worm is left, so the bare hook is chosen";
+    PressButton(PadButton::East);
+    RunFor(0.3f);
+    EXPECT_FALSE(window->IsShown());
+    EXPECT_TRUE(player->IsControlsEnabled());
+}
+
+}  // namespace
+}  // namespace hollowmere
