@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/fights/flow/EnemySpawnZone.h"
 #include "game/fights/flow/FightingCapturePoint.h"
 #include "game/fights/flow/FightingLevel.h"
 #include "game/fights/flow/FightingLevelPreset.h"
@@ -65,6 +66,7 @@ private:
         level->fightingLevelPreset->lines.Add(script);
 
         const Ref<FightingLine> line = New<SceneObject>("Line")->AddComponent<FightingLine>();
+        line->spawnZones.Add(New<SceneObject>("SpawnZone")->AddComponent<EnemySpawnZone>());
         for (TeamType owner : setup.pointOwners) {
             const Ref<FightingSector> sector = New<SceneObject>("Sector")->AddComponent<FightingSector>();
             const Ref<FightingCapturePoint> point = New<SceneObject>("Point")->AddComponent<FightingCapturePoint>();

@@ -62,6 +62,7 @@ void FightingTargetsDatabase::Register(const Ref<ICombatEntity>& entity, int lin
     const Ref<TargetInfo> target = New<TargetInfo>(entity, entity->GetTeamType(), lineId, sectorId, isPersistent);
     allTargets.Add(target);
     TeamList(target->Team()).Add(entity);
+    ++revision;
     OnTargetAdded(target);
 }
 
@@ -69,6 +70,7 @@ void FightingTargetsDatabase::RemoveAt(int index) {
     const Ref<TargetInfo> target = allTargets[index];
     allTargets.RemoveAt(index);
     TeamList(target->Team()).Remove(target->Entity());
+    ++revision;
     OnTargetRemoved(target);
 }
 
@@ -129,6 +131,7 @@ bool FightingTargetsDatabase::PruneDeadTargets(const Callback<void(Ref<ICombatEn
 void FightingTargetsDatabase::Clear() {
     allTargets.Clear();
     for (List<Ref<ICombatEntity>>& team : cachedTargetsByTeam) team.Clear();
+    ++revision;
 }
 
 bool FightingWgoTarget::IsBarricadeOrTower(const Ref<ICombatEntity>& entity) {

@@ -43,6 +43,8 @@ public:
     // The team's own list, which follows later registrations and removals.
     const List<Ref<ICombatEntity>>& GetTargetsByTeam(TeamType team) const;
     int GetTargetCountByTeam(TeamType team) const { return GetTargetsByTeam(team).Count(); }
+    // Grows with every target that comes or goes, so that what is worked out from the lists can tell it is old.
+    int Revision() const { return revision; }
     Ref<TargetInfo> GetTargetInfo(const Ref<ICombatEntity>& entity) const;
 
     // A second registration only moves the first one when `updateInfoIfExists`; otherwise it adds another.
@@ -74,6 +76,7 @@ private:
 
     List<Ref<TargetInfo>> allTargets;
     std::array<List<Ref<ICombatEntity>>, TEAM_COUNT> cachedTargetsByTeam;
+    int revision = 0;
 };
 
 // Barricades and towers are targets that the enemies and attacks treat apart.

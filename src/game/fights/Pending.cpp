@@ -61,39 +61,12 @@ bool MilitaryBaseBuildPointer::TryDoBuildAction() {
     return {};
 }
 
-bool FightingLine::AreAllSpawnZonesDisabled() const {
-    PENDING();
-    return {};
-}
-
-void FightingLevel::AddZombieFog(const Ref<ZombieFog>&) { PENDING(); }
-
-void FightingLevel::RemoveZombieFog(const Ref<ZombieFog>&) { PENDING(); }
-
 // Combat agents II: commands, attacks and hits.
 
 // Fights I and II: the controller, capture points and flags.
 
 // Fights I: the parts of the fight that are still to come.
 
-void FightingLevelPresetProcessor::StartPreset(const Ref<FightingLevelPreset>&) { PENDING(); }
-void FightingLevelPresetProcessor::StopPreset() { PENDING(); }
-void FightingCapturePoint::ExecuteCaptureEvents(TeamType) { PENDING(); }
-void FightingCapturePoint::ExecuteLostEvents(TeamType) { PENDING(); }
-bool FightingLevel::IsValid() const {
-    PENDING();
-    return {};
-}
-void FightingLevel::SetBorderObjectsActive(bool) { PENDING(); }
-void FightingLevel::InitGraph() { PENDING(); }
-void FightingLevel::InitLines() { PENDING(); }
-void FightingLevel::SpawnAllies() { PENDING(); }
-void FightingLevel::DeSpawnAllies() { PENDING(); }
-void FightingLevel::SetEnabledFlagControllers(bool) { PENDING(); }
-void FightingLevel::ClearFlagStands() { PENDING(); }
-void FightingLevel::OnPlay() { PENDING(); }
-void FightingLevel::OnStop() { PENDING(); }
-void FightingLevel::Deactivate() { PENDING(); }
 void FightingGameController::CleanupCustomDecoyComponents(const Ref<Wgo>&) { PENDING(); }
 void FightingGameController::SetNotIgnoredStateForChunkableObjects() { PENDING(); }
 
@@ -292,157 +265,6 @@ Ref<FightEffectsManager> FightPerfDebug::EffectsManager() {
 }
 
 // Fights I: the level half still to come.
-
-int FightingLineData::TotalNeededToSpawn() const {
-    PENDING();
-    return {};
-}
-
-bool StageMaskMatches(int, int) {
-    PENDING();
-    return {};
-}
-bool FightingStage::IsEnabledForStage(int) const {
-    PENDING();
-    return {};
-}
-bool FightingStage::ResolveStageEnabled(int) const {
-    PENDING();
-    return {};
-}
-void FightingStage::ApplyStage(int) { PENDING(); }
-void FightingStage::ApplyStageFromRuntimeInstance(int) { PENDING(); }
-int FightingStage::GetStageMask() const {
-    PENDING();
-    return {};
-}
-void FightingStage::CollectChunkableObjects() { PENDING(); }
-void FightingStage::ApplyCustomVisibilityDisabled(bool) { PENDING(); }
-void FightingStage::ForceUnregisterBakingContext() { PENDING(); }
-void FightingStage::OnEnable() { PENDING(); }
-void FightingStage::OnDisable() { PENDING(); }
-bool FightingStageObjectMapper::TryGetObject(std::string_view, Ref<SceneObject>&) const {
-    PENDING();
-    return {};
-}
-
-Ref<FightingCapturePoint> FightingLevel::BaseCapturePoint() const {
-    PENDING();
-    return {};
-}
-Bounds FightingLevel::LevelBounds() const {
-    PENDING();
-    return {};
-}
-Ref<FightingLine> FightingLevel::GetFightingLine(int) const {
-    PENDING();
-    return {};
-}
-bool FightingLevel::GetAvailablePositionForSpawning(int, Vector3&, List<PathfindingPenalty>&) {
-    PENDING();
-    return {};
-}
-void FightingLevel::SetSpawnerActive(int, std::string, bool) { PENDING(); }
-Routine FightingLevel::Init() {
-    PENDING();
-    co_return;
-}
-void FightingLevel::SetActive(bool) { PENDING(); }
-Routine FightingLevel::InitGraphAsync() {
-    PENDING();
-    co_return;
-}
-void FightingLevel::SyncMovedCollidersToPhysics() { PENDING(); }
-Ref<GDPointData> FightingLevel::GetLevelGdPointData() const {
-    PENDING();
-    return {};
-}
-Ref<FightingCapturePoint> FightingLevel::FindCapturePointForFlagStand(Vector3) const {
-    PENDING();
-    return {};
-}
-void FightingLevel::StartLevel() { PENDING(); }
-void FightingLevel::StopLevel() { PENDING(); }
-void FightingLevel::HandleCaptureBy(Ref<FightingCapturePoint>) { PENDING(); }
-void FightingLevel::ApplyStageIdFromData(int) { PENDING(); }
-Ref<SceneObject> FightingLevel::GetStageInstanceFromTemplateRef(const AssetReference&) const {
-    PENDING();
-    return {};
-}
-void FightingLevel::ForceUnregisterBakingContext() { PENDING(); }
-void FightingLevel::OnEnable() { PENDING(); }
-void FightingLevel::OnDisable() { PENDING(); }
-
-void FightingSector::Init(const Ref<FightingLine>&) { PENDING(); }
-void FightingSector::DeInit() { PENDING(); }
-void FightingSector::SetActiveState(bool) { PENDING(); }
-void FightingSector::HandleCapturePointCaptured(Ref<FightingCapturePoint>) { PENDING(); }
-void FightingSector::OnTriggerEnter(const Ref<Collider>&) { PENDING(); }
-void FightingSector::OnTriggerExit(const Ref<Collider>&) { PENDING(); }
-void FightingSector::OnCreate() { PENDING(); }
-void FightingLine::Init() { PENDING(); }
-void FightingLine::Deinit() { PENDING(); }
-void FightingLine::SetActive(bool) { PENDING(); }
-int FightingLine::FindNearestEnemySectorIdxBy(TeamType) const {
-    PENDING();
-    return -1;
-}
-void FightingLine::UpdateSectorsCapturability() { PENDING(); }
-void FightingLine::HandleSectorWasCaptured(const Ref<FightingSector>&, TeamType) { PENDING(); }
-void FightingLine::HandleAllSectorsCapturedByPlayer() { PENDING(); }
-void FightingLine::HandleLineBreachedByEnemies() { PENDING(); }
-void FightingLine::UpdateAgentTargets() { PENDING(); }
-Ref<ICombatEntity> FightingLine::FindNearestTargetOnLine(Vector3, TeamType, const NearestTargetFunc&) const {
-    PENDING();
-    return {};
-}
-void FightingLine::OnTriggerEnter(const Ref<Collider>&) { PENDING(); }
-void FightingLine::OnCreate() { PENDING(); }
-
-void FightingCapturePoint::SetLockedForCapture(bool) { PENDING(); }
-void FightingCapturePoint::SetActiveState(bool) { PENDING(); }
-float FightingCapturePoint::PreCalculateCaptureProgress(float) const {
-    PENDING();
-    return {};
-}
-void FightingCapturePoint::CalculateCaptureProgress(float) { PENDING(); }
-void FightingCapturePoint::SetVfxActive(CaptureProgress, bool) { PENDING(); }
-void FightingCapturePoint::ApplySparksPerfState() { PENDING(); }
-void FightingCapturePoint::ApplyRingScale() { PENDING(); }
-bool FightingCapturePoint::MatchesAllyFlagStandPosition(Vector3) const {
-    PENDING();
-    return {};
-}
-bool FightingCapturePoint::TryGetAllyFlagStandPosition(Vector3&) const {
-    PENDING();
-    return {};
-}
-bool FightingCapturePoint::IsLinkedFlagStand(const Ref<FlagStandComponent>&) const {
-    PENDING();
-    return {};
-}
-void FightingCapturePoint::BindAllyFlagController(const Ref<AgentsGroupFlagController>&) { PENDING(); }
-void FightingCapturePoint::TryBindFlagStand(const Ref<FlagStandComponent>&) { PENDING(); }
-void FightingCapturePoint::TryBindLinkedFlagStand() { PENDING(); }
-void FightingCapturePoint::HandleTriggerEnter(const Ref<Collider>&) { PENDING(); }
-void FightingCapturePoint::HandleTriggerExit(const Ref<Collider>&) { PENDING(); }
-bool FightingCapturePoint::IsPointInsideCaptureCollider(Vector3) const {
-    PENDING();
-    return {};
-}
-bool FightingCapturePoint::OverlapsCaptureVolume(Vector3) const {
-    PENDING();
-    return {};
-}
-void FightingCapturePoint::OnCreate() { PENDING(); }
-void FightingCapturePoint::OnDestroy() { PENDING(); }
-Ref<FightingCapturePoint> FightingCapturePointCollider::CapturePoint() {
-    PENDING();
-    return {};
-}
-void FightingCapturePointCollider::OnTriggerEnter(const Ref<Collider>&) { PENDING(); }
-void FightingCapturePointCollider::OnTriggerExit(const Ref<Collider>&) { PENDING(); }
-void FightingCapturePointCollider::OnCreate() { PENDING(); }
 
 void FightingGameController::ActivateCustomSpawner(std::string) { PENDING(); }
 void FightingGameController::AddWgoAsCustomDecoy(const Ref<Wgo>&, bool, TargetAttackPriority) { PENDING(); }

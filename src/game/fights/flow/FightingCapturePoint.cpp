@@ -2,11 +2,15 @@
 
 #include "engine/navigation/NavMeshGraph.h"
 #include "engine/navigation/Pathfinder.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/fights/agents/ICombatEntity.h"
+#include "game/fights/flow/CapturePointAction.h"
+#include "game/fights/flow/CapturePointCandidates.h"
+#include "game/fights/flow/FightingLevel.h"
 #include "game/fights/flow/FightingLine.h"
 #include "game/gameflow/MainGame.h"
 
@@ -21,8 +25,6 @@ REFLECT(TeamsFlag) {
     FIELD(ringVfxActive);
     FIELD(sparksOfRingParticleSystem);
 }
-
-REFLECT(FightingCapturePointCollider, Behaviour) { FIELD(capturePoint); }
 
 REFLECT(FightingCapturePoint, Behaviour) {
     FIELD(col);
@@ -55,6 +57,8 @@ constexpr float MIN_STANDING_RADIUS = 0.1f;
 constexpr float WAITING_RING_FROM = 0.5f;
 constexpr float WAITING_RING_TO = 3;
 constexpr int SLOT_SEARCH_ATTEMPTS = 24;
+constexpr float INSIDE_SQUARED_TOLERANCE = 0.0001f;  // the volume's closest point lies within 0.01
+constexpr float REACH_MARGIN = 0.01f;
 
 int QualityOf(const List<Weak<ICombatEntity>>& occupants) {
     int quality = 0;
@@ -76,7 +80,9 @@ void FightingCapturePoint::Init(const Ref<FightingSector>& ownSector) {
     isActivated = true;
     sector = ownSector;
     isCapturedByAllies = false;
-    captureProgress = CaptureProgress::None;
+    SetVfxActive(CaptureProgress::None, true);
+    FollowTargetRemovals(true);
+    TryBindFlagStand(allyFlagStand);
 }
 
 void FightingCapturePoint::DeInit() {
@@ -88,18 +94,10 @@ void FightingCapturePoint::DeInit() {
     reservedWaitingSlots.Clear();
 }
 
-void FightingCapturePoint::SetOwnedByTeam(TeamType team) { ownedByTeamInGame = team; }
-
-void FightingCapturePoint::SetProgress(float progress) {
-    currentProgress = Math::Clamp(progress, 0.0f, 1.0f);
-    if (!flagTr || !upPosTr || !downPosTr) return;
-    const Vector3 down = downPosTr->Position();
-    flagTr->SetPosition(down + (upPosTr->Position() - down) * currentProgress);
-}
-
 void FightingCapturePoint::OnFrame() {
     if (MainGame::IsGamePaused()) return;
     CustomUpdate();
+    SpinRing(Time::DeltaTime());
 }
 
 void FightingCapturePoint::CustomUpdate() { CustomUpdate(Time::DeltaTime()); }
@@ -118,14 +116,19 @@ void FightingCapturePoint::CustomUpdate(float dt) {
         return;
     }
     const float next = currentProgress + dt * rate / captureDuration;
-    if (Math::Abs(Math::Clamp(next, 0.0f, 1.0f) - currentProgress) < PRESENCE_EPSILON)
-        captureProgress = CaptureProgress::State;
-    else
-        captureProgress =
-            next - currentProgress >= 0 ? CaptureProgress::InProgressIncr : CaptureProgress::InProgressDecr;
+    CaptureProgress state = CaptureProgress::State;
+    if (Math::Abs(Math::Clamp(next, 0.0f, 1.0f) - currentProgress) >= PRESENCE_EPSILON)
+        state = next - currentProgress >= 0 ? CaptureProgress::InProgressIncr : CaptureProgress::InProgressDecr;
+    SetVfxActive(state, false);
     if (next < 0) ChangeOwner();
     SetProgress(currentProgress + rate * dt / captureDuration);
 }
+
+float FightingCapturePoint::PreCalculateCaptureProgress(float delta) const {
+    return currentProgress + Time::DeltaTime() * delta / captureDuration;
+}
+
+void FightingCapturePoint::CalculateCaptureProgress(float delta) { SetProgress(PreCalculateCaptureProgress(delta)); }
 
 void FightingCapturePoint::ChangeOwner() {
     const TeamType previous = ownedByTeamInGame;
@@ -134,8 +137,24 @@ void FightingCapturePoint::ChangeOwner() {
     ExecuteCaptureEvents(next);
     ExecuteLostEvents(previous);
     SetOwnedByTeam(next);
-    captureProgress = CaptureProgress::State;
+    StartFlagTween();
+    SetVfxActive(CaptureProgress::State, true);
     OnCapturedByTeam(Ref<FightingCapturePoint>(this));
+}
+
+void FightingCapturePoint::ExecuteCaptureEvents(TeamType whoCaptured) { RunActions(OnCaptureActions, whoCaptured); }
+
+void FightingCapturePoint::ExecuteLostEvents(TeamType whoLost) { RunActions(OnLostActions, whoLost); }
+
+void FightingCapturePoint::RunActions(const List<Ref<CapturePointAction>>& actions, TeamType team) {
+    const Ref<FightingGameController> controller = FightingGameController::Registered();
+    const Ref<FightingLevel> level = controller ? controller->CurrentLevel() : nullptr;
+    const Ref<FightingCapturePoint> self = this;
+    for (const Ref<CapturePointAction>& action : actions.Snapshot()) {
+        if (!action) continue;
+        action->Execute(team, self);
+        action->Execute(team, level);
+    }
 }
 
 void FightingCapturePoint::RefreshOccupants() {
@@ -154,23 +173,98 @@ void FightingCapturePoint::DropLeavers(List<Weak<ICombatEntity>>& occupants) {
     }
 }
 
+// Only those whose position is near enough get the full test, so a crowd far off costs a comparison each.
 void FightingCapturePoint::AddArrivals(List<Weak<ICombatEntity>>& occupants, TeamType team) {
-    const Ref<FightingGameController> controller = FightingGameController::Registered();
-    if (!controller) return;
-    for (const Ref<ICombatEntity>& entity : controller->TargetsDatabase()->GetTargetsByTeam(team))
+    const Rect reach = ReachXZ();
+    for (const CapturePointCandidates::Candidate& candidate : CapturePointCandidates::Of(team).Items()) {
+        if (!reach.Contains({candidate.position.x, candidate.position.z})) continue;
+        const Ref<ICombatEntity> entity = candidate.entity;
         if (CountsAsOccupyingCapturePoint(entity) && !occupants.Contains(entity)) occupants.Add(entity);
+    }
+}
+
+// The ground that the capture volume, or else the radius, can cover, seen from above.
+Rect FightingCapturePoint::ReachXZ() const {
+    const Vector3 centre = GetTransform()->Position();
+    float halfX = radius;
+    float halfZ = radius;
+    Vector3 middle = centre;
+    if (const Ref<Collider> volume = CaptureVolume()) {
+        const Bounds bounds = volume->GetBounds();
+        middle = bounds.center;
+        halfX = std::max(halfX, bounds.extents.x);
+        halfZ = std::max(halfZ, bounds.extents.z);
+    }
+    halfX += REACH_MARGIN;
+    halfZ += REACH_MARGIN;
+    return Rect(middle.x - halfX, middle.z - halfZ, halfX * 2, halfZ * 2);
 }
 
 bool FightingCapturePoint::CountsAsOccupyingCapturePoint(const Ref<ICombatEntity>& entity) const {
     if (!FightingTargetsDatabase::IsCombatEntityAlive(entity) || !entity->IsActiveCombatant()) return false;
     const Ref<HPComponent> hp = entity->CombatEntityHpComponent();
     if (hp && hp->WasDamagedAtLeastOnce() && hp->Hp() <= 0) return false;
-    return IsOnCapturePoint(entity->CombatEntityPosition());
+    return OverlapsCaptureVolume(entity->CombatEntityPosition());
 }
 
+Ref<Collider> FightingCapturePoint::CaptureVolume() const { return col; }
+
+bool FightingCapturePoint::IsPointInsideCaptureCollider(Vector3 position) const {
+    const Ref<Collider> volume = CaptureVolume();
+    if (!volume) return ContainsPosition(position);
+    return (volume->ClosestPoint(position) - position).SqrMagnitude() < INSIDE_SQUARED_TOLERANCE;
+}
+
+bool FightingCapturePoint::OverlapsCaptureVolume(Vector3 position) const {
+    return IsPointInsideCaptureCollider(position) || IsPointInsideCaptureCollider(position + Vector3{0, 0.5f, 0});
+}
+
+bool FightingCapturePoint::IsOnCapturePoint(Vector3 position) const { return OverlapsCaptureVolume(position); }
+
 bool FightingCapturePoint::ContainsPosition(Vector3 worldPosition) const {
-    if (radius <= 0) return false;
-    return SquaredDistanceXZ(worldPosition, GetTransform()->Position()) < radius * radius;
+    float reach = radius;
+    const Ref<Collider> volume = CaptureVolume();
+    if (reach <= 0 && volume) {
+        const Vector3 extents = volume->GetBounds().extents;
+        reach = std::max(extents.x, extents.z);
+    }
+    if (reach <= 0) return false;
+    return SquaredDistanceXZ(worldPosition, GetTransform()->Position()) < reach * reach;
+}
+
+void FightingCapturePoint::HandleTriggerEnter(const Ref<Collider>& other) {
+    const Ref<ICombatEntity> entity = other ? other->GetComponentInParent<ICombatEntity>(Inactive::Include) : nullptr;
+    if (!entity || !entity->IsActiveCombatant()) return;
+    List<Weak<ICombatEntity>>& occupants = entity->GetTeamType() == TeamType::Player ? allies : enemies;
+    if (occupants.Contains(entity)) return;
+    occupants.Add(entity);
+    CustomUpdate(Time::FixedDeltaTime());
+}
+
+void FightingCapturePoint::HandleTriggerExit(const Ref<Collider>& other) {
+    const Ref<ICombatEntity> entity = other ? other->GetComponentInParent<ICombatEntity>(Inactive::Include) : nullptr;
+    if (!entity) return;
+    if (!allies.Remove(entity) && !enemies.Remove(entity)) return;
+    CustomUpdate(Time::FixedDeltaTime());
+}
+
+void FightingCapturePoint::HandleTargetRemoved(Ref<TargetInfo> target) {
+    const Ref<ICombatEntity> entity = target ? target->Entity() : nullptr;
+    if (!entity) return;
+    List<Weak<ICombatEntity>>& occupants = target->Team() == TeamType::WildZombie ? enemies : allies;
+    occupants.Remove(entity);
+    ReleaseSlot(entity->CombatEntityUID());
+}
+
+void FightingCapturePoint::FollowTargetRemovals(bool follow) {
+    const Ref<FightingGameController> controller = FightingGameController::Registered();
+    const Ref<FightingTargetsDatabase> targets = controller ? controller->TargetsDatabase() : nullptr;
+    if (!targets || follow == followsTargetRemovals) return;
+    followsTargetRemovals = follow;
+    if (follow)
+        targets->OnTargetRemoved.Add({this, &FightingCapturePoint::HandleTargetRemoved});
+    else
+        targets->OnTargetRemoved.Remove(this, &FightingCapturePoint::HandleTargetRemoved);
 }
 
 bool FightingCapturePoint::TryReserveSlot(SGuid agentId, Vector3& position, bool& isWaitingSlot,

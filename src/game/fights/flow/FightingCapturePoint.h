@@ -137,6 +137,8 @@ private:
     REFLECTED(FightingCapturePoint);
 
     Ref<Collider> CaptureVolume() const;
+    Rect ReachXZ() const;
+    void RunActions(const List<Ref<CapturePointAction>>& actions, TeamType team);
     void TakeRadiusFromVolume();
     Routine TakeRadiusAfterPhysicsStep();
     void SpinRing(float dt);

@@ -40,6 +40,15 @@ float FightingLineData::TotalTime() const {
     return total;
 }
 
+int FightingLineData::TotalNeededToSpawn() const {
+    int total = 0;
+    for (const Ref<FightingPhaseData>& phase : phases) {
+        if (const Ref<FightingPhaseSpawnEnemiesData> spawn = As<FightingPhaseSpawnEnemiesData>(phase))
+            total += spawn->TotalEnemiesToSpawn();
+    }
+    return total;
+}
+
 float FightingLineData::SecondsAtEndOfLastSpawnEnemyPhase() const {
     float elapsed = 0;
     float endOfLastSpawn = -1;

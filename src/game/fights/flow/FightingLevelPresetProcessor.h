@@ -38,7 +38,7 @@ private:
     REFLECTED(FightingLevelPresetProcessor);
 
     Routine PresetSequence();
-    Routine LineWrapper(Ref<FightingLineData> line, int index);
+    Routine LineWrapper(Ref<FightingLineData> line, int index, int run);
     Routine LineSequence(Ref<FightingLineData> line, int index);
     Routine PauseSequence(Ref<FightingPhasePauseData> phase);
     Routine SpawnPhaseSequence(Ref<FightingPhaseSpawnEnemiesData> phase, Ref<FightingLineData> line, int index);
@@ -46,6 +46,7 @@ private:
 
     RoutineHandle presetSequence;
     int remainingLines = 0;
+    int runNumber = 0;  // counts the runs, so that the lines of a stopped one are told apart
     Ref<FightingLevelPreset> currentPreset;
     bool isPlaying = false;
     float currentProgress = 0;  // seconds

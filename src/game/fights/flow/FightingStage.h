@@ -7,6 +7,7 @@
 namespace hollowmere {
 
 class ChunkableObjectComponent;
+class BakedChunkableObjectComponentData;
 
 // The stages that a fight sets on its level.
 namespace FightingStageIds {
@@ -18,6 +19,17 @@ constexpr int WON = 5;
 
 // Bit n of a mask stands for stage n (modulo 32); stage 0 matches no mask.
 bool StageMaskMatches(int stageMask, int stageId);
+
+// How a level or a stage puts its scenery into chunk streaming and takes it out again; the caller keeps the lists.
+namespace FightingStageStreaming {
+
+void Register(const Ref<IBakingContext>& context, const List<Weak<ChunkableObjectComponent>>& gathered,
+              List<Ref<BakedChunkableObjectComponentData>>& bakedCache,
+              List<Weak<ChunkableObjectComponent>>& registered);
+void Unregister(List<Ref<BakedChunkableObjectComponentData>>& bakedCache,
+                List<Weak<ChunkableObjectComponent>>& registered);
+
+}  // namespace FightingStageStreaming
 
 // Whether a stage group is shown in one stage.
 struct FightingStageData {
