@@ -144,6 +144,11 @@ bool CraftComponent::IsCraftAllowedByAttachedExtensions(const Ref<CraftDefBase>&
 
 CraftStatus CraftComponent::GetStartCraftStatus(const Ref<CraftElementBase>& element,
                                                 const Ref<MultiInventory>& multiInventory) {
+    // A craft id that names no definition, such as a mix no formula makes, cannot start.
+    if (!element->Def()) {
+        Log::Warning("#craft# No definition for craft [{0}], it can't start", element->CraftId());
+        return CraftStatus::Other;
+    }
     if (!IsCraftAllowedByAttachedExtensions(element)) return CraftStatus::NoExtension;
 
     const Ref<ICraftable> host = Craftable();

@@ -147,6 +147,19 @@ TEST_F(SmallStationsTest, AStartedCraftKeepsTheWindowsShut) {
     EXPECT_FALSE(log.Contains(LogLevel::Error, "MireUI"));
 }
 
+// A mix id that no formula makes has no definition: the table refuses it, says why, and stays free.
+TEST_F(SmallStationsTest, AMixWithoutADefinitionIsRefusedAndTheTableStaysFree) {
+    const Ref<WgoData> alchemy = Home()->AddWgoData("alchemy_table", {5, 0, 5});
+    const Ref<CraftComponent> crafts = alchemy->GetCraftComponent();
+    const auto params = New<CraftParamsData>("mix:log", alchemy, CraftParamsData::CraftParamsType::Common, -1);
+
+    EXPECT_FALSE(crafts->TryStartCraft(New<CraftElementMix>("mix:log", 1, params)));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "No definition for craft [mix:log]"));
+
+    EXPECT_FALSE(crafts->IsStarted());
+    Start(alchemy, "brew_log");
+}
+
 TEST_F(SmallStationsTest, AMachineBeingTornDownOffersNothing) {
     const Ref<WgoData> machine = Home()->AddWgoData("pr_machine_1", {3, 0, 3});
     const Ref<PanicReductionMachineInteractionHandler> handler =

@@ -14,7 +14,6 @@ REFLECT(UISurveyResultWindowData, MireWidgetDataBase) {}
 REFLECT(UISurveyResultWindow, MireWindowBase) {}
 REFLECT(UIAlchemyFolioWindowData, MireWidgetDataBase) {}
 REFLECT(UIAlchemyFolioWindow, MireWindowBase) {}
-REFLECT(UIAlchemyWindow, MireWindowBase) {}
 REFLECT(UIPanicReductionMachineWindowData, MireWidgetDataBase) {}
 REFLECT(UIPanicReductionMachineWindow, MireWindowBase) {}
 REFLECT(UIResourceBasedCraftWindowData, MireWidgetDataBase) {}

@@ -1,0 +1,236 @@
+#include "engine/input/KeyCode.h"
+#include "engine/input/Pad.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftParamsData.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/SurveyDef.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/MultiInventory.h"
+#include "game/player/PlayerData.h"
+#include "game/progression/KnowledgeSystem.h"
+#include "game/progression/Progression.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/inventory/InventoryWidget.h"
+#include "game/ui/windows/inventory/MultiInventoryWidget.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
+#include "game/ui/windows/stations/UIAlchemyBoostsWindow.h"
+#include "game/ui/windows/stations/UIAlchemyWindow.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+class AlchemyPlayTest : public YardPlayTest {
+protected:
+    static Ref<UIAlchemyWindow> Window() { return MireUI::GetWindow<UIAlchemyWindow>(); }
+    static Ref<PlayerData> Keeper() { return MainGame::GetPlayerData(); }
+    static Ref<WgoData> Table() { return MainGame::GetWorldData()->GetWgoData("alchemy_workbench"); }
+    static Ref<WgoData> Shelf() { return MainGame::GetWorldData()->GetWgoData("alchemy_shelf"); }
+
+    static void LearnRunesOf(const std::string& itemId) {
+        Progression::Knowledge()->CompleteOneTimeCraft(GameBalance::GetSurveyDefForItemOrNull(itemId));
+    }
+
+    void UseTheTable() {
+        TakeFromTheCrate();
+        WalkUpTo(ViewOf("alchemy_workbench"));
+        PressKey(KeyCode::E);
+        RunFor(0.4f);
+    }
+
+    // Clicks the ingredient place, then the item in the picker that it opens.
+    void PutIn(int place, const std::string& itemId) {
+        ClickAt(CenterOnScreen(Window()->Ingredients()[place]->cell));
+        RunFor(0.3f);
+        const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
+        ASSERT_TRUE(picker->IsShown());
+        for (const Ref<InventoryWidget>& grid : picker->GetMultiInventoryWidget()->DrawnInventories()) {
+            for (const Ref<UIItemCell>& cell : grid->Cells()) {
+                const Ref<Item> shown = cell->DisplayingItem();
+                if (shown && shown->id == itemId && cell->IsInteractable()) {
+                    ClickAt(CenterOnScreen(cell));
+                    RunFor(0.3f);
+                    return;
+                }
+            }
+        }
+        FAIL() << "the picker offers " << itemId;
+    }
+
+    // What the keeper carries and what lies on the crate beside the table, which the table draws on too.
+    static int Stock(const std::string& itemId) {
+        return Keeper()->GetInventory()->Data()->GetTotalCountInInventory(itemId) +
+               Shelf()->GetInventory()->Data()->GetTotalCountInInventory(itemId);
+    }
+
+    // The keeper takes the crate's herbs, faith and fuel; the flasks stay on it for the table.
+    static void TakeFromTheCrate() {
+        for (const std::string itemId : {"red_mushroom", "marsh_herb", "faith", "fire"}) {
+            for (const Ref<Item>& item : Shelf()->GetInventory()->RemoveItemById(itemId))
+                Keeper()->GetInventory()->AddItemToInventory(item);
+        }
+    }
+
+    static int PipsShown(int colour) {
+        int shown = 0;
+        for (const Weak<SceneObject>& pip : Window()->PipsOf(colour)) shown += Ref<SceneObject>(pip)->IsActiveSelf();
+        return shown;
+    }
+
+    // Two red mushrooms and a marsh herb: the energy potion's two red runes and one green.
+    void PutInAnEnergyPotion() {
+        LearnRunesOf("red_mushroom");
+        LearnRunesOf("marsh_herb");
+        UseTheTable();
+        ASSERT_TRUE(Window()->IsShown());
+        PutIn(0, "red_mushroom");
+        PutIn(1, "red_mushroom");
+        PutIn(2, "marsh_herb");
+    }
+
+    void ChooseTheBoost() {
+        ClickAt(CenterOnScreen(Window()->BoostItemCell()));
+        RunFor(0.3f);
+        const Ref<UIAlchemyBoostsWindow> boosts = MireUI::GetWindow<UIAlchemyBoostsWindow>();
+        ASSERT_TRUE(boosts->IsShown());
+        ASSERT_EQ(boosts->DisplayedBoostElements().Count(), 1);
+        Screenshot("alchemy-boosts-window");
+        ClickAt(CenterOnScreen(boosts->DisplayedBoostElements()[0]->WidgetButton()));
+        RunFor(0.3f);
+        EXPECT_FALSE(boosts->IsShown());
+    }
+
+    void Brew() {
+        ClickAt(CenterOnScreen(Window()->CreateButton()));
+        RunFor(0.3f);
+    }
+};
+
+TEST_F(AlchemyPlayTest, TheTableOpensItsWindowWithAPlaceForEachSlotAndTheBigFlask) {
+    UseTheTable();
+    ASSERT_TRUE(Window()->IsShown());
+    EXPECT_EQ(Window()->Ingredients().Count(), 3);
+    EXPECT_TRUE(Window()->IsBigView());
+    EXPECT_FALSE(Window()->CreateButton()->Interactable());
+    EXPECT_TRUE(Window()->BoostItemCell()->GetSceneObject()->IsActiveSelf()) << "the burner offers a boost";
+    Screenshot("alchemy-window-empty");
+}
+
+TEST_F(AlchemyPlayTest, TheRunesFillTheFlaskAndBrewingTakesIngredientsAndFlasksOnce) {
+    PutInAnEnergyPotion();
+    EXPECT_EQ(Window()->MixCraftId(), "mix:marsh_herb:red_mushroom:red_mushroom");
+    EXPECT_EQ(PipsShown(0), 2);
+    EXPECT_EQ(PipsShown(1), 1);
+    EXPECT_EQ(PipsShown(2), 0);
+    ASSERT_TRUE(Window()->CreateButton()->Interactable());
+    ClickAt(CenterOnScreen(Window()->PlusButton()));
+    RunFor(0.1f);
+    EXPECT_EQ(Window()->CraftCount(), 2);
+    Screenshot("alchemy-window-mix");
+
+    Brew();
+    EXPECT_FALSE(Window()->IsShown());
+    EXPECT_EQ(Stock("red_mushroom"), 6 - 4);
+    EXPECT_EQ(Stock("marsh_herb"), 4 - 2);
+    EXPECT_EQ(Stock("alchemy_flask"), 6 - 2);
+    const Ref<CraftComponent> crafts = Table()->GetCraftComponent();
+    EXPECT_TRUE(Is<CraftElementMix>(crafts->CurrentCraftElement()));
+    int brewed = 0;
+    for (const Ref<CraftElementBase>& element : crafts->CraftElementsQueue()) brewed += element->Count();
+    EXPECT_EQ(brewed, 2) << "both mixes are on the table";
+    EXPECT_FALSE(Table()->Worker()) << "the table lets the keeper go";
+}
+
+TEST_F(AlchemyPlayTest, ABoostIsBurntBeforeTheMixAndPaidFromTheYard) {
+    LearnRunesOf("red_mushroom");
+    LearnRunesOf("marsh_herb");
+    UseTheTable();
+    PutIn(0, "red_mushroom");
+    PutIn(1, "marsh_herb");
+    EXPECT_FALSE(Window()->CreateButton()->Interactable()) << "one red and one green make nothing";
+    ChooseTheBoost();
+    EXPECT_EQ(Window()->MixCraftId(), "mix:marsh_herb:red_mushroom:faith_boost");
+    EXPECT_EQ(PipsShown(0), 2) << "the boost's red rune counts";
+    Screenshot("alchemy-window-boost");
+
+    Brew();
+    EXPECT_FALSE(Window()->IsShown());
+    EXPECT_EQ(Stock("faith"), 6 - 1);
+    EXPECT_EQ(Stock("fire"), 6 - 2);
+    EXPECT_EQ(Stock("red_mushroom"), 6 - 1);
+    EXPECT_EQ(Stock("alchemy_flask"), 6 - 1);
+    EXPECT_TRUE(Is<CraftElementMix>(Table()->GetCraftComponent()->CurrentCraftElement()));
+}
+
+// The fault mended here: a boost the table refuses used to let the mix brew unpaid.
+TEST_F(AlchemyPlayTest, ABoostTheTableRefusesStopsTheBrewAndTakesNothing) {
+    LearnRunesOf("red_mushroom");
+    LearnRunesOf("marsh_herb");
+    UseTheTable();
+    PutIn(0, "red_mushroom");
+    PutIn(1, "marsh_herb");
+    ChooseTheBoost();
+    Keeper()->GetInventory()->RemoveItemById("fire");
+
+    Brew();
+    EXPECT_TRUE(Window()->IsShown());
+    EXPECT_EQ(Stock("faith"), 6);
+    EXPECT_EQ(Stock("red_mushroom"), 6);
+    EXPECT_EQ(Stock("alchemy_flask"), 6);
+    EXPECT_FALSE(Table()->GetCraftComponent()->IsStarted());
+}
+
+// The fault mended here: the ingredients and flasks used to leave before the table decided.
+TEST_F(AlchemyPlayTest, ABusyTableRefusesTheMixAndTakesNothing) {
+    PutInAnEnergyPotion();
+    const Ref<WgoData> table = Table();
+    const auto params = New<CraftParamsData>("faith_boost", table, CraftParamsData::CraftParamsType::Common, -1);
+    ASSERT_TRUE(table->GetCraftComponent()->TryStartCraft(New<CraftElement>("faith_boost", 1, params)));
+
+    Window()->OnStartMix();
+    EXPECT_TRUE(Window()->IsShown());
+    EXPECT_EQ(Stock("red_mushroom"), 6);
+    EXPECT_EQ(Stock("marsh_herb"), 4);
+    EXPECT_EQ(Stock("alchemy_flask"), 6);
+}
+
+TEST_F(AlchemyPlayTest, OnlyStudiedIngredientsThatKeepEachSumWithinFiveAreOffered) {
+    UseTheTable();
+    const Ref<UIAlchemyWindow> window = Window();
+    const auto offered = [&](const std::string& itemId) { return window->IsItemValidForMix(New<Item>(itemId, 1)); };
+    EXPECT_FALSE(offered("red_mushroom")) << "its runes are not studied yet";
+    EXPECT_FALSE(offered("faith")) << "not an ingredient";
+    LearnRunesOf("red_mushroom");
+    EXPECT_TRUE(offered("red_mushroom"));
+
+    for (int place = 0; place < 3; ++place) PutIn(place, "red_mushroom");
+    EXPECT_TRUE(offered("red_mushroom")) << "two other places of one red each leave room";
+    EXPECT_EQ(PipsShown(0), 3);
+    EXPECT_EQ(Window()->MixCraftId(), "mix:red_mushroom:red_mushroom:red_mushroom");
+    EXPECT_FALSE(Window()->CreateButton()->Interactable()) << "no formula of three red";
+}
+
+TEST_F(AlchemyPlayTest, ThePadBrewsWithTheStartKey) {
+    PutInAnEnergyPotion();
+    ConnectPad();
+    RunFor(0.2f);
+    SetDrawing(Drawing::On);
+    Screenshot("alchemy-window-pad");
+    SetDrawing(Drawing::Skipped);
+    PressButton(PadButton::West);
+    RunFor(0.3f);
+    EXPECT_FALSE(Window()->IsShown());
+    EXPECT_TRUE(Table()->GetCraftComponent()->IsStarted());
+}
+
+}  // namespace
+}  // namespace hollowmere
