@@ -115,6 +115,8 @@ Ref<MireWidgetBase> MireUI::GetWindowByInterface(const TypeInfo& interface, std:
 
 void MireUI::SetWindowLoadAction(WindowLoader loader) { loadWindowActionIfNotFound = std::move(loader); }
 
+bool MireUI::CanLoadWindows() { return static_cast<bool>(loadWindowActionIfNotFound); }
+
 void MireUI::ClearWindowsFromCache(const List<std::string>& windowTypeNames) {
     for (const auto& [type, window] : windowsCache.Snapshot()) {
         if (!windowTypeNames.Contains(type->Name())) continue;

@@ -45,6 +45,8 @@ public:
         return As<T>(GetWindowByInterface(TypeOf<T>(), std::move(windowTypeName)));
     }
     static void SetWindowLoadAction(WindowLoader loader);
+    // Whether a window that is not in the scenes yet can be loaded: there is an interface to load it into.
+    static bool CanLoadWindows();
     // Destroys the closed ones now, and the open ones when they close.
     static void ClearWindowsFromCache(const List<std::string>& windowTypeNames);
     static List<Ref<MireWidgetBase>> GetAllWindows();

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "game/definitions/FightDef.h"
+#include "game/fights/flow/FightEndWindows.h"
+#include "game/fights/flow/FightEndingAnimation.h"
+#include "game/items/NeedItemData.h"
+#include "support/game/WindowTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The shipped result windows over fight rows made by hand.
+class FightEndWindowsTest : public WindowTest {
+protected:
+    static Ref<FightEndWindowData> Fight(int rewards) {
+        const Ref<FightDef> fight = New<FightDef>();
+        fight->id = "fight_A1_1";
+        for (int i = 0; i < rewards; ++i) fight->rewards.Add(New<NeedItemData>(i % 2 ? "nails" : "old_coin", i + 2));
+        return New<FightEndWindowData>(fight);
+    }
+
+    template <class Window>
+    Ref<Window> OpenCounted(int rewards) {
+        const Ref<Window> window = MireUI::GetWindow<Window>();
+        window->Open(Fight(rewards), {Unowned, [this](Ref<FightEndWindowData>) { ++closes; }});
+        Step(3);
+        return window;
+    }
+
+    static Ref<FightEndingAnimation> EndingOf(const Ref<MireWidgetBase>& window) {
+        return FightEndingAnimation::Find(window->GetSceneObject());
+    }
+
+    static Ref<Image> FrameOf(const Ref<MireWidgetBase>& window) {
+        return EndingOf(window)->GetTransform()->Find("Spr")->GetComponent<Image>();
+    }
+
+    int closes = 0;
+};
+
+TEST_F(FightEndWindowsTest, AVictoryShowsItsRewardsInTheCellsThereAreAndThePanelForNone) {
+    struct Case {
+        int rewards;
+        int shownCells;
+        bool panelOfNone;
+    };
+    const Ref<FightWinWindow> window = MireUI::GetWindow<FightWinWindow>();
+    for (const Case& each : {Case{0, 0, true}, Case{2, 2, false}, Case{7, 4, false}}) {
+        OpenCounted<FightWinWindow>(each.rewards);
+        EXPECT_EQ(window->ShownRewardCount(), each.shownCells) << each.rewards << " rewards";
+        EXPECT_EQ(FindShown("Rewards/None") != nullptr, each.panelOfNone) << each.rewards << " rewards";
+        if (each.rewards == 2) Screenshot("fight_win_window");
+        window->CloseWithoutCallback();
+        Step();
+    }
+    EXPECT_EQ(closes, 0) << "closing without the callback runs none";
+}
+
+TEST_F(FightEndWindowsTest, TheOkButtonCarriesTheGameOnOnceAndTheEndingIsHeldOnlyWhileShown) {
+    const Ref<FightLoseWindow> window = OpenCounted<FightLoseWindow>(0);
+    const Ref<FightEndingAnimation> ending = EndingOf(window);
+    EXPECT_TRUE(ending->IsLoaded());
+    EXPECT_TRUE(FrameOf(window)->IsEnabled());
+    ASSERT_TRUE(FrameOf(window)->GetSprite());
+    EXPECT_TRUE(FrameOf(window)->GetSprite()->Name().starts_with("fight_ending_lose_"));
+    Screenshot("fight_lose_window");
+
+    Click("Frame/Ok/MouseFace");
+    Step();
+    window->Close();
+    Step();
+    EXPECT_EQ(closes, 1) << "a second close finds the callback spent";
+    EXPECT_FALSE(window->IsShown());
+    EXPECT_FALSE(ending->IsLoaded());
+    EXPECT_FALSE(ending->LoadedAtlas());
+    EXPECT_FALSE(FrameOf(window)->IsEnabled());
+}
+
+TEST_F(FightEndWindowsTest, TheDeathScreenDarkensAndPlaysItsCrow) {
+    OpenCounted<FightDeadWindow>(0);
+    Step(90);
+    const Ref<FightDeadWindow> window = MireUI::GetWindow<FightDeadWindow>();
+    EXPECT_TRUE(FrameOf(window)->IsEnabled());
+    EXPECT_TRUE(FrameOf(window)->GetSprite()->Name().starts_with("fight_ending_dead_"));
+    Screenshot("fight_dead_window");
+}
+
+}  // namespace
+}  // namespace hollowmere
