@@ -196,6 +196,11 @@ private:
     void CloseWindowWithFade(Callback<void()> onCovered, Callback<void()> onUncovered = {});
     void SubscribePreset(bool subscribe);
     void ActivateIfTurret(const Ref<ICombatEntity>& entity);
+    void FindDecoySector(Vector3 position, int& lineId, int& sectorId) const;
+    void RetargetAgentsNear(Vector3 position, float range);
+    Vector3 DebugDummyAnchor(const Ref<FightingLevel>& level) const;
+    static void KeepShown(const OrderedSet<Ref<IChunkableObject>>& found,
+                          OrderedSet<Weak<IChunkableObject>>& keptShown);
     void SwitchTurrets(bool active);
     Ref<Wgo> SpawnEnemy(const std::string& enemyId, Vector3 position, const List<PathfindingPenalty>& penalties,
                         int lineId);

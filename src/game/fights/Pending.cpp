@@ -67,9 +67,6 @@ bool MilitaryBaseBuildPointer::TryDoBuildAction() {
 
 // Fights I: the parts of the fight that are still to come.
 
-void FightingGameController::CleanupCustomDecoyComponents(const Ref<Wgo>&) { PENDING(); }
-void FightingGameController::SetNotIgnoredStateForChunkableObjects() { PENDING(); }
-
 // Fights II: spawning, the barracks, squads and their flags.
 
 void MilitaryBaseData::PrepareForGame() { PENDING(); }
@@ -265,15 +262,5 @@ Ref<FightEffectsManager> FightPerfDebug::EffectsManager() {
 }
 
 // Fights I: the level half still to come.
-
-void FightingGameController::ActivateCustomSpawner(std::string) { PENDING(); }
-void FightingGameController::AddWgoAsCustomDecoy(const Ref<Wgo>&, bool, TargetAttackPriority) { PENDING(); }
-void FightingGameController::RemoveWgFromCustomDecoy(const Ref<Wgo>&) { PENDING(); }
-bool FightingGameController::IsRuntimeCustomDecoyNavmeshCut(const Ref<NavMeshCut>&) {
-    PENDING();
-    return {};
-}
-void FightingGameController::SpawnDebugDummyAgent() { PENDING(); }
-void FightingGameController::DestroyAllDebugDummyAgents() { PENDING(); }
 
 }  // namespace hollowmere

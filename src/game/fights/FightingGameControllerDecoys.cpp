@@ -1,0 +1,196 @@
+#include "engine/navigation/NavMeshCut.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "game/fights/FightingGameController.h"
+#include "game/fights/FightingTargetsDatabase.h"
+#include "game/fights/agents/AgentsGroupBehaviourController.h"
+#include "game/fights/agents/DecoyComponent.h"
+#include "game/fights/agents/FightingAgent.h"
+#include "game/fights/agents/HPComponent.h"
+#include "game/fights/agents/MobCommand.h"
+#include "game/fights/agents/debug/DebugDummyAgent.h"
+#include "game/fights/flow/EnemySpawnZone.h"
+#include "game/fights/flow/FightingCapturePoint.h"
+#include "game/fights/flow/FightingLevel.h"
+#include "game/fights/flow/FightingLine.h"
+#include "game/gameflow/MainGame.h"
+#include "game/navigation/movement/PathfindingPenalty.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerPhysicalBody.h"
+#include "game/rendering/animation/AnimationComponentBase.h"
+#include "game/world/objects/Wgo.h"
+#include "game/world/objects/WgoPart.h"
+
+// Decoys that draw the enemies' attacks, the level's custom spawners and the developers' dummy targets.
+
+namespace hollowmere {
+
+namespace {
+
+constexpr float DECOY_CUT_RADIUS = 0.25f;
+constexpr Vector3 DECOY_SECTOR_SEARCH_HALF_EXTENTS{1, 1, 1};
+constexpr int DECOY_HIT_POINTS = 10;
+
+float DistanceXZ(Vector3 a, Vector3 b) {
+    const float dx = a.x - b.x;
+    const float dz = a.z - b.z;
+    return Math::Sqrt(dx * dx + dz * dz);
+}
+
+Ref<FightingAgent> AgentOf(const Ref<ICombatEntity>& entity) {
+    const Ref<Wgo> view = As<Wgo>(entity);
+    return view ? view->GetComponentInChildren<FightingAgent>() : nullptr;
+}
+
+Ref<DecoyComponent> AddDecoyComponent(const Ref<Wgo>& wgo) {
+    const Ref<WgoPart> mainPart = wgo->MainWgoPart();
+    const Ref<SceneObject> holder = mainPart ? mainPart->GetSceneObject() : wgo->GetSceneObject();
+    const Ref<DecoyComponent> decoy = holder->AddComponent<DecoyComponent>();
+    decoy->Initialize(wgo);
+    return decoy;
+}
+
+Ref<DecoyComponent> FindOrAddDecoyComponent(const Ref<Wgo>& wgo) {
+    const Ref<WgoPart> mainPart = wgo->MainWgoPart();
+    const Ref<DecoyComponent> found =
+        mainPart ? mainPart->GetComponentInChildren<DecoyComponent>(Inactive::Include) : nullptr;
+    return found ? found : AddDecoyComponent(wgo);
+}
+
+}  // namespace
+
+void FightingGameController::ActivateCustomSpawner(std::string spawnZoneName) {
+    const Ref<FightingLevel> level = currentLevel;
+    if (!level) return;
+    Ref<EnemySpawnZone> zone;
+    for (const Weak<EnemySpawnZone>& candidate : level->customSpawnZones) {
+        if (!candidate || candidate->GetSceneObject()->Name() != spawnZoneName) continue;
+        zone = candidate;
+        break;
+    }
+    if (!zone) return;
+    for (const EnemyData& enemy : zone->customEnemyData) {
+        for (int index = 0; index < enemy.count; ++index) {
+            List<PathfindingPenalty> penalties;
+            const Vector3 position = zone->GetRandomPosFromZone(penalties);
+            const Ref<Wgo> view = SpawnEnemy(enemy.id, position, penalties, -1);
+            if (view && view->IsActiveCombatant()) OnRedrawDevZombieFightersWindow();
+        }
+    }
+}
+
+void FightingGameController::AddWgoAsCustomDecoy(const Ref<Wgo>& wgo, bool setAsAgent, TargetAttackPriority priority) {
+    if (!wgo) return;
+    wgo->SetIsActiveCombatant(true);
+    Ref<DecoyComponent> decoy;
+    if (const Ref<TargetInfo> existing = targetsDatabase->GetTargetInfo(wgo)) {
+        const Ref<Wgo> entityView = As<Wgo>(existing->Entity());
+        decoy = entityView ? entityView->GetComponentInChildren<DecoyComponent>(Inactive::Include) : nullptr;
+        if (!decoy) decoy = AddDecoyComponent(wgo);
+    } else {
+        decoy = FindOrAddDecoyComponent(wgo);
+        const Ref<WgoPart> mainPart = wgo->MainWgoPart();
+        const bool animated = mainPart && mainPart->GetComponentInChildren<AnimationComponentBase>(Inactive::Include);
+        if (setAsAgent && animated && baseDefenseAgentsController)
+            baseDefenseAgentsController->AddWgoAsAgent(wgo, nullptr, true);
+        int lineId = -1;
+        int sectorId = -1;
+        FindDecoySector(decoy->GetTransform()->Position(), lineId, sectorId);
+        const Ref<NavMeshCut> cut = wgo->GetSceneObject()->AddComponent<NavMeshCut>();
+        cut->shape = CutShape::Capsule;
+        cut->circleRadius = DECOY_CUT_RADIUS;
+        cut->radiusExpansionMode = RadiusExpansionMode::DontExpand;
+        wgo->SetAttackPriority(static_cast<int>(priority));
+        RegisterTargetNonPersistent(wgo, lineId, sectorId, true);
+    }
+    const Ref<HPComponent> hp = wgo->CombatEntityHpComponent();
+    if (hp && hp->MaxHpValue() == 0) hp->SetCustomHpValue(DECOY_HIT_POINTS, true);
+    RetargetAgentsNear(decoy->GetTransform()->Position(), decoy->enemyRetargetRange);
+}
+
+// The first sector whose volume the decoy's 2 m cube touches.
+void FightingGameController::FindDecoySector(Vector3 position, int& lineId, int& sectorId) const {
+    lineId = -1;
+    sectorId = -1;
+    const QueryFilter filter(QueryFilter::ALL_LAYERS, Triggers::Collide, OVERLAP_BUFFER_SIZE);
+    for (const Ref<Collider>& hit : Physics::OverlapBox(position, DECOY_SECTOR_SEARCH_HALF_EXTENTS, {}, filter)) {
+        const Ref<FightingSector> sector = hit->GetComponent<FightingSector>();
+        if (!sector) continue;
+        const Ref<FightingLine> line = sector->fightingLine;
+        lineId = line ? line->lineIdx : -1;
+        sectorId = sector->sectorIdx;
+        return;
+    }
+}
+
+void FightingGameController::RetargetAgentsNear(Vector3 position, float range) {
+    for (const Ref<TargetInfo>& target : targetsDatabase->AllTargets().Snapshot()) {
+        const Ref<ICombatEntity> entity = target->Entity();
+        if (!entity || DistanceXZ(entity->CombatEntityPosition(), position) > range) continue;
+        if (const Ref<FightingAgent> agent = AgentOf(entity)) agent->StopCommandExecution(true);
+    }
+}
+
+void FightingGameController::RemoveWgFromCustomDecoy(const Ref<Wgo>& wgo) {
+    for (const Ref<TargetInfo>& target : targetsDatabase->AllTargets().Snapshot()) {
+        const Ref<FightingAgent> agent = AgentOf(target->Entity());
+        const Ref<MobCommand> command = agent ? agent->CurrentCommand() : nullptr;
+        if (command && wgo && command->TargetEntity() == Ref<ICombatEntity>(wgo)) agent->StopCommandExecution(true);
+    }
+    CleanupCustomDecoyComponents(wgo);
+    UnregisterTarget(wgo);
+}
+
+void FightingGameController::CleanupCustomDecoyComponents(const Ref<Wgo>& wgo) {
+    if (!wgo) return;
+    if (const Ref<WgoPart> mainPart = wgo->MainWgoPart()) {
+        if (const Ref<DecoyComponent> decoy = mainPart->GetComponentInChildren<DecoyComponent>(Inactive::Include))
+            Destroy(decoy);
+    }
+    const Ref<NavMeshCut> cut = wgo->GetComponent<NavMeshCut>();
+    if (IsRuntimeCustomDecoyNavmeshCut(cut)) Destroy(cut);
+}
+
+bool FightingGameController::IsRuntimeCustomDecoyNavmeshCut(const Ref<NavMeshCut>& navmeshCut) {
+    return navmeshCut && navmeshCut->shape == CutShape::Capsule &&
+           navmeshCut->radiusExpansionMode == RadiusExpansionMode::DontExpand &&
+           navmeshCut->circleRadius == DECOY_CUT_RADIUS;
+}
+
+void FightingGameController::SpawnDebugDummyAgent() {
+    if (!MainGame::GetWorldData()) {
+        Log::Warning("Cannot spawn debug dummy agent outside of play mode.");
+        return;
+    }
+    const Ref<FightingLevel> level = currentLevel;
+    if (!level) {
+        Log::Warning("Cannot spawn debug dummy agent without an active fighting level.");
+        return;
+    }
+    debugDummyStartHp = Math::Clamp(debugDummyStartHp, 0, debugDummyMaxHp);
+    debugDummyQuality = std::max(debugDummyQuality, 0);
+    const Vector3 position = DebugDummyAnchor(level) + debugDummySpawnOffset;
+    const Ref<SceneObject> object = New<SceneObject>(Format("DebugDummyAgent_{0}", debugDummyAgents.Count() + 1));
+    object->GetTransform()->SetParent(parentDebugDummyToLevel ? level->GetTransform() : GetTransform());
+    object->GetTransform()->SetPositionAndRotation(position, {});
+    const Ref<DebugDummyAgent> dummy = object->AddComponent<DebugDummyAgent>();
+    dummy->AssignOwner(this);
+    dummy->Configure(debugDummyTeam, debugDummyMaxHp, debugDummyStartHp, debugDummyQuality,
+                     static_cast<int>(debugDummyAttackPriority), debugDummyIsFightingMember);
+    dummy->EnsureInitialized();
+    debugDummyAgents.Add(dummy);
+    RegisterTarget(dummy, -1, -1, true);
+    OnRedrawDevZombieFightersWindow();
+}
+
+Vector3 FightingGameController::DebugDummyAnchor(const Ref<FightingLevel>& level) const {
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    const Ref<PlayerPhysicalBody> body = player ? player->PhysicalBody() : nullptr;
+    if (body) return body->GetTransform()->Position();
+    if (const Ref<FightingCapturePoint> base = level->baseCapturePoint) return base->GetTransform()->Position();
+    return level->GetTransform()->Position();
+}
+
+void FightingGameController::DestroyAllDebugDummyAgents() { ClearDebugDummyAgents(); }
+
+}  // namespace hollowmere
