@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "game/conveyors/ConveyorMovableItemData.h"
+#include "game/conveyors/ConveyorWalkGraph.h"
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/WGODef.h"
@@ -27,11 +28,12 @@ int RotationOf(const Ref<WgoData>& data) {
 
 bool AcceptsItem(const Ref<WGODef>& receiver, const Ref<Item>& item) {
     if (!receiver) return true;
+    const bool hasWhiteList = receiver->inventoryWhiteList && !receiver->inventoryWhiteList->IsEmpty();
+    const bool hasBlackList = receiver->inventoryBlackList && !receiver->inventoryBlackList->IsEmpty();
+    if (!hasWhiteList && !hasBlackList) return true;
     const Ref<ItemDef> itemDef = item->Definition();
-    if (receiver->inventoryWhiteList && !receiver->inventoryWhiteList->IsEmpty() &&
-        !receiver->inventoryWhiteList->Contains(itemDef))
-        return false;
-    return !(receiver->inventoryBlackList && receiver->inventoryBlackList->Contains(itemDef));
+    if (hasWhiteList && !receiver->inventoryWhiteList->Contains(itemDef)) return false;
+    return !(hasBlackList && receiver->inventoryBlackList->Contains(itemDef));
 }
 
 // Whether the parent lines up with a cell of that rotation.
@@ -46,7 +48,14 @@ bool IsAlignedParent(const Ref<ConveyorWgoData>& parent, int rotation) {
 
 namespace {
 
-// The turn goes round the live parents; `giverAt` reads the one at a place in that order.
+// A parent that may give in the turn, with its component.
+struct Giver {
+    Ref<ConveyorWgoData> owner;
+    Ref<ConveyorComponent> component;
+};
+
+// The turn goes round the live parents; `giverAt` reads the one at a place in that order. The cheap questions come
+// first, since most parents along a belt have nothing to give.
 template <class GiverAt>
 Ref<ConveyorWgoData> TakeInTurnFrom(ConveyorComponent& taker, int& turnPosition, int count,
                                     const std::function<bool(ConveyorElementType)>& acceptsGiver,
@@ -55,20 +64,22 @@ Ref<ConveyorWgoData> TakeInTurnFrom(ConveyorComponent& taker, int& turnPosition,
     for (int attempt = 0; attempt < count; ++attempt) {
         if (turnPosition > count - 1) turnPosition = 0;
         if (turnPosition < 0) turnPosition = count - 1;
-        const Ref<ConveyorWgoData> giver = giverAt(turnPosition);
+        const Giver giver = giverAt(turnPosition);
         ++turnPosition;
 
-        const Ref<ConveyorComponent> giverComponent = giver->GetConveyorComponent();
-        if (!giverComponent || giverComponent->IsBlockedByTechnicalCraft()) continue;
-        if (!acceptsGiver(giverComponent->ElementType()) || !giverComponent->CanGiveItem(self)) continue;
+        const Ref<ConveyorComponent>& giverComponent = giver.component;
+        if (!giverComponent || !acceptsGiver(giverComponent->ElementType())) continue;
+        if (!giverComponent->CanGiveItem(self) || giverComponent->IsBlockedByTechnicalCraft()) continue;
         if (taker.HoldsItem()) continue;
 
         giverComponent->HandItemOver(taker);
         taker.wasPerformedItemTransfer = true;
-        return giver;
+        return giver.owner;
     }
     return {};
 }
+
+Giver GiverOf(const Ref<ConveyorWgoData>& owner) { return {owner, owner->GetConveyorComponent()}; }
 
 }  // namespace
 
@@ -76,18 +87,26 @@ Ref<ConveyorWgoData> TakeItemInTurn(ConveyorComponent& taker, int& turnPosition,
                                     const std::function<bool(ConveyorElementType)>& acceptsGiver) {
     // A full taker would skip every parent and leave its turn where it is.
     if (taker.HoldsItem()) return {};
-    // Usually every parent is live and the table is read in place, since giving changes no link; a table with a
-    // parent that is gone is read through a copy of the live ones.
+    // Usually every parent is live and read in place, from the walk graph or the table, since giving changes no
+    // link; a table with a parent that is gone is read through a copy of the live ones.
+    if (const ConveyorWalkGraph* graph = taker.GraphWithParents()) {
+        const std::span<const ConveyorWalkGraph::Parent> parents = graph->ParentsOf(taker);
+        const auto isLive = [](const ConveyorWalkGraph::Parent& parent) { return static_cast<bool>(parent.owner); };
+        if (std::ranges::all_of(parents, isLive)) {
+            return TakeInTurnFrom(taker, turnPosition, static_cast<int>(parents.size()), acceptsGiver,
+                                  [&](int index) { return Giver{parents[index].owner, parents[index].component}; });
+        }
+    }
     const List<ConveyorParentTable::Entry>& entries = taker.ParentsData().Entries();
     const bool allLive =
         entries.All([](const ConveyorParentTable::Entry& entry) { return static_cast<bool>(entry.data); });
     if (allLive) {
         return TakeInTurnFrom(taker, turnPosition, entries.Count(), acceptsGiver,
-                              [&](int index) { return Ref<ConveyorWgoData>(entries[index].data); });
+                              [&](int index) { return GiverOf(entries[index].data); });
     }
     const List<Ref<ConveyorWgoData>> parents = taker.ParentObjects();
     return TakeInTurnFrom(taker, turnPosition, parents.Count(), acceptsGiver,
-                          [&](int index) { return parents[index]; });
+                          [&](int index) { return GiverOf(parents[index]); });
 }
 
 void RecordItemMove(ConveyorComponent& taker, const Ref<ConveyorWgoData>& giver, bool isCommon) {
@@ -114,12 +133,12 @@ void ConveyorCellComponent::UpdateInOutItemData(const Ref<ConveyorWgoData>& give
 
 bool ConveyorCellComponent::CanGiveItem(const Ref<ConveyorComponent>& receiver) {
     if (wasPerformedItemTransfer) return false;
-    const Ref<ConveyorWgoData> owner = WgoData();
+    // Most cells are empty: the receiver's lists are looked at only for what there is to give.
+    const List<Ref<Item>>* items = HeldItems();
+    if (!items || items->IsEmpty()) return false;
     const Ref<ConveyorWgoData> receiverOwner = receiver ? receiver->WgoData() : nullptr;
-    if (!owner) return false;
     const Ref<WGODef> receiverDef = receiverOwner ? receiverOwner->Definition() : nullptr;
-    return owner->GetInventory()->Data()->GetInventory().Any(
-        [&](const Ref<Item>& item) { return AcceptsItem(receiverDef, item); });
+    return items->Any([&](const Ref<Item>& item) { return AcceptsItem(receiverDef, item); });
 }
 
 bool ConveyorCellComponent::AcceptsGiver(ConveyorElementType giverType) const {

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "game/conveyors/ConveyorMovableItemData.h"
+#include "game/conveyors/ConveyorWalkGraph.h"
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/gameflow/MainGame.h"
@@ -67,6 +68,7 @@ void ConveyorParentTable::Add(const SGuid& id, const Ref<ConveyorWgoData>& data)
     }
     ++count;
     Reorder();
+    ConveyorWalkGraph::NoteLinksChanged();
 }
 
 bool ConveyorParentTable::Remove(const SGuid& id) {
@@ -77,6 +79,7 @@ bool ConveyorParentTable::Remove(const SGuid& id) {
         freeSlots.Add(slot);
         --count;
         Reorder();
+        ConveyorWalkGraph::NoteLinksChanged();
         return true;
     }
     return false;
@@ -190,9 +193,17 @@ void ConveyorComponent::ClearInAndOutItemDatas() {
     inItem = nullptr;
 }
 
-bool ConveyorComponent::HoldsItem() const {
+const List<Ref<Item>>* ConveyorComponent::HeldItems() const {
+    // The walk graph keeps the container at hand for as long as the owner lives and keeps its inventories.
+    const Item* container = wgoData && walkGraph ? walkGraph->ContainerOf(*this) : nullptr;
+    if (container) return &container->GetInventory();
     const Ref<ConveyorWgoData> owner = WgoData();
-    return owner && !owner->GetInventory()->Data()->GetInventory().IsEmpty();
+    return owner ? &owner->GetInventory()->Data()->GetInventory() : nullptr;
+}
+
+bool ConveyorComponent::HoldsItem() const {
+    const List<Ref<Item>>* items = HeldItems();
+    return items && !items->IsEmpty();
 }
 
 bool ConveyorComponent::IsBlockedByTechnicalCraft() const {
@@ -201,13 +212,30 @@ bool ConveyorComponent::IsBlockedByTechnicalCraft() const {
     return craft && craft->IsBlockingTechActive();
 }
 
+const ConveyorWalkGraph* ConveyorComponent::GraphWithParents() const {
+    return walkGraph && walkGraph->HoldsParentsOf(*this) ? walkGraph : nullptr;
+}
+
+// The component of the parent at that place in table order, none for one that is gone; false past the end. The
+// walk graph answers while it holds this element's links as they stand, and the table itself otherwise.
+bool ConveyorComponent::TryGetParentComponentAt(int index, Ref<ConveyorComponent>& parent) const {
+    if (const ConveyorWalkGraph* graph = GraphWithParents()) {
+        const std::span<const ConveyorWalkGraph::Parent> parents = graph->ParentsOf(*this);
+        if (index >= std::ssize(parents)) return false;
+        parent = parents[index].owner ? parents[index].component : nullptr;
+        return true;
+    }
+    const List<ConveyorParentTable::Entry>& entries = ParentsData().Entries();
+    if (index >= entries.Count()) return false;
+    const Ref<ConveyorWgoData> owner = entries[index].data;
+    parent = owner ? owner->GetConveyorComponent() : nullptr;
+    return true;
+}
+
 void ConveyorComponent::WalkParents() {
     const Ref<ConveyorComponent> self = this;
-    const List<ConveyorParentTable::Entry>& parents = ParentsData().Entries();
-    for (int index = 0; index < parents.Count(); ++index) {
-        const Ref<ConveyorWgoData> parent = parents[index].data;
-        if (!parent) continue;
-        const Ref<ConveyorComponent> parentComponent = parent->GetConveyorComponent();
+    Ref<ConveyorComponent> parentComponent;
+    for (int index = 0; TryGetParentComponentAt(index, parentComponent); ++index) {
         if (!parentComponent) continue;
         if (parentComponent->CanBeVisitedBy(self)) {
             parentComponent->DoJob(self);

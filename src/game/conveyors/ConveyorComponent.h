@@ -8,6 +8,7 @@
 namespace hollowmere {
 
 class ConveyorMovableItemData;
+class ConveyorWalkGraph;
 class ConveyorWgoData;
 class Item;
 class WorldData;
@@ -122,12 +123,16 @@ public:
 
     // The live parent records, in table order.
     List<Ref<ConveyorWgoData>> ParentObjects() const;
+    // What the owner's inventory holds, or none without an owner.
+    const List<Ref<Item>>* HeldItems() const;
     // The owner's inventory holds an item.
     bool HoldsItem() const;
     // The owner's craft component runs a destroying craft or a move.
     bool IsBlockedByTechnicalCraft() const;
     // The walk of every plain element: take an item, then go upstream.
     void WalkParents();
+    // The walk graph that holds this element's parents as they stand, or none.
+    const ConveyorWalkGraph* GraphWithParents() const;
 
 protected:
     // The common cycle handling: take one more item, then go on upstream until the elements that take from the
@@ -141,9 +146,11 @@ protected:
 
 private:
     REFLECTED(ConveyorComponent);
+    friend class ConveyorWalkGraph;
 
     // Moves the owner's first entry into the receiver when it is a single unit and the receiver holds nothing.
     bool TryMoveLoneUnit(ConveyorComponent& receiver);
+    bool TryGetParentComponentAt(int index, Ref<ConveyorComponent>& parent) const;
 
     Ref<ConveyorMovableItemData> outItem;
     Ref<ConveyorMovableItemData> inItem;
@@ -151,7 +158,9 @@ private:
     Ref<ConveyorMovableItemData> inItemRecord;
     mutable ConveyorParentTable parentsData;
     mutable Weak<ConveyorWgoData> wgoData;
-    std::uint64_t cycleHandlingMark = 0;  // the last cycle handling that entered this element
+    std::uint64_t cycleHandlingMark = 0;           // the last cycle handling that entered this element
+    const ConveyorWalkGraph* walkGraph = nullptr;  // the graph that holds this element, at `walkSlot`
+    int walkSlot = -1;
 };
 
 // The world of the running game; none before the first game starts.

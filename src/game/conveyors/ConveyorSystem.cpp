@@ -123,6 +123,7 @@ void ConveyorSystem::UpdateWorkbenchCrafts(float deltaTime) {
 void ConveyorSystem::RunTransferStep() {
     const Ref<ConveyorSystemData> data = Data();
     if (data->graphEndElements.IsEmpty()) ReconstructConveyorsCache();
+    data->walkGraph.Refresh(data->conveyorComponents);
 
     for (const Ref<ConveyorComponent>& component : data->conveyorComponents) {
         component->CurrentVisitState = VisitState::NotVisited;
@@ -166,7 +167,10 @@ void ConveyorSystem::RemoveConveyorObject(const Ref<ConveyorComponent>& componen
 }
 
 void ConveyorSystem::ReconstructConveyorsCache() {
-    if (isReconstructLocked || !Data()) return;
+    const Ref<ConveyorSystemData> data = Data();
+    if (!data) return;
+    data->walkGraph.MarkStale();
+    if (isReconstructLocked) return;
     UpdateStartElements();
     UpdateEndElements();
     UpdateElements();

@@ -28,6 +28,7 @@ void ConveyorSystemData::PrepareForGame(const Ref<WorldData>& worldData) {
 
 void ConveyorSystemData::RestoreConveyorComponents(const Ref<WorldData>& worldData) {
     conveyorComponents = {};
+    walkGraph.MarkStale();
     if (!worldData) return;
     for (const Ref<GameSceneData>& scene : worldData->gameSceneDataList) {
         for (const Ref<WgoData>& record : scene->wgoDataList) {

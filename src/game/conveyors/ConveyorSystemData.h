@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflected.h"
 #include "game/Prelude.h"
+#include "game/conveyors/ConveyorWalkGraph.h"
 
 namespace hollowmere {
 
@@ -23,6 +24,7 @@ public:
     List<Ref<ConveyorComponent>> graphEndElements;    // where the walk starts, in walk order
     List<Ref<ConveyorWorkbenchComponent>> workbenchElements;
     List<Ref<ConveyorSplitterComponent>> splitterElements;
+    ConveyorWalkGraph walkGraph;  // the registered elements and their parents as the walk reads them; not saved
 
     void PrepareForGame(const Ref<WorldData>& worldData);
     void RestoreConveyorComponents(const Ref<WorldData>& worldData);

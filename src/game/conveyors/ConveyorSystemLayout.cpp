@@ -57,6 +57,7 @@ void ConveyorSystem::Clear() {
     }
 
     data->conveyorComponents.Clear();
+    data->walkGraph.Clear();
     data->workbenchElements.Clear();
     data->splitterElements.Clear();
     data->zombieCraftActivities.Clear();

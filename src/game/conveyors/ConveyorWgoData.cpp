@@ -7,6 +7,7 @@
 #include "game/conveyors/ConveyorPalletComponent.h"
 #include "game/conveyors/ConveyorPowerSourceComponent.h"
 #include "game/conveyors/ConveyorSplitterComponent.h"
+#include "game/conveyors/ConveyorWalkGraph.h"
 #include "game/conveyors/ConveyorWorkbenchComponent.h"
 #include "game/definitions/WGODef.h"
 #include "game/expressions/MireExpression.h"
@@ -63,7 +64,10 @@ Ref<ConveyorWgoData> ConveyorWgoData::CopyOf(const Ref<WgoData>& authored, Conve
 }
 
 void ConveyorWgoData::TryCreateConveyorComponent(ConveyorElementType elementType) {
-    if (!conveyorComponent) conveyorComponent = NewComponentOfType(elementType, this);
+    if (conveyorComponent) return;
+    conveyorComponent = NewComponentOfType(elementType, this);
+    // A parent's component is part of its children's links.
+    ConveyorWalkGraph::NoteLinksChanged();
 }
 
 // Lifecycle
@@ -84,6 +88,8 @@ void ConveyorWgoData::DeInit() {
 
 void ConveyorWgoData::SetDataFromDefinition() {
     WgoData::SetDataFromDefinition();
+    // The inventories may have been made anew.
+    ConveyorWalkGraph::NoteLinksChanged();
     if (const Ref<ConveyorChestOutComponent> outputChest = As<ConveyorChestOutComponent>(conveyorComponent))
         outputChest->UpdateSlotsData();
 }

@@ -190,6 +190,47 @@ TEST_F(ConveyorSystemTest, RegisteringTwiceIsIgnoredAndWorkersAreKeptPerZombie) 
     EXPECT_TRUE(Data()->graphEndElements.IsEmpty());
 }
 
+// Each step reads the layout as it stands: links made and cut, an inventory made anew and a layout taken down from
+// its last piece between two steps are all seen by the next one.
+TEST_F(ConveyorSystemTest, EachStepFollowsTheLayoutAsPiecesJoinAndLeaveAndTheLayoutIsCleared) {
+    const Ref<ConveyorWgoData> woodChest = Place("conveyor_chest", 0);
+    const Ref<ConveyorWgoData> stoneChest = Place("conveyor_chest", 1, 0);
+    const List<Ref<ConveyorWgoData>> cells = PlaceRow(2, 1);
+    const Ref<ConveyorWgoData> sink = Place("conveyor_chest", 3);
+    Link(woodChest, cells[0]);
+    Link(cells[1], sink);
+    Put(woodChest, "wood", 20);
+    Put(stoneChest, "stone", 20);
+    Step(2);
+    EXPECT_EQ(ItemOn(cells[1]), "wood");
+
+    Link(stoneChest, cells[0], Direction::Down);
+    Step(6);
+    EXPECT_GT(CountOf(sink, "stone"), 0) << "a giver linked after the first steps";
+
+    woodChest->GetConveyorComponent()->Disconnect(cells[0], ConveyorConnectionType::Out);
+    Step();
+    const int woodLeft = CountOf(woodChest, "wood");
+    Step(4);
+    EXPECT_EQ(CountOf(woodChest, "wood"), woodLeft) << "a giver cut off";
+
+    stoneChest->GetConveyorComponent()->Disconnect(cells[0], ConveyorConnectionType::Out);
+    Step(2);
+    cells[1]->SetDataFromDefinition();
+    Put(cells[1], "plank");
+    Step();
+    EXPECT_EQ(CountOf(sink, "plank"), 1) << "a cell whose inventory was made anew";
+
+    Conveyors()->Clear();
+    EXPECT_TRUE(Data()->conveyorComponents.IsEmpty());
+    const List<Ref<ConveyorWgoData>> newCells = PlaceRow(2, 10);
+    const Ref<ConveyorWgoData> newSink = Place("conveyor_chest", 12);
+    Link(newCells[1], newSink);
+    Put(newCells[0], "wood");
+    Step(2);
+    EXPECT_EQ(CountOf(newSink, "wood"), 1) << "a layout laid after the old one was cleared";
+}
+
 TEST_F(ConveyorSystemTest, AfterSaveAndContinueTheLineGoesOnWithNoItemLostOrDoubled) {
     const Ref<ConveyorWgoData> source = Place("conveyor_chest", 0);
     const List<Ref<ConveyorWgoData>> cells = PlaceRow(4, 1);

@@ -1,0 +1,108 @@
+#include "game/conveyors/ConveyorWalkGraph.h"
+
+#include <unordered_map>
+
+#include "game/conveyors/ConveyorComponent.h"
+#include "game/conveyors/ConveyorWgoData.h"
+#include "game/definitions/WGODef.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+
+namespace hollowmere {
+
+ConveyorWalkGraph::~ConveyorWalkGraph() { ReleaseElements(); }
+
+void ConveyorWalkGraph::Refresh(const List<Ref<ConveyorComponent>>& components) {
+    if (!IsCurrent(components)) Rebuild(components);
+}
+
+void ConveyorWalkGraph::Clear() {
+    ReleaseElements();
+    firstParent.clear();
+    parents.clear();
+    isRegular.clear();
+    containers.clear();
+    isStale = true;
+}
+
+// The count and the ends are a cheap guard against a list that was changed without telling the graph.
+bool ConveyorWalkGraph::IsCurrent(const List<Ref<ConveyorComponent>>& components) const {
+    if (isStale || builtVersion != linksVersion) return false;
+    if (std::ssize(elements) != components.Count()) return false;
+    return elements.empty() || (elements.front() == components.First() && elements.back() == components.Last());
+}
+
+bool ConveyorWalkGraph::Holds(const ConveyorComponent& component) const {
+    return component.walkGraph == this && !isStale && builtVersion == linksVersion;
+}
+
+bool ConveyorWalkGraph::HoldsParentsOf(const ConveyorComponent& component) const {
+    return Holds(component) && isRegular[component.walkSlot];
+}
+
+const Item* ConveyorWalkGraph::ContainerOf(const ConveyorComponent& component) const {
+    return Holds(component) ? containers[component.walkSlot].Get() : nullptr;
+}
+
+std::span<const ConveyorWalkGraph::Parent> ConveyorWalkGraph::ParentsOf(const ConveyorComponent& component) const {
+    const int slot = component.walkSlot;
+    return std::span(parents).subspan(firstParent[slot], firstParent[slot + 1] - firstParent[slot]);
+}
+
+void ConveyorWalkGraph::ReleaseElements() {
+    for (const Ref<ConveyorComponent>& element : elements) {
+        if (element->walkGraph != this) continue;
+        element->walkGraph = nullptr;
+        element->walkSlot = -1;
+    }
+    elements.clear();
+}
+
+void ConveyorWalkGraph::Rebuild(const List<Ref<ConveyorComponent>>& components) {
+    ReleaseElements();
+    elements.reserve(components.Count());
+    for (const Ref<ConveyorComponent>& component : components) {
+        // An element registered twice keeps its first slot.
+        if (!component || component->walkGraph == this) continue;
+        component->walkGraph = this;
+        component->walkSlot = static_cast<int>(elements.size());
+        elements.push_back(component);
+    }
+    LayOutParents();
+    FindContainers();
+    // Filling a parent table from its ids counts as a change of links; the graph has seen all of them now.
+    builtVersion = linksVersion;
+    isStale = false;
+    // A list that holds an element twice or a none is not what `IsCurrent` compares against: build it anew each time.
+    if (std::ssize(elements) != components.Count()) isStale = true;
+}
+
+// Each element's parents mirror its table entry by entry, so that a place in one is the same place in the other.
+void ConveyorWalkGraph::LayOutParents() {
+    firstParent.assign(elements.size() + 1, 0);
+    isRegular.assign(elements.size(), 1);
+    parents.clear();
+    for (std::size_t slot = 0; slot < elements.size(); ++slot) {
+        firstParent[slot] = static_cast<int>(parents.size());
+        for (const ConveyorParentTable::Entry& entry : elements[slot]->ParentsData().Entries()) {
+            const Ref<ConveyorWgoData> owner = entry.data;
+            const Ref<ConveyorComponent> component = owner ? owner->GetConveyorComponent() : nullptr;
+            if (component && component->walkGraph != this) isRegular[slot] = 0;
+            parents.push_back({entry.data, component.Get()});
+        }
+    }
+    firstParent[elements.size()] = static_cast<int>(parents.size());
+}
+
+// An element that uses another object's inventories finds that object anew each time, and keeps no container here.
+void ConveyorWalkGraph::FindContainers() {
+    containers.assign(elements.size(), nullptr);
+    for (std::size_t slot = 0; slot < elements.size(); ++slot) {
+        const Ref<ConveyorWgoData> owner = elements[slot]->WgoData();
+        const Ref<WGODef> definition = owner ? owner->Definition() : nullptr;
+        if (!definition || definition->hasRefToOtherWgoInventory) continue;
+        if (const Ref<Inventory> inventory = owner->GetInventory()) containers[slot] = inventory->Data();
+    }
+}
+
+}  // namespace hollowmere

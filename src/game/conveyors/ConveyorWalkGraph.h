@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "game/Prelude.h"
+
+namespace hollowmere {
+
+class ConveyorComponent;
+class ConveyorWgoData;
+class Item;
+
+// The transfer walk's view of the layout: every registered element in a slot of its own, with the parents of each
+// laid out one after another in flat arrays and the container item of its inventory. A step reads an element's
+// givers and what it holds from here, instead of following every link through the records in the world. The graph
+// is rebuilt before a step whenever a link was made or cut, an element took up a definition, or the registered
+// elements changed, since it was built.
+class ConveyorWalkGraph {
+public:
+    // One giver of an element: its record, and its component as it was registered.
+    struct Parent {
+        Weak<ConveyorWgoData> owner;
+        ConveyorComponent* component = nullptr;
+    };
+
+    ConveyorWalkGraph() = default;
+    ConveyorWalkGraph(const ConveyorWalkGraph&) = delete;
+    ConveyorWalkGraph& operator=(const ConveyorWalkGraph&) = delete;
+    ~ConveyorWalkGraph();
+
+    // Some link somewhere was made or cut, an element got its component or its inventories were made anew: every
+    // graph is out of date.
+    static void NoteLinksChanged() { ++linksVersion; }
+    // The registered elements changed; the graph follows at the next `Refresh`.
+    void MarkStale() { isStale = true; }
+    // Rebuilds the graph if it no longer matches these elements and their links.
+    void Refresh(const List<Ref<ConveyorComponent>>& components);
+    // Lets go of every element.
+    void Clear();
+
+    // Whether the walk may read this element's parents from the graph: it is in it, no link changed since it was
+    // built, and every one of its parents is registered too.
+    bool HoldsParentsOf(const ConveyorComponent& component) const;
+    // The element's parents in table order, as registered when the graph was built; only after `HoldsParentsOf`.
+    std::span<const Parent> ParentsOf(const ConveyorComponent& component) const;
+    // The container item of the element's inventory as it was when the graph was built, or none where the graph is
+    // out of date or does not hold the element.
+    const Item* ContainerOf(const ConveyorComponent& component) const;
+    // The registered elements in registration order.
+    const std::vector<Ref<ConveyorComponent>>& Elements() const { return elements; }
+
+private:
+    bool IsCurrent(const List<Ref<ConveyorComponent>>& components) const;
+    bool Holds(const ConveyorComponent& component) const;
+    void Rebuild(const List<Ref<ConveyorComponent>>& components);
+    void ReleaseElements();
+    void LayOutParents();
+    void FindContainers();
+
+    static inline std::uint64_t linksVersion = 0;
+
+    std::vector<Ref<ConveyorComponent>> elements;
+    std::vector<int> firstParent;  // per slot, where its parents begin in `parents`; one more entry closes the last
+    std::vector<Parent> parents;
+    std::vector<std::uint8_t> isRegular;  // per slot: every parent is registered and has its component
+    std::vector<Ref<Item>> containers;    // per slot
+    std::uint64_t builtVersion = 0;
+    bool isStale = true;
+};
+
+}  // namespace hollowmere
