@@ -82,8 +82,22 @@ def enemy_camp():
     return canvas.outline()
 
 
+def alarm_bell():
+    """The bell east of the yard that calls the keeper to the fight on the meadow."""
+    canvas = Canvas(36, 60)
+    canvas.column(rect(4, 8, 4, 50) | rect(28, 8, 4, 50), WOOD, grain=0.4)
+    canvas.flat(polygon((1, 10), (18, 2), (35, 10), (35, 13), (1, 13)), DARK_WOOD, grain=0.4)
+    canvas.flat(line((8, 16), (18, 16), (28, 16)), IRON)
+    canvas.ball(polygon((12, 30), (13, 20), (18, 17), (23, 20), (24, 30), (26, 33), (10, 33)), GOLD, grain=0.3)
+    canvas.ball(circle(18, 35, 2), IRON)
+    canvas.flat(line((30, 24), (33, 46)), PALE_WOOD)
+    canvas.flat(polygon((2, 58), (3, 54), (33, 54), (34, 58)), STONE, grain=0.5)
+    return canvas.outline()
+
+
 @sprite("world/fights")
 def level_props():
+    yield "fight_alarm_bell", alarm_bell()
     for colour, ramp in BANNER_COLOURS.items():
         yield f"fight_banner_{colour}", banner(ramp)
     yield "fight_capture_pole", pole()

@@ -1,16 +1,24 @@
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/Scene.h"
 #include "game/fights/FightInterface.h"
 #include "game/fights/FightingGameController.h"
+#include "game/fights/agents/AgentsGroupBehaviourController.h"
+#include "game/fights/agents/FightingAgent.h"
 #include "game/fights/flow/FightingCapturePoint.h"
 #include "game/fights/flow/FightingLevel.h"
 #include "game/fights/flow/FightingLine.h"
+#include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
+#include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/progression/AnswerData.h"
 #include "game/progression/GlobalEventsSystem.h"
 #include "game/progression/PhraseData.h"
 #include "game/scripting/nodes/HMCustomFlowNode.h"
 #include "game/ui/hud/Bubble.h"
 #include "game/ui/windows/fights/UIPrefightWindow.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/objects/Wgo.h"
 
 // The nodes through which scripts choose, start, steer and stop fights.
 
@@ -202,6 +210,145 @@ class Flow_SetCapturePointTeam final : public HMCustomFlowNode {
     ValueInput<TeamType> team;
 };
 REFLECT(Flow_SetCapturePointTeam, HMCustomFlowNode) {}
+
+// Offers every valid fighting level by its object's name, and the fight of the one the keeper picks.
+class Flow_ChooseFightLevel final : public HMCustomFlowNode {
+    REFLECTED(Flow_ChooseFightLevel);
+
+    static constexpr const char* EXIT = "Exit";
+
+    void RegisterPorts() override {
+        AddFlowInput("In", &Flow_ChooseFightLevel::Offer);
+        out = AddFlowOutput("Out");
+    }
+
+    void Offer(Flow flow) {
+        offered.Clear();
+        List<Ref<AnswerVisualData>> answers;
+        for (const Ref<FightingLevel>& level : Scenes::FindComponents<FightingLevel>(Inactive::Include)) {
+            if (!level->IsValid()) continue;
+            offered.Add(level);
+            answers.Add(Answer(level->GetSceneObject()->Name()));
+        }
+        answers.Add(Answer(EXIT));
+        const Ref<PlayerController> player = MainGame::GetPlayerController();
+        Bubble::ShowMultiAnswer(answers, player ? player->BubblePoint() : nullptr, SelfWgoData(),
+                                {this, [this, flow](std::string chosen) { Choose(chosen, flow); }}, {Unowned, [] {}},
+                                true);
+    }
+
+    static Ref<AnswerVisualData> Answer(std::string id) {
+        const Ref<AnswerVisualData> answer = New<AnswerVisualData>();
+        answer->id = std::move(id);
+        answer->answerData = New<AnswerData>();
+        return answer;
+    }
+
+    void Choose(const std::string& chosen, const Flow& flow) {
+        if (chosen != EXIT && !RefusedToStart()) {
+            GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::MultiAnswerSay, chosen);
+            curLevel = LevelOfferedAs(chosen);
+            const Ref<UIPrefightWindow> window = FindFightInterface<UIPrefightWindow>();
+            if (curLevel && window)
+                window->Open(
+                    New<UIPrefightWindowData>(curLevel->id, Callback<>{this, &Flow_ChooseFightLevel::StartStep}, true));
+        }
+        out.Call(flow);
+    }
+
+    // The answers carry the objects' names, which need not be the levels' ids.
+    Ref<FightingLevel> LevelOfferedAs(const std::string& name) const {
+        for (const Weak<FightingLevel>& level : offered) {
+            if (level && level->GetSceneObject()->Name() == name) return level;
+        }
+        return nullptr;
+    }
+
+    void StartStep() {
+        if (curLevel) EnterFight(curLevel);
+    }
+
+    FlowOutput out;
+    List<Weak<FightingLevel>> offered;
+    Weak<FightingLevel> curLevel;
+};
+REFLECT(Flow_ChooseFightLevel, HMCustomFlowNode) {}
+
+class Flow_SpawnCustomZoneEnemies final : public HMCustomFlowNode {
+    void RegisterPorts() override {
+        AddAction([this] { Fights()->ActivateCustomSpawner(spawnerName.Value()); });
+        spawnerName = AddValueInput<std::string>("spawnerName");
+    }
+
+    ValueInput<std::string> spawnerName;
+};
+REFLECT(Flow_SpawnCustomZoneEnemies, HMCustomFlowNode) {}
+
+class Flow_AddWgoAsFightingDecoy final : public HMCustomFlowNodeWithWgoData {
+public:
+    using TargetAttackPriority = MireConsts::Fighting::TargetAttackPriority;
+
+    std::string Name() const override { return toAdd ? "Add Wgo As Fighting Decoy" : "Remove Wgo From Fighting Decoy"; }
+
+private:
+    REFLECTED(Flow_AddWgoAsFightingDecoy);
+
+    void RegisterPorts() override {
+        HMCustomFlowNodeWithWgoData::RegisterPorts();
+        AddAction([this] { Apply(); });
+        customPriority = AddValueInput<TargetAttackPriority>("customPriority", storedPriority);
+    }
+
+    void Apply() {
+        const Ref<WgoData> record = GetWgoData();
+        const Ref<Wgo> view = record ? GameScene::GetWgoViewGlobal(record->UniqueId()) : nullptr;
+        if (!view) return;
+        if (toAdd) {
+            Fights()->AddWgoAsCustomDecoy(view, false, customPriority.Value());
+        } else {
+            Fights()->RemoveWgFromCustomDecoy(view);
+        }
+    }
+
+    bool toAdd = false;
+    TargetAttackPriority storedPriority = TargetAttackPriority::High;
+    ValueInput<TargetAttackPriority> customPriority;
+};
+REFLECT(Flow_AddWgoAsFightingDecoy, HMCustomFlowNodeWithWgoData) {
+    FIELD(toAdd);
+    FIELD(storedPriority);
+}
+
+// The enemies of one line of the running fight, and the group that leads them.
+class Flow_GetLineWgos final : public HMCustomFlowNode {
+    REFLECTED(Flow_GetLineWgos);
+
+    void RegisterPorts() override {
+        lineId = AddValueInput<int>("Line ID");
+        AddValueOutput("WGOs", [this] { return LineWgos(); });
+        AddValueOutput("Group Controller",
+                       [this] { return Ref<AgentsGroupBehaviourController>(agentsGroupBehaviourController); });
+    }
+
+    List<Ref<WgoData>> LineWgos() {
+        List<Ref<WgoData>> records;
+        const Ref<FightingLevel> level = Fights()->CurrentLevel();
+        const Ref<FightingLine> line = level ? level->GetFightingLine(lineId.Value()) : nullptr;
+        const Ref<AgentsGroupBehaviourController> group =
+            line ? Ref<AgentsGroupBehaviourController>(line->agentsController) : nullptr;
+        if (!group) return records;
+        agentsGroupBehaviourController = group;
+        for (const Weak<FightingAgent>& agent : group->Agents()) {
+            const Ref<Wgo> view = agent ? agent->GetWgo() : nullptr;
+            if (view && view->Data()) records.Add(view->Data());
+        }
+        return records;
+    }
+
+    ValueInput<int> lineId;
+    Weak<AgentsGroupBehaviourController> agentsGroupBehaviourController;
+};
+REFLECT(Flow_GetLineWgos, HMCustomFlowNode) {}
 
 }  // namespace hollowmere
 
