@@ -10,14 +10,10 @@
 
 namespace hollowmere {
 
-REFLECT(UISurveyResultWindowData, MireWidgetDataBase) {}
-REFLECT(UISurveyResultWindow, MireWindowBase) {}
 REFLECT(UIAlchemyFolioWindowData, MireWidgetDataBase) {}
 REFLECT(UIAlchemyFolioWindow, MireWindowBase) {}
 REFLECT(UIPanicReductionMachineWindowData, MireWidgetDataBase) {}
 REFLECT(UIPanicReductionMachineWindow, MireWindowBase) {}
-REFLECT(UIResourceBasedCraftWindowData, MireWidgetDataBase) {}
-REFLECT(UIResourceBasedCraftWindow, MireWindowBase) {}
 
 void UIAlchemyFolioWindowData::FillFromGaveSave(const Ref<WgoData>&) { PENDING(); }
 

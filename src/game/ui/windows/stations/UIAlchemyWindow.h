@@ -76,6 +76,7 @@ public:
     void TestDrawFull();
     void PrintTips() override;
     void PrintTips(Ref<GamepadNavigationItem> item) override;
+    void UpdateGamepadDependentStuff() override;
 
     void DisplayAlchemyTab();
     void RedrawAlchemyTabLite(Ref<AlchemyMixDef> mix);

@@ -335,6 +335,11 @@ bool UIAlchemyWindow::OnAlchemyBoostKey() {
     return true;
 }
 
+void UIAlchemyWindow::UpdateGamepadDependentStuff() {
+    MireWindow::UpdateGamepadDependentStuff();
+    if (data && MireInput::IsGamepadActive()) UpdateStartTip();
+}
+
 void UIAlchemyWindow::PrintTips() {
     if (!data) return;
     PrintTips(GetGamepadNavigationController()->FocusedItem());

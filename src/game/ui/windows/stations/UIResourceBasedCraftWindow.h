@@ -2,25 +2,105 @@
 
 #include "game/ui/framework/windows/MireWindow.h"
 
+namespace engine {
+class TextLabel;
+}  // namespace engine
+
+namespace MirelightTechnology {
+class MireButton;
+}  // namespace MirelightTechnology
+
 namespace hollowmere {
 
+class CraftElementBase;
+class CraftElementSurvey;
+class Item;
+class NeedItemData;
+class SurveyDef;
+class UIInfoWidget;
+class UIItemCell;
 class WgoData;
 
-// The survey table that the window studies items at.
+// A study at the survey table: the items that may be studied, the one picked, its survey's other needs with the
+// counts the player has, and the survey craft made ready for it.
 class UIResourceBasedCraftWindowData : public MireWidgetDataBase {
 public:
-    Ref<WgoData> wgoData;
+    Ref<hollowmere::WgoData> WgoData;
+    OrderedSet<std::string> allowedItemIds;
+    Ref<Item> SelectedItem;
+    Ref<SurveyDef> currentSurveyDef;
+    Ref<CraftElementBase> currentCraftElement;
+    int MainIngredientCount = 0;
+    // The survey's needs after the studied item, then those taken from the table itself.
+    List<Ref<NeedItemData>> Ingredients;
+    List<int> IngredientsHasCount;
+    int CraftNeedItemsCount = 0;  // how many of `Ingredients` are of the first kind
+    std::string BtnText;
+    std::string LabelText;
+    Callback<> OnBtnPressedAction;
+    Callback<void(Ref<UIItemCell>)> OnMainIngredientPressedAction;
 
-    void Construct(Ref<WgoData> station) { wgoData = std::move(station); }
+    void Construct(Ref<hollowmere::WgoData> station);
+
+    void OnStartSurvey();
+    void OnResourcePickerPressed(Ref<UIItemCell> cell);
+    bool IsItemAllowed(const Ref<Item>& item) const;
+    static Ref<CraftElementSurvey> CreateCraftElement(const Ref<Item>& selectedItem, const Ref<SurveyDef>& survey,
+                                                      const Ref<hollowmere::WgoData>& station);
+    bool CanStartCraft() const;
+    void Refresh();
 
 private:
     REFLECTED(UIResourceBasedCraftWindowData);
+
+    void CollectAllowedItems();
+    void CheckSelection();
+    void FillTexts();
+    void FillIngredients();
+    void OnItemPicked(Ref<UIItemCell> cell);
+    void RedrawWindow();
+
+    Callback<> onUpdateDataAction;
 };
 
 // The survey window: the player picks an item and studies it.
 class UIResourceBasedCraftWindow : public MireWindow<UIResourceBasedCraftWindowData> {
+public:
+    void Init() override;
+    void Redraw() override;
+    void Hide() override;
+    void TestDraw() override;
+    void UpdateGamepadDependentStuff() override;
+
+    void OnBtnPressed();
+    bool OnStartSurveyPressed();
+    void OnMainIngredientPressed(Ref<UIItemCell> cell);
+
+    Ref<UIResourceBasedCraftWindowData> Data() const { return data; }
+    Ref<UIItemCell> MainIngredient() const { return mainIngredient; }
+    Ref<MireButton> CraftButton() const { return craftBtn; }
+    const List<Weak<UIItemCell>>& IngredientCells() const { return ingredients; }
+    Ref<TextLabel> DescriptionLabel() const { return descLabel; }
+
+protected:
+    GameKeyDelegates GetGameKeyDelegates() override;
+
 private:
     REFLECTED(UIResourceBasedCraftWindow);
+
+    void DrawMainIngredient();
+    void DrawIngredients();
+    void UpdateGamepad();
+
+    Weak<UIInfoWidget> infoWidget;
+    Weak<TextLabel> btnLabel;
+    Weak<TextLabel> descLabel;
+    Weak<UIItemCell> mainIngredient;
+    Weak<SceneObject> plusMainIngredientObj;
+    List<Weak<UIItemCell>> ingredients;
+    Weak<SceneObject> ingredientsParent;
+    Weak<MireButton> craftBtn;
+    Weak<TextLabel> startTip;
 };
 
 }  // namespace hollowmere

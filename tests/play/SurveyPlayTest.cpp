@@ -1,0 +1,150 @@
+#include "engine/input/KeyCode.h"
+#include "engine/input/Pad.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/ItemDef.h"
+#include "game/definitions/SurveyDef.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerData.h"
+#include "game/progression/KnowledgeSystem.h"
+#include "game/progression/Progression.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/inventory/InventoryWidget.h"
+#include "game/ui/windows/inventory/MultiInventoryWidget.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
+#include "game/ui/windows/stations/UIResourceBasedCraftWindow.h"
+#include "game/ui/windows/stations/UISurveyResultWindow.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+class SurveyPlayTest : public YardPlayTest {
+protected:
+    static Ref<UIResourceBasedCraftWindow> Window() { return MireUI::GetWindow<UIResourceBasedCraftWindow>(); }
+    static Ref<UISurveyResultWindow> Result() { return MireUI::GetWindow<UISurveyResultWindow>(); }
+    static Ref<PlayerData> Keeper() { return MainGame::GetPlayerData(); }
+    static Ref<WgoData> Table() { return MainGame::GetWorldData()->GetWgoData("survey_table"); }
+    static int Carried(std::string_view itemId) {
+        return Keeper()->GetInventory()->Data()->GetTotalCountInInventory(itemId);
+    }
+    static bool IsStudied(const std::string& itemId) {
+        return Progression::Knowledge()->IsSurveyCompleted(GameBalance::GetSurveyDefForItemOrNull(itemId));
+    }
+
+    void SetUp() override {
+        YardPlayTest::SetUp();
+        Keeper()->GetInventory()->AddItemToInventory(New<Item>("red_mushroom", 3));
+        Keeper()->GetInventory()->AddItemToInventory(New<Item>("faith", 2));
+    }
+
+    void UseTheTable() {
+        PlacePlayer("RuinedTemple", Table()->Position() + Vector3(0, 0, -1.5f), "outdoor");
+        RunFor(0.5f);
+        WalkUpTo(ViewOf("survey_table"));
+        PressKey(KeyCode::E);
+        RunFor(0.4f);
+    }
+
+    void Pick(const std::string& itemId) {
+        ClickAt(CenterOnScreen(Window()->MainIngredient()));
+        RunFor(0.3f);
+        const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
+        ASSERT_TRUE(picker->IsShown());
+        for (const Ref<InventoryWidget>& grid : picker->GetMultiInventoryWidget()->DrawnInventories()) {
+            for (const Ref<UIItemCell>& cell : grid->Cells()) {
+                const Ref<Item> shown = cell->DisplayingItem();
+                if (shown && shown->id == itemId && cell->IsInteractable()) {
+                    ClickAt(CenterOnScreen(cell));
+                    RunFor(0.3f);
+                    return;
+                }
+            }
+        }
+        FAIL() << "the picker offers " << itemId;
+    }
+};
+
+TEST_F(SurveyPlayTest, StudyingAnItemTeachesItsRunesAndShowsThemWhenTheWorkIsDone) {
+    UseTheTable();
+    ASSERT_TRUE(Window()->IsShown());
+    EXPECT_EQ(Window()->DescriptionLabel()->Text(), Localized("craft_pick_res_hint_surv"));
+    EXPECT_FALSE(Window()->CraftButton()->Interactable());
+    Screenshot("survey-window-empty");
+
+    Pick("red_mushroom");
+    EXPECT_EQ(Window()->Data()->SelectedItem->id, "red_mushroom");
+    EXPECT_EQ(Window()->Data()->Ingredients.Count(), 1) << "the faith it also takes";
+    EXPECT_EQ(Window()->Data()->IngredientsHasCount[0], 2);
+    ASSERT_TRUE(Window()->CraftButton()->Interactable());
+    Screenshot("survey-window-picked");
+
+    ClickAt(CenterOnScreen(Window()->CraftButton()));
+    RunFor(0.3f);
+    EXPECT_FALSE(Window()->IsShown());
+    EXPECT_EQ(Carried("red_mushroom"), 3) << "a study only looks at the item";
+    EXPECT_EQ(Carried("faith"), 1);
+    ASSERT_TRUE(Table()->GetCraftComponent()->IsStarted());
+
+    HoldKey(KeyCode::F);
+    RunUntil([] { return Result()->IsShown(); }, 30);
+    ReleaseKey(KeyCode::F);
+    RunFor(0.3f);
+    EXPECT_TRUE(IsStudied("red_mushroom"));
+    EXPECT_NE(Result()->RunesLabel()->Text().find("rune_r"), std::string::npos);
+    Screenshot("survey-result-window");
+    ClickAt(CenterOnScreen(Result()->OkButton()->GetMireButton()));
+    RunFor(0.3f);
+    EXPECT_FALSE(Result()->IsShown());
+}
+
+TEST_F(SurveyPlayTest, AFinishedStudyIsNotOfferedAgainAndAnItemUsedUpElsewhereIsDropped) {
+    Progression::Knowledge()->CompleteOneTimeCraft(GameBalance::GetSurveyDefForItemOrNull("marsh_herb"));
+    UseTheTable();
+    const Ref<UIResourceBasedCraftWindowData> study = Window()->Data();
+    EXPECT_FALSE(study->IsItemAllowed(New<Item>("marsh_herb", 1)));
+    EXPECT_TRUE(study->IsItemAllowed(New<Item>("red_mushroom", 1)));
+    EXPECT_FALSE(study->IsItemAllowed(New<Item>("faith", 1)));
+
+    Pick("red_mushroom");
+    Keeper()->GetInventory()->RemoveItemById("red_mushroom");
+    study->Refresh();
+    EXPECT_FALSE(study->SelectedItem);
+    EXPECT_EQ(study->LabelText, Localized("craft_pick_res_hint_surv"));
+}
+
+TEST_F(SurveyPlayTest, TheResultOfAnItemWithoutRunesShowsADash) {
+    MireUI::GetWindow<UISurveyResultWindow>()->Open(
+        New<UISurveyResultWindowData>(GameBalance::Me()->GetData<ItemDef>("faith")));
+    RunFor(0.2f);
+    const std::string text = Result()->RunesLabel()->Text();
+    EXPECT_NE(text.find(": <"), std::string::npos) << text;
+    EXPECT_NE(text.find(">-<"), std::string::npos) << text;
+}
+
+TEST_F(SurveyPlayTest, ThePadStartsTheStudyWithTheSurveyKeyWhileTheTipNamesTheAlchemyKey) {
+    UseTheTable();
+    Pick("red_mushroom");
+    ConnectPad();
+    RunFor(0.2f);
+    SetDrawing(Drawing::On);
+    Screenshot("survey-window-pad");
+    SetDrawing(Drawing::Skipped);
+    PressButton(PadButton::West);
+    RunFor(0.3f);
+    EXPECT_FALSE(Window()->IsShown());
+    EXPECT_TRUE(Table()->GetCraftComponent()->IsStarted());
+}
+
+}  // namespace
+}  // namespace hollowmere
