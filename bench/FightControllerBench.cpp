@@ -37,6 +37,7 @@ wgoDefs:
 constexpr const char* LEVEL_ID = "fight_bench";
 constexpr int SECTORS = 3;
 constexpr float SECTOR_LENGTH = 12;
+constexpr float FRAME_SECONDS = 1.0f / 60;
 
 class BenchLevel {
 public:
@@ -85,6 +86,7 @@ private:
         const Ref<SceneObject> object = New<SceneObject>("Point");
         object->GetTransform()->SetPosition(position);
         const Ref<FightingCapturePoint> point = object->AddComponent<FightingCapturePoint>();
+        point->SetActiveState(true);
         point->radius = 3;
         point->Init(sector);
         keep.Add(object);
@@ -110,7 +112,10 @@ private:
 void BM_FightLogicFrame(benchmark::State& state) {
     BenchLevel bench(static_cast<int>(state.range(0)) / 2);
     bench.controller->SetFightState(FightState::ActiveFight);
-    for (auto _ : state) SceneLoop::RunFrameHooks();
+    for (auto _ : state) {
+        Time::BeginFrame(FRAME_SECONDS);
+        SceneLoop::RunFrameHooks();
+    }
     state.counters["targets"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_FightLogicFrame)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);

@@ -141,6 +141,8 @@ void FightingGameController::EnsureFightingLevelLoaded(std::string levelId) {
         return;
     }
     if (config->IsSceneContentDataLoaded(levelId)) return;
+    // A record that the world already holds is not ours to take away again at the stop.
+    if (sceneData->FindFightingLevelData(levelId)) return;
     sceneData->AddFightingLevelData(levelId);
     levelsLoadedByController.Add(levelId);
 }

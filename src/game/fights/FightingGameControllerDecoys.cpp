@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FightingTargetsDatabase.h"
+#include "game/fights/agents/AgentAI.h"
 #include "game/fights/agents/AgentsGroupBehaviourController.h"
 #include "game/fights/agents/DecoyComponent.h"
 #include "game/fights/agents/FightingAgent.h"
@@ -30,12 +31,6 @@ namespace {
 constexpr float DECOY_CUT_RADIUS = 0.25f;
 constexpr Vector3 DECOY_SECTOR_SEARCH_HALF_EXTENTS{1, 1, 1};
 constexpr int DECOY_HIT_POINTS = 10;
-
-float DistanceXZ(Vector3 a, Vector3 b) {
-    const float dx = a.x - b.x;
-    const float dz = a.z - b.z;
-    return Math::Sqrt(dx * dx + dz * dz);
-}
 
 Ref<FightingAgent> AgentOf(const Ref<ICombatEntity>& entity) {
     const Ref<Wgo> view = As<Wgo>(entity);
@@ -126,7 +121,7 @@ void FightingGameController::FindDecoySector(Vector3 position, int& lineId, int&
 void FightingGameController::RetargetAgentsNear(Vector3 position, float range) {
     for (const Ref<TargetInfo>& target : targetsDatabase->AllTargets().Snapshot()) {
         const Ref<ICombatEntity> entity = target->Entity();
-        if (!entity || DistanceXZ(entity->CombatEntityPosition(), position) > range) continue;
+        if (!entity || AgentGeometry::FlatDistance(entity->CombatEntityPosition(), position) > range) continue;
         if (const Ref<FightingAgent> agent = AgentOf(entity)) agent->StopCommandExecution(true);
     }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/reflect/DocumentReader.h"
+#include "engine/reflect/Yaml.h"
 #include "game/audio/AudioConfig.h"
 #include "game/audio/MireAudio.h"
 #include "game/fights/FightingGameController.h"
@@ -8,6 +10,7 @@
 #include "game/fights/flow/FightingLevelData.h"
 #include "game/fights/flow/FightingLevelSystem.h"
 #include "game/fights/flow/FightingLine.h"
+#include "game/gameflow/GameSceneConfig.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
 #include "game/world/data/GameSceneData.h"
@@ -169,6 +172,30 @@ TEST_F(FightingGameControllerTest, AWonFightKeepsItsRewardsForTheWayHomeAndAddsT
     EXPECT_EQ(pending[0]->Count(), 5);
     EXPECT_EQ(pending[1]->id, "stone");
     EXPECT_EQ(pending[1]->Count(), 1);
+}
+
+// The home scene lists the test level and its follow-up as content that is not loaded with the scene.
+TEST_F(FightingGameControllerTest, AStopTakesAwayOnlyTheLevelRecordThatTheControllerAdded) {
+    const Ref<GameSceneConfig> config = Read<Ref<GameSceneConfig>>(
+        ParseYaml("{assetNames: [Home_ContentPartData, fight_testData, fight_nextData], autoLoadFlags: [true]}"));
+    config->SetName("Home");
+    game->gameSceneConfigs = {config};
+    const Ref<FightingLevel> next = New<SceneObject>("Home_ContentPart")->AddComponent<FightingLevel>();
+    next->id = "fight_next";
+    game->fightingLevelSystem->fightingLevelsById["fight_next"] = next;
+    ExpectNoWayHome(2);
+
+    controller->EnsureFightingLevelLoaded(std::string(LEVEL_ID));
+    controller->EnsureFightingLevelLoaded("fight_next");
+    ASSERT_TRUE(Home()->FindFightingLevelData("fight_next")) << "the follow-up's record comes for the next pre-fight";
+    controller->Play(std::string(LEVEL_ID));
+    controller->Stop(false, true);
+    EXPECT_TRUE(Home()->FindFightingLevelData(LEVEL_ID)) << "its record was there before, and keeps its stage";
+    EXPECT_TRUE(Home()->FindFightingLevelData("fight_next"));
+
+    controller->Play("fight_next");
+    controller->Stop(false, false);
+    EXPECT_FALSE(Home()->FindFightingLevelData("fight_next"));
 }
 
 }  // namespace

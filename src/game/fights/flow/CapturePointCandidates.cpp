@@ -4,50 +4,71 @@
 
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FightingTargetsDatabase.h"
+#include "game/fights/agents/HPComponent.h"
 #include "game/fights/agents/ICombatEntity.h"
 
 namespace hollowmere {
 
 namespace {
 
-using TeamType = MireConsts::Fighting::TeamType;
+std::array<CapturePointCandidates, 2> candidatesBySide;
 
-struct Gathered {
-    List<CapturePointCandidates::Candidate> candidates;
-    int frame = -1;
-    Weak<FightingTargetsDatabase> database;
-    int revision = -1;
-};
-
-std::array<Gathered, 2> gatheredBySide;
-
-void Gather(Gathered& gathered, const Ref<FightingTargetsDatabase>& targets, TeamType team) {
-    gathered.candidates.Clear();
-    for (const Ref<ICombatEntity>& entity : targets->GetTargetsByTeam(team).Items()) {
-        if (!FightingTargetsDatabase::IsCombatEntityAlive(entity) || !entity->IsActiveCombatant()) continue;
-        gathered.candidates.Add({entity, entity->CombatEntityPosition()});
-    }
+Ref<FightingTargetsDatabase> FightTargets() {
+    const Ref<FightingGameController> controller = FightingGameController::Registered();
+    return controller ? controller->TargetsDatabase() : nullptr;
 }
 
 }  // namespace
 
-const List<CapturePointCandidates::Candidate>& CapturePointCandidates::Of(TeamType team) {
-    Gathered& gathered = gatheredBySide[team == TeamType::Player ? 0 : 1];
-    const Ref<FightingGameController> controller = FightingGameController::Registered();
-    const Ref<FightingTargetsDatabase> targets = controller ? controller->TargetsDatabase() : nullptr;
+bool CapturePointCandidates::Candidate::IsStanding() const {
+    if (standing) return *standing;
+    const Ref<ICombatEntity> combatant = entity;
+    standing = FightingTargetsDatabase::IsCombatEntityAlive(combatant) && combatant->IsActiveCombatant();
+    if (*standing) {
+        const Ref<HPComponent> hp = combatant->CombatEntityHpComponent();
+        standing = !hp || !hp->WasDamagedAtLeastOnce() || hp->Hp() > 0;
+    }
+    return *standing;
+}
+
+int CapturePointCandidates::Candidate::Quality() const {
+    if (!quality) {
+        const Ref<ICombatEntity> combatant = entity;
+        quality = combatant ? combatant->CombatEntityQuality() : 0;
+    }
+    return *quality;
+}
+
+const CapturePointCandidates& CapturePointCandidates::Of(TeamType team) {
+    CapturePointCandidates& side = candidatesBySide[team == TeamType::Player ? 0 : 1];
+    const Ref<FightingTargetsDatabase> targets = FightTargets();
     if (!targets) {
-        gathered = {};
-        return gathered.candidates;
+        side = {};
+        return side;
     }
     const int frame = Time::FrameCount();
     const int revision = targets->Revision();
-    if (gathered.frame == frame && gathered.database == targets && gathered.revision == revision)
-        return gathered.candidates;
-    gathered.frame = frame;
-    gathered.database = targets;
-    gathered.revision = revision;
-    Gather(gathered, targets, team);
-    return gathered.candidates;
+    if (side.frame == frame && side.database == Ref<Object>(targets) && side.revision == revision) return side;
+    side.frame = frame;
+    side.database = Ref<Object>(targets);
+    side.revision = revision;
+    side.Gather(team);
+    return side;
+}
+
+void CapturePointCandidates::Gather(TeamType team) {
+    candidates.Clear();
+    indexByEntity.Clear();
+    for (const Ref<ICombatEntity>& entity : FightTargets()->GetTargetsByTeam(team).Items()) {
+        if (!entity || indexByEntity.Contains(entity)) continue;
+        indexByEntity.Set(entity, candidates.Count());
+        candidates.Add({entity, entity->CombatEntityPosition()});
+    }
+}
+
+const CapturePointCandidates::Candidate* CapturePointCandidates::Find(const Ref<ICombatEntity>& entity) const {
+    const int* index = indexByEntity.Find(entity);
+    return index ? &candidates[*index] : nullptr;
 }
 
 }  // namespace hollowmere

@@ -6,6 +6,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FightingTargetsDatabase.h"
+#include "game/fights/agents/AgentAI.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/fights/agents/ICombatEntity.h"
 #include "game/fights/flow/CapturePointAction.h"
@@ -60,19 +61,6 @@ constexpr int SLOT_SEARCH_ATTEMPTS = 24;
 constexpr float INSIDE_SQUARED_TOLERANCE = 0.0001f;  // the volume's closest point lies within 0.01
 constexpr float REACH_MARGIN = 0.01f;
 
-int QualityOf(const List<Weak<ICombatEntity>>& occupants) {
-    int quality = 0;
-    for (const Weak<ICombatEntity>& occupant : occupants)
-        if (occupant) quality += occupant->CombatEntityQuality();
-    return quality;
-}
-
-float SquaredDistanceXZ(Vector3 a, Vector3 b) {
-    const float dx = a.x - b.x;
-    const float dz = a.z - b.z;
-    return dx * dx + dz * dz;
-}
-
 }  // namespace
 
 void FightingCapturePoint::Init(const Ref<FightingSector>& ownSector) {
@@ -105,8 +93,8 @@ void FightingCapturePoint::CustomUpdate() { CustomUpdate(Time::DeltaTime()); }
 void FightingCapturePoint::CustomUpdate(float dt) {
     if (!isActivated || lockedForCapture) return;
     RefreshOccupants();
-    const float alliedQuality = static_cast<float>(QualityOf(allies));
-    const float enemyQuality = static_cast<float>(QualityOf(enemies));
+    const float alliedQuality = static_cast<float>(QualityOf(allies, TeamType::Player));
+    const float enemyQuality = static_cast<float>(QualityOf(enemies, TeamType::WildZombie));
     const bool alliesPresent = Math::Abs(alliedQuality) >= PRESENCE_EPSILON;
     const bool enemiesPresent = Math::Abs(enemyQuality) >= PRESENCE_EPSILON;
     float rate = alliedQuality / captureComplexity - enemyQuality / captureComplexity;
@@ -158,29 +146,53 @@ void FightingCapturePoint::RunActions(const List<Ref<CapturePointAction>>& actio
 }
 
 void FightingCapturePoint::RefreshOccupants() {
-    DropLeavers(allies);
-    DropLeavers(enemies);
+    DropLeavers(allies, TeamType::Player);
+    DropLeavers(enemies, TeamType::WildZombie);
     AddArrivals(allies, TeamType::Player);
     AddArrivals(enemies, TeamType::WildZombie);
 }
 
-void FightingCapturePoint::DropLeavers(List<Weak<ICombatEntity>>& occupants) {
+// A combatant of the fight's targets is judged by what was gathered of it in this frame; any other one in full.
+bool FightingCapturePoint::StillOccupies(const Ref<ICombatEntity>& occupant, const CapturePointCandidates& side) const {
+    const CapturePointCandidates::Candidate* candidate = side.Find(occupant);
+    if (!candidate) return CountsAsOccupyingCapturePoint(occupant);
+    return candidate->IsStanding() && OverlapsCaptureVolume(candidate->position);
+}
+
+void FightingCapturePoint::DropLeavers(List<Weak<ICombatEntity>>& occupants, TeamType team) {
+    const CapturePointCandidates& side = CapturePointCandidates::Of(team);
     for (int index = occupants.Count() - 1; index >= 0; --index) {
         const Ref<ICombatEntity> occupant = occupants[index];
-        if (CountsAsOccupyingCapturePoint(occupant)) continue;
+        if (occupant && StillOccupies(occupant, side)) continue;
         if (occupant) ReleaseSlot(occupant->CombatEntityUID());
         occupants.RemoveAt(index);
     }
 }
 
-// Only those whose position is near enough get the full test, so a crowd far off costs a comparison each.
+// Only those whose position is near enough are looked at closer, so a crowd far off costs a comparison each.
 void FightingCapturePoint::AddArrivals(List<Weak<ICombatEntity>>& occupants, TeamType team) {
     const Rect reach = ReachXZ();
-    for (const CapturePointCandidates::Candidate& candidate : CapturePointCandidates::Of(team).Items()) {
+    OrderedSet<Weak<ICombatEntity>> present;
+    for (const Weak<ICombatEntity>& occupant : occupants.Items()) present.Add(occupant);
+    for (const CapturePointCandidates::Candidate& candidate : CapturePointCandidates::Of(team).All().Items()) {
         if (!reach.Contains({candidate.position.x, candidate.position.z})) continue;
-        const Ref<ICombatEntity> entity = candidate.entity;
-        if (CountsAsOccupyingCapturePoint(entity) && !occupants.Contains(entity)) occupants.Add(entity);
+        if (present.Contains(candidate.entity) || !OverlapsCaptureVolume(candidate.position)) continue;
+        if (!candidate.IsStanding()) continue;
+        occupants.Add(candidate.entity);
+        present.Add(candidate.entity);
     }
+}
+
+int FightingCapturePoint::QualityOf(const List<Weak<ICombatEntity>>& occupants, TeamType team) const {
+    const CapturePointCandidates& side = CapturePointCandidates::Of(team);
+    int quality = 0;
+    for (const Weak<ICombatEntity>& occupant : occupants.Items()) {
+        const Ref<ICombatEntity> entity = occupant;
+        if (!entity) continue;
+        const CapturePointCandidates::Candidate* candidate = side.Find(entity);
+        quality += candidate ? candidate->Quality() : entity->CombatEntityQuality();
+    }
+    return quality;
 }
 
 // The ground that the capture volume, or else the radius, can cover, seen from above.
@@ -229,7 +241,7 @@ bool FightingCapturePoint::ContainsPosition(Vector3 worldPosition) const {
         reach = std::max(extents.x, extents.z);
     }
     if (reach <= 0) return false;
-    return SquaredDistanceXZ(worldPosition, GetTransform()->Position()) < reach * reach;
+    return AgentGeometry::FlatDistanceSqr(worldPosition, GetTransform()->Position()) < reach * reach;
 }
 
 void FightingCapturePoint::HandleTriggerEnter(const Ref<Collider>& other) {
@@ -317,7 +329,7 @@ bool FightingCapturePoint::TryFindAvailablePosition(float maxRadius, float minRa
         }
         const NearestNode nearest = mesh->GetNearest({centre.x + offset.x, centre.y, centre.z + offset.y}, constraint);
         if (!nearest) continue;
-        const float distance = SquaredDistanceXZ(nearest.position, centre);
+        const float distance = AgentGeometry::FlatDistanceSqr(nearest.position, centre);
         if (distance < minRadius * minRadius || distance > maxRadius * maxRadius) continue;
         const bool crowded = existingSlots.Values().Any([&](Vector3 taken) {
             return (taken - nearest.position).SqrMagnitude() < MIN_SLOT_DISTANCE * MIN_SLOT_DISTANCE;

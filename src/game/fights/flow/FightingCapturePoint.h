@@ -16,6 +16,7 @@ class Tween;
 namespace hollowmere {
 
 class AgentsGroupFlagController;
+class CapturePointCandidates;
 class CapturePointAction;
 class FightingSector;
 class FlagStandComponent;
@@ -147,7 +148,9 @@ private:
     void FollowTargetRemovals(bool follow);
 
     void RefreshOccupants();
-    void DropLeavers(List<Weak<ICombatEntity>>& occupants);
+    void DropLeavers(List<Weak<ICombatEntity>>& occupants, TeamType team);
+    bool StillOccupies(const Ref<ICombatEntity>& occupant, const CapturePointCandidates& side) const;
+    int QualityOf(const List<Weak<ICombatEntity>>& occupants, TeamType team) const;
     void AddArrivals(List<Weak<ICombatEntity>>& occupants, TeamType team);
     void ChangeOwner();
     bool TryFindAvailablePosition(float maxRadius, float minRadius, const OrderedMap<SGuid, Vector3>& existingSlots,

@@ -3,6 +3,7 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/tasks/Waits.h"
 #include "game/fights/FightPerfDebug.h"
+#include "game/fights/agents/AgentAI.h"
 #include "game/fights/agents/ICombatEntity.h"
 #include "game/fights/flow/AgentsGroupFlagController.h"
 #include "game/fights/flow/FightingCapturePoint.h"
@@ -18,12 +19,6 @@ namespace {
 
 constexpr float FLAG_FLY_UP_SECONDS = 0.5f;
 constexpr float SPIN_EPSILON = 0.00001f;
-
-float DistanceXZ(Vector3 a, Vector3 b) {
-    const float dx = a.x - b.x;
-    const float dz = a.z - b.z;
-    return Math::Sqrt(dx * dx + dz * dz);
-}
 
 void Show(const Weak<SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -171,7 +166,7 @@ bool FightingCapturePoint::MatchesAllyFlagStandPosition(Vector3 worldPosition) c
     if (isBasePoint) return false;
     Vector3 standPosition;
     if (TryGetAllyFlagStandPosition(standPosition) &&
-        DistanceXZ(standPosition, worldPosition) <= FLAG_STAND_POSITION_THRESHOLD)
+        AgentGeometry::FlatDistance(standPosition, worldPosition) <= FLAG_STAND_POSITION_THRESHOLD)
         return true;
     return ContainsPosition(worldPosition);
 }

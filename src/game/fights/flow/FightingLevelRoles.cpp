@@ -3,6 +3,7 @@
 #include "game/fights/FightingGameController.h"
 #include "game/fights/MercenaryPayments.h"
 #include "game/fights/MilitaryBaseData.h"
+#include "game/fights/agents/AgentAI.h"
 #include "game/fights/flow/AlliesSpawn.h"
 #include "game/fights/flow/FightingCapturePoint.h"
 #include "game/fights/flow/FightingLevel.h"
@@ -30,12 +31,6 @@ using TeamType = MireConsts::Fighting::TeamType;
 constexpr std::string_view FLAG_STAND_KEY = "flag_stand_sguid";
 
 Ref<FightingGameController> Controller() { return FightingGameController::Registered(); }
-
-float SquaredDistanceXZ(Vector3 a, Vector3 b) {
-    const float dx = a.x - b.x;
-    const float dz = a.z - b.z;
-    return dx * dx + dz * dz;
-}
 
 }  // namespace
 
@@ -82,7 +77,7 @@ Ref<FightingCapturePoint> FightingLevel::FindCapturePointForFlagStand(Vector3 wo
         for (const Weak<FightingSector>& sector : line->sectors) {
             const Ref<FightingCapturePoint> point = sector ? Ref<FightingCapturePoint>(sector->point) : nullptr;
             if (!point || !point->MatchesAllyFlagStandPosition(worldPosition)) continue;
-            const float distance = SquaredDistanceXZ(point->GetTransform()->Position(), worldPosition);
+            const float distance = AgentGeometry::FlatDistanceSqr(point->GetTransform()->Position(), worldPosition);
             if (nearest && distance >= nearestDistance) continue;
             nearest = point;
             nearestDistance = distance;

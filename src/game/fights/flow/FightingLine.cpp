@@ -4,6 +4,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FightingTargetsDatabase.h"
+#include "game/fights/agents/AgentAI.h"
 #include "game/fights/agents/AgentsGroupBehaviourController.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/ICombatEntity.h"
@@ -212,8 +213,7 @@ Ref<ICombatEntity> FightingLine::FindNearestTargetOnLine(Vector3 from, TeamType 
     Ref<ICombatEntity> nearest;
     float nearestDistance = 0;
     for (const Ref<ICombatEntity>& entity : candidates) {
-        const Vector3 offset = entity->CombatEntityPosition() - from;
-        const float distance = offset.x * offset.x + offset.z * offset.z;
+        const float distance = AgentGeometry::FlatDistanceSqr(from, entity->CombatEntityPosition());
         if (nearest && distance >= nearestDistance) continue;
         nearest = entity;
         nearestDistance = distance;
