@@ -32,7 +32,7 @@ bool PanicReductionMachineInteractionHandler::Interact(const Ref<PlayerControlle
 void PanicReductionMachineInteractionHandler::OnWindowClosed(Ref<UIPanicReductionMachineWindowData> data) {
     if (!playerWasMadeWorker) return;
     playerWasMadeWorker = false;
-    if (data && data->wgoData) data->wgoData->ClearWorker();
+    if (data && data->WgoData) data->WgoData->ClearWorker();
 }
 
 bool PanicReductionMachineInteractionHandler::HasInteraction(const Ref<PlayerController>&) {

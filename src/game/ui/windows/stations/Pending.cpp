@@ -12,8 +12,6 @@ namespace hollowmere {
 
 REFLECT(UIAlchemyFolioWindowData, MireWidgetDataBase) {}
 REFLECT(UIAlchemyFolioWindow, MireWindowBase) {}
-REFLECT(UIPanicReductionMachineWindowData, MireWidgetDataBase) {}
-REFLECT(UIPanicReductionMachineWindow, MireWindowBase) {}
 
 void UIAlchemyFolioWindowData::FillFromGaveSave(const Ref<WgoData>&) { PENDING(); }
 

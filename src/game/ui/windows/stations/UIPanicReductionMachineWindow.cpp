@@ -1,0 +1,204 @@
+#include "game/ui/windows/stations/UIPanicReductionMachineWindow.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/layout/Layout.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerData.h"
+#include "game/progression/Progression.h"
+#include "game/progression/TalentSystemData.h"
+#include "game/rendering/EasySpritesCollection.h"
+#include "game/ui/framework/TextStyle.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/ImageExtensions.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/input/ControllerIconLibrary.h"
+#include "game/ui/framework/input/GameKey.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/tooltips/widgets/UIInfoWidget.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/stations/StationTestDraw.h"
+#include "game/world/data/WgoData.h"
+
+namespace hollowmere {
+
+REFLECT(UIPanicReductionMachineWindow, MireWindowBase) {
+    FIELD(infoWidget);
+    FIELD(topDescriptionLabel);
+    FIELD(bottomDescriptionLabel);
+    FIELD(upgradeDescriptionLabel);
+    FIELD(requirementLabel);
+    FIELD(requirementLabelGamepad);
+    FIELD(loadCell);
+    FIELD(plusMarker);
+    FIELD(workingImage);
+    FIELD(upgradeButton);
+    FIELD(upgradeGamepadHint);
+    FIELD(upgradeGamepadHintParent);
+    FIELD(upgradeArrow);
+    FIELD(upgradeArrowGamepad);
+    FIELD(arrowAvailableSprite);
+    FIELD(arrowUnavailableSprite);
+    FIELD(topAvailableStyle);
+    FIELD(topNotAvailableStyle);
+    FIELD(bottomStyle);
+    FIELD(bottomCounterStyle);
+    FIELD(upgradeDescriptionStyle);
+    FIELD(upgradeCounterStyle);
+    FIELD(enoughQualityStyle);
+    FIELD(notEnoughQualityStyle);
+    FIELD(toReplace);
+}
+
+void UIPanicReductionMachineWindow::Init() {
+    MireWindow::Init();
+    const Ref<MireButton> button = upgradeButton;
+    if (!button) return;
+    button->onClick.Clear();
+    button->onClick.Add(this, &UIPanicReductionMachineWindow::OnUpgradePressed);
+    button->SetCallbacksIntoGamepadNavigationItem();
+}
+
+void UIPanicReductionMachineWindow::SetStyledText(const Weak<TextLabel>& label, const std::string& text,
+                                                  const Ref<TextStyle>& style) {
+    const Ref<TextLabel> target = label;
+    if (!target) return;
+    if (style) style->ApplyStyle(target);
+    target->SetText(text);
+}
+
+// Drawing
+
+void UIPanicReductionMachineWindow::Redraw() {
+    MireWindow::Redraw();
+    if (!data) return;
+    if (const Ref<UIInfoWidget> info = infoWidget)
+        info->Draw(New<UIInfoWidgetData>(data->WgoData, std::string(), true));
+    DrawTexts();
+    DrawUpgradeArrows();
+    DrawUpgradeViews();
+    DrawLoadCell();
+    if (MireInput::IsGamepadActive()) {
+        const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
+        navigation->ReinitItems(false);
+        if (const Ref<UIItemCell> cell = loadCell) navigation->SetFocusedItem(cell->GetGamepadNavigationItem());
+        PrintTips();
+    }
+    if (const Ref<RectTransform> root = GetRectTransform()) Layout::RebuildNow(root);
+}
+
+void UIPanicReductionMachineWindow::DrawTexts() {
+    SetStyledText(topDescriptionLabel, data->LoadDescriptionText,
+                  data->CanLoadResources ? topAvailableStyle : topNotAvailableStyle);
+    const std::string days = std::to_string(data->LeftDays);
+    SetStyledText(bottomDescriptionLabel,
+                  data->LeftDaysText + (bottomCounterStyle ? bottomCounterStyle->ApplyStyleToString(days) : days),
+                  bottomStyle);
+    const Ref<TextStyle> costStyle = data->CanUpgrade ? enoughQualityStyle : notEnoughQualityStyle;
+    SetStyledText(requirementLabel, data->UpgradeCostText, costStyle);
+    SetStyledText(requirementLabelGamepad, data->UpgradeCostText, costStyle);
+    std::string upgrade = data->UpgradeText;
+    if (data->HasUpgrade) {
+        const std::string limit = std::to_string(data->UpgradedLimitValue);
+        upgrade += upgradeCounterStyle ? upgradeCounterStyle->ApplyStyleToString(limit) : limit;
+    }
+    SetStyledText(upgradeDescriptionLabel, upgrade, upgradeDescriptionStyle);
+}
+
+void UIPanicReductionMachineWindow::DrawUpgradeArrows() {
+    const Ref<Sprite> arrow = data->CanUpgrade ? arrowAvailableSprite : arrowUnavailableSprite;
+    if (const Ref<Image> image = upgradeArrow) image->SetSprite(arrow);
+    if (const Ref<Image> image = upgradeArrowGamepad) image->SetSprite(arrow);
+    if (const Ref<MireButton> button = upgradeButton) button->SetInteractable(data->CanUpgrade);
+}
+
+// The hint shows the alchemy key's icon while the survey key acts: both are one button of the pad.
+void UIPanicReductionMachineWindow::DrawUpgradeViews() {
+    if (!data) return;
+    const bool pad = MireInput::IsGamepadActive();
+    if (const Ref<MireButton> button = upgradeButton) button->GetSceneObject()->SetActive(data->HasUpgrade && !pad);
+    if (const Ref<SceneObject> hint = upgradeGamepadHintParent) hint->SetActive(data->HasUpgrade && pad);
+    if (const Ref<TextLabel> hint = upgradeGamepadHint; hint && pad)
+        hint->SetText(ControllerIconLibrary::GetIconId(GameKey::AlchemyStart));
+}
+
+void UIPanicReductionMachineWindow::DrawLoadCell() {
+    const Ref<UIItemCell> cell = loadCell;
+    if (cell) {
+        if (data->CanLoadResources) {
+            cell->DrawEmptyInteractable();
+            cell->OnItemCellPress.Add(this, &UIPanicReductionMachineWindow::OnLoadCellPressed);
+        } else {
+            cell->DrawEmptyWithState(ItemRelatedWidgetState::Disabled, true);
+        }
+    }
+    if (const Ref<SceneObject> plus = plusMarker) plus->SetActive(data->LeftDays < 1);
+    const Ref<Image> working = workingImage;
+    if (!working) return;
+    working->GetSceneObject()->SetActive(data->LeftDays > 0);
+    if (data->LeftDays <= 0) return;
+    working->SetSprite(
+        EasySpritesCollection::Instance()->GetSprite("i_reduce_panic_" + data->WgoLevel + "_hypno_news"));
+    ImageExtensions::BlueColorReplace(working, toReplace);
+    if (cell) {
+        cell->SetValue(data->LeftDays);
+        cell->DrawCount(data->LeftDays, true);
+    }
+}
+
+void UIPanicReductionMachineWindow::UpdateGamepadDependentStuff() {
+    MireWindow::UpdateGamepadDependentStuff();
+    DrawUpgradeViews();
+}
+
+void UIPanicReductionMachineWindow::PrintTips() {
+    if (!mireButtonTips) return;
+    List<MireGameKeyTip> tips{MireGameKeyTip::Select()};
+    if (closeButton) tips.Add(MireGameKeyTip::Back());
+    mireButtonTips->Print(tips, "  ");
+}
+
+void UIPanicReductionMachineWindow::Hide() {
+    if (const Ref<UIInfoWidget> info = infoWidget) info->Hide();
+    MireWindow::Hide();
+}
+
+// Presses and keys
+
+void UIPanicReductionMachineWindow::OnUpgradePressed() {
+    if (data && data->OnUpgradePressedAction) data->OnUpgradePressedAction();
+}
+
+bool UIPanicReductionMachineWindow::OnUpgradeKey() {
+    const Ref<MireButton> button = upgradeButton;
+    if (!button || !button->Interactable()) return false;
+    OnUpgradePressed();
+    return true;
+}
+
+void UIPanicReductionMachineWindow::OnLoadCellPressed(Ref<UIItemCell>) {
+    if (data && data->OnLoadResourcesPressedAction) data->OnLoadResourcesPressedAction();
+}
+
+GameKeyDelegates UIPanicReductionMachineWindow::GetGameKeyDelegates() {
+    GameKeyDelegates keys = MireWindow::GetGameKeyDelegates();
+    keys.Set(GameKey::SurveyStart, {this, &UIPanicReductionMachineWindow::OnUpgradeKey});
+    return keys;
+}
+
+// Developer preview: as the survey window's, a table and things to study beside the player.
+void UIPanicReductionMachineWindow::TestDraw() {
+    StationTestDraw::SpawnAndInteract("survey_table");
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    if (!player) return;
+    for (const char* itemId : {"faith", "red_mushroom", "marsh_herb", "water", "calm_potion"})
+        player->GetInventory()->AddItemToInventory(New<Item>(itemId, 15));
+    Progression::Talents()->AddTalentValue("talent_yellow", 5);
+}
+
+}  // namespace hollowmere

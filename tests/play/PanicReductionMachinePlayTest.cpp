@@ -1,0 +1,149 @@
+#include "engine/input/KeyCode.h"
+#include "engine/input/Pad.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/environment/EnvironmentData.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerData.h"
+#include "game/saves/GameSave.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/inventory/InventoryWidget.h"
+#include "game/ui/windows/inventory/MultiInventoryWidget.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/inventory/UIItemCountWindow.h"
+#include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
+#include "game/ui/windows/stations/UIPanicReductionMachineWindow.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+using MachineData = UIPanicReductionMachineWindowData;
+
+class PanicReductionMachinePlayTest : public YardPlayTest {
+protected:
+    static Ref<UIPanicReductionMachineWindow> Window() { return MireUI::GetWindow<UIPanicReductionMachineWindow>(); }
+    static Ref<PlayerData> Keeper() { return MainGame::GetPlayerData(); }
+    static Ref<WgoData> Machine() { return MainGame::GetWorldData()->GetWgoData("pr_machine_1"); }
+    static Ref<WorldZoneData> Resurrection() { return MainGame::GetWorldData()->GetWorldZoneDataById("resurrection"); }
+    static Ref<EnvironmentData> Environment() { return MainGame::Instance()->GetGameSave()->environmentData; }
+
+    static void GoToTheDayOfGluttony() {
+        while (Environment()->CurrentDayNumber() != 3) Environment()->AddToDay();
+    }
+
+    void UseTheMachine() {
+        PlacePlayer("RuinedTemple", Machine()->Position() + Vector3(0, 0, -1.5f), "outdoor");
+        RunFor(0.5f);
+        WalkUpTo(ViewOf("pr_machine_1"));
+        PressKey(KeyCode::E);
+        RunFor(0.4f);
+    }
+
+    // Picks the potions in the picker that the load cell opens, and confirms the count the window offers.
+    void Load(int count) {
+        ClickAt(CenterOnScreen(Window()->LoadCell()));
+        RunFor(0.3f);
+        const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
+        ASSERT_TRUE(picker->IsShown());
+        for (const Ref<InventoryWidget>& grid : picker->GetMultiInventoryWidget()->DrawnInventories()) {
+            for (const Ref<UIItemCell>& cell : grid->Cells()) {
+                const Ref<Item> shown = cell->DisplayingItem();
+                if (!shown || shown->id != "calm_potion") continue;
+                ClickAt(CenterOnScreen(cell));
+                RunFor(0.3f);
+                const Ref<UIItemCountWindow> counter = MireUI::GetWindow<UIItemCountWindow>();
+                ASSERT_TRUE(counter->IsShown());
+                for (int step = 0; step < 10 && counter->ChosenCount() > count; ++step) PressKey(KeyCode::LeftArrow);
+                for (int step = 0; step < 10 && counter->ChosenCount() < count; ++step) PressKey(KeyCode::RightArrow);
+                ASSERT_EQ(counter->ChosenCount(), count);
+                Click("Buttons/Ok");
+                RunFor(0.3f);
+                return;
+            }
+        }
+        FAIL() << "the picker offers the potion";
+    }
+};
+
+TEST_F(PanicReductionMachinePlayTest, OnAnotherDayTheLoadCellIsShutAndTheTextNamesTheLoadDay) {
+    Keeper()->SetRes("money", 5);
+    UseTheMachine();
+    ASSERT_TRUE(Window()->IsShown());
+    EXPECT_FALSE(Window()->Data()->CanLoadResources);
+    EXPECT_FALSE(Window()->LoadCell()->IsInteractable());
+    EXPECT_TRUE(Window()->PlusMarker()->IsActiveSelf());
+    EXPECT_FALSE(Window()->WorkingImage()->GetSceneObject()->IsActiveSelf());
+    EXPECT_TRUE(Window()->Data()->HasUpgrade);
+    EXPECT_FALSE(Window()->UpgradeButton()->Interactable()) << "the keeper cannot pay yet";
+    Screenshot("pr-machine-window-closed-day");
+}
+
+TEST_F(PanicReductionMachinePlayTest, LoadingAnIdleMachineRaisesTheZombieLimitOnceAndALateLoadEarnsADay) {
+    GoToTheDayOfGluttony();
+    Keeper()->GetInventory()->AddItemToInventory(New<Item>("calm_potion", 3));
+    Keeper()->SetRes(MachineData::ZOMBIE_CAP_RAISE, 4);
+    const int quality = Resurrection()->AdditionalQuality();
+    UseTheMachine();
+    ASSERT_TRUE(Window()->Data()->CanLoadResources);
+
+    Load(2);
+    EXPECT_EQ(Keeper()->GetResInt(MachineData::DAYS_LEFT), 2 * 3);
+    EXPECT_EQ(Resurrection()->AdditionalQuality(), quality + 4);
+    EXPECT_EQ(Keeper()->GetInventory()->Data()->GetTotalCountInInventory("calm_potion"), 1);
+    EXPECT_TRUE(Window()->WorkingImage()->GetSceneObject()->IsActiveSelf());
+    EXPECT_FALSE(Window()->PlusMarker()->IsActiveSelf());
+    Screenshot("pr-machine-window-working");
+
+    Environment()->SetTimeOfDay(0.95f);
+    Load(1);
+    EXPECT_EQ(Keeper()->GetResInt(MachineData::DAYS_LEFT), 6 + 3 + 1) << "the late load's extra day";
+    EXPECT_EQ(Resurrection()->AdditionalQuality(), quality + 4) << "a working machine only gains days";
+}
+
+TEST_F(PanicReductionMachinePlayTest, TheUpgradeRunsItsExpressionsWhenItCanBePaid) {
+    Keeper()->SetRes("money", 25);
+    UseTheMachine();
+    ASSERT_TRUE(Window()->UpgradeButton()->Interactable());
+    EXPECT_NE(Window()->UpgradeDescription()->Text().find("6"), std::string::npos);
+    Screenshot("pr-machine-window-upgrade");
+    ClickAt(CenterOnScreen(Window()->UpgradeButton()));
+    RunFor(0.3f);
+    EXPECT_EQ(Keeper()->GetResInt("money"), 5);
+    EXPECT_EQ(Keeper()->GetResInt(MachineData::ZOMBIE_CAP_RAISE), 6);
+    EXPECT_TRUE(MainGame::GetWorldData()->GetWgoData("pr_machine_2")) << "the machine is the improved one";
+}
+
+TEST_F(PanicReductionMachinePlayTest, TheLevelIsWhatFollowsTheLastUnderscore) {
+    const auto levelOf = [](std::string id) {
+        const Ref<WgoData> record = NewBare<WgoData>();
+        record->id = std::move(id);
+        return MachineData::GetWgoLevel(record);
+    };
+    EXPECT_EQ(levelOf("pr_machine_1"), "1");
+    EXPECT_EQ(levelOf("pr_machine_"), "");
+    EXPECT_EQ(levelOf("machine"), "");
+}
+
+TEST_F(PanicReductionMachinePlayTest, ThePadUpgradesWithTheSurveyKey) {
+    Keeper()->SetRes("money", 25);
+    UseTheMachine();
+    ConnectPad();
+    RunFor(0.2f);
+    SetDrawing(Drawing::On);
+    Screenshot("pr-machine-window-pad");
+    SetDrawing(Drawing::Skipped);
+    PressButton(PadButton::West);
+    RunFor(0.3f);
+    EXPECT_EQ(Keeper()->GetResInt("money"), 5);
+}
+
+}  // namespace
+}  // namespace hollowmere
