@@ -112,8 +112,9 @@ Ref<ConveyorWgoData> TakeItemInTurn(ConveyorComponent& taker, int& turnPosition,
 void RecordItemMove(ConveyorComponent& taker, const Ref<ConveyorWgoData>& giver, bool isCommon) {
     Direction direction = Direction::Down;
     taker.TryGetParentConnectionDirection(giver->UniqueId(), direction);
-    const List<Ref<Item>>& items = taker.WgoData()->GetInventory()->Data()->GetInventory();
-    const std::string_view itemId = items.IsEmpty() ? std::string_view() : std::string_view(items.First()->id);
+    const List<Ref<Item>>* items = taker.HeldItems();
+    const bool holds = items && !items->IsEmpty();
+    const std::string_view itemId = holds ? std::string_view(items->First()->id) : std::string_view();
     giver->GetConveyorComponent()->SetOutItem(itemId, direction, isCommon);
     taker.SetInItem(itemId, direction, isCommon);
 }

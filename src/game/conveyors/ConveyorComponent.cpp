@@ -193,8 +193,14 @@ void ConveyorComponent::ClearInAndOutItemDatas() {
     inItem = nullptr;
 }
 
+// The walk graph keeps the inventory at hand for as long as the owner lives and keeps its inventories.
+Ref<Inventory> ConveyorComponent::OwnInventory() const {
+    if (Inventory* inventory = wgoData && walkGraph ? walkGraph->InventoryOf(*this) : nullptr) return inventory;
+    const Ref<ConveyorWgoData> owner = WgoData();
+    return owner ? owner->GetInventory() : nullptr;
+}
+
 const List<Ref<Item>>* ConveyorComponent::HeldItems() const {
-    // The walk graph keeps the container at hand for as long as the owner lives and keeps its inventories.
     const Item* container = wgoData && walkGraph ? walkGraph->ContainerOf(*this) : nullptr;
     if (container) return &container->GetInventory();
     const Ref<ConveyorWgoData> owner = WgoData();

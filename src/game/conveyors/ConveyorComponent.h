@@ -9,6 +9,7 @@ namespace hollowmere {
 
 class ConveyorMovableItemData;
 class ConveyorWalkGraph;
+class Inventory;
 class ConveyorWgoData;
 class Item;
 class WorldData;
@@ -123,6 +124,8 @@ public:
 
     // The live parent records, in table order.
     List<Ref<ConveyorWgoData>> ParentObjects() const;
+    // The owner's inventory, or none without an owner.
+    Ref<Inventory> OwnInventory() const;
     // What the owner's inventory holds, or none without an owner.
     const List<Ref<Item>>* HeldItems() const;
     // The owner's inventory holds an item.

@@ -50,16 +50,13 @@ void ConveyorComponent::HandItemOver(ConveyorComponent& receiver) {
 }
 
 void ConveyorComponent::HandItemOverByGiving(ConveyorComponent& receiver) {
-    const Ref<ConveyorWgoData> target = receiver.WgoData();
-    if (target) target->GetInventory()->AddItemsToInventory(GiveItem(&receiver));
+    if (const Ref<Inventory> to = receiver.OwnInventory()) to->AddItemsToInventory(GiveItem(&receiver));
 }
 
 bool ConveyorComponent::TryMoveLoneUnit(ConveyorComponent& receiver) {
-    const Ref<ConveyorWgoData> owner = WgoData();
-    const Ref<ConveyorWgoData> target = receiver.WgoData();
-    if (!owner || !target) return false;
-    const Ref<Inventory> from = owner->GetInventory();
-    const Ref<Inventory> to = target->GetInventory();
+    const Ref<Inventory> from = OwnInventory();
+    const Ref<Inventory> to = receiver.OwnInventory();
+    if (!from || !to) return false;
     const Ref<Item> source = from->Data();
     const Ref<Item> destination = to->Data();
     List<Ref<Item>>& entries = source->GetInventory();

@@ -21,6 +21,7 @@ void ConveyorWalkGraph::Clear() {
     firstParent.clear();
     parents.clear();
     isRegular.clear();
+    inventories.clear();
     containers.clear();
     isStale = true;
 }
@@ -38,6 +39,10 @@ bool ConveyorWalkGraph::Holds(const ConveyorComponent& component) const {
 
 bool ConveyorWalkGraph::HoldsParentsOf(const ConveyorComponent& component) const {
     return Holds(component) && isRegular[component.walkSlot];
+}
+
+Inventory* ConveyorWalkGraph::InventoryOf(const ConveyorComponent& component) const {
+    return Holds(component) ? inventories[component.walkSlot].Get() : nullptr;
 }
 
 const Item* ConveyorWalkGraph::ContainerOf(const ConveyorComponent& component) const {
@@ -69,7 +74,7 @@ void ConveyorWalkGraph::Rebuild(const List<Ref<ConveyorComponent>>& components) 
         elements.push_back(component);
     }
     LayOutParents();
-    FindContainers();
+    FindInventories();
     // Filling a parent table from its ids counts as a change of links; the graph has seen all of them now.
     builtVersion = linksVersion;
     isStale = false;
@@ -94,14 +99,18 @@ void ConveyorWalkGraph::LayOutParents() {
     firstParent[elements.size()] = static_cast<int>(parents.size());
 }
 
-// An element that uses another object's inventories finds that object anew each time, and keeps no container here.
-void ConveyorWalkGraph::FindContainers() {
+// An element that uses another object's inventories finds that object anew each time, and keeps none here.
+void ConveyorWalkGraph::FindInventories() {
+    inventories.assign(elements.size(), nullptr);
     containers.assign(elements.size(), nullptr);
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
         const Ref<ConveyorWgoData> owner = elements[slot]->WgoData();
         const Ref<WGODef> definition = owner ? owner->Definition() : nullptr;
         if (!definition || definition->hasRefToOtherWgoInventory) continue;
-        if (const Ref<Inventory> inventory = owner->GetInventory()) containers[slot] = inventory->Data();
+        const Ref<Inventory> inventory = owner->GetInventory();
+        if (!inventory || !inventory->Data()) continue;
+        inventories[slot] = inventory;
+        containers[slot] = inventory->Data();
     }
 }
 

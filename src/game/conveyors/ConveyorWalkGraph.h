@@ -10,6 +10,7 @@ namespace hollowmere {
 
 class ConveyorComponent;
 class ConveyorWgoData;
+class Inventory;
 class Item;
 
 // The transfer walk's view of the layout: every registered element in a slot of its own, with the parents of each
@@ -45,8 +46,9 @@ public:
     bool HoldsParentsOf(const ConveyorComponent& component) const;
     // The element's parents in table order, as registered when the graph was built; only after `HoldsParentsOf`.
     std::span<const Parent> ParentsOf(const ConveyorComponent& component) const;
-    // The container item of the element's inventory as it was when the graph was built, or none where the graph is
-    // out of date or does not hold the element.
+    // The element's inventory and its container item as they were when the graph was built, or none where the graph
+    // is out of date or does not hold the element.
+    Inventory* InventoryOf(const ConveyorComponent& component) const;
     const Item* ContainerOf(const ConveyorComponent& component) const;
     // The registered elements in registration order.
     const std::vector<Ref<ConveyorComponent>>& Elements() const { return elements; }
@@ -57,15 +59,16 @@ private:
     void Rebuild(const List<Ref<ConveyorComponent>>& components);
     void ReleaseElements();
     void LayOutParents();
-    void FindContainers();
+    void FindInventories();
 
     static inline std::uint64_t linksVersion = 0;
 
     std::vector<Ref<ConveyorComponent>> elements;
     std::vector<int> firstParent;  // per slot, where its parents begin in `parents`; one more entry closes the last
     std::vector<Parent> parents;
-    std::vector<std::uint8_t> isRegular;  // per slot: every parent is registered and has its component
-    std::vector<Ref<Item>> containers;    // per slot
+    std::vector<std::uint8_t> isRegular;      // per slot: every parent is registered and has its component
+    std::vector<Ref<Inventory>> inventories;  // per slot
+    std::vector<Ref<Item>> containers;        // per slot
     std::uint64_t builtVersion = 0;
     bool isStale = true;
 };
