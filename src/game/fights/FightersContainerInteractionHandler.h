@@ -21,6 +21,8 @@ public:
     bool Interact2(const Ref<PlayerController>& interactor) override { return false; }
     InteractionInfos FormInteractionInfo() override;
     bool TryGetInsertableZombieOverhead(Ref<Item>& zombieItem) override;
+    // For developers: seats armed test fighters of the keeper's chosen tier in a container that is empty.
+    static void TryFillEmptyContainerWithValidFighters(Ref<WgoData> container);
 
 private:
     REFLECTED(FightersContainerInteractionHandler);

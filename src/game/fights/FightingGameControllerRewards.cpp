@@ -124,7 +124,7 @@ void FightingGameController::SettleMercenaries() {
         contractId.empty() ? nullptr : GameBalance::Me()->GetDataOrNull<MercenariesDef>(contractId);
     if (contract)
         for (const Ref<MireExpression>& expression : contract->afterWinExpr) expression->Evaluate();
-    militaryBase->isMercenaryPayed = false;
+    militaryBase->SetIsMercenaryPayed(false);
 }
 
 void FightingGameController::GrantTechPointsToBaseZombieFighters(const Ref<FightDef>& fight) {

@@ -3,13 +3,16 @@
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/MercenariesDef.h"
+#include "game/fights/FightersContainerInteractionHandler.h"
 #include "game/fights/MercenaryPayments.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/navigation/physics/DockPointData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
 
 namespace hollowmere {
 
@@ -51,6 +54,101 @@ bool IsItemPriceId(std::string_view paymentId) {
 }  // namespace
 
 bool MilitaryBaseData::MercenariesHaveCombatPower() const { return isMercenaryPayed || countUnpaidMercenaryPower; }
+
+void MilitaryBaseData::SetIsMercenaryPayed(bool payed) {
+    isMercenaryPayed = payed;
+    if (!payed) {
+        mercenariesPaidPaymentId.clear();
+        return;
+    }
+    const Ref<WorldData> world = MainGame::GetWorldData();
+    const Ref<WorldZoneData> barracks = world ? world->GetWorldZoneDataById(BARRACKS_ZONE_ID) : nullptr;
+    if (barracks) barracks->NotifyWgoDataChanged();
+}
+
+// The container is recorded only once every mercenary was found, so that a later preparation tries again.
+void MilitaryBaseData::PrepareForGame() {
+    UpgradeOldPaymentData();
+    if (!fighterContainerMercenary.IsEmpty()) return;
+    const Ref<WorldData> world = MainGame::GetWorldData();
+    if (!world) return;
+    const Ref<WgoData> container = world->GetWgoData(MERCENARY_CONTAINER_ID);
+    const Ref<GameBalance> balance = GameBalance::Me();
+    if (mercenariesPaymentId.empty() && balance && !balance->mercenariesDefs.IsEmpty()) {
+        mercenariesPaymentId = balance->mercenariesDefs.First()->id;
+    }
+    if (!container) {
+        Log::Error("Military Base Data: can not find mercenary fighter container");
+        return;
+    }
+    for (int number = 1; number <= MERCENARY_COUNT; ++number) {
+        const std::string id = std::string(MERCENARY_ID) + Format("_{0}", number);
+        const Ref<WgoData> mercenary = world->GetWgoData(id);
+        if (!mercenary) {
+            Log::Error("Military Base Data: can not find mercenary fighter with id " + id);
+            return;
+        }
+        SeatMercenary(container, mercenary);
+    }
+    fighterContainerMercenary = container->UniqueId();
+}
+
+void MilitaryBaseData::SeatMercenary(const Ref<WgoData>& container, const Ref<WgoData>& mercenary) {
+    const Ref<DockPointData> seat =
+        container->GetNearestDockPointData(mercenary->Position(), DockPointData::Availability::OnlyNotOccupied);
+    if (!seat) {
+        Log::Error("Military Base Data: no available dock point for mercenary fighter [" + mercenary->id +
+                   "] in container [" + container->id + "]");
+        return;
+    }
+    mercenary->OccupyDockPoint(seat, container->UniqueId());
+}
+
+void MilitaryBaseData::AddFighterContainer(SGuid id) {
+    if (!fighterContainers.Contains(id)) fighterContainers.Add(id);
+}
+
+void MilitaryBaseData::UpgradeFighterContainers() {
+    if (IsMaxFighterContainers()) return;
+    const Ref<WorldData> world = MainGame::GetWorldData();
+    const std::string placeId = std::string(FIGHTER_CONTAINER_ID) +
+                                Format("{0}_{1}", FIGHTER_CONTAINER_PLACE_POSTFIX, fighterContainers.Count() + 1);
+    const Ref<WgoData> place = world ? world->GetWgoData(placeId) : nullptr;
+    if (!place) {
+        Log::Error("Military Base Data: can not find upgradable fighter container");
+        return;
+    }
+    world->ChangeWgoData(place, std::string(FIGHTER_CONTAINER_ID));
+    fighterContainers.Add(place->UniqueId());
+    const SGuid flagId = SGuid::ParseOrEmpty(place->GetGameResStr().Get(FIGHTERS_FLAG_KEY));
+    const Ref<WgoData> flag = flagId.IsEmpty() ? nullptr : world->GetWgoData(flagId);
+    if (flag) flag->SetIsHidden(false);
+}
+
+int MilitaryBaseData::GetSquadSlotIndex(SGuid containerId) const {
+    if (containerId.IsEmpty()) return -1;
+    if (containerId == fighterContainerMercenary) return 0;
+    const int index = fighterContainers.IndexOf(containerId);
+    return index >= 0 ? index + 1 : -1;
+}
+
+SGuid MilitaryBaseData::FighterContainerMercenary() const {
+    return isMercenaryPayed ? fighterContainerMercenary : SGuid::Empty();
+}
+
+void MilitaryBaseData::Dev_FillWithAllSelectedFighterContainers(bool trySpawnAdditionalFighters) {
+    fighterContainersSelectedForFight.Clear();
+    if (isMercenaryPayed && !fighterContainerMercenary.IsEmpty()) {
+        fighterContainersSelectedForFight.Add(fighterContainerMercenary);
+    }
+    if (!trySpawnAdditionalFighters) return;
+    if (fighterContainers.IsEmpty()) UpgradeFighterContainers();
+    if (fighterContainers.IsEmpty()) return;
+    const Ref<WorldData> world = MainGame::GetWorldData();
+    FightersContainerInteractionHandler::TryFillEmptyContainerWithValidFighters(
+        world->GetWgoData(fighterContainers.First()));
+    for (const SGuid& container : fighterContainers) fighterContainersSelectedForFight.Add(container);
+}
 
 namespace {
 

@@ -37,6 +37,7 @@ public:
     static constexpr std::string_view BARRACKS_ZONE_ID = "town_guard_barracks";
     static constexpr std::string_view FIGHTERS_FLAG_KEY = "fighters_flag";
     static constexpr int MAX_FIGHTER_CONTAINERS = 4;
+    static constexpr int MERCENARY_COUNT = 4;
 
     void PrepareForGame();
     bool MercenariesHaveCombatPower() const;
@@ -114,7 +115,7 @@ private:
     bool IsSeated(SGuid uniqueId, bool checkMercenaries) const;
     // Saves from before item contracts kept an item contract in the money slot.
     void UpgradeOldPaymentData();
-    void SeatMercenaries(const Ref<WgoData>& container);
+    void SeatMercenary(const Ref<WgoData>& container, const Ref<WgoData>& mercenary);
     int FindFightBuilding(SGuid uniqueId) const;
     void ReturnBaseBuilding(const MilitaryBaseFightBuilding& entry, std::string_view fightBuildingId);
 

@@ -5,6 +5,7 @@
 #include "game/fights/BarricadeInteractionHandler.h"
 #include "game/fights/FightEffectsManager.h"
 #include "game/fights/FightPerfDebug.h"
+#include "game/fights/FightersContainerInteractionHandler.h"
 #include "game/fights/FightingBuildPointer.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FlagInteractionHandler.h"
@@ -69,33 +70,7 @@ bool MilitaryBaseBuildPointer::TryDoBuildAction() {
 
 // Fights II: spawning, the barracks, squads and their flags.
 
-void MilitaryBaseData::PrepareForGame() { PENDING(); }
-void MilitaryBaseData::AddBaseBuilding(const Ref<WgoData>&) { PENDING(); }
-void MilitaryBaseData::AddFightBuilding(const Ref<WgoData>&) { PENDING(); }
-void MilitaryBaseData::RemoveFightBuilding(const Ref<WgoData>&) { PENDING(); }
-List<Ref<WgoData>> MilitaryBaseData::FightBuildings() const {
-    PENDING();
-    return {};
-}
-void MilitaryBaseData::ReturnFightBuildingsToBase() { PENDING(); }
-std::string MilitaryBaseData::BaseIdOf(std::string_view) {
-    PENDING();
-    return {};
-}
-void MilitaryBaseData::RemoveFighterFromContainer(const Ref<WgoData>&) { PENDING(); }
-void MilitaryBaseData::ReturnFighterToContainer(const Ref<WgoData>&) { PENDING(); }
-void MilitaryBaseData::AddFighterContainer(SGuid) { PENDING(); }
-void MilitaryBaseData::UpgradeFighterContainers() { PENDING(); }
-int MilitaryBaseData::GetSquadSlotIndex(SGuid) const {
-    PENDING();
-    return -1;
-}
-SGuid MilitaryBaseData::FighterContainerMercenary() const {
-    PENDING();
-    return {};
-}
-void MilitaryBaseData::Dev_FillWithAllSelectedFighterContainers(bool) { PENDING(); }
-void MilitaryBaseData::SetIsMercenaryPayed(bool) { PENDING(); }
+void FightersContainerInteractionHandler::TryFillEmptyContainerWithValidFighters(Ref<WgoData>) { PENDING(); }
 
 Ref<AgentsGroupFlagController> AlliesSpawn::FlagController() const {
     PENDING();

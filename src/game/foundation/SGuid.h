@@ -16,6 +16,8 @@ public:
 
     static SGuid NewGuid();
     static SGuid Parse(std::string_view text) { return SGuid(text); }
+    // The empty identity for an empty text or one that is no GUID, as a resource written by hand may be.
+    static SGuid ParseOrEmpty(std::string_view text);
     static constexpr SGuid Empty() { return {}; }
     static bool IsNullOrEmpty(const std::optional<SGuid>& guid) { return !guid || guid->IsEmpty(); }
 

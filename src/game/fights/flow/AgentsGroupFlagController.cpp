@@ -35,13 +35,7 @@ void AgentsGroupFlagController::SetIsSetAtPoint(bool value) {
 SGuid AgentsGroupFlagController::AttachedSGuid() {
     const Ref<Wgo> flag = FlagWgo();
     if (!flag || !flag->Data()) return {};
-    const std::string text = flag->Data()->GetGameResStr().Get(ATTACHED_SGUID_KEY);
-    if (text.empty()) return {};
-    try {
-        return SGuid::Parse(text);
-    } catch (const FormatException&) {
-        return {};
-    }
+    return SGuid::ParseOrEmpty(flag->Data()->GetGameResStr().Get(ATTACHED_SGUID_KEY));
 }
 
 void AgentsGroupFlagController::SetAttachedSGuid(SGuid value) {
