@@ -145,6 +145,8 @@ TEST_F(GameFlowTest, AFailedStartEndsInAMenuFromWhichTheNextOneWorks) {
     log.ExpectError("[CrowNest] GD point [crow_nest_point] was not found");
     // Nor any of the places the villagers walk to.
     log.ExpectError("no linked gd point");
+    // Nor the barracks with the mercenaries' tent.
+    log.ExpectError("Military Base Data: can not find mercenary fighter container");
     MireUI::GetWindow<UIMainMenuWindow>()->Close();
 
     game->StartNewGame();
