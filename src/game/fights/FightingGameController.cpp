@@ -119,8 +119,9 @@ bool FightingGameController::TeleportToLevel(const Ref<FightingLevel>& level, st
     const std::string levelId = level->id;
     levelAwaitingTeleportScan = levelId;
     const Ref<GDPointTeleportData> teleport = New<GDPointTeleportData>(
-        gdPoint, false, level->EnvironmentPreset(), std::string(),
-        Callback<void()>{this, [this, levelId] { OnLevelTeleportFinished(levelId); }}, donNotFade, TELEPORT_FADE_DELAY);
+        gdPoint, false, level->EnvironmentPreset(), std::string(), Callback<void()>{}, donNotFade, TELEPORT_FADE_DELAY);
+    // A level may lie in the scene the keeper is in already, so the scan waits for the arrival, not a scene load.
+    teleport->onDestinationReady = {this, [this, levelId] { OnLevelTeleportFinished(levelId); }};
     const bool started = PlayerController::Teleport(teleport);
     if (!started) levelAwaitingTeleportScan.clear();
     return started;

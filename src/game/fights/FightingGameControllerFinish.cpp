@@ -389,10 +389,12 @@ void FightingGameController::UnequipPlayer() {
 void FightingGameController::TeleportPlayerBack(bool stopAsWon) {
     std::string point = stopAsWon ? currentLevel->fightbackAfterWinGdPointId : currentLevel->fightbackGdPointId;
     if (point.empty()) point = DEFAULT_FIGHTBACK_POINT;
-    Callback<void()> onArrival;
+    const Ref<GDPointTeleportData> teleport =
+        New<GDPointTeleportData>(point, false, "outdoor", std::string(), Callback<void()>{}, true, 0.3f);
+    // The way home may stay within the level's scene, so the rewards wait for the arrival, not for a scene load.
     if (stopAsWon && !pendingChainedFightRewards.IsEmpty())
-        onArrival = {this, &FightingGameController::HandOutPendingRewards};
-    PlayerController::Teleport(New<GDPointTeleportData>(point, false, "outdoor", std::string(), onArrival, true, 0.3f));
+        teleport->onDestinationReady = {this, &FightingGameController::HandOutPendingRewards};
+    PlayerController::Teleport(teleport);
 }
 
 void FightingGameController::RestorePlayerAfterFight() {

@@ -1,0 +1,155 @@
+#include "engine/input/KeyCode.h"
+#include "game/definitions/FightDef.h"
+#include "game/environment/EnvironmentEngine.h"
+#include "game/fights/FightingGameController.h"
+#include "game/fights/flow/FightEndWindows.h"
+#include "game/fights/flow/FightingLevel.h"
+#include "game/fights/flow/FightingLevelData.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/drops/DropData.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/fights/UIPrefightWindow.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+constexpr const char* MEADOW = "fight_A1_1";
+constexpr const char* OLD_ROAD = "fight_C1_1";
+
+// The fights east of the village, from the yard of a new game and back.
+class FightRoadPlayTest : public YardPlayTest {
+protected:
+    static Ref<FightingGameController> Fights() { return FightingGameController::Instance(); }
+    static Ref<GameSceneData> Home() { return MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple"); }
+    static int Stage(std::string_view levelId) { return Home()->FindFightingLevelData(levelId)->CurStageId(); }
+    static Ref<UIPrefightWindow> Prefight() { return MireUI::GetWindow<UIPrefightWindow>(); }
+    Vector3 KeeperAt() const { return player->GetPlayerData()->Position(); }
+
+    void ArmKeeper() const {
+        const Ref<Inventory> belt = player->GetPlayerData()->toolBeltInventory;
+        belt->AddItemToInventory(New<Item>("militia_armor_0"));
+        belt->AddItemToInventory(New<Item>("iron_sword"));
+    }
+
+    // What has dropped at home since the test began, though the keeper may have picked it up since.
+    int DroppedAtHome(const std::string& itemId) const { return dropped.GetOrDefault(itemId); }
+
+    void CountDrops() {
+        Home()->OnDropAdd.Add({Unowned, [this](Ref<DropData> drop) {
+                                   const std::string id = drop->GetItem()->id;
+                                   dropped.Set(id, dropped.GetOrDefault(id) + drop->GetItem()->Count());
+                               }});
+    }
+
+    // From the pre-fight window's start button to the keeper standing on the level.
+    void StartFromTheWindow(std::string_view levelId) {
+        ASSERT_TRUE(Prefight()->IsShown());
+        ASSERT_TRUE(Prefight()->Data()->FightDefinition);
+        ASSERT_EQ(Prefight()->Data()->FightDefinition->id, levelId);
+        Prefight()->OnStartButtonPressed();
+        RunUntil([&] { return Fights()->CurrentLevelId() == levelId && KeeperAt().x > 150; });
+        RunFor(1);
+    }
+
+    void FightAndWin() {
+        Fights()->Play();
+        RunFor(3);
+        Fights()->FinishAsWon(-1);
+        RunFor(1);
+        Click("Frame/Ok/MouseFace");
+    }
+
+    OrderedMap<std::string, int> dropped;
+};
+
+TEST_F(FightRoadPlayTest, TheAlarmBellSendsOnlyAnArmedKeeperToTheMeadowWhereTheClockStops) {
+    const Ref<Wgo> bell = ViewOf("fight_alarm_bell");
+    ASSERT_TRUE(bell);
+    WalkUpTo(bell);
+    PressKey(KeyCode::E);
+    RunFor(0.5f);
+    EXPECT_FALSE(Prefight()->IsShown()) << "no fight without armour and a sword";
+    EXPECT_EQ(Fights()->CurrentFightState(), FightState::Disabled);
+
+    ArmKeeper();
+    PressKey(KeyCode::E);
+    RunFor(0.5f);
+    SetDrawing(Drawing::On);
+    Screenshot("fight_prefight_window");
+    StartFromTheWindow(MEADOW);
+
+    EXPECT_EQ(Fights()->CurrentFightState(), FightState::InPreFight);
+    EXPECT_EQ(Stage(MEADOW), 3);
+    EXPECT_TRUE(EnvironmentEngine::Existing()->IsPaused());
+    EXPECT_TRUE(Fights()->CurrentLevel()->IsValid());
+    Screenshot("fight_meadow_prefight");
+
+    Fights()->Play();
+    RunFor(10);
+    EXPECT_EQ(Stage(MEADOW), 4);
+    Screenshot("fight_meadow");
+}
+
+TEST_F(FightRoadPlayTest, AWonMeadowLeadsOnToTheOldRoadAndBothRewardsComeHomeAfterTheSecondWin) {
+    ArmKeeper();
+    CountDrops();
+    const Ref<FightingLevel> meadow = MainGame::GetFightingLevel(MEADOW);
+    ASSERT_TRUE(meadow);
+    Fights()->TeleportToLevel(meadow, meadow->levelGdPointId, false);
+    Fights()->StartPreFight(MEADOW);
+    RunUntil([&] { return KeeperAt().x > 150; });
+
+    FightAndWin();
+    RunUntil([] { return Prefight()->IsShown(); });
+    EXPECT_FALSE(Prefight()->Data()->AllowClose) << "the follow-up cannot be refused";
+    StartFromTheWindow(OLD_ROAD);
+    EXPECT_EQ(Stage(MEADOW), 5);
+    EXPECT_EQ(Fights()->CurrentFightState(), FightState::InPreFight);
+    EXPECT_EQ(DroppedAtHome("old_coin"), 0) << "the meadow's rewards wait for the end of the chain";
+
+    FightAndWin();
+    RunUntil([&] { return Fights()->CurrentFightState() == FightState::Disabled && KeeperAt().x < 50; });
+    RunFor(1);
+    EXPECT_EQ(Stage(OLD_ROAD), 5);
+    EXPECT_EQ(DroppedAtHome("old_coin"), 16);
+    EXPECT_GT(DroppedAtHome("nails"), 0) << "small things fall together into one drop, which grows";
+    EXPECT_EQ(DroppedAtHome("iron_sword"), 1);
+}
+
+TEST_F(FightRoadPlayTest, ALostFightPaysNothingAndTheMeadowCanBeFoughtAgain) {
+    ArmKeeper();
+    CountDrops();
+    const Ref<FightingLevel> meadow = MainGame::GetFightingLevel(MEADOW);
+    ASSERT_TRUE(meadow);
+    Fights()->TeleportToLevel(meadow, meadow->levelGdPointId, false);
+    Fights()->StartPreFight(MEADOW);
+    RunUntil([&] { return KeeperAt().x > 150; });
+    Fights()->Play();
+    RunFor(2);
+    Fights()->FinishAsLost();
+    RunFor(1);
+    SetDrawing(Drawing::On);
+    Screenshot("fight_lost_on_the_meadow");
+    Click("Frame/Ok/MouseFace");
+    RunUntil([&] { return Fights()->CurrentFightState() == FightState::Disabled && KeeperAt().x < 50; });
+    RunFor(1);
+
+    EXPECT_EQ(Stage(MEADOW), 2);
+    EXPECT_EQ(DroppedAtHome("old_coin"), 0);
+    EXPECT_TRUE(Fights()->PendingChainedFightRewards().IsEmpty());
+
+    Fights()->StartPreFight(MEADOW);
+    EXPECT_EQ(Fights()->CurrentFightState(), FightState::InPreFight);
+    EXPECT_EQ(Stage(MEADOW), 3);
+}
+
+}  // namespace
+}  // namespace hollowmere
