@@ -160,6 +160,7 @@ private:
     OrderedMap<SGuid, Vector3> reservedWaitingSlots;
     Ref<Tween> flagFlyAnimTween;
     bool followsTargetRemovals = false;
+    bool beingShown = false;  // set while the point's object is being switched on
 };
 
 // A trigger volume of a capture point, on the point's object or below it.

@@ -33,7 +33,8 @@ Vector3 StandPosition(const Ref<FlagStandComponent>& stand) {
 
 void FightingCapturePoint::OnCreate() {
     if (!col) col = GetComponent<Collider>();
-    SetActiveState(false);
+    // A point first made by being shown stays shown.
+    if (!beingShown) SetActiveState(false);
     SetEnabled(false);
     FollowTargetRemovals(true);
     TakeRadiusFromVolume();
@@ -49,10 +50,12 @@ void FightingCapturePoint::OnDestroy() {
 }
 
 void FightingCapturePoint::SetActiveState(bool isActive) {
+    beingShown = isActive;
     GetSceneObject()->SetActive(isActive);
+    beingShown = false;
     SetProgress(hasStartValue ? startValue : 1);
     SetOwnedByTeam(ownedByTeam);
-    if (isActive) StartRoutine(TakeRadiusAfterPhysicsStep());
+    if (isActive && GetSceneObject()->IsActiveInHierarchy()) StartRoutine(TakeRadiusAfterPhysicsStep());
 }
 
 // The engine reports empty bounds for the volume of a hidden object, so the radius is taken once it is shown.

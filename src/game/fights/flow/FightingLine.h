@@ -49,6 +49,8 @@ private:
 
     Ref<Collider> Trigger() const;
     void RegisterOccupants();
+
+    bool beingShown = false;  // set while the sector's object is being switched on
 };
 
 // A lane along which one group of enemies advances, from its last sector towards the player's base.

@@ -35,7 +35,8 @@ void FightingSector::OnCreate() {
         Log::Message("Sector [" + GetSceneObject()->Name() + "]: sectorTrigger disabled");
         trigger->SetEnabled(false);
     }
-    if (!keepActiveOnAwake) SetActiveState(false);
+    // A sector first made by being shown stays shown.
+    if (!keepActiveOnAwake && !beingShown) SetActiveState(false);
 }
 
 Ref<Collider> FightingSector::Trigger() const { return sectorTrigger; }
@@ -78,7 +79,9 @@ void FightingSector::DeInit() {
 }
 
 void FightingSector::SetActiveState(bool isActive) {
+    beingShown = isActive;
     GetSceneObject()->SetActive(isActive);
+    beingShown = false;
     if (const Ref<FightingCapturePoint> capturePoint = point) capturePoint->SetActiveState(isActive);
 }
 

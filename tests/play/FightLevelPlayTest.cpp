@@ -1,0 +1,168 @@
+#include "game/fights/FightingGameController.h"
+#include "game/fights/FightingTargetsDatabase.h"
+#include "game/fights/agents/ICombatEntity.h"
+#include "game/fights/flow/EnemySpawnZone.h"
+#include "game/fights/flow/FightingCapturePoint.h"
+#include "game/fights/flow/FightingLevel.h"
+#include "game/fights/flow/FightingLevelData.h"
+#include "game/fights/flow/FightingLevelPreset.h"
+#include "game/fights/flow/FightingLevelPresetProcessor.h"
+#include "game/fights/flow/FightingLine.h"
+#include "game/gameflow/GameScene.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/saves/SaveSlotData.h"
+#include "game/saves/SaveSystem.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/fights/UIPrefightWindow.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+using TeamType = MireConsts::Fighting::TeamType;
+
+constexpr const char* MEADOW = "fight_A1_1";
+
+// A fight on the meadow east of the village, as it runs: its waves, its points and its spawn zones.
+class FightLevelPlayTest : public YardPlayTest {
+protected:
+    static Ref<FightingGameController> Fights() { return FightingGameController::Instance(); }
+    static Ref<FightingLevel> Meadow() { return MainGame::GetFightingLevel(MEADOW); }
+    static Ref<FightingLine> Line() { return Meadow()->GetFightingLine(0); }
+    static Ref<FightingCapturePoint> PointOf(int sector) { return Line()->sectors[sector]->point; }
+    static int Enemies() { return Fights()->TargetsDatabase()->GetTargetCountByTeam(TeamType::WildZombie); }
+    static Ref<EnemySpawnZone> Zone(std::string_view id) {
+        for (const Weak<EnemySpawnZone>& zone : Line()->spawnZones)
+            if (zone && zone->id == id) return zone;
+        return nullptr;
+    }
+    static int SavedStage() {
+        const Ref<GameSceneData> scene = MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple");
+        return scene->FindFightingLevelData(MEADOW)->CurStageId();
+    }
+    Vector3 KeeperAt() const { return MainGame::GetPlayerData()->Position(); }
+
+    // The keeper armed and on the meadow in its pre-fight, then the fight begun.
+    void StartTheFight() {
+        const Ref<Inventory> belt = MainGame::GetPlayerData()->toolBeltInventory;
+        belt->AddItemToInventory(New<Item>("militia_armor_0"));
+        belt->AddItemToInventory(New<Item>("iron_sword"));
+        ASSERT_TRUE(Meadow());
+        Fights()->TeleportToLevel(Meadow(), Meadow()->levelGdPointId, false);
+        Fights()->StartPreFight(MEADOW);
+        RunUntil([&] { return KeeperAt().x > 150; });
+        Fights()->Play();
+    }
+
+    // A biter of the fight's enemies standing where it is put, without a mind of its own.
+    static Ref<Wgo> EnemyAt(Vector3 position) {
+        const Ref<GameSceneData> scene = MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple");
+        const Ref<WgoData> record = scene->AddWgoData("zmb_biter", position);
+        const Ref<Wgo> view = GameScene::GetWgoViewGlobal(record->UniqueId());
+        view->SetIsActiveCombatant(true);
+        Fights()->RegisterTargetNonPersistent(view, 0, 2, true);
+        Fights()->AddTemporaryWgoData(record);
+        return view;
+    }
+
+    bool SaveAndContinue() {
+        SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+        ReturnToMenu();
+        Ref<GameSave> loaded;
+        SaveSystem::Load(SaveSystem::GetLastSaveSlot(), {Unowned, [&](Ref<GameSave> save) { loaded = save; }});
+        if (!loaded) return false;
+        ContinueGame(SaveSystem::GetLastSaveSlot(), loaded);
+        RunFor(0.5f);
+        return true;
+    }
+};
+
+TEST_F(FightLevelPlayTest, WavesComePhaseByPhaseAndStandStillWhileTheFightIsPaused) {
+    StartTheFight();
+    const Ref<FightingLevelPresetProcessor> waves = Fights()->PresetProcessor();
+    ASSERT_TRUE(waves);
+    const auto requested = [&] { return waves->SpawnedEnemiesCountByLine().GetOrDefault(0); };
+    RunFor(5);
+    EXPECT_TRUE(waves->IsPlaying());
+    EXPECT_TRUE(PointOf(0)->GetSceneObject()->IsActiveInHierarchy()) << "the line's points are shown";
+    EXPECT_EQ(requested(), 0) << "the meadow opens with a quiet six seconds";
+    EXPECT_NEAR(PointOf(0)->Radius(), 1.3f, 0.001f) << "taken from the point's area once it is shown";
+    RunFor(2);
+    EXPECT_EQ(requested(), 2) << "the first burst of two biters";
+    RunFor(10);
+    EXPECT_EQ(requested(), 4) << "the second, ten seconds on";
+
+    Fights()->SetPauseState(true);
+    const float progress = waves->CurrentProgress();
+    RunFor(20);
+    EXPECT_EQ(waves->CurrentProgress(), progress);
+    EXPECT_EQ(requested(), 4);
+    Fights()->SetPauseState(false);
+    RunFor(10);
+    EXPECT_GT(waves->CurrentProgress(), progress);
+    EXPECT_EQ(requested(), 6) << "the last burst of the wave, when its twenty seconds are up";
+    SetDrawing(Drawing::On);
+    Screenshot("fight_meadow_waves");
+}
+
+TEST_F(FightLevelPlayTest, AFarPointTakenByTheEnemiesOpensTheNorthernPathAndTakingItBackClosesIt) {
+    StartTheFight();
+    RunFor(1);
+    const Ref<FightingCapturePoint> far = PointOf(2);
+    EXPECT_FALSE(Zone("north")->GetSceneObject()->IsActiveSelf());
+    EXPECT_TRUE(PointOf(0)->LockedForCapture()) << "the enemies come in at the far end";
+    EXPECT_FALSE(far->LockedForCapture());
+
+    const Ref<Wgo> biter = EnemyAt(far->GetTransform()->Position());
+    far->SetProgress(0.05f);
+    RunUntil([&] { return far->OwnedByTeam() == TeamType::WildZombie; });
+    EXPECT_TRUE(Zone("north")->GetSceneObject()->IsActiveSelf()) << "the far point's loss opens the northern path";
+    EXPECT_FALSE(far->LockedForCapture()) << "it stays open to be taken back";
+    EXPECT_TRUE(PointOf(1)->LockedForCapture()) << "the next point keeps its owner's neighbour";
+    RunFor(1);
+    SetDrawing(Drawing::On);
+    Screenshot("fight_meadow_far_point_lost");
+    SetDrawing(Drawing::Skipped);
+
+    Fights()->UnregisterTarget(biter);
+    Fights()->SpawnDebugDummyAgent();
+    const Ref<TargetInfo> dummy = Fights()->TargetsDatabase()->AllTargets().Last();
+    As<Behaviour>(dummy->Entity())->GetTransform()->SetPosition(far->GetTransform()->Position());
+    far->SetProgress(0.02f);
+    RunUntil([&] { return far->OwnedByTeam() == TeamType::Player; });
+    EXPECT_FALSE(Zone("north")->GetSceneObject()->IsActiveSelf()) << "taken back, the northern path closes";
+}
+
+TEST_F(FightLevelPlayTest, AWonMeadowStillShowsItsStandardAfterSaveAndContinue) {
+    StartTheFight();
+    RunFor(3);
+    Fights()->FinishAsWon(-1);
+    RunFor(1);
+    Click("Frame/Ok/MouseFace");
+    RunUntil([] { return MireUI::GetWindow<UIPrefightWindow>()->IsShown(); });
+    MireUI::GetWindow<UIPrefightWindow>()->OnStartButtonPressed();
+    RunUntil([] { return Fights()->CurrentLevelId() == "fight_C1_1"; });
+    RunFor(1);
+    ASSERT_EQ(SavedStage(), 5) << "won, the meadow leads on to the old road";
+    const auto shown = [](std::string_view stage) {
+        return Meadow()->GetTransform()->Find("Field/Stages/" + std::string(stage))->GetSceneObject()->IsActiveSelf();
+    };
+    EXPECT_TRUE(shown("Won"));
+
+    ASSERT_TRUE(SaveAndContinue());
+    EXPECT_EQ(SavedStage(), 5);
+    EXPECT_TRUE(shown("Won")) << "the level shows the stage it was saved at";
+    EXPECT_FALSE(shown("Battle"));
+    EXPECT_FALSE(shown("Calm"));
+}
+
+}  // namespace
+}  // namespace hollowmere
