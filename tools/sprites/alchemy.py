@@ -65,12 +65,25 @@ def pr_machine():
     return canvas.outline()
 
 
+def folio_stand():
+    canvas = Canvas(28, 44)
+    canvas.flat(rect(12, 16, 4, 24), WOOD)
+    canvas.flat(rect(6, 38, 16, 4, 1), WOOD)
+    canvas.flat(polygon((2, 10), (26, 10), (24, 18), (4, 18)), WOOD)
+    canvas.flat(rect(4, 6, 10, 6, 1), PAPER)
+    canvas.flat(rect(14, 6, 10, 6, 1), PAPER)
+    canvas.fill(rect(14, 6, 1, 6), "3")
+    canvas.fill(rect(6, 8, 6, 1) | rect(16, 8, 6, 1), "3")
+    return canvas.outline()
+
+
 @sprite("world/props")
 def alchemy_corner():
     yield "alchemy_table", alchemy_table()
     yield "alchemy_burner", alchemy_burner()
     yield "survey_table", survey_table()
     yield "pr_machine", pr_machine()
+    yield "folio_stand", folio_stand()
 
 
 def flask_picture(width, height):
