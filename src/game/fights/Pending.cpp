@@ -172,33 +172,6 @@ InteractionInfos BarricadeInteractionHandler::FormInteractionInfo() {
     return {};
 }
 
-Ref<Wgo> ZombieGroupViewController::SpawnZombie(const Ref<WgoData>&) {
-    PENDING();
-    return {};
-}
-void ZombieGroupViewController::Init(const Ref<Wgo>&, const List<PathfindingPenalty>&) { PENDING(); }
-void ZombieGroupViewController::DespawnZombie(const Ref<Wgo>&) { PENDING(); }
-void ZombieGroupViewController::DespawnAllZombies() { PENDING(); }
-void ZombieGroupViewController::DespawnZombies(int) { PENDING(); }
-void ZombieGroupViewController::SpawnZombiesOnGrid(int, Vector3) { PENDING(); }
-void ZombieGroupViewController::PlaceAllToStartOnGrid(Vector3) { PENDING(); }
-Vector3 ZombieGroupViewController::GridPosition(Vector3, int, int) {
-    PENDING();
-    return {};
-}
-Ref<GameScene> ZombieGroupViewController::GetGameScene() const {
-    PENDING();
-    return {};
-}
-Ref<FightingGameController> ZombieGroupViewController::FgController() const {
-    PENDING();
-    return {};
-}
-Ref<AgentsGroupBehaviourController> ZombieGroupViewController::AgentsController() const {
-    PENDING();
-    return {};
-}
-void ZombieGroupViewController::OnFrame() { PENDING(); }
 
 void FightPerfDebug::SetGreenFogEnabled(bool) { PENDING(); }
 void FightPerfDebug::SetSpectatorsEnabled(bool) { PENDING(); }
