@@ -72,30 +72,6 @@ bool MilitaryBaseBuildPointer::TryDoBuildAction() {
 
 void FightersContainerInteractionHandler::TryFillEmptyContainerWithValidFighters(Ref<WgoData>) { PENDING(); }
 
-Ref<AgentsGroupFlagController> AlliesSpawn::FlagController() const {
-    PENDING();
-    return {};
-}
-void AlliesSpawn::SpawnFromContainer(const Ref<WgoData>&) { PENDING(); }
-void AlliesSpawn::Clear() { PENDING(); }
-
-void AgentsGroupFlagController::Init() { PENDING(); }
-void AgentsGroupFlagController::DeInit() { PENDING(); }
-void AgentsGroupFlagController::SetEnabled(bool) { PENDING(); }
-void AgentsGroupFlagController::CustomUpdate(float) { PENDING(); }
-void AgentsGroupFlagController::BindCapturePoint(const Ref<FightingCapturePoint>&) { PENDING(); }
-bool AgentsGroupFlagController::IsInteractionLocked(const Ref<Wgo>&) {
-    PENDING();
-    return {};
-}
-void AgentsGroupFlagController::SetInteractionLocked(const Ref<Wgo>&, bool) { PENDING(); }
-Ref<WCCD_AgentGroupFlagController> AgentsGroupFlagController::OnSave() {
-    PENDING();
-    return {};
-}
-void AgentsGroupFlagController::OnLoad(Ref<WCCD_AgentGroupFlagController>) { PENDING(); }
-void AgentsGroupFlagController::OnDestroy() { PENDING(); }
-
 Ref<Wgo> FlagStandComponent::StandWgo() {
     PENDING();
     return {};
@@ -171,7 +147,6 @@ InteractionInfos BarricadeInteractionHandler::FormInteractionInfo() {
     PENDING();
     return {};
 }
-
 
 void FightPerfDebug::SetGreenFogEnabled(bool) { PENDING(); }
 void FightPerfDebug::SetSpectatorsEnabled(bool) { PENDING(); }

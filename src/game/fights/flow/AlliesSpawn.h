@@ -7,6 +7,7 @@ namespace hollowmere {
 
 class AgentsGroupFlagController;
 class DockPointData;
+class FightingAgent;
 class Wgo;
 class WgoData;
 
@@ -46,6 +47,7 @@ private:
     void SpawnFighters(const Ref<WgoData>& fighterContainer);
     void TrySpawnZombie(const Ref<DockPointData>& dockPoint, Vector3 spawnPosition);
     void SpawnMercenary(const Ref<DockPointData>& dockPoint, Vector3 spawnPosition);
+    Ref<FightingAgent> JoinSquad(const Ref<Wgo>& view);
     Ref<Wgo> AddTemporaryWgo(std::string id, Vector3 position);
     void ReleaseTemporaryWgo(const Ref<Wgo>& view);
 

@@ -1,0 +1,133 @@
+#include "game/fights/FightingGameController.h"
+#include "game/fights/FlagStandInteractionHandler.h"
+#include "game/fights/MilitaryBaseData.h"
+#include "game/fights/agents/AgentsGroupBehaviourController.h"
+#include "game/fights/agents/HPComponent.h"
+#include "game/fights/flow/AgentsGroupFlagController.h"
+#include "game/fights/flow/AlliesSpawn.h"
+#include "game/gameflow/GameScene.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Item.h"
+#include "game/navigation/physics/DockPointData.h"
+#include "game/player/PlayerController.h"
+#include "game/saves/GameSave.h"
+#include "game/world/data/WgoPartData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+#include "game/zombies/ZombieSystemData.h"
+#include "game/zombies/ZombieWgoData.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The barracks of a new game, and a spawn point for one squad beside the yard.
+class BarracksPlayTest : public YardPlayTest {
+protected:
+    void SetUp() override {
+        YardPlayTest::SetUp();
+        base = MainGame::Instance()->gameSave->militaryBaseData;
+        const Ref<SceneObject> point = New<SceneObject>("SquadSpawn");
+        point->GetTransform()->SetPosition({-14, 0, -6});
+        spawn = point->AddComponent<AlliesSpawn>();
+        spawn->flagStandPosition = point->GetTransform();
+        for (int index = 0; index < 4; ++index) {
+            const Ref<SceneObject> marker = New<SceneObject>(Format("Marker{0}", index), point->GetTransform());
+            marker->GetTransform()->SetPosition({-15.0f + static_cast<float>(index), 0, -7});
+            spawn->alliesSpawnPositions.Add(marker->GetTransform());
+        }
+    }
+
+    // A zombie seated on the rack's dock point, armed as given.
+    Ref<ZombieWgoData> Seat(const Ref<WgoData>& rack, int seat, std::initializer_list<const char*> kit) {
+        const Ref<DockPointData> point = rack->MainWgoPartData()->GetDockPointByIndex(seat);
+        const Vector3 at = rack->GetDockPointDataWorldPosition(point);
+        const Ref<ZombieSystemData> zombies = MainGame::GetZombieSystemData();
+        const Ref<ZombieWgoData> stored = zombies->CreateZombieDrop("zombie", at.x, 0, at.z, "RuinedTemple",
+                                                                    New<Item>("body_zombie", 1), "collar_copper", true);
+        const Ref<ZombieWgoData> zombie =
+            zombies->PutZombieFromStoreToGameScene(stored->UniqueId(), "RuinedTemple", at.x, 0, at.z, Direction::Down);
+        for (const char* itemId : kit) zombie->ZombieItem()->InsertItemToInventory(New<Item>(itemId, 1));
+        zombie->OccupyDockPoint(point, rack->UniqueId());
+        return zombie;
+    }
+
+    Ref<WgoData> BuildFirstRack() {
+        base->UpgradeFighterContainers();
+        return MainGame::GetWorldData()->GetWgoData(base->fighterContainers.First());
+    }
+
+    Ref<MilitaryBaseData> base;
+    Ref<AlliesSpawn> spawn;
+};
+
+TEST_F(BarracksPlayTest, ASquadFightsAsCopiesUnderItsRacksFlagAndOnlyTheArmedComeAlong) {
+    const Ref<WgoData> rack = BuildFirstRack();
+    const Ref<ZombieWgoData> first = Seat(rack, 0, {"long_pike", "militia_armor_0"});
+    Seat(rack, 1, {"hunting_bow"});
+    const Ref<ZombieWgoData> third = Seat(rack, 2, {"hunting_bow", "militia_armor_0"});
+    RunFor(0.5f);
+
+    spawn->SpawnFromContainer(rack);
+    RunFor(0.5f);
+
+    ASSERT_EQ(spawn->Fighters().Count(), 2) << "the one without body armour stays";
+    EXPECT_EQ(spawn->SquadSlotIndex(), 1);
+    const Ref<WgoData> copy = spawn->Fighters()[0];
+    EXPECT_EQ(copy->id, "zmb_wild_mob_allie");
+    EXPECT_EQ(copy->GetGameResStr().Get("base_zombie_fighter_sguid"), first->UniqueId().Id());
+    EXPECT_NEAR(copy->Position().x, -15, 0.3f);
+    EXPECT_NEAR(spawn->Fighters()[1]->Position().x, -13, 0.3f) << "the third seat's fighter at the third marker";
+    EXPECT_TRUE(rack->MainWgoPartData()->GetDockPointByIndex(2)->IsOccupiedBy(third->UniqueId()));
+    ASSERT_TRUE(spawn->Flag() && spawn->FlagStand());
+    EXPECT_EQ(spawn->FlagStand()->Data()->GetGameResStr().Get(FlagStandInteractionHandler::GAME_RES_STR_KEY),
+              spawn->Flag()->Data()->UniqueId().Id());
+    const Ref<AgentsGroupFlagController> controller = spawn->FlagController();
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->IsInited());
+    EXPECT_EQ(controller->AgentsController()->AgentsCount(), 2);
+    EXPECT_TRUE(controller->AttachedSGuid().IsEmpty()) << "a flag in a stand is planted on nothing";
+    Screenshot("squad-spawned");
+
+    spawn->Clear();
+    RunFor(0.2f);
+
+    EXPECT_FALSE(MainGame::GetWorldData()->GetWgoData(copy->UniqueId())) << "the copies leave the world";
+    EXPECT_TRUE(MainGame::GetWorldData()->GetWgoData(first->UniqueId())) << "the originals stay seated";
+    EXPECT_TRUE(rack->MainWgoPartData()->GetDockPointByIndex(0)->IsOccupiedBy(first->UniqueId()));
+    EXPECT_FALSE(spawn->Flag());
+    EXPECT_EQ(spawn->SquadSlotIndex(), -1);
+}
+
+TEST_F(BarracksPlayTest, MercenariesFightInPersonAndGoBackToTheirOwnPostsBeforeAZombieSquadIsCleared) {
+    const Ref<WgoData> tent = MainGame::GetWorldData()->GetWgoData(base->MercenaryContainerId());
+    ASSERT_TRUE(tent) << "the barracks recorded the tent when the game was prepared";
+    const Ref<WgoData> second = MainGame::GetWorldData()->GetWgoData("npc_town_barracks_mercenary_2");
+    const Vector3 post = second->Position();
+    const Ref<AlliesSpawn> squad = New<SceneObject>("ZombieSquad")->AddComponent<AlliesSpawn>();
+    Seat(BuildFirstRack(), 0, {"long_pike", "militia_armor_0"});
+
+    spawn->SpawnFromContainer(tent);
+    squad->SpawnFromContainer(MainGame::GetWorldData()->GetWgoData(base->fighterContainers.First()));
+    RunFor(0.5f);
+
+    EXPECT_EQ(spawn->SquadSlotIndex(), 0);
+    ASSERT_EQ(spawn->Fighters().Count(), 4);
+    EXPECT_EQ(base->Fighters().Count(), 4);
+    EXPECT_NEAR(second->Position().x, -14, 0.3f) << "at its marker on the field";
+    EXPECT_FALSE(tent->MainWgoPartData()->GetDockPointByIndex(1)->IsOccupied());
+    second->HpComponent()->ApplyDamage(5);
+
+    spawn->Clear();
+    squad->Clear();
+    RunFor(0.2f);
+
+    EXPECT_EQ(second->Position(), post) << "back at its own post";
+    EXPECT_TRUE(tent->MainWgoPartData()->GetDockPointByIndex(1)->IsOccupiedBy(second->UniqueId()));
+    EXPECT_EQ(second->HpComponent()->Hp(), second->HpComponent()->MaxHpValue());
+    EXPECT_TRUE(second->IsInteractable());
+    EXPECT_TRUE(base->Fighters().IsEmpty());
+}
+
+}  // namespace
+}  // namespace hollowmere
