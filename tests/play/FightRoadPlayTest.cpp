@@ -1,4 +1,7 @@
+#include "engine/graphs/FlowGraph.h"
 #include "engine/input/KeyCode.h"
+#include "engine/reflect/DocumentReader.h"
+#include "engine/reflect/Yaml.h"
 #include "game/definitions/FightDef.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/fights/FightingGameController.h"
@@ -11,8 +14,11 @@
 #include "game/items/drops/DropData.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/scripting/GlobalScriptsManager.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/fights/UIPrefightWindow.h"
+#include "game/ui/windows/menus/UIMultiAnswer.h"
+#include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
@@ -149,6 +155,25 @@ TEST_F(FightRoadPlayTest, ALostFightPaysNothingAndTheMeadowCanBeFoughtAgain) {
     Fights()->StartPreFight(MEADOW);
     EXPECT_EQ(Fights()->CurrentFightState(), FightState::InPreFight);
     EXPECT_EQ(Stage(MEADOW), 3);
+}
+
+// The levels are offered by their objects' names, which are not their ids; the one picked is the one offered.
+TEST_F(FightRoadPlayTest, AScriptOffersTheLevelsByNameAndThePickedOneOpensItsPreFight) {
+    ArmKeeper();
+    log.ExpectError("HMCustomFlowNode: Not found WgoData");  // a global script has no world object to talk with
+    GlobalScriptsManager::RunFlowScript(
+        Read<Ref<FlowGraph>>(ParseYaml("name: choosing\nflows:\n  - [OnStart, Flow_ChooseFightLevel]", "choose.yaml")));
+    RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 5);
+    List<std::string> offered;
+    for (const Ref<UIMultiAnswerOption>& option : UIMultiAnswer::Shown().First()->AnswerOptions())
+        offered.Add(option->AnswerId());
+    EXPECT_EQ(offered, (List<std::string>{"fight_A1_1Data", "fight_C1_1Data", "Exit"}));
+
+    UIMultiAnswer::Shown().First()->AnswerOptions()[1]->OnItemPress();
+    RunUntil([] { return Prefight()->IsShown(); }, 3);
+    EXPECT_EQ(Prefight()->Data()->FightDefinition->id, OLD_ROAD);
+    StartFromTheWindow(OLD_ROAD);
+    EXPECT_EQ(Fights()->CurrentFightState(), FightState::InPreFight);
 }
 
 }  // namespace

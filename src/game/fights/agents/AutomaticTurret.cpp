@@ -7,6 +7,7 @@
 #include "game/definitions/FighterDef.h"
 #include "game/definitions/GameBalance.h"
 #include "game/expressions/MireExpression.h"
+#include "game/fights/CombatPauseClock.h"
 #include "game/fights/agents/AgentAI.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/HPComponent.h"
@@ -92,10 +93,9 @@ void AutomaticTurret::DetachBowHandlers() {
 Routine AutomaticTurret::WaitForGameplaySeconds(float seconds) {
     // The frame in which the wait begins has already been spent.
     float elapsed = 0;
-    while (MainGame::IsGamePaused() || elapsed < seconds) {
+    while (!CombatPauseClock::IsDelayComplete(elapsed, seconds, MainGame::IsGamePaused())) {
         co_await NextFrame();
-        const float frame = Time::DeltaTime();
-        if (!MainGame::IsGamePaused() && frame > 0) elapsed += frame;
+        elapsed = CombatPauseClock::Advance(elapsed, Time::DeltaTime(), MainGame::IsGamePaused());
     }
 }
 
