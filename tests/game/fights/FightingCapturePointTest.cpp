@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/Tweens.h"
+#include "engine/physics/Collider.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/flow/FightingCapturePoint.h"
@@ -21,6 +23,7 @@ protected:
 
     void PlacePoint() {
         point = New<SceneObject>("Point")->AddComponent<FightingCapturePoint>();
+        point->SetActiveState(true);
         point->radius = 3;
         point->SetProgress(1);
         point->Init(nullptr);
@@ -118,6 +121,52 @@ TEST_F(FightingCapturePointTest, StandingSlotsLieOnThePointApartAndWaitingSlotsA
     if (point->TryReserveSlot(c, tight, waiting, true) && !waiting) {
         EXPECT_LE(Vector2(tight.x, tight.z).Magnitude(), 0.1f + 0.0001f);
     }
+}
+
+TEST_F(FightingCapturePointTest, AFallenPointRaisesItsNewOwnersFlagWithinHalfASecond) {
+    point->SetOwnedByTeam(TeamType::Player);
+    point->SetProgress(0);
+    Stander("zmb_biter", 2);
+
+    point->CustomUpdate(0.1f);
+    EXPECT_EQ(point->OwnedByTeam(), TeamType::WildZombie);
+    EXPECT_EQ(point->CurrentProgress(), 0);
+    Tweens::Update(0.6f, 0.6f);
+
+    EXPECT_NEAR(point->CurrentProgress(), 1, 0.0001f);
+}
+
+TEST_F(FightingCapturePointTest, TheTriggerCountsACombatantOnceAndTheTargetsRemovalTakesItOff) {
+    const Ref<Wgo> guard = Stander("npc_guard", 5);
+    const Ref<Collider> body = AddHitBox(guard->GetSceneObject());
+
+    point->HandleTriggerEnter(body);
+    const float afterEntering = point->CurrentProgress();
+    point->HandleTriggerEnter(body);
+
+    EXPECT_EQ(point->allies.Count(), 1);
+    EXPECT_LT(afterEntering, 1) << "entering runs a capture step at once";
+    EXPECT_EQ(point->CurrentProgress(), afterEntering) << "entering again runs none";
+    targets->Unregister(guard);
+    EXPECT_TRUE(point->allies.IsEmpty());
+}
+
+TEST_F(FightingCapturePointTest, ThePointShowsTheBannerOfItsOwnerAndItsRingTheSizeOfItsArea) {
+    const Ref<SceneObject> blue = New<SceneObject>("Blue");
+    const Ref<SceneObject> red = New<SceneObject>("Red");
+    const Ref<SceneObject> ring = New<SceneObject>("Ring");
+    point->teamFlags = {{.team = TeamType::Player, .objs = {blue}, .ringVfxBase = ring},
+                        {.team = TeamType::WildZombie, .objs = {red}, .ringVfxBase = ring}};
+    point->ownedByTeam = TeamType::WildZombie;
+
+    point->SetActiveState(true);
+    EXPECT_FALSE(blue->IsActiveSelf());
+    EXPECT_TRUE(red->IsActiveSelf());
+    point->SetOwnedByTeam(TeamType::Player);
+    EXPECT_TRUE(blue->IsActiveSelf());
+    EXPECT_FALSE(red->IsActiveSelf());
+    point->ApplyRingScale();
+    EXPECT_EQ(ring->GetTransform()->LocalScale(), (Vector3{1.5f, 1, 1.5f})) << "a radius of 3 on a ring made for 2";
 }
 
 }  // namespace

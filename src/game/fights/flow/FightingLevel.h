@@ -141,6 +141,9 @@ public:
     Ref<SceneObject> GetStageInstanceFromTemplateRef(const AssetReference& reference) const;
     void ForceUnregisterBakingContext();
     List<Ref<BakedChunkableObjectComponentData>> GetBakedData() const override { return bakedData; }
+    // For the level tools: a level is baked before its stages, and can be left out of the baking.
+    static constexpr int Editor_BakingContextPriority = 0;
+    void Editor_SetContextEnableState(bool isActive) { disabledBakingContext = !isActive; }
 
 protected:
     void OnEnable() override;

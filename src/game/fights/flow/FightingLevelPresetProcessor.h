@@ -14,8 +14,10 @@ class FightingPhaseSpawnEnemiesData;
 // Plays a level preset: all its lines side by side, reporting the fight's progress every frame.
 class FightingLevelPresetProcessor : public Behaviour {
 public:
-    // Enemies of one world object definition wanted on a line.
-    Event<std::string, int, Ref<FightingLineData>> OnEnemiesSpawn;
+    // Enemies of one world object definition wanted on a line: the id, how many, and the line.
+    using EnemiesSpawnDelegate = Event<std::string, int, Ref<FightingLineData>>;
+
+    EnemiesSpawnDelegate OnEnemiesSpawn;
     Event<> OnPresetStarted;
     Event<> OnPresetFinished;
     // The seconds played over the longest line's length; 0 while that length is 0.

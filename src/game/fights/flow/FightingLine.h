@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/assets/Asset.h"
 #include "engine/physics/Contacts.h"
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
@@ -19,6 +20,11 @@ class FightingCapturePoint;
 class FightingLine;
 class ICombatEntity;
 class Wgo;
+
+// What a sector's settings asset holds; sectors have none of their own yet.
+class FightingSectorData : public Asset {
+    REFLECTED(FightingSectorData);
+};
 
 // One stretch of a line, with the point that whoever holds it has taken.
 class FightingSector : public Behaviour, public ITriggerListener {

@@ -8,6 +8,8 @@
 
 namespace hollowmere {
 
+REFLECT(FightingSectorData, Asset) {}
+
 REFLECT(FightingSector, Behaviour) {
     FIELD(point);
     FIELD(sectorTrigger);

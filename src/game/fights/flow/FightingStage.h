@@ -61,6 +61,12 @@ public:
     void ForceUnregisterBakingContext();
     List<Ref<BakedChunkableObjectComponentData>> GetBakedData() const override { return bakedData; }
 
+    // For the level tools: stages are baked after their level, and each can be left out of the baking.
+    static constexpr int Editor_BakingContextPriority = 5;
+    void Editor_SetContextEnableState(bool isActive) { disabledBakingContext = !isActive; }
+    // Every stage from 1 to DEFAULT_STAGES_COUNT, none of them shown.
+    void Editor_ResetStagesData();
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -220,5 +220,34 @@ TEST_F(FightingLevelTest, AStageShowsItsWorldObjectsZonesAndGroupsAndHidesTheOth
     EXPECT_EQ(crowd->GetStageMask(), 1 << 5);
 }
 
+TEST_F(FightingLevelTest, AStageTemplateIsMadeWhileItsStageIsShownAndItsNamedObjectsAreFoundInIt) {
+    WriteContent("templates/fights/test_camp.yaml", R"(
+FightingStageObjectMapper: {data: [{id: tent, go: Tent}]}
+children:
+  Tent: {}
+)");
+    SerializedStageTemplateRef camp;
+    camp.fightingStageTemplateRef = AssetReference("templates/fights/test_camp");
+    camp.stageMask = 1 << 3 | 1 << 4;
+    level->stageTemplatesRefs.Add(camp);
+    const Ref<CPA_SetObjectActive> strike = New<CPA_SetObjectActive>();
+    strike->source = CapturePointTargetSource::StageInstance;
+    strike->stageReference = camp.fightingStageTemplateRef;
+    strike->objectId = "tent";
+
+    level->ApplyStageIdFromData(3);
+    const Ref<SceneObject> instance = level->GetStageInstanceFromTemplateRef(camp.fightingStageTemplateRef);
+    ASSERT_TRUE(instance);
+    EXPECT_EQ(instance->GetTransform()->Parent(), level->GetTransform());
+    level->ApplyStageIdFromData(4);
+    EXPECT_EQ(level->GetStageInstanceFromTemplateRef(camp.fightingStageTemplateRef), instance) << "kept, not made anew";
+    strike->Execute(TeamType::Player, level);
+    EXPECT_FALSE(instance->GetTransform()->Find("Tent")->GetSceneObject()->IsActiveSelf());
+
+    level->ApplyStageIdFromData(5);
+    EXPECT_FALSE(level->GetStageInstanceFromTemplateRef(camp.fightingStageTemplateRef));
+    EXPECT_FALSE(strike->ResolveTarget(level));
+}
+
 }  // namespace
 }  // namespace hollowmere
