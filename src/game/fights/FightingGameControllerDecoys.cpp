@@ -37,18 +37,20 @@ Ref<FightingAgent> AgentOf(const Ref<ICombatEntity>& entity) {
     return view ? view->GetComponentInChildren<FightingAgent>() : nullptr;
 }
 
-Ref<DecoyComponent> AddDecoyComponent(const Ref<Wgo>& wgo) {
+// The decoy's parts go on the view's main part; a view still without one carries them itself.
+Ref<SceneObject> DecoyHolder(const Ref<Wgo>& wgo) {
     const Ref<WgoPart> mainPart = wgo->MainWgoPart();
-    const Ref<SceneObject> holder = mainPart ? mainPart->GetSceneObject() : wgo->GetSceneObject();
-    const Ref<DecoyComponent> decoy = holder->AddComponent<DecoyComponent>();
+    return mainPart ? mainPart->GetSceneObject() : wgo->GetSceneObject();
+}
+
+Ref<DecoyComponent> AddDecoyComponent(const Ref<Wgo>& wgo) {
+    const Ref<DecoyComponent> decoy = DecoyHolder(wgo)->AddComponent<DecoyComponent>();
     decoy->Initialize(wgo);
     return decoy;
 }
 
 Ref<DecoyComponent> FindOrAddDecoyComponent(const Ref<Wgo>& wgo) {
-    const Ref<WgoPart> mainPart = wgo->MainWgoPart();
-    const Ref<DecoyComponent> found =
-        mainPart ? mainPart->GetComponentInChildren<DecoyComponent>(Inactive::Include) : nullptr;
+    const Ref<DecoyComponent> found = DecoyHolder(wgo)->GetComponentInChildren<DecoyComponent>(Inactive::Include);
     return found ? found : AddDecoyComponent(wgo);
 }
 
@@ -138,10 +140,8 @@ void FightingGameController::RemoveWgFromCustomDecoy(const Ref<Wgo>& wgo) {
 
 void FightingGameController::CleanupCustomDecoyComponents(const Ref<Wgo>& wgo) {
     if (!wgo) return;
-    if (const Ref<WgoPart> mainPart = wgo->MainWgoPart()) {
-        if (const Ref<DecoyComponent> decoy = mainPart->GetComponentInChildren<DecoyComponent>(Inactive::Include))
-            Destroy(decoy);
-    }
+    if (const Ref<DecoyComponent> decoy = DecoyHolder(wgo)->GetComponentInChildren<DecoyComponent>(Inactive::Include))
+        Destroy(decoy);
     const Ref<NavMeshCut> cut = wgo->GetComponent<NavMeshCut>();
     if (IsRuntimeCustomDecoyNavmeshCut(cut)) Destroy(cut);
 }
