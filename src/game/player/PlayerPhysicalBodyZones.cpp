@@ -113,10 +113,10 @@ void PlayerPhysicalBody::TrackWorldZones() {
         currentTownSubZone = found.townSubZone;
     }
 
-    if (found.mapZone && found.mapZone != currentMapZone.Get()) {
-        const Ref<KnowledgeSystem> knowledge = Progression::Knowledge();
-        if (!knowledge->IsCharTabLocked(CharPage::Map) && !knowledge->knownMapZones.Contains(found.mapZone->id))
-            knowledge->knownMapZones.Add(found.mapZone->id);
+    // While the map is locked no zone counts as entered, so the one the keeper stands in is learnt once it opens.
+    const Ref<KnowledgeSystem> knowledge = Progression::Knowledge();
+    if (found.mapZone && found.mapZone != currentMapZone.Get() && !knowledge->IsCharTabLocked(CharPage::Map)) {
+        if (!knowledge->knownMapZones.Contains(found.mapZone->id)) knowledge->knownMapZones.Add(found.mapZone->id);
         currentMapZone = found.mapZone;
     }
 }

@@ -8,6 +8,11 @@ namespace hollowmere {
 
 REFLECT(MapZone, Behaviour) { FIELD(id); }
 
+Ref<engine::Collider> MapZone::Collider() {
+    if (!collider) collider = GetComponent<engine::Collider>();
+    return collider;
+}
+
 REFLECT(TownZone, Behaviour) {}
 
 REFLECT(TownSubZone, Behaviour) { FIELD(id); }

@@ -1,0 +1,87 @@
+#include "game/ui/windows/character/UIMapWindow.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/SceneObject.h"
+#include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/input/MireButtonTipsStr.h"
+#include "game/ui/framework/input/MireGameKeyTip.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/windows/GUIElements.h"
+
+namespace hollowmere {
+
+REFLECT(UIMapWindow, MireWindowBase) {
+    FIELD(mapPageWidget);
+    FIELD(big);
+    FIELD(small);
+}
+
+namespace {
+
+bool IsBigUI() {
+    const Ref<GUIElements> elements = GUIElements::Instance();
+    return !elements || elements->GetUIWindowSizeType() == UIWindowSizeType::Big;
+}
+
+}  // namespace
+
+void UIMapWindow::Redraw() {
+    MireWindow::Redraw();
+    if (const Ref<hollowmere::MapPageWidget> page = mapPageWidget) page->Draw(data);
+    VisibleTips();
+    UIExtensions::RefreshContentFitter(GetTransform());
+}
+
+// Shows the label of the window's size and hides the other.
+Ref<MireButtonTipsStr> UIMapWindow::VisibleTips() const {
+    const bool isBig = IsBigUI();
+    if (big) big->GetSceneObject()->SetActive(isBig);
+    if (small) small->GetSceneObject()->SetActive(!isBig);
+    return isBig ? Ref<MireButtonTipsStr>(big) : Ref<MireButtonTipsStr>(small);
+}
+
+void UIMapWindow::UpdateGamepadDependentStuff() {
+    MireWindow::UpdateGamepadDependentStuff();
+    if (const Ref<hollowmere::MapPageWidget> page = mapPageWidget) page->UpdateGamepadDependentStuff();
+}
+
+void UIMapWindow::PrintTips() {
+    const Ref<MireButtonTipsStr> tips = VisibleTips();
+    if (!tips) return;
+    if (!MireInput::IsGamepadActive()) {
+        tips->Clear();
+        return;
+    }
+    const Ref<hollowmere::MapPageWidget> page = mapPageWidget;
+    if (page && page->CurrentSelected()) {
+        tips->Print({MireGameKeyTip::Select(true, true, true), MireGameKeyTip::Back(true, true, true)});
+    } else {
+        tips->Print(MireGameKeyTip::Back(true, true, true));
+    }
+}
+
+GameKeyDelegates UIMapWindow::GetGameKeyDelegates() {
+    GameKeyDelegates keys = MireWindow::GetGameKeyDelegates();
+    keys.Set(GameKey::Select, {this, &UIMapWindow::OnSelectPress});
+    return keys;
+}
+
+bool UIMapWindow::OnSelectPress() {
+    const Ref<hollowmere::MapPageWidget> page = mapPageWidget;
+    const Ref<UIMapMilestone> selected = page ? page->CurrentSelected() : nullptr;
+    if (!selected) return false;
+    page->OnPressMapMilestone(selected);
+    return true;
+}
+
+void UIMapWindow::OnEnterMapMilestone(Ref<UIMapMilestone> milestone) {
+    if (const Ref<hollowmere::MapPageWidget> page = mapPageWidget) page->OnEnterMapMilestone(milestone);
+    PrintTips();
+}
+
+void UIMapWindow::OnExitMapMilestone(Ref<UIMapMilestone> milestone) {
+    if (const Ref<hollowmere::MapPageWidget> page = mapPageWidget) page->OnExitMapMilestone(milestone);
+    PrintTips();
+}
+
+}  // namespace hollowmere

@@ -1,0 +1,79 @@
+#include "game/ui/windows/character/map/UIMapMilestone.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/audio/MireAudio.h"
+#include "game/world/data/WgoData.h"
+
+namespace hollowmere {
+
+REFLECT(UIMapMilestoneData) {
+    FIELD(wgoId);
+    FIELD(hasCustomMapPos);
+    FIELD(customMapPos);
+    FIELD(isNeedApplyPreset);
+    FIELD(presetNameToApply);
+    FIELD(mireExpressionOnTeleporting);
+}
+
+REFLECT(UIMapMilestone, UIBehaviour) {
+    FIELD(activated);
+    FIELD(notActivated);
+    FIELD(selection);
+    FIELD(navigationRect);
+    METHOD(OnClick);
+}
+
+namespace {
+
+void SetActive(const Weak<SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void UIMapMilestone::DrawAsActivated(const UIMapMilestoneData& milestone, Ref<hollowmere::WgoData> record,
+                                     bool interactable, ClickAction action) {
+    SetActive(activated, true);
+    SetActive(notActivated, false);
+    milestoneData = milestone;
+    wgoData = std::move(record);
+    isInteractable = interactable;
+    onClick = std::move(action);
+}
+
+void UIMapMilestone::DrawAsNotActivated(const UIMapMilestoneData& milestone, Ref<hollowmere::WgoData> record) {
+    SetActive(notActivated, true);
+    SetActive(activated, false);
+    milestoneData = milestone;
+    wgoData = std::move(record);
+    onClick = {};
+    isInteractable = false;
+}
+
+void UIMapMilestone::OnClick() {
+    if (TryInvokeClick()) MireAudio::PlayAndForget("gui_click");
+}
+
+bool UIMapMilestone::TryInvokeClick() {
+    if (!isInteractable || !onClick) return false;
+    onClick(this);
+    return true;
+}
+
+void UIMapMilestone::OnEnter() {
+    if (!isInteractable) return;
+    SetActive(selection, true);
+    MireAudio::PlayAndForget("gui_hover_light");
+}
+
+void UIMapMilestone::OnExit() { SetActive(selection, false); }
+
+Ref<RectTransform> UIMapMilestone::Rect() const { return GetComponent<RectTransform>(); }
+
+bool UIMapMilestone::IsActivatedShown() const { return activated && activated->IsActiveSelf(); }
+
+bool UIMapMilestone::IsSelectionShown() const { return selection && selection->IsActiveSelf(); }
+
+}  // namespace hollowmere

@@ -1,0 +1,168 @@
+#include "engine/input/KeyCode.h"
+#include "engine/input/Pad.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/gameflow/MainGame.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerInteractionComponent.h"
+#include "game/progression/KnowledgeSystem.h"
+#include "game/progression/Progression.h"
+#include "game/town/MapZone.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/character/CharacterWindow.h"
+#include "game/ui/windows/character/MapPageWidget.h"
+#include "game/ui/windows/character/UIMapWindow.h"
+#include "game/ui/windows/character/map/MapVirtualCursor.h"
+#include "game/ui/windows/character/map/UIMapActivityIconHint.h"
+#include "game/ui/windows/character/map/UIMapZone.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The world map: the character window's page, and the window a milestone opens to travel to another one.
+class MapPlayTest : public YardPlayTest {
+protected:
+    static Ref<UIMapWindow> MapWindow() { return MireUI::GetWindow<UIMapWindow>(); }
+    static Ref<WgoData> Milestone(std::string_view id) { return MainGame::GetWorldData()->GetWgoData(id); }
+
+    // Walks up to the milestone and reads it, which opens the map at it.
+    Ref<MapPageWidget> ReadMilestone(std::string_view id) {
+        const Ref<WgoData> stone = Milestone(id);
+        player->SetPosition(stone->Position() + Vector3(0, 0, -1.2f), true, true);
+        RunFor(0.4f);
+        HoldKey(KeyCode::W);
+        RunUntil([&] { return player->GetPlayerInteractionComponent()->HasWgoUnderInteraction(); }, 2);
+        ReleaseKey(KeyCode::W);
+        PressKey(KeyCode::E);
+        RunUntil([] { return MapWindow()->IsShown(); }, 3);
+        RunFor(0.2f);
+        return MapWindow()->MapPageWidget();
+    }
+
+    static Ref<UIMapMilestone> Marker(const Ref<MapPageWidget>& page, std::string_view id) {
+        const auto& markers = page->CreatedMilestones();
+        return markers.Contains(id) ? Ref<UIMapMilestone>(markers[id]) : nullptr;
+    }
+
+    float DistanceTo(std::string_view milestoneId) const {
+        return Vector3::Distance(player->GetTransform()->Position(), Milestone(milestoneId)->Position());
+    }
+};
+
+TEST_F(MapPlayTest, TheCharacterWindowsMapShowsTheKeeperAndCloudsOverTheHalfHeHasNotWalked) {
+    const Ref<KnowledgeSystem> knowledge = Progression::Knowledge();
+    ASSERT_TRUE(knowledge->IsCharTabLocked(CharPage::Map)) << "a new game keeps the map shut";
+    RunFor(0.5f);
+    EXPECT_TRUE(knowledge->knownMapZones.IsEmpty()) << "nothing is learnt while the map is shut";
+    knowledge->UnlockCharTab(CharPage::Map);
+    HoldKey(KeyCode::S);
+    RunFor(0.4f);
+    ReleaseKey(KeyCode::S);
+    EXPECT_TRUE(knowledge->knownMapZones.Contains("temple_grounds")) << "walking in the yard makes it known";
+    EXPECT_FALSE(knowledge->knownMapZones.Contains("quarry_fields"));
+
+    PressKey(KeyCode::M);
+    const Ref<CharacterWindow> window = MireUI::GetWindow<CharacterWindow>();
+    ASSERT_TRUE(window->IsShown());
+    const Ref<MapPageWidget> page = window->GetComponentInChildren<MapPageWidget>();
+    ASSERT_TRUE(page && page->GetSceneObject()->IsActiveInHierarchy());
+    EXPECT_TRUE(page->PlayerIcon()->GetSceneObject()->IsActiveSelf());
+    EXPECT_FALSE(page->Zones()["temple_grounds"]->CountsAsHidden());
+    EXPECT_TRUE(page->Zones()["quarry_fields"]->CountsAsHidden());
+    ASSERT_TRUE(Marker(page, "milestone_yard"));
+    EXPECT_FALSE(Marker(page, "milestone_yard")->IsInteractable()) << "nothing can be pressed in the character window";
+    Screenshot("map-page");
+
+    const Vector2 before = page->MapContent()->AnchoredPosition();
+    HoldKey(KeyCode::D);
+    RunFor(0.5f);
+    ReleaseKey(KeyCode::D);
+    EXPECT_LT(page->MapContent()->AnchoredPosition().x, before.x) << "pushing right brings the east into view";
+    EXPECT_EQ(page->MapContent()->AnchoredPosition(),
+              page->ClampContentAnchoredPosition(page->MapContent()->AnchoredPosition()));
+}
+
+TEST_F(MapPlayTest, AtAMilestoneAClickOnAnotherLitOneTakesTheKeeperThere) {
+    Milestone("milestone_east")->SetGameRes("activated_milestone", 1);
+    const Ref<MapPageWidget> page = ReadMilestone("milestone_yard");
+    ASSERT_TRUE(MapWindow()->IsShown());
+    EXPECT_EQ(Milestone("milestone_yard")->GetGameRes("activated_milestone"), 1) << "reading lights the milestone";
+    const Ref<UIMapMilestone> here = Marker(page, "milestone_yard");
+    const Ref<UIMapMilestone> there = Marker(page, "milestone_east");
+    ASSERT_TRUE(here && there);
+    EXPECT_TRUE(here->IsActivatedShown());
+    EXPECT_FALSE(here->IsInteractable()) << "the milestone the map was opened at cannot be pressed";
+    EXPECT_TRUE(there->IsInteractable());
+    Screenshot("map-window");
+
+    page->OnExitMapMilestone(there);
+    EXPECT_FALSE(page->CurrentSelected()) << "leaving a milestone while none is selected changes nothing";
+    page->OnEnterMapMilestone(there);
+    page->OnExitMapMilestone(here);
+    EXPECT_EQ(page->CurrentSelected(), there) << "leaving another milestone keeps the selection";
+    EXPECT_FALSE(there->IsSelectionShown()) << "but its frame goes";
+    page->OnExitMapMilestone(there);
+
+    there->OnClick();
+    EXPECT_FALSE(MapWindow()->IsShown()) << "the window closes before the journey";
+    RunUntil([&] { return DistanceTo("milestone_east") < 1.5f; }, 6);
+    RunFor(1);
+    EXPECT_TRUE(player->IsControlsEnabled());
+}
+
+TEST_F(MapPlayTest, ByPadTheCursorCatchesOnALitMilestoneAndSelectTravelsThere) {
+    Milestone("milestone_east")->SetGameRes("activated_milestone", 1);
+    const Ref<MapPageWidget> page = ReadMilestone("milestone_yard");
+    ConnectPad();
+    RunFor(0.1f);
+    const Ref<MapVirtualCursor> cursor = page->VirtualCursor();
+    ASSERT_TRUE(cursor && cursor->GetSceneObject()->IsActiveInHierarchy()) << "the cursor shows with a pad";
+    PressButton(PadButton::South);
+    EXPECT_TRUE(MapWindow()->IsShown()) << "Select over no milestone does nothing";
+
+    const Ref<UIMapMilestone> there = Marker(page, "milestone_east");
+    const Vector3 goal = there->GetTransform()->Position();
+    RunUntil(
+        [&] {
+            const Vector3 at = cursor->GetTransform()->Position();
+            const Vector2 way{goal.x - at.x, goal.y - at.y};
+            MoveLeftStick(way.SqrMagnitude() > 4 ? way.Normalized() : Vector2());
+            return page->CurrentSelected() == there;
+        },
+        8);
+    MoveLeftStick({});
+    RunFor(0.4f);
+    EXPECT_EQ(cursor->SnapTarget(), there->NavigationRect()) << "the frame snaps onto the milestone";
+    EXPECT_TRUE(there->IsSelectionShown());
+    Screenshot("map-window-pad");
+
+    PressButton(PadButton::South);
+    EXPECT_FALSE(MapWindow()->IsShown());
+    RunUntil([&] { return DistanceTo("milestone_east") < 1.5f; }, 6);
+}
+
+TEST_F(MapPlayTest, HoveringTheDayIconOfTheVillageShowsItsQualityAndLeavingHidesIt) {
+    const Ref<MapPageWidget> page = ReadMilestone("milestone_yard");
+    Progression::Knowledge()->knownMapZones.Add("quarry_fields");
+    MapWindow()->Open(New<MapPageWidgetData>(MainGame::Instance()->GetGameSave(), true, "milestone_yard"));
+    RunFor(0.2f);
+    Hover("Days/Lust");
+    const List<Ref<UIMapActivityIconHint>> hints =
+        page->GetComponentsInChildren<UIMapActivityIconHint>(Inactive::Include);
+    const Ref<UIMapActivityIconHint> shown =
+        hints.Find([](const Ref<UIMapActivityIconHint>& each) { return each->IsShown(); });
+    ASSERT_TRUE(shown) << "the village's icon shows its hint";
+    EXPECT_FALSE(shown->Label()->Text().empty());
+    Screenshot("map-day-icon-hint");
+    Hover("Frame/Header/Close");
+    EXPECT_FALSE(shown->IsShown());
+}
+
+}  // namespace
+}  // namespace hollowmere

@@ -1,0 +1,141 @@
+"""The world map: the yard drawn from its ground map, the clouds over what the keeper has not seen, and the markers
+laid over it."""
+
+from pathlib import Path
+
+import yaml
+
+from pixelart import Canvas, arch, circle, ellipse, polygon, rect, ring, sprite
+from pixelart.palette import GOLD, PALE_WOOD
+from pixelart.shapes import noise
+
+from .inline_icons import weekdays
+
+SCENE = Path(__file__).resolve().parents[2] / "content" / "scenes" / "RuinedTemple.yaml"
+CELL_WIDTH, CELL_HEIGHT = 8, 10  # a ground cell of 0.96 x 1.2 units, at 8.33 pixels a unit
+BORDER = 6
+
+# Each kind of ground in two shades, picked by noise so that the map reads as drawn by hand.
+GROUND = {
+    ".": "lL",
+    ",": "tT",
+    "^": "23",
+    "#": "34",
+    "_": "23",
+    "=": "BT",
+    "~": "uU",
+    "*": "gG",
+    ";": "Gl",
+    " ": "pp",
+}
+
+
+def ground_map():
+    """The rows of the yard's ground map, northern first."""
+
+    def find(node):
+        if isinstance(node, dict):
+            if "SceneGroundMap" in node and "map" in node["SceneGroundMap"] and node.get("position", [0])[0] < -40:
+                return node["SceneGroundMap"]["map"]
+            for value in node.values():
+                found = find(value)
+                if found:
+                    return found
+        elif isinstance(node, list):
+            for value in node:
+                found = find(value)
+                if found:
+                    return found
+        return None
+
+    rows = find(yaml.safe_load(SCENE.read_text(encoding="utf-8"))).rstrip("\n").split("\n")
+    width = max(len(row) for row in rows)
+    return [row.ljust(width) for row in rows]
+
+
+def trees(canvas, left, top, seed):
+    """A few crowns on a woods cell."""
+    for index in range(2):
+        x = left + 1 + noise(seed, index, 5) * (CELL_WIDTH - 3)
+        y = top + 1 + noise(seed, index, 9) * (CELL_HEIGHT - 4)
+        canvas.ball(circle(x + 1.5, y + 1.5, 2.2), "fggGl")
+
+
+@sprite("ui/map")
+def map_world():
+    rows = ground_map()
+    width, height = len(rows[0]) * CELL_WIDTH, len(rows) * CELL_HEIGHT
+    canvas = Canvas(width, height, colour="p")
+    for row, line in enumerate(rows):
+        for column, kind in enumerate(line):
+            left, top = column * CELL_WIDTH, row * CELL_HEIGHT
+            shades = GROUND.get(kind, "pp")
+            shade = shades[1] if noise(row, column, 3) > 0.8 else shades[0]
+            canvas.fill(rect(left, top, CELL_WIDTH, CELL_HEIGHT), shade)
+            if kind == "*":
+                trees(canvas, left, top, row * 131 + column)
+    # Parchment round the edge and an ink line inside it, as on a drawn map.
+    canvas.fill(rect(0, 0, width, BORDER) | rect(0, height - BORDER, width, BORDER), "p")
+    canvas.fill(rect(0, 0, BORDER, height) | rect(width - BORDER, 0, BORDER, height), "p")
+    inner = rect(BORDER - 2, BORDER - 2, width - 2 * BORDER + 4, height - 2 * BORDER + 4)
+    canvas.fill(inner - rect(BORDER - 1, BORDER - 1, width - 2 * BORDER + 2, height - 2 * BORDER + 2), "d")
+    return canvas
+
+
+def cloud(seed, width, height):
+    canvas = Canvas(width, height)
+    puffs = 7
+    for index in range(puffs):
+        x = width * (0.18 + 0.64 * index / (puffs - 1))
+        y = height * (0.42 + 0.25 * noise(seed, index, 1))
+        radius = height * (0.24 + 0.16 * noise(seed, index, 2))
+        canvas.ball(circle(x, y, radius), "34www")
+    canvas.ball(ellipse(width / 2, height * 0.62, width * 0.42, height * 0.26), "34www")
+    return canvas.outline("3")
+
+
+@sprite("ui/map")
+def map_clouds():
+    yield "map_cloud_1", cloud(1, 96, 54)
+    yield "map_cloud_2", cloud(2, 120, 64)
+    yield "map_cloud_3", cloud(3, 80, 48)
+
+
+@sprite("ui/map")
+def map_markers():
+    lit = Canvas(14, 18).flat(arch(1, 1, 12, 16), "234ww")
+    lit.fill(ring(7, 7, 2.6, 1.2) | rect(6.4, 9, 1.4, 5), "c")
+    yield "map_milestone", lit.outline()
+    dark = Canvas(14, 18).flat(arch(1, 1, 12, 16), "K1223")
+    dark.fill(ring(7, 7, 2.6, 1.2) | rect(6.4, 9, 1.4, 5), "K")
+    yield "map_milestone_off", dark.outline()
+    frame = Canvas(22, 26).fill(ring(11, 13, 10, 1.5), "y")
+    yield "map_milestone_selection", frame.outline()
+    pin = Canvas(14, 18).ball(circle(7, 6, 5), "mrRSw")
+    pin.fill(polygon((3, 8), (11, 8), (7, 16)), "r")
+    pin.fill(circle(7, 6, 2), "w")
+    yield "map_player", pin.outline()
+    ring_frame = Canvas(24).fill(ring(12, 12, 10.5, 1.6), "y")
+    yield "map_icon_selection", ring_frame.outline()
+
+
+def disc(size, ramp):
+    canvas = Canvas(size).ball(circle(size / 2, size / 2, size / 2 - 1.5), ramp)
+    return canvas.fill(ring(size / 2, size / 2, size / 2 - 1.5, 1), ramp[0]).outline()
+
+
+@sprite("ui/map")
+def map_day_icons():
+    for name, picture in weekdays():
+        kind = name.removeprefix("day_")
+        yield f"map_day_{kind}", disc(22, "Boayy").centre(picture)
+        # Both sizes on one canvas, so that the icon swaps its picture without changing its size.
+        yield f"map_day_{kind}_small", Canvas(22).centre(disc(16, "eEtTp").centre(picture))
+
+
+@sprite("ui/map")
+def map_fight_flags():
+    for name, cloth in (("blue", "nuUcw"), ("red", "dmrRS"), ("grey", "K1234")):
+        flag = Canvas(14, 18).flat(rect(2, 1, 1.6, 16), PALE_WOOD)
+        flag.flat(polygon((3.6, 2), (12, 4.5), (3.6, 8)), cloth)
+        yield f"map_fight_{name}", flag.outline()
