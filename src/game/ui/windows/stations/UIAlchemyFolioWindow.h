@@ -97,6 +97,7 @@ public:
     bool OnPressedNextTab();
     bool OnPressedPrevTab();
 
+    Ref<UIAlchemyFolioWindowData> Data() const { return data; }
     AlchemyFormulaTab CurrentTab() const { return currentTab; }
     List<Ref<UIAlchemyFormulaWidget>> ShownEntries() const;
     Ref<SceneObject> EmptyObject() const { return emptyObject; }

@@ -1,0 +1,144 @@
+#include "engine/input/KeyCode.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/drops/DropData.h"
+#include "game/player/PlayerData.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/inventory/InventoryWidget.h"
+#include "game/ui/windows/inventory/MultiInventoryWidget.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
+#include "game/ui/windows/stations/UIAlchemyBoostsWindow.h"
+#include "game/ui/windows/stations/UIAlchemyFolioWindow.h"
+#include "game/ui/windows/stations/UIAlchemyWindow.h"
+#include "game/ui/windows/stations/UIResourceBasedCraftWindow.h"
+#include "game/ui/windows/stations/UISurveyResultWindow.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The keeper's way through the alchemist's corner, as a player takes it: study, read, brew.
+class AlchemistCornerPlayTest : public YardPlayTest {
+protected:
+    static Ref<PlayerData> Keeper() { return MainGame::GetPlayerData(); }
+    static Ref<WgoData> Record(std::string_view id) { return MainGame::GetWorldData()->GetWgoData(id); }
+    static int Carried(std::string_view itemId) {
+        return Keeper()->GetInventory()->Data()->GetTotalCountInInventory(itemId);
+    }
+
+    void Use(std::string_view id) {
+        PlacePlayer("RuinedTemple", Record(id)->Position() + Vector3(0, 0, -1.5f), "outdoor");
+        RunFor(0.5f);
+        WalkUpTo(ViewOf(id));
+        PressKey(KeyCode::E);
+        RunFor(0.4f);
+    }
+
+    // Opens the picker from the cell and clicks the first offered cell of the item.
+    void PickThrough(const Ref<UIItemCell>& opener, const std::string& itemId) {
+        ClickAt(CenterOnScreen(opener));
+        RunFor(0.3f);
+        const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
+        ASSERT_TRUE(picker->IsShown());
+        for (const Ref<InventoryWidget>& grid : picker->GetMultiInventoryWidget()->DrawnInventories()) {
+            for (const Ref<UIItemCell>& cell : grid->Cells()) {
+                const Ref<Item> shown = cell->DisplayingItem();
+                if (shown && shown->id == itemId && cell->IsInteractable()) {
+                    ClickAt(CenterOnScreen(cell));
+                    RunFor(0.3f);
+                    return;
+                }
+            }
+        }
+        FAIL() << "the picker offers " << itemId;
+    }
+
+    void Study(const std::string& itemId) {
+        Use("survey_table");
+        const Ref<UIResourceBasedCraftWindow> survey = MireUI::GetWindow<UIResourceBasedCraftWindow>();
+        ASSERT_TRUE(survey->IsShown());
+        PickThrough(survey->MainIngredient(), itemId);
+        ClickAt(CenterOnScreen(survey->CraftButton()));
+        RunFor(0.3f);
+        const Ref<UISurveyResultWindow> result = MireUI::GetWindow<UISurveyResultWindow>();
+        HoldKey(KeyCode::F);
+        RunUntil([&] { return result->IsShown(); }, 30);
+        ReleaseKey(KeyCode::F);
+        RunFor(0.3f);
+        ClickAt(CenterOnScreen(result->OkButton()->GetMireButton()));
+        RunFor(0.3f);
+    }
+
+    // Takes the crate's herbs, faith and fuel, as the keeper would through its window.
+    static void EmptyTheCrate() {
+        for (const std::string itemId : {"red_mushroom", "marsh_herb", "faith", "fire"}) {
+            for (const Ref<Item>& item : Record("alchemy_shelf")->GetInventory()->RemoveItemById(itemId))
+                Keeper()->GetInventory()->AddItemToInventory(item);
+        }
+    }
+};
+
+TEST_F(AlchemistCornerPlayTest, StudiedIngredientsAppearInTheFolioAndBrewWithABoostTakingEachThingOnce) {
+    EmptyTheCrate();
+    Study("red_mushroom");
+    Study("marsh_herb");
+    EXPECT_EQ(Carried("faith"), 6 - 2) << "each study took its faith";
+
+    Use("alchemy_folio");
+    const Ref<UIAlchemyFolioWindow> folio = MireUI::GetWindow<UIAlchemyFolioWindow>();
+    ASSERT_TRUE(folio->IsShown());
+    ASSERT_TRUE(folio->Data()->HasTab(AlchemyFormulaTab::RedRune));
+    EXPECT_TRUE(folio->Data()->HasTab(AlchemyFormulaTab::GreenRune));
+    folio->Close();
+    RunFor(0.3f);
+
+    Use("alchemy_workbench");
+    const Ref<UIAlchemyWindow> table = MireUI::GetWindow<UIAlchemyWindow>();
+    ASSERT_TRUE(table->IsShown());
+    PickThrough(table->Ingredients()[0]->cell, "red_mushroom");
+    PickThrough(table->Ingredients()[1]->cell, "marsh_herb");
+    ClickAt(CenterOnScreen(table->BoostItemCell()));
+    RunFor(0.3f);
+    const Ref<UIAlchemyBoostsWindow> boosts = MireUI::GetWindow<UIAlchemyBoostsWindow>();
+    ASSERT_EQ(boosts->DisplayedBoostElements().Count(), 1);
+    ClickAt(CenterOnScreen(boosts->DisplayedBoostElements()[0]->WidgetButton()));
+    RunFor(0.3f);
+    int redPips = 0;
+    for (const Weak<SceneObject>& pip : table->PipsOf(0)) redPips += Ref<SceneObject>(pip)->IsActiveSelf();
+    EXPECT_EQ(redPips, 2) << "the mushroom's rune and the boost's";
+    ASSERT_TRUE(table->CreateButton()->Interactable());
+
+    ClickAt(CenterOnScreen(table->CreateButton()));
+    RunFor(0.3f);
+    EXPECT_FALSE(table->IsShown());
+    EXPECT_EQ(Carried("red_mushroom"), 6 - 1);
+    EXPECT_EQ(Carried("marsh_herb"), 4 - 1);
+    EXPECT_EQ(Carried("faith"), 4 - 1) << "the boost's faith";
+    EXPECT_EQ(Record("alchemy_shelf")->GetInventory()->Data()->GetTotalCountInInventory("alchemy_flask"), 6 - 1);
+    EXPECT_TRUE(Is<CraftElementMix>(Record("alchemy_workbench")->GetCraftComponent()->CurrentCraftElement()));
+}
+
+TEST_F(AlchemistCornerPlayTest, TheImprovedWellHandsOverItsWater) {
+    Use("well_upgrade");
+    RunFor(1);
+    const Ref<GameSceneData> yard = MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple");
+    int dropped = 0;
+    for (const Ref<DropData>& drop : yard->droppedItems) {
+        if (drop->GetItem()->id == "water") dropped += drop->GetItem()->Count();
+    }
+    EXPECT_EQ(Record("well_upgrade")->GetInventory()->Data()->GetTotalCountInInventory("water"), 0);
+    EXPECT_EQ(dropped + Carried("water"), 3) << "the well's three waters lie at its foot or in the keeper's bag";
+}
+
+}  // namespace
+}  // namespace hollowmere
