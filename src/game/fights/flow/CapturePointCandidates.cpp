@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/platform/Application.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/agents/HPComponent.h"
@@ -12,6 +13,12 @@ namespace hollowmere {
 namespace {
 
 std::array<CapturePointCandidates, 2> candidatesBySide;
+
+// A run that stops lets go of the fighters it gathered.
+void Forget() {
+    Application::OnStopped.Remove(Unowned, &Forget);
+    candidatesBySide = {};
+}
 
 Ref<FightingTargetsDatabase> FightTargets() {
     const Ref<FightingGameController> controller = FightingGameController::Registered();
@@ -41,6 +48,10 @@ int CapturePointCandidates::Candidate::Quality() const {
 
 const CapturePointCandidates& CapturePointCandidates::Of(TeamType team) {
     CapturePointCandidates& side = candidatesBySide[team == TeamType::Player ? 0 : 1];
+    if (side.frame < 0) {
+        Application::OnStopped.Remove(Unowned, &Forget);
+        Application::OnStopped.Add(Unowned, &Forget);
+    }
     const Ref<FightingTargetsDatabase> targets = FightTargets();
     if (!targets) {
         side = {};
