@@ -127,6 +127,7 @@ TEST_F(FightLevelPlayTest, AFarPointTakenByTheEnemiesOpensTheNorthernPathAndTaki
     EXPECT_TRUE(Zone("north")->GetSceneObject()->IsActiveSelf()) << "the far point's loss opens the northern path";
     EXPECT_FALSE(far->LockedForCapture()) << "it stays open to be taken back";
     EXPECT_TRUE(PointOf(1)->LockedForCapture()) << "the next point keeps its owner's neighbour";
+    MainGame::GetPlayerController()->SetPosition(far->GetTransform()->Position() + Vector3{-2, 0, -1.5f}, true, true);
     RunFor(1);
     SetDrawing(Drawing::On);
     Screenshot("fight_meadow_far_point_lost");
