@@ -16,6 +16,7 @@
 #include "game/ui/windows/stations/UIAlchemyBoostsWindow.h"
 #include "game/ui/windows/stations/UIAlchemyFolioWindow.h"
 #include "game/ui/windows/stations/UIAlchemyWindow.h"
+#include "game/ui/windows/stations/UIPorterStationWindow.h"
 #include "game/ui/windows/stations/UIResourceBasedCraftWindow.h"
 #include "game/ui/windows/stations/UISurveyResultWindow.h"
 #include "game/world/data/GameSceneData.h"
@@ -138,6 +139,31 @@ TEST_F(AlchemistCornerPlayTest, TheImprovedWellHandsOverItsWater) {
     }
     EXPECT_EQ(Record("well_upgrade")->GetInventory()->Data()->GetTotalCountInInventory("water"), 0);
     EXPECT_EQ(dropped + Carried("water"), 3) << "the well's three waters lie at its foot or in the keeper's bag";
+}
+
+// The keeper ticks the berries at the lift, pulls the lever, and the crane's swing hands them to the storehouse.
+TEST_F(AlchemistCornerPlayTest, TheLiftsCraneCarriesWhatIsTickedToTheStorehouse) {
+    const Ref<WgoData> lift = Record("cargo_lift");
+    const Ref<WgoData> storehouse = Record("storehouse_chest");
+    ASSERT_TRUE(lift && storehouse);
+    const auto storedBerries = [&] { return storehouse->GetInventory()->Data()->GetTotalCountInInventory("berries"); };
+    const int before = storedBerries();
+    Use("cargo_lift");
+    const Ref<UIPorterStationWindow> ticks = MireUI::GetWindow<UIPorterStationWindow>();
+    ASSERT_TRUE(ticks->IsShown()) << "the lift's window lists what it may carry";
+    Screenshot("cargo-lift-window");
+    ticks->Close();
+    RunFor(0.3f);
+    lift->SetGameRes("berries", 1);
+
+    Use("lift_lever");
+    Screenshot("cargo-lift-loaded");
+    EXPECT_EQ(lift->GetGameResStr().Get("target_storage_wgo"), "storehouse_chest");
+    RunUntil([&] { return storedBerries() > before; }, 10);
+    EXPECT_EQ(storedBerries(), before + 4) << "as many pieces as the lift has places";
+    EXPECT_EQ(lift->GetInventory()->Data()->GetTotalCountInInventory("berries"), 0);
+    RunUntil([&] { return lift->GetGameResStr().Get("target_storage_wgo").empty(); }, 5);
+    Screenshot("cargo-lift-back-at-rest");
 }
 
 }  // namespace

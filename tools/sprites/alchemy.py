@@ -77,6 +77,39 @@ def folio_stand():
     return canvas.outline()
 
 
+def cargo_lift():
+    """The lift's frame of beams with its winch; the crane's boom and hook are drawn apart, since they swing."""
+    canvas = Canvas(48, 64)
+    canvas.flat(rect(4, 8, 5, 54), WOOD)
+    canvas.flat(rect(39, 8, 5, 54), WOOD)
+    canvas.flat(rect(2, 4, 44, 6, 1), WOOD)
+    canvas.flat(line((8, 50), (40, 20), width=2), WOOD)
+    canvas.flat(circle(24, 52, 5), IRON)
+    canvas.fill(circle(24, 52, 2), "3")
+    canvas.flat(rect(10, 56, 28, 6, 1), WOOD)
+    return canvas.outline()
+
+
+def crane_hook(swing, crate):
+    canvas = Canvas(48, 64)
+    x = 24 + swing
+    canvas.fill(line((24, 8), (x, 30 if crate else 38)), "2")
+    if crate:
+        canvas.flat(rect(x - 6, 30, 13, 10, 1), WOOD)
+        canvas.fill(rect(x - 6, 34, 13, 1), "b")
+    else:
+        canvas.flat(ring(x, 40, 2), STEEL)
+    return canvas.outline()
+
+
+def lever():
+    canvas = Canvas(20, 32)
+    canvas.flat(rect(4, 24, 12, 6, 1), IRON)
+    canvas.flat(line((10, 26), (15, 6), width=2), WOOD)
+    canvas.flat(circle(15, 5, 3), RED)
+    return canvas.outline()
+
+
 @sprite("world/props")
 def alchemy_corner():
     yield "alchemy_table", alchemy_table()
@@ -84,6 +117,11 @@ def alchemy_corner():
     yield "survey_table", survey_table()
     yield "pr_machine", pr_machine()
     yield "folio_stand", folio_stand()
+    yield "cargo_lift", cargo_lift()
+    yield "lift_lever", lever()
+    yield "cargo_crane_idle", crane_hook(0, False)
+    for frame, swing in enumerate((-2, 0, 2, 0), start=1):
+        yield f"cargo_crane_0{frame}", crane_hook(swing, True)
 
 
 def flask_picture(width, height):
@@ -147,3 +185,4 @@ def alchemy_blueprints():
     yield "i_b_survey_table", blueprint(halved(survey_table()))
     yield "i_b_pr_machine", blueprint(halved(pr_machine()))
     yield "i_b_well", blueprint(halved(well()))
+    yield "i_b_cargo_lift", blueprint(halved(cargo_lift()))
