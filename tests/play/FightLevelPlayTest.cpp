@@ -1,3 +1,4 @@
+#include "engine/input/KeyCode.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/agents/ICombatEntity.h"
@@ -97,17 +98,37 @@ TEST_F(FightLevelPlayTest, WavesComePhaseByPhaseAndStandStillWhileTheFightIsPaus
     EXPECT_NEAR(PointOf(0)->Radius(), 1.3f, 0.001f) << "taken from the point's area once it is shown";
     RunFor(2);
     EXPECT_EQ(requested(), 2) << "the first burst of two biters";
-    RunFor(10);
+    EXPECT_GT(Enemies(), 0) << "they come onto the meadow";
+    const int cap = Meadow()->GetFightingLevelPreset()->lines[0]->maxSpawnedCountAtOnce;
+    for (int second = 0; second < 10; ++second) {
+        RunFor(1);
+        EXPECT_LE(Enemies(), cap) << "never more on the line at once than its cap";
+    }
     EXPECT_EQ(requested(), 4) << "the second, ten seconds on";
 
-    Fights()->SetPauseState(true);
+    PressKey(KeyCode::Escape);
+    RunFor(0.5f);
+    ASSERT_TRUE(MainGame::IsGamePaused()) << "the pause menu is open";
     const float progress = waves->CurrentProgress();
+    const int enemies = Enemies();
+    const Ref<ICombatEntity> walker = Fights()->TargetsDatabase()->GetTargetsByTeam(TeamType::WildZombie)[0];
+    const Vector3 standing = walker->CombatEntityPosition();
     RunFor(20);
+    EXPECT_EQ(walker->CombatEntityPosition(), standing) << "the enemies stand still";
     EXPECT_EQ(waves->CurrentProgress(), progress);
     EXPECT_EQ(requested(), 4);
+    EXPECT_EQ(Enemies(), enemies) << "and nobody new comes in";
+    PressKey(KeyCode::Escape);
+    RunFor(0.5f);
+    ASSERT_FALSE(MainGame::IsGamePaused());
+
+    Fights()->SetPauseState(true);
+    const float heldAt = waves->CurrentProgress();
+    RunFor(5);
+    EXPECT_EQ(waves->CurrentProgress(), heldAt) << "the fight's own pause holds its waves";
     Fights()->SetPauseState(false);
     RunFor(10);
-    EXPECT_GT(waves->CurrentProgress(), progress);
+    EXPECT_GT(waves->CurrentProgress(), heldAt);
     EXPECT_EQ(requested(), 6) << "the last burst of the wave, when its twenty seconds are up";
     SetDrawing(Drawing::On);
     Screenshot("fight_meadow_waves");
