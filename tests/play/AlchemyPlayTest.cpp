@@ -125,6 +125,26 @@ TEST_F(AlchemyPlayTest, TheTableOpensItsWindowWithAPlaceForEachSlotAndTheBigFlas
     Screenshot("alchemy-window-empty");
 }
 
+// A table of two places beside the keeper: the third place made before for the yard's table stays hidden.
+TEST_F(AlchemyPlayTest, ATableOfTwoPlacesShowsTwoSlotsAndTheSmallFlask) {
+    UseTheTable();
+    Window()->Close();
+    RunFor(0.3f);
+    Ref<WgoData> small;
+    MainGame::GetWorldData()->AddWgoData("alchemy_mix", Table()->Position() + Vector3(-1.5f, 0, -1), "RuinedTemple", {},
+                                         small);
+    RunUntil([] { return bool(ViewOf("alchemy_mix")); }, 3);
+    Window()->Open(New<UIAlchemyWindowData>(ViewOf("alchemy_mix")));
+    RunFor(0.3f);
+    EXPECT_FALSE(Window()->IsBigView());
+    int shown = 0;
+    for (const Ref<UIAlchemyIngredient>& slot : Window()->Ingredients())
+        shown += slot->GetSceneObject()->IsActiveSelf();
+    EXPECT_EQ(Window()->Ingredients().Count(), 3);
+    EXPECT_EQ(shown, 2);
+    Screenshot("alchemy-window-small");
+}
+
 TEST_F(AlchemyPlayTest, TheRunesFillTheFlaskAndBrewingTakesIngredientsAndFlasksOnce) {
     PutInAnEnergyPotion();
     EXPECT_EQ(Window()->MixCraftId(), "mix:marsh_herb:red_mushroom:red_mushroom");

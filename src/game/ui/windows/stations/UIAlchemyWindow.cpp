@@ -179,6 +179,9 @@ void UIAlchemyWindow::DisplayAlchemyTab() {
     const bool hasBoosts = HasAlchemyBoosts();
     SetShown(boostItemCell, hasBoosts);
     SetShown(boostLockedObject, !hasBoosts);
+    // Without boosts there is no fuel to show, and the notice takes its place.
+    if (const Ref<TextLabel> fuel = fuelBoostLabel; fuel && fuel->GetTransform()->Parent())
+        fuel->GetTransform()->Parent()->GetSceneObject()->SetActive(hasBoosts);
     craftCount = 1;
     sumBeforeItemSelect = {};
     currentCraftElement = nullptr;

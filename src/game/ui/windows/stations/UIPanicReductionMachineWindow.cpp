@@ -193,7 +193,7 @@ GameKeyDelegates UIPanicReductionMachineWindow::GetGameKeyDelegates() {
 
 // Developer preview: as the survey window's, a table and things to study beside the player.
 void UIPanicReductionMachineWindow::TestDraw() {
-    StationTestDraw::SpawnAndInteract("survey_table");
+    StationTestDraw::SpawnAndInteract("survey_wgo");
     const Ref<PlayerData> player = MainGame::GetPlayerData();
     if (!player) return;
     for (const char* itemId : {"faith", "red_mushroom", "marsh_herb", "water", "calm_potion"})

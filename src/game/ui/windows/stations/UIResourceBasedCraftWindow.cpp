@@ -143,7 +143,7 @@ GameKeyDelegates UIResourceBasedCraftWindow::GetGameKeyDelegates() {
 
 // Developer preview: a survey table beside the player, and things to study.
 void UIResourceBasedCraftWindow::TestDraw() {
-    StationTestDraw::SpawnAndInteract("survey_table");
+    StationTestDraw::SpawnAndInteract("survey_wgo");
     const Ref<PlayerData> player = MainGame::GetPlayerData();
     if (!player) return;
     for (const char* itemId : {"clean_paper", "faith", "red_mushroom", "marsh_herb", "water"})
