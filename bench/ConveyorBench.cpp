@@ -17,6 +17,8 @@ namespace hollowmere {
 namespace {
 
 constexpr int CELLS_PER_LINE = 50;
+constexpr int LINES_PER_SPLITTER = 2;
+constexpr int LINES_PER_WORKBENCH = 5;
 constexpr float INTERVAL = 1;
 
 constexpr std::string_view BALANCE = R"(
@@ -36,9 +38,9 @@ craftDefs:
 constexpr std::string_view YARD_SCENE =
     "{id: Yard, worldZones: [{id: conveyor, wholeZoneRect: [-100000, -100000, 200000, 200000]}]}";
 
-// Lines of fifty cells from a chest of wood to a chest, laid in rows inside the conveyor zone. Every hundredth
-// line ends in a splitter with two short branches, every two hundred and fiftieth in a workbench, and two items
-// in five cells are under way.
+// Lines of fifty cells from a chest of wood to a chest, laid in rows inside the conveyor zone. Every other line ends
+// in a splitter with two short branches and every fifth in a workbench, so that 5,000 cells hold the 50 splitters
+// and 20 workbenches of the goal; two items in five cells are under way.
 struct ConveyorYard {
     explicit ConveyorYard(int cellCount) {
         StartVillageGame(BALANCE, game);
@@ -76,8 +78,8 @@ struct ConveyorYard {
             Link(previous, cell);
             previous = cell;
         }
-        if (column % 100 == 99) previous = EndInSplitter(column, previous);
-        if (column % 250 == 249) previous = EndInWorkbench(column, previous);
+        if (column % LINES_PER_SPLITTER == LINES_PER_SPLITTER - 1) previous = EndInSplitter(column, previous);
+        if (column % LINES_PER_WORKBENCH == LINES_PER_WORKBENCH - 1) previous = EndInWorkbench(column, previous);
         Link(previous, Place("conveyor_chest", column, CELLS_PER_LINE + 4));
     }
 
