@@ -239,6 +239,27 @@ TEST_F(AlchemyPlayTest, OnlyStudiedIngredientsThatKeepEachSumWithinFiveAreOffere
     EXPECT_FALSE(Window()->CreateButton()->Interactable()) << "no formula of three red";
 }
 
+// Without faith and fuel the boost is shaded and takes no press; drawing the list again keeps one entry.
+TEST_F(AlchemyPlayTest, ABoostThatCannotBePaidIsShadedAndIgnoresPresses) {
+    Keeper()->GetInventory()->RemoveItemById("faith");
+    UseTheTable();
+    Keeper()->GetInventory()->RemoveItemById("faith");
+    ClickAt(CenterOnScreen(Window()->BoostItemCell()));
+    RunFor(0.3f);
+    const Ref<UIAlchemyBoostsWindow> boosts = MireUI::GetWindow<UIAlchemyBoostsWindow>();
+    ASSERT_TRUE(boosts->IsShown());
+    boosts->Redraw();
+    ASSERT_EQ(boosts->DisplayedBoostElements().Count(), 1);
+    const Ref<UIBoostElement> entry = boosts->DisplayedBoostElements()[0];
+    RunFor(0.1f);
+    EXPECT_TRUE(entry->IsCanNotCraftShown());
+    EXPECT_EQ(entry->DisplayedIngredients().Count(), 2) << "faith and fuel";
+    ClickAt(CenterOnScreen(entry->WidgetButton()));
+    RunFor(0.3f);
+    EXPECT_TRUE(boosts->IsShown());
+    EXPECT_FALSE(Window()->BoostCraftElement());
+}
+
 TEST_F(AlchemyPlayTest, ThePadBrewsWithTheStartKey) {
     PutInAnEnergyPotion();
     ConnectPad();

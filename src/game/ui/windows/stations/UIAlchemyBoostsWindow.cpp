@@ -83,7 +83,9 @@ Ref<MultiInventory> UIAlchemyBoostsWindow::MakePaymentStore() const {
     return store;
 }
 
+// A second draw without a hide in between gives the first one's entries back before it takes new ones.
 void UIAlchemyBoostsWindow::Redraw() {
+    ReleaseEntries();
     onBoostPressed = data->OnCraftPressed;
     canCraft = data->CanCraft;
     const Ref<MultiInventory> store = MakePaymentStore();
@@ -111,6 +113,11 @@ void UIAlchemyBoostsWindow::OnBoostPressed(Ref<CraftElement> element, List<Ref<N
 }
 
 void UIAlchemyBoostsWindow::Hide() {
+    ReleaseEntries();
+    MireWindow::Hide();
+}
+
+void UIAlchemyBoostsWindow::ReleaseEntries() {
     const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
     for (const Ref<UIBoostElement>& entry : displayedBoostElements) {
         if (!entry) continue;
@@ -120,7 +127,6 @@ void UIAlchemyBoostsWindow::Hide() {
     }
     displayedBoostElements.Clear();
     foldedElement = nullptr;
-    MireWindow::Hide();
 }
 
 // The pad: a boost's need cells are reached only after Fold unfolds it.

@@ -101,6 +101,7 @@ private:
 
     bool CanCraftNow() const;
     void OnIngredientCellPressed(Ref<UIItemCell> cell);
+    void ReleaseIngredients();
 
     Callback<void(List<Ref<NeedItemData>>)> onPress;
     Callback<> onOver;
@@ -144,6 +145,7 @@ private:
 
     Ref<hollowmere::MultiInventory> MakePaymentStore() const;
     bool FoldBack();
+    void ReleaseEntries();
 
     Weak<UIBoostElement> boostElement;
     Weak<Transform> listContent;

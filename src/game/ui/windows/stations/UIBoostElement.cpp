@@ -90,6 +90,7 @@ void UIBoostElement::DeInit() {
 }
 
 void UIBoostElement::Redraw() {
+    ReleaseIngredients();
     MireWidget::Redraw();
     onPress = data->OnPress;
     onOver = data->OnOver;
@@ -166,6 +167,12 @@ void UIBoostElement::OnPress() {
 }
 
 void UIBoostElement::Hide() {
+    ReleaseIngredients();
+    if (const Ref<SceneObject> frame = selectionFrame) frame->SetActive(false);
+    MireWidget::Hide();
+}
+
+void UIBoostElement::ReleaseIngredients() {
     const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
     for (const Ref<UICraftItemCell>& cell : displayedIngredients) {
         if (!cell) continue;
@@ -174,8 +181,6 @@ void UIBoostElement::Hide() {
         if (pooler) pooler->ReleaseElementToPool(cell);
     }
     displayedIngredients.Clear();
-    if (const Ref<SceneObject> frame = selectionFrame) frame->SetActive(false);
-    MireWidget::Hide();
 }
 
 }  // namespace hollowmere

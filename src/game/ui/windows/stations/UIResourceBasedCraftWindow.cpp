@@ -146,7 +146,7 @@ void UIResourceBasedCraftWindow::TestDraw() {
     StationTestDraw::SpawnAndInteract("survey_wgo");
     const Ref<PlayerData> player = MainGame::GetPlayerData();
     if (!player) return;
-    for (const char* itemId : {"clean_paper", "faith", "red_mushroom", "marsh_herb", "water"})
+    for (const char* itemId : {"faith", "red_mushroom", "marsh_herb", "water", "fire"})
         player->GetInventory()->AddItemToInventory(New<Item>(itemId, 15));
     Progression::Talents()->AddTalentValue("talent_yellow", 5);
 }

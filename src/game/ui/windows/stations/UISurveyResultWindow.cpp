@@ -59,7 +59,7 @@ GameKeyDelegates UISurveyResultWindow::GetGameKeyDelegates() {
 }
 
 void UISurveyResultWindow::TestDraw() {
-    Open(New<UISurveyResultWindowData>(GameBalance::Me()->GetData<ItemDef>("flesh")));
+    Open(New<UISurveyResultWindowData>(GameBalance::Me()->GetData<ItemDef>("red_mushroom")));
 }
 
 }  // namespace hollowmere
