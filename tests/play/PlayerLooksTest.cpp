@@ -193,16 +193,16 @@ TEST_F(PlayerLooksTest, AColourBeyondTheSlotsPalettesFallsBackOnItsFirst) {
 TEST_F(PlayerLooksTest, UnlocksOfOneNewGameAreNotThereInTheNext) {
     const Ref<PlayerCustomizationData> first = player->GetPlayerData()->customization;
     EXPECT_NE(first, PlayerSkinHelper::PlayerStandardCustomizationData());
-    ASSERT_TRUE(first->UnlockCustomizationPart("hrs_9004", CustomizablePartType::Hair));
+    ASSERT_TRUE(first->UnlockCustomizationPart("bdy_9005", CustomizablePartType::Body));
 
     ReturnToMenu();
     StartNewGame();
     const Ref<PlayerCustomizationData> second = MainGame::GetPlayerData()->customization;
     EXPECT_NE(second, first);
-    EXPECT_FALSE(second->GetUnlockedPartIds(CustomizablePartType::Hair).Contains("hrs_9004"));
+    EXPECT_FALSE(second->GetUnlockedPartIds(CustomizablePartType::Body).Contains("bdy_9005"));
     EXPECT_FALSE(PlayerSkinHelper::PlayerStandardCustomizationData()
-                     ->GetUnlockedPartIds(CustomizablePartType::Hair)
-                     .Contains("hrs_9004"));
+                     ->GetUnlockedPartIds(CustomizablePartType::Body)
+                     .Contains("bdy_9005"));
 }
 
 TEST_F(PlayerLooksTest, TheSermonIconSoundsOfTheOutcomeAndHidesOnceItsEndingHasPlayed) {

@@ -423,6 +423,16 @@ def skull_pile():
     return picture
 
 
+def mirror():
+    """A tall standing mirror in a wooden frame, the glass catching the sky."""
+    canvas = Canvas(22, 40).flat(rect(2, 2, 18, 30, 8), WOOD)
+    canvas.flat(rect(4, 4, 14, 26, 6), "uUccw")
+    canvas.fill(line((7, 10), (12, 5)) | line((8, 16), (15, 9)), "w")
+    canvas.flat(rect(9, 32, 4, 5), WOOD)
+    canvas.flat(rect(4, 36, 14, 3), WOOD)
+    return canvas.outline()
+
+
 @sprite("world/props")
 def yard():
     yield "well", well()
@@ -430,4 +440,5 @@ def yard():
     yield "woodpile", woodpile()
     yield "town_chalk_board", chalk_board()
     yield "milestone", milestone()
+    yield "mirror", mirror()
     yield "skull_pile", skull_pile()

@@ -56,7 +56,7 @@ children:
 TEST_F(SkinChanger, AMissingSkinFallsBackThenHidesAndAMinusRendererKeepsItsArt) {
     const Ref<SkinChangerHM2> changer = Changer(BODY_AND_ARMS);
     const Ref<SkinPresetHM2> unknownBody = New<SkinPresetHM2>();
-    unknownBody->body = Part(9005);
+    unknownBody->body = Part(9077);
     unknownBody->arms = Part(9019);
     const Ref<SkinPresetHM2> armour = New<SkinPresetHM2>();
     armour->body = Part(9019);

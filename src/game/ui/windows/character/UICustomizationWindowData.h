@@ -6,10 +6,14 @@ namespace hollowmere {
 
 class PlayerCustomizationData;
 
-// The look being changed: a copy, so that the player's own stays as it is until it is applied.
+// The look being changed: a copy, so that the player's own stays as it is until it is applied. After Apply it holds
+// the result.
 class UICustomizationWindowData : public MireWidgetDataBase {
 public:
     Ref<PlayerCustomizationData> currentData;
+
+    const Ref<PlayerCustomizationData>& CurrentData() const { return currentData; }
+    void SetCurrentData(Ref<PlayerCustomizationData> value) { currentData = std::move(value); }
 };
 
 }  // namespace hollowmere

@@ -1,8 +1,0 @@
-#include "engine/reflect/Reflect.h"
-#include "game/ui/windows/character/UICustomizationWindow.h"
-
-namespace hollowmere {
-
-REFLECT(UICustomizationWindow, MireWindowBase) {}
-
-}  // namespace hollowmere

@@ -1,0 +1,143 @@
+#include "engine/input/KeyCode.h"
+#include "engine/input/Pad.h"
+#include "engine/scene/SceneObject.h"
+#include "game/gameflow/MainGame.h"
+#include "game/player/PlayerAnimation.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
+#include "game/player/PlayerView.h"
+#include "game/player/customization/PlayerCustomizationData.h"
+#include "game/saves/GameSave.h"
+#include "game/saves/SaveSlotData.h"
+#include "game/saves/SaveSystem.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/character/UICharacterOptionSwitcher.h"
+#include "game/ui/windows/character/UICustomizationWindow.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "support/TemporaryListener.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+using PartType = CustomizablePartType;
+using ColorSlot = PlayerColorCustomizationType;
+
+// The mirror by the hut, where the keeper changes his looks: only the preview follows until he applies them.
+class CustomizationPlayTest : public YardPlayTest {
+protected:
+    static Ref<UICustomizationWindow> Window() { return MireUI::GetWindow<UICustomizationWindow>(); }
+
+    std::string Worn(PartType type) const {
+        return player->GetPlayerData()->customization->GetCustomizationPartId(type);
+    }
+
+    void LookInTheMirror() {
+        const Ref<WgoData> mirror = MainGame::GetWorldData()->GetWgoData(std::string_view("mirror"));
+        player->SetPosition(mirror->Position() + Vector3(0, 0, -1.2f), true, true);
+        RunFor(0.4f);
+        HoldKey(KeyCode::W);
+        RunUntil([&] { return player->GetPlayerInteractionComponent()->HasWgoUnderInteraction(); }, 2);
+        ReleaseKey(KeyCode::W);
+        PressKey(KeyCode::E);
+        RunUntil([] { return Window()->IsShown(); }, 3);
+        RunFor(0.2f);
+    }
+
+    void SaveAndContinue() {
+        SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+        ReturnToMenu();
+        const Ref<SaveSlotData> slot = SaveSystem::GetLastSaveSlot();
+        ASSERT_TRUE(slot);
+        Ref<GameSave> loaded;
+        SaveSystem::Load(slot, {Unowned, [&](Ref<GameSave> save) { loaded = save; }});
+        ASSERT_TRUE(loaded);
+        ContinueGame(slot, loaded);
+        RunFor(1);
+        player = MainGame::GetPlayerController();
+    }
+};
+
+TEST_F(CustomizationPlayTest, TheMirrorChangesOnlyThePreviewUntilApplyAndTheNewLooksLastThroughSaveAndContinue) {
+    LookInTheMirror();
+    const Ref<UICustomizationWindow> window = Window();
+    ASSERT_TRUE(window->IsShown());
+    const Ref<PlayerAnimation> preview = player->View()->CustomizationCharacter();
+    ASSERT_TRUE(preview && preview->GetSceneObject()->IsActiveSelf()) << "the preview shows with the window";
+    const Ref<UICharacterOptionSwitcher> body = window->Switcher(PartType::Body);
+    ASSERT_TRUE(body->IsInteractable()) << "two sets of clothes";
+    EXPECT_EQ(body->GetCurrentIndex(), 0);
+    EXPECT_TRUE(window->Switcher(PartType::Hair)->IsInteractable());
+    EXPECT_TRUE(window->ColorSwitcher(ColorSlot::Bdy1)->IsInteractable()) << "the coat's colours";
+    Screenshot("customization-window");
+
+    body->UpdateField(1);
+    window->ColorSwitcher(ColorSlot::Bdy1)->UpdateField(2);
+    window->Switcher(PartType::Hair)->UpdateField(1);
+    RunFor(0.3f);
+    EXPECT_EQ(window->NewCustomizationData()->GetCustomizationPartId(PartType::Body), "bdy_9005");
+    EXPECT_EQ(window->NewCustomizationData()->GetCustomizationPartId(PartType::Arms), "arm_9005")
+        << "the arms go with the body";
+    EXPECT_EQ(Worn(PartType::Body), "bdy_9003") << "the keeper himself is unchanged before Apply";
+    Screenshot("customization-window-changed");
+
+    window->OnApplyPressed();
+    RunFor(0.3f);
+    EXPECT_FALSE(window->IsShown());
+    EXPECT_FALSE(preview->GetSceneObject()->IsActiveSelf());
+    EXPECT_EQ(Worn(PartType::Body), "bdy_9005");
+    EXPECT_EQ(Worn(PartType::Arms), "arm_9005");
+    EXPECT_EQ(Worn(PartType::Hair), "hrs_9004");
+    const int coat = player->GetPlayerData()->customization->GetColorCustomizationIndexByType(ColorSlot::Bdy1);
+    EXPECT_EQ(coat, 2);
+    Screenshot("customization-applied");
+
+    SaveAndContinue();
+    EXPECT_EQ(Worn(PartType::Body), "bdy_9005") << "a continued game wears the chosen looks";
+    EXPECT_EQ(Worn(PartType::Hair), "hrs_9004");
+    EXPECT_EQ(player->GetPlayerData()->customization->GetColorCustomizationIndexByType(ColorSlot::Bdy1), coat);
+}
+
+TEST_F(CustomizationPlayTest, BackingOutLeavesTheLooksAndOnlyTheCancelButtonRaisesItsEvent) {
+    LookInTheMirror();
+    const Ref<UICustomizationWindow> window = Window();
+    int canceled = 0;
+    const TemporaryListener countCancels(window->OnCustomizationCanceled, [&] { ++canceled; });
+    window->Switcher(PartType::Body)->UpdateField(1);
+    PressKey(KeyCode::Escape);
+    RunFor(0.2f);
+    EXPECT_FALSE(window->IsShown());
+    EXPECT_EQ(canceled, 0) << "Back closes without the cancel event";
+    EXPECT_EQ(Worn(PartType::Body), "bdy_9003");
+
+    LookInTheMirror();
+    window->Switcher(PartType::Body)->UpdateField(1);
+    window->OnBackPressed();
+    EXPECT_EQ(canceled, 1);
+    EXPECT_EQ(Worn(PartType::Body), "bdy_9003");
+}
+
+TEST_F(CustomizationPlayTest, ByPadTheSubTabKeysStepTheFocusedRowWithoutWrappingAndSelectApplies) {
+    LookInTheMirror();
+    ConnectPad();
+    RunFor(0.1f);
+    const Ref<UICustomizationWindow> window = Window();
+    const Ref<UICharacterOptionSwitcher> hair = window->Switcher(PartType::Hair);
+    ASSERT_TRUE(hair->IsInteractable());
+    PressButton(PadButton::LeftTrigger);
+    EXPECT_EQ(hair->GetCurrentIndex(), 0) << "the first option does not wrap to the last";
+    PressButton(PadButton::RightTrigger);
+    EXPECT_EQ(hair->GetCurrentIndex(), 1);
+    PressButton(PadButton::RightTrigger);
+    EXPECT_EQ(hair->GetCurrentIndex(), 1) << "nor the last to the first";
+    Screenshot("customization-window-pad");
+    PressButton(PadButton::South);
+    RunFor(0.2f);
+    EXPECT_FALSE(window->IsShown());
+    EXPECT_EQ(Worn(PartType::Hair), "hrs_9004");
+}
+
+}  // namespace
+}  // namespace hollowmere
