@@ -99,7 +99,7 @@ public:
 
     int CraftCount() const { return craftCount; }
     const std::string& MixCraftId() const { return mixCraftId; }
-    const List<Ref<UIAlchemyIngredient>>& Ingredients() const { return ingredients; }
+    const List<Weak<UIAlchemyIngredient>>& Ingredients() const { return ingredients; }
     Ref<CraftElementBase> CurrentCraftElement() const { return currentCraftElement; }
     Ref<CraftElement> BoostCraftElement() const { return boostCraftElement; }
     Ref<UIItemCell> ResultCell() const { return result; }
@@ -173,7 +173,7 @@ private:
     List<Weak<SceneObject>> bigGreenFill;
     List<Weak<SceneObject>> bigBlueFill;
 
-    List<Ref<UIAlchemyIngredient>> ingredients;  // grows, never shrinks
+    List<Weak<UIAlchemyIngredient>> ingredients;  // grows, never shrinks
     int craftCount = 1;
     RuneSum sumBeforeItemSelect;
     Ref<CraftElementBase> currentCraftElement;
@@ -184,7 +184,7 @@ private:
     bool cheatComboWasPressed = false;
     bool createButtonStateBeforePress = false;
     bool playerSetAsWorkerForBoosts = false;
-    Ref<UIAlchemyIngredient> pickingSlot;  // the place whose item picker is open
+    Weak<UIAlchemyIngredient> pickingSlot;  // the place whose item picker is open
 };
 
 }  // namespace hollowmere
