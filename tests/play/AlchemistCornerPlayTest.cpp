@@ -1,11 +1,15 @@
 #include "engine/input/KeyCode.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/SurveyDef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/drops/DropData.h"
 #include "game/player/PlayerData.h"
+#include "game/progression/KnowledgeSystem.h"
+#include "game/progression/Progression.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
@@ -127,6 +131,32 @@ TEST_F(AlchemistCornerPlayTest, StudiedIngredientsAppearInTheFolioAndBrewWithABo
     EXPECT_EQ(Carried("faith"), 4 - 1) << "the boost's faith";
     EXPECT_EQ(Record("alchemy_shelf")->GetInventory()->Data()->GetTotalCountInInventory("alchemy_flask"), 6 - 1);
     EXPECT_TRUE(Is<CraftElementMix>(Record("alchemy_workbench")->GetCraftComponent()->CurrentCraftElement()));
+}
+
+// The brew is the keeper's work at the table: he works it by hand until the potion comes out.
+TEST_F(AlchemistCornerPlayTest, WorkingABrewByHandGivesItsPotion) {
+    EmptyTheCrate();
+    for (const char* itemId : {"red_mushroom", "marsh_herb"})
+        Progression::Knowledge()->CompleteOneTimeCraft(GameBalance::GetSurveyDefForItemOrNull(itemId));
+    Use("alchemy_workbench");
+    const Ref<UIAlchemyWindow> table = MireUI::GetWindow<UIAlchemyWindow>();
+    PickThrough(table->Ingredients()[0]->cell, "red_mushroom");
+    PickThrough(table->Ingredients()[1]->cell, "red_mushroom");
+    PickThrough(table->Ingredients()[2]->cell, "marsh_herb");
+    ClickAt(CenterOnScreen(table->CreateButton()));
+    RunFor(0.3f);
+    ASSERT_FALSE(table->IsShown());
+    const Ref<CraftComponent> crafts = Record("alchemy_workbench")->GetCraftComponent();
+    HoldKey(KeyCode::F);
+    RunUntil([&] { return !crafts->IsStarted(); }, 30);
+    ReleaseKey(KeyCode::F);
+    RunFor(1);
+    const Ref<GameSceneData> yard = MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple");
+    int potions = Carried("energy_potion");
+    for (const Ref<DropData>& drop : yard->droppedItems) {
+        if (drop->GetItem()->id == "energy_potion") potions += drop->GetItem()->Count();
+    }
+    EXPECT_EQ(potions, 1);
 }
 
 TEST_F(AlchemistCornerPlayTest, TheImprovedWellHandsOverItsWater) {
