@@ -1,4 +1,6 @@
+#include "game/fights/BarricadeInteractionHandler.h"
 #include "game/fights/FightingGameController.h"
+#include "game/fights/FlagPlacementPoint.h"
 #include "game/fights/FlagStandInteractionHandler.h"
 #include "game/fights/MilitaryBaseData.h"
 #include "game/fights/agents/AgentsGroupBehaviourController.h"
@@ -55,6 +57,20 @@ protected:
     Ref<WgoData> BuildFirstRack() {
         base->UpgradeFighterContainers();
         return MainGame::GetWorldData()->GetWgoData(base->fighterContainers.First());
+    }
+
+    // A world object of the yard with its view, a step east of the keeper.
+    Ref<Wgo> Place(std::string id, float east) {
+        Ref<WgoData> record;
+        const Vector3 at = player->MovablePosition() + Vector3(east, 0, 0);
+        MainGame::GetWorldData()->AddWgoData(std::move(id), at, "RuinedTemple", {}, record);
+        RunFor(0.3f);
+        return GameScene::GetWgoViewGlobal(record->UniqueId());
+    }
+
+    template <class Handler>
+    static Ref<Handler> HandlerOf(const Ref<Wgo>& view) {
+        return As<Handler>(view->InteractionHandler());
     }
 
     Ref<MilitaryBaseData> base;
@@ -127,6 +143,68 @@ TEST_F(BarracksPlayTest, MercenariesFightInPersonAndGoBackToTheirOwnPostsBeforeA
     EXPECT_EQ(second->HpComponent()->Hp(), second->HpComponent()->MaxHpValue());
     EXPECT_TRUE(second->IsInteractable());
     EXPECT_TRUE(base->Fighters().IsEmpty());
+}
+
+TEST_F(BarracksPlayTest, AFlagPlantedOnABarricadeDocksItsSquadThereAndFallsIntoAStandWhenTheBarricadeGoes) {
+    const Ref<Wgo> barricade = Place("barricade_fight", 2);
+    const Ref<Wgo> flag = Place("test_flag", -2);
+    const Ref<AgentsGroupFlagController> controller = flag->GetComponentInChildren<AgentsGroupFlagController>();
+    ASSERT_TRUE(barricade && flag && controller);
+    player->AttachTheFlag(flag);
+    const Ref<BarricadeInteractionHandler> handler = HandlerOf<BarricadeInteractionHandler>(barricade);
+    ASSERT_TRUE(handler);
+
+    EXPECT_TRUE(handler->Interact(player));
+    EXPECT_FALSE(player->AttachedWgo());
+    EXPECT_TRUE(controller->IsSetAtPoint());
+    EXPECT_EQ(controller->AttachedSGuid(), barricade->Data()->UniqueId());
+    EXPECT_TRUE(AgentsGroupFlagController::IsInteractionLocked(flag));
+    const Ref<FlagPlacementPoint> point = barricade->GetComponentInChildren<FlagPlacementPoint>();
+    EXPECT_EQ(point->FlagWgo(), flag);
+
+    barricade->RemoveWithData();
+    RunFor(0.3f);
+
+    const Ref<WgoDataList> stands = MainGame::GetWorldData()->GetWgoDataList("flag_stand_one_time");
+    ASSERT_EQ(stands->Count(), 1) << "a stand of sticks takes the fallen flag";
+    const Ref<WgoData> stand = stands->First();
+    EXPECT_EQ(stand->GetGameResStr().Get(FlagStandInteractionHandler::GAME_RES_STR_KEY), flag->Data()->UniqueId().Id());
+    EXPECT_FALSE(controller->IsSetAtPoint());
+    EXPECT_EQ(stand->Position(), point->FlagStandSpawnPosition());
+
+    const Ref<FlagStandInteractionHandler> standHandler =
+        HandlerOf<FlagStandInteractionHandler>(GameScene::GetWgoViewGlobal(stand->UniqueId()));
+    ASSERT_TRUE(standHandler);
+    EXPECT_TRUE(standHandler->Interact(player));
+    RunFor(0.3f);
+    EXPECT_EQ(player->AttachedWgo(), flag) << "the keeper carries the flag again";
+    EXPECT_EQ(MainGame::GetWorldData()->GetWgoDataList("flag_stand_one_time")->Count(), 0) << "and the sticks go";
+}
+
+TEST_F(BarracksPlayTest, SwappingFlagsAtAStandLeavesTheKeeperCarryingTheOldOne) {
+    const Ref<Wgo> stand = Place("flag_stand", 2);
+    const Ref<Wgo> held = Place("test_flag", -2);
+    const Ref<Wgo> carried = Place("test_flag", -3);
+    const Ref<FlagStandInteractionHandler> handler = HandlerOf<FlagStandInteractionHandler>(stand);
+    ASSERT_TRUE(handler);
+    EXPECT_FALSE(handler->Interact(player)) << "nothing carried and an empty stand";
+
+    player->AttachTheFlag(held);
+    EXPECT_TRUE(handler->Interact(player));
+    EXPECT_EQ(handler->AssociatedFlagSGuid(), held->Data()->UniqueId());
+    EXPECT_FALSE(AgentsGroupFlagController::IsInteractionLocked(held)) << "a planted flag may be taken up by itself";
+
+    player->AttachTheFlag(carried);
+    EXPECT_TRUE(handler->Interact(player));
+
+    EXPECT_EQ(player->AttachedWgo(), held);
+    EXPECT_EQ(handler->AssociatedFlagSGuid(), carried->Data()->UniqueId());
+    EXPECT_TRUE(AgentsGroupFlagController::IsInteractionLocked(held));
+
+    carried->RemoveWithData();
+    RunFor(0.2f);
+    EXPECT_TRUE(handler->AssociatedFlagSGuid().IsEmpty()) << "a stand whose flag is gone counts as empty";
+    EXPECT_EQ(stand->Data()->GetGameResStr().Get(FlagStandInteractionHandler::GAME_RES_STR_KEY), "");
 }
 
 }  // namespace

@@ -327,15 +327,7 @@ bool WgoBuildPointer::TryDoBuildAction() {
     const Ref<GameScene> scene = gameScene;
     if (!preview || !preview->Data() || !scene) return false;
 
-    const Ref<WgoData> record = New<WgoData>(buildData->WgoId(), preview->Data()->Position(), scene->Id());
-    const Ref<WgoPartData> previewPart = preview->Data()->MainWgoPartData();
-    if (preview->CanBeRotated() && previewPart && previewPart->rotationIndex != -1) {
-        record->TryCreateMainWgoPartData();
-        if (const Ref<WgoPartData> part = record->MainWgoPartData()) {
-            part->variationId = previewPart->variationId;
-            part->rotationIndex = previewPart->rotationIndex;
-        }
-    }
+    const Ref<WgoData> record = NewRecordLikePreview();
     const Ref<Wgo> built = scene->AddWgoData(record);
     if (buildingDef) {
         for (const Ref<MireExpression>& expression : buildingDef->expressionAfterBuilding)
@@ -346,6 +338,22 @@ bool WgoBuildPointer::TryDoBuildAction() {
     UpdateUnbuffableObjectsTint();
     UpdateSelectionStuff();
     return true;
+}
+
+// The entry's object where the preview stands, turned and varied as the preview when it can be turned.
+Ref<WgoData> WgoBuildPointer::NewRecordLikePreview() const {
+    const Ref<Wgo> preview = target;
+    const Ref<GameScene> scene = gameScene;
+    const Ref<WgoData> record = New<WgoData>(buildData->WgoId(), preview->Data()->Position(), scene->Id());
+    const Ref<WgoPartData> previewPart = preview->Data()->MainWgoPartData();
+    if (preview->CanBeRotated() && previewPart && previewPart->rotationIndex != -1) {
+        record->TryCreateMainWgoPartData();
+        if (const Ref<WgoPartData> part = record->MainWgoPartData()) {
+            part->variationId = previewPart->variationId;
+            part->rotationIndex = previewPart->rotationIndex;
+        }
+    }
+    return record;
 }
 
 void WgoBuildPointer::RefreshFullCoverSoftParentLink(const Ref<Wgo>& builtWgo) {

@@ -20,6 +20,7 @@ class MultiInventory;
 class NeedItemData;
 class WGODef;
 class Wgo;
+class WgoData;
 
 // The pointer object that places a world object: it carries a preview, lays cells under its footprint, decides on
 // every move whether the object may stand there and, on the build key, pays and builds. Conveyors, upgrades, fight
@@ -80,6 +81,9 @@ public:
 protected:
     void OnTriggerEnter(const Ref<Collider>& other) override;
     void OnTriggerExit(const Ref<Collider>& other) override;
+
+    // Needs a preview with a record and a scene.
+    Ref<WgoData> NewRecordLikePreview() const;
 
     // Cell setup (WgoBuildPointerCells.cpp)
     void ScanFootprint(List<Ref<Collider>>& forceShown, Bounds& footprint);

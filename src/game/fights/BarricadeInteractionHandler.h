@@ -16,7 +16,6 @@ public:
 private:
     Ref<FlagPlacementPoint> PlacementPoint() const;
     Ref<Wgo> CarriedFlag() const;
-    void Plant(const Ref<PlayerController>& player, const Ref<FlagPlacementPoint>& point);
     void PlantOnPoint(const Ref<Wgo>& flag, const Ref<FlagPlacementPoint>& point);
     static void ReleaseSquad(const Ref<Wgo>& flag);
 };

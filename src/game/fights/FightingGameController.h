@@ -75,6 +75,9 @@ public:
     OrderedSet<Weak<FightingLine>>& BreachedLines() { return breachedLines; }
     OrderedSet<Weak<FlagStandComponent>>& FlagStandComponents() { return flagStandComponents; }
     OrderedSet<Weak<AgentsGroupFlagController>>& CustomFlagControllers() { return customFlagControllers; }
+    OrderedSet<Weak<IChunkableObject>>& AllDynamicObjectsInZone() { return allDynamicObjectsInZone; }
+    // A flag taken up in the field stays shown and its squad is advanced by the fight from now on.
+    void TrackLooseFlag(const Ref<Wgo>& flag, const Ref<AgentsGroupFlagController>& controller);
     bool WasFinishedOnce() const { return wasFinishedOnce; }
     int SpawnQueueLength() const { return static_cast<int>(spawnQueue.size()); }
     // The fighting level's navigation mesh, found once among the pathfinder's graphs; may be none.

@@ -48,20 +48,6 @@
 
 namespace hollowmere {
 
-REFLECT(FightingBuildPointer, WgoBuildPointer) {}
-
-bool FightingBuildPointer::TryDoBuildAction() {
-    PENDING();
-    return {};
-}
-
-REFLECT(MilitaryBaseBuildPointer, WgoBuildPointer) {}
-
-bool MilitaryBaseBuildPointer::TryDoBuildAction() {
-    PENDING();
-    return {};
-}
-
 // Combat agents II: commands, attacks and hits.
 
 // Fights I and II: the controller, capture points and flags.
@@ -71,82 +57,6 @@ bool MilitaryBaseBuildPointer::TryDoBuildAction() {
 // Fights II: spawning, the barracks, squads and their flags.
 
 void FightersContainerInteractionHandler::TryFillEmptyContainerWithValidFighters(Ref<WgoData>) { PENDING(); }
-
-Ref<Wgo> FlagStandComponent::StandWgo() {
-    PENDING();
-    return {};
-}
-Ref<WgoData> FlagStandComponent::FlagWgoData() const {
-    PENDING();
-    return {};
-}
-void FlagStandComponent::AttachFlag(const Ref<Wgo>&, bool) { PENDING(); }
-void FlagStandComponent::DetachFlag(bool) { PENDING(); }
-void FlagStandComponent::TryBindFlagToCapturePoint(const Ref<FightingCapturePoint>&) { PENDING(); }
-Ref<FightingCapturePoint> FlagStandComponent::ResolveCapturePoint() {
-    PENDING();
-    return {};
-}
-void FlagStandComponent::TryToSyncFlagPosition() { PENDING(); }
-void FlagStandComponent::DestroyStandWgo() { PENDING(); }
-void FlagStandComponent::OnEnableLogic() { PENDING(); }
-Ref<WCCD_FlagStandComponent> FlagStandComponent::OnSave() {
-    PENDING();
-    return {};
-}
-void FlagStandComponent::OnLoad(Ref<WCCD_FlagStandComponent>) { PENDING(); }
-void FlagStandComponent::OnUnload() { PENDING(); }
-void FlagStandComponent::OnEnable() { PENDING(); }
-
-void FlagPlacementPoint::Init(const Ref<WgoData>&) { PENDING(); }
-void FlagPlacementPoint::DeInit() { PENDING(); }
-void FlagPlacementPoint::TrySpawnPlacementPointAndAttachFlag() { PENDING(); }
-
-bool FlagInteractionHandler::HasInteraction(const Ref<PlayerController>&) {
-    PENDING();
-    return {};
-}
-bool FlagInteractionHandler::Interact(const Ref<PlayerController>&) {
-    PENDING();
-    return {};
-}
-InteractionInfos FlagInteractionHandler::FormInteractionInfo() {
-    PENDING();
-    return {};
-}
-std::string FlagInteractionHandler::ItemId() const {
-    PENDING();
-    return {};
-}
-bool FlagStandInteractionHandler::HasInteraction(const Ref<PlayerController>&) {
-    PENDING();
-    return {};
-}
-bool FlagStandInteractionHandler::Interact(const Ref<PlayerController>&) {
-    PENDING();
-    return {};
-}
-InteractionInfos FlagStandInteractionHandler::FormInteractionInfo() {
-    PENDING();
-    return {};
-}
-SGuid FlagStandInteractionHandler::AssociatedFlagSGuid() {
-    PENDING();
-    return {};
-}
-void FlagStandInteractionHandler::ApplyCustomBubblePoint() { PENDING(); }
-bool BarricadeInteractionHandler::HasInteraction(const Ref<PlayerController>&) {
-    PENDING();
-    return {};
-}
-bool BarricadeInteractionHandler::Interact(const Ref<PlayerController>&) {
-    PENDING();
-    return {};
-}
-InteractionInfos BarricadeInteractionHandler::FormInteractionInfo() {
-    PENDING();
-    return {};
-}
 
 void FightPerfDebug::SetGreenFogEnabled(bool) { PENDING(); }
 void FightPerfDebug::SetSpectatorsEnabled(bool) { PENDING(); }

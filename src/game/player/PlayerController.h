@@ -132,6 +132,8 @@ public:
     void AttachTheFlag(const Ref<Wgo>& flagWgo);
     // The flag that was carried, for the caller to place; none without one.
     Ref<Wgo> RemoveTheFlag();
+    // The flag carried on the back; none without one.
+    Ref<Wgo> AttachedWgo() const { return attachedWgo; }
     // The look the player's sprites wear now, for portraits of the keeper; none before the view has one.
     Ref<SkinPresetHM2> CurrentSkinPreset() const;
 

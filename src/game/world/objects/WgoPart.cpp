@@ -49,6 +49,7 @@ REFLECT(WgoPart, Behaviour) {
     FIELD(spawnConfiguration);
     FIELD(interactableColliders);
     FIELD(dockPoints);
+    FIELD(flagPlacementPoints);
     FIELD(capsulePhysicsCollider);
     FIELD(dropViewBig);
     FIELD(dropViewSmall);
