@@ -14,6 +14,9 @@
 #include "game/items/drops/DropData.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/saves/GameSave.h"
+#include "game/saves/SaveSlotData.h"
+#include "game/saves/SaveSystem.h"
 #include "game/scripting/GlobalScriptsManager.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/fights/UIPrefightWindow.h"
@@ -73,13 +76,30 @@ protected:
         Click("Frame/Ok/MouseFace");
     }
 
+    bool SaveAndContinue() {
+        SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+        ReturnToMenu();
+        Ref<GameSave> loaded;
+        SaveSystem::Load(SaveSystem::GetLastSaveSlot(), {Unowned, [&](Ref<GameSave> save) { loaded = save; }});
+        if (!loaded) return false;
+        ContinueGame(SaveSystem::GetLastSaveSlot(), loaded);
+        RunFor(0.5f);
+        return true;
+    }
+
     OrderedMap<std::string, int> dropped;
 };
 
 TEST_F(FightRoadPlayTest, TheAlarmBellSendsOnlyAnArmedKeeperToTheMeadowWhereTheClockStops) {
+    // By the road at the yard's south-east corner, out of sight from where the keeper stands.
+    player->SetPosition({12, 0, -10}, true, true);
+    RunFor(0.5f);
     const Ref<Wgo> bell = ViewOf("fight_alarm_bell");
     ASSERT_TRUE(bell);
     WalkUpTo(bell);
+    SetDrawing(Drawing::On);
+    Screenshot("fight_alarm_bell");
+    SetDrawing(Drawing::Skipped);
     PressKey(KeyCode::E);
     RunFor(0.5f);
     EXPECT_FALSE(Prefight()->IsShown()) << "no fight without armour and a sword";
@@ -128,6 +148,36 @@ TEST_F(FightRoadPlayTest, AWonMeadowLeadsOnToTheOldRoadAndBothRewardsComeHomeAft
     EXPECT_EQ(DroppedAtHome("old_coin"), 16);
     EXPECT_GT(DroppedAtHome("nails"), 0) << "small things fall together into one drop, which grows";
     EXPECT_EQ(DroppedAtHome("iron_sword"), 1);
+
+    ASSERT_TRUE(SaveAndContinue());
+    EXPECT_EQ(Stage(MEADOW), 5);
+    EXPECT_EQ(Stage(OLD_ROAD), 5);
+    const Ref<Transform> stages = MainGame::GetFightingLevel(OLD_ROAD)->GetTransform()->Find("Field/Stages");
+    EXPECT_TRUE(stages->Find("Won")->GetSceneObject()->IsActiveSelf()) << "the road shows the keeper's standard";
+    EXPECT_FALSE(stages->Find("Calm")->GetSceneObject()->IsActiveSelf());
+}
+
+TEST_F(FightRoadPlayTest, QuittingToTheMenuMidFightLeavesNothingOfItAndANewGameWorks) {
+    ArmKeeper();
+    const Ref<FightingLevel> meadow = MainGame::GetFightingLevel(MEADOW);
+    Fights()->TeleportToLevel(meadow, meadow->levelGdPointId, false);
+    Fights()->StartPreFight(MEADOW);
+    RunUntil([&] { return KeeperAt().x > 150; });
+    Fights()->Play();
+    RunFor(12);
+
+    ReturnToMenu();
+    EXPECT_EQ(Fights()->CurrentFightState(), FightState::Disabled);
+    EXPECT_FALSE(Fights()->CurrentLevel());
+    EXPECT_EQ(Fights()->SpawnQueueLength(), 0);
+    EXPECT_TRUE(Fights()->PendingChainedFightRewards().IsEmpty());
+
+    StartNewGame();
+    PlacePlayerInTheYard();
+    RunFor(1);
+    EXPECT_EQ(Stage(MEADOW), 0) << "a new world with its levels as made";
+    EXPECT_TRUE(MainGame::GetFightingLevel(MEADOW));
+    EXPECT_EQ(Fights()->CurrentFightState(), FightState::Disabled);
 }
 
 TEST_F(FightRoadPlayTest, ALostFightPaysNothingAndTheMeadowCanBeFoughtAgain) {
