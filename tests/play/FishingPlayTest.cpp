@@ -11,6 +11,7 @@
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/player/fishing/FishingContainer.h"
 #include "game/player/fishing/PlayerFishingComponent.h"
+#include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/UISpeechBubble.h"
 #include "game/ui/windows/stations/UIFishingWindow.h"
@@ -165,6 +166,23 @@ TEST_F(FishingPlayTest, HoldingOnTooLongBreaksTheLineAndNothingIsCaught) {
     EXPECT_EQ(pond->Data()->GetGameRes("perch"), 5);
     RunUntil([&] { return window->IsBaitSelectionVisible(); }, 5);
     EXPECT_EQ(Caught("perch"), 0);
+}
+
+TEST_F(FishingPlayTest, AFishedOutPondShowsEveryFishVeiledAndNoCast) {
+    GiveRodAndWorms(2);
+    const Ref<UIFishingWindow> window = OpenFishingWindow();
+    pond->Data()->SetGameRes("perch", 0);
+    pond->Data()->SetGameRes("carp", 0);
+    window->DisplayChoicePanel();
+    EXPECT_EQ(window->SelectedBait()->id, "no_bait");
+    for (const Weak<UIPossibleFishCell>& cell : window->PossibleFishes()) {
+        EXPECT_TRUE(cell->IsInactiveShown());
+        EXPECT_TRUE(cell->IsLockedShown()) << "never caught here";
+    }
+    const Ref<SceneObject> cast = FindShown("Bait/Cast/MouseFace");
+    ASSERT_TRUE(cast);
+    EXPECT_FALSE(cast->GetComponent<MireButton>()->Interactable()) << "nothing to catch, not even with the bare hook";
+    Screenshot("fishing-window-fished-out");
 }
 
 TEST_F(FishingPlayTest, ByPadTheBumpersChooseTheBaitXCastsAndBackFirstEndsTheAttemptThenTheFishing) {

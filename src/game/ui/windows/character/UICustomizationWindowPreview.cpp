@@ -28,6 +28,8 @@ Ref<PlayerAnimation> UICustomizationWindow::PreviewCharacter() const {
 void UICustomizationWindow::ShowPreview(bool shown) {
     const Ref<PlayerAnimation> character = PreviewCharacter();
     if (character) character->GetSceneObject()->SetActive(shown);
+    // He faces the one looking at him.
+    if (character && shown) character->SetDirection(Direction::Down);
     if (!playerCamera && character) {
         const Ref<Transform> stage = character->GetTransform()->Parent();
         playerCamera = stage ? stage->GetComponentInChildren<Camera>(Inactive::Include) : nullptr;
