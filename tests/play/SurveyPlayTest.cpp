@@ -9,6 +9,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/items/NeedItemData.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
@@ -121,6 +122,29 @@ TEST_F(SurveyPlayTest, AFinishedStudyIsNotOfferedAgainAndAnItemUsedUpElsewhereIs
     study->Refresh();
     EXPECT_FALSE(study->SelectedItem);
     EXPECT_EQ(study->LabelText, Localized("craft_pick_res_hint_surv"));
+}
+
+// A study that breaks its item down finishes on the press, uses the item up, and keeps the window for the next one.
+TEST_F(SurveyPlayTest, ABreakingDownStudyFinishesAtOnceAndTheWindowStays) {
+    const Ref<SurveyDef> decompose = New<SurveyDef>();
+    decompose->id = "surv:stick";
+    decompose->isScienceFuelCraft = true;
+    decompose->talentLock = 0;
+    decompose->needItems.Add(New<NeedItemData>("stick", 1));
+    GameBalance::Me()->AddData(decompose);
+    GameBalance::Me()->InitCache();
+    Keeper()->GetInventory()->AddItemToInventory(New<Item>("stick", 3));
+    const int sticks = Carried("stick");
+
+    UseTheTable();
+    Pick("stick");
+    EXPECT_EQ(Window()->Data()->BtnText, Localized("btn_science_decompose"));
+    ClickAt(CenterOnScreen(Window()->CraftButton()));
+    RunFor(0.3f);
+    EXPECT_TRUE(Window()->IsShown());
+    EXPECT_FALSE(Table()->GetCraftComponent()->IsStarted()) << "finished at once";
+    EXPECT_EQ(Carried("stick"), sticks - 1);
+    EXPECT_EQ(Window()->Data()->MainIngredientCount, sticks - 1) << "the window shows the new count";
 }
 
 TEST_F(SurveyPlayTest, TheResultOfAnItemWithoutRunesShowsADash) {
