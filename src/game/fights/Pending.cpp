@@ -58,42 +58,6 @@ namespace hollowmere {
 
 void FightersContainerInteractionHandler::TryFillEmptyContainerWithValidFighters(Ref<WgoData>) { PENDING(); }
 
-void FightPerfDebug::SetGreenFogEnabled(bool) { PENDING(); }
-void FightPerfDebug::SetSpectatorsEnabled(bool) { PENDING(); }
-void FightPerfDebug::SetBloodDecalsEnabled(bool) { PENDING(); }
-void FightPerfDebug::SetBonesDecalsEnabled(bool) { PENDING(); }
-void FightPerfDebug::SetGutsDecalsEnabled(bool) { PENDING(); }
-void FightPerfDebug::SetBloodPuddlesEnabled(bool) { PENDING(); }
-void FightPerfDebug::SetCaptureSparksEnabled(bool) { PENDING(); }
-void FightPerfDebug::SetCrowsEnabled(bool) { PENDING(); }
-void FightPerfDebug::SetWaterfallParticlesEnabled(bool) { PENDING(); }
-void FightPerfDebug::SetFlagClothEnabled(bool) { PENDING(); }
-bool FightPerfDebug::IsSpectatorStageName(std::string_view) {
-    PENDING();
-    return {};
-}
-bool FightPerfDebug::IsCrowGroupName(std::string_view) {
-    PENDING();
-    return {};
-}
-bool FightPerfDebug::NameContainsWaterfall(std::string_view) {
-    PENDING();
-    return {};
-}
-bool FightPerfDebug::IsUnderWaterfall(const Ref<Transform>&) {
-    PENDING();
-    return {};
-}
-void FightPerfDebug::SuppressCrowsUnder(const Ref<SceneObject>&) { PENDING(); }
-void FightPerfDebug::ApplyCrowsUnder(const Ref<SceneObject>&, bool) { PENDING(); }
-void FightPerfDebug::ApplyWaterfallParticles(const Ref<SceneObject>&, bool) { PENDING(); }
-void FightPerfDebug::SetParticleSystemPlaying(const Ref<ParticleSystem>&, bool) { PENDING(); }
-void FightPerfDebug::ApplyFlagClothOn(const Ref<SceneObject>&) { PENDING(); }
-Ref<FightEffectsManager> FightPerfDebug::EffectsManager() {
-    PENDING();
-    return {};
-}
-
 // Fights I: the level half still to come.
 
 }  // namespace hollowmere
