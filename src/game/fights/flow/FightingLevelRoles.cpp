@@ -49,9 +49,15 @@ void FightingLevel::SpawnAllies() {
     }
 }
 
+// A spawn's clearing empties the barracks' list of fighters away, so the mercenaries go home first, whatever squad
+// they were chosen as.
 void FightingLevel::DeSpawnAllies() {
-    for (const Weak<AlliesSpawn>& spawn : AlliesSpawns().Snapshot())
-        if (spawn) spawn->Clear();
+    const List<Weak<AlliesSpawn>> spawns = AlliesSpawns().Snapshot();
+    for (const bool mercenaries : {true, false}) {
+        for (const Weak<AlliesSpawn>& spawn : spawns) {
+            if (spawn && spawn->IsMercenarySpawn() == mercenaries) spawn->Clear();
+        }
+    }
 }
 
 void FightingLevel::ClearFlagStands() {

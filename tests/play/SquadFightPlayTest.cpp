@@ -1,0 +1,108 @@
+#include "engine/scene/Scene.h"
+#include "game/fights/FightingGameController.h"
+#include "game/fights/MilitaryBaseData.h"
+#include "game/fights/flow/AlliesSpawn.h"
+#include "game/fights/flow/FightingLevel.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/navigation/physics/DockPointData.h"
+#include "game/player/PlayerData.h"
+#include "game/saves/GameSave.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/fights/UIFightWidgets.h"
+#include "game/world/data/WgoPartData.h"
+#include "game/world/data/WorldData.h"
+#include "game/zombies/ZombieSystemData.h"
+#include "game/zombies/ZombieWgoData.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+constexpr const char* MEADOW = "fight_A1_1";
+
+// The meadow's fight with the barracks' squads: a rack of two armed zombies and the paid mercenaries.
+class SquadFightPlayTest : public YardPlayTest {
+protected:
+    static Ref<FightingGameController> Fights() { return FightingGameController::Instance(); }
+    static Ref<FightingLevel> Meadow() { return MainGame::GetFightingLevel(MEADOW); }
+    static Ref<WorldData> World() { return MainGame::GetWorldData(); }
+
+    void SetUp() override {
+        YardPlayTest::SetUp();
+        base = MainGame::Instance()->gameSave->militaryBaseData;
+        base->UpgradeFighterContainers();
+        rack = World()->GetWgoData(base->fighterContainers.First());
+        for (int seat = 0; seat < 2; ++seat) Seat(seat, seat == 0 ? "long_pike" : "hunting_bow");
+        base->SetIsMercenaryPayed(true);
+        // The rack is chosen before the tent, so the mercenaries are not the first squad to be cleared.
+        base->fighterContainersSelectedForFight = {rack->UniqueId(), base->MercenaryContainerId()};
+    }
+
+    void Seat(int seat, const char* weapon) {
+        const Ref<DockPointData> point = rack->MainWgoPartData()->GetDockPointByIndex(seat);
+        const Vector3 at = rack->GetDockPointDataWorldPosition(point);
+        const Ref<ZombieSystemData> zombies = MainGame::GetZombieSystemData();
+        const Ref<ZombieWgoData> stored = zombies->CreateZombieDrop("zombie", at.x, 0, at.z, "RuinedTemple",
+                                                                    New<Item>("body_zombie", 1), "collar_copper", true);
+        const Ref<ZombieWgoData> zombie =
+            zombies->PutZombieFromStoreToGameScene(stored->UniqueId(), "RuinedTemple", at.x, 0, at.z, Direction::Down);
+        zombie->ZombieItem()->InsertItemToInventory(New<Item>(weapon, 1));
+        zombie->ZombieItem()->InsertItemToInventory(New<Item>("militia_armor_0", 1));
+        zombie->OccupyDockPoint(point, rack->UniqueId());
+    }
+
+    void StartTheFight() {
+        const Ref<Inventory> belt = MainGame::GetPlayerData()->toolBeltInventory;
+        belt->AddItemToInventory(New<Item>("militia_armor_0"));
+        belt->AddItemToInventory(New<Item>("iron_sword"));
+        ASSERT_TRUE(Meadow());
+        Fights()->TeleportToLevel(Meadow(), Meadow()->levelGdPointId, false);
+        Fights()->StartPreFight(MEADOW);
+        RunUntil([&] { return MainGame::GetPlayerData()->Position().x > 150; });
+        Fights()->Play();
+    }
+
+    List<Ref<AlliesSpawn>> SpawnedSquads() const {
+        List<Ref<AlliesSpawn>> squads;
+        for (const Weak<AlliesSpawn>& spawn : Meadow()->AlliesSpawns()) {
+            if (spawn && !spawn->Fighters().IsEmpty()) squads.Add(spawn);
+        }
+        return squads;
+    }
+
+    Ref<MilitaryBaseData> base;
+    Ref<WgoData> rack;
+};
+
+TEST_F(SquadFightPlayTest, TheChosenSquadsFightOnTheMeadowAndGoHomeWhenItStops) {
+    const Ref<WgoData> guard = World()->GetWgoData("npc_town_barracks_mercenary_1");
+    const Vector3 post = guard->Position();
+    StartTheFight();
+    RunFor(3);
+
+    const List<Ref<AlliesSpawn>> squads = SpawnedSquads();
+    ASSERT_EQ(squads.Count(), 2);
+    EXPECT_EQ(squads[0]->Fighters().Count(), 2) << "the rack's two armed zombies";
+    EXPECT_EQ(squads[1]->Fighters().Count(), 4) << "the four mercenaries";
+    EXPECT_EQ(guard->WorldId(), MainGame::GetPlayerData()->currentGameSceneId);
+    const Ref<UIFightingSquadHudGroupWidget> hud = Scenes::FindComponent<UIFightingSquadHudGroupWidget>();
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(hud->DrawnSquads().Count(), 2) << "the HUD lists both squads";
+    SetDrawing(Drawing::On);
+    RunFor(0.5f);
+    Screenshot("fight_hud_squads");
+    const SGuid copy = squads[0]->Fighters()[0]->UniqueId();
+
+    Fights()->Stop(false, false);
+    RunFor(2);
+
+    EXPECT_FALSE(World()->GetWgoData(copy)) << "the zombies' copies leave the world";
+    EXPECT_EQ(guard->Position(), post) << "the mercenaries go back to their posts, though cleared second";
+    EXPECT_TRUE(base->Fighters().IsEmpty());
+    EXPECT_EQ(rack->MainWgoPartData()->GetDockPoints(DockPointData::Availability::OnlyOccupied).Count(), 2);
+}
+
+}  // namespace
+}  // namespace hollowmere
