@@ -8,6 +8,9 @@
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/player/PlayerView.h"
 #include "game/player/customization/PlayerCustomizationData.h"
+#include "game/player/customization/PlayerSkinHelper.h"
+#include "game/player/customization/SkinPresetHM2.h"
+#include "game/player/customization/SkinPresetPartHM2.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
@@ -111,6 +114,8 @@ TEST_F(CustomizationPlayTest, BackingOutLeavesTheLooksAndOnlyTheCancelButtonRais
     EXPECT_FALSE(window->IsShown());
     EXPECT_EQ(canceled, 0) << "Back closes without the cancel event";
     EXPECT_EQ(Worn(PartType::Body), "bdy_9003");
+    EXPECT_EQ(PlayerSkinHelper::CurrentPreset()->body->id, 9003) << "the look tried on is not taken for his";
+    EXPECT_EQ(player->View()->GetPlayerAnimation()->SkinPreset()->body->id, 9003);
 
     LookInTheMirror();
     window->Switcher(PartType::Body)->UpdateField(1);

@@ -101,7 +101,8 @@ void PlayerView::SetPlayerPreset(const Ref<SkinPresetHM2>& preset, bool onlyCust
 void PlayerView::ApplyPlayerColors(const Ref<Texture>& palette, const List<CustomizablePartType>& partTypes,
                                    bool onlyCustomizationCharacter) {
     if (!onlyCustomizationCharacter && playerAnimation) playerAnimation->ApplyPlayerColors(palette, partTypes, {});
-    if (customizationCharacter) customizationCharacter->ApplyPlayerColors(palette, partTypes, {});
+    if (customizationCharacter)
+        customizationCharacter->ApplyPlayerColors(palette, partTypes, customizationCharacter->SkinPreset());
 }
 
 void PlayerView::PrepareForGame(const Ref<PlayerData>&) {

@@ -165,7 +165,8 @@ Ref<SkinPresetHM2> PlayerSkinHelper::GetPresetForCustomizationData(const Ref<Pla
 void PlayerSkinHelper::ApplySkin(const Ref<PlayerCustomizationData>& customization, bool onlyCustomizationCharacter) {
     const Ref<SkinPresetHM2> preset = GetPresetForCustomizationData(customization);
     if (!preset) return;
-    Current() = preset;
+    // A look tried on the preview is no look of the player's until it is applied to him.
+    if (!onlyCustomizationCharacter) Current() = preset;
     const Ref<PlayerController> player = MainGame::GetPlayerController();
     if (player && player->View()) player->View()->SetPlayerPreset(preset, onlyCustomizationCharacter);
 }
@@ -176,7 +177,15 @@ void PlayerSkinHelper::ApplyPlayerColorsByData(const Ref<PlayerCustomizationData
     const Ref<PlayerController> player = MainGame::GetPlayerController();
     const Ref<PlayerColorCustomizationData> colors = player ? player->CharacterCustomizationData() : nullptr;
     if (!colors) return;
-    ApplyPlayerColors(GetColorReplacementPalette(customization), colors->affectedPartTypes, onlyCustomizationCharacter);
+    const Ref<SkinPresetHM2> preset = onlyCustomizationCharacter ? PreviewPreset() : CurrentPreset();
+    ApplyPlayerColors(GetColorReplacementPalette(customization, preset), colors->affectedPartTypes,
+                      onlyCustomizationCharacter);
+}
+
+Ref<SkinPresetHM2> PlayerSkinHelper::PreviewPreset() {
+    const Ref<PlayerView> view = PlayerViewOrNone();
+    const Ref<PlayerAnimation> preview = view ? view->CustomizationCharacter() : nullptr;
+    return preview && preview->SkinPreset() ? preview->SkinPreset() : CurrentPreset();
 }
 
 Ref<ColorReplacePalette> PlayerSkinHelper::GetColorReplacementPalette(

@@ -21,6 +21,8 @@ public:
     static constexpr std::string_view ARMOR_PRESET_ID = "9019_main_character_armor";
 
     static Ref<SkinPresetHM2> CurrentPreset();
+    // What the customization window's preview wears, or the player's own look without a preview.
+    static Ref<SkinPresetHM2> PreviewPreset();
     static Ref<SkinPresetHM2> DefaultPreset();
     // The player's own skin parts on the default head.
     static Ref<SkinPresetHM2> GetPresetForCustomizationData(const Ref<PlayerCustomizationData>& customization);

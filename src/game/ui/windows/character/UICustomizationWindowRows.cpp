@@ -108,7 +108,8 @@ void UICustomizationWindow::OnColorOptionChanged(const Ref<UICharacterOptionSwit
 void UICustomizationWindow::SetColorPaletteByIndex(int index, ColorSlot type) {
     newCustomizationData->SetColorCustomizationIndexForType(type, index);
     Log::Message("#customize# apply index:[{0}] for color type:[{1}]", index, type);
-    const Ref<ColorReplacePalette> palette = PlayerSkinHelper::GetColorReplacementPalette(newCustomizationData);
+    const Ref<ColorReplacePalette> palette =
+        PlayerSkinHelper::GetColorReplacementPalette(newCustomizationData, PlayerSkinHelper::PreviewPreset());
     const Ref<PlayerColorCustomizationData> colors = PlayerSkinHelper::CharacterCustomizationData();
     if (palette && palette->palette && colors)
         PlayerSkinHelper::ApplyPlayerColors(palette, colors->affectedPartTypes, true);
