@@ -35,19 +35,7 @@
 namespace hollowmere {
 namespace {
 
-class BuildModePlayTest : public BuildDeskPlayTest {
-protected:
-    bool SaveAndContinue() {
-        SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
-        ReturnToMenu();
-        Ref<GameSave> loaded;
-        SaveSystem::Load(SaveSystem::GetLastSaveSlot(), {Unowned, [&](Ref<GameSave> save) { loaded = save; }});
-        if (!loaded) return false;
-        ContinueGame(SaveSystem::GetLastSaveSlot(), loaded);
-        RunFor(0.5f);
-        return true;
-    }
-};
+class BuildModePlayTest : public BuildDeskPlayTest {};
 
 TEST_F(BuildModePlayTest, TheDeskOffersItsBuildingsAndMoveAndRemove) {
     const Ref<UIBuildingWindow> window = OpenDesk();

@@ -14,9 +14,6 @@
 #include "game/items/drops/DropData.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
-#include "game/saves/GameSave.h"
-#include "game/saves/SaveSlotData.h"
-#include "game/saves/SaveSystem.h"
 #include "game/scripting/GlobalScriptsManager.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/fights/UIPrefightWindow.h"
@@ -68,23 +65,21 @@ protected:
         RunFor(1);
     }
 
+    // As a fight node enters a fight, without its window.
+    void EnterTheMeadow() {
+        const Ref<FightingLevel> meadow = MainGame::GetFightingLevel(MEADOW);
+        ASSERT_TRUE(meadow);
+        Fights()->TeleportToLevel(meadow, meadow->levelGdPointId, false);
+        Fights()->StartPreFight(MEADOW);
+        RunUntil([&] { return KeeperAt().x > 150; });
+    }
+
     void FightAndWin() {
         Fights()->Play();
         RunFor(3);
         Fights()->FinishAsWon(-1);
         RunFor(1);
         Click("Frame/Ok/MouseFace");
-    }
-
-    bool SaveAndContinue() {
-        SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
-        ReturnToMenu();
-        Ref<GameSave> loaded;
-        SaveSystem::Load(SaveSystem::GetLastSaveSlot(), {Unowned, [&](Ref<GameSave> save) { loaded = save; }});
-        if (!loaded) return false;
-        ContinueGame(SaveSystem::GetLastSaveSlot(), loaded);
-        RunFor(0.5f);
-        return true;
     }
 
     OrderedMap<std::string, int> dropped;
@@ -127,11 +122,7 @@ TEST_F(FightRoadPlayTest, TheAlarmBellSendsOnlyAnArmedKeeperToTheMeadowWhereTheC
 TEST_F(FightRoadPlayTest, AWonMeadowLeadsOnToTheOldRoadAndBothRewardsComeHomeAfterTheSecondWin) {
     ArmKeeper();
     CountDrops();
-    const Ref<FightingLevel> meadow = MainGame::GetFightingLevel(MEADOW);
-    ASSERT_TRUE(meadow);
-    Fights()->TeleportToLevel(meadow, meadow->levelGdPointId, false);
-    Fights()->StartPreFight(MEADOW);
-    RunUntil([&] { return KeeperAt().x > 150; });
+    EnterTheMeadow();
 
     FightAndWin();
     RunUntil([] { return Prefight()->IsShown(); });
@@ -159,10 +150,7 @@ TEST_F(FightRoadPlayTest, AWonMeadowLeadsOnToTheOldRoadAndBothRewardsComeHomeAft
 
 TEST_F(FightRoadPlayTest, QuittingToTheMenuMidFightLeavesNothingOfItAndANewGameWorks) {
     ArmKeeper();
-    const Ref<FightingLevel> meadow = MainGame::GetFightingLevel(MEADOW);
-    Fights()->TeleportToLevel(meadow, meadow->levelGdPointId, false);
-    Fights()->StartPreFight(MEADOW);
-    RunUntil([&] { return KeeperAt().x > 150; });
+    EnterTheMeadow();
     Fights()->Play();
     RunFor(12);
 
@@ -183,11 +171,7 @@ TEST_F(FightRoadPlayTest, QuittingToTheMenuMidFightLeavesNothingOfItAndANewGameW
 TEST_F(FightRoadPlayTest, ALostFightPaysNothingAndTheMeadowCanBeFoughtAgain) {
     ArmKeeper();
     CountDrops();
-    const Ref<FightingLevel> meadow = MainGame::GetFightingLevel(MEADOW);
-    ASSERT_TRUE(meadow);
-    Fights()->TeleportToLevel(meadow, meadow->levelGdPointId, false);
-    Fights()->StartPreFight(MEADOW);
-    RunUntil([&] { return KeeperAt().x > 150; });
+    EnterTheMeadow();
     Fights()->Play();
     RunFor(2);
     Fights()->FinishAsLost();

@@ -11,6 +11,9 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/rendering/platform/ResolutionConfig.h"
+#include "game/saves/GameSave.h"
+#include "game/saves/SaveSlotData.h"
+#include "game/saves/SaveSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
@@ -45,6 +48,17 @@ void GamePlayTest::RunUntilGameStarted(const std::function<void()>& start) {
     MireUI::GetWindow<UIMainMenuWindow>()->Close();
     start();
     RunUntil([&] { return hasStarted; }, 30);
+}
+
+bool GamePlayTest::SaveAndContinue() {
+    SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+    ReturnToMenu();
+    Ref<GameSave> loaded;
+    SaveSystem::Load(SaveSystem::GetLastSaveSlot(), {Unowned, [&](Ref<GameSave> save) { loaded = save; }});
+    if (!loaded) return false;
+    ContinueGame(SaveSystem::GetLastSaveSlot(), loaded);
+    RunFor(0.5f);
+    return true;
 }
 
 void GamePlayTest::ReturnToMenu() {
