@@ -6,6 +6,7 @@
 #include "game/audio/AudioConfig.h"
 #include "game/audio/MireAudio.h"
 #include "game/fights/FightingGameController.h"
+#include "game/fights/MilitaryBaseData.h"
 #include "game/scripting/GlobalFlowScript.h"
 #include "game/scripting/GlobalScriptsManager.h"
 #include "support/game/PlayerDataTest.h"
@@ -77,6 +78,27 @@ TEST_F(FightNodesTest, PauseAndContinueOnlyToggleTheFightsPause) {
     EXPECT_FALSE(fights->IsPaused());
     host->FireEvent("check");
     EXPECT_EQ(Variable("prefight"), "no");
+}
+
+TEST_F(FightNodesTest, PayingTheMercenariesRecordsTheContractOnceAndTheCheckSeesIt) {
+    const Ref<MilitaryBaseData> base = FightingGameController::MilitaryBase();
+    ASSERT_TRUE(base);
+    base->AssignMercenariesPaymentId("fight_outskirts");
+    Start(R"([
+        [OnEvent: pay, Flow_PayMercenary],
+        [OnEvent: check, Flow_IsMercenaryPayed: {'<color=green>✔</color>': [SetVariable: {name: paid, Value: yes}],
+            '<color=red>✘</color>': [SetVariable: {name: paid, Value: no}]}]])");
+
+    host->FireEvent("check");
+    EXPECT_EQ(Variable("paid"), "no");
+    host->FireEvent("pay");
+    host->FireEvent("check");
+    EXPECT_EQ(Variable("paid"), "yes");
+    EXPECT_EQ(base->PaidPaymentId(), "fight_outskirts");
+
+    base->RememberPaidPayment("an_earlier_contract");
+    host->FireEvent("pay");
+    EXPECT_EQ(base->PaidPaymentId(), "an_earlier_contract") << "a contract already paid for is kept";
 }
 
 }  // namespace
