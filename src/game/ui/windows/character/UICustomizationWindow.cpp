@@ -86,7 +86,7 @@ void UICustomizationWindow::OnBackPressed() {
     Close();
 }
 
-// Parts
+// Hair, beard and clothes
 
 List<Ref<CustomizablePart>> UICustomizationWindow::GetAllCustomizablePartsForType(PartType type) {
     if (!cachedPartsLists.Contains(type))
