@@ -15,8 +15,6 @@
 #include "game/items/Item.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
-#include "game/saves/SaveSlotData.h"
-#include "game/saves/SaveSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/fights/UIPrefightWindow.h"
 #include "game/world/data/GameSceneData.h"
@@ -72,17 +70,6 @@ protected:
         Fights()->RegisterTargetNonPersistent(view, 0, 2, true);
         Fights()->AddTemporaryWgoData(record);
         return view;
-    }
-
-    bool SaveAndContinue() {
-        SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
-        ReturnToMenu();
-        Ref<GameSave> loaded;
-        SaveSystem::Load(SaveSystem::GetLastSaveSlot(), {Unowned, [&](Ref<GameSave> save) { loaded = save; }});
-        if (!loaded) return false;
-        ContinueGame(SaveSystem::GetLastSaveSlot(), loaded);
-        RunFor(0.5f);
-        return true;
     }
 };
 

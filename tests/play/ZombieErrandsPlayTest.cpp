@@ -23,12 +23,7 @@ protected:
 
     // Saves as the game does, goes back to the menu and continues from the slot.
     bool SaveAndContinue() {
-        SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
-        ReturnToMenu();
-        Ref<GameSave> loaded;
-        SaveSystem::Load(SaveSystem::GetLastSaveSlot(), {Unowned, [&](Ref<GameSave> save) { loaded = save; }});
-        if (!loaded) return false;
-        ContinueGame(SaveSystem::GetLastSaveSlot(), loaded);
+        if (!GamePlayTest::SaveAndContinue()) return false;
         player = MainGame::GetPlayerController();
         return true;
     }
