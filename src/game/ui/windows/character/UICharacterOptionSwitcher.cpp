@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/UISlider.h"
 #include "game/ui/framework/input/GameKey.h"
 #include "game/ui/framework/localization/TextStyleComponent.h"
@@ -121,13 +122,16 @@ void UICharacterOptionSwitcher::ShowPickedImage(bool shown) {
     if (const Ref<Image> image = pickedColorImage) image->GetSceneObject()->SetActive(shown);
 }
 
-void UICharacterOptionSwitcher::OnGamepadFocus() {
-    if (const Ref<TextStyleComponent> style = switchLabelTextStyleComponent)
-        style->SetTextStyle(switchLabelStyleSelected);
-}
+void UICharacterOptionSwitcher::OnGamepadFocus() { ApplyLabelStyle(switchLabelStyleSelected); }
 
-void UICharacterOptionSwitcher::OnGamepadUnFocus() {
-    if (const Ref<TextStyleComponent> style = switchLabelTextStyleComponent) style->SetTextStyle(switchLabelStyle);
+void UICharacterOptionSwitcher::OnGamepadUnFocus() { ApplyLabelStyle(switchLabelStyle); }
+
+// The caption's own colour would win over the component's style, so the style is laid on the label as well.
+void UICharacterOptionSwitcher::ApplyLabelStyle(const Ref<TextStyle>& style) {
+    const Ref<TextStyleComponent> component = switchLabelTextStyleComponent;
+    if (!component || !style) return;
+    component->SetTextStyle(style);
+    if (const Ref<TextLabel> label = component->GetComponent<TextLabel>()) style->ApplyStyle(label);
 }
 
 }  // namespace hollowmere

@@ -49,6 +49,7 @@ private:
     REFLECTED(UICharacterOptionSwitcher);
 
     void ShowPickedImage(bool shown);
+    void ApplyLabelStyle(const Ref<TextStyle>& style);
 
     Ref<TextStyle> switchLabelStyle;
     Ref<TextStyle> switchLabelStyleSelected;
