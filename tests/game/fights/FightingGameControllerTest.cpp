@@ -5,6 +5,8 @@
 #include "engine/reflect/Yaml.h"
 #include "game/audio/AudioConfig.h"
 #include "game/audio/MireAudio.h"
+#include "game/definitions/FightDef.h"
+#include "game/definitions/GameBalance.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/flow/FightingLevel.h"
 #include "game/fights/flow/FightingLevelData.h"
@@ -172,6 +174,23 @@ TEST_F(FightingGameControllerTest, AWonFightKeepsItsRewardsForTheWayHomeAndAddsT
     EXPECT_EQ(pending[0]->Count(), 5);
     EXPECT_EQ(pending[1]->id, "stone");
     EXPECT_EQ(pending[1]->Count(), 1);
+}
+
+// A follow-up that cannot be fought ends the victory as one without a follow-up would end.
+TEST_F(FightingGameControllerTest, AWinWhoseFollowUpIsMissingEndsAsAPlainVictory) {
+    GameBalance::Me()->fightDefinitions.First()->onWinNextFightId = "fight_gone";
+    ExpectUnlistedLevel(LEVEL_ID);
+    ExpectUnlistedLevel("fight_gone");
+    log.ExpectError("Can't get fighting level with id: fight_gone");
+    log.ExpectError("FightingGameController: the fight's result window is missing");
+    log.ExpectError("Can't teleport to RT_fightback_player_spawn, gd point not found");
+    controller->Play(std::string(LEVEL_ID));
+
+    controller->FinishAsWon(-1);
+
+    EXPECT_EQ(SavedStage(), 5);
+    EXPECT_EQ(controller->CurrentFightState(), FightState::Disabled) << "no pre-fight of the missing follow-up";
+    EXPECT_EQ(controller->PendingChainedFightRewards().Count(), 2) << "the rewards wait for the way home";
 }
 
 // The home scene lists the test level and its follow-up as content that is not loaded with the scene.
