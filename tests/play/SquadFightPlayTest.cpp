@@ -2,7 +2,10 @@
 #include "game/fights/FightingGameController.h"
 #include "game/fights/MilitaryBaseData.h"
 #include "game/fights/flow/AlliesSpawn.h"
+#include "game/fights/flow/FightingCapturePoint.h"
 #include "game/fights/flow/FightingLevel.h"
+#include "game/fights/flow/FightingLine.h"
+#include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -11,8 +14,11 @@
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/fights/UIFightWidgets.h"
+#include "game/ui/hud/fights/UIFightingOverlay.h"
+#include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
 #include "support/game/YardPlayTest.h"
@@ -102,6 +108,36 @@ TEST_F(SquadFightPlayTest, TheChosenSquadsFightOnTheMeadowAndGoHomeWhenItStops) 
     EXPECT_EQ(guard->Position(), post) << "the mercenaries go back to their posts, though cleared second";
     EXPECT_TRUE(base->Fighters().IsEmpty());
     EXPECT_EQ(rack->MainWgoPartData()->GetDockPoints(DockPointData::Availability::OnlyOccupied).Count(), 2);
+}
+
+// The far point is out of view from the keeper's place by his base; a biter standing on it starts to take it.
+TEST_F(SquadFightPlayTest, APointBeingTakenOutOfViewGetsABannerAtTheScreensEdge) {
+    StartTheFight();
+    RunFor(1);
+    const Ref<FightingCapturePoint> far = Meadow()->GetFightingLine(0)->sectors[2]->point;
+    const Ref<GameSceneData> scene = World()->GetGameSceneDataById("RuinedTemple");
+    const Ref<WgoData> record = scene->AddWgoData("zmb_biter", far->GetTransform()->Position());
+    const Ref<Wgo> biter = GameScene::GetWgoViewGlobal(record->UniqueId());
+    biter->SetIsActiveCombatant(true);
+    Fights()->RegisterTargetNonPersistent(biter, 0, 2, true);
+    Fights()->AddTemporaryWgoData(record);
+    const Ref<UIFightingOverlayData> overlay = Fights()->GetUIFightingOverlayData();
+    ASSERT_TRUE(overlay);
+    const auto banner = [&]() -> Ref<UICaptureBannerWidgetData> {
+        for (int index = 0; index < overlay->DrawingCapturePoints().Count(); ++index) {
+            const Ref<UICaptureBannerWidgetData> shown = overlay->DrawingCapturePoints().ValueAt(index);
+            if (shown->CaptureProgress > 0.1f && shown->CaptureProgress < 0.9f) return shown;
+        }
+        return nullptr;
+    };
+    RunUntil([&] { return static_cast<bool>(banner()); });
+    RunFor(0.5f);
+    EXPECT_TRUE(banner()->IsOutOfScreen);
+    const Bounds screen = MireUI::GetScreenBounds();
+    EXPECT_LE(banner()->ScreenPosition.x, screen.Max().x - 40) << "the whole banner stays on the screen";
+    SetDrawing(Drawing::On);
+    RunFor(0.3f);
+    Screenshot("fight_capture_banner");
 }
 
 }  // namespace
