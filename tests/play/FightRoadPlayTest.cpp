@@ -111,6 +111,7 @@ TEST_F(FightRoadPlayTest, TheAlarmBellSendsOnlyAnArmedKeeperToTheMeadowWhereTheC
     EXPECT_EQ(Stage(MEADOW), 3);
     EXPECT_TRUE(EnvironmentEngine::Existing()->IsPaused());
     EXPECT_TRUE(Fights()->CurrentLevel()->IsValid());
+    EXPECT_TRUE(Fights()->CurrentLevel()->graphWasInitialized) << "its paths are built once the keeper is there";
     Screenshot("fight_meadow_prefight");
 
     Fights()->Play();
