@@ -15,7 +15,9 @@
 #include "game/gameflow/GameSceneConfig.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
+#include "game/progression/GlobalEventsSystem.h"
 #include "game/world/data/GameSceneData.h"
+#include "support/game/EventListener.h"
 #include "support/game/WorldDataTest.h"
 
 namespace hollowmere {
@@ -215,6 +217,22 @@ TEST_F(FightingGameControllerTest, AStopTakesAwayOnlyTheLevelRecordThatTheContro
     controller->Play("fight_next");
     controller->Stop(false, false);
     EXPECT_FALSE(Home()->FindFightingLevelData("fight_next"));
+}
+
+TEST_F(FightingGameControllerTest, ALineBreachedInOneFightIsBreachedAgainInTheNextOnTheSameLevel) {
+    ExpectUnlistedLevel(LEVEL_ID, 2);
+    ExpectNoWayHome(2);
+    const Ref<EventListener> lost = New<EventListener>(GlobalEventsSystem::Event::Type::FightLineLost, "fight_test:0");
+    GlobalEventsSystem::Me()->AddEvent(lost);
+
+    controller->Play(std::string(LEVEL_ID));
+    line->HandleLineBreachedByEnemies();
+    controller->Stop(false, false);
+    controller->Play(std::string(LEVEL_ID));
+    line->HandleLineBreachedByEnemies();
+    controller->Stop(false, false);
+
+    EXPECT_EQ(lost->heard, 2);
 }
 
 }  // namespace
