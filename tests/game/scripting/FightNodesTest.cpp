@@ -101,5 +101,23 @@ TEST_F(FightNodesTest, PayingTheMercenariesRecordsTheContractOnceAndTheCheckSees
     EXPECT_EQ(base->PaidPaymentId(), "an_earlier_contract") << "a contract already paid for is kept";
 }
 
+// Nodes that miss what they work on do nothing and go on.
+TEST_F(FightNodesTest, AgentAndLineNodesWithoutTheirObjectsGoOnAndALineOfNoFightListsNobody) {
+    Start(R"([
+        [OnEvent: line, ForEach: {List: {from: {Flow_GetLineWgos: {Line ID: 0}}, port: WGOs},
+            Do: [SetVariable: {name: listed, Value: somebody}]}, SetVariable: {name: line, Value: read}],
+        [OnEvent: shoot, Flow_EmulateBowAttack: {action: StopLoop, On Finished: [SetVariable: {name: bow, Value: done}]}],
+        [OnEvent: swing, Flow_EmulateSwordAttack: {action: Once, On Finished: [SetVariable: {name: sword, Value: done}]}],
+        [OnEvent: steer, Flow_SetAgentAI: {setNull: true}, SetVariable: {name: ai, Value: set}]])");
+
+    for (const char* event : {"line", "shoot", "swing", "steer"}) host->FireEvent(event);
+
+    EXPECT_EQ(Variable("listed"), "");
+    EXPECT_EQ(Variable("line"), "read");
+    EXPECT_EQ(Variable("bow"), "done");
+    EXPECT_EQ(Variable("sword"), "done");
+    EXPECT_EQ(Variable("ai"), "set");
+}
+
 }  // namespace
 }  // namespace hollowmere
