@@ -207,5 +207,19 @@ TEST_F(BarracksPlayTest, SwappingFlagsAtAStandLeavesTheKeeperCarryingTheOldOne) 
     EXPECT_EQ(stand->Data()->GetGameResStr().Get(FlagStandInteractionHandler::GAME_RES_STR_KEY), "");
 }
 
+TEST_F(BarracksPlayTest, ADevelopersFillBuildsARackSeatsArmedTestFightersAndChoosesEverySquad) {
+    base->SetIsMercenaryPayed(true);
+    base->Dev_FillWithAllSelectedFighterContainers(true);
+    RunFor(0.5f);
+
+    ASSERT_EQ(base->fighterContainers.Count(), 1);
+    const Ref<WgoData> rack = MainGame::GetWorldData()->GetWgoData(base->fighterContainers.First());
+    EXPECT_EQ(rack->MainWgoPartData()->GetDockPoints(DockPointData::Availability::OnlyOccupied).Count(), 3);
+    EXPECT_EQ(base->fighterContainersSelectedForFight, (List<SGuid>{base->MercenaryContainerId(), rack->UniqueId()}));
+    spawn->SpawnFromContainer(rack);
+    EXPECT_EQ(spawn->Fighters().Count(), 3) << "every test fighter is armed and armoured";
+    spawn->Clear();
+}
+
 }  // namespace
 }  // namespace hollowmere

@@ -5,7 +5,6 @@
 #include "game/fights/BarricadeInteractionHandler.h"
 #include "game/fights/FightEffectsManager.h"
 #include "game/fights/FightPerfDebug.h"
-#include "game/fights/FightersContainerInteractionHandler.h"
 #include "game/fights/FightingBuildPointer.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FlagInteractionHandler.h"
@@ -55,8 +54,6 @@ namespace hollowmere {
 // Fights I: the parts of the fight that are still to come.
 
 // Fights II: spawning, the barracks, squads and their flags.
-
-void FightersContainerInteractionHandler::TryFillEmptyContainerWithValidFighters(Ref<WgoData>) { PENDING(); }
 
 // Fights I: the level half still to come.
 
