@@ -128,6 +128,9 @@ TEST_F(FightRoadPlayTest, AWonMeadowLeadsOnToTheOldRoadAndBothRewardsComeHomeAft
     FightAndWin();
     RunUntil([] { return Prefight()->IsShown(); });
     EXPECT_FALSE(Prefight()->Data()->AllowClose) << "the follow-up cannot be refused";
+    SetDrawing(Drawing::On);
+    Screenshot("fight_chained_prefight_window");
+    SetDrawing(Drawing::Skipped);
     StartFromTheWindow(OLD_ROAD);
     EXPECT_EQ(Stage(MEADOW), 5);
     EXPECT_EQ(Fights()->CurrentFightState(), FightState::InPreFight);
