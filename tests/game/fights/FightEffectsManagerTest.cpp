@@ -1,3 +1,4 @@
+#include "engine/animation/Tweens.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "game/fights/CombatPauseClock.h"
@@ -42,6 +43,8 @@ children:
         MainGame::SetIsGamePaused(false);
         SceneTest::TearDown();
     }
+
+    void Animate() override { Tweens::Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); }
 
     int Puddles() const { return effects->ActivePaddles().Count(); }
     Ref<GroundDecalsCollection> Collection(std::string_view name) const {
@@ -95,6 +98,20 @@ TEST_F(FightEffectsManagerTest, SwitchingPuddlesOffClearsThemAndADecalKindClears
     EXPECT_EQ(Puddles(), 0);
     effects->SpawnBloodPaddle({3, 0, 3}, Direction::None);
     EXPECT_EQ(Puddles(), 0) << "none are made while they are switched off";
+}
+
+TEST_F(FightEffectsManagerTest, APuddleGrowsFromNothingInTenSecondsAndStartsAgainWhenPlacedAnew) {
+    effects->SpawnBloodPaddle({0, 0, 0}, Direction::None);
+    const Ref<BloodPaddle> puddle = effects->ActivePaddles().First();
+    StepFrames();
+    EXPECT_NEAR(puddle->GetTransform()->LocalScale().x, 0, 0.01f);
+    StepFrames(40, 0.125f);
+    EXPECT_GT(puddle->ScalingProgress(), 0.4f);
+
+    puddle->SpawnDecal({2, 0, 0}, Direction::Right, "");
+    EXPECT_EQ(puddle->ScalingProgress(), 0);
+    StepFrames(81, 0.125f);
+    EXPECT_NEAR(puddle->GetTransform()->LocalScale().x, 1, 0.01f);
 }
 
 TEST(CombatPauseClockTest, TimeRunsOnlyWhileTheGameRuns) {
