@@ -1,6 +1,9 @@
+#include "engine/input/KeyCode.h"
 #include "engine/scene/Scene.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/MilitaryBaseData.h"
+#include "game/fights/agents/AttackComponent.h"
+#include "game/fights/agents/Weapon.h"
 #include "game/fights/flow/AlliesSpawn.h"
 #include "game/fights/flow/FightingCapturePoint.h"
 #include "game/fights/flow/FightingLevel.h"
@@ -10,6 +13,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/navigation/physics/DockPointData.h"
+#include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -100,6 +104,19 @@ TEST_F(SquadFightPlayTest, TheChosenSquadsFightOnTheMeadowAndGoHomeWhenItStops) 
     RunFor(0.5f);
     Screenshot("fight_hud_squads");
     const SGuid copy = squads[0]->Fighters()[0]->UniqueId();
+
+    MainGame::GetPlayerData()->toolBeltInventory->AddItemToInventory(New<Item>("hunting_bow"));
+    RunFor(0.5f);
+    const Ref<AttackComponent> attack = MainGame::GetPlayerController()->GetAttackComponent();
+    ASSERT_TRUE(attack && attack->GetWeapon());
+    EXPECT_EQ(attack->GetWeapon()->GetItemType(), ItemType::Sword);
+    PressKey(KeyCode::Q);
+    RunFor(0.5f);
+    EXPECT_EQ(attack->GetWeapon()->GetItemType(), ItemType::Bow) << "the weapon key takes up the bow";
+    Screenshot("fight_hud_bow");
+    PressKey(KeyCode::Q);
+    RunFor(0.5f);
+    EXPECT_EQ(attack->GetWeapon()->GetItemType(), ItemType::Sword) << "and the sword again";
 
     Fights()->Stop(false, false);
     RunFor(2);
