@@ -221,5 +221,18 @@ TEST_F(BarracksPlayTest, ADevelopersFillBuildsARackSeatsArmedTestFightersAndChoo
     spawn->Clear();
 }
 
+TEST_F(BarracksPlayTest, TheBarracksStandWestOfTheYardWithTheTentItsGuardsTheDeskAndABuiltRack) {
+    const Ref<WgoData> rack = BuildFirstRack();
+    Seat(rack, 0, {"long_pike", "militia_armor_0"});
+    player->SetPosition({-20.4f, 0, -1.2f}, true, true);
+    RunFor(1);
+    EXPECT_TRUE(ViewOf("fighter_container_mercenary"));
+    EXPECT_TRUE(ViewOf("fight_build_desk"));
+    EXPECT_TRUE(ViewOf("barracks_flag")) << "the built rack's flag shows";
+    SetDrawing(Drawing::On);
+    RunFor(0.3f);
+    Screenshot("barracks");
+}
+
 }  // namespace
 }  // namespace hollowmere
