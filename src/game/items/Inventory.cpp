@@ -112,6 +112,13 @@ bool Inventory::AddItemsToInventory(const Items& items) {
     return ReportAdd(inventoryItem->AddItemsToInventory(items, addedItems), addedItems);
 }
 
+Items Inventory::AddItemsById(const OrderedMap<std::string, int>& piecesById) {
+    Items addedItems;
+    if (!inventoryItem->AddItemsToInventoryById(piecesById, addedItems)) OnInventoryFull();
+    if (!addedItems.IsEmpty()) ReportAdd(true, addedItems);
+    return addedItems;
+}
+
 bool Inventory::ReportAdd(bool succeeded, const Items& addedItems) {
     if (!succeeded) {
         OnInventoryFull();
@@ -148,6 +155,10 @@ Items Inventory::RemoveItemById(std::string_view itemId, int count, const Ref<It
                                 const Ref<Item>& sourceBag, bool ignoreAllBags) {
     return ReportRemoval(
         inventoryItem->RemoveItemFromInventoryById(itemId, count, ignoredBag, sourceBag, ignoreAllBags));
+}
+
+Items Inventory::RemoveItemsById(const OrderedMap<std::string, int>& piecesById) {
+    return ReportRemoval(inventoryItem->RemoveItemsFromInventoryById(piecesById));
 }
 
 Items Inventory::RemoveItemByGroup(std::string_view groupId, int count) {

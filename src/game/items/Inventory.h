@@ -48,6 +48,9 @@ public:
     bool AddItemToInventory(const Ref<Item>& item, List<Ref<Item>>& addedItems, const Ref<Item>& ignoredBag = {},
                             bool ignoreAllBags = false);
     bool AddItemToInventory(const Ref<Item>& item, const Ref<Item>& ignoredBag = {}, bool ignoreAllBags = false);
+    // Each id as a new stack; see Item. One add event for all of them, and OnInventoryFull once if some id found no
+    // room at all.
+    List<Ref<Item>> AddItemsById(const OrderedMap<std::string, int>& piecesById);
     // The other inventory keeps its entries, with lowered counts.
     bool AddItemsToInventory(const Ref<Inventory>& other);
     bool AddItemsToInventory(const List<Ref<Item>>& items);
@@ -60,6 +63,8 @@ public:
 
     List<Ref<Item>> RemoveItemById(std::string_view itemId, int count = Item::ALL, const Ref<Item>& ignoredBag = {},
                                    const Ref<Item>& sourceBag = {}, bool ignoreAllBags = false);
+    // The pieces of each id; see Item. One removal event for all of them.
+    List<Ref<Item>> RemoveItemsById(const OrderedMap<std::string, int>& piecesById);
     List<Ref<Item>> RemoveItemByGroup(std::string_view groupId, int count = Item::ALL);
     List<Ref<Item>> RemoveItemByStarGroup(std::string_view starGroupId, int count = Item::ALL);
     List<Ref<Item>> RemoveItems(const List<Ref<NeedItemData>>& items, const Ref<WgoData>& wgoData = {});

@@ -130,6 +130,10 @@ public:
     bool AddItemToInventory(const Ref<Item>& sourceItem, List<Ref<Item>>& addedItems, const Ref<Item>& ignoredBag = {},
                             bool ignoreAllBags = false);
     bool AddItemToInventory(const Ref<Item>& sourceItem, bool ignoreAllBags = false);
+    // A new stack of each id, added as `AddItemToInventory` would one after the other, except that an item that does
+    // not stack is added piece by piece until none is left. Where no entry is a bag, the entries are looked through
+    // once for them all. True when something of every id was placed.
+    bool AddItemsToInventoryById(const OrderedMap<std::string, int>& piecesById, List<Ref<Item>>& addedItems);
     // Adds nothing unless `CanAddItemsToInventory`.
     bool AddItemsToInventory(const List<Ref<Item>>& itemsToAdd, List<Ref<Item>>& addedItems);
     bool AddItemsToInventory(const Ref<Item>& inventoryItem, List<Ref<Item>>& addedItems);
@@ -152,6 +156,9 @@ public:
                                                 bool ignoreAllBags = false);
     List<Ref<Item>> RemoveItemFromInventoryByGroup(std::string_view groupId, int pieces = ALL);
     List<Ref<Item>> RemoveItemFromInventoryByStarGroup(std::string_view groupId, int pieces = ALL);
+    // The pieces of each id, taken as `RemoveItemFromInventoryById` would one id after the other. Where no entry is a
+    // bag, the entries are looked through once for them all, and the records come in that order, the last first.
+    List<Ref<Item>> RemoveItemsFromInventoryById(const OrderedMap<std::string, int>& piecesById);
     // The empty item when there is no such entry.
     Ref<Item> RemoveItemFromInventoryByUID(const SGuid& guid, int pieces = ALL);
     // The last entry first.

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <span>
+#include <tuple>
+#include <vector>
+
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
 #include "game/items/Item.h"
@@ -155,6 +160,122 @@ int RoomFor(Item& container, const ItemDef& itemDef, int countToAdd, bool consid
     return static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(room, countToAdd)));
 }
 
+using Stacks = std::span<const Ref<Item>>;
+
+// The container's stacks of the given ids, grouped by id and in the order they stand within each group; none when an
+// entry is a bag.
+class StacksOfIds {
+public:
+    StacksOfIds(const Item& container, const OrderedMap<std::string, int>& piecesById) {
+        wantedIds.reserve(piecesById.Count());
+        for (int index = 0; index < piecesById.Count(); ++index) wantedIds.push_back(piecesById.KeyAt(index));
+        std::sort(wantedIds.begin(), wantedIds.end());
+        std::vector<std::pair<Ref<Item>, int>> placed;  // with the position of each
+        const List<Ref<Item>>& entries = container.GetInventory();
+        for (int position = 0; position < entries.Count(); ++position) {
+            const Ref<Item>& entry = entries[position];
+            if (entry->IsBag()) {
+                holdsBags = true;
+                return;
+            }
+            if (std::binary_search(wantedIds.begin(), wantedIds.end(), std::string_view(entry->id))) {
+                placed.emplace_back(entry, position);
+            }
+        }
+        std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
+            return std::tie(a.first->id, a.second) < std::tie(b.first->id, b.second);
+        });
+        stacks.reserve(placed.size());
+        for (const auto& [stack, position] : placed) stacks.push_back(stack);
+    }
+
+    bool HoldsBags() const { return holdsBags; }
+
+    Stacks Of(std::string_view itemId) const {
+        const auto [first, last] = std::equal_range(stacks.begin(), stacks.end(), itemId, ById{});
+        return {first, last};
+    }
+
+private:
+    struct ById {
+        bool operator()(const Ref<Item>& stack, std::string_view id) const { return stack->id < id; }
+        bool operator()(std::string_view id, const Ref<Item>& stack) const { return id < stack->id; }
+    };
+
+    std::vector<std::string_view> wantedIds;  // the keys of the map given, which outlives this
+    std::vector<Ref<Item>> stacks;
+    bool holdsBags = false;
+};
+
+// One add for a stack. An item that does not stack goes in one piece per add, until none is left or none fits.
+void AddAllPieces(Item& container, const Ref<Item>& source, Items& addedItems) {
+    Items placed;
+    while (container.AddItemToInventory(source, placed)) {
+        addedItems.AddRange(placed);
+        if (source->IsStackable()) return;
+        source->RenewUniqueIdOfRest();
+    }
+}
+
+// Adds stacks the way AddItemToInventory would in a container without bags. It is given the container's stacks of
+// each id and keeps the fill size itself, so it walks none of the other entries.
+class CountedPlacement {
+public:
+    CountedPlacement(Item& container, Items& addedItems)
+        : container(container),
+          addedItems(addedItems),
+          growsByItself(GrowsByItself(container)),
+          sizeFollowsFill(growsByItself && container.HasProperty<TakeOnlySerializedItemProperty>()),
+          filled(container.InventoryFillSize()) {}
+
+    int Filled() const { return filled; }
+    void Recount() { filled = container.InventoryFillSize(); }
+
+    void Place(const ItemDef& itemDef, int pieces, Stacks stacks) {
+        int left = Room(itemDef, pieces, stacks);
+        for (const Ref<Item>& stack : stacks) {
+            const int toAdd = stack->IsEmpty() ? 0 : std::min(itemDef.stackCount - stack->Count(), left);
+            if (toAdd < 1) continue;
+            stack->SetCount(stack->Count() + toAdd);
+            addedItems.Add(New<Item>(itemDef.id, toAdd));
+            left -= toAdd;
+        }
+        while (left > 0 && FreeSlots() > 0) {
+            const Ref<Item> entry = New<Item>(itemDef.id, std::min(left, itemDef.stackCount));
+            Open(entry);
+            addedItems.Add(entry);
+            left -= entry->Count();
+        }
+    }
+
+private:
+    int FreeSlots() const {
+        return (growsByItself ? Item::AUTO_EXPAND_SIZE_LIMIT : container.InventorySize()) - filled;
+    }
+
+    int Room(const ItemDef& itemDef, int pieces, Stacks stacks) const {
+        int64_t room = static_cast<int64_t>(FreeSlots()) * itemDef.stackCount;
+        for (const Ref<Item>& stack : stacks) {
+            if (!stack->IsEmpty()) room += std::max(0, itemDef.stackCount - stack->Count());
+        }
+        return static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(room, pieces)));
+    }
+
+    void Open(const Ref<Item>& entry) {
+        if (growsByItself) container.SetInventorySize(std::max(container.InventorySize(), filled + 1));
+        List<Ref<Item>>& entries = container.GetInventory();
+        entries.Insert(InsertionIndex(entries, *entry), entry);
+        ++filled;
+        if (sizeFollowsFill) container.SetInventorySize(filled);
+    }
+
+    Item& container;
+    Items& addedItems;
+    const bool growsByItself;
+    const bool sizeFollowsFill;  // a take-only container that grows has exactly the slots it fills
+    int filled;
+};
+
 }  // namespace
 
 bool Item::Accepts(const Ref<ItemDef>& itemDef) const {
@@ -264,6 +385,28 @@ bool Item::AddItemToInventory(const Ref<Item>& sourceItem, Items& addedItems, co
 bool Item::AddItemToInventory(const Ref<Item>& sourceItem, bool ignoreAllBags) {
     Items addedItems;
     return AddItemToInventory(sourceItem, addedItems, {}, ignoreAllBags);
+}
+
+bool Item::AddItemsToInventoryById(const OrderedMap<std::string, int>& piecesById, Items& addedItems) {
+    addedItems.Clear();
+    const StacksOfIds stacksOfIds(*this, piecesById);
+    CalculateInventoryFillSize();
+    CountedPlacement placement(*this, addedItems);
+    bool placedEach = true;
+    for (const auto& [itemId, pieces] : piecesById) {
+        const int placedBefore = addedItems.Count();
+        const Ref<ItemDef> itemDef = GameBalance::Me()->GetDataOrNull<ItemDef>(itemId);
+        const bool plainStack = pieces > 0 && itemId != ItemDef::EMPTY_ITEM_ID && itemDef && itemDef->stackCount > 1;
+        if (!stacksOfIds.HoldsBags() && plainStack && Accepts(itemDef)) {
+            placement.Place(*itemDef, pieces, stacksOfIds.Of(itemId));
+            inventoryFillSize = placement.Filled();
+        } else {
+            AddAllPieces(*this, New<Item>(itemId, pieces), addedItems);
+            placement.Recount();
+        }
+        placedEach = placedEach && addedItems.Count() > placedBefore;
+    }
+    return placedEach;
 }
 
 bool Item::AddItemsToInventory(const Items& itemsToAdd, Items& addedItems) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
 #include "game/items/Item.h"
@@ -51,6 +54,29 @@ bool Holds(const Item& container, const OrderedMap<std::string, int>& piecesById
         [&](const std::string& itemId) { return container.HasItemQuantityInInventory(itemId, piecesById[itemId]); });
 }
 
+// The pieces of each id that a removal still wants, looked up by bisection. The ids are those of the map given,
+// which outlives this.
+class PiecesStillWanted {
+public:
+    explicit PiecesStillWanted(const OrderedMap<std::string, int>& piecesById) {
+        pieces.reserve(piecesById.Count());
+        for (int index = 0; index < piecesById.Count(); ++index) {
+            pieces.emplace_back(piecesById.KeyAt(index), piecesById.ValueAt(index));
+        }
+        std::sort(pieces.begin(), pieces.end());
+    }
+
+    // Null for an id that is not wanted.
+    int* Of(std::string_view itemId) {
+        const auto found = std::lower_bound(pieces.begin(), pieces.end(), itemId,
+                                            [](const auto& wanted, std::string_view id) { return wanted.first < id; });
+        return found != pieces.end() && found->first == itemId ? &found->second : nullptr;
+    }
+
+private:
+    std::vector<std::pair<std::string_view, int>> pieces;
+};
+
 }  // namespace
 
 Items Item::RemoveItemFromInventory(std::string_view itemId, int pieces, MatchCondition removeCondition,
@@ -76,6 +102,36 @@ Items Item::RemoveItemFromInventory(std::string_view itemId, int pieces, MatchCo
     }
     for (const Ref<Item>& bag : bags) takeFromBag(bag);
 
+    CalculateInventoryFillSize();
+    return removed;
+}
+
+Items Item::RemoveItemsFromInventoryById(const OrderedMap<std::string, int>& piecesById) {
+    Items removed;
+    if (inventory.Any([](const Ref<Item>& entry) { return entry->IsBag(); })) {
+        for (const auto& [itemId, pieces] : piecesById) removed.AddRange(RemoveItemFromInventoryById(itemId, pieces));
+        return removed;
+    }
+    // The entries are taken from the last one on, as one removal per id would; the ids do not meet.
+    PiecesStillWanted stillWanted(piecesById);
+    List<Ref<Item>> kept;
+    kept.Reserve(inventory.Count());
+    for (int index = inventory.Count() - 1; index >= 0; --index) {
+        const Ref<Item>& entry = inventory[index];
+        int* wanted = stillWanted.Of(entry->id);
+        if (!wanted || *wanted == 0 || (*wanted < 0 && *wanted != ALL)) {
+            kept.Add(entry);
+        } else if (*wanted != ALL && *wanted < entry->Count()) {
+            removed.Add(entry->Split(*wanted));
+            *wanted = 0;
+            kept.Add(entry);
+        } else {
+            removed.Add(entry);
+            if (*wanted != ALL) *wanted = std::max(0, *wanted - entry->Count());
+        }
+    }
+    kept.Reverse();
+    inventory = std::move(kept);
     CalculateInventoryFillSize();
     return removed;
 }

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <unordered_set>
 
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/GameBalance.h"
@@ -26,24 +25,32 @@ int PlayerIntResource(const std::string& name) {
 
 Ref<ItemDef> ItemDefinition(std::string_view itemId) { return GameBalance::Me()->GetDataOrNull<ItemDef>(itemId); }
 
-// Units per id in a stock, its bags' contents included, in the order the ids first appear.
-void CountStock(const Item& container, OrderedMap<std::string, int>& counts, bool intoBags) {
-    for (const Ref<Item>& stack : container.GetInventory()) {
-        counts.GetOrAdd(stack->id) += stack->Count();
-        if (intoBags && stack->IsBag()) CountStock(*stack, counts, false);
-    }
-}
+// What the bank trade knows of one id: the tier's product of it, the units in stock with those in its bags, and
+// whether a stack of it lies in the stock itself rather than only in a bag.
+struct StockLine {
+    Ref<VendorProductData> product;
+    int units = 0;
+    bool onShelf = false;
+};
 
-// The ids the bank trade looks at, each once: the tier's products first, then whatever else is in stock.
-List<std::string> IdsToCheck(const VendorTierData& tier, const Item& stock) {
-    std::unordered_set<std::string> seen;
-    List<std::string> ids;
-    const auto addOnce = [&](const std::string& id) {
-        if (seen.insert(id).second) ids.Add(id);
-    };
-    for (const Ref<VendorProductData>& product : tier.vendorProducts) addOnce(product->itemId);
-    for (const Ref<Item>& stack : stock.GetInventory()) addOnce(stack->id);
-    return ids;
+// The ids the bank trade looks at, each once: the tier's products first, then the stock's own stacks in the order
+// they first appear. An id found only in a bag is counted but not looked at.
+OrderedMap<std::string, StockLine> StockLines(const VendorTierData& tier, const Item& stock) {
+    OrderedMap<std::string, StockLine> lines;
+    for (const Ref<VendorProductData>& product : tier.vendorProducts) {
+        StockLine& line = lines.GetOrAdd(product->itemId);
+        if (!line.product) line.product = product;
+    }
+    for (const Ref<Item>& stack : stock.GetInventory()) {
+        StockLine& line = lines.GetOrAdd(stack->id);
+        line.units += stack->Count();
+        line.onShelf = true;
+    }
+    for (const Ref<Item>& stack : stock.GetInventory()) {
+        if (!stack->IsBag()) continue;
+        for (const Ref<Item>& inner : stack->GetInventory()) lines.GetOrAdd(inner->id).units += inner->Count();
+    }
+    return lines;
 }
 
 }  // namespace
@@ -197,25 +204,31 @@ void Vendor::TradeWithBank() {
     Log::Message("#economy# TradeWithBank:[" + id + "]");
 
     // Counted once up front: only this pass changes the stock, and each id is looked at once.
-    OrderedMap<std::string, int> stock;
-    CountStock(*inventory->Data(), stock, true);
+    OrderedMap<std::string, int> sales;
+    const OrderedMap<std::string, StockLine> lines = StockLines(*tier, *inventory->Data());
     List<Purchase> shoppingList;
-    for (const std::string& itemId : IdsToCheck(*tier, *inventory->Data())) {
+    shoppingList.Reserve(lines.Count());
+    for (const auto& [itemId, line] : lines) {
+        if (!line.product && !line.onShelf) continue;
         const Ref<ItemDef> item = ItemDefinition(itemId);
         if (!item) continue;
-        const Ref<VendorProductData> product = tier->GetProduct(itemId);
-        const int baseCount = product ? CurBaseCount(*product) : 0;
-        const int wanted = CalcPurchaseCountAtTheEndOfDay(stock.GetOrDefault(itemId, 0), baseCount, item->isStaticCost);
+        const int baseCount = line.product ? CurBaseCount(*line.product) : 0;
+        const int wanted = CalcPurchaseCountAtTheEndOfDay(line.units, baseCount, item->isStaticCost);
         if (wanted > 0) shoppingList.Add({item, wanted});
-        if (wanted < 0) SellToBank(*item, -wanted);
+        if (wanted < 0) sales.Set(itemId, -wanted);
     }
+    SellToBank(sales);
     BuyFromBank(shoppingList);
 }
 
-// Each unit brings the bank's price; the units go in one removal.
-void Vendor::SellToBank(const ItemDef& item, int units) {
-    const List<Ref<Item>> removed = inventory->RemoveItemById(item.id, units);
-    curMoney += Item::GetItemsTotalCount(removed) * PriceWhenSellingToBank(item.basePrice);
+// Each unit brings the bank's price; all the units go in one removal.
+void Vendor::SellToBank(const OrderedMap<std::string, int>& unitsById) {
+    if (unitsById.IsEmpty()) return;
+    const OrderedMap<std::string, int> sold = Item::SumById(inventory->RemoveItemsById(unitsById));
+    for (const auto& [itemId, units] : sold) {
+        if (const Ref<ItemDef> item = ItemDefinition(itemId))
+            curMoney += units * PriceWhenSellingToBank(item->basePrice);
+    }
 }
 
 void Vendor::BuyFromBank(List<Purchase>& shoppingList) {
@@ -232,7 +245,11 @@ void Vendor::BuyFromBank(List<Purchase>& shoppingList) {
             boughtAny = true;
         }
     }
-    for (const Purchase& purchase : shoppingList) AddStock(purchase.item->id, purchase.bought);
+    OrderedMap<std::string, int> bought;
+    for (const Purchase& purchase : shoppingList) {
+        if (purchase.bought > 0) bought.Set(purchase.item->id, purchase.bought);
+    }
+    if (!bought.IsEmpty()) inventory->AddItemsById(bought);
 }
 
 bool Vendor::HasHappinessForItem(const std::string& itemId, int extraSoldCount, float extraUsedHappiness) const {

@@ -120,7 +120,7 @@ private:
     struct Purchase;
     // The vendor's end of day: the daily income, then stock evened out with the bank.
     void TradeWithBank();
-    void SellToBank(const ItemDef& item, int units);
+    void SellToBank(const OrderedMap<std::string, int>& unitsById);
     // Buys one unit of each wanted item per pass, in list order, for as long as the purse allows.
     void BuyFromBank(List<Purchase>& shoppingList);
     void AddStock(const std::string& itemId, int count);

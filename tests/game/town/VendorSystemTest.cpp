@@ -16,6 +16,9 @@ itemDefs:
   - {id: relic, stackCount: 100, basePrice: 25, isStaticCost: true}
   - {id: salt, stackCount: 100, basePrice: 20}
   - {id: wax, stackCount: 100, basePrice: 1}
+  - {id: twine, stackCount: 4, basePrice: 3, itemGroupIds: [small]}
+  - {id: knife, basePrice: 6}
+  - {id: pouch, type: Bag, bagSizeX: 2, bagSizeY: 1, bagItemGroups: [small], basePrice: 8}
 vendorOrderDefs: [{id: flour_for_bread, itemId: flour, count: 5}, {id: more_salt, itemId: salt, count: 3}]
 vendorDefs:
   - id: pedlar
@@ -32,15 +35,21 @@ vendorDefs:
         townVendorProductInfos: [{itemId: salt, itemCount: 3, perOne: 0.5}]
       - orders: [more_salt, flour_for_bread]
         vendorProducts: [{itemId: salt, baseCount: 10}, {itemId: flour, baseCount: 4}]
+  - id: stallholder
+    tierDataList:
+      - {vendorProducts: [{itemId: twine, baseCount: 20}, {itemId: flour, baseCount: 10}, {itemId: pouch, baseCount: 1}]}
+  - id: cutler
+    tierDataList: [{vendorProducts: [{itemId: knife, baseCount: 10}]}]
 )";
 
 class VendorSystemTest : public BalanceTest {
 protected:
     void SetUp() override { UseBalance(BALANCE); }
 
-    static Ref<Vendor> Pedlar(int money, std::initializer_list<std::pair<std::string, int>> stock) {
+    static Ref<Vendor> Pedlar(int money, std::initializer_list<std::pair<std::string, int>> stock,
+                              std::string vendorId = "pedlar") {
         const Ref<Vendor> vendor = New<Vendor>();
-        vendor->id = "pedlar";
+        vendor->id = std::move(vendorId);
         vendor->curMoney = money;
         vendor->inventory = New<Inventory>();
         vendor->inventory->Construct(Inventory::INVENTORY_ITEM_NAME, 0, true);
@@ -103,6 +112,55 @@ TEST_F(VendorSystemTest, WhatTheTierDoesNotStockIsSoldOffAndTheMoneyBuysWhatIsSh
     EXPECT_EQ(vendor->CurCount("coal"), 10);
     EXPECT_EQ(vendor->CurCount("relic"), 0);
     EXPECT_EQ(vendor->curMoney, 20 + 3 * 11 + 2 * 28);
+}
+
+// The stock's entries in order, a bag's own in brackets.
+std::string Describe(const Item& container) {
+    std::string text;
+    for (const Ref<Item>& entry : container.GetInventory()) {
+        text += entry->ToString();
+        if (entry->IsBag()) text += "[" + Describe(*entry) + "]";
+        text += " ";
+    }
+    return text;
+}
+
+TEST_F(VendorSystemTest, TheBankTradeLeavesFullStacksAndBagsAsItAlwaysHas) {
+    const struct {
+        std::initializer_list<std::pair<std::string, int>> stock;
+        int twineInPouch;
+        const char* stockAfter;
+        int moneyAfter;
+    } cases[] = {
+        // Full stacks of twine, and a new one; flour and coal sold.
+        {{{"twine", 10}, {"flour", 30}, {"coal", 5}}, 0, "flour=27 coal=4 twine=4 twine=4 twine=4 twine=4 ", 61},
+        // The pouch's twine is topped up and given a second stack there; the pouch refuses the flour bought.
+        {{{"twine", 4}, {"pouch", 1}, {"flour", 3}, {"coal", 5}},
+         3,
+         "flour=6 coal=4 twine=4 twine=1 pouch=1[twine=4 twine=4 ] ",
+         1},
+    };
+    for (const auto& each : cases) {
+        const Ref<Vendor> vendor = Pedlar(40, each.stock, "stallholder");
+        if (each.twineInPouch > 0) {
+            const Ref<Item> pouch = vendor->inventory->GetItemById("pouch");
+            Inventory::GetInventoryFromBag(pouch, vendor->inventory)
+                ->AddItemToInventory(New<Item>("twine", each.twineInPouch));
+        }
+        vendor->OnEndOfDay();
+        EXPECT_EQ(Describe(*vendor->inventory->Data()), each.stockAfter);
+        EXPECT_EQ(vendor->curMoney, each.moneyAfter);
+    }
+}
+
+TEST_F(VendorSystemTest, AVendorGetsEveryKnifeItPaysFor) {
+    const Ref<Vendor> vendor = Pedlar(100, {}, "cutler");
+
+    vendor->OnEndOfDay();
+
+    // None of ten in stock: three are bought, at 5 apiece, though a knife goes in one piece at a time.
+    EXPECT_EQ(vendor->CurCount("knife"), 3);
+    EXPECT_EQ(vendor->curMoney, 100 - 3 * 5);
 }
 
 TEST_F(VendorSystemTest, AVendorTheBalanceNoLongerHasIsLeftAlone) {
@@ -240,7 +298,7 @@ TEST_F(VendorSystemTest, HappinessIsLeftForAnItemUntilItsWeeklyCountOrTheCapIsRe
 TEST_F(VendorSystemTest, MoneyAndLevelUpsForAnUnknownVendorAreRefused) {
     const Ref<VendorSystem> system = New<VendorSystem>();
     system->PrepareForGame();
-    ASSERT_EQ(system->vendors.Count(), 2);
+    ASSERT_EQ(system->vendors.Count(), 4);
     const Ref<Vendor> grocer = system->GetVendor("grocer");
     ASSERT_TRUE(grocer);
 
@@ -256,7 +314,7 @@ TEST_F(VendorSystemTest, MoneyAndLevelUpsForAnUnknownVendorAreRefused) {
 
     // Preparing again keeps the vendors as saved.
     system->PrepareForGame();
-    EXPECT_EQ(system->vendors.Count(), 2);
+    EXPECT_EQ(system->vendors.Count(), 4);
     EXPECT_EQ(system->GetVendor("grocer"), grocer);
 }
 
