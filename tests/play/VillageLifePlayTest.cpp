@@ -28,6 +28,9 @@ TEST_F(VillageLifePlayTest, TheVillagersGoToPointsOfTheirOwnAndWalkHomeInTheEven
     const Ref<WgoData> weaver = Villager("villager_weaver");
     ASSERT_TRUE(miller);
     ASSERT_TRUE(weaver);
+    PlacePlayer("RuinedTemple", {0, 0, 13}, "outdoor");
+    Step(5);
+    Screenshot("villagers-at-home");
     PlacePlayer("RuinedTemple", {2, 0, 7}, "outdoor");
 
     MainGame::Instance()->npcLifeSimulator->RollActivityForAllGroups();

@@ -141,6 +141,23 @@ ARMOURED_PLAYER = replace(PLAYER, coat=STEEL, collar="dmrRR")
 PLAYER_BARE = replace(PLAYER, hair=PLAYER_HAIR_BARE, beard=PLAYER_MOUSTACHE)
 PLAYER_APRON = replace(PLAYER, apron="3ppww")
 VILLAGER = Look(coat="KvVVR", trousers="kK112", collar="fgGll", apron="3ppww", hair=VILLAGER_HAIR)
+
+
+def recoloured(hair, colours):
+    """The same hair with some of its colours swapped, one character for another."""
+    table = str.maketrans(colours)
+    return {facing: rows.translate(table) for facing, rows in hair.items()}
+
+
+# The villagers of the temple's neighbourhood, each in clothes of their own: the miller dusted with flour under a
+# white cap, the weaver in a dress of her own green under a red kerchief, the market's keeper in a brown coat and a
+# blue cap.
+MILLER = Look(coat="23344", trousers="dbbBB", collar="BtTpp", apron="4pwww",
+              hair=recoloured(VILLAGER_HAIR, {"a": "4", "y": "w", "o": "3"}))
+WEAVER = Look(coat="fgGGl", trousers="kK112", collar="mroay", apron="BtTpp",
+              hair=recoloured(VILLAGER_HAIR, {"a": "r", "y": "R", "o": "m"}))
+MARKET_KEEPER = Look(coat="dbBBt", trousers="kK112", collar="mrRRS", apron="eEEtT",
+                     hair=recoloured(VILLAGER_HAIR, {"a": "u", "y": "U", "o": "n"}))
 ZOMBIE = Look(coat="dbeEE", trousers="knnuu", collar="kK122", skin="glLLp", eyes="km")
 # The caretakers' and transporters' assistants go in a stained apron.
 ZOMBIE_ASSISTANT = replace(ZOMBIE, coat="K1234", apron="eEEpw")
@@ -269,7 +286,9 @@ def held_tools():
 
 @sprite("characters/villager")
 def villager():
-    return skin_frames(2001, VILLAGER, "bdy hed hrs arm", STROLLING)
+    yield from skin_frames(2001, VILLAGER, "bdy hed hrs arm", STROLLING)
+    for skin, look in ((2002, MILLER), (2003, WEAVER), (2004, MARKET_KEEPER)):
+        yield from skin_frames(skin, look, "bdy hed hrs arm", STROLLING)
 
 
 # The heads a raised zombie may roll: rot, bruise and pallor in turn, each in every pose the zombie takes.
