@@ -81,7 +81,9 @@ std::string SuccessRewards(const Ref<SermonDef>& sermon) {
 void AddSermonRewardItems(UITooltip::Records& records, const Ref<OutputItems>& rewards) {
     if (!rewards) return;
     const auto addItem = [&](const Ref<ChanceOutputItem>& output) {
-        const std::string count = output->count ? output->count->ToString() : std::string();
+        // The count stands apart from the name: "Berries x3", not "Berries3".
+        const std::string countText = output->count ? output->count->ToString() : std::string();
+        const std::string count = countText.empty() ? countText : " x" + countText;
         AddLine(records, Format("{0} {1}{2}", SermonLabel("ui_sermon_tooltip_item"), L(output->id), count),
                 &UITooltip::descriptionTextStyle);
     };

@@ -144,6 +144,8 @@ TEST_F(TooltipBuildersTest, ASermonItemTellsWhatPreachingNeedsAndGives) {
     EXPECT_NE(lines[3].find(Localized("ui_sermon_tooltip_base_reward")), std::string::npos);
     const std::string blessing = LineContaining(records, Localized("ui_sermon_tooltip_buff"));
     EXPECT_NE(blessing.find("(5:00)"), std::string::npos) << blessing;
+    const std::string basket = LineContaining(records, Localized("ui_sermon_tooltip_item"));
+    EXPECT_TRUE(basket.ends_with(Localized("berries") + " x3")) << basket;
     EXPECT_EQ(LineContaining(records, Localized("sermon_plain_d")), "")
         << "a sermon shows its sermon, not its description";
 }
