@@ -1,9 +1,12 @@
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Scene.h"
+#include "game/fights/BarricadeInteractionHandler.h"
 #include "game/fights/FightingGameController.h"
+#include "game/fights/FlagPlacementPoint.h"
 #include "game/fights/MilitaryBaseData.h"
 #include "game/fights/agents/AttackComponent.h"
 #include "game/fights/agents/Weapon.h"
+#include "game/fights/flow/AgentsGroupFlagController.h"
 #include "game/fights/flow/AlliesSpawn.h"
 #include "game/fights/flow/FightingCapturePoint.h"
 #include "game/fights/flow/FightingLevel.h"
@@ -155,6 +158,47 @@ TEST_F(SquadFightPlayTest, APointBeingTakenOutOfViewGetsABannerAtTheScreensEdge)
     SetDrawing(Drawing::On);
     RunFor(0.3f);
     Screenshot("fight_capture_banner");
+}
+
+// The barracks keep one barricade; the pre-fight takes it onto the meadow, where the mercenaries' flag is planted on
+// it.
+TEST_F(SquadFightPlayTest, CancellingAPreFightPutsTheBarricadeAndTheMercenariesBackAtTheBarracks) {
+    const Ref<GameSceneData> temple = World()->GetGameSceneDataById("RuinedTemple");
+    const Ref<WgoData> kept = temple->AddWgoData("barricade_pre", {-19, 0, -4.5f});
+    base->AddBaseBuilding(kept);
+    const Ref<WgoData> guard = World()->GetWgoData("npc_town_barracks_mercenary_3");
+    const Vector3 post = guard->Position();
+    const Ref<Inventory> belt = MainGame::GetPlayerData()->toolBeltInventory;
+    belt->AddItemToInventory(New<Item>("militia_armor_0"));
+    belt->AddItemToInventory(New<Item>("iron_sword"));
+    Fights()->TeleportToLevel(Meadow(), Meadow()->levelGdPointId, false);
+    Fights()->StartPreFight(MEADOW);
+    RunUntil([&] { return MainGame::GetPlayerData()->Position().x > 150; });
+    RunFor(1);
+
+    const Ref<WgoData> placed =
+        temple->AddWgoData("barricade_fight", MainGame::GetPlayerData()->Position() + Vector3(1.5f, 0, 0));
+    base->AddFightBuilding(placed);
+    RunFor(0.3f);
+    EXPECT_FALSE(World()->GetWgoData(kept->UniqueId())) << "the barricade left the barracks for the field";
+    const Ref<Wgo> barricade = GameScene::GetWgoViewGlobal(placed->UniqueId());
+    const Ref<AlliesSpawn> mercenaries = SpawnedSquads().Last();
+    ASSERT_TRUE(barricade && mercenaries->Flag());
+    const Ref<PlayerController> keeper = MainGame::GetPlayerController();
+    keeper->AttachTheFlag(mercenaries->Flag());
+    ASSERT_TRUE(As<BarricadeInteractionHandler>(barricade->InteractionHandler())->Interact(keeper));
+    EXPECT_TRUE(mercenaries->FlagController()->IsSetAtPoint()) << "the flag stands on the barricade";
+
+    Fights()->CancelPreFight();
+    RunFor(2);
+
+    ASSERT_EQ(base->baseBuildings.Count(), 1);
+    const Ref<WgoData> back = World()->GetWgoData(base->baseBuildings.First());
+    EXPECT_EQ(back->id, "barricade_pre");
+    EXPECT_EQ(back->Position(), Vector3(-19, 0, -4.5f)) << "where it stood at the barracks";
+    EXPECT_FALSE(World()->GetWgoData(placed->UniqueId()));
+    EXPECT_EQ(guard->Position(), post) << "the mercenaries are back at their tent";
+    EXPECT_TRUE(base->GetFightBuildings().IsEmpty());
 }
 
 }  // namespace
