@@ -16,10 +16,11 @@ namespace {
 
 class AudioPlayTest : public GamePlayTest {
 protected:
-    // The loudest sample that the device got over a short while.
+    // The loudest sample that the device got over a second: long enough that where the device's blocks fall, and so
+    // which part of a looping sound lands in the window, does not move the figure.
     float Loudness() {
         Audio::TakeLoopbackMix();
-        RunFor(0.3f);
+        RunFor(1.0f);
         return std::ranges::max(Audio::TakeLoopbackMix());
     }
 
