@@ -53,6 +53,24 @@ def ground_map():
     return [row.ljust(width) for row in rows]
 
 
+# Buildings drawn on the map where they stand in the yard, as (x, z) in world units.
+WORLD_LEFT, WORLD_TOP, UNIT_WIDTH, UNIT_HEIGHT = -42.72, 26.4, CELL_WIDTH / 0.96, CELL_HEIGHT / 1.2
+HUTS = [(-2.5, 11)]
+CHAPELS = [(23, 11.5)]
+
+
+def on_map(x, z):
+    return (x - WORLD_LEFT) * UNIT_WIDTH, (WORLD_TOP - z) * UNIT_HEIGHT
+
+
+def house(canvas, x, y, roof, walls):
+    """A small house with its roof, inked round as the map's symbols are."""
+    canvas.fill(rect(x - 9, y - 7, 18, 11) | polygon((x - 12, y - 4), (x, y - 15), (x + 12, y - 4)), "k")
+    canvas.flat(rect(x - 8, y - 6, 16, 9), walls)
+    canvas.flat(polygon((x - 10, y - 5), (x, y - 13), (x + 10, y - 5)), roof)
+    canvas.fill(rect(x - 1.5, y - 1, 3, 4), "d")
+
+
 def trees(canvas, left, top, seed):
     """A few crowns on a woods cell."""
     for index in range(2):
@@ -74,6 +92,12 @@ def map_world():
             canvas.fill(rect(left, top, CELL_WIDTH, CELL_HEIGHT), shade)
             if kind == "*":
                 trees(canvas, left, top, row * 131 + column)
+    for x, z in HUTS:
+        house(canvas, *on_map(x, z), "mrRSS", "tTppw")
+    for x, z in CHAPELS:
+        cx, cy = on_map(x, z)
+        house(canvas, cx, cy, "K1234", "234ww")
+        canvas.fill(rect(cx - 0.5, cy - 19, 1.5, 6) | rect(cx - 2.5, cy - 17, 5.5, 1.5), "y")
     # Parchment round the edge and an ink line inside it, as on a drawn map.
     canvas.fill(rect(0, 0, width, BORDER) | rect(0, height - BORDER, width, BORDER), "p")
     canvas.fill(rect(0, 0, BORDER, height) | rect(width - BORDER, 0, BORDER, height), "p")
