@@ -216,7 +216,11 @@ void MainGame::PrepareSaveAndPlayer(bool isNewGame) {
 
 void MainGame::UpgradeLoadedSave() {
     // A save whose fixes failed keeps its version, so that they are tried again on the next load.
-    if (SaveFixer::Apply(gameSave, gameSceneConfigs)) gameSave->SetGameSaveVer(GameInfo::Instance()->Version());
+    if (SaveFixer::Apply(gameSave, gameSceneConfigs)) {
+        gameSave->SetGameSaveVer(GameInfo::Instance()->Version());
+    } else {
+        SaveSystem::ShowSaveFixFailedDialog();
+    }
     if (saveSlotData->ShouldConvertDemoProgressOnLoad() && !gameSave->isDemoSaveLoadedInReleaseCustomActionsApplied) {
         SaveSystem::ApplyCustomActionsForDemoSaveLoadedInRelease(saveSlotData, gameSave);
     }

@@ -1,11 +1,321 @@
-#include "game/saves/SaveFixer.h"
+#include "game/saves/SaveCodeFixes_Helper.h"
 
 namespace hollowmere {
 
-// The fixes come with the systems whose records they mend; until then every save passes as it is.
-bool SaveFixer::Apply(const Ref<GameSave>&, const List<Ref<GameSceneConfig>>&) {
+// A repair not built yet fails the pass, so that the save keeps its version and receives the repair once it exists.
+void SaveCodeFixes_Helper::UnlockOrHideTechByQuest(SaveFixContext&, std::string_view, std::string_view) {
     PENDING();
-    return true;
+    throw NotImplementedException("UnlockOrHideTechByQuest");
+}
+
+void SaveCodeFixes_Helper::CopyUnlockedTutorialsToViewed(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("CopyUnlockedTutorialsToViewed");
+}
+
+void SaveCodeFixes_Helper::ResetNpcLifeSimulator(const Ref<GameSave>&) {
+    PENDING();
+    throw NotImplementedException("ResetNpcLifeSimulator");
+}
+
+void SaveCodeFixes_Helper::HideInspiration(SaveFixContext&, std::string_view) {
+    PENDING();
+    throw NotImplementedException("HideInspiration");
+}
+
+void SaveCodeFixes_Helper::UnlockOrHideInspirationByQuest(SaveFixContext&, std::string_view, std::string_view) {
+    PENDING();
+    throw NotImplementedException("UnlockOrHideInspirationByQuest");
+}
+
+void SaveCodeFixes_Helper::AddInspirationIfQuestCompleted(SaveFixContext&, std::string_view, std::string_view, int) {
+    PENDING();
+    throw NotImplementedException("AddInspirationIfQuestCompleted");
+}
+
+void SaveCodeFixes_Helper::UnlockTechIfQuestCompleted(SaveFixContext&, std::string_view, std::string_view) {
+    PENDING();
+    throw NotImplementedException("UnlockTechIfQuestCompleted");
+}
+
+void SaveCodeFixes_Helper::HideTech(SaveFixContext&, std::string_view) {
+    PENDING();
+    throw NotImplementedException("HideTech");
+}
+
+void SaveCodeFixes_Helper::UnlockBuildingIfTechUnlocked(SaveFixContext&, std::string_view, std::string_view) {
+    PENDING();
+    throw NotImplementedException("UnlockBuildingIfTechUnlocked");
+}
+
+void SaveCodeFixes_Helper::ForceHideTalentLevelUp(SaveFixContext&, std::string_view) {
+    PENDING();
+    throw NotImplementedException("ForceHideTalentLevelUp");
+}
+
+void SaveCodeFixes_Helper::RevealTechsFromCompletedQuests(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("RevealTechsFromCompletedQuests");
+}
+
+void SaveCodeFixes_Helper::RevealHiddenTechsIfParentRevealed(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("RevealHiddenTechsIfParentRevealed");
+}
+
+void SaveCodeFixes_Helper::RevealHiddenTechsFromWorldObjects(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("RevealHiddenTechsFromWorldObjects");
+}
+
+void SaveCodeFixes_Helper::RevokeUnlockedCraft(SaveFixContext&, std::string_view) {
+    PENDING();
+    throw NotImplementedException("RevokeUnlockedCraft");
+}
+
+void SaveCodeFixes_Helper::ResyncQuestVisualisation(SaveFixContext&, std::string_view) {
+    PENDING();
+    throw NotImplementedException("ResyncQuestVisualisation");
+}
+
+void SaveCodeFixes_Helper::CompleteVisualQuestIfQuestCompleted(SaveFixContext&, std::string_view, std::string_view) {
+    PENDING();
+    throw NotImplementedException("CompleteVisualQuestIfQuestCompleted");
+}
+
+void SaveCodeFixes_Helper::CatchUpDarkFinalBattleApproach(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("CatchUpDarkFinalBattleApproach");
+}
+
+void SaveCodeFixes_Helper::RevealTechIfQuestInProgress(SaveFixContext&, std::string_view, std::string_view) {
+    PENDING();
+    throw NotImplementedException("RevealTechIfQuestInProgress");
+}
+
+void SaveCodeFixes_Helper::HideRevealedKitchenOvenUpgradeUntilRepair(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("HideRevealedKitchenOvenUpgradeUntilRepair");
+}
+
+void SaveCodeFixes_Helper::RemapPrayerWriterPurchasedGoalSum(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("RemapPrayerWriterPurchasedGoalSum");
+}
+
+void SaveCodeFixes_Helper::UnlockMapDayIconsFromPassedQuests(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("UnlockMapDayIconsFromPassedQuests");
+}
+
+void SaveCodeFixes_Helper::CatchUpCrematoriumTwoAfterBodyPlacesTech(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("CatchUpCrematoriumTwoAfterBodyPlacesTech");
+}
+
+void SaveCodeFixes_Helper::GiveItem(SaveFixContext&, std::string_view, int) {
+    PENDING();
+    throw NotImplementedException("GiveItem");
+}
+
+void SaveCodeFixes_Helper::GiveItemIfQuestCompleted(SaveFixContext&, std::string_view, std::string_view, int) {
+    PENDING();
+    throw NotImplementedException("GiveItemIfQuestCompleted");
+}
+
+void SaveCodeFixes_Helper::CatchUpVendorTiers(SaveFixContext&, std::string_view, const List<std::string>&) {
+    PENDING();
+    throw NotImplementedException("CatchUpVendorTiers");
+}
+
+void SaveCodeFixes_Helper::AddMissingVendorOrders(SaveFixContext&, std::string_view) {
+    PENDING();
+    throw NotImplementedException("AddMissingVendorOrders");
+}
+
+void SaveCodeFixes_Helper::ApplyActivePerkSetResOnAdd(SaveFixContext&, std::span<const std::string_view>) {
+    PENDING();
+    throw NotImplementedException("ApplyActivePerkSetResOnAdd");
+}
+
+void SaveCodeFixes_Helper::RecalculateCorpseCount(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("RecalculateCorpseCount");
+}
+
+void SaveCodeFixes_Helper::TryFixWrongPanicReductionMachineCraftPlayerRes(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("TryFixWrongPanicReductionMachineCraftPlayerRes");
+}
+
+void SaveCodeFixes_Helper::ResetNegativeFoodEnergyBuff(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("ResetNegativeFoodEnergyBuff");
+}
+
+void SaveCodeFixes_Helper::RemoveEmptyPlayerOverheadItems(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("RemoveEmptyPlayerOverheadItems");
+}
+
+void SaveCodeFixes_Helper::SyncVendorOrderSlots(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("SyncVendorOrderSlots");
+}
+
+void SaveCodeFixes_Helper::CatchUpBodyColorsAndHair(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("CatchUpBodyColorsAndHair");
+}
+
+void SaveCodeFixes_Helper::TopUpVendorCurrentTierProducts(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("TopUpVendorCurrentTierProducts");
+}
+
+void SaveCodeFixes_Helper::MigrateDelayedSpawnWgoUniqueIds(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("MigrateDelayedSpawnWgoUniqueIds");
+}
+
+void SaveCodeFixes_Helper::RemoveDuplicateFloraAtSameCoordinates(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("RemoveDuplicateFloraAtSameCoordinates");
+}
+
+void SaveCodeFixes_Helper::RestoreBrokenDecorSeparableChunks(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("RestoreBrokenDecorSeparableChunks");
+}
+
+void SaveCodeFixes_Helper::RemoveStackedRegularMushrooms(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("RemoveStackedRegularMushrooms");
+}
+
+void SaveCodeFixes_Helper::RestoreMissingPlagueDoctor(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("RestoreMissingPlagueDoctor");
+}
+
+void SaveCodeFixes_Helper::RestoreSurveyTable(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("RestoreSurveyTable");
+}
+
+void SaveCodeFixes_Helper::ClearFirstGraveModuleRemovalLockIfQuestCompleted(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("ClearFirstGraveModuleRemovalLockIfQuestCompleted");
+}
+
+void SaveCodeFixes_Helper::RestartCrematoriumCraftsWithBody(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("RestartCrematoriumCraftsWithBody");
+}
+
+void SaveCodeFixes_Helper::DropForeignItemsFromSurveyTables(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("DropForeignItemsFromSurveyTables");
+}
+
+void SaveCodeFixes_Helper::RecoverInterruptedCraftFinishes(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("RecoverInterruptedCraftFinishes");
+}
+
+void SaveCodeFixes_Helper::ExpandCraftInventory(SaveFixContext&, int, std::span<const std::string_view>) {
+    PENDING();
+    throw NotImplementedException("ExpandCraftInventory");
+}
+
+void SaveCodeFixes_Helper::DropForeignItemsFromGardenWells(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("DropForeignItemsFromGardenWells");
+}
+
+void SaveCodeFixes_Helper::RemoveStuckGardenBeds(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("RemoveStuckGardenBeds");
+}
+
+void SaveCodeFixes_Helper::ClearStalePanicReductionMachinePreFinish(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("ClearStalePanicReductionMachinePreFinish");
+}
+
+void SaveCodeFixes_Helper::RefreshExcessiveZombieDebuffIfQuestCompleted(SaveFixContext&, std::string_view) {
+    PENDING();
+    throw NotImplementedException("RefreshExcessiveZombieDebuffIfQuestCompleted");
+}
+
+void SaveCodeFixes_Helper::RefreshUnstartedConveyorCraftRequirements(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("RefreshUnstartedConveyorCraftRequirements");
+}
+
+void SaveCodeFixes_Helper::RefreshExcessiveZombieDebuffAfterSisterCorpse(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("RefreshExcessiveZombieDebuffAfterSisterCorpse");
+}
+
+void SaveCodeFixes_Helper::MigratePanicReductionMachine(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("MigratePanicReductionMachine");
+}
+
+void SaveCodeFixes_Helper::DropOrphanedConveyorTransporters(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("DropOrphanedConveyorTransporters");
+}
+
+void SaveCodeFixes_Helper::SplitZombieHandIntoToolAndWeapon(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("SplitZombieHandIntoToolAndWeapon");
+}
+
+void SaveCodeFixes_Helper::DropBrokenZombieHPActivities(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("DropBrokenZombieHPActivities");
+}
+
+void SaveCodeFixes_Helper::DropOrphanedCarouselZombies(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("DropOrphanedCarouselZombies");
+}
+
+void SaveCodeFixes_Helper::RemoveZombieCarouselsInsideEachOther(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("RemoveZombieCarouselsInsideEachOther");
+}
+
+void SaveCodeFixes_Helper::MigrateCraftersFromOrderWorkbenchesAndQuarries(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("MigrateCraftersFromOrderWorkbenchesAndQuarries");
+}
+
+void SaveCodeFixes_Helper::MoveGardenItemsFromBodiesToGardenerCargo(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("MoveGardenItemsFromBodiesToGardenerCargo");
+}
+
+void SaveCodeFixes_Helper::DespawnSewrenaFightingLevelsForCompletedQuests(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("DespawnSewrenaFightingLevelsForCompletedQuests");
+}
+
+void SaveCodeFixes_Helper::RollBackEarlyFightA4Start(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("RollBackEarlyFightA4Start");
+}
+
+void SaveCodeFixes_Helper::RestoreWonFightA4Stage(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("RestoreWonFightA4Stage");
+}
+
+void SaveCodeFixes_Helper::RestoreChainedFightPreBattleStage(SaveFixContext&) {
+    PENDING();
+    throw NotImplementedException("RestoreChainedFightPreBattleStage");
 }
 
 }  // namespace hollowmere

@@ -78,6 +78,8 @@ public:
     static void ShowNotEnoughDiskSpaceDialog();
     // Tells the player that the game was not saved.
     static void ShowSaveFailedDialog();
+    // The upgrade of an older save did not go through whole; it is tried again at the next load.
+    static void ShowSaveFixFailedDialog();
     // Tells the player that the slot's save cannot be read, and offers its newest loadable backup, which
     // `loadBackup` is given when he takes it.
     static void ShowDamagedSaveDialog(const Ref<SaveSlotData>& slotData, Callback<void(Ref<SaveSlotData>)> loadBackup);

@@ -36,6 +36,8 @@ void SaveSystem::ShowNotEnoughDiskSpaceDialog() { ShowError("ui_disc_no_space");
 
 void SaveSystem::ShowSaveFailedDialog() { ShowError("ui_save_failed"); }
 
+void SaveSystem::ShowSaveFixFailedDialog() { ShowError("ui_save_fix_failed"); }
+
 void SaveSystem::ShowDamagedSaveDialog(const Ref<SaveSlotData>& slotData,
                                        Callback<void(Ref<SaveSlotData>)> loadBackup) {
     const Ref<SaveSlotData> backup = GetNewestLoadableBackup(slotData);
