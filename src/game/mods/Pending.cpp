@@ -1,6 +1,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/mods/ModsBootstrap.h"
 #include "game/mods/SteamWorkshopCreatorConfig.h"
+#include "game/mods/SteamWorkshopInstalledItems.h"
 #include "game/mods/UICodeModsWindow.h"
 #include "game/mods/UIModsAttentionBadge.h"
 
@@ -23,3 +24,12 @@ REFLECT(UIModsAttentionBadge, Behaviour) {}
 void UIModsAttentionBadge::Attach(const Ref<MireButton>&, const Ref<Sprite>&) { PENDING(); }
 
 }  // namespace hollowmere
+
+namespace MirelightTechnology {
+
+List<std::string> SteamWorkshopInstalledItems::GetInstalledFolders() {
+    PENDING();
+    return {};
+}
+
+}  // namespace MirelightTechnology

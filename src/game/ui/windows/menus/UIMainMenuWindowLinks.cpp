@@ -154,7 +154,7 @@ void UIMainMenuWindow::CreateRoundMenuButtons() {
 
     Vector2 next = microblog->AnchoredPosition() + Vector2{spacing, 0};
     Ref<MireButton> modsButton;
-    if (ModsFeatures::ModsWindowEnabled) {
+    if (ModsFeatures::ModsWindowEnabled()) {
         modsButton = CloneRoundButton("ModsButton", next.x, next.y, modsButtonSprite, modsButtonOverSprite,
                                       &UIMainMenuWindow::OnModsButtonClicked, "ui_mods");
         if (const Ref<Image> image = modsButton->GetComponent<Image>()) image->SetPreserveAspect(true);

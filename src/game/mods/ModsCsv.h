@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "game/Prelude.h"
+
+namespace MirelightTechnology {
+
+// The two-column text files of language packs: a "key,value" header, then one quoted-where-needed pair a line.
+class ModsCsv {
+public:
+    using Row = List<std::string>;
+    using KeyValue = std::pair<std::string, std::string>;
+
+    // What files are written in: UTF-8 that starts with a byte-order mark, so that spreadsheets read it as such.
+    static constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+
+    // Replaces the file.
+    static void WriteKeyValueFile(const std::string& path, const List<KeyValue>& rows);
+    // A missing value is a quoted empty field.
+    static std::string Escape(std::optional<std::string_view> value);
+    // Empty when the file does not exist. A later row with the same key wins.
+    static OrderedMap<std::string, std::string> ReadKeyValueFile(const std::string& path);
+    // Accepts any text: unmatched quotes run to the end, and blank lines are dropped.
+    static List<Row> Parse(std::string_view text);
+    // The pairs of parsed rows, as `ReadKeyValueFile` keeps them.
+    static OrderedMap<std::string, std::string> KeyValuesOf(const List<Row>& rows);
+};
+
+}  // namespace MirelightTechnology
