@@ -48,38 +48,33 @@ bool IsAlignedParent(const Ref<ConveyorWgoData>& parent, int rotation) {
 
 namespace {
 
-// A parent that may give in the turn, with its component.
-struct Giver {
-    Ref<ConveyorWgoData> owner;
-    Ref<ConveyorComponent> component;
-};
-
-// The turn goes round the live parents; `giverAt` reads the one at a place in that order. The cheap questions come
-// first, since most parents along a belt have nothing to give.
-template <class GiverAt>
+// The turn goes round the live parents; `componentAt` reads the component at a place in that order, and `ownerAt`
+// the record there, which only the one that gives is asked for. The cheap questions come first, since most parents
+// along a belt have nothing to give.
+template <class ComponentAt, class OwnerAt>
 Ref<ConveyorWgoData> TakeInTurnFrom(ConveyorComponent& taker, int& turnPosition, int count,
                                     const std::function<bool(ConveyorElementType)>& acceptsGiver,
-                                    const GiverAt& giverAt) {
+                                    const ComponentAt& componentAt, const OwnerAt& ownerAt) {
     const Ref<ConveyorComponent> self = &taker;
     for (int attempt = 0; attempt < count; ++attempt) {
         if (turnPosition > count - 1) turnPosition = 0;
         if (turnPosition < 0) turnPosition = count - 1;
-        const Giver giver = giverAt(turnPosition);
-        ++turnPosition;
+        const int place = turnPosition++;
 
-        const Ref<ConveyorComponent>& giverComponent = giver.component;
+        const Ref<ConveyorComponent> giverComponent = componentAt(place);
         if (!giverComponent || !acceptsGiver(giverComponent->ElementType())) continue;
         if (!giverComponent->CanGiveItem(self) || giverComponent->IsBlockedByTechnicalCraft()) continue;
         if (taker.HoldsItem()) continue;
 
+        const Ref<ConveyorWgoData> giver = ownerAt(place);
         giverComponent->HandItemOver(taker);
         taker.wasPerformedItemTransfer = true;
-        return giver.owner;
+        return giver;
     }
     return {};
 }
 
-Giver GiverOf(const Ref<ConveyorWgoData>& owner) { return {owner, owner->GetConveyorComponent()}; }
+ConveyorComponent* ComponentOfLive(const Ref<ConveyorWgoData>& owner) { return owner->GetConveyorComponent().Get(); }
 
 }  // namespace
 
@@ -88,25 +83,27 @@ Ref<ConveyorWgoData> TakeItemInTurn(ConveyorComponent& taker, int& turnPosition,
     // A full taker would skip every parent and leave its turn where it is.
     if (taker.HoldsItem()) return {};
     // Usually every parent is live and read in place, from the walk graph or the table, since giving changes no
-    // link; a table with a parent that is gone is read through a copy of the live ones.
+    // link; a table with a parent that is gone is read through a copy of the live ones. The graph holds only live
+    // parents.
     if (const ConveyorWalkGraph* graph = taker.GraphWithParents()) {
         const std::span<const ConveyorWalkGraph::Parent> parents = graph->ParentsOf(taker);
-        const auto isLive = [](const ConveyorWalkGraph::Parent& parent) { return static_cast<bool>(parent.owner); };
-        if (std::ranges::all_of(parents, isLive)) {
-            return TakeInTurnFrom(taker, turnPosition, static_cast<int>(parents.size()), acceptsGiver,
-                                  [&](int index) { return Giver{parents[index].owner, parents[index].component}; });
-        }
+        return TakeInTurnFrom(
+            taker, turnPosition, static_cast<int>(parents.size()), acceptsGiver,
+            [&](int place) { return parents[place].component; }, [&](int place) { return parents[place].owner; });
     }
     const List<ConveyorParentTable::Entry>& entries = taker.ParentsData().Entries();
     const bool allLive =
         entries.All([](const ConveyorParentTable::Entry& entry) { return static_cast<bool>(entry.data); });
     if (allLive) {
-        return TakeInTurnFrom(taker, turnPosition, entries.Count(), acceptsGiver,
-                              [&](int index) { return GiverOf(entries[index].data); });
+        const auto ownerAt = [&](int place) { return Ref<ConveyorWgoData>(entries[place].data); };
+        return TakeInTurnFrom(
+            taker, turnPosition, entries.Count(), acceptsGiver,
+            [&](int place) { return ComponentOfLive(ownerAt(place)); }, ownerAt);
     }
     const List<Ref<ConveyorWgoData>> parents = taker.ParentObjects();
-    return TakeInTurnFrom(taker, turnPosition, parents.Count(), acceptsGiver,
-                          [&](int index) { return GiverOf(parents[index]); });
+    return TakeInTurnFrom(
+        taker, turnPosition, parents.Count(), acceptsGiver, [&](int place) { return ComponentOfLive(parents[place]); },
+        [&](int place) { return parents[place]; });
 }
 
 void RecordItemMove(ConveyorComponent& taker, const Ref<ConveyorWgoData>& giver, bool isCommon) {

@@ -103,6 +103,8 @@ Ref<ConveyorWgoData> ConveyorComponent::WgoData() const {
 }
 
 void ConveyorComponent::SetWgoData(const Ref<ConveyorWgoData>& owner) {
+    // The walk graph holds this element with its owner.
+    if (wgoData != owner) ConveyorWalkGraph::NoteLinksChanged();
     wgoData = owner;
     wgoDataUniqueId = owner ? owner->UniqueId() : SGuid();
 }
@@ -193,15 +195,15 @@ void ConveyorComponent::ClearInAndOutItemDatas() {
     inItem = nullptr;
 }
 
-// The walk graph keeps the inventory at hand for as long as the owner lives and keeps its inventories.
+// The walk graph keeps the inventory at hand, and the owner live, for as long as it is current.
 Ref<Inventory> ConveyorComponent::OwnInventory() const {
-    if (Inventory* inventory = wgoData && walkGraph ? walkGraph->InventoryOf(*this) : nullptr) return inventory;
+    if (Inventory* inventory = walkGraph ? walkGraph->InventoryOf(*this) : nullptr) return inventory;
     const Ref<ConveyorWgoData> owner = WgoData();
     return owner ? owner->GetInventory() : nullptr;
 }
 
 const List<Ref<Item>>* ConveyorComponent::HeldItems() const {
-    const Item* container = wgoData && walkGraph ? walkGraph->ContainerOf(*this) : nullptr;
+    const Item* container = walkGraph ? walkGraph->ContainerOf(*this) : nullptr;
     if (container) return &container->GetInventory();
     const Ref<ConveyorWgoData> owner = WgoData();
     return owner ? &owner->GetInventory()->Data()->GetInventory() : nullptr;
@@ -228,7 +230,7 @@ bool ConveyorComponent::TryGetParentComponentAt(int index, Ref<ConveyorComponent
     if (const ConveyorWalkGraph* graph = GraphWithParents()) {
         const std::span<const ConveyorWalkGraph::Parent> parents = graph->ParentsOf(*this);
         if (index >= std::ssize(parents)) return false;
-        parent = parents[index].owner ? parents[index].component : nullptr;
+        parent = parents[index].component;
         return true;
     }
     const List<ConveyorParentTable::Entry>& entries = ParentsData().Entries();

@@ -264,7 +264,12 @@ void ConveyorSystem::SubscribeToZonePowerChanges() {
 // later at most, so that laying out a large layout does not count the zone's power once for every piece.
 void ConveyorSystem::OnConveyorZoneObjectAdded(Ref<WgoData> wgoData) { CountPower(wgoData, 1); }
 
-void ConveyorSystem::OnConveyorZoneObjectRemoved(Ref<WgoData> wgoData) { CountPower(wgoData, -1); }
+// The walk graph holds its records: one that leaves the world must be let go of at once, so that it is freed at the
+// end of the frame as it would be without the graph, and its neighbours' links to it go dead.
+void ConveyorSystem::OnConveyorZoneObjectRemoved(Ref<WgoData> wgoData) {
+    CountPower(wgoData, -1);
+    if (const Ref<ConveyorSystemData> data = Data()) data->walkGraph.Clear();
+}
 
 void ConveyorSystem::OnConveyorZoneMembershipChanged(Ref<WgoData>) { powerCounted = false; }
 

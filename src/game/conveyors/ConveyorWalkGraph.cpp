@@ -18,6 +18,7 @@ void ConveyorWalkGraph::Refresh(const List<Ref<ConveyorComponent>>& components) 
 
 void ConveyorWalkGraph::Clear() {
     ReleaseElements();
+    owners.clear();
     firstParent.clear();
     parents.clear();
     isRegular.clear();
@@ -82,7 +83,8 @@ void ConveyorWalkGraph::Rebuild(const List<Ref<ConveyorComponent>>& components) 
     if (std::ssize(elements) != components.Count()) isStale = true;
 }
 
-// Each element's parents mirror its table entry by entry, so that a place in one is the same place in the other.
+// Each element's parents mirror its table entry by entry, so that a place in one is the same place in the other. A
+// parent that is gone leaves the element to the table, whose walks pass over it.
 void ConveyorWalkGraph::LayOutParents() {
     firstParent.assign(elements.size() + 1, 0);
     isRegular.assign(elements.size(), 1);
@@ -92,8 +94,8 @@ void ConveyorWalkGraph::LayOutParents() {
         for (const ConveyorParentTable::Entry& entry : elements[slot]->ParentsData().Entries()) {
             const Ref<ConveyorWgoData> owner = entry.data;
             const Ref<ConveyorComponent> component = owner ? owner->GetConveyorComponent() : nullptr;
-            if (component && component->walkGraph != this) isRegular[slot] = 0;
-            parents.push_back({entry.data, component.Get()});
+            if (!owner || (component && component->walkGraph != this)) isRegular[slot] = 0;
+            parents.push_back({owner, component.Get()});
         }
     }
     firstParent[elements.size()] = static_cast<int>(parents.size());
@@ -101,10 +103,12 @@ void ConveyorWalkGraph::LayOutParents() {
 
 // An element that uses another object's inventories finds that object anew each time, and keeps none here.
 void ConveyorWalkGraph::FindInventories() {
+    owners.assign(elements.size(), nullptr);
     inventories.assign(elements.size(), nullptr);
     containers.assign(elements.size(), nullptr);
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
         const Ref<ConveyorWgoData> owner = elements[slot]->WgoData();
+        owners[slot] = owner;
         const Ref<WGODef> definition = owner ? owner->Definition() : nullptr;
         if (!definition || definition->hasRefToOtherWgoInventory) continue;
         const Ref<Inventory> inventory = owner->GetInventory();

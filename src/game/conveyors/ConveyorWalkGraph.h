@@ -18,11 +18,16 @@ class Item;
 // givers and what it holds from here, instead of following every link through the records in the world. The graph
 // is rebuilt before a step whenever a link was made or cut, an element took up a definition, or the registered
 // elements changed, since it was built.
+//
+// The graph holds the records of its elements, so that while it is current every record in it is live and a step
+// need not ask each link whether its record still is. Records are freed only between frames, when nothing holds
+// them; the system clears the graph as soon as a record leaves the conveyor zone.
 class ConveyorWalkGraph {
 public:
-    // One giver of an element: its record, and its component as it was registered.
+    // One giver of an element, as registered: its record and its component. Both are none for a parent whose record
+    // was gone when the graph was built.
     struct Parent {
-        Weak<ConveyorWgoData> owner;
+        Ref<ConveyorWgoData> owner;
         ConveyorComponent* component = nullptr;
     };
 
@@ -42,7 +47,7 @@ public:
     void Clear();
 
     // Whether the walk may read this element's parents from the graph: it is in it, no link changed since it was
-    // built, and every one of its parents is registered too.
+    // built, and every one of its parents is live and registered too.
     bool HoldsParentsOf(const ConveyorComponent& component) const;
     // The element's parents in table order, as registered when the graph was built; only after `HoldsParentsOf`.
     std::span<const Parent> ParentsOf(const ConveyorComponent& component) const;
@@ -64,6 +69,7 @@ private:
     static inline std::uint64_t linksVersion = 0;
 
     std::vector<Ref<ConveyorComponent>> elements;
+    std::vector<Ref<ConveyorWgoData>> owners;  // per slot, none where the element's record is gone
     std::vector<int> firstParent;  // per slot, where its parents begin in `parents`; one more entry closes the last
     std::vector<Parent> parents;
     std::vector<std::uint8_t> isRegular;      // per slot: every parent is registered and has its component

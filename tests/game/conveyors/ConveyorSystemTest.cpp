@@ -231,6 +231,26 @@ TEST_F(ConveyorSystemTest, EachStepFollowsTheLayoutAsPiecesJoinAndLeaveAndTheLay
     EXPECT_EQ(CountOf(newSink, "wood"), 1) << "a layout laid after the old one was cleared";
 }
 
+// A chest taken out of the world while still linked is gone once nothing holds it: the belt no longer takes from it.
+TEST_F(ConveyorSystemTest, AGiverTakenOutOfTheWorldWithoutBeingUnlinkedGivesNothingOnceItIsFreed) {
+    Ref<ConveyorWgoData> source = Place("conveyor_chest", 0);
+    const List<Ref<ConveyorWgoData>> cells = PlaceRow(1, 1);
+    const Ref<ConveyorWgoData> sink = Place("conveyor_chest", 2);
+    Link(source, cells[0]);
+    Link(cells[0], sink);
+    Put(source, "wood", 10);
+    Step(2);
+    ASSERT_EQ(CountOf(sink, "wood"), 1);
+
+    World()->RemoveWgoDataFromGameScene(source);
+    source = nullptr;
+    FreeUnreferenced();
+    Step(4);
+
+    EXPECT_EQ(CountOf(sink, "wood"), 2);
+    EXPECT_EQ(ItemOn(cells[0]), "");
+}
+
 TEST_F(ConveyorSystemTest, AfterSaveAndContinueTheLineGoesOnWithNoItemLostOrDoubled) {
     const Ref<ConveyorWgoData> source = Place("conveyor_chest", 0);
     const List<Ref<ConveyorWgoData>> cells = PlaceRow(4, 1);
