@@ -3,54 +3,14 @@
 namespace hollowmere {
 
 // A repair not built yet fails the pass, so that the save keeps its version and receives the repair once it exists.
-void SaveCodeFixes_Helper::UnlockOrHideTechByQuest(SaveFixContext&, std::string_view, std::string_view) {
-    PENDING();
-    throw NotImplementedException("UnlockOrHideTechByQuest");
-}
-
-void SaveCodeFixes_Helper::CopyUnlockedTutorialsToViewed(SaveFixContext&) {
-    PENDING();
-    throw NotImplementedException("CopyUnlockedTutorialsToViewed");
-}
-
 void SaveCodeFixes_Helper::ResetNpcLifeSimulator(const Ref<GameSave>&) {
     PENDING();
     throw NotImplementedException("ResetNpcLifeSimulator");
 }
 
-void SaveCodeFixes_Helper::HideInspiration(SaveFixContext&, std::string_view) {
-    PENDING();
-    throw NotImplementedException("HideInspiration");
-}
-
-void SaveCodeFixes_Helper::UnlockOrHideInspirationByQuest(SaveFixContext&, std::string_view, std::string_view) {
-    PENDING();
-    throw NotImplementedException("UnlockOrHideInspirationByQuest");
-}
-
 void SaveCodeFixes_Helper::AddInspirationIfQuestCompleted(SaveFixContext&, std::string_view, std::string_view, int) {
     PENDING();
     throw NotImplementedException("AddInspirationIfQuestCompleted");
-}
-
-void SaveCodeFixes_Helper::UnlockTechIfQuestCompleted(SaveFixContext&, std::string_view, std::string_view) {
-    PENDING();
-    throw NotImplementedException("UnlockTechIfQuestCompleted");
-}
-
-void SaveCodeFixes_Helper::HideTech(SaveFixContext&, std::string_view) {
-    PENDING();
-    throw NotImplementedException("HideTech");
-}
-
-void SaveCodeFixes_Helper::UnlockBuildingIfTechUnlocked(SaveFixContext&, std::string_view, std::string_view) {
-    PENDING();
-    throw NotImplementedException("UnlockBuildingIfTechUnlocked");
-}
-
-void SaveCodeFixes_Helper::ForceHideTalentLevelUp(SaveFixContext&, std::string_view) {
-    PENDING();
-    throw NotImplementedException("ForceHideTalentLevelUp");
 }
 
 void SaveCodeFixes_Helper::RevealTechsFromCompletedQuests(SaveFixContext&) {
@@ -68,11 +28,6 @@ void SaveCodeFixes_Helper::RevealHiddenTechsFromWorldObjects(SaveFixContext&) {
     throw NotImplementedException("RevealHiddenTechsFromWorldObjects");
 }
 
-void SaveCodeFixes_Helper::RevokeUnlockedCraft(SaveFixContext&, std::string_view) {
-    PENDING();
-    throw NotImplementedException("RevokeUnlockedCraft");
-}
-
 void SaveCodeFixes_Helper::ResyncQuestVisualisation(SaveFixContext&, std::string_view) {
     PENDING();
     throw NotImplementedException("ResyncQuestVisualisation");
@@ -81,16 +36,6 @@ void SaveCodeFixes_Helper::ResyncQuestVisualisation(SaveFixContext&, std::string
 void SaveCodeFixes_Helper::CompleteVisualQuestIfQuestCompleted(SaveFixContext&, std::string_view, std::string_view) {
     PENDING();
     throw NotImplementedException("CompleteVisualQuestIfQuestCompleted");
-}
-
-void SaveCodeFixes_Helper::CatchUpDarkFinalBattleApproach(SaveFixContext&) {
-    PENDING();
-    throw NotImplementedException("CatchUpDarkFinalBattleApproach");
-}
-
-void SaveCodeFixes_Helper::RevealTechIfQuestInProgress(SaveFixContext&, std::string_view, std::string_view) {
-    PENDING();
-    throw NotImplementedException("RevealTechIfQuestInProgress");
 }
 
 void SaveCodeFixes_Helper::HideRevealedKitchenOvenUpgradeUntilRepair(SaveFixContext&) {

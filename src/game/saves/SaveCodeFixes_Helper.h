@@ -54,6 +54,7 @@ void RevokeUnlockedCraft(SaveFixContext& ctx, std::string_view craftId);
 void ResyncQuestVisualisation(SaveFixContext& ctx, std::string_view questId);
 void CompleteVisualQuestIfQuestCompleted(SaveFixContext& ctx, std::string_view questId, std::string_view visualQuestId);
 void CatchUpDarkFinalBattleApproach(SaveFixContext& ctx);
+void StartQuestIfAvailable(SaveFixContext& ctx, std::string_view questId);
 void RevealTechIfQuestInProgress(SaveFixContext& ctx, std::string_view questId, std::string_view techId);
 void HideRevealedKitchenOvenUpgradeUntilRepair(SaveFixContext& ctx);
 void RemapPrayerWriterPurchasedGoalSum(SaveFixContext& ctx);
