@@ -243,24 +243,4 @@ void SaveCodeFixes_Helper::MoveGardenItemsFromBodiesToGardenerCargo(SaveFixConte
     throw NotImplementedException("MoveGardenItemsFromBodiesToGardenerCargo");
 }
 
-void SaveCodeFixes_Helper::DespawnSewrenaFightingLevelsForCompletedQuests(SaveFixContext&) {
-    PENDING();
-    throw NotImplementedException("DespawnSewrenaFightingLevelsForCompletedQuests");
-}
-
-void SaveCodeFixes_Helper::RollBackEarlyFightA4Start(SaveFixContext&) {
-    PENDING();
-    throw NotImplementedException("RollBackEarlyFightA4Start");
-}
-
-void SaveCodeFixes_Helper::RestoreWonFightA4Stage(SaveFixContext&) {
-    PENDING();
-    throw NotImplementedException("RestoreWonFightA4Stage");
-}
-
-void SaveCodeFixes_Helper::RestoreChainedFightPreBattleStage(SaveFixContext&) {
-    PENDING();
-    throw NotImplementedException("RestoreChainedFightPreBattleStage");
-}
-
 }  // namespace hollowmere

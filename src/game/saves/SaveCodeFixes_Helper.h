@@ -7,6 +7,7 @@
 namespace hollowmere {
 
 class GameSave;
+class GameSceneData;
 class SaveFixContext;
 
 namespace SaveCodeFixes_Helper {
@@ -101,6 +102,14 @@ void DespawnSewrenaFightingLevelsForCompletedQuests(SaveFixContext& ctx);
 void RollBackEarlyFightA4Start(SaveFixContext& ctx);
 void RestoreWonFightA4Stage(SaveFixContext& ctx);
 void RestoreChainedFightPreBattleStage(SaveFixContext& ctx);
+void RestoreChainedFightPreBattleStage(SaveFixContext& ctx, std::string_view openQuestId, std::string_view winQuestId,
+                                       std::string_view fightId, std::string_view followUpFightId);
+void DespawnFightingLevelIfQuestCompleted(SaveFixContext& ctx, std::string_view questId,
+                                          std::string_view fightingLevelId);
+bool TryRemoveFightingLevelFromSave(SaveFixContext& ctx, std::string_view fightingLevelId);
+Ref<GameSceneData> FindSceneWithFightingLevel(SaveFixContext& ctx, std::string_view fightingLevelId);
+void TryUnloadFightingLevelContent(SaveFixContext& ctx, const Ref<GameSceneData>& ownerScene,
+                                   std::string_view fightingLevelId);
 
 }  // namespace SaveCodeFixes_Helper
 
