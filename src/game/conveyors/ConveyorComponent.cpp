@@ -98,6 +98,8 @@ void ConveyorParentTable::Reorder() {
 void ConveyorComponent::Construct(const Ref<ConveyorWgoData>& owner) { SetWgoData(owner); }
 
 Ref<ConveyorWgoData> ConveyorComponent::WgoData() const {
+    // The walk graph holds the same record while it is current, without a look at its lifeline.
+    if (ConveyorWgoData* owner = walkGraph ? walkGraph->OwnerOf(*this) : nullptr) return owner;
     if (!wgoData && !wgoDataUniqueId.IsEmpty()) wgoData = FindConveyorWgoData(wgoDataUniqueId);
     return Ref<ConveyorWgoData>(wgoData);
 }

@@ -42,6 +42,10 @@ bool ConveyorWalkGraph::HoldsParentsOf(const ConveyorComponent& component) const
     return Holds(component) && isRegular[component.walkSlot];
 }
 
+ConveyorWgoData* ConveyorWalkGraph::OwnerOf(const ConveyorComponent& component) const {
+    return Holds(component) ? owners[component.walkSlot].Get() : nullptr;
+}
+
 Inventory* ConveyorWalkGraph::InventoryOf(const ConveyorComponent& component) const {
     return Holds(component) ? inventories[component.walkSlot].Get() : nullptr;
 }

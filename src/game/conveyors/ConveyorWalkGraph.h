@@ -54,6 +54,8 @@ public:
     // The element's inventory and its container item as they were when the graph was built, or none where the graph
     // is out of date or does not hold the element.
     Inventory* InventoryOf(const ConveyorComponent& component) const;
+    // The element's record, or none where the graph is out of date, does not hold the element or its record is gone.
+    ConveyorWgoData* OwnerOf(const ConveyorComponent& component) const;
     const Item* ContainerOf(const ConveyorComponent& component) const;
     // The registered elements in registration order.
     const std::vector<Ref<ConveyorComponent>>& Elements() const { return elements; }
