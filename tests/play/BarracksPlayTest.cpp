@@ -9,10 +9,15 @@
 #include "game/fights/flow/AlliesSpawn.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/navigation/physics/DockPointData.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
 #include "game/saves/GameSave.h"
+#include "game/ui/windows/menus/UIMultiAnswer.h"
+#include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
@@ -232,6 +237,60 @@ TEST_F(BarracksPlayTest, TheBarracksStandWestOfTheYardWithTheTentItsGuardsTheDes
     SetDrawing(Drawing::On);
     RunFor(0.3f);
     Screenshot("barracks");
+}
+
+// The guard's pikeman names the contract; the keeper pays it in coins or in stew, and only that price is taken.
+TEST_F(BarracksPlayTest, TheKeeperPaysTheTownGuardsContractInCoinsOrInStewThroughTheirPikeman) {
+    struct Case {
+        const char* answer;
+        const char* paidContract;
+        int moneyLeft;
+        int stewLeft;
+    };
+    const Case cases[] = {{"23_guards_mercenaries_pay_1", "money_price_5", 10, 4},
+                          {"23_guards_mercenaries_pay_item", "stew_price_4", 60, 0}};
+    player->SetPosition({-21.5f, 0, -1.2f}, true, true);
+    RunFor(1);
+    const Ref<Wgo> pikeman = ViewOf("npc_town_barracks_mercenary_1");
+    ASSERT_TRUE(pikeman);
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    const auto askThePikeman = [&] {
+        WalkUpTo(pikeman);
+        ASSERT_TRUE(player->GetPlayerInteractionComponent()->HasWgoUnderInteraction());
+        PressKey(KeyCode::E);
+        RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 15);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        base->SetIsMercenaryPayed(false);
+        keeper->SetRes("money", 60);
+        keeper->GetInventory()->AddItemToInventory(New<Item>("mushroom_stew", 4));
+        askThePikeman();
+        ASSERT_TRUE(UIMultiAnswer::IsShowing());
+        List<std::string> answers;
+        Ref<UIMultiAnswerOption> chosen;
+        for (const Ref<UIMultiAnswerOption>& option : UIMultiAnswer::Shown().First()->AnswerOptions()) {
+            answers.Add(option->AnswerId());
+            if (option->AnswerId() == c.answer) chosen = option;
+        }
+        EXPECT_EQ(answers,
+                  (List<std::string>{"23_guards_mercenaries_pay_1", "23_guards_mercenaries_pay_item", "common_leave"}));
+        if (c.stewLeft == 0) {
+            SetDrawing(Drawing::On);
+            RunFor(0.3f);
+            Screenshot("town_guard_contract");
+            SetDrawing(Drawing::Skipped);
+        }
+        ASSERT_TRUE(chosen);
+        chosen->OnItemPress();
+        RunUntil([] { return !UIMultiAnswer::IsShowing(); }, 3);
+        EXPECT_TRUE(base->IsMercenaryPayed());
+        EXPECT_EQ(base->PaidPaymentId(), c.paidContract);
+        EXPECT_EQ(keeper->GetResInt("money"), c.moneyLeft);
+        EXPECT_EQ(keeper->GetInventory()->Data()->GetTotalCountInInventory("mushroom_stew"), c.stewLeft);
+        keeper->GetInventory()->RemoveItemById("mushroom_stew");
+        RunFor(6);
+    }
 }
 
 }  // namespace

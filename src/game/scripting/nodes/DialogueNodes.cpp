@@ -323,7 +323,8 @@ private:
             AnswerOption& option = answerOptions[i];
             const std::string name = option.isLockedByDefault ? "[Ô]" + option.id : option.id;
             option.output = AddFlowOutput(name, "out_" + ToString(i));
-            option.valueInput = AddValueInput<Ref<AnswerData>>(Format("<color=#A08030>#{0}</color>", i));
+            option.valueInput =
+                AddValueInput<Ref<AnswerData>>(Format("<color=#A08030>#{0}</color>", i), {}, "terms_" + ToString(i));
         }
         talker = AddValueInput<Ref<WgoData>>("Talker");
         AddFlowInput("In", &Flow_MultiAnswer::Ask);

@@ -25,7 +25,8 @@ Ref<AnswerData> Flow_MercenariesPrice::PriceOf(const Ref<MercenariesDef>& contra
     for (const Ref<NeedItemData>& need : contract->needItems) {
         terms->costRes->items.Add(New<ItemCount>(need->Id(), need->GetCount()));
     }
-    terms->costRes->gameRes.Set("money", contract->money);
+    // A contract paid in items asks for no coins: a zero would show as an empty price cell.
+    if (contract->money > 0) terms->costRes->gameRes.Set("money", contract->money);
     return terms;
 }
 
