@@ -1,17 +1,17 @@
 #include "engine/reflect/Reflect.h"
-#include "game/mods/ModsBootstrap.h"
 #include "game/mods/SteamWorkshopCreatorConfig.h"
 #include "game/mods/SteamWorkshopInstalledItems.h"
 #include "game/mods/UICodeModsWindow.h"
 #include "game/mods/UIModsAttentionBadge.h"
+#include "game/mods/code/CodeModHost.h"
+#include "game/mods/code/CodeModLayout.h"
+#include "game/mods/code/CodeModLoader.h"
 
 namespace hollowmere {
 
-void ModsBootstrap::EnsureOnStartup() { PENDING(); }
-
-void ModsBootstrap::Tick() { PENDING(); }
-
 void SteamWorkshopCreatorConfig::Tick() { PENDING(); }
+
+void SteamWorkshopCreatorConfig::EnsureAndReload() { PENDING(); }
 
 // Until the mods window exists, the caller's window comes straight back.
 void UICodeModsWindow::OpenWindow(Callback<> closed) {
@@ -26,6 +26,36 @@ void UIModsAttentionBadge::Attach(const Ref<MireButton>&, const Ref<Sprite>&) { 
 }  // namespace hollowmere
 
 namespace MirelightTechnology {
+
+// Without code mods no language is hidden.
+bool CodeModLoader::IsHiddenLanguage(std::string_view) {
+    PENDING();
+    return false;
+}
+
+void CodeModHost::RunStartup() { PENDING(); }
+
+void CodeModHost::RunWorkshop() { PENDING(); }
+
+bool CodeModLayout::RunSelfTest(std::string& report) {
+    PENDING();
+    report.clear();
+    return false;
+}
+
+void SteamWorkshopInstalledItems::Tick() { PENDING(); }
+
+bool SteamWorkshopInstalledItems::IsSteamReady() {
+    PENDING();
+    return false;
+}
+
+bool SteamWorkshopInstalledItems::PendingRescan() {
+    PENDING();
+    return false;
+}
+
+void SteamWorkshopInstalledItems::SetPendingRescan(bool) { PENDING(); }
 
 List<std::string> SteamWorkshopInstalledItems::GetInstalledFolders() {
     PENDING();

@@ -1,0 +1,176 @@
+#include "engine/assets/Assets.h"
+#include "engine/core/text/Strings.h"
+#include "engine/platform/Files.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Geometry.h"
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/mods/ModsPaths.h"
+#include "game/mods/code/CodeModLoader.h"
+#include "game/mods/languages/LanguageModState.h"
+#include "game/ui/framework/localization/ArabicTextPreprocessor.h"
+#include "game/ui/framework/localization/LocalizedComponents.h"
+#include "game/ui/framework/localization/MireLoc.h"
+
+namespace MirelightTechnology {
+
+namespace {
+
+constexpr char LOG_TAG[] = "[LanguageMod] ";
+
+bool IsShippedFontName(std::string_view name) {
+    return name == LanguageModLoader::FontJapanese || name == LanguageModLoader::FontChinese ||
+           name == LanguageModLoader::FontKorean || name == LanguageModLoader::FontHandjet;
+}
+
+std::string FontResourcePath(std::string_view name) { return Format("Fonts & Materials/{0}", name); }
+
+Ref<Font> ShippedFont(const std::string& name) {
+    LanguageModState& state = LanguageModState::Get();
+    const std::string path = FontResourcePath(name);
+    if (const Ref<Font>* cached = state.fontCache.Find(path); cached && *cached) return *cached;
+    if (!Assets::Exists<Font>(path)) return nullptr;
+    const Ref<Font> font = Assets::Load<Font>(path);
+    if (font) state.fontCache.Set(path, font);
+    return font;
+}
+
+// Every character the pack can show is drawn into the atlas at once, so that none is added while texts are drawn.
+std::string CharactersOf(const MireLoc& table) {
+    std::string characters;
+    for (char printable = 32; printable < 127; ++printable) characters += printable;
+    for (int index = 0; index < table.TextEntryCount(); ++index) {
+        if (const std::string* text = table.FindStoredText(table.GetTextIdAt(index))) characters += *text;
+    }
+    return characters;
+}
+
+FontMetrics MetricsFrom(const LanguageModFontSettings& settings, int pointSize) {
+    FontMetrics metrics;
+    metrics.size = static_cast<float>(pointSize);
+    metrics.lineHeight = settings.lineHeight;
+    metrics.ascent = settings.ascentLine;
+    metrics.capHeight = settings.capLine;
+    metrics.descent = settings.descentLine;
+    metrics.baseline = settings.baseline;
+    return metrics;
+}
+
+Ref<Font> MakePackFont(PackedLanguage& pack) {
+    const std::string path = ModsPaths::FindInside(pack.fontDirectory, pack.font);
+    if (path.empty()) {
+        Log::Warning("{}'{}' font file '{}' was not found in the pack folder.", LOG_TAG, pack.id, pack.font);
+        return nullptr;
+    }
+    const LanguageModFontSettings& settings = pack.fontSettings;
+    const Ref<Font> font = Font::FromFile(path, std::max(settings.faceIndex, 0), true);
+    if (!font) {
+        Log::Warning("{}'{}' failed to load font '{}'.", LOG_TAG, pack.id, pack.font);
+        return nullptr;
+    }
+    font->SetName(Path::FileNameWithoutExtension(pack.font));
+    const int pointSize = settings.pointSize > 0 ? settings.pointSize : LanguageModLoader::DefaultSamplingPointSize;
+    font->SetDefaultSize(pointSize);
+    if (settings.overrideFaceInfo) font->OverrideMetrics(MetricsFrom(settings, pointSize));
+    font->Prewarm(CharactersOf(*pack.language));
+    Font::Register(font);
+    return font;
+}
+
+Ref<Font> PackFont(PackedLanguage& pack) {
+    if (!Strings::EndsWithIgnoreCase(pack.font, LanguageModLoader::TtfExtension)) {
+        return pack.font == LanguageModLoader::FontDefault ? nullptr : ShippedFont(pack.font);
+    }
+    if (!pack.customFontTried) {
+        pack.customFontTried = true;
+        pack.customFontAsset = MakePackFont(pack);
+    }
+    return pack.customFontAsset;
+}
+
+Ref<LanguageRtlLabelState> StateOf(TextLabel& label) {
+    Ref<LanguageRtlLabelState> state = label.GetComponent<LanguageRtlLabelState>();
+    if (!state) state = label.GetSceneObject()->AddComponent<LanguageRtlLabelState>();
+    if (!state->captured) {
+        state->captured = true;
+        state->originalRtl = label.IsRightToLeft();
+        state->originalAlignment = label.GetAlignment();
+        state->originalPreprocessor = label.Preprocessor();
+    }
+    return state;
+}
+
+bool KeepsAlignment(TextLabel& label) {
+    const Ref<LocalizedRtlAlign> keeper = label.GetComponent<LocalizedRtlAlign>();
+    return keeper && keeper->DontChangeAlignOnRtl();
+}
+
+}  // namespace
+
+bool LanguageModLoader::TryGetLanguage(std::string langId, Ref<MireLocBase>& language) {
+    const PackedLanguage* pack = LanguageModState::Get().FindPack(langId);
+    if (!pack || !pack->language) return false;
+    language = pack->language;
+    return true;
+}
+
+bool LanguageModLoader::TryGetFontAsset(std::string lang, bool staticFont, Ref<Font>& fontAsset) {
+    if (staticFont || lang.empty()) return false;
+    PackedLanguage* pack = LanguageModState::Get().FindPack(lang);
+    if (!pack) return false;
+    fontAsset = PackFont(*pack);
+    return static_cast<bool>(fontAsset);
+}
+
+bool LanguageModLoader::UsesOwnMaterial(std::string lang) {
+    const PackedLanguage* pack = LanguageModState::Get().FindPack(lang);
+    return pack && pack->useOwnMaterial;
+}
+
+bool LanguageModLoader::IsRightToLeft(std::string_view lang) {
+    const PackedLanguage* pack = LanguageModState::Get().FindPack(lang);
+    return pack && pack->rtl;
+}
+
+bool LanguageModLoader::RequiresResize(std::string lang) {
+    const PackedLanguage* pack = LanguageModState::Get().FindPack(lang);
+    return pack && pack->requireResize;
+}
+
+void LanguageModLoader::ApplyDirection(Ref<TextLabel> label, std::string lang, bool staticFont) {
+    if (!label) return;
+    const Ref<LanguageRtlLabelState> state = StateOf(*label);
+    if (staticFont || !IsRightToLeft(lang)) {
+        label->SetRightToLeft(state->originalRtl);
+        label->SetAlignment(state->originalAlignment);
+    } else {
+        label->SetRightToLeft(true);
+        const bool keep = KeepsAlignment(*label);
+        label->SetAlignment(keep ? state->originalAlignment : FlipHorizontalAlignment(state->originalAlignment));
+    }
+    if (label->Preprocessor() != state->originalPreprocessor.Get()) {
+        label->SetPreprocessor(state->originalPreprocessor.Get());
+    }
+}
+
+void LanguageModLoader::AppendLanguages(MireLocBase::Languages& languages) {
+    const LanguageModState& state = LanguageModState::Get();
+    for (int index = 0; index < state.packs.Count(); ++index) {
+        const PackedLanguage& pack = state.packs.ValueAt(index);
+        if (languages.Contains(pack.id) || CodeModLoader::IsHiddenLanguage(pack.id)) continue;
+        languages.Add(pack.id, {pack.id, pack.id, pack.displayName});
+    }
+}
+
+Alignment LanguageModLoader::FlipHorizontalAlignment(Alignment alignment) { return Mirrored(alignment); }
+
+std::string LanguageModLoader::NormalizeFontName(std::string_view font) {
+    const std::string trimmed = Strings::Trim(font);
+    if (trimmed.empty()) return FontDefault;
+    if (Strings::ContainsIgnoreCase(trimmed, TtfExtension))
+        return Path::FileName(ModsPaths::WithForwardSlashes(trimmed));
+    const std::string lower = Strings::ToLower(trimmed);
+    return IsShippedFontName(lower) ? lower : std::string(FontDefault);
+}
+
+}  // namespace MirelightTechnology

@@ -1,0 +1,297 @@
+#include "game/mods/languages/LanguageModLoader.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/text/Strings.h"
+#include "engine/platform/Files.h"
+#include "engine/ui/text/Font.h"
+#include "game/mods/ModsCsv.h"
+#include "game/mods/ModsDocumentation.h"
+#include "game/mods/ModsPaths.h"
+#include "game/mods/VoiceOverModLoader.h"
+#include "game/mods/code/CodeModLoader.h"
+#include "game/mods/languages/LanguageModState.h"
+#include "game/ui/framework/TextStyle.h"
+#include "game/ui/framework/localization/ArabicShaper.h"
+#include "game/ui/framework/localization/LanguageModHooks.h"
+#include "game/ui/framework/localization/MireLoc.h"
+
+namespace MirelightTechnology {
+
+namespace {
+
+constexpr char LOG_TAG[] = "[LanguageMod] ";
+
+Ref<MireLoc> LoadShippedTable(std::string_view id) {
+    const std::string address = Format("Locales/lng_{0}", id);
+    if (!Assets::Exists<MireLoc>(address)) return nullptr;
+    return Assets::Load<MireLoc>(address);
+}
+
+MarkupMap MarkupOf(MireLoc& table) {
+    MarkupMap markup;
+    for (int index = 0; index < table.TextEntryCount(); ++index) {
+        const std::string& id = table.GetTextIdAt(index);
+        if (!id.empty()) markup.TryAdd(id, table.GetTextWithMarkup(index));
+    }
+    return markup;
+}
+
+void LayOver(MarkupMap& texts, const MarkupMap& overlay) {
+    for (int index = 0; index < overlay.Count(); ++index) {
+        if (!Strings::IsBlank(overlay.ValueAt(index))) texts.Set(overlay.KeyAt(index), overlay.ValueAt(index));
+    }
+}
+
+std::optional<PackSource> ReadSource(const std::string& folder, bool warnWithoutManifest) {
+    const std::string id = Path::FileName(folder);
+    if (ModsPaths::IsDisabledFolderName(id)) return std::nullopt;
+    const std::string manifestPath = ModsPaths::FindInside(folder, ModsPaths::LanguageJsonFileName);
+    if (manifestPath.empty()) {
+        if (warnWithoutManifest) Log::Warning("{}'{}' has no language.json. Pack ignored.", LOG_TAG, id);
+        return std::nullopt;
+    }
+    PackSource source{id, folder, {}, {}};
+    try {
+        source.manifest = LanguageModManifest::Parse(File::ReadText(manifestPath));
+    } catch (const std::exception& error) {
+        Log::Warning("{}Failed to parse '{}': {}", LOG_TAG, manifestPath, error.what());
+        return std::nullopt;
+    }
+    const std::string strings = ModsPaths::FindInside(folder, ModsPaths::StringsCsvFileName);
+    if (!strings.empty()) source.overlay = ModsCsv::ReadKeyValueFile(strings);
+    return source;
+}
+
+// A fallback names a language; it goes into an asset address, so it may not climb into other folders.
+bool IsPlainId(std::string_view id) {
+    return id.find_first_of("/\\:") == std::string_view::npos && !Strings::Contains(id, "..");
+}
+
+bool IsShippedLanguage(std::string_view id) { return MireLocBase::GetLanguagesRange().Contains(std::string(id)); }
+
+void TryCollect(const std::string& folder, bool warnWithoutManifest) {
+    std::optional<PackSource> source = ReadSource(folder, warnWithoutManifest);
+    if (!source) return;
+    List<PackSource>& sources = LanguageModState::Get().sources;
+    if (IsShippedLanguage(source->id)) {
+        Log::Warning("{}Skipping '{}': id collides with a shipped language.", LOG_TAG, source->id);
+        return;
+    }
+    if (sources.Any([&](const PackSource& other) { return other.id == source->id; })) {
+        Log::Warning("{}Skipping '{}': id '{}' already loaded from another folder.", LOG_TAG, folder, source->id);
+        return;
+    }
+    sources.Add(std::move(*source));
+}
+
+void CollectSources(const List<std::string>& roots) {
+    for (const std::string& root : roots.Items()) {
+        TryCollect(root, false);
+        const std::string languages = ModsPaths::FindInside(root, ModsPaths::LanguagesFolderName);
+        if (languages.empty() || !Folder::Exists(languages)) continue;
+        List<std::string> folders = List<std::string>::From(Folder::Subfolders(languages));
+        folders.Sort([](const std::string& a, const std::string& b) {
+            return Strings::CompareIgnoreCase(Path::FileName(a), Path::FileName(b)) < 0;
+        });
+        for (const std::string& folder : folders.Items()) TryCollect(folder, true);
+    }
+}
+
+const PackSource* FindSource(std::string_view id) {
+    const List<PackSource>& sources = LanguageModState::Get().sources;
+    for (const PackSource& source : sources.Items()) {
+        if (source.id == id) return &source;
+    }
+    for (const PackSource& source : sources.Items()) {
+        if (Strings::EqualsIgnoreCase(source.id, id)) return &source;
+    }
+    return nullptr;
+}
+
+const MarkupMap& EnglishMarkup() { return LanguageModState::Get().shippedMarkupCache["en"]; }
+
+const MarkupMap& ShippedMarkup(const std::string& fallback, const std::string& packId);
+
+// Text ids of the visited packs, compared ignoring case, guard against a chain of fallbacks that comes back round.
+const MarkupMap& ResolveFallbackMarkup(std::string fallback, const std::string& packId, List<std::string>& visiting) {
+    fallback = Strings::Trim(fallback);
+    if (fallback.empty()) fallback = "en";
+    if (Strings::EqualsIgnoreCase(fallback, packId)) {
+        Log::Warning("{}'{}' fallback points at itself. Using English.", LOG_TAG, packId);
+        fallback = "en";
+    }
+    if (Strings::EqualsIgnoreCase(fallback, "en")) return EnglishMarkup();
+    const PackSource* other = FindSource(fallback);
+    if (!other) return ShippedMarkup(fallback, packId);
+    const auto visited = [&](const std::string& id) { return Strings::EqualsIgnoreCase(id, other->id); };
+    if (visiting.Any(visited)) {
+        Log::Warning("{}Fallback cycle involving '{}' / '{}'. Using English.", LOG_TAG, packId, other->id);
+        return EnglishMarkup();
+    }
+    LanguageModState& state = LanguageModState::Get();
+    if (const MarkupMap* cached = state.resolvedMarkupCache.Find(other->id)) return *cached;
+    visiting.Add(other->id);
+    MarkupMap resolved = ResolveFallbackMarkup(other->manifest.fallback, other->id, visiting);
+    LayOver(resolved, other->overlay);
+    visiting.RemoveAll(visited);
+    state.resolvedMarkupCache.Set(other->id, std::move(resolved));
+    return state.resolvedMarkupCache[other->id];
+}
+
+const MarkupMap& ShippedMarkup(const std::string& fallback, const std::string& packId) {
+    LanguageModState& state = LanguageModState::Get();
+    if (const MarkupMap* cached = state.shippedMarkupCache.Find(fallback)) return *cached;
+    for (int index = 0; index < state.shippedMarkupCache.Count(); ++index) {
+        if (Strings::EqualsIgnoreCase(state.shippedMarkupCache.KeyAt(index), fallback)) {
+            return state.shippedMarkupCache.ValueAt(index);
+        }
+    }
+    Ref<MireLoc> table = IsPlainId(fallback) ? LoadShippedTable(fallback) : nullptr;
+    if (!table && fallback != Strings::ToLower(fallback)) table = LoadShippedTable(Strings::ToLower(fallback));
+    if (!table) {
+        Log::Warning("{}'{}' fallback '{}' was not found. Using English.", LOG_TAG, packId, fallback);
+        return EnglishMarkup();
+    }
+    const std::string key = table->id.empty() ? fallback : table->id;
+    state.shippedMarkupCache.Set(key, MarkupOf(*table));
+    return state.shippedMarkupCache[key];
+}
+
+void BuildPack(const PackSource& source, Ref<MireLoc> english) {
+    LanguageModState& state = LanguageModState::Get();
+    List<std::string> visiting{source.id};
+    const MarkupMap& fallback = ResolveFallbackMarkup(source.manifest.fallback, source.id, visiting);
+    const MarkupMap& englishMarkup = EnglishMarkup();
+    const Ref<MireLoc> table = New<MireLoc>();
+    table->id = source.id;
+    table->aliases1 = english->aliases1;
+    table->aliases2 = english->aliases2;
+    const std::string name = Strings::Trim(source.manifest.name);
+    const std::string displayName = name.empty() ? source.id : name;
+    const auto add = [&](const std::string& id, std::string text) {
+        if (source.manifest.rtl) text = ArabicShaper::Shape(text);
+        table->AddLangString(id, text, false);
+    };
+    List<ModsCsv::KeyValue> missing;
+    for (int index = 0; index < english->TextEntryCount(); ++index) {
+        const std::string& id = english->GetTextIdAt(index);
+        const std::string* exported = englishMarkup.Find(id);
+        const std::string englishText = exported ? *exported : english->GetTextWithMarkup(index);
+        const std::string* translated = source.overlay.Find(id);
+        if (translated && !Strings::IsBlank(*translated)) {
+            add(id, *translated);
+        } else if (id == LanguageModLoader::UiLangNameLocKey) {
+            add(id, displayName);
+        } else {
+            const std::string* fallen = fallback.Find(id);
+            add(id, fallen && !Strings::IsBlank(*fallen) ? *fallen : englishText);
+            missing.Add({id, englishText});
+        }
+    }
+    for (int index = 0; index < source.overlay.Count(); ++index) {
+        const std::string& id = source.overlay.KeyAt(index);
+        if (!englishMarkup.Contains(id) && !Strings::IsBlank(source.overlay.ValueAt(index))) {
+            add(id, source.overlay.ValueAt(index));
+        }
+    }
+    table->InitHashDictionary();
+    if (ModsPaths::IsEditableModPath(source.directory)) {
+        ModsCsv::WriteKeyValueFile(Path::Combine(source.directory, ModsPaths::MissingLinesCsvFileName), missing);
+    }
+    PackedLanguage pack;
+    pack.id = source.id;
+    pack.directory = source.directory;
+    pack.displayName = source.manifest.rtl ? ArabicShaper::Shape(displayName) : displayName;
+    pack.font = LanguageModLoader::NormalizeFontName(source.manifest.font);
+    pack.fontDirectory = source.directory;
+    if (Strings::EndsWithIgnoreCase(pack.font, LanguageModLoader::TtfExtension)) {
+        pack.fontSettings = source.manifest.fontSettings;
+    }
+    pack.rtl = source.manifest.rtl;
+    pack.requireResize = source.manifest.requireResize;
+    pack.language = table;
+    state.packs.Set(source.id, std::move(pack));
+}
+
+// The old tables and fonts are only let go of here: the current language and the labels keep what they use alive
+// until the language is applied again.
+void ForgetOldPacks() {
+    LanguageModState& state = LanguageModState::Get();
+    for (int index = 0; index < state.packs.Count(); ++index) {
+        const Ref<Font>& font = state.packs.ValueAt(index).customFontAsset;
+        if (font) Font::Unregister(font->Name());
+    }
+    TextStyle::ClearDynamicMaterialCaches();
+    state.packs.Clear();
+    state.shippedMarkupCache.Clear();
+    state.resolvedMarkupCache.Clear();
+    state.sources.Clear();
+}
+
+}  // namespace
+
+LanguageModState& LanguageModState::Get() {
+    static LanguageModState state;
+    return state;
+}
+
+void LanguageModLoader::BindHooks() {
+    LanguageModHooks::TryGetLanguage = {Unowned, &LanguageModLoader::TryGetLanguage};
+    LanguageModHooks::TryGetFontAsset = {Unowned, &LanguageModLoader::TryGetFontAsset};
+    LanguageModHooks::UsesOwnMaterial = {Unowned, &LanguageModLoader::UsesOwnMaterial};
+    LanguageModHooks::RequiresResize = {Unowned, &LanguageModLoader::RequiresResize};
+    LanguageModHooks::ApplyDirection = {Unowned, &LanguageModLoader::ApplyDirection};
+    LanguageModHooks::AppendLanguages = {Unowned, &LanguageModLoader::AppendLanguages};
+    hollowmere::VoiceOverModLoader::SetSearchRootsProvider(&ModsPaths::GetModSearchRoots);
+    LanguageModState::Get().hooksBound = true;
+}
+
+void LanguageModLoader::Scan() {
+    BindHooks();
+    ForgetOldPacks();
+    const Ref<MireLoc> english = LoadShippedTable("en");
+    if (!english) {
+        Log::Warning("{}English locale asset is missing. Cannot load language packs.", LOG_TAG);
+        return;
+    }
+    english->InitHashDictionary();
+    LanguageModState& state = LanguageModState::Get();
+    state.shippedMarkupCache.Set("en", MarkupOf(*english));
+    const List<std::string> roots = ModsPaths::GetModSearchRoots();
+    CollectSources(roots);
+    for (const PackSource& source : state.sources.Items()) BuildPack(source, english);
+    Log::Message("{}Loaded {} language pack(s). Search roots: {}", LOG_TAG, state.packs.Count(),
+                 Strings::Join(" | ", roots));
+    for (const PackSource& source : state.sources.Items()) {
+        Log::Message("{}Pack id='{}' dir='{}'", LOG_TAG, source.id, source.directory);
+    }
+}
+
+void LanguageModLoader::EnsureExamplePack() {
+    const std::string folder = ModsPaths::ExampleLanguageFolder();
+    if (Folder::Exists(folder)) return;
+    Folder::Create(folder);
+    File::WriteText(Path::Combine(folder, ModsPaths::LanguageJsonFileName),
+                    ModsDocumentation::Load(ModsDocumentation::ExampleLanguageJsonResource));
+    List<ModsCsv::KeyValue> rows;
+    if (const Ref<MireLoc> english = LoadShippedTable("en")) {
+        for (int index = 0; index < english->TextEntryCount(); ++index) {
+            rows.Add({english->GetTextIdAt(index), english->GetTextWithMarkup(index)});
+        }
+    }
+    ModsCsv::WriteKeyValueFile(Path::Combine(folder, ModsPaths::StringsCsvFileName), rows);
+    Log::Message("{}Created example pack at '{}'.", LOG_TAG, folder);
+}
+
+List<LoadedPackInfo> LanguageModLoader::GetLoadedPacks() {
+    List<LoadedPackInfo> loaded;
+    const LanguageModState& state = LanguageModState::Get();
+    for (int index = 0; index < state.packs.Count(); ++index) {
+        const PackedLanguage& pack = state.packs.ValueAt(index);
+        if (CodeModLoader::IsHiddenLanguage(pack.id)) continue;
+        loaded.Add({pack.id, pack.displayName, pack.directory});
+    }
+    return loaded;
+}
+
+}  // namespace MirelightTechnology

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/mods/languages/LanguageModManifest.h"
+#include "game/ui/framework/localization/MireLocBase.h"
+
+namespace engine {
+class Font;
+class TextLabel;
+enum class Alignment;
+}  // namespace engine
+
+namespace MirelightTechnology {
+
+// What the mods window lists of a language pack.
+struct LoadedPackInfo {
+    std::string id;
+    std::string displayName;
+    std::string directory;
+};
+
+// Language packs: folders in the mods' "Languages" with a "language.json" and a "strings.csv". Each becomes a whole
+// language on the English texts, plugged into the localization through its hooks.
+class LanguageModLoader {
+public:
+    static constexpr char FontDefault[] = "default";
+    static constexpr char FontJapanese[] = "japanese";
+    static constexpr char FontChinese[] = "chinese";
+    static constexpr char FontKorean[] = "korean";
+    static constexpr char FontHandjet[] = "handjet";
+    static constexpr char TtfExtension[] = ".ttf";
+    static constexpr char UiLangNameLocKey[] = "ui_lang_name_loc";
+    static constexpr int DefaultSamplingPointSize = 16;
+    static constexpr int DefaultAtlasPadding = 3;
+    static constexpr int DefaultAtlasSize = 512;
+    static constexpr float DefaultFaceScale = 1.0f;
+
+    static void BindHooks();
+    // Builds every pack again from disk. The tables and fonts of the old packs stay alive while labels or the
+    // current language still hold them.
+    static void Scan();
+    static void EnsureExamplePack();
+    static List<LoadedPackInfo> GetLoadedPacks();
+
+    static bool TryGetLanguage(std::string langId, Ref<MireLocBase>& language);
+    static bool TryGetFontAsset(std::string lang, bool staticFont, Ref<Font>& fontAsset);
+    static bool UsesOwnMaterial(std::string lang);
+    static bool IsRightToLeft(std::string_view lang);
+    static bool RequiresResize(std::string lang);
+    static void ApplyDirection(Ref<TextLabel> label, std::string lang, bool staticFont);
+    static void AppendLanguages(MireLocBase::Languages& languages);
+    static Alignment FlipHorizontalAlignment(Alignment alignment);
+
+    // "default", a shipped font's name, or a font file's name without folders.
+    static std::string NormalizeFontName(std::string_view font);
+};
+
+}  // namespace MirelightTechnology

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/text/Strings.h"
+#include "engine/platform/Files.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Geometry.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/mods/ModsCsv.h"
+#include "game/mods/ModsPaths.h"
+#include "game/mods/VoiceOverModLoader.h"
+#include "game/mods/languages/LanguageModLoader.h"
+#include "game/ui/framework/localization/LanguageModHooks.h"
+#include "game/ui/framework/localization/LocalizedComponents.h"
+#include "game/ui/framework/localization/MireLoc.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
+
+namespace hollowmere {
+namespace {
+
+class LanguageModLoaderTest : public testing::Test {
+protected:
+    void TearDown() override {
+        LanguageModHooks::TryGetLanguage = {};
+        LanguageModHooks::TryGetFontAsset = {};
+        LanguageModHooks::UsesOwnMaterial = {};
+        LanguageModHooks::RequiresResize = {};
+        LanguageModHooks::ApplyDirection = {};
+        LanguageModHooks::AppendLanguages = {};
+        VoiceOverModLoader::SetSearchRootsProvider({});
+        MireLoc::LoadLanguageResource("en");
+    }
+
+    static std::string PackFolder(std::string_view id) { return ModsPaths::LanguagesRoot() + "/" + std::string(id); }
+
+    static void WritePack(std::string_view id, std::string_view manifest, std::string_view strings = {}) {
+        Folder::Create(PackFolder(id));
+        File::WriteText(PackFolder(id) + "/language.json", manifest);
+        if (!strings.empty()) File::WriteText(PackFolder(id) + "/strings.csv", strings);
+    }
+
+    static std::string TextIn(std::string_view packId, std::string_view textId) {
+        Ref<MireLocBase> table;
+        if (!LanguageModLoader::TryGetLanguage(std::string(packId), table)) return "<no pack>";
+        const std::string* text = table->FindStoredText(textId);
+        return text ? *text : "<no text>";
+    }
+
+    TemporaryHome home;
+    LogCapture log;
+};
+
+TEST_F(LanguageModLoaderTest, APackTranslatesWhatItHasAndReportsTheRest) {
+    WritePack("eo", R"({"name": " Esperanto ", /* ours */ "fallback": "de"})",
+              "key,value\r\nui_continue,Daurigi\r\nui_settings,  \r\neo_only,Nur ni\r\n");
+
+    LanguageModLoader::Scan();
+
+    EXPECT_EQ(TextIn("eo", "ui_continue"), "Daurigi");
+    EXPECT_EQ(TextIn("eo", "ui_settings"), "Einstellungen");
+    EXPECT_EQ(TextIn("eo", "ui_mods"), MireLoc::GetEnglishLang()->FindStoredText("ui_mods") ? "Mods" : "<no text>");
+    EXPECT_EQ(TextIn("eo", "eo_only"), "Nur ni");
+    EXPECT_EQ(TextIn("eo", "ui_lang_name_loc"), "Esperanto");
+
+    const OrderedMap<std::string, std::string> missing =
+        ModsCsv::ReadKeyValueFile(PackFolder("eo") + "/_missing_lines.csv");
+    EXPECT_EQ(missing.GetOrDefault("ui_settings"), "Settings");
+    EXPECT_FALSE(missing.Contains("ui_continue"));
+    EXPECT_FALSE(missing.Contains("ui_lang_name_loc"));
+    EXPECT_EQ(missing.Count() + 2, MireLoc::GetEnglishLang()->TextEntryCount());
+
+    MireLocBase::Languages offered = MireLoc::GetEnglishLang()->GetAvailableLanguages();
+    ASSERT_TRUE(offered.Contains("eo"));
+    EXPECT_EQ(offered["eo"].name, "Esperanto");
+    MireLoc::LoadLanguageResource("eo");
+    EXPECT_EQ(MireLoc::CurrentLang(), "eo");
+    EXPECT_EQ(MireLoc::L("ui_continue"), "Daurigi");
+    EXPECT_TRUE(log.Contains("[LanguageMod] Loaded 1 language pack(s). Search roots: " + ModsPaths::Root()));
+}
+
+TEST_F(LanguageModLoaderTest, GoodPacksLoadAndBadOnesAreSkippedWithAWarning) {
+    WritePack("~Example", "{}");
+    WritePack("fr", "{}");
+    WritePack("FR", "{}");
+    WritePack("broken", R"({"name": )");
+    WritePack("notobject", "[1, 2]");
+    Folder::Create(PackFolder("empty"));
+    WritePack("Marked", "\xEF\xBB\xBF{\"name\": \"Marked\"}", "\xEF\xBB\xBFkey,value\nui_continue,Weiter so\n");
+    WritePack("wide", "{}");
+    const std::u16string wide = u"key,value\r\nui_continue,Pli\u0109\r\n";
+    std::vector<uint8_t> bytes{0xFF, 0xFE};
+    for (char16_t unit : wide) {
+        bytes.push_back(static_cast<uint8_t>(unit & 0xFF));
+        bytes.push_back(static_cast<uint8_t>(unit >> 8));
+    }
+    File::WriteBytes(PackFolder("wide") + "/Strings.CSV", bytes);
+
+    LanguageModLoader::Scan();
+
+    List<std::string> ids;
+    for (const LoadedPackInfo& pack : LanguageModLoader::GetLoadedPacks()) ids.Add(pack.id);
+    EXPECT_EQ(ids, (List<std::string>{"FR", "Marked", "wide"}));
+    EXPECT_EQ(TextIn("Marked", "ui_continue"), "Weiter so");
+    EXPECT_EQ(TextIn("wide", "ui_continue"), "Pli\xC4\x89");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[LanguageMod] Skipping 'fr': id collides with a shipped language."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[LanguageMod] 'empty' has no language.json. Pack ignored."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "[LanguageMod] Failed to parse '" + PackFolder("broken") + "/language.json': "));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "[LanguageMod] Failed to parse '" + PackFolder("notobject") + "/language.json': "));
+    EXPECT_FALSE(log.Contains("~Example"));
+}
+
+TEST_F(LanguageModLoaderTest, FallbacksFollowPacksButNeverLeaveTheTextsFolder) {
+    WritePack("a", R"({"fallback": "b"})", "key,value\nui_continue,A\n");
+    WritePack("b", R"({"fallback": "A"})", "key,value\nui_settings,B\n");
+    WritePack("self", R"({"fallback": "SELF"})");
+    WritePack("climb", R"({"fallback": "../../config/locales/DialogData"})");
+
+    LanguageModLoader::Scan();
+
+    EXPECT_EQ(TextIn("a", "ui_settings"), "B");
+    EXPECT_EQ(TextIn("b", "ui_continue"), "A");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[LanguageMod] Fallback cycle involving 'b' / 'a'. Using English."))
+        << log.ToString();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[LanguageMod] 'self' fallback points at itself. Using English."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "[LanguageMod] 'climb' fallback '../../config/locales/DialogData' was not found."));
+    EXPECT_EQ(TextIn("climb", "ui_settings"), "Settings");
+}
+
+TEST_F(LanguageModLoaderTest, ARescanKeepsTheTableInUseUntilTheLanguageIsAppliedAgain) {
+    WritePack("eo", "{}", "key,value\nui_continue,Unue\n");
+    LanguageModLoader::Scan();
+    MireLoc::LoadLanguageResource("eo");
+
+    WritePack("eo", "{}", "key,value\nui_continue,Due\n");
+    LanguageModLoader::Scan();
+    FreeUnreferenced();
+
+    EXPECT_EQ(MireLoc::L("ui_continue"), "Unue");
+    MireLoc::LoadLanguageResource(MireLoc::CurrentLang());
+    EXPECT_EQ(MireLoc::L("ui_continue"), "Due");
+}
+
+TEST_F(LanguageModLoaderTest, ARightToLeftPackMirrorsLabelsAndAShippedLanguageRestoresThem) {
+    WritePack("ar", R"({"rtl": true})");
+    LanguageModLoader::Scan();
+    const Ref<SceneObject> object = New<SceneObject>("Label");
+    const Ref<TextLabel> label = object->AddComponent<TextLabel>();
+    label->SetAlignment(Alignment::TopLeft);
+    const Ref<TextLabel> centred = New<SceneObject>("Centred")->AddComponent<TextLabel>();
+    centred->SetAlignment(Alignment::Center);
+
+    LanguageModLoader::ApplyDirection(label, "ar", false);
+    LanguageModLoader::ApplyDirection(centred, "ar", false);
+    EXPECT_EQ(label->GetAlignment(), Alignment::TopRight);
+    EXPECT_TRUE(label->IsRightToLeft());
+    EXPECT_EQ(centred->GetAlignment(), Alignment::Center);
+
+    LanguageModLoader::ApplyDirection(label, "en", false);
+    EXPECT_EQ(label->GetAlignment(), Alignment::TopLeft);
+    EXPECT_FALSE(label->IsRightToLeft());
+
+    LanguageModLoader::ApplyDirection(label, "ar", true);
+    EXPECT_EQ(label->GetAlignment(), Alignment::TopLeft);
+}
+
+TEST(LanguageModFonts, NamesAreNormalised) {
+    EXPECT_EQ(LanguageModLoader::NormalizeFontName("Japanese "), "japanese");
+    EXPECT_EQ(LanguageModLoader::NormalizeFontName(""), "default");
+    EXPECT_EQ(LanguageModLoader::NormalizeFontName("comic"), "default");
+    EXPECT_EQ(LanguageModLoader::NormalizeFontName("fonts\\Naskh.TTF"), "Naskh.TTF");
+    EXPECT_EQ(LanguageModLoader::NormalizeFontName("../x/Naskh.ttf"), "Naskh.ttf");
+}
+
+}  // namespace
+}  // namespace hollowmere
