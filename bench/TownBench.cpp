@@ -72,12 +72,13 @@ struct Market {
     Ref<VendorSystem> vendors;
 };
 
-// The goal is 5 ms for the whole pass.
+// The goal is 5 ms for the whole pass. The stock of the day before is freed first, as it would be between frames.
 void EndOfDayOver30VendorsWith100Products(benchmark::State& state) {
     Market market;
     for (auto _ : state) {
         state.PauseTiming();
         market.Unsettle();
+        FreeUnreferenced();
         state.ResumeTiming();
         market.vendors->UpdateVendorsAtTheEndOfDay();
     }

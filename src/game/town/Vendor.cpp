@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/GameBalance.h"
@@ -18,39 +21,70 @@ namespace {
 // Rounds to the nearest integer, halves to the even one; the float is widened first.
 int RoundHalfToEven(float value) { return Math::ToInt(std::nearbyint(static_cast<double>(value))); }
 
-int PlayerIntResource(const std::string& name) {
+// The player's resource of an item, such as "plank_base_count_global_mod". The end of day asks for one per product,
+// so the name is put together in one buffer, not in a new string each time.
+int PlayerItemResource(std::string_view itemId, std::string_view suffix) {
     const Ref<PlayerData> player = MainGame::GetPlayerData();
-    return player ? player->GetResInt(name) : 0;
+    if (!player) return 0;
+    static std::string name;
+    name.assign(itemId);
+    name.append(suffix);
+    return player->GetResInt(name);
 }
 
 Ref<ItemDef> ItemDefinition(std::string_view itemId) { return GameBalance::Me()->GetDataOrNull<ItemDef>(itemId); }
 
 // What the bank trade knows of one id: the tier's product of it, the units in stock with those in its bags, and
-// whether a stack of it lies in the stock itself rather than only in a bag.
+// whether a stack of it lies in the stock itself rather than only in a bag. It points into the tier and the stock,
+// which must not change while it is read.
 struct StockLine {
-    Ref<VendorProductData> product;
+    std::string_view id;
+    int firstSeen = 0;  // the tier's products come first, then the stock's stacks in the order they stand
+    const VendorProductData* product = nullptr;
     int units = 0;
     bool onShelf = false;
 };
 
+// One line for each id, merged from one line for each product, stack and bag entry.
+std::vector<StockLine> MergeById(std::vector<StockLine> sightings) {
+    std::sort(sightings.begin(), sightings.end(), [](const StockLine& a, const StockLine& b) {
+        return std::tie(a.id, a.firstSeen) < std::tie(b.id, b.firstSeen);
+    });
+    std::vector<StockLine> lines;
+    lines.reserve(sightings.size());
+    for (const StockLine& sighting : sightings) {
+        if (lines.empty() || lines.back().id != sighting.id) {
+            lines.push_back(sighting);
+            continue;
+        }
+        StockLine& line = lines.back();
+        if (!line.product) line.product = sighting.product;
+        line.units += sighting.units;
+        line.onShelf = line.onShelf || sighting.onShelf;
+    }
+    std::sort(lines.begin(), lines.end(),
+              [](const StockLine& a, const StockLine& b) { return a.firstSeen < b.firstSeen; });
+    return lines;
+}
+
 // The ids the bank trade looks at, each once: the tier's products first, then the stock's own stacks in the order
-// they first appear. An id found only in a bag is counted but not looked at.
-OrderedMap<std::string, StockLine> StockLines(const VendorTierData& tier, const Item& stock) {
-    OrderedMap<std::string, StockLine> lines;
+// they first appear. An id found only in a bag is counted, but not looked at.
+std::vector<StockLine> StockLines(const VendorTierData& tier, const Item& stock) {
+    std::vector<StockLine> sightings;
+    sightings.reserve(tier.vendorProducts.Count() + stock.InventoryCount());
     for (const Ref<VendorProductData>& product : tier.vendorProducts) {
-        StockLine& line = lines.GetOrAdd(product->itemId);
-        if (!line.product) line.product = product;
+        sightings.push_back({product->itemId, static_cast<int>(sightings.size()), product.Get()});
     }
     for (const Ref<Item>& stack : stock.GetInventory()) {
-        StockLine& line = lines.GetOrAdd(stack->id);
-        line.units += stack->Count();
-        line.onShelf = true;
+        sightings.push_back({stack->id, static_cast<int>(sightings.size()), nullptr, stack->Count(), true});
     }
     for (const Ref<Item>& stack : stock.GetInventory()) {
         if (!stack->IsBag()) continue;
-        for (const Ref<Item>& inner : stack->GetInventory()) lines.GetOrAdd(inner->id).units += inner->Count();
+        for (const Ref<Item>& inner : stack->GetInventory()) {
+            sightings.push_back({inner->id, static_cast<int>(sightings.size()), nullptr, inner->Count()});
+        }
     }
-    return lines;
+    return MergeById(std::move(sightings));
 }
 
 }  // namespace
@@ -113,12 +147,12 @@ int Vendor::CurBasePrice(const VendorProductData& product) const {
     const Ref<ItemDef> item = product.Definition();
     if (!item) return 1;
     if (item->isStaticCost) return item->basePrice;
-    const int price = item->basePrice + product.priceMod + PlayerIntResource(product.itemId + "_base_price_global_mod");
+    const int price = item->basePrice + product.priceMod + PlayerItemResource(product.itemId, "_base_price_global_mod");
     return price >= 2 ? price : 1;
 }
 
 int Vendor::CurBaseCount(const VendorProductData& product) const {
-    return CurBaseCount(product, PlayerIntResource(product.itemId + "_base_count_global_mod"));
+    return CurBaseCount(product, PlayerItemResource(product.itemId, "_base_count_global_mod"));
 }
 
 int Vendor::CurBaseCount(const VendorProductData& product, int modifier) { return modifier + product.baseCount; }
@@ -205,17 +239,17 @@ void Vendor::TradeWithBank() {
 
     // Counted once up front: only this pass changes the stock, and each id is looked at once.
     OrderedMap<std::string, int> sales;
-    const OrderedMap<std::string, StockLine> lines = StockLines(*tier, *inventory->Data());
+    const std::vector<StockLine> lines = StockLines(*tier, *inventory->Data());
     List<Purchase> shoppingList;
-    shoppingList.Reserve(lines.Count());
-    for (const auto& [itemId, line] : lines) {
+    shoppingList.Reserve(static_cast<int>(lines.size()));
+    for (const StockLine& line : lines) {
         if (!line.product && !line.onShelf) continue;
-        const Ref<ItemDef> item = ItemDefinition(itemId);
+        const Ref<ItemDef> item = ItemDefinition(line.id);
         if (!item) continue;
         const int baseCount = line.product ? CurBaseCount(*line.product) : 0;
         const int wanted = CalcPurchaseCountAtTheEndOfDay(line.units, baseCount, item->isStaticCost);
         if (wanted > 0) shoppingList.Add({item, wanted});
-        if (wanted < 0) sales.Set(itemId, -wanted);
+        if (wanted < 0) sales.Set(line.id, -wanted);
     }
     SellToBank(sales);
     BuyFromBank(shoppingList);
