@@ -1,5 +1,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/fights/BarricadeInteractionHandler.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FlagPlacementPoint.h"
@@ -116,6 +118,14 @@ TEST_F(SquadFightPlayTest, TheChosenSquadsFightOnTheMeadowAndGoHomeWhenItStops) 
     PressKey(KeyCode::Q);
     RunFor(0.5f);
     EXPECT_EQ(attack->GetWeapon()->GetItemType(), ItemType::Bow) << "the weapon key takes up the bow";
+    const Ref<Transform> panel = Scenes::FindComponent<UIFightingControlsWidget>()->GetTransform();
+    const Ref<Transform> swapTip = panel->Find("Change/Tip");
+    EXPECT_TRUE(swapTip->GetSceneObject()->IsActiveInHierarchy()) << "the swap key is named on the keyboard too";
+    EXPECT_FALSE(swapTip->GetComponent<TextLabel>()->Text().empty());
+    const Color inHand = panel->Find("Active/Icon")->GetComponent<Image>()->GetColor();
+    const Color aside = panel->Find("Change/Icon")->GetComponent<Image>()->GetColor();
+    EXPECT_LT(aside.r, inHand.r * 0.6f) << "the sword that is not in hand is shaded down";
+    EXPECT_LT(aside.a, inHand.a);
     Screenshot("fight_hud_bow");
     PressKey(KeyCode::Q);
     RunFor(0.5f);
