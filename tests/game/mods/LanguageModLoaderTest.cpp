@@ -144,8 +144,9 @@ TEST_F(LanguageModLoaderTest, ARescanKeepsTheTableInUseUntilTheLanguageIsApplied
 }
 
 TEST_F(LanguageModLoaderTest, ARightToLeftPackMirrorsLabelsAndAShippedLanguageRestoresThem) {
-    WritePack("ar", R"({"rtl": true})");
+    WritePack("ar", R"({"rtl": true})", "key,value\nui_credits,Credits 12\n");
     LanguageModLoader::Scan();
+    EXPECT_EQ(TextIn("ar", "ui_credits"), "21 stiderC");
     const Ref<SceneObject> object = New<SceneObject>("Label");
     const Ref<TextLabel> label = object->AddComponent<TextLabel>();
     label->SetAlignment(Alignment::TopLeft);

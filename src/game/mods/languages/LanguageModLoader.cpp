@@ -169,7 +169,9 @@ void BuildPack(const PackSource& source, Ref<MireLoc> english) {
     const std::string name = Strings::Trim(source.manifest.name);
     const std::string displayName = name.empty() ? source.id : name;
     const auto add = [&](const std::string& id, std::string text) {
-        if (source.manifest.rtl) text = ArabicShaper::Shape(text);
+        // A label of a right-to-left pack lays its characters leftwards, so Latin words and numbers are turned
+        // round here to come out readable.
+        if (source.manifest.rtl) text = ArabicShaper::ShapeForRender(text);
         table->AddLangString(id, text, false);
     };
     List<ModsCsv::KeyValue> missing;
