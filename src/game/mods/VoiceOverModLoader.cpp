@@ -6,6 +6,7 @@
 #include "engine/platform/Files.h"
 #include "engine/reflect/Json.h"
 #include "game/audio/speech/VoiceOverSettings.h"
+#include "game/mods/ModsPaths.h"
 
 namespace hollowmere {
 
@@ -41,9 +42,11 @@ bool IsPackFor(const std::string& folder, std::string_view language) {
 // The root itself, the folder named after the language, then every other pack folder. A folder that was already
 // tried is not read again, so that a broken manifest is warned about once.
 List<std::string> CandidateFolders(const std::string& root, const std::string& language) {
-    const std::string voiceOvers = Path::Combine(root, VoiceOverModLoader::VOICE_OVERS_FOLDER);
-    List<std::string> folders{root, Path::Combine(voiceOvers, language)};
-    if (!Folder::Exists(voiceOvers)) return folders;
+    const std::string voiceOvers = ModsPaths::FindInside(root, VoiceOverModLoader::VOICE_OVERS_FOLDER);
+    List<std::string> folders{root};
+    if (voiceOvers.empty() || !Folder::Exists(voiceOvers)) return folders;
+    const std::string languageFolder = ModsPaths::FindInside(voiceOvers, language);
+    if (!languageFolder.empty()) folders.Add(languageFolder);
     for (const std::string& subfolder : Folder::Subfolders(voiceOvers)) {
         if (Path::FileName(subfolder).starts_with("~")) continue;
         folders.AddUnique(subfolder);
@@ -63,8 +66,8 @@ std::optional<std::string> FindPackFolder(const std::string& language) {
 // The root itself, then every pack folder in name order.
 List<std::string> ListedFolders(const std::string& root) {
     List<std::string> folders{root};
-    const std::string voiceOvers = Path::Combine(root, VoiceOverModLoader::VOICE_OVERS_FOLDER);
-    if (!Folder::Exists(voiceOvers)) return folders;
+    const std::string voiceOvers = ModsPaths::FindInside(root, VoiceOverModLoader::VOICE_OVERS_FOLDER);
+    if (voiceOvers.empty() || !Folder::Exists(voiceOvers)) return folders;
     List<std::string> subfolders = List<std::string>::From(Folder::Subfolders(voiceOvers));
     subfolders.Sort([](const std::string& a, const std::string& b) {
         return Strings::CompareIgnoreCase(Path::FileName(a), Path::FileName(b)) < 0;
@@ -80,8 +83,8 @@ std::string ClipFileId(std::string_view id) { return Path::FileNameWithoutExtens
 
 std::optional<std::string> FindClipFile(const std::string& folder, const std::string& fileId) {
     for (std::string_view extension : VoiceOverModLoader::CLIP_EXTENSIONS) {
-        const std::string path = Path::Combine(folder, fileId + std::string(extension));
-        if (File::Exists(path)) return path;
+        const std::string path = ModsPaths::FindInside(folder, fileId + std::string(extension));
+        if (!path.empty() && File::Exists(path)) return path;
     }
     return std::nullopt;
 }
@@ -117,8 +120,8 @@ std::string VoiceOverModLoader::RootPath() {
 
 std::optional<VoiceOverModLoader::VoiceOverModManifest> VoiceOverModLoader::TryReadManifest(const std::string& folder) {
     if (folder.empty() || !Folder::Exists(folder)) return std::nullopt;
-    const std::string path = Path::Combine(folder, MANIFEST_FILE_NAME);
-    if (!File::Exists(path)) return std::nullopt;
+    const std::string path = ModsPaths::FindInside(folder, MANIFEST_FILE_NAME);
+    if (path.empty() || !File::Exists(path)) return std::nullopt;
 
     VoiceOverModManifest manifest;
     try {

@@ -60,6 +60,14 @@ TEST_F(VoiceOverModLoaderTest, TheFolderNamedAfterTheLanguageComesBeforeTheOther
     EXPECT_TRUE(log.Contains("at '" + mods.PathOf("VoiceOvers/de") + "'.")) << log.ToString();
 }
 
+TEST_F(VoiceOverModLoaderTest, FolderAndManifestNamesAreMatchedWhateverTheirCase) {
+    mods.Write("voiceovers/Deutsch/MOD.JSON", Manifest("de"));
+
+    VoiceOverModLoader::Refresh("de");
+
+    EXPECT_EQ(VoiceOverModLoader::ActivePackDirectory(), mods.PathOf("voiceovers/Deutsch"));
+}
+
 TEST_F(VoiceOverModLoaderTest, WithoutAUsablePackTheVoicesSpeakEnglish) {
     struct Case {
         std::string manifest;
