@@ -10,6 +10,7 @@
 #include "game/mods/ModsBootstrap.h"
 #include "game/mods/ModsFeatures.h"
 #include "game/mods/ModsPaths.h"
+#include "game/ui/framework/localization/ArabicShaper.h"
 #include "game/ui/framework/localization/MireLoc.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 #include "support/game/GamePlayTest.h"
@@ -82,6 +83,18 @@ TEST_F(LanguagePackPlayTest, ARightToLeftPackDrawsTheMenuInItsOwnFontAndAShipped
     EXPECT_FALSE(exit->IsRightToLeft());
     EXPECT_EQ(exit->GetAlignment(), shippedAlignment);
     EXPECT_EQ(exit->GetFont(), shippedFont);
+}
+
+TEST_F(LanguagePackPlayTest, AChosenPackIsTheLanguageOfTheNextStart) {
+    BootToMenu();
+    WriteRightToLeftPack();
+    ChooseLanguage(PACK_ID);
+    Shutdown();
+
+    BootToMenu();
+
+    EXPECT_EQ(MireLoc::CurrentLang(), PACK_ID);
+    EXPECT_TRUE(MenuLabelShowing(ArabicShaper::ShapeForRender("خروج")));
 }
 
 }  // namespace
