@@ -114,41 +114,13 @@ List<Ref<NeedItemData>> UIBuildingWidgetData::GetCurrentNeedItems() const {
 
 // The entry
 
-REFLECT(UIBuildingWidget, MireWidgetBase) {
-    FIELD(resultIcon);
-    FIELD(ingredientsContainer);
-    FIELD(selectionFrame);
-    FIELD(nameLabel);
-    FIELD(descriptionLabel);
-    FIELD(canBuildStyle);
+REFLECT(UIBuildingWidget, UIBuildEntryWidget) {
     FIELD(canNotBuildStyle);
     FIELD(descriptionDefaultStyle);
     FIELD(descriptionModulesStyle);
     FIELD(verticalLayoutGroup);
     FIELD(defaultSpaceBetweenNameAndDescription);
     FIELD(asianSpaceBetweenNameAndDescription);
-    FIELD(widgetButton);
-    METHOD(OnPress);
-    METHOD(OnOver);
-    METHOD(OnOut);
-}
-
-void UIBuildingWidget::Init() {
-    MireWidget::Init();
-    if (!widgetButton) widgetButton = GetComponent<MireButton>();
-    const Ref<MireButton> button = widgetButton;
-    if (!button) return;
-    button->onEnter.Add(this, &UIBuildingWidget::OnOver);
-    button->onExit.Add(this, &UIBuildingWidget::OnOut);
-    button->onClick.Add(this, &UIBuildingWidget::OnPress);
-}
-
-void UIBuildingWidget::DeInit() {
-    if (const Ref<MireButton> button = widgetButton) {
-        button->onEnter.Clear();
-        button->onExit.Clear();
-        button->onClick.Clear();
-    }
 }
 
 bool UIBuildingWidget::CanBuildNow() const {
@@ -162,7 +134,7 @@ void UIBuildingWidget::Redraw() {
     onOut = data->OnOut;
     if (const Ref<Image> icon = resultIcon) icon->SetSprite(Sprite::Find(data->BuildData->IconId()));
     FitBlueprintIconToNativeCanvas();
-    DrawIngredients();
+    DrawIngredients(data->CraftItemCellsData);
     const bool canBuild = CanBuildNow();
     DrawName(canBuild);
     DrawDescription(canBuild);
@@ -171,23 +143,6 @@ void UIBuildingWidget::Redraw() {
                                                          : defaultSpaceBetweenNameAndDescription);
     }
     Fold();
-}
-
-void UIBuildingWidget::DrawIngredients() {
-    const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
-    if (!pooler || !ingredientsContainer) return;
-    for (const Ref<UICraftItemCellData>& cellData : data->CraftItemCellsData) {
-        const Ref<UICraftItemCell> cell =
-            pooler->GetElementFromPool<UICraftItemCell>(Ref<Transform>(ingredientsContainer));
-        if (!cell) return;
-        cell->Draw(cellData, {}, false);
-        if (const Ref<GamepadNavigationItem> item = cell->GetGamepadNavigationItem()) item->group = 1;
-        if (const Ref<UIItemCell> itemCell = cell->ItemCell()) {
-            itemCell->OnItemCellPress.Clear();
-            itemCell->OnItemCellPress.Add(this, [this](Ref<UIItemCell>) { OnPress(); });
-        }
-        displayedIngredients.Add(cell);
-    }
 }
 
 void UIBuildingWidget::DrawName(bool canBuild) {
@@ -251,46 +206,9 @@ bool UIBuildingWidget::IsWorkbenchExtension() const {
     return logic && balance->IsWorkbenchExtensionId(logic->id);
 }
 
-void UIBuildingWidget::Fold() {
-    for (const Ref<UICraftItemCell>& cell : displayedIngredients) {
-        if (const Ref<GamepadNavigationItem> item = cell ? cell->GetGamepadNavigationItem() : nullptr)
-            item->SetActive(false);
-    }
-}
-
-void UIBuildingWidget::Unfold() {
-    for (const Ref<UICraftItemCell>& cell : displayedIngredients) {
-        if (const Ref<GamepadNavigationItem> item = cell ? cell->GetGamepadNavigationItem() : nullptr)
-            item->SetActive(true);
-    }
-}
-
-void UIBuildingWidget::OnOver() {
-    if (const Ref<SceneObject> frame = selectionFrame) frame->SetActive(true);
-    if (onOver) onOver();
-}
-
-void UIBuildingWidget::OnOut() {
-    if (const Ref<SceneObject> frame = selectionFrame) frame->SetActive(false);
-    if (onOut) onOut();
-}
-
 void UIBuildingWidget::OnPress() {
     if (!data || !data->CanBuild(data->GetCurrentNeedItems()) || !onPress) return;
     onPress(data->GetCurrentNeedItems());
-}
-
-void UIBuildingWidget::Hide() {
-    const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
-    for (const Ref<UICraftItemCell>& cell : displayedIngredients) {
-        if (!cell) continue;
-        cell->Flush();
-        if (const Ref<GamepadNavigationItem> item = cell->GetGamepadNavigationItem()) item->group = 1;
-        if (pooler) pooler->ReleaseElementToPool(cell);
-    }
-    displayedIngredients.Clear();
-    if (const Ref<SceneObject> frame = selectionFrame) frame->SetActive(false);
-    MireWidget::Hide();
 }
 
 }  // namespace hollowmere

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/framework/windows/MireWidget.h"
+#include "game/ui/windows/stations/UIBuildEntryWidget.h"
 
 namespace engine {
 class Image;
@@ -53,56 +53,33 @@ private:
 };
 
 // An entry of the build desk window: a blueprint with its name, limit, description and needs, or Move or Remove.
-class UIBuildingWidget : public MireWidget<UIBuildingWidgetData> {
+class UIBuildingWidget : public MireWidget<UIBuildingWidgetData, UIBuildEntryWidget> {
 public:
-    void Init() override;
-    void DeInit() override;
     void Redraw() override;
-    void Hide() override;
     void TestDraw() override {}
 
     void FitBlueprintIconToNativeCanvas();
     bool IsWorkbenchExtension() const;
-    void Fold();
-    void Unfold();
-    void OnOver();
-    void OnOut();
-    void OnPress();
+    void OnPress() override;
 
-    const List<Ref<UICraftItemCell>>& DisplayedIngredients() const { return displayedIngredients; }
-    Ref<MireButton> WidgetButton() const { return widgetButton; }
-    Ref<TextLabel> NameLabel() const { return nameLabel; }
-    Ref<TextLabel> DescriptionLabel() const { return descriptionLabel; }
     bool CanBuildNow() const;
     Ref<UIBuildingWidgetData> Data() const { return data; }
 
 private:
     REFLECTED(UIBuildingWidget);
 
-    void DrawIngredients();
     void DrawName(bool canBuild);
     void DrawDescription(bool canBuild);
 
-    Callback<void(List<Ref<NeedItemData>>)> onPress;
-    Callback<> onOver;
-    Callback<> onOut;
-    Weak<Image> resultIcon;
-    Weak<Transform> ingredientsContainer;
-    Weak<SceneObject> selectionFrame;
-    Weak<TextLabel> nameLabel;
-    Weak<TextLabel> descriptionLabel;
-    Ref<TextStyle> canBuildStyle;
     Ref<TextStyle> canNotBuildStyle;
     Ref<TextStyle> descriptionDefaultStyle;
     Ref<TextStyle> descriptionModulesStyle;
     Weak<VerticalLayoutGroup> verticalLayoutGroup;
     float defaultSpaceBetweenNameAndDescription = -4;
     float asianSpaceBetweenNameAndDescription = -2;
-    Weak<MireButton> widgetButton;
     Vector2 blueprintCanvasSize;
     Vector2 blueprintCanvasPosition;
     bool blueprintCanvasCaptured = false;
-    List<Ref<UICraftItemCell>> displayedIngredients;
 };
 
 }  // namespace hollowmere

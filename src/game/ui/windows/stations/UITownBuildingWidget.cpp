@@ -53,34 +53,7 @@ List<Ref<NeedItemData>> UITownBuildingWidgetData::GetCurrentNeedItems() const {
 
 // The widget
 
-REFLECT(UITownBuildingWidget, MireWidgetBase) {
-    FIELD(resultIcon);
-    FIELD(ingredientsContainer);
-    FIELD(selectionFrame);
-    FIELD(nameLabel);
-    FIELD(descriptionLabel);
-    FIELD(canBuildStyle);
-    FIELD(widgetButton);
-}
-
-void UITownBuildingWidget::Init() {
-    MireWidget::Init();
-    if (!widgetButton) widgetButton = GetComponent<MireButton>();
-    const Ref<MireButton> button = widgetButton;
-    if (!button) return;
-    button->onEnter.Add(this, &UITownBuildingWidget::OnOver);
-    button->onExit.Add(this, &UITownBuildingWidget::OnOut);
-    button->onClick.Add(this, &UITownBuildingWidget::OnPress);
-}
-
-void UITownBuildingWidget::DeInit() {
-    MireWidget::DeInit();
-    if (const Ref<MireButton> button = widgetButton) {
-        button->onEnter.Clear();
-        button->onExit.Clear();
-        button->onClick.Clear();
-    }
-}
+REFLECT(UITownBuildingWidget, UIBuildEntryWidget) {}
 
 void UITownBuildingWidget::Redraw() {
     MireWidget::Redraw();
@@ -93,26 +66,9 @@ void UITownBuildingWidget::Redraw() {
             EasySpritesCollection::Instance()->GetSprite(iconId.empty() ? FALLBACK_ICON : iconId, FALLBACK_ICON));
         icon->SetNativeSize();
     }
-    DrawIngredients();
+    DrawIngredients(data->CraftItemCellsData);
     DrawTexts();
     Fold();
-}
-
-void UITownBuildingWidget::DrawIngredients() {
-    const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
-    if (!pooler || !ingredientsContainer) return;
-    for (const Ref<UICraftItemCellData>& cellData : data->CraftItemCellsData) {
-        const Ref<UICraftItemCell> cell =
-            pooler->GetElementFromPool<UICraftItemCell>(Ref<Transform>(ingredientsContainer));
-        if (!cell) return;
-        cell->Draw(cellData, {}, false);
-        if (const Ref<GamepadNavigationItem> item = cell->GetGamepadNavigationItem()) item->group = 1;
-        if (const Ref<UIItemCell> itemCell = cell->ItemCell()) {
-            itemCell->OnItemCellPress.Clear();
-            itemCell->OnItemCellPress.Add(this, [this](Ref<UIItemCell>) { OnPress(); });
-        }
-        displayedIngredients.Add(cell);
-    }
 }
 
 void UITownBuildingWidget::DrawTexts() {
@@ -126,42 +82,8 @@ void UITownBuildingWidget::DrawTexts() {
     }
 }
 
-void UITownBuildingWidget::Fold() { SetIngredientsActive(false); }
-
-void UITownBuildingWidget::Unfold() { SetIngredientsActive(true); }
-
-void UITownBuildingWidget::SetIngredientsActive(bool active) {
-    for (const Ref<UICraftItemCell>& cell : displayedIngredients) {
-        if (const Ref<GamepadNavigationItem> item = cell ? cell->GetGamepadNavigationItem() : nullptr)
-            item->SetActive(active);
-    }
-}
-
-void UITownBuildingWidget::OnOver() {
-    if (const Ref<SceneObject> frame = selectionFrame) frame->SetActive(true);
-    if (onOver) onOver();
-}
-
-void UITownBuildingWidget::OnOut() {
-    if (const Ref<SceneObject> frame = selectionFrame) frame->SetActive(false);
-    if (onOut) onOut();
-}
-
 void UITownBuildingWidget::OnPress() {
     if (data && onPress) onPress(data->GetCurrentNeedItems());
-}
-
-void UITownBuildingWidget::Hide() {
-    const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
-    for (const Ref<UICraftItemCell>& cell : displayedIngredients) {
-        if (!cell) continue;
-        cell->Flush();
-        if (const Ref<GamepadNavigationItem> item = cell->GetGamepadNavigationItem()) item->group = 1;
-        if (pooler) pooler->ReleaseElementToPool(cell);
-    }
-    displayedIngredients.Clear();
-    if (const Ref<SceneObject> frame = selectionFrame) frame->SetActive(false);
-    MireWidget::Hide();
 }
 
 }  // namespace hollowmere

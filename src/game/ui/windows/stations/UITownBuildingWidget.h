@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/framework/windows/MireWidget.h"
+#include "game/ui/windows/stations/UIBuildEntryWidget.h"
 
 namespace engine {
 class Image;
@@ -51,46 +51,20 @@ private:
 
 // A building of the town building window: its icon, name and the cells of its cost. A press asks the opener to
 // build it with the items chosen in the cells.
-class UITownBuildingWidget : public MireWidget<UITownBuildingWidgetData> {
+class UITownBuildingWidget : public MireWidget<UITownBuildingWidgetData, UIBuildEntryWidget> {
 public:
     static constexpr std::string_view FALLBACK_ICON = "i_b_goc_tent";
 
-    void Init() override;
-    void DeInit() override;
     void Redraw() override;
-    void Hide() override;
     void TestDraw() override {}
+    void OnPress() override;
 
-    // Folded cost cells take no pad focus.
-    void Fold();
-    void Unfold();
-
-    const List<Ref<UICraftItemCell>>& DisplayedIngredients() const { return displayedIngredients; }
-    Ref<MireButton> WidgetButton() const { return widgetButton; }
-    Ref<TextLabel> NameLabel() const { return nameLabel; }
     Ref<UITownBuildingWidgetData> Data() const { return data; }
 
 private:
     REFLECTED(UITownBuildingWidget);
 
-    void DrawIngredients();
     void DrawTexts();
-    void SetIngredientsActive(bool active);
-    void OnOver();
-    void OnOut();
-    void OnPress();
-
-    Callback<void(List<Ref<NeedItemData>>)> onPress;
-    Callback<> onOver;
-    Callback<> onOut;
-    Weak<Image> resultIcon;
-    Weak<Transform> ingredientsContainer;
-    Weak<SceneObject> selectionFrame;
-    Weak<TextLabel> nameLabel;
-    Weak<TextLabel> descriptionLabel;
-    Ref<TextStyle> canBuildStyle;
-    Weak<MireButton> widgetButton;
-    List<Ref<UICraftItemCell>> displayedIngredients;
 };
 
 }  // namespace hollowmere
