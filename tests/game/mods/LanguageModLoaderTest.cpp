@@ -9,6 +9,7 @@
 #include "game/mods/ModsPaths.h"
 #include "game/mods/VoiceOverModLoader.h"
 #include "game/mods/languages/LanguageModLoader.h"
+#include "game/ui/framework/localization/ArabicTextPreprocessor.h"
 #include "game/ui/framework/localization/LanguageModHooks.h"
 #include "game/ui/framework/localization/LocalizedComponents.h"
 #include "game/ui/framework/localization/MireLoc.h"
@@ -165,6 +166,26 @@ TEST_F(LanguageModLoaderTest, ARightToLeftPackMirrorsLabelsAndAShippedLanguageRe
 
     LanguageModLoader::ApplyDirection(label, "ar", true);
     EXPECT_EQ(label->GetAlignment(), Alignment::TopLeft);
+}
+
+TEST_F(LanguageModLoaderTest, APacksPreprocessorsGoOnItsLabelsAndComeOffForAShippedLanguage) {
+    WritePack("ar", R"({"rtl": true, "preprocessors": [" ArabicTextPreprocessor", "arabictextpreprocessor",
+                                                        "MirelightTechnology.ArabicTextPreprocessor", "Nothing",
+                                                        "LocalizedRtlAlign"]})");
+    LanguageModLoader::Scan();
+    const Ref<TextLabel> label = New<SceneObject>("Label")->AddComponent<TextLabel>();
+
+    EXPECT_EQ(LanguageModLoader::GetPreprocessorTypes("ar").Count(), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[LanguageMod] 'ar' preprocessor 'Nothing' was not found."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[LanguageMod] 'ar' preprocessor 'LocalizedRtlAlign' does not"));
+
+    LanguageModLoader::ApplyDirection(label, "ar", false);
+    EXPECT_TRUE(label->GetComponent<ArabicTextPreprocessor>());
+    LanguageModLoader::ApplyDirection(label, "ar", true);
+    EXPECT_FALSE(label->GetComponent<ArabicTextPreprocessor>());
+    LanguageModLoader::ApplyDirection(label, "ar", false);
+    LanguageModLoader::ApplyDirection(label, "en", false);
+    EXPECT_FALSE(label->GetComponent<ArabicTextPreprocessor>());
 }
 
 TEST(LanguageModFonts, NamesAreNormalised) {

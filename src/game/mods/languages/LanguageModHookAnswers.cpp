@@ -148,7 +148,9 @@ void LanguageModLoader::ApplyDirection(Ref<TextLabel> label, std::string lang, b
         const bool keep = KeepsAlignment(*label);
         label->SetAlignment(keep ? state->originalAlignment : FlipHorizontalAlignment(state->originalAlignment));
     }
-    if (label->Preprocessor() != state->originalPreprocessor.Get()) {
+    const List<const TypeInfo*> wanted = staticFont ? List<const TypeInfo*>() : GetPreprocessorTypes(lang);
+    SyncPackPreprocessors(*label, wanted);
+    if (wanted.IsEmpty() && label->Preprocessor() != state->originalPreprocessor.Get()) {
         label->SetPreprocessor(state->originalPreprocessor.Get());
     }
 }

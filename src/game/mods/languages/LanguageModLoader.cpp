@@ -211,6 +211,7 @@ void BuildPack(const PackSource& source, Ref<MireLoc> english) {
     }
     pack.rtl = source.manifest.rtl;
     pack.requireResize = source.manifest.requireResize;
+    pack.preprocessorTypes = LanguageModState::ResolvePreprocessors(source);
     pack.language = table;
     state.packs.Set(source.id, std::move(pack));
 }

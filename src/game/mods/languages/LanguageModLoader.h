@@ -49,6 +49,8 @@ public:
     static void ApplyDirection(Ref<TextLabel> label, std::string lang, bool staticFont);
     static void AppendLanguages(MireLocBase::Languages& languages);
     static Alignment FlipHorizontalAlignment(Alignment alignment);
+    // Empty for shipped languages and packs without preprocessors.
+    static List<const TypeInfo*> GetPreprocessorTypes(std::string_view lang);
 
     // "default", a shipped font's name, or a font file's name without folders.
     static std::string NormalizeFontName(std::string_view font);

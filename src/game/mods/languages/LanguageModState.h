@@ -2,6 +2,11 @@
 
 #include "game/mods/languages/LanguageModLoader.h"
 
+namespace engine {
+class Component;
+class TypeInfo;
+}  // namespace engine
+
 namespace MirelightTechnology {
 
 class MireLoc;
@@ -27,6 +32,7 @@ struct PackedLanguage {
     bool useOwnMaterial = false;
     bool rtl = false;
     bool requireResize = false;
+    List<const TypeInfo*> preprocessorTypes;
     Ref<MireLoc> language;
     // Made from the pack's font file when a label first asks for it.
     Ref<Font> customFontAsset;
@@ -39,10 +45,19 @@ struct LanguageModState {
     OrderedMap<std::string, MarkupMap> shippedMarkupCache;
     OrderedMap<std::string, MarkupMap> resolvedMarkupCache;
     List<PackSource> sources;  // of the scan that is running
+    // Lower-case preprocessor name -> its type, or null when none has that name; kept while the program runs.
+    OrderedMap<std::string, const TypeInfo*> preprocessorTypeCache;
+    // The preprocessors that packs put on labels, so that only those are taken off again.
+    List<Weak<Component>> addedPreprocessors;
     bool hooksBound = false;
 
     static LanguageModState& Get();
+    // The usable text preprocessors among the names a pack's manifest gives, each once.
+    static List<const TypeInfo*> ResolvePreprocessors(const PackSource& source);
     PackedLanguage* FindPack(std::string_view id) { return packs.Find(id); }
 };
+
+// Takes off the label the preprocessors that packs added and `wanted` lacks, and adds or enables those it holds.
+void SyncPackPreprocessors(TextLabel& label, const List<const TypeInfo*>& wanted);
 
 }  // namespace MirelightTechnology
