@@ -198,13 +198,17 @@ struct Crowd {
 };
 
 // One step of the village's 0.04 s group with every villager at its point, re-rolling its animations. The field has
-// no navigation, so the villagers are told they arrived. The goal is 0.2 ms a frame.
+// no navigation, so their walks fail (and say so in the log) and the villagers are told they arrived; "at_points"
+// counts those who hold a point while the steps are timed, which should be all of them. Walking itself is the
+// movement's work, not the village's. The goal is 0.2 ms a frame.
 void VillageLifeWith60Villagers(benchmark::State& state) {
     Crowd crowd;
     crowd.simulator->RollActivityForAllGroups();
     for (int step = 0; step < 60; ++step) crowd.simulator->CustomUpdate(0.04f);
     for (const Ref<WgoData>& villager : crowd.villagers) crowd.simulator->OnWgoReachedPointOfInterest(villager);
     for (auto _ : state) crowd.simulator->CustomUpdate(0.04f);
+    state.counters["at_points"] = static_cast<double>(crowd.villagers.CountIf(
+        [](const Ref<WgoData>& villager) { return !villager->occupiedPointOfInterest.empty(); }));
 }
 BENCHMARK(VillageLifeWith60Villagers)->Unit(benchmark::kMicrosecond);
 
