@@ -108,6 +108,9 @@ TEST_F(ChurchPlayTest, ASermonIsHeldOnTheDayOfPrideAndPaysWhatItsReportShows) {
     EXPECT_TRUE(Stand()->GetCraftComponent()->CurrentCraftElement()) << "the sermon waits on the stand";
     EXPECT_TRUE(PrayWindow()->StartButton()->Interactable());
     Screenshot("pray-window-chosen");
+    MoveMouse(CenterOnScreen(PrayWindow()->PrayInsertionCell()));
+    Step(2);
+    Screenshot("pray-window-sermon-tooltip");
 
     ClickAt(CenterOnScreen(PrayWindow()->StartButton()));
     EXPECT_FALSE(PrayWindow()->IsShown());
