@@ -1,0 +1,106 @@
+#include "engine/input/KeyCode.h"
+#include "game/building/BuildController.h"
+#include "game/building/BuildPointer.h"
+#include "game/building/BuildPointerObject.h"
+#include "game/fights/FightingGameController.h"
+#include "game/fights/MilitaryBaseData.h"
+#include "game/fights/flow/FightingLevel.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/MultiInventory.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/saves/GameSave.h"
+#include "game/ui/windows/stations/UIBuildingWidget.h"
+#include "game/ui/windows/stations/UIBuildingWindow.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "support/game/BuildDeskPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+constexpr const char* MEADOW = "fight_A1_1";
+
+// The barricades and towers of the barracks, built at its desk and placed on a field from the field's desk.
+class FightBuildPlayTest : public BuildDeskPlayTest {
+protected:
+    void SetUp() override {
+        BuildDeskPlayTest::SetUp();
+        base = MainGame::Instance()->gameSave->militaryBaseData;
+    }
+
+    static Ref<FightingGameController> Fights() { return FightingGameController::Instance(); }
+    static Ref<WgoData> Record(SGuid id) { return MainGame::GetWorldData()->GetWgoData(id); }
+
+    // Chooses the desk's entry and puts it down at that spot, then leaves build mode and the desk's window.
+    void BuildAt(std::string_view deskId, std::string_view entryId, Vector3 spot) {
+        const Ref<UIBuildingWindow> window = OpenDesk(deskId);
+        ASSERT_TRUE(window);
+        const Ref<UIBuildingWidget> entry = EntryOf(window, entryId);
+        ASSERT_TRUE(entry) << entryId << " is not offered at " << deskId;
+        SetDrawing(Drawing::On);
+        Screenshot(Format("{0}_window", deskId));
+        SetDrawing(Drawing::Skipped);
+        entry->OnPress();
+        RunFor(0.5f);
+        ASSERT_TRUE(Controller()->IsBuildModeActive());
+        PointAt(spot);
+        ASSERT_TRUE(Controller()->GetBuildPointer()->PointerObject()->ShownAsActive()) << "the spot is free";
+        PressKey(KeyCode::Mouse0);
+        RunFor(0.3f);
+        SetDrawing(Drawing::On);
+        Screenshot(Format("{0}_placed", entryId));
+        SetDrawing(Drawing::Skipped);
+        PressKey(KeyCode::Mouse1);
+        RunFor(0.3f);
+        PressKey(KeyCode::Escape);
+        RunFor(0.3f);
+    }
+
+    void EnterThePreFight() {
+        const Ref<Inventory> belt = MainGame::GetPlayerData()->toolBeltInventory;
+        belt->AddItemToInventory(New<Item>("militia_armor_0"));
+        belt->AddItemToInventory(New<Item>("iron_sword"));
+        const Ref<FightingLevel> meadow = MainGame::GetFightingLevel(MEADOW);
+        ASSERT_TRUE(meadow);
+        Fights()->TeleportToLevel(meadow, meadow->levelGdPointId, false);
+        Fights()->StartPreFight(MEADOW);
+        RunUntil([] { return MainGame::GetPlayerData()->Position().x > 150; });
+        RunFor(1);
+    }
+
+    Ref<MilitaryBaseData> base;
+};
+
+TEST_F(FightBuildPlayTest, ABarricadeBuiltAtTheBarracksIsPlacedOnTheFieldForTheFightAndGoesBackWhenItIsCancelled) {
+    GivePlayer("plank", 4);
+    GivePlayer("stone", 2);
+    player->SetPosition({-18.6f, 0, -0.6f}, true, true);
+    RunFor(1);
+    BuildAt("fight_build_desk", "barricade_b", {-23, 0, -0.6f});
+    ASSERT_EQ(base->baseBuildings.Count(), 1) << "the barricade is kept at the barracks";
+    const Ref<WgoData> kept = Record(base->baseBuildings.First());
+    EXPECT_EQ(kept->id, "barricade_pre");
+    const Vector3 keptAt = kept->Position();
+    EXPECT_EQ(New<MultiInventory>(MainGame::GetPlayerData()->GetInventory())->GetTotalCount("plank"), 0);
+
+    EnterThePreFight();
+    BuildAt("field_build_desk", "barricade_pre_fb", {195, 0, 4});
+    const List<Ref<WgoData>> lent = base->FightBuildings();
+    ASSERT_EQ(lent.Count(), 1) << "the placed barricade is lent to the fight";
+    EXPECT_EQ(lent.First()->id, "barricade_fight");
+    EXPECT_FALSE(Record(kept->UniqueId())) << "paid with the barricade from the barracks";
+
+    Fights()->CancelPreFight();
+    RunFor(2);
+    ASSERT_EQ(base->baseBuildings.Count(), 1);
+    const Ref<WgoData> back = Record(base->baseBuildings.First());
+    EXPECT_EQ(back->id, "barricade_pre");
+    EXPECT_EQ(back->Position(), keptAt) << "where it was built";
+    EXPECT_TRUE(base->GetFightBuildings().IsEmpty());
+}
+
+}  // namespace
+}  // namespace hollowmere
