@@ -1,7 +1,5 @@
 #include "game/conveyors/ConveyorWalkGraph.h"
 
-#include <unordered_map>
-
 #include "game/conveyors/ConveyorComponent.h"
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/definitions/WGODef.h"
