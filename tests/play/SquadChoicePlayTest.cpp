@@ -1,0 +1,103 @@
+#include "engine/input/KeyCode.h"
+#include "game/fights/FightingGameController.h"
+#include "game/fights/MilitaryBaseData.h"
+#include "game/fights/flow/AlliesSpawn.h"
+#include "game/fights/flow/FightingLevel.h"
+#include "game/gameflow/GameScene.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/navigation/physics/DockPointData.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
+#include "game/saves/GameSave.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/fights/UIPrefightSquadWidget.h"
+#include "game/ui/windows/fights/UIPrefightWindow.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WgoPartData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+#include "game/zombies/ZombieWgoData.h"
+#include "support/game/ZombieYardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+constexpr const char* MEADOW = "fight_A1_1";
+
+// The keeper seats his zombies at a squad's rack, rings the alarm bell and chooses in the pre-fight window who fights.
+class SquadChoicePlayTest : public ZombieYardPlayTest {
+protected:
+    static Ref<FightingGameController> Fights() { return FightingGameController::Instance(); }
+    static Ref<UIPrefightWindow> Prefight() { return MireUI::GetWindow<UIPrefightWindow>(); }
+
+    void SeatCarriedZombieAt(const Ref<WgoData>& rack) {
+        const Ref<ZombieWgoData> zombie = CarryNewZombie("long_pike");
+        List<Ref<Item>> added;
+        zombie->zombieItem->AddItemToInventory(New<Item>("militia_armor_0", 1), added);
+        zombie->equippedArmor = added[0]->UniqueId();
+        const Ref<Wgo> view = GameScene::GetWgoViewGlobal(rack->UniqueId());
+        ASSERT_TRUE(view);
+        WalkUpTo(view);
+        ASSERT_EQ(player->GetPlayerInteractionComponent()->WgoUnderInteraction(), view);
+        PressInteraction();
+        EXPECT_EQ(MainGame::GetPlayerData()->OverheadCount(), 0) << "the zombie sits at the rack";
+    }
+
+    void RingTheBell() {
+        const Ref<Inventory> belt = MainGame::GetPlayerData()->toolBeltInventory;
+        belt->AddItemToInventory(New<Item>("militia_armor_0"));
+        belt->AddItemToInventory(New<Item>("iron_sword"));
+        player->SetPosition({12, 0, -10}, true, true);
+        RunFor(0.5f);
+        const Ref<Wgo> bell = ViewOf("fight_alarm_bell");
+        ASSERT_TRUE(bell);
+        WalkUpTo(bell);
+        PressKey(KeyCode::E);
+        RunFor(0.5f);
+    }
+
+    static List<Ref<AlliesSpawn>> SpawnedSquads() {
+        List<Ref<AlliesSpawn>> squads;
+        for (const Weak<AlliesSpawn>& spawn : MainGame::GetFightingLevel(MEADOW)->AlliesSpawns()) {
+            if (spawn && !spawn->Fighters().IsEmpty()) squads.Add(spawn);
+        }
+        return squads;
+    }
+};
+
+TEST_F(SquadChoicePlayTest, AZombieSeatedAtARackFightsWhenItsSquadIsSwitchedOnAndTheUnpaidGuardStaysAtHome) {
+    const Ref<MilitaryBaseData> base = MainGame::Instance()->gameSave->militaryBaseData;
+    base->UpgradeFighterContainers();
+    const Ref<WgoData> rack = MainGame::GetWorldData()->GetWgoData(base->fighterContainers.First());
+    player->SetPosition(rack->Position() + Vector3(0, 0, -2), true, true);
+    RunFor(1);
+    SeatCarriedZombieAt(rack);
+    EXPECT_EQ(rack->MainWgoPartData()->GetDockPoints(DockPointData::Availability::OnlyOccupied).Count(), 1);
+
+    RingTheBell();
+    ASSERT_TRUE(Prefight()->IsShown());
+    const Ref<UIPrefightWindowData> choice = Prefight()->Data();
+    const int idlePower = choice->CurrentDefencePower;
+    const Ref<UIPrefightSquadWidget> card(Prefight()->SquadWidgets()[1]);
+    card->OnPressedDefault();
+    RunFor(0.3f);
+    EXPECT_GT(choice->CurrentDefencePower, idlePower) << "the rack's squad adds its power";
+    SetDrawing(Drawing::On);
+    Screenshot("prefight_rack_chosen");
+    SetDrawing(Drawing::Skipped);
+
+    Prefight()->OnStartButtonPressed();
+    RunUntil([] { return MainGame::GetPlayerData()->Position().x > 150; });
+    Fights()->Play();
+    RunFor(3);
+    const List<Ref<AlliesSpawn>> squads = SpawnedSquads();
+    ASSERT_EQ(squads.Count(), 1) << "the unpaid guard stays at the tent";
+    EXPECT_EQ(squads.First()->Fighters().Count(), 1) << "the rack's zombie";
+    EXPECT_EQ(base->fighterContainersSelectedForFight, List<SGuid>{rack->UniqueId()});
+}
+
+}  // namespace
+}  // namespace hollowmere
