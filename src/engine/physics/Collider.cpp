@@ -66,11 +66,13 @@ Vector3 Collider::ClosestPoint(Vector3 point) const {
 
 void Collider::Reshape() {
     proxy->needsShape = true;
+    proxy->needsBody = true;
     if (IsActiveAndEnabled()) World::Get().MarkStale(*proxy);
 }
 
 void Collider::OnEnable() {
     WatchTransform();
+    proxy->needsBody = true;
     World::Get().MarkStale(*proxy);
 }
 

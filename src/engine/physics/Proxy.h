@@ -35,6 +35,9 @@ public:
     btDbvtNode* leaf = nullptr;
     std::unique_ptr<btCollisionObject> obstacle;  // for a solid that no dynamic body moves
     Weak<Rigidbody> body;
+    // The body is looked up again only after the collider was enabled or got another parent, or a body in its
+    // hierarchy came, went or changed: a collider that merely moves keeps the one it has.
+    bool needsBody = true;
     // What touched `nearbyRegion` when overlaps were last collected, and in which pass that was. It stands for as
     // long as the proxy keeps its bounds and no leaf in that region changes.
     std::vector<Proxy*> nearby;

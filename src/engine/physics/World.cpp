@@ -77,7 +77,10 @@ void World::UpdateBody(Rigidbody& body, bool isDynamic) {
         dynamicBodies.Remove(&body);
     }
     body.WakeUp();
-    for (const Ref<Collider>& collider : body.GetComponentsInChildren<Collider>()) MarkStale(*collider->proxy);
+    for (const Ref<Collider>& collider : body.GetComponentsInChildren<Collider>()) {
+        collider->proxy->needsBody = true;
+        MarkStale(*collider->proxy);
+    }
 }
 
 void World::Sync() {
@@ -129,7 +132,7 @@ void World::Place(Proxy& proxy) {
         tree.optimizeIncremental(1);
     }
 
-    proxy.body = proxy.collider.AttachedBody();
+    if (std::exchange(proxy.needsBody, false)) proxy.body = proxy.collider.AttachedBody();
     if (proxy.body) {
         carried.Add(&proxy);
     } else {

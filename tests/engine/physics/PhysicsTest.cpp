@@ -90,6 +90,39 @@ children:
     EXPECT_NEAR(crate->Position().y, 0.51f, 0.01f);
 }
 
+// A collider that was placed as a fixed obstacle, and moved as one, joins a body given to it later, or one it is
+// put under, and is fixed again once the body is gone.
+TEST_F(PhysicsTest, AMovedColliderFollowsTheBodiesThatComeAndGoAboveIt) {
+    const Ref<SceneObject> world = Spawn(R"(
+children:
+  Floor: {BoxCollider: {size: [20, 0.02, 20]}}
+  Crate: {position: [0, 2, 0], BoxCollider: {size: [0.4, 0.4, 0.4]}}
+  Faller: {position: [3, 2, 0], Rigidbody: {freezeRotation: true}, SphereCollider: {radius: 0.1}}
+  Loose: {position: [3, 1, 0], BoxCollider: {size: [0.4, 0.4, 0.4]}}
+  Ball: {position: [6, 3, 0], Rigidbody: {}, SphereCollider: {radius: 0.1}}
+)");
+    const Ref<SceneObject> crate = At<BoxCollider>(world, "Crate")->GetSceneObject();
+    for (int step = 0; step < 5; ++step) {
+        crate->GetTransform()->SetPosition({0, 2 + 0.1f * static_cast<float>(step), 0});
+        Step();
+    }
+    const Ref<Rigidbody> crateBody = crate->AddComponent<Rigidbody>();
+    At<BoxCollider>(world, "Loose")->GetTransform()->SetParent(At<Rigidbody>(world, "Faller")->GetTransform());
+    Step(150);
+    EXPECT_NEAR(crateBody->Position().y, 0.21f, 0.01f);
+    // The faller rests on the box it was given, a metre below its centre: neither on the floor (0.11) nor on top of
+    // the box (1.3).
+    EXPECT_NEAR(At<Rigidbody>(world, "Faller")->Position().y, 1.18f, 0.05f);
+
+    DestroyNow(crateBody);
+    crate->GetTransform()->SetPosition({6, 0.21f, 0});
+    const Ref<Rigidbody> ball = At<Rigidbody>(world, "Ball");
+    ball->SetPosition({6, 1, 0});
+    ball->SetVelocity(Vector3::ZERO);
+    Step(150);
+    EXPECT_NEAR(ball->Position().y, 0.51f, 0.02f);
+}
+
 TEST_F(PhysicsTest, KinematicTriggersReportAndMayBeDestroyedByTheirHandlers) {
     const Ref<SceneObject> world = Spawn(R"(
 children:

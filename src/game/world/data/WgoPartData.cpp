@@ -138,6 +138,9 @@ void WgoPartData::RebuildKeepingOccupants() {
 
 const List<Ref<DockPointData>>& WgoPartData::CurrentDockPoints() const {
     static const List<Ref<DockPointData>> NONE;
+    // Most fighters have no dock points at all; they are asked for them by every choice of target, so the state's
+    // hash, a hash of the variation's name, is only taken when there is something to find.
+    if (dockPointDataDict.Count() == 0) return NONE;
     const auto* points = dockPointDataDict.Find(GetStateHash());
     return points ? *points : NONE;
 }

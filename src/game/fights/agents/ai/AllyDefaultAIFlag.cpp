@@ -80,10 +80,10 @@ bool AllyDefaultAI::IsAllyCaptureContestComplete(const Ref<FightingCapturePoint>
 }
 
 bool AllyDefaultAI::HasEnemyInAttackRange(const AllyDecisionContext& context) {
-    const Ref<FightingAgent> agent = context.Agent();
+    const Vector3 position = AgentPosition(context.Agent());
     for (const Weak<ICombatEntity>& candidate : context.EnemyTargets()) {
         const Ref<ICombatEntity> enemy = candidate;
-        if (enemy && DistToEnemy(agent, enemy) < context.AttackRange()) return true;
+        if (enemy && FlatDistance(position, enemy->CombatEntityPosition()) < context.AttackRange()) return true;
     }
     return false;
 }
