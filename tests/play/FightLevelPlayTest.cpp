@@ -15,6 +15,8 @@
 #include "game/items/Item.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/progression/Progression.h"
+#include "game/progression/QuestSystemData.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/fights/UIPrefightWindow.h"
 #include "game/world/data/GameSceneData.h"
@@ -121,20 +123,47 @@ TEST_F(FightLevelPlayTest, WavesComePhaseByPhaseAndStandStillWhileTheFightIsPaus
     Screenshot("fight_meadow_waves");
 }
 
-TEST_F(FightLevelPlayTest, AFarPointTakenByTheEnemiesOpensTheNorthernPathAndTakingItBackClosesIt) {
+TEST_F(FightLevelPlayTest, TheKeeperTakesTheLineOutwardsAndTheFarPointTakenBackClosesTheNorthernPath) {
+    // Done within the quiet start, before the first biters reach the far point.
     StartTheFight();
     RunFor(1);
-    const Ref<FightingCapturePoint> far = PointOf(2);
+    const auto openPoints = [&] {
+        std::string open;
+        for (int sector = 0; sector < 3; ++sector) open += PointOf(sector)->LockedForCapture() ? '-' : 'o';
+        return open;
+    };
+    const auto enemiesGoFor = [&] { return Line()->FindNearestEnemySectorIdxBy(TeamType::WildZombie); };
+    EXPECT_EQ(openPoints(), "o--") << "the line starts as the enemies': only the keeper's way in is open";
+    EXPECT_EQ(enemiesGoFor(), -1) << "with nothing of the line to take back, the enemies go for his base";
     EXPECT_FALSE(Zone("north")->GetSceneObject()->IsActiveSelf());
-    EXPECT_TRUE(PointOf(0)->LockedForCapture()) << "the enemies come in at the far end";
-    EXPECT_FALSE(far->LockedForCapture());
 
+    Fights()->SpawnDebugDummyAgent();
+    const Ref<TargetInfo> dummy = Fights()->TargetsDatabase()->AllTargets().Last();
+    const auto takeForTheKeeper = [&](int sector) {
+        As<Behaviour>(dummy->Entity())->GetTransform()->SetPosition(PointOf(sector)->GetTransform()->Position());
+        PointOf(sector)->SetProgress(0.005f);
+        RunUntil([&] { return PointOf(sector)->OwnedByTeam() == TeamType::Player; });
+        RunFor(0.6f);  // the banner's rise, which fills the hold
+    };
+    const struct {
+        std::string open;
+        int enemiesNext;
+    } afterTaking[] = {{"oo-", 0}, {"--o", 1}, {"--o", 2}};
+    for (int sector = 0; sector < 3; ++sector) {
+        takeForTheKeeper(sector);
+        EXPECT_EQ(openPoints(), afterTaking[sector].open) << "after taking sector " << sector;
+        EXPECT_EQ(enemiesGoFor(), afterTaking[sector].enemiesNext) << "the enemies make for his frontmost point";
+    }
+    EXPECT_FALSE(Zone("north")->GetSceneObject()->IsActiveSelf());
+
+    As<Behaviour>(dummy->Entity())->GetTransform()->SetPosition(PointOf(1)->GetTransform()->Position());
+    const Ref<FightingCapturePoint> far = PointOf(2);
     const Ref<Wgo> biter = EnemyAt(far->GetTransform()->Position());
-    far->SetProgress(0.05f);
+    far->SetProgress(0.01f);
     RunUntil([&] { return far->OwnedByTeam() == TeamType::WildZombie; });
+    RunFor(0.6f);
     EXPECT_TRUE(Zone("north")->GetSceneObject()->IsActiveSelf()) << "the far point's loss opens the northern path";
-    EXPECT_FALSE(far->LockedForCapture()) << "it stays open to be taken back";
-    EXPECT_TRUE(PointOf(1)->LockedForCapture()) << "the next point keeps its owner's neighbour";
+    EXPECT_EQ(openPoints(), "--o") << "it stays open to be taken back";
     MainGame::GetPlayerController()->SetPosition(far->GetTransform()->Position() + Vector3{-2, 0, -1.5f}, true, true);
     RunFor(1);
     SetDrawing(Drawing::On);
@@ -142,15 +171,38 @@ TEST_F(FightLevelPlayTest, AFarPointTakenByTheEnemiesOpensTheNorthernPathAndTaki
     SetDrawing(Drawing::Skipped);
 
     Fights()->UnregisterTarget(biter);
-    Fights()->SpawnDebugDummyAgent();
-    const Ref<TargetInfo> dummy = Fights()->TargetsDatabase()->AllTargets().Last();
-    As<Behaviour>(dummy->Entity())->GetTransform()->SetPosition(far->GetTransform()->Position());
-    far->SetProgress(0.02f);
-    RunUntil([&] { return far->OwnedByTeam() == TeamType::Player; });
+    takeForTheKeeper(2);
     EXPECT_FALSE(Zone("north")->GetSceneObject()->IsActiveSelf()) << "taken back, the northern path closes";
 }
 
-TEST_F(FightLevelPlayTest, AWonMeadowStillShowsItsStandardAfterSaveAndContinue) {
+TEST_F(FightLevelPlayTest, EnemiesTakeBackTheKeepersFirstPointBreakThroughTheLineAndTakeHisBase) {
+    StartTheFight();
+    RunFor(1);
+    Fights()->SpawnDebugDummyAgent();
+    const Ref<TargetInfo> dummy = Fights()->TargetsDatabase()->AllTargets().Last();
+    As<Behaviour>(dummy->Entity())->GetTransform()->SetPosition(PointOf(0)->GetTransform()->Position());
+    PointOf(0)->SetProgress(0.02f);
+    RunUntil([&] { return PointOf(0)->OwnedByTeam() == TeamType::Player; });
+    Fights()->DestroyAllDebugDummyAgents();
+    // The keeper keeps out of their way, so that nothing holds them up.
+    MainGame::GetPlayerController()->SetPosition(KeeperAt() + Vector3{0, 0, -6}, true, true);
+
+    RunUntil([&] { return PointOf(0)->OwnedByTeam() == TeamType::WildZombie; }, 60);
+    EXPECT_TRUE(Line()->isLineBreached) << "with his first point lost, the line is broken through";
+    EXPECT_TRUE(Fights()->BreachedLines().Contains(Line()));
+    EXPECT_EQ(Meadow()->baseCapturePoint->OwnedByTeam(), TeamType::Player);
+    RunUntil([&] { return Fights()->WasFinishedOnce(); }, 60);
+    EXPECT_TRUE(Fights()->WereWeLost()) << "the enemies took his base";
+    RunFor(1);
+    SetDrawing(Drawing::On);
+    Screenshot("fight_meadow_base_lost");
+}
+
+TEST_F(FightLevelPlayTest, AWonMeadowEndsItsQuestAndStillShowsItsStandardAfterSaveAndContinue) {
+    const auto meadowQuestIn = [](QuestStatus status) {
+        return Progression::Quests()->IsQuestInStatus("hold_the_meadow", status);
+    };
+    ASSERT_TRUE(meadowQuestIn(QuestStatus::InProgress)) << "a new game sends the keeper to the meadow";
     StartTheFight();
     RunFor(3);
     Fights()->FinishAsWon(-1);
@@ -161,6 +213,7 @@ TEST_F(FightLevelPlayTest, AWonMeadowStillShowsItsStandardAfterSaveAndContinue) 
     RunUntil([] { return Fights()->CurrentLevelId() == "fight_C1_1"; });
     RunFor(1);
     ASSERT_EQ(SavedStage(), 5) << "won, the meadow leads on to the old road";
+    EXPECT_TRUE(meadowQuestIn(QuestStatus::Completed));
     const auto shown = [](std::string_view stage) {
         return Meadow()->GetTransform()->Find("Field/Stages/" + std::string(stage))->GetSceneObject()->IsActiveSelf();
     };

@@ -35,7 +35,8 @@ namespace {
 using Status = QuestViewStatus;
 
 // The starter quests: arrival (0, 0) leads to mend_the_cart (1, 0), which leads to first_furrow (2, 0) and
-// warm_hearth (2, 1); the first day runs along row 3 from out_of_the_cellar to first_night.
+// warm_hearth (2, 1); hold_the_meadow (0, 2) stands alone; the first day runs along row 3 from out_of_the_cellar to
+// first_night.
 class QuestTreePlayTest : public GamePlayTest {
 protected:
     void SetUp() override {
@@ -96,9 +97,9 @@ protected:
 TEST_F(QuestTreePlayTest, ANewGameShowsEveryQuestLineWithItsLines) {
     OpenQuestPage();
 
-    EXPECT_EQ(ShownQuests(),
-              (List<std::string>{"arrival", "mend_the_cart", "first_furrow", "warm_hearth", "out_of_the_cellar",
-                                 "meet_the_pedlar", "fell_a_tree", "saw_planks", "learn_masonry", "first_night"}));
+    EXPECT_EQ(ShownQuests(), (List<std::string>{"arrival", "mend_the_cart", "first_furrow", "warm_hearth",
+                                                "out_of_the_cellar", "meet_the_pedlar", "fell_a_tree", "saw_planks",
+                                                "learn_masonry", "first_night", "hold_the_meadow"}));
     EXPECT_EQ(Shown("arrival"), Status::Revealed);
     EXPECT_EQ(Shown("mend_the_cart"), Status::Visible);
     EXPECT_EQ(Page()->Connectors().Count(), 16) << "a line and its shadow for each of the eight parent links";

@@ -144,15 +144,22 @@ TEST_F(SquadFightPlayTest, TheChosenSquadsFightOnTheMeadowAndGoHomeWhenItStops) 
 TEST_F(SquadFightPlayTest, APointBeingTakenOutOfViewGetsABannerAtTheScreensEdge) {
     StartTheFight();
     RunFor(1);
-    const Ref<FightingCapturePoint> far = Meadow()->GetFightingLine(0)->sectors[2]->point;
+    const Ref<UIFightingOverlayData> overlay = Fights()->GetUIFightingOverlayData();
+    ASSERT_TRUE(overlay);
+    const Ref<FightingLine> line = Meadow()->GetFightingLine(0);
+    // The keeper holds the whole line, so that the enemies' way in is its far point.
+    for (const Ref<FightingSector>& sector : line->sectors) {
+        sector->point->SetOwnedByTeam(MireConsts::Fighting::TeamType::Player);
+        overlay->TrackCapturePoint(sector->point);
+    }
+    line->UpdateSectorsCapturability();
+    const Ref<FightingCapturePoint> far = line->sectors[2]->point;
     const Ref<GameSceneData> scene = World()->GetGameSceneDataById("RuinedTemple");
     const Ref<WgoData> record = scene->AddWgoData("zmb_biter", far->GetTransform()->Position());
     const Ref<Wgo> biter = GameScene::GetWgoViewGlobal(record->UniqueId());
     biter->SetIsActiveCombatant(true);
     Fights()->RegisterTargetNonPersistent(biter, 0, 2, true);
     Fights()->AddTemporaryWgoData(record);
-    const Ref<UIFightingOverlayData> overlay = Fights()->GetUIFightingOverlayData();
-    ASSERT_TRUE(overlay);
     const auto banner = [&]() -> Ref<UICaptureBannerWidgetData> {
         for (int index = 0; index < overlay->DrawingCapturePoints().Count(); ++index) {
             const Ref<UICaptureBannerWidgetData> shown = overlay->DrawingCapturePoints().ValueAt(index);
