@@ -169,5 +169,19 @@ TEST_F(FightingCapturePointTest, ThePointShowsTheBannerOfItsOwnerAndItsRingTheSi
     EXPECT_EQ(ring->GetTransform()->LocalScale(), (Vector3{1.5f, 1, 1.5f})) << "a radius of 3 on a ring made for 2";
 }
 
+TEST_F(FightingCapturePointTest, APointHidesItselfWhenMadeUnlessItIsMadeByBeingShown) {
+    const Ref<FightingCapturePoint> madeShown = New<SceneObject>("Made shown")->AddComponent<FightingCapturePoint>();
+    EXPECT_FALSE(madeShown->GetSceneObject()->IsActiveSelf()) << "a point waits hidden until its sector shows it";
+
+    const Ref<SceneObject> hidden = New<SceneObject>("Made hidden");
+    hidden->SetActive(false);
+    const Ref<FightingCapturePoint> madeLater = hidden->AddComponent<FightingCapturePoint>();
+    madeLater->SetActiveState(true);
+    EXPECT_TRUE(hidden->IsActiveSelf()) << "its first showing makes it, and it stays shown";
+    madeLater->SetActiveState(false);
+    madeLater->SetActiveState(true);
+    EXPECT_TRUE(hidden->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace hollowmere

@@ -7,6 +7,7 @@
 #include "game/audio/MireAudio.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/MilitaryBaseData.h"
+#include "game/scripting/Event_03_GoToDir.h"
 #include "game/scripting/GlobalFlowScript.h"
 #include "game/scripting/GlobalScriptsManager.h"
 #include "support/game/PlayerDataTest.h"
@@ -117,6 +118,27 @@ TEST_F(FightNodesTest, AgentAndLineNodesWithoutTheirObjectsGoOnAndALineOfNoFight
     EXPECT_EQ(Variable("bow"), "done");
     EXPECT_EQ(Variable("sword"), "done");
     EXPECT_EQ(Variable("ai"), "set");
+}
+
+TEST_F(FightNodesTest, AScriptedWalkGoesTheWayAndDistanceGivenUntilTheScriptDestroysIt) {
+    Start(R"([
+        [OnEvent: make, SetVariable: {name: walk,
+            Value: {from: {Flow_CreateAgentAIInstance: {Direction: Left, Distance: 4.5}}, port: AI Instance}}],
+        [OnEvent: drop, Flow_DestroyAgentAIInstance: {AI Instance: {variable: walk}}]])");
+
+    host->FireEvent("make");
+    const Weak<Event_03_GoToDir> walk =
+        As<Event_03_GoToDir>(host->Runner()->Variables()->Get("walk").As<Ref<AgentAI>>());
+    ASSERT_TRUE(walk);
+    EXPECT_EQ(walk->Direction, (Vector3{-1, 0, 0}));
+    EXPECT_EQ(walk->Distance, 4.5f);
+    host->FireEvent("make");
+    EXPECT_NE(host->Runner()->Variables()->Get("walk").As<Ref<AgentAI>>(), Ref<AgentAI>(walk)) << "a new one each time";
+
+    host->Runner()->Variables()->Set("walk", FlowValue::Of(Ref<AgentAI>(walk)));
+    host->FireEvent("drop");
+    StepFrames(1);
+    EXPECT_FALSE(walk) << "destroyed by the script";
 }
 
 }  // namespace
