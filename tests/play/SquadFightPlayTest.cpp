@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/fights/BarricadeInteractionHandler.h"
+#include "game/fights/FightEffectsManager.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FlagPlacementPoint.h"
 #include "game/fights/MilitaryBaseData.h"
@@ -87,6 +88,15 @@ protected:
         return squads;
     }
 
+    static int EnemiesInView() {
+        int count = 0;
+        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
+            const std::string id = view->Data() ? view->Data()->id : std::string();
+            if (id == "zmb_biter" || id == "zmb_spitter") ++count;
+        }
+        return count;
+    }
+
     Ref<MilitaryBaseData> base;
     Ref<WgoData> rack;
 };
@@ -96,6 +106,8 @@ TEST_F(SquadFightPlayTest, TheChosenSquadsFightOnTheMeadowAndGoHomeWhenItStops) 
     const Vector3 post = guard->Position();
     StartTheFight();
     RunFor(3);
+    // A puddle outlives the fight that made it until it ages away, ten seconds on.
+    Fights()->SpawnBloodPaddle(MainGame::GetPlayerData()->Position(), Vector3(1, 0, 0));
 
     const List<Ref<AlliesSpawn>> squads = SpawnedSquads();
     ASSERT_EQ(squads.Count(), 2);
@@ -131,9 +143,18 @@ TEST_F(SquadFightPlayTest, TheChosenSquadsFightOnTheMeadowAndGoHomeWhenItStops) 
     RunFor(0.5f);
     EXPECT_EQ(attack->GetWeapon()->GetItemType(), ItemType::Sword) << "and the sword again";
 
+    RunFor(4);
+    const Ref<FightEffectsManager> effects = Fights()->GetFightEffectsManager();
+    ASSERT_TRUE(effects);
+    EXPECT_FALSE(effects->ActivePaddles().IsEmpty()) << "a puddle where the keeper stands";
+    EXPECT_GT(EnemiesInView(), 0) << "the first biters are on the field";
+
     Fights()->Stop(false, false);
     RunFor(2);
 
+    EXPECT_EQ(EnemiesInView(), 0) << "the group of the dead goes with the fight";
+    RunFor(2.5f);
+    EXPECT_TRUE(effects->ActivePaddles().IsEmpty()) << "the puddle has aged away, ten seconds after it was made";
     EXPECT_FALSE(World()->GetWgoData(copy)) << "the zombies' copies leave the world";
     EXPECT_EQ(guard->Position(), post) << "the mercenaries go back to their posts, though cleared second";
     EXPECT_TRUE(base->Fighters().IsEmpty());
