@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/core/List.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+// One HTTP request, sent on a thread of its own so that the frame goes on meanwhile. Look at `IsDone` each frame;
+// the results are read only once it is done. Only http and https addresses are followed.
+class WebRequest : public Object {
+public:
+    using Fields = List<std::pair<std::string, std::string>>;
+
+    // A longer answer is refused: no reply the game asks for comes near it.
+    static constexpr size_t MAX_RESPONSE_BYTES = 64 * 1024 * 1024;
+    static constexpr long TIMEOUT_SECONDS = 30;
+
+    // The fields go as "application/x-www-form-urlencoded", in their order.
+    static Ref<WebRequest> PostForm(std::string url, Fields fields);
+    static Ref<WebRequest> Get(std::string url);
+
+    bool IsDone() const;
+    // Empty when the request went through and the answer was 2xx.
+    std::string Error() const;
+    std::string Text() const;
+    long StatusCode() const;
+
+    struct State;
+
+private:
+    void Start(std::string url, std::string formBody, bool isPost);
+
+    std::shared_ptr<State> state;
+};
+
+}  // namespace engine
