@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
 #include "game/environment/EnvironmentData.h"
@@ -9,8 +10,11 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
+#include "game/player/PlayerView.h"
+#include "game/player/fishing/FishUnderwaterGfx.h"
 #include "game/player/fishing/FishingContainer.h"
 #include "game/player/fishing/PlayerFishingComponent.h"
+#include "game/rendering/WorldFX.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/UISpeechBubble.h"
@@ -122,12 +126,22 @@ TEST_F(FishingPlayTest, TheKeeperCastsWithAWormStrikesOnTheBiteAndReelsInAFishWh
     const float clockBefore = EnvironmentEngine::Instance()->Data()->TimeOfDay();
     ASSERT_TRUE(window->OnSubmitBait());
     EXPECT_EQ(player->GetPlayerData()->inventory->Data()->GetTotalCountInInventory("worm"), 2);
+    const Ref<WorldFX> splash =
+        player->View()->GetTransform()->Find("FishingCatchFx/fishing_catch")->GetComponent<WorldFX>();
+    RunUntil([&] { return splash->IsPlaying(); }, 5);
+    EXPECT_TRUE(splash->IsPlaying()) << "the water splashes where the bob falls in";
+    RunFor(0.15f);
+    Screenshot("fishing-bob-splash");
     StrikeOnTheBite();
     Screenshot("fishing-playing-the-fish");
     EXPECT_TRUE(Fishing()->GetFishingContainer()->GetSceneObject()->IsActiveInHierarchy()) << "the line is out";
 
-    // Reel while the fish rests and give line while it fights.
+    // Reel while the fish rests and give line while it fights. Its shape darts off as it pulls and drifts back,
+    // played backwards, as it gives way.
     const Ref<FishingMiniGame> game = Fishing()->MiniGame();
+    const Ref<FishUnderwaterGfx> fishShape = Fishing()->GetFishingContainer()->GetFishUnderwaterGfx();
+    bool dartedOff = false;
+    bool driftedBack = false;
     RunUntil(
         [&] {
             if (game->IsFishResisting() || game->tension > 70) {
@@ -135,10 +149,17 @@ TEST_F(FishingPlayTest, TheKeeperCastsWithAWormStrikesOnTheBiteAndReelsInAFishWh
             } else {
                 HoldKey(KeyCode::E);
             }
+            if (const Ref<Animator> animator = fishShape->CurrentFishAnimator()) {
+                const bool fighting = animator->GetCurrentStateInfo(0).name == "Fight";
+                dartedOff |= fighting && animator->Speed() > 0;
+                driftedBack |= fighting && animator->Speed() < 0;
+            }
             return !game->IsActive();
         },
         60);
     ReleaseKey(KeyCode::E);
+    EXPECT_TRUE(dartedOff);
+    EXPECT_TRUE(driftedBack);
     EXPECT_GE(game->progress, 100);
     EXPECT_EQ(data->GetGameRes("perch") + data->GetGameRes("carp"), stockBefore - 1);
     EXPECT_GT(EnvironmentEngine::Instance()->Data()->TimeOfDay(), clockBefore)

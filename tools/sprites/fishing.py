@@ -45,11 +45,16 @@ def fishing_items():
     yield "i_carp", carp()
 
 
-def fish_shadow(length, height):
-    """A dark shape seen through the water, head to the left."""
+def fish_shadow(length, height, flick=0):
+    """A dark shape seen through the water, head to the left; `flick` swings the tail up (-1) or down (1)."""
     middle = length + 4
     canvas = Canvas(int(middle * 2))
-    tail = polygon((middle + length * 0.5, middle), (middle + length, middle - height), (middle + length, middle + height))
+    swing = flick * height * 0.8
+    tail = polygon(
+        (middle + length * 0.5, middle),
+        (middle + length, middle - height + swing),
+        (middle + length, middle + height + swing),
+    )
     canvas.fill(ellipse(middle, middle, length * 0.7, height) | tail, "n")
     return canvas.trimmed()
 
@@ -63,6 +68,10 @@ def fishing_world():
     yield "fishing_bob", bob.outline().trimmed()
     yield "fishing_fish_small", fish_shadow(9, 3)
     yield "fishing_fish_big", fish_shadow(15, 5)
+    # The swimming frames: the tail swings to one side, back to the middle and to the other.
+    for frame, flick in enumerate((-1, 0, 1, 0)):
+        yield f"fishing_fish_small_{frame + 1:02}", fish_shadow(9, 3, flick)
+        yield f"fishing_fish_big_{frame + 1:02}", fish_shadow(15, 5, flick)
     sign = Canvas(16)
     sign.ball(circle(8, 8, 7), GOLD)
     sign.fill(rect(7, 3, 2, 7), "k")

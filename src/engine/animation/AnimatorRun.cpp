@@ -119,6 +119,9 @@ void AnimatorRun::Advance(Layer& layer, double seconds) {
         const double from = layer.playing.passes;
         double to = from + rate * seconds;
         if (!std::isfinite(to)) return;
+        // Played backwards, a clip that does not loop comes to rest on its first frame.
+        const bool loops = layer.playing.binding.clip && layer.playing.binding.clip->loop;
+        if (rate * seconds < 0 && !loops) to = Math::Max(to, Math::Min(from, 0.0));
 
         const StateTransition* exit = nullptr;
         for (const StateTransition& transition : layer.playing.state->transitions) {

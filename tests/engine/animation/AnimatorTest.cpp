@@ -116,6 +116,25 @@ TEST_F(AnimatorTest, PlaysFromAGivenTimeStillOrBackwards) {
     EXPECT_EQ(TakeNotes(), "b a c");
 }
 
+TEST_F(AnimatorTest, PlayedBackwardsAClipThatDoesNotLoopRestsOnItsFirstFrameAndTurnsAtOnce) {
+    Use(R"(
+parameters: {Direction: float}
+clipDefaults: {fps: 10, vars: {skin: "1001"}}
+clips:
+  walk: {sprites: {bdy: "{skin}_{part}_walk_{dir}_01..06"}}
+states:
+  Walk: {clip: walk}
+)");
+    animator->Play("Walk", 0, 0.5f);
+    animator->SetSpeed(-1);
+    Advance(3);
+    EXPECT_EQ(Body(), "1001_bdy_walk_right_01");
+    EXPECT_EQ(animator->GetCurrentStateInfo(0).normalizedTime, 0);
+    animator->SetSpeed(1);
+    Advance(0.25f);
+    EXPECT_EQ(Body(), "1001_bdy_walk_right_03") << "going forward again starts from the first frame";
+}
+
 TEST_F(AnimatorTest, ShowsTheNearestFacingInEveryFrame) {
     Use(WALKER);
     Advance(0.25f);

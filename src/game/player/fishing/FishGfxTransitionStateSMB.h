@@ -22,6 +22,7 @@ private:
     FishUnderwaterGfx::FishGfxState stateOnEnter = FishUnderwaterGfx::FishGfxState::None;
     float reverseStartNormalizedTime = 1;
     bool isReversing = false;
+    bool isRestarting = false;  // between asking to play the state again and entering it
 };
 
 }  // namespace hollowmere

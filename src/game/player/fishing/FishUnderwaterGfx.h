@@ -22,6 +22,8 @@ public:
     void SetFishState(FishGfxState state);
     FishGfxState FishState() const { return fishState; }
     Ref<Transform> Bob() const { return bob; }
+    // The animator of the shape shown now, if it has one.
+    Ref<Animator> CurrentFishAnimator() const { return curFishAnimator; }
 
 private:
     REFLECTED(FishUnderwaterGfx);
