@@ -5,6 +5,7 @@
 #include "game/definitions/FightDef.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/fights/FightingGameController.h"
+#include "game/fights/agents/HPComponent.h"
 #include "game/fights/flow/FightEndWindows.h"
 #include "game/fights/flow/FightingLevel.h"
 #include "game/fights/flow/FightingLevelData.h"
@@ -193,6 +194,40 @@ TEST_F(FightRoadPlayTest, ALostFightPaysNothingAndTheMeadowCanBeFoughtAgain) {
     Fights()->StartPreFight(MEADOW);
     EXPECT_EQ(Fights()->CurrentFightState(), FightState::InPreFight);
     EXPECT_EQ(Stage(MEADOW), 3);
+}
+
+TEST_F(FightRoadPlayTest, HoldingTheBaseToTheEndOfTheWavesWinsTheMeadow) {
+    ArmKeeper();
+    EnterTheMeadow();
+    Fights()->Play();
+    RunUntil([] { return Fights()->WasFinishedOnce(); }, 90);
+    EXPECT_FALSE(Fights()->WereWeLost()) << "the enemies never took the keeper's base";
+    RunFor(1);
+    EXPECT_TRUE(MireUI::GetWindow<FightWinWindow>()->IsShown());
+    SetDrawing(Drawing::On);
+    Screenshot("fight_meadow_held_to_the_end");
+}
+
+TEST_F(FightRoadPlayTest, DyingOnTheMeadowOpensItsOwnWindowAndPaysNothing) {
+    ArmKeeper();
+    CountDrops();
+    EnterTheMeadow();
+    Fights()->Play();
+    RunFor(2);
+    const Ref<HPComponent> hp = MainGame::GetPlayerData()->hpComponent;
+    hp->ApplyDamage(hp->Hp());  // a last blow
+    RunUntil([] { return MireUI::GetWindow<FightDeadWindow>()->IsShown(); });
+    RunFor(1);
+    SetDrawing(Drawing::On);
+    Screenshot("fight_died_on_the_meadow");
+    SetDrawing(Drawing::Skipped);
+    Click("Frame/Ok/MouseFace");
+    RunUntil([&] { return Fights()->CurrentFightState() == FightState::Disabled && KeeperAt().x < 50; });
+    RunFor(1);
+
+    EXPECT_EQ(Stage(MEADOW), 2);
+    EXPECT_EQ(DroppedAtHome("old_coin"), 0);
+    EXPECT_TRUE(Fights()->PendingChainedFightRewards().IsEmpty());
 }
 
 // The levels are offered by their objects' names, which are not their ids; the one picked is the one offered.

@@ -58,6 +58,27 @@ protected:
     Ref<GlobalFlowScript> host;
 };
 
+TEST_F(FightScriptPlayTest, AScriptStartsTheMeadowsFightFromItsPreFightAndStopsIt) {
+    const Ref<Inventory> belt = MainGame::GetPlayerData()->toolBeltInventory;
+    belt->AddItemToInventory(New<Item>("militia_armor_0"));
+    belt->AddItemToInventory(New<Item>("iron_sword"));
+    Fights()->TeleportToLevel(Meadow(), Meadow()->levelGdPointId, false);
+    Fights()->StartPreFight("fight_A1_1");
+    RunUntil([&] { return MainGame::GetPlayerData()->Position().x > 150; });
+    Run(R"([
+        [OnEvent: start, Flow_SetFightingState: {state: Start, levelId: fight_A1_1}],
+        [OnEvent: stop, Flow_SetFightingState: {state: Stop}]])");
+
+    host->FireEvent("start");
+    RunFor(8);
+    EXPECT_EQ(Fights()->CurrentFightState(), FightState::ActiveFight);
+    EXPECT_GT(Enemies(), 0) << "the first biters are on the meadow";
+    host->FireEvent("stop");
+    RunFor(1);
+    EXPECT_EQ(Fights()->CurrentFightState(), FightState::Disabled);
+    EXPECT_EQ(Enemies(), 0) << "nothing of the fight is left";
+}
+
 TEST_F(FightScriptPlayTest, AScriptWakesTheAmbushOutOfTheSouthernScrub) {
     StartTheFight();
     ASSERT_EQ(Enemies(), 0) << "the meadow's waves have not begun";
