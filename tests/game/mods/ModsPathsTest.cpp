@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/Application.h"
 #include "engine/core/text/Strings.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "game/mods/ModsFeatures.h"
 #include "game/mods/ModsPaths.h"
