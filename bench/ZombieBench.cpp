@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
 #include "BenchVillage.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -94,6 +95,11 @@ struct ZombieVillage {
     Ref<GraphBinaryFileSerializer> serializer = New<GraphBinaryFileSerializer>(".dat");
 };
 
+// Allocations tell the cost of a save apart from the load of the machine.
+benchmark::Counter AllocationsPerIteration(uint64_t countBefore) {
+    return {static_cast<double>(AllocationCount() - countBefore), benchmark::Counter::kAvgIterations};
+}
+
 // Goal: under 0.3 ms for one tick.
 void ZombieTickOf300ZombiesOnStations(benchmark::State& state) {
     ZombieVillage village(true);
@@ -107,19 +113,23 @@ BENCHMARK(ZombieTickOf300ZombiesOnStations)->Unit(benchmark::kMicrosecond);
 void SaveWrite(benchmark::State& state) {
     ZombieVillage village(state.range(0) != 0);
     size_t length = 0;
+    const uint64_t allocationsBefore = AllocationCount();
     for (auto _ : state) length = village.serializer->Serialize(village.game->gameSave).size();
     state.counters["bytes"] = static_cast<double>(length);
+    state.counters["allocations"] = AllocationsPerIteration(allocationsBefore);
 }
 BENCHMARK(SaveWrite)->ArgName("zombies")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void SaveRead(benchmark::State& state) {
     ZombieVillage village(state.range(0) != 0);
     const Bytes bytes = village.serializer->Serialize(village.game->gameSave);
+    const uint64_t allocationsBefore = AllocationCount();
     for (auto _ : state) {
         FreeUnreferenced();
         benchmark::DoNotOptimize(village.serializer->Deserialize(TypeOf<GameSave>(), bytes));
     }
     state.counters["bytes"] = static_cast<double>(bytes.size());
+    state.counters["allocations"] = AllocationsPerIteration(allocationsBefore);
 }
 BENCHMARK(SaveRead)->ArgName("zombies")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -129,6 +129,7 @@ private:
         bool isReportedMissing = false;
         const TypeInfo* classDeclaredAs = nullptr;  // the declared type that `boundClass` was found for
         const TypeInfo* boundClass = nullptr;       // what objects of this layout are made as
+        bool namesEverySavedField = false;          // of `boundClass`
     };
 
     struct ObjectEntry {
@@ -361,7 +362,7 @@ private:
         if (entry.object.Get() || !entry.layout) return entry.object.Get();
         const TypeInfo* type = ClassOf(*entry.layout, declared);
         if (type && type->CanCreate()) {
-            Enqueue(entry, type->Create());
+            Enqueue(entry, entry.layout->namesEverySavedField ? type->CreateForReading() : type->Create());
         } else if (!std::exchange(entry.layout->isReportedMissing, true)) {
             Log::Warning("The saved class [{}] is no longer a known {}", entry.layout->className, declared.Name());
         }
@@ -373,8 +374,23 @@ private:
         if (layout.classDeclaredAs != &declared) {
             layout.classDeclaredAs = &declared;
             layout.boundClass = FindType(layout.className, declared);
+            layout.namesEverySavedField = layout.boundClass && NamesEverySavedField(layout, *layout.boundClass);
         }
         return layout.boundClass;
+    }
+
+    // Only then are all the fields of an object filled in, and it can be made without the defaults that they replace.
+    // An older save may lack a field, and its objects keep that default.
+    static bool NamesEverySavedField(const Layout& layout, const TypeInfo& type) {
+        std::vector<const FieldInfo*> named;
+        for (std::string_view name : layout.fieldNames) {
+            const FieldInfo* field = type.FindField(name);
+            if (field && field->isSaved) named.push_back(field);
+        }
+        std::ranges::sort(named);
+        const auto savedCount =
+            std::ranges::count_if(type.Fields(), [](const FieldInfo& field) { return field.isSaved; });
+        return std::ranges::unique(named).begin() - named.begin() == savedCount;
     }
 
     void SkipValues(size_t count, int depth) {

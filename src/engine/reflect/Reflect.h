@@ -92,6 +92,9 @@ constexpr TypeDeclaration Declare(const char* name) {
     if constexpr (std::is_base_of_v<Object, T> && std::is_default_constructible_v<T>) {
         declaration.create = &CreateBare<T>;
     }
+    if constexpr (std::is_base_of_v<Object, T> && std::is_constructible_v<T, ForReading>) {
+        declaration.createForReading = &CreateForReading<T>;
+    }
     return declaration;
 }
 

@@ -104,6 +104,11 @@ Ref<Object> TypeInfo::Create() const {
     throw InvalidOperationException(Format("Cannot create a {}: {}", name, reason));
 }
 
+Ref<Object> TypeInfo::CreateForReading() const {
+    if (createForReading) return createForReading();
+    return Create();
+}
+
 void* TypeInfo::Cast(const Object* object) const {
     if (!object || &Id() == &typeid(Object)) return const_cast<Object*>(object);
     if (&Id() == &typeid(*object)) return const_cast<void*>(dynamic_cast<const void*>(object));

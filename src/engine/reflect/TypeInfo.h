@@ -114,6 +114,9 @@ public:
     // Objects that are reflected, not abstract and have a constructor without arguments can be created.
     bool CanCreate() const { return create != nullptr; }
     Ref<Object> Create() const;  // `Construct` is not called
+    // For the reader of a save, which fills every saved field: the type's constructor taking `ForReading` if it has
+    // one, else the same as Create.
+    Ref<Object> CreateForReading() const;
 
     // The address of the object seen as this type, or null if it is not one.
     void* Cast(const Object* object) const;
@@ -149,6 +152,7 @@ private:
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;  // its own only
     Object* (*create)() = nullptr;
+    Object* (*createForReading)() = nullptr;
     TextForm textForm;
     Hook<ShortFormReader> shortFormReader;
     std::vector<Hook<Notification>> afterLoad;

@@ -13,6 +13,7 @@ struct TypeDeclaration {
     const std::type_info* id = nullptr;
     size_t size = 0;
     Object* (*create)() = nullptr;
+    Object* (*createForReading)() = nullptr;  // where the type has a constructor of its own for that
 };
 
 // The static object behind a REFLECT block. It only queues itself; the tables are made when first asked for.
@@ -34,6 +35,11 @@ namespace detail {
 template <class T>
 Object* CreateBare() {
     return new T();
+}
+
+template <class T>
+Object* CreateForReading() {
+    return new T(ForReading{});
 }
 
 }  // namespace detail

@@ -115,6 +115,7 @@ private:
         entry.type.isReflected = true;
         entry.type.valueType.size = declaration.size;
         entry.type.create = declaration.create;
+        entry.type.createForReading = declaration.createForReading;
         if (declaration.name) entry.type.name = declaration.name;
     }
 

@@ -21,6 +21,9 @@ public:
     Event<Ref<Item>> OnBagAdded;
     Event<> OnInventoryFull;  // an add placed nothing
 
+    Inventory() = default;
+    // Without the item that a save fills in.
+    explicit Inventory(ForReading) : inventoryItem() {}
     void Construct(std::string inventoryId, int inventorySize, std::string viewId = {});
     void Construct(std::string inventoryId, int inventorySize, const char* viewId);  // a literal would pass for a bool
     void Construct(std::string inventoryId, int inventorySize, bool autoExpand);

@@ -117,6 +117,8 @@ ZombieWgoData::ZombieWgoData()
       gardenerPortableItem(Item::Empty()),
       conveyorTransporterPortableItem(Item::Empty()) {}
 
+ZombieWgoData::ZombieWgoData(ForReading reading) : WgoData(reading) {}
+
 void ZombieWgoData::Construct(std::string definitionId, Vector3 position, std::string worldId) {
     isConstructing = true;
     WgoData::Construct(std::move(definitionId), position, std::move(worldId));

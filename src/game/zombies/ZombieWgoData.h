@@ -177,6 +177,8 @@ public:
     bool isConstructing = false;
 
     ZombieWgoData();
+    // Without the items and talents that a save fills in.
+    explicit ZombieWgoData(ForReading reading);
     // A new zombie: talents seeded from the balance and a name rolled.
     void Construct(std::string definitionId, Vector3 position, std::string worldId = {});
 

@@ -36,6 +36,43 @@ REFLECT(NewJar) {
     FIELD(isSealed);
 }
 
+// Counts the lids made, to show which of the crate's constructors the reader picked.
+struct Lid : Object {
+    Lid() { ++made; }
+    static inline int made = 0;
+};
+
+struct Crate : Object {
+    Crate() = default;
+    explicit Crate(ForReading) : lid(), spare() {}
+
+    Ref<Lid> lid = New<Lid>();
+    Ref<Lid> spare = New<Lid>();
+};
+
+REFLECT(Lid, Object) {}
+
+REFLECT(Crate, Object) {
+    FORMERLY("CrateWithoutSpare");
+    FIELD(lid);
+    FIELD(spare);
+}
+
+// A crate as saved before it had a spare lid.
+struct CrateWithoutSpare : Object {
+    Ref<Lid> lid = New<Lid>();
+};
+
+REFLECT(CrateWithoutSpare, Object) { FIELD(lid); }
+
+template <class CrateType>
+struct Stack {
+    List<Ref<CrateType>> crates;
+};
+
+REFLECT(Stack<Crate>) { FIELD(crates); }
+REFLECT(Stack<CrateWithoutSpare>) { FIELD(crates); }
+
 class ObjectGraph : public testing::Test {
 protected:
     void ExpectFaithfulCopy(const Ref<Shelf>& copy, int glow) const {
@@ -86,6 +123,29 @@ TEST_F(ObjectGraph, ToleratesRenamedRetypedRetiredAndNewFields) {
     NewJar jar;
     DeserializeGraphInto(SerializeGraph(OldJar{}), jar);
     EXPECT_EQ(ToJson(jar), R"({"grams":40,"id":"unnamed","isSealed":true})");
+}
+
+TEST_F(ObjectGraph, MakesNoDefaultThatTheSaveReplacesButKeepsThoseThatAnOlderSaveLacks) {
+    Stack<Crate> saved;
+    saved.crates = {New<Crate>(), New<Crate>()};
+    saved.crates[1]->spare = nullptr;
+    const std::vector<uint8_t> bytes = SerializeGraph(saved);
+
+    Stack<Crate> read;
+    const int lidsBefore = Lid::made;
+    DeserializeGraphInto(bytes, read);
+    EXPECT_EQ(Lid::made - lidsBefore, 3) << "only the saved lids are made";
+    ASSERT_EQ(read.crates.Count(), 2);
+    EXPECT_TRUE(read.crates[0]->lid && read.crates[0]->spare && read.crates[1]->lid);
+    EXPECT_FALSE(read.crates[1]->spare) << "a spare saved as none stays none";
+
+    Stack<CrateWithoutSpare> old;
+    old.crates = {New<CrateWithoutSpare>()};
+    Stack<Crate> upgraded;
+    DeserializeGraphInto(SerializeGraph(old), upgraded);
+    ASSERT_EQ(upgraded.crates.Count(), 1);
+    EXPECT_TRUE(upgraded.crates[0]->lid);
+    EXPECT_TRUE(upgraded.crates[0]->spare) << "a field missing from the save keeps its default";
 }
 
 TEST_F(ObjectGraph, RejectsDamagedAndHostileBytes) {

@@ -106,6 +106,8 @@ WgoData::WgoData()
       townBuildingWgoComponent(New<TownBuildingWgoComponent>()),
       townClusterRepairWgoComponent(New<TownClusterRepairWgoComponent>()) {}
 
+WgoData::WgoData(ForReading) {}
+
 void WgoData::Construct(std::string definitionId, Vector3 position, std::string worldId, std::string customTag,
                         bool isTempObject) {
     DefinitionLink::Construct(std::move(definitionId));

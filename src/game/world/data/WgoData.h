@@ -77,6 +77,8 @@ public:
     bool wasCustomAnimationFired = false;
 
     WgoData();
+    // Without the parts that a save fills in.
+    explicit WgoData(ForReading);
     void Construct(std::string definitionId, Vector3 position, std::string worldId = {}, std::string customTag = {},
                    bool isTempObject = false);
     // The copy takes over the components, values, events and perks of `other`: they are shared, not duplicated.

@@ -35,6 +35,9 @@ private:
 // The stages that an object goes through as a spawner. It shares the list with the object that replaces it.
 class SpawnWgoComponent : public Object {
 public:
+    SpawnWgoComponent() = default;
+    // Without the list that a save fills in.
+    explicit SpawnWgoComponent(ForReading) : spawnStages() {}
     Ref<SpawnStageList> SpawnStages() const { return spawnStages; }
     void SetSpawnStages(Ref<SpawnStageList> value) { spawnStages = std::move(value); }
     // The first stage with a variation that begins with `id`.
