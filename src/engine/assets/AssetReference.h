@@ -42,7 +42,7 @@ public:
 private:
     REFLECTED(AssetReference);
 
-    static AssetReference Parse(std::string text) { return AssetReference(std::move(text)); }
+    static AssetReference Parse(std::string_view text) { return AssetReference(std::string(text)); }
     bool ReadAddress(const Document& node, ReadContext& context);
 
     std::string address;

@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "engine/core/Exception.h"
+#include "engine/core/GuidPrinting.h"
 #include "engine/core/Random.h"
 #include "engine/core/text/Encoding.h"
 #include "engine/core/text/Strings.h"
@@ -89,6 +90,18 @@ bool TryParseCommonLayout(std::string_view text, Guid& guid) {
     return true;
 }
 
+// Made in place, without steps in between.
+void PrintDigits(const std::array<uint8_t, 16>& bytes, bool hasHyphens, std::string& text) {
+    constexpr std::string_view DIGITS = "0123456789abcdef";
+    text.assign(hasHyphens ? HYPHENATED_LENGTH : DIGIT_COUNT, '-');
+    size_t position = 0;
+    for (const uint8_t byte : bytes) {
+        if (hasHyphens && IsHyphenPosition(position)) ++position;
+        text[position++] = DIGITS[byte / 16];
+        text[position++] = DIGITS[byte % 16];
+    }
+}
+
 }  // namespace
 
 Guid Guid::NewGuid() {
@@ -122,19 +135,13 @@ Guid Guid::Parse(std::string_view text) {
     return guid;
 }
 
-// Saves print one for every object they hold, so the text is made in place, without steps in between.
 std::string Guid::ToString(std::string_view pattern) const {
-    constexpr std::string_view DIGITS = "0123456789abcdef";
-    const bool hasHyphens = pattern != "N";
-    std::string text(hasHyphens ? HYPHENATED_LENGTH : DIGIT_COUNT, '-');
-    size_t position = 0;
-    for (const uint8_t byte : bytes) {
-        if (hasHyphens && IsHyphenPosition(position)) ++position;
-        text[position++] = DIGITS[byte / 16];
-        text[position++] = DIGITS[byte % 16];
-    }
+    std::string text;
+    PrintDigits(bytes, pattern != "N", text);
     return text;
 }
+
+void PrintGuidInto(const Guid& guid, std::string& text) { PrintDigits(guid.bytes, true, text); }
 
 }  // namespace engine
 

@@ -87,7 +87,9 @@ private:
         const TypeInfo& type = from.Type().Class();
         if (type.Fields().empty() && type.GetTextForm()) {
             if (from.Type().isTriviallyCopyable) return CopyBytes(from, to);
-            return type.GetTextForm()->parse(to.Address(), type.GetTextForm()->print(from.Address()));
+            std::string text;
+            type.GetTextForm()->print(from.Address(), text);
+            return type.GetTextForm()->parse(to.Address(), text);
         }
         for (const FieldInfo& field : type.Fields()) {
             if (field.isSaved || context.fields == Fields::All) Copy(field.In(from.Address()), field.In(to.Address()));

@@ -1,6 +1,7 @@
 // The tables of the value types of `core`, which lies below reflection, and the short forms that content uses for them.
 
 #include "engine/core/Guid.h"
+#include "engine/core/GuidPrinting.h"
 #include "engine/core/math/Bounds.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Curve.h"
@@ -76,7 +77,7 @@ bool ReadStops(Gradient& gradient, const Document& node) {
 
 }  // namespace
 
-REFLECT(Guid) { TEXT_FORM(Parse, ToString); }
+REFLECT(Guid) { TEXT_FORM_PRINTED_BY(Parse, PrintGuidInto); }
 
 REFLECT(Vector2) {
     FIELD(x);

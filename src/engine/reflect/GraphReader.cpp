@@ -291,7 +291,7 @@ private:
         if (tag == Tag::Record) {
             ReadFields(layouts[bytes.ReadIndex(layouts.size())], record, depth);
         } else if (tag == Tag::Text && type.GetTextForm()) {
-            type.GetTextForm()->parse(record.Address(), std::string(bytes.ReadText()));
+            type.GetTextForm()->parse(record.Address(), bytes.ReadText());
         } else {
             return false;
         }

@@ -215,7 +215,8 @@ private:
     void WriteRecord(ConstValueView record, int depth) {
         const TypeInfo& type = record.Type().Class();
         if (type.Fields().empty() && type.GetTextForm()) {
-            return WriteText(Tag::Text, type.GetTextForm()->print(record.Address()));
+            type.GetTextForm()->print(record.Address(), printedText);
+            return WriteText(Tag::Text, printedText);
         }
         values.Write(Tag::Record);
         values.WriteVarint(LayoutOf(type));
@@ -322,6 +323,7 @@ private:
     std::vector<ObjectEntry> objects;
     IndexTable<Object> objectIndices;
     std::vector<size_t> ownedObjects;
+    std::string printedText;  // of the last value with a text form
 };
 
 }  // namespace

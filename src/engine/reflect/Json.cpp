@@ -119,7 +119,10 @@ private:
 
     Document WriteRecord(ConstValueView record) {
         const TypeInfo::TextForm* form = record.Type().Class().GetTextForm();
-        return form ? Document::Text(form->print(record.Address())) : WriteFields(record, Document::EmptyMap());
+        if (!form) return WriteFields(record, Document::EmptyMap());
+        std::string text;
+        form->print(record.Address(), text);
+        return Document::Text(std::move(text));
     }
 
     Document WriteFields(ConstValueView record, Document map) {

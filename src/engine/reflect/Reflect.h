@@ -132,12 +132,20 @@ constexpr TypeDeclaration Declare(const char* name) {
 // A clone of something that holds such an object holds the same one. Derived types inherit this.
 #define SHARED_BY_CLONES() builder.SetSharedByClones()
 
-// The value is one text in documents: `static T Parse(text)`, which throws on bad text, and `std::string Print()
-// const`.
-#define TEXT_FORM(Parse, Print)                                                                                  \
-    builder.SetTextForm({                                                                                        \
-        [](void* instance, const std::string& text) { *REFLECT_INSTANCE = REFLECT_SELF::Parse(text); },          \
-        [](const void* instance) -> std::string { return static_cast<const REFLECT_SELF*>(instance)->Print(); }, \
+// The value is one text in documents: `static T Parse(std::string_view)`, which throws on bad text, and
+// `std::string Print() const`.
+#define TEXT_FORM(Parse, Print)                                                                                      \
+    builder.SetTextForm({                                                                                            \
+        [](void* instance, std::string_view text) { *REFLECT_INSTANCE = REFLECT_SELF::Parse(text); },                \
+        [](const void* instance, std::string& text) { text = static_cast<const REFLECT_SELF*>(instance)->Print(); }, \
+    })
+
+// The same, printed by `void PrintInto(const T&, std::string& text)`, which writes over the text and keeps its memory.
+// A save prints a value of such a type for nearly every object, and reuses one text for all of them.
+#define TEXT_FORM_PRINTED_BY(Parse, PrintInto)                                                                         \
+    builder.SetTextForm({                                                                                              \
+        [](void* instance, std::string_view text) { *REFLECT_INSTANCE = REFLECT_SELF::Parse(text); },                  \
+        [](const void* instance, std::string& text) { PrintInto(*static_cast<const REFLECT_SELF*>(instance), text); }, \
     })
 
 // `bool Method(const Document&, ReadContext&)` gets the first look at authored content, and returns false to have it

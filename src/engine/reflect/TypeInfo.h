@@ -85,8 +85,8 @@ public:
     using Notification = void(void* instance);
 
     struct TextForm {
-        void (*parse)(void* instance, const std::string& text) = nullptr;
-        std::string (*print)(const void* instance) = nullptr;
+        void (*parse)(void* instance, std::string_view text) = nullptr;
+        void (*print)(const void* instance, std::string& text) = nullptr;  // replaces what `text` held
     };
 
     TypeInfo(const TypeInfo&) = delete;

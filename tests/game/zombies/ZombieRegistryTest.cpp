@@ -1,3 +1,5 @@
+#include "engine/reflect/Json.h"
+#include "game/crafting/CraftComponent.h"
 #include "support/LogCapture.h"
 #include "support/game/ZombieFixture.h"
 
@@ -139,6 +141,26 @@ TEST_F(ZombieRegistryTest, ASaveKeepsTheBodyAndTalentsSharedBetweenForms) {
     EXPECT_EQ(loaded->disabledTalentLevelUps, (List<std::string>{"red_start"}));
     EXPECT_EQ((*loaded->talentData)[0]->studiedLevelUps, (List<std::string>{"red_start"}));
     EXPECT_EQ(loaded->Collar()->id, "collar_copper");
+}
+
+// Reading a save makes a zombie's parts from the save alone; each must come back as it was, a part saved as none too.
+TEST_F(ZombieRegistryTest, APlacedZombieReadsBackFieldByField) {
+    const Ref<ZombieWgoData> zombie = MakePlaced({"heart", "eye"});
+    zombie->techGreen = 3;
+    zombie->SetCaretakerPortableItem(New<Item>("brain", 2));
+    zombie->gardenerPortableItem = nullptr;
+    zombie->SetGameRes("hunger", 2);
+    zombie->AddInteractionEvent("wake");
+    const std::string saved = ToJson(zombie);
+
+    SaveAndLoad();
+    const Ref<ZombieWgoData> loaded = As<ZombieWgoData>(World()->GetWgoData(zombie->UniqueId()));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(ToJson(loaded), saved);
+    EXPECT_FALSE(loaded->gardenerPortableItem) << "a part saved as none stays none";
+    EXPECT_TRUE(loaded->GetMovementComponent() && loaded->GetCraftComponent() && loaded->HpComponent() &&
+                loaded->SpawnWGOComponent() && loaded->GetTownBuildingWgoComponent() && loaded->OwnInventory() &&
+                loaded->OwnCraftInventory() && loaded->OwnInventory()->Data());
 }
 
 }  // namespace

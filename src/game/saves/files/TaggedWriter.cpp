@@ -134,7 +134,11 @@ private:
                                                          : Put(FieldType::Quaternion, rotation);
         }
         const TypeInfo& type = value.Type().Class();
-        if (type.GetTextForm()) return WriteText(type.GetTextForm()->print(value.Address()));
+        if (type.GetTextForm()) {
+            std::string text;
+            type.GetTextForm()->print(value.Address(), text);
+            return WriteText(text);
+        }
         Put(FieldType::MireSerialized);
         SerializeInternal(type, value.Address());
     }
