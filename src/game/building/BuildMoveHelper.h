@@ -19,6 +19,7 @@ public:
 
     // Whether building mode has picked the object up to move it.
     static bool IsLifted(const SGuid& uniqueId);
+    static bool IsAnythingLifted() { return !liftedIds.IsEmpty(); }
     // A tag that keeps its object where it is, such as "alchemy_chest".
     static bool IsCustomTagNotMovable(std::string_view customTag);
     static Ref<BuildMoveData> ActiveMove() { return activeMove; }

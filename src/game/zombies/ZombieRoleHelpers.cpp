@@ -21,6 +21,14 @@ int HeldCount(const Ref<WgoData>& storage, std::string_view itemId) {
     return inventory ? inventory->Data()->GetTotalCountInInventory(itemId) : 0;
 }
 
+void NearestStorageKeeper::Consider(const Ref<WgoData>& storage) {
+    const float distance = Vector3::Distance(from, storage->Position());
+    if (!nearest || distance < nearestDistance) {
+        nearest = storage;
+        nearestDistance = distance;
+    }
+}
+
 GraphMask ZoneGraphMask(const Ref<WorldZoneData>& zone) {
     if (!zone) return ALL_GRAPHS;
     GraphMask mask = NO_GRAPHS;

@@ -20,6 +20,19 @@ int HeldCount(const Ref<WgoData>& storage, std::string_view itemId);
 // The zone's movement graphs, else its navigation graph; every graph without a zone.
 GraphMask ZoneGraphMask(const Ref<WorldZoneData>& zone);
 
+// Keeps the nearest of the storages that it is shown; the earlier one wins a tie.
+class NearestStorageKeeper {
+public:
+    explicit NearestStorageKeeper(Vector3 from) : from(from) {}
+    void Consider(const Ref<WgoData>& storage);
+    const Ref<WgoData>& Nearest() const { return nearest; }
+
+private:
+    Vector3 from;
+    Ref<WgoData> nearest;
+    float nearestDistance = 0;
+};
+
 // The nearest of the storages that pass; the earlier one wins a tie.
 template <class Suits>
 Ref<WgoData> NearestStorage(const List<Ref<WgoData>>& storages, Vector3 from, Suits suits);
@@ -33,17 +46,11 @@ namespace hollowmere::ZombieRoleHelpers {
 
 template <class Suits>
 Ref<WgoData> NearestStorage(const List<Ref<WgoData>>& storages, Vector3 from, Suits suits) {
-    Ref<WgoData> best;
-    float bestDistance = 0;
+    NearestStorageKeeper keeper(from);
     for (const Ref<WgoData>& storage : storages) {
-        if (!storage || !suits(storage)) continue;
-        const float distance = Vector3::Distance(from, storage->Position());
-        if (!best || distance < bestDistance) {
-            best = storage;
-            bestDistance = distance;
-        }
+        if (storage && suits(storage)) keeper.Consider(storage);
     }
-    return best;
+    return keeper.Nearest();
 }
 
 }  // namespace hollowmere::ZombieRoleHelpers

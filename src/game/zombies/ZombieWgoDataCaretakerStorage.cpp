@@ -42,24 +42,30 @@ Ref<DockPointData> CaretakerDockOf(const Ref<WgoData>& target, Vector3 from) {
                                      IsTargetableByCaretaker);
 }
 
+bool CanTake(const Ref<WgoData>& storage, const Ref<Item>& item) {
+    const Ref<Inventory> inventory = storage->GetInventory();
+    return inventory && inventory->CanAddItemToInventory(item);
+}
+
 }  // namespace
 
 // Storages with room
 
+// The nearest with room that holds some of the load already, else the nearest with room: one walk finds both.
 Ref<WgoData> ZombieWgoData::CaretakerGetNearestInventoryWithSpaceForPortableItem() const {
     const Ref<WorldZoneData> zone = GetWorldZoneData();
     if (!zone) return nullptr;
     const Ref<Item> carried = caretakerPortableItem;
-    const auto hasRoom = [&](const Ref<WgoData>& storage) {
-        if (!IsCarrying(carried)) return true;
-        const Ref<Inventory> inventory = storage->GetInventory();
-        return inventory && inventory->CanAddItemToInventory(carried);
-    };
-    const List<Ref<WgoData>>& storages = zone->MultiInventoryWgoDatas();
-    const Ref<WgoData> holdingIt = NearestStorage(storages, Position(), [&](const Ref<WgoData>& storage) {
-        return hasRoom(storage) && IsCarrying(carried) && HeldCount(storage, carried->id) >= 1;
-    });
-    return holdingIt ? holdingIt : NearestStorage(storages, Position(), hasRoom);
+    const bool isCarrying = IsCarrying(carried);
+    NearestStorageKeeper withRoom(Position());
+    NearestStorageKeeper holdingIt(Position());
+    for (const Ref<WgoData>& storage : zone->MultiInventoryWgoDatas()) {
+        if (!storage) continue;
+        if (isCarrying && !CanTake(storage, carried)) continue;
+        withRoom.Consider(storage);
+        if (isCarrying && HeldCount(storage, carried->id) >= 1) holdingIt.Consider(storage);
+    }
+    return holdingIt.Nearest() ? holdingIt.Nearest() : withRoom.Nearest();
 }
 
 bool ZombieWgoData::CaretakerIsAnyInventoryWithSpaceForPortableItemExists() const {

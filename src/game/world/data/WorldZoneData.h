@@ -164,6 +164,8 @@ private:
     bool StoragesHold(const Ref<Item>& item, int needed) const;
     bool CanGardenerCarryOut(const Ref<ZombieWgoData>& gardener, const Ref<OrderBase>& order, bool mayGather) const;
     void Withdraw(Ref<OrderBase> order);
+    bool IsFree(const Ref<OrderBase>& order) const;
+    // `suits` is not asked of every order, so it must change nothing.
     template <class Predicate>
     Ref<OrderBase> FindMostUrgentOrder(Predicate suits) const;
 

@@ -108,20 +108,24 @@ void WorldZoneData::RemoveGardenOrdersByTarget(SGuid targetUniqueId, SGuid curre
 }
 
 bool WorldZoneData::IsOrderSuspended(const Ref<OrderBase>& order) const {
+    // Finding the station is the dear part, and while nothing is lifted no order waits for one.
+    if (!BuildMoveHelper::IsAnythingLifted()) return false;
     const Ref<WgoData> related = order ? order->GetRelatedWgoData() : nullptr;
     return related && BuildMoveHelper::IsLifted(related->UniqueId());
 }
 
-// Among equals the oldest wins.
+// Among equals the oldest wins, so once one suits, only the orders of a higher priority are looked at.
 template <class Predicate>
 Ref<OrderBase> WorldZoneData::FindMostUrgentOrder(Predicate suits) const {
     Ref<OrderBase> best;
     for (const Ref<OrderBase>& order : orders) {
-        if (IsTaken(order) || IsOrderSuspended(order) || !suits(order)) continue;
-        if (!best || order->GetPriority() > best->GetPriority()) best = order;
+        if (best && order->GetPriority() <= best->GetPriority()) continue;
+        if (IsFree(order) && suits(order)) best = order;
     }
     return best;
 }
+
+bool WorldZoneData::IsFree(const Ref<OrderBase>& order) const { return !IsTaken(order) && !IsOrderSuspended(order); }
 
 Ref<OrderBase> WorldZoneData::GetOrderForCaretaker(const Ref<ZombieWgoData>& caretaker) const {
     return FindMostUrgentOrder([&](const Ref<OrderBase>& order) {
@@ -139,14 +143,17 @@ Ref<OrderBase> WorldZoneData::GetOrderForGardener(Ref<ZombieWgoData> orderTaker,
     if (orders.IsEmpty()) return {};
 
     const bool isBestPlaced = !HasOtherFreeGardenerWithHigherMastery(orderTaker);
-    List<SGuid> ordersWithoutTarget;
-    Ref<OrderBase> best = FindMostUrgentOrder([&](const Ref<OrderBase>& order) {
+    const auto isAsked = [&](const Ref<OrderBase>& order) {
         if (!IsGardenerWork(order) || !IsOfKind(*order, orderType)) return false;
-        if (target && order->TargetWgoUniqueId() != *target) return false;
-        if (!TargetOf(order)) {
-            ordersWithoutTarget.Add(order->UniqueId());
-            return false;
-        }
+        return !target || order->TargetWgoUniqueId() == *target;
+    };
+    // Those whose bed is gone are withdrawn.
+    List<SGuid> ordersWithoutTarget;
+    for (const Ref<OrderBase>& order : orders) {
+        if (IsFree(order) && isAsked(order) && !TargetOf(order)) ordersWithoutTarget.Add(order->UniqueId());
+    }
+    Ref<OrderBase> best = FindMostUrgentOrder([&](const Ref<OrderBase>& order) {
+        if (!isAsked(order) || !TargetOf(order)) return false;
         return order->CanBeTakenBy(orderTaker) && CanGardenerCarryOut(orderTaker, order, isBestPlaced);
     });
     ClearOrders(std::move(ordersWithoutTarget));

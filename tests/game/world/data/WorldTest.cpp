@@ -247,6 +247,18 @@ TEST_F(WorldTest, OrdersAreHandedOutByPriorityThenAge) {
     EXPECT_EQ(Yard()->Orders().Count(), 4);
 }
 
+TEST_F(WorldTest, AGardenOrderWhoseBedIsGoneIsWithdrawnWhenAGardenerLooksForWork) {
+    const SGuid bed = Add("statue", 102, 2)->UniqueId();
+    const Ref<OrderBase> lost = New<GatherOrder>(SGuid::NewGuid());
+    const Ref<OrderBase> harvest = New<GatherOrder>(bed);
+    const Ref<OrderBase> taken = New<GatherOrder>(SGuid::NewGuid());
+    taken->SetExecutorUniqueId(SGuid::NewGuid());
+    for (const auto& order : {lost, harvest, taken}) Yard()->PlaceNewOrder(order);
+
+    EXPECT_FALSE(Yard()->GetOrderForGardener(nullptr)) << "nobody to take the harvest";
+    EXPECT_EQ(Yard()->Orders(), (List<Ref<OrderBase>>{harvest, taken})) << "a claimed order stays with its gardener";
+}
+
 TEST_F(WorldTest, ASpawnerIsHeldBackUntilThePlayerIsBeyondTheSpawnDistance) {
     const auto spawns = New<WgoDelayedSpawnSystem>();
     const Ref<WgoData> spawner = Add("tree", 10, 0);
