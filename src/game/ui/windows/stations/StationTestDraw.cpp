@@ -1,6 +1,10 @@
 #include "game/ui/windows/stations/StationTestDraw.h"
 
+#include "game/definitions/BodyDef.h"
+#include "game/definitions/GameBalance.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/ui/windows/stations/CraftEntryValues.h"
@@ -8,6 +12,7 @@
 #include "game/world/data/WorldData.h"
 #include "game/world/interactions/IWGOInteractionHandler.h"
 #include "game/world/objects/Wgo.h"
+#include "game/zombies/ZombieSystemData.h"
 
 namespace hollowmere::StationTestDraw {
 
@@ -48,6 +53,26 @@ void SpawnAndInteract(std::string wgoId, std::function<void(const Ref<WgoData>&)
     Wgo::OnWgoSpawn.Add(pending, &PendingInteraction::OnSpawn);
     world->AddWgoData(std::move(wgoId), controller->GetTransform()->Position(), player->currentGameSceneId, {},
                       pending->station);
+}
+
+Ref<Item> PutBodyOn(const Ref<WgoData>& table, const std::string& bodyDefId) {
+    const Ref<BodyDef> kind = GameBalance::Me()->GetDataOrNull<BodyDef>(bodyDefId);
+    if (!kind) {
+        Log::Error("No body [{0}] for the preview of [{1}]", bodyDefId, table->id);
+        return nullptr;
+    }
+    const Ref<Item> body = kind->GenerateItem();
+    table->GetInventory()->AddItemToInventory(body);
+    return body;
+}
+
+void PutZombieBodyOn(const Ref<WgoData>& table, const std::string& collarId) {
+    const Ref<Item> body = PutBodyOn(table, "body_zombie_test_5");
+    if (!body) return;
+    const Ref<PlayerData> player = MainGame::GetPlayerData();
+    const Vector3 at = player->Position();
+    MainGame::GetZombieSystemData()->CreateZombieDrop("zombie", at.x, at.y, at.z, player->currentGameSceneId, body,
+                                                      collarId, false);
 }
 
 }  // namespace hollowmere::StationTestDraw

@@ -31,16 +31,6 @@ constexpr char TABLE_ID[] = "autopsy_table_1";
 
 using Parts = BodyTableWindowParts;
 
-void PutOnTable(const Ref<WgoData>& table, const std::string& bodyDefId, Ref<Item>& body) {
-    const Ref<BodyDef> kind = GameBalance::Me()->GetDataOrNull<BodyDef>(bodyDefId);
-    if (!kind) {
-        Log::Error("No body [{0}] for the autopsy preview", bodyDefId);
-        return;
-    }
-    body = kind->GenerateItem();
-    table->GetInventory()->AddItemToInventory(body);
-}
-
 }  // namespace
 
 REFLECT(UIAutopsyWindow, MireWindowBase) {
@@ -77,7 +67,7 @@ void UIAutopsyWindow::UpdateCollarSkullsTxt() {
 }
 
 std::string UIAutopsyWindow::GetCollarSkullsText() const {
-    if (!data || !data->autopsyTable) return {};
+    if (!data || !data->table) return {};
     return Parts::CollarSkullsText(data->zombieWgoData);
 }
 
@@ -97,10 +87,8 @@ GameKeyDelegates UIAutopsyWindow::GetGameKeyDelegates() {
 void UIAutopsyWindow::TestDraw() { StationTestDraw::SpawnAndInteract(TABLE_ID); }
 
 void UIAutopsyWindow::TestDrawBody() {
-    StationTestDraw::SpawnAndInteract(TABLE_ID, [](const Ref<WgoData>& table) {
-        Ref<Item> body;
-        PutOnTable(table, "body_0_2", body);
-    });
+    StationTestDraw::SpawnAndInteract(TABLE_ID,
+                                      [](const Ref<WgoData>& table) { StationTestDraw::PutBodyOn(table, "body_0_2"); });
 }
 
 void UIAutopsyWindow::TestZombieSmallCollar() { PutZombieBodyOnTestTable("collar_bronze"); }
@@ -108,15 +96,8 @@ void UIAutopsyWindow::TestZombieSmallCollar() { PutZombieBodyOnTestTable("collar
 void UIAutopsyWindow::TestZombieBigCollar() { PutZombieBodyOnTestTable("collar_big"); }
 
 void UIAutopsyWindow::PutZombieBodyOnTestTable(std::string collarId) {
-    StationTestDraw::SpawnAndInteract(TABLE_ID, [collarId](const Ref<WgoData>& table) {
-        Ref<Item> body;
-        PutOnTable(table, "body_zombie_test_5", body);
-        if (!body) return;
-        const Ref<PlayerData> player = MainGame::GetPlayerData();
-        const Vector3 at = player->Position();
-        MainGame::GetZombieSystemData()->CreateZombieDrop("zombie", at.x, at.y, at.z, player->currentGameSceneId, body,
-                                                          collarId, false);
-    });
+    StationTestDraw::SpawnAndInteract(
+        TABLE_ID, [collarId](const Ref<WgoData>& table) { StationTestDraw::PutZombieBodyOn(table, collarId); });
 }
 
 }  // namespace hollowmere

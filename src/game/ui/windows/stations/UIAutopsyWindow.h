@@ -2,6 +2,7 @@
 
 #include "game/definitions/ItemType.h"
 #include "game/ui/framework/windows/MireWindow.h"
+#include "game/ui/windows/stations/BodyTableWindowData.h"
 #include "game/ui/windows/stations/CraftSetupCallback.h"
 
 namespace engine {
@@ -28,21 +29,12 @@ class ZombieWgoData;
 
 // What the autopsy window shows of its table and the operations it queues there. Every operation becomes a craft
 // at the top of the table's queue.
-class UIAutopsyWindowData : public MireWidgetDataBase {
+class UIAutopsyWindowData : public BodyTableWindowData {
 public:
-    Ref<Item> bodyItem;
-    Ref<WgoData> autopsyTable;
-    Ref<ZombieWgoData> zombieWgoData;
-    bool isZombie = false;
     ItemType selectedItemType = ItemType::None;  // the organ slot pressed last
     Ref<MultiInventory> currentMultiInventory;   // where the organ picker opened last takes its organs from
-    bool IsEmpty = true;
-    Ref<UICorpseWidgetData> CorpseWidgetData;
-    Ref<BodyOrgansInventoryWidgetData> BodyOrgansInventoryWidgetData;
-    Ref<BodyPocketInventoryWidgetData> BodyPocketInventoryWidgetData;
-    Ref<UIInfoWidgetData> InfoWidgetData;
 
-    void Construct(Ref<WgoData> table);
+    void Construct(Ref<WgoData> autopsyTable);
 
     void TakeBody();
     void OnItemCellPressPocket(Ref<UIItemCell> cell);

@@ -51,40 +51,24 @@ void CloseOrganPicker() {
 
 }  // namespace
 
-REFLECT(UIAutopsyWindowData, MireWidgetDataBase) {}
+REFLECT(UIAutopsyWindowData, BodyTableWindowData) {}
 
 // Building the record
 
-void UIAutopsyWindowData::Construct(Ref<WgoData> table) {
-    autopsyTable = std::move(table);
-    bodyItem = BodyTableWindowParts::FirstBodyOf(autopsyTable);
-    if (bodyItem) zombieWgoData = MainGame::GetZombieSystemData()->GetZombie(bodyItem->UniqueId());
-    isZombie = static_cast<bool>(zombieWgoData);
-    IsEmpty = !bodyItem;
-    InfoWidgetData = New<UIInfoWidgetData>(autopsyTable, std::string(), true);
-    if (IsEmpty) {
-        CorpseWidgetData = New<UICorpseWidgetData>(GameKey::ExtractBody);
-        BodyOrgansInventoryWidgetData = New<class BodyOrgansInventoryWidgetData>();
-        BodyPocketInventoryWidgetData = New<class BodyPocketInventoryWidgetData>();
-        return;
-    }
-    BuildBodyRecords();
+void UIAutopsyWindowData::Construct(Ref<WgoData> autopsyTable) {
+    if (ReadTable(std::move(autopsyTable))) BuildBodyRecords();
 }
 
 void UIAutopsyWindowData::BuildBodyRecords() {
-    CorpseWidgetData =
-        New<UICorpseWidgetData>(bodyItem, autopsyTable, Callback<>{this, &UIAutopsyWindowData::TakeBody}, true,
-                                GameKey::ExtractBody, MireLocBase::L("ui_grave_corpse_widget_header"), std::string(),
-                                MireLocBase::L("btn_take_body_two_lines"), Callback<void(Ref<MireButton>)>{});
+    MakeCorpseWidgetData({this, &UIAutopsyWindowData::TakeBody});
     if (const Ref<ItemDef> collar = BodyTableWindowParts::RangedCollarOf(zombieWgoData))
         CorpseWidgetData->CollarRedSkullsLimit = collar->redSkullsMaxCollar;
-    // One view of the body for both grids, so a change through either redraws both.
-    const Ref<Inventory> bodyInventory = New<Inventory>(bodyItem);
+    const Ref<Inventory> bodyInventory = BodyInventory();
     BodyOrgansInventoryWidgetData = New<class BodyOrgansInventoryWidgetData>(
-        true, autopsyTable, zombieWgoData, bodyInventory, ItemCellAction{}, ItemCellAction{},
+        true, table, zombieWgoData, bodyInventory, ItemCellAction{}, ItemCellAction{},
         ItemCellAction{this, &UIAutopsyWindowData::OnItemCellPressOrgans});
     BodyPocketInventoryWidgetData = New<class BodyPocketInventoryWidgetData>(
-        true, autopsyTable, zombieWgoData, bodyInventory, ItemCellAction{}, ItemCellAction{},
+        true, table, zombieWgoData, bodyInventory, ItemCellAction{}, ItemCellAction{},
         ItemCellAction{this, &UIAutopsyWindowData::OnItemCellPressPocket});
 }
 
@@ -92,7 +76,7 @@ void UIAutopsyWindowData::BuildBodyRecords() {
 
 void UIAutopsyWindowData::TakeBody() {
     if (!bodyItem) return;
-    BodyTableWindowParts::GiveBodyToPlayer(autopsyTable, bodyItem, MainGame::GetPlayerData()->Position());
+    BodyTableWindowParts::GiveBodyToPlayer(table, bodyItem, MainGame::GetPlayerData()->Position());
     MireUI::GetWindow<UIAutopsyWindow>()->Close();
 }
 
@@ -253,7 +237,7 @@ void UIAutopsyWindowData::OpenOrganCraftSetup(const Ref<CraftDef>& craft, Elemen
             QueueOrganCraft(confirmed, needs, params, count, extraWork);
         }};
     MireUI::GetWindow<UICraftSelectionWindow>()->Open(
-        New<UICraftSelectionWindowData>(autopsyTable, craft, CraftSetupCallback{}, onStart));
+        New<UICraftSelectionWindowData>(table, craft, CraftSetupCallback{}, onStart));
 }
 
 void UIAutopsyWindowData::QueueOrganCraft(const Ref<CraftDef>& craft, const List<Ref<NeedItemData>>& needs,
@@ -262,7 +246,7 @@ void UIAutopsyWindowData::QueueOrganCraft(const Ref<CraftDef>& craft, const List
     if (!craft) return;
     if (RuntimeDevApi::FreeCraftHeld()) {
         if (RuntimeDevApi::GiveNeedsHeld()) {
-            CraftInteractionHandler::GiveNeedsToPlayer(autopsyTable, needs);
+            CraftInteractionHandler::GiveNeedsToPlayer(table, needs);
             return;
         }
         if (params) params->dev_isCraftFree = true;
@@ -274,9 +258,9 @@ void UIAutopsyWindowData::QueueOrganCraft(const Ref<CraftDef>& craft, const List
 }
 
 void UIAutopsyWindowData::QueueAtTop(const Ref<CraftElement>& element) const {
-    const Ref<CraftComponent> queue = autopsyTable->GetCraftComponent();
+    const Ref<CraftComponent> queue = table->GetCraftComponent();
     if (!queue) {
-        Log::Error("The autopsy table [{0}] has no craft queue", autopsyTable->id);
+        Log::Error("The autopsy table [{0}] has no craft queue", table->id);
         return;
     }
     queue->AddToQueue(element, true);

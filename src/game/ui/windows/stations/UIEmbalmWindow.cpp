@@ -26,17 +26,6 @@ using Parts = BodyTableWindowParts;
 
 constexpr char TABLE_ID[] = "embalming_table_1";
 
-Ref<Item> PutOnTable(const Ref<WgoData>& table, const std::string& bodyDefId) {
-    const Ref<BodyDef> kind = GameBalance::Me()->GetDataOrNull<BodyDef>(bodyDefId);
-    if (!kind) {
-        Log::Error("No body [{0}] for the embalming preview", bodyDefId);
-        return nullptr;
-    }
-    const Ref<Item> body = kind->GenerateItem();
-    table->GetInventory()->AddItemToInventory(body);
-    return body;
-}
-
 }  // namespace
 
 REFLECT(UIEmbalmWindow, MireWindowBase) {
@@ -90,7 +79,8 @@ GameKeyDelegates UIEmbalmWindow::GetGameKeyDelegates() {
 void UIEmbalmWindow::TestDraw() { StationTestDraw::SpawnAndInteract(TABLE_ID); }
 
 void UIEmbalmWindow::TestDrawBody() {
-    StationTestDraw::SpawnAndInteract(TABLE_ID, [](const Ref<WgoData>& table) { PutOnTable(table, "body_0_2"); });
+    StationTestDraw::SpawnAndInteract(TABLE_ID,
+                                      [](const Ref<WgoData>& table) { StationTestDraw::PutBodyOn(table, "body_0_2"); });
 }
 
 void UIEmbalmWindow::TestZombieSmallCollar() { PutZombieBodyOnTestTable("collar_bronze"); }
@@ -98,14 +88,8 @@ void UIEmbalmWindow::TestZombieSmallCollar() { PutZombieBodyOnTestTable("collar_
 void UIEmbalmWindow::TestZombieBigCollar() { PutZombieBodyOnTestTable("collar_big"); }
 
 void UIEmbalmWindow::PutZombieBodyOnTestTable(std::string collarId) {
-    StationTestDraw::SpawnAndInteract(TABLE_ID, [collarId](const Ref<WgoData>& table) {
-        const Ref<Item> body = PutOnTable(table, "body_zombie_test_5");
-        if (!body) return;
-        const Ref<PlayerData> player = MainGame::GetPlayerData();
-        const Vector3 at = player->Position();
-        MainGame::GetZombieSystemData()->CreateZombieDrop("zombie", at.x, at.y, at.z, player->currentGameSceneId, body,
-                                                          collarId, false);
-    });
+    StationTestDraw::SpawnAndInteract(
+        TABLE_ID, [collarId](const Ref<WgoData>& table) { StationTestDraw::PutZombieBodyOn(table, collarId); });
 }
 
 }  // namespace hollowmere

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/framework/windows/MireWindow.h"
+#include "game/ui/windows/stations/BodyTableWindowData.h"
 
 namespace engine {
 class TextLabel;
@@ -24,18 +25,9 @@ class ZombieWgoData;
 
 // What the embalming window shows of its table, and the embalming it starts there: an item that goes into one of
 // the body's pockets, or, for a zombie, one that the craft uses up.
-class UIEmbalmWindowData : public MireWidgetDataBase {
+class UIEmbalmWindowData : public BodyTableWindowData {
 public:
-    Ref<Item> bodyItem;
-    Ref<WgoData> table;
-    Ref<ZombieWgoData> zombieWgoData;
-    bool isZombie = false;
     Ref<MultiInventory> currentMultiInventory;  // where the item picker opened last takes its items from
-    bool IsEmpty = true;
-    Ref<UICorpseWidgetData> CorpseWidgetData;
-    Ref<BodyOrgansInventoryWidgetData> BodyOrgansInventoryWidgetData;
-    Ref<BodyPocketInventoryWidgetData> BodyPocketInventoryWidgetData;
-    Ref<UIInfoWidgetData> InfoWidgetData;
 
     void Construct(Ref<WgoData> wgoData);
 

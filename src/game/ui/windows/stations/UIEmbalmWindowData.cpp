@@ -26,31 +26,15 @@
 
 namespace hollowmere {
 
-REFLECT(UIEmbalmWindowData, MireWidgetDataBase) {}
+REFLECT(UIEmbalmWindowData, BodyTableWindowData) {}
 
 void UIEmbalmWindowData::Construct(Ref<WgoData> wgoData) {
-    table = std::move(wgoData);
-    bodyItem = BodyTableWindowParts::FirstBodyOf(table);
-    if (bodyItem) zombieWgoData = MainGame::GetZombieSystemData()->GetZombie(bodyItem->UniqueId());
-    isZombie = static_cast<bool>(zombieWgoData);
-    IsEmpty = !bodyItem;
-    InfoWidgetData = New<UIInfoWidgetData>(table, std::string(), true);
-    if (IsEmpty) {
-        CorpseWidgetData = New<UICorpseWidgetData>(GameKey::ExtractBody);
-        BodyOrgansInventoryWidgetData = New<class BodyOrgansInventoryWidgetData>();
-        BodyPocketInventoryWidgetData = New<class BodyPocketInventoryWidgetData>();
-        return;
-    }
-    BuildBodyRecords();
+    if (ReadTable(std::move(wgoData))) BuildBodyRecords();
 }
 
 void UIEmbalmWindowData::BuildBodyRecords() {
-    CorpseWidgetData =
-        New<UICorpseWidgetData>(bodyItem, table, Callback<>{this, &UIEmbalmWindowData::TakeBody}, true,
-                                GameKey::ExtractBody, MireLocBase::L("ui_grave_corpse_widget_header"), std::string(),
-                                MireLocBase::L("btn_take_body_two_lines"), Callback<void(Ref<MireButton>)>{});
-    // One view of the body for both grids, so that an embalming that changes it redraws both.
-    const Ref<Inventory> bodyInventory = New<Inventory>(bodyItem);
+    MakeCorpseWidgetData({this, &UIEmbalmWindowData::TakeBody});
+    const Ref<Inventory> bodyInventory = BodyInventory();
     BodyOrgansInventoryWidgetData = New<class BodyOrgansInventoryWidgetData>(
         true, table, zombieWgoData, bodyInventory, ItemCellAction{}, ItemCellAction{}, ItemCellAction{});
     BodyPocketInventoryWidgetData = New<class BodyPocketInventoryWidgetData>(
