@@ -26,7 +26,7 @@ constexpr TeamType W = TeamType::WildZombie;
 // A line of sectors, each with its point, owned as given; nothing of a level around it.
 class FightingLineTest : public FighterFixture {
 protected:
-    void MakeLine(std::initializer_list<TeamType> owners) {
+    void MakeLine(const std::vector<TeamType>& owners) {
         line = New<SceneObject>("Line")->AddComponent<FightingLine>();
         line->lineIdx = 0;
         line->agentsController = group;
@@ -68,7 +68,7 @@ protected:
 
 TEST_F(FightingLineTest, APointIsOpenWhereItsOwnerDiffersFromTheOneTowardsTheBase) {
     struct Case {
-        std::initializer_list<TeamType> owners;
+        std::vector<TeamType> owners;
         std::string open;
     };
     for (const Case& c : List<Case>{
