@@ -3,9 +3,12 @@
 #include "game/mods/SteamWorkshopInstalledItems.h"
 #include "game/mods/UICodeModsWindow.h"
 #include "game/mods/UIModsAttentionBadge.h"
+#include "game/mods/code/BepInExBridge.h"
 #include "game/mods/code/CodeModHost.h"
 #include "game/mods/code/CodeModLayout.h"
 #include "game/mods/code/CodeModLoader.h"
+#include "game/mods/code/CodeModRecord.h"
+#include "game/mods/workshop/Win32FolderPicker.h"
 
 namespace hollowmere {
 
@@ -37,6 +40,37 @@ void CodeModHost::RunStartup() { PENDING(); }
 
 void CodeModHost::RunWorkshop() { PENDING(); }
 
+List<Ref<CodeModRecord>> CodeModHost::Records() {
+    PENDING();
+    return {};
+}
+
+bool CodeModHost::NeedsAttention() {
+    PENDING();
+    return false;
+}
+
+void CodeModHost::MarkProblemsSeen() { PENDING(); }
+
+void CodeModHost::SetEnabled(std::string, bool) { PENDING(); }
+
+void CodeModHost::OpenWorkshopPage(uint64_t) { PENDING(); }
+
+bool BepInExBridge::IsInstalled() {
+    PENDING();
+    return false;
+}
+
+bool BepInExBridge::IsLoadedInProcess() {
+    PENDING();
+    return false;
+}
+
+std::string BepInExBridge::InstalledVersion() {
+    PENDING();
+    return {};
+}
+
 bool CodeModLayout::RunSelfTest(std::string& report) {
     PENDING();
     report.clear();
@@ -57,9 +91,22 @@ bool SteamWorkshopInstalledItems::PendingRescan() {
 
 void SteamWorkshopInstalledItems::SetPendingRescan(bool) { PENDING(); }
 
+List<SteamWorkshopInstalledItems::InstalledItem> SteamWorkshopInstalledItems::GetInstalledItems() {
+    PENDING();
+    return {};
+}
+
 List<std::string> SteamWorkshopInstalledItems::GetInstalledFolders() {
     PENDING();
     return {};
+}
+
+void SteamWorkshopInstalledItems::OpenItemPage(uint64_t) { PENDING(); }
+
+// Until the picker window exists, nothing is chosen.
+void Win32FolderPicker::PickFolder(std::string, std::string, Callback<void(std::string)> chosen) {
+    PENDING();
+    chosen({});
 }
 
 }  // namespace MirelightTechnology
