@@ -60,6 +60,17 @@ public:
         }
     }
 
+    // The controller and the scene outlive a run, so a run takes away what it brought: else every further run would
+    // be measured over the levels and fighters of all those before it.
+    ~BenchLevel() {
+        controller->SetFightState(FightState::Disabled);
+        controller->TargetsDatabase()->Clear();
+        MainGame::Instance()->fightingLevelSystem->fightingLevelsById.erase(LEVEL_ID);
+        for (const Ref<SceneObject>& object : keep) DestroyNow(object);
+        keep.Clear();
+        FreeUnreferenced();
+    }
+
     Ref<FightingGameController> controller;
     Ref<FightingLevel> level;
 
@@ -116,7 +127,7 @@ void BM_FightLogicFrame(benchmark::State& state) {
         Time::BeginFrame(FRAME_SECONDS);
         SceneLoop::RunFrameHooks();
     }
-    state.counters["targets"] = static_cast<double>(state.range(0));
+    state.counters["targets"] = static_cast<double>(bench.controller->TargetsDatabase()->AllTargets().Count());
 }
 BENCHMARK(BM_FightLogicFrame)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
 
