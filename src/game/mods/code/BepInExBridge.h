@@ -2,16 +2,47 @@
 
 #include "game/Prelude.h"
 
+namespace engine {
+class NativeModule;
+}
+
 namespace MirelightTechnology {
 
-// The outside mod loader beside the game's executable.
+struct CodeModLayout;
+
+// The game's view of the outside mod loader that players install beside the executable: whether it is there and
+// running, its version, whether another workshop loader manages mods, and copying the approved mods into its folder.
+// The loader itself never runs inside the game.
 class BepInExBridge {
 public:
+    static constexpr char DoorstopFileName[] = "winhttp.dll";
+
+    static std::string GameDirectory();
     static bool IsInstalled();
-    // Whether the loader runs inside this process.
     static bool IsLoadedInProcess();
-    // The dotted version, or empty when unknown.
+    // The dotted version, or empty.
     static std::string InstalledVersion();
+
+    static std::string ThirdPartyLoaderName();
+    static void SetThirdPartyLoaderName(std::string name);
+    static bool ThirdPartyLoaderPresent() { return !ThirdPartyLoaderName().empty(); }
+    static void RefreshThirdParty();
+    static std::string FindThirdPartyLoader();
+
+    static bool StubInstalled();
+    static void SetStubInstalled(bool installed);
+    static void InstallStub();
+    static bool SameBytes(const std::string& a, const std::string& b);
+
+    static void MoveNestedInstallUp();
+    static std::string FindNestedInstall(const std::string& gameDir);
+    static void MoveContents(const std::string& source, const std::string& target);
+    static void DeleteEmptyTree(const std::string& dir);
+
+    // Copies the approved mods' files and removes those of mods no longer approved; returns how many files changed.
+    static int Apply(const List<CodeModLayout>& approvedBepInExMods, const OrderedSet<std::string>& knownIds);
+
+    static std::shared_ptr<NativeModule> FindLoadedAssembly();
 };
 
 }  // namespace MirelightTechnology

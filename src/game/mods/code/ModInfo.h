@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace MirelightTechnology {
+
+// A code mod's manifest, "modinfo.json" at the top of its folder. Missing keys keep these defaults.
+struct ModInfo {
+    int schemaVersion = 1;
+    std::string id;
+    std::string name;
+    std::string version;
+    List<std::string> assemblies;  // relative to the mod folder, either separator
+    std::string entryType;
+    std::string entryMethod = "Init";
+    std::string loadPhase = "menu";
+    List<std::string> dependencies;
+    std::string bepinexRoot;
+    std::string bepinexPlugin;  // wins over bepinexRoot; "." is the whole folder
+
+    bool IsEarly() const;
+
+    // False with an empty error when the folder simply has no manifest.
+    static bool TryRead(const std::string& folder, ModInfo& info, std::string& error);
+    // Reads the text of a manifest; throws with the reader's message when it is no manifest.
+    static ModInfo Parse(std::string_view json);
+};
+
+}  // namespace MirelightTechnology
