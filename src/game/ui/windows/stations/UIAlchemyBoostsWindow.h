@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/framework/windows/MireWindow.h"
+#include "game/ui/windows/stations/UIBuildEntryWidget.h"
 
 namespace engine {
 class Image;
@@ -75,23 +76,13 @@ private:
     REFLECTED(UIBoostElementData);
 };
 
-class UIBoostElement : public MireWidget<UIBoostElementData> {
+class UIBoostElement : public MireWidget<UIBoostElementData, UIBuildEntryWidget> {
 public:
-    void Init() override;
-    void DeInit() override;
     void Redraw() override;
-    void Hide() override;
     void TestDraw() override {}
+    void OnPress() override;
 
-    void Fold();
-    void Unfold();
-    void OnOver();
-    void OnOut();
-    void OnPress();
-
-    const List<Ref<UICraftItemCell>>& DisplayedIngredients() const { return displayedIngredients; }
     bool IsCanNotCraftShown() const;
-    Ref<MireButton> WidgetButton() const { return widgetButton; }
 
 protected:
     void OnFrame() override;
@@ -100,20 +91,8 @@ private:
     REFLECTED(UIBoostElement);
 
     bool CanCraftNow() const;
-    void OnIngredientCellPressed(Ref<UIItemCell> cell);
-    void ReleaseIngredients();
 
-    Callback<void(List<Ref<NeedItemData>>)> onPress;
-    Callback<> onOver;
-    Callback<> onOut;
-    Weak<Image> resultIcon;
-    Weak<Transform> ingredientsContainer;
-    Weak<SceneObject> selectionFrame;
-    Weak<TextLabel> nameLabel;
-    Weak<TextLabel> descriptionLabel;
     Weak<SceneObject> canNotCraftOverlay;
-    Weak<MireButton> widgetButton;
-    List<Ref<UICraftItemCell>> displayedIngredients;
 };
 
 // The boosts an alchemy table offers, one entry each.

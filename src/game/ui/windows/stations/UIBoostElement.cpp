@@ -6,13 +6,8 @@
 #include "game/diagnostics/RuntimeDevApi.h"
 #include "game/items/NeedItemData.h"
 #include "game/rendering/EasySpritesCollection.h"
-#include "game/ui/framework/controls/GamepadNavigationItem.h"
-#include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/localization/MireLocBase.h"
-#include "game/ui/framework/windows/UITemplatesPooler.h"
-#include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/stations/UIAlchemyBoostsWindow.h"
-#include "game/ui/windows/stations/UICraftItemCell.h"
 #include "game/ui/windows/stations/UICraftItemCellData.h"
 
 namespace hollowmere {
@@ -60,37 +55,9 @@ List<Ref<NeedItemData>> UIBoostElementData::GetCurrentNeedItems() const {
 
 // The entry
 
-REFLECT(UIBoostElement, MireWidgetBase) {
-    FIELD(resultIcon);
-    FIELD(ingredientsContainer);
-    FIELD(selectionFrame);
-    FIELD(nameLabel);
-    FIELD(descriptionLabel);
-    FIELD(canNotCraftOverlay);
-    FIELD(widgetButton);
-}
-
-void UIBoostElement::Init() {
-    MireWidget::Init();
-    if (!widgetButton) widgetButton = GetComponent<MireButton>();
-    const Ref<MireButton> button = widgetButton;
-    if (!button) return;
-    button->onEnter.Add(this, &UIBoostElement::OnOver);
-    button->onExit.Add(this, &UIBoostElement::OnOut);
-    button->onClick.Add(this, &UIBoostElement::OnPress);
-}
-
-void UIBoostElement::DeInit() {
-    MireWidget::DeInit();
-    if (const Ref<MireButton> button = widgetButton) {
-        button->onEnter.Clear();
-        button->onExit.Clear();
-        button->onClick.Clear();
-    }
-}
+REFLECT(UIBoostElement, UIBuildEntryWidget) { FIELD(canNotCraftOverlay); }
 
 void UIBoostElement::Redraw() {
-    ReleaseIngredients();
     MireWidget::Redraw();
     onPress = data->OnPress;
     onOver = data->OnOver;
@@ -99,19 +66,7 @@ void UIBoostElement::Redraw() {
         const Ref<CraftDef> boost = data->CraftElement ? data->CraftElement->Definition() : nullptr;
         icon->SetSprite(EasySpritesCollection::Instance()->GetSprite(boost ? boost->GetCraftResultIcon() : ""));
     }
-    const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
-    for (const Ref<UICraftItemCellData>& cellData : data->CraftItemCellsData) {
-        const Ref<UICraftItemCell> cell =
-            pooler ? pooler->GetElementFromPool<UICraftItemCell>(Ref<Transform>(ingredientsContainer)) : nullptr;
-        if (!cell) break;
-        cell->Draw(cellData, {}, false);
-        if (const Ref<GamepadNavigationItem> item = cell->GetGamepadNavigationItem()) item->group = 1;
-        if (const Ref<UIItemCell> itemCell = cell->ItemCell()) {
-            itemCell->OnItemCellPress.Clear();
-            itemCell->OnItemCellPress.Add(this, &UIBoostElement::OnIngredientCellPressed);
-        }
-        displayedIngredients.Add(cell);
-    }
+    DrawIngredients(data->CraftItemCellsData);
     if (const Ref<TextLabel> label = nameLabel) label->SetText(MireLocBase::L(data->Name));
     if (const Ref<TextLabel> label = descriptionLabel) {
         label->SetText(data->Description);
@@ -136,51 +91,10 @@ void UIBoostElement::OnFrame() {
     overlay->SetActive(!RuntimeDevApi::FreeCraftHeld() && !CanCraftNow());
 }
 
-void UIBoostElement::Fold() {
-    for (const Ref<UICraftItemCell>& cell : displayedIngredients) {
-        if (const Ref<GamepadNavigationItem> item = cell->GetGamepadNavigationItem()) item->SetActive(false);
-    }
-}
-
-void UIBoostElement::Unfold() {
-    for (const Ref<UICraftItemCell>& cell : displayedIngredients) {
-        if (const Ref<GamepadNavigationItem> item = cell->GetGamepadNavigationItem()) item->SetActive(true);
-    }
-}
-
-void UIBoostElement::OnOver() {
-    if (const Ref<SceneObject> frame = selectionFrame) frame->SetActive(true);
-    if (onOver) onOver();
-}
-
-void UIBoostElement::OnOut() {
-    if (const Ref<SceneObject> frame = selectionFrame) frame->SetActive(false);
-    if (onOut) onOut();
-}
-
-void UIBoostElement::OnIngredientCellPressed(Ref<UIItemCell>) { OnPress(); }
-
 // A boost that cannot be paid takes no press.
 void UIBoostElement::OnPress() {
     if (!CanCraftNow() || !onPress) return;
     onPress(data->GetCurrentNeedItems());
-}
-
-void UIBoostElement::Hide() {
-    ReleaseIngredients();
-    if (const Ref<SceneObject> frame = selectionFrame) frame->SetActive(false);
-    MireWidget::Hide();
-}
-
-void UIBoostElement::ReleaseIngredients() {
-    const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
-    for (const Ref<UICraftItemCell>& cell : displayedIngredients) {
-        if (!cell) continue;
-        cell->Flush();
-        if (const Ref<GamepadNavigationItem> item = cell->GetGamepadNavigationItem()) item->group = 1;
-        if (pooler) pooler->ReleaseElementToPool(cell);
-    }
-    displayedIngredients.Clear();
 }
 
 }  // namespace hollowmere

@@ -47,6 +47,7 @@ void UIBuildEntryWidget::DeInit() {
 }
 
 void UIBuildEntryWidget::DrawIngredients(const List<Ref<UICraftItemCellData>>& cellsData) {
+    ReleaseIngredients();
     const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
     if (!pooler || !ingredientsContainer) return;
     for (const Ref<UICraftItemCellData>& cellData : cellsData) {
@@ -86,6 +87,12 @@ void UIBuildEntryWidget::OnOut() {
 }
 
 void UIBuildEntryWidget::Hide() {
+    ReleaseIngredients();
+    if (const Ref<SceneObject> frame = selectionFrame) frame->SetActive(false);
+    MireWidgetBase::Hide();
+}
+
+void UIBuildEntryWidget::ReleaseIngredients() {
     const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
     for (const Ref<UICraftItemCell>& cell : displayedIngredients) {
         if (!cell) continue;
@@ -94,8 +101,6 @@ void UIBuildEntryWidget::Hide() {
         if (pooler) pooler->ReleaseElementToPool(cell);
     }
     displayedIngredients.Clear();
-    if (const Ref<SceneObject> frame = selectionFrame) frame->SetActive(false);
-    MireWidgetBase::Hide();
 }
 
 }  // namespace hollowmere

@@ -18,9 +18,9 @@ class NeedItemData;
 class UICraftItemCell;
 class UICraftItemCellData;
 
-// What an entry of the build desk and one of the town building window have in common: an icon, a name and a
-// description, cost cells taken from the pool, a frame shown while the pointer is over the entry, and a button that
-// asks to build it with the items chosen in the cells.
+// What an entry of the build desk, one of the town building window and a boost of the alchemy table have in common: an
+// icon, a name and a description, cost cells taken from the pool, a frame shown while the pointer is over the entry,
+// and a button that asks to build it with the items chosen in the cells.
 class UIBuildEntryWidget : public MireWidgetBase {
 public:
     void Init() override;
@@ -40,8 +40,9 @@ public:
     Ref<TextLabel> DescriptionLabel() const { return descriptionLabel; }
 
 protected:
-    // Each cell builds on a press, as the entry does.
+    // Each cell builds on a press, as the entry does. The cells drawn before go back to the pool first.
     void DrawIngredients(const List<Ref<UICraftItemCellData>>& cellsData);
+    void ReleaseIngredients();
 
     Callback<void(List<Ref<NeedItemData>>)> onPress;
     Callback<> onOver;
