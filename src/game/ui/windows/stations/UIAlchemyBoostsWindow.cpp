@@ -25,10 +25,6 @@ namespace {
 
 constexpr float DEFAULT_WHEEL_STEP = 70;
 
-Ref<UICraftItemCell> NeedCellOf(const Ref<GamepadNavigationItem>& item) {
-    return item ? item->GetComponent<UICraftItemCell>() : nullptr;
-}
-
 Ref<UIBoostElement> BoostOf(const Ref<GamepadNavigationItem>& item) {
     return item ? item->GetComponent<UIBoostElement>() : nullptr;
 }
@@ -126,7 +122,7 @@ void UIAlchemyBoostsWindow::ReleaseEntries() {
         if (pooler) pooler->ReleaseElementToPool(entry);
     }
     displayedBoostElements.Clear();
-    foldedElement = nullptr;
+    folding.Reset();
 }
 
 // The pad: a boost's need cells are reached only after Fold unfolds it.
@@ -137,35 +133,19 @@ GameKeyDelegates UIAlchemyBoostsWindow::GetGameKeyDelegates() {
     return keys;
 }
 
+Ref<UIBoostElement> UIAlchemyBoostsWindow::FoldedElement() const { return As<UIBoostElement>(folding.Unfolded()); }
+
 bool UIAlchemyBoostsWindow::FoldPress() {
     const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
     const Ref<GamepadNavigationItem> focused = navigation ? navigation->FocusedItem() : nullptr;
-    if (const Ref<UIBoostElement> boost = BoostOf(focused)) {
-        boost->Unfold();
-        foldedElement = boost;
-        const List<Ref<UICraftItemCell>>& cells = boost->DisplayedIngredients();
-        const Ref<GamepadNavigationItem> first = cells.IsEmpty() ? nullptr : cells[0]->GetGamepadNavigationItem();
-        if (!first) return false;
-        navigation->SetFocusedItem(first);
-        return true;
-    }
-    return NeedCellOf(focused) ? FoldBack() : false;
-}
-
-bool UIAlchemyBoostsWindow::FoldBack() {
-    const Ref<UIBoostElement> boost = foldedElement;
-    if (!boost) return false;
-    boost->Fold();
-    if (const Ref<GamepadNavigationItem> item = boost->GetComponentInParent<GamepadNavigationItem>())
-        GetGamepadNavigationController()->SetFocusedItem(item);
-    foldedElement = nullptr;
-    return true;
+    if (const Ref<UIBoostElement> boost = BoostOf(focused)) return folding.Unfold(boost, navigation);
+    return BuildEntryFolding::CostCellOf(focused) ? folding.FoldBack(navigation) : false;
 }
 
 bool UIAlchemyBoostsWindow::OnPressedBack() {
     const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
-    if (MireInput::IsGamepadActive() && navigation && NeedCellOf(navigation->FocusedItem())) {
-        FoldBack();
+    if (MireInput::IsGamepadActive() && navigation && BuildEntryFolding::CostCellOf(navigation->FocusedItem())) {
+        folding.FoldBack(navigation);
         return true;
     }
     return MireWindow::OnPressedBack();
@@ -174,8 +154,7 @@ bool UIAlchemyBoostsWindow::OnPressedBack() {
 void UIAlchemyBoostsWindow::UpdateGamepadDependentStuff() {
     MireWindow::UpdateGamepadDependentStuff();
     if (MireInput::IsGamepadActive()) return;
-    if (const Ref<UIBoostElement> boost = foldedElement) boost->Fold();
-    foldedElement = nullptr;
+    folding.Reset();
 }
 
 void UIAlchemyBoostsWindow::PrintTips(Ref<GamepadNavigationItem> item) {
@@ -184,7 +163,7 @@ void UIAlchemyBoostsWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     const Ref<UIBoostElement> boost = BoostOf(item);
     if (boost && !boost->DisplayedIngredients().IsEmpty()) {
         tips.Add({GameKey::Fold, "tip_unfold"});
-    } else if (NeedCellOf(item)) {
+    } else if (BuildEntryFolding::CostCellOf(item)) {
         tips.Add({GameKey::Fold, "tip_fold"});
         tips.Add({GameKey::Back, "tip_fold"});
     } else if (closeButton) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/framework/windows/MireWindow.h"
+#include "game/ui/windows/stations/BuildEntryFolding.h"
 #include "game/ui/windows/stations/UIBuildEntryWidget.h"
 
 namespace engine {
@@ -114,7 +115,7 @@ public:
     bool FoldPress();
 
     const List<Ref<UIBoostElement>>& DisplayedBoostElements() const { return displayedBoostElements; }
-    Ref<UIBoostElement> FoldedElement() const { return foldedElement; }
+    Ref<UIBoostElement> FoldedElement() const;
 
 protected:
     GameKeyDelegates GetGameKeyDelegates() override;
@@ -123,7 +124,6 @@ private:
     REFLECTED(UIAlchemyBoostsWindow);
 
     Ref<hollowmere::MultiInventory> MakePaymentStore() const;
-    bool FoldBack();
     void ReleaseEntries();
 
     Weak<UIBoostElement> boostElement;
@@ -132,7 +132,7 @@ private:
     List<Ref<UIBoostElement>> displayedBoostElements;
     BoostPressedCallback onBoostPressed;
     BoostCanCraftFunction canCraft;
-    Ref<UIBoostElement> foldedElement;
+    BuildEntryFolding folding;
 };
 
 }  // namespace hollowmere

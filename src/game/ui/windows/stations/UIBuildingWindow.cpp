@@ -170,8 +170,7 @@ void UIBuildingWindow::DrawTabButtons() {
 
 void UIBuildingWindow::DrawTab(int index) {
     HideDisplayedBuildItems();
-    if (const Ref<UIBuildingWidget> folded = foldedElement) folded->Fold();
-    foldedElement = nullptr;
+    folding.Reset();
     if (index < 0 || index >= tabs.Count()) return;
 
     const std::string& tabId = tabs[index];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/framework/windows/MireWindow.h"
+#include "game/ui/windows/stations/BuildEntryFolding.h"
 #include "game/ui/windows/stations/UIBuildingWindowData.h"
 
 namespace engine {
@@ -65,8 +66,6 @@ private:
     std::string DeskDefinitionId() const;
     void DrawTabButtons();
     void DrawFightRow();
-    bool FoldBack();
-    bool AreNeedCellsComplete(const Ref<UIBuildingWidget>& entry) const;
 
     Weak<UIInfoWidget> uiInfoWidget;
     Weak<UIBuildingWidget> buildingElement;
@@ -88,7 +87,7 @@ private:
     Weak<TextLabel> prevTabGamepadHelper;
     Weak<Transform> moveRemoveCraftsContainer;
     List<Ref<BuildingWindowTab>> drawnTabs;
-    Weak<UIBuildingWidget> foldedElement;
+    BuildEntryFolding folding;
     int currentTab = -1;
     List<std::string> tabs;
     Ref<MultiInventory> multiInventory;

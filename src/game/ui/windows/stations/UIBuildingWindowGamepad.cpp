@@ -21,10 +21,6 @@ Ref<GamepadNavigationItem> NavigationOf(const Ref<UIBuildingWidget>& entry) {
     return entry ? entry->GetComponent<GamepadNavigationItem>() : nullptr;
 }
 
-Ref<UICraftItemCell> NeedCellOf(const Ref<GamepadNavigationItem>& item) {
-    return item ? item->GetComponent<UICraftItemCell>() : nullptr;
-}
-
 }  // namespace
 
 GameKeyDelegates UIBuildingWindow::GetGameKeyDelegates() {
@@ -36,44 +32,20 @@ GameKeyDelegates UIBuildingWindow::GetGameKeyDelegates() {
     return keys;
 }
 
-bool UIBuildingWindow::AreNeedCellsComplete(const Ref<UIBuildingWidget>& entry) const {
-    for (const Ref<UICraftItemCell>& cell : entry->DisplayedIngredients()) {
-        if (!cell || !cell->ItemCell() || !cell->GetGamepadNavigationItem()) return false;
-    }
-    return true;
-}
-
 bool UIBuildingWindow::FoldPress() {
     const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
     const Ref<GamepadNavigationItem> focused = navigation ? navigation->FocusedItem() : nullptr;
     if (!focused) return false;
-    const Ref<UIBuildingWidget> entry = focused->GetComponent<UIBuildingWidget>();
-    if (entry && !entry->DisplayedIngredients().IsEmpty()) {
-        if (!AreNeedCellsComplete(entry)) return false;
-        const Ref<GamepadNavigationItem> first = entry->DisplayedIngredients()[0]->GetGamepadNavigationItem();
-        if (!first) return false;
-        entry->Unfold();
-        foldedElement = entry;
-        navigation->SetFocusedItem(first);
-        return true;
-    }
-    return NeedCellOf(focused) ? FoldBack() : false;
-}
-
-bool UIBuildingWindow::FoldBack() {
-    const Ref<UIBuildingWidget> entry = foldedElement;
-    if (!entry || !AreNeedCellsComplete(entry)) return false;
-    entry->Fold();
-    if (const Ref<GamepadNavigationItem> item = entry->GetComponentInParent<GamepadNavigationItem>())
-        GetGamepadNavigationController()->SetFocusedItem(item);
-    foldedElement = nullptr;
-    return true;
+    if (const Ref<UIBuildingWidget> entry = focused->GetComponent<UIBuildingWidget>())
+        return folding.Unfold(entry, navigation);
+    return BuildEntryFolding::CostCellOf(focused) ? folding.FoldBack(navigation) : false;
 }
 
 bool UIBuildingWindow::OnPressedBack() {
     const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
     const Ref<GamepadNavigationItem> focused = navigation ? navigation->FocusedItem() : nullptr;
-    if (MireInput::IsGamepadActive() && NeedCellOf(focused) && FoldBack()) return true;
+    if (MireInput::IsGamepadActive() && BuildEntryFolding::CostCellOf(focused) && folding.FoldBack(navigation))
+        return true;
     return MireWindow::OnPressedBack();
 }
 
@@ -81,8 +53,7 @@ void UIBuildingWindow::UpdateGamepadDependentStuff() {
     MireWindow::UpdateGamepadDependentStuff();
     const bool gamepad = MireInput::IsGamepadActive();
     if (!gamepad) {
-        if (const Ref<UIBuildingWidget> entry = foldedElement) entry->Fold();
-        foldedElement = nullptr;
+        folding.Reset();
     }
     const std::pair<Weak<TextLabel>, GameKey> helpers[] = {{nextTabGamepadHelper, GameKey::NextTab},
                                                            {prevTabGamepadHelper, GameKey::PrevTab}};
@@ -101,7 +72,7 @@ void UIBuildingWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     const Ref<UIBuildingWidget> entry = item ? item->GetComponent<UIBuildingWidget>() : nullptr;
     if (entry && !entry->DisplayedIngredients().IsEmpty()) {
         tips.Add({GameKey::Fold, "tip_unfold"});
-    } else if (NeedCellOf(item)) {
+    } else if (BuildEntryFolding::CostCellOf(item)) {
         tips.Add({GameKey::Fold, "tip_fold"});
         tips.Add({GameKey::Back, "tip_back"});
     } else if (closeButton) {

@@ -28,10 +28,6 @@ namespace {
 
 constexpr std::string_view TIP_SEPARATOR = "  ";
 
-Ref<UICraftItemCell> IngredientOf(const Ref<GamepadNavigationItem>& item) {
-    return item ? item->GetComponent<UICraftItemCell>() : nullptr;
-}
-
 Ref<UITownBuildingWidget> BuildingOf(const Ref<GamepadNavigationItem>& item) {
     return item ? item->GetComponent<UITownBuildingWidget>() : nullptr;
 }
@@ -142,7 +138,7 @@ void UITownBuildingWindow::Hide() {
         if (pooler) pooler->ReleaseElementToPool(widget);
     }
     displayedBuildItemGUIs.Clear();
-    foldedElement = nullptr;
+    folding.Reset();
     if (const Ref<UIInfoWidget> info = uiInfoWidget) info->Hide();
     MireWindow::Hide();
 }
@@ -155,36 +151,21 @@ GameKeyDelegates UITownBuildingWindow::GetGameKeyDelegates() {
     return keys;
 }
 
+Ref<UITownBuildingWidget> UITownBuildingWindow::FoldedElement() const {
+    return As<UITownBuildingWidget>(folding.Unfolded());
+}
+
 bool UITownBuildingWindow::FoldPress() {
     const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
     const Ref<GamepadNavigationItem> focused = navigation ? navigation->FocusedItem() : nullptr;
-    if (const Ref<UITownBuildingWidget> building = BuildingOf(focused)) {
-        building->Unfold();
-        foldedElement = building;
-        const List<Ref<UICraftItemCell>>& cells = building->DisplayedIngredients();
-        const Ref<GamepadNavigationItem> first = cells.IsEmpty() ? nullptr : cells[0]->GetGamepadNavigationItem();
-        if (!first) return false;
-        navigation->SetFocusedItem(first);
-        return true;
-    }
-    return IngredientOf(focused) ? FoldBack() : false;
-}
-
-bool UITownBuildingWindow::FoldBack() {
-    const Ref<UITownBuildingWidget> building = foldedElement;
-    if (!building) return false;
-    building->Fold();
-    if (const Ref<GamepadNavigationItem> item = building->GetComponentInParent<GamepadNavigationItem>())
-        GetGamepadNavigationController()->SetFocusedItem(item);
-    foldedElement = nullptr;
-    return true;
+    if (const Ref<UITownBuildingWidget> building = BuildingOf(focused)) return folding.Unfold(building, navigation);
+    return BuildEntryFolding::CostCellOf(focused) ? folding.FoldBack(navigation) : false;
 }
 
 void UITownBuildingWindow::UpdateGamepadDependentStuff() {
     MireWindow::UpdateGamepadDependentStuff();
     if (MireInput::IsGamepadActive()) return;
-    if (const Ref<UITownBuildingWidget> building = foldedElement) building->Fold();
-    foldedElement = nullptr;
+    folding.Reset();
 }
 
 void UITownBuildingWindow::PrintTips(Ref<GamepadNavigationItem> item) {
@@ -194,7 +175,7 @@ void UITownBuildingWindow::PrintTips(Ref<GamepadNavigationItem> item) {
     const Ref<UITownBuildingWidget> building = BuildingOf(item);
     if (building && !building->DisplayedIngredients().IsEmpty()) {
         tips.Add({GameKey::Fold, "tip_unfold"});
-    } else if (IngredientOf(item)) {
+    } else if (BuildEntryFolding::CostCellOf(item)) {
         tips.Add({GameKey::Fold, "tip_fold"});
     }
     if (closeButton) tips.Add(MireGameKeyTip::Back(true, true, true));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/framework/windows/MireWindow.h"
+#include "game/ui/windows/stations/BuildEntryFolding.h"
 
 namespace engine {
 class ScrollRect;
@@ -58,7 +59,7 @@ public:
     const List<Ref<UITownBuildingWidget>>& DisplayedBuildItems() const { return displayedBuildItemGUIs; }
     Ref<SceneObject> NoBuildingsObject() const { return noBuildingsObj; }
     Ref<ScrollRect> ScrollView() const { return scrollRect; }
-    Ref<UITownBuildingWidget> FoldedElement() const { return foldedElement; }
+    Ref<UITownBuildingWidget> FoldedElement() const;
 
 protected:
     GameKeyDelegates GetGameKeyDelegates() override;
@@ -70,7 +71,6 @@ private:
     void DrawEmptyNotice();
     void DrawInfo();
     bool FoldPress();
-    bool FoldBack();
 
     Weak<UIInfoWidget> uiInfoWidget;
     Weak<UITownBuildingWidget> buildingElement;
@@ -81,7 +81,7 @@ private:
     Weak<TextLabel> noBuildingsText;
     List<Ref<UITownBuildingWidget>> displayedBuildItemGUIs;
     UITownBuildingWindowData::BuildPressed onBuildPressed;
-    Weak<UITownBuildingWidget> foldedElement;
+    BuildEntryFolding folding;
 };
 
 }  // namespace hollowmere
