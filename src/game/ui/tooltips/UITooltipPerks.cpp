@@ -176,6 +176,7 @@ void UITooltip::ShowLinkedEntity(const Ref<LinkedEntityWidget>& chip) {
     Records records;
     AddHeader(records, TryConstructHeaderWithPrefix(data->GetLinkedEntityHeader(), data->GetLinkedEntityPrefix()));
     if (!AddLinkedEntityWidgets(records, *data)) {
+        // Every type a link can name has its widgets, so this value came from a damaged or foreign record.
         Log::Error("Type:[{0}] is not implemented for tooltip!!!", type);
         return;
     }
