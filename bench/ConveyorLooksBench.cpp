@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "HeadlessGame.h"
 #include "engine/app/App.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
@@ -20,12 +21,7 @@ constexpr int PIECES_PER_ROW = 100;
 // the frame holds nothing else.
 struct BeltYard {
     explicit BeltYard(int pieceCount) {
-        AppSettings settings;
-        settings.window.headless = true;
-        settings.audio = AudioOutput::Loopback;
-        App::Start(settings);
-        MireAudio::BindAudioConfig(Assets::LoadByTypeName<AudioConfig>());
-        Instantiate(Assets::Load<SceneObject>("main/audio"));
+        StartHeadlessApp();
         Instantiate(Assets::Load<SceneObject>("main/conveyor_belts"));
         const Ref<SceneObject> piece = Assets::Load<SceneObject>("wgos/conveyor_cell");
         for (int i = 0; i < pieceCount; ++i) {

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "HeadlessGame.h"
 #include "engine/app/App.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
@@ -23,18 +24,7 @@ constexpr float MAP_SIDE = 4096;
 // and their clouds, the day and fight icons, the scroll view and the pad's cursor are drawn as in play.
 struct MapWindowScene {
     MapWindowScene() {
-        AppSettings settings;
-        settings.window.headless = true;
-        settings.audio = AudioOutput::Loopback;
-        App::Start(settings);
-        MireAudio::BindAudioConfig(Assets::LoadByTypeName<AudioConfig>());
-        Instantiate(Assets::Load<SceneObject>("main/audio"));
-        MireInput::TryInit();
-        MireLocBase::InitReplacementRuleSet(New<LocaleReplacementRuleSet>());
-        MireLocBase::LoadLanguageResource("en");
-        Instantiate(Assets::Load<SceneObject>("main/ui"));
-        MireUI::Init();
-        GUIElements::Instance()->Initialize();
+        StartHeadlessInterface();
         game = New<MainGame>();
         MainGame::SetInstance(game);
         window = MireUI::GetWindow<UIMapWindow>();

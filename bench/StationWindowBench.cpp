@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "HeadlessGame.h"
 #include "engine/app/App.h"
 #include "engine/assets/Assets.h"
 #include "engine/reflect/DocumentReader.h"
@@ -41,18 +42,7 @@ std::string StationRows() {
 // The interface of the game without a world: the window templates, texts and sounds.
 struct StationWindowScene {
     StationWindowScene() {
-        AppSettings settings;
-        settings.window.headless = true;
-        settings.audio = AudioOutput::Loopback;
-        App::Start(settings);
-        MireAudio::BindAudioConfig(Assets::LoadByTypeName<AudioConfig>());
-        Instantiate(Assets::Load<SceneObject>("main/audio"));
-        MireInput::TryInit();
-        MireLocBase::InitReplacementRuleSet(New<LocaleReplacementRuleSet>());
-        MireLocBase::LoadLanguageResource("en");
-        Instantiate(Assets::Load<SceneObject>("main/ui"));
-        MireUI::Init();
-        GUIElements::Instance()->Initialize();
+        StartHeadlessInterface();
         GameBalance::Activate(Read<Ref<GameBalance>>(ParseYaml(StationRows(), "rows.yaml")));
         // The start checks of the recipe cells ask the running game for its player; there is none here.
         game = New<MainGame>();

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchVillage.h"
+#include "HeadlessGame.h"
 #include "engine/app/App.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
@@ -113,18 +114,7 @@ BENCHMARK(DealAfterAMovedItem)->Unit(benchmark::kMicrosecond);
 // The trade window over the market, drawn without a screen: what one more piece in the sell basket costs the window,
 // with both baskets full and a hundred goods on the vendor's side. The goal is 2 ms.
 void VendorWindowRedrawAfterAMovedItem(benchmark::State& state) {
-    AppSettings settings;
-    settings.window.headless = true;
-    settings.audio = AudioOutput::Loopback;
-    App::Start(settings);
-    MireAudio::BindAudioConfig(Assets::LoadByTypeName<AudioConfig>());
-    Instantiate(Assets::Load<SceneObject>("main/audio"));
-    MireInput::TryInit();
-    MireLocBase::InitReplacementRuleSet(New<LocaleReplacementRuleSet>());
-    MireLocBase::LoadLanguageResource("en");
-    Instantiate(Assets::Load<SceneObject>("main/ui"));
-    MireUI::Init();
-    GUIElements::Instance()->Initialize();
+    StartHeadlessInterface();
     {
         Market market;
         const Ref<PlayerData> player = MainGame::GetPlayerData();
