@@ -84,6 +84,10 @@ public:
     bool TryRestoreSuppressedTechPurchase(std::string techId);
     void AddDelayedDemoTechUnlock(std::string techId);
     void ApplyDelayedDemoTechUnlocks();
+    // Catch-ups for a save made before the tree had these techs: the reveals in the rules of completed quests, and
+    // the revealed list filled from the tree with hidden techs under a visible parent revealed.
+    void ReplayQuestReveals();
+    void CatchUpRevealsFromTechTree();
 
     void UnlockTechTab(TechTreeTab tab) { lockedTechTabs.Remove(tab); }
     void LockTechTab(TechTreeTab tab) { lockedTechTabs.AddUnique(tab); }
@@ -171,7 +175,6 @@ private:
     void SyncNewTechsFromBalance();
     void SyncRevealedTechs();
     void ApplyIntroState(const TechDef& tech);
-    void ReplayQuestReveals();
     void RevealChildrenOfRevealedTechs();
     void RebuildTechRewards();
 

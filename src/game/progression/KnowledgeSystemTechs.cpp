@@ -96,6 +96,11 @@ void KnowledgeSystem::SyncNewTechsFromBalance() {
     SyncRevealedTechs();
     for (const Ref<TechDef>& tech : AllTechs()) ApplyIntroState(*tech);
     ReplayQuestReveals();
+    CatchUpRevealsFromTechTree();
+}
+
+void KnowledgeSystem::CatchUpRevealsFromTechTree() {
+    SyncRevealedTechs();
     for (const Ref<TechDef>& tech : AllTechs()) {
         if (tech->hiddenAtStart && !IsTechHidden(tech->id)) MarkTechRevealed(tech->id);
     }

@@ -3,20 +3,60 @@
 #include <span>
 
 #include "game/Prelude.h"
+#include "game/foundation/SGuid.h"
 
 namespace hollowmere {
 
 class GameSave;
 class GameSceneData;
+class Inventory;
+class Item;
+class PlayerData;
+class QuestSystemData;
+class TalentData;
 class SaveFixContext;
+class TownBuildingObjectConfiguration;
+class TownBuildingTierSceneConfiguration;
+class WgoData;
+class WorldData;
 
 namespace SaveCodeFixes_Helper {
 
-// Where the player stands up from the home bed, and the bed's collider in world space.
+// Where the player stands up from the home bed, and the bed's collider in world space (only the size's magnitude
+// counts).
 inline constexpr Vector3 HomeBedExitPosition{-96.56f, 0.0f, -79.1f};
-inline constexpr Vector3 HomeBedColliderPosition{-95.62f, 0.0f, -78.8f};
-inline constexpr Vector3 HomeBedColliderCenter{0.0f, 0.3f, 0.0f};
-inline constexpr Vector3 HomeBedColliderSize{0.92f, 0.6f, 1.7f};
+inline constexpr Vector3 HomeBedColliderPosition{-95.62f, 0.0f, -78.575f};
+inline constexpr Vector3 HomeBedColliderCenter{0.0f, 0.3f, -0.225f};
+inline constexpr Vector3 HomeBedColliderSize{-0.92f, 0.6f, 1.7f};
+
+inline constexpr float ConfigPositionEpsilonSqr = 0.0001f;  // squared: 0.01 units
+inline constexpr float SameSpotWgoRadius = 0.05f;
+inline constexpr std::string_view FirstGraveModuleWgoId = "zezovivez_module_grave_1";
+inline constexpr std::string_view FirstGraveModuleRemovalQuestId = "5_intro_zezovivez_put_sign";
+inline constexpr Vector3 FirstGraveModulePosition{33.92f, 3.6f, 16.5f};
+inline constexpr std::string_view RuinedTempleSceneId = "RuinedTemple";
+inline constexpr std::string_view StumpsWgoGroup = "stumps";
+inline constexpr std::string_view BushesWgoGroup = "bushes";
+inline constexpr std::string_view CollectableBushesWgoGroup = "collectable_bushes";
+inline constexpr std::string_view PalletCorpse1WgoId = "pallet_corpse_1";
+inline constexpr std::string_view PalletCorpse2WgoId = "pallet_corpse_2";
+inline constexpr std::string_view ResurrectionTable1WgoId = "resurrection_table_1";
+inline constexpr std::string_view AutopsyTable1WgoId = "autopsy_table_1";
+inline constexpr std::string_view AutopsyTable2WgoId = "autopsy_table_2";
+inline constexpr std::string_view EmbalmTable1WgoId = "embalm_table_1";
+inline constexpr std::string_view EmbalmTable2WgoId = "embalm_table_2";
+inline constexpr std::string_view PlagueDoctorWgoId = "npc_plague_doctor";
+inline constexpr std::string_view PlagueDoctorSpawnQuestId = "18_base_doctor_encounter";
+inline constexpr std::string_view PlagueDoctorMeetingPayoffQuestId = "20_doctor_meeting_code";
+inline constexpr std::string_view ScienceItemId = "science";
+inline constexpr std::string_view GardenWell1WgoId = "well_garden_1";
+inline constexpr std::string_view GardenWell2WgoId = "well_garden_2";
+inline constexpr std::string_view BrokenDecorIdPrefix = "BrokenDecor_";
+inline constexpr Vector3 SurveyWgoPosition{-100.16f, 0.6f, -156.45f};
+inline constexpr std::string_view ZombieCarouselWgoId = "zombie_carousel";
+inline constexpr std::string_view ZombieCarouselPlaceWgoId = "zombie_carousel_place";
+
+enum class FloraKind : int32_t { Spawner = 0, Stump = 1, Tree = 2, Bush = 3 };
 
 inline constexpr std::string_view MushroomEmptyWgoId = "mushroom_empty";
 inline constexpr std::string_view RegularMushroomWgoIds[] = {"mushroom_brown_01", "mushroom_brown_02",
@@ -26,6 +66,33 @@ inline constexpr std::string_view PlagueDoctorSpotId = "RT_spot";
 inline constexpr std::string_view MorgueBodySpawnGdPointId = "RT_morgue_body_spawn";
 
 bool IsRegularMushroom(std::string_view wgoId);
+
+// Shared by several repairs.
+void AddItemsToInventory(const Ref<Inventory>& inventory, std::string_view itemId, int count);
+bool HasAnyWgoWithId(const Ref<GameSave>& save, std::span<const std::string_view> wgoIds);
+bool ContainsWgoId(std::string_view wgoId, std::span<const std::string_view> wgoIds);
+void SetResAtLeast(SaveFixContext& ctx, const Ref<PlayerData>& player, std::string_view resId, float target);
+bool TryGetGuid(const SGuid& id, Guid& guid);
+float DistanceXzSq(Vector3 a, Vector3 b);
+bool IsInWgoGroup(const Ref<WgoData>& wgo, std::string_view wgoGroup);
+// Clean-up of the lists that may still name an object after it left its scene.
+void RemoveDelayedSpawnReferences(SaveFixContext& ctx, SGuid uniqueId);
+void RemoveDelayedEventReferences(SaveFixContext& ctx, SGuid uniqueId);
+void RemoveDelayedEventReference(SaveFixContext& ctx, SGuid uniqueId);
+void RemoveZombieOnSceneReferences(SaveFixContext& ctx, SGuid uniqueId);
+
+// Town building places whose tent already stands where one of their tiers puts something.
+List<Ref<WgoData>> GetSignboardsWithSpawnedTent(const Ref<GameSave>& save);
+bool IsSignboard(const Ref<WgoData>& wgo);
+bool IsTent(const Ref<WgoData>& wgo);
+bool HasCustomTagPrefix(const Ref<WgoData>& wgo, std::string_view prefix);
+List<std::string> GetSignboardsPostfixes(const List<Ref<WgoData>>& signboards);
+bool HasTentAtConfigurationCoordinates(const Ref<WgoData>& signboard, const List<Ref<WgoData>>& tents);
+bool HasTentAtConfigObject(const List<Ref<WgoData>>& tents, std::string_view worldId,
+                           const Ref<TownBuildingTierSceneConfiguration>& tier);
+bool HasTentAtConfigPosition(const List<Ref<WgoData>>& tents, std::string_view worldId,
+                             const Ref<TownBuildingObjectConfiguration>& config);
+bool IsSameWorld(std::string_view a, std::string_view b);
 // Quests that the balance no longer has would fail at every turn of the quest system.
 void RemoveQuestsMissingFromBalance(const Ref<GameSave>& gameSave);
 bool IsQuestBalanceLookupReady();
@@ -59,14 +126,29 @@ void StartQuestIfAvailable(SaveFixContext& ctx, std::string_view questId);
 void RevealTechIfQuestInProgress(SaveFixContext& ctx, std::string_view questId, std::string_view techId);
 void HideRevealedKitchenOvenUpgradeUntilRepair(SaveFixContext& ctx);
 void RemapPrayerWriterPurchasedGoalSum(SaveFixContext& ctx);
+bool TryMapPrayerWriterGoalSum(int purchasedGoalSum, int& updated);
+void RebuildTalentInspirations(const Ref<TalentData>& talent);
 void UnlockMapDayIconsFromPassedQuests(SaveFixContext& ctx);
+void TryUnlockMapDayIcon(SaveFixContext& ctx, std::string_view questId, std::string_view iconId);
 void CatchUpCrematoriumTwoAfterBodyPlacesTech(SaveFixContext& ctx);
+void EnsureBuildingLocked(SaveFixContext& ctx, std::string_view buildingId);
+void EnsureBuildingUnlocked(SaveFixContext& ctx, std::string_view buildingId);
+void HideBuildingUntilUnlockedAgain(SaveFixContext& ctx, std::string_view buildingId);
+void RevealTechIfAnyWgoPresent(SaveFixContext& ctx, std::string_view techId, std::span<const std::string_view> wgoIds);
+// Started: in progress or completed. Run its start: started or canceled.
+bool WasQuestStarted(const Ref<QuestSystemData>& quests, std::string_view questId);
+bool HasQuestRunStart(const Ref<QuestSystemData>& quests, std::string_view questId);
+bool IsQuestCompleted(SaveFixContext& ctx, std::string_view questId);
 void GiveItem(SaveFixContext& ctx, std::string_view itemId, int count);
 void GiveItemIfQuestCompleted(SaveFixContext& ctx, std::string_view questId, std::string_view itemId, int count);
 void CatchUpVendorTiers(SaveFixContext& ctx, std::string_view vendorId, const List<std::string>& completedQuestIds);
 void AddMissingVendorOrders(SaveFixContext& ctx, std::string_view vendorId);
 void ApplyActivePerkSetResOnAdd(SaveFixContext& ctx, std::span<const std::string_view> perkIds);
 void RecalculateCorpseCount(SaveFixContext& ctx);
+int CountBodyCorpses(const Ref<WorldData>& world);
+int CountBodyCorpsesInItems(const List<Ref<Item>>& items);
+int CountBodyCorpsesInWgos(const List<Ref<WgoData>>& wgos);
+int CountBodyCorpsesInInventory(const Ref<Inventory>& inventory);
 void TryFixWrongPanicReductionMachineCraftPlayerRes(SaveFixContext& ctx);
 void ResetNegativeFoodEnergyBuff(SaveFixContext& ctx);
 void RemoveEmptyPlayerOverheadItems(SaveFixContext& ctx);
