@@ -71,12 +71,6 @@ std::string BepInExBridge::InstalledVersion() {
     return {};
 }
 
-bool CodeModLayout::RunSelfTest(std::string& report) {
-    PENDING();
-    report.clear();
-    return false;
-}
-
 void SteamWorkshopInstalledItems::Tick() { PENDING(); }
 
 bool SteamWorkshopInstalledItems::IsSteamReady() {
