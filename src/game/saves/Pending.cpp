@@ -3,41 +3,6 @@
 namespace hollowmere {
 
 // A repair not built yet fails the pass, so that the save keeps its version and receives the repair once it exists.
-void SaveCodeFixes_Helper::MigrateDelayedSpawnWgoUniqueIds(SaveFixContext&) {
-    PENDING();
-    throw NotImplementedException("MigrateDelayedSpawnWgoUniqueIds");
-}
-
-void SaveCodeFixes_Helper::RemoveDuplicateFloraAtSameCoordinates(SaveFixContext&) {
-    PENDING();
-    throw NotImplementedException("RemoveDuplicateFloraAtSameCoordinates");
-}
-
-void SaveCodeFixes_Helper::RestoreBrokenDecorSeparableChunks(SaveFixContext&) {
-    PENDING();
-    throw NotImplementedException("RestoreBrokenDecorSeparableChunks");
-}
-
-void SaveCodeFixes_Helper::RemoveStackedRegularMushrooms(SaveFixContext&) {
-    PENDING();
-    throw NotImplementedException("RemoveStackedRegularMushrooms");
-}
-
-void SaveCodeFixes_Helper::RestoreMissingPlagueDoctor(SaveFixContext&) {
-    PENDING();
-    throw NotImplementedException("RestoreMissingPlagueDoctor");
-}
-
-void SaveCodeFixes_Helper::RestoreSurveyTable(SaveFixContext&) {
-    PENDING();
-    throw NotImplementedException("RestoreSurveyTable");
-}
-
-void SaveCodeFixes_Helper::ClearFirstGraveModuleRemovalLockIfQuestCompleted(SaveFixContext&) {
-    PENDING();
-    throw NotImplementedException("ClearFirstGraveModuleRemovalLockIfQuestCompleted");
-}
-
 void SaveCodeFixes_Helper::RestartCrematoriumCraftsWithBody(SaveFixContext&) {
     PENDING();
     throw NotImplementedException("RestartCrematoriumCraftsWithBody");

@@ -19,6 +19,8 @@ class TownBuildingObjectConfiguration;
 class TownBuildingTierSceneConfiguration;
 class WgoData;
 class WorldData;
+class WsoData;
+enum class Direction;
 
 namespace SaveCodeFixes_Helper {
 
@@ -80,6 +82,8 @@ void RemoveDelayedSpawnReferences(SaveFixContext& ctx, SGuid uniqueId);
 void RemoveDelayedEventReferences(SaveFixContext& ctx, SGuid uniqueId);
 void RemoveDelayedEventReference(SaveFixContext& ctx, SGuid uniqueId);
 void RemoveZombieOnSceneReferences(SaveFixContext& ctx, SGuid uniqueId);
+// All three of the above, then a warning for each reference still left elsewhere.
+void ForgetRemovedWgoReferences(SaveFixContext& ctx, const Ref<WgoData>& wgo);
 
 // Town building places whose tent already stands where one of their tiers puts something.
 List<Ref<WgoData>> GetSignboardsWithSpawnedTent(const Ref<GameSave>& save);
@@ -93,6 +97,28 @@ bool HasTentAtConfigObject(const List<Ref<WgoData>>& tents, std::string_view wor
 bool HasTentAtConfigPosition(const List<Ref<WgoData>>& tents, std::string_view worldId,
                              const Ref<TownBuildingObjectConfiguration>& config);
 bool IsSameWorld(std::string_view a, std::string_view b);
+
+// Groups of objects chained by neighbours at most the distance apart on the ground, each group in list order; an
+// object without a close neighbour is a group of its own.
+List<List<Ref<WgoData>>> ClusterBySingleLink(const List<Ref<WgoData>>& wgos, float maxDistanceXzSq);
+
+// World objects and flora.
+bool TryGetFloraKind(const Ref<WgoData>& wgo, FloraKind& kind);
+int RemoveDuplicateFloraClusters(SaveFixContext& ctx, const List<Ref<WgoData>>& flora);
+Ref<WgoData> PickFloraZevevu(const List<Ref<WgoData>>& cluster);
+int RemoveFloraWgo(SaveFixContext& ctx, const Ref<WgoData>& wgo);
+bool IsOnetimeId(std::string_view wgoId);
+List<Ref<WgoData>> FindStackedRegularMushrooms(const List<Ref<WgoData>>& wgos, float radius);
+void CollectSameIdExtras(const List<Ref<WgoData>>& wgos, float radius, OrderedSet<Ref<WgoData>>& remove);
+bool IsBrokenDecorMissingSeparableChunks(const Ref<WsoData>& wso);
+int ApplyBrokenDecorSeparableChunks(const List<Ref<WsoData>>& contentWsos, List<Ref<WsoData>>& pending);
+Ref<WsoData> FindPendingBrokenDecor(const List<Ref<WsoData>>& pending, const Ref<WsoData>& contentWso);
+void CopySerializedBounds(const Ref<WsoData>& saveWso, const Ref<WsoData>& contentWso);
+bool IsTownContentPart(std::string_view assetName);
+bool TryFindGdPoint(SaveFixContext& ctx, std::string_view pointId, std::string& worldId, Vector3& position,
+                    Direction& direction);
+bool IsSurveyTable(SaveFixContext& ctx, const Ref<WgoData>& wgo);
+bool TryRestoreSurveyTable(SaveFixContext& ctx);
 // Quests that the balance no longer has would fail at every turn of the quest system.
 void RemoveQuestsMissingFromBalance(const Ref<GameSave>& gameSave);
 bool IsQuestBalanceLookupReady();
@@ -158,7 +184,7 @@ void TopUpVendorCurrentTierProducts(SaveFixContext& ctx);
 void MigrateDelayedSpawnWgoUniqueIds(SaveFixContext& ctx);
 void RemoveDuplicateFloraAtSameCoordinates(SaveFixContext& ctx);
 void RestoreBrokenDecorSeparableChunks(SaveFixContext& ctx);
-void RemoveStackedRegularMushrooms(SaveFixContext& ctx);
+int RemoveStackedRegularMushrooms(SaveFixContext& ctx);
 void RestoreMissingPlagueDoctor(SaveFixContext& ctx);
 void RestoreSurveyTable(SaveFixContext& ctx);
 void ClearFirstGraveModuleRemovalLockIfQuestCompleted(SaveFixContext& ctx);

@@ -147,4 +147,11 @@ void RemoveZombieOnSceneReferences(SaveFixContext& ctx, SGuid uniqueId) {
     }
 }
 
+void ForgetRemovedWgoReferences(SaveFixContext& ctx, const Ref<WgoData>& wgo) {
+    RemoveDelayedSpawnReferences(ctx, wgo->UniqueId());
+    RemoveDelayedEventReferences(ctx, wgo->UniqueId());
+    RemoveZombieOnSceneReferences(ctx, wgo->UniqueId());
+    ctx.WarnAboutDanglingReferences(wgo->UniqueId(), wgo->id);
+}
+
 }  // namespace hollowmere::SaveCodeFixes_Helper

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/streaming/chunks/BurstableBounds.h"
 #include "game/streaming/chunks/ChunkBoundsPair.h"
 #include "game/world/data/WsoData.h"
 
