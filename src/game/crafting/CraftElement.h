@@ -85,6 +85,8 @@ public:
     bool TryMergeWith(const Ref<CraftElementBase>& other);
     Ref<NeedItemData> GetRequirement(std::string_view itemId) const;
     void AddRequirement(const Ref<NeedItemData>& needItemData) { requirements.Add(needItemData); }
+    // The element's own list takes the given entries; the list they came from is left as it is.
+    void ReplaceRequirements(const List<Ref<NeedItemData>>& entries) { requirements = entries; }
     void RemoveRequirement(std::string_view itemId);
     void SetCustomOutputItems(List<Ref<Item>> outputItems) { customCraftOutput = std::move(outputItems); }
     void SetCustomItems(List<Ref<Item>> items) { customItems = std::move(items); }

@@ -9,8 +9,11 @@ namespace hollowmere {
 
 class GameSave;
 class GameSceneData;
+class CraftComponent;
+class CraftElementBase;
 class Inventory;
 class Item;
+class NeedItemData;
 class PlayerData;
 class QuestSystemData;
 class TalentData;
@@ -71,6 +74,8 @@ bool IsRegularMushroom(std::string_view wgoId);
 
 // Shared by several repairs.
 void AddItemsToInventory(const Ref<Inventory>& inventory, std::string_view itemId, int count);
+// Every world object record, scenes in order and each scene's objects in order.
+List<Ref<WgoData>> AllWgos(const Ref<GameSave>& save);
 bool HasAnyWgoWithId(const Ref<GameSave>& save, std::span<const std::string_view> wgoIds);
 bool ContainsWgoId(std::string_view wgoId, std::span<const std::string_view> wgoIds);
 void SetResAtLeast(SaveFixContext& ctx, const Ref<PlayerData>& player, std::string_view resId, float target);
@@ -119,6 +124,28 @@ bool TryFindGdPoint(SaveFixContext& ctx, std::string_view pointId, std::string& 
                     Direction& direction);
 bool IsSurveyTable(SaveFixContext& ctx, const Ref<WgoData>& wgo);
 bool TryRestoreSurveyTable(SaveFixContext& ctx);
+
+// Crafting stations.
+int TryRestartCrematoriumCraft(SaveFixContext& ctx, const Ref<WgoData>& wgo);
+bool HasCrematableBody(const Ref<Inventory>& inventory);
+int DropForeignItemsFromSurveyTable(SaveFixContext& ctx, const Ref<WgoData>& wgo);
+int DropForeignItemsFromGardenWell(SaveFixContext& ctx, const Ref<WgoData>& wgo);
+bool TryExpandCraftInventory(const Ref<WgoData>& wgo, int targetSize, std::span<const std::string_view> wgoIds);
+bool IsStuckGardenGrowingFinish(const Ref<WgoData>& wgo);
+bool IsPanicReductionMachine(const Ref<WgoData>& wgo);
+Ref<WgoData> FindPanicReductionMachine(const Ref<GameSave>& save);
+int GetInitialPanicMachineZombieCapRaise();
+int GetMigratedPanicMachineZombieCapRaise(std::string_view wgoId);
+bool TryGetStartedPanicCraftBonus(const Ref<CraftComponent>& craft, int& bonus, std::string& craftId);
+bool TryGetPanicCraftQualityBonus(std::string_view craftId, int& bonus);
+void SyncExcessiveZombieDebuff(SaveFixContext& ctx);
+void RefreshExcessiveZombieDebuff(SaveFixContext& ctx);
+int RefreshUnstartedCraftRequirements(SaveFixContext& ctx, const Ref<WgoData>& wgo,
+                                      std::span<const std::string_view> craftIds);
+bool ShouldRefreshCraftRequirements(const Ref<CraftElementBase>& element, std::span<const std::string_view> craftIds);
+bool RequirementsMatch(const List<Ref<NeedItemData>>& current, const List<Ref<NeedItemData>>& balance);
+std::string FormatRequirements(const List<Ref<NeedItemData>>& requirements);
+void ReplaceRequirements(const Ref<CraftElementBase>& element, const List<Ref<NeedItemData>>& balanceNeeds);
 // Quests that the balance no longer has would fail at every turn of the quest system.
 void RemoveQuestsMissingFromBalance(const Ref<GameSave>& gameSave);
 bool IsQuestBalanceLookupReady();

@@ -73,6 +73,18 @@ void GiveItem(SaveFixContext& ctx, std::string_view itemId, int count) {
     if (count - fitting >= 1) DropLeftover(player, itemId, count - fitting);
 }
 
+List<Ref<WgoData>> AllWgos(const Ref<GameSave>& save) {
+    List<Ref<WgoData>> wgos;
+    if (!save || !save->worldData) return wgos;
+    for (const Ref<GameSceneData>& scene : save->worldData->gameSceneDataList) {
+        if (!scene) continue;
+        for (const Ref<WgoData>& wgo : scene->wgoDataList) {
+            if (wgo) wgos.Add(wgo);
+        }
+    }
+    return wgos;
+}
+
 bool HasAnyWgoWithId(const Ref<GameSave>& save, std::span<const std::string_view> wgoIds) {
     if (!save || !save->worldData || wgoIds.empty()) return false;
     for (const Ref<GameSceneData>& scene : save->worldData->gameSceneDataList) {

@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftParamsData.h"
+#include "game/definitions/CraftDefBase.h"
+#include "game/definitions/GameBalance.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/NeedItemData.h"
+#include "game/items/drops/DropData.h"
+#include "game/player/PlayerData.h"
+#include "game/saves/GameSave.h"
+#include "game/saves/SaveCodeFixes_Helper.h"
+#include "game/saves/fixes/SaveFixContext.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
+#include "support/game/WorldDataTest.h"
+
+namespace hollowmere {
+namespace {
+
+using namespace SaveCodeFixes_Helper;
+using testing::ElementsAre;
+
+// The stations of a save an older release wrote: a study table holding what it must not, an oven with too few craft
+// slots, a crematorium that stopped with a body inside, a conveyor craft queued with the needs of old, and a panic
+// reduction machine from before its rework.
+class SaveCodeFixesCraftingTest : public WorldDataTest {
+protected:
+    static constexpr const char* BALANCE = R"(
+itemDefs:
+  - {id: empty}
+  - {id: inventory}
+  - {id: science, stackCount: 99}
+  - {id: stone, stackCount: 99}
+  - {id: bone, stackCount: 99}
+  - {id: gear, stackCount: 99}
+  - {id: zombie_body, itemGroupIds: [zombie]}
+wgoDefs:
+  - {id: survey_wgo, inventorySize: 10}
+  - {id: kitchen_oven, interactionType: Craft, craftInventorySize: 20}
+  - {id: crematorium_1, interactionType: Crematorium, inventorySize: 4, craftInventorySize: 4}
+  - {id: conv_bench, interactionType: Craft, inventorySize: 10, craftInventorySize: 10}
+  - {id: panic_reduction_machine_3, interactionType: PanicReductionMachine}
+craftDefs:
+  - {id: cremate, craftsIn: [crematorium_1], duration: 4}
+  - {id: conv_zombie_mechanism, craftsIn: [conv_bench], needItems: [gear=2, stone], duration: 4}
+worldZoneDefs: [{id: resurrection}]
+)";
+
+    void SetUp() override {
+        StartWorld(BALANCE, "{id: Home, worldZones: [{id: resurrection, wholeZoneRect: [0, 0, 10, 10]}]}");
+        MainGame::GetPlayerData()->currentGameSceneId = "Home";
+        Save()->playerData = MainGame::GetPlayerData();
+        context.emplace(Save(), List<Ref<GameSceneConfig>>());
+    }
+
+    Ref<GameSave> Save() const { return game->gameSave; }
+    Ref<PlayerData> Player() const { return Save()->playerData; }
+
+    int LinesWith(std::string_view text) const {
+        return log.Entries().CountIf([&](const LogEntry& entry) { return entry.text.find(text) != std::string::npos; });
+    }
+
+    std::optional<SaveFixContext> context;
+};
+
+TEST_F(SaveCodeFixesCraftingTest, AStudyTableKeepsItsScienceAndDropsTheRestTheLastStackFirst) {
+    const Ref<WgoData> table = Home()->AddWgoData("survey_wgo", {3, 0, 3});
+    for (const char* itemId : {"science", "stone", "bone"})
+        table->GetInventory()->AddItemToInventory(New<Item>(itemId, 2));
+
+    DropForeignItemsFromSurveyTables(*context);
+    DropForeignItemsFromSurveyTables(*context);
+
+    EXPECT_EQ(table->GetInventory()->Data()->GetTotalCountInInventory("science"), 2);
+    EXPECT_EQ(table->GetInventory()->Data()->GetTotalCountInInventory("stone"), 0);
+    EXPECT_EQ(Home()->droppedItems.Count() + Home()->queuedDrops.Count(), 2);
+    EXPECT_TRUE(log.Contains(Format("[SaveFixer] Dropped [bone x2] from study table [{0}]", table->UniqueId())));
+    EXPECT_TRUE(log.Contains("[SaveFixer] Dropped 2 foreign item stack(s) from study tables"));
+}
+
+TEST_F(SaveCodeFixesCraftingTest, AnOvenWithTooFewCraftSlotsGetsTheNewCountOnce) {
+    const Ref<WgoData> oven = Home()->AddWgoData("kitchen_oven", {1, 0, 1});
+    constexpr std::string_view ovens[] = {"kitchen_oven", "kitchen_oven_t2"};
+    ExpandCraftInventory(*context, 50, ovens);
+    ExpandCraftInventory(*context, 50, ovens);
+    EXPECT_EQ(oven->CraftInventory()->Data()->InventorySize(), 50);
+    EXPECT_EQ(LinesWith("Expanded craft inventory to 50 on 1 world object(s)"), 1);
+}
+
+TEST_F(SaveCodeFixesCraftingTest, ACrematoriumHoldingAZombieBodyStartsItsFirstCraft) {
+    const Ref<WgoData> crematorium = Home()->AddWgoData("crematorium_1", {5, 0, 5});
+    crematorium->GetInventory()->AddItemToInventory(New<Item>("zombie_body", 1));
+
+    RestartCrematoriumCraftsWithBody(*context);
+
+    const Ref<CraftElementBase> current = crematorium->GetCraftComponent()->CurrentCraftElement();
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->CraftId(), "cremate");
+    EXPECT_EQ(current->Count(), 1);
+    EXPECT_TRUE(log.Contains("[SaveFixer] Restarted crematorium craft on 1 object(s)"));
+}
+
+TEST_F(SaveCodeFixesCraftingTest, AnUnstartedConveyorCraftTakesTheNeedsOfTheBalanceAndLeavesTheRowAlone) {
+    const Ref<WgoData> bench = Home()->AddWgoData("conv_bench", {2, 0, 2});
+    const Ref<CraftDefBase> definition = GameBalance::GetCraftDefBase("conv_zombie_mechanism");
+    const auto params =
+        New<CraftParamsData>("conv_zombie_mechanism", bench, CraftParamsData::CraftParamsType::Common, -1);
+    const Ref<CraftElementBase> old =
+        New<CraftElement>("conv_zombie_mechanism", 1, List<Ref<NeedItemData>>{New<NeedItemData>("gear", 5)}, params);
+    bench->GetCraftComponent()->AddToQueue(old);
+    const Ref<CraftElementBase> upToDate = New<CraftElement>("conv_zombie_mechanism", 1, definition->needItems, params);
+    bench->GetCraftComponent()->AddToQueue(upToDate);
+
+    constexpr std::string_view crafts[] = {"conv_zombie_mechanism"};
+    EXPECT_EQ(RefreshUnstartedCraftRequirements(*context, bench, crafts), 1);
+
+    EXPECT_TRUE(RequirementsMatch(old->Requirements(), definition->needItems));
+    old->ReplaceRequirements({});
+    EXPECT_EQ(definition->needItems.Count(), 2);
+    EXPECT_TRUE(log.Contains("[SaveFixer] [conv_bench] [conv_zombie_mechanism] requirements gear"));
+    EXPECT_EQ(FormatRequirements({}), "none");
+}
+
+TEST_F(SaveCodeFixesCraftingTest, TheMachineTierAndTheCraftLevelGiveTheCapRaiseAndTheBonus) {
+    for (auto [wgoId, raise] : {std::pair{"panic_reduction_machine_3", 40},
+                                {"panic_reduction_machine_7", 90},
+                                {"panic_reduction_machine_1", 10},
+                                {"panic_reduction_machine_", 10},
+                                {"oak", 10}}) {
+        EXPECT_EQ(GetMigratedPanicMachineZombieCapRaise(wgoId), raise) << wgoId;
+    }
+    for (auto [craftId, known, bonus] : {std::tuple{"reduce_panic_4", true, 50},
+                                         {"reduce_panic_1", true, 10},
+                                         {"reduce_panic_9", true, 0},
+                                         {"reduce_panic_x", false, 0},
+                                         {"reduce_panic_", false, 0}}) {
+        int result = -1;
+        EXPECT_EQ(TryGetPanicCraftQualityBonus(craftId, result), known) << craftId;
+        EXPECT_EQ(result, bonus) << craftId;
+    }
+}
+
+TEST_F(SaveCodeFixesCraftingTest, APanicMachineFromBeforeTheReworkStoresItsCapRaise) {
+    MigratePanicReductionMachine(*context);
+    EXPECT_EQ(Player()->GetResInt("pr_machine_zombie_cap_raise"), 10);
+    EXPECT_TRUE(log.Contains("[SaveFixer] No panic reduction machine. Stored cap raise 10"));
+
+    Home()->AddWgoData("panic_reduction_machine_3", {4, 0, 4});
+    Player()->SetRes("pr_machine_left_active_days", 5);
+    MigratePanicReductionMachine(*context);
+    EXPECT_EQ(Player()->GetResInt("pr_machine_zombie_cap_raise"), 40);
+    EXPECT_EQ(Player()->GetResInt("pr_machine_left_active_days"), 0);
+    EXPECT_TRUE(
+        log.Contains("[SaveFixer] Panic machine [panic_reduction_machine_3] migrated. Cap raise 40, left days "
+                     "0, resurrection quality 0 -> 0, work craft active False"));
+}
+
+}  // namespace
+}  // namespace hollowmere
