@@ -12,8 +12,7 @@ class ModsFeatures {
 public:
     struct Switches {
         // Mod support as a whole: start-up, per-frame work, reload, the mods window and the main menu's mods button.
-        // Off until the mods window is built, so that the menu offers no button that leads nowhere.
-        bool modsWindowEnabled = false;
+        bool modsWindowEnabled = true;
         // Only the data folder is searched; start-up writes nothing, the per-frame step does nothing, workshop and
         // code-mod steps are skipped, and opening the mods window reloads the packs.
         bool localDataOnly = true;

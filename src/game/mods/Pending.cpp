@@ -1,8 +1,6 @@
 #include "engine/reflect/Reflect.h"
 #include "game/mods/SteamWorkshopCreatorConfig.h"
 #include "game/mods/SteamWorkshopInstalledItems.h"
-#include "game/mods/UICodeModsWindow.h"
-#include "game/mods/UIModsAttentionBadge.h"
 #include "game/mods/code/BepInExBridge.h"
 #include "game/mods/code/CodeModHost.h"
 #include "game/mods/code/CodeModLayout.h"
@@ -15,16 +13,6 @@ namespace hollowmere {
 void SteamWorkshopCreatorConfig::Tick() { PENDING(); }
 
 void SteamWorkshopCreatorConfig::EnsureAndReload() { PENDING(); }
-
-// Until the mods window exists, the caller's window comes straight back.
-void UICodeModsWindow::OpenWindow(Callback<> closed) {
-    PENDING();
-    closed();
-}
-
-REFLECT(UIModsAttentionBadge, Behaviour) {}
-
-void UIModsAttentionBadge::Attach(const Ref<MireButton>&, const Ref<Sprite>&) { PENDING(); }
 
 }  // namespace hollowmere
 

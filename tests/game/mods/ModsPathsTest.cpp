@@ -103,16 +103,17 @@ TEST_F(ModsPathsTest, TheStoreIdFallsBackToTheDefault) {
 
 TEST(ModsFeatures, TheDefaultsKeepModsLocalAndCodeOffUntilTheCommandLineSaysOtherwise) {
     const ModsFeatures::Switches defaults = ModsFeatures::SwitchesFrom({"game"});
+    EXPECT_TRUE(defaults.modsWindowEnabled);
     EXPECT_TRUE(defaults.localDataOnly);
     EXPECT_FALSE(defaults.runtimeCodeModsEnabled);
 
     LogCapture log;
     const ModsFeatures::Switches set = ModsFeatures::SwitchesFrom(
         {"game", "--mod-switch=LocalDataOnly=False", "--mod-switch=RuntimeCodeModsEnabled=true",
-         "--mod-switch=ModsWindowEnabled=True", "--mod-switch=Nonsense=True", "--mod-switch=LocalDataOnly"});
+         "--mod-switch=ModsWindowEnabled=False", "--mod-switch=Nonsense=True", "--mod-switch=LocalDataOnly"});
     EXPECT_FALSE(set.localDataOnly);
     EXPECT_TRUE(set.runtimeCodeModsEnabled);
-    EXPECT_TRUE(set.modsWindowEnabled);
+    EXPECT_FALSE(set.modsWindowEnabled);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Mods] Ignored the mod switch 'Nonsense=True'")) << log.ToString();
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Mods] Ignored the mod switch 'LocalDataOnly'")) << log.ToString();
 }

@@ -208,6 +208,13 @@ void AutoScroll::OnCreate() {
     }
 }
 
+void AutoScroll::Follow(const Ref<RectTransform>& listContent, const Ref<GamepadNavigationController>& controller) {
+    content = listContent;
+    if (gamepadController) gamepadController->OnFocusedItemChanged.Remove(this, &AutoScroll::OnFocusedItemChanged);
+    gamepadController = controller;
+    if (controller) controller->OnFocusedItemChanged.Add(this, &AutoScroll::OnFocusedItemChanged);
+}
+
 void AutoScroll::OnFocusedItemChanged(Ref<GamepadNavigationItem> item) {
     if (!std::exchange(skipNextAutoscroll, false)) ScrollToItem(item);
 }

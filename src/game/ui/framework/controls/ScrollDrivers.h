@@ -72,6 +72,8 @@ enum class AutoScrollTargetType { Center, NearestVisiblePosition };
 // Keeps the focused item of the scroll view of its object in view.
 class AutoScroll : public Behaviour {
 public:
+    // For a list built in code: the content whose items it keeps in view, and the controller whose focus it follows.
+    void Follow(const Ref<RectTransform>& listContent, const Ref<GamepadNavigationController>& controller);
     void ScrollToItem(const Ref<GamepadNavigationItem>& item);
     bool IsItemInsideContent(const Ref<GamepadNavigationItem>& item) const;
 

@@ -24,6 +24,7 @@ void Play();
 // A setting that is stepped by two buttons, and by pad keys while it has the focus.
 class UISteppedControl : public Behaviour {
 public:
+    Ref<TextLabel> AmountLabel() const { return amountLabel; }
     virtual void IncreaseSlider() = 0;
     virtual void DecreaseSlider() = 0;
 
@@ -76,6 +77,7 @@ public:
     void ReinitLabels(List<std::string> texts);
     void SetCustomLabelText(std::string text);
 
+    Ref<TextLabel> HeaderLabel() const { return headerLabel; }
     int CurrentFieldIndex() const { return currentFieldIndex; }
     const std::string& CurrentFieldData() const { return fields[currentFieldIndex]; }
     bool IsInteractable() const { return isInteractable; }

@@ -118,7 +118,7 @@ TEST_F(MainMenuTest, ThePadWalksTheColumnAndPressesWithA) {
 }
 
 // The shipped menu names no page for its links, so it shows none of their buttons, and left stays in the column.
-TEST_F(MainMenuTest, LinksWithoutAPageAreNotShownAndLeftStaysInTheColumn) {
+TEST_F(MainMenuTest, LinksWithoutAPageAreNotShownAndLeftReachesTheModsButton) {
     BootToMenu();
     RunFor(1);
     for (const char* link : {"Chat", "Microblog", "Video"}) EXPECT_FALSE(FindShown(link)) << link;
@@ -129,6 +129,10 @@ TEST_F(MainMenuTest, LinksWithoutAPageAreNotShownAndLeftStaysInTheColumn) {
     const Ref<GamepadNavigationItem> column = navigation->FocusedItem();
     ASSERT_TRUE(column);
     PressButton(PadButton::Left);
+    ASSERT_TRUE(navigation->FocusedItem());
+    EXPECT_EQ(navigation->FocusedItem()->GetSceneObject()->Name(), "ModsButton")
+        << "the mods button is the one round button left to go to";
+    PressButton(PadButton::Right);
     EXPECT_EQ(navigation->FocusedItem(), column);
 }
 

@@ -52,6 +52,9 @@ public:
     // Called once after the window closes, then forgotten.
     void SetOnClosed(Callback<> callback) { onClosed = std::move(callback); }
     static Ref<GameSettings> GetGameSettings();
+    // Parts that windows built in code borrow their look from.
+    Ref<UISwitchButton> LanguageButton() const { return languageButton; }
+    Ref<UIDialogWindowButton> DialogButton() const { return mireButton; }
 
     void InitLanguageButton();
     static void RefreshLanguageSwitcherIfOpen();

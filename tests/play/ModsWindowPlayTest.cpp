@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/Files.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/gameflow/GameSettings.h"
+#include "game/mods/ModsBootstrap.h"
+#include "game/mods/ModsFeatures.h"
+#include "game/mods/ModsPaths.h"
+#include "game/mods/UICodeModsWindow.h"
+#include "game/mods/UIModsAttentionBadge.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/localization/MireLoc.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/menus/UIMainMenuWindow.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+void WriteLanguagePack(std::string_view id, std::string_view name) {
+    const std::string folder = Path::Combine(ModsPaths::LanguagesRoot(), std::string(id));
+    Folder::Create(folder);
+    File::WriteText(Path::Combine(folder, "language.json"), Format(R"({{"name": "{0}"}})", name));
+    File::WriteText(Path::Combine(folder, "strings.csv"), "key,value\r\nui_continue,Daŭrigi\r\n");
+}
+
+void WriteVoicePack(std::string_view folderName, std::string_view language, std::string_view name) {
+    const std::string folder = Path::Combine(ModsPaths::VoiceOversRoot(), std::string(folderName));
+    Folder::Create(folder);
+    File::WriteText(Path::Combine(folder, "mod.json"),
+                    Format(R"({{"language": "{0}", "name": "{1}"}})", language, name));
+}
+
+class ModsWindowPlayTest : public GamePlayTest {
+protected:
+    void TearDown() override {
+        ModsFeatures::SetSwitches(ModsFeatures::SwitchesFrom({}));
+        GamePlayTest::TearDown();
+    }
+
+    void BootWithPacks() {
+        BootToMenu();
+        WriteLanguagePack("eo", "Esperanto");
+        WriteLanguagePack("tlh", "tlhIngan Hol");
+        WriteVoicePack("Stimmen", "de", "Deutsche Stimmen");
+    }
+
+    static Ref<UICodeModsWindow> ShownWindow() {
+        const Ref<UICodeModsWindow> window = UICodeModsWindow::Instance();
+        return window && window->IsShown() ? window : nullptr;
+    }
+
+    static List<std::string> TileNames(const Ref<UICodeModsWindow>& window) {
+        List<std::string> names;
+        for (const UICodeModsWindow::ModTile& tile : window->Tiles()) names.Add(tile.rect->GetSceneObject()->Name());
+        return names;
+    }
+
+    static std::string TileText(const Ref<UICodeModsWindow>& window, int index, std::string_view part) {
+        const Ref<Transform> label = window->Tiles()[index].rect->GetTransform()->Find(part);
+        return label ? label->GetComponent<TextLabel>()->Text() : "<none>";
+    }
+
+    static Ref<GamepadNavigationItem> Focused(const Ref<UICodeModsWindow>& window) {
+        return window->GetGamepadNavigationController()->FocusedItem();
+    }
+};
+
+TEST_F(ModsWindowPlayTest, TheMenusModsButtonListsThePacksAndBackBringsTheMenuAgain) {
+    BootWithPacks();
+    ASSERT_TRUE(FindShown("ModsButton"));
+
+    Click("ModsButton");
+    Step(2);
+
+    const Ref<UICodeModsWindow> window = ShownWindow();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(IsMainMenuShown());
+    EXPECT_EQ(TileNames(window), (List<std::string>{"Language_eo", "Language_tlh", "VoiceOver_Deutsche Stimmen"}));
+    EXPECT_EQ(TileText(window, 0, "Title"), "Esperanto");
+    EXPECT_EQ(TileText(window, 0, "Meta"), "eo  ·  Local");
+    EXPECT_EQ(TileText(window, 2, "Meta"), "Deutsch  ·  Local");
+    EXPECT_TRUE(FindShown("BepInExStatus"));
+    for (const char* fade : {"List/FadeTop", "List/FadeBottom"}) {
+        const Ref<Image> image = FindShown(fade)->GetComponent<Image>();
+        EXPECT_TRUE(image->IsEnabled() && image->GetSprite()) << fade << " shows once its sprite is loaded";
+    }
+    EXPECT_TRUE(Folder::Exists(ModsPaths::Root())) << "opening makes the mods folder";
+
+    SetDrawing(Drawing::On);
+    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        ApplyScreenSize(width, height);
+        Step(2);
+        Screenshot(Format("mods-window-{}x{}", width, height));
+    }
+
+    PressKey(KeyCode::Escape);
+    Step(2);
+    EXPECT_FALSE(ShownWindow());
+    EXPECT_TRUE(IsMainMenuShown());
+
+    Click("ModsButton");
+    Step(2);
+    EXPECT_EQ(ShownWindow(), window) << "the window is made once and reused";
+    Click("CloseButton");
+    Step(2);
+    EXPECT_TRUE(IsMainMenuShown());
+}
+
+TEST_F(ModsWindowPlayTest, APadMovesOverTheTilesAndBackClosesTheWindow) {
+    BootWithPacks();
+    ConnectPad();
+    Step(2);
+    UICodeModsWindow::OpenWindow({Unowned, [] {}});
+    Step(2);
+    const Ref<UICodeModsWindow> window = ShownWindow();
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->Tiles().Count(), 3);
+    EXPECT_EQ(Focused(window), window->Tiles()[0].item) << "the first tile takes the focus";
+
+    PressButton(PadButton::Down);
+    Step(2);
+    EXPECT_EQ(Focused(window), window->Tiles()[1].item);
+    PressButton(PadButton::North);
+    Step(2);
+    EXPECT_EQ(window->EnteredTileIndex(), -1) << "a pack's tile has no buttons to enter";
+
+    PressButton(PadButton::East);
+    Step(2);
+    EXPECT_FALSE(ShownWindow());
+}
+
+TEST_F(ModsWindowPlayTest, TheWindowInGermanAtBothSizes) {
+    BootWithPacks();
+    GameSettings::Instance()->language = "de";
+    ModsBootstrap::ReloadMods(false);
+    Step(2);
+    Click("ModsButton");
+    Step(2);
+    const Ref<UICodeModsWindow> window = ShownWindow();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(FindShown("Section")) << "the section lines are there";
+    EXPECT_EQ(TileText(window, 2, "Meta"), "<color=#93D46B>Aktiv</color>  ·  Deutsch  ·  Lokal")
+        << "the pack of the chosen language is the active one";
+
+    SetDrawing(Drawing::On);
+    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        ApplyScreenSize(width, height);
+        Step(2);
+        Screenshot(Format("mods-window-de-{}x{}", width, height));
+    }
+}
+
+TEST_F(ModsWindowPlayTest, WithTheSwitchOffTheCallerComesBackAtOnceAndTheMenuHasNoModsButton) {
+    ModsFeatures::SetSwitches({.modsWindowEnabled = false});
+    BootToMenu();
+    EXPECT_FALSE(FindShown("ModsButton"));
+
+    int calls = 0;
+    UICodeModsWindow::OpenWindow({Unowned, [&calls] { ++calls; }});
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(UICodeModsWindow::Instance());
+}
+
+TEST_F(ModsWindowPlayTest, OpeningAgainKeepsOnlyTheLatestCallback) {
+    BootToMenu();
+    int first = 0;
+    int second = 0;
+    UICodeModsWindow::OpenWindow({Unowned, [&first] { ++first; }});
+    Step(1);
+    UICodeModsWindow::OpenWindow({Unowned, [&second] { ++second; }});
+    Step(1);
+    ASSERT_TRUE(ShownWindow());
+    ShownWindow()->Close();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(ModsWindowPlayTest, TheBadgeSitsOnTheModsButtonAndStaysHiddenWhileNoModNeedsThePlayer) {
+    BootToMenu();
+    const Ref<SceneObject> button = FindShown("ModsButton");
+    ASSERT_TRUE(button);
+    const Ref<UIModsAttentionBadge> badge = button->GetComponent<UIModsAttentionBadge>();
+    ASSERT_TRUE(badge);
+    const Ref<SceneObject> mark = badge->Badge();
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->Name(), "Attention");
+    EXPECT_EQ(mark->GetTransform()->Parent(), button->GetTransform());
+    RunFor(UIModsAttentionBadge::RefreshSeconds * 2);
+    EXPECT_FALSE(mark->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace hollowmere
