@@ -22,11 +22,17 @@ int HeldCount(const Ref<WgoData>& storage, std::string_view itemId) {
 }
 
 void NearestStorageKeeper::Consider(const Ref<WgoData>& storage) {
-    const float distance = Vector3::Distance(from, storage->Position());
-    if (!nearest || distance < nearestDistance) {
-        nearest = storage;
-        nearestDistance = distance;
-    }
+    const float distance = DistanceTo(storage);
+    if (WouldKeep(distance)) Keep(storage, distance);
+}
+
+float NearestStorageKeeper::DistanceTo(const Ref<WgoData>& storage) const {
+    return Vector3::Distance(from, storage->Position());
+}
+
+void NearestStorageKeeper::Keep(const Ref<WgoData>& storage, float distance) {
+    nearest = storage;
+    nearestDistance = distance;
 }
 
 GraphMask ZoneGraphMask(const Ref<WorldZoneData>& zone) {

@@ -25,6 +25,10 @@ class NearestStorageKeeper {
 public:
     explicit NearestStorageKeeper(Vector3 from) : from(from) {}
     void Consider(const Ref<WgoData>& storage);
+    // For a caller that measures first, so as to ask costly questions only of storages that could still win.
+    float DistanceTo(const Ref<WgoData>& storage) const;
+    bool WouldKeep(float distance) const { return !nearest || distance < nearestDistance; }
+    void Keep(const Ref<WgoData>& storage, float distance);
     const Ref<WgoData>& Nearest() const { return nearest; }
 
 private:

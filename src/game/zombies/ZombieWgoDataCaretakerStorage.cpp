@@ -59,11 +59,17 @@ Ref<WgoData> ZombieWgoData::CaretakerGetNearestInventoryWithSpaceForPortableItem
     const bool isCarrying = IsCarrying(carried);
     NearestStorageKeeper withRoom(Position());
     NearestStorageKeeper holdingIt(Position());
+    // Whether a storage has room is the costly question, so it is asked only of one that would be kept. Once some
+    // storage holding the load is found, those with room alone can no longer be chosen.
     for (const Ref<WgoData>& storage : zone->MultiInventoryWgoDatas()) {
         if (!storage) continue;
+        const float distance = withRoom.DistanceTo(storage);
+        const bool mayBeWithRoom = !holdingIt.Nearest() && withRoom.WouldKeep(distance);
+        const bool mayBeHoldingIt = isCarrying && holdingIt.WouldKeep(distance) && HeldCount(storage, carried->id) >= 1;
+        if (!mayBeWithRoom && !mayBeHoldingIt) continue;
         if (isCarrying && !CanTake(storage, carried)) continue;
-        withRoom.Consider(storage);
-        if (isCarrying && HeldCount(storage, carried->id) >= 1) holdingIt.Consider(storage);
+        if (mayBeWithRoom) withRoom.Keep(storage, distance);
+        if (mayBeHoldingIt) holdingIt.Keep(storage, distance);
     }
     return holdingIt.Nearest() ? holdingIt.Nearest() : withRoom.Nearest();
 }
