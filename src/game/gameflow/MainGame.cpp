@@ -28,7 +28,7 @@
 #include "game/mods/SteamWorkshopCreatorConfig.h"
 #include "game/mods/VoiceOverModLoader.h"
 #include "game/navigation/movement/MovementSystem.h"
-#include "game/net/PlayerUniqueCommandHolder.h"
+#include "game/net/commands/PlayerUniqueCommandHolder.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerView.h"

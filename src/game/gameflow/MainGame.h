@@ -146,6 +146,8 @@ public:
     void InitNetwork() {}
     void PrepareGameForNetwork(Ref<GameSave> save, Ref<NetworkPlayer> networkPlayer, bool isHost);
     void SpawnPlayer(Ref<NetworkPlayer> player);
+    // Enters the world of a save that PrepareGameForNetwork has made ready, and loads its entry scene.
+    Task<> StartNetworkGame();
 
 private:
     REFLECTED(MainGame);

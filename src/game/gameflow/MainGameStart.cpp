@@ -20,7 +20,7 @@
 #include "game/navigation/graphs/GraphHelper.h"
 #include "game/navigation/graphs/TeleportPointGraph.h"
 #include "game/net/NetworkPlayer.h"
-#include "game/net/PlayerUniqueCommandHolder.h"
+#include "game/net/commands/PlayerUniqueCommandHolder.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerPhysicalBody.h"
@@ -381,9 +381,31 @@ void MainGame::PrepareGameForNetwork(Ref<GameSave> save, Ref<NetworkPlayer> netw
     save->PrepareForGame();
     save->zombieSystemData->ResumeCrafterWorkAfterLoad();
     if (isHost) save->hostPlayer = networkPlayer;
+    // A client plays its own record of the host's save; the host's record moves the host's body.
+    if (!isHost) save->playerData = networkPlayer->playerData;
+    gameSave = save;
+    SetPlayerData(save->playerData);
     playerUniqueCommandHolder->RegisterData(networkPlayer);
     playerController->PreparePlayerForGame(save->playerData);
     if (!isHost) SpawnPlayer(save->hostPlayer);
+}
+
+Task<> MainGame::StartNetworkGame() {
+    try {
+        SetMainMenuEnabledState(false);
+        SetMainMenuMixer(false);
+        if (!co_await AwaitBackgroundPreloadAsync() || GameShutdown::IsRequested()) co_return;
+        EnterGame();
+        if (!co_await AwaitGameplaySceneLoadAsync(false) || GameShutdown::IsRequested()) co_return;
+        OnGameStarted();
+        co_return;
+    } catch (const OperationCanceledException&) {
+        if (GameShutdown::IsRequested()) co_return;
+        Log::CurrentException();
+    } catch (...) {
+        Log::CurrentException();
+    }
+    AbandonStart();
 }
 
 void MainGame::SpawnPlayer(Ref<NetworkPlayer> player) {

@@ -1,26 +1,41 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/foundation/MireSingleton.h"
+#include "game/net/INetworkManager.h"
 
 namespace hollowmere {
 
-class INetworkManager {
-public:
-    virtual ~INetworkManager() = default;
+class BaseNetworkMessageChannelManager;
+class ConnectionManager;
 
-    virtual bool IsCoopGame() const = 0;
-    virtual bool IsHost() const = 0;
-};
-
-// The way into the network layer.
-class MireNetwork {
+// The way into the network layer: it holds the network manager, the message channels and the connection states, and
+// pumps the connection states every frame. The layer stays off until Init runs; nothing else switches it on.
+class MireNetwork : public MireSingleton<MireNetwork> {
 public:
-    // Set for good by the first start of the layer; nothing starts it yet, so every game is played alone.
-    static bool IsInitialized() { return isInitialized; }
+    // Set for good by the first Init of the run, also once this object has gone.
+    static bool IsInitialized();
     static Ref<INetworkManager> GetNetworkManager();
+    static Ref<BaseNetworkMessageChannelManager> NetworkMessageChannelManager();
+    static Ref<ConnectionManager> GetConnectionManager();
+
+    static void Init(Ref<INetworkManager> networkManager,
+                     Ref<BaseNetworkMessageChannelManager> networkMessageChannelManager);
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
 
 private:
+    REFLECTED(MireNetwork);
+
+    void OnFrame() override;
+    void SetUp(Ref<INetworkManager> manager, Ref<BaseNetworkMessageChannelManager> channelManager);
+
     static inline bool isInitialized = false;
+
+    Ref<BaseNetworkMessageChannelManager> networkMessageChannelManager;
+    Ref<INetworkManager> networkManager;
+    Ref<ConnectionManager> connectionManager;
 };
 
 }  // namespace hollowmere

@@ -7,12 +7,16 @@ namespace hollowmere {
 class PlayerData;
 class PlayerPhysicalBody;
 
-// One player of a networked game.
+// One player of a networked game, kept in the save.
 class NetworkPlayer : public Object {
 public:
     Ref<PlayerData> playerData;
-    int clientId = 0;
+    int clientId = 0;  // the player's network id, narrowed
 
+    NetworkPlayer() = default;
+    void Construct(int id, Ref<PlayerData> data);
+
+    // The body follows the record's position, facing and animation for as long as both live.
     void SubscribeToPlayerDataChanges(const Ref<PlayerPhysicalBody>& playerBody);
 };
 

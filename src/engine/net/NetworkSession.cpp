@@ -1,0 +1,306 @@
+#include "engine/net/NetworkSession.h"
+
+#include <enet/enet.h>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+#include "engine/core/Log.h"
+#include "engine/net/NetworkStatsMonitor.h"
+#include "engine/net/NetworkTransport.h"
+#include "engine/reflect/Reflect.h"
+
+namespace engine {
+
+namespace {
+
+// The first byte of every packet says what follows.
+enum class PacketKind : uint8_t {
+    Welcome = 1,  // host to a new client: its id, 8 bytes little-endian
+    Named = 2,    // the name's length in 2 bytes, the name, then the payload
+};
+
+constexpr size_t WELCOME_BYTES = 1 + 8;
+constexpr size_t NAMED_HEADER_BYTES = 1 + 2;
+// Polls of a closing link before it is dropped, whether or not its peers said goodbye.
+constexpr int CLOSING_POLLS = 600;
+
+void InitialiseEnetOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (enet_initialize() != 0) throw IOException("The network library could not start");
+        atexit(enet_deinitialize);
+    });
+}
+
+void WriteLittleEndian(uint8_t* into, uint64_t value, int bytes) {
+    for (int index = 0; index < bytes; ++index) into[index] = static_cast<uint8_t>(value >> (8 * index));
+}
+
+uint64_t ReadLittleEndian(const uint8_t* from, int bytes) {
+    uint64_t value = 0;
+    for (int index = 0; index < bytes; ++index) value |= uint64_t{from[index]} << (8 * index);
+    return value;
+}
+
+}  // namespace
+
+struct NetworkSession::Link {
+    ENetHost* host = nullptr;
+    ENetPeer* server = nullptr;  // a client's way to its host
+    int closingPolls = 0;
+
+    ~Link() {
+        if (host) enet_host_destroy(host);
+    }
+};
+
+bool NetworkMessageReader::TryReadBytes(size_t count, std::vector<uint8_t>& into) {
+    if (count > Remaining()) return false;
+    into.assign(bytes.begin() + static_cast<ptrdiff_t>(position),
+                bytes.begin() + static_cast<ptrdiff_t>(position + count));
+    position += count;
+    return true;
+}
+
+REFLECT(NetworkSession, Behaviour) {}
+
+NetworkSession::NetworkSession() = default;
+NetworkSession::~NetworkSession() = default;
+
+Ref<NetworkSession> NetworkSession::Singleton() { return singleton ? Ref<NetworkSession>(singleton) : nullptr; }
+
+void NetworkSession::OnCreate() {
+    statsMonitor = New<NetworkStatsMonitor>();
+    if (!singleton) singleton = this;
+}
+
+void NetworkSession::OnDestroy() {
+    CloseLink(true);
+    closingLinks.clear();
+    if (singleton == this) singleton = nullptr;
+}
+
+// Arrivals are taken before anything else of the frame, and sends leave after it.
+int NetworkSession::FrameOrder() const { return -1000; }
+
+void NetworkSession::OnFrame() { Poll(); }
+
+void NetworkSession::OnAfterFrame() { Flush(); }
+
+Ref<NetworkTransport> NetworkSession::Transport() const { return GetComponent<NetworkTransport>(); }
+
+Ref<NetworkStatsMonitor> NetworkSession::StatsMonitor() const { return statsMonitor; }
+
+bool NetworkSession::IsConnectedClient() const { return role == Role::Host || isClientConnected; }
+
+List<uint64_t> NetworkSession::ConnectedClientIds() const { return clientsInJoinOrder; }
+
+bool NetworkSession::StartHost() { return Listen(true); }
+
+bool NetworkSession::StartClient() { return Listen(false); }
+
+bool NetworkSession::Listen(bool asHost) {
+    const Ref<NetworkTransport> transport = Transport();
+    if (role != Role::None || !transport) return false;
+    InitialiseEnetOnce();
+    ENetAddress address{};
+    if (enet_address_set_host_ip(&address, transport->address.c_str()) != 0 &&
+        enet_address_set_host(&address, transport->address.c_str()) != 0) {
+        Log::Warning("The network address [{0}] is not understood", transport->address);
+        return false;
+    }
+    address.port = transport->port;
+    auto opened = std::make_unique<Link>();
+    opened->host = asHost ? enet_host_create(&address, static_cast<size_t>(transport->maxConnections), 1, 0, 0)
+                          : enet_host_create(nullptr, 1, 1, 0, 0);
+    if (!opened->host) {
+        Log::Warning("Could not open the network port {0}", transport->port);
+        return false;
+    }
+    opened->host->maximumPacketSize =
+        static_cast<size_t>(asHost ? transport->maxMessageBytesFromClients : transport->maxMessageBytesFromHost);
+    if (!asHost) {
+        opened->server = enet_host_connect(opened->host, &address, 1, 0);
+        if (!opened->server) return false;
+    }
+    link = std::move(opened);
+    role = asHost ? Role::Host : Role::Client;
+    localClientId = SERVER_CLIENT_ID;
+    if (asHost) {
+        nextClientId = SERVER_CLIENT_ID + 1;
+        clientsInJoinOrder = {SERVER_CLIENT_ID};
+        OnServerStarted();
+        OnClientConnected(SERVER_CLIENT_ID);
+    }
+    return true;
+}
+
+void NetworkSession::Shutdown(bool discardMessageQueue) {
+    if (role == Role::None) return;
+    const bool wasHost = IsHost();
+    CloseLink(discardMessageQueue);
+    OnClientStopped(wasHost);
+    if (wasHost) OnServerStopped(true);
+}
+
+void NetworkSession::CloseLink(bool discardMessageQueue) {
+    if (link && !discardMessageQueue) {
+        for (size_t index = 0; index < link->host->peerCount; ++index) {
+            ENetPeer* peer = &link->host->peers[index];
+            if (peer->state != ENET_PEER_STATE_DISCONNECTED) enet_peer_disconnect_later(peer, 0);
+        }
+        enet_host_flush(link->host);
+        closingLinks.push_back(std::move(link));
+    }
+    link.reset();
+    role = Role::None;
+    isClientConnected = false;
+    clientIdsByPeer.clear();
+    clientsInJoinOrder.Clear();
+}
+
+void NetworkSession::Poll() {
+    ServiceClosingLinks();
+    ENetEvent event{};
+    while (link && enet_host_service(link->host, &event, 0) > 0) {
+        switch (event.type) {
+            case ENET_EVENT_TYPE_CONNECT: HandleConnect(event.peer); break;
+            case ENET_EVENT_TYPE_DISCONNECT: HandleDisconnect(event.peer); break;
+            case ENET_EVENT_TYPE_RECEIVE:
+                HandlePacket(event.peer, {event.packet->data, event.packet->dataLength});
+                enet_packet_destroy(event.packet);
+                break;
+            case ENET_EVENT_TYPE_NONE: break;
+        }
+    }
+}
+
+void NetworkSession::Flush() {
+    if (link) enet_host_flush(link->host);
+    ServiceClosingLinks();
+}
+
+void NetworkSession::ServiceClosingLinks() {
+    for (auto closing = closingLinks.begin(); closing != closingLinks.end();) {
+        ENetEvent event{};
+        while (enet_host_service((*closing)->host, &event, 0) > 0) {
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+        }
+        const bool isDone = (*closing)->host->connectedPeers == 0 || ++(*closing)->closingPolls > CLOSING_POLLS;
+        closing = isDone ? closingLinks.erase(closing) : closing + 1;
+    }
+}
+
+void NetworkSession::HandleConnect(void* peer) {
+    if (!IsHost()) return;  // a client's own connection counts once the host has welcomed it
+    const uint64_t clientId = nextClientId++;
+    clientIdsByPeer[peer] = clientId;
+    clientsInJoinOrder.Add(clientId);
+    ENetPacket* welcome = enet_packet_create(nullptr, WELCOME_BYTES, ENET_PACKET_FLAG_RELIABLE);
+    welcome->data[0] = static_cast<uint8_t>(PacketKind::Welcome);
+    WriteLittleEndian(welcome->data + 1, clientId, 8);
+    if (enet_peer_send(static_cast<ENetPeer*>(peer), 0, welcome) != 0) enet_packet_destroy(welcome);
+    OnClientConnected(clientId);
+}
+
+void NetworkSession::HandleDisconnect(void* peer) {
+    if (!IsHost()) {
+        StopAfterLosingHost();
+        return;
+    }
+    const auto found = clientIdsByPeer.find(peer);
+    if (found == clientIdsByPeer.end()) return;
+    const uint64_t clientId = found->second;
+    clientIdsByPeer.erase(found);
+    clientsInJoinOrder.Remove(clientId);
+    OnClientDisconnected(clientId);
+}
+
+// The host went away, or never answered: the client stops as if it had been shut down.
+void NetworkSession::StopAfterLosingHost() {
+    const bool wasConnected = isClientConnected;
+    CloseLink(true);
+    if (wasConnected) OnClientDisconnected(SERVER_CLIENT_ID);
+    OnClientStopped(false);
+}
+
+void NetworkSession::HandlePacket(void* peer, std::span<const uint8_t> bytes) {
+    if (bytes.empty()) return;
+    const auto kind = static_cast<PacketKind>(bytes[0]);
+    if (kind == PacketKind::Welcome && !IsHost() && peer == link->server) {
+        HandleWelcome(bytes);
+    } else if (kind == PacketKind::Named && IsConnectedClient()) {
+        HandleNamedMessage(SenderOf(peer), bytes);
+    }
+}
+
+void NetworkSession::HandleWelcome(std::span<const uint8_t> body) {
+    if (body.size() != WELCOME_BYTES || isClientConnected) return;
+    localClientId = ReadLittleEndian(body.data() + 1, 8);
+    isClientConnected = true;
+    OnClientConnected(localClientId);
+}
+
+void NetworkSession::HandleNamedMessage(uint64_t sender, std::span<const uint8_t> body) {
+    if (body.size() < NAMED_HEADER_BYTES) return;
+    const size_t nameLength = ReadLittleEndian(body.data() + 1, 2);
+    if (nameLength > body.size() - NAMED_HEADER_BYTES) return;
+    const std::string_view name(reinterpret_cast<const char*>(body.data() + NAMED_HEADER_BYTES), nameLength);
+    const auto handler = handlers.find(name);
+    if (handler == handlers.end()) return;
+    ++messagesReceived;
+    NetworkMessageReader reader(body.subspan(NAMED_HEADER_BYTES + nameLength));
+    const MessageHandler callback = handler->second;
+    Guarded([&] { callback(sender, reader); });
+}
+
+uint64_t NetworkSession::SenderOf(void* peer) const {
+    if (!IsHost()) return SERVER_CLIENT_ID;
+    const auto found = clientIdsByPeer.find(peer);
+    return found == clientIdsByPeer.end() ? SERVER_CLIENT_ID : found->second;
+}
+
+void* NetworkSession::PeerOf(uint64_t clientId) const {
+    if (!link) return nullptr;
+    if (!IsHost()) return clientId == SERVER_CLIENT_ID && isClientConnected ? link->server : nullptr;
+    for (const auto& [peer, id] : clientIdsByPeer) {
+        if (id == clientId) return peer;
+    }
+    return nullptr;
+}
+
+void NetworkSession::RegisterNamedMessageHandler(std::string name, MessageHandler handler) {
+    handlers[std::move(name)] = std::move(handler);
+}
+
+void NetworkSession::UnregisterNamedMessageHandler(const std::string& name) { handlers.erase(name); }
+
+bool NetworkSession::SendNamedMessage(std::string_view name, uint64_t clientId, std::span<const uint8_t> payload) {
+    SendNamedMessage(name, List<uint64_t>{clientId}, payload);
+    return PeerOf(IsHost() ? clientId : SERVER_CLIENT_ID) != nullptr && name.size() <= MAX_NAME_LENGTH;
+}
+
+void NetworkSession::SendNamedMessage(std::string_view name, const List<uint64_t>& clientIds,
+                                      std::span<const uint8_t> payload) {
+    if (!link || name.size() > MAX_NAME_LENGTH) return;
+    const size_t length = NAMED_HEADER_BYTES + name.size() + payload.size();
+    ENetPacket* packet = enet_packet_create(nullptr, length, ENET_PACKET_FLAG_RELIABLE);
+    packet->data[0] = static_cast<uint8_t>(PacketKind::Named);
+    WriteLittleEndian(packet->data + 1, name.size(), 2);
+    std::memcpy(packet->data + NAMED_HEADER_BYTES, name.data(), name.size());
+    if (!payload.empty()) std::memcpy(packet->data + NAMED_HEADER_BYTES + name.size(), payload.data(), payload.size());
+    // The library bounds what a host sends by what it takes in; a host takes little but sends whole saves.
+    const size_t incomingLimit = link->host->maximumPacketSize;
+    link->host->maximumPacketSize = std::max(incomingLimit, length);
+    for (const uint64_t clientId : clientIds.Items()) {
+        auto* peer = static_cast<ENetPeer*>(PeerOf(IsHost() ? clientId : SERVER_CLIENT_ID));
+        if (peer && enet_peer_send(peer, 0, packet) == 0) ++messagesSent;
+        if (!IsHost()) break;
+    }
+    link->host->maximumPacketSize = incomingLimit;
+    if (packet->referenceCount == 0) enet_packet_destroy(packet);
+}
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Event.h"
+#include "engine/core/List.h"
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+
+class NetworkStatsMonitor;
+class NetworkTransport;
+
+// What a named message carries, read from its start to its end.
+class NetworkMessageReader {
+public:
+    explicit NetworkMessageReader(std::span<const uint8_t> bytes) : bytes(bytes) {}
+
+    size_t Length() const { return bytes.size(); }
+    size_t Position() const { return position; }
+    size_t Remaining() const { return bytes.size() - position; }
+    // False, and nothing read, when fewer bytes are left than asked for.
+    bool TryReadBytes(size_t count, std::vector<uint8_t>& into);
+
+private:
+    std::span<const uint8_t> bytes;
+    size_t position = 0;
+};
+
+// One networked game on this machine: either hosting, which makes the host client 0, or a client of a host. Every
+// message is a named, reliable message, and all of them travel in one ordered stream, so none overtakes another.
+// Messages may be as large as a whole save; a name that nobody registered is dropped on arrival.
+class NetworkSession : public Behaviour {
+public:
+    static constexpr uint64_t SERVER_CLIENT_ID = 0;
+    static constexpr size_t MAX_NAME_LENGTH = 255;
+
+    using MessageHandler = Callback<void(uint64_t, NetworkMessageReader&)>;
+
+    NetworkSession();
+    ~NetworkSession() override;
+
+    // The one that is awake, or none.
+    static Ref<NetworkSession> Singleton();
+
+    Event<> OnServerStarted;
+    Event<bool> OnServerStopped;  // whether the server was also a client, as the host always is
+    Event<uint64_t> OnClientConnected;
+    Event<bool> OnClientStopped;  // whether the stopped client was the host
+    Event<uint64_t> OnClientDisconnected;
+
+    // The transport beside this session, whose address and port each start uses.
+    Ref<NetworkTransport> Transport() const;
+
+    // Both answer false when the address cannot be used or a session already runs. The host's own connection is
+    // reported before StartHost returns; a client is connected once OnClientConnected names its own id.
+    bool StartHost();
+    bool StartClient();
+    // Kept messages are still delivered before the connections close, unless they are to be discarded.
+    void Shutdown(bool discardMessageQueue = false);
+
+    bool IsHost() const { return role == Role::Host; }
+    bool IsServer() const { return role == Role::Host; }
+    bool IsClient() const { return role != Role::None; }
+    bool IsListening() const { return role != Role::None; }
+    bool IsConnectedClient() const;
+    uint64_t LocalClientId() const { return localClientId; }
+    // On the host: the connected remote clients and the host itself, in the order of joining.
+    List<uint64_t> ConnectedClientIds() const;
+
+    void RegisterNamedMessageHandler(std::string name, MessageHandler handler);
+    void UnregisterNamedMessageHandler(const std::string& name);
+    // A client sends only to the host. False when the destination is not connected or the name is too long.
+    bool SendNamedMessage(std::string_view name, uint64_t clientId, std::span<const uint8_t> payload);
+    void SendNamedMessage(std::string_view name, const List<uint64_t>& clientIds, std::span<const uint8_t> payload);
+
+    // Takes what arrived and raises it; the frame does this, and tests without frames call it themselves.
+    void Poll();
+    // Sends what is waiting.
+    void Flush();
+
+    Ref<NetworkStatsMonitor> StatsMonitor() const;
+    int64_t MessagesSent() const { return messagesSent; }
+    int64_t MessagesReceived() const { return messagesReceived; }
+
+    struct Link;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    int FrameOrder() const override;
+
+private:
+    REFLECTED(NetworkSession);
+
+    enum class Role { None, Host, Client };
+
+    void OnFrame() override;
+    void OnAfterFrame() override;
+
+    bool Listen(bool asHost);
+    void HandleConnect(void* peer);
+    void HandleDisconnect(void* peer);
+    void HandlePacket(void* peer, std::span<const uint8_t> bytes);
+    void HandleWelcome(std::span<const uint8_t> body);
+    void HandleNamedMessage(uint64_t sender, std::span<const uint8_t> body);
+    void StopAfterLosingHost();
+    void CloseLink(bool discardMessageQueue);
+    void ServiceClosingLinks();
+    void* PeerOf(uint64_t clientId) const;
+    uint64_t SenderOf(void* peer) const;
+
+    static inline Weak<NetworkSession> singleton;
+
+    Role role = Role::None;
+    bool isClientConnected = false;
+    uint64_t localClientId = 0;
+    uint64_t nextClientId = 1;
+    std::unique_ptr<Link> link;
+    std::vector<std::unique_ptr<Link>> closingLinks;
+    std::map<void*, uint64_t> clientIdsByPeer;
+    List<uint64_t> clientsInJoinOrder;
+    std::map<std::string, MessageHandler, std::less<>> handlers;
+    Ref<NetworkStatsMonitor> statsMonitor;
+    int64_t messagesSent = 0;
+    int64_t messagesReceived = 0;
+};
+
+}  // namespace engine

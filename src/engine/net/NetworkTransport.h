@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+
+// Where a networked session listens or connects, and how much it lets through. It sits beside the session.
+class NetworkTransport : public Behaviour {
+public:
+    std::string address = "127.0.0.1";
+    uint16_t port = 7777;
+    // The largest command payload the game packs into one message.
+    int maxPayloadSize = 6144;
+    int maxConnections = 8;
+    // Messages from clients are small orders and commands; a save only ever travels from the host.
+    int maxMessageBytesFromClients = 256 * 1024;
+    int maxMessageBytesFromHost = 64 * 1024 * 1024;
+
+    void SetConnectionData(std::string ip, uint16_t portNumber);
+
+private:
+    REFLECTED(NetworkTransport);
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "game/net/MireNetwork.h"
+
+#include "engine/reflect/Reflect.h"
+#include "game/net/channels/NetworkMessageChannelManager.h"
+#include "game/net/states/ConnectionManager.h"
+
+namespace hollowmere {
+
+REFLECT(MireNetwork, Behaviour) {}
+
+bool MireNetwork::IsInitialized() { return isInitialized; }
+
+Ref<INetworkManager> MireNetwork::GetNetworkManager() {
+    const Ref<MireNetwork> network = Registered();
+    return network ? network->networkManager : nullptr;
+}
+
+Ref<BaseNetworkMessageChannelManager> MireNetwork::NetworkMessageChannelManager() {
+    const Ref<MireNetwork> network = Registered();
+    return network ? network->networkMessageChannelManager : nullptr;
+}
+
+Ref<ConnectionManager> MireNetwork::GetConnectionManager() {
+    const Ref<MireNetwork> network = Registered();
+    return network ? network->connectionManager : nullptr;
+}
+
+void MireNetwork::Init(Ref<INetworkManager> networkManager,
+                       Ref<BaseNetworkMessageChannelManager> networkMessageChannelManager) {
+    if (isInitialized) return;
+    Instance()->SetUp(std::move(networkManager), std::move(networkMessageChannelManager));
+    isInitialized = true;
+}
+
+// The connection manager reads the queue size and follows the network manager's events, so it starts last.
+void MireNetwork::SetUp(Ref<INetworkManager> manager, Ref<BaseNetworkMessageChannelManager> channelManager) {
+    connectionManager = New<ConnectionManager>();
+    networkManager = std::move(manager);
+    networkMessageChannelManager = std::move(channelManager);
+    networkManager->Init();
+    networkMessageChannelManager->Init();
+    connectionManager->Init();
+}
+
+void MireNetwork::OnCreate() {
+    MireSingleton::OnCreate();
+    KeepAcrossScenes(this);
+}
+
+void MireNetwork::OnFrame() {
+    if (isInitialized && connectionManager) connectionManager->Update();
+}
+
+void MireNetwork::OnDestroy() {
+    if (!isInitialized || !connectionManager) return;
+    connectionManager->DeInit();
+    networkMessageChannelManager->DeInit();
+    networkManager->DeInit();
+}
+
+}  // namespace hollowmere

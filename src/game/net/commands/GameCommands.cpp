@@ -1,0 +1,155 @@
+#include "game/net/commands/GameCommands.h"
+
+#include "engine/reflect/Reflect.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/net/MireNetwork.h"
+#include "game/net/NetworkPlayer.h"
+#include "game/net/commands/CommandFactory.h"
+#include "game/player/PlayerData.h"
+#include "game/rendering/animation/AnimationState.h"
+#include "game/saves/GameSave.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+
+namespace hollowmere {
+
+using CommandFieldAttributeHelper::COMMAND_FIELD;
+
+REFLECT_ENUM(CharacterControllerCommand::Operation);
+REFLECT_ENUM(WgoDataCommand::Operation);
+REFLECT_ENUM(WorldDataCommand::Operation);
+
+REFLECT(CharacterControllerCommand, Command) {
+    FIELD(operation);
+    FIELD(itemGuid);
+    FIELD(tickRate);
+}
+
+REFLECT(CharMoveCommand, Command) {
+    FIELD(playerId).Marked(COMMAND_FIELD.data());
+    FIELD(position).Marked(COMMAND_FIELD.data());
+    FIELD(direction).Marked(COMMAND_FIELD.data());
+    FIELD(animState).Marked(COMMAND_FIELD.data());
+}
+
+REFLECT(WgoDataCommand, Command) {
+    FIELD(operation);
+    FIELD(clientTriggerId);
+    FIELD(wgoUniqueId);
+    FIELD(tickRate);
+    FIELD(toolInUseGuid);
+}
+
+REFLECT(WorldDataCommand, Command) {
+    FIELD(operation);
+    FIELD(wgoId);
+    FIELD(uniqueId);
+    FIELD(gameSceneId);
+    FIELD(position);
+}
+
+namespace {
+
+bool IsThisMachine(int64_t clientId) {
+    const Ref<INetworkManager> network = MireNetwork::GetNetworkManager();
+    return network && static_cast<int32_t>(network->MyId()) == static_cast<int32_t>(clientId);
+}
+
+Ref<Item> FindTool(const Ref<PlayerData>& player, std::string_view itemGuid) {
+    if (!player || !player->toolBeltInventory) return nullptr;
+    return player->toolBeltInventory->GetItemByUniqueId(itemGuid);
+}
+
+}  // namespace
+
+void CharacterControllerCommand::UseTool(float rate, const Ref<Item>& tool) {
+    operation = Operation::UseTool;
+    itemGuid = tool ? tool->UniqueId().ToString() : std::string();
+    tickRate = rate;
+}
+
+void CharacterControllerCommand::Execute(uint64_t, Ref<GameSave>) {
+    Log::Message("Command: {0} [op:{1}, itemGUID:{2}]", "CharacterControllerCommand", operation, itemGuid);
+    if (operation == Operation::UseTool) FindTool(MainGame::GetPlayerData(), itemGuid);
+}
+
+void CharMoveCommand::Execute(uint64_t senderClientId, Ref<GameSave> gameSave) {
+    if (IsThisMachine(playerId)) return;
+    Ref<NetworkPlayer> player;
+    if (!gameSave || !gameSave->GetClient(static_cast<int>(senderClientId), player, true)) return;
+    player->playerData->position.SetValue(position);
+    player->playerData->SetDirection(direction);
+    player->playerData->charState.SetValue(animState);
+}
+
+void WgoDataCommand::ApplyTool(float rate, const Ref<Item>& tool) {
+    operation = Operation::ApplyTool;
+    wgoUniqueId = target ? target->UniqueId().ToString() : std::string();
+    tickRate = rate;
+    toolInUseGuid = tool ? tool->UniqueId().ToString() : std::string();
+    HandleCommand(this);
+}
+
+void WgoDataCommand::Execute(uint64_t, Ref<GameSave>) {
+    Log::Message("Command: {0} [op:{1}, who:{2}, wgoId:{3}, tickRate:{4}, toolInUseGUID:{5}]", "WgoDataCommand",
+                 operation, clientTriggerId, wgoUniqueId, tickRate, toolInUseGuid);
+    if (operation != Operation::ApplyTool) return;
+    const Ref<GameSave> running = MainGame::Instance()->GetGameSave();
+    Ref<NetworkPlayer> player;
+    if (running && running->GetClient(static_cast<int>(clientTriggerId), player, true))
+        FindTool(player->playerData, toolInUseGuid);
+}
+
+void WorldDataCommand::FillFrom(const Ref<WgoData>& data) {
+    wgoId = data->id;
+    uniqueId = data->UniqueId().ToString();
+    gameSceneId = data->WorldId();
+}
+
+void WorldDataCommand::AddWgoDataToGameScene(const Ref<WgoData>& data) {
+    operation = Operation::AddWgoToScene;
+    FillFrom(data);
+    position = data->Position();
+    HandleCommand(this);
+}
+
+void WorldDataCommand::RemoveWgoDataFromGameScene(const Ref<WgoData>& data) {
+    operation = Operation::RemoveWgoFromScene;
+    FillFrom(data);
+    HandleCommand(this);
+}
+
+void WorldDataCommand::MoveWgoDataToAnotherGameScene(std::string, std::string, std::string) {
+    throw NotImplementedException("Moving a world object to another scene is not sent over the network");
+}
+
+void WorldDataCommand::ReplaceWgoDataGameScene(const Ref<WgoData>&, std::string, std::string) {
+    throw NotImplementedException("Replacing a world object in another scene is not sent over the network");
+}
+
+void WorldDataCommand::Execute(uint64_t, Ref<GameSave> gameSave) {
+    Log::Message("Command: {0} [op:{1}, wgoId:{2}, uID:{3}, pos:{4}, locId:{5}]", "WorldDataCommand", operation, wgoId,
+                 uniqueId, position, gameSceneId);
+    if (!gameSave || !gameSave->GetWorldData()) return;
+    if (operation == Operation::RemoveWgoFromScene) RemoveFromWorld(gameSave);
+    if (operation == Operation::AddWgoToScene) AddToWorld(gameSave);
+}
+
+void WorldDataCommand::RemoveFromWorld(Ref<GameSave> gameSave) {
+    gameSave->GetWorldData()->RemoveWgoDataFromGameScene(SGuid::Parse(uniqueId));
+}
+
+// The host gives the object its id; the clients take the one the host gave, so every machine knows it by the same.
+void WorldDataCommand::AddToWorld(Ref<GameSave> gameSave) {
+    const Ref<WgoData> data = New<WgoData>(wgoId, position, gameSceneId);
+    if (MireNetwork::GetNetworkManager()->IsHost()) {
+        uniqueId = data->UniqueId().ToString();
+    } else {
+        data->SetUniqueId(SGuid::Parse(uniqueId));
+    }
+    gameSave->GetWorldData()->AddWgoData(data);
+}
+
+}  // namespace hollowmere

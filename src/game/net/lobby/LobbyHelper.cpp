@@ -1,0 +1,131 @@
+#include "game/net/lobby/LobbyHelper.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <unistd.h>
+
+#include "engine/net/NetworkSession.h"
+#include "game/gameflow/MainGame.h"
+#include "game/net/MireNetwork.h"
+#include "game/net/NetworkPlayer.h"
+#include "game/net/channels/NetworkMessageChannelManager.h"
+#include "game/net/channels/OrderMessage.h"
+#include "game/net/lobby/UILobbyWindow.h"
+#include "game/player/PlayerData.h"
+#include "game/saves/GameSave.h"
+#include "game/ui/framework/windows/MireUI.h"
+
+namespace hollowmere {
+
+namespace {
+
+void PublishOrder(OrderMessageType type, uint64_t clientId) {
+    MireNetwork::NetworkMessageChannelManager()->Publish<OrderMessage>(New<OrderMessage>(type), clientId);
+}
+
+int LocalClientId() {
+    const Ref<NetworkSession> session = NetworkSession::Singleton();
+    return session ? static_cast<int>(session->LocalClientId()) : 0;
+}
+
+}  // namespace
+
+std::optional<std::string> LobbyHelper::GetLocalIpAddress() {
+    std::array<char, 256> hostName{};
+    if (gethostname(hostName.data(), hostName.size() - 1) != 0) return std::nullopt;
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(hostName.data(), nullptr, &hints, &found) != 0 || !found) return std::nullopt;
+    std::array<char, INET_ADDRSTRLEN> text{};
+    const auto* address = reinterpret_cast<const sockaddr_in*>(found->ai_addr);
+    const bool isWritten = inet_ntop(AF_INET, &address->sin_addr, text.data(), text.size()) != nullptr;
+    freeaddrinfo(found);
+    return isWritten ? std::optional<std::string>(text.data()) : std::nullopt;
+}
+
+void LobbyHelper::Host_Init() {
+    connectedClients.clear();
+    const Ref<GameSave> save = New<GameSave>();
+    save->SetupNewGameSave();
+    save->playerData->TryApplyStartState();
+    const Ref<MainGame> game = MainGame::Instance();
+    game->SetGameSave(save);
+    MainGame::SetPlayerData(save->playerData);
+    const Ref<NetworkPlayer> hostPlayer = New<NetworkPlayer>(LocalClientId(), save->playerData);
+    game->PrepareGameForNetwork(save, hostPlayer, true);
+    SubscribeToConnections();
+}
+
+// Once a run: a second lobby would otherwise hear every connection twice.
+void LobbyHelper::SubscribeToConnections() {
+    const Ref<NetworkSession> session = NetworkSession::Singleton();
+    if (isSubscribed || !session) return;
+    session->OnClientConnected.Add({Unowned, &LobbyHelper::Host_OnClientConnected});
+    session->OnClientDisconnected.Add({Unowned, &LobbyHelper::Host_OnClientDisconnected});
+    isSubscribed = true;
+}
+
+void LobbyHelper::Host_OnClientConnected(uint64_t clientId) {
+    const Ref<NetworkSession> session = NetworkSession::Singleton();
+    if (!session || !session->IsHost() || clientId == session->LocalClientId()) return;
+    if (connectedClients.contains(clientId)) {
+        Log::Warning("Client [{0}] is already in the lobby", clientId);
+        return;
+    }
+    const Ref<GameSave> save = MainGame::Instance()->GetGameSave();
+    MainGame::Instance()->SpawnPlayer(save->CreateClient(static_cast<int>(clientId)));
+    connectedClients.emplace(clientId, false);
+    OnClientAdded(clientId);
+}
+
+// A client who left holds up no start, and its id may come again.
+void LobbyHelper::Host_OnClientDisconnected(uint64_t clientId) {
+    if (connectedClients.erase(clientId) == 0) return;
+    const Ref<UILobbyWindow> lobby = MireUI::GetWindow<UILobbyWindow>();
+    if (lobby && lobby->IsShown()) lobby->RemoveUserInfo(clientId);
+    if (!connectedClients.empty() && Host_AreAllClientsSynced()) OnAllClientsSynced();
+}
+
+void LobbyHelper::Host_SyncGameSaves() {
+    const Ref<BaseNetworkMessageChannelManager> channels = MireNetwork::NetworkMessageChannelManager();
+    const Ref<GameSave> save = MainGame::Instance()->GetGameSave();
+    for (const auto& [clientId, isSynced] : std::map(connectedClients)) channels->Publish<GameSave>(save, clientId);
+    for (auto& [clientId, isSynced] : connectedClients) isSynced = false;
+}
+
+void LobbyHelper::Host_UpdateClientSyncStatus(uint64_t clientId) {
+    connectedClients[clientId] = true;
+    OnClientSynced(clientId);
+    if (Host_AreAllClientsSynced()) OnAllClientsSynced();
+}
+
+bool LobbyHelper::Host_AreAllClientsSynced() {
+    for (const auto& [clientId, isSynced] : connectedClients) {
+        if (!isSynced) return false;
+    }
+    return true;
+}
+
+void LobbyHelper::Host_StartGame() {
+    MainGame::Instance()->StartNetworkGame();
+    for (const auto& [clientId, isSynced] : std::map(connectedClients))
+        PublishOrder(OrderMessageType::ForceStartGame, clientId);
+}
+
+void LobbyHelper::Client_InitGameSave(Ref<GameSave> save) {
+    MainGame::Instance()->SetGameSave(save);
+    PublishOrder(OrderMessageType::ConfirmGameSave, 0);
+}
+
+void LobbyHelper::Client_StartGame() {
+    MireUI::GetWindow<UILobbyWindow>()->Close();
+    const Ref<MainGame> game = MainGame::Instance();
+    const Ref<GameSave> save = game->GetGameSave();
+    Ref<NetworkPlayer> player;
+    if (!save || !save->GetClient(LocalClientId(), player, false)) return;
+    game->PrepareGameForNetwork(save, player, false);
+    game->StartNetworkGame();
+}
+
+}  // namespace hollowmere

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "game/Prelude.h"
+
+namespace hollowmere {
+
+class GameSave;
+
+// The steps of the lobby: the host meets its clients, sends them its save and starts the game on every machine.
+class LobbyHelper {
+public:
+    static inline Event<> OnAllClientsSynced;
+    static inline Event<uint64_t> OnClientAdded;
+    static inline Event<uint64_t> OnClientSynced;
+
+    // The text form of this machine's first IPv4 address, or none.
+    static std::optional<std::string> GetLocalIpAddress();
+
+    static void Host_Init();
+    static void Host_OnClientConnected(uint64_t clientId);
+    static void Host_OnClientDisconnected(uint64_t clientId);
+    static void Host_SyncGameSaves();
+    static void Host_UpdateClientSyncStatus(uint64_t clientId);
+    static bool Host_AreAllClientsSynced();
+    static void Host_StartGame();
+
+    static void Client_InitGameSave(Ref<GameSave> save);
+    static void Client_StartGame();
+
+    // Each client of the lobby and whether it holds the latest save.
+    static const std::map<uint64_t, bool>& ConnectedClients() { return connectedClients; }
+
+private:
+    static void SubscribeToConnections();
+
+    static inline std::map<uint64_t, bool> connectedClients;
+    static inline bool isSubscribed = false;
+};
+
+}  // namespace hollowmere

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/net/lobby/UINetworkAddressWindow.h"
+
+namespace hollowmere {
+
+// Joins a networked game at a host's address and port.
+class UIConnectToHostGameWindow : public UINetworkAddressWindow {
+protected:
+    bool StartNetwork(std::string ip, uint16_t port) override;
+
+private:
+    REFLECTED(UIConnectToHostGameWindow);
+};
+
+}  // namespace hollowmere

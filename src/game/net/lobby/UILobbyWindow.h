@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+
+#include "game/ui/framework/windows/MireWindow.h"
+
+namespace engine {
+class TextLabel;
+}  // namespace engine
+
+namespace hollowmere {
+
+class UIUserInfo;
+
+class UILobbyWidgetData : public MireWidgetDataBase {
+public:
+    bool isNewGame = false;
+
+private:
+    REFLECTED(UILobbyWidgetData);
+};
+
+// Where host and clients wait before a networked game: the host sends its save and starts once every client holds it.
+class UILobbyWindow : public MireWindow<UILobbyWidgetData> {
+public:
+    void Init() override;
+    void Open(Ref<UILobbyWidgetData> data) override;
+    void Close() override;
+    void TestDraw() override;
+
+    void AddUserInfo(uint64_t id);
+    void RemoveUserInfo(uint64_t id);
+    void AllowToStartGame();
+    void UpdateUserInfo(uint64_t id);
+    void OnSyncBtnClicked();
+    void OnStartBtnClicked();
+
+    const std::map<uint64_t, Weak<UIUserInfo>>& UserInfoObjects() const { return userInfoObjects; }
+
+private:
+    REFLECTED(UILobbyWindow);
+
+    void SetStartCaption(std::string_view textId);
+    void Unsubscribe();
+
+    Weak<MireButton> syncBtn;
+    Weak<MireButton> startBtn;
+    Weak<TextLabel> startBtnLabel;
+    Weak<UIUserInfo> userInfoTemplate;
+    std::map<uint64_t, Weak<UIUserInfo>> userInfoObjects;
+    bool isHost = false;
+};
+
+}  // namespace hollowmere

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "game/ui/framework/windows/MireWindow.h"
+
+namespace engine {
+class TextField;
+class TextLabel;
+}  // namespace engine
+
+namespace hollowmere {
+
+// Asks for an address and a port and starts the network with them; the host and connect windows differ only in how.
+class UINetworkAddressWindow : public MireWindow<MireWidgetDataBase> {
+public:
+    void Init() override;
+    void Close() override;
+    void TestDraw() override {}
+
+    void OnStartButtonClicked();
+    void AutoFillIp();
+
+    // A whole number from 0 to 65535, or none.
+    static std::optional<uint16_t> ParsePort(std::string_view text);
+
+protected:
+    virtual bool StartNetwork(std::string ip, uint16_t port) = 0;
+    // After a start that went through, before the lobby opens.
+    virtual void OnNetworkStarted() {}
+
+private:
+    REFLECTED(UINetworkAddressWindow);
+
+    void ShowError(std::string_view textId);
+
+    Weak<MireButton> autoFillIpBtn;
+    Weak<TextField> ipAddressInputField;
+    Weak<TextField> portInputField;
+    Weak<MireButton> startButton;
+    Weak<TextLabel> errorLabel;
+};
+
+}  // namespace hollowmere

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/net/lobby/UINetworkAddressWindow.h"
+
+namespace hollowmere {
+
+// Starts hosting a networked game on an address and a port.
+class UIStartHostGameWindow : public UINetworkAddressWindow {
+protected:
+    bool StartNetwork(std::string ip, uint16_t port) override;
+    void OnNetworkStarted() override;
+
+private:
+    REFLECTED(UIStartHostGameWindow);
+};
+
+}  // namespace hollowmere

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "game/Prelude.h"
+
+namespace engine {
+class Image;
+class TextLabel;
+}  // namespace engine
+
+namespace hollowmere {
+
+// One row of the lobby: white once its client holds the save, grey while it waits.
+class UIUserInfo : public Behaviour {
+public:
+    void Init(std::string id, std::string ip);
+    void Activate();
+    void Deactivate();
+
+    bool IsActivated() const { return isActivated; }
+    std::string UserIdText() const;
+
+private:
+    REFLECTED(UIUserInfo);
+
+    Weak<TextLabel> userId;
+    Weak<TextLabel> userIp;
+    Weak<Image> bgImage;
+    bool isActivated = false;
+};
+
+}  // namespace hollowmere
