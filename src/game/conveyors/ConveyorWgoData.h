@@ -13,6 +13,10 @@ class ConveyorComponent;
 // type of its definition.
 class ConveyorWgoData : public WgoData {
 public:
+    ConveyorWgoData() = default;
+    // Without the parts that a save or a preset fills in.
+    explicit ConveyorWgoData(ForReading reading) : WgoData(reading) {}
+
     using WgoData::Construct;
     void Construct(ConveyorElementType elementType, std::string definitionId, Vector3 position, std::string worldId);
     // A copy of an authored record, such as one placed in a scene's content, with a component of its own type.

@@ -1,10 +1,13 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "game/conveyors/ConveyorComponent.h"
 #include "game/conveyors/ConveyorPreset.h"
 #include "game/conveyors/ConveyorSystem.h"
 #include "game/conveyors/ConveyorSystemData.h"
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
 #include "game/saves/ConveyorPresetSerializer.h"
 #include "game/saves/ConveyorSaveSystem.h"
 #include "game/saves/GameSave.h"
@@ -141,6 +144,30 @@ TEST_F(ConveyorPresetTest, ReadingAllPresetsNamesEachAfterItsFile) {
     ASSERT_EQ(presets.Count(), 1);
     EXPECT_EQ(presets.First()->presetName, "yard_line");
     EXPECT_EQ(presets.First()->wgoData.Count(), 5);
+}
+
+// A preset is read without the defaults that its records replace; whatever it held must come back whole, so that
+// writing it again gives the same bytes.
+TEST_F(ConveyorPresetTest, APresetReadBackWritesTheSameBytes) {
+    LayOutLine();
+    const Ref<ConveyorPresetSerializer> serializer = ConveyorSaveSystem::Serializer();
+    const Ref<ConveyorPreset> written = New<ConveyorPreset>();
+    written->presetName = "yard_line";
+    for (const Ref<ConveyorComponent>& component : Data()->conveyorComponents)
+        written->wgoData.Add(component->WgoData());
+    const Bytes bytes = serializer->Serialize(written);
+    ASSERT_FALSE(bytes.empty());
+
+    const Ref<ConveyorPreset> read = As<ConveyorPreset>(serializer->Deserialize(TypeOf<ConveyorPreset>(), bytes));
+
+    ASSERT_TRUE(read);
+    EXPECT_EQ(serializer->Serialize(read), bytes);
+    ASSERT_EQ(read->wgoData.Count(), 5);
+    const Ref<ConveyorWgoData> readSource = read->wgoData.First();
+    EXPECT_EQ(readSource->UniqueId(), source->UniqueId());
+    EXPECT_TRUE(readSource->GetCraftComponent());
+    EXPECT_EQ(readSource->GetInventory()->Data()->GetInventory().First()->id, "wood");
+    EXPECT_TRUE(readSource->GetConveyorComponent());
 }
 
 TEST_F(ConveyorPresetTest, ScramblingTwiceWithTheSameKeyGivesTheBytesBack) {
