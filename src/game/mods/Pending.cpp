@@ -6,7 +6,6 @@
 #include "game/mods/code/CodeModLayout.h"
 #include "game/mods/code/CodeModLoader.h"
 #include "game/mods/code/CodeModRecord.h"
-#include "game/mods/workshop/Win32FolderPicker.h"
 
 namespace hollowmere {
 
@@ -84,11 +83,5 @@ List<std::string> SteamWorkshopInstalledItems::GetInstalledFolders() {
 }
 
 void SteamWorkshopInstalledItems::OpenItemPage(uint64_t) { PENDING(); }
-
-// Until the picker window exists, nothing is chosen.
-void Win32FolderPicker::PickFolder(std::string, std::string, Callback<void(std::string)> chosen) {
-    PENDING();
-    chosen({});
-}
 
 }  // namespace MirelightTechnology

@@ -1,48 +1,24 @@
 #pragma once
 
-#include "engine/assets/AssetHandle.h"
 #include "engine/core/math/Color.h"
-#include "engine/ui/Geometry.h"
 #include "game/Prelude.h"
 #include "game/mods/SteamWorkshopInstalledItems.h"
+#include "game/mods/UIWindowBuiltInCode.h"
 #include "game/mods/code/CodeModRecord.h"
-#include "game/ui/framework/windows/MireWindow.h"
-
-namespace engine {
-class Image;
-class RectTransform;
-class ScrollRect;
-class Sprite;
-class TextLabel;
-}  // namespace engine
-
-namespace hollowmere {
-class UIDialogWindowButton;
-}  // namespace hollowmere
 
 namespace MirelightTechnology {
 
-class AutoScroll;
 class GamepadNavigationItem;
-class MireButton;
 
-// What mod support found: code mods with their switches, language packs and voice-over packs, one tile each. It has
-// no template: it builds itself from parts of the settings window, or from plain parts when those are missing.
-class UICodeModsWindow : public MireWindow<MireWidgetDataBase> {
+// What mod support found: code mods with their switches, language packs and voice-over packs, one tile each.
+class UICodeModsWindow : public UIWindowBuiltInCode {
 public:
-    using MireWindow::Open;
     using MireWindowBase::PrintTips;
 
-    static constexpr float ContentWidth = 340;
-    static constexpr float ListHeight = 196;
-    static constexpr float LineHeight = 16;
-    static constexpr int DefaultFontSize = 16;
     static constexpr float TileInset = 6;
     static constexpr float TileTop = 4;
     static constexpr float TileBottom = 4;
     static constexpr float ButtonRowHeight = 26;
-    static constexpr float EdgeFadeHeight = 10;
-    static constexpr const char* EdgeFadeGuid = "ui_mods_edge_fade";
     static constexpr const char* EnabledColor = "#93D46B";
     static constexpr const char* WarningColor = "#F2C94C";
     static constexpr const char* DisabledColor = "#E5736A";
@@ -64,8 +40,6 @@ public:
     // The window of the current run, if it was ever opened.
     static Ref<UICodeModsWindow> Instance();
 
-    void Init() override;
-    void TestDraw() override {}
     void Open(Ref<MireWidgetDataBase> record) override;
     void Close() override;
     void Refresh();
@@ -92,34 +66,20 @@ public:
 protected:
     GameKeyDelegates GetGameKeyDelegates() override;
     Ref<GamepadNavigationItem> GetFocusedNavigationItem() override;
+    std::string DefaultTitle() const override;
+    void BuildBody(const Ref<RectTransform>& content) override;
     void OnDestroy() override;
 
 private:
     REFLECTED(UICodeModsWindow);
 
     static Ref<UICodeModsWindow> CreateInstance();
-    void BuildWindow();
-    void ResolveTemplates();
-    Ref<RectTransform> CloneCommonLayout();
-    Ref<RectTransform> BuildPlainLayout();
-    void SetUpContent(const Ref<RectTransform>& content);
-    void FitFrameAround(const Ref<RectTransform>& frame, const Ref<RectTransform>& content,
-                        const Ref<Transform>& header);
-    void AddBodyLayout(const Ref<RectTransform>& content);
-    void BuildBody(const Ref<RectTransform>& content);
-    void CreateScroll(const Ref<RectTransform>& parent);
-    void CreateEdgeFades(const Ref<RectTransform>& list);
-    void OnEdgeFadeLoaded(AssetHandle handle);
     void CreateSection(const std::string& text);
     void CreateEmpty(const std::string& text);
     ModTile& CreateTile(const std::string& name, bool withButtons);
     Ref<TextLabel> FillTileText(const ModTile& tile, const std::string& title, const std::string& meta,
                                 float rowHeight);
     Ref<RectTransform> CreateTileButtons(const ModTile& tile);
-    Ref<GamepadNavigationItem> CreateButton(const Ref<RectTransform>& parent, const std::string& name,
-                                            const std::string& text, Callback<> onPressed);
-    Ref<GamepadNavigationItem> CreatePlainButton(const Ref<RectTransform>& parent, const std::string& name,
-                                                 const std::string& text, Callback<> onPressed);
     void AddTileButton(ModTile& tile, const Ref<GamepadNavigationItem>& button);
     void FitMetaToButtons(const Ref<TextLabel>& meta, const Ref<RectTransform>& row);
     void SetTileHighlight(const ModTile& tile, bool on);
@@ -133,8 +93,6 @@ private:
     void CreateCodeTile(const Ref<CodeModRecord>& record);
     void CreateInfoTile(const std::string& name, const std::string& title, const std::string& meta,
                         uint64_t workshopId);
-    Ref<TextLabel> CreateLabel(const Ref<RectTransform>& parent, const std::string& name, const std::string& text,
-                               Alignment alignment, const Ref<TextLabel>& labelTemplate);
     Ref<RectTransform> AddListLine(const std::string& name, const std::string& text, const Ref<TextLabel>& style,
                                    float margin);
     void OnTileFocusChanged(int tileIndex, bool focused);
@@ -147,25 +105,8 @@ private:
     static inline Weak<UICodeModsWindow> instance;
     static inline Callback<> onClosed;
 
-    // Borrowed from the settings window.
-    Weak<SceneObject> layoutTemplate;
-    Weak<hollowmere::UIDialogWindowButton> buttonTemplate;
-    Ref<Sprite> cellSprite;
-    Ref<Sprite> cellFocusSprite;
-    Weak<TextLabel> titleTemplate;
-    Weak<TextLabel> bodyTemplate;
-    Weak<TextLabel> sectionTemplate;
-
-    Weak<RectTransform> windowFrame;  // laid out again whenever the list changes
-    Weak<TextLabel> windowTitle;
     Weak<TextLabel> bepInExStatus;
     Weak<TextLabel> restartHint;
-    Weak<ScrollRect> listScroll;
-    Weak<RectTransform> listContent;
-    Weak<AutoScroll> listAutoScroll;
-    Weak<Image> fadeTop;
-    Weak<Image> fadeBottom;
-    AssetHandle edgeFadeHandle;  // the fade sprite's load
 
     List<ModTile> tiles;
     int enteredTile = -1;  // the tile whose buttons have the focus

@@ -34,8 +34,6 @@ namespace VoiceOverModLoader = hollowmere::VoiceOverModLoader;
 namespace {
 
 constexpr Color PLAIN_TILE_COLOR{0.08f, 0.09f, 0.14f, 1};
-constexpr Color PLAIN_BUTTON_COLOR{0.55f, 0.18f, 0.12f, 1};
-constexpr Vector2 PLAIN_BUTTON_SIZE{80, 26};
 constexpr float TILE_HEIGHT_WITH_BUTTONS = 50;
 constexpr float TILE_HEIGHT = 40;
 constexpr float META_TOP = 20;
@@ -49,13 +47,6 @@ void PlaceFromTop(const Ref<RectTransform>& rect, float top, float height, float
     rect->SetAnchors({0, 1}, {1, 1});
     rect->SetPivot({0.5f, 1});
     rect->SetOffsets({inset, -(top + height)}, {-inset, -top});
-}
-
-Ref<GamepadNavigationItem> NavigationItemOf(const Ref<MireButton>& button) {
-    if (const Ref<GamepadNavigationItem> item = button->GetComponent<GamepadNavigationItem>()) return item;
-    button->GetSceneObject()->AddComponent<GamepadNavigationItem>();
-    button->SetCallbacksIntoGamepadNavigationItem();
-    return button->GetComponent<GamepadNavigationItem>();
 }
 
 bool LessIgnoringCase(const std::string& left, const std::string& right) {
@@ -135,39 +126,6 @@ Ref<RectTransform> UICodeModsWindow::CreateTileButtons(const ModTile& tile) {
     fitter->SetHorizontalFit(FitMode::Preferred);
     fitter->SetVerticalFit(FitMode::Preferred);
     return row;
-}
-
-Ref<GamepadNavigationItem> UICodeModsWindow::CreateButton(const Ref<RectTransform>& parent, const std::string& name,
-                                                          const std::string& text, Callback<> onPressed) {
-    if (!buttonTemplate) return CreatePlainButton(parent, name, text, std::move(onPressed));
-    const Ref<UIDialogWindowButton> button = Instantiate(Ref<UIDialogWindowButton>(buttonTemplate), parent);
-    button->GetSceneObject()->SetName(name);
-    button->GetSceneObject()->SetActive(true);
-    for (const Ref<LocalizedLabel>& localized : button->GetComponentsInChildren<LocalizedLabel>(Inactive::Include)) {
-        localized->SetIgnoreLocalize(true);
-    }
-    button->Draw({std::move(onPressed), text, {}, false, GameKey::Select, ""});
-    if (const Ref<GamepadNavigationItem> item = button->GetComponentInChildren<GamepadNavigationItem>()) return item;
-    const Ref<MireButton> mireButton = button->GetMireButton();
-    return mireButton ? NavigationItemOf(mireButton) : nullptr;
-}
-
-Ref<GamepadNavigationItem> UICodeModsWindow::CreatePlainButton(const Ref<RectTransform>& parent,
-                                                               const std::string& name, const std::string& text,
-                                                               Callback<> onPressed) {
-    const Ref<RectTransform> rect = RectTransform::Create(name, parent);
-    rect->SetSizeDelta(PLAIN_BUTTON_SIZE);
-    const Ref<LayoutElement> element = rect->GetSceneObject()->AddComponent<LayoutElement>();
-    element->SetPreferredWidth(PLAIN_BUTTON_SIZE.x);
-    element->SetPreferredHeight(PLAIN_BUTTON_SIZE.y);
-    const Ref<Image> image = rect->GetSceneObject()->AddComponent<Image>();
-    image->SetColor(PLAIN_BUTTON_COLOR);
-    const Ref<MireButton> button = rect->GetSceneObject()->AddComponent<MireButton>();
-    button->SetTargetGraphic(image);
-    button->onClick.Add(this, [action = std::move(onPressed)] { action(); });
-    const Ref<TextLabel> caption = CreateLabel(rect, "Label", text, Alignment::Center, bodyTemplate);
-    RectTransform::Of(caption)->Stretch({4, 0, 4, 0});
-    return NavigationItemOf(button);
 }
 
 void UICodeModsWindow::AddTileButton(ModTile& tile, const Ref<GamepadNavigationItem>& button) {
