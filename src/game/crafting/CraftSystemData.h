@@ -27,6 +27,8 @@ public:
     void RemoveWorker(const Ref<ZombieCraftActivity>& craftActivity);
     void AddHPWorker(const Ref<ZombieHPActivity>& hpActivity);
     void RemoveHPWorker(const Ref<ZombieHPActivity>& hpActivity);
+    // Only the list entry goes, also a missing one that a save left; nothing is told.
+    void RemoveHPActivityAt(int index) { zombieHPActivities.RemoveAt(index); }
     // None when the zombie has no such activity.
     Ref<ZombieCraftActivity> TryGetCraftActivity(const Ref<ZombieWgoData>& zombie) const;
     Ref<ZombieHPActivity> TryGetHPActivity(const Ref<ZombieWgoData>& zombie) const;

@@ -11,6 +11,7 @@ class GameSave;
 class GameSceneData;
 class CraftComponent;
 class CraftElementBase;
+class DropSystem;
 class Inventory;
 class Item;
 class NeedItemData;
@@ -23,6 +24,7 @@ class TownBuildingTierSceneConfiguration;
 class WgoData;
 class WorldData;
 class WsoData;
+class ZombieWgoData;
 enum class Direction;
 
 namespace SaveCodeFixes_Helper {
@@ -74,6 +76,9 @@ bool IsRegularMushroom(std::string_view wgoId);
 
 // Shared by several repairs.
 void AddItemsToInventory(const Ref<Inventory>& inventory, std::string_view itemId, int count);
+// The running game's drop system; none outside a game.
+Ref<DropSystem> RunningDropSystem();
+bool HasBodyItem(const Ref<ZombieWgoData>& zombie);
 // Every world object record, scenes in order and each scene's objects in order.
 List<Ref<WgoData>> AllWgos(const Ref<GameSave>& save);
 bool HasAnyWgoWithId(const Ref<GameSave>& save, std::span<const std::string_view> wgoIds);
@@ -146,6 +151,34 @@ bool ShouldRefreshCraftRequirements(const Ref<CraftElementBase>& element, std::s
 bool RequirementsMatch(const List<Ref<NeedItemData>>& current, const List<Ref<NeedItemData>>& balance);
 std::string FormatRequirements(const List<Ref<NeedItemData>>& requirements);
 void ReplaceRequirements(const Ref<CraftElementBase>& element, const List<Ref<NeedItemData>>& balanceNeeds);
+
+// The zombies of a save, produced one at a time: the stored ones first, then those placed in the scenes (scenes in
+// order, objects in order). A zombie in both places comes twice. A walk runs once; ask for another to walk again.
+class ZombieWalk {
+public:
+    explicit ZombieWalk(Ref<GameSave> save) : save(std::move(save)) {}
+    // None once every zombie was given.
+    Ref<ZombieWgoData> Next();
+
+private:
+    Ref<ZombieWgoData> NextStored();
+    Ref<ZombieWgoData> NextPlaced();
+
+    Ref<GameSave> save;
+    bool storedDone = false;
+    int sceneIndex = 0;
+    int index = 0;
+};
+
+// Zombies and carousels.
+ZombieWalk EnumerateZombies(SaveFixContext& ctx);
+List<Ref<WgoData>> FindZombieCarouselsInsideEachOther(const List<Ref<WgoData>>& wgos);
+bool DropZombiesOnCarouselDocks(SaveFixContext& ctx, const Ref<WgoData>& carousel);
+bool RemoveNestedCarousel(SaveFixContext& ctx, const Ref<WgoData>& wgo);
+bool IsCarouselStackWgo(std::string_view wgoId);
+bool DropCarouselZombie(SaveFixContext& ctx, const Ref<ZombieWgoData>& zombie, const std::string& dropWorldId,
+                        Vector3 dropPosition);
+void PlaceGardenCargoOverflow(SaveFixContext& ctx, const Ref<ZombieWgoData>& zombie, const Ref<Item>& item);
 // Quests that the balance no longer has would fail at every turn of the quest system.
 void RemoveQuestsMissingFromBalance(const Ref<GameSave>& gameSave);
 bool IsQuestBalanceLookupReady();
@@ -230,7 +263,7 @@ void DropOrphanedConveyorTransporters(SaveFixContext& ctx);
 void SplitZombieHandIntoToolAndWeapon(SaveFixContext& ctx);
 void DropBrokenZombieHPActivities(SaveFixContext& ctx);
 void DropOrphanedCarouselZombies(SaveFixContext& ctx);
-void RemoveZombieCarouselsInsideEachOther(SaveFixContext& ctx);
+int RemoveZombieCarouselsInsideEachOther(SaveFixContext& ctx);
 void MigrateCraftersFromOrderWorkbenchesAndQuarries(SaveFixContext& ctx);
 void MoveGardenItemsFromBodiesToGardenerCargo(SaveFixContext& ctx);
 void DespawnSewrenaFightingLevelsForCompletedQuests(SaveFixContext& ctx);

@@ -3,6 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/gameflow/GameInfo.h"
 #include "game/gameflow/MainGame.h"
+#include "game/progression/QuestSystemData.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveFixer.h"
 #include "game/saves/fixes/SaveFixContext.h"
@@ -86,6 +87,7 @@ wgoDefs:
   - {id: oak, wgoGroup: trees}
   - {id: birch, wgoGroup: trees}
 worldZoneDefs: [{id: yard}, {id: field}]
+questDefs: [{id: 120_pre_B2_2_fights_win}]
 )";
     static constexpr const char* HOME_WITH_TWO_ZONES =
         "{id: Home, worldZones: [{id: yard, wholeZoneRect: [0, 0, 10, 10]}, "
@@ -195,19 +197,23 @@ TEST_F(SaveFixerTest, AnOldSaveWhoseCodeRepairFailsKeepsItsVersionAndStillGetsIt
     WriteContent("config/save_fixes/1.012.2.yaml", "type: SaveFixData\nversion: '1.012.2'\noperations: []\n");
     WriteContent("config/save_fixes/1.013.yaml", "type: SaveFixData\noperations: []\n");
     WriteContent("config/save_fixes/readme.yaml", "type: SaveFixData\noperations: []\n");
-    Save()->SetGameSaveVer("1.010");
+    Save()->SetGameSaveVer("1.001");
+    // The stage of the B2 fight is repaired in the temple, which this world lacks.
+    Save()->questSystemData = New<QuestSystemData>(GameBalance::Me()->questDefs);
+    Save()->questSystemData->PrepareForGame();
+    Save()->questSystemData->StartQuest("120_pre_B2_2_fights_win");
 
     log.ExpectError("[SaveFixer] Code fixes failed");
-    log.ExpectError("NotImplementedException");
-    log.ExpectError("[SaveFixer] One or more operations failed, keep save version [1.010]");
+    log.ExpectError("NullReferenceException");
+    log.ExpectError("[SaveFixer] One or more operations failed, keep save version [1.001]");
     EXPECT_FALSE(SaveFixer::Apply(Save(), {}));
 
     EXPECT_TRUE(log.Contains("Skip location [config/save_fixes/readme] — version is not parseable"));
-    EXPECT_TRUE(log.Contains("[SaveFixer] Applying 1 fix asset(s) to save [1.010] → [1.012.2]"));
+    EXPECT_TRUE(log.Contains("[SaveFixer] Applying 2 fix asset(s) to save [1.001] → [1.012.2]"));
+    EXPECT_TRUE(log.Contains("[SaveFixer] Applying fix [1.005]"));
     EXPECT_TRUE(log.Contains("[SaveFixer] Applying fix [1.012.2]"));
-    EXPECT_FALSE(log.Contains("Applying fix [1.005]"));
     EXPECT_FALSE(log.Contains("Applying fix [1.013]"));
-    EXPECT_EQ(Save()->GameSaveVer(), "1.010");
+    EXPECT_EQ(Save()->GameSaveVer(), "1.001");
 }
 
 TEST_F(SaveFixerTest, TheIndexFindsTheFirstOfADuplicatedIdentityAndTheNearestOfAKind) {

@@ -16,17 +16,13 @@
 #include "game/world/data/WorldData.h"
 #include "game/world/data/spawns/WgoDelayedSpawnSystem.h"
 #include "game/zombies/ZombieSystemData.h"
+#include "game/zombies/ZombieWgoData.h"
 
 // The routines that several repairs of the code fix pass share.
 
 namespace hollowmere::SaveCodeFixes_Helper {
 
 namespace {
-
-Ref<DropSystem> RunningDropSystem() {
-    const Ref<MainGame> game = MainGame::Instance();
-    return game ? game->dropSystem : Ref<DropSystem>();
-}
 
 // In front of the player: the facing's x goes to x and its y to z.
 Vector3 InFrontOfPlayer(const Ref<PlayerData>& player) {
@@ -46,6 +42,15 @@ void DropLeftover(const Ref<PlayerData>& player, std::string_view itemId, int le
 }
 
 }  // namespace
+
+Ref<DropSystem> RunningDropSystem() {
+    const Ref<MainGame> game = MainGame::Instance();
+    return game ? game->dropSystem : Ref<DropSystem>();
+}
+
+bool HasBodyItem(const Ref<ZombieWgoData>& zombie) {
+    return zombie && zombie->ZombieItem() && !zombie->ZombieItem()->IsEmpty();
+}
 
 void AddItemsToInventory(const Ref<Inventory>& inventory, std::string_view itemId, int count) {
     const Ref<GameBalance> balance = GameBalance::Me();

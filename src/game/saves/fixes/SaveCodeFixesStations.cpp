@@ -34,11 +34,6 @@ bool IsWaitingOnItsOutput(Status status) {
            status == Status::WaitingForWorkerPickUp || status == Status::WaitingForOutputDrop;
 }
 
-Ref<DropSystem> RunningDropSystem() {
-    const Ref<MainGame> game = MainGame::Instance();
-    return game ? game->dropSystem : Ref<DropSystem>();
-}
-
 std::string CurrentCraftId(const Ref<CraftComponent>& craft) {
     const Ref<CraftElementBase> current = craft->CurrentCraftElement();
     return current ? current->CraftId() : std::string();

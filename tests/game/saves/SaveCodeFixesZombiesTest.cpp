@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "game/crafting/CraftSystemData.h"
+#include "game/saves/SaveCodeFixes_Helper.h"
+#include "game/saves/fixes/SaveFixContext.h"
+#include "game/world/data/WgoData.h"
+#include "game/zombies/ZombieHPActivity.h"
+#include "support/game/ZombieFixture.h"
+
+namespace hollowmere {
+namespace {
+
+using namespace SaveCodeFixes_Helper;
+using testing::ElementsAre;
+
+// Zombies of a save an older release wrote: weapons held in the hand slot, conveyor transporters whose station is
+// gone, harvests of objects that cannot be harvested, and carousels placed inside each other.
+class SaveCodeFixesZombiesTest : public ZombieFixture {
+protected:
+    void SetUp() override {
+        ZombieFixture::SetUp();
+        MakeContext();
+    }
+
+    void MakeContext() { context.emplace(game->gameSave, List<Ref<GameSceneConfig>>()); }
+
+    std::optional<SaveFixContext> context;
+};
+
+TEST_F(SaveCodeFixesZombiesTest, TheWalkGivesStoredZombiesFirstThenPlacedOnesAndCanBeAskedForAgain) {
+    const Ref<ZombieWgoData> placed = MakePlaced();
+    const Ref<ZombieWgoData> stored = MakeStored();
+    Zombies()->zombieDrops.Add(placed);
+
+    for (int walkNumber = 0; walkNumber < 2; ++walkNumber) {
+        List<Ref<ZombieWgoData>> met;
+        ZombieWalk walk = EnumerateZombies(*context);
+        while (const Ref<ZombieWgoData> zombie = walk.Next()) met.Add(zombie);
+        EXPECT_THAT(met, ElementsAre(stored, placed, placed));
+        EXPECT_FALSE(walk.Next());
+    }
+}
+
+TEST_F(SaveCodeFixesZombiesTest, AWeaponInTheHandSlotMovesToTheWeaponSlotOnceForAZombieListedTwice) {
+    const Ref<ZombieWgoData> zombie = MakePlaced();
+    const Ref<Item> sword = New<Item>("sword", 1);
+    zombie->ZombieItem()->AddItemToInventory(sword);
+    zombie->equippedHand = sword->UniqueId();
+    Zombies()->zombieDrops.Add(zombie);
+
+    SplitZombieHandIntoToolAndWeapon(*context);
+
+    EXPECT_EQ(zombie->equippedWeapon, sword->UniqueId());
+    EXPECT_TRUE(zombie->equippedHand.IsEmpty());
+    EXPECT_TRUE(log.Contains("[SaveFixer] Moved 1 zombie weapon(s) from the hand slot to the weapon slot"));
+}
+
+TEST_F(SaveCodeFixesZombiesTest, AnOrphanedTransporterDropsItsLoadAndItsBodyAndIsStored) {
+    const Ref<ZombieWgoData> zombie = MakePlaced();
+    zombie->zombieType = ZombieType::ConveyorTransporter;
+    zombie->conveyorTransporterPortableItem = New<Item>("brain", 1);
+    MakeContext();
+
+    DropOrphanedConveyorTransporters(*context);
+
+    EXPECT_FALSE(Home()->wgoDataList.Contains(zombie));
+    EXPECT_FALSE(Zombies()->zombieOnSceneWgoIds.Contains(zombie->UniqueId()));
+    EXPECT_TRUE(Zombies()->zombieDrops.Contains(zombie));
+    EXPECT_EQ(zombie->zombieType, ZombieType::Free);
+    EXPECT_TRUE(zombie->ConveyorTransporterPortableItem()->IsEmpty());
+    EXPECT_EQ(Home()->droppedItems.Count() + Home()->queuedDrops.Count(), 2);
+    EXPECT_TRUE(log.Contains("[SaveFixer] Dropped 1 orphaned conveyor transporter(s)"));
+}
+
+TEST_F(SaveCodeFixesZombiesTest, AHarvestOfAnObjectNoLongerInTheWorldIsDroppedAndAGoodOneStays) {
+    const Ref<ZombieWgoData> zombie = MakePlaced();
+    const Ref<ZombieWgoData> other = MakePlaced();
+    const Ref<WgoData> gone = Home()->AddWgoData("workbench", {4, 0, 4});
+    const Ref<WgoData> standing = Home()->AddWgoData("workbench", {6, 0, 4});
+    const Ref<CraftSystemData>& crafts = game->gameSave->craftSystemData;
+    crafts->AddHPWorker(New<ZombieHPActivity>(standing, other));
+    crafts->AddHPWorker(New<ZombieHPActivity>(gone, zombie));
+    World()->RemoveWgoDataFromGameScene(gone);
+
+    DropBrokenZombieHPActivities(*context);
+
+    ASSERT_EQ(crafts->ZombieHPActivities().Count(), 1);
+    EXPECT_EQ(crafts->ZombieHPActivities()[0]->wgoUniqueId, standing->UniqueId());
+    EXPECT_TRUE(
+        log.Contains(Format("[SaveFixer] Dropped zombie HP activity. zombie [{0}] wgo [{1}] foundZombie "
+                            "[True] foundWgo [False]",
+                            zombie->UniqueId(), gone->UniqueId())));
+}
+
+TEST_F(SaveCodeFixesZombiesTest, OfCarouselsAtOneSpotTheFirstStaysOrTheCarouselOverItsPlace) {
+    const auto carousel = [](std::string id, float x) {
+        const Ref<WgoData> wgo = NewBare<WgoData>();
+        wgo->id = std::move(id);
+        wgo->SetPosition({x, 0, 0});
+        return wgo;
+    };
+    const List<Ref<WgoData>> apart = {carousel("zombie_carousel", 0), carousel("zombie_carousel", 0.04f),
+                                      carousel("zombie_carousel", 3)};
+    EXPECT_THAT(FindZombieCarouselsInsideEachOther(apart), ElementsAre(apart[1]));
+
+    const List<Ref<WgoData>> onItsPlace = {carousel("zombie_carousel_place", 0), carousel("zombie_carousel", 0)};
+    EXPECT_THAT(FindZombieCarouselsInsideEachOther(onItsPlace), ElementsAre(onItsPlace[0]));
+    EXPECT_THAT(FindZombieCarouselsInsideEachOther({carousel("zombie_carousel", 0)}), ElementsAre());
+}
+
+}  // namespace
+}  // namespace hollowmere
