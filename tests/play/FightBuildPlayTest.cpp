@@ -4,7 +4,9 @@
 #include "game/building/BuildPointerObject.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/MilitaryBaseData.h"
+#include "game/fights/flow/FightingCapturePoint.h"
 #include "game/fights/flow/FightingLevel.h"
+#include "game/fights/flow/FightingLine.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -12,9 +14,11 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
+#include "game/scripting/WgoDataScriptsManager.h"
 #include "game/ui/windows/stations/UIBuildingWidget.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataCache.h"
 #include "game/world/data/WorldData.h"
 #include "support/game/BuildDeskPlayTest.h"
 
@@ -22,6 +26,7 @@ namespace hollowmere {
 namespace {
 
 constexpr const char* MEADOW = "fight_A1_1";
+constexpr float POINT_AREA_RADIUS = 1.3f;
 
 // The barricades and towers of the barracks, built at its desk and placed on a field from the field's desk.
 class FightBuildPlayTest : public BuildDeskPlayTest {
@@ -88,6 +93,8 @@ TEST_F(FightBuildPlayTest, ABarricadeBuiltAtTheBarracksIsPlacedOnTheFieldForTheF
 
     EnterThePreFight();
     BuildAt("field_build_desk", "barricade_pre_fb", {195, 0, 4});
+    EXPECT_TRUE(WgoDataScriptsManager::HasScript(ViewOf("field_build_desk")->Data()))
+        << "the field desk opens building mode through its script";
     const List<Ref<WgoData>> lent = base->FightBuildings();
     ASSERT_EQ(lent.Count(), 1) << "the placed barricade is lent to the fight";
     EXPECT_EQ(lent.First()->id, "barricade_fight");
@@ -100,6 +107,26 @@ TEST_F(FightBuildPlayTest, ABarricadeBuiltAtTheBarracksIsPlacedOnTheFieldForTheF
     EXPECT_EQ(back->id, "barricade_pre");
     EXPECT_EQ(back->Position(), keptAt) << "where it was built";
     EXPECT_TRUE(base->GetFightBuildings().IsEmpty());
+}
+
+// The old road is laid out as the meadow moved east, and its desk and stands go with it.
+TEST_F(FightBuildPlayTest, EachFieldHasItsOwnDeskAndAStandAtEachOfItsPoints) {
+    const Ref<WgoDataList> desks = MainGame::GetWorldData()->GetWgoDataList("field_build_desk");
+    ASSERT_EQ(desks->Count(), 2);
+    EXPECT_NE(desks->First()->Position(), desks->Last()->Position());
+    for (const char* levelId : {MEADOW, "fight_C1_1"}) {
+        const Ref<FightingLine> line = MainGame::GetFightingLevel(levelId)->GetFightingLine(0);
+        for (int index = 0; index < line->sectors.Count(); ++index) {
+            // Within the point's area, which is only measured once the point is shown in a fight.
+            const Vector3 pole = line->sectors[index]->point->GetTransform()->Position();
+            const bool hasStand =
+                MainGame::GetWorldData()->GetWgoDataList("flag_stand")->Any([&](const Ref<WgoData>& stand) {
+                    const Vector3 offset = stand->Position() - pole;
+                    return Vector2(offset.x, offset.z).Magnitude() < POINT_AREA_RADIUS;
+                });
+            EXPECT_TRUE(hasStand) << levelId << " sector " << index;
+        }
+    }
 }
 
 }  // namespace

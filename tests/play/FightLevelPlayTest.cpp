@@ -175,6 +175,24 @@ TEST_F(FightLevelPlayTest, TheKeeperTakesTheLineOutwardsAndTheFarPointTakenBackC
     EXPECT_FALSE(Zone("north")->GetSceneObject()->IsActiveSelf()) << "taken back, the northern path closes";
 }
 
+TEST_F(FightLevelPlayTest, APathThatAFightOpenedIsClosedAgainWhenTheNextFightBegins) {
+    StartTheFight();
+    RunFor(1);
+    // As the far point's loss does it.
+    Meadow()->SetSpawnerActive(0, "north", true);
+    ASSERT_TRUE(Zone("north")->GetSceneObject()->IsActiveSelf());
+    Fights()->FinishAsLost();
+    RunFor(1);
+    Click("Frame/Ok/MouseFace");
+    RunUntil([&] { return Fights()->CurrentFightState() == FightState::Disabled && KeeperAt().x < 50; });
+
+    StartTheFight();
+    RunFor(1);
+    EXPECT_FALSE(Zone("north")->GetSceneObject()->IsActiveSelf()) << "the northern path starts closed, as made";
+    EXPECT_TRUE(Zone("east")->GetSceneObject()->IsActiveSelf());
+    EXPECT_EQ(PointOf(2)->OwnedByTeam(), TeamType::WildZombie);
+}
+
 TEST_F(FightLevelPlayTest, EnemiesTakeBackTheKeepersFirstPointBreakThroughTheLineAndTakeHisBase) {
     StartTheFight();
     RunFor(1);

@@ -1,4 +1,6 @@
 #include "engine/input/KeyCode.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/definitions/FightDef.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/MilitaryBaseData.h"
 #include "game/fights/flow/AlliesSpawn.h"
@@ -12,6 +14,7 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/saves/GameSave.h"
+#include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/fights/UIPrefightSquadWidget.h"
 #include "game/ui/windows/fights/UIPrefightWindow.h"
@@ -80,11 +83,24 @@ TEST_F(SquadChoicePlayTest, AZombieSeatedAtARackFightsWhenItsSquadIsSwitchedOnAn
     RingTheBell();
     ASSERT_TRUE(Prefight()->IsShown());
     const Ref<UIPrefightWindowData> choice = Prefight()->Data();
-    const int idlePower = choice->CurrentDefencePower;
+    const int lock = choice->FightDefinition->defencePowerLock;
+    ASSERT_TRUE(choice->ShowDefencePowerRequirement) << "the meadow asks for a defence power before it starts";
+    EXPECT_LT(choice->CurrentDefencePower, lock);
+    const auto powerText = [] { return Prefight()->DefencePowerValueLabel()->Text(); };
+    EXPECT_TRUE(powerText().ends_with(Format("{0}", lock))) << "the power is shown against the lock: " << powerText();
+    EXPECT_NE(powerText().find("style_bad"), std::string::npos) << "below it, in the warning colour";
+    EXPECT_FALSE(Prefight()->StartFightButton()->Interactable()) << "without a squad the keeper cannot start";
+    SetDrawing(Drawing::On);
+    Screenshot("prefight_below_the_lock");
+    SetDrawing(Drawing::Skipped);
+
     const Ref<UIPrefightSquadWidget> card(Prefight()->SquadWidgets()[1]);
     card->OnPressedDefault();
     RunFor(0.3f);
-    EXPECT_GT(choice->CurrentDefencePower, idlePower) << "the rack's squad adds its power";
+    EXPECT_GE(choice->CurrentDefencePower, lock) << "the rack's squad brings the power up to the lock";
+    EXPECT_TRUE(powerText().ends_with(Format("{0}", lock)));
+    EXPECT_EQ(powerText().find("style_bad"), std::string::npos) << powerText();
+    EXPECT_TRUE(Prefight()->StartFightButton()->Interactable());
     SetDrawing(Drawing::On);
     Screenshot("prefight_rack_chosen");
     SetDrawing(Drawing::Skipped);

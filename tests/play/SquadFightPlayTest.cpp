@@ -2,12 +2,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/WGODef.h"
+#include "game/expressions/MireExpression.h"
 #include "game/fights/BarricadeInteractionHandler.h"
 #include "game/fights/FightEffectsManager.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FlagPlacementPoint.h"
 #include "game/fights/MilitaryBaseData.h"
 #include "game/fights/agents/AttackComponent.h"
+#include "game/fights/agents/ICombatEntity.h"
 #include "game/fights/agents/Weapon.h"
 #include "game/fights/flow/AgentsGroupFlagController.h"
 #include "game/fights/flow/AlliesSpawn.h"
@@ -159,6 +163,79 @@ TEST_F(SquadFightPlayTest, TheChosenSquadsFightOnTheMeadowAndGoHomeWhenItStops) 
     EXPECT_EQ(guard->Position(), post) << "the mercenaries go back to their posts, though cleared second";
     EXPECT_TRUE(base->Fighters().IsEmpty());
     EXPECT_EQ(rack->MainWgoPartData()->GetDockPoints(DockPointData::Availability::OnlyOccupied).Count(), 2);
+}
+
+// A guard whose look cannot be found has no body to fight with: he goes back to his post at once, and the rest fight.
+TEST_F(SquadFightPlayTest, AMercenaryWhoCannotBeMadeAFighterGoesBackToHisPostAtOnce) {
+    const Ref<WgoData> guard = World()->GetWgoData("npc_town_barracks_mercenary_2");
+    const Vector3 post = guard->Position();
+    const Ref<WGODef> looks = GameBalance::Me()->GetData<WGODef>(guard->id);
+    looks->hasCustomAssetId = true;
+    looks->customAssetId = New<MireExpression>("\"npc_without_a_look\"");
+    log.ExpectError("Addressable load failed for [Assets/AddressableAssets/WGOs/npc_without_a_look.prefab]");
+    log.ExpectError("Failed to load prefab at [Assets/AddressableAssets/WGOs/npc_without_a_look.prefab]");
+    log.ExpectError("Main WgoPart is missing for [npc_town_barracks_mercenary_2]");
+    log.ExpectError(Format("Failed to initialize fighting agent for mercenary [{0}]", guard->UniqueId()));
+    StartTheFight();
+    RunFor(3);
+
+    const List<Ref<AlliesSpawn>> squads = SpawnedSquads();
+    ASSERT_EQ(squads.Count(), 2);
+    EXPECT_EQ(squads[1]->Fighters().Count(), 3) << "the other three mercenaries fight";
+    EXPECT_FALSE(squads[1]->Fighters().Contains(guard));
+    EXPECT_EQ(guard->Position(), post) << "he is back at the tent while the fight goes on";
+    EXPECT_EQ(guard->takenDockPointsParentSGuid, base->MercenaryContainerId());
+    EXPECT_EQ(base->Fighters().Count(), 3) << "only those who fight are away";
+
+    Fights()->Stop(false, false);
+    RunFor(2);
+    EXPECT_TRUE(base->Fighters().IsEmpty());
+    EXPECT_EQ(guard->Position(), post);
+}
+
+// The keeper takes the guard's flag from its stand and puts it in the stand at the first point's pole.
+TEST_F(SquadFightPlayTest, AFlagCarriedToAPointsStandSendsItsSquadToTakeThePointBack) {
+    StartTheFight();
+    RunFor(1);
+    const Ref<AlliesSpawn> squad = SpawnedSquads().Last();
+    const Ref<Wgo> flag = squad->Flag();
+    const Ref<FightingCapturePoint> point = Meadow()->GetFightingLine(0)->sectors[0]->point;
+    ASSERT_TRUE(flag);
+    ASSERT_EQ(point->OwnedByTeam(), MireConsts::Fighting::TeamType::WildZombie);
+    const Ref<PlayerController> keeper = MainGame::GetPlayerController();
+
+    WalkUpTo(squad->FlagStand());
+    PressKey(KeyCode::E);
+    RunFor(0.5f);
+    ASSERT_EQ(keeper->AttachedWgo(), flag) << "the keeper carries the squad's flag";
+    const Ref<Wgo> stand = Scenes::FindComponents<Wgo>().Find([&](const Ref<Wgo>& view) {
+        const Ref<WgoData> record = view->Data();
+        return record && record->id == "flag_stand" && point->ContainsPosition(record->Position());
+    });
+    ASSERT_TRUE(stand) << "the meadow has a stand at the first point";
+    WalkUpTo(stand);
+    PressKey(KeyCode::E);
+    RunFor(0.5f);
+    EXPECT_FALSE(keeper->AttachedWgo()) << "the flag is in the point's stand";
+    EXPECT_EQ(Ref<FightingCapturePoint>(squad->FlagController()->CapturePoint), point);
+    // Out of the way, so that the squad takes the point by itself.
+    keeper->SetPosition(point->GetTransform()->Position() + Vector3(-0.6f, 0, -2), true, true);
+
+    // The four wear the enemies' hold away in about fifteen seconds, before the first biters get there.
+    RunUntil([&] { return point->OwnedByTeam() == MireConsts::Fighting::TeamType::Player; }, 30);
+    const bool standing = squad->Fighters().Any(
+        [&](const Ref<WgoData>& fighter) { return point->IsOnCapturePoint(fighter->Position()); });
+    EXPECT_TRUE(standing) << "the squad stands on the point it took";
+    for (const Ref<WgoData>& fighter : squad->Fighters()) {
+        const Ref<Wgo> view = GameScene::GetWgoViewGlobal(fighter->UniqueId());
+        const Vector3 shownAt = view->GetTransform()->Position();
+        EXPECT_NEAR(shownAt.x, fighter->Position().x, 0.05f) << fighter->id << " is seen where it fights";
+        EXPECT_NEAR(shownAt.z, fighter->Position().z, 0.05f) << fighter->id;
+    }
+    EXPECT_FALSE(point->IsOnCapturePoint(MainGame::GetPlayerData()->Position())) << "without the keeper";
+    SetDrawing(Drawing::On);
+    RunFor(0.5f);
+    Screenshot("fight_squad_took_the_point");
 }
 
 // The far point is out of view from the keeper's place by his base; a biter standing on it starts to take it.

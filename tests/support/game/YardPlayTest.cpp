@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/world/data/WgoData.h"
@@ -21,10 +22,17 @@ void YardPlayTest::SetUp() {
 }
 
 Ref<Wgo> YardPlayTest::ViewOf(std::string_view wgoId) {
+    const Vector3 keeper = MainGame::GetPlayerData()->Position();
+    Ref<Wgo> nearest;
+    float nearestDistance = 0;
     for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
-        if (view->Data() && view->Data()->id == wgoId) return view;
+        if (!view->Data() || view->Data()->id != wgoId) continue;
+        const float distance = (view->Data()->Position() - keeper).SqrMagnitude();
+        if (nearest && distance >= nearestDistance) continue;
+        nearest = view;
+        nearestDistance = distance;
     }
-    return nullptr;
+    return nearest;
 }
 
 void YardPlayTest::WalkUpTo(const Ref<Wgo>& object) {

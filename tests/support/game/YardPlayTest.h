@@ -12,7 +12,7 @@ class YardPlayTest : public GamePlayTest {
 protected:
     void SetUp() override;
 
-    // The view of the first loaded object with that id, or none.
+    // The view of the loaded object with that id nearest to the keeper, or none.
     static Ref<Wgo> ViewOf(std::string_view wgoId);
     // Puts the keeper a step south of the object and walks him north into its reach with the keys.
     void WalkUpTo(const Ref<Wgo>& object);

@@ -72,6 +72,7 @@ namespace {
 constexpr float END_REACHED_DISTANCE = 0.15f;
 constexpr float ROTATION_SPEED = 360;
 constexpr float SLOWDOWN_TIME = 0.7f;
+constexpr float VIEW_BEHIND_RECORD_SQR = 0.0001f;  // squared flat distance at which the view is moved after its record
 
 Ref<FightingAgentSettings> DefaultSettings() {
     const Ref<GlobalResources> resources = GlobalResources::Instance();
@@ -407,7 +408,11 @@ void FightingAgent::UpdatePos(Ref<CameraBrain>) {
     if (richAI && !richAI->GroundSnapEnabled()) {
         wgo->GetTransform()->SetPosition(wgo->Data()->Position());
     } else if (movementAdjustComponent && IsMovable()) {
-        movementAdjustComponent->UpdatePosIfMoving(wgo->Data()->Position());
+        // A fighter is walked by its own mover, never by its record's, so the adjuster's own test of moving would
+        // leave the view where the fight found it: it is placed whenever the record has gone on from it.
+        const Vector3 recordAt = wgo->Data()->Position();
+        if (AgentGeometry::FlatDistanceSqr(recordAt, wgo->GetTransform()->Position()) >= VIEW_BEHIND_RECORD_SQR)
+            movementAdjustComponent->UpdatePos(recordAt);
     }
 }
 
