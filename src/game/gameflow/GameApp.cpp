@@ -7,6 +7,8 @@
 #include "game/gameflow/MainGame.h"
 #include "game/gameflow/MireSceneManager.h"
 #include "game/mods/ModdedVoiceOverPlayer.h"
+#include "game/mods/SteamWorkshopInstalledItems.h"
+#include "game/mods/code/CodeModHost.h"
 
 namespace hollowmere {
 namespace {
@@ -20,6 +22,8 @@ void ForgetEarlierRun() {
 
 void PrepareForFirstScene() {
     ModdedVoiceOverPlayer::RegisterFactory();
+    SteamWorkshopInstalledItems::ResetStatics();
+    CodeModHost::EarlyInitialize();
     GameShutdown::ResetStatics();
     ForgetEarlierRun();
     GameShutdown::InstallHooks();

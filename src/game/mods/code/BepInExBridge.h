@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/mods/code/CaseInsensitiveIds.h"
 
 namespace engine {
 class NativeModule;
@@ -18,6 +19,10 @@ public:
     static constexpr char DoorstopFileName[] = "winhttp.dll";
 
     static std::string GameDirectory();
+    // Tests only: the folder to take for the game's; empty goes back to the executable's.
+    static void SetGameDirectory(std::string folder);
+    // The game's own patcher that keeps the loader's copies of workshop mods up to date.
+    static std::string StubSourcePath();
     static bool IsInstalled();
     static bool IsLoadedInProcess();
     // The dotted version, or empty.
@@ -40,7 +45,7 @@ public:
     static void DeleteEmptyTree(const std::string& dir);
 
     // Copies the approved mods' files and removes those of mods no longer approved; returns how many files changed.
-    static int Apply(const List<CodeModLayout>& approvedBepInExMods, const OrderedSet<std::string>& knownIds);
+    static int Apply(const List<CodeModLayout>& approvedBepInExMods, const CaseInsensitiveIds& knownIds);
 
     static std::shared_ptr<NativeModule> FindLoadedAssembly();
 };

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/Prelude.h"
+#include "game/mods/code/CaseInsensitiveIds.h"
 
 namespace MirelightTechnology {
 
@@ -27,7 +28,7 @@ struct WorkshopSyncFileRecord {
 // mods that left the list. Keeps its own small JSON writer and reader, since the loader's patcher shares the files.
 class WorkshopSyncCore {
 public:
-    using StringSet = OrderedSet<std::string>;  // lower-cased ids
+    using StringSet = CaseInsensitiveIds;
     using Sink = std::function<void(const std::string&)>;
 
     static constexpr char DefaultSteamAppId[] = "0";

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/text/Strings.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/NativeModule.h"
+#include "engine/reflect/Json.h"
+#include "game/mods/ModsFeatures.h"
+#include "game/mods/ModsPaths.h"
+#include "game/mods/code/BepInExBridge.h"
+#include "game/mods/code/CodeModApprovals.h"
+#include "game/mods/code/CodeModHost.h"
+#include "game/mods/code/CodeModRecord.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
+
+namespace MirelightTechnology {
+namespace {
+
+const std::string ModulesFolder = DEMO_CODE_MODS_FOLDER;
+
+class CodeModHostTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ModsFeatures::SetSwitches({.modsWindowEnabled = true, .localDataOnly = false, .runtimeCodeModsEnabled = true});
+        BepInExBridge::SetGameDirectory(game.Root());
+        CodeModHost::ResetForTests();
+    }
+    void TearDown() override {
+        CodeModHost::ResetForTests();
+        BepInExBridge::SetGameDirectory({});
+        ModsFeatures::SetSwitches(ModsFeatures::SwitchesFrom({}));
+    }
+
+    // A local mod whose entry is the demo module's, which needs the shared module of `sharedVersion`.
+    std::string AddNativeMod(const std::string& name, const std::string& manifestExtra = {},
+                             const std::string& sharedVersion = "1") {
+        const std::string folder = Path::Combine(ModsPaths::CodeRoot(), name);
+        Folder::Create(Path::Combine(folder, "Assemblies"));
+        File::Copy(ModulesFolder + "/demo_mod/DemoMod.dll", folder + "/Assemblies/DemoMod.dll");
+        File::Copy(ModulesFolder + "/demo_shared_" + sharedVersion + "/DemoShared.dll",
+                   folder + "/Assemblies/DemoShared.dll");
+        File::WriteText(folder + "/modinfo.json", R"({"schemaVersion": 1, "name": ")" + name +
+                                                      R"(", "entryType": "DemoMod.Mod")" + manifestExtra + "}");
+        return folder;
+    }
+
+    Ref<CodeModRecord> RecordOf(const std::string& id) {
+        for (const Ref<CodeModRecord>& record : CodeModHost::Records()) {
+            if (Strings::EqualsIgnoreCase(record->id, id)) return record;
+        }
+        return {};
+    }
+
+    std::string ApprovalsText() { return File::ReadText(ModsPaths::CodeApprovalsPath()); }
+
+    TemporaryHome home;
+    TemporaryFolder game;
+    LogCapture log;
+};
+
+TEST_F(CodeModHostTest, AnEnabledLocalModsEntryRunsAndItsDecisionIsStored) {
+    const std::string folder = AddNativeMod("Lantern");
+
+    CodeModHost::RunStartup();
+
+    const Ref<CodeModRecord> record = RecordOf("local:Lantern");
+    ASSERT_TRUE(record) << log.ToString();
+    EXPECT_EQ(record->status, CodeModStatus::Running) << record->error << log.ToString();
+    EXPECT_EQ(record->kind, CodeModKind::Native);
+    EXPECT_TRUE(log.Contains("[DemoMod] entry ran in " + Path::Full(folder))) << log.ToString();
+    EXPECT_TRUE(log.Contains("[Mods] Enabled new code mod 'Lantern' (local:Lantern).")) << log.ToString();
+    EXPECT_TRUE(log.Contains("[Mods] Loaded Native mod 'Lantern'")) << log.ToString();
+    const Document approvals = ParseJson(ApprovalsText());
+    EXPECT_EQ(approvals["items"].At(0)["id"].AsText(), "local:Lantern");
+    EXPECT_TRUE(approvals["items"].At(0)["approved"].AsBool());
+
+    log.Clear();
+    CodeModHost::RunWorkshop();
+    EXPECT_FALSE(log.Contains("Enabled new code mod")) << log.ToString();
+    EXPECT_EQ(record->status, CodeModStatus::Running);
+}
+
+TEST_F(CodeModHostTest, AMissingDependencyLightsTheBadgeUntilTheWindowClosesAndDisablingIsStored) {
+    AddNativeMod("Needy", R"(, "dependencies": ["local:Absent"])");
+
+    CodeModHost::RunStartup();
+
+    const Ref<CodeModRecord> record = RecordOf("local:Needy");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->status, CodeModStatus::MissingDependency);
+    EXPECT_EQ(record->error, "local:Absent");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Mods] 'Needy' missing dependency: local:Absent"));
+    EXPECT_TRUE(CodeModHost::NeedsAttention());
+    CodeModHost::MarkProblemsSeen();
+    EXPECT_FALSE(CodeModHost::NeedsAttention());
+
+    CodeModHost::SetEnabled("LOCAL:needy", false);
+
+    EXPECT_EQ(record->status, CodeModStatus::RestartRequired);
+    EXPECT_FALSE(CodeModHost::NeedsAttention()) << "an unapproved mod is no problem";
+    const Document approvals = ParseJson(ApprovalsText());
+    EXPECT_EQ(approvals["items"].Count(), 1);
+    EXPECT_FALSE(approvals["items"].At(0)["approved"].AsBool());
+}
+
+TEST_F(CodeModHostTest, TogglingARunningModNeedsARestartOnlyUntilItMatchesAgain) {
+    AddNativeMod("Toggle");
+    CodeModHost::RunStartup();
+    const Ref<CodeModRecord> record = RecordOf("local:Toggle");
+    ASSERT_EQ(record->status, CodeModStatus::Running);
+
+    CodeModHost::SetEnabled("local:Toggle", false);
+    EXPECT_EQ(record->status, CodeModStatus::RestartRequired);
+    CodeModHost::SetEnabled("local:Toggle", true);
+    EXPECT_EQ(record->status, CodeModStatus::Running);
+    EXPECT_FALSE(CodeModHost::NeedsAttention());
+}
+
+TEST_F(CodeModHostTest, TheNewestCopyOfASharedModuleLoadsOnceForEveryMod) {
+    AddNativeMod("Older", "", "1");
+    AddNativeMod("Newer", "", "2");
+    const auto findShared = [] {
+        for (const std::shared_ptr<NativeModule>& module : NativeModule::Loaded()) {
+            if (module->Name() == "DemoShared") return module;
+        }
+        return std::shared_ptr<NativeModule>();
+    };
+    const bool firstLoadInThisProcess = findShared() == nullptr;
+
+    CodeModHost::RunStartup();
+
+    if (firstLoadInThisProcess) EXPECT_EQ(findShared()->Version().ToString(), "2.0");
+
+    EXPECT_EQ(RecordOf("local:Older")->status, CodeModStatus::Running) << log.ToString();
+    EXPECT_EQ(RecordOf("local:Newer")->status, CodeModStatus::Running) << log.ToString();
+    EXPECT_TRUE(log.Contains("'Newer' uses already loaded DemoMod.")) << log.ToString();
+    EXPECT_TRUE(log.Contains("'Newer' uses already loaded DemoShared.")) << log.ToString();
+}
+
+TEST_F(CodeModHostTest, AMissingEntryIsALoadErrorWithTheInnermostMessage) {
+    AddNativeMod("NoEntry", R"(, "entryMethod": "Missing")");
+
+    CodeModHost::RunStartup();
+
+    const Ref<CodeModRecord> record = RecordOf("local:NoEntry");
+    EXPECT_EQ(record->status, CodeModStatus::LoadError);
+    EXPECT_EQ(record->error, "Entry method 'Missing' was not found on DemoMod.Mod.");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Mods] Failed to load 'NoEntry': "));
+}
+
+TEST_F(CodeModHostTest, AnUnreadableApprovalsFileIsKeptAsideAndItsRunsModsStayDisabled) {
+    AddNativeMod("Silenced");
+    Folder::Create(ModsPaths::Root());
+    File::WriteText(ModsPaths::CodeApprovalsPath(), R"({"items": [{"id": "local:Silenced", "approved": fal)");
+
+    CodeModHost::RunStartup();
+
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Mods] Failed to read code_mods.json: ")) << log.ToString();
+    const std::string aside = Path::Combine(ModsPaths::Root(), "code_mods.unreadable.json");
+    EXPECT_TRUE(Strings::Contains(File::ReadText(aside), "fal")) << "the player's decisions are kept";
+    EXPECT_EQ(RecordOf("local:Silenced")->status, CodeModStatus::Disabled);
+    EXPECT_FALSE(log.Contains("[DemoMod] entry ran")) << log.ToString();
+    EXPECT_FALSE(ParseJson(ApprovalsText())["items"].At(0)["approved"].AsBool());
+}
+
+TEST_F(CodeModHostTest, WithoutTheSwitchNothingIsScannedAndTheTogglesDoNothing) {
+    ModsFeatures::SetSwitches({.modsWindowEnabled = true, .localDataOnly = false});
+    AddNativeMod("Quiet");
+
+    CodeModHost::RunEarly();
+    CodeModHost::RunStartup();
+    CodeModHost::RunWorkshop();
+    CodeModHost::SetEnabled("local:Quiet", false);
+
+    EXPECT_TRUE(CodeModHost::Records().IsEmpty());
+    EXPECT_FALSE(CodeModHost::NeedsAttention());
+    EXPECT_FALSE(File::Exists(ModsPaths::CodeApprovalsPath()));
+}
+
+}  // namespace
+}  // namespace MirelightTechnology
