@@ -163,6 +163,29 @@ TEST_F(CodeModHostTest, AnUnreadableApprovalsFileIsKeptAsideAndItsRunsModsStayDi
     EXPECT_FALSE(ParseJson(ApprovalsText())["items"].At(0)["approved"].AsBool());
 }
 
+TEST_F(CodeModHostTest, ALoaderModIsCopiedBesideTheGameAndRemovedWhenDisabled) {
+    game.Write("BepInEx/core/BepInEx.dll", "core");
+    const std::string mod = Path::Combine(ModsPaths::CodeRoot(), "Respec");
+    Folder::Create(mod + "/BepInEx/plugins/Respec");
+    File::WriteText(mod + "/BepInEx/plugins/Respec/Respec.dll", "x");
+    const std::string copied = game.PathOf("BepInEx/plugins/Respec/Respec.dll");
+
+    CodeModHost::RunStartup();
+
+    const Ref<CodeModRecord> record = RecordOf("local:Respec");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->kind, CodeModKind::BepInEx);
+    EXPECT_EQ(record->status, CodeModStatus::RestartRequired) << "the loader is not running in this process";
+    EXPECT_TRUE(File::Exists(copied));
+
+    CodeModHost::SetEnabled("local:Respec", false);
+
+    EXPECT_FALSE(File::Exists(copied));
+    EXPECT_TRUE(log.Contains("[HM2.WorkshopSync] Removed plugins/Respec/Respec.dll (item local:Respec)"));
+    const std::string sources = File::ReadText(game.PathOf("BepInEx/HM2.WorkshopSync/sources.json"));
+    EXPECT_TRUE(Strings::Contains(sources, "\"known\": [\"local:Respec\"]")) << sources;
+}
+
 TEST_F(CodeModHostTest, WithoutTheSwitchNothingIsScannedAndTheTogglesDoNothing) {
     ModsFeatures::SetSwitches({.modsWindowEnabled = true, .localDataOnly = false});
     AddNativeMod("Quiet");

@@ -4,6 +4,7 @@
 
 #include "engine/core/text/Strings.h"
 #include "engine/platform/Files.h"
+#include "game/mods/code/BepInExModDetector.h"
 #include "game/mods/code/CodeModLayout.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
@@ -97,6 +98,35 @@ TEST_F(CodeModLayoutTest, AssemblyNamesComeFromTheTextAfterTheComma) {
     EXPECT_EQ(CodeModLayout::AssemblyNameOf("A.B"), "");
     EXPECT_TRUE(CodeModLayout::IsGameOrFrameworkAssembly("System.Core.dll"));
     EXPECT_FALSE(CodeModLayout::IsGameOrFrameworkAssembly("Systematic.dll"));
+}
+
+TEST_F(CodeModLayoutTest, TheSmallManifestReaderBoundsItsDepth) {
+    struct Case {
+        std::string json;
+        bool read;
+        int schemaVersion;
+    };
+    const Case cases[] = {
+        {R"({"schemaVersion": 2})", false, 2},
+        {R"({"id": "x"})", true, 1},
+        {R"({"id":"x",})", true, 1},
+        {R"({"assemblies": ["a", ["b"], {"c": 1}], "id": [1]})", true, 1},
+        {std::string(10000, '[') + std::string(10000, ']'), false, 1},
+        {R"({"id": )" + std::string(10000, '[') + std::string(10000, ']') + "}", false, 1},
+    };
+    for (const Case& test : cases) {
+        BepInExModDetector::ManifestFields fields;
+        EXPECT_EQ(BepInExModDetector::TryParseManifest(test.json, fields), test.read) << test.json.substr(0, 40);
+        EXPECT_EQ(fields.schemaVersion, test.schemaVersion) << test.json.substr(0, 40);
+    }
+    BepInExModDetector::ManifestFields fields;
+    BepInExModDetector::TryParseManifest(R"({"assemblies": ["a", ["b"], {"c": 1}], "id": [1]})", fields);
+    EXPECT_EQ(fields.assemblies, 3);
+    EXPECT_EQ(fields.id, "");
+
+    temp.Write("deep/modinfo.json", R"({"id": )" + std::string(10000, '[') + std::string(10000, ']') + "}");
+    EXPECT_EQ(BepInExModDetector::LocalModId(temp.PathOf("deep")), "local:deep");
+    EXPECT_EQ(Inspect("deep").kind, CodeModKind::None);
 }
 
 }  // namespace
