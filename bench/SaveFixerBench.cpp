@@ -2,7 +2,10 @@
 
 #include "BenchVillage.h"
 #include "game/gameflow/GameInfo.h"
+#include "game/items/Item.h"
 #include "game/saves/SaveFixer.h"
+#include "game/zombies/ZombieSystemData.h"
+#include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {
 namespace {
@@ -34,7 +37,54 @@ void SaveFixPass(benchmark::State& state) {
     state.counters["objects"] = WORLD_OBJECTS + ZOMBIES;
 }
 
+constexpr std::string_view OLD_SAVE_BALANCE = R"(
+itemDefs:
+  - {id: empty}
+  - {id: inventory}
+  - {id: body_zombie, itemGroupIds: [body, zombie], inventorySize: 12}
+  - {id: sword, type: Sword, isWeapon: true}
+wgoDefs:
+  - {id: bench}
+  - {id: tree, wgoGroup: trees}
+  - {id: stump, wgoGroup: stumps}
+  - {id: kitchen_oven, interactionType: Craft, craftInventorySize: 10}
+  - {id: survey_wgo, inventorySize: 4}
+  - {id: zombie}
+questDefs: [{id: 120_pre_B2_fights_herbert}, {id: 120_pre_B2_2_fights_win}]
+)";
+
+// Ten thousand objects, a third of them trees and stumps, and three hundred zombies standing in the village.
+void FillOldVillage(const Ref<MainGame>& game, const Ref<GameSceneData>& village) {
+    constexpr std::string_view kinds[] = {"tree", "bench", "stump", "bench", "kitchen_oven", "survey_wgo"};
+    for (int i = 0; i < WORLD_OBJECTS; ++i) {
+        const Vector3 place{static_cast<float>(i % 100), 0, static_cast<float>(i / 100)};
+        village->AddWgoData(std::string(kinds[i % std::size(kinds)]), place);
+    }
+    const Ref<ZombieSystemData> zombies = game->gameSave->zombieSystemData;
+    for (int i = 0; i < ZOMBIES; ++i) {
+        const Ref<ZombieWgoData> stored = zombies->CreateZombieDrop("zombie", static_cast<float>(i), 0, -5, "Village",
+                                                                    New<Item>("body_zombie", 1), {}, false);
+        zombies->PutZombieFromStoreToGameScene(stored->UniqueId(), "Village", static_cast<float>(i), 0, -5,
+                                               Direction::Down);
+    }
+}
+
+// The whole code fix pass, every gate from the oldest release on, over the same village.
+void WholeSaveFixPass(benchmark::State& state) {
+    Ref<MainGame> game;
+    const Ref<GameSceneData> village = StartVillageGame(OLD_SAVE_BALANCE, game);
+    GameInfo::SetReference(Read<Ref<GameInfo>>(ParseYaml("{version: '1.012.2'}")));
+    FillOldVillage(game, village);
+    game->gameSave->playerData = MainGame::GetPlayerData();
+    for (auto _ : state) {
+        game->gameSave->SetGameSaveVer("0.959");
+        benchmark::DoNotOptimize(SaveFixer::Apply(game->gameSave, {}));
+    }
+    state.counters["objects"] = WORLD_OBJECTS + ZOMBIES;
+}
+
 BENCHMARK(SaveFixPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeSaveFixPass)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hollowmere

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
 #include "game/definitions/GameBalance.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveCodeFixes_Helper.h"
@@ -46,23 +51,69 @@ bool AreWithin(const Ref<WgoData>& a, const Ref<WgoData>& b, float radius) {
     return DistanceXzSq(a->Position(), b->Position()) <= radius * radius;
 }
 
+// The objects by square cells as wide as the linking distance, so that a search looks at the nine cells around an
+// object and not at the whole list.
+class NeighbourGrid {
+public:
+    NeighbourGrid(const List<Ref<WgoData>>& wgos, float maxDistanceXzSq)
+        : maxDistanceXzSq(maxDistanceXzSq), cellSize(std::max(std::sqrt(std::max(maxDistanceXzSq, 0.0f)), 1e-3f)) {
+        positions.reserve(wgos.Count());
+        for (int i = 0; i < wgos.Count(); ++i) {
+            positions.push_back(wgos[i]->Position());
+            cells[KeyOf(CellOf(positions.back()))].push_back(i);
+        }
+    }
+
+    // The unvisited objects after `first` within the distance of object `of`, in list order.
+    std::vector<int> NeighboursAfter(int of, int first, const std::vector<bool>& visited) const {
+        std::vector<int> found;
+        const Vector2Int centre = CellOf(positions[of]);
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dz = -1; dz <= 1; ++dz) {
+                const auto cell = cells.find(KeyOf({centre.x + dx, centre.y + dz}));
+                if (cell == cells.end()) continue;
+                for (int j : cell->second) {
+                    if (j > first && !visited[j] && DistanceXzSq(positions[of], positions[j]) <= maxDistanceXzSq)
+                        found.push_back(j);
+                }
+            }
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+private:
+    Vector2Int CellOf(Vector3 position) const {
+        return {Math::FloorToInt(position.x / cellSize), Math::FloorToInt(position.z / cellSize)};
+    }
+    static int64_t KeyOf(Vector2Int cell) {
+        return (static_cast<int64_t>(cell.x) << 32) ^ static_cast<uint32_t>(cell.y);
+    }
+
+    float maxDistanceXzSq;
+    float cellSize;
+    std::vector<Vector3> positions;
+    std::unordered_map<int64_t, std::vector<int>> cells;
+};
+
 }  // namespace
 
 List<List<Ref<WgoData>>> ClusterBySingleLink(const List<Ref<WgoData>>& wgos, float maxDistanceXzSq) {
+    const NeighbourGrid grid(wgos, maxDistanceXzSq);
     List<List<Ref<WgoData>>> clusters;
     std::vector<bool> visited(wgos.Count(), false);
     for (int i = 0; i < wgos.Count(); ++i) {
         if (visited[i]) continue;
         visited[i] = true;
-        List<Ref<WgoData>> cluster = {wgos[i]};
-        for (int member = 0; member < cluster.Count(); ++member) {
-            for (int j = i + 1; j < wgos.Count(); ++j) {
-                if (visited[j] || DistanceXzSq(cluster[member]->Position(), wgos[j]->Position()) > maxDistanceXzSq)
-                    continue;
+        std::vector<int> members = {i};
+        for (size_t member = 0; member < members.size(); ++member) {
+            for (int j : grid.NeighboursAfter(members[member], i, visited)) {
                 visited[j] = true;
-                cluster.Add(wgos[j]);
+                members.push_back(j);
             }
         }
+        List<Ref<WgoData>> cluster;
+        for (int index : members) cluster.Add(wgos[index]);
         clusters.Add(std::move(cluster));
     }
     return clusters;
