@@ -9,6 +9,14 @@
 #include "game/saves/SaveCodeFixes_Helper.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
+#include "game/ui/framework/FadeFlag.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/MireWindowsStackController.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/UILoadingOverlay.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
@@ -58,6 +66,20 @@ TEST_F(SaveUpgradePlayTest, ASaveOfRelease1010IsRepairedWhenContinuedAndOnceStam
     ASSERT_TRUE(SaveAndContinue());
     EXPECT_TRUE(log.Contains("[SaveFixer] No fixes to apply. Save version [1.012.2] client [1.012.2]"));
     EXPECT_EQ(Temple()->wgoDataList.CountIf(IsStudyTable), 1);
+}
+
+TEST_F(SaveUpgradePlayTest, AnUpgradeThatFailedTellsThePlayerThatItIsTriedAgain) {
+    StartNewGame();
+    MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::All);
+    RunUntil([] { return !MireUI::Get<UILoadingOverlay>()->GetSceneObject()->IsActiveSelf(); });
+    SaveSystem::ShowSaveFixFailedDialog();
+    const Ref<UIDialogWindow> dialog = MireUI::GetWindow<UIDialogWindow>();
+    RunUntil([&] { return MireWindowsStackController::IsWindowOpened(dialog); }, 2);
+    ASSERT_EQ(dialog->ActiveButtons().Count(), 1);
+    Screenshot("save_fix_failed_dialog");
+
+    dialog->ActiveButtons().First()->GetMireButton()->ForceOnClick();
+    RunUntil([&] { return !MireWindowsStackController::IsWindowOpened(dialog); }, 2);
 }
 
 }  // namespace
