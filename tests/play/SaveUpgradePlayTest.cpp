@@ -62,7 +62,6 @@ TEST_F(SaveUpgradePlayTest, ASaveOfRelease1010IsRepairedWhenContinuedAndOnceStam
               SaveCodeFixes_Helper::GetMigratedPanicMachineZombieCapRaise("pr_machine_1"));
     EXPECT_TRUE(log.Contains("[SaveFixer] Panic machine [pr_machine_1] migrated"));
 
-    log.Clear();
     ASSERT_TRUE(SaveAndContinue());
     EXPECT_TRUE(log.Contains("[SaveFixer] No fixes to apply. Save version [1.012.2] client [1.012.2]"));
     EXPECT_EQ(Temple()->wgoDataList.CountIf(IsStudyTable), 1);
