@@ -37,12 +37,13 @@ constexpr TechShownByObjects TECHS_SHOWN_BY_OBJECTS[] = {
 
 KnowledgeSystem& Knowledge(SaveFixContext& ctx) { return *ctx.GameSave()->knowledgeSystem; }
 
+// The number of techs the catch-up took out of the hidden list, or 0 without a knowledge record.
 template <class Catchup>
-void LogRevealedAround(SaveFixContext& ctx, std::string_view what, Catchup catchUp) {
+int CountRevealedBy(SaveFixContext& ctx, Catchup catchUp) {
+    if (!ctx.GameSave()->knowledgeSystem) return 0;
     const int hiddenBefore = Knowledge(ctx).hiddenTechs.Count();
     catchUp(Knowledge(ctx));
-    const int revealed = hiddenBefore - Knowledge(ctx).hiddenTechs.Count();
-    if (revealed > 0) ctx.Log(Format("Revealed {0} tech(s) {1}", revealed, what));
+    return hiddenBefore - Knowledge(ctx).hiddenTechs.Count();
 }
 
 bool HasGardenFarmingBaseUpgrade(SaveFixContext& ctx) {
@@ -79,12 +80,15 @@ void UndoCrematoriumTwoBeforeOne(SaveFixContext& ctx) {
 }  // namespace
 
 void RevealTechsFromCompletedQuests(SaveFixContext& ctx) {
-    LogRevealedAround(ctx, "from completed quests", [](KnowledgeSystem& knowledge) { knowledge.ReplayQuestReveals(); });
+    const int revealed = CountRevealedBy(ctx, [](KnowledgeSystem& knowledge) { knowledge.ReplayQuestReveals(); });
+    if (revealed > 0) ctx.Log(Format("Revealed {0} tech(s) from completed quests", revealed));
 }
 
 void RevealHiddenTechsIfParentRevealed(SaveFixContext& ctx) {
-    LogRevealedAround(ctx, "whose parent is already visible in the tech tree",
-                      [](KnowledgeSystem& knowledge) { knowledge.CatchUpRevealsFromTechTree(); });
+    const int revealed =
+        CountRevealedBy(ctx, [](KnowledgeSystem& knowledge) { knowledge.CatchUpRevealsFromTechTree(); });
+    if (revealed > 0)
+        ctx.Log(Format("Revealed {0} tech(s) whose parent is already visible in the tech tree", revealed));
 }
 
 void RevealTechIfAnyWgoPresent(SaveFixContext& ctx, std::string_view techId, std::span<const std::string_view> wgoIds) {
