@@ -1,5 +1,9 @@
 #include "engine/scene/SceneElement.h"
 
+#include <array>
+#include <cstdint>
+#include <typeinfo>
+
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -20,6 +24,34 @@ Ref<Transform> SceneElement::GetTransform() const { return Host().transform; }
 const std::string& SceneElement::Name() const { return Host().name; }
 
 void SceneElement::SetName(std::string value) { Host().name = std::move(value); }
+
+namespace {
+
+// One answer to "is a component of this type a T?", where `isA` stands for the T.
+struct KnownMatch {
+    const std::type_info* type = nullptr;
+    bool (*isA)(const Object&) = nullptr;
+    bool answer = false;
+};
+
+constexpr int KNOWN_MATCH_BITS = 9;
+constexpr std::size_t KNOWN_MATCH_SLOTS = std::size_t{1} << KNOWN_MATCH_BITS;
+
+// Whether a component is of the type a search asks for depends on its type alone, so answers are kept per type: a
+// search looks at many components, and a cast that fails walks all the bases of the component's type. A slot holds
+// the last question that fell on it; another question there is answered by the cast again. One table a thread, so
+// that a job searching components needs no lock.
+bool MatchesByType(const Object& component, bool (*isA)(const Object&)) {
+    thread_local std::array<KnownMatch, KNOWN_MATCH_SLOTS> known;
+    const std::type_info* type = &typeid(component);
+    const std::uint64_t key =
+        (reinterpret_cast<std::uintptr_t>(type) >> 3) ^ (reinterpret_cast<std::uintptr_t>(isA) << 7);
+    KnownMatch& slot = known[(key * 0x9E3779B97F4A7C15ULL) >> (64 - KNOWN_MATCH_BITS)];
+    if (slot.type != type || slot.isA != isA) slot = {type, isA, isA(component)};
+    return slot.answer;
+}
+
+}  // namespace
 
 // Shows `visit` the components in scope until it answers true.
 template <class Visit>
@@ -42,7 +74,7 @@ bool SceneObject::Search(Scope scope, Inactive inactive, const Visit& visit) con
 Ref<Object> SceneElement::FindFirst(Scope scope, Inactive inactive, Matcher matches) const {
     Component* first = nullptr;
     Host().Search(scope, inactive, [&](Component& component) {
-        if (matches(component)) first = &component;
+        if (MatchesByType(component, matches)) first = &component;
         return first != nullptr;
     });
     return first;
@@ -51,7 +83,7 @@ Ref<Object> SceneElement::FindFirst(Scope scope, Inactive inactive, Matcher matc
 SceneElement::Found SceneElement::FindAll(Scope scope, Inactive inactive, Matcher matches) const {
     Found found;
     Host().Search(scope, inactive, [&](Component& component) {
-        if (matches(component)) found.emplace_back(&component);
+        if (MatchesByType(component, matches)) found.emplace_back(&component);
         return false;
     });
     return found;

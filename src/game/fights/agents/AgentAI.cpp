@@ -50,8 +50,8 @@ TargetSelectionBuffers& Buffers() {
     return buffers;
 }
 
-bool HasHitPoints(const Ref<ICombatEntity>& target) {
-    const Ref<HPComponent> hp = target->CombatEntityHpComponent();
+bool HasHitPoints(const ICombatEntity& target) {
+    const Ref<HPComponent> hp = target.CombatEntityHpComponent();
     return !hp || hp->Hp() > 0;
 }
 
@@ -127,18 +127,39 @@ Ref<ICombatEntity> AgentAI::GetClosestTarget(Vector3 position, const PotentialTa
 
 Ref<ICombatEntity> AgentAI::GetClosestTarget(Vector3 position, const List<Ref<ICombatEntity>>& targets,
                                              TeamType teamType, float maxDistance, bool targetMustBeDirectlyVisible) {
+    GatherTargetsInReach(position, targets, teamType, maxDistance);
+    return ChooseAmongTargetsInReach(position, targetMustBeDirectlyVisible);
+}
+
+Ref<ICombatEntity> AgentAI::GetClosestTargetAmong(Vector3 position, const List<Weak<ICombatEntity>>& targets,
+                                                  TeamType teamType, float maxDistance,
+                                                  bool targetMustBeDirectlyVisible) {
+    GatherTargetsInReach(position, targets, teamType, maxDistance);
+    return ChooseAmongTargetsInReach(position, targetMustBeDirectlyVisible);
+}
+
+template <class Targets>
+void AgentAI::GatherTargetsInReach(Vector3 position, const Targets& targets, TeamType teamType, float maxDistance) {
     TargetSelectionBuffers& buffers = Buffers();
     buffers.Targets.Clear();
     buffers.TargetDistances.Clear();
     buffers.TargetPriorities.Clear();
-    for (const Ref<ICombatEntity>& target : targets) {
-        if (!target || !HasHitPoints(target)) continue;
-        const float distance = target->GetCombatEntityDistance(position, teamType);
-        if (distance >= maxDistance) continue;
+    // In place and without taking hold of each candidate: in a large fight most of them are out of reach, and the
+    // distance, the cheaper test, rules them out first.
+    for (int index = 0; index < targets.Count(); index++) {
+        const auto& target = targets[index];
+        if (!target) continue;
+        const ICombatEntity& candidate = *target.Get();
+        const float distance = candidate.GetCombatEntityDistance(position, teamType);
+        if (distance >= maxDistance || !HasHitPoints(candidate)) continue;
         buffers.Targets.Add(target);
         buffers.TargetDistances.Add(distance);
-        buffers.TargetPriorities.Add(target->AttackPriority());
+        buffers.TargetPriorities.Add(candidate.AttackPriority());
     }
+}
+
+Ref<ICombatEntity> AgentAI::ChooseAmongTargetsInReach(Vector3 position, bool targetMustBeDirectlyVisible) {
+    TargetSelectionBuffers& buffers = Buffers();
     if (buffers.Targets.IsEmpty()) return nullptr;
 
     if (targetMustBeDirectlyVisible) {

@@ -49,6 +49,10 @@ public:
                                                float maxDistance, bool targetMustBeDirectlyVisible);
     static Ref<ICombatEntity> GetClosestTarget(Vector3 position, const List<Ref<ICombatEntity>>& targets,
                                                TeamType teamType, float maxDistance, bool targetMustBeDirectlyVisible);
+    // The same over a list held weakly, such as the enemies that the allies of a group share.
+    static Ref<ICombatEntity> GetClosestTargetAmong(Vector3 position, const List<Weak<ICombatEntity>>& targets,
+                                                    TeamType teamType, float maxDistance,
+                                                    bool targetMustBeDirectlyVisible);
     // Nothing that blocks sight lies between the two points.
     static bool TryLineCastByRecast(Vector3 start, Vector3 end);
 
@@ -66,6 +70,11 @@ public:
 
 private:
     REFLECTED(AgentAI);
+
+    // The choice of target in two halves, which share static buffers.
+    template <class Targets>
+    static void GatherTargetsInReach(Vector3 position, const Targets& targets, TeamType teamType, float maxDistance);
+    static Ref<ICombatEntity> ChooseAmongTargetsInReach(Vector3 position, bool targetMustBeDirectlyVisible);
 };
 
 // Horizontal distances, used by every AI.

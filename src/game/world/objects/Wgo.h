@@ -371,6 +371,15 @@ private:
     bool pendingDespawnAfterCraftHintCompletion = false;
     ChunkVisibilityState chunkVisibilityState = ChunkVisibilityState::OutOfRange;
     Weak<AttackComponent> attackComponent;
+    // A fighter's side and kind follow from its definition id; they are worked out again only when the id changes,
+    // since the choice of targets asks for them over every candidate.
+    struct CombatKind {
+        std::string id;
+        TeamType team = TeamType::Player;
+        EntityType entityType = EntityType::None;
+    };
+    mutable CombatKind combatKind;
+    const CombatKind& CurrentCombatKind() const;
     List<Ref<MireWidgetDataBase>> worldZoneWidgetsData;
     Ref<IWGOInteractionHandler> interactionHandler;
     bool isOverheadActive = false;

@@ -67,16 +67,23 @@ Vector3 Wgo::CombatEntityPosition() const { return data->Position(); }
 
 Ref<HPComponent> Wgo::CombatEntityHpComponent() const { return data->HpComponent(); }
 
-Wgo::TeamType Wgo::GetTeamType() const {
-    const std::string& id = data->id;
-    return Contains(id, "zmb") && !Contains(id, "allie") ? TeamType::WildZombie : TeamType::Player;
-}
+Wgo::TeamType Wgo::GetTeamType() const { return CurrentCombatKind().team; }
 
-Wgo::EntityType Wgo::GetEntityType() const {
+Wgo::EntityType Wgo::GetEntityType() const { return CurrentCombatKind().entityType; }
+
+const Wgo::CombatKind& Wgo::CurrentCombatKind() const {
     const std::string& id = data->id;
-    if (Contains(id, "npc")) return EntityType::Soldier;
-    if (Contains(id, "zmb")) return EntityType::Zombie;
-    return EntityType::None;
+    if (id == combatKind.id) return combatKind;
+    combatKind.id = id;
+    combatKind.team = Contains(id, "zmb") && !Contains(id, "allie") ? TeamType::WildZombie : TeamType::Player;
+    if (Contains(id, "npc")) {
+        combatKind.entityType = EntityType::Soldier;
+    } else if (Contains(id, "zmb")) {
+        combatKind.entityType = EntityType::Zombie;
+    } else {
+        combatKind.entityType = EntityType::None;
+    }
+    return combatKind;
 }
 
 Ref<AttackComponent> Wgo::FindAttackComponent() {

@@ -86,6 +86,28 @@ TEST_F(AllyDefaultAITest, AnAllyChasesWithinTheCircleButNotOutwardsFromItsRim) {
     EXPECT_TRUE(As<ZombieMeleeAttackCommand>(Decide(ally)));
 }
 
+// The allies of a group that decide in one frame share the enemies they sort out of the candidates; what changes
+// between two of their decisions is seen all the same.
+TEST_F(AllyDefaultAITest, AlliesDecidingInOneFrameSeeTheTargetsThatCameMovedOrWentMeanwhile) {
+    const Ref<FightingAgent> first = Ally({0.5f, 0, 0});
+    const Ref<FightingAgent> second = Ally({-0.5f, 0, 0});
+    const Ref<Wgo> far = Biter({30, 0, 0});
+    EXPECT_FALSE(Decide(first));
+
+    const Ref<Wgo> near = Biter({3, 0, 0});
+    const Ref<MobCommandGoTo> chase = As<MobCommandGoTo>(Decide(second));
+    ASSERT_TRUE(chase) << "a target registered since the last decision";
+    EXPECT_EQ(chase->TargetEntity(), near);
+
+    DestroyNow(near->GetSceneObject());
+    EXPECT_FALSE(Decide(first)) << "a target destroyed since the last decision";
+
+    far->Data()->SetPosition({-3, 0, 0});
+    const Ref<MobCommandGoTo> turn = As<MobCommandGoTo>(Decide(first));
+    ASSERT_TRUE(turn) << "a target that came near among the same candidates";
+    EXPECT_EQ(turn->TargetEntity(), far);
+}
+
 TEST_F(AllyDefaultAITest, AnArcherStepsBackTwiceAndThenHasToWait) {
     const Ref<FightingAgent> bowman = ArmedFighter();
     group->AddAgent(bowman);

@@ -46,6 +46,7 @@ using AgentGeometry::AgentPosition;
 // The context
 
 AllyDecisionContext::AllyDecisionContext(const Ref<AllyDefaultAI>& owner, const Ref<FightingAgent>& agent,
+                                         const AgentAI::PotentialTargets& candidates,
                                          AgentAI::PotentialTargets potentialTargets,
                                          const Ref<AgentsGroupFlagController>& flagController, float followDistance,
                                          float attackDistance, float aggroDistance, float deAggroDistance)
@@ -66,19 +67,12 @@ AllyDecisionContext::AllyDecisionContext(const Ref<AllyDefaultAI>& owner, const 
         about.wgoData = agent->GetWgo()->Data();
         attackRange = static_cast<float>(definition->atkRange->EvaluateInt(about));
     }
-    if (!this->potentialTargets) return;
-    const auto team = agent->GetWgo()->GetTeamType();
-    for (const Ref<ICombatEntity>& target : this->potentialTargets()) {
-        if (target && target->GetTeamType() != team) enemyTargets.Add(target);
-    }
+    if (candidates && this->potentialTargets) enemyTargets = owner->ShareEnemyTargets(candidates(), agent);
 }
 
-List<Ref<ICombatEntity>> AllyDecisionContext::EnemyTargetList() const {
-    List<Ref<ICombatEntity>> enemies;
-    for (const Weak<ICombatEntity>& enemy : enemyTargets) {
-        if (enemy) enemies.Add(enemy);
-    }
-    return enemies;
+const List<Weak<ICombatEntity>>& AllyDecisionContext::EnemyTargets() const {
+    static const List<Weak<ICombatEntity>> none;
+    return enemyTargets ? *enemyTargets : none;
 }
 
 bool AllyDecisionContext::HasValidFlag() const {
@@ -116,13 +110,43 @@ Ref<MobCommand> AllyDefaultAI::GetCommand(const Ref<FightingAgent>& agent, const
         Log::Error("FlagController is not set, but should");
         return nullptr;
     }
-    const AllyDecisionContext context(this, agent, WrapPotentialTargets(agent, targets), flag, followDistance,
+    const AllyDecisionContext context(this, agent, targets, WrapPotentialTargets(agent, targets), flag, followDistance,
                                       attackDistance, aggroDistance, deAggroDistance);
     for (const Ref<IAllyDecisionStep>& step : GetActiveDecisionSteps().Snapshot()) {
         if (!step) continue;
         if (const Ref<MobCommand> command = step->TryCreateCommand(context)) return command;
     }
     return nullptr;
+}
+
+Ref<AllyDecisionContext::EnemyTargetsList> AllyDefaultAI::ShareEnemyTargets(const List<Ref<ICombatEntity>>& candidates,
+                                                                            const Ref<FightingAgent>& agent) {
+    // Within a frame only, since a target's team follows its id, which may change between frames. The validity of a
+    // target does not depend on who asks.
+    const int frame = Time::FrameCount();
+    const TeamType team = agent->GetWgo()->GetTeamType();
+    if (sharedEnemyTargets.frame == frame && sharedEnemyTargets.Matches(candidates, team))
+        return sharedEnemyTargets.enemies;
+    const Ref<AllyDecisionContext::EnemyTargetsList> enemies = New<AllyDecisionContext::EnemyTargetsList>();
+    std::vector<std::uint64_t> identities;
+    identities.reserve(candidates.Count());
+    for (int index = 0; index < candidates.Count(); index++) {
+        const Ref<ICombatEntity>& target = candidates[index];
+        identities.push_back(target.Identity());
+        if (IsTargetValid(target, agent) && target->GetTeamType() != team) enemies->Add(target);
+    }
+    sharedEnemyTargets = {frame, team, std::move(identities), enemies};
+    return enemies;
+}
+
+bool AllyDefaultAI::SharedEnemyTargets::Matches(const List<Ref<ICombatEntity>>& others, TeamType otherTeam) const {
+    if (otherTeam != team || static_cast<std::size_t>(others.Count()) != candidates.size()) return false;
+    for (int index = 0; index < others.Count(); index++) {
+        // A candidate destroyed since is still in the shared list, where every reader passes over it as the list
+        // of the moment would have left it out.
+        if (others[index].Identity() != candidates[index]) return false;
+    }
+    return true;
 }
 
 const List<Ref<IAllyDecisionStep>>& AllyDefaultAI::GetActiveDecisionSteps() {
@@ -180,8 +204,8 @@ Ref<MobCommand> AllyDefaultAI::TryGetCombatCommand(const AllyDecisionContext& co
     }
     if (!enemy) {
         if (!context.HasEnemyTargets()) return nullptr;
-        enemy = GetClosestTarget(AgentPosition(agent), context.EnemyTargetList(), agent->GetWgo()->GetTeamType(),
-                                 context.AggroDistance(), context.IsRangedAttacker());
+        enemy = GetClosestTargetAmong(AgentPosition(agent), context.EnemyTargets(), agent->GetWgo()->GetTeamType(),
+                                      context.AggroDistance(), context.IsRangedAttacker());
         if (!enemy) return nullptr;
     }
 

@@ -74,6 +74,10 @@ public:
 
     // The decision loop and combat (AllyDefaultAI.cpp, AllyDefaultAICombat.cpp)
     Ref<MobCommand> GetCommand(const Ref<FightingAgent>& agent, const PotentialTargets& targets) override;
+    // The valid candidates of another team than the agent's, in their order. Idle allies decide again every frame,
+    // so the decisions of one frame that see the same candidates share one list instead of sorting them out each.
+    Ref<AllyDecisionContext::EnemyTargetsList> ShareEnemyTargets(const List<Ref<ICombatEntity>>& candidates,
+                                                                 const Ref<FightingAgent>& agent);
     const List<Ref<IAllyDecisionStep>>& GetActiveDecisionSteps();
     Ref<MobCommand> TryGetCombatCommand(const AllyDecisionContext& context);
     Ref<MobCommand> TryKeepAgentCloseToFlag(const AllyDecisionContext& context, const Ref<ICombatEntity>& enemy);
@@ -129,7 +133,18 @@ public:
 private:
     REFLECTED(AllyDefaultAI);
 
+    // The enemies last sorted out, and what they were sorted out of.
+    struct SharedEnemyTargets {
+        int frame = -1;
+        TeamType team = TeamType::Player;
+        std::vector<std::uint64_t> candidates;
+        Ref<AllyDecisionContext::EnemyTargetsList> enemies;
+
+        bool Matches(const List<Ref<ICombatEntity>>& others, TeamType otherTeam) const;
+    };
+
     std::optional<List<Ref<IAllyDecisionStep>>> defaultDecisionSteps;
+    SharedEnemyTargets sharedEnemyTargets;
 };
 
 }  // namespace hollowmere

@@ -184,7 +184,8 @@ Ref<MobCommand> AllyDefaultAI::TryGetFlagFollowCommand(const AllyDecisionContext
     if (agent->IsUnderMainHeroPush() || !context.HasValidFlag() || context.FlagController()->IsSetAtPoint())
         return nullptr;
     float distance = 0;
-    if (HasEnemyInAttackRange(context) || !TryDistToFlag(agent, distance) || distance <= followDistance) return nullptr;
+    // The walk over the enemies comes last: most allies are within the flag's reach.
+    if (!TryDistToFlag(agent, distance) || distance <= followDistance || HasEnemyInAttackRange(context)) return nullptr;
     const Ref<MobCommandGoTo> walk = New<MobCommandGoTo>(New<CombatEntityDestinationModifier>());
     walk->WithCustomTargetDestinationOffset(followDistance);
     return MobCommand::ToTarget(walk, context.FlagController()->FlagWgo());
