@@ -193,8 +193,8 @@ List<Ref<Item>> ConveyorComponent::GiveItem(const Ref<ConveyorComponent>&) {
 }
 
 void ConveyorComponent::ClearInAndOutItemDatas() {
-    outItem = nullptr;
-    inItem = nullptr;
+    outMove.isRecorded = false;
+    inMove.isRecorded = false;
 }
 
 // The walk graph keeps the inventory at hand, and the owner live, for as long as it is current.
@@ -217,9 +217,11 @@ bool ConveyorComponent::HoldsItem() const {
 }
 
 bool ConveyorComponent::IsBlockedByTechnicalCraft() const {
+    const CraftComponent* craft = nullptr;
+    if (walkGraph && walkGraph->TryGetCraftOf(*this, craft)) return craft && craft->IsBlockingTechActive();
     const Ref<ConveyorWgoData> owner = WgoData();
-    const Ref<CraftComponent> craft = owner ? owner->GetCraftComponent() : nullptr;
-    return craft && craft->IsBlockingTechActive();
+    const Ref<CraftComponent> ownCraft = owner ? owner->GetCraftComponent() : nullptr;
+    return ownCraft && ownCraft->IsBlockingTechActive();
 }
 
 const ConveyorWalkGraph* ConveyorComponent::GraphWithParents() const {

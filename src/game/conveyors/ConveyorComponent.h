@@ -20,6 +20,15 @@ enum class VisitState { NotVisited = 0, Visiting = 1, Visited = 2 };
 // The side of a connection, seen from the element that records it.
 enum class ConveyorConnectionType { Out = 0, In = 1, InOut = 2 };
 
+// One item move of the current step as the element itself keeps it: a step records thousands of moves, and each is
+// only shown as a record when somebody asks for it.
+struct ConveyorItemMove {
+    std::string itemId;  // empty for none
+    Direction direction = Direction::None;
+    bool isCommon = false;
+    bool isRecorded = false;
+};
+
 // One parent of an element and the direction it gave when it connected.
 struct ConveyorConnectionData {
     SGuid connectedUniqueId;
@@ -114,11 +123,12 @@ public:
     void OnConnectedEvent() const { OnConnected(); }
     void OnDisconnectedEvent() const { OnDisconnected(); }
 
-    Ref<ConveyorMovableItemData> InItem() const { return inItem; }
-    void SetInItem(Ref<ConveyorMovableItemData> value) { inItem = std::move(value); }
-    Ref<ConveyorMovableItemData> OutItem() const { return outItem; }
-    void SetOutItem(Ref<ConveyorMovableItemData> value) { outItem = std::move(value); }
-    // The same, reusing the record of an earlier step, so that a step allocates nothing for its moves.
+    // The moves of the current step, or none. The record is the element's own, filled in anew at each call, so that
+    // a step allocates nothing for its moves.
+    Ref<ConveyorMovableItemData> InItem() const;
+    void SetInItem(const Ref<ConveyorMovableItemData>& value);
+    Ref<ConveyorMovableItemData> OutItem() const;
+    void SetOutItem(const Ref<ConveyorMovableItemData>& value);
     void SetInItem(std::string_view itemId, Direction direction, bool isCommon);
     void SetOutItem(std::string_view itemId, Direction direction, bool isCommon);
 
@@ -155,10 +165,10 @@ private:
     bool TryMoveLoneUnit(ConveyorComponent& receiver);
     bool TryGetParentComponentAt(int index, Ref<ConveyorComponent>& parent) const;
 
-    Ref<ConveyorMovableItemData> outItem;
-    Ref<ConveyorMovableItemData> inItem;
-    Ref<ConveyorMovableItemData> outItemRecord;  // kept between steps for reuse, not saved
-    Ref<ConveyorMovableItemData> inItemRecord;
+    ConveyorItemMove outMove;
+    ConveyorItemMove inMove;
+    mutable Ref<ConveyorMovableItemData> outItemRecord;  // what `OutItem` hands out, kept for reuse; not saved
+    mutable Ref<ConveyorMovableItemData> inItemRecord;
     mutable ConveyorParentTable parentsData;
     mutable Weak<ConveyorWgoData> wgoData;
     std::uint64_t cycleHandlingMark = 0;           // the last cycle handling that entered this element

@@ -1,5 +1,5 @@
-// How an element passes a unit on to the next one. This runs for every item on every belt in every step, so the
-// usual path allocates nothing.
+// How an element passes a unit on to the next one, and how it keeps the moves of a step. This runs for every item on
+// every belt in every step, so the usual path allocates nothing.
 
 #include "game/conveyors/ConveyorComponent.h"
 #include "game/conveyors/ConveyorMovableItemData.h"
@@ -33,13 +33,28 @@ void AnnounceHandOver(Inventory& from, Inventory& to, const Ref<Item>& unit) {
     isAnnouncingHandOver = false;
 }
 
-// A record kept from an earlier step, filled in anew; a new one only the first time.
-Ref<ConveyorMovableItemData> Refill(Ref<ConveyorMovableItemData>& record, std::string_view itemId, Direction direction,
-                                    bool isCommon) {
-    if (!record) record = New<ConveyorMovableItemData>(std::string(itemId), direction, isCommon);
-    record->itemId.assign(itemId);
-    record->direction = direction;
-    record->isCommon = isCommon;
+void Record(ConveyorItemMove& move, std::string_view itemId, Direction direction, bool isCommon) {
+    move.itemId.assign(itemId);
+    move.direction = direction;
+    move.isCommon = isCommon;
+    move.isRecorded = true;
+}
+
+void Record(ConveyorItemMove& move, const Ref<ConveyorMovableItemData>& record) {
+    if (record) {
+        Record(move, record->itemId, record->direction, record->isCommon);
+    } else {
+        move.isRecorded = false;
+    }
+}
+
+// The element's own record, filled in anew from the move; a new one only the first time.
+Ref<ConveyorMovableItemData> RecordOf(const ConveyorItemMove& move, Ref<ConveyorMovableItemData>& record) {
+    if (!move.isRecorded) return {};
+    if (!record) record = New<ConveyorMovableItemData>(move.itemId, move.direction, move.isCommon);
+    record->itemId = move.itemId;
+    record->direction = move.direction;
+    record->isCommon = move.isCommon;
     return record;
 }
 
@@ -71,12 +86,22 @@ bool ConveyorComponent::TryMoveLoneUnit(ConveyorComponent& receiver) {
     return true;
 }
 
+// The moves
+
+Ref<ConveyorMovableItemData> ConveyorComponent::InItem() const { return RecordOf(inMove, inItemRecord); }
+
+Ref<ConveyorMovableItemData> ConveyorComponent::OutItem() const { return RecordOf(outMove, outItemRecord); }
+
+void ConveyorComponent::SetInItem(const Ref<ConveyorMovableItemData>& value) { Record(inMove, value); }
+
+void ConveyorComponent::SetOutItem(const Ref<ConveyorMovableItemData>& value) { Record(outMove, value); }
+
 void ConveyorComponent::SetInItem(std::string_view itemId, Direction direction, bool isCommon) {
-    inItem = Refill(inItemRecord, itemId, direction, isCommon);
+    Record(inMove, itemId, direction, isCommon);
 }
 
 void ConveyorComponent::SetOutItem(std::string_view itemId, Direction direction, bool isCommon) {
-    outItem = Refill(outItemRecord, itemId, direction, isCommon);
+    Record(outMove, itemId, direction, isCommon);
 }
 
 }  // namespace hollowmere

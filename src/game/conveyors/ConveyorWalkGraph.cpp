@@ -2,6 +2,7 @@
 
 #include "game/conveyors/ConveyorComponent.h"
 #include "game/conveyors/ConveyorWgoData.h"
+#include "game/crafting/CraftComponent.h"
 #include "game/definitions/WGODef.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -22,6 +23,7 @@ void ConveyorWalkGraph::Clear() {
     isRegular.clear();
     inventories.clear();
     containers.clear();
+    crafts.clear();
     isStale = true;
 }
 
@@ -52,6 +54,12 @@ const Item* ConveyorWalkGraph::ContainerOf(const ConveyorComponent& component) c
     return Holds(component) ? containers[component.walkSlot].Get() : nullptr;
 }
 
+bool ConveyorWalkGraph::TryGetCraftOf(const ConveyorComponent& component, const CraftComponent*& craft) const {
+    if (!Holds(component)) return false;
+    craft = crafts[component.walkSlot].Get();
+    return true;
+}
+
 std::span<const ConveyorWalkGraph::Parent> ConveyorWalkGraph::ParentsOf(const ConveyorComponent& component) const {
     const int slot = component.walkSlot;
     return std::span(parents).subspan(firstParent[slot], firstParent[slot + 1] - firstParent[slot]);
@@ -77,7 +85,7 @@ void ConveyorWalkGraph::Rebuild(const List<Ref<ConveyorComponent>>& components) 
         elements.push_back(component);
     }
     LayOutParents();
-    FindInventories();
+    FindOwnParts();
     // Filling a parent table from its ids counts as a change of links; the graph has seen all of them now.
     builtVersion = linksVersion;
     isStale = false;
@@ -103,14 +111,17 @@ void ConveyorWalkGraph::LayOutParents() {
     firstParent[elements.size()] = static_cast<int>(parents.size());
 }
 
-// An element that uses another object's inventories finds that object anew each time, and keeps none here.
-void ConveyorWalkGraph::FindInventories() {
+// A record's craft component is made with it and read with it. An element that uses another object's inventories
+// finds that object anew each time, and keeps none here.
+void ConveyorWalkGraph::FindOwnParts() {
     owners.assign(elements.size(), nullptr);
     inventories.assign(elements.size(), nullptr);
     containers.assign(elements.size(), nullptr);
+    crafts.assign(elements.size(), nullptr);
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
         const Ref<ConveyorWgoData> owner = elements[slot]->WgoData();
         owners[slot] = owner;
+        if (owner) crafts[slot] = owner->GetCraftComponent();
         const Ref<WGODef> definition = owner ? owner->Definition() : nullptr;
         if (!definition || definition->hasRefToOtherWgoInventory) continue;
         const Ref<Inventory> inventory = owner->GetInventory();

@@ -10,6 +10,7 @@ namespace hollowmere {
 
 class ConveyorComponent;
 class ConveyorWgoData;
+class CraftComponent;
 class Inventory;
 class Item;
 
@@ -57,6 +58,9 @@ public:
     // The element's record, or none where the graph is out of date, does not hold the element or its record is gone.
     ConveyorWgoData* OwnerOf(const ConveyorComponent& component) const;
     const Item* ContainerOf(const ConveyorComponent& component) const;
+    // The craft component of the element's record as it was when the graph was built; false where the graph is out
+    // of date or does not hold the element.
+    bool TryGetCraftOf(const ConveyorComponent& component, const CraftComponent*& craft) const;
     // The registered elements in registration order.
     const std::vector<Ref<ConveyorComponent>>& Elements() const { return elements; }
 
@@ -66,7 +70,7 @@ private:
     void Rebuild(const List<Ref<ConveyorComponent>>& components);
     void ReleaseElements();
     void LayOutParents();
-    void FindInventories();
+    void FindOwnParts();
 
     static inline std::uint64_t linksVersion = 0;
 
@@ -77,6 +81,7 @@ private:
     std::vector<std::uint8_t> isRegular;      // per slot: every parent is registered and has its component
     std::vector<Ref<Inventory>> inventories;  // per slot
     std::vector<Ref<Item>> containers;        // per slot
+    std::vector<Ref<CraftComponent>> crafts;  // per slot, none where the record has none
     std::uint64_t builtVersion = 0;
     bool isStale = true;
 };
