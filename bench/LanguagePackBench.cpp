@@ -48,6 +48,8 @@ void FirstDayLanguagePackOf20000LinesReadAndShown(benchmark::State& state) {
     FirstDayGame game(false);
     game.BootToMenu();
     WritePack();
+    // The menu has been on screen before the player switches: its first drawing is no part of the switch.
+    game.Step(1, Drawing::On);
     GameSettings::Instance()->language = PACK_ID;
     FrameTimes switching;
     for (auto _ : state) {

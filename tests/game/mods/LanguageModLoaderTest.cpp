@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/text/Strings.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Geometry.h"
+#include "engine/ui/text/Font.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/mods/ModsCsv.h"
 #include "game/mods/ModsPaths.h"
 #include "game/mods/VoiceOverModLoader.h"
 #include "game/mods/languages/LanguageModLoader.h"
+#include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/localization/ArabicTextPreprocessor.h"
 #include "game/ui/framework/localization/LanguageModHooks.h"
 #include "game/ui/framework/localization/LocalizedComponents.h"
@@ -142,6 +145,30 @@ TEST_F(LanguageModLoaderTest, ARescanKeepsTheTableInUseUntilTheLanguageIsApplied
     EXPECT_EQ(MireLoc::L("ui_continue"), "Unue");
     MireLoc::LoadLanguageResource(MireLoc::CurrentLang());
     EXPECT_EQ(MireLoc::L("ui_continue"), "Due");
+}
+
+TEST_F(LanguageModLoaderTest, ARescanGivesTheCurrentPacksStylesTheirMaterialsAgainAndDropsThoseOfOtherPacks) {
+    WritePack("eo", "{}", "key,value\nui_continue,Unue\n");
+    WritePack("tlh", "{}", "key,value\nui_continue,taH\n");
+    LanguageModLoader::Scan();
+    const Ref<TextStyle> style = Assets::Load<TextStyle>("text_styles/style_body");
+    ASSERT_TRUE(style);
+    const std::string eoMaterial = style->InlineMaterialName("eo", false);
+    const std::string tlhMaterial = style->InlineMaterialName("tlh", false);
+    for (const char* language : {"tlh", "eo"}) {
+        MireLoc::LoadLanguageResource(language);
+        style->ApplyStyleToString("x");
+    }
+    const Ref<Material> before = Font::FindMaterial(eoMaterial);
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(Font::FindMaterial(tlhMaterial));
+
+    LanguageModLoader::Scan();
+
+    const Ref<Material> after = Font::FindMaterial(eoMaterial);
+    EXPECT_TRUE(after) << "the current language's material is registered again";
+    EXPECT_NE(after, before) << "and made anew, from the rebuilt caches";
+    EXPECT_FALSE(Font::FindMaterial(tlhMaterial)) << "another pack's material goes with its old pack";
 }
 
 TEST_F(LanguageModLoaderTest, ARightToLeftPackMirrorsLabelsAndAShippedLanguageRestoresThem) {

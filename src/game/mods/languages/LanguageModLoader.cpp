@@ -218,11 +218,24 @@ void BuildPack(const PackSource& source, Ref<MireLoc> english) {
 
 // The old tables and fonts are only let go of here: the current language and the labels keep what they use alive
 // until the language is applied again.
+// The styles whose material for the current language the font tag can find now; they get one again after the scan.
+List<Ref<TextStyle>> StylesWithCurrentLanguageMaterial() {
+    List<Ref<TextStyle>> styles;
+    const std::string current = MireLocBase::CurrentLang();
+    if (current.empty()) return styles;
+    for (const Ref<TextStyle>& style : TextStyle::StylesWithDynamicMaterials()) {
+        if (Font::FindMaterial(style->InlineMaterialName(current, false))) styles.Add(style);
+    }
+    return styles;
+}
+
 void ForgetOldPacks() {
     LanguageModState& state = LanguageModState::Get();
+    const List<Ref<TextStyle>> styles = TextStyle::StylesWithDynamicMaterials();
     for (int index = 0; index < state.packs.Count(); ++index) {
-        const Ref<Font>& font = state.packs.ValueAt(index).customFontAsset;
-        if (font) Font::Unregister(font->Name());
+        const PackedLanguage& pack = state.packs.ValueAt(index);
+        if (pack.customFontAsset) Font::Unregister(pack.customFontAsset->Name());
+        for (const Ref<TextStyle>& style : styles) Font::UnregisterMaterial(style->InlineMaterialName(pack.id, false));
     }
     TextStyle::ClearDynamicMaterialCaches();
     state.packs.Clear();
@@ -251,7 +264,13 @@ void LanguageModLoader::BindHooks() {
 
 void LanguageModLoader::Scan() {
     BindHooks();
+    const List<Ref<TextStyle>> stylesToRegisterAgain = StylesWithCurrentLanguageMaterial();
     ForgetOldPacks();
+    BuildAllPacks();
+    RegisterStringMaterialsAgain(stylesToRegisterAgain);
+}
+
+void LanguageModLoader::BuildAllPacks() {
     const Ref<MireLoc> english = LoadShippedTable("en");
     if (!english) {
         Log::Warning("{}English locale asset is missing. Cannot load language packs.", LOG_TAG);
@@ -267,6 +286,19 @@ void LanguageModLoader::Scan() {
                  Strings::Join(" | ", roots));
     for (const PackSource& source : state.sources.Items()) {
         Log::Message("{}Pack id='{}' dir='{}'", LOG_TAG, source.id, source.directory);
+    }
+}
+
+// Labels that name a style's material in their text keep finding it once the scan dropped the old one.
+void LanguageModLoader::RegisterStringMaterialsAgain(const List<Ref<TextStyle>>& styles) {
+    for (const Ref<TextStyle>& style : styles) {
+        if (!style || !style->GetFont()) continue;
+        try {
+            style->ApplyStyleToString("", false, true);
+        } catch (const std::exception& error) {
+            Log::Warning("{}Failed to re-register string material for style '{}': {}", LOG_TAG, style->Name(),
+                         error.what());
+        }
     }
 }
 

@@ -11,6 +11,8 @@ enum class Alignment;
 
 namespace MirelightTechnology {
 
+class TextStyle;
+
 // What the mods window lists of a language pack.
 struct LoadedPackInfo {
     std::string id;
@@ -54,6 +56,10 @@ public:
 
     // "default", a shipped font's name, or a font file's name without folders.
     static std::string NormalizeFontName(std::string_view font);
+
+private:
+    static void BuildAllPacks();
+    static void RegisterStringMaterialsAgain(const List<Ref<TextStyle>>& styles);
 };
 
 }  // namespace MirelightTechnology

@@ -113,7 +113,7 @@ std::string TextStyle::ApplyStyleToString(std::string_view text, bool staticFont
 
 std::string TextStyle::RegisterInlineMaterial(const std::string& lang, bool staticFont) {
     if (!staticFont && mireFont->IsFontUsesOwnMaterial(lang)) return {};
-    const std::string materialName = Format("{0}:{1}_{2}", lang, Name(), staticFont ? "static" : "dynamic");
+    const std::string materialName = InlineMaterialName(lang, staticFont);
     Font::RegisterMaterial(materialName, GetMaterialFor(lang, staticFont));
     return materialName;
 }
@@ -134,6 +134,10 @@ std::string TextStyle::ColorizeTags(std::string_view text) {
 
 std::string TextStyle::TranslateAndColorizeTags(std::string_view localeKey) {
     return ColorizeTags(MireLocBase::L(localeKey));
+}
+
+std::string TextStyle::InlineMaterialName(std::string_view lang, bool staticFont) const {
+    return Format("{0}:{1}_{2}", lang, Name(), staticFont ? "static" : "dynamic");
 }
 
 TextStyle::MaterialCache& TextStyle::CacheFor(bool staticFont) {
@@ -197,6 +201,14 @@ void TextStyle::ClearDynamicMaterialCaches() {
     for (const Weak<TextStyle>& style : std::exchange(stylesWithDynamicMaterials, {})) {
         if (style) style->ClearDynamicMaterialCache();
     }
+}
+
+List<Ref<TextStyle>> TextStyle::StylesWithDynamicMaterials() {
+    List<Ref<TextStyle>> styles;
+    for (const Weak<TextStyle>& style : stylesWithDynamicMaterials) {
+        if (style) styles.Add(style);
+    }
+    return styles;
 }
 
 Color TextStyle::LinearizeColor(Color color) {

@@ -67,6 +67,10 @@ public:
                                  OptionalColor overrideSecondOutlineColor = {});
     void ClearDynamicMaterialCache();
     static void ClearDynamicMaterialCaches();
+    // The styles that made a material for some language since the caches were last cleared.
+    static List<Ref<TextStyle>> StylesWithDynamicMaterials();
+    // The name under which the font tag finds this style's material for a language.
+    std::string InlineMaterialName(std::string_view lang, bool staticFont) const;
 
     static Color LinearizeColor(Color color);
     static float LinearizeColorComponent(float value);
