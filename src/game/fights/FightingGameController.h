@@ -152,7 +152,7 @@ public:
     Callback<void()> customFinishCallback;
 
     // Rewards and chained fights.
-    void AddPendingRewards(const List<Ref<Item>>& rewards);
+    void AccumulateFightRewards(const List<Ref<Item>>& rewards);
     void ClearPendingRewards() { pendingChainedFightRewards.Clear(); }
     // Opens the pre-fight of the fight that follows a won one; false when that fight cannot be fought.
     bool TryOpenChainedPrefightWindow(std::string nextFightId, int customStageid);
@@ -195,7 +195,7 @@ private:
     void DestroyFlagStands();
     void ClearCustomFlagControllers();
     void ClearDebugDummyAgents();
-    void ApplyLostStages();
+    void ApplyLostFightStages();
     void CloseWindowWithFade(Callback<void()> onCovered, Callback<void()> onUncovered = {});
     void SubscribePreset(bool subscribe);
     void ActivateIfTurret(const Ref<ICombatEntity>& entity);
@@ -218,7 +218,10 @@ private:
     void GrantTechPointsToBaseZombieFighters(const Ref<FightDef>& fight);
     bool TryContinueChainedFight(int stage);
     void StartChainedFight(std::string nextFightId, int wonStage);
-    void HandOutPendingRewards();
+    void OnFightRewardTeleportReady();
+    void GrantPendingChainedFightRewards();
+    // Drops the items in front of the keeper.
+    void DoRewardForTheFight(const List<Ref<Item>>& items);
 
     // Set on the scene object.
     Weak<ZombieGroupViewController> groupViewController;

@@ -96,7 +96,7 @@ void FightingGameController::FinishAsLost() {
     OpenEndWindow<FightLoseWindow>({this, [this] {
                                         CloseWindowWithFade({this, [this] {
                                                                  const std::string levelId = lastPlayedLevelId;
-                                                                 ApplyLostStages();
+                                                                 ApplyLostFightStages();
                                                                  Stop(false, false);
                                                                  GlobalEventsSystem::FireTrigger(
                                                                      GlobalEventsSystem::Event::Type::FightLost,
@@ -115,7 +115,7 @@ void FightingGameController::OnPlayerDeathAnimationFinished() {
              CloseWindowWithFade({this,
                                   [this] {
                                       const std::string levelId = lastPlayedLevelId;
-                                      ApplyLostStages();
+                                      ApplyLostFightStages();
                                       Stop(false, false);
                                       GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::FightLost,
                                                                       levelId);
@@ -136,7 +136,7 @@ void FightingGameController::FinishAsWon(int customStageid) {
     wasFinishedOnce = true;
     spawnQueue.clear();
     Log::Message("GameIsWon");
-    AddPendingRewards(CollectVictoryRewards());
+    AccumulateFightRewards(CollectVictoryRewards());
     const int stage = customStageid == -1 ? FightingStageIds::WON : customStageid;
     OpenEndWindow<FightWinWindow>({this, [this, stage] {
                                        if (TryContinueChainedFight(stage)) return;
@@ -393,7 +393,7 @@ void FightingGameController::TeleportPlayerBack(bool stopAsWon) {
         New<GDPointTeleportData>(point, false, "outdoor", std::string(), Callback<void()>{}, true, 0.3f);
     // The way home may stay within the level's scene, so the rewards wait for the arrival, not for a scene load.
     if (stopAsWon && !pendingChainedFightRewards.IsEmpty())
-        teleport->onDestinationReady = {this, &FightingGameController::HandOutPendingRewards};
+        teleport->onDestinationReady = {this, &FightingGameController::OnFightRewardTeleportReady};
     PlayerController::Teleport(teleport);
 }
 
@@ -414,7 +414,7 @@ void FightingGameController::RestorePlayerAfterFight() {
 
 void FightingGameController::CancelPreFight() {
     SetFightState(FightState::Disabled);
-    ApplyLostStages();
+    ApplyLostFightStages();
     pendingChainedFightRewards.Clear();
     const Ref<FightingLevel> level = currentLevel;
     if (level) {

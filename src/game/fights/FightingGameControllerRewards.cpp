@@ -94,7 +94,7 @@ void FightingGameController::RepairChainedFightsLeftAtWinAfterFollowUpReset(Ref<
     }
 }
 
-void FightingGameController::AddPendingRewards(const List<Ref<Item>>& rewards) {
+void FightingGameController::AccumulateFightRewards(const List<Ref<Item>>& rewards) {
     for (const Ref<Item>& reward : rewards) {
         const Ref<Item> same =
             pendingChainedFightRewards.Find([&](const Ref<Item>& pending) { return pending->id == reward->id; });
@@ -145,20 +145,25 @@ void FightingGameController::GrantTechPointsToBaseZombieFighters(const Ref<Fight
     }
 }
 
-void FightingGameController::HandOutPendingRewards() {
+void FightingGameController::OnFightRewardTeleportReady() { GrantPendingChainedFightRewards(); }
+
+void FightingGameController::GrantPendingChainedFightRewards() {
     if (pendingChainedFightRewards.IsEmpty()) return;
+    DoRewardForTheFight(pendingChainedFightRewards.Snapshot());
+    pendingChainedFightRewards.Clear();
+}
+
+void FightingGameController::DoRewardForTheFight(const List<Ref<Item>>& items) {
     const Ref<PlayerData> player = MainGame::GetPlayerData();
     const Ref<DropSystem> drops = MainGame::Instance() ? MainGame::Instance()->dropSystem : nullptr;
     if (!player || !drops) return;
     const Vector3 at = player->Position();
     const Vector2 facing = player->GetDirection();
     const Vector3 dropPosition{at.x + facing.x, at.y + REWARD_DROP_LIFT, at.z + facing.y};
-    for (const Ref<Item>& reward : pendingChainedFightRewards.Snapshot())
-        drops->DropItem(reward, player->currentGameSceneId, dropPosition);
-    pendingChainedFightRewards.Clear();
+    for (const Ref<Item>& reward : items) drops->DropItem(reward, player->currentGameSceneId, dropPosition);
 }
 
-void FightingGameController::ApplyLostStages() {
+void FightingGameController::ApplyLostFightStages() {
     if (currentLevel) currentLevel->ApplyStageId(FightingStageIds::PLAYABLE);
     RepairChainedFightsLeftAtWinAfterFollowUpReset(MainGame::GetWorldData());
 }

@@ -58,7 +58,7 @@ fightDefinitions: [{id: fight_test, rewards: [wood=3, stone=1]}]
 
     int SavedStage() const { return Home()->FindFightingLevelData(LEVEL_ID)->CurStageId(); }
 
-    void Reward() { controller->AddPendingRewards({New<Item>("wood", 3)}); }
+    void Reward() { controller->AccumulateFightRewards({New<Item>("wood", 3)}); }
 
     Ref<FightingGameController> controller;
     Ref<FightingLevel> level;
@@ -164,7 +164,7 @@ TEST_F(FightingGameControllerTest, AWonFightKeepsItsRewardsForTheWayHomeAndAddsT
     log.ExpectError("FightingGameController: the fight's result window is missing");
     log.ExpectError("Can't teleport to RT_fightback_player_spawn, gd point not found");
     controller->Play(std::string(LEVEL_ID));
-    controller->AddPendingRewards({New<Item>("wood", 2)});
+    controller->AccumulateFightRewards({New<Item>("wood", 2)});
 
     controller->FinishAsWon(-1);
 

@@ -60,6 +60,14 @@ void ArmWith(const Ref<FightingAgent>& agent, const Ref<Item>& weapon) {
     }
 }
 
+void AssignZombieWeapon(const Ref<FightingAgent>& agent, const Ref<ZombieWgoData>& zombie) {
+    ArmWith(agent, FirstWeapon(New<Inventory>(zombie->ZombieItem())));
+}
+
+void AssignCommonFighterWeapon(const Ref<FightingAgent>& agent, const Ref<WgoData>& fighter) {
+    ArmWith(agent, FirstWeapon(fighter->GetInventory()));
+}
+
 bool IsSpawnable(const Ref<ZombieWgoData>& zombie) {
     if (!zombie || !zombie->ZombieItem()) return false;
     const Ref<Inventory> kit = New<Inventory>(zombie->ZombieItem());
@@ -162,7 +170,7 @@ void AlliesSpawn::TrySpawnZombie(const Ref<DockPointData>& dockPoint, Vector3 sp
         world->RemoveWgoDataFromGameScene(copy, true);
         return;
     }
-    ArmWith(agent, FirstWeapon(New<Inventory>(zombie->ZombieItem())));
+    AssignZombieWeapon(agent, zombie);
     agent->FlagController = flagController;
     fighters.Add(copy);
 }
@@ -186,7 +194,7 @@ void AlliesSpawn::SpawnMercenary(const Ref<DockPointData>& dockPoint, Vector3 sp
         base->ReturnFighterToContainer(mercenary);
         return;
     }
-    ArmWith(agent, FirstWeapon(mercenary->GetInventory()));
+    AssignCommonFighterWeapon(agent, mercenary);
     agent->FlagController = flagController;
     fighters.Add(mercenary);
 }
