@@ -440,7 +440,8 @@ List<Ref<Item>> ZombieWgoData::MoveGardenItemsFromBodyToCargo(int& movedCount) {
     movedCount = 0;
     List<Ref<Item>> leftOver;
     const bool hadCargo = static_cast<bool>(gardenerCargoInventory);
-    const Ref<Inventory> body = zombieItem ? Inventory::GetInventoryFromBag(zombieItem) : nullptr;
+    // A body is no bag, so its entries are reached through an inventory of its own.
+    const Ref<Inventory> body = zombieItem ? New<Inventory>(zombieItem) : nullptr;
     if (!body) return leftOver;
     for (const Ref<Item>& entry : zombieItem->GetInventory().Snapshot()) {
         if (!entry || entry->IsEmpty() || !entry->Definition() || !entry->Definition()->IsGardenItem()) continue;

@@ -108,5 +108,33 @@ TEST_F(SaveCodeFixesZombiesTest, OfCarouselsAtOneSpotTheFirstStaysOrTheCarouselO
     EXPECT_THAT(FindZombieCarouselsInsideEachOther({carousel("zombie_carousel", 0)}), ElementsAre());
 }
 
+// A gardener's body full of turnips from the time before the cargo: the rows add a crop that never stacks.
+class SaveCodeFixesGardenerTest : public ZombieFixture {
+protected:
+    void SetUp() override {
+        std::string rows(BALANCE);
+        rows.insert(rows.find("itemDefs:\n") + 10, "  - {id: turnip, itemGroupIds: [crop], stackCount: 1}\n");
+        StartWorld(rows);
+        context.emplace(game->gameSave, List<Ref<GameSceneConfig>>());
+    }
+
+    std::optional<SaveFixContext> context;
+};
+
+TEST_F(SaveCodeFixesGardenerTest, CropsInABodyGoToTheCargoAndWhatDoesNotFitIsDroppedBesideTheZombieOnce) {
+    const Ref<ZombieWgoData> zombie = MakePlaced();
+    for (int i = 0; i < ZombieWgoData::GARDENER_CARGO_SLOTS + 2; ++i)
+        zombie->ZombieItem()->AddItemToInventory(New<Item>("turnip", 1));
+    Zombies()->zombieDrops.Add(zombie);
+
+    MoveGardenItemsFromBodiesToGardenerCargo(*context);
+
+    EXPECT_EQ(zombie->GardenerCargo()->Data()->GetTotalCountInInventory("turnip"), ZombieWgoData::GARDENER_CARGO_SLOTS);
+    EXPECT_EQ(zombie->ZombieItem()->GetTotalCountInInventory("turnip"), 0);
+    EXPECT_EQ(Home()->droppedItems.Count() + Home()->queuedDrops.Count(), 2);
+    EXPECT_TRUE(
+        log.Contains("[SaveFixer] Moved 4 garden item(s) from zombie bodies into gardener cargo, 2 did not fit"));
+}
+
 }  // namespace
 }  // namespace hollowmere
