@@ -92,6 +92,29 @@ TEST_F(SaveCodeFixesZombiesTest, AHarvestOfAnObjectNoLongerInTheWorldIsDroppedAn
                             zombie->UniqueId(), gone->UniqueId())));
 }
 
+TEST_F(SaveCodeFixesZombiesTest, AZombieLeftOnTheDockOfAGoneCarouselIsStoredAndItsBodyDropped) {
+    const Ref<ZombieWgoData> orphan = MakePlaced();
+    const Ref<ZombieWgoData> docked = MakePlaced();
+    const Ref<WgoData> carousel = Home()->AddWgoData("workbench", {7, 0, 7});
+    for (const Ref<ZombieWgoData>& zombie : {orphan, docked}) {
+        zombie->worldZoneDataId = "conveyor";
+        zombie->SetIsInteractable(false);
+    }
+    orphan->takenDockPointsParentSGuid = SGuid::NewGuid();
+    docked->takenDockPointsParentSGuid = carousel->UniqueId();
+    MakeContext();
+
+    DropOrphanedCarouselZombies(*context);
+
+    EXPECT_TRUE(Zombies()->zombieDrops.Contains(orphan));
+    EXPECT_FALSE(Zombies()->zombieOnSceneWgoIds.Contains(orphan->UniqueId()));
+    EXPECT_TRUE(orphan->IsInteractable());
+    EXPECT_TRUE(orphan->takenDockPointsParentSGuid.IsEmpty());
+    EXPECT_TRUE(Home()->wgoDataList.Contains(docked));
+    EXPECT_EQ(Home()->droppedItems.Count() + Home()->queuedDrops.Count(), 1);
+    EXPECT_TRUE(log.Contains("[SaveFixer] Dropped 1 orphaned carousel zombie(s)"));
+}
+
 TEST_F(SaveCodeFixesZombiesTest, OfCarouselsAtOneSpotTheFirstStaysOrTheCarouselOverItsPlace) {
     const auto carousel = [](std::string id, float x) {
         const Ref<WgoData> wgo = NewBare<WgoData>();
