@@ -131,12 +131,14 @@ TEST_F(SaveCodeFixesZombiesTest, OfCarouselsAtOneSpotTheFirstStaysOrTheCarouselO
     EXPECT_THAT(FindZombieCarouselsInsideEachOther({carousel("zombie_carousel", 0)}), ElementsAre());
 }
 
-// A gardener's body full of turnips from the time before the cargo: the rows add a crop that never stacks.
-class SaveCodeFixesGardenerTest : public ZombieFixture {
+// Zombies at work as older releases let them: a gardener's body full of turnips from the time before the cargo, and a
+// crafter at a quarry. The rows add a crop that never stacks and the quarry.
+class SaveCodeFixesZombieWorkTest : public ZombieFixture {
 protected:
     void SetUp() override {
         std::string rows(BALANCE);
         rows.insert(rows.find("itemDefs:\n") + 10, "  - {id: turnip, itemGroupIds: [crop], stackCount: 1}\n");
+        rows.insert(rows.find("wgoDefs:\n") + 9, "  - {id: quarry, interactionType: ZombieCarrier}\n");
         StartWorld(rows);
         context.emplace(game->gameSave, List<Ref<GameSceneConfig>>());
     }
@@ -144,7 +146,7 @@ protected:
     std::optional<SaveFixContext> context;
 };
 
-TEST_F(SaveCodeFixesGardenerTest, CropsInABodyGoToTheCargoAndWhatDoesNotFitIsDroppedBesideTheZombieOnce) {
+TEST_F(SaveCodeFixesZombieWorkTest, CropsInABodyGoToTheCargoAndWhatDoesNotFitIsDroppedBesideTheZombieOnce) {
     const Ref<ZombieWgoData> zombie = MakePlaced();
     for (int i = 0; i < ZombieWgoData::GARDENER_CARGO_SLOTS + 2; ++i)
         zombie->ZombieItem()->AddItemToInventory(New<Item>("turnip", 1));
@@ -157,6 +159,22 @@ TEST_F(SaveCodeFixesGardenerTest, CropsInABodyGoToTheCargoAndWhatDoesNotFitIsDro
     EXPECT_EQ(Home()->droppedItems.Count() + Home()->queuedDrops.Count(), 2);
     EXPECT_TRUE(
         log.Contains("[SaveFixer] Moved 4 garden item(s) from zombie bodies into gardener cargo, 2 did not fit"));
+}
+
+TEST_F(SaveCodeFixesZombieWorkTest, ACrafterAtAQuarryIsTakenOffItAndStored) {
+    const Ref<WgoData> quarry = Home()->AddWgoData("quarry", {8, 0, 8});
+    const Ref<ZombieWgoData> crafter = MakePlaced();
+    crafter->zombieType = ZombieType::Crafter;
+    crafter->attachedWgoDataUniqueId = quarry->UniqueId();
+    const Ref<ZombieWgoData> idle = MakePlaced();
+
+    MigrateCraftersFromOrderWorkbenchesAndQuarries(*context);
+
+    EXPECT_EQ(crafter->zombieType, ZombieType::Free);
+    EXPECT_TRUE(Zombies()->zombieDrops.Contains(crafter));
+    EXPECT_TRUE(Home()->wgoDataList.Contains(idle));
+    EXPECT_TRUE(log.Contains(Format("[SaveFixer] Migrated crafter [{0}] off quarry [quarry]", crafter->UniqueId())));
+    EXPECT_TRUE(log.Contains("[SaveFixer] Migrated 1 quarry crafter(s) and 0 order-workbench crafter(s) to the store"));
 }
 
 }  // namespace
