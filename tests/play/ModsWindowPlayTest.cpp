@@ -11,10 +11,13 @@
 #include "game/mods/ModsPaths.h"
 #include "game/mods/UICodeModsWindow.h"
 #include "game/mods/UIModsAttentionBadge.h"
+#include "game/mods/code/BepInExBridge.h"
+#include "game/mods/code/CodeModHost.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/localization/MireLoc.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
+#include "support/TemporaryFolder.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -62,6 +65,11 @@ protected:
     static std::string TileText(const Ref<UICodeModsWindow>& window, int index, std::string_view part) {
         const Ref<Transform> label = window->Tiles()[index].rect->GetTransform()->Find(part);
         return label ? label->GetComponent<TextLabel>()->Text() : "<none>";
+    }
+
+    static std::string Shown(std::string_view pathEnd) {
+        const Ref<SceneObject> object = FindShown(pathEnd);
+        return object ? object->GetComponent<TextLabel>()->Text() : "<not shown>";
     }
 
     static Ref<GamepadNavigationItem> Focused(const Ref<UICodeModsWindow>& window) {
@@ -191,6 +199,108 @@ TEST_F(ModsWindowPlayTest, TheBadgeSitsOnTheModsButtonAndStaysHiddenWhileNoModNe
     EXPECT_EQ(mark->GetTransform()->Parent(), button->GetTransform());
     RunFor(UIModsAttentionBadge::RefreshSeconds * 2);
     EXPECT_FALSE(mark->IsActiveSelf());
+}
+
+// A build that runs code mods, beside a game folder of the test's own.
+class ModsWindowCodeModPlayTest : public ModsWindowPlayTest {
+protected:
+    void SetUp() override {
+        ModsFeatures::SetSwitches({.modsWindowEnabled = true, .localDataOnly = false, .runtimeCodeModsEnabled = true});
+        BepInExBridge::SetGameDirectory(gameFolder.Root());
+        CodeModHost::ResetForTests();
+    }
+    void TearDown() override {
+        CodeModHost::ResetForTests();
+        BepInExBridge::SetGameDirectory({});
+        ModsWindowPlayTest::TearDown();
+    }
+
+    // A mod for the game's own loader that asks for a mod nobody has installed.
+    static void AddModMissingADependency(const std::string& name) {
+        const std::string folder = Path::Combine(ModsPaths::CodeRoot(), name);
+        Folder::Create(Path::Combine(folder, "Assemblies"));
+        File::WriteText(Path::Combine(folder, "modinfo.json"),
+                        Format(R"({{"schemaVersion": 1, "name": "{0}", "version": "1.2", "entryType": "Lantern.Mod",
+                                  "dependencies": ["local:Absent"]}})",
+                               name));
+    }
+
+    static Ref<SceneObject> BadgeMark() {
+        const Ref<SceneObject> button = FindShown("ModsButton");
+        return button ? button->GetComponent<UIModsAttentionBadge>()->Badge() : nullptr;
+    }
+
+    // Where the focused item lies.
+    static std::string FocusedPath(const Ref<UICodeModsWindow>& window) {
+        const Ref<GamepadNavigationItem> focused = Focused(window);
+        return focused ? focused->GetSceneObject()->Path() : "<none>";
+    }
+
+    TemporaryFolder gameFolder;
+};
+
+TEST_F(ModsWindowCodeModPlayTest, AModWithAProblemLightsTheBadgeAndIsSwitchedOffInItsTileByPad) {
+    BootToMenu();
+    AddModMissingADependency("Lantern");
+    CodeModHost::RunStartup();
+    RunFor(UIModsAttentionBadge::RefreshSeconds + 0.1f);
+    ASSERT_TRUE(BadgeMark());
+    EXPECT_TRUE(BadgeMark()->IsActiveSelf()) << "the badge lights within half a second";
+
+    ConnectPad();
+    Step(2);
+    UICodeModsWindow::OpenWindow({Unowned, [] {}});
+    Step(2);
+    const Ref<UICodeModsWindow> window = ShownWindow();
+    ASSERT_TRUE(window);
+    ASSERT_EQ(TileNames(window), List<std::string>{"Code_local:Lantern"});
+    EXPECT_EQ(TileText(window, 0, "Title"), "Lantern  v1.2");
+    EXPECT_EQ(TileText(window, 0, "Meta"), "<color=#E5736A>Missing dependency</color>  ·  Native  ·  local:Absent");
+    EXPECT_EQ(Focused(window), window->Tiles()[0].item);
+    SetDrawing(Drawing::On);
+    RunFor(1);
+    Screenshot("mods-window-code-mod-1280x720");
+    SetDrawing(Drawing::Skipped);
+
+    PressButton(PadButton::North);
+    Step(1);
+    EXPECT_EQ(window->EnteredTileIndex(), 0);
+    EXPECT_TRUE(Strings::Contains(FocusedPath(window), "Code_local:Lantern/Buttons/Toggle/")) << FocusedPath(window);
+    EXPECT_EQ(Shown("Code_local:Lantern/Buttons/Toggle/MouseFace/Label"), "Disable");
+
+    PressButton(PadButton::South);
+    Step(2);
+    EXPECT_FALSE(CodeModHost::Records()[0]->approved) << "the toggle switched the mod off";
+    EXPECT_EQ(window->EnteredTileIndex(), 0) << "the rebuilt tile is entered again";
+    EXPECT_TRUE(Strings::Contains(FocusedPath(window), "Code_local:Lantern/Buttons/Toggle/")) << FocusedPath(window);
+    EXPECT_EQ(Shown("Code_local:Lantern/Buttons/Toggle/MouseFace/Label"), "Enable");
+
+    PressButton(PadButton::East);
+    Step(1);
+    EXPECT_EQ(window->EnteredTileIndex(), -1);
+    EXPECT_EQ(Focused(window), window->Tiles()[0].item) << "Back inside a tile gives the focus to the tile";
+    PressButton(PadButton::North);
+    Step(1);
+    EXPECT_EQ(window->EnteredTileIndex(), 0);
+    ClickAt({10, 10});
+    Step(2);
+    EXPECT_EQ(window->EnteredTileIndex(), -1) << "the mouse leaves the tile";
+    EXPECT_TRUE(ShownWindow()) << "a click on the dimmed screen keeps the window";
+}
+
+TEST_F(ModsWindowCodeModPlayTest, ClosingTheWindowPutsTheBadgeOutUntilANewProblemArises) {
+    BootToMenu();
+    AddModMissingADependency("Lantern");
+    CodeModHost::RunStartup();
+    RunFor(UIModsAttentionBadge::RefreshSeconds + 0.1f);
+    ASSERT_TRUE(BadgeMark()->IsActiveSelf());
+
+    Click("ModsButton");
+    Step(2);
+    PressKey(KeyCode::Escape);
+    RunFor(UIModsAttentionBadge::RefreshSeconds + 0.1f);
+    ASSERT_TRUE(IsMainMenuShown());
+    EXPECT_FALSE(BadgeMark()->IsActiveSelf());
 }
 
 }  // namespace
