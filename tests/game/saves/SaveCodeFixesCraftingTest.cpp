@@ -44,10 +44,11 @@ wgoDefs:
   - {id: kitchen_oven, interactionType: Craft, craftInventorySize: 20}
   - {id: crematorium_1, interactionType: Crematorium, inventorySize: 4, craftInventorySize: 4}
   - {id: conv_bench, interactionType: Craft, inventorySize: 10, craftInventorySize: 10}
-  - {id: panic_reduction_machine_3, interactionType: PanicReductionMachine}
+  - {id: panic_reduction_machine_3, interactionType: PanicReductionMachine, craftInventorySize: 4}
 craftDefs:
   - {id: cremate, craftsIn: [crematorium_1], duration: 4}
   - {id: conv_zombie_mechanism, craftsIn: [conv_bench], needItems: [gear=2, stone], duration: 4}
+  - {id: reduce_panic_4, craftsIn: [panic_reduction_machine_3], duration: 40}
 worldZoneDefs: [{id: resurrection}]
 )";
 
@@ -158,6 +159,25 @@ TEST_F(SaveCodeFixesCraftingTest, APanicMachineFromBeforeTheReworkStoresItsCapRa
     EXPECT_TRUE(
         log.Contains("[SaveFixer] Panic machine [panic_reduction_machine_3] migrated. Cap raise 40, left days "
                      "0, resurrection quality 0 -> 0, work craft active False"));
+}
+
+TEST_F(SaveCodeFixesCraftingTest, AMachineWorkingAPanicCraftGivesBackItsBonusAndKeepsItsDaysAsTheCapRaise) {
+    const Ref<WgoData> machine = Home()->AddWgoData("panic_reduction_machine_3", {4, 0, 4});
+    const auto params = New<CraftParamsData>("reduce_panic_4", machine, CraftParamsData::CraftParamsType::Common, -1);
+    machine->GetCraftComponent()->AddToQueue(New<CraftElement>("reduce_panic_4", 1, List<Ref<NeedItemData>>{}, params));
+    ASSERT_TRUE(machine->GetCraftComponent()->TryContinueFromQueue(true));
+    const Ref<WorldZoneData> zone = Home()->GetWorldZoneDataById("resurrection");
+    zone->SetAdditionalQuality(70);  // the running craft's 50 on top of 20 of the zone's own
+    Player()->SetRes("panic_reduction_duration", 9);
+
+    MigratePanicReductionMachine(*context);
+
+    EXPECT_FALSE(machine->GetCraftComponent()->HasCraftsInQueue());
+    EXPECT_EQ(zone->AdditionalQuality(), 20 + 40);
+    EXPECT_EQ(Player()->GetResInt("pr_machine_left_active_days"), 42);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[SaveFixer] [panic_reduction_duration] 9 is outside 0..5, using 5"));
+    EXPECT_TRUE(log.Contains("bonus 50"));
+    EXPECT_TRUE(log.Contains("Cap raise 40, left days 42, resurrection quality 70 -> 60, work craft active True"));
 }
 
 }  // namespace
