@@ -10,6 +10,8 @@
 #include "game/items/NeedItemData.h"
 #include "game/items/drops/DropData.h"
 #include "game/player/PlayerData.h"
+#include "game/progression/PerkSystemData.h"
+#include "game/progression/QuestSystemData.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveCodeFixes_Helper.h"
 #include "game/saves/fixes/SaveFixContext.h"
@@ -50,6 +52,8 @@ craftDefs:
   - {id: conv_zombie_mechanism, craftsIn: [conv_bench], needItems: [gear=2, stone], duration: 4}
   - {id: reduce_panic_4, craftsIn: [panic_reduction_machine_3], duration: 40}
 worldZoneDefs: [{id: resurrection}]
+questDefs: [{id: 71_doctor_sister_corpse}]
+perkDefs: [{id: debuff_excessive_zombie}]
 )";
 
     void SetUp() override {
@@ -178,6 +182,29 @@ TEST_F(SaveCodeFixesCraftingTest, AMachineWorkingAPanicCraftGivesBackItsBonusAnd
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "[SaveFixer] [panic_reduction_duration] 9 is outside 0..5, using 5"));
     EXPECT_TRUE(log.Contains("bonus 50"));
     EXPECT_TRUE(log.Contains("Cap raise 40, left days 42, resurrection quality 70 -> 60, work craft active True"));
+}
+
+TEST_F(SaveCodeFixesCraftingTest, TheDebuffForTooManyZombiesFollowsTheResurrectionZoneOnceItsQuestIsDone) {
+    Save()->questSystemData = New<QuestSystemData>(GameBalance::Me()->questDefs);
+    Save()->questSystemData->PrepareForGame();
+    const Ref<WorldZoneData> zone = Home()->GetWorldZoneDataById("resurrection");
+    zone->SetAdditionalQuality(5);
+    Player()->SetRes("cur_zombies_count", 10);
+    const Ref<PerkSystemData>& perks = Save()->perkSystemData;
+
+    RefreshExcessiveZombieDebuffAfterSisterCorpse(*context);
+    EXPECT_FALSE(perks->HasPerk("debuff_excessive_zombie"));
+
+    Save()->questSystemData->CompleteQuest("71_doctor_sister_corpse");
+    RefreshExcessiveZombieDebuffAfterSisterCorpse(*context);
+    EXPECT_TRUE(perks->HasPerk("debuff_excessive_zombie"));
+    EXPECT_TRUE(
+        log.Contains("[SaveFixer] Added [debuff_excessive_zombie] after [71_doctor_sister_corpse]: zombies 10, "
+                     "[resurrection] quality 5"));
+
+    zone->SetAdditionalQuality(10);
+    RefreshExcessiveZombieDebuffAfterSisterCorpse(*context);
+    EXPECT_FALSE(perks->HasPerk("debuff_excessive_zombie"));
 }
 
 }  // namespace
