@@ -17,6 +17,7 @@
 #include "game/ui/framework/localization/MireLoc.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 #include "support/game/GamePlayTest.h"
 
@@ -301,6 +302,24 @@ TEST_F(ModsWindowCodeModPlayTest, ClosingTheWindowPutsTheBadgeOutUntilANewProble
     RunFor(UIModsAttentionBadge::RefreshSeconds + 0.1f);
     ASSERT_TRUE(IsMainMenuShown());
     EXPECT_FALSE(BadgeMark()->IsActiveSelf());
+}
+
+TEST_F(ModsWindowCodeModPlayTest, ShiftF10WritesTheReadMesAndTheExamplePackAndRunsTheLayoutSelfTest) {
+    BootToMenu();
+    const std::string example = ModsPaths::ExampleLanguageFolder();
+    ASSERT_FALSE(Folder::Exists(example));
+    LogCapture log;
+
+    HoldKey(KeyCode::LeftShift);
+    PressKey(KeyCode::F10);
+    ReleaseKey(KeyCode::LeftShift);
+    Step(1);
+
+    for (const std::string& folder : {ModsPaths::Root(), ModsPaths::LanguagesRoot(), ModsPaths::CodeRoot()}) {
+        EXPECT_TRUE(File::Exists(Path::Combine(folder, "README.txt"))) << folder;
+    }
+    EXPECT_TRUE(File::Exists(Path::Combine(example, "strings.csv")));
+    EXPECT_TRUE(log.Contains(LogLevel::Message, "[Mods] CodeModLayout self-test passed=17 failed=0")) << log.ToString();
 }
 
 }  // namespace
