@@ -10,6 +10,7 @@
 #include "game/saves/SaveCodeFixes_Helper.h"
 #include "game/saves/fixes/SaveFixContext.h"
 #include "game/streaming/chunks/BakedChunkableObjectComponentData.h"
+#include "game/town/TownBuildingWgoComponent.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
@@ -39,6 +40,8 @@ wgoDefs:
   - {id: survey_wgo}
   - {id: npc_plague_doctor}
   - {id: zezovivez_module_grave_1}
+  - {id: town_place, interactionType: TownBuildingPlace}
+  - {id: tent}
 wsoDefs:
   - {id: BrokenDecor_fence}
 questDefs:
@@ -186,6 +189,29 @@ TEST_F(SaveCodeFixesWorldTest, TheFirstGraveModuleLosesItsRemovalLockOnceItsQues
     EXPECT_EQ(module->GetGameResInt("lock_building_removal"), 0);
     EXPECT_TRUE(log.Contains("(1 -> 0)"));
     EXPECT_TRUE(log.Contains("removal lock is already 0"));
+}
+
+TEST_F(SaveCodeFixesWorldTest, ASignboardCountsAsBuiltWhenATentStandsWhereOneOfItsTiersPutsSomething) {
+    const auto signboardWithYardAt = [&](std::string postfix, Vector3 yard) {
+        const Ref<WgoData> signboard = Place("town_place", {0, 0, 0});
+        signboard->SetCustomTag("t_b_signboard_" + postfix);
+        const Ref<TownBuildingTierSceneConfiguration> tier = New<TownBuildingTierSceneConfiguration>();
+        tier->yard->wgoId = "tent";
+        tier->yard->position = yard;
+        const Ref<TownBuildingWgoComponent> building = New<TownBuildingWgoComponent>();
+        building->sceneConfiguration = New<TownBuildingSceneConfiguration>();
+        building->sceneConfiguration->tierDataList.Add(tier);
+        signboard->SetTownBuildingWgoComponent(building);
+        return signboard;
+    };
+    const Ref<WgoData> built = signboardWithYardAt("smith", {5, 0, 5});
+    const Ref<WgoData> empty = signboardWithYardAt("baker", {9, 0, 9});
+    Place("tent", {5.005f, 0, 5})->SetCustomTag("t_b_tent_smith");
+
+    EXPECT_THAT(GetSignboardsWithSpawnedTent(Save()), ElementsAre(built));
+    EXPECT_THAT(GetSignboardsPostfixes({built, empty}), ElementsAre("smith", "baker"));
+    EXPECT_TRUE(IsSameWorld("", "Home"));
+    EXPECT_FALSE(IsSameWorld("Prison", "Home"));
 }
 
 }  // namespace
