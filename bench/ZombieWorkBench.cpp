@@ -119,7 +119,8 @@ struct WorkYard {
     ZombiePorterSystem porters;
 };
 
-// Goal (release build): a frame's zombie logic at a median of 1 ms and a 99th percentile of 4 ms.
+// The zombies' own logic in a yard without ground to walk; the frame goal is measured in the first day's yard by
+// FirstDayLogicFrameWith300Workers.
 void ZombieFrameOf300WorkersOfMixedRoles(benchmark::State& state) {
     WorkYard yard;
     yard.FillWithMixedWorkers(60);
