@@ -41,10 +41,6 @@ bool IsQuestIn(SaveFixContext& ctx, std::string_view questId, QuestStatus status
     return quests && quests->IsQuestInStatus(questId, status);
 }
 
-bool IsCompleted(SaveFixContext& ctx, std::string_view questId) {
-    return IsQuestIn(ctx, questId, QuestStatus::Completed);
-}
-
 Ref<FightingLevelData> FindFightingLevel(SaveFixContext& ctx, std::string_view fightingLevelId,
                                          Ref<GameSceneData>& scene) {
     scene = FindSceneWithFightingLevel(ctx, fightingLevelId);
@@ -95,7 +91,7 @@ bool TryRemoveFightingLevelFromSave(SaveFixContext& ctx, std::string_view fighti
 void DespawnFightingLevelIfQuestCompleted(SaveFixContext& ctx, std::string_view questId,
                                           std::string_view fightingLevelId) {
     if (!ctx.GameSave()->questSystemData || questId.empty() || fightingLevelId.empty()) return;
-    if (!IsCompleted(ctx, questId) || !TryRemoveFightingLevelFromSave(ctx, fightingLevelId)) return;
+    if (!IsQuestCompleted(ctx, questId) || !TryRemoveFightingLevelFromSave(ctx, fightingLevelId)) return;
     ctx.Log("Despawned fighting level [" + std::string(fightingLevelId) + "] because quest [" + std::string(questId) +
             "] is completed");
 }
@@ -108,7 +104,7 @@ void DespawnSewrenaFightingLevelsForCompletedQuests(SaveFixContext& ctx) {
 
 // The A4 fight could be opened before the A2 fight was cleared.
 void RollBackEarlyFightA4Start(SaveFixContext& ctx) {
-    if (!IsCompleted(ctx, "48_pre_A3_fights_clean") || IsCompleted(ctx, "47_pre_A2_fights_clean") ||
+    if (!IsQuestCompleted(ctx, "48_pre_A3_fights_clean") || IsQuestCompleted(ctx, "47_pre_A2_fights_clean") ||
         !IsQuestIn(ctx, EARLY_A4_QUEST, QuestStatus::InProgress)) {
         return;
     }
@@ -137,7 +133,7 @@ void RollBackEarlyFightA4Start(SaveFixContext& ctx) {
 }
 
 void RestoreWonFightA4Stage(SaveFixContext& ctx) {
-    if (!IsCompleted(ctx, WON_A4_QUEST)) return;
+    if (!IsQuestCompleted(ctx, WON_A4_QUEST)) return;
     Ref<GameSceneData> scene;
     const Ref<FightingLevelData> level = FindFightingLevel(ctx, FIGHT_A4, scene);
     if (!level || level->CurStageId() == A4_WON_STAGE) return;
@@ -149,7 +145,7 @@ void RestoreWonFightA4Stage(SaveFixContext& ctx) {
 
 void RestoreChainedFightPreBattleStage(SaveFixContext& ctx, std::string_view openQuestId, std::string_view winQuestId,
                                        std::string_view fightId, std::string_view followUpFightId) {
-    if (!IsCompleted(ctx, openQuestId) || IsCompleted(ctx, winQuestId)) return;
+    if (!IsQuestCompleted(ctx, openQuestId) || IsQuestCompleted(ctx, winQuestId)) return;
     Ref<GameSceneData> scene;
     const Ref<FightingLevelData> fight = FindFightingLevel(ctx, fightId, scene);
     if (!fight || IsPreBattleOrBattle(fight->CurStageId())) return;

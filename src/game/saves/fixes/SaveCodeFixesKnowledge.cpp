@@ -27,10 +27,6 @@ bool IsQuestIn(SaveFixContext& ctx, std::string_view questId, QuestStatus status
     return quests && quests->IsQuestInStatus(questId, status);
 }
 
-bool IsCompleted(SaveFixContext& ctx, std::string_view questId) {
-    return IsQuestIn(ctx, questId, QuestStatus::Completed);
-}
-
 Ref<TechDef> TechOrError(std::string_view techId) {
     Ref<GameBalance> balance = GameBalance::Me();
     Ref<TechDef> tech = balance ? balance->GetDataOrNull<TechDef>(techId) : Ref<TechDef>();
@@ -43,7 +39,7 @@ Ref<TechDef> TechOrError(std::string_view techId) {
 void UnlockOrHideTechByQuest(SaveFixContext& ctx, std::string_view techId, std::string_view unlockQuestId) {
     Ref<TechDef> tech = TechOrError(techId);
     if (!tech) return;
-    if (!IsCompleted(ctx, unlockQuestId)) {
+    if (!IsQuestCompleted(ctx, unlockQuestId)) {
         Knowledge(ctx).HideTech(std::string(techId));
     } else if (!Knowledge(ctx).IsTechUnlocked(techId)) {
         tech->Unlock(true);
@@ -61,7 +57,7 @@ void HideInspiration(SaveFixContext& ctx, std::string_view inspirationId) {
 
 void UnlockOrHideInspirationByQuest(SaveFixContext& ctx, std::string_view inspirationId,
                                     std::string_view unlockQuestId) {
-    if (!IsCompleted(ctx, unlockQuestId)) {
+    if (!IsQuestCompleted(ctx, unlockQuestId)) {
         HideInspiration(ctx, inspirationId);
         return;
     }
@@ -72,7 +68,7 @@ void UnlockOrHideInspirationByQuest(SaveFixContext& ctx, std::string_view inspir
 }
 
 void UnlockTechIfQuestCompleted(SaveFixContext& ctx, std::string_view questId, std::string_view techId) {
-    if (!IsCompleted(ctx, questId) || Knowledge(ctx).IsTechUnlocked(techId)) return;
+    if (!IsQuestCompleted(ctx, questId) || Knowledge(ctx).IsTechUnlocked(techId)) return;
     Ref<TechDef> tech = TechOrError(techId);
     if (!tech) return;
     tech->Unlock(true);
@@ -118,7 +114,7 @@ void StartQuestIfAvailable(SaveFixContext& ctx, std::string_view questId) {
 
 void CatchUpDarkFinalBattleApproach(SaveFixContext& ctx) {
     int completed = 0;
-    for (std::string_view questId : DARK_FINAL_BATTLE_QUESTS) completed += IsCompleted(ctx, questId) ? 1 : 0;
+    for (std::string_view questId : DARK_FINAL_BATTLE_QUESTS) completed += IsQuestCompleted(ctx, questId) ? 1 : 0;
     const Ref<PlayerData>& player = ctx.GameSave()->playerData;
     if (player) {
         const int current = player->GetResInt(DARK_FINAL_BATTLE_RES);
@@ -128,7 +124,7 @@ void CatchUpDarkFinalBattleApproach(SaveFixContext& ctx) {
         }
     }
     const bool allHelped = completed == std::ssize(DARK_FINAL_BATTLE_QUESTS);
-    if (allHelped || (IsCompleted(ctx, "151_base_90yes_god") && IsCompleted(ctx, "157_base_palace_home"))) {
+    if (allHelped || (IsQuestCompleted(ctx, "151_base_90yes_god") && IsQuestCompleted(ctx, "157_base_palace_home"))) {
         StartQuestIfAvailable(ctx, "126_pre-C1-fights_approach");
     }
 }
