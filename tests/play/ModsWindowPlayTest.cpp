@@ -258,6 +258,7 @@ TEST_F(ModsWindowCodeModPlayTest, AModWithAProblemLightsTheBadgeAndIsSwitchedOff
     EXPECT_EQ(TileText(window, 0, "Title"), "Lantern  v1.2");
     EXPECT_EQ(TileText(window, 0, "Meta"), "<color=#E5736A>Missing dependency</color>  ·  Native  ·  local:Absent");
     EXPECT_EQ(Focused(window), window->Tiles()[0].item);
+    EXPECT_TRUE(Strings::Contains(Shown("UICodeModsWindow/Tips"), "Actions")) << Shown("UICodeModsWindow/Tips");
     SetDrawing(Drawing::On);
     RunFor(1);
     Screenshot("mods-window-code-mod-1280x720");

@@ -320,15 +320,8 @@ Ref<TextLabel> UIWindowBuiltInCode::CreateLabel(const Ref<RectTransform>& parent
 
 void UIWindowBuiltInCode::Init() {
     MireWindow::Init();
-    const auto isInDialogButton = [](const Ref<MireButtonTipsStr>& tips) {
-        return static_cast<bool>(tips->GetComponentInParent<UIDialogWindowButton>(Inactive::Include));
-    };
-    for (const Ref<MireButtonTipsStr>& tips : GetComponentsInChildren<MireButtonTipsStr>(Inactive::Include)) {
-        if (isInDialogButton(tips)) continue;
-        mireButtonTips = tips;
-        tips->Clear();
-        break;
-    }
+    mireButtonTips = FindKeyTips(this);
+    if (mireButtonTips) mireButtonTips->Clear();
 }
 
 void UIWindowBuiltInCode::ResolveTemplates() {
@@ -342,6 +335,7 @@ void UIWindowBuiltInCode::ResolveTemplates() {
     const Ref<GenericWindowLayout> layout = settings->GetComponentInChildren<GenericWindowLayout>(Inactive::Include);
     if (layout) layoutTemplate = layout->GetSceneObject();
     buttonTemplate = settings->DialogButton();
+    tipsTemplate = FindKeyTips(settings);
 
     const Ref<UISwitchButton> languageRow = settings->LanguageButton();
     if (!languageRow) return;
@@ -368,6 +362,16 @@ void UIWindowBuiltInCode::BuildWindow() {
     Ref<RectTransform> content = CloneCommonLayout();
     if (!content) content = BuildPlainLayout();
     BuildBody(content);
+    // A pad player learns the keys from the same line the settings window shows them on.
+    if (tipsTemplate) Instantiate(Ref<SceneObject>(tipsTemplate->GetSceneObject()), GetTransform());
+}
+
+// The first key-tips label of `window` that belongs to no dialog button.
+Ref<MireButtonTipsStr> UIWindowBuiltInCode::FindKeyTips(const Ref<MireWidgetBase>& window) {
+    for (const Ref<MireButtonTipsStr>& tips : window->GetComponentsInChildren<MireButtonTipsStr>(Inactive::Include)) {
+        if (!tips->GetComponentInParent<UIDialogWindowButton>(Inactive::Include)) return tips;
+    }
+    return nullptr;
 }
 
 Ref<GamepadNavigationItem> UIWindowBuiltInCode::CreateButton(const Ref<RectTransform>& parent, const std::string& name,

@@ -22,6 +22,7 @@ namespace MirelightTechnology {
 
 class AutoScroll;
 class GamepadNavigationItem;
+class MireButtonTipsStr;
 
 // A window without a template of its own. It copies the frame of the settings window, draws its buttons with the
 // settings window's dialog button and its labels in the styles of the settings window's language row; without those
@@ -70,6 +71,7 @@ protected:
     // Lays the frame out again now, after its body changed.
     void RefitFrame();
     static void SetFixedSize(const Ref<RectTransform>& rect, Vector2 size);
+    static Ref<MireButtonTipsStr> FindKeyTips(const Ref<MireWidgetBase>& window);
 
     // Borrowed from the settings window.
     Weak<SceneObject> layoutTemplate;
@@ -79,6 +81,7 @@ protected:
     Weak<TextLabel> titleTemplate;
     Weak<TextLabel> bodyTemplate;
     Weak<TextLabel> sectionTemplate;
+    Weak<MireButtonTipsStr> tipsTemplate;
 
     Weak<RectTransform> windowFrame;
     Weak<TextLabel> windowTitle;
