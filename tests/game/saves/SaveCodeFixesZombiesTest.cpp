@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "game/crafting/CraftSystemData.h"
+#include "game/navigation/graphs/GDPointData.h"
+#include "game/navigation/graphs/GdPointsData.h"
+#include "game/navigation/physics/DockPointData.h"
 #include "game/saves/SaveCodeFixes_Helper.h"
 #include "game/saves/fixes/SaveFixContext.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoPartData.h"
+#include "game/world/objects/WgoPartBakedDataCollection.h"
 #include "game/zombies/ZombieHPActivity.h"
 #include "support/game/ZombieFixture.h"
 
@@ -138,8 +143,11 @@ protected:
     void SetUp() override {
         std::string rows(BALANCE);
         rows.insert(rows.find("itemDefs:\n") + 10, "  - {id: turnip, itemGroupIds: [crop], stackCount: 1}\n");
-        rows.insert(rows.find("wgoDefs:\n") + 9, "  - {id: quarry, interactionType: ZombieCarrier}\n");
+        rows.insert(rows.find("wgoDefs:\n") + 9,
+                    "  - {id: quarry, interactionType: ZombieCarrier}\n  - {id: zombie_carousel}\n");
         StartWorld(rows);
+        WgoPartBakedDataCollection::SetReference(Read<Ref<WgoPartBakedDataCollection>>(
+            ParseYaml("dataList: [{id: zombie_carousel, pointsList: [{hash: 16336, dockPoints: [{}, {}]}]}]")));
         context.emplace(game->gameSave, List<Ref<GameSceneConfig>>());
     }
 
@@ -175,6 +183,29 @@ TEST_F(SaveCodeFixesZombieWorkTest, ACrafterAtAQuarryIsTakenOffItAndStored) {
     EXPECT_TRUE(Home()->wgoDataList.Contains(idle));
     EXPECT_TRUE(log.Contains(Format("[SaveFixer] Migrated crafter [{0}] off quarry [quarry]", crafter->UniqueId())));
     EXPECT_TRUE(log.Contains("[SaveFixer] Migrated 1 quarry crafter(s) and 0 order-workbench crafter(s) to the store"));
+}
+
+TEST_F(SaveCodeFixesZombieWorkTest, ACarouselInsideAnotherLetsItsZombiesDownAtTheMorgueAndGoes) {
+    const Ref<WgoData> kept = Home()->AddWgoData("zombie_carousel", {5, 0, 5});
+    const Ref<WgoData> nested = Home()->AddWgoData("zombie_carousel", {5.04f, 0, 5});
+    const Ref<ZombieWgoData> rider = MakePlaced();
+    nested->MainWgoPartData()->GetDockPointByIndex(1)->Occupy(rider->UniqueId());
+    rider->takenDockPointsParentSGuid = nested->UniqueId();
+    context.emplace(game->gameSave, List<Ref<GameSceneConfig>>());
+
+    EXPECT_THROW(RemoveZombieCarouselsInsideEachOther(*context), NullReferenceException);
+    EXPECT_TRUE(Home()->wgoDataList.Contains(nested));
+
+    World()->gdPointsData->AddScenePoint(
+        New<GDPointData>("RT_morgue_body_spawn", "", 77, Vector3{1, 0, 9}, Direction::Down, "Home", false, true));
+    EXPECT_EQ(RemoveZombieCarouselsInsideEachOther(*context), 1);
+
+    EXPECT_TRUE(Home()->wgoDataList.Contains(kept));
+    EXPECT_FALSE(Home()->wgoDataList.Contains(nested));
+    EXPECT_TRUE(Zombies()->zombieDrops.Contains(rider));
+    EXPECT_EQ(rider->Position(), (Vector3{1, 0, 9}));
+    EXPECT_TRUE(rider->takenDockPointsParentSGuid.IsEmpty());
+    EXPECT_TRUE(log.Contains("[SaveFixer] Removed 1 nested carousel WGO(s)"));
 }
 
 }  // namespace
