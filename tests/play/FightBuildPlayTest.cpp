@@ -15,6 +15,7 @@
 #include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
 #include "game/scripting/WgoDataScriptsManager.h"
+#include "game/ui/windows/fights/UIPrefightWindow.h"
 #include "game/ui/windows/stations/UIBuildingWidget.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
 #include "game/world/data/WgoData.h"
@@ -90,6 +91,9 @@ TEST_F(FightBuildPlayTest, ABarricadeBuiltAtTheBarracksIsPlacedOnTheFieldForTheF
     EXPECT_EQ(kept->id, "barricade_pre");
     const Vector3 keptAt = kept->Position();
     EXPECT_EQ(New<MultiInventory>(MainGame::GetPlayerData()->GetInventory())->GetTotalCount("plank"), 0);
+    const Ref<UIPrefightWindowData> choice = New<UIPrefightWindowData>(MEADOW, Callback<>{}, true);
+    EXPECT_EQ(choice->BuildingsQuality, 3) << "the kept barricade defends the meadow";
+    EXPECT_TRUE(choice->HasEnoughDefencePower()) << "and is enough for its lock";
 
     EnterThePreFight();
     BuildAt("field_build_desk", "barricade_pre_fb", {195, 0, 4});
