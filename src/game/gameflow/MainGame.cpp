@@ -27,6 +27,7 @@
 #include "game/mods/ModsBootstrap.h"
 #include "game/mods/SteamWorkshopCreatorConfig.h"
 #include "game/mods/VoiceOverModLoader.h"
+#include "game/mods/workshop/WorkshopStoreClient.h"
 #include "game/navigation/movement/MovementSystem.h"
 #include "game/net/commands/PlayerUniqueCommandHolder.h"
 #include "game/player/PlayerController.h"
@@ -281,6 +282,7 @@ void MainGame::FollowServices() {
 }
 
 void MainGame::OnFrame() {
+    WorkshopStoreClient::Get().RunCallbacks();
     ModsBootstrap::Tick();
     SteamWorkshopCreatorConfig::Tick();
 }

@@ -261,7 +261,7 @@ ItemUpdateStatus FolderWorkshopStore::GetItemUpdateProgress(UpdateHandle update,
     total = 0;
     const PendingUpdate* pending = updates.Find(update);
     if (!pending) return ItemUpdateStatus::Invalid;
-    if (pending->status == ItemUpdateStatus::UploadingContent && !pending->content.empty()) {
+    if (pending->status == ItemUpdateStatus::UploadingContent && Folder::Exists(pending->content)) {
         for (const std::string& file : Folder::Files(pending->content, {}, SearchDepth::AllFolders)) {
             total += static_cast<uint64_t>(File::Size(file));
         }
@@ -288,7 +288,8 @@ StoreCallResult FolderWorkshopStore::FinishUpload(PendingUpdate& update) {
             if (!allowedTags.Contains(tag)) result.result = StoreResult::InvalidParam;
         }
     }
-    if (update.content.empty()) result.result = StoreResult::FileNotFound;
+    // The folder may be gone by now: the uploader deletes its copy when it stops waiting.
+    if (update.content.empty() || !Folder::Exists(update.content)) result.result = StoreResult::FileNotFound;
     if (result.result != StoreResult::OK) return result;
     const std::string itemPath = Path::Combine(ItemFolder(update.id), ItemFile);
     Document item = ReadDocument(itemPath);

@@ -83,8 +83,8 @@ std::string SteamWorkshopInstalledItems::AppIdText() {
 void SteamWorkshopInstalledItems::EnsureHandlers() {
     if (State().handlersMade) return;
     State().handlersMade = true;
-    Store().SetDownloadHandler(&SteamWorkshopInstalledItems::OnDownloadItem);
-    Store().SetInstalledHandler(&SteamWorkshopInstalledItems::OnItemInstalled);
+    Store().SetDownloadHandler({Unowned, &SteamWorkshopInstalledItems::OnDownloadItem});
+    Store().SetInstalledHandler({Unowned, &SteamWorkshopInstalledItems::OnItemInstalled});
 }
 
 void SteamWorkshopInstalledItems::Tick() {
@@ -134,7 +134,7 @@ void SteamWorkshopInstalledItems::SendDetailsQuery(const List<uint64_t>& ids) {
     if (ids.IsEmpty()) return;
     const WorkshopStoreClient::CallHandle call = Store().QueryItemDetails(ids);
     if (call == 0) return;
-    Store().Await(call, &SteamWorkshopInstalledItems::OnQueryCompleted);
+    Store().Await(call, {Unowned, &SteamWorkshopInstalledItems::OnQueryCompleted});
 }
 
 void SteamWorkshopInstalledItems::OnQueryCompleted(const StoreCallResult& result) {
@@ -185,7 +185,7 @@ void SteamWorkshopInstalledItems::PumpSubscribeQueue() {
     }
     State().subscribeCallInFlight = true;
     State().subscribeAttempted.Add(id);
-    Store().Await(call, [id](const StoreCallResult& result) { OnSubscribed(id, result); });
+    Store().Await(call, {Unowned, [id](const StoreCallResult& result) { OnSubscribed(id, result); }});
     Log::Message("[SteamWorkshop] SubscribeItem {} state={}.", id, FormatState(Store().GetItemState(id)));
 }
 

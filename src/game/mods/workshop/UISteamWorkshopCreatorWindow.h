@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/core/math/Color.h"
 #include "game/ui/framework/windows/MireWindow.h"
 
 namespace engine {
+class RectTransform;
 class SceneObject;
+class Sprite;
 class ScrollRect;
 class TextField;
 class TextLabel;
@@ -48,7 +51,7 @@ public:
 
     void AppendConsole(std::string line);
     void RefreshTiles();
-    void TestDraw() {}
+    void TestDraw() override {}
 
     const List<std::string>& ConsoleLines() const { return consoleLines; }
     Ref<SteamWorkshopCreatorService> Service() const { return service; }
@@ -72,6 +75,16 @@ private:
     void BorrowLook();
     void BuildInterface();
     void BuildCreatePopup();
+    void BuildTagSelector(const Ref<RectTransform>& popup);
+    Ref<TextLabel> CreateLabel(const Ref<RectTransform>& parent, const std::string& name, const std::string& text,
+                               bool header);
+    Ref<MireButton> CreateRedButton(const Ref<RectTransform>& parent, const std::string& name, const std::string& text,
+                                    Callback<> onPressed);
+    Ref<RectTransform> CreatePanel(const Ref<RectTransform>& parent, const std::string& name, Color color);
+    Ref<RectTransform> CreateScrollView(const Ref<RectTransform>& parent, const std::string& name,
+                                        Weak<ScrollRect>& scroll);
+    void AddItemTile(const Ref<SteamWorkshopItemRecord>& record);
+    void AddCreateTile();
     void RefreshCreateButton();
     void HideCreatePopup();
     void PickFolder();
@@ -83,6 +96,9 @@ private:
     Ref<TextStyle> bodyStyle;
     Ref<TextStyle> buttonStyle;
     Ref<TextStyle> buttonDisabledStyle;
+    Weak<TextLabel> headerSource;
+    Weak<TextLabel> bodySource;
+    Ref<Sprite> buttonSprite;
     Weak<SceneObject> tilesContent;
     Weak<TextLabel> consoleText;
     Weak<ScrollRect> consoleScroll;

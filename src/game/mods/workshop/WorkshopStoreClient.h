@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "game/Prelude.h"
 
 namespace MirelightTechnology {
@@ -71,9 +69,9 @@ class WorkshopStoreClient {
 public:
     using CallHandle = uint64_t;
     using UpdateHandle = uint64_t;
-    using ResultHandler = std::function<void(const StoreCallResult&)>;
-    using DownloadHandler = std::function<void(uint32_t appId, uint64_t id, StoreResult result)>;
-    using InstalledHandler = std::function<void(uint32_t appId, uint64_t id)>;
+    using ResultHandler = Callback<void(const StoreCallResult&)>;
+    using DownloadHandler = Callback<void(uint32_t appId, uint64_t id, StoreResult result)>;
+    using InstalledHandler = Callback<void(uint32_t appId, uint64_t id)>;
 
     virtual ~WorkshopStoreClient() = default;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
 #include "engine/core/text/Strings.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/NativeModule.h"
@@ -10,6 +11,7 @@
 #include "game/mods/code/CodeModApprovals.h"
 #include "game/mods/code/CodeModHost.h"
 #include "game/mods/code/CodeModRecord.h"
+#include "game/mods/workshop/FolderWorkshopStore.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
@@ -184,6 +186,33 @@ TEST_F(CodeModHostTest, ALoaderModIsCopiedBesideTheGameAndRemovedWhenDisabled) {
     EXPECT_TRUE(log.Contains("[HM2.WorkshopSync] Removed plugins/Respec/Respec.dll (item local:Respec)"));
     const std::string sources = File::ReadText(game.PathOf("BepInEx/HM2.WorkshopSync/sources.json"));
     EXPECT_TRUE(Strings::Contains(sources, "\"known\": [\"local:Respec\"]")) << sources;
+}
+
+TEST_F(CodeModHostTest, ADownloadedModMetForTheFirstTimeWaitsForThePlayer) {
+    const Ref<FolderWorkshopStore> store = New<FolderWorkshopStore>(home.PathOf("store"));
+    WorkshopStoreClient::Set(store);
+    const std::string made = AddNativeMod("FromAfar");
+    const uint64_t id = store->PublishForTests("From Afar", made);
+    Folder::Delete(made);
+    store->Subscribe(id);
+    store->DownloadItem(id, true);
+    store->RunCallbacks();
+    Time::BeginFrame(1.0f / 60);
+
+    CodeModHost::RunWorkshop();
+
+    const Ref<CodeModRecord> record = RecordOf(Format("{}", id));
+    ASSERT_TRUE(record) << log.ToString();
+    EXPECT_EQ(record->status, CodeModStatus::Disabled);
+    EXPECT_FALSE(record->approved);
+    EXPECT_FALSE(log.Contains("[DemoMod] entry ran")) << log.ToString();
+    EXPECT_TRUE(log.Contains("it stays disabled until you enable it in the mods window")) << log.ToString();
+
+    CodeModHost::SetEnabled(record->id, true);
+    EXPECT_EQ(record->status, CodeModStatus::RestartRequired);
+    EXPECT_TRUE(CodeModHost::NeedsAttention());
+    WorkshopStoreClient::Reset();
+    Time::Reset();
 }
 
 TEST_F(CodeModHostTest, WithoutTheSwitchNothingIsScannedAndTheTogglesDoNothing) {

@@ -1,0 +1,279 @@
+#include "game/mods/workshop/UISteamWorkshopCreatorWindow.h"
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Time.h"
+#include "engine/core/text/Strings.h"
+#include "engine/platform/Files.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/controls/TextField.h"
+#include "engine/ui/layout/Layout.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/mods/ModsPaths.h"
+#include "game/mods/SteamWorkshopCreatorConfig.h"
+#include "game/mods/workshop/SteamWorkshopCreatorService.h"
+#include "game/mods/workshop/Win32FolderPicker.h"
+#include "game/rendering/platform/ResolutionConfig.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/controls/UISlider.h"
+#include "game/ui/framework/windows/GUIElements.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowData.h"
+
+namespace hollowmere {
+
+REFLECT(UISteamWorkshopCreatorWindow, MireWindowBase) {}
+
+namespace {
+
+constexpr int SORTING_ORDER = 500;
+constexpr Color CREATE_TILE_COLOR{0.28f, 0.18f, 0.12f, 1};
+constexpr Color ITEM_TILE_COLOR{0.24f, 0.17f, 0.13f, 1};
+
+Weak<UISteamWorkshopCreatorWindow>& InstanceSlot() {
+    static Weak<UISteamWorkshopCreatorWindow> instance;
+    return instance;
+}
+
+Ref<UISteamWorkshopCreatorWindow> CreateInstance() {
+    const Ref<RectTransform> rect = RectTransform::Create("UISteamWorkshopCreatorWindow");
+    const Ref<SceneObject> object = rect->GetSceneObject();
+    const Ref<GUIElements> interfaceRoot = GUIElements::Instance();
+    if (interfaceRoot) {
+        rect->SetParent(interfaceRoot->Root(), Keep::Local);
+    } else {
+        KeepAcrossScenes(object);
+    }
+    const Ref<Canvas> canvas = object->AddComponent<Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(SORTING_ORDER);
+    canvas->SetReceivesPointer(true);
+    if (!interfaceRoot) object->AddComponent<CanvasScaler>()->SetScaleFactor(ResolutionConfig::GetUiScaleFactor());
+    object->AddComponent<GamepadNavigationController>();
+    const Ref<UISteamWorkshopCreatorWindow> window = object->AddComponent<UISteamWorkshopCreatorWindow>();
+    window->Init();
+    return window;
+}
+
+}  // namespace
+
+List<std::string> UISteamWorkshopCreatorWindow::TagOptions() {
+    if (EnableVoiceOverWorkshopType) return {TagTranslation, TagVoiceOver, TagMod};
+    return {TagTranslation, TagMod};
+}
+
+Ref<UISteamWorkshopCreatorWindow> UISteamWorkshopCreatorWindow::Instance() { return InstanceSlot().Get(); }
+
+void UISteamWorkshopCreatorWindow::Toggle() {
+    if (!SteamWorkshopCreatorConfig::Enabled()) return;
+    if (!WorkshopStoreClient::Get().IsInitialized()) {
+        Log::Message("[SteamWorkshopCreator] Steam is not initialized.");
+        return;
+    }
+    Ref<UISteamWorkshopCreatorWindow> window = Instance();
+    if (!window) {
+        window = CreateInstance();
+        InstanceSlot() = window;
+        window->Open(New<MireWidgetDataBase>());
+    } else if (window->IsShown()) {
+        window->Close();
+    } else {
+        window->Open(New<MireWidgetDataBase>());
+    }
+}
+
+void UISteamWorkshopCreatorWindow::OnCreate() {
+    MireWindow::OnCreate();
+    service = New<SteamWorkshopCreatorService>();
+    service->Logged.Add(this, &UISteamWorkshopCreatorWindow::AppendConsole);
+    service->ItemsChanged.Add(this, &UISteamWorkshopCreatorWindow::RefreshTiles);
+    BorrowLook();
+    BuildInterface();
+}
+
+void UISteamWorkshopCreatorWindow::OnDestroy() {
+    if (service) {
+        service->Logged.Remove(this, &UISteamWorkshopCreatorWindow::AppendConsole);
+        service->ItemsChanged.Remove(this, &UISteamWorkshopCreatorWindow::RefreshTiles);
+        service->Dispose();
+        service = {};
+    }
+    if (InstanceSlot().Get() == this) InstanceSlot() = {};
+    MireWindow::OnDestroy();
+}
+
+void UISteamWorkshopCreatorWindow::OnFrame() {
+    MireWindow::OnFrame();
+    if (service) service->Tick(Time::UnscaledDeltaTime());
+}
+
+void UISteamWorkshopCreatorWindow::Open(Ref<MireWidgetDataBase> data) {
+    MireWindow::Open(data);
+    HideCreatePopup();
+    RefreshTiles();
+    AppendConsole("Steam Workshop Creator ready.");
+}
+
+void UISteamWorkshopCreatorWindow::Close() {
+    HideCreatePopup();
+    MireWindow::Close();
+}
+
+bool UISteamWorkshopCreatorWindow::OnPressedBack() {
+    if (IsCreatePopupShown()) {
+        HideCreatePopup();
+        return true;
+    }
+    return MireWindow::OnPressedBack();
+}
+
+bool UISteamWorkshopCreatorWindow::IsCreatePopupShown() const { return createOverlay && createOverlay->IsActiveSelf(); }
+
+void UISteamWorkshopCreatorWindow::HideCreatePopup() {
+    if (createOverlay) createOverlay->SetActive(false);
+}
+
+void UISteamWorkshopCreatorWindow::AppendConsole(std::string line) {
+    if (line.empty()) return;
+    const DateTime now = DateTime::Now();
+    consoleLines.Add(Format("[{:02}:{:02}:{:02}] {}", now.Hour(), now.Minute(), now.Second(), line));
+    while (consoleLines.Count() > MaxConsoleLines) consoleLines.RemoveAt(0);
+    if (!consoleText) return;
+    consoleText->SetText(Strings::Join("\n", consoleLines));
+    if (consoleScroll) {
+        Layout::RebuildNow(consoleScroll->Content());
+        consoleScroll->SetNormalizedPosition(Axis::Vertical, 0);
+    }
+}
+
+void UISteamWorkshopCreatorWindow::RefreshTiles() {
+    if (!tilesContent || !service) return;
+    for (const Ref<Transform>& tile : tilesContent->GetTransform()->Children()) DestroyNow(tile->GetSceneObject());
+    AddCreateTile();
+    for (const Ref<SteamWorkshopItemRecord>& record : service->Items().Items()) AddItemTile(record);
+    Layout::RebuildNow(RectTransform::Of(tilesContent));
+}
+
+void UISteamWorkshopCreatorWindow::AddCreateTile() {
+    const Ref<RectTransform> tile = CreatePanel(RectTransform::Of(tilesContent), "CreateTile", CREATE_TILE_COLOR);
+    tile->GetSceneObject()->AddComponent<LayoutElement>()->SetPreferredHeight(ItemTileHeight);
+    const Ref<MireButton> button =
+        CreateRedButton(tile, "CreateNewButton", "Create new workshop item", {this, [this] { OpenCreatePopup(); }});
+    button->GetRectTransform()->Stretch({12, 7, 12, 7});
+}
+
+void UISteamWorkshopCreatorWindow::AddItemTile(const Ref<SteamWorkshopItemRecord>& record) {
+    const Ref<RectTransform> tile = CreatePanel(RectTransform::Of(tilesContent), "ItemTile", ITEM_TILE_COLOR);
+    tile->GetSceneObject()->AddComponent<LayoutElement>()->SetPreferredHeight(ItemTileHeight);
+    const Ref<TextLabel> title = CreateLabel(tile, "ItemTitle", record->title, true);
+    title->SetAlignment(Alignment::Left);
+    const Ref<RectTransform> titleRect = RectTransform::Of(title);
+    titleRect->SetAnchors({0, 0.5f}, {1, 1});
+    titleRect->SetOffsets({12, 0}, {-180, 0});
+    const Ref<TextLabel> meta =
+        CreateLabel(tile, "ItemMeta", Format("{}  {}", record->tag, record->publishedFileId), false);
+    meta->SetAlignment(Alignment::Left);
+    const Ref<RectTransform> metaRect = RectTransform::Of(meta);
+    metaRect->SetAnchors({0, 0}, {1, 0.5f});
+    metaRect->SetOffsets({12, 0}, {-180, 0});
+
+    const Ref<RectTransform> remove =
+        CreateRedButton(tile, "DeleteButton", "Delete", {this, [this, record] { ConfirmDelete(record); }})
+            ->GetRectTransform();
+    remove->SetAnchors({1, 0.5f}, {1, 0.5f});
+    remove->SetPivot({1, 0.5f});
+    remove->SetAnchoredPosition({-8, 0});
+    const Ref<RectTransform> upload =
+        CreateRedButton(tile, "UploadButton", "Upload", {this, [this, record] { service->Upload(record); }})
+            ->GetRectTransform();
+    upload->SetAnchors({1, 0.5f}, {1, 0.5f});
+    upload->SetPivot({1, 0.5f});
+    upload->SetAnchoredPosition({-(16 + remove->SizeDelta().x), 0});
+}
+
+void UISteamWorkshopCreatorWindow::OpenCreatePopup() {
+    selectedFolder.clear();
+    tagIndex = 0;
+    if (nameInput) nameInput->SetTextWithoutNotify({});
+    if (tagSwitch) tagSwitch->UpdateField(0, false);
+    if (tagValueLabel) tagValueLabel->SetText(TagOptions()[0]);
+    if (folderPathLabel) folderPathLabel->SetText("No folder selected");
+    RefreshCreateButton();
+    if (createOverlay) {
+        createOverlay->SetActive(true);
+        createOverlay->GetTransform()->SetAsLastSibling();
+    }
+}
+
+void UISteamWorkshopCreatorWindow::SetCreateName(const std::string& name) {
+    if (nameInput) nameInput->SetText(name);
+    RefreshCreateButton();
+}
+
+void UISteamWorkshopCreatorWindow::SetTagIndex(int index) {
+    tagIndex = std::clamp(index, 0, TagOptions().Count() - 1);
+    if (tagValueLabel) tagValueLabel->SetText(TagOptions()[tagIndex]);
+    RefreshCreateButton();
+}
+
+bool UISteamWorkshopCreatorWindow::CanCreate() const {
+    const std::string name = nameInput ? nameInput->Text() : std::string();
+    return !Strings::IsBlank(name) && !selectedFolder.empty() && Folder::Exists(selectedFolder) &&
+           !Strings::IsBlank(TagOptions()[tagIndex]);
+}
+
+void UISteamWorkshopCreatorWindow::RefreshCreateButton() {
+    if (createSubmitButton) createSubmitButton->SetInteractable(CanCreate());
+}
+
+void UISteamWorkshopCreatorWindow::PickFolder() {
+    const std::string start =
+        !selectedFolder.empty() && Folder::Exists(selectedFolder) ? selectedFolder : ModsPaths::Root();
+    Win32FolderPicker::PickFolder("Select workshop item folder", start,
+                                  {this, [this](std::string folder) { ChooseFolder(folder); }});
+}
+
+void UISteamWorkshopCreatorWindow::ChooseFolder(const std::string& folder) {
+    if (folder.empty() || !Folder::Exists(folder)) return;
+    selectedFolder = folder;
+    if (folderPathLabel) folderPathLabel->SetText(folder);
+    if (service) service->EnsureThumbnail(folder);
+    RefreshCreateButton();
+}
+
+void UISteamWorkshopCreatorWindow::PressCreate() {
+    if (!CanCreate() || !service) return;
+    const std::string name = Strings::Trim(nameInput->Text());
+    const std::string tag = TagOptions()[tagIndex];
+    HideCreatePopup();
+    service->CreateAndUpload(name, tag, selectedFolder);
+}
+
+void UISteamWorkshopCreatorWindow::ConfirmDelete(Ref<SteamWorkshopItemRecord> record) {
+    Ref<UIDialogWindow> dialog;
+    try {
+        dialog = MireUI::GetWindow<UIDialogWindow>();
+    } catch (const std::exception&) {
+        dialog = nullptr;
+    }
+    if (!dialog) {
+        service->Delete(record);
+        return;
+    }
+    const Callback<> yes{this, [this, record] { service->Delete(record); }};
+    const Ref<UIDialogWindowData> data = New<UIDialogWindowData>(
+        std::string("Delete workshop item"),
+        std::string("This deletes the item on Steam and removes it from the local creator list. Files in the linked "
+                    "folder are not deleted."),
+        yes, Callback<>());
+    data->SetShowCloseButton(true);
+    dialog->Open(data);
+}
+
+}  // namespace hollowmere
