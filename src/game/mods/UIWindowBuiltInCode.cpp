@@ -324,13 +324,18 @@ void UIWindowBuiltInCode::Init() {
     if (mireButtonTips) mireButtonTips->Clear();
 }
 
-void UIWindowBuiltInCode::ResolveTemplates() {
-    Ref<UIGameSettingsWindow> settings;
+// Looked for quietly: without an interface to load it into, the window does with plain parts.
+Ref<UIGameSettingsWindow> UIWindowBuiltInCode::FindSettingsWindow() {
+    if (!MireUI::IsInitialized() || !MireUI::CanLoadWindows()) return nullptr;
     try {
-        settings = MireUI::GetWindow<UIGameSettingsWindow>();
+        return MireUI::GetWindow<UIGameSettingsWindow>();
     } catch (const std::exception&) {
-        settings = nullptr;
+        return nullptr;
     }
+}
+
+void UIWindowBuiltInCode::ResolveTemplates() {
+    const Ref<UIGameSettingsWindow> settings = FindSettingsWindow();
     if (!settings) return;
     const Ref<GenericWindowLayout> layout = settings->GetComponentInChildren<GenericWindowLayout>(Inactive::Include);
     if (layout) layoutTemplate = layout->GetSceneObject();

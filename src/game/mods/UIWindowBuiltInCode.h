@@ -16,6 +16,7 @@ class TextLabel;
 
 namespace hollowmere {
 class UIDialogWindowButton;
+class UIGameSettingsWindow;
 }  // namespace hollowmere
 
 namespace MirelightTechnology {
@@ -92,6 +93,7 @@ protected:
 private:
     REFLECTED(UIWindowBuiltInCode);
 
+    static Ref<hollowmere::UIGameSettingsWindow> FindSettingsWindow();
     void SetUpContent(const Ref<RectTransform>& content);
     void FitFrameAround(const Ref<RectTransform>& frame, const Ref<RectTransform>& content,
                         const Ref<Transform>& header);
