@@ -119,6 +119,33 @@ TEST_F(ModsWindowPlayTest, TheMenusModsButtonListsThePacksAndBackBringsTheMenuAg
     EXPECT_TRUE(IsMainMenuShown());
 }
 
+TEST_F(ModsWindowPlayTest, APackDroppedInWhileTheGameRunsIsOfferedInTheSettingsAndTranslatesTheMenu) {
+    BootToMenu();
+    RunFor(1);
+    const std::string folder = Path::Combine(ModsPaths::LanguagesRoot(), "eo");
+    Folder::Create(folder);
+    File::WriteText(Path::Combine(folder, "language.json"), R"({"name": "Esperanto"})");
+    File::WriteText(Path::Combine(folder, "strings.csv"),
+                    "key,value\r\nui_settings,Agordoj\r\nui_continue,Daŭrigi\r\n");
+
+    Click("ModsButton");
+    Step(2);
+    Click("CloseButton");
+    Step(2);
+    Click("Column/Settings");
+    Step(2);
+    for (int press = 0; press < 30 && GameSettings::Instance()->language != "eo"; ++press) {
+        Click("Language/Next");
+        Step(1);
+    }
+
+    EXPECT_EQ(GameSettings::Instance()->language, "eo") << "the pack is one of the languages offered";
+    EXPECT_EQ(Shown("Rows/Language/Field/Value"), "Esperanto");
+    EXPECT_EQ(MireLoc::CurrentLang(), "eo");
+    EXPECT_EQ(Shown("Frame/Header/Title"), "Agordoj") << "the window's own title is translated";
+    EXPECT_TRUE(File::Exists(Path::Combine(folder, "_missing_lines.csv")));
+}
+
 TEST_F(ModsWindowPlayTest, APadMovesOverTheTilesAndBackClosesTheWindow) {
     BootWithPacks();
     ConnectPad();
