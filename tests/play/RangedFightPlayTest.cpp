@@ -1,5 +1,6 @@
 #include "game/fights/agents/AgentAI.h"
 #include "game/fights/agents/AttackComponent.h"
+#include "game/fights/agents/AutomaticTurret.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/fights/agents/attacks/BowAttackEmulationComponent.h"
@@ -8,6 +9,7 @@
 #include "game/fights/agents/debug/DevTestAgentsController.h"
 #include "game/fights/agents/projectiles/ArrowProjectile.h"
 #include "game/fights/agents/projectiles/ZombieMouthSpitWeapon.h"
+#include "game/gameflow/GameScene.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerPhysicalBody.h"
@@ -79,6 +81,30 @@ TEST_F(RangedFightPlayTest, ASpitterSpitsPastItsOwnSideAtASoldier) {
     RunUntil([&] { return !struck.IsEmpty(); });
     EXPECT_EQ(struck[0], Ref<ICombatEntity>(guard->GetWgo()));
     EXPECT_EQ(HpOf(shield), shield->GetWgo()->Data()->HpComponent()->MaxHpValue());
+}
+
+TEST_F(RangedFightPlayTest, AWatchtowerShootsAtTheZombieInSightUntilItIsSwitchedOff) {
+    const Ref<Wgo> tower = DevTestAgentsController::Instance()->GetGameScene()->AddWgoData(
+        "npc_turret", PlayerPosition() + Vector3(2, 0, 1.2f));
+    ASSERT_TRUE(tower);
+    const Ref<AutomaticTurret> turret = tower->GetComponentInChildren<AutomaticTurret>(Inactive::Include);
+    ASSERT_TRUE(turret && turret->bow);
+    const Ref<FightingAgent> biter = Spawn("zmb_biter", {-1, 0, 1.6f}, New<IdleAI>());
+    ASSERT_TRUE(biter);
+    const int hp = HpOf(biter);
+
+    turret->Activate();  // as the fight does when it starts
+    RunUntil([&] { return turret->bow->Arrows().Any([](const auto& arrow) { return arrow->IsSpawned(); }); });
+    Step(6);  // half way
+    Screenshot("watchtower_shooting");
+    RunUntil([&] { return HpOf(biter) < hp; });
+    EXPECT_EQ(turret->CurrentTarget(), biter);
+
+    turret->Deactivate();
+    RunFor(1);  // what was in flight has landed
+    const int afterwards = HpOf(biter);
+    RunFor(3);
+    EXPECT_EQ(HpOf(biter), afterwards) << "a turret switched off shoots no more";
 }
 
 TEST_F(RangedFightPlayTest, TheKeeperDrawsHisSwordAndHisBow) {

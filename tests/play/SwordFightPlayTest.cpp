@@ -1,0 +1,90 @@
+#include "engine/input/KeyCode.h"
+#include "game/fights/agents/AgentAI.h"
+#include "game/fights/agents/AttackComponent.h"
+#include "game/fights/agents/FightingAgent.h"
+#include "game/fights/agents/HPComponent.h"
+#include "game/fights/agents/attacks/SwordHitBox.h"
+#include "game/fights/agents/debug/DevTestAgentsController.h"
+#include "game/player/AttackPlayerStates.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerPhysicalBody.h"
+#include "game/player/SSM.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+class IdleAI : public AgentAI {
+public:
+    Ref<MobCommand> GetCommand(const Ref<FightingAgent>&, const PotentialTargets&) override { return nullptr; }
+};
+
+// The keeper swings his sword at zombies that stand still beside him in the yard of a new game.
+class SwordFightPlayTest : public YardPlayTest {
+protected:
+    void SetUp() override {
+        YardPlayTest::SetUp();
+        player->GetAttackComponent()->EquipWeapon(ItemType::Sword);
+        blade = player->GetComponentInChildren<SwordHitBox>(Inactive::Include);
+        ASSERT_TRUE(blade);
+    }
+
+    Ref<FightingAgent> Zombie(Vector3 offset) {
+        const Vector3 at = player->GetPlayerData()->Position() + offset;
+        const Ref<FightingAgent> agent = DevTestAgentsController::Instance()->SpawnTestAgent("zmb_biter", at, idle);
+        if (agent) agent->GetWgo()->SetIsActiveCombatant(true);
+        return agent;
+    }
+
+    static int HpOf(const Ref<FightingAgent>& agent) { return agent->GetWgo()->Data()->HpComponent()->Hp(); }
+    static int MaxHpOf(const Ref<FightingAgent>& agent) { return agent->GetWgo()->Data()->HpComponent()->MaxHpValue(); }
+
+    bool BladeIsOut() const { return blade->GetSceneObject()->IsActiveSelf(); }
+
+    Ref<AgentAI> idle = New<IdleAI>();
+    Ref<SwordHitBox> blade;
+};
+
+TEST_F(SwordFightPlayTest, ASwingStrikesTheZombieInFrontOfTheKeeperAndNotTheOneBehindHim) {
+    player->PhysicalBody()->SetFacingDirection({1, 0});
+    const Ref<FightingAgent> front = Zombie({0.6f, 0, 0});
+    const Ref<FightingAgent> behind = Zombie({-0.6f, 0, 0});
+    ASSERT_TRUE(front && behind);
+    Step(2);
+    EXPECT_FALSE(BladeIsOut()) << "the blade strikes nothing before the swing";
+
+    PressKey(KeyCode::Space);
+    bool bladeWasOut = false;
+    RunUntil([&] {
+        bladeWasOut = bladeWasOut || BladeIsOut();
+        return HpOf(front) < MaxHpOf(front);
+    });
+    EXPECT_TRUE(bladeWasOut);
+    const int struck = HpOf(front);
+    Screenshot("sword_swing_strikes_a_zombie");
+
+    RunFor(0.5f);
+    EXPECT_FALSE(BladeIsOut()) << "the blade is put away with the swing";
+    EXPECT_EQ(HpOf(front), struck) << "one swing strikes once";
+    EXPECT_EQ(HpOf(behind), MaxHpOf(behind));
+}
+
+TEST_F(SwordFightPlayTest, TheNextSwingStrikesTheSameZombieAgain) {
+    player->PhysicalBody()->SetFacingDirection({0, 1});
+    const Ref<FightingAgent> front = Zombie({0, 0, 0.6f});
+    ASSERT_TRUE(front);
+    Step(2);
+    int before = HpOf(front);
+    for (int swing = 1; swing <= 2; swing++) {
+        PressKey(KeyCode::Space);
+        RunUntil([&] { return HpOf(front) < before; });
+        RunUntil([&] { return !Is<AttackSwordDefaultPlayerState>(player->Ssm()->CurState()); });
+        before = HpOf(front);
+    }
+}
+
+}  // namespace
+}  // namespace hollowmere
