@@ -1,6 +1,7 @@
 #include "engine/core/Object.h"
 
 #include <algorithm>
+#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -21,8 +22,42 @@ std::vector<Object*>& Unreferenced() {
     return objects;
 }
 
+// Lifelines are packed together in blocks of their own instead of lying among the objects: a frame that checks
+// thousands of weak handles one after another, such as every animated property of every belt, then reads a few lines
+// of them rather than one line for each. Never destroyed, like the queue above.
+class LifelinePool {
+public:
+    detail::Lifeline* Take(Object* object, std::uint64_t identity) {
+        if (unused.empty()) AddBlock();
+        detail::Lifeline* lifeline = unused.back();
+        unused.pop_back();
+        *lifeline = {object, identity, 1};
+        return lifeline;
+    }
+
+    void Give(detail::Lifeline* lifeline) { unused.push_back(lifeline); }
+
+private:
+    static constexpr std::size_t BLOCK_SIZE = 1024;
+
+    // Handed out from the front of the block, so that lifelines made one after another lie side by side.
+    void AddBlock() {
+        blocks.push_back(std::make_unique<detail::Lifeline[]>(BLOCK_SIZE));
+        detail::Lifeline* block = blocks.back().get();
+        for (std::size_t i = BLOCK_SIZE; i-- > 0;) unused.push_back(&block[i]);
+    }
+
+    std::vector<std::unique_ptr<detail::Lifeline[]>> blocks;
+    std::vector<detail::Lifeline*> unused;
+};
+
+LifelinePool& Lifelines() {
+    static auto& pool = *new LifelinePool;
+    return pool;
+}
+
 void Release(detail::Lifeline* lifeline) {
-    if (lifeline && --lifeline->holders == 0) delete lifeline;
+    if (lifeline && --lifeline->holders == 0) Lifelines().Give(lifeline);
 }
 
 }  // namespace
@@ -89,7 +124,7 @@ namespace detail {
 
 WeakLink::WeakLink(Object* object) {
     if (!object) return;
-    if (!object->lifeline) object->lifeline = new Lifeline{object, object->identity, 1};
+    if (!object->lifeline) object->lifeline = Lifelines().Take(object, object->identity);
     lifeline = object->lifeline;
     ++lifeline->holders;
 }

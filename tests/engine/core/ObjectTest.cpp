@@ -52,6 +52,36 @@ TEST(Object, IsSparedWhenTakenHoldOfAgain) {
     EXPECT_FALSE(watcher);
 }
 
+// What weak handles share is used again once nobody holds it: a handle to a freed object must still test as none
+// and keep that object's identity while others come and go, and a later object's handles must name only it.
+TEST(Object, WeakHandlesOfFreedObjectsStayApartFromLaterOnes) {
+    std::vector<Weak<Bell>> early;
+    std::vector<std::uint64_t> earlyIdentities;
+    for (int i = 0; i < 3000; ++i) {
+        early.push_back(Weak<Bell>(New<Bell>()));
+        earlyIdentities.push_back(early.back().Identity());
+    }
+    FreeUnreferenced();
+    // Every other handle lets go, so that what those shared can be used by the bells made next.
+    for (size_t i = 0; i < early.size(); i += 2) early[i] = nullptr;
+
+    std::vector<Ref<Bell>> later;
+    for (int i = 0; i < 3000; ++i) later.push_back(New<Bell>(i));
+
+    for (size_t i = 1; i < early.size(); i += 2) {
+        EXPECT_FALSE(early[i]);
+        EXPECT_EQ(early[i].Identity(), earlyIdentities[i]);
+    }
+    for (int i = 0; i < 3000; ++i) {
+        const Weak<Bell>& self = later[i]->self;
+        ASSERT_TRUE(self);
+        EXPECT_EQ(self->rings, i);
+        EXPECT_EQ(self.Identity(), static_cast<std::uint64_t>(later[i]->InstanceId()));
+    }
+    later.clear();
+    FreeUnreferenced();
+}
+
 TEST(Object, DestroyedTestsAsNoneButKeepsItsIdentity) {
     Ref<Bell> bell = New<Bell>();
     const Weak<IRingable> ringable = bell;
