@@ -13,6 +13,7 @@
 #include "game/mods/UIModsAttentionBadge.h"
 #include "game/mods/code/BepInExBridge.h"
 #include "game/mods/code/CodeModHost.h"
+#include "game/mods/workshop/FolderWorkshopStore.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/localization/MireLoc.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -238,6 +239,7 @@ protected:
         CodeModHost::ResetForTests();
     }
     void TearDown() override {
+        WorkshopStoreClient::Reset();
         CodeModHost::ResetForTests();
         BepInExBridge::SetGameDirectory({});
         ModsWindowPlayTest::TearDown();
@@ -348,6 +350,32 @@ TEST_F(ModsWindowCodeModPlayTest, ShiftF10WritesTheReadMesAndTheExamplePackAndRu
     }
     EXPECT_TRUE(File::Exists(Path::Combine(example, "strings.csv")));
     EXPECT_TRUE(log.Contains(LogLevel::Message, "[Mods] CodeModLayout self-test passed=17 failed=0")) << log.ToString();
+}
+
+TEST_F(ModsWindowCodeModPlayTest, APackThatCameWithAWorkshopItemSaysSoAndOpensTheItemsPage) {
+    BootToMenu();
+    const Ref<FolderWorkshopStore> store = New<FolderWorkshopStore>(Path::Combine(gameFolder.Root(), "store"));
+    WorkshopStoreClient::Set(store);
+    const std::string made = Path::Combine(gameFolder.Root(), "made");
+    Folder::Create(Path::Combine(made, "Languages/kl"));
+    File::WriteText(Path::Combine(made, "Languages/kl/language.json"), R"({"name": "Klingon"})");
+    const uint64_t id = store->PublishForTests("Klingon", made);
+    store->Subscribe(id);
+    store->DownloadItem(id, true);
+    store->RunCallbacks();
+    Step(1);
+    ModsBootstrap::ReloadMods(false);
+
+    UICodeModsWindow::OpenWindow({Unowned, [] {}});
+    Step(2);
+    const Ref<UICodeModsWindow> window = ShownWindow();
+    ASSERT_TRUE(window);
+    ASSERT_EQ(TileNames(window), List<std::string>{"Language_kl"});
+    EXPECT_EQ(TileText(window, 0, "Meta"), "kl  ·  Workshop");
+    Click("Language_kl/Buttons/Workshop");
+    Step(1);
+    ASSERT_EQ(store->openedPages.Count(), 1);
+    EXPECT_TRUE(Strings::Contains(store->openedPages[0], Format("{}", id))) << store->openedPages[0];
 }
 
 }  // namespace
