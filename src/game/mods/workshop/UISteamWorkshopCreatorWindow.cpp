@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/text/Strings.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Screen.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -17,11 +18,9 @@
 #include "game/mods/SteamWorkshopCreatorConfig.h"
 #include "game/mods/workshop/SteamWorkshopCreatorService.h"
 #include "game/mods/workshop/Win32FolderPicker.h"
-#include "game/rendering/platform/ResolutionConfig.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/UISlider.h"
-#include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowData.h"
@@ -33,6 +32,7 @@ REFLECT(UISteamWorkshopCreatorWindow, MireWindowBase) {}
 namespace {
 
 constexpr int SORTING_ORDER = 500;
+constexpr float REFERENCE_HEIGHT = 720;
 constexpr Color CREATE_TILE_COLOR{0.28f, 0.18f, 0.12f, 1};
 constexpr Color ITEM_TILE_COLOR{0.24f, 0.17f, 0.13f, 1};
 
@@ -41,20 +41,21 @@ Weak<UISteamWorkshopCreatorWindow>& InstanceSlot() {
     return instance;
 }
 
+// The layout is drawn for a canvas of about 1280x720, larger than the game's own, which is made for pixel art: the
+// window scales in whole steps from there, so that its panels fit the screen and its text stays crisp.
+float CreatorScaleFactor() {
+    return std::max(1.0f, Math::Round(static_cast<float>(Screen::Height()) / REFERENCE_HEIGHT));
+}
+
 Ref<UISteamWorkshopCreatorWindow> CreateInstance() {
     const Ref<RectTransform> rect = RectTransform::Create("UISteamWorkshopCreatorWindow");
     const Ref<SceneObject> object = rect->GetSceneObject();
-    const Ref<GUIElements> interfaceRoot = GUIElements::Instance();
-    if (interfaceRoot) {
-        rect->SetParent(interfaceRoot->Root(), Keep::Local);
-    } else {
-        KeepAcrossScenes(object);
-    }
+    KeepAcrossScenes(object);
     const Ref<Canvas> canvas = object->AddComponent<Canvas>();
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(SORTING_ORDER);
     canvas->SetReceivesPointer(true);
-    if (!interfaceRoot) object->AddComponent<CanvasScaler>()->SetScaleFactor(ResolutionConfig::GetUiScaleFactor());
+    object->AddComponent<CanvasScaler>()->SetScaleFactor(CreatorScaleFactor());
     object->AddComponent<GamepadNavigationController>();
     const Ref<UISteamWorkshopCreatorWindow> window = object->AddComponent<UISteamWorkshopCreatorWindow>();
     window->Init();
@@ -110,6 +111,7 @@ void UISteamWorkshopCreatorWindow::OnDestroy() {
 
 void UISteamWorkshopCreatorWindow::OnFrame() {
     MireWindow::OnFrame();
+    if (const Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>()) scaler->SetScaleFactor(CreatorScaleFactor());
     if (service) service->Tick(Time::UnscaledDeltaTime());
 }
 
@@ -142,7 +144,7 @@ void UISteamWorkshopCreatorWindow::HideCreatePopup() {
 void UISteamWorkshopCreatorWindow::AppendConsole(std::string line) {
     if (line.empty()) return;
     const DateTime now = DateTime::Now();
-    consoleLines.Add(Format("[{:02}:{:02}:{:02}] {}", now.Hour(), now.Minute(), now.Second(), line));
+    consoleLines.Add(Format("[{}] {}", now.ToString("HH:mm:ss"), line));
     while (consoleLines.Count() > MaxConsoleLines) consoleLines.RemoveAt(0);
     if (!consoleText) return;
     consoleText->SetText(Strings::Join("\n", consoleLines));
@@ -162,6 +164,7 @@ void UISteamWorkshopCreatorWindow::RefreshTiles() {
 
 void UISteamWorkshopCreatorWindow::AddCreateTile() {
     const Ref<RectTransform> tile = CreatePanel(RectTransform::Of(tilesContent), "CreateTile", CREATE_TILE_COLOR);
+    tile->SetSizeDelta({0, ItemTileHeight});
     tile->GetSceneObject()->AddComponent<LayoutElement>()->SetPreferredHeight(ItemTileHeight);
     const Ref<MireButton> button =
         CreateRedButton(tile, "CreateNewButton", "Create new workshop item", {this, [this] { OpenCreatePopup(); }});
@@ -170,15 +173,14 @@ void UISteamWorkshopCreatorWindow::AddCreateTile() {
 
 void UISteamWorkshopCreatorWindow::AddItemTile(const Ref<SteamWorkshopItemRecord>& record) {
     const Ref<RectTransform> tile = CreatePanel(RectTransform::Of(tilesContent), "ItemTile", ITEM_TILE_COLOR);
+    tile->SetSizeDelta({0, ItemTileHeight});
     tile->GetSceneObject()->AddComponent<LayoutElement>()->SetPreferredHeight(ItemTileHeight);
-    const Ref<TextLabel> title = CreateLabel(tile, "ItemTitle", record->title, true);
-    title->SetAlignment(Alignment::Left);
+    const Ref<TextLabel> title = CreateLabel(tile, "ItemTitle", record->title, true, Alignment::Left);
     const Ref<RectTransform> titleRect = RectTransform::Of(title);
     titleRect->SetAnchors({0, 0.5f}, {1, 1});
     titleRect->SetOffsets({12, 0}, {-180, 0});
     const Ref<TextLabel> meta =
-        CreateLabel(tile, "ItemMeta", Format("{}  {}", record->tag, record->publishedFileId), false);
-    meta->SetAlignment(Alignment::Left);
+        CreateLabel(tile, "ItemMeta", Format("{}  {}", record->tag, record->publishedFileId), false, Alignment::Left);
     const Ref<RectTransform> metaRect = RectTransform::Of(meta);
     metaRect->SetAnchors({0, 0}, {1, 0.5f});
     metaRect->SetOffsets({12, 0}, {-180, 0});

@@ -76,8 +76,9 @@ private:
     void BuildInterface();
     void BuildCreatePopup();
     void BuildTagSelector(const Ref<RectTransform>& popup);
+    // The alignment is set before the label is styled, since styling keeps the alignment the label had then.
     Ref<TextLabel> CreateLabel(const Ref<RectTransform>& parent, const std::string& name, const std::string& text,
-                               bool header);
+                               bool header, Alignment alignment);
     Ref<MireButton> CreateRedButton(const Ref<RectTransform>& parent, const std::string& name, const std::string& text,
                                     Callback<> onPressed);
     Ref<RectTransform> CreatePanel(const Ref<RectTransform>& parent, const std::string& name, Color color);

@@ -97,12 +97,13 @@ Ref<RectTransform> UISteamWorkshopCreatorWindow::CreatePanel(const Ref<RectTrans
 }
 
 Ref<TextLabel> UISteamWorkshopCreatorWindow::CreateLabel(const Ref<RectTransform>& parent, const std::string& name,
-                                                         const std::string& text, bool header) {
+                                                         const std::string& text, bool header, Alignment alignment) {
     const Ref<RectTransform> rect = Child(name, parent);
     const Ref<TextLabel> label = rect->GetSceneObject()->AddComponent<TextLabel>();
     const Ref<TextStyle> style = header || !bodyStyle ? headerStyle : bodyStyle;
     const Weak<TextLabel>& source = header || !bodyStyle ? headerSource : bodySource;
     label->SetRaycastTarget(false);
+    label->SetAlignment(alignment);
     label->SetAutoSize(false);
     label->SetFontSize(source && source->FontSize() > 0 ? source->FontSize() : FontSize);
     label->SetWrap(false);
@@ -134,8 +135,8 @@ Ref<MireButton> UISteamWorkshopCreatorWindow::CreateRedButton(const Ref<RectTran
     button->onClick.Add(this, [action = std::move(onPressed)] { action(); });
     rect->GetSceneObject()->AddComponent<GamepadNavigationItem>();
     button->SetCallbacksIntoGamepadNavigationItem();
-    const Ref<TextLabel> caption = CreateLabel(rect, "Label", text, false);
-    caption->SetAlignment(Alignment::Center);
+    const Ref<TextLabel> caption = CreateLabel(rect, "Label", text, false, Alignment::Center);
+    caption->SetOverflow(TextOverflow::Overflow);
     RectTransform::Of(caption)->Stretch({10, 0, 10, 0});
     if (buttonStyle) {
         button->textTransitions.Add({caption, buttonStyle, buttonStyle, buttonStyle, buttonStyle,
@@ -181,8 +182,7 @@ void UISteamWorkshopCreatorWindow::BuildInterface() {
     frame->Stretch({16, 16, 16, 16});
     const Ref<RectTransform> header = CreatePanel(frame, "Header", HEADER_COLOR);
     PlaceStrip(header, 0, 40);
-    const Ref<TextLabel> title = CreateLabel(header, "Title", HeaderTitle, true);
-    title->SetAlignment(Alignment::Left);
+    const Ref<TextLabel> title = CreateLabel(header, "Title", HeaderTitle, true, Alignment::Left);
     RectTransform::Of(title)->Stretch({16, 0, 48, 0});
     const Ref<MireButton> close = CreateRedButton(header, "CloseButton", "X", {this, [this] { Close(); }});
     const Ref<RectTransform> closeRect = close->GetRectTransform();
@@ -213,15 +213,13 @@ void UISteamWorkshopCreatorWindow::BuildInterface() {
     const Ref<RectTransform> consoleArea = CreatePanel(body, "ConsoleArea", CONSOLE_COLOR);
     consoleArea->SetAnchors({0, 0}, {1, 0.3f});
     consoleArea->SetOffsets({0, 0}, {0, 0});
-    const Ref<TextLabel> consoleHeader = CreateLabel(consoleArea, "ConsoleHeader", "Console", true);
-    consoleHeader->SetAlignment(Alignment::Left);
+    const Ref<TextLabel> consoleHeader = CreateLabel(consoleArea, "ConsoleHeader", "Console", true, Alignment::Left);
     PlaceStrip(RectTransform::Of(consoleHeader), 0, 28, 12, 12);
     Weak<ScrollRect> scroll;
     const Ref<RectTransform> consoleContent = CreateScrollView(consoleArea, "ConsoleScroll", scroll);
     RectTransform::Of(scroll)->Stretch({8, 32, 8, 8});
     consoleScroll = scroll;
-    const Ref<TextLabel> text = CreateLabel(consoleContent, "ConsoleText", "", false);
-    text->SetAlignment(Alignment::TopLeft);
+    const Ref<TextLabel> text = CreateLabel(consoleContent, "ConsoleText", "", false, Alignment::TopLeft);
     text->SetWrap(true);
     text->SetOverflow(TextOverflow::Overflow);
     const Ref<RectTransform> textRect = RectTransform::Of(text);
@@ -250,8 +248,7 @@ void UISteamWorkshopCreatorWindow::BuildCreatePopup() {
     popup->SetSizeDelta({POPUP_WIDTH, POPUP_HEIGHT});
     const Ref<RectTransform> header = CreatePanel(popup, "PopupHeader", POPUP_HEADER_COLOR);
     PlaceStrip(header, 0, 40);
-    const Ref<TextLabel> title = CreateLabel(header, "PopupTitle", "Create workshop item", true);
-    title->SetAlignment(Alignment::Left);
+    const Ref<TextLabel> title = CreateLabel(header, "PopupTitle", "Create workshop item", true, Alignment::Left);
     RectTransform::Of(title)->Stretch({12, 0, 44, 0});
     const Ref<RectTransform> close =
         CreateRedButton(header, "PopupClose", "X", {this, [this] { HideCreatePopup(); }})->GetRectTransform();
@@ -260,16 +257,14 @@ void UISteamWorkshopCreatorWindow::BuildCreatePopup() {
     close->SetSizeDelta({CloseButtonSize, CloseButtonSize});
     close->SetAnchoredPosition({-6, 0});
 
-    const Ref<TextLabel> nameLabel = CreateLabel(popup, "NameLabel", "Name", false);
-    nameLabel->SetAlignment(Alignment::Left);
+    const Ref<TextLabel> nameLabel = CreateLabel(popup, "NameLabel", "Name", false, Alignment::Left);
     PlaceStrip(RectTransform::Of(nameLabel), 48, 72, 16, 16);
     const Ref<RectTransform> inputRect = CreatePanel(popup, "NameInput", INPUT_COLOR);
     PlaceStrip(inputRect, 76, 108, 16, 16);
     inputRect->GetSceneObject()->GetComponent<Image>()->SetRaycastTarget(true);
-    const Ref<TextLabel> inputText = CreateLabel(inputRect, "Text", "", false);
-    inputText->SetAlignment(Alignment::Left);
+    const Ref<TextLabel> inputText = CreateLabel(inputRect, "Text", "", false, Alignment::Left);
     RectTransform::Of(inputText)->Stretch({6, 4, 6, 4});
-    const Ref<TextLabel> placeholder = CreateLabel(inputRect, "Placeholder", "", false);
+    const Ref<TextLabel> placeholder = CreateLabel(inputRect, "Placeholder", "", false, Alignment::Left);
     placeholder->SetAlpha(0.45f);
     RectTransform::Of(placeholder)->Stretch({6, 4, 6, 4});
     const Ref<TextField> field = inputRect->GetSceneObject()->AddComponent<TextField>();
@@ -284,12 +279,10 @@ void UISteamWorkshopCreatorWindow::BuildCreatePopup() {
         popup, "FolderHelp",
         "Linked folder: Steam uploads this directory as the workshop item content. Pick the folder that contains "
         "your files.",
-        false);
-    help->SetAlignment(Alignment::TopLeft);
+        false, Alignment::TopLeft);
     help->SetWrap(true);
     PlaceStrip(RectTransform::Of(help), 176, 228, 16, 16);
-    const Ref<TextLabel> path = CreateLabel(popup, "FolderPath", "No folder selected", false);
-    path->SetAlignment(Alignment::Left);
+    const Ref<TextLabel> path = CreateLabel(popup, "FolderPath", "No folder selected", false, Alignment::Left);
     PlaceStrip(RectTransform::Of(path), 232, 264, 16, 56);
     folderPathLabel = path;
     const Ref<RectTransform> browse =
@@ -336,8 +329,7 @@ void UISteamWorkshopCreatorWindow::BuildTagSelector(const Ref<RectTransform>& po
         tagSwitch = copy;
         return;
     }
-    const Ref<TextLabel> label = CreateLabel(popup, "TagLabel", "Type", false);
-    label->SetAlignment(Alignment::Left);
+    const Ref<TextLabel> label = CreateLabel(popup, "TagLabel", "Type", false, Alignment::Left);
     PlaceStrip(RectTransform::Of(label), 116, 140, 16, 16);
     const Ref<MireButton> button = CreateRedButton(
         popup, "TagButton", TagOptions()[0], {this, [this] { SetTagIndex((tagIndex + 1) % TagOptions().Count()); }});
