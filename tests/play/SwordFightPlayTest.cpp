@@ -32,9 +32,9 @@ protected:
         ASSERT_TRUE(blade);
     }
 
-    Ref<FightingAgent> Zombie(Vector3 offset) {
+    Ref<FightingAgent> Zombie(Vector3 offset, std::string id = "zmb_biter") {
         const Vector3 at = player->GetPlayerData()->Position() + offset;
-        const Ref<FightingAgent> agent = DevTestAgentsController::Instance()->SpawnTestAgent("zmb_biter", at, idle);
+        const Ref<FightingAgent> agent = DevTestAgentsController::Instance()->SpawnTestAgent(std::move(id), at, idle);
         if (agent) agent->GetWgo()->SetIsActiveCombatant(true);
         return agent;
     }
@@ -43,6 +43,13 @@ protected:
     static int MaxHpOf(const Ref<FightingAgent>& agent) { return agent->GetWgo()->Data()->HpComponent()->MaxHpValue(); }
 
     bool BladeIsOut() const { return blade->GetSceneObject()->IsActiveSelf(); }
+
+    // One swing with the attack key, to its end.
+    void Swing() {
+        PressKey(KeyCode::Space);
+        RunUntil([&] { return Is<AttackSwordDefaultPlayerState>(player->Ssm()->CurState()); });
+        RunUntil([&] { return !Is<AttackSwordDefaultPlayerState>(player->Ssm()->CurState()); });
+    }
 
     Ref<AgentAI> idle = New<IdleAI>();
     Ref<SwordHitBox> blade;
@@ -70,6 +77,28 @@ TEST_F(SwordFightPlayTest, ASwingStrikesTheZombieInFrontOfTheKeeperAndNotTheOneB
     EXPECT_FALSE(BladeIsOut()) << "the blade is put away with the swing";
     EXPECT_EQ(HpOf(front), struck) << "one swing strikes once";
     EXPECT_EQ(HpOf(behind), MaxHpOf(behind));
+}
+
+// The door that the carrier holds before him stops a blow from the front; from behind, facing as he does, the blade
+// passes by the door to his body.
+TEST_F(SwordFightPlayTest, ADoorCarrierBlocksASwingFromTheFrontAndIsHurtFromBehind) {
+    const Ref<FightingAgent> carrier = Zombie({0, 0, 1}, "zmb_door_carrier");
+    ASSERT_TRUE(carrier);
+    carrier->SetFacingDirection({0, 1}, true);
+    const Vector3 at = carrier->GetWgo()->Data()->Position();  // where the ground let him stand
+
+    player->SetPosition(at + Vector3(0, 0, 0.9f));
+    player->PhysicalBody()->SetFacingDirection({0, -1});
+    Step(2);
+    Swing();
+    EXPECT_EQ(HpOf(carrier), MaxHpOf(carrier)) << "the door takes the blow";
+
+    player->SetPosition(at - Vector3(0, 0, 0.6f));
+    player->PhysicalBody()->SetFacingDirection({0, 1});
+    carrier->SetFacingDirection({0, 1}, true);
+    Step(2);
+    Swing();
+    EXPECT_LT(HpOf(carrier), MaxHpOf(carrier)) << "struck in the back";
 }
 
 TEST_F(SwordFightPlayTest, TheNextSwingStrikesTheSameZombieAgain) {
