@@ -107,9 +107,11 @@ public:
             ReadObjectFields(*queue[next], values);
         }
 
-        // What is owned comes before its owner.
-        for (auto entry = queue.rbegin(); entry != queue.rend(); ++entry) {
-            const ValueView object = *(*entry)->object;
+        // What is owned comes before its owner. By now the first objects read have long left the cache, so the
+        // reader asks for each a few objects ahead of its turn.
+        for (size_t left = queue.size(); left > 0; --left) {
+            if (left > PREFETCH_DISTANCE) PrefetchObject(*queue[left - 1 - PREFETCH_DISTANCE]);
+            const ValueView object = *queue[left - 1]->object;
             object.Type().Class().NotifyLoaded(object.Address());
         }
     }
@@ -161,6 +163,7 @@ private:
 
     void ReadObjectTable() {
         objects.resize(bytes.ReadCount());
+        queue.reserve(objects.size());
         for (ObjectEntry& entry : objects) {
             if (const size_t number = bytes.ReadIndex(layouts.size() + 1)) entry.layout = &layouts[number - 1];
             entry.start = bytes.ReadVarint();
