@@ -179,5 +179,21 @@ TEST_F(WorkshopCreatorServiceTest, ASubscribedItemIsDownloadedAndListed) {
     EXPECT_TRUE(log.Contains("[SteamWorkshop] Download finished id=")) << log.ToString();
 }
 
+TEST(SteamWorkshopInstalledItemsTest, StatesAndLibraryFoldersReadAsTheStoreWritesThem) {
+    EXPECT_EQ(SteamWorkshopInstalledItems::FormatState(WorkshopItemState::None), "None");
+    EXPECT_EQ(SteamWorkshopInstalledItems::FormatState(static_cast<WorkshopItemState>(13)),
+              "13(Subscribed|Installed|NeedsUpdate)");
+    EXPECT_EQ(SteamWorkshopInstalledItems::FormatState(static_cast<WorkshopItemState>(128)), "128()");
+
+    TemporaryFolder temp;
+    const std::string second = temp.PathOf("Games");
+    Folder::Create(second);
+    temp.Write("Store/steamapps/libraryfolders.vdf", "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" +
+                                                         second + "\"\n\t\t\"PATH\"\t\t\"" + Strings::ToUpper(second) +
+                                                         "\"\n\t\t\"path\"\t\t\"/nowhere\"\n\t}\n}\n");
+    const List<std::string> libraries = SteamWorkshopInstalledItems::LibraryPathsFrom(temp.PathOf("Store"));
+    EXPECT_EQ(libraries, (List<std::string>{temp.PathOf("Store"), second})) << Strings::Join(" | ", libraries);
+}
+
 }  // namespace
 }  // namespace hollowmere
