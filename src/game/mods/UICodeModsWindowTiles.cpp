@@ -33,7 +33,6 @@ namespace VoiceOverModLoader = hollowmere::VoiceOverModLoader;
 
 namespace {
 
-constexpr Color PLAIN_TILE_COLOR{0.08f, 0.09f, 0.14f, 1};
 constexpr float TILE_HEIGHT_WITH_BUTTONS = 50;
 constexpr float TILE_HEIGHT = 40;
 constexpr float META_TOP = 20;
@@ -75,14 +74,7 @@ Ref<RectTransform> UICodeModsWindow::AddListLine(const std::string& name, const 
 UICodeModsWindow::ModTile& UICodeModsWindow::CreateTile(const std::string& name, bool withButtons) {
     const Ref<RectTransform> rect = RectTransform::Create(name, listContent);
     const Ref<SceneObject> object = rect->GetSceneObject();
-    const Ref<Image> image = object->AddComponent<Image>();
-    if (cellSprite) {
-        image->SetSprite(cellSprite);
-        image->SetImageType(ImageType::Sliced);
-        image->SetColor({1, 1, 1, 1});
-    } else {
-        image->SetColor(PLAIN_TILE_COLOR);
-    }
+    const Ref<Image> image = AddCellImage(object);
     const float height = withButtons ? TILE_HEIGHT_WITH_BUTTONS : TILE_HEIGHT;
     rect->SetSize(Axis::Vertical, height);
     const Ref<LayoutElement> element = object->AddComponent<LayoutElement>();
@@ -155,11 +147,7 @@ void UICodeModsWindow::RefreshTiles() {
     tiles.Clear();
     enteredTile = -1;
     if (!listContent) return;
-    const List<Ref<Transform>> children = listContent->Children();
-    for (int index = children.Count() - 1; index >= 0; --index) {
-        children[index]->GetSceneObject()->SetActive(false);
-        Destroy(children[index]->GetSceneObject());
-    }
+    ClearList();
     const List<SteamWorkshopInstalledItems::InstalledItem> workshopItems =
         ModsFeatures::LocalDataOnly() ? List<SteamWorkshopInstalledItems::InstalledItem>{}
                                       : SteamWorkshopInstalledItems::GetInstalledItems();

@@ -43,6 +43,7 @@ constexpr float SCROLL_SENSITIVITY = 24;
 constexpr float BODY_SPACING = 4;
 constexpr Vector2 PLAIN_BUTTON_SIZE{80, 26};
 constexpr Color PLAIN_BUTTON_COLOR{0.55f, 0.18f, 0.12f, 1};
+constexpr Color PLAIN_CELL_COLOR{0.08f, 0.09f, 0.14f, 1};
 
 Ref<RectTransform> CreateChild(std::string name, const Ref<RectTransform>& parent) {
     return RectTransform::Create(std::move(name), parent);
@@ -99,6 +100,27 @@ Ref<SceneObject> UIWindowBuiltInCode::CreateWindowObject(std::string name, int s
 void UIWindowBuiltInCode::OnDestroy() {
     edgeFadeHandle.Release();
     MireWindow::OnDestroy();
+}
+
+Ref<Image> UIWindowBuiltInCode::AddCellImage(const Ref<SceneObject>& object) const {
+    const Ref<Image> image = object->AddComponent<Image>();
+    if (cellSprite) {
+        image->SetSprite(cellSprite);
+        image->SetImageType(ImageType::Sliced);
+        image->SetColor({1, 1, 1, 1});
+    } else {
+        image->SetColor(PLAIN_CELL_COLOR);
+    }
+    return image;
+}
+
+// Last first, and out of the layout at once: the objects themselves go at the end of the frame.
+void UIWindowBuiltInCode::ClearList() {
+    const List<Ref<Transform>> children = listContent->Children();
+    for (int index = children.Count() - 1; index >= 0; --index) {
+        children[index]->GetSceneObject()->SetActive(false);
+        Destroy(children[index]->GetSceneObject());
+    }
 }
 
 void UIWindowBuiltInCode::RefitFrame() {

@@ -69,6 +69,10 @@ protected:
                                Alignment alignment, const Ref<TextLabel>& labelTemplate);
     Ref<GamepadNavigationItem> CreateButton(const Ref<RectTransform>& parent, const std::string& name,
                                             const std::string& text, Callback<> onPressed);
+    // A list row's background: the borrowed cell sprite, else a plain dark colour.
+    Ref<Image> AddCellImage(const Ref<SceneObject>& object) const;
+    // Takes every row out of the list.
+    void ClearList();
     // Lays the frame out again now, after its body changed.
     void RefitFrame();
     static void SetFixedSize(const Ref<RectTransform>& rect, Vector2 size);

@@ -23,7 +23,6 @@ namespace {
 
 // Above the mods window and the creator window that open it.
 constexpr int SORTING_ORDER = 490;
-constexpr Color PLAIN_ROW_COLOR{0.08f, 0.09f, 0.14f, 1};
 constexpr float ROW_INSET = 6;
 constexpr float BUTTON_SPACING = 8;
 constexpr Vector2 BUTTON_ROW_SIZE{UIWindowBuiltInCode::ContentWidth, 22};
@@ -157,10 +156,7 @@ void UIFolderPickerWindow::ShowPath() {
 void UIFolderPickerWindow::RefreshRows() {
     listedFolders.Clear();
     if (!listContent) return;
-    for (const Ref<Transform>& child : listContent->Children()) {
-        child->GetSceneObject()->SetActive(false);
-        Destroy(child->GetSceneObject());
-    }
+    ClearList();
     if (!ParentOf(currentFolder).empty()) {
         CreateRow("Parent", PARENT_FOLDER_NAME, {this, &UIFolderPickerWindow::GoUp});
     }
@@ -181,13 +177,7 @@ void UIFolderPickerWindow::CreateRow(const std::string& name, const std::string&
     const Ref<RectTransform> rect = RectTransform::Create(name, listContent);
     const Ref<SceneObject> object = rect->GetSceneObject();
     object->AddComponent<LayoutElement>()->SetPreferredHeight(RowHeight);
-    const Ref<Image> image = object->AddComponent<Image>();
-    if (cellSprite) {
-        image->SetSprite(cellSprite);
-        image->SetImageType(ImageType::Sliced);
-    } else {
-        image->SetColor(PLAIN_ROW_COLOR);
-    }
+    const Ref<Image> image = AddCellImage(object);
     const Ref<MireButton> button = object->AddComponent<MireButton>();
     button->SetTargetGraphic(image);
     button->onClick.Add(this, [action = std::move(onPressed)] { action(); });
