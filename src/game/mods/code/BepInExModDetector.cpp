@@ -5,6 +5,7 @@
 #include "engine/core/text/Strings.h"
 #include "engine/platform/Files.h"
 #include "game/mods/ModsJsonComments.h"
+#include "game/mods/code/WorkshopSyncCore.h"
 
 namespace MirelightTechnology {
 
@@ -48,26 +49,6 @@ std::vector<std::string> DllsBelow(const std::string& folder) {
 
 bool IsBareTokenEnd(char c) {
     return c == ',' || c == '}' || c == ']' || c == ':' || std::isspace(static_cast<unsigned char>(c));
-}
-
-bool ReadString(std::string_view json, size_t& i, std::string& text) {
-    std::string collected;
-    for (size_t at = i + 1; at < json.size(); ++at) {
-        const char c = json[at];
-        if (c == '"') {
-            text = std::move(collected);
-            i = at + 1;
-            return true;
-        }
-        if (c != '\\') {
-            collected += c;
-            continue;
-        }
-        if (++at >= json.size()) return false;
-        const char escaped = json[at];
-        collected += escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped == 't' ? '\t' : escaped;
-    }
-    return false;
 }
 
 void TakeField(BepInExModDetector::ManifestFields& manifest, const std::string& key, const std::string& text,
@@ -296,7 +277,12 @@ bool BepInExModDetector::TryReadValue(std::string_view json, size_t& i, std::str
     elements = 0;
     if (i >= json.size()) return false;
     const char first = json[i];
-    if (first == '"') return ReadString(json, i, text);
+    if (first == '"') {
+        size_t next = i;
+        if (!WorkshopSyncCore::TryReadString(json, i, text, next)) return false;
+        i = next;
+        return true;
+    }
     if (first == '[' || first == '{') {
         if (depth >= MaxManifestDepth) return false;
         const char closer = first == '[' ? ']' : '}';

@@ -23,17 +23,8 @@ bool IsConfigPath(std::string_view path) { return Strings::StartsWithIgnoreCase(
 
 // The rest of `path` below `root`; only the file name when it does not lie below it.
 std::string RelativeTo(const std::string& root, const std::string& path) {
-    try {
-        const std::string fullRoot = WithoutTrailingSeparators(Path::Full(root));
-        const std::string fullPath = Path::Full(path);
-        for (const char separator : {'/', '\\'}) {
-            const std::string prefix = fullRoot + separator;
-            if (Strings::StartsWithIgnoreCase(fullPath, prefix)) return fullPath.substr(prefix.size());
-        }
-    } catch (const std::exception&) {
-        // The file name, below.
-    }
-    return Path::FileName(path);
+    const std::string relative = BepInExModDetector::RelativeTo(root, path);
+    return relative == path ? Path::FileName(path) : relative;
 }
 
 bool ShouldSkip(std::string_view relative) {

@@ -145,6 +145,21 @@ TEST_F(WorkshopCreatorServiceTest, AnAnswerAfterTheTimeOutIsOnlyLogged) {
     EXPECT_EQ(service->Items()[0]->title, "Slow") << "the late answer changed no record";
 }
 
+TEST_F(WorkshopCreatorServiceTest, ACreateAnsweredAfterTheTimeOutTouchesNoOtherOperation) {
+    service->CreateAndUpload("Lost", "Translation", home.PathOf("pack"));
+    for (int frame = 0; frame < 7300 && service->IsBusy(); ++frame) service->Tick(1.0f / 60);
+    ASSERT_FALSE(service->IsBusy());
+    service->CreateAndUpload("Kept", "Translation", home.PathOf("pack"));
+
+    RunToIdle();
+
+    EXPECT_TRUE(log.Contains("[SteamWorkshopCreator] CreateItem answered after its operation had ended (item "))
+        << log.ToString();
+    ASSERT_EQ(service->Items().Count(), 1) << "the late item is not recorded";
+    EXPECT_EQ(service->Items()[0]->title, "Kept");
+    EXPECT_TRUE(Said("Upload complete."));
+}
+
 TEST_F(WorkshopCreatorServiceTest, AnUnreadableItemListIsKeptAsideBeforeTheNextSave) {
     Folder::Create(Path::FolderOf(SteamWorkshopCreatorStore::FilePath()));
     File::WriteText(SteamWorkshopCreatorStore::FilePath(), R"({"items": [{"publishedFileId": 3100000042, )");
