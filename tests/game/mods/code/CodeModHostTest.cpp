@@ -135,8 +135,8 @@ TEST_F(CodeModHostTest, TheNewestCopyOfASharedModuleLoadsOnceForEveryMod) {
 
     EXPECT_EQ(RecordOf("local:Older")->status, CodeModStatus::Running) << log.ToString();
     EXPECT_EQ(RecordOf("local:Newer")->status, CodeModStatus::Running) << log.ToString();
-    EXPECT_TRUE(log.Contains("'Newer' uses already loaded DemoMod.")) << log.ToString();
-    EXPECT_TRUE(log.Contains("'Newer' uses already loaded DemoShared.")) << log.ToString();
+    EXPECT_TRUE(log.Contains("'Older' uses already loaded DemoMod.")) << log.ToString();
+    EXPECT_TRUE(log.Contains("'Older' uses already loaded DemoShared.")) << log.ToString();
 }
 
 TEST_F(CodeModHostTest, AMissingEntryIsALoadErrorWithTheInnermostMessage) {
