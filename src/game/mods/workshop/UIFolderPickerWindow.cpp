@@ -65,7 +65,12 @@ std::string UIFolderPickerWindow::DefaultTitle() const {
 }
 
 void UIFolderPickerWindow::OnDestroy() {
-    if (instance == this) instance = {};
+    // A request still open when the window goes belongs to a run that is ending: its caller is gone too, so it is
+    // forgotten unanswered rather than answered by the next request.
+    if (instance == this) {
+        instance = {};
+        onChosen = {};
+    }
     UIWindowBuiltInCode::OnDestroy();
 }
 
