@@ -133,12 +133,15 @@ TEST_F(FolderPickerPlayTest, APadStepsIntoTheFocusedFolder) {
     EXPECT_EQ(chosen, "");
 }
 
-TEST_F(FolderPickerPlayTest, ThePickerInGerman) {
+TEST_F(FolderPickerPlayTest, ThePickerInGermanAfterItWasMadeInEnglish) {
     BootWithProjects();
+    Pick("", projects);
+    Click("Buttons/Cancel");
     GameSettings::Instance()->language = "de";
     ModsBootstrap::ReloadMods(false);
     Pick("", projects);
     EXPECT_EQ(Shown("GenericWindowLayout/Header/Title"), "Ordner wählen");
+    EXPECT_EQ(Shown("Buttons/Cancel/MouseFace/Label"), "Abbrechen");
     SetDrawing(Drawing::On);
     for (const auto [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
         ApplyScreenSize(width, height);

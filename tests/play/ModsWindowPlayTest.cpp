@@ -13,6 +13,7 @@
 #include "game/mods/UIModsAttentionBadge.h"
 #include "game/mods/code/BepInExBridge.h"
 #include "game/mods/code/CodeModHost.h"
+#include "game/mods/code/CodeModLoc.h"
 #include "game/mods/workshop/FolderWorkshopStore.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/localization/MireLoc.h"
@@ -376,6 +377,31 @@ TEST_F(ModsWindowCodeModPlayTest, APackThatCameWithAWorkshopItemSaysSoAndOpensTh
     Step(1);
     ASSERT_EQ(store->openedPages.Count(), 1);
     EXPECT_TRUE(Strings::Contains(store->openedPages[0], Format("{}", id))) << store->openedPages[0];
+}
+
+TEST_F(ModsWindowCodeModPlayTest, TheLitBadgeAndTheModsTileInBothLanguagesAtBothSizes) {
+    BootToMenu();
+    AddModMissingADependency("Lantern");
+    CodeModHost::RunStartup();
+    SetDrawing(Drawing::On);
+    for (const char* language : {"en", "de"}) {
+        GameSettings::Instance()->language = language;
+        ModsBootstrap::ReloadMods(false);
+        for (const auto [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+            ApplyScreenSize(width, height);
+            RunFor(UIModsAttentionBadge::RefreshSeconds + 0.1f);
+            ASSERT_TRUE(BadgeMark()->IsActiveSelf());
+            Screenshot(Format("mods-badge-{}-{}x{}", language, width, height));
+        }
+        Click("ModsButton");
+        RunFor(1);
+        EXPECT_EQ(Shown("CloseButton/MouseFace/Label"), CodeModLoc::Close()) << "named in the language of the opening";
+        Screenshot(Format("mods-window-code-mod-{}-1920x1080", language));
+        Click("CloseButton");
+        Step(2);
+        AddModMissingADependency(Format("Lantern{}", language));
+        CodeModHost::RunStartup();
+    }
 }
 
 }  // namespace

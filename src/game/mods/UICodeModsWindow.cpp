@@ -60,7 +60,7 @@ void UICodeModsWindow::BuildBody(const Ref<RectTransform>& content) {
     restartHint = CreateLabel(content, "RestartHint", CodeModLoc::RestartHint(), Alignment::Center, bodyTemplate);
     SetFixedSize(RectTransform::Of(restartHint), {ContentWidth, LineHeight});
     CreateScroll(content, {ContentWidth, ListHeight});
-    CreateButton(content, "CloseButton", CodeModLoc::Close(), {this, &UICodeModsWindow::Close});
+    closeCaption = CreateButton(content, "CloseButton", CodeModLoc::Close(), {this, &UICodeModsWindow::Close});
 }
 
 void UICodeModsWindow::Open(Ref<MireWidgetDataBase> record) {
@@ -85,6 +85,7 @@ void UICodeModsWindow::Refresh() {
     if (windowTitle) windowTitle->SetText(CodeModLoc::WindowTitle());
     if (restartHint) restartHint->SetText(CodeModLoc::RestartHint());
     if (bepInExStatus) bepInExStatus->SetText(FormatBepInExStatus());
+    Relabel(closeCaption, CodeModLoc::Close());
     RefreshTiles();
     RefitFrame();
     if (!listScroll) return;

@@ -107,6 +107,7 @@ private:
 
     Weak<TextLabel> bepInExStatus;
     Weak<TextLabel> restartHint;
+    Weak<GamepadNavigationItem> closeCaption;  // the close button, named again in the language of each opening
 
     List<ModTile> tiles;
     int enteredTile = -1;  // the tile whose buttons have the focus

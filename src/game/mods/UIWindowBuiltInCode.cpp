@@ -102,6 +102,11 @@ void UIWindowBuiltInCode::OnDestroy() {
     MireWindow::OnDestroy();
 }
 
+void UIWindowBuiltInCode::Relabel(const Ref<GamepadNavigationItem>& button, const std::string& text) {
+    if (!button) return;
+    if (const Ref<TextLabel> caption = button->GetComponentInChildren<TextLabel>()) caption->SetText(text);
+}
+
 Ref<Image> UIWindowBuiltInCode::AddCellImage(const Ref<SceneObject>& object) const {
     const Ref<Image> image = object->AddComponent<Image>();
     if (cellSprite) {

@@ -69,6 +69,8 @@ protected:
                                Alignment alignment, const Ref<TextLabel>& labelTemplate);
     Ref<GamepadNavigationItem> CreateButton(const Ref<RectTransform>& parent, const std::string& name,
                                             const std::string& text, Callback<> onPressed);
+    // A button's caption, for a window that outlives a change of language.
+    static void Relabel(const Ref<GamepadNavigationItem>& button, const std::string& text);
     // A list row's background: the borrowed cell sprite, else a plain dark colour.
     Ref<Image> AddCellImage(const Ref<SceneObject>& object) const;
     // Takes every row out of the list.

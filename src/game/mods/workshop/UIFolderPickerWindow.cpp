@@ -55,10 +55,18 @@ void UIFolderPickerWindow::Show(std::string title, std::string startDirectory, C
     }
     if (!window->IsShown()) window->Open(nullptr);
     if (window->windowTitle) window->windowTitle->SetText(title.empty() ? window->DefaultTitle() : title);
+    window->ShowTexts();
     window->EnterFolder(StartingFolder(startDirectory));
 }
 
 Ref<UIFolderPickerWindow> UIFolderPickerWindow::Instance() { return instance; }
+
+// Again at every opening, since the language may have changed since the window was made.
+void UIFolderPickerWindow::ShowTexts() {
+    Relabel(upButton, CodeModLoc::L("ui_folder_picker_up", "Up"));
+    Relabel(chooseButton, CodeModLoc::L("ui_folder_picker_choose", "Choose"));
+    Relabel(cancelButton, CodeModLoc::L("ui_folder_picker_cancel", "Cancel"));
+}
 
 std::string UIFolderPickerWindow::DefaultTitle() const {
     return CodeModLoc::L("ui_folder_picker_title", "Choose a folder");
@@ -84,11 +92,10 @@ void UIFolderPickerWindow::BuildBody(const Ref<RectTransform>& content) {
     const Ref<HorizontalLayoutGroup> layout = buttons->GetSceneObject()->AddComponent<HorizontalLayoutGroup>();
     layout->SetChildAlignment(Alignment::Center);
     layout->SetSpacing(BUTTON_SPACING);
-    CreateButton(buttons, "Up", CodeModLoc::L("ui_folder_picker_up", "Up"), {this, &UIFolderPickerWindow::GoUp});
-    CreateButton(buttons, "Choose", CodeModLoc::L("ui_folder_picker_choose", "Choose"),
-                 {this, &UIFolderPickerWindow::ChooseCurrent});
-    CreateButton(buttons, "Cancel", CodeModLoc::L("ui_folder_picker_cancel", "Cancel"),
-                 {this, &UIFolderPickerWindow::Cancel});
+    upButton = CreateButton(buttons, "Up", "", {this, &UIFolderPickerWindow::GoUp});
+    chooseButton = CreateButton(buttons, "Choose", "", {this, &UIFolderPickerWindow::ChooseCurrent});
+    cancelButton = CreateButton(buttons, "Cancel", "", {this, &UIFolderPickerWindow::Cancel});
+    ShowTexts();
 }
 
 List<std::string> UIFolderPickerWindow::VisibleSubfolders(const std::string& folder) {

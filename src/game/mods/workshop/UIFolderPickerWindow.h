@@ -46,11 +46,15 @@ private:
     void CreateRow(const std::string& name, const std::string& text, Callback<> onPressed);
     void ShowPath();
     void FocusFirstRow();
+    void ShowTexts();
 
     static inline Weak<UIFolderPickerWindow> instance;
     static inline Callback<void(std::string)> onChosen;
 
     Weak<TextLabel> pathLabel;
+    Weak<GamepadNavigationItem> upButton;
+    Weak<GamepadNavigationItem> chooseButton;
+    Weak<GamepadNavigationItem> cancelButton;
     std::string currentFolder;
     List<std::string> listedFolders;
 };
