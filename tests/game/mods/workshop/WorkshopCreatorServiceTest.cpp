@@ -194,6 +194,19 @@ TEST_F(WorkshopCreatorServiceTest, ASubscribedItemIsDownloadedAndListed) {
     EXPECT_TRUE(log.Contains("[SteamWorkshop] Download finished id=")) << log.ToString();
 }
 
+TEST(WorkshopStoreClientTest, TheStoreIsAbsentUnlessALaunchArgumentNamesAFolder) {
+    TemporaryFolder temp;
+    WorkshopStoreClient::UseArguments({"hollowmere2"});
+    EXPECT_FALSE(WorkshopStoreClient::Get().IsInitialized());
+    EXPECT_EQ(WorkshopStoreClient::Get().CreateItem(0), 0u);
+
+    WorkshopStoreClient::UseArguments({"hollowmere2", std::string(WorkshopStoreClient::StoreArgument) + temp.Root()});
+    EXPECT_TRUE(WorkshopStoreClient::Get().IsInitialized());
+    EXPECT_TRUE(Folder::Exists(temp.PathOf("items")));
+    WorkshopStoreClient::Reset();
+    EXPECT_FALSE(WorkshopStoreClient::Get().IsInitialized());
+}
+
 TEST(SteamWorkshopInstalledItemsTest, StatesAndLibraryFoldersReadAsTheStoreWritesThem) {
     EXPECT_EQ(SteamWorkshopInstalledItems::FormatState(WorkshopItemState::None), "None");
     EXPECT_EQ(SteamWorkshopInstalledItems::FormatState(static_cast<WorkshopItemState>(13)),
