@@ -17,6 +17,7 @@
 #include "game/town/TownClusterRepairWgoComponent.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoDataHelpers.h"
+#include "game/world/data/WgoGeometryRevision.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
@@ -178,6 +179,7 @@ bool WgoData::Equals(const Ref<WgoData>& other) const { return other && other->u
 
 void WgoData::SetPosition(Vector3 value) {
     position = value;
+    WgoGeometryRevision::Advance();
     OnPositionChanged(value);
 }
 

@@ -1,5 +1,6 @@
 #include "game/definitions/WGODef.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WgoGeometryRevision.h"
 #include "game/world/data/WgoPartData.h"
 
 namespace hollowmere {
@@ -37,11 +38,14 @@ void WgoData::CopyPartsOf(const WgoData& other) {
 }
 
 void WgoData::TryCreateMainWgoPartData() {
-    if (!mainWgoPartData) mainWgoPartData = New<WgoPartData>(MainPartIdOf(this));
+    if (mainWgoPartData) return;
+    mainWgoPartData = New<WgoPartData>(MainPartIdOf(this));
+    WgoGeometryRevision::Advance();
 }
 
 void WgoData::ReCreateMainWgoPartData(int rotationIndex) {
     mainWgoPartData = nullptr;
+    WgoGeometryRevision::Advance();
     TryCreateMainWgoPartData();
     if (rotationIndex >= 0) mainWgoPartData->rotationIndex = rotationIndex;
     mainWgoPartData->PrepareForGame();

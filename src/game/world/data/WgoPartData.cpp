@@ -3,6 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataHelpers.h"
+#include "game/world/data/WgoGeometryRevision.h"
 #include "game/world/data/WgoPartState.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/WgoPartBakedDataCollection.h"
@@ -78,6 +79,7 @@ int WgoPartData::GetStateHash(std::string_view variationId, int rotationIndex) {
 }
 
 void WgoPartData::BuildDockPoints() {
+    WgoGeometryRevision::Advance();
     dockPointDataList.Clear();
     dockPointDataHashes.Clear();
 
@@ -94,6 +96,7 @@ void WgoPartData::BuildDockPoints() {
 }
 
 void WgoPartData::PrepareForGame() {
+    WgoGeometryRevision::Advance();
     if (!TryBindSavedDockPoints()) RebuildKeepingOccupants();
     dockPointDataDict = GroupDockPointsByState();
 }

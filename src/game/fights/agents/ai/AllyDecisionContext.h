@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/fights/agents/AgentAI.h"
+#include "game/fights/agents/ai/AllyEnemyTargets.h"
 
 namespace hollowmere {
 
@@ -10,8 +11,6 @@ class AllyDefaultAI;
 // What an ally AI knows at one decision, shared by its steps and copied into every stop condition.
 class AllyDecisionContext {
 public:
-    using EnemyTargetsList = SharedList<Weak<ICombatEntity>>;
-
     AllyDecisionContext() = default;
     // `potentialTargets` are `candidates` as the owner wraps them; the enemies are sorted out of the candidates of
     // this moment.
@@ -24,6 +23,8 @@ public:
     Ref<FightingAgent> Agent() const { return agent; }
     Ref<AgentsGroupFlagController> FlagController() const { return flagController; }
     const List<Weak<ICombatEntity>>& EnemyTargets() const;
+    // The enemies that may stand nearer than `maxDistance` to `from`; see `AllyEnemyTargets`.
+    void CollectEnemiesPossiblyWithin(Vector3 from, float maxDistance, List<Weak<ICombatEntity>>& near) const;
     const AgentAI::PotentialTargets& PotentialTargets() const { return potentialTargets; }
     float AttackRange() const { return attackRange; }
     float FollowDistance() const { return followDistance; }
@@ -39,7 +40,7 @@ private:
     Weak<AgentsGroupFlagController> flagController;
     // Never changed once made: the decisions of one frame that see the same candidates share it, and so do the stop
     // conditions that copy the context.
-    Ref<EnemyTargetsList> enemyTargets;
+    Ref<AllyEnemyTargets> enemyTargets;
     AgentAI::PotentialTargets potentialTargets;
     float attackRange = 0;
     float followDistance = 0;

@@ -72,7 +72,16 @@ AllyDecisionContext::AllyDecisionContext(const Ref<AllyDefaultAI>& owner, const 
 
 const List<Weak<ICombatEntity>>& AllyDecisionContext::EnemyTargets() const {
     static const List<Weak<ICombatEntity>> none;
-    return enemyTargets ? *enemyTargets : none;
+    return enemyTargets ? enemyTargets->Enemies() : none;
+}
+
+void AllyDecisionContext::CollectEnemiesPossiblyWithin(Vector3 from, float maxDistance,
+                                                       List<Weak<ICombatEntity>>& near) const {
+    if (enemyTargets) {
+        enemyTargets->CollectPossiblyWithin(from, maxDistance, near);
+    } else {
+        near.Clear();
+    }
 }
 
 bool AllyDecisionContext::HasValidFlag() const {
@@ -119,22 +128,23 @@ Ref<MobCommand> AllyDefaultAI::GetCommand(const Ref<FightingAgent>& agent, const
     return nullptr;
 }
 
-Ref<AllyDecisionContext::EnemyTargetsList> AllyDefaultAI::ShareEnemyTargets(const List<Ref<ICombatEntity>>& candidates,
-                                                                            const Ref<FightingAgent>& agent) {
+Ref<AllyEnemyTargets> AllyDefaultAI::ShareEnemyTargets(const List<Ref<ICombatEntity>>& candidates,
+                                                       const Ref<FightingAgent>& agent) {
     // Within a frame only, since a target's team follows its id, which may change between frames. The validity of a
     // target does not depend on who asks.
     const int frame = Time::FrameCount();
     const TeamType team = agent->GetWgo()->GetTeamType();
     if (sharedEnemyTargets.frame == frame && sharedEnemyTargets.Matches(candidates, team))
         return sharedEnemyTargets.enemies;
-    const Ref<AllyDecisionContext::EnemyTargetsList> enemies = New<AllyDecisionContext::EnemyTargetsList>();
+    List<Weak<ICombatEntity>> found;
     std::vector<std::uint64_t> identities;
     identities.reserve(candidates.Count());
     for (int index = 0; index < candidates.Count(); index++) {
         const Ref<ICombatEntity>& target = candidates[index];
         identities.push_back(target.Identity());
-        if (IsTargetValid(target, agent) && target->GetTeamType() != team) enemies->Add(target);
+        if (IsTargetValid(target, agent) && target->GetTeamType() != team) found.Add(target);
     }
+    const Ref<AllyEnemyTargets> enemies = New<AllyEnemyTargets>(std::move(found));
     sharedEnemyTargets = {frame, team, std::move(identities), enemies};
     return enemies;
 }
@@ -204,8 +214,12 @@ Ref<MobCommand> AllyDefaultAI::TryGetCombatCommand(const AllyDecisionContext& co
     }
     if (!enemy) {
         if (!context.HasEnemyTargets()) return nullptr;
-        enemy = GetClosestTargetAmong(AgentPosition(agent), context.EnemyTargets(), agent->GetWgo()->GetTeamType(),
+        // One list for every choice, since the choices of a frame follow one another.
+        static List<Weak<ICombatEntity>> near;
+        context.CollectEnemiesPossiblyWithin(AgentPosition(agent), context.AggroDistance(), near);
+        enemy = GetClosestTargetAmong(AgentPosition(agent), near, agent->GetWgo()->GetTeamType(),
                                       context.AggroDistance(), context.IsRangedAttacker());
+        near.Clear();
         if (!enemy) return nullptr;
     }
 

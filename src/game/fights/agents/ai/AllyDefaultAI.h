@@ -76,8 +76,8 @@ public:
     Ref<MobCommand> GetCommand(const Ref<FightingAgent>& agent, const PotentialTargets& targets) override;
     // The valid candidates of another team than the agent's, in their order. Idle allies decide again every frame,
     // so the decisions of one frame that see the same candidates share one list instead of sorting them out each.
-    Ref<AllyDecisionContext::EnemyTargetsList> ShareEnemyTargets(const List<Ref<ICombatEntity>>& candidates,
-                                                                 const Ref<FightingAgent>& agent);
+    Ref<AllyEnemyTargets> ShareEnemyTargets(const List<Ref<ICombatEntity>>& candidates,
+                                            const Ref<FightingAgent>& agent);
     const List<Ref<IAllyDecisionStep>>& GetActiveDecisionSteps();
     Ref<MobCommand> TryGetCombatCommand(const AllyDecisionContext& context);
     Ref<MobCommand> TryKeepAgentCloseToFlag(const AllyDecisionContext& context, const Ref<ICombatEntity>& enemy);
@@ -138,7 +138,7 @@ private:
         int frame = -1;
         TeamType team = TeamType::Player;
         std::vector<std::uint64_t> candidates;
-        Ref<AllyDecisionContext::EnemyTargetsList> enemies;
+        Ref<AllyEnemyTargets> enemies;
 
         bool Matches(const List<Ref<ICombatEntity>>& others, TeamType otherTeam) const;
     };
