@@ -1,0 +1,62 @@
+#include <cstdlib>
+
+#include "engine/reflect/Document.h"
+#include "engine/reflect/Json.h"
+#include "game/diagnostics/ModLoaderDetection.h"
+#include "game/mods/code/BepInExBridge.h"
+#include "support/LogCapture.h"
+#include "support/SceneTest.h"
+#include "support/TemporaryFolder.h"
+
+namespace hollowmere {
+namespace {
+
+class ModLoaderDetectionTest : public SceneTest {
+protected:
+    ModLoaderDetectionTest() { BepInExBridge::SetGameDirectory(gameFolder.Root()); }
+    ~ModLoaderDetectionTest() override {
+        BepInExBridge::SetGameDirectory({});
+        unsetenv("DOORSTOP_ENABLED");
+        unsetenv("DOORSTOP_TARGET_ASSEMBLY");
+    }
+
+    static std::string ModLoaderJson() {
+        Document status = Document::EmptyMap();
+        ModLoaderDetection::AddMetadata(status);
+        return WriteJson(status["modLoader"]);
+    }
+
+    TemporaryFolder gameFolder;
+};
+
+TEST_F(ModLoaderDetectionTest, ACleanGameSaysSoInTheLogAndTheReport) {
+    LogCapture captured;
+    ModLoaderDetection::LogAfterVersion();
+    EXPECT_TRUE(captured.Contains(LogLevel::Message, "loader: Clean")) << captured.ToString();
+    EXPECT_EQ(ModLoaderJson(), R"({"detected":false,"evidence":[]})");
+}
+
+// The evidence comes in a fixed order, whatever order the files were made in, and is not looked for again.
+TEST_F(ModLoaderDetectionTest, TheLoadersTracesAreListedInTheirOrderOnce) {
+    gameFolder.Write("winhttp.dll", "");
+    gameFolder.Write("BepInEx/core/readme.txt", "");
+    gameFolder.Write("version.dll", "");
+    gameFolder.Write("doorstop_config.ini", "");
+    setenv("DOORSTOP_ENABLED", "TRUE", 1);
+    setenv("DOORSTOP_TARGET_ASSEMBLY", "", 1);
+
+    LogCapture captured;
+    ModLoaderDetection::LogAfterVersion();
+    EXPECT_TRUE(
+        captured.Contains("loader: doorstop_config.ini, version.dll, BepInEx, winhttp.dll, env:DOORSTOP_ENABLED"))
+        << captured.ToString();
+    EXPECT_TRUE(ModLoaderDetection::Detected());
+
+    gameFolder.Write(std::string(ModLoaderDetection::OTHER_LOADER_FOLDER) + "/loader.txt", "");
+    EXPECT_EQ(ModLoaderJson(),
+              R"({"detected":true,"evidence":["doorstop_config.ini","version.dll","BepInEx","winhttp.dll",)"
+              R"("env:DOORSTOP_ENABLED"]})");
+}
+
+}  // namespace
+}  // namespace hollowmere
