@@ -404,5 +404,35 @@ TEST_F(ModsWindowCodeModPlayTest, TheLitBadgeAndTheModsTileInBothLanguagesAtBoth
     }
 }
 
+TEST_F(ModsWindowCodeModPlayTest, SwitchingOffAModLowInTheListKeepsTheListWhereItWas) {
+    BootToMenu();
+    for (const char* name : {"Anvil", "Bellows", "Candle", "Dagger", "Ember", "Forge"}) AddModMissingADependency(name);
+    CodeModHost::RunStartup();
+    ConnectPad();
+    Step(2);
+    UICodeModsWindow::OpenWindow({Unowned, [] {}});
+    Step(2);
+    const Ref<UICodeModsWindow> window = ShownWindow();
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->Tiles().Count(), 6);
+    for (int press = 0; press < 5; ++press) {
+        PressButton(PadButton::Down);
+        RunFor(0.5f);
+    }
+    ASSERT_EQ(Focused(window), window->Tiles()[5].item);
+    const Ref<RectTransform> content = RectTransform::Of(FindShown("List/Viewport/Content"));
+    const float scrolled = content->AnchoredPosition().y;
+    ASSERT_GT(scrolled, 0) << "the list followed the focus down";
+
+    PressButton(PadButton::North);
+    Step(1);
+    PressButton(PadButton::South);
+    Step(2);
+
+    EXPECT_EQ(content->AnchoredPosition().y, scrolled);
+    EXPECT_EQ(window->EnteredTileIndex(), 5);
+    EXPECT_TRUE(Strings::Contains(FocusedPath(window), "Code_local:Forge/Buttons/Toggle/")) << FocusedPath(window);
+}
+
 }  // namespace
 }  // namespace hollowmere
