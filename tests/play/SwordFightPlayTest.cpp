@@ -1,4 +1,5 @@
 #include "engine/input/KeyCode.h"
+#include "engine/input/Pad.h"
 #include "game/fights/agents/AgentAI.h"
 #include "game/fights/agents/AttackComponent.h"
 #include "game/fights/agents/FightingAgent.h"
@@ -99,6 +100,23 @@ TEST_F(SwordFightPlayTest, ADoorCarrierBlocksASwingFromTheFrontAndIsHurtFromBehi
     Step(2);
     Swing();
     EXPECT_LT(HpOf(carrier), MaxHpOf(carrier)) << "struck in the back";
+}
+
+TEST_F(SwordFightPlayTest, WithAPadTheKeeperTurnsWithTheStickAndSwingsWithTheTrigger) {
+    player->PhysicalBody()->SetFacingDirection({1, 0});
+    const Ref<FightingAgent> left = Zombie({-0.65f, 0, 0});
+    ASSERT_TRUE(left);
+    ConnectPad();
+    MoveLeftStick({-1, 0});
+    RunFor(0.1f);
+    MoveLeftStick({0, 0});
+    Step(2);
+    EXPECT_LT(player->GetPlayerData()->GetDirection().x, 0) << "the stick turned him";
+
+    HoldButton(PadButton::RightTrigger);  // a trigger is pulled over a few frames
+    Step(2);
+    ReleaseButton(PadButton::RightTrigger);
+    RunUntil([&] { return HpOf(left) < MaxHpOf(left); });
 }
 
 TEST_F(SwordFightPlayTest, TheNextSwingStrikesTheSameZombieAgain) {
