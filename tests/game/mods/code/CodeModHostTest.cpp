@@ -23,7 +23,10 @@ const std::string ModulesFolder = DEMO_CODE_MODS_FOLDER;
 class CodeModHostTest : public testing::Test {
 protected:
     void SetUp() override {
-        ModsFeatures::SetSwitches({.modsWindowEnabled = true, .localDataOnly = false, .runtimeCodeModsEnabled = true});
+        // As a player switches code mods on from the command line.
+        ModsFeatures::SetSwitches(ModsFeatures::SwitchesFrom({"hollowmere2", "--mod-switch=ModsWindowEnabled=True",
+                                                              "--mod-switch=LocalDataOnly=False",
+                                                              "--mod-switch=RuntimeCodeModsEnabled=True"}));
         BepInExBridge::SetGameDirectory(game.Root());
         CodeModHost::ResetForTests();
     }
