@@ -389,6 +389,14 @@ def signpost():
     return sign.fill((rect(6, 10, 18, 1) | rect(6, 14, 14, 1)) & scatter(0.8, 2, (2, 1)), "d").outline()
 
 
+def waymark():
+    """A stone post with an iron hook and a blue lantern, where travellers from far off meet."""
+    post = Canvas(26, 48).flat(rect(8, 14, 10, 32, 2), STONE, grain=0.5).flat(rect(6, 42, 14, 5, 1), PALE_STONE)
+    post.flat(line((13, 14), (13, 6), width=2), IRON).flat(line((13, 6), (20, 6), width=2), IRON)
+    post.flat(rect(17, 7, 7, 9, 2), BLUE).fill(rect(19, 9, 3, 5), "w").flat(rect(17, 16, 7, 2), IRON)
+    return post.fill(rect(10, 22, 6, 1) | rect(10, 28, 6, 1), "d").outline()
+
+
 def woodpile():
     pile = Canvas(48, 34)
     for x, y in ((18, 9), (29, 9), (12, 18), (24, 18), (35, 18), (7, 27), (18, 27), (30, 27), (41, 27)):
@@ -437,6 +445,7 @@ def mirror():
 def yard():
     yield "well", well()
     yield "signpost", signpost()
+    yield "waymark", waymark()
     yield "woodpile", woodpile()
     yield "town_chalk_board", chalk_board()
     yield "milestone", milestone()

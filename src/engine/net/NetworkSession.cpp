@@ -2,7 +2,6 @@
 
 #include <enet/enet.h>
 
-#include <algorithm>
 #include <cstring>
 #include <mutex>
 
@@ -119,8 +118,9 @@ bool NetworkSession::Listen(bool asHost) {
         Log::Warning("Could not open the network port {0}", transport->port);
         return false;
     }
-    opened->host->maximumPacketSize =
-        static_cast<size_t>(asHost ? transport->maxMessageBytesFromClients : transport->maxMessageBytesFromHost);
+    // The library stalls the whole stream on a message above its limit; so the host takes what the largest save
+    // needs, and drops what a client sends above the clients' limit itself.
+    opened->host->maximumPacketSize = static_cast<size_t>(transport->maxMessageBytesFromHost);
     if (!asHost) {
         opened->server = enet_host_connect(opened->host, &address, 1, 0);
         if (!opened->server) return false;
@@ -159,6 +159,19 @@ void NetworkSession::CloseLink(bool discardMessageQueue) {
     isClientConnected = false;
     clientIdsByPeer.clear();
     clientsInJoinOrder.Clear();
+}
+
+uint16_t NetworkSession::BoundPort() const {
+    ENetAddress address{};
+    if (!link || enet_socket_get_address(link->host->socket, &address) != 0) return 0;
+    return address.port;
+}
+
+bool NetworkSession::WaitForTraffic(int milliseconds) const {
+    if (!link) return false;
+    enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+    return enet_socket_wait(link->host->socket, &condition, static_cast<enet_uint32>(milliseconds)) == 0 &&
+           (condition & ENET_SOCKET_WAIT_RECEIVE) != 0;
 }
 
 void NetworkSession::Poll() {
@@ -228,6 +241,12 @@ void NetworkSession::StopAfterLosingHost() {
 
 void NetworkSession::HandlePacket(void* peer, std::span<const uint8_t> bytes) {
     if (bytes.empty()) return;
+    const Ref<NetworkTransport> transport = Transport();
+    if (IsHost() && transport && bytes.size() > static_cast<size_t>(transport->maxMessageBytesFromClients)) {
+        Log::Warning("A message of {0} bytes from client [{1}] was dropped: it is above the limit", bytes.size(),
+                     SenderOf(peer));
+        return;
+    }
     const auto kind = static_cast<PacketKind>(bytes[0]);
     if (kind == PacketKind::Welcome && !IsHost() && peer == link->server) {
         HandleWelcome(bytes);
@@ -291,15 +310,11 @@ void NetworkSession::SendNamedMessage(std::string_view name, const List<uint64_t
     WriteLittleEndian(packet->data + 1, name.size(), 2);
     std::memcpy(packet->data + NAMED_HEADER_BYTES, name.data(), name.size());
     if (!payload.empty()) std::memcpy(packet->data + NAMED_HEADER_BYTES + name.size(), payload.data(), payload.size());
-    // The library bounds what a host sends by what it takes in; a host takes little but sends whole saves.
-    const size_t incomingLimit = link->host->maximumPacketSize;
-    link->host->maximumPacketSize = std::max(incomingLimit, length);
     for (const uint64_t clientId : clientIds.Items()) {
         auto* peer = static_cast<ENetPeer*>(PeerOf(IsHost() ? clientId : SERVER_CLIENT_ID));
         if (peer && enet_peer_send(peer, 0, packet) == 0) ++messagesSent;
         if (!IsHost()) break;
     }
-    link->host->maximumPacketSize = incomingLimit;
     if (packet->referenceCount == 0) enet_packet_destroy(packet);
 }
 

@@ -80,6 +80,11 @@ public:
     bool SendNamedMessage(std::string_view name, uint64_t clientId, std::span<const uint8_t> payload);
     void SendNamedMessage(std::string_view name, const List<uint64_t>& clientIds, std::span<const uint8_t> payload);
 
+    // The port this machine listens on or sends from; a host asked for port 0 gets a free one.
+    uint16_t BoundPort() const;
+    // Blocks until something arrives or the time is up; false when nothing came. For programs that wait on a peer.
+    bool WaitForTraffic(int milliseconds) const;
+
     // Takes what arrived and raises it; the frame does this, and tests without frames call it themselves.
     void Poll();
     // Sends what is waiting.

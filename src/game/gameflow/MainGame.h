@@ -143,7 +143,7 @@ public:
 
     void GoToMenu(Callback<> onFadeInComplete = {}, bool skipFadeIn = false, FadeFlag fadeOutFlag = FadeFlag::Common);
 
-    void InitNetwork() {}
+    void InitNetwork();
     void PrepareGameForNetwork(Ref<GameSave> save, Ref<NetworkPlayer> networkPlayer, bool isHost);
     void SpawnPlayer(Ref<NetworkPlayer> player);
     // Enters the world of a save that PrepareGameForNetwork has made ready, and loads its entry scene.

@@ -20,6 +20,7 @@
 #include "game/navigation/graphs/GraphHelper.h"
 #include "game/navigation/graphs/TeleportPointGraph.h"
 #include "game/net/NetworkPlayer.h"
+#include "game/net/NetworkStartup.h"
 #include "game/net/commands/PlayerUniqueCommandHolder.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
@@ -377,13 +378,13 @@ float MainGame::SampleLoadActivity() {
 }
 
 void MainGame::PrepareGameForNetwork(Ref<GameSave> save, Ref<NetworkPlayer> networkPlayer, bool isHost) {
+    // A client plays its own record of the host's save; the host's record moves the host's body.
+    if (!isHost) save->playerData = networkPlayer->playerData;
+    gameSave = save;
     entrySceneToLoadCached = EntrySceneToLoad();
     save->PrepareForGame();
     save->zombieSystemData->ResumeCrafterWorkAfterLoad();
     if (isHost) save->hostPlayer = networkPlayer;
-    // A client plays its own record of the host's save; the host's record moves the host's body.
-    if (!isHost) save->playerData = networkPlayer->playerData;
-    gameSave = save;
     SetPlayerData(save->playerData);
     playerUniqueCommandHolder->RegisterData(networkPlayer);
     playerController->PreparePlayerForGame(save->playerData);
@@ -408,8 +409,11 @@ Task<> MainGame::StartNetworkGame() {
     AbandonStart();
 }
 
+void MainGame::InitNetwork() { NetworkStartup::InitIfRequested(); }
+
 void MainGame::SpawnPlayer(Ref<NetworkPlayer> player) {
-    const Ref<PlayerPhysicalBody> body = Instantiate(playerTemplate)->GetComponent<PlayerPhysicalBody>();
+    const Ref<PlayerPhysicalBody> body =
+        Instantiate(playerTemplate)->GetComponentInChildren<PlayerPhysicalBody>(Inactive::Include);
     body->InitNetworkPlayer(player);
     player->SubscribeToPlayerDataChanges(body);
     body->GetSceneObject()->SetActive(true);

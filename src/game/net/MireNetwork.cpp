@@ -1,7 +1,9 @@
 #include "game/net/MireNetwork.h"
 
+#include "engine/platform/Application.h"
 #include "engine/reflect/Reflect.h"
 #include "game/net/channels/NetworkMessageChannelManager.h"
+#include "game/net/lobby/LobbyHelper.h"
 #include "game/net/states/ConnectionManager.h"
 
 namespace hollowmere {
@@ -30,6 +32,14 @@ void MireNetwork::Init(Ref<INetworkManager> networkManager,
     if (isInitialized) return;
     Instance()->SetUp(std::move(networkManager), std::move(networkMessageChannelManager));
     isInitialized = true;
+    // The layer belongs to one run; a run that starts afresh in the same process starts it afresh.
+    Application::OnStopped.Remove(Unowned, &MireNetwork::ForgetRun);
+    Application::OnStopped.Add(Unowned, &MireNetwork::ForgetRun);
+}
+
+void MireNetwork::ForgetRun() {
+    isInitialized = false;
+    LobbyHelper::ForgetRun();
 }
 
 // The connection manager reads the queue size and follows the network manager's events, so it starts last.

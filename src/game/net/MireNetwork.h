@@ -12,7 +12,7 @@ class ConnectionManager;
 // pumps the connection states every frame. The layer stays off until Init runs; nothing else switches it on.
 class MireNetwork : public MireSingleton<MireNetwork> {
 public:
-    // Set for good by the first Init of the run, also once this object has gone.
+    // Set for good by the first Init of a run, also once this object has gone.
     static bool IsInitialized();
     static Ref<INetworkManager> GetNetworkManager();
     static Ref<BaseNetworkMessageChannelManager> NetworkMessageChannelManager();
@@ -30,6 +30,7 @@ private:
 
     void OnFrame() override;
     void SetUp(Ref<INetworkManager> manager, Ref<BaseNetworkMessageChannelManager> channelManager);
+    static void ForgetRun();
 
     static inline bool isInitialized = false;
 

@@ -56,7 +56,8 @@ void PlayerPhysicalBody::InitNetworkPlayer(const Ref<NetworkPlayer>& networkPlay
     controller->GetSceneObject()->SetActive(true);
     if (const Ref<WispController> wisp = controller->GetWispController()) wisp->GetSceneObject()->SetActive(true);
     controller->SetEnabled(false);
-    SetDynamicActive(true);
+    // Kinematic, since only MoveByPosition places it.
+    SetDynamicActive(false);
     SetPosition(networkPlayer->playerData->Position());
     SetEnabled(false);
 }

@@ -92,13 +92,12 @@ void WgoDataCommand::ApplyTool(float rate, const Ref<Item>& tool) {
     HandleCommand(this);
 }
 
-void WgoDataCommand::Execute(uint64_t, Ref<GameSave>) {
+void WgoDataCommand::Execute(uint64_t, Ref<GameSave> gameSave) {
     Log::Message("Command: {0} [op:{1}, who:{2}, wgoId:{3}, tickRate:{4}, toolInUseGUID:{5}]", "WgoDataCommand",
                  operation, clientTriggerId, wgoUniqueId, tickRate, toolInUseGuid);
     if (operation != Operation::ApplyTool) return;
-    const Ref<GameSave> running = MainGame::Instance()->GetGameSave();
     Ref<NetworkPlayer> player;
-    if (running && running->GetClient(static_cast<int>(clientTriggerId), player, true))
+    if (gameSave && gameSave->GetClient(static_cast<int>(clientTriggerId), player, true))
         FindTool(player->playerData, toolInUseGuid);
 }
 

@@ -23,6 +23,14 @@ void PublishOrder(OrderMessageType type, uint64_t clientId) {
     MireNetwork::NetworkMessageChannelManager()->Publish<OrderMessage>(New<OrderMessage>(type), clientId);
 }
 
+// A guest starts a little beside the host, each a step further, so that no two bodies stand in one another.
+constexpr float GUEST_SPACING = 1.2f;
+
+void PlaceBesideHost(const Ref<PlayerData>& guest, const Ref<PlayerData>& host, int guestNumber) {
+    guest->currentGameSceneId = host->currentGameSceneId;
+    guest->position.SetValue(host->Position() + Vector3{GUEST_SPACING * static_cast<float>(guestNumber), 0, 0});
+}
+
 int LocalClientId() {
     const Ref<NetworkSession> session = NetworkSession::Singleton();
     return session ? static_cast<int>(session->LocalClientId()) : 0;
@@ -46,12 +54,13 @@ std::optional<std::string> LobbyHelper::GetLocalIpAddress() {
 
 void LobbyHelper::Host_Init() {
     connectedClients.clear();
+    // A new save reads the world it is building through the running game, so it runs first.
     const Ref<GameSave> save = New<GameSave>();
-    save->SetupNewGameSave();
-    save->playerData->TryApplyStartState();
     const Ref<MainGame> game = MainGame::Instance();
     game->SetGameSave(save);
+    save->SetupNewGameSave();
     MainGame::SetPlayerData(save->playerData);
+    save->playerData->TryApplyStartState();
     const Ref<NetworkPlayer> hostPlayer = New<NetworkPlayer>(LocalClientId(), save->playerData);
     game->PrepareGameForNetwork(save, hostPlayer, true);
     SubscribeToConnections();
@@ -66,6 +75,11 @@ void LobbyHelper::SubscribeToConnections() {
     isSubscribed = true;
 }
 
+void LobbyHelper::ForgetRun() {
+    connectedClients.clear();
+    isSubscribed = false;
+}
+
 void LobbyHelper::Host_OnClientConnected(uint64_t clientId) {
     const Ref<NetworkSession> session = NetworkSession::Singleton();
     if (!session || !session->IsHost() || clientId == session->LocalClientId()) return;
@@ -74,7 +88,9 @@ void LobbyHelper::Host_OnClientConnected(uint64_t clientId) {
         return;
     }
     const Ref<GameSave> save = MainGame::Instance()->GetGameSave();
-    MainGame::Instance()->SpawnPlayer(save->CreateClient(static_cast<int>(clientId)));
+    const Ref<NetworkPlayer> guest = save->CreateClient(static_cast<int>(clientId));
+    PlaceBesideHost(guest->playerData, save->playerData, save->clientPlayers.Count());
+    MainGame::Instance()->SpawnPlayer(guest);
     connectedClients.emplace(clientId, false);
     OnClientAdded(clientId);
 }

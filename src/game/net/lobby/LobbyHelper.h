@@ -32,6 +32,9 @@ public:
     static void Client_InitGameSave(Ref<GameSave> save);
     static void Client_StartGame();
 
+    // Back to how a run begins.
+    static void ForgetRun();
+
     // Each client of the lobby and whether it holds the latest save.
     static const std::map<uint64_t, bool>& ConnectedClients() { return connectedClients; }
 

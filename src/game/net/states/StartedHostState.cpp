@@ -6,6 +6,16 @@
 
 namespace hollowmere {
 
+namespace {
+
+// None before the first game, when the layer runs beside the menu only.
+Ref<GameSave> RunningSave() {
+    const Ref<MainGame> game = MainGame::Instance();
+    return game ? game->GetGameSave() : nullptr;
+}
+
+}  // namespace
+
 void StartedHostState::Enter() {
     OnlineState::Enter();
     const Ref<INetworkManager> network = MireNetwork::GetNetworkManager();
@@ -23,12 +33,12 @@ void StartedHostState::Exit() {
 // The host applies its own commands at once; the clients get them in the frame's package.
 void StartedHostState::SendNetworkData(Ref<Object> data) {
     if (const Ref<Command> command = As<Command>(data))
-        command->Execute(MireNetwork::GetNetworkManager()->MyId(), MainGame::Instance()->GetGameSave());
+        command->Execute(MireNetwork::GetNetworkManager()->MyId(), RunningSave());
     OnlineState::SendNetworkData(data);
 }
 
 void StartedHostState::ExecuteCommand(Ref<ICommand> command, uint64_t senderClientId) {
-    command->Execute(senderClientId, MainGame::Instance()->GetGameSave());
+    command->Execute(senderClientId, RunningSave());
 }
 
 void StartedHostState::ExecutePackage(Ref<CommandPackage> package, uint64_t senderClientId) {
@@ -48,7 +58,7 @@ void ConnectedToHostState::Exit() {
 }
 
 void ConnectedToHostState::ExecuteCommand(Ref<ICommand> command, uint64_t senderClientId) {
-    command->Execute(senderClientId, MainGame::Instance()->GetGameSave());
+    command->Execute(senderClientId, RunningSave());
 }
 
 void ConnectedToHostState::ExecutePackage(Ref<CommandPackage> package, uint64_t senderClientId) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/saves/files/TaggedFormat.h"
 
 namespace MirelightTechnology {
@@ -83,6 +85,12 @@ private:
         if (IsByte(type)) return Put(FieldType::Byte, value.As<uint8_t>());
         if (type.isSigned && type.size == sizeof(int)) return WriteInt32(value.As<int>());
         if (type.isSigned && type.size == sizeof(int64_t)) return Put(FieldType::Int64, value.GetInteger());
+        // The format knows no unsigned numbers: they travel as the signed kind that holds them, and read back alike.
+        if (!type.isSigned && value.GetInteger() >= 0) {
+            const int64_t number = value.GetInteger();
+            if (number <= std::numeric_limits<int>::max()) return WriteInt32(static_cast<int>(number));
+            return Put(FieldType::Int64, number);
+        }
 
         const std::string problem =
             Format("Unsupported serialization type: {0}{1}", type.isSigned ? "Int" : "UInt", type.size * 8);

@@ -7,6 +7,7 @@
 #include "game/gameflow/GameShutdown.h"
 #include "game/gameflow/MainGame.h"
 #include "game/mods/UICodeModsWindow.h"
+#include "game/net/NetworkStartup.h"
 #include "game/net/lobby/UIConnectToHostGameWindow.h"
 #include "game/net/lobby/UIStartHostGameWindow.h"
 #include "game/saves/GameSave.h"
@@ -35,6 +36,8 @@ REFLECT(UIMainMenuWindow, MireWindowBase) {
     FIELD(gameSettingsButton);
     FIELD(creditsButton);
     FIELD(exitGameButton);
+    FIELD(hostGameButton);
+    FIELD(joinGameButton);
     FIELD(consolesGameButton);
     FIELD(steamDemoButtonsParent);
     FIELD(bugReportButtonSprite);
@@ -60,6 +63,9 @@ void UIMainMenuWindow::Init() {
     BindColumnButtons();
     SetupSteamDemoButtons();
     exitGameButton->GetSceneObject()->SetActive(true);
+    for (const Weak<MireButton>& button : {hostGameButton, joinGameButton}) {
+        if (button) button->GetSceneObject()->SetActive(NetworkStartup::IsRequested());
+    }
     MireWindow::Init();
     GetGamepadNavigationController()->loopVerticalNavigation = true;
 }
@@ -78,6 +84,8 @@ void UIMainMenuWindow::BindColumnButtons() {
         {creditsButton, &UIMainMenuWindow::OnCreditsButtonClicked},
         {exitGameButton, &UIMainMenuWindow::OnExitGameButtonClicked},
         {consolesGameButton, &UIMainMenuWindow::OnConsolesGameButtonClicked},
+        {hostGameButton, &UIMainMenuWindow::OnStartHostButtonClicked},
+        {joinGameButton, &UIMainMenuWindow::OnConnectToHostButtonClicked},
     };
     for (const auto& [button, handler] : column) {
         if (!button) continue;
@@ -211,7 +219,6 @@ void UIMainMenuWindow::OnExitGameButtonClicked() {
     Application::Quit();
 }
 
-// No button of this window leads to a network game; these wait for one.
 void UIMainMenuWindow::OnStartHostButtonClicked() {
     Close();
     MireUI::GetWindow<UIStartHostGameWindow>()->Open(nullptr);

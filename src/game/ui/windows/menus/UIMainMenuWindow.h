@@ -105,6 +105,8 @@ private:
     Weak<MireButton> gameSettingsButton;
     Weak<MireButton> creditsButton;
     Weak<MireButton> exitGameButton;
+    Weak<MireButton> hostGameButton;  // shown only when the game was started for network play
+    Weak<MireButton> joinGameButton;
     Weak<MireButton> consolesGameButton;         // may be missing
     Weak<RectTransform> steamDemoButtonsParent;  // the window itself when missing
     Ref<Sprite> bugReportButtonSprite;

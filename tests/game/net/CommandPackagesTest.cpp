@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "game/net/commands/CommandFactory.h"
+#include "game/net/commands/GameCommands.h"
+#include "game/net/packages/FixedSizeQueue.h"
+#include "game/net/states/OnlineState.h"
+#include "support/game/NetworkTestFixture.h"
+
+namespace hollowmere {
+namespace {
+
+using testing::HasSubstr;
+
+Ref<CommandPackage> PackageNumbered(uint64_t id) { return New<CommandPackage>(id); }
+
+// A command whose arrival names itself in the log, so that the order of arrivals can be read.
+Ref<Command> Marker(int number) {
+    const Ref<CharacterControllerCommand> command = New<CharacterControllerCommand>();
+    command->operation = CharacterControllerCommand::Operation::UseTool;
+    command->itemGuid = std::to_string(number);
+    return command;
+}
+
+Ref<CommandPackage> PackageOfMarker(uint64_t id, int number) {
+    const Ref<CommandPackage> package = New<CommandPackage>(id);
+    package->serializedCommands.Add(CommandFactory::SerializeCommand(Marker(number)));
+    return package;
+}
+
+std::string ArrivalOf(int number) { return "[op:UseTool, itemGUID:" + std::to_string(number) + "]"; }
+
+TEST(FixedSizeQueueTest, KeepsTheNewestAndRefusesWhatItCannotGive) {
+    FixedSizeQueue<char> queue(2);
+    for (const char item : {'a', 'b', 'c'}) queue.Enqueue(item);
+    EXPECT_EQ(queue.Count(), 2);
+    EXPECT_EQ(queue.Peek(), 'b');
+    EXPECT_EQ(queue.Last(), 'c');
+    EXPECT_EQ(queue.Dequeue(), 'b');
+    EXPECT_EQ(queue.Dequeue(), 'c');
+    EXPECT_THROW(queue.Dequeue(), InvalidOperationException);
+    EXPECT_THROW(FixedSizeQueue<char>(0), ArgumentOutOfRangeException);
+}
+
+TEST(PackageListTest, HandsOutEveryPackageFromTheOldestOn) {
+    PackageList list(15);
+    ASSERT_TRUE(list.TryAdd(PackageNumbered(1)));
+    ASSERT_TRUE(list.TryAdd(PackageNumbered(2)));
+    List<uint64_t> sent;
+    for (Ref<CommandPackage> package; list.TryGetForSending(package);) sent.Add(package->packageId);
+    EXPECT_EQ(sent, (List<uint64_t>{1, 2}));
+    ASSERT_TRUE(list.TryAdd(PackageNumbered(3)));
+    Ref<CommandPackage> next;
+    ASSERT_TRUE(list.TryGetForSending(next));
+    EXPECT_EQ(next->packageId, 3u);
+}
+
+TEST(PackageListTest, AFullListMakesRoomOnlyOnceSomethingWasSent) {
+    PackageList list(15);
+    for (uint64_t id = 1; id <= 15; ++id) ASSERT_TRUE(list.TryAdd(PackageNumbered(id)));
+    EXPECT_FALSE(list.TryAdd(PackageNumbered(16)));
+    Ref<CommandPackage> sent;
+    ASSERT_TRUE(list.TryGetForSending(sent));
+    EXPECT_TRUE(list.TryAdd(PackageNumbered(16)));
+    Ref<CommandPackage> dropped;
+    EXPECT_FALSE(list.TryGetById(1, dropped));
+    EXPECT_EQ(list.Count(), 15);
+}
+
+using NetworkPackageSystemTest = NetworkTestFixture;
+
+TEST_F(NetworkPackageSystemTest, PacksAFrameIntoNumberedPackagesUpToThePayloadLimit) {
+    const int commandSize = static_cast<int>(CommandFactory::SerializeCommand(Marker(1)).size());
+    Transport()->maxPayloadSize = 2 * commandSize + commandSize / 2;
+    NetworkPackageSystem packages(15);
+    packages.CreateCommandPackage({Marker(1), Marker(2), Marker(3)});
+    EXPECT_EQ(packages.LastCreatedPackageId(), 2u);
+    Ref<CommandPackage> first;
+    Ref<CommandPackage> second;
+    ASSERT_TRUE(packages.Packages().TryGetById(1, first));
+    ASSERT_TRUE(packages.Packages().TryGetById(2, second));
+    EXPECT_EQ(first->serializedCommands.Count(), 2);
+    EXPECT_EQ(second->serializedCommands.Count(), 1);
+
+    Transport()->maxPayloadSize = commandSize - 1;
+    EXPECT_THROW(packages.CreateCommandPackage({Marker(4)}), InvalidOperationException);
+}
+
+// After a gap the client asks, and a resend that overlaps what already ran is not run again.
+TEST_F(NetworkPackageSystemTest, AClientRunsEachPackageOnceAndInOrder) {
+    const Ref<NetworkPackageSystem> packages = Packages();
+    const Ref<ConnectedToHostState> state = MireNetwork::GetConnectionManager()->GetConnectedToHostState();
+    packages->Debug_ChangeLastReceivedPackageId(4);
+    packages->ExecutePackageForClient(PackageOfMarker(5, 5), 0, state);
+    EXPECT_EQ(packages->LastReceivedPackageId(), 5u);
+    EXPECT_TRUE(log.Contains(ArrivalOf(5)));
+
+    packages->ExecutePackageForClient(PackageOfMarker(7, 7), 0, state);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "Client missed one or more packages from server. Last received = Package #5."));
+    EXPECT_FALSE(log.Contains(ArrivalOf(7)));
+    EXPECT_EQ(packages->LastReceivedPackageId(), 5u);
+
+    packages->ExecutePackageForClient(PackageOfMarker(3, 3), 0, state);
+    packages->ExecutePackageForClient(PackageOfMarker(5, 50), 0, state);
+    EXPECT_FALSE(log.Contains(ArrivalOf(3)));
+    EXPECT_FALSE(log.Contains(ArrivalOf(50)));
+    EXPECT_EQ(packages->LastReceivedPackageId(), 5u);
+    packages->ExecutePackageForClient(PackageOfMarker(6, 6), 0, state);
+    packages->ExecutePackageForClient(PackageOfMarker(7, 7), 0, state);
+    EXPECT_TRUE(log.Contains(ArrivalOf(7)));
+    EXPECT_EQ(packages->PackagesCountReceivedThisTick(), 3);
+}
+
+TEST_F(NetworkPackageSystemTest, AResendStopsWhereAPackageIsNoLongerKept) {
+    NetworkPackageSystem packages(15);
+    for (int frame = 0; frame < 20; ++frame) {
+        packages.CreateCommandPackage({Marker(frame)});
+        packages.TrySendRegularPackage();
+    }
+    List<uint64_t> failedFor;
+    packages.OnPackageRetrievalFailed.Add({Unowned, [&](uint64_t id) { failedFor.Add(id); }});
+    const int sentBefore = packages.PackagesCountSentThisTick();
+    packages.SendMissingPackages(8, 4);
+    EXPECT_EQ(failedFor, List<uint64_t>{8});
+    EXPECT_EQ(packages.PackagesCountSentThisTick(), sentBefore);
+    packages.SendMissingPackages(8, 17);
+    EXPECT_EQ(packages.PackagesCountSentThisTick(), sentBefore + 3);
+}
+
+// A client sends one package a frame, each numbered above the one before.
+TEST_F(NetworkPackageSystemTest, TheHostDropsRepeatedAndFloodingPackagesOfAClient) {
+    const Ref<NetworkPackageSystem> packages = Packages();
+    const Ref<StartedHostState> state = MireNetwork::GetConnectionManager()->GetStartedHostState();
+    packages->StartFrame();
+    packages->ExecutePackageForHost(PackageOfMarker(1, 1), 1, state);
+    packages->ExecutePackageForHost(PackageOfMarker(1, 11), 1, state);
+    for (int id = 2; id <= 10; ++id) packages->ExecutePackageForHost(PackageOfMarker(id, id), 1, state);
+    EXPECT_TRUE(log.Contains(ArrivalOf(4)));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Package #1 of client [1] was dropped"));
+    EXPECT_FALSE(log.Contains(ArrivalOf(11)));
+    EXPECT_FALSE(log.Contains(ArrivalOf(5)));
+    EXPECT_EQ(packages->PackagesCountReceivedThisTick(), NetworkPackageSystem::MAX_PACKAGES_FROM_A_CLIENT_PER_FRAME);
+    packages->StartFrame();
+    packages->ExecutePackageForHost(PackageOfMarker(11, 12), 1, state);
+    EXPECT_TRUE(log.Contains(ArrivalOf(12)));
+}
+
+}  // namespace
+}  // namespace hollowmere

@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "game/net/channels/CommandPackageFormat.h"
+#include "game/net/channels/OrderMessage.h"
+#include "game/net/commands/CommandFactory.h"
+#include "game/net/commands/GameCommands.h"
+#include "game/net/lobby/LobbyHelper.h"
+#include "game/net/packages/CommandPackage.h"
+#include "game/saves/files/MireSerializer.h"
+#include "support/game/NetworkTestFixture.h"
+
+namespace hollowmere {
+namespace {
+
+constexpr int PUMP_STEPS = 3000;
+
+// The game's host, and a bare client that sends whatever it likes.
+class HostSafetyTest : public NetworkTestFixture {
+protected:
+    void SetUp() override {
+        NetworkTestFixture::SetUp();
+        Transport()->maxMessageBytesFromClients = 4096;
+        ASSERT_TRUE(Manager()->StartHostGame("127.0.0.1", 0));
+        intruder = Spawn("NetworkSession:\nNetworkTransport: {port: 0}")->GetComponent<NetworkSession>();
+        intruder->Transport()->SetConnectionData("127.0.0.1", Session()->BoundPort());
+        ASSERT_TRUE(intruder->StartClient());
+        PumpUntil([&] { return intruder->IsConnectedClient() && Manager()->OtherClients().Count() == 1; });
+    }
+
+    void PumpUntil(const std::function<bool()>& condition) {
+        for (int step = 0; step < PUMP_STEPS && !condition(); ++step) {
+            for (const Ref<NetworkSession>& session : {Session(), intruder}) {
+                session->Flush();
+                session->Poll();
+            }
+            Session()->WaitForTraffic(2);
+        }
+        ASSERT_TRUE(condition());
+    }
+
+    void Send(std::string_view channel, const std::vector<uint8_t>& bytes) {
+        intruder->SendNamedMessage(channel, 0, bytes);
+    }
+
+    static std::vector<uint8_t> Order(OrderMessageType type) {
+        return MireSerializer::Serialize(*New<OrderMessage>(type));
+    }
+
+    static std::vector<uint8_t> PackageOfMarker(uint64_t id) {
+        const Ref<CharacterControllerCommand> command = New<CharacterControllerCommand>();
+        command->operation = CharacterControllerCommand::Operation::UseTool;
+        command->itemGuid = "marker" + std::to_string(id);
+        const Ref<CommandPackage> package = New<CommandPackage>(id);
+        package->serializedCommands.Add(CommandFactory::SerializeCommand(command));
+        return CommandPackageFormat::Write(*package);
+    }
+
+    int ArrivedMarkers() const {
+        int count = 0;
+        for (const LogEntry& entry : log.Entries().Items())
+            count += entry.text.find("itemGUID:marker") != std::string::npos;
+        return count;
+    }
+
+    Ref<NetworkSession> intruder;
+};
+
+TEST_F(HostSafetyTest, TakesNoSaveAndNoStartOrderFromAClient) {
+    Send("UGameSaveMessageChannel", {1, 2, 3});
+    Send("UOrderMessageChannel", Order(OrderMessageType::ForceStartGame));
+    Send("UOrderMessageChannel", Order(OrderMessageType::ConfirmGameSave));
+    PumpUntil([] { return LobbyHelper::ConnectedClients().contains(1); });
+    EXPECT_TRUE(LobbyHelper::ConnectedClients().at(1));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "A message of UGameSaveMessageChannel from client [1] was dropped"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "A message of UOrderMessageChannel from client [1] was dropped"));
+    EXPECT_TRUE(MireNetwork::GetNetworkManager()->IsHost());
+}
+
+TEST_F(HostSafetyTest, DropsCutAndOversizedMessagesAndGoesOn) {
+    log.ExpectError("A command package that ends too soon");
+    const std::vector<uint8_t> whole = PackageOfMarker(1);
+    Send("UCommandPackageMessageChannel", {whole.begin(), whole.begin() + static_cast<ptrdiff_t>(whole.size() / 2)});
+    Send("UCommandPackageMessageChannel", std::vector<uint8_t>(64 * 1024, 0));
+    Send("UCommandPackageMessageChannel", PackageOfMarker(2));
+    PumpUntil([&] { return ArrivedMarkers() == 1; });
+    EXPECT_TRUE(log.Contains("itemGUID:marker2"));
+}
+
+TEST_F(HostSafetyTest, RunsNoMoreThanAFewPackagesOfAFloodingClient) {
+    for (uint64_t id = 1; id <= 30; ++id) Send("UCommandPackageMessageChannel", PackageOfMarker(id));
+    Send("UCommandPackageMessageChannel", PackageOfMarker(1));
+    PumpUntil([&] { return log.Contains(LogLevel::Warning, "Package #1 of client [1] was dropped"); });
+    EXPECT_EQ(ArrivedMarkers(), NetworkPackageSystem::MAX_PACKAGES_FROM_A_CLIENT_PER_FRAME);
+}
+
+}  // namespace
+}  // namespace hollowmere

@@ -1,0 +1,320 @@
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/net/NetworkSession.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/controls/TextField.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/gameflow/MainGame.h"
+#include "game/net/MireNetwork.h"
+#include "game/net/NetworkPlayer.h"
+#include "game/net/UNetworkManager.h"
+#include "game/net/lobby/UIConnectToHostGameWindow.h"
+#include "game/net/lobby/UILobbyWindow.h"
+#include "game/net/lobby/UIUserInfo.h"
+#include "game/net/proxies/WorldDataProxyTargeted.h"
+#include "game/net/states/ConnectionManager.h"
+#include "game/net/states/OnlineState.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerPhysicalBody.h"
+#include "game/rendering/animation/AnimationState.h"
+#include "game/saves/GameSave.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WgoDataCache.h"
+#include "game/world/data/WorldData.h"
+#include "support/game/MenuPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// The client's half runs in a second process of this program, started by the host's half.
+constexpr const char* PORT_VARIABLE = "HOLLOWMERE_NET_TEST_PORT";
+constexpr const char* REPORT_VARIABLE = "HOLLOWMERE_NET_TEST_REPORT";
+constexpr const char* CLIENT_TEST = "NetworkPlayTest.ClientSide";
+
+// Play time that the other process may take to reach the next step; each frame also waits a little on the socket.
+constexpr int MAX_WAIT_FRAMES = 60 * 60 * 10;
+constexpr int WAIT_MILLISECONDS = 2;
+constexpr int WALK_FRAMES = 30;
+constexpr float WALKED_DISTANCE = 0.5f;
+
+constexpr std::string_view PLACED_WGO = "net_signpost";
+constexpr Vector3 PLACED_AT{3, 0, -2};
+constexpr std::array<Vector3, 3> GAP_PLACES = {Vector3{4, 0, -3}, Vector3{5, 0, -3}, Vector3{6, 0, -3}};
+
+class NetworkPlayTest : public MenuPlayTest {
+protected:
+    void SetUp() override {
+        MenuPlayTest::SetUp();
+        arguments = Application::Arguments();
+        Application::SetArguments({"hollowmere", "--network"});
+    }
+
+    void TearDown() override {
+        if (child > 0) kill(child, SIGKILL);
+        MenuPlayTest::TearDown();
+        Application::SetArguments(arguments);
+    }
+
+    // Steps frames until the condition holds, waiting on the network between them; the other process sets the pace.
+    void WaitFor(const std::function<bool()>& condition, std::string_view what) {
+        for (int frame = 0; frame < MAX_WAIT_FRAMES; ++frame) {
+            if (condition()) return;
+            Step();
+            if (const Ref<NetworkSession> session = NetworkSession::Singleton())
+                session->WaitForTraffic(WAIT_MILLISECONDS);
+            if (child > 0 && waitpid(child, &childStatus, WNOHANG) == child) {
+                child = 0;
+                ADD_FAILURE() << "The client ended early:\n" << ChildOutput();
+                throw std::runtime_error("no client");
+            }
+        }
+        FAIL() << "Never happened: " << what << "\n" << ChildOutput();
+    }
+
+    void OpenFromMenu(std::string_view button, std::string_view port, const std::string& screenshot) {
+        BootToMenu();
+        Press(button);
+        Shown<TextField>("AddressRow/Address")->SetText("127.0.0.1");
+        Shown<TextField>("Content/Port")->SetText(std::string(port));
+        Screenshot(screenshot);
+        Press("StartRow/Start");
+        RunUntil([] { return MireUI::GetWindow<UILobbyWindow>()->IsShown(); });
+    }
+
+    // Holds the keys until the keeper has walked a step: after a start the keeper may wait a while for control.
+    void Walk(Vector2 direction) {
+        const Vector3 from = Save()->playerData->Position();
+        Steer(direction);
+        WaitFor([&] { return (Save()->playerData->Position() - from).Magnitude() > WALKED_DISTANCE; }, "a walk");
+        Step(WALK_FRAMES);
+        Steer({});
+        Step(10);
+    }
+
+    static Ref<GameSave> Save() { return MainGame::Instance()->GetGameSave(); }
+    static Ref<UNetworkManager> Manager() { return As<UNetworkManager>(MireNetwork::GetNetworkManager()); }
+    static bool IsOffline() { return Is<OfflineState>(MireNetwork::GetConnectionManager()->CurrentState()); }
+
+    static Ref<WgoData> PlacedAt(Vector3 position) {
+        for (const Ref<WgoData>& wgo : Save()->GetWorldData()->GetWgoDataList(PLACED_WGO)->Snapshot()) {
+            if ((wgo->Position() - position).Magnitude() < 0.01f) return wgo;
+        }
+        return nullptr;
+    }
+
+    static int CountPlacedAt(Vector3 position) {
+        int count = 0;
+        for (const Ref<WgoData>& wgo : Save()->GetWorldData()->GetWgoDataList(PLACED_WGO)->Snapshot())
+            count += (wgo->Position() - position).Magnitude() < 0.01f;
+        return count;
+    }
+
+    // The body that stands for the other machine's player.
+    static Ref<PlayerPhysicalBody> RemoteBody() {
+        for (const Ref<PlayerPhysicalBody>& body : Scenes::FindComponents<PlayerPhysicalBody>()) {
+            if (body->GetComponent<PlayerController>() != MainGame::GetPlayerController()) return body;
+        }
+        return nullptr;
+    }
+
+    void StartClient(uint16_t port) {
+        reportPath = home.PathOf("client_report.txt");
+        outputPath = home.PathOf("client_output.txt");
+        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        child = fork();
+        if (child == 0) {
+            setenv(PORT_VARIABLE, std::to_string(port).c_str(), 1);
+            setenv(REPORT_VARIABLE, reportPath.c_str(), 1);
+            freopen(outputPath.c_str(), "w", stdout);
+            dup2(fileno(stdout), fileno(stderr));
+            const std::string filter = std::string("--gtest_filter=") + CLIENT_TEST;
+            execl(self.c_str(), self.c_str(), filter.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        ASSERT_GT(child, 0);
+    }
+
+    bool ClientReported(std::string_view line) const {
+        std::ifstream report(reportPath);
+        for (std::string entry; std::getline(report, entry);) {
+            if (entry == line) return true;
+        }
+        return false;
+    }
+
+    std::string ChildOutput() const {
+        std::ifstream output(outputPath);
+        std::string text((std::istreambuf_iterator<char>(output)), {});
+        return text.size() > 20000 ? text.substr(text.size() - 20000) : text;
+    }
+
+    // Which of the gap's places the client's adds named, in the order they ran.
+    List<int> GapArrivalOrder() const {
+        List<int> order;
+        for (const LogEntry& entry : log.Entries().Items()) {
+            if (entry.text.find("op:AddWgoToScene") == std::string::npos) continue;
+            for (int place = 0; place < static_cast<int>(GAP_PLACES.size()); ++place) {
+                if (entry.text.find(Format("pos:{0}", GAP_PLACES[place])) != std::string::npos) order.Add(place);
+            }
+        }
+        return order;
+    }
+
+    static void Report(std::string_view line) {
+        std::ofstream report(std::getenv(REPORT_VARIABLE), std::ios::app);
+        report << line << std::endl;
+    }
+
+    pid_t child = 0;
+    int childStatus = 0;
+    std::string reportPath;
+    std::string outputPath;
+    std::vector<std::string> arguments;
+};
+
+TEST_F(NetworkPlayTest, HostAndClientPlayOneWorld) {
+    OpenFromMenu("Column/HostGame", "0", "net_host_window");
+    const Ref<UILobbyWindow> lobby = MireUI::GetWindow<UILobbyWindow>();
+    ASSERT_EQ(lobby->UserInfoObjects().size(), 1u);
+    StartClient(NetworkSession::Singleton()->BoundPort());
+
+    WaitFor([&] { return lobby->UserInfoObjects().size() == 2; }, "the client's row");
+    EXPECT_FALSE(lobby->UserInfoObjects().at(1)->IsActivated());
+    EXPECT_TRUE(lobby->UserInfoObjects().at(0)->IsActivated());
+    Screenshot("net_lobby_host");
+    Press("Buttons/Sync");
+    WaitFor([&] { return lobby->UserInfoObjects().at(1)->IsActivated(); }, "the client's confirmation");
+    EXPECT_TRUE(Shown<MireButton>("Buttons/Start")->Interactable());
+    EXPECT_EQ(Shown<TextLabel>("Buttons/Start/Label")->Text(), Localized("net_start_game"));
+
+    bool hasStarted = false;
+    MainGame::OnGameStarted.Add({Unowned, [&] { hasStarted = true; }});
+    Press("Buttons/Start");
+    WaitFor([&] { return hasStarted; }, "the host's start");
+
+    const Ref<NetworkPlayer> guest = Save()->clientPlayers[0];
+    const Vector3 guestStart = guest->playerData->Position();
+    bool guestWalked = false;
+    guest->playerData->charState.ValueChanged.Add(
+        {Unowned, [&](AnimationState state) { guestWalked |= state == AnimationState::Walk; }});
+    WaitFor([&] { return ClientReported("walked"); }, "the client's walk");
+    WaitFor([&] { return (guest->playerData->Position() - guestStart).Magnitude() > 0.3f; }, "the guest moving here");
+    EXPECT_TRUE(guestWalked);
+    ASSERT_TRUE(RemoteBody());
+    EXPECT_LT((RemoteBody()->GetTransform()->Position() - guest->playerData->Position()).Magnitude(), 0.5f);
+
+    Walk({1, 0});
+    WaitFor([&] { return ClientReported("saw host walk"); }, "the client seeing the host walk");
+
+    const Ref<WorldDataProxyTargeted> world = DynamicProxyFactory::CreateClassTargeted(Save()->GetWorldData());
+    const std::string sceneId = Save()->playerData->currentGameSceneId;
+    world->AddWgoData(New<WgoData>(std::string(PLACED_WGO), PLACED_AT, sceneId));
+    const Ref<WgoData> placed = PlacedAt(PLACED_AT);
+    ASSERT_TRUE(placed);
+    WaitFor([&] { return ClientReported("added " + placed->UniqueId().ToString()); }, "the object on the client");
+    world->RemoveWgoDataFromGameScene(placed);
+    EXPECT_FALSE(PlacedAt(PLACED_AT));
+    WaitFor([&] { return ClientReported("removed " + placed->UniqueId().ToString()); }, "the removal on the client");
+
+    // The first two of three packages never reach the client, as if they were lost on the way.
+    const Ref<StartedHostState> hosting = MireNetwork::GetConnectionManager()->GetStartedHostState();
+    hosting->RemoveDestinationClient(1);
+    for (int place = 0; place < 2; ++place) {
+        world->AddWgoData(New<WgoData>(std::string(PLACED_WGO), GAP_PLACES[place], sceneId));
+        Step();
+    }
+    hosting->AddDestinationClient(1);
+    world->AddWgoData(New<WgoData>(std::string(PLACED_WGO), GAP_PLACES[2], sceneId));
+    WaitFor([&] { return ClientReported("gap filled"); }, "the missing packages on the client");
+    EXPECT_TRUE(log.Contains("Missing Package #"));
+
+    Manager()->DisconnectFromHost();
+    EXPECT_TRUE(IsOffline());
+    EXPECT_FALSE(Manager()->IsCoopGame());
+    EXPECT_TRUE(Manager()->IsHost());
+    EXPECT_TRUE(Manager()->OtherClients().IsEmpty());
+    WaitFor([&] { return ClientReported("offline"); }, "the client going offline");
+    while (waitpid(child, &childStatus, 0) != child) {
+    }
+    child = 0;
+    EXPECT_TRUE(WIFEXITED(childStatus) && WEXITSTATUS(childStatus) == 0) << ChildOutput();
+
+    Walk({-1, 0});
+}
+
+// Nothing opens and no game is prepared; the player may try another address or port.
+TEST_F(NetworkPlayTest, AFailedStartStaysInTheWindow) {
+    BootToMenu();
+    Press("Column/JoinGame");
+    const Ref<TextLabel> error = Shown<TextLabel>("Content/Error");
+    Shown<TextField>("Content/Port")->SetText("70000");
+    Press("StartRow/Start");
+    EXPECT_EQ(error->Text(), Localized("net_port_invalid"));
+
+    log.ExpectError("NetworkManager StartClient failed");
+    Shown<TextField>("AddressRow/Address")->SetText("no such host, surely");
+    Shown<TextField>("Content/Port")->SetText("7777");
+    Press("StartRow/Start");
+    Step();
+    EXPECT_EQ(error->Text(), Localized("net_start_failed"));
+    EXPECT_TRUE(MireUI::GetWindow<UIConnectToHostGameWindow>()->IsShown());
+    EXPECT_FALSE(MireUI::GetWindow<UILobbyWindow>()->IsShown());
+    EXPECT_FALSE(Manager()->IsCoopGame());
+    Screenshot("net_connect_failed");
+}
+
+TEST_F(NetworkPlayTest, ClientSide) {
+    const char* port = std::getenv(PORT_VARIABLE);
+    if (!port) GTEST_SKIP() << "Runs only as the client of HostAndClientPlayOneWorld";
+    alarm(600);
+    OpenFromMenu("Column/JoinGame", port, "net_connect_window");
+    EXPECT_FALSE(FindShown("Buttons/Sync"));
+    EXPECT_EQ(Shown<TextLabel>("Buttons/Start/Label")->Text(), Localized("net_wait_for_host"));
+    EXPECT_FALSE(Shown<MireButton>("Buttons/Start")->Interactable());
+    Screenshot("net_lobby_client");
+
+    bool hasStarted = false;
+    MainGame::OnGameStarted.Add({Unowned, [&] { hasStarted = true; }});
+    WaitFor([&] { return hasStarted; }, "the start order");
+    ASSERT_TRUE(Save()->hostPlayer);
+
+    Walk({0, -1});
+    Report("walked");
+    const Ref<PlayerData> host = Save()->hostPlayer->playerData;
+    const Vector3 hostStart = host->Position();
+    WaitFor([&] { return (host->Position() - hostStart).Magnitude() > 0.3f; }, "the host walking");
+    ASSERT_TRUE(RemoteBody());
+    WaitFor([&] { return (RemoteBody()->GetTransform()->Position() - host->Position()).Magnitude() < 0.5f; },
+            "the host's body following");
+    Report("saw host walk");
+
+    WaitFor([&] { return static_cast<bool>(PlacedAt(PLACED_AT)); }, "the placed object");
+    const std::string placedId = PlacedAt(PLACED_AT)->UniqueId().ToString();
+    Report("added " + placedId);
+    WaitFor([&] { return !PlacedAt(PLACED_AT); }, "the removal");
+    Report("removed " + placedId);
+
+    WaitFor([&] { return PlacedAt(GAP_PLACES[2]) && PlacedAt(GAP_PLACES[0]) && PlacedAt(GAP_PLACES[1]); },
+            "the objects after the gap");
+    Step(30);
+    for (const Vector3& place : GAP_PLACES) EXPECT_EQ(CountPlacedAt(place), 1);
+    EXPECT_EQ(GapArrivalOrder(), (List<int>{0, 1, 2}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Client missed one or more packages from server."));
+    Report("gap filled");
+
+    WaitFor([] { return IsOffline(); }, "the host stopping");
+    EXPECT_FALSE(Manager()->IsCoopGame());
+    Report("offline");
+}
+
+}  // namespace
+}  // namespace hollowmere
