@@ -11,6 +11,8 @@
 #include "game/mods/workshop/FolderWorkshopStore.h"
 #include "game/mods/workshop/SteamWorkshopCreatorService.h"
 #include "game/mods/workshop/UISteamWorkshopCreatorWindow.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
@@ -131,6 +133,28 @@ TEST_F(WorkshopCreatorPlayTest, TheBackKeyClosesThePopupFirstThenTheWindow) {
     window->OnPressedBack();
     Step(1);
     EXPECT_FALSE(ShownWindow());
+}
+
+TEST_F(WorkshopCreatorPlayTest, APadOpensTheCreatePopupFromTheFocusedTile) {
+    BootInCreatorMode();
+    ConnectPad();
+    PressShiftF11();
+    const Ref<UISteamWorkshopCreatorWindow> window = ShownWindow();
+    ASSERT_TRUE(window);
+
+    PressButton(PadButton::Up);
+
+    const Ref<GamepadNavigationItem> focused = window->GetGamepadNavigationController()->FocusedItem();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->GetSceneObject()->Name(), "CreateNewButton");
+
+    PressButton(PadButton::South);
+
+    EXPECT_TRUE(window->IsCreatePopupShown());
+    const Ref<GamepadNavigationItem> inPopup = window->GetGamepadNavigationController()->FocusedItem();
+    ASSERT_TRUE(inPopup);
+    EXPECT_TRUE(Strings::Contains(inPopup->GetSceneObject()->Path(), "CreatePopup/"))
+        << inPopup->GetSceneObject()->Path();
 }
 
 TEST_F(WorkshopCreatorPlayTest, WithoutTheStoreShiftF11OnlySaysSo) {

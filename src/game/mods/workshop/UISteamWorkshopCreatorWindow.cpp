@@ -19,8 +19,10 @@
 #include "game/mods/workshop/SteamWorkshopCreatorService.h"
 #include "game/mods/workshop/Win32FolderPicker.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/UISlider.h"
+#include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowData.h"
@@ -138,7 +140,9 @@ bool UISteamWorkshopCreatorWindow::OnPressedBack() {
 bool UISteamWorkshopCreatorWindow::IsCreatePopupShown() const { return createOverlay && createOverlay->IsActiveSelf(); }
 
 void UISteamWorkshopCreatorWindow::HideCreatePopup() {
-    if (createOverlay) createOverlay->SetActive(false);
+    if (!IsCreatePopupShown()) return;
+    createOverlay->SetActive(false);
+    RefreshNavigation();
 }
 
 void UISteamWorkshopCreatorWindow::AppendConsole(std::string line) {
@@ -160,6 +164,23 @@ void UISteamWorkshopCreatorWindow::RefreshTiles() {
     AddCreateTile();
     for (const Ref<SteamWorkshopItemRecord>& record : service->Items().Items()) AddItemTile(record);
     Layout::RebuildNow(RectTransform::Of(tilesContent));
+    RefreshNavigation();
+}
+
+void UISteamWorkshopCreatorWindow::RefreshNavigation() {
+    const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
+    if (!navigation || !MireInput::IsGamepadActive()) return;
+    if (IsCreatePopupShown()) {
+        navigation->ReinitItems(true, createOverlay->GetComponentsInChildren<GamepadNavigationItem>());
+        return;
+    }
+    navigation->ReinitItems(false);
+    if (const Ref<GamepadNavigationItem> first = GetFocusedNavigationItem()) navigation->SetFocusedItem(first);
+}
+
+Ref<GamepadNavigationItem> UISteamWorkshopCreatorWindow::GetFocusedNavigationItem() {
+    if (IsCreatePopupShown() || !createNewButton) return {};
+    return createNewButton->GetComponent<GamepadNavigationItem>();
 }
 
 void UISteamWorkshopCreatorWindow::AddCreateTile() {
@@ -169,6 +190,7 @@ void UISteamWorkshopCreatorWindow::AddCreateTile() {
     const Ref<MireButton> button =
         CreateRedButton(tile, "CreateNewButton", "Create new workshop item", {this, [this] { OpenCreatePopup(); }});
     button->GetRectTransform()->Stretch({12, 7, 12, 7});
+    createNewButton = button;
 }
 
 void UISteamWorkshopCreatorWindow::AddItemTile(const Ref<SteamWorkshopItemRecord>& record) {
@@ -211,6 +233,7 @@ void UISteamWorkshopCreatorWindow::OpenCreatePopup() {
         createOverlay->SetActive(true);
         createOverlay->GetTransform()->SetAsLastSibling();
     }
+    RefreshNavigation();
 }
 
 void UISteamWorkshopCreatorWindow::SetCreateName(const std::string& name) {

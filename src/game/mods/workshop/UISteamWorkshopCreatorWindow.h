@@ -68,6 +68,7 @@ protected:
     void OnCreate() override;
     void OnDestroy() override;
     void OnFrame() override;
+    Ref<GamepadNavigationItem> GetFocusedNavigationItem() override;
 
 private:
     REFLECTED(UISteamWorkshopCreatorWindow);
@@ -87,6 +88,8 @@ private:
     void AddItemTile(const Ref<SteamWorkshopItemRecord>& record);
     void AddCreateTile();
     void RefreshCreateButton();
+    // With a pad, the focus moves among the pop-up's controls while it is shown, else among the window's.
+    void RefreshNavigation();
     void HideCreatePopup();
     void PickFolder();
     void ConfirmDelete(Ref<SteamWorkshopItemRecord> record);
@@ -110,6 +113,7 @@ private:
     Weak<UISwitchButton> tagSwitch;
     Weak<TextLabel> folderPathLabel;
     Weak<MireButton> createSubmitButton;
+    Weak<MireButton> createNewButton;
     std::string selectedFolder;
 };
 
