@@ -32,11 +32,18 @@ Value In(Args args) {
     return values.Contains(values.TakeFirst());
 }
 
+// Every argument is evaluated, in order; a none among them gives none. Of equal ones the first wins.
 template <class Better>
 Value Extreme(Args args) {
-    const List<Value> values = AllValues(args);
-    if (values.Contains({})) return {};
-    return std::ranges::min(values.Items(), Better());
+    Value best = args.Value(0);
+    bool hasNone = best.IsNone();
+    for (int i = 1; i < args.Count(); ++i) {
+        Value candidate = args.Value(i);
+        hasNone = hasNone || candidate.IsNone();
+        if (!hasNone && Better()(candidate, best)) best = std::move(candidate);
+    }
+    if (hasNone) return {};
+    return best;
 }
 
 Value Sum(Args args) {

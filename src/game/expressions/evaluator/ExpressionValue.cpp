@@ -38,7 +38,7 @@ int64_t ExpressionValue::Long() const {
     return static_cast<int64_t>(number);
 }
 
-double ExpressionValue::Real() const {
+double ExpressionValue::RealOfOther() const {
     return std::visit(
         Overloaded{
             [](std::monostate) { return 0.0; },
@@ -65,11 +65,16 @@ Ref<Object> ExpressionValue::GetObject() const {
 }
 
 std::partial_ordering ExpressionValue::operator<=>(const ExpressionValue& other) const {
+    if (IsNumber() && other.IsNumber()) return CompareNumbers(other);
     if (IsNone() || other.IsNone() || GetObject() || other.GetObject()) {
         return value == other.value ? std::partial_ordering::equivalent : std::partial_ordering::unordered;
     }
     if (IsDate() || other.IsDate()) return Date() <=> other.Date();
     if (IsText() || other.IsText()) return Text() <=> other.Text();
+    return CompareNumbers(other);
+}
+
+std::partial_ordering ExpressionValue::CompareNumbers(const ExpressionValue& other) const {
     if (IsSingle() || other.IsSingle()) return Number() <=> other.Number();
     if (IsReal() || other.IsReal()) return Real() <=> other.Real();
     return Long() <=> other.Long();

@@ -33,13 +33,20 @@ public:
     bool IsReal() const { return IsSingle() || std::holds_alternative<double>(value); }
     bool IsText() const { return std::holds_alternative<std::string>(value); }
     bool IsDate() const { return std::holds_alternative<DateTime>(value); }
+    // An integer or a fraction: what most rules add up and compare.
+    bool IsNumber() const { return IsInteger() || IsReal(); }
 
     // None reads as empty, 0 or false. A fraction read as an integer is rounded, halves to even.
     std::string Text() const;
     int Integer() const;
     int64_t Long() const;
     float Number() const { return static_cast<float>(Real()); }
-    double Real() const;
+    double Real() const {
+        if (const auto* number = std::get_if<float>(&value)) return *number;
+        if (const auto* number = std::get_if<int64_t>(&value)) return static_cast<double>(*number);
+        if (const auto* number = std::get_if<double>(&value)) return *number;
+        return RealOfOther();
+    }
     bool Boolean() const;
     DateTime Date() const;
     // None for anything that is no object.
@@ -50,6 +57,9 @@ public:
     bool operator==(const ExpressionValue& other) const { return *this <=> other == 0; }
 
 private:
+    double RealOfOther() const;
+    std::partial_ordering CompareNumbers(const ExpressionValue& other) const;
+
     std::variant<std::monostate, bool, int64_t, float, double, std::string, DateTime, Ref<Object>> value;
 };
 
