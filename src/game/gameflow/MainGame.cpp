@@ -12,6 +12,7 @@
 #include "game/conveyors/ConveyorSystem.h"
 #include "game/crafting/CraftSystem.h"
 #include "game/definitions/GameBalance.h"
+#include "game/diagnostics/DevUtils.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/environment/WeatherSystem.h"
 #include "game/fights/FightingGameController.h"
@@ -285,6 +286,7 @@ void MainGame::OnFrame() {
     WorkshopStoreClient::Get().RunCallbacks();
     ModsBootstrap::Tick();
     SteamWorkshopCreatorConfig::Tick();
+    DevUtils::TickDeveloperTools();
 }
 
 void MainGame::OnDestroy() {
