@@ -126,20 +126,46 @@ void NetworkSaveSyncOf10MB(benchmark::State& state) {
                                                   received = BinaryDataSerializer::DeserializeData<GameSave>(bytes);
                                               }});
     size_t bytes = 0;
+    double writeMs = 0;
+    double travelAndReadMs = 0;
     for (auto _ : state) {
         received = nullptr;
+        const Clock::time_point start = Clock::now();
         const std::vector<uint8_t> body = BinaryDataSerializer::SerializeData(save);
+        const Clock::time_point written = Clock::now();
         bytes = body.size();
         pair.host->SendNamedMessage("UGameSaveMessageChannel", 1, body);
         while (!received) {
             pair.Pump();
             pair.client->WaitForTraffic(1);
         }
+        writeMs += std::chrono::duration<double, std::milli>(written - start).count();
+        travelAndReadMs += std::chrono::duration<double, std::milli>(Clock::now() - written).count();
     }
     state.counters["save_MB"] = static_cast<double>(bytes) / (1024 * 1024);
+    state.counters["write_ms"] = writeMs / static_cast<double>(state.iterations());
+    state.counters["travel_and_read_ms"] = travelAndReadMs / static_cast<double>(state.iterations());
     MainGame::SetInstance(nullptr);
 }
 BENCHMARK(NetworkSaveSyncOf10MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same 10 MB as bytes alone, from the host's send to the client's arrival: what the connection costs.
+void NetworkTenMegabytesOverLoopback(benchmark::State& state) {
+    const LoopbackPair pair;
+    bool arrived = false;
+    pair.client->RegisterNamedMessageHandler("UGameSaveMessageChannel",
+                                             {Unowned, [&](uint64_t, NetworkMessageReader&) { arrived = true; }});
+    const std::vector<uint8_t> body(SAVE_BYTES, 0x5a);
+    for (auto _ : state) {
+        arrived = false;
+        pair.host->SendNamedMessage("UGameSaveMessageChannel", 1, body);
+        while (!arrived) {
+            pair.Pump();
+            pair.client->WaitForTraffic(1);
+        }
+    }
+}
+BENCHMARK(NetworkTenMegabytesOverLoopback)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace hollowmere

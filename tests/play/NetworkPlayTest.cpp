@@ -196,16 +196,16 @@ TEST_F(NetworkPlayTest, HostAndClientPlayOneWorld) {
     EXPECT_TRUE(Shown<MireButton>("Buttons/Start")->Interactable());
     EXPECT_EQ(Shown<TextLabel>("Buttons/Start/Label")->Text(), Localized("net_start_game"));
 
-    bool hasStarted = false;
-    MainGame::OnGameStarted.Add({Unowned, [&] { hasStarted = true; }});
-    Press("Buttons/Start");
-    WaitFor([&] { return hasStarted; }, "the host's start");
-
+    // The guest may walk while the host is still loading.
     const Ref<NetworkPlayer> guest = Save()->clientPlayers[0];
     const Vector3 guestStart = guest->playerData->Position();
     bool guestWalked = false;
     guest->playerData->charState.ValueChanged.Add(
         {Unowned, [&](AnimationState state) { guestWalked |= state == AnimationState::Walk; }});
+    bool hasStarted = false;
+    MainGame::OnGameStarted.Add({Unowned, [&] { hasStarted = true; }});
+    Press("Buttons/Start");
+    WaitFor([&] { return hasStarted; }, "the host's start");
     WaitFor([&] { return ClientReported("walked"); }, "the client's walk");
     WaitFor([&] { return (guest->playerData->Position() - guestStart).Magnitude() > 0.3f; }, "the guest moving here");
     EXPECT_TRUE(guestWalked);
@@ -214,6 +214,7 @@ TEST_F(NetworkPlayTest, HostAndClientPlayOneWorld) {
 
     Walk({1, 0});
     WaitFor([&] { return ClientReported("saw host walk"); }, "the client seeing the host walk");
+    Screenshot("net_game_host");
 
     const Ref<WorldDataProxyTargeted> world = DynamicProxyFactory::CreateClassTargeted(Save()->GetWorldData());
     const std::string sceneId = Save()->playerData->currentGameSceneId;

@@ -1,9 +1,12 @@
 #include "game/net/MireNetwork.h"
 
+#include "engine/net/NetworkSession.h"
 #include "engine/platform/Application.h"
 #include "engine/reflect/Reflect.h"
+#include "game/net/CustomNetStats.h"
 #include "game/net/channels/NetworkMessageChannelManager.h"
 #include "game/net/lobby/LobbyHelper.h"
+#include "game/net/packages/NetworkPackageSystem.h"
 #include "game/net/states/ConnectionManager.h"
 
 namespace hollowmere {
@@ -50,6 +53,17 @@ void MireNetwork::SetUp(Ref<INetworkManager> manager, Ref<BaseNetworkMessageChan
     networkManager->Init();
     networkMessageChannelManager->Init();
     connectionManager->Init();
+    const Ref<NetworkSession> session = NetworkSession::Singleton();
+    netStats = New<CustomNetStats>(session ? session->StatsMonitor() : nullptr);
+}
+
+void MireNetwork::ReportPackageCounts() {
+    const Ref<NetworkPackageSystem> packages = connectionManager->GetNetworkPackageSystem();
+    const int sent = packages->PackagesCountSentThisTick();
+    const int received = packages->PackagesCountReceivedThisTick();
+    netStats->UpdatePackageStats(sent - reportedSent, received - reportedReceived);
+    reportedSent = sent;
+    reportedReceived = received;
 }
 
 void MireNetwork::OnCreate() {
@@ -58,7 +72,9 @@ void MireNetwork::OnCreate() {
 }
 
 void MireNetwork::OnFrame() {
-    if (isInitialized && connectionManager) connectionManager->Update();
+    if (!isInitialized || !connectionManager) return;
+    connectionManager->Update();
+    ReportPackageCounts();
 }
 
 void MireNetwork::OnDestroy() {

@@ -7,6 +7,7 @@ namespace hollowmere {
 
 class BaseNetworkMessageChannelManager;
 class ConnectionManager;
+class CustomNetStats;
 
 // The way into the network layer: it holds the network manager, the message channels and the connection states, and
 // pumps the connection states every frame. The layer stays off until Init runs; nothing else switches it on.
@@ -31,12 +32,17 @@ private:
     void OnFrame() override;
     void SetUp(Ref<INetworkManager> manager, Ref<BaseNetworkMessageChannelManager> channelManager);
     static void ForgetRun();
+    void ReportPackageCounts();
 
     static inline bool isInitialized = false;
 
     Ref<BaseNetworkMessageChannelManager> networkMessageChannelManager;
     Ref<INetworkManager> networkManager;
     Ref<ConnectionManager> connectionManager;
+    Ref<CustomNetStats> netStats;
+    // The package counts already reported, so that each frame reports what it added.
+    int reportedSent = 0;
+    int reportedReceived = 0;
 };
 
 }  // namespace hollowmere
