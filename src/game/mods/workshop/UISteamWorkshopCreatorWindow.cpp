@@ -113,7 +113,11 @@ void UISteamWorkshopCreatorWindow::OnDestroy() {
 
 void UISteamWorkshopCreatorWindow::OnFrame() {
     MireWindow::OnFrame();
-    if (const Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>()) scaler->SetScaleFactor(CreatorScaleFactor());
+    const Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>();
+    if (scaler && scaler->ScaleFactor() != CreatorScaleFactor()) {
+        scaler->SetScaleFactor(CreatorScaleFactor());
+        ScrollConsoleToEnd();
+    }
     if (service) service->Tick(Time::UnscaledDeltaTime());
 }
 
@@ -152,10 +156,13 @@ void UISteamWorkshopCreatorWindow::AppendConsole(std::string line) {
     while (consoleLines.Count() > MaxConsoleLines) consoleLines.RemoveAt(0);
     if (!consoleText) return;
     consoleText->SetText(Strings::Join("\n", consoleLines));
-    if (consoleScroll) {
-        Layout::RebuildNow(consoleScroll->Content());
-        consoleScroll->SetNormalizedPosition(Axis::Vertical, 0);
-    }
+    ScrollConsoleToEnd();
+}
+
+void UISteamWorkshopCreatorWindow::ScrollConsoleToEnd() {
+    if (!consoleScroll) return;
+    Layout::RebuildNow(consoleScroll->Content());
+    consoleScroll->SetNormalizedPosition(Axis::Vertical, 0);
 }
 
 void UISteamWorkshopCreatorWindow::RefreshTiles() {

@@ -88,6 +88,7 @@ private:
     void AddItemTile(const Ref<SteamWorkshopItemRecord>& record);
     void AddCreateTile();
     void RefreshCreateButton();
+    void ScrollConsoleToEnd();
     // With a pad, the focus moves among the pop-up's controls while it is shown, else among the window's.
     void RefreshNavigation();
     void HideCreatePopup();
