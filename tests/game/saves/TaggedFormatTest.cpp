@@ -21,11 +21,15 @@ using SingleFloat = Single<float>;
 using SingleText = Single<std::string>;
 using SingleShort = Single<int16_t>;
 using SingleList = Single<List<int>>;
+using SingleUnsigned = Single<uint32_t>;
+using SingleLong = Single<uint64_t>;
 REFLECT(SingleInt) { FIELD(a); }
 REFLECT(SingleFloat) { FIELD(a); }
 REFLECT(SingleText) { FIELD(a); }
 REFLECT(SingleShort) { FIELD(a); }
 REFLECT(SingleList) { FIELD(a); }
+REFLECT(SingleUnsigned) { FIELD(a); }
+REFLECT(SingleLong) { FIELD(a); }
 
 enum class Wax { Tallow, Bees };
 REFLECT_ENUM(Wax);
@@ -97,6 +101,20 @@ TEST(TaggedFormat, UnknownFieldsAreSkippedAndNumbersConvert) {
 
     MireSerializer::DeserializeInto(number, MireSerializer::Serialize(SingleInt{5}));
     EXPECT_EQ(number.a, 5);
+}
+
+// Unsigned fields, such as a peer's id, travel as the signed number that holds them.
+TEST(TaggedFormat, UnsignedNumbersComeBackWhole) {
+    for (const uint32_t number : {0u, 7u, 4'000'000'000u}) {
+        SingleUnsigned back;
+        EXPECT_TRUE(MireSerializer::DeserializeInto(back, MireSerializer::Serialize(SingleUnsigned{number})));
+        EXPECT_EQ(back.a, number);
+    }
+    for (const uint64_t number : {uint64_t{1}, uint64_t{1} << 40}) {
+        SingleLong back;
+        EXPECT_TRUE(MireSerializer::DeserializeInto(back, MireSerializer::Serialize(SingleLong{number})));
+        EXPECT_EQ(back.a, number);
+    }
 }
 
 TEST(TaggedFormat, WhatCannotBeTrustedFailsTheCall) {
