@@ -2,8 +2,10 @@
 
 #include "engine/reflect/Document.h"
 #include "engine/reflect/Json.h"
+#include "engine/scene/Scene.h"
 #include "game/diagnostics/ModLoaderDetection.h"
 #include "game/mods/code/BepInExBridge.h"
+#include "game/mods/workshop/FolderWorkshopStore.h"
 #include "support/LogCapture.h"
 #include "support/SceneTest.h"
 #include "support/TemporaryFolder.h"
@@ -56,6 +58,30 @@ TEST_F(ModLoaderDetectionTest, TheLoadersTracesAreListedInTheirOrderOnce) {
     EXPECT_EQ(ModLoaderJson(),
               R"({"detected":true,"evidence":["doorstop_config.ini","version.dll","BepInEx","winhttp.dll",)"
               R"("env:DOORSTOP_ENABLED"]})");
+}
+
+TEST_F(ModLoaderDetectionTest, TheWorkshopLineWaitsAMinuteForTheStore) {
+    LogCapture captured;
+    ModLoaderDetection::StartWorkshopLog();
+    StepSeconds(59);
+    EXPECT_FALSE(captured.Contains("Workshop mods:"));
+    StepSeconds(2);
+    EXPECT_TRUE(captured.Contains(LogLevel::Message, "Workshop mods: steam not ready")) << captured.ToString();
+    EXPECT_TRUE(Scenes::FindComponents<WorkshopModsStartupLog>(Inactive::Include).IsEmpty()) << "it goes once it wrote";
+}
+
+TEST_F(ModLoaderDetectionTest, TheWorkshopLineNamesEachSubscribedItem) {
+    const Ref<FolderWorkshopStore> store = New<FolderWorkshopStore>(gameFolder.PathOf("store"));
+    WorkshopStoreClient::Set(store);
+    gameFolder.Write("lanterns/readme.txt", "");
+    const uint64_t id = store->PublishForTests("Crypt Lanterns", gameFolder.PathOf("lanterns"));
+    store->Subscribe(id);
+
+    LogCapture captured;
+    ModLoaderDetection::StartWorkshopLog();
+    StepFrames(3);
+    EXPECT_TRUE(captured.Contains(Format("Workshop mods: {} ? (not installed)", id))) << captured.ToString();
+    WorkshopStoreClient::Reset();
 }
 
 }  // namespace

@@ -250,7 +250,8 @@ void SteamWorkshopInstalledItems::OnItemInstalled(uint32_t appId, uint64_t id) {
 List<SteamWorkshopInstalledItems::SubscribedItem> SteamWorkshopInstalledItems::GetSubscribedMods() {
     List<SubscribedItem> items;
     if (!IsSteamReady()) return items;
-    for (const uint64_t id : Store().GetSubscribedItems().Items()) {
+    const List<uint64_t> subscribed = Store().GetSubscribedItems();  // kept: the loop walks its items
+    for (const uint64_t id : subscribed.Items()) {
         if (!IsListed(id)) continue;
         const bool installed = Has(Store().GetItemState(id), WorkshopItemState::Installed);
         items.Add({id, State().itemTitles.GetOrDefault(id), installed});
