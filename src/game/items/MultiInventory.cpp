@@ -15,11 +15,6 @@ namespace {
 
 using Items = List<Ref<Item>>;
 
-bool IsSharedStorage(const Ref<WgoData>& wgoData) {
-    const Ref<WGODef> definition = wgoData->Definition();
-    return definition && definition->inventorySize != 0 && definition->OpenInMultiInventory();
-}
-
 // Asks for room first, so that a full inventory that is merely passed over does not announce it.
 void MoveAsMuchAsFits(const Ref<Item>& source, const Ref<Inventory>& inventory) {
     while (inventory->Data()->CanAddItemCountToInventory(source) > 0 && inventory->AddItemToInventory(source)) {
@@ -52,10 +47,9 @@ void MultiInventory::Construct(const Ref<WorldZoneData>& worldZoneData, const Re
             if (player) inventoryList.Add(player->inventory);
         }
     }
-    for (const SGuid& memberId : worldZoneData->wgoDataList) {
-        if (excludeWgoData && excludeWgoData->UniqueId() == memberId) continue;
-        const Ref<WgoData> member = MainGame::GetWorldData()->GetWgoData(memberId);
-        if (member && IsSharedStorage(member)) inventoryList.Add(member->GetInventory());
+    for (const Weak<WgoData>& member : worldZoneData->SharedStorageMembers()) {
+        if (!member || (excludeWgoData && excludeWgoData->UniqueId() == member->UniqueId())) continue;
+        inventoryList.Add(member->GetInventory());
     }
     Sort();
 }

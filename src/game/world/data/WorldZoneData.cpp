@@ -52,6 +52,11 @@ bool IsStorage(const Ref<WgoData>& wgoData) {
     return definition && definition->OpenInMultiInventory();
 }
 
+bool IsSharedStorage(const Ref<WgoData>& wgoData) {
+    const Ref<WGODef> definition = wgoData->Definition();
+    return definition && definition->inventorySize != 0 && definition->OpenInMultiInventory();
+}
+
 bool IsTownPalette(const Ref<WgoData>& wgoData) {
     const Ref<WGODef> definition = wgoData->Definition();
     return definition && definition->interactionType == WGODef::InteractionType::TownPalette;
@@ -232,6 +237,16 @@ void WorldZoneData::AddCutUnitByBakedData(const Ref<WgoData>& wgoData) {
         navigation->AddCutUnit(holder, navigationGraph, part->GetCollisionBoundsRect(position), position.y);
     }
     wgoData->BeginCustomNavMeshCutTracking();
+}
+
+const List<Weak<WgoData>>& WorldZoneData::SharedStorageMembers() const {
+    if (sharedStorageMembersVersion == membershipVersion) return sharedStorageMembers;
+    sharedStorageMembers.Clear();
+    for (const Ref<WgoData>& member : FindMembers()) {
+        if (IsSharedStorage(member)) sharedStorageMembers.Add(member);
+    }
+    sharedStorageMembersVersion = membershipVersion;
+    return sharedStorageMembers;
 }
 
 List<Ref<WgoData>> WorldZoneData::FindMembers() const {

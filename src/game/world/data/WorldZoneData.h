@@ -98,6 +98,9 @@ public:
 
     // Storages
     const List<Ref<WgoData>>& MultiInventoryWgoDatas() const { return multiInventoryWgoDatas; }
+    // The members that lend their inventory to the zone's shared store, in the order they joined, lifted ones too.
+    // Every craft that waits asks for them each second, so they are looked for again only after a join or a leave.
+    const List<Weak<WgoData>>& SharedStorageMembers() const;
     void SetMultiInventorySuspended(const Ref<WgoData>& wgoData, bool suspended);
     int CountItemsOnTownPalettes(const std::string& itemId) const;
     List<Ref<Item>> RemoveItemsFromTownPalettes(std::string itemId, int count);
@@ -177,6 +180,8 @@ private:
     List<Ref<WgoData>> multiInventoryWgoDatas;
     bool isQualityCheckDue = false;  // a batch is open and this zone has changed
     int membershipVersion = 0;
+    mutable List<Weak<WgoData>> sharedStorageMembers;
+    mutable int sharedStorageMembersVersion = -1;  // of the membership they were found in; none yet
 };
 
 // While one lives, zones put off the check of their best quality after a join or a leave; when the last one ends,

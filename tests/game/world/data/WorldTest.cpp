@@ -6,6 +6,8 @@
 #include "game/gameflow/GameSceneConfig.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/MultiInventory.h"
 #include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
 #include "game/world/data/GameSceneData.h"
@@ -154,6 +156,30 @@ TEST_F(WorldTest, LookupsFollowChangesAndReplacements) {
     EXPECT_EQ(world->GetWgoData("statue"), world->GetWgoData(changed->UniqueId()));
     EXPECT_FALSE(world->GetWgoData(replaced->UniqueId()));
     EXPECT_EQ(rubble->Position(), replaced->Position());
+}
+
+// The store of a zone is every storage among its members, and follows them as they join, change and leave.
+TEST_F(WorldTest, AZonesStoreHoldsWhatItsStoragesHoldAsTheyComeChangeAndGo) {
+    const auto woodInTheYard = [this](const Ref<WgoData>& excluded = {}) {
+        return New<MultiInventory>(Yard(), excluded)->GetTotalCount("wood");
+    };
+    const Ref<WgoData> first = world->GetWgoDataByCustomTag("store");
+    EXPECT_EQ(woodInTheYard(), 1);
+
+    const Ref<WgoData> second = Add("chest", 104, 4);
+    second->GetInventory()->AddItemToInventory(New<Item>("wood", 1));
+    EXPECT_EQ(woodInTheYard(), 2) << "a chest that joins lends its wood";
+    EXPECT_EQ(woodInTheYard(first), 1) << "the chest asked to be left out is";
+
+    world->ChangeWgoData(second, "statue");
+    EXPECT_EQ(woodInTheYard(), 1) << "a chest that became a statue is no storage";
+    world->RemoveWgoDataFromGameScene(first);
+    EXPECT_EQ(woodInTheYard(), 0) << "a removed chest is gone from the store";
+
+    const Ref<WgoData> third = Add("chest", 103, 3);
+    third->GetInventory()->AddItemToInventory(New<Item>("wood", 1));
+    SaveAndLoad();
+    EXPECT_EQ(woodInTheYard(), 1) << "a read zone finds its storages again";
 }
 
 TEST_F(WorldTest, MovingToAMissingSceneLeavesTheObjectWhereItIs) {
