@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -126,20 +127,30 @@ protected:
         return nullptr;
     }
 
+    // Everything the copy needs is made before the fork: between fork and exec only plain system calls are safe.
     void StartClient(uint16_t port) {
         reportPath = home.PathOf("client_report.txt");
         outputPath = home.PathOf("client_output.txt");
         const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        const std::string filter = std::string("--gtest_filter=") + CLIENT_TEST;
+        std::vector<std::string> environment = {std::string(PORT_VARIABLE) + "=" + std::to_string(port),
+                                                std::string(REPORT_VARIABLE) + "=" + reportPath};
+        for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
+        std::vector<char*> environmentPointers;
+        for (std::string& entry : environment) environmentPointers.push_back(entry.data());
+        environmentPointers.push_back(nullptr);
+        std::array<char*, 3> commandLine = {const_cast<char*>(self.c_str()), const_cast<char*>(filter.c_str()),
+                                            nullptr};
+        const int output = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(output, 0);
         child = fork();
         if (child == 0) {
-            setenv(PORT_VARIABLE, std::to_string(port).c_str(), 1);
-            setenv(REPORT_VARIABLE, reportPath.c_str(), 1);
-            freopen(outputPath.c_str(), "w", stdout);
-            dup2(fileno(stdout), fileno(stderr));
-            const std::string filter = std::string("--gtest_filter=") + CLIENT_TEST;
-            execl(self.c_str(), self.c_str(), filter.c_str(), static_cast<char*>(nullptr));
+            dup2(output, STDOUT_FILENO);
+            dup2(output, STDERR_FILENO);
+            execve(self.c_str(), commandLine.data(), environmentPointers.data());
             _exit(127);
         }
+        close(output);
         ASSERT_GT(child, 0);
     }
 

@@ -21,28 +21,23 @@ void WorldDataProxyTargeted::RemoveWgoDataFromGameScene(Ref<WgoData> wgoData, bo
              }});
 }
 
-// The first interceptor decides; without one the call goes to the real world.
+// The first interceptor decides; a proxy without one passes every call to the real world.
 void WorldDataProxyTargeted::Forward(NetworkInvocation invocation) {
-    const List<Ref<NetworkInterceptor>>& chain =
-        interceptors.IsEmpty() ? DynamicProxyFactory::DefaultInterceptors() : interceptors;
-    if (chain.IsEmpty()) {
+    if (interceptors.IsEmpty()) {
         invocation.proceed();
         return;
     }
-    chain[0]->Intercept(invocation);
+    interceptors[0]->Intercept(invocation);
 }
 
 Ref<WorldDataProxyTargeted> DynamicProxyFactory::CreateClassTargeted(Ref<WorldData> target,
                                                                      List<Ref<NetworkInterceptor>> interceptors) {
     const Ref<WorldDataProxyTargeted> proxy = New<WorldDataProxyTargeted>();
     proxy->SetTarget(std::move(target));
-    proxy->SetInterceptors(std::move(interceptors));
+    proxy->SetInterceptors(interceptors.IsEmpty() ? DefaultInterceptors() : std::move(interceptors));
     return proxy;
 }
 
-const List<Ref<NetworkInterceptor>>& DynamicProxyFactory::DefaultInterceptors() {
-    static const List<Ref<NetworkInterceptor>> defaults = {New<NetworkInterceptor>()};
-    return defaults;
-}
+List<Ref<NetworkInterceptor>> DynamicProxyFactory::DefaultInterceptors() { return {New<NetworkInterceptor>()}; }
 
 }  // namespace hollowmere

@@ -37,7 +37,8 @@ class DynamicProxyFactory {
 public:
     static Ref<WorldDataProxyTargeted> CreateClassTargeted(Ref<WorldData> target,
                                                            List<Ref<NetworkInterceptor>> interceptors = {});
-    static const List<Ref<NetworkInterceptor>>& DefaultInterceptors();
+    // One network interceptor; each proxy gets its own, since it keeps no state that proxies would share.
+    static List<Ref<NetworkInterceptor>> DefaultInterceptors();
 };
 
 }  // namespace hollowmere
