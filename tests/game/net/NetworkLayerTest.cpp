@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/net/NetworkStatsMonitor.h"
+#include "game/items/Item.h"
 #include "game/net/CustomNetStats.h"
 #include "game/net/commands/GameCommands.h"
 #include "game/net/commands/PlayerUniqueCommandHolder.h"
@@ -134,6 +135,19 @@ TEST(NetworkInterceptorTest, LetsUnmarkedCallsThroughAndRefusesSurplusArguments)
                               .proceed = [&] { ranItself = true; }};
     EXPECT_THROW(interceptor->Intercept(surplus), ArgumentException);
     EXPECT_FALSE(ranItself);
+}
+
+TEST_F(NetworkLayerTest, AToolHitBecomesACommandWithTheRateAndToolOfItsContext) {
+    const Ref<NetworkInterceptor> interceptor = New<NetworkInterceptor>();
+    interceptor->SetContextData({std::any(0.5f), std::any(Ref<Item>())});
+    bool ranItself = false;
+    NetworkInvocation hit{
+        .operation = "WgoData.NotifyApplyTool", .arguments = {std::any(true)}, .proceed = [&] { ranItself = true; }};
+    interceptor->Intercept(hit);
+    EXPECT_FALSE(ranItself);
+    ASSERT_TRUE(Manager()->StartHostGame("127.0.0.1", 0));
+    interceptor->Intercept(hit);
+    EXPECT_TRUE(log.Contains("Command: WgoDataCommand [op:ApplyTool, who:0, wgoId:, tickRate:0.5"));
 }
 
 }  // namespace

@@ -29,17 +29,18 @@ InterceptorInfo WorldDataOperation(std::string method, int parameterCount,
     };
 }
 
-// A tool hit names neither its rate nor its tool; the caller gives both as context.
+// A tool hit says whether it is the first, which the command does not carry; the caller gives the rate and the tool
+// as context, after it.
 InterceptorInfo ApplyToolOperation() {
     return {
         .targetType = typeid(WgoDataCommand),
         .targetMethod = "ApplyTool",
         .invoke =
             [](const Ref<Command>& command, const List<std::any>& arguments) {
-                As<WgoDataCommand>(command)->ApplyTool(ArgumentAt<float>(arguments, 0),
-                                                       ArgumentAt<Ref<Item>>(arguments, 1));
+                As<WgoDataCommand>(command)->ApplyTool(ArgumentAt<float>(arguments, 1),
+                                                       ArgumentAt<Ref<Item>>(arguments, 2));
             },
-        .parameterCount = 2,
+        .parameterCount = 3,
         .baseGenericArgumentType = std::type_index(typeid(WgoData)),
         .make = [](const Ref<Object>& target) { return Ref<Command>(New<WgoDataCommand>(As<WgoData>(target))); },
     };
