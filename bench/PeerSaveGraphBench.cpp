@@ -8,76 +8,81 @@
 #include <sstream>
 
 #include "PeerRatio.h"
+#include "PeerSaveGraph.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/Serializer.h"
 
-// A synthetic save of the size and shape of ten thousand world objects: each holder has an id, a position, a
-// shared kind, a map of resources and a list of twenty small parts of two classes. That makes 210,100 objects,
-// about as many as the game's save of 10,000 world objects holds.
+// How the serialization library is told about each struct: one function per type, as its users write them.
 namespace peer_graph {
 
-constexpr int HOLDERS = 10'000;
-constexpr int PARTS_PER_HOLDER = 20;
-constexpr int KINDS = 100;
+template <class Archive>
+void serialize(Archive& archive, Kind& kind) {
+    archive(kind.id, kind.weight);
+}
 
-struct Kind {
-    std::string id;
-    float weight = 0;
-    template <class Archive>
-    void serialize(Archive& archive) {
-        archive(id, weight);
-    }
-};
+template <class Archive>
+void serialize(Archive& archive, Component& component) {
+    archive(component.state);
+}
 
-struct Part {
-    virtual ~Part() = default;
-    int amount = 0;
-    template <class Archive>
-    void serialize(Archive& archive) {
-        archive(amount);
-    }
-};
+template <class Archive>
+void serialize(Archive& archive, HealthComponent& health) {
+    archive(cereal::base_class<Component>(&health), health.hp, health.maxHp);
+}
 
-struct NumberPart : Part {
-    float value = 0;
-    template <class Archive>
-    void serialize(Archive& archive) {
-        archive(cereal::base_class<Part>(this), value);
-    }
-};
+template <class Archive>
+void serialize(Archive& archive, MotionComponent& motion) {
+    archive(cereal::base_class<Component>(&motion), motion.x, motion.y, motion.z, motion.speed);
+}
 
-struct TextPart : Part {
-    std::string label;
-    template <class Archive>
-    void serialize(Archive& archive) {
-        archive(cereal::base_class<Part>(this), label);
-    }
-};
+template <class Archive>
+void serialize(Archive& archive, CraftComponent& craft) {
+    archive(cereal::base_class<Component>(&craft), craft.craftId, craft.progress, craft.queued);
+}
 
-struct Holder {
-    std::string id;
-    float x = 0, y = 0, z = 0;
-    std::shared_ptr<Kind> kind;
-    std::map<std::string, float> resources;
-    std::vector<std::shared_ptr<Part>> parts;
-    template <class Archive>
-    void serialize(Archive& archive) {
-        archive(id, x, y, z, kind, resources, parts);
-    }
-};
+template <class Archive>
+void serialize(Archive& archive, DockPoint& dock) {
+    archive(dock.occupant, dock.forZombie);
+}
 
-using Graph = std::vector<std::shared_ptr<Holder>>;
+template <class Archive>
+void serialize(Archive& archive, Item& item) {
+    archive(item.id, item.count);
+}
+
+template <class Archive>
+void serialize(Archive& archive, Inventory& inventory) {
+    archive(inventory.name, inventory.items);
+}
+
+template <class Archive>
+void serialize(Archive& archive, Value& value) {
+    archive(value.text, value.number);
+}
+
+template <class Archive>
+void serialize(Archive& archive, WorldObject& object) {
+    archive(object.id, object.customTag, object.x, object.y, object.z, object.variation, object.isActive);
+    archive(object.kind, object.resources, object.components, object.dockPoints, object.inventories, object.values);
+}
 
 }  // namespace peer_graph
 
-CEREAL_REGISTER_TYPE(peer_graph::NumberPart)
-CEREAL_REGISTER_TYPE(peer_graph::TextPart)
+CEREAL_REGISTER_TYPE(peer_graph::HealthComponent)
+CEREAL_REGISTER_TYPE(peer_graph::MotionComponent)
+CEREAL_REGISTER_TYPE(peer_graph::CraftComponent)
 
 namespace engine {
 namespace {
 
 using hollowmere::PeerTimer;
 
+constexpr int WORLD_OBJECTS = 10'000;
+constexpr int KINDS = 100;
+constexpr int DOCK_POINTS = 7;
+constexpr int VALUES = 3;
+
+// Our side: the same structs as reflected objects, each described once.
 struct SavedKind : Object {
     std::string id;
     float weight = 0;
@@ -87,111 +92,241 @@ REFLECT(SavedKind, Object) {
     FIELD(weight);
 }
 
-struct SavedPart : Object {
-    int amount = 0;
+struct SavedComponent : Object {
+    int state = 0;
 };
-REFLECT(SavedPart, Object) { FIELD(amount); }
+REFLECT(SavedComponent, Object) { FIELD(state); }
 
-struct SavedNumberPart : SavedPart {
-    float value = 0;
+struct SavedHealth : SavedComponent {
+    float hp = 0;
+    float maxHp = 0;
 };
-REFLECT(SavedNumberPart, SavedPart) { FIELD(value); }
+REFLECT(SavedHealth, SavedComponent) {
+    FIELD(hp);
+    FIELD(maxHp);
+}
 
-struct SavedTextPart : SavedPart {
-    std::string label;
+struct SavedMotion : SavedComponent {
+    Vector3 target;
+    float speed = 0;
 };
-REFLECT(SavedTextPart, SavedPart) { FIELD(label); }
+REFLECT(SavedMotion, SavedComponent) {
+    FIELD(target);
+    FIELD(speed);
+}
 
-struct SavedHolder : Object {
+struct SavedCraft : SavedComponent {
+    std::string craftId;
+    float progress = 0;
+    int queued = 0;
+};
+REFLECT(SavedCraft, SavedComponent) {
+    FIELD(craftId);
+    FIELD(progress);
+    FIELD(queued);
+}
+
+struct SavedDockPoint : Object {
+    int64_t occupant = 0;
+    bool forZombie = false;
+};
+REFLECT(SavedDockPoint, Object) {
+    FIELD(occupant);
+    FIELD(forZombie);
+}
+
+struct SavedItem : Object {
     std::string id;
+    int count = 0;
+};
+REFLECT(SavedItem, Object) {
+    FIELD(id);
+    FIELD(count);
+}
+
+struct SavedInventory : Object {
+    std::string name;
+    List<Ref<SavedItem>> items;
+};
+REFLECT(SavedInventory, Object) {
+    FIELD(name);
+    FIELD(items);
+}
+
+struct SavedValue : Object {
+    std::string text;
+    float number = 0;
+};
+REFLECT(SavedValue, Object) {
+    FIELD(text);
+    FIELD(number);
+}
+
+struct SavedWorldObject : Object {
+    std::string id;
+    std::string customTag;
     Vector3 position;
+    int variation = 0;
+    bool isActive = true;
     Ref<SavedKind> kind;
     OrderedMap<std::string, float> resources;
-    List<Ref<SavedPart>> parts;
+    List<Ref<SavedComponent>> components;
+    List<Ref<SavedDockPoint>> dockPoints;
+    List<Ref<SavedInventory>> inventories;
+    List<Ref<SavedValue>> values;
 };
-REFLECT(SavedHolder, Object) {
+REFLECT(SavedWorldObject, Object) {
     FIELD(id);
+    FIELD(customTag);
     FIELD(position);
+    FIELD(variation);
+    FIELD(isActive);
     FIELD(kind);
     FIELD(resources);
-    FIELD(parts);
+    FIELD(components);
+    FIELD(dockPoints);
+    FIELD(inventories);
+    FIELD(values);
 }
 
 using namespace peer_graph;
 
-Ref<SavedPart> MakePart(int holder, int index) {
-    if (index % 2 == 0) {
-        const auto part = New<SavedNumberPart>();
-        part->value = static_cast<float>(index) * 0.5f;
-        part->amount = holder % 50;
-        return part;
-    }
-    const auto part = New<SavedTextPart>();
-    part->label = "part_" + std::to_string(index);
-    part->amount = index;
-    return part;
+std::vector<std::shared_ptr<Component>> MakeComponents(int index) {
+    auto health = std::make_shared<HealthComponent>();
+    health->hp = static_cast<float>(index % 100);
+    health->maxHp = 100;
+    auto motion = std::make_shared<MotionComponent>();
+    motion->speed = 1.5f;
+    auto craft = std::make_shared<CraftComponent>();
+    craft->craftId = index % 10 == 0 ? "plank" : "";
+    craft->progress = 0.25f;
+    return {health,
+            motion,
+            craft,
+            std::make_shared<Component>(),
+            std::make_shared<Component>(),
+            std::make_shared<Component>()};
 }
 
-List<Ref<SavedHolder>> MakeOurGraph() {
-    List<Ref<SavedKind>> kinds;
-    for (int i = 0; i < KINDS; ++i) {
-        kinds.Add(New<SavedKind>());
-        kinds.Last()->id = "kind_" + std::to_string(i);
-        kinds.Last()->weight = static_cast<float>(i);
-    }
-    List<Ref<SavedHolder>> holders;
-    for (int i = 0; i < HOLDERS; ++i) {
-        const auto holder = New<SavedHolder>();
-        holder->id = "holder_" + std::to_string(i);
-        holder->position = Vector3(static_cast<float>(i % 100), 0, static_cast<float>(i / 100));
-        holder->kind = kinds[i % KINDS];
-        holder->resources.Set("growth", static_cast<float>(i % 7));
-        holder->resources.Set("wood", 12);
-        holder->resources.Set("durability", 1);
-        for (int part = 0; part < PARTS_PER_HOLDER; ++part) holder->parts.Add(MakePart(i, part));
-        holders.Add(holder);
-    }
-    return holders;
+std::shared_ptr<Inventory> MakeInventory(const std::string& name, const std::string& item, int count) {
+    auto inventory = std::make_shared<Inventory>();
+    inventory->name = name;
+    inventory->items.push_back(std::make_shared<Item>(Item{item, count}));
+    return inventory;
 }
 
-std::shared_ptr<Part> CopyPart(const Ref<SavedPart>& ours) {
-    if (const auto number = As<SavedNumberPart>(ours)) {
-        auto part = std::make_shared<NumberPart>();
-        part->value = number->value;
-        part->amount = number->amount;
-        return part;
-    }
-    auto part = std::make_shared<TextPart>();
-    part->label = As<SavedTextPart>(ours)->label;
-    part->amount = ours->amount;
-    return part;
+std::shared_ptr<WorldObject> MakeWorldObject(int index, const std::vector<std::shared_ptr<Kind>>& kinds) {
+    auto object = std::make_shared<WorldObject>();
+    object->id = index % 10 == 0 ? "bench" : "tree";
+    object->x = static_cast<float>(index % 100) * 2;
+    object->z = static_cast<float>(index / 100) * 2;
+    object->variation = index % 3;
+    object->kind = kinds[index % kinds.size()];
+    object->resources["growth"] = static_cast<float>(index % 7);
+    object->components = MakeComponents(index);
+    for (int i = 0; i < DOCK_POINTS; ++i) object->dockPoints.push_back(std::make_shared<DockPoint>());
+    object->inventories = {MakeInventory("inventory", "wood", 12), MakeInventory("craftInventory", "empty", 0)};
+    for (int i = 0; i < VALUES; ++i)
+        object->values.push_back(std::make_shared<Value>(Value{"", static_cast<float>(i)}));
+    return object;
 }
 
-// The peer's graph is a copy of ours, with the kinds shared just as often.
-Graph CopyForPeer(const List<Ref<SavedHolder>>& ours) {
-    std::map<const SavedKind*, std::shared_ptr<Kind>> kinds;
+Graph MakePeerGraph() {
+    std::vector<std::shared_ptr<Kind>> kinds;
+    for (int i = 0; i < KINDS; ++i) kinds.push_back(std::make_shared<Kind>(Kind{"kind_" + std::to_string(i), 1}));
     Graph graph;
-    for (const Ref<SavedHolder>& source : ours.Items()) {
-        auto holder = std::make_shared<Holder>();
-        holder->id = source->id;
-        holder->x = source->position.x;
-        holder->y = source->position.y;
-        holder->z = source->position.z;
-        auto& kind = kinds[source->kind.Get()];
-        if (!kind) kind = std::make_shared<Kind>(Kind{source->kind->id, source->kind->weight});
-        holder->kind = kind;
-        for (int i = 0; i < source->resources.Count(); ++i) {
-            holder->resources[source->resources.KeyAt(i)] = source->resources.ValueAt(i);
-        }
-        for (const Ref<SavedPart>& part : source->parts.Items()) holder->parts.push_back(CopyPart(part));
-        graph.push_back(holder);
-    }
+    for (int i = 0; i < WORLD_OBJECTS; ++i) graph.push_back(MakeWorldObject(i, kinds));
     return graph;
 }
 
+Ref<SavedComponent> CopyComponent(const Component& peer) {
+    Ref<SavedComponent> ours;
+    if (const auto* health = dynamic_cast<const HealthComponent*>(&peer)) {
+        const auto copy = New<SavedHealth>();
+        copy->hp = health->hp;
+        copy->maxHp = health->maxHp;
+        ours = copy;
+    } else if (const auto* motion = dynamic_cast<const MotionComponent*>(&peer)) {
+        const auto copy = New<SavedMotion>();
+        copy->target = Vector3(motion->x, motion->y, motion->z);
+        copy->speed = motion->speed;
+        ours = copy;
+    } else if (const auto* craft = dynamic_cast<const CraftComponent*>(&peer)) {
+        const auto copy = New<SavedCraft>();
+        copy->craftId = craft->craftId;
+        copy->progress = craft->progress;
+        copy->queued = craft->queued;
+        ours = copy;
+    } else {
+        ours = New<SavedComponent>();
+    }
+    ours->state = peer.state;
+    return ours;
+}
+
+Ref<SavedInventory> CopyInventory(const Inventory& peer) {
+    const auto ours = New<SavedInventory>();
+    ours->name = peer.name;
+    for (const auto& item : peer.items) {
+        ours->items.Add(New<SavedItem>());
+        ours->items.Last()->id = item->id;
+        ours->items.Last()->count = item->count;
+    }
+    return ours;
+}
+
+// Kinds that the peer's objects share are shared by ours too.
+class OurGraphCopy {
+public:
+    Ref<SavedWorldObject> Copy(const WorldObject& peer) {
+        const auto ours = New<SavedWorldObject>();
+        ours->id = peer.id;
+        ours->customTag = peer.customTag;
+        ours->position = Vector3(peer.x, peer.y, peer.z);
+        ours->variation = peer.variation;
+        ours->isActive = peer.isActive;
+        ours->kind = KindOf(*peer.kind);
+        for (const auto& [name, amount] : peer.resources) ours->resources.Set(name, amount);
+        for (const auto& component : peer.components) ours->components.Add(CopyComponent(*component));
+        for (const auto& dock : peer.dockPoints) {
+            ours->dockPoints.Add(New<SavedDockPoint>());
+            ours->dockPoints.Last()->occupant = dock->occupant;
+            ours->dockPoints.Last()->forZombie = dock->forZombie;
+        }
+        for (const auto& inventory : peer.inventories) ours->inventories.Add(CopyInventory(*inventory));
+        for (const auto& value : peer.values) {
+            ours->values.Add(New<SavedValue>());
+            ours->values.Last()->text = value->text;
+            ours->values.Last()->number = value->number;
+        }
+        return ours;
+    }
+
+private:
+    Ref<SavedKind> KindOf(const Kind& peer) {
+        Ref<SavedKind>& ours = kinds[&peer];
+        if (!ours) {
+            ours = New<SavedKind>();
+            ours->id = peer.id;
+            ours->weight = peer.weight;
+        }
+        return ours;
+    }
+
+    std::map<const Kind*, Ref<SavedKind>> kinds;
+};
+
+List<Ref<SavedWorldObject>> CopyForUs(const Graph& peer) {
+    OurGraphCopy copy;
+    List<Ref<SavedWorldObject>> ours;
+    for (const auto& object : peer) ours.Add(copy.Copy(*object));
+    return ours;
+}
+
+// Built once, then copied, so that both sides hold the very same contents.
 struct BothGraphs {
-    List<Ref<SavedHolder>> ours = MakeOurGraph();
-    Graph peer = CopyForPeer(ours);
+    Graph peer = MakePeerGraph();
+    List<Ref<SavedWorldObject>> ours = CopyForUs(peer);
 };
 
 const BothGraphs& Graphs() {
@@ -233,7 +368,7 @@ void PeerSaveGraphReadCereal(benchmark::State& state) {
 BENCHMARK(PeerSaveGraphReadCereal)->Unit(benchmark::kMillisecond);
 
 void PeerSaveGraphWriteOurs(benchmark::State& state) {
-    const List<Ref<SavedHolder>>& graph = Graphs().ours;
+    const List<Ref<SavedWorldObject>>& graph = Graphs().ours;
     size_t length = 0;
     PeerTimer timer(state);
     for (auto _ : state) length = SerializeGraph(graph).size();
@@ -247,7 +382,7 @@ void PeerSaveGraphReadOurs(benchmark::State& state) {
     const std::vector<uint8_t> bytes = SerializeGraph(Graphs().ours);
     PeerTimer timer(state);
     for (auto _ : state) {
-        List<Ref<SavedHolder>> graph;
+        List<Ref<SavedWorldObject>> graph;
         DeserializeGraphInto(bytes, graph);
         benchmark::DoNotOptimize(graph);
         graph = {};
