@@ -11,6 +11,7 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerPhysicalBody.h"
 #include "game/player/SSM.h"
+#include "game/player/StaminaSystem.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/YardPlayTest.h"
@@ -29,6 +30,8 @@ protected:
     void SetUp() override {
         YardPlayTest::SetUp();
         player->GetAttackComponent()->EquipWeapon(ItemType::Sword);
+        // As a fight begins: out of one the keeper's stamina neither fills nor comes back.
+        player->GetPlayerData()->staminaSystem->SetMax();
         blade = player->GetComponentInChildren<SwordHitBox>(Inactive::Include);
         ASSERT_TRUE(blade);
     }
@@ -63,6 +66,7 @@ TEST_F(SwordFightPlayTest, ASwingStrikesTheZombieInFrontOfTheKeeperAndNotTheOneB
     ASSERT_TRUE(front && behind);
     Step(2);
     EXPECT_FALSE(BladeIsOut()) << "the blade strikes nothing before the swing";
+    const float stamina = player->GetPlayerData()->GetRes("stamina");
 
     PressKey(KeyCode::Space);
     bool bladeWasOut = false;
@@ -71,6 +75,7 @@ TEST_F(SwordFightPlayTest, ASwingStrikesTheZombieInFrontOfTheKeeperAndNotTheOneB
         return HpOf(front) < MaxHpOf(front);
     });
     EXPECT_TRUE(bladeWasOut);
+    EXPECT_LT(player->GetPlayerData()->GetRes("stamina"), stamina) << "a swing costs stamina";
     const int struck = HpOf(front);
     Screenshot("sword_swing_strikes_a_zombie");
 
