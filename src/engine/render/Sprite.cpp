@@ -2,71 +2,10 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/AtlasPacker.h"
 
 namespace engine {
 namespace {
-
-// Fills shared pages with rows of pictures of about one height. A page lives as long as a sprite on it: once the last
-// one is gone, its rows are dropped, and the next pictures go onto pages that are in use or onto a fresh one.
-class AtlasPacker {
-public:
-    // Larger pictures get a texture of their own.
-    static constexpr int MAX_SIDE = 512;
-
-    struct Place {
-        Ref<Texture> page;
-        Vector2Int corner;
-    };
-
-    Place Pack(const Picture& picture) {
-        // A margin that repeats the edge keeps neighbours out of turned, scaled and filtered draws.
-        const Picture padded = picture.Cropped(-1, -1, picture.width + 2, picture.height + 2);
-        Shelf& shelf = ShelfFor(padded.width, padded.height);
-        const Ref<Texture> page = shelf.page;
-        const Vector2Int corner = shelf.next;
-        page->SetPixels(corner.x, corner.y, padded);
-        shelf.next.x += padded.width;
-        return {page, corner + Vector2Int::ONE};
-    }
-
-private:
-    static constexpr int PAGE_SIDE = 2048;
-    static constexpr int HEIGHT_STEP = 8;
-
-    struct Shelf {
-        Weak<Texture> page;
-        Vector2Int next;
-        int height;
-    };
-
-    Shelf& ShelfFor(int width, int height) {
-        std::erase_if(shelves, [](const Shelf& shelf) { return !shelf.page; });
-        const int shelfHeight = (height + HEIGHT_STEP - 1) / HEIGHT_STEP * HEIGHT_STEP;
-        const auto fitting = std::ranges::find_if(shelves, [&](const Shelf& shelf) {
-            return shelf.height >= shelfHeight && shelf.height <= shelfHeight * 5 / 4 &&
-                   shelf.next.x + width <= PAGE_SIDE;
-        });
-        return fitting != shelves.end() ? *fitting : AddShelf(shelfHeight);
-    }
-
-    Shelf& AddShelf(int height) {
-        if (!newestPage || usedHeight + height > PAGE_SIDE) {
-            const Ref<Texture> page = New<Texture>(PAGE_SIDE, PAGE_SIDE);
-            page->SetName("Sprite atlas");
-            newestPage = page;
-            usedHeight = 0;
-        }
-        shelves.push_back({newestPage, {0, usedHeight}, height});
-        usedHeight += height;
-        return shelves.back();
-    }
-
-    std::vector<Shelf> shelves;
-    // The page that new rows go onto. A fresh one is held by nothing until `Pack` hands it to its sprite, which is
-    // within the frame, before anything is freed.
-    Weak<Texture> newestPage;
-    int usedHeight = 0;
-};
 
 bool HasTranslucentPixel(const Picture& picture) {
     return std::ranges::any_of(picture.pixels, [](Color32 pixel) { return pixel.a != 0 && pixel.a != 255; });
@@ -92,8 +31,9 @@ void Sprite::Construct(Ref<Texture> source, Rect pixelRect, SpriteSettings sprit
     translucent = HasTranslucentPixel(GetPicture());
 }
 
-void Sprite::Construct(Picture content, SpriteSettings spriteSettings) {
+void Sprite::Construct(Picture content, SpriteSettings spriteSettings, Ref<AtlasPacker> pages) {
     settings = spriteSettings;
+    packer = std::move(pages);
     size = Vector2(content.width, content.height);
     translucent = HasTranslucentPixel(content);
     unpacked = std::move(content);
@@ -114,17 +54,18 @@ Rect Sprite::LocalRect() const {
 }
 
 const Ref<Texture>& Sprite::GetTexture() {
-    static AtlasPacker packer;
     if (texture) return texture;
-    if (std::max(unpacked.width, unpacked.height) > AtlasPacker::MAX_SIDE) {
-        texture = New<Texture>(std::move(unpacked));
-        texture->SetName(Name());
-    } else {
-        const AtlasPacker::Place place = packer.Pack(unpacked);
+    const Ref<AtlasPacker> pages = packer ? packer : AtlasPacker::Shared();
+    if (pages->Takes(unpacked)) {
+        const AtlasPacker::Place place = pages->Pack(unpacked);
         texture = place.page;
         corner = place.corner.ToVector2();
+    } else {
+        texture = New<Texture>(std::move(unpacked));
+        texture->SetName(Name());
     }
     unpacked = {};
+    packer = nullptr;
     return texture;
 }
 

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class AtlasPacker;
+
 struct SpriteSettings {
     Vector2 pivot{0.5f, 0.5f};  // 0 to 1 from the bottom left
     Vector4 border;             // left, bottom, right, top in pixels: the frame of a sliced image
@@ -16,8 +18,8 @@ class Sprite : public Asset {
 public:
     // A part of a texture, in pixels.
     void Construct(Ref<Texture> source, Rect pixelRect, SpriteSettings spriteSettings = {});
-    // A picture that will go into the atlas.
-    void Construct(Picture content, SpriteSettings spriteSettings = {});
+    // A picture that will go into the atlas: the shared pages, or those given.
+    void Construct(Picture content, SpriteSettings spriteSettings = {}, Ref<AtlasPacker> pages = nullptr);
 
     // None when there is neither the sprite nor its fallback; that is not logged.
     static Ref<Sprite> Find(std::string_view name, std::string_view fallback = {});
@@ -50,7 +52,8 @@ private:
     SpriteSettings settings;
     Vector2 size;
     bool translucent = false;
-    Picture unpacked;  // until there is a texture
+    Picture unpacked;         // until there is a texture
+    Ref<AtlasPacker> packer;  // the pages it goes onto, until it is there; none for the shared ones
     Ref<Texture> texture;
     Vector2 corner;  // on the texture
     Ref<Texture> ownTexture;

@@ -6,6 +6,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/text/Font.h"
+#include "engine/ui/text/FontFace.h"
+#include "engine/ui/text/SystemFonts.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/mods/ModsCsv.h"
 #include "game/mods/ModsPaths.h"
@@ -213,6 +215,31 @@ TEST_F(LanguageModLoaderTest, APacksPreprocessorsGoOnItsLabelsAndComeOffForAShip
     LanguageModLoader::ApplyDirection(label, "ar", false);
     LanguageModLoader::ApplyDirection(label, "en", false);
     EXPECT_FALSE(label->GetComponent<ArabicTextPreprocessor>());
+}
+
+TEST_F(LanguageModLoaderTest, APacksFontSettingsGiveItsFontsAtlasPages) {
+    const std::pair<const char*, AtlasSettings> cases[] = {
+        {R"({"font": "Serif.ttf", "fontSettings": {"atlasWidth": 256, "atlasHeight": 128, "pointSize": 20}})",
+         {.width = 256, .height = 128, .padding = 3}},
+        {R"({"font": "Serif.ttf", "fontSettings": {"atlasWidth": -1}})", {.width = 512, .height = 512, .padding = 3}},
+        {R"({"font": "Serif.ttf"})", {.width = 512, .height = 512, .padding = 3}},
+    };
+    for (int index = 0; index < std::ssize(cases); ++index) {
+        const std::string id = Format("pack{}", index);
+        WritePack(id, cases[index].first, "key,value\r\nui_continue,Weiter\r\n");
+        File::Copy(SystemFonts::Locate("DejaVu Serif", "Book").path, PackFolder(id) + "/Serif.ttf");
+    }
+    LanguageModLoader::Scan();
+
+    for (int index = 0; index < std::ssize(cases); ++index) {
+        Ref<Font> font;
+        ASSERT_TRUE(LanguageModLoader::TryGetFontAsset(Format("pack{}", index), false, font)) << index;
+        ASSERT_TRUE(font->OwnAtlas()) << index;
+        EXPECT_EQ(font->OwnAtlas()->Settings(), cases[index].second) << index;
+        FontFace& face = font->FaceFor(U'W', font->DefaultSize());
+        const Vector2Int page = face.GetGlyph(face.GlyphId(U'W')).SpriteOf(0, false).GetTexture()->Size();
+        EXPECT_EQ(page, Vector2Int(cases[index].second.width, cases[index].second.height)) << index;
+    }
 }
 
 TEST(LanguageModFonts, NamesAreNormalised) {

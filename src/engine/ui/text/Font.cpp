@@ -63,12 +63,13 @@ Ref<Font> Font::Default() {
     return font;
 }
 
-Ref<Font> Font::FromFile(const std::string& path, int faceIndex, bool monochrome) {
+Ref<Font> Font::FromFile(const std::string& path, int faceIndex, bool monochrome, std::optional<AtlasSettings> atlas) {
     const Ref<Font> font = New<Font>();
     font->SetName(std::filesystem::path(path).stem().string());
     font->file = path;
     font->faceIndex = Math::Max(0, faceIndex);
     font->monochrome = monochrome;
+    if (atlas) font->ownAtlas = New<AtlasPacker>(*atlas);
     return FontFace::Open({path, font->faceIndex}, font->size, monochrome) ? font : nullptr;
 }
 
@@ -110,7 +111,8 @@ bool Font::HasCharacter(char32_t character) { return FaceFor(character, size).Gl
 void Font::Prewarm(std::string_view characters) {
     for (const char32_t character : Unicode::ToUtf32(characters)) {
         FontFace& face = FaceFor(character, size);
-        face.GetGlyph(face.GlyphId(character));
+        Glyph& glyph = face.GetGlyph(face.GlyphId(character));
+        if (glyph.HasInk()) glyph.SpriteOf(0, false).GetTexture();
     }
 }
 
@@ -125,8 +127,8 @@ FontFace& Font::OwnFace(int pixelSize) {
     pixelSize = Math::Clamp(pixelSize, 1, MAX_PIXEL_SIZE);
     if (std::ssize(faces) <= pixelSize) faces.resize(pixelSize + 1);
     std::shared_ptr<FontFace>& face = faces[pixelSize];
-    if (!face && !file.empty()) face = FontFace::Open({file, faceIndex}, pixelSize, monochrome);
-    if (!face) face = FontFace::Open(SystemFonts::Locate(family, style), pixelSize, monochrome);
+    if (!face && !file.empty()) face = FontFace::Open({file, faceIndex}, pixelSize, monochrome, ownAtlas);
+    if (!face) face = FontFace::Open(SystemFonts::Locate(family, style), pixelSize, monochrome, ownAtlas);
     if (!face) throw IOException(Format("There is no font for '{0}'", family));
     return *face;
 }

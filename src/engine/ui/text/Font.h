@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/render/AtlasPacker.h"
 
 namespace engine {
 
@@ -30,8 +31,10 @@ public:
     // The asset "fonts/default".
     static Ref<Font> Default();
 
-    // None if the file holds no such face.
-    static Ref<Font> FromFile(const std::string& path, int faceIndex = 0, bool monochrome = true);
+    // None if the file holds no such face. With atlas settings its glyphs go onto pages of their own, made and padded
+    // as those say; without, onto the shared pages.
+    static Ref<Font> FromFile(const std::string& path, int faceIndex = 0, bool monochrome = true,
+                              std::optional<AtlasSettings> atlas = std::nullopt);
 
     // For <font="name" material="name">; case is ignored. A name that is not registered is looked for in fonts/.
     // Destroyed and freed entries count as absent.
@@ -51,8 +54,10 @@ public:
 
     // Whether it or a fallback can draw the character.
     bool HasCharacter(char32_t character);
-    // Draws the glyphs ahead of their use, at the default size.
+    // Draws the glyphs into the atlas ahead of their use, at the default size.
     void Prewarm(std::string_view characters);
+    // None while its glyphs go onto the shared pages.
+    const Ref<AtlasPacker>& OwnAtlas() const { return ownAtlas; }
 
     // For the text layout: its own face if that has the character, else the first fallback that has.
     FontFace& FaceFor(char32_t character, int pixelSize);
@@ -69,6 +74,7 @@ private:
     int size = 10;
     bool monochrome = true;
     std::optional<FontMetrics> metrics;
+    Ref<AtlasPacker> ownAtlas;
 
     std::vector<std::shared_ptr<FontFace>> faces;  // by pixel size
 };

@@ -64,25 +64,27 @@ Sprite& Glyph::SpriteOf(int spread, bool eightSide) {
     if (!sprite) {
         Picture content = picture;
         for (int step = 0; step < spread; ++step) content = Grown(content, eightSide);
-        sprite = New<Sprite>(std::move(content));
+        sprite = New<Sprite>(std::move(content), SpriteSettings{}, pages);
     }
     return *sprite;
 }
 
-std::shared_ptr<FontFace> FontFace::Open(const FontSource& source, int pixelSize, bool monochrome) {
+std::shared_ptr<FontFace> FontFace::Open(const FontSource& source, int pixelSize, bool monochrome,
+                                         Ref<AtlasPacker> pages) {
     FT_Face face = nullptr;
     if (FT_New_Face(Library(), source.path.c_str(), source.faceIndex, &face) != 0) return nullptr;
     if (!FT_IS_SCALABLE(face) || FT_Set_Pixel_Sizes(face, 0, pixelSize) != 0) {
         FT_Done_Face(face);
         return nullptr;
     }
-    return std::make_shared<FontFace>(face, monochrome);
+    return std::make_shared<FontFace>(face, monochrome, std::move(pages));
 }
 
-FontFace::FontFace(FT_FaceRec_* face, bool monochrome)
+FontFace::FontFace(FT_FaceRec_* face, bool monochrome, Ref<AtlasPacker> pages)
     : face(face),
       shaper(hb_ft_font_create(face, nullptr)),
-      loadFlags(FT_LOAD_RENDER | (monochrome ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_LIGHT)) {
+      loadFlags(FT_LOAD_RENDER | (monochrome ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_LIGHT)),
+      pages(std::move(pages)) {
     metrics.size = face->size->metrics.y_ppem;
     const float scale = metrics.size / static_cast<float>(Math::Max(1, face->units_per_EM));
     metrics.lineHeight = Math::Max(1, Math::Round(static_cast<float>(face->ascender - face->descender) * scale));
@@ -101,7 +103,9 @@ unsigned FontFace::GlyphId(char32_t character) const { return FT_Get_Char_Index(
 Glyph& FontFace::GetGlyph(unsigned id) {
     const auto [entry, isNew] = glyphs.try_emplace(id);
     Glyph& glyph = entry->second;
-    if (!isNew || FT_Load_Glyph(face, id, loadFlags) != 0) return glyph;
+    if (!isNew) return glyph;
+    glyph.pages = pages;
+    if (FT_Load_Glyph(face, id, loadFlags) != 0) return glyph;
 
     const FT_GlyphSlot slot = face->glyph;
     glyph.advance = Math::Round(static_cast<float>(slot->advance.x) / SUBPIXELS);

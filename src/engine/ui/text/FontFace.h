@@ -32,16 +32,21 @@ public:
     Sprite& SpriteOf(int spread, bool eightSide);
 
 private:
+    friend class FontFace;
+
+    Ref<AtlasPacker> pages;  // none for the shared ones
     std::array<std::array<Ref<Sprite>, 2>, MAX_SPREAD + 1> sprites;
 };
 
 // One face of a font file at one pixel size.
 class FontFace {
 public:
-    // Null if the file holds no such face, or none that can be scaled.
-    static std::shared_ptr<FontFace> Open(const FontSource& source, int pixelSize, bool monochrome);
+    // Null if the file holds no such face, or none that can be scaled. Its glyphs go onto the pages given, or onto
+    // the shared ones.
+    static std::shared_ptr<FontFace> Open(const FontSource& source, int pixelSize, bool monochrome,
+                                          Ref<AtlasPacker> pages = nullptr);
 
-    FontFace(FT_FaceRec_* face, bool monochrome);
+    FontFace(FT_FaceRec_* face, bool monochrome, Ref<AtlasPacker> pages);
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
     ~FontFace();
@@ -56,6 +61,7 @@ private:
     FT_FaceRec_* face;
     hb_font_t* shaper;
     int loadFlags;
+    Ref<AtlasPacker> pages;
     FontMetrics metrics;
     std::unordered_map<unsigned, Glyph> glyphs;
 };

@@ -56,6 +56,13 @@ FontMetrics MetricsFrom(const LanguageModFontSettings& settings, int pointSize) 
     return metrics;
 }
 
+AtlasSettings AtlasOf(const LanguageModFontSettings& settings) {
+    const auto sideOr = [](int side) { return side > 0 ? side : LanguageModLoader::DefaultAtlasSize; };
+    return {.width = sideOr(settings.atlasWidth),
+            .height = sideOr(settings.atlasHeight),
+            .padding = LanguageModLoader::DefaultAtlasPadding};
+}
+
 Ref<Font> MakePackFont(PackedLanguage& pack) {
     const std::string path = ModsPaths::FindInside(pack.fontDirectory, pack.font);
     if (path.empty()) {
@@ -63,7 +70,7 @@ Ref<Font> MakePackFont(PackedLanguage& pack) {
         return nullptr;
     }
     const LanguageModFontSettings& settings = pack.fontSettings;
-    const Ref<Font> font = Font::FromFile(path, std::max(settings.faceIndex, 0), true);
+    const Ref<Font> font = Font::FromFile(path, std::max(settings.faceIndex, 0), true, AtlasOf(settings));
     if (!font) {
         Log::Warning("{}'{}' failed to load font '{}'.", LOG_TAG, pack.id, pack.font);
         return nullptr;

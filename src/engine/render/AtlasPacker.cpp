@@ -1,0 +1,63 @@
+#include "engine/render/AtlasPacker.h"
+
+#include <algorithm>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+void AtlasPacker::Construct(AtlasSettings wanted) {
+    settings.width = Math::Clamp(wanted.width, 1, MAX_PAGE_SIDE);
+    settings.height = Math::Clamp(wanted.height, 1, MAX_PAGE_SIDE);
+    settings.padding = Math::Clamp(wanted.padding, 0, MAX_PADDING);
+}
+
+Ref<AtlasPacker> AtlasPacker::Shared() {
+    static const Ref<AtlasPacker> shared = New<AtlasPacker>();
+    return shared;
+}
+
+bool AtlasPacker::Takes(const Picture& picture) const {
+    const int margin = 2 * settings.padding;
+    const bool fitsOnAPage = picture.width + margin <= settings.width && picture.height + margin <= settings.height;
+    return fitsOnAPage && std::max(picture.width, picture.height) <= MAX_SIDE;
+}
+
+AtlasPacker::Place AtlasPacker::Pack(const Picture& picture) {
+    // A margin that repeats the edge keeps neighbours out of turned, scaled and filtered draws.
+    const int padding = settings.padding;
+    const Picture padded =
+        picture.Cropped(-padding, -padding, picture.width + 2 * padding, picture.height + 2 * padding);
+    Shelf& shelf = ShelfFor(padded.width, padded.height);
+    const Ref<Texture> page = shelf.page;
+    const Vector2Int corner = shelf.next;
+    page->SetPixels(corner.x, corner.y, padded);
+    shelf.next.x += padded.width;
+    return {page, corner + Vector2Int::ONE * padding};
+}
+
+AtlasPacker::Shelf& AtlasPacker::ShelfFor(int width, int height) {
+    std::erase_if(shelves, [](const Shelf& shelf) { return !shelf.page; });
+    const int shelfHeight = std::min((height + HEIGHT_STEP - 1) / HEIGHT_STEP * HEIGHT_STEP, settings.height);
+    const auto fitting = std::ranges::find_if(shelves, [&](const Shelf& shelf) {
+        return shelf.height >= shelfHeight && shelf.height <= shelfHeight * 5 / 4 &&
+               shelf.next.x + width <= settings.width;
+    });
+    return fitting != shelves.end() ? *fitting : AddShelf(shelfHeight);
+}
+
+AtlasPacker::Shelf& AtlasPacker::AddShelf(int height) {
+    if (!newestPage || usedHeight + height > settings.height) {
+        const Ref<Texture> page = New<Texture>(settings.width, settings.height);
+        page->SetName("Sprite atlas");
+        page->filterMode = FilterMode::Point;
+        page->wrapMode = WrapMode::Clamp;
+        newestPage = page;
+        usedHeight = 0;
+    }
+    shelves.push_back({newestPage, {0, usedHeight}, height});
+    usedHeight += height;
+    return shelves.back();
+}
+
+}  // namespace engine

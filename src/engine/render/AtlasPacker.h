@@ -1,0 +1,68 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Texture;
+struct Picture;
+
+// The pages of an atlas and the room kept free around each picture on them.
+struct AtlasSettings {
+    int width = 2048;
+    int height = 2048;
+    int padding = 1;  // on every side, repeating the picture's edge
+
+    bool operator==(const AtlasSettings&) const = default;
+};
+
+// Fills pages with rows of pictures of about one height. A page lives as long as a sprite on it: once the last one is
+// gone, its rows are dropped, and the next pictures go onto pages that are in use or onto a fresh one. A page that is
+// full is followed by a fresh one of the same size.
+class AtlasPacker : public Object {
+public:
+    // Larger pictures, and those that would not fit on a page with their padding, get a texture of their own.
+    static constexpr int MAX_SIDE = 512;
+    // Pages are kept within this many pixels a side, whatever was asked for.
+    static constexpr int MAX_PAGE_SIDE = 4096;
+    static constexpr int MAX_PADDING = 16;
+
+    struct Place {
+        Ref<Texture> page;
+        Vector2Int corner;
+    };
+
+    void Construct(AtlasSettings wanted = {});
+
+    // The pages that every sprite goes onto unless it was given others.
+    static Ref<AtlasPacker> Shared();
+
+    const AtlasSettings& Settings() const { return settings; }
+    bool Takes(const Picture& picture) const;
+    // Only for a picture that it takes.
+    Place Pack(const Picture& picture);
+
+private:
+    static constexpr int HEIGHT_STEP = 8;
+
+    struct Shelf {
+        Weak<Texture> page;
+        Vector2Int next;
+        int height;
+    };
+
+    Shelf& ShelfFor(int width, int height);
+    Shelf& AddShelf(int height);
+
+    AtlasSettings settings;
+    std::vector<Shelf> shelves;
+    // The page that new rows go onto. A fresh one is held by nothing until `Pack` hands it to its sprite, which is
+    // within the frame, before anything is freed.
+    Weak<Texture> newestPage;
+    int usedHeight = 0;
+};
+
+}  // namespace engine
