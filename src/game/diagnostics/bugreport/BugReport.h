@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/reflect/Document.h"
+#include "game/Prelude.h"
+
+namespace hollowmere {
+
+// What a problem report tells the tracker; an empty optional is left out of the report.
+struct BugReport {
+    std::string title;  // trimmed, at most 200 code points
+    std::optional<std::string> reproSteps;
+    std::string category;
+    std::string platform;
+    std::string gameVersion;
+    std::optional<std::string> language;  // an ISO code
+    Document hardware = Document::EmptyMap();
+    std::optional<std::string> errorLine;
+    std::optional<std::string> errorBlock;
+    Document gameStatus = Document::EmptyMap();
+    Document extra;  // null, or a map holding "omittedFiles"
+};
+
+// The files sent with a report; each empty when absent.
+struct BugReportAttachments {
+    std::vector<uint8_t> screenshotPng;
+    std::vector<uint8_t> logZip;
+    std::vector<uint8_t> previousLogZip;
+    std::vector<uint8_t> saveZip;
+    std::vector<uint8_t> saveInfo;  // the slot summary as it is on disk
+    std::string saveInfoFileName;
+};
+
+// The tracker's answer to one upload.
+struct BugReportResult {
+    int64_t status = 0;  // 0: no connection, or an answer that could not be read
+    std::string reportId;
+    std::string errorCode;
+    std::string part;
+    int retryAfterSeconds = 0;
+    std::string rawBody;
+
+    bool Success() const { return status == 201; }
+    bool Retryable() const { return status == 0 || status == 429 || status >= 500; }
+};
+
+// Names a part of the report that was left out under "omittedFiles" of its extra member, once.
+void NoteOmitted(BugReport& report, std::string_view partName);
+
+}  // namespace hollowmere

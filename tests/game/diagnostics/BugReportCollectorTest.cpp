@@ -1,0 +1,56 @@
+#include "engine/archive/ZipArchive.h"
+#include "engine/reflect/Json.h"
+#include "game/diagnostics/bugreport/BugReport.h"
+#include "game/diagnostics/bugreport/BugReportCollector.h"
+#include "support/SceneTest.h"
+#include "support/TemporaryFolder.h"
+
+namespace hollowmere {
+namespace {
+
+using BugReportCollectorTest = SceneTest;
+
+List<std::string> EntryNames(const std::vector<uint8_t>& archive) {
+    List<std::string> names;
+    for (const ZipEntry& entry : ReadZip(archive)) names.Add(entry.name);
+    return names;
+}
+
+// Only files that exist and hold something go in; the current log is named "Player.log" whatever its file is called.
+TEST_F(BugReportCollectorTest, TheLogArchiveHoldsWhatCouldBeRead) {
+    TemporaryFolder folder;
+    const std::string log = folder.Write("Game.log", "Starting game\nloader: Clean\n");
+    const std::string empty = folder.Write("Player-hang.dmp", "");
+    const List<BugReportCollector::LogPart> parts = {
+        {"Player.log", log},
+        {"Player-hang.dmp", empty},
+        {"Player-prev.log", folder.PathOf("Player-prev.log")},
+        {"Player-tail.log", log, 14, -1},
+    };
+    const std::vector<uint8_t> archive = BugReportCollector::ZipLog(parts);
+    EXPECT_EQ(EntryNames(archive), (List<std::string>{"Player.log", "Player-tail.log"}));
+    EXPECT_EQ(ReadZip(archive)[1].bytes.size(), 14u) << "a part starts where it says";
+
+    EXPECT_TRUE(BugReportCollector::ZipParts({{"Player-hang.dmp", empty}}).empty()) << "no entry of size 0";
+    EXPECT_TRUE(BugReportCollector::ZipParts({}).empty());
+}
+
+TEST_F(BugReportCollectorTest, TheSaveArchiveHoldsTheFilesThatExist) {
+    TemporaryFolder folder;
+    const std::string info = folder.Write("slot_3.info", "{\"slotName\": \"slot_3\"}");
+    EXPECT_EQ(EntryNames(BugReportCollector::ZipSave("", info)), List<std::string>{"slot_3.info"});
+    const std::string dat = folder.Write("slot_3.dat", "saved world");
+    EXPECT_EQ(EntryNames(BugReportCollector::ZipSave(dat, info)), (List<std::string>{"slot_3.dat", "slot_3.info"}));
+}
+
+TEST_F(BugReportCollectorTest, AnOmittedPartIsNamedOnce) {
+    BugReport report;
+    NoteOmitted(report, "saveInfo");
+    NoteOmitted(report, "saveInfo");
+    NoteOmitted(report, "");
+    NoteOmitted(report, "screenshot");
+    EXPECT_EQ(WriteJson(report.extra), R"({"omittedFiles":["saveInfo","screenshot"]})");
+}
+
+}  // namespace
+}  // namespace hollowmere
