@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/net/NetworkSession.h"
+#include "engine/net/NetworkTransport.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/ui/text/TextLabel.h"
@@ -103,6 +104,7 @@ protected:
 
     static Ref<GameSave> Save() { return MainGame::Instance()->GetGameSave(); }
     static Ref<UNetworkManager> Manager() { return As<UNetworkManager>(MireNetwork::GetNetworkManager()); }
+    static bool IsConnected() { return Is<ConnectedToHostState>(MireNetwork::GetConnectionManager()->CurrentState()); }
     static bool IsOffline() { return Is<OfflineState>(MireNetwork::GetConnectionManager()->CurrentState()); }
 
     static Ref<WgoData> PlacedAt(Vector3 position) {
@@ -282,6 +284,24 @@ TEST_F(NetworkPlayTest, AFailedStartStaysInTheWindow) {
     EXPECT_FALSE(MireUI::GetWindow<UILobbyWindow>()->IsShown());
     EXPECT_FALSE(Manager()->IsCoopGame());
     Screenshot("net_connect_failed");
+}
+
+TEST_F(NetworkPlayTest, AClientWhoseHostGoesAwayLeavesTheLobbyForTheMenu) {
+    BootToMenu();
+    const Ref<NetworkSession> host = New<SceneObject>("OtherMachine")->AddComponent<NetworkSession>();
+    host->GetSceneObject()->AddComponent<NetworkTransport>()->port = 0;
+    KeepAcrossScenes(host->GetSceneObject());
+    ASSERT_TRUE(host->StartHost());
+    Press("Column/JoinGame");
+    Shown<TextField>("Content/Port")->SetText(std::to_string(host->BoundPort()));
+    Press("StartRow/Start");
+    WaitFor([&] { return host->ConnectedClientIds().Count() == 2 && IsConnected(); }, "the connection");
+    EXPECT_TRUE(MireUI::GetWindow<UILobbyWindow>()->IsShown());
+
+    host->Shutdown();
+    WaitFor([] { return IsMainMenuShown(); }, "the menu");
+    EXPECT_FALSE(MireUI::GetWindow<UILobbyWindow>()->IsShown());
+    EXPECT_FALSE(Manager()->IsCoopGame());
 }
 
 TEST_F(NetworkPlayTest, ClientSide) {

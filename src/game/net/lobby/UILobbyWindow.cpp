@@ -9,6 +9,8 @@
 #include "game/net/lobby/UIUserInfo.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/menus/UIMainMenuWindow.h"
 
 namespace hollowmere {
 
@@ -34,7 +36,10 @@ void UILobbyWindow::Open(Ref<UILobbyWidgetData> record) {
     syncBtn->GetSceneObject()->SetActive(isHost);
     startBtn->SetInteractable(false);
     SetStartCaption(isHost ? "net_wait_for_sync" : "net_wait_for_host");
-    if (!isHost) return;
+    if (!isHost) {
+        MireNetwork::GetNetworkManager()->OnClientStopped.Add(this, &UILobbyWindow::OnHostLost);
+        return;
+    }
     if (record && record->isNewGame) {
         AddUserInfo(NetworkSession::Singleton()->LocalClientId());
         UpdateUserInfo(NetworkSession::Singleton()->LocalClientId());
@@ -96,7 +101,15 @@ void UILobbyWindow::Unsubscribe() {
     LobbyHelper::OnClientSynced.Remove(this, &UILobbyWindow::UpdateUserInfo);
 }
 
+// A client whose host went away has nothing to wait for: it goes back to the menu.
+void UILobbyWindow::OnHostLost() {
+    Close();
+    MireUI::GetWindow<UIMainMenuWindow>()->Open(nullptr);
+}
+
 void UILobbyWindow::Close() {
+    if (const Ref<INetworkManager> network = MireNetwork::GetNetworkManager())
+        network->OnClientStopped.Remove(this, &UILobbyWindow::OnHostLost);
     if (isHost) {
         for (const auto& [id, row] : std::exchange(userInfoObjects, {})) {
             if (row) Destroy(row->GetSceneObject());

@@ -42,6 +42,7 @@ private:
 
     void SetStartCaption(std::string_view textId);
     void Unsubscribe();
+    void OnHostLost();
 
     Weak<MireButton> syncBtn;
     Weak<MireButton> startBtn;
