@@ -1,3 +1,6 @@
+#include "engine/input/KeyCode.h"
+#include "engine/platform/Application.h"
+#include "game/diagnostics/DevUtils.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/debug/DevTestAgentsController.h"
 #include "game/fights/agents/debug/Dev_TestAgentsWindow.h"
@@ -39,6 +42,28 @@ TEST_F(TestAgentsWindowPlayTest, TheWindowPlacesTestFightersInFrontOfTheKeeperLi
     EXPECT_FALSE(MainGame::GetWorldData()->GetWgoData(biterId)) << "taken out of the world";
     window->Toggle();
     EXPECT_FALSE(window->IsVisible());
+}
+
+// Shift+F8 opens and closes the window in a run started with the developer tools, and in no other.
+TEST_F(TestAgentsWindowPlayTest, ShiftF8OpensTheWindowOnlyWithTheDeveloperTools) {
+    const auto pressShiftF8 = [this] {
+        HoldKey(KeyCode::LeftShift);
+        PressKey(KeyCode::F8);
+        ReleaseKey(KeyCode::LeftShift);
+        Step(2);
+    };
+    pressShiftF8();
+    EXPECT_FALSE(Dev_TestAgentsWindow::Instance());
+
+    const std::vector<std::string> arguments = Application::Arguments();
+    Application::SetArguments({"hollowmere", DevUtils::DEVELOPER_TOOLS_ARGUMENT});
+    pressShiftF8();
+    const Ref<Dev_TestAgentsWindow> window = Dev_TestAgentsWindow::Instance();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->IsVisible());
+    pressShiftF8();
+    EXPECT_FALSE(window->IsVisible());
+    Application::SetArguments(arguments);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ class Dev_TestAgentsWindow : public Behaviour {
 public:
     static void ToggleWindow();
     static Ref<Dev_TestAgentsWindow> CreateInstance();
+    // None until it is first opened.
+    static Ref<Dev_TestAgentsWindow> Instance() { return instance; }
 
     void Toggle() { isVisible = !isVisible; }
     bool IsVisible() const { return isVisible; }
