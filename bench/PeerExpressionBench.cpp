@@ -2,11 +2,14 @@
 
 #include "AllocationCounter.h"
 #include "PeerRatio.h"
+#include "engine/reflect/DocumentReader.h"
+#include "engine/reflect/Yaml.h"
 #include "game/definitions/GameBalance.h"
 #include "game/expressions/MireExpression.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerData.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/objects/WgoPartBakedDataCollection.h"
 
 namespace hollowmere {
 namespace {
@@ -23,6 +26,8 @@ constexpr RulePair THREE_FUNCTIONS{"Max($energy, @level) + Min($energy, 2) + Abs
                                    "max(energy, level) + min(energy, 2) + abs(level - 7)"};
 constexpr RulePair COMPARISON_CHAIN{"$energy > 1 && @level < 5 && $energy != @level || @level >= 10",
                                     "energy > 1 && level < 5 && energy != level || level >= 10"};
+
+constexpr std::string_view BALANCE = "{itemDefs: [{id: empty}, {id: inventory}], wgoDefs: [{id: bench_station}]}";
 
 constexpr double ENERGY = 4;
 constexpr double LEVEL = 3;
@@ -48,7 +53,8 @@ void PeerRuleMuParser(benchmark::State& state, RulePair rule, const std::string&
 }
 
 void PeerRuleOurs(benchmark::State& state, RulePair rule, const std::string& pair) {
-    GameBalance::Activate(New<GameBalance>());
+    GameBalance::Activate(Read<Ref<GameBalance>>(ParseYaml(BALANCE, "rows.yaml")));
+    WgoPartBakedDataCollection::SetReference(New<WgoPartBakedDataCollection>());
     const Ref<PlayerData> player = NewBare<PlayerData>();
     MainGame::SetPlayerData(player);
     player->SetRes("energy", ENERGY);
