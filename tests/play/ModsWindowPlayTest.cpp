@@ -83,6 +83,7 @@ protected:
 TEST_F(ModsWindowPlayTest, TheMenusModsButtonListsThePacksAndBackBringsTheMenuAgain) {
     BootWithPacks();
     ASSERT_TRUE(FindShown("ModsButton"));
+    ASSERT_TRUE(FindShown("Info/Corner/Developer"));
 
     Click("ModsButton");
     Step(2);
@@ -90,6 +91,7 @@ TEST_F(ModsWindowPlayTest, TheMenusModsButtonListsThePacksAndBackBringsTheMenuAg
     const Ref<UICodeModsWindow> window = ShownWindow();
     ASSERT_TRUE(window);
     EXPECT_FALSE(IsMainMenuShown());
+    EXPECT_FALSE(FindShown("Info/Corner/Developer")) << "the makers' names make way for the window";
     EXPECT_EQ(TileNames(window), (List<std::string>{"Language_eo", "Language_tlh", "VoiceOver_Deutsche Stimmen"}));
     EXPECT_EQ(TileText(window, 0, "Title"), "Esperanto");
     EXPECT_EQ(TileText(window, 0, "Meta"), "eo  ·  Local");
@@ -112,6 +114,7 @@ TEST_F(ModsWindowPlayTest, TheMenusModsButtonListsThePacksAndBackBringsTheMenuAg
     Step(2);
     EXPECT_FALSE(ShownWindow());
     EXPECT_TRUE(IsMainMenuShown());
+    EXPECT_TRUE(FindShown("Info/Corner/Developer")) << "and come back with the menu";
 
     Click("ModsButton");
     Step(2);

@@ -203,9 +203,14 @@ void UIMainMenuWindow::OnGameSettingsButtonClicked() {
     settings->Open(nullptr);
 }
 
+// The mods window is wide enough to reach the makers' names in the corner, so they make way while it is open.
 void UIMainMenuWindow::OnModsButtonClicked() {
+    MainGame::Instance()->SetMainMenuInfoPanelEnabled(false);
     Close();
-    UICodeModsWindow::OpenWindow({this, [this] { Open(nullptr); }});
+    UICodeModsWindow::OpenWindow({this, [this] {
+                                      MainGame::Instance()->SetMainMenuInfoPanelEnabled(true);
+                                      Open(nullptr);
+                                  }});
 }
 
 void UIMainMenuWindow::OnCreditsButtonClicked() {
