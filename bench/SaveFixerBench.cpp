@@ -69,15 +69,18 @@ void FillOldVillage(const Ref<MainGame>& game, const Ref<GameSceneData>& village
     }
 }
 
-// The whole code fix pass, every gate from the oldest release on, over the same village.
+// The whole code fix pass, every gate from the oldest release on. Each pass gets a village of its own, made while the
+// clock stands, so that every pass finds the repairs still to do.
 void WholeSaveFixPass(benchmark::State& state) {
-    Ref<MainGame> game;
-    const Ref<GameSceneData> village = StartVillageGame(OLD_SAVE_BALANCE, game);
     GameInfo::SetReference(Read<Ref<GameInfo>>(ParseYaml("{version: '1.012.2'}")));
-    FillOldVillage(game, village);
-    game->gameSave->playerData = MainGame::GetPlayerData();
+    Ref<MainGame> game;
     for (auto _ : state) {
+        state.PauseTiming();
+        const Ref<GameSceneData> village = StartVillageGame(OLD_SAVE_BALANCE, game);
+        FillOldVillage(game, village);
+        game->gameSave->playerData = MainGame::GetPlayerData();
         game->gameSave->SetGameSaveVer("0.959");
+        state.ResumeTiming();
         benchmark::DoNotOptimize(SaveFixer::Apply(game->gameSave, {}));
     }
     state.counters["objects"] = WORLD_OBJECTS + ZOMBIES;
