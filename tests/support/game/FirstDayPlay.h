@@ -1,0 +1,327 @@
+#pragma once
+
+#include "engine/input/KeyCode.h"
+#include "game/definitions/CraftDef.h"
+#include "game/items/drops/DropData.h"
+#include "game/items/drops/DropView.h"
+#include "game/player/EnergySystem.h"
+#include "game/progression/KnowledgeSystem.h"
+#include "game/ui/windows/character/CharacterWindow.h"
+#include "game/ui/windows/inventory/UIChestWindow.h"
+#include "game/ui/windows/menus/UIMultiAnswer.h"
+#include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
+#include "game/ui/windows/stations/UICraftPreviewItemCell.h"
+#include "game/ui/windows/stations/UICraftWindow.h"
+#include "support/game/KeeperPlayTest.h"
+
+namespace hollowmere {
+
+// The steps of the first day in the starter world, from the cell to the first morning, as a new player takes them.
+class FirstDayPlay : public KeeperPlayTest {
+protected:
+    FirstDayPlay() { picturePrefix = "first_day_"; }
+
+    // From the menu to the morning after the first night, with the keys and the mouse.
+    void PlayTheFirstDay() {
+        StartANewGameFromTheMenu();
+        LeaveTheCellarByTheLadder();
+        TalkToThePedlar();
+        FellATree();
+        EXPECT_TRUE(QuestDone("fell_a_tree"));
+        CarryTheLogsToTheWoodpile();
+        TakeTheHammerAndBerriesFromTheChest();
+        MakePlanksAtTheWorkbench();
+        PutThePlanksInTheChest();
+        LearnMasonry();
+        EatBerries();
+        SleepInTheHut();
+    }
+
+    static int InChest(std::string_view itemId) {
+        return RecordOf("chest")->GetInventory()->Data()->GetTotalCountInInventory(itemId);
+    }
+
+    static List<Ref<DropView>> LyingLogs() {
+        return Scenes::FindComponents<DropView>().FindAll(
+            [](const Ref<DropView>& view) { return view->Data() && view->Data()->GetItem()->id == "wood"; });
+    }
+
+    void StartANewGameFromTheMenu() {
+        if (!IsMainMenuShown()) BootToMenu();
+        RunFor(1);
+        Look("menu");
+        ClickInTheMenu("Column/NewGame");
+        ExpectANewGameInTheCell();
+    }
+
+    void ExpectANewGameInTheCell() {
+        RunFor(0.5f);
+        EXPECT_EQ(SceneId(), "Prison");
+        Look("cell");
+        ExpectSavesAlike("new game");
+    }
+
+    void LeaveTheCellar() {
+        WalkTo(103.1f, 3);
+        WalkTo(103.1f, 0);
+        WalkTo(90.32f, 0);
+        WalkTo(90.32f, 5.5f);
+        Face(NORTH);
+        ASSERT_TRUE(Target()) << "the door in front at " << Position().x << ", " << Position().z;
+        Look("cellar_door");
+        UseDoor("RuinedTemple");
+        EXPECT_TRUE(QuestDone("out_of_the_cellar"));
+        EXPECT_EQ(Light(), "outdoor");
+        Look("yard");
+        ExpectSavesAlike("out of the cellar");
+    }
+
+    // The other way out: up the ladder beside the cell, along the lane and in through its east gate to the yard.
+    void LeaveTheCellarByTheLadder() {
+        WalkTo(103.1f, 3);
+        WalkTo(103.1f, 0);
+        WalkTo(108.4f, 0);
+        WalkUpTo("prison_ladder");
+        Look("cellar_ladder");
+        UseDoor("NorthRuinedTemple");
+        EXPECT_TRUE(QuestDone("out_of_the_cellar")) << "the ladder is a way out too";
+        EXPECT_EQ(Light(), "outdoor");
+        Look("lane");
+        WalkUpTo("lane_east_gate");
+        Look("lane_gate");
+        UseDoor("RuinedTemple");
+        ExpectSavesAlike("out by the ladder");
+    }
+
+    void TalkToThePedlar() {
+        WalkUpTo("pedlar");
+        PressInteraction();
+        RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 15);
+        Look("pedlar_answers");
+        EXPECT_FALSE(HasControl()) << "the keys walk the answers now, not the keeper";
+        // Down to his wares and round again to passing the time of day, which Return takes.
+        PressKey(KeyCode::DownArrow);
+        PressKey(KeyCode::DownArrow);
+        PressKey(KeyCode::Return);
+        RunUntil([] { return !UIMultiAnswer::IsShowing(); }, 3);
+        RunUntil(HasControl, 20);
+        EXPECT_TRUE(QuestDone("meet_the_pedlar"));
+        ExpectSavesAlike("after talking");
+    }
+    void FellATree() {
+        WalkUpTo("tree");
+        HoldWork();
+        RunUntil([] { return LyingLogs().Count() == 2; }, 30);
+        ReleaseWork();
+        RunFor(1);
+        Look("felled_tree");
+        ExpectSavesAlike("a tree felled");
+    }
+
+    // Goes round to the north of the log, so as not to kick it, and lifts it from there.
+    void LiftALog() {
+        const Ref<DropView> log = LyingLogs().First();
+        const Vector3 lying = log->Data()->Position();
+        WalkTo(lying.x, lying.z + 1.5f);
+        WalkTo(lying.x, lying.z + 0.6f);
+        Steer(SOUTH);
+        const Ref<PlayerInteractionComponent> reach = Player()->GetPlayerInteractionComponent();
+        for (int frame = 0; frame < FRAMES_PER_SECOND && reach->BigDropUnderInteraction() != log; ++frame) Step();
+        Steer({0, 0});
+        ASSERT_EQ(reach->BigDropUnderInteraction(), log) << "the log is in reach";
+        PressInteraction();
+        RunFor(0.3f);
+        ASSERT_TRUE(Record()->HasOverheadItem());
+    }
+
+    void CarryTheLogsToTheWoodpile() {
+        for (int log = 0; log < 2; ++log) {
+            LiftALog();
+            if (log == 0) Look("carrying_a_log");
+            WalkUpTo("woodpile");
+            PressInteraction();
+            RunFor(0.3f);
+            EXPECT_FALSE(Record()->HasOverheadItem()) << "stacked";
+        }
+        EXPECT_EQ(RecordOf("woodpile")->GetInventory()->Data()->GetTotalCountInInventory("wood"), 2);
+        Look("woodpile");
+        ExpectSavesAlike("logs stacked");
+    }
+
+    void OpenTheChest() {
+        WalkUpTo("chest");
+        PressInteraction();
+        RunUntil(IsOpen<UIChestWindow>, 2);
+        RunFor(0.3f);
+    }
+
+    void TakeTheHammerAndBerriesFromTheChest() {
+        OpenTheChest();
+        Look("chest");
+        MoveAcross("hammer", "Content/Right/");
+        MoveAcross("berries", "Content/Right/");
+        EXPECT_EQ(Pockets("hammer"), 1);
+        EXPECT_EQ(Pockets("berries"), 6);
+        CloseWindowWithEscape();
+        EXPECT_FALSE(IsOpen<UIChestWindow>());
+
+        PressKey(KeyCode::I);
+        RunUntil(IsOpen<CharacterWindow>, 2);
+        Look("inventory");
+        ClickCell("hammer", "CharacterWindow");
+        EXPECT_TRUE(Record()->toolBeltInventory->GetItemById("hammer")) << "in hand";
+        CloseWindowWithEscape();
+        ExpectSavesAlike("the hammer taken");
+    }
+
+    static Ref<SceneObject> RecipeCell(std::string_view craftId) {
+        const Ref<UICraftPreviewItemCell> cell = MireUI::GetWindow<UICraftWindow>()->CraftPreviewItemCells().Find(
+            [&](const Weak<UICraftPreviewItemCell>& candidate) {
+                return candidate->Data() && candidate->Data()->CraftDef && candidate->Data()->CraftDef->id == craftId;
+            });
+        return cell ? cell->ItemCell()->GetSceneObject() : nullptr;
+    }
+
+    void MakePlanksAtTheWorkbench() {
+        WalkUpTo("workbench");
+        PressInteraction();
+        RunUntil(IsOpen<UICraftWindow>, 2);
+        RunFor(0.3f);
+        Look("workbench");
+        const Ref<SceneObject> planks = RecipeCell("plank");
+        ASSERT_TRUE(planks);
+        ClickOn(planks);
+        RunFor(0.3f);
+        Click("Output/Plus");
+        Look("planks_setup");
+        Click("Content/AddToQueue");
+        RunFor(0.3f);
+        EXPECT_EQ(RecordOf("workbench")->GetCraftComponent()->CraftElementsQueue().Count(), 1);
+        while (IsOpen<UICraftWindow>()) CloseWindowWithEscape();
+        ASSERT_FALSE(IsOpen<UICraftWindow>());
+
+        WorkUntilTheQueueIsDone("workbench");
+        RunUntil([] { return Pockets("plank") == 8; }, 10);
+        EXPECT_TRUE(QuestDone("saw_planks"));
+        Look("planks_made");
+        ExpectSavesAlike("planks made");
+    }
+
+    void PutThePlanksInTheChest() {
+        OpenTheChest();
+        MoveAcross("plank", "Content/Left/");
+        EXPECT_EQ(InChest("plank"), 8);
+        EXPECT_EQ(Pockets("plank"), 0);
+        Look("planks_in_the_chest");
+        CloseWindowWithEscape();
+        ExpectSavesAlike("planks in the chest");
+    }
+
+    void LearnMasonry() {
+        RunUntil([] { return Record()->GetRes("tech_red") >= 3; }, 10);
+        PressKey(KeyCode::T);
+        RunUntil(IsOpen<CharacterWindow>, 2);
+        Click("masonry(Available)");
+        RunFor(0.2f);
+        Look("masonry");
+        Click("Buttons/Button0/MouseFace");
+        RunFor(0.3f);
+        EXPECT_TRUE(Progression::Knowledge()->IsTechUnlocked("masonry"));
+        Look("masonry_learnt");
+        CloseWindowWithEscape();
+        EXPECT_TRUE(QuestDone("learn_masonry")) << "the tech is the step, with no stone needed";
+        ExpectSavesAlike("masonry learnt");
+    }
+
+    void EatBerries() {
+        const float hungry = Energy();
+        PressKey(KeyCode::I);
+        RunUntil(IsOpen<CharacterWindow>, 2);
+        ClickCell("berries", "CharacterWindow");
+        EXPECT_EQ(Pockets("berries"), 5);
+        EXPECT_GT(Energy(), hungry);
+        CloseWindowWithEscape();
+        ExpectSavesAlike("berries eaten");
+    }
+
+    void SleepInTheHut() {
+        WalkUpTo("hut_door");
+        PressInteraction();
+        RunUntil([] { return Position().x < -60 && HasControl() && !MireUI::Get<UIFade>()->IsFadeShowing(); }, 20);
+        EXPECT_EQ(Light(), "indoor");
+        Look("hut");
+        WalkUpTo("bed");
+        PressInteraction();
+        const Ref<EnergySystem> energy = Record()->energySystem;
+        RunUntil([&] { return energy->IsSleeping(); }, 3);
+        Look("asleep");
+        RunUntil([&] { return !energy->IsSleeping() && HasControl(); }, 90);
+        EXPECT_TRUE(PlayerEnergyGameResSystem::GetSystem()->HasMax()) << "rested";
+        EXPECT_TRUE(QuestDone("first_night"));
+        EXPECT_EQ(Light(), "indoor") << "still in the hut";
+        Look("morning");
+        ExpectSavesAlike("the morning");
+    }
+
+    // What the day leaves behind, as the player would find it again.
+    struct DayState {
+        std::string scene;
+        Vector3 position;
+        float energy = 0;
+        int planksInTheChest = 0;
+        int berries = 0;
+        int trees = 0;
+        bool hasHammerInHand = false;
+        bool knowsMasonry = false;
+
+        bool operator==(const DayState&) const = default;
+    };
+
+    static DayState Now() {
+        int trees = 0;
+        for (const Ref<WgoData>& record : MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple")->wgoDataList) {
+            if (record->id == "tree") ++trees;
+        }
+        return {SceneId(),
+                Position(),
+                Energy(),
+                InChest("plank"),
+                Pockets("berries"),
+                trees,
+                static_cast<bool>(Record()->toolBeltInventory->GetItemById("hammer")),
+                Progression::Knowledge()->IsTechUnlocked("masonry")};
+    }
+
+    void QuitAndContinue() {
+        const DayState left = Now();
+        PressKey(KeyCode::Escape);
+        RunFor(0.3f);
+        Look("pause");
+        Click("Column/ToMenu");
+        RunFor(0.3f);
+        Look("quit_question");
+        ClickOn(MireUI::GetWindow<UIDialogWindow>()->ActiveButtons().First()->GetSceneObject());
+        RunUntil(IsMainMenuShown, 20);
+        RunFor(1);
+        Look("menu_with_a_save");
+
+        ClickInTheMenu("Column/Continue");
+        RunFor(0.5f);
+        Look("continued");
+        const DayState found = Now();
+        EXPECT_EQ(found.scene, left.scene);
+        EXPECT_LT(Vector3::Distance(found.position, left.position), 0.05f);
+        EXPECT_EQ(found.energy, left.energy);
+        EXPECT_EQ(found.planksInTheChest, left.planksInTheChest);
+        EXPECT_EQ(found.berries, left.berries);
+        EXPECT_EQ(found.trees, left.trees);
+        EXPECT_TRUE(found.hasHammerInHand);
+        EXPECT_TRUE(found.knowsMasonry);
+        EXPECT_EQ(Light(), "indoor");
+        ExpectSavesAlike("continued");
+    }
+};
+
+}  // namespace hollowmere

@@ -1,0 +1,287 @@
+#pragma once
+
+#include <fstream>
+#include <iterator>
+#include <source_location>
+
+#include "engine/input/KeyCode.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/events/EventSystem.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/environment/EnvironmentEngine.h"
+#include "game/environment/TimeOfDayPresets.h"
+#include "game/gameflow/GameScene.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
+#include "game/player/PlayerResSystems.h"
+#include "game/progression/Progression.h"
+#include "game/progression/QuestSystemData.h"
+#include "game/saves/GameSave.h"
+#include "game/saves/SaveSlotData.h"
+#include "game/saves/SaveSystem.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/inventory/UIItemCountWindow.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/GamePlayTest.h"
+
+namespace hollowmere {
+
+// The keeper driven by nothing but the player's hands on the keys and the mouse, or on the pad: every step is what
+// those hands do, and the test only looks at the game to steer and to check.
+class KeeperPlayTest : public GamePlayTest {
+protected:
+    static constexpr float CLOSE_ENOUGH = 0.2f;
+
+    static Ref<PlayerController> Player() { return MainGame::GetPlayerController(); }
+    static Ref<PlayerData> Record() { return MainGame::GetPlayerData(); }
+    static Vector3 Position() { return Record()->Position(); }
+    static std::string SceneId() { return Record()->currentGameSceneId; }
+    static Ref<Wgo> Target() { return Player()->GetPlayerInteractionComponent()->WgoUnderInteraction(); }
+    static bool HasControl() { return Player() && Player()->IsControlsEnabled(); }
+
+    static bool QuestDone(std::string_view quest) {
+        return Progression::Quests()->IsQuestInStatus(quest, QuestStatus::Completed);
+    }
+
+    // Points the keys or the stick that way, as the player's hands do; a zero direction lets go.
+    // Steers from the player towards the spot, letting go of each axis as it gets there. Held up by something, it
+    // steps aside for a moment, as a player would.
+    void WalkTo(float x, float z, std::source_location caller = std::source_location::current()) {
+        SCOPED_TRACE(testing::Message() << "walking to " << x << ", " << z << " from line " << caller.line());
+        const auto sign = [](float offset) {
+            return offset < -CLOSE_ENOUGH ? -1.0f : offset > CLOSE_ENOUGH ? 1.0f : 0.0f;
+        };
+        constexpr int MOST_FRAMES = 20 * FRAMES_PER_SECOND;
+        constexpr int CHECK_EVERY = FRAMES_PER_SECOND / 2;
+        Vector3 lastChecked = Position();
+        for (int frame = 0; frame < MOST_FRAMES; ++frame) {
+            const Vector3 here = Position();
+            const Vector2 wanted{sign(x - here.x), sign(z - here.z)};
+            if (wanted == Vector2{0, 0}) {
+                Steer(wanted);
+                return;
+            }
+            if (frame % CHECK_EVERY == CHECK_EVERY - 1) {
+                if (Vector3::Distance(here, lastChecked) < 0.1f) StepAside(wanted);
+                lastChecked = Position();
+            }
+            if (wanted != heldDirection) Steer(wanted);
+            Step();
+        }
+        Steer({0, 0});
+        FAIL() << "stuck at " << Position().x << ", " << Position().z;
+    }
+
+    void StepAside(Vector2 wanted) {
+        const Vector2 aside = wanted.x != 0 ? Vector2{0, -wanted.x} : Vector2{wanted.y, 0};
+        Steer(aside);
+        RunFor(0.4f);
+    }
+
+    // A short step in one direction turns the keeper that way, onto whatever stands there.
+    void Face(Vector2 direction) {
+        Steer(direction);
+        Step(4);
+        Steer({0, 0});
+        RunFor(0.2f);
+    }
+
+    void PressInteraction() {
+        if (usesPad) {
+            PressButton(PadButton::South);
+            return;
+        }
+        HoldKey(KeyCode::E);
+        Step(2);
+        ReleaseKey(KeyCode::E);
+    }
+
+    // The key that works a tree or a station with the tool in hand.
+    void HoldWork() { usesPad ? HoldButton(PadButton::West) : HoldKey(KeyCode::F); }
+    void ReleaseWork() { usesPad ? ReleaseButton(PadButton::West) : ReleaseKey(KeyCode::F); }
+
+    static constexpr Vector2 NORTH{0, 1}, SOUTH{0, -1}, EAST{1, 0}, WEST{-1, 0};
+
+    // Of the objects so named in the player's scene, the one nearest to the player, shown or not.
+    static Ref<WgoData> RecordOf(std::string_view wgoId) {
+        Ref<WgoData> nearest;
+        for (const Ref<WgoData>& record : MainGame::GetWorldData()->GetGameSceneDataById(SceneId())->wgoDataList) {
+            if (record->id != wgoId) continue;
+            if (!nearest || DistanceTo(record->Position()) < DistanceTo(nearest->Position())) nearest = record;
+        }
+        return nearest;
+    }
+
+    static Ref<Wgo> ViewOf(std::string_view wgoId) {
+        const Ref<WgoData> record = RecordOf(wgoId);
+        return record ? GameScene::GetWgoViewGlobal(record->UniqueId()) : nullptr;
+    }
+
+    static float DistanceTo(Vector3 point) { return Vector3::Distance(Position(), point); }
+
+    static int Pockets(std::string_view itemId) {
+        return Record()->GetInventory()->Data()->GetTotalCountInInventory(itemId);
+    }
+
+    static std::string Light() { return EnvironmentEngine::Instance()->TimesOfDay()->Name(); }
+
+    static float Energy() { return Record()->GetRes(PlayerEnergyGameResSystem::RES_ID); }
+
+    // The item cell that shows that item, in a window whose path holds `where`.
+    static Ref<SceneObject> CellShowing(std::string_view itemId, std::string_view where) {
+        for (const Ref<UIItemCell>& cell : Scenes::FindComponents<UIItemCell>()) {
+            const Ref<Item> shown = cell->DisplayingItem();
+            if (!shown || shown->id != itemId || !cell->GetSceneObject()->IsActiveInHierarchy()) continue;
+            if (cell->GetSceneObject()->Path().find(where) != std::string::npos) return cell->GetSceneObject();
+        }
+        return nullptr;
+    }
+
+    void ClickCell(std::string_view itemId, std::string_view where) {
+        const Ref<SceneObject> cell = CellShowing(itemId, where);
+        ASSERT_TRUE(cell) << "no cell shows " << itemId << " in " << where;
+        ClickOn(cell);
+        RunFor(0.2f);
+    }
+
+    // Moves a whole stack across a chest's window; a stack of more than one asks how many, and all is the answer.
+    void MoveAcross(std::string_view itemId, std::string_view where) {
+        ClickCell(itemId, where);
+        if (!IsOpen<UIItemCountWindow>()) return;
+        Click("Buttons/Ok");
+        RunFor(0.2f);
+    }
+
+    template <class Window>
+    static bool IsOpen() {
+        const Ref<Window> window = MireUI::GetWindow<Window>();
+        return window && window->IsShown();
+    }
+
+    // Walks round to a side of the object and turns to it until it is the one in reach, as a player shuffles about.
+    void WalkUpTo(std::string_view wgoId, float reach = 1.4f) {
+        SCOPED_TRACE(wgoId);
+        struct Side {
+            Vector3 offset;
+            Vector2 facing;
+        };
+        List<Side> sides{
+            {{0, 0, -reach}, NORTH}, {{reach, 0, 0}, WEST}, {{-reach, 0, 0}, EAST}, {{0, 0, reach}, SOUTH}};
+        const Ref<WgoData> record = RecordOf(wgoId);
+        ASSERT_TRUE(record);
+        const Vector3 middle = record->Position();
+        sides.Sort([&](const Side& a, const Side& b) {
+            return DistanceTo(middle + a.offset) < DistanceTo(middle + b.offset);
+        });
+        for (const Side& side : sides) {
+            const Vector3 spot = middle + side.offset;
+            WalkTo(spot.x, spot.z);
+            if (StepUntilInReach(side.facing, GameScene::GetWgoViewGlobal(record->UniqueId()))) return;
+        }
+        FAIL() << "never in reach, last at " << Position().x << ", " << Position().z;
+    }
+
+    // Steps that way until the object is the one in reach, and stops there.
+    bool StepUntilInReach(Vector2 direction, const Ref<Wgo>& view) {
+        Steer(direction);
+        for (int frame = 0; frame < FRAMES_PER_SECOND && Target() != view; ++frame) Step();
+        Steer({0, 0});
+        RunFor(0.1f);
+        return Target() == view;
+    }
+
+    // Goes through the door in front of the player and waits until the new place is in view and in hand.
+    void UseDoor(const std::string& arrivalScene) {
+        PressInteraction();
+        RunUntil([&] { return SceneId() == arrivalScene && !MireUI::Get<UIFade>()->IsFadeShowing() && HasControl(); },
+                 20);
+        RunFor(0.3f);
+    }
+
+    // Aims the mouse at the middle of that object on screen and clicks, refusing if something else is in the way.
+    void ClickOn(const Ref<SceneObject>& target) {
+        Canvas::ForceUpdateCanvases();
+        const Ref<RectTransform> rect = RectTransform::Of(target);
+        ASSERT_TRUE(rect);
+        const Vector2 point = rect->WorldRect().Center();
+        const Ref<SceneObject> hit = EventSystem::ObjectAt(point);
+        ASSERT_TRUE(hit && hit->GetTransform()->IsChildOf(rect))
+            << "the pointer over " << target->Path() << " hits " << (hit ? hit->Path() : "nothing");
+        MoveMouse(point);
+        PressKey(KeyCode::Mouse0);
+    }
+
+    // Saving the game as it stands, reading that back and saving it again must give the same bytes.
+    void ExpectSavesAlike(const std::string& stage) {
+        SCOPED_TRACE(stage);
+        const Ref<SaveSlotData> first = MainGame::Instance()->GetSaveSlotData()->Copy();
+        first->slotName = SaveSystem::GetNameForNewSlot(SaveSystem::SaveSlotDataList());
+        SaveSystem::Save(first, MainGame::Instance()->GetGameSave());
+        Ref<GameSave> read;
+        SaveSystem::Load(first, {Unowned, [&read](Ref<GameSave> save) { read = save; }});
+        ASSERT_TRUE(read);
+        const Ref<SaveSlotData> second = first->Copy();
+        second->slotName = SaveSystem::GetNameForNewSlot(SaveSystem::SaveSlotDataList());
+        SaveSystem::Save(second, read);
+
+        const std::vector<uint8_t> written = BodyOf(first);
+        EXPECT_FALSE(written.empty());
+        EXPECT_TRUE(written == BodyOf(second)) << "the save read back is written differently";
+        SaveSystem::Remove(first);
+        SaveSystem::Remove(second);
+    }
+
+    static std::vector<uint8_t> BodyOf(const Ref<SaveSlotData>& slot) {
+        std::ifstream file(SaveSystem::GetFolderForSlotData(slot) + slot->slotName + SaveSystem::DATA_FILE_EXTENSION,
+                           std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    // Pictures are named after the test that takes them; the pad's way through passes the same places, so its
+    // pictures carry a name of their own.
+    void Look(const std::string& name) {
+        SetDrawing(Drawing::On);
+        Screenshot(picturePrefix + (usesPad ? "pad_" : "") + name);
+        SetDrawing(Drawing::Skipped);
+    }
+
+    // Presses a button of the main menu that starts a game, and waits until the game is in hand.
+    void ClickInTheMenu(std::string_view button) {
+        StartAGameBy([&] { Click(button); });
+    }
+
+    void StartAGameBy(const std::function<void()>& press) {
+        bool hasStarted = false;
+        const Callback<> onStarted{Unowned, [&] { hasStarted = true; }};
+        MainGame::OnGameStarted.Add(onStarted);
+        const ScopeGuard stopListening([&] { MainGame::OnGameStarted.Remove(onStarted); });
+        press();
+        RunUntil([&] { return hasStarted; }, 30);
+        RunUntil([] { return HasControl() && !MireUI::Get<UIFade>()->IsFadeShowing(); }, 20);
+    }
+
+    void CloseWindowWithEscape() {
+        PressKey(KeyCode::Escape);
+        RunFor(0.3f);
+    }
+
+    void WorkUntilTheQueueIsDone(std::string_view station) {
+        HoldWork();
+        RunUntil([&] { return RecordOf(station)->GetCraftComponent()->CraftElementsQueue().IsEmpty(); }, 40);
+        ReleaseWork();
+    }
+
+    std::string picturePrefix = "keeper_";
+};
+
+}  // namespace hollowmere
