@@ -22,6 +22,8 @@ struct ProductInfo {
 class Application {
 public:
     static const ProductInfo& Product();
+    // The version of this engine, which reports name beside the game's.
+    static constexpr const char* ENGINE_VERSION = "1.0";
     static void SetProduct(ProductInfo product);
 
     // `Desktop`, unless a test or a developer tool says otherwise.

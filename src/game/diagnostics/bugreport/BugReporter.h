@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace hollowmere {
 
 // The player's way to report a problem from inside the game.
@@ -7,6 +9,8 @@ class BugReporter {
 public:
     // Opens the report window where the platform offers reports.
     static void TryOpen();
+    // The save slot the report is about, when one is known: the one in play, or the last one saved or loaded.
+    static bool TryGetRelevantSaveSlot(std::string& slotName, bool& isDemoSave);
 };
 
 }  // namespace hollowmere
