@@ -62,6 +62,8 @@ TEST_F(LanguagePackPlayTest, ARightToLeftPackDrawsTheMenuInItsOwnFontAndAShipped
     ASSERT_TRUE(exit);
     const Alignment shippedAlignment = exit->GetAlignment();
     const Ref<Font> shippedFont = exit->GetFont();
+    const Ref<TextLabel> makers = FindShown("Info/Corner/Developer")->GetComponent<TextLabel>();
+    const Ref<Font> makersFont = makers->GetFont();
 
     ChooseLanguage(PACK_ID);
     Step(3);
@@ -70,6 +72,8 @@ TEST_F(LanguagePackPlayTest, ARightToLeftPackDrawsTheMenuInItsOwnFontAndAShipped
     EXPECT_TRUE(exit->IsRightToLeft());
     EXPECT_EQ(exit->GetFont()->Name(), "PackSerif");
     EXPECT_EQ(exit->GetAlignment(), Mirrored(shippedAlignment));
+    EXPECT_FALSE(makers->IsRightToLeft()) << "the makers' names are never translated, so they read left to right";
+    EXPECT_EQ(makers->GetFont(), makersFont);
     SetDrawing(Drawing::On);
     for (const auto [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
         ApplyScreenSize(width, height);
