@@ -36,6 +36,8 @@ TEST_F(BugReportCollectionPlayTest, AReportCarriesTheFirstErrorAndTheLog) {
     EXPECT_EQ(report->platform, "steam");
     EXPECT_FALSE(report->gameVersion.empty());
     EXPECT_GT(report->hardware["processorCount"].AsInt(), 0);
+    EXPECT_EQ(report->gameStatus["gameState"].AsText(), "MainMenu");
+    EXPECT_EQ(report->gameStatus["modLoader"]["detected"].AsBool(), false);
     const std::vector<ZipEntry> logs = ReadZip(attachments->logZip);
     ASSERT_FALSE(logs.empty());
     EXPECT_EQ(logs[0].name, "Player.log");

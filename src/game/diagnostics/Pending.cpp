@@ -1,5 +1,6 @@
 #include "engine/reflect/Reflect.h"
-#include "game/diagnostics/bugreport/BugReportGameStatus.h"
+#include "game/Prelude.h"
+#include "game/diagnostics/bugreport/BugReportScreenshot.h"
 #include "game/diagnostics/bugreport/BugReporter.h"
 
 namespace hollowmere {
@@ -11,9 +12,24 @@ bool BugReporter::TryGetRelevantSaveSlot(std::string&, bool&) {
     return false;
 }
 
-Document BugReportGameStatus::Build(const Ref<SaveSlotData>&) {
+std::optional<DateTime> BugReporter::LastSaveUtc() {
     PENDING();
-    return Document::EmptyMap();
+    return {};
+}
+
+std::optional<DateTime> BugReporter::LastLoadUtc() {
+    PENDING();
+    return {};
+}
+
+float BugReporter::CurrentFps() {
+    PENDING();
+    return 0;
+}
+
+std::optional<DateTime> BugReportScreenshot::CapturedAtUtc() {
+    PENDING();
+    return {};
 }
 
 }  // namespace hollowmere

@@ -2,6 +2,8 @@
 #include "engine/reflect/Json.h"
 #include "game/diagnostics/bugreport/BugReport.h"
 #include "game/diagnostics/bugreport/BugReportCollector.h"
+#include "game/diagnostics/bugreport/BugReportGameStatus.h"
+#include "game/saves/SaveSlotData.h"
 #include "support/SceneTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -50,6 +52,32 @@ TEST_F(BugReportCollectorTest, AnOmittedPartIsNamedOnce) {
     NoteOmitted(report, "");
     NoteOmitted(report, "screenshot");
     EXPECT_EQ(WriteJson(report.extra), R"({"omittedFiles":["saveInfo","screenshot"]})");
+}
+
+// Without a running game the status says so and names no player or world time; the seconds since a save are capped.
+TEST_F(BugReportCollectorTest, TheGameStatusOfNoGameNamesTheSlotAndTheMods) {
+    DateTime::SetNow(DateTime(2031, 12, 24, 18, 0, 0));
+    const Ref<SaveSlotData> slot = New<SaveSlotData>();
+    slot->slotName = "slot_2";
+    struct Case {
+        const char* saved;
+        int64_t seconds;
+    };
+    for (const Case& test :
+         {Case{"1961-12-24 18:00", 2147483647}, Case{"2032-01-01 00:00", 0}, Case{"2031-12-24 17:59", 60}}) {
+        SCOPED_TRACE(test.saved);
+        slot->saveDateTime = test.saved;
+        const Document status = BugReportGameStatus::Build(slot);
+        EXPECT_EQ(status["gameState"].AsText(), "Unknown");
+        EXPECT_FALSE(status["inGame"].AsBool());
+        EXPECT_FALSE(status.Contains("playerPosition") || status.Contains("day"));
+        EXPECT_EQ(status["slotName"].AsText(), "slot_2");
+        EXPECT_EQ(status["secondsSinceLastSave"].AsInt64(), test.seconds);
+        EXPECT_FALSE(status["modLoader"]["detected"].AsBool());
+        EXPECT_TRUE(status["codeMods"].IsList());
+        EXPECT_FALSE(status.Contains("collectError"));
+    }
+    DateTime::SetNow({});
 }
 
 }  // namespace
