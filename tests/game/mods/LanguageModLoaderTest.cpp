@@ -117,6 +117,29 @@ TEST_F(LanguageModLoaderTest, GoodPacksLoadAndBadOnesAreSkippedWithAWarning) {
     EXPECT_FALSE(log.Contains("~Example"));
 }
 
+TEST_F(LanguageModLoaderTest, LinesThatCannotBeShownAreLeftOutAndNamedWhileTheRestLoads) {
+    const std::string tooLong(LanguageModLoader::MaxTextLength + 1, 'a');
+    WritePack("eo", "{}",
+              "key,value\nui_continue,Daurigi\nui_settings,Agord\xFF\nui_exit_game," + tooLong + "\nui_\xC3,x\n");
+
+    LanguageModLoader::Scan();
+
+    EXPECT_EQ(TextIn("eo", "ui_continue"), "Daurigi");
+    EXPECT_EQ(TextIn("eo", "ui_settings"), "Settings") << "a line left out stays untranslated";
+    EXPECT_EQ(TextIn("eo", "ui_exit_game"), "Quit");
+    for (const std::string line : {
+             "[LanguageMod] 'eo' strings.csv: the line of 'ui_settings' is not valid UTF-8 and is left out.",
+             "[LanguageMod] 'eo' strings.csv: the line of 'ui_exit_game' is longer than 8192 characters and is left "
+             "out.",
+             "[LanguageMod] 'eo' strings.csv: the line of 'ui_\uFFFD' is not valid UTF-8 and is left out.",
+         }) {
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, line)) << line;
+    }
+    const OrderedMap<std::string, std::string> missing =
+        ModsCsv::ReadKeyValueFile(PackFolder("eo") + "/_missing_lines.csv");
+    EXPECT_TRUE(missing.Contains("ui_settings") && missing.Contains("ui_exit_game"));
+}
+
 TEST_F(LanguageModLoaderTest, FallbacksFollowPacksButNeverLeaveTheTextsFolder) {
     WritePack("a", R"({"fallback": "b"})", "key,value\nui_continue,A\n");
     WritePack("b", R"({"fallback": "A"})", "key,value\nui_settings,B\n");

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/text/Strings.h"
+#include "engine/core/text/Unicode.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/text/Font.h"
 #include "game/mods/ModsCsv.h"
@@ -42,6 +43,33 @@ void LayOver(MarkupMap& texts, const MarkupMap& overlay) {
     }
 }
 
+// Why a line of "strings.csv" cannot be used, or empty when it can.
+std::string FaultOf(std::string_view key, std::string_view text) {
+    if (!Unicode::IsValidUtf8(key) || !Unicode::IsValidUtf8(text)) return "is not valid UTF-8";
+    const int longest = LanguageModLoader::MaxTextLength;
+    if (Unicode::CodePointCount(key) > longest || Unicode::CodePointCount(text) > longest) {
+        return Format("is longer than {} characters", longest);
+    }
+    return {};
+}
+
+// The pack's texts, without the lines that cannot be shown; each of those is named in the log and stays untranslated.
+MarkupMap ReadTexts(std::string_view packId, const std::string& path) {
+    constexpr int SHOWN_KEY_LENGTH = 64;
+    const MarkupMap read = ModsCsv::ReadKeyValueFile(path);
+    MarkupMap texts;
+    for (const auto& [key, text] : read) {
+        const std::string fault = FaultOf(key, text);
+        if (fault.empty()) {
+            texts.Set(key, text);
+            continue;
+        }
+        const std::string shownKey = Unicode::FirstCodePoints(Unicode::ToUtf8(Unicode::ToUtf32(key)), SHOWN_KEY_LENGTH);
+        Log::Warning("{}'{}' strings.csv: the line of '{}' {} and is left out.", LOG_TAG, packId, shownKey, fault);
+    }
+    return texts;
+}
+
 std::optional<PackSource> ReadSource(const std::string& folder, bool warnWithoutManifest) {
     const std::string id = Path::FileName(folder);
     if (ModsPaths::IsDisabledFolderName(id)) return std::nullopt;
@@ -58,7 +86,7 @@ std::optional<PackSource> ReadSource(const std::string& folder, bool warnWithout
         return std::nullopt;
     }
     const std::string strings = ModsPaths::FindInside(folder, ModsPaths::StringsCsvFileName);
-    if (!strings.empty()) source.overlay = ModsCsv::ReadKeyValueFile(strings);
+    if (!strings.empty()) source.overlay = ReadTexts(id, strings);
     return source;
 }
 

@@ -34,6 +34,8 @@ public:
     static constexpr int DefaultSamplingPointSize = 16;
     static constexpr int DefaultAtlasPadding = 3;
     static constexpr int DefaultAtlasSize = 512;
+    // Code points of one key or text of "strings.csv"; a longer one is left out.
+    static constexpr int MaxTextLength = 8192;
     static constexpr float DefaultFaceScale = 1.0f;
 
     static void BindHooks();
