@@ -3,6 +3,7 @@
 #include "game/diagnostics/bugreport/BugReport.h"
 #include "game/diagnostics/bugreport/BugReportCollector.h"
 #include "game/diagnostics/bugreport/BugReportGameStatus.h"
+#include "game/diagnostics/bugreport/BugReportUploader.h"
 #include "game/saves/SaveSlotData.h"
 #include "support/SceneTest.h"
 #include "support/TemporaryFolder.h"
@@ -47,10 +48,10 @@ TEST_F(BugReportCollectorTest, TheSaveArchiveHoldsTheFilesThatExist) {
 
 TEST_F(BugReportCollectorTest, AnOmittedPartIsNamedOnce) {
     BugReport report;
-    NoteOmitted(report, "saveInfo");
-    NoteOmitted(report, "saveInfo");
-    NoteOmitted(report, "");
-    NoteOmitted(report, "screenshot");
+    BugReportUploader::NoteOmitted(report, "saveInfo");
+    BugReportUploader::NoteOmitted(report, "saveInfo");
+    BugReportUploader::NoteOmitted(report, "");
+    BugReportUploader::NoteOmitted(report, "screenshot");
     EXPECT_EQ(WriteJson(report.extra), R"({"omittedFiles":["saveInfo","screenshot"]})");
 }
 

@@ -1,8 +1,10 @@
 #include "game/diagnostics/bugreport/BugReport.h"
 
+#include "game/diagnostics/bugreport/BugReportUploader.h"
+
 namespace hollowmere {
 
-void NoteOmitted(BugReport& report, std::string_view partName) {
+void BugReportUploader::NoteOmitted(BugReport& report, std::string_view partName) {
     if (partName.empty()) return;
     if (!report.extra.IsMap()) report.extra = Document::EmptyMap();
     Document names = Document::EmptyList();

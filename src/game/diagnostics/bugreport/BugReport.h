@@ -45,7 +45,4 @@ struct BugReportResult {
     bool Retryable() const { return status == 0 || status == 429 || status >= 500; }
 };
 
-// Names a part of the report that was left out under "omittedFiles" of its extra member, once.
-void NoteOmitted(BugReport& report, std::string_view partName);
-
 }  // namespace hollowmere

@@ -7,6 +7,7 @@
 #include "game/diagnostics/bugreport/BugReportGameStatus.h"
 #include "game/diagnostics/bugreport/BugReportLimits.h"
 #include "game/diagnostics/bugreport/BugReportLogParser.h"
+#include "game/diagnostics/bugreport/BugReportUploader.h"
 #include "game/diagnostics/bugreport/BugReporter.h"
 #include "game/gameflow/MainGame.h"
 #include "game/saves/SaveSlotData.h"
@@ -84,7 +85,7 @@ Task<> Collect(std::shared_ptr<BugReport> report, std::string category, std::vec
     report->errorLine = NoneIfEmpty(work->errorLine);
     report->errorBlock = NoneIfEmpty(work->errorBlock);
     BugReportAttachments attachments = TakeAttachments(*work, std::move(screenshot));
-    if (work->saveInfoTooLarge) NoteOmitted(*report, "saveInfo");
+    if (work->saveInfoTooLarge) BugReportUploader::NoteOmitted(*report, "saveInfo");
     if (onDone) onDone(std::move(attachments));
 }
 
