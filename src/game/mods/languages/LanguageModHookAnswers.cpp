@@ -18,20 +18,14 @@ namespace {
 
 constexpr char LOG_TAG[] = "[LanguageMod] ";
 
-bool IsShippedFontName(std::string_view name) {
-    return name == LanguageModLoader::FontJapanese || name == LanguageModLoader::FontChinese ||
-           name == LanguageModLoader::FontKorean || name == LanguageModLoader::FontHandjet;
-}
-
-std::string FontResourcePath(std::string_view name) { return Format("Fonts & Materials/{0}", name); }
-
 Ref<Font> ShippedFont(const std::string& name) {
     LanguageModState& state = LanguageModState::Get();
-    const std::string path = FontResourcePath(name);
-    if (const Ref<Font>* cached = state.fontCache.Find(path); cached && *cached) return *cached;
-    if (!Assets::Exists<Font>(path)) return nullptr;
-    const Ref<Font> font = Assets::Load<Font>(path);
-    if (font) state.fontCache.Set(path, font);
+    const std::string* path = LanguageModState::FontResourcePaths.Find(name);
+    if (!path) return nullptr;
+    if (const Ref<Font>* cached = state.fontCache.Find(*path); cached && *cached) return *cached;
+    if (!Assets::Exists<Font>(*path)) return nullptr;
+    const Ref<Font> font = Assets::Load<Font>(*path);
+    if (font) state.fontCache.Set(*path, font);
     return font;
 }
 
@@ -70,7 +64,8 @@ Ref<Font> MakePackFont(PackedLanguage& pack) {
         return nullptr;
     }
     const LanguageModFontSettings& settings = pack.fontSettings;
-    const Ref<Font> font = Font::FromFile(path, std::max(settings.faceIndex, 0), true, AtlasOf(settings));
+    const Ref<Font> font =
+        Font::FromFile(path, std::max(settings.faceIndex, 0), LanguageModLoader::DefaultRenderMode, AtlasOf(settings));
     if (!font) {
         Log::Warning("{}'{}' failed to load font '{}'.", LOG_TAG, pack.id, pack.font);
         return nullptr;
@@ -179,7 +174,7 @@ std::string LanguageModLoader::NormalizeFontName(std::string_view font) {
     if (Strings::ContainsIgnoreCase(trimmed, TtfExtension))
         return Path::FileName(ModsPaths::WithForwardSlashes(trimmed));
     const std::string lower = Strings::ToLower(trimmed);
-    return IsShippedFontName(lower) ? lower : std::string(FontDefault);
+    return LanguageModState::FontResourcePaths.Contains(lower) ? lower : std::string(FontDefault);
 }
 
 }  // namespace MirelightTechnology

@@ -234,6 +234,7 @@ void BuildPack(const PackSource& source, Ref<MireLoc> english) {
     pack.displayName = source.manifest.rtl ? ArabicShaper::Shape(displayName) : displayName;
     pack.font = LanguageModLoader::NormalizeFontName(source.manifest.font);
     pack.fontDirectory = source.directory;
+    pack.useOwnMaterial = LanguageModState::FontsUsingOwnMaterial.Contains(pack.font);
     if (Strings::EndsWithIgnoreCase(pack.font, LanguageModLoader::TtfExtension)) {
         pack.fontSettings = source.manifest.fontSettings;
     }
@@ -273,6 +274,19 @@ void ForgetOldPacks() {
 }
 
 }  // namespace
+
+const OrderedMap<std::string, std::string> LanguageModState::FontResourcePaths = [] {
+    OrderedMap<std::string, std::string> paths;
+    for (const char* name : {LanguageModLoader::FontJapanese, LanguageModLoader::FontChinese,
+                             LanguageModLoader::FontKorean, LanguageModLoader::FontHandjet}) {
+        paths.Set(name, Format("Fonts & Materials/{0}", name));
+    }
+    return paths;
+}();
+
+const OrderedSet<std::string> LanguageModState::FontsUsingOwnMaterial;
+
+const List<const TypeInfo*> LanguageModState::NoPreprocessorTypes;
 
 LanguageModState& LanguageModState::Get() {
     static LanguageModState state;

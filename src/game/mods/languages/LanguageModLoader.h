@@ -37,6 +37,8 @@ public:
     // Code points of one key or text of "strings.csv"; a longer one is left out.
     static constexpr int MaxTextLength = 8192;
     static constexpr float DefaultFaceScale = 1.0f;
+    // Glyphs of a pack's own font are hinted and drawn as one-bit bitmaps, as `Font::FromFile` does when this is set.
+    static constexpr bool DefaultRenderMode = true;
 
     static void BindHooks();
     // Builds every pack again from disk. The tables and fonts of the old packs stay alive while labels or the

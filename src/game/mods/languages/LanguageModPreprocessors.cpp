@@ -71,7 +71,7 @@ List<const TypeInfo*> LanguageModState::ResolvePreprocessors(const PackSource& s
 
 List<const TypeInfo*> LanguageModLoader::GetPreprocessorTypes(std::string_view lang) {
     const PackedLanguage* pack = LanguageModState::Get().FindPack(lang);
-    return pack ? pack->preprocessorTypes : List<const TypeInfo*>();
+    return pack ? pack->preprocessorTypes : LanguageModState::NoPreprocessorTypes;
 }
 
 void SyncPackPreprocessors(TextLabel& label, const List<const TypeInfo*>& wanted) {

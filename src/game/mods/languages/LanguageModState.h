@@ -40,6 +40,12 @@ struct PackedLanguage {
 };
 
 struct LanguageModState {
+    // Shipped font name -> the built-in font resource that holds it.
+    static const OrderedMap<std::string, std::string> FontResourcePaths;
+    // Shipped font names whose texts keep a material of their own: none.
+    static const OrderedSet<std::string> FontsUsingOwnMaterial;
+    static const List<const TypeInfo*> NoPreprocessorTypes;
+
     OrderedMap<std::string, PackedLanguage> packs;
     OrderedMap<std::string, Ref<Font>> fontCache;
     OrderedMap<std::string, MarkupMap> shippedMarkupCache;
