@@ -1,6 +1,7 @@
 #include "engine/web/WebRequest.h"
 
 #include <curl/curl.h>
+#include <strings.h>
 
 #include <atomic>
 #include <mutex>
@@ -14,6 +15,14 @@ struct WebRequest::State {
     std::string error;
     std::string text;
     long statusCode = 0;
+    List<std::pair<std::string, std::string>> headers;
+};
+
+// What a request sends: nothing for a GET, a urlencoded form, or multipart sections.
+struct WebRequest::Body {
+    bool isPost = false;
+    std::string form;
+    List<Part> parts;
 };
 
 namespace {
@@ -31,6 +40,31 @@ size_t AppendBody(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
+size_t AppendHeader(char* data, size_t size, size_t count, void* user) {
+    auto* state = static_cast<WebRequest::State*>(user);
+    const std::string_view line(data, size * count);
+    const size_t colon = line.find(':');
+    if (colon == std::string_view::npos) return size * count;
+    std::string value(line.substr(colon + 1));
+    while (!value.empty() && (value.back() == '\r' || value.back() == '\n' || value.back() == ' ')) value.pop_back();
+    while (!value.empty() && value.front() == ' ') value.erase(0, 1);
+    state->headers.Add({std::string(line.substr(0, colon)), value});
+    return size * count;
+}
+
+// The parts' bytes stay with the body until curl has sent them.
+curl_mime* MakeMime(CURL* curl, const List<WebRequest::Part>& parts) {
+    curl_mime* mime = curl_mime_init(curl);
+    for (const WebRequest::Part& part : parts) {
+        curl_mimepart* section = curl_mime_addpart(mime);
+        curl_mime_name(section, part.name.c_str());
+        curl_mime_data(section, part.bytes.data(), part.bytes.size());
+        if (!part.fileName.empty()) curl_mime_filename(section, part.fileName.c_str());
+        if (!part.contentType.empty()) curl_mime_type(section, part.contentType.c_str());
+    }
+    return mime;
+}
+
 std::string Escape(CURL* curl, const std::string& text) {
     char* escaped = curl_easy_escape(curl, text.data(), static_cast<int>(text.size()));
     std::string result = escaped ? escaped : "";
@@ -38,8 +72,8 @@ std::string Escape(CURL* curl, const std::string& text) {
     return result;
 }
 
-void Perform(const std::shared_ptr<WebRequest::State>& state, const std::string& url, const std::string& formBody,
-             bool isPost) {
+void Perform(const std::shared_ptr<WebRequest::State>& state, const std::string& url,
+             const std::shared_ptr<WebRequest::Body>& body, long timeoutSeconds) {
     CURL* curl = curl_easy_init();
     if (!curl) {
         state->error = "the request could not be made";
@@ -51,15 +85,22 @@ void Perform(const std::shared_ptr<WebRequest::State>& state, const std::string&
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, WebRequest::TIMEOUT_SECONDS);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AppendBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, state.get());
-    if (isPost) {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(formBody.size()));
-        curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, formBody.c_str());
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &AppendHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, state.get());
+    curl_mime* mime = nullptr;
+    if (!body->parts.IsEmpty()) {
+        mime = MakeMime(curl, body->parts);
+        curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime);
+    } else if (body->isPost) {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body->form.size()));
+        curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, body->form.c_str());
     }
     const CURLcode code = curl_easy_perform(curl);
+    if (mime) curl_mime_free(mime);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &state->statusCode);
     if (code != CURLE_OK) {
         state->error = curl_easy_strerror(code);
@@ -81,21 +122,34 @@ Ref<WebRequest> WebRequest::PostForm(std::string url, Fields fields) {
         body += Escape(escaper, name) + "=" + Escape(escaper, value);
     }
     curl_easy_cleanup(escaper);
+    auto sent = std::make_shared<Body>();
+    sent->isPost = true;
+    sent->form = std::move(body);
     Ref<WebRequest> request = New<WebRequest>();
-    request->Start(std::move(url), std::move(body), true);
+    request->Start(std::move(url), std::move(sent), TIMEOUT_SECONDS);
     return request;
 }
 
-Ref<WebRequest> WebRequest::Get(std::string url) {
+Ref<WebRequest> WebRequest::PostMultipart(std::string url, List<Part> parts, long timeoutSeconds) {
+    InitialiseCurlOnce();
+    auto sent = std::make_shared<Body>();
+    sent->isPost = true;
+    sent->parts = std::move(parts);
+    Ref<WebRequest> request = New<WebRequest>();
+    request->Start(std::move(url), std::move(sent), timeoutSeconds);
+    return request;
+}
+
+Ref<WebRequest> WebRequest::Get(std::string url, long timeoutSeconds) {
     InitialiseCurlOnce();
     Ref<WebRequest> request = New<WebRequest>();
-    request->Start(std::move(url), {}, false);
+    request->Start(std::move(url), std::make_shared<Body>(), timeoutSeconds);
     return request;
 }
 
-void WebRequest::Start(std::string url, std::string formBody, bool isPost) {
+void WebRequest::Start(std::string url, std::shared_ptr<Body> body, long timeoutSeconds) {
     state = std::make_shared<State>();
-    std::thread(&Perform, state, std::move(url), std::move(formBody), isPost).detach();
+    std::thread(&Perform, state, std::move(url), std::move(body), timeoutSeconds).detach();
 }
 
 bool WebRequest::IsDone() const { return state && state->done; }
@@ -105,5 +159,15 @@ std::string WebRequest::Error() const { return IsDone() ? state->error : std::st
 std::string WebRequest::Text() const { return IsDone() ? state->text : std::string(); }
 
 long WebRequest::StatusCode() const { return IsDone() ? state->statusCode : 0; }
+
+std::string WebRequest::ResponseHeader(std::string_view name) const {
+    if (!IsDone()) return {};
+    for (const auto& [key, value] : state->headers) {
+        if (key.size() == name.size() && strncasecmp(key.c_str(), std::string(name).c_str(), key.size()) == 0) {
+            return value;
+        }
+    }
+    return {};
+}
 
 }  // namespace engine

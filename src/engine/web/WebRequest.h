@@ -19,20 +19,33 @@ public:
     static constexpr size_t MAX_RESPONSE_BYTES = 64 * 1024 * 1024;
     static constexpr long TIMEOUT_SECONDS = 30;
 
+    // One section of a "multipart/form-data" body: a plain field without a file name, else a file.
+    struct Part {
+        std::string name;
+        std::string fileName;
+        std::string contentType;
+        std::string bytes;
+    };
+
     // The fields go as "application/x-www-form-urlencoded", in their order.
     static Ref<WebRequest> PostForm(std::string url, Fields fields);
-    static Ref<WebRequest> Get(std::string url);
+    // The parts go as "multipart/form-data", in their order.
+    static Ref<WebRequest> PostMultipart(std::string url, List<Part> parts, long timeoutSeconds = TIMEOUT_SECONDS);
+    static Ref<WebRequest> Get(std::string url, long timeoutSeconds = TIMEOUT_SECONDS);
 
     bool IsDone() const;
     // Empty when the request went through and the answer was 2xx.
     std::string Error() const;
     std::string Text() const;
     long StatusCode() const;
+    // A header of the answer, by its name in any case; empty when there is none.
+    std::string ResponseHeader(std::string_view name) const;
 
     struct State;
+    struct Body;
 
 private:
-    void Start(std::string url, std::string formBody, bool isPost);
+    void Start(std::string url, std::shared_ptr<Body> body, long timeoutSeconds);
 
     std::shared_ptr<State> state;
 };

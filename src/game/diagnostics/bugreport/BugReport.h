@@ -40,6 +40,7 @@ struct BugReportResult {
     std::string part;
     int retryAfterSeconds = 0;
     std::string rawBody;
+    bool queued = false;  // kept on disk for the next launch
 
     bool Success() const { return status == 201; }
     bool Retryable() const { return status == 0 || status == 429 || status >= 500; }

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "engine/tasks/Task.h"
 #include "game/Prelude.h"
 
 namespace hollowmere {
 
 struct BugReport;
+struct BugReportAttachments;
 struct BugReportCategory;
+struct BugReportResult;
 
 // Sends reports to the tracker, and keeps those it could not send.
 namespace BugReportUploader {
@@ -29,6 +32,24 @@ struct Payload {
     std::optional<std::vector<uint8_t>> saveInfo;
     std::string saveInfoFileName = "save.info";
 };
+
+// Seconds of real time before the first, second and third retry after a network or server failure.
+inline constexpr float NETWORK_BACKOFF_SECONDS[] = {5, 15, 45};
+
+// The tracker's base address: HTTPS, or plain HTTP to this machine alone. Empty until one is set: no report is sent.
+const std::string& BaseUrl();
+// False, and nothing changes, for any other address.
+bool SetBaseUrl(std::string url);
+bool IsAllowedTrackerAddress(std::string_view url);
+
+// Sends a collected report, shrinking it to the tracker's limits, with retries; queues it when it gives up.
+Task<> Submit(BugReport report, BugReportAttachments files, Callback<void(BugReportResult)> onDone);
+// The tracker's kinds of problem, or none.
+Task<> FetchMeta(Callback<void(std::optional<List<BugReportCategory>>)> onDone);
+// Sends each queued report once, and forgets those that were taken, refused or are too old.
+Task<> FlushPending();
+Task<BugReportResult> SendOnce(std::shared_ptr<Payload> payload);
+Task<BugReportResult> SendWithRetries(std::shared_ptr<Payload> payload, bool queueOnFailure);
 
 // Names a part of the report that was left out under "omittedFiles" of its extra member, once.
 void NoteOmitted(BugReport& report, std::string_view partName);

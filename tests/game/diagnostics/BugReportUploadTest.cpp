@@ -1,0 +1,174 @@
+#include <httplib.h>
+
+#include <mutex>
+#include <thread>
+
+#include "engine/platform/Files.h"
+#include "engine/reflect/Json.h"
+#include "game/diagnostics/bugreport/BugReport.h"
+#include "game/diagnostics/bugreport/BugReportUploader.h"
+#include "support/SceneTest.h"
+#include "support/TemporaryFolder.h"
+
+namespace hollowmere {
+namespace {
+
+// The tracker as the reporter sees it, on the loopback address: it answers each report with the next planned status.
+class LoopbackTracker {
+public:
+    struct Received {
+        std::string report;
+        List<std::string> files;  // "field:file name"
+    };
+
+    explicit LoopbackTracker(List<std::pair<int, std::string>> planned) : answers(std::move(planned)) {
+        port = server.bind_to_any_port("127.0.0.1");
+        server.Post("/api/v1/hm2/reports", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::lock_guard lock(mutex);
+            Received received;
+            for (const auto& [name, file] : request.files) {
+                if (name == "report") {
+                    received.report = file.content;
+                } else {
+                    received.files.Add(name + ":" + file.filename);
+                }
+            }
+            requests.Add(received);
+            const auto [status, body] = next < answers.Count() ? answers[next++] : std::pair{201, std::string("{}")};
+            response.status = status;
+            response.set_content(body, "application/json");
+        });
+        thread = std::thread([this] { server.listen_after_bind(); });
+    }
+
+    ~LoopbackTracker() {
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        server.stop();
+        thread.join();
+    }
+
+    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+    List<Received> Requests() {
+        const std::lock_guard lock(mutex);
+        return requests;
+    }
+
+private:
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    std::mutex mutex;
+    List<std::pair<int, std::string>> answers;
+    int next = 0;
+    List<Received> requests;
+};
+
+class BugReportUploadTest : public SceneTest {
+protected:
+    // The answers come from another thread, so the frames go on until they are there.
+    void StepUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 100000 && !done(); ++frame) {
+            StepFrames(1, 0.5f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(done());
+    }
+
+    BugReportResult Submit(BugReportAttachments files) {
+        BugReport report;
+        report.title = "The gate is stuck";
+        std::optional<BugReportResult> result;
+        BugReportUploader::Submit(report, files, {Unowned, [&](BugReportResult answer) { result = answer; }});
+        StepUntil([&] { return result.has_value(); });
+        return result.value_or(BugReportResult{});
+    }
+
+    static BugReportAttachments SomeFiles() {
+        BugReportAttachments files;
+        files.screenshotPng = {1, 2, 3};
+        files.logZip = {4, 5};
+        files.saveZip = {6};
+        files.saveInfo = {'{', '}'};
+        files.saveInfoFileName = "slot_2.info";
+        return files;
+    }
+
+    TemporaryHome home;
+};
+
+TEST_F(BugReportUploadTest, OneRequestCarriesTheReportAndItsFiles) {
+    LoopbackTracker tracker({{201, R"({"id": "R-17"})"}});
+    ASSERT_TRUE(BugReportUploader::SetBaseUrl(tracker.BaseUrl()));
+    const BugReportResult result = Submit(SomeFiles());
+    EXPECT_TRUE(result.Success());
+    EXPECT_EQ(result.reportId, "R-17");
+    const List<LoopbackTracker::Received> requests = tracker.Requests();
+    ASSERT_EQ(requests.Count(), 1);
+    EXPECT_EQ(ParseJson(requests[0].report)["title"].AsText(), "The gate is stuck");
+    for (const char* file : {"screenshot:screenshot.png", "log:log.zip", "save:save.zip", "saveInfo:slot_2.info"}) {
+        EXPECT_TRUE(requests[0].files.Contains(file)) << file;
+    }
+    EXPECT_EQ(requests[0].files.Count(), 4);
+}
+
+TEST_F(BugReportUploadTest, ATooLargeRequestIsSentAgainWithoutItsSave) {
+    LoopbackTracker tracker({{413, R"({"part": "request"})"}, {201, "{}"}});
+    BugReportUploader::SetBaseUrl(tracker.BaseUrl());
+    EXPECT_TRUE(Submit(SomeFiles()).Success());
+    const List<LoopbackTracker::Received> requests = tracker.Requests();
+    ASSERT_EQ(requests.Count(), 2);
+    EXPECT_FALSE(requests[1].files.Contains("save:save.zip"));
+    EXPECT_EQ(WriteJson(ParseJson(requests[1].report)["extra"]), R"({"omittedFiles":["save"]})");
+}
+
+// Without the tracker the report is tried four times, then kept; the next launch sends it and forgets it, and a
+// damaged one beside it is set aside without holding it up.
+TEST_F(BugReportUploadTest, AReportThatCannotBeSentWaitsForTheNextLaunch) {
+    std::string closedAddress;
+    {
+        LoopbackTracker gone({});
+        closedAddress = gone.BaseUrl();
+    }
+    BugReportUploader::SetBaseUrl(closedAddress);
+    const BugReportResult failed = Submit(SomeFiles());
+    EXPECT_EQ(failed.status, 0);
+    EXPECT_TRUE(failed.Retryable());
+    EXPECT_TRUE(failed.queued);
+    const std::vector<std::string> pending = Folder::Subfolders(BugReportUploader::PendingRoot());
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_TRUE(File::Exists(Path::Combine(pending[0], "created.txt")));
+
+    const std::string damaged = Path::Combine(BugReportUploader::PendingRoot(), "00000000000000000000000000000000");
+    Folder::Create(damaged);
+    File::WriteText(Path::Combine(damaged, "report.json"), "\xFF not a report");
+    LoopbackTracker tracker({{201, "{}"}});
+    BugReportUploader::SetBaseUrl(tracker.BaseUrl());
+    const auto flushed = std::make_shared<bool>(false);
+    [](std::shared_ptr<bool> done) -> Task<> {
+        co_await BugReportUploader::FlushPending();
+        *done = true;
+    }(flushed);
+    StepUntil([&] { return *flushed; });
+    EXPECT_EQ(tracker.Requests().Count(), 1);
+    EXPECT_TRUE(Folder::Subfolders(BugReportUploader::PendingRoot()).empty());
+    EXPECT_TRUE(Folder::Exists(BugReportUploader::PendingRoot() + "-damaged"));
+}
+
+TEST_F(BugReportUploadTest, OnlyASecureTrackerOrThisMachineIsAccepted) {
+    struct Case {
+        const char* url;
+        bool allowed;
+    };
+    for (const Case& test :
+         {Case{"https://tracker.example/", true}, Case{"http://127.0.0.1:8080", true}, Case{"http://localhost/", true},
+          Case{"http://tracker.example", false}, Case{"http://127.0.0.1.tracker.example", false},
+          Case{"ftp://127.0.0.1", false}, Case{"https://", false}}) {
+        EXPECT_EQ(BugReportUploader::IsAllowedTrackerAddress(test.url), test.allowed) << test.url;
+    }
+    EXPECT_FALSE(BugReportUploader::SetBaseUrl("http://tracker.example"));
+    EXPECT_TRUE(BugReportUploader::BaseUrl().empty()) << "a refused address leaves the reporter off";
+}
+
+}  // namespace
+}  // namespace hollowmere
