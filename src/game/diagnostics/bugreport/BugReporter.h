@@ -4,21 +4,64 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/tasks/Task.h"
+#include "game/Prelude.h"
 
 namespace hollowmere {
 
-// The player's way to report a problem from inside the game.
-class BugReporter {
+class SaveSlotData;
+
+// The player's way to report a problem from inside the game. One object runs the reporter's routines for the whole
+// run, and remembers across runs which save slot a report is about.
+class BugReporter : public Behaviour {
 public:
+    static constexpr const char* RELEVANT_SAVE_FILE_NAME = "bug-reporter-relevant-save.txt";
+
+    static Ref<BugReporter> Instance() { return Ref<BugReporter>(instance); }
+    // Starts a routine on the reporter's object; nothing happens without one.
+    static void Run(Task<> routine);
+
     // Opens the report window where the platform offers reports.
     static void TryOpen();
     // The save slot the report is about, when one is known: the one in play, or the last one saved or loaded.
     static bool TryGetRelevantSaveSlot(std::string& slotName, bool& isDemoSave);
+    static void RememberRelevantSlot(const std::string& name, bool isDemo);
+    static void RememberSlot(const Ref<SaveSlotData>& slot);
+    static bool IsInGame();
+
     // When the player last saved and loaded in this run, if he did.
-    static std::optional<engine::DateTime> LastSaveUtc();
-    static std::optional<engine::DateTime> LastLoadUtc();
-    // Frames per second, smoothed over the last moments.
-    static float CurrentFps();
+    static std::optional<engine::DateTime> LastSaveUtc() { return lastSaveUtc; }
+    static std::optional<engine::DateTime> LastLoadUtc() { return lastLoadUtc; }
+    // The frame rate of the last frame.
+    static float CurrentFps() { return currentFps; }
+
+private:
+    REFLECTED(BugReporter);
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+    void OnSaveWriteEnded();
+    void OnSaveLoadingEnded();
+    void OnGameStarted();
+    static void EnsureRelevantSlotLoaded();
+    static std::string RelevantSaveFilePath();
+
+    static inline Weak<BugReporter> instance;
+    static inline std::string relevantSlotName;
+    static inline bool relevantSlotIsDemo = false;
+    static inline bool relevantSlotKnown = false;
+    static inline bool relevantSlotLoaded = false;  // the file was read in this run
+    static inline std::optional<engine::DateTime> lastSaveUtc;
+    static inline std::optional<engine::DateTime> lastLoadUtc;
+    static inline float currentFps = 0;
+
+    List<Task<>> running;  // held until they end
 };
 
 }  // namespace hollowmere
