@@ -2,7 +2,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/text/Strings.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Texture.h"
 #include "game/diagnostics/bugreport/BugReportCollector.h"
+#include "game/diagnostics/bugreport/BugReportScreenshot.h"
+#include "game/diagnostics/bugreport/BugReporter.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
 #include "support/game/GamePlayTest.h"
@@ -64,6 +68,29 @@ TEST_F(BugReportCollectionPlayTest, TheSaveFilesAreFoundInTheSlotsOwnFolderFirst
     BugReportCollector::BuildFiles(regular);
     EXPECT_EQ(ReadZip(regular.saveZip).size(), 2u);
     EXPECT_EQ(regular.saveInfoFileName, "slot_9.info");
+}
+
+// The picture is taken at the end of the frame, of the whole screen, before the caller goes on.
+TEST_F(BugReportCollectionPlayTest, TheScreenshotIsTakenAtTheEndOfTheFrame) {
+    BootToMenu();
+    bool called = false;
+    BugReportScreenshot::Capture({Unowned, [&] { called = true; }});
+    EXPECT_TRUE(called) << "without a reporter the caller goes on at once";
+    EXPECT_FALSE(BugReportScreenshot::HasScreenshot());
+
+    New<SceneObject>("Reporter")->AddComponent<BugReporter>();
+    SetDrawing(Drawing::On);
+    called = false;
+    BugReportScreenshot::Capture({Unowned, [&] { called = true; }});
+    RunUntil([&] { return called; });
+    SetDrawing(Drawing::Skipped);
+    ASSERT_TRUE(BugReportScreenshot::HasScreenshot());
+    const Picture picture = Picture::DecodePng(BugReportScreenshot::Take());
+    EXPECT_EQ(picture.width, Screen::Width());
+    EXPECT_EQ(picture.height, Screen::Height());
+    EXPECT_TRUE(BugReportScreenshot::CapturedAtUtc());
+    BugReportScreenshot::Clear();
+    EXPECT_FALSE(BugReportScreenshot::HasScreenshot());
 }
 
 }  // namespace
