@@ -82,10 +82,12 @@ protected:
 TEST_F(WorkshopCreatorPlayTest, ShiftF11CreatesUploadsAndDeletesAnItem) {
     BootInCreatorMode();
     EXPECT_TRUE(log.Contains("[SteamWorkshopCreator] workshopCreatorMode=True")) << log.ToString();
+    ASSERT_TRUE(FindShown("Info/Corner/Developer"));
 
     PressShiftF11();
     const Ref<UISteamWorkshopCreatorWindow> window = ShownWindow();
     ASSERT_TRUE(window);
+    EXPECT_FALSE(FindShown("Info/Corner/Developer")) << "the makers' names make way for the console";
     EXPECT_TRUE(ConsoleSays("Steam Workshop Creator ready."));
 
     Click("CreateTile/CreateNewButton");
@@ -117,6 +119,7 @@ TEST_F(WorkshopCreatorPlayTest, ShiftF11CreatesUploadsAndDeletesAnItem) {
 
     PressShiftF11();
     EXPECT_FALSE(ShownWindow());
+    EXPECT_TRUE(FindShown("Info/Corner/Developer")) << "back over the menu, the names return";
 }
 
 TEST_F(WorkshopCreatorPlayTest, TheBackKeyClosesThePopupFirstThenTheWindow) {

@@ -390,6 +390,24 @@ void MainGame::SetMainMenuInfoPanelEnabled(bool isEnabled) {
     }
 }
 
+bool MainGame::HideMainMenuInfoPanel() {
+    if (!uiMainMenuInfoPanel) return false;
+    const bool wasShown = uiMainMenuInfoPanel->GetSceneObject()->IsActiveSelf();
+    uiMainMenuInfoPanel->Hide();
+    return wasShown;
+}
+
+// In the menu the whole panel shows; in play, the version alone and only when the game asks for it.
+void MainGame::ShowMainMenuInfoPanelAsItBelongs() {
+    if (!uiMainMenuInfoPanel) return;
+    const bool inMenu = mainMenuViewObject && mainMenuViewObject->IsActiveSelf();
+    if (inMenu) {
+        uiMainMenuInfoPanel->ShowFullPanel();
+    } else {
+        uiMainMenuInfoPanel->ShowVersionInGameIfNeeded();
+    }
+}
+
 void MainGame::CompleteGame(bool shouldGoToMenuOnReturn, Callback<> onCreditsWindowClosed) {
     Log::Message("#DEV# CompleteGame, show credits");
     CloseLingeringCinematic();

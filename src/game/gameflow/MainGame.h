@@ -128,6 +128,10 @@ public:
     void SetMainMenuEnabledState(bool isEnabled);
     static void SetMainMenuMixer(bool active);
     void SetMainMenuInfoPanelEnabled(bool isEnabled);
+    // For a window that reaches the menu's corner: hides the makers' names and the version, and says whether they
+    // were showing, so that the window can bring them back as they belong when it closes.
+    bool HideMainMenuInfoPanel();
+    void ShowMainMenuInfoPanelAsItBelongs();
     void CompleteStartupAfterPreloadOverlay();
     // The end of the story: rolls the credits.
     void CompleteGame(bool shouldGoToMenuOnReturn, Callback<> onCreditsWindowClosed = {});

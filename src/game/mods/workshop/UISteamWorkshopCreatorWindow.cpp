@@ -14,6 +14,7 @@
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/gameflow/MainGame.h"
 #include "game/mods/ModsPaths.h"
 #include "game/mods/SteamWorkshopCreatorConfig.h"
 #include "game/mods/workshop/SteamWorkshopCreatorService.h"
@@ -121,8 +122,12 @@ void UISteamWorkshopCreatorWindow::OnFrame() {
     if (service) service->Tick(Time::UnscaledDeltaTime());
 }
 
+// The window's console reaches the menu's corner, so the makers' names there make way while it is open.
 void UISteamWorkshopCreatorWindow::Open(Ref<MireWidgetDataBase> data) {
     MireWindow::Open(data);
+    if (const Ref<MainGame> game = MainGame::Instance()) {
+        hidMenuInfoPanel = game->HideMainMenuInfoPanel() || hidMenuInfoPanel;
+    }
     HideCreatePopup();
     RefreshTiles();
     AppendConsole("Steam Workshop Creator ready.");
@@ -131,6 +136,9 @@ void UISteamWorkshopCreatorWindow::Open(Ref<MireWidgetDataBase> data) {
 void UISteamWorkshopCreatorWindow::Close() {
     HideCreatePopup();
     MireWindow::Close();
+    const Ref<MainGame> game = MainGame::Instance();
+    if (game && hidMenuInfoPanel) game->ShowMainMenuInfoPanelAsItBelongs();
+    hidMenuInfoPanel = false;
 }
 
 bool UISteamWorkshopCreatorWindow::OnPressedBack() {

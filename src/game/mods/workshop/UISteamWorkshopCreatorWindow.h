@@ -116,6 +116,7 @@ private:
     Weak<MireButton> createSubmitButton;
     Weak<MireButton> createNewButton;
     std::string selectedFolder;
+    bool hidMenuInfoPanel = false;
 };
 
 }  // namespace hollowmere
