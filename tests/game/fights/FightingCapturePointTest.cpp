@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/Tweens.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/agents/FightingAgent.h"
+#include "game/fights/agents/HPComponent.h"
+#include "game/fights/agents/ICombatEntity.h"
 #include "game/fights/flow/FightingCapturePoint.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
@@ -96,6 +99,29 @@ TEST_F(FightingCapturePointTest, APointAtNoHoldChangesOwnerInTheFrameTheOtherSid
 
     EXPECT_EQ(point->OwnedByTeam(), TeamType::WildZombie);
     EXPECT_FALSE(point->IsCapturedByAllies());
+}
+
+TEST_F(FightingCapturePointTest, AFighterThatDiesOnThePointStopsWeighingOnItInTheNextFrame) {
+    const Ref<Wgo> doomed = Stander("npc_guard", 4, {0.5f, 0, 0});
+    Stander("npc_guard", 4, {-0.5f, 0, 0});
+    Stander("npc_guard", 4, {0, 0, 0.5f});
+    Time::BeginFrame(0.02f);
+    point->CustomUpdate(1);
+    ASSERT_EQ(point->allies.Count(), 3);
+
+    const Ref<ICombatEntity> fighter = As<ICombatEntity>(doomed);
+    ASSERT_TRUE(fighter && fighter->CombatEntityHpComponent());
+    fighter->CombatEntityHpComponent()->ApplyDamage(100000);
+    ASSERT_LE(fighter->CombatEntityHpComponent()->Hp(), 0);
+    Time::BeginFrame(0.02f);
+    const float before = point->CurrentProgress();
+    point->CustomUpdate(1);
+
+    EXPECT_EQ(point->allies.Count(), 2);
+    EXPECT_FALSE(point->allies.Contains(Weak<ICombatEntity>(fighter)));
+    EXPECT_NEAR(before - point->CurrentProgress(),
+                8.0f / FightingCapturePoint::CAPTURE_COMPLEXITY / FightingCapturePoint::CAPTURE_DURATION, 0.0001f)
+        << "only the two living guards move the hold";
 }
 
 TEST_F(FightingCapturePointTest, StandingSlotsLieOnThePointApartAndWaitingSlotsAroundIt) {

@@ -1,0 +1,94 @@
+#include "engine/scene/Scene.h"
+#include "game/fights/FightingGameController.h"
+#include "game/fights/MilitaryBaseData.h"
+#include "game/fights/agents/AgentAI.h"
+#include "game/fights/agents/HPComponent.h"
+#include "game/fights/agents/ICombatEntity.h"
+#include "game/fights/flow/FightingLevel.h"
+#include "game/gameflow/GameScene.h"
+#include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/navigation/physics/DockPointData.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
+#include "game/saves/GameSave.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WgoPartData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+constexpr const char* MEADOW = "fight_A1_1";
+
+// A barricade put down on the meadow where the biters come along.
+class BarricadeFightPlayTest : public YardPlayTest {
+protected:
+    using Availability = DockPointData::Availability;
+
+    static Ref<FightingGameController> Fights() { return FightingGameController::Instance(); }
+    static Ref<FightingLevel> Meadow() { return MainGame::GetFightingLevel(MEADOW); }
+
+    void EnterThePreFight() {
+        const Ref<Inventory> belt = MainGame::GetPlayerData()->toolBeltInventory;
+        belt->AddItemToInventory(New<Item>("militia_armor_0"));
+        belt->AddItemToInventory(New<Item>("iron_sword"));
+        ASSERT_TRUE(Meadow());
+        Fights()->TeleportToLevel(Meadow(), Meadow()->levelGdPointId, false);
+        Fights()->StartPreFight(MEADOW);
+        RunUntil([&] { return MainGame::GetPlayerData()->Position().x > 150; });
+        RunFor(1);
+    }
+
+    static List<Ref<Wgo>> Biters() {
+        List<Ref<Wgo>> biters;
+        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
+            if (view->Data() && view->Data()->id == "zmb_biter") biters.Add(view);
+        }
+        return biters;
+    }
+};
+
+// The biters come along the meadow's middle from the east; the barricade stands between its first two points.
+TEST_F(BarricadeFightPlayTest, BitersThatMeetABarricadeOnTheirWayDockAtItAndBeatItDown) {
+    EnterThePreFight();
+    const Vector3 spot{199, 0, 0};
+    const Ref<GameSceneData> scene = MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple");
+    const Ref<WgoData> placed = scene->AddWgoData("barricade_fight", spot);
+    MainGame::Instance()->gameSave->militaryBaseData->AddFightBuilding(placed);
+    RunFor(0.3f);
+    const Ref<Wgo> barricade = GameScene::GetWgoViewGlobal(placed->UniqueId());
+    ASSERT_TRUE(barricade);
+    const Ref<HPComponent> hp = As<ICombatEntity>(barricade)->CombatEntityHpComponent();
+    ASSERT_TRUE(hp);
+    const int fullHp = hp->Hp();
+
+    Fights()->Play();
+    RunUntil([&] { return hp->Hp() < fullHp; }, 40);
+    ASSERT_LT(hp->Hp(), fullHp) << "a biter strikes the barricade";
+    const List<Ref<DockPointData>> taken = placed->MainWgoPartData()->GetDockPoints(Availability::OnlyOccupied);
+    ASSERT_FALSE(taken.IsEmpty()) << "from a dock point of it";
+    const Ref<WgoData> striker = MainGame::GetWorldData()->GetWgoData(taken.First()->OccupiedBy());
+    ASSERT_TRUE(striker);
+    EXPECT_EQ(striker->id, "zmb_biter");
+    EXPECT_LT(AgentGeometry::FlatDistance(striker->Position(), taken.First()->GetPosFrom(spot)), 0.2f)
+        << "standing at that point";
+    // The keeper steps over for a look, out of the biters' way, and back.
+    const Vector3 keeperAt = MainGame::GetPlayerData()->Position();
+    player->SetPosition(spot + Vector3(-1, 0, 2.5f), true, true);
+    SetDrawing(Drawing::On);
+    RunFor(0.5f);
+    Screenshot("fight_biters_at_the_barricade");
+    SetDrawing(Drawing::Skipped);
+    player->SetPosition(keeperAt, true, true);
+
+    RunUntil([&] { return hp->Hp() <= 0; }, 30);
+    EXPECT_LE(hp->Hp(), 0) << "they go on until it falls";
+}
+
+}  // namespace
+}  // namespace hollowmere
