@@ -101,6 +101,7 @@ BoundProperty::BoundProperty(const AnimatedProperty& property, const SceneObject
     } else {
         target = transform;
     }
+    boundAddress = target.Get();
 }
 
 void BoundProperty::BindSprite(const SceneObject& object) {

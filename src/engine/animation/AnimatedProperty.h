@@ -52,6 +52,8 @@ public:
     AnimatedValue Get() const;
     // May run hooks, and so anything.
     void Set(AnimatedValue value) const;
+    // Asks memory for the object that `Set` writes, for a walk over many poses that would otherwise wait for each.
+    void Prefetch() const { __builtin_prefetch(boundAddress); }
 
 private:
     void BindSprite(const SceneObject& object);
@@ -64,6 +66,7 @@ private:
     AnimatedProperty::Kind kind;
     int axis;
     std::optional<FieldPath> field;
+    const void* boundAddress = nullptr;  // only ever prefetched, as the object may be gone
 };
 
 }  // namespace engine

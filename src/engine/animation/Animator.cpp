@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/animation/AnimatorRun.h"
+#include "engine/animation/Pose.h"
 #include "engine/animation/UpdateList.h"
 #include "engine/reflect/Reflect.h"
 
@@ -140,9 +141,23 @@ void Animator::WriteDefaultValues() {
     if (pose) pose->WriteDefaults();
 }
 
+// A yard of thousands of animators would otherwise wait on memory for every animator, its pose and what that writes.
 void Animator::UpdateAll(float deltaTime, float unscaledDeltaTime) {
     UpdateList<Animator>::ForEach(
-        [=](Animator& animator) { animator.Update(animator.unscaledTime ? unscaledDeltaTime : deltaTime); });
+        [=](Animator& animator) { animator.Update(animator.unscaledTime ? unscaledDeltaTime : deltaTime); },
+        [](const Animator& animator, int stage) { animator.Prefetch(stage); }, PREFETCH_STAGES);
+}
+
+void Animator::Prefetch(int stage) const {
+    if (stage == 0) {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&pose);
+    } else if (stage == 1) {
+        __builtin_prefetch(run.Get());
+        __builtin_prefetch(pose.Get());
+    } else if (const Pose* shown = pose.Get()) {
+        shown->Prefetch(stage - 2);
+    }
 }
 
 void Animator::OnEnable() { UpdateList<Animator>::Join(*this); }

@@ -97,8 +97,12 @@ private:
     REFLECTED(Animator);
     friend class UpdateList<Animator>;
 
+    // The animator itself, then its run and pose, then what the pose reads and writes.
+    static constexpr int PREFETCH_STAGES = 4;
+
     AnimatorRun* Run() const;
     void DropRun();
+    void Prefetch(int stage) const;
     double GetParameter(AnimatorName name) const;
     void SetParameter(AnimatorName name, double value);
     void SetTriggerByName(const std::string& name) { SetTrigger(name); }

@@ -5,6 +5,17 @@
 
 namespace engine {
 
+namespace {
+
+constexpr size_t CACHE_LINE = 64;
+
+void PrefetchLines(const void* start, size_t size) {
+    const auto* bytes = static_cast<const char*>(start);
+    for (size_t offset = 0; offset < size; offset += CACHE_LINE) __builtin_prefetch(bytes + offset);
+}
+
+}  // namespace
+
 Pose::Binding Pose::Bind(const Ref<AnimationClip>& clip, const SceneObject& root) {
     for (const auto& [boundClip, binding] : bindings) {
         if (boundClip == clip) return binding;
@@ -55,6 +66,15 @@ void Pose::WriteDefaults() {
     for (size_t i = 0; i < slots.size(); ++i) {
         if (std::exchange(slots[i].isShown, false)) slots[i].target.Set(slots[i].initial);
     }
+}
+
+void Pose::Prefetch(int stage) const {
+    if (stage == 0) {
+        PrefetchLines(slots.data(), slots.size() * sizeof(Slot));
+        __builtin_prefetch(slotIndices.data());
+        return;
+    }
+    for (const Slot& slot : slots) slot.target.Prefetch();
 }
 
 }  // namespace engine

@@ -25,6 +25,9 @@ public:
     // Writes what was added. A property that dropped out since the last time gets its first value back.
     void Commit();
     void WriteDefaults();
+    // Asks memory for what `Add` and `Commit` read: stage 0 its slots, stage 1 (once those have arrived) the objects
+    // they write.
+    void Prefetch(int stage) const;
 
 private:
     struct Slot {

@@ -329,5 +329,28 @@ TEST_F(AnimatorTest, FaultyContentIsReportedWithItsPlace) {
     }
 }
 
+// A yard of animators is walked with each one's memory asked for ahead of it, which must not skip, mix up or trip over
+// any of them, nor over the ones whose animated part is gone or that are paused.
+TEST_F(AnimatorTest, AWalkOverManyAnimatorsShowsEachItsOwnPose) {
+    Use("states: {A: {clip: {keys: {.: {ClipListener.glow: {0: 0, 2: 4}}, bdy: {position.y: {0: 0, 2: 8}}}}}}");
+    List<Ref<SceneObject>> yard;
+    for (int i = 0; i < 40; ++i) {
+        const Ref<SceneObject> copy = Instantiate(object);
+        copy->GetComponent<Animator>()->SetSpeed(0.05f * static_cast<float>(i));
+        yard.Add(copy);
+    }
+    for (int i = 0; i < 40; i += 7) DestroyNow(At(yard[i], "bdy"));
+    for (int i = 3; i < 40; i += 9) yard[i]->GetComponent<Animator>()->SetEnabled(false);
+
+    Advance(1);
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        const float seconds = 0.05f * static_cast<float>(i);
+        const bool paused = i % 9 == 3;
+        EXPECT_FLOAT_EQ(yard[i]->GetComponent<ClipListener>()->glow, paused ? 2 : 2 * seconds);
+        if (i % 7 != 0) EXPECT_FLOAT_EQ(At<Transform>(yard[i], "bdy")->LocalPosition().y, paused ? 0 : 4 * seconds);
+    }
+}
+
 }  // namespace
 }  // namespace engine
