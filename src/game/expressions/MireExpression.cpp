@@ -104,7 +104,11 @@ void MireExpressionEvaluationScope::Begin(const MireExpressionContext& about, co
     if (callback || customCallback) customCallback = callback;
 }
 
-void MireExpressionEvaluationScope::End() { Begin({}, {}); }
+void MireExpressionEvaluationScope::End() {
+    static const MireExpressionContext NOTHING;
+    static const Callback<> NO_CALLBACK;
+    Begin(NOTHING, NO_CALLBACK);
+}
 
 bool MireExpressionEvaluationScope::AnyOverheadItem(const std::function<bool(const Ref<Item>&)>& matches) {
     if (!matches) return false;

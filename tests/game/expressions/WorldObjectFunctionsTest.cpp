@@ -43,6 +43,30 @@ TEST_F(WorldObjectFunctions, ChangeTheValuesOfTheObjectInScope) {
     EXPECT_EQ(New<MireExpression>("AddWGOPar('heat', 1)")->Evaluate(), "False");
 }
 
+// A parsed rule remembers where it found a value; whatever happens to the values since, it reads the current one.
+TEST_F(WorldObjectFunctions, AParsedRuleReadsTheValuesAsTheyAreNow) {
+    const Ref<MireExpression> rule = MireExpression::ParseExpression<MireExpression>("@heat * 2");
+    const auto kiln = New<WgoData>("kiln", Vector3(4, 0, 0));
+    kiln->SetGameRes("ash", 1);
+    kiln->SetGameRes("heat", 30);
+    GameRes& values = furnace->GetGameRes();
+    const std::pair<std::function<void()>, const char*> steps[] = {
+        {[] {}, "0"},
+        {[&] { furnace->SetGameRes("heat", 5); }, "10"},
+        {[&] { furnace->SetGameRes("heat", 6); }, "12"},
+        {[&] { values.Clear(); }, "0"},
+        {[&] { values.Set("cold", 9); }, "0"},
+        {[&] { values.Set("heat", 4); }, "8"},
+        {[&] { values.RemoveAllBut({"heat"}); }, "8"},
+        {[&] { values = GameRes("chill", 7); }, "0"},
+    };
+    for (const auto& [change, expected] : steps) {
+        change();
+        EXPECT_EQ(rule->Evaluate(furnace), expected);
+        EXPECT_EQ(rule->Evaluate(kiln), "60") << "a rule shared by two objects";
+    }
+}
+
 TEST_F(WorldObjectFunctions, DividingAnObjectsValueByZeroKeepsIt) {
     furnace->SetGameRes("heat", 5);
     log.ExpectError("Error in expression ParsedExpression (DivideWGOPar('heat', 0)): Cannot divide");

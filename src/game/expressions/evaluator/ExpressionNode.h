@@ -44,6 +44,9 @@ struct ExpressionNode {
     Operator operation = Operator::Or;
     std::vector<ExpressionNode> operands;
     int height = 1;
+    // Where a game function last found the value that this quoted name means. It looks there first and searches
+    // only when that place now holds another name, so the same rule serves any object and any change of values.
+    mutable int foundAt = -1;
 };
 
 // Throws ExpressionException for a text that is no expression, or is nested too deeply to be evaluated.

@@ -45,9 +45,12 @@ public:
         if (const auto* number = std::get_if<float>(&value)) return *number;
         if (const auto* number = std::get_if<int64_t>(&value)) return static_cast<double>(*number);
         if (const auto* number = std::get_if<double>(&value)) return *number;
+        if (const auto* flag = std::get_if<bool>(&value)) return *flag ? 1.0 : 0.0;
         return RealOfOther();
     }
     bool Boolean() const;
+    // The text held, without a copy; null for anything else.
+    const std::string* IfText() const { return std::get_if<std::string>(&value); }
     DateTime Date() const;
     // None for anything that is no object.
     Ref<Object> GetObject() const;

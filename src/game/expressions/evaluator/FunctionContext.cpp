@@ -19,6 +19,13 @@ std::string Arguments::Text(int index) const {
     return node.Evaluate().Text();
 }
 
+const std::string* Arguments::QuotedName(int index) const {
+    const ExpressionNode& node = Node(index);
+    return node.kind == ExpressionNode::Kind::Constant ? node.value.IfText() : nullptr;
+}
+
+int& Arguments::FoundAt(int index) const { return Node(index).foundAt; }
+
 ExpressionValue ExpressionFunction::Call(const Arguments& arguments) const {
     if (arity.isExact && arguments.Count() != arity.count) {
         throw ExpressionException(arity.count == 0 ? name + "() does not take any arguments"

@@ -26,6 +26,10 @@ public:
     float Number(int index) const { return Value(index).Number(); }
     double Real(int index) const { return Value(index).Real(); }
     bool Boolean(int index) const { return Value(index).Boolean(); }
+    // The name written in quotes as this argument, or null where it is computed.
+    const std::string* QuotedName(int index) const;
+    // Where the function last found what this argument names; it may no longer be there.
+    int& FoundAt(int index) const;
 
 private:
     const ExpressionNode& Node(int index) const;

@@ -28,7 +28,10 @@ ExpressionValue If2(const Arguments& args) {
 
 ExpressionValue IsHalloweenEvent(const Arguments&) { return TemporaryEventDates::IsHalloweenEvent() ? 1 : 0; }
 
-ExpressionValue PPar(const Arguments& args) { return Player()->GetRes(args.Text(0)); }
+ExpressionValue PPar(const Arguments& args) {
+    std::string computedName;
+    return Player()->GetRes(NameOf(args, 0, computedName));
+}
 
 template <int SIGN>
 ExpressionValue AddPPar(const Arguments& args) {

@@ -44,7 +44,7 @@ ExpressionValue SetWGOPar(const Arguments& args) {
 
 ExpressionValue WGOPar(const Arguments& args) {
     if (!ScopeWgo()) return 0;
-    return ScopeWgo()->GetGameRes(args.Text(0));
+    return ValueNamedBy(ScopeWgo()->GetGameRes(), args, 0);
 }
 
 ExpressionValue SetWGOParByTag(const Arguments& args) {
