@@ -51,16 +51,32 @@ ExpressionValue ApplyInfix(Operator operation, const ExpressionValue& a, const E
     }
 }
 
+// Hands the node's value to `use`; a constant is handed where it stands, without a copy.
+template <class Use>
+ExpressionValue WithValueOf(const ExpressionNode& node, Use use) {
+    if (node.kind == ExpressionNode::Kind::Constant) return use(node.value);
+    return use(node.Evaluate());
+}
+
 ExpressionValue Operate(Operator operation, const std::vector<ExpressionNode>& operands) {
-    const ExpressionValue left = operands.front().Evaluate();
-    if (operands.size() == 1) return ApplyPrefix(operation, left);
+    const ExpressionNode& first = operands.front();
+    if (operands.size() == 1) {
+        return WithValueOf(first,
+                           [operation](const ExpressionValue& operand) { return ApplyPrefix(operation, operand); });
+    }
 
     const ExpressionNode& right = operands.back();
     switch (operation) {
-        case Or: return left.Boolean() || right.Evaluate().Boolean();
-        case And: return left.Boolean() && right.Evaluate().Boolean();
-        case Coalesce: return left.IsNone() ? right.Evaluate() : left;
-        default: return ApplyInfix(operation, left, right.Evaluate());
+        case Or: return first.Evaluate().Boolean() || right.Evaluate().Boolean();
+        case And: return first.Evaluate().Boolean() && right.Evaluate().Boolean();
+        case Coalesce: {
+            ExpressionValue left = first.Evaluate();
+            return left.IsNone() ? right.Evaluate() : left;
+        }
+        default: {
+            const ExpressionValue left = first.Evaluate();
+            return WithValueOf(right, [&](const ExpressionValue& value) { return ApplyInfix(operation, left, value); });
+        }
     }
 }
 
