@@ -57,11 +57,14 @@ TEST_F(SettingsTest, TheControlsOpenFromTheMenusSettingsAndLeadBackThroughThemTo
     const Ref<UIGameBindingSettingsWindow> controls = MireUI::GetWindow<UIGameBindingSettingsWindow>();
     ASSERT_TRUE(controls->IsShown());
     EXPECT_FALSE(Window()->IsShown());
+    EXPECT_FALSE(FindShown("Info/Corner/Developer")) << "the makers' names make way for the wide window";
+    Screenshot("controls");
 
     Click("Buttons/Ok");
     Step();
     EXPECT_FALSE(controls->IsShown());
     ASSERT_TRUE(Window()->IsShown()) << "the controls come back to the settings";
+    EXPECT_TRUE(FindShown("Info/Corner/Developer")) << "and the names with them";
     Click("Content/Ok");
     Step();
     EXPECT_TRUE(MireUI::GetWindow<UIMainMenuWindow>()->IsShown()) << "and the settings to the menu, as before";

@@ -181,12 +181,18 @@ void UIGameSettingsWindow::DrawControlsButton() {
     controlsButton->Draw(controlsBtnData);
 }
 
-// The controls come back to the settings, and the settings then go back to wherever they were opened from.
+// The controls come back to the settings, and the settings then go back to wherever they were opened from. Over the
+// menu the controls window reaches the makers' names in the corner, so they make way while it is open.
 void UIGameSettingsWindow::OpenControls() {
     const Callback<> returnTo = std::exchange(onClosed, {});
     MireWindow::Close();
+    const bool overTheMenu = MainGame::Instance()->GetGameState() != GameState::InGame;
+    if (overTheMenu) MainGame::Instance()->SetMainMenuInfoPanelEnabled(false);
     const Ref<UIGameBindingSettingsWindow> controls = MireUI::GetWindow<UIGameBindingSettingsWindow>();
-    controls->SetOnClosed({this, [this, returnTo] { ReopenAfterControls(returnTo); }});
+    controls->SetOnClosed({this, [this, returnTo, overTheMenu] {
+                               if (overTheMenu) MainGame::Instance()->SetMainMenuInfoPanelEnabled(true);
+                               ReopenAfterControls(returnTo);
+                           }});
     controls->Open(nullptr);
 }
 
