@@ -1,5 +1,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
@@ -15,6 +17,8 @@
 #include "game/progression/KnowledgeSystem.h"
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/stations/UIResurrectionWindow.h"
 #include "game/world/data/WgoData.h"
@@ -126,6 +130,45 @@ TEST_F(ResurrectionPlayTest, ThePadsPrepareButtonSaysWhatIsMissing) {
     ASSERT_TRUE(dialog->IsShown()) << "without a collar the prepare key explains instead";
     Screenshot("resurrection-why-not-pad");
     EXPECT_EQ(table->Data()->GetGameResInt("resurrection_prepared"), 0);
+}
+
+// The empty collar cell is drawn anew when the window opens, which once dropped the handler of its click.
+TEST_F(ResurrectionPlayTest, AClickOnTheEmptyCollarCellOpensThePickerAndTheChosenCollarShows) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    table->Data()->GetInventory()->AddItemToInventory(Corpse());
+    table->Data()->CraftInventory()->AddItemToInventory(New<Item>("embalming_fluid", 1));
+    MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>("collar_copper", 1));
+    ASSERT_TRUE(StandAt(table));
+    PressInteraction();
+    const Ref<UIResurrectionWindow> window = MireUI::GetWindow<UIResurrectionWindow>();
+    ASSERT_TRUE(window->IsShown());
+
+    Click("Frame/Content/Zombie/Collar/Cell");
+    RunFor(0.3f);
+    const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
+    ASSERT_TRUE(picker && picker->IsShown()) << "the collar cell opens the picker";
+    const Ref<UIItemCell> collarCell = Scenes::FindComponents<UIItemCell>().Find([](const Ref<UIItemCell>& cell) {
+        return cell->DisplayingItem() && cell->DisplayingItem()->id == "collar_copper" &&
+               cell->GetSceneObject()->IsActiveInHierarchy();
+    });
+    ASSERT_TRUE(collarCell) << "the picker shows the keeper's collar";
+    ClickAt(RectTransform::Of(collarCell->GetSceneObject())->WorldRect().Center());
+    RunFor(0.3f);
+    EXPECT_FALSE(picker->IsShown());
+    ASSERT_TRUE(window->IsShown());
+
+    Click("Frame/Content/Zombie/Collar/Cell");
+    RunFor(0.3f);
+    EXPECT_TRUE(picker->IsShown()) << "a chosen collar can be changed with another click";
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+    ASSERT_TRUE(window->IsShown());
+
+    Click("Frame/Content/Prepare");
+    RunFor(0.3f);
+    EXPECT_EQ(table->Data()->GetGameResInt("resurrection_prepared"), 1) << "the chosen collar stayed";
+    EXPECT_EQ(MainGame::GetPlayerData()->GetInventory()->Data()->GetTotalCountInInventory("collar_copper"), 0);
 }
 
 TEST_F(ResurrectionPlayTest, RollingANameWithNoFreeNamesLeftSaysWhyItMayStayTheSame) {

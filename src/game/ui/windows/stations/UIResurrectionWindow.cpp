@@ -87,10 +87,6 @@ void UIResurrectionWindow::Init() {
     }
     if (diceBtn) diceBtn->onClick.Add(this, [this] { OnDiceButtonPressed(); });
     if (collarSlot) UIMouseTooltip::Attach(collarSlot, "tt_resur_collar");
-    if (collarCell)
-        collarCell->OnItemCellPress.Add(this, [this](Ref<UIItemCell>) {
-            if (data) data->OnCollarPressed();
-        });
 }
 
 void UIResurrectionWindow::Redraw() {
@@ -157,6 +153,13 @@ void UIResurrectionWindow::RedrawCollar() {
         collarCell->DrawEmptyInteractable();
     }
     if (collarCell->GetMireButton()) collarCell->GetMireButton()->SetInteractable(!data->IsEmpty);
+    // Drawing the cell empty lets go of its listeners; drawing a collar keeps them, so the old one goes first.
+    collarCell->OnItemCellPress.Remove(this, &UIResurrectionWindow::OnCollarCellPressed);
+    collarCell->OnItemCellPress.Add(this, &UIResurrectionWindow::OnCollarCellPressed);
+}
+
+void UIResurrectionWindow::OnCollarCellPressed(Ref<UIItemCell>) {
+    if (data) data->OnCollarPressed();
 }
 
 void UIResurrectionWindow::RedrawLite() {

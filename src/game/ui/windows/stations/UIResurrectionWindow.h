@@ -131,6 +131,7 @@ private:
     };
 
     void RedrawCollar();
+    void OnCollarCellPressed(Ref<UIItemCell> cell);
     void RedrawBody();
     void RedrawWorkerIcon();
     void ApplyBodyStyles(bool hasBody);
