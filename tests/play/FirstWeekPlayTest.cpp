@@ -132,6 +132,22 @@ protected:
         Look("carrying_the_zombie");
         ExpectSavesAlike("the zombie raised");
     }
+
+    // Carried back to the yard and set down at the workbench, the zombie works it from then on.
+    void PutTheZombieOnTheWorkbench() {
+        const Ref<ZombieWgoData> zombie =
+            MainGame::GetZombieSystemData()->GetZombie(Record()->OverheadItem()->UniqueId());
+        ASSERT_TRUE(zombie);
+        FollowWay({{20, -5.5f}, {20, -1.5f}, {7, -1.5f}, {7, 3.6f}, {2, 3.6f}});
+        WalkUpTo("workbench");
+        PressInteraction();
+        RunFor(0.5f);
+        EXPECT_FALSE(Record()->HasOverheadItem());
+        EXPECT_EQ(zombie->GetZombieType(), ZombieType::Crafter);
+        EXPECT_EQ(RecordOf("workbench")->WorkerId(), zombie->UniqueId());
+        Look("zombie_at_the_workbench");
+        ExpectSavesAlike("the zombie at work");
+    }
 };
 
 TEST_F(FirstWeekPlayTest, TheWeekWithKeysAndMouse) {
@@ -146,6 +162,7 @@ TEST_F(FirstWeekPlayTest, TheWeekWithKeysAndMouse) {
     SleepInTheHut();
     LeaveTheHut();
     TakeTheZombieFromTheTable();
+    PutTheZombieOnTheWorkbench();
 }
 
 }  // namespace
