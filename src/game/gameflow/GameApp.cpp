@@ -1,6 +1,7 @@
 #include "game/gameflow/GameApp.h"
 
 #include "game/diagnostics/PlayerStatusReport.h"
+#include "game/diagnostics/bugreport/BugReporter.h"
 #include "game/gameflow/GameInfo.h"
 #include "game/gameflow/GameShutdown.h"
 #include "game/gameflow/LoadingPipeline.h"
@@ -38,6 +39,7 @@ AppSettings GameAppSettings() {
         .product = {.company = "Mirelight", .name = "Hollowmere 2", .version = "1.012.2"},
         .firstScene = MainGame::LOGO_SCENE,
         .beforeFirstScene = {Unowned, PrepareForFirstScene},
+        .afterFirstScene = {Unowned, &BugReporter::Bootstrap},
     };
 }
 

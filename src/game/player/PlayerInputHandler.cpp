@@ -1,5 +1,7 @@
 #include "game/player/PlayerInputHandler.h"
 
+#include "game/diagnostics/bugreport/BugReportScreenshot.h"
+#include "game/diagnostics/bugreport/BugReporterPlatform.h"
 #include "game/fights/agents/AttackComponent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/drops/DropView.h"
@@ -90,12 +92,18 @@ bool PlayerInputHandler::HandleActionKey() {
     return true;
 }
 
-// Bug reports are supported on no platform, so the pause window opens at once.
+// Where reports are offered, the screen is taken first, so a report from the pause window shows the game without it.
 bool PlayerInputHandler::HandleMenuKey() {
     if (!MireInput::GetKeyDown(GameKey::InGameMenu)) return false;
-    MireUI::GetWindow<UIGamePauseWindow>()->Open(nullptr);
+    if (BugReporterPlatform::IsSupported()) {
+        BugReportScreenshot::Capture({Unowned, &PlayerInputHandler::OpenPauseWindow});
+    } else {
+        OpenPauseWindow();
+    }
     return true;
 }
+
+void PlayerInputHandler::OpenPauseWindow() { MireUI::GetWindow<UIGamePauseWindow>()->Open(nullptr); }
 
 bool PlayerInputHandler::HandleCharacterWindowKeys() {
     const PageKey pageKeys[] = {

@@ -42,6 +42,7 @@ private:
     bool HandleInteractionKey();
     bool HandleActionKey();
     bool HandleMenuKey();
+    static void OpenPauseWindow();
     bool HandleCharacterWindowKeys();
     bool HandleMeleeAttack();
     void HandleRangedAttack();

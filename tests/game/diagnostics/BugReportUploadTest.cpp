@@ -1,5 +1,3 @@
-#include <httplib.h>
-
 #include <mutex>
 #include <thread>
 
@@ -7,62 +5,12 @@
 #include "engine/reflect/Json.h"
 #include "game/diagnostics/bugreport/BugReport.h"
 #include "game/diagnostics/bugreport/BugReportUploader.h"
+#include "support/LoopbackTracker.h"
 #include "support/SceneTest.h"
 #include "support/TemporaryFolder.h"
 
 namespace hollowmere {
 namespace {
-
-// The tracker as the reporter sees it, on the loopback address: it answers each report with the next planned status.
-class LoopbackTracker {
-public:
-    struct Received {
-        std::string report;
-        List<std::string> files;  // "field:file name"
-    };
-
-    explicit LoopbackTracker(List<std::pair<int, std::string>> planned) : answers(std::move(planned)) {
-        port = server.bind_to_any_port("127.0.0.1");
-        server.Post("/api/v1/hm2/reports", [this](const httplib::Request& request, httplib::Response& response) {
-            const std::lock_guard lock(mutex);
-            Received received;
-            for (const auto& [name, file] : request.files) {
-                if (name == "report") {
-                    received.report = file.content;
-                } else {
-                    received.files.Add(name + ":" + file.filename);
-                }
-            }
-            requests.Add(received);
-            const auto [status, body] = next < answers.Count() ? answers[next++] : std::pair{201, std::string("{}")};
-            response.status = status;
-            response.set_content(body, "application/json");
-        });
-        thread = std::thread([this] { server.listen_after_bind(); });
-    }
-
-    ~LoopbackTracker() {
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        server.stop();
-        thread.join();
-    }
-
-    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port); }
-
-    List<Received> Requests() {
-        const std::lock_guard lock(mutex);
-        return requests;
-    }
-
-private:
-    httplib::Server server;
-    std::thread thread;
-    int port = 0;
-    std::mutex mutex;
-    List<std::pair<int, std::string>> answers;
-    int next = 0;
-    List<Received> requests;
-};
 
 class BugReportUploadTest : public SceneTest {
 protected:

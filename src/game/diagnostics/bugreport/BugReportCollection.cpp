@@ -9,15 +9,13 @@
 #include "game/diagnostics/bugreport/BugReportLogParser.h"
 #include "game/diagnostics/bugreport/BugReportUploader.h"
 #include "game/diagnostics/bugreport/BugReporter.h"
+#include "game/diagnostics/bugreport/BugReporterPlatform.h"
 #include "game/gameflow/MainGame.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
 
 namespace hollowmere::BugReportCollector {
 namespace {
-
-constexpr const char* PLATFORM_ID = "steam";
-
 bool IsInGame() {
     const Ref<MainGame> game = MainGame::Instance();
     return game && game->GetGameState() == GameState::InGame;
@@ -51,7 +49,7 @@ BugReportAttachments TakeAttachments(Work& work, std::vector<uint8_t> screenshot
 }
 
 void FillRecord(BugReport& report, const Ref<SaveSlotData>& slot) {
-    report.platform = PLATFORM_ID;
+    report.platform = BugReporterPlatform::PLATFORM_ID;
     report.gameVersion = GameVersion();
     report.language = CurrentLanguage();
     report.hardware = CollectHardware();

@@ -96,7 +96,8 @@ void AddSlot(Document& status, const Ref<SaveSlotData>& slot) {
     SetIfNotEmpty(status, "saveDateTime", slot->saveDateTime);
     if (const std::optional<DateTime> saved = BugReporter::LastSaveUtc()) {
         status.Set("secondsSinceLastSave", Document::Integer(ElapsedSeconds(DateTime::UtcNow() - *saved)));
-    } else {
+    } else if (!slot->saveDateTime.empty()) {
+        // A slot that was never written has no date, and asking for one would log an error into the report's own log.
         try {
             const DateTime saved = slot->GetSaveDateTime();
             if (saved != DateTime()) {

@@ -17,13 +17,21 @@ class SaveSlotData;
 class BugReporter : public Behaviour {
 public:
     static constexpr const char* RELEVANT_SAVE_FILE_NAME = "bug-reporter-relevant-save.txt";
+    // The preference that holds the tracker's address. Empty by default, and then no report is offered.
+    static constexpr const char* TRACKER_ADDRESS_PREFERENCE = "BugTrackerAddress";
 
     static Ref<BugReporter> Instance() { return Ref<BugReporter>(instance); }
     // Starts a routine on the reporter's object; nothing happens without one.
     static void Run(Task<> routine);
 
-    // Opens the report window where the platform offers reports.
+    // Once the first scene is up: takes the tracker's address from the preferences and, when one is set, makes the
+    // reporter's object, which lives for the whole run.
+    static void Bootstrap();
+    // Opens the report window where reports are offered. In play, with the pause window closed, the screen is taken
+    // first, so the report shows what the player saw.
     static void TryOpen();
+    static void OpenWindow();
+    static bool IsPauseShown();
     // The save slot the report is about, when one is known: the one in play, or the last one saved or loaded.
     static bool TryGetRelevantSaveSlot(std::string& slotName, bool& isDemoSave);
     static void RememberRelevantSlot(const std::string& name, bool isDemo);
