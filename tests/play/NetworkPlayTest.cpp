@@ -12,6 +12,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/building/BuildController.h"
+#include "game/building/BuildData.h"
+#include "game/building/BuildManager.h"
+#include "game/building/BuildPointer.h"
+#include "game/building/BuildPointerObject.h"
+#include "game/definitions/BuildingDef.h"
+#include "game/definitions/GameBalance.h"
 #include "game/gameflow/MainGame.h"
 #include "game/net/MireNetwork.h"
 #include "game/net/NetworkPlayer.h"
@@ -29,9 +36,11 @@
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/stations/UIBuildingWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataCache.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
 #include "support/game/MenuPlayTest.h"
 
 namespace hollowmere {
@@ -50,6 +59,10 @@ constexpr float WALKED_DISTANCE = 0.5f;
 
 constexpr std::string_view PLACED_WGO = "net_signpost";
 constexpr Vector3 PLACED_AT{3, 0, -2};
+// The keeper builds a sawhorse in build mode on the host; the grid may move it a little from where the mouse points.
+constexpr std::string_view BUILT_WGO = "sawhorse";
+constexpr Vector3 BUILT_AT{-6.4f, 0, -7.2f};
+constexpr float GRID_SLACK = 1.2f;
 constexpr std::array<Vector3, 3> GAP_PLACES = {Vector3{4, 0, -3}, Vector3{5, 0, -3}, Vector3{6, 0, -3}};
 
 class NetworkPlayTest : public MenuPlayTest {
@@ -119,6 +132,56 @@ protected:
         for (const Ref<WgoData>& wgo : Save()->GetWorldData()->GetWgoDataList(PLACED_WGO)->Snapshot())
             count += (wgo->Position() - position).Magnitude() < 0.01f;
         return count;
+    }
+
+    static Ref<WgoData> BuiltNear(Vector3 position) {
+        for (const Ref<WgoData>& wgo : Save()->GetWorldData()->GetWgoDataList(BUILT_WGO)->Snapshot()) {
+            if ((wgo->Position() - position).Magnitude() < GRID_SLACK) return wgo;
+        }
+        return nullptr;
+    }
+
+    static Ref<Wgo> BuildDesk() {
+        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
+            if (view->Data() && view->Data()->id == "build_desk") return view;
+        }
+        return nullptr;
+    }
+
+    // Build mode from the yard's desk with the given entry, free of cost, with the mouse over the spot.
+    void EnterBuildModeAt(const Ref<BuildData>& entry, Vector3 spot) {
+        const Ref<Wgo> desk = BuildDesk();
+        ASSERT_TRUE(desk);
+        ASSERT_TRUE(BuildManager::Instance()->TryEnable(desk, {}));
+        MireUI::GetWindow<UIBuildingWindow>()->Close();
+        BuildManager::Instance()->EnableBuildMode(desk, entry, {}, std::nullopt);
+        RunFor(0.5f);
+        ASSERT_TRUE(BuildController::Instance()->IsBuildModeActive());
+        PointAt(spot);
+    }
+
+    // The keeper builds a sawhorse and pulls it down again, as a player would in build mode.
+    void BuildAndPullDownASawhorse() {
+        ASSERT_FALSE(BuiltNear(BUILT_AT));
+        const Ref<BuildingDef> sawhorse = GameBalance::Me()->GetDataOrNull<BuildingDef>("sawhorse_p");
+        ASSERT_TRUE(sawhorse);
+        EnterBuildModeAt(BuildData::GetDataForBuild(sawhorse), BUILT_AT);
+        ASSERT_TRUE(BuildController::Instance()->GetBuildPointer()->PointerObject()->ShownAsActive());
+        PressKey(KeyCode::Mouse0);
+        RunFor(0.3f);
+        const Ref<WgoData> built = BuiltNear(BUILT_AT);
+        ASSERT_TRUE(built);
+        Screenshot("net_game_host_built");
+        BuildController::Instance()->DisableBuildMode();
+        WaitFor([&] { return ClientReported("built " + built->UniqueId().ToString()); }, "the sawhorse on the client");
+
+        EnterBuildModeAt(BuildData::GetDataForRemove(), built->Position());
+        PressKey(KeyCode::Mouse0);
+        RunFor(0.3f);
+        EXPECT_FALSE(BuiltNear(BUILT_AT));
+        BuildController::Instance()->DisableBuildMode();
+        WaitFor([&] { return ClientReported("pulled down " + built->UniqueId().ToString()); },
+                "the sawhorse gone on the client");
     }
 
     // The body that stands for the other machine's player.
@@ -238,6 +301,7 @@ TEST_F(NetworkPlayTest, HostAndClientPlayOneWorld) {
     world->RemoveWgoDataFromGameScene(placed);
     EXPECT_FALSE(PlacedAt(PLACED_AT));
     WaitFor([&] { return ClientReported("removed " + placed->UniqueId().ToString()); }, "the removal on the client");
+    BuildAndPullDownASawhorse();
 
     // The first two of three packages never reach the client, as if they were lost on the way.
     const Ref<StartedHostState> hosting = MireNetwork::GetConnectionManager()->GetStartedHostState();
@@ -334,6 +398,12 @@ TEST_F(NetworkPlayTest, ClientSide) {
     Report("added " + placedId);
     WaitFor([&] { return !PlacedAt(PLACED_AT); }, "the removal");
     Report("removed " + placedId);
+
+    WaitFor([&] { return static_cast<bool>(BuiltNear(BUILT_AT)); }, "the sawhorse the host built");
+    const std::string builtId = BuiltNear(BUILT_AT)->UniqueId().ToString();
+    Report("built " + builtId);
+    WaitFor([&] { return !BuiltNear(BUILT_AT); }, "the sawhorse pulled down");
+    Report("pulled down " + builtId);
 
     WaitFor([&] { return PlacedAt(GAP_PLACES[2]) && PlacedAt(GAP_PLACES[0]) && PlacedAt(GAP_PLACES[1]); },
             "the objects after the gap");

@@ -18,6 +18,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/MultiInventory.h"
 #include "game/items/NeedItemData.h"
+#include "game/net/proxies/NetworkedWorld.h"
 #include "game/player/PlayerController.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoPartData.h"
@@ -327,8 +328,9 @@ bool WgoBuildPointer::TryDoBuildAction() {
     const Ref<GameScene> scene = gameScene;
     if (!preview || !preview->Data() || !scene) return false;
 
-    const Ref<WgoData> record = NewRecordLikePreview();
-    const Ref<Wgo> built = scene->AddWgoData(record);
+    const Ref<WgoData> record = NetworkedWorld::AddWgoData(NewRecordLikePreview());
+    if (!record) return false;
+    const Ref<Wgo> built = GameScene::GetWgoViewGlobal(record->UniqueId());
     if (buildingDef) {
         for (const Ref<MireExpression>& expression : buildingDef->expressionAfterBuilding)
             expression->EvaluateBool(record);

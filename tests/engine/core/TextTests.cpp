@@ -31,6 +31,8 @@ TEST(Unicode, KeepsPairsTogetherAndSurvivesBadBytes) {
     EXPECT_EQ(Unicode::ToUtf8(Unicode::ToUtf16(text)), text);
     EXPECT_EQ(Unicode::FirstUtf16Units(text, 3), "aé");
     EXPECT_EQ(Unicode::ToUtf32("\xC3z"), U"\uFFFDz");
+    EXPECT_EQ(Unicode::ToUtf16(std::string("a\0\x7F\xC3", 4)), std::u16string(u"a\0\u007F\uFFFD", 4));
+    EXPECT_EQ(Unicode::ToUtf8(std::u16string(u"z\xD800", 2)), "z\xEF\xBF\xBD");
 }
 
 TEST(Regex, MatchesReplacesAndSplits) {

@@ -6,6 +6,7 @@
 #include "game/net/commands/GameCommands.h"
 #include "game/net/commands/PlayerUniqueCommandHolder.h"
 #include "game/net/proxies/NetworkInterceptor.h"
+#include "game/net/proxies/WorldDataProxyTargeted.h"
 #include "game/net/states/OnlineState.h"
 #include "support/game/NetworkTestFixture.h"
 
@@ -148,6 +149,32 @@ TEST_F(NetworkLayerTest, AToolHitBecomesACommandWithTheRateAndToolOfItsContext) 
     ASSERT_TRUE(Manager()->StartHostGame("127.0.0.1", 0));
     interceptor->Intercept(hit);
     EXPECT_TRUE(log.Contains("Command: WgoDataCommand [op:ApplyTool, who:0, wgoId:, tickRate:0.5"));
+}
+
+// The record behind the proxy never takes the hit itself; the hit becomes the tool command for that record.
+TEST_F(NetworkLayerTest, AToolHitThroughAWorldObjectsProxyBecomesTheCommandForThatObject) {
+    ASSERT_TRUE(Manager()->StartHostGame("127.0.0.1", 0));
+    const Ref<WgoData> record = New<WgoData>();
+    const Ref<NetworkInterceptor> interceptor = New<NetworkInterceptor>();
+    interceptor->SetContextData({std::any(0.25f), std::any(Ref<Item>())});
+    const Ref<WgoDataProxyTargeted> proxy = DynamicProxyFactory::CreateClassTargeted(record, {interceptor});
+    EXPECT_EQ(proxy->Target(), record);
+
+    const Ref<WgoData> seenAsRecord = proxy;
+    seenAsRecord->NotifyApplyTool(true);
+    EXPECT_TRUE(log.Contains(Format("op:ApplyTool, who:0, wgoId:{0}, tickRate:0.25", record->UniqueId())));
+    const Ref<WgoDataCommand> command = As<WgoDataCommand>(proxy->LastCommand());
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->wgoUniqueId, record->UniqueId().ToString());
+}
+
+TEST(InterceptorCacheTest, FindsTheTargetOfACommandOnItsBaseChain) {
+    using Cache = InterceptorCache;
+    EXPECT_EQ(Cache::GetBaseGenericTypeArguments<WorldDataCommand>(), std::type_index(typeid(WorldData)));
+    EXPECT_EQ(Cache::GetBaseGenericTypeArguments<WgoDataCommand>(), std::type_index(typeid(WgoData)));
+    EXPECT_EQ(Cache::GetBaseGenericTypeArguments<CharMoveCommand>(), std::nullopt);
+    EXPECT_EQ(Cache::GetInterceptorInfo("WgoData.NotifyApplyTool")->baseGenericArgumentType,
+              std::type_index(typeid(WgoData)));
 }
 
 }  // namespace

@@ -59,18 +59,6 @@ protected:
         return count;
     }
 
-    // Puts the mouse over a world point, again and again while the build camera scrolls after it.
-    void PointAt(Vector3 worldPoint) {
-        constexpr int MOST_AIMS = 12;
-        for (int aim = 0; aim < MOST_AIMS; ++aim) {
-            const Vector2 screen = CameraSystem::WorldToScreenPoint(worldPoint).XY();
-            MoveMouse(screen);
-            RunFor(0.2f);
-            if (Vector2::Distance(CameraSystem::WorldToScreenPoint(worldPoint).XY(), screen) < 1) return;
-        }
-        ADD_FAILURE() << "the build camera never settled";
-    }
-
     // Chooses the desk's entry of that mode, such as Move or Remove, and enters build mode with it.
     void ChooseModeAtDesk(BuildingDef::BuildingMode mode) {
         const Ref<UIBuildingWindow> window = OpenDesk();

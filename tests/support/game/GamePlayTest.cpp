@@ -10,6 +10,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/rendering/camera/CameraSystem.h"
 #include "game/rendering/platform/ResolutionConfig.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSlotData.h"
@@ -65,6 +66,17 @@ void GamePlayTest::ReturnToMenu() {
     // A new game's opening script may still hold the screen black.
     MainGame::Instance()->GoToMenu({}, false, FadeFlag::All);
     RunUntil(IsMainMenuShown);
+}
+
+void GamePlayTest::PointAt(Vector3 worldPoint) {
+    constexpr int MOST_AIMS = 12;
+    for (int aim = 0; aim < MOST_AIMS; ++aim) {
+        const Vector2 screen = CameraSystem::WorldToScreenPoint(worldPoint).XY();
+        MoveMouse(screen);
+        RunFor(0.2f);
+        if (Vector2::Distance(CameraSystem::WorldToScreenPoint(worldPoint).XY(), screen) < 1) return;
+    }
+    ADD_FAILURE() << "the camera never settled";
 }
 
 void GamePlayTest::Steer(Vector2 direction) {

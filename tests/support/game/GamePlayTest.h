@@ -36,6 +36,8 @@ protected:
 
     // Holds the arrow keys of a direction, or with `usesPad` leans the left stick that way; zero lets go.
     void Steer(Vector2 direction);
+    // Puts the mouse over a world point, again and again while a scrolling camera follows it, as in build mode.
+    void PointAt(Vector3 worldPoint);
 
     bool usesPad = false;
     Vector2 heldDirection;  // as last steered

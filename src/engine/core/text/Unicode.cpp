@@ -11,6 +11,7 @@ constexpr char32_t FIRST_PAIRED = 0x10000;  // from here on UTF-16 needs two uni
 constexpr char32_t HIGH_SURROGATES = 0xD800;
 constexpr char32_t LOW_SURROGATES = 0xDC00;
 constexpr char32_t SURROGATE_COUNT = 0x400;
+constexpr char32_t FIRST_MULTI_BYTE = 0x80;  // below it a code point is one byte, the same in UTF-8 and ASCII
 
 bool IsSurrogate(char32_t unit, char32_t block) { return unit >= block && unit < block + SURROGATE_COUNT; }
 
@@ -43,6 +44,11 @@ std::string Prefix(std::string_view text, int budget, int (*costOf)(char32_t)) {
 }  // namespace
 
 char32_t Next(std::string_view text, size_t& position) {
+    const auto first = position < text.size() ? static_cast<unsigned char>(text[position]) : FIRST_MULTI_BYTE;
+    if (first < FIRST_MULTI_BYTE) {
+        ++position;
+        return first;
+    }
     utf8proc_int32_t codePoint = 0;
     const int length = Decode(text.substr(position), codePoint);
     position += std::max(length, 1);
@@ -50,6 +56,10 @@ char32_t Next(std::string_view text, size_t& position) {
 }
 
 void Append(std::string& text, char32_t codePoint) {
+    if (codePoint < FIRST_MULTI_BYTE) {
+        text += static_cast<char>(codePoint);
+        return;
+    }
     const bool valid = codePoint <= LAST_CODE_POINT && utf8proc_codepoint_valid(codePoint);
     utf8proc_uint8_t bytes[4];
     text.append(bytes, bytes + utf8proc_encode_char(valid ? codePoint : REPLACEMENT, bytes));
@@ -72,13 +82,16 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 
 std::u32string ToUtf32(std::string_view text) {
     std::u32string codePoints;
+    codePoints.reserve(text.size());
     for (size_t position = 0; position < text.size();) codePoints += Next(text, position);
     return codePoints;
 }
 
 std::u16string ToUtf16(std::string_view text) {
     std::u16string units;
-    for (const char32_t codePoint : ToUtf32(text)) {
+    units.reserve(text.size());
+    for (size_t position = 0; position < text.size();) {
+        const char32_t codePoint = Next(text, position);
         if (codePoint < FIRST_PAIRED) {
             units += static_cast<char16_t>(codePoint);
         } else {
@@ -91,12 +104,14 @@ std::u16string ToUtf16(std::string_view text) {
 
 std::string ToUtf8(std::u32string_view codePoints) {
     std::string text;
+    text.reserve(codePoints.size());
     for (const char32_t codePoint : codePoints) Append(text, codePoint);
     return text;
 }
 
 std::string ToUtf8(std::u16string_view units) {
     std::string text;
+    text.reserve(units.size());
     for (size_t i = 0; i < units.size(); ++i) {
         char32_t codePoint = units[i];
         if (IsSurrogate(codePoint, HIGH_SURROGATES) && i + 1 < units.size() &&

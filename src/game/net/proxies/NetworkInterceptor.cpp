@@ -24,7 +24,7 @@ InterceptorInfo WorldDataOperation(std::string method, int parameterCount,
                 (As<WorldDataCommand>(command).Get()->*operation)(ArgumentAt<Ref<WgoData>>(arguments, 0));
             },
         .parameterCount = parameterCount,
-        .baseGenericArgumentType = std::type_index(typeid(WorldData)),
+        .baseGenericArgumentType = InterceptorCache::GetBaseGenericTypeArguments<WorldDataCommand>(),
         .make = [](const Ref<Object>& target) { return Ref<Command>(New<WorldDataCommand>(As<WorldData>(target))); },
     };
 }
@@ -41,7 +41,7 @@ InterceptorInfo ApplyToolOperation() {
                                                        ArgumentAt<Ref<Item>>(arguments, 2));
             },
         .parameterCount = 3,
-        .baseGenericArgumentType = std::type_index(typeid(WgoData)),
+        .baseGenericArgumentType = InterceptorCache::GetBaseGenericTypeArguments<WgoDataCommand>(),
         .make = [](const Ref<Object>& target) { return Ref<Command>(New<WgoDataCommand>(As<WgoData>(target))); },
     };
 }
@@ -79,6 +79,15 @@ void NetworkInterceptor::Intercept(NetworkInvocation& invocation) {
     while (arguments.Count() < info->parameterCount) arguments.Add({});
     const Ref<Command> command = info->make(info->baseGenericArgumentType ? invocation.target : nullptr);
     info->invoke(command, arguments);
+    invocation.madeCommand = command;
+}
+
+void ForwardToInterceptors(const List<Ref<NetworkInterceptor>>& interceptors, NetworkInvocation& invocation) {
+    if (interceptors.IsEmpty()) {
+        invocation.proceed();
+        return;
+    }
+    interceptors[0]->Intercept(invocation);
 }
 
 }  // namespace hollowmere

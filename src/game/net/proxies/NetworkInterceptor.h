@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 
 #include "game/Prelude.h"
@@ -12,6 +13,8 @@
 namespace hollowmere {
 
 class Command;
+template <class T>
+class CommandTargeted;
 
 // Marks a world operation whose call through a proxy becomes a command, which fills and sends itself.
 struct NetworkMethodAttribute {
@@ -36,8 +39,27 @@ struct InterceptorInfo {
 
 // The marked operations of the world records, by the name of the operation ("WorldData.AddWgoData").
 class InterceptorCache {
+    template <class T>
+    static T* TargetOfCommand(const CommandTargeted<T>*);
+    static void* TargetOfCommand(const void*);
+
 public:
     static const InterceptorInfo* GetInterceptorInfo(std::string_view operation);
+
+    // The class a command targets, found on its base chain as the argument of the targeted command it derives from;
+    // void for a command that targets nothing.
+    template <class TCommand>
+    using BaseGenericTypeArgument = std::remove_pointer_t<decltype(TargetOfCommand(static_cast<TCommand*>(nullptr)))>;
+
+    template <class TCommand>
+    static std::optional<std::type_index> GetBaseGenericTypeArguments() {
+        using Target = BaseGenericTypeArgument<TCommand>;
+        if constexpr (std::is_void_v<Target>) {
+            return std::nullopt;
+        } else {
+            return std::type_index(typeid(Target));
+        }
+    }
 
 private:
     static const std::map<std::string, InterceptorInfo, std::less<>>& Cache();
@@ -50,6 +72,8 @@ struct NetworkInvocation {
     List<std::any> arguments;
     Ref<Object> target;
     std::function<void()> proceed;
+    // The command that the call became, when it was a marked one.
+    Ref<Command> madeCommand;
 };
 
 // Turns the marked calls of a proxy into commands and lets every other call through.
@@ -61,5 +85,8 @@ public:
 private:
     List<std::any> contextData;
 };
+
+// Hands a proxy's call to its first interceptor, or lets it run when the proxy has none.
+void ForwardToInterceptors(const List<Ref<NetworkInterceptor>>& interceptors, NetworkInvocation& invocation);
 
 }  // namespace hollowmere

@@ -1,7 +1,5 @@
 #include "game/net/proxies/WorldDataProxyTargeted.h"
 
-#include "game/world/data/WgoData.h"
-
 namespace hollowmere {
 
 void WorldDataProxyTargeted::AddWgoData(Ref<WgoData> wgoData) {
@@ -21,21 +19,11 @@ void WorldDataProxyTargeted::RemoveWgoDataFromGameScene(Ref<WgoData> wgoData, bo
              }});
 }
 
-// The first interceptor decides; a proxy without one passes every call to the real world.
-void WorldDataProxyTargeted::Forward(NetworkInvocation invocation) {
-    if (interceptors.IsEmpty()) {
-        invocation.proceed();
-        return;
-    }
-    interceptors[0]->Intercept(invocation);
-}
-
-Ref<WorldDataProxyTargeted> DynamicProxyFactory::CreateClassTargeted(Ref<WorldData> target,
-                                                                     List<Ref<NetworkInterceptor>> interceptors) {
-    const Ref<WorldDataProxyTargeted> proxy = New<WorldDataProxyTargeted>();
-    proxy->SetTarget(std::move(target));
-    proxy->SetInterceptors(interceptors.IsEmpty() ? DefaultInterceptors() : std::move(interceptors));
-    return proxy;
+void WgoDataProxyTargeted::NotifyApplyTool(bool isFirstHit) {
+    Forward({.operation = "WgoData.NotifyApplyTool",
+             .arguments = {std::any(isFirstHit)},
+             .target = target,
+             .proceed = [this, isFirstHit] { target->NotifyApplyTool(isFirstHit); }});
 }
 
 List<Ref<NetworkInterceptor>> DynamicProxyFactory::DefaultInterceptors() { return {New<NetworkInterceptor>()}; }

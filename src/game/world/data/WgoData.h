@@ -273,7 +273,8 @@ public:
     void OnSuccessfulTicksChange(int startTick, int endTick, Ref<CraftElementBase> craftElement) override;
     void ProcessReadyToFinishCraft() override;
     void EvaluateOnCraftEndExpressions(const List<Ref<MireExpression>>& expressions);
-    void NotifyApplyTool(bool isFirstHit);
+    // A networked game may stand a proxy in for the record, which turns the hit into a command.
+    virtual void NotifyApplyTool(bool isFirstHit);
 
     // Crafts on a body (WgoDataAutopsy.cpp)
 

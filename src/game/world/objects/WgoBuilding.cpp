@@ -27,6 +27,7 @@
 #include "game/items/NeedItemData.h"
 #include "game/items/OutputItems.h"
 #include "game/items/drops/DropSystem.h"
+#include "game/net/proxies/NetworkedWorld.h"
 #include "game/player/PlayerController.h"
 #include "game/saves/GameSave.h"
 #include "game/ui/hud/bubbles/UICraftHintWidgetData.h"
@@ -85,7 +86,7 @@ List<Ref<Item>> RemoveOutput(const BuildingDef& remove, const Ref<WgoData>& data
     return OutputItems::MakeOutput(remove.outputItems->MakePreOutput(data));
 }
 
-void RemoveRecord(const Ref<WgoData>& data) { MainGame::GetWorldData()->RemoveWgoDataFromGameScene(data, true); }
+void RemoveRecord(const Ref<WgoData>& data) { NetworkedWorld::RemoveWgoDataFromGameScene(data, true); }
 
 Ref<CraftDefBase> FirstFuelCraft(const CraftComponent& craft) {
     return craft.AvailableCrafts().Find([](const Ref<CraftDefBase>& each) { return each && each->isFuelCraft; });
