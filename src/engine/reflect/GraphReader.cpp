@@ -111,8 +111,8 @@ public:
         // reader asks for each a few objects ahead of its turn.
         for (size_t left = queue.size(); left > 0; --left) {
             if (left > PREFETCH_DISTANCE) PrefetchObject(*queue[left - 1 - PREFETCH_DISTANCE]);
-            const ValueView object = *queue[left - 1]->object;
-            object.Type().Class().NotifyLoaded(object.Address());
+            const ObjectEntry& entry = *queue[left - 1];
+            entry.type->NotifyLoaded(entry.address);
         }
     }
 
@@ -132,6 +132,8 @@ private:
         const TypeInfo* classDeclaredAs = nullptr;  // the declared type that `boundClass` was found for
         const TypeInfo* boundClass = nullptr;       // what objects of this layout are made as
         bool namesEverySavedField = false;          // of `boundClass`
+        const TypeInfo* handlesOf = nullptr;        // the class that `handleOffsets` were found in
+        std::vector<ptrdiff_t> handleOffsets;       // of its saved strong handles
     };
 
     struct ObjectEntry {
@@ -183,14 +185,16 @@ private:
 
     bool AdoptRoot(Object& root) {
         ObjectEntry& entry = objects[bytes.ReadIndex(objects.size())];
-        if (!entry.layout || !FindType(entry.layout->className, TypeOf(root))) return false;
-        Enqueue(entry, &root);
+        const TypeInfo& type = TypeOf(root);
+        if (!entry.layout || !FindType(entry.layout->className, type)) return false;
+        Enqueue(entry, &root, type);
         return true;
     }
 
-    void Enqueue(ObjectEntry& entry, Ref<Object> object) {
+    // A class makes objects of exactly that class, so the type is known without asking the object.
+    void Enqueue(ObjectEntry& entry, Ref<Object> object, const TypeInfo& type) {
         entry.object = std::move(object);
-        entry.type = &TypeOf(*entry.object);
+        entry.type = &type;
         entry.address = static_cast<char*>(dynamic_cast<void*>(entry.object.Get()));
         queue.push_back(&entry);
     }
@@ -212,18 +216,27 @@ private:
     }
 
     static void PrefetchHandleTargets(const ObjectEntry& entry) {
-        for (const FieldInfo& field : entry.type->Fields()) {
-            if (!field.isSaved || field.type->kind != ValueKind::Ref) continue;
-            if (const Object* target = field.In(entry.address).As<detail::StrongLink>().Target()) {
-                __builtin_prefetch(target);
-            }
+        for (const ptrdiff_t offset : HandleOffsets(*entry.layout, *entry.type)) {
+            const auto& handle = *reinterpret_cast<const detail::StrongLink*>(entry.address + offset);
+            if (const Object* target = handle.Target()) __builtin_prefetch(target);
         }
+    }
+
+    // Where a class keeps its handles is found once for each layout, not for every object.
+    static const std::vector<ptrdiff_t>& HandleOffsets(Layout& layout, const TypeInfo& type) {
+        if (layout.handlesOf == &type) return layout.handleOffsets;
+        layout.handlesOf = &type;
+        layout.handleOffsets.clear();
+        for (const FieldInfo& field : type.Fields()) {
+            if (field.isSaved && field.type->kind == ValueKind::Ref) layout.handleOffsets.push_back(field.offset);
+        }
+        return layout.handleOffsets;
     }
 
     void ReadObjectFields(const ObjectEntry& entry, std::span<const uint8_t> values) {
         if (entry.start > values.size()) FailMalformed("an object lies outside it");
         bytes.ContinueAt(values.subspan(entry.start));
-        ReadFields(*entry.layout, *entry.object, 0);
+        ReadFields(*entry.layout, ValueView(entry.address, entry.type->AsValueType()), 0);
     }
 
     Tag ReadTag(int depth) {
@@ -365,7 +378,7 @@ private:
         if (entry.object.Get() || !entry.layout) return entry.object.Get();
         const TypeInfo* type = ClassOf(*entry.layout, declared);
         if (type && type->CanCreate()) {
-            Enqueue(entry, entry.layout->namesEverySavedField ? type->CreateForReading() : type->Create());
+            Enqueue(entry, entry.layout->namesEverySavedField ? type->CreateForReading() : type->Create(), *type);
         } else if (!std::exchange(entry.layout->isReportedMissing, true)) {
             Log::Warning("The saved class [{}] is no longer a known {}", entry.layout->className, declared.Name());
         }
