@@ -89,6 +89,9 @@ TEST_F(BugReportWindowPlayTest, AReportFromThePauseWindowReachesTheTracker) {
     EXPECT_FALSE(Window()->IsShown());
     EXPECT_EQ(DialogText(), BugReportLoc::L("bug_report_sending"));
     WaitForOutcome("bug_report_thanks", 60);
+    SetDrawing(Drawing::On);
+    Screenshot("bug-report-thanks");
+    SetDrawing(Drawing::Skipped);
     EXPECT_TRUE(MireInput::IsInputActive()) << "the game answers the keys again";
 
     const List<LoopbackTracker::Received> requests = tracker.Requests();
@@ -154,6 +157,8 @@ TEST_F(BugReportWindowPlayTest, AReportThatCannotBeKeptIsReportedLost) {
     OpenFromThePauseWindow();
     FillAndSend("The bridge sways");
     WaitForOutcome("bug_report_failed", 120);
+    SetDrawing(Drawing::On);
+    Screenshot("bug-report-lost");
 }
 
 }  // namespace

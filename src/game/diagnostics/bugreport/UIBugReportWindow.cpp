@@ -52,8 +52,12 @@ void SetOwnText(const Ref<TextLabel>& label, const std::string& text) {
     label->SetText(text);
 }
 
+// Measured at the width the window's column gives the label, which the layout may not have given it yet.
 void FitTextHeight(const Ref<TextLabel>& label) {
     const Ref<RectTransform> rect = RectTransform::Of(label);
+    if (const RectTransform* column = rect->ParentRect(); column && column->GetRect().width > 0) {
+        rect->SetSizeDelta({column->GetRect().width, rect->SizeDelta().y});
+    }
     const float height = std::max(Layout::PreferredHeight(rect), SMALLEST_LABEL_HEIGHT);
     label->GetSceneObject()->GetOrAddComponent<LayoutElement>()->SetPreferredHeight(height);
 }
