@@ -117,15 +117,19 @@ void UIBugReportWindow::Open(Ref<MireWidgetDataBase> data) {
     if (stepsInput) stepsInput->SetTextWithoutNotify("");
     FillTexts();
     if (!sending) SetStatus("");
-    if (sendButton)
-        sendButton->GetTransform()->Parent()->GetSceneObject()->GetOrAddComponent<LayoutElement>()->SetPreferredHeight(
-            BUTTONS_ROW_HEIGHT);
+    TightenButtonsRow();
     ApplyCategories(BugReportCatalog::FallbackCategories());
     SetupButtons();
     RequestMeta();
     RefreshLayout();
     if (!categoryButtons.IsEmpty()) SelectCategory(selectedCategory);
     StartRoutine(FocusTitleNextFrame());
+}
+
+void UIBugReportWindow::TightenButtonsRow() {
+    if (!sendButton) return;
+    const Ref<SceneObject> row = sendButton->GetTransform()->Parent()->GetSceneObject();
+    row->GetOrAddComponent<LayoutElement>()->SetPreferredHeight(BUTTONS_ROW_HEIGHT);
 }
 
 void UIBugReportWindow::FillTexts() {

@@ -64,6 +64,7 @@ private:
     void ApplyEasternFieldHeight();
     void SetStatus(const std::string& text);
     void SetupButtons();
+    void TightenButtonsRow();
     void RefreshLayout();
     Routine FocusTitleNextFrame();
 
