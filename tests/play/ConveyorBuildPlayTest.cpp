@@ -295,7 +295,7 @@ TEST_F(ConveyorBuildPlayTest, AnEntryWhosePieceIsNoBeltPieceBuildsNothingAndCost
     const Ref<UIBuildingWindow> window = OpenBeltDesk();
     ASSERT_TRUE(window);
     window->Close();
-    const int sawhorses = CountOf("sawhorse");
+    const int sawhorses = RecordCountOf("sawhorse");
     BuildManager::Instance()->EnableBuildMode(ViewOf("conveyor_build_desk"), BuildData::GetDataForBuild(stray),
                                               stray->needItems, std::nullopt);
     RunFor(0.5f);
@@ -304,7 +304,7 @@ TEST_F(ConveyorBuildPlayTest, AnEntryWhosePieceIsNoBeltPieceBuildsNothingAndCost
 
     Click();
     EXPECT_EQ(PlayerPlanks(), 2);
-    EXPECT_EQ(CountOf("sawhorse"), sawhorses);
+    EXPECT_EQ(RecordCountOf("sawhorse"), sawhorses);
 }
 
 TEST_F(ConveyorBuildPlayTest, BeltsLaidBeyondThePowerStopTheLineUntilASecondZombieWalksTheTreadwheel) {

@@ -43,6 +43,12 @@ protected:
         }
     }
 
+    // Whether the camera shows the belts from where the keeper starts depends on the screen size.
+    void GoToTheBelts() {
+        player->SetPosition({BELT_X + 1.5f, 0, -4.5f}, true, true);
+        RunFor(0.5f);
+    }
+
     List<Ref<ConveyorWgoData>> Cells() const {
         List<Ref<ConveyorWgoData>> cells;
         const Ref<SharedList<Ref<WgoData>>> records = MainGame::GetWorldData()->GetWgoDataList("conveyor_cell");
@@ -110,6 +116,7 @@ TEST_F(ConveyorPlayTest, ABeltLaidBetweenPalletAndChestCarriesTheLogsOnceTheTrea
 }
 
 TEST_F(ConveyorPlayTest, TheKeeperTakesAPlankOffTheBelt) {
+    GoToTheBelts();
     LayBelt(3);
     RunFor(0.2f);
     const Ref<ConveyorWgoData> middle = Cells()[1];
@@ -128,8 +135,7 @@ TEST_F(ConveyorPlayTest, TheKeeperTakesAPlankOffTheBelt) {
 }
 
 TEST_F(ConveyorPlayTest, TheChestAtTheEndOfTheBeltOpensItsWindow) {
-    player->SetPosition({BELT_X + 1.5f, 0, -4.5f}, true, true);
-    RunFor(0.5f);
+    GoToTheBelts();
     const Ref<Wgo> chest = YardPlayTest::ViewOf("conveyor_chest");
     ASSERT_TRUE(chest);
     ASSERT_TRUE(StandAt(chest));
@@ -149,8 +155,7 @@ protected:
 
     void SetUp() override {
         ConveyorPlayTest::SetUp();
-        player->SetPosition({BELT_X + 1.5f, 0, -4.5f}, true, true);
-        RunFor(0.5f);
+        GoToTheBelts();
         LayBelt(3);
         New<MireExpression>(
             Format("SpawnConveyorWgo(\"conveyor_cell\", {0}, 0, {1}, \"RuinedTemple\", \"\")", BELT_X, OUT_CELL_Z))

@@ -59,6 +59,16 @@ protected:
         return count;
     }
 
+    // What stands in the world, whether or not the camera shows it now, which depends on the screen size.
+    static int RecordCountOf(std::string_view wgoId) {
+        int count = 0;
+        const Ref<SharedList<Ref<WgoData>>> records = MainGame::GetWorldData()->GetWgoDataList(wgoId);
+        for (const Ref<WgoData>& record : records->Snapshot()) {
+            if (!record->isTempObject) ++count;
+        }
+        return count;
+    }
+
     // Chooses the desk's entry of that mode, such as Move or Remove, and enters build mode with it.
     void ChooseModeAtDesk(BuildingDef::BuildingMode mode) {
         const Ref<UIBuildingWindow> window = OpenDesk();
