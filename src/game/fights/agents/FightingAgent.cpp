@@ -26,6 +26,7 @@
 #include "game/navigation/movement/PathFollower_Custom.h"
 #include "game/rendering/animation/AnimationComponent.h"
 #include "game/rendering/animation/AnimationEventReceiver.h"
+#include "game/streaming/chunks/ChunkedObjectUtility.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/GlobalResources.h"
 #include "game/world/objects/Wgo.h"
@@ -123,6 +124,7 @@ void FightingAgent::Init(const Ref<Wgo>& owner, const Ref<AgentsGroupBehaviourCo
     }
     isValid = true;
     OnInitialized(true);
+    KeepAnimatedOutOfSight(true);
 
     BindAttackComponent();
     FindMovementComponents();
@@ -147,6 +149,18 @@ void FightingAgent::Init(const Ref<Wgo>& owner, const Ref<AgentsGroupBehaviourCo
         wasAnimSubscribed = true;
     }
     if (MainGame::IsGamePaused()) PauseCombatAnimator();
+}
+
+// A view that chunk streaming hides is deactivated, and so is its animator: its attack events would never come and
+// its commands would hang. A fighter therefore stays active wherever the camera is; the renderer still leaves out
+// what the camera does not see.
+void FightingAgent::KeepAnimatedOutOfSight(bool keep) {
+    const Ref<Wgo> owner = wgo;
+    if (!owner) return;
+    const ChunkingIgnoreFlag* flags = owner->IgnoreMultiFlag();
+    const bool isKept = flags && flags->GetFlag(ChunkingIgnoreType::Combatant);
+    if (keep == isKept) return;
+    ChunkedObjectUtility::UpdateFlag(owner, ChunkingIgnoreType::Combatant, keep);
 }
 
 void FightingAgent::ResetForInit() {
@@ -243,6 +257,7 @@ void FightingAgent::ConfigureMovement() {
 
 void FightingAgent::DeInitForPool() {
     ResumeCombatAnimator();
+    KeepAnimatedOutOfSight(false);
     if (const Ref<AgentsGroupBehaviourController> group = parentController)
         group->RemoveAgent(Ref<FightingAgent>(this));
     parentController = nullptr;

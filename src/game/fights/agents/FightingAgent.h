@@ -175,6 +175,7 @@ private:
     REFLECTED(FightingAgent);
 
     void ResetForInit();
+    void KeepAnimatedOutOfSight(bool keep);
     void DetachHandlers();
     void BindAttackComponent();
     void FindMovementComponents();

@@ -21,6 +21,7 @@ enum class ChunkingIgnoreType : int32_t {
     Building,   // the zone being built in, or a graph scan that reads its colliders
     Fighting,   // allies, flags and the fighting area
     Animation,  // a triggered animation, a death or a director; cleared when it ends or the object goes idle
+    Combatant,  // a fighting agent, whose blows, hit boxes and shots come from its animator
 };
 
 using ChunkingIgnoreFlag = MultiFlagOR<ChunkingIgnoreType>;
