@@ -118,6 +118,8 @@ public:
 
     // Resources (PlayerDataResources.cpp). Changes raise `OnGameResChanged` unless they say otherwise.
 
+    // Every resource the player holds, for readers that look a name up once and read it often.
+    const GameRes& AllRes() const { return res; }
     float GetRes(std::string_view type, float defaultValue = 0) const;
     int GetResInt(std::string_view type) const;
     bool IsEnoughRes(const GameRes& cost) const;

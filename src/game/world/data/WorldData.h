@@ -97,6 +97,7 @@ public:
                                                        const Ref<WorldZonePrebuiltWgoParams>& prebuiltWgoParam);
 
     // World-wide values
+    const GameRes& AllGameRes() const { return worldGameRes; }
     float GetGameRes(std::string_view id);
     int GetGameResInt(std::string_view id);
     bool IsGameResEmpty();
