@@ -1,0 +1,277 @@
+#pragma once
+
+#include "engine/input/KeyCode.h"
+#include "game/player/fishing/FishingMiniGame.h"
+#include "game/player/fishing/PlayerFishingComponent.h"
+#include "game/saves/GameSave.h"
+#include "game/town/TownSystem.h"
+#include "game/town/VendorSystem.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/windows/character/MapPageWidget.h"
+#include "game/ui/windows/character/UIMapWindow.h"
+#include "game/ui/windows/character/map/UIMapMilestone.h"
+#include "game/ui/windows/inventory/InventoryWidget.h"
+#include "game/ui/windows/inventory/MultiInventoryWidget.h"
+#include "game/ui/windows/inventory/UIVendorOrderWidget.h"
+#include "game/ui/windows/inventory/UIVendorOrdersSelectionWindow.h"
+#include "game/ui/windows/inventory/UIVendorOrdersWindow.h"
+#include "game/ui/windows/inventory/UIVendorWindow.h"
+#include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
+#include "game/ui/windows/stations/UIFishingWindow.h"
+#include "support/game/FirstDayPlay.h"
+
+namespace hollowmere {
+
+// The week's highlights in the starter world, each a stage that a player reaches with the keys and the mouse from
+// the yard. Each stage ends where it began, in the yard outside with the keeper's control in hand, and checks that
+// saving, reading and saving again gives the same bytes.
+//
+// In the order of the week:
+//   TradeWithThePedlar        needs the berries left from the first day and the starting coins; buys the fishing
+//                             rod, two worms and a sermon.
+//   FishAtThePond             needs the rod and a worm from the pedlar.
+//   FillAnOrderFromThePalette fells two trees of the yard's grove for three logs; needs daylight and a free slot.
+//   (the rest follows in later stages)
+class WeekHighlights : public FirstDayPlay {
+protected:
+    WeekHighlights() { picturePrefix = "week_"; }
+
+    static Ref<VendorSystem> Vendors() { return MainGame::Instance()->GetGameSave()->vendorSystem; }
+
+    // The pedlar's answers lead to his wares; the keeper sells what the day left him and buys what the week needs.
+    void TradeWithThePedlar() {
+        const Ref<UIVendorWindow> window = OpenThePedlarsWares();
+        ASSERT_TRUE(window);
+        Look("trade_window");
+        const int money = Record()->GetResInt("money");
+        const int berries = Pockets("berries");
+        ASSERT_GT(berries, 1);
+        MoveOneIntoTheDeal(window->PlayerInventoryWidget(), "berries");
+        for (const char* wares : {"fishing_rod", "worm", "worm", "sermon_plain"}) {
+            MoveOneIntoTheDeal(window->VendorInventoryWidget(), wares);
+        }
+        Look("trade_deal");
+        ASSERT_TRUE(window->ApplyDealBtn()->Interactable()) << "the coins pay for it";
+        ClickOn(window->ApplyDealBtn()->GetSceneObject());
+        RunFor(0.3f);
+        EXPECT_EQ(Pockets("berries"), berries - 1);
+        EXPECT_EQ(Pockets("fishing_rod"), 1);
+        EXPECT_EQ(Pockets("worm"), 2);
+        EXPECT_EQ(Pockets("sermon_plain"), 1);
+        EXPECT_LT(Record()->GetResInt("money"), money);
+        CloseWindowWithEscape();
+        EXPECT_FALSE(IsOpen<UIVendorWindow>());
+        ExpectSavesAlike("traded with the pedlar");
+    }
+
+    // The pond's east bank, the rod in hand and a worm on the hook: he strikes on the bite and reels the fish in.
+    void FishAtThePond() {
+        TakeInHand("fishing_rod");
+        WalkTo(-3.4f, 6);
+        const Ref<Wgo> pond = ViewOf("pond");
+        ASSERT_TRUE(pond);
+        ASSERT_TRUE(StepUntilInReach(WEST, pond)) << "the pond in reach from its bank";
+        PressInteraction();
+        const Ref<UIFishingWindow> window = MireUI::GetWindow<UIFishingWindow>();
+        RunUntil([&] { return window->IsShown(); }, 8);
+        RunFor(0.5f);
+        PressKey(KeyCode::X);
+        ASSERT_EQ(window->SelectedBait()->id, "worm");
+        Look("fishing_window");
+        // A fish that gets away is tried for again, with the next worm or the bare hook.
+        const int worms = Pockets("worm");
+        for (int cast = 0; cast < 3 && Caught() == 0; ++cast) {
+            Click("Bait/Cast/MouseFace");
+            ReelInTheFish();
+            RunFor(1.5f);
+        }
+        RunUntil([] { return Caught() == 1; }, 5);
+        Look("fish_caught");
+        EXPECT_LT(Pockets("worm"), worms) << "a cast takes a worm";
+        CloseWindowWithEscape();
+        EXPECT_FALSE(window->IsShown());
+        RunUntil(HasControl, 2);
+        ExpectSavesAlike("a fish caught");
+    }
+
+    // The orders board takes the village's order for three logs, the warehouse's palette takes the logs as they are
+    // carried, and the board pays the order's happiness.
+    void FillAnOrderFromThePalette() {
+        const Ref<UIVendorOrdersWindow> board = ReadTheBoard();
+        ASSERT_TRUE(board);
+        Look("orders_board");
+        PressOrderCard(SlotCard(0));
+        ASSERT_TRUE(IsOpen<UIVendorOrdersSelectionWindow>());
+        Look("orders_to_choose");
+        PressOrderCard(ListedCard("logs_for_the_hearths"));
+        ASSERT_FALSE(IsOpen<UIVendorOrdersSelectionWindow>());
+        const Ref<VendorOrderData> order = Vendors()->GetCurrentOrders()[0].first;
+        ASSERT_TRUE(order);
+        EXPECT_EQ(order->id, "logs_for_the_hearths");
+        CloseWindowWithEscape();
+
+        for (int logs : {2, 1}) {
+            FellATree();
+            for (int log = 0; log < logs; ++log) CarryALogToThePalette();
+        }
+        EXPECT_EQ(order->state, VendorOrderState::Finished) << "the third log fills the order";
+        Look("order_filled");
+
+        const float happiness = Record()->GetRes("happiness");
+        WalkTo(8, 5.3f);
+        ASSERT_TRUE(ReadTheBoard());
+        PressOrderCard(SlotCard(0));
+        RunUntil([&] { return Record()->GetRes("happiness") > happiness; }, 5);
+        EXPECT_EQ(Record()->GetRes("happiness"), happiness + 1) << "the order's reward";
+        Look("order_paid");
+        CloseWindowWithEscape();
+        ExpectSavesAlike("an order filled");
+    }
+
+    // Helpers of the stages.
+
+    Ref<UIVendorWindow> OpenThePedlarsWares() {
+        WalkUpTo("pedlar");
+        PressInteraction();
+        RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 15);
+        for (const Ref<UIMultiAnswerOption>& answer : UIMultiAnswer::Shown().First()->AnswerOptions()) {
+            if (answer->AnswerId() == "pedlar_offer_trade") ClickOn(answer->GetSceneObject());
+        }
+        const Ref<UIVendorWindow> window = MireUI::GetWindow<UIVendorWindow>();
+        RunUntil([window] { return window->IsShown(); }, 5);
+        RunFor(0.3f);
+        return window->IsShown() ? window : nullptr;
+    }
+
+    static Ref<UIItemCell> CellIn(const Ref<MultiInventoryWidget>& side, std::string_view itemId) {
+        for (const Ref<InventoryWidget>& grid : side->DrawnInventories()) {
+            for (const Ref<UIItemCell>& cell : grid->Cells()) {
+                const Ref<Item> shown = cell->DisplayingItem();
+                if (shown && shown->id == itemId && cell->GetSceneObject()->IsActiveInHierarchy()) return cell;
+            }
+        }
+        return nullptr;
+    }
+
+    // The right button moves one piece of a stack into the deal.
+    void MoveOneIntoTheDeal(const Ref<MultiInventoryWidget>& side, std::string_view itemId) {
+        const Ref<UIItemCell> cell = CellIn(side, itemId);
+        ASSERT_TRUE(cell) << "the trade window shows " << itemId;
+        ClickAt(CenterOnScreen(cell), KeyCode::Mouse1);
+        RunFor(0.2f);
+    }
+
+    // Takes a tool from the pockets into the hand in the character window, as the hammer on the first day.
+    void TakeInHand(std::string_view itemId) {
+        PressKey(KeyCode::I);
+        RunUntil(IsOpen<CharacterWindow>, 2);
+        ClickCell(itemId, "CharacterWindow");
+        EXPECT_TRUE(Record()->toolBeltInventory->GetItemById(itemId)) << itemId << " in hand";
+        CloseWindowWithEscape();
+    }
+
+    Ref<PlayerFishingComponent> Fishing() { return Player()->FishingComponent(); }
+
+    // Waits for the bite, strikes, then reels while the fish rests and gives line while it fights.
+    void ReelInTheFish() {
+        RunUntil(
+            [&] {
+                const Ref<FishingMiniGame> game = Fishing()->MiniGame();
+                return game && game->CurrentStage() == FishingMiniGame::Stage::Biting;
+            },
+            12);
+        HoldKey(KeyCode::E);
+        const Ref<FishingMiniGame> game = Fishing()->MiniGame();
+        RunUntil([&] { return game->CurrentStage() == FishingMiniGame::Stage::PlayingWithFish; }, 2);
+        Look("fishing");
+        RunUntil(
+            [&] {
+                if (game->IsFishResisting() || game->tension > 70) {
+                    ReleaseKey(KeyCode::E);
+                } else {
+                    HoldKey(KeyCode::E);
+                }
+                return !game->IsActive();
+            },
+            60);
+        ReleaseKey(KeyCode::E);
+        RunUntil([] { return MireUI::GetWindow<UIFishingWindow>()->IsBaitSelectionVisible(); }, 5);
+    }
+
+    // What the pond gave, in the pockets or lying on the bank.
+    static int Caught() {
+        int count = Pockets("perch") + Pockets("carp");
+        for (const Ref<DropData>& drop :
+             MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple")->droppedItems.Items()) {
+            if (drop->Id() == "perch" || drop->Id() == "carp") count += drop->GetItem()->Count();
+        }
+        return count;
+    }
+
+    // Reads the board; the first time its page on commerce comes first, and closing that opens the board. While the
+    // board holds the village's money for goods, the first press hands that over instead.
+    Ref<UIVendorOrdersWindow> ReadTheBoard() {
+        WalkUpTo("town_chalk_board");
+        const Ref<UITutorialWindow> tutorial = MireUI::GetWindow<UITutorialWindow>();
+        const Ref<UIVendorOrdersWindow> window = MireUI::GetWindow<UIVendorOrdersWindow>();
+        const auto opened = [&] { return tutorial->IsShown() || window->IsShown(); };
+        if (BoardMoney() > 0) {
+            const int money = Record()->GetResInt("money");
+            PressInteraction();
+            RunUntil([&] { return BoardMoney() == 0; }, 2);
+            EXPECT_GT(Record()->GetResInt("money"), money) << "the board's money goes to the keeper";
+            RunFor(0.5f);
+        }
+        PressInteraction();
+        RunUntil(opened, 5);
+        if (tutorial->IsShown()) {
+            RunFor(0.3f);
+            Look("commerce_page");
+            CloseWindowWithEscape();
+        }
+        RunUntil([&] { return window->IsShown(); }, 5);
+        RunFor(0.3f);
+        return window->IsShown() ? window : nullptr;
+    }
+
+    static int BoardMoney() {
+        return MainGame::GetWorldData()->GetWgoData(TownSystem::CHALK_BOARD_ID)->GetGameResInt("money");
+    }
+
+    static Ref<UIVendorOrderWidget> SlotCard(int index) {
+        for (const Ref<UIVendorOrderWidget>& card : MireUI::GetWindow<UIVendorOrdersWindow>()->DrawnWidgets()) {
+            if (card->GetSceneObject()->IsActiveSelf() && card->Data() && card->Data()->IndexInOrders == index)
+                return card;
+        }
+        return nullptr;
+    }
+
+    static Ref<UIVendorOrderWidget> ListedCard(std::string_view orderId) {
+        const Ref<UIVendorOrdersSelectionWindow> selection = MireUI::GetWindow<UIVendorOrdersSelectionWindow>();
+        for (const Ref<UIVendorOrdersListWidget>& list : selection->DrawnListWidgets()) {
+            for (const Ref<UIVendorOrderWidget>& card : list->DrawnOrders()) {
+                if (card->Data()->VendorOrderData->id == orderId) return card;
+            }
+        }
+        return nullptr;
+    }
+
+    // A card is pressed on its grey button, or on its green one once its order is done.
+    void PressOrderCard(const Ref<UIVendorOrderWidget>& card) {
+        ASSERT_TRUE(card);
+        const Ref<MireButton> grey = card->BtnGrey();
+        const bool greyShown = grey->GetSceneObject()->IsActiveSelf();
+        ClickOn(greyShown ? grey->GetSceneObject() : card->GetTransform()->Find("BtnGreen")->GetSceneObject());
+        RunFor(0.3f);
+    }
+
+    void CarryALogToThePalette() {
+        LiftALog();
+        WalkUpTo("town_palette");
+        PressInteraction();
+        RunFor(0.3f);
+        EXPECT_FALSE(Record()->HasOverheadItem()) << "the log lies on the palette";
+    }
+};
+
+}  // namespace hollowmere
