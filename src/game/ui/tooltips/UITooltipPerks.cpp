@@ -73,45 +73,73 @@ void AddExtensionForLine(UITooltip::Records& records, const Ref<BuildingDef>& bu
             &UITooltip::smallDescriptionTextStyle);
 }
 
-// False for the kinds that a chip never explains.
-bool AddLinkedEntityWidgets(UITooltip::Records& records, const LinkedEntityWidgetData& chip) {
-    const bool hideStudy = chip.notShowStudyWidgetInItemTooltips;
-    const bool hideCraftedAt = chip.showCraftedAtFromCraftDefInsteadOfItem;
-    switch (chip.linkedEntityType) {
-        case LinkedEntityType::CraftDef: AddLinkedCraftWidgets(records, chip); return true;
+// Whether the tooltip knows the type. A value outside the list can only come from a damaged or foreign record.
+bool IsListedType(LinkedEntityType type) {
+    switch (type) {
+        case LinkedEntityType::CraftDef:
         case LinkedEntityType::ItemDef:
         case LinkedEntityType::Order:
-            UITooltip::AddItemWidgets(records, chip.itemDef, false, {}, hideStudy, hideCraftedAt);
-            return true;
         case LinkedEntityType::Item:
-            UITooltip::AddItemWidgets(records, chip.item ? chip.item->Definition() : nullptr, false, {}, hideStudy,
-                                      hideCraftedAt);
-            return true;
         case LinkedEntityType::BuildingDef:
-            if (!chip.buildingDef) return true;
-            UITooltip::AddBuildingWidgets(records, chip.buildingDef, false, {});
-            AddExtensionForLine(records, chip.buildingDef);
-            UITooltip::TryAddNeedItemsWidget(records, chip.buildingDef->needItems);
-            return true;
-        case LinkedEntityType::PerkDef: UITooltip::AddPerkWidgets(records, chip.perkDef, false); return true;
-        case LinkedEntityType::AlchemyFormula: {
-            const Ref<AlchemyFormulaDef> formula = chip.alchemyFormulaDef;
-            if (!formula) return true;
-            UITooltip::AddItemWidgets(records, formula->GetItemDef(), false, {}, hideStudy, true);
-            if (!formula->craftsIn.IsEmpty()) AddCraftedAtLine(records, formula->craftsIn);
-            return true;
-        }
+        case LinkedEntityType::PerkDef:
+        case LinkedEntityType::AlchemyFormula:
         case LinkedEntityType::TownBuildingDef:
-            if (!chip.townBuildingDef) return true;
-            UITooltip::AddTownBuildingWidgets(records, chip.townBuildingDef, false);
-            UITooltip::TryAddNeedItemsWidget(records, chip.townBuildingDef->needItems);
-            return true;
-        // Resource amounts and day numbers have no tooltip: the chip never asks for one.
         case LinkedEntityType::GameRes:
         case LinkedEntityType::DayNumber: return true;
     }
-    // Every type is listed above, so the compiler flags a new one; only a number from outside the list gets here.
     return false;
+}
+
+void AddLinkedEntityWidgets(UITooltip::Records& records, const LinkedEntityWidgetData& chip) {
+    const bool hideStudy = chip.notShowStudyWidgetInItemTooltips;
+    const bool hideCraftedAt = chip.showCraftedAtFromCraftDefInsteadOfItem;
+    switch (chip.linkedEntityType) {
+        case LinkedEntityType::CraftDef: AddLinkedCraftWidgets(records, chip); return;
+        case LinkedEntityType::ItemDef:
+        case LinkedEntityType::Order:
+            UITooltip::AddItemWidgets(records, chip.itemDef, false, {}, hideStudy, hideCraftedAt);
+            return;
+        case LinkedEntityType::Item:
+            UITooltip::AddItemWidgets(records, chip.item ? chip.item->Definition() : nullptr, false, {}, hideStudy,
+                                      hideCraftedAt);
+            return;
+        case LinkedEntityType::BuildingDef:
+            if (!chip.buildingDef) return;
+            UITooltip::AddBuildingWidgets(records, chip.buildingDef, false, {});
+            AddExtensionForLine(records, chip.buildingDef);
+            UITooltip::TryAddNeedItemsWidget(records, chip.buildingDef->needItems);
+            return;
+        case LinkedEntityType::PerkDef: UITooltip::AddPerkWidgets(records, chip.perkDef, false); return;
+        case LinkedEntityType::AlchemyFormula: {
+            const Ref<AlchemyFormulaDef> formula = chip.alchemyFormulaDef;
+            if (!formula) return;
+            UITooltip::AddItemWidgets(records, formula->GetItemDef(), false, {}, hideStudy, true);
+            if (!formula->craftsIn.IsEmpty()) AddCraftedAtLine(records, formula->craftsIn);
+            return;
+        }
+        case LinkedEntityType::TownBuildingDef:
+            if (!chip.townBuildingDef) return;
+            UITooltip::AddTownBuildingWidgets(records, chip.townBuildingDef, false);
+            UITooltip::TryAddNeedItemsWidget(records, chip.townBuildingDef->needItems);
+            return;
+        // Resource amounts and day numbers have no tooltip: the chip never asks for one.
+        case LinkedEntityType::GameRes:
+        case LinkedEntityType::DayNumber: return;
+    }
+}
+
+// The name of whatever the record links, whichever of its fields holds it.
+std::string NameOfLinkedThing(const LinkedEntityWidgetData& chip) {
+    const Ref<ItemDef> itemOfItem = chip.item ? chip.item->Definition() : nullptr;
+    const Ref<ItemDef> itemOfFormula = chip.alchemyFormulaDef ? chip.alchemyFormulaDef->GetItemDef() : nullptr;
+    if (chip.perkDef) return chip.perkDef->GetHeader();
+    if (chip.itemDef) return chip.itemDef->GetHeader();
+    if (itemOfItem) return itemOfItem->GetHeader();
+    if (itemOfFormula) return itemOfFormula->GetHeader();
+    if (chip.craftDef) return L(chip.craftDef->id);
+    if (chip.buildingDef) return chip.buildingDef->GetHeader();
+    if (chip.townBuildingDef) return chip.townBuildingDef->GetHeader();
+    return chip.labelText;
 }
 
 }  // namespace
@@ -174,12 +202,16 @@ void UITooltip::ShowLinkedEntity(const Ref<LinkedEntityWidget>& chip) {
     if (type == LinkedEntityType::GameRes || type == LinkedEntityType::DayNumber) return;
 
     Records records;
-    AddHeader(records, TryConstructHeaderWithPrefix(data->GetLinkedEntityHeader(), data->GetLinkedEntityPrefix()));
-    if (!AddLinkedEntityWidgets(records, *data)) {
-        // Every type a link can name has its widgets, so this value came from a damaged or foreign record.
-        Log::Error("Type:[{0}] is not implemented for tooltip!!!", type);
+    if (!IsListedType(type)) {
+        Log::Warning("Tooltip: a link of unknown type [{0}] is shown by its name alone", static_cast<int>(type));
+        const std::string name = NameOfLinkedThing(*data);
+        if (name.empty()) return;
+        AddHeader(records, name);
+        ShowRecordsAt(std::move(records), chip->GetRectTransform());
         return;
     }
+    AddHeader(records, TryConstructHeaderWithPrefix(data->GetLinkedEntityHeader(), data->GetLinkedEntityPrefix()));
+    AddLinkedEntityWidgets(records, *data);
     if (records.Count() > 1 && !Is<UITooltipSeparatorWidgetData>(records[1])) {
         records.Insert(1, New<UITooltipSeparatorWidgetData>());
     }

@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/text/TextLabel.h"
 #include "game/definitions/CraftDef.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
+#include "game/definitions/PerkDef.h"
 #include "game/expressions/MireExpression.h"
 #include "game/items/Item.h"
 #include "game/town/VendorSystem.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/windows/MireWidgetContainer.h"
+#include "game/ui/tooltips/LinkedEntityWidget.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/tooltips/widgets/UITooltipTextWidget.h"
 #include "game/ui/windows/inventory/UIVendorOrderWidget.h"
+#include "support/LogCapture.h"
 #include "support/game/WindowTest.h"
 
 namespace hollowmere {
@@ -209,6 +213,30 @@ TEST_F(TooltipBuildersTest, AnOrderCardShowsTheOrderedItemAndTheHappinessItBring
     EXPECT_EQ(lines.First(), Localized("plank"));
     EXPECT_EQ(lines.Last(),
               Localized("ui_vendor_order_reward_tooltip") + ": " + UIExtensions::FontIcon("happiness") + "+2");
+}
+
+// A link whose type was damaged on its way still names what it links, and the log says which type it had.
+TEST_F(TooltipBuildersTest, ALinkOfAnUnknownTypeShowsTheNameOfWhatItLinks) {
+    const Ref<LinkedEntityWidget> chip =
+        AddToRoot("extends: ui/character/tech_tree_reward")->GetComponent<LinkedEntityWidget>();
+    const Ref<PerkDef> perk = GameBalance::Me()->GetData<PerkDef>("field_wise");
+    ASSERT_TRUE(chip && perk);
+    const Ref<LinkedEntityWidgetData> damaged = New<LinkedEntityWidgetData>(perk, Callback<>{});
+    damaged->linkedEntityType = static_cast<LinkedEntityType>(42);
+    chip->Draw(damaged);
+
+    LogCapture log;
+    UITooltip::ShowLinkedEntity(chip);
+    Step(2);
+    ASSERT_TRUE(Tooltip()->GetSceneObject()->IsActiveInHierarchy());
+    List<std::string> shown;
+    for (const auto& line : Tooltip()->GetSceneObject()->GetComponentsInChildren<UITooltipTextWidget>()) {
+        shown.Add(line->GetComponent<TextLabel>()->Text());
+    }
+    ASSERT_EQ(shown.Count(), 1) << "the header alone";
+    EXPECT_NE(shown[0].find(Localized("field_wise")), std::string::npos) << shown[0];
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << log.ToString();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[42]")) << log.ToString();
 }
 
 }  // namespace
