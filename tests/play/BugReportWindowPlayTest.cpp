@@ -2,15 +2,23 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/reflect/Json.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/TextField.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/diagnostics/bugreport/BugReportCatalog.h"
 #include "game/diagnostics/bugreport/BugReportUploader.h"
 #include "game/diagnostics/bugreport/BugReporter.h"
 #include "game/diagnostics/bugreport/UIBugReportWindow.h"
+#include "game/gameflow/MainGame.h"
+#include "game/player/PlayerData.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UILoadingOverlay.h"
 #include "support/LoopbackTracker.h"
 #include "support/game/GamePlayTest.h"
@@ -63,6 +71,64 @@ protected:
     void WaitForOutcome(const std::string& textId, float seconds) {
         const std::string expected = BugReportLoc::L(textId);
         RunUntil([&] { return DialogText() == expected; }, seconds);
+    }
+
+    // In the yard, with nothing over the screen, so the keeper walks when the game gets the keys.
+    void StandInTheYard() {
+        PlacePlayerInTheYard();
+        MireUI::Get<UIFade>()->FadeOutInstant(FadeFlag::FlowScript);
+        RunFor(0.5f);
+    }
+
+    static Vector3 KeeperPosition() { return MainGame::GetPlayerData()->Position(); }
+
+    // The name of what the pad's focus rests on: a field, or the button that a button's face belongs to.
+    static std::string PadFocus() {
+        const Ref<GamepadNavigationItem> item = Window()->GetGamepadNavigationController()->FocusedItem();
+        if (!item) return {};
+        const Ref<SceneObject> object = item->GetSceneObject();
+        return object->Name() == "MouseFace" ? object->GetTransform()->Parent()->GetSceneObject()->Name()
+                                             : object->Name();
+    }
+
+    void PressOnPad(PadButton button) {
+        PressButton(button);
+        Step();
+    }
+
+    static Ref<TextField> Field(std::string_view name) {
+        return FindShown(std::string("Content/") + std::string(name))->GetComponent<TextField>();
+    }
+
+    static Rect ScreenRectOf(std::string_view pathEnd) { return RectTransform::Of(FindShown(pathEnd))->WorldRect(); }
+
+    // How far two pictures lie apart inside an area of the screen: the mean difference of a colour channel, 0 to 255.
+    static double MeanDifference(const Picture& one, const Picture& other, const Rect& area) {
+        double total = 0;
+        int samples = 0;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); y += 2) {
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); x += 2) {
+                const Color32 a = one.At(x, y);
+                const Color32 b = other.At(x, y);
+                total += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+                samples += 3;
+            }
+        }
+        return samples > 0 ? total / samples : 0;
+    }
+
+    // The sent picture shows the scene as it was before the key, not the window that the key opened over it.
+    static void ExpectTheSceneWithoutTheWindow(const LoopbackTracker::Received& sent, const Picture& scene,
+                                               const Picture& covered, const Rect& windowArea) {
+        ASSERT_FALSE(sent.screenshot.empty());
+        const std::string& bytes = sent.screenshot;
+        const Picture picture = Picture::DecodePng({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+        ASSERT_EQ(picture.width, scene.width);
+        ASSERT_EQ(picture.height, scene.height);
+        const double fromScene = MeanDifference(picture, scene, windowArea);
+        const double fromWindow = MeanDifference(picture, covered, windowArea);
+        EXPECT_GT(MeanDifference(scene, covered, windowArea), 20) << "the window changes what its area shows";
+        EXPECT_LT(fromScene, fromWindow / 4) << "from the scene " << fromScene << ", from the window " << fromWindow;
     }
 };
 
@@ -159,6 +225,149 @@ TEST_F(BugReportWindowPlayTest, AReportThatCannotBeKeptIsReportedLost) {
     WaitForOutcome("bug_report_failed", 120);
     SetDrawing(Drawing::On);
     Screenshot("bug-report-lost");
+}
+
+// The menu key takes the report's picture at the end of its frame, before the pause window covers the scene.
+TEST_F(BugReportWindowPlayTest, TheReportsPictureLeavesOutThePauseWindow) {
+    LoopbackTracker tracker({{201, "{}"}});
+    StartGameWithTracker(tracker.BaseUrl());
+    SetDrawing(Drawing::On);
+    RunFor(0.2f);
+    const Picture scene = Graphics::CaptureScreen();
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+    const Picture paused = Graphics::CaptureScreen();
+    const Rect pauseArea = ScreenRectOf("UIGamePauseWindow_Big/Frame");
+    SetDrawing(Drawing::Skipped);
+
+    Click("BugReportButton");
+    RunFor(0.3f);
+    FillAndSend("The lantern flickers");
+    WaitForOutcome("bug_report_thanks", 60);
+    ASSERT_EQ(tracker.Requests().Count(), 1);
+    ExpectTheSceneWithoutTheWindow(tracker.Requests()[0], scene, paused, pauseArea);
+}
+
+// In play, Shift+F5 takes the picture first and opens the report window after it.
+TEST_F(BugReportWindowPlayTest, ShiftF5InPlayTakesThePictureBeforeTheWindowOpens) {
+    LoopbackTracker tracker({{201, "{}"}});
+    StartGameWithTracker(tracker.BaseUrl());
+    SetDrawing(Drawing::On);
+    RunFor(0.2f);
+    HoldKey(KeyCode::LeftShift);
+    const Picture scene = Graphics::CaptureScreen();
+    PressKey(KeyCode::F5);
+    ReleaseKey(KeyCode::LeftShift);
+    RunFor(0.3f);
+    ASSERT_TRUE(Window()->IsShown());
+    const Picture covered = Graphics::CaptureScreen();
+    const Rect windowArea = ScreenRectOf("UIBugReportWindow_Big/Frame");
+    SetDrawing(Drawing::Skipped);
+
+    FillAndSend("The crows never land");
+    WaitForOutcome("bug_report_thanks", 60);
+    ASSERT_EQ(tracker.Requests().Count(), 1);
+    ExpectTheSceneWithoutTheWindow(tracker.Requests()[0], scene, covered, windowArea);
+}
+
+// With only a pad, the focus goes over the fields, the kinds and the buttons; choosing a field types there, and any
+// button of the pad ends the typing. The keeper stands still the whole time.
+TEST_F(BugReportWindowPlayTest, APadMovesOverTheFieldsKindsAndButtons) {
+    LoopbackTracker tracker({});
+    StartGameWithTracker(tracker.BaseUrl());
+    StandInTheYard();
+    ConnectPad();
+    PressOnPad(PadButton::Start);
+    RunFor(0.3f);
+    for (int press = 0; press < 8 && FindShown("BugReportButton/MouseFace") == nullptr; ++press) {
+        PressOnPad(PadButton::Down);
+    }
+    const Ref<GamepadNavigationItem> reportButton = FindShown("BugReportButton")->GetComponent<GamepadNavigationItem>();
+    for (int press = 0; press < 8 && !(reportButton && reportButton->IsFocused()); ++press) {
+        PressOnPad(PadButton::Down);
+    }
+    ASSERT_TRUE(reportButton && reportButton->IsFocused());
+    PressOnPad(PadButton::South);
+    Step(2);
+    ASSERT_TRUE(Window()->IsShown());
+    const Vector3 standing = KeeperPosition();
+
+    EXPECT_EQ(PadFocus(), "Title");
+    EXPECT_FALSE(Field("Title")->IsFocused()) << "a pad does not type by itself";
+    EXPECT_TRUE(MireInput::IsInputActive()) << "so the pad keeps its keys";
+    PressOnPad(PadButton::Down);
+    EXPECT_EQ(PadFocus(), "Steps");
+    SetDrawing(Drawing::On);
+    Screenshot("bug-report-pad-focus");
+    SetDrawing(Drawing::Skipped);
+    PressOnPad(PadButton::Down);
+    const std::string firstKind = PadFocus();
+    EXPECT_TRUE(firstKind.starts_with("Category_")) << firstKind;
+    PressOnPad(PadButton::Left);
+    const std::string otherKind = PadFocus();
+    EXPECT_TRUE(otherKind.starts_with("Category_") && otherKind != firstKind) << otherKind;
+    PressOnPad(PadButton::South);
+    EXPECT_EQ("Category_" + Window()->SelectedCategory(), otherKind) << "choosing a kind selects it";
+    PressOnPad(PadButton::Down);
+    PressOnPad(PadButton::Down);
+    const std::string button = PadFocus();
+    EXPECT_TRUE(button == "Send" || button == "Cancel") << button;
+
+    for (int press = 0; press < 4; ++press) PressOnPad(PadButton::Up);
+    ASSERT_EQ(PadFocus(), "Title");
+    PressOnPad(PadButton::South);
+    Step();
+    EXPECT_TRUE(Field("Title")->IsFocused()) << "choosing a field types there";
+    TypeText("Stuck");
+    Step();
+    EXPECT_EQ(Field("Title")->Text(), "Stuck");
+    PressOnPad(PadButton::East);
+    Step();
+    EXPECT_FALSE(Field("Title")->IsFocused()) << "the pad's Back ends the typing";
+    EXPECT_TRUE(Window()->IsShown()) << "and only that";
+    PressOnPad(PadButton::Down);
+    EXPECT_EQ(PadFocus(), "Steps") << "the pad leads again";
+    EXPECT_EQ(KeeperPosition(), standing);
+
+    PressOnPad(PadButton::East);
+    Step();
+    EXPECT_FALSE(Window()->IsShown());
+}
+
+// The letters typed into the report are no orders for the keeper, in either field; once the window is closed the same
+// keys walk him again.
+TEST_F(BugReportWindowPlayTest, TypingInTheFieldsNeverMovesTheKeeper) {
+    LoopbackTracker tracker({});
+    StartGameWithTracker(tracker.BaseUrl());
+    StandInTheYard();
+    HoldKey(KeyCode::LeftShift);
+    PressKey(KeyCode::F5);
+    ReleaseKey(KeyCode::LeftShift);
+    Step(3);
+    ASSERT_TRUE(Window()->IsShown());
+    ASSERT_TRUE(Field("Title")->IsFocused());
+    const Vector3 standing = KeeperPosition();
+
+    for (const std::string_view field : {"Title", "Steps"}) {
+        HoldKey(KeyCode::W);
+        TypeText("w");
+        RunFor(0.5f);
+        ReleaseKey(KeyCode::W);
+        EXPECT_EQ(Field(field)->Text(), "w") << field;
+        EXPECT_EQ(KeeperPosition(), standing) << field;
+        PressKey(KeyCode::Tab);
+        Step();
+    }
+
+    ASSERT_TRUE(Field("Title")->IsFocused()) << "Tab went round to the title";
+    PressKey(KeyCode::Escape);
+    Step();
+    ASSERT_FALSE(Window()->IsShown()) << "Escape in a field closes the window";
+    EXPECT_TRUE(MireInput::IsInputActive());
+    HoldKey(KeyCode::W);
+    RunFor(0.5f);
+    ReleaseKey(KeyCode::W);
+    EXPECT_NE(KeeperPosition(), standing) << "the keys walk the keeper when no field takes them";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ public:
     struct Received {
         std::string report;
         List<std::string> files;  // "field:file name"
+        std::string screenshot;   // the picture's bytes, when one came
     };
 
     explicit LoopbackTracker(List<std::pair<int, std::string>> planned) : answers(std::move(planned)) {
@@ -28,9 +29,10 @@ public:
             for (const auto& [name, file] : request.files) {
                 if (name == "report") {
                     received.report = file.content;
-                } else {
-                    received.files.Add(name + ":" + file.filename);
+                    continue;
                 }
+                received.files.Add(name + ":" + file.filename);
+                if (name == "screenshot") received.screenshot = file.content;
             }
             requests.Add(received);
             const auto [status, body] = next < answers.Count() ? answers[next++] : std::pair{201, std::string("{}")};

@@ -75,6 +75,8 @@ void UIBugReportWindow::Init() {
     if (categoryButtonTemplate) categoryButtonTemplate->GetSceneObject()->SetActive(false);
     PrepareField(titleInput, TITLE_CHARACTER_LIMIT, false);
     PrepareField(stepsInput, STEPS_CHARACTER_LIMIT, true);
+    PrepareFieldForPad(titleInput);
+    PrepareFieldForPad(stepsInput);
     RemoveRetiredRows();
 }
 
@@ -123,6 +125,7 @@ void UIBugReportWindow::Open(Ref<MireWidgetDataBase> data) {
     RequestMeta();
     RefreshLayout();
     if (!categoryButtons.IsEmpty()) SelectCategory(selectedCategory);
+    RefreshPadNavigation(nullptr);
     StartRoutine(FocusTitleNextFrame());
 }
 
@@ -240,9 +243,15 @@ void UIBugReportWindow::RefreshLayout() {
     Canvas::ForceUpdateCanvases();
 }
 
+// With a pad the title field only takes the pad's focus: typing would take the game's keys, the pad's among them.
 Routine UIBugReportWindow::FocusTitleNextFrame() {
     co_await NextFrame();
-    if (IsShown() && titleInput) titleInput->BeginEditing();
+    if (!IsShown() || !titleInput) co_return;
+    if (MireInput::IsGamepadActive()) {
+        RefreshPadNavigation(GetFocusedNavigationItem());
+    } else {
+        titleInput->BeginEditing();
+    }
 }
 
 void UIBugReportWindow::Close() {
@@ -262,18 +271,22 @@ void UIBugReportWindow::OnFrame() {
 
 // Game input is taken away while the player types, so the letters do not also move the character.
 void UIBugReportWindow::HandleTyping() {
+    // A field lets go of the keyboard at Escape before the window's turn in the frame, so that the key is looked at
+    // whether or not the field still types.
+    if (inputSuspended && Input::WasPressed(KeyCode::Escape)) {
+        Close();
+        return;
+    }
     if (!IsAnyFieldFocused()) {
         if (inputSuspended) RestoreInput();
         return;
     }
+    // Not in the frame that typing began: the pad's button that chose the field is still down then.
+    if (inputSuspended) EndTypingOnPadPress();
     if (!inputSuspended) {
         inputWasActive = MireInput::IsInputActive();
         MireInput::SetInputActivity(false);
         inputSuspended = true;
-    }
-    if (Input::WasPressed(KeyCode::Escape)) {
-        Close();
-        return;
     }
     if (Input::WasPressed(KeyCode::Tab)) CycleTextField(Input::IsShiftHeld() ? -1 : 1);
 }

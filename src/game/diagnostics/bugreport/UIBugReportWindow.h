@@ -51,6 +51,8 @@ public:
 
 protected:
     void OnFrame() override;
+    // The title field, where a pad's focus starts.
+    Ref<GamepadNavigationItem> GetFocusedNavigationItem() override;
 
 private:
     REFLECTED(UIBugReportWindow);
@@ -76,6 +78,12 @@ private:
     void StyleCategoryButton(const Ref<UIDialogWindowButton>& button, bool selected);
     void PlaceSelectionFrame(const Ref<UIDialogWindowButton>& button);
     void RequestMeta();
+
+    void PrepareFieldForPad(const Ref<TextField>& field);
+    void RefreshPadNavigation(Ref<GamepadNavigationItem> preferred);
+    Ref<GamepadNavigationItem> NavigationItemOf(const Ref<UIDialogWindowButton>& button) const;
+    bool IsFocusOnCategory() const;
+    void EndTypingOnPadPress();
 
     void HandleTyping();
     bool IsAnyFieldFocused() const;

@@ -8,6 +8,7 @@
 #include "game/diagnostics/bugreport/BugReportUploader.h"
 #include "game/diagnostics/bugreport/BugReporter.h"
 #include "game/diagnostics/bugreport/UIBugReportWindow.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/localization/LocalizedComponents.h"
@@ -24,6 +25,9 @@ void UIBugReportWindow::ApplyCategories(const List<BugReportCategory>& categorie
     if (!categoryContainer || !categoryButtonTemplate || categories.IsEmpty()) return;
     // The frame sits on a button; it is kept aside while the rows are rebuilt.
     if (selectionFrame) selectionFrame->GetTransform()->SetParent(GetTransform(), Keep::Local);
+    const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
+    const Ref<GamepadNavigationItem> focused = navigation ? navigation->FocusedItem() : nullptr;
+    const bool focusWasOnCategory = IsFocusOnCategory();
     ClearCategoryButtons();
     const int perRow = std::max(categoriesPerRow, 1);
     Ref<SceneObject> row;
@@ -33,6 +37,8 @@ void UIBugReportWindow::ApplyCategories(const List<BugReportCategory>& categorie
     }
     SelectCategory(categoryIds.Contains(selectedCategory) ? selectedCategory : DEFAULT_CATEGORY);
     UIExtensions::RefreshContentFitter(GetTransform());
+    const int selected = categoryIds.IndexOf(selectedCategory);
+    RefreshPadNavigation(focusWasOnCategory && selected >= 0 ? NavigationItemOf(categoryButtons[selected]) : focused);
 }
 
 void UIBugReportWindow::ClearCategoryButtons() {
