@@ -89,7 +89,10 @@ TEST_F(ChurchPlayTest, ASermonIsHeldOnTheDayOfPrideAndPaysWhatItsReportShows) {
     ASSERT_TRUE(Stand());
     Keeper()->SetRes("happiness", 7);
     Keeper()->GetInventory()->AddItemToInventory(New<Item>("sermon_plain", 1));
+    EXPECT_EQ(Keeper()->GetResInt("sermon_ready"), 1) << "a new game begins on the day of pride, past its morning";
 
+    // As on the other days of the week, or once the day's sermon is held.
+    Keeper()->SetRes("sermon_ready", 0);
     UseTheStand();
     EXPECT_FALSE(PrayWindow()->IsShown()) << "no sermon before it is ready";
 

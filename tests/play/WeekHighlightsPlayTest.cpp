@@ -28,5 +28,18 @@ TEST_F(WeekHighlightsPlayTest, LogsOnTheWarehousePaletteFillTheVillagesOrderAndT
     FillAnOrderFromThePalette();
 }
 
+// The village's happiness from the filled order brings a parishioner to the chapel on the first day, a day of pride.
+TEST_F(WeekHighlightsPlayTest, ASermonBoughtFromThePedlarIsHeldInTheChapel) {
+    StartInTheYard();
+    TradeWithThePedlar();
+    FillAnOrderFromThePalette();
+    HoldASermon();
+}
+
+TEST_F(WeekHighlightsPlayTest, TheMapTakesTheKeeperFromOneReadMilestoneToTheOther) {
+    StartInTheYard();
+    TravelBetweenTheMilestones();
+}
+
 }  // namespace
 }  // namespace hollowmere

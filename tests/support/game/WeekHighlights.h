@@ -12,12 +12,16 @@
 #include "game/ui/windows/character/map/UIMapMilestone.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
+#include "game/ui/windows/inventory/UIFixedTypeItemCell.h"
+#include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
 #include "game/ui/windows/inventory/UIVendorOrderWidget.h"
 #include "game/ui/windows/inventory/UIVendorOrdersSelectionWindow.h"
 #include "game/ui/windows/inventory/UIVendorOrdersWindow.h"
 #include "game/ui/windows/inventory/UIVendorWindow.h"
 #include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
 #include "game/ui/windows/stations/UIFishingWindow.h"
+#include "game/ui/windows/stations/UIPrayReportWindow.h"
+#include "game/ui/windows/stations/UIPrayWindow.h"
 #include "support/game/FirstDayPlay.h"
 
 namespace hollowmere {
@@ -26,12 +30,15 @@ namespace hollowmere {
 // the yard. Each stage ends where it began, in the yard outside with the keeper's control in hand, and checks that
 // saving, reading and saving again gives the same bytes.
 //
-// In the order of the week:
-//   TradeWithThePedlar        needs the berries left from the first day and the starting coins; buys the fishing
-//                             rod, two worms and a sermon.
-//   FishAtThePond             needs the rod and a worm from the pedlar.
-//   FillAnOrderFromThePalette fells two trees of the yard's grove for three logs; needs daylight and a free slot.
-//   (the rest follows in later stages)
+// In the order of the week, with what each stage assumes:
+//   TradeWithThePedlar         the berries left from the first day and the starting coins; buys the fishing rod, two
+//                              worms and a sermon.
+//   FishAtThePond              the rod and a worm from the pedlar.
+//   FillAnOrderFromThePalette  a free slot on the orders board and two trees of the grove standing; fells them for
+//                              three logs, so it needs daylight enough to work. Gives the village its first happiness.
+//   HoldASermon                the day of pride after its morning (the first day, or the seventh), the sermon from
+//                              the pedlar and at least one happiness (the filled order's).
+//   TravelBetweenTheMilestones nothing but the yard; may come at any time.
 class WeekHighlights : public FirstDayPlay {
 protected:
     WeekHighlights() { picturePrefix = "week_"; }
@@ -128,6 +135,59 @@ protected:
         ExpectSavesAlike("an order filled");
     }
 
+    // On the day of pride the chapel is ready: the sermon from the pedlar goes on the prayer stand, the parishioners
+    // that the village's happiness brings come, and the report shows how it went. What they gave waits in the
+    // donation box.
+    void HoldASermon() {
+        ASSERT_EQ(Record()->GetResInt("sermon_ready"), 1) << "the day of pride has come";
+        ASSERT_GE(Record()->GetResInt("happiness"), 1) << "somebody to come to the sermon";
+        GoIntoTheChapel();
+        WalkUpTo("prayer_stand");
+        PressInteraction();
+        RunUntil(IsOpen<UIPrayWindow>, 3);
+        RunFor(0.3f);
+        Look("sermon_window");
+        const Ref<UIPrayWindow> window = MireUI::GetWindow<UIPrayWindow>();
+        ClickOn(window->PrayInsertionCell()->ItemCell()->GetSceneObject());
+        RunUntil(IsOpen<UIMultiInventoryWindow>, 2);
+        RunFor(0.3f);
+        ClickCell("sermon_plain", "MultiInventory");
+        RunUntil([] { return !IsOpen<UIMultiInventoryWindow>(); }, 2);
+        ASSERT_TRUE(window->StartButton()->Interactable());
+        Look("sermon_chosen");
+        ClickOn(window->StartButton()->GetSceneObject());
+        const Ref<UIPrayReportWindow> report = MireUI::GetWindow<UIPrayReportWindow>();
+        RunUntil([&] { return report->IsShown(); }, 20);
+        RunFor(0.3f);
+        EXPECT_EQ(Record()->GetResInt("sermon_ready"), 0) << "the sermon is used up";
+        EXPECT_EQ(Pockets("sermon_plain"), 1) << "the sermon is preached from and kept";
+        Look("sermon_report");
+        ClickOn(report->OkButton()->GetSceneObject());
+        RunUntil([&] { return !report->IsShown() && HasControl(); }, 5);
+        if (RecordOf("donation_box")->GetGameResInt("money") > 0) TakeTheDonations();
+        LeaveTheChapel();
+        ExpectSavesAlike("a sermon held");
+    }
+
+    // Reads both milestones of the yard, which lights them on the map, and travels from the east one back to the
+    // yard's by a click on its mark.
+    void TravelBetweenTheMilestones() {
+        FollowWay({{-2.5f, 3.6f}, {-2.5f, 9.5f}, {-5.6f, 9.5f}});
+        ReadTheMilestone("milestone_yard");
+        CloseWindowWithEscape();
+        FollowWay({{-2.5f, 9.5f}, {-2.5f, 3.6f}, {7, 3.6f}, {7, -1.5f}, {17, -1.5f}});
+        const Ref<MapPageWidget> map = ReadTheMilestone("milestone_east");
+        const Ref<UIMapMilestone> yard = MilestoneMark(map, "milestone_yard");
+        ASSERT_TRUE(yard && yard->IsInteractable()) << "the yard's milestone is lit and can be travelled to";
+        Look("map_at_the_milestone");
+        ClickOn(yard->GetSceneObject());
+        RunUntil([] { return !IsOpen<UIMapWindow>(); }, 2);
+        RunUntil([] { return DistanceTo(RecordOf("milestone_yard")->Position()) < 1.5f && HasControl(); }, 10);
+        RunUntil([] { return !MireUI::Get<UIFade>()->IsFadeShowing(); }, 5);
+        Look("travelled_to_the_yard");
+        ExpectSavesAlike("travelled on the map");
+    }
+
     // Helpers of the stages.
 
     Ref<UIVendorWindow> OpenThePedlarsWares() {
@@ -141,6 +201,49 @@ protected:
         RunUntil([window] { return window->IsShown(); }, 5);
         RunFor(0.3f);
         return window->IsShown() ? window : nullptr;
+    }
+
+    void GoIntoTheChapel() {
+        WalkUpTo("chapel_door");
+        PressInteraction();
+        RunUntil([] { return Position().x < -60 && HasControl() && !MireUI::Get<UIFade>()->IsFadeShowing(); }, 20);
+        EXPECT_EQ(Light(), "indoor");
+        chapelEntrance = Position();
+    }
+
+    // Back past the pews to where he came in, and out of the door from there.
+    void LeaveTheChapel() {
+        WalkTo(chapelEntrance.x, chapelEntrance.z - 0.5f);
+        WalkTo(chapelEntrance.x, chapelEntrance.z);
+        WalkUpTo("chapel_door_inside");
+        PressInteraction();
+        RunUntil([] { return Position().x > -60 && HasControl() && !MireUI::Get<UIFade>()->IsFadeShowing(); }, 20);
+        EXPECT_EQ(Light(), "outdoor");
+    }
+
+    void TakeTheDonations() {
+        const int money = Record()->GetResInt("money");
+        WalkUpTo("donation_box");
+        PressInteraction();
+        RunUntil([&] { return Record()->GetResInt("money") > money; }, 3);
+    }
+
+    void FollowWay(const List<Vector2>& way) {
+        for (const Vector2& spot : way) WalkTo(spot.x, spot.y);
+    }
+
+    Ref<MapPageWidget> ReadTheMilestone(std::string_view milestoneId) {
+        WalkUpTo(milestoneId);
+        PressInteraction();
+        RunUntil(IsOpen<UIMapWindow>, 3);
+        RunFor(0.3f);
+        EXPECT_EQ(RecordOf(milestoneId)->GetGameResInt("activated_milestone"), 1) << "reading lights it";
+        return MireUI::GetWindow<UIMapWindow>()->MapPageWidget();
+    }
+
+    static Ref<UIMapMilestone> MilestoneMark(const Ref<MapPageWidget>& map, std::string_view milestoneId) {
+        const auto& marks = map->CreatedMilestones();
+        return marks.Contains(milestoneId) ? Ref<UIMapMilestone>(marks[milestoneId]) : nullptr;
     }
 
     static Ref<UIItemCell> CellIn(const Ref<MultiInventoryWidget>& side, std::string_view itemId) {
@@ -272,6 +375,8 @@ protected:
         RunFor(0.3f);
         EXPECT_FALSE(Record()->HasOverheadItem()) << "the log lies on the palette";
     }
+
+    Vector3 chapelEntrance;
 };
 
 }  // namespace hollowmere
