@@ -136,14 +136,14 @@ void UIBugReportWindow::TightenButtonsRow() {
 }
 
 void UIBugReportWindow::FillTexts() {
-    SetOwnText(headerLabel, BugReportLoc::L("bug_report_header"));
+    SetOwnText(headerLabel, BugReportLoc::L(BugReportLoc::HEADER));
     PrepareCategoryBlock();
-    SetOwnText(categoryHeader, BugReportLoc::L("bug_report_category"));
-    if (titleInput) SetOwnText(titleInput->Placeholder(), BugReportLoc::L("bug_report_title"));
-    if (stepsInput) SetOwnText(stepsInput->Placeholder(), BugReportLoc::L("bug_report_steps"));
+    SetOwnText(categoryHeader, BugReportLoc::L(BugReportLoc::CATEGORY));
+    if (titleInput) SetOwnText(titleInput->Placeholder(), BugReportLoc::L(BugReportLoc::TITLE));
+    if (stepsInput) SetOwnText(stepsInput->Placeholder(), BugReportLoc::L(BugReportLoc::STEPS));
     ApplyInputLanguage();
     ApplyEasternFieldHeight();
-    SetOwnText(privacyLabel, BugReportLoc::L("bug_report_privacy"));
+    SetOwnText(privacyLabel, BugReportLoc::L(BugReportLoc::PRIVACY));
     if (privacyLabel) FitTextHeight(privacyLabel);
 }
 
@@ -219,7 +219,7 @@ void UIBugReportWindow::SetupButtons() {
             label->SetIgnoreLocalize(true);
         }
         sendButton->Draw({{this, &UIBugReportWindow::SendReport},
-                          BugReportLoc::L("bug_report_send"),
+                          BugReportLoc::L(BugReportLoc::SEND),
                           notSending,
                           false,
                           GameKey::Select});
@@ -230,7 +230,7 @@ void UIBugReportWindow::SetupButtons() {
             label->SetIgnoreLocalize(true);
         }
         cancelButton->Draw(
-            {{this, &UIBugReportWindow::Close}, BugReportLoc::L("bug_report_cancel"), {}, false, GameKey::Back});
+            {{this, &UIBugReportWindow::Close}, BugReportLoc::L(BugReportLoc::CANCEL), {}, false, GameKey::Back});
     }
 }
 

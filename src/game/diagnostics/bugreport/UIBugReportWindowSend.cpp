@@ -20,10 +20,10 @@ constexpr const char* BLANK_HEADER = " ";
 
 // A report that could be neither sent nor kept is lost, and the player must hear so.
 std::string OutcomeTextId(const std::optional<BugReportResult>& result) {
-    if (!result) return "bug_report_failed";
-    if (result->Success()) return "bug_report_thanks";
-    if (result->Retryable() && result->queued) return "bug_report_failed_retry";
-    return "bug_report_failed";
+    if (!result) return BugReportLoc::FAILED;
+    if (result->Success()) return BugReportLoc::THANKS;
+    if (result->Retryable() && result->queued) return BugReportLoc::FAILED_RETRY;
+    return BugReportLoc::FAILED;
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ void UIBugReportWindow::SendReport() {
     if (sending) return;
     const std::string title = BugReportText::TrimToNull(titleInput ? titleInput->Text() : std::string());
     if (title.empty()) {
-        SetStatus(BugReportLoc::L("bug_report_title_required"));
+        SetStatus(BugReportLoc::L(BugReportLoc::TITLE_REQUIRED));
         return;
     }
     const std::string category = selectedCategory.empty() ? std::string(DEFAULT_CATEGORY) : selectedCategory;
@@ -81,7 +81,7 @@ void UIBugReportWindow::ShowSendingDialog() {
     const Ref<UIDialogWindow> dialog = MireUI::GetWindow<UIDialogWindow>();
     if (!dialog) return;
     const Ref<UIDialogWindowData> record =
-        New<UIDialogWindowData>(BLANK_HEADER, BugReportLoc::L("bug_report_sending"), UIDialogWindowData::Buttons());
+        New<UIDialogWindowData>(BLANK_HEADER, BugReportLoc::L(BugReportLoc::SENDING), UIDialogWindowData::Buttons());
     record->SetShowCloseButton(false);
     dialog->Open(record);
     if (const Ref<GenericWindowLayout> layout =
@@ -101,8 +101,8 @@ void UIBugReportWindow::ShowOutcome(const std::optional<BugReportResult>& result
                                                      shown->Close();
                                              }},
                                             MireLocBase::L("btn_ok"), {}, true, GameKey::Select);
-    dialog->Open(
-        New<UIDialogWindowData>(BugReportLoc::L("bug_report_sent_header"), BugReportLoc::L(OutcomeTextId(result)), ok));
+    dialog->Open(New<UIDialogWindowData>(BugReportLoc::L(BugReportLoc::SENT_HEADER),
+                                         BugReportLoc::L(OutcomeTextId(result)), ok));
 }
 
 }  // namespace hollowmere

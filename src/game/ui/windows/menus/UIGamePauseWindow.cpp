@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/diagnostics/bugreport/BugReportCatalog.h"
 #include "game/diagnostics/bugreport/BugReporter.h"
 #include "game/diagnostics/bugreport/BugReporterPlatform.h"
 #include "game/gameflow/MainGame.h"
@@ -185,7 +186,7 @@ void UIGamePauseWindow::CreateBugReportButton(const Ref<MireButton>& exitButton)
     report->onClick.Add(Unowned, &BugReporter::TryOpen);
     report->SetCallbacksIntoGamepadNavigationItem();
     for (const Ref<LocalizedLabel>& label : report->GetComponentsInChildren<LocalizedLabel>(Inactive::Include)) {
-        label->langToken = "bug_report_header";
+        label->langToken = BugReportLoc::HEADER;
         label->Localize();
     }
 }
