@@ -148,12 +148,19 @@ TEST_F(BugReportWindowPlayTest, AReportFromThePauseWindowReachesTheTracker) {
     EXPECT_EQ(FindShown("Content/Status")->GetComponent<TextLabel>()->Text(),
               BugReportLoc::L("bug_report_title_required"));
     EXPECT_TRUE(tracker.Requests().IsEmpty()) << "a report without a title is not sent";
+    SetDrawing(Drawing::On);
+    Screenshot("bug-report-title-required");
+    SetDrawing(Drawing::Skipped);
     RunUntil([] { return FindShown("Category_suggestion") != nullptr; });
     EXPECT_FALSE(FindShown("Category_bug")) << "the tracker's kinds replace the built-in ones";
 
     FillAndSend("The well eats buckets");
     EXPECT_FALSE(Window()->IsShown());
     EXPECT_EQ(DialogText(), BugReportLoc::L("bug_report_sending"));
+    EXPECT_FALSE(FindShown("UIDialogWindow_Big/Frame/Content/Buttons")) << "no empty row of buttons under the text";
+    SetDrawing(Drawing::On);
+    Screenshot("bug-report-sending");
+    SetDrawing(Drawing::Skipped);
     WaitForOutcome("bug_report_thanks", 60);
     SetDrawing(Drawing::On);
     Screenshot("bug-report-thanks");

@@ -96,6 +96,8 @@ void UIDialogWindow::DrawButtons() {
         activeButtons.Add(button);
         button->Draw(buttonData);
     }
+    // A dialog that only tells something, such as one that waits, leaves no empty row under its text.
+    buttonsContent->GetSceneObject()->SetActive(!activeButtons.IsEmpty());
 }
 
 void UIDialogWindow::DrawItem() {
