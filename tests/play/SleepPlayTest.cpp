@@ -183,6 +183,30 @@ TEST_F(SleepPlayTest, ANightShowsTheBedOnBlackTheSavingSignAndTurnsTheDayWheelOn
     Screenshot("bed_next_morning_wheel");
 }
 
+// Only a little tired, the keeper is rested long before dawn; he sleeps on until the morning all the same, while a
+// nap by day ends as soon as he is rested.
+TEST_F(SleepPlayTest, ASleepThatBeginsAtNightEndsInTheMorningAndANapByDayWhenRested) {
+    struct Case {
+        float bedTime;
+        float latestWaking;
+    };
+    for (const Case& sleep : {Case{0.8f, 0.3f}, Case{0.3f, 0.7f}}) {
+        SCOPED_TRACE(sleep.bedTime);
+        const float max = PlayerEnergyGameResSystem::GetSystem()->Max();
+        PlayerEnergyGameResSystem::GetSystem()->Set(max - 2);
+        EnvironmentEngine::Instance()->SetTimeOfDay(sleep.bedTime);
+        PressInteraction();
+        RunUntil([] { return Energy()->IsSleeping(); }, 3);
+        RunUntil([] { return !Energy()->IsSleeping(); }, 60);
+        const float waking = MainGame::Instance()->GetGameSave()->environmentData->TimeOfDay();
+        EXPECT_EQ(EnvironmentEngine::Instance()->GetTimeOfDayType(), TimeOfDayType::Day) << "woke at " << waking;
+        EXPECT_LT(waking, sleep.latestWaking);
+        RunUntil([this] { return player->IsControlsEnabled(); }, 5);
+        player->SetPosition(BED_POSITION + Vector3(0, 0, -1.2f), true, true);
+        WalkUpToTheBed();
+    }
+}
+
 TEST_F(SleepPlayTest, TwoDaysAwakeGiveLackOfSleepAndTheNextSleepTakesItAway) {
     // A moment before the second day is over, so that the clock itself brings it round.
     Energy()->timeWithoutSleep = 1.999f;

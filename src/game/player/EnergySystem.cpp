@@ -41,6 +41,12 @@ void CollectResourceDrops() { MainGame::Instance()->dropSystem->CollectAllGameRe
 
 void SetTimeSpeed(float multiplier) { MainGame::GetUpdateManager()->SetTimeSpeedMultiplier(multiplier); }
 
+// A keeper who went to bed only a little tired would otherwise get up again in the middle of the night.
+bool IsNight() {
+    const Ref<EnvironmentEngine> clock = EnvironmentEngine::Existing();
+    return clock && clock->GetTimeOfDayType() == TimeOfDayType::Night;
+}
+
 void SetPlayerAnimation(AnimationState state) {
     MainGame::GetPlayerController()->View()->GetPlayerAnimation()->SetState(state);
 }
@@ -140,7 +146,7 @@ void EnergySystem::TickSleep(float dayDeltaTime) {
         Energy()->Add(dayDeltaTime * ENERGY_PER_DELTA_VALUE * platformFactor);
     } else if (HasLackOfSleep()) {
         SleepOffDebuff();
-    } else if (remainingSleepTime <= 0) {
+    } else if (remainingSleepTime <= 0 && !IsNight()) {
         // The morning's save holds everything that waking brings: the bed standing the keeper at its foot, and
         // whatever waited for the night to pass, such as a quest. A continued game then finds it done instead of
         // doing and announcing it a second time when its start calls the waking up again.

@@ -25,6 +25,10 @@ protected:
     }
 
     void Prepare() { game->gameSave->gameLogicSystemData->PrepareForGame(); }
+    // This world has no morgue for the body that the village brings on the third morning.
+    void ExpectTheThirdMorningsBodyToFindNoMorgue() {
+        log.ExpectError("DeliverBody: no body [villager] or no object [autopsy_table_1]");
+    }
     static Ref<GameLogicData> Logic(std::string_view id) {
         return GameLogicsSystem::Data()->gameLogics.Find([&](const auto& logic) { return logic->id == id; });
     }
@@ -64,6 +68,7 @@ TEST_F(GameLogicsTest, APeriodicLogicFiresOnItsScheduleAndOnceWhileTheClockStand
     EXPECT_FLOAT_EQ(Logic("lamp_trimming")->execTime, 0.25f);
 
     // A long sleep: one firing per tick until it has caught up.
+    ExpectTheThirdMorningsBodyToFindNoMorgue();
     TickAt(3, 0.3f);
     TickAt(3, 0.31f);
     TickAt(3, 0.32f);
@@ -116,6 +121,7 @@ TEST_F(GameLogicsTest, ACustomLogicCountsItsPeriodFromItsFiring) {
     const Ref<CustomGameLogicData> pond =
         New<CustomGameLogicData>("pond_restore", 0.1f, Callback<>{Unowned, [&refills] { ++refills; }});
     SetClock(3, 0.84f);
+    ExpectTheThirdMorningsBodyToFindNoMorgue();
     pond->Init();
     GameLogicsSystem::Data()->gameLogics.Add(pond);
     TickAt(3, 0.93f);

@@ -111,9 +111,10 @@ protected:
         ExpectSavesAlike("after talking");
     }
     void FellATree() {
+        const int lying = LyingLogs().Count();
         WalkUpTo("tree");
         HoldWork();
-        RunUntil([] { return LyingLogs().Count() == 2; }, 30);
+        RunUntil([&] { return LyingLogs().Count() == lying + 2; }, 30);
         ReleaseWork();
         RunFor(1);
         Look("felled_tree");
@@ -137,6 +138,7 @@ protected:
     }
 
     void CarryTheLogsToTheWoodpile() {
+        const int stacked = RecordOf("woodpile")->GetInventory()->Data()->GetTotalCountInInventory("wood");
         for (int log = 0; log < 2; ++log) {
             LiftALog();
             if (log == 0) Look("carrying_a_log");
@@ -145,7 +147,7 @@ protected:
             RunFor(0.3f);
             EXPECT_FALSE(Record()->HasOverheadItem()) << "stacked";
         }
-        EXPECT_EQ(RecordOf("woodpile")->GetInventory()->Data()->GetTotalCountInInventory("wood"), 2);
+        EXPECT_EQ(RecordOf("woodpile")->GetInventory()->Data()->GetTotalCountInInventory("wood"), stacked + 2);
         Look("woodpile");
         ExpectSavesAlike("logs stacked");
     }

@@ -147,10 +147,10 @@ protected:
         return nullptr;
     }
 
-    void ClickCell(std::string_view itemId, std::string_view where) {
+    void ClickCell(std::string_view itemId, std::string_view where, KeyCode button = KeyCode::Mouse0) {
         const Ref<SceneObject> cell = CellShowing(itemId, where);
         ASSERT_TRUE(cell) << "no cell shows " << itemId << " in " << where;
-        ClickOn(cell);
+        ClickOn(cell, button);
         RunFor(0.2f);
     }
 
@@ -209,7 +209,7 @@ protected:
     }
 
     // Aims the mouse at the middle of that object on screen and clicks, refusing if something else is in the way.
-    void ClickOn(const Ref<SceneObject>& target) {
+    void ClickOn(const Ref<SceneObject>& target, KeyCode button = KeyCode::Mouse0) {
         Canvas::ForceUpdateCanvases();
         const Ref<RectTransform> rect = RectTransform::Of(target);
         ASSERT_TRUE(rect);
@@ -218,7 +218,7 @@ protected:
         ASSERT_TRUE(hit && hit->GetTransform()->IsChildOf(rect))
             << "the pointer over " << target->Path() << " hits " << (hit ? hit->Path() : "nothing");
         MoveMouse(point);
-        PressKey(KeyCode::Mouse0);
+        PressKey(button);
     }
 
     // Saving the game as it stands, reading that back and saving it again must give the same bytes.

@@ -1,0 +1,250 @@
+#pragma once
+
+#include "game/definitions/BodyDef.h"
+#include "game/definitions/GameBalance.h"
+#include "game/environment/EnvironmentData.h"
+#include "game/ui/windows/character/UIZombieWorkerWindow.h"
+#include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
+#include "game/ui/windows/stations/UIResurrectionWindow.h"
+#include "game/zombies/ZombieSystemData.h"
+#include "game/zombies/ZombieWgoData.h"
+#include "support/game/FirstDayPlay.h"
+
+namespace hollowmere {
+
+// The days after the first in the starter world: the village's dead come to the morgue, rise on the resurrection
+// table overnight and go to work at the yard's posts, and the keeper sleeps each night.
+class FirstWeekPlay : public FirstDayPlay {
+protected:
+    FirstWeekPlay() { picturePrefix = "first_week_"; }
+
+    static std::string BodyItemId() { return GameBalance::Me()->GetDataOrNull<BodyDef>("villager")->linkedBodyItemId; }
+
+    static Ref<DropView> LyingBody() {
+        return Scenes::FindComponents<DropView>().Find(
+            [](const Ref<DropView>& view) { return view->Data() && view->Data()->GetItem()->id == BodyItemId(); });
+    }
+
+    static bool IsDaytime() { return EnvironmentEngine::Instance()->GetTimeOfDayType() == TimeOfDayType::Day; }
+
+    // Gets up in the hut after a night's sleep and goes out into the yard.
+    void LeaveTheHut() {
+        EXPECT_TRUE(IsDaytime()) << "a night's sleep ends in the morning, at "
+                                 << EnvironmentEngine::Instance()->Data()->TimeOfDay();
+        WalkUpTo("hut_door_inside");
+        PressInteraction();
+        RunUntil([] { return Position().x > -60 && HasControl() && !MireUI::Get<UIFade>()->IsFadeShowing(); }, 20);
+        EXPECT_EQ(Light(), "outdoor");
+    }
+
+    // The village brings its dead in the morning; the keeper waits by the door until one comes.
+    void WaitForABody(const std::string& picture) {
+        RunUntil([] { return static_cast<bool>(LyingBody()); }, 5 * 60);
+        Look(picture);
+        ExpectSavesAlike("a body delivered");
+    }
+
+    // Goes over to the morgue, where the body finds its place beside the table once it is in view, round to the south
+    // of it, away from the tables and the pallet behind it, and lifts it from there.
+    void LiftTheBody() {
+        WalkTo(20, -1.5f);
+        WalkTo(20, -5.5f);
+        RunFor(0.5f);
+        const Ref<DropView> body = LyingBody();
+        ASSERT_TRUE(body);
+        const Vector3 lying = body->Data()->Position();
+        WalkTo(lying.x, lying.z - 1.5f);
+        WalkTo(lying.x, lying.z - 0.6f);
+        Steer(NORTH);
+        const Ref<PlayerInteractionComponent> reach = Player()->GetPlayerInteractionComponent();
+        for (int frame = 0; frame < FRAMES_PER_SECOND && reach->BigDropUnderInteraction() != body; ++frame) Step();
+        Steer({0, 0});
+        ASSERT_EQ(reach->BigDropUnderInteraction(), body)
+            << "the body is in reach, the keeper at " << Position().x << ", " << Position().z;
+        PressInteraction();
+        RunFor(0.3f);
+        ASSERT_TRUE(Record()->HasOverheadItem());
+        EXPECT_EQ(Record()->OverheadItem()->id, BodyItemId());
+        Look("carrying_the_body");
+    }
+
+    // The last keeper put collars and flasks of fluid by in the yard's chest, enough for his first workers. The
+    // flasks come along all at once, the collars one at a time.
+    void TakeACollarAndFluidFromTheChest() {
+        WalkTo(-2.5f, 3.6f);
+        OpenTheChest();
+        MoveAcross("collar_copper", "Content/Right/");
+        if (InChest("embalming_fluid") > 0) MoveAcross("embalming_fluid", "Content/Right/");
+        EXPECT_EQ(Pockets("collar_copper"), 1);
+        EXPECT_GE(Pockets("embalming_fluid"), 1);
+        CloseWindowWithEscape();
+    }
+
+    void LayTheBodyOnTheResurrectionTable() {
+        WalkUpTo("resurrection_table_1");
+        PressInteraction();
+        RunFor(0.3f);
+        EXPECT_FALSE(Record()->HasOverheadItem()) << "laid down";
+        EXPECT_EQ(RecordOf("resurrection_table_1")->GetInventory()->Data()->GetTotalCountInInventory(BodyItemId()), 1);
+        Look("body_on_the_table");
+        ExpectSavesAlike("the body on the table");
+    }
+
+    // The table's window takes the fluid from the keeper's pockets, and the collar from the picker its slot opens.
+    void PrepareTheResurrection() {
+        PressInteraction();
+        RunUntil(IsOpen<UIResurrectionWindow>, 2);
+        RunFor(0.3f);
+        Look("resurrection_window");
+        Click("Frame/Content/Zombie/Collar/Cell");
+        RunUntil(IsOpen<UIMultiInventoryWindow>, 2);
+        RunFor(0.3f);
+        Look("collar_picker");
+        ClickCell("collar_copper", "MultiInventory");
+        RunUntil([] { return !IsOpen<UIMultiInventoryWindow>(); }, 2);
+        Look("resurrection_ready");
+        Click("Frame/Content/Prepare");
+        RunUntil([] { return !IsOpen<UIResurrectionWindow>(); }, 2);
+        EXPECT_EQ(RecordOf("resurrection_table_1")->GetGameResInt("resurrection_prepared"), 1);
+        EXPECT_EQ(Pockets("collar_copper"), 0);
+        ExpectSavesAlike("the resurrection prepared");
+    }
+
+    // A body of the morning, from the morgue onto the resurrection table, ready to rise overnight.
+    void RaiseTheMorningsBody(const std::string& picture) {
+        WaitForABody(picture);
+        TakeACollarAndFluidFromTheChest();
+        LiftTheBody();
+        LayTheBodyOnTheResurrectionTable();
+        PrepareTheResurrection();
+    }
+
+    void FollowWay(const List<Vector2>& way) {
+        for (const Vector2& spot : way) WalkTo(spot.x, spot.y);
+    }
+
+    // Between the yard and the morgue the keeper goes round the north of the yard's stations, down past the kiln
+    // and along above the belts.
+    void GoToTheMorgue() {
+        FollowWay({{-2.5f, 9.5f}, {-2.5f, 3.6f}, {7, 3.6f}, {7, -1.5f}, {20, -1.5f}, {20, -5.5f}, {29.2f, -5.5f}});
+    }
+
+    void ComeBackFromTheMorgue() { FollowWay({{20, -5.5f}, {20, -1.5f}, {7, -1.5f}, {7, 3.6f}, {2, 3.6f}}); }
+
+    // The day's work tires him enough to sleep: a tree of the wood west of the yard, reached from the pedlar's stand
+    // past the place of the first trees, and its logs carried back to the woodpile the same way.
+    void FellATreeInTheWood() {
+        WalkTo(2, 4.6f);
+        WalkTo(WOOD_EDGE.x, WOOD_EDGE.y);
+        FellATree();
+        CarryTheLogsHome();
+    }
+
+    void CarryTheLogsHome() {
+        const int stacked = RecordOf("woodpile")->GetInventory()->Data()->GetTotalCountInInventory("wood");
+        for (int log = 0; log < 2; ++log) {
+            if (log > 0) {
+                WalkTo(2, 4.6f);
+                WalkTo(WOOD_EDGE.x, WOOD_EDGE.y);
+            }
+            LiftALog();
+            WalkTo(WOOD_EDGE.x, WOOD_EDGE.y);
+            WalkTo(2, 4.6f);
+            WalkUpTo("woodpile");
+            PressInteraction();
+            RunFor(0.3f);
+            EXPECT_FALSE(Record()->HasOverheadItem()) << "stacked";
+        }
+        EXPECT_EQ(RecordOf("woodpile")->GetInventory()->Data()->GetTotalCountInInventory("wood"), stacked + 2);
+        WalkTo(2, 4.6f);
+        ExpectSavesAlike("logs stacked");
+    }
+
+    void FellATreeOnTheWayHome() {
+        ComeBackFromTheMorgue();
+        FellATreeInTheWood();
+    }
+
+    static constexpr Vector2 WOOD_EDGE{-5, -0.5f};
+
+    // Overnight the body rose; the keeper lifts the new worker off the table.
+    Ref<ZombieWgoData> TakeTheZombieFromTheTable() {
+        GoToTheMorgue();
+        WalkUpTo("resurrection_table_1");
+        RunUntil([] { return RecordOf("resurrection_table_1")->GetGameResInt("resurrection_prepared") == 0; }, 10);
+        PressInteraction();
+        RunFor(0.3f);
+        const Ref<Item> carried = Record()->OverheadItem();
+        EXPECT_TRUE(carried && carried->id == "body_zombie") << "the keeper carries the risen body";
+        if (!carried) return nullptr;
+        const Ref<ZombieWgoData> zombie = MainGame::GetZombieSystemData()->GetZombie(carried->UniqueId());
+        EXPECT_TRUE(zombie) << "the carried body is a zombie's";
+        Look("carrying_the_zombie");
+        ExpectSavesAlike("the zombie raised");
+        return zombie;
+    }
+
+    // Carried from the morgue and set down at a post of the yard, the zombie works there from then on.
+    void SetTheZombieDownAt(std::string_view post) {
+        ComeBackFromTheMorgue();
+        WalkUpTo(post);
+        PressInteraction();
+        RunFor(0.5f);
+        EXPECT_FALSE(Record()->HasOverheadItem()) << "set down at " << post;
+    }
+
+    // A tool in the keeper's hand goes back into his pockets with a right click in his inventory.
+    void PocketTheToolInHand(std::string_view toolId) {
+        PressKey(KeyCode::I);
+        RunUntil(IsOpen<CharacterWindow>, 2);
+        ClickCell(toolId, "CharacterWindow", KeyCode::Mouse1);
+        EXPECT_EQ(Pockets(toolId), 1) << "no longer in hand";
+        CloseWindowWithEscape();
+    }
+
+    // The zombie's window, opened with the action key at the zombie, puts a tool from the keeper's pockets into its
+    // hand.
+    void GiveTheZombieATool(const Ref<ZombieWgoData>& zombie, std::string_view toolId) {
+        SCOPED_TRACE(toolId);
+        ASSERT_TRUE(zombie);
+        if (Record()->toolBeltInventory->GetItemById(toolId)) PocketTheToolInHand(toolId);
+        WalkUpToZombie(zombie);
+        PressKey(KeyCode::F);
+        RunUntil(IsOpen<UIZombieWorkerWindow>, 2);
+        RunFor(0.3f);
+        Click("Slots/Tool/Cell");
+        RunUntil(IsOpen<UIMultiInventoryWindow>, 2);
+        RunFor(0.3f);
+        Look(std::string("tool_picker_") + std::string(toolId));
+        ClickCell(toolId, "MultiInventory");
+        RunUntil([] { return !IsOpen<UIMultiInventoryWindow>(); }, 2);
+        EXPECT_EQ(zombie->Hand()->id, toolId);
+        Look(std::string("zombie_with_") + std::string(toolId));
+        CloseWindowWithEscape();
+        EXPECT_FALSE(IsOpen<UIZombieWorkerWindow>());
+    }
+
+    // Walks round the zombie until it is the one in reach.
+    void WalkUpToZombie(const Ref<ZombieWgoData>& zombie) {
+        const Vector3 middle = zombie->Position();
+        const struct {
+            Vector3 offset;
+            Vector2 facing;
+        } sides[] = {{{0, 0, -1.1f}, NORTH}, {{-1.1f, 0, 0}, EAST}, {{1.1f, 0, 0}, WEST}, {{0, 0, 1.1f}, SOUTH}};
+        const Ref<Wgo> view = GameScene::GetWgoViewGlobal(zombie->UniqueId());
+        ASSERT_TRUE(view) << "the zombie is in view";
+        for (const auto& side : sides) {
+            WalkTo(middle.x + side.offset.x, middle.z + side.offset.z);
+            if (StepUntilInReach(side.facing, view)) return;
+        }
+        FAIL() << "the zombie never in reach, the keeper at " << Position().x << ", " << Position().z;
+    }
+
+    // The keeper goes home and sleeps the night through; the morning finds him in the hut.
+    void SleepTheNight() {
+        SleepInTheHut();
+        EXPECT_TRUE(IsDaytime()) << "he wakes in the morning";
+    }
+};
+
+}  // namespace hollowmere
