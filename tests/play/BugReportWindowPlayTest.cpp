@@ -243,7 +243,7 @@ TEST_F(BugReportWindowPlayTest, TheReportsPictureLeavesOutThePauseWindow) {
     const Picture scene = Graphics::CaptureScreen();
     PressKey(KeyCode::Escape);
     RunFor(0.3f);
-    const Picture paused = Graphics::CaptureScreen();
+    const Picture paused = Screenshot("bug-report-pause-window");
     const Rect pauseArea = ScreenRectOf("UIGamePauseWindow_Big/Frame");
     SetDrawing(Drawing::Skipped);
 
