@@ -15,7 +15,7 @@ void BugReportScreenshot::Capture(Callback<> onDone) {
         return;
     }
     capturing = true;
-    BugReporter::Run(CaptureAtEndOfFrame(std::move(onDone)));
+    BugReporter::Run(CaptureRoutine(std::move(onDone)));
 }
 
 void BugReportScreenshot::Clear() {
@@ -24,7 +24,7 @@ void BugReportScreenshot::Clear() {
 }
 
 // The report's picture has no see-through parts: every pixel is made opaque.
-Task<> BugReportScreenshot::CaptureAtEndOfFrame(Callback<> onDone) {
+Task<> BugReportScreenshot::CaptureRoutine(Callback<> onDone) {
     co_await EndOfFrame();
     try {
         Picture picture = Graphics::CaptureScreen();

@@ -22,7 +22,7 @@ public:
     static std::optional<engine::DateTime> CapturedAtUtc() { return capturedAtUtc; }
 
 private:
-    static Task<> CaptureAtEndOfFrame(Callback<> onDone);
+    static Task<> CaptureRoutine(Callback<> onDone);
 
     static inline std::vector<uint8_t> bytes;  // PNG
     static inline bool capturing = false;
