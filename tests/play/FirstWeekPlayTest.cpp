@@ -1,5 +1,7 @@
+#include "game/environment/EnvironmentData.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/world/data/WorldZoneData.h"
+#include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
 #include "support/game/FirstWeekPlay.h"
 
@@ -9,12 +11,15 @@ namespace {
 // The first week in the starter world, played on from the first morning as a new player plays it.
 class FirstWeekPlayTest : public FirstWeekPlay {
 protected:
-    static int HeldInTheYard(std::string_view itemId) {
+    // How many of the item the storages of that object's zone hold together.
+    static int HeldInZoneOf(std::string_view wgoId, std::string_view itemId) {
         int total = 0;
-        for (const Ref<WgoData>& storage : RecordOf("chest")->GetWorldZoneData()->MultiInventoryWgoDatas())
+        for (const Ref<WgoData>& storage : RecordOf(wgoId)->GetWorldZoneData()->MultiInventoryWgoDatas())
             total += storage->GetInventory()->Data()->GetTotalCountInInventory(itemId);
         return total;
     }
+
+    static int HeldInTheYard(std::string_view itemId) { return HeldInZoneOf("chest", itemId); }
 
     // The first worker: on the bench, with the keeper's own hammer in its hand.
     void PutTheZombieOnTheWorkbench(const Ref<ZombieWgoData>& zombie) {
@@ -73,32 +78,215 @@ protected:
         Look("sticks_stored");
         ExpectSavesAlike("the caretaker fetched");
     }
+
+    // The garden behind the build desk, reached past the west end of the old wall south of the yard and along the
+    // grass.
+    void GoToTheGarden() { FollowWay({{7, -1.5f}, {3, -1.5f}, {3, -4.8f}, {-3.6f, -4.8f}}); }
+
+    void GoFromTheGardenToTheMorgue() {
+        FollowWay({{3, -4.8f}, {3, -1.5f}, {7, -1.5f}, {20, -1.5f}, {20, -5.5f}, {29.2f, -5.5f}});
+    }
+
+    // The shed chest keeps the gardeners' spare shovels.
+    void TakeAShovelFromTheGardenChest() {
+        FollowWay({{-2.5f, 9.5f}, {-2.5f, 3.6f}, {7, 3.6f}});
+        GoToTheGarden();
+        WalkTo(-3.6f, -8.6f);
+        WalkUpTo("garden_chest");
+        PressInteraction();
+        RunUntil(IsOpen<UIChestWindow>, 2);
+        RunFor(0.3f);
+        Look("garden_chest");
+        MoveAcross("shovel", "Content/Right/");
+        EXPECT_GE(Pockets("shovel"), 1);
+        CloseWindowWithEscape();
+        WalkTo(-3.6f, -4.8f);
+    }
+
+    // The third worker, at the gardeners' post with a shovel, sows the bed beside the carrot tablet from the shed's
+    // seed, lifts the carrots once they are ripe and brings them home.
+    void PutTheZombieInTheGarden(const Ref<ZombieWgoData>& gardener) {
+        ASSERT_TRUE(gardener);
+        FollowWay({{20, -5.5f}, {20, -1.5f}});
+        GoToTheGarden();
+        WalkUpTo("zombie_garden_station");
+        PressInteraction();
+        RunFor(0.5f);
+        Look("gardener_at_its_post");
+        EXPECT_FALSE(Record()->HasOverheadItem());
+        EXPECT_EQ(gardener->GetZombieType(), ZombieType::Gardener);
+        GiveTheZombieATool(gardener, "shovel");
+        ExpectSavesAlike("a gardener at its post");
+    }
+
+    void WatchTheGardenerSowAndHarvest(const Ref<ZombieWgoData>& gardener) {
+        ASSERT_TRUE(gardener);
+        WalkTo(1, -4.8f);
+        const int carrots = HeldInZoneOf("garden_chest", "carrot:1");
+        bool sawItSow = false;
+        for (int second = 0; second < 90 && !sawItSow; ++second) {
+            RunFor(1);
+            sawItSow = static_cast<bool>(RecordOf("garden_carrot"));
+        }
+        ASSERT_TRUE(sawItSow) << "gardener state " << static_cast<int>(gardener->GardenerState());
+        Look("garden_sown");
+        ExpectSavesAlike("the garden sown");
+
+        bool sawItDig = false;
+        for (int second = 0; second < 120; ++second) {
+            RunFor(1);
+            if (!sawItDig && gardener->GardenerState() == ZombieGardenerState::GatheringPlants) {
+                sawItDig = true;
+                Look("gardener_lifting_carrots");
+            }
+            if (HeldInZoneOf("garden_chest", "carrot:1") > carrots && gardener->GardenerCargoIsEmpty()) break;
+        }
+        EXPECT_EQ(HeldInZoneOf("garden_chest", "carrot:1"), carrots + 4)
+            << "gardener state " << static_cast<int>(gardener->GardenerState());
+        Look("carrots_stored");
+        ExpectSavesAlike("the carrots stored");
+        FollowWay({{3, -4.8f}, {3, -1.5f}, {7, -1.5f}, {7, 3.6f}, {2, 4.6f}});
+    }
+
+    // What the week leaves behind, as the player would find it again.
+    struct WeekState {
+        std::string scene;
+        Vector3 position;
+        float energy = 0;
+        int day = 0;
+        float timeOfDay = 0;
+        int money = 0;
+        List<std::string> zombies;
+        int woodStacked = 0;
+        int sticks = 0;
+        int carrots = 0;
+        int fish = 0;
+        bool knowsMasonry = false;
+    };
+
+    static WeekState Now() {
+        WeekState state{SceneId(),
+                        Position(),
+                        Energy(),
+                        EnvironmentEngine::Instance()->Data()->Day(),
+                        EnvironmentEngine::Instance()->Data()->TimeOfDay(),
+                        Record()->GetResInt("money")};
+        const Ref<ZombieSystemData> zombies = MainGame::GetZombieSystemData();
+        for (const SGuid& id : zombies->zombieOnSceneWgoIds) {
+            const Ref<ZombieWgoData> zombie = zombies->GetZombie(id);
+            state.zombies.Add(id.ToString() + (zombie ? Format(" {0}", zombie->GetZombieType()) : " gone"));
+        }
+        state.woodStacked = RecordOf("woodpile")->GetInventory()->Data()->GetTotalCountInInventory("wood");
+        state.sticks = HeldInTheYard("stick");
+        state.carrots = HeldInZoneOf("garden_chest", "carrot:1");
+        state.fish = Caught();
+        state.knowsMasonry = Progression::Knowledge()->IsTechUnlocked("masonry");
+        return state;
+    }
+
+    static void ExpectTheSame(const WeekState& found, const WeekState& left) {
+        EXPECT_EQ(found.scene, left.scene);
+        EXPECT_LT(Vector3::Distance(found.position, left.position), 0.05f);
+        EXPECT_EQ(found.energy, left.energy);
+        EXPECT_EQ(found.day, left.day);
+        EXPECT_NEAR(found.timeOfDay, left.timeOfDay, 0.01f) << "continued from the morning's save";
+        EXPECT_EQ(found.money, left.money);
+        EXPECT_EQ(found.zombies, left.zombies);
+        EXPECT_EQ(found.woodStacked, left.woodStacked);
+        EXPECT_EQ(found.sticks, left.sticks);
+        EXPECT_EQ(found.carrots, left.carrots);
+        EXPECT_EQ(found.fish, left.fish);
+        EXPECT_EQ(found.knowsMasonry, left.knowsMasonry);
+    }
+
+    // On the seventh morning, just up, the player goes back to the menu and continues from the morning's save.
+    void QuitAndContinueTheWeek() {
+        const WeekState left = Now();
+        const Ref<SaveSlotData> slot = MainGame::Instance()->GetSaveSlotData();
+        const std::vector<uint8_t> morningSave = BodyOf(slot);
+        PressKey(KeyCode::Escape);
+        RunFor(0.3f);
+        Click("Column/ToMenu");
+        RunFor(0.3f);
+        ClickOn(MireUI::GetWindow<UIDialogWindow>()->ActiveButtons().First()->GetSceneObject());
+        RunUntil(IsMainMenuShown, 20);
+        RunFor(1);
+        Look("menu_after_a_week");
+
+        ClickInTheMenu("Column/Continue");
+        RunFor(0.5f);
+        Look("continued_on_the_seventh_morning");
+        ExpectTheSame(Now(), left);
+        EXPECT_TRUE(BodyOf(MainGame::Instance()->GetSaveSlotData()) == morningSave)
+            << "the morning's save is the one continued";
+        ExpectSavesAlike("continued on the seventh morning");
+    }
+
+    // Every error and exception of the week, one a line.
+    std::string Problems() const {
+        std::string problems;
+        for (const LogEntry& entry : log.Entries()) {
+            if (entry.level == LogLevel::Error || entry.level == LogLevel::Exception) problems += entry.text + "\n";
+        }
+        return problems;
+    }
 };
 
 TEST_F(FirstWeekPlayTest, TheWeekWithKeysAndMouse) {
     PlayTheFirstDay();
 
-    // The second day: the first body comes.
+    // The second day: the first body comes, and the pedlar sells a rod for the pond.
     LeaveTheHut();
     RaiseTheMorningsBody("first_body");
-    FellATreeOnTheWayHome();
+    ComeBackFromTheMorgue();
+    TradeWithThePedlar();
+    FishAtThePond();
+    FellATreeInTheWood(Logs::CarriedHome);
     SleepTheNight();
 
-    // The third day: the first worker at the bench, and a second body.
+    // The third day: the first worker at the bench, a second body, and the village's first order.
     LeaveTheHut();
+    GoToTheMorgue();
     PutTheZombieOnTheWorkbench(TakeTheZombieFromTheTable());
     RaiseTheMorningsBody("second_body");
-    FellATreeOnTheWayHome();
+    ComeBackFromTheMorgue();
+    FillAnOrderFromThePalette();
+    FellATreeInTheWood(Logs::CarriedHome);
     SleepTheNight();
 
-    // The fourth day: a caretaker for the bench, and a third body.
+    // The fourth day: a caretaker for the bench, a third body, and the milestones read.
     LeaveTheHut();
+    GoToTheMorgue();
     TakeTheZombieFromTheTable();
     const Ref<ZombieWgoData> caretaker = PutTheZombieAtTheCaretakersPost();
     HaveTheCaretakerFetchForTheBench(caretaker);
     RaiseTheMorningsBody("third_body");
-    FellATreeOnTheWayHome();
+    ComeBackFromTheMorgue();
+    TravelBetweenTheMilestones();
+    FellATreeInTheWood(Logs::LeftLying);
     SleepTheNight();
+
+    // The fifth day: a gardener for the garden.
+    LeaveTheHut();
+    TakeAShovelFromTheGardenChest();
+    GoFromTheGardenToTheMorgue();
+    const Ref<ZombieWgoData> gardener = TakeTheZombieFromTheTable();
+    PutTheZombieInTheGarden(gardener);
+    WatchTheGardenerSowAndHarvest(gardener);
+    FellATreeInTheWood(Logs::LeftLying);
+    SleepTheNight();
+
+    // The sixth day.
+    LeaveTheHut();
+    FellATreeInTheWood(Logs::LeftLying);
+    SleepTheNight();
+
+    // The seventh morning, a day of pride again.
+    QuitAndContinueTheWeek();
+    LeaveTheHut();
+    HoldASermon();
+
+    EXPECT_EQ(log.ProblemCount(), 0) << Problems();
 }
 
 }  // namespace

@@ -8,13 +8,13 @@
 #include "game/ui/windows/stations/UIResurrectionWindow.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
-#include "support/game/FirstDayPlay.h"
+#include "support/game/WeekHighlights.h"
 
 namespace hollowmere {
 
 // The days after the first in the starter world: the village's dead come to the morgue, rise on the resurrection
 // table overnight and go to work at the yard's posts, and the keeper sleeps each night.
-class FirstWeekPlay : public FirstDayPlay {
+class FirstWeekPlay : public WeekHighlights {
 protected:
     FirstWeekPlay() { picturePrefix = "first_week_"; }
 
@@ -119,10 +119,6 @@ protected:
         PrepareTheResurrection();
     }
 
-    void FollowWay(const List<Vector2>& way) {
-        for (const Vector2& spot : way) WalkTo(spot.x, spot.y);
-    }
-
     // Between the yard and the morgue the keeper goes round the north of the yard's stations, down past the kiln
     // and along above the belts.
     void GoToTheMorgue() {
@@ -131,13 +127,19 @@ protected:
 
     void ComeBackFromTheMorgue() { FollowWay({{20, -5.5f}, {20, -1.5f}, {7, -1.5f}, {7, 3.6f}, {2, 3.6f}}); }
 
+    enum class Logs { CarriedHome, LeftLying };
+
     // The day's work tires him enough to sleep: a tree of the wood west of the yard, reached from the pedlar's stand
-    // past the place of the first trees, and its logs carried back to the woodpile the same way.
-    void FellATreeInTheWood() {
+    // past the place of the first trees. Its logs go to the woodpile the same way, while the pile has room for them.
+    void FellATreeInTheWood(Logs logs) {
         WalkTo(2, 4.6f);
         WalkTo(WOOD_EDGE.x, WOOD_EDGE.y);
         FellATree();
-        CarryTheLogsHome();
+        if (logs == Logs::CarriedHome) {
+            CarryTheLogsHome();
+        } else {
+            WalkTo(2, 4.6f);
+        }
     }
 
     void CarryTheLogsHome() {
@@ -160,16 +162,10 @@ protected:
         ExpectSavesAlike("logs stacked");
     }
 
-    void FellATreeOnTheWayHome() {
-        ComeBackFromTheMorgue();
-        FellATreeInTheWood();
-    }
-
     static constexpr Vector2 WOOD_EDGE{-5, -0.5f};
 
-    // Overnight the body rose; the keeper lifts the new worker off the table.
+    // Overnight the body rose; at the morgue the keeper lifts the new worker off the table.
     Ref<ZombieWgoData> TakeTheZombieFromTheTable() {
-        GoToTheMorgue();
         WalkUpTo("resurrection_table_1");
         RunUntil([] { return RecordOf("resurrection_table_1")->GetGameResInt("resurrection_prepared") == 0; }, 10);
         PressInteraction();
@@ -193,12 +189,23 @@ protected:
         EXPECT_FALSE(Record()->HasOverheadItem()) << "set down at " << post;
     }
 
+    // The tool belt keeps a place for each kind of tool, empty or not.
+    static bool IsInHand(std::string_view toolId) {
+        const Ref<Item> held = Record()->toolBeltInventory->GetItemById(toolId);
+        return held && !held->IsEmpty();
+    }
+
     // A tool in the keeper's hand goes back into his pockets with a right click in his inventory.
     void PocketTheToolInHand(std::string_view toolId) {
         PressKey(KeyCode::I);
         RunUntil(IsOpen<CharacterWindow>, 2);
         ClickCell(toolId, "CharacterWindow", KeyCode::Mouse1);
-        EXPECT_EQ(Pockets(toolId), 1) << "no longer in hand";
+        // Of a stack in hand he is asked how many, and all of them is the answer.
+        if (IsOpen<UIItemCountWindow>()) {
+            Click("Buttons/Ok");
+            RunFor(0.2f);
+        }
+        EXPECT_GE(Pockets(toolId), 1) << "no longer in hand";
         CloseWindowWithEscape();
     }
 
@@ -207,7 +214,7 @@ protected:
     void GiveTheZombieATool(const Ref<ZombieWgoData>& zombie, std::string_view toolId) {
         SCOPED_TRACE(toolId);
         ASSERT_TRUE(zombie);
-        if (Record()->toolBeltInventory->GetItemById(toolId)) PocketTheToolInHand(toolId);
+        if (IsInHand(toolId)) PocketTheToolInHand(toolId);
         WalkUpToZombie(zombie);
         PressKey(KeyCode::F);
         RunUntil(IsOpen<UIZombieWorkerWindow>, 2);
@@ -224,16 +231,20 @@ protected:
         EXPECT_FALSE(IsOpen<UIZombieWorkerWindow>());
     }
 
-    // Walks round the zombie until it is the one in reach.
+    // Walks round the zombie, the nearest side first, until it is the one in reach.
     void WalkUpToZombie(const Ref<ZombieWgoData>& zombie) {
         const Vector3 middle = zombie->Position();
-        const struct {
+        struct Side {
             Vector3 offset;
             Vector2 facing;
-        } sides[] = {{{0, 0, -1.1f}, NORTH}, {{-1.1f, 0, 0}, EAST}, {{1.1f, 0, 0}, WEST}, {{0, 0, 1.1f}, SOUTH}};
+        };
+        List<Side> sides{{{0, 0, -1.1f}, NORTH}, {{-1.1f, 0, 0}, EAST}, {{1.1f, 0, 0}, WEST}, {{0, 0, 1.1f}, SOUTH}};
+        sides.Sort([&](const Side& a, const Side& b) {
+            return DistanceTo(middle + a.offset) < DistanceTo(middle + b.offset);
+        });
         const Ref<Wgo> view = GameScene::GetWgoViewGlobal(zombie->UniqueId());
         ASSERT_TRUE(view) << "the zombie is in view";
-        for (const auto& side : sides) {
+        for (const Side& side : sides) {
             WalkTo(middle.x + side.offset.x, middle.z + side.offset.z);
             if (StepUntilInReach(side.facing, view)) return;
         }
