@@ -52,8 +52,12 @@ public:
     AnimatedValue Get() const;
     // May run hooks, and so anything.
     void Set(AnimatedValue value) const;
-    // Asks memory for the object that `Set` writes, for a walk over many poses that would otherwise wait for each.
-    void Prefetch() const { __builtin_prefetch(boundAddress); }
+    // Asks memory for the object that `Set` writes and for what tells whether it still lives, for a walk over many
+    // poses that would otherwise wait for each.
+    void Prefetch() const {
+        target.Prefetch();
+        __builtin_prefetch(boundAddress);
+    }
 
 private:
     void BindSprite(const SceneObject& object);

@@ -27,11 +27,11 @@ std::vector<Object*>& Unreferenced() {
 // of them rather than one line for each. Never destroyed, like the queue above.
 class LifelinePool {
 public:
-    detail::Lifeline* Take(Object* object, std::uint64_t identity) {
+    detail::Lifeline* Take(Object* object, std::uint64_t identity, bool alive) {
         if (unused.empty()) AddBlock();
         detail::Lifeline* lifeline = unused.back();
         unused.pop_back();
-        *lifeline = {object, identity, 1};
+        *lifeline = {object, identity, 1, alive};
         return lifeline;
     }
 
@@ -87,6 +87,7 @@ void Object::QueueForFreeing() {
 void Object::CutLifeline() {
     if (!lifeline) return;
     lifeline->object = nullptr;
+    lifeline->alive = false;
     Release(std::exchange(lifeline, nullptr));
 }
 
@@ -124,7 +125,7 @@ namespace detail {
 
 WeakLink::WeakLink(Object* object) {
     if (!object) return;
-    if (!object->lifeline) object->lifeline = Lifelines().Take(object, object->identity);
+    if (!object->lifeline) object->lifeline = Lifelines().Take(object, object->identity, !object->destroyed);
     lifeline = object->lifeline;
     ++lifeline->holders;
 }

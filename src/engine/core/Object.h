@@ -16,6 +16,8 @@ struct Lifeline {
     Object* object;
     std::uint64_t identity;
     int holders;
+    // Until the object is destroyed or freed. Kept here so that testing a handle reads this record alone.
+    bool alive;
 };
 
 class StrongLink;
@@ -40,7 +42,10 @@ protected:
     Object(const Object&) : Object() {}
     Object& operator=(const Object&) { return *this; }
 
-    void MarkDestroyed() { destroyed = true; }
+    void MarkDestroyed() {
+        destroyed = true;
+        if (lifeline) lifeline->alive = false;
+    }
 
 private:
     friend class detail::StrongLink;
@@ -90,6 +95,7 @@ public:
     Object* Target() const { return object; }
     bool IsAlive() const { return object && !object->destroyed; }
     std::uint64_t Identity() const { return object ? object->identity : 0; }
+    void Prefetch() const { __builtin_prefetch(object); }
 
 private:
     Object* object = nullptr;
@@ -109,8 +115,9 @@ public:
     ~WeakLink();
 
     Object* Target() const { return lifeline ? lifeline->object : nullptr; }
-    bool IsAlive() const { return lifeline && lifeline->object && !lifeline->object->destroyed; }
+    bool IsAlive() const { return lifeline && lifeline->alive; }
     std::uint64_t Identity() const { return lifeline ? lifeline->identity : 0; }
+    void Prefetch() const { __builtin_prefetch(lifeline); }
 
 private:
     Lifeline* lifeline = nullptr;

@@ -56,6 +56,8 @@ public:
     std::uint64_t Identity() const { return link.Identity(); }
 
     explicit operator bool() const { return link.IsAlive(); }
+    // Asks memory for what testing this handle reads, for a walk over many handles that would otherwise wait for each.
+    void Prefetch() const { link.Prefetch(); }
     bool operator==(std::nullptr_t) const { return !link.IsAlive(); }
     template <class U, class OtherLink>
     bool operator==(const Handle<U, OtherLink>& other) const {

@@ -100,6 +100,24 @@ TEST(Object, DestroyedTestsAsNoneButKeepsItsIdentity) {
     EXPECT_FALSE(set.Contains(nullptr));
 }
 
+// Weak handles share what they know of their object from the first one on, so one first made after the object was
+// destroyed must still learn that it is.
+TEST(Object, AHandleFirstMadeAfterDestructionTestsAsNone) {
+    Ref<Bell> bell = New<Bell>();
+    bell->Crack();
+    const Weak<Bell> late = bell;
+    EXPECT_FALSE(late);
+    EXPECT_EQ(late.Identity(), static_cast<std::uint64_t>(bell->InstanceId()));
+
+    const Callback<int()> ring{bell, &Bell::Ring};
+    EXPECT_FALSE(ring);
+    EXPECT_EQ(ring(), 0);
+
+    bell = nullptr;
+    FreeUnreferenced();
+    EXPECT_FALSE(late);
+}
+
 TEST(Object, CastsAreChecked) {
     struct Gong : Object {};
     const Ref<Object> gong = New<Gong>();
