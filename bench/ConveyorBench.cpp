@@ -114,6 +114,12 @@ void ConveyorTransferStep(benchmark::State& state) {
     yard.game->conveyorSystem->CustomUpdate(INTERVAL);
     for (auto _ : state) yard.game->conveyorSystem->CustomUpdate(INTERVAL);
     state.counters["cells"] = static_cast<double>(state.range(0));
+    // The sources never run dry, so the belts fill up within a line's length of steps and then nearly every piece
+    // moves its item at every step; this says how many did at the last one.
+    int moves = 0;
+    for (const Ref<ConveyorComponent>& component : yard.game->gameSave->conveyorSystemData->conveyorComponents)
+        moves += component->wasPerformedItemTransfer ? 1 : 0;
+    state.counters["moves"] = moves;
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(ConveyorTransferStep)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond)->Complexity();

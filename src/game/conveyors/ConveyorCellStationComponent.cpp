@@ -37,6 +37,7 @@ bool ConveyorCellStationComponent::IsStorageGiver(ConveyorElementType giverType)
 
 void ConveyorCellStationComponent::DoJob(const Ref<ConveyorComponent>&) {
     CurrentVisitState = VisitState::Visiting;
+    NoteEnteredByWalk();
     PerformItemTransfer();
     UpdateConveyorPickupOrder();
     WalkParents();

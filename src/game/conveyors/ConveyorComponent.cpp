@@ -228,6 +228,10 @@ const ConveyorWalkGraph* ConveyorComponent::GraphWithParents() const {
     return walkGraph && walkGraph->HoldsParentsOf(*this) ? walkGraph : nullptr;
 }
 
+void ConveyorComponent::NoteEnteredByWalk() const {
+    if (walkGraph) walkGraph->NoteEntered(*this);
+}
+
 // The component of the parent at that place in table order, none for one that is gone; false past the end. The
 // walk graph answers while it holds this element's links as they stand, and the table itself otherwise.
 bool ConveyorComponent::TryGetParentComponentAt(int index, Ref<ConveyorComponent>& parent) const {

@@ -146,6 +146,8 @@ public:
     void WalkParents();
     // The walk graph that holds this element's parents as they stand, or none.
     const ConveyorWalkGraph* GraphWithParents() const;
+    // Tells the walk graph that the transfer walk has entered this element.
+    void NoteEnteredByWalk() const;
 
 protected:
     // The common cycle handling: take one more item, then go on upstream until the elements that take from the
@@ -171,8 +173,8 @@ private:
     mutable Ref<ConveyorMovableItemData> inItemRecord;
     mutable ConveyorParentTable parentsData;
     mutable Weak<ConveyorWgoData> wgoData;
-    std::uint64_t cycleHandlingMark = 0;           // the last cycle handling that entered this element
-    const ConveyorWalkGraph* walkGraph = nullptr;  // the graph that holds this element, at `walkSlot`
+    std::uint64_t cycleHandlingMark = 0;     // the last cycle handling that entered this element
+    ConveyorWalkGraph* walkGraph = nullptr;  // the graph that holds this element, at `walkSlot`
     int walkSlot = -1;
 };
 

@@ -42,6 +42,7 @@ void ConveyorComponentWithChildren::GetEndElement(List<Ref<ConveyorComponent>>& 
 
 void ConveyorComponentWithChildren::DoJob(const Ref<ConveyorComponent>&) {
     CurrentVisitState = VisitState::Visiting;
+    NoteEnteredByWalk();
     PerformItemTransfer();
     WalkParents();
     CurrentVisitState = VisitState::Visited;

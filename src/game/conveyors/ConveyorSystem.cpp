@@ -124,6 +124,7 @@ void ConveyorSystem::RunTransferStep() {
     const Ref<ConveyorSystemData> data = Data();
     if (data->graphEndElements.IsEmpty()) ReconstructConveyorsCache();
     data->walkGraph.Refresh(data->conveyorComponents);
+    data->walkGraph.BeginStep();
 
     for (const Ref<ConveyorComponent>& component : data->conveyorComponents) {
         component->CurrentVisitState = VisitState::NotVisited;

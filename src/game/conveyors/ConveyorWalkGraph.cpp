@@ -17,6 +17,7 @@ void ConveyorWalkGraph::Refresh(const List<Ref<ConveyorComponent>>& components) 
 
 void ConveyorWalkGraph::Clear() {
     ReleaseElements();
+    ForgetOrder();
     owners.clear();
     firstParent.clear();
     parents.clear();
@@ -76,6 +77,7 @@ void ConveyorWalkGraph::ReleaseElements() {
 
 void ConveyorWalkGraph::Rebuild(const List<Ref<ConveyorComponent>>& components) {
     ReleaseElements();
+    ForgetOrder();
     elements.reserve(components.Count());
     for (const Ref<ConveyorComponent>& component : components) {
         // An element registered twice keeps its first slot.
@@ -129,6 +131,79 @@ void ConveyorWalkGraph::FindOwnParts() {
         inventories[slot] = inventory;
         containers[slot] = inventory->Data();
     }
+}
+
+// Reading ahead along the walk
+
+namespace {
+
+// How many places ahead of the walk each stage asks for memory. Each stage reads what the stage before brought in,
+// so the stages come nearer one after another: the parts themselves, then the list of what a container holds, then
+// the first item in it.
+constexpr std::size_t OWN_PARTS_AHEAD = 12;
+constexpr std::size_t HELD_LIST_AHEAD = 8;
+constexpr std::size_t FIRST_HELD_AHEAD = 4;
+
+void Prefetch(const void* address) {
+    if (address) __builtin_prefetch(address);
+}
+
+}  // namespace
+
+void ConveyorWalkGraph::ForgetOrder() {
+    enteredOrder.clear();
+    guideOrder.clear();
+}
+
+void ConveyorWalkGraph::BeginStep() {
+    std::swap(enteredOrder, guideOrder);
+    enteredOrder.clear();
+}
+
+void ConveyorWalkGraph::NoteEntered(const ConveyorComponent& component) {
+    if (!Holds(component)) return;
+    const std::size_t place = enteredOrder.size();
+    enteredOrder.push_back(component.walkSlot);
+    PrefetchAhead(place);
+}
+
+// The guide is the last step's order, which differs from this one's only where a splitter turned or a piece took
+// another turn; a wrong guess costs a wasted fetch and nothing else.
+void ConveyorWalkGraph::PrefetchAhead(std::size_t place) const {
+    if (place + OWN_PARTS_AHEAD < guideOrder.size()) PrefetchOwnParts(guideOrder[place + OWN_PARTS_AHEAD]);
+    if (place + HELD_LIST_AHEAD < guideOrder.size()) PrefetchHeldList(guideOrder[place + HELD_LIST_AHEAD]);
+    if (place + FIRST_HELD_AHEAD < guideOrder.size()) PrefetchFirstHeld(guideOrder[place + FIRST_HELD_AHEAD]);
+}
+
+void ConveyorWalkGraph::PrefetchOwnParts(int slot) const {
+    const ConveyorComponent* component = elements[slot].Get();
+    Prefetch(component);
+    Prefetch(&component->CurrentVisitState);
+    Prefetch(&component->walkSlot);
+    if (const CraftComponent* craft = crafts[slot].Get()) craft->PrefetchBlockingState();
+    if (const ConveyorWgoData* owner = owners[slot].Get()) {
+        Prefetch(owner);
+        Prefetch(&owner->id);
+    }
+    Prefetch(inventories[slot].Get());
+    if (const Item* container = containers[slot].Get()) {
+        Prefetch(container);
+        Prefetch(&container->GetInventory());
+    }
+}
+
+void ConveyorWalkGraph::PrefetchHeldList(int slot) const {
+    const Item* container = containers[slot].Get();
+    if (!container || container->GetInventory().IsEmpty()) return;
+    Prefetch(container->GetInventory().Items().data());
+}
+
+void ConveyorWalkGraph::PrefetchFirstHeld(int slot) const {
+    const Item* container = containers[slot].Get();
+    if (!container || container->GetInventory().IsEmpty()) return;
+    const Item* first = container->GetInventory().First().Get();
+    Prefetch(first);
+    Prefetch(&first->id);
 }
 
 }  // namespace hollowmere

@@ -64,6 +64,13 @@ public:
     // The registered elements in registration order.
     const std::vector<Ref<ConveyorComponent>>& Elements() const { return elements; }
 
+    // A transfer step begins: the order in which the last one entered the elements guides this one.
+    void BeginStep();
+    // The walk entered this element. Notes its place in this step's order, and asks memory for what the elements a
+    // few places further on in the last step's order are going to read, so that a long belt does not wait on each of
+    // its pieces in turn. Only a hint: nothing is read from the elements ahead but their addresses.
+    void NoteEntered(const ConveyorComponent& component);
+
 private:
     bool IsCurrent(const List<Ref<ConveyorComponent>>& components) const;
     bool Holds(const ConveyorComponent& component) const;
@@ -71,6 +78,11 @@ private:
     void ReleaseElements();
     void LayOutParents();
     void FindOwnParts();
+    void ForgetOrder();
+    void PrefetchAhead(std::size_t place) const;
+    void PrefetchOwnParts(int slot) const;
+    void PrefetchHeldList(int slot) const;
+    void PrefetchFirstHeld(int slot) const;
 
     static inline std::uint64_t linksVersion = 0;
 
@@ -82,6 +94,8 @@ private:
     std::vector<Ref<Inventory>> inventories;  // per slot
     std::vector<Ref<Item>> containers;        // per slot
     std::vector<Ref<CraftComponent>> crafts;  // per slot, none where the record has none
+    std::vector<int> enteredOrder;            // the slots that this step entered, in turn
+    std::vector<int> guideOrder;              // the same of the step before
     std::uint64_t builtVersion = 0;
     bool isStale = true;
 };

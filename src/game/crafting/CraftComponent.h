@@ -103,6 +103,8 @@ public:
     bool IsDestroyingCraftActive() const;
     // A craft that destroys the object runs, or the object is being moved: nothing may take from it.
     bool IsBlockingTechActive() const;
+    // Asks memory for what `IsBlockingTechActive` reads, for a caller that will ask it of many components in turn.
+    void PrefetchBlockingState() const;
     // The station's crafts from the balance, without those that knowledge hides.
     List<Ref<CraftDefBase>> AvailableCrafts() const;
     List<Ref<CraftDefBase>> CraftsIn() const;
