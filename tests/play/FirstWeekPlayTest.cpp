@@ -1,4 +1,14 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/events/EventSystem.h"
+#include "game/building/BuildController.h"
+#include "game/building/BuildData.h"
+#include "game/building/BuildPointer.h"
+#include "game/building/BuildPointerObject.h"
+#include "game/conveyors/ConveyorSystem.h"
+#include "game/definitions/BuildingDef.h"
 #include "game/environment/EnvironmentData.h"
+#include "game/ui/windows/stations/UIBuildingWidget.h"
+#include "game/ui/windows/stations/UIBuildingWindow.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/zombies/ZombieSystemData.h"
@@ -148,6 +158,111 @@ protected:
         FollowWay({{3, -4.8f}, {3, -1.5f}, {7, -1.5f}, {7, 3.6f}, {2, 4.6f}});
     }
 
+    // The yard's chest still keeps the planks of the first day.
+    void TakeThePlanksFromTheChest() {
+        WalkTo(-2.5f, 3.6f);
+        OpenTheChest();
+        MoveAcross("plank", "Content/Right/");
+        EXPECT_GE(Pockets("plank"), BELT_COST);
+        CloseWindowWithEscape();
+    }
+
+    // Lifted off its post, the gardener goes to walk the treadwheel that powers the belts east of the yard.
+    void PutTheGardenerOnTheTreadwheel(const Ref<ZombieWgoData>& gardener) {
+        ASSERT_TRUE(gardener);
+        FollowWay({{7, 3.6f}, {7, -1.5f}, {3, -1.5f}, {3, -4.8f}});
+        WalkUpToZombie(gardener);
+        PressInteraction();
+        RunFor(0.3f);
+        ASSERT_TRUE(Record()->HasOverheadItem()) << "the gardener lifted";
+        FollowWay({{3, -4.8f}, {3, -1.5f}, {7, -1.5f}, {16.4f, -1.5f}});
+        WalkUpTo("conveyor_power_source");
+        PressInteraction();
+        RunFor(0.5f);
+        EXPECT_FALSE(Record()->HasOverheadItem());
+        Look("zombie_on_the_treadwheel");
+        ExpectSavesAlike("a zombie on the treadwheel");
+    }
+
+    static Ref<UIBuildingWidget> DeskEntry(std::string_view buildingId) {
+        const Ref<UIBuildingWindow> window = MireUI::GetWindow<UIBuildingWindow>();
+        if (!window || !window->IsShown()) return nullptr;
+        return window->DisplayedBuildItems().Find([&](const Ref<UIBuildingWidget>& entry) {
+            const Ref<BuildData> build = entry->Data() ? entry->Data()->BuildData : nullptr;
+            return build && build->definition && build->definition->id == buildingId;
+        });
+    }
+
+    // Chooses the piece in the belt desk's window, lays it at each spot with the mouse, and leaves build mode with
+    // the right button, which shows the desk's window again.
+    void BuildAtTheBeltDesk(std::string_view buildingId, const List<Vector3>& spots) {
+        SCOPED_TRACE(buildingId);
+        if (!IsOpen<UIBuildingWindow>()) {
+            WalkUpTo("conveyor_build_desk");
+            PressInteraction();
+            RunUntil(IsOpen<UIBuildingWindow>, 2);
+            RunFor(0.3f);
+            Look("belt_desk");
+        }
+        const Ref<UIBuildingWidget> entry = DeskEntry(buildingId);
+        ASSERT_TRUE(entry);
+        ScrollIntoView(entry->GetSceneObject());
+        ClickOn(entry->GetSceneObject());
+        RunFor(0.5f);
+        ASSERT_TRUE(BuildController::Instance()->IsBuildModeActive());
+        for (const Vector3& spot : spots) {
+            PointAt(spot);
+            const Ref<BuildPointerObject> pointer = BuildController::Instance()->GetBuildPointer()->PointerObject();
+            ASSERT_TRUE(pointer && pointer->ShownAsActive()) << "at " << spot.x << ", " << spot.z;
+            PressKey(KeyCode::Mouse0);
+            RunFor(0.3f);
+        }
+        Look(std::string("building_") + std::string(buildingId));
+        PressKey(KeyCode::Mouse1);
+        RunFor(0.3f);
+    }
+
+    // The desk's list shows a few entries at a time; the wheel over it brings the others up.
+    void ScrollIntoView(const Ref<SceneObject>& entry) {
+        const auto isHit = [&] {
+            Canvas::ForceUpdateCanvases();
+            const Ref<SceneObject> hit = EventSystem::ObjectAt(RectTransform::Of(entry)->WorldRect().Center());
+            return hit && hit->GetTransform()->IsChildOf(RectTransform::Of(entry));
+        };
+        for (int notch = 0; notch < 8 && !isHit(); ++notch) {
+            const Ref<Transform> viewport = entry->GetTransform()->Parent()->Parent();
+            MoveMouse(RectTransform::Of(viewport->GetSceneObject())->WorldRect().Center());
+            TurnWheel(-1);
+            RunFor(0.2f);
+        }
+    }
+
+    static Ref<WgoData> NewBeltChest() {
+        for (const Ref<WgoData>& record : MainGame::GetWorldData()->GetWgoDataList("conveyor_chest")->Snapshot()) {
+            if (!record->isTempObject && Vector3::Distance(record->Position(), NEW_CHEST_SPOT) < 0.3f) return record;
+        }
+        return nullptr;
+    }
+
+    // Two belts from the pallet of planks, and a new chest at their end: the line carries the planks into it.
+    void LayABeltToANewChest() {
+        BuildAtTheBeltDesk("conveyor_cell_cp", {{BELT_X, 0, -3.0f}, {BELT_X, 0, -3.6f}});
+        BuildAtTheBeltDesk("conveyor_chest_cp", {NEW_CHEST_SPOT});
+        CloseWindowWithEscape();
+        const Ref<WgoData> chest = NewBeltChest();
+        ASSERT_TRUE(chest) << "the chest stands at the belt's end";
+        EXPECT_TRUE(MainGame::Instance()->conveyorSystem->HasEnoughPower()) << "one zombie drives two belts";
+        WalkTo(BELT_X + 1.4f, -3.4f);
+        RunUntil([&] { return chest->GetInventory()->Data()->GetTotalCountInInventory("plank") == 6; }, 30);
+        Look("planks_in_the_new_chest");
+        ExpectSavesAlike("a belt to a new chest");
+        FollowWay({{16.4f, -1.5f}, {7, -1.5f}, {7, 3.6f}, {2, 4.6f}});
+    }
+
+    static constexpr float BELT_X = 15;
+    static constexpr Vector3 NEW_CHEST_SPOT{BELT_X, 0, -4.2f};
+    static constexpr int BELT_COST = 5;
+
     // What the week leaves behind, as the player would find it again.
     struct WeekState {
         std::string scene;
@@ -276,8 +391,11 @@ TEST_F(FirstWeekPlayTest, TheWeekWithKeysAndMouse) {
     FellATreeInTheWood(Logs::LeftLying);
     SleepTheNight();
 
-    // The sixth day.
+    // The sixth day: the gardener walks the treadwheel, and a belt runs from the pallet to a new chest.
     LeaveTheHut();
+    TakeThePlanksFromTheChest();
+    PutTheGardenerOnTheTreadwheel(gardener);
+    LayABeltToANewChest();
     FellATreeInTheWood(Logs::LeftLying);
     SleepTheNight();
 
