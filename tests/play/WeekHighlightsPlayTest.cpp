@@ -41,5 +41,10 @@ TEST_F(WeekHighlightsPlayTest, TheMapTakesTheKeeperFromOneReadMilestoneToTheOthe
     TravelBetweenTheMilestones();
 }
 
+TEST_F(WeekHighlightsPlayTest, TheAlchemyTableBrewsAPotionFromStudiedHerbs) {
+    StartInTheYard();
+    BrewAtTheAlchemyTable();
+}
+
 }  // namespace
 }  // namespace hollowmere

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/KeyCode.h"
+#include "game/crafting/CraftComponent.h"
 #include "game/player/fishing/FishingMiniGame.h"
 #include "game/player/fishing/PlayerFishingComponent.h"
 #include "game/saves/GameSave.h"
@@ -18,10 +19,14 @@
 #include "game/ui/windows/inventory/UIVendorOrdersSelectionWindow.h"
 #include "game/ui/windows/inventory/UIVendorOrdersWindow.h"
 #include "game/ui/windows/inventory/UIVendorWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 #include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
+#include "game/ui/windows/stations/UIAlchemyWindow.h"
 #include "game/ui/windows/stations/UIFishingWindow.h"
 #include "game/ui/windows/stations/UIPrayReportWindow.h"
 #include "game/ui/windows/stations/UIPrayWindow.h"
+#include "game/ui/windows/stations/UIResourceBasedCraftWindow.h"
+#include "game/ui/windows/stations/UISurveyResultWindow.h"
 #include "support/game/FirstDayPlay.h"
 
 namespace hollowmere {
@@ -39,6 +44,8 @@ namespace hollowmere {
 //   HoldASermon                the day of pride after its morning (the first day, or the seventh), the sermon from
 //                              the pedlar and at least one happiness (the filled order's).
 //   TravelBetweenTheMilestones nothing but the yard; may come at any time.
+//   BrewAtTheAlchemyTable      the alchemist's crate as the world begins (two red mushrooms, a marsh herb and two
+//                              faith are used) and energy enough to work the studies and the brew.
 class WeekHighlights : public FirstDayPlay {
 protected:
     WeekHighlights() { picturePrefix = "week_"; }
@@ -188,6 +195,38 @@ protected:
         ExpectSavesAlike("travelled on the map");
     }
 
+    // The alchemist's corner: the keeper takes the herbs and the faith from its crate, the survey table teaches him
+    // the runes of a red mushroom and a marsh herb, and the table brews their energy potion, worked by hand until it
+    // comes out.
+    void BrewAtTheAlchemyTable() {
+        TakeFromTheAlchemistsCrate();
+        StudyAtTheSurveyTable("red_mushroom");
+        StudyAtTheSurveyTable("marsh_herb");
+        WalkTo(6.4f, -4.4f);
+        WalkUpTo("alchemy_workbench");
+        PressInteraction();
+        RunUntil(IsOpen<UIAlchemyWindow>, 3);
+        RunFor(0.3f);
+        const Ref<UIAlchemyWindow> table = MireUI::GetWindow<UIAlchemyWindow>();
+        Look("alchemy_window");
+        PickThrough(table->Ingredients()[0]->cell, "red_mushroom");
+        PickThrough(table->Ingredients()[1]->cell, "red_mushroom");
+        PickThrough(table->Ingredients()[2]->cell, "marsh_herb");
+        ASSERT_TRUE(table->CreateButton()->Interactable()) << "two red runes and a green one make a potion";
+        Look("alchemy_mix");
+        ClickOn(table->CreateButton()->GetSceneObject());
+        RunFor(0.3f);
+        ASSERT_FALSE(IsOpen<UIAlchemyWindow>());
+        const Ref<CraftComponent> brewing = RecordOf("alchemy_workbench")->GetCraftComponent();
+        ASSERT_TRUE(brewing->IsStarted());
+        HoldWork();
+        RunUntil([&] { return !brewing->IsStarted(); }, 30);
+        ReleaseWork();
+        RunUntil([] { return Pockets("energy_potion") == 1; }, 5);
+        Look("potion_brewed");
+        ExpectSavesAlike("a potion brewed");
+    }
+
     // Helpers of the stages.
 
     Ref<UIVendorWindow> OpenThePedlarsWares() {
@@ -244,6 +283,63 @@ protected:
     static Ref<UIMapMilestone> MilestoneMark(const Ref<MapPageWidget>& map, std::string_view milestoneId) {
         const auto& marks = map->CreatedMilestones();
         return marks.Contains(milestoneId) ? Ref<UIMapMilestone>(marks[milestoneId]) : nullptr;
+    }
+
+    // Opens the picker from the cell and clicks the first offered cell of the item.
+    void PickThrough(const Ref<UIItemCell>& opener, std::string_view itemId) {
+        ClickOn(opener->GetSceneObject());
+        RunUntil(IsOpen<UIMultiInventoryWindow>, 2);
+        RunFor(0.3f);
+        const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
+        for (const Ref<InventoryWidget>& grid : picker->GetMultiInventoryWidget()->DrawnInventories()) {
+            for (const Ref<UIItemCell>& cell : grid->Cells()) {
+                const Ref<Item> shown = cell->DisplayingItem();
+                if (shown && shown->id == itemId && cell->IsInteractable()) {
+                    ClickOn(cell->GetSceneObject());
+                    RunFor(0.3f);
+                    return;
+                }
+            }
+        }
+        FAIL() << "the picker offers " << itemId;
+    }
+
+    void TakeFromTheAlchemistsCrate() {
+        FollowWay({{7, -1.5f}, {4.8f, -1.5f}, {4.8f, -4.4f}});
+        WalkUpTo("alchemy_shelf");
+        PressInteraction();
+        RunUntil(IsOpen<UIChestWindow>, 2);
+        RunFor(0.3f);
+        Look("alchemists_crate");
+        for (const char* itemId : {"red_mushroom", "marsh_herb", "faith"}) MoveAcross(itemId, "Content/Right/");
+        EXPECT_EQ(Pockets("red_mushroom"), 6);
+        EXPECT_EQ(Pockets("marsh_herb"), 4);
+        EXPECT_EQ(Pockets("faith"), 6);
+        CloseWindowWithEscape();
+    }
+
+    // A study is worked by hand until its result shows the runes learnt. The table is reached from the north, past
+    // the crate and the table of the brews.
+    void StudyAtTheSurveyTable(std::string_view itemId) {
+        FollowWay({{Position().x, -4.4f}, {9.4f, -4.4f}});
+        WalkUpTo("survey_table");
+        PressInteraction();
+        RunUntil(IsOpen<UIResourceBasedCraftWindow>, 3);
+        RunFor(0.3f);
+        const Ref<UIResourceBasedCraftWindow> survey = MireUI::GetWindow<UIResourceBasedCraftWindow>();
+        PickThrough(survey->MainIngredient(), itemId);
+        ASSERT_TRUE(survey->CraftButton()->Interactable()) << "the faith from the crate pays for the study";
+        Look("survey_window");
+        ClickOn(survey->CraftButton()->GetSceneObject());
+        RunFor(0.3f);
+        const Ref<UISurveyResultWindow> result = MireUI::GetWindow<UISurveyResultWindow>();
+        HoldWork();
+        RunUntil([&] { return result->IsShown(); }, 30);
+        ReleaseWork();
+        RunFor(0.3f);
+        Look("survey_result");
+        ClickOn(result->OkButton()->GetMireButton()->GetSceneObject());
+        RunUntil([&] { return !result->IsShown() && HasControl(); }, 3);
     }
 
     static Ref<UIItemCell> CellIn(const Ref<MultiInventoryWidget>& side, std::string_view itemId) {
