@@ -46,5 +46,11 @@ TEST_F(WeekHighlightsPlayTest, TheAlchemyTableBrewsAPotionFromStudiedHerbs) {
     BrewAtTheAlchemyTable();
 }
 
+// The starting coins pay the guard, whose squad is enough for the meadow.
+TEST_F(WeekHighlightsPlayTest, TheFirstFightIsWonWithThePaidGuard) {
+    StartInTheYard();
+    WinTheFirstFight();
+}
+
 }  // namespace
 }  // namespace hollowmere

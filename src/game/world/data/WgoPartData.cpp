@@ -171,6 +171,21 @@ bool WgoPartData::TryApplyState(SGuid parent, std::string variationId, int rotat
     return true;
 }
 
+void WgoPartData::TakeShownState(std::string shownVariationId, int shownRotationIndex) {
+    const int before = GetStateHash();
+    variationId = std::move(shownVariationId);
+    rotationIndex = shownRotationIndex;
+    const int after = GetStateHash();
+    if (before == after) return;
+    const List<Ref<DockPointData>> left = dockPointDataDict.GetOrDefault(before);
+    const List<Ref<DockPointData>> shown = dockPointDataDict.GetOrDefault(after);
+    for (int rank = 0; rank < std::min(left.Count(), shown.Count()); ++rank) {
+        if (!left[rank]->IsOccupied() || shown[rank]->IsOccupied()) continue;
+        shown[rank]->Occupy(left[rank]->OccupiedBy());
+        left[rank]->UnOccupy();
+    }
+}
+
 void WgoPartData::TryDisableDockPoints(SGuid parent) {
     for (const Ref<DockPointData>& point : CurrentDockPoints().Snapshot()) {
         if (!point->IsOccupied()) continue;

@@ -50,6 +50,9 @@ public:
     int GetStateHash() const { return GetStateHash(variationId, rotationIndex); }
     static int GetStateHash(std::string_view variationId, int rotationIndex);
     bool TryApplyState(SGuid parent, std::string variationId, int rotationIndex = ANY_ROTATION);
+    // The state that the view shows for this record, which may settle one the record left open (no variation, any
+    // rotation). Whoever took a point in the open state keeps the point of the same rank in the one shown.
+    void TakeShownState(std::string shownVariationId, int shownRotationIndex);
 
     void TryDisableDockPoints(SGuid parent);
     void TryFreeDockPoint(SGuid parent, SGuid occupant);

@@ -227,10 +227,7 @@ void WgoPart::ApplyWgoPartState(const Ref<WgoPartState>& state) {
     for (const Ref<WgoPartState>& other : variations) {
         if (other && other->gameObject) other->gameObject->SetActive(false);
     }
-    if (wgoPartData) {
-        wgoPartData->variationId = state->variationId;
-        wgoPartData->rotationIndex = state->rotationIndex;
-    }
+    if (wgoPartData) wgoPartData->TakeShownState(state->variationId, state->rotationIndex);
     if (const Ref<SceneObject> shown = state->gameObject) {
         shown->SetActive(true);
         const Ref<Transform> transform = shown->GetTransform();

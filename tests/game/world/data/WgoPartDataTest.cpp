@@ -46,6 +46,28 @@ TEST_F(WgoPartDataTest, AnOccupantKeepsItsRankAcrossASaveWhileThatPointExists) {
     }
 }
 
+// A record made without a state takes the one its view shows when it first comes into sight; the guard seated at
+// the tent before anybody went near it stays seated.
+TEST_F(WgoPartDataTest, AnOccupantKeepsItsRankWhenTheViewSettlesAnOpenState) {
+    const std::string twoPoints = "dockPoints: [{}, {position: [1, 0, 0]}]";
+    const std::string yaml =
+        "dataList: [{id: bench, pointsList: [{hash: 16336, " + twoPoints + "}, {hash: 16337, " + twoPoints + "}]}]";
+    WgoPartBakedDataCollection::SetReference(Read<Ref<WgoPartBakedDataCollection>>(ParseYaml(yaml)));
+    const Ref<WgoPartData> part = Prepared(New<WgoPartData>("bench"));
+    const SGuid occupant = SGuid::NewGuid();
+    part->GetDockPointByIndex(1)->Occupy(occupant);
+
+    part->TakeShownState("", 0);
+    EXPECT_EQ(part->GetStateHash(), 16337);
+    EXPECT_EQ(part->GetOccupiedDockPointIndex(occupant), 1);
+    EXPECT_EQ(part->GetDockPoints(DockPointData::Availability::OnlyNotOccupied).Count(), 1);
+
+    part->TakeShownState("", 0);
+    EXPECT_EQ(part->GetOccupiedDockPointIndex(occupant), 1) << "showing the same state again changes nothing";
+    part->rotationIndex = WgoPartData::ANY_ROTATION;
+    EXPECT_EQ(part->GetOccupiedDockPointIndex(occupant), -1) << "nobody is left behind in the open state";
+}
+
 TEST_F(WgoPartDataTest, AMirroredPartMirrorsItsDockPoints) {
     UseBalance("wgoDefs: [{id: bench}]");
     BakeDockPoints("[{position: [1, 0, 0], direction: Right}, {position: [-1, 0, 0], isForZombie: true}]");

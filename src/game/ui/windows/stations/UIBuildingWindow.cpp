@@ -49,10 +49,16 @@ using Mode = BuildingDef::BuildingMode;
 
 constexpr float DEFAULT_WHEEL_STEP = 70;
 constexpr float PRE_FIGHT_FADE = 1;
+constexpr float FIGHT_ROW_ROOM = 30;  // the row's height and a gap above it
 
+// A fight's desk: the barracks' own, or a field's desk that its script opens, which places the kept buildings for
+// the fight about to begin.
 bool IsFightBuilder(const Ref<Wgo>& desk) {
     const Ref<WGODef> definition = desk && desk->Data() ? desk->Data()->Definition() : nullptr;
-    return definition && definition->interactionType == WGODef::InteractionType::FightBuilder;
+    if (!definition) return false;
+    if (definition->interactionType == WGODef::InteractionType::FightBuilder) return true;
+    const List<Ref<BuildingDef>> offered = GameBalance::Me()->buildDefsInBuilder.GetOrDefault(definition->id);
+    return offered.Any([](const Ref<BuildingDef>& building) { return building->buildingMode == Mode::FightingPlace; });
 }
 
 FightState CurrentFightState() {
@@ -237,6 +243,7 @@ void UIBuildingWindow::DrawFightRow() {
     if (!row) return;
     const bool shown = IsFightBuilder(data->AssignedWgo) && CurrentFightState() == FightState::InPreFight;
     row->SetActive(shown);
+    LeaveRoomForTheFightRow(shown);
     if (!shown) return;
     if (const Ref<UIDialogWindowButton> start = startFightButton) {
         start->Draw({{this, &UIBuildingWindow::StartFight},
@@ -254,6 +261,17 @@ void UIBuildingWindow::DrawFightRow() {
                    GameKey::EndPrefight,
                    std::string()});
     }
+}
+
+// The fight's row lies under the list, which gives up that height while the row shows.
+void UIBuildingWindow::LeaveRoomForTheFightRow(bool shown) {
+    const Ref<Transform> moveRemove = moveRemoveCraftsContainer;
+    const Ref<Transform> list = moveRemove ? moveRemove->Parent() : nullptr;
+    const Ref<RectTransform> area = list ? RectTransform::Of(list) : nullptr;
+    if (!area) return;
+    if (!listBottomMargin) listBottomMargin = area->OffsetMin().y;
+    const float room = shown ? FIGHT_ROW_ROOM : 0;
+    area->SetOffsetMin({area->OffsetMin().x, *listBottomMargin + room});
 }
 
 void UIBuildingWindow::FitAndEqualizeChildrenInHorizontalGroup(const Ref<RectTransform>& rectangle) {

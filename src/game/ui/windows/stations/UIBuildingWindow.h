@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/ui/framework/windows/MireWindow.h"
 #include "game/ui/windows/stations/BuildEntryFolding.h"
 #include "game/ui/windows/stations/UIBuildingWindowData.h"
@@ -66,6 +68,7 @@ private:
     std::string DeskDefinitionId() const;
     void DrawTabButtons();
     void DrawFightRow();
+    void LeaveRoomForTheFightRow(bool shown);
 
     Weak<UIInfoWidget> uiInfoWidget;
     Weak<UIBuildingWidget> buildingElement;
@@ -92,6 +95,7 @@ private:
     List<std::string> tabs;
     Ref<MultiInventory> multiInventory;
     bool tabsDrawn = false;
+    std::optional<float> listBottomMargin;  // as the window was made, before the fight's row took its share
 
     static inline OrderedMap<std::string, std::string> lastOpenedTabByWgoId;
 };
