@@ -20,6 +20,9 @@ def handling():
     yield "unequip_tool", clink(950, 0.12) * 0.7 + rustle(0.12, 1400).at(0.04) * 0.6
     yield "bag_open", rustle(0.2, 1500) + blip(220, 380, 0.1).at(0.1) * 0.5
     yield "bag_close", rustle(0.14, 1300, 2) + thud(150, 0.1).at(0.12)
+    # The big windows open like a ledger laid on the table and close with its cover.
+    yield "gui_window_open", rustle(0.16, 2200) * 0.7 + knock(330, 0.08).at(0.09) * 0.8
+    yield "gui_window_close", rustle(0.1, 1700, 2) * 0.5 + thud(190, 0.09).at(0.06)
     yield "coins_sound", rattle(lambda size: clink(2600 * size), 6, 0.3)
     yield "tech_point_collect", melody(chime, "A5 E6", 0.05, ring=0.35)
     yield "tech_point_collect_failed", melody(chime, "E4 C4", 0.08, ring=0.25)

@@ -173,7 +173,7 @@ protected:
         RunUntil(IsOpen<CharacterWindow>, 2);
         Look("inventory");
         ClickCell("hammer", "CharacterWindow");
-        EXPECT_TRUE(Record()->toolBeltInventory->GetItemById("hammer")) << "in hand";
+        EXPECT_TRUE(IsInHand("hammer"));
         CloseWindowWithEscape();
         ExpectSavesAlike("the hammer taken");
     }
@@ -286,14 +286,9 @@ protected:
         for (const Ref<WgoData>& record : MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple")->wgoDataList) {
             if (record->id == "tree") ++trees;
         }
-        return {SceneId(),
-                Position(),
-                Energy(),
-                InChest("plank"),
-                Pockets("berries"),
-                trees,
-                static_cast<bool>(Record()->toolBeltInventory->GetItemById("hammer")),
-                Progression::Knowledge()->IsTechUnlocked("masonry")};
+        return {
+            SceneId(),          Position(), Energy(),           InChest("plank"),
+            Pockets("berries"), trees,      IsInHand("hammer"), Progression::Knowledge()->IsTechUnlocked("masonry")};
     }
 
     void QuitAndContinue() {

@@ -189,12 +189,6 @@ protected:
         EXPECT_FALSE(Record()->HasOverheadItem()) << "set down at " << post;
     }
 
-    // The tool belt keeps a place for each kind of tool, empty or not.
-    static bool IsInHand(std::string_view toolId) {
-        const Ref<Item> held = Record()->toolBeltInventory->GetItemById(toolId);
-        return held && !held->IsEmpty();
-    }
-
     // A tool in the keeper's hand goes back into his pockets with a right click in his inventory.
     void PocketTheToolInHand(std::string_view toolId) {
         PressKey(KeyCode::I);

@@ -133,6 +133,12 @@ protected:
         return Record()->GetInventory()->Data()->GetTotalCountInInventory(itemId);
     }
 
+    // The tool belt keeps a place for each kind of tool, empty or not.
+    static bool IsInHand(std::string_view toolId) {
+        const Ref<Item> held = Record()->toolBeltInventory->GetItemById(toolId);
+        return held && !held->IsEmpty();
+    }
+
     static std::string Light() { return EnvironmentEngine::Instance()->TimesOfDay()->Name(); }
 
     static float Energy() { return Record()->GetRes(PlayerEnergyGameResSystem::RES_ID); }
