@@ -14,6 +14,7 @@
 #include "game/town/TownSystem.h"
 #include "game/town/VendorSystem.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/character/MapPageWidget.h"
 #include "game/ui/windows/character/UIMapWindow.h"
 #include "game/ui/windows/character/map/UIMapMilestone.h"
@@ -53,8 +54,9 @@ namespace hollowmere {
 //   HoldASermon                the day of pride after its morning (the first day, or the seventh), the sermon from
 //                              the pedlar and at least one happiness (the filled order's).
 //   TravelBetweenTheMilestones nothing but the yard; may come at any time.
-//   WinTheFirstFight           fifty coins for the guard (the starting coins, or what trade and orders bring in)
-//                              and the meadow not yet won; ends at home with the meadow won and the old road
+//   WinTheFirstFight           fifty coins for the guard and the meadow not yet won. The starting fifty pay him only
+//                              before the pedlar's trade; after it the coins of the order's palette and of the
+//                              sermon do not make them up alone. Ends at home with the meadow won and the old road
 //                              waiting, its rewards kept for when the road is held too.
 //   BrewAtTheAlchemyTable      the alchemist's crate as the world begins (two red mushrooms, a marsh herb and two
 //                              faith are used) and energy enough to work the studies and the brew.
@@ -149,6 +151,8 @@ protected:
         PressOrderCard(SlotCard(0));
         RunUntil([&] { return Record()->GetRes("happiness") > happiness; }, 5);
         EXPECT_EQ(Record()->GetRes("happiness"), happiness + 1) << "the order's reward";
+        EXPECT_FALSE(UITooltip::IsTooltipShowingAtTarget(SlotCard(0)->GetRectTransform()))
+            << "the emptied slot no longer shows the paid order under the pointer";
         Look("order_paid");
         CloseWindowWithEscape();
         ExpectSavesAlike("an order filled");

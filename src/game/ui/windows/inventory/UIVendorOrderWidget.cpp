@@ -126,6 +126,8 @@ void UIVendorOrderWidget::Redraw() {
         DrawEmptySlot();
     else
         DrawOrder();
+    // A card emptied under the pointer, by the press that took its reward, no longer speaks of its order.
+    if (!OffersTooltip() && UITooltip::IsTooltipShowingAtTarget(GetRectTransform())) UITooltip::HideImmediately();
     if (!rewardLabel->Text().empty()) SetShown(decorTop, false);
     if (data->ForcedInteractableState.first) SetButtonsInteractable(data->ForcedInteractableState.second);
     itemCell->GetMireButton()->SetInteractable(false);
@@ -274,10 +276,13 @@ void UIVendorOrderWidget::OnPress() {
     action(this);
 }
 
+bool UIVendorOrderWidget::OffersTooltip() const {
+    if (!data || data->IsEmpty || data->IsPopulationLocked || !data->VendorOrderData) return false;
+    return !IsTierLocked();
+}
+
 void UIVendorOrderWidget::OnOver() {
-    if (!data || data->IsEmpty || data->IsPopulationLocked || !data->VendorOrderData) return;
-    if (IsTierLocked()) return;
-    UITooltip::ShowOrderWidget(this);
+    if (OffersTooltip()) UITooltip::ShowOrderWidget(this);
 }
 
 void UIVendorOrderWidget::OnOut() { UITooltip::Hide(); }

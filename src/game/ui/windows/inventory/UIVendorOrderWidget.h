@@ -76,6 +76,7 @@ private:
     void ShowTierBadge(int tier);
     void SetButtonsInteractable(bool interactable);
     bool IsTierLocked() const;
+    bool OffersTooltip() const;
     int DeliveredCount() const;
 
     Weak<MireButton> btnGrey;
