@@ -408,8 +408,8 @@ protected:
         ClickCell("militia_armor_0", "CharacterWindow");
         ClickCell("iron_sword", "CharacterWindow");
         Look("armed");
-        EXPECT_TRUE(Record()->toolBeltInventory->GetItemById("iron_sword")) << "the sword in hand";
-        EXPECT_TRUE(Record()->toolBeltInventory->GetItemById("militia_armor_0")) << "the armour on";
+        EXPECT_TRUE(IsInHand("iron_sword"));
+        EXPECT_TRUE(IsInHand("militia_armor_0")) << "the armour on";
         CloseWindowWithEscape();
     }
 
@@ -533,7 +533,7 @@ protected:
         PressKey(KeyCode::I);
         RunUntil(IsOpen<CharacterWindow>, 2);
         ClickCell(itemId, "CharacterWindow");
-        EXPECT_TRUE(Record()->toolBeltInventory->GetItemById(itemId)) << itemId << " in hand";
+        EXPECT_TRUE(IsInHand(itemId));
         CloseWindowWithEscape();
     }
 

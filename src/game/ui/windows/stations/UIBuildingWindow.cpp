@@ -263,14 +263,17 @@ void UIBuildingWindow::DrawFightRow() {
     }
 }
 
-// The fight's row lies under the list, which gives up that height while the row shows.
+// The fight's row lies under the list: while it shows, the frame grows by its height and the list keeps its own.
 void UIBuildingWindow::LeaveRoomForTheFightRow(bool shown) {
     const Ref<Transform> moveRemove = moveRemoveCraftsContainer;
     const Ref<Transform> list = moveRemove ? moveRemove->Parent() : nullptr;
     const Ref<RectTransform> area = list ? RectTransform::Of(list) : nullptr;
-    if (!area) return;
+    const Ref<RectTransform> frame = area ? RectTransform::Of(area->GetTransform()->Parent()) : nullptr;
+    if (!frame) return;
     if (!listBottomMargin) listBottomMargin = area->OffsetMin().y;
+    if (!frameHeight) frameHeight = frame->Size().y;
     const float room = shown ? FIGHT_ROW_ROOM : 0;
+    frame->SetSize(Axis::Vertical, *frameHeight + room);
     area->SetOffsetMin({area->OffsetMin().x, *listBottomMargin + room});
 }
 

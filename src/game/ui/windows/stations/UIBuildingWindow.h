@@ -95,7 +95,9 @@ private:
     List<std::string> tabs;
     Ref<MultiInventory> multiInventory;
     bool tabsDrawn = false;
-    std::optional<float> listBottomMargin;  // as the window was made, before the fight's row took its share
+    // As the window was made, before the fight's row took its share.
+    std::optional<float> listBottomMargin;
+    std::optional<float> frameHeight;
 
     static inline OrderedMap<std::string, std::string> lastOpenedTabByWgoId;
 };
