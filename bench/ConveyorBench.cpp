@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 #include "BenchVillage.h"
 #include "game/conveyors/ConveyorComponent.h"
 #include "game/conveyors/ConveyorPreset.h"
@@ -12,6 +14,7 @@
 #include "game/saves/ConveyorPresetSerializer.h"
 #include "game/saves/ConveyorSaveSystem.h"
 #include "game/world/data/WorldZoneData.h"
+#include "game/world/objects/WgoPartBakedDataCollection.h"
 
 namespace hollowmere {
 namespace {
@@ -23,7 +26,7 @@ constexpr float INTERVAL = 1;
 
 constexpr std::string_view BALANCE = R"(
 constDefs: [{id: conveyor_system_update_interval, floatValue: 1}]
-itemDefs: [{id: empty}, {id: inventory}, {id: wood, stackCount: 1000000}, {id: plank, stackCount: 1000000}]
+itemDefs: [{id: empty}, {id: inventory}, {id: craftInventory}, {id: wood, stackCount: 1000000}, {id: plank, stackCount: 1000000}]
 worldZoneDefs: [{id: conveyor}]
 wgoDefs:
   - {id: conveyor_cell, conveyorType: Cell, inventorySize: 1}
@@ -35,6 +38,9 @@ craftDefs:
   - {id: saw, craftsIn: [conveyor_workbench], isAuto: true, needItems: [wood], outputItems: plank=2, duration: 1}
 )";
 
+constexpr std::array<std::string_view, 4> PIECES = {"conveyor_cell", "conveyor_splitter", "conveyor_chest",
+                                                   "conveyor_workbench"};
+
 constexpr std::string_view YARD_SCENE =
     "{id: Yard, worldZones: [{id: conveyor, wholeZoneRect: [-100000, -100000, 200000, 200000]}]}";
 
@@ -44,6 +50,7 @@ constexpr std::string_view YARD_SCENE =
 struct ConveyorYard {
     explicit ConveyorYard(int cellCount) {
         StartVillageGame(BALANCE, game);
+        BakePieces();
         game->gameSave->worldData->AddGameSceneData(Read<Ref<GameSceneData>>(ParseYaml(YARD_SCENE)));
         game->gameSave->worldData->PrepareForGame();
         scene = game->gameSave->worldData->GetGameSceneDataById("Yard");
@@ -53,6 +60,13 @@ struct ConveyorYard {
         const WorldZoneQualityBatch batch;
         for (int line = 0; line < lines; ++line) LayLine(line);
         game->conveyorSystem->ReconstructConveyorsCache();
+    }
+
+    // As the game bakes the pieces' templates when it loads; a piece without its record would log a warning for each
+    // of its parts.
+    static void BakePieces() {
+        for (const std::string_view piece : PIECES)
+            WgoPartBakedDataCollection::Instance()->AddOrUpdate(New<WgoPartBakedData>(std::string(piece)));
     }
 
     Ref<ConveyorWgoData> Place(const std::string& id, int column, int row) {
