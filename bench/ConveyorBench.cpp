@@ -39,7 +39,7 @@ craftDefs:
 )";
 
 constexpr std::array<std::string_view, 4> PIECES = {"conveyor_cell", "conveyor_splitter", "conveyor_chest",
-                                                   "conveyor_workbench"};
+                                                    "conveyor_workbench"};
 
 constexpr std::string_view YARD_SCENE =
     "{id: Yard, worldZones: [{id: conveyor, wholeZoneRect: [-100000, -100000, 200000, 200000]}]}";
