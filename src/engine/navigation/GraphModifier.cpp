@@ -40,24 +40,34 @@ namespace {
 
 using detail::Footprint;
 
-List<Weak<GraphModifier>> enabledModifiers;
+// Those whose object moved since they last read its pose; each is listed once until it reads it again.
+List<Weak<GraphModifier>> movedModifiers;
 
 }  // namespace
 
 void GraphModifier::OnEnable() {
-    enabledModifiers.Add(this);
     appliedSettings.reset();
+    WatchTransform();
+    mayHaveMoved = true;
     ForceUpdate();
 }
 
-void GraphModifier::OnDisable() {
-    enabledModifiers.Remove(this);
-    detail::Stamps::Remove(InstanceId());
+void GraphModifier::OnDisable() { detail::Stamps::Remove(InstanceId()); }
+
+void GraphModifier::OnTransformChanged() {
+    if (std::exchange(mayHaveMoved, true)) return;
+    movedModifiers.Add(this);
 }
 
-bool GraphModifier::HasChanged() const {
-    return graphMask != appliedMask || center != appliedCenter || CurrentSettings() != appliedSettings ||
-           GetTransform()->LocalToWorld() != appliedPose;
+bool GraphModifier::HasChanged() {
+    return graphMask != appliedMask || center != appliedCenter || CurrentSettings() != appliedSettings || HasMoved();
+}
+
+// Reading the pose arms the transform's next notice, so none is missed between two reads.
+bool GraphModifier::HasMoved() {
+    if (!mayHaveMoved) return false;
+    mayHaveMoved = false;
+    return GetTransform()->LocalToWorld() != appliedPose;
 }
 
 void GraphModifier::ForceUpdate() {
@@ -65,6 +75,7 @@ void GraphModifier::ForceUpdate() {
     appliedMask = graphMask;
     appliedCenter = center;
     appliedPose = GetTransform()->LocalToWorld();
+    mayHaveMoved = false;
     appliedSettings = CurrentSettings();
 
     const Matrix4 pose = appliedPose * Matrix4::Translate(center);
@@ -74,7 +85,8 @@ void GraphModifier::ForceUpdate() {
 }
 
 void GraphModifier::UpdateChanged() {
-    for (const Weak<GraphModifier>& modifier : enabledModifiers.Items()) {
+    const List<Weak<GraphModifier>> moved = std::exchange(movedModifiers, {});
+    for (const Weak<GraphModifier>& modifier : moved.Items()) {
         if (modifier) modifier->ForceUpdate();
     }
 }

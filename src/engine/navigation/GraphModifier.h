@@ -11,14 +11,15 @@ struct Stamp;
 }  // namespace detail
 
 // Base of the components that change the graphs for as long as they are enabled. They may exist before the graphs do,
-// outlast every scan, and follow their object's position, rotation and scale.
+// outlast every scan, and follow their object's position, rotation and scale. Nothing polls them: a move is heard of,
+// and a change of fields waits for `ForceUpdate`, so that thousands of still cuts cost a frame nothing.
 class GraphModifier : public Behaviour {
 public:
     GraphMask graphMask = ALL_GRAPHS;
     Vector3 center;  // of the shape, in the object's own space
 
-    // Changed fields and a moved object are noticed at the start of the next frame. After this call the very next
-    // query sees them.
+    // Applies changed fields, and a move at once. A moved object is also noticed at the start of the next frame;
+    // changed fields only through this call. After it the very next query sees them.
     void ForceUpdate();
 
     // The main loop calls this through `Navigation`.
@@ -39,16 +40,20 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnTransformChanged() override;
 
 private:
     REFLECTED(GraphModifier);
 
-    bool HasChanged() const;
+    bool HasChanged();
+    // Reads the pose only after its transform said it may have changed.
+    bool HasMoved();
 
     GraphMask appliedMask = NO_GRAPHS;
     Vector3 appliedCenter;
     Matrix4 appliedPose;
     std::optional<Settings> appliedSettings;
+    bool mayHaveMoved = true;
 };
 
 }  // namespace engine

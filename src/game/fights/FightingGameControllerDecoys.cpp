@@ -97,6 +97,7 @@ void FightingGameController::AddWgoAsCustomDecoy(const Ref<Wgo>& wgo, bool setAs
         cut->shape = CutShape::Capsule;
         cut->circleRadius = DECOY_CUT_RADIUS;
         cut->radiusExpansionMode = RadiusExpansionMode::DontExpand;
+        cut->ForceUpdate();
         wgo->SetAttackPriority(static_cast<int>(priority));
         RegisterTargetNonPersistent(wgo, lineId, sectorId, true);
     }

@@ -49,6 +49,36 @@ TEST_F(NavMeshTest, CutBendsThePathWhileItIsThere) {
     EXPECT_TRUE(mesh->NodeUnder({0, 0, 6}));
 }
 
+// The cut hears of a move instead of reading its pose every frame: a move of its parent, and a move after something
+// else has read the pose in between, are noticed all the same.
+TEST_F(NavMeshTest, CutFollowsEveryMoveOfItsParent) {
+    ScanFloorWith();
+    const Ref<SceneObject> carrier = New<SceneObject>();
+    const Ref<NavMeshCut> cut = CutBox({}, {2, 2});
+    cut->GetTransform()->SetParent(carrier->GetTransform());
+    StepFrames();
+    for (const Vector3 place : {Vector3{0, 0, 6}, Vector3{6, 0, 0}, Vector3{-6, 0, -6}}) {
+        carrier->GetTransform()->SetPosition(place);
+        EXPECT_EQ(cut->GetTransform()->Position(), place);
+        StepFrames();
+        EXPECT_FALSE(mesh->NodeUnder(place)) << Format("{}", place);
+        EXPECT_TRUE(mesh->NodeUnder(Vector3::ZERO)) << Format("{}", place);
+    }
+    carrier->GetTransform()->SetPosition({0, 0, 0});
+    StepFrames();
+    EXPECT_FALSE(mesh->NodeUnder(Vector3::ZERO));
+
+    // Moved while switched off, it cuts where it stands once switched on again.
+    cut->SetEnabled(false);
+    carrier->GetTransform()->SetPosition({0, 0, 6});
+    StepFrames();
+    carrier->GetTransform()->SetPosition({6, 0, 0});
+    cut->SetEnabled(true);
+    EXPECT_FALSE(mesh->NodeUnder({6, 0, 0}));
+    EXPECT_TRUE(mesh->NodeUnder({0, 0, 6}));
+    EXPECT_TRUE(mesh->NodeUnder(Vector3::ZERO));
+}
+
 TEST_F(NavMeshTest, CutsOfEveryShapePrecedeAndOutlastScans) {
     for (CutShape shape : {CutShape::Box, CutShape::Circle, CutShape::Sphere, CutShape::Capsule, CutShape::Mesh}) {
         SCOPED_TRACE(Format("{0}", shape));
@@ -121,6 +151,7 @@ TEST_F(NavMeshTest, UpdateBoxBlocksGroundAcrossScansUntilDisabled) {
     box->size = {2, 1, 30};
     box->modifyWalkability = true;
     box->setWalkability = false;
+    box->ForceUpdate();
     StepFrames();
     ScanFloorWith();
     EXPECT_TRUE(FindPath()->HasFailed());

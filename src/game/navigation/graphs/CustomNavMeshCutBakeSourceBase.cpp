@@ -93,6 +93,7 @@ void NavMeshCutBoxCustom::UpdateNavMeshCut() {
     cut->rectangleSize = Vector2(size.x, size.z);
     cut->height = size.y;
     cut->radiusExpansionMode = radiusExpansionMode;
+    cut->ForceUpdate();
 }
 
 void NavMeshCutSphereCustom::OnCreate() {
@@ -107,6 +108,7 @@ void NavMeshCutSphereCustom::UpdateNavMeshCut() {
     cut->center = sphereCollider->Center().WithY(0);
     cut->circleRadius = sphereCollider->Radius();
     cut->height = sphereCollider->Radius() * 2;
+    cut->ForceUpdate();
 }
 
 Ref<Mesh> NavMeshCutMeshFilter::ChosenMesh() const {
@@ -213,12 +215,14 @@ void NavMeshCutPlannerMesh::SyncNavMeshCut(int stateHash) {
     const Ref<WgoPartBakedData> baked = part ? part->BakedData() : nullptr;
     if (dontUseCut || !baked) {
         cut->ClearMesh();
+        cut->ForceUpdate();
         return;
     }
     const int hash = stateHash == CURRENT_STATE_HASH ? part->GetStateHash() : stateHash;
     Ref<WgoPartBakedData::PlannerMeshData> planner;
     if (!baked->TryGetPlannerMeshData(hash, planner)) {
         cut->ClearMesh();
+        cut->ForceUpdate();
         return;
     }
     Ref<Mesh> mesh;
