@@ -3,6 +3,7 @@
 #include <array>
 
 #include "BenchVillage.h"
+#include "ConveyorLines.h"
 #include "game/conveyors/ConveyorComponent.h"
 #include "game/conveyors/ConveyorPreset.h"
 #include "game/conveyors/ConveyorSystem.h"
@@ -19,9 +20,6 @@
 namespace hollowmere {
 namespace {
 
-constexpr int CELLS_PER_LINE = 50;
-constexpr int LINES_PER_SPLITTER = 2;
-constexpr int LINES_PER_WORKBENCH = 5;
 constexpr float INTERVAL = 1;
 
 constexpr std::string_view BALANCE = R"(
@@ -41,12 +39,17 @@ craftDefs:
 constexpr std::array<std::string_view, 4> PIECES = {"conveyor_cell", "conveyor_splitter", "conveyor_chest",
                                                     "conveyor_workbench"};
 
+const ConveyorLines::Pieces LINE_PIECES{.chest = "conveyor_chest",
+                                        .cell = "conveyor_cell",
+                                        .splitter = "conveyor_splitter",
+                                        .workbench = "conveyor_workbench",
+                                        .ware = "wood",
+                                        .waresInEachSource = 1'000'000};
+
 constexpr std::string_view YARD_SCENE =
     "{id: Yard, worldZones: [{id: conveyor, wholeZoneRect: [-100000, -100000, 200000, 200000]}]}";
 
-// Lines of fifty cells from a chest of wood to a chest, laid in rows inside the conveyor zone. Every other line ends
-// in a splitter with two short branches and every fifth in a workbench, so that 5,000 cells hold the 50 splitters
-// and 20 workbenches of the goal; two items in five cells are under way.
+// The conveyor zone covers the whole yard, and its pieces need no power.
 struct ConveyorYard {
     explicit ConveyorYard(int cellCount) {
         StartVillageGame(BALANCE, game);
@@ -55,10 +58,9 @@ struct ConveyorYard {
         game->gameSave->worldData->PrepareForGame();
         scene = game->gameSave->worldData->GetGameSceneDataById("Yard");
         game->conveyorSystem->Init();
-        const int lines = std::max(1, cellCount / CELLS_PER_LINE);
         // Laid out in one go, as a preset does: the zone counts its quality once at the end.
         const WorldZoneQualityBatch batch;
-        for (int line = 0; line < lines; ++line) LayLine(line);
+        ConveyorLines(scene, game->gameSave->conveyorSystemData, LINE_PIECES).Lay(cellCount);
         game->conveyorSystem->ReconstructConveyorsCache();
     }
 
@@ -67,53 +69,6 @@ struct ConveyorYard {
     static void BakePieces() {
         for (const std::string_view piece : PIECES)
             WgoPartBakedDataCollection::Instance()->AddOrUpdate(New<WgoPartBakedData>(std::string(piece)));
-    }
-
-    Ref<ConveyorWgoData> Place(const std::string& id, int column, int row) {
-        const Vector3 place{static_cast<float>(column) * 0.64f, 0, static_cast<float>(row) * -0.6f};
-        const Ref<ConveyorWgoData> element = As<ConveyorWgoData>(scene->AddWgoData(id, place));
-        // Registered in one go, as a preset does, rather than one rebuild of the caches for every piece.
-        game->gameSave->conveyorSystemData->conveyorComponents.Add(element->GetConveyorComponent());
-        return element;
-    }
-
-    static void Link(const Ref<ConveyorWgoData>& parent, const Ref<ConveyorWgoData>& child,
-                     ConveyorConnectionType type = ConveyorConnectionType::Out) {
-        parent->GetConveyorComponent()->Connect(child, type, Direction::Down);
-    }
-
-    void LayLine(int column) {
-        const Ref<ConveyorWgoData> source = Place("conveyor_chest", column, 0);
-        source->GetInventory()->AddItemToInventory(New<Item>("wood", 1000000));
-        Ref<ConveyorWgoData> previous = source;
-        for (int row = 1; row <= CELLS_PER_LINE; ++row) {
-            const Ref<ConveyorWgoData> cell = Place("conveyor_cell", column, row);
-            if (row % 5 < 2) cell->GetInventory()->AddItemToInventory(New<Item>("wood", 1));
-            Link(previous, cell);
-            previous = cell;
-        }
-        if (column % LINES_PER_SPLITTER == LINES_PER_SPLITTER - 1) previous = EndInSplitter(column, previous);
-        if (column % LINES_PER_WORKBENCH == LINES_PER_WORKBENCH - 1) previous = EndInWorkbench(column, previous);
-        Link(previous, Place("conveyor_chest", column, CELLS_PER_LINE + 4));
-    }
-
-    Ref<ConveyorWgoData> EndInSplitter(int column, const Ref<ConveyorWgoData>& feeder) {
-        const Ref<ConveyorWgoData> splitter = Place("conveyor_splitter", column, CELLS_PER_LINE + 1);
-        Link(feeder, splitter);
-        const Ref<ConveyorWgoData> side = Place("conveyor_cell", column, CELLS_PER_LINE + 100);
-        Link(splitter, side);
-        Link(side, Place("conveyor_chest", column, CELLS_PER_LINE + 101));
-        const Ref<ConveyorWgoData> straight = Place("conveyor_cell", column, CELLS_PER_LINE + 2);
-        Link(splitter, straight);
-        return straight;
-    }
-
-    Ref<ConveyorWgoData> EndInWorkbench(int column, const Ref<ConveyorWgoData>& feeder) {
-        const Ref<ConveyorWgoData> bench = Place("conveyor_workbench", column, CELLS_PER_LINE + 3);
-        bench->GetConveyorComponent()->Connect(feeder, ConveyorConnectionType::In, Direction::Up);
-        const Ref<ConveyorWgoData> out = Place("conveyor_cell", column, CELLS_PER_LINE + 200);
-        bench->GetConveyorComponent()->Connect(out, ConveyorConnectionType::Out, Direction::Down);
-        return out;
     }
 
     Ref<MainGame> game;

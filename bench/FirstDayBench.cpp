@@ -5,21 +5,19 @@
 
 #include <chrono>
 
-#include "BenchVillage.h"
+#include "BusyYard.h"
 #include "FirstDayGame.h"
 #include "LaunchTimeline.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawStateWarmUp.h"
 #include "engine/scene/Scene.h"
-#include "game/crafting/CraftSystemData.h"
-#include "game/definitions/CraftDef.h"
-#include "game/expressions/MireExpression.h"
 #include "game/gameflow/GameSettings.h"
+#include "game/gameflow/MainGame.h"
 #include "game/gameflow/UpdateManager.h"
 #include "game/gameflow/startup/ConsolesManager.h"
 #include "game/gameflow/startup/MirePreloader.h"
-#include "game/items/Item.h"
 #include "game/player/EnergySystem.h"
+#include "game/player/PlayerData.h"
 #include "game/player/PlayerResSystems.h"
 #include "game/rendering/platform/PlatformFeatures.h"
 #include "game/saves/SaveSystem.h"
@@ -33,106 +31,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int WORLD_OBJECTS = 10'000;
-constexpr int STATION_EVERY = WORLD_OBJECTS / 500;  // 500 kitchen ranges, each with a craft under way
-constexpr int DROPS = 1'000;
-constexpr int OBJECTS_PER_UNLOADED_SCENE = 10'000;
 constexpr int TIMED_FRAMES = 1'200;  // twenty seconds of play
+constexpr int SETTLING_FRAMES = 120;
 constexpr int DRAWN_FRAMES = 300;
-constexpr float CLEARING = 8;  // no object within this many units of the player, who would walk into a tree
-
-constexpr std::string_view LONG_CRAFT = "kitchen_perch";
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-// Point `index` of a square grid around the player, `spacing` units apart.
-Vector3 GridPoint(int index, int side, float spacing) {
-    const float x = (static_cast<float>(index % side) - side / 2.0f) * spacing;
-    const float z = (static_cast<float>(index / side) - side / 2.0f) * spacing;
-    return {x, 0, z};
-}
-
-bool IsInTheClearing(Vector3 point) { return Vector3::Distance(point, Vector3::ZERO) < CLEARING; }
-
-void ReportFrames(benchmark::State& state, const FrameTimes& frames) {
-    state.counters["median_ms"] = frames.Median();
-    state.counters["p99_ms"] = frames.Percentile(99);
-    state.counters["errors"] = FirstDayGame::LoggedErrors();
-}
-
-int RunningCrafts() {
-    return MainGame::Instance()->gameSave->craftSystemData->ActiveCrafts().Sum(
-        [](const Ref<CraftComponent>& craft) { return craft->IsStarted() ? 1 : 0; });
-}
-
-// The yard of a late game: ten thousand objects around the player, five hundred ranges cooking, a thousand drops
-// lying about, and, if asked, more scenes of objects that are not loaded.
-class BusyYard {
-public:
-    explicit BusyYard(int unloadedObjects) : game(false) {
-        game.BootToMenu();
-        game.StartNewGame();
-        FirstDayGame::PlacePlayerInTheYard();
-        // A cooking that outlasts the benchmark, so that all five hundred stay under way.
-        GameBalance::GetCraftDef(LONG_CRAFT)->duration = New<MireExpression>("1000000");
-        const Clock::time_point fillStart = Clock::now();
-        FillTheYard(MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple"));
-        fillSeconds = SecondsSince(fillStart);
-        AddUnloadedScenes(unloadedObjects);
-        game.Step(120);
-    }
-
-    void Step() { game.Step(); }
-
-    void ReportWorld(benchmark::State& state) const {
-        const Ref<WorldData> world = MainGame::GetWorldData();
-        int objects = 0;
-        for (const Ref<GameSceneData>& scene : world->gameSceneDataList) objects += scene->wgoDataList.Count();
-        state.counters["objects"] = objects;
-        state.counters["drops"] = world->GetGameSceneDataById("RuinedTemple")->droppedItems.Count();
-        state.counters["crafts"] = RunningCrafts();
-        state.counters["fill_s"] = fillSeconds;
-    }
-
-private:
-    static void FillTheYard(const Ref<GameSceneData>& yard) {
-        constexpr int SIDE = 102;  // a few more places than objects, for the clearing
-        int added = 0;
-        for (int index = 0; added < WORLD_OBJECTS; ++index) {
-            const Vector3 place = GridPoint(index, SIDE, 2);
-            if (IsInTheClearing(place)) continue;
-            if (added % STATION_EVERY == 0) {
-                StartCraftAt(yard->AddWgoData("kitchen_oven", place), std::string(LONG_CRAFT));
-            } else {
-                yard->AddWgoData(added % 2 ? "tree" : "stone", place);
-            }
-            ++added;
-        }
-        int dropped = 0;
-        for (int index = 0; dropped < DROPS; ++index) {
-            const Vector3 place = GridPoint(index, 34, 6) + Vector3{1, 0, 1};
-            if (IsInTheClearing(place)) continue;
-            yard->AddDrop(New<Item>(dropped % 2 ? "wood" : "stone", 1), place);
-            ++dropped;
-        }
-    }
-
-    static void AddUnloadedScenes(int objects) {
-        const Ref<WorldData> world = MainGame::GetWorldData();
-        for (int sceneNumber = 1; objects > 0; ++sceneNumber) {
-            const auto scene =
-                Read<Ref<GameSceneData>>(ParseYaml(Format("{{id: FarMeadow{}}}", sceneNumber), "bench.yaml"));
-            scene->PrepareForGame(world->Cache());
-            world->AddGameSceneData(scene);
-            for (int index = 0; index < OBJECTS_PER_UNLOADED_SCENE && objects > 0; ++index, --objects) {
-                scene->AddWgoData(index % 2 ? "tree" : "stone", GridPoint(index, 100, 2));
-            }
-        }
-    }
-
-    FirstDayGame game;
-    double fillSeconds = 0;  // placing the objects and drops one by one in the loaded yard
-};
 
 // The fades and glides of the logos and the start-up overlay, which take their time however fast the game loads.
 double AuthoredStartupSeconds() {
@@ -271,7 +174,9 @@ BENCHMARK_CAPTURE(FirstDayContinueToControl, Undrawn, Drawing::Skipped, WarmUp::
 
 // Goal: median 1 ms and 99th percentile 4 ms; with 90,000 more objects in unloaded scenes, at most twice that.
 void FirstDayLogicFrame(benchmark::State& state) {
-    BusyYard yard(static_cast<int>(state.range(0)));
+    BusyYard yard;
+    yard.Fill(static_cast<int>(state.range(0)));
+    yard.Step(SETTLING_FRAMES);
     FrameTimes frames;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
@@ -297,7 +202,9 @@ bool IsAsleep() { return MainGame::GetPlayerData()->energySystem->IsSleeping(); 
 
 // Goal: 8 ms at the median, with time running fifty times as fast.
 void FirstDayLogicFrameWhileSleeping(benchmark::State& state) {
-    BusyYard yard(0);
+    BusyYard yard;
+    yard.Fill(0);
+    yard.Step(SETTLING_FRAMES);
     FrameTimes frames;
     for (auto _ : state) {
         if (!IsAsleep()) {

@@ -1,5 +1,7 @@
 #include "FirstDayGame.h"
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -162,6 +164,12 @@ double FrameTimes::Percentile(double percent) const {
 }
 
 double FrameTimes::Total() const { return std::accumulate(samples.begin(), samples.end(), 0.0); }
+
+void ReportFrames(benchmark::State& state, const FrameTimes& frames) {
+    state.counters["median_ms"] = frames.Median();
+    state.counters["p99_ms"] = frames.Percentile(99);
+    state.counters["errors"] = FirstDayGame::LoggedErrors();
+}
 
 double ResidentMegabytes() {
     std::ifstream status("/proc/self/status");

@@ -8,6 +8,10 @@
 #include "engine/app/FramePacer.h"
 #include "game/Prelude.h"
 
+namespace benchmark {
+class State;
+}
+
 namespace hollowmere {
 
 // The shipped game on the shipped content, in a data folder of its own, for benchmarks that time what a player
@@ -64,6 +68,9 @@ public:
 private:
     std::vector<double> samples;
 };
+
+// Reports the median and 99th percentile of the frames, and the errors logged.
+void ReportFrames(benchmark::State& state, const FrameTimes& frames);
 
 // What the process holds in memory now, in megabytes.
 double ResidentMegabytes();

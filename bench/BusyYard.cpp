@@ -1,0 +1,104 @@
+#include "BusyYard.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "BenchVillage.h"
+#include "game/crafting/CraftSystemData.h"
+#include "game/definitions/CraftDef.h"
+#include "game/expressions/MireExpression.h"
+#include "game/items/Item.h"
+
+namespace hollowmere {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::string_view YARD_SCENE = "RuinedTemple";
+constexpr int STATION_EVERY = BusyYard::WORLD_OBJECTS / 500;  // 500 kitchen ranges, each with a craft under way
+constexpr int OBJECTS_PER_UNLOADED_SCENE = 10'000;
+constexpr float CLEARING = 8;  // no object within this many units of the player, who would walk into a tree
+constexpr std::string_view LONG_CRAFT = "kitchen_perch";
+
+// Point `index` of a square grid around the player, `spacing` units apart; past the square, rows go on northwards.
+Vector3 GridPoint(int index, int side, float spacing) {
+    const float x = (static_cast<float>(index % side) - side / 2.0f) * spacing;
+    const float z = (static_cast<float>(index / side) - side / 2.0f) * spacing;
+    return {x, 0, z};
+}
+
+bool IsInTheClearing(Vector3 point) { return Vector3::Distance(point, Vector3::ZERO) < CLEARING; }
+
+int RunningCrafts() {
+    return MainGame::Instance()->gameSave->craftSystemData->ActiveCrafts().Sum(
+        [](const Ref<CraftComponent>& craft) { return craft->IsStarted() ? 1 : 0; });
+}
+
+}  // namespace
+
+BusyYard::BusyYard() : game(false) {
+    game.BootToMenu();
+    game.StartNewGame();
+    FirstDayGame::PlacePlayerInTheYard();
+}
+
+void BusyYard::Fill(int unloadedObjects, const KeptClear& keptClear) {
+    // A cooking that outlasts the benchmark, so that all five hundred stay under way.
+    GameBalance::GetCraftDef(std::string(LONG_CRAFT))->duration = New<MireExpression>("1000000");
+    const Clock::time_point fillStart = Clock::now();
+    FillTheYard(keptClear);
+    fillSeconds = std::chrono::duration<double>(Clock::now() - fillStart).count();
+    AddUnloadedScenes(unloadedObjects);
+}
+
+Ref<GameSceneData> BusyYard::Yard() { return MainGame::GetWorldData()->GetGameSceneDataById(std::string(YARD_SCENE)); }
+
+void BusyYard::ReportWorld(benchmark::State& state) const {
+    const Ref<WorldData> world = MainGame::GetWorldData();
+    int objects = 0;
+    for (const Ref<GameSceneData>& scene : world->gameSceneDataList) objects += scene->wgoDataList.Count();
+    state.counters["objects"] = objects;
+    state.counters["drops"] = Yard()->droppedItems.Count();
+    state.counters["crafts"] = RunningCrafts();
+    state.counters["fill_s"] = fillSeconds;
+}
+
+void BusyYard::FillTheYard(const KeptClear& keptClear) {
+    const Ref<GameSceneData> yard = Yard();
+    const auto isFree = [&](Vector3 place) { return !IsInTheClearing(place) && !(keptClear && keptClear(place)); };
+    constexpr int SIDE = 102;  // a few more places than objects, for the clearing
+    int added = 0;
+    for (int index = 0; added < WORLD_OBJECTS; ++index) {
+        const Vector3 place = GridPoint(index, SIDE, 2);
+        if (!isFree(place)) continue;
+        if (added % STATION_EVERY == 0) {
+            StartCraftAt(yard->AddWgoData("kitchen_oven", place), std::string(LONG_CRAFT));
+        } else {
+            yard->AddWgoData(added % 2 ? "tree" : "stone", place);
+        }
+        ++added;
+    }
+    int dropped = 0;
+    for (int index = 0; dropped < DROPS; ++index) {
+        const Vector3 place = GridPoint(index, 34, 6) + Vector3{1, 0, 1};
+        if (!isFree(place)) continue;
+        yard->AddDrop(New<Item>(dropped % 2 ? "wood" : "stone", 1), place);
+        ++dropped;
+    }
+}
+
+void BusyYard::AddUnloadedScenes(int objects) {
+    const Ref<WorldData> world = MainGame::GetWorldData();
+    for (int sceneNumber = 1; objects > 0; ++sceneNumber) {
+        const auto scene =
+            Read<Ref<GameSceneData>>(ParseYaml(Format("{{id: FarMeadow{}}}", sceneNumber), "bench.yaml"));
+        scene->PrepareForGame(world->Cache());
+        world->AddGameSceneData(scene);
+        for (int index = 0; index < OBJECTS_PER_UNLOADED_SCENE && objects > 0; ++index, --objects) {
+            scene->AddWgoData(index % 2 ? "tree" : "stone", GridPoint(index, 100, 2));
+        }
+    }
+}
+
+}  // namespace hollowmere
