@@ -174,6 +174,11 @@ protected:
         return window && window->IsShown();
     }
 
+    // Along a way known to be clear, spot after spot.
+    void FollowWay(const List<Vector2>& way) {
+        for (const Vector2& spot : way) WalkTo(spot.x, spot.y);
+    }
+
     // Walks round to a side of the object and turns to it until it is the one in reach, as a player shuffles about.
     void WalkUpTo(std::string_view wgoId, float reach = 1.4f) {
         SCOPED_TRACE(wgoId);

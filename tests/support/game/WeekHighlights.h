@@ -2,12 +2,6 @@
 
 #include "engine/input/KeyCode.h"
 #include "game/crafting/CraftComponent.h"
-#include "game/definitions/FightDef.h"
-#include "game/fights/FightingGameController.h"
-#include "game/fights/MercenaryPayments.h"
-#include "game/fights/MilitaryBaseData.h"
-#include "game/fights/flow/AlliesSpawn.h"
-#include "game/fights/flow/FightingLevel.h"
 #include "game/player/fishing/FishingMiniGame.h"
 #include "game/player/fishing/PlayerFishingComponent.h"
 #include "game/saves/GameSave.h"
@@ -18,8 +12,6 @@
 #include "game/ui/windows/character/MapPageWidget.h"
 #include "game/ui/windows/character/UIMapWindow.h"
 #include "game/ui/windows/character/map/UIMapMilestone.h"
-#include "game/ui/windows/fights/UIPrefightSquadWidget.h"
-#include "game/ui/windows/fights/UIPrefightWindow.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
 #include "game/ui/windows/inventory/UIFixedTypeItemCell.h"
@@ -31,19 +23,18 @@
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 #include "game/ui/windows/menus/tutorials/UITutorialWindow.h"
 #include "game/ui/windows/stations/UIAlchemyWindow.h"
-#include "game/ui/windows/stations/UIBuildingWindow.h"
 #include "game/ui/windows/stations/UIFishingWindow.h"
 #include "game/ui/windows/stations/UIPrayReportWindow.h"
 #include "game/ui/windows/stations/UIPrayWindow.h"
 #include "game/ui/windows/stations/UIResourceBasedCraftWindow.h"
 #include "game/ui/windows/stations/UISurveyResultWindow.h"
-#include "support/game/FirstDayPlay.h"
+#include "support/game/FirstFightPlay.h"
 
 namespace hollowmere {
 
 // The week's highlights in the starter world, each a stage that a player reaches with the keys and the mouse from
-// the yard. Each stage ends where it began, in the yard outside with the keeper's control in hand, and checks that
-// saving, reading and saving again gives the same bytes.
+// the yard. Each stage ends outside in the yard with the keeper's control in hand, and checks that saving, reading and
+// saving again gives the same bytes.
 //
 // In the order of the week, with what each stage assumes:
 //   TradeWithThePedlar         the berries left from the first day and the starting coins; buys the fishing rod, two
@@ -60,7 +51,7 @@ namespace hollowmere {
 //                              waiting, its rewards kept for when the road is held too.
 //   BrewAtTheAlchemyTable      the alchemist's crate as the world begins (two red mushrooms, a marsh herb and two
 //                              faith are used) and energy enough to work the studies and the brew.
-class WeekHighlights : public FirstDayPlay {
+class WeekHighlights : public FirstFightPlay {
 protected:
     WeekHighlights() { picturePrefix = "week_"; }
 
@@ -243,21 +234,6 @@ protected:
         ExpectSavesAlike("a potion brewed");
     }
 
-    // The first fight: the keeper takes the armour and the sword from the armoury chest by the alarm bell, pays the
-    // town guard fifty coins at the barracks, rings the bell and takes the guard's squad in the pre-fight window up to
-    // the meadow's lock. On the meadow its desk starts the fight, and the guard holds the field until the dead stop
-    // coming.
-    void WinTheFirstFight() {
-        PayTheTownGuard();
-        TakeUpArmsAtTheArmouryChest();
-        RingTheAlarmBell();
-        ChooseTheGuardForTheFight();
-        StartTheFightAtTheFieldDesk();
-        HoldTheMeadow();
-        ComeHomeFromTheField();
-        ExpectSavesAlike("the first fight won");
-    }
-
     // Helpers of the stages.
 
     Ref<UIVendorWindow> OpenThePedlarsWares() {
@@ -296,10 +272,6 @@ protected:
         WalkUpTo("donation_box");
         PressInteraction();
         RunUntil([&] { return Record()->GetResInt("money") > money; }, 3);
-    }
-
-    void FollowWay(const List<Vector2>& way) {
-        for (const Vector2& spot : way) WalkTo(spot.x, spot.y);
     }
 
     Ref<MapPageWidget> ReadTheMilestone(std::string_view milestoneId) {
@@ -372,143 +344,6 @@ protected:
         ClickOn(result->OkButton()->GetMireButton()->GetSceneObject());
         RunUntil([&] { return !result->IsShown() && HasControl(); }, 3);
     }
-
-    void PayTheTownGuard() {
-        FollowWay(WAY_TO_THE_BARRACKS);
-        WalkUpTo("npc_town_barracks_mercenary_1");
-        const int money = Record()->GetResInt("money");
-        ASSERT_GE(money, 50) << "the guard's pay";
-        PressInteraction();
-        RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 15);
-        Look("guard_pay");
-        const Ref<UIMultiAnswerOption> pay =
-            UIMultiAnswer::Shown().First()->AnswerOptions().Find([](const Ref<UIMultiAnswerOption>& answer) {
-                return answer->AnswerId() == MercenaryPayments::PAY_PHRASE_ID;
-            });
-        ASSERT_TRUE(pay) << "the guard takes coins";
-        ClickOn(pay->GetSceneObject());
-        RunUntil([] { return !UIMultiAnswer::IsShowing(); }, 3);
-        RunUntil(HasControl, 20);
-        EXPECT_TRUE(MilitaryBase()->IsMercenaryPayed());
-        EXPECT_EQ(Record()->GetResInt("money"), money - 50);
-        ExpectSavesAlike("the guard paid");
-    }
-
-    // What the armoury chest keeps goes on: the armour into its place, the sword into the hand.
-    void TakeUpArmsAtTheArmouryChest() {
-        FollowWay(WAY_FROM_THE_BARRACKS);
-        FollowWay(WAY_TO_THE_ARMOURY);
-        OpenTheChest();
-        Look("armoury_chest");
-        MoveAcross("militia_armor_0", "Content/Right/");
-        MoveAcross("iron_sword", "Content/Right/");
-        CloseWindowWithEscape();
-        PressKey(KeyCode::I);
-        RunUntil(IsOpen<CharacterWindow>, 2);
-        ClickCell("militia_armor_0", "CharacterWindow");
-        ClickCell("iron_sword", "CharacterWindow");
-        Look("armed");
-        EXPECT_TRUE(IsInHand("iron_sword"));
-        EXPECT_TRUE(IsInHand("militia_armor_0")) << "the armour on";
-        CloseWindowWithEscape();
-    }
-
-    // From the armoury chest's north side round the bell's east.
-    void RingTheAlarmBell() {
-        FollowWay({{12.1f, -10.3f}, {14.9f, -10.3f}, {14.9f, -11.5f}});
-        WalkUpTo("fight_alarm_bell");
-        PressInteraction();
-        RunUntil(IsOpen<UIPrefightWindow>, 5);
-        RunFor(0.3f);
-    }
-
-    // The paid guard's card switches the squad on; its power reaches the lock, which lets the fight start.
-    void ChooseTheGuardForTheFight() {
-        const Ref<UIPrefightWindow> window = MireUI::GetWindow<UIPrefightWindow>();
-        const Ref<UIPrefightWindowData> choice = window->Data();
-        Look("prefight_window");
-        const Ref<UIPrefightSquadWidget> guard = window->SquadWidgets().Find(
-            [](const Weak<UIPrefightSquadWidget>& card) { return card && card->Data() && card->Data()->IsMercenary; });
-        ASSERT_TRUE(guard) << "the guard's squad is offered";
-        if (!guard->Data()->IsTurnedOn) {
-            ClickOn(guard->ButtonDefault()->GetSceneObject());
-            RunFor(0.3f);
-        }
-        EXPECT_GE(choice->CurrentDefencePower, choice->FightDefinition->defencePowerLock);
-        ASSERT_TRUE(window->StartFightButton()->Interactable());
-        Look("prefight_guard_chosen");
-        ClickOn(window->StartFightButton()->GetSceneObject());
-        RunUntil([] { return Position().x > 150 && HasControl() && !MireUI::Get<UIFade>()->IsFadeShowing(); }, 20);
-        RunFor(0.5f);
-        Look("on_the_meadow");
-    }
-
-    void StartTheFightAtTheFieldDesk() {
-        WalkUpTo("field_build_desk");
-        PressInteraction();
-        RunUntil(IsOpen<UIBuildingWindow>, 3);
-        RunFor(0.3f);
-        Look("field_desk");
-        Click("Fight/Row/StartFight/MouseFace");
-        RunUntil([] { return FightingGameController::Instance()->CurrentFightState() == FightState::ActiveFight; }, 3);
-    }
-
-    // The keeper keeps to the way in while the guard meets the dead; the fight ends won when the last wave is done
-    // and the base is still his.
-    void HoldTheMeadow() {
-        const Ref<FightingGameController> fights = FightingGameController::Instance();
-        RunFor(20);
-        EXPECT_EQ(SquadsOnTheMeadow(), 1) << "the guard fights";
-        Look("fight");
-        RunUntil([&] { return fights->WasFinishedOnce(); }, 120);
-        EXPECT_FALSE(fights->WereWeLost());
-        RunFor(1);
-        Look("fight_won");
-        Click("Frame/Ok/MouseFace");
-        RunFor(1);
-    }
-
-    // Won, the meadow leads on to the old road, whose window only starts it; on the road the keeper leaves its field
-    // from its desk before the fight begins, and goes home.
-    void ComeHomeFromTheField() {
-        RunUntil(IsOpen<UIPrefightWindow>, 10);
-        RunFor(0.3f);
-        Look("next_fight_offered");
-        ClickOn(MireUI::GetWindow<UIPrefightWindow>()->StartFightButton()->GetSceneObject());
-        RunUntil([] { return FightingGameController::Instance()->CurrentLevelId() == "fight_C1_1" && HasControl(); },
-                 20);
-        RunUntil([] { return !MireUI::Get<UIFade>()->IsFadeShowing(); }, 5);
-        EXPECT_TRUE(QuestDone("hold_the_meadow"));
-        WalkUpTo("field_build_desk");
-        PressInteraction();
-        RunUntil(IsOpen<UIBuildingWindow>, 3);
-        RunFor(0.3f);
-        Look("road_desk");
-        Click("Fight/Row/EndPreFight/MouseFace");
-        RunUntil([] { return Position().x < 150 && HasControl() && !MireUI::Get<UIFade>()->IsFadeShowing(); }, 30);
-        EXPECT_EQ(FightingGameController::Instance()->CurrentFightState(), FightState::Disabled);
-        Look("home_from_the_fight");
-    }
-
-    static int SquadsOnTheMeadow() {
-        int squads = 0;
-        for (const Weak<AlliesSpawn>& spawn : MainGame::GetFightingLevel("fight_A1_1")->AlliesSpawns()) {
-            if (spawn && !spawn->Fighters().IsEmpty()) ++squads;
-        }
-        return squads;
-    }
-
-    static Ref<MilitaryBaseData> MilitaryBase() { return MainGame::Instance()->GetGameSave()->militaryBaseData; }
-
-    // From the yard's chest through the grove to the barracks west of it, up to the guard from the south, and back.
-    inline static const List<Vector2> WAY_TO_THE_BARRACKS{{-2.5f, 3.6f}, {-2.5f, 1},   {-12, 1},
-                                                          {-17, 1},      {-17, -0.5f}, {-22.25f, -0.5f}};
-    inline static const List<Vector2> WAY_FROM_THE_BARRACKS{{-22.25f, -0.5f}, {-17, -0.5f}, {-17, 1},
-                                                            {-12, 1},         {-2.5f, 1},   {-2.5f, 3.6f}};
-    // From the yard past the alchemist's corner down to the bell by the road east.
-    // From the yard round the west end of the ruined wall, past the alchemist's corner, down to the armoury chest.
-    inline static const List<Vector2> WAY_TO_THE_ARMOURY{{7, 3.6f},      {7, -1.5f},     {4.8f, -1.5f},  {4.8f, -4.4f},
-                                                         {10.5f, -4.4f}, {10.5f, -7.8f}, {12.2f, -7.8f}, {12.2f, -10}};
 
     static Ref<UIItemCell> CellIn(const Ref<MultiInventoryWidget>& side, std::string_view itemId) {
         for (const Ref<InventoryWidget>& grid : side->DrawnInventories()) {
