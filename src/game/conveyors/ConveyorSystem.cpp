@@ -126,11 +126,7 @@ void ConveyorSystem::RunTransferStep() {
     data->walkGraph.Refresh(data->conveyorComponents);
     data->walkGraph.BeginStep();
 
-    for (const Ref<ConveyorComponent>& component : data->conveyorComponents) {
-        component->CurrentVisitState = VisitState::NotVisited;
-        component->wasPerformedItemTransfer = false;
-        component->ClearInAndOutItemDatas();
-    }
+    ResetForStep(data->conveyorComponents);
     for (const Ref<ConveyorWorkbenchComponent>& workbench : data->workbenchElements) workbench->DoJobIn();
     for (const Ref<ConveyorComponent>& end : data->graphEndElements) {
         if (end->CurrentVisitState == VisitState::NotVisited) end->DoJob(nullptr);
@@ -146,6 +142,22 @@ void ConveyorSystem::RunTransferStep() {
     if (const Ref<ConveyorSoundSystem> sounds = ConveyorSoundSystem::Registered()) {
         sounds->PauseSounds();
         sounds->PlaySounds();
+    }
+}
+
+// The pieces lie scattered in memory, and a step resets every one of them: each is asked for a few pieces ahead.
+void ConveyorSystem::ResetForStep(const List<Ref<ConveyorComponent>>& components) {
+    constexpr int RESET_AHEAD = 8;
+    for (int i = 0; i < components.Count(); ++i) {
+        if (i + RESET_AHEAD < components.Count()) {
+            const ConveyorComponent* ahead = components[i + RESET_AHEAD].Get();
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(&ahead->CurrentVisitState);
+        }
+        ConveyorComponent& component = *components[i];
+        component.CurrentVisitState = VisitState::NotVisited;
+        component.wasPerformedItemTransfer = false;
+        component.ClearInAndOutItemDatas();
     }
 }
 

@@ -59,6 +59,7 @@ private:
     REFLECTED(ConveyorSystem);
 
     void RunTransferStep();
+    static void ResetForStep(const List<Ref<ConveyorComponent>>& components);
     void UpdateWorkbenchCrafts(float deltaTime);
     void UpdateStartElements();
     void UpdateEndElements();
