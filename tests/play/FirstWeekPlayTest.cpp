@@ -7,6 +7,7 @@
 #include "game/conveyors/ConveyorSystem.h"
 #include "game/definitions/BuildingDef.h"
 #include "game/environment/EnvironmentData.h"
+#include "game/ui/windows/inventory/UIVendorWindow.h"
 #include "game/ui/windows/stations/UIBuildingWidget.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
@@ -156,6 +157,29 @@ protected:
         Look("carrots_stored");
         ExpectSavesAlike("the carrots stored");
         FollowWay({{3, -4.8f}, {3, -1.5f}, {7, -1.5f}, {7, 3.6f}, {2, 4.6f}});
+    }
+
+    // From the alchemist's corner south of the old wall, round its west end, back into the yard.
+    void ComeBackFromTheAlchemistsCorner() { FollowWay({{3, -4.8f}, {3, -1.5f}, {7, -1.5f}, {7, 3.6f}}); }
+
+    // What the week left over pays for the town guard: the pedlar buys the planks that the belt did not need and
+    // the last berries, piece by piece.
+    void SellTheWeeksLeftoversToThePedlar() {
+        const Ref<UIVendorWindow> window = OpenThePedlarsWares();
+        ASSERT_TRUE(window);
+        const int money = Record()->GetResInt("money");
+        for (const char* leftover : {"plank", "berries"}) {
+            for (int piece = Pockets(leftover); piece > 0; --piece)
+                MoveOneIntoTheDeal(window->PlayerInventoryWidget(), leftover);
+        }
+        Look("selling_to_the_pedlar");
+        ClickOn(window->ApplyDealBtn()->GetSceneObject());
+        RunFor(0.3f);
+        EXPECT_EQ(Pockets("plank"), 0);
+        EXPECT_EQ(Pockets("berries"), 0);
+        EXPECT_GT(Record()->GetResInt("money"), money);
+        CloseWindowWithEscape();
+        ExpectSavesAlike("sold to the pedlar");
     }
 
     // The yard's chest still keeps the planks of the first day.
@@ -391,18 +415,23 @@ TEST_F(FirstWeekPlayTest, TheWeekWithKeysAndMouse) {
     FellATreeInTheWood(Logs::LeftLying);
     SleepTheNight();
 
-    // The sixth day: the gardener walks the treadwheel, and a belt runs from the pallet to a new chest.
+    // The sixth day: a potion brewed, the gardener walks the treadwheel, and a belt runs from the pallet to a new
+    // chest.
     LeaveTheHut();
+    BrewAtTheAlchemyTable();
+    ComeBackFromTheAlchemistsCorner();
     TakeThePlanksFromTheChest();
     PutTheGardenerOnTheTreadwheel(gardener);
     LayABeltToANewChest();
     FellATreeInTheWood(Logs::LeftLying);
     SleepTheNight();
 
-    // The seventh morning, a day of pride again.
+    // The seventh morning, a day of pride again: a sermon, and the first fight.
     QuitAndContinueTheWeek();
     LeaveTheHut();
     HoldASermon();
+    SellTheWeeksLeftoversToThePedlar();
+    WinTheFirstFight();
 
     EXPECT_EQ(log.ProblemCount(), 0) << Problems();
 }
