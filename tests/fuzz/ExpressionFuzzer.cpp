@@ -1,4 +1,4 @@
-#include "game/expressions/evaluator/ExpressionNode.h"
+#include "game/expressions/evaluator/FunctionContext.h"
 
 using namespace MirelightTechnology;
 

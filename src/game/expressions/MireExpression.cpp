@@ -39,22 +39,7 @@ List<Rewrite> MakeRewrites() {
     return rewrites;
 }
 
-template <class Subject>
-void Retarget(Ref<Subject>& field, const Ref<Subject>& subject) {
-    if (field.AsObject() != subject.AsObject()) field = subject;
-}
-
 }  // namespace
-
-MireExpressionContext& MireExpressionContext::operator=(const MireExpressionContext& other) {
-    Retarget(wgoData, other.wgoData);
-    Retarget(item, other.item);
-    Retarget(worldZoneData, other.worldZoneData);
-    Retarget(combatEntity, other.combatEntity);
-    Retarget(combatEntityAttacksMe, other.combatEntityAttacksMe);
-    deltaValue = other.deltaValue;
-    return *this;
-}
 
 MireExpressionContext MireExpressionContext::From(const WgoData* wgoData) {
     MireExpressionContext context;
@@ -96,12 +81,6 @@ MireExpressionContext MireExpressionContext::ValueDelta(int change) {
     MireExpressionContext context;
     context.deltaValue = change;
     return context;
-}
-
-void MireExpressionEvaluationScope::Begin(const MireExpressionContext& about, const Callback<>& callback) {
-    context = about;
-    // Most rules run without one. A callback whose owner is gone acts as none, so it may wait here.
-    if (callback || customCallback) customCallback = callback;
 }
 
 void MireExpressionEvaluationScope::End() {

@@ -34,7 +34,15 @@ struct MireExpressionContext {
     MireExpressionContext(const MireExpressionContext&) = default;
     MireExpressionContext(MireExpressionContext&&) = default;
     // Leaves alone the subjects that stay the same: a rule is mostly evaluated about the same ones again.
-    MireExpressionContext& operator=(const MireExpressionContext& other);
+    MireExpressionContext& operator=(const MireExpressionContext& other) {
+        Retarget(wgoData, other.wgoData);
+        Retarget(item, other.item);
+        Retarget(worldZoneData, other.worldZoneData);
+        Retarget(combatEntity, other.combatEntity);
+        Retarget(combatEntityAttacksMe, other.combatEntityAttacksMe);
+        deltaValue = other.deltaValue;
+        return *this;
+    }
     MireExpressionContext& operator=(MireExpressionContext&&) = default;
     template <class Subject>
     MireExpressionContext(const Subject* subject) : MireExpressionContext(From(subject)) {}
@@ -53,6 +61,12 @@ struct MireExpressionContext {
     }
     static MireExpressionContext WithAttackerAttacksMe(const Ref<ICombatEntity>& attacker);
     static MireExpressionContext ValueDelta(int change);
+
+private:
+    template <class Subject>
+    static void Retarget(Ref<Subject>& field, const Ref<Subject>& subject) {
+        if (field.AsObject() != subject.AsObject()) field = subject;
+    }
 };
 
 // A rule written by a designer, held as `Ref<MireExpression>`. In YAML it is a plain text: `duration: 5`,
@@ -121,7 +135,9 @@ private:
     template <class Reading>
     std::invoke_result_t<Reading, ExpressionValue> EvaluateAs(const MireExpressionContext& about,
                                                               const Callback<>& callback, Reading read);
-    ExpressionValue EvaluateInScope(const Callback<>& callback);
+    // Hands the reading a number where the rule always gives one, else the general value.
+    template <class Reading>
+    std::invoke_result_t<Reading, ExpressionValue> EvaluateInScope(const Callback<>& callback, Reading read);
 
     MireExpressionContext context;  // of the latest evaluation
 };

@@ -28,11 +28,23 @@ namespace {
 
 const Callback<> NO_CALLBACK;  // for the forms that take none, so that no evaluation makes and drops one
 
-float FiniteNumber(const ExpressionValue& value) {
+template <class Number>
+float FiniteNumber(const Number& value) {
     const float number = value.Number();
     if (!std::isfinite(number)) throw OverflowException(Format("The result is {0}.", number));
     return number;
 }
+
+// The readings of a rule's value; those of a float and a flag take a number as well.
+struct ReadFloat {
+    float operator()(const ExpressionValue& value) const { return FiniteNumber(value); }
+    float operator()(const ExpressionNumber& number) const { return FiniteNumber(number); }
+};
+
+struct ReadBool {
+    bool operator()(const ExpressionValue& value) const { return value.Boolean(); }
+    bool operator()(const ExpressionNumber& number) const { return number.Boolean(); }
+};
 
 }  // namespace
 
@@ -49,14 +61,47 @@ void MireExpression::CheckExpressionInit() {
     if (!expression && !HasPureValue()) expression = New<ParsedExpression>(expressionString, SharedContext());
 }
 
+template <class Reading>
+std::invoke_result_t<Reading, ExpressionValue> MireExpression::EvaluateAs(const MireExpressionContext& about,
+                                                                          const Callback<>& callback, Reading read) {
+    if (!HasExpression()) return {};
+    context = about;
+    try {
+        return EvaluateInScope(callback, read);
+    } catch (const std::exception& error) {
+        HandleEvaluateError(error);
+        return {};
+    }
+}
+
+template <class Reading>
+std::invoke_result_t<Reading, ExpressionValue> MireExpression::EvaluateInScope(const Callback<>& callback,
+                                                                               Reading read) {
+    switch (pureValueType) {
+        case PureValueType::Float: return read(ExpressionValue(pureValueFloat));
+        case PureValueType::Bool: return read(ExpressionValue(pureValueBool));
+        case PureValueType::String: return read(ExpressionValue(expressionString));
+        case PureValueType::None: break;
+    }
+    if (!expression) CheckExpressionInit();
+    const Ref<ParsedExpression> running = expression;  // a function may give this rule another text
+    MireExpressionEvaluationScope::Begin(context, callback);
+    const ScopeGuard endScope(MireExpressionEvaluationScope::End);
+    const ExpressionNode& tree = running->Tree();
+    if constexpr (std::is_invocable_v<Reading, ExpressionNumber>) {
+        if (tree.givesNumber) return read(tree.EvaluateNumber());
+    }
+    return read(tree.Evaluate());
+}
+
 float MireExpression::EvaluateFloat(const MireExpressionContext& about) {
     if (pureValueType == PureValueType::Float) return pureValueFloat;
-    return EvaluateAs(about, NO_CALLBACK, FiniteNumber);
+    return EvaluateAs(about, NO_CALLBACK, ReadFloat());
 }
 
 bool MireExpression::EvaluateBool(const MireExpressionContext& about) {
     if (pureValueType == PureValueType::Float) return pureValueFloat > 0;
-    return EvaluateAs(about, NO_CALLBACK, [](const ExpressionValue& value) { return value.Boolean(); });
+    return EvaluateAs(about, NO_CALLBACK, ReadBool());
 }
 
 std::string MireExpression::Evaluate(const MireExpressionContext& about) {
@@ -70,33 +115,6 @@ Ref<Item> MireExpression::EvaluateItem(const MireExpressionContext& about) {
 bool MireExpression::EvaluateWithCallback(Callback<> callback) {
     const auto isMarker = [](const ExpressionValue& value) { return Is<CallbackAvailableMarker>(value.GetObject()); };
     return EvaluateAs(context, callback, isMarker);
-}
-
-template <class Reading>
-std::invoke_result_t<Reading, ExpressionValue> MireExpression::EvaluateAs(const MireExpressionContext& about,
-                                                                          const Callback<>& callback, Reading read) {
-    if (!HasExpression()) return {};
-    context = about;
-    try {
-        return read(EvaluateInScope(callback));
-    } catch (const std::exception& error) {
-        HandleEvaluateError(error);
-        return {};
-    }
-}
-
-ExpressionValue MireExpression::EvaluateInScope(const Callback<>& callback) {
-    switch (pureValueType) {
-        case PureValueType::Float: return pureValueFloat;
-        case PureValueType::Bool: return pureValueBool;
-        case PureValueType::String: return expressionString;
-        case PureValueType::None: break;
-    }
-    CheckExpressionInit();
-    const Ref<ParsedExpression> running = expression;  // a function may give this rule another text
-    MireExpressionEvaluationScope::Begin(context, callback);
-    const ScopeGuard endScope(MireExpressionEvaluationScope::End);
-    return running->Tree().Evaluate();
 }
 
 }  // namespace hollowmere

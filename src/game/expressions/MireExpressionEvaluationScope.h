@@ -12,7 +12,11 @@ public:
     // Stands in for the item that the player carries while a rule is tested for it.
     static inline Ref<Item> overheadCandidate;
 
-    static void Begin(const MireExpressionContext& about, const Callback<>& callback);
+    static void Begin(const MireExpressionContext& about, const Callback<>& callback) {
+        context = about;
+        // Most rules run without one. A callback whose owner is gone acts as none, so it may wait here.
+        if (callback || customCallback) customCallback = callback;
+    }
     // Leaves `overheadCandidate` to whoever set it.
     static void End();
 

@@ -9,6 +9,8 @@ namespace {
 
 constexpr float ZERO_TOLERANCE = 0.0001f;
 
+uint64_t lastLayout = 0;
+
 bool IsNearlyZero(const GameResAtom& atom) { return Math::Abs(atom.value) < ZERO_TOLERANCE; }
 
 }  // namespace
@@ -52,6 +54,7 @@ GameRes::GameRes(const GameRes& other) : resValues(other.resValues), resType(oth
 GameRes& GameRes::operator=(const GameRes& other) {
     resValues = other.resValues;
     resType = other.resType;
+    layout = 0;
     return *this;
 }
 
@@ -62,13 +65,22 @@ const GameRes::Systems& GameRes::GameResSystems() const {
     return service ? service->systems : NONE;
 }
 
-void GameRes::SetSystems(Systems systems) { GetService()->systems = std::move(systems); }
+void GameRes::SetSystems(Systems systems) {
+    GetService()->systems = std::move(systems);
+    layout = 0;
+}
 
 Ref<GameResSystemBase> GameRes::GetSystem(std::string_view type) const { return GameResSystems()[type]; }
 
 float GameRes::Get(std::string_view type, float defaultValue) const {
     GameResSystemBase* system = FindSystem(type);
     return system ? system->Get() : GetWithoutSystemsCheck(type, defaultValue);
+}
+
+float GameRes::GetFindingPlace(std::string_view type, GameResPlace& place) const {
+    if (place.layout != Layout()) place = {Layout(), IndexOf(type), FindSystem(type)};
+    if (place.system) return place.system->Get();
+    return place.index >= 0 ? resValues[place.index].value : 0;
 }
 
 float GameRes::GetWithoutSystemsCheck(std::string_view type, float defaultValue) const {
@@ -79,6 +91,11 @@ float GameRes::GetWithoutSystemsCheck(std::string_view type, float defaultValue)
 int GameRes::GetInt(std::string_view type) const { return Math::ToInt(Get(type)); }
 
 bool GameRes::Has(std::string_view type) const { return IndexOf(type) >= 0; }
+
+uint64_t GameRes::NumberLayout() const {
+    layout = ++lastLayout;
+    return layout;
+}
 
 void GameRes::Set(std::string_view type, float value) {
     if (GameResSystemBase* system = FindSystem(type)) {
@@ -130,6 +147,7 @@ void GameRes::Multiply(std::string_view type, float factor) {
 void GameRes::Clear() {
     resValues.Clear();
     resType.Clear();
+    layout = 0;
 }
 
 void GameRes::RemoveZeroValues() {
@@ -219,11 +237,13 @@ float& GameRes::StoredValue(std::string_view type) {
     if (index >= 0) return resValues[index].value;
     resValues.Add({std::string(type), 0});
     resType.Add(resValues.Last().type);
+    layout = 0;
     return resValues.Last().value;
 }
 
 void GameRes::RebuildTypes() {
     resType = resValues.Map([](const GameResAtom& atom) { return atom.type; });
+    layout = 0;
 }
 
 bool GameRes::ReadAmounts(const Document& node, ReadContext&) {

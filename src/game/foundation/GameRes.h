@@ -27,6 +27,14 @@ private:
     bool ReadPair(const Document& node, ReadContext& context);
 };
 
+// Where a reader last found a name's value in a set: the system that serves the name, or an index of the set's list
+// (-1 for a name the set has not). It holds while the set keeps the layout numbered `layout`.
+struct GameResPlace {
+    uint64_t layout = 0;
+    int index = -1;
+    GameResSystemBase* system = nullptr;
+};
+
 // Named amounts in the order they were first added. In YAML: `{energy: 5, money: -20}`.
 //
 // A plain value: hold it as a field and pass it by reference. A name may be served by a resource system, which then
@@ -52,10 +60,19 @@ public:
     Ref<GameResSystemBase> GetSystem(std::string_view type) const;
 
     float Get(std::string_view type, float defaultValue = 0) const;
+    // The same with 0 for a missing name, read where `place` says while it holds, else found anew into it.
+    float Get(std::string_view type, GameResPlace& place) const {
+        if (place.layout != layout || layout == 0 || place.system) return GetFindingPlace(type, place);
+        return place.index >= 0 ? resValues[place.index].value : 0;
+    }
     float GetWithoutSystemsCheck(std::string_view type, float defaultValue = 0) const;
     int GetInt(std::string_view type) const;
     // Whether the name is stored, whatever its value.
     bool Has(std::string_view type) const;
+    // A number that no other set has and that changes whenever a name is added, removed or moved, or systems are set.
+    // So a reader that found a name may read there again for as long as the layout is the same. Rules ask for it, on
+    // the main thread; a set that nobody asks has none.
+    uint64_t Layout() const { return layout != 0 ? layout : NumberLayout(); }
 
     void Set(std::string_view type, float value);
     void Set(const GameRes& other);
@@ -115,6 +132,8 @@ private:
     const std::shared_ptr<Service>& GetService();
     GameResSystemBase* FindSystem(std::string_view type) const;
     int IndexOf(std::string_view type) const;
+    uint64_t NumberLayout() const;
+    float GetFindingPlace(std::string_view type, GameResPlace& place) const;
     float& StoredValue(std::string_view type);
     void RebuildTypes();
     bool ReadAmounts(const Document& node, ReadContext& context);
@@ -122,6 +141,7 @@ private:
     List<GameResAtom> resValues;
     List<std::string> resType;  // parallel to resValues
     std::shared_ptr<Service> service;
+    mutable uint64_t layout = 0;  // none until asked for, and again after each change of names
 };
 
 }  // namespace MirelightTechnology

@@ -64,6 +64,64 @@ TEST(GameRes, ASystemServesItsNameButNeitherCopiesNorOutlivesTheSet) {
     EXPECT_THROW(system->Get(), NullReferenceException);
 }
 
+TEST(GameRes, ALayoutLastsUntilANameComesGoesOrMovesOrSystemsAreSet) {
+    GameRes res = FromYaml("{a: 1, b: 2}");
+    const uint64_t first = res.Layout();
+    res.Set("a", 5);
+    res.Add("b", 1);
+    EXPECT_EQ(res.Layout(), first) << "only values changed";
+    EXPECT_NE(GameRes(res).Layout(), first) << "a copy is a set of its own";
+    EXPECT_NE(FromJson<GameRes>(ToJson(res)).Layout(), first) << "so is a set read back";
+
+    const auto byNameBackwards = [](const GameResAtom& x, const GameResAtom& y) { return x.type > y.type; };
+    const std::pair<std::function<void(GameRes&)>, const char*> changes[] = {
+        {[](GameRes& set) { set.Set("c", 1); }, "a name added"},
+        {[](GameRes& set) {
+             set.Sub("c", 1);
+             EXPECT_FALSE(set.IsEmpty());
+         },
+         "a zero removed"},
+        {[&](GameRes& set) { set.Sort(byNameBackwards); }, "sorted"},
+        {[](GameRes& set) { set = GameRes("a", 1); }, "assigned"},
+        {[](GameRes& set) { set.Clear(); }, "cleared"},
+        {[](GameRes& set) { set.SetSystems({}); }, "systems set"},
+    };
+    for (const auto& [change, what] : changes) {
+        const uint64_t before = res.Layout();
+        change(res);
+        EXPECT_NE(res.Layout(), before) << what;
+    }
+}
+
+// Doubles what it serves, so that a read through it shows.
+class DoublingSystem : public GameResSystemBase {
+public:
+    float Get() override { return 2 * GameResSystemBase::Get(); }
+};
+
+TEST(GameRes, AReadByPlaceGivesTheValueAsItIsNowInAnySet) {
+    GameRes res = FromYaml("{a: 1, b: 2}");
+    GameRes other("b", 7);
+    GameResPlace place;
+    GameResPlace missing;
+    const auto byNameBackwards = [](const GameResAtom& x, const GameResAtom& y) { return x.type > y.type; };
+    const std::pair<std::function<void()>, float> steps[] = {
+        {[] {}, 2},
+        {[&] { res.Set("b", 3); }, 3},
+        {[&] { res.Sort(byNameBackwards); }, 3},
+        {[&] { res.Set("z", 4); }, 3},
+        {[&] { res.SetSystems({{"b", New<DoublingSystem>("b", res)}}); }, 6},
+        {[&] { res.SetSystems({}); }, 3},
+        {[&] { res.Clear(); }, 0},
+    };
+    for (const auto& [change, expected] : steps) {
+        change();
+        EXPECT_EQ(res.Get("b", place), expected);
+        EXPECT_EQ(other.Get("b", place), 7) << "the same place read in another set";
+        EXPECT_EQ(res.Get("z", missing), res.Get("z"));
+    }
+}
+
 TEST(GameRes, ConditionsTestWholeAmounts) {
     const auto condition = FromYaml<GameResCondition>("{resType: [x], resValues: [3], resCond: [MoreEq]}");
     GameResInt amounts;

@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "game/expressions/evaluator/ExpressionNode.h"
+#include "game/expressions/evaluator/FunctionContext.h"
 
 namespace MirelightTechnology {
 
@@ -46,6 +46,16 @@ Value Extreme(Args args) {
     return best;
 }
 
+template <class Better>
+ExpressionNumber ExtremeNumber(Args args) {
+    ExpressionNumber best = args.AsNumber(0);
+    for (int i = 1; i < args.Count(); ++i) {
+        const ExpressionNumber candidate = args.AsNumber(i);
+        if (Better()(candidate, best)) best = candidate;
+    }
+    return best;
+}
+
 Value Sum(Args args) {
     Value sum = 0;
     for (const Value& value : AllValues(args)) sum = Calculate(Operator::Add, sum, value);
@@ -81,10 +91,14 @@ Value Round(Args args) {
     return Math::Round(number, std::clamp(args.Integer(1), 0, MAX_DECIMALS));
 }
 
-Value Abs(Args args) {
-    const Value value = args.Value(0);
-    return Calculate(Operator::Multiply, value, value.Real() < 0 ? -1 : 1);
+template <class Number>
+Number AbsoluteOf(const Number& number) {
+    return Calculate(Operator::Multiply, number, Number(number.Real() < 0 ? -1 : 1));
 }
+
+Value Abs(Args args) { return AbsoluteOf(args.Value(0)); }
+
+ExpressionNumber AbsNumber(Args args) { return AbsoluteOf(args.AsNumber(0)); }
 
 Value Sign(Args args) {
     const double number = args.Real(0);
@@ -202,9 +216,12 @@ Value Pad(Args args) {
 
 void RegisterLogicAndStatistics(FunctionContext& functions) {
     functions.Register("If", [](Args args) { return args.Value(args.Boolean(0) ? 1 : 2); }, THREE);
+    functions.SetNumberForm("If", [](Args args) { return args.AsNumber(args.AsNumber(0).Boolean() ? 1 : 2); });
     functions.Register("In", In, Arity::AtLeast(2));
     functions.Register("Max", Extreme<std::greater<>>, SOME);
+    functions.SetNumberForm("Max", ExtremeNumber<std::greater<>>);
     functions.Register("Min", Extreme<std::less<>>, SOME);
+    functions.SetNumberForm("Min", ExtremeNumber<std::less<>>);
     functions.Register("Count", [](Args args) -> Value { return AllValues(args).Count(); }, SOME);
     functions.Register("Sum", Sum, SOME);
     functions.Register("Average", Average, SOME);
@@ -217,6 +234,7 @@ void RegisterLogicAndStatistics(FunctionContext& functions) {
 void RegisterMaths(FunctionContext& functions) {
     functions.Register("Round", Round, TWO);
     functions.Register("Abs", Abs, ONE);
+    functions.SetNumberForm("Abs", AbsNumber);
     functions.Register("Ceiling", OfReal<std::ceil>, ONE);
     functions.Register("Floor", OfReal<std::floor>, ONE);
     functions.Register("Truncate", OfReal<std::trunc>, ONE);

@@ -1,5 +1,7 @@
 #include "game/expressions/evaluator/ExpressionNode.h"
 
+#include "game/expressions/evaluator/FunctionContext.h"
+
 namespace MirelightTechnology {
 
 using enum Operator;
@@ -8,13 +10,19 @@ namespace {
 
 constexpr int SHIFT_MASK = 31;
 
+[[noreturn]] void FailDivisionByZero() { throw DivideByZeroException("Attempted to divide by zero."); }
+
+[[noreturn]] void FailVariable(const ExpressionValue& name, std::string_view problem) {
+    throw ExpressionException("The variable '" + name.Text() + "' " + std::string(problem));
+}
+
 int64_t CalculateIntegers(Operator operation, int64_t a, int64_t b) {
     switch (operation) {
         case Add: return a + b;
         case Subtract: return a - b;
         case Multiply: return a * b;
         default:
-            if (b == 0) throw DivideByZeroException("Attempted to divide by zero.");
+            if (b == 0) FailDivisionByZero();
             return b == -1 ? 0 : a % b;
     }
 }
@@ -29,12 +37,16 @@ double CalculateReals(Operator operation, double a, double b) {
     }
 }
 
-ExpressionValue ApplyPrefix(Operator operation, const ExpressionValue& operand) {
+// The operators below act alike on general values and on numbers.
+
+template <class Value>
+Value ApplyPrefix(Operator operation, const Value& operand) {
     if (operation == Not) return !operand.Boolean();
-    return Calculate(Multiply, operand, operation == Minus ? -1 : 1);
+    return Calculate(Multiply, operand, Value(operation == Minus ? -1 : 1));
 }
 
-ExpressionValue ApplyInfix(Operator operation, const ExpressionValue& a, const ExpressionValue& b) {
+template <class Value>
+Value ApplyInfix(Operator operation, const Value& a, const Value& b) {
     switch (operation) {
         case Equal: return a == b;
         case NotEqual: return a != b;
@@ -80,11 +92,32 @@ ExpressionValue Operate(Operator operation, const std::vector<ExpressionNode>& o
     }
 }
 
+ExpressionNumber OperateOnNumbers(Operator operation, const std::vector<ExpressionNode>& operands) {
+    const ExpressionNode& first = operands.front();
+    if (operands.size() == 1) return ApplyPrefix(operation, first.EvaluateNumber());
+
+    const ExpressionNode& right = operands.back();
+    switch (operation) {
+        case Or: return first.EvaluateNumber().Boolean() || right.EvaluateNumber().Boolean();
+        case And: return first.EvaluateNumber().Boolean() && right.EvaluateNumber().Boolean();
+        case Coalesce: return first.EvaluateNumber();  // a number is never none
+        default: {
+            const ExpressionNumber left = first.EvaluateNumber();
+            return ApplyInfix(operation, left, right.EvaluateNumber());
+        }
+    }
+}
+
 }  // namespace
 
 ExpressionValue Calculate(Operator operation, const ExpressionValue& a, const ExpressionValue& b) {
     if (operation == Add && a.IsText()) return a.Text() + b.Text();
     if (a.IsNone() || b.IsNone()) return {};
+    const ExpressionNumber first = a.AsNumber();
+    return ExpressionValue(Calculate(operation, first, b.AsNumber()));
+}
+
+ExpressionNumber Calculate(Operator operation, ExpressionNumber a, ExpressionNumber b) {
     if (a.IsInteger() && b.IsInteger() && operation != Divide) return CalculateIntegers(operation, a.Long(), b.Long());
 
     const double result = CalculateReals(operation, a.Real(), b.Real());
@@ -93,13 +126,24 @@ ExpressionValue Calculate(Operator operation, const ExpressionValue& a, const Ex
 }
 
 ExpressionValue ExpressionNode::Evaluate() const {
+    if (givesNumber) return ExpressionValue(EvaluateNumber());
     switch (kind) {
         case Kind::Constant: return value;
         case Kind::Call: return function->Call({operands.data(), static_cast<int>(operands.size())});
         case Kind::Operation: return Operate(operation, operands);
         case Kind::Variable: break;
     }
-    throw ExpressionException("The variable '" + value.Text() + "' has not been supplied.");
+    FailVariable(value, "has not been supplied.");
+}
+
+ExpressionNumber ExpressionNode::ComputeNumber() const {
+    switch (kind) {
+        case Kind::Constant: return number;
+        case Kind::Call: return function->CallForNumber({operands.data(), static_cast<int>(operands.size())});
+        case Kind::Operation: return OperateOnNumbers(operation, operands);
+        case Kind::Variable: break;
+    }
+    FailVariable(value, "gives no number.");
 }
 
 }  // namespace MirelightTechnology

@@ -1,4 +1,4 @@
-#include "game/expressions/evaluator/ExpressionNode.h"
+#include "game/expressions/evaluator/FunctionContext.h"
 
 namespace MirelightTechnology {
 
@@ -209,10 +209,29 @@ private:
     int depth = 0;
 };
 
+// From the leaves up: a node gives a number when it is a numeric constant, an operation on numbers or a call that its
+// function answers with a number.
+void MarkNumbers(ExpressionNode& node) {
+    for (ExpressionNode& operand : node.operands) MarkNumbers(operand);
+    switch (node.kind) {
+        case ExpressionNode::Kind::Constant:
+            node.givesNumber = node.value.IsNumber() || node.value.IsBoolean();
+            if (node.givesNumber) node.number = node.value.AsNumber();
+            break;
+        case ExpressionNode::Kind::Operation:
+            node.givesNumber = std::ranges::all_of(node.operands, &ExpressionNode::givesNumber);
+            break;
+        case ExpressionNode::Kind::Call: node.givesNumber = node.function->GivesNumberFor(node.operands); break;
+        case ExpressionNode::Kind::Variable: break;
+    }
+}
+
 }  // namespace
 
 ExpressionNode ParseExpressionTree(std::string_view text, const FunctionContext& functions) {
-    return Parser(text, functions).ParseAll();
+    ExpressionNode root = Parser(text, functions).ParseAll();
+    MarkNumbers(root);
+    return root;
 }
 
 }  // namespace MirelightTechnology

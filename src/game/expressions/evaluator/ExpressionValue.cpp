@@ -4,14 +4,21 @@ namespace MirelightTechnology {
 
 namespace {
 
-constexpr double LONG_LIMIT = 9.2e18;
-
 template <class... Readings>
 struct Overloaded : Readings... {
     using Readings::operator()...;
 };
 
 }  // namespace
+
+ExpressionValue::ExpressionValue(const ExpressionNumber& number) {
+    switch (number.GetKind()) {
+        case ExpressionNumber::Kind::Boolean: value = number.Boolean(); break;
+        case ExpressionNumber::Kind::Integer: value = number.Long(); break;
+        case ExpressionNumber::Kind::Single: value = number.Number(); break;
+        case ExpressionNumber::Kind::Real: value = number.Real(); break;
+    }
+}
 
 std::string ExpressionValue::Text() const {
     if (IsText()) return std::get<std::string>(value);
@@ -24,18 +31,11 @@ std::string ExpressionValue::Text() const {
     return Demangle(typeid(object).name());
 }
 
-int ExpressionValue::Integer() const {
-    const int64_t number = Long();
-    if (!std::in_range<int>(number)) throw OverflowException(Format("{0} is too large for an integer.", number));
-    return static_cast<int>(number);
-}
+int ExpressionValue::Integer() const { return IntegerOf(Long()); }
 
 int64_t ExpressionValue::Long() const {
-    if (IsInteger()) return std::get<int64_t>(value);
     if (IsText()) return Strings::ParseInt64(std::get<std::string>(value));
-    const double number = std::nearbyint(Real());
-    if (!(std::abs(number) < LONG_LIMIT)) throw OverflowException(Format("{0} is no integer.", number));
-    return static_cast<int64_t>(number);
+    return AsNumber().Long();
 }
 
 double ExpressionValue::RealOfOther() const {
@@ -57,6 +57,14 @@ bool ExpressionValue::Boolean() const {
     return IsText() ? Strings::ParseBool(std::get<std::string>(value)) : Real() != 0;
 }
 
+ExpressionNumber ExpressionValue::AsNumber() const {
+    if (const auto* number = std::get_if<float>(&value)) return *number;
+    if (const auto* number = std::get_if<int64_t>(&value)) return *number;
+    if (const auto* number = std::get_if<double>(&value)) return *number;
+    if (const auto* flag = std::get_if<bool>(&value)) return *flag;
+    return RealOfOther();
+}
+
 DateTime ExpressionValue::Date() const { return IsDate() ? std::get<DateTime>(value) : DateTime::Parse(Text()); }
 
 Ref<Object> ExpressionValue::GetObject() const {
@@ -65,19 +73,14 @@ Ref<Object> ExpressionValue::GetObject() const {
 }
 
 std::partial_ordering ExpressionValue::operator<=>(const ExpressionValue& other) const {
-    if (IsNumber() && other.IsNumber()) return CompareNumbers(other);
+    if (IsNumber() && other.IsNumber()) return AsNumber() <=> other.AsNumber();
     if (IsNone() || other.IsNone() || GetObject() || other.GetObject()) {
         return value == other.value ? std::partial_ordering::equivalent : std::partial_ordering::unordered;
     }
     if (IsDate() || other.IsDate()) return Date() <=> other.Date();
     if (IsText() || other.IsText()) return Text() <=> other.Text();
-    return CompareNumbers(other);
-}
-
-std::partial_ordering ExpressionValue::CompareNumbers(const ExpressionValue& other) const {
-    if (IsSingle() || other.IsSingle()) return Number() <=> other.Number();
-    if (IsReal() || other.IsReal()) return Real() <=> other.Real();
-    return Long() <=> other.Long();
+    // What is left are flags beside flags or numbers.
+    return AsNumber() <=> other.AsNumber();
 }
 
 }  // namespace MirelightTechnology

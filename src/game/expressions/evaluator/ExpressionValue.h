@@ -3,7 +3,7 @@
 #include <compare>
 #include <variant>
 
-#include "game/Prelude.h"
+#include "game/expressions/evaluator/ExpressionNumber.h"
 
 namespace MirelightTechnology {
 
@@ -19,6 +19,7 @@ public:
     ExpressionValue(std::string text) : value(std::move(text)) {}
     ExpressionValue(const char* text) : value(std::string(text)) {}
     ExpressionValue(DateTime date) : value(date) {}
+    explicit ExpressionValue(const ExpressionNumber& number);
     template <class T>
     ExpressionValue(const Ref<T>& object) {
         if (object) value = Ref<Object>(object);
@@ -49,6 +50,8 @@ public:
         return RealOfOther();
     }
     bool Boolean() const;
+    // A flag or a number as it stands; anything else as the fraction it reads as, which may throw.
+    ExpressionNumber AsNumber() const;
     // The text held, without a copy; null for anything else.
     const std::string* IfText() const { return std::get_if<std::string>(&value); }
     DateTime Date() const;
@@ -61,7 +64,6 @@ public:
 
 private:
     double RealOfOther() const;
-    std::partial_ordering CompareNumbers(const ExpressionValue& other) const;
 
     std::variant<std::monostate, bool, int64_t, float, double, std::string, DateTime, Ref<Object>> value;
 };

@@ -1,16 +1,10 @@
 #include "game/expressions/evaluator/FunctionContext.h"
 
 #include "game/expressions/evaluator/BuiltInFunctions.h"
-#include "game/expressions/evaluator/ExpressionNode.h"
 
 namespace MirelightTechnology {
 
-const ExpressionNode& Arguments::Node(int index) const {
-    if (!Has(index)) throw ExpressionException(Format("Argument {0} is missing.", index + 1));
-    return nodes[index];
-}
-
-ExpressionValue Arguments::Value(int index) const { return Node(index).Evaluate(); }
+void Arguments::FailMissing(int index) { throw ExpressionException(Format("Argument {0} is missing.", index + 1)); }
 
 std::string Arguments::Text(int index) const {
     const ExpressionNode& node = Node(index);
@@ -19,22 +13,25 @@ std::string Arguments::Text(int index) const {
     return node.Evaluate().Text();
 }
 
-const std::string* Arguments::QuotedName(int index) const {
-    const ExpressionNode& node = Node(index);
-    return node.kind == ExpressionNode::Kind::Constant ? node.value.IfText() : nullptr;
+ExpressionValue ExpressionFunction::Call(const Arguments& arguments) const {
+    if (!Accepts(arguments.Count())) FailCount();
+    if (!body) return ExpressionValue(numberBody(arguments));
+    return body(arguments);
 }
 
-int& Arguments::FoundAt(int index) const { return Node(index).foundAt; }
+bool ExpressionFunction::GivesNumberFor(std::span<const ExpressionNode> arguments) const {
+    if (!numberBody || !Accepts(static_cast<int>(arguments.size()))) return false;
+    return !body || std::ranges::all_of(arguments, &ExpressionNode::givesNumber);
+}
 
-ExpressionValue ExpressionFunction::Call(const Arguments& arguments) const {
-    if (arity.isExact && arguments.Count() != arity.count) {
-        throw ExpressionException(arity.count == 0 ? name + "() does not take any arguments"
-                                                   : Format("{0}() takes only {1} argument(s)", name, arity.count));
-    }
-    if (arguments.Count() < arity.count) {
-        throw ExpressionException(Format("{0}() expects at least {1} argument(s)", name, arity.count));
-    }
-    return body(arguments);
+bool ExpressionFunction::Accepts(int count) const {
+    return arity.isExact ? count == arity.count : count >= arity.count;
+}
+
+void ExpressionFunction::FailCount() const {
+    if (!arity.isExact) throw ExpressionException(Format("{0}() expects at least {1} argument(s)", name, arity.count));
+    throw ExpressionException(arity.count == 0 ? name + "() does not take any arguments"
+                                               : Format("{0}() takes only {1} argument(s)", name, arity.count));
 }
 
 FunctionContext::FunctionContext() { RegisterBuiltInFunctions(*this); }
@@ -44,6 +41,16 @@ void FunctionContext::Register(std::string name, ExpressionFunction::Body body, 
         throw ExpressionException(Format("A function called '{0}' has already been registered.", name));
     }
     longestName = std::max(longestName, name.size());
+}
+
+void FunctionContext::Register(std::string name, ExpressionFunction::NumberBody body, Arity arity) {
+    const std::string key = name;
+    Register(std::move(name), ExpressionFunction::Body{}, arity);
+    SetNumberForm(key, body);
+}
+
+void FunctionContext::SetNumberForm(std::string_view name, ExpressionFunction::NumberBody body) {
+    functions[name].numberBody = body;
 }
 
 const ExpressionFunction* FunctionContext::FindAtStartOf(std::string_view text) const {

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "game/expressions/evaluator/ExpressionValue.h"
+#include "game/expressions/evaluator/ExpressionNode.h"
 
 namespace MirelightTechnology {
-
-struct ExpressionNode;
 
 // Anything that goes wrong while a rule is parsed or evaluated.
 struct ExpressionException : Exception {
@@ -20,19 +18,28 @@ public:
     int Count() const { return count; }
     bool Has(int index) const { return index < count; }
 
-    ExpressionValue Value(int index) const;
+    ExpressionValue Value(int index) const { return Node(index).Evaluate(); }
     std::string Text(int index) const;
     int Integer(int index) const { return Value(index).Integer(); }
     float Number(int index) const { return Value(index).Number(); }
     double Real(int index) const { return Value(index).Real(); }
     bool Boolean(int index) const { return Value(index).Boolean(); }
+    // For a function's number form, whose arguments all give numbers where it has a general form too.
+    ExpressionNumber AsNumber(int index) const { return Node(index).EvaluateNumber(); }
     // The name written in quotes as this argument, or null where it is computed.
-    const std::string* QuotedName(int index) const;
+    const std::string* QuotedName(int index) const {
+        const ExpressionNode& node = Node(index);
+        return node.kind == ExpressionNode::Kind::Constant ? node.value.IfText() : nullptr;
+    }
     // Where the function last found what this argument names; it may no longer be there.
-    int& FoundAt(int index) const;
+    GameResPlace& FoundAt(int index) const { return Node(index).foundAt; }
 
 private:
-    const ExpressionNode& Node(int index) const;
+    const ExpressionNode& Node(int index) const {
+        if (!Has(index)) FailMissing(index);
+        return nodes[index];
+    }
+    [[noreturn]] static void FailMissing(int index);
 
     const ExpressionNode* nodes;
     int count;
@@ -49,12 +56,24 @@ struct Arity {
 
 struct ExpressionFunction {
     using Body = ExpressionValue (*)(const Arguments&);
+    // The function as it computes a flag or a number, without the general value. A function that has only this form
+    // gives a number whatever its arguments; one that has both uses it for arguments that all give numbers.
+    using NumberBody = ExpressionNumber (*)(const Arguments&);
 
     ExpressionValue Call(const Arguments& arguments) const;
+    // Only for a call that this function gives a number for.
+    ExpressionNumber CallForNumber(const Arguments& arguments) const { return numberBody(arguments); }
+    // Whether a call with these arguments, as parsed, always gives a number.
+    bool GivesNumberFor(std::span<const ExpressionNode> arguments) const;
 
     std::string name;
     Body body = nullptr;
     Arity arity;
+    NumberBody numberBody = nullptr;
+
+private:
+    bool Accepts(int count) const;
+    [[noreturn]] void FailCount() const;
 };
 
 // The functions that rules can call. A new context holds the built-in ones.
@@ -64,6 +83,10 @@ public:
 
     // Throws for a name that is taken.
     void Register(std::string name, ExpressionFunction::Body body, Arity arity = {});
+    // A function that gives a flag or a number whatever its arguments.
+    void Register(std::string name, ExpressionFunction::NumberBody body, Arity arity = {});
+    // How a registered function computes from arguments that all give numbers.
+    void SetNumberForm(std::string_view name, ExpressionFunction::NumberBody body);
 
     int Count() const { return functions.Count(); }
     const ExpressionFunction* Find(std::string_view name) const { return functions.Find(name); }

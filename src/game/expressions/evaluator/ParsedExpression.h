@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/expressions/evaluator/ExpressionNode.h"
+#include "game/expressions/evaluator/FunctionContext.h"
 
 namespace MirelightTechnology {
 

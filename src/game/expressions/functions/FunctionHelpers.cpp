@@ -4,7 +4,6 @@
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
 #include "game/definitions/ItemDef.h"
-#include "game/expressions/evaluator/ExpressionNode.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Item.h"
 #include "game/player/PlayerData.h"
@@ -18,22 +17,8 @@ namespace hollowmere::expression_functions {
 Ref<PlayerData> Player() { return MainGame::GetPlayerData(); }
 
 float ValueNamedBy(const GameRes& set, const Arguments& args, int index) {
-    const std::string* name = args.QuotedName(index);
-    // A resource system answers for its name itself, so such a set is always asked.
-    if (!name || !set.GameResSystems().IsEmpty()) return set.Get(args.Text(index));
-
-    const List<std::string>& names = set.TypesList();
-    int& foundAt = args.FoundAt(index);
-    if (!names.HasIndex(foundAt) || names[foundAt] != *name) {
-        foundAt = names.FindIndex([name](const std::string& candidate) { return candidate == *name; });
-    }
-    return foundAt >= 0 ? set.GetList()[foundAt].value : 0;
-}
-
-std::string_view NameOf(const Arguments& args, int index, std::string& spare) {
-    if (const std::string* quoted = args.QuotedName(index)) return *quoted;
-    spare = args.Text(index);
-    return spare;
+    if (const std::string* name = args.QuotedName(index)) return set.Get(*name, args.FoundAt(index));
+    return set.Get(args.Text(index));
 }
 
 Ref<WorldData> World() { return Save()->worldData; }

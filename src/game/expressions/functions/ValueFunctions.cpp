@@ -28,10 +28,7 @@ ExpressionValue If2(const Arguments& args) {
 
 ExpressionValue IsHalloweenEvent(const Arguments&) { return TemporaryEventDates::IsHalloweenEvent() ? 1 : 0; }
 
-ExpressionValue PPar(const Arguments& args) {
-    std::string computedName;
-    return Player()->GetRes(NameOf(args, 0, computedName));
-}
+ExpressionNumber PPar(const Arguments& args) { return ValueNamedBy(Player()->AllRes(), args, 0); }
 
 template <int SIGN>
 ExpressionValue AddPPar(const Arguments& args) {
@@ -59,7 +56,7 @@ ExpressionValue DividePPar(const Arguments& args) {
     return Player()->GetRes(name);
 }
 
-ExpressionValue WorldPar(const Arguments& args) { return World()->GetGameRes(args.Text(0)); }
+ExpressionNumber WorldPar(const Arguments& args) { return ValueNamedBy(World()->AllGameRes(), args, 0); }
 
 template <int SIGN>
 ExpressionValue AddWorldPar(const Arguments& args) {

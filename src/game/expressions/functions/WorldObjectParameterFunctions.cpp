@@ -42,7 +42,7 @@ ExpressionValue SetWGOPar(const Arguments& args) {
     return true;
 }
 
-ExpressionValue WGOPar(const Arguments& args) {
+ExpressionNumber WGOPar(const Arguments& args) {
     if (!ScopeWgo()) return 0;
     return ValueNamedBy(ScopeWgo()->GetGameRes(), args, 0);
 }
