@@ -1,6 +1,8 @@
 #include "game/ui/windows/stations/UIPrayReportWindow.h"
 
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/SermonDef.h"
 #include "game/gameflow/MainGame.h"
@@ -125,6 +127,19 @@ void UIPrayReportWindow::Redraw() {
         if (const Ref<TextLabel> label = topLabel; label && topLabelFailStyle) topLabelFailStyle->ApplyStyle(label);
     }
     UIExtensions::RefreshContentFitter(GetTransform());
+    FitFrameToContent();
+}
+
+// The frame takes the height of the lines the report shows, so that a sermon without a bonus leaves no empty band.
+void UIPrayReportWindow::FitFrameToContent() {
+    const Ref<SceneObject> block = rewardBlock;
+    const Ref<RectTransform> content = block ? RectTransform::Of(block->GetTransform()->Parent()) : nullptr;
+    const Ref<RectTransform> frame = content ? RectTransform::Of(content->GetTransform()->Parent()) : nullptr;
+    if (!frame) return;
+    Layout::RebuildNow(content);
+    const float margins = frame->Size().y - content->Size().y;
+    frame->SetSize(Axis::Vertical, margins + Layout::PreferredHeight(content));
+    Layout::RebuildNow(frame);
 }
 
 void UIPrayReportWindow::DrawParishionersLines() {

@@ -74,6 +74,7 @@ private:
 
     void DrawParishionersLines();
     void DrawSuccess();
+    void FitFrameToContent();
     void DrawBuff(bool& anyShown);
     void DrawItems(bool& anyShown);
     static void DrawLine(const Weak<TextLabel>& label, int amount, std::string text);
