@@ -50,6 +50,7 @@ using Mode = BuildingDef::BuildingMode;
 constexpr float DEFAULT_WHEEL_STEP = 70;
 constexpr float PRE_FIGHT_FADE = 1;
 constexpr float FIGHT_ROW_ROOM = 30;  // the row's height and a gap above it
+constexpr float TABS_ROW_ROOM = 28;   // the same for the tabs above the list
 
 // A fight's desk: the barracks' own, or a field's desk that its script opens, which places the kept buildings for
 // the fight about to begin.
@@ -130,6 +131,7 @@ void UIBuildingWindow::Redraw() {
     if (const Ref<UIInfoWidget> info = uiInfoWidget; info && desk)
         info->Draw(New<UIInfoWidgetData>(desk->Data(), std::string(), false));
     DrawFightRow();
+    FitFrameToRows();
     MireWindow::Redraw();
     UIExtensions::RefreshContentFitter(GetTransform());
     const bool fightRowShown = fightButtonsContainer && Ref<SceneObject>(fightButtonsContainer)->IsActiveSelf();
@@ -243,7 +245,6 @@ void UIBuildingWindow::DrawFightRow() {
     if (!row) return;
     const bool shown = IsFightBuilder(data->AssignedWgo) && CurrentFightState() == FightState::InPreFight;
     row->SetActive(shown);
-    LeaveRoomForTheFightRow(shown);
     if (!shown) return;
     if (const Ref<UIDialogWindowButton> start = startFightButton) {
         start->Draw({{this, &UIBuildingWindow::StartFight},
@@ -263,18 +264,22 @@ void UIBuildingWindow::DrawFightRow() {
     }
 }
 
-// The fight's row lies under the list: while it shows, the frame grows by its height and the list keeps its own.
-void UIBuildingWindow::LeaveRoomForTheFightRow(bool shown) {
+// The list lies between the tabs and the fight's row. A row that does not show gives its height back: the frame
+// shrinks by it and the list keeps its own.
+void UIBuildingWindow::FitFrameToRows() {
     const Ref<Transform> moveRemove = moveRemoveCraftsContainer;
     const Ref<Transform> list = moveRemove ? moveRemove->Parent() : nullptr;
     const Ref<RectTransform> area = list ? RectTransform::Of(list) : nullptr;
     const Ref<RectTransform> frame = area ? RectTransform::Of(area->GetTransform()->Parent()) : nullptr;
     if (!frame) return;
-    if (!listBottomMargin) listBottomMargin = area->OffsetMin().y;
+    if (!listOffsets) listOffsets = {area->OffsetMin(), area->OffsetMax()};
     if (!frameHeight) frameHeight = frame->Size().y;
-    const float room = shown ? FIGHT_ROW_ROOM : 0;
-    frame->SetSize(Axis::Vertical, *frameHeight + room);
-    area->SetOffsetMin({area->OffsetMin().x, *listBottomMargin + room});
+    const Ref<SceneObject> fightRow = fightButtonsContainer;
+    const float belowRoom = fightRow && fightRow->IsActiveSelf() ? FIGHT_ROW_ROOM : 0;
+    const float aboveRoom = tabsDrawn ? TABS_ROW_ROOM : 0;
+    frame->SetSize(Axis::Vertical, *frameHeight - TABS_ROW_ROOM + aboveRoom + belowRoom);
+    const auto& [bottomLeft, topRight] = *listOffsets;
+    area->SetOffsets({bottomLeft.x, bottomLeft.y + belowRoom}, {topRight.x, topRight.y + TABS_ROW_ROOM - aboveRoom});
 }
 
 void UIBuildingWindow::FitAndEqualizeChildrenInHorizontalGroup(const Ref<RectTransform>& rectangle) {

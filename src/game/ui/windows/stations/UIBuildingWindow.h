@@ -68,7 +68,7 @@ private:
     std::string DeskDefinitionId() const;
     void DrawTabButtons();
     void DrawFightRow();
-    void LeaveRoomForTheFightRow(bool shown);
+    void FitFrameToRows();
 
     Weak<UIInfoWidget> uiInfoWidget;
     Weak<UIBuildingWidget> buildingElement;
@@ -95,8 +95,8 @@ private:
     List<std::string> tabs;
     Ref<MultiInventory> multiInventory;
     bool tabsDrawn = false;
-    // As the window was made, before the fight's row took its share.
-    std::optional<float> listBottomMargin;
+    // As the window was made, with the tabs and without the fight's row.
+    std::optional<std::pair<Vector2, Vector2>> listOffsets;
     std::optional<float> frameHeight;
 
     static inline OrderedMap<std::string, std::string> lastOpenedTabByWgoId;
