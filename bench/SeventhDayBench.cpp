@@ -7,6 +7,7 @@
 #include <chrono>
 #include <optional>
 
+#include "AllocationCounter.h"
 #include "BusyYard.h"
 #include "ConveyorLines.h"
 #include "WorkerSites.h"
@@ -134,11 +135,15 @@ void SeventhDayLogicFrame(benchmark::State& state) {
     }
     yard.Step(SETTLING_FRAMES);
     FrameTimes frames;
+    const uint64_t allocationsBefore = AllocationCount();
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         yard.Step();
         frames.Add(MillisecondsSince(start));
     }
+    // On every thread, so the engine's workers count too.
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(AllocationCount() - allocationsBefore) / static_cast<double>(frames.Count());
     ReportFrames(state, frames);
     yard.ReportWorld(state);
     sites.Report(state);

@@ -28,15 +28,15 @@ void ContactTracker::AddContact(Collider& a, Collider& b, ContactPoint contact) 
 }
 
 void ContactTracker::Deliver() {
-    Touches before = std::exchange(previous, {});
+    Touches ended = std::exchange(previous, {});
     Touches now = std::exchange(current, {});
-    for (auto& [key, touch] : before) {
+    for (auto& [key, touch] : ended) {
         touch.contacts.Clear();
-        if (!now.contains(key)) TellBothSides(touch, Phase::Exit);
+        TellBothSides(touch, Phase::Exit);
     }
     for (auto entry = now.begin(); entry != now.end();) {
-        const auto& [key, touch] = *entry;
-        const bool isNew = !before.contains(key);
+        auto& [key, touch] = *entry;
+        const bool isNew = !std::exchange(touch.wasTouching, true);
         // An earlier handler may have taken either collider out of play.
         const bool stillTouches = IsInPlay(touch.older) && IsInPlay(touch.newer);
         if (stillTouches) TellBothSides(touch, isNew ? Phase::Enter : Phase::Stay);
@@ -47,8 +47,14 @@ void ContactTracker::Deliver() {
 
 ContactTracker::Touch& ContactTracker::TouchOf(Collider& a, Collider& b, bool isTrigger) {
     if (a.InstanceId() > b.InstanceId()) return TouchOf(b, a, isTrigger);
+    const Touches::key_type key{a.InstanceId(), b.InstanceId(), isTrigger};
+    if (const auto found = current.find(key); found != current.end()) return found->second;
+    if (Touches::node_type ongoing = previous.extract(key)) {
+        ongoing.mapped().contacts.Clear();
+        return current.insert(std::move(ongoing)).position->second;
+    }
     Touch touch{&a, &b, isTrigger, {a.GetSceneObject(), b.GetSceneObject()}};
-    return current.try_emplace({a.InstanceId(), b.InstanceId(), isTrigger}, std::move(touch)).first->second;
+    return current.try_emplace(key, std::move(touch)).first->second;
 }
 
 void ContactTracker::TellBothSides(const Touch& touch, Phase phase) {

@@ -23,6 +23,7 @@ private:
         bool isTrigger = false;
         std::array<Ref<SceneObject>, 2> objects;  // keeps a destroyed collider readable until its exit
         List<ContactPoint> contacts;              // with normals that point at the older
+        bool wasTouching = false;                 // in the step before too
     };
     using Touches = std::map<std::tuple<int, int, bool>, Touch>;
 
@@ -31,6 +32,8 @@ private:
     static void Tell(const Collision& side, bool isTrigger, Phase phase);
     static void Tell(SceneObject& receiver, const Collision& side, bool isTrigger, Phase phase);
 
+    // A touch that goes on moves from `previous` to `current` when it is found again, so that its entry is not
+    // made anew every step; what is left in `previous` at delivery has ended.
     Touches current;
     Touches previous;
 };

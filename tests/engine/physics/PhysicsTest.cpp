@@ -15,10 +15,18 @@ struct Witness : Behaviour, ITriggerListener, ICollisionListener, ITrigger2DList
         trail += "+" + other->Name();
         if (destroysWhatEnters) DestroyNow(other->GetSceneObject());
     }
+    void OnTriggerStay(const Ref<Collider>&) override { ++triggerStays; }
     void OnTriggerExit(const Ref<Collider>& other) override { trail += "-" + other->Name(); }
-    void OnCollisionEnter(const Collision& collision) override { OnCollisionStay(collision); }
+    void OnCollisionEnter(const Collision& collision) override {
+        ++collisionEnters;
+        OnCollisionStay(collision);
+    }
     void OnCollisionStay(const Collision& collision) override {
         normals.Set(collision.collider->Name(), collision.contacts.First().normal);
+    }
+    void OnCollisionExit(const Collision& collision) override {
+        ++collisionExits;
+        exitContacts += collision.contacts.Count();
     }
     void OnTriggerEnter2D(const Ref<Collider2D>& other) override { trail += "+" + other->Name(); }
     void OnTriggerExit2D(const Ref<Collider2D>& other) override { trail += "-" + other->Name(); }
@@ -26,6 +34,10 @@ struct Witness : Behaviour, ITriggerListener, ICollisionListener, ITrigger2DList
     std::string trail;
     OrderedMap<std::string, Vector3> normals;
     bool destroysWhatEnters = false;
+    int triggerStays = 0;
+    int collisionEnters = 0;
+    int collisionExits = 0;
+    int exitContacts = 0;
 };
 
 class PhysicsTest : public SceneTest {
@@ -144,6 +156,39 @@ children:
     Step(3);
     EXPECT_EQ(a->trail, "+B-B+B-B");
     EXPECT_EQ(b->trail, "+A-A");
+}
+
+// A touch that lasts is entered once, stayed in at every step after, and left once; one that begins again after it
+// ended is entered anew. A collision is left without contact points.
+TEST_F(PhysicsTest, ALastingTouchIsEnteredOnceStayedInAndLeftOnce) {
+    const Ref<SceneObject> world = Spawn(R"(
+children:
+  Floor: {BoxCollider: {size: [20, 0.02, 20]}}
+  Crate: {position: [0, 0.21, 0], Rigidbody: {}, BoxCollider: {size: [0.4, 0.4, 0.4]}}
+  A: {position: [5, 3, 0], Rigidbody: {isKinematic: true}, SphereCollider: {isTrigger: true}}
+  B: {position: [8, 3, 0], Rigidbody: {isKinematic: true}, BoxCollider: {isTrigger: true}}
+)");
+    const Ref<Witness> a = At(world, "A")->AddComponent<Witness>();
+    const Ref<Rigidbody> crate = At<Rigidbody>(world, "Crate");
+    const Ref<Witness> witness = crate->GetSceneObject()->AddComponent<Witness>();
+    At(world, "B")->GetTransform()->SetPosition({5.5f, 3, 0});
+    Step(5);
+    EXPECT_EQ(a->trail, "+B");
+    EXPECT_EQ(a->triggerStays, 4);
+    At(world, "B")->GetTransform()->SetPosition({8, 3, 0});
+    Step(2);
+    At(world, "B")->GetTransform()->SetPosition({5.5f, 3, 0});
+    Step(2);
+    EXPECT_EQ(a->trail, "+B-B+B");
+    EXPECT_EQ(a->triggerStays, 5);
+
+    Step(30);
+    EXPECT_EQ(witness->collisionEnters, 1);
+    crate->GetTransform()->SetPosition({0, 5, -9});
+    crate->SetKinematic(true);
+    Step(2);
+    EXPECT_EQ(witness->collisionExits, 1);
+    EXPECT_EQ(witness->exitContacts, 0);
 }
 
 // A body at rest keeps what it found near it until something in its reach changes, however few or many things do.
