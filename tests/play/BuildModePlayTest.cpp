@@ -118,7 +118,7 @@ TEST_F(BuildModePlayTest, WithoutTheItemsTheCellsTurnRed) {
 }
 
 TEST_F(BuildModePlayTest, ThePreviewTurnsRedAtTheLimitAndOverTheZonesEdge) {
-    // Logs are carried on the back, so here the sawhorses cost nothing: only the limit and the zone may refuse.
+    // Here the sawhorses cost nothing: only the limit and the zone may refuse.
     const Ref<UIBuildingWindow> window = OpenDesk();
     ASSERT_TRUE(window);
     const Ref<BuildData> sawhorse = EntryOf(window, "sawhorse_p")->Data()->BuildData;
@@ -198,12 +198,12 @@ TEST_F(BuildModePlayTest, AnUpgradeWithNoCoveredAreaIsRefusedAndCostsNothing) {
 }
 
 TEST_F(BuildModePlayTest, RemovingASawhorseTakesItAtOnceAndDropsWhatItCost) {
-    const int woodBefore = DroppedCount("wood");
+    const int planksBefore = DroppedCount("plank");
     ChooseModeAtDesk(BuildingDef::BuildingMode::Remove);
     PointAt({5, 0, 0.6f});
     Click();
     EXPECT_EQ(CountOf("sawhorse"), 0);
-    EXPECT_GT(DroppedCount("wood"), woodBefore);
+    EXPECT_GT(DroppedCount("plank"), planksBefore);
     EXPECT_TRUE(Controller()->IsBuildModeActive());
     EXPECT_EQ(MainGame::GetWorldData()->GetGameRes("sawhorses_built"), 0)
         << "the yard's own sawhorse was never counted, so its removal frees no place";

@@ -7,6 +7,7 @@
 #include "game/conveyors/ConveyorSystem.h"
 #include "game/definitions/BuildingDef.h"
 #include "game/environment/EnvironmentData.h"
+#include "game/ui/windows/inventory/UIConveyorChestWindow.h"
 #include "game/ui/windows/inventory/UIVendorWindow.h"
 #include "game/ui/windows/stations/UIBuildingWidget.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
@@ -217,16 +218,20 @@ protected:
         });
     }
 
-    // Chooses the piece in the belt desk's window, lays it at each spot with the mouse, and leaves build mode with
-    // the right button, which shows the desk's window again.
     void BuildAtTheBeltDesk(std::string_view buildingId, const List<Vector3>& spots) {
+        BuildAtTheDesk("conveyor_build_desk", buildingId, spots);
+    }
+
+    // Chooses the entry in the desk's window, builds it at each spot with the mouse, and leaves build mode with the
+    // right button, which shows the desk's window again.
+    void BuildAtTheDesk(std::string_view deskId, std::string_view buildingId, const List<Vector3>& spots) {
         SCOPED_TRACE(buildingId);
         if (!IsOpen<UIBuildingWindow>()) {
-            WalkUpTo("conveyor_build_desk");
+            WalkUpTo(deskId);
             PressInteraction();
             RunUntil(IsOpen<UIBuildingWindow>, 2);
             RunFor(0.3f);
-            Look("belt_desk");
+            Look(std::string(deskId));
         }
         const Ref<UIBuildingWidget> entry = DeskEntry(buildingId);
         ASSERT_TRUE(entry);
@@ -280,9 +285,46 @@ protected:
         RunUntil([&] { return chest->GetInventory()->Data()->GetTotalCountInInventory("plank") == 6; }, 30);
         Look("planks_in_the_new_chest");
         ExpectSavesAlike("a belt to a new chest");
+        TakeThePlanksFromTheNewChest();
         FollowWay({{16.4f, -1.5f}, {7, -1.5f}, {7, 3.6f}, {2, 4.6f}});
     }
 
+    // The belt's planks come out of the new chest's window as from any chest's.
+    void TakeThePlanksFromTheNewChest() {
+        const int planks = Pockets("plank");
+        WalkUpTo("conveyor_chest");
+        PressInteraction();
+        RunUntil(IsOpen<UIConveyorChestWindow>, 2);
+        RunFor(0.3f);
+        Look("new_chest_window");
+        MoveAcross("plank", "Content/Right/");
+        EXPECT_EQ(Pockets("plank"), planks + 6);
+        CloseWindowWithEscape();
+        WalkTo(BELT_X + 1.4f, -3.4f);
+    }
+
+    // The yard's build desk behind the kitchen puts up a second sawhorse west of the garden, from two planks.
+    void PutUpASawhorseAtTheBuildDesk() {
+        const int planks = Pockets("plank");
+        const int sawhorses = SawhorsesStanding();
+        FollowWay({{7, 3.6f}, {7, -1.5f}, {3, -1.5f}, {3, -4.8f}, {-1, -4.8f}});
+        BuildAtTheDesk("build_desk", "sawhorse_p", {SAWHORSE_SPOT});
+        CloseWindowWithEscape();
+        EXPECT_EQ(SawhorsesStanding(), sawhorses + 1);
+        EXPECT_EQ(Pockets("plank"), planks - 2);
+        ExpectSavesAlike("a sawhorse put up");
+        FollowWay({{3, -4.8f}, {3, -1.5f}, {7, -1.5f}, {7, 3.6f}, {2, 4.6f}});
+    }
+
+    static int SawhorsesStanding() {
+        int count = 0;
+        for (const Ref<WgoData>& record : MainGame::GetWorldData()->GetWgoDataList("sawhorse")->Snapshot()) {
+            if (!record->isTempObject) ++count;
+        }
+        return count;
+    }
+
+    static constexpr Vector3 SAWHORSE_SPOT{-6.4f, 0, -7.2f};
     static constexpr float BELT_X = 15;
     static constexpr Vector3 NEW_CHEST_SPOT{BELT_X, 0, -4.2f};
     static constexpr int BELT_COST = 5;
@@ -423,6 +465,7 @@ TEST_F(FirstWeekPlayTest, TheWeekWithKeysAndMouse) {
     TakeThePlanksFromTheChest();
     PutTheGardenerOnTheTreadwheel(gardener);
     LayABeltToANewChest();
+    PutUpASawhorseAtTheBuildDesk();
     FellATreeInTheWood(Logs::LeftLying);
     SleepTheNight();
 
