@@ -29,6 +29,7 @@
 #include "game/ui/windows/stations/UIResourceBasedCraftWindow.h"
 #include "game/ui/windows/stations/UISurveyResultWindow.h"
 #include "support/game/FirstFightPlay.h"
+#include "support/game/PlayLanguage.h"
 
 namespace hollowmere {
 
@@ -71,6 +72,7 @@ protected:
         }
         Look("trade_deal");
         ASSERT_TRUE(window->ApplyDealBtn()->Interactable()) << "the coins pay for it";
+        ExpectReads(window->ApplyDealBtn()->GetSceneObject(), "btn_deal_accept");
         ClickOn(window->ApplyDealBtn()->GetSceneObject());
         RunFor(0.3f);
         EXPECT_EQ(Pockets("berries"), berries - 1);
@@ -168,6 +170,7 @@ protected:
         ClickCell("sermon_plain", "MultiInventory");
         RunUntil([] { return !IsOpen<UIMultiInventoryWindow>(); }, 2);
         ASSERT_TRUE(window->StartButton()->Interactable());
+        ExpectReads(window->StartButton()->GetSceneObject(), "ui_pray_start");
         Look("sermon_chosen");
         ClickOn(window->StartButton()->GetSceneObject());
         const Ref<UIPrayReportWindow> report = MireUI::GetWindow<UIPrayReportWindow>();
