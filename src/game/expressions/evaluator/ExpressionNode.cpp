@@ -37,12 +37,25 @@ double CalculateReals(Operator operation, double a, double b) {
     }
 }
 
+// Add, Subtract, Multiply, Modulus or Divide, here where the operators below can take it in without a call.
+ExpressionNumber Arithmetic(Operator operation, ExpressionNumber a, ExpressionNumber b) {
+    if (a.IsInteger() && b.IsInteger() && operation != Divide) return CalculateIntegers(operation, a.Long(), b.Long());
+
+    const double result = CalculateReals(operation, a.Real(), b.Real());
+    if (a.IsSingle() || b.IsSingle()) return static_cast<float>(result);
+    return result;
+}
+
+ExpressionValue Arithmetic(Operator operation, const ExpressionValue& a, const ExpressionValue& b) {
+    return Calculate(operation, a, b);
+}
+
 // The operators below act alike on general values and on numbers.
 
 template <class Value>
 Value ApplyPrefix(Operator operation, const Value& operand) {
     if (operation == Not) return !operand.Boolean();
-    return Calculate(Multiply, operand, Value(operation == Minus ? -1 : 1));
+    return Arithmetic(Multiply, operand, Value(operation == Minus ? -1 : 1));
 }
 
 template <class Value>
@@ -59,7 +72,7 @@ Value ApplyInfix(Operator operation, const Value& a, const Value& b) {
         case BitwiseAnd: return a.Long() & b.Long();
         case ShiftLeft: return a.Integer() << (b.Integer() & SHIFT_MASK);
         case ShiftRight: return a.Integer() >> (b.Integer() & SHIFT_MASK);
-        default: return Calculate(operation, a, b);
+        default: return Arithmetic(operation, a, b);
     }
 }
 
@@ -118,11 +131,7 @@ ExpressionValue Calculate(Operator operation, const ExpressionValue& a, const Ex
 }
 
 ExpressionNumber Calculate(Operator operation, ExpressionNumber a, ExpressionNumber b) {
-    if (a.IsInteger() && b.IsInteger() && operation != Divide) return CalculateIntegers(operation, a.Long(), b.Long());
-
-    const double result = CalculateReals(operation, a.Real(), b.Real());
-    if (a.IsSingle() || b.IsSingle()) return static_cast<float>(result);
-    return result;
+    return Arithmetic(operation, a, b);
 }
 
 ExpressionValue ExpressionNode::Evaluate() const {
