@@ -9,15 +9,19 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Selectable.h"
+#include "game/environment/EnvironmentData.h"
+#include "game/environment/EnvironmentEngine.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/saves/SaveSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWidget.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
-#include "support/game/GamePlayTest.h"
+#include "game/ui/windows/menus/UIGamePauseWindow.h"
+#include "support/game/WeekWorldPlayTest.h"
 
 namespace hollowmere {
 namespace {
@@ -169,11 +173,12 @@ private:
     bool isPadPlugged = true;
 };
 
-// Random keys, clicks and pad input from the main menu on, for as long as a player's session, half of it from the yard.
-// No hook may throw or log an error, and afterwards the keeper must still walk and a window must still open and close.
+// Random keys, clicks and pad input from the main menu on, for as long as a player's session, over the world that a
+// player has by the seventh day, half of it from the yard. No hook may throw or log an error, and afterwards the
+// keeper must still walk, a window must still open and close, and the menu key must still bring up the pause window.
 // HOLLOWMERE_RANDOM_INPUT_FRAMES sets the length (the test suite's is short) and HOLLOWMERE_RANDOM_INPUT_SEED the
 // seed, so that a finding can be played again.
-class RandomInputPlayTest : public GamePlayTest {
+class RandomInputPlayTest : public WeekWorldPlayTest {
 protected:
     // What the hands reached, to tell a run that tried things from one that stood in the menu.
     struct Reached {
@@ -231,6 +236,24 @@ protected:
         }
     }
 
+    // The second half plays in the week's world, whatever the first half made of the menu's games.
+    void ContinueTheWeek() {
+        if (EnvironmentEngine::Instance()->Data()->Day() >= SEVENTH_DAY) return;
+        ReturnToMenu();
+        Ref<GameSave> loaded;
+        SaveSystem::Load(weekSlot, {Unowned, [&](Ref<GameSave> save) { loaded = save; }});
+        ASSERT_TRUE(loaded) << "the week's save reads back";
+        ContinueGame(weekSlot, loaded);
+        RunUntil(IsInControl, 20);
+    }
+
+    static bool IsPauseWindowOpen() {
+        const Ref<UIGamePauseWindow> pause = MireUI::GetWindow<UIGamePauseWindow>();
+        return pause && pause->IsShown();
+    }
+
+    Ref<SaveSlotData> weekSlot;
+
     // How far the keeper gets in half a second on the first key, of the four, that takes him anywhere.
     float LongestWalk() {
         float longest = 0;
@@ -250,7 +273,9 @@ TEST_F(RandomInputPlayTest, NeitherCrashesNorThrowsNorLeavesThePlayerStuck) {
     const auto seed = static_cast<uint32_t>(FromEnvironment("HOLLOWMERE_RANDOM_INPUT_SEED", 1));
     RecordProperty("frames", frames);
     RecordProperty("seed", static_cast<int>(seed));
-    BootToMenu();
+    ExpectBuilt(StartTheWeeksWorld());
+    weekSlot = MainGame::Instance()->saveSlotData;
+    ReturnToMenu();
     TakeAwayTheExitButton();
     RandomHands hands(seed);
     Reached reached;
@@ -264,6 +289,7 @@ TEST_F(RandomInputPlayTest, NeitherCrashesNorThrowsNorLeavesThePlayerStuck) {
     // The cellar holds little to press on: the second half begins in the yard, among the stations and the chest.
     hands.LetGoOfEverything();
     TakeBackControl();
+    ContinueTheWeek();
     PlacePlayerInTheYard();
     FidgetFor(frames - frames / 2, hands);
     MainGame::OnGameStarted.Remove(onGameStarted);
@@ -283,6 +309,9 @@ TEST_F(RandomInputPlayTest, NeitherCrashesNorThrowsNorLeavesThePlayerStuck) {
     RunUntil([] { return static_cast<bool>(MireWindowsStackController::ActiveWindow()); }, 2);
     PressKey(KeyCode::Escape);
     RunUntil(IsInControl, 2);
+    PressKey(KeyCode::Escape);
+    RunUntil(IsPauseWindowOpen, 2);
+    EXPECT_TRUE(IsPauseWindowOpen()) << "the menu key opens the pause window";
 }
 
 }  // namespace

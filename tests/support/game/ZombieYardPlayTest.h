@@ -18,6 +18,7 @@
 #include "game/world/objects/Wgo.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
+#include "support/game/CarriedZombie.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -27,18 +28,8 @@ class ZombieYardPlayTest : public YardPlayTest {
 protected:
     static Ref<WgoData> Record(std::string_view id) { return MainGame::GetWorldData()->GetWgoData(std::string(id)); }
 
-    // A raised zombie in the player's arms, with the tool in its hand when one is named.
     static Ref<ZombieWgoData> CarryNewZombie(std::string toolId = {}) {
-        const Ref<Item> body = New<Item>("body_zombie", 1);
-        const Ref<ZombieWgoData> zombie = MainGame::GetZombieSystemData()->CreateZombieDrop(
-            "zombie", 0, 0, 0, "RuinedTemple", body, "collar_copper", true);
-        MainGame::GetPlayerData()->AddOverheadItem(body);
-        if (!toolId.empty()) {
-            List<Ref<Item>> added;
-            zombie->zombieItem->AddItemToInventory(New<Item>(std::move(toolId), 1), added);
-            zombie->EquipItemToMatchingSlot(added[0]);
-        }
-        return zombie;
+        return hollowmere::CarryNewZombie(std::move(toolId));
     }
 
     // Queues that many sticks at the bench, as its window would.
