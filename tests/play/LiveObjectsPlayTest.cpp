@@ -1,11 +1,17 @@
 #include <map>
 #include <string>
 
+#include "engine/assets/Assets.h"
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Application.h"
+#include "game/fights/FightingGameController.h"
+#include "game/fights/flow/FightingLevel.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -13,16 +19,22 @@
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
-#include "support/game/GamePlayTest.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "support/game/WeekWorldPlayTest.h"
 
 namespace hollowmere {
 namespace {
 
 // Whatever a game makes must go when the player leaves it for the menu: objects that pile up round after round are
-// memory that a long session never gets back.
-class LiveObjectsPlayTest : public GamePlayTest {
+// memory that a long session never gets back. Each round plays in the week's world and goes where the week goes: the
+// village's orders board, the chapel and a fight on the meadow.
+class LiveObjectsPlayTest : public WeekWorldPlayTest {
 protected:
     static constexpr int ROUNDS = 5;
+    static constexpr const char* MEADOW = "fight_A1_1";
+    static constexpr Vector3 IN_THE_CHAPEL{-82, 0, -76};
+    static constexpr float FIGHT_FIELD_X = 150;  // the fights' levels lie east of everything else
 
     static bool HasControl() {
         const Ref<PlayerController> player = MainGame::GetPlayerController();
@@ -53,10 +65,49 @@ protected:
         ReleaseKey(KeyCode::S);
     }
 
-    // Through the pause window and its question, as a player leaves. The save is the one that waking up writes, so that
-    // the next round may continue.
+    // Reads the orders board by the market, and closes what it opened: its page on commerce the first time.
+    void ReadTheOrdersBoard() {
+        const Ref<WgoData> board = MainGame::GetWorldData()->GetWgoData("town_chalk_board");
+        MainGame::GetPlayerController()->SetPosition(board->Position() + Vector3(0, 0, -0.9f), true, true);
+        RunFor(0.5f);
+        PressKey(KeyCode::E);
+        RunFor(1);
+        for (int window = 0; window < 2 && MireWindowsStackController::ActiveWindow(); ++window) {
+            PressKey(KeyCode::Escape);
+            RunFor(0.5f);
+        }
+    }
+
+    void WalkAboutTheChapel() {
+        PlacePlayer("RuinedTemple", IN_THE_CHAPEL, "indoor");
+        RunFor(0.5f);
+        HoldKey(KeyCode::D);
+        RunFor(1);
+        ReleaseKey(KeyCode::D);
+        PlacePlayerInTheYard();
+        RunFor(0.5f);
+    }
+
+    // The keeper armed on the meadow, through its pre-fight into the fight; the round leaves from the middle of it.
+    void BeginTheMeadowsFight() {
+        const Ref<Inventory> belt = MainGame::GetPlayerData()->toolBeltInventory;
+        belt->AddItemToInventory(New<Item>("militia_armor_0"));
+        belt->AddItemToInventory(New<Item>("iron_sword"));
+        const Ref<FightingGameController> fights = FightingGameController::Instance();
+        const Ref<FightingLevel> meadow = MainGame::GetFightingLevel(MEADOW);
+        ASSERT_TRUE(meadow);
+        fights->TeleportToLevel(meadow, meadow->levelGdPointId, false);
+        fights->StartPreFight(MEADOW);
+        RunUntil([] { return MainGame::GetPlayerData()->Position().x > FIGHT_FIELD_X; }, 20);
+        fights->Play();
+        RunFor(4);
+    }
+
+    // The week's world is saved in the yard before the round goes anywhere, so that the next round may continue it.
+    static void SaveTheWeek() { SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave); }
+
+    // Through the pause window and its question, as a player leaves.
     void LeaveForTheMenu() {
-        SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
         PressKey(KeyCode::Escape);
         RunFor(0.3f);
         Click("Column/ToMenu");
@@ -67,6 +118,10 @@ protected:
     }
 
     void ClickOn(const Ref<SceneObject>& target) { Click(target->Path()); }
+
+    // A file of the content stays loaded once something has shown it, as a zombie's rolled head does: the store is a
+    // cache as large as the content, which the rounds need not fill.
+    static int LiveObjectsBesideTheContent() { return LiveObjectCount() - Assets::LoadedCount(); }
 
     // The listeners of the events that outlive a game. One that is added at each start and never taken away would
     // run once more with every game the player starts.
@@ -104,8 +159,8 @@ protected:
     }
 };
 
-// The first rounds fill pools and caches that later rounds reuse; a new game is compared with a new game and a
-// continued one with a continued one.
+// The first rounds fill pools and caches that later rounds reuse; a new game, turned into the week's world, is compared
+// with a new game and the week continued with the week continued.
 TEST_F(LiveObjectsPlayTest, StopGrowingAfterAFewRoundsOfMenuGameAndMenu) {
     BootToMenu();
     RunFor(1);  // the menu's buttons slide in
@@ -113,13 +168,22 @@ TEST_F(LiveObjectsPlayTest, StopGrowingAfterAFewRoundsOfMenuGameAndMenu) {
     std::vector<std::map<std::string, int>> types;
     std::vector<std::map<std::string, int>> listeners;
     for (int round = 1; round <= ROUNDS; ++round) {
-        StartFromTheMenu(round % 2 == 0 ? "Column/Continue" : "Column/NewGame");
+        const bool isNewGame = round % 2 == 1;
+        StartFromTheMenu(isNewGame ? "Column/NewGame" : "Column/Continue");
+        if (isNewGame) {
+            PlacePlayerInTheYard();
+            ExpectBuilt(BuildTheWeeksWorld());
+        }
+        SaveTheWeek();
         LookAroundAndWalk();
+        ReadTheOrdersBoard();
+        WalkAboutTheChapel();
+        BeginTheMeadowsFight();
         LeaveForTheMenu();
-        counts.push_back(LiveObjectCount());
+        counts.push_back(LiveObjectsBesideTheContent());
         types.push_back(LiveObjectsByType());
         listeners.push_back(ListenersOfLastingEvents());
-        Log::Message("Round {}: {} live objects", round, counts.back());
+        Log::Message("Round {}: {} live objects beside {} loaded files", round, counts.back(), Assets::LoadedCount());
     }
     EXPECT_LE(counts[4], counts[2]) << "new games, from the third round to the fifth:\n" << Growth(types[2], types[4]);
     EXPECT_LE(counts[3], counts[1]) << "continued games, from the second round to the fourth:\n"

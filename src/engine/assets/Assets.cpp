@@ -117,6 +117,12 @@ int Assets::HandleCount(std::string_view address) {
     return file ? AssetStore::HandleCount(*file) : 0;
 }
 
+int Assets::LoadedCount() {
+    int loaded = 0;
+    for (const AssetFile& file : Store().GetCatalog().AllFiles()) loaded += AssetStore::IsLoaded(file);
+    return loaded;
+}
+
 void Assets::Unload(const Ref<Asset>& asset) {
     if (asset) AssetStore::Unload(*asset);
 }

@@ -103,6 +103,8 @@ public:
     static std::string IdOf(std::string_view address);
     // How many unreleased handles hold the asset.
     static int HandleCount(std::string_view address);
+    // How many files are loaded, each of which stays until it is unloaded.
+    static int LoadedCount();
 
     // Destroys the asset; the next load reads its file anew.
     static void Unload(const Ref<Asset>& asset);

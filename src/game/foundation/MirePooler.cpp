@@ -30,7 +30,16 @@ Ref<Pool> MirePooler::GetPoolById(std::string_view poolId) {
     return pool;
 }
 
-bool MirePooler::RemovePoolById(std::string_view poolId) { return Instance()->poolsById.Remove(poolId); }
+// A pool that was given a parent of its own takes it along, with the idle copies under it: else every pool made
+// again after a removal, as streaming does with each scene, would leave one more behind.
+bool MirePooler::RemovePoolById(std::string_view poolId) {
+    const Ref<MirePooler> pooler = Instance();
+    const Ref<Pool> pool = pooler->poolsById.GetOrDefault(poolId);
+    if (!pool) return false;
+    const Ref<Transform> parent = pool->IdleParent();
+    if (parent && parent->Parent() == pooler->GetTransform()) Destroy(parent->GetSceneObject());
+    return pooler->poolsById.Remove(poolId);
+}
 
 void MirePooler::ReleaseObject(std::string_view poolId, const Ref<Component>& object) {
     if (const Ref<Pool> pool = GetPoolById(poolId)) pool->ReleaseObject(object);

@@ -30,6 +30,8 @@ public:
     static Ref<Transform> GetInstantiateHideRoot();
 
     Ref<Component> Template() const { return poolTemplate; }
+    // Where idle copies wait, or none.
+    Ref<Transform> IdleParent() const { return LivingParent(); }
     // The idle copies; the last is the top of the stack.
     const List<Ref<Component>>& Objects() const { return objects; }
 

@@ -77,6 +77,30 @@ TEST_F(Services, ASmartPoolSweepsTrimsAndSkipsDestroyedCopies) {
     EXPECT_FALSE(fresh);
 }
 
+// A pool with a parent of its own takes the parent and its idle copies along when it is removed; one that keeps its
+// copies beside the template leaves the template's parent alone.
+TEST_F(Services, ARemovedPoolTakesItsOwnParentAlong) {
+    const Ref<Transform> pooler = MirePooler::Instance()->GetTransform();
+    for (int round = 0; round < 3; ++round) {
+        const Ref<Pool> pool = MirePooler::CreatePoolById("sparks", SparkTemplate(), 2);
+        ASSERT_EQ(pool->IdleParent()->Parent(), pooler);
+        EXPECT_TRUE(MirePooler::RemovePoolById("sparks"));
+        StepFrames();
+        EXPECT_EQ(pooler->ChildCount(), 0) << "round " << round;
+    }
+    EXPECT_FALSE(MirePooler::RemovePoolById("sparks"));
+
+    const Ref<SceneObject> shelf = New<SceneObject>("Shelf");
+    const Ref<PooledSpark> onTheShelf = New<SceneObject>("Spark", shelf->GetTransform())->AddComponent<PooledSpark>();
+    const Ref<Pool> beside =
+        MirePooler::CreatePoolById("beside", onTheShelf, 1, Pool::PoolType::ImmediateActivation, false);
+    ASSERT_EQ(beside->IdleParent(), shelf->GetTransform());
+    EXPECT_TRUE(MirePooler::RemovePoolById("beside"));
+    StepFrames();
+    EXPECT_TRUE(shelf);
+    EXPECT_TRUE(onTheShelf);
+}
+
 TEST_F(Services, ATimerFiresOnceAndAStoppedOneNever) {
     MireTimer::AddTimer(1, CountCall());
     EXPECT_TRUE(MireTimer::Stop(MireTimer::AddTimer(0.5f, CountCall())));

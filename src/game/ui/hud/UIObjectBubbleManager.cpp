@@ -4,6 +4,7 @@
 #include "engine/render/rig/VirtualCamera.h"
 #include "engine/ui/Canvas.h"
 #include "game/foundation/Pool.h"
+#include "game/gameflow/MainGame.h"
 #include "game/ui/framework/windows/GUIElements.h"
 #include "game/ui/hud/bubbles/IBubbleDrawable.h"
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
@@ -29,13 +30,22 @@ void UIObjectBubbleManager::Init() {
         canvas->SetSortingOrder(GUIElements::OBJECT_BUBBLE_DEFAULT_SORTING_ORDER_VALUE);
     }
     CameraBrain::OnCameraUpdated.Add(this, &UIObjectBubbleManager::OnCameraUpdated);
+    MainGame::OnGoToMainMenu.Add(this, &UIObjectBubbleManager::OnGoToMainMenu);
 }
 
 void UIObjectBubbleManager::OnDestroy() {
     CameraBrain::OnCameraUpdated.Remove(this, &UIObjectBubbleManager::OnCameraUpdated);
+    MainGame::OnGoToMainMenu.Remove(this, &UIObjectBubbleManager::OnGoToMainMenu);
 }
 
 void UIObjectBubbleManager::OnCameraUpdated(Ref<CameraBrain>) { UpdatePos(); }
+
+// An idle bubble keeps a widget of every kind it ever showed, each with the record it showed last: left over from a
+// game, they would hold on to that game's things and grow with every game the player starts.
+void UIObjectBubbleManager::OnGoToMainMenu() {
+    Clear();
+    pool->TrimIdleToSize(0);
+}
 
 bool UIObjectBubbleManager::IsTargetDestroyed(const Ref<IBubbleDrawable>& target) {
     if (!target) return false;

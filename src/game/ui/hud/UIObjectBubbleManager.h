@@ -59,6 +59,7 @@ private:
     void OnAfterFrame() override;
 
     void OnCameraUpdated(Ref<CameraBrain> brain);
+    void OnGoToMainMenu();
     void UpdatePos();
     void AddToDepthList(const Ref<UIObjectBubble>& bubble);
     void SortByDepth();
