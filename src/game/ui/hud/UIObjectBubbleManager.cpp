@@ -30,19 +30,19 @@ void UIObjectBubbleManager::Init() {
         canvas->SetSortingOrder(GUIElements::OBJECT_BUBBLE_DEFAULT_SORTING_ORDER_VALUE);
     }
     CameraBrain::OnCameraUpdated.Add(this, &UIObjectBubbleManager::OnCameraUpdated);
-    MainGame::OnGoToMainMenu.Add(this, &UIObjectBubbleManager::OnGoToMainMenu);
+    MainGame::OnGoToMainMenu.Add(this, &UIObjectBubbleManager::ForgetTheGame);
 }
 
 void UIObjectBubbleManager::OnDestroy() {
     CameraBrain::OnCameraUpdated.Remove(this, &UIObjectBubbleManager::OnCameraUpdated);
-    MainGame::OnGoToMainMenu.Remove(this, &UIObjectBubbleManager::OnGoToMainMenu);
+    MainGame::OnGoToMainMenu.Remove(this, &UIObjectBubbleManager::ForgetTheGame);
 }
 
 void UIObjectBubbleManager::OnCameraUpdated(Ref<CameraBrain>) { UpdatePos(); }
 
 // An idle bubble keeps a widget of every kind it ever showed, each with the record it showed last: left over from a
 // game, they would hold on to that game's things and grow with every game the player starts.
-void UIObjectBubbleManager::OnGoToMainMenu() {
+void UIObjectBubbleManager::ForgetTheGame() {
     Clear();
     pool->TrimIdleToSize(0);
 }

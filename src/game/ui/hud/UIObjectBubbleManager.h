@@ -39,6 +39,8 @@ public:
     void HideWidget(const Ref<IBubbleDrawable>& target, const TypeInfo& widgetDataType);
     bool TryGetDisplayedBubble(const SGuid& uniqueId, Ref<UIObjectBubble>& bubble) const;
     void Clear();
+    // When the player leaves for the menu: every bubble goes, shown or idle, with the widgets it keeps.
+    void ForgetTheGame();
 
     // The player's interaction target: its bubble covers all others.
     const SGuid& PutOnTopTargetId() const { return putOnTopTargetId; }
@@ -59,7 +61,6 @@ private:
     void OnAfterFrame() override;
 
     void OnCameraUpdated(Ref<CameraBrain> brain);
-    void OnGoToMainMenu();
     void UpdatePos();
     void AddToDepthList(const Ref<UIObjectBubble>& bubble);
     void SortByDepth();

@@ -181,5 +181,29 @@ TEST_F(ObjectBubbleManagerTest, ClearReturnsEveryBubble) {
     EXPECT_FALSE(bubble->GetSceneObject()->IsActiveSelf());
 }
 
+// A game's bubbles, shown or idle, and the records they showed go when the game is left for the menu.
+TEST_F(ObjectBubbleManagerTest, LeavingTheGameLetsGoOfItsBubblesAndTheirRecords) {
+    const Ref<Grave> shown = NewGrave({Plate("shown")});
+    const Ref<Grave> hidden = NewGrave({Plate("hidden"), New<CandleData>()});
+    manager->Display(shown);
+    manager->Display(hidden);
+    const Weak<UIObjectBubble> shownBubble = BubbleOf(shown);
+    const Weak<UIObjectBubble> idleBubble = BubbleOf(hidden);
+    const Weak<MireWidgetDataBase> record = hidden->widgets[0];
+    manager->Hide(hidden);
+    hidden->widgets = {};
+
+    manager->ForgetTheGame();
+    Step();
+    EXPECT_FALSE(BubbleOf(shown));
+    EXPECT_FALSE(shownBubble);
+    EXPECT_FALSE(idleBubble);
+    EXPECT_FALSE(record) << "no idle widget keeps the record it showed last";
+
+    manager->Display(shown);
+    ASSERT_TRUE(BubbleOf(shown)) << "the next game's bubbles are made anew";
+    EXPECT_EQ(ShownWidgetTypes(BubbleOf(shown)), (List<std::string>{"Nameplate"}));
+}
+
 }  // namespace
 }  // namespace hollowmere
