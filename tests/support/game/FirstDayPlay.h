@@ -48,11 +48,17 @@ protected:
             [](const Ref<DropView>& view) { return view->Data() && view->Data()->GetItem()->id == "wood"; });
     }
 
+    // With the pad, New game is where the menu's focus starts.
     void StartANewGameFromTheMenu() {
         if (!IsMainMenuShown()) BootToMenu();
+        if (usesPad) ConnectPad();
         RunFor(1);
         Look("menu");
-        ClickInTheMenu("Column/NewGame");
+        if (usesPad) {
+            StartAGameBy([this] { PressButton(PadButton::South); });
+        } else {
+            ClickInTheMenu("Column/NewGame");
+        }
         ExpectANewGameInTheCell();
     }
 
@@ -102,9 +108,9 @@ protected:
         Look("pedlar_answers");
         EXPECT_FALSE(HasControl()) << "the keys walk the answers now, not the keeper";
         // Down to his wares and round again to passing the time of day, which Return takes.
-        PressKey(KeyCode::DownArrow);
-        PressKey(KeyCode::DownArrow);
-        PressKey(KeyCode::Return);
+        PressDown();
+        PressDown();
+        PressConfirm();
         RunUntil([] { return !UIMultiAnswer::IsShowing(); }, 3);
         RunUntil(HasControl, 20);
         EXPECT_TRUE(QuestDone("meet_the_pedlar"));

@@ -286,6 +286,18 @@ protected:
         RunFor(0.3f);
     }
 
+    // A step down a list of answers or buttons: the arrow key, or the pad's direction pad.
+    void PressDown() { usesPad ? PressButton(PadButton::Down) : PressKey(KeyCode::DownArrow); }
+    // Takes what the list has chosen: Return, or the pad's select button.
+    void PressConfirm() { usesPad ? PressButton(PadButton::South) : PressKey(KeyCode::Return); }
+
+    // Escape, or the pad's back button.
+    void LeaveTheWindow() {
+        if (!usesPad) return CloseWindowWithEscape();
+        PressButton(PadButton::East);
+        RunFor(0.3f);
+    }
+
     void WorkUntilTheQueueIsDone(std::string_view station) {
         HoldWork();
         RunUntil([&] { return RecordOf(station)->GetCraftComponent()->CraftElementsQueue().IsEmpty(); }, 40);

@@ -11,6 +11,7 @@
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/character/MapPageWidget.h"
 #include "game/ui/windows/character/UIMapWindow.h"
+#include "game/ui/windows/character/map/MapVirtualCursor.h"
 #include "game/ui/windows/character/map/UIMapMilestone.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
@@ -191,13 +192,13 @@ protected:
     void TravelBetweenTheMilestones() {
         FollowWay({{-2.5f, 3.6f}, {-2.5f, 9.5f}, {-5.6f, 9.5f}});
         ReadTheMilestone("milestone_yard");
-        CloseWindowWithEscape();
+        LeaveTheWindow();
         FollowWay({{-2.5f, 9.5f}, {-2.5f, 3.6f}, {7, 3.6f}, {7, -1.5f}, {17, -1.5f}});
         const Ref<MapPageWidget> map = ReadTheMilestone("milestone_east");
         const Ref<UIMapMilestone> yard = MilestoneMark(map, "milestone_yard");
         ASSERT_TRUE(yard && yard->IsInteractable()) << "the yard's milestone is lit and can be travelled to";
         Look("map_at_the_milestone");
-        ClickOn(yard->GetSceneObject());
+        ChooseOnTheMap(map, yard);
         RunUntil([] { return !IsOpen<UIMapWindow>(); }, 2);
         RunUntil([] { return DistanceTo(RecordOf("milestone_yard")->Position()) < 1.5f && HasControl(); }, 10);
         RunUntil([] { return !MireUI::Get<UIFade>()->IsFadeShowing(); }, 5);
@@ -284,6 +285,25 @@ protected:
         RunFor(0.3f);
         EXPECT_EQ(RecordOf(milestoneId)->GetGameResInt("activated_milestone"), 1) << "reading lights it";
         return MireUI::GetWindow<UIMapWindow>()->MapPageWidget();
+    }
+
+    // A click on the mark, or with the pad the stick leads the map's pointer onto it and the select button takes it.
+    void ChooseOnTheMap(const Ref<MapPageWidget>& map, const Ref<UIMapMilestone>& mark) {
+        if (!usesPad) {
+            ClickOn(mark->GetSceneObject());
+            return;
+        }
+        const Ref<MapVirtualCursor> pointer = map->VirtualCursor();
+        ASSERT_TRUE(pointer && pointer->GetSceneObject()->IsActiveInHierarchy()) << "the pad's pointer shows";
+        for (int frame = 0; frame < 600 && map->CurrentSelected() != mark; ++frame) {
+            const Vector3 toMark = mark->GetTransform()->Position() - pointer->CurrentPos();
+            const Vector2 way{toMark.x, toMark.y};
+            MoveLeftStick(way.Magnitude() > 0 ? way.Normalized() : Vector2{});
+            Step();
+        }
+        MoveLeftStick({0, 0});
+        ASSERT_EQ(map->CurrentSelected(), mark) << "the pointer rests on the mark";
+        PressButton(PadButton::South);
     }
 
     static Ref<UIMapMilestone> MilestoneMark(const Ref<MapPageWidget>& map, std::string_view milestoneId) {
