@@ -1,3 +1,4 @@
+#include "engine/ui/RectTransform.h"
 #include "game/fights/BarricadeInteractionHandler.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FlagPlacementPoint.h"
@@ -16,6 +17,9 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/saves/GameSave.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/HUD.h"
+#include "game/ui/hud/wheel/UIHUDWheel.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
 #include "game/world/data/WgoPartData.h"
@@ -275,6 +279,11 @@ TEST_F(BarracksPlayTest, TheKeeperPaysTheTownGuardsContractInCoinsOrInStewThroug
         }
         EXPECT_EQ(answers,
                   (List<std::string>{"23_guards_mercenaries_pay_1", "23_guards_mercenaries_pay_item", "common_leave"}));
+        // Three answers do not fit between the pikeman's head and the day wheel, so they open below him.
+        const Rect wheel = RectTransform::Of(MireUI::Get<HUD>()->Wheel()->GetSceneObject())->WorldRect();
+        const Ref<UIMultiAnswerOption> top = UIMultiAnswer::Shown().First()->AnswerOptions().First();
+        const Rect topAnswer = RectTransform::Of(top->GetSceneObject())->WorldRect();
+        EXPECT_LE(topAnswer.y + topAnswer.height, wheel.y);
         if (c.stewLeft == 0) {
             SetDrawing(Drawing::On);
             RunFor(0.3f);

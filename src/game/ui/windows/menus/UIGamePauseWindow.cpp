@@ -49,7 +49,6 @@ REFLECT(UIGamePauseWindow, MireWindowBase) {
     FIELD(controlsBtn);
     FIELD(goToMenuBtn);
     FIELD(restartBtn);
-    FIELD(goToMenuSpacing);
     FIELD(tutorialListBtn);
 }
 
@@ -58,7 +57,6 @@ void UIGamePauseWindow::Init() {
     GetGamepadNavigationController()->loopVerticalNavigation = true;
     SetShown(controlsBtn, true);
     SetShown(goToMenuBtn, true);
-    if (goToMenuSpacing) goToMenuSpacing->SetActive(goToMenuBtn->GetSceneObject()->IsActiveSelf());
     SetShown(restartBtn, false);
     if (!tutorialListBtn) tutorialListBtn = CreateRuntimeTutorialListButton(GetTransform());
 
@@ -175,13 +173,6 @@ void UIGamePauseWindow::CreateBugReportButton(const Ref<MireButton>& exitButton)
     const Ref<MireButton> report = Instantiate(exitButton, exitTransform->Parent());
     report->GetSceneObject()->SetName("BugReportButton");
     report->GetTransform()->SetSiblingIndex(exitIndex);
-
-    const Ref<Transform> before = exitIndex > 0 ? exitTransform->Parent()->GetChild(exitIndex - 1) : nullptr;
-    if (before && !before->GetComponent<MireButton>()) {
-        const Ref<SceneObject> spacer = Instantiate(before->GetSceneObject(), before->Parent());
-        spacer->SetName("BugReportSpacing");
-        spacer->GetTransform()->SetSiblingIndex(report->GetTransform()->SiblingIndex() + 1);
-    }
     report->onClick.Clear();
     report->onClick.Add(Unowned, &BugReporter::TryOpen);
     report->SetCallbacksIntoGamepadNavigationItem();

@@ -38,7 +38,6 @@ private:
     Weak<MireButton> controlsBtn;
     Weak<MireButton> goToMenuBtn;
     Weak<MireButton> restartBtn;  // always hidden
-    Weak<SceneObject> goToMenuSpacing;
     Weak<MireButton> tutorialListBtn;
 };
 

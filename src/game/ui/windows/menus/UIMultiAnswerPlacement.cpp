@@ -10,6 +10,9 @@
 #include "game/ui/framework/controls/ScrollDrivers.h"
 #include "game/ui/framework/controls/UIExtensions.h"
 #include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/HUD.h"
+#include "game/ui/hud/wheel/UIHUDWheel.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
 #include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
 
@@ -20,7 +23,14 @@ namespace {
 constexpr float SAFE_AREA_MARGIN = 16;
 constexpr float NOT_SET = -1;
 
-float SafeTop(const Rect& safe) { return safe.y + safe.height; }
+// The day wheel holds the top corner; answers that rose past its lower edge would hide the time of day.
+float SafeTop(const Rect& safe) {
+    const float top = safe.y + safe.height;
+    const Ref<HUD> hud = MireUI::Get<HUD>();
+    const Ref<UIHUDWheel> wheel = hud ? hud->Wheel() : Ref<UIHUDWheel>();
+    if (!wheel || !wheel->GetSceneObject()->IsActiveInHierarchy()) return top;
+    return std::min(top, RectTransform::Of(wheel->GetSceneObject())->WorldRect().y);
+}
 
 Vector3 WorldCorner(const Ref<RectTransform>& rect, int index) { return rect->WorldCorners()[index]; }
 
@@ -87,8 +97,7 @@ void UIMultiAnswer::Place() {
         anchorY = static_cast<float>(Screen::Height()) / 2 - measure.height / 2;
     } else {
         const float extent = isScrollModeActive ? AvailableScrollHeight(y) : measure.height;
-        shift = opensDownward ? std::max(0.0f, y + extent - static_cast<float>(Screen::Height()))
-                              : std::min(0.0f, y - extent);
+        shift = opensDownward ? std::max(0.0f, y + extent - SafeTop(Canvas::SafeArea())) : std::min(0.0f, y - extent);
     }
     // On a narrow screen the list may fit on neither side of its speaker; it then slides in from the edge it crosses.
     const float width = measure.width + scale * measure.extraWidth;

@@ -1,0 +1,167 @@
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/input/KeyCode.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/diagnostics/bugreport/BugReportUploader.h"
+#include "game/diagnostics/bugreport/BugReporter.h"
+#include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/framework/windows/MireWindowsStackController.h"
+#include "game/ui/windows/menus/UIGamePauseWindow.h"
+#include "game/ui/windows/menus/settings/UIGameBindingSettingsWindow.h"
+#include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
+#include "support/game/YardPlayTest.h"
+
+namespace hollowmere {
+namespace {
+
+// A label that spills out of its rectangle, is cut short, or shows a text key in place of its text.
+struct LabelFault {
+    std::string path;
+    std::string text;
+    std::string fault;
+};
+
+bool operator==(const LabelFault& a, const LabelFault& b) { return a.path == b.path && a.fault == b.fault; }
+
+void PrintTo(const LabelFault& fault, std::ostream* out) {
+    *out << fault.path << " [" << fault.text << "]: " << fault.fault;
+}
+
+// Every window a player opens, at both sizes, in whatever language the run is set to. The labels of what is open
+// must fit their rectangles and show no text key; with HOLLOWMERE_WINDOW_GALLERY set, each one is also saved as a
+// picture to look at.
+class WindowGalleryPlayTest : public YardPlayTest {
+protected:
+    // With a tracker set, the pause window offers the bug report too; nothing is sent to it.
+    void SetUp() override {
+        Preferences::SetString(BugReporter::TRACKER_ADDRESS_PREFERENCE, "http://127.0.0.1:9");
+        Preferences::Save();
+        YardPlayTest::SetUp();
+    }
+
+    void TearDown() override {
+        BugReportUploader::SetBaseUrl("");
+        YardPlayTest::TearDown();
+    }
+
+    static constexpr float SLACK = 1.5f;  // units of rounding between a layout and its glyphs
+    static constexpr int SIZES[][2] = {{1280, 720}, {1920, 1080}};
+
+    static bool TakesPictures() { return !Application::EnvironmentVariable("HOLLOWMERE_WINDOW_GALLERY").empty(); }
+
+    static bool LooksLikeTextKey(const std::string& text) {
+        static const std::regex key("[a-z][a-z0-9]*(_[a-z0-9]+)+");
+        return std::regex_match(text, key);
+    }
+
+    static std::vector<LabelFault> FaultsOfShownLabels() {
+        Canvas::ForceUpdateCanvases();
+        std::vector<LabelFault> faults;
+        for (const Ref<Canvas>& canvas : Canvas::RootCanvases()) {
+            for (const Ref<TextLabel>& label : canvas->GetComponentsInChildren<TextLabel>()) {
+                if (label->Text().empty() || label->GetColor().a <= 0) continue;
+                const std::string fault = FaultOf(label);
+                if (!fault.empty()) faults.push_back({label->GetSceneObject()->Path(), label->Text(), fault});
+            }
+        }
+        return faults;
+    }
+
+    static std::string FaultOf(const Ref<TextLabel>& label) {
+        if (LooksLikeTextKey(label->Text())) return "a text key";
+        if (label->CurrentLayout().IsTruncated()) return "cut short";
+        const Vector2 room = RectTransform::Of(label->GetSceneObject())->Size();
+        const Vector2 text = label->RenderedSize();
+        if (room.x <= 0 || room.y <= 0) return {};  // sized by its text
+        if (text.x > room.x + SLACK) return Format("{0} wide in {1}", text.x, room.x);
+        if (text.y > room.y + SLACK) return Format("{0} high in {1}", text.y, room.y);
+        return {};
+    }
+
+    // Looks at what is on screen now under that name.
+    void LookAt(const std::string& name) {
+        RunFor(0.6f);
+        EXPECT_EQ(FaultsOfShownLabels(), std::vector<LabelFault>{}) << name;
+        if (TakesPictures()) Screenshot(name);
+    }
+
+    // The buttons of the pause window stand one step apart, whichever of them are shown.
+    static void ExpectEvenlySpacedPauseButtons() {
+        Canvas::ForceUpdateCanvases();
+        const Ref<Transform> column =
+            MireUI::GetWindow<UIGamePauseWindow>()->GetTransform()->Find("Frame/Content/Column");
+        ASSERT_TRUE(column);
+        std::vector<float> gaps;
+        std::optional<Rect> above;
+        for (int index = 0; index < column->ChildCount(); ++index) {
+            const Ref<Transform> child = column->GetChild(index);
+            if (!child->GetSceneObject()->IsActiveSelf() || !child->GetComponent<MireButton>()) continue;
+            const Rect rect = RectTransform::Of(child->GetSceneObject())->WorldRect();
+            if (above) gaps.push_back(above->y - (rect.y + rect.height));
+            above = rect;
+        }
+        ASSERT_GE(gaps.size(), 1u);
+        for (const float gap : gaps) EXPECT_NEAR(gap, gaps.front(), 0.5f);
+    }
+
+    void ForEachSize(const std::function<void(const std::string&)>& look) {
+        for (const auto& size : SIZES) {
+            ApplyScreenSize(size[0], size[1]);
+            const std::string suffix = Format("-{0}x{1}", size[0], size[1]);
+            SCOPED_TRACE(suffix);
+            look(suffix);
+        }
+    }
+
+    void CloseAll() {
+        for (int tries = 0; tries < 4 && MireWindowsStackController::ActiveWindow(); ++tries) {
+            PressKey(KeyCode::Escape);
+            RunFor(0.4f);
+        }
+        EXPECT_FALSE(MireWindowsStackController::ActiveWindow());
+    }
+};
+
+TEST_F(WindowGalleryPlayTest, TheKeepersOwnWindowsFitAtBothSizes) {
+    struct Window {
+        const char* name;
+        KeyCode key;
+    };
+    const Window windows[] = {{"inventory", KeyCode::I}, {"character", KeyCode::Tab}, {"inspirations", KeyCode::N},
+                              {"quests", KeyCode::J},    {"tech-tree", KeyCode::T},   {"map", KeyCode::M},
+                              {"pause", KeyCode::Escape}};
+    ForEachSize([&](const std::string& suffix) {
+        LookAt("yard" + suffix);
+        for (const Window& window : windows) {
+            PressKey(window.key);
+            LookAt(window.name + suffix);
+            if (window.key == KeyCode::Escape) ExpectEvenlySpacedPauseButtons();
+            CloseAll();
+        }
+    });
+}
+
+TEST_F(WindowGalleryPlayTest, TheMenusOfARunningGameFitAtBothSizes) {
+    ForEachSize([&](const std::string& suffix) {
+        MireUI::GetWindow<UIGameSettingsWindow>()->Open(nullptr);
+        LookAt("settings" + suffix);
+        CloseAll();
+        MireUI::GetWindow<UIGameBindingSettingsWindow>()->Open(nullptr);
+        LookAt("controls" + suffix);
+        CloseAll();
+        BugReporter::TryOpen();
+        LookAt("bug-report" + suffix);
+        CloseAll();
+    });
+}
+
+}  // namespace
+}  // namespace hollowmere
