@@ -12,14 +12,22 @@ protected:
         usesPad = true;
     }
 
-    // Out of the cellar and a word with the pedlar, then to the yard's chest, where the first morning's errands end.
+    // Out of the cellar, a word with the pedlar and the berries from the yard's chest, as the first morning's errands.
     void StartInTheYard() {
         StartANewGameFromTheMenu();
         LeaveTheCellarByTheLadder();
         TalkToThePedlar();
-        WalkUpTo("chest");
+        OpenTheChest();
+        MoveAcross("berries", "Content/Right/");
+        EXPECT_EQ(Pockets("berries"), 6);
+        LeaveTheWindow();
     }
 };
+
+TEST_F(PadWeekPlayTest, ThePedlarSellsARodWormsAndASermon) {
+    StartInTheYard();
+    TradeWithThePedlar();
+}
 
 TEST_F(PadWeekPlayTest, TheMapTakesTheKeeperFromOneReadMilestoneToTheOther) {
     StartInTheYard();

@@ -101,6 +101,20 @@ protected:
         ExpectSavesAlike("out by the ladder");
     }
 
+    // A click on the shown answer of that id, or with the pad the direction pad down to it and the select button.
+    void ChooseAnswer(std::string_view answerId) {
+        const List<Ref<UIMultiAnswerOption>> answers = UIMultiAnswer::Shown().First()->AnswerOptions();
+        const int index =
+            answers.FindIndex([&](const Ref<UIMultiAnswerOption>& answer) { return answer->AnswerId() == answerId; });
+        ASSERT_GE(index, 0) << "an answer " << answerId << " is offered";
+        if (!usesPad) {
+            ClickOn(answers[index]->GetSceneObject());
+            return;
+        }
+        for (int step = 0; step < index; ++step) PressDown();
+        PressConfirm();
+    }
+
     void TalkToThePedlar() {
         WalkUpTo("pedlar");
         PressInteraction();

@@ -24,6 +24,7 @@
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
@@ -161,10 +162,26 @@ protected:
     }
 
     // Moves a whole stack across a chest's window; a stack of more than one asks how many, and all is the answer.
+    // With the pad, the select button on the stack's cell, and again on the count.
     void MoveAcross(std::string_view itemId, std::string_view where) {
-        ClickCell(itemId, where);
+        if (usesPad) {
+            SelectCellByPad(itemId, where);
+        } else {
+            ClickCell(itemId, where);
+        }
         if (!IsOpen<UIItemCountWindow>()) return;
-        Click("Buttons/Ok");
+        usesPad ? PressButton(PadButton::South) : Click("Buttons/Ok");
+        RunFor(0.2f);
+    }
+
+    void SelectCellByPad(std::string_view itemId, std::string_view where) {
+        const Ref<SceneObject> cell = CellShowing(itemId, where);
+        ASSERT_TRUE(cell) << "no cell shows " << itemId << " in " << where;
+        const Ref<GamepadNavigationItem> item = cell->GetComponent<GamepadNavigationItem>();
+        const Ref<GamepadNavigationController> navigation = cell->GetComponentInParent<GamepadNavigationController>();
+        ASSERT_TRUE(item && navigation) << "the pad reaches the cell of " << itemId;
+        FocusByPad(navigation, item);
+        PressButton(PadButton::South);
         RunFor(0.2f);
     }
 
@@ -290,6 +307,31 @@ protected:
     void PressDown() { usesPad ? PressButton(PadButton::Down) : PressKey(KeyCode::DownArrow); }
     // Takes what the list has chosen: Return, or the pad's select button.
     void PressConfirm() { usesPad ? PressButton(PadButton::South) : PressKey(KeyCode::Return); }
+
+    // Leads the pad's focus onto the item with the direction pad: each press goes the way the item lies on screen,
+    // along the longer way first; the other way when the focus cannot go there or comes back to where it has been.
+    void FocusByPad(const Ref<GamepadNavigationController>& navigation, const Ref<GamepadNavigationItem>& target) {
+        ASSERT_TRUE(target) << "the item takes the pad's focus";
+        List<Ref<GamepadNavigationItem>> visited;
+        bool turnAside = false;
+        for (int press = 0; press < 60 && navigation->FocusedItem() != target; ++press) {
+            const Ref<GamepadNavigationItem> focused = navigation->FocusedItem();
+            ASSERT_TRUE(focused) << "something has the pad's focus";
+            visited.AddUnique(focused);
+            const Vector2 way = CenterOnScreen(target) - CenterOnScreen(focused);
+            const PadButton across = way.x > 0 ? PadButton::Right : PadButton::Left;
+            const PadButton upOrDown = way.y > 0 ? PadButton::Up : PadButton::Down;
+            const bool acrossFirst = (std::abs(way.x) > std::abs(way.y)) != turnAside;
+            PressButton(acrossFirst ? across : upOrDown);
+            if (navigation->FocusedItem() == focused) PressButton(acrossFirst ? upOrDown : across);
+            turnAside = visited.Contains(navigation->FocusedItem());
+        }
+        ASSERT_EQ(navigation->FocusedItem(), target)
+            << "the direction pad reaches the item at " << CenterOnScreen(target).x << ", " << CenterOnScreen(target).y
+            << " from " << CenterOnScreen(navigation->FocusedItem()).x << ", "
+            << CenterOnScreen(navigation->FocusedItem()).y << " in group " << navigation->FocusedItem()->group
+            << " (its own " << target->group << ")";
+    }
 
     // Escape, or the pad's back button.
     void LeaveTheWindow() {

@@ -74,14 +74,18 @@ protected:
         Look("trade_deal");
         ASSERT_TRUE(window->ApplyDealBtn()->Interactable()) << "the coins pay for it";
         ExpectReads(window->ApplyDealBtn()->GetSceneObject(), "btn_deal_accept");
-        ClickOn(window->ApplyDealBtn()->GetSceneObject());
+        if (usesPad) {
+            PressButton(PadButton::North);
+        } else {
+            ClickOn(window->ApplyDealBtn()->GetSceneObject());
+        }
         RunFor(0.3f);
         EXPECT_EQ(Pockets("berries"), berries - 1);
         EXPECT_EQ(Pockets("fishing_rod"), 1);
         EXPECT_EQ(Pockets("worm"), 2);
         EXPECT_EQ(Pockets("sermon_plain"), 1);
         EXPECT_LT(Record()->GetResInt("money"), money);
-        CloseWindowWithEscape();
+        LeaveTheWindow();
         EXPECT_FALSE(IsOpen<UIVendorWindow>());
         ExpectSavesAlike("traded with the pedlar");
     }
@@ -244,9 +248,7 @@ protected:
         WalkUpTo("pedlar");
         PressInteraction();
         RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 15);
-        for (const Ref<UIMultiAnswerOption>& answer : UIMultiAnswer::Shown().First()->AnswerOptions()) {
-            if (answer->AnswerId() == "pedlar_offer_trade") ClickOn(answer->GetSceneObject());
-        }
+        ChooseAnswer("pedlar_offer_trade");
         const Ref<UIVendorWindow> window = MireUI::GetWindow<UIVendorWindow>();
         RunUntil([window] { return window->IsShown(); }, 5);
         RunFor(0.3f);
@@ -378,11 +380,17 @@ protected:
         return nullptr;
     }
 
-    // The right button moves one piece of a stack into the deal.
+    // The right button moves one piece of a stack into the deal; with the pad, the item's move button on its cell.
     void MoveOneIntoTheDeal(const Ref<MultiInventoryWidget>& side, std::string_view itemId) {
         const Ref<UIItemCell> cell = CellIn(side, itemId);
         ASSERT_TRUE(cell) << "the trade window shows " << itemId;
-        ClickAt(CenterOnScreen(cell), KeyCode::Mouse1);
+        if (usesPad) {
+            const Ref<UIVendorWindow> window = MireUI::GetWindow<UIVendorWindow>();
+            FocusByPad(window->GetGamepadNavigationController(), cell->GetGamepadNavigationItem());
+            PressButton(PadButton::West);
+        } else {
+            ClickAt(CenterOnScreen(cell), KeyCode::Mouse1);
+        }
         RunFor(0.2f);
     }
 

@@ -77,11 +77,29 @@ void UIVendorWindow::UpdateGamepadDependentStuff() {
     PrintTips();
 }
 
+// The pockets (with the deal's buttons) on the left, the two halves of the deal in the middle and the vendor's wares
+// on the right: the direction pad crosses from each to its neighbours, so that the wares can be reached at all.
 void UIVendorWindow::UpdateNavigationGroups() {
     SetPadGroup(playerInventoryWidget, PLAYER_PAD_GROUP);
     SetPadGroup(vendorInventoryWidget, VENDOR_PAD_GROUP);
     SetPadGroup(sellDealInventoryWidget, SELL_PAD_GROUP);
     SetPadGroup(buyDealInventoryWidget, BUY_PAD_GROUP);
+    using Target = GamepadNavigationController::NavigationGroupTarget;
+    List<GamepadNavigationController::NavigationGroupSource>& crossings =
+        GetGamepadNavigationController()->navigationGroupSources;
+    crossings.Clear();
+    crossings.Add({PLAYER_PAD_GROUP,
+                   {Target{SELL_PAD_GROUP, GUIDirection::Right}, Target{BUY_PAD_GROUP, GUIDirection::Right},
+                    Target{VENDOR_PAD_GROUP, GUIDirection::Right}, Target{BUY_PAD_GROUP, GUIDirection::Up}}});
+    crossings.Add({SELL_PAD_GROUP,
+                   {Target{PLAYER_PAD_GROUP, GUIDirection::Left}, Target{VENDOR_PAD_GROUP, GUIDirection::Right},
+                    Target{BUY_PAD_GROUP, GUIDirection::Down}}});
+    crossings.Add({BUY_PAD_GROUP,
+                   {Target{PLAYER_PAD_GROUP, GUIDirection::Left}, Target{VENDOR_PAD_GROUP, GUIDirection::Right},
+                    Target{SELL_PAD_GROUP, GUIDirection::Up}, Target{PLAYER_PAD_GROUP, GUIDirection::Down}}});
+    crossings.Add({VENDOR_PAD_GROUP,
+                   {Target{SELL_PAD_GROUP, GUIDirection::Left}, Target{BUY_PAD_GROUP, GUIDirection::Left},
+                    Target{PLAYER_PAD_GROUP, GUIDirection::Left}}});
 }
 
 void UIVendorWindow::PrintTips() { PrintTips(GetGamepadNavigationController()->FocusedItem()); }
