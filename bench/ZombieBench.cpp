@@ -1,5 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <utility>
+#include <vector>
+
 #include "AllocationCounter.h"
 #include "BenchVillage.h"
 #include "game/items/Inventory.h"
@@ -59,7 +64,10 @@ struct ZombieVillage {
         for (int i = 0; i < TREES; ++i) {
             village->AddWgoData("tree", {static_cast<float>(i % 100) * 2, 0, static_cast<float>(i / 100) * 2});
         }
-        if (!withZombies) return;
+        if (withZombies) AddZombiesAndBodies();
+    }
+
+    void AddZombiesAndBodies() {
         for (int i = 0; i < ZOMBIES_ON_STATIONS; ++i)
             PutCrafterAt({static_cast<float>(i % 30) * 4, 0, -4.0f * (1 + i / 30)});
         for (int i = 0; i < STORED_BODIES; ++i) StoreBody();
@@ -95,11 +103,6 @@ struct ZombieVillage {
     Ref<GraphBinaryFileSerializer> serializer = New<GraphBinaryFileSerializer>(".dat");
 };
 
-// Allocations tell the cost of a save apart from the load of the machine.
-benchmark::Counter AllocationsPerIteration(uint64_t countBefore) {
-    return {static_cast<double>(AllocationCount() - countBefore), benchmark::Counter::kAvgIterations};
-}
-
 // Goal: under 0.3 ms for one tick.
 void ZombieTickOf300ZombiesOnStations(benchmark::State& state) {
     ZombieVillage village(true);
@@ -109,29 +112,97 @@ void ZombieTickOf300ZombiesOnStations(benchmark::State& state) {
 }
 BENCHMARK(ZombieTickOf300ZombiesOnStations)->Unit(benchmark::kMicrosecond);
 
-// Goal: writing and reading the save with the zombies takes at most 1.5 times as long as without them.
-void SaveWrite(benchmark::State& state) {
-    ZombieVillage village(state.range(0) != 0);
-    size_t length = 0;
-    const uint64_t allocationsBefore = AllocationCount();
-    for (auto _ : state) length = village.serializer->Serialize(village.game->gameSave).size();
-    state.counters["bytes"] = static_cast<double>(length);
-    state.counters["allocations"] = AllocationsPerIteration(allocationsBefore);
-}
-BENCHMARK(SaveWrite)->ArgName("zombies")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-void SaveRead(benchmark::State& state) {
-    ZombieVillage village(state.range(0) != 0);
-    const Bytes bytes = village.serializer->Serialize(village.game->gameSave);
-    const uint64_t allocationsBefore = AllocationCount();
-    for (auto _ : state) {
-        FreeUnreferenced();
-        benchmark::DoNotOptimize(village.serializer->Deserialize(TypeOf<GameSave>(), bytes));
+// Two villages alike but for the zombies and their bodies, as play made them. Both saves are written or read in turn
+// within one run, so that a busy machine slows both alike.
+struct SavesWithAndWithoutZombies {
+    SavesWithAndWithoutZombies() {
+        FreeUnreferenced();  // what building the villages let go of, so that no turn pays for freeing it
+        without.bytes = withoutZombies.serializer->Serialize(withoutZombies.game->gameSave);
+        with.bytes = withZombies.serializer->Serialize(withZombies.game->gameSave);
     }
-    state.counters["bytes"] = static_cast<double>(bytes.size());
-    state.counters["allocations"] = AllocationsPerIteration(allocationsBefore);
+
+    struct Save {
+        Bytes bytes;
+        std::vector<double> seconds;  // of each turn
+        uint64_t allocations = 0;
+    };
+
+    // Times one step for the save, counting what it asks of memory. Freeing what the step left is part of it.
+    template <class Step>
+    void Time(Save& save, Step step) {
+        const uint64_t allocationsBefore = AllocationCount();
+        const auto start = std::chrono::steady_clock::now();
+        step(save);
+        FreeUnreferenced();
+        save.seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        save.allocations += AllocationCount() - allocationsBefore;
+    }
+
+    // The ratio is the median of the turns' own ratios, so that a turn that the machine slowed weighs no more than
+    // any other.
+    double MedianRatio() const {
+        std::vector<double> ratios;
+        for (size_t i = 0; i < with.seconds.size() && i < without.seconds.size(); ++i) {
+            ratios.push_back(with.seconds[i] / without.seconds[i]);
+        }
+        return Median(std::move(ratios));
+    }
+
+    static double Median(std::vector<double> values) {
+        if (values.empty()) return 0;
+        std::ranges::nth_element(values, values.begin() + values.size() / 2);
+        return values[values.size() / 2];
+    }
+
+    void Report(benchmark::State& state) const {
+        const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        state.counters["without_ms"] = Median(without.seconds) * 1e3;
+        state.counters["with_ms"] = Median(with.seconds) * 1e3;
+        state.counters["ratio"] = MedianRatio();
+        state.counters["without_allocations"] = static_cast<double>(without.allocations) / iterations;
+        state.counters["with_allocations"] = static_cast<double>(with.allocations) / iterations;
+        state.counters["without_bytes"] = static_cast<double>(without.bytes.size());
+        state.counters["with_bytes"] = static_cast<double>(with.bytes.size());
+    }
+
+    ZombieVillage withoutZombies{false};
+    ZombieVillage withZombies{true};
+    Save without;
+    Save with;
+};
+
+// Goal: writing the save with the zombies takes at most 1.5 times as long as without them (`ratio`). The time of an
+// iteration is that of both writes.
+void SaveWriteWithAndWithoutZombies(benchmark::State& state) {
+    FreeUnreferenced();  // what an earlier benchmark let go of, so that both villages are built in memory alike
+    SavesWithAndWithoutZombies saves;
+    const auto writer = [](const ZombieVillage& village) {
+        return [&village](auto&) { benchmark::DoNotOptimize(village.serializer->Serialize(village.game->gameSave)); };
+    };
+    for (auto _ : state) {
+        saves.Time(saves.without, writer(saves.withoutZombies));
+        saves.Time(saves.with, writer(saves.withZombies));
+    }
+    saves.Report(state);
 }
-BENCHMARK(SaveRead)->ArgName("zombies")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveWriteWithAndWithoutZombies)->Unit(benchmark::kMillisecond);
+
+// Goal: reading the save with the zombies takes at most 1.5 times as long as without them (`ratio`). Each read
+// counts freeing its own graph. The time of an iteration is that of both reads.
+void SaveReadWithAndWithoutZombies(benchmark::State& state) {
+    FreeUnreferenced();
+    SavesWithAndWithoutZombies saves;
+    const Ref<GraphBinaryFileSerializer>& serializer = saves.withZombies.serializer;
+    const auto reader = [&](const SavesWithAndWithoutZombies::Save& save) {
+        benchmark::DoNotOptimize(serializer->Deserialize(TypeOf<GameSave>(), save.bytes));
+    };
+    for (auto _ : state) {
+        saves.Time(saves.without, reader);
+        saves.Time(saves.with, reader);
+    }
+    saves.Report(state);
+}
+BENCHMARK(SaveReadWithAndWithoutZombies)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hollowmere

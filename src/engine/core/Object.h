@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -30,6 +32,12 @@ class WeakLink;
 class Object {
 public:
     virtual ~Object();
+
+    // Objects share pools of blocks of their own sizes, apart from the rest of the heap (ObjectMemory.cpp).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept;
 
     // Rises in order of creation; never 0.
     int InstanceId() const { return static_cast<int>(identity); }

@@ -1,5 +1,7 @@
 #include "game/foundation/GameRes.h"
 
+#include <algorithm>
+
 #include "engine/reflect/Document.h"
 #include "engine/reflect/Reflect.h"
 #include "game/foundation/GameResSystemBase.h"
@@ -241,9 +243,13 @@ float& GameRes::StoredValue(std::string_view type) {
     return resValues.Last().value;
 }
 
+// The names follow the amounts. A set that was loaded has both lists, which nearly always agree already: comparing
+// them costs a world of thousands of sets far less than making each list of names anew.
 void GameRes::RebuildTypes() {
+    layout = 0;  // the amounts may have moved, whether their names must be made anew or not
+    const auto namesTheAmount = [](const GameResAtom& atom, const std::string& type) { return atom.type == type; };
+    if (std::ranges::equal(resValues.Items(), resType.Items(), namesTheAmount)) return;
     resType = resValues.Map([](const GameResAtom& atom) { return atom.type; });
-    layout = 0;
 }
 
 bool GameRes::ReadAmounts(const Document& node, ReadContext&) {

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <tuple>
+#include <vector>
+
 #include "engine/core/Core.h"
 
 namespace engine {
@@ -140,6 +146,51 @@ TEST(Object, ALongChainIsFreedWithoutRecursion) {
     head = nullptr;
     FreeUnreferenced();
     EXPECT_EQ(LiveObjectCount(), liveBefore);
+}
+
+// Filled with a value of its own, so that two objects given overlapping memory show it.
+template <size_t SIZE, size_t ALIGNMENT = alignof(std::max_align_t)>
+struct alignas(ALIGNMENT) Blob : Object {
+    void Construct(unsigned char value) { bytes.fill(value); }
+    bool HoldsOnly(unsigned char value) const {
+        return std::ranges::all_of(bytes, [&](unsigned char byte) { return byte == value; });
+    }
+
+    std::array<unsigned char, SIZE> bytes{};
+};
+
+template <class T>
+struct BlobsOfOneKind {
+    void Make(int count) {
+        for (int i = 0; i < count; ++i) blobs.push_back(New<T>(static_cast<unsigned char>(blobs.size() % 251)));
+    }
+    void DropEveryOther() {
+        for (size_t i = 0; i < blobs.size(); i += 2) blobs[i] = nullptr;
+    }
+    void ExpectIntactAndAligned() const {
+        for (size_t i = 0; i < blobs.size(); ++i) {
+            if (!blobs[i]) continue;
+            ASSERT_TRUE(blobs[i]->HoldsOnly(static_cast<unsigned char>(i % 251))) << sizeof(T) << " bytes, #" << i;
+            ASSERT_EQ(reinterpret_cast<uintptr_t>(blobs[i].Get()) % alignof(T), 0u) << sizeof(T) << " bytes";
+        }
+    }
+
+    std::vector<Ref<T>> blobs;
+};
+
+// Objects of many sizes made, freed and made again, so that freed memory is used again, keep apart from each other;
+// small, large and over-aligned ones alike.
+TEST(Object, ObjectsMadeFreedAndMadeAgainNeverShareMemory) {
+    std::tuple<BlobsOfOneKind<Blob<1>>, BlobsOfOneKind<Blob<40>>, BlobsOfOneKind<Blob<1000>>,
+               BlobsOfOneKind<Blob<4000>>, BlobsOfOneKind<Blob<5000>>, BlobsOfOneKind<Blob<24, 128>>>
+        kinds;
+    const auto forEachKind = [&](auto step) { std::apply([&](auto&... kind) { (step(kind), ...); }, kinds); };
+
+    forEachKind([](auto& kind) { kind.Make(300); });
+    forEachKind([](auto& kind) { kind.DropEveryOther(); });
+    FreeUnreferenced();
+    forEachKind([](auto& kind) { kind.Make(300); });
+    forEachKind([](const auto& kind) { kind.ExpectIntactAndAligned(); });
 }
 
 TEST(Event, RaisesOverASnapshotAndSkipsTheDead) {

@@ -25,6 +25,24 @@ TEST(GameRes, ReadsItsShortFormsAndSurvivesJson) {
     EXPECT_THROW(FromYaml("{money: plenty}"), DocumentException);
 }
 
+// A save edited by hand may name other types than its amounts hold; the amounts decide.
+TEST(GameRes, NamesThatDisagreeWithTheAmountsFollowThemOnLoading) {
+    struct Case {
+        std::string_view types;
+        std::vector<std::string> expected;
+    };
+    for (const Case& test :
+         {Case{R"(["money", "stone"])", {"money", "stone"}}, Case{R"(["stone", "money"])", {"money", "stone"}},
+          Case{R"(["money"])", {"money", "stone"}}, Case{"[]", {"money", "stone"}}}) {
+        const auto res = FromJson<GameRes>(Format(
+            R"({{"resValues": [{{"type": "money", "value": 5}}, {{"type": "stone", "value": 2}}], "resType": {}}})",
+            test.types));
+        EXPECT_EQ(std::vector(res.TypesList().Items().begin(), res.TypesList().Items().end()), test.expected)
+            << test.types;
+        EXPECT_EQ(res.Get("stone"), 2) << test.types;
+    }
+}
+
 TEST(GameRes, KeepsZerosUntilAskedWhetherItIsEmpty) {
     GameRes res("a", 2);
     res.Sub("a", 2);
