@@ -34,5 +34,10 @@ TEST_F(PadWeekPlayTest, TheMapTakesTheKeeperFromOneReadMilestoneToTheOther) {
     TravelBetweenTheMilestones();
 }
 
+TEST_F(PadWeekPlayTest, TheAlchemyTableBrewsAPotionFromStudiedHerbs) {
+    StartInTheYard();
+    BrewAtTheAlchemyTable();
+}
+
 }  // namespace
 }  // namespace hollowmere

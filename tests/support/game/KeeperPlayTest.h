@@ -177,12 +177,25 @@ protected:
     void SelectCellByPad(std::string_view itemId, std::string_view where) {
         const Ref<SceneObject> cell = CellShowing(itemId, where);
         ASSERT_TRUE(cell) << "no cell shows " << itemId << " in " << where;
-        const Ref<GamepadNavigationItem> item = cell->GetComponent<GamepadNavigationItem>();
-        const Ref<GamepadNavigationController> navigation = cell->GetComponentInParent<GamepadNavigationController>();
-        ASSERT_TRUE(item && navigation) << "the pad reaches the cell of " << itemId;
+        SelectByPad(cell);
+    }
+
+    // The window's focus led onto it by the direction pad, and the select button.
+    void SelectByPad(const Ref<SceneObject>& target) {
+        const Ref<GamepadNavigationItem> item = target->GetComponent<GamepadNavigationItem>();
+        const Ref<GamepadNavigationController> navigation = target->GetComponentInParent<GamepadNavigationController>();
+        ASSERT_TRUE(item && navigation) << "the pad reaches " << target->Name();
         FocusByPad(navigation, item);
         PressButton(PadButton::South);
         RunFor(0.2f);
+    }
+
+    // A click, or with the pad the select button once the focus is on it.
+    void Choose(const Ref<SceneObject>& target) { usesPad ? SelectByPad(target) : ClickOn(target); }
+
+    // A click on a window's button, or the pad's button that stands for it.
+    void Press(const Ref<SceneObject>& button, PadButton padButton) {
+        usesPad ? PressButton(padButton) : ClickOn(button);
     }
 
     template <class Window>

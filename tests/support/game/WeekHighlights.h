@@ -229,7 +229,7 @@ protected:
         PickThrough(table->Ingredients()[2]->cell, "marsh_herb");
         ASSERT_TRUE(table->CreateButton()->Interactable()) << "two red runes and a green one make a potion";
         Look("alchemy_mix");
-        ClickOn(table->CreateButton()->GetSceneObject());
+        Press(table->CreateButton()->GetSceneObject(), PadButton::West);
         RunFor(0.3f);
         ASSERT_FALSE(IsOpen<UIAlchemyWindow>());
         const Ref<CraftComponent> brewing = RecordOf("alchemy_workbench")->GetCraftComponent();
@@ -315,7 +315,7 @@ protected:
 
     // Opens the picker from the cell and clicks the first offered cell of the item.
     void PickThrough(const Ref<UIItemCell>& opener, std::string_view itemId) {
-        ClickOn(opener->GetSceneObject());
+        Choose(opener->GetSceneObject());
         RunUntil(IsOpen<UIMultiInventoryWindow>, 2);
         RunFor(0.3f);
         const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
@@ -323,7 +323,7 @@ protected:
             for (const Ref<UIItemCell>& cell : grid->Cells()) {
                 const Ref<Item> shown = cell->DisplayingItem();
                 if (shown && shown->id == itemId && cell->IsInteractable()) {
-                    ClickOn(cell->GetSceneObject());
+                    Choose(cell->GetSceneObject());
                     RunFor(0.3f);
                     return;
                 }
@@ -343,7 +343,7 @@ protected:
         EXPECT_EQ(Pockets("red_mushroom"), 6);
         EXPECT_EQ(Pockets("marsh_herb"), 4);
         EXPECT_EQ(Pockets("faith"), 6);
-        CloseWindowWithEscape();
+        LeaveTheWindow();
     }
 
     // A study is worked by hand until its result shows the runes learnt. The table is reached from the north, past
@@ -358,7 +358,7 @@ protected:
         PickThrough(survey->MainIngredient(), itemId);
         ASSERT_TRUE(survey->CraftButton()->Interactable()) << "the faith from the crate pays for the study";
         Look("survey_window");
-        ClickOn(survey->CraftButton()->GetSceneObject());
+        Press(survey->CraftButton()->GetSceneObject(), PadButton::West);
         RunFor(0.3f);
         const Ref<UISurveyResultWindow> result = MireUI::GetWindow<UISurveyResultWindow>();
         HoldWork();
@@ -366,7 +366,7 @@ protected:
         ReleaseWork();
         RunFor(0.3f);
         Look("survey_result");
-        ClickOn(result->OkButton()->GetMireButton()->GetSceneObject());
+        Press(result->OkButton()->GetMireButton()->GetSceneObject(), PadButton::South);
         RunUntil([&] { return !result->IsShown() && HasControl(); }, 3);
     }
 
