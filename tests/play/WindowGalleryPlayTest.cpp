@@ -1,3 +1,4 @@
+#include <iostream>
 #include <optional>
 #include <regex>
 #include <string>
@@ -11,12 +12,17 @@
 #include "engine/ui/text/TextLabel.h"
 #include "game/diagnostics/bugreport/BugReportUploader.h"
 #include "game/diagnostics/bugreport/BugReporter.h"
+#include "game/gameflow/MainGame.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
 #include "game/ui/windows/menus/settings/UIGameBindingSettingsWindow.h"
 #include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
+#include "game/world/data/GameSceneData.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "game/world/objects/Wgo.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -121,6 +127,21 @@ protected:
         }
     }
 
+    // Walks up to the first object of that id wherever it stands and uses it; false when no window came.
+    bool UseObject(const std::string& wgoId) {
+        Ref<WgoData> data;
+        Ref<GameSceneData> scene;
+        if (!MainGame::GetWorldData()->TryGetWgoData(wgoId, data, scene)) return false;
+        PlacePlayer(data->WorldId(), data->Position() + Vector3(0, 0, -1.3f), "outdoor");
+        RunFor(0.5f);
+        const Ref<Wgo> view = ViewOf(wgoId);
+        if (!view) return false;
+        WalkUpTo(view);
+        PressKey(KeyCode::E);
+        RunFor(0.5f);
+        return static_cast<bool>(MireWindowsStackController::ActiveWindow());
+    }
+
     void CloseAll() {
         for (int tries = 0; tries < 4 && MireWindowsStackController::ActiveWindow(); ++tries) {
             PressKey(KeyCode::Escape);
@@ -160,6 +181,47 @@ TEST_F(WindowGalleryPlayTest, TheMenusOfARunningGameFitAtBothSizes) {
         BugReporter::TryOpen();
         LookAt("bug-report" + suffix);
         CloseAll();
+    });
+}
+
+// What the world's own stations, chests, boards and traders open when the keeper uses them.
+TEST_F(WindowGalleryPlayTest, TheWindowsOfTheWorldsObjectsFitAtBothSizes) {
+    const char* objects[] = {"workbench",
+                             "sawhorse",
+                             "furnace",
+                             "kitchen_oven",
+                             "kiln",
+                             "chest",
+                             "conveyor_chest",
+                             "build_desk",
+                             "tool_rack",
+                             "town_chalk_board",
+                             "town_palette",
+                             "market_keeper",
+                             "donation_box",
+                             "prayer_stand",
+                             "survey_table",
+                             "alchemy_workbench",
+                             "alchemy_mix",
+                             "alchemy_folio",
+                             "pr_machine_1",
+                             "resurrection_table_1",
+                             "grave_body",
+                             "crematorium_1",
+                             "fight_build_desk",
+                             "field_build_desk",
+                             "conveyor_build_desk",
+                             "barracks_flag",
+                             "pond"};
+    ForEachSize([&](const std::string& suffix) {
+        for (const char* wgoId : objects) {
+            if (!UseObject(wgoId)) {
+                std::cout << "[Gallery] no window at " << wgoId << std::endl;
+                continue;
+            }
+            LookAt(wgoId + suffix);
+            CloseAll();
+        }
     });
 }
 
