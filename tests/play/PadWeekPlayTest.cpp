@@ -24,9 +24,10 @@ protected:
     }
 };
 
-TEST_F(PadWeekPlayTest, ThePedlarSellsARodWormsAndASermon) {
+TEST_F(PadWeekPlayTest, ThePedlarSellsARodAndWormsWithWhichTheKeeperCatchesAFish) {
     StartInTheYard();
     TradeWithThePedlar();
+    FishAtThePond();
 }
 
 TEST_F(PadWeekPlayTest, TheMapTakesTheKeeperFromOneReadMilestoneToTheOther) {

@@ -101,20 +101,20 @@ protected:
         const Ref<UIFishingWindow> window = MireUI::GetWindow<UIFishingWindow>();
         RunUntil([&] { return window->IsShown(); }, 8);
         RunFor(0.5f);
-        PressKey(KeyCode::X);
+        usesPad ? PressButton(PadButton::RightBumper) : PressKey(KeyCode::X);
         ASSERT_EQ(window->SelectedBait()->id, "worm");
         Look("fishing_window");
         // A fish that gets away is tried for again, with the next worm or the bare hook.
         const int worms = Pockets("worm");
         for (int cast = 0; cast < 3 && Caught() == 0; ++cast) {
-            Click("Bait/Cast/MouseFace");
+            usesPad ? PressButton(PadButton::West) : Click("Bait/Cast/MouseFace");
             ReelInTheFish();
             RunFor(1.5f);
         }
         RunUntil([] { return Caught() == 1; }, 5);
         Look("fish_caught");
         EXPECT_LT(Pockets("worm"), worms) << "a cast takes a worm";
-        CloseWindowWithEscape();
+        LeaveTheWindow();
         EXPECT_FALSE(window->IsShown());
         RunUntil(HasControl, 2);
         ExpectSavesAlike("a fish caught");
@@ -396,12 +396,20 @@ protected:
 
     // Takes a tool from the pockets into the hand in the character window, as the hammer on the first day.
     void TakeInHand(std::string_view itemId) {
-        PressKey(KeyCode::I);
+        usesPad ? PressButton(PadButton::North) : PressKey(KeyCode::I);
         RunUntil(IsOpen<CharacterWindow>, 2);
-        ClickCell(itemId, "CharacterWindow");
+        if (usesPad) {
+            SelectCellByPad(itemId, "CharacterWindow");
+        } else {
+            ClickCell(itemId, "CharacterWindow");
+        }
         EXPECT_TRUE(IsInHand(itemId));
-        CloseWindowWithEscape();
+        LeaveTheWindow();
     }
+
+    // The fishing line is pulled with the interaction key, or the pad's select button.
+    void HoldThePull() { usesPad ? HoldButton(PadButton::South) : HoldKey(KeyCode::E); }
+    void ReleaseThePull() { usesPad ? ReleaseButton(PadButton::South) : ReleaseKey(KeyCode::E); }
 
     Ref<PlayerFishingComponent> Fishing() { return Player()->FishingComponent(); }
 
@@ -413,21 +421,21 @@ protected:
                 return game && game->CurrentStage() == FishingMiniGame::Stage::Biting;
             },
             12);
-        HoldKey(KeyCode::E);
+        HoldThePull();
         const Ref<FishingMiniGame> game = Fishing()->MiniGame();
         RunUntil([&] { return game->CurrentStage() == FishingMiniGame::Stage::PlayingWithFish; }, 2);
         Look("fishing");
         RunUntil(
             [&] {
                 if (game->IsFishResisting() || game->tension > 70) {
-                    ReleaseKey(KeyCode::E);
+                    ReleaseThePull();
                 } else {
-                    HoldKey(KeyCode::E);
+                    HoldThePull();
                 }
                 return !game->IsActive();
             },
             60);
-        ReleaseKey(KeyCode::E);
+        ReleaseThePull();
         RunUntil([] { return MireUI::GetWindow<UIFishingWindow>()->IsBaitSelectionVisible(); }, 5);
     }
 
