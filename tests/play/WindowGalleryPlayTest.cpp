@@ -13,9 +13,12 @@
 #include "game/diagnostics/bugreport/BugReportUploader.h"
 #include "game/diagnostics/bugreport/BugReporter.h"
 #include "game/gameflow/MainGame.h"
+#include "game/progression/KnowledgeSystem.h"
+#include "game/progression/Progression.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
+#include "game/ui/windows/character/CharPage.h"
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
 #include "game/ui/windows/menus/settings/UIGameBindingSettingsWindow.h"
 #include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
@@ -127,12 +130,18 @@ protected:
         }
     }
 
-    // Walks up to the first object of that id wherever it stands and uses it; false when no window came.
-    bool UseObject(const std::string& wgoId) {
+    // Wherever the first object of that id stands; false when the world has none.
+    static bool PlaceKeeperSouthOf(const std::string& wgoId, float distance) {
         Ref<WgoData> data;
         Ref<GameSceneData> scene;
         if (!MainGame::GetWorldData()->TryGetWgoData(wgoId, data, scene)) return false;
-        PlacePlayer(data->WorldId(), data->Position() + Vector3(0, 0, -1.3f), "outdoor");
+        PlacePlayer(data->WorldId(), data->Position() + Vector3(0, 0, -distance), "outdoor");
+        return true;
+    }
+
+    // Walks up to the first object of that id wherever it stands and uses it; false when no window came.
+    bool UseObject(const std::string& wgoId) {
+        if (!PlaceKeeperSouthOf(wgoId, 1.3f)) return false;
         RunFor(0.5f);
         const Ref<Wgo> view = ViewOf(wgoId);
         if (!view) return false;
@@ -159,6 +168,9 @@ TEST_F(WindowGalleryPlayTest, TheKeepersOwnWindowsFitAtBothSizes) {
     const Window windows[] = {{"inventory", KeyCode::I}, {"character", KeyCode::Tab}, {"inspirations", KeyCode::N},
                               {"quests", KeyCode::J},    {"tech-tree", KeyCode::T},   {"map", KeyCode::M},
                               {"pause", KeyCode::Escape}};
+    for (const CharPage page : {CharPage::TechTree, CharPage::QuestTree, CharPage::Map, CharPage::Inspiration}) {
+        Progression::Knowledge()->UnlockCharTab(page);
+    }
     ForEachSize([&](const std::string& suffix) {
         LookAt("yard" + suffix);
         for (const Window& window : windows) {
@@ -221,6 +233,18 @@ TEST_F(WindowGalleryPlayTest, TheWindowsOfTheWorldsObjectsFitAtBothSizes) {
             }
             LookAt(wgoId + suffix);
             CloseAll();
+        }
+    });
+}
+
+// The places a player comes to, as they look with no window open.
+TEST_F(WindowGalleryPlayTest, TheWorldsPlacesShowNoStrayLabelAtBothSizes) {
+    const char* placeMarks[] = {"resurrection_table_1", "prayer_stand", "town_chalk_board", "town_palette",
+                                "grave_body",           "pond",         "fight_build_desk", "field_build_desk"};
+    ForEachSize([&](const std::string& suffix) {
+        for (const char* wgoId : placeMarks) {
+            ASSERT_TRUE(PlaceKeeperSouthOf(wgoId, 2)) << wgoId;
+            LookAt(Format("place-{0}{1}", wgoId, suffix));
         }
     });
 }
