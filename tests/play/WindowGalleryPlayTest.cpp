@@ -15,6 +15,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
+#include "game/saves/SaveSystem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
@@ -245,6 +246,35 @@ TEST_F(WindowGalleryPlayTest, TheWorldsPlacesShowNoStrayLabelAtBothSizes) {
         for (const char* wgoId : placeMarks) {
             ASSERT_TRUE(PlaceKeeperSouthOf(wgoId, 2)) << wgoId;
             LookAt(Format("place-{0}{1}", wgoId, suffix));
+        }
+    });
+}
+
+// The question before leaving for the menu, the menu itself with a save to go on from, and what its buttons open.
+TEST_F(WindowGalleryPlayTest, TheMainMenuAndItsWindowsFitAtBothSizes) {
+    SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+    PressKey(KeyCode::Escape);
+    RunFor(0.4f);
+    Click("Column/ToMenu");
+    LookAt("dialog-leave-for-the-menu");
+    CloseAll();
+    ReturnToMenu();
+    ForEachSize([&](const std::string& suffix) {
+        LookAt("menu" + suffix);
+        struct Button {
+            const char* path;
+            const char* name;
+        };
+        const Button buttons[] = {{"Column/Load", "load"},
+                                  {"Column/Settings", "settings"},
+                                  {"Column/Credits", "credits"},
+                                  {"ModsButton", "mods"}};
+        for (const auto& [button, name] : buttons) {
+            Click(button);
+            LookAt(Format("menu-{0}{1}", name, suffix));
+            PressKey(KeyCode::Escape);
+            RunFor(0.6f);
+            ASSERT_TRUE(IsMainMenuShown()) << button;
         }
     });
 }
