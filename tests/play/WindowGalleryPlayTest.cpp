@@ -20,7 +20,10 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/windows/character/CharPage.h"
+#include "game/ui/windows/inventory/UIVendorWindow.h"
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
+#include "game/ui/windows/menus/UIMultiAnswer.h"
+#include "game/ui/windows/menus/answers/UIMultiAnswerOption.h"
 #include "game/ui/windows/menus/settings/UIGameBindingSettingsWindow.h"
 #include "game/ui/windows/menus/settings/UIGameSettingsWindow.h"
 #include "game/world/data/GameSceneData.h"
@@ -276,6 +279,26 @@ TEST_F(WindowGalleryPlayTest, TheMainMenuAndItsWindowsFitAtBothSizes) {
             RunFor(0.6f);
             ASSERT_TRUE(IsMainMenuShown()) << button;
         }
+    });
+}
+
+// The pedlar's answers, which must leave the day wheel clear, and his wares.
+TEST_F(WindowGalleryPlayTest, ThePedlarsAnswersAndWaresFitAtBothSizes) {
+    const Ref<UIVendorWindow> wares = MireUI::GetWindow<UIVendorWindow>();
+    ForEachSize([&](const std::string& suffix) {
+        const Ref<Wgo> pedlar = ViewOf("pedlar");
+        ASSERT_TRUE(pedlar);
+        WalkUpTo(pedlar);
+        PressKey(KeyCode::E);
+        RunUntil([] { return UIMultiAnswer::IsShowing() && UIMultiAnswer::Shown().First()->IsInteractable(); }, 15);
+        LookAt("pedlar-answers" + suffix);
+        for (const Ref<UIMultiAnswerOption>& answer : UIMultiAnswer::Shown().First()->AnswerOptions()) {
+            if (answer->AnswerId() == "pedlar_offer_trade") ClickAt(CenterOnScreen(answer));
+        }
+        RunUntil([&] { return wares->IsShown(); }, 5);
+        LookAt("pedlar-wares" + suffix);
+        CloseAll();
+        RunUntil([] { return !UIMultiAnswer::IsShowing(); }, 15);
     });
 }
 
