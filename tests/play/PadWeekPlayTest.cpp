@@ -30,6 +30,19 @@ TEST_F(PadWeekPlayTest, ThePedlarSellsARodAndWormsWithWhichTheKeeperCatchesAFish
     FishAtThePond();
 }
 
+TEST_F(PadWeekPlayTest, LogsOnTheWarehousePaletteFillTheVillagesOrderAndTheBoardPaysIt) {
+    StartInTheYard();
+    FillAnOrderFromThePalette();
+}
+
+// The village's happiness from the filled order brings a parishioner to the chapel on the first day, a day of pride.
+TEST_F(PadWeekPlayTest, ASermonBoughtFromThePedlarIsHeldInTheChapel) {
+    StartInTheYard();
+    TradeWithThePedlar();
+    FillAnOrderFromThePalette();
+    HoldASermon();
+}
+
 TEST_F(PadWeekPlayTest, TheMapTakesTheKeeperFromOneReadMilestoneToTheOther) {
     StartInTheYard();
     TravelBetweenTheMilestones();

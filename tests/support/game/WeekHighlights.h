@@ -134,7 +134,7 @@ protected:
         const Ref<VendorOrderData> order = Vendors()->GetCurrentOrders()[0].first;
         ASSERT_TRUE(order);
         EXPECT_EQ(order->id, "logs_for_the_hearths");
-        CloseWindowWithEscape();
+        LeaveTheWindow();
 
         for (int logs : {2, 1}) {
             FellATree();
@@ -152,7 +152,7 @@ protected:
         EXPECT_FALSE(UITooltip::IsTooltipShowingAtTarget(SlotCard(0)->GetRectTransform()))
             << "the emptied slot no longer shows the paid order under the pointer";
         Look("order_paid");
-        CloseWindowWithEscape();
+        LeaveTheWindow();
         ExpectSavesAlike("an order filled");
     }
 
@@ -169,22 +169,26 @@ protected:
         RunFor(0.3f);
         Look("sermon_window");
         const Ref<UIPrayWindow> window = MireUI::GetWindow<UIPrayWindow>();
-        ClickOn(window->PrayInsertionCell()->ItemCell()->GetSceneObject());
+        Choose(window->PrayInsertionCell()->ItemCell()->GetSceneObject());
         RunUntil(IsOpen<UIMultiInventoryWindow>, 2);
         RunFor(0.3f);
-        ClickCell("sermon_plain", "MultiInventory");
+        if (usesPad) {
+            SelectCellByPad("sermon_plain", "MultiInventory");
+        } else {
+            ClickCell("sermon_plain", "MultiInventory");
+        }
         RunUntil([] { return !IsOpen<UIMultiInventoryWindow>(); }, 2);
         ASSERT_TRUE(window->StartButton()->Interactable());
         ExpectReads(window->StartButton()->GetSceneObject(), "ui_pray_start");
         Look("sermon_chosen");
-        ClickOn(window->StartButton()->GetSceneObject());
+        Press(window->StartButton()->GetSceneObject(), PadButton::West);
         const Ref<UIPrayReportWindow> report = MireUI::GetWindow<UIPrayReportWindow>();
         RunUntil([&] { return report->IsShown(); }, 20);
         RunFor(0.3f);
         EXPECT_EQ(Record()->GetResInt("sermon_ready"), 0) << "the sermon is used up";
         EXPECT_EQ(Pockets("sermon_plain"), 1) << "the sermon is preached from and kept";
         Look("sermon_report");
-        ClickOn(report->OkButton()->GetSceneObject());
+        Press(report->OkButton()->GetSceneObject(), PadButton::South);
         RunUntil([&] { return !report->IsShown() && HasControl(); }, 5);
         if (RecordOf("donation_box")->GetGameResInt("money") > 0) TakeTheDonations();
         LeaveTheChapel();
@@ -468,7 +472,7 @@ protected:
         if (tutorial->IsShown()) {
             RunFor(0.3f);
             Look("commerce_page");
-            CloseWindowWithEscape();
+            LeaveTheWindow();
         }
         RunUntil([&] { return window->IsShown(); }, 5);
         RunFor(0.3f);
@@ -502,7 +506,7 @@ protected:
         ASSERT_TRUE(card);
         const Ref<MireButton> grey = card->BtnGrey();
         const bool greyShown = grey->GetSceneObject()->IsActiveSelf();
-        ClickOn(greyShown ? grey->GetSceneObject() : card->GetTransform()->Find("BtnGreen")->GetSceneObject());
+        Choose(greyShown ? grey->GetSceneObject() : card->GetTransform()->Find("BtnGreen")->GetSceneObject());
         RunFor(0.3f);
     }
 
