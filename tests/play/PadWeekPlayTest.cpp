@@ -53,5 +53,11 @@ TEST_F(PadWeekPlayTest, TheAlchemyTableBrewsAPotionFromStudiedHerbs) {
     BrewAtTheAlchemyTable();
 }
 
+// The starting coins pay the guard, whose squad is enough for the meadow.
+TEST_F(PadWeekPlayTest, TheFirstFightIsWonWithThePaidGuard) {
+    StartInTheYard();
+    WinTheFirstFight();
+}
+
 }  // namespace
 }  // namespace hollowmere

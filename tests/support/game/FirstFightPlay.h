@@ -44,7 +44,7 @@ protected:
                 return answer->AnswerId() == MercenaryPayments::PAY_PHRASE_ID;
             });
         ASSERT_TRUE(pay) << "the guard takes coins";
-        ClickOn(pay->GetSceneObject());
+        ChooseAnswer(MercenaryPayments::PAY_PHRASE_ID);
         RunUntil([] { return !UIMultiAnswer::IsShowing(); }, 3);
         RunUntil(HasControl, 20);
         EXPECT_TRUE(MilitaryBase()->IsMercenaryPayed());
@@ -60,15 +60,16 @@ protected:
         Look("armoury_chest");
         MoveAcross("militia_armor_0", "Content/Right/");
         MoveAcross("iron_sword", "Content/Right/");
-        CloseWindowWithEscape();
-        PressKey(KeyCode::I);
+        LeaveTheWindow();
+        usesPad ? PressButton(PadButton::North) : PressKey(KeyCode::I);
         RunUntil(IsOpen<CharacterWindow>, 2);
-        ClickCell("militia_armor_0", "CharacterWindow");
-        ClickCell("iron_sword", "CharacterWindow");
+        for (const char* itemId : {"militia_armor_0", "iron_sword"}) {
+            usesPad ? SelectCellByPad(itemId, "CharacterWindow") : ClickCell(itemId, "CharacterWindow");
+        }
         Look("armed");
         EXPECT_TRUE(IsInHand("iron_sword"));
         EXPECT_TRUE(IsInHand("militia_armor_0")) << "the armour on";
-        CloseWindowWithEscape();
+        LeaveTheWindow();
     }
 
     // From the armoury chest's north side round the bell's east.
@@ -89,13 +90,13 @@ protected:
             [](const Weak<UIPrefightSquadWidget>& card) { return card && card->Data() && card->Data()->IsMercenary; });
         ASSERT_TRUE(guard) << "the guard's squad is offered";
         if (!guard->Data()->IsTurnedOn) {
-            ClickOn(guard->ButtonDefault()->GetSceneObject());
+            Choose(guard->ButtonDefault()->GetSceneObject());
             RunFor(0.3f);
         }
         EXPECT_GE(choice->CurrentDefencePower, choice->FightDefinition->defencePowerLock);
         ASSERT_TRUE(window->StartFightButton()->Interactable());
         Look("prefight_guard_chosen");
-        ClickOn(window->StartFightButton()->GetSceneObject());
+        Press(window->StartFightButton()->GetSceneObject(), PadButton::West);
         RunUntil([] { return Position().x > 150 && HasControl() && !MireUI::Get<UIFade>()->IsFadeShowing(); }, 20);
         RunFor(0.5f);
         Look("on_the_meadow");
@@ -107,7 +108,7 @@ protected:
         RunUntil(IsOpen<UIBuildingWindow>, 3);
         RunFor(0.3f);
         Look("field_desk");
-        Click("Fight/Row/StartFight/MouseFace");
+        usesPad ? PressButton(PadButton::West) : Click("Fight/Row/StartFight/MouseFace");
         RunUntil([] { return FightingGameController::Instance()->CurrentFightState() == FightState::ActiveFight; }, 3);
     }
 
@@ -122,7 +123,7 @@ protected:
         EXPECT_FALSE(fights->WereWeLost());
         RunFor(1);
         Look("fight_won");
-        Click("Frame/Ok/MouseFace");
+        usesPad ? PressButton(PadButton::South) : Click("Frame/Ok/MouseFace");
         RunFor(1);
     }
 
@@ -132,7 +133,7 @@ protected:
         RunUntil(IsOpen<UIPrefightWindow>, 10);
         RunFor(0.3f);
         Look("next_fight_offered");
-        ClickOn(MireUI::GetWindow<UIPrefightWindow>()->StartFightButton()->GetSceneObject());
+        Press(MireUI::GetWindow<UIPrefightWindow>()->StartFightButton()->GetSceneObject(), PadButton::West);
         RunUntil([] { return FightingGameController::Instance()->CurrentLevelId() == "fight_C1_1" && HasControl(); },
                  20);
         RunUntil([] { return !MireUI::Get<UIFade>()->IsFadeShowing(); }, 5);
@@ -142,7 +143,7 @@ protected:
         RunUntil(IsOpen<UIBuildingWindow>, 3);
         RunFor(0.3f);
         Look("road_desk");
-        Click("Fight/Row/EndPreFight/MouseFace");
+        usesPad ? PressButton(PadButton::North) : Click("Fight/Row/EndPreFight/MouseFace");
         RunUntil([] { return Position().x < 150 && HasControl() && !MireUI::Get<UIFade>()->IsFadeShowing(); }, 30);
         EXPECT_EQ(FightingGameController::Instance()->CurrentFightState(), FightState::Disabled);
         Look("home_from_the_fight");
