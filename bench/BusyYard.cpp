@@ -37,7 +37,7 @@ int RunningCrafts() {
 
 }  // namespace
 
-BusyYard::BusyYard() : game(false) {
+BusyYard::BusyYard(bool wantsWindow) : game(wantsWindow) {
     game.BootToMenu();
     game.StartNewGame();
     FirstDayGame::PlacePlayerInTheYard();

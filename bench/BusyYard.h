@@ -24,8 +24,9 @@ public:
     // A place that the yard's objects and drops leave free, for what a benchmark puts there itself.
     using KeptClear = std::function<bool(Vector3)>;
 
-    // Boots the game into a new game with the player in the yard, which it leaves empty.
-    BusyYard();
+    // Boots the game into a new game with the player in the yard, which it leaves empty; with a window for the
+    // benchmarks that draw it.
+    explicit BusyYard(bool wantsWindow = false);
 
     // The objects, drops and unloaded scenes; nothing stands in the player's clearing or where `keptClear` says.
     void Fill(int unloadedObjects, const KeptClear& keptClear = {});

@@ -1,160 +1,158 @@
-// The logic of a frame on the seventh day: the first day's busy yard, with three hundred zombies at work, five
-// thousand belt cells carrying two thousand wares and thirty vendors besides. The game boots, so bench/run gives the
-// benchmark a process of its own.
+// What a player of the seventh day waits for: the logic of a frame, saving and loading, continuing, and the yard
+// drawn on a software renderer, in the first day's busy yard with three hundred zombies at work, five thousand belt
+// cells carrying two thousand wares and thirty vendors besides. The game boots, so bench/run gives each benchmark a
+// process of its own.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <optional>
 
 #include "AllocationCounter.h"
-#include "BusyYard.h"
-#include "ConveyorLines.h"
-#include "WorkerSites.h"
-#include "engine/reflect/DocumentReader.h"
-#include "engine/reflect/Yaml.h"
-#include "game/conveyors/ConveyorSystem.h"
-#include "game/conveyors/ConveyorSystemData.h"
-#include "game/definitions/GameBalance.h"
-#include "game/definitions/VendorDef.h"
-#include "game/definitions/WGODef.h"
-#include "game/expressions/MireExpression.h"
+#include "SeventhDayYard.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/DrawStateWarmUp.h"
+#include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
-#include "game/navigation/physics/DockPointData.h"
+#include "game/rendering/platform/PlatformFeatures.h"
 #include "game/saves/GameSave.h"
-#include "game/town/VendorSystem.h"
-#include "game/world/data/GameSceneData.h"
-#include "game/world/data/WgoData.h"
-#include "game/world/data/WorldZoneData.h"
-#include "game/zombies/ZombieWgoData.h"
+#include "game/saves/SaveSystem.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/UILoadingOverlay.h"
+#include "game/ui/windows/menus/UIMainMenuWindow.h"
 
 namespace hollowmere {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int BELT_CELLS = 5'000;
-constexpr int VENDORS = 30;
 constexpr int SETTLING_FRAMES = 600;  // until every role has set out at least once
 constexpr int TIMED_FRAMES = 1'200;   // twenty seconds of play
-// The belts lie east of the yard's sites, out of the sight of a keeper in the middle of the yard, as the conveyor
-// zone does in the shipped world.
-constexpr Vector3 BELTS_ORIGIN{68, 0, 10};
-constexpr float BELTS_MARGIN = 2;  // kept free around the belts
-constexpr Vector3 TREADWHEEL_PLACE = BELTS_ORIGIN + Vector3{-1, 0, 1};
-constexpr std::string_view CONVEYOR_ZONE = "conveyor";
-constexpr std::string_view POWER_SOURCE = "conveyor_power_source";
+constexpr int DRAWN_SETTLING_FRAMES = 60;
+constexpr int DRAWN_FRAMES = 300;
+constexpr int SAVE_REPETITIONS = 5;
 
-const ConveyorLines::Pieces BELT_PIECES{.chest = "conveyor_chest",
-                                        .cell = "conveyor_cell",
-                                        .splitter = "conveyor_splitter",
-                                        .workbench = "conveyor_workbench",
-                                        .ware = "wood",
-                                        .waresInEachSource = 20};
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-Rect Widened(Rect area, float margin) {
-    return Rect(area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin);
-}
-
-// Vendors of the village beyond those that the balance ships, each with a cart of the pedlar's first goods.
-void AddVendors(int wanted) {
-    const Ref<GameBalance> balance = GameBalance::Me();
-    for (int index = balance->vendorDefs.Count(); index < wanted; ++index) {
-        const std::string rows = Format(
-            "{{id: market_{0}, startTier: 1, startMoney: 500, tierDataList: [{{dailyMoneyIncome: 20, "
-            "vendorProducts: [{{itemId: flour, baseCount: 10}}, {{itemId: berries, baseCount: 10}}, "
-            "{{itemId: plank, baseCount: 10}}, {{itemId: stone, baseCount: 10}}, {{itemId: coal, baseCount: 5}}]}}]}}",
-            index);
-        if (const std::optional<std::string> refusal = balance->AddData(Read<Ref<VendorDef>>(ParseYaml(rows)));
-            refusal && !refusal->empty()) {
-            throw InvalidOperationException(*refusal);
-        }
-    }
-    balance->CreateIDsCache();
-    MainGame::Instance()->gameSave->vendorSystem->PrepareForGame();
-}
-
-// The belts and a treadwheel, laid in the conveyor zone, which is widened to hold them. One zombie walks the wheel,
-// which the balance lets give all the power that the belts need.
-class Belts {
-public:
-    explicit Belts(WorkerSites& sites)
-        : lines(BusyYard::Yard(), MainGame::Instance()->gameSave->conveyorSystemData, BELT_PIECES, BELTS_ORIGIN) {
-        const Ref<WorldZoneData> zone = BusyYard::Yard()->GetWorldZoneDataById(std::string(CONVEYOR_ZONE));
-        if (!zone) throw InvalidOperationException("The yard has no conveyor zone");
-        area = Widened(lines.Area(BELT_CELLS), BELTS_MARGIN);
-        zone->wholeZoneRect = area;
-        GameBalance::Me()->GetData<WGODef>(std::string(POWER_SOURCE))->quality = New<MireExpression>("100000");
-        {
-            const WorldZoneQualityBatch batch;
-            lines.Lay(BELT_CELLS);
-        }
-        MainGame::Instance()->conveyorSystem->ReconstructConveyorsCache();
-        PutOnTreadwheel(sites, BusyYard::Yard()->AddWgoData(std::string(POWER_SOURCE), TREADWHEEL_PLACE));
-    }
-
-    bool Covers(Vector3 point) const { return area.Contains(point.XZ()); }
-
-    static void Report(benchmark::State& state) {
-        state.counters["belt_pieces"] = MainGame::Instance()->gameSave->conveyorSystemData->conveyorComponents.Count();
-        state.counters["belts_powered"] = MainGame::Instance()->conveyorSystem->HasEnoughPower() ? 1 : 0;
-        const Ref<WorldZoneData> zone = BusyYard::Yard()->GetWorldZoneDataById(std::string(CONVEYOR_ZONE));
-        state.counters["power_supply"] = zone->GetTotalQuality(WorldZoneWgoQualityType::ConveyorPowerSource);
-        state.counters["power_demand"] = zone->GetTotalQuality(WorldZoneWgoQualityType::ConveyorCells);
-        state.counters["zone_members"] = zone->wgoDataList.Count();
-    }
-
-private:
-    static void PutOnTreadwheel(WorkerSites& sites, const Ref<WgoData>& wheel) {
-        const Ref<DockPointData> dock = wheel->GetNearestDockPointData(wheel->Position());
-        const Vector3 place = dock ? wheel->GetDockPointDataWorldPosition(dock) : wheel->Position();
-        const Ref<ZombieWgoData> walker = sites.Place(place, {});
-        walker->AttachToPowerSourceWgoData(wheel->UniqueId(), walker->zombieItem, dock);
-    }
-
-    ConveyorLines lines;
-    Rect area;
-};
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // Goal: a median of 2 ms and a 99th percentile of 6 ms; with 90,000 more objects in unloaded scenes, at most one and
 // a half times that.
 void SeventhDayLogicFrame(benchmark::State& state) {
-    BusyYard yard;
-    AddVendors(VENDORS);
-    WorkerSites sites(WorkerSites::SITES);
-    const Belts belts(sites);
-    {
-        // Each object that joins a zone of thousands would have it count its quality again.
-        const WorldZoneQualityBatch batch;
-        yard.Fill(static_cast<int>(state.range(0)),
-                  [&belts](Vector3 point) { return WorkerSites::Covers(point) || belts.Covers(point); });
-    }
+    SeventhDayYard yard(static_cast<int>(state.range(0)));
     yard.Step(SETTLING_FRAMES);
     FrameTimes frames;
     const uint64_t allocationsBefore = AllocationCount();
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         yard.Step();
-        frames.Add(MillisecondsSince(start));
+        frames.Add(SecondsSince(start) * 1000);
     }
     // On every thread, so the engine's workers count too.
     state.counters["allocations_per_frame"] =
         static_cast<double>(AllocationCount() - allocationsBefore) / static_cast<double>(frames.Count());
     ReportFrames(state, frames);
-    yard.ReportWorld(state);
-    sites.Report(state);
-    Belts::Report(state);
-    state.counters["vendors"] = MainGame::Instance()->gameSave->vendorSystem->vendors.Count();
+    yard.Report(state);
+    state.counters["resident_mb"] = ResidentMegabytes();
 }
 BENCHMARK(SeventhDayLogicFrame)
     ->ArgName("unloaded")
     ->Arg(0)
     ->Arg(90'000)
     ->Iterations(TIMED_FRAMES)
+    ->Unit(benchmark::kMillisecond);
+
+void SaveTheGame() {
+    bool isSaved = false;
+    const Callback<> onSaved{Unowned, [&isSaved] { isSaved = true; }};
+    SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave, onSaved);
+    if (!isSaved) throw InvalidOperationException("The seventh day's game was not saved");
+}
+
+// Goal: under 0.5 s, the whole save written to its slot as the game writes it.
+void SeventhDaySave(benchmark::State& state) {
+    SeventhDayYard yard(0);
+    yard.Step(SETTLING_FRAMES);
+    for (auto _ : state) SaveTheGame();
+    yard.Report(state);
+}
+BENCHMARK(SeventhDaySave)->Iterations(SAVE_REPETITIONS)->Unit(benchmark::kMillisecond);
+
+// Goal: under 0.5 s, the save read from its slot, with the save read before freed.
+void SeventhDayLoad(benchmark::State& state) {
+    SeventhDayYard yard(0);
+    yard.Step(SETTLING_FRAMES);
+    SaveTheGame();
+    const Ref<SaveSlotData> slot = MainGame::Instance()->saveSlotData;
+    for (auto _ : state) {
+        Ref<GameSave> loaded;
+        const Callback<void(Ref<GameSave>)> onLoaded{Unowned, [&loaded](Ref<GameSave> save) { loaded = save; }};
+        SaveSystem::Load(slot, onLoaded);
+        if (!loaded) throw InvalidOperationException("The seventh day's save could not be read");
+        state.PauseTiming();
+        loaded = nullptr;
+        FreeUnreferenced();
+        state.ResumeTiming();
+    }
+    yard.Report(state);
+}
+BENCHMARK(SeventhDayLoad)->Iterations(SAVE_REPETITIONS)->Unit(benchmark::kMillisecond);
+
+// Goal: 1 s beyond the loading overlay's fade in, from the click on Continue, with the seventh day's game saved, to
+// a player who can walk. The yard is laid undrawn, so that Continue meets the world's states for the first time.
+void SeventhDayContinueToControl(benchmark::State& state) {
+    for (auto _ : state) {
+        SeventhDayYard yard(0, true);
+        yard.Step(SETTLING_FRAMES);
+        SaveTheGame();
+        FirstDayGame& game = yard.Game();
+        game.ReturnToMenu();
+        game.Step(30);
+
+        bool hasStarted = false;
+        const Callback<> onStarted{Unowned, [&] { hasStarted = true; }};
+        MainGame::OnGameStarted.Add(onStarted);
+        const double fades = MireUI::Get<UILoadingOverlay>()->WindowFadeTime();
+        DrawStates::ResetFirstDraws();
+        const Clock::time_point start = Clock::now();
+        MireUI::GetWindow<UIMainMenuWindow>()->OnContinueButtonClicked();
+        game.RunPacedUntil([&] { return hasStarted && FirstDayGame::HasControl(); }, Drawing::On);
+        state.counters["with_fades_s"] = SecondsSince(start);
+        state.counters["fades_s"] = fades;
+        state.SetIterationTime(SecondsSince(start) - fades);
+        state.counters["continue_first_draws"] = DrawStates::CountedFirstDraws().count;
+        MainGame::OnGameStarted.Remove(onStarted);
+        yard.Report(state);
+        state.counters["errors"] = FirstDayGame::LoggedErrors();
+    }
+}
+BENCHMARK(SeventhDayContinueToControl)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Goal: 60 frames a second at Lowest and 30 at High, at 1280x720; and at most 400 MB resident.
+void SeventhDayYardDrawn(benchmark::State& state, GraphicsTier tier) {
+    SeventhDayYard yard(0, true);
+    const Ref<GameSettings> settings = GameSettings::Instance();
+    settings->graphicsTier = tier;
+    settings->ApplyGraphicsTier(false);
+    PlatformFeatures::ReapplyAll();
+    yard.Step(SETTLING_FRAMES);
+    yard.Step(DRAWN_SETTLING_FRAMES, Drawing::On);
+
+    FrameTimes frames;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        yard.Step(1, Drawing::On);
+        frames.Add(SecondsSince(start) * 1000);
+    }
+    state.counters["fps"] = 1000 * static_cast<double>(frames.Count()) / frames.Total();
+    ReportFrames(state, frames);
+    yard.Report(state);
+    state.counters["resident_mb"] = ResidentMegabytes();
+    state.counters["width"] = Screen::Width();
+    state.counters["height"] = Screen::Height();
+}
+BENCHMARK_CAPTURE(SeventhDayYardDrawn, Lowest, GraphicsTier::Lowest)
+    ->Iterations(DRAWN_FRAMES)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SeventhDayYardDrawn, High, GraphicsTier::High)
+    ->Iterations(DRAWN_FRAMES)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
