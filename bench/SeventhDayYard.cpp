@@ -107,12 +107,19 @@ private:
 };
 
 SeventhDayYard::SeventhDayYard(int unloadedObjects, bool wantsWindow) : yard(wantsWindow) {
+    residentMegabytes.booted = ResidentMegabytes();
     AddVendors(VENDORS);
     sites = std::make_unique<WorkerSites>(WorkerSites::SITES);
+    residentMegabytes.withSites = ResidentMegabytes();
     belts = std::make_unique<Belts>(*sites);
-    // Each object that joins a zone of thousands would have it count its quality again.
-    const WorldZoneQualityBatch batch;
-    yard.Fill(unloadedObjects, [this](Vector3 point) { return WorkerSites::Covers(point) || belts->Covers(point); });
+    residentMegabytes.withBelts = ResidentMegabytes();
+    {
+        // Each object that joins a zone of thousands would have it count its quality again.
+        const WorldZoneQualityBatch batch;
+        yard.Fill(unloadedObjects,
+                  [this](Vector3 point) { return WorkerSites::Covers(point) || belts->Covers(point); });
+    }
+    residentMegabytes.filled = ResidentMegabytes();
 }
 
 SeventhDayYard::~SeventhDayYard() = default;
@@ -122,6 +129,10 @@ void SeventhDayYard::Report(benchmark::State& state) const {
     sites->Report(state);
     Belts::Report(state);
     state.counters["vendors"] = MainGame::Instance()->gameSave->vendorSystem->vendors.Count();
+    state.counters["booted_mb"] = residentMegabytes.booted;
+    state.counters["with_sites_mb"] = residentMegabytes.withSites;
+    state.counters["with_belts_mb"] = residentMegabytes.withBelts;
+    state.counters["filled_mb"] = residentMegabytes.filled;
 }
 
 }  // namespace hollowmere

@@ -27,7 +27,8 @@ public:
     FirstDayGame& Game() { return yard.Game(); }
     void Step(int frames = 1, Drawing drawing = Drawing::Skipped) { yard.Game().Step(frames, drawing); }
 
-    // What the yard holds: objects, drops, crafts, zombies, belts and vendors.
+    // What the yard holds: objects, drops, crafts, zombies, belts and vendors, and the memory resident as the game
+    // had booted and as each part was laid.
     void Report(benchmark::State& state) const;
 
 private:
@@ -36,6 +37,9 @@ private:
     BusyYard yard;
     std::unique_ptr<WorkerSites> sites;
     std::unique_ptr<Belts> belts;
+    struct {
+        double booted = 0, withSites = 0, withBelts = 0, filled = 0;
+    } residentMegabytes;
 };
 
 }  // namespace hollowmere
