@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "AllocationCounter.h"
+#include "LaunchTimeline.h"
 #include "SeventhDayYard.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawStateWarmUp.h"
@@ -112,8 +113,15 @@ void SeventhDayContinueToControl(benchmark::State& state) {
         const double fades = MireUI::Get<UILoadingOverlay>()->WindowFadeTime();
         DrawStates::ResetFirstDraws();
         const Clock::time_point start = Clock::now();
+        LaunchTimeline timeline(start);
         MireUI::GetWindow<UIMainMenuWindow>()->OnContinueButtonClicked();
-        game.RunPacedUntil([&] { return hasStarted && FirstDayGame::HasControl(); }, Drawing::On);
+        game.RunPacedUntil(
+            [&] {
+                timeline.NoteFrameEnded();
+                return hasStarted && FirstDayGame::HasControl();
+            },
+            Drawing::On);
+        timeline.WriteIfAsked();
         state.counters["with_fades_s"] = SecondsSince(start);
         state.counters["fades_s"] = fades;
         state.SetIterationTime(SecondsSince(start) - fades);
