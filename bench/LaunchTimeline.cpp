@@ -54,13 +54,20 @@ std::string CurrentPhase() {
 
 }  // namespace
 
-LaunchTimeline::LaunchTimeline(Clock::time_point launch) : launch(launch) {}
+LaunchTimeline::LaunchTimeline(Clock::time_point launch) : launch(launch), path(AskedPath()) {}
+
+std::string LaunchTimeline::AskedPath() {
+    const char* asked = std::getenv(FILE_VARIABLE.data());
+    return asked ? asked : "";
+}
 
 double LaunchTimeline::SecondsSinceLaunch() const {
     return std::chrono::duration<double>(Clock::now() - launch).count();
 }
 
 void LaunchTimeline::NoteFrameEnded() {
+    // Telling the phase searches the scenes, which in a big world costs a frame a good part of its time.
+    if (path.empty()) return;
     const double now = SecondsSinceLaunch();
     const DrawStates::FirstDraws firstDraws = DrawStates::CountedFirstDraws();
     const DrawStateWarmUp::Slice slice = DrawStateWarmUp::LastSlice();
@@ -83,8 +90,7 @@ void LaunchTimeline::NoteFrameEnded() {
 }
 
 void LaunchTimeline::WriteIfAsked() const {
-    const char* path = std::getenv(FILE_VARIABLE.data());
-    if (!path || !*path) return;
+    if (path.empty()) return;
     std::ofstream file(path);
     file << "start_ms\tlength_ms\tphase\twarm_up_states\twarm_up_ms\tfirst_draws\tfirst_draw_ms\twarm_up_left\tdue_in_"
             "ms\n";

@@ -17,7 +17,7 @@ public:
 
     explicit LaunchTimeline(Clock::time_point launch);
 
-    // Called between frames: closes the row of the frame that just ended.
+    // Called between frames: closes the row of the frame that just ended, when a timeline is asked for.
     void NoteFrameEnded();
     void WriteIfAsked() const;
 
@@ -35,8 +35,10 @@ private:
     };
 
     double SecondsSinceLaunch() const;
+    static std::string AskedPath();
 
     Clock::time_point launch;
+    std::string path;  // where the rows go; none unless asked
     double frameStart = 0;
     int firstDrawsSoFar = 0;
     double firstDrawSecondsSoFar = 0;
