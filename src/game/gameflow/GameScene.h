@@ -31,11 +31,7 @@ class WsoData;
 // The root of a game scene. It spawns the views of the scene's data and keeps them in step with it.
 class GameScene : public Behaviour {
 public:
-    // Spawning looks at the clock after each batch of this many views, and waits for the next frame once the frame
-    // has taken SPAWN_SECONDS_PER_FRAME, so that a large scene neither freezes a frame nor crawls in at one batch a
-    // frame.
     static constexpr int MAX_OBJ_SPAWN_COUNT_PER_FRAME = 50;
-    static constexpr double SPAWN_SECONDS_PER_FRAME = 1.0 / 30;
 
     std::string id;  // also the name of the scene, of its config and of its data
     Ref<GameSceneData> gameSceneData;

@@ -1,4 +1,3 @@
-#include "engine/core/Time.h"
 #include "game/definitions/WGODef.h"
 #include "game/diagnostics/ExceptionReportWindow.h"
 #include "game/gameflow/GameScene.h"
@@ -90,7 +89,6 @@ bool GameScene::TryGetDropView(const Ref<Item>& item, Ref<DropView>& view) const
 
 Task<> GameScene::PaceSpawning(int spawnedCount) {
     if (spawnedCount == 0 || spawnedCount % MAX_OBJ_SPAWN_COUNT_PER_FRAME != 0) return {};
-    if (Time::SecondsIntoFrame() < SPAWN_SECONDS_PER_FRAME) return {};
     ExceptionReportWindow::ReportActivity();
     return YieldFrame();
 }
