@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <vector>
 
 #include "BenchVillage.h"
 #include "ConveyorLines.h"
@@ -43,8 +44,7 @@ const ConveyorLines::Pieces LINE_PIECES{.chest = "conveyor_chest",
                                         .cell = "conveyor_cell",
                                         .splitter = "conveyor_splitter",
                                         .workbench = "conveyor_workbench",
-                                        .ware = "wood",
-                                        .waresInEachSource = 1'000'000};
+                                        .ware = "wood"};
 
 constexpr std::string_view YARD_SCENE =
     "{id: Yard, worldZones: [{id: conveyor, wholeZoneRect: [-100000, -100000, 200000, 200000]}]}";
@@ -60,7 +60,9 @@ struct ConveyorYard {
         game->conveyorSystem->Init();
         // Laid out in one go, as a preset does: the zone counts its quality once at the end.
         const WorldZoneQualityBatch batch;
-        ConveyorLines(scene, game->gameSave->conveyorSystemData, LINE_PIECES).Lay(cellCount);
+        ConveyorLines lines(scene, game->gameSave->conveyorSystemData, LINE_PIECES);
+        lines.Lay(cellCount);
+        sources = lines.Sources();
         game->conveyorSystem->ReconstructConveyorsCache();
     }
 
@@ -71,24 +73,61 @@ struct ConveyorYard {
             WgoPartBakedDataCollection::Instance()->AddOrUpdate(New<WgoPartBakedData>(std::string(piece)));
     }
 
+    // The lines are laid with two wares in every five cells. Given two wares every fifth step, which it hands on one
+    // a step, each source keeps its line at that load while the wares move on to the chest at the end. A workbench
+    // takes its wood more slowly than that, so the lines that end in one fill up behind it.
+    void FeedSources() const {
+        for (const Ref<ConveyorWgoData>& source : sources)
+            source->GetInventory()->AddItemToInventory(New<Item>(LINE_PIECES.ware, WARES_PER_FEED));
+    }
+
+    int ItemsOnBelts() const {
+        int items = 0;
+        for (const Ref<ConveyorComponent>& component : game->gameSave->conveyorSystemData->conveyorComponents) {
+            const ConveyorElementType type = component->ElementType();
+            if (type == ConveyorElementType::Cell || type == ConveyorElementType::Splitter)
+                items += component->OwnInventory()->Data()->TotalItemsCount();
+        }
+        return items;
+    }
+
+    int PiecesThatMovedAnItem() const {
+        int moves = 0;
+        for (const Ref<ConveyorComponent>& component : game->gameSave->conveyorSystemData->conveyorComponents)
+            moves += component->wasPerformedItemTransfer ? 1 : 0;
+        return moves;
+    }
+
+    static constexpr int WARES_PER_FEED = 2;
+    static constexpr int FEED_PERIOD = 5;
+
     Ref<MainGame> game;
     Ref<GameSceneData> scene;
+    std::vector<Ref<ConveyorWgoData>> sources;
 };
 
-// The goal is a median under 0.5 ms at 5,000 cells, and a cost that grows with the count of cells.
+// The goal is a median under 0.5 ms at 5,000 cells, with 2,000 wares moving, and a cost that grows with the count of
+// cells. Every line holds two wares in five cells throughout.
 void ConveyorTransferStep(benchmark::State& state) {
     ConveyorYard yard(static_cast<int>(state.range(0)));
     // The first step counts the power and lets each workbench find the zone's fuel holders, which they keep until
     // a piece joins or leaves; what is measured is the step of a line that runs.
+    yard.FeedSources();
     yard.game->conveyorSystem->CustomUpdate(INTERVAL);
-    for (auto _ : state) yard.game->conveyorSystem->CustomUpdate(INTERVAL);
+    int step = 1;
+    for (auto _ : state) {
+        if (step++ % ConveyorYard::FEED_PERIOD == 0) {
+            state.PauseTiming();
+            yard.FeedSources();
+            state.ResumeTiming();
+        }
+        yard.game->conveyorSystem->CustomUpdate(INTERVAL);
+    }
     state.counters["cells"] = static_cast<double>(state.range(0));
-    // The sources never run dry, so the belts fill up within a line's length of steps and then nearly every piece
-    // moves its item at every step; this says how many did at the last one.
-    int moves = 0;
-    for (const Ref<ConveyorComponent>& component : yard.game->gameSave->conveyorSystemData->conveyorComponents)
-        moves += component->wasPerformedItemTransfer ? 1 : 0;
-    state.counters["moves"] = moves;
+    // At the last step: the wares on cells and splitters, and the pieces that moved one, which stay close to each
+    // other only while the lines keep running.
+    state.counters["onBelts"] = yard.ItemsOnBelts();
+    state.counters["moves"] = yard.PiecesThatMovedAnItem();
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(ConveyorTransferStep)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond)->Complexity();

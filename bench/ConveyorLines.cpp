@@ -52,7 +52,9 @@ Ref<ConveyorWgoData> ConveyorLines::Place(const std::string& id, int column, int
 
 void ConveyorLines::LayLine(int column) {
     const Ref<ConveyorWgoData> source = Place(pieces.chest, column, 0);
-    source->GetInventory()->AddItemToInventory(New<Item>(pieces.ware, pieces.waresInEachSource));
+    if (pieces.waresInEachSource > 0)
+        source->GetInventory()->AddItemToInventory(New<Item>(pieces.ware, pieces.waresInEachSource));
+    sources.push_back(source);
     Ref<ConveyorWgoData> previous = source;
     for (int row = 1; row <= CELLS_PER_LINE; ++row) {
         const Ref<ConveyorWgoData> cell = Place(pieces.cell, column, row);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/Prelude.h"
 
@@ -32,6 +33,9 @@ public:
     // The ground that `Lay` takes for that count of cells, from `origin` eastwards and southwards.
     Rect Area(int cellCount) const;
 
+    // The chest at the head of each line laid, which gives its wares onto the line.
+    const std::vector<Ref<ConveyorWgoData>>& Sources() const { return sources; }
+
 private:
     Ref<ConveyorWgoData> Place(const std::string& id, int column, int row);
     void LayLine(int column);
@@ -42,6 +46,7 @@ private:
     Ref<ConveyorSystemData> data;
     Pieces pieces;
     Vector3 origin;
+    std::vector<Ref<ConveyorWgoData>> sources;
 };
 
 }  // namespace hollowmere
