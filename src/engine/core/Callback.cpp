@@ -10,6 +10,8 @@ bool CallbackBody::IsSameAs(const CallbackBody& other) const {
 void CallbackBody::SetOwner(Object* object) {
     owned = true;
     owner = WeakLink(object);
+    const bool* ownerAlive = owner.AliveFlag();
+    alive = ownerAlive ? ownerAlive : &NEVER;
 }
 
 void CallbackBody::SetAddress(const void* functionPointer, std::size_t size) {

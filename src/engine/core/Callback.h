@@ -19,7 +19,8 @@ class CallbackBody {
 public:
     virtual ~CallbackBody() = default;
 
-    bool IsAlive() const { return !owned || owner.IsAlive(); }
+    // One read through a pointer that is set once, since an event tests every listener before each call.
+    bool IsAlive() const { return *alive; }
     bool IsOwnedBy(const Object* object) const { return owned && owner.Target() == object; }
     // Closures are only the same as their own copies; methods and functions are compared by address.
     bool IsSameAs(const CallbackBody& other) const;
@@ -30,9 +31,14 @@ public:
 private:
     friend class SharedBody;
 
+    static constexpr bool ALWAYS = true;
+    static constexpr bool NEVER = false;
+
     int holders = 0;
     bool owned = false;
     bool hasAddress = false;
+    // The owner's flag while it has one; an unowned function always lives, one owned by none never.
+    const bool* alive = &ALWAYS;
     WeakLink owner;
     std::array<std::uint64_t, 2> address{};
 };

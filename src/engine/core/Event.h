@@ -76,10 +76,12 @@ public:
     int ListenerCount() const { return listeners.CountAlive(); }
     bool HasListeners() const { return ListenerCount() > 0; }
 
+    // The list holds no empty listener, so each is only asked whether its owner lives.
     void operator()(Args... args) const {
         const detail::ListenerList snapshot = listeners;
         for (const detail::SharedBody& listener : snapshot) {
-            if (listener.IsAlive()) static_cast<detail::Invocable<void, Args...>*>(listener.Get())->Invoke(args...);
+            if (listener.Get()->IsAlive())
+                static_cast<detail::Invocable<void, Args...>*>(listener.Get())->Invoke(args...);
         }
     }
 

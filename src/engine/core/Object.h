@@ -124,6 +124,8 @@ public:
 
     Object* Target() const { return lifeline ? lifeline->object : nullptr; }
     bool IsAlive() const { return lifeline && lifeline->alive; }
+    // What IsAlive reads, for a holder that asks often and keeps this handle as it is; null for none.
+    const bool* AliveFlag() const { return lifeline ? &lifeline->alive : nullptr; }
     std::uint64_t Identity() const { return lifeline ? lifeline->identity : 0; }
     void Prefetch() const { __builtin_prefetch(lifeline); }
 

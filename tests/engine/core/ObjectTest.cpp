@@ -229,6 +229,24 @@ TEST(Event, KeepsDuplicatesAndHoldsListenersWeakly) {
     EXPECT_FALSE(event.HasListeners());
 }
 
+TEST(Callback, CallsOnlyWhileItsOwnerLives) {
+    Ref<Bell> bell = New<Bell>();
+    const Callback<int()> unowned{Unowned, [] { return 7; }};
+    const Callback<int()> ownedByNone{Ref<Bell>(), [] { return 7; }};
+    const Callback<int()> ring{bell, &Bell::Ring};
+    EXPECT_EQ(unowned(), 7);
+    EXPECT_FALSE(ownedByNone);
+    EXPECT_EQ(ownedByNone(), 0);
+    EXPECT_EQ(ring(), 1);
+
+    bell->Crack();
+    EXPECT_FALSE(ring);
+    bell = nullptr;
+    FreeUnreferenced();
+    EXPECT_EQ(ring(), 0);
+    EXPECT_EQ(unowned(), 7);
+}
+
 TEST(Callback, SurvivesBeingReplacedWhileItRuns) {
     Callback<std::string()> callback;
     callback = {Unowned, [&callback, text = std::string(100, 'x')] {
