@@ -153,6 +153,7 @@ void Animator::Prefetch(int stage) const {
         __builtin_prefetch(this);
         __builtin_prefetch(&pose);
     } else if (stage == 1) {
+        PrefetchHost();
         __builtin_prefetch(run.Get());
         __builtin_prefetch(pose.Get());
     } else if (const Pose* shown = pose.Get()) {

@@ -17,6 +17,10 @@ SceneObject& SceneElement::Host() const {
     return *host;
 }
 
+void SceneElement::PrefetchHost() const {
+    if (host) __builtin_prefetch(&host->activeInHierarchy);
+}
+
 Ref<SceneObject> SceneElement::GetSceneObject() const { return host; }
 
 Ref<Transform> SceneElement::GetTransform() const { return Host().transform; }

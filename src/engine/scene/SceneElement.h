@@ -77,6 +77,9 @@ public:
 protected:
     // The scene object. Throws when it has been freed, or when a component was never added to one.
     SceneObject& Host() const;
+    // Asks memory for whether the scene object is active, for a walk over many components that would otherwise wait
+    // for each.
+    void PrefetchHost() const;
 
 private:
     REFLECTED(SceneElement);
