@@ -236,13 +236,16 @@ void FirstDayYardDrawn(benchmark::State& state, GraphicsTier tier) {
     game.Step(60, Drawing::On);
 
     FrameTimes frames;
+    DrawnFrameCounts counts;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         game.Step(1, Drawing::On);
         frames.Add(SecondsSince(start) * 1000);
+        counts.Add();
     }
     state.counters["fps"] = 1000 * static_cast<double>(frames.Count()) / frames.Total();
     ReportFrames(state, frames);
+    counts.Report(state);
     state.counters["resident_mb"] = ResidentMegabytes();
     state.counters["width"] = Screen::Width();
     state.counters["height"] = Screen::Height();

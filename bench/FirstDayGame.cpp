@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/gameflow/GameApp.h"
@@ -164,6 +165,21 @@ double FrameTimes::Percentile(double percent) const {
 }
 
 double FrameTimes::Total() const { return std::accumulate(samples.begin(), samples.end(), 0.0); }
+
+void DrawnFrameCounts::Add() {
+    const RenderStats& stats = Graphics::Stats();
+    drawCalls += stats.drawCalls;
+    triangles += stats.triangles;
+    visibleRenderers += stats.visibleRenderers;
+    ++frames;
+}
+
+void DrawnFrameCounts::Report(benchmark::State& state) const {
+    const double count = std::max(frames, 1);
+    state.counters["draw_calls"] = drawCalls / count;
+    state.counters["triangles"] = triangles / count;
+    state.counters["visible_renderers"] = visibleRenderers / count;
+}
 
 void ReportFrames(benchmark::State& state, const FrameTimes& frames) {
     state.counters["median_ms"] = frames.Median();

@@ -69,6 +69,19 @@ private:
     std::vector<double> samples;
 };
 
+// What the renderer was given in each drawn frame, as the mean over the frames: draw calls, triangles and the
+// renderers in the cameras' sight.
+class DrawnFrameCounts {
+public:
+    // After each drawn frame.
+    void Add();
+    void Report(benchmark::State& state) const;
+
+private:
+    double drawCalls = 0, triangles = 0, visibleRenderers = 0;
+    int frames = 0;
+};
+
 // Reports the median and 99th percentile of the frames, and the errors logged.
 void ReportFrames(benchmark::State& state, const FrameTimes& frames);
 

@@ -144,13 +144,16 @@ void SeventhDayYardDrawn(benchmark::State& state, GraphicsTier tier) {
     yard.Step(DRAWN_SETTLING_FRAMES, Drawing::On);
 
     FrameTimes frames;
+    DrawnFrameCounts counts;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         yard.Step(1, Drawing::On);
         frames.Add(SecondsSince(start) * 1000);
+        counts.Add();
     }
     state.counters["fps"] = 1000 * static_cast<double>(frames.Count()) / frames.Total();
     ReportFrames(state, frames);
+    counts.Report(state);
     yard.Report(state);
     state.counters["resident_mb"] = ResidentMegabytes();
     state.counters["width"] = Screen::Width();
