@@ -2,6 +2,7 @@
 // day-night sprite sets, they show and glow only while their light is on.
 
 #pragma cull off
+#pragma trims_sprites
 
 #include "surface.glsl"
 

@@ -2,6 +2,7 @@
 // the player and tinted while it is selected. The values come from each slot's property block.
 
 #pragma cull off
+#pragma trims_sprites
 #pragma keywords LUT
 
 #include "surface.glsl"

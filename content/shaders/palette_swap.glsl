@@ -3,6 +3,7 @@
 // replacements) or from a lookup strip laid out like the colour grading's.
 
 #pragma cull off
+#pragma trims_sprites
 #pragma keywords USE_PARAMETER_COLOR_REPLACE USE_PALETTE_COLOR_REPLACE USE_LUT_COLOR_REPLACE
 
 #include "surface.glsl"

@@ -95,6 +95,8 @@ private:
             shader.state.cull = ParseEnum<CullMode>(arguments[0], IGNORE_CASE);
         } else if (name == "queue") {
             shader.state.queue = Strings::ParseInt(arguments[0]);
+        } else if (name == "trims_sprites") {
+            shader.trimsSprites = true;
         } else {
             throw FormatException(Format("unknown pragma {0}", name));
         }

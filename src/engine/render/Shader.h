@@ -61,6 +61,9 @@ public:
     const std::vector<ShaderProperty>& Keywords() const { return keywords; }
     bool HasUniform(ShaderProperty name) const;
     bool HasKeyword(ShaderProperty keyword) const;
+    // Whether a texel of `_MainTex` that is clear in all four channels leaves the picture as it was, so that a sprite
+    // need only be drawn over the part of it that holds other texels (`#pragma trims_sprites`).
+    bool TrimsSprites() const { return trimsSprites; }
 
     // For the renderer: bit n of the mask stands for keyword n.
     gl::Program& Variant(uint32_t keywordMask);
@@ -77,6 +80,7 @@ private:
     std::string source;
     std::vector<std::string> sourceFiles;  // by the numbers in the compiler's messages
     RenderState state;
+    bool trimsSprites = false;
     std::vector<ShaderProperty> keywords;
     std::vector<ShaderProperty> uniforms;
     std::unordered_map<uint32_t, std::unique_ptr<gl::Program>> variants;

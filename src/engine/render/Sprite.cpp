@@ -11,6 +11,34 @@ bool HasTranslucentPixel(const Picture& picture) {
     return std::ranges::any_of(picture.pixels, [](Color32 pixel) { return pixel.a != 0 && pixel.a != 255; });
 }
 
+bool IsClear(Color32 pixel) { return pixel.r == 0 && pixel.g == 0 && pixel.b == 0 && pixel.a == 0; }
+
+// The corners of the smallest block of whole pixels that holds every pixel that is not clear; none if all are.
+std::optional<std::pair<Vector2Int, Vector2Int>> UnclearBlock(const Picture& picture) {
+    Vector2Int from(picture.width, picture.height);
+    Vector2Int to(0, 0);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (IsClear(picture.pixels[static_cast<size_t>(y) * picture.width + x])) continue;
+            from = Vector2Int(std::min(from.x, x), std::min(from.y, y));
+            to = Vector2Int(std::max(to.x, x + 1), std::max(to.y, y + 1));
+        }
+    }
+    if (to.x == 0) return std::nullopt;
+    return std::pair(from, to);
+}
+
+// Empty for a picture that is clear all over.
+Rect VisibleShareOf(const Picture& picture) {
+    constexpr int FILTER_MARGIN = 1;
+    const auto block = UnclearBlock(picture);
+    if (!block) return {};
+    const Vector2Int size(picture.width, picture.height);
+    const Vector2Int from = Vector2Int::Max(block->first - Vector2Int(FILTER_MARGIN, FILTER_MARGIN), Vector2Int(0, 0));
+    const Vector2Int to = Vector2Int::Min(block->second + Vector2Int(FILTER_MARGIN, FILTER_MARGIN), size);
+    return Rect::FromMinMax(from.ToVector2() / size.ToVector2(), to.ToVector2() / size.ToVector2());
+}
+
 }  // namespace
 
 REFLECT(SpriteSettings) {
@@ -36,6 +64,7 @@ void Sprite::Construct(Picture content, SpriteSettings spriteSettings, Ref<Atlas
     packer = std::move(pages);
     size = Vector2(content.width, content.height);
     translucent = HasTranslucentPixel(content);
+    visibleShare = VisibleShareOf(content);
     unpacked = std::move(content);
 }
 

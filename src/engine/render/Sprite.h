@@ -34,6 +34,9 @@ public:
     Rect LocalRect() const;
     // Whether some pixel is neither solid nor empty, so that it has to be blended.
     bool IsTranslucent() const { return translucent; }
+    // The part of the sprite outside which every pixel is clear in all four channels, from 0 to 1 of its size, with a
+    // pixel's margin for filtering. The whole of a sprite cut from a texture, whose pixels may yet change.
+    Rect VisibleShare() const { return visibleShare; }
 
     // The atlas page, and the sprite's place on it in pixels and from 0 to 1.
     const Ref<Texture>& GetTexture();
@@ -52,6 +55,7 @@ private:
     SpriteSettings settings;
     Vector2 size;
     bool translucent = false;
+    Rect visibleShare{0, 0, 1, 1};
     Picture unpacked;         // until there is a texture
     Ref<AtlasPacker> packer;  // the pages it goes onto, until it is there; none for the shared ones
     Ref<Texture> texture;

@@ -83,6 +83,16 @@ Layering LayeringOf(const SpriteRenderer& renderer) {
 
 Vector3 Absolute(Vector3 vector) { return {std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)}; }
 
+// The part of the sheet that a share of the sprite takes, 0 to 1 along its width and height.
+Sheet PartOf(const Sheet& sheet, const Rect& share) {
+    return {sheet.corner + sheet.across * share.x + sheet.up * share.y, sheet.across * share.width,
+            sheet.up * share.height};
+}
+
+Rect PartOf(const Rect& uv, const Rect& share) {
+    return {uv.Position() + uv.Size() * share.Position(), uv.Size() * share.Size()};
+}
+
 }  // namespace
 
 REFLECT_ENUM(SpritePose);
@@ -121,9 +131,17 @@ void SpriteRenderer::Submit(DrawList& list) {
     sheet.corner += SnapToPixels(sheet, view) - view.forward * LiftOf(*this, origin, view);
     // A standing figure is lit as the round thing it shows, not as a wall.
     const Vector3 normal = pose == SpritePose::Ground ? Vector3::UP : TowardsViewer();
+    Rect uv = sprite->UvRect();
+    // The clear margins of a frame are most of what a software renderer would shade for a figure, and show nothing.
+    if (MaterialOf(0)->ShaderInUse().TrimsSprites()) {
+        const Rect share = sprite->VisibleShare();
+        if (share.width <= 0 || share.height <= 0) return;
+        sheet = PartOf(sheet, share);
+        uv = PartOf(uv, share);
+    }
 
     list.BeginQuads(this, sprite->GetTexture().Get(), origin, LayeringOf(*this));
-    list.AddQuad(MakeQuad(sheet.corner, sheet.across, sheet.up, normal, sprite->UvRect(), color));
+    list.AddQuad(MakeQuad(sheet.corner, sheet.across, sheet.up, normal, uv, color));
 }
 
 }  // namespace engine

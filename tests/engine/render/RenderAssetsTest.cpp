@@ -33,6 +33,29 @@ TEST_F(RenderAssetsTest, SpritesLoadByNameWithTheSettingsOfTheirFolders) {
     EXPECT_EQ(SpriteAtlas::All()[0]->SpriteNames(), (List<std::string>{"jar", "lid"}));
 }
 
+// The part outside which every pixel is clear, with a pixel to spare on each side where the sprite has one.
+TEST_F(RenderAssetsTest, ASpriteKnowsThePartOfItThatCanShow) {
+    constexpr Color32 CLEAR_BUT_BLUE(0, 0, 255, 0);
+    struct Case {
+        std::vector<std::pair<Vector2Int, Color32>> drawn;
+        Rect share;
+    };
+    const std::vector<Case> cases{
+        {{}, Rect()},
+        {{{{3, 2}, Color::RED}, {{4, 5}, Color32(9, 9, 9, 1)}},
+         Rect::FromMinMax({2 / 8.0f, 1 / 8.0f}, {6 / 8.0f, 7 / 8.0f})},
+        {{{{0, 7}, Color::RED}}, Rect::FromMinMax({0, 6 / 8.0f}, {2 / 8.0f, 1})},
+        {{{{7, 0}, CLEAR_BUT_BLUE}}, Rect::FromMinMax({6 / 8.0f, 0}, {1, 2 / 8.0f})},
+    };
+    for (const Case& each : cases) {
+        Picture picture(8, 8, Color32(0, 0, 0, 0));
+        for (const auto& [at, color] : each.drawn) picture.pixels[at.y * 8 + at.x] = color;
+        EXPECT_EQ(New<Sprite>(picture)->VisibleShare(), each.share) << each.drawn.size();
+    }
+    const Ref<Texture> changing = New<Texture>(Picture(8, 8, Color32(0, 0, 0, 0)));
+    EXPECT_EQ(New<Sprite>(changing, Rect(0, 0, 4, 4))->VisibleShare(), Rect(0, 0, 1, 1)) << "a cut may change";
+}
+
 TEST_F(RenderAssetsTest, DamagedPicturesAreRefused) {
     std::vector<uint8_t> bytes = Picture(8, 8, Color::RED).EncodePng();
     bytes.resize(bytes.size() / 2);

@@ -77,6 +77,32 @@ TEST_F(WorldDrawingTest, SpritesArePixelExactWhereverTheyStandOrLie) {
     }
 }
 
+// A figure's frame is mostly clear: only the part that shows is drawn, and it is drawn where it was, pixel for pixel.
+TEST_F(WorldDrawingTest, AClearFrameAroundASpriteIsLeftOutAndTheRestStaysWhereItWas) {
+    const Picture pattern = Pattern();
+    Picture framed(pattern.width + 11, pattern.height + 6, Color32(0, 0, 0, 0));
+    framed.Paste(pattern, 7, 2);
+    const Ref<SpriteRenderer> frame = Place(framed, {});
+    // The pattern alone, with its pivot where the frame's falls on it: 13 pixels across the frame, 7 of them before it.
+    const Ref<SpriteRenderer> alone = Place(pattern, {});
+    alone->sprite = New<Sprite>(pattern, SpriteSettings{.pivot = {6 / 15.0f, -2 / 21.0f}});
+    for (const SpritePose pose : {SpritePose::Upright, SpritePose::Ground}) {
+        for (const bool flipped : {false, true}) {
+            for (const Ref<SpriteRenderer>& renderer : {frame, alone}) {
+                renderer->pose = pose;
+                renderer->flipX = flipped;
+            }
+            alone->SetEnabled(false);
+            frame->SetEnabled(true);
+            const Picture framedPicture = Draw();
+            EXPECT_EQ(CountWrongPixels(flipped), 0) << EnumName(pose) << (flipped ? " flipped" : "");
+            frame->SetEnabled(false);
+            alone->SetEnabled(true);
+            EXPECT_TRUE(framedPicture.pixels == Draw().pixels) << EnumName(pose) << (flipped ? " flipped" : "");
+        }
+    }
+}
+
 TEST_F(WorldDrawingTest, DepthAndOrderDecideWhatIsInFront) {
     Place(Ground(), {});
     Place(Cube(), {}, Color::BLUE);
