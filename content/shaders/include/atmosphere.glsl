@@ -1,4 +1,4 @@
-// The world's weather reaches every lit surface through these three functions.
+// The world's weather reaches every lit surface through these functions.
 
 #pragma keywords USE_LIGHT_RT USE_CLOUDS_RT
 
@@ -22,10 +22,15 @@ uniform mat4 _CloudsRTViewProjMatrix;
 uniform float _CloudsRTIntensity;
 uniform float _CloudsShadowStrength;
 
-// How much of the sun gets through the sky at a point.
-float SkyVisibility(vec3 position) {
+// Where a point lies in the clouds' texture, before the division by w. It is linear in the point, so the vertex stage
+// works it out and the fragment stage gets it interpolated, which is the same and spares each pixel the matrix.
+vec4 CloudsClip(vec3 position) {
+    return _CloudsRTViewProjMatrix * vec4(position, 1.0);
+}
+
+// How much of the sun gets through the sky at a point, from its place in the clouds' texture.
+float SkyVisibility(vec4 clip) {
 #ifdef USE_CLOUDS_RT
-    vec4 clip = _CloudsRTViewProjMatrix * vec4(position, 1.0);
     vec2 above = clip.xy / clip.w * 0.5 + 0.5;
     float cover = texture(_CloudsRT, above).a * _CloudsRTIntensity;
     return 1.0 - cover * _CloudsShadowStrength;
@@ -39,10 +44,14 @@ uniform sampler2D _LightRT;
 uniform mat4 _LightRTCameraVPMatrix;
 uniform float _LightRTIntensity;
 
-// The light that falls on a point, given what the scene's lights add up to.
-vec3 AdjustLight(vec3 light, vec3 position) {
+// Where a point lies in the light texture, before the division by w; like the clouds', worked out for each vertex.
+vec4 LightClip(vec3 position) {
+    return _LightRTCameraVPMatrix * vec4(position, 1.0);
+}
+
+// The light that falls on a point, given what the scene's lights add up to and its place in the light texture.
+vec3 AdjustLight(vec3 light, vec4 clip) {
 #ifdef USE_LIGHT_RT
-    vec4 clip = _LightRTCameraVPMatrix * vec4(position, 1.0);
     vec2 screen = clip.xy / clip.w * 0.5 + 0.5;
     return light + texture(_LightRT, screen).rgb * _LightRTIntensity;
 #else

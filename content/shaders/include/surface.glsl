@@ -6,6 +6,7 @@
 
 #include "common.glsl"
 #include "lighting.glsl"
+#include "atmosphere.glsl"
 
 struct Surface {
     vec3 position;  // world space
@@ -24,6 +25,12 @@ VARYING vec3 surfaceSky;
 VARYING vec3 surfaceSun;
 VARYING vec4 surfaceShadow;  // w is the strength
 VARYING vec3 surfaceLamps;
+#ifdef USE_CLOUDS_RT
+VARYING vec4 surfaceCloudsClip;
+#endif
+#ifdef USE_LIGHT_RT
+VARYING vec4 surfaceLightClip;
+#endif
 
 uniform float _Cutoff = 0.5;
 uniform float _Blended;  // 1 while the engine blends this draw, which makes the cut-off needless
@@ -44,21 +51,36 @@ void main() {
     surfaceSun = SunLight(surface.normal);
     surfaceShadow = vec4(ShadowCoordinate(surface.position), _ShadowParameters.x * _ReceiveShadows);
     surfaceLamps = LampCoordinate(surface.position, surface.normal);
+#ifdef USE_CLOUDS_RT
+    surfaceCloudsClip = CloudsClip(surface.position);
+#endif
+#ifdef USE_LIGHT_RT
+    surfaceLightClip = LightClip(surface.position);
+#endif
     gl_Position = ToClip(surface.position);
 }
 #else
-#include "atmosphere.glsl"
-
 void Paint(inout Surface surface);
 
+#ifdef USE_CLOUDS_RT
+#define CLOUDS_CLIP surfaceCloudsClip
+#else
+#define CLOUDS_CLIP vec4(0.0)
+#endif
+#ifdef USE_LIGHT_RT
+#define LIGHT_CLIP surfaceLightClip
+#else
+#define LIGHT_CLIP vec4(0.0)
+#endif
+
 vec3 LightOn(Surface surface) {
-    float sunVisibility = (1.0 - Shade(surfaceShadow.xyz) * surfaceShadow.w) * SkyVisibility(surface.position);
+    float sunVisibility = (1.0 - Shade(surfaceShadow.xyz) * surfaceShadow.w) * SkyVisibility(CLOUDS_CLIP);
 #ifdef PIXEL_NORMALS
     vec3 daylight = SkyLight(surface.normal) + SunLight(surface.normal) * sunVisibility;
 #else
     vec3 daylight = surfaceSky + surfaceSun * sunVisibility;
 #endif
-    return AdjustLight(daylight + LampLight(surfaceLamps), surface.position);
+    return AdjustLight(daylight + LampLight(surfaceLamps), LIGHT_CLIP);
 }
 
 void main() {
