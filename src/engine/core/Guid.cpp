@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 
 #include "engine/core/Exception.h"
 #include "engine/core/GuidPrinting.h"
@@ -65,40 +66,56 @@ constexpr std::array<int8_t, 256> HEX_DIGIT_VALUES = [] {
     return values;
 }();
 
-bool IsHyphenPosition(size_t position) { return position == 8 || position == 13 || position == 18 || position == 23; }
+// Where the two digits of each byte begin in the hyphenated text and in the plain one.
+constexpr std::array<uint8_t, 16> HYPHENATED_PLACES = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
+constexpr std::array<uint8_t, 16> PLAIN_PLACES = {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30};
+constexpr std::array<uint8_t, 4> HYPHEN_PLACES = {8, 13, 18, 23};
+
+// Most identities in a save stand for none, and are compared whole.
+constexpr std::string_view EMPTY_TEXT = "00000000-0000-0000-0000-000000000000";
+
+// The two digits of every byte, so that printing takes one lookup a byte.
+constexpr std::array<std::array<char, 2>, 256> DIGIT_PAIRS = [] {
+    constexpr std::string_view DIGITS = "0123456789abcdef";
+    std::array<std::array<char, 2>, 256> pairs{};
+    for (size_t byte = 0; byte < pairs.size(); ++byte) pairs[byte] = {DIGITS[byte / 16], DIGITS[byte % 16]};
+    return pairs;
+}();
 
 // The two plain layouts, which saves and content mostly hold, read without building any text. A save reads one for
-// every object it holds, so each byte takes two lookups in a table.
+// nearly every object it holds, so the digits are checked all at once rather than one by one.
 bool TryParseCommonLayout(std::string_view text, Guid& guid) {
     const bool hasHyphens = text.size() == HYPHENATED_LENGTH;
     if (!hasHyphens && text.size() != DIGIT_COUNT) return false;
-
-    Guid parsed;
-    size_t position = 0;
-    for (uint8_t& byte : parsed.bytes) {
-        if (hasHyphens && IsHyphenPosition(position)) {
-            if (text[position] != '-') return false;
-            ++position;
-        }
-        const int high = HEX_DIGIT_VALUES[static_cast<uint8_t>(text[position])];
-        const int low = HEX_DIGIT_VALUES[static_cast<uint8_t>(text[position + 1])];
-        if ((high | low) < 0) return false;
-        byte = static_cast<uint8_t>(high << 4 | low);
-        position += 2;
+    if (text == EMPTY_TEXT) {
+        guid = Guid::EMPTY;
+        return true;
     }
+    if (hasHyphens && std::ranges::any_of(HYPHEN_PLACES, [&](uint8_t place) { return text[place] != '-'; })) {
+        return false;
+    }
+
+    const std::array<uint8_t, 16>& places = hasHyphens ? HYPHENATED_PLACES : PLAIN_PLACES;
+    Guid parsed;
+    int anyBadDigit = 0;  // negative once a character was no digit
+    for (size_t i = 0; i < parsed.bytes.size(); ++i) {
+        const int high = HEX_DIGIT_VALUES[static_cast<uint8_t>(text[places[i]])];
+        const int low = HEX_DIGIT_VALUES[static_cast<uint8_t>(text[places[i] + 1])];
+        anyBadDigit |= high | low;
+        parsed.bytes[i] = static_cast<uint8_t>(high << 4 | low);
+    }
+    if (anyBadDigit < 0) return false;
     guid = parsed;
     return true;
 }
 
-// Made in place, without steps in between.
+// Made in place, without steps in between; a text that already has the length keeps its memory.
 void PrintDigits(const std::array<uint8_t, 16>& bytes, bool hasHyphens, std::string& text) {
-    constexpr std::string_view DIGITS = "0123456789abcdef";
-    text.assign(hasHyphens ? HYPHENATED_LENGTH : DIGIT_COUNT, '-');
-    size_t position = 0;
-    for (const uint8_t byte : bytes) {
-        if (hasHyphens && IsHyphenPosition(position)) ++position;
-        text[position++] = DIGITS[byte / 16];
-        text[position++] = DIGITS[byte % 16];
+    text.resize(hasHyphens ? HYPHENATED_LENGTH : DIGIT_COUNT);
+    const std::array<uint8_t, 16>& places = hasHyphens ? HYPHENATED_PLACES : PLAIN_PLACES;
+    for (size_t i = 0; i < bytes.size(); ++i) std::memcpy(&text[places[i]], DIGIT_PAIRS[bytes[i]].data(), 2);
+    if (hasHyphens) {
+        for (const uint8_t place : HYPHEN_PLACES) text[place] = '-';
     }
 }
 

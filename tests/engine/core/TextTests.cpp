@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GuidPrinting.h"
 #include "engine/core/text/Encoding.h"
 #include "engine/core/text/Regex.h"
 #include "engine/core/text/Strings.h"
@@ -76,6 +77,30 @@ TEST(Guid, ReadsItsLayouts) {
         EXPECT_FALSE(Guid::TryParse(bad, untouched)) << bad;
         EXPECT_TRUE(untouched.IsEmpty()) << bad;
     }
+}
+
+// Every digit in every place, and the empty identity, which saves hold most, survive both layouts.
+TEST(Guid, PrintsAndReadsBackEveryDigitInEveryPlace) {
+    Guid ascending;
+    Guid descending;
+    for (size_t i = 0; i < ascending.bytes.size(); ++i) {
+        ascending.bytes[i] = static_cast<uint8_t>(i * 0x11);
+        descending.bytes[i] = static_cast<uint8_t>(0xff - i * 0x10 - (15 - i));
+    }
+    std::string reused = "a text of another length";
+    for (const Guid& guid : {Guid::EMPTY, ascending, descending, Guid::NewGuid()}) {
+        PrintGuidInto(guid, reused);
+        EXPECT_EQ(reused, guid.ToString());
+        EXPECT_EQ(Guid::Parse(reused), guid) << reused;
+        EXPECT_EQ(Guid::Parse(guid.ToString("N")), guid) << reused;
+    }
+    EXPECT_EQ(ascending.ToString(), "00112233-4455-6677-8899-aabbccddeeff");
+    EXPECT_EQ(Guid::EMPTY.ToString("N"), std::string(32, '0'));
+
+    Guid untouched = ascending;
+    EXPECT_FALSE(Guid::TryParse("00000000-0000-0000-0000-00000000000g", untouched));
+    EXPECT_FALSE(Guid::TryParse("00000000-0000-0000-0000_000000000000", untouched));
+    EXPECT_EQ(untouched, ascending);
 }
 
 }  // namespace
