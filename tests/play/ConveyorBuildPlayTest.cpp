@@ -17,11 +17,14 @@
 #include "game/conveyors/ConveyorSystem.h"
 #include "game/conveyors/ConveyorSystemAnimationOrchestrator.h"
 #include "game/conveyors/ConveyorWgoData.h"
+#include "game/conveyors/ConveyorWorkbenchComponent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/MultiInventory.h"
 #include "game/items/NeedItemData.h"
+#include "game/items/drops/DropData.h"
+#include "game/items/drops/DropView.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/rendering/camera/CameraSystem.h"
@@ -133,6 +136,41 @@ protected:
 
     static int PlayerPlanks() {
         return New<MultiInventory>(MainGame::GetPlayerData()->GetInventory())->GetTotalCount("plank");
+    }
+
+    static int Held(std::string_view wgoId, std::string_view itemId) {
+        return Record(wgoId)->GetInventory()->Data()->GetTotalCountInInventory(itemId);
+    }
+
+    // The keeper walks over to the plank lying on the ground and picks it up.
+    void PickUpTheDroppedPlank() {
+        const Ref<DropView> plank = Scenes::FindComponents<DropView>().Find(
+            [](const Ref<DropView>& view) { return view->Data() && view->Data()->GetItem()->id == "plank"; });
+        ASSERT_TRUE(plank);
+        player->SetPosition(plank->Data()->Position() + Vector3{0.6f, 0, 0}, true, true);
+        Steer({-1, 0});
+        RunFor(0.2f);
+        Steer({});
+        RunFor(0.3f);
+        if (DroppedCount("plank") > 0) {
+            PressKey(KeyCode::E);
+            RunFor(0.5f);
+        }
+        EXPECT_EQ(DroppedCount("plank"), 0);
+        EXPECT_EQ(PlayerPlanks(), 1);
+    }
+
+    // The keeper with a log on his back stands before the pallet and stacks it there.
+    void StackALogOnThePallet() {
+        ASSERT_TRUE(MainGame::GetPlayerData()->TryAddOverheadItemNoReplace(New<Item>("wood", 1)));
+        player->SetPosition(Record("conveyor_pallet")->Position() + Vector3{1.0f, 0, 0}, true, true);
+        Steer({-1, 0});
+        RunFor(0.2f);
+        Steer({});
+        RunFor(0.3f);
+        PressKey(KeyCode::E);
+        RunFor(0.3f);
+        EXPECT_FALSE(MainGame::GetPlayerData()->HasOverheadItem()) << "the log stacked";
     }
 };
 
@@ -334,6 +372,56 @@ TEST_F(ConveyorBuildPlayTest, BeltsLaidBeyondThePowerStopTheLineUntilASecondZomb
     EXPECT_TRUE(hasPower());
     RunFor(14);
     EXPECT_EQ(PlanksIn("conveyor_chest"), 6);
+}
+
+// The middle belt of a line from the pallet to the chest taken down, a saw bench from the desk, turned to face the
+// belt, takes its place: it takes the logs stacked on the emptied pallet and sends two planks for each into the chest.
+TEST_F(ConveyorBuildPlayTest, ASawBenchSetInTheLineSawsTheLogsFromThePalletIntoPlanksForTheChest) {
+    GivePlayer("plank", 3);
+    LayCellsAtTheDesk(3);
+    Click(KeyCode::Mouse1);
+    MireUI::GetWindow<UIBuildingWindow>()->Close();
+    WalkTheTreadwheel(2);
+    RunUntil([] { return PlanksIn("conveyor_chest") == 6; }, 30);
+
+    ChooseAtDesk([](const BuildData& build) { return build.buildingMode == BuildingDef::BuildingMode::Remove; });
+    PointAt(CellSpot(1));
+    Click();
+    EXPECT_EQ(Cells().Count(), 2) << "the belt went at once";
+    EXPECT_EQ(DroppedCount("plank"), 1) << "and gave back its plank";
+    Click(KeyCode::Mouse1);
+    MireUI::GetWindow<UIBuildingWindow>()->Close();
+    PickUpTheDroppedPlank();
+    GivePlayer("plank", 2);
+    ChooseAtDesk(
+        [](const BuildData& build) { return build.definition && build.definition->id == "conveyor_workbench_cp"; });
+    PointAt(CellSpot(1));
+    PressKey(KeyCode::R);
+    RunFor(0.2f);
+    Screenshot("conveyor_saw_bench_placing");
+    ASSERT_TRUE(Controller()->GetBuildPointer()->PointerObject()->ShownAsActive());
+    Click();
+    Click(KeyCode::Mouse1);
+    if (const Ref<UIBuildingWindow> window = MireUI::GetWindow<UIBuildingWindow>()) window->Close();
+    RunFor(0.3f);
+    EXPECT_EQ(PlayerPlanks(), 0) << "three planks for the bench";
+
+    const Ref<WgoData> bench = PlacedRecordOf("conveyor_workbench");
+    ASSERT_TRUE(bench);
+    const List<Ref<ConveyorWgoData>> cells = Cells();
+    ASSERT_EQ(cells.Count(), 2);
+    const Ref<ConveyorWorkbenchComponent> sawing =
+        As<ConveyorWorkbenchComponent>(As<ConveyorWgoData>(bench)->GetConveyorComponent());
+    ASSERT_TRUE(sawing);
+    EXPECT_EQ(sawing->ConveyorInWgoDataList(), (List<Ref<ConveyorWgoData>>{cells[0]})) << "fed by the first belt";
+    EXPECT_EQ(sawing->ConveyorOutWgoDataList(), (List<Ref<ConveyorWgoData>>{cells[1]})) << "feeding the second";
+
+    StackALogOnThePallet();
+    StackALogOnThePallet();
+    player->SetPosition({BELT_X + 1.5f, 0, -3.5f}, true, true);
+    RunUntil([] { return PlanksIn("conveyor_chest") == 10; }, 30);
+    Screenshot("conveyor_saw_bench_sawing");
+    EXPECT_EQ(Held("conveyor_pallet", "wood"), 0);
 }
 
 }  // namespace

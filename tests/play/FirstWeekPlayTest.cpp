@@ -5,13 +5,20 @@
 #include "game/building/BuildPointer.h"
 #include "game/building/BuildPointerObject.h"
 #include "game/conveyors/ConveyorSystem.h"
+#include "game/conveyors/ConveyorWgoData.h"
+#include "game/conveyors/ConveyorWorkbenchComponent.h"
+#include "game/crafting/CraftComponent.h"
 #include "game/definitions/BuildingDef.h"
 #include "game/environment/EnvironmentData.h"
+#include "game/items/drops/DropData.h"
+#include "game/items/drops/DropView.h"
+#include "game/navigation/physics/DockPointData.h"
 #include "game/ui/windows/inventory/UIConveyorChestWindow.h"
 #include "game/ui/windows/inventory/UIVendorWindow.h"
 #include "game/ui/windows/stations/UIBuildingWidget.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
+#include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
@@ -194,37 +201,62 @@ protected:
 
     // Lifted off its post, the gardener goes to walk the treadwheel that powers the belts east of the yard.
     void PutTheGardenerOnTheTreadwheel(const Ref<ZombieWgoData>& gardener) {
-        ASSERT_TRUE(gardener);
         FollowWay({{7, 3.6f}, {7, -1.5f}, {3, -1.5f}, {3, -4.8f}});
-        WalkUpToZombie(gardener);
+        PutOnTheTreadwheel(gardener, {{3, -4.8f}, {3, -1.5f}, {7, -1.5f}, {16.4f, -1.5f}});
+    }
+
+    // The caretaker leaves its post by the yard's chest to walk the wheel beside the gardener.
+    void PutTheCaretakerOnTheTreadwheel(const Ref<ZombieWgoData>& caretaker) {
+        FollowWay({{16.4f, -1.5f}, {7, -1.5f}, {7, 3.6f}});
+        PutOnTheTreadwheel(caretaker, {{7, 3.6f}, {7, -1.5f}, {16.4f, -1.5f}});
+    }
+
+    void PutOnTheTreadwheel(const Ref<ZombieWgoData>& zombie, const List<Vector2>& wayToTheBelts) {
+        ASSERT_TRUE(zombie);
+        const int walkers = TreadwheelWalkers();
+        WalkUpToZombie(zombie);
         PressInteraction();
         RunFor(0.3f);
-        ASSERT_TRUE(Record()->HasOverheadItem()) << "the gardener lifted";
-        FollowWay({{3, -4.8f}, {3, -1.5f}, {7, -1.5f}, {16.4f, -1.5f}});
+        ASSERT_TRUE(Record()->HasOverheadItem()) << "the zombie lifted";
+        FollowWay(wayToTheBelts);
         WalkUpTo("conveyor_power_source");
         PressInteraction();
         RunFor(0.5f);
         EXPECT_FALSE(Record()->HasOverheadItem());
+        EXPECT_EQ(TreadwheelWalkers(), walkers + 1);
         Look("zombie_on_the_treadwheel");
         ExpectSavesAlike("a zombie on the treadwheel");
     }
 
-    static Ref<UIBuildingWidget> DeskEntry(std::string_view buildingId) {
+    static int TreadwheelWalkers() {
+        int walkers = 0;
+        for (const Ref<DockPointData>& dock : RecordOf("conveyor_power_source")->MainWgoPartData()->GetDockPoints())
+            walkers += dock->IsOccupied();
+        return walkers;
+    }
+
+    static Ref<UIBuildingWidget> DeskEntryWhere(const std::function<bool(const BuildData&)>& matches) {
         const Ref<UIBuildingWindow> window = MireUI::GetWindow<UIBuildingWindow>();
         if (!window || !window->IsShown()) return nullptr;
         return window->DisplayedBuildItems().Find([&](const Ref<UIBuildingWidget>& entry) {
             const Ref<BuildData> build = entry->Data() ? entry->Data()->BuildData : nullptr;
-            return build && build->definition && build->definition->id == buildingId;
+            return build && matches(*build);
         });
     }
 
-    void BuildAtTheBeltDesk(std::string_view buildingId, const List<Vector3>& spots) {
-        BuildAtTheDesk("conveyor_build_desk", buildingId, spots);
+    static Ref<UIBuildingWidget> DeskEntry(std::string_view buildingId) {
+        return DeskEntryWhere(
+            [&](const BuildData& build) { return build.definition && build.definition->id == buildingId; });
     }
 
-    // Chooses the entry in the desk's window, builds it at each spot with the mouse, and leaves build mode with the
-    // right button, which shows the desk's window again.
-    void BuildAtTheDesk(std::string_view deskId, std::string_view buildingId, const List<Vector3>& spots) {
+    void BuildAtTheBeltDesk(std::string_view buildingId, const List<Vector3>& spots, int turns = 0) {
+        BuildAtTheDesk("conveyor_build_desk", buildingId, spots, turns);
+    }
+
+    // Chooses the entry in the desk's window, turns it with the rotate key, builds it at each spot with the mouse, and
+    // leaves build mode with the right button, which shows the desk's window again.
+    void BuildAtTheDesk(std::string_view deskId, std::string_view buildingId, const List<Vector3>& spots,
+                        int turns = 0) {
         SCOPED_TRACE(buildingId);
         if (!IsOpen<UIBuildingWindow>()) {
             WalkUpTo(deskId);
@@ -236,11 +268,16 @@ protected:
         const Ref<UIBuildingWidget> entry = DeskEntry(buildingId);
         ASSERT_TRUE(entry);
         ScrollIntoView(entry->GetSceneObject());
+        Look(std::string("desk_entry_") + std::string(buildingId));
         ClickOn(entry->GetSceneObject());
         RunFor(0.5f);
         ASSERT_TRUE(BuildController::Instance()->IsBuildModeActive());
         for (const Vector3& spot : spots) {
             PointAt(spot);
+            for (int turn = 0; turn < turns; ++turn) {
+                PressKey(KeyCode::R);
+                RunFor(0.2f);
+            }
             const Ref<BuildPointerObject> pointer = BuildController::Instance()->GetBuildPointer()->PointerObject();
             ASSERT_TRUE(pointer && pointer->ShownAsActive()) << "at " << spot.x << ", " << spot.z;
             PressKey(KeyCode::Mouse0);
@@ -266,37 +303,122 @@ protected:
         }
     }
 
-    static Ref<WgoData> NewBeltChest() {
-        for (const Ref<WgoData>& record : MainGame::GetWorldData()->GetWgoDataList("conveyor_chest")->Snapshot()) {
-            if (!record->isTempObject && Vector3::Distance(record->Position(), NEW_CHEST_SPOT) < 0.3f) return record;
-        }
-        return nullptr;
+    // Three belts from the pallet of planks to the belt chest below it: the line carries the planks into the chest.
+    void LayABeltToTheChest() {
+        const int planks = HeldBy("conveyor_chest", "plank");
+        BuildAtTheBeltDesk("conveyor_cell_cp", {{BELT_X, 0, -3.0f}, SAW_BENCH_SPOT, {BELT_X, 0, -4.2f}});
+        CloseWindowWithEscape();
+        EXPECT_TRUE(MainGame::Instance()->conveyorSystem->HasEnoughPower()) << "two zombies drive three belts";
+        WalkTo(BELT_X + 1.4f, -3.4f);
+        RunUntil([&] { return HeldBy("conveyor_chest", "plank") == planks + 6; }, 30);
+        Look("planks_in_the_belt_chest");
+        ExpectSavesAlike("a belt to the belt chest");
+        TakeThePlanksFromTheBeltChest();
     }
 
-    // Two belts from the pallet of planks, and a new chest at their end: the line carries the planks into it.
-    void LayABeltToANewChest() {
-        BuildAtTheBeltDesk("conveyor_cell_cp", {{BELT_X, 0, -3.0f}, {BELT_X, 0, -3.6f}});
-        BuildAtTheBeltDesk("conveyor_chest_cp", {NEW_CHEST_SPOT});
+    // The emptied pallet's line gets a saw bench: its middle belt is taken down, its plank picked up, and the bench,
+    // turned to face the belt, is set in the gap.
+    void SetASawBenchInTheLine() {
+        RemoveAtTheBeltDesk(SAW_BENCH_SPOT);
+        PickUpThePlankOfTheBelt();
+        BuildAtTheBeltDesk("conveyor_workbench_cp", {SAW_BENCH_SPOT}, 1);
         CloseWindowWithEscape();
-        const Ref<WgoData> chest = NewBeltChest();
-        ASSERT_TRUE(chest) << "the chest stands at the belt's end";
-        EXPECT_TRUE(MainGame::Instance()->conveyorSystem->HasEnoughPower()) << "one zombie drives two belts";
-        WalkTo(BELT_X + 1.4f, -3.4f);
-        RunUntil([&] { return chest->GetInventory()->Data()->GetTotalCountInInventory("plank") == 6; }, 30);
-        Look("planks_in_the_new_chest");
-        ExpectSavesAlike("a belt to a new chest");
-        TakeThePlanksFromTheNewChest();
+        const Ref<ConveyorWgoData> bench = As<ConveyorWgoData>(RecordOf("conveyor_workbench"));
+        ASSERT_TRUE(bench) << "the saw bench stands in the line";
+        const Ref<ConveyorWorkbenchComponent> sawing = As<ConveyorWorkbenchComponent>(bench->GetConveyorComponent());
+        ASSERT_TRUE(sawing);
+        EXPECT_EQ(sawing->ConveyorInWgoDataList().Count(), 1) << "fed by the belt from the pallet";
+        EXPECT_EQ(sawing->ConveyorOutWgoDataList().Count(), 1) << "feeding the belt to the chest";
+        EXPECT_TRUE(MainGame::Instance()->conveyorSystem->HasEnoughPower()) << "two zombies drive the bench's line";
+        ExpectSavesAlike("a saw bench in the line");
         FollowWay({{16.4f, -1.5f}, {7, -1.5f}, {7, 3.6f}, {2, 4.6f}});
     }
 
-    // The belt's planks come out of the new chest's window as from any chest's.
-    void TakeThePlanksFromTheNewChest() {
+    // Takes down what stands at the spot with the desk's remove entry, and leaves build mode.
+    void RemoveAtTheBeltDesk(Vector3 spot) {
+        WalkUpTo("conveyor_build_desk");
+        PressInteraction();
+        RunUntil(IsOpen<UIBuildingWindow>, 2);
+        RunFor(0.3f);
+        const Ref<UIBuildingWidget> entry = DeskEntryWhere(
+            [](const BuildData& build) { return build.buildingMode == BuildingDef::BuildingMode::Remove; });
+        ASSERT_TRUE(entry);
+        ScrollIntoView(entry->GetSceneObject());
+        ClickOn(entry->GetSceneObject());
+        RunFor(0.5f);
+        PointAt(spot);
+        PressKey(KeyCode::Mouse0);
+        RunFor(0.3f);
+        Look("belt_taken_down");
+        PressKey(KeyCode::Mouse1);
+        RunFor(0.3f);
+        CloseWindowWithEscape();
+    }
+
+    static Ref<DropView> LyingPlank() {
+        return Scenes::FindComponents<DropView>().Find(
+            [](const Ref<DropView>& view) { return view->Data() && view->Data()->GetItem()->id == "plank"; });
+    }
+
+    // The plank that the belt gave back lies in the gap; the keeper steps up to it from the east and picks it up.
+    void PickUpThePlankOfTheBelt() {
+        const int planks = Pockets("plank");
+        const Ref<DropView> plank = LyingPlank();
+        ASSERT_TRUE(plank) << "the belt gave back its plank";
+        const Vector3 lying = plank->Data()->Position();
+        WalkTo(lying.x + 0.8f, lying.z);
+        Steer(WEST);
+        RunFor(0.2f);
+        Steer({0, 0});
+        RunFor(0.3f);
+        if (LyingPlank()) {
+            PressInteraction();
+            RunFor(0.5f);
+        }
+        EXPECT_FALSE(LyingPlank());
+        EXPECT_EQ(Pockets("plank"), planks + 1);
+    }
+
+    // A log from the wood, stacked on the pallet, rides to the bench and leaves it as two planks for the chest.
+    void SawALogAtTheBench() {
+        const int planks = HeldBy("conveyor_chest", "plank");
+        WalkTo(WOOD_EDGE.x, WOOD_EDGE.y);
+        LiftALog();
+        FollowWay({{WOOD_EDGE.x, WOOD_EDGE.y}, {2, 4.6f}, {7, 3.6f}, {7, -1.5f}, {15, -1.5f}});
+        WalkUpTo("conveyor_pallet");
+        PressInteraction();
+        RunFor(0.3f);
+        EXPECT_FALSE(Record()->HasOverheadItem()) << "the log stacked on the pallet";
+        WalkTo(BELT_X + 1.4f, -3.4f);
+        bool sawItSaw = false;
+        for (int second = 0; second < 30 && HeldBy("conveyor_chest", "plank") < planks + 2; ++second) {
+            RunFor(1);
+            const Ref<CraftComponent> craft = RecordOf("conveyor_workbench")->GetCraftComponent();
+            if (!sawItSaw && craft->IsStarted()) {
+                sawItSaw = true;
+                Look("saw_bench_sawing");
+            }
+        }
+        EXPECT_TRUE(sawItSaw);
+        EXPECT_EQ(HeldBy("conveyor_chest", "plank"), planks + 2);
+        EXPECT_EQ(HeldBy("conveyor_pallet", "wood"), 0);
+        Look("planks_from_the_saw_bench");
+        ExpectSavesAlike("a log sawn at the bench");
+        FollowWay({{16.4f, -1.5f}, {7, -1.5f}, {7, 3.6f}, {2, 4.6f}});
+    }
+
+    static int HeldBy(std::string_view wgoId, std::string_view itemId) {
+        return RecordOf(wgoId)->GetInventory()->Data()->GetTotalCountInInventory(itemId);
+    }
+
+    // The belt's planks come out of the belt chest's window as from any chest's.
+    void TakeThePlanksFromTheBeltChest() {
         const int planks = Pockets("plank");
         WalkUpTo("conveyor_chest");
         PressInteraction();
         RunUntil(IsOpen<UIConveyorChestWindow>, 2);
         RunFor(0.3f);
-        Look("new_chest_window");
+        Look("belt_chest_window");
         MoveAcross("plank", "Content/Right/");
         EXPECT_EQ(Pockets("plank"), planks + 6);
         CloseWindowWithEscape();
@@ -326,8 +448,8 @@ protected:
 
     static constexpr Vector3 SAWHORSE_SPOT{-6.4f, 0, -7.2f};
     static constexpr float BELT_X = 15;
-    static constexpr Vector3 NEW_CHEST_SPOT{BELT_X, 0, -4.2f};
-    static constexpr int BELT_COST = 5;
+    static constexpr Vector3 SAW_BENCH_SPOT{BELT_X, 0, -3.6f};
+    static constexpr int BELT_COST = 3;
 
     // What the week leaves behind, as the player would find it again.
     struct WeekState {
@@ -457,16 +579,19 @@ TEST_F(FirstWeekPlayTest, TheWeekWithKeysAndMouse) {
     FellATreeInTheWood(Logs::LeftLying);
     SleepTheNight();
 
-    // The sixth day: a potion brewed, the gardener walks the treadwheel, and a belt runs from the pallet to a new
-    // chest.
+    // The sixth day: a potion brewed, the gardener and the caretaker walk the treadwheel, a belt runs from the pallet
+    // to the belt chest, and a saw bench set in that line saws a log from the wood.
     LeaveTheHut();
     BrewAtTheAlchemyTable();
     ComeBackFromTheAlchemistsCorner();
     TakeThePlanksFromTheChest();
     PutTheGardenerOnTheTreadwheel(gardener);
-    LayABeltToANewChest();
-    PutUpASawhorseAtTheBuildDesk();
+    PutTheCaretakerOnTheTreadwheel(caretaker);
+    LayABeltToTheChest();
+    SetASawBenchInTheLine();
     FellATreeInTheWood(Logs::LeftLying);
+    SawALogAtTheBench();
+    PutUpASawhorseAtTheBuildDesk();
     SleepTheNight();
 
     // The seventh morning, a day of pride again: a sermon, and the first fight.

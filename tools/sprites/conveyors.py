@@ -146,9 +146,8 @@ def conveyor_pallet():
     return canvas.outline()
 
 
-@sprite("conveyors")
-def conveyor_workbench():
-    """A saw bench with a hopper on one side and a chute on the other."""
+def saw_bench_across():
+    """The saw bench with its hopper on the left and its chute on the right."""
     canvas = planks(Canvas(48, 40), rect(4, 16, 40, 10, 1), PALE_WOOD, 6)
     for left in (6, 38):
         canvas.flat(rect(left, 26, 4, 13), DARK_WOOD)
@@ -156,7 +155,30 @@ def conveyor_workbench():
     canvas.flat(polygon((36, 12), (48, 12), (46, 22), (38, 22)), IRON)
     canvas.ball(circle(24, 14, 7), STEEL)
     canvas.fill(ring(24, 14, 7, 1), "K")
-    return canvas.outline()
+    return canvas
+
+
+def saw_bench_along(hopper_behind):
+    """The saw bench seen end on: the hopper behind and the chute in front, or the other way round."""
+    canvas = planks(Canvas(48, 40), rect(12, 14, 24, 14, 1), PALE_WOOD, 4)
+    for left in (14, 30):
+        canvas.flat(rect(left, 28, 4, 11), DARK_WOOD)
+    canvas.ball(circle(24, 14, 7), STEEL)
+    canvas.fill(ring(24, 14, 7, 1), "K")
+    hopper = polygon((16, 0), (32, 0), (30, 8), (18, 8))
+    chute = polygon((18, 28), (30, 28), (32, 36), (16, 36))
+    canvas.flat(hopper if hopper_behind else chute, WOOD)
+    canvas.flat(chute if hopper_behind else hopper, IRON)
+    return canvas
+
+
+@sprite("conveyors")
+def conveyor_workbench():
+    """A saw bench with a hopper on the side the belt comes in and a chute on the side it leaves, at each turn."""
+    yield "conveyor_workbench", saw_bench_across().outline()
+    yield "conveyor_workbench_1", saw_bench_along(hopper_behind=True).outline()
+    yield "conveyor_workbench_2", saw_bench_across().mirrored().outline()
+    yield "conveyor_workbench_3", saw_bench_along(hopper_behind=False).outline()
 
 
 @sprite("conveyors")
@@ -191,3 +213,4 @@ def conveyor_blueprints():
     yield "i_b_conveyor_splitter", blueprint(splitter.outline())
     yield "i_b_conveyor_chest", blueprint(storage(IRON))
     yield "i_b_conveyor_chest_out", blueprint(storage(COPPER))
+    yield "i_b_conveyor_workbench", blueprint(saw_bench_across().cropped(2, 2, 44, 38).outline())

@@ -128,6 +128,17 @@ void RecordAutoBuiltCell(const Ref<Wgo>& builtWgo, const Ref<Wgo>& cell) {
 
 // Placing
 
+// A new record has no part states to apply a turn to until its view is made, so the turn is written into its part.
+void ConveyorBuildPointer::TakeTheTurnOfThePreview(const Ref<ConveyorWgoData>& record, const Ref<Wgo>& preview) const {
+    const Ref<WgoPartData> previewPart = preview->Data() ? preview->Data()->MainWgoPartData() : nullptr;
+    if (!HasRotation() || !previewPart || previewPart->rotationIndex == -1) return;
+    record->TryCreateMainWgoPartData();
+    if (const Ref<WgoPartData> part = record->MainWgoPartData()) {
+        part->variationId = previewPart->variationId;
+        part->rotationIndex = previewPart->rotationIndex;
+    }
+}
+
 bool ConveyorBuildPointer::TryDoBuildAction() {
     if (!ShownAsActive()) return false;
     // The definition is looked up before paying: a missing one must not cost the player anything.
@@ -143,9 +154,7 @@ bool ConveyorBuildPointer::TryDoBuildAction() {
     const Ref<Wgo> preview = Target();
     const Ref<ConveyorWgoData> record = New<ConveyorWgoData>(definition->conveyorType, wgoId,
                                                              preview->GetTransform()->Position(), GetGameScene()->Id());
-    const Ref<WgoPartData> previewPart = preview->Data() ? preview->Data()->MainWgoPartData() : nullptr;
-    if (HasRotation() && previewPart && previewPart->rotationIndex != -1)
-        record->ApplyWgoPartState(previewPart->variationId, previewPart->rotationIndex);
+    TakeTheTurnOfThePreview(record, preview);
 
     const Ref<Wgo> built = GetGameScene()->AddWgoData(record, false);
     if (const Ref<BuildingDef> building = GetBuildData()->Definition()) {

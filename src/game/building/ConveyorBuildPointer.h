@@ -5,6 +5,7 @@
 namespace hollowmere {
 
 class BuildMoveGroup;
+class ConveyorWgoData;
 class Wgo;
 
 // The pointer with which the player lays conveyor elements: it builds the element, joins it to the pieces around it
@@ -25,6 +26,8 @@ public:
 
 private:
     REFLECTED(ConveyorBuildPointer);
+
+    void TakeTheTurnOfThePreview(const Ref<ConveyorWgoData>& record, const Ref<Wgo>& preview) const;
 };
 
 // Carries a lifted conveyor piece with its group, like the move placement pointer does for other buildings.
