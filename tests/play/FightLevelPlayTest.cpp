@@ -1,6 +1,7 @@
 #include "engine/input/KeyCode.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FightingTargetsDatabase.h"
+#include "game/fights/agents/AttackComponent.h"
 #include "game/fights/agents/ICombatEntity.h"
 #include "game/fights/flow/EnemySpawnZone.h"
 #include "game/fights/flow/FightingCapturePoint.h"
@@ -74,6 +75,19 @@ protected:
         return view;
     }
 };
+
+// Going to a fight without sword or bow is the player's choice, not a fault: the keeper takes the default sword.
+TEST_F(FightLevelPlayTest, AnUnarmedKeeperGoesIntoThePreFightWithTheDefaultSword) {
+    ASSERT_TRUE(Meadow());
+    Fights()->TeleportToLevel(Meadow(), Meadow()->levelGdPointId, false);
+    Fights()->StartPreFight(MEADOW);
+    RunUntil([&] { return KeeperAt().x > 150; });
+
+    const Ref<AttackComponent> attack = MainGame::GetPlayerController()->GetAttackComponent();
+    ASSERT_TRUE(attack && attack->HasEquippedWeapon());
+    EXPECT_FALSE(attack->IsRangedWeapon());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Player did not equipped sword or bow"));
+}
 
 TEST_F(FightLevelPlayTest, WavesComePhaseByPhaseAndStandStillWhileTheFightIsPaused) {
     StartTheFight();

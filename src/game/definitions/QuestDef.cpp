@@ -67,7 +67,11 @@ void QuestDef::InitParentsAndChildren() { DefinitionQueries::LinkToParents(*this
 
 Ref<Sprite> QuestDef::Icon() const { return EasySpritesCollection::Instance()->GetSprite(iconId, DEFAULT_QUEST_ICON); }
 
-Ref<WGODef> QuestDef::LinkedWgo() const { return GameBalance::Me()->GetData<WGODef>(wgoNpcId); }
+// A quest without a character names none; only a named one that is missing is worth a warning.
+Ref<WGODef> QuestDef::LinkedWgo() const {
+    if (wgoNpcId.empty()) return nullptr;
+    return GameBalance::Me()->GetData<WGODef>(wgoNpcId);
+}
 
 Ref<Sprite> QuestDef::Portrait() const {
     const Ref<WGODef> character = LinkedWgo();

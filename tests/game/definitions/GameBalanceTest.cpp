@@ -166,6 +166,19 @@ TEST_F(BalanceTest, ProgressionRowsAreGrouped) {
     EXPECT_EQ(balance->vendorDefs[0]->tierDataList[1]->newProducts, Ids{"bread"});
 }
 
+// A quest told without a character has no face to look up, so it is no missing row; a named one that is missing is.
+TEST_F(BalanceTest, OnlyAQuestCharacterThatIsNamedAndMissingIsReported) {
+    const Ref<GameBalance> balance = UseBalance(R"(
+        wgoDefs: [{id: pedlar}]
+        questDefs: [{id: alone}, {id: with_pedlar, wgoNpcId: pedlar}, {id: with_stranger, wgoNpcId: stranger}])");
+    log.Clear();
+    EXPECT_FALSE(balance->GetData<QuestDef>("alone")->LinkedWgo());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    EXPECT_EQ(balance->GetData<QuestDef>("with_pedlar")->LinkedWgo()->id, "pedlar");
+    EXPECT_FALSE(balance->GetData<QuestDef>("with_stranger")->LinkedWgo());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "stranger"));
+}
+
 TEST_F(BalanceTest, ABodyHoldsItsOrgansPocketAndReward) {
     const Ref<BodyDef> definition = GameBalance::Me()->bodyDefs.First();
     Ids expected = definition->parts;
