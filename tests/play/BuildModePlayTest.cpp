@@ -53,6 +53,14 @@ TEST_F(BuildModePlayTest, TheDeskOffersItsBuildingsAndMoveAndRemove) {
     Screenshot("build_desk_window");
 }
 
+// The offering of berries puts up nothing, so its entry looks for no object of its own.
+TEST_F(BuildModePlayTest, TheOfferingsEntryLooksForNoObject) {
+    const Ref<UIBuildingWindow> window = OpenDesk();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(EntryOf(window, "offering_s"));
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "offering")) << log.ToString();
+}
+
 TEST_F(BuildModePlayTest, ChoosingAWorkbenchEntersBuildModeAndCancelBringsTheWindowBack) {
     GivePlayer("plank", 4);
     const Ref<UIBuildingWindow> window = OpenDesk();

@@ -602,6 +602,12 @@ TEST_F(FirstWeekPlayTest, TheWeekWithKeysAndMouse) {
     WinTheFirstFight();
 
     EXPECT_EQ(log.ProblemCount(), 0) << Problems();
+    // Warnings that told of a fault once: a lookup of a quest's absent character, a desk entry's absent object or a
+    // store's missing row, and a navigation cut made twice or released when it was never made.
+    for (const char* fault :
+         {"with id = \"\"", "[WGODef] with id = \"offering\"", "[ItemDef]", "usedUnits", "active units"}) {
+        EXPECT_FALSE(log.Contains(LogLevel::Warning, fault)) << fault;
+    }
 }
 
 }  // namespace

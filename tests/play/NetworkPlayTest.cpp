@@ -245,6 +245,16 @@ protected:
         return order;
     }
 
+    // The ids of a few of the starter world's own objects: a guest that had made a world of its own would hold others.
+    static std::string StarterWorldIds() {
+        std::string ids = "world";
+        for (const char* wgoId : {"build_desk", "chest", "woodpile", "conveyor_pallet", "resurrection_table_1"}) {
+            const Ref<WgoData> record = Save()->GetWorldData()->GetWgoData(std::string_view(wgoId));
+            ids += " " + (record ? record->UniqueId().ToString() : std::string("none"));
+        }
+        return ids;
+    }
+
     static void Report(std::string_view line) {
         std::ofstream report(std::getenv(REPORT_VARIABLE), std::ios::app);
         report << line << std::endl;
@@ -282,6 +292,8 @@ TEST_F(NetworkPlayTest, HostAndClientPlayOneWorld) {
     MainGame::OnGameStarted.Add({Unowned, [&] { hasStarted = true; }});
     Press("Buttons/Start");
     WaitFor([&] { return hasStarted; }, "the host's start");
+    ASSERT_EQ(StarterWorldIds().find("none"), std::string::npos) << "the host plays the starter world";
+    WaitFor([&] { return ClientReported(StarterWorldIds()); }, "the client in the host's world");
     WaitFor([&] { return ClientReported("walked"); }, "the client's walk");
     WaitFor([&] { return (guest->playerData->Position() - guestStart).Magnitude() > 0.3f; }, "the guest moving here");
     EXPECT_TRUE(guestWalked);
@@ -382,6 +394,7 @@ TEST_F(NetworkPlayTest, ClientSide) {
     MainGame::OnGameStarted.Add({Unowned, [&] { hasStarted = true; }});
     WaitFor([&] { return hasStarted; }, "the start order");
     ASSERT_TRUE(Save()->hostPlayer);
+    Report(StarterWorldIds());
 
     Walk({0, -1});
     Report("walked");

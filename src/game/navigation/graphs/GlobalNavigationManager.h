@@ -87,6 +87,9 @@ public:
     bool HasCutUnit(SGuid holder) const { return usedUnits.Contains(holder); }
     bool HasGraphSceneUpdateUnit(SGuid holder) const { return usedGraphUpdateSceneUnits.Contains(holder); }
     bool HasCustomNavMeshCutUnit(SGuid holder) const { return usedCustomNavMeshCutUnits.Contains(holder); }
+    bool HoldsAnyUnit(SGuid holder) const {
+        return HasCutUnit(holder) || HasGraphSceneUpdateUnit(holder) || HasCustomNavMeshCutUnit(holder);
+    }
 
 protected:
     void OnCreate() override;

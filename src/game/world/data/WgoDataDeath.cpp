@@ -126,7 +126,9 @@ void WgoData::RunLogicsAfterDeath() {
         if (TryReplace(this, *definition)) return;
         RunningWorld()->RemoveWgoDataFromGameScene(Ref<WgoData>(this), true);
     }
-    if (const auto navigation = GlobalNavigationManager::Instance()) navigation->RemoveCutUnit(uniqueId);
+    // A member of a zone took its cuts along when it left the zone; only what is still held is released here.
+    const Ref<GlobalNavigationManager> navigation = GlobalNavigationManager::Instance();
+    if (navigation && navigation->HoldsAnyUnit(uniqueId)) navigation->RemoveCutUnit(uniqueId);
     StopCustomNavMeshCutTracking();
 }
 

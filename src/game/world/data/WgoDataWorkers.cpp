@@ -121,9 +121,11 @@ void WgoData::TryRemoveWorkerCutUnit(Ref<IWorker> worker) {
     if (isWorkerCutUnitAdded) RemoveWorkerCutUnit(worker->Id());
 }
 
+// A worker without a cutting radius, such as a gardener among the beds, made no cut to release.
 void WgoData::RemoveWorkerCutUnit(SGuid holder) {
     if (!std::exchange(isWorkerCutUnitAdded, false)) return;
-    if (const auto navigation = GlobalNavigationManager::Instance()) navigation->RemoveCutUnit(holder);
+    const Ref<GlobalNavigationManager> navigation = GlobalNavigationManager::Instance();
+    if (navigation && navigation->HoldsAnyUnit(holder)) navigation->RemoveCutUnit(holder);
 }
 
 void WgoData::PrepareNpcLifeSimForRelocation() {

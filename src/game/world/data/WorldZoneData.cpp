@@ -205,7 +205,9 @@ void WorldZoneData::RemoveWgoData(Ref<WgoData> wgoData) {
     if (index >= 0) {
         wgoDataList.RemoveAt(index);
         ++membershipVersion;
-        if (const auto navigation = GlobalNavigationManager::Instance()) navigation->RemoveCutUnit(wgoData->UniqueId());
+        // A build preview or an object that cuts no hole holds nothing to release.
+        const Ref<GlobalNavigationManager> navigation = GlobalNavigationManager::Instance();
+        if (navigation && navigation->HoldsAnyUnit(uniqueId)) navigation->RemoveCutUnit(uniqueId);
         wgoData->StopCustomNavMeshCutTracking();
         DropFromCustomQuality(wgoData);
         wgoData->SetWorldZoneData(nullptr);
@@ -223,7 +225,10 @@ void WorldZoneData::AddCutUnitByBakedData(const Ref<WgoData>& wgoData) {
     const Ref<GlobalNavigationManager> navigation = GlobalNavigationManager::Instance();
     if (!part || !navigation) return;
 
+    // An object cuts the mesh once: a member of a new world's zone cut it when it joined, before the zone was
+    // prepared, and an object that forces its hole cut it when it was made.
     const SGuid holder = wgoData->UniqueId();
+    if (navigation->HasCutUnit(holder) || navigation->HasGraphSceneUpdateUnit(holder)) return;
     const Vector3 position = wgoData->Position();
     const int state = part->GetStateHash();
     const Ref<WgoPartBakedData> baked = part->BakedData();

@@ -90,6 +90,18 @@ TEST_F(WgoDataNavigationTest, AZoneCutsTheMeshUnderItsMembersUntilTheyLeave) {
     EXPECT_FALSE(manager->HasCutUnit(fence->UniqueId()));
 }
 
+// A member of a new world's zone cut the mesh when it joined, so preparing the zone cuts nothing twice; and one that
+// dies leaves its cut with the zone, so its death has nothing left to release.
+TEST_F(WgoDataNavigationTest, EachMembersCutIsMadeOnceAndReleasedOnce) {
+    const Ref<WgoData> fence = Add("fence", {3, 0, 3});
+    Scene("farm")->GetWorldZoneDataById("yard")->PrepareForGame();
+    EXPECT_TRUE(manager->HasCutUnit(fence->UniqueId()));
+
+    fence->ForceDeath();
+    EXPECT_FALSE(manager->HasCutUnit(fence->UniqueId()));
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "Holder")) << log.ToString();
+}
+
 TEST_F(WgoDataNavigationTest, AForcedHoleIsCutWhereverTheObjectStandsAndGoesWithIt) {
     const Ref<WgoData> outside = Add("boulder", {30, 0, 30});
     const Ref<WgoData> inside = Add("boulder", {5, 0, 5});

@@ -89,7 +89,9 @@ void UIBuildingWidgetData::FillCraftItemCellsData() {
             New<UICraftItemCellData>(need, MultiInventory, Callback<>(), 0.f, std::string(), nullptr));
 }
 
+// An entry that runs a script puts up no object, so it has no modules or quality to tell of.
 void UIBuildingWidgetData::FillDescription() {
+    if (BuildData->buildingMode == BuildingDef::BuildingMode::Script) return;
     const std::string& wgoId = BuildData->definition->wgoId;
     const Ref<WgoPartBakedData> baked = WgoPartBakedDataCollection::Instance()->Get(wgoId);
     if (baked && !baked->ModuleBuildingTypes().GetList().IsEmpty()) {
@@ -200,6 +202,7 @@ void UIBuildingWidget::FitBlueprintIconToNativeCanvas() {
 bool UIBuildingWidget::IsWorkbenchExtension() const {
     const Ref<GameBalance> balance = GameBalance::Me();
     if (!data || !data->BuildData || !balance) return false;
+    if (data->BuildData->buildingMode == BuildingDef::BuildingMode::Script) return false;
     const std::string& wgoId = data->BuildData->WgoId();
     if (balance->IsWorkbenchExtensionId(wgoId)) return true;
     const Ref<WGODef> logic = balance->GetWorkbenchExtensionLogicDef(wgoId);
