@@ -97,6 +97,9 @@ public:
     virtual ~IImageEffect() = default;
     // An effect that has nothing to do saves a pass by saying so.
     virtual bool IsImageEffectActive() const { return true; }
+    // An effect whose picture does not depend on what its camera drew, such as one that shows another camera's
+    // picture, says so; as the camera's first effect it spares the camera drawing a scene of its own.
+    virtual bool ReadsSource() const { return true; }
     virtual void OnRenderImage(Ref<RenderTexture> source, Ref<RenderTexture> destination) = 0;
 };
 

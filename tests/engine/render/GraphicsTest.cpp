@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/render/DrawState.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -13,6 +14,22 @@ namespace {
 
 constexpr std::string_view CUBE = "{MeshFilter: {mesh: {shapes: [{center: [0, 0.5, 0]}]}}, MeshRenderer: {}}";
 constexpr Vector3 CUBE_TOP(0, 1, 0);
+
+// Puts a picture of its own where its camera's would go, as an effect that shows another camera's picture does.
+class ShownPicture : public Behaviour, public IImageEffect {
+public:
+    bool ReadsSource() const override { return readsSource; }
+    void OnRenderImage(Ref<RenderTexture> source, Ref<RenderTexture> destination) override {
+        sources.push_back(source);
+        Graphics::Blit(picture, destination);
+    }
+
+    Ref<Texture> picture = New<Texture>(Picture(4, 4, Color::BLUE));
+    bool readsSource = false;
+    std::vector<Ref<RenderTexture>> sources;
+};
+
+REFLECT(ShownPicture, Behaviour, IImageEffect) {}
 
 class GraphicsTest : public DrawingTest {
 protected:
@@ -176,6 +193,23 @@ TEST_F(GraphicsTest, ASecondCameraAndACaptureDrawInsideTheFirstCamerasHook) {
     EXPECT_EQ(captured->ReadPixels().At(4, 4), Color32(Color::WHITE));
     EXPECT_EQ(captured->ReadPixels().At(0, 0), Color32());
     EXPECT_EQ(PixelAt(CUBE_TOP), Color32(Color::GREEN));
+}
+
+TEST_F(GraphicsTest, ACameraWhoseFirstEffectDoesNotLookAtItsPictureDrawsNoSceneOfItsOwn) {
+    SpawnCube();
+    const Ref<ShownPicture> shown = camera->GetSceneObject()->AddComponent<ShownPicture>();
+    Draw();
+    EXPECT_EQ(Graphics::Stats().visibleRenderers, 0) << "the cube is left undrawn";
+    ASSERT_EQ(shown->sources.size(), 1u);
+    EXPECT_FALSE(shown->sources[0]);
+    EXPECT_EQ(PixelAt(CUBE_TOP), Color32(Color::BLUE));
+
+    shown->readsSource = true;
+    Draw();
+    EXPECT_EQ(Graphics::Stats().visibleRenderers, 1);
+    ASSERT_EQ(shown->sources.size(), 2u);
+    EXPECT_TRUE(shown->sources[1]) << "the scene is drawn for an effect that looks at it";
+    EXPECT_EQ(PixelAt(CUBE_TOP), Color32(Color::BLUE));
 }
 
 TEST_F(GraphicsTest, OnlyWhatIsBrighterThanTheThresholdBlooms) {

@@ -9,6 +9,10 @@ namespace engine {
 
 void CameraPipeline::DrawScene(const Camera& camera) {
     const Ref<RenderTexture> sceneTarget = postChain.Prepare(camera);
+    if (!postChain.NeedsScene()) {
+        list.Begin(View(camera));
+        return;
+    }
     DrawInto(sceneTarget, camera);
     if (camera.publishDepth && sceneTarget) {
         Shader::Globals().SetTexture("_CameraDepthTexture", sceneTarget->DepthTexture());

@@ -57,6 +57,10 @@ Ref<RenderTexture> PostChain::Prepare(const Camera& camera) {
         scene = nullptr;
         return camera.targetTexture;
     }
+    if (!needsScene) {
+        scene = nullptr;
+        return nullptr;
+    }
     // Bloom has to tell what is brighter than white.
     const TargetFormat format = effects.bloom ? TargetFormat::RgbaHalf : TargetFormat::Rgba8;
     EnsureTarget(scene, camera.PixelSize(), DepthBuffer::Yes, format);
@@ -66,6 +70,7 @@ Ref<RenderTexture> PostChain::Prepare(const Camera& camera) {
 void PostChain::CollectPasses(const Camera& camera) {
     passes.clear();
     effects = {};
+    needsScene = true;
     if (camera.orthographic) effects.occlusion = EnabledBeside<AmbientOcclusion>(camera);
     if (const auto volume = EnabledBeside<PostProcessVolume>(camera); volume && volume->ProfileInUse()) {
         CollectProfile(*volume->ProfileInUse());
@@ -76,6 +81,7 @@ void PostChain::CollectPasses(const Camera& camera) {
     for (const Ref<IImageEffect>& effect : camera.GetComponents<IImageEffect>()) {
         const Ref<Behaviour> behaviour = As<Behaviour>(effect);
         if ((behaviour && !behaviour->IsEnabled()) || !effect->IsImageEffectActive()) continue;
+        if (passes.empty()) needsScene = effect->ReadsSource();
         passes.emplace_back(std::bind_front(&IImageEffect::OnRenderImage, effect));
     }
     // The screen's depth cannot be sampled.
@@ -103,7 +109,7 @@ void PostChain::Run(const Camera& camera, const View& view) {
             EnsureTarget(between[index % 2], view.size);
             destination = between[index % 2];
         }
-        if (!Guarded([&] { passes[index](source, destination); })) Graphics::Blit(source, destination);
+        if (!Guarded([&] { passes[index](source, destination); }) && source) Graphics::Blit(source, destination);
         source = destination;
     }
     passes.clear();

@@ -11,6 +11,8 @@ class PostChain {
 public:
     // Looks at what stands beside the camera, and gives the target that the scene has to be drawn into.
     Ref<RenderTexture> Prepare(const Camera& camera);
+    // False when the first effect does not look at the scene, which then need not be drawn.
+    bool NeedsScene() const { return needsScene; }
     void Run(const Camera& camera, const View& view);
 
 private:
@@ -33,6 +35,7 @@ private:
 
     BuiltInEffects effects;
     std::vector<Pass> passes;
+    bool needsScene = true;
 
     Ref<RenderTexture> scene;
     std::array<Ref<RenderTexture>, 2> between;

@@ -26,6 +26,8 @@ Ref<Material> BlitCameraRT::UpscaleMaterial() {
     return material;
 }
 
+bool BlitCameraRT::ReadsSource() const { return !mainCamera || !mainCamera->GetRenderTexture(); }
+
 void BlitCameraRT::OnRenderImage(Ref<RenderTexture> source, Ref<RenderTexture> destination) {
     const Ref<RenderTexture> world = mainCamera ? mainCamera->GetRenderTexture() : nullptr;
     if (!world) {

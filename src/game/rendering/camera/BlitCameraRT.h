@@ -16,6 +16,8 @@ class MainCamera;
 // enlarged with point sampling and scrolled by the part of an art pixel that the camera has moved.
 class BlitCameraRT : public Behaviour, public IImageEffect {
 public:
+    // The camera's own picture is needed only while there is no world picture to show instead.
+    bool ReadsSource() const override;
     void OnRenderImage(Ref<RenderTexture> source, Ref<RenderTexture> destination) override;
 
 private:
