@@ -93,7 +93,11 @@ void DeformTextureCamera::OnPreRender() {
     Shader::Globals().SetKeyword(DEFORM_RENDERING, true);
     PullBack();
     if (!renderTexture) return;
-    Graphics::Blit(renderTexture, secondRenderTexture);
+    // The last picture's texture becomes the history, and the other one is drawn and shown: no copy between them.
+    const bool isShown = Shader::Globals().GetTexture(SCREEN_DEFORM_TEX) == renderTexture;
+    std::swap(renderTexture, secondRenderTexture);
+    if (const Ref<Camera> own = GetCamera()) own->targetTexture = renderTexture;
+    if (isShown) SetRenderTexture();
     const Vector2 offset = TakeCameraOffset();
     if (blitMaterial) blitMaterial->SetVector(OFFSET, Vector4(offset.x, offset.y, 0, 0));
     PublishCameraMatrices();
