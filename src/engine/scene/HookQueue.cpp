@@ -1,5 +1,7 @@
 #include "engine/scene/HookQueue.h"
 
+#include <algorithm>
+
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
@@ -11,6 +13,11 @@ using Hook = HookQueue::Hook;
 constexpr std::array ALL_HOOKS{Hook::FirstFrame, Hook::Frame, Hook::AfterFrame, Hook::PhysicsStep};
 
 constexpr size_t IndexOf(Hook hook) { return static_cast<size_t>(hook); }
+
+// A queue keeps room for this many entries, or four times those it holds, whichever is more. Laying out a yard in one
+// go joins and leaves a queue a million times before the next frame tidies it, and that room is not needed again.
+constexpr size_t KEPT_ROOM = 4096;
+constexpr size_t KEPT_ROOM_PER_ENTRY = 4;
 
 }  // namespace
 
@@ -52,6 +59,7 @@ void HookQueue::Remove(Behaviour& behaviour) {
 void HookQueue::Tidy() {
     if (!hasGaps && !outOfOrder) return;
     std::erase_if(entries, [](const Entry& entry) { return !entry.behaviour; });
+    if (entries.capacity() > std::max(KEPT_ROOM, KEPT_ROOM_PER_ENTRY * entries.size())) entries.shrink_to_fit();
     if (outOfOrder) {
         std::ranges::sort(entries, {}, [this](const Entry& entry) {
             return std::pair(entry.order, entry.behaviour->places[IndexOf(hook)].index);

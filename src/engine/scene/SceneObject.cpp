@@ -3,18 +3,25 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TreeCloner.h"
 
 namespace engine {
 
 REFLECT(SceneObject, SceneElement) {
     FIELD(activeSelf).Named("active");
     METHOD(SetActive);
-    AFTER_FIELD_SET(RefreshActivity);
+    // Set directly, by an animation or a flow node, it builds what a look awaits as `SetActive` does.
+    builder.AddAfterFieldSet([](void* instance) {
+        auto& object = *static_cast<SceneObject*>(instance);
+        if (object.activeSelf) BuildAwaitedContent(object);
+        object.RefreshActivity();
+    });
 }
 
 SceneObject::SceneObject() { host = this; }
 
 SceneObject::~SceneObject() {
+    ForgetAwaitedContent(*this);
     for (const Ref<Component>& component : components) component->host = nullptr;
     if (transform) transform->ReleaseChildren();
 }
@@ -36,6 +43,7 @@ Ref<SceneObject> SceneObject::NewLoose(std::string objectName) {
 
 void SceneObject::SetActive(bool value) {
     if (value == activeSelf) return;
+    if (value) BuildAwaitedContent(*this);
     activeSelf = value;
     RefreshActivity();
 }

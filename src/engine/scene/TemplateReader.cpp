@@ -3,6 +3,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TreeCloner.h"
 
 namespace engine {
 
@@ -148,6 +149,8 @@ bool TemplateReader::ReadProperty(const Document& entry, SceneObject& object) {
         ReadInto(entry, transform.localScale);
     } else if (key == "active") {
         object.activeSelf = entry.AsBool();
+    } else if (key == "builtWhenShown") {
+        SetBuiltWhenShown(object, entry.AsBool());
     } else if (key == "tag") {
         object.tag = entry.AsText();
     } else if (key == "layer") {

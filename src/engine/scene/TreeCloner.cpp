@@ -1,18 +1,90 @@
 #include "engine/scene/TreeCloner.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
 
-// Fields are copied once every part has its counterpart, so that references can point anywhere in the tree.
-TreeCloner::TreeCloner(const SceneObject& original) {
-    root = CopyStructure(original);
-    for (const Pair& pair : components) context.Copy(*pair.original, *pair.copy);
+namespace {
+
+// Few objects take part in building when shown, so their records are kept beside them rather than in every object.
+struct AwaitedContent {
+    std::unordered_set<const SceneObject*> builtWhenShown;              // objects of templates
+    std::unordered_map<const SceneObject*, Ref<SceneObject>> awaiting;  // a copy and its template object
+};
+
+AwaitedContent& Records() {
+    static auto* records = new AwaitedContent;  // never freed: objects let go of their records while the program ends
+    return *records;
 }
 
-Ref<SceneObject> TreeCloner::CopyStructure(const SceneObject& original) {
+// The template object whose content a copy of `original` is to wait for, if it is to wait.
+Ref<SceneObject> AwaitedOriginal(const SceneObject& original, bool isRoot) {
+    const AwaitedContent& records = Records();
+    if (const auto awaited = records.awaiting.find(&original); awaited != records.awaiting.end())
+        return awaited->second;
+    const bool waits = !isRoot && !original.IsActiveSelf() && records.builtWhenShown.contains(&original);
+    return waits ? Ref<SceneObject>(const_cast<SceneObject*>(&original)) : nullptr;
+}
+
+}  // namespace
+
+void SetBuiltWhenShown(SceneObject& object, bool value) {
+    if (value) {
+        Records().builtWhenShown.insert(&object);
+    } else {
+        Records().builtWhenShown.erase(&object);
+    }
+}
+
+bool IsBuiltWhenShown(const SceneObject& object) { return Records().builtWhenShown.contains(&object); }
+
+bool IsAwaitingContent(const SceneObject& object) { return Records().awaiting.contains(&object); }
+
+void BuildAwaitedContent(SceneObject& copy) {
+    AwaitedContent& records = Records();
+    const auto awaited = records.awaiting.find(&copy);
+    if (awaited == records.awaiting.end()) return;
+    const Ref<SceneObject> original = awaited->second;
+    records.awaiting.erase(awaited);
+
+    TreeCloner::FillIn(copy, *original);
+}
+
+void ForgetAwaitedContent(const SceneObject& object) {
+    AwaitedContent& records = Records();
+    if (records.awaiting.empty() && records.builtWhenShown.empty()) return;
+    records.awaiting.erase(&object);
+    records.builtWhenShown.erase(&object);
+}
+
+void TreeCloner::FillIn(SceneObject& copy, const SceneObject& original) {
+    TreeCloner cloner;
+    cloner.MapAncestors(original, copy);
+    cloner.CopyComponents(original, copy);
+    cloner.CopyChildren(original, copy);
+    cloner.CopyFields();
+    for (const Ref<SceneObject>& child : copy.transform->children) child->transform->SettleTree();
+}
+
+// Fields are copied once every part has its counterpart, so that references can point anywhere in the tree.
+TreeCloner::TreeCloner(const SceneObject& original) {
+    root = CopyStructure(original, true);
+    CopyFields();
+}
+
+void TreeCloner::CopyFields() {
+    for (const Pair& pair : components) context.Copy(*pair.original, *pair.copy);
+    components.clear();
+}
+
+Ref<SceneObject> TreeCloner::CopyStructure(const SceneObject& original, bool isRoot) {
     Ref<SceneObject> copy = NewBare<SceneObject>();
     copy->name = original.name;
     copy->tag = original.tag;
@@ -20,18 +92,58 @@ Ref<SceneObject> TreeCloner::CopyStructure(const SceneObject& original) {
     copy->activeSelf = original.activeSelf;
     context.Map(original, *copy);
 
-    copy->components.reserve(original.components.size());
+    if (Ref<SceneObject> awaited = AwaitedOriginal(original, isRoot)) {
+        const Ref<Component> pose = NewCounterpart(*original.transform);
+        copy->Attach(pose);
+        context.Map(*original.transform, *pose);
+        Records().awaiting.emplace(copy.Get(), std::move(awaited));
+        return copy;
+    }
+    CopyComponents(original, *copy);
+    CopyChildren(original, *copy);
+    return copy;
+}
+
+// A copy that has its transform already gets the others.
+void TreeCloner::CopyComponents(const SceneObject& original, SceneObject& copy) {
+    const bool hasTransform = copy.transform != nullptr;
+    copy.components.reserve(original.components.size());
     for (const Ref<Component>& component : original.components) {
+        if (hasTransform && component.Get() == original.transform) continue;
         const Ref<Component> componentCopy = NewCounterpart(*component);
-        copy->Attach(componentCopy);
+        copy.Attach(componentCopy);
         context.Map(*component, *componentCopy);
     }
+}
 
-    copy->transform->children.reserve(original.transform->children.size());
+void TreeCloner::CopyChildren(const SceneObject& original, SceneObject& copy) {
+    copy.transform->children.reserve(original.transform->children.size());
     for (const Ref<SceneObject>& child : original.transform->children) {
-        CopyStructure(*child)->transform->Link(copy->transform, nullptr);
+        CopyStructure(*child, false)->transform->Link(copy.transform, nullptr);
     }
-    return copy;
+}
+
+// The objects above a look and their components stand in the same places in the copy as in the template, unless
+// something was added to the copy since; those that do are what the look may name.
+void TreeCloner::MapAncestors(const SceneObject& original, const SceneObject& copy) {
+    const SceneObject* originalLevel = &original;
+    const SceneObject* copyLevel = &copy;
+    while (originalLevel && copyLevel) {
+        context.Map(*originalLevel, const_cast<SceneObject&>(*copyLevel));
+        const size_t shared = std::min(originalLevel->components.size(), copyLevel->components.size());
+        for (size_t index = 0; index < shared; ++index) {
+            const Component& originalPart = *originalLevel->components[index];
+            Component& copyPart = *copyLevel->components[index];
+            if (typeid(originalPart) == typeid(copyPart)) context.Map(originalPart, copyPart);
+        }
+        originalLevel = Parent(*originalLevel);
+        copyLevel = Parent(*copyLevel);
+    }
+}
+
+const SceneObject* TreeCloner::Parent(const SceneObject& object) {
+    const Transform* parent = object.transform->parent;
+    return parent ? parent->GetSceneObject().Get() : nullptr;
 }
 
 Ref<Component> TreeCloner::NewCounterpart(const Component& original) {

@@ -25,7 +25,18 @@ private:
         Component* copy;
     };
 
-    Ref<SceneObject> CopyStructure(const SceneObject& original);
+    friend void BuildAwaitedContent(SceneObject& copy);
+
+    TreeCloner() = default;
+
+    static void FillIn(SceneObject& copy, const SceneObject& original);
+
+    Ref<SceneObject> CopyStructure(const SceneObject& original, bool isRoot);
+    void CopyComponents(const SceneObject& original, SceneObject& copy);
+    void CopyChildren(const SceneObject& original, SceneObject& copy);
+    void MapAncestors(const SceneObject& original, const SceneObject& copy);
+    void CopyFields();
+    static const SceneObject* Parent(const SceneObject& object);
     Ref<Component> NewCounterpart(const Component& original);
     static Ref<Transform> CopyPose(const Transform& original);
 
@@ -33,5 +44,19 @@ private:
     std::vector<Pair> components;  // whose fields are still to be copied
     Ref<SceneObject> root;
 };
+
+// In a template: whether a copy of this object, when it starts inactive, is made with its transform alone and gets its
+// other components and its children only when it is first activated. For the many looks of an object of which only
+// one shows at a time. Until then searches find nothing in it, so from outside it only the object itself may be named,
+// and what is inside it may name itself and the objects above it, with their components.
+void SetBuiltWhenShown(SceneObject& object, bool value);
+bool IsBuiltWhenShown(const SceneObject& object);
+
+// A copy that still waits for the components and children of its template object.
+bool IsAwaitingContent(const SceneObject& object);
+// Gives such a copy its content while it is still inactive, so that no hook has run yet; nothing for other objects.
+void BuildAwaitedContent(SceneObject& copy);
+// The object is being freed.
+void ForgetAwaitedContent(const SceneObject& object);
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/AuthoredEvent.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/TreeCloner.h"
 #include "support/SceneTest.h"
 
 namespace engine {
@@ -141,6 +142,56 @@ children:
     EXPECT_EQ(At<Lantern>(copy, "Small")->brightness, 9);
     EXPECT_FALSE(At(copy, "Small")->IsActiveSelf());
     EXPECT_EQ(original->brightness, 10);
+}
+
+// Of the looks below only one shows at a time; the others are made when first shown, from the template.
+constexpr std::string_view LOOKS = R"(
+Lantern: {brightness: 7}
+children:
+  Looks:
+    children:
+      Plain: {builtWhenShown: true, Lantern: }
+      Red:
+        active: false
+        builtWhenShown: true
+        position: [1, 0, 0]
+        Lantern: {flame: Flame, partner: /, wick: {length: 2}}
+        children: {Flame: {Probe: }}
+)";
+
+TEST_F(TemplateTest, AnInactiveLookBuiltWhenShownGetsItsContentWhenFirstActivated) {
+    const Ref<SceneObject> original = ParseTemplate(LOOKS);
+    const Ref<SceneObject> copy = Instantiate(original);
+    const Ref<SceneObject> red = At(copy, "Looks/Red");
+
+    EXPECT_TRUE(At<Lantern>(copy, "Looks/Plain")) << "an active look is copied whole";
+    EXPECT_TRUE(IsAwaitingContent(*red));
+    EXPECT_FALSE(red->GetComponent<Lantern>());
+    EXPECT_EQ(red->GetTransform()->ChildCount(), 0);
+    EXPECT_EQ(red->GetTransform()->LocalPosition(), Vector3(1, 0, 0));
+    EXPECT_EQ(Probe::TakeJournal(), "");
+
+    red->SetActive(true);
+    const Ref<Lantern> look = red->GetComponent<Lantern>();
+    ASSERT_TRUE(look);
+    EXPECT_FALSE(IsAwaitingContent(*red));
+    EXPECT_EQ(look->flame, At<Transform>(copy, "Looks/Red/Flame"));
+    EXPECT_EQ(look->partner, copy->GetComponent<Lantern>()) << "a reference above it follows the copy";
+    EXPECT_NE(look->wick, At<Lantern>(original, "Looks/Red")->wick);
+    EXPECT_EQ(look->wick->length, 2);
+    EXPECT_EQ(Probe::TakeJournal(), "Flame.Create Flame.Enable");
+    EXPECT_FALSE(IsAwaitingContent(*At(original, "Looks/Red")));
+}
+
+TEST_F(TemplateTest, ACopyOfAnAwaitingLookAwaitsTooAndTheAnimatedFieldBuildsIt) {
+    const Ref<SceneObject> first = Instantiate(ParseTemplate(LOOKS));
+    const Ref<SceneObject> second = Instantiate(first);
+    EXPECT_TRUE(IsAwaitingContent(*At(second, "Looks/Red")));
+
+    FieldPath::Find(TypeOf<SceneObject>(), "active")->SetNumber(*At(second, "Looks/Red"), 1);
+    EXPECT_TRUE(At(second, "Looks/Red/Flame")->IsActiveInHierarchy());
+    EXPECT_EQ(At<Lantern>(second, "Looks/Red")->partner, second->GetComponent<Lantern>());
+    EXPECT_TRUE(IsAwaitingContent(*At(first, "Looks/Red")));
 }
 
 TEST_F(TemplateTest, RegisteredKeyReplacesTheTransformInPlace) {

@@ -235,6 +235,8 @@ void WgoPart::ApplyWgoPartState(const Ref<WgoPartState>& state) {
         scale.x = state->mirror ? -std::abs(scale.x) : std::abs(scale.x);
         transform->SetLocalScale(scale);
         object3D = shown->GetComponentInChildren<Object3D>(Inactive::Include);
+        // A look built when first shown was not there when the part was bound.
+        if (object3D && !cachedObjects3D.Contains(object3D)) cachedObjects3D.Add(object3D);
     }
     customBubblePoint = state->customBubblePoint;
     for (const AuthoredEvent<>& event : state->customEvents) event();
