@@ -34,13 +34,19 @@ int ListenerList::CountAlive() const {
 std::vector<SharedBody>& ListenerList::Edit() {
     if (!shared) {
         shared = new Shared;
-    } else if (shared->holders > 1) {
+    } else if (shared->holders > 1 || shared->walkDepth > 0) {
+        // Another list still holds the old listeners, or a walk under way does; that walk frees them at its end.
         --shared->holders;
         shared = new Shared{.listeners = shared->listeners};
     }
     return shared->listeners;
 }
 
-void ListenerList::Free() { delete shared; }
+void ListenerList::Release() {
+    if (shared && --shared->holders == 0 && shared->walkDepth == 0) Free(shared);
+    shared = nullptr;
+}
+
+void ListenerList::Free(Shared* shared) { delete shared; }
 
 }  // namespace engine::detail

@@ -8,8 +8,12 @@ namespace engine {
 
 namespace detail {
 
-// Copy on write: a copy costs one count, and is the snapshot that a raise walks.
+// Copy on write: a copy of the list costs one count. A raise walks the listeners in place and only marks the list as
+// walked, so a change made while a walk is under way goes to a fresh copy, and the walked listeners stay until the
+// last walk over them ends.
 class ListenerList {
+    struct Shared;
+
 public:
     ListenerList() = default;
     ListenerList(const ListenerList& other) : shared(other.shared) {
@@ -19,9 +23,7 @@ public:
         std::swap(shared, other.shared);
         return *this;
     }
-    ~ListenerList() {
-        if (shared && --shared->holders == 0) Free();
-    }
+    ~ListenerList() { Release(); }
 
     void Add(const SharedBody& listener);
     void RemoveLast(const SharedBody& listener);
@@ -31,14 +33,48 @@ public:
     const SharedBody* begin() const { return shared ? shared->listeners.data() : nullptr; }
     const SharedBody* end() const { return shared ? begin() + shared->listeners.size() : nullptr; }
 
+    // The listeners as they were when a raise began. The walk keeps its depth and puts it back when it ends, rather
+    // than counting itself in and out as a holder: a raise then writes the list once and reads nothing back.
+    class Walk {
+    public:
+        explicit Walk(const ListenerList& list) : shared(list.shared) {
+            if (!shared) return;
+            outerDepth = shared->walkDepth;
+            shared->walkDepth = outerDepth + 1;
+            first = shared->listeners.data();
+            last = first + shared->listeners.size();
+        }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+        ~Walk() {
+            if (!shared) return;
+            shared->walkDepth = outerDepth;
+            // The list let go of these listeners while they were walked; the outermost walk frees them.
+            if (outerDepth == 0 && shared->holders == 0) [[unlikely]]
+                Free(shared);
+        }
+
+        const SharedBody* begin() const { return first; }
+        const SharedBody* end() const { return last; }
+
+    private:
+        Shared* shared;
+        int outerDepth = 0;
+        const SharedBody* first = nullptr;
+        const SharedBody* last = nullptr;
+    };
+
 private:
     struct Shared {
         int holders = 1;
+        // How many raises walk these listeners now; while any does, they are never changed or freed.
+        int walkDepth = 0;
         std::vector<SharedBody> listeners;
     };
 
     std::vector<SharedBody>& Edit();
-    void Free();
+    void Release();
+    static void Free(Shared* shared);
 
     Shared* shared = nullptr;
 };
@@ -78,8 +114,8 @@ public:
 
     // The list holds no empty listener, so each is only asked whether its owner lives.
     void operator()(Args... args) const {
-        const detail::ListenerList snapshot = listeners;
-        for (const detail::SharedBody& listener : snapshot) {
+        const detail::ListenerList::Walk walk(listeners);
+        for (const detail::SharedBody& listener : walk) {
             if (listener.Get()->IsAlive())
                 static_cast<detail::Invocable<void, Args...>*>(listener.Get())->Invoke(args...);
         }

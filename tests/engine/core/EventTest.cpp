@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "engine/core/Core.h"
+
+namespace engine {
+namespace {
+
+// Writes what each listener heard, so that a test can read the order of the calls.
+struct Journal : Object {
+    void Write(char entry) { text += entry; }
+    std::function<void()> Writer(char entry) {
+        return [this, entry] { Write(entry); };
+    }
+
+    std::string text;
+};
+
+struct Crier : Object {
+    Event<> OnCry;
+};
+
+TEST(Event, ANestedRaiseWalksTheListenersAsTheyWereWhenItBegan) {
+    const Ref<Journal> journal = New<Journal>();
+    Event<> event;
+    const Callback<> late{journal, journal->Writer('c')};
+    const Callback<> second{journal, journal->Writer('b')};
+    bool meddled = false;
+    const Callback<> first{journal, [&] {
+                               journal->Write('a');
+                               if (std::exchange(meddled, true)) return;
+                               event();
+                               event.Remove(second);
+                               event.Add(late);
+                           }};
+    event.Add(first);
+    event.Add(second);
+
+    event();
+    EXPECT_EQ(journal->text, "aabb");
+    journal->text.clear();
+    event();
+    EXPECT_EQ(journal->text, "ac");
+}
+
+// The event, or the object that holds it, may go away in the middle of its own raise; the raise goes on with the
+// listeners it began with.
+TEST(Event, FinishesARaiseWhenItIsClearedOrDestroyedMeanwhile) {
+    const Ref<Journal> journal = New<Journal>();
+    const Callback<> after{journal, journal->Writer('z')};
+
+    Event<> cleared;
+    cleared.Add(journal, [&] { cleared.Clear(); });
+    cleared.Add(after);
+    cleared();
+    cleared();
+    EXPECT_EQ(journal->text, "z");
+    EXPECT_FALSE(cleared.HasListeners());
+
+    std::optional<Event<>> held{std::in_place};
+    held->Add(journal, [&] { held.reset(); });
+    held->Add(after);
+    (*held)();
+    EXPECT_EQ(journal->text, "zz");
+
+    Ref<Crier> crier = New<Crier>();
+    crier->OnCry.Add(journal, [&] {
+        crier = nullptr;
+        FreeUnreferenced();
+    });
+    crier->OnCry.Add(after);
+    const Crier* raising = crier.Get();
+    raising->OnCry();
+    EXPECT_EQ(journal->text, "zzz");
+}
+
+// A removed listener's function, with all it captured, goes once no raise walks it any more, also after a listener
+// threw out of a raise.
+TEST(Event, LetsGoOfARemovedListenerOnceTheRaisesOverItEnd) {
+    const Ref<Journal> journal = New<Journal>();
+    const auto token = std::make_shared<int>(0);
+    Event<> event;
+    {
+        const Callback<> keeper{journal, [token] {}};
+        event.Add(keeper);
+        const Callback<> remover{journal, [&] { event.Remove(keeper); }};
+        event.Add(remover);
+        event();
+        event.Remove(remover);
+    }
+    EXPECT_EQ(token.use_count(), 1);
+
+    {
+        const Callback<> keeper{journal, [token] {}};
+        event.Add(keeper);
+        event.Add(journal, [] { throw std::runtime_error("listener failed"); });
+        EXPECT_THROW(event(), std::runtime_error);
+        event.Remove(keeper);
+    }
+    EXPECT_EQ(token.use_count(), 1);
+    event.Clear();
+}
+
+TEST(Event, ACopyKeepsItsListenersWhenTheOriginalChangesDuringARaise) {
+    const Ref<Journal> journal = New<Journal>();
+    Event<> original;
+    std::optional<Event<>> copy;
+    const Callback<> tail{journal, journal->Writer('t')};
+    original.Add(journal, [&] {
+        copy = original;
+        original.Remove(tail);
+    });
+    original.Add(tail);
+
+    original();
+    EXPECT_EQ(original.ListenerCount(), 1);
+    journal->text.clear();
+    (*copy)();
+    EXPECT_EQ(journal->text, "t");
+}
+
+}  // namespace
+}  // namespace engine
