@@ -58,24 +58,37 @@ Ref<Item> EquippedBody() {
 }
 
 // A village of trees, and with zombies a bench worked by a zombie crafter every few steps and a store of bodies.
+// Without zombies the benches may still stand, their planks under way, as the player left them.
 struct ZombieVillage {
-    explicit ZombieVillage(bool withZombies) {
+    explicit ZombieVillage(bool withZombies, bool withBenches = false) {
         village = StartVillageGame(BALANCE, game);
         for (int i = 0; i < TREES; ++i) {
             village->AddWgoData("tree", {static_cast<float>(i % 100) * 2, 0, static_cast<float>(i / 100) * 2});
         }
-        if (withZombies) AddZombiesAndBodies();
+        if (withZombies) {
+            AddZombiesAndBodies();
+        } else if (withBenches) {
+            for (int i = 0; i < ZOMBIES_ON_STATIONS; ++i) StartCraftAt(AddBenchAt(BenchPlace(i)), "plank");
+        }
+    }
+
+    static Vector3 BenchPlace(int index) {
+        return {static_cast<float>(index % 30) * 4, 0, -4.0f * static_cast<float>(1 + index / 30)};
     }
 
     void AddZombiesAndBodies() {
-        for (int i = 0; i < ZOMBIES_ON_STATIONS; ++i)
-            PutCrafterAt({static_cast<float>(i % 30) * 4, 0, -4.0f * (1 + i / 30)});
+        for (int i = 0; i < ZOMBIES_ON_STATIONS; ++i) PutCrafterAt(BenchPlace(i));
         for (int i = 0; i < STORED_BODIES; ++i) StoreBody();
     }
 
-    void PutCrafterAt(Vector3 place) {
+    Ref<WgoData> AddBenchAt(Vector3 place) {
         const Ref<WgoData> bench = village->AddWgoData("bench", place);
         bench->CraftInventory()->AddItemToInventory(New<Item>("wood", 50));
+        return bench;
+    }
+
+    void PutCrafterAt(Vector3 place) {
+        const Ref<WgoData> bench = AddBenchAt(place);
         const Ref<ZombieWgoData> stored = Zombies()->CreateZombieDrop("zombie", place.x, 0, place.z - 1, "Village",
                                                                       EquippedBody(), "collar_copper", true);
         const Ref<ZombieWgoData> zombie = Zombies()->PutZombieFromStoreToGameScene(
@@ -113,9 +126,10 @@ void ZombieTickOf300ZombiesOnStations(benchmark::State& state) {
 BENCHMARK(ZombieTickOf300ZombiesOnStations)->Unit(benchmark::kMicrosecond);
 
 // Two villages alike but for the zombies and their bodies, as play made them. Both saves are written or read in turn
-// within one run, so that a busy machine slows both alike.
+// within one run, so that a busy machine slows both alike. With `benchesInBoth` the village without zombies keeps
+// the benches too, planks under way, so that the zombies, their bodies and equipment are all that differs.
 struct SavesWithAndWithoutZombies {
-    SavesWithAndWithoutZombies() {
+    explicit SavesWithAndWithoutZombies(bool benchesInBoth) : withoutZombies(false, benchesInBoth) {
         FreeUnreferenced();  // what building the villages let go of, so that no turn pays for freeing it
         without.bytes = withoutZombies.serializer->Serialize(withoutZombies.game->gameSave);
         with.bytes = withZombies.serializer->Serialize(withZombies.game->gameSave);
@@ -165,7 +179,7 @@ struct SavesWithAndWithoutZombies {
         state.counters["with_bytes"] = static_cast<double>(with.bytes.size());
     }
 
-    ZombieVillage withoutZombies{false};
+    ZombieVillage withoutZombies;
     ZombieVillage withZombies{true};
     Save without;
     Save with;
@@ -175,7 +189,7 @@ struct SavesWithAndWithoutZombies {
 // iteration is that of both writes.
 void SaveWriteWithAndWithoutZombies(benchmark::State& state) {
     FreeUnreferenced();  // what an earlier benchmark let go of, so that both villages are built in memory alike
-    SavesWithAndWithoutZombies saves;
+    SavesWithAndWithoutZombies saves(state.range(0) != 0);
     const auto writer = [](const ZombieVillage& village) {
         return [&village](auto&) { benchmark::DoNotOptimize(village.serializer->Serialize(village.game->gameSave)); };
     };
@@ -185,13 +199,13 @@ void SaveWriteWithAndWithoutZombies(benchmark::State& state) {
     }
     saves.Report(state);
 }
-BENCHMARK(SaveWriteWithAndWithoutZombies)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveWriteWithAndWithoutZombies)->ArgName("benchesInBoth")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Goal: reading the save with the zombies takes at most 1.5 times as long as without them (`ratio`). Each read
 // counts freeing its own graph. The time of an iteration is that of both reads.
 void SaveReadWithAndWithoutZombies(benchmark::State& state) {
     FreeUnreferenced();
-    SavesWithAndWithoutZombies saves;
+    SavesWithAndWithoutZombies saves(state.range(0) != 0);
     const Ref<GraphBinaryFileSerializer>& serializer = saves.withZombies.serializer;
     const auto reader = [&](const SavesWithAndWithoutZombies::Save& save) {
         benchmark::DoNotOptimize(serializer->Deserialize(TypeOf<GameSave>(), save.bytes));
@@ -202,7 +216,7 @@ void SaveReadWithAndWithoutZombies(benchmark::State& state) {
     }
     saves.Report(state);
 }
-BENCHMARK(SaveReadWithAndWithoutZombies)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveReadWithAndWithoutZombies)->ArgName("benchesInBoth")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hollowmere
