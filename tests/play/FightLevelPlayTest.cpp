@@ -76,8 +76,9 @@ protected:
     }
 };
 
-// Going to a fight without sword or bow is the player's choice, not a fault: the keeper takes the default sword.
+// Going to a fight without sword or bow is logged as an error, and the keeper still fights with the default sword.
 TEST_F(FightLevelPlayTest, AnUnarmedKeeperGoesIntoThePreFightWithTheDefaultSword) {
+    log.ExpectError("Player did not equipped sword or bow");
     ASSERT_TRUE(Meadow());
     Fights()->TeleportToLevel(Meadow(), Meadow()->levelGdPointId, false);
     Fights()->StartPreFight(MEADOW);
@@ -86,7 +87,7 @@ TEST_F(FightLevelPlayTest, AnUnarmedKeeperGoesIntoThePreFightWithTheDefaultSword
     const Ref<AttackComponent> attack = MainGame::GetPlayerController()->GetAttackComponent();
     ASSERT_TRUE(attack && attack->HasEquippedWeapon());
     EXPECT_FALSE(attack->IsRangedWeapon());
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Player did not equipped sword or bow"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Player did not equipped sword or bow"));
 }
 
 TEST_F(FightLevelPlayTest, WavesComePhaseByPhaseAndStandStillWhileTheFightIsPaused) {

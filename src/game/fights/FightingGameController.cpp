@@ -207,8 +207,7 @@ void FightingGameController::ArmPlayer() {
     Ref<Item> weapon = controller->Sword();
     if (!weapon || weapon->IsEmpty()) weapon = controller->Bow();
     if (!weapon || weapon->IsEmpty()) {
-        // A keeper may well go to a fight without arms; he then fights with the default sword.
-        Log::Warning("Player did not equipped sword or bow, cant set current weapon!!!");
+        Log::Error("Player did not equipped sword or bow, cant set current weapon!!!");
         attack->EquipWeapon(ItemType::Sword);
         return;
     }
