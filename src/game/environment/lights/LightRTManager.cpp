@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/SceneObject.h"
@@ -177,6 +178,7 @@ bool LightRTManager::EnsureRT(const Ref<Camera>& source) {
         ReleaseRT();
         lightRT = New<RenderTexture>(size.x, size.y, DepthBuffer::No, TargetFormat::RgbaHalf);
         lightRT->SetName(TEXTURE_NAME);
+        isLightRTClear = false;
     }
     if (!lightRT->IsCreated()) {
         const float now = Time::RealtimeSinceStartup();
@@ -185,6 +187,7 @@ bool LightRTManager::EnsureRT(const Ref<Camera>& source) {
             renderTargetRecoveryRetryAt = now + RECOVERY_RETRY_SECONDS;
             return false;
         }
+        isLightRTClear = false;
         renderTargetRecoveryRetryAt = 0;
     }
     if (const Ref<Camera> camera = lightCamera; camera && camera->targetTexture != lightRT)
@@ -215,7 +218,10 @@ void LightRTManager::OnCameraPreRender(Ref<Camera> camera) {
     CopySourceCamera(source);
     // The device needs no change of projection for a texture: both run from the bottom left.
     Shader::Globals().SetMatrix(LIGHT_RT_CAMERA_VP_MATRIX, source->ViewProjectionMatrix());
-    RenderLightCamera();
+    // By day no circle shows: once the texture has been drawn clear, drawing it again would only clear it again.
+    const bool isAnyCircleShown = IsAnyCircleShown();
+    if (isAnyCircleShown || !isLightRTClear) RenderLightCamera();
+    isLightRTClear = !isAnyCircleShown;
     PublishGlobals();
 }
 
@@ -236,6 +242,14 @@ void LightRTManager::CopySourceCamera(const Ref<Camera>& source) {
     camera->ResetProjectionMatrix();
     camera->SetWorldToCameraMatrix(source->WorldToCameraMatrix());
     camera->SetProjectionMatrix(source->ProjectionMatrix());
+}
+
+bool LightRTManager::IsAnyCircleShown() const {
+    for (const Weak<LightFaker>& faker : fakers) {
+        const Ref<MeshRenderer> circle = faker ? faker->CircleRenderer() : nullptr;
+        if (circle && circle->IsActiveAndEnabled()) return true;
+    }
+    return false;
 }
 
 void LightRTManager::RenderLightCamera() {

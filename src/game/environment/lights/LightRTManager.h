@@ -67,6 +67,7 @@ private:
     void HookPreRender();
     void UnhookPreRender();
     void OnCameraPreRender(Ref<Camera> camera);
+    bool IsAnyCircleShown() const;
     void CopySourceCamera(const Ref<Camera>& source);
     void RenderLightCamera();
     void PublishGlobals();
@@ -80,6 +81,7 @@ private:
     float renderTargetRecoveryRetryAt = 0;  // real seconds since start-up
     OrderedSet<Weak<LightFaker>> fakers;
     bool keywordApplied = false;
+    bool isLightRTClear = false;  // drawn with no circle shown, and not made anew since
     bool preRenderHooked = false;
 };
 
