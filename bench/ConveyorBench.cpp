@@ -128,6 +128,10 @@ void ConveyorTransferStep(benchmark::State& state) {
     // other only while the lines keep running.
     state.counters["onBelts"] = yard.ItemsOnBelts();
     state.counters["moves"] = yard.PiecesThatMovedAnItem();
+    // The pieces that may move something at the next step, and those that the last step entered.
+    const ConveyorWalkGraph& graph = yard.game->gameSave->conveyorSystemData->walkGraph;
+    state.counters["awake"] = graph.AwakeCount();
+    state.counters["entered"] = graph.EnteredInLastStep();
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(ConveyorTransferStep)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond)->Complexity();

@@ -106,6 +106,10 @@ Ref<ConveyorWgoData> TakeItemInTurn(ConveyorComponent& taker, int& turnPosition,
         [&](int place) { return parents[place]; });
 }
 
+bool IsTurnSettled(int turnPosition, int giverCount) {
+    return giverCount == 0 || (turnPosition >= 1 && turnPosition <= giverCount);
+}
+
 void RecordItemMove(ConveyorComponent& taker, const Ref<ConveyorWgoData>& giver, bool isCommon) {
     Direction direction = Direction::Down;
     taker.TryGetParentConnectionDirection(giver->UniqueId(), direction);
@@ -123,6 +127,11 @@ void ConveyorCellComponent::PerformItemTransfer() {
     const auto accepts = [this](ConveyorElementType type) { return AcceptsGiver(type); };
     if (const Ref<ConveyorWgoData> giver = TakeItemInTurn(*this, currentTransferIndex, accepts))
         UpdateInOutItemData(giver);
+}
+
+bool ConveyorCellComponent::RestsUntilWoken(bool anyGiverHolds, int giverCount) const {
+    if (HoldsItem()) return true;
+    return !anyGiverHolds && IsTurnSettled(currentTransferIndex, giverCount);
 }
 
 void ConveyorCellComponent::UpdateInOutItemData(const Ref<ConveyorWgoData>& giver) {

@@ -13,6 +13,8 @@ public:
     ConveyorElementType ElementType() const override { return ConveyorElementType::Cell; }
 
     void PerformItemTransfer() override;
+    // A cell that holds an item takes nothing; an empty one finds nothing to take while its givers hold nothing.
+    bool RestsUntilWoken(bool anyGiverHolds, int giverCount) const override;
     bool CanGiveItem(const Ref<ConveyorComponent>& receiver) override;
     void UpdateWgoPartState() override;
     void AddParentData(const Ref<ConveyorWgoData>& parent, Direction direction) override;
@@ -36,6 +38,9 @@ private:
 // Takes one unit from the next parent in turn that can give, and answers that parent. A cell and a splitter take so.
 Ref<ConveyorWgoData> TakeItemInTurn(ConveyorComponent& taker, int& turnPosition,
                                     const std::function<bool(ConveyorElementType)>& acceptsGiver);
+// Whether a round of takes that finds nothing leaves the turn where it stands. Every take leaves it so; only a turn
+// that was read from a save, or whose givers changed, may still move once.
+bool IsTurnSettled(int turnPosition, int giverCount);
 // Gives the giver and the taker the record of the move just made, with the item now first on the taker.
 void RecordItemMove(ConveyorComponent& taker, const Ref<ConveyorWgoData>& giver, bool isCommon);
 

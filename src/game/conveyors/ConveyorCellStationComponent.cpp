@@ -35,13 +35,9 @@ bool ConveyorCellStationComponent::IsStorageGiver(ConveyorElementType giverType)
     return giverType == Type::Chest || giverType == Type::Workbench;
 }
 
-void ConveyorCellStationComponent::DoJob(const Ref<ConveyorComponent>&) {
-    CurrentVisitState = VisitState::Visiting;
-    NoteEnteredByWalk();
+void ConveyorCellStationComponent::TakeOnWalk() {
     PerformItemTransfer();
     UpdateConveyorPickupOrder();
-    WalkParents();
-    CurrentVisitState = VisitState::Visited;
 }
 
 // Pickup orders

@@ -14,7 +14,10 @@ public:
     bool Connect(const Ref<ConveyorWgoData>& child, ConveyorConnectionType connectionType,
                  Direction direction) override;
     bool DisconnectChilds() override { return true; }
-    void DoJob(const Ref<ConveyorComponent>& visitor) override;
+    // It takes, then keeps its pickup order. The order may go stale without anything changing on the belt, so a
+    // station never rests.
+    void TakeOnWalk() override;
+    bool RestsUntilWoken(bool anyGiverHolds, int giverCount) const override { return false; }
     bool CanGiveItem(const Ref<ConveyorComponent>& receiver) override { return false; }
     void UpdateWgoPartState() override {}
     void AddParentData(const Ref<ConveyorWgoData>& parent, Direction direction) override;

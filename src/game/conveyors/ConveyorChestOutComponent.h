@@ -21,6 +21,8 @@ public:
     void DoJob(const Ref<ConveyorComponent>& visitor) override;
     void PerformItemTransfer() override {}
     void HandleCycleDependency(const Ref<ConveyorComponent>&) override {}
+    // The walk never asks it to take.
+    bool RestsUntilWoken(bool, int) const override { return true; }
     bool Connect(const Ref<ConveyorWgoData>& child, ConveyorConnectionType connectionType,
                  Direction direction) override;
     bool Connect(const Ref<ConveyorWgoData>& child, ConveyorConnectionType connectionType, Direction direction,

@@ -230,6 +230,18 @@ const ConveyorWalkGraph* ConveyorComponent::GraphWithParents() const {
 
 void ConveyorComponent::NoteEnteredByWalk() const {
     if (walkGraph) walkGraph->NoteEntered(*this);
+    ConveyorWalkGraph* recording = ConveyorWalkGraph::Recording();
+    if (recording && recording != walkGraph) recording->SpoilRecording();
+}
+
+void ConveyorComponent::NoteCycleHandledByWalk() const {
+    if (walkGraph) walkGraph->NoteCycleHandling(*this);
+    ConveyorWalkGraph* recording = ConveyorWalkGraph::Recording();
+    if (recording && recording != walkGraph) recording->SpoilRecording();
+}
+
+void ConveyorComponent::OnWatchedInventoryChanged() {
+    if (walkGraph) walkGraph->Wake(walkSlot);
 }
 
 // The component of the parent at that place in table order, none for one that is gone; false past the end. The
@@ -256,6 +268,7 @@ void ConveyorComponent::WalkParents() {
         if (parentComponent->CanBeVisitedBy(self)) {
             parentComponent->DoJob(self);
         } else if (parentComponent->CurrentVisitState == VisitState::Visiting) {
+            parentComponent->NoteCycleHandledByWalk();
             parentComponent->HandleCycleDependency(parentComponent);
         }
     }

@@ -4,6 +4,7 @@
 #include "game/Prelude.h"
 #include "game/conveyors/ConveyorElementType.h"
 #include "game/foundation/SGuid.h"
+#include "game/items/InventoryWatcher.h"
 
 namespace hollowmere {
 
@@ -65,7 +66,7 @@ private:
 // The part of a conveyor element that links it to its neighbours and passes items on. A link goes from the giver
 // (the parent) to the taker (the child); it is made by `Connect` on the parent, which tells the child through
 // `AddParentData`.
-class ConveyorComponent : public Object {
+class ConveyorComponent : public Object, public InventoryWatcher {
 public:
     // Raised by chests when one of their sides gains or loses a link.
     Event<> OnConnected;
@@ -86,6 +87,12 @@ public:
     virtual void DeInit() {}
     virtual void GetEndElement(List<Ref<ConveyorComponent>>& endElements) {}
     virtual void PerformItemTransfer() {}
+    // What the element does as the walk enters it, before the walk goes on upstream: it takes an item.
+    virtual void TakeOnWalk() { PerformItemTransfer(); }
+    // Whether entering it on the walk would change nothing until it is woken, given whether any of its givers holds
+    // something and how many givers it has. Only what the element or its givers hold wakes it, so anything else that
+    // its take depends on has to leave it awake.
+    virtual bool RestsUntilWoken(bool anyGiverHolds, int giverCount) const { return true; }
     virtual void DoJob(const Ref<ConveyorComponent>& visitor) {}
     virtual bool Connect(const Ref<ConveyorWgoData>& child, ConveyorConnectionType connectionType, Direction direction);
     virtual bool Connect(const Ref<ConveyorWgoData>& child, ConveyorConnectionType connectionType, Direction direction,
@@ -148,6 +155,8 @@ public:
     const ConveyorWalkGraph* GraphWithParents() const;
     // Tells the walk graph that the transfer walk has entered this element.
     void NoteEnteredByWalk() const;
+    // Tells it that the walk begins a cycle handling at this element.
+    void NoteCycleHandledByWalk() const;
 
 protected:
     // The common cycle handling: take one more item, then go on upstream until the elements that take from the
@@ -166,6 +175,8 @@ private:
     // Moves the owner's first entry into the receiver when it is a single unit and the receiver holds nothing.
     bool TryMoveLoneUnit(ConveyorComponent& receiver);
     bool TryGetParentComponentAt(int index, Ref<ConveyorComponent>& parent) const;
+    // What the owner's inventory holds changed: this element and its takers may have something to do again.
+    void OnWatchedInventoryChanged() override;
 
     ConveyorItemMove outMove;
     ConveyorItemMove inMove;

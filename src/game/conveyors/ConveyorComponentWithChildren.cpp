@@ -43,7 +43,7 @@ void ConveyorComponentWithChildren::GetEndElement(List<Ref<ConveyorComponent>>& 
 void ConveyorComponentWithChildren::DoJob(const Ref<ConveyorComponent>&) {
     CurrentVisitState = VisitState::Visiting;
     NoteEnteredByWalk();
-    PerformItemTransfer();
+    TakeOnWalk();
     WalkParents();
     CurrentVisitState = VisitState::Visited;
 }

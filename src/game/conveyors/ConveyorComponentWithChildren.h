@@ -23,6 +23,8 @@ public:
     bool DisconnectChilds() override;
     bool Contains(const Ref<ConveyorComponent>& other) const override;
     void HandleCycleDependency(const Ref<ConveyorComponent>& cycleComponent) override;
+    // A chest takes whatever it holds, so only givers with nothing to give let it rest.
+    bool RestsUntilWoken(bool anyGiverHolds, int giverCount) const override { return !anyGiverHolds; }
 
 protected:
     // Whether a child of that kind may be linked.

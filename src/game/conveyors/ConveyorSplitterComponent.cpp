@@ -35,6 +35,12 @@ void ConveyorSplitterComponent::PerformItemTransfer() {
         UpdateInOutItemData(giver);
 }
 
+// Like a cell: full, or with nothing to take and its turn settled.
+bool ConveyorSplitterComponent::RestsUntilWoken(bool anyGiverHolds, int giverCount) const {
+    if (HoldsItem()) return true;
+    return !anyGiverHolds && IsTurnSettled(currentTransferIndexFrom, giverCount);
+}
+
 void ConveyorSplitterComponent::UpdateInOutItemData(const Ref<ConveyorWgoData>& giver) {
     const Type giverType = ElementTypeOf(giver->GetConveyorComponent());
     const bool fromStorage = giverType == Type::Chest || giverType == Type::ChestOut || giverType == Type::Workbench;

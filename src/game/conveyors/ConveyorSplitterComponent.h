@@ -17,6 +17,7 @@ public:
 
     void DoJob(const Ref<ConveyorComponent>& visitor) override;
     void PerformItemTransfer() override;
+    bool RestsUntilWoken(bool anyGiverHolds, int giverCount) const override;
     bool CanGiveItem(const Ref<ConveyorComponent>& receiver) override;
     bool CanBeVisitedBy(const Ref<ConveyorComponent>& visitor) const override;
     void UpdateWgoPartState() override;

@@ -99,8 +99,12 @@ void ConveyorSystem::CustomUpdate(float deltaTime) {
     }
     if (!HasEnoughPower()) {
         data->timer = 0;
+        hadPowerAtLastUpdate = false;
         return;
     }
+    // Nothing moved while the power was off, but the first step after it walks everything, as after a load.
+    if (!hadPowerAtLastUpdate) data->walkGraph.WakeAll();
+    hadPowerAtLastUpdate = true;
     for (int i = data->zombieCraftActivities.Count() - 1; i >= 0; --i)
         data->zombieCraftActivities[i]->Update(deltaTime);
     UpdateWorkbenchCrafts(deltaTime);
@@ -123,16 +127,17 @@ void ConveyorSystem::UpdateWorkbenchCrafts(float deltaTime) {
 void ConveyorSystem::RunTransferStep() {
     const Ref<ConveyorSystemData> data = Data();
     if (data->graphEndElements.IsEmpty()) ReconstructConveyorsCache();
-    data->walkGraph.Refresh(data->conveyorComponents);
-    data->walkGraph.BeginStep();
-
-    ResetForStep(data->conveyorComponents);
-    for (const Ref<ConveyorWorkbenchComponent>& workbench : data->workbenchElements) workbench->DoJobIn();
-    for (const Ref<ConveyorComponent>& end : data->graphEndElements) {
-        if (end->CurrentVisitState == VisitState::NotVisited) end->DoJob(nullptr);
+    ConveyorWalkGraph& graph = data->walkGraph;
+    graph.Refresh(data->conveyorComponents);
+    const ConveyorWalkSchedule* schedule = walksOnlyAwakeElements ? graph.ScheduleForThisStep() : nullptr;
+    if (schedule) {
+        FollowRecordedWalk(*schedule);
+    } else {
+        WalkWholeGraph(walksOnlyAwakeElements);
     }
     for (const Ref<ConveyorWorkbenchComponent>& workbench : data->workbenchElements) workbench->DoJobOut();
     for (const Ref<ConveyorSplitterComponent>& splitter : data->splitterElements) splitter->SwitchDirection();
+    if (walksOnlyAwakeElements) graph.LetIdleElementsRest();
 
     data->timer = 0;
     OnUpdated();
@@ -143,6 +148,27 @@ void ConveyorSystem::RunTransferStep() {
         sounds->PauseSounds();
         sounds->PlaySounds();
     }
+}
+
+// The walk from the end elements upstream, recorded when asked, so that later steps can follow it.
+void ConveyorSystem::WalkWholeGraph(bool records) {
+    const Ref<ConveyorSystemData> data = Data();
+    ConveyorWalkGraph& graph = data->walkGraph;
+    graph.BeginStep();
+    ResetForStep(data->conveyorComponents);
+    for (const Ref<ConveyorWorkbenchComponent>& workbench : data->workbenchElements) workbench->DoJobIn();
+    if (records) graph.BeginRecording();
+    for (const Ref<ConveyorComponent>& end : data->graphEndElements) {
+        if (end->CurrentVisitState == VisitState::NotVisited) end->DoJob(nullptr);
+    }
+    graph.FinishRecording();
+}
+
+void ConveyorSystem::FollowRecordedWalk(const ConveyorWalkSchedule& schedule) {
+    const Ref<ConveyorSystemData> data = Data();
+    data->walkGraph.BeginFollowing(schedule);
+    for (const Ref<ConveyorWorkbenchComponent>& workbench : data->workbenchElements) workbench->DoJobIn();
+    data->walkGraph.Follow();
 }
 
 // The pieces lie scattered in memory, and a step resets every one of them: each is asked for a few pieces ahead.

@@ -11,6 +11,7 @@ namespace hollowmere {
 
 class ConveyorComponent;
 class ConveyorSystemData;
+class ConveyorWalkSchedule;
 class WgoData;
 class WorldZoneData;
 class ZombieCraftActivity;
@@ -27,6 +28,9 @@ public:
     bool soundsArePlayingThisUpdate = false;
     std::optional<bool> lastHasEnoughPower;
     bool zonePowerChangesSubscribed = false;
+    // Each step visits only the elements that could move something, in the order the whole walk would visit them.
+    // Off, every step walks the whole graph; the two make the same moves.
+    bool walksOnlyAwakeElements = true;
 
     static Ref<ConveyorSystemData> Data();
 
@@ -59,6 +63,8 @@ private:
     REFLECTED(ConveyorSystem);
 
     void RunTransferStep();
+    void WalkWholeGraph(bool records);
+    void FollowRecordedWalk(const ConveyorWalkSchedule& schedule);
     static void ResetForStep(const List<Ref<ConveyorComponent>>& components);
     void UpdateWorkbenchCrafts(float deltaTime);
     void UpdateStartElements();
@@ -80,6 +86,7 @@ private:
     mutable float powerSupply = 0;
     mutable float powerDemand = 0;
     mutable bool powerCounted = false;
+    bool hadPowerAtLastUpdate = true;
 };
 
 }  // namespace hollowmere

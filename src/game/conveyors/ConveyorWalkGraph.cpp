@@ -18,9 +18,18 @@ void ConveyorWalkGraph::Refresh(const List<Ref<ConveyorComponent>>& components) 
 void ConveyorWalkGraph::Clear() {
     ReleaseElements();
     ForgetOrder();
+    ForgetSchedules();
+    firstTaker.clear();
+    takers.clear();
+    mayRest.clear();
+    isAwake.clear();
+    awakeSlots.clear();
+    restedAfterLastStep.clear();
+    splitterSlots.clear();
     owners.clear();
     firstParent.clear();
     parents.clear();
+    parentSlots.clear();
     isRegular.clear();
     inventories.clear();
     containers.clear();
@@ -67,6 +76,7 @@ std::span<const ConveyorWalkGraph::Parent> ConveyorWalkGraph::ParentsOf(const Co
 }
 
 void ConveyorWalkGraph::ReleaseElements() {
+    StopListeningToHeldItems();
     for (const Ref<ConveyorComponent>& element : elements) {
         if (element->walkGraph != this) continue;
         element->walkGraph = nullptr;
@@ -78,6 +88,7 @@ void ConveyorWalkGraph::ReleaseElements() {
 void ConveyorWalkGraph::Rebuild(const List<Ref<ConveyorComponent>>& components) {
     ReleaseElements();
     ForgetOrder();
+    ForgetSchedules();
     elements.reserve(components.Count());
     for (const Ref<ConveyorComponent>& component : components) {
         // An element registered twice keeps its first slot.
@@ -87,7 +98,11 @@ void ConveyorWalkGraph::Rebuild(const List<Ref<ConveyorComponent>>& components) 
         elements.push_back(component);
     }
     LayOutParents();
+    LayOutTakers();
     FindOwnParts();
+    ListenToHeldItems();
+    FindRestingRules();
+    WakeAll();
     // Filling a parent table from its ids counts as a change of links; the graph has seen all of them now.
     builtVersion = linksVersion;
     isStale = false;
@@ -101,6 +116,7 @@ void ConveyorWalkGraph::LayOutParents() {
     firstParent.assign(elements.size() + 1, 0);
     isRegular.assign(elements.size(), 1);
     parents.clear();
+    parentSlots.clear();
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
         firstParent[slot] = static_cast<int>(parents.size());
         for (const ConveyorParentTable::Entry& entry : elements[slot]->ParentsData().Entries()) {
@@ -108,6 +124,7 @@ void ConveyorWalkGraph::LayOutParents() {
             const Ref<ConveyorComponent> component = owner ? owner->GetConveyorComponent() : nullptr;
             if (!owner || (component && component->walkGraph != this)) isRegular[slot] = 0;
             parents.push_back({owner, component.Get()});
+            parentSlots.push_back(component && component->walkGraph == this ? component->walkSlot : -1);
         }
     }
     firstParent[elements.size()] = static_cast<int>(parents.size());
@@ -137,13 +154,6 @@ void ConveyorWalkGraph::FindOwnParts() {
 
 namespace {
 
-// How many places ahead of the walk each stage asks for memory. Each stage reads what the stage before brought in,
-// so the stages come nearer one after another: the parts themselves, then the list of what a container holds, then
-// the first item in it.
-constexpr std::size_t OWN_PARTS_AHEAD = 12;
-constexpr std::size_t HELD_LIST_AHEAD = 8;
-constexpr std::size_t FIRST_HELD_AHEAD = 4;
-
 void Prefetch(const void* address) {
     if (address) __builtin_prefetch(address);
 }
@@ -156,12 +166,17 @@ void ConveyorWalkGraph::ForgetOrder() {
 }
 
 void ConveyorWalkGraph::BeginStep() {
+    followed = false;
     std::swap(enteredOrder, guideOrder);
     enteredOrder.clear();
 }
 
 void ConveyorWalkGraph::NoteEntered(const ConveyorComponent& component) {
-    if (!Holds(component)) return;
+    if (!Holds(component)) {
+        SpoilRecording();
+        return;
+    }
+    if (recordingInto) recordingInto->RecordTake(component.walkSlot);
     const std::size_t place = enteredOrder.size();
     enteredOrder.push_back(component.walkSlot);
     PrefetchAhead(place);
@@ -206,6 +221,27 @@ void ConveyorWalkGraph::PrefetchFirstHeld(int slot) const {
     const Item* first = container->GetInventory().First().Get();
     Prefetch(first);
     Prefetch(&first->id);
+}
+
+// A take reads its own element and its givers, which rest while they hold what they have to give.
+void ConveyorWalkGraph::PrefetchTakeParts(int slot) const {
+    PrefetchOwnParts(slot);
+    for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
+        if (parentSlots[index] >= 0) PrefetchOwnParts(parentSlots[index]);
+    }
+}
+
+void ConveyorWalkGraph::PrefetchTakeHeldLists(int slot) const {
+    PrefetchHeldList(slot);
+    for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
+        if (parentSlots[index] >= 0) PrefetchHeldList(parentSlots[index]);
+    }
+}
+
+void ConveyorWalkGraph::PrefetchTakeFirstHeld(int slot) const {
+    for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
+        if (parentSlots[index] >= 0) PrefetchFirstHeld(parentSlots[index]);
+    }
 }
 
 }  // namespace hollowmere

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/Prelude.h"
+#include "game/conveyors/ConveyorWalkSchedule.h"
 
 namespace hollowmere {
 
@@ -70,6 +71,40 @@ public:
     // few places further on in the last step's order are going to read, so that a long belt does not wait on each of
     // its pieces in turn. Only a hint: nothing is read from the elements ahead but their addresses.
     void NoteEntered(const ConveyorComponent& component);
+    // The walk begins a cycle handling at this element.
+    void NoteCycleHandling(const ConveyorComponent& component);
+    // The graph whose walk is being recorded, or none.
+    static ConveyorWalkGraph* Recording() { return recording; }
+    // The walk entered an element that this graph does not hold, so that its order cannot be followed later.
+    void SpoilRecording() { isRecordingSpoilt = true; }
+
+    // Resting elements. An element rests while visiting it could not move anything: it holds what it cannot pass
+    // on to itself, or none of its givers holds anything. Every change of what an element holds wakes it and its
+    // takers, through its inventory's events; a rebuilt graph starts with every element awake.
+
+    // What the element at that slot holds changed.
+    void Wake(int slot);
+    void WakeAll();
+    int AwakeCount() const { return static_cast<int>(awakeSlots.size()); }
+    // How many elements the last step entered, and whether it followed a recorded walk.
+    int EnteredInLastStep() const { return followed ? followedCount : static_cast<int>(enteredOrder.size()); }
+    bool LastStepFollowed() const { return followed; }
+    bool IsAwake(const ConveyorComponent& component) const;
+
+    // The recorded walk that this step may follow, since the splitters stand as they stood then; or none, and the
+    // step walks the whole graph.
+    const ConveyorWalkSchedule* ScheduleForThisStep();
+    // Records the whole walk that follows, until `FinishRecording`.
+    void BeginRecording();
+    void FinishRecording();
+    // Readies a step that follows a recorded walk: the elements that took or gave since the last step forget it, and
+    // the takes of the elements awake are due. A take that changes what an element holds makes its later takes due
+    // in the same step.
+    void BeginFollowing(const ConveyorWalkSchedule& schedule);
+    // Goes through the takes due and the cycle handlings of the recorded walk, in its order.
+    void Follow();
+    // After a step: the elements that could not move anything now rest until they are woken.
+    void LetIdleElementsRest();
 
 private:
     bool IsCurrent(const List<Ref<ConveyorComponent>>& components) const;
@@ -83,19 +118,57 @@ private:
     void PrefetchOwnParts(int slot) const;
     void PrefetchHeldList(int slot) const;
     void PrefetchFirstHeld(int slot) const;
+    void PrefetchTakeParts(int slot) const;
+    void PrefetchTakeHeldLists(int slot) const;
+    void PrefetchTakeFirstHeld(int slot) const;
+    void PrefetchAheadOfPlace(int place) const;
+    void LayOutTakers();
+    void FindRestingRules();
+    void ListenToHeldItems();
+    void StopListeningToHeldItems();
+    void WakeOne(int slot);
+    bool AnyGiverHolds(int slot) const;
+    std::vector<std::uint8_t> SplitterTurns() const;
+    void ForgetSchedules();
+    void ResetTouchedElements();
+
+    // How many places ahead of the walk each stage asks for memory. Each stage reads what the stage before brought
+    // in, so the stages come nearer one after another: the parts themselves, then the list of what a container holds,
+    // then the first item in it.
+    static constexpr int OWN_PARTS_AHEAD = 12;
+    static constexpr int HELD_LIST_AHEAD = 8;
+    static constexpr int FIRST_HELD_AHEAD = 4;
 
     static inline std::uint64_t linksVersion = 0;
+    static inline ConveyorWalkGraph* recording = nullptr;
 
     std::vector<Ref<ConveyorComponent>> elements;
     std::vector<Ref<ConveyorWgoData>> owners;  // per slot, none where the element's record is gone
     std::vector<int> firstParent;  // per slot, where its parents begin in `parents`; one more entry closes the last
     std::vector<Parent> parents;
-    std::vector<std::uint8_t> isRegular;      // per slot: every parent is registered and has its component
+    std::vector<int> parentSlots;         // beside `parents`: the giver's slot, or -1 where this graph does not hold it
+    std::vector<std::uint8_t> isRegular;  // per slot: every parent is registered and has its component
     std::vector<Ref<Inventory>> inventories;  // per slot
     std::vector<Ref<Item>> containers;        // per slot
     std::vector<Ref<CraftComponent>> crafts;  // per slot, none where the record has none
     std::vector<int> enteredOrder;            // the slots that this step entered, in turn
     std::vector<int> guideOrder;              // the same of the step before
+    std::vector<int> firstTaker;  // per slot, where its takers begin in `takers`; one more entry closes the last
+    std::vector<int> takers;      // the slots that list each slot as a parent
+    std::vector<std::uint8_t> isWatched;   // per slot: its inventory tells this graph of every change
+    std::vector<std::uint8_t> mayRest;     // per slot: it and its givers are watched, so it may rest
+    std::vector<std::uint8_t> isAwake;     // per slot
+    std::vector<int> awakeSlots;           // the slots awake, in the order they woke
+    std::vector<int> restedAfterLastStep;  // they may still carry the last step's moves
+    std::vector<int> splitterSlots;
+    ConveyorWalkSchedule schedules[2];  // one for each way the splitters stand in turn
+    int nextScheduleToRecord = 0;
+    ConveyorWalkSchedule* recordingInto = nullptr;
+    bool isRecordingSpoilt = false;
+    const ConveyorWalkSchedule* following = nullptr;
+    ConveyorDuePlaces duePlaces;
+    bool followed = false;  // the last step followed a recorded walk
+    int followedCount = 0;  // the places it went through
     std::uint64_t builtVersion = 0;
     bool isStale = true;
 };

@@ -27,6 +27,8 @@ public:
     bool Disconnect(const Ref<ConveyorWgoData>& child, ConveyorConnectionType connectionType) override;
     bool DisconnectChilds() override;
     void HandleCycleDependency(const Ref<ConveyorComponent>& cycleComponent) override;
+    // Its own steps run in every step and mark its moves on it, which its inventory's events do not tell.
+    bool RestsUntilWoken(bool, int) const override { return false; }
     bool CanGiveItem(const Ref<ConveyorComponent>&) override { return false; }
 
     List<Ref<ConveyorWgoData>> ConveyorInWgoDataList() const;

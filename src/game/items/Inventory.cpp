@@ -140,11 +140,13 @@ Items Inventory::ReportRemoval(Items removedItems) {
 }
 
 void Inventory::NotifyItemsAdded(const Items& items) {
+    NotifyWatcher();
     OnItemsAdd(items);
     if (parentInventory) parentInventory->NotifyItemsAdded(items);
 }
 
 void Inventory::NotifyItemsRemoved(const Items& items) {
+    NotifyWatcher();
     OnItemsRemove(items);
     if (parentInventory) parentInventory->NotifyItemsRemoved(items);
 }

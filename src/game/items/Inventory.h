@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/items/InventoryWatcher.h"
 #include "game/items/Item.h"
 
 namespace hollowmere {
@@ -42,6 +43,13 @@ public:
     std::string ViewId() const;
     Ref<Inventory> ParentInventory() const { return parentInventory; }
     void SetParentInventory(const Ref<Inventory>& parent) { parentInventory = parent; }
+    // Not saved and not copied.
+    InventoryWatcher* Watcher() const { return watcher; }
+    void SetWatcher(InventoryWatcher* value) { watcher = value; }
+    // A change made on the container item itself raises no events; this tells the watcher alone.
+    void NotifyWatcher() const {
+        if (watcher) watcher->OnWatchedInventoryChanged();
+    }
     bool BlocksPlayerItemInsert() const;
 
     // Adding; see Item for the rules
@@ -129,6 +137,7 @@ private:
     Ref<Item> inventoryItem = NewBare<Item>();
     std::string customViewId;
     Weak<Inventory> parentInventory;  // of a bag: the inventory that the bag lies in
+    InventoryWatcher* watcher = nullptr;
 };
 
 }  // namespace hollowmere

@@ -33,7 +33,9 @@ ExpressionValue AddItemToWgoInv(const Arguments& args) {
     if (!ScopeWgo()) return false;
     const std::string itemId = args.Text(0);
     const Ref<Item> item = New<Item>(itemId, args.Integer(1));
-    ScopeWgo()->GetInventory()->Data()->AddItemToInventory(item);
+    const Ref<Inventory> inventory = ScopeWgo()->GetInventory();
+    inventory->Data()->AddItemToInventory(item);
+    inventory->NotifyWatcher();
     return true;
 }
 

@@ -251,6 +251,7 @@ void Wgo::ForceDeath() {
     if (const Ref<Item> container = data->GetInventory()->Data()) {
         DropItemsFromInventory();
         container->GetInventory().Clear();
+        data->GetInventory()->NotifyWatcher();
     }
     data->ForceDeath();
 }

@@ -1,0 +1,254 @@
+// The elements at rest, and the steps that follow a recorded walk over only the elements awake.
+//
+// A step that follows the walk recorded for the same turn of the splitters calls the takes of the same elements in
+// the same order as the whole walk would, but leaves out those of resting elements. A resting element's take would
+// find it full, or find nothing with its givers and leave its turn where it is, and it stays so until what it or one
+// of its givers holds changes, which wakes it. So both ways make the same moves in the same order.
+
+#include "game/conveyors/ConveyorComponent.h"
+#include "game/conveyors/ConveyorSplitterComponent.h"
+#include "game/conveyors/ConveyorWalkGraph.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+
+namespace hollowmere {
+
+namespace {
+
+// A place due that stays a given count of places due ahead of the walk, as far as the places marked so far tell.
+class FollowCursor {
+public:
+    FollowCursor(const ConveyorDuePlaces& due, int distance) : due(due), distance(distance) {}
+
+    // The place `distance` places due after this one, or -1.
+    int Next(int current) {
+        if (place < 0 && started) return -1;
+        if (!started) {
+            started = true;
+            place = current;
+            for (int step = 0; step < distance && place >= 0; ++step) place = due.NextFrom(place + 1);
+            return place;
+        }
+        place = due.NextFrom(std::max(place, current) + 1);
+        return place;
+    }
+
+private:
+    const ConveyorDuePlaces& due;
+    int distance;
+    int place = -1;
+    bool started = false;
+};
+
+}  // namespace
+
+// Takers
+
+// The reverse of the parents: each slot's takers, laid out like the parents.
+void ConveyorWalkGraph::LayOutTakers() {
+    firstTaker.assign(elements.size() + 1, 0);
+    for (const Parent& parent : parents) {
+        if (parent.component && parent.component->walkGraph == this) ++firstTaker[parent.component->walkSlot + 1];
+    }
+    for (std::size_t slot = 0; slot < elements.size(); ++slot) firstTaker[slot + 1] += firstTaker[slot];
+
+    takers.assign(firstTaker.back(), 0);
+    std::vector<int> filled(firstTaker.begin(), firstTaker.end() - 1);
+    for (std::size_t slot = 0; slot < elements.size(); ++slot) {
+        for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
+            const ConveyorComponent* giver = parents[index].component;
+            if (giver && giver->walkGraph == this) takers[filled[giver->walkSlot]++] = static_cast<int>(slot);
+        }
+    }
+}
+
+// An element may rest only where the graph sees everything that could wake it: its own inventory and those of all
+// its givers, each with its events. An element that uses another object's inventory has none here.
+void ConveyorWalkGraph::FindRestingRules() {
+    mayRest.assign(elements.size(), 0);
+    splitterSlots.clear();
+    for (std::size_t slot = 0; slot < elements.size(); ++slot) {
+        if (elements[slot]->ElementType() == ConveyorElementType::Splitter)
+            splitterSlots.push_back(static_cast<int>(slot));
+        if (!isRegular[slot] || !isWatched[slot]) continue;
+        bool giversSeen = true;
+        for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index)
+            giversSeen = giversSeen && isWatched[parents[index].component->walkSlot];
+        mayRest[slot] = giversSeen ? 1 : 0;
+    }
+}
+
+// An inventory that somebody else already watches, such as one that two records share, is not heard here.
+void ConveyorWalkGraph::ListenToHeldItems() {
+    isWatched.assign(elements.size(), 0);
+    for (std::size_t slot = 0; slot < elements.size(); ++slot) {
+        Inventory* inventory = inventories[slot].Get();
+        if (!inventory || inventory->Watcher()) continue;
+        inventory->SetWatcher(elements[slot].Get());
+        isWatched[slot] = 1;
+    }
+}
+
+void ConveyorWalkGraph::StopListeningToHeldItems() {
+    for (std::size_t slot = 0; slot < isWatched.size() && slot < elements.size(); ++slot) {
+        if (isWatched[slot]) inventories[slot]->SetWatcher(nullptr);
+    }
+    isWatched.clear();
+}
+
+// Waking
+
+void ConveyorWalkGraph::Wake(int slot) {
+    if (slot < 0 || slot >= std::ssize(isAwake)) return;
+    WakeOne(slot);
+    for (int index = firstTaker[slot]; index < firstTaker[slot + 1]; ++index) WakeOne(takers[index]);
+}
+
+void ConveyorWalkGraph::WakeOne(int slot) {
+    if (isAwake[slot]) return;
+    isAwake[slot] = 1;
+    awakeSlots.push_back(slot);
+    // Takes of this step that the walk has already passed stay undone, as the whole walk left them.
+    if (following) duePlaces.MarkAll(following->TakePlacesOf(slot));
+}
+
+void ConveyorWalkGraph::WakeAll() {
+    isAwake.assign(elements.size(), 1);
+    awakeSlots.resize(elements.size());
+    for (std::size_t slot = 0; slot < elements.size(); ++slot) awakeSlots[slot] = static_cast<int>(slot);
+    restedAfterLastStep.clear();
+}
+
+bool ConveyorWalkGraph::IsAwake(const ConveyorComponent& component) const {
+    return !Holds(component) || isAwake[component.walkSlot];
+}
+
+bool ConveyorWalkGraph::AnyGiverHolds(int slot) const {
+    for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
+        if (!containers[parents[index].component->walkSlot]->GetInventory().IsEmpty()) return true;
+    }
+    return false;
+}
+
+void ConveyorWalkGraph::LetIdleElementsRest() {
+    if (isStale || builtVersion != linksVersion) return;
+    std::size_t kept = 0;
+    for (const int slot : awakeSlots) {
+        const int giverCount = firstParent[slot + 1] - firstParent[slot];
+        if (mayRest[slot] && elements[slot]->RestsUntilWoken(AnyGiverHolds(slot), giverCount)) {
+            isAwake[slot] = 0;
+            restedAfterLastStep.push_back(slot);
+        } else {
+            awakeSlots[kept++] = slot;
+        }
+    }
+    awakeSlots.resize(kept);
+}
+
+// Recording a walk
+
+std::vector<std::uint8_t> ConveyorWalkGraph::SplitterTurns() const {
+    std::vector<std::uint8_t> turns;
+    turns.reserve(splitterSlots.size());
+    for (const int slot : splitterSlots) {
+        const auto& splitter = static_cast<const ConveyorSplitterComponent&>(*elements[slot]);
+        turns.push_back(splitter.currentChildTransferIndex == 1 ? 1 : 0);
+    }
+    return turns;
+}
+
+void ConveyorWalkGraph::ForgetSchedules() {
+    for (ConveyorWalkSchedule& schedule : schedules) schedule.Clear();
+    if (recordingInto) isRecordingSpoilt = true;
+    following = nullptr;
+}
+
+const ConveyorWalkSchedule* ConveyorWalkGraph::ScheduleForThisStep() {
+    if (isStale || builtVersion != linksVersion) return nullptr;
+    const std::vector<std::uint8_t> turns = SplitterTurns();
+    for (const ConveyorWalkSchedule& schedule : schedules) {
+        if (schedule.IsFor(turns)) return &schedule;
+    }
+    return nullptr;
+}
+
+void ConveyorWalkGraph::BeginRecording() {
+    if (isStale || builtVersion != linksVersion) return;
+    recordingInto = &schedules[nextScheduleToRecord];
+    recordingInto->BeginRecording(SplitterTurns());
+    isRecordingSpoilt = false;
+    recording = this;
+}
+
+void ConveyorWalkGraph::NoteCycleHandling(const ConveyorComponent& component) {
+    if (!Holds(component)) {
+        SpoilRecording();
+        return;
+    }
+    if (recordingInto) recordingInto->RecordCycleHandling(component.walkSlot);
+}
+
+// A walk during which the layout changed, or that entered an element this graph does not hold, is not kept.
+void ConveyorWalkGraph::FinishRecording() {
+    if (recording == this) recording = nullptr;
+    if (!recordingInto) return;
+    if (isRecordingSpoilt || isStale || builtVersion != linksVersion) {
+        recordingInto->Clear();
+    } else {
+        recordingInto->FinishRecording(static_cast<int>(elements.size()));
+        nextScheduleToRecord = 1 - nextScheduleToRecord;
+    }
+    recordingInto = nullptr;
+}
+
+// Following a recorded walk
+
+// Only the elements awake since the last step, or laid to rest after it, can carry that step's moves; the rest
+// forgot theirs before they rested.
+void ConveyorWalkGraph::ResetTouchedElements() {
+    const auto reset = [this](int slot) {
+        ConveyorComponent& element = *elements[slot];
+        element.CurrentVisitState = VisitState::NotVisited;
+        element.wasPerformedItemTransfer = false;
+        element.ClearInAndOutItemDatas();
+    };
+    for (const int slot : awakeSlots) reset(slot);
+    for (const int slot : restedAfterLastStep) reset(slot);
+    restedAfterLastStep.clear();
+}
+
+void ConveyorWalkGraph::BeginFollowing(const ConveyorWalkSchedule& schedule) {
+    ResetTouchedElements();
+    following = &schedule;
+    followed = true;
+    followedCount = 0;
+    duePlaces.Reset(schedule.Count());
+    for (const int slot : awakeSlots) duePlaces.MarkAll(schedule.TakePlacesOf(slot));
+    duePlaces.MarkAll(schedule.CycleHandlingPlaces());
+}
+
+// A take raises events, and a listener might change the layout; the graph then forgets the schedule, which no longer
+// tells the way, and the takes left in this step are not made.
+void ConveyorWalkGraph::Follow() {
+    // Three cursors run ahead over the places due, each a stage of reading ahead. A take that wakes an element marks
+    // places behind them, which the walk still goes through; those elements were just read by that take.
+    FollowCursor partsAhead{duePlaces, OWN_PARTS_AHEAD};
+    FollowCursor listsAhead{duePlaces, HELD_LIST_AHEAD};
+    FollowCursor firstAhead{duePlaces, FIRST_HELD_AHEAD};
+    for (int place = following ? duePlaces.NextFrom(0) : -1; place >= 0;
+         place = following ? duePlaces.NextFrom(place + 1) : -1) {
+        if (const int ahead = partsAhead.Next(place); ahead >= 0) PrefetchTakeParts(following->SlotAt(ahead));
+        if (const int ahead = listsAhead.Next(place); ahead >= 0) PrefetchTakeHeldLists(following->SlotAt(ahead));
+        if (const int ahead = firstAhead.Next(place); ahead >= 0) PrefetchTakeFirstHeld(following->SlotAt(ahead));
+        ++followedCount;
+        const Ref<ConveyorComponent> element = elements[following->SlotAt(place)];
+        if (following->IsCycleHandlingAt(place)) {
+            element->HandleCycleDependency(element);
+        } else {
+            element->TakeOnWalk();
+        }
+    }
+    following = nullptr;
+}
+
+}  // namespace hollowmere
