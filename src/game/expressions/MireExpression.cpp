@@ -83,6 +83,12 @@ MireExpressionContext MireExpressionContext::ValueDelta(int change) {
     return context;
 }
 
+void MireExpressionEvaluationScope::Begin(const MireExpressionContext& about, const Callback<>& callback) {
+    context = about;
+    // Most rules run without one. A callback whose owner is gone acts as none, so it may wait here.
+    if (callback || customCallback) customCallback = callback;
+}
+
 void MireExpressionEvaluationScope::End() {
     static const MireExpressionContext NOTHING;
     static const Callback<> NO_CALLBACK;

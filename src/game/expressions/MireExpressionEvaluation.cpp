@@ -46,6 +46,16 @@ struct ReadBool {
     bool operator()(const ExpressionNumber& number) const { return number.Boolean(); }
 };
 
+// Hands a reading that takes no number the general value that the number stands for.
+template <class Reading>
+std::invoke_result_t<Reading, ExpressionValue> ReadNumber(Reading read, ExpressionNumber number) {
+    if constexpr (std::is_invocable_v<Reading, ExpressionNumber>) {
+        return read(number);
+    } else {
+        return read(ExpressionValue(number));
+    }
+}
+
 }  // namespace
 
 FunctionContext& MireExpression::SharedContext() {
@@ -85,13 +95,13 @@ std::invoke_result_t<Reading, ExpressionValue> MireExpression::EvaluateInScope(c
     }
     if (!expression) CheckExpressionInit();
     const Ref<ParsedExpression> running = expression;  // a function may give this rule another text
+    if (const ExpressionProgram* program = running->Program()) {
+        const MireExpressionEvaluationScope::Opening scope(context, callback, program->ReadsOfScope());
+        return ReadNumber(read, program->Run());
+    }
     MireExpressionEvaluationScope::Begin(context, callback);
     const ScopeGuard endScope(MireExpressionEvaluationScope::End);
-    const ExpressionNode& tree = running->Tree();
-    if constexpr (std::is_invocable_v<Reading, ExpressionNumber>) {
-        if (tree.givesNumber) return read(tree.EvaluateNumber());
-    }
-    return read(tree.Evaluate());
+    return read(running->Tree().Evaluate());
 }
 
 float MireExpression::EvaluateFloat(const MireExpressionContext& about) {

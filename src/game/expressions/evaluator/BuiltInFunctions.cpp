@@ -47,10 +47,9 @@ Value Extreme(Args args) {
 }
 
 template <class Better>
-ExpressionNumber ExtremeNumber(Args args) {
-    ExpressionNumber best = args.AsNumber(0);
-    for (int i = 1; i < args.Count(); ++i) {
-        const ExpressionNumber candidate = args.AsNumber(i);
+ExpressionNumber ExtremeNumber(std::span<const ExpressionNumber> numbers) {
+    ExpressionNumber best = numbers.front();
+    for (const ExpressionNumber candidate : numbers.subspan(1)) {
         if (Better()(candidate, best)) best = candidate;
     }
     return best;
@@ -98,7 +97,7 @@ Number AbsoluteOf(const Number& number) {
 
 Value Abs(Args args) { return AbsoluteOf(args.Value(0)); }
 
-ExpressionNumber AbsNumber(Args args) { return AbsoluteOf(args.AsNumber(0)); }
+ExpressionNumber AbsNumber(std::span<const ExpressionNumber> numbers) { return AbsoluteOf(numbers.front()); }
 
 Value Sign(Args args) {
     const double number = args.Real(0);

@@ -1,79 +1,18 @@
 #include "game/expressions/evaluator/ExpressionNode.h"
 
+#include "game/expressions/evaluator/ExpressionOperators.h"
 #include "game/expressions/evaluator/FunctionContext.h"
 
 namespace MirelightTechnology {
 
 using enum Operator;
+using operators::ApplyInfix;
+using operators::ApplyPrefix;
 
 namespace {
 
-constexpr int SHIFT_MASK = 31;
-
-[[noreturn]] void FailDivisionByZero() { throw DivideByZeroException("Attempted to divide by zero."); }
-
 [[noreturn]] void FailVariable(const ExpressionValue& name, std::string_view problem) {
     throw ExpressionException("The variable '" + name.Text() + "' " + std::string(problem));
-}
-
-int64_t CalculateIntegers(Operator operation, int64_t a, int64_t b) {
-    switch (operation) {
-        case Add: return a + b;
-        case Subtract: return a - b;
-        case Multiply: return a * b;
-        default:
-            if (b == 0) FailDivisionByZero();
-            return b == -1 ? 0 : a % b;
-    }
-}
-
-double CalculateReals(Operator operation, double a, double b) {
-    switch (operation) {
-        case Add: return a + b;
-        case Subtract: return a - b;
-        case Multiply: return a * b;
-        case Divide: return a / b;
-        default: return std::fmod(a, b);
-    }
-}
-
-// Add, Subtract, Multiply, Modulus or Divide, here where the operators below can take it in without a call.
-ExpressionNumber Arithmetic(Operator operation, ExpressionNumber a, ExpressionNumber b) {
-    if (a.IsInteger() && b.IsInteger() && operation != Divide) return CalculateIntegers(operation, a.Long(), b.Long());
-
-    const double result = CalculateReals(operation, a.Real(), b.Real());
-    if (a.IsSingle() || b.IsSingle()) return static_cast<float>(result);
-    return result;
-}
-
-ExpressionValue Arithmetic(Operator operation, const ExpressionValue& a, const ExpressionValue& b) {
-    return Calculate(operation, a, b);
-}
-
-// The operators below act alike on general values and on numbers.
-
-template <class Value>
-Value ApplyPrefix(Operator operation, const Value& operand) {
-    if (operation == Not) return !operand.Boolean();
-    return Arithmetic(Multiply, operand, Value(operation == Minus ? -1 : 1));
-}
-
-template <class Value>
-Value ApplyInfix(Operator operation, const Value& a, const Value& b) {
-    switch (operation) {
-        case Equal: return a == b;
-        case NotEqual: return a != b;
-        case Less: return a < b;
-        case Greater: return a > b;
-        case LessOrEqual: return a <= b;
-        case GreaterOrEqual: return a >= b;
-        case BitwiseOr: return a.Long() | b.Long();
-        case BitwiseXor: return a.Long() ^ b.Long();
-        case BitwiseAnd: return a.Long() & b.Long();
-        case ShiftLeft: return a.Integer() << (b.Integer() & SHIFT_MASK);
-        case ShiftRight: return a.Integer() >> (b.Integer() & SHIFT_MASK);
-        default: return Arithmetic(operation, a, b);
-    }
 }
 
 // Hands the node's value to `use`; a constant is handed where it stands, without a copy.
@@ -131,7 +70,25 @@ ExpressionValue Calculate(Operator operation, const ExpressionValue& a, const Ex
 }
 
 ExpressionNumber Calculate(Operator operation, ExpressionNumber a, ExpressionNumber b) {
-    return Arithmetic(operation, a, b);
+    return operators::Arithmetic(operation, a, b);
+}
+
+void operators::FailDivisionByZero() { throw DivideByZeroException("Attempted to divide by zero."); }
+
+namespace {
+
+// Every operator's number form in the order of the operators, so that a compiled step finds its own.
+template <size_t... OPERATORS>
+constexpr auto NumberInfixes(std::index_sequence<OPERATORS...>) {
+    return std::array{&operators::InfixOf<static_cast<Operator>(OPERATORS)>...};
+}
+
+constexpr auto NUMBER_INFIXES = NumberInfixes(std::make_index_sequence<static_cast<size_t>(Minus) + 1>());
+
+}  // namespace
+
+operators::NumberInfix operators::InfixFor(Operator operation) {
+    return NUMBER_INFIXES[static_cast<size_t>(operation)];
 }
 
 ExpressionValue ExpressionNode::Evaluate() const {

@@ -42,8 +42,16 @@ constexpr std::pair<std::string_view, Operator> SPELLINGS[] = {
     {"÷", Divide},
 };
 
-const ExpressionFunction NOW{"NOW", [](const Arguments&) -> ExpressionValue { return DateTime::Now(); }};
-const ExpressionFunction TODAY{"TODAY", [](const Arguments&) -> ExpressionValue { return DateTime::Now().Date(); }};
+const ExpressionFunction NOW{
+    .name = "NOW",
+    .body = [](const Arguments&) -> ExpressionValue { return DateTime::Now(); },
+    .scopeReads = 0,
+};
+const ExpressionFunction TODAY{
+    .name = "TODAY",
+    .body = [](const Arguments&) -> ExpressionValue { return DateTime::Now().Date(); },
+    .scopeReads = 0,
+};
 
 bool IsDigit(char character) { return character >= '0' && character <= '9'; }
 

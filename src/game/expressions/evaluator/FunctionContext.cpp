@@ -15,13 +15,37 @@ std::string Arguments::Text(int index) const {
 
 ExpressionValue ExpressionFunction::Call(const Arguments& arguments) const {
     if (!Accepts(arguments.Count())) FailCount();
-    if (!body) return ExpressionValue(numberBody(arguments));
+    if (!body) return ExpressionValue(CallForNumber(arguments));
     return body(arguments);
 }
 
+ExpressionNumber ExpressionFunction::CallOnNumbers(const Arguments& arguments) const {
+    constexpr size_t MOST_KEPT_IN_PLACE = 8;
+    std::array<ExpressionNumber, MOST_KEPT_IN_PLACE> inPlace;
+    std::vector<ExpressionNumber> beyond;
+    const auto count = static_cast<size_t>(arguments.Count());
+    std::span<ExpressionNumber> numbers(inPlace.data(), std::min(count, MOST_KEPT_IN_PLACE));
+    if (count > MOST_KEPT_IN_PLACE) {
+        beyond.resize(count);
+        numbers = beyond;
+    }
+    for (size_t i = 0; i < count; ++i) numbers[i] = arguments.AsNumber(static_cast<int>(i));
+    return numbersBody(numbers);
+}
+
+ExpressionNumber ExpressionFunction::ReadValue(const Arguments& arguments) const {
+    const GameRes* set = valueSet();
+    if (!set) return 0;
+    if (const std::string* name = arguments.QuotedName(0)) return set->Get(*name, arguments.FoundAt(0));
+    return set->Get(arguments.Text(0));
+}
+
 bool ExpressionFunction::GivesNumberFor(std::span<const ExpressionNode> arguments) const {
-    if (!numberBody || !Accepts(static_cast<int>(arguments.size()))) return false;
-    return !body || std::ranges::all_of(arguments, &ExpressionNode::givesNumber);
+    if (!Accepts(static_cast<int>(arguments.size()))) return false;
+    const bool allGiveNumbers = std::ranges::all_of(arguments, &ExpressionNode::givesNumber);
+    if (valueSet) return true;
+    if (numbersBody) return allGiveNumbers;  // it is handed their numbers
+    return numberBody && (!body || allGiveNumbers);
 }
 
 bool ExpressionFunction::Accepts(int count) const {
@@ -34,7 +58,11 @@ void ExpressionFunction::FailCount() const {
                                                : Format("{0}() takes only {1} argument(s)", name, arity.count));
 }
 
-FunctionContext::FunctionContext() { RegisterBuiltInFunctions(*this); }
+FunctionContext::FunctionContext() {
+    RegisterBuiltInFunctions(*this);
+    // They know nothing of what a rule is about.
+    for (int i = 0; i < functions.Count(); ++i) functions.ValueAt(i).scopeReads = 0;
+}
 
 void FunctionContext::Register(std::string name, ExpressionFunction::Body body, Arity arity) {
     if (!functions.TryAdd(name, {name, body, arity})) {
@@ -49,9 +77,21 @@ void FunctionContext::Register(std::string name, ExpressionFunction::NumberBody 
     SetNumberForm(key, body);
 }
 
+void FunctionContext::Register(std::string name, ExpressionFunction::ValueSet set) {
+    const std::string key = name;
+    Register(std::move(name), ExpressionFunction::Body{});
+    functions[key].valueSet = set;
+}
+
 void FunctionContext::SetNumberForm(std::string_view name, ExpressionFunction::NumberBody body) {
     functions[name].numberBody = body;
 }
+
+void FunctionContext::SetNumberForm(std::string_view name, ExpressionFunction::NumbersBody body) {
+    functions[name].numbersBody = body;
+}
+
+void FunctionContext::SetScopeReads(std::string_view name, ScopeReads reads) { functions[name].scopeReads = reads; }
 
 const ExpressionFunction* FunctionContext::FindAtStartOf(std::string_view text) const {
     if (text.empty() || !std::isalpha(static_cast<unsigned char>(text.front()))) return nullptr;

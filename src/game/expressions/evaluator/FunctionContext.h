@@ -54,15 +54,29 @@ struct Arity {
     bool isExact = false;
 };
 
+// The parts of the evaluation's scope (what a rule is about) that a function reads, as bits that the game gives a
+// meaning to. A function that does not say may read any of it.
+using ScopeReads = uint32_t;
+inline constexpr ScopeReads READS_WHOLE_SCOPE = ~ScopeReads{0};
+
 struct ExpressionFunction {
     using Body = ExpressionValue (*)(const Arguments&);
     // The function as it computes a flag or a number, without the general value. A function that has only this form
     // gives a number whatever its arguments; one that has both uses it for arguments that all give numbers.
     using NumberBody = ExpressionNumber (*)(const Arguments&);
+    // The same for a function that reads each of its arguments once, in order, as a number: it is handed their
+    // numbers, already computed.
+    using NumbersBody = ExpressionNumber (*)(std::span<const ExpressionNumber>);
+    // For a function that reads the value that its one argument names in a set of the game's values: the set as it is
+    // now, or null where there is none, which reads as the integer 0.
+    using ValueSet = const GameRes* (*)();
 
     ExpressionValue Call(const Arguments& arguments) const;
     // Only for a call that this function gives a number for.
-    ExpressionNumber CallForNumber(const Arguments& arguments) const { return numberBody(arguments); }
+    ExpressionNumber CallForNumber(const Arguments& arguments) const {
+        if (numberBody) return numberBody(arguments);
+        return valueSet ? ReadValue(arguments) : CallOnNumbers(arguments);
+    }
     // Whether a call with these arguments, as parsed, always gives a number.
     bool GivesNumberFor(std::span<const ExpressionNode> arguments) const;
 
@@ -70,8 +84,14 @@ struct ExpressionFunction {
     Body body = nullptr;
     Arity arity;
     NumberBody numberBody = nullptr;
+    NumbersBody numbersBody = nullptr;
+    ValueSet valueSet = nullptr;
+    ScopeReads scopeReads = READS_WHOLE_SCOPE;
 
 private:
+    ExpressionNumber CallOnNumbers(const Arguments& arguments) const;
+    // A name written in quotes is read where it was found the last time, for as long as the set keeps its layout.
+    ExpressionNumber ReadValue(const Arguments& arguments) const;
     bool Accepts(int count) const;
     [[noreturn]] void FailCount() const;
 };
@@ -85,8 +105,13 @@ public:
     void Register(std::string name, ExpressionFunction::Body body, Arity arity = {});
     // A function that gives a flag or a number whatever its arguments.
     void Register(std::string name, ExpressionFunction::NumberBody body, Arity arity = {});
+    // A function that reads a value by name from the set that `set` finds.
+    void Register(std::string name, ExpressionFunction::ValueSet set);
     // How a registered function computes from arguments that all give numbers.
     void SetNumberForm(std::string_view name, ExpressionFunction::NumberBody body);
+    void SetNumberForm(std::string_view name, ExpressionFunction::NumbersBody body);
+    // Says which parts of the scope a registered function reads; the built-in ones read none.
+    void SetScopeReads(std::string_view name, ScopeReads reads);
 
     int Count() const { return functions.Count(); }
     const ExpressionFunction* Find(std::string_view name) const { return functions.Find(name); }

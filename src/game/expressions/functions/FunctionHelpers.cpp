@@ -16,11 +16,6 @@ namespace hollowmere::expression_functions {
 
 Ref<PlayerData> Player() { return MainGame::GetPlayerData(); }
 
-float ValueNamedBy(const GameRes& set, const Arguments& args, int index) {
-    if (const std::string* name = args.QuotedName(index)) return set.Get(*name, args.FoundAt(index));
-    return set.Get(args.Text(index));
-}
-
 Ref<WorldData> World() { return Save()->worldData; }
 
 Ref<GameSave> Save() { return MainGame::Instance()->gameSave; }

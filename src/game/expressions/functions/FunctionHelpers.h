@@ -3,10 +3,6 @@
 #include "game/expressions/MireExpressionEvaluationScope.h"
 #include "game/expressions/evaluator/FunctionContext.h"
 
-namespace MirelightTechnology {
-class GameRes;
-}  // namespace MirelightTechnology
-
 namespace hollowmere {
 
 class PlayerData;
@@ -34,10 +30,6 @@ void QueueCraft(std::string craftId, const Ref<WgoData>& target);
 
 // Whether the item's definition lists the group.
 bool ItemHasGroup(const Ref<Item>& item, std::string_view groupId);
-
-// The set's value under the name given as argument `index`, 0 where it has none. A name written in quotes is read
-// where the rule found it the last time, for as long as the set keeps its layout.
-float ValueNamedBy(const GameRes& set, const Arguments& args, int index);
 
 // Reads the optional text argument at `index`, empty when it was not written.
 std::string OptionalText(const Arguments& args, int index);

@@ -28,7 +28,7 @@ ExpressionValue If2(const Arguments& args) {
 
 ExpressionValue IsHalloweenEvent(const Arguments&) { return TemporaryEventDates::IsHalloweenEvent() ? 1 : 0; }
 
-ExpressionNumber PPar(const Arguments& args) { return ValueNamedBy(Player()->AllRes(), args, 0); }
+const GameRes* PlayerValues() { return &Player()->AllRes(); }
 
 template <int SIGN>
 ExpressionValue AddPPar(const Arguments& args) {
@@ -56,7 +56,7 @@ ExpressionValue DividePPar(const Arguments& args) {
     return Player()->GetRes(name);
 }
 
-ExpressionNumber WorldPar(const Arguments& args) { return ValueNamedBy(World()->AllGameRes(), args, 0); }
+const GameRes* WorldValues() { return &World()->AllGameRes(); }
 
 template <int SIGN>
 ExpressionValue AddWorldPar(const Arguments& args) {
@@ -125,11 +125,13 @@ void RegisterValueFunctions(FunctionContext& functions) {
     functions.Register("True", [](const Arguments&) -> ExpressionValue { return true; });
     functions.Register("False", [](const Arguments&) -> ExpressionValue { return false; });
     functions.Register("IsHalloweenEvent", IsHalloweenEvent);
-    functions.Register("PPar", PPar);
+    functions.Register("PPar", PlayerValues);
+    functions.SetScopeReads("PPar", MireExpressionEvaluationScope::READS_NOTHING);
     functions.Register("AddPPar", AddPPar<1>);
     functions.Register("DecPPar", AddPPar<-1>);
     functions.Register("SetPPar", SetPPar);
-    functions.Register("WorldPar", WorldPar);
+    functions.Register("WorldPar", WorldValues);
+    functions.SetScopeReads("WorldPar", MireExpressionEvaluationScope::READS_NOTHING);
     functions.Register("AddWorldPar", AddWorldPar<1>);
     functions.Register("DecWorldPar", AddWorldPar<-1>);
     functions.Register("MultiplyWorldPar", MultiplyWorldPar);

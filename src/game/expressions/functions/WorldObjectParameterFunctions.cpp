@@ -42,10 +42,7 @@ ExpressionValue SetWGOPar(const Arguments& args) {
     return true;
 }
 
-ExpressionNumber WGOPar(const Arguments& args) {
-    if (!ScopeWgo()) return 0;
-    return ValueNamedBy(ScopeWgo()->GetGameRes(), args, 0);
-}
+const GameRes* WorldObjectValues() { return ScopeWgo() ? &ScopeWgo()->GetGameRes() : nullptr; }
 
 ExpressionValue SetWGOParByTag(const Arguments& args) {
     const std::string tag = args.Text(0);
@@ -179,7 +176,8 @@ void RegisterWorldObjectParameterFunctions(FunctionContext& functions) {
     functions.Register("MultiplyWGOPar", MultiplyWGOPar);
     functions.Register("DivideWGOPar", DivideWGOPar);
     functions.Register("SetWGOPar", SetWGOPar);
-    functions.Register("WGOPar", WGOPar);
+    functions.Register("WGOPar", WorldObjectValues);
+    functions.SetScopeReads("WGOPar", MireExpressionEvaluationScope::READS_WORLD_OBJECT);
     functions.Register("SetWGOParByTag", SetWGOParByTag);
 }
 

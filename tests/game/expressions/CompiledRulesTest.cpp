@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "game/expressions/MireExpression.h"
+#include "game/expressions/MireExpressionEvaluationScope.h"
+#include "game/expressions/evaluator/ExpressionProgram.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
+#include "support/game/PlayerDataTest.h"
+
+namespace hollowmere {
+namespace {
+
+// What a rule gave, or how it failed.
+template <class Compute>
+std::string Outcome(Compute compute) {
+    try {
+        return compute().Text();
+    } catch (const std::exception& error) {
+        return std::string("fails: ") + error.what();
+    }
+}
+
+class CompiledRules : public PlayerDataTest {
+protected:
+    void SetUp() override {
+        PlayerDataTest::SetUp();
+        game->gameSave->worldData = New<WorldData>();
+        furnace = New<WgoData>("furnace", Vector3(2, 0, 0));
+        kiln = New<WgoData>("kiln", Vector3(4, 0, 0));
+        if (!Functions().Find("Plain")) {
+            Functions().Register("Plain", [](const Arguments& args) { return args.Value(0); }, Arity::Exactly(1));
+        }
+        if (!Functions().Find("AnyNumber")) {
+            Functions().Register("AnyNumber", [](const Arguments&) { return ExpressionNumber(5); });
+        }
+    }
+
+    void TearDown() override {
+        MireExpressionEvaluationScope::End();
+        PlayerDataTest::TearDown();
+    }
+
+    static FunctionContext& Functions() { return MireExpression::SharedContext(); }
+
+    static std::optional<ExpressionProgram> Compile(std::string_view rule) {
+        return ExpressionProgram::Compile(ParseExpressionTree(rule, Functions()));
+    }
+
+    static Ref<MireExpression> Parse(std::string_view rule) {
+        return MireExpression::ParseExpression<MireExpression>(rule);
+    }
+
+    Ref<WgoData> furnace;
+    Ref<WgoData> kiln;
+};
+
+// Each rule three ways: compiled; by the tree walk over numbers; and with every number handed through a function that
+// knows only general values, so that nothing of it computes with plain numbers. All three give the same, or fail
+// alike, with the furnace in scope and with nothing in scope.
+TEST_F(CompiledRules, ComputeAsTheTreeWalkAndTheGeneralValuesWould) {
+    player->SetRes("tenth", 0.1f);
+    furnace->SetGameRes("heat", 3);
+    const char* rules[] = {
+        "PPar('tenth') * 2 + WGOPar('heat') > 0.5",
+        "Max(PPar('tenth'), WGOPar('heat')) + Min(PPar('tenth'), 2) + Abs(WGOPar('heat') - 7)",
+        "PPar('tenth') > 0 && WGOPar('heat') < 5 && PPar('tenth') != WGOPar('heat') || WGOPar('heat') >= 10",
+        "2 - WGOPar('heat') * PPar('tenth')",
+        "WGOPar('heat') / PPar('tenth') - WorldPar('none')",
+        "-WGOPar('heat') + +PPar('tenth') - -3",
+        "not WGOPar('heat') or not 0",
+        "0 and 5 mod 0",
+        "1 or 5 mod 0",
+        "1 and 5 mod 0",
+        "(0 or WGOPar('heat')) and (PPar('tenth') and 0) or 2.5",
+        "not (1 and 0) and (0 or 2.5)",
+        "WGOPar('heat') mod 2 + 7 mod WGOPar('heat')",
+        "WGOPar('heat') | 4 ^ 1 & 3 << 1 >> 1",
+        "1 ?? 5 mod 0",
+        "Max(1, 2, 3, 4, 5, 6, 7, 8, 9, 10.5) + Min(9, 8, 7, 6, 5, 4, 3, 2, 1, 0.5)",
+        "If(WGOPar('heat') > 1, PPar('tenth'), 2) * 10",
+        "Abs(PPar('tenth') - 1) == 0.9",
+        "WGOPar('heat') / 0 > 1",
+        "5 mod 0 + WGOPar('heat')",
+    };
+    const Regex number(R"(\w+Par\('\w+'\)|\d+(\.\d+)?)");
+    for (const Ref<WgoData>& subject : {furnace, Ref<WgoData>()}) {
+        MireExpressionEvaluationScope::context.wgoData = subject;
+        for (const char* rule : rules) {
+            const ExpressionNode tree = ParseExpressionTree(rule, Functions());
+            const std::optional<ExpressionProgram> program = ExpressionProgram::Compile(tree);
+            ASSERT_TRUE(program) << rule;
+            const ExpressionNode general = ParseExpressionTree(number.Replace(rule, "Plain($0)"), Functions());
+            const std::string compiled = Outcome([&] { return ExpressionValue(program->Run()); });
+            EXPECT_EQ(compiled, Outcome([&] { return ExpressionValue(tree.EvaluateNumber()); })) << rule;
+            EXPECT_EQ(compiled, Outcome([&] { return general.Evaluate(); })) << rule;
+        }
+    }
+}
+
+TEST_F(CompiledRules, AreLeftToTheTreeWhereTheyMayGiveOtherThanANumberOrHoldTooManyAtOnce) {
+    EXPECT_FALSE(Compile("'a' + 1"));
+    EXPECT_FALSE(Compile("[unset] * 2"));
+    EXPECT_FALSE(Compile("Plain(1) + 1"));
+    std::string ones = "1";
+    for (int i = 1; i < 60; ++i) ones = "1 + (" + ones + ")";
+    EXPECT_FALSE(Compile(ones));
+    EXPECT_EQ(New<MireExpression>(ones)->Evaluate(), "60");
+}
+
+// A constant or a value read by a quoted name is taken into the step of the operation that uses it.
+TEST_F(CompiledRules, TakeConstantsAndValuesReadIntoTheirOperations) {
+    const std::pair<const char*, int> cases[] = {
+        {"PPar('energy') * 2 + WGOPar('level') > 10", 3},
+        {"-2", 1},
+        {"Max(PPar('a'), 1)", 3},
+        {"1 and PPar('a')", 4},
+    };
+    for (const auto& [rule, steps] : cases) EXPECT_EQ(Compile(rule)->StepCount(), steps) << rule;
+}
+
+TEST_F(CompiledRules, KnowWhatOfTheScopeTheirFunctionsRead) {
+    const std::pair<const char*, ScopeReads> cases[] = {
+        {"PPar('a') * 2 + WorldPar('b') + Max(1, Abs(-2))", MireExpressionEvaluationScope::READS_NOTHING},
+        {"PPar('a') + WGOPar('b')", MireExpressionEvaluationScope::READS_WORLD_OBJECT},
+        {"AnyNumber() + WGOPar('b')", READS_WHOLE_SCOPE},
+        {"If(1, 2, PPar(AnyNumber()))", READS_WHOLE_SCOPE},
+    };
+    for (const auto& [rule, reads] : cases) EXPECT_EQ(Compile(rule)->ReadsOfScope(), reads) << rule;
+}
+
+// A rule that reads only the world object of the scope sets that alone and puts back what was there, even when it
+// fails; one that reads none of the scope leaves it alone. So a rule evaluated while another one is under way, by one
+// of its functions, no longer takes away the other's subjects.
+TEST_F(CompiledRules, SetUpOnlyWhatTheyReadOfTheScopeAndPutItBack) {
+    furnace->SetGameRes("heat", 3);
+    kiln->SetGameRes("heat", 8);
+    player->SetRes("gold", 2);
+    MireExpressionContext& scope = MireExpressionEvaluationScope::context;
+    scope.wgoData = kiln;
+    scope.deltaValue = 4;
+
+    EXPECT_EQ(Parse("@heat * 2")->EvaluateFloat(furnace), 6);
+    EXPECT_EQ(scope.wgoData, kiln);
+    EXPECT_EQ(Parse("$gold + 1")->EvaluateFloat(furnace), 3);
+    EXPECT_EQ(scope.wgoData, kiln);
+    log.ExpectError("Error in expression ParsedExpression (WGOPar(\"heat\") + 5 mod 0): Attempted to divide by zero.");
+    EXPECT_EQ(Parse("@heat + 5 mod 0")->EvaluateFloat(furnace), 0);
+    EXPECT_EQ(scope.wgoData, kiln);
+    EXPECT_EQ(scope.deltaValue, 4);
+
+    scope.wgoData = nullptr;
+    EXPECT_EQ(Parse("@heat")->EvaluateFloat(kiln), 8);
+    EXPECT_FALSE(scope.wgoData);
+    EXPECT_EQ(Parse("AnyNumber() + @heat")->EvaluateFloat(kiln), 13);
+    EXPECT_FALSE(scope.wgoData);
+    EXPECT_EQ(scope.deltaValue, 0);
+}
+
+// The same parsed rule about one object, another and none, through changes of their values.
+TEST_F(CompiledRules, ReadEachObjectsValuesAsTheyAreNow) {
+    const Ref<MireExpression> rule = Parse("@heat * 2 + @ash");
+    const std::tuple<std::function<void()>, Ref<WgoData>, const char*> steps[] = {
+        {[] {}, furnace, "0"},
+        {[&] { furnace->SetGameRes("heat", 5); }, furnace, "10"},
+        {[&] { kiln->SetGameRes("ash", 1); }, kiln, "1"},
+        {[&] { kiln->SetGameRes("heat", 2); }, kiln, "5"},
+        {[] {}, nullptr, "0"},
+        {[&] { furnace->GetGameRes().Set("ash", 0.5f); }, furnace, "10.5"},
+        {[&] { furnace->GetGameRes().RemoveZeroValues(); }, furnace, "10.5"},
+        {[] {}, kiln, "5"},
+    };
+    for (const auto& [change, subject, expected] : steps) {
+        change();
+        EXPECT_EQ(rule->Evaluate(subject), expected);
+    }
+}
+
+}  // namespace
+}  // namespace hollowmere
