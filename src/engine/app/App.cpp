@@ -69,10 +69,20 @@ int App::Run(const AppSettings& settings, std::vector<std::string> arguments) {
     }
 
     FramePacer pacer;
-    while (!Application::IsQuitting()) RunFrame(pacer.WaitForFrame(Application::TargetFrameRate()));
+    while (!Application::IsQuitting()) RunPacedFrame(pacer);
     const int exitCode = Application::ExitCode();
     Stop();
     return exitCode;
+}
+
+void App::RunPacedFrame(FramePacer& pacer, Drawing drawing) {
+    const int framesPerSecond = Application::TargetFrameRate();
+    if (!Graphics::IsScreenCovered()) {
+        RunFrame(pacer.WaitForFrame(framesPerSecond), drawing);
+        return;
+    }
+    const float elapsed = pacer.WaitForFrame(0);
+    RunFrame(elapsed, pacer.TakeDrawTurn(framesPerSecond) ? drawing : Drawing::Skipped);
 }
 
 void App::Start(const AppSettings& settings) {

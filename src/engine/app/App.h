@@ -25,6 +25,8 @@ struct AppSettings {
 
 enum class Drawing { On, Skipped };
 
+class FramePacer;
+
 // The top layer of the engine: it starts the others, calls them in order every frame, and stops them.
 class App {
 public:
@@ -34,6 +36,10 @@ public:
     // The steps of `Run`, for tests that set their own pace. `Start` throws when it cannot.
     static void Start(const AppSettings& settings);
     static void RunFrame(float elapsedSeconds, Drawing drawing = Drawing::On);
+    // One frame of `Run`: it waits for its turn at the target frame rate. While the screen is covered
+    // (`Graphics::IsScreenCovered`) nothing it shows moves with the frames, so it waits for nothing, and is drawn only
+    // when a frame at the target rate would be due: what loads behind the cover gets every frame the machine can give.
+    static void RunPacedFrame(FramePacer& pacer, Drawing drawing = Drawing::On);
     static void Stop();
 };
 

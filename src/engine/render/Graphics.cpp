@@ -30,6 +30,8 @@ void DrawBatch(const ScreenBatch& batch, const ShaderValues& passValues) {
     gl::DrawScreen(batch.firstIndex, batch.indexCount);
 }
 
+bool isScreenCovered = false;
+
 std::string DeviceText(GLenum name) {
     const GLubyte* text = glGetString(name);
     return text ? reinterpret_cast<const char*>(text) : "";
@@ -41,6 +43,8 @@ void DrawCameras() {
     if (!Window::IsOpen()) return;
     gl::Stats() = {};
     Clear({}, Color::BLACK);
+    // What the cameras saw last stays what they saw, as in a frame that is not drawn.
+    if (isScreenCovered) return;
     for (const Ref<Camera>& camera : Camera::AllEnabled()) {
         if (camera && camera->IsActiveAndEnabled()) Guarded([&] { camera->Render(); });
     }
@@ -48,7 +52,12 @@ void DrawCameras() {
     Renderer::UpdateVisibility();
 }
 
+void SetScreenCovered(bool covered) { isScreenCovered = covered; }
+
+bool IsScreenCovered() { return isScreenCovered; }
+
 void Shutdown() {
+    isScreenCovered = false;
     DrawStateWarmUp::StopBuildingAhead();
     gl::Resource::LoseAll();
     DrawStates::Forget();

@@ -70,6 +70,12 @@ namespace Graphics {
 // The main loop's call: clears the screen and lets every enabled camera draw, in the order of their `depth`.
 void DrawCameras();
 
+// Something opaque over the whole screen, such as a loading overlay that has faded in, hides every camera's picture.
+// While the screen is covered, `DrawCameras` only clears it, and the main loop does not hold its frames to the target
+// rate (App::RunPacedFrame). Nothing is covered after `Shutdown`.
+void SetScreenCovered(bool covered);
+bool IsScreenCovered();
+
 // The main loop's call just before the window closes.
 void Shutdown();
 

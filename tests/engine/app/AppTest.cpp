@@ -126,5 +126,21 @@ TEST(FramePacerTest, FramesDoNotComeFasterThanTheCap) {
     EXPECT_GE(seconds, 0.0499f);
 }
 
+// Frames that do not wait are drawn at most at the rate, however fast they come; only the upper bound is sure.
+TEST(FramePacerTest, FramesThatDoNotWaitAreDrawnNoOftenerThanTheRate) {
+    FramePacer pacer;
+    const FramePacer::Clock::time_point start = FramePacer::Clock::now();
+    int draws = 0;
+    for (int i = 0; i < 20'000; ++i) {
+        pacer.WaitForFrame(0);
+        if (pacer.TakeDrawTurn(100)) ++draws;
+    }
+    const double seconds = std::chrono::duration<double>(FramePacer::Clock::now() - start).count();
+    EXPECT_GE(draws, 1) << "the first frame is drawn";
+    EXPECT_LE(draws, 1 + static_cast<int>(seconds * 100) + 1);
+    EXPECT_TRUE(pacer.TakeDrawTurn(0)) << "without a rate every frame is drawn";
+    EXPECT_TRUE(pacer.TakeDrawTurn(0));
+}
+
 }  // namespace
 }  // namespace engine

@@ -14,10 +14,18 @@ bool IsPlayerActing() {
     return Input::WasAnyKeyPressed() || Input::IsAnyKeyHeld() || Input::MouseDelta() != Vector2::ZERO;
 }
 
+// The menu's window, searched for only when it is not at hand: a search walks every loaded object, and a game that is
+// loading behind the overlay has thousands of them.
+Ref<UIMainMenuWindow> MainMenuWindow() {
+    static Weak<UIMainMenuWindow> found;
+    if (!found) found = Scenes::FindComponent<UIMainMenuWindow>(Inactive::Include);
+    return found;
+}
+
 // The logo gliding into its place and the buttons rising under it.
 bool IsMenuMoving() {
-    const Ref<UIMainMenuWindow> menu = Scenes::FindComponent<UIMainMenuWindow>();
-    return menu && menu->IsIntroRunning();
+    const Ref<UIMainMenuWindow> menu = MainMenuWindow();
+    return menu && menu->GetSceneObject()->IsActiveInHierarchy() && menu->IsIntroRunning();
 }
 
 std::vector<ListedDrawState> ShippedList() {
@@ -49,7 +57,6 @@ void StartupWarmUp::StopForPlay() { SetBudget(0, false); }
 
 void StartupWarmUp::OnFrame() {
     if (!isInTheIdleMenu) return;
-    // Once the warm-up is done, the menu's scene is not searched for its window every frame.
     const bool isIdle = !IsPlayerActing() && (DrawStateWarmUp::IsFinished() || !IsMenuMoving());
     DrawStateWarmUp::SetFrameBudget(isIdle ? IDLE_MENU_SECONDS : 0);
 }

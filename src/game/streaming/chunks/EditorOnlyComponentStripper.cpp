@@ -1,6 +1,9 @@
 #include "game/streaming/chunks/EditorOnlyComponentStripper.h"
 
 #include <array>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Scene.h"
@@ -51,16 +54,25 @@ bool IsOrDerivesFrom(const TypeInfo& type, std::string_view name) {
     return false;
 }
 
+// The place in TYPES_TO_STRIP of the first kind that the type is or derives from; none for a type that stays.
+// Every created object is asked about each of its components, so each type is worked out once.
+std::optional<size_t> StripRankOf(const TypeInfo& type) {
+    static std::unordered_map<const TypeInfo*, std::optional<size_t>> ranks;
+    const auto known = ranks.find(&type);
+    if (known != ranks.end()) return known->second;
+    std::optional<size_t> rank;
+    for (size_t i = 0; i < TYPES_TO_STRIP.size() && !rank; ++i) {
+        if (IsOrDerivesFrom(type, TYPES_TO_STRIP[i])) rank = i;
+    }
+    ranks.emplace(&type, rank);
+    return rank;
+}
+
 }  // namespace
 
 std::span<const std::string_view> EditorOnlyComponentStripper::TypesToStrip() { return TYPES_TO_STRIP; }
 
-bool EditorOnlyComponentStripper::ShouldStrip(const TypeInfo& type) {
-    for (const std::string_view name : TYPES_TO_STRIP) {
-        if (IsOrDerivesFrom(type, name)) return true;
-    }
-    return false;
-}
+bool EditorOnlyComponentStripper::ShouldStrip(const TypeInfo& type) { return StripRankOf(type).has_value(); }
 
 void EditorOnlyComponentStripper::TryDestroyEditorOnly(const Ref<Component>& component) {
     if (!component || !ShouldStrip(TypeOf(*component))) return;
@@ -77,11 +89,17 @@ void EditorOnlyComponentStripper::StripAllOf(const TypeInfo& type) {
     }
 }
 
+// Kind by kind in the list's order, and within a kind in the order the search found them; one walk of the scenes.
 void EditorOnlyComponentStripper::StripAll() {
-    const List<Ref<Component>> all = Scenes::FindComponents<Component>(Inactive::Include);
-    for (const std::string_view name : TYPES_TO_STRIP) {
-        for (const Ref<Component>& component : all) {
-            if (component && IsOrDerivesFrom(TypeOf(*component), name)) TryDestroyEditorOnly(component);
+    std::array<std::vector<Ref<Component>>, TYPES_TO_STRIP.size()> doomedByKind;
+    for (const Ref<Component>& component : Scenes::FindComponents<Component>(Inactive::Include)) {
+        if (!component) continue;
+        if (const std::optional<size_t> rank = StripRankOf(TypeOf(*component)))
+            doomedByKind[*rank].push_back(component);
+    }
+    for (const std::vector<Ref<Component>>& doomed : doomedByKind) {
+        for (const Ref<Component>& component : doomed) {
+            if (component) TryDestroyEditorOnly(component);
         }
     }
 }

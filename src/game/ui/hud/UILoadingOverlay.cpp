@@ -3,8 +3,10 @@
 #include "engine/animation/Tweens.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/Graphics.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/audio/AudioMixerStateController.h"
 #include "game/environment/WeatherSystem.h"
@@ -145,6 +147,17 @@ void UILoadingOverlay::SetMixerLayer(bool active) {
 void UILoadingOverlay::OnFrame() {
     if (isShown) StepPhase();
     if (isShown && canUpdateProgress && LoadingPipeline::Instance()) ApplyProgress(CurveValue());
+}
+
+// After the frame's tweens have moved the fade, so that the frame drawn next is judged by what it will show.
+void UILoadingOverlay::OnAfterFrame() { Graphics::SetScreenCovered(CoversTheScreen()); }
+
+void UILoadingOverlay::OnDisable() { Graphics::SetScreenCovered(false); }
+
+bool UILoadingOverlay::CoversTheScreen() const {
+    if (!isShown || !canvasGroup || canvasGroup->Alpha() < 1) return false;
+    const Ref<Image> ground = GetComponent<Image>();
+    return ground && ground->IsActiveAndEnabled() && ground->Alpha() >= 1;
 }
 
 void UILoadingOverlay::StepPhase() {

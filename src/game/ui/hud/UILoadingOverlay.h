@@ -50,6 +50,8 @@ public:
     void TestDraw() override {}
 
     bool IsShown() const { return isShown; }
+    // Faded in, its black ground hides the whole screen, and the world behind it is not drawn.
+    bool CoversTheScreen() const;
     SaveLoadProgressPhase Phase() const { return phase; }
     float ProgressTarget() const { return progressSliderTargetValue; }
     float WindowFadeTime() const { return windowFadeTime; }
@@ -66,6 +68,8 @@ public:
 private:
     REFLECTED(UILoadingOverlay);
     void OnFrame() override;
+    void OnAfterFrame() override;
+    void OnDisable() override;
 
     Task<> CompleteShowAsync();
     Ref<Tween> FadeFromNow(float alpha);

@@ -2,6 +2,7 @@
 #include "engine/app/App.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/gameflow/LoadingPipeline.h"
@@ -180,6 +181,7 @@ TEST_F(LoadingOverlayTest, AStageThatCompletesGoesToFullAndHideFadesOut) {
     Cover(true);
     EXPECT_FALSE(overlay->GetTransform()->Find("Release")->GetSceneObject()->IsActiveSelf())
         << "a move between scenes shows only the bar";
+    EXPECT_TRUE(Graphics::IsScreenCovered()) << "its black ground is still there";
     work.TrySetResult();
     Step(30);
     EXPECT_EQ(overlay->Phase(), SaveLoadProgressPhase::Complete);
@@ -187,7 +189,9 @@ TEST_F(LoadingOverlayTest, AStageThatCompletesGoesToFullAndHideFadesOut) {
 
     overlay->Hide();
     EXPECT_FALSE(overlay->IsShown());
+    Step();
     EXPECT_TRUE(overlay->GetSceneObject()->IsActiveSelf()) << "still fading out";
+    EXPECT_FALSE(Graphics::IsScreenCovered()) << "the world shows through the fade out";
     overlay->Hide();
     EXPECT_FALSE(overlay->GetSceneObject()->IsActiveSelf()) << "a second hide ends the fade at once";
     Step(60);
