@@ -8,14 +8,12 @@
 #include "BusyYard.h"
 #include "FirstDayGame.h"
 #include "LaunchTimeline.h"
+#include "LaunchToMenu.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawStateWarmUp.h"
-#include "engine/scene/Scene.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
 #include "game/gameflow/UpdateManager.h"
-#include "game/gameflow/startup/ConsolesManager.h"
-#include "game/gameflow/startup/MirePreloader.h"
 #include "game/player/EnergySystem.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerResSystems.h"
@@ -23,7 +21,6 @@
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/UILoadingOverlay.h"
-#include "game/ui/hud/UIPreloadOverlay.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 
 namespace hollowmere {
@@ -36,12 +33,6 @@ constexpr int SETTLING_FRAMES = 120;
 constexpr int DRAWN_FRAMES = 300;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-// The fades and glides of the logos and the start-up overlay, which take their time however fast the game loads.
-double AuthoredStartupSeconds() {
-    const Ref<ConsolesManager> startup = Scenes::FindComponent<ConsolesManager>();
-    return Scenes::FindComponent<MirePreloader>()->AuthoredSeconds() + startup->PreloadOverlay()->AuthoredSeconds();
-}
 
 // How a drawn benchmark lets the start-up warm-up go: not at all (as if no list shipped), or as the game does; and,
 // before Continue, whether it clicks as soon as the menu answers or once the warm-up is done.
@@ -64,32 +55,7 @@ void BootDrawn(FirstDayGame& game, WarmUp warmUp) {
 void FirstDayLaunchToMenu(benchmark::State& state, Drawing drawing, WarmUp warmUp) {
     for (auto _ : state) {
         FirstDayGame game;
-        const Clock::time_point start = Clock::now();
-        LaunchTimeline timeline(start);
-        BootDrawn(game, warmUp);
-        const double fades = AuthoredStartupSeconds();
-        state.counters["boot_s"] = SecondsSince(start);
-        const auto noted = [&timeline](auto condition) {
-            return [&timeline, condition] {
-                timeline.NoteFrameEnded();
-                return condition();
-            };
-        };
-        game.RunPacedUntil(noted([] { return static_cast<bool>(MainGame::Instance()); }), drawing);
-        state.counters["game_made_s"] = SecondsSince(start);
-        game.RunPacedUntil(noted(FirstDayGame::IsMenuShown), drawing);
-        state.counters["with_fades_s"] = SecondsSince(start);
-        state.counters["fades_s"] = fades;
-        state.SetIterationTime(SecondsSince(start) - fades);
-        state.counters["warm_up_left"] = DrawStateWarmUp::Remaining();
-        state.counters["built_ahead"] = DrawStateWarmUp::BuiltAhead();
-
-        DrawStates::ResetFirstDraws();
-        const Clock::time_point menuShown = Clock::now();
-        game.RunPacedUntil(noted([&] { return SecondsSince(menuShown) > 1; }), drawing);
-        ReportFirstDraws(state, "menu");
-        timeline.WriteIfAsked();
-        state.counters["errors"] = FirstDayGame::LoggedErrors();
+        MeasureLaunchToMenu(state, game, drawing, [&] { BootDrawn(game, warmUp); });
     }
 }
 BENCHMARK_CAPTURE(FirstDayLaunchToMenu, Drawn, Drawing::On, WarmUp::AsShipped)

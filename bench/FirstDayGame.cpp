@@ -106,7 +106,7 @@ double FirstDayGame::RunPacedUntil(const std::function<bool()>& condition, Drawi
     pacer.WaitForFrame(0);
     while (!condition()) {
         if (elapsed() > timeoutSeconds) throw InvalidOperationException("The game did not get there in time");
-        App::RunFrame(pacer.WaitForFrame(Application::TargetFrameRate()), drawing);
+        App::RunPacedFrame(pacer, drawing);
     }
     return elapsed();
 }

@@ -4,12 +4,19 @@
 // process of its own.
 
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 #include "AllocationCounter.h"
 #include "LaunchTimeline.h"
+#include "LaunchToMenu.h"
 #include "SeventhDayYard.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawStateWarmUp.h"
 #include "game/gameflow/GameSettings.h"
@@ -132,6 +139,59 @@ void SeventhDayContinueToControl(benchmark::State& state) {
     }
 }
 BENCHMARK(SeventhDayContinueToControl)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+std::filesystem::path DataHome() { return std::getenv("XDG_DATA_HOME"); }
+
+// The engine starts once in a process, and a launch must find the save on disk as a player's does: so a process of
+// its own lays the seventh day's yard, saves it to its slot and leaves its data folder, preferences and all, in
+// `folder`, and goes without winding the game down.
+void SaveTheSeventhDayInto(const std::filesystem::path& folder) {
+    const pid_t child = fork();
+    if (child < 0) throw IOException("Can't start the process that saves the seventh day");
+    if (child == 0) {
+        int status = EXIT_FAILURE;
+        try {
+            SeventhDayYard yard(0);
+            yard.Step(SETTLING_FRAMES);
+            SaveTheGame();
+            Preferences::Save();
+            std::filesystem::copy(DataHome(), folder, std::filesystem::copy_options::recursive);
+            status = EXIT_SUCCESS;
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "The seventh day was not saved: %s\n", failure.what());
+        }
+        std::_Exit(status);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS)
+        throw InvalidOperationException("The seventh day's game was not saved");
+}
+
+double MegabytesIn(const std::filesystem::path& folder) {
+    uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) bytes += entry.file_size();
+    }
+    return static_cast<double>(bytes) / (1024 * 1024);
+}
+
+// Goal: 1 s beyond the authored fades, as on the first day, with the seventh day's game in its slot, which the menu
+// reads to offer Continue. Drawn, with the start-up warm-up as shipped.
+void SeventhDayLaunchToMenu(benchmark::State& state) {
+    const std::filesystem::path saved =
+        std::filesystem::temp_directory_path() / Format("hollowmere-day7-{0}", getpid());
+    SaveTheSeventhDayInto(saved);
+    for (auto _ : state) {
+        FirstDayGame game;
+        std::filesystem::copy(saved, DataHome(), std::filesystem::copy_options::recursive);
+        Preferences::Reload();
+        state.counters["data_mb"] = MegabytesIn(DataHome());
+        MeasureLaunchToMenu(state, game, Drawing::On, [&] { game.Boot(); });
+        state.counters["continue_offered"] = SaveSystem::GetLastSaveSlot() ? 1 : 0;
+    }
+    std::filesystem::remove_all(saved);
+}
+BENCHMARK(SeventhDayLaunchToMenu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Goal: 60 frames a second at Lowest and 30 at High, at 1280x720; and at most 400 MB resident.
 void SeventhDayYardDrawn(benchmark::State& state, GraphicsTier tier) {
