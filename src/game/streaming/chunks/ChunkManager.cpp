@@ -95,14 +95,21 @@ Ref<Chunk> ChunkManager::FirstChunkOfDynamicLayer(ChunkManagerLayerType type) co
     return layer->chunks[0];
 }
 
-bool ChunkManager::IsObjectIntersectsChunk(const Ref<IChunkableObject>& chunkableObject,
-                                           const Ref<Chunk>& chunk) const {
-    if (!IsChunkableObjectAlive(chunkableObject)) return false;
-    BurstableBounds objectBox = chunkableObject->GetChunkableData();
-    BurstableBounds chunkBox = chunk->chunkBounds;
+namespace {
+
+// Whether the two boxes overlap on the ground, whatever their heights.
+bool OverlapOnTheGround(BurstableBounds objectBox, BurstableBounds chunkBox) {
     objectBox.center.y = 0;
     chunkBox.center.y = 0;
     return objectBox.Intersects(chunkBox);
+}
+
+}  // namespace
+
+bool ChunkManager::IsObjectIntersectsChunk(const Ref<IChunkableObject>& chunkableObject,
+                                           const Ref<Chunk>& chunk) const {
+    if (!IsChunkableObjectAlive(chunkableObject)) return false;
+    return OverlapOnTheGround(chunkableObject->GetChunkableData(), chunk->chunkBounds);
 }
 
 void ChunkManager::SplitObjectOverGrid(const Ref<IChunkableObject>& chunkableObject,
@@ -126,8 +133,10 @@ void ChunkManager::SplitObjectOverGrid(const Ref<IChunkableObject>& chunkableObj
             const float z = stepZ * static_cast<float>(iz);
             Ref<Chunk> chunk = layer->FindChunk(x, CHUNK_HEIGHT, z);
             if (!chunk) {
-                chunk = New<Chunk>(Vector3{x, CHUNK_HEIGHT, z}, chunkSize);
-                if (!IsObjectIntersectsChunk(chunkableObject, chunk)) continue;
+                // The cells at the box's rounded edges often miss it: no chunk is made for those.
+                const Vector3 corner{x, CHUNK_HEIGHT, z};
+                if (!OverlapOnTheGround(box, BurstableBounds(corner, chunkSize))) continue;
+                chunk = New<Chunk>(corner, chunkSize);
                 layer->AddChunk(chunk);
                 layer->AddToChunk(chunk, chunkableObject);
             } else if (!chunk->ContainsChunkableObject(chunkableObject) &&
