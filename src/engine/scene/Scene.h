@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetHandle.h"
 #include "engine/core/Event.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -68,6 +69,15 @@ public:
     template <class T>
     static List<Ref<T>> FindComponents(Inactive inactive = Inactive::Skip) {
         return SceneElement::CastAll<T>(FindMatching(inactive, SceneElement::Matches<T>));
+    }
+
+    // The components whose type passes the test, which is asked once for each type: a search for several kinds
+    // gathers only what it wants, though it walks every object as well.
+    template <bool (*IsWanted)(const TypeInfo&)>
+    static List<Ref<Component>> FindComponentsOfKinds(Inactive inactive = Inactive::Skip) {
+        return SceneElement::CastAll<Component>(FindMatching(inactive, [](const Object& element) {
+            return dynamic_cast<const Component*>(&element) && IsWanted(TypeOf(element));
+        }));
     }
 
     template <class T>

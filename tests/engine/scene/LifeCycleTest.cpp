@@ -145,6 +145,8 @@ TEST_F(LifeCycleTest, RoutinesOutlastDisablingButNotDeactivation) {
     EXPECT_EQ(frames, 2);
 }
 
+bool IsProbeOrTransform(const TypeInfo& type) { return type.IsA<Probe>() || type.IsA<Transform>(); }
+
 TEST_F(LifeCycleTest, ScenesAddUpAndUnloadAllButWhatIsKept) {
     WriteContent("Cellar.yaml", "children: {Barrel: {Probe: }, Keeper: {Probe: }}");
     WriteContent("Yard.yaml", "children: {Well: {Probe: }}");
@@ -159,6 +161,7 @@ TEST_F(LifeCycleTest, ScenesAddUpAndUnloadAllButWhatIsKept) {
     EXPECT_EQ(Scenes::FindObject("Barrel")->GetScene(), cellar);
     EXPECT_EQ(Scenes::FindComponents<Probe>().Map([](const auto& probe) { return probe->Name(); }),
               (List<std::string>{"Well", "Barrel", "Keeper"}));
+    EXPECT_EQ(Scenes::FindComponentsOfKinds<IsProbeOrTransform>().Count(), 6) << "three probes on three objects";
 
     Probe::TakeJournal();
     Scenes::UnloadAsync(load);

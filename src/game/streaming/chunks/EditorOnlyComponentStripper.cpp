@@ -68,6 +68,8 @@ std::optional<size_t> StripRankOf(const TypeInfo& type) {
     return rank;
 }
 
+bool IsEditorOnly(const TypeInfo& type) { return StripRankOf(type).has_value(); }
+
 }  // namespace
 
 std::span<const std::string_view> EditorOnlyComponentStripper::TypesToStrip() { return TYPES_TO_STRIP; }
@@ -92,11 +94,8 @@ void EditorOnlyComponentStripper::StripAllOf(const TypeInfo& type) {
 // Kind by kind in the list's order, and within a kind in the order the search found them; one walk of the scenes.
 void EditorOnlyComponentStripper::StripAll() {
     std::array<std::vector<Ref<Component>>, TYPES_TO_STRIP.size()> doomedByKind;
-    for (const Ref<Component>& component : Scenes::FindComponents<Component>(Inactive::Include)) {
-        if (!component) continue;
-        if (const std::optional<size_t> rank = StripRankOf(TypeOf(*component)))
-            doomedByKind[*rank].push_back(component);
-    }
+    for (const Ref<Component>& component : Scenes::FindComponentsOfKinds<IsEditorOnly>(Inactive::Include))
+        doomedByKind[*StripRankOf(TypeOf(*component))].push_back(component);
     for (const std::vector<Ref<Component>>& doomed : doomedByKind) {
         for (const Ref<Component>& component : doomed) {
             if (component) TryDestroyEditorOnly(component);
