@@ -213,20 +213,21 @@ void SceneGroundMap::BuildTiles(const GroundMap& ground) {
         Log::Error("[SceneGroundMap] The ground atlas is missing, so the ground is not drawn");
         return;
     }
+    // The nearest layer comes first, so that a software renderer leaves unshaded what the layers above hide. The
+    // surface is the highest: raised, and moved back by as much as that lifts it on screen, so that it covers the same
+    // pixels as the water below.
     MeshData data;
-    for (int layerIndex = 0; layerIndex < static_cast<int>(std::size(LAYERS)); ++layerIndex) {
+    const float surface = WADING_DEPTH + (std::size(LAYERS) + 1) * LAYER_LIFT;
+    ForEachCorner(ground, GroundKind::Water, [&](int column, int row, int mask) {
+        AddTile(data, ground, column, row, AtlasCell(GroundKind::Water, AtlasColumn(mask, column, row)), surface);
+    });
+    for (int layerIndex = static_cast<int>(std::size(LAYERS)) - 1; layerIndex >= 0; --layerIndex) {
         const GroundKind layer = LAYERS[layerIndex];
         const float lift = (layerIndex + 1) * LAYER_LIFT;
         ForEachCorner(ground, layer, [&](int column, int row, int mask) {
             AddTile(data, ground, column, row, AtlasCell(layer, BedColumn(layer, mask, column, row)), lift);
         });
     }
-    // The surface goes last and highest: raised, and moved back by as much as that lifts it on screen, so that it
-    // covers the same pixels as the water below.
-    const float surface = WADING_DEPTH + (std::size(LAYERS) + 1) * LAYER_LIFT;
-    ForEachCorner(ground, GroundKind::Water, [&](int column, int row, int mask) {
-        AddTile(data, ground, column, row, AtlasCell(GroundKind::Water, AtlasColumn(mask, column, row)), surface);
-    });
 
     const Ref<SceneObject> tiles = New<SceneObject>("Tiles", GetTransform());
     tiles->AddComponent<MeshFilter>()->mesh = New<Mesh>(std::move(data));

@@ -124,6 +124,20 @@ SceneGroundMap:
     EXPECT_TRUE(SurfaceCorners(Spawn("SceneGroundMap: {map: \"..,,#\"}")).IsEmpty()) << "dry ground has no surface";
 }
 
+// The nearest layer is laid first, so that the layers it hides need not be shaded.
+TEST_F(SceneGroundMapSceneTest, TheGroundsLayersAreLaidFromTheTopDown) {
+    const Ref<SceneObject> ground = Spawn("SceneGroundMap: {map: \"..~~#=,,\\n.,~~#=,.\\n\"}");
+    const Ref<Transform> tiles = ground->GetTransform()->Find("Tiles");
+    const std::vector<Vector3>& corners = tiles->GetSceneObject()->GetComponent<MeshFilter>()->mesh->Data().positions;
+    ASSERT_FALSE(corners.empty());
+    OrderedSet<float> heights;
+    for (size_t index = 1; index < corners.size(); ++index) {
+        EXPECT_LE(corners[index].y, corners[index - 1].y) << "corner " << index;
+        heights.Add(corners[index].y);
+    }
+    EXPECT_GE(heights.Count(), 5) << "water, its surface, earth, wood and stone";
+}
+
 // Footsteps hear what is drawn, one trigger to a stretch of one sound, which nobody can stand on.
 TEST_F(SceneGroundMapSceneTest, EachStretchOfOneSurfaceIsHeardByFootstepsAlone) {
     const Ref<SceneObject> ground = Spawn(R"(
