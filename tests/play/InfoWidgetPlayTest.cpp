@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/input/KeyCode.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/text/TextLabel.h"
@@ -135,6 +136,21 @@ TEST_F(InfoWidgetPlayTest, AnAutomaticStationTellsHowLongOneOfItsTicksLasts) {
     panel->Draw(RecordFor("furnace"));
     Step(2);
     EXPECT_FALSE(IsShown(panel, "Text/Rows/Tick")) << "the furnace's first recipe makes fuel, so it shows its fuel";
+}
+
+// These tables are not workbenches and stand in zones without a picture, so only their own names them.
+TEST_F(InfoWidgetPlayTest, TheAlchemyAndMorgueTablesShowPicturesOfTheirOwn) {
+    const std::pair<const char*, const char*> tables[] = {{"alchemy_workbench", "i_b_alchemy_table"},
+                                                          {"autopsy_table_1", "i_b_autopsy_table"},
+                                                          {"embalming_table_1", "i_b_embalming_table"}};
+    for (const auto& [station, picture] : tables) {
+        Ref<WgoData> record;
+        Ref<GameSceneData> scene;
+        ASSERT_TRUE(MainGame::GetWorldData()->TryGetWgoData(station, record, scene)) << station;
+        const Ref<UIInfoWidgetData> info = New<UIInfoWidgetData>(record, std::string(), true);
+        ASSERT_TRUE(info->Icon) << station;
+        EXPECT_EQ(info->Icon->Name(), picture) << station;
+    }
 }
 
 TEST_F(InfoWidgetPlayTest, WhileInfoPanelsAreSwitchedOffDrawingOneHidesIt) {

@@ -157,3 +157,40 @@ def morgue_items():
     yield "i_zombie_tonic", zombie_tonic()
     yield "i_tombstone_wood", tombstone_icon()
     yield "i_grave_fence", grave_fence_icon()
+
+
+def shrouded_body():
+    """A body under its sheet, head to the left, drawn at the size of a window's picture."""
+    canvas = Canvas(24, 9)
+    canvas.flat(rect(5, 2, 18, 6, 2), LINEN)
+    canvas.flat(circle(4, 4, 3), BONE)
+    return canvas.mark(rect(8, 4, 13, 1), "3").outline()
+
+
+def scalpel():
+    canvas = Canvas(14, 5)
+    canvas.flat(rect(1, 1, 7, 2), DARK_WOOD)
+    canvas.flat(polygon((8, 1), (13, 2), (8, 3)), STEEL)
+    return canvas.fill(rect(12, 2, 1, 1), "r").outline()
+
+
+def embalming_jar(ramp):
+    canvas = Canvas(8, 12)
+    canvas.flat(rect(1, 3, 6, 8, 2), ramp)
+    canvas.flat(rect(2, 1, 4, 3), DARK_WOOD)
+    return canvas.fill(rect(2, 5, 1, 4), "w").outline()
+
+
+@sprite("symbols")
+def morgue_blueprints():
+    """The tables' pictures in their windows: a body laid out beside the knife, and the embalmer's jars."""
+    from .symbols import blueprint, halved
+
+    autopsy = halved(autopsy_table())
+    autopsy.paste(shrouded_body(), 4, 0)
+    autopsy.paste(scalpel(), 18, 10)
+    yield "i_b_autopsy_table", blueprint(autopsy)
+    embalming = halved(embalming_table())
+    embalming.paste(embalming_jar(GREEN), 20, 0)
+    embalming.paste(embalming_jar(PURPLE), 13, 2)
+    yield "i_b_embalming_table", blueprint(embalming)

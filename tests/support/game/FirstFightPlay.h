@@ -143,7 +143,7 @@ protected:
         RunUntil(IsOpen<UIBuildingWindow>, 3);
         RunFor(0.3f);
         Look("road_desk");
-        usesPad ? PressButton(PadButton::North) : Click("Fight/Row/EndPreFight/MouseFace");
+        usesPad ? PressButton(PadButton::LeftTrigger) : Click("Fight/Row/EndPreFight/MouseFace");
         RunUntil([] { return Position().x < 150 && HasControl() && !MireUI::Get<UIFade>()->IsFadeShowing(); }, 30);
         EXPECT_EQ(FightingGameController::Instance()->CurrentFightState(), FightState::Disabled);
         Look("home_from_the_fight");

@@ -86,6 +86,8 @@ public:
 private:
     REFLECTED(ResolutionConfig);
 
+    static void OfferCustomResolution(const ResolutionConfig& custom);
+
     static inline List<Ref<ResolutionConfig>> availableResolutions;
     static inline bool isInitialized = false;
 };

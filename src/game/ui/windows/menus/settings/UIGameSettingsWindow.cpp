@@ -159,6 +159,7 @@ void UIGameSettingsWindow::RefreshLanguageSwitcherIfOpen() {
 
 void UIGameSettingsWindow::Open(Ref<MireWidgetDataBase> record) {
     MireWindow::Open(record);
+    InitResolutionSwitch();
     InitLanguageButton();
     RefreshScreenModeSwitch(true);
     DrawOkButton();
