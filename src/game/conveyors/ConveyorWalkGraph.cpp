@@ -23,8 +23,11 @@ void ConveyorWalkGraph::Clear() {
     takers.clear();
     mayRest.clear();
     isAwake.clear();
+    isListed.clear();
     awakeSlots.clear();
-    restedAfterLastStep.clear();
+    isTouched.clear();
+    touchedSlots.clear();
+    workbenchSlots.clear();
     splitterSlots.clear();
     owners.clear();
     firstParent.clear();
@@ -167,6 +170,7 @@ void ConveyorWalkGraph::ForgetOrder() {
 
 void ConveyorWalkGraph::BeginStep() {
     followed = false;
+    ForgetTouched();
     std::swap(enteredOrder, guideOrder);
     enteredOrder.clear();
 }

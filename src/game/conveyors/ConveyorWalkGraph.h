@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -85,7 +86,7 @@ public:
     // What the element at that slot holds changed.
     void Wake(int slot);
     void WakeAll();
-    int AwakeCount() const { return static_cast<int>(awakeSlots.size()); }
+    int AwakeCount() const { return static_cast<int>(std::ranges::count(isAwake, 1)); }
     // How many elements the last step entered, and whether it followed a recorded walk.
     int EnteredInLastStep() const { return followed ? followedCount : static_cast<int>(enteredOrder.size()); }
     bool LastStepFollowed() const { return followed; }
@@ -131,6 +132,8 @@ private:
     std::vector<std::uint8_t> SplitterTurns() const;
     void ForgetSchedules();
     void ResetTouchedElements();
+    void ForgetTouched();
+    void RestIfIdle(int slot);
 
     // How many places ahead of the walk each stage asks for memory. Each stage reads what the stage before brought
     // in, so the stages come nearer one after another: the parts themselves, then the list of what a container holds,
@@ -155,12 +158,15 @@ private:
     std::vector<int> guideOrder;              // the same of the step before
     std::vector<int> firstTaker;  // per slot, where its takers begin in `takers`; one more entry closes the last
     std::vector<int> takers;      // the slots that list each slot as a parent
-    std::vector<std::uint8_t> isWatched;   // per slot: its inventory tells this graph of every change
-    std::vector<std::uint8_t> mayRest;     // per slot: it and its givers are watched, so it may rest
-    std::vector<std::uint8_t> isAwake;     // per slot
-    std::vector<int> awakeSlots;           // the slots awake, in the order they woke
-    std::vector<int> restedAfterLastStep;  // they may still carry the last step's moves
+    std::vector<std::uint8_t> isWatched;  // per slot: its inventory tells this graph of every change
+    std::vector<std::uint8_t> mayRest;    // per slot: it and its givers are watched, so it may rest
+    std::vector<std::uint8_t> isAwake;    // per slot
+    std::vector<std::uint8_t> isListed;   // per slot: in `awakeSlots`, which keeps one laid to rest till the step ends
+    std::vector<int> awakeSlots;          // the slots awake, in the order they woke
+    std::vector<std::uint8_t> isTouched;  // per slot: woken since the last step began
+    std::vector<int> touchedSlots;
     std::vector<int> splitterSlots;
+    std::vector<int> workbenchSlots;
     ConveyorWalkSchedule schedules[2];  // one for each way the splitters stand in turn
     int nextScheduleToRecord = 0;
     ConveyorWalkSchedule* recordingInto = nullptr;

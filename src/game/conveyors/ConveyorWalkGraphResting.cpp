@@ -67,9 +67,11 @@ void ConveyorWalkGraph::LayOutTakers() {
 void ConveyorWalkGraph::FindRestingRules() {
     mayRest.assign(elements.size(), 0);
     splitterSlots.clear();
+    workbenchSlots.clear();
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
-        if (elements[slot]->ElementType() == ConveyorElementType::Splitter)
-            splitterSlots.push_back(static_cast<int>(slot));
+        const ConveyorElementType type = elements[slot]->ElementType();
+        if (type == ConveyorElementType::Splitter) splitterSlots.push_back(static_cast<int>(slot));
+        if (type == ConveyorElementType::Workbench) workbenchSlots.push_back(static_cast<int>(slot));
         if (!isRegular[slot] || !isWatched[slot]) continue;
         bool giversSeen = true;
         for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index)
@@ -104,19 +106,29 @@ void ConveyorWalkGraph::Wake(int slot) {
     for (int index = firstTaker[slot]; index < firstTaker[slot + 1]; ++index) WakeOne(takers[index]);
 }
 
+// A woken element may take or give in this step, so it forgets its moves at the next one.
 void ConveyorWalkGraph::WakeOne(int slot) {
+    if (!isTouched[slot]) {
+        isTouched[slot] = 1;
+        touchedSlots.push_back(slot);
+    }
     if (isAwake[slot]) return;
     isAwake[slot] = 1;
-    awakeSlots.push_back(slot);
+    if (!isListed[slot]) {
+        isListed[slot] = 1;
+        awakeSlots.push_back(slot);
+    }
     // Takes of this step that the walk has already passed stay undone, as the whole walk left them.
     if (following) duePlaces.MarkAll(following->TakePlacesOf(slot));
 }
 
 void ConveyorWalkGraph::WakeAll() {
     isAwake.assign(elements.size(), 1);
+    isListed.assign(elements.size(), 1);
+    isTouched.assign(elements.size(), 1);
     awakeSlots.resize(elements.size());
     for (std::size_t slot = 0; slot < elements.size(); ++slot) awakeSlots[slot] = static_cast<int>(slot);
-    restedAfterLastStep.clear();
+    touchedSlots = awakeSlots;
 }
 
 bool ConveyorWalkGraph::IsAwake(const ConveyorComponent& component) const {
@@ -130,16 +142,25 @@ bool ConveyorWalkGraph::AnyGiverHolds(int slot) const {
     return false;
 }
 
+void ConveyorWalkGraph::RestIfIdle(int slot) {
+    if (!isAwake[slot] || !mayRest[slot]) return;
+    const int giverCount = firstParent[slot + 1] - firstParent[slot];
+    if (elements[slot]->RestsUntilWoken(AnyGiverHolds(slot), giverCount)) isAwake[slot] = 0;
+}
+
+// A step that followed a recorded walk has already let each element it entered rest, while what it read was at
+// hand; an element that it did not enter stays awake until one does. After a whole walk every element is looked at.
 void ConveyorWalkGraph::LetIdleElementsRest() {
     if (isStale || builtVersion != linksVersion) return;
+    if (!followed) {
+        for (const int slot : awakeSlots) RestIfIdle(slot);
+    }
     std::size_t kept = 0;
     for (const int slot : awakeSlots) {
-        const int giverCount = firstParent[slot + 1] - firstParent[slot];
-        if (mayRest[slot] && elements[slot]->RestsUntilWoken(AnyGiverHolds(slot), giverCount)) {
-            isAwake[slot] = 0;
-            restedAfterLastStep.push_back(slot);
-        } else {
+        if (isAwake[slot]) {
             awakeSlots[kept++] = slot;
+        } else {
+            isListed[slot] = 0;
         }
     }
     awakeSlots.resize(kept);
@@ -203,8 +224,8 @@ void ConveyorWalkGraph::FinishRecording() {
 
 // Following a recorded walk
 
-// Only the elements awake since the last step, or laid to rest after it, can carry that step's moves; the rest
-// forgot theirs before they rested.
+// An element takes or gives only with a change of what it holds, which wakes it; so only the elements woken since
+// the last step can carry that step's moves. A workbench marks its moves on itself without such a change.
 void ConveyorWalkGraph::ResetTouchedElements() {
     const auto reset = [this](int slot) {
         ConveyorComponent& element = *elements[slot];
@@ -212,9 +233,18 @@ void ConveyorWalkGraph::ResetTouchedElements() {
         element.wasPerformedItemTransfer = false;
         element.ClearInAndOutItemDatas();
     };
-    for (const int slot : awakeSlots) reset(slot);
-    for (const int slot : restedAfterLastStep) reset(slot);
-    restedAfterLastStep.clear();
+    for (const int slot : touchedSlots) {
+        reset(slot);
+        isTouched[slot] = 0;
+    }
+    touchedSlots.clear();
+    for (const int slot : workbenchSlots) reset(slot);
+}
+
+// The whole walk forgets every element's moves itself.
+void ConveyorWalkGraph::ForgetTouched() {
+    for (const int slot : touchedSlots) isTouched[slot] = 0;
+    touchedSlots.clear();
 }
 
 void ConveyorWalkGraph::BeginFollowing(const ConveyorWalkSchedule& schedule) {
@@ -246,6 +276,7 @@ void ConveyorWalkGraph::Follow() {
             element->HandleCycleDependency(element);
         } else {
             element->TakeOnWalk();
+            if (following) RestIfIdle(following->SlotAt(place));
         }
     }
     following = nullptr;
