@@ -106,16 +106,18 @@ void ConveyorSoundSystem::Register(const Ref<ConveyorPlaySoundOnEnable>& source)
     if (!source || source->SoundId().empty()) return;
     if (!knownSources.Add(Source(source))) return;
     registeredSources.GetOrAdd(source->SoundId()).Add(source);
+    ++sourcesVersion;
 }
 
 void ConveyorSoundSystem::Unregister(const Ref<ConveyorPlaySoundOnEnable>& source) {
     if (!knownSources.Remove(Source(source))) return;
     for (int i = 0; i < registeredSources.Count(); ++i) registeredSources.ValueAt(i).Remove(Source(source));
+    ++sourcesVersion;
 }
 
 void ConveyorSoundSystem::SweepDestroyedSources() {
     for (int i = 0; i < registeredSources.Count(); ++i) {
-        registeredSources.ValueAt(i).RemoveAll(&ConveyorSoundSystem::IsDestroyedSource);
+        if (registeredSources.ValueAt(i).RemoveAll(&ConveyorSoundSystem::IsDestroyedSource) > 0) ++sourcesVersion;
     }
 }
 
@@ -249,8 +251,9 @@ const List<List<Source>>& ConveyorSoundSystem::GroupsOf(const std::string& sound
     return grouping.groups;
 }
 
-void ConveyorSoundSystem::RecomputeClusters() {
-    const List<ComputedCluster> clusters = ComputeAllClusters();
+void ConveyorSoundSystem::RecomputeClusters() { ApplyClusters(ComputeAllClusters()); }
+
+void ConveyorSoundSystem::ApplyClusters(const List<ComputedCluster>& clusters) {
     for (ClusterVoice& voice : activeVoices.Items()) voice.taken = false;
     for (const ComputedCluster& cluster : clusters.Items()) {
         ClusterVoice* nearest = nullptr;
@@ -384,14 +387,23 @@ bool ConveyorSoundSystem::IsLoopingSound(std::string_view soundId) {
 
 void ConveyorSoundSystem::PauseSounds() {
     phaseSoundsUnpaused = false;
-    RecomputeClusters();
+    pausedClusters = ComputeAllClusters();
+    pausedClustersFrame = Time::FrameCount();
+    pausedClustersVersion = sourcesVersion;
+    ApplyClusters(pausedClusters);
     SetPausedAll(true);
     recomputeTimer = 0;
 }
 
 // The clusters are recomputed while the flag is still clear, so voices made now are prepared paused like the rest.
 void ConveyorSoundSystem::PlaySounds() {
-    RecomputeClusters();
+    if (pausedClustersFrame == Time::FrameCount() && pausedClustersVersion == sourcesVersion) {
+        ApplyClusters(pausedClusters);
+    } else {
+        RecomputeClusters();
+    }
+    pausedClusters.Clear();
+    pausedClustersFrame = -1;
     phaseSoundsUnpaused = true;
     SetPausedAll(false);
     recomputeTimer = 0;

@@ -71,6 +71,7 @@ private:
     void InitializeProxyPool();
     void MoveProxies(float frameSeconds);
     void RecomputeClusters();
+    void ApplyClusters(const List<ComputedCluster>& clusters);
     List<ComputedCluster> ComputeAllClusters();
     const List<List<Source>>& GroupsOf(const std::string& soundId, const List<Source>& sources);
     void SweepDestroyedSources();
@@ -98,6 +99,12 @@ private:
     List<Weak<Transform>> freeProxies;  // used as a stack: the last one is taken first
     float recomputeTimer = 0;
     bool phaseSoundsUnpaused = false;
+    // A step pauses its sounds and plays them again at once, with nothing moved between: the clusters that the pause
+    // found serve the play of the same frame, unless a source came or went meanwhile.
+    int sourcesVersion = 0;
+    List<ComputedCluster> pausedClusters;
+    int pausedClustersFrame = -1;
+    int pausedClustersVersion = -1;
 };
 
 }  // namespace hollowmere

@@ -172,6 +172,19 @@ TEST_F(ConveyorSoundSystemTest, StepSoundsArePreparedPausedAndStartTogether) {
     }
 }
 
+// The play of a step uses the clusters its pause found only while the same pieces are there.
+TEST_F(ConveyorSoundSystemTest, APieceThatLeavesBetweenTheHalvesOfAStepIsNotHeardAfterIt) {
+    const Ref<ConveyorPlaySoundOnEnable> leaving = Piece({0, 0, 0});
+    Piece({20, 0, 0});
+    system->PauseSounds();
+    ASSERT_EQ(system->ActiveVoices().Count(), 2);
+
+    system->Unregister(leaving);
+    system->PlaySounds();
+
+    EXPECT_EQ(system->ActiveVoices().Count(), 1);
+}
+
 TEST_F(ConveyorSoundSystemTest, PiecesThatGoAwayFallSilentAndDestroyingTheSystemStopsEverySound) {
     const Ref<ConveyorPlaySoundOnEnable> gone = Piece({0, 0, 0});
     Piece({20, 0, 0});
