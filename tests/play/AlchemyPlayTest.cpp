@@ -1,5 +1,6 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
+#include "engine/ui/RectTransform.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
@@ -14,6 +15,7 @@
 #include "game/progression/Progression.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
@@ -258,6 +260,18 @@ TEST_F(AlchemyPlayTest, ABoostThatCannotBePaidIsShadedAndIgnoresPresses) {
     RunFor(0.3f);
     EXPECT_TRUE(boosts->IsShown());
     EXPECT_FALSE(Window()->BoostCraftElement());
+}
+
+// The ingredients stand under the station's name; a chosen one's tooltip hangs below it, clear of the name.
+TEST_F(AlchemyPlayTest, ByPadAnIngredientsTooltipHangsBelowItClearOfTheStationsName) {
+    PutInAnEnergyPotion();
+    ConnectPad();
+    RunFor(0.3f);
+    const Ref<UITooltip> tooltip = UITooltip::Instance();
+    ASSERT_TRUE(tooltip && tooltip->GetSceneObject()->IsActiveInHierarchy() && tooltip->Target())
+        << "the focused ingredient explains itself";
+    const Rect ingredient = tooltip->Target()->WorldRect();
+    EXPECT_LE(tooltip->RootTransform()->WorldRect().YMax(), ingredient.YMax() + 0.5f);
 }
 
 TEST_F(AlchemyPlayTest, ThePadBrewsWithTheStartKey) {

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
+#include "engine/ui/RectTransform.h"
 #include "game/environment/EnvironmentData.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/gameflow/MainGame.h"
@@ -18,6 +19,7 @@
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/UISpeechBubble.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/stations/UIFishingWindow.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
@@ -204,6 +206,20 @@ TEST_F(FishingPlayTest, AFishedOutPondShowsEveryFishVeiledAndNoCast) {
     ASSERT_TRUE(cast);
     EXPECT_FALSE(cast->GetComponent<MireButton>()->Interactable()) << "nothing to catch, not even with the bare hook";
     Screenshot("fishing-window-fished-out");
+}
+
+// The bait stands right under the title; its tooltip hangs below it rather than over the title and the bait's name.
+TEST_F(FishingPlayTest, ByPadTheBaitsTooltipHangsBelowItClearOfTheTitle) {
+    ConnectPad();
+    GiveRodAndWorms(1);
+    OpenFishingWindow();
+    PressButton(PadButton::RightBumper);
+    RunFor(0.3f);
+    const Ref<UITooltip> tooltip = UITooltip::Instance();
+    ASSERT_TRUE(tooltip && tooltip->GetSceneObject()->IsActiveInHierarchy() && tooltip->Target())
+        << "the focused bait explains itself";
+    const Rect bait = tooltip->Target()->WorldRect();
+    EXPECT_LE(tooltip->RootTransform()->WorldRect().YMax(), bait.YMax() + 0.5f);
 }
 
 TEST_F(FishingPlayTest, ByPadTheBumpersChooseTheBaitXCastsAndBackFirstEndsTheAttemptThenTheFishing) {

@@ -489,6 +489,12 @@ void UIItemCell::StopSelectionBlinking() {
     }
 }
 
+void UIItemCell::SetTooltipPlacementPriority(TooltipPlacementPriority value) {
+    if (value == tooltipPlacementPriority) return;
+    tooltipPlacementPriority = value;
+    if (UITooltip::IsTooltipShowingAtTarget(GetRectTransform())) UITooltip::ShowItemCell(this);
+}
+
 void UIItemCell::ShowUITooltip() {
     isHovered = true;
     UITooltip::ShowItemCell(this);

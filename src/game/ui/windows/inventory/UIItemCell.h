@@ -158,7 +158,8 @@ public:
     bool ShowMouseSelectionFrame() const { return showMouseSelectionFrame; }
     void SetShowMouseSelectionFrame(bool value) { showMouseSelectionFrame = value; }
     TooltipPlacementPriority GetTooltipPlacementPriority() const { return tooltipPlacementPriority; }
-    void SetTooltipPlacementPriority(TooltipPlacementPriority value) { tooltipPlacementPriority = value; }
+    // A draw resets the side and may show the cell's tooltip again at once; a tooltip already shown moves over.
+    void SetTooltipPlacementPriority(TooltipPlacementPriority value);
     bool IsHovered() const { return isHovered; }
     bool IsInteractable() const { return isInteractable; }
     bool IsSelected() const { return isSelected; }

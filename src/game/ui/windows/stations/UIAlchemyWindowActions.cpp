@@ -66,6 +66,8 @@ void UIAlchemyWindow::OnIngredientPicked(Ref<UIItemCell> pickedCell) {
     craftCount = 1;
     if (const Ref<UIItemCell> cell = slot->cell) {
         cell->Draw(New<Item>(picked->id, 1), true, picked->Count(), false, 1, false, 0, true);
+        // The ingredients stand under the station's name, which their tooltip for the pad would cover from above.
+        cell->SetTooltipPlacementPriority(TooltipPlacementPriority::BottomRight);
         BindIngredientCell(slot);
     }
     if (const Ref<SceneObject> plus = slot->plusObj) plus->SetActive(false);

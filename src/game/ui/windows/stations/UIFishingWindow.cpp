@@ -168,6 +168,8 @@ void UIFishingWindow::RedrawInternal() {
     UpdateGamepadDependentStuff();
 }
 
+// The bait stands right under the window's title, so its tooltip for the pad hangs below it rather than over the
+// title and the bait's name.
 void UIFishingWindow::DrawBaitCell(const Ref<Item>& bait) {
     if (!itemCell) return;
     if (bait->id == NO_BAIT) {
@@ -175,6 +177,7 @@ void UIFishingWindow::DrawBaitCell(const Ref<Item>& bait) {
     } else {
         itemCell->Draw(New<Item>(bait->id, 1), true, bait->Count());
     }
+    itemCell->SetTooltipPlacementPriority(TooltipPlacementPriority::BottomRight);
 }
 
 // Answers whether the bait can catch one of the fish still in the pond.
