@@ -171,6 +171,7 @@ void DrawnFrameCounts::Add() {
     drawCalls += stats.drawCalls;
     triangles += stats.triangles;
     visibleRenderers += stats.visibleRenderers;
+    targetSwitches += stats.targetSwitches;
     ++frames;
 }
 
@@ -179,6 +180,7 @@ void DrawnFrameCounts::Report(benchmark::State& state) const {
     state.counters["draw_calls"] = drawCalls / count;
     state.counters["triangles"] = triangles / count;
     state.counters["visible_renderers"] = visibleRenderers / count;
+    state.counters["target_switches"] = targetSwitches / count;
 }
 
 void ReportFrames(benchmark::State& state, const FrameTimes& frames) {

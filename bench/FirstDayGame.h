@@ -69,8 +69,8 @@ private:
     std::vector<double> samples;
 };
 
-// What the renderer was given in each drawn frame, as the mean over the frames: draw calls, triangles and the
-// renderers in the cameras' sight.
+// What the renderer was given in each drawn frame, as the mean over the frames: draw calls, triangles, the renderers
+// in the cameras' sight and the switches from one target to another.
 class DrawnFrameCounts {
 public:
     // After each drawn frame.
@@ -78,7 +78,7 @@ public:
     void Report(benchmark::State& state) const;
 
 private:
-    double drawCalls = 0, triangles = 0, visibleRenderers = 0;
+    double drawCalls = 0, triangles = 0, visibleRenderers = 0, targetSwitches = 0;
     int frames = 0;
 };
 

@@ -62,6 +62,8 @@ struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
     int visibleRenderers = 0;
+    // Binds of a target other than the one bound before: a software driver finishes what it has at each.
+    int targetSwitches = 0;
 };
 
 // Drawing that happens inside the call. A target of none is the screen. Without a window nothing is drawn.

@@ -212,6 +212,15 @@ TEST_F(GraphicsTest, ACameraWhoseFirstEffectDoesNotLookAtItsPictureDrawsNoSceneO
     EXPECT_EQ(PixelAt(CUBE_TOP), Color32(Color::BLUE));
 }
 
+TEST_F(GraphicsTest, AFrameCountsTheSwitchesFromOneTargetToAnother) {
+    SpawnCube();
+    Draw();
+    const int plain = Graphics::Stats().targetSwitches;
+    AddEffect<Bloom>();
+    Draw();
+    EXPECT_GE(Graphics::Stats().targetSwitches, plain + 4) << "the scene's, the overlay's and its blur's, the screen's";
+}
+
 TEST_F(GraphicsTest, OnlyWhatIsBrighterThanTheThresholdBlooms) {
     const Ref<MeshRenderer> cube = SpawnCube();
     AddEffect<Bloom>()->threshold = 1.5f;

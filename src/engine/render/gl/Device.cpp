@@ -140,7 +140,11 @@ Vector2Int SizeOf(const Ref<RenderTexture>& target) {
 
 Vector2Int BindTarget(const Ref<RenderTexture>& target) {
     const Vector2Int size = SizeOf(target);
-    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer().Id() : Window::Framebuffer());
+    const GLuint framebuffer = target ? target->Framebuffer().Id() : Window::Framebuffer();
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    if (static_cast<GLuint>(bound) != framebuffer) Stats().targetSwitches += 1;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     DrawState& current = DrawStateLog::Current();
     current.target = target ? std::optional(target->Format()) : std::nullopt;
