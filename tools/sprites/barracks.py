@@ -100,3 +100,6 @@ def barracks_items():
     yield "i_squad_flag", Canvas(32).centre(halved(squad_flag(BLUE)))
     yield "i_b_barricade", blueprint(halved(barricade()))
     yield "i_b_tower", blueprint(halved(halved(watchtower())))
+    # The kept pieces that pay for a field's barricade and tower, at the size of an item's cell.
+    yield "i_barricade_pre", Canvas(32).centre(halved(barricade()))
+    yield "i_tower_pre", Canvas(32).centre(halved(halved(watchtower())))
