@@ -93,7 +93,6 @@ void UIInfoWidgetData::Construct(Ref<hollowmere::WgoData> wgoData, const std::st
                 WorldZoneQuality = FormatDisplayedWorldZoneQuality(zone);
             }
             if (zoneDef) iconName = zoneDef->buildDeskIcon.empty() ? "i_z_" + zoneDef->id : zoneDef->buildDeskIcon;
-            if (definition && !definition->craftIconId.empty()) iconName = definition->craftIconId;
         } else if (Is(wgoData, InteractionType::FightBuilder) || Is(wgoData, InteractionType::Builder)) {
             Ref<WorldZoneData> nearest;
             if (WgoDataExtensions::TryGetNearestBuilderWorldZone(wgoData, nearest) && nearest->Definition()) {
@@ -101,11 +100,12 @@ void UIInfoWidgetData::Construct(Ref<hollowmere::WgoData> wgoData, const std::st
             }
         }
     }
-    // A station other than a workbench that names a picture of its own (the alchemy table, the morgue's tables)
-    // shows it, in a zone as outside one, rather than the zone's or the plain hammer.
-    if (iconName.empty() && definition) iconName = definition->craftIconId;
     TryFillWorldZoneQuality(wgoData);
-    Icon = SpriteNamed(iconName.empty() ? DEFAULT_ICON : iconName);
+    Icon = {};
+    if (!iconName.empty()) Icon = SpriteNamed(iconName);
+    // Where the rules above name no picture, or one the content lacks (a zone without an icon of its own), a station
+    // that names a picture for its crafts (the alchemy table, the morgue's tables) shows that before the plain hammer.
+    if (!Icon && definition && !definition->craftIconId.empty()) Icon = SpriteNamed(definition->craftIconId);
     if (!Icon) Icon = SpriteNamed(DEFAULT_ICON);
 }
 
