@@ -1,6 +1,5 @@
 #include <muParser.h>
 
-#include "AllocationCounter.h"
 #include "PeerRatio.h"
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Yaml.h"
@@ -32,51 +31,58 @@ constexpr std::string_view BALANCE = "{itemDefs: [{id: empty}, {id: inventory}],
 constexpr double ENERGY = 4;
 constexpr double LEVEL = 3;
 
-void ReportAllocations(benchmark::State& state, uint64_t before) {
-    const auto allocations = static_cast<double>(AllocationCount() - before);
-    state.counters["allocations"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
-}
+// A few microseconds of each side per turn: long enough that reading the clock costs nothing beside it, short enough
+// that the machine's load changes little within a turn.
+constexpr int64_t RULES_PER_BATCH = 500;
 
-void PeerRuleMuParser(benchmark::State& state, RulePair rule, const std::string& pair) {
+// The formula parser with its two variables bound once.
+struct PeerSide {
+    explicit PeerSide(const char* text) {
+        parser.DefineVar("energy", &energy);
+        parser.DefineVar("level", &level);
+        parser.SetExpr(text);
+        parser.Eval();
+    }
+
     double energy = ENERGY;
     double level = LEVEL;
     mu::Parser parser;
-    parser.DefineVar("energy", &energy);
-    parser.DefineVar("level", &level);
-    parser.SetExpr(rule.peer);
-    parser.Eval();
-    const uint64_t allocationsBefore = AllocationCount();
-    PeerTimer timer(state);
-    for (auto _ : state) benchmark::DoNotOptimize(parser.Eval());
-    timer.KeepAsPeer(pair);
-    ReportAllocations(state, allocationsBefore);
-}
+};
 
-void PeerRuleOurs(benchmark::State& state, RulePair rule, const std::string& pair) {
-    GameBalance::Activate(Read<Ref<GameBalance>>(ParseYaml(BALANCE, "rows.yaml")));
-    WgoPartBakedDataCollection::SetReference(New<WgoPartBakedDataCollection>());
+// Our rule about the running player and a station, as the game evaluates it.
+struct OurSide {
+    explicit OurSide(const char* text) {
+        GameBalance::Activate(Read<Ref<GameBalance>>(ParseYaml(BALANCE, "rows.yaml")));
+        WgoPartBakedDataCollection::SetReference(New<WgoPartBakedDataCollection>());
+        MainGame::SetPlayerData(player);
+        player->SetRes("energy", ENERGY);
+        station = New<WgoData>("bench_station", Vector3());
+        station->SetGameRes("level", LEVEL);
+        about = MireExpressionContext(station.Get());
+        parsed = MireExpression::ParseExpression<MireExpression>(text);
+        parsed->EvaluateFloat(about);
+    }
+    ~OurSide() { MainGame::SetPlayerData(nullptr); }
+
     const Ref<PlayerData> player = NewBare<PlayerData>();
-    MainGame::SetPlayerData(player);
-    player->SetRes("energy", ENERGY);
-    const auto station = New<WgoData>("bench_station", Vector3());
-    station->SetGameRes("level", LEVEL);
-    const Ref<MireExpression> parsed = MireExpression::ParseExpression<MireExpression>(rule.ours);
-    const MireExpressionContext about(station.Get());
-    parsed->EvaluateFloat(about);
-    const uint64_t allocationsBefore = AllocationCount();
-    PeerTimer timer(state);
-    for (auto _ : state) benchmark::DoNotOptimize(parsed->EvaluateFloat(about));
-    timer.ReportRatio(pair);
-    ReportAllocations(state, allocationsBefore);
-    MainGame::SetPlayerData(nullptr);
+    Ref<WgoData> station;
+    MireExpressionContext about;
+    Ref<MireExpression> parsed;
+};
+
+void PeerRule(benchmark::State& state, RulePair rule) {
+    PeerSide peer(rule.peer);
+    OurSide ours(rule.ours);
+    SideBySide sides(RULES_PER_BATCH);
+    const auto evaluateOurs = [&] { benchmark::DoNotOptimize(ours.parsed->EvaluateFloat(ours.about)); };
+    const auto evaluatePeer = [&] { benchmark::DoNotOptimize(peer.parser.Eval()); };
+    for (auto _ : state) sides.Turn(evaluateOurs, evaluatePeer);
+    sides.Report(state);
 }
 
-BENCHMARK_CAPTURE(PeerRuleMuParser, cached, CACHED_RULE, "rule/cached");
-BENCHMARK_CAPTURE(PeerRuleMuParser, three_functions, THREE_FUNCTIONS, "rule/three_functions");
-BENCHMARK_CAPTURE(PeerRuleMuParser, comparison_chain, COMPARISON_CHAIN, "rule/comparison_chain");
-BENCHMARK_CAPTURE(PeerRuleOurs, cached, CACHED_RULE, "rule/cached");
-BENCHMARK_CAPTURE(PeerRuleOurs, three_functions, THREE_FUNCTIONS, "rule/three_functions");
-BENCHMARK_CAPTURE(PeerRuleOurs, comparison_chain, COMPARISON_CHAIN, "rule/comparison_chain");
+BENCHMARK_CAPTURE(PeerRule, cached, CACHED_RULE);
+BENCHMARK_CAPTURE(PeerRule, three_functions, THREE_FUNCTIONS);
+BENCHMARK_CAPTURE(PeerRule, comparison_chain, COMPARISON_CHAIN);
 
 }  // namespace
 }  // namespace hollowmere

@@ -1,36 +1,14 @@
 #include "PeerRatio.h"
 
-#include <chrono>
-#include <map>
-
 namespace hollowmere {
-namespace {
 
-double NowSeconds() {
-    using Clock = std::chrono::steady_clock;
-    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
-}
-
-std::map<std::string, double>& PeerNanoseconds() {
-    static std::map<std::string, double> peers;
-    return peers;
-}
-
-}  // namespace
-
-PeerTimer::PeerTimer(benchmark::State& state) : state(state), startSeconds(NowSeconds()) {}
-
-double PeerTimer::NanosecondsPerIteration() const {
-    const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    return (NowSeconds() - startSeconds) * 1e9 / iterations;
-}
-
-void PeerTimer::KeepAsPeer(const std::string& pair) { PeerNanoseconds()[pair] = NanosecondsPerIteration(); }
-
-void PeerTimer::ReportRatio(const std::string& pair) {
-    const auto peer = PeerNanoseconds().find(pair);
-    if (peer == PeerNanoseconds().end() || peer->second <= 0) return;
-    state.counters["ratio"] = NanosecondsPerIteration() / peer->second;
+void SideBySide::Report(benchmark::State& state) const {
+    if (turns == 0) return;
+    const double calls = static_cast<double>(turns * callsPerBatch);
+    state.counters["ours_ns"] = oursSeconds * 1e9 / calls;
+    state.counters["peer_ns"] = peerSeconds * 1e9 / calls;
+    if (peerSeconds > 0) state.counters["ratio"] = oursSeconds / peerSeconds;
+    state.counters["allocations"] = static_cast<double>(oursAllocations) / calls;
 }
 
 }  // namespace hollowmere

@@ -2,27 +2,62 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
+#include <chrono>
+#include <cstdint>
+
+#include "AllocationCounter.h"
 
 namespace hollowmere {
 
-// Side-by-side comparisons with the libraries a programmer could have taken instead of our own code. The peer's
-// benchmark runs first and keeps its time per iteration; ours then reports `ratio`, its own time over the peer's,
-// so that both figures come from one run on however busy a machine.
-class PeerTimer {
+// Side-by-side comparisons with the libraries a programmer could have taken instead of our own code. Both sides run
+// within one benchmark, in turns of a short batch each, so that whatever else slows the machine meets both alike.
+// Each iteration is one turn of both batches. The benchmark reports `ours_ns` and `peer_ns`, each side's time per
+// call over all its batches, `ratio`, the one over the other, and `allocations`, what our side asked of memory per
+// call.
+class SideBySide {
 public:
-    explicit PeerTimer(benchmark::State& state);
+    explicit SideBySide(int64_t callsPerBatch) : callsPerBatch(callsPerBatch) {}
 
-    // Stores the time per iteration of the peer under `pair`.
-    void KeepAsPeer(const std::string& pair);
-    // Reports this benchmark's time over the peer's of the same `pair`, if the peer ran.
-    void ReportRatio(const std::string& pair);
+    // Runs one batch of each side, `ours()` and `peer()` being one call. The side that goes first changes from turn
+    // to turn, so that neither always finds the caches as the other left them.
+    template <class Ours, class Peer>
+    void Turn(Ours&& ours, Peer&& peer) {
+        if (turns++ % 2 == 0) {
+            TimeOurs(ours);
+            TimePeer(peer);
+        } else {
+            TimePeer(peer);
+            TimeOurs(ours);
+        }
+    }
+
+    void Report(benchmark::State& state) const;
 
 private:
-    double NanosecondsPerIteration() const;
+    template <class Call>
+    double SecondsOfBatch(Call& call) const {
+        const auto start = std::chrono::steady_clock::now();
+        for (int64_t i = 0; i < callsPerBatch; ++i) call();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
 
-    benchmark::State& state;
-    double startSeconds;
+    template <class Call>
+    void TimeOurs(Call& call) {
+        const uint64_t allocationsBefore = AllocationCount();
+        oursSeconds += SecondsOfBatch(call);
+        oursAllocations += AllocationCount() - allocationsBefore;
+    }
+
+    template <class Call>
+    void TimePeer(Call& call) {
+        peerSeconds += SecondsOfBatch(call);
+    }
+
+    int64_t callsPerBatch;
+    int64_t turns = 0;
+    double oursSeconds = 0;
+    double peerSeconds = 0;
+    uint64_t oursAllocations = 0;
 };
 
 }  // namespace hollowmere

@@ -75,7 +75,7 @@ CEREAL_REGISTER_TYPE(peer_graph::CraftComponent)
 namespace engine {
 namespace {
 
-using hollowmere::PeerTimer;
+using hollowmere::SideBySide;
 
 constexpr int WORLD_OBJECTS = 10'000;
 constexpr int KINDS = 100;
@@ -343,54 +343,44 @@ std::string WriteWithPeer(const Graph& graph) {
     return std::move(stream).str();
 }
 
-void PeerSaveGraphWriteCereal(benchmark::State& state) {
-    const Graph& graph = Graphs().peer;
-    size_t length = 0;
-    PeerTimer timer(state);
-    for (auto _ : state) length = WriteWithPeer(graph).size();
-    timer.KeepAsPeer("save/write");
-    state.counters["bytes"] = static_cast<double>(length);
+// One write of each side per turn.
+void PeerSaveGraphWrite(benchmark::State& state) {
+    const BothGraphs& graphs = Graphs();
+    size_t ourLength = 0;
+    size_t peerLength = 0;
+    const auto writeOurs = [&] { ourLength = SerializeGraph(graphs.ours).size(); };
+    const auto writePeer = [&] { peerLength = WriteWithPeer(graphs.peer).size(); };
+    SideBySide sides(1);
+    for (auto _ : state) sides.Turn(writeOurs, writePeer);
+    sides.Report(state);
+    state.counters["ours_bytes"] = static_cast<double>(ourLength);
+    state.counters["peer_bytes"] = static_cast<double>(peerLength);
 }
-BENCHMARK(PeerSaveGraphWriteCereal)->Unit(benchmark::kMillisecond);
+BENCHMARK(PeerSaveGraphWrite)->Unit(benchmark::kMillisecond);
 
-void PeerSaveGraphReadCereal(benchmark::State& state) {
-    const std::string bytes = WriteWithPeer(Graphs().peer);
-    PeerTimer timer(state);
-    for (auto _ : state) {
-        std::istringstream stream(bytes);
+// One read of each side per turn. Each side frees the graph it read within its own time.
+void PeerSaveGraphRead(benchmark::State& state) {
+    const std::vector<uint8_t> ourBytes = SerializeGraph(Graphs().ours);
+    const std::string peerBytes = WriteWithPeer(Graphs().peer);
+    const auto readOurs = [&] {
+        List<Ref<SavedWorldObject>> graph;
+        DeserializeGraphInto(ourBytes, graph);
+        benchmark::DoNotOptimize(graph);
+        graph = {};
+        FreeUnreferenced();
+    };
+    const auto readPeer = [&] {
+        std::istringstream stream(peerBytes);
         cereal::BinaryInputArchive archive(stream);
         Graph graph;
         archive(graph);
         benchmark::DoNotOptimize(graph);
-    }
-    timer.KeepAsPeer("save/read");
+    };
+    SideBySide sides(1);
+    for (auto _ : state) sides.Turn(readOurs, readPeer);
+    sides.Report(state);
 }
-BENCHMARK(PeerSaveGraphReadCereal)->Unit(benchmark::kMillisecond);
-
-void PeerSaveGraphWriteOurs(benchmark::State& state) {
-    const List<Ref<SavedWorldObject>>& graph = Graphs().ours;
-    size_t length = 0;
-    PeerTimer timer(state);
-    for (auto _ : state) length = SerializeGraph(graph).size();
-    timer.ReportRatio("save/write");
-    state.counters["bytes"] = static_cast<double>(length);
-}
-BENCHMARK(PeerSaveGraphWriteOurs)->Unit(benchmark::kMillisecond);
-
-// Freeing the graph read before is counted, as the peer's graph is freed at the end of each iteration.
-void PeerSaveGraphReadOurs(benchmark::State& state) {
-    const std::vector<uint8_t> bytes = SerializeGraph(Graphs().ours);
-    PeerTimer timer(state);
-    for (auto _ : state) {
-        List<Ref<SavedWorldObject>> graph;
-        DeserializeGraphInto(bytes, graph);
-        benchmark::DoNotOptimize(graph);
-        graph = {};
-        FreeUnreferenced();
-    }
-    timer.ReportRatio("save/read");
-}
-BENCHMARK(PeerSaveGraphReadOurs)->Unit(benchmark::kMillisecond);
+BENCHMARK(PeerSaveGraphRead)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine
