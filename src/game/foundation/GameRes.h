@@ -63,7 +63,8 @@ public:
     // The same with 0 for a missing name, read where `place` says while it holds, else found anew into it.
     float Get(std::string_view type, GameResPlace& place) const {
         if (place.layout != layout || layout == 0 || place.system) return GetFindingPlace(type, place);
-        return place.index >= 0 ? resValues[place.index].value : 0;
+        // The same layout means the same names in the same places, so the index needs no check against the list.
+        return place.index >= 0 ? resValues.Items()[place.index].value : 0;
     }
     float GetWithoutSystemsCheck(std::string_view type, float defaultValue = 0) const;
     int GetInt(std::string_view type) const;

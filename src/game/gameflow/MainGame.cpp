@@ -151,6 +151,8 @@ GameSaveVersion MainGame::GetGameSaveVersion() { return instance->gameSave->Save
 
 Ref<PlayerData> MainGame::GetPlayerData() { return runningPlayerData; }
 
+PlayerData* MainGame::RunningPlayer() { return runningPlayerData.Get(); }
+
 void MainGame::SetPlayerData(const Ref<PlayerData>& value) { runningPlayerData = value; }
 
 bool MainGame::IsGamePaused() { return isGamePaused; }

@@ -106,6 +106,8 @@ public:
     static GameSaveVersion GetGameSaveVersion();
 
     static Ref<PlayerData> GetPlayerData();
+    // The running player without taking a reference to it, for reads on hot paths; null while there is none.
+    static PlayerData* RunningPlayer();
     static void SetPlayerData(const Ref<PlayerData>& value);
     static bool IsGamePaused();
     static void SetIsGamePaused(bool value);

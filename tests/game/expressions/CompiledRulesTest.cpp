@@ -81,6 +81,13 @@ TEST_F(CompiledRules, ComputeAsTheTreeWalkAndTheGeneralValuesWould) {
         "Abs(PPar('tenth') - 1) == 0.9",
         "WGOPar('heat') / 0 > 1",
         "5 mod 0 + WGOPar('heat')",
+        "WGOPar('heat') * 3 - 1.5 * 2 / 4 + 7 / 2",
+        "(WGOPar('heat') > 2) + 1 - (PPar('tenth') < 1) * 2.5",
+        "-(WGOPar('heat') * 2) + -(3 > 2) + -PPar('tenth')",
+        "WGOPar('heat') * 16777217 == 50331651",
+        "Max(WGOPar('heat'), 2) * 2 mod 4",
+        "WGOPar('heat') << 2 | PPar('tenth') ^ 1",
+        "PPar('tenth') * 2 + WGOPar('heat') mod 0",
     };
     const Regex number(R"(\w+Par\('\w+'\)|\d+(\.\d+)?)");
     for (const Ref<WgoData>& subject : {furnace, Ref<WgoData>()}) {
@@ -116,6 +123,19 @@ TEST_F(CompiledRules, TakeConstantsAndValuesReadIntoTheirOperations) {
         {"1 and PPar('a')", 4},
     };
     for (const auto& [rule, steps] : cases) EXPECT_EQ(Compile(rule)->StepCount(), steps) << rule;
+}
+
+// A constant's kind is fixed and a value read is a single, so the operators on them know their operands. A rule whose
+// kinds all depend on what a function gives, or that calls a function reading its own arguments, does without.
+TEST_F(CompiledRules, KnowTheKindsOfTheirNumbersWhereTheTreeShowsThem) {
+    const std::pair<const char*, bool> cases[] = {
+        {"PPar('energy') * 2 + WGOPar('level') > 10", true},
+        {"Max(PPar('a'), 1) + Abs(WGOPar('b') - 7)", true},
+        {"1 + 2.5", true},
+        {"Max(PPar('a'), 1) + Min(WGOPar('b'), 2)", false},
+        {"If(WGOPar('b') > 1, 2, 3) * 10", false},
+    };
+    for (const auto& [rule, knows] : cases) EXPECT_EQ(Compile(rule)->KnowsKinds(), knows) << rule;
 }
 
 TEST_F(CompiledRules, KnowWhatOfTheScopeTheirFunctionsRead) {

@@ -33,6 +33,11 @@ public:
     int64_t Long() const { return IsReal() ? RoundedLong() : whole; }
     int Integer() const;
 
+    // What is stored, without a look at the kind, for code that knows the kind already: the whole number of a flag or
+    // an integer, the fraction of a single or a double.
+    int64_t StoredWhole() const { return whole; }
+    double StoredFraction() const { return fraction; }
+
     // A single fraction beside any number compares as a single, so that a value set to 0.1 equals 0.1.
     std::partial_ordering operator<=>(const ExpressionNumber& other) const {
         if (IsSingle() || other.IsSingle()) return Number() <=> other.Number();

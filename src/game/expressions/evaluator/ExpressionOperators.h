@@ -31,9 +31,17 @@ inline double CalculateReals(Operator operation, double a, double b) {
     }
 }
 
+// A flag or a number as the arithmetic reads it: `ExpressionNumber`, or a number whose kind is known beforehand.
+template <class Number>
+concept NumberLike = requires(const Number& number) {
+    { number.IsSingle() } -> std::same_as<bool>;
+    { number.Real() } -> std::same_as<double>;
+};
+
 // Add, Subtract, Multiply, Modulus or Divide: two integers give an integer but for a division, a single fraction
 // gives a single.
-inline ExpressionNumber Arithmetic(Operator operation, ExpressionNumber a, ExpressionNumber b) {
+template <NumberLike Left, NumberLike Right>
+ExpressionNumber Arithmetic(Operator operation, const Left& a, const Right& b) {
     if (a.IsInteger() && b.IsInteger() && operation != Operator::Divide) {
         return CalculateIntegers(operation, a.Long(), b.Long());
     }
@@ -54,8 +62,8 @@ Value ApplyPrefix(Operator operation, const Value& operand) {
 }
 
 // Any operator between two operands but Or, And and Coalesce, which decide whether the right one is evaluated.
-template <class Value>
-Value ApplyInfix(Operator operation, const Value& a, const Value& b) {
+template <class Left, class Right>
+auto ApplyInfix(Operator operation, const Left& a, const Right& b) -> decltype(Arithmetic(operation, a, b)) {
     switch (operation) {
         case Operator::Equal: return a == b;
         case Operator::NotEqual: return a != b;

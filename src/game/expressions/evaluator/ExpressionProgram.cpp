@@ -1,8 +1,13 @@
 #include "game/expressions/evaluator/ExpressionProgram.h"
 
+#include "game/expressions/evaluator/KnownKinds.h"
+
 namespace MirelightTechnology {
 
 namespace {
+
+using operators::KindOf;
+using operators::KnownKind;
 
 ScopeReads ScopeReadsOf(const ExpressionNode& node) {
     ScopeReads reads = node.kind == ExpressionNode::Kind::Call ? node.function->scopeReads : 0;
@@ -21,7 +26,9 @@ bool IsQuotedRead(const ExpressionNode& node) {
 
 }  // namespace
 
-// Lays the steps of a tree down in the order they run, and counts the numbers they hold at once.
+// Lays the steps of a tree down in the order they run, and counts the numbers they hold at once. It follows the kind
+// of each number held as it will be where every value read is found, and picks for each operator the step that
+// knows its operands' kinds.
 class ProgramCompiler {
     using Step = ExpressionProgram::Step;
     using StepKind = Step::Kind;
@@ -33,27 +40,43 @@ public:
 
     void Emit(const ExpressionNode& node) {
         switch (node.kind) {
-            case ExpressionNode::Kind::Constant: Add({.bound = node.number}, 1); break;
+            case ExpressionNode::Kind::Constant: AddPush({.bound = node.number}); break;
             case ExpressionNode::Kind::Call: EmitCall(node); break;
             case ExpressionNode::Kind::Operation: EmitOperation(node); break;
             case ExpressionNode::Kind::Variable: throw ExpressionException("A variable gives no number.");
         }
     }
 
+    // The steps again with the operators that know their operands' kinds, or none where that gains nothing or where
+    // a call reads its arguments from the tree, which may do more than compute and so must not run twice.
+    std::vector<Step> StepsWithKnownKinds() const {
+        if (callsTheTree || !anyKindKnown) return {};
+        std::vector<Step> known = steps;
+        for (size_t i = 0; i < known.size(); ++i) {
+            if (knownInfixes[i]) known[i].infix = knownInfixes[i];
+        }
+        return known;
+    }
+
 private:
     void EmitCall(const ExpressionNode& call) {
         if (IsQuotedRead(call)) {
             Add(ReadStep(StepKind::Read, call, {}), 1);
+            kinds.push_back(KnownKind::Single);
             return;
         }
         const ExpressionFunction& function = *call.function;
         const int count = static_cast<int>(call.operands.size());
         if (!function.numbersBody) {
             Add({.kind = StepKind::Call, .count = count, .function = &function, .arguments = call.operands.data()}, 1);
+            kinds.push_back(KnownKind::Unknown);
+            callsTheTree = true;
             return;
         }
         for (const ExpressionNode& argument : call.operands) Emit(argument);
         Add({.kind = StepKind::CallOnNumbers, .count = count, .function = &function}, 1 - count);
+        kinds.resize(kinds.size() - count);
+        kinds.push_back(KnownKind::Unknown);  // Max and Min give whichever argument wins
     }
 
     void EmitOperation(const ExpressionNode& node) {
@@ -66,43 +89,51 @@ private:
         } else if (node.operation == Operator::Coalesce) {
             Emit(left);  // a number is never none
         } else {
-            EmitInfix(operators::InfixFor(node.operation), left, right);
+            EmitInfix(node.operation, left, right);
         }
     }
 
-    void EmitInfix(operators::NumberInfix infix, const ExpressionNode& left, const ExpressionNode& right) {
+    void EmitInfix(Operator operation, const ExpressionNode& left, const ExpressionNode& right) {
+        const operators::NumberInfix infix = operators::InfixFor(operation);
         const bool rightIsConstant = right.kind == ExpressionNode::Kind::Constant;
         if (rightIsConstant && IsQuotedRead(left)) {
-            Add(ReadStep(StepKind::ReadInfixWithBound, left, {.bound = right.number, .infix = infix}), 1);
+            const Step step = ReadStep(StepKind::ReadInfixWithBound, left, {.bound = right.number, .infix = infix});
+            AddOperator(step, 1, operation, KnownKind::Single, KindOf(right.number));
             return;
         }
         Emit(left);
         if (rightIsConstant) {
-            Add({.kind = StepKind::InfixWithBound, .bound = right.number, .infix = infix}, 0);
+            const Step step{.kind = StepKind::InfixWithBound, .bound = right.number, .infix = infix};
+            AddOperator(step, 0, operation, PopKind(), KindOf(right.number));
         } else if (IsQuotedRead(right)) {
-            Add(ReadStep(StepKind::InfixWithRead, right, {.infix = infix}), 0);
+            AddOperator(ReadStep(StepKind::InfixWithRead, right, {.infix = infix}), 0, operation, PopKind(),
+                        KnownKind::Single);
         } else {
             Emit(right);
-            Add({.kind = StepKind::Infix, .infix = infix}, -1);
+            const KnownKind rightKind = PopKind();
+            AddOperator({.kind = StepKind::Infix, .infix = infix}, -1, operation, PopKind(), rightKind);
         }
     }
 
     // A sign before a constant is taken in once, here: `-2` is pushed as it stands.
     void EmitPrefix(Operator operation, const ExpressionNode& operand) {
         if (operand.kind == ExpressionNode::Kind::Constant) {
-            Add({.bound = operators::ApplyPrefix(operation, operand.number)}, 1);
+            AddPush({.bound = operators::ApplyPrefix(operation, operand.number)});
             return;
         }
         Emit(operand);
         Add({.kind = StepKind::Prefix, .operation = operation}, 0);
+        kinds.back() = operators::KindOfPrefix(operation, kinds.back());
     }
 
     void EmitShortCircuit(Operator operation, const ExpressionNode& left, const ExpressionNode& right) {
         Emit(left);
         const size_t skip = steps.size();
         Add({.kind = operation == Operator::And ? StepKind::SkipUnlessTrue : StepKind::SkipIfTrue}, -1);
+        PopKind();
         Emit(right);
         Add({.kind = StepKind::MakeFlag}, 0);
+        kinds.back() = KnownKind::Boolean;
         steps[skip].target = steps.size();
     }
 
@@ -114,13 +145,37 @@ private:
         return step;
     }
 
+    KnownKind PopKind() {
+        const KnownKind kind = kinds.back();
+        kinds.pop_back();
+        return kind;
+    }
+
+    void AddPush(Step step) {
+        Add(step, 1);
+        kinds.push_back(KindOf(step.bound));
+    }
+
+    // An operator's step on operands of the kinds given, which the caller took off the kinds held.
+    void AddOperator(Step step, int heldChange, Operator operation, KnownKind left, KnownKind right) {
+        Add(step, heldChange);
+        knownInfixes.back() = operators::KnownInfixFor(operation, left, right);
+        anyKindKnown |= left != KnownKind::Unknown || right != KnownKind::Unknown;
+        kinds.push_back(operators::KindOfInfix(operation, left, right));
+    }
+
     void Add(Step step, int heldChange) {
         steps.push_back(step);
+        knownInfixes.push_back(nullptr);
         held += heldChange;
         mostHeld = std::max(mostHeld, held);
     }
 
     std::vector<Step>& steps;
+    std::vector<operators::NumberInfix> knownInfixes;  // of each step, where it is an operator's
+    std::vector<KnownKind> kinds;                      // of the numbers held
+    bool callsTheTree = false;
+    bool anyKindKnown = false;
     int held = 0;
     int mostHeld = 0;
 };
@@ -131,18 +186,23 @@ std::optional<ExpressionProgram> ExpressionProgram::Compile(const ExpressionNode
     ProgramCompiler compiler(program);
     compiler.Emit(tree);
     if (compiler.MostHeld() > MOST_NUMBERS_HELD) return std::nullopt;
+    program.stepsWithKnownKinds = compiler.StepsWithKnownKinds();
     program.scopeReads = ScopeReadsOf(tree);
     return program;
 }
 
-ExpressionNumber ExpressionProgram::ReadValue(const Step& step) {
-    const GameRes* set = step.function->valueSet();
-    if (!set) return 0;
-    return set->Get(*step.name, step.arguments->foundAt);
+ExpressionNumber ExpressionProgram::Run() const {
+    if (!stepsWithKnownKinds.empty()) {
+        if (const std::optional<ExpressionNumber> result = RunSteps<true>(stepsWithKnownKinds)) return *result;
+    }
+    return *RunSteps<false>(steps);
 }
 
-// The top number is held apart from those below it, so that most steps work on it where it stands.
-ExpressionNumber ExpressionProgram::Run() const {
+// The top number is held apart from those below it, so that most steps work on it where it stands. Steps that know
+// their kinds expect every value read to be found, as a single; where a set is missing, they finish that step on a
+// single 0 and give up, for the general steps to run instead, where the read gives the integer 0.
+template <bool KINDS_KNOWN>
+std::optional<ExpressionNumber> ExpressionProgram::RunSteps(const std::vector<Step>& program) {
     using StepKind = Step::Kind;
     union Below {
         Below() {}
@@ -159,12 +219,19 @@ ExpressionNumber ExpressionProgram::Run() const {
         top = below.numbers[--held];
         return popped;
     };
+    bool setMissing = false;
+    const auto read = [&](const Step& step) -> ExpressionNumber {
+        const GameRes* set = step.function->valueSet();
+        if (set) return set->Get(*step.name, step.arguments->foundAt);
+        setMissing = true;
+        return KINDS_KNOWN ? ExpressionNumber(0.0f) : ExpressionNumber(0);
+    };
 
-    const Step* const end = steps.data() + steps.size();
-    for (const Step* step = steps.data(); step != end; ++step) {
+    const Step* const end = program.data() + program.size();
+    for (const Step* step = program.data(); step != end; ++step) {
         switch (step->kind) {
             case StepKind::Push: push(step->bound); break;
-            case StepKind::Read: push(ReadValue(*step)); break;
+            case StepKind::Read: push(read(*step)); break;
             case StepKind::Call: push(step->function->CallForNumber({step->arguments, step->count})); break;
             case StepKind::CallOnNumbers: {
                 below.numbers[held] = top;
@@ -180,8 +247,8 @@ ExpressionNumber ExpressionProgram::Run() const {
                 break;
             }
             case StepKind::InfixWithBound: top = step->infix(top, step->bound); break;
-            case StepKind::InfixWithRead: top = step->infix(top, ReadValue(*step)); break;
-            case StepKind::ReadInfixWithBound: push(step->infix(ReadValue(*step), step->bound)); break;
+            case StepKind::InfixWithRead: top = step->infix(top, read(*step)); break;
+            case StepKind::ReadInfixWithBound: push(step->infix(read(*step), step->bound)); break;
             case StepKind::SkipUnlessTrue:
             case StepKind::SkipIfTrue: {
                 const bool skipsWhen = step->kind == StepKind::SkipIfTrue;
@@ -190,11 +257,12 @@ ExpressionNumber ExpressionProgram::Run() const {
                     break;
                 }
                 top = skipsWhen;
-                step = steps.data() + step->target - 1;  // the loop steps on to the target
+                step = program.data() + step->target - 1;  // the loop steps on to the target
                 break;
             }
             case StepKind::MakeFlag: top = top.Boolean(); break;
         }
+        if (KINDS_KNOWN && setMissing) return std::nullopt;
     }
     return top;
 }

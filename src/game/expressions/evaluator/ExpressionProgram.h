@@ -9,7 +9,8 @@ namespace MirelightTechnology {
 // small stack of numbers. Each operator step calls its operator's own function; a constant or a value read by a quoted
 // name as an operand is taken into the step of its operation; a value read by a quoted name is read where it was
 // found the last time; a function that takes its arguments' numbers is handed them from the stack; and `and` and `or`
-// jump past their right operand where the left one decides. A call that reads its arguments itself reads them from
+// jump past their right operand where the left one decides. Where the kinds of the numbers follow from the tree, the
+// operators are also compiled for those kinds. A call that reads its arguments itself reads them from
 // the tree, so the tree must outlive the program.
 class ExpressionProgram {
 public:
@@ -25,6 +26,8 @@ public:
     // What the program's functions, its arguments' included, read of the scope.
     ScopeReads ReadsOfScope() const { return scopeReads; }
     int StepCount() const { return static_cast<int>(steps.size()); }
+    // Whether its operators know the kinds of their operands, where every value it reads is found.
+    bool KnowsKinds() const { return !stepsWithKnownKinds.empty(); }
 
 private:
     friend class ProgramCompiler;
@@ -56,9 +59,12 @@ private:
         const std::string* name = nullptr;
     };
 
-    static ExpressionNumber ReadValue(const Step& step);
+    // None where the steps know their kinds and a value read was not found.
+    template <bool KINDS_KNOWN>
+    static std::optional<ExpressionNumber> RunSteps(const std::vector<Step>& program);
 
     std::vector<Step> steps;
+    std::vector<Step> stepsWithKnownKinds;  // the same steps, their operators knowing their operands' kinds; or none
     ScopeReads scopeReads = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/expressions/functions/FunctionHelpers.h"
 #include "game/fights/agents/ICombatEntity.h"
+#include "game/gameflow/MainGame.h"
 #include "game/navigation/graphs/GDPointTeleportData.h"
 #include "game/navigation/graphs/GdPointsData.h"
 #include "game/navigation/graphs/WgoTeleportData.h"
@@ -28,7 +29,12 @@ ExpressionValue If2(const Arguments& args) {
 
 ExpressionValue IsHalloweenEvent(const Arguments&) { return TemporaryEventDates::IsHalloweenEvent() ? 1 : 0; }
 
-const GameRes* PlayerValues() { return &Player()->AllRes(); }
+// Read without taking a reference to the player, since rules read it often; with no player, `Player()` throws as
+// every other use of a missing player does.
+const GameRes* PlayerValues() {
+    PlayerData* player = MainGame::RunningPlayer();
+    return player ? &player->AllRes() : &Player()->AllRes();
+}
 
 template <int SIGN>
 ExpressionValue AddPPar(const Arguments& args) {
