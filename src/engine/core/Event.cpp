@@ -34,7 +34,7 @@ int ListenerList::CountAlive() const {
 std::vector<SharedBody>& ListenerList::Edit() {
     if (!shared) {
         shared = new Shared;
-    } else if (shared->holders > 1 || shared->walkDepth > 0) {
+    } else if (shared->holders > 1 || shared->isWalked) {
         // Another list still holds the old listeners, or a walk under way does; that walk frees them at its end.
         --shared->holders;
         shared = new Shared{.listeners = shared->listeners};
@@ -43,7 +43,7 @@ std::vector<SharedBody>& ListenerList::Edit() {
 }
 
 void ListenerList::Release() {
-    if (shared && --shared->holders == 0 && shared->walkDepth == 0) Free(shared);
+    if (shared && --shared->holders == 0 && !shared->isWalked) Free(shared);
     shared = nullptr;
 }
 

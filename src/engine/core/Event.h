@@ -8,9 +8,9 @@ namespace engine {
 
 namespace detail {
 
-// Copy on write: a copy of the list costs one count. A raise walks the listeners in place and only marks the list as
+// Copy on write: a copy of the list costs one count. A raise walks the listeners in place and only marks them as
 // walked, so a change made while a walk is under way goes to a fresh copy, and the walked listeners stay until the
-// last walk over them ends.
+// walk over them ends.
 class ListenerList {
     struct Shared;
 
@@ -33,42 +33,39 @@ public:
     const SharedBody* begin() const { return shared ? shared->listeners.data() : nullptr; }
     const SharedBody* end() const { return shared ? begin() + shared->listeners.size() : nullptr; }
 
-    // The listeners as they were when a raise began. The walk keeps its depth and puts it back when it ends, rather
-    // than counting itself in and out as a holder: a raise then writes the list once and reads nothing back.
+    // The listeners as they were when a raise began. Walks over one list nest, as raises do, so only the outermost
+    // marks the list and clears the mark again. It writes a constant and reads nothing back, so that one raise never
+    // waits for the memory that the last one wrote.
     class Walk {
     public:
         explicit Walk(const ListenerList& list) : shared(list.shared) {
             if (!shared) return;
-            outerDepth = shared->walkDepth;
-            shared->walkDepth = outerDepth + 1;
-            first = shared->listeners.data();
-            last = first + shared->listeners.size();
+            isOutermost = !shared->isWalked;
+            shared->isWalked = true;
         }
         Walk(const Walk&) = delete;
         Walk& operator=(const Walk&) = delete;
         ~Walk() {
-            if (!shared) return;
-            shared->walkDepth = outerDepth;
-            // The list let go of these listeners while they were walked; the outermost walk frees them.
-            if (outerDepth == 0 && shared->holders == 0) [[unlikely]]
+            if (!isOutermost) return;
+            shared->isWalked = false;
+            // The list let go of these listeners while they were walked.
+            if (shared->holders == 0) [[unlikely]]
                 Free(shared);
         }
 
-        const SharedBody* begin() const { return first; }
-        const SharedBody* end() const { return last; }
+        const SharedBody* begin() const { return shared ? shared->listeners.data() : nullptr; }
+        const SharedBody* end() const { return shared ? begin() + shared->listeners.size() : nullptr; }
 
     private:
         Shared* shared;
-        int outerDepth = 0;
-        const SharedBody* first = nullptr;
-        const SharedBody* last = nullptr;
+        bool isOutermost = false;
     };
 
 private:
     struct Shared {
         int holders = 1;
-        // How many raises walk these listeners now; while any does, they are never changed or freed.
-        int walkDepth = 0;
+        // While a raise walks these listeners they are never changed or freed.
+        bool isWalked = false;
         std::vector<SharedBody> listeners;
     };
 
