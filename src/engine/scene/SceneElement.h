@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflected.h"
+#include "engine/scene/TypeAnswers.h"
 
 namespace engine {
 
@@ -94,7 +95,8 @@ private:
 
     template <class T>
     static bool Matches(const Object& component) {
-        return dynamic_cast<const T*>(&component) != nullptr;
+        static detail::TypeAnswers isA;
+        return isA.Answer(typeid(component), [&component] { return dynamic_cast<const T*>(&component) != nullptr; });
     }
 
     template <class T>
