@@ -202,10 +202,13 @@ bool World::IsNearbyUnchanged(const Proxy& proxy) const {
     return std::ranges::none_of(changedLeaves, [&](const btDbvtVolume& changed) { return Intersect(region, changed); });
 }
 
-// The same colliders, in the same order, as `Near` gives.
+// The colliders that `Near` gives, in its order, but for a solid only the triggers: two solids never overlap here.
+// Whether a collider is a trigger changes only with a reshape, which places it anew, and so renews the lists around it.
 const std::vector<Proxy*>& World::FindNearby(Proxy& proxy) {
     if (!IsNearbyUnchanged(proxy)) {
         proxy.nearby = Near(proxy.bounds);
+        if (!proxy.collider.IsTrigger())
+            std::erase_if(proxy.nearby, [](const Proxy* other) { return !other->collider.IsTrigger(); });
         proxy.nearbyRegion = proxy.bounds;
     }
     proxy.nearbyPass = overlapPass;

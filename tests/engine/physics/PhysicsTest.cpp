@@ -236,6 +236,34 @@ children:
     EXPECT_EQ(witness->trail, "+Newcomer-Newcomer");
 }
 
+// Nothing moves here: only whether one side is a trigger changes, and each change is heard at the next step.
+TEST_F(PhysicsTest, ColliderThatBecomesATriggerIsHeardWhileNothingMoves) {
+    const Ref<SceneObject> world = Spawn(R"(
+children:
+  Sensor: {Rigidbody: {isKinematic: true}, BoxCollider: {size: [1, 1, 1]}}
+  Post: {position: [0.3, 0, 0], BoxCollider: {size: [1, 1, 1]}}
+  Far: {position: [3, 0, 0], BoxCollider: {isTrigger: true}}
+)");
+    const Ref<Collider> sensor = At<Collider>(world, "Sensor");
+    const Ref<Collider> post = At<Collider>(world, "Post");
+    const Ref<Witness> witness = sensor->GetSceneObject()->AddComponent<Witness>();
+    Step(3);
+    EXPECT_EQ(witness->trail, "");
+
+    struct Change {
+        Ref<Collider> collider;
+        bool isTrigger;
+        const char* trail;
+    };
+    for (const Change& change : {Change{post, true, "+Post"}, Change{post, false, "-Post"},
+                                 Change{sensor, true, "+Post"}, Change{sensor, false, "-Post"}}) {
+        witness->trail.clear();
+        change.collider->SetTrigger(change.isTrigger);
+        Step(2);
+        EXPECT_EQ(witness->trail, change.trail) << change.collider->Name() << " trigger " << change.isTrigger;
+    }
+}
+
 // A box, a sphere or a capsule as plain geometry: all points within `radius` of a turned box.
 struct Solid {
     Ref<Collider> collider;
