@@ -108,6 +108,28 @@ TEST_F(DropViews, AReleasedViewIsHandedOutAgainAndShowsItsNewDrop) {
     EXPECT_NE(third, second) << "and only once";
 }
 
+// A view writes its drop's on-screen flag only when its answer changes, and starts afresh with every drop it is given.
+TEST_F(DropViews, ADropIsFlaggedOnScreenByEachViewThatShowsIt) {
+    StartNewGame();
+    const Ref<DropView> view = DropNearPlayer("wood", 1);
+    ASSERT_TRUE(view);
+    const Ref<DropData> log = view->Data();
+    const auto isFlaggedOnScreen = [&log] {
+        return log->CanNotBeAutoDestroyed().GetFlag(CanNotBeAutoDestroyedReason::WhenVisibleOnScreen);
+    };
+    for (const bool isVisible : {true, true, false, false, true}) {
+        view->UpdateChunkVisibility(isVisible);
+        EXPECT_EQ(isFlaggedOnScreen(), isVisible);
+    }
+
+    view->DespawnView();
+    log->CanNotBeAutoDestroyed().UpdateFlag(CanNotBeAutoDestroyedReason::WhenVisibleOnScreen, false);
+    const Ref<DropView> again = DropView::SpawnDrop(log, view->GetTransform()->Parent(), true);
+    ASSERT_EQ(again, view);
+    again->UpdateChunkVisibility(true);
+    EXPECT_TRUE(isFlaggedOnScreen()) << "the view forgot what it wrote while it was in the pool";
+}
+
 TEST_F(DropViews, ASmallStackNearThePlayerWaitsItsDelayThenFliesInAndStacksInTheInventory) {
     StartNewGame();
     const Ref<PlayerData> player = MainGame::GetPlayerData();

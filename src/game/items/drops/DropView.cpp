@@ -97,7 +97,7 @@ Ref<DropView> DropView::SpawnDrop(const Ref<DropData>& drop, const Ref<Transform
     view->isReleasedToPool = false;
     view->isDespawning = false;
     view->ResetAfterPoolGet();
-    view->data = drop;
+    view->SetData(drop);
     const Ref<ItemDef> definition = DefinitionOf(drop);
     view->ignoresItemCollisions =
         drop->GetDropType() == DropType::Item && definition && definition->CanNotBeDestroyed();
@@ -267,7 +267,7 @@ void DropView::PrepareForRelease() {
         bubbles->Hide(Ref<IBubbleDrawable>(this));
     }
     if (data) data->OnCountChanged.Remove(this, &DropView::UpdateTextSprite);
-    data = nullptr;
+    SetData(nullptr);
     interactionHandler = nullptr;
     UnregisterFromChunks();
     if (const Ref<CapsuleCollider> collider = smallItemCollider.Get(); collider && smallColliderRadius > 0)
@@ -352,7 +352,21 @@ void DropView::UpdateChunkVisibility(bool isVisible) {
         ApplyRigidbodyState();
         ApplyRendererVisibility();
     }
-    if (data) data->CanNotBeAutoDestroyed().UpdateFlag(CanNotBeAutoDestroyedReason::WhenVisibleOnScreen, isVisible);
+    WriteOnScreenFlag(isVisible);
+}
+
+// The chunks tell a drop every frame whether it is in view. Its flag lives in a table of the drop's own, so it is
+// written only when the answer changes.
+void DropView::WriteOnScreenFlag(bool isVisible) {
+    if (!data || (onScreenFlagWrittenFor == data && onScreenFlagWritten == isVisible)) return;
+    data->CanNotBeAutoDestroyed().UpdateFlag(CanNotBeAutoDestroyedReason::WhenVisibleOnScreen, isVisible);
+    onScreenFlagWrittenFor = data;
+    onScreenFlagWritten = isVisible;
+}
+
+void DropView::SetData(const Ref<DropData>& value) {
+    data = value;
+    onScreenFlagWrittenFor = nullptr;
 }
 
 void DropView::ApplyRendererVisibility() {

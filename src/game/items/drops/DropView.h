@@ -68,7 +68,7 @@ public:
     static constexpr std::string_view BIG_POOL_ID = "DropView.Big";
 
     Ref<DropData> Data() const { return data; }
-    void SetData(const Ref<DropData>& value) { data = value; }
+    void SetData(const Ref<DropData>& value);
     // None for a drop that offers nothing to the interaction keys.
     Ref<IInteractionHandler> InteractionHandler() const { return interactionHandler; }
     bool IsDespawning() const { return isDespawning; }
@@ -174,6 +174,7 @@ private:
     void PlayItemDropSound() const;
     void CacheActiveAtomRenderers();
     void ApplyRendererVisibility();
+    void WriteOnScreenFlag(bool isVisible);
     void RegisterInChunks();
     void UnregisterFromChunks();
     void MakeWaterBobRoot();
@@ -292,6 +293,9 @@ private:
     bool ignoresItemCollisions = false;
     bool isSettled = false;
     bool isChunkVisible = false;
+    // What this view last wrote to its drop's on-screen flag, forgotten whenever it is given a drop.
+    Weak<DropData> onScreenFlagWrittenFor;
+    bool onScreenFlagWritten = false;
     bool isColliderFullyGrown = true;
     int settleStillFrames = 0;
     List<Weak<Renderer>> cachedRenderers;
