@@ -54,6 +54,7 @@ constexpr const char* CLIENT_TEST = "NetworkPlayTest.ClientSide";
 // Play time that the other process may take to reach the next step; each frame also waits a little on the socket.
 constexpr int MAX_WAIT_FRAMES = 60 * 60 * 10;
 constexpr int WAIT_MILLISECONDS = 2;
+constexpr int PEER_TIMEOUT_MILLISECONDS = 5 * 60 * 1000;
 constexpr int WALK_FRAMES = 30;
 constexpr float WALKED_DISTANCE = 0.5f;
 
@@ -97,6 +98,11 @@ protected:
 
     void OpenFromMenu(std::string_view button, std::string_view port, const std::string& screenshot) {
         BootToMenu();
+        // Either process may stand still for seconds, when it takes a picture or the machine is busy, while the other
+        // waits for it; the library would take that for a peer gone.
+        const Ref<NetworkTransport> transport = Scenes::FindComponent<NetworkTransport>(Inactive::Include);
+        ASSERT_TRUE(transport);
+        transport->peerTimeoutMilliseconds = PEER_TIMEOUT_MILLISECONDS;
         Press(button);
         Shown<TextField>("AddressRow/Address")->SetText("127.0.0.1");
         Shown<TextField>("Content/Port")->SetText(std::string(port));

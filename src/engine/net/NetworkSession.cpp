@@ -124,6 +124,7 @@ bool NetworkSession::Listen(bool asHost) {
     if (!asHost) {
         opened->server = enet_host_connect(opened->host, &address, 1, 0);
         if (!opened->server) return false;
+        ApplyPeerTimeout(opened->server);
     }
     link = std::move(opened);
     role = asHost ? Role::Host : Role::Client;
@@ -208,6 +209,7 @@ void NetworkSession::ServiceClosingLinks() {
 
 void NetworkSession::HandleConnect(void* peer) {
     if (!IsHost()) return;  // a client's own connection counts once the host has welcomed it
+    ApplyPeerTimeout(peer);
     const uint64_t clientId = nextClientId++;
     clientIdsByPeer[peer] = clientId;
     clientsInJoinOrder.Add(clientId);
@@ -216,6 +218,13 @@ void NetworkSession::HandleConnect(void* peer) {
     WriteLittleEndian(welcome->data + 1, clientId, 8);
     if (enet_peer_send(static_cast<ENetPeer*>(peer), 0, welcome) != 0) enet_packet_destroy(welcome);
     OnClientConnected(clientId);
+}
+
+void NetworkSession::ApplyPeerTimeout(void* peer) const {
+    const Ref<NetworkTransport> transport = Transport();
+    if (!transport || transport->peerTimeoutMilliseconds <= 0) return;
+    const auto limit = static_cast<enet_uint32>(transport->peerTimeoutMilliseconds);
+    enet_peer_timeout(static_cast<ENetPeer*>(peer), 0, limit, limit);
 }
 
 void NetworkSession::HandleDisconnect(void* peer) {

@@ -111,6 +111,8 @@ private:
 
     bool Listen(bool asHost);
     void HandleConnect(void* peer);
+    // Gives the peer the transport's time-out, when it sets one.
+    void ApplyPeerTimeout(void* peer) const;
     void HandleDisconnect(void* peer);
     void HandlePacket(void* peer, std::span<const uint8_t> bytes);
     void HandleWelcome(std::span<const uint8_t> body);

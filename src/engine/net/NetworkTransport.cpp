@@ -11,6 +11,7 @@ REFLECT(NetworkTransport, Behaviour) {
     FIELD(maxConnections);
     FIELD(maxMessageBytesFromClients);
     FIELD(maxMessageBytesFromHost);
+    FIELD(peerTimeoutMilliseconds);
 }
 
 void NetworkTransport::SetConnectionData(std::string ip, uint16_t portNumber) {

@@ -18,6 +18,8 @@ public:
     // Messages from clients are small orders and commands; a save only ever travels from the host.
     int maxMessageBytesFromClients = 256 * 1024;
     int maxMessageBytesFromHost = 64 * 1024 * 1024;
+    // How long a peer may go without acknowledging before it counts as gone; 0 keeps the library's own limits.
+    int peerTimeoutMilliseconds = 0;
 
     void SetConnectionData(std::string ip, uint16_t portNumber);
 
