@@ -73,6 +73,7 @@ Ref<Component> SceneObject::AddComponent(const TypeInfo& type) {
 void SceneObject::Attach(const Ref<Component>& component) {
     if (IsDestroyed()) throw NullReferenceException(Format("The object [{0}] has been destroyed", name));
     component->host = this;
+    ++componentsVersion;
     if (Transform* asTransform = component->AsTransform()) {
         TakeTransform(*asTransform);
     } else {
@@ -167,6 +168,7 @@ void SceneObject::DestroyComponent(Component& component) {
     component.Retire();
     component.MarkDestroyed();
     component.formerHost = this;
+    ++componentsVersion;
     std::erase_if(components, [&](const Ref<Component>& candidate) { return candidate.Get() == &component; });
 }
 

@@ -62,6 +62,8 @@ public:
 
     // In the order they were added, after the transform. For walks that leave the object as it is.
     std::span<const Ref<Component>> AllComponents() const { return components; }
+    // Changes whenever a component comes or goes, so that what is sorted out of the components can tell it is stale.
+    uint32_t ComponentsVersion() const { return componentsVersion; }
 
     // Calls every component that implements `Interface`, each under a guard of its own, and says whether there was
     // one. This is how contacts and pointer events arrive. `Inactive::Include` also reaches disabled behaviours and
@@ -122,6 +124,7 @@ private:
     Scene* scene = nullptr;  // set on roots only
     size_t rootSlot = 0;     // index in that scene's roots
     int layer = 0;
+    uint32_t componentsVersion = 0;
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool dying = false;

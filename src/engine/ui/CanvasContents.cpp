@@ -32,19 +32,44 @@ PlacedGraphic WithoutUnwantedMask(PlacedGraphic placed) {
     return placed;
 }
 
-void Collect(const Transform& transform, PlacedGraphic state, bool isRoot, std::vector<PlacedGraphic>& found) {
+// Visits the graphics under the transform in the order of the tree, each with what lies above it.
+template <class Visit>
+void Walk(const Transform& transform, PlacedGraphic state, bool isRoot, size_t& placeInTree, Visit& visit) {
     if (const auto* rect = dynamic_cast<const RectTransform*>(&transform)) {
         const RectParts& parts = rect->Parts();
         if (!Inherit(state, parts, isRoot)) return;
         state.graphic = IfRunning(parts.graphic);
-        state.placeInTree = found.size();
-        if (state.graphic) found.push_back(WithoutUnwantedMask(state));
+        if (state.graphic) {
+            state.placeInTree = placeInTree++;
+            visit(std::as_const(state));
+        }
         if (const RectMask* mask = IfRunning(parts.mask)) state.clip = state.clip.Intersection(mask->ScreenRect());
         if (const SoftMask* mask = IfRunning(parts.softMask)) state.softMask = mask->IsShaping() ? mask : nullptr;
     }
     for (const Ref<SceneObject>& child : transform.ChildObjects()) {
-        if (child->IsActiveSelf()) Collect(*child->GetTransform(), state, false, found);
+        if (child->IsActiveSelf()) Walk(*child->GetTransform(), state, false, placeInTree, visit);
     }
+}
+
+template <class Visit>
+void ForEachPlacedGraphic(Visit visit) {
+    size_t placeInTree = 0;
+    for (const Ref<Canvas>& canvas : Canvas::RootCanvases()) {
+        Walk(*canvas->GetTransform(), {}, true, placeInTree, visit);
+    }
+}
+
+// What can be told without asking the graphic for its shape.
+bool MayTakeHitAt(const PlacedGraphic& placed, Vector2 screenPoint) {
+    const bool takesHits = placed.groupsTakeHits && placed.canvasTakesHits && placed.graphic->RaycastTarget();
+    return takesHits && placed.clip.Contains(screenPoint);
+}
+
+// The walk gives the order of the trees; sorting canvases may put a later one behind an earlier one.
+void SortBackToFront(std::vector<PlacedGraphic>& graphics) {
+    if (std::ranges::is_sorted(graphics, {}, &PlacedGraphic::sortingOrder)) return;
+    std::ranges::sort(graphics, {},
+                      [](const auto& placed) { return std::pair(placed.sortingOrder, placed.placeInTree); });
 }
 
 // The bias keeps corners that lie on half pixels from falling to different sides by rounding errors.
@@ -170,12 +195,22 @@ private:
 
 std::vector<PlacedGraphic> CollectPlacedGraphics() {
     std::vector<PlacedGraphic> found;
-    for (const Ref<Canvas>& canvas : Canvas::RootCanvases()) Collect(*canvas->GetTransform(), {}, true, found);
-    if (!std::ranges::is_sorted(found, {}, &PlacedGraphic::sortingOrder)) {
-        std::ranges::sort(found, {},
-                          [](const auto& placed) { return std::pair(placed.sortingOrder, placed.placeInTree); });
-    }
+    ForEachPlacedGraphic([&found](const PlacedGraphic& placed) { found.push_back(WithoutUnwantedMask(placed)); });
+    SortBackToFront(found);
     return found;
+}
+
+// Only the few graphics that may be under the point are kept and sorted: the pointer asks this every frame.
+Graphic* FrontmostGraphicHitAt(Vector2 screenPoint) {
+    std::vector<PlacedGraphic> candidates;
+    ForEachPlacedGraphic([&](const PlacedGraphic& placed) {
+        if (MayTakeHitAt(placed, screenPoint)) candidates.push_back(placed);
+    });
+    SortBackToFront(candidates);
+    for (auto placed = candidates.rbegin(); placed != candidates.rend(); ++placed) {
+        if (placed->graphic->HitTest(screenPoint)) return placed->graphic;
+    }
+    return nullptr;
 }
 
 void ScreenGeometry::FillFromCanvases() {

@@ -26,6 +26,10 @@ struct PlacedGraphic {
 // The enabled graphics of all canvases, back to front.
 std::vector<PlacedGraphic> CollectPlacedGraphics();
 
+// The frontmost graphic at the point that takes hits: its canvas receives the pointer, its groups block raycasts, it
+// is a raycast target, its masks leave the point and its own shape holds it. Null if there is none.
+Graphic* FrontmostGraphicHitAt(Vector2 screenPoint);
+
 // Triangles for the screen. Neighbours that are drawn alike are one batch.
 struct ScreenGeometry {
     std::vector<ScreenVertex> vertices;

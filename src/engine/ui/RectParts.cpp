@@ -15,13 +15,12 @@ void KeepFirst(T*& slot, UIBehaviour& candidate) {
 
 }  // namespace
 
-void RectParts::Refresh(std::span<const Ref<Component>> components) {
-    const uint64_t last = components.empty() ? 0 : components.back().Identity();
-    if (components.size() == componentCount && last == lastComponent) return;
+void RectParts::Refresh(std::span<const Ref<Component>> components, uint32_t componentsVersion) {
+    if (isSorted && componentsVersion == sortedVersion) return;
 
     *this = {};
-    componentCount = components.size();
-    lastComponent = last;
+    sortedVersion = componentsVersion;
+    isSorted = true;
     for (const Ref<Component>& component : components) {
         if (auto* behaviour = dynamic_cast<Behaviour*>(component.Get())) Add(*behaviour);
     }

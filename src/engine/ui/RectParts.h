@@ -38,15 +38,14 @@ struct RectParts {
     std::vector<Part<ILayoutController>> fitters;
     std::vector<LayoutElement*> sizeOverrides;
 
-    // Sorts the components anew if any came or went.
-    void Refresh(std::span<const Ref<Component>> components);
+    // Sorts the components anew if any came or went since the version last sorted.
+    void Refresh(std::span<const Ref<Component>> components, uint32_t componentsVersion);
 
 private:
     void Add(Behaviour& behaviour);
 
-    // Components are only ever added at the end, so these two tell one set from another.
-    size_t componentCount = 0;
-    uint64_t lastComponent = 0;
+    uint32_t sortedVersion = 0;
+    bool isSorted = false;
 };
 
 // The component if it is there, active and enabled.

@@ -148,7 +148,8 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint, const Insets& paddi
 RectTransform* RectTransform::ParentRect() const { return dynamic_cast<RectTransform*>(Parent().Get()); }
 
 const RectParts& RectTransform::Parts() const {
-    parts->Refresh(Host().AllComponents());
+    const SceneObject& host = Host();
+    parts->Refresh(host.AllComponents(), host.ComponentsVersion());
     return *parts;
 }
 

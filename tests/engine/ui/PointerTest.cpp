@@ -44,6 +44,42 @@ TEST_F(PointerTest, TopmostGraphicThatTakesHitsIsHit) {
     }
 }
 
+// Drawing order decides, not the order of the tree: a higher sorting order is in front wherever it stands, and of two
+// alike the later in the tree is.
+TEST_F(PointerTest, SortingOrderOutranksTheTreeWhenHitting) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"First: {Image: {}, Canvas: {overrideSorting: true, sortingOrder: 2}}, Second: {Image: {}}", "First"},
+        {"First: {Image: {}, Canvas: {overrideSorting: true, sortingOrder: 2}},"
+         " Second: {Image: {}, Canvas: {overrideSorting: true, sortingOrder: 2}}",
+         "Second"},
+        {"First: {Canvas: {overrideSorting: true, sortingOrder: 3}, children: {Inner: {Image: {}}}},"
+         " Second: {Image: {}, Canvas: {overrideSorting: true, sortingOrder: 2}}, Third: {Image: {raycastTarget: "
+         "false}, Canvas: {overrideSorting: true, sortingOrder: 4}}",
+         "Inner"},
+    };
+    for (const auto& [children, expected] : cases) {
+        const Ref<RectTransform> root = Show(std::string("children: {") + children + "}\nrect: center");
+        EXPECT_EQ(EventSystem::ObjectAt(MIDDLE)->Name(), expected) << children;
+        DestroyNow(root->GetSceneObject());
+    }
+}
+
+TEST_F(PointerTest, AGraphicThatComesOrGoesIsHitOrMissedAtOnce) {
+    const auto hitName = [] {
+        const Ref<SceneObject> hit = EventSystem::ObjectAt(MIDDLE);
+        return hit ? hit->Name() : "nothing";
+    };
+    Show("children: {Back: {Image: {}}, Front: {CanvasGroup: {}}}\nrect: center");
+    const Ref<SceneObject> front = FindShown("Front");
+    EXPECT_EQ(hitName(), "Back");
+    for (int round = 0; round < 2; ++round) {
+        const Ref<Image> image = front->AddComponent<Image>();
+        EXPECT_EQ(hitName(), "Front") << round;
+        DestroyNow(image);
+        EXPECT_EQ(hitName(), "Back") << round;
+    }
+}
+
 TEST_F(PointerTest, MovingOntoAChildIsNoExit) {
     const Ref<RectTransform> root = Show("{Image: {}, children: {Child: {Image: {}, rect: {size: [10, 10]}}}}");
     const Ref<HoverRecorder> recorder = root->GetSceneObject()->AddComponent<HoverRecorder>();

@@ -157,14 +157,8 @@ bool IsPointerOverUI() { return HoveredObject() || DevGui::WantsPointer(); }
 Ref<SceneObject> HoveredObject() { return hovered.FirstOrDefault(); }
 
 Ref<SceneObject> ObjectAt(Vector2 screenPoint) {
-    const std::vector<PlacedGraphic> graphics = CollectPlacedGraphics();
-    for (auto placed = graphics.rbegin(); placed != graphics.rend(); ++placed) {
-        const bool takesHits = placed->groupsTakeHits && placed->canvasTakesHits && placed->graphic->RaycastTarget();
-        if (takesHits && placed->clip.Contains(screenPoint) && placed->graphic->HitTest(screenPoint)) {
-            return placed->graphic->GetSceneObject();
-        }
-    }
-    return {};
+    Graphic* const hit = FrontmostGraphicHitAt(screenPoint);
+    return hit ? hit->GetSceneObject() : nullptr;
 }
 
 bool IsPointerEnabled() { return isPointerEnabled; }
