@@ -106,15 +106,19 @@ struct ConveyorYard {
     std::vector<Ref<ConveyorWgoData>> sources;
 };
 
-// The goal is a median under 0.5 ms at 5,000 cells, with 2,000 wares moving, and a cost that grows with the count of
-// cells. Every line holds two wares in five cells throughout.
-void ConveyorTransferStep(benchmark::State& state) {
+// A few steps before those measured: the walk learns its order and the lines settle.
+constexpr int WARM_UP_STEPS = 10;
+
+void MeasureTransferSteps(benchmark::State& state, bool walksOnlyAwakeElements) {
     ConveyorYard yard(static_cast<int>(state.range(0)));
+    yard.game->conveyorSystem->walksOnlyAwakeElements = walksOnlyAwakeElements;
     // The first step counts the power and lets each workbench find the zone's fuel holders, which they keep until
     // a piece joins or leaves; what is measured is the step of a line that runs.
-    yard.FeedSources();
-    yard.game->conveyorSystem->CustomUpdate(INTERVAL);
-    int step = 1;
+    int step = 0;
+    for (; step < WARM_UP_STEPS; ++step) {
+        if (step % ConveyorYard::FEED_PERIOD == 0) yard.FeedSources();
+        yard.game->conveyorSystem->CustomUpdate(INTERVAL);
+    }
     for (auto _ : state) {
         if (step++ % ConveyorYard::FEED_PERIOD == 0) {
             state.PauseTiming();
@@ -134,6 +138,15 @@ void ConveyorTransferStep(benchmark::State& state) {
     state.counters["entered"] = graph.EnteredInLastStep();
     state.SetComplexityN(state.range(0));
 }
+
+// The goal is a median under 0.5 ms at 5,000 cells, with 2,000 wares moving, and a cost that grows with the count of
+// cells. Every line holds two wares in five cells throughout.
+void ConveyorTransferStep(benchmark::State& state) { MeasureTransferSteps(state, true); }
+
+// The same steps with every piece visited at every step, as a yardstick for the walk over the pieces awake.
+void ConveyorWholeWalkStep(benchmark::State& state) { MeasureTransferSteps(state, false); }
+BENCHMARK(ConveyorWholeWalkStep)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(ConveyorTransferStep)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond)->Complexity();
 
 // The goal is under 1 s at 50,000 cells: a stored layout read and laid out in place of the one in the world.

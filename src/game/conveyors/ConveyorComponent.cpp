@@ -234,6 +234,10 @@ void ConveyorComponent::NoteEnteredByWalk() const {
     if (recording && recording != walkGraph) recording->SpoilRecording();
 }
 
+void ConveyorComponent::NoteTakenByWalk() const {
+    if (walkGraph) walkGraph->NoteTaken(*this);
+}
+
 void ConveyorComponent::NoteCycleHandledByWalk() const {
     if (walkGraph) walkGraph->NoteCycleHandling(*this);
     ConveyorWalkGraph* recording = ConveyorWalkGraph::Recording();

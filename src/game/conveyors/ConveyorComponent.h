@@ -155,6 +155,8 @@ public:
     const ConveyorWalkGraph* GraphWithParents() const;
     // Tells the walk graph that the transfer walk has entered this element.
     void NoteEnteredByWalk() const;
+    // Tells it that the walk has made this element's take.
+    void NoteTakenByWalk() const;
     // Tells it that the walk begins a cycle handling at this element.
     void NoteCycleHandledByWalk() const;
 

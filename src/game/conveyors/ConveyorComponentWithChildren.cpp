@@ -44,6 +44,7 @@ void ConveyorComponentWithChildren::DoJob(const Ref<ConveyorComponent>&) {
     CurrentVisitState = VisitState::Visiting;
     NoteEnteredByWalk();
     TakeOnWalk();
+    NoteTakenByWalk();
     WalkParents();
     CurrentVisitState = VisitState::Visited;
 }

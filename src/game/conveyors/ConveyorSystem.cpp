@@ -130,10 +130,10 @@ void ConveyorSystem::RunTransferStep() {
     ConveyorWalkGraph& graph = data->walkGraph;
     graph.Refresh(data->conveyorComponents);
     const ConveyorWalkSchedule* schedule = walksOnlyAwakeElements ? graph.ScheduleForThisStep() : nullptr;
-    if (schedule) {
+    if (schedule && graph.AwakeShare() <= mostAwakeShareToFollow) {
         FollowRecordedWalk(*schedule);
     } else {
-        WalkWholeGraph(walksOnlyAwakeElements);
+        WalkWholeGraph(walksOnlyAwakeElements && !schedule);
     }
     for (const Ref<ConveyorWorkbenchComponent>& workbench : data->workbenchElements) workbench->DoJobOut();
     for (const Ref<ConveyorSplitterComponent>& splitter : data->splitterElements) splitter->SwitchDirection();

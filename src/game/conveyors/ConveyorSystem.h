@@ -31,6 +31,9 @@ public:
     // Each step visits only the elements that could move something, in the order the whole walk would visit them.
     // Off, every step walks the whole graph; the two make the same moves.
     bool walksOnlyAwakeElements = true;
+    // Where more of the elements than this part are awake, visiting only those costs more than the whole walk, whose
+    // order reads memory ahead far better; such a step walks the whole graph, which makes the same moves.
+    float mostAwakeShareToFollow = 0.25f;
 
     static Ref<ConveyorSystemData> Data();
 

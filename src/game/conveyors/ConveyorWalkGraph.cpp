@@ -23,6 +23,7 @@ void ConveyorWalkGraph::Clear() {
     takers.clear();
     mayRest.clear();
     isAwake.clear();
+    awakeCount = 0;
     isListed.clear();
     awakeSlots.clear();
     isTouched.clear();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -86,7 +85,11 @@ public:
     // What the element at that slot holds changed.
     void Wake(int slot);
     void WakeAll();
-    int AwakeCount() const { return static_cast<int>(std::ranges::count(isAwake, 1)); }
+    int AwakeCount() const { return awakeCount; }
+    // The part of the elements awake, from 0 to 1.
+    float AwakeShare() const;
+    // The walk has made this element's take: it rests now if it could not move anything until woken.
+    void NoteTaken(const ConveyorComponent& component);
     // How many elements the last step entered, and whether it followed a recorded walk.
     int EnteredInLastStep() const { return followed ? followedCount : static_cast<int>(enteredOrder.size()); }
     bool LastStepFollowed() const { return followed; }
@@ -163,6 +166,7 @@ private:
     std::vector<std::uint8_t> isAwake;    // per slot
     std::vector<std::uint8_t> isListed;   // per slot: in `awakeSlots`, which keeps one laid to rest till the step ends
     std::vector<int> awakeSlots;          // the slots awake, in the order they woke
+    int awakeCount = 0;
     std::vector<std::uint8_t> isTouched;  // per slot: woken since the last step began
     std::vector<int> touchedSlots;
     std::vector<int> splitterSlots;

@@ -114,6 +114,7 @@ void ConveyorWalkGraph::WakeOne(int slot) {
     }
     if (isAwake[slot]) return;
     isAwake[slot] = 1;
+    ++awakeCount;
     if (!isListed[slot]) {
         isListed[slot] = 1;
         awakeSlots.push_back(slot);
@@ -129,6 +130,15 @@ void ConveyorWalkGraph::WakeAll() {
     awakeSlots.resize(elements.size());
     for (std::size_t slot = 0; slot < elements.size(); ++slot) awakeSlots[slot] = static_cast<int>(slot);
     touchedSlots = awakeSlots;
+    awakeCount = static_cast<int>(elements.size());
+}
+
+float ConveyorWalkGraph::AwakeShare() const {
+    return elements.empty() ? 0 : static_cast<float>(awakeCount) / static_cast<float>(elements.size());
+}
+
+void ConveyorWalkGraph::NoteTaken(const ConveyorComponent& component) {
+    if (Holds(component)) RestIfIdle(component.walkSlot);
 }
 
 bool ConveyorWalkGraph::IsAwake(const ConveyorComponent& component) const {
@@ -145,16 +155,15 @@ bool ConveyorWalkGraph::AnyGiverHolds(int slot) const {
 void ConveyorWalkGraph::RestIfIdle(int slot) {
     if (!isAwake[slot] || !mayRest[slot]) return;
     const int giverCount = firstParent[slot + 1] - firstParent[slot];
-    if (elements[slot]->RestsUntilWoken(AnyGiverHolds(slot), giverCount)) isAwake[slot] = 0;
+    if (!elements[slot]->RestsUntilWoken(AnyGiverHolds(slot), giverCount)) return;
+    isAwake[slot] = 0;
+    --awakeCount;
 }
 
-// A step that followed a recorded walk has already let each element it entered rest, while what it read was at
-// hand; an element that it did not enter stays awake until one does. After a whole walk every element is looked at.
+// Each step has already let each element that it entered rest, while what the take read was at hand; an element
+// that it did not enter stays awake until one does.
 void ConveyorWalkGraph::LetIdleElementsRest() {
     if (isStale || builtVersion != linksVersion) return;
-    if (!followed) {
-        for (const int slot : awakeSlots) RestIfIdle(slot);
-    }
     std::size_t kept = 0;
     for (const int slot : awakeSlots) {
         if (isAwake[slot]) {
@@ -233,7 +242,15 @@ void ConveyorWalkGraph::ResetTouchedElements() {
         element.wasPerformedItemTransfer = false;
         element.ClearInAndOutItemDatas();
     };
-    for (const int slot : touchedSlots) {
+    // The woken elements lie scattered in memory: each is asked for a few places ahead.
+    constexpr std::size_t RESET_AHEAD = 8;
+    for (std::size_t index = 0; index < touchedSlots.size(); ++index) {
+        if (index + RESET_AHEAD < touchedSlots.size()) {
+            const ConveyorComponent* ahead = elements[touchedSlots[index + RESET_AHEAD]].Get();
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(&ahead->CurrentVisitState);
+        }
+        const int slot = touchedSlots[index];
         reset(slot);
         isTouched[slot] = 0;
     }

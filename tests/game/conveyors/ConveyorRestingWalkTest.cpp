@@ -21,9 +21,10 @@
 namespace hollowmere {
 namespace {
 
-// Every layout here runs twice from the same saved start, once walking the whole graph at every step and once
-// visiting only the pieces awake, with the same things happening to it at the same steps. After every step both runs
-// must leave every piece with the same items, the same saved fields and the same moves to show.
+// Every layout here runs three times from the same saved start, with the same things happening to it at the same
+// steps: walking the whole graph at every step, visiting only the pieces awake wherever it can, and choosing between
+// the two at each step as the game does. After every step all runs must leave every piece with the same items, the
+// same saved fields and the same moves to show.
 class ConveyorRestingWalkTest : public ConveyorLineTest {
 protected:
     using Happenings = std::function<void(int step)>;
@@ -72,8 +73,10 @@ craftDefs:
         return picture;
     }
 
-    std::vector<std::vector<std::string>> Run(int steps, bool onlyAwake, const Happenings& happenings) {
+    std::vector<std::vector<std::string>> Run(int steps, bool onlyAwake, float mostAwakeShareToFollow,
+                                              const Happenings& happenings) {
         Conveyors()->walksOnlyAwakeElements = onlyAwake;
+        Conveyors()->mostAwakeShareToFollow = mostAwakeShareToFollow;
         followedSteps = 0;
         std::vector<std::vector<std::string>> pictures;
         for (int step = 0; step < steps; ++step) {
@@ -95,16 +98,26 @@ craftDefs:
     void ExpectTheSameMovesBothWays(int steps, const Happenings& happenings = [](int) {}) {
         Conveyors()->ReconstructConveyorsCache();
         const std::vector<std::uint8_t> start = SerializeGraph(game->gameSave);
-        const std::vector<std::vector<std::string>> whole = Run(steps, false, happenings);
+        const float gameShare = Conveyors()->mostAwakeShareToFollow;
+        const std::vector<std::vector<std::string>> whole = Run(steps, false, gameShare, happenings);
         Restore(start);
-        const std::vector<std::vector<std::string>> resting = Run(steps, true, happenings);
-
-        for (int step = 0; step < steps; ++step) {
-            ASSERT_EQ(whole[step].size(), resting[step].size()) << "after step " << step;
-            for (std::size_t piece = 0; piece < whole[step].size(); ++piece)
-                ASSERT_EQ(whole[step][piece], resting[step][piece]) << "piece " << piece << " after step " << step;
-        }
+        const std::vector<std::vector<std::string>> resting = Run(steps, true, 1, happenings);
         EXPECT_GT(followedSteps, steps / 2) << "most steps visit only the pieces awake";
+        Restore(start);
+        const std::vector<std::vector<std::string>> chosen = Run(steps, true, gameShare, happenings);
+
+        ExpectSamePictures(whole, resting, "resting");
+        ExpectSamePictures(whole, chosen, "as the game chooses");
+    }
+
+    static void ExpectSamePictures(const std::vector<std::vector<std::string>>& whole,
+                                   const std::vector<std::vector<std::string>>& other, const char* way) {
+        for (std::size_t step = 0; step < whole.size(); ++step) {
+            ASSERT_EQ(whole[step].size(), other[step].size()) << way << " after step " << step;
+            for (std::size_t piece = 0; piece < whole[step].size(); ++piece)
+                ASSERT_EQ(whole[step][piece], other[step][piece])
+                    << way << ": piece " << piece << " after step " << step;
+        }
     }
 
     void SaveAndContinue() {
