@@ -64,18 +64,6 @@ TEST_F(ResolutionConfigTest, SettingAResolutionFindsItsRowOrNormalisesIt) {
     EXPECT_TRUE(log.Contains("Set normalized custom resolution"));
 }
 
-TEST_F(ResolutionConfigTest, AWindowSizeTheDisplayDoesNotListJoinsTheOfferedListInItsPlace) {
-    ResolutionConfig::InitAvailableResolutions(Modes({{1280, 720}, {2560, 1440}}));
-
-    ResolutionConfig::SetResolution(New<ResolutionConfig>(1920, 1080));
-    EXPECT_EQ(Describe(ResolutionConfig::Resolutions()), "1280x720:2, 1920x1080:2, 2560x1440(x2):2, 2560x1440(x3):3");
-    EXPECT_EQ(ResolutionConfig::FindResolutionConfigIndex(ResolutionConfig::currentResolution), 1);
-
-    ResolutionConfig::SetResolution(New<ResolutionConfig>(1920, 1080));
-    ResolutionConfig::SetResolution(New<ResolutionConfig>(1234, 700));
-    EXPECT_EQ(ResolutionConfig::Resolutions().Count(), 4) << "a size is offered once, and none below the least";
-}
-
 TEST_F(ResolutionConfigTest, TheWorldSizeDecidesTheViewScale) {
     ResolutionConfig::SetResolution(New<ResolutionConfig>(1920, 1080));
     EXPECT_EQ(ResolutionConfig::Width(), 960);

@@ -290,17 +290,6 @@ void ResolutionConfig::SetResolution(const Ref<ResolutionConfig>& config) {
     const bool keepsPixelSize = currentResolution->height >= MIN_SCREEN_HEIGHT && currentResolution->pixelSize >= 1;
     if (!keepsPixelSize) currentResolution->pixelSize = GetPixelSize(config->width, config->height);
     Log::Message("ResolutionConfig: Set normalized custom resolution [" + currentResolution->GetInfo() + "]");
-    OfferCustomResolution(*currentResolution);
-}
-
-// A window the display does not list (sized by hand, or asked for at launch) still belongs among the choices, so
-// that the settings show the size the game runs at rather than the first row.
-void ResolutionConfig::OfferCustomResolution(const ResolutionConfig& custom) {
-    if (availableResolutions.IsEmpty() || !IsListable({custom.width, custom.height})) return;
-    const int larger = availableResolutions.FindIndex([&](const Ref<ResolutionConfig>& row) {
-        return row->width > custom.width || (row->width == custom.width && row->height > custom.height);
-    });
-    availableResolutions.Insert(larger >= 0 ? larger : availableResolutions.Count(), custom.Copy());
 }
 
 void ResolutionConfig::SetResolution(IntVector2 size) {

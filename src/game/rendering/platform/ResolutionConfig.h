@@ -86,8 +86,6 @@ public:
 private:
     REFLECTED(ResolutionConfig);
 
-    static void OfferCustomResolution(const ResolutionConfig& custom);
-
     static inline List<Ref<ResolutionConfig>> availableResolutions;
     static inline bool isInitialized = false;
 };

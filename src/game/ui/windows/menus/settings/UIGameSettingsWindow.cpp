@@ -159,7 +159,6 @@ void UIGameSettingsWindow::RefreshLanguageSwitcherIfOpen() {
 
 void UIGameSettingsWindow::Open(Ref<MireWidgetDataBase> record) {
     MireWindow::Open(record);
-    InitResolutionSwitch();
     InitLanguageButton();
     RefreshScreenModeSwitch(true);
     DrawOkButton();
