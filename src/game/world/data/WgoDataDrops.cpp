@@ -8,7 +8,6 @@
 #include "game/player/PlayerData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataHelpers.h"
-#include "game/world/data/WgoPartData.h"
 #include "game/world/objects/Wgo.h"
 #include "game/zombies/ZombieWgoData.h"
 
@@ -75,19 +74,13 @@ void WgoData::MakeDrop(List<Ref<Item>> items) {
     MainGame::Instance()->dropSystem->DropTechPoints(landingPoint, red, green, blue);
 }
 
-// An object that has not been in sight yet has left its part's state open, so that the state has no dock points; an
-// item brought to it then lands beside it, at the dock point it will have, rather than in its middle, inside its body.
 Vector3 WgoData::GetDropPos(Ref<Item> item) const {
+    const Ref<Wgo> view = GameScene::GetWgoViewGlobal(uniqueId);
+    if (!view) return position;
+    if (const Ref<DropPoint> marker = view->GetDropPoint()) return marker->DropPos();
+
     const Ref<ItemDef> itemDef = item->Definition();
-    const ItemSize size = itemDef ? itemDef->itemSize : ItemSize::Small;
-    if (const Ref<Wgo> view = GameScene::GetWgoViewGlobal(uniqueId)) {
-        if (const Ref<DropPoint> marker = view->GetDropPoint()) return marker->DropPos();
-    }
-    if (!mainWgoPartData) return position;
-    const Ref<DockPointData> point =
-        mainWgoPartData->GetNearestDockPointAsShown(this, MainGame::GetPlayerData()->Position());
-    if (!point) return position;
-    return position + point->GetDropPos(size, DROP_OFFSET_RIGHT, DROP_OFFSET_FORWARD, DROP_OFFSET_BACK);
+    return DropPosTowardsPlayer(*this, DockPointData::Availability::All, itemDef ? itemDef->itemSize : ItemSize::Small);
 }
 
 void WgoData::DoTechPointsReward(int r, int g, int b) {
