@@ -186,10 +186,18 @@ TEST_F(WindowGalleryPlayTest, TheKeepersOwnWindowsFitAtBothSizes) {
     });
 }
 
+// The settings name the size the game runs at, even where the display does not list it.
+bool SettingsShowTheResolution(const std::string& resolution) {
+    const Ref<UIGameSettingsWindow> settings = MireUI::GetWindow<UIGameSettingsWindow>();
+    return settings->GetComponentsInChildren<TextLabel>().Any(
+        [&](const Ref<TextLabel>& label) { return label->Text() == resolution; });
+}
+
 TEST_F(WindowGalleryPlayTest, TheMenusOfARunningGameFitAtBothSizes) {
     ForEachSize([&](const std::string& suffix) {
         MireUI::GetWindow<UIGameSettingsWindow>()->Open(nullptr);
         LookAt("settings" + suffix);
+        EXPECT_TRUE(SettingsShowTheResolution(suffix.substr(1)));
         CloseAll();
         MireUI::GetWindow<UIGameBindingSettingsWindow>()->Open(nullptr);
         LookAt("controls" + suffix);

@@ -64,6 +64,30 @@ TEST_F(ResolutionConfigTest, SettingAResolutionFindsItsRowOrNormalisesIt) {
     EXPECT_TRUE(log.Contains("Set normalized custom resolution"));
 }
 
+TEST_F(ResolutionConfigTest, ASizeTheDisplayDoesNotListIsNamedInItsPlaceWhileTheOfferedListStaysAsListed) {
+    ResolutionConfig::InitAvailableResolutions(Modes({{1280, 720}, {2560, 1440}}));
+    const std::string listed = "1280x720:2, 2560x1440(x2):2, 2560x1440(x3):3";
+
+    ResolutionConfig::SetResolution(New<ResolutionConfig>(1920, 1080));
+    EXPECT_EQ(Describe(ResolutionConfig::ResolutionsWith(ResolutionConfig::currentResolution)),
+              "1280x720:2, 1920x1080:2, 2560x1440(x2):2, 2560x1440(x3):3");
+    EXPECT_EQ(Describe(ResolutionConfig::ResolutionsWith(New<ResolutionConfig>(4000, 2000))), listed + ", 4000x2000:4");
+    EXPECT_EQ(Describe(ResolutionConfig::ResolutionsWith(New<ResolutionConfig>(2560, 1440, 3, std::string("(x3)")))),
+              listed);
+    EXPECT_EQ(Describe(ResolutionConfig::Resolutions()), listed);
+}
+
+// A window resized to a size the display does not list, and then a variant of that size chosen: the variant keeps its
+// own pixel, and only the size being played is named beside the listed ones.
+TEST_F(ResolutionConfigTest, AVariantChosenAfterAnUnlistedWindowOfItsSizeKeepsItsPixel) {
+    ResolutionConfig::InitAvailableResolutions(Modes({{1280, 720}}));
+    ResolutionConfig::SetResolution(New<ResolutionConfig>(2560, 1440));
+    ResolutionConfig::SetResolution(New<ResolutionConfig>(2560, 1440, 3, std::string("(x3)")));
+    EXPECT_EQ(ResolutionConfig::currentResolution->pixelSize, 3);
+    EXPECT_EQ(Describe(ResolutionConfig::ResolutionsWith(ResolutionConfig::currentResolution)),
+              "1280x720:2, 2560x1440(x3):3");
+}
+
 TEST_F(ResolutionConfigTest, TheWorldSizeDecidesTheViewScale) {
     ResolutionConfig::SetResolution(New<ResolutionConfig>(1920, 1080));
     EXPECT_EQ(ResolutionConfig::Width(), 960);

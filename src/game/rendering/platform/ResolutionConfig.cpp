@@ -181,6 +181,16 @@ List<std::string> ResolutionConfig::GetResolutionsStringArray() {
     return names;
 }
 
+List<Ref<ResolutionConfig>> ResolutionConfig::ResolutionsWith(const Ref<ResolutionConfig>& current) {
+    List<Ref<ResolutionConfig>> rows = Resolutions();
+    if (!current || !current->IsValid() || FindResolutionConfigIndex(current) >= 0) return rows;
+    const int larger = rows.FindIndex([&](const Ref<ResolutionConfig>& row) {
+        return row->width > current->width || (row->width == current->width && row->height > current->height);
+    });
+    rows.Insert(larger >= 0 ? larger : rows.Count(), current->Copy());
+    return rows;
+}
+
 Ref<ResolutionConfig> ResolutionConfig::GetResolutionConfigByIndex(int index) {
     const List<Ref<ResolutionConfig>>& rows = Resolutions();
     if (index >= 0 && index < rows.Count()) return rows[index];

@@ -58,6 +58,10 @@ public:
     static void InitAvailableResolutions();
     static bool TryAddAvailableResolution(const Ref<ResolutionConfig>& config);
     static List<std::string> GetResolutionsStringArray();
+    // The offered rows, with the given resolution put among them by size when it is none of them (a window sized by
+    // hand, or asked for at launch), so that a choice can name the size the game runs at. The offered list itself
+    // stays as the display gave it.
+    static List<Ref<ResolutionConfig>> ResolutionsWith(const Ref<ResolutionConfig>& current);
     static Ref<ResolutionConfig> GetResolutionConfigByIndex(int index);
     static int FindResolutionConfigIndex(const Ref<ResolutionConfig>& config);
     static int FindResolutionConfigIndex(int screenWidth, int screenHeight);

@@ -81,6 +81,30 @@ TEST_F(SettingsTest, TheScreenModeStepsThroughItsThreeModesAndWraps) {
     }
 }
 
+// A window resized by hand to a size the display does not list is named as it is, and the row steps on from it.
+TEST_F(SettingsTest, TheResolutionRowNamesAnUnlistedWindowSizeAndStepsOnFromIt) {
+    OpenFromMenu();
+    Click("Content/Ok");
+    Screen::SetResolution(1600, 1000, FullScreenMode::Windowed);
+    RunFor(0.5f);
+    Click("Column/Settings");
+    Step();
+    ASSERT_EQ(ResolutionConfig::FindResolutionConfigIndex(Settings()->resolutionConfig), -1) << "not listed";
+    const Ref<UISwitchButton> row = Shown<UISwitchButton>("Resolution");
+    EXPECT_TRUE(Window()->GetComponentsInChildren<TextLabel>().Any(
+        [](const Ref<TextLabel>& label) { return label->Text() == "1600x1000"; }));
+    Screenshot("settings_unlisted_size");
+
+    // The display lists only its desktop, 1280x720, which the larger window follows in the row and wraps to.
+    const int unlisted = row->CurrentFieldIndex();
+    EXPECT_EQ(unlisted, 1);
+    Click("Resolution/Next");
+    Step(2);
+    EXPECT_EQ(Settings()->resolutionConfig->GetResolutionName(), "1280x720");
+    EXPECT_EQ(Screen::Width(), 1280);
+    EXPECT_EQ(row->CurrentFieldIndex(), 0) << "the row stays where it was stepped after the window follows";
+}
+
 TEST_F(SettingsTest, AVolumeAppliesAtOnceAndIsStored) {
     OpenFromMenu();
     Click("Music/Less");

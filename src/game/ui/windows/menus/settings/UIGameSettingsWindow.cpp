@@ -131,15 +131,26 @@ void UIGameSettingsWindow::InitVolumeSlider(const Ref<UISlider>& row, float valu
     row->Initialize({this, onChanged}, value, VolumeSliderStep);
 }
 
+// The row names the size being played even where the display does not list it, a window sized by hand for one.
 void UIGameSettingsWindow::InitResolutionSwitch() {
-    Ref<ResolutionConfig> current = GetGameSettings()->resolutionConfig;
-    if (!current) {
-        const IntVector2 size = GetGameSettings()->GetResolutionIntVector2();
-        current = New<ResolutionConfig>(size.x, size.y);
-    }
-    const int index = ResolutionConfig::FindResolutionConfigIndex(current);
-    InitSwitch(resolutionSwitch, &UIGameSettingsWindow::OnResolutionChanged,
-               ResolutionConfig::GetResolutionsStringArray(), std::max(index, 0));
+    const Ref<ResolutionConfig> current = CurrentResolutionChoice();
+    resolutionRows = ResolutionConfig::ResolutionsWith(current);
+    List<std::string> names;
+    for (const Ref<ResolutionConfig>& row : resolutionRows) names.Add(row->GetResolutionName());
+    InitSwitch(resolutionSwitch, &UIGameSettingsWindow::OnResolutionChanged, std::move(names),
+               std::max(ResolutionRowPosition(current), 0));
+}
+
+Ref<ResolutionConfig> UIGameSettingsWindow::CurrentResolutionChoice() const {
+    if (const Ref<ResolutionConfig> stored = GetGameSettings()->resolutionConfig) return stored;
+    const IntVector2 size = GetGameSettings()->GetResolutionIntVector2();
+    return New<ResolutionConfig>(size.x, size.y);
+}
+
+int UIGameSettingsWindow::ResolutionRowPosition(const Ref<ResolutionConfig>& config) const {
+    if (!config) return -1;
+    return resolutionRows.FindIndex(
+        [&](const Ref<ResolutionConfig>& row) { return row->GetResolutionName() == config->GetResolutionName(); });
 }
 
 void UIGameSettingsWindow::InitLanguageButton() {
@@ -159,6 +170,7 @@ void UIGameSettingsWindow::RefreshLanguageSwitcherIfOpen() {
 
 void UIGameSettingsWindow::Open(Ref<MireWidgetDataBase> record) {
     MireWindow::Open(record);
+    InitResolutionSwitch();
     InitLanguageButton();
     RefreshScreenModeSwitch(true);
     DrawOkButton();
@@ -251,14 +263,21 @@ void UIGameSettingsWindow::RefreshScreenModeSwitch(bool syncFromHardware) {
     if (position != fullscreenButton->CurrentFieldIndex()) fullscreenButton->UpdateField(position, false);
 }
 
+// A size the row does not offer yet (the window was resized by hand while the settings are open) joins it.
 void UIGameSettingsWindow::RefreshResolutionSwitch() {
-    const int position = ResolutionConfig::FindResolutionConfigIndex(GetGameSettings()->resolutionConfig);
-    if (position < 0) return;
+    const Ref<ResolutionConfig> config = GetGameSettings()->resolutionConfig;
+    if (!config || !config->IsValid()) return;
+    const int position = ResolutionRowPosition(config);
+    if (position < 0) {
+        InitResolutionSwitch();
+        return;
+    }
     if (position != resolutionSwitch->CurrentFieldIndex()) resolutionSwitch->UpdateField(position, false);
 }
 
 void UIGameSettingsWindow::OnResolutionChanged(int position) {
-    GetGameSettings()->resolutionConfig = ResolutionConfig::GetResolutionConfigByIndex(position);
+    if (position < 0 || position >= resolutionRows.Count()) return;
+    GetGameSettings()->resolutionConfig = resolutionRows[position];
     GetGameSettings()->ApplyGraphicSettings(true, true);
     RefitLayout();
 }

@@ -12,6 +12,7 @@ class TextStyleComponent;
 namespace hollowmere {
 
 class GameSettings;
+class ResolutionConfig;
 class UIDialogWindowButton;
 class UISlider;
 class UISwitchButton;
@@ -80,6 +81,8 @@ private:
                     List<std::string> labels, int position);
     void InitVolumeSlider(const Ref<UISlider>& row, float value, void (UIGameSettingsWindow::*onChanged)(float));
     void InitResolutionSwitch();
+    Ref<ResolutionConfig> CurrentResolutionChoice() const;
+    int ResolutionRowPosition(const Ref<ResolutionConfig>& config) const;
     void DrawOkButton();
     void DrawControlsButton();
     void OpenControls();
@@ -117,6 +120,7 @@ private:
     Weak<UISlider> speechVolumeSlider;
     Weak<TextStyleComponent> tipsStyleComponent;
     Callback<> onClosed;
+    List<Ref<ResolutionConfig>> resolutionRows;  // the resolution row's options, in its order
     UIDialogWindowData::ButtonData btnData;
     UIDialogWindowData::ButtonData controlsBtnData;
     List<std::string> vsyncModes{VSYNC_OFF, VSYNC_ON};
