@@ -8,6 +8,25 @@ namespace {
 
 constexpr int MAX_SLOT = 63;
 
+// The pieces of each sub-mesh follow one another without a gap and end where its list ends.
+void ValidatePieces(const MeshData& data) {
+    std::vector<int> covered(data.subMeshes.size(), 0);
+    for (const MeshPiece& piece : data.pieces) {
+        if (piece.subMesh < 0 || piece.subMesh >= std::ssize(data.subMeshes)) {
+            throw ArgumentException("A piece of the mesh names no sub-mesh");
+        }
+        if (piece.firstIndex != covered[piece.subMesh] || piece.indexCount <= 0 || piece.indexCount % 3 != 0) {
+            throw ArgumentException("A piece of the mesh does not start where the one before it ended");
+        }
+        covered[piece.subMesh] += piece.indexCount;
+    }
+    for (const MeshPiece& piece : data.pieces) {
+        if (covered[piece.subMesh] != std::ssize(data.subMeshes[piece.subMesh])) {
+            throw ArgumentException("The pieces of the mesh do not cover their sub-mesh");
+        }
+    }
+}
+
 void Validate(const MeshData& data) {
     const auto fits = [&data](const auto& values) { return values.empty() || values.size() == data.positions.size(); };
     if (!fits(data.normals) || !fits(data.tangents) || !fits(data.colors) || !std::ranges::all_of(data.uvs, fits)) {
@@ -18,6 +37,7 @@ void Validate(const MeshData& data) {
         if (indices.size() % 3 != 0) throw ArgumentException("The mesh's indices do not make whole triangles");
         if (!std::ranges::all_of(indices, isVertex)) throw ArgumentException("An index of the mesh names no vertex");
     }
+    ValidatePieces(data);
 }
 
 Bounds BoundsOf(const std::vector<Vector3>& points) {
@@ -29,6 +49,16 @@ Bounds BoundsOf(const std::vector<Vector3>& points) {
         max = Vector3::Max(max, point);
     }
     return Bounds::FromMinMax(min, max);
+}
+
+Bounds BoundsOf(const MeshData& data, const MeshPiece& piece) {
+    const std::vector<int>& indices = data.subMeshes[piece.subMesh];
+    std::vector<Vector3> corners;
+    corners.reserve(piece.indexCount);
+    for (int index = piece.firstIndex; index < piece.firstIndex + piece.indexCount; ++index) {
+        corners.push_back(data.positions[indices[index]]);
+    }
+    return BoundsOf(corners);
 }
 
 // Scaled up first, because the product of two short edges would count as having no direction.
@@ -217,6 +247,8 @@ void Mesh::SetData(MeshData content) {
     Validate(content);
     data = std::move(content);
     bounds = BoundsOf(data.positions);
+    pieces.clear();
+    for (const MeshPiece& piece : data.pieces) pieces.push_back({piece, BoundsOf(data, piece)});
     vertexCount = static_cast<int>(data.positions.size());
     subMeshCount = static_cast<int>(data.subMeshes.size());
     readable = true;

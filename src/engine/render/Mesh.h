@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -11,6 +12,14 @@ namespace engine {
 namespace gl {
 class MeshBuffers;
 }
+
+// A run of one sub-mesh's triangles that a camera leaves out when it does not see them, such as a patch of a wide
+// ground. It counts indices within the sub-mesh's own list, in whole triangles.
+struct MeshPiece {
+    int subMesh = 0;
+    int firstIndex = 0;
+    int indexCount = 0;
+};
 
 // Every list of vertex values is either empty or as long as `positions`. Front faces run clockwise.
 struct MeshData {
@@ -22,6 +31,9 @@ struct MeshData {
     std::vector<Color32> colors;
     std::array<std::vector<Vector4>, UV_SET_COUNT> uvs;
     std::vector<std::vector<int>> subMeshes;  // three indices for each triangle; one list for each material slot
+    // A sub-mesh without pieces is drawn whole; one with pieces is cut into them, one after the other from its first
+    // index to its last.
+    std::vector<MeshPiece> pieces;
 
     // The indices of all sub-meshes.
     std::vector<int> Triangles() const;
@@ -73,6 +85,12 @@ public:
     int VertexCount() const { return vertexCount; }
     int SubMeshCount() const { return subMeshCount; }
     const Bounds& GetBounds() const { return bounds; }
+    // The pieces of the data, each with the bounds of its own triangles in the mesh's space.
+    struct Piece {
+        MeshPiece range;
+        Bounds bounds;
+    };
+    std::span<const Piece> Pieces() const { return pieces; }
     // For a shader that moves vertices beyond the computed ones.
     void SetBounds(const Bounds& value) { bounds = value; }
 
@@ -91,6 +109,7 @@ private:
     List<MeshShape> shapes;
     MeshData data;
     Bounds bounds;
+    std::vector<Piece> pieces;
     int vertexCount = 0;
     int subMeshCount = 0;
     bool readable = true;

@@ -41,6 +41,8 @@ constexpr float WADING_DEPTH = 9 * VisualConsts::GRAPHICAL_PIXEL_SIZE * VisualCo
 constexpr int SURFACE_LAYER = 3;
 // Drawn ground is heard before a scene's ground collider, whose order is 0.
 constexpr int SURFACE_ORDER = -1;
+// The ground is cut into square patches of this many corner points a side, each a piece of its mesh.
+constexpr int PATCH_CORNERS = 8;
 constexpr char WOODS = '*';
 constexpr char SCRUB = ';';
 
@@ -213,20 +215,15 @@ void SceneGroundMap::BuildTiles(const GroundMap& ground) {
         Log::Error("[SceneGroundMap] The ground atlas is missing, so the ground is not drawn");
         return;
     }
-    // The nearest layer comes first, so that a software renderer leaves unshaded what the layers above hide. The
-    // surface is the highest: raised, and moved back by as much as that lifts it on screen, so that it covers the same
-    // pixels as the water below.
     MeshData data;
-    const float surface = WADING_DEPTH + (std::size(LAYERS) + 1) * LAYER_LIFT;
-    ForEachCorner(ground, GroundKind::Water, [&](int column, int row, int mask) {
-        AddTile(data, ground, column, row, AtlasCell(GroundKind::Water, AtlasColumn(mask, column, row)), surface);
-    });
-    for (int layerIndex = static_cast<int>(std::size(LAYERS)) - 1; layerIndex >= 0; --layerIndex) {
-        const GroundKind layer = LAYERS[layerIndex];
-        const float lift = (layerIndex + 1) * LAYER_LIFT;
-        ForEachCorner(ground, layer, [&](int column, int row, int mask) {
-            AddTile(data, ground, column, row, AtlasCell(layer, BedColumn(layer, mask, column, row)), lift);
-        });
+    data.subMeshes.resize(1);
+    for (int row = 0; row <= ground.Height(); row += PATCH_CORNERS) {
+        for (int column = 0; column <= ground.Width(); column += PATCH_CORNERS) {
+            const int firstIndex = static_cast<int>(data.subMeshes[0].size());
+            AddPatch(data, ground, {column, row, column + PATCH_CORNERS, row + PATCH_CORNERS});
+            const int indexCount = static_cast<int>(data.subMeshes[0].size()) - firstIndex;
+            if (indexCount > 0) data.pieces.push_back({0, firstIndex, indexCount});
+        }
     }
 
     const Ref<SceneObject> tiles = New<SceneObject>("Tiles", GetTransform());
@@ -236,10 +233,29 @@ void SceneGroundMap::BuildTiles(const GroundMap& ground) {
     renderer->textures = {atlas->OwnTexture()};
 }
 
-void SceneGroundMap::ForEachCorner(const GroundMap& ground, GroundKind layer,
-                                   const std::function<void(int column, int row, int mask)>& visit) const {
-    for (int row = 0; row <= ground.Height(); ++row) {
-        for (int column = 0; column <= ground.Width(); ++column) {
+// The nearest layer comes first, so that a software renderer leaves unshaded what the layers above hide. The surface is
+// the highest: raised, and moved back by as much as that lifts it on screen, so that it covers the same pixels as the
+// water below.
+void SceneGroundMap::AddPatch(MeshData& data, const GroundMap& ground, const CornerPatch& patch) const {
+    const float surface = WADING_DEPTH + (std::size(LAYERS) + 1) * LAYER_LIFT;
+    ForEachCorner(ground, GroundKind::Water, patch, [&](int column, int row, int mask) {
+        AddTile(data, ground, column, row, AtlasCell(GroundKind::Water, AtlasColumn(mask, column, row)), surface);
+    });
+    for (int layerIndex = static_cast<int>(std::size(LAYERS)) - 1; layerIndex >= 0; --layerIndex) {
+        const GroundKind layer = LAYERS[layerIndex];
+        const float lift = (layerIndex + 1) * LAYER_LIFT;
+        ForEachCorner(ground, layer, patch, [&](int column, int row, int mask) {
+            AddTile(data, ground, column, row, AtlasCell(layer, BedColumn(layer, mask, column, row)), lift);
+        });
+    }
+}
+
+void SceneGroundMap::ForEachCorner(const GroundMap& ground, GroundKind layer, const CornerPatch& patch,
+                                   const std::function<void(int column, int row, int mask)>& visit) {
+    const int endRow = std::min(patch.endRow, ground.Height() + 1);
+    const int endColumn = std::min(patch.endColumn, ground.Width() + 1);
+    for (int row = patch.firstRow; row < endRow; ++row) {
+        for (int column = patch.firstColumn; column < endColumn; ++column) {
             const int mask = ground.CornerMask(column, row, layer);
             if (mask != 0) visit(column, row, mask);
         }

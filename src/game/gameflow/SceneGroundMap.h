@@ -49,11 +49,11 @@ private:
 };
 
 // Lays the ground of a scene from a character map: one mesh of atlas tiles, drawn between the cells one layer after
-// another, a water collider under each stretch of water, and under each stretch of another kind a trigger that
-// footsteps hear. The object stands at the map's north-west corner.
-// Water can be waded: its surface is drawn once more above the banks, a wader's depth up, where they leave it open.
-// Small decoration is scattered over the grass by seed, and woods and scrub grow where the map says: the same seed
-// always gives the same meadow.
+// another and cut into square patches that a camera leaves out when it does not see them, a water collider under each
+// stretch of water, and under each stretch of another kind a trigger that footsteps hear. The object stands at the
+// map's north-west corner. Water can be waded: its surface is drawn once more above the banks, a wader's depth up,
+// where they leave it open. Small decoration is scattered over the grass by seed, and woods and scrub grow where the
+// map says: the same seed always gives the same meadow.
 class SceneGroundMap : public Behaviour {
 public:
     std::string map;
@@ -75,10 +75,19 @@ private:
     REFLECTED(SceneGroundMap);
 
     void OnCreate() override;
+    // Corner points from the first up to the end, along each axis.
+    struct CornerPatch {
+        int firstColumn = 0;
+        int firstRow = 0;
+        int endColumn = 0;
+        int endRow = 0;
+    };
+
     void BuildTiles(const GroundMap& ground);
-    // Calls `visit` with each corner point whose mask for the layer is not empty.
-    void ForEachCorner(const GroundMap& ground, GroundKind layer,
-                       const std::function<void(int column, int row, int mask)>& visit) const;
+    void AddPatch(MeshData& data, const GroundMap& ground, const CornerPatch& patch) const;
+    // Calls `visit` with each corner point of the patch whose mask for the layer is not empty.
+    static void ForEachCorner(const GroundMap& ground, GroundKind layer, const CornerPatch& patch,
+                              const std::function<void(int column, int row, int mask)>& visit);
     void AddTile(MeshData& data, const GroundMap& ground, int column, int row, const Rect& atlasCell,
                  float height) const;
     void BuildWater(const GroundMap& ground);

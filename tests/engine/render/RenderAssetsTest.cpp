@@ -92,6 +92,32 @@ TEST_F(RenderAssetsTest, SolidShapesFaceOutwards) {
     EXPECT_THROW(New<Mesh>(MeshData{.positions = {{}}, .subMeshes = {{0, 0, 1}}}), ArgumentException);
 }
 
+TEST_F(RenderAssetsTest, AMeshsPiecesFollowOneAnotherOverTheirSubMeshAndKnowTheirBounds) {
+    const auto twoQuads = [](std::vector<MeshPiece> pieces) {
+        MeshData data;
+        data.AddQuad({Vector3(0, 0, 0), Vector3(0, 1, 0), Vector3(1, 1, 0), Vector3(1, 0, 0)});
+        data.AddQuad({Vector3(4, 0, 0), Vector3(4, 2, 0), Vector3(5, 2, 0), Vector3(5, 0, 0)});
+        data.pieces = std::move(pieces);
+        return data;
+    };
+    const Ref<Mesh> mesh = New<Mesh>(twoQuads({{0, 0, 6}, {0, 6, 6}}));
+    ASSERT_EQ(mesh->Pieces().size(), 2u);
+    EXPECT_EQ(mesh->Pieces()[1].bounds, Bounds::FromMinMax({4, 0, 0}, {5, 2, 0}));
+    EXPECT_EQ(mesh->Copy()->Pieces().size(), 2u);
+
+    const std::vector<std::vector<MeshPiece>> broken = {
+        {{0, 0, 6}},               // the second quad in none
+        {{0, 0, 6}, {0, 9, 3}},    // a gap
+        {{0, 6, 6}, {0, 0, 6}},    // out of order
+        {{0, 0, 4}, {0, 4, 8}},    // not whole triangles
+        {{1, 0, 12}},              // no such sub-mesh
+        {{0, 0, 12}, {0, 12, 0}},  // an empty one
+    };
+    for (const std::vector<MeshPiece>& pieces : broken) {
+        EXPECT_THROW(New<Mesh>(twoQuads(pieces)), ArgumentException) << pieces.size();
+    }
+}
+
 TEST_F(RenderAssetsTest, ClothMovesACopyOfItsMeshOnlyWhileEnabled) {
     const Ref<SceneObject> flag = Spawn("{MeshFilter: {mesh: {shapes: [{kind: Quad, segments: [6, 1]}]}}, Cloth: {}}");
     const Ref<MeshFilter> filter = flag->GetComponent<MeshFilter>();

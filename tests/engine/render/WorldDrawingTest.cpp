@@ -188,6 +188,35 @@ TEST_F(WorldDrawingTest, LikeThingsAreOneDrawAndUnseenOnesNone) {
     EXPECT_EQ(PixelAt({4.5f, 1, -2}), GREEN);
 }
 
+// A long strip of ground, one quad of ten units to each piece when it is cut, of which the camera sees a few.
+Ref<Mesh> GroundStrip(bool cut) {
+    MeshData data;
+    for (int index = 0; index < 20; ++index) {
+        const float left = index * 10.0f - 100;
+        data.AddQuad({Vector3(left, 0, -5), Vector3(left, 0, 5), Vector3(left + 10, 0, 5), Vector3(left + 10, 0, -5)});
+        if (cut) data.pieces.push_back({0, index * 6, 6});
+    }
+    return New<Mesh>(std::move(data));
+}
+
+TEST_F(WorldDrawingTest, AMeshCutIntoPiecesDrawsOnlyThoseInViewAndLooksTheSame) {
+    const Ref<MeshRenderer> renderer = Place(GroundStrip(false), {});
+    renderer->color = Color::GREEN;
+    const Picture whole = Draw();
+    const int wholeTriangles = Graphics::Stats().triangles;
+
+    renderer->GetComponent<MeshFilter>()->mesh = GroundStrip(true);
+    EXPECT_EQ(Draw().pixels, whole.pixels);
+    EXPECT_EQ(Graphics::Stats().drawCalls, 1) << "the pieces in view are one run";
+    EXPECT_GE(Graphics::Stats().triangles, 4);
+    EXPECT_LE(Graphics::Stats().triangles, wholeTriangles / 2);
+    EXPECT_EQ(renderer->GetBounds(), Bounds::FromMinMax({-100, 0, -5}, {100, 0, 5})) << "culling leaves it whole";
+
+    renderer->GetTransform()->SetPosition({500, 0, 0});
+    Draw();
+    EXPECT_EQ(Graphics::Stats().drawCalls, 0);
+}
+
 TEST_F(WorldDrawingTest, MirroredMeshesKeepTheirOutside) {
     const Ref<Mesh> cube = New<Mesh>(MeshShape{.topSlot = 1});
     cube->DropCpuCopy();

@@ -124,16 +124,23 @@ SceneGroundMap:
     EXPECT_TRUE(SurfaceCorners(Spawn("SceneGroundMap: {map: \"..,,#\"}")).IsEmpty()) << "dry ground has no surface";
 }
 
-// The nearest layer is laid first, so that the layers it hides need not be shaded.
-TEST_F(SceneGroundMapSceneTest, TheGroundsLayersAreLaidFromTheTopDown) {
-    const Ref<SceneObject> ground = Spawn("SceneGroundMap: {map: \"..~~#=,,\\n.,~~#=,.\\n\"}");
+// The ground is cut into patches that a camera can leave out. In each the nearest layer is laid first, so that the
+// layers it hides need not be shaded.
+TEST_F(SceneGroundMapSceneTest, TheGroundIsCutIntoPatchesEachLaidFromTheTopDown) {
+    const Ref<SceneObject> ground =
+        Spawn("SceneGroundMap: {map: \"..~~#=,,..~~\\n.,~~#=,...~~\\n..~~#=,,..~~\\n.,~~#=,...~~\\n\"}");
     const Ref<Transform> tiles = ground->GetTransform()->Find("Tiles");
-    const std::vector<Vector3>& corners = tiles->GetSceneObject()->GetComponent<MeshFilter>()->mesh->Data().positions;
-    ASSERT_FALSE(corners.empty());
+    const Ref<Mesh> mesh = tiles->GetSceneObject()->GetComponent<MeshFilter>()->mesh;
+    const MeshData& data = mesh->Data();
+    ASSERT_EQ(mesh->Pieces().size(), 2u) << "13 by 5 corners make two patches";
     OrderedSet<float> heights;
-    for (size_t index = 1; index < corners.size(); ++index) {
-        EXPECT_LE(corners[index].y, corners[index - 1].y) << "corner " << index;
-        heights.Add(corners[index].y);
+    for (const Mesh::Piece& piece : mesh->Pieces()) {
+        EXPECT_LE(piece.bounds.Size().x, 8 * 0.96f + 1e-3f);
+        for (int index = piece.range.firstIndex + 1; index < piece.range.firstIndex + piece.range.indexCount; ++index) {
+            const float height = data.positions[data.subMeshes[0][index]].y;
+            EXPECT_LE(height, data.positions[data.subMeshes[0][index - 1]].y) << "index " << index;
+            heights.Add(height);
+        }
     }
     EXPECT_GE(heights.Count(), 5) << "water, its surface, earth, wood and stone";
 }

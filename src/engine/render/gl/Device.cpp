@@ -5,6 +5,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/gl/DrawStateLog.h"
 #include "engine/render/gl/Program.h"
 
@@ -252,16 +253,32 @@ void DrawMesh(Mesh& mesh, int subMesh, std::span<const MeshInstance> instances) 
     DrawMesh(mesh.OnDevice(), subMesh, instances);
 }
 
-void DrawMesh(MeshBuffers& buffers, int subMesh, std::span<const MeshInstance> instances) {
+namespace {
+
+void BindMesh(MeshBuffers& buffers, std::span<const MeshInstance> instances) {
     Geometry& instanceStream = SharedStreams().instances;
     buffers.Bind();
     instanceStream.BindVertices();
     glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
     PointAtInstances();
     NoteVertices(VertexLayout::Mesh, buffers.AttributeMask());
+}
 
+}  // namespace
+
+void DrawMesh(MeshBuffers& buffers, int subMesh, std::span<const MeshInstance> instances) {
+    BindMesh(buffers, instances);
     const MeshBuffers::IndexRange range = buffers.SubMesh(subMesh);
     DrawIndices(range.first, range.count, static_cast<int>(instances.size()));
+}
+
+void DrawMesh(Mesh& mesh, int subMesh, std::span<const MeshInstance> instances, std::span<const MeshPiece> pieces) {
+    MeshBuffers& buffers = mesh.OnDevice();
+    BindMesh(buffers, instances);
+    const MeshBuffers::IndexRange range = buffers.SubMesh(subMesh);
+    for (const MeshPiece& piece : pieces) {
+        DrawIndices(range.first + piece.firstIndex, piece.indexCount, static_cast<int>(instances.size()));
+    }
 }
 
 RenderStats& Stats() {

@@ -5,6 +5,10 @@
 
 // The drawing commands that the rest of the renderer is made of. All of them need an open window, and draw with the
 // OpenGL context that is current on the calling thread.
+namespace engine {
+struct MeshPiece;
+}
+
 namespace engine::gl {
 
 class MeshBuffers;
@@ -57,6 +61,8 @@ void DrawWorld(int firstIndex, int indexCount);
 void DrawScreen(int firstIndex, int indexCount);
 void DrawMesh(Mesh& mesh, int subMesh, std::span<const MeshInstance> instances);
 void DrawMesh(MeshBuffers& buffers, int subMesh, std::span<const MeshInstance> instances);
+// Only those pieces of the sub-mesh, one draw for each.
+void DrawMesh(Mesh& mesh, int subMesh, std::span<const MeshInstance> instances, std::span<const MeshPiece> pieces);
 
 // The figures of the frame being drawn on this thread.
 RenderStats& Stats();

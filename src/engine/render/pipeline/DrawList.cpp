@@ -52,10 +52,12 @@ Quad MakeQuad(Vector3 corner, Vector3 across, Vector3 up, Vector3 normal, Rect u
 
 void DrawList::Begin(const View& cameraView) {
     view = cameraView;
+    frustum = FrustumPlanesOf(view.viewProjection);
     passes = {};
     items.clear();
     vertices.clear();
     instances.clear();
+    pieces.clear();
 }
 
 DrawList::Item& DrawList::AddItem(const Renderer* renderer, int slot, Texture* texture, Vector3 position,
@@ -92,6 +94,10 @@ void DrawList::AddQuad(const Quad& quad) {
 
 void DrawList::AddMesh(const Renderer& renderer, Mesh& mesh, int subMesh, Texture* texture, const Matrix4& localToWorld,
                        Color tint) {
+    const int firstPiece = static_cast<int>(pieces.size());
+    const bool cut = !passes.shadows && IsCut(mesh, subMesh);
+    const int pieceCount = cut ? AddPiecesInView(mesh, subMesh, localToWorld) : 0;
+    if (cut && pieceCount == 0) return;
     const Vector3 middle = localToWorld.MultiplyPoint3x4(mesh.GetBounds().center);
     Item& item =
         AddItem(&renderer, subMesh, texture, middle, tint.a < 1 ? Layering::Translucent : Layering::AsMaterial);
@@ -99,8 +105,31 @@ void DrawList::AddMesh(const Renderer& renderer, Mesh& mesh, int subMesh, Textur
     item.mesh = &mesh;
     item.subMesh = subMesh;
     item.first = static_cast<int>(instances.size());
+    item.firstPiece = firstPiece;
+    item.pieceCount = pieceCount;
     item.look = LookOf(item);
     instances.emplace_back(localToWorld, tint);
+}
+
+bool DrawList::IsCut(const Mesh& mesh, int subMesh) {
+    return std::ranges::any_of(mesh.Pieces(),
+                               [subMesh](const Mesh::Piece& piece) { return piece.range.subMesh == subMesh; });
+}
+
+int DrawList::AddPiecesInView(const Mesh& mesh, int subMesh, const Matrix4& localToWorld) {
+    const size_t before = pieces.size();
+    for (const Mesh::Piece& piece : mesh.Pieces()) {
+        if (piece.range.subMesh != subMesh) continue;
+        if (!piece.bounds.Transformed(localToWorld).IntersectsPlanes(frustum)) continue;
+        const bool followsTheLast =
+            pieces.size() > before && pieces.back().firstIndex + pieces.back().indexCount == piece.range.firstIndex;
+        if (followsTheLast) {
+            pieces.back().indexCount += piece.range.indexCount;
+        } else {
+            pieces.push_back(piece.range);
+        }
+    }
+    return static_cast<int>(pieces.size() - before);
 }
 
 // Made of identities and not of addresses, so that the order of drawing is the same in every run.
@@ -159,9 +188,26 @@ void DrawList::DrawBatch(const Batch& batch) {
         gl::DrawWorld(batch.firstIndex, batch.indexCount);
         return;
     }
+    if (first.pieceCount > 0) {
+        DrawPiecesOf(batch);
+        return;
+    }
     batchInstances.clear();
     for (const Place& place : batch.places) batchInstances.push_back(instances[items[place.item].first]);
     gl::DrawMesh(*first.mesh, first.subMesh, batchInstances);
+}
+
+// Each item of the batch sees pieces of its own, so each is one instance drawn alone.
+void DrawList::DrawPiecesOf(const Batch& batch) {
+    for (const Place& place : batch.places) {
+        const Item& item = items[place.item];
+        const std::span<const gl::MeshInstance> instance(&instances[item.first], 1);
+        if (item.pieceCount == 0) {
+            gl::DrawMesh(*item.mesh, item.subMesh, instance);
+        } else {
+            gl::DrawMesh(*item.mesh, item.subMesh, instance, std::span(&pieces[item.firstPiece], item.pieceCount));
+        }
+    }
 }
 
 void DrawList::DrawShadowCasters(const ShaderValues& passValues) {

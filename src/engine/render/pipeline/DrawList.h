@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Mesh.h"
 #include "engine/render/gl/Device.h"
 
 namespace engine {
@@ -55,6 +56,7 @@ public:
     void BeginQuads(const Renderer* renderer, Texture* texture, Vector3 position,
                     Layering layering = Layering::AsMaterial);
     void AddQuad(const Quad& quad);
+    // A sub-mesh cut into pieces is drawn only where they are in view, unless it casts a shadow.
     void AddMesh(const Renderer& renderer, Mesh& mesh, int subMesh, Texture* texture, const Matrix4& localToWorld,
                  Color tint);
 
@@ -68,6 +70,9 @@ private:
         int subMesh = 0;
         int first = 0;  // vertex or instance
         int count = 0;
+        // The run of `pieces` to draw of the sub-mesh; none draws it whole.
+        int firstPiece = 0;
+        int pieceCount = 0;
         Passes passes;
         bool decal = false;
         int order = 0;
@@ -95,14 +100,20 @@ private:
     Item& AddItem(const Renderer* renderer, int slot, Texture* texture, Vector3 position, Layering layering);
     static uint64_t LookOf(const Item& item);
     static Place PlaceInPicture(const Item& item, int index);
+    static bool IsCut(const Mesh& mesh, int subMesh);
+    // Adds the pieces of the sub-mesh in view to `pieces`, neighbours joined, and gives how many were added.
+    int AddPiecesInView(const Mesh& mesh, int subMesh, const Matrix4& localToWorld);
     void SortIntoBatches();
     void DrawBatch(const Batch& batch);
+    void DrawPiecesOf(const Batch& batch);
 
     View view;
+    std::array<Plane, 6> frustum;
     Passes passes;
     std::vector<Item> items;
     std::vector<gl::WorldVertex> vertices;
     std::vector<gl::MeshInstance> instances;
+    std::vector<MeshPiece> pieces;
 
     // Kept only for their memory.
     std::vector<Place> places;
