@@ -172,6 +172,7 @@ void DrawnFrameCounts::Add() {
     triangles += stats.triangles;
     visibleRenderers += stats.visibleRenderers;
     targetSwitches += stats.targetSwitches;
+    renderersLookedAt += stats.renderersLookedAt;
     ++frames;
 }
 
@@ -181,6 +182,7 @@ void DrawnFrameCounts::Report(benchmark::State& state) const {
     state.counters["triangles"] = triangles / count;
     state.counters["visible_renderers"] = visibleRenderers / count;
     state.counters["target_switches"] = targetSwitches / count;
+    state.counters["renderers_looked_at"] = renderersLookedAt / count;
 }
 
 void ReportFrames(benchmark::State& state, const FrameTimes& frames) {

@@ -78,7 +78,7 @@ public:
     void Report(benchmark::State& state) const;
 
 private:
-    double drawCalls = 0, triangles = 0, visibleRenderers = 0, targetSwitches = 0;
+    double drawCalls = 0, triangles = 0, visibleRenderers = 0, targetSwitches = 0, renderersLookedAt = 0;
     int frames = 0;
 };
 

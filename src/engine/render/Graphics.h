@@ -64,6 +64,8 @@ struct RenderStats {
     int visibleRenderers = 0;
     // Binds of a target other than the one bound before: a software driver finishes what it has at each.
     int targetSwitches = 0;
+    // Renderers that the cameras looked at to find what they draw, counted once for each camera.
+    int renderersLookedAt = 0;
 };
 
 // Drawing that happens inside the call. A target of none is the screen. Without a window nothing is drawn.

@@ -50,6 +50,7 @@ void CameraPipeline::DrawInto(const Ref<RenderTexture>& target, const Camera& ca
 
 void CameraPipeline::FindCandidates(int layerMask, std::span<const Plane> frustum) {
     candidates.clear();
+    gl::Stats().renderersLookedAt += static_cast<int>(Renderer::AllEnabled().size());
     for (Renderer* renderer : Renderer::AllEnabled()) {
         if (renderer->forceRenderingOff || !renderer->IsOnLayers(layerMask)) continue;
         const Bounds bounds = renderer->GetBounds();
