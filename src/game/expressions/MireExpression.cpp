@@ -41,6 +41,14 @@ List<Rewrite> MakeRewrites() {
 
 }  // namespace
 
+void MireExpressionContext::RetargetSubjects(const MireExpressionContext& other) {
+    Retarget(wgoData, other.wgoData);
+    Retarget(item, other.item);
+    Retarget(worldZoneData, other.worldZoneData);
+    Retarget(combatEntity, other.combatEntity);
+    Retarget(combatEntityAttacksMe, other.combatEntityAttacksMe);
+}
+
 MireExpressionContext MireExpressionContext::From(const WgoData* wgoData) {
     MireExpressionContext context;
     context.wgoData = wgoData;

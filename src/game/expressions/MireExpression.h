@@ -33,13 +33,11 @@ struct MireExpressionContext {
     MireExpressionContext(std::nullptr_t) {}
     MireExpressionContext(const MireExpressionContext&) = default;
     MireExpressionContext(MireExpressionContext&&) = default;
-    // Leaves alone the subjects that stay the same: a rule is mostly evaluated about the same ones again.
+    // Leaves alone the subjects that stay the same: a rule is mostly evaluated about the same ones again, so that case
+    // only compares them.
     MireExpressionContext& operator=(const MireExpressionContext& other) {
-        Retarget(wgoData, other.wgoData);
-        Retarget(item, other.item);
-        Retarget(worldZoneData, other.worldZoneData);
-        Retarget(combatEntity, other.combatEntity);
-        Retarget(combatEntityAttacksMe, other.combatEntityAttacksMe);
+        if (!HasSameSubjectsAs(other)) [[unlikely]]
+            RetargetSubjects(other);
         deltaValue = other.deltaValue;
         return *this;
     }
@@ -63,6 +61,17 @@ struct MireExpressionContext {
     static MireExpressionContext ValueDelta(int change);
 
 private:
+    bool HasSameSubjectsAs(const MireExpressionContext& other) const {
+        // One test for all five, since a rule is rarely evaluated about new subjects.
+        const auto differs = [](const auto& mine, const auto& theirs) {
+            return reinterpret_cast<uintptr_t>(mine.AsObject()) ^ reinterpret_cast<uintptr_t>(theirs.AsObject());
+        };
+        return (differs(wgoData, other.wgoData) | differs(item, other.item) |
+                differs(worldZoneData, other.worldZoneData) | differs(combatEntity, other.combatEntity) |
+                differs(combatEntityAttacksMe, other.combatEntityAttacksMe)) == 0;
+    }
+    void RetargetSubjects(const MireExpressionContext& other);
+
     template <class Subject>
     static void Retarget(Ref<Subject>& field, const Ref<Subject>& subject) {
         if (field.AsObject() != subject.AsObject()) field = subject;
@@ -138,6 +147,9 @@ private:
     // Hands the reading a number where the rule always gives one, else the general value.
     template <class Reading>
     std::invoke_result_t<Reading, ExpressionValue> EvaluateInScope(const Callback<>& callback, Reading read);
+
+    // The value of a rule that is no more than that.
+    ExpressionValue PureValue() const;
 
     MireExpressionContext context;  // of the latest evaluation
 };

@@ -87,21 +87,26 @@ std::invoke_result_t<Reading, ExpressionValue> MireExpression::EvaluateAs(const 
 template <class Reading>
 std::invoke_result_t<Reading, ExpressionValue> MireExpression::EvaluateInScope(const Callback<>& callback,
                                                                                Reading read) {
-    switch (pureValueType) {
-        case PureValueType::Float: return read(ExpressionValue(pureValueFloat));
-        case PureValueType::Bool: return read(ExpressionValue(pureValueBool));
-        case PureValueType::String: return read(ExpressionValue(expressionString));
-        case PureValueType::None: break;
-    }
+    if (pureValueType != PureValueType::None) return read(PureValue());
     if (!expression) CheckExpressionInit();
-    const Ref<ParsedExpression> running = expression;  // a function may give this rule another text
-    if (const ExpressionProgram* program = running->Program()) {
+    // A function may give this rule another text; the parsed one stays in memory until the frame ends.
+    ParsedExpression& running = *expression;
+    if (const ExpressionProgram* program = running.Program()) {
         const MireExpressionEvaluationScope::Opening scope(context, callback, program->ReadsOfScope());
         return ReadNumber(read, program->Run());
     }
-    MireExpressionEvaluationScope::Begin(context, callback);
-    const ScopeGuard endScope(MireExpressionEvaluationScope::End);
-    return read(running->Tree().Evaluate());
+    const MireExpressionEvaluationScope::Opening scope(context, callback, READS_WHOLE_SCOPE);
+    return read(running.Tree().Evaluate());
+}
+
+ExpressionValue MireExpression::PureValue() const {
+    switch (pureValueType) {
+        case PureValueType::Float: return pureValueFloat;
+        case PureValueType::Bool: return pureValueBool;
+        case PureValueType::String: return expressionString;
+        case PureValueType::None: break;
+    }
+    return {};
 }
 
 float MireExpression::EvaluateFloat(const MireExpressionContext& about) {

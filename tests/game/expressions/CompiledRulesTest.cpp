@@ -88,6 +88,11 @@ TEST_F(CompiledRules, ComputeAsTheTreeWalkAndTheGeneralValuesWould) {
         "Max(WGOPar('heat'), 2) * 2 mod 4",
         "WGOPar('heat') << 2 | PPar('tenth') ^ 1",
         "PPar('tenth') * 2 + WGOPar('heat') mod 0",
+        "Max(PPar('tenth'), WGOPar('heat')) - Min(WGOPar('heat'), PPar('tenth')) == 2.9",
+        "Max(7, 2, 9) / Min(4, 6) + Abs(2 - 9) mod 4",
+        "Abs(1.5 - 4.25) + Max(0.5, 0.25) - Min(0.5, 0.25)",
+        "Max(1 > 0, 2 > 3) + Min(not 0, 1 < 2) + Abs(not 0) - Abs(0 - (1 > 0))",
+        "Abs(PPar('tenth') - WGOPar('heat')) * Max(WGOPar('heat'), 2.5) / 0",
     };
     const Regex number(R"(\w+Par\('\w+'\)|\d+(\.\d+)?)");
     for (const Ref<WgoData>& subject : {furnace, Ref<WgoData>()}) {
@@ -134,6 +139,7 @@ TEST_F(CompiledRules, KnowTheKindsOfTheirNumbersWhereTheTreeShowsThem) {
         {"1 + 2.5", true},
         {"Max(PPar('a'), 1) + Min(WGOPar('b'), 2)", false},
         {"If(WGOPar('b') > 1, 2, 3) * 10", false},
+        {"Max(PPar('a'), WGOPar('b')) + Min(2, 3)", true},
     };
     for (const auto& [rule, knows] : cases) EXPECT_EQ(Compile(rule)->KnowsKinds(), knows) << rule;
 }
@@ -174,6 +180,25 @@ TEST_F(CompiledRules, SetUpOnlyWhatTheyReadOfTheScopeAndPutItBack) {
     EXPECT_EQ(Parse("AnyNumber() + @heat")->EvaluateFloat(kiln), 13);
     EXPECT_FALSE(scope.wgoData);
     EXPECT_EQ(scope.deltaValue, 0);
+}
+
+// A rule that reads only the world object is lent it from its subjects, even where that is none; one evaluated by a
+// function of another rule under way leaves that rule its own world object.
+TEST_F(CompiledRules, LendTheirWorldObjectOnlyForTheirOwnEvaluation) {
+    furnace->SetGameRes("heat", 3);
+    kiln->SetGameRes("heat", 8);
+    static Ref<WgoData> otherSubject;
+    otherSubject = kiln;
+    if (!Functions().Find("OtherHeat")) {
+        Functions().Register("OtherHeat", [](const Arguments& args) -> ExpressionValue {
+            return Parse(args.Text(0))->EvaluateFloat(otherSubject);
+        });
+    }
+    EXPECT_EQ(Parse("OtherHeat('@heat') * 10 + @heat")->EvaluateFloat(furnace), 83);
+    otherSubject = nullptr;
+    EXPECT_EQ(Parse("OtherHeat('@heat') * 10 + @heat")->EvaluateFloat(furnace), 3);
+    EXPECT_FALSE(MireExpressionEvaluationScope::context.wgoData);
+    EXPECT_EQ(MireExpressionEvaluationScope::lentWgoData, nullptr);
 }
 
 // The same parsed rule about one object, another and none, through changes of their values.

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "game/expressions/evaluator/FunctionContext.h"
+#include "game/expressions/evaluator/KnownKinds.h"
 
 namespace MirelightTechnology {
 
@@ -46,14 +47,34 @@ Value Extreme(Args args) {
     return best;
 }
 
-template <class Better>
+using operators::KnownKind;
+using operators::KnownNumber;
+
+// Numbers all of kind `KIND`, or of any kind where that is `Unknown`.
+template <class Better, KnownKind KIND>
 ExpressionNumber ExtremeNumber(std::span<const ExpressionNumber> numbers) {
     ExpressionNumber best = numbers.front();
     for (const ExpressionNumber candidate : numbers.subspan(1)) {
-        if (Better()(candidate, best)) best = candidate;
+        if (Better()(KnownNumber<KIND>(candidate), KnownNumber<KIND>(best))) best = candidate;
     }
     return best;
 }
+
+// The number forms of a function for numbers of unknown kind, then for each kind that the arithmetic tells apart.
+template <template <KnownKind> class Form>
+void SetKindedNumberForm(FunctionContext& functions, std::string_view name, ResultKind rule) {
+    functions.SetNumberForm(
+        name, Form<KnownKind::Unknown>::Body, rule,
+        {nullptr, Form<KnownKind::Integer>::Body, Form<KnownKind::Single>::Body, Form<KnownKind::Real>::Body});
+}
+
+template <class Better>
+struct ExtremeForm {
+    template <KnownKind KIND>
+    struct Of {
+        static constexpr ExpressionFunction::NumbersBody Body = ExtremeNumber<Better, KIND>;
+    };
+};
 
 Value Sum(Args args) {
     Value sum = 0;
@@ -97,7 +118,14 @@ Number AbsoluteOf(const Number& number) {
 
 Value Abs(Args args) { return AbsoluteOf(args.Value(0)); }
 
-ExpressionNumber AbsNumber(std::span<const ExpressionNumber> numbers) { return AbsoluteOf(numbers.front()); }
+template <KnownKind KIND>
+struct AbsForm {
+    static ExpressionNumber Body(std::span<const ExpressionNumber> numbers) {
+        const KnownNumber<KIND> number(numbers.front());
+        const ExpressionNumber sign(number.Real() < 0 ? -1 : 1);
+        return operators::Arithmetic(Operator::Multiply, number, KnownNumber<KnownKind::Integer>(sign));
+    }
+};
 
 Value Sign(Args args) {
     const double number = args.Real(0);
@@ -218,9 +246,9 @@ void RegisterLogicAndStatistics(FunctionContext& functions) {
     functions.SetNumberForm("If", [](Args args) { return args.AsNumber(args.AsNumber(0).Boolean() ? 1 : 2); });
     functions.Register("In", In, Arity::AtLeast(2));
     functions.Register("Max", Extreme<std::greater<>>, SOME);
-    functions.SetNumberForm("Max", ExtremeNumber<std::greater<>>);
+    SetKindedNumberForm<ExtremeForm<std::greater<>>::Of>(functions, "Max", ResultKind::OfArguments);
     functions.Register("Min", Extreme<std::less<>>, SOME);
-    functions.SetNumberForm("Min", ExtremeNumber<std::less<>>);
+    SetKindedNumberForm<ExtremeForm<std::less<>>::Of>(functions, "Min", ResultKind::OfArguments);
     functions.Register("Count", [](Args args) -> Value { return AllValues(args).Count(); }, SOME);
     functions.Register("Sum", Sum, SOME);
     functions.Register("Average", Average, SOME);
@@ -233,7 +261,7 @@ void RegisterLogicAndStatistics(FunctionContext& functions) {
 void RegisterMaths(FunctionContext& functions) {
     functions.Register("Round", Round, TWO);
     functions.Register("Abs", Abs, ONE);
-    functions.SetNumberForm("Abs", AbsNumber);
+    SetKindedNumberForm<AbsForm>(functions, "Abs", ResultKind::OfProduct);
     functions.Register("Ceiling", OfReal<std::ceil>, ONE);
     functions.Register("Floor", OfReal<std::floor>, ONE);
     functions.Register("Truncate", OfReal<std::trunc>, ONE);

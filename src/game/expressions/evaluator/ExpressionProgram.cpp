@@ -53,7 +53,8 @@ public:
         if (callsTheTree || !anyKindKnown) return {};
         std::vector<Step> known = steps;
         for (size_t i = 0; i < known.size(); ++i) {
-            if (knownInfixes[i]) known[i].infix = knownInfixes[i];
+            if (knownForms[i].infix) known[i].infix = knownForms[i].infix;
+            if (knownForms[i].numbersBody) known[i].numbersBody = knownForms[i].numbersBody;
         }
         return known;
     }
@@ -74,9 +75,35 @@ private:
             return;
         }
         for (const ExpressionNode& argument : call.operands) Emit(argument);
-        Add({.kind = StepKind::CallOnNumbers, .count = count, .function = &function}, 1 - count);
+        const KnownKind argumentsKind = CommonKindOfTop(count);
+        Add({.kind = StepKind::CallOnNumbers,
+             .count = count,
+             .numbersBody = function.numbersBody,
+             .function = &function},
+            1 - count);
+        if (argumentsKind != KnownKind::Unknown && argumentsKind != KnownKind::Boolean) {
+            knownForms.back().numbersBody = function.numbersBodyOfKind[static_cast<size_t>(argumentsKind)];
+            anyKindKnown |= knownForms.back().numbersBody != nullptr;
+        }
         kinds.resize(kinds.size() - count);
-        kinds.push_back(KnownKind::Unknown);  // Max and Min give whichever argument wins
+        kinds.push_back(KindOfResult(function.resultKind, argumentsKind));
+    }
+
+    // The kind of the `count` numbers on top, where they are all of one kind; else unknown.
+    KnownKind CommonKindOfTop(int count) const {
+        if (count == 0) return KnownKind::Unknown;
+        const auto top = std::span(kinds).last(count);
+        const bool allAlike = std::ranges::all_of(top, [&](KnownKind kind) { return kind == top.front(); });
+        return allAlike ? top.front() : KnownKind::Unknown;
+    }
+
+    static KnownKind KindOfResult(ResultKind rule, KnownKind arguments) {
+        switch (rule) {
+            case ResultKind::OfArguments: return arguments;
+            case ResultKind::OfProduct: return operators::KindOfPrefix(Operator::Minus, arguments);
+            case ResultKind::Unknown: break;
+        }
+        return KnownKind::Unknown;
     }
 
     void EmitOperation(const ExpressionNode& node) {
@@ -159,21 +186,27 @@ private:
     // An operator's step on operands of the kinds given, which the caller took off the kinds held.
     void AddOperator(Step step, int heldChange, Operator operation, KnownKind left, KnownKind right) {
         Add(step, heldChange);
-        knownInfixes.back() = operators::KnownInfixFor(operation, left, right);
+        knownForms.back().infix = operators::KnownInfixFor(operation, left, right);
         anyKindKnown |= left != KnownKind::Unknown || right != KnownKind::Unknown;
         kinds.push_back(operators::KindOfInfix(operation, left, right));
     }
 
     void Add(Step step, int heldChange) {
         steps.push_back(step);
-        knownInfixes.push_back(nullptr);
+        knownForms.push_back({});
         held += heldChange;
         mostHeld = std::max(mostHeld, held);
     }
 
     std::vector<Step>& steps;
-    std::vector<operators::NumberInfix> knownInfixes;  // of each step, where it is an operator's
-    std::vector<KnownKind> kinds;                      // of the numbers held
+    // Of each step, where its operator or function knows its operands' kinds.
+    struct KnownForm {
+        operators::NumberInfix infix = nullptr;
+        ExpressionFunction::NumbersBody numbersBody = nullptr;
+    };
+
+    std::vector<KnownForm> knownForms;
+    std::vector<KnownKind> kinds;  // of the numbers held
     bool callsTheTree = false;
     bool anyKindKnown = false;
     int held = 0;
@@ -189,13 +222,6 @@ std::optional<ExpressionProgram> ExpressionProgram::Compile(const ExpressionNode
     program.stepsWithKnownKinds = compiler.StepsWithKnownKinds();
     program.scopeReads = ScopeReadsOf(tree);
     return program;
-}
-
-ExpressionNumber ExpressionProgram::Run() const {
-    if (!stepsWithKnownKinds.empty()) {
-        if (const std::optional<ExpressionNumber> result = RunSteps<true>(stepsWithKnownKinds)) return *result;
-    }
-    return *RunSteps<false>(steps);
 }
 
 // The top number is held apart from those below it, so that most steps work on it where it stands. Steps that know
@@ -236,7 +262,7 @@ std::optional<ExpressionNumber> ExpressionProgram::RunSteps(const std::vector<St
             case StepKind::CallOnNumbers: {
                 below.numbers[held] = top;
                 const int first = held + 1 - step->count;
-                top = step->function->numbersBody({below.numbers + first, static_cast<size_t>(step->count)});
+                top = step->numbersBody({below.numbers + first, static_cast<size_t>(step->count)});
                 held = first;
                 break;
             }
@@ -266,5 +292,8 @@ std::optional<ExpressionNumber> ExpressionProgram::RunSteps(const std::vector<St
     }
     return top;
 }
+
+template std::optional<ExpressionNumber> ExpressionProgram::RunSteps<true>(const std::vector<Step>&);
+template std::optional<ExpressionNumber> ExpressionProgram::RunSteps<false>(const std::vector<Step>&);
 
 }  // namespace MirelightTechnology

@@ -21,7 +21,12 @@ public:
     static std::optional<ExpressionProgram> Compile(const ExpressionNode& tree);
 
     // Gives what the tree's `EvaluateNumber` would, and throws where it would.
-    ExpressionNumber Run() const;
+    ExpressionNumber Run() const {
+        if (!stepsWithKnownKinds.empty()) {
+            if (const std::optional<ExpressionNumber> result = RunSteps<true>(stepsWithKnownKinds)) return *result;
+        }
+        return *RunSteps<false>(steps);
+    }
 
     // What the program's functions, its arguments' included, read of the scope.
     ScopeReads ReadsOfScope() const { return scopeReads; }
@@ -37,7 +42,7 @@ private:
             Push,                // the bound number
             Read,                // the value `name` in the set of `function`, where `arguments` found it
             Call,                // `function`, which reads its `count` `arguments` from the tree
-            CallOnNumbers,       // `function`, on the `count` numbers on top of the stack
+            CallOnNumbers,       // `numbersBody` of `function`, on the `count` numbers on top of the stack
             Prefix,              // `operation` on the top number
             Infix,               // `infix` on the two top numbers
             InfixWithBound,      // `infix` on the top number and the bound one
@@ -54,6 +59,7 @@ private:
         size_t target = 0;
         ExpressionNumber bound;
         operators::NumberInfix infix = nullptr;
+        ExpressionFunction::NumbersBody numbersBody = nullptr;
         const ExpressionFunction* function = nullptr;
         const ExpressionNode* arguments = nullptr;
         const std::string* name = nullptr;
@@ -64,7 +70,8 @@ private:
     static std::optional<ExpressionNumber> RunSteps(const std::vector<Step>& program);
 
     std::vector<Step> steps;
-    std::vector<Step> stepsWithKnownKinds;  // the same steps, their operators knowing their operands' kinds; or none
+    // The same steps, their operators and functions knowing their operands' kinds; or none.
+    std::vector<Step> stepsWithKnownKinds;
     ScopeReads scopeReads = 0;
 };
 

@@ -91,6 +91,14 @@ void FunctionContext::SetNumberForm(std::string_view name, ExpressionFunction::N
     functions[name].numbersBody = body;
 }
 
+void FunctionContext::SetNumberForm(std::string_view name, ExpressionFunction::NumbersBody body, ResultKind rule,
+                                    const std::array<ExpressionFunction::NumbersBody, 4>& bodiesOfKind) {
+    ExpressionFunction& function = functions[name];
+    function.numbersBody = body;
+    function.resultKind = rule;
+    function.numbersBodyOfKind = bodiesOfKind;
+}
+
 void FunctionContext::SetScopeReads(std::string_view name, ScopeReads reads) { functions[name].scopeReads = reads; }
 
 const ExpressionFunction* FunctionContext::FindAtStartOf(std::string_view text) const {

@@ -59,6 +59,13 @@ struct Arity {
 using ScopeReads = uint32_t;
 inline constexpr ScopeReads READS_WHOLE_SCOPE = ~ScopeReads{0};
 
+// How the kind of a number form's result follows from the kinds of its arguments, where the rule's compiler knows them.
+enum class ResultKind : uint8_t {
+    Unknown,      // only the running rule shows it
+    OfArguments,  // arguments all of one kind give that kind, as where the result is one of them
+    OfProduct,    // the kind that the one argument times an integer has
+};
+
 struct ExpressionFunction {
     using Body = ExpressionValue (*)(const Arguments&);
     // The function as it computes a flag or a number, without the general value. A function that has only this form
@@ -87,6 +94,11 @@ struct ExpressionFunction {
     NumbersBody numbersBody = nullptr;
     ValueSet valueSet = nullptr;
     ScopeReads scopeReads = READS_WHOLE_SCOPE;
+    // Of the numbers form, for a compiled rule.
+    ResultKind resultKind = ResultKind::Unknown;
+    // The numbers form for arguments that are all of one kind, which it takes without looking, by
+    // `ExpressionNumber::Kind`; null for a kind it has none for.
+    std::array<NumbersBody, 4> numbersBodyOfKind{};
 
 private:
     ExpressionNumber CallOnNumbers(const Arguments& arguments) const;
@@ -110,6 +122,10 @@ public:
     // How a registered function computes from arguments that all give numbers.
     void SetNumberForm(std::string_view name, ExpressionFunction::NumberBody body);
     void SetNumberForm(std::string_view name, ExpressionFunction::NumbersBody body);
+    // The same, for a form whose result's kind follows from its arguments' kinds by `rule`, with the bodies for
+    // arguments all of one kind known before the rule runs.
+    void SetNumberForm(std::string_view name, ExpressionFunction::NumbersBody body, ResultKind rule,
+                       const std::array<ExpressionFunction::NumbersBody, 4>& bodiesOfKind);
     // Says which parts of the scope a registered function reads; the built-in ones read none.
     void SetScopeReads(std::string_view name, ScopeReads reads);
 

@@ -42,7 +42,11 @@ ExpressionValue SetWGOPar(const Arguments& args) {
     return true;
 }
 
-const GameRes* WorldObjectValues() { return ScopeWgo() ? &ScopeWgo()->GetGameRes() : nullptr; }
+// The one function that says it reads only the world object of the scope.
+const GameRes* WorldObjectValues() {
+    const Ref<WgoData>& wgoData = MireExpressionEvaluationScope::WorldObject();
+    return wgoData ? &wgoData->GetGameRes() : nullptr;
+}
 
 ExpressionValue SetWGOParByTag(const Arguments& args) {
     const std::string tag = args.Text(0);
