@@ -68,6 +68,12 @@ void Sprite::Construct(Picture content, SpriteSettings spriteSettings, Ref<Atlas
     unpacked = std::move(content);
 }
 
+void Sprite::Construct(std::vector<uint8_t> png, SpriteSettings spriteSettings) {
+    Construct(Picture::DecodePng(png), spriteSettings);
+    unpacked = {};
+    encoded = std::move(png);
+}
+
 Ref<Sprite> Sprite::Find(std::string_view name, std::string_view fallback) {
     if (Ref<Sprite> sprite = name.empty() ? nullptr : Assets::Load<Sprite>(name)) return sprite;
     return fallback.empty() ? nullptr : Assets::Load<Sprite>(fallback);
@@ -85,15 +91,15 @@ Rect Sprite::LocalRect() const {
 const Ref<Texture>& Sprite::GetTexture() {
     if (texture) return texture;
     const Ref<AtlasPacker> pages = packer ? packer : AtlasPacker::Shared();
-    if (pages->Takes(unpacked)) {
-        const AtlasPacker::Place place = pages->Pack(unpacked);
+    Picture content = TakeUnpackedPicture();
+    if (pages->Takes(content)) {
+        const AtlasPacker::Place place = pages->Pack(content);
         texture = place.page;
         corner = place.corner.ToVector2();
     } else {
-        texture = New<Texture>(std::move(unpacked));
+        texture = New<Texture>(std::move(content));
         texture->SetName(Name());
     }
-    unpacked = {};
     packer = nullptr;
     return texture;
 }
@@ -109,10 +115,19 @@ Rect Sprite::UvRect() {
 }
 
 Picture Sprite::GetPicture() const {
-    if (!texture) return unpacked;
+    if (!texture) return UnpackedPicture();
     const Vector2Int start = Vector2Int::RoundToInt(corner);
     const Vector2Int extent = Vector2Int::RoundToInt(size);
     return texture->GetPicture().Cropped(start.x, start.y, extent.x, extent.y);
+}
+
+Picture Sprite::UnpackedPicture() const { return encoded.empty() ? unpacked : Picture::DecodePng(encoded); }
+
+Picture Sprite::TakeUnpackedPicture() {
+    Picture content = encoded.empty() ? std::move(unpacked) : Picture::DecodePng(encoded);
+    unpacked = {};
+    encoded = std::vector<uint8_t>();
+    return content;
 }
 
 Ref<Texture> Sprite::OwnTexture() {

@@ -20,6 +20,9 @@ public:
     void Construct(Ref<Texture> source, Rect pixelRect, SpriteSettings spriteSettings = {});
     // A picture that will go into the atlas: the shared pages, or those given.
     void Construct(Picture content, SpriteSettings spriteSettings = {}, Ref<AtlasPacker> pages = nullptr);
+    // The picture of a PNG file, for the shared atlas pages. Until it goes onto a page only the file's bytes are kept,
+    // a small share of the room its pixels take, and they are decoded again then. Throws as `Picture::DecodePng`.
+    void Construct(std::vector<uint8_t> png, SpriteSettings spriteSettings);
 
     // None when there is neither the sprite nor its fallback; that is not logged.
     static Ref<Sprite> Find(std::string_view name, std::string_view fallback = {});
@@ -52,11 +55,17 @@ public:
 private:
     REFLECTED(Sprite);
 
+    // The sprite's own pixels while it has no texture, which the texture then takes over.
+    Picture UnpackedPicture() const;
+    Picture TakeUnpackedPicture();
+
     SpriteSettings settings;
     Vector2 size;
     bool translucent = false;
     Rect visibleShare{0, 0, 1, 1};
-    Picture unpacked;         // until there is a texture
+    // Until there is a texture: the pixels, or for a sprite read from a file its PNG bytes.
+    Picture unpacked;
+    std::vector<uint8_t> encoded;
     Ref<AtlasPacker> packer;  // the pages it goes onto, until it is there; none for the shared ones
     Ref<Texture> texture;
     Vector2 corner;  // on the texture

@@ -39,9 +39,7 @@ SpriteSettings SettingsOf(const AssetFile& file) {
     return settings;
 }
 
-Ref<Sprite> LoadSprite(const AssetFile& file) {
-    return New<Sprite>(Picture::DecodePng(File::ReadBytes(file.Path())), SettingsOf(file));
-}
+Ref<Sprite> LoadSprite(const AssetFile& file) { return New<Sprite>(File::ReadBytes(file.Path()), SettingsOf(file)); }
 
 const FileLoader<Sprite, Texture> SPRITE_LOADER({".png"}, LoadSprite);
 

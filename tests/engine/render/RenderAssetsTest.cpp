@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/render/AtlasPacker.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
@@ -54,6 +55,31 @@ TEST_F(RenderAssetsTest, ASpriteKnowsThePartOfItThatCanShow) {
     }
     const Ref<Texture> changing = New<Texture>(Picture(8, 8, Color32(0, 0, 0, 0)));
     EXPECT_EQ(New<Sprite>(changing, Rect(0, 0, 4, 4))->VisibleShare(), Rect(0, 0, 1, 1)) << "a cut may change";
+}
+
+// A sprite read from a file keeps only the file until it is packed; what its pixels tell must not change by that.
+TEST_F(RenderAssetsTest, ASpriteReadFromAFileGivesItsPixelsBeforeAndAfterItIsPacked) {
+    Picture small(6, 5, Color32(0, 0, 0, 0));
+    small.pixels[2 * 6 + 3] = Color32(10, 20, 30, 128);
+    small.pixels[3 * 6 + 2] = Color::RED;
+    const Picture large(AtlasPacker::MAX_SIDE + 1, 3, Color::BLUE);
+    WriteContent("catalog.yaml", "{byName: [sprites]}");
+    WritePng("sprites/props/smudge.png", small);
+    WritePng("sprites/props/banner.png", large);
+
+    for (const auto& [name, picture] : {std::pair("smudge", small), std::pair("banner", large)}) {
+        const Ref<Sprite> read = Sprite::Find(name);
+        const Ref<Sprite> made = New<Sprite>(picture);
+        EXPECT_EQ(read->Size(), made->Size()) << name;
+        EXPECT_EQ(read->IsTranslucent(), made->IsTranslucent()) << name;
+        EXPECT_EQ(read->VisibleShare(), made->VisibleShare()) << name;
+        EXPECT_EQ(read->GetPicture().pixels, picture.pixels) << name << " before packing";
+        const Ref<Texture> texture = read->GetTexture();
+        EXPECT_EQ(read->GetPicture().pixels, picture.pixels) << name << " on its texture";
+        EXPECT_EQ(read->GetTexture(), texture) << name;
+    }
+    EXPECT_TRUE(Sprite::Find("smudge")->IsTranslucent());
+    EXPECT_EQ(Sprite::Find("banner")->GetTexture()->Size(), Vector2Int(AtlasPacker::MAX_SIDE + 1, 3));
 }
 
 TEST_F(RenderAssetsTest, DamagedPicturesAreRefused) {
