@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/HookQueue.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TreeCloner.h"
 
 namespace engine {
 
@@ -40,6 +41,7 @@ void SceneLoop::RunFrameHooks() { HookQueue::Run(HookQueue::Hook::Frame); }
 void SceneLoop::RunAfterFrameHooks() { HookQueue::Run(HookQueue::Hook::AfterFrame); }
 
 void SceneLoop::DestroyPending() {
+    Guarded(FreeHiddenContent);
     while (!doomed.empty() && doomed.begin()->first <= Time::NowAsDouble()) {
         const Ref<Object> target = doomed.extract(doomed.begin()).mapped();
         Guarded([&] { DestroyNow(target); });

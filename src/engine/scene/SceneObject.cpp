@@ -15,6 +15,7 @@ REFLECT(SceneObject, SceneElement) {
         auto& object = *static_cast<SceneObject*>(instance);
         if (object.activeSelf) BuildAwaitedContent(object);
         object.RefreshActivity();
+        if (!object.activeSelf) NoteHidden(object);
     });
 }
 
@@ -46,6 +47,7 @@ void SceneObject::SetActive(bool value) {
     if (value) BuildAwaitedContent(*this);
     activeSelf = value;
     RefreshActivity();
+    if (!value) NoteHidden(*this);
 }
 
 void SceneObject::SetLayer(int value) {

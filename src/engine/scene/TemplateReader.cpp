@@ -151,6 +151,8 @@ bool TemplateReader::ReadProperty(const Document& entry, SceneObject& object) {
         object.activeSelf = entry.AsBool();
     } else if (key == "builtWhenShown") {
         SetBuiltWhenShown(object, entry.AsBool());
+    } else if (key == "freedWhenHidden") {
+        SetFreedWhenHidden(object, entry.AsBool());
     } else if (key == "tag") {
         object.tag = entry.AsText();
     } else if (key == "layer") {

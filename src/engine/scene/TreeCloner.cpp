@@ -16,7 +16,12 @@ namespace {
 // Few objects take part in building when shown, so their records are kept beside them rather than in every object.
 struct AwaitedContent {
     std::unordered_set<const SceneObject*> builtWhenShown;              // objects of templates
+    std::unordered_set<const SceneObject*> freedWhenHidden;             // objects of templates, built when shown too
     std::unordered_map<const SceneObject*, Ref<SceneObject>> awaiting;  // a copy and its template object
+    std::unordered_map<const SceneObject*, Ref<SceneObject>> freeable;  // a built copy of a look freed when hidden
+    std::unordered_set<const SceneObject*> hidden;                      // such copies deactivated in this frame
+
+    bool IsEmpty() const { return awaiting.empty() && builtWhenShown.empty() && freeable.empty(); }
 };
 
 AwaitedContent& Records() {
@@ -33,6 +38,15 @@ Ref<SceneObject> AwaitedOriginal(const SceneObject& original, bool isRoot) {
     return waits ? Ref<SceneObject>(const_cast<SceneObject*>(&original)) : nullptr;
 }
 
+// The template object of a copy of `original` that is built but may give its content back; none if it may not.
+Ref<SceneObject> FreeableOriginal(const SceneObject& original, bool isRoot) {
+    const AwaitedContent& records = Records();
+    if (isRoot) return nullptr;
+    if (const auto built = records.freeable.find(&original); built != records.freeable.end()) return built->second;
+    const bool freeable = records.freedWhenHidden.contains(&original);
+    return freeable ? Ref<SceneObject>(const_cast<SceneObject*>(&original)) : nullptr;
+}
+
 }  // namespace
 
 void SetBuiltWhenShown(SceneObject& object, bool value) {
@@ -45,6 +59,17 @@ void SetBuiltWhenShown(SceneObject& object, bool value) {
 
 bool IsBuiltWhenShown(const SceneObject& object) { return Records().builtWhenShown.contains(&object); }
 
+void SetFreedWhenHidden(SceneObject& object, bool value) {
+    SetBuiltWhenShown(object, value);
+    if (value) {
+        Records().freedWhenHidden.insert(&object);
+    } else {
+        Records().freedWhenHidden.erase(&object);
+    }
+}
+
+bool IsFreedWhenHidden(const SceneObject& object) { return Records().freedWhenHidden.contains(&object); }
+
 bool IsAwaitingContent(const SceneObject& object) { return Records().awaiting.contains(&object); }
 
 void BuildAwaitedContent(SceneObject& copy) {
@@ -53,15 +78,49 @@ void BuildAwaitedContent(SceneObject& copy) {
     if (awaited == records.awaiting.end()) return;
     const Ref<SceneObject> original = awaited->second;
     records.awaiting.erase(awaited);
+    if (records.freedWhenHidden.contains(original.Get())) records.freeable.emplace(&copy, original);
 
     TreeCloner::FillIn(copy, *original);
 }
 
+void NoteHidden(const SceneObject& object) {
+    AwaitedContent& records = Records();
+    if (records.freeable.contains(&object)) records.hidden.insert(&object);
+}
+
+void FreeHiddenContent() {
+    AwaitedContent& records = Records();
+    if (records.hidden.empty()) return;
+    const std::unordered_set<const SceneObject*> hidden = std::move(records.hidden);
+    records.hidden.clear();
+    for (const SceneObject* object : hidden) {
+        const auto built = records.freeable.find(object);
+        if (built == records.freeable.end() || object->IsActiveSelf() || object->IsDestroyed()) continue;
+        const Ref<SceneObject> original = built->second;
+        records.freeable.erase(built);
+        auto& copy = const_cast<SceneObject&>(*object);
+        Guarded([&] { TreeCloner::Empty(copy); });
+        records.awaiting.emplace(&copy, original);
+    }
+}
+
 void ForgetAwaitedContent(const SceneObject& object) {
     AwaitedContent& records = Records();
-    if (records.awaiting.empty() && records.builtWhenShown.empty()) return;
+    if (records.IsEmpty()) return;
     records.awaiting.erase(&object);
     records.builtWhenShown.erase(&object);
+    records.freedWhenHidden.erase(&object);
+    records.freeable.erase(&object);
+    records.hidden.erase(&object);
+}
+
+// Takes a built copy back to its transform alone. Its content is destroyed at once, as it is inactive and no hook of it
+// is due, so that the copy can be built again within the next frame.
+void TreeCloner::Empty(SceneObject& copy) {
+    for (const Ref<SceneObject>& child : std::vector(copy.transform->children)) DestroyNow(child);
+    for (const Ref<Component>& component : std::vector(copy.components)) {
+        if (component.Get() != copy.transform) DestroyNow(component);
+    }
 }
 
 void TreeCloner::FillIn(SceneObject& copy, const SceneObject& original) {
@@ -99,6 +158,8 @@ Ref<SceneObject> TreeCloner::CopyStructure(const SceneObject& original, bool isR
         Records().awaiting.emplace(copy.Get(), std::move(awaited));
         return copy;
     }
+    if (Ref<SceneObject> freeable = FreeableOriginal(original, isRoot))
+        Records().freeable.emplace(copy.Get(), std::move(freeable));
     CopyComponents(original, *copy);
     CopyChildren(original, *copy);
     return copy;

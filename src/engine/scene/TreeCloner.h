@@ -26,10 +26,12 @@ private:
     };
 
     friend void BuildAwaitedContent(SceneObject& copy);
+    friend void FreeHiddenContent();
 
     TreeCloner() = default;
 
     static void FillIn(SceneObject& copy, const SceneObject& original);
+    static void Empty(SceneObject& copy);
 
     Ref<SceneObject> CopyStructure(const SceneObject& original, bool isRoot);
     void CopyComponents(const SceneObject& original, SceneObject& copy);
@@ -51,11 +53,20 @@ private:
 // and what is inside it may name itself and the objects above it, with their components.
 void SetBuiltWhenShown(SceneObject& object, bool value);
 bool IsBuiltWhenShown(const SceneObject& object);
+// In a template: the same, and a copy gives back what it was built with once it is hidden at the end of a frame, to be
+// built again the next time it is shown. For looks that change often, of objects of which there are thousands.
+void SetFreedWhenHidden(SceneObject& object, bool value);
+bool IsFreedWhenHidden(const SceneObject& object);
 
 // A copy that still waits for the components and children of its template object.
 bool IsAwaitingContent(const SceneObject& object);
 // Gives such a copy its content while it is still inactive, so that no hook has run yet; nothing for other objects.
 void BuildAwaitedContent(SceneObject& copy);
+// The object was deactivated. A copy of a look freed when hidden is then emptied at the end of the frame, if it is
+// still inactive.
+void NoteHidden(const SceneObject& object);
+// Empties those copies. Comes before the frame's pending destructions.
+void FreeHiddenContent();
 // The object is being freed.
 void ForgetAwaitedContent(const SceneObject& object);
 

@@ -6,6 +6,7 @@
 #include "engine/reflect/FieldPath.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/AuthoredEvent.h"
+#include "engine/scene/SceneLoop.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TreeCloner.h"
 #include "support/SceneTest.h"
@@ -192,6 +193,56 @@ TEST_F(TemplateTest, ACopyOfAnAwaitingLookAwaitsTooAndTheAnimatedFieldBuildsIt) 
     EXPECT_TRUE(At(second, "Looks/Red/Flame")->IsActiveInHierarchy());
     EXPECT_EQ(At<Lantern>(second, "Looks/Red")->partner, second->GetComponent<Lantern>());
     EXPECT_TRUE(IsAwaitingContent(*At(first, "Looks/Red")));
+}
+
+// The looks of a belt piece change as its neighbours come; those it no longer shows give their content back.
+TEST_F(TemplateTest, ALookFreedWhenHiddenGivesItsContentBackAtTheFramesEndAndIsBuiltAgainWhenShown) {
+    const Ref<SceneObject> original = ParseTemplate(R"(
+Lantern: {brightness: 7}
+children:
+  Looks:
+    children:
+      Plain: {freedWhenHidden: true, children: {Wick: {Probe: }}}
+      Red:
+        active: false
+        freedWhenHidden: true
+        Lantern: {flame: Flame, partner: /}
+        children: {Flame: {Probe: }}
+)");
+    const Ref<SceneObject> copy = Instantiate(original);
+    const Ref<SceneObject> plain = At(copy, "Looks/Plain");
+    const Ref<SceneObject> red = At(copy, "Looks/Red");
+    EXPECT_TRUE(IsFreedWhenHidden(*At(original, "Looks/Plain")));
+    EXPECT_EQ(Probe::TakeJournal(), "Wick.Create Wick.Enable");
+
+    plain->SetActive(false);
+    red->SetActive(true);
+    plain->SetActive(true);
+    plain->SetActive(false);
+    EXPECT_EQ(plain->GetTransform()->ChildCount(), 1) << "kept until the frame ends";
+    EXPECT_EQ(Probe::TakeJournal(), "Wick.Disable Flame.Create Flame.Enable Wick.Enable Wick.Disable");
+    SceneLoop::DestroyPending();
+    EXPECT_TRUE(IsAwaitingContent(*plain));
+    EXPECT_EQ(plain->GetTransform()->ChildCount(), 0);
+    EXPECT_FALSE(IsAwaitingContent(*red)) << "a look that shows keeps its content";
+    EXPECT_EQ(Probe::TakeJournal(), "Wick.Destroy");
+
+    red->SetActive(false);
+    plain->SetActive(true);
+    SceneLoop::DestroyPending();
+    EXPECT_TRUE(At(copy, "Looks/Plain/Wick")->IsActiveInHierarchy());
+    EXPECT_TRUE(IsAwaitingContent(*red));
+    EXPECT_FALSE(red->GetComponent<Lantern>());
+    EXPECT_EQ(Probe::TakeJournal(), "Flame.Disable Wick.Create Wick.Enable Flame.Destroy");
+
+    const Ref<SceneObject> second = Instantiate(copy);
+    EXPECT_TRUE(IsAwaitingContent(*At(second, "Looks/Red")));
+    At(second, "Looks/Red")->SetActive(true);
+    EXPECT_EQ(At<Lantern>(second, "Looks/Red")->flame, At<Transform>(second, "Looks/Red/Flame"));
+    EXPECT_EQ(At<Lantern>(second, "Looks/Red")->partner, second->GetComponent<Lantern>());
+    At(second, "Looks/Plain")->SetActive(false);
+    SceneLoop::DestroyPending();
+    EXPECT_TRUE(IsAwaitingContent(*At(second, "Looks/Plain"))) << "a copy of a built look is freed as well";
 }
 
 TEST_F(TemplateTest, RegisteredKeyReplacesTheTransformInPlace) {
