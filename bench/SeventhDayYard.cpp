@@ -112,6 +112,9 @@ SeventhDayYard::SeventhDayYard(int unloadedObjects, bool wantsWindow) : yard(wan
     sites = std::make_unique<WorkerSites>(WorkerSites::SITES);
     residentMegabytes.withSites = ResidentMegabytes();
     belts = std::make_unique<Belts>(*sites);
+    // A player lays belts over many frames, not in one; a frame's end lets go of what laying them left behind, such as
+    // the looks a piece showed before its neighbours came, so that the rest of the yard takes that room.
+    Step();
     residentMegabytes.withBelts = ResidentMegabytes();
     {
         // Each object that joins a zone of thousands would have it count its quality again.
