@@ -33,6 +33,7 @@ public:
     // Kept by the world.
     bool isStale = false;
     btDbvtNode* leaf = nullptr;
+    Bounds leafBounds;                            // what the leaf was placed with
     std::unique_ptr<btCollisionObject> obstacle;  // for a solid that no dynamic body moves
     Weak<Rigidbody> body;
     // The body is looked up again only after the collider was enabled or got another parent, or a body in its
@@ -43,6 +44,7 @@ public:
     std::vector<Proxy*> nearby;
     Bounds nearbyRegion;
     uint64_t nearbyPass = 0;
+    uint64_t nearChangePass = 0;  // the last pass in which a changed leaf touched this one's leaf
 
 private:
     bool IsShrunkToNothing() const;

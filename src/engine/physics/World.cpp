@@ -131,6 +131,7 @@ void World::Place(Proxy& proxy) {
         proxy.leaf = tree.insert(volume, &proxy);
         tree.optimizeIncremental(1);
     }
+    proxy.leafBounds = proxy.bounds;
 
     if (std::exchange(proxy.needsBody, false)) proxy.body = proxy.collider.AttachedBody();
     if (proxy.body) {
@@ -194,12 +195,33 @@ void World::NoteChangedLeaf(const btDbvtVolume& volume) {
     areTooManyLeavesChanged = changedLeaves.size() > MOST_CHANGED_LEAVES_CHECKED;
 }
 
+// Each changed volume asks the tree which leaves it touches, rather than each collider with a body checking every
+// changed volume: a yard of a thousand drops and a few hundred walkers changes dozens of leaves at every step.
+void World::MarkLeavesNearChanges() {
+    struct Marker final : btDbvt::ICollide {
+        void Process(const btDbvtNode* leaf) override { static_cast<Proxy*>(leaf->data)->nearChangePass = pass; }
+        uint64_t pass = 0;
+    } marker;
+
+    marker.pass = overlapPass;
+    markedChangedLeaves = areTooManyLeavesChanged ? 0 : changedLeaves.size();
+    for (size_t i = 0; i < markedChangedLeaves; ++i) {
+        tree.collideTVNoStackAlloc(tree.m_root, changedLeaves[i], treeStack, marker);
+    }
+}
+
 bool World::IsNearbyUnchanged(const Proxy& proxy) const {
     if (areTooManyLeavesChanged || proxy.nearbyPass + 1 != overlapPass || proxy.nearbyRegion != proxy.bounds) {
         return false;
     }
     const btDbvtVolume region = Volume(proxy.bounds);
-    return std::ranges::none_of(changedLeaves, [&](const btDbvtVolume& changed) { return Intersect(region, changed); });
+    const auto touches = [&](const btDbvtVolume& changed) { return Intersect(region, changed); };
+    // The marks speak for the leaf's volume, which a collider asked for its shape's bounds may have left behind.
+    const bool isMarkedByItsLeaf = proxy.leaf && proxy.leafBounds == proxy.bounds;
+    if (!isMarkedByItsLeaf) return std::ranges::none_of(changedLeaves, touches);
+    if (proxy.nearChangePass == overlapPass) return false;
+    return std::ranges::none_of(changedLeaves.begin() + static_cast<std::ptrdiff_t>(markedChangedLeaves),
+                                changedLeaves.end(), touches);
 }
 
 // The colliders that `Near` gives, in its order, but for a solid only the triggers: two solids never overlap here.
@@ -218,6 +240,7 @@ const std::vector<Proxy*>& World::FindNearby(Proxy& proxy) {
 void World::CollectOverlaps() {
     Sync();
     ++overlapPass;
+    MarkLeavesNearChanges();
     for (Proxy* proxy : carried) {
         for (Proxy* other : FindNearby(*proxy)) {
             const bool isTestedFromOtherSide =
@@ -230,6 +253,7 @@ void World::CollectOverlaps() {
         }
     }
     changedLeaves.clear();
+    markedChangedLeaves = 0;
     areTooManyLeavesChanged = false;
 }
 

@@ -35,6 +35,7 @@ private:
     void CollectContacts();
     void CollectOverlaps();
     const std::vector<Proxy*>& FindNearby(Proxy& proxy);
+    void MarkLeavesNearChanges();
     bool IsNearbyUnchanged(const Proxy& proxy) const;
     void NoteChangedLeaf(const btDbvtVolume& volume);
 
@@ -52,6 +53,7 @@ private:
     // they found near them, unless one of these touches it.
     std::vector<btDbvtVolume> changedLeaves;
     bool areTooManyLeavesChanged = false;
+    size_t markedChangedLeaves = 0;  // the first of `changedLeaves`, whose leaves carry the pass in `nearChangePass`
     uint64_t overlapPass = 0;
     OrderedSet<Weak<Rigidbody>> dynamicBodies;
     ContactTracker contacts;

@@ -236,6 +236,41 @@ children:
     EXPECT_EQ(witness->trail, "+Newcomer-Newcomer");
 }
 
+// Crates at rest keep what they found near them; a gate that moves is heard by the crates it reaches and leaves, and
+// by no other.
+TEST_F(PhysicsTest, AmongBodiesAtRestOnlyThoseAMovedGateReachesHearIt) {
+    const Ref<SceneObject> world = Spawn(R"(
+children:
+  Floor: {BoxCollider: {size: [40, 0.02, 4]}}
+  Gate: {position: [0, 0.2, 3], BoxCollider: {isTrigger: true, size: [1, 1, 1]}}
+)");
+    constexpr int CRATES = 12;
+    const auto crateX = [](int index) { return index * 3.0f - 16; };
+    List<Ref<Witness>> witnesses;
+    for (int index = 0; index < CRATES; ++index) {
+        const Ref<SceneObject> crate = Spawn("{Rigidbody: {}, BoxCollider: {size: [0.4, 0.4, 0.4]}}");
+        crate->GetTransform()->SetPosition({crateX(index), 0.3f, 0});
+        witnesses.Add(crate->AddComponent<Witness>());
+    }
+    Step(100);
+    const Ref<Transform> gate = At(world, "Gate")->GetTransform();
+
+    constexpr int NONE = -1;
+    int reached = NONE;
+    for (const int next : {3, 4, NONE, 11, 0, 0}) {
+        for (const Ref<Witness>& witness : witnesses) witness->trail.clear();
+        gate->SetPosition(next == NONE ? Vector3{0.5f, 0.2f, 3} : Vector3{crateX(next), 0.2f, 0});
+        Step(3);
+        for (int index = 0; index < CRATES; ++index) {
+            const bool moved = next != reached;
+            const std::string left = moved && index == reached ? "-Gate" : "";
+            const std::string entered = moved && index == next ? "+Gate" : "";
+            EXPECT_EQ(witnesses[index]->trail, left + entered) << "crate " << index << ", gate at " << next;
+        }
+        reached = next;
+    }
+}
+
 // Nothing moves here: only whether one side is a trigger changes, and each change is heard at the next step.
 TEST_F(PhysicsTest, ColliderThatBecomesATriggerIsHeardWhileNothingMoves) {
     const Ref<SceneObject> world = Spawn(R"(
