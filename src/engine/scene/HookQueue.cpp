@@ -18,6 +18,9 @@ constexpr size_t IndexOf(Hook hook) { return static_cast<size_t>(hook); }
 // go joins and leaves a queue a million times before the next frame tidies it, and that room is not needed again.
 constexpr size_t KEPT_ROOM = 4096;
 constexpr size_t KEPT_ROOM_PER_ENTRY = 4;
+// Between passes a queue closes its gaps as soon as they are more than its entries, so that it never grows far beyond
+// those it holds however often behaviours come and go.
+constexpr size_t GAPS_TIDIED_BETWEEN_PASSES = 4096;
 
 }  // namespace
 
@@ -47,17 +50,18 @@ void HookQueue::Add(Behaviour& behaviour, int order) {
     if (!entries.empty() && order < entries.back().order) outOfOrder = true;
     behaviour.places[IndexOf(hook)].index = static_cast<int>(entries.size());
     entries.push_back({&behaviour, order});
+    if (!passing && gaps > GAPS_TIDIED_BETWEEN_PASSES && gaps * 2 > entries.size()) Tidy();
 }
 
 void HookQueue::Remove(Behaviour& behaviour) {
     const int index = std::exchange(behaviour.places[IndexOf(hook)].index, -1);
     if (index < 0) return;
     entries[index].behaviour = nullptr;
-    hasGaps = true;
+    ++gaps;
 }
 
 void HookQueue::Tidy() {
-    if (!hasGaps && !outOfOrder) return;
+    if (gaps == 0 && !outOfOrder) return;
     std::erase_if(entries, [](const Entry& entry) { return !entry.behaviour; });
     if (entries.capacity() > std::max(KEPT_ROOM, KEPT_ROOM_PER_ENTRY * entries.size())) entries.shrink_to_fit();
     if (outOfOrder) {
@@ -67,16 +71,19 @@ void HookQueue::Tidy() {
     }
     int index = 0;
     for (const Entry& entry : entries) entry.behaviour->places[IndexOf(hook)].index = index++;
-    hasGaps = outOfOrder = false;
+    gaps = 0;
+    outOfOrder = false;
 }
 
 template <class Call>
 void HookQueue::CallEach(const Call& call) {
     Tidy();
+    const bool outerPass = !std::exchange(passing, true);
     const size_t count = entries.size();  // those that join meanwhile wait for the next pass
     for (size_t index = 0; index < count; ++index) {
         if (Behaviour* behaviour = entries[index].behaviour) Guarded([&] { call(*behaviour); });
     }
+    if (outerPass) passing = false;
 }
 
 void HookQueue::Run(Hook hook) {

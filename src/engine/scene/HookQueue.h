@@ -37,8 +37,9 @@ private:
 
     Hook hook;
     std::vector<Entry> entries;
-    bool hasGaps = false;
+    size_t gaps = 0;
     bool outOfOrder = false;
+    bool passing = false;  // while a pass walks the entries, they stay where they are
 };
 
 }  // namespace engine

@@ -129,6 +129,49 @@ children:
     EXPECT_EQ(Probe::TakeJournal(), "Early.Frame A.Frame Late.Frame Early.After A.After Late.After");
 }
 
+// Laying out a yard enables and disables behaviours thousands of times between two frames, and a hook may do the same
+// in the middle of a pass, where one that comes back waits for the next pass and those yet to come are not skipped.
+TEST_F(LifeCycleTest, FrameHooksKeepTheirOrderWhileBehavioursComeAndGoThousandsOfTimes) {
+    constexpr int TIMES = 5000;
+    const Ref<SceneObject> root = Quietly(Spawn(R"(
+children:
+  A: {FrameProbe: }
+  B: {FrameProbe: }
+  C: {FrameProbe: }
+  Early: {FrameProbe: {order: -1}}
+)"));
+    const auto toggle = [root](std::string_view name) {
+        for (int time = 0; time < TIMES; ++time) {
+            At(root, name)->SetActive(false);
+            At(root, name)->SetActive(true);
+        }
+    };
+    const auto hooksOnly = [] {
+        std::string hooks;
+        for (const std::string& entry : Strings::Split(Probe::TakeJournal(), ' ')) {
+            if (!entry.ends_with(".Enable") && !entry.ends_with(".Disable"))
+                hooks += (hooks.empty() ? "" : " ") + entry;
+        }
+        return hooks;
+    };
+    StepFrames();
+    Probe::TakeJournal();
+
+    toggle("A");
+    StepFrames();
+    EXPECT_EQ(hooksOnly(), "Early.Frame B.Frame C.Frame A.Frame Early.After B.After C.After A.After");
+
+    Probe::plans["B.Frame"] = [&](Probe&) {
+        At(root, "Early")->SetActive(false);
+        toggle("C");
+    };
+    StepFrames();
+    EXPECT_EQ(hooksOnly(), "Early.Frame B.Frame A.Frame B.After A.After C.After");
+    Probe::plans.clear();
+    StepFrames();
+    EXPECT_EQ(hooksOnly(), "B.Frame A.Frame C.Frame B.After A.After C.After");
+}
+
 TEST_F(LifeCycleTest, RoutinesOutlastDisablingButNotDeactivation) {
     const Ref<Probe> probe = Spawn("Probe:")->GetComponent<Probe>();
     int frames = 0;
