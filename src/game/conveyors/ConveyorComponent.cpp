@@ -244,6 +244,17 @@ void ConveyorComponent::NoteCycleHandledByWalk() const {
     if (recording && recording != walkGraph) recording->SpoilRecording();
 }
 
+void ConveyorComponent::ResetStepState() {
+    CurrentVisitState = VisitState::NotVisited;
+    wasPerformedItemTransfer = false;
+    ClearInAndOutItemDatas();
+}
+
+void ConveyorComponent::PrefetchStepState() const {
+    __builtin_prefetch(this);
+    __builtin_prefetch(&inMove.isRecorded);
+}
+
 void ConveyorComponent::OnWatchedInventoryChanged() {
     if (walkGraph) walkGraph->Wake(walkSlot);
 }

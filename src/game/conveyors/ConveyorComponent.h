@@ -23,11 +23,12 @@ enum class ConveyorConnectionType { Out = 0, In = 1, InOut = 2 };
 
 // One item move of the current step as the element itself keeps it: a step records thousands of moves, and each is
 // only shown as a record when somebody asks for it.
+// The flag comes first: a step clears it on every element, and reads the rest only where a move was made.
 struct ConveyorItemMove {
-    std::string itemId;  // empty for none
-    Direction direction = Direction::None;
-    bool isCommon = false;
     bool isRecorded = false;
+    bool isCommon = false;
+    Direction direction = Direction::None;
+    std::string itemId;  // empty for none
 };
 
 // One parent of an element and the direction it gave when it connected.
@@ -68,15 +69,25 @@ private:
 // `AddParentData`.
 class ConveyorComponent : public Object, public InventoryWatcher {
 public:
+    // What a transfer step reads and writes on every element comes first, in as few cache lines as it fits: a step
+    // resets and enters thousands of elements that lie apart in memory.
+    bool wasPerformedItemTransfer = false;  // took (or moved) an item in the current step
+    VisitState CurrentVisitState = VisitState::NotVisited;
+
+private:
+    ConveyorWalkGraph* walkGraph = nullptr;  // the graph that holds this element, at `walkSlot`
+    int walkSlot = -1;
+    ConveyorItemMove outMove;
+    ConveyorItemMove inMove;
+
+public:
     // Raised by chests when one of their sides gains or loses a link.
     Event<> OnConnected;
     Event<> OnDisconnected;
 
-    bool wasPerformedItemTransfer = false;  // took (or moved) an item in the current step
     SGuid wgoDataUniqueId;
     List<Direction> occupiedConnectorsDirections;  // one entry per link of a chest or workbench side
     List<SGuid> parentsUniqueIds;                  // in the order they connected
-    VisitState CurrentVisitState = VisitState::NotVisited;
 
     void Construct(const Ref<ConveyorWgoData>& owner);
 
@@ -159,6 +170,10 @@ public:
     void NoteTakenByWalk() const;
     // Tells it that the walk begins a cycle handling at this element.
     void NoteCycleHandledByWalk() const;
+    // A step begins: the element is not visited and has moved nothing yet.
+    void ResetStepState();
+    // Asks memory for what resetting and entering this element at a step reads, for a walk over many elements.
+    void PrefetchStepState() const;
 
 protected:
     // The common cycle handling: take one more item, then go on upstream until the elements that take from the
@@ -180,15 +195,11 @@ private:
     // What the owner's inventory holds changed: this element and its takers may have something to do again.
     void OnWatchedInventoryChanged() override;
 
-    ConveyorItemMove outMove;
-    ConveyorItemMove inMove;
     mutable Ref<ConveyorMovableItemData> outItemRecord;  // what `OutItem` hands out, kept for reuse; not saved
     mutable Ref<ConveyorMovableItemData> inItemRecord;
     mutable ConveyorParentTable parentsData;
     mutable Weak<ConveyorWgoData> wgoData;
-    std::uint64_t cycleHandlingMark = 0;     // the last cycle handling that entered this element
-    ConveyorWalkGraph* walkGraph = nullptr;  // the graph that holds this element, at `walkSlot`
-    int walkSlot = -1;
+    std::uint64_t cycleHandlingMark = 0;  // the last cycle handling that entered this element
 };
 
 // The world of the running game; none before the first game starts.

@@ -175,15 +175,8 @@ void ConveyorSystem::FollowRecordedWalk(const ConveyorWalkSchedule& schedule) {
 void ConveyorSystem::ResetForStep(const List<Ref<ConveyorComponent>>& components) {
     constexpr int RESET_AHEAD = 8;
     for (int i = 0; i < components.Count(); ++i) {
-        if (i + RESET_AHEAD < components.Count()) {
-            const ConveyorComponent* ahead = components[i + RESET_AHEAD].Get();
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(&ahead->CurrentVisitState);
-        }
-        ConveyorComponent& component = *components[i];
-        component.CurrentVisitState = VisitState::NotVisited;
-        component.wasPerformedItemTransfer = false;
-        component.ClearInAndOutItemDatas();
+        if (i + RESET_AHEAD < components.Count()) components[i + RESET_AHEAD]->PrefetchStepState();
+        components[i]->ResetStepState();
     }
 }
 

@@ -196,10 +196,7 @@ void ConveyorWalkGraph::PrefetchAhead(std::size_t place) const {
 }
 
 void ConveyorWalkGraph::PrefetchOwnParts(int slot) const {
-    const ConveyorComponent* component = elements[slot].Get();
-    Prefetch(component);
-    Prefetch(&component->CurrentVisitState);
-    Prefetch(&component->walkSlot);
+    elements[slot]->PrefetchStepState();
     if (const CraftComponent* craft = crafts[slot].Get()) craft->PrefetchBlockingState();
     if (const ConveyorWgoData* owner = owners[slot].Get()) {
         Prefetch(owner);

@@ -236,26 +236,16 @@ void ConveyorWalkGraph::FinishRecording() {
 // An element takes or gives only with a change of what it holds, which wakes it; so only the elements woken since
 // the last step can carry that step's moves. A workbench marks its moves on itself without such a change.
 void ConveyorWalkGraph::ResetTouchedElements() {
-    const auto reset = [this](int slot) {
-        ConveyorComponent& element = *elements[slot];
-        element.CurrentVisitState = VisitState::NotVisited;
-        element.wasPerformedItemTransfer = false;
-        element.ClearInAndOutItemDatas();
-    };
     // The woken elements lie scattered in memory: each is asked for a few places ahead.
     constexpr std::size_t RESET_AHEAD = 8;
     for (std::size_t index = 0; index < touchedSlots.size(); ++index) {
-        if (index + RESET_AHEAD < touchedSlots.size()) {
-            const ConveyorComponent* ahead = elements[touchedSlots[index + RESET_AHEAD]].Get();
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(&ahead->CurrentVisitState);
-        }
+        if (index + RESET_AHEAD < touchedSlots.size()) elements[touchedSlots[index + RESET_AHEAD]]->PrefetchStepState();
         const int slot = touchedSlots[index];
-        reset(slot);
+        elements[slot]->ResetStepState();
         isTouched[slot] = 0;
     }
     touchedSlots.clear();
-    for (const int slot : workbenchSlots) reset(slot);
+    for (const int slot : workbenchSlots) elements[slot]->ResetStepState();
 }
 
 // The whole walk forgets every element's moves itself.
