@@ -118,6 +118,7 @@ void MeasureTransferSteps(benchmark::State& state, bool walksOnlyAwakeElements) 
     for (; step < WARM_UP_STEPS; ++step) {
         if (step % ConveyorYard::FEED_PERIOD == 0) yard.FeedSources();
         yard.game->conveyorSystem->CustomUpdate(INTERVAL);
+        FreeUnreferenced();
     }
     for (auto _ : state) {
         if (step++ % ConveyorYard::FEED_PERIOD == 0) {
@@ -126,6 +127,10 @@ void MeasureTransferSteps(benchmark::State& state, bool walksOnlyAwakeElements) 
             state.ResumeTiming();
         }
         yard.game->conveyorSystem->CustomUpdate(INTERVAL);
+        // As at the end of a frame: what the step let go of is freed, and the next step reuses its memory.
+        state.PauseTiming();
+        FreeUnreferenced();
+        state.ResumeTiming();
     }
     state.counters["cells"] = static_cast<double>(state.range(0));
     // At the last step: the wares on cells and splitters, and the pieces that moved one, which stay close to each

@@ -110,13 +110,26 @@ bool IsTurnSettled(int turnPosition, int giverCount) {
     return giverCount == 0 || (turnPosition >= 1 && turnPosition <= giverCount);
 }
 
+ConveyorComponent* FindGiver(const ConveyorComponent& taker, const Ref<ConveyorWgoData>& giver, Direction& direction) {
+    if (const ConveyorWalkGraph* graph = taker.GraphWithParents()) {
+        for (const ConveyorWalkGraph::Parent& parent : graph->ParentsOf(taker)) {
+            if (parent.owner.Get() != giver.Get()) continue;
+            direction = parent.direction;
+            return parent.component;
+        }
+    }
+    direction = Direction::Down;
+    taker.TryGetParentConnectionDirection(giver->UniqueId(), direction);
+    return giver->GetConveyorComponent().Get();
+}
+
 void RecordItemMove(ConveyorComponent& taker, const Ref<ConveyorWgoData>& giver, bool isCommon) {
     Direction direction = Direction::Down;
-    taker.TryGetParentConnectionDirection(giver->UniqueId(), direction);
+    ConveyorComponent* giverComponent = FindGiver(taker, giver, direction);
     const List<Ref<Item>>* items = taker.HeldItems();
     const bool holds = items && !items->IsEmpty();
     const std::string_view itemId = holds ? std::string_view(items->First()->id) : std::string_view();
-    giver->GetConveyorComponent()->SetOutItem(itemId, direction, isCommon);
+    Ref<ConveyorComponent>(giverComponent)->SetOutItem(itemId, direction, isCommon);
     taker.SetInItem(itemId, direction, isCommon);
 }
 
@@ -135,7 +148,10 @@ bool ConveyorCellComponent::RestsUntilWoken(bool anyGiverHolds, int giverCount) 
 }
 
 void ConveyorCellComponent::UpdateInOutItemData(const Ref<ConveyorWgoData>& giver) {
-    RecordItemMove(*this, giver, !IsStorageGiver(ElementTypeOf(giver->GetConveyorComponent())));
+    Direction direction = Direction::Down;
+    const ConveyorComponent* giverComponent = FindGiver(*this, giver, direction);
+    const ConveyorElementType giverType = giverComponent ? giverComponent->ElementType() : ConveyorElementType::None;
+    RecordItemMove(*this, giver, !IsStorageGiver(giverType));
 }
 
 bool ConveyorCellComponent::CanGiveItem(const Ref<ConveyorComponent>& receiver) {

@@ -41,6 +41,8 @@ Ref<ConveyorWgoData> TakeItemInTurn(ConveyorComponent& taker, int& turnPosition,
 // Whether a round of takes that finds nothing leaves the turn where it stands. Every take leaves it so; only a turn
 // that was read from a save, or whose givers changed, may still move once.
 bool IsTurnSettled(int turnPosition, int giverCount);
+// The component of one of the taker's givers and the direction it connected from.
+ConveyorComponent* FindGiver(const ConveyorComponent& taker, const Ref<ConveyorWgoData>& giver, Direction& direction);
 // Gives the giver and the taker the record of the move just made, with the item now first on the taker.
 void RecordItemMove(ConveyorComponent& taker, const Ref<ConveyorWgoData>& giver, bool isCommon);
 

@@ -154,6 +154,8 @@ void ConveyorComponent::RemoveParentData(const Ref<ConveyorWgoData>& parent) {
 
 void ConveyorComponent::RemoveParentLink(const SGuid& parent) {
     if (parent.IsEmpty()) return;
+    // The walk graph keeps each parent's direction, which changes here even where the table had no such entry.
+    ConveyorWalkGraph::NoteLinksChanged();
     parentsData.Remove(parent);
     parentsUniqueIds.Remove(parent);
     parentsConnectionsData.RemoveAll(
@@ -193,8 +195,8 @@ List<Ref<Item>> ConveyorComponent::GiveItem(const Ref<ConveyorComponent>&) {
 }
 
 void ConveyorComponent::ClearInAndOutItemDatas() {
-    outMove.isRecorded = false;
-    inMove.isRecorded = false;
+    hasOutMove = false;
+    hasInMove = false;
 }
 
 // The walk graph keeps the inventory at hand, and the owner live, for as long as it is current.
@@ -217,8 +219,8 @@ bool ConveyorComponent::HoldsItem() const {
 }
 
 bool ConveyorComponent::IsBlockedByTechnicalCraft() const {
-    const CraftComponent* craft = nullptr;
-    if (walkGraph && walkGraph->TryGetCraftOf(*this, craft)) return craft && craft->IsBlockingTechActive();
+    bool isBlocked = false;
+    if (walkGraph && walkGraph->TryGetIsBlockedByTechnicalCraft(*this, isBlocked)) return isBlocked;
     const Ref<ConveyorWgoData> owner = WgoData();
     const Ref<CraftComponent> ownCraft = owner ? owner->GetCraftComponent() : nullptr;
     return ownCraft && ownCraft->IsBlockingTechActive();
@@ -252,7 +254,8 @@ void ConveyorComponent::ResetStepState() {
 
 void ConveyorComponent::PrefetchStepState() const {
     __builtin_prefetch(this);
-    __builtin_prefetch(&inMove.isRecorded);
+    __builtin_prefetch(&wasPerformedItemTransfer);
+    __builtin_prefetch(&walkSlot);
 }
 
 void ConveyorComponent::OnWatchedInventoryChanged() {

@@ -22,13 +22,11 @@ enum class VisitState { NotVisited = 0, Visiting = 1, Visited = 2 };
 enum class ConveyorConnectionType { Out = 0, In = 1, InOut = 2 };
 
 // One item move of the current step as the element itself keeps it: a step records thousands of moves, and each is
-// only shown as a record when somebody asks for it.
-// The flag comes first: a step clears it on every element, and reads the rest only where a move was made.
+// only shown as a record when somebody asks for it. Whether there is one the element keeps beside its visit state.
 struct ConveyorItemMove {
-    bool isRecorded = false;
-    bool isCommon = false;
-    Direction direction = Direction::None;
     std::string itemId;  // empty for none
+    Direction direction = Direction::None;
+    bool isCommon = false;
 };
 
 // One parent of an element and the direction it gave when it connected.
@@ -72,6 +70,12 @@ public:
     // What a transfer step reads and writes on every element comes first, in as few cache lines as it fits: a step
     // resets and enters thousands of elements that lie apart in memory.
     bool wasPerformedItemTransfer = false;  // took (or moved) an item in the current step
+
+private:
+    bool hasOutMove = false;  // `outMove` holds this step's move
+    bool hasInMove = false;
+
+public:
     VisitState CurrentVisitState = VisitState::NotVisited;
 
 private:

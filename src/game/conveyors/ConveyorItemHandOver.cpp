@@ -33,24 +33,25 @@ void AnnounceHandOver(Inventory& from, Inventory& to, const Ref<Item>& unit) {
     isAnnouncingHandOver = false;
 }
 
-void Record(ConveyorItemMove& move, std::string_view itemId, Direction direction, bool isCommon) {
+void Record(ConveyorItemMove& move, bool& hasMove, std::string_view itemId, Direction direction, bool isCommon) {
     move.itemId.assign(itemId);
     move.direction = direction;
     move.isCommon = isCommon;
-    move.isRecorded = true;
+    hasMove = true;
 }
 
-void Record(ConveyorItemMove& move, const Ref<ConveyorMovableItemData>& record) {
+void Record(ConveyorItemMove& move, bool& hasMove, const Ref<ConveyorMovableItemData>& record) {
     if (record) {
-        Record(move, record->itemId, record->direction, record->isCommon);
+        Record(move, hasMove, record->itemId, record->direction, record->isCommon);
     } else {
-        move.isRecorded = false;
+        hasMove = false;
     }
 }
 
 // The element's own record, filled in anew from the move; a new one only the first time.
-Ref<ConveyorMovableItemData> RecordOf(const ConveyorItemMove& move, Ref<ConveyorMovableItemData>& record) {
-    if (!move.isRecorded) return {};
+Ref<ConveyorMovableItemData> RecordOf(const ConveyorItemMove& move, bool hasMove,
+                                      Ref<ConveyorMovableItemData>& record) {
+    if (!hasMove) return {};
     if (!record) record = New<ConveyorMovableItemData>(move.itemId, move.direction, move.isCommon);
     record->itemId = move.itemId;
     record->direction = move.direction;
@@ -88,20 +89,20 @@ bool ConveyorComponent::TryMoveLoneUnit(ConveyorComponent& receiver) {
 
 // The moves
 
-Ref<ConveyorMovableItemData> ConveyorComponent::InItem() const { return RecordOf(inMove, inItemRecord); }
+Ref<ConveyorMovableItemData> ConveyorComponent::InItem() const { return RecordOf(inMove, hasInMove, inItemRecord); }
 
-Ref<ConveyorMovableItemData> ConveyorComponent::OutItem() const { return RecordOf(outMove, outItemRecord); }
+Ref<ConveyorMovableItemData> ConveyorComponent::OutItem() const { return RecordOf(outMove, hasOutMove, outItemRecord); }
 
-void ConveyorComponent::SetInItem(const Ref<ConveyorMovableItemData>& value) { Record(inMove, value); }
+void ConveyorComponent::SetInItem(const Ref<ConveyorMovableItemData>& value) { Record(inMove, hasInMove, value); }
 
-void ConveyorComponent::SetOutItem(const Ref<ConveyorMovableItemData>& value) { Record(outMove, value); }
+void ConveyorComponent::SetOutItem(const Ref<ConveyorMovableItemData>& value) { Record(outMove, hasOutMove, value); }
 
 void ConveyorComponent::SetInItem(std::string_view itemId, Direction direction, bool isCommon) {
-    Record(inMove, itemId, direction, isCommon);
+    Record(inMove, hasInMove, itemId, direction, isCommon);
 }
 
 void ConveyorComponent::SetOutItem(std::string_view itemId, Direction direction, bool isCommon) {
-    Record(outMove, itemId, direction, isCommon);
+    Record(outMove, hasOutMove, itemId, direction, isCommon);
 }
 
 }  // namespace hollowmere

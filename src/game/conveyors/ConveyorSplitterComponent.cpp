@@ -42,7 +42,9 @@ bool ConveyorSplitterComponent::RestsUntilWoken(bool anyGiverHolds, int giverCou
 }
 
 void ConveyorSplitterComponent::UpdateInOutItemData(const Ref<ConveyorWgoData>& giver) {
-    const Type giverType = ElementTypeOf(giver->GetConveyorComponent());
+    Direction direction = Direction::Down;
+    const ConveyorComponent* giverComponent = FindGiver(*this, giver, direction);
+    const Type giverType = giverComponent ? giverComponent->ElementType() : Type::None;
     const bool fromStorage = giverType == Type::Chest || giverType == Type::ChestOut || giverType == Type::Workbench;
     RecordItemMove(*this, giver, !fromStorage);
 }

@@ -38,6 +38,7 @@ void ConveyorWalkGraph::Clear() {
     inventories.clear();
     containers.clear();
     crafts.clear();
+    isOwnCraftStation.clear();
     isStale = true;
 }
 
@@ -68,9 +69,17 @@ const Item* ConveyorWalkGraph::ContainerOf(const ConveyorComponent& component) c
     return Holds(component) ? containers[component.walkSlot].Get() : nullptr;
 }
 
-bool ConveyorWalkGraph::TryGetCraftOf(const ConveyorComponent& component, const CraftComponent*& craft) const {
+bool ConveyorWalkGraph::TryGetIsBlockedByTechnicalCraft(const ConveyorComponent& component, bool& isBlocked) const {
     if (!Holds(component)) return false;
-    craft = crafts[component.walkSlot].Get();
+    const int slot = component.walkSlot;
+    const CraftComponent* craft = crafts[slot].Get();
+    if (!craft) {
+        isBlocked = false;
+    } else if (isOwnCraftStation[slot]) {
+        isBlocked = craft->IsDestroyingCraftActive() || (owners[slot] && owners[slot]->IsMoving());
+    } else {
+        isBlocked = craft->IsBlockingTechActive();
+    }
     return true;
 }
 
@@ -127,7 +136,9 @@ void ConveyorWalkGraph::LayOutParents() {
             const Ref<ConveyorWgoData> owner = entry.data;
             const Ref<ConveyorComponent> component = owner ? owner->GetConveyorComponent() : nullptr;
             if (!owner || (component && component->walkGraph != this)) isRegular[slot] = 0;
-            parents.push_back({owner, component.Get()});
+            Direction direction = Direction::Down;
+            if (owner) elements[slot]->TryGetParentConnectionDirection(owner->UniqueId(), direction);
+            parents.push_back({owner, component.Get(), direction});
             parentSlots.push_back(component && component->walkGraph == this ? component->walkSlot : -1);
         }
     }
@@ -141,10 +152,13 @@ void ConveyorWalkGraph::FindOwnParts() {
     inventories.assign(elements.size(), nullptr);
     containers.assign(elements.size(), nullptr);
     crafts.assign(elements.size(), nullptr);
+    isOwnCraftStation.assign(elements.size(), 0);
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
         const Ref<ConveyorWgoData> owner = elements[slot]->WgoData();
         owners[slot] = owner;
         if (owner) crafts[slot] = owner->GetCraftComponent();
+        // A craft's station is the record it crafts for, when that is a record.
+        if (crafts[slot]) isOwnCraftStation[slot] = crafts[slot]->Craftable().AsObject() == owner.Get() ? 1 : 0;
         const Ref<WGODef> definition = owner ? owner->Definition() : nullptr;
         if (!definition || definition->hasRefToOtherWgoInventory) continue;
         const Ref<Inventory> inventory = owner->GetInventory();

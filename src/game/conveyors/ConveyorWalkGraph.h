@@ -6,6 +6,7 @@
 
 #include "game/Prelude.h"
 #include "game/conveyors/ConveyorWalkSchedule.h"
+#include "game/foundation/Direction.h"
 
 namespace hollowmere {
 
@@ -26,11 +27,12 @@ class Item;
 // them; the system clears the graph as soon as a record leaves the conveyor zone.
 class ConveyorWalkGraph {
 public:
-    // One giver of an element, as registered: its record and its component. Both are none for a parent whose record
-    // was gone when the graph was built.
+    // One giver of an element, as registered: its record, its component and the direction it connected from. The
+    // record and the component are none for a parent whose record was gone when the graph was built.
     struct Parent {
         Ref<ConveyorWgoData> owner;
         ConveyorComponent* component = nullptr;
+        Direction direction = Direction::Down;
     };
 
     ConveyorWalkGraph() = default;
@@ -59,9 +61,10 @@ public:
     // The element's record, or none where the graph is out of date, does not hold the element or its record is gone.
     ConveyorWgoData* OwnerOf(const ConveyorComponent& component) const;
     const Item* ContainerOf(const ConveyorComponent& component) const;
-    // The craft component of the element's record as it was when the graph was built; false where the graph is out
-    // of date or does not hold the element.
-    bool TryGetCraftOf(const ConveyorComponent& component, const CraftComponent*& craft) const;
+    // Whether the craft component of the element's record, as it was when the graph was built, runs a destroying
+    // craft or a move; false where the graph is out of date or does not hold the element. A craft whose station is
+    // the element's own record is asked only about its craft, and the record about its move, as the walk holds it.
+    bool TryGetIsBlockedByTechnicalCraft(const ConveyorComponent& component, bool& isBlocked) const;
     // The registered elements in registration order.
     const std::vector<Ref<ConveyorComponent>>& Elements() const { return elements; }
 
@@ -154,11 +157,12 @@ private:
     std::vector<Parent> parents;
     std::vector<int> parentSlots;         // beside `parents`: the giver's slot, or -1 where this graph does not hold it
     std::vector<std::uint8_t> isRegular;  // per slot: every parent is registered and has its component
-    std::vector<Ref<Inventory>> inventories;  // per slot
-    std::vector<Ref<Item>> containers;        // per slot
-    std::vector<Ref<CraftComponent>> crafts;  // per slot, none where the record has none
-    std::vector<int> enteredOrder;            // the slots that this step entered, in turn
-    std::vector<int> guideOrder;              // the same of the step before
+    std::vector<Ref<Inventory>> inventories;      // per slot
+    std::vector<Ref<Item>> containers;            // per slot
+    std::vector<Ref<CraftComponent>> crafts;      // per slot, none where the record has none
+    std::vector<std::uint8_t> isOwnCraftStation;  // per slot: the craft's station is the element's own record
+    std::vector<int> enteredOrder;                // the slots that this step entered, in turn
+    std::vector<int> guideOrder;                  // the same of the step before
     std::vector<int> firstTaker;  // per slot, where its takers begin in `takers`; one more entry closes the last
     std::vector<int> takers;      // the slots that list each slot as a parent
     std::vector<std::uint8_t> isWatched;  // per slot: its inventory tells this graph of every change

@@ -232,6 +232,24 @@ TEST_F(ConveyorSystemTest, EachStepFollowsTheLayoutAsPiecesJoinAndLeaveAndTheLay
 }
 
 // A chest taken out of the world while still linked is gone once nothing holds it: the belt no longer takes from it.
+// A piece that the player carries to another place keeps what it holds until it is put down again.
+TEST_F(ConveyorSystemTest, APieceBeingMovedGivesNothingUntilItIsPutDown) {
+    const List<Ref<ConveyorWgoData>> cells = PlaceRow(3, 1);
+    Put(cells[0], "wood");
+    Put(cells[1], "stone");
+    cells[1]->SetIsMoving(true);
+
+    Step(2);
+    EXPECT_EQ(ItemOn(cells[1]), "stone");
+    EXPECT_EQ(ItemOn(cells[0]), "wood");
+    EXPECT_EQ(ItemOn(cells[2]), "");
+
+    cells[1]->SetIsMoving(false);
+    Step();
+    EXPECT_EQ(ItemOn(cells[2]), "stone");
+    EXPECT_EQ(ItemOn(cells[1]), "wood");
+}
+
 TEST_F(ConveyorSystemTest, AGiverTakenOutOfTheWorldWithoutBeingUnlinkedGivesNothingOnceItIsFreed) {
     Ref<ConveyorWgoData> source = Place("conveyor_chest", 0);
     const List<Ref<ConveyorWgoData>> cells = PlaceRow(1, 1);
