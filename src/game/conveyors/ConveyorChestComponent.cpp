@@ -119,6 +119,18 @@ List<Ref<Item>> ConveyorChestComponent::GiveItem(const Ref<ConveyorComponent>& r
 
 // Taking
 
+namespace {
+
+// "chest:item", written into one buffer that every take reuses: a chest and an item id are longer together than a
+// text keeps without its own memory. The trigger reads it only before it runs its listeners.
+std::string_view ItemAddedTrigger(std::string_view chestId, std::string_view itemId) {
+    static std::string trigger;
+    trigger.assign(chestId).append(":").append(itemId);
+    return trigger;
+}
+
+}  // namespace
+
 void ConveyorChestComponent::PerformItemTransfer() {
     if (IsBlockedByTechnicalCraft()) return;
     for (const Ref<ConveyorWgoData>& parent : ParentObjects()) TakeFromParent(parent);
@@ -143,7 +155,8 @@ void ConveyorChestComponent::TakeFromParent(const Ref<ConveyorWgoData>& parent) 
     const std::string movedId = removed.First()->id;
     parentComponent->SetOutItem(movedId, direction, false);
     owner->GetInventory()->AddItemsToInventory(removed);
-    GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::ConveyorChestItemAdded, owner->id + ":" + movedId);
+    GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::ConveyorChestItemAdded,
+                                    ItemAddedTrigger(owner->id, movedId));
     wasPerformedItemTransfer = true;
 }
 

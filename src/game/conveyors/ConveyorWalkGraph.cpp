@@ -224,8 +224,6 @@ void ConveyorWalkGraph::PrefetchOwnParts(int slot) const {
 }
 
 void ConveyorWalkGraph::PrefetchHeldList(int slot) const {
-    // Where the element finds the direction its giver connected from.
-    Prefetch(elements[slot]->parentsConnectionsData.Items().data());
     const Item* container = containers[slot].Get();
     if (!container || container->GetInventory().IsEmpty()) return;
     Prefetch(container->GetInventory().Items().data());
