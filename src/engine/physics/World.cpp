@@ -19,6 +19,16 @@ btDbvtVolume Volume(const Bounds& bounds) {
     return btDbvtVolume::FromCE(ToBullet(bounds.center), ToBullet(bounds.extents));
 }
 
+// Most colliders with a body rest where nothing changed, and the pass over them only asks whether what they found near
+// them still stands; they lie scattered in memory, so each is asked for a few places ahead.
+constexpr int PROXIES_READ_AHEAD = 8;
+
+void PrefetchNearbyState(const Proxy& proxy) {
+    __builtin_prefetch(&proxy.bounds);
+    __builtin_prefetch(&proxy.leafBounds);
+    __builtin_prefetch(&proxy.nearbyRegion);
+}
+
 // Every dynamic body is a compound, so all pairs of solids pass through here.
 bool ShapesInteract(const btCollisionShape* a, const btCollisionShape* b) {
     return !Proxy::Of(*a) || !Proxy::Of(*b) || Proxy::Of(*a)->InteractsWith(*Proxy::Of(*b));
@@ -241,7 +251,9 @@ void World::CollectOverlaps() {
     Sync();
     ++overlapPass;
     MarkLeavesNearChanges();
-    for (Proxy* proxy : carried) {
+    for (int index = 0; index < carried.Count(); ++index) {
+        if (index + PROXIES_READ_AHEAD < carried.Count()) PrefetchNearbyState(*carried.At(index + PROXIES_READ_AHEAD));
+        Proxy* proxy = carried.At(index);
         for (Proxy* other : FindNearby(*proxy)) {
             const bool isTestedFromOtherSide =
                 other->body && other->collider.InstanceId() < proxy->collider.InstanceId();
