@@ -1,5 +1,7 @@
 #include "engine/physics/ContactTracker.h"
 
+#include <algorithm>
+
 #include "engine/physics/Proxy.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -27,27 +29,47 @@ void ContactTracker::AddContact(Collider& a, Collider& b, ContactPoint contact) 
     touch.contacts.Add(touch.older == &a ? contact : Reversed(contact));
 }
 
+size_t ContactTracker::KeyHash::operator()(const Key& key) const {
+    const uint64_t ids = uint64_t{static_cast<uint32_t>(key.older)} << 32 | static_cast<uint32_t>(key.newer);
+    return std::hash<uint64_t>{}(ids * 2 + (key.isTrigger ? 1 : 0));
+}
+
+ContactTracker::Delivery ContactTracker::InKeyOrder(Touches& touches, Delivery buffer) {
+    buffer.clear();
+    for (auto entry = touches.begin(); entry != touches.end(); ++entry) buffer.push_back(entry);
+    std::ranges::sort(buffer, {}, [](const Touches::iterator& entry) { return entry->first; });
+    return buffer;
+}
+
+// The two tables hand their room on: what ended is emptied into the table of the next step's touches.
 void ContactTracker::Deliver() {
-    Touches ended = std::exchange(previous, {});
-    Touches now = std::exchange(current, {});
-    for (auto& [key, touch] : ended) {
+    Touches ended = std::move(previous);
+    Touches now = std::move(current);
+    Delivery endings = InKeyOrder(ended, std::move(endedOrder));
+    for (const Touches::iterator& entry : endings) {
+        Touch& touch = entry->second;
         touch.contacts.Clear();
         TellBothSides(touch, Phase::Exit);
     }
-    for (auto entry = now.begin(); entry != now.end();) {
-        auto& [key, touch] = *entry;
+    Delivery ongoing = InKeyOrder(now, std::move(ongoingOrder));
+    for (const Touches::iterator& entry : ongoing) {
+        Touch& touch = entry->second;
         const bool isNew = !std::exchange(touch.wasTouching, true);
         // An earlier handler may have taken either collider out of play.
         const bool stillTouches = IsInPlay(touch.older) && IsInPlay(touch.newer);
         if (stillTouches) TellBothSides(touch, isNew ? Phase::Enter : Phase::Stay);
-        entry = isNew && !stillTouches ? now.erase(entry) : std::next(entry);
+        if (isNew && !stillTouches) now.erase(entry);
     }
+    ended.clear();
+    current = std::move(ended);
     previous = std::move(now);
+    endedOrder = std::move(endings);
+    ongoingOrder = std::move(ongoing);
 }
 
 ContactTracker::Touch& ContactTracker::TouchOf(Collider& a, Collider& b, bool isTrigger) {
     if (a.InstanceId() > b.InstanceId()) return TouchOf(b, a, isTrigger);
-    const Touches::key_type key{a.InstanceId(), b.InstanceId(), isTrigger};
+    const Key key{a.InstanceId(), b.InstanceId(), isTrigger};
     if (const auto found = current.find(key); found != current.end()) return found->second;
     if (Touches::node_type ongoing = previous.extract(key)) {
         ongoing.mapped().contacts.Clear();

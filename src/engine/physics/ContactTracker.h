@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/physics/Contacts.h"
 
@@ -25,9 +26,24 @@ private:
         List<ContactPoint> contacts;              // with normals that point at the older
         bool wasTouching = false;                 // in the step before too
     };
-    using Touches = std::map<std::tuple<int, int, bool>, Touch>;
+    // The instance ids of the two colliders, older first; their order is the order of delivery.
+    struct Key {
+        int older = 0;
+        int newer = 0;
+        bool isTrigger = false;
+
+        bool operator==(const Key&) const = default;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const;
+    };
+    using Touches = std::unordered_map<Key, Touch, KeyHash>;
+    using Delivery = std::vector<Touches::iterator>;
 
     Touch& TouchOf(Collider& a, Collider& b, bool isTrigger);
+    // The touches in the order of their keys, in the room of `buffer`.
+    static Delivery InKeyOrder(Touches& touches, Delivery buffer);
     static void TellBothSides(const Touch& touch, Phase phase);
     static void Tell(const Collision& side, bool isTrigger, Phase phase);
     static void Tell(SceneObject& receiver, const Collision& side, bool isTrigger, Phase phase);
@@ -36,6 +52,9 @@ private:
     // made anew every step; what is left in `previous` at delivery has ended.
     Touches current;
     Touches previous;
+    // Room kept from step to step, so that a step asks for memory only for the touches that begin.
+    Delivery endedOrder;
+    Delivery ongoingOrder;
 };
 
 }  // namespace engine::physics

@@ -271,6 +271,36 @@ children:
     }
 }
 
+// Touches that begin or end in the same step are told in the order the colliders were made, every ending first.
+TEST_F(PhysicsTest, TouchesOfOneStepAreToldInTheOrderTheCollidersWereMade) {
+    const Ref<SceneObject> world = Spawn(R"(
+children:
+  Crate: {Rigidbody: {isKinematic: true}, BoxCollider: {size: [1, 1, 1]}}
+  A: {position: [5, 0, 0], BoxCollider: {isTrigger: true}}
+  B: {position: [5, 0, 2], BoxCollider: {isTrigger: true}}
+  C: {position: [5, 0, 4], BoxCollider: {isTrigger: true}}
+)");
+    const Ref<Witness> witness = At(world, "Crate")->AddComponent<Witness>();
+    Step(2);
+
+    struct Move {
+        std::vector<std::pair<const char*, Vector3>> places;  // in the order they are moved
+        const char* trail;
+    };
+    const Vector3 onCrate{0, 0, 0};
+    const std::vector<Move> moves{
+        {{{"C", onCrate}, {"B", onCrate}, {"A", onCrate}}, "+A+B+C"},
+        {{{"C", {5, 0, 4}}, {"A", {5, 0, 0}}}, "-A-C"},
+        {{{"C", onCrate}, {"B", {5, 0, 2}}}, "-B+C"},
+    };
+    for (const Move& move : moves) {
+        witness->trail.clear();
+        for (const auto& [name, place] : move.places) At(world, name)->GetTransform()->SetPosition(place);
+        Step(1);
+        EXPECT_EQ(witness->trail, move.trail);
+    }
+}
+
 // Nothing moves here: only whether one side is a trigger changes, and each change is heard at the next step.
 TEST_F(PhysicsTest, ColliderThatBecomesATriggerIsHeardWhileNothingMoves) {
     const Ref<SceneObject> world = Spawn(R"(
