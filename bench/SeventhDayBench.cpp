@@ -27,6 +27,7 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/UILoadingOverlay.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
+#include "game/world/data/GameSceneData.h"
 
 namespace hollowmere {
 namespace {
@@ -103,8 +104,36 @@ void SeventhDayLoad(benchmark::State& state) {
 }
 BENCHMARK(SeventhDayLoad)->Iterations(SAVE_REPETITIONS)->Unit(benchmark::kMillisecond);
 
-// Goal: 1 s beyond the loading overlay's fade in, from the click on Continue, with the seventh day's game saved, to
-// a player who can walk. The yard is laid undrawn, so that Continue meets the world's states for the first time.
+// From the click on Continue, with the seventh day's game in its slot and the main menu up, to a player who can walk,
+// paced and drawn; the loading overlay's fade in is taken off.
+void MeasureContinue(benchmark::State& state, FirstDayGame& game) {
+    bool hasStarted = false;
+    const Callback<> onStarted{Unowned, [&] { hasStarted = true; }};
+    MainGame::OnGameStarted.Add(onStarted);
+    const double fades = MireUI::Get<UILoadingOverlay>()->WindowFadeTime();
+    DrawStates::ResetFirstDraws();
+    const Clock::time_point start = Clock::now();
+    LaunchTimeline timeline(start);
+    MireUI::GetWindow<UIMainMenuWindow>()->OnContinueButtonClicked();
+    game.RunPacedUntil(
+        [&] {
+            timeline.NoteFrameEnded();
+            return hasStarted && FirstDayGame::HasControl();
+        },
+        Drawing::On);
+    timeline.WriteIfAsked();
+    state.counters["with_fades_s"] = SecondsSince(start);
+    state.counters["fades_s"] = fades;
+    state.SetIterationTime(SecondsSince(start) - fades);
+    const DrawStates::FirstDraws firstDraws = DrawStates::CountedFirstDraws();
+    state.counters["continue_first_draws"] = firstDraws.count;
+    state.counters["continue_first_draw_s"] = firstDraws.seconds;
+    MainGame::OnGameStarted.Remove(onStarted);
+    state.counters["errors"] = FirstDayGame::LoggedErrors();
+}
+
+// Goal: 1 s beyond the loading overlay's fade in. Here the yard is laid and played in the same process, undrawn, and
+// the menu comes back, so Continue meets every drawing state for the first time, the menu's included.
 void SeventhDayContinueToControl(benchmark::State& state) {
     for (auto _ : state) {
         SeventhDayYard yard(0, true);
@@ -113,29 +142,8 @@ void SeventhDayContinueToControl(benchmark::State& state) {
         FirstDayGame& game = yard.Game();
         game.ReturnToMenu();
         game.Step(30);
-
-        bool hasStarted = false;
-        const Callback<> onStarted{Unowned, [&] { hasStarted = true; }};
-        MainGame::OnGameStarted.Add(onStarted);
-        const double fades = MireUI::Get<UILoadingOverlay>()->WindowFadeTime();
-        DrawStates::ResetFirstDraws();
-        const Clock::time_point start = Clock::now();
-        LaunchTimeline timeline(start);
-        MireUI::GetWindow<UIMainMenuWindow>()->OnContinueButtonClicked();
-        game.RunPacedUntil(
-            [&] {
-                timeline.NoteFrameEnded();
-                return hasStarted && FirstDayGame::HasControl();
-            },
-            Drawing::On);
-        timeline.WriteIfAsked();
-        state.counters["with_fades_s"] = SecondsSince(start);
-        state.counters["fades_s"] = fades;
-        state.SetIterationTime(SecondsSince(start) - fades);
-        state.counters["continue_first_draws"] = DrawStates::CountedFirstDraws().count;
-        MainGame::OnGameStarted.Remove(onStarted);
+        MeasureContinue(state, game);
         yard.Report(state);
-        state.counters["errors"] = FirstDayGame::LoggedErrors();
     }
 }
 BENCHMARK(SeventhDayContinueToControl)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -192,6 +200,28 @@ void SeventhDayLaunchToMenu(benchmark::State& state) {
     std::filesystem::remove_all(saved);
 }
 BENCHMARK(SeventhDayLaunchToMenu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Goal: the same 1 s, on a player's way there: the program launched with the seventh day's game in its slot, drawn
+// and paced to the menu as a player's is, start-up warm-up and all, and Continue clicked as soon as the menu answers.
+void SeventhDayContinueToControlAfterLaunch(benchmark::State& state) {
+    const std::filesystem::path saved =
+        std::filesystem::temp_directory_path() / Format("hollowmere-day7-{0}", getpid());
+    SaveTheSeventhDayInto(saved);
+    for (auto _ : state) {
+        FirstDayGame game;
+        std::filesystem::copy(saved, DataHome(), std::filesystem::copy_options::recursive);
+        Preferences::Reload();
+        game.Boot();
+        game.RunPacedUntil(FirstDayGame::IsMenuShown, Drawing::On);
+        state.counters["warm_up_left"] = DrawStateWarmUp::Remaining();
+        state.counters["built_ahead"] = DrawStateWarmUp::BuiltAhead();
+        MeasureContinue(state, game);
+        state.counters["objects"] = BusyYard::Yard()->wgoDataList.Count();
+        state.counters["drops"] = BusyYard::Yard()->droppedItems.Count();
+    }
+    std::filesystem::remove_all(saved);
+}
+BENCHMARK(SeventhDayContinueToControlAfterLaunch)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Goal: 60 frames a second at Lowest and 30 at High, at 1280x720; and at most 400 MB resident.
 void SeventhDayYardDrawn(benchmark::State& state, GraphicsTier tier) {

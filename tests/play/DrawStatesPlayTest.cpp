@@ -7,14 +7,24 @@
 #include "engine/platform/Application.h"
 #include "engine/render/DrawStateWarmUp.h"
 #include "engine/scene/Scene.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftParamsData.h"
+#include "game/definitions/CraftDefBase.h"
+#include "game/definitions/GameBalance.h"
 #include "game/gameflow/MainGame.h"
 #include "game/gameflow/startup/StartupWarmUp.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerData.h"
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UILoadingOverlay.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -62,11 +72,27 @@ void AddTheNew(std::vector<DrawState>& states, const std::vector<DrawState>& mor
 }
 
 // The first day drawn as a player sees it, at the settings a new player starts with: start-up, the menu, a new game
-// in the cellar and the yard, and a Continue from the menu. The start-up's and the menu's states come first, in the
-// order they are first drawn, since the start-up needs them soonest; then those of the Continue, since a player
-// continues far more often than he starts anew; then the new game's own.
+// in the cellar and the yard with a run under way at the workbench, and a Continue from the menu. The start-up's and
+// the menu's states come first, in the order they are first drawn, since the start-up needs them soonest; then those of
+// the Continue, since a player continues far more often than he starts anew; then the new game's own.
 class DrawStatesPlayTest : public GamePlayTest {
 protected:
+    // A run half done at the yard's workbench, whose bubble shows its ticks, as in a game saved while a bench works.
+    void StartAPlankAtTheWorkbench() {
+        const Ref<WgoData> bench = MainGame::GetWorldData()->GetWgoData("workbench");
+        ASSERT_TRUE(bench);
+        const Ref<PlayerController> player = MainGame::GetPlayerController();
+        player->GetPlayerData()->inventory->AddItemToInventory(New<Item>("wood", 2));
+        player->GetPlayerData()->toolBeltInventory->AddItemToInventory(New<Item>("hammer"));
+        ASSERT_TRUE(bench->TrySetWorker(player)) << "as the recipes window does";
+        const auto params = New<CraftParamsData>("plank", bench, CraftParamsData::CraftParamsType::Common, -1);
+        const Ref<CraftComponent> craft = bench->GetCraftComponent();
+        craft->AddToQueue(New<CraftElement>("plank", 2, GameBalance::GetCraftDefBase("plank")->needItems, params));
+        ASSERT_TRUE(craft->TryContinueFromQueue(false));
+        craft->UpdateManual(1);
+        bench->ClearWorker();
+    }
+
     std::vector<DrawState> RecordTheFirstDay() {
         SetDrawing(Drawing::On);
         DrawStates::StartRecording();
@@ -79,6 +105,7 @@ protected:
         RunUntil([] { return MainGame::GetPlayerController() != nullptr && HasControl(); }, 30);
         RunFor(2);
         PlacePlayerInTheYard();
+        StartAPlankAtTheWorkbench();
         RunFor(2);
         SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
         ReturnToMenu();
