@@ -195,6 +195,8 @@ private:
 
     // Moves the owner's first entry into the receiver when it is a single unit and the receiver holds nothing.
     bool TryMoveLoneUnit(ConveyorComponent& receiver);
+    // The owner's inventory and its container item, which `kept` holds where the walk graph does not; false for none.
+    bool TryGetMoveEnd(Inventory*& inventory, Item*& container, Ref<Inventory>& kept) const;
     bool TryGetParentComponentAt(int index, Ref<ConveyorComponent>& parent) const;
     // What the owner's inventory holds changed: this element and its takers may have something to do again.
     void OnWatchedInventoryChanged() override;

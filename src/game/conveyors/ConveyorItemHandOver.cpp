@@ -3,6 +3,7 @@
 
 #include "game/conveyors/ConveyorComponent.h"
 #include "game/conveyors/ConveyorMovableItemData.h"
+#include "game/conveyors/ConveyorWalkGraph.h"
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/definitions/ItemDef.h"
 #include "game/items/Inventory.h"
@@ -69,12 +70,28 @@ void ConveyorComponent::HandItemOverByGiving(ConveyorComponent& receiver) {
     if (const Ref<Inventory> to = receiver.OwnInventory()) to->AddItemsToInventory(GiveItem(&receiver));
 }
 
+// The walk graph holds both ends while it is current: plain pointers then leave the counts of their holders alone,
+// and so a cache line of each of the four objects.
+bool ConveyorComponent::TryGetMoveEnd(Inventory*& inventory, Item*& container, Ref<Inventory>& kept) const {
+    inventory = walkGraph ? walkGraph->InventoryOf(*this) : nullptr;
+    if (inventory) {
+        container = walkGraph->ContainerOf(*this);
+    } else {
+        kept = OwnInventory();
+        inventory = kept.Get();
+        container = inventory ? inventory->Data().Get() : nullptr;
+    }
+    return container != nullptr;
+}
+
 bool ConveyorComponent::TryMoveLoneUnit(ConveyorComponent& receiver) {
-    const Ref<Inventory> from = OwnInventory();
-    const Ref<Inventory> to = receiver.OwnInventory();
-    if (!from || !to) return false;
-    const Ref<Item> source = from->Data();
-    const Ref<Item> destination = to->Data();
+    Inventory* from = nullptr;
+    Inventory* to = nullptr;
+    Item* source = nullptr;
+    Item* destination = nullptr;
+    Ref<Inventory> keptFrom;
+    Ref<Inventory> keptTo;
+    if (!TryGetMoveEnd(from, source, keptFrom) || !receiver.TryGetMoveEnd(to, destination, keptTo)) return false;
     List<Ref<Item>>& entries = source->GetInventory();
     if (entries.IsEmpty() || !destination->GetInventory().IsEmpty() || destination->InventorySize() < 1) return false;
 

@@ -65,7 +65,7 @@ Inventory* ConveyorWalkGraph::InventoryOf(const ConveyorComponent& component) co
     return Holds(component) ? inventories[component.walkSlot].Get() : nullptr;
 }
 
-const Item* ConveyorWalkGraph::ContainerOf(const ConveyorComponent& component) const {
+Item* ConveyorWalkGraph::ContainerOf(const ConveyorComponent& component) const {
     return Holds(component) ? containers[component.walkSlot].Get() : nullptr;
 }
 

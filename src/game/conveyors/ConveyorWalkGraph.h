@@ -60,7 +60,7 @@ public:
     Inventory* InventoryOf(const ConveyorComponent& component) const;
     // The element's record, or none where the graph is out of date, does not hold the element or its record is gone.
     ConveyorWgoData* OwnerOf(const ConveyorComponent& component) const;
-    const Item* ContainerOf(const ConveyorComponent& component) const;
+    Item* ContainerOf(const ConveyorComponent& component) const;
     // Whether the craft component of the element's record, as it was when the graph was built, runs a destroying
     // craft or a move; false where the graph is out of date or does not hold the element. A craft whose station is
     // the element's own record is asked only about its craft, and the record about its move, as the walk holds it.
