@@ -2,13 +2,16 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 namespace {
 
-// Never destroyed, since a renderer that a static holds may be freed later than this would be.
-std::vector<Renderer*>& EnabledRenderers() {
-    static auto& renderers = *new std::vector<Renderer*>();
+using RendererList = std::vector<Renderer*>;
+
+// One list for each layer. Never destroyed, since a renderer that a static holds may be freed later than this would be.
+std::array<RendererList, SceneObject::LAYER_COUNT>& EnabledRenderers() {
+    static auto& renderers = *new std::array<RendererList, SceneObject::LAYER_COUNT>();
     return renderers;
 }
 
@@ -66,12 +69,9 @@ const ShaderValues& Renderer::ValuesOf(int slot) const {
     return own != slotBlocks.end() && !own->second.IsEmpty() ? own->second : block;
 }
 
-std::span<Renderer* const> Renderer::AllEnabled() { return EnabledRenderers(); }
+std::span<Renderer* const> Renderer::AllEnabledOnLayer(int layer) { return EnabledRenderers().at(layer); }
 
-void Renderer::OnEnable() {
-    placeInList = static_cast<int>(EnabledRenderers().size());
-    EnabledRenderers().push_back(this);
-}
+void Renderer::OnEnable() { Register(); }
 
 void Renderer::OnDisable() {
     Unregister();
@@ -79,9 +79,22 @@ void Renderer::OnDisable() {
     SetVisible(false);
 }
 
+void Renderer::OnLayerChanged() {
+    if (placeInList < 0) return;
+    Unregister();
+    Register();
+}
+
+void Renderer::Register() {
+    listedLayer = Host().Layer();
+    RendererList& renderers = EnabledRenderers()[listedLayer];
+    placeInList = static_cast<int>(renderers.size());
+    renderers.push_back(this);
+}
+
 void Renderer::Unregister() {
     if (placeInList < 0) return;
-    std::vector<Renderer*>& renderers = EnabledRenderers();
+    RendererList& renderers = EnabledRenderers()[listedLayer];
     renderers[placeInList] = renderers.back();
     renderers[placeInList]->placeInList = placeInList;
     renderers.pop_back();
@@ -91,9 +104,11 @@ void Renderer::Unregister() {
 void Renderer::UpdateVisibility() {
     // Listeners may enable and disable renderers, so they are told only after the walk.
     std::vector<std::pair<Ref<Renderer>, bool>> changes;
-    for (Renderer* renderer : EnabledRenderers()) {
-        if (renderer->seen != renderer->visible) changes.emplace_back(renderer, renderer->seen);
-        renderer->seen = false;
+    for (const RendererList& renderers : EnabledRenderers()) {
+        for (Renderer* renderer : renderers) {
+            if (renderer->seen != renderer->visible) changes.emplace_back(renderer, renderer->seen);
+            renderer->seen = false;
+        }
     }
     for (const auto& [renderer, nowVisible] : changes) {
         if (renderer && renderer->IsActiveAndEnabled()) renderer->SetVisible(nowVisible);

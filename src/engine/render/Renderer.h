@@ -49,11 +49,11 @@ public:
     // Whether a camera saw it or its shadow in the latest picture.
     bool IsVisible() const { return visible; }
 
-    // For the pipeline: the enabled renderers, in no particular order.
-    static std::span<Renderer* const> AllEnabled();
+    // For the pipeline: the enabled renderers on the layer, in no particular order. A camera looks only at the layers
+    // that it draws.
+    static std::span<Renderer* const> AllEnabledOnLayer(int layer);
     // Tells the listeners of those that came into view or left it since the last call.
     static void UpdateVisibility();
-    bool IsOnLayers(int layerMask) const { return layerMask >> Host().Layer() & 1; }
     void MarkSeen() { seen = true; }
     Ref<Material> MaterialOf(int slot) const;
     const ShaderValues& ValuesOf(int slot) const;
@@ -64,11 +64,13 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnLayerChanged() override;
 
 private:
     REFLECTED(Renderer);
 
     void AdoptSingleMaterial();
+    void Register();
     void Unregister();
     void SetVisible(bool value);
 
@@ -76,7 +78,8 @@ private:
     Weak<Material> ownMaterial;
     MaterialPropertyBlock block;
     std::map<int, MaterialPropertyBlock> slotBlocks;
-    int placeInList = -1;
+    int placeInList = -1;  // in the list of its layer
+    int listedLayer = 0;
     bool seen = false;
     bool visible = false;
 };

@@ -265,6 +265,27 @@ TEST_F(WorldDrawingTest, ListenersHearWhenARendererComesIntoViewAndLeaves) {
     EXPECT_EQ(watcher->heard, "+-+-");
 }
 
+TEST_F(WorldDrawingTest, ACameraLooksOnlyAtTheLayersItDrawsWhereverARendererMoves) {
+    const Ref<SpriteRenderer> red = Place(Square(RED), {});
+    const Ref<SpriteRenderer> green = Place(Square(GREEN), {2, 0, 0});
+    Place(Square(BLUE), {-2, 0, 0})->GetSceneObject()->SetLayer(5);
+    camera->cullingMask = 1 << 9;
+    red->GetSceneObject()->SetLayer(9);
+    Draw();
+    EXPECT_EQ(PixelAt({}), RED);
+    EXPECT_NE(PixelAt({2, 0, 0}), GREEN);
+    EXPECT_EQ(Graphics::Stats().renderersLookedAt, 1) << "the others lie on layers it does not draw";
+
+    red->SetEnabled(false);
+    green->GetSceneObject()->SetLayer(9);
+    red->GetSceneObject()->SetLayer(0);
+    red->SetEnabled(true);
+    Draw();
+    EXPECT_NE(PixelAt({}), RED);
+    EXPECT_EQ(PixelAt({2, 0, 0}), GREEN);
+    EXPECT_EQ(Graphics::Stats().renderersLookedAt, 1);
+}
+
 constexpr std::string_view YARD = R"(
 children:
   Sun: {rotation: [48, 35, 0], Light: {type: Directional, color: "#ffe9c4", intensity: 0.7, shadows: Soft}}

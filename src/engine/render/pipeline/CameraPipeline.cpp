@@ -4,6 +4,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/pipeline/DebugLines.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 
@@ -50,15 +51,20 @@ void CameraPipeline::DrawInto(const Ref<RenderTexture>& target, const Camera& ca
 
 void CameraPipeline::FindCandidates(int layerMask, std::span<const Plane> frustum) {
     candidates.clear();
-    gl::Stats().renderersLookedAt += static_cast<int>(Renderer::AllEnabled().size());
-    for (Renderer* renderer : Renderer::AllEnabled()) {
-        if (renderer->forceRenderingOff || !renderer->IsOnLayers(layerMask)) continue;
-        const Bounds bounds = renderer->GetBounds();
-        const bool inView =
-            renderer->shadowCasting != ShadowCastingMode::ShadowsOnly && bounds.IntersectsPlanes(frustum);
-        if (inView || renderer->shadowCasting != ShadowCastingMode::Off)
-            candidates.push_back({renderer, bounds, inView});
+    for (int layer = 0; layer < SceneObject::LAYER_COUNT; ++layer) {
+        if ((layerMask >> layer & 1) == 0) continue;
+        const std::span<Renderer* const> renderers = Renderer::AllEnabledOnLayer(layer);
+        gl::Stats().renderersLookedAt += static_cast<int>(renderers.size());
+        for (Renderer* renderer : renderers) {
+            if (!renderer->forceRenderingOff) AddCandidate(*renderer, frustum);
+        }
     }
+}
+
+void CameraPipeline::AddCandidate(Renderer& renderer, std::span<const Plane> frustum) {
+    const Bounds bounds = renderer.GetBounds();
+    const bool inView = renderer.shadowCasting != ShadowCastingMode::ShadowsOnly && bounds.IntersectsPlanes(frustum);
+    if (inView || renderer.shadowCasting != ShadowCastingMode::Off) candidates.push_back({&renderer, bounds, inView});
 }
 
 std::optional<std::pair<float, float>> CameraPipeline::ReceiverHeights() const {

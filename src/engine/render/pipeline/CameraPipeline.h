@@ -20,6 +20,7 @@ private:
     };
 
     void FindCandidates(int layerMask, std::span<const Plane> frustum);
+    void AddCandidate(Renderer& renderer, std::span<const Plane> frustum);
     // The lowest and highest point that could show a shadow.
     std::optional<std::pair<float, float>> ReceiverHeights() const;
     void SubmitCandidates(bool withShadows);
