@@ -122,6 +122,23 @@ protected:
     static float Bodies() { return MainGame::GetPlayerData()->GetRes("cur_bodies_count"); }
 };
 
+// The table's body is 1.3 wide and 0.6 deep about its middle.
+TEST_F(MorguePlayTest, ABodyBroughtWhileTheMorgueIsOutOfSightLiesBesideTheTableWhereTheKeeperTakesIt) {
+    const Ref<WgoData> table = MainGame::GetWorldData()->GetWgoData("autopsy_table_1");
+    player->SetPosition(table->Position() + Vector3(0, 0, -40), true, true);
+    RunFor(1);
+    ASSERT_FALSE(YardPlayTest::ViewOf("autopsy_table_1")) << "the morgue is out of sight";
+
+    DeliverABody();
+    const Ref<DropData> body = LyingBody();
+    ASSERT_TRUE(body);
+    const Vector3 offset = body->Position() - table->Position();
+    EXPECT_FALSE(Math::Abs(offset.x) < 0.65f && Math::Abs(offset.z) < 0.3f) << offset.ToString();
+
+    PickUpTheBody(body);
+    EXPECT_TRUE(CarriesABody());
+}
+
 TEST_F(MorguePlayTest, ABodyIsOpenedSewnEmbalmedAndAnotherBurns) {
     const Ref<PlayerData> keeper = MainGame::GetPlayerData();
     GameBalance::Me()->GetDataOrNull<TechDef>("dissection")->Unlock(true);

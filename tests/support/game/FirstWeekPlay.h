@@ -162,8 +162,6 @@ protected:
         ExpectSavesAlike("logs stacked");
     }
 
-    static constexpr Vector2 WOOD_EDGE{-5, -0.5f};
-
     // Overnight the body rose; at the morgue the keeper lifts the new worker off the table.
     Ref<ZombieWgoData> TakeTheZombieFromTheTable() {
         WalkUpTo("resurrection_table_1");

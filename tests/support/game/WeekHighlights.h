@@ -137,8 +137,12 @@ protected:
         LeaveTheWindow();
 
         for (int logs : {2, 1}) {
+            if (logs == 1) GoBackToTheWood();
             FellATree();
-            for (int log = 0; log < logs; ++log) CarryALogToThePalette();
+            for (int log = 0; log < logs; ++log) {
+                if (log > 0) GoBackToTheWood();
+                CarryALogToThePalette();
+            }
         }
         EXPECT_EQ(order->state, VendorOrderState::Finished) << "the third log fills the order";
         Look("order_filled");
@@ -510,8 +514,16 @@ protected:
         RunFor(0.3f);
     }
 
+    // The wood west of the yard, where the keeper fells his trees.
+    static constexpr Vector2 WOOD_EDGE{-5, -0.5f};
+    static constexpr Vector2 NORTH_OF_THE_YARD{2, 4.6f};
+
+    // From the warehouse the keeper goes round the north of the yard's stations, which stand in a straight way.
+    void GoBackToTheWood() { FollowWay({NORTH_OF_THE_YARD, WOOD_EDGE}); }
+
     void CarryALogToThePalette() {
         LiftALog();
+        FollowWay({WOOD_EDGE, NORTH_OF_THE_YARD});
         WalkUpTo("town_palette");
         PressInteraction();
         RunFor(0.3f);

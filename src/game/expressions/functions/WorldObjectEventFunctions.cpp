@@ -117,7 +117,7 @@ ExpressionValue DeliverBody(const Arguments& args) {
         return false;
     }
     const Ref<Item> body = kind->GenerateItem();
-    MainGame::Instance()->dropSystem->DropItemAsDropView(body, place->WorldId(), place->GetDropPos(body));
+    MainGame::Instance()->dropSystem->DropItemAsDropView(body, place->WorldId(), place->GetDeliveryPos(body));
     MainGame::GetPlayerData()->AddRes("cur_bodies_count", 1);
     return true;
 }

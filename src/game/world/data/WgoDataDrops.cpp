@@ -8,6 +8,7 @@
 #include "game/player/PlayerData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataHelpers.h"
+#include "game/world/data/WgoPartData.h"
 #include "game/world/objects/Wgo.h"
 #include "game/zombies/ZombieWgoData.h"
 
@@ -27,6 +28,11 @@ Vector3 DropPosTowardsPlayer(const WgoData& wgoData, DockPointData::Availability
         wgoData.GetNearestDockPointData(MainGame::GetPlayerData()->Position(), availability);
     if (!point) return wgoData.Position();
     return wgoData.Position() + point->GetDropPos(size, DROP_OFFSET_RIGHT, DROP_OFFSET_FORWARD, DROP_OFFSET_BACK);
+}
+
+ItemSize SizeOf(const Ref<Item>& item) {
+    const Ref<ItemDef> itemDef = item->Definition();
+    return itemDef ? itemDef->itemSize : ItemSize::Small;
 }
 
 bool TryHandToZombie(ZombieWgoData& zombie, const Ref<Item>& item) {
@@ -78,9 +84,20 @@ Vector3 WgoData::GetDropPos(Ref<Item> item) const {
     const Ref<Wgo> view = GameScene::GetWgoViewGlobal(uniqueId);
     if (!view) return position;
     if (const Ref<DropPoint> marker = view->GetDropPoint()) return marker->DropPos();
+    return DropPosTowardsPlayer(*this, DockPointData::Availability::All, SizeOf(item));
+}
 
-    const Ref<ItemDef> itemDef = item->Definition();
-    return DropPosTowardsPlayer(*this, DockPointData::Availability::All, itemDef ? itemDef->itemSize : ItemSize::Small);
+// An object that has not been in sight yet has left its part's state open, and that state has no dock points; what is
+// brought to it then lands at the dock point it will have, rather than in its middle, inside its body.
+Vector3 WgoData::GetDeliveryPos(Ref<Item> item) const {
+    if (const Ref<Wgo> view = GameScene::GetWgoViewGlobal(uniqueId)) {
+        if (const Ref<DropPoint> marker = view->GetDropPoint()) return marker->DropPos();
+    }
+    if (!mainWgoPartData) return GetDropPos(item);
+    const Ref<DockPointData> point =
+        mainWgoPartData->GetNearestDockPointAsShown(this, MainGame::GetPlayerData()->Position());
+    if (!point) return GetDropPos(item);
+    return position + point->GetDropPos(SizeOf(item), DROP_OFFSET_RIGHT, DROP_OFFSET_FORWARD, DROP_OFFSET_BACK);
 }
 
 void WgoData::DoTechPointsReward(int r, int g, int b) {

@@ -230,10 +230,23 @@ List<Ref<DockPointData>> WgoPartData::GetDockPoints(Availability availability, F
 Ref<DockPointData> WgoPartData::GetNearestDockPoint(const Ref<WgoData>& parent, Vector3 positionFrom,
                                                     Availability availability, Filter filter,
                                                     const DockPointCheck& additionalCheck) const {
+    return NearestOf(CurrentDockPoints(), parent, positionFrom, availability, filter, additionalCheck);
+}
+
+Ref<DockPointData> WgoPartData::GetNearestDockPointAsShown(const Ref<WgoData>& parent, Vector3 positionFrom) const {
+    if (rotationIndex != ANY_ROTATION || !variationId.empty() || dockPointDataDict.Count() == 0) {
+        return GetNearestDockPoint(parent, positionFrom);
+    }
+    const auto& [firstHash, firstPoints] = *dockPointDataDict.begin();
+    return NearestOf(firstPoints, parent, positionFrom, Availability::All, Filter::All, {});
+}
+
+Ref<DockPointData> WgoPartData::NearestOf(const List<Ref<DockPointData>>& points, const Ref<WgoData>& parent,
+                                          Vector3 positionFrom, Availability availability, Filter filter,
+                                          const DockPointCheck& additionalCheck) {
     // Asked for every target of every fighter's choice of target, so the points are read in place, not copied.
     Ref<DockPointData> nearest;
     float nearestDistance = std::numeric_limits<float>::max();
-    const List<Ref<DockPointData>>& points = CurrentDockPoints();
     for (int index = 0; index < points.Count(); index++) {
         const Ref<DockPointData> point = points[index];
         if (!Passes(*point, availability, filter)) continue;

@@ -68,6 +68,9 @@ public:
     Ref<DockPointData> GetNearestDockPoint(const Ref<WgoData>& parent, Vector3 positionFrom, Vector3& worldPosition,
                                            Availability availability = Availability::All, Filter filter = Filter::All,
                                            const DockPointCheck& additionalCheck = {}) const;
+    // Of any occupancy. A part that no view has shown yet has left its state open, and has no points of its own; the
+    // points of the template's first state, where its default state usually stands, stand for them.
+    Ref<DockPointData> GetNearestDockPointAsShown(const Ref<WgoData>& parent, Vector3 positionFrom) const;
     Ref<DockPointData> GetDockPointById(SGuid occupant) const { return GetOccupiedDockPointBy(occupant); }
     Ref<DockPointData> GetOccupiedDockPointBy(SGuid occupant) const;
     int GetOccupiedDockPointIndex(SGuid occupant) const;
@@ -87,6 +90,9 @@ private:
     void RebuildKeepingOccupants();
     DockPointsByState GroupDockPointsByState() const;
     const List<Ref<DockPointData>>& CurrentDockPoints() const;
+    static Ref<DockPointData> NearestOf(const List<Ref<DockPointData>>& points, const Ref<WgoData>& parent,
+                                        Vector3 positionFrom, Availability availability, Filter filter,
+                                        const DockPointCheck& additionalCheck);
 
     List<Ref<DockPointData>> dockPointDataList;
     List<int> dockPointDataHashes;  // parallel to dockPointDataList
