@@ -95,12 +95,22 @@ bool Animator::HasState(int layer, AnimatorName state) const {
 }
 
 void Animator::Play(AnimatorName state, int layer, std::optional<float> normalizedTime) {
-    for (int index = 0; index < LayerCount(); ++index) {
-        if ((layer != ANY_LAYER && layer != index) || !HasState(index, state)) continue;
-        AnimatorRun::Layer* found = LayerOf(Run(), index);
-        if (found) found->request = {{found->data->FindState(state.hash), normalizedTime}};
+    if (layer != ANY_LAYER) {
+        RequestState(layer, state, normalizedTime);
         return;
     }
+    for (int index = 0; index < LayerCount(); ++index) {
+        if (RequestState(index, state, normalizedTime)) return;
+    }
+}
+
+// False where the layer has no such state.
+bool Animator::RequestState(int layer, AnimatorName state, std::optional<float> normalizedTime) {
+    if (layer < 0 || layer >= LayerCount()) return false;
+    const int index = controller->Data()->layers[layer].FindState(state.hash);
+    if (index == NO_INDEX) return false;
+    if (AnimatorRun::Layer* found = LayerOf(Run(), layer)) found->request = {{index, normalizedTime}};
+    return true;
 }
 
 AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {

@@ -107,6 +107,7 @@ private:
     void SetParameter(AnimatorName name, double value);
     void SetTriggerByName(const std::string& name) { SetTrigger(name); }
     void PlayByName(const std::string& state) { Play(state); }
+    bool RequestState(int layer, AnimatorName state, std::optional<float> normalizedTime);
     List<Ref<StateBehaviour>> AllBehaviours() const;
 
     Ref<AnimatorController> controller;

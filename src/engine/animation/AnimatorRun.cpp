@@ -79,7 +79,27 @@ void AnimatorRun::UpdateLayer(Layer& layer, float seconds) {
 void AnimatorRun::FollowRequest(Layer& layer) {
     const auto [state, passes] = *std::exchange(layer.request, std::nullopt);
     const bool goesOn = layer.entered && state == layer.playing.index && !passes;
-    if (!goesOn) Switch(layer, state, passes.value_or(0), 0);
+    if (goesOn) return;
+    if (CanRestartInPlace(layer, state)) {
+        RestartInPlace(layer, passes.value_or(0));
+    } else {
+        Switch(layer, state, passes.value_or(0), 0);
+    }
+}
+
+// Playing the state that plays already, where no behaviour would hear it leave and enter again, ends the same as a
+// switch: the same clip and binding at the new time, and no fade. A machine whose time is set from outside every
+// frame, as a belt's is, then need not prepare its state anew each time.
+bool AnimatorRun::CanRestartInPlace(const Layer& layer, int state) const {
+    const Playback& playing = layer.playing;
+    if (!layer.entered || state != playing.index || !playing.state->behaviours.empty()) return false;
+    return !playing.state->clip || controller->Substitute(playing.state->clip) == playing.clip;
+}
+
+void AnimatorRun::RestartInPlace(Layer& layer, double passes) {
+    layer.fading = layer.playing;
+    layer.playing.passes = passes;
+    layer.fadeLeft = layer.fadeDuration = 0;
 }
 
 const StateTransition* AnimatorRun::FindImmediateTransition(const Layer& layer) const {

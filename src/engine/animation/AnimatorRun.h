@@ -65,6 +65,8 @@ private:
 
     void UpdateLayer(Layer& layer, float seconds);
     void FollowRequest(Layer& layer);
+    bool CanRestartInPlace(const Layer& layer, int state) const;
+    void RestartInPlace(Layer& layer, double passes);
     const StateTransition* FindImmediateTransition(const Layer& layer) const;
     const StateTransition* FindEntry(const Layer& layer) const;
     bool Holds(const StateTransition& transition, const Layer& layer) const;

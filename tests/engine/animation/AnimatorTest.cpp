@@ -206,6 +206,38 @@ TEST_F(AnimatorTest, ExitComesBeforeEnterAtTheEndAndWhenInterrupted) {
     EXPECT_EQ(TakeNotes(), "-Idle +Attack -Attack +Death");
 }
 
+// A machine whose time is set from outside plays its own state again at every frame: each time it shows the time it
+// was given, a fade into that state ends, and only a state with behaviours is heard to leave and enter.
+TEST_F(AnimatorTest, PlayingTheStateThatPlaysAgainShowsTheTimeGivenAndEndsAFade) {
+    Use(R"(
+parameters: {go: trigger}
+clipDefaults: {fps: 10, loop: true}
+states:
+  Stand:
+    clip: {sprites: {bdy: 1001_bdy_static_down}}
+    transitions: [{to: Walk, when: go, duration: 0.5}]
+  Walk: {clip: {sprites: {bdy: "1001_bdy_walk_right_01..06"}, events: {3: {call: Say, with: step}}}}
+)");
+    animator->SetTrigger("go");
+    Advance(0.1f);
+    ASSERT_TRUE(animator->IsInTransition());
+    animator->SetSpeed(0);
+    for (const auto& [time, frame] : {std::pair{0.5f, "04"}, {0.1f, "01"}, {0.9f, "06"}, {0.9f, "06"}}) {
+        animator->Play("Walk", 0, time);
+        Advance(1.0f / 60);
+        EXPECT_FALSE(animator->IsInTransition());
+        EXPECT_FLOAT_EQ(animator->GetCurrentStateInfo().normalizedTime, time);
+        EXPECT_EQ(Body(), std::string("1001_bdy_walk_right_") + frame);
+    }
+    EXPECT_EQ(TakeNotes(), "") << "a jump in time passes no event";
+
+    Use(FIGHTER);
+    Advance(0);
+    animator->Play("Idle", 0, 0.5f);
+    Advance(0);
+    EXPECT_EQ(TakeNotes(), "+Idle -Idle +Idle");
+}
+
 TEST_F(AnimatorTest, ATriggerReachesAllLayersAndWaitsUntilItIsUsed) {
     Use(FIGHTER);
     animator->SetTrigger("hit");
