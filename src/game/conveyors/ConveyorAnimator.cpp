@@ -1,5 +1,7 @@
 #include "game/conveyors/ConveyorAnimator.h"
 
+#include <cstring>
+
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -112,12 +114,12 @@ void ConveyorAnimator::UpdateSpritesAndItems() {
     PlaceItems();
 }
 
+// Neither loop can add or remove an entry, so both walk the lists in place: a belt does this at every frame.
 void ConveyorAnimator::ShowTargets(const List<Ref<Sprite>>& targets) const {
     for (int i = 0; i < animationsData.Count() && i < targets.Count(); ++i) {
         const Ref<Sprite>& target = targets[i];
         if (!target) continue;
-        for (const Weak<GenericSprite>& entry : animationsData[i]->spritesToAnimate) {
-            const Ref<GenericSprite> decoration = entry;
+        for (const Weak<GenericSprite>& decoration : animationsData[i]->spritesToAnimate.Items()) {
             const Ref<SpriteRenderer> renderer = decoration ? decoration->GetSpriteRenderer() : nullptr;
             if (renderer && renderer->sprite != target) renderer->sprite = target;
         }
@@ -125,14 +127,23 @@ void ConveyorAnimator::ShowTargets(const List<Ref<Sprite>>& targets) const {
 }
 
 void ConveyorAnimator::PlaceItems() const {
-    for (const Weak<ConveyorAnimatableItem>& entry : itemsToAnimate) {
-        const Ref<ConveyorAnimatableItem> item = entry;
+    const Quaternion turn = ItemTurn();
+    for (const Weak<ConveyorAnimatableItem>& item : itemsToAnimate.Items()) {
         if (!item) continue;
-        const Ref<Transform> place = item->GetTransform();
-        place->SetLocalPosition(displacement);
-        place->SetLocalEulerAngles(itemRotation);
-        place->SetLocalScale(itemScale);
+        Transform& place = *item->GetTransform();
+        place.SetLocalPosition(displacement);
+        place.SetLocalRotation(turn);
+        place.SetLocalScale(itemScale);
     }
+}
+
+// The turn of `itemRotation`, worked out again only when those angles change, which they seldom do.
+Quaternion ConveyorAnimator::ItemTurn() const {
+    if (std::memcmp(&turnedAngles, &itemRotation, sizeof(Vector3)) != 0) {
+        turnedAngles = itemRotation;
+        itemTurn = Quaternion::Euler(itemRotation);
+    }
+    return itemTurn;
 }
 
 }  // namespace hollowmere

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math/Quaternion.h"
 #include "game/conveyors/ConveyorSystemAnimator.h"
 
 namespace engine {
@@ -66,6 +67,7 @@ private:
     List<Ref<Sprite>> BuildTargetsForDrivingSprite(const Ref<Sprite>& drivingSprite) const;
     void ShowTargets(const List<Ref<Sprite>>& targets) const;
     void PlaceItems() const;
+    Quaternion ItemTurn() const;
 
     List<Ref<SpriteAnimationData>> animationsData;
     List<Weak<ConveyorAnimatableItem>> itemsToAnimate;
@@ -73,6 +75,8 @@ private:
     OrderedMap<Ref<Sprite>, List<Ref<Sprite>>> drivingSpriteToTargets;
     Ref<Sprite> currentDrivingSprite;
     List<Ref<Sprite>> currentTargets;
+    mutable Vector3 turnedAngles{0, 0, 0};  // the angles that itemTurn stands for
+    mutable Quaternion itemTurn = Quaternion::Euler(0, 0, 0);
 };
 
 }  // namespace hollowmere

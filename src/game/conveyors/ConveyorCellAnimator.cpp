@@ -72,6 +72,12 @@ int ConveyorCellAnimator::GetStateHash(const std::string& state) {
     return idleStateHash;
 }
 
+int ConveyorCellAnimator::StateHashOf(ConveyorClockState state) {
+    if (state == ConveyorClockState::In) return inStateHash;
+    if (state == ConveyorClockState::Out) return outStateHash;
+    return idleStateHash;
+}
+
 Ref<Wgo> ConveyorCellAnimator::Parent() const {
     if (!parent) parent = GetComponentInParent<Wgo>(Inactive::Include);
     return parent;
@@ -147,9 +153,9 @@ void ConveyorCellAnimator::UpdateView() {
     const Ref<ConveyorWgoData> record = view ? As<ConveyorWgoData>(view->Data()) : nullptr;
     const Ref<ConveyorComponent> component = record ? record->GetConveyorComponent() : nullptr;
     if (!component) return;
-    if (currentState == ConveyorSystemAnimationOrchestrator::IDLE_STATE_NAME || isItemIdleLocked) {
+    if (currentClockState == ConveyorClockState::Idle || isItemIdleLocked) {
         ShowInventory();
-    } else if (currentState == ConveyorSystemAnimationOrchestrator::IN_STATE_NAME) {
+    } else if (currentClockState == ConveyorClockState::In) {
         ShowItem(component->InItem());
     } else {
         ShowItem(component->OutItem());
@@ -182,17 +188,16 @@ void ConveyorCellAnimator::ShowItemSprite(const Ref<ItemDef>& shown) const {
 // Every frame
 
 void ConveyorCellAnimator::CustomUpdate() {
-    const bool scalingIn = shouldEnableScaleIn && currentState == ConveyorSystemAnimationOrchestrator::IN_STATE_NAME;
-    const bool scalingOut = shouldEnableScaleOut && currentState == ConveyorSystemAnimationOrchestrator::OUT_STATE_NAME;
+    const bool scalingIn = shouldEnableScaleIn && currentClockState == ConveyorClockState::In;
+    const bool scalingOut = shouldEnableScaleOut && currentClockState == ConveyorClockState::Out;
     if (!scalingIn && !scalingOut) itemScale = {1, 1, 1};
-    if (isItemIdleLocked || currentState == ConveyorSystemAnimationOrchestrator::IDLE_STATE_NAME)
-        itemRotation = {0, 0, 0};
+    if (isItemIdleLocked || currentClockState == ConveyorClockState::Idle) itemRotation = {0, 0, 0};
     UpdateSpritesAndItems();
 }
 
 void ConveyorCellAnimator::Play(float phase) {
-    const bool idle = currentState == ConveyorSystemAnimationOrchestrator::IDLE_STATE_NAME;
-    const int elementHash = GetStateHash(currentState);
+    const bool idle = currentClockState == ConveyorClockState::Idle;
+    const int elementHash = StateHashOf(currentClockState);
     const float elementTime = idle ? 0.0f : phase;
     const int itemHash = isItemIdleLocked ? idleStateHash : elementHash;
 

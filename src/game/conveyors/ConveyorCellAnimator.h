@@ -48,6 +48,8 @@ private:
     void ShowInventory() const;
     void ShowItemSprite(const Ref<ItemDef>& shown) const;
     void PlayLayer(int layer, int stateHash, float normalizedTime) const;
+    // The same as GetStateHash of the state's name.
+    static int StateHashOf(ConveyorClockState state);
 
     bool isUndergroundCell = false;
     Weak<SpriteRenderer> itemSprite;  // where a template without drop views draws the item on the piece

@@ -18,9 +18,21 @@ REFLECT(ConveyorSystemAnimationOrchestrator, Behaviour) {
 
 REFLECT(ConveyorSystemAnimator, Behaviour) { FIELD(animator); }
 
+namespace {
+
+ConveyorClockState ClockStateNamed(const std::string& name) {
+    if (name == ConveyorSystemAnimationOrchestrator::IDLE_STATE_NAME) return ConveyorClockState::Idle;
+    if (name == ConveyorSystemAnimationOrchestrator::IN_STATE_NAME) return ConveyorClockState::In;
+    if (name == ConveyorSystemAnimationOrchestrator::OUT_STATE_NAME) return ConveyorClockState::Out;
+    return ConveyorClockState::Other;
+}
+
+}  // namespace
+
 void ConveyorSystemAnimator::SetCurrentState(const std::string& value) {
     if (currentState == value) return;
     currentState = value;
+    currentClockState = ClockStateNamed(value);
     MarkPlaybackDirty();
 }
 
@@ -81,12 +93,23 @@ void ConveyorSystemAnimationOrchestrator::OnFrame() {
     PlayAnimators();
 }
 
+// A yard of thousands of belts would otherwise wait on memory for every animator: its handle's lifeline is asked for
+// well ahead of the walk, and the animator itself once that lifeline has come.
+void ConveyorSystemAnimationOrchestrator::PrefetchAhead(int index, int step) const {
+    const int lifelineAt = index + 2 * PREFETCH_DISTANCE * step;
+    const int animatorAt = index + PREFETCH_DISTANCE * step;
+    if (lifelineAt >= 0 && lifelineAt < conveyorAnimators.Count()) conveyorAnimators[lifelineAt].Prefetch();
+    if (animatorAt >= 0 && animatorAt < conveyorAnimators.Count())
+        __builtin_prefetch(conveyorAnimators[animatorAt].Get());
+}
+
 // Backwards, so that sweeping out destroyed animators keeps the walk in step.
 void ConveyorSystemAnimationOrchestrator::RefreshAnimators() {
     for (int i = conveyorAnimators.Count() - 1; i >= 0; --i) {
-        const Weak<ConveyorSystemAnimator> entry = conveyorAnimators[i];
-        const Ref<ConveyorSystemAnimator> animator = entry;
+        PrefetchAhead(i, -1);
+        const Ref<ConveyorSystemAnimator> animator = conveyorAnimators[i];
         if (!animator) {
+            const Weak<ConveyorSystemAnimator> entry = conveyorAnimators[i];
             conveyorAnimators.RemoveAt(i);
             conveyorAnimatorSet.Remove(entry);
             continue;
@@ -114,9 +137,11 @@ void ConveyorSystemAnimationOrchestrator::AdvanceClock() {
     prevPhaseValue = phase;
 }
 
+// By index, rereading the count, since playing may register or drop animators.
 void ConveyorSystemAnimationOrchestrator::PlayAnimators() {
-    for (const Weak<ConveyorSystemAnimator>& entry : conveyorAnimators) {
-        const Ref<ConveyorSystemAnimator> animator = entry;
+    for (int i = 0; i < conveyorAnimators.Count(); ++i) {
+        PrefetchAhead(i, 1);
+        const Ref<ConveyorSystemAnimator> animator = conveyorAnimators[i];
         if (animator && animator->IsActiveAndEnabled()) animator->Play(phase);
     }
 }

@@ -35,7 +35,12 @@ protected:
 private:
     REFLECTED(ConveyorSystemAnimationOrchestrator);
 
+    // Animators this many places ahead of the walk are asked for, and their handles twice as far.
+    static constexpr int PREFETCH_DISTANCE = 6;
+
     float ClipLengthOf(const std::string& state) const;
+    // `step` is the walk's direction, 1 or -1.
+    void PrefetchAhead(int index, int step) const;
     void RefreshAnimators();
     void AdvanceClock();
     void PlayAnimators();

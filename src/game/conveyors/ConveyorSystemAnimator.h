@@ -9,6 +9,9 @@ class Animator;
 
 namespace hollowmere {
 
+// Which of the orchestrator's states a name stands for, so that the per-frame work compares no text.
+enum class ConveyorClockState { Idle, In, Out, Other };
+
 // An animator of a conveyor piece that the orchestrator drives on the shared belt clock instead of its own.
 class ConveyorSystemAnimator : public Behaviour {
 public:
@@ -27,6 +30,7 @@ protected:
     bool isItemIdleLocked = false;  // the item on the piece keeps its idle pose
     bool isAdditionalItemIdleLocked = false;
     std::string currentState = "Idle";
+    ConveyorClockState currentClockState = ConveyorClockState::Idle;  // follows currentState
 
 private:
     REFLECTED(ConveyorSystemAnimator);

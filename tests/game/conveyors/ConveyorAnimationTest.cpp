@@ -1,4 +1,8 @@
 #include "engine/assets/Assets.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Transform.h"
+#include "game/conveyors/ConveyorAnimatable.h"
 #include "game/conveyors/ConveyorCellAnimator.h"
 #include "game/conveyors/ConveyorSystemAnimationOrchestrator.h"
 #include "game/conveyors/ConveyorSystemAnimator.h"
@@ -19,6 +23,20 @@ struct RecordingAnimator : ConveyorSystemAnimator {
     int updates = 0;
     int views = 0;
     List<float> phases;
+};
+
+// A belt animator whose item values a test sets, as its clips would.
+struct PlacingAnimator : ConveyorAnimator {
+    ConveyorSystemAnimatorType Type() const override { return ConveyorSystemAnimatorType::Cell; }
+    void Play(float) override {}
+    void UpdateView() override {}
+
+    void Show(const Ref<SpriteRenderer>& driving, Vector3 offset, Vector3 angles) {
+        sprite = driving;
+        displacement = offset;
+        itemRotation = angles;
+        CustomUpdate();
+    }
 };
 
 // The shipped belt clock: "Out" and "In" last a tenth of a second each, then the belts rest.
@@ -98,6 +116,28 @@ TEST_F(ConveyorAnimationTest, APausedGameFreezesEveryBelt) {
     EXPECT_EQ(orchestrator->Phase(), phase);
     EXPECT_EQ(belt->phases.Count(), 2);
     MainGame::SetIsGamePaused(false);
+}
+
+// The item takes the animated offset and turn at every update, however often the angles repeat or change.
+class ConveyorAnimatorItemTest : public SceneTest {};
+
+TEST_F(ConveyorAnimatorItemTest, TheItemOnAPieceTakesEachOffsetAndTurnItIsGiven) {
+    const Ref<SceneObject> piece = Spawn("{SpriteRenderer: {}, children: {Item: {}}}");
+    const Ref<PlacingAnimator> animator = piece->AddComponent<PlacingAnimator>();
+    const Ref<ConveyorAnimatableItem> item = At(piece, "Item")->AddComponent<ConveyorAnimatableItem>();
+    const Ref<SpriteRenderer> driving = piece->GetComponent<SpriteRenderer>();
+    driving->sprite = New<Sprite>();
+    animator->AddAnimatable(item);
+
+    const Vector3 turns[] = {{0, 0, 0}, {0, 0, 90}, {0, 0, 90}, {0, 30, 0}, {0, 0, 0}, {0, -0.0f, 0}, {10, 20, 30}};
+    for (int i = 0; i < std::ssize(turns); ++i) {
+        SCOPED_TRACE(i);
+        const Vector3 offset{0.1f * static_cast<float>(i), 0, -0.3f};
+        animator->Show(driving, offset, turns[i]);
+        EXPECT_TRUE(item->GetTransform()->LocalPosition().Equals(offset));
+        EXPECT_TRUE(item->GetTransform()->LocalRotation().Equals(Quaternion::Euler(turns[i])));
+    }
+    Destroy(piece);
 }
 
 TEST(ConveyorAnimatorFramesTest, ADecorationTakesTheFrameIndexAfterTheDrivingSpritesLastUnderscore) {
