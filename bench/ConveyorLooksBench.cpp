@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "game/audio/AudioConfig.h"
 #include "game/audio/MireAudio.h"
+#include "game/conveyors/ConveyorAnimator.h"
 #include "game/conveyors/ConveyorSoundSystem.h"
 #include "game/conveyors/ConveyorSystemAnimationOrchestrator.h"
 
@@ -17,10 +18,11 @@ constexpr float FRAME_SECONDS = 1.0f / 60;
 constexpr int FRAMES_PER_STEP = 12;  // a transfer step every 0.2 s
 constexpr int PIECES_PER_ROW = 100;
 
-// Belt pieces of the shipped template in rows, on the belts' clock and with their sound, in a game without a world:
-// the frame holds nothing else.
+// Belt pieces of the shipped template in rows, with their sound, in a game without a world: the frame holds nothing
+// else. On the clock, each piece's animator is driven by the belts' clock as a piece of a laid line is in the game;
+// off it, each runs by itself, as a piece that no line lists.
 struct BeltYard {
-    explicit BeltYard(int pieceCount) {
+    BeltYard(int pieceCount, bool onTheClock) {
         StartHeadlessApp();
         Instantiate(Assets::Load<SceneObject>("main/conveyor_belts"));
         const Ref<SceneObject> piece = Assets::Load<SceneObject>("wgos/conveyor_cell");
@@ -29,6 +31,7 @@ struct BeltYard {
             const float column = static_cast<float>(i % PIECES_PER_ROW);
             const float row = static_cast<float>(i / PIECES_PER_ROW);
             laid->GetTransform()->SetPosition({column * 0.64f, 0, row * -0.6f});
+            if (onTheClock) laid->GetComponentInChildren<ConveyorAnimator>()->TryRegister();
         }
         // One whole step first: the sound groups are found and the frames of the rollers looked up once, as in a
         // yard that has been running.
@@ -49,14 +52,19 @@ struct BeltYard {
     int frame = 0;
 };
 
-// The goal is under 1 ms a frame at 5,000 pieces, for the animation and the sound together. The frame of a yard
-// without belts is the baseline to take off.
-void ConveyorBeltsFrame(benchmark::State& state) {
-    BeltYard yard(static_cast<int>(state.range(0)));
+void RunBeltYard(benchmark::State& state, bool onTheClock) {
+    BeltYard yard(static_cast<int>(state.range(0)), onTheClock);
     for (auto _ : state) yard.RunFrame();
     state.counters["pieces"] = static_cast<double>(state.range(0));
 }
+
+// The goal is under 1 ms a frame at 5,000 pieces, for the animation and the sound together. The frame of a yard
+// without belts is the baseline to take off.
+void ConveyorBeltsFrame(benchmark::State& state) { RunBeltYard(state, true); }
 BENCHMARK(ConveyorBeltsFrame)->Arg(0)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+
+void ConveyorBeltsFrameOffTheClock(benchmark::State& state) { RunBeltYard(state, false); }
+BENCHMARK(ConveyorBeltsFrameOffTheClock)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace hollowmere
