@@ -62,6 +62,7 @@ void AnimatorRun::Update(float seconds) {
 }
 
 void AnimatorRun::UpdateLayer(Layer& layer, float seconds) {
+    if (IsAtRest(layer, seconds)) return;
     if (layer.request) {
         FollowRequest(layer);
     } else {
@@ -74,6 +75,15 @@ void AnimatorRun::UpdateLayer(Layer& layer, float seconds) {
     }
     Advance(layer, seconds);
     Notify(layer, &StateBehaviour::OnStateUpdate);
+}
+
+// A layer that no time moves, whose state has no way out and no behaviour, and that nothing asked to play, would only
+// find that nothing is due. Standing belts and the layers that their clock leaves alone are such layers.
+bool AnimatorRun::IsAtRest(const Layer& layer, float seconds) const {
+    if (seconds != 0 || layer.request || !layer.entered || layer.IsFading()) return false;
+    const ControllerState& state = *layer.playing.state;
+    return state.transitions.empty() && state.behaviours.empty() && layer.data->anyState.empty() &&
+           layer.data->entries.empty();
 }
 
 void AnimatorRun::FollowRequest(Layer& layer) {

@@ -64,6 +64,7 @@ private:
     };
 
     void UpdateLayer(Layer& layer, float seconds);
+    bool IsAtRest(const Layer& layer, float seconds) const;
     void FollowRequest(Layer& layer);
     bool CanRestartInPlace(const Layer& layer, int state) const;
     void RestartInPlace(Layer& layer, double passes);

@@ -238,6 +238,37 @@ states:
     EXPECT_EQ(TakeNotes(), "+Idle -Idle +Idle");
 }
 
+// Standing still, a machine still follows its conditions, triggers and ways out.
+TEST_F(AnimatorTest, AMachineThatNoTimeMovesStillChangesState) {
+    Use(FIGHTER);
+    animator->SetSpeed(0);
+    Advance(1);
+    animator->SetInteger("State", 1);
+    Advance(1);
+    EXPECT_EQ(State(), "Walk");
+    animator->SetTrigger("hit");
+    Advance(1);
+    EXPECT_EQ(State(), "Attack");
+    EXPECT_EQ(State(1), "Lit");
+    animator->SetInteger("State", 3);
+    Advance(1);
+    EXPECT_TRUE(animator->GetNextStateInfo().IsName("Death"));
+    EXPECT_EQ(TakeNotes(), "+Idle -Idle +Walk -Walk +Attack -Attack +Death");
+
+    // A lone state with no way out shows the time it is given, and writes its pose again over a change from outside.
+    Use("states: {A: {clip: {keys: {.: {ClipListener.glow: {0: 0, 2: 4}}}}}}");
+    const Ref<ClipListener> listener = object->GetComponent<ClipListener>();
+    animator->Play("A", 0, 0.25f);
+    Advance(1);
+    EXPECT_FLOAT_EQ(listener->glow, 1);
+    listener->glow = 9;
+    Advance(1);
+    EXPECT_FLOAT_EQ(listener->glow, 1);
+    animator->Play("A", 0, 0.75f);
+    Advance(1);
+    EXPECT_FLOAT_EQ(listener->glow, 3);
+}
+
 TEST_F(AnimatorTest, ATriggerReachesAllLayersAndWaitsUntilItIsUsed) {
     Use(FIGHTER);
     animator->SetTrigger("hit");
