@@ -1,5 +1,7 @@
 #include "engine/render/gl/Objects.h"
 
+#include <algorithm>
+
 #include "engine/platform/Window.h"
 
 namespace engine::gl {
@@ -22,22 +24,59 @@ PixelLayout LayoutOf(TextureObject::Storage storage) {
     return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
 }
 
-// Puts one list of a mesh behind the others and points the attribute at it.
+// One list of a mesh, as each vertex holds it.
+struct VertexColumn {
+    GLuint attribute = 0;
+    int components = 0;
+    GLenum type = GL_FLOAT;
+    std::span<const std::byte> values;
+    size_t size = 0;  // bytes a vertex
+};
+
 template <class T>
-void AppendAttribute(std::vector<std::byte>& bytes, uint32_t& attributeMask, GLuint attribute,
-                     const std::vector<T>& values) {
+void AddColumn(std::vector<VertexColumn>& columns, GLuint attribute, const std::vector<T>& values) {
     if (values.empty()) {
         glDisableVertexAttribArray(attribute);
         return;
     }
-    attributeMask |= 1u << attribute;
-    if constexpr (std::is_same_v<T, Color32>) {
-        Geometry::Point(attribute, 4, GL_UNSIGNED_BYTE, sizeof(T), bytes.size());
-    } else {
-        Geometry::Point(attribute, sizeof(T) / sizeof(float), GL_FLOAT, sizeof(T), bytes.size());
+    constexpr bool IS_COLOR = std::is_same_v<T, Color32>;
+    const int components = IS_COLOR ? 4 : static_cast<int>(sizeof(T) / sizeof(float));
+    columns.push_back(
+        {attribute, components, IS_COLOR ? GL_UNSIGNED_BYTE : GL_FLOAT, std::as_bytes(std::span(values)), sizeof(T)});
+}
+
+std::vector<VertexColumn> ColumnsOf(const MeshData& data) {
+    std::vector<VertexColumn> columns;
+    AddColumn(columns, POSITION, data.positions);
+    AddColumn(columns, NORMAL, data.normals);
+    AddColumn(columns, COLOR, data.colors);
+    AddColumn(columns, TANGENT, data.tangents);
+    for (int set = 0; set < MeshData::UV_SET_COUNT; ++set) AddColumn(columns, UV_0 + set, data.uvs[set]);
+    return columns;
+}
+
+// Each vertex holds its attributes side by side, so that where an attribute lies depends only on which ones the mesh
+// has, not on how many vertices it has: a software driver builds its vertex code anew for each such layout. A list
+// shorter than the others leaves zeros behind its end.
+std::vector<std::byte> Interleave(const std::vector<VertexColumn>& columns, uint32_t& attributeMask) {
+    size_t stride = 0;
+    size_t vertices = 0;
+    for (const VertexColumn& column : columns) {
+        stride += column.size;
+        vertices = std::max(vertices, column.values.size() / column.size);
     }
-    const auto added = std::as_bytes(std::span(values));
-    bytes.insert(bytes.end(), added.begin(), added.end());
+    std::vector<std::byte> bytes(stride * vertices);
+    size_t offset = 0;
+    for (const VertexColumn& column : columns) {
+        attributeMask |= 1u << column.attribute;
+        Geometry::Point(column.attribute, column.components, column.type, stride, offset);
+        for (size_t vertex = 0; vertex < column.values.size() / column.size; ++vertex) {
+            std::ranges::copy(column.values.subspan(vertex * column.size, column.size),
+                              bytes.begin() + static_cast<ptrdiff_t>(vertex * stride + offset));
+        }
+        offset += column.size;
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -142,15 +181,8 @@ void Geometry::Point(GLuint attribute, int components, GLenum type, size_t strid
 
 void MeshBuffers::Upload(const MeshData& data) {
     Bind();
-    std::vector<std::byte> bytes;
     attributeMask = 0;
-    AppendAttribute(bytes, attributeMask, POSITION, data.positions);
-    AppendAttribute(bytes, attributeMask, NORMAL, data.normals);
-    AppendAttribute(bytes, attributeMask, COLOR, data.colors);
-    AppendAttribute(bytes, attributeMask, TANGENT, data.tangents);
-    for (int set = 0; set < MeshData::UV_SET_COUNT; ++set) {
-        AppendAttribute(bytes, attributeMask, UV_0 + set, data.uvs[set]);
-    }
+    const std::vector<std::byte> bytes = Interleave(ColumnsOf(data), attributeMask);
 
     std::vector<uint32_t> indices;
     subMeshes.clear();
