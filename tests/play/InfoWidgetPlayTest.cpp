@@ -138,11 +138,13 @@ TEST_F(InfoWidgetPlayTest, AnAutomaticStationTellsHowLongOneOfItsTicksLasts) {
     EXPECT_FALSE(IsShown(panel, "Text/Rows/Tick")) << "the furnace's first recipe makes fuel, so it shows its fuel";
 }
 
-// These tables are not workbenches and stand in zones without a picture, so only their own names them.
-TEST_F(InfoWidgetPlayTest, TheAlchemyAndMorgueTablesShowPicturesOfTheirOwn) {
-    const std::pair<const char*, const char*> tables[] = {{"alchemy_workbench", "i_b_alchemy_table"},
-                                                          {"autopsy_table_1", "i_b_autopsy_table"},
-                                                          {"embalming_table_1", "i_b_embalming_table"}};
+// These tables and desks are not workbenches and stand in zones without a picture, or near none, so only their own
+// names them.
+TEST_F(InfoWidgetPlayTest, TheAlchemyAndMorgueTablesAndTheBuildDesksShowPicturesOfTheirOwn) {
+    const std::pair<const char*, const char*> tables[] = {
+        {"alchemy_workbench", "i_b_alchemy_table"},   {"autopsy_table_1", "i_b_autopsy_table"},
+        {"embalming_table_1", "i_b_embalming_table"}, {"build_desk", "i_b_build_desk"},
+        {"conveyor_build_desk", "i_b_build_desk"},    {"fight_build_desk", "i_b_fight_build_desk"}};
     for (const auto& [station, picture] : tables) {
         Ref<WgoData> record;
         Ref<GameSceneData> scene;

@@ -100,6 +100,8 @@ def barracks_items():
     yield "i_squad_flag", Canvas(32).centre(halved(squad_flag(BLUE)))
     yield "i_b_barricade", blueprint(halved(barricade()))
     yield "i_b_tower", blueprint(halved(halved(watchtower())))
+    # The desks where fights are planned, in the barracks and on the field, as the info panel shows them.
+    yield "i_b_fight_build_desk", blueprint(halved(fight_build_desk()))
     # The kept pieces that pay for a field's barricade and tower, at the size of an item's cell.
     yield "i_barricade_pre", Canvas(32).centre(halved(barricade()))
     yield "i_tower_pre", Canvas(32).centre(halved(halved(watchtower())))
