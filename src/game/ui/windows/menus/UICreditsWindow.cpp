@@ -1,5 +1,7 @@
 #include "game/ui/windows/menus/UICreditsWindow.h"
 
+#include <cctype>
+
 #include "engine/animation/Tweens.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Canvas.h"
@@ -107,16 +109,17 @@ bool UICreditsWindow::HasAllTemplates() {
 }
 
 bool UICreditsWindow::CreateContentIfNeeded() {
-    if (isContentCreated) return true;
+    if (isContentCreated && contentLanguage == MireLocBase::CurrentLang()) return true;
     if (!HasAllTemplates()) return false;
     DestroyContent();
+    contentLanguage = MireLocBase::CurrentLang();
 
     const List<Group>& groups = CreditsGroups();
     const List<std::string>& headings = CreditsHeadings();
     for (int index = 0; index < groups.Count(); ++index) {
         if (index > 0) {
             AddSpace();
-            AddLine()->DrawCenter(headings[index - 1]);
+            AddLine()->DrawCenter(Translated(headings[index - 1]));
             AddSpace();
         }
         AddGroup(groups[index]);
@@ -131,7 +134,7 @@ void UICreditsWindow::AddGroup(const Group& group) {
         if (left.empty() && right.empty()) {
             AddSpace();
         } else {
-            AddLine()->DrawRow(left, right);
+            AddLine()->DrawRow(Translated(left), Translated(right));
         }
     }
 }
@@ -141,6 +144,27 @@ Ref<UICreditsWindowElement> UICreditsWindow::AddLine() {
     line->GetSceneObject()->SetActive(true);
     if (!firstElementRect) firstElementRect = RectTransform::Of(line);
     return line;
+}
+
+std::string UICreditsWindow::TextIdOf(const std::string& line) {
+    std::string id = "credits";
+    bool wordEnded = true;
+    for (const char letter : line) {
+        const bool inWord = std::isalnum(static_cast<unsigned char>(letter));
+        if (inWord && wordEnded) id += '_';
+        if (inWord) id += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        wordEnded = !inWord;
+    }
+    return id;
+}
+
+std::string UICreditsWindow::Translated(const std::string& line) {
+    const std::string id = TextIdOf(line);
+    if (!MireLocBase::HasL(id)) return line;
+    // A heading and a row of the same words share their text; the heading keeps its colon.
+    std::string text = MireLocBase::L(id);
+    if (line.ends_with(':') && !text.ends_with(':')) text += ':';
+    return text;
 }
 
 void UICreditsWindow::AddSpace() { Instantiate(Ref<SceneObject>(spaceTemplate), content)->SetActive(true); }

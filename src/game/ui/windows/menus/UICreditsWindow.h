@@ -31,6 +31,11 @@ public:
     using Group = List<Row>;
     static const List<Group>& CreditsGroups();
     static const List<std::string>& CreditsHeadings();
+    // A line of the tables in the current language, where the language has a text for it; names of people and firms
+    // have none and stand as they are.
+    static std::string Translated(const std::string& line);
+    // "credits_" and the line's words, in small letters, joined by underscores.
+    static std::string TextIdOf(const std::string& line);
 
     void Open(Ref<MireWidgetDataBase> record) override;
     void Close() override;
@@ -82,6 +87,7 @@ private:
     Ref<Tween> tween;
     UIDialogWindowData::ButtonData btnData;
     bool isContentCreated = false;
+    std::string contentLanguage;  // the language the lines were made in, so that a change makes them again
     bool shouldGoToMenuOnReturn = false;
     bool openAfterGameComplete = false;
     bool creditsCameraEnabled = false;

@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/MainGame.h"
+#include "game/ui/framework/localization/MireLoc.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/menus/UICreditsWindow.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
@@ -12,7 +14,51 @@ class CreditsTest : public GamePlayTest {
 protected:
     static Ref<UICreditsWindow> Window() { return MireUI::GetWindow<UICreditsWindow>(); }
     static Ref<UIMainMenuWindow> Menu() { return MireUI::GetWindow<UIMainMenuWindow>(); }
+
+    static bool Shows(const std::string& text) {
+        return Window()->GetComponentsInChildren<TextLabel>().Any(
+            [&](const Ref<TextLabel>& label) { return label->Text() == text; });
+    }
+
+    void OpenFromTheMenu() {
+        Click("Column/Credits");
+        RunFor(1);
+        ASSERT_TRUE(Window()->IsShown());
+    }
 };
+
+// In German only the names of people and firms, and the software's own names, stay as they are.
+TEST_F(CreditsTest, InGermanEveryLineButTheNamesIsTranslated) {
+    BootToMenu();
+    MireLoc::LoadLanguageResource("de");
+    const List<std::string> names{"Mirelight Games", "Brightmoor", "Mirelight Games:", "Brightmoor Publishing:"};
+    List<std::string> lines = UICreditsWindow::CreditsHeadings();
+    for (const UICreditsWindow::Group& group : UICreditsWindow::CreditsGroups()) {
+        for (const auto& [left, right] : group) lines.AddRange({left, right});
+    }
+    for (const std::string& line : lines) {
+        const bool isName = line.empty() || names.Contains(line) || line.starts_with("SDL2");
+        EXPECT_NE(MireLoc::HasL(UICreditsWindow::TextIdOf(line)), isName) << line;
+    }
+    EXPECT_EQ(UICreditsWindow::Translated("Localization"), "Lokalisierung");
+    EXPECT_EQ(UICreditsWindow::Translated("Localization:"), "Lokalisierung:") << "a heading keeps its colon";
+}
+
+TEST_F(CreditsTest, OpenedAgainInAnotherLanguageTheLinesFollowIt) {
+    BootToMenu();
+    RunFor(1);
+    OpenFromTheMenu();
+    EXPECT_TRUE(Shows("Game design"));
+    PressKey(KeyCode::Escape);
+    Step();
+
+    MireLoc::LoadLanguageResource("de");
+    OpenFromTheMenu();
+    EXPECT_TRUE(Shows("Spieldesign"));
+    EXPECT_TRUE(Shows("Lokalisierung:"));
+    EXPECT_TRUE(Shows("Mirelight Games"));
+    Screenshot("credits_de");
+}
 
 TEST_F(CreditsTest, TheTablesHaveTwelveGroupsBetweenElevenHeadings) {
     const auto& groups = UICreditsWindow::CreditsGroups();
