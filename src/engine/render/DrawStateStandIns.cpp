@@ -94,7 +94,8 @@ DrawStateStandIns::StandInTexture DrawStateStandIns::MakeTexture(TextureStorage 
 std::vector<gl::BoundTexture> DrawStateStandIns::TexturesLike(const DrawState& state) {
     std::vector<gl::BoundTexture> bound;
     for (const SampledTexture& sampled : state.textures) {
-        StandInTexture& texture = textures[{sampled.storage, sampled.powerOfTwoWidth, sampled.powerOfTwoHeight}];
+        StandInTexture& texture = textures[{sampled.storage, sampled.powerOfTwoWidth, sampled.powerOfTwoHeight,
+                                            sampled.filter, sampled.wrap}];
         if (!texture.IsUsable()) {
             const Vector2Int size(sampled.powerOfTwoWidth ? POWER_OF_TWO_SIDE : OTHER_SIDE,
                                   sampled.powerOfTwoHeight ? POWER_OF_TWO_SIDE : OTHER_SIDE);

@@ -36,7 +36,9 @@ private:
     static StandInTexture MakeTexture(TextureStorage storage, Vector2Int size);
 
     std::map<std::pair<TargetFormat, bool>, std::unique_ptr<gl::Framebuffer>> targets;
-    std::map<std::tuple<TextureStorage, bool, bool>, StandInTexture> textures;
+    // A texture keeps its own filter and wrap, so two units sampled apart need two textures, or the last one bound
+    // would sample both as it does and the driver would build code for another state than the listed one.
+    std::map<std::tuple<TextureStorage, bool, bool, FilterMode, WrapMode>, StandInTexture> textures;
     std::map<uint32_t, std::unique_ptr<gl::MeshBuffers>> meshes;
 };
 

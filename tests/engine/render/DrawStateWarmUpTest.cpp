@@ -1,5 +1,9 @@
-#include <thread>
+#include <epoxy/gl.h>
 
+#include <thread>
+#include <utility>
+
+#include "engine/render/DrawStateStandIns.h"
 #include "engine/render/DrawStateWarmUp.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -57,6 +61,34 @@ TEST_F(DrawStateWarmUpTest, AWarmedUpStateIsNoFirstDrawAndTheWarmUpChangesNoPict
     cube->SetSharedMaterial(material);
     Draw();
     EXPECT_EQ(DrawStates::CountedFirstDraws().count, 0);
+}
+
+// A texture keeps its own filter and wrap, so had two units of one kind shared a stand-in, both would sample as the
+// last one bound asks, and the driver would build its code for a state that no real frame draws in.
+TEST_F(DrawStateWarmUpTest, EachUnitsStandInSamplesAsTheStateListsItThoughTwoAreOfOneKind) {
+    Draw();
+    DrawState state;
+    state.textures = {{TextureStorage::Rgba8, FilterMode::Bilinear, WrapMode::Clamp, false, false},
+                      {TextureStorage::Rgba8, FilterMode::Point, WrapMode::Repeat, false, false}};
+    DrawStateStandIns standIns;
+    const std::vector<gl::BoundTexture> bound = standIns.TexturesLike(state);
+    ASSERT_EQ(bound.size(), 2u);
+    for (size_t unit = 0; unit < bound.size(); ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        bound[unit].onDevice->Bind(bound[unit].filter, bound[unit].wrap);
+    }
+    const auto samplingOfUnit = [](GLenum unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        GLint filter = 0;
+        GLint wrap = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &wrap);
+        return std::pair{filter, wrap};
+    };
+    using Sampling = std::pair<GLint, GLint>;  // filter, wrap
+    EXPECT_EQ(samplingOfUnit(0), Sampling(GL_LINEAR, GL_CLAMP_TO_EDGE));
+    EXPECT_EQ(samplingOfUnit(1), Sampling(GL_NEAREST, GL_REPEAT));
+    glActiveTexture(GL_TEXTURE0);
 }
 
 TEST_F(DrawStateWarmUpTest, EachDrawnFrameGivesTheWarmUpAStateAtLeastAndOneItCannotUseIsSkippedQuietly) {
