@@ -424,5 +424,24 @@ TEST_F(ConveyorBuildPlayTest, ASawBenchSetInTheLineSawsTheLogsFromThePalletIntoP
     EXPECT_EQ(Held("conveyor_pallet", "wood"), 0);
 }
 
+// Like a belt, the chest at the line's end is lifted with Move and set down elsewhere, with what it holds.
+TEST_F(ConveyorBuildPlayTest, TheBeltChestIsLiftedWithMoveAndSetDownElsewhereWithWhatItHolds) {
+    Record("conveyor_chest")->GetInventory()->AddItemToInventory(New<Item>("plank", 2));
+    const Vector3 standing = Record("conveyor_chest")->Position();
+    ChooseAtDesk([](const BuildData& build) { return build.IsMoveSelection(); });
+    PointAt(standing);
+    Click();
+    ASSERT_TRUE(BuildMoveHelper::HasActiveMove()) << "the chest is picked up";
+
+    const Vector3 aside = standing + Vector3{0, 0, 1.2f};
+    PointAt(aside);
+    Screenshot("conveyor_build_mode_move_chest");
+    ASSERT_TRUE(Controller()->GetBuildPointer()->PointerObject()->ShownAsActive());
+    Click();
+    EXPECT_FALSE(BuildMoveHelper::HasActiveMove());
+    EXPECT_LT(Vector2::Distance(Record("conveyor_chest")->Position().XZ(), aside.XZ()), 0.4f);
+    EXPECT_EQ(PlanksIn("conveyor_chest"), 2);
+}
+
 }  // namespace
 }  // namespace hollowmere
