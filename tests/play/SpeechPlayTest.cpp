@@ -2,7 +2,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SoftMask.h"
+#include "game/audio/MireAudio.h"
 #include "game/audio/speech/MireSpeechEngine.h"
+#include "game/audio/speech/VoiceOverPlayer.h"
+#include "game/audio/speech/VoiceOverSettings.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInteractionComponent.h"
@@ -36,6 +39,23 @@ protected:
         const auto& bubbles = UISpeechBubble::ActiveBubbles();
         return bubbles.Count() == 1 ? Ref<UISpeechBubble>(bubbles.Values().First()) : nullptr;
     }
+
+    // Walks up to the pedlar and asks; his question is the bubble on screen, a few frames into its typing.
+    Ref<UISpeechBubble> AskThePedlar() {
+        PlacePlayerInTheYard();
+        RunUntil([] { return !GlobalScriptsManager::HasFlowScript("opening"); }, 5);
+        const Ref<PlayerController> player = MainGame::GetPlayerController();
+        const Ref<WgoData> pedlar = MainGame::GetWorldData()->GetWgoDataByCustomTag("temple_pedlar");
+        if (!pedlar) return nullptr;
+        player->SetPosition(pedlar->Position() + Vector3(0, 0, -1.2f), true, true);
+        HoldKey(KeyCode::W);
+        RunUntil([&] { return player->GetPlayerInteractionComponent()->HasWgoUnderInteraction(); }, 2);
+        ReleaseKey(KeyCode::W);
+        PressKey(KeyCode::E);
+        RunUntil([] { return OnlyBubble() != nullptr; }, 3);
+        Step(5);
+        return OnlyBubble();
+    }
 };
 
 TEST_F(SpeechPlayTest, APhraseTypesOutAndTheFirstClickCompletesItAndTheSecondEndsIt) {
@@ -61,23 +81,14 @@ TEST_F(SpeechPlayTest, APhraseTypesOutAndTheFirstClickCompletesItAndTheSecondEnd
     EXPECT_TRUE(UISpeechBubble::ActiveBubbles().IsEmpty());
 }
 
-TEST_F(SpeechPlayTest, ThePedlarMumblesAsHisLineTypesOutAndAfterTwoClicksHisScriptOffersTheAnswers) {
-    PlacePlayerInTheYard();
-    RunUntil([] { return !GlobalScriptsManager::HasFlowScript("opening"); }, 5);
-    const Ref<PlayerController> player = MainGame::GetPlayerController();
-    const Ref<WgoData> pedlar = MainGame::GetWorldData()->GetWgoDataByCustomTag("temple_pedlar");
-    ASSERT_TRUE(pedlar);
-    player->SetPosition(pedlar->Position() + Vector3(0, 0, -1.2f), true, true);
-    HoldKey(KeyCode::W);
-    RunUntil([&] { return player->GetPlayerInteractionComponent()->HasWgoUnderInteraction(); }, 2);
-    ReleaseKey(KeyCode::W);
-    PressKey(KeyCode::E);
-    RunUntil([] { return OnlyBubble() != nullptr; }, 3);
-    const Ref<UISpeechBubble> bubble = OnlyBubble();
-
-    Step(5);
+TEST_F(SpeechPlayTest, ThePedlarSpeaksHisLineAsItTypesOutAndAfterTwoClicksHisScriptOffersTheAnswers) {
+    const Ref<UISpeechBubble> bubble = AskThePedlar();
+    ASSERT_TRUE(bubble);
     EXPECT_TRUE(bubble->GetTextAnimator().IsAnimating());
-    EXPECT_TRUE(MireSpeechEngine::Instance()->IsSpeechPlaying(bubble->GetVoiceId())) << "a mumble while it types";
+    RunFor(0.25f);
+    const Ref<VoiceOverPlayer> voiceOver = MireAudio::GetVoiceOverPlayer();
+    EXPECT_TRUE(voiceOver->IsPlayingByLoud(bubble->GetVoiceId(), "pedlar_offer_question")) << "his voiced line";
+    EXPECT_FALSE(MireSpeechEngine::Instance()->IsSpeechPlaying(bubble->GetVoiceId())) << "and no mumble over it";
     Screenshot("speech-pedlar");
     ClickAt({20, 20});
     EXPECT_FALSE(bubble->GetTextAnimator().IsAnimating()) << "the first click completes the line";
@@ -86,6 +97,17 @@ TEST_F(SpeechPlayTest, ThePedlarMumblesAsHisLineTypesOutAndAfterTwoClicksHisScri
     Screenshot("speech-pedlar-whole");
     ClickAt({20, 20});
     RunUntil([] { return UIMultiAnswer::IsShowing(); }, 3);  // the second click ended the line, and the script goes on
+}
+
+TEST_F(SpeechPlayTest, WithMumblingChosenThePedlarMumblesAsHisLineTypesOut) {
+    VoiceOverSettings::SetIsEnabled(false);
+    const Ref<UISpeechBubble> bubble = AskThePedlar();
+    const bool mumbles = bubble && MireSpeechEngine::Instance()->IsSpeechPlaying(bubble->GetVoiceId());
+    const bool voiced = MireAudio::GetVoiceOverPlayer()->IsPlaying();
+    VoiceOverSettings::SetIsEnabled(true);
+    ASSERT_TRUE(bubble);
+    EXPECT_TRUE(mumbles) << "a mumble while it types";
+    EXPECT_FALSE(voiced);
 }
 
 // The pedlar's "[E] Talk" stands over him until he speaks; while his question is on screen it gives way to it.

@@ -1,6 +1,27 @@
-"""Syllables that are strung together while a character speaks."""
+"""Syllables that are strung together while a character speaks, and the hummed lines of the voiced mode."""
+
+import re
+from pathlib import Path
+
+import yaml
 
 from synth import chime, mix, sound, voice
+
+ENGLISH_TEXTS = Path(__file__).resolve().parents[2] / "content" / "texts" / "en"
+
+# The lines that characters speak in the shipped world, with the pitch of the speaker's voice.
+SPOKEN_LINES = {
+    "pedlar_offer_question": 165,
+    "pedlar_passing_by_reply": 165,
+    "pedlar_thanks_for_planks": 165,
+    "market_keeper_question": 210,
+    "town_guard_asks_for_pay": 115,
+    "town_guard_already_paid": 115,
+    "town_guard_come_back": 115,
+    "town_guard_thanks": 115,
+    "fishing_next_time": 140,
+    "gardening_no_mastery": 140,
+}
 
 VOICES = {"low": 115, "middle": 165, "high": 260}
 INFLECTIONS = {"a": (1, 1.06), "e": (1.12, 1.05), "i": (1.18, 1.25), "o": (1, 0.92), "u": (0.92, 0.9)}
@@ -24,3 +45,45 @@ def preview_line():
         parts.append(voice((first, last), seconds, vowel).at(start))
         start += seconds + 0.02
     yield "153_crossroad_dark_come_1", mix(parts).in_room(0.4, 0.1)
+
+
+def english_texts():
+    texts = {}
+    for path in sorted(ENGLISH_TEXTS.glob("*.yaml")):
+        texts |= yaml.safe_load(path.read_text(encoding="utf-8")) or {}
+    return texts
+
+
+def syllables_of(word):
+    """The vowel of each syllable, roughly as the word is read; at least one."""
+    groups = re.findall(r"[aeiouy]+", word.lower()) or ["a"]
+    return [group[0].replace("y", "i") for group in groups[:3]]
+
+
+def hummed_line(text, pitch):
+    """The words of a line hummed one syllable each, falling over the sentence; a question rises at its end."""
+    words = re.findall(r"[A-Za-z']+|[.,!?]", text)
+    spoken = [word for word in words if word[0].isalpha()]
+    count = sum(len(syllables_of(word)) for word in spoken)
+    parts, start, number = [], 0.1, 0
+    for word in words:
+        if not word[0].isalpha():
+            start += 0.22 if word in ".!?" else 0.12
+            continue
+        for vowel in syllables_of(word):
+            fall = 1.1 - 0.2 * number / max(count - 1, 1)
+            rise = 1.25 if text.rstrip().endswith("?") and number == count - 1 else 1.0
+            glide = (pitch * fall, pitch * fall * 0.97 * rise)
+            seconds = 0.11 + 0.03 * (number % 3)
+            parts.append(voice(glide, seconds, vowel).at(start))
+            start += seconds + 0.02
+            number += 1
+        start += 0.05
+    return mix(parts).in_room(0.4, 0.1)
+
+
+@sound("voiceovers", peak=0.3)
+def spoken_lines():
+    texts = english_texts()
+    for line_id, pitch in SPOKEN_LINES.items():
+        yield line_id, hummed_line(texts[line_id], pitch)

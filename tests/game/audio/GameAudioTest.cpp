@@ -1,3 +1,8 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "engine/animation/ClipEvent.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
@@ -231,6 +236,34 @@ TEST_F(GameAudio, ARecordedLineIsPlayedWithoutItsSilences) {
 
     player->Play("never_recorded");
     EXPECT_FALSE(player->HasVoiceOver());
+}
+
+// What the characters of the shipped scripts say, in the order the scripts name it.
+List<std::string> LinesSpokenInTheScripts() {
+    const std::regex talk(R"(Flow_Talk: \{text: ([a-z0-9_]+))");
+    List<std::string> lines;
+    const std::filesystem::path scripts = std::filesystem::path(Assets::ContentFolder()) / "scripts";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(scripts)) {
+        if (entry.path().extension() != ".yaml") continue;
+        std::stringstream text;
+        text << std::ifstream(entry.path()).rdbuf();
+        const std::string script = text.str();
+        for (std::sregex_iterator match(script.begin(), script.end(), talk), end; match != end; ++match) {
+            if (!lines.Contains((*match)[1])) lines.Add((*match)[1]);
+        }
+    }
+    return lines;
+}
+
+TEST_F(GameAudio, EveryLineTheScriptsSpeakHasAVoiceOverOfItsOwn) {
+    const List<std::string> lines = LinesSpokenInTheScripts();
+    ASSERT_GE(lines.Count(), 8);
+    const Ref<VoiceOverPlayer> player = MireAudio::GetVoiceOverPlayer();
+    for (const std::string& line : lines) {
+        player->Play(line, VoiceID::Larry);
+        EXPECT_TRUE(player->HasVoiceOver()) << line;
+        EXPECT_GT(player->ClipLength(), 1) << line;
+    }
 }
 
 TEST_F(GameAudio, TheMumblingPreviewIsOneSeriesThatEnds) {
