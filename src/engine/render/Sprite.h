@@ -45,6 +45,8 @@ public:
     const Ref<Texture>& GetTexture();
     Rect TextureRect();
     Rect UvRect();
+    // Whether it already has its texture, so that asking for its place puts nothing onto a page.
+    bool IsOnTexture() const { return static_cast<bool>(texture); }
 
     // A copy of the sprite's own pixels.
     Picture GetPicture() const;

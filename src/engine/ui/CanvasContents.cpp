@@ -218,8 +218,10 @@ void ScreenGeometry::FillFromCanvases() {
     BatchValues batchValues(shaderValues);
     for (const PlacedGraphic& placed : CollectPlacedGraphics()) {
         if (placed.alpha <= 0 || placed.clip.width <= 0 || placed.clip.height <= 0) continue;
+        // The mesh first: building it may hand the graphic the values it is drawn with.
+        const UIMesh& mesh = placed.graphic->CurrentMesh();
         GraphicWriter writer(*this, placed, Graphic::DefaultMaterial(), batchValues.For(placed));
-        for (const UIQuad& quad : placed.graphic->CurrentMesh().quads) writer.Write(quad);
+        for (const UIQuad& quad : mesh.quads) writer.Write(quad);
     }
 }
 

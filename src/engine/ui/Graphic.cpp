@@ -43,6 +43,7 @@ const UIMesh& Graphic::CurrentMesh() {
     mesh.quads.clear();
     Guarded([this] { BuildMesh(mesh); });
     isMeshDirty = false;
+    OnMeshBuilt();
     return mesh;
 }
 

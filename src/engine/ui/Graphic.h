@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/render/ShaderValues.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UIMesh.h"
@@ -55,6 +56,9 @@ public:
 
     // Rebuilt only after a change.
     const UIMesh& CurrentMesh();
+    // Raised each time the mesh has been built anew, before it is drawn: a part that hands the material what only
+    // drawing needs, such as where a sprite lies on its atlas page, listens to it.
+    Event<> OnMeshBuilt;
     // The material that the mesh is drawn with; null is the default one.
     virtual Material* DrawingMaterial() const { return material ? material.Get() : nullptr; }
 

@@ -29,6 +29,17 @@ void ProgressCellAtlasSize::SetCellCount(int count) {
 void ProgressCellAtlasSize::OnEnable() {
     UIBehaviour::OnEnable();
     HandSizeToMaterial();
+    const Ref<Image> image = GetComponent<Image>();
+    if (!image) return;
+    image->OnMeshBuilt.Add(this, &ProgressCellAtlasSize::HandStripToMaterial);
+    // Its mesh may have been built while this was off; then the strip already has its place.
+    if (const Ref<Sprite> strip = image->GetSprite(); strip && strip->IsOnTexture()) HandStripToMaterial();
+}
+
+void ProgressCellAtlasSize::OnDisable() {
+    if (const Ref<Image> image = GetComponent<Image>())
+        image->OnMeshBuilt.Remove(this, &ProgressCellAtlasSize::HandStripToMaterial);
+    UIBehaviour::OnDisable();
 }
 
 void ProgressCellAtlasSize::OnRectChanged() {
@@ -43,6 +54,12 @@ void ProgressCellAtlasSize::HandSizeToMaterial() {
     const float singleCellOffset = cellCount == 1 ? SINGLE_CELL_X_OFFSET_PX : 0.0f;
     image->SetMaterialValue(GRID_SIZE,
                             Vector4(area.width, area.height, static_cast<float>(cellCount), singleCellOffset));
+}
+
+// Asked only once the image is about to be drawn, since asking for the strip's place puts it onto an atlas page.
+void ProgressCellAtlasSize::HandStripToMaterial() {
+    const Ref<Image> image = GetComponent<Image>();
+    if (!image) return;
     if (const Ref<Sprite> strip = image->GetSprite()) {
         const Rect uv = strip->UvRect();
         image->SetMaterialValue(STRIP_UV, Vector4(uv.x, uv.y, uv.width, uv.height));

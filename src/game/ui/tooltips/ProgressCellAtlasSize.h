@@ -18,12 +18,14 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void OnRectChanged() override;
 
 private:
     REFLECTED(ProgressCellAtlasSize);
 
     void HandSizeToMaterial();
+    void HandStripToMaterial();
 
     int cellCount = 0;
 };

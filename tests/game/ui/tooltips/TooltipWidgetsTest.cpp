@@ -186,6 +186,30 @@ TEST_F(TooltipWidgetsTest, TheCompactBarsBackgroundDrawsACellForEachTickWithRoun
     }
 }
 
+// Asking where the strip lies puts it onto an atlas page, which an undrawn yard full of bars should never make.
+TEST_F(TooltipWidgetsTest, TheCompactBarAsksWhereItsStripLiesOnlyOnceItIsDrawn) {
+    const ShaderProperty stripUv("_CellStripUv");
+    const Ref<Sprite> strip = Sprite::Find("ui_progress_cell_strip");
+    ASSERT_TRUE(strip);
+    const bool wasOnTexture = strip->IsOnTexture();
+    const Ref<ProgressBarWiget_Simplified> bar = Add<ProgressBarWiget_Simplified>("tooltips/progress_bar");
+    bar->Apply(3, 0, 0, nullptr);
+    Step(2);
+    const Ref<Image> image = bar->GetComponent<Image>();
+    EXPECT_EQ(strip->IsOnTexture(), wasOnTexture) << "an undrawn bar leaves its strip off the pages";
+    if (!wasOnTexture) EXPECT_EQ(image->MaterialValues().Find(stripUv), nullptr);
+
+    StepAndDraw();
+    const Rect uv = strip->UvRect();
+    EXPECT_EQ(image->MaterialValues().GetVector(stripUv), Vector4(uv.x, uv.y, uv.width, uv.height));
+
+    // Off and on again, with its mesh kept, it still has the strip's place.
+    bar->GetSceneObject()->SetActive(false);
+    image->RemoveMaterialValue(stripUv);
+    bar->GetSceneObject()->SetActive(true);
+    EXPECT_EQ(image->MaterialValues().GetVector(stripUv), Vector4(uv.x, uv.y, uv.width, uv.height));
+}
+
 TEST_F(TooltipWidgetsTest, MoneyShowsZeroAsBronzeAndReadsItsAmountAtEveryRedraw) {
     const Ref<MoneyWidget> widget = Add<MoneyWidget>("tooltips/money");
     int amount = 0;
