@@ -26,7 +26,7 @@ int RotationOf(const Ref<WgoData>& data) {
     return part ? part->rotationIndex : 0;
 }
 
-bool AcceptsItem(const Ref<WGODef>& receiver, const Ref<Item>& item) {
+bool AcceptsItem(const WGODef* receiver, const Ref<Item>& item) {
     if (!receiver) return true;
     const bool hasWhiteList = receiver->inventoryWhiteList && !receiver->inventoryWhiteList->IsEmpty();
     const bool hasBlackList = receiver->inventoryBlackList && !receiver->inventoryBlackList->IsEmpty();
@@ -159,8 +159,7 @@ bool ConveyorCellComponent::CanGiveItem(const Ref<ConveyorComponent>& receiver) 
     // Most cells are empty: the receiver's lists are looked at only for what there is to give.
     const List<Ref<Item>>* items = HeldItems();
     if (!items || items->IsEmpty()) return false;
-    const Ref<ConveyorWgoData> receiverOwner = receiver ? receiver->WgoData() : nullptr;
-    const Ref<WGODef> receiverDef = receiverOwner ? receiverOwner->Definition() : nullptr;
+    const WGODef* receiverDef = receiver ? receiver->OwnDefinition() : nullptr;
     return items->Any([&](const Ref<Item>& item) { return AcceptsItem(receiverDef, item); });
 }
 

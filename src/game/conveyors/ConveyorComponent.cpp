@@ -5,6 +5,7 @@
 #include "game/conveyors/ConveyorWalkGraph.h"
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/crafting/CraftComponent.h"
+#include "game/definitions/WGODef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -102,6 +103,19 @@ Ref<ConveyorWgoData> ConveyorComponent::WgoData() const {
     if (ConveyorWgoData* owner = walkGraph ? walkGraph->OwnerOf(*this) : nullptr) return owner;
     if (!wgoData && !wgoDataUniqueId.IsEmpty()) wgoData = FindConveyorWgoData(wgoDataUniqueId);
     return Ref<ConveyorWgoData>(wgoData);
+}
+
+const WGODef* ConveyorComponent::OwnDefinition() const {
+    ConveyorWgoData* owner = walkGraph ? walkGraph->OwnerOf(*this) : nullptr;
+    Ref<ConveyorWgoData> found;
+    if (!owner) {
+        found = WgoData();
+        owner = found.Get();
+    }
+    if (!owner) return nullptr;
+    // A record's id may change at any time: a definition is kept only while it has the id that the record has now.
+    if (!ownDefinition || ownDefinition->id != owner->id) ownDefinition = owner->Definition();
+    return ownDefinition.Get();
 }
 
 void ConveyorComponent::SetWgoData(const Ref<ConveyorWgoData>& owner) {

@@ -13,6 +13,7 @@ class ConveyorWalkGraph;
 class Inventory;
 class ConveyorWgoData;
 class Item;
+class WGODef;
 class WorldData;
 
 // Where an element stands in the current transfer step.
@@ -81,6 +82,8 @@ public:
 private:
     ConveyorWalkGraph* walkGraph = nullptr;  // the graph that holds this element, at `walkSlot`
     int walkSlot = -1;
+    // What `OwnDefinition` found last, read by every giver that asks whether this element takes its item; not saved.
+    mutable Ref<WGODef> ownDefinition;
     ConveyorItemMove outMove;
     ConveyorItemMove inMove;
 
@@ -134,6 +137,9 @@ public:
 
     // The owner, found in the world by id when not cached.
     Ref<ConveyorWgoData> WgoData() const;
+    // The owner's definition, or none. Kept from the last call for as long as the owner's id names it, so that each
+    // giver that asks about this element as a taker does not look it up again.
+    const WGODef* OwnDefinition() const;
     void SetWgoData(const Ref<ConveyorWgoData>& owner);
     ConveyorParentTable& ParentsData() const;
     List<ConveyorConnectionData>& ParentsConnectionsData() { return parentsConnectionsData; }

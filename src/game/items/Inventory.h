@@ -18,6 +18,15 @@ public:
     // These two are raised on the parents as well.
     Event<const List<Ref<Item>>&> OnItemsAdd;
     Event<const List<Ref<Item>>&> OnItemsRemove;
+
+private:
+    // Beside the two events, since every add and removal reads them all: a belt that hands an item on then touches
+    // fewer cache lines of each inventory.
+    InventoryWatcher* watcher = nullptr;
+    Weak<Inventory> parentInventory;  // of a bag: the inventory that the bag lies in
+    Ref<Item> inventoryItem = NewBare<Item>();
+
+public:
     Event<Ref<Item>> OnBagRemoved;
     Event<Ref<Item>> OnBagAdded;
     Event<> OnInventoryFull;  // an add placed nothing
@@ -134,10 +143,7 @@ private:
     bool ReportAdd(bool succeeded, const List<Ref<Item>>& addedItems);
     List<Ref<Item>> ReportRemoval(List<Ref<Item>> removedItems);
 
-    Ref<Item> inventoryItem = NewBare<Item>();
     std::string customViewId;
-    Weak<Inventory> parentInventory;  // of a bag: the inventory that the bag lies in
-    InventoryWatcher* watcher = nullptr;
 };
 
 }  // namespace hollowmere

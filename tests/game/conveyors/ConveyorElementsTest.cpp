@@ -17,6 +17,7 @@ protected:
     std::string_view ExtraBalance() const override {
         return R"(
   - {id: garden_bags_storage_3, conveyorType: ChestOut, inventorySize: 10, conveyorConnectorsSetup: [Down, 1]}
+  - {id: conveyor_chest_for_stone, conveyorType: Chest, inventorySize: 20, inventoryWhiteList: {itemsIds: [stone]}}
 )";
     }
 
@@ -96,6 +97,33 @@ TEST_F(ConveyorElementsTest, AChestSideSetToOneItemGivesOnlyThatItem) {
     Of(chest)->Disconnect(cell, ConveyorConnectionType::Out);
     EXPECT_TRUE(side->slotItemId.empty());
     EXPECT_FALSE(component->FindSlotOf(cell->UniqueId()));
+}
+
+// A chest that becomes another kind takes up its definition, with a new inventory: the belt keeps the taker's
+// definition between steps, and has to ask for it anew.
+TEST_F(ConveyorElementsTest, ABeltFollowsTheFilterOfWhatItsTakerHasBecome) {
+    const Ref<ConveyorWgoData> cell = Place("conveyor_cell", 0);
+    const Ref<ConveyorWgoData> chest = Place("conveyor_chest_for_stone", 1);
+    Link(cell, chest);
+    Put(cell, "wood", 1);
+    const auto becomes = [&](std::string id) {
+        chest->id = std::move(id);
+        chest->SetDataFromDefinition();
+    };
+
+    Step(2);
+    EXPECT_EQ(ItemOn(cell), "wood") << "a chest for stone refuses wood";
+
+    becomes("conveyor_chest");
+    Step();
+    EXPECT_EQ(ItemOn(cell), "");
+    EXPECT_EQ(CountOf(chest, "wood"), 1);
+
+    becomes("conveyor_chest_for_stone");
+    Put(cell, "wood", 1);
+    Step(2);
+    EXPECT_EQ(ItemOn(cell), "wood");
+    EXPECT_EQ(CountOf(chest, "wood"), 0);
 }
 
 TEST_F(ConveyorElementsTest, AChestFilesAFeedingBeltUnderTheSideItComesFrom) {
