@@ -55,6 +55,7 @@ public:
 
         const SharedBody* begin() const { return shared ? shared->listeners.data() : nullptr; }
         const SharedBody* end() const { return shared ? begin() + shared->listeners.size() : nullptr; }
+        size_t Count() const { return shared ? shared->listeners.size() : 0; }
 
     private:
         Shared* shared;
@@ -109,16 +110,28 @@ public:
     int ListenerCount() const { return listeners.CountAlive(); }
     bool HasListeners() const { return ListenerCount() > 0; }
 
-    // The list holds no empty listener, so each is only asked whether its owner lives.
+    // Most events have one listener at most, which is called without a loop around it, so that a raise of one costs
+    // little more than the call.
     void operator()(Args... args) const {
         const detail::ListenerList::Walk walk(listeners);
-        for (const detail::SharedBody& listener : walk) {
-            if (listener.Get()->IsAlive())
-                static_cast<detail::Invocable<void, Args...>*>(listener.Get())->Invoke(args...);
+        if (walk.Count() == 1) {
+            CallIfAlive(*walk.begin(), args...);
+        } else if (walk.Count() > 1) {
+            CallEach(walk, args...);
         }
     }
 
 private:
+    // The list holds no empty listener, so each is only asked whether its owner lives.
+    static void CallIfAlive(const detail::SharedBody& listener, const Args&... args) {
+        if (listener.Get()->IsAlive()) static_cast<detail::Invocable<void, Args...>*>(listener.Get())->Invoke(args...);
+    }
+
+    // Apart from the raise, so that a raise of one listener stays small enough to be written where it is called.
+    [[gnu::noinline]] static void CallEach(const detail::ListenerList::Walk& walk, const Args&... args) {
+        for (const detail::SharedBody& listener : walk) CallIfAlive(listener, args...);
+    }
+
     detail::ListenerList listeners;
 };
 

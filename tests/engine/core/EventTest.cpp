@@ -106,6 +106,43 @@ TEST(Event, LetsGoOfARemovedListenerOnceTheRaisesOverItEnd) {
     event.Clear();
 }
 
+// A raise of a single listener is called without the loop, and is as safe: the listener may remove itself, clear the
+// event, drop it or throw, and it and what it captured go once the raise is over. One whose owner is gone is skipped.
+TEST(Event, ALoneListenerMayChangeOrDropItsEventWhileItRuns) {
+    const Ref<Journal> journal = New<Journal>();
+    const auto token = std::make_shared<int>(0);
+    std::optional<Event<int>> event;
+    const std::function<void()> meddlings[] = {
+        [&] { event->RemoveAll(journal); },
+        [&] { event->Clear(); },
+        [&] { event.reset(); },
+        [] { throw std::runtime_error("listener failed"); },
+    };
+    for (const std::function<void()>& meddle : meddlings) {
+        if (!event) event.emplace();
+        // Only the event holds the listener, which reads what it captured after the meddling.
+        event->Add(journal, [&journal, &meddle, token](int amount) {
+            meddle();
+            journal->Write(static_cast<char>('0' + amount + *token));
+        });
+        try {
+            (*event)(1);
+        } catch (const std::runtime_error&) {
+            event->Clear();
+        }
+        EXPECT_EQ(token.use_count(), 1);
+    }
+    EXPECT_EQ(journal->text, "111");
+
+    Ref<Journal> gone = New<Journal>();
+    event.emplace();
+    event->Add(gone, [&journal](int) { journal->Write('!'); });
+    gone = nullptr;
+    FreeUnreferenced();
+    (*event)(2);
+    EXPECT_EQ(journal->text, "111");
+}
+
 TEST(Event, ACopyKeepsItsListenersWhenTheOriginalChangesDuringARaise) {
     const Ref<Journal> journal = New<Journal>();
     Event<> original;
