@@ -87,8 +87,10 @@ std::invoke_result_t<Reading, ExpressionValue> MireExpression::EvaluateAs(const 
 template <class Reading>
 std::invoke_result_t<Reading, ExpressionValue> MireExpression::EvaluateInScope(const Callback<>& callback,
                                                                                Reading read) {
-    if (pureValueType != PureValueType::None) return read(PureValue());
-    if (!expression) CheckExpressionInit();
+    if (pureValueType != PureValueType::None) [[unlikely]]
+        return read(PureValue());
+    if (!expression) [[unlikely]]
+        CheckExpressionInit();
     // A function may give this rule another text; the parsed one stays in memory until the frame ends.
     ParsedExpression& running = *expression;
     if (const ExpressionProgram* program = running.Program()) {

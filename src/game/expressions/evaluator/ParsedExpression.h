@@ -16,7 +16,8 @@ public:
     }
     // The tree compiled, or null where it is left to the tree walk.
     const ExpressionProgram* Program() {
-        if (!tree) Parse();
+        if (!tree) [[unlikely]]
+            Parse();
         return program ? &*program : nullptr;
     }
 

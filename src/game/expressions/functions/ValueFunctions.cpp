@@ -29,11 +29,14 @@ ExpressionValue If2(const Arguments& args) {
 
 ExpressionValue IsHalloweenEvent(const Arguments&) { return TemporaryEventDates::IsHalloweenEvent() ? 1 : 0; }
 
-// Read without taking a reference to the player, since rules read it often; with no player, `Player()` throws as
-// every other use of a missing player does.
+// With no player, `Player()` throws as every other use of a missing player does.
+const GameRes* PlayerValuesWithoutRunningPlayer() { return &Player()->AllRes(); }
+
+// Read without taking a reference to the player, since rules read it often.
 const GameRes* PlayerValues() {
-    PlayerData* player = MainGame::RunningPlayer();
-    return player ? &player->AllRes() : &Player()->AllRes();
+    if (PlayerData* player = MainGame::RunningPlayer()) [[likely]]
+        return &player->AllRes();
+    return PlayerValuesWithoutRunningPlayer();
 }
 
 template <int SIGN>
