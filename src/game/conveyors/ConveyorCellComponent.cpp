@@ -48,13 +48,13 @@ bool IsAlignedParent(const Ref<ConveyorWgoData>& parent, int rotation) {
 
 namespace {
 
-// The turn goes round the live parents; `componentAt` reads the component at a place in that order, and `ownerAt`
-// the record there, which only the one that gives is asked for. The cheap questions come first, since most parents
-// along a belt have nothing to give.
-template <class ComponentAt, class OwnerAt>
-Ref<ConveyorWgoData> TakeInTurnFrom(ConveyorComponent& taker, int& turnPosition, int count,
-                                    const std::function<bool(ConveyorElementType)>& acceptsGiver,
-                                    const ComponentAt& componentAt, const OwnerAt& ownerAt) {
+// The turn goes round the live parents; `componentAt` reads the component at a place in that order, and `takenAt`
+// what the take answers for the place that gives, before the hand-over. The cheap questions come first, since most
+// parents along a belt have nothing to give.
+template <class ComponentAt, class TakenAt>
+ConveyorTakenGiver TakeInTurnFrom(ConveyorComponent& taker, int& turnPosition, int count,
+                                  const std::function<bool(ConveyorElementType)>& acceptsGiver,
+                                  const ComponentAt& componentAt, const TakenAt& takenAt) {
     const Ref<ConveyorComponent> self = &taker;
     for (int attempt = 0; attempt < count; ++attempt) {
         if (turnPosition > count - 1) turnPosition = 0;
@@ -66,10 +66,10 @@ Ref<ConveyorWgoData> TakeInTurnFrom(ConveyorComponent& taker, int& turnPosition,
         if (!giverComponent->CanGiveItem(self) || giverComponent->IsBlockedByTechnicalCraft()) continue;
         if (taker.HoldsItem()) continue;
 
-        const Ref<ConveyorWgoData> giver = ownerAt(place);
+        ConveyorTakenGiver taken = takenAt(place);
         giverComponent->HandItemOver(taker);
         taker.wasPerformedItemTransfer = true;
-        return giver;
+        return taken;
     }
     return {};
 }
@@ -78,8 +78,8 @@ ConveyorComponent* ComponentOfLive(const Ref<ConveyorWgoData>& owner) { return o
 
 }  // namespace
 
-Ref<ConveyorWgoData> TakeItemInTurn(ConveyorComponent& taker, int& turnPosition,
-                                    const std::function<bool(ConveyorElementType)>& acceptsGiver) {
+ConveyorTakenGiver TakeItemInTurn(ConveyorComponent& taker, int& turnPosition,
+                                      const std::function<bool(ConveyorElementType)>& acceptsGiver) {
     // A full taker would skip every parent and leave its turn where it is.
     if (taker.HoldsItem()) return {};
     // Usually every parent is live and read in place, from the walk graph or the table, since giving changes no
@@ -89,7 +89,8 @@ Ref<ConveyorWgoData> TakeItemInTurn(ConveyorComponent& taker, int& turnPosition,
         const std::span<const ConveyorWalkGraph::Parent> parents = graph->ParentsOf(taker);
         return TakeInTurnFrom(
             taker, turnPosition, static_cast<int>(parents.size()), acceptsGiver,
-            [&](int place) { return parents[place].component; }, [&](int place) { return parents[place].owner; });
+            [&](int place) { return parents[place].component; },
+            [&](int place) { return ConveyorTakenGiver{parents[place].owner, place}; });
     }
     const List<ConveyorParentTable::Entry>& entries = taker.ParentsData().Entries();
     const bool allLive =
@@ -98,12 +99,13 @@ Ref<ConveyorWgoData> TakeItemInTurn(ConveyorComponent& taker, int& turnPosition,
         const auto ownerAt = [&](int place) { return Ref<ConveyorWgoData>(entries[place].data); };
         return TakeInTurnFrom(
             taker, turnPosition, entries.Count(), acceptsGiver,
-            [&](int place) { return ComponentOfLive(ownerAt(place)); }, ownerAt);
+            [&](int place) { return ComponentOfLive(ownerAt(place)); },
+            [&](int place) { return ConveyorTakenGiver{ownerAt(place)}; });
     }
     const List<Ref<ConveyorWgoData>> parents = taker.ParentObjects();
     return TakeInTurnFrom(
         taker, turnPosition, parents.Count(), acceptsGiver, [&](int place) { return ComponentOfLive(parents[place]); },
-        [&](int place) { return parents[place]; });
+        [&](int place) { return ConveyorTakenGiver{parents[place]}; });
 }
 
 bool IsTurnSettled(int turnPosition, int giverCount) {
@@ -123,13 +125,23 @@ ConveyorComponent* FindGiver(const ConveyorComponent& taker, const Ref<ConveyorW
     return giver->GetConveyorComponent().Get();
 }
 
-void RecordItemMove(ConveyorComponent& taker, const Ref<ConveyorWgoData>& giver, bool isCommon) {
-    Direction direction = Direction::Down;
-    ConveyorComponent* giverComponent = FindGiver(taker, giver, direction);
+ConveyorComponent* FindGiver(const ConveyorComponent& taker, const ConveyorTakenGiver& taken, Direction& direction) {
+    const ConveyorWalkGraph* graph = taken.placeInGraph >= 0 ? taker.GraphWithParents() : nullptr;
+    if (graph) {
+        const std::span<const ConveyorWalkGraph::Parent> parents = graph->ParentsOf(taker);
+        if (taken.placeInGraph < std::ssize(parents) && parents[taken.placeInGraph].owner == taken.owner) {
+            direction = parents[taken.placeInGraph].direction;
+            return parents[taken.placeInGraph].component;
+        }
+    }
+    return FindGiver(taker, taken.owner, direction);
+}
+
+void RecordItemMove(ConveyorComponent& taker, ConveyorComponent* giver, Direction direction, bool isCommon) {
     const List<Ref<Item>>* items = taker.HeldItems();
     const bool holds = items && !items->IsEmpty();
     const std::string_view itemId = holds ? std::string_view(items->First()->id) : std::string_view();
-    Ref<ConveyorComponent>(giverComponent)->SetOutItem(itemId, direction, isCommon);
+    Ref<ConveyorComponent>(giver)->SetOutItem(itemId, direction, isCommon);
     taker.SetInItem(itemId, direction, isCommon);
 }
 
@@ -138,8 +150,8 @@ void RecordItemMove(ConveyorComponent& taker, const Ref<ConveyorWgoData>& giver,
 void ConveyorCellComponent::PerformItemTransfer() {
     if (wasPerformedItemTransfer) return;
     const auto accepts = [this](ConveyorElementType type) { return AcceptsGiver(type); };
-    if (const Ref<ConveyorWgoData> giver = TakeItemInTurn(*this, currentTransferIndex, accepts))
-        UpdateInOutItemData(giver);
+    const ConveyorTakenGiver taken = TakeItemInTurn(*this, currentTransferIndex, accepts);
+    if (taken.owner) UpdateInOutItemData(taken);
 }
 
 bool ConveyorCellComponent::RestsUntilWoken(bool anyGiverHolds, int giverCount) const {
@@ -147,11 +159,11 @@ bool ConveyorCellComponent::RestsUntilWoken(bool anyGiverHolds, int giverCount) 
     return !anyGiverHolds && IsTurnSettled(currentTransferIndex, giverCount);
 }
 
-void ConveyorCellComponent::UpdateInOutItemData(const Ref<ConveyorWgoData>& giver) {
+void ConveyorCellComponent::UpdateInOutItemData(const ConveyorTakenGiver& taken) {
     Direction direction = Direction::Down;
-    const ConveyorComponent* giverComponent = FindGiver(*this, giver, direction);
+    ConveyorComponent* giverComponent = FindGiver(*this, taken, direction);
     const ConveyorElementType giverType = giverComponent ? giverComponent->ElementType() : ConveyorElementType::None;
-    RecordItemMove(*this, giver, !IsStorageGiver(giverType));
+    RecordItemMove(*this, giverComponent, direction, !IsStorageGiver(giverType));
 }
 
 bool ConveyorCellComponent::CanGiveItem(const Ref<ConveyorComponent>& receiver) {

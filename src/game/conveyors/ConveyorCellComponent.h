@@ -4,6 +4,13 @@
 
 namespace hollowmere {
 
+// The parent that a take took from: its record, and where the walk graph held the taker's givers, its place among
+// them, so that the move is recorded without looking for it again.
+struct ConveyorTakenGiver {
+    Ref<ConveyorWgoData> owner;
+    int placeInGraph = -1;
+};
+
 // A plain belt piece. It holds one item at a time, takes the next one from its parents in turn when it is empty,
 // and gives only what the receiving element accepts.
 class ConveyorCellComponent : public ConveyorComponentWithChildren {
@@ -21,7 +28,7 @@ public:
     void RemoveParentData(const Ref<ConveyorWgoData>& parent) override;
 
     // Records the move just taken from the giver, for the belt animation.
-    void UpdateInOutItemData(const Ref<ConveyorWgoData>& giver);
+    void UpdateInOutItemData(const ConveyorTakenGiver& taken);
 
 protected:
     bool AcceptsChild(ConveyorElementType childType) const override;
@@ -35,15 +42,19 @@ private:
     REFLECTED(ConveyorCellComponent);
 };
 
-// Takes one unit from the next parent in turn that can give, and answers that parent. A cell and a splitter take so.
-Ref<ConveyorWgoData> TakeItemInTurn(ConveyorComponent& taker, int& turnPosition,
-                                    const std::function<bool(ConveyorElementType)>& acceptsGiver);
+// Takes one unit from the next parent in turn that can give, and answers that parent; none where it took nothing. A
+// cell and a splitter take so.
+ConveyorTakenGiver TakeItemInTurn(ConveyorComponent& taker, int& turnPosition,
+                                      const std::function<bool(ConveyorElementType)>& acceptsGiver);
 // Whether a round of takes that finds nothing leaves the turn where it stands. Every take leaves it so; only a turn
 // that was read from a save, or whose givers changed, may still move once.
 bool IsTurnSettled(int turnPosition, int giverCount);
 // The component of one of the taker's givers and the direction it connected from.
 ConveyorComponent* FindGiver(const ConveyorComponent& taker, const Ref<ConveyorWgoData>& giver, Direction& direction);
+// The same for the giver of a take just made, read from the graph's entry while the graph still holds the taker's
+// givers as they were; a listener of the take's events may have changed the links.
+ConveyorComponent* FindGiver(const ConveyorComponent& taker, const ConveyorTakenGiver& taken, Direction& direction);
 // Gives the giver and the taker the record of the move just made, with the item now first on the taker.
-void RecordItemMove(ConveyorComponent& taker, const Ref<ConveyorWgoData>& giver, bool isCommon);
+void RecordItemMove(ConveyorComponent& taker, ConveyorComponent* giver, Direction direction, bool isCommon);
 
 }  // namespace hollowmere

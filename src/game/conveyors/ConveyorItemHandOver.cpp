@@ -34,8 +34,9 @@ void AnnounceHandOver(Inventory& from, Inventory& to, const Ref<Item>& unit) {
     isAnnouncingHandOver = false;
 }
 
+// A belt carries one kind of item for long stretches, so the id kept from an earlier move is usually the same.
 void Record(ConveyorItemMove& move, bool& hasMove, std::string_view itemId, Direction direction, bool isCommon) {
-    move.itemId.assign(itemId);
+    if (move.itemId != itemId) move.itemId.assign(itemId);
     move.direction = direction;
     move.isCommon = isCommon;
     hasMove = true;

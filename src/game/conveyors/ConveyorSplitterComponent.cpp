@@ -31,8 +31,8 @@ void ConveyorSplitterComponent::PerformItemTransfer() {
         return type == Type::Cell || type == Type::UndergroundCell || type == Type::Pallet || type == Type::Chest ||
                type == Type::Splitter;
     };
-    if (const Ref<ConveyorWgoData> giver = TakeItemInTurn(*this, currentTransferIndexFrom, accepts))
-        UpdateInOutItemData(giver);
+    const ConveyorTakenGiver taken = TakeItemInTurn(*this, currentTransferIndexFrom, accepts);
+    if (taken.owner) UpdateInOutItemData(taken);
 }
 
 // Like a cell: full, or with nothing to take and its turn settled.
@@ -41,12 +41,12 @@ bool ConveyorSplitterComponent::RestsUntilWoken(bool anyGiverHolds, int giverCou
     return !anyGiverHolds && IsTurnSettled(currentTransferIndexFrom, giverCount);
 }
 
-void ConveyorSplitterComponent::UpdateInOutItemData(const Ref<ConveyorWgoData>& giver) {
+void ConveyorSplitterComponent::UpdateInOutItemData(const ConveyorTakenGiver& taken) {
     Direction direction = Direction::Down;
-    const ConveyorComponent* giverComponent = FindGiver(*this, giver, direction);
+    ConveyorComponent* giverComponent = FindGiver(*this, taken, direction);
     const Type giverType = giverComponent ? giverComponent->ElementType() : Type::None;
     const bool fromStorage = giverType == Type::Chest || giverType == Type::ChestOut || giverType == Type::Workbench;
-    RecordItemMove(*this, giver, !fromStorage);
+    RecordItemMove(*this, giverComponent, direction, !fromStorage);
 }
 
 // Giving in turn

@@ -4,6 +4,8 @@
 
 namespace hollowmere {
 
+struct ConveyorTakenGiver;
+
 // A belt piece with up to two outgoing belts. It takes like a cell and gives to its two children in turn: in every
 // step only the due child may take from it and walk on upstream through it.
 class ConveyorSplitterComponent : public ConveyorComponentWithChildren {
@@ -24,7 +26,7 @@ public:
     void AddParentData(const Ref<ConveyorWgoData>& parent, Direction direction) override;
     void RemoveParentData(const Ref<ConveyorWgoData>& parent) override;
 
-    void UpdateInOutItemData(const Ref<ConveyorWgoData>& giver);
+    void UpdateInOutItemData(const ConveyorTakenGiver& taken);
     // The other child is due in the next step.
     void SwitchDirection();
 
