@@ -79,7 +79,7 @@ ConveyorComponent* ComponentOfLive(const Ref<ConveyorWgoData>& owner) { return o
 }  // namespace
 
 ConveyorTakenGiver TakeItemInTurn(ConveyorComponent& taker, int& turnPosition,
-                                      const std::function<bool(ConveyorElementType)>& acceptsGiver) {
+                                  const std::function<bool(ConveyorElementType)>& acceptsGiver) {
     // A full taker would skip every parent and leave its turn where it is.
     if (taker.HoldsItem()) return {};
     // Usually every parent is live and read in place, from the walk graph or the table, since giving changes no

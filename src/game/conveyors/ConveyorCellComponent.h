@@ -45,7 +45,7 @@ private:
 // Takes one unit from the next parent in turn that can give, and answers that parent; none where it took nothing. A
 // cell and a splitter take so.
 ConveyorTakenGiver TakeItemInTurn(ConveyorComponent& taker, int& turnPosition,
-                                      const std::function<bool(ConveyorElementType)>& acceptsGiver);
+                                  const std::function<bool(ConveyorElementType)>& acceptsGiver);
 // Whether a round of takes that finds nothing leaves the turn where it stands. Every take leaves it so; only a turn
 // that was read from a save, or whose givers changed, may still move once.
 bool IsTurnSettled(int turnPosition, int giverCount);

@@ -49,26 +49,6 @@ bool ConveyorWalkGraph::IsCurrent(const List<Ref<ConveyorComponent>>& components
     return elements.empty() || (elements.front() == components.First() && elements.back() == components.Last());
 }
 
-bool ConveyorWalkGraph::Holds(const ConveyorComponent& component) const {
-    return component.walkGraph == this && !isStale && builtVersion == linksVersion;
-}
-
-bool ConveyorWalkGraph::HoldsParentsOf(const ConveyorComponent& component) const {
-    return Holds(component) && isRegular[component.walkSlot];
-}
-
-ConveyorWgoData* ConveyorWalkGraph::OwnerOf(const ConveyorComponent& component) const {
-    return Holds(component) ? owners[component.walkSlot].Get() : nullptr;
-}
-
-Inventory* ConveyorWalkGraph::InventoryOf(const ConveyorComponent& component) const {
-    return Holds(component) ? inventories[component.walkSlot].Get() : nullptr;
-}
-
-Item* ConveyorWalkGraph::ContainerOf(const ConveyorComponent& component) const {
-    return Holds(component) ? containers[component.walkSlot].Get() : nullptr;
-}
-
 bool ConveyorWalkGraph::TryGetIsBlockedByTechnicalCraft(const ConveyorComponent& component, bool& isBlocked) const {
     if (!Holds(component)) return false;
     const int slot = component.walkSlot;
@@ -81,11 +61,6 @@ bool ConveyorWalkGraph::TryGetIsBlockedByTechnicalCraft(const ConveyorComponent&
         isBlocked = craft->IsBlockingTechActive();
     }
     return true;
-}
-
-std::span<const ConveyorWalkGraph::Parent> ConveyorWalkGraph::ParentsOf(const ConveyorComponent& component) const {
-    const int slot = component.walkSlot;
-    return std::span(parents).subspan(firstParent[slot], firstParent[slot + 1] - firstParent[slot]);
 }
 
 void ConveyorWalkGraph::ReleaseElements() {

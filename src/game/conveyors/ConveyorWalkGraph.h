@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "game/Prelude.h"
+#include "game/conveyors/ConveyorComponent.h"
 #include "game/conveyors/ConveyorWalkSchedule.h"
 #include "game/foundation/Direction.h"
 
 namespace hollowmere {
 
-class ConveyorComponent;
 class ConveyorWgoData;
 class CraftComponent;
 class Inventory;
@@ -186,5 +186,33 @@ private:
     std::uint64_t builtVersion = 0;
     bool isStale = true;
 };
+
+// What every piece asks of the graph several times a step, kept where the compiler sees it.
+
+inline bool ConveyorWalkGraph::Holds(const ConveyorComponent& component) const {
+    return component.walkGraph == this && !isStale && builtVersion == linksVersion;
+}
+
+inline bool ConveyorWalkGraph::HoldsParentsOf(const ConveyorComponent& component) const {
+    return Holds(component) && isRegular[component.walkSlot];
+}
+
+inline ConveyorWgoData* ConveyorWalkGraph::OwnerOf(const ConveyorComponent& component) const {
+    return Holds(component) ? owners[component.walkSlot].Get() : nullptr;
+}
+
+inline Inventory* ConveyorWalkGraph::InventoryOf(const ConveyorComponent& component) const {
+    return Holds(component) ? inventories[component.walkSlot].Get() : nullptr;
+}
+
+inline Item* ConveyorWalkGraph::ContainerOf(const ConveyorComponent& component) const {
+    return Holds(component) ? containers[component.walkSlot].Get() : nullptr;
+}
+
+inline std::span<const ConveyorWalkGraph::Parent> ConveyorWalkGraph::ParentsOf(
+    const ConveyorComponent& component) const {
+    const int slot = component.walkSlot;
+    return std::span(parents).subspan(firstParent[slot], firstParent[slot + 1] - firstParent[slot]);
+}
 
 }  // namespace hollowmere
