@@ -230,6 +230,7 @@ void SceneGroundMap::BuildTiles(const GroundMap& ground) {
     tiles->AddComponent<MeshFilter>()->mesh = New<Mesh>(std::move(data));
     const Ref<MeshRenderer> renderer = tiles->AddComponent<MeshRenderer>();
     renderer->shadowCasting = ShadowCastingMode::Off;
+    renderer->isBackdrop = true;
     renderer->textures = {atlas->OwnTexture()};
 }
 

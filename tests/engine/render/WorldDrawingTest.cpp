@@ -122,6 +122,29 @@ TEST_F(WorldDrawingTest, DepthAndOrderDecideWhatIsInFront) {
     EXPECT_EQ(PixelAt({4, 0, 0.1f}), RED);
 }
 
+// The ground goes after the solid things that stand on it, and what blends among the solid things after the ground.
+TEST_F(WorldDrawingTest, ABackdropDrawnLastLooksAsItDidAndStillTakesWhatBlendsOverIt) {
+    const Ref<MeshRenderer> ground = Place(Ground(), {}, Color::GREEN);
+    Place(Cube(), {}, Color::BLUE);
+    Place(Square(RED), {-1.5f, 0, 0.3f});
+    const Ref<Material> blob = Material::LitMesh()->Copy();
+    blob->blend = BlendMode::Alpha;
+    blob->queue = RenderQueue::OPAQUE;
+    const Ref<MeshRenderer> shadow =
+        Place(New<Mesh>(MeshShape{.kind = MeshShapeKind::Ground, .size = {1, 0, 1}}), {1.5f, 0.001f, 0}, Color::BLACK);
+    shadow->materials = {blob};
+    shadow->color = Color(0, 0, 0, 0.5f);
+    const Picture before = Draw();
+    const Color32 bare = PixelAt({-2.5f, 0, -1});
+
+    ground->isBackdrop = true;
+    EXPECT_EQ(Draw().pixels, before.pixels);
+    EXPECT_EQ(PixelAt({0, 0.5f, 0.4f}), BLUE);
+    EXPECT_EQ(PixelAt({-1.5f, 0.2f, 0.3f}), RED);
+    const Color32 halfOfTheGround(bare.r / 2, bare.g / 2, bare.b / 2);
+    EXPECT_TRUE(Resembles(PixelAt({1.5f, 0.001f, 0}), halfOfTheGround, 3)) << "the blob lies over the ground";
+}
+
 TEST_F(WorldDrawingTest, OverlappingSpritesOfOneRowDoNotFlicker) {
     camera->GetTransform()->SetPosition({100, 24, 132});
     Place(Square(RED), {100, 0, 150});

@@ -73,6 +73,7 @@ DrawList::Item& DrawList::AddItem(const Renderer* renderer, int slot, Texture* t
         item.appearance.values = &renderer->ValuesOf(slot);
         item.appearance.receiveShadows = renderer->receiveShadows;
         item.order = renderer->sortingOrder;
+        item.backdrop = renderer->isBackdrop;
     } else {
         item.appearance.state.depth = DepthMode::Off;
         item.appearance.state.queue = RenderQueue::OVERLAY;
@@ -147,13 +148,21 @@ uint64_t DrawList::LookOf(const Item& item) {
     return look;
 }
 
-// Solid things go by look, then nearest first so that hidden pixels are not shaded. Blended ones go from back to front.
+// Solid things go by look, then nearest first so that hidden pixels are not shaded. The backdrops come after the other
+// solid things for the same reason, and what blends among the solid things comes after both, so that it still lies
+// over them. Blended ones go from back to front.
 DrawList::Place DrawList::PlaceInPicture(const Item& item, int index) {
     const int queue = item.appearance.state.queue;
-    if (queue < RenderQueue::DECAL) return {queue, 0, item.look, item.distance, index};
+    if (queue < RenderQueue::DECAL) return {queue, SolidStep(item), item.look, item.distance, index};
     constexpr float HEIGHT_STEPS_PER_UNIT = 20000;
     const int64_t level = item.decal ? Math::RoundToInt(item.height * HEIGHT_STEPS_PER_UNIT) : Math::MAX_INT;
     return {queue, item.order, static_cast<uint64_t>(level - Math::MIN_INT), -item.distance, index};
+}
+
+int DrawList::SolidStep(const Item& item) {
+    enum Step { UNBLENDED, BACKDROP, BLENDED };
+    if (item.appearance.state.blend != BlendMode::Opaque) return BLENDED;
+    return item.backdrop ? BACKDROP : UNBLENDED;
 }
 
 void DrawList::SortIntoBatches() {

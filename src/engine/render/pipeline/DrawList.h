@@ -75,6 +75,7 @@ private:
         int pieceCount = 0;
         Passes passes;
         bool decal = false;
+        bool backdrop = false;
         int order = 0;
         float height = 0;
         float distance = 0;
@@ -100,6 +101,8 @@ private:
     Item& AddItem(const Renderer* renderer, int slot, Texture* texture, Vector3 position, Layering layering);
     static uint64_t LookOf(const Item& item);
     static Place PlaceInPicture(const Item& item, int index);
+    // Where a solid item falls among the other solid items of its queue.
+    static int SolidStep(const Item& item);
     static bool IsCut(const Mesh& mesh, int subMesh);
     // Adds the pieces of the sub-mesh in view to `pieces`, neighbours joined, and gives how many were added.
     int AddPiecesInView(const Mesh& mesh, int subMesh, const Matrix4& localToWorld);
