@@ -1,6 +1,6 @@
 // The world's weather reaches every lit surface through these functions.
 
-#pragma keywords USE_LIGHT_RT USE_CLOUDS_RT
+#pragma keywords USE_LIGHT_RT USE_CLOUDS_RT VERT_FOG
 
 // The ground fog, which the weather's global fog sets.
 uniform float _VertFog;
@@ -72,9 +72,15 @@ float FogDensity(vec3 position) {
     return clamp(density * _FogIntensity, 0.0, 1.0);
 }
 
-// The colour that reaches the camera from a lit point.
+// The colour that reaches the camera from a lit point. The weather switches the keyword on with its fog: without a
+// graphics card both sides of the test below are paid for, and the fog's waves and power are a large part of a lit
+// pixel's cost, so a clear day does without them.
 vec3 ThroughAir(vec3 color, vec3 position) {
+#ifdef VERT_FOG
     if (_VertFog < 0.5 || _FogIntensity <= 0.0) return color;
     vec3 fogColor = _FogColor.rgb * mix(vec3(1.0), _AmbientColor * 1.5, _FogAmbientIntensity) + _FogAdditionalLight.rgb;
     return mix(color, fogColor, FogDensity(position));
+#else
+    return color;
+#endif
 }

@@ -145,6 +145,31 @@ TEST_F(WorldDrawingTest, ABackdropDrawnLastLooksAsItDidAndStillTakesWhatBlendsOv
     EXPECT_TRUE(Resembles(PixelAt({1.5f, 0.001f, 0}), halfOfTheGround, 3)) << "the blob lies over the ground";
 }
 
+// The weather's fog switches its keyword on with its values, and the lit world is drawn through it only then.
+TEST_F(WorldDrawingTest, TheGroundFogVeilsTheLitWorldWhileItsKeywordIsOn) {
+    Place(Ground(), {}, Color::GREEN);
+    const Color32 clear = Draw().At(640, 200);
+    ShaderValues& globals = Shader::Globals();
+    globals.SetFloat("_VertFog", 1);
+    globals.SetFloat("_FogIntensity", 1);
+    globals.SetFloat("_FogHeight", 1);
+    globals.SetFloat("_FogLevel", 1);
+    globals.SetColor("_FogColor", Color::RED);
+    globals.SetKeyword("VERT_FOG", true);
+    const ScopeGuard lifted([&globals] {
+        globals.SetFloat("_VertFog", 0);
+        globals.SetFloat("_FogIntensity", 0);
+        globals.SetKeyword("VERT_FOG", false);
+    });
+    const Color32 fogged = Draw().At(640, 200);
+    EXPECT_GT(fogged.r, clear.r + 100);
+    EXPECT_LT(fogged.g, clear.g);
+
+    globals.SetKeyword("VERT_FOG", false);
+    globals.SetFloat("_VertFog", 0);
+    EXPECT_EQ(Draw().At(640, 200), clear);
+}
+
 TEST_F(WorldDrawingTest, OverlappingSpritesOfOneRowDoNotFlicker) {
     camera->GetTransform()->SetPosition({100, 24, 132});
     Place(Square(RED), {100, 0, 150});
