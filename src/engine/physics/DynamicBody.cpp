@@ -40,14 +40,12 @@ void DynamicBody::TakePose() {
     Show(position, rotation);
 }
 
-void DynamicBody::BeginStep(const List<Proxy*>& solids, float seconds) {
+void DynamicBody::BeginStep(float seconds) {
     const btTransform pose = Pose(position, rotation);
-    if (!IsFinite(pose)) return;
-
-    std::vector<Piece> wanted;
-    for (const Proxy* solid : solids) wanted.push_back({solid->shape, pose.inverseTimes(solid->pose)});
-    if (!body || !IsMadeOf(wanted)) Rebuild(std::move(wanted));
-    if (owner.asleep && owner.canSleep) return;
+    const bool isPosed = IsFinite(pose);
+    if (isPosed && (!body || !IsMadeOfSolidsOfStep(pose))) RebuildFromSolidsOfStep(pose);
+    solidsOfStep.clear();
+    if (!isPosed || (owner.asleep && owner.canSleep)) return;
 
     Accelerate(seconds);
     const float mass = std::max(MIN_MASS, owner.mass);
@@ -88,10 +86,17 @@ Proxy* DynamicBody::Part(int index) const {
     return Proxy::Of(pieces[std::clamp(index, 0, static_cast<int>(pieces.size()) - 1)].shape->Get());
 }
 
-bool DynamicBody::IsMadeOf(const std::vector<Piece>& wanted) const {
-    return std::ranges::equal(pieces, wanted, [](const Piece& a, const Piece& b) {
-        return a.shape == b.shape && AreAlike(a.offset, b.offset);
+bool DynamicBody::IsMadeOfSolidsOfStep(const btTransform& pose) const {
+    return std::ranges::equal(pieces, solidsOfStep, [&](const Piece& piece, const Proxy* solid) {
+        return piece.shape == solid->shape && AreAlike(piece.offset, pose.inverseTimes(solid->pose));
     });
+}
+
+void DynamicBody::RebuildFromSolidsOfStep(const btTransform& pose) {
+    std::vector<Piece> wanted;
+    wanted.reserve(solidsOfStep.size());
+    for (const Proxy* solid : solidsOfStep) wanted.push_back({solid->shape, pose.inverseTimes(solid->pose)});
+    Rebuild(std::move(wanted));
 }
 
 void DynamicBody::Rebuild(std::vector<Piece> wanted) {

@@ -18,7 +18,9 @@ public:
 
     // Takes over a pose that code has set, and puts the object where the simulation has it.
     void TakePose();
-    void BeginStep(const List<Proxy*>& solids, float seconds);
+    // The solid colliders that make up the body in the coming step, in the order the world carries them.
+    void AddSolid(Proxy& solid) { solidsOfStep.push_back(&solid); }
+    void BeginStep(float seconds);
     void EndStep();
     // Shows the object between the last two steps.
     void Interpolate(float share);
@@ -34,7 +36,8 @@ private:
 
     bool WasMovedByHand() const { return !owner.GetTransform()->Position().Equals(shownPosition); }
     bool WasTurnedByHand() const { return !owner.GetTransform()->Rotation().Equals(shownRotation); }
-    bool IsMadeOf(const std::vector<Piece>& wanted) const;
+    bool IsMadeOfSolidsOfStep(const btTransform& pose) const;
+    void RebuildFromSolidsOfStep(const btTransform& pose);
     void Rebuild(std::vector<Piece> wanted);
     void Accelerate(float seconds);
     void StopAtThinColliders(Vector3 previousCenter);
@@ -43,6 +46,7 @@ private:
     Rigidbody& owner;
     btDynamicsWorld& simulation;
     std::vector<Piece> pieces;
+    std::vector<Proxy*> solidsOfStep;  // gathered anew before each step
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btRigidBody> body;
     Vector3 centerOfMass;

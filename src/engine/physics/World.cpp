@@ -104,15 +104,26 @@ void World::Sync() {
 }
 
 std::vector<Proxy*> World::Near(const Bounds& region) {
+    std::vector<Proxy*> found;
+    Near(region, found, false);
+    return found;
+}
+
+void World::Near(const Bounds& region, std::vector<Proxy*>& found, bool triggersOnly) {
     struct Collector final : btDbvt::ICollide {
-        void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<Proxy*>(leaf->data)); }
-        std::vector<Proxy*> found;
-    } collector;
+        Collector(std::vector<Proxy*>& found, bool triggersOnly) : found(found), triggersOnly(triggersOnly) {}
+        void Process(const btDbvtNode* leaf) override {
+            auto* proxy = static_cast<Proxy*>(leaf->data);
+            if (!triggersOnly || proxy->collider.IsTrigger()) found.push_back(proxy);
+        }
+        std::vector<Proxy*>& found;
+        bool triggersOnly;
+    } collector(found, triggersOnly);
 
     Sync();
+    found.clear();
     tree.collideTVNoStackAlloc(tree.m_root, Volume(region), treeStack, collector);
-    std::ranges::sort(collector.found, {}, [](const Proxy* proxy) { return proxy->collider.InstanceId(); });
-    return std::move(collector.found);
+    std::ranges::sort(found, {}, [](const Proxy* proxy) { return proxy->collider.InstanceId(); });
 }
 
 void World::Step(float seconds) {
@@ -132,6 +143,21 @@ void World::Place(Proxy& proxy) {
     const std::shared_ptr<Shape> formerShape = proxy.shape;  // the obstacle points at it until it is placed anew
     if (!proxy.Refresh()) return Remove(proxy);
 
+    // A body put back where its leaf already stands, as each step does after the frames have shown it between two
+    // steps, changes nothing that a neighbour found. A new shape may have made it a trigger or a solid, so it counts.
+    const bool isWhereItsLeafIs = proxy.leaf && proxy.shape == formerShape && proxy.leafBounds == proxy.bounds;
+    if (!isWhereItsLeafIs) PlaceLeaf(proxy);
+
+    if (std::exchange(proxy.needsBody, false)) proxy.body = proxy.collider.AttachedBody();
+    if (proxy.body) {
+        carried.Add(&proxy);
+    } else {
+        carried.Remove(&proxy);
+    }
+    PlaceObstacle(proxy, !proxy.collider.IsTrigger() && !(proxy.body && proxy.body->dynamic));
+}
+
+void World::PlaceLeaf(Proxy& proxy) {
     btDbvtVolume volume = Volume(proxy.bounds);
     NoteChangedLeaf(volume);
     if (proxy.leaf) {
@@ -142,14 +168,6 @@ void World::Place(Proxy& proxy) {
         tree.optimizeIncremental(1);
     }
     proxy.leafBounds = proxy.bounds;
-
-    if (std::exchange(proxy.needsBody, false)) proxy.body = proxy.collider.AttachedBody();
-    if (proxy.body) {
-        carried.Add(&proxy);
-    } else {
-        carried.Remove(&proxy);
-    }
-    PlaceObstacle(proxy, !proxy.collider.IsTrigger() && !(proxy.body && proxy.body->dynamic));
 }
 
 void World::PlaceObstacle(Proxy& proxy, bool isWanted) {
@@ -176,12 +194,12 @@ void World::PrepareBodies(float seconds) {
     for (const Weak<Rigidbody>& body : dynamicBodies) body->dynamic->TakePose();
     Sync();
 
-    OrderedMap<Weak<Rigidbody>, List<Proxy*>> solids;
+    // Each body gathers its solids in the order the world carries them.
     for (Proxy* proxy : carried) {
         const bool isMoved = !proxy->obstacle && !proxy->collider.IsTrigger() && proxy->shape->Get().isConvex();
-        if (isMoved) solids.GetOrAdd(proxy->body).Add(proxy);
+        if (isMoved && proxy->body && proxy->body->dynamic) proxy->body->dynamic->AddSolid(*proxy);
     }
-    for (const Weak<Rigidbody>& body : dynamicBodies) body->dynamic->BeginStep(solids.GetOrAdd(body), seconds);
+    for (const Weak<Rigidbody>& body : dynamicBodies) body->dynamic->BeginStep(seconds);
 }
 
 void World::CollectContacts() {
@@ -238,9 +256,7 @@ bool World::IsNearbyUnchanged(const Proxy& proxy) const {
 // Whether a collider is a trigger changes only with a reshape, which places it anew, and so renews the lists around it.
 const std::vector<Proxy*>& World::FindNearby(Proxy& proxy) {
     if (!IsNearbyUnchanged(proxy)) {
-        proxy.nearby = Near(proxy.bounds);
-        if (!proxy.collider.IsTrigger())
-            std::erase_if(proxy.nearby, [](const Proxy* other) { return !other->collider.IsTrigger(); });
+        Near(proxy.bounds, proxy.nearby, !proxy.collider.IsTrigger());
         proxy.nearbyRegion = proxy.bounds;
     }
     proxy.nearbyPass = overlapPass;

@@ -22,6 +22,8 @@ public:
 
     // The colliders whose bounds touch the region, in the order they were made.
     std::vector<Proxy*> Near(const Bounds& region);
+    // The same into `found`, which keeps its room; with `triggersOnly`, only the triggers among them.
+    void Near(const Bounds& region, std::vector<Proxy*>& found, bool triggersOnly);
 
     void Step(float seconds);
     void Interpolate(float share);
@@ -30,6 +32,7 @@ private:
     World();
 
     void Place(Proxy& proxy);
+    void PlaceLeaf(Proxy& proxy);
     void PlaceObstacle(Proxy& proxy, bool isWanted);
     void PrepareBodies(float seconds);
     void CollectContacts();
