@@ -43,7 +43,9 @@ void ConveyorAnimator::AddAnimatable(const Ref<ConveyorAnimatable>& animatable) 
     }
     animatable->CreateCache();
     InvalidateDrivingSpriteCache();
+    itemsHoldPlacement = false;
     if (const Ref<Sprite> driving = DrivingSprite()) GetOrBuildTargets(driving);
+    OnAnimatablesChanged();
 }
 
 void ConveyorAnimator::RemoveAnimatable(const Ref<ConveyorAnimatable>& animatable) {
@@ -62,6 +64,7 @@ void ConveyorAnimator::RemoveAnimatable(const Ref<ConveyorAnimatable>& animatabl
     }
     animatable->RestoreCache();
     InvalidateDrivingSpriteCache();
+    OnAnimatablesChanged();
 }
 
 // Frames of the decorations
@@ -69,7 +72,8 @@ void ConveyorAnimator::RemoveAnimatable(const Ref<ConveyorAnimatable>& animatabl
 void ConveyorAnimator::InvalidateDrivingSpriteCache() {
     drivingSpriteToTargets.Clear();
     currentDrivingSprite = nullptr;
-    currentTargets.Clear();
+    currentTargets = nullptr;
+    shownDrivingSprite = nullptr;
 }
 
 std::string ConveyorAnimator::GetIdxFromSpriteName(const std::string& name) {
@@ -77,13 +81,18 @@ std::string ConveyorAnimator::GetIdxFromSpriteName(const std::string& name) {
     return underscore == std::string::npos ? name : name.substr(underscore + 1);
 }
 
+// The targets stay in the cache, which keeps them until it is cleared: a belt moves on to another frame several times
+// in a step, and copying its targets each time would cost more than finding them.
 const List<Ref<Sprite>>& ConveyorAnimator::GetOrBuildTargets(const Ref<Sprite>& drivingSprite) {
-    if (currentDrivingSprite == drivingSprite) return currentTargets;
-    if (!drivingSpriteToTargets.Contains(drivingSprite))
+    if (currentTargets && currentDrivingSprite == drivingSprite) return *currentTargets;
+    const List<Ref<Sprite>>* cached = drivingSpriteToTargets.Find(drivingSprite);
+    if (!cached) {
         drivingSpriteToTargets.Set(drivingSprite, BuildTargetsForDrivingSprite(drivingSprite));
+        cached = drivingSpriteToTargets.Find(drivingSprite);
+    }
     currentDrivingSprite = drivingSprite;
-    currentTargets = drivingSpriteToTargets[drivingSprite];
-    return currentTargets;
+    currentTargets = cached;
+    return *currentTargets;
 }
 
 // One target for each series, in the order of the series; none where the collection has no such frame.
@@ -110,7 +119,10 @@ void ConveyorAnimator::CustomUpdate() { UpdateSpritesAndItems(); }
 void ConveyorAnimator::UpdateSpritesAndItems() {
     const Ref<Sprite> driving = DrivingSprite();
     if (!driving || (animationsData.IsEmpty() && itemsToAnimate.IsEmpty())) return;
-    ShowTargets(GetOrBuildTargets(driving));
+    if (driving != shownDrivingSprite) {
+        ShowTargets(GetOrBuildTargets(driving));
+        shownDrivingSprite = driving;
+    }
     PlaceItems();
 }
 
@@ -126,15 +138,31 @@ void ConveyorAnimator::ShowTargets(const List<Ref<Sprite>>& targets) const {
     }
 }
 
-void ConveyorAnimator::PlaceItems() const {
-    const Quaternion turn = ItemTurn();
+// A belt's item moves at every frame of a step even while the piece holds nothing; an item that shows nothing is
+// left where it is, and one whose place did not change is not touched.
+void ConveyorAnimator::PlaceItems() {
+    const ItemPlacement wanted{.position = displacement, .turn = ItemTurn(), .scale = itemScale};
+    if (!hasPlacement || !wanted.IsSameAs(placement)) {
+        placement = wanted;
+        hasPlacement = true;
+        itemsHoldPlacement = false;
+    }
+    if (!itemsHoldPlacement && !ItemsShowNothing()) WritePlacement();
+}
+
+void ConveyorAnimator::PlaceItemsShown() {
+    if (hasPlacement && !itemsHoldPlacement) WritePlacement();
+}
+
+void ConveyorAnimator::WritePlacement() {
     for (const Weak<ConveyorAnimatableItem>& item : itemsToAnimate.Items()) {
         if (!item) continue;
         Transform& place = *item->GetTransform();
-        place.SetLocalPosition(displacement);
-        place.SetLocalRotation(turn);
-        place.SetLocalScale(itemScale);
+        place.SetLocalPosition(placement.position);
+        place.SetLocalRotation(placement.turn);
+        place.SetLocalScale(placement.scale);
     }
+    itemsHoldPlacement = true;
 }
 
 // The turn of `itemRotation`, worked out again only when those angles change, which they seldom do.

@@ -55,6 +55,14 @@ protected:
     // The driving sprite's frame now, or none.
     Ref<Sprite> DrivingSprite() const;
     void UpdateSpritesAndItems();
+    // Whether the registered items show nothing now, so that where they stand cannot be seen. They are then left
+    // where they are until they show something again, which `PlaceItemsShown` is told of.
+    virtual bool ItemsShowNothing() const { return false; }
+    // Gives the items the place that the last frame worked out for them, unless they hold it already.
+    void PlaceItemsShown();
+    // After an animatable joined or left.
+    virtual void OnAnimatablesChanged() {}
+    const List<Weak<ConveyorAnimatableItem>>& ItemsToAnimate() const { return itemsToAnimate; }
 
     Weak<SpriteRenderer> sprite;  // the driving sprite: the frame that the piece's clips show now
     Vector3 displacement{0, 0, 0};
@@ -64,9 +72,21 @@ protected:
 private:
     REFLECTED(ConveyorAnimator);
 
+    // Where the items stand, as the animated values say.
+    struct ItemPlacement {
+        Vector3 position{0, 0, 0};
+        Quaternion turn = Quaternion::Euler(0, 0, 0);
+        Vector3 scale{1, 1, 1};
+
+        bool IsSameAs(const ItemPlacement& other) const {
+            return position.Equals(other.position) && turn.Equals(other.turn) && scale.Equals(other.scale);
+        }
+    };
+
     List<Ref<Sprite>> BuildTargetsForDrivingSprite(const Ref<Sprite>& drivingSprite) const;
     void ShowTargets(const List<Ref<Sprite>>& targets) const;
-    void PlaceItems() const;
+    void PlaceItems();
+    void WritePlacement();
     Quaternion ItemTurn() const;
 
     List<Ref<SpriteAnimationData>> animationsData;
@@ -74,7 +94,13 @@ private:
     OrderedMap<std::string, Ref<SpriteAnimationData>> animationDataDict;
     OrderedMap<Ref<Sprite>, List<Ref<Sprite>>> drivingSpriteToTargets;
     Ref<Sprite> currentDrivingSprite;
-    List<Ref<Sprite>> currentTargets;
+    const List<Ref<Sprite>>* currentTargets = nullptr;  // in drivingSpriteToTargets
+    // The renderers show the targets of this driving frame: nobody else gives the rollers a frame, so until the
+    // driving frame moves on or the animatables change there is nothing to give them.
+    Ref<Sprite> shownDrivingSprite;
+    ItemPlacement placement;                // worked out at the last frame
+    bool hasPlacement = false;              // whether any frame has worked one out yet
+    bool itemsHoldPlacement = false;        // the items' transforms hold `placement`
     mutable Vector3 turnedAngles{0, 0, 0};  // the angles that itemTurn stands for
     mutable Quaternion itemTurn = Quaternion::Euler(0, 0, 0);
 };

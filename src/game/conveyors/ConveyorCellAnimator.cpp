@@ -6,6 +6,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Transform.h"
+#include "game/conveyors/ConveyorAnimatable.h"
 #include "game/conveyors/ConveyorComponent.h"
 #include "game/conveyors/ConveyorMovableItemData.h"
 #include "game/conveyors/ConveyorSystem.h"
@@ -162,7 +164,7 @@ void ConveyorCellAnimator::UpdateView() {
     }
 }
 
-void ConveyorCellAnimator::ShowInventory() const {
+void ConveyorCellAnimator::ShowInventory() {
     const Ref<Wgo> view = Parent();
     if (const Ref<WgoPart> part = view->MainWgoPart()) part->UpdateDropViewFromInventory();
     const List<Ref<Item>>& items = view->Data()->GetInventory()->Data()->GetInventory();
@@ -170,19 +172,35 @@ void ConveyorCellAnimator::ShowInventory() const {
     ShowItemSprite(shown);
 }
 
-void ConveyorCellAnimator::ShowItem(const Ref<ConveyorMovableItemData>& record) const {
+void ConveyorCellAnimator::ShowItem(const Ref<ConveyorMovableItemData>& record) {
     const Ref<Wgo> view = Parent();
     if (const Ref<WgoPart> part = view->MainWgoPart()) part->UpdateDropViewFromItemData(record);
     const bool named = record && !record->itemId.empty();
     ShowItemSprite(named ? GameBalance::Me()->GetData<ItemDef>(record->itemId) : nullptr);
 }
 
-void ConveyorCellAnimator::ShowItemSprite(const Ref<ItemDef>& shown) const {
+void ConveyorCellAnimator::ShowItemSprite(const Ref<ItemDef>& shown) {
     const Ref<SpriteRenderer> renderer = itemSprite;
     if (!renderer) return;
     const Ref<EasySpritesCollection> sprites = EasySpritesCollection::Instance();
     // Only the picture changes: the item stays on the clock whether or not the piece holds something.
     renderer->sprite = shown && sprites ? sprites->GetSprite(shown->iconId) : nullptr;
+    pictureShowsItem = renderer->sprite != nullptr;
+    // An item that was left standing while it showed nothing takes its place before it is drawn.
+    if (pictureShowsItem) PlaceItemsShown();
+}
+
+void ConveyorCellAnimator::OnAnimatablesChanged() {
+    const Ref<SpriteRenderer> renderer = itemSprite;
+    const SceneObject* picture = renderer ? renderer->GetSceneObject().Get() : nullptr;
+    itemsOnPictureOnly = picture != nullptr;
+    for (const Weak<ConveyorAnimatableItem>& item : ItemsToAnimate().Items()) {
+        const Ref<ConveyorAnimatableItem> animated = item;
+        if (!animated) continue;
+        const Ref<Transform> place = animated->GetTransform();
+        if (animated->GetSceneObject().Get() != picture || place->ChildCount() > 0) itemsOnPictureOnly = false;
+    }
+    pictureShowsItem = renderer && renderer->sprite != nullptr;
 }
 
 // Every frame

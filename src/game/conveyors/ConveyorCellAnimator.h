@@ -40,19 +40,27 @@ public:
     bool ShouldEnableScaleIn() const { return shouldEnableScaleIn; }
     bool ShouldEnableScaleOut() const { return shouldEnableScaleOut; }
 
+protected:
+    bool ItemsShowNothing() const override { return itemsOnPictureOnly && !pictureShowsItem; }
+    void OnAnimatablesChanged() override;
+
 private:
     REFLECTED(ConveyorCellAnimator);
 
     Ref<Wgo> Parent() const;
-    void ShowItem(const Ref<ConveyorMovableItemData>& record) const;
-    void ShowInventory() const;
-    void ShowItemSprite(const Ref<ItemDef>& shown) const;
+    void ShowItem(const Ref<ConveyorMovableItemData>& record);
+    void ShowInventory();
+    void ShowItemSprite(const Ref<ItemDef>& shown);
     void PlayLayer(int layer, int stateHash, float normalizedTime) const;
     // The same as GetStateHash of the state's name.
     static int StateHashOf(ConveyorClockState state);
 
     bool isUndergroundCell = false;
     Weak<SpriteRenderer> itemSprite;  // where a template without drop views draws the item on the piece
+    // The items that the clips move are all the picture of the item, with nothing below it, so that they show
+    // nothing while it does.
+    bool itemsOnPictureOnly = false;
+    bool pictureShowsItem = false;
     mutable Weak<Wgo> parent;
     bool shouldEnableScaleIn = false;
     bool shouldEnableScaleOut = false;

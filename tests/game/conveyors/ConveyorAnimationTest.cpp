@@ -37,6 +37,16 @@ struct PlacingAnimator : ConveyorAnimator {
         itemRotation = angles;
         CustomUpdate();
     }
+
+    // As a piece does when the item it shows comes or goes.
+    void SetItemShown(bool shown) {
+        itemShown = shown;
+        if (shown) PlaceItemsShown();
+    }
+
+    bool ItemsShowNothing() const override { return !itemShown; }
+
+    bool itemShown = true;
 };
 
 // The shipped belt clock: "Out" and "In" last a tenth of a second each, then the belts rest.
@@ -118,6 +128,40 @@ TEST_F(ConveyorAnimationTest, APausedGameFreezesEveryBelt) {
     MainGame::SetIsGamePaused(false);
 }
 
+TEST_F(ConveyorAnimationTest, TheRollersOfAPieceFollowTheDrivingFrameThroughAStepAndALookShownAgain) {
+    Instantiate(Assets::Load<SceneObject>("main/audio"));  // the piece is a source of the belt sound
+    const Ref<SceneObject> piece = Instantiate(Assets::Load<SceneObject>("wgos/conveyor_cell"));
+    const Ref<ConveyorCellAnimator> animator = piece->GetComponentInChildren<ConveyorCellAnimator>();
+    animator->TryRegister();
+    const Ref<SpriteRenderer> drive = piece->GetTransform()->Find("Drive")->GetComponent<SpriteRenderer>();
+    const Ref<SpriteRenderer> rollers = piece->GetTransform()->Find("single_0/Rollers")->GetComponent<SpriteRenderer>();
+    const auto rollersFollow = [&] {
+        // The rollers show the frame that the driving sprite showed when the frame began.
+        const std::string frame = ConveyorAnimator::GetIdxFromSpriteName(drive->sprite->Name());
+        Step();
+        return rollers->sprite->Name() == "conveyor_belt_rollers_0_" + frame;
+    };
+
+    orchestrator->SetState(ConveyorSystemAnimationOrchestrator::OUT_STATE_NAME);
+    List<std::string> frames;
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(rollersFollow());
+        frames.AddUnique(rollers->sprite->Name());
+    }
+    EXPECT_GE(frames.Count(), 3) << "the rollers turn through the step";
+
+    // A look hidden and shown again is dealt its frame anew, though the driving frame stays while the belt rests.
+    orchestrator->SetState(ConveyorSystemAnimationOrchestrator::IDLE_STATE_NAME);
+    Step(3);
+    const Ref<SceneObject> look = rollers->GetSceneObject()->GetTransform()->Parent()->GetSceneObject();
+    look->SetActive(false);
+    rollers->sprite = New<Sprite>();
+    look->SetActive(true);
+    EXPECT_TRUE(rollersFollow());
+    Destroy(piece);
+}
+
 // The item takes the animated offset and turn at every update, however often the angles repeat or change.
 class ConveyorAnimatorItemTest : public SceneTest {};
 
@@ -137,6 +181,26 @@ TEST_F(ConveyorAnimatorItemTest, TheItemOnAPieceTakesEachOffsetAndTurnItIsGiven)
         EXPECT_TRUE(item->GetTransform()->LocalPosition().Equals(offset));
         EXPECT_TRUE(item->GetTransform()->LocalRotation().Equals(Quaternion::Euler(turns[i])));
     }
+    Destroy(piece);
+}
+
+TEST_F(ConveyorAnimatorItemTest, AnItemThatShowsNothingStandsUntilItShowsSomethingAndThenTakesItsPlaceAtOnce) {
+    const Ref<SceneObject> piece = Spawn("{SpriteRenderer: {}, children: {Item: {}}}");
+    const Ref<PlacingAnimator> animator = piece->AddComponent<PlacingAnimator>();
+    const Ref<ConveyorAnimatableItem> item = At(piece, "Item")->AddComponent<ConveyorAnimatableItem>();
+    const Ref<SpriteRenderer> driving = piece->GetComponent<SpriteRenderer>();
+    driving->sprite = New<Sprite>();
+    animator->AddAnimatable(item);
+    const Ref<Transform> place = item->GetTransform();
+
+    animator->SetItemShown(false);
+    animator->Show(driving, {0.32f, 0, 0}, {0, 0, 90});
+    EXPECT_TRUE(place->LocalPosition().Equals({0, 0, 0})) << "nobody sees where an empty piece's item stands";
+    animator->SetItemShown(true);
+    EXPECT_TRUE(place->LocalPosition().Equals({0.32f, 0, 0}));
+    EXPECT_TRUE(place->LocalRotation().Equals(Quaternion::Euler(0, 0, 90)));
+    animator->Show(driving, {0, 0, -0.3f}, {0, 0, 0});
+    EXPECT_TRUE(place->LocalPosition().Equals({0, 0, -0.3f}));
     Destroy(piece);
 }
 
