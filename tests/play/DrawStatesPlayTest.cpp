@@ -149,7 +149,9 @@ TEST_F(DrawStatesPlayTest, StartUpDrawsEachShippedStateBeforeAGameAndLeavesThePl
     BootGame();
     const std::vector<ListedDrawState> shipped = ReadList();
     ASSERT_FALSE(shipped.empty());
-    EXPECT_EQ(DrawStateWarmUp::Remaining(), std::ssize(shipped));
+    const std::vector<ListedDrawState> warmed = StartupWarmUp::WithFoggedTwins(shipped);
+    EXPECT_GT(warmed.size(), shipped.size()) << "the lit states follow with the fog";
+    EXPECT_EQ(DrawStateWarmUp::Remaining(), std::ssize(warmed));
     EXPECT_EQ(DrawStateWarmUp::FrameBudget(), StartupWarmUp::BEHIND_THE_LOGOS_SECONDS);
 
     RunUntil([] { return !Scenes::Find(MainGame::LOGO_SCENE) && IsMainMenuShown(); });
@@ -165,7 +167,7 @@ TEST_F(DrawStatesPlayTest, StartUpDrawsEachShippedStateBeforeAGameAndLeavesThePl
     Step();
     EXPECT_EQ(DrawStateWarmUp::FrameBudget(), StartupWarmUp::IDLE_MENU_SECONDS);
     RunUntil(DrawStateWarmUp::IsFinished, 10);
-    for (const ListedDrawState& listed : shipped) {
+    for (const ListedDrawState& listed : warmed) {
         EXPECT_TRUE(DrawStates::WasDrawnIn(listed.state)) << listed.state.ToText();
     }
 

@@ -54,7 +54,7 @@ const ShaderProperty PropFogPosition = "_FogPosition";
 const ShaderProperty PropFogNoiseIntensity = "_FogNoiseIntensity";
 const ShaderProperty PropFogAmbientIntensity = "_FogAmbientIntensity";
 const ShaderProperty PropFogAdditionalLight = "_FogAdditionalLight";
-const ShaderProperty VERT_FOG_KEYWORD = "VERT_FOG";
+const ShaderProperty VERT_FOG_KEYWORD = VerticalFog::KEYWORD;
 
 float ClockTime() {
     const Ref<EnvironmentEngine> clock = EnvironmentEngine::Instance();

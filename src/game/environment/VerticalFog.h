@@ -17,6 +17,9 @@ class WeatherComponent;
 // usually on weathers, are blended into it each frame.
 class VerticalFog : public Behaviour {
 public:
+    // On while the global fog is, for the lit shaders, which leave the fog out without it.
+    static constexpr std::string_view KEYWORD = "VERT_FOG";
+
     static Ref<VerticalFog> GlobalInstance() { return globalInstance; }
     static const List<Weak<VerticalFog>>& SecondaryFogs() { return secondaryFogs; }
 

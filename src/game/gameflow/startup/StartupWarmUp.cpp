@@ -3,7 +3,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawStateWarmUp.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Scene.h"
+#include "game/environment/VerticalFog.h"
 #include "game/gameflow/MainGame.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 
@@ -34,7 +36,32 @@ std::vector<ListedDrawState> ShippedList() {
     return list ? DrawStates::ParseList(list->text) : std::vector<ListedDrawState>{};
 }
 
+// None for a state whose shader has no fog, or that has it already.
+std::optional<DrawState> FoggedTwin(const DrawState& state) {
+    const Ref<Shader> shader = Shader::Find(state.shader);
+    if (!shader) return std::nullopt;
+    const std::vector<ShaderProperty>& keywords = shader->Keywords();
+    const auto fog = std::ranges::find(keywords, ShaderProperty(VerticalFog::KEYWORD));
+    if (fog == keywords.end()) return std::nullopt;
+    const uint32_t bit = 1u << (fog - keywords.begin());
+    if (state.keywordMask & bit) return std::nullopt;
+    DrawState twin = state;
+    twin.keywordMask |= bit;
+    return twin;
+}
+
 }  // namespace
+
+std::vector<ListedDrawState> StartupWarmUp::WithFoggedTwins(std::vector<ListedDrawState> states) {
+    const size_t listed = states.size();
+    for (size_t index = 0; index < listed; ++index) {
+        std::optional<DrawState> twin = FoggedTwin(states[index].state);
+        if (!twin) continue;
+        const double cost = states[index].firstDrawSeconds;
+        states.push_back({std::move(*twin), cost});
+    }
+    return states;
+}
 
 void StartupWarmUp::BeginBehindTheLogos() {
     static const Callback<> STOP_ON_GAME_START{Unowned, &StartupWarmUp::StopForPlay};
@@ -43,7 +70,7 @@ void StartupWarmUp::BeginBehindTheLogos() {
     MainGame::OnGameStarted.Add(STOP_ON_GAME_START);
     MainGame::OnGoToMainMenu.Remove(GO_ON_IN_THE_MENU);
     MainGame::OnGoToMainMenu.Add(GO_ON_IN_THE_MENU);
-    DrawStateWarmUp::Begin(ShippedList(), BUILDER_THREADS);
+    DrawStateWarmUp::Begin(WithFoggedTwins(ShippedList()), BUILDER_THREADS);
     SetBudget(BEHIND_THE_LOGOS_SECONDS, false);
 }
 

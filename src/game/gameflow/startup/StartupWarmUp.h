@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/render/DrawState.h"
 #include "game/Prelude.h"
 
 namespace hollowmere {
@@ -22,6 +23,9 @@ public:
 
     // Without a list nothing is warmed up.
     static void BeginBehindTheLogos();
+    // The list is gathered on a clear day, but a mist may come in any game: after all of the list, each lit state of it
+    // again with the ground fog, so that the threads build those too once they are through the rest.
+    static std::vector<ListedDrawState> WithFoggedTwins(std::vector<ListedDrawState> states);
     // Clearing the logos away once the menu is up goes a step a frame, so a slow frame would hold it up; so does
     // loading the main scene, which the player waits for. The warm-up waits meanwhile.
     static void Pause();
