@@ -64,10 +64,16 @@ Vector3 Collider::ClosestPoint(Vector3 point) const {
     return gap && gap->distance > 0 ? gap->point : point;
 }
 
+// A new size or kind keeps the body the collider moves with: a drop that grows its collider a little every step looks
+// for none.
 void Collider::Reshape() {
     proxy->needsShape = true;
-    proxy->needsBody = true;
     if (IsActiveAndEnabled()) World::Get().MarkStale(*proxy);
+}
+
+void Collider::OnParentChanged() {
+    proxy->needsBody = true;
+    Reshape();
 }
 
 void Collider::OnEnable() {

@@ -77,7 +77,7 @@ private:
     virtual std::shared_ptr<physics::Shape> MakeShape(Vector3 scale) const = 0;
 
     void OnTransformChanged() override;
-    void OnParentChanged() override { Reshape(); }
+    void OnParentChanged() override;
     void OnLayerChanged() override { Reshape(); }
 
     Vector3 center;
