@@ -88,6 +88,31 @@ protected:
         }
     }
 
+    // A belt from the pallet, an underground belt, and a belt on to the chest.
+    void LayALineWithAnUndergroundBeltInTheMiddle() {
+        GivePlayer("plank", 3);
+        GivePlayer("stone", 1);
+        const std::string pieces[] = {"conveyor_cell_cp", "conveyor_cell_underground_cp", "conveyor_cell_cp"};
+        for (int i = 0; i < 3; ++i) {
+            const std::string& piece = pieces[i];
+            ChooseAtDesk([&](const BuildData& build) { return build.definition && build.definition->id == piece; });
+            PointAt(CellSpot(i));
+            ASSERT_TRUE(Controller()->GetBuildPointer()->PointerObject()->ShownAsActive()) << piece << " " << i;
+            Click();
+            Click(KeyCode::Mouse1);
+        }
+        ASSERT_EQ(PlayerPlanks(), 0);
+        ASSERT_EQ(RecordCountOf("conveyor_cell_underground"), 1);
+    }
+
+    static Ref<ConveyorWgoData> UndergroundBelt() {
+        return As<ConveyorWgoData>(PlacedRecordOf("conveyor_cell_underground"));
+    }
+
+    static bool ChoosesRemove(const BuildData& build) {
+        return build.buildingMode == BuildingDef::BuildingMode::Remove;
+    }
+
     // The belt's cells from the pallet's end to the chest's.
     static List<Ref<ConveyorWgoData>> Cells() {
         List<Ref<ConveyorWgoData>> cells;
@@ -441,6 +466,62 @@ TEST_F(ConveyorBuildPlayTest, TheBeltChestIsLiftedWithMoveAndSetDownElsewhereWit
     EXPECT_FALSE(BuildMoveHelper::HasActiveMove());
     EXPECT_LT(Vector2::Distance(Record("conveyor_chest")->Position().XZ(), aside.XZ()), 0.4f);
     EXPECT_EQ(PlanksIn("conveyor_chest"), 2);
+}
+
+// The underground belt in the middle of a line goes at once when taken down, with its plank and stone given back,
+// and the belts on either side no longer feed or are fed through it.
+TEST_F(ConveyorBuildPlayTest, AnUndergroundBeltTakenDownGoesAtOnceWithItsCostGivenBackAndLeavesAGap) {
+    LayALineWithAnUndergroundBeltInTheMiddle();
+    const List<Ref<ConveyorWgoData>> cells = Cells();
+    ASSERT_EQ(cells.Count(), 2);
+    EXPECT_EQ(ChildrenOf(cells[0]), (List<std::string>{"conveyor_cell_underground"}));
+    EXPECT_EQ(ChildrenOf(UndergroundBelt()), (List<std::string>{"conveyor_cell"}));
+
+    ChooseAtDesk(ChoosesRemove);
+    PointAt(CellSpot(1));
+    Screenshot("conveyor_build_mode_remove_underground");
+    Click();
+    EXPECT_EQ(RecordCountOf("conveyor_cell_underground"), 0) << "it went at once";
+    EXPECT_EQ(DroppedCount("plank"), 1);
+    EXPECT_EQ(DroppedCount("stone"), 1);
+    EXPECT_TRUE(ChildrenOf(cells[0]).IsEmpty()) << "the belt before the gap feeds nothing";
+    EXPECT_TRUE(cells[1]->GetConveyorComponent()->ParentObjects().IsEmpty());
+    EXPECT_EQ(cells[0]->MainWgoPartData()->variationId, "single");
+}
+
+// Lifted with Move, the underground belt leaves a gap; set back down, it joins both of its neighbours again.
+TEST_F(ConveyorBuildPlayTest, AnUndergroundBeltLiftedWithMoveLeavesAGapAndLaidBackJoinsItsNeighboursAgain) {
+    LayALineWithAnUndergroundBeltInTheMiddle();
+    const List<Ref<ConveyorWgoData>> cells = Cells();
+    const Ref<ConveyorWgoData> underground = UndergroundBelt();
+    ASSERT_TRUE(underground);
+
+    ChooseAtDesk([](const BuildData& build) { return build.IsMoveSelection(); });
+    PointAt(CellSpot(1));
+    Click();
+    ASSERT_TRUE(BuildMoveHelper::HasActiveMove()) << "the underground belt is picked up";
+    const Vector3 aside = CellSpot(1) + Vector3{1.28f, 0, 0};
+    PointAt(aside);
+    Screenshot("conveyor_build_mode_move_underground");
+    ASSERT_TRUE(Controller()->GetBuildPointer()->PointerObject()->ShownAsActive());
+    Click();
+    EXPECT_FALSE(BuildMoveHelper::HasActiveMove());
+    EXPECT_LT(Vector2::Distance(underground->Position().XZ(), aside.XZ()), 0.4f);
+    EXPECT_TRUE(ChildrenOf(cells[0]).IsEmpty());
+    EXPECT_TRUE(ChildrenOf(underground).IsEmpty());
+    EXPECT_TRUE(cells[1]->GetConveyorComponent()->ParentObjects().IsEmpty());
+
+    Click(KeyCode::Mouse1);
+    ChooseAtDesk([](const BuildData& build) { return build.IsMoveSelection(); });
+    PointAt(aside);
+    Click();
+    ASSERT_TRUE(BuildMoveHelper::HasActiveMove());
+    PointAt(CellSpot(1));
+    Click();
+    EXPECT_FALSE(BuildMoveHelper::HasActiveMove());
+    EXPECT_EQ(ChildrenOf(cells[0]), (List<std::string>{"conveyor_cell_underground"}));
+    EXPECT_EQ(ChildrenOf(underground), (List<std::string>{"conveyor_cell"}));
+    EXPECT_EQ(RecordCountOf("conveyor_cell_underground"), 1);
 }
 
 }  // namespace
