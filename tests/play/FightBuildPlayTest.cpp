@@ -113,6 +113,34 @@ TEST_F(FightBuildPlayTest, ABarricadeBuiltAtTheBarracksIsPlacedOnTheFieldForTheF
     EXPECT_TRUE(base->GetFightBuildings().IsEmpty());
 }
 
+// What the barracks' desk builds it also takes down: the barricade and the tower go at once, give back what they
+// cost, and are no longer kept for a fight.
+TEST_F(FightBuildPlayTest, ABarricadeAndATowerBuiltAtTheBarracksAreTakenDownThereWithTheirCostGivenBack) {
+    GivePlayer("plank", 10);
+    GivePlayer("stone", 6);
+    player->SetPosition({-18.6f, 0, -0.6f}, true, true);
+    RunFor(1);
+    const Vector3 barricadeSpot{-23, 0, -0.6f};
+    const Vector3 towerSpot{-23, 0, 1.5f};
+    BuildAt("fight_build_desk", "barricade_b", barricadeSpot);
+    BuildAt("fight_build_desk", "tower_b", towerSpot);
+    ASSERT_EQ(base->baseBuildings.Count(), 2);
+
+    ChooseModeAtDesk(BuildingDef::BuildingMode::Remove, "fight_build_desk");
+    PointAt(barricadeSpot);
+    SetDrawing(Drawing::On);
+    Screenshot("fight_build_desk_remove_barricade");
+    SetDrawing(Drawing::Skipped);
+    Click();
+    PointAt(towerSpot);
+    Click();
+    EXPECT_TRUE(base->baseBuildings.IsEmpty()) << "the barracks keep neither for a fight";
+    EXPECT_EQ(RecordCountOf("barricade_pre"), 0);
+    EXPECT_EQ(RecordCountOf("tower_pre"), 0);
+    EXPECT_EQ(DroppedCount("plank"), 10);
+    EXPECT_EQ(DroppedCount("stone"), 6);
+}
+
 // The old road is laid out as the meadow moved east, and its desk and stands go with it.
 TEST_F(FightBuildPlayTest, EachFieldHasItsOwnDeskAndAStandAtEachOfItsPoints) {
     const Ref<WgoDataList> desks = MainGame::GetWorldData()->GetWgoDataList("field_build_desk");

@@ -70,8 +70,8 @@ protected:
     }
 
     // Chooses the desk's entry of that mode, such as Move or Remove, and enters build mode with it.
-    void ChooseModeAtDesk(BuildingDef::BuildingMode mode) {
-        const Ref<UIBuildingWindow> window = OpenDesk();
+    void ChooseModeAtDesk(BuildingDef::BuildingMode mode, std::string_view deskId = "build_desk") {
+        const Ref<UIBuildingWindow> window = OpenDesk(deskId);
         ASSERT_TRUE(window);
         const Ref<UIBuildingWidget> entry =
             window->DisplayedBuildItems().Find([mode](const Ref<UIBuildingWidget>& each) {
