@@ -30,8 +30,9 @@ public:
     int sortingOrder = 0;
     // Hides it without touching the enabled switch, which may belong to somebody else.
     bool forceRenderingOff = false;
-    // Something wide that the rest stands on, such as the ground: drawn after the other solid things, so that the
-    // parts they hide are rejected by depth before they are shaded. Set by the code that builds it.
+    // Something wide that the rest stands on, such as the ground: drawn after the solid sprites and before the solid
+    // meshes, so that what hides a part of the other is drawn first and the part is rejected by depth before it is
+    // shaded. Set by the code that builds it.
     bool isBackdrop = false;
 
     ~Renderer() override;

@@ -122,7 +122,7 @@ TEST_F(WorldDrawingTest, DepthAndOrderDecideWhatIsInFront) {
     EXPECT_EQ(PixelAt({4, 0, 0.1f}), RED);
 }
 
-// The ground goes after the solid things that stand on it, and what blends among the solid things after the ground.
+// The ground goes between the solid sprites and the solid meshes, and what blends among the solid things after all.
 TEST_F(WorldDrawingTest, ABackdropDrawnLastLooksAsItDidAndStillTakesWhatBlendsOverIt) {
     const Ref<MeshRenderer> ground = Place(Ground(), {}, Color::GREEN);
     Place(Cube(), {}, Color::BLUE);

@@ -148,9 +148,10 @@ uint64_t DrawList::LookOf(const Item& item) {
     return look;
 }
 
-// Solid things go by look, then nearest first so that hidden pixels are not shaded. The backdrops come after the other
-// solid things for the same reason, and what blends among the solid things comes after both, so that it still lies
-// over them. Blended ones go from back to front.
+// Solid things go by look, then nearest first so that hidden pixels are not shaded. For the same reason the backdrops
+// come after the solid sprites that stand on them, and before the solid meshes, whose models often reach below the
+// ground; what blends among the solid things comes last, so that it still lies over them. Blended ones go from back to
+// front.
 DrawList::Place DrawList::PlaceInPicture(const Item& item, int index) {
     const int queue = item.appearance.state.queue;
     if (queue < RenderQueue::DECAL) return {queue, SolidStep(item), item.look, item.distance, index};
@@ -160,9 +161,10 @@ DrawList::Place DrawList::PlaceInPicture(const Item& item, int index) {
 }
 
 int DrawList::SolidStep(const Item& item) {
-    enum Step { UNBLENDED, BACKDROP, BLENDED };
+    enum Step { SPRITES, BACKDROPS, MESHES, BLENDED };
     if (item.appearance.state.blend != BlendMode::Opaque) return BLENDED;
-    return item.backdrop ? BACKDROP : UNBLENDED;
+    if (item.backdrop) return BACKDROPS;
+    return item.mesh ? MESHES : SPRITES;
 }
 
 void DrawList::SortIntoBatches() {
