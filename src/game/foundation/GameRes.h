@@ -28,9 +28,12 @@ private:
 };
 
 // Where a reader last found a name's value in a set: the system that serves the name, or an index of the set's list
-// (-1 for a name the set has not). It holds while the set keeps the layout numbered `layout`.
+// (-1 for a name the set has not). It holds while the set keeps the layout numbered `layout`; a place not found yet
+// holds a number that no set's layout ever has, not even that of a set that nobody has asked.
 struct GameResPlace {
-    uint64_t layout = 0;
+    static constexpr uint64_t NOWHERE = ~uint64_t{0};
+
+    uint64_t layout = NOWHERE;
     int index = -1;
     GameResSystemBase* system = nullptr;
 };
@@ -62,9 +65,10 @@ public:
     float Get(std::string_view type, float defaultValue = 0) const;
     // The same with 0 for a missing name, read where `place` says while it holds, else found anew into it.
     float Get(std::string_view type, GameResPlace& place) const {
-        if (place.layout != layout || layout == 0 || place.system) return GetFindingPlace(type, place);
         // The same layout means the same names in the same places, so the index needs no check against the list.
-        return place.index >= 0 ? resValues.Items()[place.index].value : 0;
+        if (place.layout == layout && !place.system) [[likely]]
+            return place.index >= 0 ? resValues.Items()[place.index].value : 0;
+        return GetFindingPlace(type, place);
     }
     float GetWithoutSystemsCheck(std::string_view type, float defaultValue = 0) const;
     int GetInt(std::string_view type) const;

@@ -138,6 +138,8 @@ TEST(GameRes, AReadByPlaceGivesTheValueAsItIsNowInAnySet) {
         EXPECT_EQ(other.Get("b", place), 7) << "the same place read in another set";
         EXPECT_EQ(res.Get("z", missing), res.Get("z"));
     }
+    GameResPlace fresh;
+    EXPECT_EQ(GameRes("c", 5).Get("c", fresh), 5) << "a place not found yet, in a set that nobody asked for its layout";
 }
 
 TEST(GameRes, ConditionsTestWholeAmounts) {

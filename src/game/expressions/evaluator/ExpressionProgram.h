@@ -6,72 +6,68 @@
 namespace MirelightTechnology {
 
 // A rule that gives a flag or a number, flattened once from its tree into steps that run one after the other over a
-// small stack of numbers. Each operator step calls its operator's own function; a constant or a value read by a quoted
-// name as an operand is taken into the step of its operation; a value read by a quoted name is read where it was
-// found the last time; a function that takes its arguments' numbers is handed them from the stack; and `and` and `or`
-// jump past their right operand where the left one decides. Where the kinds of the numbers follow from the tree, the
-// operators are also compiled for those kinds. A call that reads its arguments itself reads them from
-// the tree, so the tree must outlive the program.
+// small stack of numbers. Each step is a function of its own that does its work and goes on to the next one, with the
+// top number in registers, so that no step is decided again while the rule runs. A constant or a value read by a
+// quoted name as an operand is taken into the step of its operation; a value read by a quoted name is read where it
+// was found the last time; a function that takes its arguments' numbers is handed them from the stack; and `and` and
+// `or` jump past their right operand where the left one decides. Where the kinds of the numbers follow from the tree,
+// the program also holds its steps with operators compiled for those kinds. A call that reads its arguments itself
+// reads them from the tree, so the tree must outlive the program.
 class ExpressionProgram {
 public:
     // The most numbers a program holds at once; a deeper rule is left to the tree walk.
     static constexpr int MOST_NUMBERS_HELD = 32;
 
+    struct Step;
+    // A step's work on the top number and those below it (`below` is where the next one pushed down goes). It ends
+    // by going on to the step after it, or another one, which the last step answers with the top number.
+    using StepBody = ExpressionNumber (*)(const Step* step, ExpressionNumber top, ExpressionNumber* below);
+
+    struct Step {
+        StepBody body = nullptr;
+        ExpressionNumber bound;             // pushed, or the constant operand of an operation
+        Operator operation = Operator::Or;  // of a prefix
+        int count = 0;                      // of a call's arguments
+        int jump = 0;                       // how far `and` and `or` go on where their left operand decides
+        int toGeneralSteps = 0;             // how far back, from a read of steps that know their kinds
+        ExpressionFunction::NumbersBody numbersBody = nullptr;
+        const ExpressionFunction* function = nullptr;
+        const ExpressionNode* arguments = nullptr;
+        // Of a read: the set that the name is read from, the name and where it was found the last time.
+        ExpressionFunction::ValueSet valueSet = nullptr;
+        const std::string* name = nullptr;
+        GameResPlace* place = nullptr;
+    };
+
     // None for a tree that may give something other than a number, or holds too many numbers at once.
     static std::optional<ExpressionProgram> Compile(const ExpressionNode& tree);
 
     // Gives what the tree's `EvaluateNumber` would, and throws where it would.
-    ExpressionNumber Run() const {
-        if (!stepsWithKnownKinds.empty()) {
-            if (const std::optional<ExpressionNumber> result = RunSteps<true>(stepsWithKnownKinds)) return *result;
-        }
-        return *RunSteps<false>(steps);
+    ExpressionNumber Run() const { return RunFrom(&steps[firstStep]); }
+    // Runs the steps from `first` on, over a stack of their own.
+    static ExpressionNumber RunFrom(const Step* first) {
+        union Numbers {
+            Numbers() {}
+            ExpressionNumber below[MOST_NUMBERS_HELD + 1];  // one more, where a call's arguments are laid in a row
+        } numbers;
+        return first->body(first, ExpressionNumber(), numbers.below);
     }
 
     // What the program's functions, its arguments' included, read of the scope.
     ScopeReads ReadsOfScope() const { return scopeReads; }
-    int StepCount() const { return static_cast<int>(steps.size()); }
+    // Of the steps that do not know their kinds, the last one left out.
+    int StepCount() const { return generalStepCount - 1; }
     // Whether its operators know the kinds of their operands, where every value it reads is found.
-    bool KnowsKinds() const { return !stepsWithKnownKinds.empty(); }
+    bool KnowsKinds() const { return firstStep != 0; }
 
 private:
     friend class ProgramCompiler;
 
-    struct Step {
-        enum class Kind : uint8_t {
-            Push,                // the bound number
-            Read,                // the value `name` in the set of `function`, where `arguments` found it
-            Call,                // `function`, which reads its `count` `arguments` from the tree
-            CallOnNumbers,       // `numbersBody` of `function`, on the `count` numbers on top of the stack
-            Prefix,              // `operation` on the top number
-            Infix,               // `infix` on the two top numbers
-            InfixWithBound,      // `infix` on the top number and the bound one
-            InfixWithRead,       // `infix` on the top number and the value read as by Read
-            ReadInfixWithBound,  // `infix` on the value read as by Read and the bound number
-            SkipUnlessTrue,      // `and`: a false top number gives false and goes on at `target`
-            SkipIfTrue,          // `or`: a true top number gives true and goes on at `target`
-            MakeFlag,            // the top number as a flag, after the right operand of `and` or `or`
-        };
-
-        Kind kind = Kind::Push;
-        Operator operation = Operator::Or;
-        int count = 0;
-        size_t target = 0;
-        ExpressionNumber bound;
-        operators::NumberInfix infix = nullptr;
-        ExpressionFunction::NumbersBody numbersBody = nullptr;
-        const ExpressionFunction* function = nullptr;
-        const ExpressionNode* arguments = nullptr;
-        const std::string* name = nullptr;
-    };
-
-    // None where the steps know their kinds and a value read was not found.
-    template <bool KINDS_KNOWN>
-    static std::optional<ExpressionNumber> RunSteps(const std::vector<Step>& program);
-
+    // The steps that do not know their kinds, each ending in a last step; then those that know them, if any: those
+    // run first, and a read of theirs that finds no set runs the others instead.
     std::vector<Step> steps;
-    // The same steps, their operators and functions knowing their operands' kinds; or none.
-    std::vector<Step> stepsWithKnownKinds;
+    int generalStepCount = 0;
+    size_t firstStep = 0;
     ScopeReads scopeReads = 0;
 };
 

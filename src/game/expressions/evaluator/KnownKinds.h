@@ -4,7 +4,7 @@
 
 // Numbers whose kinds a compiled rule knows before it runs: a constant's kind is fixed, a value read by name is a
 // single, and most operators give a kind that follows from their operands' kinds. An operator step that knows both
-// kinds reads its operands without looking at them first.
+// kinds reads its operands without looking at them first (ProgramSteps.h).
 namespace MirelightTechnology::operators {
 
 // The kinds of `ExpressionNumber`, in its order, and one for a number whose kind only the running rule shows.
@@ -63,17 +63,8 @@ bool operator==(const KnownNumber<A>& a, const KnownNumber<B>& b) {
     return a <=> b == 0;
 }
 
-template <Operator OPERATION, KnownKind A, KnownKind B>
-ExpressionNumber KnownInfixOf(ExpressionNumber a, ExpressionNumber b) {
-    return ApplyInfix(OPERATION, KnownNumber<A>(a), KnownNumber<B>(b));
-}
-
 // The kind that an operator between two numbers of these kinds gives, or a prefix before one.
 KnownKind KindOfInfix(Operator operation, KnownKind a, KnownKind b);
 KnownKind KindOfPrefix(Operator operation, KnownKind operand);
-
-// The operator's step for operands of these kinds; with a kind unknown it reads that operand as `InfixFor`'s does.
-// Not for Or, And and Coalesce.
-NumberInfix KnownInfixFor(Operator operation, KnownKind a, KnownKind b);
 
 }  // namespace MirelightTechnology::operators
