@@ -44,8 +44,10 @@ elseif(HOLLOWMERE_FLAVOUR STREQUAL "sanitize")
                     OUTPUT_VARIABLE sanitizer_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
     cmake_path(GET sanitizer_runtime PARENT_PATH sanitizer_runtime_folder)
     add_link_options(-shared-libsan LINKER:-rpath,${sanitizer_runtime_folder})
+    # The sanitized tests spend their time in the game's code, whose small functions were calls of their own
+    # unoptimised. Optimised, each unit takes longer to compile, and every test that plays takes far less.
     set(OPTIMISE_engine -O1)
-    set(OPTIMISE_game -O0)
+    set(OPTIMISE_game -O1)
 else()
     message(FATAL_ERROR "Unknown flavour '${HOLLOWMERE_FLAVOUR}'")
 endif()
