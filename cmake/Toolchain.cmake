@@ -37,8 +37,8 @@ elseif(HOLLOWMERE_FLAVOUR STREQUAL "sanitize")
     add_link_options(-fsanitize=address,undefined)
     # The leak check at exit looks at a leak's allocating frames in turn, asking the symbolizer for each whose module
     # no suppression names. With the checks' runtime linked into the program, the first frame, its malloc, lay in the
-    # test program itself, so every test process that met a suppressed leak of a system library (any that shapes
-    # text) started the symbolizer on all 740 MB of it: 1.2-2 s of CPU. In a library of its own, that frame is looked
+    # test program itself, so every test process that met a suppressed leak of a system library (fontconfig keeps
+    # some) started the symbolizer on all 740 MB of it: 1.5-2 s of CPU. In a library of its own, that frame is looked
     # up in the small runtime, and the next one matches its suppression by module.
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.asan-x86_64.so
                     OUTPUT_VARIABLE sanitizer_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
