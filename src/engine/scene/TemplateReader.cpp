@@ -153,6 +153,8 @@ bool TemplateReader::ReadProperty(const Document& entry, SceneObject& object) {
         SetBuiltWhenShown(object, entry.AsBool());
     } else if (key == "freedWhenHidden") {
         SetFreedWhenHidden(object, entry.AsBool());
+    } else if (key == "heldWhenHidden") {
+        SetHeldWhenHidden(object, entry.AsBool());
     } else if (key == "tag") {
         object.tag = entry.AsText();
     } else if (key == "layer") {

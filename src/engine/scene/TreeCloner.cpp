@@ -1,6 +1,7 @@
 #include "engine/scene/TreeCloner.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -13,15 +14,26 @@ namespace engine {
 
 namespace {
 
+// A look of a template that a copy of its parent has not made, or has made only since.
+struct HeldPlace {
+    Ref<SceneObject> look;   // of the template
+    Weak<SceneObject> made;  // its copy, while there is one
+    Weak<SceneObject> next;  // the copy of the first sibling after it that was copied with the rest; none at the end
+};
+
+using HeldPlaces = std::vector<HeldPlace>;  // in the order of the template's children
+
 // Few objects take part in building when shown, so their records are kept beside them rather than in every object.
 struct AwaitedContent {
     std::unordered_set<const SceneObject*> builtWhenShown;              // objects of templates
     std::unordered_set<const SceneObject*> freedWhenHidden;             // objects of templates, built when shown too
+    std::unordered_set<const SceneObject*> heldWhenHidden;              // objects of templates, freed when hidden too
     std::unordered_map<const SceneObject*, Ref<SceneObject>> awaiting;  // a copy and its template object
     std::unordered_map<const SceneObject*, Ref<SceneObject>> freeable;  // a built copy of a look freed when hidden
     std::unordered_set<const SceneObject*> hidden;                      // such copies deactivated in this frame
+    std::unordered_map<const SceneObject*, HeldPlaces> held;            // by the copy whose children they are
 
-    bool IsEmpty() const { return awaiting.empty() && builtWhenShown.empty() && freeable.empty(); }
+    bool IsEmpty() const { return awaiting.empty() && builtWhenShown.empty() && freeable.empty() && held.empty(); }
 };
 
 AwaitedContent& Records() {
@@ -47,6 +59,48 @@ Ref<SceneObject> FreeableOriginal(const SceneObject& original, bool isRoot) {
     return freeable ? Ref<SceneObject>(const_cast<SceneObject*>(&original)) : nullptr;
 }
 
+// Whether a copy of the parent of `original` holds its place instead of copying it.
+bool HoldsPlaceOf(const SceneObject& original) {
+    return !original.IsActiveSelf() && Records().heldWhenHidden.contains(&original);
+}
+
+HeldPlaces* PlacesHeldBy(const SceneObject& holder) {
+    AwaitedContent& records = Records();
+    const auto found = records.held.find(&holder);
+    return found == records.held.end() ? nullptr : &found->second;
+}
+
+HeldPlace* PlaceOf(const SceneObject& holder, const Ref<SceneObject>& look) {
+    HeldPlaces* places = look ? PlacesHeldBy(holder) : nullptr;
+    if (!places) return nullptr;
+    const auto found = std::ranges::find_if(*places, [&](const HeldPlace& place) { return place.look == look; });
+    return found == places->end() ? nullptr : &*found;
+}
+
+// The place of a copy made in a place that its parent holds; none for other objects.
+HeldPlace* PlaceMadeAs(const SceneObject& copy) {
+    const Ref<Transform> parent = copy.GetTransform()->Parent();
+    HeldPlaces* places = parent ? PlacesHeldBy(*parent->GetSceneObject()) : nullptr;
+    if (!places) return nullptr;
+    const auto found = std::ranges::find_if(*places, [&](const HeldPlace& place) { return place.made.Get() == &copy; });
+    return found == places->end() ? nullptr : &*found;
+}
+
+std::optional<size_t> ChildIndexOf(const Weak<SceneObject>& sibling, const SceneObject& holder) {
+    if (!sibling || sibling->GetTransform()->Parent() != holder.GetTransform()) return std::nullopt;
+    return static_cast<size_t>(sibling->GetTransform()->SiblingIndex());
+}
+
+// Where the look of a place goes among the children: before the looks made since in later places of its run, and
+// before the sibling that followed the run in the template.
+size_t ChildIndexFor(const HeldPlaces& places, size_t which, const SceneObject& holder) {
+    const Weak<SceneObject>& next = places[which].next;
+    for (size_t later = which + 1; later < places.size() && places[later].next == next; ++later) {
+        if (const std::optional<size_t> index = ChildIndexOf(places[later].made, holder)) return *index;
+    }
+    return ChildIndexOf(next, holder).value_or(static_cast<size_t>(holder.GetTransform()->ChildCount()));
+}
+
 }  // namespace
 
 void SetBuiltWhenShown(SceneObject& object, bool value) {
@@ -69,6 +123,33 @@ void SetFreedWhenHidden(SceneObject& object, bool value) {
 }
 
 bool IsFreedWhenHidden(const SceneObject& object) { return Records().freedWhenHidden.contains(&object); }
+
+void SetHeldWhenHidden(SceneObject& object, bool value) {
+    SetFreedWhenHidden(object, value);
+    if (value) {
+        Records().heldWhenHidden.insert(&object);
+    } else {
+        Records().heldWhenHidden.erase(&object);
+    }
+}
+
+bool IsHeldWhenHidden(const SceneObject& object) { return Records().heldWhenHidden.contains(&object); }
+
+Ref<SceneObject> FindLookInPlace(const SceneObject& holder, const Ref<SceneObject>& look) {
+    const HeldPlace* place = PlaceOf(holder, look);
+    return place ? Ref<SceneObject>(place->made) : look;
+}
+
+Ref<SceneObject> MakeLookInPlace(SceneObject& holder, const Ref<SceneObject>& look) {
+    HeldPlace* place = PlaceOf(holder, look);
+    if (!place) return look;
+    if (place->made) return place->made;
+    const HeldPlaces& places = *PlacesHeldBy(holder);
+    const size_t index = ChildIndexFor(places, static_cast<size_t>(place - places.data()), holder);
+    const Ref<SceneObject> made = TreeCloner::MakeInPlace(holder, *look, index);
+    place->made = made;
+    return made;
+}
 
 bool IsAwaitingContent(const SceneObject& object) { return Records().awaiting.contains(&object); }
 
@@ -99,6 +180,10 @@ void FreeHiddenContent() {
         const Ref<SceneObject> original = built->second;
         records.freeable.erase(built);
         auto& copy = const_cast<SceneObject&>(*object);
+        if (PlaceMadeAs(copy)) {
+            Guarded([&] { DestroyNow(Ref<SceneObject>(&copy)); });
+            continue;
+        }
         Guarded([&] { TreeCloner::Empty(copy); });
         records.awaiting.emplace(&copy, original);
     }
@@ -110,8 +195,10 @@ void ForgetAwaitedContent(const SceneObject& object) {
     records.awaiting.erase(&object);
     records.builtWhenShown.erase(&object);
     records.freedWhenHidden.erase(&object);
+    records.heldWhenHidden.erase(&object);
     records.freeable.erase(&object);
     records.hidden.erase(&object);
+    records.held.erase(&object);
 }
 
 // Takes a built copy back to its transform alone. Its content is destroyed at once, as it is inactive and no hook of it
@@ -177,11 +264,48 @@ void TreeCloner::CopyComponents(const SceneObject& original, SceneObject& copy) 
     }
 }
 
+// The looks whose places the copy holds are left out, and each learns the sibling copied after it.
 void TreeCloner::CopyChildren(const SceneObject& original, SceneObject& copy) {
+    HeldPlaces places;
+    size_t placesWithoutNext = 0;
     copy.transform->children.reserve(original.transform->children.size());
     for (const Ref<SceneObject>& child : original.transform->children) {
-        CopyStructure(*child, false)->transform->Link(copy.transform, nullptr);
+        if (HoldsPlaceOf(*child)) {
+            places.push_back({.look = child});
+            continue;
+        }
+        const Ref<SceneObject> childCopy = CopyStructure(*child, false);
+        childCopy->transform->Link(copy.transform, nullptr);
+        for (; placesWithoutNext < places.size(); ++placesWithoutNext) places[placesWithoutNext].next = childCopy;
     }
+    if (!places.empty()) Records().held.emplace(&copy, std::move(places));
+    CopyHeldPlaces(original, copy);
+}
+
+// A copy of a copy holds the same places, with the counterparts of what the original made in them.
+void TreeCloner::CopyHeldPlaces(const SceneObject& original, const SceneObject& copy) {
+    const HeldPlaces* originalPlaces = PlacesHeldBy(original);
+    if (!originalPlaces) return;
+    const auto counterpart = [this](const Weak<SceneObject>& object) {
+        return object ? Weak<SceneObject>(static_cast<SceneObject*>(context.CopyOf(*object))) : Weak<SceneObject>();
+    };
+    HeldPlaces places;
+    for (const HeldPlace& place : *originalPlaces) {
+        places.push_back({.look = place.look, .made = counterpart(place.made), .next = counterpart(place.next)});
+    }
+    Records().held.emplace(&copy, std::move(places));
+}
+
+// The copy of a template's look, made as its transform alone that waits for the rest, as the child at `index`.
+Ref<SceneObject> TreeCloner::MakeInPlace(SceneObject& holder, const SceneObject& look, size_t index) {
+    TreeCloner cloner;
+    const Ref<SceneObject> made = cloner.CopyStructure(look, false);
+    std::vector<Ref<SceneObject>>& siblings = holder.transform->children;
+    siblings.emplace(siblings.begin() + static_cast<std::ptrdiff_t>(index), made);
+    made->transform->parent = holder.transform;
+    made->transform->SettleTree();
+    holder.AnnounceNewChildren();
+    return made;
 }
 
 // The objects above a look and their components stand in the same places in the copy as in the template, unless

@@ -27,6 +27,7 @@ private:
 
     friend void BuildAwaitedContent(SceneObject& copy);
     friend void FreeHiddenContent();
+    friend Ref<SceneObject> MakeLookInPlace(SceneObject& holder, const Ref<SceneObject>& look);
 
     TreeCloner() = default;
 
@@ -36,6 +37,8 @@ private:
     Ref<SceneObject> CopyStructure(const SceneObject& original, bool isRoot);
     void CopyComponents(const SceneObject& original, SceneObject& copy);
     void CopyChildren(const SceneObject& original, SceneObject& copy);
+    void CopyHeldPlaces(const SceneObject& original, const SceneObject& copy);
+    static Ref<SceneObject> MakeInPlace(SceneObject& holder, const SceneObject& look, size_t index);
     void MapAncestors(const SceneObject& original, const SceneObject& copy);
     void CopyFields();
     static const SceneObject* Parent(const SceneObject& object);
@@ -57,6 +60,22 @@ bool IsBuiltWhenShown(const SceneObject& object);
 // built again the next time it is shown. For looks that change often, of objects of which there are thousands.
 void SetFreedWhenHidden(SceneObject& object, bool value);
 bool IsFreedWhenHidden(const SceneObject& object);
+
+// In a template: the same as freed when hidden, and a copy of this look, when it starts inactive, is not made at all:
+// the copy of its parent holds its place, and makes it only when asked for it by `MakeLookInPlace`; once hidden again
+// at the end of a frame it goes back to being a place. So nothing, not even a search by name, reaches it until it is
+// made, and references to it in the copy still name the template's look, which `FindLookInPlace` and `MakeLookInPlace`
+// turn into the copy's. For the looks of objects of which there are thousands, each with many looks and showing one.
+void SetHeldWhenHidden(SceneObject& object, bool value);
+bool IsHeldWhenHidden(const SceneObject& object);
+
+// What stands for `look`, a look of the template of `holder`'s children, under `holder`: its copy, or none while
+// `holder` holds only its place. `look` itself where `holder` holds no place for it, as in a template or where the
+// look was copied with the rest.
+Ref<SceneObject> FindLookInPlace(const SceneObject& holder, const Ref<SceneObject>& look);
+// The same, but a look that has only its place is made there, inactive and waiting for its content, which it gets
+// when it is activated.
+Ref<SceneObject> MakeLookInPlace(SceneObject& holder, const Ref<SceneObject>& look);
 
 // A copy that still waits for the components and children of its template object.
 bool IsAwaitingContent(const SceneObject& object);

@@ -245,6 +245,99 @@ children:
     EXPECT_TRUE(IsAwaitingContent(*At(second, "Looks/Plain"))) << "a copy of a built look is freed as well";
 }
 
+// Of these looks a copy makes only the one it shows; the others are places between its children.
+constexpr std::string_view HELD_LOOKS = R"(
+Lantern: {flame: Looks/Blue}
+children:
+  Looks:
+    Lantern: {flame: Red}
+    children:
+      Plain: {heldWhenHidden: true, children: {Wick: {Probe: }}}
+      Red: {active: false, heldWhenHidden: true, position: [1, 0, 0], children: {Flame: {Probe: }}}
+      Green: {active: false, heldWhenHidden: true}
+      Hook: {}
+      Blue: {active: false, heldWhenHidden: true, Lantern: {partner: /}}
+)";
+
+std::string ChildNames(const Ref<SceneObject>& object) {
+    std::string names;
+    for (const Ref<Transform>& child : object->GetTransform()->Children()) {
+        names += (names.empty() ? "" : " ") + child->Name();
+    }
+    return names;
+}
+
+TEST_F(TemplateTest, AHeldLookIsMadeInItsPlaceWhenAskedForAndGoesBackToItOnceHidden) {
+    const Ref<SceneObject> original = ParseTemplate(HELD_LOOKS);
+    const Ref<SceneObject> red = At(original, "Looks/Red");
+    const Ref<SceneObject> green = At(original, "Looks/Green");
+    const Ref<SceneObject> copy = Instantiate(original);
+    const Ref<SceneObject> looks = At(copy, "Looks");
+    EXPECT_TRUE(IsHeldWhenHidden(*red));
+    EXPECT_EQ(ChildNames(looks), "Plain Hook");
+    EXPECT_EQ(looks->GetComponent<Lantern>()->flame, red->GetTransform()) << "a reference names the template's look";
+    EXPECT_FALSE(FindLookInPlace(*looks, red));
+    EXPECT_EQ(FindLookInPlace(*looks, At(copy, "Looks/Plain")), At(copy, "Looks/Plain"));
+    EXPECT_EQ(FindLookInPlace(*At(original, "Looks"), red), red) << "a template holds no places";
+    EXPECT_EQ(Probe::TakeJournal(), "Wick.Create Wick.Enable");
+
+    const Ref<SceneObject> madeGreen = MakeLookInPlace(*looks, green);
+    const Ref<SceneObject> madeRed = MakeLookInPlace(*looks, red);
+    EXPECT_EQ(ChildNames(looks), "Plain Red Green Hook");
+    EXPECT_EQ(MakeLookInPlace(*looks, red), madeRed);
+    EXPECT_EQ(FindLookInPlace(*looks, red), madeRed);
+    EXPECT_FALSE(madeRed->IsActiveSelf());
+    EXPECT_TRUE(IsAwaitingContent(*madeRed));
+    EXPECT_EQ(madeRed->GetTransform()->Position(), Vector3(1, 0, 0));
+    EXPECT_EQ(Probe::TakeJournal(), "");
+
+    madeRed->SetActive(true);
+    EXPECT_TRUE(At(copy, "Looks/Red/Flame")->IsActiveInHierarchy());
+    MakeLookInPlace(*looks, At(original, "Looks/Blue"))->SetActive(true);
+    EXPECT_EQ(ChildNames(looks), "Plain Red Green Hook Blue");
+    EXPECT_EQ(At<Lantern>(copy, "Looks/Blue")->partner, copy->GetComponent<Lantern>());
+
+    madeRed->SetActive(false);
+    SceneLoop::DestroyPending();
+    EXPECT_TRUE(madeRed->IsDestroyed());
+    EXPECT_FALSE(FindLookInPlace(*looks, red));
+    EXPECT_EQ(ChildNames(looks), "Plain Green Hook Blue");
+    EXPECT_EQ(Probe::TakeJournal(), "Flame.Create Flame.Enable Flame.Disable Flame.Destroy");
+
+    At(copy, "Looks/Plain")->SetActive(false);
+    SceneLoop::DestroyPending();
+    EXPECT_EQ(ChildNames(looks), "Plain Green Hook Blue") << "a look copied with the rest keeps its transform";
+    EXPECT_TRUE(IsAwaitingContent(*At(copy, "Looks/Plain")));
+    EXPECT_EQ(Probe::TakeJournal(), "Wick.Disable Wick.Destroy");
+
+    MakeLookInPlace(*looks, red)->SetActive(true);
+    EXPECT_EQ(ChildNames(looks), "Plain Red Green Hook Blue");
+    EXPECT_EQ(Probe::TakeJournal(), "Flame.Create Flame.Enable");
+    EXPECT_FALSE(madeGreen->IsDestroyed()) << "a look made but never shown stays";
+}
+
+TEST_F(TemplateTest, ACopyOfACopyHoldsTheSamePlacesWithTheCounterpartsOfItsLooks) {
+    const Ref<SceneObject> original = ParseTemplate(HELD_LOOKS);
+    const Ref<SceneObject> red = At(original, "Looks/Red");
+    const Ref<SceneObject> first = Instantiate(original);
+    MakeLookInPlace(*At(first, "Looks"), red)->SetActive(true);
+
+    const Ref<SceneObject> second = Instantiate(first);
+    const Ref<SceneObject> looks = At(second, "Looks");
+    EXPECT_EQ(ChildNames(looks), "Plain Red Hook");
+    EXPECT_EQ(FindLookInPlace(*looks, red), At(second, "Looks/Red"));
+    EXPECT_NE(FindLookInPlace(*looks, red), FindLookInPlace(*At(first, "Looks"), red));
+    EXPECT_FALSE(FindLookInPlace(*looks, At(original, "Looks/Green")));
+    MakeLookInPlace(*looks, At(original, "Looks/Green"));
+    EXPECT_EQ(ChildNames(looks), "Plain Red Green Hook");
+    EXPECT_EQ(second->GetComponent<Lantern>()->flame, At<Transform>(original, "Looks/Blue"));
+
+    DestroyNow(first);
+    SceneLoop::DestroyPending();
+    FreeUnreferenced();
+    EXPECT_EQ(FindLookInPlace(*looks, red), At(second, "Looks/Red")) << "each copy keeps its own places";
+}
+
 TEST_F(TemplateTest, RegisteredKeyReplacesTheTransformInPlace) {
     WriteContent("lamp.yaml", "{scale: [2, 2, 2], Lantern: {flame: .}, children: {Flame: }}");
     const Ref<SceneObject> root = Spawn("{extends: lamp, hang: {chain: 3}}");

@@ -288,8 +288,12 @@ void Wgo::GetFxOnDieParams(Vector3& position, Vector3& size) const {
     if (!definition || !definition->getFxOnDieSizeFromBuildCollider || !mainWgoPart) return;
 
     const Ref<WgoPartState> state = mainWgoPart->CurrentWgoPartState();
-    const Ref<Transform> root =
-        state && state->gameObject ? state->gameObject->GetTransform() : mainWgoPart->GetTransform();
+    Ref<Transform> root = mainWgoPart->GetTransform();
+    if (state && state->gameObject) {
+        const Ref<SceneObject> look = mainWgoPart->LookOf(*state);
+        if (!look) return;  // a look that was never made holds no box
+        root = look->GetTransform();
+    }
     const Ref<BoxCollider> box = FindBuildAreaBox(root);
     if (!box) return;
     position = box->GetTransform()->TransformPoint(box->Center());

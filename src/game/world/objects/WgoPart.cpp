@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/TreeCloner.h"
 #include "engine/ui/text/WorldText.h"
 #include "game/conveyors/ConveyorMovableItemData.h"
 #include "game/crafting/ReservoirView.h"
@@ -223,12 +224,19 @@ Ref<WgoPartState> WgoPart::CurrentWgoPartState() const {
     });
 }
 
+Ref<SceneObject> WgoPart::LookOf(const WgoPartState& state) const {
+    if (!state.gameObject) return nullptr;
+    return FindLookInPlace(*GetSceneObject(), state.gameObject);
+}
+
 void WgoPart::ApplyWgoPartState(const Ref<WgoPartState>& state) {
     for (const Ref<WgoPartState>& other : variations) {
-        if (other && other->gameObject) other->gameObject->SetActive(false);
+        if (!other) continue;
+        if (const Ref<SceneObject> look = LookOf(*other)) look->SetActive(false);
     }
     if (wgoPartData) wgoPartData->TakeShownState(state->variationId, state->rotationIndex);
-    if (const Ref<SceneObject> shown = state->gameObject) {
+    const Ref<SceneObject> shown = state->gameObject ? MakeLookInPlace(*GetSceneObject(), state->gameObject) : nullptr;
+    if (shown) {
         shown->SetActive(true);
         const Ref<Transform> transform = shown->GetTransform();
         Vector3 scale = transform->LocalScale();

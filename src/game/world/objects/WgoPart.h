@@ -115,6 +115,9 @@ public:
     const List<Weak<Collider>>& InteractableColliders() const { return interactableColliders; }
     Ref<CapsuleCollider> CapsulePhysicsCollider() const { return capsulePhysicsCollider; }
     Ref<WgoPartState> CurrentWgoPartState() const;
+    // The object that shows a state in this part; none while a look that is made only when shown has not been.
+    // A part's looks are children of its object.
+    Ref<SceneObject> LookOf(const WgoPartState& state) const;
     Ref<Transform> CustomBubblePoint() const { return customBubblePoint; }
     Ref<SpawnConfiguration> GetSpawnConfiguration() const { return spawnConfiguration; }
     void SetSpawnConfiguration(Ref<SpawnConfiguration> value) { spawnConfiguration = std::move(value); }

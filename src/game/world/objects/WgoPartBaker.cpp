@@ -43,8 +43,9 @@ Ref<GDPointBakedData> BakeGDPoint(const GDPoint& point, Vector3 origin) {
 
 bool BelongsToState(const Ref<Transform>& transform, const WgoPart& part, const Ref<WgoPartState>& state) {
     for (const Ref<WgoPartState>& other : part.Variations()) {
-        if (!other || !other->gameObject) continue;
-        if (transform->IsChildOf(other->gameObject->GetTransform())) return other == state;
+        const Ref<SceneObject> look = other ? part.LookOf(*other) : nullptr;
+        if (!look) continue;
+        if (transform->IsChildOf(look->GetTransform())) return other == state;
     }
     return true;  // shared by every state
 }
