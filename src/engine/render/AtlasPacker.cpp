@@ -2,9 +2,49 @@
 
 #include <algorithm>
 
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
+namespace {
+
+// A picture with a margin that repeats its edge, which keeps neighbours out of turned, scaled and filtered draws.
+Picture Padded(const Picture& picture, int padding) {
+    return picture.Cropped(-padding, -padding, picture.width + 2 * padding, picture.height + 2 * padding);
+}
+
+// A page of sprites. Its pixels are only the sprites', so it can paint them again from them.
+class AtlasPage : public Texture {
+public:
+    void Construct(const AtlasSettings& settings) {
+        Texture::Construct(settings.width, settings.height);
+        padding = settings.padding;
+        LetPixelsGoOnceUploaded();
+    }
+
+    void Hold(const Sprite& sprite, Vector2Int corner) { sprites.push_back({&sprite, corner}); }
+
+protected:
+    // What a sprite no longer there held stays clear, as nothing draws it.
+    Picture RebuildPicture() const override {
+        Picture page(Width(), Height());
+        for (const Held& held : sprites) {
+            if (held.sprite) page.Paste(Padded(held.sprite->GetPicture(), padding), held.corner.x, held.corner.y);
+        }
+        return page;
+    }
+
+private:
+    struct Held {
+        Weak<Sprite> sprite;
+        Vector2Int corner;  // of its margin
+    };
+
+    std::vector<Held> sprites;
+    int padding = 0;
+};
+
+}  // namespace
 
 void AtlasPacker::Construct(AtlasSettings wanted) {
     settings.width = Math::Clamp(wanted.width, 1, MAX_PAGE_SIDE);
@@ -23,17 +63,15 @@ bool AtlasPacker::Takes(const Picture& picture) const {
     return fitsOnAPage && std::max(picture.width, picture.height) <= MAX_SIDE;
 }
 
-AtlasPacker::Place AtlasPacker::Pack(const Picture& picture) {
-    // A margin that repeats the edge keeps neighbours out of turned, scaled and filtered draws.
-    const int padding = settings.padding;
-    const Picture padded =
-        picture.Cropped(-padding, -padding, picture.width + 2 * padding, picture.height + 2 * padding);
+AtlasPacker::Place AtlasPacker::Pack(const Picture& picture, const Sprite& owner) {
+    const Picture padded = Padded(picture, settings.padding);
     Shelf& shelf = ShelfFor(padded.width, padded.height);
-    const Ref<Texture> page = shelf.page;
+    const Ref<AtlasPage> page = Cast<AtlasPage>(shelf.page);
     const Vector2Int corner = shelf.next;
     page->SetPixels(corner.x, corner.y, padded);
+    page->Hold(owner, corner);
     shelf.next.x += padded.width;
-    return {page, corner + Vector2Int::ONE * padding};
+    return {page, corner + Vector2Int::ONE * settings.padding};
 }
 
 AtlasPacker::Shelf& AtlasPacker::ShelfFor(int width, int height) {
@@ -48,7 +86,7 @@ AtlasPacker::Shelf& AtlasPacker::ShelfFor(int width, int height) {
 
 AtlasPacker::Shelf& AtlasPacker::AddShelf(int height) {
     if (!newestPage || usedHeight + height > settings.height) {
-        const Ref<Texture> page = New<Texture>(settings.width, settings.height);
+        const Ref<AtlasPage> page = New<AtlasPage>(settings);
         page->SetName("Sprite atlas");
         page->filterMode = FilterMode::Point;
         page->wrapMode = WrapMode::Clamp;

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Sprite;
 class Texture;
 struct Picture;
 
@@ -21,7 +22,8 @@ struct AtlasSettings {
 
 // Fills pages with rows of pictures of about one height. A page lives as long as a sprite on it: once the last one is
 // gone, its rows are dropped, and the next pictures go onto pages that are in use or onto a fresh one. A page that is
-// full is followed by a fresh one of the same size.
+// full is followed by a fresh one of the same size. Once on the device a page lets its pixels go, and makes them again
+// from its sprites when they are read or the device needs them anew.
 class AtlasPacker : public Object {
 public:
     // Larger pictures, and those that would not fit on a page with their padding, get a texture of their own.
@@ -42,8 +44,8 @@ public:
 
     const AtlasSettings& Settings() const { return settings; }
     bool Takes(const Picture& picture) const;
-    // Only for a picture that it takes.
-    Place Pack(const Picture& picture);
+    // Only for a picture that it takes, which is `owner`'s and which `owner` can give again.
+    Place Pack(const Picture& picture, const Sprite& owner);
 
 private:
     static constexpr int HEIGHT_STEP = 8;

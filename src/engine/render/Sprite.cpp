@@ -91,16 +91,18 @@ Rect Sprite::LocalRect() const {
 const Ref<Texture>& Sprite::GetTexture() {
     if (texture) return texture;
     const Ref<AtlasPacker> pages = packer ? packer : AtlasPacker::Shared();
-    Picture content = TakeUnpackedPicture();
-    if (pages->Takes(content)) {
-        const AtlasPacker::Place place = pages->Pack(content);
+    packer = nullptr;
+    if (Picture content = UnpackedPicture(); pages->Takes(content)) {
+        // The page lets its pixels go once they are on the device, so the sprite keeps what it was made from.
+        const AtlasPacker::Place place = pages->Pack(content, *this);
         texture = place.page;
         corner = place.corner.ToVector2();
+        onPage = true;
     } else {
+        LetUnpackedPictureGo();
         texture = New<Texture>(std::move(content));
         texture->SetName(Name());
     }
-    packer = nullptr;
     return texture;
 }
 
@@ -115,7 +117,7 @@ Rect Sprite::UvRect() {
 }
 
 Picture Sprite::GetPicture() const {
-    if (!texture) return UnpackedPicture();
+    if (!texture || onPage) return UnpackedPicture();
     const Vector2Int start = Vector2Int::RoundToInt(corner);
     const Vector2Int extent = Vector2Int::RoundToInt(size);
     return texture->GetPicture().Cropped(start.x, start.y, extent.x, extent.y);
@@ -123,11 +125,9 @@ Picture Sprite::GetPicture() const {
 
 Picture Sprite::UnpackedPicture() const { return encoded.empty() ? unpacked : Picture::DecodePng(encoded); }
 
-Picture Sprite::TakeUnpackedPicture() {
-    Picture content = encoded.empty() ? std::move(unpacked) : Picture::DecodePng(encoded);
+void Sprite::LetUnpackedPictureGo() {
     unpacked = {};
     encoded = std::vector<uint8_t>();
-    return content;
 }
 
 Ref<Texture> Sprite::OwnTexture() {

@@ -57,20 +57,21 @@ public:
 private:
     REFLECTED(Sprite);
 
-    // The sprite's own pixels while it has no texture, which the texture then takes over.
+    // The sprite's own pixels while it has no texture or is on an atlas page; a texture of its own takes them over.
     Picture UnpackedPicture() const;
-    Picture TakeUnpackedPicture();
+    void LetUnpackedPictureGo();
 
     SpriteSettings settings;
     Vector2 size;
     bool translucent = false;
     Rect visibleShare{0, 0, 1, 1};
-    // Until there is a texture: the pixels, or for a sprite read from a file its PNG bytes.
+    // Until there is a texture of its own: the pixels, or for a sprite read from a file its PNG bytes.
     Picture unpacked;
     std::vector<uint8_t> encoded;
     Ref<AtlasPacker> packer;  // the pages it goes onto, until it is there; none for the shared ones
     Ref<Texture> texture;
     Vector2 corner;  // on the texture
+    bool onPage = false;
     Ref<Texture> ownTexture;
 };
 

@@ -131,28 +131,65 @@ Ref<Texture> Texture::Black() {
     return BLACK;
 }
 
+const Picture& Texture::GetPicture() const {
+    BringPixelsBack();
+    return picture;
+}
+
 void Texture::SetPicture(Picture content) {
     if (std::ssize(content.pixels) != static_cast<int64_t>(content.width) * content.height) {
         throw ArgumentException("The number of pixels does not fit the picture's size");
     }
     if (content.width != picture.width || content.height != picture.height) uploaded.reset();
     picture = std::move(content);
+    pixelsGone = false;
+    pendingBlocks.clear();
     firstChangedRow = 0;
     endOfChangedRows = picture.height;
 }
 
 void Texture::SetPixel(int x, int y, Color32 color) {
     if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) return;
+    BringPixelsBack();
     picture.pixels[static_cast<size_t>(y) * picture.width + x] = color;
     MarkRowsChanged(y, 1);
 }
 
+// While the pixels are gone a block that lies wholly inside waits to go to the device by itself.
 void Texture::SetPixels(int x, int y, const Picture& block) {
+    const bool inside = x >= 0 && y >= 0 && x + block.width <= picture.width && y + block.height <= picture.height;
+    if (pixelsGone && inside) {
+        pendingBlocks.push_back({{x, y}, block});
+        return;
+    }
+    BringPixelsBack();
     picture.Paste(block, x, y);
     MarkRowsChanged(y, block.height);
 }
 
-void Texture::MarkRowsChanged(int first, int count) {
+// The blocks pasted since the pixels went are pasted again, and go to the device as changed rows.
+void Texture::BringPixelsBack() const {
+    if (!pixelsGone) return;
+    picture = RebuildPicture();
+    pixelsGone = false;
+    for (const PendingBlock& pending : pendingBlocks) {
+        picture.Paste(pending.block, pending.corner.x, pending.corner.y);
+        MarkRowsChanged(pending.corner.y, pending.block.height);
+    }
+    pendingBlocks.clear();
+}
+
+void Texture::UploadPendingBlocks() {
+    for (const PendingBlock& pending : pendingBlocks) uploaded->UploadBlock(pending.block, pending.corner);
+    pendingBlocks.clear();
+}
+
+void Texture::LetPixelsGo() {
+    picture.pixels = std::vector<Color32>();
+    pixelsGone = true;
+}
+
+void Texture::MarkRowsChanged(int first, int count) const {
     const bool wasClean = firstChangedRow >= endOfChangedRows;
     firstChangedRow = std::max(wasClean ? first : std::min(firstChangedRow, first), 0);
     endOfChangedRows = std::min(wasClean ? first + count : std::max(endOfChangedRows, first + count), picture.height);
@@ -160,13 +197,16 @@ void Texture::MarkRowsChanged(int first, int count) {
 
 gl::TextureObject& Texture::OnDevice() {
     if (!gl::IsUsable(uploaded)) {
+        BringPixelsBack();
         uploaded = std::make_unique<gl::TextureObject>(Size(), gl::TextureObject::Storage::Rgba8);
         MarkRowsChanged(0, picture.height);
     }
+    UploadPendingBlocks();
     if (firstChangedRow < endOfChangedRows) {
         uploaded->UploadRows(picture, firstChangedRow, endOfChangedRows - firstChangedRow);
         endOfChangedRows = 0;
     }
+    if (letsPixelsGo && !pixelsGone) LetPixelsGo();
     return *uploaded;
 }
 

@@ -54,25 +54,46 @@ public:
     int Width() const { return Size().x; }
     int Height() const { return Size().y; }
 
-    const Picture& GetPicture() const { return picture; }
+    const Picture& GetPicture() const;
     // May change the size.
     void SetPicture(Picture content);
-    Color32 GetPixel(int x, int y) const { return picture.At(x, y); }
+    Color32 GetPixel(int x, int y) const { return GetPicture().At(x, y); }
     void SetPixel(int x, int y, Color32 color);
     void SetPixels(int x, int y, const Picture& block);
 
     // For the renderer: the texture on the device, brought up to date.
     virtual gl::TextureObject& OnDevice();
+    // Whether its pixels are in memory too, beside the device's copy.
+    bool HoldsPixels() const { return !pixelsGone; }
+
+protected:
+    // For a kind of texture that can make its pixels again: it lets them go once they are on the device, and makes
+    // them anew when they are read or the device needs them again, as after the window was closed.
+    void LetPixelsGoOnceUploaded() { letsPixelsGo = true; }
+    virtual Picture RebuildPicture() const { return Picture(picture.width, picture.height); }
 
 private:
     REFLECTED(Texture);
 
-    void MarkRowsChanged(int first, int count);
+    // Pasted while the pixels were gone, and not on the device yet.
+    struct PendingBlock {
+        Vector2Int corner;
+        Picture block;
+    };
 
-    Picture picture;
+    void MarkRowsChanged(int first, int count) const;
+    void BringPixelsBack() const;
+    void UploadPendingBlocks();
+    void LetPixelsGo();
+
+    // Its size stays when the pixels are let go. Mutable, since reading the pixels may have to make them again.
+    mutable Picture picture;
     std::unique_ptr<gl::TextureObject> uploaded;
-    int firstChangedRow = 0;
-    int endOfChangedRows = 0;
+    mutable std::vector<PendingBlock> pendingBlocks;
+    mutable int firstChangedRow = 0;
+    mutable int endOfChangedRows = 0;
+    bool letsPixelsGo = false;
+    mutable bool pixelsGone = false;
 };
 
 }  // namespace engine

@@ -77,6 +77,31 @@ TEST_F(WorldDrawingTest, SpritesArePixelExactWhereverTheyStandOrLie) {
     }
 }
 
+// A page of sprites on the device keeps no pixels of its own: a sprite packed later still reaches its place on the
+// device, and reading the page paints it again from its sprites.
+TEST_F(WorldDrawingTest, AnAtlasPageLetsItsPixelsGoOnceDrawnAndPaintsThemAgainWhenRead) {
+    const Ref<SpriteRenderer> first = Place(Pattern(), {});
+    Draw();
+    const Ref<Texture> page = first->sprite->GetTexture();
+    EXPECT_FALSE(page->HoldsPixels());
+
+    first->GetSceneObject()->SetActive(false);
+    const Ref<SpriteRenderer> second = Place(Pattern(), {});
+    Draw();
+    ASSERT_EQ(second->sprite->GetTexture(), page);
+    EXPECT_EQ(CountWrongPixels(false), 0) << "a sprite packed onto a page without pixels";
+
+    for (const Ref<SpriteRenderer>& renderer : {first, second}) {
+        const Rect place = renderer->sprite->TextureRect();
+        const Picture painted = page->GetPicture().Cropped(Math::ToInt(place.x), Math::ToInt(place.y), 15, 21);
+        EXPECT_EQ(painted.pixels, Pattern().pixels);
+    }
+    EXPECT_TRUE(page->HoldsPixels());
+    Draw();
+    EXPECT_FALSE(page->HoldsPixels());
+    EXPECT_EQ(CountWrongPixels(false), 0);
+}
+
 // A figure's frame is mostly clear: only the part that shows is drawn, and it is drawn where it was, pixel for pixel.
 TEST_F(WorldDrawingTest, AClearFrameAroundASpriteIsLeftOutAndTheRestStaysWhereItWas) {
     const Picture pattern = Pattern();

@@ -105,6 +105,12 @@ void TextureObject::UploadRows(const Picture& picture, int firstRow, int rowCoun
                     picture.pixels.data() + static_cast<size_t>(firstRow) * picture.width);
 }
 
+void TextureObject::UploadBlock(const Picture& block, Vector2Int corner) {
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, block.width, block.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    block.pixels.data());
+}
+
 void TextureObject::Bind(FilterMode filter, WrapMode wrap) {
     glBindTexture(GL_TEXTURE_2D, id);
     if (sampling == std::pair(filter, wrap)) return;

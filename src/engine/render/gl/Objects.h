@@ -57,6 +57,8 @@ public:
     Storage GetStorage() const { return storage; }
     Vector2Int Size() const { return size; }
     void UploadRows(const Picture& picture, int firstRow, int rowCount);
+    // A block that lies wholly inside, with its bottom left corner at `corner`.
+    void UploadBlock(const Picture& block, Vector2Int corner);
     // To the active unit.
     void Bind(FilterMode filter, WrapMode wrap);
 
