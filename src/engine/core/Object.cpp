@@ -13,7 +13,6 @@ namespace engine {
 namespace {
 
 constinit std::uint64_t lastIdentity = 0;
-constinit Object* newestObject = nullptr;
 constinit int liveCount = 0;
 
 // Never destroyed: static handles still let go of their objects while the program exits.
@@ -62,9 +61,8 @@ void Release(detail::Lifeline* lifeline) {
 
 }  // namespace
 
-Object::Object() : identity(++lastIdentity), olderObject(newestObject) {
-    if (olderObject) olderObject->newerObject = this;
-    newestObject = this;
+Object::Object() : identity(++lastIdentity) {
+    JoinLiveObjects();
     ++liveCount;
 }
 
@@ -72,9 +70,7 @@ Object::~Object() {
     // Still queued only when a constructor threw after it had lent `this` to a handle.
     if (stage == Stage::Queued) std::ranges::replace(Unreferenced(), this, static_cast<Object*>(nullptr));
     CutLifeline();
-
-    if (olderObject) olderObject->newerObject = newerObject;
-    (newerObject ? newerObject->olderObject : newestObject) = olderObject;
+    LeaveLiveObjects();
     --liveCount;
 }
 
@@ -112,14 +108,6 @@ void FreeUnreferenced() {
 }
 
 int LiveObjectCount() { return liveCount; }
-
-std::map<std::string, int> LiveObjectsByType() {
-    std::map<std::string, int> counts;
-    for (const Object* object = newestObject; object; object = object->olderObject) {
-        ++counts[Demangle(typeid(*object).name())];
-    }
-    return counts;
-}
 
 namespace detail {
 

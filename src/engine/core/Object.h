@@ -66,13 +66,17 @@ private:
     void QueueForFreeing();
     void CutLifeline();
 
+    // The live objects are known without a list through them, which would cost every object two pointers: those in
+    // the pools are marked where they lie, and the others are kept in a set (ObjectMemory.cpp).
+    void JoinLiveObjects();
+    void LeaveLiveObjects();
+
     std::uint64_t identity;
     detail::Lifeline* lifeline = nullptr;  // made for the first weak handle
-    Object* olderObject = nullptr;
-    Object* newerObject = nullptr;
     int owners = 0;
     Stage stage = Stage::InUse;
     bool destroyed = false;
+    bool isPooled = false;  // marked in its pool's chunk rather than kept in the set
 };
 
 // Frees the objects that nothing owns any more. The main loop calls this between frames.

@@ -1,9 +1,16 @@
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <new>
+#include <span>
+#include <typeinfo>
+#include <unordered_set>
 #include <utility>
 
+#include "engine/core/Exception.h"
 #include "engine/core/Object.h"
 
 // Objects come and go by the hundred thousand when a save is read or let go. Taken from the general heap, they would
@@ -13,6 +20,10 @@
 //
 // Objects are made and freed on the main thread only, so the lists need no lock. An address-sanitized build takes
 // every object from the heap, so that a use after freeing is still caught.
+//
+// The pools also tell which objects live. A chunk starts with a mark for every eight bytes of it, set where a live
+// object begins, and lies at an address that is a multiple of its size, so that an object finds its chunk's marks from
+// its own address. Objects outside the pools are kept in a set.
 
 #if defined(__SANITIZE_ADDRESS__)
 #define HOLLOWMERE_POOLS_OBJECTS 0
@@ -32,6 +43,9 @@ constexpr std::size_t GRANULE = alignof(std::max_align_t);
 constexpr std::size_t LARGEST_POOLED = 4096;
 constexpr std::size_t CHUNK_SIZE = 256 * 1024;
 constexpr std::size_t SIZE_CLASSES = LARGEST_POOLED / GRANULE;
+constexpr std::size_t MARK_SPACING = 8;  // an object's base may lie eight bytes into its block
+constexpr std::size_t MARK_WORDS = CHUNK_SIZE / MARK_SPACING / 64;
+constexpr std::size_t MARKS_SIZE = MARK_WORDS * sizeof(std::uint64_t);
 
 // The free blocks of one size. A list of their addresses, rather than a chain through the blocks themselves, lets
 // the next block be found without first reading the last one, which has long left the cache.
@@ -70,15 +84,88 @@ private:
 constexpr std::size_t SizeClassOf(std::size_t size) { return (size + GRANULE - 1) / GRANULE - 1; }
 constexpr std::size_t BlockSizeOf(std::size_t sizeClass) { return (sizeClass + 1) * GRANULE; }
 
+// The marks at the start of a chunk, one bit for every eight bytes of it.
+struct ChunkMarks {
+    std::array<std::uint64_t, MARK_WORDS> words;
+
+    static ChunkMarks& Of(const void* address) {
+        return *reinterpret_cast<ChunkMarks*>(reinterpret_cast<std::uintptr_t>(address) & ~(CHUNK_SIZE - 1));
+    }
+    static std::size_t IndexOf(const void* address) {
+        return (reinterpret_cast<std::uintptr_t>(address) & (CHUNK_SIZE - 1)) / MARK_SPACING;
+    }
+
+    void Set(const void* address) {
+        const std::size_t index = IndexOf(address);
+        words[index / 64] |= std::uint64_t{1} << (index % 64);
+    }
+    void Clear(const void* address) {
+        const std::size_t index = IndexOf(address);
+        words[index / 64] &= ~(std::uint64_t{1} << (index % 64));
+    }
+
+    template <class Visit>
+    void VisitMarked(const Visit& visit) const {
+        const auto* start = reinterpret_cast<const std::byte*>(this);
+        for (std::size_t word = 0; word < MARK_WORDS; ++word) {
+            for (std::uint64_t bits = words[word]; bits != 0; bits &= bits - 1) {
+                const std::size_t index = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+                visit(*reinterpret_cast<const Object*>(start + index * MARK_SPACING));
+            }
+        }
+    }
+};
+static_assert(MARKS_SIZE % GRANULE == 0);
+
+// The chunks cut so far, for a walk over the live objects. Plain data, like the pool that holds it.
+class ChunkList {
+public:
+    void Add(ChunkMarks* chunk) {
+        if (count == capacity) Grow();
+        chunks[count++] = chunk;
+    }
+
+    std::span<ChunkMarks* const> All() const { return {chunks, count}; }
+
+private:
+    void Grow() {
+        const std::size_t grown = capacity == 0 ? 64 : capacity * 2;
+        auto** larger = static_cast<ChunkMarks**>(::operator new(grown * sizeof(ChunkMarks*)));
+        std::copy_n(chunks, count, larger);
+        ::operator delete(chunks);
+        chunks = larger;
+        capacity = grown;
+    }
+
+    ChunkMarks** chunks = nullptr;
+    std::size_t count = 0;
+    std::size_t capacity = 0;
+};
+
 class ObjectPool {
 public:
     void* Take(std::size_t size) {
         const std::size_t sizeClass = SizeClassOf(size);
         FreeBlocks& blocks = freeBlocks[sizeClass];
-        return blocks.IsEmpty() ? Cut(BlockSizeOf(sizeClass)) : blocks.Pop();
+        void* block = blocks.IsEmpty() ? Cut(BlockSizeOf(sizeClass)) : blocks.Pop();
+        newestBlock = static_cast<std::byte*>(block);
+        newestBlockEnd = newestBlock + size;
+        return block;
     }
 
     void Give(void* memory, std::size_t size) { freeBlocks[SizeClassOf(size)].Push(memory); }
+
+    // Whether the object lies in the block handed out last, whose first object it then is: an object made inside the
+    // constructor of another comes later, and goes to the set, as do the objects made outside the pools.
+    bool AdoptNewest(const Object* object) {
+        const auto* address = reinterpret_cast<const std::byte*>(object);
+        if (address < newestBlock || address >= newestBlockEnd) return false;
+        newestBlock = newestBlockEnd = nullptr;
+        ChunkMarks::Of(object).Set(object);
+        return true;
+    }
+
+    std::span<ChunkMarks* const> Chunks() const { return chunks.All(); }
 
 private:
     // Blocks cut one after another lie side by side, as the objects of a save that is being read are used.
@@ -90,13 +177,19 @@ private:
     // What is left of the chunk before is kept as a block of the largest size that fits.
     void StartChunk() {
         if (const std::size_t rest = chunkEnd - cursor; rest >= GRANULE) freeBlocks[rest / GRANULE - 1].Push(cursor);
-        cursor = static_cast<std::byte*>(::operator new(CHUNK_SIZE));
-        chunkEnd = cursor + CHUNK_SIZE;
+        auto* chunk = static_cast<std::byte*>(::operator new(CHUNK_SIZE, std::align_val_t{CHUNK_SIZE}));
+        std::memset(chunk, 0, MARKS_SIZE);
+        chunks.Add(reinterpret_cast<ChunkMarks*>(chunk));
+        cursor = chunk + MARKS_SIZE;
+        chunkEnd = chunk + CHUNK_SIZE;
     }
 
     std::array<FreeBlocks, SIZE_CLASSES> freeBlocks{};
+    ChunkList chunks;
     std::byte* cursor = nullptr;
     std::byte* chunkEnd = nullptr;
+    std::byte* newestBlock = nullptr;
+    std::byte* newestBlockEnd = nullptr;
 };
 
 // Plain data without a destructor: objects that static handles let go of while the program exits still find it.
@@ -104,7 +197,34 @@ constinit ObjectPool pool;
 
 bool IsPooled(std::size_t size) { return HOLLOWMERE_POOLS_OBJECTS && size <= LARGEST_POOLED; }
 
+// Never destroyed, like the pool.
+std::unordered_set<const Object*>& UnpooledObjects() {
+    static auto& objects = *new std::unordered_set<const Object*>;
+    return objects;
+}
+
 }  // namespace
+
+void Object::JoinLiveObjects() {
+    isPooled = pool.AdoptNewest(this);
+    if (!isPooled) UnpooledObjects().insert(this);
+}
+
+void Object::LeaveLiveObjects() {
+    if (isPooled) {
+        ChunkMarks::Of(this).Clear(this);
+    } else {
+        UnpooledObjects().erase(this);
+    }
+}
+
+std::map<std::string, int> LiveObjectsByType() {
+    std::map<std::string, int> counts;
+    const auto count = [&counts](const Object& object) { ++counts[Demangle(typeid(object).name())]; };
+    for (const ChunkMarks* chunk : pool.Chunks()) chunk->VisitMarked(count);
+    for (const Object* object : UnpooledObjects()) count(*object);
+    return counts;
+}
 
 void* Object::operator new(std::size_t size) { return IsPooled(size) ? pool.Take(size) : ::operator new(size); }
 

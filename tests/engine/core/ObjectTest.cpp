@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -130,6 +133,38 @@ TEST(Object, CastsAreChecked) {
     EXPECT_FALSE(Is<IRingable>(gong));
     EXPECT_THROW(Cast<Bell>(gong), InvalidCastException);
     EXPECT_FALSE(Cast<Bell>(Ref<Object>()));
+}
+
+struct alignas(64) WideBell : Object {};
+struct HugeBell : Object {
+    std::array<std::byte, 8192> room{};
+};
+struct NestedBell : Object {
+    Ref<Bell> inner = New<Bell>();
+};
+
+int CountOf(std::string_view type) {
+    const std::map<std::string, int> counts = LiveObjectsByType();
+    const auto found = counts.find("engine::(anonymous namespace)::" + std::string(type));
+    return found == counts.end() ? 0 : found->second;
+}
+
+TEST(Object, LiveObjectsAreCountedWhereverTheyLie) {
+    FreeUnreferenced();
+    const int bellsBefore = CountOf("Bell");
+    {
+        const Ref<WideBell> wide = New<WideBell>();
+        const Ref<HugeBell> huge = New<HugeBell>();
+        const Ref<NestedBell> nested = New<NestedBell>();
+        const WideBell onTheStack;
+        EXPECT_EQ(CountOf("WideBell"), 2);
+        EXPECT_EQ(CountOf("HugeBell"), 1);
+        EXPECT_EQ(CountOf("NestedBell"), 1);
+        EXPECT_EQ(CountOf("Bell"), bellsBefore + 1);
+    }
+    FreeUnreferenced();
+    for (const char* type : {"WideBell", "HugeBell", "NestedBell"}) EXPECT_EQ(CountOf(type), 0) << type;
+    EXPECT_EQ(CountOf("Bell"), bellsBefore);
 }
 
 TEST(Object, ALongChainIsFreedWithoutRecursion) {
