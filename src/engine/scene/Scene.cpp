@@ -58,7 +58,7 @@ void Scene::Take(const Ref<SceneObject>& object) {
 void Scene::AddRoot(SceneObject& root) {
     if (gaps > roots.size() / 2) CloseGaps();
     root.scene = this;
-    root.rootSlot = roots.size();
+    root.rootSlot = static_cast<uint32_t>(roots.size());
     roots.emplace_back(&root);
 }
 
@@ -76,7 +76,7 @@ void Scene::CloseGaps() {
 }
 
 void Scene::NumberRoots() {
-    for (size_t slot = 0; slot < roots.size(); ++slot) roots[slot]->rootSlot = slot;
+    for (size_t slot = 0; slot < roots.size(); ++slot) roots[slot]->rootSlot = static_cast<uint32_t>(slot);
 }
 
 // Hooks may make new roots, or move some to another scene.
@@ -109,13 +109,14 @@ AssetHandle Scenes::LoadAsync(std::string address) {
 
 Ref<Scene> Scenes::Open(const SceneObject& content) {
     if (content.components.size() > 1) {
-        throw InvalidOperationException(Format("The scene [{0}] has components outside its objects", content.name));
+        throw InvalidOperationException(
+            Format("The scene [{0}] has components outside its objects", content.name.Text()));
     }
     const Ref<SceneObject> holder = TreeCloner(content).Root();
     const std::vector<Ref<SceneObject>> roots = holder->transform->children;
     holder->transform->ReleaseChildren();
 
-    const Ref<Scene> scene = CreateEmpty(content.name);
+    const Ref<Scene> scene = CreateEmpty(content.name.Text());
     SceneObject::Components activated;
     for (const Ref<SceneObject>& root : roots) {
         root->transform->Link(nullptr, scene.Get());

@@ -25,9 +25,9 @@ Ref<SceneObject> SceneElement::GetSceneObject() const { return host; }
 
 Ref<Transform> SceneElement::GetTransform() const { return Host().transform; }
 
-const std::string& SceneElement::Name() const { return Host().name; }
+const std::string& SceneElement::Name() const { return Host().name.Text(); }
 
-void SceneElement::SetName(std::string value) { Host().name = std::move(value); }
+void SceneElement::SetName(std::string value) { Host().SetName(value); }
 
 namespace {
 

@@ -28,7 +28,7 @@ SceneObject::~SceneObject() {
 }
 
 void SceneObject::Construct(std::string objectName, const Ref<Transform>& parent) {
-    name = std::move(objectName);
+    name = InternedText(objectName);
     Attach(NewBare<Transform>());
     transform->Link(parent ? parent.Get() : nullptr, Scenes::Active().Get());
     RefreshActivity();
@@ -37,7 +37,7 @@ void SceneObject::Construct(std::string objectName, const Ref<Transform>& parent
 
 Ref<SceneObject> SceneObject::NewLoose(std::string objectName) {
     Ref<SceneObject> object = NewBare<SceneObject>();
-    object->name = std::move(objectName);
+    object->name = InternedText(objectName);
     object->Attach(NewBare<Transform>());
     return object;
 }
@@ -53,14 +53,14 @@ void SceneObject::SetActive(bool value) {
 void SceneObject::SetLayer(int value) {
     if (value < 0 || value >= LAYER_COUNT) throw ArgumentOutOfRangeException(Format("There is no layer {0}", value));
     if (value == layer) return;
-    layer = value;
+    layer = static_cast<uint8_t>(value);
     TellComponents(&Component::OnLayerChanged);
 }
 
 Ref<Scene> SceneObject::GetScene() const { return transform->Root()->host->scene; }
 
 std::string SceneObject::Path() const {
-    return transform->parent ? transform->parent->host->Path() + '/' + name : name;
+    return transform->parent ? transform->parent->host->Path() + '/' + name.Text() : name.Text();
 }
 
 Ref<Component> SceneObject::AddComponent(const TypeInfo& type) {
@@ -73,7 +73,7 @@ Ref<Component> SceneObject::AddComponent(const TypeInfo& type) {
 }
 
 void SceneObject::Attach(const Ref<Component>& component) {
-    if (IsDestroyed()) throw NullReferenceException(Format("The object [{0}] has been destroyed", name));
+    if (IsDestroyed()) throw NullReferenceException(Format("The object [{0}] has been destroyed", name.Text()));
     component->host = this;
     ++componentsVersion;
     if (Transform* asTransform = component->AsTransform()) {
@@ -169,7 +169,7 @@ void SceneObject::DestroyComponent(Component& component) {
     if (component.dying) return;
     component.Retire();
     component.MarkDestroyed();
-    component.formerHost = this;
+    component.KeepFormerHost();
     ++componentsVersion;
     std::erase_if(components, [&](const Ref<Component>& candidate) { return candidate.Get() == &component; });
 }

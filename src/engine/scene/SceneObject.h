@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/InternedText.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/scene/Component.h"
 
@@ -33,10 +34,10 @@ public:
     int Layer() const { return layer; }
     void SetLayer(int value);
 
-    void SetName(std::string value) { name = std::move(value); }
+    void SetName(std::string_view value) { name = InternedText(value); }
 
-    const std::string& Tag() const { return tag; }
-    void SetTag(std::string value) { tag = std::move(value); }
+    const std::string& Tag() const { return tag.Text(); }
+    void SetTag(std::string_view value) { tag = InternedText(value); }
 
     // None for a part of a template.
     Ref<Scene> GetScene() const;
@@ -117,14 +118,16 @@ private:
     Found Receivers(Matcher matches, Inactive inactive) const;
     bool NotifyMatching(Matcher matches, Inactive inactive, const std::function<void(Object&)>& call);
 
-    std::string name;
-    std::string tag;
+    // Shared with the template and every other copy: a yard holds hundreds of thousands of scene objects, and few
+    // names among them.
+    InternedText name;
+    InternedText tag;
     Components components;  // the transform comes first
     Transform* transform = nullptr;
     Scene* scene = nullptr;  // set on roots only
-    size_t rootSlot = 0;     // index in that scene's roots
-    int layer = 0;
+    uint32_t rootSlot = 0;   // index in that scene's roots
     uint32_t componentsVersion = 0;
+    uint8_t layer = 0;
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool dying = false;

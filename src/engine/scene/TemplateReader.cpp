@@ -156,10 +156,11 @@ bool TemplateReader::ReadProperty(const Document& entry, SceneObject& object) {
     } else if (key == "heldWhenHidden") {
         SetHeldWhenHidden(object, entry.AsBool());
     } else if (key == "tag") {
-        object.tag = entry.AsText();
+        object.SetTag(entry.AsText());
     } else if (key == "layer") {
-        object.layer = entry.AsInt();
-        if (object.layer < 0 || object.layer >= SceneObject::LAYER_COUNT) entry.Fail("expected a layer from 0 to 31");
+        const int layer = entry.AsInt();
+        if (layer < 0 || layer >= SceneObject::LAYER_COUNT) entry.Fail("expected a layer from 0 to 31");
+        object.layer = static_cast<uint8_t>(layer);
     } else {
         return false;
     }

@@ -116,7 +116,7 @@ Ref<Transform> Transform::Find(std::string_view path) const {
     if (step == ".") return Find(rest);
     if (step == "..") return parent ? parent->Find(rest) : nullptr;
     for (const Ref<SceneObject>& child : children) {
-        if (child->name != step) continue;
+        if (child->name.Text() != step) continue;
         if (Ref<Transform> found = child->transform->Find(rest)) return found;
     }
     return {};
