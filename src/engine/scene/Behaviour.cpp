@@ -7,6 +7,26 @@ namespace engine {
 
 REFLECT(Component, SceneElement) {}
 
+namespace {
+
+// Never destroyed: static handles still let go of their components while the program exits.
+std::unordered_map<const Component*, Ref<SceneObject>>& FormerHosts() {
+    static auto& hosts = *new std::unordered_map<const Component*, Ref<SceneObject>>;
+    return hosts;
+}
+
+}  // namespace
+
+Component::~Component() {
+    if (keepsFormerHost) FormerHosts().erase(this);
+}
+
+void Component::KeepFormerHost() {
+    if (!host) return;
+    FormerHosts().insert_or_assign(this, Ref<SceneObject>(host));
+    keepsFormerHost = true;
+}
+
 void Component::WatchTransform() { Host().transform->watched = true; }
 
 bool Component::ShouldBeActive() const { return !dying && host && host->activeInHierarchy; }

@@ -56,16 +56,13 @@ private:
 
     enum class Creation : uint8_t { Pending, Running, Done };
 
-    // Where the behaviour stands in the queue of one hook.
-    struct QueuePlace {
-        int index = -1;
-        bool wanted = true;
-    };
-
     bool enabled = true;
     Creation creation = Creation::Pending;
     bool running = false;
-    std::array<QueuePlace, 4> places;
+    // A bit for each hook whose default ran, which takes the behaviour off that hook's queue for good.
+    uint8_t declinedHooks = 0;
+    // Where the behaviour stands in the queue of each hook; -1 for none.
+    std::array<int32_t, 4> queuePlaces{-1, -1, -1, -1};
     RoutineSet routines;
 };
 

@@ -7,6 +7,9 @@ namespace engine {
 // A part of a scene object. Derive from `Behaviour` for anything that can be switched off or needs the hooks of the
 // frame; the notifications here serve the engine's own components.
 class Component : public SceneElement {
+public:
+    ~Component() override;
+
 protected:
     // It has joined an object, in a template too, and its fields are not read yet: the time to add what it relies on.
     virtual void OnAttached() {}
@@ -41,14 +44,17 @@ private:
     virtual Transform* AsTransform() { return nullptr; }
 
     void Retire();
+    // Keeps the object readable for a component that was taken off it, until the component is freed. Few ever are,
+    // so the link is kept apart rather than in every component.
+    void KeepFormerHost();
     bool Listens(Inactive inactive) const { return !dying && (inactive == Inactive::Include || TakesNotifications()); }
 
     // Active in the hierarchy and not on its way out.
     bool ShouldBeActive() const;
 
-    Ref<SceneObject> formerHost;  // keeps the object readable for a component that was taken off it
     bool knownActive = false;
     bool dying = false;
+    bool keepsFormerHost = false;
 };
 
 }  // namespace engine

@@ -14,6 +14,8 @@ constexpr std::array ALL_HOOKS{Hook::FirstFrame, Hook::Frame, Hook::AfterFrame, 
 
 constexpr size_t IndexOf(Hook hook) { return static_cast<size_t>(hook); }
 
+constexpr uint8_t BitOf(Hook hook) { return static_cast<uint8_t>(1u << IndexOf(hook)); }
+
 // A queue keeps room for this many entries, or four times those it holds, whichever is more. Laying out a yard in one
 // go joins and leaves a queue a million times before the next frame tidies it, and that room is not needed again.
 constexpr size_t KEPT_ROOM = 4096;
@@ -33,7 +35,7 @@ HookQueue& HookQueue::Of(Hook hook) {
 void HookQueue::Join(Behaviour& behaviour) {
     const int order = behaviour.FrameOrder();
     for (Hook hook : ALL_HOOKS) {
-        if (behaviour.places[IndexOf(hook)].wanted) Of(hook).Add(behaviour, order);
+        if (!(behaviour.declinedHooks & BitOf(hook))) Of(hook).Add(behaviour, order);
     }
 }
 
@@ -42,19 +44,19 @@ void HookQueue::Leave(Behaviour& behaviour) {
 }
 
 void HookQueue::Decline(Behaviour& behaviour, Hook hook) {
-    behaviour.places[IndexOf(hook)].wanted = false;
+    behaviour.declinedHooks |= BitOf(hook);
     Of(hook).Remove(behaviour);
 }
 
 void HookQueue::Add(Behaviour& behaviour, int order) {
     if (!entries.empty() && order < entries.back().order) outOfOrder = true;
-    behaviour.places[IndexOf(hook)].index = static_cast<int>(entries.size());
+    behaviour.queuePlaces[IndexOf(hook)] = static_cast<int32_t>(entries.size());
     entries.push_back({&behaviour, order});
     if (!passing && gaps > GAPS_TIDIED_BETWEEN_PASSES && gaps * 2 > entries.size()) Tidy();
 }
 
 void HookQueue::Remove(Behaviour& behaviour) {
-    const int index = std::exchange(behaviour.places[IndexOf(hook)].index, -1);
+    const int index = std::exchange(behaviour.queuePlaces[IndexOf(hook)], -1);
     if (index < 0) return;
     entries[index].behaviour = nullptr;
     ++gaps;
@@ -66,11 +68,11 @@ void HookQueue::Tidy() {
     if (entries.capacity() > std::max(KEPT_ROOM, KEPT_ROOM_PER_ENTRY * entries.size())) entries.shrink_to_fit();
     if (outOfOrder) {
         std::ranges::sort(entries, {}, [this](const Entry& entry) {
-            return std::pair(entry.order, entry.behaviour->places[IndexOf(hook)].index);
+            return std::pair(entry.order, entry.behaviour->queuePlaces[IndexOf(hook)]);
         });
     }
     int index = 0;
-    for (const Entry& entry : entries) entry.behaviour->places[IndexOf(hook)].index = index++;
+    for (const Entry& entry : entries) entry.behaviour->queuePlaces[IndexOf(hook)] = index++;
     gaps = 0;
     outOfOrder = false;
 }

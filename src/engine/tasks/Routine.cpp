@@ -55,15 +55,17 @@ RoutineHandle RoutineSet::Start(Routine routine) {
     handle.strand = std::make_shared<detail::Strand>(detail::Strand{.root = frame});
     frame.promise().strand = handle.strand;
 
-    std::erase_if(started, [](const RoutineHandle& old) { return !old.IsRunning(); });
-    started.push_back(handle);
+    if (!started) started = std::make_unique<std::vector<RoutineHandle>>();
+    std::erase_if(*started, [](const RoutineHandle& old) { return !old.IsRunning(); });
+    started->push_back(handle);
     frame.resume();
     return handle;
 }
 
 void RoutineSet::StopAll() {
-    for (const RoutineHandle& routine : started) routine.Stop();
-    started.clear();
+    if (!started) return;
+    for (const RoutineHandle& routine : *started) routine.Stop();
+    started->clear();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 #include <vector>
 
 #include "engine/tasks/Waits.h"
@@ -86,7 +87,8 @@ public:
     void StopAll();
 
 private:
-    std::vector<RoutineHandle> started;
+    // Made with the first routine: most owners never start one.
+    std::unique_ptr<std::vector<RoutineHandle>> started;
 };
 
 }  // namespace engine

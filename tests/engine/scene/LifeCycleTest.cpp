@@ -89,6 +89,22 @@ TEST_F(LifeCycleTest, OneComponentCanBeDestroyedAfterADelay) {
     EXPECT_EQ(probe->GetSceneObject(), root);
 }
 
+TEST_F(LifeCycleTest, AComponentTakenOffKeepsItsObjectUntilItIsFreed) {
+    Ref<SceneObject> root = Quietly(Spawn("Probe:"));
+    Ref<Probe> probe = root->GetComponent<Probe>();
+    DestroyNow(probe);
+    DestroyNow(root);
+    root = nullptr;
+    StepFrames(2);
+    EXPECT_EQ(probe->Name(), "Root");
+
+    const int liveBefore = LiveObjectCount();
+    probe = nullptr;
+    FreeUnreferenced();
+    // The component, the object it kept and that object's transform.
+    EXPECT_EQ(LiveObjectCount(), liveBefore - 3);
+}
+
 TEST_F(LifeCycleTest, ChildCanLeaveATreeThatIsBeingDestroyed) {
     const Ref<SceneObject> root = Quietly(Spawn(FAMILY));
     const Ref<SceneObject> pool = New<SceneObject>("Pool");
