@@ -39,53 +39,68 @@ REFLECT(MeshCollider, Collider) {
     FIELD(convex);
 }
 
-Collider::Collider() : proxy(std::make_unique<physics::Proxy>(*this)) {}
+Collider::Collider() = default;
 
-Collider::~Collider() { World::Get().Remove(*proxy); }
+Collider::~Collider() {
+    if (proxy) World::Get().Remove(*proxy);
+}
+
+physics::Proxy& Collider::PhysicsProxy() const {
+    if (!proxy) proxy = std::make_unique<physics::Proxy>(const_cast<Collider&>(*this));
+    return *proxy;
+}
 
 Ref<Rigidbody> Collider::AttachedBody() const { return GetComponentInParent<Rigidbody>(); }
 
 Bounds Collider::GetBounds() const {
     World::Get().Sync();
-    return proxy->leaf ? proxy->bounds : Bounds(GetTransform()->Position(), {});
+    return proxy && proxy->leaf ? proxy->bounds : Bounds(GetTransform()->Position(), {});
 }
 
 Bounds Collider::GetShapeBounds() const {
     World::Get().Sync();
-    return proxy->Refresh() ? proxy->bounds : Bounds(GetTransform()->Position(), {});
+    physics::Proxy& placed = PhysicsProxy();
+    return placed.Refresh() ? placed.bounds : Bounds(GetTransform()->Position(), {});
 }
 
 Vector3 Collider::ClosestPoint(Vector3 point) const {
     World::Get().Sync();
-    if (!physics::IsFinite(point) || !proxy->Refresh()) return point;
+    physics::Proxy& placed = PhysicsProxy();
+    if (!physics::IsFinite(point) || !placed.Refresh()) return point;
     const btSphereShape tip(0);
-    const float reach = Vector3::Distance(point, proxy->bounds.center) + proxy->bounds.extents.Magnitude();
-    const std::optional<physics::Gap> gap = MeasureGap({tip, physics::Pose(point)}, proxy->Placed(), reach);
+    const float reach = Vector3::Distance(point, placed.bounds.center) + placed.bounds.extents.Magnitude();
+    const std::optional<physics::Gap> gap = MeasureGap({tip, physics::Pose(point)}, placed.Placed(), reach);
     return gap && gap->distance > 0 ? gap->point : point;
 }
 
 // A new size or kind keeps the body the collider moves with: a drop that grows its collider a little every step looks
 // for none.
 void Collider::Reshape() {
+    // A proxy not made yet will make its shape and body when it is.
+    if (!proxy) return;
     proxy->needsShape = true;
     if (IsActiveAndEnabled()) World::Get().MarkStale(*proxy);
 }
 
 void Collider::OnParentChanged() {
+    // A proxy not made yet finds its body when it is.
+    if (!proxy) return;
     proxy->needsBody = true;
     Reshape();
 }
 
 void Collider::OnEnable() {
     WatchTransform();
-    proxy->needsBody = true;
+    PhysicsProxy().needsBody = true;
     World::Get().MarkStale(*proxy);
 }
 
-void Collider::OnDisable() { World::Get().Remove(*proxy); }
+void Collider::OnDisable() {
+    if (proxy) World::Get().Remove(*proxy);
+}
 
 void Collider::OnTransformChanged() {
-    if (IsActiveAndEnabled()) World::Get().MarkStale(*proxy);
+    if (IsActiveAndEnabled()) World::Get().MarkStale(PhysicsProxy());
 }
 
 std::shared_ptr<Shape> BoxCollider::MakeShape(Vector3 scale) const {

@@ -80,11 +80,15 @@ private:
     void OnParentChanged() override;
     void OnLayerChanged() override { Reshape(); }
 
+    // What the physics world knows of the collider, made when first asked for: many colliders, such as those of the
+    // looks an object does not show, are never placed or asked anything.
+    physics::Proxy& PhysicsProxy() const;
+
     Vector3 center;
     bool isTrigger = false;
     int excludedLayers = 0;
     Ref<PhysicsMaterial> material;
-    std::unique_ptr<physics::Proxy> proxy;
+    mutable std::unique_ptr<physics::Proxy> proxy;
 };
 
 class BoxCollider : public Collider {

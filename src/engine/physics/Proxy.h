@@ -10,7 +10,7 @@ class Proxy {
 public:
     explicit Proxy(Collider& collider) : collider(collider) {}
 
-    static Proxy& Of(const Collider& collider) { return *collider.proxy; }
+    static Proxy& Of(const Collider& collider) { return collider.PhysicsProxy(); }
     // Null for the compound shape of a body.
     static Proxy* Of(const btCollisionShape& shape) { return static_cast<Proxy*>(shape.getUserPointer()); }
 

@@ -88,8 +88,9 @@ void World::UpdateBody(Rigidbody& body, bool isDynamic) {
     }
     body.WakeUp();
     for (const Ref<Collider>& collider : body.GetComponentsInChildren<Collider>()) {
-        collider->proxy->needsBody = true;
-        MarkStale(*collider->proxy);
+        Proxy& proxy = collider->PhysicsProxy();
+        proxy.needsBody = true;
+        MarkStale(proxy);
     }
 }
 
@@ -97,8 +98,9 @@ void World::Sync() {
     while (!stale.empty()) {
         for (const Weak<Collider>& collider : std::exchange(stale, {})) {
             if (!collider) continue;
-            collider->proxy->isStale = false;
-            if (collider->IsActiveAndEnabled()) Place(*collider->proxy);
+            Proxy& proxy = collider->PhysicsProxy();
+            proxy.isStale = false;
+            if (collider->IsActiveAndEnabled()) Place(proxy);
         }
     }
 }

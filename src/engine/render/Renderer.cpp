@@ -61,12 +61,14 @@ Ref<Material> Renderer::DefaultMaterial() const { return Material::Unlit(); }
 
 MaterialPropertyBlock& Renderer::PropertyBlock(int slot) {
     if (slot < 0) throw ArgumentOutOfRangeException(Format("No renderer has slot {0}", slot));
-    return slotBlocks[slot];
+    if (!slotBlocks) slotBlocks = std::make_unique<std::map<int, MaterialPropertyBlock>>();
+    return (*slotBlocks)[slot];
 }
 
 const ShaderValues& Renderer::ValuesOf(int slot) const {
-    const auto own = slotBlocks.find(slot);
-    return own != slotBlocks.end() && !own->second.IsEmpty() ? own->second : block;
+    if (!slotBlocks) return block;
+    const auto own = slotBlocks->find(slot);
+    return own != slotBlocks->end() && !own->second.IsEmpty() ? own->second : block;
 }
 
 std::span<Renderer* const> Renderer::AllEnabledOnLayer(int layer) { return EnabledRenderers().at(layer); }

@@ -81,7 +81,8 @@ private:
     Ref<Material> material;  // content's short form of a list of one
     Weak<Material> ownMaterial;
     MaterialPropertyBlock block;
-    std::map<int, MaterialPropertyBlock> slotBlocks;
+    // Made when a slot is first given values of its own, which few renderers do.
+    std::unique_ptr<std::map<int, MaterialPropertyBlock>> slotBlocks;
     int placeInList = -1;  // in the list of its layer
     int listedLayer = 0;
     bool seen = false;
