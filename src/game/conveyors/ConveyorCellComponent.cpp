@@ -50,7 +50,8 @@ namespace {
 
 // The turn goes round the live parents; `componentAt` reads the component at a place in that order, and `takenAt`
 // what the take answers for the place that gives, before the hand-over. The cheap questions come first, since most
-// parents along a belt have nothing to give.
+// parents along a belt have nothing to give. The givers live at least until the frame ends: plain pointers leave
+// their counts alone.
 template <class ComponentAt, class TakenAt>
 ConveyorTakenGiver TakeInTurnFrom(ConveyorComponent& taker, int& turnPosition, int count,
                                   const std::function<bool(ConveyorElementType)>& acceptsGiver,
@@ -61,7 +62,7 @@ ConveyorTakenGiver TakeInTurnFrom(ConveyorComponent& taker, int& turnPosition, i
         if (turnPosition < 0) turnPosition = count - 1;
         const int place = turnPosition++;
 
-        const Ref<ConveyorComponent> giverComponent = componentAt(place);
+        ConveyorComponent* giverComponent = componentAt(place);
         if (!giverComponent || !acceptsGiver(giverComponent->ElementType())) continue;
         if (!giverComponent->CanGiveItem(self) || giverComponent->IsBlockedByTechnicalCraft()) continue;
         if (taker.HoldsItem()) continue;

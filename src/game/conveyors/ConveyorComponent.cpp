@@ -254,6 +254,8 @@ void ConveyorComponent::NoteTakenByWalk() const {
     if (walkGraph) walkGraph->NoteTaken(*this);
 }
 
+bool ConveyorComponent::TakesOnThisWalk() const { return !walkGraph || walkGraph->TakesOnEntering(*this); }
+
 void ConveyorComponent::NoteCycleHandledByWalk() const {
     if (walkGraph) walkGraph->NoteCycleHandling(*this);
     ConveyorWalkGraph* recording = ConveyorWalkGraph::Recording();
@@ -277,10 +279,11 @@ void ConveyorComponent::OnWatchedInventoryChanged() {
 }
 
 // The component of the parent at that place in table order, none for one that is gone; false past the end. The
-// walk graph answers while it holds this element's links as they stand, and the table itself otherwise.
-bool ConveyorComponent::TryGetParentComponentAt(int index, Ref<ConveyorComponent>& parent) const {
-    if (const ConveyorWalkGraph* graph = GraphWithParents()) {
-        const std::span<const ConveyorWalkGraph::Parent> parents = graph->ParentsOf(*this);
+// walk graph answers while it holds this element's links as they stand, and the table itself otherwise. A component
+// lives at least until the frame ends, so the walk holds it by a plain pointer and leaves its count alone.
+bool ConveyorComponent::TryGetParentComponentAt(int index, ConveyorComponent*& parent) const {
+    if (walkGraph && walkGraph->HoldsParentsOf(*this)) {
+        const std::span<const ConveyorWalkGraph::Parent> parents = walkGraph->ParentsOf(*this);
         if (index >= std::ssize(parents)) return false;
         parent = parents[index].component;
         return true;
@@ -288,13 +291,13 @@ bool ConveyorComponent::TryGetParentComponentAt(int index, Ref<ConveyorComponent
     const List<ConveyorParentTable::Entry>& entries = ParentsData().Entries();
     if (index >= entries.Count()) return false;
     const Ref<ConveyorWgoData> owner = entries[index].data;
-    parent = owner ? owner->GetConveyorComponent() : nullptr;
+    parent = owner ? owner->GetConveyorComponent().Get() : nullptr;
     return true;
 }
 
 void ConveyorComponent::WalkParents() {
     const Ref<ConveyorComponent> self = this;
-    Ref<ConveyorComponent> parentComponent;
+    ConveyorComponent* parentComponent = nullptr;
     for (int index = 0; TryGetParentComponentAt(index, parentComponent); ++index) {
         if (!parentComponent) continue;
         if (parentComponent->CanBeVisitedBy(self)) {

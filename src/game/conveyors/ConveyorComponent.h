@@ -178,6 +178,8 @@ public:
     void NoteEnteredByWalk() const;
     // Tells it that the walk has made this element's take.
     void NoteTakenByWalk() const;
+    // Whether the walk that enters this element makes its take: one at rest would move nothing.
+    bool TakesOnThisWalk() const;
     // Tells it that the walk begins a cycle handling at this element.
     void NoteCycleHandledByWalk() const;
     // A step begins: the element is not visited and has moved nothing yet.
@@ -203,7 +205,7 @@ private:
     bool TryMoveLoneUnit(ConveyorComponent& receiver);
     // The owner's inventory and its container item, which `kept` holds where the walk graph does not; false for none.
     bool TryGetMoveEnd(Inventory*& inventory, Item*& container, Ref<Inventory>& kept) const;
-    bool TryGetParentComponentAt(int index, Ref<ConveyorComponent>& parent) const;
+    bool TryGetParentComponentAt(int index, ConveyorComponent*& parent) const;
     // What the owner's inventory holds changed: this element and its takers may have something to do again.
     void OnWatchedInventoryChanged() override;
 

@@ -43,8 +43,10 @@ void ConveyorComponentWithChildren::GetEndElement(List<Ref<ConveyorComponent>>& 
 void ConveyorComponentWithChildren::DoJob(const Ref<ConveyorComponent>&) {
     CurrentVisitState = VisitState::Visiting;
     NoteEnteredByWalk();
-    TakeOnWalk();
-    NoteTakenByWalk();
+    if (TakesOnThisWalk()) {
+        TakeOnWalk();
+        NoteTakenByWalk();
+    }
     WalkParents();
     CurrentVisitState = VisitState::Visited;
 }

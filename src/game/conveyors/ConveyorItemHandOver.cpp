@@ -97,7 +97,11 @@ bool ConveyorComponent::TryMoveLoneUnit(ConveyorComponent& receiver) {
     if (entries.IsEmpty() || !destination->GetInventory().IsEmpty() || destination->InventorySize() < 1) return false;
 
     const Ref<Item> unit = entries.First();
-    if (unit->Count() != 1 || unit->IsBag() || !destination->Accepts(unit->Definition())) return false;
+    if (unit->Count() != 1) return false;
+    // The unit's definition is looked up once; only one that makes bags needs the full answer.
+    const Ref<ItemDef> unitDefinition = unit->Definition();
+    if (unitDefinition && unitDefinition->isBag && unit->IsBag()) return false;
+    if (!destination->Accepts(unitDefinition)) return false;
     entries.RemoveAt(0);
     source->CalculateInventoryFillSize();
     destination->InsertItemToInventory(unit);

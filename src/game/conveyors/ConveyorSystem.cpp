@@ -158,9 +158,13 @@ void ConveyorSystem::WalkWholeGraph(bool records) {
     ResetForStep(data->conveyorComponents);
     for (const Ref<ConveyorWorkbenchComponent>& workbench : data->workbenchElements) workbench->DoJobIn();
     if (records) graph.BeginRecording();
+    // Where elements rest, the walk makes only the takes of those awake, as a step that follows a recorded walk does;
+    // it still enters every element, so that its order and its cycles stay those of the whole walk.
+    graph.SetLeavesRestingTakesOut(walksOnlyAwakeElements);
     for (const Ref<ConveyorComponent>& end : data->graphEndElements) {
         if (end->CurrentVisitState == VisitState::NotVisited) end->DoJob(nullptr);
     }
+    graph.SetLeavesRestingTakesOut(false);
     graph.FinishRecording();
 }
 

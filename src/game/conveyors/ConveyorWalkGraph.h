@@ -112,6 +112,11 @@ public:
     void Follow();
     // After a step: the elements that could not move anything now rest until they are woken.
     void LetIdleElementsRest();
+    // While set, a walk over the whole graph enters the elements at rest without making their takes, which would
+    // move nothing; the walk goes on upstream through them as before.
+    void SetLeavesRestingTakesOut(bool value) { leavesRestingTakesOut = value; }
+    // Whether the walk makes the take of this element as it enters it.
+    bool TakesOnEntering(const ConveyorComponent& component) const;
 
 private:
     bool IsCurrent(const List<Ref<ConveyorComponent>>& components) const;
@@ -182,6 +187,7 @@ private:
     const ConveyorWalkSchedule* following = nullptr;
     ConveyorDuePlaces duePlaces;
     bool followed = false;  // the last step followed a recorded walk
+    bool leavesRestingTakesOut = false;
     int followedCount = 0;  // the places it went through
     std::uint64_t builtVersion = 0;
     bool isStale = true;
@@ -207,6 +213,10 @@ inline Inventory* ConveyorWalkGraph::InventoryOf(const ConveyorComponent& compon
 
 inline Item* ConveyorWalkGraph::ContainerOf(const ConveyorComponent& component) const {
     return Holds(component) ? containers[component.walkSlot].Get() : nullptr;
+}
+
+inline bool ConveyorWalkGraph::TakesOnEntering(const ConveyorComponent& component) const {
+    return !leavesRestingTakesOut || !Holds(component) || isAwake[component.walkSlot];
 }
 
 inline std::span<const ConveyorWalkGraph::Parent> ConveyorWalkGraph::ParentsOf(
