@@ -268,12 +268,6 @@ void ConveyorComponent::ResetStepState() {
     ClearInAndOutItemDatas();
 }
 
-void ConveyorComponent::PrefetchStepState() const {
-    __builtin_prefetch(this);
-    __builtin_prefetch(&wasPerformedItemTransfer);
-    __builtin_prefetch(&walkSlot);
-}
-
 void ConveyorComponent::OnWatchedInventoryChanged() {
     if (walkGraph) walkGraph->Wake(walkSlot);
 }

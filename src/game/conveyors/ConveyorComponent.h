@@ -216,6 +216,13 @@ private:
     std::uint64_t cycleHandlingMark = 0;  // the last cycle handling that entered this element
 };
 
+// Inline, as a step asks it for every piece a few places ahead of the one it resets or enters.
+inline void ConveyorComponent::PrefetchStepState() const {
+    __builtin_prefetch(this);
+    __builtin_prefetch(&wasPerformedItemTransfer);
+    __builtin_prefetch(&walkSlot);
+}
+
 // The world of the running game; none before the first game starts.
 Ref<WorldData> CurrentWorldData();
 // The conveyor record of that id in the current world, or none.

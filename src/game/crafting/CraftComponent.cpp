@@ -100,12 +100,6 @@ bool CraftComponent::IsDestroyingCraftActive() const { return IsDestroyCraft(Cur
 
 bool CraftComponent::IsBlockingTechActive() const { return IsDestroyingCraftActive() || IsMoving(); }
 
-void CraftComponent::PrefetchBlockingState() const {
-    __builtin_prefetch(&craftElementsQueue);
-    __builtin_prefetch(&curCraftQueueIdx);
-    __builtin_prefetch(&stationRecord);
-}
-
 bool CraftComponent::IsCraftHiddenByKnowledge(const Ref<CraftDefBase>& craftDef) {
     const Ref<KnowledgeSystem> knowledge = Knowledge();
     if (!knowledge) return false;

@@ -217,4 +217,11 @@ private:
     bool isRemovingDestroyCraft = false;
 };
 
+// Inline, as the conveyors' walk asks it for every piece a few places ahead of itself.
+inline void CraftComponent::PrefetchBlockingState() const {
+    __builtin_prefetch(&craftElementsQueue);
+    __builtin_prefetch(&curCraftQueueIdx);
+    __builtin_prefetch(&stationRecord);
+}
+
 }  // namespace hollowmere
