@@ -131,7 +131,7 @@ public:
     // changes inventories as it is, with the same events as a take and an add, so that a belt moves its load
     // without making new items; anything else goes through `GiveItem` and the receiver's add.
     virtual void HandItemOver(ConveyorComponent& receiver);
-    virtual void ClearInAndOutItemDatas();
+    void ClearInAndOutItemDatas();
     virtual bool HasChildsInDirection(Direction direction) const { return false; }
     virtual bool HasParentsInDirection(Direction direction) const { return false; }
 
