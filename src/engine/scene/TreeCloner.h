@@ -7,6 +7,15 @@
 
 namespace engine {
 
+class TypeInfo;
+
+// Copies the fields of a tree's components. What they hold of a type marked by `ShareWhereUnchanged` stays shared
+// when the copy would come out the same.
+class TreeCloneContext final : public CloneContext {
+protected:
+    bool Shares(const Object& object) override;
+};
+
 // Makes one copy of an object tree.
 class TreeCloner {
 public:
@@ -45,10 +54,16 @@ private:
     Ref<Component> NewCounterpart(const Component& original);
     static Ref<Transform> CopyPose(const Transform& original);
 
-    CloneContext context;
+    TreeCloneContext context;
     std::vector<Pair> components;  // whose fields are still to be copied
     Ref<SceneObject> root;
 };
+
+// An object of this type that a template's component holds by `Ref` is shared by the copies of the template instead
+// of copied, as long as it names no part of the tree that the copy has its own of and holds no object of its own, so
+// that a copy of it would be the same. For what a template describes and its copies only read, of templates that are
+// copied by the thousand. Derived types are not marked with it.
+void ShareWhereUnchanged(const TypeInfo& type);
 
 // In a template: whether a copy of this object, when it starts inactive, is made with its transform alone and gets its
 // other components and its children only when it is first activated. For the many looks of an object of which only

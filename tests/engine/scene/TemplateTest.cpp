@@ -36,6 +36,17 @@ struct Lantern : Behaviour {
     AuthoredEvent<int> onGust;
 };
 
+// What a template describes and its copies only read.
+struct Shade : Object {
+    int tint = 0;
+    Weak<SceneObject> look;
+    Ref<Wick> wick;
+};
+
+struct ShadeRack : Behaviour {
+    List<Ref<Shade>> shades;
+};
+
 struct HangingTransform : Transform {
     void OnPlaced() override { StoreLocalPosition({0, -chain, 0}); }
 
@@ -45,6 +56,13 @@ struct HangingTransform : Transform {
 REFLECT(Wick, Object) { FIELD(length); }
 REFLECT(Oil, Asset) { FIELD(grade); }
 REFLECT(HangingTransform, Transform) { FIELD(chain); }
+REFLECT(Shade, Object) {
+    FIELD(tint);
+    FIELD(look);
+    FIELD(wick);
+    ShareWhereUnchanged(builder.Type());
+}
+REFLECT(ShadeRack, Behaviour) { FIELD(shades); }
 REFLECT(Lantern, Behaviour) {
     FIELD(brightness);
     FIELD(flame);
@@ -336,6 +354,40 @@ TEST_F(TemplateTest, ACopyOfACopyHoldsTheSamePlacesWithTheCounterpartsOfItsLooks
     SceneLoop::DestroyPending();
     FreeUnreferenced();
     EXPECT_EQ(FindLookInPlace(*looks, red), At(second, "Looks/Red")) << "each copy keeps its own places";
+}
+
+TEST_F(TemplateTest, CopiesShareWhatWouldComeOutTheSame) {
+    const Ref<SceneObject> original = ParseTemplate(R"(
+ShadeRack:
+  shades:
+    - {tint: 1, look: Looks/Red}
+    - {tint: 2}
+    - {tint: 3, look: Looks/Plain}
+    - {tint: 4, look: .}
+    - {tint: 5, wick: {length: 2}}
+children:
+  Looks:
+    children:
+      Plain: {heldWhenHidden: true}
+      Red: {active: false, heldWhenHidden: true}
+)");
+    const List<Ref<Shade>>& authored = original->GetComponent<ShadeRack>()->shades;
+    const Ref<SceneObject> first = Instantiate(original);
+    const Ref<SceneObject> second = Instantiate(first);
+    for (const Ref<SceneObject>& copy : {first, second}) {
+        const List<Ref<Shade>>& shades = copy->GetComponent<ShadeRack>()->shades;
+        ASSERT_EQ(shades.Count(), 5);
+        EXPECT_EQ(shades[0], authored[0]) << "it names a look whose place alone the copy holds";
+        EXPECT_EQ(shades[1], authored[1]) << "it names nothing";
+        EXPECT_NE(shades[2], authored[2]) << "it names a look copied with the rest";
+        EXPECT_EQ(shades[2]->look, At(copy, "Looks/Plain"));
+        EXPECT_NE(shades[3], authored[3]);
+        EXPECT_EQ(shades[3]->look, copy);
+        EXPECT_NE(shades[4], authored[4]) << "it owns an object";
+        EXPECT_NE(shades[4]->wick, authored[4]->wick);
+        EXPECT_EQ(shades[4]->wick->length, 2);
+        for (int index = 0; index < shades.Count(); ++index) EXPECT_EQ(shades[index]->tint, index + 1);
+    }
 }
 
 TEST_F(TemplateTest, RegisteredKeyReplacesTheTransformInPlace) {

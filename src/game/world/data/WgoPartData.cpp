@@ -1,6 +1,7 @@
 #include "game/world/data/WgoPartData.h"
 
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/TreeCloner.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataHelpers.h"
 #include "game/world/data/WgoGeometryRevision.h"
@@ -50,6 +51,9 @@ REFLECT(WgoPartState, Object) {
     FIELD(isDefault);
     FIELD(customBubblePoint);
     FIELD(customEvents);
+    // A copy of a part names the template's look in each state whose look it holds only the place of, so that the
+    // copies of a belt piece or a tree share nearly all their states with the template.
+    ShareWhereUnchanged(builder.Type());
 }
 
 REFLECT(WgoPartData, Object) {
@@ -148,7 +152,21 @@ const List<Ref<DockPointData>>& WgoPartData::CurrentDockPoints() const {
     return points ? *points : NONE;
 }
 
+const List<WgoPartStateData>& WgoPartData::AvailableVariations() const {
+    static const List<WgoPartStateData> NONE;
+    return availableVariations ? *availableVariations : NONE;
+}
+
+void WgoPartData::SetAvailableVariations(List<WgoPartStateData> states) {
+    availableVariations = std::make_shared<const List<WgoPartStateData>>(std::move(states));
+}
+
+void WgoPartData::ShareAvailableVariations(std::shared_ptr<const List<WgoPartStateData>> states) {
+    availableVariations = std::move(states);
+}
+
 bool WgoPartData::TryApplyState(SGuid parent, std::string variationId, int rotationIndex) {
+    const List<WgoPartStateData>& availableVariations = AvailableVariations();
     if (availableVariations.IsEmpty()) return false;
 
     const int index = availableVariations.FindIndex([&](const WgoPartStateData& state) {

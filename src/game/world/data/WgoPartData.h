@@ -43,8 +43,10 @@ public:
     const List<Ref<DockPointData>>& DockPointDataList() const { return dockPointDataList; }
     int DockPointsCount() const { return dockPointDataList.Count(); }
     // Empty until the view has loaded the template.
-    const List<WgoPartStateData>& AvailableVariations() const { return availableVariations; }
-    void SetAvailableVariations(List<WgoPartStateData> states) { availableVariations = std::move(states); }
+    const List<WgoPartStateData>& AvailableVariations() const;
+    void SetAvailableVariations(List<WgoPartStateData> states);
+    // The same list for the records of all the copies of a template, as their views have the template's states.
+    void ShareAvailableVariations(std::shared_ptr<const List<WgoPartStateData>> states);
 
     // The key of a state in baked data and in saves.
     int GetStateHash() const { return GetStateHash(variationId, rotationIndex); }
@@ -97,7 +99,7 @@ private:
     List<Ref<DockPointData>> dockPointDataList;
     List<int> dockPointDataHashes;  // parallel to dockPointDataList
     DockPointsByState dockPointDataDict;
-    List<WgoPartStateData> availableVariations;
+    std::shared_ptr<const List<WgoPartStateData>> availableVariations;  // none before the view has loaded
 };
 
 }  // namespace hollowmere

@@ -305,12 +305,24 @@ std::string WgoPart::GetDefaultVariationId() const {
 }
 
 void WgoPart::UpdateAvailableVariationsData() {
-    if (!wgoPartData) return;
+    if (wgoPartData) wgoPartData->ShareAvailableVariations(StatesOfTemplate());
+}
+
+std::shared_ptr<const List<WgoPartStateData>> WgoPart::ListStates() const {
     List<WgoPartStateData> states;
     for (const Ref<WgoPartState>& state : variations) {
         if (state) states.Add({state->variationId, state->rotationIndex, state->mirror});
     }
-    wgoPartData->SetAvailableVariations(std::move(states));
+    return std::make_shared<const List<WgoPartStateData>>(std::move(states));
+}
+
+// A copy has the states of its template, whose part lists them once for all the records that its copies show.
+std::shared_ptr<const List<WgoPartStateData>> WgoPart::StatesOfTemplate() {
+    const Ref<SceneObject> templateRoot = assetReference ? assetReference->Root() : nullptr;
+    const Ref<WgoPart> original = templateRoot ? templateRoot->GetComponent<WgoPart>() : nullptr;
+    if (!original || original.Get() == this || original->variations.Count() != variations.Count()) return ListStates();
+    if (!original->availableStates) original->availableStates = original->ListStates();
+    return original->availableStates;
 }
 
 // Rotation

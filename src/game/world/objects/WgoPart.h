@@ -31,6 +31,7 @@ class SpawnConfiguration;
 class Wgo;
 class WGODef;
 class WgoPartData;
+struct WgoPartStateData;
 class ZombieWgoData;
 
 // The trigger names that a part plays again after its view was reloaded.
@@ -141,6 +142,8 @@ private:
     bool RotateBySequence(bool inReverse);
     bool RotateByQuarterTurns(bool inReverse);
     void LogMissingState(std::string_view variationId, int rotationIndex) const;
+    std::shared_ptr<const List<WgoPartStateData>> ListStates() const;
+    std::shared_ptr<const List<WgoPartStateData>> StatesOfTemplate();
     static void MirrorMeshOf(const Ref<Collider>& collider);
 
     Weak<Transform> bubblePoint;
@@ -161,6 +164,8 @@ private:
     Weak<ConditionalDrawer> conditionalDrawer;
     bool dropViewUnderInteraction = false;
     Ref<Template> assetReference;
+    // Kept by the part of a template for the records of its copies.
+    std::shared_ptr<const List<WgoPartStateData>> availableStates;
     Weak<AnimationComponentBase> animationComponent;
     Weak<WorldText> label;
     bool animationComponentInitialized = false;
