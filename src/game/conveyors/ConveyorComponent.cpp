@@ -61,7 +61,7 @@ bool ConveyorParentTable::Contains(const SGuid& id) const {
 void ConveyorParentTable::Add(const SGuid& id, const Ref<ConveyorWgoData>& data) {
     if (freeSlots.IsEmpty()) {
         slots.Add({id, data});
-        isFree.Add(false);
+        isFree.push_back(false);
     } else {
         const int slot = freeSlots.TakeLast();
         slots[slot] = {id, data};

@@ -57,7 +57,8 @@ private:
     void Reorder();
 
     List<Entry> slots;
-    List<bool> isFree;
+    // Bits rather than a list of flags, which would take half a kilobyte in every piece even while empty.
+    std::vector<bool> isFree;
     List<int> freeSlots;  // the slot freed last comes last
     List<Entry> ordered;  // the taken slots in slot order, which every walk reads
     int count = 0;
