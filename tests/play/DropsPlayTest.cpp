@@ -19,6 +19,7 @@
 #include "game/items/drops/RiverDropSystemData.h"
 #include "game/items/drops/TechPointDrop.h"
 #include "game/items/drops/TechPointsSpawner.h"
+#include "game/navigation/physics/SpecialPhysicsCastUtils.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
@@ -96,6 +97,41 @@ TEST_F(DropsPlayTest, DropsInTheYardFallSettleAndShowTheirCounts) {
         0.5f)
         << "the second log lands beside the first";
     Screenshot("drops_in_the_yard");
+}
+
+// A continued game finds its drops where they lay and at rest, not placed and hopping anew; one that was still in the
+// air when the game was saved comes down.
+TEST_F(DropsPlayTest, AContinuedGameFindsItsDropsWhereTheyLay) {
+    Drop("stone", 3, {2, 0, -2});
+    Drop("wood", 1, {-2, 0, -2});
+    Drop("plank", 2, {2.5f, 0, 1.5f});
+    RunFor(2.5f);
+    OrderedMap<SGuid, Vector3> lying;
+    for (const Ref<DropData>& drop : SceneData()->droppedItems) lying.Set(drop->UniqueId(), drop->Position());
+    ASSERT_GE(lying.Count(), 3);
+    const Ref<DropData> hanging =
+        SceneData()->AddDrop(New<Item>("stone", 1), data->Position() + Vector3{-3.5f, 1.5f, 1.5f});
+    Vector3 ground;
+    ASSERT_TRUE(SpecialPhysicsCastUtils::TrySnapDropPosToTopmostGround(hanging->Position(), ground));
+    ASSERT_GT(hanging->Position().y - ground.y, 0.4f);
+
+    ASSERT_TRUE(SaveAndContinue());
+    const auto found = [&](const SGuid& id) {
+        return SceneData()->droppedItems.Find([&](const Ref<DropData>& drop) { return drop->UniqueId() == id; });
+    };
+    for (const auto& [id, position] : lying) {
+        const Ref<DropData> drop = found(id);
+        ASSERT_TRUE(drop);
+        EXPECT_LT(Vector3::Distance(drop->Position(), position), 0.01f) << drop->Id() << " was moved";
+        const Ref<DropView> view = ViewOf(drop->GetItem());
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(view->IsSettled()) << drop->Id() << " lies still";
+        EXPECT_EQ(view->GetTransform()->LocalScale(), Vector3::ONE) << "no pop as it appears";
+    }
+    const Ref<DropData> fell = found(hanging->UniqueId());
+    ASSERT_TRUE(fell);
+    RunUntil([&] { return ViewOf(fell->GetItem()) && ViewOf(fell->GetItem())->IsSettled(); }, 3);
+    EXPECT_NEAR(fell->Position().y, ground.y, 0.1f) << "nothing held it up in the air";
 }
 
 TEST_F(DropsPlayTest, WalkingUpToSmallDropsPullsThemInAfterTheirDelay) {

@@ -13,6 +13,7 @@
 #include "game/gameflow/GameSceneLinksCollection.h"
 #include "game/gameflow/GameShutdown.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/drops/DropData.h"
 #include "game/items/drops/RiverDropSystem.h"
 #include "game/navigation/graphs/GDPoint.h"
 #include "game/navigation/graphs/GdPointsData.h"
@@ -131,6 +132,7 @@ void GameScene::BindSceneData() {
     MainGame::GetPlayerData()->currentGameSceneId = id;
     MainGame::GetPlayerController()->SetCurrentGameScene(this);
     if (!gameSceneData) throw Exception("Not found game scene with id: " + id);
+    for (const Ref<DropData>& drop : gameSceneData->droppedItems) dropsLyingAtStart.Add(drop->UniqueId());
 
     sceneGdPoints = GetGDPointsExcludingEditorContent();
     world->gdPointsData->InitScenePointsFromGameScene(this, sceneGdPoints);

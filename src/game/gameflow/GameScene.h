@@ -104,7 +104,8 @@ private:
 
     Ref<Wgo> CreateWgoView(const Ref<WgoData>& data, bool ignoreChunkRegistration, bool recheckVisibilityOnSpawn);
     Ref<Wso> CreateWsoView(const Ref<WsoData>& data);
-    Ref<DropView> CreateDropView(const Ref<DropData>& drop);
+    // A drop that the scene's data held as it loaded lies there already; any other one is dropped anew.
+    Ref<DropView> CreateDropView(const Ref<DropData>& drop, bool liesThereAlready);
     Ref<Wgo> ForgetWgoView(const SGuid& uniqueId);
     Ref<Wso> ForgetWsoView(const SGuid& uniqueId);
     void RemoveWgoView(const SGuid& uniqueId);
@@ -131,6 +132,8 @@ private:
     OrderedMap<SGuid, Weak<Wgo>> wgoViewCache;
     OrderedMap<SGuid, Weak<Wso>> wsoViewCache;
     OrderedMap<SGuid, Weak<DropView>> dropViewCache;
+    // The drops that the scene's data held when the start began; any added while it spawns are new ones.
+    OrderedSet<SGuid> dropsLyingAtStart;
     List<Ref<GDPoint>> sceneGdPoints;
     List<Ref<IChunkableObject>> chunks;
     List<Weak<WorldZone>> worldZones;

@@ -128,7 +128,9 @@ void GameScene::SpawnDropsFromData() {
         const Ref<DropData> drop = gameSceneData->droppedItems[i];
         if (drop->Count() < 1) gameSceneData->RemoveDrop(drop);
     }
-    for (const Ref<DropData>& drop : gameSceneData->droppedItems) CreateDropView(drop);
+    for (const Ref<DropData>& drop : gameSceneData->droppedItems)
+        CreateDropView(drop, dropsLyingAtStart.Contains(drop->UniqueId()));
+    dropsLyingAtStart.Clear();
 }
 
 void GameScene::SpawnTechPointsFromData() {
@@ -200,8 +202,9 @@ Ref<Wso> GameScene::CreateWsoView(const Ref<WsoData>& data) {
     return view;
 }
 
-Ref<DropView> GameScene::CreateDropView(const Ref<DropData>& drop) {
-    const Ref<DropView> view = DropView::SpawnDrop(drop, GetTransform(), false);
+Ref<DropView> GameScene::CreateDropView(const Ref<DropData>& drop, bool liesThereAlready) {
+    const Ref<DropView> view = liesThereAlready ? DropView::ShowSavedDrop(drop, GetTransform())
+                                                : DropView::SpawnDrop(drop, GetTransform(), false);
     if (view) dropViewCache.Set(drop->UniqueId(), view);
     return view;
 }
@@ -252,7 +255,7 @@ void GameScene::HandleWsoAdd(Ref<WsoData> data) { CreateWsoView(data); }
 
 void GameScene::HandleWsoRemoved(Ref<WsoData> data) { RemoveWsoView(data->UniqueId()); }
 
-void GameScene::HandleDropAdd(Ref<DropData> drop) { CreateDropView(drop); }
+void GameScene::HandleDropAdd(Ref<DropData> drop) { CreateDropView(drop, false); }
 
 void GameScene::HandleDropRemove(Ref<DropData> drop) { RemoveDropView(drop->UniqueId()); }
 

@@ -87,6 +87,14 @@ Ref<DropView> DropView::DropViewOf(const Ref<Collider>& collider) {
 bool DropView::CanProcessWorldEvents() const { return !isReleasedToPool && !isDespawning && data; }
 
 Ref<DropView> DropView::SpawnDrop(const Ref<DropData>& drop, const Ref<Transform>& parent, bool skipWorldPlacement) {
+    return Spawn(drop, parent, skipWorldPlacement ? Arrival::Floated : Arrival::Dropped);
+}
+
+Ref<DropView> DropView::ShowSavedDrop(const Ref<DropData>& drop, const Ref<Transform>& parent) {
+    return Spawn(drop, parent, Arrival::Saved);
+}
+
+Ref<DropView> DropView::Spawn(const Ref<DropData>& drop, const Ref<Transform>& parent, Arrival arrival) {
     const Ref<Pool> pool = GetPool(drop->Size());
     const Ref<DropView> view = pool ? pool->GetOrCreateObject<DropView>() : nullptr;
     if (!view) {
@@ -108,21 +116,23 @@ Ref<DropView> DropView::SpawnDrop(const Ref<DropData>& drop, const Ref<Transform
         body->SetVelocity({});
         body->SetAngularVelocity({});
     }
-    const bool shouldFall = !skipWorldPlacement && !drop->IsDroppedFromPlayer() && view->PlaceInWorld();
+    const bool isNew = arrival == Arrival::Dropped;
+    const bool shouldFall = isNew && !drop->IsDroppedFromPlayer() && view->PlaceInWorld();
     view->MakeInteractionHandler();
     view->SetWorldPosition(drop->Position());
     if (shouldFall) view->FallFromLostSupport();
     drop->OnCountChanged.Add(view.Get(), &DropView::UpdateTextSprite);
     view->UpdateView();
-    if (!skipWorldPlacement) {
+    if (isNew) {
         view->UpdateEffects();
         view->StartRoutine(view->MergeDelaySequence());
         view->StartRoutine(view->CollectDelaySequence());
     }
     view->UpdateTextSprite();
+    if (arrival == Arrival::Saved) return view;
     view->PlaySpawnScaleTween();
     if (view->smallItemCollider) view->SetColliderSmall();
-    if (!skipWorldPlacement) view->PlayItemDropSound();
+    if (isNew) view->PlayItemDropSound();
     return view;
 }
 

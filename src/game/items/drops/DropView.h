@@ -93,6 +93,10 @@ public:
     // Takes a view from the pool of the drop's size and shows the drop there; none without a pool.
     static Ref<DropView> SpawnDrop(const Ref<DropData>& drop, const Ref<Transform>& parent,
                                    bool skipWorldPlacement = false);
+    // Shows a drop that a loading scene finds in its data where it lies: it is not placed again, makes no landing
+    // hop, sound or pop, takes its collider at full size and waits for no delays, so the yard is found as it was
+    // left. It settles by the usual rule, or falls when nothing holds it up.
+    static Ref<DropView> ShowSavedDrop(const Ref<DropData>& drop, const Ref<Transform>& parent);
     void DespawnView();
     // Called by the pool when it takes the view back; a second call does nothing.
     void PrepareForRelease();
@@ -150,6 +154,10 @@ private:
 
     // The view that a collider belongs to, if any.
     static Ref<DropView> DropViewOf(const Ref<Collider>& collider);
+
+    // How a view comes by its drop: dropped anew, carried in by the river, or read from a save.
+    enum class Arrival { Dropped, Floated, Saved };
+    static Ref<DropView> Spawn(const Ref<DropData>& drop, const Ref<Transform>& parent, Arrival arrival);
 
     // Composition and pools (DropViewPools.cpp).
     static Ref<Pool> GetPool(ItemSize size);
