@@ -18,13 +18,13 @@ struct Tally : Object {
 constexpr int64_t RAISES_PER_BATCH = 1000;
 
 // Our event against plain function objects, each with the same listeners: one listener is a single function object,
-// more are a vector of them, called in order.
+// more are a vector of them, called in order. Both know the method they call where the listener is made.
 void PeerEvent(benchmark::State& state) {
     const Ref<Tally> tally = New<Tally>();
     Event<int> event;
     std::vector<std::function<void(int)>> functions;
     for (int i = 0; i < state.range(); ++i) {
-        event.Add(tally, &Tally::Add);
+        event.Add(tally, Method<&Tally::Add>);
         functions.emplace_back([target = tally.Get()](int amount) { target->Add(amount); });
     }
     const auto raise = [&] {

@@ -12,6 +12,21 @@ namespace engine {
 inline constexpr struct UnownedTag {
 } Unowned;
 
+// Names a method where a callback is made, so that calling it is a single call rather than a call that then goes
+// through a member pointer: `Callback<>(this, Method<&Door::Open>)`. It compares, and is removed, as the member
+// pointer `&Door::Open` does.
+template <auto METHOD>
+    requires std::is_member_function_pointer_v<decltype(METHOD)>
+struct MethodTag {};
+
+template <auto METHOD>
+inline constexpr MethodTag<METHOD> Method{};
+
+template <class Function>
+inline constexpr bool IsMethodTag = false;
+template <auto METHOD>
+inline constexpr bool IsMethodTag<MethodTag<METHOD>> = true;
+
 namespace detail {
 
 // The untyped half of a callback. Copies of a Callback share it.
@@ -85,6 +100,14 @@ struct MethodBody final : Invocable<R, Args...> {
     Method method;
 };
 
+template <class Owner, auto METHOD, class R, class... Args>
+struct KnownMethodBody final : Invocable<R, Args...> {
+    explicit KnownMethodBody(Owner* target) : target(target) {}
+    R Invoke(Args... args) override { return static_cast<R>((target->*METHOD)(static_cast<Args&&>(args)...)); }
+
+    Owner* target;
+};
+
 }  // namespace detail
 
 template <class Signature = void()>
@@ -93,6 +116,7 @@ class Callback;
 // A function that is skipped once its owner is destroyed or freed. The owner is held weakly.
 //
 //     Callback<> onDone{this, &Door::Open};
+//     Callback<> onShut{this, Method<&Door::Close>};   // the same, called without the member pointer
 //     Callback<bool(int)> fits{this, [this](int count) { return count <= room; }};
 //     Callback<> report{Unowned, [] { Log::Message("Done"); }};
 template <class R, class... Args>
@@ -109,6 +133,14 @@ public:
         } else {
             Wrap(std::move(function));
         }
+        body.Get()->SetOwner(detail::ObjectOf(owner));
+    }
+
+    template <class Owner, auto METHOD>
+    Callback(const Owner* owner, MethodTag<METHOD>) {
+        Adopt(new detail::KnownMethodBody<Owner, METHOD, R, Args...>(const_cast<Owner*>(owner)));
+        constexpr auto method = METHOD;
+        body.Get()->SetAddress(&method, sizeof method);
         body.Get()->SetOwner(detail::ObjectOf(owner));
     }
 

@@ -83,6 +83,7 @@ private:
 // called, one removed meanwhile still is, and one whose owner is gone is skipped.
 //
 //     shelf->OnJarTaken.Add(this, &Cellar::CountJars);
+//     shelf->OnJarTaken.Add(this, Method<&Cellar::CountJars>);   // one call less for each raise
 //     shelf->OnJarTaken.Remove(this, &Cellar::CountJars);
 template <class... Args>
 class Event {
@@ -99,7 +100,7 @@ public:
     // Removes the last equal listener, if there is one. A closure is removed by the Listener it was added as.
     void Remove(const Listener& listener) { listeners.RemoveLast(listener.body); }
     template <class Owner, class Function>
-        requires(!std::is_class_v<Function>)
+        requires(!std::is_class_v<Function> || IsMethodTag<Function>)
     void Remove(const Owner& owner, Function function) {
         Remove(Listener(owner, function));
     }

@@ -264,6 +264,32 @@ TEST(Event, KeepsDuplicatesAndHoldsListenersWeakly) {
     EXPECT_FALSE(event.HasListeners());
 }
 
+// A method named where the listener is made is the same listener as its member pointer: either form removes the
+// other, and it is skipped once its owner is gone.
+TEST(Event, TakesAMethodNamedWhereTheListenerIsMadeAsItsMemberPointer) {
+    Event<> event;
+    Ref<Bell> bell = New<Bell>();
+    event.Add(bell, Method<&Bell::Ring>);
+    event.Add(bell, &Bell::Ring);
+    event.Add(bell, Method<&Bell::Ring>);
+    event();
+    EXPECT_EQ(bell->rings, 3);
+
+    event.Remove(bell, &Bell::Ring);
+    event.Remove(bell, Method<&Bell::Ring>);
+    event.Remove(bell, Method<&Bell::Crack>);
+    event();
+    EXPECT_EQ(bell->rings, 4);
+
+    const Callback<int()> ring{bell, Method<&Bell::Ring>};
+    EXPECT_EQ(ring(), 5);
+    EXPECT_EQ(ring, (Callback<int()>{bell, &Bell::Ring}));
+    bell->Crack();
+    event();
+    EXPECT_EQ(ring(), 0);
+    EXPECT_EQ(bell->rings, 5);
+}
+
 TEST(Callback, CallsOnlyWhileItsOwnerLives) {
     Ref<Bell> bell = New<Bell>();
     const Callback<int()> unowned{Unowned, [] { return 7; }};

@@ -19,7 +19,7 @@ void PlayerMovementAdjustComponent::Init(Ref<IMovable> movable) {
     }
     player = Ref<PlayerController>(controller);
     if (const Ref<PlayerData> data = MainGame::GetPlayerData()) {
-        data->position.ValueChanged.Add(this, &PlayerMovementAdjustComponent::UpdatePosIfMoving);
+        data->position.ValueChanged.Add(this, Method<&PlayerMovementAdjustComponent::UpdatePosIfMoving>);
     }
 }
 
@@ -29,7 +29,7 @@ void PlayerMovementAdjustComponent::DeInit() {
         return;
     }
     if (const Ref<PlayerData> data = MainGame::GetPlayerData()) {
-        data->position.ValueChanged.Remove(this, &PlayerMovementAdjustComponent::UpdatePosIfMoving);
+        data->position.ValueChanged.Remove(this, Method<&PlayerMovementAdjustComponent::UpdatePosIfMoving>);
     }
     player = nullptr;
 }

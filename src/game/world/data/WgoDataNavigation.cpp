@@ -65,7 +65,7 @@ void WgoData::RefreshCustomNavMeshCutUnit() {
 void WgoData::StopCustomNavMeshCutTracking() {
     if (!std::exchange(isCustomNavMeshCutTracked, false)) return;
 
-    OnPositionChanged.Remove(this, &WgoData::MoveCustomNavMeshCutUnit);
+    OnPositionChanged.Remove(this, Method<&WgoData::MoveCustomNavMeshCutUnit>);
     for (const Ref<WgoPartData>& part : AllWgoPartsData()) {
         part->OnStateChange.Remove(this, &WgoData::HandleTrackedPartStateChanged);
     }
@@ -77,7 +77,7 @@ void WgoData::StopCustomNavMeshCutTracking() {
 void WgoData::EnsureCustomNavMeshCutTracking() {
     if (std::exchange(isCustomNavMeshCutTracked, true)) return;
 
-    OnPositionChanged.Add(this, &WgoData::MoveCustomNavMeshCutUnit);
+    OnPositionChanged.Add(this, Method<&WgoData::MoveCustomNavMeshCutUnit>);
     for (const Ref<WgoPartData>& part : AllWgoPartsData()) {
         part->OnStateChange.Add(this, &WgoData::HandleTrackedPartStateChanged);
     }

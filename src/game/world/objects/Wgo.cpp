@@ -118,7 +118,7 @@ void Wgo::InitDataBindings() {
     hasData = true;
     SetIgnoreMultiFlag({});
 
-    data->OnPositionChanged.Add(this, &Wgo::HandlePositionChanged);
+    data->OnPositionChanged.Add(this, Method<&Wgo::HandlePositionChanged>);
     if (const Ref<HPComponent> hp = data->HpComponent()) {
         hp->OnFirstDamageDealt.Add(this, &Wgo::HandleFirstDamageDealt);
         hp->OnFullHpRestored.Add(this, &Wgo::HandleRedrawRequest);
@@ -171,7 +171,7 @@ void Wgo::SubscribeZombieRecord() {
 }
 
 void Wgo::UnsubscribeDataBindings() {
-    data->OnPositionChanged.Remove(this, &Wgo::HandlePositionChanged);
+    data->OnPositionChanged.Remove(this, Method<&Wgo::HandlePositionChanged>);
     if (const Ref<HPComponent> hp = data->HpComponent()) {
         hp->OnFirstDamageDealt.Remove(this, &Wgo::HandleFirstDamageDealt);
         hp->OnFullHpRestored.Remove(this, &Wgo::HandleRedrawRequest);

@@ -37,7 +37,7 @@ void WgoMovementAdjustComponent::Init(Ref<IMovable> movable) {
         return;
     }
     wgoData = record;
-    wgoData->OnPositionChanged.Add(this, &WgoMovementAdjustComponent::UpdatePosIfMoving);
+    wgoData->OnPositionChanged.Add(this, Method<&WgoMovementAdjustComponent::UpdatePosIfMoving>);
     const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(record);
     if (zombie && IsWaitingForInventorySpace(zombie)) alignWaitingZombieOnEnable = true;
 }
@@ -49,16 +49,16 @@ void WgoMovementAdjustComponent::DeInit() {
         Log::Warning("MovementAdjustComponent: Data is null");
         return;
     }
-    wgoData->OnPositionChanged.Remove(this, &WgoMovementAdjustComponent::UpdatePosIfMoving);
+    wgoData->OnPositionChanged.Remove(this, Method<&WgoMovementAdjustComponent::UpdatePosIfMoving>);
 }
 
 void WgoMovementAdjustComponent::SetAdjustmentActive(bool active) {
     if (IsEnabled() == active) return;
     if (wgoData) {
         if (active) {
-            wgoData->OnPositionChanged.Add(this, &WgoMovementAdjustComponent::UpdatePosIfMoving);
+            wgoData->OnPositionChanged.Add(this, Method<&WgoMovementAdjustComponent::UpdatePosIfMoving>);
         } else {
-            wgoData->OnPositionChanged.Remove(this, &WgoMovementAdjustComponent::UpdatePosIfMoving);
+            wgoData->OnPositionChanged.Remove(this, Method<&WgoMovementAdjustComponent::UpdatePosIfMoving>);
         }
     }
     SetEnabled(active);
