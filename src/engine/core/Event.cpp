@@ -13,6 +13,7 @@ void ListenerList::Add(const SharedBody& listener) {
         listeners.reserve(2 * listeners.size());
     }
     listeners.push_back(listener);
+    NoteSolo();
 }
 
 void ListenerList::RemoveLast(const SharedBody& listener) {
@@ -20,11 +21,13 @@ void ListenerList::RemoveLast(const SharedBody& listener) {
     std::vector<SharedBody>& listeners = Edit();
     const auto found = std::find(listeners.rbegin(), listeners.rend(), listener);
     if (found != listeners.rend()) listeners.erase(std::next(found).base());
+    NoteSolo();
 }
 
 void ListenerList::RemoveOwnedBy(const Object* owner) {
     if (!shared) return;
     std::erase_if(Edit(), [owner](const SharedBody& listener) { return listener.Get()->IsOwnedBy(owner); });
+    NoteSolo();
 }
 
 int ListenerList::CountAlive() const {
@@ -40,6 +43,10 @@ std::vector<SharedBody>& ListenerList::Edit() {
         shared = new Shared{.listeners = shared->listeners};
     }
     return shared->listeners;
+}
+
+void ListenerList::NoteSolo() {
+    shared->solo = shared->listeners.size() == 1 ? shared->listeners.front().Get() : nullptr;
 }
 
 void ListenerList::Release() {

@@ -33,6 +33,24 @@ public:
     const SharedBody* begin() const { return shared ? shared->listeners.data() : nullptr; }
     const SharedBody* end() const { return shared ? begin() + shared->listeners.size() : nullptr; }
 
+    // The only listener, when the list has just one and no raise walks it. A raise of it needs neither a count nor
+    // a loop, nor to remember whether it is the outermost walk.
+    CallbackBody* Solo() const { return shared && !shared->isWalked ? shared->solo : nullptr; }
+    bool IsEmpty() const { return begin() == end(); }
+
+    // Marks the list while its only listener is called, as the outermost walk would.
+    class SoloWalk {
+    public:
+        explicit SoloWalk(const ListenerList& list) : shared(list.shared) { shared->isWalked = true; }
+        SoloWalk(const SoloWalk&) = delete;
+        SoloWalk& operator=(const SoloWalk&) = delete;
+        // Written out where the walk ends, should the call throw too, so that the raise keeps the list in a register.
+        [[gnu::always_inline]] ~SoloWalk() { shared->EndWalk(); }
+
+    private:
+        Shared* shared;
+    };
+
     // The listeners as they were when a raise began. Walks over one list nest, as raises do, so only the outermost
     // marks the list and clears the mark again. It writes a constant and reads nothing back, so that one raise never
     // waits for the memory that the last one wrote.
@@ -46,16 +64,11 @@ public:
         Walk(const Walk&) = delete;
         Walk& operator=(const Walk&) = delete;
         ~Walk() {
-            if (!isOutermost) return;
-            shared->isWalked = false;
-            // The list let go of these listeners while they were walked.
-            if (shared->holders == 0) [[unlikely]]
-                Free(shared);
+            if (isOutermost) shared->EndWalk();
         }
 
         const SharedBody* begin() const { return shared ? shared->listeners.data() : nullptr; }
         const SharedBody* end() const { return shared ? begin() + shared->listeners.size() : nullptr; }
-        size_t Count() const { return shared ? shared->listeners.size() : 0; }
 
     private:
         Shared* shared;
@@ -64,13 +77,23 @@ public:
 
 private:
     struct Shared {
+        void EndWalk() {
+            isWalked = false;
+            // The list let go of these listeners while they were walked.
+            if (holders == 0) [[unlikely]]
+                Free(this);
+        }
+
         int holders = 1;
         // While a raise walks these listeners they are never changed or freed.
         bool isWalked = false;
+        // The body of the only listener, none when there are several or none; set whenever the listeners change.
+        CallbackBody* solo = nullptr;
         std::vector<SharedBody> listeners;
     };
 
     std::vector<SharedBody>& Edit();
+    void NoteSolo();
     void Release();
     static void Free(Shared* shared);
 
@@ -111,26 +134,33 @@ public:
     int ListenerCount() const { return listeners.CountAlive(); }
     bool HasListeners() const { return ListenerCount() > 0; }
 
-    // Most events have one listener at most, which is called without a loop around it, so that a raise of one costs
-    // little more than the call.
-    void operator()(Args... args) const {
-        const detail::ListenerList::Walk walk(listeners);
-        if (walk.Count() == 1) {
-            CallIfAlive(*walk.begin(), args...);
-        } else if (walk.Count() > 1) {
-            CallEach(walk, args...);
+    // Most events have one listener at most. Its raise is written where it is called and reaches the listener without
+    // a count or a loop, so that it costs little more than the call.
+    [[gnu::always_inline]] void operator()(Args... args) const {
+        if (detail::CallbackBody* solo = listeners.Solo()) [[likely]] {
+            const detail::ListenerList::SoloWalk walk(listeners);
+            CallIfAlive(*solo, args...);
+        } else if (!listeners.IsEmpty()) {
+            CallEach<Passed<Args>...>(listeners, args...);
         }
     }
 
 private:
+    // Small values are handed on in registers, so that the raise of one listener never stores them.
+    template <class Value>
+    using Passed = std::conditional_t<std::is_trivially_copyable_v<Value> && sizeof(Value) <= 16, Value, const Value&>;
+
     // The list holds no empty listener, so each is only asked whether its owner lives.
-    static void CallIfAlive(const detail::SharedBody& listener, const Args&... args) {
-        if (listener.Get()->IsAlive()) static_cast<detail::Invocable<void, Args...>*>(listener.Get())->Invoke(args...);
+    static void CallIfAlive(detail::CallbackBody& listener, const Args&... args) {
+        if (listener.IsAlive()) static_cast<detail::Invocable<void, Args...>&>(listener).Invoke(args...);
     }
 
-    // Apart from the raise, so that a raise of one listener stays small enough to be written where it is called.
-    [[gnu::noinline]] static void CallEach(const detail::ListenerList::Walk& walk, const Args&... args) {
-        for (const detail::SharedBody& listener : walk) CallIfAlive(listener, args...);
+    // Several listeners, or a raise within a raise. Apart from the raise, so that a raise of one listener stays small
+    // enough to be written where it is called.
+    template <class... Values>
+    [[gnu::noinline]] static void CallEach(const detail::ListenerList& list, Values... args) {
+        const detail::ListenerList::Walk walk(list);
+        for (const detail::SharedBody& listener : walk) CallIfAlive(*listener.Get(), args...);
     }
 
     detail::ListenerList listeners;

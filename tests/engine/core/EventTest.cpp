@@ -143,6 +143,37 @@ TEST(Event, ALoneListenerMayChangeOrDropItsEventWhileItRuns) {
     EXPECT_EQ(journal->text, "111");
 }
 
+// A lone listener that raises its own event is called again by the inner raise, and what the inner raise changes
+// waits for the outer one: the listener, removed by the inner raise, still runs to its end and goes only then.
+TEST(Event, ALoneListenerMayRaiseItsOwnEventAgain) {
+    const Ref<Journal> journal = New<Journal>();
+    const auto token = std::make_shared<int>(0);
+    const Callback<void(int)> late{journal, [&journal](int depth) { journal->Write(static_cast<char>('a' + depth)); }};
+    Event<int> event;
+    event.Add(journal, [&event, &journal, &late, token](int depth) {
+        if (depth == 0) event(1);
+        if (depth == 1) {
+            event.RemoveAll(journal);
+            event.Add(late);
+        }
+        journal->Write(static_cast<char>('0' + depth + *token));
+    });
+
+    event(0);
+    EXPECT_EQ(journal->text, "10");
+    EXPECT_EQ(token.use_count(), 1);
+    event(2);
+    EXPECT_EQ(journal->text, "10c");
+
+    // Once the raises are over, a listener goes as soon as it is removed.
+    event.RemoveAll(journal);
+    event.Add(journal, [token](int) {});
+    event(0);
+    event.RemoveAll(journal);
+    EXPECT_EQ(token.use_count(), 1);
+    EXPECT_FALSE(event.HasListeners());
+}
+
 TEST(Event, ACopyKeepsItsListenersWhenTheOriginalChangesDuringARaise) {
     const Ref<Journal> journal = New<Journal>();
     Event<> original;
