@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,10 +11,24 @@
 
 namespace engine {
 
+class Animator;
 class AnimatorRun;
 class Pose;
 template <class T>
 class UpdateList;
+
+// Shows the look of animators that it holds by other means than their own updates, as one clock does for thousands
+// of belts that look alike. The animator stays as it was when it was taken; before anyone else reads or changes it,
+// the driver is asked to bring it up to date.
+class AnimatorDriver {
+public:
+    virtual ~AnimatorDriver() = default;
+    // Gives the animator the state and the pose that its own updates would have given it by now. It may play and
+    // update the animator for that without letting go of it.
+    virtual void BringUpToDate(Animator& animator) = 0;
+    // Somebody else changed the animator, after it was brought up to date: it runs by itself again.
+    virtual void OnReleased(Animator& animator) = 0;
+};
 
 // Plays a controller on its object, drawn or not, between `OnFrame` and `OnAfterFrame`.
 //
@@ -34,11 +49,28 @@ public:
 
     // May be 0 or negative.
     float Speed() const { return speed; }
-    void SetSpeed(float value) { speed = value; }
+    void SetSpeed(float value);
     bool UsesUnscaledTime() const { return unscaledTime; }
-    void SetUsesUnscaledTime(bool value) { unscaledTime = value; }
+    void SetUsesUnscaledTime(bool value);
     bool KeepStateOnDisable() const { return keepStateOnDisable; }
-    void SetKeepStateOnDisable(bool value) { keepStateOnDisable = value; }
+    void SetKeepStateOnDisable(bool value);
+
+    // The main loop leaves a held animator alone until the driver lets go of it, or somebody else changes it.
+    void Hold(AnimatorDriver& by);
+    // The main loop updates a watched one as usual, but its driver hears of any change from outside before it is made.
+    void Watch(AnimatorDriver& by);
+    // By the driver: a held one is brought up to date a last time, and either is given back to the main loop.
+    void Release();
+    bool IsHeld() const { return held; }
+    // The driver's own calls, which neither bring the animator up to date nor let go of it.
+    template <class Act>
+    void ActAsDriver(Act act) {
+        const bool before = std::exchange(driverActing, true);
+        act();
+        driverActing = before;
+    }
+    // Whether a state was asked for that no update has played yet.
+    bool HasPendingPlay() const;
 
     List<AnimatorParameter> Parameters() const;
     bool HasParameter(AnimatorName name) const;
@@ -88,6 +120,8 @@ public:
 
     // For the main loop.
     static void UpdateAll(float deltaTime, float unscaledDeltaTime);
+    // How many of those have begun: a state asked for while this was n is played by the update that makes it n + 1.
+    static uint64_t UpdatesBegun() { return updatesBegun; }
 
 protected:
     void OnEnable() override;
@@ -100,8 +134,14 @@ private:
     // The animator itself, then its run and pose, then what the pose reads and writes.
     static constexpr int PREFETCH_STAGES = 4;
 
+    void Advance(float seconds);
     AnimatorRun* Run() const;
     void DropRun();
+    // Before reading a held animator: its driver brings it up to date.
+    void Settle() const;
+    // Before changing it: brought up to date, and given back to the main loop.
+    void TakeBack();
+    bool IsUpdatedEveryFrame() const { return IsActiveAndEnabled() && !held; }
     void Prefetch(int stage) const;
     double GetParameter(AnimatorName name) const;
     void SetParameter(AnimatorName name, double value);
@@ -117,6 +157,11 @@ private:
 
     mutable Ref<AnimatorRun> run;  // made on first use
     mutable Ref<Pose> pose;        // outlives a run, to take back what that one has animated
+    static inline uint64_t updatesBegun = 0;
+
+    AnimatorDriver* driver = nullptr;
+    bool held = false;
+    mutable bool driverActing = false;
     bool listed = false;
 };
 

@@ -72,6 +72,17 @@ bool AnimatorController::Read(const Document& node, ReadContext& context) {
 
 REFLECT(AnimatorOverrideController, AnimatorController) {}
 
+bool AnimatorController::OnlyPlays() const {
+    for (const ControllerLayer& layer : data->layers) {
+        if (!layer.anyState.empty() || !layer.entries.empty()) return false;
+        for (const ControllerState& state : layer.states) {
+            if (!state.transitions.empty() || !state.behaviours.empty()) return false;
+            if (state.clip && !Substitute(state.clip)->Data().events.items.empty()) return false;
+        }
+    }
+    return true;
+}
+
 Ref<AnimationClip> AnimatorOverrideController::Substitute(const Ref<AnimationClip>& clip) const {
     const Ref<AnimationClip> source = base ? base->Substitute(clip) : clip;
     for (const Override& entry : overrides.Items()) {

@@ -41,6 +41,9 @@ public:
     List<Ref<AnimationClip>> Clips() const;
     // The clip that plays where a state names `clip`.
     virtual Ref<AnimationClip> Substitute(const Ref<AnimationClip>& clip) const { return clip; }
+    // Whether its states only ever play: none has a way out, a behaviour or a clip that calls anything, so that a
+    // machine of it shows the same wherever it is played at the same states and times with the same parameters.
+    bool OnlyPlays() const;
 
     // For the rest of this folder.
     const std::shared_ptr<const ControllerData>& Data() const { return data; }

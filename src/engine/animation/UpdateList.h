@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// The enabled behaviours of one type, for a step of the frame. `T` has a flag `listed` that only this list touches.
+// The enabled behaviours of one type, for a step of the frame. `T` has a flag `listed` that only this list touches,
+// and may say by `IsUpdatedEveryFrame` that an enabled one is left alone for a while.
 template <class T>
 class UpdateList {
 public:
@@ -32,7 +33,7 @@ public:
                 if (ahead < members.Count()) prefetch(*members[ahead], stage);
             }
             T& behaviour = *members[i];
-            if (behaviour.IsActiveAndEnabled()) {
+            if (IsUpdated(behaviour)) {
                 Guarded([&] { update(behaviour); });
             } else {
                 anyLeft = true;
@@ -49,8 +50,16 @@ private:
         return members;
     }
 
+    static bool IsUpdated(const T& behaviour) {
+        if constexpr (requires { behaviour.IsUpdatedEveryFrame(); }) {
+            return behaviour.IsUpdatedEveryFrame();
+        } else {
+            return behaviour.IsActiveAndEnabled();
+        }
+    }
+
     static bool Leaves(const Ref<T>& behaviour) {
-        behaviour->listed = behaviour->IsActiveAndEnabled();
+        behaviour->listed = IsUpdated(*behaviour);
         return !behaviour->listed;
     }
 };

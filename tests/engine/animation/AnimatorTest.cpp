@@ -269,6 +269,64 @@ TEST_F(AnimatorTest, AMachineThatNoTimeMovesStillChangesState) {
     EXPECT_FLOAT_EQ(listener->glow, 3);
 }
 
+// Brings the animator up to date by playing it where a shared clock stands, as the belts' clock does for its pieces.
+struct ClockDriver : AnimatorDriver {
+    void BringUpToDate(Animator& animator) override {
+        AnimationTest::Note("due");
+        animator.Play("A", 0, time);
+        animator.Update(0);
+    }
+    void OnReleased(Animator&) override { AnimationTest::Note("released"); }
+
+    float time = 0;
+};
+
+TEST_F(AnimatorTest, AHeldAnimatorStandsUntilItIsReadOrChangedAndAWatchedOneTellsOfChanges) {
+    Use("states: {A: {clip: {keys: {.: {ClipListener.glow: {0: 0, 2: 4}}}}}}");
+    EXPECT_TRUE(animator->Controller()->OnlyPlays());
+    EXPECT_FALSE(Parse(FIGHTER)->OnlyPlays()) << "ways out, behaviours and events";
+    EXPECT_FALSE(Parse(WALKER)->OnlyPlays()) << "a clip with events";
+    const Ref<ClipListener> listener = object->GetComponent<ClipListener>();
+    animator->SetSpeed(0);
+    animator->Play("A", 0, 0.25f);
+    Advance(1);
+    ClockDriver clock;
+    animator->Hold(clock);
+    clock.time = 0.75f;
+    Advance(1);
+    EXPECT_FLOAT_EQ(listener->glow, 1) << "the main loop leaves a held animator alone";
+    EXPECT_EQ(TakeNotes(), "");
+
+    EXPECT_FLOAT_EQ(animator->GetCurrentStateInfo().normalizedTime, 0.75f);
+    EXPECT_FLOAT_EQ(listener->glow, 3);
+    EXPECT_EQ(TakeNotes(), "due") << "a read brings it up to date, and it stays held";
+    EXPECT_TRUE(animator->IsHeld());
+
+    clock.time = 0.5f;
+    animator->Play("A", 0, 0.25f);
+    EXPECT_EQ(TakeNotes(), "due released") << "a change from outside comes after the driver's last word";
+    EXPECT_FALSE(animator->IsHeld());
+    Advance(1);
+    EXPECT_FLOAT_EQ(listener->glow, 1) << "back in the main loop";
+
+    animator->Watch(clock);
+    animator->ActAsDriver([&] { animator->Play("A", 0, 0.5f); });
+    Advance(1);
+    EXPECT_FLOAT_EQ(listener->glow, 2) << "a watched animator runs as usual";
+    EXPECT_EQ(TakeNotes(), "");
+    animator->SetFloat("missing", 1);
+    EXPECT_EQ(TakeNotes(), "released");
+
+    animator->Hold(clock);
+    clock.time = 0.25f;
+    object->SetActive(false);
+    EXPECT_EQ(TakeNotes(), "due released") << "brought up to date before its run is let go";
+    EXPECT_FLOAT_EQ(listener->glow, 1);
+    animator->Hold(clock);
+    animator->Release();
+    EXPECT_EQ(TakeNotes(), "due") << "the driver's own release";
+}
+
 TEST_F(AnimatorTest, ATriggerReachesAllLayersAndWaitsUntilItIsUsed) {
     Use(FIGHTER);
     animator->SetTrigger("hit");
