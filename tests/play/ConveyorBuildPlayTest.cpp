@@ -278,8 +278,7 @@ TEST_F(ConveyorBuildPlayTest, TheBeltsMoveTheirItemsOnOneClock) {
     // The rollers of the piece show the frame that the clock's driving sprite shows.
     const Ref<ConveyorAnimatableSprite> rollers = middle->GetComponentInChildren<ConveyorAnimatableSprite>();
     ASSERT_TRUE(rollers);
-    const Ref<SpriteRenderer> drive = middle->GetTransform()->Find("Drive")->GetComponent<SpriteRenderer>();
-    const std::string frame = ConveyorAnimator::GetIdxFromSpriteName(drive->sprite->Name());
+    const std::string frame = ConveyorAnimator::GetIdxFromSpriteName(middle->DrivingSprite()->Name());
     EXPECT_EQ(rollers->Sprite()->GetSpriteRenderer()->sprite->Name(), "conveyor_belt_rollers_0_" + frame);
 }
 

@@ -108,7 +108,7 @@ List<Ref<Sprite>> ConveyorAnimator::BuildTargetsForDrivingSprite(const Ref<Sprit
 }
 
 Ref<Sprite> ConveyorAnimator::DrivingSprite() const {
-    const Ref<SpriteRenderer> renderer = sprite;
+    const Ref<SpriteRenderer> renderer = LookSource().sprite;
     return renderer ? renderer->sprite : nullptr;
 }
 
@@ -116,14 +116,29 @@ Ref<Sprite> ConveyorAnimator::DrivingSprite() const {
 
 void ConveyorAnimator::CustomUpdate() { UpdateSpritesAndItems(); }
 
-void ConveyorAnimator::UpdateSpritesAndItems() {
-    const Ref<Sprite> driving = DrivingSprite();
-    if (!driving || (animationsData.IsEmpty() && itemsToAnimate.IsEmpty())) return;
-    if (driving != shownDrivingSprite) {
+bool ConveyorAnimator::Look::IsExactly(const Look& other) const {
+    return driving == other.driving && std::memcmp(&placement, &other.placement, sizeof(ItemPlacement)) == 0;
+}
+
+ConveyorAnimator::Look ConveyorAnimator::WantedLook() const {
+    const Ref<SpriteRenderer> renderer = sprite;
+    Sprite* const driving = renderer ? renderer->sprite.Get() : nullptr;
+    return {.driving = driving, .placement = {.position = displacement, .turn = ItemTurn(), .scale = itemScale}};
+}
+
+void ConveyorAnimator::ShowLook(const Look& look) {
+    if (!look.driving || (animationsData.IsEmpty() && itemsToAnimate.IsEmpty())) return;
+    if (look.driving != shownDrivingSprite.Get()) {
+        const Ref<Sprite> driving = look.driving;
         ShowTargets(GetOrBuildTargets(driving));
         shownDrivingSprite = driving;
     }
-    PlaceItems();
+    PlaceItems(look.placement);
+}
+
+bool ConveyorAnimator::ShowsLookExactly(const ConveyorAnimator& other) const {
+    return shownDrivingSprite == other.shownDrivingSprite && hasPlacement == other.hasPlacement &&
+           std::memcmp(&placement, &other.placement, sizeof(ItemPlacement)) == 0;
 }
 
 // Neither loop can add or remove an entry, so both walk the lists in place: a belt does this at every frame.
@@ -140,8 +155,7 @@ void ConveyorAnimator::ShowTargets(const List<Ref<Sprite>>& targets) const {
 
 // A belt's item moves at every frame of a step even while the piece holds nothing; an item that shows nothing is
 // left where it is, and one whose place did not change is not touched.
-void ConveyorAnimator::PlaceItems() {
-    const ItemPlacement wanted{.position = displacement, .turn = ItemTurn(), .scale = itemScale};
+void ConveyorAnimator::PlaceItems(const ItemPlacement& wanted) {
     if (!hasPlacement || !wanted.IsSameAs(placement)) {
         placement = wanted;
         hasPlacement = true;

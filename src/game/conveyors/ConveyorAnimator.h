@@ -45,16 +45,47 @@ public:
 
     void CustomUpdate() override;
 
-    Vector3 Displacement() const { return displacement; }
-    Vector3 ItemScale() const { return itemScale; }
-    Vector3 ItemRotation() const { return itemRotation; }
+    // The item values that its clips give it now.
+    Vector3 Displacement() const { return LookSource().displacement; }
+    Vector3 ItemScale() const { return LookSource().itemScale; }
+    Vector3 ItemRotation() const { return LookSource().itemRotation; }
     int AnimationDataCount() const { return animationsData.Count(); }
     int ItemCount() const { return itemsToAnimate.Count(); }
 
-protected:
-    // The driving sprite's frame now, or none.
+    // The driving sprite's frame now, or none. The driving renderer, which is never drawn, of a piece that follows
+    // another's look shows it once the piece's machine is read or the piece leaves.
     Ref<Sprite> DrivingSprite() const;
-    void UpdateSpritesAndItems();
+
+    // Where the items stand, as the animated values say.
+    struct ItemPlacement {
+        Vector3 position{0, 0, 0};
+        Quaternion turn = Quaternion::Euler(0, 0, 0);
+        Vector3 scale{1, 1, 1};
+
+        bool IsSameAs(const ItemPlacement& other) const {
+            return position.Equals(other.position) && turn.Equals(other.turn) && scale.Equals(other.scale);
+        }
+    };
+
+    // What the driving frame and the animated values of the item ask the piece to show.
+    struct Look {
+        Sprite* driving = nullptr;
+        ItemPlacement placement;
+
+        // To the bit, so that a piece given each look that differs shows what it would show given every one.
+        bool IsExactly(const Look& other) const;
+    };
+
+protected:
+    // The animator whose values this one shows: another, while it follows that one's look.
+    virtual const ConveyorAnimator& LookSource() const { return *this; }
+
+    Look WantedLook() const;
+    // Shows the look on the rollers and the items of this piece, as they are now.
+    void ShowLook(const Look& look);
+    void UpdateSpritesAndItems() { ShowLook(WantedLook()); }
+    // The look that the piece's rollers and items were last given.
+    bool ShowsLookExactly(const ConveyorAnimator& other) const;
     // Whether the registered items show nothing now, so that where they stand cannot be seen. They are then left
     // where they are until they show something again, which `PlaceItemsShown` is told of.
     virtual bool ItemsShowNothing() const { return false; }
@@ -72,20 +103,9 @@ protected:
 private:
     REFLECTED(ConveyorAnimator);
 
-    // Where the items stand, as the animated values say.
-    struct ItemPlacement {
-        Vector3 position{0, 0, 0};
-        Quaternion turn = Quaternion::Euler(0, 0, 0);
-        Vector3 scale{1, 1, 1};
-
-        bool IsSameAs(const ItemPlacement& other) const {
-            return position.Equals(other.position) && turn.Equals(other.turn) && scale.Equals(other.scale);
-        }
-    };
-
     List<Ref<Sprite>> BuildTargetsForDrivingSprite(const Ref<Sprite>& drivingSprite) const;
     void ShowTargets(const List<Ref<Sprite>>& targets) const;
-    void PlaceItems();
+    void PlaceItems(const ItemPlacement& wanted);
     void WritePlacement();
     Quaternion ItemTurn() const;
 

@@ -81,7 +81,12 @@ int ConveyorCellAnimator::StateHashOf(ConveyorClockState state) {
 }
 
 Ref<Wgo> ConveyorCellAnimator::Parent() const {
-    if (!parent) parent = GetComponentInParent<Wgo>(Inactive::Include);
+    // A piece that no view holds, as on a bench, would otherwise search its parents at every frame that refreshes
+    // its view; it searches again once it leaves the clock.
+    if (!parent && !noParentFound) {
+        parent = GetComponentInParent<Wgo>(Inactive::Include);
+        noParentFound = !parent;
+    }
     return parent;
 }
 
@@ -96,7 +101,9 @@ void ConveyorCellAnimator::TryRegister() {
 }
 
 void ConveyorCellAnimator::Unregister() {
+    LeaveLookGroup();
     parent = nullptr;
+    noParentFound = false;
     if (const Ref<ConveyorSystemAnimationOrchestrator> orchestrator = ConveyorSystemAnimationOrchestrator::Registered())
         orchestrator->RemoveAnimator(this);
     if (const Ref<ConveyorSystem> conveyors = Conveyors())
@@ -126,16 +133,23 @@ void ConveyorCellAnimator::UpdateAnimatorValues() {
     const Ref<ConveyorMovableItemData> in = component->InItem();
     const Ref<ConveyorMovableItemData> out = component->OutItem();
     const float fallback = DefaultDirection(record);
-    machine->SetFloat(DIRECTION_IN, in ? static_cast<float>(in->direction) : fallback);
-    machine->SetFloat(DIRECTION_OUT, out ? static_cast<float>(out->direction) : fallback);
+    // A value that stays as it is changes nothing, and so keeps the piece with those that look like it.
+    const auto setDirection = [&](const AnimatorName& parameter, float value) {
+        float present = 0;
+        machine->ActAsDriver([&] { present = machine->GetFloat(parameter); });
+        if (present != value) machine->SetFloat(parameter, value);
+    };
+    setDirection(DIRECTION_IN, in ? static_cast<float>(in->direction) : fallback);
+    setDirection(DIRECTION_OUT, out ? static_cast<float>(out->direction) : fallback);
 
-    shouldEnableScaleIn = in && !in->isCommon;
-    shouldEnableScaleOut = out && !out->isCommon;
+    SetFlag(shouldEnableScaleIn, in && !in->isCommon);
+    SetFlag(shouldEnableScaleOut, out && !out->isCommon);
     SetLayerWeight(itemScaleInLayerIndex, shouldEnableScaleIn);
     SetLayerWeight(itemScaleOutLayerIndex, shouldEnableScaleOut);
 
     const bool idleLocked = !in && !out && component->HoldsItem();
     if (idleLocked != isItemIdleLocked) {
+        LeaveLookGroup();
         isItemIdleLocked = idleLocked;
         MarkPlaybackDirty();
     }
@@ -145,7 +159,17 @@ void ConveyorCellAnimator::UpdateAnimatorValues() {
 void ConveyorCellAnimator::SetLayerWeight(int layerIndex, bool enabled) {
     const Ref<Animator> machine = animator;
     if (!machine || layerIndex < 0 || layerIndex >= machine->LayerCount()) return;
-    machine->SetLayerWeight(layerIndex, enabled ? 1.0f : 0.0f);
+    const float weight = enabled ? 1.0f : 0.0f;
+    float present = 0;
+    machine->ActAsDriver([&] { present = machine->GetLayerWeight(layerIndex); });
+    if (present != weight) machine->SetLayerWeight(layerIndex, weight);
+}
+
+// A piece that follows another's look leaves it before a value of its own changes.
+void ConveyorCellAnimator::SetFlag(bool& flag, bool value) {
+    if (flag == value) return;
+    LeaveLookGroup();
+    flag = value;
 }
 
 // What lies on the piece
@@ -193,6 +217,8 @@ void ConveyorCellAnimator::ShowItemSprite(const Ref<ItemDef>& shown) {
 void ConveyorCellAnimator::OnAnimatablesChanged() {
     const Ref<SpriteRenderer> renderer = itemSprite;
     const SceneObject* picture = renderer ? renderer->GetSceneObject().Get() : nullptr;
+    // A piece that follows another's look is dealt its frame anew at the next frame, as its own update would.
+    if (followerIndex >= 0) lookGroup->MarkUnsynced(*this);
     itemsOnPictureOnly = picture != nullptr;
     for (const Weak<ConveyorAnimatableItem>& item : ItemsToAnimate().Items()) {
         const Ref<ConveyorAnimatableItem> animated = item;
@@ -210,7 +236,9 @@ void ConveyorCellAnimator::CustomUpdate() {
     const bool scalingOut = shouldEnableScaleOut && currentClockState == ConveyorClockState::Out;
     if (!scalingIn && !scalingOut) itemScale = {1, 1, 1};
     if (isItemIdleLocked || currentClockState == ConveyorClockState::Idle) itemRotation = {0, 0, 0};
-    UpdateSpritesAndItems();
+    const Look look = WantedLook();
+    ShowLook(look);
+    if (lookGroup) HandOutLook(look);
 }
 
 void ConveyorCellAnimator::Play(float phase) {
@@ -238,12 +266,18 @@ void ConveyorCellAnimator::Play(float phase) {
     playbackDirty = false;
 }
 
-void ConveyorCellAnimator::PlayLayer(int layer, int stateHash, float normalizedTime) const {
+void ConveyorCellAnimator::PlayLayer(int layer, int stateHash, float normalizedTime) {
     const Ref<Animator> machine = animator;
     if (!machine || layer >= machine->LayerCount()) return;
     // The machine stands still; its update after this frame's behaviours shows the new time.
-    machine->Play(stateHash, layer, normalizedTime);
+    machine->ActAsDriver([&] { machine->Play(stateHash, layer, normalizedTime); });
+    auto& [before, last] = requests[layer];
+    const uint64_t update = Animator::UpdatesBegun();
+    if (last && last->update != update) before = last;
+    last = Request{.stateHash = stateHash, .normalizedTime = normalizedTime, .update = update};
 }
+
+void ConveyorCellAnimator::OnDisable() { LeaveLookGroup(); }
 
 // Storages
 

@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
+#include "game/conveyors/ConveyorCellAnimator.h"
 #include "game/conveyors/ConveyorSystemAnimator.h"
 #include "game/gameflow/MainGame.h"
 
@@ -49,6 +50,7 @@ void ConveyorSystemAnimationOrchestrator::Unregister(const Ref<ConveyorSystemAni
 bool ConveyorSystemAnimationOrchestrator::TryAddAnimator(const Ref<ConveyorSystemAnimator>& animator) {
     if (!animator || !conveyorAnimatorSet.Add(Weak<ConveyorSystemAnimator>(animator))) return false;
     conveyorAnimators.Add(animator);
+    if (walkedAreCurrent) walkedAnimators.Add(animator);
     animator->OnOrchestratorRegistered(globalState, phase);
     animator->UpdateView();
     return true;
@@ -56,7 +58,10 @@ bool ConveyorSystemAnimationOrchestrator::TryAddAnimator(const Ref<ConveyorSyste
 
 void ConveyorSystemAnimationOrchestrator::RemoveAnimator(const Ref<ConveyorSystemAnimator>& animator) {
     const Weak<ConveyorSystemAnimator> entry = animator;
-    if (conveyorAnimatorSet.Remove(entry)) conveyorAnimators.Remove(entry);
+    if (!conveyorAnimatorSet.Remove(entry)) return;
+    conveyorAnimators.Remove(entry);
+    if (walkedAreCurrent) walkedAnimators.Remove(entry);
+    animator->StopSharingLook();
 }
 
 // ---- States ----
@@ -95,29 +100,74 @@ void ConveyorSystemAnimationOrchestrator::OnFrame() {
 
 // A yard of thousands of belts would otherwise wait on memory for every animator: its handle's lifeline is asked for
 // well ahead of the walk, and the animator itself once that lifeline has come.
-void ConveyorSystemAnimationOrchestrator::PrefetchAhead(int index, int step) const {
+void ConveyorSystemAnimationOrchestrator::PrefetchAhead(const List<Weak<ConveyorSystemAnimator>>& animators, int index,
+                                                        int step) {
     const int lifelineAt = index + 2 * PREFETCH_DISTANCE * step;
     const int animatorAt = index + PREFETCH_DISTANCE * step;
-    if (lifelineAt >= 0 && lifelineAt < conveyorAnimators.Count()) conveyorAnimators[lifelineAt].Prefetch();
-    if (animatorAt >= 0 && animatorAt < conveyorAnimators.Count())
-        __builtin_prefetch(conveyorAnimators[animatorAt].Get());
+    if (lifelineAt >= 0 && lifelineAt < animators.Count()) animators[lifelineAt].Prefetch();
+    if (animatorAt >= 0 && animatorAt < animators.Count()) __builtin_prefetch(animators[animatorAt].Get());
 }
 
-// Backwards, so that sweeping out destroyed animators keeps the walk in step.
+// Backwards, as the sweep of destroyed animators keeps the walk in step. Between the clock's state changes, only the
+// animators that show their own look are walked: the others are given theirs by the one they follow.
 void ConveyorSystemAnimationOrchestrator::RefreshAnimators() {
-    for (int i = conveyorAnimators.Count() - 1; i >= 0; --i) {
-        PrefetchAhead(i, -1);
-        const Ref<ConveyorSystemAnimator> animator = conveyorAnimators[i];
-        if (!animator) {
-            const Weak<ConveyorSystemAnimator> entry = conveyorAnimators[i];
-            conveyorAnimators.RemoveAt(i);
-            conveyorAnimatorSet.Remove(entry);
-            continue;
-        }
-        if (!animator->IsActiveAndEnabled()) continue;
-        if (requiresViewUpdate) animator->UpdateView();
-        animator->CustomUpdate();
+    if (requiresViewUpdate) {
+        RefreshEveryAnimator();
+        return;
     }
+    const List<Weak<ConveyorSystemAnimator>>& walked = WalkedAnimators();
+    for (int i = walked.Count() - 1; i >= 0; --i) {
+        PrefetchAhead(walked, i, -1);
+        const Ref<ConveyorSystemAnimator> animator = walked[i];
+        if (!animator) {
+            walkedAreCurrent = false;
+        } else if (animator->IsActiveAndEnabled() && !animator->FollowsAnotherLook()) {
+            animator->CustomUpdate();
+        }
+    }
+}
+
+// Every view first, then every animator that shows its own look; then the pieces that came to look alike this frame
+// share one look from the next frame on.
+void ConveyorSystemAnimationOrchestrator::RefreshEveryAnimator() {
+    SweepDestroyedAnimators();
+    for (int i = conveyorAnimators.Count() - 1; i >= 0; --i) {
+        PrefetchAhead(conveyorAnimators, i, -1);
+        const Ref<ConveyorSystemAnimator> animator = conveyorAnimators[i];
+        if (animator && animator->IsActiveAndEnabled()) animator->UpdateView();
+    }
+    List<Ref<ConveyorCellAnimator>> cells;
+    for (int i = conveyorAnimators.Count() - 1; i >= 0; --i) {
+        PrefetchAhead(conveyorAnimators, i, -1);
+        const Ref<ConveyorSystemAnimator> animator = conveyorAnimators[i];
+        if (!animator || !animator->IsActiveAndEnabled() || animator->FollowsAnotherLook()) continue;
+        animator->CustomUpdate();
+        if (const Ref<ConveyorCellAnimator> cell = As<ConveyorCellAnimator>(animator)) cells.Add(cell);
+    }
+    if (sharesLooks) ConveyorCellAnimator::ShareLooks(cells);
+}
+
+void ConveyorSystemAnimationOrchestrator::SweepDestroyedAnimators() {
+    for (int i = conveyorAnimators.Count() - 1; i >= 0; --i) {
+        PrefetchAhead(conveyorAnimators, i, -1);
+        if (conveyorAnimators[i]) continue;
+        const Weak<ConveyorSystemAnimator> entry = conveyorAnimators[i];
+        conveyorAnimators.RemoveAt(i);
+        conveyorAnimatorSet.Remove(entry);
+        walkedAreCurrent = false;
+    }
+}
+
+const List<Weak<ConveyorSystemAnimator>>& ConveyorSystemAnimationOrchestrator::WalkedAnimators() {
+    if (walkedAreCurrent) return walkedAnimators;
+    SweepDestroyedAnimators();
+    walkedAnimators.Clear();
+    for (const Weak<ConveyorSystemAnimator>& entry : conveyorAnimators) {
+        const Ref<ConveyorSystemAnimator> animator = entry;
+        if (animator && !animator->FollowsAnotherLook()) walkedAnimators.Add(entry);
+    }
+    walkedAreCurrent = true;
+    return walkedAnimators;
 }
 
 void ConveyorSystemAnimationOrchestrator::AdvanceClock() {
@@ -139,10 +189,11 @@ void ConveyorSystemAnimationOrchestrator::AdvanceClock() {
 
 // By index, rereading the count, since playing may register or drop animators.
 void ConveyorSystemAnimationOrchestrator::PlayAnimators() {
-    for (int i = 0; i < conveyorAnimators.Count(); ++i) {
-        PrefetchAhead(i, 1);
-        const Ref<ConveyorSystemAnimator> animator = conveyorAnimators[i];
-        if (animator && animator->IsActiveAndEnabled()) animator->Play(phase);
+    WalkedAnimators();
+    for (int i = 0; i < walkedAnimators.Count(); ++i) {
+        PrefetchAhead(walkedAnimators, i, 1);
+        const Ref<ConveyorSystemAnimator> animator = walkedAnimators[i];
+        if (animator && animator->IsActiveAndEnabled() && !animator->FollowsAnotherLook()) animator->Play(phase);
     }
 }
 

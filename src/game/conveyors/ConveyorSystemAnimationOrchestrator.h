@@ -25,7 +25,13 @@ public:
     // A new step restarts "Out" at once, even in the middle of "In".
     void SetState(std::string state);
 
+    // Some animators began or stopped following another's look.
+    void OnLooksRegrouped() { walkedAreCurrent = false; }
+
     const std::string& GlobalState() const { return globalState; }
+
+    // Pieces that look alike share one look; without, each plays its own machine, as a yardstick.
+    bool sharesLooks = true;
     float Phase() const { return phase; }
     int AnimatorCount() const { return conveyorAnimators.Count(); }
 
@@ -40,12 +46,18 @@ private:
 
     float ClipLengthOf(const std::string& state) const;
     // `step` is the walk's direction, 1 or -1.
-    void PrefetchAhead(int index, int step) const;
+    static void PrefetchAhead(const List<Weak<ConveyorSystemAnimator>>& animators, int index, int step);
     void RefreshAnimators();
+    void RefreshEveryAnimator();
+    void SweepDestroyedAnimators();
+    const List<Weak<ConveyorSystemAnimator>>& WalkedAnimators();
     void AdvanceClock();
     void PlayAnimators();
 
     List<Weak<ConveyorSystemAnimator>> conveyorAnimators;  // in registration order
+    // The same without those that follow another's look, which only need a walk when their view is refreshed.
+    List<Weak<ConveyorSystemAnimator>> walkedAnimators;
+    bool walkedAreCurrent = false;
     OrderedSet<Weak<ConveyorSystemAnimator>> conveyorAnimatorSet;
     Ref<AnimationClip> idleAnimationClip;
     Ref<AnimationClip> inAnimationClip;

@@ -20,6 +20,10 @@ public:
     virtual void CustomUpdate() = 0;
     virtual void Play(float phase) = 0;
     virtual void UpdateView() = 0;
+    // Whether another animator shows its look for it, so that the clock's walks pass it by.
+    virtual bool FollowsAnotherLook() const { return false; }
+    // Off the clock, it shows its own look again.
+    virtual void StopSharingLook() {}
 
     const std::string& CurrentState() const { return currentState; }
     void SetCurrentState(const std::string& value);

@@ -1,3 +1,6 @@
+#include <bit>
+
+#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -7,6 +10,7 @@
 #include "game/conveyors/ConveyorSystemAnimationOrchestrator.h"
 #include "game/conveyors/ConveyorSystemAnimator.h"
 #include "game/gameflow/MainGame.h"
+#include "game/rendering/EasySpritesCollection.h"
 #include "support/PlayTest.h"
 #include "support/SceneTest.h"
 
@@ -160,6 +164,130 @@ TEST_F(ConveyorAnimationTest, TheRollersOfAPieceFollowTheDrivingFrameThroughASte
     look->SetActive(true);
     EXPECT_TRUE(rollersFollow());
     Destroy(piece);
+}
+
+// Shipped belt pieces on the clock, some carrying an item. What each shows at every frame, and what its machine and
+// values hold at the end, must not depend on whether the pieces that look alike share one look, through steps in
+// which pieces turn, take a scale layer, lose and regain a look, are hidden, leave the clock and come back, and are
+// read from outside.
+class ConveyorSharedLookTest : public PlayTest {
+protected:
+    static constexpr int PIECES = 8;
+
+    void SetUp() override {
+        Boot();
+        Instantiate(Assets::Load<SceneObject>("main/audio"));
+    }
+
+    static std::string Bits(float value) { return std::to_string(std::bit_cast<uint32_t>(value)) + ","; }
+    static std::string Bits(Vector3 value) { return Bits(value.x) + Bits(value.y) + Bits(value.z) + " "; }
+
+    static std::string NameOf(const Ref<Sprite>& sprite) { return sprite ? sprite->Name() + " " : "- "; }
+
+    // What can be seen of a piece: its rollers and where its item stands.
+    static std::string Shown(const Ref<SceneObject>& piece) {
+        std::string shown;
+        for (const Ref<SpriteRenderer>& renderer : piece->GetComponentsInChildren<SpriteRenderer>(Inactive::Include)) {
+            if (renderer->IsEnabled()) shown += NameOf(renderer->sprite);
+        }
+        const Ref<Transform> item = piece->GetTransform()->Find("ItemMount/Item");
+        const Quaternion turn = item->LocalRotation();
+        return shown + Bits(item->LocalPosition()) + Bits(item->LocalScale()) + Bits(turn.x) + Bits(turn.y) +
+               Bits(turn.z) + Bits(turn.w);
+    }
+
+    // What its machine and values hold, read from outside.
+    static std::string Held(const Ref<ConveyorCellAnimator>& animator) {
+        const Ref<Animator> machine = animator->GetAnimator();
+        std::string held = animator->CurrentState() + " " + Bits(animator->Displacement()) +
+                           Bits(animator->ItemScale()) + Bits(animator->ItemRotation());
+        for (int layer = 0; layer < machine->LayerCount(); ++layer) {
+            const AnimatorStateInfo state = machine->GetCurrentStateInfo(layer);
+            held += std::to_string(state.nameHash) + ":" + Bits(state.normalizedTime) +
+                    Bits(machine->GetLayerWeight(layer));
+        }
+        const Ref<SpriteRenderer> drive = animator->GetTransform()->Find("Drive")->GetComponent<SpriteRenderer>();
+        return held + NameOf(animator->DrivingSprite()) + NameOf(drive->sprite);
+    }
+
+    struct Run {
+        List<std::string> frames;
+        int mostFollowing = 0;
+    };
+
+    Run Play(bool sharesLooks) {
+        const Ref<SceneObject> clock = Instantiate(Assets::Load<SceneObject>("main/conveyor_belts"));
+        const Ref<ConveyorSystemAnimationOrchestrator> orchestrator = ConveyorSystemAnimationOrchestrator::Instance();
+        orchestrator->sharesLooks = sharesLooks;
+        List<Ref<SceneObject>> pieces;
+        List<Ref<ConveyorCellAnimator>> animators;
+        const Ref<Sprite> plank = EasySpritesCollection::Instance()->GetSprite("conveyor_pallet");
+        for (int i = 0; i < PIECES; ++i) {
+            pieces.Add(Instantiate(Assets::Load<SceneObject>("wgos/conveyor_cell")));
+            animators.Add(pieces.Last()->GetComponentInChildren<ConveyorCellAnimator>());
+            animators.Last()->TryRegister();
+            if (i % 2 == 0) ShowAnItemOn(pieces.Last(), plank);
+        }
+        Run run;
+        for (int frame = 0; frame < 75; ++frame) {
+            if (frame % 12 == 0) orchestrator->SetState(ConveyorSystemAnimationOrchestrator::OUT_STATE_NAME);
+            Disturb(frame, pieces, animators);
+            Step();
+            std::string shown;
+            for (const Ref<SceneObject>& piece : pieces) shown += Shown(piece) + " | ";
+            run.frames.Add(shown);
+            run.mostFollowing = std::max(run.mostFollowing, Following(animators));
+        }
+        for (const Ref<ConveyorCellAnimator>& animator : animators) run.frames.Add(Held(animator));
+        for (const Ref<SceneObject>& piece : pieces) Destroy(piece);
+        Destroy(clock);
+        Step();
+        return run;
+    }
+
+    static void ShowAnItemOn(const Ref<SceneObject>& piece, const Ref<Sprite>& picture) {
+        const Ref<SceneObject> item = piece->GetTransform()->Find("ItemMount/Item")->GetSceneObject();
+        item->GetComponent<SpriteRenderer>()->sprite = picture;
+        item->SetActive(false);
+        item->SetActive(true);
+    }
+
+    static int Following(const List<Ref<ConveyorCellAnimator>>& animators) {
+        int following = 0;
+        for (const Ref<ConveyorCellAnimator>& animator : animators) following += animator->FollowsAnotherLook();
+        return following;
+    }
+
+    static void Disturb(int frame, const List<Ref<SceneObject>>& pieces,
+                        const List<Ref<ConveyorCellAnimator>>& animators) {
+        const auto machine = [&](int piece) { return animators[piece]->GetAnimator(); };
+        const auto look = [&](int piece) { return pieces[piece]->GetTransform()->Find("single_0")->GetSceneObject(); };
+        switch (frame) {
+            case 14: machine(1)->SetFloat("directionOut", 1); break;  // as a piece whose item turns
+            case 16: machine(0)->SetLayerWeight(ConveyorCellAnimator::itemScaleOutLayerIndex, 1); break;
+            case 20: look(2)->SetActive(false); break;
+            case 22: look(2)->SetActive(true); break;
+            case 27: pieces[3]->SetActive(false); break;
+            case 33: pieces[3]->SetActive(true); break;
+            case 38: animators[4]->Unregister(); break;
+            case 40: machine(5)->GetCurrentStateInfo(1); break;
+            case 44: animators[4]->TryRegister(); break;
+            case 52: machine(6)->SetFloat("directionIn", 2); break;
+            case 53: machine(1)->SetFloat("directionOut", 4); break;
+            case 61: animators[7]->GetSceneObject()->SetActive(false); break;
+            case 62: animators[7]->GetSceneObject()->SetActive(true); break;
+            default: break;
+        }
+    }
+};
+
+TEST_F(ConveyorSharedLookTest, PiecesThatShareALookShowAndHoldWhatEachWouldShowAndHoldByItself) {
+    const Run shared = Play(true);
+    const Run alone = Play(false);
+    EXPECT_GE(shared.mostFollowing, PIECES / 2) << "the pieces that look alike shared a look";
+    EXPECT_EQ(alone.mostFollowing, 0);
+    ASSERT_EQ(shared.frames.Count(), alone.frames.Count());
+    for (int i = 0; i < shared.frames.Count(); ++i) EXPECT_EQ(shared.frames[i], alone.frames[i]) << "at line " << i;
 }
 
 // The item takes the animated offset and turn at every update, however often the angles repeat or change.
