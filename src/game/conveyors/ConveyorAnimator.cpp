@@ -28,6 +28,7 @@ REFLECT(ConveyorAnimator, ConveyorSystemAnimator) {
 
 void ConveyorAnimator::AddAnimatable(const Ref<ConveyorAnimatable>& animatable) {
     if (!animatable) return;
+    BeforePlacingItems();
     if (const Ref<ConveyorAnimatableSprite> decoration = As<ConveyorAnimatableSprite>(animatable)) {
         const std::string& prefix = decoration->SpriteNameWithoutIdx();
         Ref<SpriteAnimationData> data = animationDataDict.GetOrDefault(prefix);
@@ -50,6 +51,7 @@ void ConveyorAnimator::AddAnimatable(const Ref<ConveyorAnimatable>& animatable) 
 
 void ConveyorAnimator::RemoveAnimatable(const Ref<ConveyorAnimatable>& animatable) {
     if (!animatable) return;
+    BeforePlacingItems();
     if (const Ref<ConveyorAnimatableSprite> decoration = As<ConveyorAnimatableSprite>(animatable)) {
         const std::string& prefix = decoration->SpriteNameWithoutIdx();
         if (const Ref<SpriteAnimationData> data = animationDataDict.GetOrDefault(prefix)) {
@@ -116,8 +118,24 @@ Ref<Sprite> ConveyorAnimator::DrivingSprite() const {
 
 void ConveyorAnimator::CustomUpdate() { UpdateSpritesAndItems(); }
 
+namespace {
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+// Member by member, as the placement may hold padding.
+bool ConveyorAnimator::ItemPlacement::IsExactly(const ItemPlacement& other) const {
+    const bool turnedAlike = SameBits(turn.x, other.turn.x) && SameBits(turn.y, other.turn.y) &&
+                             SameBits(turn.z, other.turn.z) && SameBits(turn.w, other.turn.w);
+    return SameBits(position, other.position) && SameBits(scale, other.scale) && turnedAlike;
+}
+
 bool ConveyorAnimator::Look::IsExactly(const Look& other) const {
-    return driving == other.driving && std::memcmp(&placement, &other.placement, sizeof(ItemPlacement)) == 0;
+    return driving == other.driving && placement.IsExactly(other.placement);
 }
 
 ConveyorAnimator::Look ConveyorAnimator::WantedLook() const {
@@ -127,18 +145,19 @@ ConveyorAnimator::Look ConveyorAnimator::WantedLook() const {
 }
 
 void ConveyorAnimator::ShowLook(const Look& look) {
-    if (!look.driving || (animationsData.IsEmpty() && itemsToAnimate.IsEmpty())) return;
+    if (!look.driving || !HasAnimatables()) return;
     if (look.driving != shownDrivingSprite.Get()) {
         const Ref<Sprite> driving = look.driving;
         ShowTargets(GetOrBuildTargets(driving));
         shownDrivingSprite = driving;
     }
+    BeforePlacingItems();
     PlaceItems(look.placement);
 }
 
 bool ConveyorAnimator::ShowsLookExactly(const ConveyorAnimator& other) const {
     return shownDrivingSprite == other.shownDrivingSprite && hasPlacement == other.hasPlacement &&
-           std::memcmp(&placement, &other.placement, sizeof(ItemPlacement)) == 0;
+           placement.IsExactly(other.placement);
 }
 
 // Neither loop can add or remove an entry, so both walk the lists in place: a belt does this at every frame.
@@ -165,7 +184,14 @@ void ConveyorAnimator::PlaceItems(const ItemPlacement& wanted) {
 }
 
 void ConveyorAnimator::PlaceItemsShown() {
+    BeforePlacingItems();
     if (hasPlacement && !itemsHoldPlacement) WritePlacement();
+}
+
+void ConveyorAnimator::TakePlacementOf(const ConveyorAnimator& other) {
+    placement = other.placement;
+    hasPlacement = other.hasPlacement;
+    itemsHoldPlacement = false;
 }
 
 void ConveyorAnimator::WritePlacement() {

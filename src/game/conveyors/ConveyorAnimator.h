@@ -65,6 +65,8 @@ public:
         bool IsSameAs(const ItemPlacement& other) const {
             return position.Equals(other.position) && turn.Equals(other.turn) && scale.Equals(other.scale);
         }
+        // To the bit.
+        bool IsExactly(const ItemPlacement& other) const;
     };
 
     // What the driving frame and the animated values of the item ask the piece to show.
@@ -93,6 +95,13 @@ protected:
     void PlaceItemsShown();
     // After an animatable joined or left.
     virtual void OnAnimatablesChanged() {}
+    // Before the place worked out for the items is read or changed, and before an animatable joins or leaves.
+    virtual void BeforePlacingItems() {}
+    bool HasAnimatables() const { return !animationsData.IsEmpty() || !itemsToAnimate.IsEmpty(); }
+    const ItemPlacement& Placement() const { return placement; }
+    bool HasPlacement() const { return hasPlacement; }
+    // The place that another worked out, which the items no longer hold.
+    void TakePlacementOf(const ConveyorAnimator& other);
     const List<Weak<ConveyorAnimatableItem>>& ItemsToAnimate() const { return itemsToAnimate; }
 
     Weak<SpriteRenderer> sprite;  // the driving sprite: the frame that the piece's clips show now

@@ -210,6 +210,7 @@ void ConveyorCellAnimator::ShowItemSprite(const Ref<ItemDef>& shown) {
     // Only the picture changes: the item stays on the clock whether or not the piece holds something.
     renderer->sprite = shown && sprites ? sprites->GetSprite(shown->iconId) : nullptr;
     pictureShowsItem = renderer->sprite != nullptr;
+    FollowShowingItems();
     // An item that was left standing while it showed nothing takes its place before it is drawn.
     if (pictureShowsItem) PlaceItemsShown();
 }
@@ -227,6 +228,7 @@ void ConveyorCellAnimator::OnAnimatablesChanged() {
         if (animated->GetSceneObject().Get() != picture || place->ChildCount() > 0) itemsOnPictureOnly = false;
     }
     pictureShowsItem = renderer && renderer->sprite != nullptr;
+    FollowShowingItems();
 }
 
 // Every frame

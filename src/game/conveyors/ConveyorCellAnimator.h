@@ -61,6 +61,7 @@ public:
 protected:
     bool ItemsShowNothing() const override { return itemsOnPictureOnly && !pictureShowsItem; }
     void OnAnimatablesChanged() override;
+    void BeforePlacingItems() override;
     void OnDisable() override;
 
 private:
@@ -80,6 +81,9 @@ private:
     void LeaveLookGroup();
     void CatchUpWith(const ConveyorCellAnimator& lead);
     void HandOutLook(const Look& look);
+    void NoteLeadPlacement();
+    void FollowShowingItems();
+    void LeaveList(List<Weak<ConveyorCellAnimator>>& list, int ConveyorCellAnimator::* place);
     const ConveyorAnimator& LookSource() const override;
     // The same as GetStateHash of the state's name.
     static int StateHashOf(ConveyorClockState state);
@@ -110,6 +114,8 @@ private:
 
     Ref<ConveyorLookGroup> lookGroup;  // shared with the pieces that look the same
     int followerIndex = -1;            // among the group's followers; -1 for the lead or none
+    int showingIndex = -1;             // among the followers whose items show something
+    uint64_t placementChangesSeen = 0;
 };
 
 // Sets a storage's "activateId" when its animation enters a state, so that its look follows the animation.

@@ -159,26 +159,73 @@ void ConveyorCellAnimator::Follow(ConveyorCellAnimator& lead) {
         lead.lookGroup = New<ConveyorLookGroup>();
         lead.lookGroup->lead = &lead;
         lead.lookGroup->handedOut = lead.WantedLook();
+        lead.lookGroup->leadPlacement = lead.Placement();
+        lead.lookGroup->leadHasPlacement = lead.HasPlacement();
         lead.animator->Watch(lead);
     }
     lookGroup = lead.lookGroup;
     followerIndex = lookGroup->followers.Count();
     lookGroup->followers.Add(this);
+    placementChangesSeen = lookGroup->placementChanges;
+    FollowShowingItems();
     animator->Hold(*this);
     TellTheClock();
 }
 
+// The followers whose items show nothing are not given each new place: they take the lead's when they need it,
+// which is the same place, as the lead worked it out from the same values.
+void ConveyorCellAnimator::BeforePlacingItems() {
+    if (followerIndex < 0 || placementChangesSeen == lookGroup->placementChanges || !HasAnimatables()) return;
+    if (const Ref<ConveyorCellAnimator> lead = lookGroup->lead) TakePlacementOf(*lead);
+    placementChangesSeen = lookGroup->placementChanges;
+}
+
+void ConveyorCellAnimator::NoteLeadPlacement() {
+    ConveyorLookGroup& group = *lookGroup;
+    if (group.leadHasPlacement == HasPlacement() && Placement().IsExactly(group.leadPlacement)) return;
+    group.leadPlacement = Placement();
+    group.leadHasPlacement = HasPlacement();
+    ++group.placementChanges;
+}
+
+void ConveyorCellAnimator::FollowShowingItems() {
+    if (followerIndex < 0) return;
+    const bool showing = !ItemsShowNothing();
+    if (showing == (showingIndex >= 0)) return;
+    if (showing) {
+        showingIndex = lookGroup->showingItems.Count();
+        lookGroup->showingItems.Add(this);
+    } else {
+        LeaveList(lookGroup->showingItems, &ConveyorCellAnimator::showingIndex);
+    }
+}
+
+// Swaps the last one into its place.
+void ConveyorCellAnimator::LeaveList(List<Weak<ConveyorCellAnimator>>& list, int ConveyorCellAnimator::* place) {
+    int& index = this->*place;
+    if (index < 0) return;
+    const Ref<ConveyorCellAnimator> moved = list.Last();
+    list[index] = moved;
+    if (moved) (*moved).*place = index;
+    list.RemoveAt(list.Count() - 1);
+    index = -1;
+}
+
+// A new driving frame goes to every follower, a new place of the items only to those whose items show something.
 void ConveyorCellAnimator::HandOutLook(const Look& look) {
     if (followerIndex >= 0) return;
+    NoteLeadPlacement();
     ConveyorLookGroup& group = *lookGroup;
-    if (!look.IsExactly(group.handedOut)) {
-        group.handedOut = look;
-        group.unsynced.Clear();
-        for (const Weak<ConveyorCellAnimator>& entry : group.followers.Items()) {
+    const bool newFrame = look.driving != group.handedOut.driving;
+    const bool newLook = !look.IsExactly(group.handedOut);
+    group.handedOut = look;
+    const List<Weak<ConveyorCellAnimator>>& given = newFrame ? group.followers : group.showingItems;
+    if (newLook) {
+        for (const Weak<ConveyorCellAnimator>& entry : given.Items()) {
             if (const Ref<ConveyorCellAnimator> follower = entry) follower->ShowLook(look);
         }
-        return;
     }
+    if (group.unsynced.IsEmpty()) return;
     const List<Weak<ConveyorCellAnimator>> unsynced = std::exchange(group.unsynced, {});
     for (const Weak<ConveyorCellAnimator>& entry : unsynced) {
         const Ref<ConveyorCellAnimator> follower = entry;
@@ -193,11 +240,8 @@ void ConveyorCellAnimator::LeaveLookGroup() {
     const Ref<Animator> machine = animator;
     if (followerIndex >= 0) {
         if (machine) machine->Release();
-        const Ref<ConveyorCellAnimator> moved = group->followers.Last();
-        group->followers[followerIndex] = moved;
-        if (moved) moved->followerIndex = followerIndex;
-        group->followers.RemoveAt(group->followers.Count() - 1);
-        followerIndex = -1;
+        LeaveList(group->showingItems, &ConveyorCellAnimator::showingIndex);
+        LeaveList(group->followers, &ConveyorCellAnimator::followerIndex);
         lookGroup = nullptr;
         // A lead that nobody follows any more leads nothing.
         const Ref<ConveyorCellAnimator> lead = group->lead;
@@ -214,6 +258,7 @@ void ConveyorCellAnimator::LeaveLookGroup() {
     if (heir) {
         const Ref<Animator> heirs = heir->animator;
         if (heirs) heirs->Release();  // brought up to date from this one, which still leads
+        heir->LeaveList(group->showingItems, &ConveyorCellAnimator::showingIndex);
         heir->followerIndex = -1;
         group->lead = heir.Get();
         if (group->followers.IsEmpty()) {
@@ -235,6 +280,7 @@ void ConveyorCellAnimator::OnReleased(Animator&) { LeaveLookGroup(); }
 
 // What the lead's machine played, and what it was asked to play since, as this one's own updates would have it.
 void ConveyorCellAnimator::CatchUpWith(const ConveyorCellAnimator& lead) {
+    BeforePlacingItems();
     playbackDirty = lead.playbackDirty;
     lastPlayedPhase = lead.lastPlayedPhase;
     lastLayer0StateHash = lead.lastLayer0StateHash;

@@ -14,9 +14,15 @@ public:
     void MarkUnsynced(ConveyorCellAnimator& follower) { unsynced.Add(&follower); }
 
     Weak<ConveyorCellAnimator> lead;
-    List<Weak<ConveyorCellAnimator>> followers;  // each knows its place here
+    List<Weak<ConveyorCellAnimator>> followers;     // each knows its place here
+    List<Weak<ConveyorCellAnimator>> showingItems;  // the followers whose items show something, each knows its place
     List<Weak<ConveyorCellAnimator>> unsynced;
     ConveyorAnimator::Look handedOut;  // what the followers were last given
+    // The followers whose items show nothing take the place that the lead worked out only when they need it: each
+    // knows how many of its changes it has seen.
+    uint64_t placementChanges = 0;
+    ConveyorAnimator::ItemPlacement leadPlacement;
+    bool leadHasPlacement = false;
 };
 
 }  // namespace hollowmere

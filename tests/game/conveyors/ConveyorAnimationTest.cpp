@@ -260,6 +260,7 @@ protected:
 
     static void Disturb(int frame, const List<Ref<SceneObject>>& pieces,
                         const List<Ref<ConveyorCellAnimator>>& animators) {
+        const Ref<Sprite> plank = EasySpritesCollection::Instance()->GetSprite("conveyor_pallet");
         const auto machine = [&](int piece) { return animators[piece]->GetAnimator(); };
         const auto look = [&](int piece) { return pieces[piece]->GetTransform()->Find("single_0")->GetSceneObject(); };
         switch (frame) {
@@ -274,6 +275,8 @@ protected:
             case 44: animators[4]->TryRegister(); break;
             case 52: machine(6)->SetFloat("directionIn", 2); break;
             case 53: machine(1)->SetFloat("directionOut", 4); break;
+            case 47: ShowAnItemOn(pieces[5], plank); break;  // an empty piece is given an item in the middle of a step
+            case 57: ShowAnItemOn(pieces[2], nullptr); break;
             case 61: animators[7]->GetSceneObject()->SetActive(false); break;
             case 62: animators[7]->GetSceneObject()->SetActive(true); break;
             default: break;
