@@ -67,7 +67,7 @@ void AnimatorRun::UpdateLayer(Layer& layer, float seconds) {
         FollowRequest(layer);
     } else {
         if (!layer.entered) Switch(layer, layer.playing.index, 0, 0);
-        if (const StateTransition* transition = FindImmediateTransition(layer)) Take(layer, *transition);
+        if (const AnimatorTransition* transition = FindImmediateTransition(layer)) Take(layer, *transition);
     }
     if (layer.IsFading()) {
         layer.fadeLeft -= Math::Abs(seconds);
@@ -112,21 +112,21 @@ void AnimatorRun::RestartInPlace(Layer& layer, double passes) {
     layer.fadeLeft = layer.fadeDuration = 0;
 }
 
-const StateTransition* AnimatorRun::FindImmediateTransition(const Layer& layer) const {
-    for (const StateTransition& transition : layer.data->anyState) {
+const AnimatorTransition* AnimatorRun::FindImmediateTransition(const Layer& layer) const {
+    for (const AnimatorTransition& transition : layer.data->anyState) {
         const bool applies = transition.toSelf || transition.target != layer.playing.index;
         if (applies && Holds(transition, layer)) return &transition;
     }
-    for (const StateTransition& transition : layer.playing.state->transitions) {
+    for (const AnimatorTransition& transition : layer.playing.state->transitions) {
         if (!transition.exitTime && Holds(transition, layer)) return &transition;
     }
     return layer.playing.state->busy ? nullptr : FindEntry(layer);
 }
 
 // Of the states whose `when` holds the last one wins, so two of them never take turns. A trigger always gets its way.
-const StateTransition* AnimatorRun::FindEntry(const Layer& layer) const {
+const AnimatorTransition* AnimatorRun::FindEntry(const Layer& layer) const {
     bool settled = false;
-    for (const StateTransition& entry : layer.data->entries) {
+    for (const AnimatorTransition& entry : layer.data->entries) {
         if ((settled && !entry.usesTrigger) || !Holds(entry, layer)) continue;
         if (entry.target != layer.playing.index) return &entry;
         settled = true;
@@ -134,7 +134,7 @@ const StateTransition* AnimatorRun::FindEntry(const Layer& layer) const {
     return nullptr;
 }
 
-bool AnimatorRun::Holds(const StateTransition& transition, const Layer& layer) const {
+bool AnimatorRun::Holds(const AnimatorTransition& transition, const Layer& layer) const {
     for (const TransitionCondition& condition : transition.conditions) {
         const Parameter& parameter = parameters[condition.parameter];
         if (!condition.HoldsFor(parameter.usedByLayer == layer.index ? 0 : parameter.value)) return false;
@@ -153,8 +153,8 @@ void AnimatorRun::Advance(Layer& layer, double seconds) {
         const bool loops = layer.playing.binding.clip && layer.playing.binding.clip->loop;
         if (rate * seconds < 0 && !loops) to = Math::Max(to, Math::Min(from, 0.0));
 
-        const StateTransition* exit = nullptr;
-        for (const StateTransition& transition : layer.playing.state->transitions) {
+        const AnimatorTransition* exit = nullptr;
+        for (const AnimatorTransition& transition : layer.playing.state->transitions) {
             if (!transition.exitTime || !Holds(transition, layer)) continue;
             const double at = NextExit(layer.playing, *transition.exitTime);
             if (exit ? at >= to : at > to) continue;
@@ -177,7 +177,7 @@ void AnimatorRun::MoveTo(Layer& layer, double passes) {
     }
 }
 
-void AnimatorRun::Take(Layer& layer, const StateTransition& transition) {
+void AnimatorRun::Take(Layer& layer, const AnimatorTransition& transition) {
     for (const TransitionCondition& condition : transition.conditions) {
         const bool isTrigger = data.parameters[condition.parameter].type == AnimatorParameterType::Trigger;
         if (isTrigger) parameters[condition.parameter].usedByLayer = layer.index;

@@ -68,12 +68,12 @@ private:
     void FollowRequest(Layer& layer);
     bool CanRestartInPlace(const Layer& layer, int state) const;
     void RestartInPlace(Layer& layer, double passes);
-    const StateTransition* FindImmediateTransition(const Layer& layer) const;
-    const StateTransition* FindEntry(const Layer& layer) const;
-    bool Holds(const StateTransition& transition, const Layer& layer) const;
+    const AnimatorTransition* FindImmediateTransition(const Layer& layer) const;
+    const AnimatorTransition* FindEntry(const Layer& layer) const;
+    bool Holds(const AnimatorTransition& transition, const Layer& layer) const;
     void Advance(Layer& layer, double seconds);
     void MoveTo(Layer& layer, double passes);
-    void Take(Layer& layer, const StateTransition& transition);
+    void Take(Layer& layer, const AnimatorTransition& transition);
     void Switch(Layer& layer, int state, double passes, float fadeDuration);
     Playback Prepare(const ControllerLayer& layer, int state);
     double PassesPerSecond(const Playback& playback) const;

@@ -23,7 +23,7 @@ struct TransitionCondition {
     double value = 0;
 };
 
-struct StateTransition {
+struct AnimatorTransition {
     int target = NO_INDEX;
     std::vector<TransitionCondition> conditions;
     std::optional<float> exitTime;  // in passes
@@ -40,7 +40,7 @@ struct ControllerState {
     int speedParameter = NO_INDEX;
     int directionParameter = NO_INDEX;  // picks the clip's facing in place of the controller's `Direction`
     bool busy = false;
-    std::vector<StateTransition> transitions;
+    std::vector<AnimatorTransition> transitions;
     std::vector<int> behaviours;
 };
 
@@ -50,8 +50,8 @@ struct ControllerLayer {
     std::string name;
     float weight = 0;
     std::vector<ControllerState> states;
-    std::vector<StateTransition> anyState;
-    std::vector<StateTransition> entries;  // each state's `when`, the last state's first
+    std::vector<AnimatorTransition> anyState;
+    std::vector<AnimatorTransition> entries;  // each state's `when`, the last state's first
 };
 
 struct ControllerData {

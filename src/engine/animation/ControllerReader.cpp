@@ -141,7 +141,7 @@ private:
     }
 
     void ReadWaysOfState(const Document& node, int index, ControllerLayer& layer) const {
-        std::vector<StateTransition>& transitions = layer.states[index].transitions;
+        std::vector<AnimatorTransition>& transitions = layer.states[index].transitions;
         for (const Document* entry : Entries(node["transitions"])) {
             entry->AllowOnly({"to", "when", "exitTime", "duration"});
             transitions.push_back(ReadTransition(*entry, layer));
@@ -151,8 +151,8 @@ private:
         if (const Document* when = node.Find("when")) layer.entries.push_back(TransitionWhen(*when, index));
     }
 
-    StateTransition ReadTransition(const Document& node, const ControllerLayer& layer) const {
-        StateTransition transition = TransitionWhen(node["when"], State(node.Require("to"), layer));
+    AnimatorTransition ReadTransition(const Document& node, const ControllerLayer& layer) const {
+        AnimatorTransition transition = TransitionWhen(node["when"], State(node.Require("to"), layer));
         if (const Document* exitTime = node.Find("exitTime")) transition.exitTime = exitTime->AsFloat();
         if (transition.conditions.empty() && !transition.exitTime) node.Fail("needs a `when` or an `exitTime`");
         transition.duration = ReadOr(node, "duration", 0.0f);
@@ -160,8 +160,8 @@ private:
         return transition;
     }
 
-    StateTransition TransitionWhen(const Document& when, int target) const {
-        StateTransition transition{.target = target};
+    AnimatorTransition TransitionWhen(const Document& when, int target) const {
+        AnimatorTransition transition{.target = target};
         for (const Document* entry : Entries(when)) {
             const TransitionCondition condition = ReadCondition(*entry);
             transition.conditions.push_back(condition);

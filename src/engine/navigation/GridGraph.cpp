@@ -151,7 +151,7 @@ float GridGraph::EstimateCost(int from, int to) const {
     return detail::GroundDistance(SiteAt(from).position, SiteAt(to).position);
 }
 
-void GridGraph::Search(const PathRequest& request, const NearestNode& start, const NearestNode& goal, Path& path) {
+void GridGraph::Search(const PathRequest& request, const NearestNode& start, const NearestNode& goal, NavPath& path) {
     SiteGraph::Search(request, start, goal, path);
     List<Vector3> steps = std::exchange(path.points, {start.position});
     steps.Add(path.IsComplete() ? goal.position : steps.Last());

@@ -30,7 +30,7 @@ protected:
     Vector3 ClosestPointOn(int site, Vector3 position) const override;
     void CollectLinks(int site, std::vector<Link>& links) const override;
     float EstimateCost(int from, int to) const override;
-    void Search(const PathRequest& request, const NearestNode& start, const NearestNode& goal, Path& path) override;
+    void Search(const PathRequest& request, const NearestNode& start, const NearestNode& goal, NavPath& path) override;
 
 private:
     REFLECTED(GridGraph);

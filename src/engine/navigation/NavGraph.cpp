@@ -29,7 +29,7 @@ float TagRules::CostFactor(const NavSurface& surface) const {
     return 1 + Math::Max(penalty, 0) / 1000;
 }
 
-float Path::Length() const {
+float NavPath::Length() const {
     float length = 0;
     for (int i = 1; i < points.Count(); ++i) length += Vector3::Distance(points[i - 1], points[i]);
     return length;

@@ -52,7 +52,8 @@ protected:
     virtual bool AreConnected(const NavNode& from, const NavNode& to) = 0;
     virtual int WalkableNodeCount() = 0;
     // Fills in a complete path, or else a partial one.
-    virtual void Search(const PathRequest& request, const NearestNode& start, const NearestNode& goal, Path& path) = 0;
+    virtual void Search(const PathRequest& request, const NearestNode& start, const NearestNode& goal,
+                        NavPath& path) = 0;
 
 private:
     REFLECTED(NavGraph);

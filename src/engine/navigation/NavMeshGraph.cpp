@@ -65,7 +65,8 @@ bool NavMeshGraph::AreConnected(const NavNode& from, const NavNode& to) {
 
 int NavMeshGraph::WalkableNodeCount() { return mesh ? mesh->WalkableNodeCount() : 0; }
 
-void NavMeshGraph::Search(const PathRequest& request, const NearestNode& start, const NearestNode& goal, Path& path) {
+void NavMeshGraph::Search(const PathRequest& request, const NearestNode& start, const NearestNode& goal,
+                          NavPath& path) {
     detail::SearchMesh(*mesh, request, start, goal, path);
 }
 

@@ -25,7 +25,7 @@ struct PathRequest {
 enum class PathState { Failed, Partial, Complete };
 
 // Both ends of a path are the nearest walkable places to those asked for. A failed path is empty.
-class Path : public Object {
+class NavPath : public Object {
 public:
     PathState state = PathState::Failed;
     List<NavNode> nodes;
@@ -36,6 +36,6 @@ public:
     float Length() const;
 };
 
-using PathCallback = Callback<void(Ref<Path>)>;
+using PathCallback = Callback<void(Ref<NavPath>)>;
 
 }  // namespace engine

@@ -115,7 +115,7 @@ bool PathFollower::IsPathPending() const {
     return requester && !requester->IsDone();
 }
 
-void PathFollower::OnPathComplete(Ref<Path> path) {
+void PathFollower::OnPathComplete(Ref<NavPath> path) {
     corridor.reset();
     if (path->HasFailed()) return;
     const Ref<NavGraph> graph = Pathfinder::Active()->GraphAt(path->nodes.First().graphSlot);

@@ -81,7 +81,7 @@ public:
 protected:
     // Once a frame: repaths when it is time to, and steps if `simulateMovement` is on.
     virtual void UpdateMovement(float deltaTime);
-    virtual void OnPathComplete(Ref<Path> path);
+    virtual void OnPathComplete(Ref<NavPath> path);
     // Finds the next corners. Afterwards `IsPathBroken` tells whether a new path is needed.
     virtual void UpdateSteeringTarget();
     // Where a step towards the position really ends. Sets `positionChanged` if that is somewhere else.

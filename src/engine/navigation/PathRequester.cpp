@@ -35,9 +35,9 @@ bool PathRequester::IsDone() const {
     return !pathfinder || !pathfinder->IsQueued(ticket);
 }
 
-Ref<Path> PathRequester::FindPathNow(Vector3 start, Vector3 end) const {
+Ref<NavPath> PathRequester::FindPathNow(Vector3 start, Vector3 end) const {
     const Ref<Pathfinder> pathfinder = Pathfinder::Active();
-    return pathfinder ? pathfinder->FindPathNow(MakeRequest(start, end)) : New<Path>();
+    return pathfinder ? pathfinder->FindPathNow(MakeRequest(start, end)) : New<NavPath>();
 }
 
 }  // namespace engine

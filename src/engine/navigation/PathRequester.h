@@ -22,7 +22,7 @@ public:
     void CancelRequest();
     bool IsDone() const;
 
-    Ref<Path> FindPathNow(Vector3 start, Vector3 end) const;
+    Ref<NavPath> FindPathNow(Vector3 start, Vector3 end) const;
 
 protected:
     void OnDestroy() override { CancelRequest(); }

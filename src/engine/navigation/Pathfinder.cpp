@@ -100,19 +100,19 @@ bool Pathfinder::IsPathPossible(const NavNode& from, const NavNode& to) const {
     return graph && graph->IsPathPossible(from, to);
 }
 
-Ref<Path> Pathfinder::FindPathNow(const PathRequest& request) const {
+Ref<NavPath> Pathfinder::FindPathNow(const PathRequest& request) const {
     // Graphs overlap. When the nearest has no way, another that lies about as near may have one.
     constexpr float ABOUT_AS_NEAR = 0.5f;
     const List<PathEnds> candidates = FindEnds(graphs, request);
-    Ref<Path> partial;
+    Ref<NavPath> partial;
     for (const PathEnds& ends : candidates.Items()) {
         if (ends.Distance() > candidates.First().Distance() + ABOUT_AS_NEAR) break;
-        Ref<Path> path = New<Path>();
+        Ref<NavPath> path = New<NavPath>();
         ends.graph->Search(request, ends.start, ends.goal, *path);
         if (path->IsComplete()) return path;
         if (!partial && !path->nodes.IsEmpty()) partial = path;
     }
-    return partial && request.acceptPartial ? partial : New<Path>();
+    return partial && request.acceptPartial ? partial : New<NavPath>();
 }
 
 int Pathfinder::RequestPath(const PathRequest& request, PathCallback onDone) {

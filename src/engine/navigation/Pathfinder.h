@@ -30,7 +30,7 @@ public:
     bool IsPathPossible(const NavNode& from, const NavNode& to) const;
 
     // A path stays on one graph: of those in the mask, the one that lies nearest to both ends.
-    Ref<Path> FindPathNow(const PathRequest& request) const;
+    Ref<NavPath> FindPathNow(const PathRequest& request) const;
     // Answers at the start of a later frame, in the order of asking, and not at all once the callback's owner is gone.
     // Gives a ticket for `CancelRequest`.
     int RequestPath(const PathRequest& request, PathCallback onDone);

@@ -110,7 +110,7 @@ int SiteGraph::WalkableNodeCount() {
     return std::ranges::count_if(sites, [](const Site& site) { return site.surface.walkable; });
 }
 
-void SiteGraph::Search(const PathRequest& request, const NearestNode& start, const NearestNode& goal, Path& path) {
+void SiteGraph::Search(const PathRequest& request, const NearestNode& start, const NearestNode& goal, NavPath& path) {
     for (int site : FindRoute(start.node.id, goal.node.id, request.tags)) {
         path.nodes.Add(NodeAt(site));
         path.points.Add(sites[site].position);

@@ -36,7 +36,7 @@ protected:
     NearestNode FindNearest(Vector3 position, const NodeConstraint& constraint) override;
     bool AreConnected(const NavNode& from, const NavNode& to) override;
     int WalkableNodeCount() override;
-    void Search(const PathRequest& request, const NearestNode& start, const NearestNode& goal, Path& path) override;
+    void Search(const PathRequest& request, const NearestNode& start, const NearestNode& goal, NavPath& path) override;
 
 private:
     // The cheapest route to the goal, or else to the site nearest to it that can be reached.

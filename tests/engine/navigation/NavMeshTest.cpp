@@ -8,7 +8,7 @@ using NavMeshTest = NavigationTest;
 TEST_F(NavMeshTest, PathsOverOpenGroundAreStraightAndOnTheFloor) {
     ScanFloorWith();
     for (Vector3 end : {EAST, Vector3(9, 0, 7.3f), Vector3(-2, 0, -2), Vector3(-5.9f, 0, 0)}) {
-        const Ref<Path> path = FindPath(WEST.WithY(0.4f), end);
+        const Ref<NavPath> path = FindPath(WEST.WithY(0.4f), end);
         ASSERT_TRUE(path->IsComplete());
         EXPECT_NEAR(path->Length(), Vector3::Distance(WEST, end), 0.01f);
         EXPECT_NEAR(path->points.First().y, 0, 0.002f);
@@ -19,7 +19,7 @@ TEST_F(NavMeshTest, PathGoesRoundAHoleOfThatScanOnly) {
     ScanBox wall = Hole({}, {6, 1, 1});
     wall.rotation = Quaternion::Euler(0, 90, 0);
     ScanFloorWith({wall});
-    const Ref<Path> path = FindPath();
+    const Ref<NavPath> path = FindPath();
     ASSERT_TRUE(path->IsComplete());
     EXPECT_GT(Clearance(path, Bounds({}, {1, 1, 6})), 0.08f);
     EXPECT_LT(path->Length(), 14);
@@ -111,7 +111,7 @@ TEST_F(NavMeshTest, UnreachableGoalFailsOrGivesAPartialPath) {
     EXPECT_TRUE(pathfinder->IsPathPossible(mesh->NodeUnder(WEST), mesh->NodeUnder({-2, 0, 9})));
     EXPECT_TRUE(FindPath()->HasFailed());
 
-    const Ref<Path> partial = pathfinder->FindPathNow({.start = WEST, .end = EAST, .acceptPartial = true});
+    const Ref<NavPath> partial = pathfinder->FindPathNow({.start = WEST, .end = EAST, .acceptPartial = true});
     ASSERT_EQ(partial->state, PathState::Partial);
     EXPECT_LT(Vector3::Distance(partial->points.Last(), {-0.7f, 0, 0}), 0.15f);
 
@@ -193,7 +193,7 @@ TEST_F(NavMeshTest, PathsThroughClutterKeepClearOfEveryCut) {
         CutBox(center, {1, 1});
     }
     for (float z = -9; z <= 9; z += 1.5f) {
-        const Ref<Path> path = FindPath({-9, 0, z}, {9, 0, -z / 2});
+        const Ref<NavPath> path = FindPath({-9, 0, z}, {9, 0, -z / 2});
         ASSERT_TRUE(path->IsComplete());
         for (const Bounds& crate : crates) EXPECT_GT(Clearance(path, crate), 0.05f);
     }

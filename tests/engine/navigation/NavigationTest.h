@@ -55,10 +55,12 @@ protected:
         return cut;
     }
 
-    Ref<Path> FindPath(Vector3 start = WEST, Vector3 end = EAST) const { return pathfinder->FindPathNow({start, end}); }
+    Ref<NavPath> FindPath(Vector3 start = WEST, Vector3 end = EAST) const {
+        return pathfinder->FindPathNow({start, end});
+    }
 
     // How near the path comes to the box, seen from above.
-    static float Clearance(const Ref<Path>& path, const Bounds& box) {
+    static float Clearance(const Ref<NavPath>& path, const Bounds& box) {
         float nearest = Math::INFINITE;
         for (int leg = 1; leg < path->points.Count(); ++leg) {
             for (float along = 0; along <= 1; along += 0.005f) {

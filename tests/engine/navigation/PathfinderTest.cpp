@@ -9,7 +9,7 @@ namespace {
 class PathfinderTest : public NavigationTest {
 protected:
     PathCallback Record(std::string name) {
-        return {Unowned, [this, name](Ref<Path> path) { answers.Add(path->IsComplete() ? name : "failed"); }};
+        return {Unowned, [this, name](Ref<NavPath> path) { answers.Add(path->IsComplete() ? name : "failed"); }};
     }
 
     Ref<PointNode> AddWaypoint(const Ref<PointGraph>& graph, Vector3 position) {
@@ -29,7 +29,7 @@ TEST_F(PathfinderTest, QueuedAnswersComeInALaterFrameAndOnlyToThoseStillWaiting)
     pathfinder->RequestPath({WEST, EAST}, {owner, Record("orphaned")});
     requester->StartPath(WEST, EAST, Record("replaced"));
     requester->StartPath(WEST, EAST, Record("first"));
-    const auto askAgain = [this](Ref<Path>) { pathfinder->RequestPath({EAST, WEST}, Record("asked in an answer")); };
+    const auto askAgain = [this](Ref<NavPath>) { pathfinder->RequestPath({EAST, WEST}, Record("asked in an answer")); };
     pathfinder->RequestPath({WEST, EAST}, {Unowned, askAgain});
     DestroyNow(owner);
     EXPECT_TRUE(answers.IsEmpty());
@@ -91,7 +91,7 @@ TEST_F(PathfinderTest, PointRoutesAreTheCheapestAndOneWay) {
     EXPECT_EQ(route(), (List<Ref<PointNode>>{start, farGate, goal}));
 
     EXPECT_TRUE(FindPath(EAST, WEST)->HasFailed());
-    const Ref<Path> partial = pathfinder->FindPathNow({.start = {}, .end = WEST, .acceptPartial = true});
+    const Ref<NavPath> partial = pathfinder->FindPathNow({.start = {}, .end = WEST, .acceptPartial = true});
     EXPECT_EQ(partial->state, PathState::Partial);
     EXPECT_EQ(partial->nodes.Last().point, middle);
 }
@@ -102,7 +102,7 @@ TEST_F(PathfinderTest, GridLeadsRoundObstaclesAndKnowsWhatIsWalledOff) {
     grid->extraBoxes = {FLOOR, Hole({}, {0.2f, 1, 1}), Hole({0, 0, 1.5f}, {10, 1, 0.02f})};
     grid->Scan();
 
-    const Ref<Path> path = FindPath({-1, 0, 0}, {1, 0, 0});
+    const Ref<NavPath> path = FindPath({-1, 0, 0}, {1, 0, 0});
     ASSERT_TRUE(path->IsComplete());
     EXPECT_GT(Clearance(path, Bounds({}, {0.2f, 1, 1})), 0.06f);
     EXPECT_LT(path->Length(), 2.6f);

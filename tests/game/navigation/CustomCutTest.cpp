@@ -36,7 +36,7 @@ dataList:
 
     bool IsStraightWayOpen() {
         StepFrames();
-        const Ref<Path> path = pathfinder->FindPathNow({.start = {-6, 0, 0}, .end = {6, 0, 0}});
+        const Ref<NavPath> path = pathfinder->FindPathNow({.start = {-6, 0, 0}, .end = {6, 0, 0}});
         return path->IsComplete() && path->Length() < 12.1f;
     }
 

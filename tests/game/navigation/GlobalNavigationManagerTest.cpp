@@ -20,7 +20,7 @@ protected:
     // Whether the straight way from west to east across the origin is open.
     bool IsStraightWayOpen() {
         StepFrames();
-        const Ref<Path> path = pathfinder->FindPathNow({.start = {-6, 0, 0}, .end = {6, 0, 0}});
+        const Ref<NavPath> path = pathfinder->FindPathNow({.start = {-6, 0, 0}, .end = {6, 0, 0}});
         return path->IsComplete() && path->Length() < 12.1f;
     }
 
@@ -81,7 +81,7 @@ TEST_F(GlobalNavigationManagerTest, ReleasingAnUpdateBoxGivesBackTheGroundAsItWa
     manager->RemoveCutUnit(box);
     EXPECT_TRUE(IsStraightWayOpen());
     StepFrames();
-    const Ref<Path> throughWall = pathfinder->FindPathNow({.start = {0, 0, 2}, .end = {0, 0, 8}});
+    const Ref<NavPath> throughWall = pathfinder->FindPathNow({.start = {0, 0, 2}, .end = {0, 0, 8}});
     EXPECT_GT(throughWall->Length(), 6.5f) << "the cut under the box stays cut";
 }
 
@@ -112,10 +112,10 @@ TEST_F(GlobalNavigationManagerTest, AnOutlineWithoutATriangleKeepsThePreviousSha
 
 TEST_F(GlobalNavigationManagerTest, APathIsAskedForOnlyOverSomeGraph) {
     int answers = 0;
-    manager->CalculatePath(Graph::None, {-6, 0, 0}, {6, 0, 0}, {Unowned, [&](Ref<Path>) { ++answers; }});
-    manager->CalculatePath(NO_GRAPHS, {-6, 0, 0}, {6, 0, 0}, {Unowned, [&](Ref<Path>) { ++answers; }});
-    Ref<Path> answer;
-    manager->CalculatePath(Graph::RuinedTemple, {-6, 0, 0}, {6, 0, 0}, {Unowned, [&](Ref<Path> path) {
+    manager->CalculatePath(Graph::None, {-6, 0, 0}, {6, 0, 0}, {Unowned, [&](Ref<NavPath>) { ++answers; }});
+    manager->CalculatePath(NO_GRAPHS, {-6, 0, 0}, {6, 0, 0}, {Unowned, [&](Ref<NavPath>) { ++answers; }});
+    Ref<NavPath> answer;
+    manager->CalculatePath(Graph::RuinedTemple, {-6, 0, 0}, {6, 0, 0}, {Unowned, [&](Ref<NavPath> path) {
                                                                             ++answers;
                                                                             answer = path;
                                                                         }});

@@ -17,7 +17,7 @@ constexpr float EDGE_CLEARANCE = 0.2f;     // of the step
 
 }  // namespace
 
-MeshCorridor::MeshCorridor(const Path& path, Ref<NavMeshGraph> graph, const TagRules& tags)
+MeshCorridor::MeshCorridor(const NavPath& path, Ref<NavMeshGraph> graph, const TagRules& tags)
     : graph(graph), tags(tags), corners(path.points.begin(), path.points.end()) {
     if (!graph) return;
     const std::shared_ptr<TiledMesh> mesh = graph->Mesh();

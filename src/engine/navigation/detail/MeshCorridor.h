@@ -18,7 +18,7 @@ class TiledMesh;
 class MeshCorridor {
 public:
     // `graph` is none for a path on another kind of graph.
-    MeshCorridor(const Path& path, Ref<NavMeshGraph> graph, const TagRules& tags);
+    MeshCorridor(const NavPath& path, Ref<NavMeshGraph> graph, const TagRules& tags);
 
     void UpdateCorners(Vector3 position, bool takeShortCuts);
     // Slides along the walls towards the position. None when there are no polygons to keep to.

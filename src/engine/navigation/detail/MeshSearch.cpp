@@ -24,7 +24,7 @@ struct PolygonRun {
 
 class MeshSearch {
 public:
-    MeshSearch(TiledMesh& mesh, const PathRequest& request, const NearestNode& start, Path& path)
+    MeshSearch(TiledMesh& mesh, const PathRequest& request, const NearestNode& start, NavPath& path)
         : mesh(mesh),
           request(request),
           start(start),
@@ -116,7 +116,7 @@ private:
     TiledMesh& mesh;
     const PathRequest& request;
     const NearestNode& start;
-    Path& path;
+    NavPath& path;
     dtQueryFilter filter;
     bool uniformCost;
     PolygonRun<MAX_RAY_POLYGONS> ray;
@@ -125,7 +125,7 @@ private:
 }  // namespace
 
 void SearchMesh(TiledMesh& mesh, const PathRequest& request, const NearestNode& start, const NearestNode& goal,
-                Path& path) {
+                NavPath& path) {
     MeshSearch(mesh, request, start, path).Run(goal);
 }
 

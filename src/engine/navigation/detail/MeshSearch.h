@@ -8,6 +8,6 @@ class TiledMesh;
 
 // Fills in a complete path between two places on the mesh, or else a partial one.
 void SearchMesh(TiledMesh& mesh, const PathRequest& request, const NearestNode& start, const NearestNode& goal,
-                Path& path);
+                NavPath& path);
 
 }  // namespace engine::detail

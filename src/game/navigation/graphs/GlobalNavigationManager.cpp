@@ -153,11 +153,13 @@ void GlobalNavigationManager::CalculatePath(GraphMask graphMask, Vector3 start, 
     unit->GetTransform()->SetPosition(start);
     const Ref<PathRequester> seeker = unit->Seeker();
     seeker->graphMask = graphMask;
-    const auto onDone = [this, unit, onPathComplete](Ref<Path> path) { OnPathCalculated(unit, path, onPathComplete); };
+    const auto onDone = [this, unit, onPathComplete](Ref<NavPath> path) {
+        OnPathCalculated(unit, path, onPathComplete);
+    };
     seeker->StartPath(seeker->MakeRequest(start, end), {this, onDone});
 }
 
-void GlobalNavigationManager::OnPathCalculated(Ref<PathCalculationUnit> unit, Ref<Path> path,
+void GlobalNavigationManager::OnPathCalculated(Ref<PathCalculationUnit> unit, Ref<NavPath> path,
                                                PathCallback onPathComplete) {
     unit->SetVectorPath(path->points);
     pathCalculationUnitPool->ReleaseObject(unit);

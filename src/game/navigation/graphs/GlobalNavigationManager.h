@@ -10,7 +10,7 @@
 
 namespace engine {
 class NavMeshGraph;
-class Path;
+class NavPath;
 class Pathfinder;
 }  // namespace engine
 
@@ -31,7 +31,7 @@ class WgoData;
 class GlobalNavigationManager : public MireSingleton<GlobalNavigationManager> {
 public:
     using Graph = MireConsts::Navigation::Graph;
-    using PathCallback = Callback<void(Ref<Path>)>;
+    using PathCallback = Callback<void(Ref<NavPath>)>;
 
     static constexpr float RecastFloorHalfHeight = 0.05f;
     static const std::array<Vector3, 8> UnitBoxVerts;
@@ -101,7 +101,7 @@ private:
     void LogRecastGraphScanned(Graph graph, const Ref<NavMeshGraph>& recastGraph, Vector3 center, Vector2 size) const;
     Ref<GraphCutUnit> TakeCutUnit(SGuid holder);
     void RegisterCutUnit(SGuid holder, const Ref<GraphCutUnit>& unit);
-    void OnPathCalculated(Ref<PathCalculationUnit> unit, Ref<Path> path, PathCallback onPathComplete);
+    void OnPathCalculated(Ref<PathCalculationUnit> unit, Ref<NavPath> path, PathCallback onPathComplete);
 
     Weak<Pathfinder> pathfinder;
     Ref<Pool> obstacleUnitPool;

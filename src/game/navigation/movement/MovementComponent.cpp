@@ -335,10 +335,10 @@ MovementComponent::PathCalculation MovementComponent::StartRecastCalculation() {
     }
 
     status = Status::PathBuilding;
-    wholePath = New<Path>();
+    wholePath = New<NavPath>();
     useVectorPathAsSource = true;
     const std::uint32_t requestId = pathRequestId;
-    const auto onPath = [this, requestId](Ref<Path> path) { OnPathCalculatedIfCurrent(requestId, path); };
+    const auto onPath = [this, requestId](Ref<NavPath> path) { OnPathCalculatedIfCurrent(requestId, path); };
     navigation->CalculatePath(static_cast<Graph>(slot), startPos, endPos, {this, onPath});
     return PathCalculation::Started;
 }
@@ -349,10 +349,10 @@ MovementComponent::PathCalculation MovementComponent::StartGDGraphCalculation() 
     if (!pathfinder || !table) return PathCalculation::CannotStart;
 
     status = Status::PathBuilding;
-    wholePath = New<Path>();
+    wholePath = New<NavPath>();
     useVectorPathAsSource = false;
     const std::uint32_t requestId = pathRequestId;
-    const auto onPath = [this, requestId](Ref<Path> path) { OnPathCalculatedIfCurrent(requestId, path); };
+    const auto onPath = [this, requestId](Ref<NavPath> path) { OnPathCalculatedIfCurrent(requestId, path); };
     const PathRequest request{.start = useGraphAnchor ? graphAnchor : startPos,
                               .end = endPos,
                               .graphs = table->GDPointGraphMask(),
@@ -367,15 +367,15 @@ MovementComponent::PathCalculation MovementComponent::StartWorldZoneCalculation(
     if (graphMask == NO_GRAPHS || !navigation) return PathCalculation::CannotStart;
 
     status = Status::PathBuilding;
-    wholePath = New<Path>();
+    wholePath = New<NavPath>();
     useVectorPathAsSource = true;
     const std::uint32_t requestId = pathRequestId;
-    const auto onPath = [this, requestId](Ref<Path> path) { OnPathCalculatedIfCurrent(requestId, path); };
+    const auto onPath = [this, requestId](Ref<NavPath> path) { OnPathCalculatedIfCurrent(requestId, path); };
     navigation->CalculatePath(graphMask, startPos, endPos, {this, onPath});
     return PathCalculation::Started;
 }
 
-void MovementComponent::OnPathCalculatedIfCurrent(std::uint32_t requestId, Ref<Path> path) {
+void MovementComponent::OnPathCalculatedIfCurrent(std::uint32_t requestId, Ref<NavPath> path) {
     if (requestId != pathRequestId || status != Status::PathBuilding || !path) return;
     if (movementType == MovementType::GDGraph) {
         OnGDPathCalculated(path);
@@ -384,7 +384,7 @@ void MovementComponent::OnPathCalculatedIfCurrent(std::uint32_t requestId, Ref<P
     }
 }
 
-void MovementComponent::OnPointListPathCalculated(Ref<Path> path) {
+void MovementComponent::OnPointListPathCalculated(Ref<NavPath> path) {
     if (!path->IsComplete() || path->points.IsEmpty()) {
         LogCalculationError();
         OnReachFailure();
@@ -395,7 +395,7 @@ void MovementComponent::OnPointListPathCalculated(Ref<Path> path) {
     StartMovingAlongPath(path->Length());
 }
 
-void MovementComponent::OnGDPathCalculated(Ref<Path> path) {
+void MovementComponent::OnGDPathCalculated(Ref<NavPath> path) {
     if (path->HasFailed() || path->nodes.IsEmpty()) {
         const GDGraphLegSettings legs = GDGraphLegs();
         if (startWorldId != endWorldId || !legs.teleportOverLongLegs) {
@@ -419,7 +419,7 @@ void MovementComponent::OnGDPathCalculated(Ref<Path> path) {
     StartMovingAlongPath(finalLeg + path->Length());
 }
 
-bool MovementComponent::TryTeleportOverFinalLeg(const Ref<Path>& path, float& finalLeg) {
+bool MovementComponent::TryTeleportOverFinalLeg(const Ref<NavPath>& path, float& finalLeg) {
     const GDGraphLegSettings legs = GDGraphLegs();
     if (finalLeg <= legs.maxFinalLeg || !legs.teleportOverLongLegs) return true;
 
@@ -432,7 +432,7 @@ bool MovementComponent::TryTeleportOverFinalLeg(const Ref<Path>& path, float& fi
     return true;
 }
 
-void MovementComponent::TeleportOverStartLeg(const Ref<Path>& path) {
+void MovementComponent::TeleportOverStartLeg(const Ref<NavPath>& path) {
     const GDGraphLegSettings legs = GDGraphLegs();
     const Vector3 firstNode = path->nodes.First().position;
     if (!legs.teleportOverLongLegs || HorizontalDistance(startPos, firstNode) <= legs.maxStartLeg) return;

@@ -112,10 +112,10 @@ public:
 
     bool ShouldRegisterInMovementSystem() const { return status == Status::Moving; }
     bool IsOnFinalDestinationWaypoint() const;
-    bool CheckPathCalculationState(const Ref<Path>&) const { return true; }
+    bool CheckPathCalculationState(const Ref<NavPath>&) const { return true; }
     bool HasStep() const { return static_cast<bool>(moveMethod); }
     // Path answers come here; an answer for an older walk is dropped.
-    void OnPathCalculatedIfCurrent(std::uint32_t requestId, Ref<Path> path);
+    void OnPathCalculatedIfCurrent(std::uint32_t requestId, Ref<NavPath> path);
 
     // The steps of a walk; UpdatePathData picks the one for the mode.
     void UpdatePathData();
@@ -135,10 +135,10 @@ private:
     PathCalculation StartGDGraphCalculation();
     PathCalculation StartWorldZoneCalculation();
     void StartDirectMovement();
-    void OnPointListPathCalculated(Ref<Path> path);
-    void OnGDPathCalculated(Ref<Path> path);
-    bool TryTeleportOverFinalLeg(const Ref<Path>& path, float& finalLeg);
-    void TeleportOverStartLeg(const Ref<Path>& path);
+    void OnPointListPathCalculated(Ref<NavPath> path);
+    void OnGDPathCalculated(Ref<NavPath> path);
+    bool TryTeleportOverFinalLeg(const Ref<NavPath>& path, float& finalLeg);
+    void TeleportOverStartLeg(const Ref<NavPath>& path);
     void TeleportToDestination(PathState state);
     void StartMovingAlongPath(float pathLength);
     void BuildLegs();
@@ -184,7 +184,7 @@ private:
     bool useGraphAnchor = false;
     Vector3 graphAnchor;
     FinishCallback onFinishPath;
-    Ref<Path> wholePath;
+    Ref<NavPath> wholePath;
     Weak<PathRequester> seeker;
     Vector3 currentPathTarget;
     Ref<MovementData> currentMovementData;

@@ -79,7 +79,7 @@ void PathFollower_Custom::SearchPath() {
     requiredRepath = false;
 }
 
-void PathFollower_Custom::OnPathComplete(Ref<Path> path) {
+void PathFollower_Custom::OnPathComplete(Ref<NavPath> path) {
     PathFollower::OnPathComplete(path);
     if (requiredRepath && !isMovementPaused && !IsSeekerBusy()) SearchPath();
 }

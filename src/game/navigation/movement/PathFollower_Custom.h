@@ -29,7 +29,7 @@ public:
 
 protected:
     void UpdateMovement(float deltaTime) override;
-    void OnPathComplete(Ref<Path> path) override;
+    void OnPathComplete(Ref<NavPath> path) override;
     void UpdateSteeringTarget() override;
     Vector3 ClampToNavmesh(Vector3 position, bool& positionChanged) override;
     Vector3 ClampPositionToGraph(Vector3 position) override;

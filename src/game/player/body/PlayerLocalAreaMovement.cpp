@@ -46,7 +46,7 @@ void PlayerLocalAreaMovement::StartMovement(Vector3 goal, Direction arrivalFacin
         return;
     }
     pathRequester->StartPath(startPosition, endPosition,
-                             {this, [this, requestVersion](Ref<Path> path) { OnPathFound(path, requestVersion); }});
+                             {this, [this, requestVersion](Ref<NavPath> path) { OnPathFound(path, requestVersion); }});
 }
 
 // The grid keeps to whole steps of the art, so that a rescan at a nearby spot sees the same cells.
@@ -72,7 +72,7 @@ bool PlayerLocalAreaMovement::IsReachable(Vector3 position) {
     return (position - own).SqrMagnitude() < 0.01f;
 }
 
-void PlayerLocalAreaMovement::OnPathFound(Ref<Path> path, int requestVersion) {
+void PlayerLocalAreaMovement::OnPathFound(Ref<NavPath> path, int requestVersion) {
     if (requestVersion != pathRequestVersion || movementStatus != MovementStatus::CalcPath) return;
     if (!path || !path->IsComplete() || path->points.IsEmpty()) {
         Log::Error("Can not calculate path");

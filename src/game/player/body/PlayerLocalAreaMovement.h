@@ -6,7 +6,7 @@
 
 namespace engine {
 class GridGraph;
-class Path;
+class NavPath;
 class PathRequester;
 }  // namespace engine
 
@@ -46,7 +46,7 @@ private:
 
     void OnCreate() override;
     Ref<GridGraph> PlayerGraph() const;
-    void OnPathFound(Ref<Path> path, int requestVersion);
+    void OnPathFound(Ref<NavPath> path, int requestVersion);
     void Arrive();
 
     MovementType movementType = MovementType::None;

@@ -155,7 +155,7 @@ bool PlayerWorkComponent::IsUsableDockPoint(const Ref<DockPoint>& dockPoint) {
 float PlayerWorkComponent::PathCost(Vector3 from, const Ref<DockPoint>& dockPoint, Vector2 facing,
                                     bool ignorePlayerDirection) const {
     const Vector3 to = dockPoint->GetTransform()->Position();
-    const Ref<Path> path = playerLocalAreaMovement->PathRequester()->FindPathNow(from, to);
+    const Ref<NavPath> path = playerLocalAreaMovement->PathRequester()->FindPathNow(from, to);
     const float length = path && !path->HasFailed() ? path->Length() : std::numeric_limits<float>::max();
     return length + (ignorePlayerDirection ? 0 : AnglePenalty(facing, to - from));
 }

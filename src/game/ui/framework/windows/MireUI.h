@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/TypeInfo.h"
 #include "game/ui/framework/windows/MireWidget.h"
 
 namespace engine {
