@@ -138,14 +138,37 @@ private:
 
 using Shortfall = OrderedMap<Ref<ItemDef>, int>;
 
+void SpendFreeSlots(Item& container, const Ref<ItemDef>& itemDef, int& pieces, int& freeSlots) {
+    if (itemDef->stackCount < 1 || !container.Accepts(itemDef)) return;
+    for (; pieces > 0 && freeSlots > 0; --freeSlots) pieces -= std::min(pieces, itemDef->stackCount);
+}
+
 void SpendFreeSlots(Item& container, Shortfall& shortfall) {
     int freeSlots = FreeSlots(container);
-    for (const Ref<ItemDef>& itemDef : shortfall.Keys()) {
-        if (itemDef->stackCount < 1 || !container.Accepts(itemDef)) continue;
-        for (int& pieces = shortfall[itemDef]; pieces > 0 && freeSlots > 0; --freeSlots) {
-            pieces -= std::min(pieces, itemDef->stackCount);
-        }
+    for (const Ref<ItemDef>& itemDef : shortfall.Keys())
+        SpendFreeSlots(container, itemDef, shortfall[itemDef], freeSlots);
+}
+
+// The general check for a list of one item that the container accepts, as a chest hands one over to a belt: the
+// same steps for its one definition, without the counts and the table that the general check makes. False, and no
+// answer, for any other list.
+bool TryCheckRoomForOne(Item& container, const List<Ref<Item>>& itemsToAdd, bool& fits) {
+    if (itemsToAdd.Count() != 1) return false;
+    const Ref<Item>& item = itemsToAdd.First();
+    if (!item || item->IsEmpty()) return false;
+    const Ref<ItemDef> itemDef = item->Definition();
+    if (!itemDef || itemDef->id.empty() || !container.Accepts(itemDef)) return false;
+
+    int pieces = item->Count() - container.CanAddItemCountToInventory(itemDef, item->Count(), false);
+    int freeSlots = FreeSlots(container);
+    SpendFreeSlots(container, itemDef, pieces, freeSlots);
+    for (const Ref<Item>& entry : container.GetInventory()) {
+        if (!entry->IsBag() || entry->IsEmpty()) continue;
+        int bagSlots = FreeSlots(*entry);
+        SpendFreeSlots(*entry, itemDef, pieces, bagSlots);
     }
+    fits = pieces <= 0;
+    return true;
 }
 
 // How many of the pieces fit on the container's stacks, in the given bags and, if asked, in free slots.
@@ -345,6 +368,7 @@ bool Item::CanAddItemsToInventory(const List<Ref<ItemCount>>& itemCounts) {
 }
 
 bool Item::CanAddItemsToInventory(const Items& itemsToAdd) {
+    if (bool fits = false; TryCheckRoomForOne(*this, itemsToAdd, fits)) return fits;
     List<Ref<ItemCount>> itemCounts;
     for (const Ref<Item>& item : itemsToAdd) {
         if (item && !item->IsEmpty()) itemCounts.Add(New<ItemCount>(item));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Serializer.h"
 #include "engine/reflect/Yaml.h"
@@ -150,6 +152,37 @@ TEST_F(ItemsTest, AListThatAFilterPartlyRefusesIsNotAddedAtAll) {
     EXPECT_TRUE(multi->IsEmpty());
     EXPECT_TRUE(multi->TryAddItems(FromYaml<Items>("[nail=13]")));
     EXPECT_EQ(multi->GetTotalCount("nail"), 13);
+}
+
+// A list of one item is checked without the general counts; the answer must stay that of the general check.
+TEST_F(ItemsTest, OneItemFitsExactlyWhereTheGeneralCheckSaysSo) {
+    const auto chestWithPouch = [] { return Holding(3, "[nail=4, pouch]"); };
+    const struct {
+        std::function<Ref<Inventory>()> store;
+        const char* item;
+        bool fits;
+    } cases[] = {
+        {[] { return Holding(2, "[nail=7]"); }, "nail=3", true},
+        {[] { return Holding(2, "[nail=7]"); }, "nail=13", true},
+        {[] { return Holding(2, "[nail=7]"); }, "nail=14", false},
+        {[] { return Holding(1, "[nail=7]"); }, "stone", false},
+        {[] { return Holding(1, "[nail=7]"); }, "nail=3", true},
+        {chestWithPouch, "nail=36", true},
+        {chestWithPouch, "nail=37", false},
+        {chestWithPouch, "stone=5", true},
+        {chestWithPouch, "stone=6", false},
+        {chestWithPouch, "pouch", true},
+        {[] { return OnlyFor("nail", 2); }, "stone", true},  // what the filter refuses is left out
+        {[] { return OnlyFor("nail", 2); }, "nail=21", false},
+        {[] { return New<Inventory>("inventory", 0, true); }, "wood", true},
+        {[] { return Holding(1, "[nail=0]"); }, "stone", true},
+    };
+    for (const auto& [store, item, fits] : cases) {
+        const Ref<Item> offer = FromYaml<Ref<Item>>(item);
+        const Ref<Item> container = store()->Data();
+        EXPECT_EQ(container->CanAddItemsToInventory(List<Ref<ItemCount>>{New<ItemCount>(offer)}), fits) << item;
+        EXPECT_EQ(container->CanAddItemsToInventory(Items{offer}), fits) << item;
+    }
 }
 
 TEST_F(ItemsTest, RandomAddsTakesAndMovesNeitherLoseNorDoubleAnything) {
