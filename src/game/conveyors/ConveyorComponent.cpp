@@ -220,9 +220,14 @@ Ref<Inventory> ConveyorComponent::OwnInventory() const {
     return owner ? owner->GetInventory() : nullptr;
 }
 
+// Asked several times for every element a step enters: the graph's answer stays in line, the owner's does not.
 const List<Ref<Item>>* ConveyorComponent::HeldItems() const {
     const Item* container = walkGraph ? walkGraph->ContainerOf(*this) : nullptr;
     if (container) return &container->GetInventory();
+    return HeldItemsOfOwner();
+}
+
+const List<Ref<Item>>* ConveyorComponent::HeldItemsOfOwner() const {
     const Ref<ConveyorWgoData> owner = WgoData();
     return owner ? &owner->GetInventory()->Data()->GetInventory() : nullptr;
 }
@@ -276,12 +281,16 @@ void ConveyorComponent::OnWatchedInventoryChanged() {
 // walk graph answers while it holds this element's links as they stand, and the table itself otherwise. A component
 // lives at least until the frame ends, so the walk holds it by a plain pointer and leaves its count alone.
 bool ConveyorComponent::TryGetParentComponentAt(int index, ConveyorComponent*& parent) const {
-    if (walkGraph && walkGraph->HoldsParentsOf(*this)) {
+    if (walkGraph && walkGraph->HoldsParentsOf(*this)) [[likely]] {
         const std::span<const ConveyorWalkGraph::Parent> parents = walkGraph->ParentsOf(*this);
         if (index >= std::ssize(parents)) return false;
         parent = parents[index].component;
         return true;
     }
+    return TryGetParentComponentInTableAt(index, parent);
+}
+
+bool ConveyorComponent::TryGetParentComponentInTableAt(int index, ConveyorComponent*& parent) const {
     const List<ConveyorParentTable::Entry>& entries = ParentsData().Entries();
     if (index >= entries.Count()) return false;
     const Ref<ConveyorWgoData> owner = entries[index].data;
