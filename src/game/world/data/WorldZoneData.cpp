@@ -224,6 +224,12 @@ void WorldZoneData::AddCutUnitByBakedData(const Ref<WgoData>& wgoData) {
     const Ref<WgoPartData> part = wgoData ? wgoData->MainWgoPartData() : nullptr;
     const Ref<GlobalNavigationManager> navigation = GlobalNavigationManager::Instance();
     if (!part || !navigation) return;
+    // A zone without a walking graph, such as the belts' yard, has no mesh to cut: a cut there would change no graph,
+    // and thousands of belt pieces would each hold one.
+    if (navigationGraph == Graph::None) {
+        wgoData->BeginCustomNavMeshCutTracking();
+        return;
+    }
 
     // An object cuts the mesh once: a member of a new world's zone cut it when it joined, before the zone was
     // prepared, and an object that forces its hole cut it when it was made.

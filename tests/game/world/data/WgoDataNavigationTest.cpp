@@ -18,7 +18,8 @@ protected:
     void SetUp() override {
         NavigationSceneTest::SetUp();
         World()->AddGameSceneData(Read<Ref<GameSceneData>>(ParseYaml(
-            "{id: farm, worldZones: [{id: yard, wholeZoneRect: [0, 0, 10, 10], navigationGraph: RuinedTemple}]}")));
+            "{id: farm, worldZones: [{id: yard, wholeZoneRect: [0, 0, 10, 10], navigationGraph: RuinedTemple},"
+            " {id: belts, wholeZoneRect: [20, 0, 10, 10]}]}")));
         Scene("farm")->PrepareForGame(World()->Cache());
         for (const char* id : {"fence", "rug", "boulder"}) Bake(id)->SetCollisionBoundsRect(FOOTPRINT, DefaultState());
         BakeBench();
@@ -36,7 +37,7 @@ wgoDefs:
   - {id: workbench, interactionType: Craft}
   - {id: zombie}
   - {id: well}
-worldZoneDefs: [{id: yard}]
+worldZoneDefs: [{id: yard}, {id: belts}]
 )";
     }
 
@@ -88,6 +89,18 @@ TEST_F(WgoDataNavigationTest, AZoneCutsTheMeshUnderItsMembersUntilTheyLeave) {
 
     World()->RemoveWgoDataFromGameScene(fence);
     EXPECT_FALSE(manager->HasCutUnit(fence->UniqueId()));
+}
+
+// A zone without a walking graph has no mesh for its members to cut, whether they join it or it is prepared.
+TEST_F(WgoDataNavigationTest, AZoneWithoutAGraphCutsNothing) {
+    const Ref<WgoData> fence = Add("fence", {23, 0, 3});
+    Scene("farm")->GetWorldZoneDataById("belts")->PrepareForGame();
+    EXPECT_EQ(fence->GetWorldZoneData(), Scene("farm")->GetWorldZoneDataById("belts"));
+    EXPECT_FALSE(manager->HasCutUnit(fence->UniqueId()));
+    EXPECT_FALSE(manager->HoldsAnyUnit(fence->UniqueId()));
+
+    World()->RemoveWgoDataFromGameScene(fence);
+    EXPECT_FALSE(manager->HoldsAnyUnit(fence->UniqueId()));
 }
 
 // A member of a new world's zone cut the mesh when it joined, so preparing the zone cuts nothing twice; and one that
