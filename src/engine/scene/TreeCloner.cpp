@@ -268,8 +268,12 @@ void TreeCloner::CopyComponents(const SceneObject& original, SceneObject& copy) 
 void TreeCloner::CopyChildren(const SceneObject& original, SceneObject& copy) {
     HeldPlaces places;
     size_t placesWithoutNext = 0;
-    copy.transform->children.reserve(original.transform->children.size());
-    for (const Ref<SceneObject>& child : original.transform->children) {
+    const std::vector<Ref<SceneObject>>& originals = original.transform->children;
+    // Room for the children copied now and for one look made in a place later, as a copy shows one at a time.
+    const auto held =
+        std::ranges::count_if(originals, [](const Ref<SceneObject>& child) { return HoldsPlaceOf(*child); });
+    copy.transform->children.reserve(originals.size() - static_cast<size_t>(held) + (held > 0 ? 1 : 0));
+    for (const Ref<SceneObject>& child : originals) {
         if (HoldsPlaceOf(*child)) {
             places.push_back({.look = child});
             continue;

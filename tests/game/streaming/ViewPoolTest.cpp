@@ -34,6 +34,15 @@ protected:
         WriteContent("parts/column.yaml", "ConstructorPartChildObject: {}");
         WriteContent("decoration/bush.yaml", "BakedChunkableObjectComponentWithHorizontalSpr: {}");
         WriteContent("wgos/tree.yaml", "WgoPart: {}\nscale: [2, 2, 2]");
+        WriteContent("wgos/hedge.yaml", R"(
+WgoPart:
+  variations:
+    - {variationId: trimmed, rotationIndex: 0, gameObject: trimmed, isDefault: true}
+    - {variationId: wild, rotationIndex: 0, gameObject: wild}
+children:
+  trimmed: {}
+  wild: {active: false}
+)");
         WriteContent("config/ConstructorPartPoolInitialSizesConfig.yaml",
                      "type: ConstructorPartPoolInitialSizesConfig\ninitialSizeConfigs: {column: 2.7}");
         WriteContent("config/BakedChunkableObjectPoolInitialSizesConfig.yaml",
@@ -133,6 +142,23 @@ TEST_F(ViewPoolTest, WorldObjectPartsComeBackToTheirKeysStack) {
     EXPECT_EQ(pool->IdleCount(TREE), 1);
     EXPECT_FALSE(part->GetSceneObject()->IsActiveSelf());
     EXPECT_EQ(pool->GetSync(std::string(TREE), view), part);
+}
+
+// The copies that the pool hands out are given no template, yet their records share the one list of its states.
+TEST_F(ViewPoolTest, TheRecordsOfAPartsCopiesShareTheListOfItsStates) {
+    const std::string hedge = "Assets/AddressableAssets/WGOs/hedge.prefab";
+    WgoPartBakedDataCollection::SetReference(New<WgoPartBakedDataCollection>());
+    const Ref<WgoPartPool> pool = WgoPartPool::Instance();
+    List<Ref<WgoPartData>> records;
+    for (int i = 0; i < 2; ++i) {
+        const Ref<WgoPart> part = pool->GetSync(hedge, New<SceneObject>("View")->AddComponent<Wgo>());
+        ASSERT_TRUE(part);
+        records.Add(New<WgoPartData>("hedge"));
+        part->InitVisuals(nullptr, records.Last(), nullptr);
+    }
+    ASSERT_EQ(records[0]->AvailableVariations().Count(), 2);
+    EXPECT_EQ(records[0]->AvailableVariations()[1].id, "wild");
+    EXPECT_EQ(&records[0]->AvailableVariations(), &records[1]->AvailableVariations());
 }
 
 TEST_F(ViewPoolTest, ASavePrewarmTopsUpAndReservesItsCopies) {

@@ -175,6 +175,13 @@ Ref<WgoPart> WgoPartPool::GetSync(std::string addressableKey, const Ref<Wgo>& wg
     return BindNew(addressableKey, partTemplate, wgo);
 }
 
+Ref<WgoPart> WgoPartPool::LoadedTemplatePart(const std::string& addressableKey) const {
+    AssetHandle kept;
+    if (!loadedHandles.TryGet(addressableKey, kept) || !kept.IsValid() || !kept.IsDone() || !kept.Succeeded())
+        return {};
+    return PartOf(kept.Result<SceneObject>());
+}
+
 // The view may go while the template loads: then nothing is handed out and nothing counts as borrowed.
 Task<Ref<WgoPart>> WgoPartPool::GetAsync(std::string addressableKey, Weak<Wgo> wgo) {
     if (!wgo) co_return nullptr;

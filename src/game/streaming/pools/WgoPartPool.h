@@ -26,6 +26,8 @@ public:
     // Parented under the view and bound to it; none when the template is missing.
     Ref<WgoPart> GetSync(std::string addressableKey, const Ref<Wgo>& wgo);
     Task<Ref<WgoPart>> GetAsync(std::string addressableKey, Weak<Wgo> wgo);
+    // The part of the template whose copies a key hands out, if that template is loaded; it is never loaded here.
+    Ref<WgoPart> LoadedTemplatePart(const std::string& addressableKey) const;
     void Release(std::string addressableKey, const Ref<WgoPart>& wgoPart);
     // Copies made by a prewarm were never borrowed.
     void ReturnToPool(std::string addressableKey, const Ref<WgoPart>& wgoPart, bool wasBorrowed);

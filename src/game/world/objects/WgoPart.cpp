@@ -29,6 +29,7 @@
 #include "game/rendering/meshes/SerializedMesh.h"
 #include "game/streaming/chunks/BakedChunkableObjectComponent.h"
 #include "game/streaming/chunks/ChunkableObjectComponent.h"
+#include "game/streaming/pools/WgoPartPool.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/spawns/SpawnConfiguration.h"
@@ -318,11 +319,22 @@ std::shared_ptr<const List<WgoPartStateData>> WgoPart::ListStates() const {
 
 // A copy has the states of its template, whose part lists them once for all the records that its copies show.
 std::shared_ptr<const List<WgoPartStateData>> WgoPart::StatesOfTemplate() {
-    const Ref<SceneObject> templateRoot = assetReference ? assetReference->Root() : nullptr;
-    const Ref<WgoPart> original = templateRoot ? templateRoot->GetComponent<WgoPart>() : nullptr;
+    const Ref<WgoPart> original = TemplatePart();
     if (!original || original.Get() == this || original->variations.Count() != variations.Count()) return ListStates();
     if (!original->availableStates) original->availableStates = original->ListStates();
     return original->availableStates;
+}
+
+// The part that this one was copied from: of the template it was given, or else of the one that the part pool hands
+// out copies of under its key.
+Ref<WgoPart> WgoPart::TemplatePart() const {
+    if (assetReference) {
+        const Ref<SceneObject> templateRoot = assetReference->Root();
+        return templateRoot ? templateRoot->GetComponent<WgoPart>() : nullptr;
+    }
+    if (pooledAddressableKey.empty()) return {};
+    const Ref<WgoPartPool> pool = WgoPartPool::Registered();
+    return pool ? pool->LoadedTemplatePart(pooledAddressableKey) : nullptr;
 }
 
 // Rotation

@@ -144,6 +144,7 @@ private:
     void LogMissingState(std::string_view variationId, int rotationIndex) const;
     std::shared_ptr<const List<WgoPartStateData>> ListStates() const;
     std::shared_ptr<const List<WgoPartStateData>> StatesOfTemplate();
+    Ref<WgoPart> TemplatePart() const;
     static void MirrorMeshOf(const Ref<Collider>& collider);
 
     Weak<Transform> bubblePoint;
