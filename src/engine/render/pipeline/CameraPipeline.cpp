@@ -7,6 +7,19 @@
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
+namespace {
+
+// The renderers lie all over memory, and most of the walk over them went to waiting for each in turn. Asking for
+// them some renderers ahead lets those waits overlap.
+void PrefetchAhead(std::span<Renderer* const> renderers, size_t index) {
+    constexpr size_t AHEAD = 8;
+    if (index + AHEAD >= renderers.size()) return;
+    const Renderer* renderer = renderers[index + AHEAD];
+    __builtin_prefetch(renderer);
+    __builtin_prefetch(&renderer->forceRenderingOff);
+}
+
+}  // namespace
 
 void CameraPipeline::DrawScene(const Camera& camera) {
     const Ref<RenderTexture> sceneTarget = postChain.Prepare(camera);
@@ -55,8 +68,10 @@ void CameraPipeline::FindCandidates(int layerMask, std::span<const Plane> frustu
         if ((layerMask >> layer & 1) == 0) continue;
         const std::span<Renderer* const> renderers = Renderer::AllEnabledOnLayer(layer);
         gl::Stats().renderersLookedAt += static_cast<int>(renderers.size());
-        for (Renderer* renderer : renderers) {
-            if (!renderer->forceRenderingOff) AddCandidate(*renderer, frustum);
+        for (size_t index = 0; index < renderers.size(); ++index) {
+            PrefetchAhead(renderers, index);
+            Renderer& renderer = *renderers[index];
+            if (!renderer.forceRenderingOff) AddCandidate(renderer, frustum);
         }
     }
 }
