@@ -200,6 +200,7 @@ void FirstDayYardDrawn(benchmark::State& state, GraphicsTier tier) {
     settings->ApplyGraphicsTier(false);
     PlatformFeatures::ReapplyAll();
     game.Step(60, Drawing::On);
+    SaveScreenshotIfAsked(Format("first_day_yard_{0}", tier));
 
     FrameTimes frames;
     DrawnFrameCounts counts;

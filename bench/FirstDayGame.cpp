@@ -191,6 +191,14 @@ void ReportFrames(benchmark::State& state, const FrameTimes& frames) {
     state.counters["errors"] = FirstDayGame::LoggedErrors();
 }
 
+void SaveScreenshotIfAsked(std::string_view name) {
+    const char* folder = std::getenv("HOLLOWMERE_BENCH_SCREENSHOTS");
+    if (!folder || !*folder) return;
+    const std::vector<uint8_t> png = Graphics::CaptureScreen().EncodePng();
+    std::ofstream file(std::filesystem::path(folder) / Format("{0}.png", name), std::ios::binary);
+    file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+}
+
 double ResidentMegabytes() {
     std::ifstream status("/proc/self/status");
     std::string line;

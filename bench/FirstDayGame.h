@@ -85,6 +85,10 @@ private:
 // Reports the median and 99th percentile of the frames, and the errors logged.
 void ReportFrames(benchmark::State& state, const FrameTimes& frames);
 
+// With HOLLOWMERE_BENCH_SCREENSHOTS naming a folder, writes what the screen shows there as NAME.png, so that the
+// pictures of two programs can be compared pixel for pixel.
+void SaveScreenshotIfAsked(std::string_view name);
+
 // What the process holds in memory now, in megabytes.
 double ResidentMegabytes();
 

@@ -149,6 +149,7 @@ void MeadowFightDrawn(benchmark::State& state, GraphicsTier tier) {
     settings->ApplyGraphicsTier(false);
     PlatformFeatures::ReapplyAll();
     fight.Step(SETTLING_FRAMES, Drawing::On);
+    SaveScreenshotIfAsked(Format("meadow_fight_{0}", tier));
 
     FrameTimes frames;
     DrawnFrameCounts counts;

@@ -242,6 +242,7 @@ void SeventhDayYardDrawn(benchmark::State& state, GraphicsTier tier) {
     PlatformFeatures::ReapplyAll();
     yard.Step(SETTLING_FRAMES);
     yard.Step(DRAWN_SETTLING_FRAMES, Drawing::On);
+    SaveScreenshotIfAsked(Format("seventh_day_yard_{0}", tier));
 
     FrameTimes frames;
     DrawnFrameCounts counts;
