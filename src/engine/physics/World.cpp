@@ -22,6 +22,10 @@ btDbvtVolume Volume(const Bounds& bounds) {
 // Most colliders with a body rest where nothing changed, and the pass over them only asks whether what they found near
 // them still stands; they lie scattered in memory, so each is asked for a few places ahead.
 constexpr int PROXIES_READ_AHEAD = 8;
+// Room kept from the start for the contact manifolds and pair algorithms of touching shapes; beyond it they come from
+// the heap. The library's default of 4,096 of each holds 4 MB whether or not anything touches.
+constexpr int POOLED_MANIFOLDS = 256;
+constexpr int POOLED_ALGORITHMS = 256;
 
 void PrefetchNearbyState(const Proxy& proxy) {
     __builtin_prefetch(&proxy.bounds);
@@ -49,6 +53,13 @@ Proxy* ProxyBehind(const btCollisionObject& object, int partIndex) {
 World& World::Get() {
     static World& world = *new World;
     return world;
+}
+
+btDefaultCollisionConstructionInfo World::PoolSizes() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = POOLED_MANIFOLDS;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = POOLED_ALGORITHMS;
+    return sizes;
 }
 
 World::World() {

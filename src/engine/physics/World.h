@@ -42,7 +42,9 @@ private:
     bool IsNearbyUnchanged(const Proxy& proxy) const;
     void NoteChangedLeaf(const btDbvtVolume& volume);
 
-    btDefaultCollisionConfiguration configuration;
+    static btDefaultCollisionConstructionInfo PoolSizes();
+
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
