@@ -15,7 +15,10 @@ namespace engine::Audio {
 namespace {
 
 constexpr int STEREO = 2;
-constexpr size_t MAX_KEPT_SAMPLES = 20 * LOOPBACK_FREQUENCY * STEREO;
+// What the loopback output keeps for a listener, who takes a second or so at a time. Past it the older half goes, and
+// the room for it and for a frame's mix is taken once, so that a run nobody listens to holds no more.
+constexpr size_t MAX_KEPT_SAMPLES = 4 * LOOPBACK_FREQUENCY * STEREO;
+constexpr size_t LOOPBACK_ROOM = MAX_KEPT_SAMPLES + LOOPBACK_FREQUENCY * STEREO;
 
 struct AudibleSource {
     Ref<AudioSource> source;
@@ -68,6 +71,7 @@ void MixLoopback(float seconds) {
     const int frameCount = Math::RoundToInt(std::min(seconds, 1.0f) * LOOPBACK_FREQUENCY);
     if (output.mix.size() > MAX_KEPT_SAMPLES)
         output.mix.erase(output.mix.begin(), output.mix.end() - MAX_KEPT_SAMPLES / 2);
+    if (output.mix.capacity() < LOOPBACK_ROOM) output.mix.reserve(LOOPBACK_ROOM);
     const size_t start = output.mix.size();
     output.mix.resize(start + frameCount * STEREO);
     if (frameCount > 0) alcRenderSamplesSOFT(output.device, &output.mix[start], frameCount);
