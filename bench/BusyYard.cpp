@@ -68,14 +68,18 @@ void BusyYard::FillTheYard(const KeptClear& keptClear) {
     const Ref<GameSceneData> yard = Yard();
     const auto isFree = [&](Vector3 place) { return !IsInTheClearing(place) && !(keptClear && keptClear(place)); };
     constexpr int SIDE = 102;  // a few more places than objects, for the clearing
+    // Added as the game adds many objects at once, a conveyor preset's pieces for one: each view waits for the chunks
+    // to say whether it is in sight, so that only those in sight build their parts, as in a yard read from a save.
+    // Shown at once, every view would build its parts and, hidden by the next check, leave them idle in the pool.
+    constexpr bool RECHECK_VISIBILITY = true;
     int added = 0;
     for (int index = 0; added < WORLD_OBJECTS; ++index) {
         const Vector3 place = GridPoint(index, SIDE, 2);
         if (!isFree(place)) continue;
         if (added % STATION_EVERY == 0) {
-            StartCraftAt(yard->AddWgoData("kitchen_oven", place), std::string(LONG_CRAFT));
+            StartCraftAt(yard->AddWgoData("kitchen_oven", place, {}, RECHECK_VISIBILITY), std::string(LONG_CRAFT));
         } else {
-            yard->AddWgoData(added % 2 ? "tree" : "stone", place);
+            yard->AddWgoData(added % 2 ? "tree" : "stone", place, {}, RECHECK_VISIBILITY);
         }
         ++added;
     }

@@ -226,6 +226,8 @@ void SeventhDayContinueToControlAfterLaunch(benchmark::State& state) {
         state.counters["warm_up_left"] = DrawStateWarmUp::Remaining();
         state.counters["built_ahead"] = DrawStateWarmUp::BuiltAhead();
         MeasureContinue(state, game);
+        // What a player who continues the seventh day holds, drawn, as the yard comes under his control.
+        state.counters["resident_mb"] = ResidentMegabytes();
         state.counters["objects"] = BusyYard::Yard()->wgoDataList.Count();
         state.counters["drops"] = BusyYard::Yard()->droppedItems.Count();
     }
