@@ -6,6 +6,7 @@
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/definitions/WGODef.h"
+#include "game/foundation/SameId.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -114,7 +115,7 @@ const WGODef* ConveyorComponent::OwnDefinition() const {
     }
     if (!owner) return nullptr;
     // A record's id may change at any time: a definition is kept only while it has the id that the record has now.
-    if (!ownDefinition || ownDefinition->id != owner->id) ownDefinition = owner->Definition();
+    if (!ownDefinition || !IsSameId(ownDefinition->id, owner->id)) ownDefinition = owner->Definition();
     return ownDefinition.Get();
 }
 

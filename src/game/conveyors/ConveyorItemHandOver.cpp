@@ -6,6 +6,7 @@
 #include "game/conveyors/ConveyorWalkGraph.h"
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/definitions/ItemDef.h"
+#include "game/foundation/SameId.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 
@@ -36,7 +37,7 @@ void AnnounceHandOver(Inventory& from, Inventory& to, const Ref<Item>& unit) {
 
 // A belt carries one kind of item for long stretches, so the id kept from an earlier move is usually the same.
 void Record(ConveyorItemMove& move, bool& hasMove, std::string_view itemId, Direction direction, bool isCommon) {
-    if (move.itemId != itemId) move.itemId.assign(itemId);
+    if (!IsSameId(move.itemId, itemId)) move.itemId.assign(itemId);
     move.direction = direction;
     move.isCommon = isCommon;
     hasMove = true;

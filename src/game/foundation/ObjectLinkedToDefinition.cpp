@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "game/foundation/GameBalanceBase.h"
+#include "game/foundation/SameId.h"
 
 namespace MirelightTechnology {
 
@@ -18,7 +19,7 @@ void DefinitionLink::Construct(std::string definitionId) {
 std::string DefinitionLink::ToString() const { return Format("{} ({})", TypeOf(*this).Name(), id); }
 
 BalanceBaseObject* DefinitionLink::ResolveDefinition(const std::type_info& type) const {
-    if (cachedId != id) {
+    if (!cachedId || !IsSameId(*cachedId, id)) {
         definition = GameBalanceBase::Instance()->GetData(type, id);
         cachedId = id;
     }

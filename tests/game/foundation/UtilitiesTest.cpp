@@ -6,6 +6,7 @@
 #include "game/foundation/ListExtensions.h"
 #include "game/foundation/MathUtilities.h"
 #include "game/foundation/MultiFlag.h"
+#include "game/foundation/SameId.h"
 #include "game/foundation/Sampling.h"
 #include "game/foundation/ValueExtensions.h"
 #include "game/foundation/VariableNotificator.h"
@@ -15,6 +16,22 @@ namespace hollowmere {
 namespace {
 
 enum class Requester { Dialog, Sleep };
+
+// The comparison reads ids of up to 16 letters as overlapping words: a letter that differs anywhere must show.
+TEST(SameId, EveryLetterCountsWhateverTheLength) {
+    const std::string letters = "conveyor_cell_end_of_line";
+    for (std::size_t size = 0; size <= letters.size(); ++size) {
+        const std::string id = letters.substr(0, size);
+        const std::string copy = id;
+        EXPECT_TRUE(IsSameId(id, copy)) << id;
+        for (std::size_t place = 0; place < size; ++place) {
+            std::string other = id;
+            other[place] = '#';
+            EXPECT_FALSE(IsSameId(id, other)) << id << " at " << place;
+        }
+        if (size < letters.size()) EXPECT_FALSE(IsSameId(id, letters.substr(0, size + 1))) << id;
+    }
+}
 
 TEST(MultiFlag, AnAndFlagTurnsTrueOnlyWhenEveryVetoIsReleased) {
     List<bool> changes;
