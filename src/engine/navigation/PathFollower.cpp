@@ -66,8 +66,10 @@ void PathFollower::UpdateMovement(float deltaTime) {
 
 Ref<PathRequester> PathFollower::Requester() const { return GetSceneObject()->GetOrAddComponent<PathRequester>(); }
 
+Ref<PathRequester> PathFollower::ExistingRequester() const { return knownRequester.Of(*this); }
+
 Ref<AvoidanceAgent> PathFollower::LinkAvoidanceAgent() {
-    Ref<AvoidanceAgent> agent = GetComponent<AvoidanceAgent>();
+    Ref<AvoidanceAgent> agent = knownAvoidanceAgent.Of(*this);
     if (!agent) return {};
     agent->follower = this;
     agent->radius = radius;
@@ -111,8 +113,8 @@ void PathFollower::SearchPath() {
 }
 
 bool PathFollower::IsPathPending() const {
-    const Ref<PathRequester> requester = GetComponent<PathRequester>();
-    return requester && !requester->IsDone();
+    const Ref<PathRequester> existing = ExistingRequester();
+    return existing && !existing->IsDone();
 }
 
 void PathFollower::OnPathComplete(Ref<NavPath> path) {

@@ -3,6 +3,7 @@
 #include "engine/navigation/Path.h"
 #include "engine/navigation/WallSegment.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/KnownComponent.h"
 
 namespace engine {
 
@@ -79,6 +80,9 @@ public:
     Ref<PathRequester> Requester() const;
 
 protected:
+    // The object's requester, none until the first search adds it.
+    Ref<PathRequester> ExistingRequester() const;
+
     // Once a frame: repaths when it is time to, and steps if `simulateMovement` is on.
     virtual void UpdateMovement(float deltaTime);
     virtual void OnPathComplete(Ref<NavPath> path);
@@ -112,6 +116,10 @@ private:
     Vector2 LimitedByFacing(Vector2 velocity) const;
     Vector3 StepOffset(const Ref<AvoidanceAgent>& agent, float deltaTime) const;
     Quaternion TurnedTowards(Vector2 direction, float deltaTime) const;
+
+    // Looked for at every step.
+    KnownComponent<AvoidanceAgent> knownAvoidanceAgent;
+    KnownComponent<PathRequester> knownRequester;
 
     Vector3 destination = NO_DESTINATION;
     bool groundSnapEnabled = true;

@@ -13,7 +13,7 @@ REFLECT(PathFollower_Custom, PathFollower) {
 }
 
 bool PathFollower_Custom::IsSeekerBusy() const {
-    const Ref<PathRequester> requester = GetComponent<PathRequester>();
+    const Ref<PathRequester> requester = ExistingRequester();
     return requester && !requester->IsDone();
 }
 
@@ -29,7 +29,7 @@ NearestNode PathFollower_Custom::GetNearestOnCurrentFloor(Vector3 worldPos) {
     snapQueryElevation = worldPos.y;
 
     NodeConstraint constraint;
-    if (const Ref<PathRequester> requester = GetComponent<PathRequester>()) constraint = requester->MakeConstraint();
+    if (const Ref<PathRequester> requester = ExistingRequester()) constraint = requester->MakeConstraint();
     constraint.fromAbove = true;
     if (!currentFloorNodeFilter) currentFloorNodeFilter = {this, &PathFollower_Custom::IsNodeOnCurrentFloor};
     constraint.filter = currentFloorNodeFilter;
