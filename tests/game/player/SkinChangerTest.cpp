@@ -74,6 +74,30 @@ TEST_F(SkinChanger, AMissingSkinFallsBackThenHidesAndAMinusRendererKeepsItsArt) 
     EXPECT_FALSE(Renderer("bdy")->IsEnabled());
 }
 
+// The animation sets a renderer's sprite only when its frame changes; in between the renderer keeps the swapped one.
+TEST_F(SkinChanger, EachFrameShowsTheSkinOfWhatTheAnimationDrewLast) {
+    const Ref<SkinChangerHM2> changer = Changer(BODY_AND_ARMS);
+    const Ref<SkinPresetHM2> armour = New<SkinPresetHM2>();
+    armour->body = Part(9019);
+    const Ref<SkinPresetHM2> player = New<SkinPresetHM2>();
+    player->body = Part(9003);
+    changer->ApplySkin(armour);
+
+    const char* const frames[] = {"9003_bdy_walk_down_02", nullptr, "9003_bdy_walk_down_03", "9003_bdy_walk_down_02",
+                                  nullptr};
+    for (const char* drawn : frames) {
+        SCOPED_TRACE(drawn ? drawn : "left alone");
+        const std::string before = Shown("bdy");
+        if (drawn) Draw("bdy", drawn);
+        changer->CustomLateUpdate();
+        EXPECT_EQ(Shown("bdy"), drawn ? "9019" + std::string(drawn).substr(4) : before);
+    }
+    changer->ApplySkin(player);
+    Draw("bdy", "9003_bdy_walk_down_02");
+    changer->CustomLateUpdate();
+    EXPECT_EQ(Shown("bdy"), "9003_bdy_walk_down_02") << "a new skin is looked up anew";
+}
+
 TEST_F(SkinChanger, ATalkingHeadShowsItsFrameOnlyInPlaceOfAStandingHead) {
     const Ref<SkinChangerHM2> changer = Changer(R"(
 children:

@@ -119,6 +119,7 @@ void SkinChangerHM2::SetUp(List<Ref<SpriteRenderer>> renderers, bool applyShader
         if (!renderers[index] || renderers[index]->GetSceneObject()->Name().starts_with("-")) renderers.RemoveAt(index);
     }
     sprites = std::move(renderers);
+    lastSwaps.clear();
     headSpriteRenderer = MarkedRenderer<HeadSpriteComponentMarker>(sprites, character.Get());
     beardSpriteRenderer = MarkedRenderer<BeardSpriteComponentMarker>(sprites, character.Get());
     if (applyShader) ApplyShaderToAllSprites(Assets::Load<Shader>(COLOR_REPLACE_SHADER));
@@ -148,6 +149,7 @@ void SkinChangerHM2::ApplySkin(const Ref<SkinPresetBase>& preset, const Ref<Skin
     fallbackSkin = fallbackPreset;
     if (skin) skin->ApplyShaderParametersTo(sprites);
     skinnedSpriteTopLevelHash.clear();
+    lastSwaps.clear();
     headFrameVariantCache.clear();
     headFrameOverride = 1;
     hasCustomHeadFrames = SkinHasHeadFrames(skin);
@@ -164,14 +166,27 @@ void SkinChangerHM2::CustomLateUpdate() {
 }
 
 void SkinChangerHM2::UpdateSprites() {
-    for (const Ref<SpriteRenderer>& renderer : sprites) {
-        if (!renderer || !renderer->sprite || !IsSkinnable(renderer->sprite)) continue;
-        Ref<Sprite> shown = Resolve(renderer->sprite);
+    for (int slot = 0; slot < sprites.Count(); ++slot) {
+        const Ref<SpriteRenderer> renderer = sprites[slot];
+        if (!renderer || !renderer->sprite) continue;
+        const LastSwap& swap = SwapFor(slot, renderer->sprite);
+        if (!swap.skinnable) continue;
+        Ref<Sprite> shown = swap.resolved;
         if (const Ref<Sprite> variant = FrameVariant(renderer, renderer->sprite, shown)) shown = variant;
         if (renderer->sprite != shown) renderer->sprite = shown;
         const bool visible = static_cast<bool>(shown);
         if (renderer->IsEnabled() != visible) renderer->SetEnabled(visible);
     }
+}
+
+const SkinChangerHM2::LastSwap& SkinChangerHM2::SwapFor(int slot, const Ref<Sprite>& source) {
+    if (slot >= std::ssize(lastSwaps)) lastSwaps.resize(slot + 1);
+    LastSwap& swap = lastSwaps[slot];
+    if (swap.source == source) return swap;
+    swap.source = source;
+    swap.skinnable = IsSkinnable(source);
+    swap.resolved = swap.skinnable ? Resolve(source) : nullptr;
+    return swap;
 }
 
 // The animation draws the base skin each frame, so a renderer shows none only until the next frame draws it anew.

@@ -51,9 +51,17 @@ private:
     struct FrameVariantKeyHash {
         size_t operator()(const FrameVariantKey& key) const;
     };
+    // What a renderer's sprite last came to. The animation leaves a renderer's sprite alone between its frames, so
+    // most frames find the sprite of the frame before and need no lookup.
+    struct LastSwap {
+        Ref<Sprite> source;
+        Ref<Sprite> resolved;
+        bool skinnable = false;
+    };
 
     void SetUp(List<Ref<SpriteRenderer>> renderers, bool applyShader);
     void UpdateSprites();
+    const LastSwap& SwapFor(int slot, const Ref<Sprite>& source);
     Ref<Sprite> Resolve(const Ref<Sprite>& source);
     Ref<Sprite> FrameVariant(const Ref<SpriteRenderer>& renderer, const Ref<Sprite>& source,
                              const Ref<Sprite>& resolved);
@@ -61,6 +69,7 @@ private:
     Ref<Sprite> FindSkinned(const std::string& name, std::string_view partCode, int skinId) const;
 
     List<Ref<SpriteRenderer>> sprites;
+    std::vector<LastSwap> lastSwaps;  // by the renderer's place in `sprites`
     Weak<SceneObject> character;
     Ref<SkinPresetBase> skin;
     Ref<SkinPresetBase> fallbackSkin;
