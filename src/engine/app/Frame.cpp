@@ -10,6 +10,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/FreeMemory.h"
 #include "engine/render/DrawStateWarmUp.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneLoop.h"
@@ -58,6 +59,7 @@ void CleanUp() {
     SceneLoop::DestroyPending();
     Scheduler::DestroyEndedRoutines();
     FreeUnreferenced();
+    FreeMemory::GiveBackIfAsked();
 }
 
 }  // namespace

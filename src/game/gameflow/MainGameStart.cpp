@@ -1,3 +1,4 @@
+#include "engine/platform/FreeMemory.h"
 #include "engine/scene/Scene.h"
 #include "game/audio/MireAudio.h"
 #include "game/definitions/ConstDef.h"
@@ -200,6 +201,8 @@ Task<> MainGame::StartGameCore(bool isNewGame) {
         if (!co_await AwaitGameplaySceneLoadAsync(isNewGame) || GameShutdown::IsRequested()) co_return;
     }
 
+    // What reading the save and leaving the menu's world let go of is no use to the game that now runs.
+    FreeMemory::GiveBackAtFrameEnd();
     OnGameStarted();
     if (std::exchange(replayAfterSleepOnLoad, false)) GlobalEventsSystem::FireTrigger(EventType::AfterSleep, "");
 }
@@ -398,6 +401,7 @@ Task<> MainGame::StartNetworkGame() {
         if (!co_await AwaitBackgroundPreloadAsync() || GameShutdown::IsRequested()) co_return;
         EnterGame();
         if (!co_await AwaitGameplaySceneLoadAsync(false) || GameShutdown::IsRequested()) co_return;
+        FreeMemory::GiveBackAtFrameEnd();
         OnGameStarted();
         co_return;
     } catch (const OperationCanceledException&) {

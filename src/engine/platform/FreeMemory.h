@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+
+// The heap keeps the pages of what is freed, for what is made next. After a load, the documents it read and the world
+// it replaced are seldom wanted again soon, and their pages count as the program's memory until they are given back.
+class FreeMemory {
+public:
+    // Asks that the free pages go back to the system at the end of this frame, once its objects are freed.
+    static void GiveBackAtFrameEnd();
+    // Called by the frame's end: gives them back if that was asked since the last call, and says whether it did.
+    static bool GiveBackIfAsked();
+
+private:
+    static inline bool isAsked = false;
+};
+
+}  // namespace engine
