@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
@@ -62,6 +63,12 @@ void OnLogEntry(const LogEntry& entry) {
 }
 
 bool HasDisplay() { return !Application::EnvironmentVariable("DISPLAY").empty(); }
+
+double ProcessProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 }  // namespace
 
@@ -166,6 +173,8 @@ double FrameTimes::Percentile(double percent) const {
 
 double FrameTimes::Total() const { return std::accumulate(samples.begin(), samples.end(), 0.0); }
 
+DrawnFrameCounts::DrawnFrameCounts() : processorSecondsAtStart(ProcessProcessorSeconds()) {}
+
 void DrawnFrameCounts::Add() {
     const RenderStats& stats = Graphics::Stats();
     drawCalls += stats.drawCalls;
@@ -183,6 +192,7 @@ void DrawnFrameCounts::Report(benchmark::State& state) const {
     state.counters["visible_renderers"] = visibleRenderers / count;
     state.counters["target_switches"] = targetSwitches / count;
     state.counters["renderers_looked_at"] = renderersLookedAt / count;
+    state.counters["process_cpu_ms"] = (ProcessProcessorSeconds() - processorSecondsAtStart) * 1000 / count;
 }
 
 void ReportFrames(benchmark::State& state, const FrameTimes& frames) {

@@ -70,9 +70,12 @@ private:
 };
 
 // What the renderer was given in each drawn frame, as the mean over the frames: draw calls, triangles, the renderers
-// in the cameras' sight and the switches from one target to another.
+// in the cameras' sight and the switches from one target to another. Also what every thread of the process, the
+// software renderer's among them, ran on the processor per frame from its making to its report, which a busy machine
+// stretches far less than the wall clock.
 class DrawnFrameCounts {
 public:
+    DrawnFrameCounts();
     // After each drawn frame.
     void Add();
     void Report(benchmark::State& state) const;
@@ -80,6 +83,7 @@ public:
 private:
     double drawCalls = 0, triangles = 0, visibleRenderers = 0, targetSwitches = 0, renderersLookedAt = 0;
     int frames = 0;
+    double processorSecondsAtStart = 0;
 };
 
 // Reports the median and 99th percentile of the frames, and the errors logged.
