@@ -20,6 +20,11 @@ constexpr int STATION_EVERY = BusyYard::WORLD_OBJECTS / 500;  // 500 kitchen ran
 constexpr int OBJECTS_PER_UNLOADED_SCENE = 10'000;
 constexpr float CLEARING = 8;  // no object within this many units of the player, who would walk into a tree
 constexpr std::string_view LONG_CRAFT = "kitchen_perch";
+// A cooking that outlasts the benchmark, so that all five hundred stay under way. A drawn yard's ranges show it as a
+// bar of seven pixels a tick over their bubbles, so those take the longest craft the balance ships, 100 s at a tick
+// every 5 s, which outlasts every drawn benchmark: a million ticks drew bars of seven million pixels across the screen.
+constexpr std::string_view LONG_CRAFT_TICKS = "1000000";
+constexpr std::string_view DRAWN_LONG_CRAFT_TICKS = "20";
 
 // Point `index` of a square grid around the player, `spacing` units apart; past the square, rows go on northwards.
 Vector3 GridPoint(int index, int side, float spacing) {
@@ -37,15 +42,15 @@ int RunningCrafts() {
 
 }  // namespace
 
-BusyYard::BusyYard(bool wantsWindow) : game(wantsWindow) {
+BusyYard::BusyYard(bool wantsWindow) : game(wantsWindow), drawn(wantsWindow) {
     game.BootToMenu();
     game.StartNewGame();
     FirstDayGame::PlacePlayerInTheYard();
 }
 
 void BusyYard::Fill(int unloadedObjects, const KeptClear& keptClear) {
-    // A cooking that outlasts the benchmark, so that all five hundred stay under way.
-    GameBalance::GetCraftDef(std::string(LONG_CRAFT))->duration = New<MireExpression>("1000000");
+    const std::string_view ticks = drawn ? DRAWN_LONG_CRAFT_TICKS : LONG_CRAFT_TICKS;
+    GameBalance::GetCraftDef(std::string(LONG_CRAFT))->duration = New<MireExpression>(std::string(ticks));
     const Clock::time_point fillStart = Clock::now();
     FillTheYard(keptClear);
     fillSeconds = std::chrono::duration<double>(Clock::now() - fillStart).count();

@@ -44,6 +44,7 @@ private:
     static void AddUnloadedScenes(int objects);
 
     FirstDayGame game;
+    bool drawn;
     double fillSeconds = 0;  // placing the objects and drops one by one in the loaded yard
 };
 
