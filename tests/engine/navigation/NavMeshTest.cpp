@@ -1,3 +1,5 @@
+#include <array>
+
 #include "NavigationTest.h"
 
 namespace engine {
@@ -94,6 +96,30 @@ TEST_F(NavMeshTest, CutsOfEveryShapePrecedeAndOutlastScans) {
         DestroyNow(cut->GetSceneObject());
         EXPECT_TRUE(mesh->NodeUnder({2, 0, 2}));
     }
+}
+
+// Each cut keeps its own stamp when one laid before it goes: the later ones still move and go on their own.
+TEST_F(NavMeshTest, CutsLaidTogetherMoveAndGoOnTheirOwn) {
+    ScanFloorWith();
+    const std::array places{Vector3{-6, 0, 0}, Vector3{-2, 0, 0}, Vector3{2, 0, 0}, Vector3{6, 0, 0}};
+    std::vector<Ref<NavMeshCut>> cuts;
+    for (const Vector3 place : places) cuts.push_back(CutBox(place, {1, 1}));
+    DestroyNow(cuts[1]->GetSceneObject());
+    cuts[3]->GetTransform()->SetPosition({6, 0, 6});
+    cuts[2]->SetEnabled(false);
+    StepFrames();
+    EXPECT_FALSE(mesh->NodeUnder(places[0]));
+    EXPECT_TRUE(mesh->NodeUnder(places[1]));
+    EXPECT_TRUE(mesh->NodeUnder(places[2]));
+    EXPECT_TRUE(mesh->NodeUnder(places[3]));
+    EXPECT_FALSE(mesh->NodeUnder({6, 0, 6}));
+
+    cuts[2]->SetEnabled(true);
+    DestroyNow(cuts[0]->GetSceneObject());
+    StepFrames();
+    EXPECT_TRUE(mesh->NodeUnder(places[0]));
+    EXPECT_FALSE(mesh->NodeUnder(places[2]));
+    EXPECT_FALSE(mesh->NodeUnder({6, 0, 6}));
 }
 
 TEST_F(NavMeshTest, CutSparesOtherGraphs) {

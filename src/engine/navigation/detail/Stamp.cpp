@@ -1,5 +1,7 @@
 #include "engine/navigation/detail/Stamp.h"
 
+#include <unordered_map>
+
 #include "engine/navigation/Pathfinder.h"
 
 namespace engine::detail {
@@ -18,6 +20,8 @@ namespace Stamps {
 namespace {
 
 std::vector<Entry> entries;
+// Where each owner's entry stands in `entries`: a yard lays thousands of cuts, and each sets its stamp more than once.
+std::unordered_map<int, size_t> placeOf;
 
 void TellGraphs(const Entry& entry) {
     if (Ref<Pathfinder> pathfinder = Pathfinder::Active()) {
@@ -33,21 +37,25 @@ void Set(int owner, Stamp stamp) {
         return;
     }
 
-    auto entry = std::ranges::find(entries, owner, &Entry::owner);
-    if (entry == entries.end()) {
-        entry = entries.emplace(entry);
+    const auto [place, isNew] = placeOf.try_emplace(owner, entries.size());
+    if (isNew) {
+        entries.emplace_back();
     } else {
-        TellGraphs(*entry);
+        TellGraphs(entries[place->second]);
     }
-    *entry = {owner, stamp.GetBounds(), std::move(stamp)};
-    TellGraphs(*entry);
+    Entry& entry = entries[place->second];
+    entry = {owner, stamp.GetBounds(), std::move(stamp)};
+    TellGraphs(entry);
 }
 
 void Remove(int owner) {
-    const auto entry = std::ranges::find(entries, owner, &Entry::owner);
-    if (entry == entries.end()) return;
-    TellGraphs(*entry);
-    entries.erase(entry);
+    const auto place = placeOf.find(owner);
+    if (place == placeOf.end()) return;
+    const size_t index = place->second;
+    placeOf.erase(place);
+    TellGraphs(entries[index]);
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
+    for (size_t later = index; later < entries.size(); ++later) placeOf[entries[later].owner] = later;
 }
 
 const std::vector<Entry>& All() { return entries; }
