@@ -135,15 +135,17 @@ void WorldZoneData::PrepareForGame() {
     multiInventoryWgoDatas = FindMembers().FindAll(IsStorage);
 }
 
+// The members cut the mesh before it is scanned, so that the scan builds each tile once with its cuts, rather than
+// building the whole zone bare and then again for the cuts in the next frame.
 void WorldZoneData::PrepareNavigation() {
+    for (const Ref<WgoData>& member : FindMembers()) {
+        if (HoleTypeOf(member) == ForceSetNavigationHoleType::InsideWorldZone) AddCutUnitByBakedData(member);
+    }
     const Ref<GlobalNavigationManager> navigation = GlobalNavigationManager::Instance();
     if (navigation && navigationGraph != Graph::None) {
         const bool dontUseRecastFloor = false;
         navigation->InitRecastGraph(navigationGraph, Center(), wholeZoneRect.Size(), dontUseRecastFloor,
                                     NAVIGATION_GRAPH_HEIGHT, navigationHoles);
-    }
-    for (const Ref<WgoData>& member : FindMembers()) {
-        if (HoleTypeOf(member) == ForceSetNavigationHoleType::InsideWorldZone) AddCutUnitByBakedData(member);
     }
 }
 

@@ -115,6 +115,17 @@ TEST_F(WgoDataNavigationTest, EachMembersCutIsMadeOnceAndReleasedOnce) {
     EXPECT_FALSE(log.Contains(LogLevel::Warning, "Holder")) << log.ToString();
 }
 
+// A zone read from a save cuts its members out of the mesh that preparing it scans, and the ground around them stays.
+TEST_F(WgoDataNavigationTest, APreparedZoneScansItsMeshWithItsMembersCutOut) {
+    const Ref<WgoData> fence = Add("fence", {3, 0, 3});
+    manager->RemoveCutUnit(fence->UniqueId());
+    Scene("farm")->GetWorldZoneDataById("yard")->PrepareForGame();
+    EXPECT_TRUE(manager->HasCutUnit(fence->UniqueId()));
+    EXPECT_TRUE(mesh->IsScanned());
+    EXPECT_FALSE(mesh->NodeUnder({3, 0, 3}));
+    EXPECT_TRUE(mesh->NodeUnder({7, 0, 7}));
+}
+
 TEST_F(WgoDataNavigationTest, AForcedHoleIsCutWhereverTheObjectStandsAndGoesWithIt) {
     const Ref<WgoData> outside = Add("boulder", {30, 0, 30});
     const Ref<WgoData> inside = Add("boulder", {5, 0, 5});
