@@ -55,14 +55,24 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { close(descriptor); }
 
-    // Reads up to the end instead of trusting the size, which the system's own files give as 0.
-    std::string ReadAll() const {
-        std::string bytes;
-        std::array<char, 65536> block;
-        while (const ssize_t count = read(descriptor, block.data(), block.size())) {
+    // Reads up to the end instead of trusting the size, which the system's own files give as 0; the size only tells
+    // how much room to make, so that a big save is read in place rather than copied each time the text grows. What is
+    // read is often kept, so room that a wrong size left over is given back.
+    template <class Bytes = std::string>
+    Bytes ReadAll() const {
+        const size_t expected = SizeHint();
+        Bytes bytes;
+        bytes.resize(expected > 0 ? expected + 1 : MIN_READ);
+        size_t filled = 0;
+        while (true) {
+            if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
+            const ssize_t count = read(descriptor, bytes.data() + filled, bytes.size() - filled);
+            if (count == 0) break;
             if (count < 0 && errno != EINTR) Fail("read", path, LastSystemError());
-            if (count > 0) bytes.append(block.data(), count);
+            if (count > 0) filled += static_cast<size_t>(count);
         }
+        bytes.resize(filled);
+        if (bytes.capacity() > filled + 1) bytes.shrink_to_fit();
         return bytes;
     }
 
@@ -92,6 +102,13 @@ public:
     }
 
 private:
+    static constexpr size_t MIN_READ = 65536;  // bytes, for a file that gives no size
+
+    size_t SizeHint() const {
+        struct stat status;
+        return fstat(descriptor, &status) == 0 && status.st_size > 0 ? static_cast<size_t>(status.st_size) : 0;
+    }
+
     std::string path;
     int descriptor;
 };
@@ -174,8 +191,7 @@ DateTime File::ModifiedUtc(const std::string& path) {
 }
 
 std::vector<uint8_t> File::ReadBytes(const std::string& path) {
-    const std::string bytes = OpenFile(path, O_RDONLY).ReadAll();
-    return {bytes.begin(), bytes.end()};
+    return OpenFile(path, O_RDONLY).ReadAll<std::vector<uint8_t>>();
 }
 
 std::vector<uint8_t> File::ReadHead(const std::string& path, size_t count) {

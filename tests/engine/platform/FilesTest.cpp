@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/platform/Files.h"
@@ -27,6 +28,24 @@ TEST_F(FilesTest, BytesComeBackUnchangedAndAShorterWriteLeavesNoTail) {
     EXPECT_EQ(File::ReadText(path), "shorter");
     EXPECT_EQ(File::Size(path), 7);
     EXPECT_NEAR((DateTime::UtcNow() - File::ModifiedUtc(path)).TotalSeconds(), 0, 60);
+}
+
+// A file is read whole whatever its size says: the room made for it is exact, a block short, or none at all, as for
+// the system's own files, which give their size as 0.
+TEST_F(FilesTest, FilesOfEverySizeAreReadWhole) {
+    for (const size_t size : {0, 1, 65'535, 65'536, 65'537, 131'072, 1'000'003}) {
+        std::string stored(size, '\0');
+        for (size_t i = 0; i < size; ++i) stored[i] = static_cast<char>('a' + i % 23);
+        const std::string path = folder.Write("sized", stored);
+        const std::string read = File::ReadText(path);
+        EXPECT_EQ(read, stored) << size;
+        EXPECT_LE(read.capacity(), std::max<size_t>(size + 1, 15)) << "what is read is often kept";
+        EXPECT_EQ(File::ReadBytes(path).size(), size);
+    }
+    EXPECT_EQ(File::Size("/proc/self/status"), 0);
+    const std::string status = File::ReadText("/proc/self/status");
+    EXPECT_TRUE(status.starts_with("Name:"));
+    EXPECT_LT(status.capacity(), 2 * status.size());
 }
 
 TEST_F(FilesTest, TextFollowsItsByteOrderMark) {
