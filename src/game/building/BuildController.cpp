@@ -61,7 +61,7 @@ REFLECT(BuildController, Behaviour) {
 }
 
 Ref<BuildController> BuildController::Instance() {
-    if (!instance) instance = static_cast<BuildController*>(singletons::FindInScenes(typeid(BuildController)));
+    if (!instance) instance = singletons::FindInScenes<BuildController>();
     if (!instance) Log::Error("Cannot find instance of {0} on current scene.", "BuildController");
     return Registered();
 }

@@ -7,12 +7,6 @@
 
 namespace MirelightTechnology::singletons {
 
-Behaviour* FindInScenes(const std::type_info& type) {
-    const TypeInfo& wanted = TypeOf(type);
-    const auto isWanted = [&wanted](const Ref<Behaviour>& behaviour) { return TypeOf(*behaviour).IsA(wanted); };
-    return Scenes::FindComponents<Behaviour>(Inactive::Include).Find(isWanted).Get();
-}
-
 Ref<SceneObject> CreateHost(const std::type_info& type) {
     return New<SceneObject>(Format("{0} Instance", MireReflection::FullName(type)));
 }

@@ -1,14 +1,20 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Scene.h"
 #include "game/Prelude.h"
 
 namespace MirelightTechnology {
 
 namespace singletons {
 
-// Looks at inactive objects too.
-Behaviour* FindInScenes(const std::type_info& type);
+// The oldest, looking at inactive objects too. The walk asks each component for its type alone and keeps only those
+// of `T`: a singleton made when it is first wanted is looked for once the scenes may hold a whole yard.
+template <class T>
+Ref<T> FindInScenes() {
+    return Scenes::FindComponent<T>(Inactive::Include);
+}
+
 Ref<SceneObject> CreateHost(const std::type_info& type);
 
 }  // namespace singletons
@@ -20,7 +26,7 @@ class MireSingleton : public Base {
 public:
     // Finds one in the loaded scenes, or makes one in the active scene, when none is registered.
     static Ref<T> Instance() {
-        if (!instance) instance = static_cast<T*>(singletons::FindInScenes(typeid(T)));
+        if (!instance) instance = singletons::FindInScenes<T>();
         if (!instance) singletons::CreateHost(typeid(T))->template AddComponent<T>();
         return Registered();
     }

@@ -13,7 +13,7 @@ REFLECT(GlobalScriptsManager, Behaviour) {}
 
 Ref<GlobalScriptsManager> GlobalScriptsManager::Instance() {
     if (!cachedInstance) {
-        cachedInstance = static_cast<GlobalScriptsManager*>(singletons::FindInScenes(typeid(GlobalScriptsManager)));
+        cachedInstance = singletons::FindInScenes<GlobalScriptsManager>();
     }
     if (!cachedInstance) Log::Error("Cannot find instance {0} On Scene.", "GlobalScriptsManager");
     return cachedInstance;

@@ -22,7 +22,7 @@ void EndHost(const Ref<WgoDataScript>& host) {
 
 Ref<WgoDataScriptsManager> WgoDataScriptsManager::Instance() {
     if (!cachedInstance) {
-        cachedInstance = static_cast<WgoDataScriptsManager*>(singletons::FindInScenes(typeid(WgoDataScriptsManager)));
+        cachedInstance = singletons::FindInScenes<WgoDataScriptsManager>();
     }
     if (!cachedInstance) Log::Error("Cannot find instance {0} On Scene.", "WgoDataScriptsManager");
     return cachedInstance;
