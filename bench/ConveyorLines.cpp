@@ -26,8 +26,9 @@ void Link(const Ref<ConveyorWgoData>& parent, const Ref<ConveyorWgoData>& child)
 
 }  // namespace
 
-ConveyorLines::ConveyorLines(Ref<GameSceneData> scene, Ref<ConveyorSystemData> data, Pieces pieces, Vector3 origin)
-    : scene(std::move(scene)), data(std::move(data)), pieces(std::move(pieces)), origin(origin) {}
+ConveyorLines::ConveyorLines(Ref<GameSceneData> scene, Ref<ConveyorSystemData> data, Pieces pieces, Vector3 origin,
+                             Views views)
+    : scene(std::move(scene)), data(std::move(data)), pieces(std::move(pieces)), origin(origin), views(views) {}
 
 void ConveyorLines::Lay(int cellCount) {
     const int lines = std::max(1, cellCount / CELLS_PER_LINE);
@@ -44,7 +45,8 @@ Rect ConveyorLines::Area(int cellCount) const {
 Ref<ConveyorWgoData> ConveyorLines::Place(const std::string& id, int column, int row) {
     const Vector3 place =
         origin + Vector3{static_cast<float>(column) * COLUMN_SPACING, 0, static_cast<float>(row) * -ROW_SPACING};
-    const Ref<ConveyorWgoData> element = As<ConveyorWgoData>(scene->AddWgoData(id, place));
+    const bool isShownWhenInSight = views == Views::WhenInSight;
+    const Ref<ConveyorWgoData> element = As<ConveyorWgoData>(scene->AddWgoData(id, place, {}, isShownWhenInSight));
     // Registered in one go, as a preset does, rather than one rebuild of the caches for every piece.
     data->conveyorComponents.Add(element->GetConveyorComponent());
     return element;

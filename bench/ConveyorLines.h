@@ -25,7 +25,12 @@ public:
         int waresInEachSource = 0;
     };
 
-    ConveyorLines(Ref<GameSceneData> scene, Ref<ConveyorSystemData> data, Pieces pieces, Vector3 origin = {});
+    // How the pieces' views come: shown at once, each building its parts, as a piece laid by hand is; or, as a
+    // preset's pieces do, each when the chunks say that it is in sight.
+    enum class Views { ShownAtOnce, WhenInSight };
+
+    ConveyorLines(Ref<GameSceneData> scene, Ref<ConveyorSystemData> data, Pieces pieces, Vector3 origin = {},
+                  Views views = Views::ShownAtOnce);
 
     // Lays as many lines as make up that count of cells, at least one.
     void Lay(int cellCount);
@@ -46,6 +51,7 @@ private:
     Ref<ConveyorSystemData> data;
     Pieces pieces;
     Vector3 origin;
+    Views views;
     std::vector<Ref<ConveyorWgoData>> sources;
 };
 

@@ -69,7 +69,8 @@ void AddVendors(int wanted) {
 class SeventhDayYard::Belts {
 public:
     explicit Belts(WorkerSites& sites)
-        : lines(BusyYard::Yard(), MainGame::Instance()->gameSave->conveyorSystemData, BELT_PIECES, BELTS_ORIGIN) {
+        : lines(BusyYard::Yard(), MainGame::Instance()->gameSave->conveyorSystemData, BELT_PIECES, BELTS_ORIGIN,
+                ConveyorLines::Views::WhenInSight) {
         const Ref<WorldZoneData> zone = BusyYard::Yard()->GetWorldZoneDataById(std::string(CONVEYOR_ZONE));
         if (!zone) throw InvalidOperationException("The yard has no conveyor zone");
         area = Widened(lines.Area(SeventhDayYard::BELT_CELLS), BELTS_MARGIN);
