@@ -56,7 +56,9 @@ bool ConveyorWalkGraph::TryGetIsBlockedByTechnicalCraft(const ConveyorComponent&
     if (!craft) {
         isBlocked = false;
     } else if (isOwnCraftStation[slot]) {
-        isBlocked = craft->IsDestroyingCraftActive() || (owners[slot] && owners[slot]->IsMoving());
+        // A piece whose queue is empty, as nearly every piece's is, runs no craft at all.
+        const bool isDestroying = craft->HasCraftsInQueue() && craft->IsDestroyingCraftActive();
+        isBlocked = isDestroying || (owners[slot] && owners[slot]->IsMoving());
     } else {
         isBlocked = craft->IsBlockingTechActive();
     }
