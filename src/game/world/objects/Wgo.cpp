@@ -120,23 +120,23 @@ void Wgo::InitDataBindings() {
 
     data->OnPositionChanged.Add(this, Method<&Wgo::HandlePositionChanged>);
     if (const Ref<HPComponent> hp = data->HpComponent()) {
-        hp->OnFirstDamageDealt.Add(this, &Wgo::HandleFirstDamageDealt);
-        hp->OnFullHpRestored.Add(this, &Wgo::HandleRedrawRequest);
+        hp->OnFirstDamageDealt.Add(this, Method<&Wgo::HandleFirstDamageDealt>);
+        hp->OnFullHpRestored.Add(this, Method<&Wgo::HandleRedrawRequest>);
     }
     if (const Ref<CraftComponent> craft = data->GetCraftComponent()) {
-        craft->OnStatusChanged.Add(this, &Wgo::HandleCraftStatusChange);
-        craft->OnPreFinishHoldReleased.Add(this, &Wgo::HandleCraftPreFinishHoldReleased);
+        craft->OnStatusChanged.Add(this, Method<&Wgo::HandleCraftStatusChange>);
+        craft->OnPreFinishHoldReleased.Add(this, Method<&Wgo::HandleCraftPreFinishHoldReleased>);
     }
-    data->OnWorkerChanged.Add(this, &Wgo::HandleRedrawRequest);
-    data->OnAttachedWorkbenchExtensionChanged.Add(this, &Wgo::HandleRedrawRequest);
-    data->OnAdditionalWgoPartAdd.Add(this, &Wgo::HandleAdditionalWgoPartAdd);
-    data->OnAdditionalWgoPartRemove.Add(this, &Wgo::HandleAdditionalWgoPartRemove);
-    data->OnInteractionEventChanged.Add(this, &Wgo::HandleRedrawRequest);
-    data->OnInteractableStateChanged.Add(this, &Wgo::HandleInteractedStateChanged);
-    data->OnHiddenStateChanged.Add(this, &Wgo::HandleHiddenStateChanged);
+    data->OnWorkerChanged.Add(this, Method<&Wgo::HandleRedrawRequest>);
+    data->OnAttachedWorkbenchExtensionChanged.Add(this, Method<&Wgo::HandleRedrawRequest>);
+    data->OnAdditionalWgoPartAdd.Add(this, Method<&Wgo::HandleAdditionalWgoPartAdd>);
+    data->OnAdditionalWgoPartRemove.Add(this, Method<&Wgo::HandleAdditionalWgoPartRemove>);
+    data->OnInteractionEventChanged.Add(this, Method<&Wgo::HandleRedrawRequest>);
+    data->OnInteractableStateChanged.Add(this, Method<&Wgo::HandleInteractedStateChanged>);
+    data->OnHiddenStateChanged.Add(this, Method<&Wgo::HandleHiddenStateChanged>);
     if (wgoMovementAdjustComponent) wgoMovementAdjustComponent->Init(data);
-    data->OnToolTickApply.Add(this, &Wgo::HandleToolTickApply);
-    data->OnOccuredDeath.Add(this, &Wgo::HandleOccuredDeath);
+    data->OnToolTickApply.Add(this, Method<&Wgo::HandleToolTickApply>);
+    data->OnOccuredDeath.Add(this, Method<&Wgo::HandleOccuredDeath>);
     SubscribeInventory();
     SubscribeQuestFinishIndicator();
     SubscribeZombieRecord();
@@ -145,50 +145,50 @@ void Wgo::InitDataBindings() {
 void Wgo::SubscribeInventory() {
     const Ref<Inventory> inventory = data->GetInventory();
     if (!inventory) return;
-    inventory->OnItemsAdd.Add(this, &Wgo::HandleItemsAdded);
+    inventory->OnItemsAdd.Add(this, Method<&Wgo::HandleItemsAdded>);
 
     const Ref<WGODef> definition = data->Definition();
     if (definition && definition->interactionType == WGODef::InteractionType::CrowNest &&
         !crowNestInventorySubscribed) {
-        inventory->OnItemsAdd.Add(this, &Wgo::HandleCrowNestItemsChanged);
-        inventory->OnItemsRemove.Add(this, &Wgo::HandleCrowNestItemsChanged);
+        inventory->OnItemsAdd.Add(this, Method<&Wgo::HandleCrowNestItemsChanged>);
+        inventory->OnItemsRemove.Add(this, Method<&Wgo::HandleCrowNestItemsChanged>);
         crowNestInventorySubscribed = true;
     }
     if (definition && definition->isFuelContainer) {
-        inventory->OnItemsAdd.Add(this, &Wgo::HandleFuelItemsChanged);
-        inventory->OnItemsRemove.Add(this, &Wgo::HandleFuelItemsChanged);
+        inventory->OnItemsAdd.Add(this, Method<&Wgo::HandleFuelItemsChanged>);
+        inventory->OnItemsRemove.Add(this, Method<&Wgo::HandleFuelItemsChanged>);
     }
 }
 
 void Wgo::SubscribeZombieRecord() {
     const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(data);
     if (!zombie) return;
-    zombie->OnAnimationStateChanged.Add(this, &Wgo::HandleAnimationStateChanged);
-    zombie->CrafterOnOrderAddedEvent.Add(this, &Wgo::HandleRedrawRequest);
-    zombie->CrafterOnOrderRemovedEvent.Add(this, &Wgo::HandleRedrawRequest);
-    zombie->OnSetOverheadItem.Add(this, &Wgo::SetOverheadItem);
-    zombie->OnRemoveOverheadItem.Add(this, &Wgo::RemoveOverheadItem);
+    zombie->OnAnimationStateChanged.Add(this, Method<&Wgo::HandleAnimationStateChanged>);
+    zombie->CrafterOnOrderAddedEvent.Add(this, Method<&Wgo::HandleRedrawRequest>);
+    zombie->CrafterOnOrderRemovedEvent.Add(this, Method<&Wgo::HandleRedrawRequest>);
+    zombie->OnSetOverheadItem.Add(this, Method<&Wgo::SetOverheadItem>);
+    zombie->OnRemoveOverheadItem.Add(this, Method<&Wgo::RemoveOverheadItem>);
 }
 
 void Wgo::UnsubscribeDataBindings() {
     data->OnPositionChanged.Remove(this, Method<&Wgo::HandlePositionChanged>);
     if (const Ref<HPComponent> hp = data->HpComponent()) {
-        hp->OnFirstDamageDealt.Remove(this, &Wgo::HandleFirstDamageDealt);
-        hp->OnFullHpRestored.Remove(this, &Wgo::HandleRedrawRequest);
+        hp->OnFirstDamageDealt.Remove(this, Method<&Wgo::HandleFirstDamageDealt>);
+        hp->OnFullHpRestored.Remove(this, Method<&Wgo::HandleRedrawRequest>);
     }
     if (const Ref<CraftComponent> craft = data->GetCraftComponent()) {
-        craft->OnStatusChanged.Remove(this, &Wgo::HandleCraftStatusChange);
-        craft->OnPreFinishHoldReleased.Remove(this, &Wgo::HandleCraftPreFinishHoldReleased);
+        craft->OnStatusChanged.Remove(this, Method<&Wgo::HandleCraftStatusChange>);
+        craft->OnPreFinishHoldReleased.Remove(this, Method<&Wgo::HandleCraftPreFinishHoldReleased>);
     }
-    data->OnWorkerChanged.Remove(this, &Wgo::HandleRedrawRequest);
-    data->OnAttachedWorkbenchExtensionChanged.Remove(this, &Wgo::HandleRedrawRequest);
-    data->OnAdditionalWgoPartAdd.Remove(this, &Wgo::HandleAdditionalWgoPartAdd);
-    data->OnAdditionalWgoPartRemove.Remove(this, &Wgo::HandleAdditionalWgoPartRemove);
-    data->OnInteractionEventChanged.Remove(this, &Wgo::HandleRedrawRequest);
-    data->OnInteractableStateChanged.Remove(this, &Wgo::HandleInteractedStateChanged);
-    data->OnHiddenStateChanged.Remove(this, &Wgo::HandleHiddenStateChanged);
-    data->OnToolTickApply.Remove(this, &Wgo::HandleToolTickApply);
-    data->OnOccuredDeath.Remove(this, &Wgo::HandleOccuredDeath);
+    data->OnWorkerChanged.Remove(this, Method<&Wgo::HandleRedrawRequest>);
+    data->OnAttachedWorkbenchExtensionChanged.Remove(this, Method<&Wgo::HandleRedrawRequest>);
+    data->OnAdditionalWgoPartAdd.Remove(this, Method<&Wgo::HandleAdditionalWgoPartAdd>);
+    data->OnAdditionalWgoPartRemove.Remove(this, Method<&Wgo::HandleAdditionalWgoPartRemove>);
+    data->OnInteractionEventChanged.Remove(this, Method<&Wgo::HandleRedrawRequest>);
+    data->OnInteractableStateChanged.Remove(this, Method<&Wgo::HandleInteractedStateChanged>);
+    data->OnHiddenStateChanged.Remove(this, Method<&Wgo::HandleHiddenStateChanged>);
+    data->OnToolTickApply.Remove(this, Method<&Wgo::HandleToolTickApply>);
+    data->OnOccuredDeath.Remove(this, Method<&Wgo::HandleOccuredDeath>);
     UnsubscribeInventory();
     UnsubscribeQuestFinishIndicator();
     UnsubscribeZombieRecord();
@@ -198,22 +198,22 @@ void Wgo::UnsubscribeDataBindings() {
 void Wgo::UnsubscribeInventory() {
     const Ref<Inventory> inventory = data->GetInventory();
     if (!inventory) return;
-    inventory->OnItemsAdd.Remove(this, &Wgo::HandleItemsAdded);
-    inventory->OnItemsAdd.Remove(this, &Wgo::HandleCrowNestItemsChanged);
-    inventory->OnItemsRemove.Remove(this, &Wgo::HandleCrowNestItemsChanged);
+    inventory->OnItemsAdd.Remove(this, Method<&Wgo::HandleItemsAdded>);
+    inventory->OnItemsAdd.Remove(this, Method<&Wgo::HandleCrowNestItemsChanged>);
+    inventory->OnItemsRemove.Remove(this, Method<&Wgo::HandleCrowNestItemsChanged>);
     crowNestInventorySubscribed = false;
-    inventory->OnItemsAdd.Remove(this, &Wgo::HandleFuelItemsChanged);
-    inventory->OnItemsRemove.Remove(this, &Wgo::HandleFuelItemsChanged);
+    inventory->OnItemsAdd.Remove(this, Method<&Wgo::HandleFuelItemsChanged>);
+    inventory->OnItemsRemove.Remove(this, Method<&Wgo::HandleFuelItemsChanged>);
 }
 
 void Wgo::UnsubscribeZombieRecord() {
     const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(data);
     if (!zombie) return;
-    zombie->OnAnimationStateChanged.Remove(this, &Wgo::HandleAnimationStateChanged);
-    zombie->CrafterOnOrderAddedEvent.Remove(this, &Wgo::HandleRedrawRequest);
-    zombie->CrafterOnOrderRemovedEvent.Remove(this, &Wgo::HandleRedrawRequest);
-    zombie->OnSetOverheadItem.Remove(this, &Wgo::SetOverheadItem);
-    zombie->OnRemoveOverheadItem.Remove(this, &Wgo::RemoveOverheadItem);
+    zombie->OnAnimationStateChanged.Remove(this, Method<&Wgo::HandleAnimationStateChanged>);
+    zombie->CrafterOnOrderAddedEvent.Remove(this, Method<&Wgo::HandleRedrawRequest>);
+    zombie->CrafterOnOrderRemovedEvent.Remove(this, Method<&Wgo::HandleRedrawRequest>);
+    zombie->OnSetOverheadItem.Remove(this, Method<&Wgo::SetOverheadItem>);
+    zombie->OnRemoveOverheadItem.Remove(this, Method<&Wgo::RemoveOverheadItem>);
 }
 
 void Wgo::HandlePositionChanged(Vector3 position) {

@@ -165,21 +165,21 @@ void Wgo::SubscribeQuestFinishIndicator() {
     const Ref<PlayerData> player = MainGame::GetPlayerData();
     if (!player) return;
     subscribedQuestFinishIndicator = true;
-    player->GetInventory()->OnItemsAdd.Add(this, &Wgo::HandleQuestItemsChanged);
-    player->GetInventory()->OnItemsRemove.Add(this, &Wgo::HandleQuestItemsChanged);
-    player->OnGameResChanged.Add(this, &Wgo::HandleQuestInputsChanged);
-    EnvironmentEngine::OnNewDayStarted.Add(this, &Wgo::HandleNewDayStarted);
+    player->GetInventory()->OnItemsAdd.Add(this, Method<&Wgo::HandleQuestItemsChanged>);
+    player->GetInventory()->OnItemsRemove.Add(this, Method<&Wgo::HandleQuestItemsChanged>);
+    player->OnGameResChanged.Add(this, Method<&Wgo::HandleQuestInputsChanged>);
+    EnvironmentEngine::OnNewDayStarted.Add(this, Method<&Wgo::HandleNewDayStarted>);
 }
 
 void Wgo::UnsubscribeQuestFinishIndicator() {
     if (!std::exchange(subscribedQuestFinishIndicator, false)) return;
     lastReadyToFinishQuest = false;
     if (const Ref<PlayerData> player = MainGame::GetPlayerData()) {
-        player->GetInventory()->OnItemsAdd.Remove(this, &Wgo::HandleQuestItemsChanged);
-        player->GetInventory()->OnItemsRemove.Remove(this, &Wgo::HandleQuestItemsChanged);
-        player->OnGameResChanged.Remove(this, &Wgo::HandleQuestInputsChanged);
+        player->GetInventory()->OnItemsAdd.Remove(this, Method<&Wgo::HandleQuestItemsChanged>);
+        player->GetInventory()->OnItemsRemove.Remove(this, Method<&Wgo::HandleQuestItemsChanged>);
+        player->OnGameResChanged.Remove(this, Method<&Wgo::HandleQuestInputsChanged>);
     }
-    EnvironmentEngine::OnNewDayStarted.Remove(this, &Wgo::HandleNewDayStarted);
+    EnvironmentEngine::OnNewDayStarted.Remove(this, Method<&Wgo::HandleNewDayStarted>);
 }
 
 void Wgo::HandleQuestItemsChanged(const List<Ref<Item>>&) { HandleQuestInputsChanged(); }

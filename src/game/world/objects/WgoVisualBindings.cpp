@@ -79,8 +79,8 @@ void Wgo::InitVisualBindings() {
 }
 
 void Wgo::BindZombieVisuals(const Ref<ZombieWgoData>& zombie) {
-    zombie->OnSetInteractingItem.Add(this, &Wgo::SetInteractingItem);
-    zombie->OnRemoveInteractingItem.Add(this, &Wgo::RemoveInteractingItem);
+    zombie->OnSetInteractingItem.Add(this, Method<&Wgo::SetInteractingItem>);
+    zombie->OnRemoveInteractingItem.Add(this, Method<&Wgo::RemoveInteractingItem>);
     zombie->SyncPorterBackpackLayer();
     mainWgoPart->TryAnimatePhysicsCollider();
     BindZombiePhysicsCollider();
@@ -108,15 +108,15 @@ void Wgo::DeInitVisualBindings() {
     if (const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(data)) {
         RemoveInteractingItem();
         RemoveOverheadItem();
-        zombie->OnSetInteractingItem.Remove(this, &Wgo::SetInteractingItem);
-        zombie->OnRemoveInteractingItem.Remove(this, &Wgo::RemoveInteractingItem);
+        zombie->OnSetInteractingItem.Remove(this, Method<&Wgo::SetInteractingItem>);
+        zombie->OnRemoveInteractingItem.Remove(this, Method<&Wgo::RemoveInteractingItem>);
         UnbindZombiePhysicsCollider();
     }
     WgoCustomComponentSerializer::ResetComponents(this);
     if (const Ref<MovementComponent> movement = data->GetMovementComponent()) movement->DeInit();
-    data->OnAnimationTriggerSet.Remove(this, &Wgo::HandleAnimationTriggerSet);
-    data->OnAnimationLayerSet.Remove(this, &Wgo::HandleAnimationLayerSet);
-    data->OnAnimationStateSet.Remove(this, &Wgo::HandleAnimationStateSet);
+    data->OnAnimationTriggerSet.Remove(this, Method<&Wgo::HandleAnimationTriggerSet>);
+    data->OnAnimationLayerSet.Remove(this, Method<&Wgo::HandleAnimationLayerSet>);
+    data->OnAnimationStateSet.Remove(this, Method<&Wgo::HandleAnimationStateSet>);
 
     animationComponent = nullptr;
     persistentAnimationTriggers = nullptr;
@@ -160,9 +160,9 @@ void Wgo::TryBindAnimationComponent() {
     if (data->IsMoving()) animationComponent->SetState(AnimationState::Walk);
     animationComponent->SetDirection(data->MovableDirection());
 
-    data->OnAnimationTriggerSet.Add(this, &Wgo::HandleAnimationTriggerSet);
-    data->OnAnimationLayerSet.Add(this, &Wgo::HandleAnimationLayerSet);
-    data->OnAnimationStateSet.Add(this, &Wgo::HandleAnimationStateSet);
+    data->OnAnimationTriggerSet.Add(this, Method<&Wgo::HandleAnimationTriggerSet>);
+    data->OnAnimationLayerSet.Add(this, Method<&Wgo::HandleAnimationLayerSet>);
+    data->OnAnimationStateSet.Add(this, Method<&Wgo::HandleAnimationStateSet>);
     data->TryFireSerializedTrigger();
     persistentAnimationTriggers = mainWgoPart->GetComponent<WgoPartPersistentAnimationTriggers>();
     animationBindingsBound = true;
@@ -235,15 +235,15 @@ void Wgo::ApplyZombieAnimationStateAfterWgoPartState() {
 void Wgo::BindZombiePhysicsCollider() {
     const Ref<MovementComponent> movement = data->GetMovementComponent();
     if (!movement) return;
-    movement->OnMovementStarted.Add(this, &Wgo::HandleZombieMovementStarted);
-    movement->OnMovementStopped.Add(this, &Wgo::HandleZombieMovementStopped);
+    movement->OnMovementStarted.Add(this, Method<&Wgo::HandleZombieMovementStarted>);
+    movement->OnMovementStopped.Add(this, Method<&Wgo::HandleZombieMovementStopped>);
     if (data->IsMoving() && !IsFighterZombie()) mainWgoPart->SetCapsulePhysicsColliderEnabled(false);
 }
 
 void Wgo::UnbindZombiePhysicsCollider() {
     if (const Ref<MovementComponent> movement = data->GetMovementComponent()) {
-        movement->OnMovementStarted.Remove(this, &Wgo::HandleZombieMovementStarted);
-        movement->OnMovementStopped.Remove(this, &Wgo::HandleZombieMovementStopped);
+        movement->OnMovementStarted.Remove(this, Method<&Wgo::HandleZombieMovementStarted>);
+        movement->OnMovementStopped.Remove(this, Method<&Wgo::HandleZombieMovementStopped>);
     }
     if (mainWgoPart) mainWgoPart->SetCapsulePhysicsColliderEnabled(true);
 }

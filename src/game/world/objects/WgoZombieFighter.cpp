@@ -59,13 +59,13 @@ void Wgo::InitZombieFighter() {
     }
     OnZombieItemsChanged(New<Inventory>(zombie->zombieItem));
     UnsubscribeZombieEquipment();
-    zombie->OnEquipmentChanged.Add(this, &Wgo::OnZombieItemsChanged);
+    zombie->OnEquipmentChanged.Add(this, Method<&Wgo::OnZombieItemsChanged>);
     equipmentSource = zombie;
 }
 
 void Wgo::UnsubscribeZombieEquipment() {
     if (const Ref<ZombieWgoData> zombie = std::exchange(equipmentSource, nullptr))
-        zombie->OnEquipmentChanged.Remove(this, &Wgo::OnZombieItemsChanged);
+        zombie->OnEquipmentChanged.Remove(this, Method<&Wgo::OnZombieItemsChanged>);
 }
 
 void Wgo::OnZombieItemsChanged(Ref<Inventory> zombieInventory) {
