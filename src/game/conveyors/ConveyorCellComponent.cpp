@@ -54,8 +54,8 @@ namespace {
 // their counts alone.
 template <class ComponentAt, class TakenAt>
 ConveyorTakenGiver TakeInTurnFrom(ConveyorComponent& taker, int& turnPosition, int count,
-                                  const std::function<bool(ConveyorElementType)>& acceptsGiver,
-                                  const ComponentAt& componentAt, const TakenAt& takenAt) {
+                                  ConveyorGiverFilter acceptsGiver, const ComponentAt& componentAt,
+                                  const TakenAt& takenAt) {
     const Ref<ConveyorComponent> self = &taker;
     for (int attempt = 0; attempt < count; ++attempt) {
         if (turnPosition > count - 1) turnPosition = 0;
@@ -63,7 +63,7 @@ ConveyorTakenGiver TakeInTurnFrom(ConveyorComponent& taker, int& turnPosition, i
         const int place = turnPosition++;
 
         ConveyorComponent* giverComponent = componentAt(place);
-        if (!giverComponent || !acceptsGiver(giverComponent->ElementType())) continue;
+        if (!giverComponent || !acceptsGiver(taker, giverComponent->ElementType())) continue;
         if (!giverComponent->CanGiveItem(self) || giverComponent->IsBlockedByTechnicalCraft()) continue;
         if (taker.HoldsItem()) continue;
 
@@ -79,8 +79,7 @@ ConveyorComponent* ComponentOfLive(const Ref<ConveyorWgoData>& owner) { return o
 
 }  // namespace
 
-ConveyorTakenGiver TakeItemInTurn(ConveyorComponent& taker, int& turnPosition,
-                                  const std::function<bool(ConveyorElementType)>& acceptsGiver) {
+ConveyorTakenGiver TakeItemInTurn(ConveyorComponent& taker, int& turnPosition, ConveyorGiverFilter acceptsGiver) {
     // A full taker would skip every parent and leave its turn where it is.
     if (taker.HoldsItem()) return {};
     // Usually every parent is live and read in place, from the walk graph or the table, since giving changes no
@@ -150,8 +149,7 @@ void RecordItemMove(ConveyorComponent& taker, ConveyorComponent* giver, Directio
 
 void ConveyorCellComponent::PerformItemTransfer() {
     if (wasPerformedItemTransfer) return;
-    const auto accepts = [this](ConveyorElementType type) { return AcceptsGiver(type); };
-    const ConveyorTakenGiver taken = TakeItemInTurn(*this, currentTransferIndex, accepts);
+    const ConveyorTakenGiver taken = TakeItemInTurn(*this, currentTransferIndex, &CellAcceptsGiver);
     if (taken.owner) UpdateInOutItemData(taken);
 }
 
@@ -186,6 +184,10 @@ bool ConveyorCellComponent::AcceptsGiver(ConveyorElementType giverType) const {
         case Type::ChestOut: return true;
         default: return false;
     }
+}
+
+bool ConveyorCellComponent::CellAcceptsGiver(const ConveyorComponent& taker, ConveyorElementType giverType) {
+    return static_cast<const ConveyorCellComponent&>(taker).AcceptsGiver(giverType);
 }
 
 bool ConveyorCellComponent::IsStorageGiver(ConveyorElementType giverType) const {

@@ -11,6 +11,9 @@ struct ConveyorTakenGiver {
     int placeInGraph = -1;
 };
 
+// Whether the taker takes from a giver of that kind. A plain function, as a take asks it of every giver it tries.
+using ConveyorGiverFilter = bool (*)(const ConveyorComponent& taker, ConveyorElementType giverType);
+
 // A plain belt piece. It holds one item at a time, takes the next one from its parents in turn when it is empty,
 // and gives only what the receiving element accepts.
 class ConveyorCellComponent : public ConveyorComponentWithChildren {
@@ -35,6 +38,8 @@ protected:
     void OnChildConnected(const Ref<ConveyorWgoData>& child, Direction direction) override;
     void OnChildDisconnected(const Ref<ConveyorWgoData>& child, bool hadDirection, Direction direction) override;
     virtual bool AcceptsGiver(ConveyorElementType giverType) const;
+    // `AcceptsGiver` of a cell, as a take's filter.
+    static bool CellAcceptsGiver(const ConveyorComponent& taker, ConveyorElementType giverType);
     // Moves from these givers show as coming out of a storage.
     virtual bool IsStorageGiver(ConveyorElementType giverType) const;
 
@@ -44,8 +49,7 @@ private:
 
 // Takes one unit from the next parent in turn that can give, and answers that parent; none where it took nothing. A
 // cell and a splitter take so.
-ConveyorTakenGiver TakeItemInTurn(ConveyorComponent& taker, int& turnPosition,
-                                  const std::function<bool(ConveyorElementType)>& acceptsGiver);
+ConveyorTakenGiver TakeItemInTurn(ConveyorComponent& taker, int& turnPosition, ConveyorGiverFilter acceptsGiver);
 // Whether a round of takes that finds nothing leaves the turn where it stands. Every take leaves it so; only a turn
 // that was read from a save, or whose givers changed, may still move once.
 bool IsTurnSettled(int turnPosition, int giverCount);

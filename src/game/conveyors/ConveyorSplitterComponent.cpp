@@ -27,7 +27,7 @@ int RotationOf(const Ref<WgoData>& data) {
 
 void ConveyorSplitterComponent::PerformItemTransfer() {
     if (wasPerformedItemTransfer) return;
-    const auto accepts = [](Type type) {
+    const ConveyorGiverFilter accepts = [](const ConveyorComponent&, Type type) {
         return type == Type::Cell || type == Type::UndergroundCell || type == Type::Pallet || type == Type::Chest ||
                type == Type::Splitter;
     };
