@@ -4,8 +4,10 @@
 #include <DetourTileCacheBuilder.h>
 
 #include <bit>
+#include <numeric>
 
 #include "engine/navigation/detail/MeshScan.h"
+#include "engine/tasks/ParallelFor.h"
 
 namespace engine::detail {
 namespace {
@@ -31,14 +33,15 @@ public:
         dtFreeTileCachePolyMesh(&allocator, mesh);
     }
 
-    bool Build(const MeshLayout& layout, TileLayer& source, std::vector<std::uint8_t>& areas) {
+    bool Build(const MeshLayout& layout, const TileLayer& source, std::vector<std::uint8_t>& areas) {
         dtTileCacheLayerHeader header{};
         header.width = header.height = layout.settings.tileSize;
         std::vector<std::uint8_t> regions(areas.size());
+        // Detour only reads the heights and connections.
         dtTileCacheLayer layer{.header = &header,
-                               .heights = source.heights.data(),
+                               .heights = const_cast<std::uint8_t*>(source.heights.data()),
                                .areas = areas.data(),
-                               .cons = source.connections.data(),
+                               .cons = const_cast<std::uint8_t*>(source.connections.data()),
                                .regs = regions.data()};
 
         const int climb = layout.climbInCells;
@@ -96,7 +99,9 @@ TiledMesh::TiledMesh(MeshScan& scan, int slot)
         holes.push_back({.footprints = {Footprint::OfBox(box.Pose())}, .isCut = true, .growsByWalkerRadius = true});
     }
     InitDetour();
-    for (int tile = 0; tile < layout.tiles.Count(); ++tile) RebuildTile(tile);
+    std::vector<int> everyTile(layout.tiles.Count());
+    std::iota(everyTile.begin(), everyTile.end(), 0);
+    RebuildTiles(everyTile);
 }
 
 void TiledMesh::InitDetour() {
@@ -124,7 +129,8 @@ void TiledMesh::NoteChange(const Bounds& area, bool rescanColliders) {
 void TiledMesh::ApplyChanges() {
     if (staleTiles.empty() && areasToRescan.empty()) return;
     for (const Bounds& area : std::exchange(areasToRescan, {})) Rescan(area);
-    for (int tile : std::exchange(staleTiles, {})) RebuildTile(tile);
+    const std::set<int> stale = std::exchange(staleTiles, {});
+    RebuildTiles({stale.begin(), stale.end()});
     islands.clear();
 }
 
@@ -139,17 +145,69 @@ void TiledMesh::Rescan(const Bounds& area) {
     }
 }
 
-void TiledMesh::RebuildTile(int tile) {
+// The floors' polygons are built side by side, since each needs only its own layer and areas; the stamps are applied
+// before, as they may add to the palette, and the tiles go into the mesh after, one by one in the order asked, as they
+// did when each was built in turn: Detour numbers the tiles by the order it is given them.
+void TiledMesh::RebuildTiles(const std::vector<int>& tiles) {
+    std::vector<FloorBuild> floors = StampFloors(tiles);
+    ParallelFor(static_cast<int>(floors.size()), 1, [&](int begin, int end) {
+        for (int index = begin; index < end; ++index) BuildFloor(floors[index]);
+    });
+    std::span<FloorBuild> rest(floors);
+    for (int tile : tiles) {
+        size_t count = 0;
+        while (count < rest.size() && rest[count].tile == tile) ++count;
+        PutTile(tile, rest.first(count));
+        rest = rest.subspan(count);
+    }
+}
+
+std::vector<TiledMesh::FloorBuild> TiledMesh::StampFloors(const std::vector<int>& tiles) {
+    std::vector<FloorBuild> floors;
+    for (int tile : tiles) {
+        for (int floor = 0; floor < std::ssize(layers[tile]); ++floor) {
+            const TileLayer& layer = layers[tile][floor];
+            FloorBuild& built = floors.emplace_back(FloorBuild{.tile = tile, .floor = floor, .areas = layer.areas});
+            for (const Stamp* stamp : StampsOn(ReachOf(layer, layout.settings))) Apply(*stamp, layer, built.areas);
+        }
+    }
+    return floors;
+}
+
+// Runs beside the other floors' builds: it reads the layout, the layers and the palette, and changes none of them.
+void TiledMesh::BuildFloor(FloorBuild& floor) const {
+    const TileLayer& layer = layers[floor.tile][floor.floor];
+    LayerPolygons built;
+    floor.failed = !built.Build(layout, layer, floor.areas);
+    dtTileCachePolyMesh& mesh = built.Mesh();
+    if (floor.failed || mesh.npolys == 0) return;
+    if (mesh.npolys > maxPolygonsPerTile) {
+        floor.failed = true;
+        return;
+    }
+    for (int polygon = 0; polygon < mesh.npolys; ++polygon) mesh.flags[polygon] = palette.FlagsOf(mesh.areas[polygon]);
+
+    dtNavMeshCreateParams description = DescribeTile(layout, layer, mesh);
+    description.tileX = floor.tile % layout.tiles.width;
+    description.tileY = floor.tile / layout.tiles.width;
+    description.tileLayer = floor.floor;
+    floor.failed = !dtCreateNavMeshData(&description, &floor.data, &floor.size);
+}
+
+void TiledMesh::PutTile(int tile, std::span<FloorBuild> floors) {
     const int x = tile % layout.tiles.width;
     const int z = tile / layout.tiles.width;
     const dtMeshTile* old = nullptr;
     while (polygons.getTilesAt(x, z, &old, 1) > 0) polygons.removeTile(polygons.getTileRef(old), nullptr, nullptr);
 
-    for (int floor = 0; floor < std::ssize(layers[tile]); ++floor) {
-        const TileLayer& layer = layers[tile][floor];
-        std::vector<std::uint8_t> areas = layer.areas;
-        for (const Stamp* stamp : StampsOn(ReachOf(layer, layout.settings))) Apply(*stamp, layer, areas);
-        if (!AddPolygons(tile, floor, areas)) {
+    for (FloorBuild& floor : floors) {
+        if (floor.data && dtStatusFailed(polygons.addTile(floor.data, floor.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(floor.data);
+            floor.failed = true;
+        }
+        floor.data = nullptr;
+        if (floor.failed) {
+            const TileLayer& layer = layers[tile][floor.floor];
             Log::Warning("[Navigation] Graph [{0}] could not build its tile at [{1}]", slot, layer.min.ToString());
         }
     }
@@ -182,27 +240,6 @@ void TiledMesh::Apply(const Stamp& stamp, const TileLayer& layer, std::vector<st
             area = stamp.isCut ? SurfacePalette::NO_GROUND : palette.AreaOf(stamp.AppliedTo(palette.SurfaceOf(area)));
         });
     }
-}
-
-bool TiledMesh::AddPolygons(int tile, int floor, std::vector<std::uint8_t>& areas) {
-    LayerPolygons built;
-    if (!built.Build(layout, layers[tile][floor], areas)) return false;
-    dtTileCachePolyMesh& mesh = built.Mesh();
-    if (mesh.npolys == 0) return true;
-    if (mesh.npolys > maxPolygonsPerTile) return false;
-    for (int polygon = 0; polygon < mesh.npolys; ++polygon) mesh.flags[polygon] = palette.FlagsOf(mesh.areas[polygon]);
-
-    dtNavMeshCreateParams description = DescribeTile(layout, layers[tile][floor], mesh);
-    description.tileX = tile % layout.tiles.width;
-    description.tileY = tile / layout.tiles.width;
-    description.tileLayer = floor;
-
-    unsigned char* data = nullptr;
-    int size = 0;
-    if (!dtCreateNavMeshData(&description, &data, &size)) return false;
-    if (dtStatusSucceed(polygons.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) return true;
-    dtFree(data);
-    return false;
 }
 
 }  // namespace engine::detail

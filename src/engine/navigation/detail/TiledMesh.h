@@ -4,6 +4,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include <set>
+#include <span>
 
 #include "engine/navigation/detail/MeshLayout.h"
 #include "engine/navigation/detail/Stamp.h"
@@ -35,12 +36,24 @@ public:
     dtNavMeshQuery& Query() { return query; }
 
 private:
+    // One floor of a tile on its way into the mesh: its stamped areas, then the Detour data built from them.
+    struct FloorBuild {
+        int tile = 0;
+        int floor = 0;
+        std::vector<std::uint8_t> areas;
+        unsigned char* data = nullptr;  // none when the floor has no polygons, or failed
+        int size = 0;
+        bool failed = false;
+    };
+
     void InitDetour();
     void Rescan(const Bounds& area);
-    void RebuildTile(int tile);
+    void RebuildTiles(const std::vector<int>& tiles);
+    std::vector<FloorBuild> StampFloors(const std::vector<int>& tiles);
+    void BuildFloor(FloorBuild& floor) const;
+    void PutTile(int tile, std::span<FloorBuild> floors);
     std::vector<const Stamp*> StampsOn(const Bounds& area) const;
     void Apply(const Stamp& stamp, const TileLayer& layer, std::vector<std::uint8_t>& areas);
-    bool AddPolygons(int tile, int floor, std::vector<std::uint8_t>& areas);
 
     void SearchWithin(float radius, Vector3 position, const NodeConstraint& constraint, NearestNode& best) const;
     void LabelIslands();
