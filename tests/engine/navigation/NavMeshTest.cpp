@@ -116,6 +116,8 @@ TEST_F(NavMeshTest, CutsLaidTogetherMoveAndGoOnTheirOwn) {
 
     cuts[2]->SetEnabled(true);
     DestroyNow(cuts[0]->GetSceneObject());
+    cuts[3]->SetEnabled(false);
+    cuts[3]->SetEnabled(true);
     StepFrames();
     EXPECT_TRUE(mesh->NodeUnder(places[0]));
     EXPECT_FALSE(mesh->NodeUnder(places[2]));

@@ -19,14 +19,23 @@ Bounds Stamp::GetBounds() const {
 namespace Stamps {
 namespace {
 
+// Oldest first. A removed entry stays as a gap, with no footprints, until the stamps are next read, so that a scene
+// that goes with thousands of cuts does not close the gap after each.
 std::vector<Entry> entries;
 // Where each owner's entry stands in `entries`: a yard lays thousands of cuts, and each sets its stamp more than once.
 std::unordered_map<int, size_t> placeOf;
+size_t gaps = 0;
 
 void TellGraphs(const Entry& entry) {
     if (Ref<Pathfinder> pathfinder = Pathfinder::Active()) {
         pathfinder->NoteChange(entry.stamp.graphs, entry.bounds, entry.stamp.rescansColliders);
     }
+}
+
+void CloseGaps() {
+    std::erase_if(entries, [](const Entry& entry) { return entry.stamp.footprints.empty(); });
+    for (size_t index = 0; index < entries.size(); ++index) placeOf[entries[index].owner] = index;
+    gaps = 0;
 }
 
 }  // namespace
@@ -51,14 +60,17 @@ void Set(int owner, Stamp stamp) {
 void Remove(int owner) {
     const auto place = placeOf.find(owner);
     if (place == placeOf.end()) return;
-    const size_t index = place->second;
+    Entry& entry = entries[place->second];
     placeOf.erase(place);
-    TellGraphs(entries[index]);
-    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
-    for (size_t later = index; later < entries.size(); ++later) placeOf[entries[later].owner] = later;
+    TellGraphs(entry);
+    entry.stamp.footprints.clear();
+    ++gaps;
 }
 
-const std::vector<Entry>& All() { return entries; }
+const std::vector<Entry>& All() {
+    if (gaps > 0) CloseGaps();
+    return entries;
+}
 
 }  // namespace Stamps
 
