@@ -207,9 +207,11 @@ private:
     // The owner's inventory and its container item, which `kept` holds where the walk graph does not; false for none.
     bool TryGetMoveEnd(Inventory*& inventory, Item*& container, Ref<Inventory>& kept) const;
     bool TryGetParentComponentAt(int index, ConveyorComponent*& parent) const;
-    // The slow halves of `TryGetParentComponentAt` and `HeldItems`, apart so that the graph's answers stay in line.
+    // The slow halves of `TryGetParentComponentAt`, `HeldItems` and `TryGetMoveEnd`, apart so that the graph's
+    // answers stay in line.
     [[gnu::noinline]] bool TryGetParentComponentInTableAt(int index, ConveyorComponent*& parent) const;
     [[gnu::noinline]] const List<Ref<Item>>* HeldItemsOfOwner() const;
+    [[gnu::noinline]] bool TryGetMoveEndOfOwner(Inventory*& inventory, Item*& container, Ref<Inventory>& kept) const;
     // What the owner's inventory holds changed: this element and its takers may have something to do again.
     void OnWatchedInventoryChanged() override;
 

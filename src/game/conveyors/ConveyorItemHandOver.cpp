@@ -76,13 +76,15 @@ void ConveyorComponent::HandItemOverByGiving(ConveyorComponent& receiver) {
 // and so a cache line of each of the four objects.
 bool ConveyorComponent::TryGetMoveEnd(Inventory*& inventory, Item*& container, Ref<Inventory>& kept) const {
     inventory = walkGraph ? walkGraph->InventoryOf(*this) : nullptr;
-    if (inventory) {
-        container = walkGraph->ContainerOf(*this);
-    } else {
-        kept = OwnInventory();
-        inventory = kept.Get();
-        container = inventory ? inventory->Data().Get() : nullptr;
-    }
+    if (!inventory) return TryGetMoveEndOfOwner(inventory, container, kept);
+    container = walkGraph->ContainerOf(*this);
+    return container != nullptr;
+}
+
+bool ConveyorComponent::TryGetMoveEndOfOwner(Inventory*& inventory, Item*& container, Ref<Inventory>& kept) const {
+    kept = OwnInventory();
+    inventory = kept.Get();
+    container = inventory ? inventory->Data().Get() : nullptr;
     return container != nullptr;
 }
 
