@@ -16,11 +16,13 @@
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
 #include "game/ui/windows/inventory/UIConveyorChestWindow.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoDataCache.h"
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/world/objects/Wgo.h"
+#include "game/world/objects/WgoPart.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -66,7 +68,7 @@ protected:
     }
 
     static Ref<Wgo> ViewOf(const Ref<WgoData>& record) {
-        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
+        for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>(Inactive::Include)) {
             if (view->Data() == record) return view;
         }
         return nullptr;
@@ -113,6 +115,35 @@ TEST_F(ConveyorPlayTest, ABeltLaidBetweenPalletAndChestCarriesTheLogsOnceTheTrea
 
     EXPECT_EQ(InventoryOf("conveyor_chest")->Data()->GetTotalCountInInventory("plank"), 6);
     EXPECT_EQ(InventoryOf("conveyor_pallet")->Data()->GetTotalCountInInventory("plank"), 0);
+}
+
+// A piece added as a preset adds its pieces, far out of the camera's range, waits for the camera with no parts, yet its
+// record takes its looks as that of a piece in sight does; once the keeper comes, the piece shows the look its record
+// holds.
+TEST_F(ConveyorPlayTest, APieceLaidOutOfSightTakesItsLooksAndShowsThemWhenTheCameraComes) {
+    const Vector3 keeper{-23.9f, 0, 1.8f};
+    player->SetPosition(keeper, true, true);
+    RunFor(0.5f);
+    const Ref<GameSceneData> yard = MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple");
+    const Ref<WgoData> far = yard->AddWgoData("conveyor_cell", {BELT_X, 0, FIRST_CELL_Z}, {}, true);
+    const Ref<WgoData> inSight = yard->AddWgoData("conveyor_cell", keeper + Vector3{1.5f, 0, -1}, {}, false);
+    RunFor(0.2f);
+
+    EXPECT_FALSE(ViewOf(far)->WgoPartsLoaded());
+    ASSERT_TRUE(ViewOf(inSight)->WgoPartsLoaded());
+    EXPECT_EQ(far->MainWgoPartData()->variationId, inSight->MainWgoPartData()->variationId);
+    EXPECT_EQ(far->MainWgoPartData()->rotationIndex, inSight->MainWgoPartData()->rotationIndex);
+    far->ApplyWgoPartState("end", 1);
+    EXPECT_EQ(far->MainWgoPartData()->variationId, "end");
+    EXPECT_EQ(far->MainWgoPartData()->rotationIndex, 1);
+
+    GoToTheBelts();
+    const Ref<WgoPart> part = ViewOf(far)->MainWgoPart();
+    ASSERT_TRUE(part);
+    const Ref<WgoPartState> shown = part->CurrentWgoPartState();
+    EXPECT_EQ(shown->variationId, "end");
+    EXPECT_EQ(shown->rotationIndex, 1);
+    EXPECT_TRUE(part->LookOf(*shown)->IsActiveInHierarchy());
 }
 
 TEST_F(ConveyorPlayTest, TheKeeperTakesAPlankOffTheBelt) {

@@ -182,6 +182,10 @@ Ref<WgoPart> WgoPartPool::LoadedTemplatePart(const std::string& addressableKey) 
     return PartOf(kept.Result<SceneObject>());
 }
 
+Ref<WgoPart> WgoPartPool::TemplatePart(const std::string& addressableKey) {
+    return PartOf(LoadTemplateSync(addressableKey));
+}
+
 // The view may go while the template loads: then nothing is handed out and nothing counts as borrowed.
 Task<Ref<WgoPart>> WgoPartPool::GetAsync(std::string addressableKey, Weak<Wgo> wgo) {
     if (!wgo) co_return nullptr;

@@ -28,6 +28,8 @@ public:
     Task<Ref<WgoPart>> GetAsync(std::string addressableKey, Weak<Wgo> wgo);
     // The part of the template whose copies a key hands out, if that template is loaded; it is never loaded here.
     Ref<WgoPart> LoadedTemplatePart(const std::string& addressableKey) const;
+    // The same, loading the template if it is not loaded yet; none when it cannot be.
+    Ref<WgoPart> TemplatePart(const std::string& addressableKey);
     void Release(std::string addressableKey, const Ref<WgoPart>& wgoPart);
     // Copies made by a prewarm were never borrowed.
     void ReturnToPool(std::string addressableKey, const Ref<WgoPart>& wgoPart, bool wasBorrowed);

@@ -16,6 +16,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/streaming/chunks/ChunkManager.h"
+#include "game/streaming/pools/WgoPartPool.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
@@ -67,6 +68,16 @@ Ref<Wgo> Wgo::Spawn(const Ref<WgoData>& wgoData, const Ref<Transform>& parentTra
     return view;
 }
 
+// A view that waits for the camera to tell it whether it is in sight loads its parts only then, and never while it is
+// out of sight, but its record learns at once from the template what the parts would tell it as they load: the states
+// it can take and, if it has none, the one it shows first. So it takes its looks as a record in sight does, and a save
+// holds the same whatever the camera has seen.
+void Wgo::PrepareRecordForLaterParts() {
+    const std::string key = WgoPartPool::GetAddressableKey(GetMainWgoPartAssetId());
+    const Ref<WgoPart> partTemplate = key.empty() ? nullptr : WgoPartPool::Instance()->TemplatePart(key);
+    if (partTemplate) partTemplate->PrepareRecordOfCopy(data->MainWgoPartData());
+}
+
 void Wgo::RegisterGDPointsOnSpawn() {
     if (data->gdPointsRegistered) {
         GardenBedNavigation::TryRebuildOnViewRespawn(data);
@@ -106,6 +117,7 @@ void Wgo::RegisterInChunkerAfterSpawn(bool registerIfStatic, bool recheckVisibil
 
     TryRegisterInChunkManager();
     if (recheckVisibility) {
+        PrepareRecordForLaterParts();
         ChunkManager::Instance()->RequestVisibilityRecheck(Ref<IChunkableObject>(this));
     } else {
         UpdateChunkVisibility(true, false);

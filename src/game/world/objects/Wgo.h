@@ -247,6 +247,7 @@ private:
     void RegisterGDPointsOnSpawn();
     void DetachConveyorIfAny();
     void RegisterInChunkerAfterSpawn(bool registerIfStatic, bool recheckVisibility);
+    void PrepareRecordForLaterParts();
     void SetZoneWidgetsOnSpawn();
     void MarkWorkbenchExtensionInitIfFirstSpawn();
     void RegisterGDPointsFromBakedData();

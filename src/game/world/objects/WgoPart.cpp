@@ -288,14 +288,17 @@ void WgoPart::ApplyWgoPartState() {
 
 void WgoPart::ApplyDefaultWgoPartState() {
     if (variations.IsEmpty()) return;
+    const Ref<WgoPartState> state = DefaultState();
+    if (!state || !state->isDefault)
+        Log::Error("WgoPart [" + GetSceneObject()->Name() + "] initialized without default state.");
+    ApplyWgoPartState(state);
+}
+
+// The state marked default, else the first.
+Ref<WgoPartState> WgoPart::DefaultState() const {
     const Ref<WgoPartState> state =
         variations.Find([](const Ref<WgoPartState>& candidate) { return candidate && candidate->isDefault; });
-    if (state) {
-        ApplyWgoPartState(state);
-        return;
-    }
-    Log::Error("WgoPart [" + GetSceneObject()->Name() + "] initialized without default state.");
-    ApplyWgoPartState(variations[0]);
+    return state || variations.IsEmpty() ? state : variations[0];
 }
 
 std::string WgoPart::GetDefaultVariationId() const {
@@ -321,8 +324,20 @@ std::shared_ptr<const List<WgoPartStateData>> WgoPart::ListStates() const {
 std::shared_ptr<const List<WgoPartStateData>> WgoPart::StatesOfTemplate() {
     const Ref<WgoPart> original = TemplatePart();
     if (!original || original.Get() == this || original->variations.Count() != variations.Count()) return ListStates();
-    if (!original->availableStates) original->availableStates = original->ListStates();
-    return original->availableStates;
+    return original->StatesForCopies();
+}
+
+std::shared_ptr<const List<WgoPartStateData>> WgoPart::StatesForCopies() {
+    if (!availableStates) availableStates = ListStates();
+    return availableStates;
+}
+
+void WgoPart::PrepareRecordOfCopy(const Ref<WgoPartData>& record) {
+    if (!record || variations.IsEmpty()) return;
+    record->ShareAvailableVariations(StatesForCopies());
+    if (!record->variationId.empty() || record->rotationIndex != -1) return;
+    if (const Ref<WgoPartState> state = DefaultState())
+        record->TakeShownState(state->variationId, state->rotationIndex);
 }
 
 // The part that this one was copied from: of the template it was given, or else of the one that the part pool hands

@@ -73,6 +73,9 @@ public:
     bool Rotate(bool inReverse);
     bool TryApplyCustomRotationSequenceStart();
     void UpdateAvailableVariationsData();
+    // For the part of a template: tells the record of a copy whose view has no part yet what the copy's part would
+    // tell it as it loads, the states it can take and, if it has none, the one it shows first.
+    void PrepareRecordOfCopy(const Ref<WgoPartData>& record);
 
     // Dock points, bubble, colliders
     Ref<DockPointData> GetDockPointData(const Ref<DockPoint>& dockPoint) const;
@@ -144,6 +147,8 @@ private:
     void LogMissingState(std::string_view variationId, int rotationIndex) const;
     std::shared_ptr<const List<WgoPartStateData>> ListStates() const;
     std::shared_ptr<const List<WgoPartStateData>> StatesOfTemplate();
+    std::shared_ptr<const List<WgoPartStateData>> StatesForCopies();
+    Ref<WgoPartState> DefaultState() const;
     Ref<WgoPart> TemplatePart() const;
     static void MirrorMeshOf(const Ref<Collider>& collider);
 
