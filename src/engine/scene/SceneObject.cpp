@@ -1,5 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
+#include <deque>
+
 #include "engine/reflect/Reflect.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -176,14 +178,31 @@ void SceneObject::DestroyComponent(Component& component) {
 
 SceneElement::Found SceneObject::Receivers(Matcher matches, Inactive inactive) const {
     Found receivers;
-    for (const Ref<Component>& component : components) {
-        if (matches(*component) && component->Listens(inactive)) receivers.push_back(component);
-    }
+    GatherReceivers(matches, inactive, receivers);
     return receivers;
 }
 
+void SceneObject::GatherReceivers(Matcher matches, Inactive inactive, Found& receivers) const {
+    for (const Ref<Component>& component : components) {
+        if (matches(*component) && component->Listens(inactive)) receivers.push_back(component);
+    }
+}
+
+// The receivers are gathered before the first is called, since a call may add or take away components. Contacts
+// notify about a thousand times a frame, so the lists keep their room for the next notification at the same depth
+// of notifications within notifications; each is emptied as its notification ends.
 bool SceneObject::NotifyMatching(Matcher matches, Inactive inactive, const std::function<void(Object&)>& call) {
-    const Found receivers = Receivers(matches, inactive);
+    thread_local std::deque<Found> listsByDepth;
+    thread_local size_t depth = 0;
+    if (depth == listsByDepth.size()) listsByDepth.emplace_back();
+    Found& receivers = listsByDepth[depth];
+    ++depth;
+    const ScopeGuard done([&receivers] {
+        receivers.clear();
+        --depth;
+    });
+
+    GatherReceivers(matches, inactive, receivers);
     for (const Ref<Object>& receiver : receivers) {
         if (receiver) Guarded([&] { call(*receiver); });
     }

@@ -72,7 +72,7 @@ public:
     template <class Interface, class Call>
     bool Notify(const Call& call, Inactive inactive = Inactive::Skip) {
         return NotifyMatching(Matches<Interface>, inactive,
-                              [&call](Object& component) { call(dynamic_cast<Interface&>(component)); });
+                              [&call](Object& component) { call(*CachedCast<Interface>(component)); });
     }
 
     // Whether `Notify` would reach anybody.
@@ -116,6 +116,7 @@ private:
     template <class Visit>
     bool Search(Scope scope, Inactive inactive, const Visit& visit) const;
     Found Receivers(Matcher matches, Inactive inactive) const;
+    void GatherReceivers(Matcher matches, Inactive inactive, Found& receivers) const;
     bool NotifyMatching(Matcher matches, Inactive inactive, const std::function<void(Object&)>& call);
 
     // Shared with the template and every other copy: a yard holds hundreds of thousands of scene objects, and few

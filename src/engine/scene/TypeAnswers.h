@@ -1,35 +1,57 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <typeinfo>
 
 namespace engine::detail {
 
-// Remembers a yes or no for each dynamic type, for a question whose answer depends on the type alone, such as whether
-// it implements an interface: the language answers that by comparing names along the type's whole hierarchy on every
-// cast. A few types share each slot; a type that finds another in its slot is asked again and takes the slot over.
-// Each slot is one word, so a search from another thread reads either a whole answer or none.
+// Remembers, for each dynamic type, where an object of that type keeps its part of one other type, such as an
+// interface it implements, or that it has none: the language answers that by comparing names along the type's whole
+// hierarchy on every cast, which for an interface of a deep component costs about a thousand instructions. The place
+// depends on the dynamic type alone. A few types share each slot; a type that finds another in its slot is asked again
+// and takes the slot over. Each slot is one word, so a search from another thread reads either a whole answer or none.
 class TypeAnswers {
 public:
-    template <class Ask>
-    bool Answer(const std::type_info& type, Ask ask) {
+    static constexpr std::ptrdiff_t NO_PART = std::numeric_limits<int16_t>::min();
+
+    // The distance in bytes from an object of `type` to its part, or NO_PART; `find` works it out when the slot does
+    // not know it.
+    template <class Find>
+    std::ptrdiff_t PartOffset(const std::type_info& type, Find find) {
         const auto key = reinterpret_cast<std::uintptr_t>(&type);
-        std::atomic<std::uintptr_t>& slot = slots[(key >> 4) % SLOTS];
+        std::atomic<std::uintptr_t>& slot = slots[SlotOf(key)];
         const std::uintptr_t known = slot.load(std::memory_order_relaxed);
-        if ((known & ~YES) == key) return (known & YES) != 0;
-        const bool answer = ask();
-        slot.store(key | (answer ? YES : 0), std::memory_order_relaxed);
-        return answer;
+        if ((known & KEY_BITS) == key) return static_cast<int16_t>(known >> OFFSET_SHIFT);
+        const std::ptrdiff_t offset = find();
+        if (IsStorable(key, offset)) {
+            slot.store(key | static_cast<std::uintptr_t>(static_cast<uint16_t>(offset)) << OFFSET_SHIFT,
+                       std::memory_order_relaxed);
+        }
+        return offset;
     }
 
 private:
-    static constexpr int SLOTS = 32;
-    // A type's record is aligned to a word, so its address leaves the lowest bit free for the answer.
-    static constexpr std::uintptr_t YES = 1;
-    static_assert(alignof(std::type_info) > 1);
+    static constexpr int SLOT_BITS = 6;
+    // A type's record lies in the lower half of the address space, below this bit, and a part lies within a few
+    // kilobytes of its object, so both share one word. Anything else is asked every time.
+    static constexpr int OFFSET_SHIFT = 48;
+    static constexpr std::uintptr_t KEY_BITS = (std::uintptr_t{1} << OFFSET_SHIFT) - 1;
+    static_assert(sizeof(std::uintptr_t) == 8);
 
-    std::atomic<std::uintptr_t> slots[SLOTS]{};
+    // The records of related types lie side by side, so the slot is taken from the high bits of a product that
+    // spreads neighbours apart.
+    static size_t SlotOf(std::uintptr_t key) {
+        return static_cast<size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - SLOT_BITS));
+    }
+    static bool IsStorable(std::uintptr_t key, std::ptrdiff_t offset) {
+        return key != 0 && (key & ~KEY_BITS) == 0 && offset >= std::numeric_limits<int16_t>::min() &&
+               offset <= std::numeric_limits<int16_t>::max();
+    }
+
+    std::atomic<std::uintptr_t> slots[std::size_t{1} << SLOT_BITS]{};
 };
 
 }  // namespace engine::detail

@@ -26,6 +26,18 @@ private:
 
 REFLECT(Bell, Behaviour, IPokeable) {}
 
+// Pokes its own object once more from inside its first poke.
+class Echo : public Behaviour, public IPokeable {
+public:
+    void Poke() override {
+        if (++pokes == 1) GetSceneObject()->Notify<IPokeable>([](IPokeable& target) { target.Poke(); });
+    }
+
+    int pokes = 0;
+};
+
+REFLECT(Echo, Behaviour, IPokeable) {}
+
 testing::AssertionResult IsNear(Vector3 actual, Vector3 expected) {
     if (Vector3::Distance(actual, expected) < 1e-4f) return testing::AssertionSuccess();
     return testing::AssertionFailure() << actual.ToString() << " is not " << expected.ToString();
@@ -118,6 +130,14 @@ TEST_F(HierarchyTest, NotifyReachesEnabledImplementersUnlessAskedForAll) {
 
     root->SetActive(false);
     EXPECT_FALSE(root->Handles<IPokeable>());
+}
+
+TEST_F(HierarchyTest, NotifyFromInsideANotificationReachesEveryoneAndTheOuterOneGoesOn) {
+    const Ref<SceneObject> root = Spawn("{Bell: , Echo: , Probe: }");
+    root->AddComponent<Bell>();
+    EXPECT_TRUE(root->Notify<IPokeable>([](IPokeable& target) { target.Poke(); }));
+    EXPECT_EQ(root->GetComponent<Echo>()->pokes, 2);
+    EXPECT_EQ(root->GetComponents<Bell>().Map([](const auto& bell) { return bell->pokes; }), (List<int>{2, 2}));
 }
 
 }  // namespace

@@ -18,28 +18,37 @@ std::array<const std::type_info*, sizeof...(N)> KindsOf(std::integer_sequence<in
     return {&typeid(Kind<N>)...};
 }
 
-TEST(TypeAnswers, AnswersEveryTypeRightAndAsksOnceWhileItKeepsItsSlot) {
-    const auto kinds = KindsOf(std::make_integer_sequence<int, 100>());
+// Parts before and after their objects, and types without one.
+std::ptrdiff_t ExpectedOffset(int index) { return index % 3 == 0 ? TypeAnswers::NO_PART : (index - 50) * 8; }
+
+TEST(TypeAnswers, GivesEveryTypeItsPartAndAsksOnceWhileItKeepsItsSlot) {
+    const auto kinds = KindsOf(std::make_integer_sequence<int, 300>());
     TypeAnswers answers;
-    int asked = 0;
     for (int round = 0; round < 3; ++round) {
         for (int index = 0; index < static_cast<int>(kinds.size()); ++index) {
-            const bool expected = index % 3 == 0;
-            const bool answer = answers.Answer(*kinds[index], [&] {
-                ++asked;
-                return expected;
-            });
-            EXPECT_EQ(answer, expected) << "kind " << index << " in round " << round;
+            const std::ptrdiff_t offset = answers.PartOffset(*kinds[index], [&] { return ExpectedOffset(index); });
+            EXPECT_EQ(offset, ExpectedOffset(index)) << "kind " << index << " in round " << round;
         }
     }
 
-    asked = 0;
+    int asked = 0;
     const auto askAndCount = [&asked] {
         ++asked;
-        return false;
+        return std::ptrdiff_t{16};
     };
-    for (int again = 0; again < 5; ++again) answers.Answer(*kinds[7], askAndCount);
+    for (int again = 0; again < 5; ++again) EXPECT_EQ(answers.PartOffset(*kinds[7], askAndCount), 16);
     EXPECT_EQ(asked, 1);
+}
+
+TEST(TypeAnswers, AsksEveryTimeForAPartTooFarToKeep) {
+    TypeAnswers answers;
+    int asked = 0;
+    const auto farAway = [&asked] {
+        ++asked;
+        return std::ptrdiff_t{1} << 20;
+    };
+    for (int again = 0; again < 3; ++again) EXPECT_EQ(answers.PartOffset(typeid(Kind<0>), farAway), 1 << 20);
+    EXPECT_EQ(asked, 3);
 }
 
 }  // namespace
