@@ -1,5 +1,8 @@
 #include "game/items/MultiInventory.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/WGODef.h"
 #include "game/gameflow/MainGame.h"
@@ -70,11 +73,24 @@ void MultiInventory::Add(const Ref<Inventory>& inventory) {
     Sort();
 }
 
+// Fuel containers go last, the smaller first, and the rest keep their order. A zone's stores are sorted again each time
+// one is added, so each store's place is worked out once, and a list in order, as most are, is left alone.
 void MultiInventory::Sort() {
-    inventoryList.SortBy([](const Ref<Inventory>& inventory) {
+    std::vector<std::pair<bool, int>> places;
+    places.reserve(inventoryList.Count());
+    for (const Ref<Inventory>& inventory : inventoryList.Items()) {
         const bool isFuel = inventory->Data()->HasProperty<FuelContainerSerializedItemProperty>();
-        return std::pair(isFuel, isFuel ? inventory->Data()->InventorySize() : 0);
-    });
+        places.emplace_back(isFuel, isFuel ? inventory->Data()->InventorySize() : 0);
+    }
+    if (std::ranges::is_sorted(places)) return;
+
+    std::vector<int> order(places.size());
+    std::iota(order.begin(), order.end(), 0);
+    // The index breaks ties, so that stores of one place keep their order.
+    std::ranges::sort(order, {}, [&places](int index) { return std::pair(places[index], index); });
+    List<Ref<Inventory>> sorted;
+    for (const int index : order) sorted.Add(inventoryList[index]);
+    inventoryList = std::move(sorted);
 }
 
 bool MultiInventory::IsEmpty() const {

@@ -135,6 +135,20 @@ TEST_F(ItemsTest, NeedsAreTakenFromSeveralInventoriesInOrder) {
     EXPECT_EQ(Describe(stores[0]) + "| " + Describe(stores[1]), "| nail=1 ");
 }
 
+TEST_F(ItemsTest, FuelStoresComeLastSmallestFirstAndTheOthersKeepTheirOrder) {
+    const Ref<Inventory> bigFuel = Inventory::Create(9, true);
+    const Ref<Inventory> smallFuel = Inventory::Create(2, true);
+    const Ref<Inventory> first = Inventory::Create(5);
+    const Ref<Inventory> second = Inventory::Create(1);
+    const Ref<Inventory> third = Inventory::Create(7);
+    const auto multi = New<MultiInventory>(List<Ref<Inventory>>{bigFuel, first, smallFuel, second});
+    EXPECT_EQ(multi->inventoryList, (List<Ref<Inventory>>{first, second, smallFuel, bigFuel}));
+    multi->Add(third);
+    EXPECT_EQ(multi->inventoryList, (List<Ref<Inventory>>{first, second, third, smallFuel, bigFuel}));
+    multi->Add(New<MultiInventory>(List<Ref<Inventory>>{second, first}));
+    EXPECT_EQ(multi->inventoryList, (List<Ref<Inventory>>{first, second, third, second, first, smallFuel, bigFuel}));
+}
+
 TEST_F(ItemsTest, UnstackablePiecesAreEachPlacedUnderTheirOwnId) {
     const Ref<Inventory> chest = Inventory::Create(3);
     const auto multi = New<MultiInventory>(chest);
