@@ -4,6 +4,7 @@
 #include <AL/alext.h>
 #include <AL/efx.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -17,6 +18,9 @@ namespace {
 // Together about two seconds, which carries the music through a long frame.
 constexpr int BUFFER_COUNT = 12;
 constexpr int FRAMES_PER_BUFFER = 8192;
+// A new take queues this much at once, about three quarters of a second, and the rest of the two seconds over the next
+// frames, so that the start of a streamed track does not decode all of it in one frame.
+constexpr int BUFFERS_TO_START = 4;
 
 // The stereo speakers stand this far to each side, in radians.
 constexpr float SPEAKER_ANGLE = std::numbers::pi_v<float> / 6;
@@ -81,16 +85,20 @@ void Voice::Apply(const AudioSource::Heard& heard) {
     alSourcei(id, AL_DIRECT_FILTER, static_cast<ALint>(lowPass));
 }
 
-void Voice::ReclaimBuffers() {
-    for (ALint played = Query(AL_BUFFERS_PROCESSED); played > 0; --played) {
-        alSourceUnqueueBuffers(id, 1, &idleBuffers.emplace_back());
-    }
+int Voice::ReclaimBuffers() {
+    const ALint played = Query(AL_BUFFERS_PROCESSED);
+    for (ALint left = played; left > 0; --left) alSourceUnqueueBuffers(id, 1, &idleBuffers.emplace_back());
+    return played;
 }
 
+// What played since the last frame is replaced, however long that frame was, and one buffer more is queued until all
+// are.
 void Voice::Feed() {
-    ReclaimBuffers();
+    const int played = ReclaimBuffers();
+    const int queued = BUFFER_COUNT - static_cast<int>(idleBuffers.size());
+    const int wanted = std::max(BUFFERS_TO_START - queued, played + 1);
     const ALenum format = clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
-    while (!idleBuffers.empty()) {
+    for (int fed = 0; fed < wanted && !idleBuffers.empty(); ++fed) {
         std::vector<int16_t> piece = NextPiece();
         if (piece.empty() && source->Loops()) {
             Seek(0);

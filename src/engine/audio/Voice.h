@@ -33,7 +33,8 @@ public:
 
 private:
     void Apply(const AudioSource::Heard& heard);
-    void ReclaimBuffers();
+    // Gives back the buffers played since the last call, and says how many.
+    int ReclaimBuffers();
     void Feed();
     std::vector<int16_t> NextPiece();
     void Seek(int64_t frame);

@@ -171,6 +171,28 @@ TEST_F(Sound, ALongFileIsStreamedFromWhereItWasSet) {
     EXPECT_FALSE(Assets::Load<AudioClip>("broken"));
 }
 
+// A streamed track queues only a part of what it keeps ahead when it starts, and the rest over the next frames.
+TEST_F(Sound, AStreamedTrackSoundsThroughLongFramesFromItsStart) {
+    WriteContent("song.wav", WavFile(ToneSamples(7)));
+    Audio::Open(AudioOutput::Loopback);
+    Play(Assets::Load<AudioClip>("song"));
+    Pass(FRAME);
+    for (int longFrame = 0; longFrame < 3; ++longFrame) {
+        Time::BeginFrame(1);
+        Audio::Update(1);
+        const std::vector<float> mix = Audio::TakeLoopbackMix();
+        ASSERT_FALSE(mix.empty());
+        float quietest = 1;
+        constexpr size_t WINDOW = 2 * 2205;  // a tenth of a second of both channels at the tone's rate
+        for (size_t start = 0; start + WINDOW <= mix.size(); start += WINDOW) {
+            float loudest = 0;
+            for (size_t i = start; i < start + WINDOW; ++i) loudest = std::max(loudest, mix[i]);
+            quietest = std::min(quietest, loudest);
+        }
+        EXPECT_GT(quietest, 0.05f) << "long frame " << longFrame;
+    }
+}
+
 // Short clips are decoded on worker threads after they load; one played at once must sound all the same, and one
 // whose header promises more than its data holds must end where the data does.
 TEST_F(Sound, AShortFileSoundsWholeWhenPlayedAsSoonAsItLoads) {
