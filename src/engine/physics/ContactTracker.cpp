@@ -67,6 +67,11 @@ void ContactTracker::Deliver() {
     ongoingOrder = std::move(ongoing);
 }
 
+bool ContactTracker::HasOverlap(const Collider& a, const Collider& b) const {
+    const Key key{std::min(a.InstanceId(), b.InstanceId()), std::max(a.InstanceId(), b.InstanceId()), true};
+    return current.contains(key) || previous.contains(key);
+}
+
 ContactTracker::Touch& ContactTracker::TouchOf(Collider& a, Collider& b, bool isTrigger) {
     if (a.InstanceId() > b.InstanceId()) return TouchOf(b, a, isTrigger);
     const Key key{a.InstanceId(), b.InstanceId(), isTrigger};

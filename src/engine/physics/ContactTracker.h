@@ -11,6 +11,8 @@ namespace engine::physics {
 class ContactTracker {
 public:
     void AddOverlap(Collider& a, Collider& b) { TouchOf(a, b, true); }
+    // Whether the two were found to overlap in the step before, or already in this one.
+    bool HasOverlap(const Collider& a, const Collider& b) const;
     // The contact's normal points at `a`.
     void AddContact(Collider& a, Collider& b, ContactPoint contact);
     void Deliver();

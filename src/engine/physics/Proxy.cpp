@@ -7,6 +7,8 @@ namespace engine::physics {
 
 bool Proxy::Refresh() {
     const Ref<Transform> transform = collider.GetTransform();
+    const std::shared_ptr<Shape> formerShape = shape;
+    const btTransform formerPose = pose;
     if (needsShape || transform->WorldScale() != scale) {
         scale = transform->WorldScale();
         shape = collider.MakeShape(scale);
@@ -15,6 +17,7 @@ bool Proxy::Refresh() {
     }
     pose = Pose(transform->TransformPoint(collider.center), transform->Rotation());
     layer = collider.Layer();
+    if (shape != formerShape || !(pose == formerPose)) placing = ++lastPlacing;
 
     const bool isUsable = shape && IsFinite(pose);
     if (isUsable) {

@@ -16,6 +16,9 @@ public:
 
     // Brings shape, pose and bounds up to date. False, with one warning, for a collider that cannot be used.
     bool Refresh();
+    // Counts the changes of shape or pose of all proxies: each change takes the next number, which the proxy keeps.
+    static uint64_t LastPlacing() { return lastPlacing; }
+    uint64_t Placing() const { return placing; }
     PlacedShape Placed() const { return {shape->Get(), pose}; }
     // As it would be with its object at another pose.
     PlacedShape PlacedAt(Vector3 position, Quaternion rotation) const;
@@ -49,7 +52,10 @@ public:
 private:
     bool IsShrunkToNothing() const;
 
+    static inline uint64_t lastPlacing = 0;
+
     Vector3 scale;
+    uint64_t placing = 0;  // the number of its last change of shape or pose
     bool wasRefused = false;
 };
 

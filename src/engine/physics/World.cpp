@@ -276,9 +276,19 @@ const std::vector<Proxy*>& World::FindNearby(Proxy& proxy) {
     return proxy.nearby;
 }
 
+// Most overlaps go on from step to step between colliders at rest, and testing the shapes is the dearest part of the
+// pass: two that overlapped in the pass before, where neither has changed shape or pose since that pass began, still
+// do.
+bool World::Overlaps(const Proxy& a, const Proxy& b) const {
+    const bool isUnchanged = a.Placing() <= placingAtLastPass && b.Placing() <= placingAtLastPass;
+    if (isUnchanged && contacts.HasOverlap(a.collider, b.collider)) return true;
+    return Overlap(a.Placed(), b.Placed());
+}
+
 void World::CollectOverlaps() {
     Sync();
     ++overlapPass;
+    placingAtLastPass = std::exchange(placingAtThisPass, Proxy::LastPlacing());
     MarkLeavesNearChanges();
     for (int index = 0; index < carried.Count(); ++index) {
         if (index + PROXIES_READ_AHEAD < carried.Count()) PrefetchNearbyState(*carried.At(index + PROXIES_READ_AHEAD));
@@ -288,7 +298,7 @@ void World::CollectOverlaps() {
                 other->body && other->collider.InstanceId() < proxy->collider.InstanceId();
             const bool involvesTrigger = proxy->collider.IsTrigger() || other->collider.IsTrigger();
             if (isTestedFromOtherSide || !involvesTrigger || other->body == proxy->body) continue;
-            if (proxy->InteractsWith(*other) && Overlap(proxy->Placed(), other->Placed())) {
+            if (proxy->InteractsWith(*other) && Overlaps(*proxy, *other)) {
                 contacts.AddOverlap(proxy->collider, other->collider);
             }
         }

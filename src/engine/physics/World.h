@@ -40,6 +40,7 @@ private:
     const std::vector<Proxy*>& FindNearby(Proxy& proxy);
     void MarkLeavesNearChanges();
     bool IsNearbyUnchanged(const Proxy& proxy) const;
+    bool Overlaps(const Proxy& a, const Proxy& b) const;
     void NoteChangedLeaf(const btDbvtVolume& volume);
 
     static btDefaultCollisionConstructionInfo PoolSizes();
@@ -60,6 +61,9 @@ private:
     bool areTooManyLeavesChanged = false;
     size_t markedChangedLeaves = 0;  // the first of `changedLeaves`, whose leaves carry the pass in `nearChangePass`
     uint64_t overlapPass = 0;
+    // The last change of shape or pose that the pass before and this one saw as they began.
+    uint64_t placingAtLastPass = 0;
+    uint64_t placingAtThisPass = 0;
     OrderedSet<Weak<Rigidbody>> dynamicBodies;
     ContactTracker contacts;
 };

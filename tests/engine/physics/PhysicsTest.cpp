@@ -191,6 +191,33 @@ children:
     EXPECT_EQ(witness->exitContacts, 0);
 }
 
+// An overlap that lasts is not tested again while neither side changes; turning one side or moving it away ends the
+// overlap, even when its bounds were asked for between the steps.
+TEST_F(PhysicsTest, AnOverlapEndsWhenOneSideTurnsOrMovesAway) {
+    const Ref<SceneObject> world = Spawn(R"(
+children:
+  Bar: {Rigidbody: {isKinematic: true}, BoxCollider: {isTrigger: true, size: [4, 0.2, 0.2]}}
+  Ball: {position: [1.5, 0, 0], Rigidbody: {isKinematic: true}, SphereCollider: {isTrigger: true, radius: 0.2}}
+)");
+    const Ref<Witness> ball = At(world, "Ball")->AddComponent<Witness>();
+    const Ref<Transform> bar = At(world, "Bar")->GetTransform();
+    Step(3);
+    EXPECT_EQ(ball->trail, "+Bar");
+    EXPECT_EQ(ball->triggerStays, 2);
+
+    bar->SetRotation(Quaternion::Euler(0, 90, 0));
+    Step(2);
+    EXPECT_EQ(ball->trail, "+Bar-Bar");
+    bar->SetRotation(Quaternion::Euler(0, 0, 0));
+    Step(2);
+    EXPECT_EQ(ball->trail, "+Bar-Bar+Bar");
+
+    bar->SetPosition({0, 0, 3});
+    At<Collider>(world, "Bar")->GetShapeBounds();
+    Step(2);
+    EXPECT_EQ(ball->trail, "+Bar-Bar+Bar-Bar");
+}
+
 // A body at rest keeps what it found near it until something in its reach changes, however few or many things do.
 TEST_F(PhysicsTest, ABodyAtRestSeesTriggersComeAndGo) {
     const Ref<SceneObject> world = Spawn(R"(
