@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 
 #include "engine/core/List.h"
@@ -97,20 +96,6 @@ private:
     template <class T>
     static bool Matches(const Object& component) {
         return CachedCast<T>(component) != nullptr;
-    }
-
-    // The component as a T, or null: a dynamic cast that finds the place of the T in each type once.
-    template <class T>
-    static T* CachedCast(const Object& component) {
-        static detail::TypeAnswers places;
-        const std::ptrdiff_t offset = places.PartOffset(typeid(component), [&component] {
-            const auto* part = dynamic_cast<const T*>(&component);
-            if (!part) return detail::TypeAnswers::NO_PART;
-            return reinterpret_cast<const std::byte*>(part) - reinterpret_cast<const std::byte*>(&component);
-        });
-        if (offset == detail::TypeAnswers::NO_PART) return nullptr;
-        auto* object = reinterpret_cast<std::byte*>(const_cast<Object*>(&component));
-        return reinterpret_cast<T*>(object + offset);
     }
 
     template <class T>

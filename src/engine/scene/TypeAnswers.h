@@ -6,6 +6,8 @@
 #include <limits>
 #include <typeinfo>
 
+#include "engine/core/Object.h"
+
 namespace engine::detail {
 
 // Remembers, for each dynamic type, where an object of that type keeps its part of one other type, such as an
@@ -55,3 +57,22 @@ private:
 };
 
 }  // namespace engine::detail
+
+namespace engine {
+
+// The object as a T, or null: what a dynamic cast gives, with the place of the T in each dynamic type found once. For
+// the casts of loops that run every frame, above all those to an interface.
+template <class T>
+T* CachedCast(const Object& object) {
+    static detail::TypeAnswers places;
+    const std::ptrdiff_t offset = places.PartOffset(typeid(object), [&object] {
+        const auto* part = dynamic_cast<const T*>(&object);
+        if (!part) return detail::TypeAnswers::NO_PART;
+        return reinterpret_cast<const std::byte*>(part) - reinterpret_cast<const std::byte*>(&object);
+    });
+    if (offset == detail::TypeAnswers::NO_PART) return nullptr;
+    auto* start = reinterpret_cast<std::byte*>(const_cast<Object*>(&object));
+    return reinterpret_cast<T*>(start + offset);
+}
+
+}  // namespace engine

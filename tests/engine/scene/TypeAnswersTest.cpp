@@ -4,6 +4,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/core/List.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/TypeAnswers.h"
 
 namespace engine::detail {
@@ -49,6 +51,36 @@ TEST(TypeAnswers, AsksEveryTimeForAPartTooFarToKeep) {
     };
     for (int again = 0; again < 3; ++again) EXPECT_EQ(answers.PartOffset(typeid(Kind<0>), farAway), 1 << 20);
     EXPECT_EQ(asked, 3);
+}
+
+struct ISpeaks {
+    virtual ~ISpeaks() = default;
+    virtual int Volume() const = 0;
+};
+
+struct Plain : Object {
+    int weight = 1;
+};
+
+struct Talker : Object, ISpeaks {
+    int Volume() const override { return 2; }
+    double spacer = 0;
+};
+
+// Its interface lies further from its object than a talker's.
+struct Shouter : Plain, ISpeaks {
+    int Volume() const override { return 9; }
+};
+
+TEST(CachedCast, FindsThePartADynamicCastFinds) {
+    const List<Ref<Object>> objects{New<Plain>(), New<Talker>(), New<Shouter>(), New<Talker>(), New<Shouter>()};
+    for (int round = 0; round < 2; ++round) {
+        for (const Ref<Object>& object : objects) {
+            EXPECT_EQ(CachedCast<ISpeaks>(*object), dynamic_cast<ISpeaks*>(object.AsObject()));
+            EXPECT_EQ(CachedCast<Plain>(*object), dynamic_cast<Plain*>(object.AsObject()));
+        }
+    }
+    EXPECT_EQ(CachedCast<ISpeaks>(*objects[2])->Volume(), 9);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/scene/TypeAnswers.h"
 #include "game/building/BuildMoveHelper.h"
 #include "game/conveyors/ConveyorPickupOrder.h"
 #include "game/crafting/CraftComponent.h"
@@ -181,8 +182,9 @@ Ref<OrderBase> WorldZoneData::GetOrderForConveyorTransporter() const {
         MainGame::GetWorldData()->GetWorldZoneDataById(MireConsts::CONVEYOR_STORAGE_WORLD_ZONE_ID);
     if (!store || !store->MultiInventoryWgoDatas().Any(HasFreeSlot)) return {};
 
+    // Asked by each porter of the belts several times a second, over all the zone's orders.
     return FindMostUrgentOrder([](const Ref<OrderBase>& order) {
-        const Ref<ConveyorPickupOrder> pickup = As<ConveyorPickupOrder>(order);
+        const ConveyorPickupOrder* pickup = CachedCast<ConveyorPickupOrder>(*order);
         return pickup && !pickup->IsStale();
     });
 }

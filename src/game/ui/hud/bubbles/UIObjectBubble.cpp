@@ -1,6 +1,7 @@
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
 
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/TypeAnswers.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/GeometryExtensions.h"
 #include "game/rendering/camera/CameraSystem.h"
@@ -11,8 +12,9 @@
 namespace hollowmere {
 namespace {
 
+// Asked of every widget of every bubble in each frame.
 bool IsPostponingHide(const Ref<MireWidgetBase>& widget) {
-    const Ref<IDelayedUIHide> delayed = As<IDelayedUIHide>(widget);
+    const IDelayedUIHide* delayed = CachedCast<IDelayedUIHide>(*widget);
     return delayed && delayed->ShouldDelayHide();
 }
 
