@@ -36,18 +36,16 @@ public:
     }
 
 private:
-    static constexpr int SLOT_BITS = 6;
+    static constexpr int SLOT_BITS = 7;
     // A type's record lies in the lower half of the address space, below this bit, and a part lies within a few
     // kilobytes of its object, so both share one word. Anything else is asked every time.
     static constexpr int OFFSET_SHIFT = 48;
     static constexpr std::uintptr_t KEY_BITS = (std::uintptr_t{1} << OFFSET_SHIFT) - 1;
     static_assert(sizeof(std::uintptr_t) == 8);
 
-    // The records of related types lie side by side, so the slot is taken from the high bits of a product that
-    // spreads neighbours apart.
-    static size_t SlotOf(std::uintptr_t key) {
-        return static_cast<size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - SLOT_BITS));
-    }
+    // The records of the types that one module defines lie side by side, and the components of an object mostly come
+    // from a few modules, so neighbouring records take neighbouring slots. A record takes at least 16 bytes.
+    static size_t SlotOf(std::uintptr_t key) { return static_cast<size_t>(key >> 4) % (size_t{1} << SLOT_BITS); }
     static bool IsStorable(std::uintptr_t key, std::ptrdiff_t offset) {
         return key != 0 && (key & ~KEY_BITS) == 0 && offset >= std::numeric_limits<int16_t>::min() &&
                offset <= std::numeric_limits<int16_t>::max();
