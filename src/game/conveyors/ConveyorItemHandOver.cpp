@@ -96,19 +96,8 @@ bool ConveyorComponent::TryMoveLoneUnit(ConveyorComponent& receiver) {
     Ref<Inventory> keptFrom;
     Ref<Inventory> keptTo;
     if (!TryGetMoveEnd(from, source, keptFrom) || !receiver.TryGetMoveEnd(to, destination, keptTo)) return false;
-    List<Ref<Item>>& entries = source->GetInventory();
-    if (entries.IsEmpty() || !destination->GetInventory().IsEmpty() || destination->InventorySize() < 1) return false;
-
-    const Ref<Item> unit = entries.First();
-    if (unit->Count() != 1) return false;
-    // The unit's definition is looked up once; only one that makes bags needs the full answer.
-    const Ref<ItemDef> unitDefinition = unit->Definition();
-    if (unitDefinition && unitDefinition->isBag && unit->IsBag()) return false;
-    if (!destination->Accepts(unitDefinition)) return false;
-    entries.RemoveAt(0);
-    source->CalculateInventoryFillSize();
-    destination->InsertItemToInventory(unit);
-    AnnounceHandOver(*from, *to, unit);
+    if (!destination->TryTakeLonePiece(*source)) return false;
+    AnnounceHandOver(*from, *to, destination->GetInventory().First());
     return true;
 }
 

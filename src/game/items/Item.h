@@ -140,6 +140,11 @@ public:
     bool AddItemsToInventory(const List<Ref<Item>>& itemsToAdd);
     // As a new entry in sort order, whatever the room.
     void InsertItemToInventory(const Ref<Item>& item);
+    // Takes the first entry of `source` when it is a single piece and no bag, into this container while it holds
+    // nothing, has a slot and accepts it: what taking the piece there and adding it here would leave, with the same
+    // entry moved over whole and both fill sizes kept without a search or a recount where that is plain. False, and
+    // nothing changed, otherwise.
+    bool TryTakeLonePiece(Item& source);
     // For a source that goes on being added: an unstackable piece has just taken its unique id along.
     void RenewUniqueIdOfRest();
     static void KeepUnaddedCountOnSource(const Ref<Item>& sourceItem, int originalCount,

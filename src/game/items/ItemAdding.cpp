@@ -17,6 +17,11 @@ using Items = List<Ref<Item>>;
 
 bool GrowsByItself(const Item& container) { return container.HasProperty<AutoExpandSerializedItemProperty>(); }
 
+// A take-only container that grows has exactly the slots it fills.
+bool SizeFollowsFill(const Item& container) {
+    return GrowsByItself(container) && container.HasProperty<TakeOnlySerializedItemProperty>();
+}
+
 int FreeSlots(Item& container) {
     const int filled = container.InventoryFillSize();
     return (GrowsByItself(container) ? Item::AUTO_EXPAND_SIZE_LIMIT : container.InventorySize()) - filled;
@@ -248,7 +253,7 @@ public:
         : container(container),
           addedItems(addedItems),
           growsByItself(GrowsByItself(container)),
-          sizeFollowsFill(growsByItself && container.HasProperty<TakeOnlySerializedItemProperty>()),
+          sizeFollowsFill(SizeFollowsFill(container)),
           filled(container.InventoryFillSize()) {}
 
     int Filled() const { return filled; }
@@ -295,7 +300,7 @@ private:
     Item& container;
     Items& addedItems;
     const bool growsByItself;
-    const bool sizeFollowsFill;  // a take-only container that grows has exactly the slots it fills
+    const bool sizeFollowsFill;
     int filled;
 };
 
@@ -460,6 +465,29 @@ bool Item::AddItemsToInventory(const Items& itemsToAdd) {
 void Item::InsertItemToInventory(const Ref<Item>& item) {
     inventory.Insert(InsertionIndex(inventory, *item), item);
     CalculateInventoryFillSize();
+}
+
+// The general add would open an entry for the piece in an empty container, and a removal recount what is left; both
+// answers are plain while each side holds at most that one entry, so only a longer rest is counted again.
+bool Item::TryTakeLonePiece(Item& source) {
+    if (!inventory.IsEmpty() || inventorySize < 1 || source.inventory.IsEmpty()) return false;
+    const Ref<Item> piece = source.inventory.First();
+    if (piece->count != 1) return false;
+    const Ref<ItemDef> pieceDefinition = piece->Definition();
+    if (pieceDefinition && pieceDefinition->isBag && piece->IsBag()) return false;
+    if (!Accepts(pieceDefinition)) return false;
+
+    source.inventory.RemoveAt(0);
+    if (source.inventory.IsEmpty()) {
+        source.inventoryFillSize = 0;
+        if (SizeFollowsFill(source)) source.inventorySize = 0;
+    } else {
+        source.CalculateInventoryFillSize();
+    }
+    inventory.Add(piece);
+    inventoryFillSize = piece->IsEmpty() ? 0 : 1;
+    if (SizeFollowsFill(*this)) inventorySize = inventoryFillSize;
+    return true;
 }
 
 void Item::RenewUniqueIdOfRest() {

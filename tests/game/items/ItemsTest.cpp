@@ -199,6 +199,75 @@ TEST_F(ItemsTest, OneItemFitsExactlyWhereTheGeneralCheckSaysSo) {
     }
 }
 
+// A lone piece moved into an empty container ends where taking it by id and adding it would leave it, and where the
+// general path would refuse or need more than that one piece, the move is not made and changes nothing.
+TEST_F(ItemsTest, ALonePieceMovesAsATakeAndAnAddWouldMoveIt) {
+    using Container = std::function<Ref<Item>()>;
+    const auto holding = [](const char* items) { return [items] { return Holding(5, items)->Data(); }; };
+    const auto plain = [](int slots) { return [slots] { return Inventory::Create(slots)->Data(); }; };
+    const auto only = [](const char* itemId) { return [itemId] { return OnlyFor(itemId, 1)->Data(); }; };
+    // A take-only store that grows keeps exactly the slots it fills, whatever it was given.
+    const auto takeOnly = [](const char* items) {
+        return [items] {
+            const Ref<Item> container = New<Inventory>("inventory", 0, true)->Data();
+            container->AddProperty(New<TakeOnlySerializedItemProperty>());
+            EXPECT_TRUE(container->AddItemsToInventory(FromYaml<Items>(items)));
+            container->SetInventorySize(3);
+            return container;
+        };
+    };
+    const auto growing = [] {
+        const Ref<Item> container = New<Inventory>("inventory", 0, true)->Data();
+        container->SetInventorySize(3);
+        return container;
+    };
+    const auto emptyPouch = [] { return New<Item>("pouch"); };
+    const struct {
+        const char* name;
+        Container source;
+        Container destination;
+        bool moves;
+    } cases[] = {
+        {"plain", holding("[nail]"), plain(1), true},
+        {"unstackable", holding("[knife]"), plain(3), true},
+        {"rest recounted", holding("[nail, stone=2, knife]"), plain(1), true},
+        {"filter lets in", holding("[nail]"), only("nail"), true},
+        {"filter refuses", holding("[stone]"), only("nail"), false},
+        {"bag takes", holding("[nail]"), emptyPouch, true},
+        {"bag refuses", holding("[stone]"), emptyPouch, false},
+        {"a bag itself", holding("[pouch]"), plain(2), false},
+        {"a stack", holding("[nail=2]"), plain(1), false},
+        {"no slot", holding("[nail]"), plain(0), false},
+        {"not empty", holding("[nail]"), holding("[stone]"), false},
+        {"nothing", holding("[]"), plain(1), false},
+        {"into growing", holding("[nail]"), growing, true},
+        {"into take-only", holding("[nail]"), takeOnly("[]"), true},
+        {"out of take-only", takeOnly("[nail]"), plain(1), true},
+        {"out of take-only, rest", takeOnly("[nail, stone]"), plain(1), true},
+    };
+    for (const auto& [name, source, destination, moves] : cases) {
+        const Ref<Item> leanSource = source();
+        const Ref<Item> leanDestination = destination();
+        const Ref<Item> generalSource = source();
+        const Ref<Item> generalDestination = destination();
+        const Ref<Item> piece = leanSource->GetInventory().FirstOrDefault();
+
+        ASSERT_EQ(leanDestination->TryTakeLonePiece(*leanSource), moves) << name;
+        if (moves) {
+            const std::string firstId = generalSource->GetInventory().First()->id;
+            ASSERT_TRUE(
+                generalDestination->AddItemsToInventory(generalSource->RemoveItemFromInventoryById(firstId, 1)));
+            EXPECT_EQ(leanDestination->GetInventory().First(), piece) << name;
+        }
+        for (const auto& [lean, general] :
+             {std::pair{leanSource, generalSource}, {leanDestination, generalDestination}}) {
+            EXPECT_EQ(Describe(lean->GetInventory()), Describe(general->GetInventory())) << name;
+            EXPECT_EQ(lean->InventoryFillSize(), general->InventoryFillSize()) << name;
+            EXPECT_EQ(lean->InventorySize(), general->InventorySize()) << name;
+        }
+    }
+}
+
 TEST_F(ItemsTest, RandomAddsTakesAndMovesNeitherLoseNorDoubleAnything) {
     Random::SetSeed(7);
     const List<std::string> ids{"nail", "stone", "knife"};
