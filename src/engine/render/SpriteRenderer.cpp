@@ -108,6 +108,36 @@ REFLECT(SpriteRenderer, Renderer) {
 Ref<Material> SpriteRenderer::DefaultMaterial() const { return Material::LitSprite(); }
 
 Bounds SpriteRenderer::GetBounds() const {
+    if (KeptBoundsHold()) return kept.bounds;
+    const Bounds bounds = MeasureBounds();
+    // The transform tells of its changes only while the renderer is enabled.
+    if (IsActiveAndEnabled()) {
+        kept = {bounds, sprite ? sprite : Ref<Sprite>(), RenderSettings::spritePitch, pose, flipX, flipY, true};
+    }
+    return bounds;
+}
+
+bool SpriteRenderer::KeptBoundsHold() const {
+    // A destroyed sprite counts as none, so its handle is tested rather than only compared.
+    const Sprite* current = sprite ? sprite.Get() : nullptr;
+    return kept.holds && current == kept.sprite.Get() && pose == kept.pose && flipX == kept.flipX &&
+           flipY == kept.flipY && RenderSettings::spritePitch == kept.pitch;
+}
+
+void SpriteRenderer::OnEnable() {
+    Renderer::OnEnable();
+    WatchTransform();
+    kept.holds = false;
+}
+
+void SpriteRenderer::OnDisable() {
+    Renderer::OnDisable();
+    kept = {};
+}
+
+void SpriteRenderer::OnTransformChanged() { kept.holds = false; }
+
+Bounds SpriteRenderer::MeasureBounds() const {
     const Matrix4& localToWorld = GetTransform()->LocalToWorld();
     const Vector3 origin = localToWorld.Position();
     if (!sprite) return {origin, Vector3::ZERO};

@@ -25,14 +25,35 @@ public:
     bool flipX = false;
     bool flipY = false;
 
+    // Kept from the last call while the sprite, its pose and the object's place stay as they were, so that the
+    // cameras' walk over thousands of still sprites reads only the renderers.
     Bounds GetBounds() const override;
     void Submit(DrawList& list) override;
 
 protected:
     Ref<Material> DefaultMaterial() const override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTransformChanged() override;
 
 private:
     REFLECTED(SpriteRenderer);
+
+    // What the bounds were measured from, besides the transform, whose changes are heard.
+    struct KeptBounds {
+        Bounds bounds;
+        Ref<Sprite> sprite;
+        float pitch = 0;
+        SpritePose pose = SpritePose::Upright;
+        bool flipX = false;
+        bool flipY = false;
+        bool holds = false;
+    };
+
+    Bounds MeasureBounds() const;
+    bool KeptBoundsHold() const;
+
+    mutable KeptBounds kept;
 };
 
 }  // namespace engine

@@ -10,13 +10,18 @@ namespace engine {
 namespace {
 
 // The renderers lie all over memory, and most of the walk over them went to waiting for each in turn. Asking for
-// them some renderers ahead lets those waits overlap.
+// them some renderers ahead lets those waits overlap. Besides the fields that every renderer has, the walk reads the
+// start of a kind's own fields, where a sprite keeps its bounds.
 void PrefetchAhead(std::span<Renderer* const> renderers, size_t index) {
     constexpr size_t AHEAD = 8;
+    constexpr size_t CACHE_LINE = 64;
     if (index + AHEAD >= renderers.size()) return;
     const Renderer* renderer = renderers[index + AHEAD];
+    const char* ownFields = reinterpret_cast<const char*>(renderer) + sizeof(Renderer);
     __builtin_prefetch(renderer);
     __builtin_prefetch(&renderer->forceRenderingOff);
+    __builtin_prefetch(ownFields);
+    __builtin_prefetch(ownFields + CACHE_LINE);
 }
 
 }  // namespace
