@@ -226,9 +226,32 @@ void WgoData::SetTownBuildingWgoComponent(Ref<TownBuildingWgoComponent> value) {
     townBuildingWgoComponent = std::move(value);
 }
 
-Ref<TownClusterRepairWgoComponent> WgoData::GetTownClusterRepairWgoComponent() const {
-    return townClusterRepairWgoComponent;
+// A part made after the record was prepared for the game is bound to it as the others were then.
+template <class Part>
+Ref<Part> WgoData::MadeOnFirstUse(Ref<Part>& part) const {
+    if (part) return part;
+    part = NewBare<Part>();
+    if constexpr (requires(WgoData& self) { part->Init(&self); }) {
+        if (isInitialized) part->Init(const_cast<WgoData*>(this));
+    }
+    return part;
 }
+
+Ref<MovementComponent> WgoData::GetMovementComponent() const { return MadeOnFirstUse(movementComponent); }
+
+Ref<CraftComponent> WgoData::GetCraftComponent() const { return MadeOnFirstUse(craftComponent); }
+
+Ref<SpawnWgoComponent> WgoData::SpawnWGOComponent() const { return MadeOnFirstUse(spawnWGOComponent); }
+
+Ref<TownBuildingWgoComponent> WgoData::GetTownBuildingWgoComponent() const {
+    return MadeOnFirstUse(townBuildingWgoComponent);
+}
+
+Ref<TownClusterRepairWgoComponent> WgoData::GetTownClusterRepairWgoComponent() const {
+    return MadeOnFirstUse(townClusterRepairWgoComponent);
+}
+
+Ref<Inventory> WgoData::OwnCraftInventory() const { return MadeOnFirstUse(craftInventory); }
 
 void WgoData::SetTownClusterRepairWgoComponent(Ref<TownClusterRepairWgoComponent> value) {
     townClusterRepairWgoComponent = std::move(value);

@@ -120,15 +120,25 @@ public:
 
     // Components
 
-    Ref<MovementComponent> GetMovementComponent() const { return movementComponent; }
-    Ref<CraftComponent> GetCraftComponent() const { return craftComponent; }
+    // Most objects of a yard never walk, craft, spawn or join a town, so these parts, and a record's own craft
+    // inventory where its definition gives it none, are made when first asked for. Until then the record holds none
+    // and is saved as if it held a new one. The `...IfMade` forms ask without making one.
+    Ref<MovementComponent> GetMovementComponent() const;
+    Ref<MovementComponent> MovementComponentIfMade() const { return movementComponent; }
+    Ref<CraftComponent> GetCraftComponent() const;
+    Ref<CraftComponent> CraftComponentIfMade() const { return craftComponent; }
     Ref<AutoCrafterOrderPlacer> GetAutoCrafterOrderPlacer() const { return autoCrafterOrderPlacer; }
-    Ref<SpawnWgoComponent> SpawnWGOComponent() const { return spawnWGOComponent; }
+    Ref<SpawnWgoComponent> SpawnWGOComponent() const;
+    Ref<SpawnWgoComponent> SpawnWgoComponentIfMade() const { return spawnWGOComponent; }
     Ref<HPComponent> HpComponent() const { return hpComponent; }
     void SetHpComponent(Ref<HPComponent> value) { hpComponent = std::move(value); }
-    Ref<TownBuildingWgoComponent> GetTownBuildingWgoComponent() const { return townBuildingWgoComponent; }
+    Ref<TownBuildingWgoComponent> GetTownBuildingWgoComponent() const;
+    Ref<TownBuildingWgoComponent> TownBuildingWgoComponentIfMade() const { return townBuildingWgoComponent; }
     void SetTownBuildingWgoComponent(Ref<TownBuildingWgoComponent> value);
     Ref<TownClusterRepairWgoComponent> GetTownClusterRepairWgoComponent() const;
+    Ref<TownClusterRepairWgoComponent> TownClusterRepairWgoComponentIfMade() const {
+        return townClusterRepairWgoComponent;
+    }
     void SetTownClusterRepairWgoComponent(Ref<TownClusterRepairWgoComponent> value);
     // On the character of a town building: that building.
     SGuid LinkedToTownBuildingUniqueId() const { return linkedToTownBuildingUniqueId; }
@@ -143,7 +153,8 @@ public:
     Ref<Inventory> GetInventory() const;
     Ref<Inventory> CraftInventory() const;
     Ref<Inventory> OwnInventory() const { return inventory; }
-    Ref<Inventory> OwnCraftInventory() const { return craftInventory; }
+    Ref<Inventory> OwnCraftInventory() const;
+    Ref<Inventory> OwnCraftInventoryIfMade() const { return craftInventory; }
 
     // Changes made through this reference raise no event.
     GameRes& GetGameRes() const { return *gameRes; }
@@ -357,7 +368,7 @@ protected:
     std::string worldId;
     std::string customTag;
     Ref<Inventory> inventory;
-    Ref<Inventory> craftInventory;
+    mutable Ref<Inventory> craftInventory;  // made on first use
     Ref<SharedValue<GameRes>> gameRes;
     Ref<SharedValue<GameResStr>> gameResStr;
     Ref<SharedList<Ref<InteractionEvent>>> events;
@@ -371,12 +382,13 @@ protected:
     List<SGuid> workbenchParents;
     List<SGuid> attachedWorkbenchExtensions;
     SGuid workerId;
-    Ref<MovementComponent> movementComponent;
-    Ref<CraftComponent> craftComponent;
+    // The parts but the hit points are made on first use.
+    mutable Ref<MovementComponent> movementComponent;
+    mutable Ref<CraftComponent> craftComponent;
     Ref<HPComponent> hpComponent;
-    Ref<SpawnWgoComponent> spawnWGOComponent;
-    Ref<TownBuildingWgoComponent> townBuildingWgoComponent;
-    Ref<TownClusterRepairWgoComponent> townClusterRepairWgoComponent;
+    mutable Ref<SpawnWgoComponent> spawnWGOComponent;
+    mutable Ref<TownBuildingWgoComponent> townBuildingWgoComponent;
+    mutable Ref<TownClusterRepairWgoComponent> townClusterRepairWgoComponent;
     SGuid linkedToTownBuildingUniqueId;
     SGuid linkedFromTownBuildingUniqueId;
     bool isInitialized = false;
@@ -385,6 +397,10 @@ private:
     REFLECTED(WgoData);
 
     void ShareStateOf(const WgoData& other);
+    // A save holds every part; those that hold no more than a new one are let go of again once it is read.
+    void ForgetUnchangedParts();
+    template <class Part>
+    Ref<Part> MadeOnFirstUse(Ref<Part>& part) const;
     void CopyPartsOf(const WgoData& other);
     void HandleDirectionChanged(Vector2 facing);
     void BindHitPoints();
