@@ -278,6 +278,10 @@ void ConveyorComponent::OnWatchedInventoryChanged() {
     if (walkGraph) walkGraph->Wake(walkSlot);
 }
 
+void ConveyorComponent::OnWatchedCraftQueueChanged() {
+    if (walkGraph) walkGraph->NoteCraftQueueChanged(walkSlot);
+}
+
 // The component of the parent at that place in table order, none for one that is gone; false past the end. The
 // walk graph answers while it holds this element's links as they stand, and the table itself otherwise. A component
 // lives at least until the frame ends, so the walk holds it by a plain pointer and leaves its count alone.

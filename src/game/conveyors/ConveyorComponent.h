@@ -3,6 +3,7 @@
 #include "engine/reflect/Reflected.h"
 #include "game/Prelude.h"
 #include "game/conveyors/ConveyorElementType.h"
+#include "game/crafting/CraftQueueWatcher.h"
 #include "game/foundation/SGuid.h"
 #include "game/items/InventoryWatcher.h"
 
@@ -67,7 +68,7 @@ private:
 // The part of a conveyor element that links it to its neighbours and passes items on. A link goes from the giver
 // (the parent) to the taker (the child); it is made by `Connect` on the parent, which tells the child through
 // `AddParentData`.
-class ConveyorComponent : public Object, public InventoryWatcher {
+class ConveyorComponent : public Object, public InventoryWatcher, public CraftQueueWatcher {
 public:
     // What a transfer step reads and writes on every element comes first, in as few cache lines as it fits: a step
     // resets and enters thousands of elements that lie apart in memory.
@@ -214,6 +215,8 @@ private:
     [[gnu::noinline]] bool TryGetMoveEndOfOwner(Inventory*& inventory, Item*& container, Ref<Inventory>& kept) const;
     // What the owner's inventory holds changed: this element and its takers may have something to do again.
     void OnWatchedInventoryChanged() override;
+    // The owner's craft queue changed: it may run a craft that keeps anything from being taken from it.
+    void OnWatchedCraftQueueChanged() override;
 
     mutable Ref<ConveyorMovableItemData> outItemRecord;  // what `OutItem` hands out, kept for reuse; not saved
     mutable Ref<ConveyorMovableItemData> inItemRecord;

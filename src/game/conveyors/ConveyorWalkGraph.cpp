@@ -39,6 +39,7 @@ void ConveyorWalkGraph::Clear() {
     containers.clear();
     crafts.clear();
     isOwnCraftStation.clear();
+    mayRunBlockingCraft.clear();
     isStale = true;
 }
 
@@ -57,7 +58,8 @@ bool ConveyorWalkGraph::TryGetIsBlockedByTechnicalCraft(const ConveyorComponent&
         isBlocked = false;
     } else if (isOwnCraftStation[slot]) {
         // A piece whose queue is empty, as nearly every piece's is, runs no craft at all.
-        const bool isDestroying = craft->HasCraftsInQueue() && craft->IsDestroyingCraftActive();
+        const bool isDestroying =
+            mayRunBlockingCraft[slot] && craft->HasCraftsInQueue() && craft->IsDestroyingCraftActive();
         isBlocked = isDestroying || (owners[slot] && owners[slot]->IsMoving());
     } else {
         isBlocked = craft->IsBlockingTechActive();
@@ -65,8 +67,42 @@ bool ConveyorWalkGraph::TryGetIsBlockedByTechnicalCraft(const ConveyorComponent&
     return true;
 }
 
+// Whether the craft has to be asked about a destroying craft: false only where its watcher tells of an empty queue.
+bool ConveyorWalkGraph::MayRunBlockingCraft(int slot) const {
+    const CraftComponent* craft = crafts[slot].Get();
+    if (!craft) return false;
+    if (!isOwnCraftStation[slot] || !isCraftWatched[slot]) return true;
+    return craft->HasCraftsInQueue();
+}
+
+void ConveyorWalkGraph::NoteCraftQueueChanged(int slot) {
+    if (slot < 0 || slot >= std::ssize(mayRunBlockingCraft)) return;
+    mayRunBlockingCraft[slot] = MayRunBlockingCraft(slot) ? 1 : 0;
+}
+
+void ConveyorWalkGraph::ListenToCrafts() {
+    isCraftWatched.assign(elements.size(), 0);
+    mayRunBlockingCraft.assign(elements.size(), 1);
+    for (std::size_t slot = 0; slot < elements.size(); ++slot) {
+        CraftComponent* craft = crafts[slot].Get();
+        if (craft && isOwnCraftStation[slot] && !craft->QueueWatcher()) {
+            craft->SetQueueWatcher(elements[slot].Get());
+            isCraftWatched[slot] = 1;
+        }
+        mayRunBlockingCraft[slot] = MayRunBlockingCraft(static_cast<int>(slot)) ? 1 : 0;
+    }
+}
+
+void ConveyorWalkGraph::StopListeningToCrafts() {
+    for (std::size_t slot = 0; slot < isCraftWatched.size() && slot < elements.size(); ++slot) {
+        if (isCraftWatched[slot]) crafts[slot]->SetQueueWatcher(nullptr);
+    }
+    isCraftWatched.clear();
+}
+
 void ConveyorWalkGraph::ReleaseElements() {
     StopListeningToHeldItems();
+    StopListeningToCrafts();
     for (const Ref<ConveyorComponent>& element : elements) {
         if (element->walkGraph != this) continue;
         element->walkGraph = nullptr;
@@ -91,6 +127,7 @@ void ConveyorWalkGraph::Rebuild(const List<Ref<ConveyorComponent>>& components) 
     LayOutTakers();
     FindOwnParts();
     ListenToHeldItems();
+    ListenToCrafts();
     FindRestingRules();
     WakeAll();
     // Filling a parent table from its ids counts as a change of links; the graph has seen all of them now.
@@ -188,7 +225,8 @@ void ConveyorWalkGraph::PrefetchAhead(std::size_t place) const {
 
 void ConveyorWalkGraph::PrefetchOwnParts(int slot) const {
     elements[slot]->PrefetchStepState();
-    if (const CraftComponent* craft = crafts[slot].Get()) craft->PrefetchBlockingState();
+    const CraftComponent* craft = crafts[slot].Get();
+    if (craft && mayRunBlockingCraft[slot]) craft->PrefetchBlockingState();
     if (const ConveyorWgoData* owner = owners[slot].Get()) {
         Prefetch(owner);
         Prefetch(&owner->id);

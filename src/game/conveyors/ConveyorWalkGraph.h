@@ -65,6 +65,8 @@ public:
     // craft or a move; false where the graph is out of date or does not hold the element. A craft whose station is
     // the element's own record is asked only about its craft, and the record about its move, as the walk holds it.
     bool TryGetIsBlockedByTechnicalCraft(const ConveyorComponent& component, bool& isBlocked) const;
+    // The craft queue of the element at that slot gained or lost an element: it may run a craft that blocks it.
+    void NoteCraftQueueChanged(int slot);
     // The registered elements in registration order.
     const std::vector<Ref<ConveyorComponent>>& Elements() const { return elements; }
 
@@ -134,6 +136,9 @@ private:
     void PrefetchTakeHeldLists(int slot) const;
     void PrefetchTakeFirstHeld(int slot) const;
     void PrefetchAheadOfPlace(int place) const;
+    void ListenToCrafts();
+    void StopListeningToCrafts();
+    bool MayRunBlockingCraft(int slot) const;
     void LayOutTakers();
     void FindRestingRules();
     void ListenToHeldItems();
@@ -166,8 +171,12 @@ private:
     std::vector<Ref<Item>> containers;            // per slot
     std::vector<Ref<CraftComponent>> crafts;      // per slot, none where the record has none
     std::vector<std::uint8_t> isOwnCraftStation;  // per slot: the craft's station is the element's own record
-    std::vector<int> enteredOrder;                // the slots that this step entered, in turn
-    std::vector<int> guideOrder;                  // the same of the step before
+    // Per slot: its craft has something queued, or works for another record, or does not tell this graph of its
+    // queue. Kept by the craft's watcher, so that the craft of a piece with nothing queued is not read at every give.
+    std::vector<std::uint8_t> mayRunBlockingCraft;
+    std::vector<std::uint8_t> isCraftWatched;  // per slot: its craft tells this graph of every change of its queue
+    std::vector<int> enteredOrder;             // the slots that this step entered, in turn
+    std::vector<int> guideOrder;               // the same of the step before
     std::vector<int> firstTaker;  // per slot, where its takers begin in `takers`; one more entry closes the last
     std::vector<int> takers;      // the slots that list each slot as a parent
     std::vector<std::uint8_t> isWatched;  // per slot: its inventory tells this graph of every change

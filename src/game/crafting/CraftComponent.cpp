@@ -6,6 +6,7 @@
 #include "game/crafting/CraftDefExtensions.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
+#include "game/crafting/CraftQueueWatcher.h"
 #include "game/crafting/ICraftable.h"
 #include "game/crafting/IWorker.h"
 #include "game/definitions/CraftDef.h"
@@ -49,6 +50,10 @@ Ref<CraftElementBase> CraftComponent::CurrentCraftElement() const {
 Ref<ICraftable> CraftComponent::Craftable() const { return craftableObject; }
 
 Ref<WgoData> CraftComponent::Station() const { return stationRecord; }
+
+void CraftComponent::NotifyQueueWatcher() const {
+    if (queueWatcher) queueWatcher->OnWatchedCraftQueueChanged();
+}
 
 void CraftComponent::SetZombieSubTicks(int value) {
     zombieSubTicks = value;

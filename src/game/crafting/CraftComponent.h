@@ -7,6 +7,7 @@ namespace hollowmere {
 
 class ICraftable;
 class CraftElementBase;
+class CraftQueueWatcher;
 class CraftDefBase;
 class IWorker;
 class MultiInventory;
@@ -105,6 +106,9 @@ public:
     bool IsBlockingTechActive() const;
     // Asks memory for what `IsBlockingTechActive` reads, for a caller that will ask it of many components in turn.
     void PrefetchBlockingState() const;
+    // Not saved and not copied.
+    CraftQueueWatcher* QueueWatcher() const { return queueWatcher; }
+    void SetQueueWatcher(CraftQueueWatcher* value) { queueWatcher = value; }
     // The station's crafts from the balance, without those that knowledge hides.
     List<Ref<CraftDefBase>> AvailableCrafts() const;
     List<Ref<CraftDefBase>> CraftsIn() const;
@@ -175,6 +179,7 @@ private:
     REFLECTED(CraftComponent);
 
     void UpdateQueue();
+    void NotifyQueueWatcher() const;
     void TrySetIdxCurrentCraftFromQueue(bool useCachedCraftStatuses);
     void NotifyAttachedCrafterOfQueueSelection();
     bool ContinueFromQueue(bool forceStart);
@@ -215,6 +220,7 @@ private:
     List<Ref<CraftDefBase>> craftsFromBalance;
     bool hasCraftsFromBalance = false;
     bool isRemovingDestroyCraft = false;
+    CraftQueueWatcher* queueWatcher = nullptr;
 };
 
 // Inline, as the conveyors' walk asks it for every piece a few places ahead of itself.

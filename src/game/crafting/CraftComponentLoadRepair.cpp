@@ -62,6 +62,7 @@ void CraftComponent::RemoveLeftoverMoveCraft() {
         if (const Ref<CraftSystemData> registry = Registry()) registry->RemoveCraftObject(this);
         SetStatus(inferred == CraftComponentStatus::Started ? CraftComponentStatus::Finished : inferred);
     }
+    NotifyQueueWatcher();
     OnCraftRemovedFromQueue(moveCraft);
     OnCurCraftIndexUpdate();
 }

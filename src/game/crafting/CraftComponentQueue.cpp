@@ -101,7 +101,10 @@ bool CraftComponent::TryStartCraft(Ref<CraftElementBase> craftElement) {
     return true;
 }
 
+// Every change of the queue comes here: the watcher hears of an element added before anyone else is told, and of
+// the elements emptied out before the new status is.
 void CraftComponent::UpdateQueue() {
+    NotifyQueueWatcher();
     CraftComponentStatus newStatus = status;
     const Ref<CraftSystemData> registry = Registry();
     if (prevQueueCount < 1 && !craftElementsQueue.IsEmpty()) {
@@ -132,6 +135,7 @@ void CraftComponent::UpdateQueue() {
         newStatus = CraftComponentStatus::Finished;
     }
     TrySetIdxCurrentCraftFromQueue(false);
+    NotifyQueueWatcher();
     SetStatus(newStatus);
 }
 

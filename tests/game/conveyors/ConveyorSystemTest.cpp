@@ -5,6 +5,9 @@
 #include "game/conveyors/ConveyorSystem.h"
 #include "game/conveyors/ConveyorSystemData.h"
 #include "game/conveyors/ConveyorWgoData.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftParamsData.h"
 #include "game/gameflow/MainGame.h"
 #include "game/saves/GameSave.h"
 #include "game/world/data/GameSceneData.h"
@@ -248,6 +251,35 @@ TEST_F(ConveyorSystemTest, APieceBeingMovedGivesNothingUntilItIsPutDown) {
     Step();
     EXPECT_EQ(ItemOn(cells[2]), "stone");
     EXPECT_EQ(ItemOn(cells[1]), "wood");
+}
+
+class ConveyorTakeDownTest : public ConveyorSystemTest {
+protected:
+    std::string_view ExtraBalance() const override {
+        return "craftDefs: [{id: take_down, craftsIn: [conveyor_cell], isObjDestroyCraft: true, duration: 1000}]\n";
+    }
+};
+
+// The walk keeps whether a piece has any craft queued; a craft that takes the piece down, queued after the walk learnt
+// that answer, still keeps anything from being taken from it until the craft leaves the queue.
+TEST_F(ConveyorTakeDownTest, APieceGivesNothingWhileACraftThatTakesItDownIsQueued) {
+    const List<Ref<ConveyorWgoData>> cells = PlaceRow(3, 1);
+    Put(cells[0], "wood");
+    Step();
+    ASSERT_EQ(ItemOn(cells[1]), "wood");
+
+    const Ref<CraftComponent> craft = cells[1]->GetCraftComponent();
+    ASSERT_TRUE(craft);
+    const auto params = New<CraftParamsData>("take_down", cells[1], CraftParamsData::CraftParamsType::Common, -1);
+    craft->AddDestroyCraft(New<CraftElement>("take_down", 1, params));
+    ASSERT_TRUE(craft->IsDestroyingCraftActive());
+    Step(2);
+    EXPECT_EQ(ItemOn(cells[1]), "wood");
+    EXPECT_EQ(ItemOn(cells[2]), "");
+
+    craft->Clear();
+    Step();
+    EXPECT_EQ(ItemOn(cells[2]), "wood");
 }
 
 TEST_F(ConveyorSystemTest, AGiverTakenOutOfTheWorldWithoutBeingUnlinkedGivesNothingOnceItIsFreed) {
