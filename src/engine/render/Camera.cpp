@@ -54,6 +54,7 @@ void Camera::Render() {
     if (rendering || !Window::IsOpen()) return;
     rendering = true;
     const ScopeGuard done([this] { rendering = false; });
+    if (TargetHoldsPicture()) return;
     if (!pipeline) pipeline = std::make_unique<CameraPipeline>();
 
     Host().Notify<ICameraListener>([](ICameraListener& listener) { listener.OnPreCull(); });
@@ -63,6 +64,13 @@ void Camera::Render() {
     Host().Notify<ICameraListener>([](ICameraListener& listener) { listener.OnPostRender(); });
     Guarded([this] { OnAnyPostRender(this); });
     pipeline->FinishPicture(*this);
+}
+
+bool Camera::TargetHoldsPicture() {
+    bool holds = false;
+    Host().Notify<ICameraListener>(
+        [&holds](ICameraListener& listener) { holds = holds || listener.KeepsLastPicture(); });
+    return holds;
 }
 
 Vector2Int Camera::PixelSize() const { return gl::SizeOf(targetTexture); }

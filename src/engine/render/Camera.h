@@ -40,7 +40,7 @@ public:
     static Ref<Camera> Main();
     static List<Ref<Camera>> AllEnabled();
 
-    // Draws now, enabled or not.
+    // Draws now, enabled or not, unless a listener keeps the last picture.
     void Render();
 
     // Of the current target.
@@ -74,6 +74,8 @@ protected:
 private:
     REFLECTED(Camera);
 
+    bool TargetHoldsPicture();
+
     std::optional<Matrix4> viewOverride;
     std::optional<Matrix4> projectionOverride;
     std::unique_ptr<CameraPipeline> pipeline;
@@ -84,6 +86,9 @@ private:
 class ICameraListener {
 public:
     virtual ~ICameraListener() = default;
+    // Asked first, for each picture. A listener that knows the camera's target already holds what the picture would
+    // show says so, and the camera then leaves the target as it is and tells nobody else.
+    virtual bool KeepsLastPicture() { return false; }
     virtual void OnPreCull() {}
     virtual void OnPreRender() {}
     virtual void OnPostRender() {}

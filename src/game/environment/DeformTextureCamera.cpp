@@ -4,7 +4,9 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/scene/SceneObject.h"
 #include "game/environment/lights/LightRTManager.h"
 #include "game/rendering/platform/ResolutionConfig.h"
 
@@ -29,6 +31,10 @@ const ShaderProperty CAMERA_PROJECTION_PARAMS = "_CameraProjectionParams";
 constexpr float GRID_STEP_X = 0.01f;
 constexpr float GRID_STEP_Z = 0.0125f;
 constexpr float PULL_BACK_EPSILON = 0.0001f;
+// Pictures drawn from the same before the texture is first compared with the one before it, and the most between two
+// comparisons; each waits for the device and reads both textures back.
+constexpr int FIRST_CHECK = 16;
+constexpr int LONGEST_BETWEEN_CHECKS = 256;
 
 Ref<RenderTexture> NewDeformTexture(int width, int height) {
     const Ref<RenderTexture> texture = New<RenderTexture>(width, height, DepthBuffer::No, TargetFormat::Rgba8);
@@ -53,6 +59,7 @@ void DeformTextureCamera::ChangeRenderTargetSize(int width, int height, float or
     if (own) own->orthographicSize = orthographicSize;
     pixelSize = static_cast<float>(ResolutionConfig::PixelSize());
     prevCameraPos.reset();
+    stillness = {};
     ReleaseRenderTextures();
     Log::Message("DeformTexture: Texture: {0}x{1}, PixelSize: {2}", width, height, pixelSize);
     renderTexture = NewDeformTexture(width, height);
@@ -89,6 +96,46 @@ void DeformTextureCamera::ReleaseRenderTextures() {
     if (second && second != first) second->Release();
 }
 
+bool DeformTextureCamera::KeepsLastPicture() {
+    const Ref<Camera> own = GetCamera();
+    if (!own || !renderTexture || !secondRenderTexture) return false;
+    PullBack();
+    const bool moved = !prevCameraPos || *prevCameraPos != GridPosition();
+    Stillness now{.viewProjection = own->ViewProjectionMatrix(), .deformers = Deformers(*own)};
+    if (moved || now.viewProjection != stillness.viewProjection || now.deformers != stillness.deformers) {
+        now.picturesAlike = 1;
+        now.nextCheck = FIRST_CHECK;
+        stillness = std::move(now);
+        return false;
+    }
+    if (stillness.settled) return true;
+    if (stillness.picturesAlike >= stillness.nextCheck) {
+        stillness.settled = HistoryStoppedChanging();
+        stillness.nextCheck += std::min(stillness.picturesAlike, LONGEST_BETWEEN_CHECKS);
+        if (stillness.settled) return true;
+    }
+    ++stillness.picturesAlike;
+    return false;
+}
+
+std::vector<DeformTextureCamera::Deformer> DeformTextureCamera::Deformers(const Camera& own) {
+    std::vector<Deformer> deformers;
+    for (int layer = 0; layer < SceneObject::LAYER_COUNT; ++layer) {
+        if ((own.cullingMask >> layer & 1) == 0) continue;
+        for (const Renderer* renderer : Renderer::AllEnabledOnLayer(layer)) {
+            if (renderer->forceRenderingOff) continue;
+            deformers.push_back({renderer, renderer->SharedMaterial().Get(), renderer->GetTransform()->LocalToWorld(),
+                                 renderer->GetBounds()});
+        }
+    }
+    return deformers;
+}
+
+// The last picture was drawn from the same as the one before it, so if it came out the same, so will every further one.
+bool DeformTextureCamera::HistoryStoppedChanging() {
+    return renderTexture->ReadPixels().pixels == secondRenderTexture->ReadPixels().pixels;
+}
+
 void DeformTextureCamera::OnPreRender() {
     Shader::Globals().SetKeyword(DEFORM_RENDERING, true);
     PullBack();
@@ -117,9 +164,13 @@ void DeformTextureCamera::PullBack() {
     if ((own->LocalPosition() - target).SqrMagnitude() > PULL_BACK_EPSILON) own->SetLocalPosition(target);
 }
 
-Vector2 DeformTextureCamera::TakeCameraOffset() {
+Vector2 DeformTextureCamera::GridPosition() const {
     const Vector3 position = GetTransform()->Position();
-    const Vector2 current(position.x / GRID_STEP_X * 0.5f, position.z / GRID_STEP_Z * 0.5f);
+    return {position.x / GRID_STEP_X * 0.5f, position.z / GRID_STEP_Z * 0.5f};
+}
+
+Vector2 DeformTextureCamera::TakeCameraOffset() {
+    const Vector2 current = GridPosition();
     const Vector2 offset = prevCameraPos ? *prevCameraPos - current : Vector2();
     prevCameraPos = current;
     return offset;

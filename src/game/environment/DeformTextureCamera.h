@@ -7,6 +7,7 @@
 namespace engine {
 class Material;
 class RenderTexture;
+class Renderer;
 }  // namespace engine
 
 namespace hollowmere {
@@ -36,6 +37,11 @@ public:
     float pixelSize = 1;
     Ref<Material> blitMaterial;
 
+    // While neither the view nor what presses the grass changes, the trodden grass rises a little each picture until
+    // the texture's steps are too coarse for it to rise further. From then on a picture would come out as the last
+    // one, so none is drawn.
+    bool KeepsLastPicture() override;
+
 protected:
     void OnCreate() override;
     void OnDestroy() override;
@@ -43,8 +49,29 @@ protected:
 private:
     REFLECTED(DeformTextureCamera);
 
+    // Where one thing that presses the grass was drawn.
+    struct Deformer {
+        const Renderer* renderer = nullptr;
+        const Material* material = nullptr;
+        Matrix4 localToWorld;
+        Bounds bounds;
+        bool operator==(const Deformer&) const = default;
+    };
+
+    // What the history was last drawn from, and since when.
+    struct Stillness {
+        Matrix4 viewProjection;
+        std::vector<Deformer> deformers;
+        int picturesAlike = 0;  // drawn from the same
+        int nextCheck = 0;      // of the texture against the one before it
+        bool settled = false;   // the last picture was the same as the one before
+    };
+
     void OnPreRender() override;
     void OnPostRender() override;
+    static std::vector<Deformer> Deformers(const Camera& own);
+    bool HistoryStoppedChanging();
+    Vector2 GridPosition() const;
     void PullBack();
     void PublishCameraMatrices();
     void ReleaseRenderTextures();
@@ -53,6 +80,7 @@ private:
     Ref<RenderTexture> renderTexture;
     Ref<RenderTexture> secondRenderTexture;
     std::optional<Vector2> prevCameraPos;  // none before the first picture after a rebuild
+    Stillness stillness;
 };
 
 }  // namespace hollowmere
