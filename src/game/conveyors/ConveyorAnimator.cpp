@@ -151,8 +151,32 @@ void ConveyorAnimator::ShowLook(const Look& look) {
         ShowTargets(GetOrBuildTargets(driving));
         shownDrivingSprite = driving;
     }
+    PlaceLook(look);
+}
+
+void ConveyorAnimator::PlaceLook(const Look& look) {
+    if (!look.driving || !HasAnimatables()) return;
     BeforePlacingItems();
     PlaceItems(look.placement);
+}
+
+bool ConveyorAnimator::ShowsSameSeriesAs(const ConveyorAnimator& other) const {
+    if (animationsData.Count() != other.animationsData.Count()) return false;
+    for (int i = 0; i < animationsData.Count(); ++i) {
+        if (animationsData[i]->spriteNameWithoutIdx != other.animationsData[i]->spriteNameWithoutIdx) return false;
+    }
+    return true;
+}
+
+List<std::pair<int, Ref<SpriteRenderer>>> ConveyorAnimator::Rollers() const {
+    List<std::pair<int, Ref<SpriteRenderer>>> rollers;
+    for (int i = 0; i < animationsData.Count(); ++i) {
+        for (const Weak<GenericSprite>& decoration : animationsData[i]->spritesToAnimate.Items()) {
+            const Ref<SpriteRenderer> renderer = decoration ? decoration->GetSpriteRenderer() : nullptr;
+            if (renderer) rollers.Add({i, renderer});
+        }
+    }
+    return rollers;
 }
 
 bool ConveyorAnimator::ShowsLookExactly(const ConveyorAnimator& other) const {

@@ -85,6 +85,15 @@ protected:
     Look WantedLook() const;
     // Shows the look on the rollers and the items of this piece, as they are now.
     void ShowLook(const Look& look);
+    // The same for the items alone, where another deals the rollers their frame.
+    void PlaceLook(const Look& look);
+    // The rollers are given the frame again at the next look, whatever they were last given.
+    void ForgetShownRollers() { shownDrivingSprite = nullptr; }
+    // Whether both show frames of the same series, in the same order, so that one's targets serve the other.
+    bool ShowsSameSeriesAs(const ConveyorAnimator& other) const;
+    // The renderers of the decorations, each with the index of its series among the targets.
+    List<std::pair<int, Ref<SpriteRenderer>>> Rollers() const;
+    void ShowTargets(const List<Ref<Sprite>>& targets) const;
     void UpdateSpritesAndItems() { ShowLook(WantedLook()); }
     // The look that the piece's rollers and items were last given.
     bool ShowsLookExactly(const ConveyorAnimator& other) const;
@@ -113,7 +122,6 @@ private:
     REFLECTED(ConveyorAnimator);
 
     List<Ref<Sprite>> BuildTargetsForDrivingSprite(const Ref<Sprite>& drivingSprite) const;
-    void ShowTargets(const List<Ref<Sprite>>& targets) const;
     void PlaceItems(const ItemPlacement& wanted);
     void WritePlacement();
     Quaternion ItemTurn() const;

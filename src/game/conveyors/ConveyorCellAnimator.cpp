@@ -179,9 +179,10 @@ void ConveyorCellAnimator::UpdateView() {
     const Ref<ConveyorWgoData> record = view ? As<ConveyorWgoData>(view->Data()) : nullptr;
     const Ref<ConveyorComponent> component = record ? record->GetConveyorComponent() : nullptr;
     if (!component) return;
-    if (currentClockState == ConveyorClockState::Idle || isItemIdleLocked) {
+    const ConveyorClockState state = ClockState();
+    if (state == ConveyorClockState::Idle || isItemIdleLocked) {
         ShowInventory();
-    } else if (currentClockState == ConveyorClockState::In) {
+    } else if (state == ConveyorClockState::In) {
         ShowItem(component->InItem());
     } else {
         ShowItem(component->OutItem());
@@ -218,8 +219,6 @@ void ConveyorCellAnimator::ShowItemSprite(const Ref<ItemDef>& shown) {
 void ConveyorCellAnimator::OnAnimatablesChanged() {
     const Ref<SpriteRenderer> renderer = itemSprite;
     const SceneObject* picture = renderer ? renderer->GetSceneObject().Get() : nullptr;
-    // A piece that follows another's look is dealt its frame anew at the next frame, as its own update would.
-    if (followerIndex >= 0) lookGroup->MarkUnsynced(*this);
     itemsOnPictureOnly = picture != nullptr;
     for (const Weak<ConveyorAnimatableItem>& item : ItemsToAnimate().Items()) {
         const Ref<ConveyorAnimatableItem> animated = item;
@@ -229,6 +228,7 @@ void ConveyorCellAnimator::OnAnimatablesChanged() {
     }
     pictureShowsItem = renderer && renderer->sprite != nullptr;
     FollowShowingItems();
+    KeepLookGroupAfterAnimatablesChanged();
 }
 
 // Every frame

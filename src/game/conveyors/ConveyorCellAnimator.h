@@ -83,8 +83,13 @@ private:
     void HandOutLook(const Look& look);
     void NoteLeadPlacement();
     void FollowShowingItems();
+    void KeepLookGroupAfterAnimatablesChanged();
     void LeaveList(List<Weak<ConveyorCellAnimator>>& list, int ConveyorCellAnimator::* place);
     const ConveyorAnimator& LookSource() const override;
+    const ConveyorSystemAnimator& StateSource() const override { return LookSource(); }
+    // The group deals this follower's rollers their frame.
+    void JoinRollers();
+    void LeaveRollers();
     // The same as GetStateHash of the state's name.
     static int StateHashOf(ConveyorClockState state);
 
@@ -116,6 +121,10 @@ private:
     int followerIndex = -1;            // among the group's followers; -1 for the lead or none
     int showingIndex = -1;             // among the followers whose items show something
     uint64_t placementChangesSeen = 0;
+    int rollersFirst = -1;  // where its rollers lie in the group's list, while it follows
+    int rollerCount = 0;
+
+    friend class ConveyorLookGroup;
 };
 
 // Sets a storage's "activateId" when its animation enters a state, so that its look follows the animation.

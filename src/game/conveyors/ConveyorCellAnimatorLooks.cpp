@@ -131,7 +131,9 @@ void ConveyorCellAnimator::ShareLooks(const List<Ref<ConveyorCellAnimator>>& pie
         const auto [first, last] = leadsByHash.equal_range(hash);
         for (auto found = first; found != last && !lead; ++found) {
             const Candidate& candidate = leads[found->second];
-            if (candidate.key == *key && candidate.piece->ShowsLookExactly(*piece)) lead = candidate.piece;
+            if (candidate.key == *key && candidate.piece->ShowsLookExactly(*piece) &&
+                candidate.piece->ShowsSameSeriesAs(*piece))
+                lead = candidate.piece;
         }
         // A lead keeps its own group: groups are not merged.
         if (lead && !piece->lookGroup) {
@@ -168,8 +170,43 @@ void ConveyorCellAnimator::Follow(ConveyorCellAnimator& lead) {
     lookGroup->followers.Add(this);
     placementChangesSeen = lookGroup->placementChanges;
     FollowShowingItems();
+    JoinRollers();
     animator->Hold(*this);
     TellTheClock();
+}
+
+void ConveyorCellAnimator::JoinRollers() {
+    const List<std::pair<int, Ref<SpriteRenderer>>> found = Rollers();
+    rollerCount = found.Count();
+    rollersFirst = lookGroup->AddRollers(*this, found);
+}
+
+// Its own updates give its rollers their frame again.
+void ConveyorCellAnimator::LeaveRollers() {
+    if (lookGroup && rollersFirst >= 0) lookGroup->DropRollers(rollersFirst, rollerCount);
+    rollersFirst = -1;
+    rollerCount = 0;
+    ForgetShownRollers();
+}
+
+// A follower is dealt its frame anew at the lead's next update, as its own update would. One whose series of frames
+// no longer are the lead's, or a lead whose series are no longer its followers', shows its own look.
+void ConveyorCellAnimator::KeepLookGroupAfterAnimatablesChanged() {
+    if (!lookGroup) return;
+    if (followerIndex < 0) {
+        const Ref<ConveyorCellAnimator> follower =
+            lookGroup->followers.IsEmpty() ? nullptr : Ref<ConveyorCellAnimator>(lookGroup->followers.Last());
+        if (follower && !ShowsSameSeriesAs(*follower)) LeaveLookGroup();
+        return;
+    }
+    const Ref<ConveyorCellAnimator> lead = lookGroup->lead;
+    if (!lead || !ShowsSameSeriesAs(*lead)) {
+        LeaveLookGroup();
+        return;
+    }
+    LeaveRollers();
+    JoinRollers();
+    lookGroup->MarkUnsynced(*this);
 }
 
 // The followers whose items show nothing are not given each new place: they take the lead's when they need it,
@@ -211,25 +248,29 @@ void ConveyorCellAnimator::LeaveList(List<Weak<ConveyorCellAnimator>>& list, int
     index = -1;
 }
 
-// A new driving frame goes to every follower, a new place of the items only to those whose items show something.
+// A new driving frame goes to the rollers of every follower, a new place of the items only to those whose items show
+// something. The followers show the lead's series of frames, so the lead's targets serve them all.
 void ConveyorCellAnimator::HandOutLook(const Look& look) {
     if (followerIndex >= 0) return;
     NoteLeadPlacement();
-    ConveyorLookGroup& group = *lookGroup;
-    const bool newFrame = look.driving != group.handedOut.driving;
-    const bool newLook = !look.IsExactly(group.handedOut);
-    group.handedOut = look;
-    const List<Weak<ConveyorCellAnimator>>& given = newFrame ? group.followers : group.showingItems;
+    const Ref<ConveyorLookGroup> group = lookGroup;
+    const bool newFrame = look.driving != group->handedOut.driving;
+    const bool newLook = !look.IsExactly(group->handedOut);
+    group->handedOut = look;
+    const bool dealsFrames = look.driving && HasAnimatables();
+    if (newFrame && dealsFrames) group->DealFrame(GetOrBuildTargets(Ref<Sprite>(look.driving)));
     if (newLook) {
-        for (const Weak<ConveyorCellAnimator>& entry : given.Items()) {
-            if (const Ref<ConveyorCellAnimator> follower = entry) follower->ShowLook(look);
+        for (const Weak<ConveyorCellAnimator>& entry : group->showingItems.Items()) {
+            if (const Ref<ConveyorCellAnimator> follower = entry) follower->PlaceLook(look);
         }
     }
-    if (group.unsynced.IsEmpty()) return;
-    const List<Weak<ConveyorCellAnimator>> unsynced = std::exchange(group.unsynced, {});
+    if (group->unsynced.IsEmpty()) return;
+    const List<Weak<ConveyorCellAnimator>> unsynced = std::exchange(group->unsynced, {});
     for (const Weak<ConveyorCellAnimator>& entry : unsynced) {
         const Ref<ConveyorCellAnimator> follower = entry;
-        if (follower && follower->lookGroup == lookGroup && follower->followerIndex >= 0) follower->ShowLook(look);
+        if (!follower || follower->lookGroup != group || follower->followerIndex < 0) continue;
+        if (dealsFrames) follower->ShowTargets(GetOrBuildTargets(Ref<Sprite>(look.driving)));
+        follower->PlaceLook(look);
     }
 }
 
@@ -240,6 +281,7 @@ void ConveyorCellAnimator::LeaveLookGroup() {
     const Ref<Animator> machine = animator;
     if (followerIndex >= 0) {
         if (machine) machine->Release();
+        LeaveRollers();
         LeaveList(group->showingItems, &ConveyorCellAnimator::showingIndex);
         LeaveList(group->followers, &ConveyorCellAnimator::followerIndex);
         lookGroup = nullptr;
@@ -258,6 +300,7 @@ void ConveyorCellAnimator::LeaveLookGroup() {
     if (heir) {
         const Ref<Animator> heirs = heir->animator;
         if (heirs) heirs->Release();  // brought up to date from this one, which still leads
+        heir->LeaveRollers();
         heir->LeaveList(group->showingItems, &ConveyorCellAnimator::showingIndex);
         heir->followerIndex = -1;
         group->lead = heir.Get();
@@ -281,6 +324,8 @@ void ConveyorCellAnimator::OnReleased(Animator&) { LeaveLookGroup(); }
 // What the lead's machine played, and what it was asked to play since, as this one's own updates would have it.
 void ConveyorCellAnimator::CatchUpWith(const ConveyorCellAnimator& lead) {
     BeforePlacingItems();
+    currentState = lead.currentState;
+    currentClockState = lead.currentClockState;
     playbackDirty = lead.playbackDirty;
     lastPlayedPhase = lead.lastPlayedPhase;
     lastLayer0StateHash = lead.lastLayer0StateHash;

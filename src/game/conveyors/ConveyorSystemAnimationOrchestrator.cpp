@@ -81,8 +81,11 @@ void ConveyorSystemAnimationOrchestrator::SetState(std::string state) {
     clock = 0;
     prevPhaseValue = 0;
     requiresViewUpdate = true;
-    for (const Weak<ConveyorSystemAnimator>& entry : conveyorAnimators) {
-        const Ref<ConveyorSystemAnimator> animator = entry;
+    // Those that follow another's look show its state.
+    const List<Weak<ConveyorSystemAnimator>>& walked = WalkedAnimators();
+    for (int i = 0; i < walked.Count(); ++i) {
+        PrefetchAhead(walked, i, 1);
+        const Ref<ConveyorSystemAnimator> animator = walked[i];
         if (!animator) continue;
         animator->SetCurrentState(globalState);
         animator->MarkPlaybackDirty();
@@ -130,16 +133,20 @@ void ConveyorSystemAnimationOrchestrator::RefreshAnimators() {
 // Every view first, then every animator that shows its own look; then the pieces that came to look alike this frame
 // share one look from the next frame on.
 void ConveyorSystemAnimationOrchestrator::RefreshEveryAnimator() {
-    SweepDestroyedAnimators();
     for (int i = conveyorAnimators.Count() - 1; i >= 0; --i) {
         PrefetchAhead(conveyorAnimators, i, -1);
         const Ref<ConveyorSystemAnimator> animator = conveyorAnimators[i];
-        if (animator && animator->IsActiveAndEnabled()) animator->UpdateView();
+        if (!animator) {
+            DropAnimatorAt(i);
+        } else if (animator->IsActiveAndEnabled()) {
+            animator->UpdateView();
+        }
     }
     List<Ref<ConveyorCellAnimator>> cells;
-    for (int i = conveyorAnimators.Count() - 1; i >= 0; --i) {
-        PrefetchAhead(conveyorAnimators, i, -1);
-        const Ref<ConveyorSystemAnimator> animator = conveyorAnimators[i];
+    const List<Weak<ConveyorSystemAnimator>>& walked = WalkedAnimators();
+    for (int i = walked.Count() - 1; i >= 0; --i) {
+        PrefetchAhead(walked, i, -1);
+        const Ref<ConveyorSystemAnimator> animator = walked[i];
         if (!animator || !animator->IsActiveAndEnabled() || animator->FollowsAnotherLook()) continue;
         animator->CustomUpdate();
         if (const Ref<ConveyorCellAnimator> cell = As<ConveyorCellAnimator>(animator)) cells.Add(cell);
@@ -150,12 +157,15 @@ void ConveyorSystemAnimationOrchestrator::RefreshEveryAnimator() {
 void ConveyorSystemAnimationOrchestrator::SweepDestroyedAnimators() {
     for (int i = conveyorAnimators.Count() - 1; i >= 0; --i) {
         PrefetchAhead(conveyorAnimators, i, -1);
-        if (conveyorAnimators[i]) continue;
-        const Weak<ConveyorSystemAnimator> entry = conveyorAnimators[i];
-        conveyorAnimators.RemoveAt(i);
-        conveyorAnimatorSet.Remove(entry);
-        walkedAreCurrent = false;
+        if (!conveyorAnimators[i]) DropAnimatorAt(i);
     }
+}
+
+void ConveyorSystemAnimationOrchestrator::DropAnimatorAt(int index) {
+    const Weak<ConveyorSystemAnimator> entry = conveyorAnimators[index];
+    conveyorAnimators.RemoveAt(index);
+    conveyorAnimatorSet.Remove(entry);
+    walkedAreCurrent = false;
 }
 
 const List<Weak<ConveyorSystemAnimator>>& ConveyorSystemAnimationOrchestrator::WalkedAnimators() {

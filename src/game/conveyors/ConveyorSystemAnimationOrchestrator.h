@@ -50,6 +50,7 @@ private:
     void RefreshAnimators();
     void RefreshEveryAnimator();
     void SweepDestroyedAnimators();
+    void DropAnimatorAt(int index);
     const List<Weak<ConveyorSystemAnimator>>& WalkedAnimators();
     void AdvanceClock();
     void PlayAnimators();

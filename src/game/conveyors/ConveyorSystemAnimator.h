@@ -25,11 +25,16 @@ public:
     // Off the clock, it shows its own look again.
     virtual void StopSharingLook() {}
 
-    const std::string& CurrentState() const { return currentState; }
+    const std::string& CurrentState() const { return StateSource().currentState; }
     void SetCurrentState(const std::string& value);
     Ref<Animator> GetAnimator() const { return animator; }
 
 protected:
+    // Whose state of the clock this one shows: another's, while it follows that one's look, so that a change of the
+    // clock's state need not visit the followers.
+    virtual const ConveyorSystemAnimator& StateSource() const { return *this; }
+    ConveyorClockState ClockState() const { return StateSource().currentClockState; }
+
     Weak<Animator> animator;        // the state machine of the piece
     bool isItemIdleLocked = false;  // the item on the piece keeps its idle pose
     bool isAdditionalItemIdleLocked = false;
