@@ -51,11 +51,11 @@ bool IsPlaying(const Ref<SoundHandler>& handler) { return handler && handler->Is
 // rather than at every source: the clusters of a yard of belts cost in proportion to its pieces.
 class ProximityGrid {
 public:
-    ProximityGrid(const List<Source>& sources, float clusterRadius)
+    ProximityGrid(const List<Vector3>& places, float clusterRadius)
         : radius(std::max(clusterRadius, MIN_CELL)), radiusSquared(clusterRadius * clusterRadius) {
-        positions.reserve(static_cast<size_t>(sources.Count()));
-        for (int i = 0; i < sources.Count(); ++i) {
-            positions.push_back(PositionOf(sources[i]));
+        positions.reserve(static_cast<size_t>(places.Count()));
+        for (int i = 0; i < places.Count(); ++i) {
+            positions.push_back(places[i]);
             cells[KeyOf(CellOf(positions.back()))].push_back(i);
         }
     }
@@ -115,12 +115,6 @@ void ConveyorSoundSystem::Unregister(const Ref<ConveyorPlaySoundOnEnable>& sourc
     ++sourcesVersion;
 }
 
-void ConveyorSoundSystem::SweepDestroyedSources() {
-    for (int i = 0; i < registeredSources.Count(); ++i) {
-        if (registeredSources.ValueAt(i).RemoveAll(&ConveyorSoundSystem::IsDestroyedSource) > 0) ++sourcesVersion;
-    }
-}
-
 // ---- Lifetime and frames ----
 
 void ConveyorSoundSystem::OnCreate() {
@@ -144,7 +138,6 @@ void ConveyorSoundSystem::OnFrame() {
         recomputeTimer = 0;
         RecomputeClusters();
     }
-    SweepDestroyedSources();
 }
 
 void ConveyorSoundSystem::MoveProxies(float frameSeconds) {
@@ -170,19 +163,32 @@ void ConveyorSoundSystem::OnDestroy() {
 // ---- Clusters ----
 
 List<List<Source>> ConveyorSoundSystem::ClusterByProximity(const List<Source>& sources, float radius) {
-    const ProximityGrid grid(sources, radius);
-    std::vector<bool> reached(static_cast<size_t>(sources.Count()), false);
+    List<Vector3> places;
+    for (const Source& source : sources.Items()) places.Add(PositionOf(source));
+    const List<List<int>> placeGroups = GroupPlaces(places, radius);
     List<List<Source>> groups;
+    for (const List<int>& group : placeGroups.Items()) {
+        List<Source> members;
+        for (const int member : group.Items()) members.Add(sources[member]);
+        groups.Add(std::move(members));
+    }
+    return groups;
+}
+
+List<List<int>> ConveyorSoundSystem::GroupPlaces(const List<Vector3>& places, float radius) {
+    const ProximityGrid grid(places, radius);
+    std::vector<bool> reached(static_cast<size_t>(places.Count()), false);
+    List<List<int>> groups;
     std::vector<int> near;
-    for (int seed = 0; seed < sources.Count(); ++seed) {
+    for (int seed = 0; seed < places.Count(); ++seed) {
         if (reached[seed]) continue;
         reached[seed] = true;
-        List<Source> group;
+        List<int> group;
         std::deque<int> queue{seed};
         while (!queue.empty()) {
             const int current = queue.front();
             queue.pop_front();
-            group.Add(sources[current]);
+            group.Add(current);
             // Reached in the order of the sources, as a scan of all of them would reach them.
             grid.CollectNear(current, near);
             std::sort(near.begin(), near.end());
@@ -197,20 +203,40 @@ List<List<Source>> ConveyorSoundSystem::ClusterByProximity(const List<Source>& s
     return groups;
 }
 
+void ConveyorSoundSystem::AddWeight(Vector3 place, float massMultiplier, Vector3 listener, float baseVolume,
+                                    Vector3& weightedSum, float& mass) const {
+    const float distance = std::max(massDistanceFloor, Vector3::Distance(listener, place));
+    const float weight = massMultiplier * baseVolume / distance;
+    weightedSum = weightedSum + place * weight;
+    mass += weight;
+}
+
 ConveyorSoundSystem::ComputedCluster ConveyorSoundSystem::ComputeCluster(std::string soundId,
                                                                          const List<Source>& members, Vector3 listener,
                                                                          float baseVolume) const {
-    ComputedCluster cluster{std::move(soundId), Vector3::ZERO, 0, members.Snapshot()};
+    ComputedCluster cluster{std::move(soundId), Vector3::ZERO, 0, New<ClusterMembers>()};
+    cluster.members->sources = members.Snapshot();
     Vector3 weightedSum = Vector3::ZERO;
     for (const Source& member : members.Items()) {
-        const Vector3 position = PositionOf(member);
-        const float distance = std::max(massDistanceFloor, Vector3::Distance(listener, position));
-        const float weight = member->MassMultiplier() * baseVolume / distance;
-        weightedSum = weightedSum + position * weight;
-        cluster.mass += weight;
+        AddWeight(PositionOf(member), member->MassMultiplier(), listener, baseVolume, weightedSum, cluster.mass);
     }
     const bool hasWeight = cluster.mass > 0;
     cluster.centroid = hasWeight ? weightedSum * (1 / cluster.mass) : PositionOf(members[0]);
+    return cluster;
+}
+
+ConveyorSoundSystem::ComputedCluster ConveyorSoundSystem::WeighGroup(const std::string& soundId,
+                                                                     const SourceGrouping& grouping, int group,
+                                                                     Vector3 listener, float baseVolume) const {
+    ComputedCluster cluster{soundId, Vector3::ZERO, 0, grouping.members[group]};
+    const List<int>& members = grouping.groups[group];
+    Vector3 weightedSum = Vector3::ZERO;
+    for (const int member : members.Items()) {
+        AddWeight(grouping.places[member], grouping.massMultipliers[member], listener, baseVolume, weightedSum,
+                  cluster.mass);
+    }
+    const bool hasWeight = cluster.mass > 0;
+    cluster.centroid = hasWeight ? weightedSum * (1 / cluster.mass) : grouping.places[members[0]];
     return cluster;
 }
 
@@ -219,36 +245,56 @@ List<ConveyorSoundSystem::ComputedCluster> ConveyorSoundSystem::ComputeAllCluste
     List<ComputedCluster> clusters;
     for (int i = 0; i < registeredSources.Count(); ++i) {
         List<Source>& sources = registeredSources.ValueAt(i);
-        sources.RemoveAll([](const Source& source) { return !source || !source->IsActiveAndEnabled(); });
-        if (sources.IsEmpty()) continue;
         const std::string soundId = registeredSources.KeyAt(i);
+        const SourceGrouping& grouping = GroupsOf(soundId, sources);
+        if (sources.IsEmpty()) continue;
         const float baseVolume = BaseVolume(soundId);
-        const List<List<Source>>& groups = GroupsOf(soundId, sources);
-        for (const List<Source>& group : groups.Items()) {
-            clusters.Add(ComputeCluster(soundId, group, listener, baseVolume));
+        for (int group = 0; group < grouping.groups.Count(); ++group) {
+            clusters.Add(WeighGroup(soundId, grouping, group, listener, baseVolume));
         }
     }
     clusters.Sort([](const ComputedCluster& a, const ComputedCluster& b) { return a.mass > b.mass; });
     return clusters;
 }
 
-// Belt pieces seldom move: the groups of a sound are kept while its sources and their places stay the same, and only
-// the weights, which follow the listener, are worked out anew.
-const List<List<Source>>& ConveyorSoundSystem::GroupsOf(const std::string& soundId, const List<Source>& sources) {
-    SourceGrouping& grouping = groupings.GetOrAdd(soundId);
-    bool unchanged = grouping.radius == clusterRadius && grouping.sources.Count() == sources.Count();
+bool ConveyorSoundSystem::ReadSources(const List<Source>& sources, SourceGrouping& grouping) {
     grouping.places.Resize(sources.Count());
+    grouping.massMultipliers.Resize(sources.Count());
     for (int i = 0; i < sources.Count(); ++i) {
-        const Vector3 place = PositionOf(sources[i]);
-        unchanged = unchanged && grouping.sources[i] == sources[i] && grouping.places[i] == place;
-        grouping.places[i] = place;
+        const Ref<ConveyorPlaySoundOnEnable> source = sources[i];
+        if (!source || !source->IsActiveAndEnabled()) return false;
+        grouping.places[i] = source->GetTransform()->Position();
+        grouping.massMultipliers[i] = source->MassMultiplier();
     }
-    if (!unchanged) {
-        grouping.sources = sources.Snapshot();
-        grouping.radius = clusterRadius;
-        grouping.groups = ClusterByProximity(sources, clusterRadius);
+    return true;
+}
+
+// Belt pieces seldom move: the groups of a sound are kept while its sources and their places stay the same, and only
+// the weights, which follow the listener, are worked out anew. Sources that are gone or no longer play are dropped.
+const ConveyorSoundSystem::SourceGrouping& ConveyorSoundSystem::GroupsOf(const std::string& soundId,
+                                                                         List<Source>& sources) {
+    SourceGrouping& grouping = groupings.GetOrAdd(soundId);
+    const List<Vector3> placesBefore = std::exchange(grouping.places, {});
+    if (!ReadSources(sources, grouping)) {
+        sources.RemoveAll([](const Source& source) { return !source || !source->IsActiveAndEnabled(); });
+        ReadSources(sources, grouping);
     }
-    return grouping.groups;
+    bool unchanged = grouping.radius == clusterRadius && grouping.sources.Count() == sources.Count() &&
+                     placesBefore.Count() == sources.Count();
+    for (int i = 0; unchanged && i < sources.Count(); ++i) {
+        unchanged = grouping.sources[i] == sources[i] && placesBefore[i] == grouping.places[i];
+    }
+    if (unchanged) return grouping;
+    grouping.sources = sources.Snapshot();
+    grouping.radius = clusterRadius;
+    grouping.groups = GroupPlaces(grouping.places, clusterRadius);
+    grouping.members.Clear();
+    for (const List<int>& group : grouping.groups.Items()) {
+        const Ref<ClusterMembers> members = New<ClusterMembers>();
+        for (const int member : group.Items()) members->sources.Add(sources[member]);
+        grouping.members.Add(members);
+    }
+    return grouping;
 }
 
 void ConveyorSoundSystem::RecomputeClusters() { ApplyClusters(ComputeAllClusters()); }
@@ -314,7 +360,7 @@ ConveyorSoundSystem::ClusterVoice ConveyorSoundSystem::CreateVoiceFromPool(std::
 
 void ConveyorSoundSystem::StartVoice(ClusterVoice& voice, const ComputedCluster& cluster) {
     voice.targetPosition = cluster.centroid;
-    voice.members = cluster.members.Snapshot();
+    voice.members = cluster.members;
     voice.mass = cluster.mass;
     if (const Ref<Transform> proxy = voice.proxy) proxy->SetPosition(cluster.centroid);
     float referenceTime = 0;
@@ -332,7 +378,7 @@ void ConveyorSoundSystem::StartVoice(ClusterVoice& voice, const ComputedCluster&
 
 void ConveyorSoundSystem::UpdateVoice(ClusterVoice& voice, const ComputedCluster& cluster) {
     voice.targetPosition = cluster.centroid;
-    voice.members = cluster.members.Snapshot();
+    voice.members = cluster.members;
     voice.mass = cluster.mass;
     if (phaseSoundsUnpaused) {
         // A one-shot step sound is left to end; a loop that stopped starts again.
@@ -373,7 +419,7 @@ bool ConveyorSoundSystem::GetPhaseSyncReference(const ClusterVoice& voice, float
 void ConveyorSoundSystem::ReleaseVoice(ClusterVoice& voice) {
     if (voice.handler) voice.handler->Stop();
     voice.handler = nullptr;
-    voice.members.Clear();
+    voice.members = nullptr;
     voice.mass = 0;
     if (voice.proxy) freeProxies.Add(voice.proxy);
 }

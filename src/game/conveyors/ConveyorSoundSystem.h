@@ -17,13 +17,20 @@ class ConveyorSoundSystem : public MireSingleton<ConveyorSoundSystem> {
 public:
     using Source = Weak<ConveyorPlaySoundOnEnable>;
 
+    // The pieces of a cluster, which the cluster and the voice that plays it share: they stay the same while the
+    // pieces of its sound and their places do.
+    class ClusterMembers : public Object {
+    public:
+        List<Source> sources;
+    };
+
     struct ClusterVoice {
         std::string soundId;
         Weak<Transform> proxy;  // where the sound plays
         Ref<SoundHandler> handler;
         Vector3 targetPosition;  // the proxy glides towards it
         float mass = 0;
-        List<Source> members;
+        Ref<ClusterMembers> members;
         bool taken = false;  // matched to a cluster in the recomputation under way
     };
 
@@ -31,7 +38,7 @@ public:
         std::string soundId;
         Vector3 centroid;
         float mass = 0;
-        List<Source> members;
+        Ref<ClusterMembers> members;
     };
 
     void Register(const Ref<ConveyorPlaySoundOnEnable>& source);
@@ -40,7 +47,6 @@ public:
     void PauseSounds();
     void PlaySounds();
 
-    static bool IsDestroyedSource(const Source& source) { return !source; }
     // Groups of sources linked by being at most `radius` apart, each in the order it was reached.
     static List<List<Source>> ClusterByProximity(const List<Source>& sources, float radius);
     static bool IsLoopingSound(std::string_view soundId);
@@ -60,12 +66,15 @@ protected:
 private:
     REFLECTED(ConveyorSoundSystem);
 
-    // The groups found for one sound, with the sources and places they were found for.
+    // The groups found for one sound, with the sources and places they were found for. The places and weights are
+    // read once for each recomputation, in one walk over the sources.
     struct SourceGrouping {
         List<Source> sources;
         List<Vector3> places;
+        List<float> massMultipliers;
         float radius = -1;
-        List<List<Source>> groups;
+        List<List<int>> groups;  // places in `sources`
+        List<Ref<ClusterMembers>> members;
     };
 
     void InitializeProxyPool();
@@ -73,8 +82,15 @@ private:
     void RecomputeClusters();
     void ApplyClusters(const List<ComputedCluster>& clusters);
     List<ComputedCluster> ComputeAllClusters();
-    const List<List<Source>>& GroupsOf(const std::string& soundId, const List<Source>& sources);
-    void SweepDestroyedSources();
+    const SourceGrouping& GroupsOf(const std::string& soundId, List<Source>& sources);
+    // Reads where each source stands and how much it weighs; false if one is gone or no longer plays.
+    static bool ReadSources(const List<Source>& sources, SourceGrouping& grouping);
+    static List<List<int>> GroupPlaces(const List<Vector3>& places, float radius);
+    ComputedCluster WeighGroup(const std::string& soundId, const SourceGrouping& grouping, int group, Vector3 listener,
+                               float baseVolume) const;
+    // Adds a piece's weight at that place, as heard from the listener.
+    void AddWeight(Vector3 place, float massMultiplier, Vector3 listener, float baseVolume, Vector3& weightedSum,
+                   float& mass) const;
     void UpdateVoice(ClusterVoice& voice, const ComputedCluster& cluster);
     ClusterVoice* TryAssignVoice(const ComputedCluster& cluster);
     bool TryEvictLightestVoice(float newMass);

@@ -126,7 +126,7 @@ TEST_F(ConveyorSoundSystemTest, AClusterWeighsItsPiecesByTheirNearnessToTheListe
     EXPECT_FALSE(voice.handler->IsPaused());
     EXPECT_FLOAT_EQ(voice.mass, 1.5f * 0.6f) << "weighed by the belt sound's configured volume";
     EXPECT_FLOAT_EQ(voice.handler->GetVolume(), voice.mass * voice.handler->DefaultVolume());
-    EXPECT_EQ(voice.members.Count(), 2);
+    EXPECT_EQ(voice.members->sources.Count(), 2);
 }
 
 // Eight single pieces on a ring of 10 around the listener take every voice, each with a mass of 0.15. The newcomer
@@ -150,7 +150,7 @@ TEST_F(ConveyorSoundSystemTest, ANewClusterTakesTheLightestVoiceOnlyWhenClearlyH
         const Ref<ConveyorPlaySoundOnEnable> newcomer = Piece({0, 0, -20}, example.newMass * 20, "tool_saw");
         ConveyorStep();
         const auto hasNewcomer = [&](const ConveyorSoundSystem::ClusterVoice& voice) {
-            return voice.members.Contains(Source(newcomer));
+            return voice.members->sources.Contains(Source(newcomer));
         };
         EXPECT_EQ(system->ActiveVoices().Count(), 8);
         EXPECT_EQ(system->ActiveVoices().Any(hasNewcomer), example.voiced) << example.newMass;
