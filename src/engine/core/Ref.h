@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "engine/core/Object.h"
+#include "engine/core/TypeAnswers.h"
 
 namespace engine {
 
@@ -100,15 +101,25 @@ Ref<T> New(Args&&... args) {
     }
 }
 
-// The same object as a T, or none when it is not one.
+// The same object as a T, or none when it is not one: what a dynamic cast answers, with the place of the T in each
+// dynamic type worked out once.
 template <class T, class U, class Link>
 Ref<T> As(const Handle<U, Link>& handle) {
-    return dynamic_cast<T*>(handle.AsObject());
+    Object* object = handle.AsObject();
+    if (!object) return nullptr;
+    return CachedCast<T>(*object);
 }
 
+// From an interface the object itself would first have to be found by a dynamic cast of its own, so the language
+// answers that directly.
 template <class T, class U>
 Ref<T> As(const U* pointer) {
-    return dynamic_cast<const T*>(pointer);
+    if constexpr (std::is_base_of_v<Object, U>) {
+        if (!pointer) return nullptr;
+        return CachedCast<T>(*pointer);
+    } else {
+        return dynamic_cast<const T*>(pointer);
+    }
 }
 
 template <class T, class Source>

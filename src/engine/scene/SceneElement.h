@@ -5,8 +5,8 @@
 #include "engine/core/List.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeAnswers.h"
 #include "engine/reflect/Reflected.h"
-#include "engine/scene/TypeAnswers.h"
 
 namespace engine {
 

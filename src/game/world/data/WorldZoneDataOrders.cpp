@@ -1,4 +1,4 @@
-#include "engine/scene/TypeAnswers.h"
+#include "engine/core/TypeAnswers.h"
 #include "game/building/BuildMoveHelper.h"
 #include "game/conveyors/ConveyorPickupOrder.h"
 #include "game/crafting/CraftComponent.h"

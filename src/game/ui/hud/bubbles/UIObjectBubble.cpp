@@ -1,7 +1,7 @@
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
 
+#include "engine/core/TypeAnswers.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/scene/TypeAnswers.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/GeometryExtensions.h"
 #include "game/rendering/camera/CameraSystem.h"

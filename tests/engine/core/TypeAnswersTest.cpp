@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <typeinfo>
 #include <utility>
 
 #include "engine/core/List.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/TypeAnswers.h"
+#include "engine/core/TypeAnswers.h"
 
 namespace engine::detail {
 namespace {
@@ -81,6 +82,65 @@ TEST(CachedCast, FindsThePartADynamicCastFinds) {
         }
     }
     EXPECT_EQ(CachedCast<ISpeaks>(*objects[2])->Volume(), 9);
+}
+
+struct IListens {
+    virtual ~IListens() = default;
+    virtual int Patience() const = 0;
+};
+
+// Its interfaces lie before its object.
+struct Whisperer : ISpeaks, IListens, Object {
+    int Volume() const override { return 1; }
+    int Patience() const override { return 5; }
+};
+
+struct Interpreter : Talker, IListens {
+    int Patience() const override { return 3; }
+};
+
+template <class T>
+void ExpectAsAgreesWithDynamicCast(const Ref<Object>& object) {
+    T* expected = dynamic_cast<T*>(object.AsObject());
+    const Object& target = *object;
+    const std::string type = typeid(target).name();
+    EXPECT_EQ(As<T>(object).Get(), expected) << type;
+    EXPECT_EQ(As<T>(Weak<Object>(object)).Get(), expected) << type;
+    EXPECT_EQ(As<T>(object.Get()).Get(), expected) << type;
+    if (ISpeaks* speaker = dynamic_cast<ISpeaks*>(object.AsObject())) {
+        EXPECT_EQ(As<T>(Weak<ISpeaks>(speaker)).Get(), expected) << type;
+        EXPECT_EQ(As<T>(static_cast<const ISpeaks*>(speaker)).Get(), expected) << type;
+    }
+}
+
+TEST(As, AnswersAsADynamicCastDoesForInterfacesAtEveryPlace) {
+    const List<Ref<Object>> objects{New<Plain>(),     New<Talker>(),      New<Shouter>(),
+                                    New<Whisperer>(), New<Interpreter>(), New<Whisperer>()};
+    for (int round = 0; round < 2; ++round) {
+        for (const Ref<Object>& object : objects) {
+            ExpectAsAgreesWithDynamicCast<ISpeaks>(object);
+            ExpectAsAgreesWithDynamicCast<IListens>(object);
+            ExpectAsAgreesWithDynamicCast<const IListens>(object);
+            ExpectAsAgreesWithDynamicCast<Plain>(object);
+            ExpectAsAgreesWithDynamicCast<Talker>(object);
+            ExpectAsAgreesWithDynamicCast<Object>(object);
+        }
+    }
+    EXPECT_EQ(As<IListens>(objects[3])->Patience(), 5);
+    EXPECT_EQ(As<ISpeaks>(objects[4])->Volume(), 2);
+    EXPECT_EQ(As<IListens>(objects[4])->Patience(), 3);
+}
+
+TEST(As, GivesNoneForNoneAndForFreedMemory) {
+    EXPECT_FALSE(As<ISpeaks>(Ref<Object>()));
+    EXPECT_FALSE(As<ISpeaks>(static_cast<const Object*>(nullptr)));
+    EXPECT_FALSE(As<Talker>(static_cast<const ISpeaks*>(nullptr)));
+
+    Ref<Talker> talker = New<Talker>();
+    const Weak<Object> gone = talker;
+    talker = nullptr;
+    FreeUnreferenced();
+    EXPECT_FALSE(As<ISpeaks>(gone));
 }
 
 }  // namespace
