@@ -32,16 +32,25 @@ namespace detail {
 // The untyped half of a callback. Copies of a Callback share it.
 class CallbackBody {
 public:
+    // The body's own call, kept without its signature; `Invocable` gives it back. Called straight rather than through
+    // the table of virtual functions, so that a caller that kept it beside the body need not read the body first.
+    using Entry = void (*)();
+
     virtual ~CallbackBody() = default;
 
     // One read through a pointer that is set once, since an event tests every listener before each call.
     bool IsAlive() const { return *alive; }
+    const bool* AliveFlag() const { return alive; }
+    Entry GetEntry() const { return entry; }
     bool IsOwnedBy(const Object* object) const { return owned && owner.Target() == object; }
     // Closures are only the same as their own copies; methods and functions are compared by address.
     bool IsSameAs(const CallbackBody& other) const;
 
     void SetOwner(Object* object);
     void SetAddress(const void* functionPointer, std::size_t size);
+
+protected:
+    explicit CallbackBody(Entry entry) : entry(entry) {}
 
 private:
     friend class SharedBody;
@@ -52,6 +61,7 @@ private:
     int holders = 0;
     bool owned = false;
     bool hasAddress = false;
+    Entry entry;
     // The owner's flag while it has one; an unowned function always lives, one owned by none never.
     const bool* alive = &ALWAYS;
     WeakLink owner;
@@ -78,23 +88,36 @@ private:
     CallbackBody* body = nullptr;
 };
 
+// A body that can be called with Args. Each kind of body passes its own `Call` up as the entry.
 template <class R, class... Args>
 struct Invocable : CallbackBody {
-    virtual R Invoke(Args... args) = 0;
+    using Call = R (*)(CallbackBody& body, Args... args);
+
+    explicit Invocable(Call call) : CallbackBody(reinterpret_cast<Entry>(call)) {}
+
+    static R Invoke(Entry entry, CallbackBody& body, Args... args) {
+        return reinterpret_cast<Call>(entry)(body, static_cast<Args&&>(args)...);
+    }
+    R Invoke(Args... args) { return Invoke(GetEntry(), *this, static_cast<Args&&>(args)...); }
 };
 
 template <class Function, class R, class... Args>
 struct FunctionBody final : Invocable<R, Args...> {
-    explicit FunctionBody(Function function) : function(std::move(function)) {}
-    R Invoke(Args... args) override { return static_cast<R>(function(static_cast<Args&&>(args)...)); }
+    explicit FunctionBody(Function function) : Invocable<R, Args...>(&Call), function(std::move(function)) {}
+    static R Call(CallbackBody& body, Args... args) {
+        return static_cast<R>(static_cast<FunctionBody&>(body).function(static_cast<Args&&>(args)...));
+    }
 
     Function function;
 };
 
 template <class Owner, class Method, class R, class... Args>
 struct MethodBody final : Invocable<R, Args...> {
-    MethodBody(Owner* target, Method method) : target(target), method(method) {}
-    R Invoke(Args... args) override { return static_cast<R>((target->*method)(static_cast<Args&&>(args)...)); }
+    MethodBody(Owner* target, Method method) : Invocable<R, Args...>(&Call), target(target), method(method) {}
+    static R Call(CallbackBody& body, Args... args) {
+        auto& self = static_cast<MethodBody&>(body);
+        return static_cast<R>((self.target->*self.method)(static_cast<Args&&>(args)...));
+    }
 
     Owner* target;
     Method method;
@@ -102,8 +125,10 @@ struct MethodBody final : Invocable<R, Args...> {
 
 template <class Owner, auto METHOD, class R, class... Args>
 struct KnownMethodBody final : Invocable<R, Args...> {
-    explicit KnownMethodBody(Owner* target) : target(target) {}
-    R Invoke(Args... args) override { return static_cast<R>((target->*METHOD)(static_cast<Args&&>(args)...)); }
+    explicit KnownMethodBody(Owner* target) : Invocable<R, Args...>(&Call), target(target) {}
+    static R Call(CallbackBody& body, Args... args) {
+        return static_cast<R>((static_cast<KnownMethodBody&>(body).target->*METHOD)(static_cast<Args&&>(args)...));
+    }
 
     Owner* target;
 };

@@ -13,7 +13,7 @@ void ListenerList::Add(const SharedBody& listener) {
         listeners.reserve(2 * listeners.size());
     }
     listeners.push_back(listener);
-    NoteSolo();
+    NoteLone();
 }
 
 void ListenerList::RemoveLast(const SharedBody& listener) {
@@ -21,13 +21,13 @@ void ListenerList::RemoveLast(const SharedBody& listener) {
     std::vector<SharedBody>& listeners = Edit();
     const auto found = std::find(listeners.rbegin(), listeners.rend(), listener);
     if (found != listeners.rend()) listeners.erase(std::next(found).base());
-    NoteSolo();
+    NoteLone();
 }
 
 void ListenerList::RemoveOwnedBy(const Object* owner) {
     if (!shared) return;
     std::erase_if(Edit(), [owner](const SharedBody& listener) { return listener.Get()->IsOwnedBy(owner); });
-    NoteSolo();
+    NoteLone();
 }
 
 int ListenerList::CountAlive() const {
@@ -37,7 +37,7 @@ int ListenerList::CountAlive() const {
 std::vector<SharedBody>& ListenerList::Edit() {
     if (!shared) {
         shared = new Shared;
-    } else if (shared->holders > 1 || shared->isWalked) {
+    } else if (shared->holders > 1 || shared->IsWalked()) {
         // Another list still holds the old listeners, or a walk under way does; that walk frees them at its end.
         --shared->holders;
         shared = new Shared{.listeners = shared->listeners};
@@ -45,12 +45,17 @@ std::vector<SharedBody>& ListenerList::Edit() {
     return shared->listeners;
 }
 
-void ListenerList::NoteSolo() {
-    shared->solo = shared->listeners.size() == 1 ? shared->listeners.front().Get() : nullptr;
+void ListenerList::NoteLone() {
+    if (shared->listeners.size() != 1) {
+        shared->lone = {};
+        return;
+    }
+    CallbackBody* body = shared->listeners.front().Get();
+    shared->lone = {.body = body, .alive = body->AliveFlag(), .entry = body->GetEntry()};
 }
 
 void ListenerList::Release() {
-    if (shared && --shared->holders == 0 && !shared->isWalked) Free(shared);
+    if (shared && --shared->holders == 0 && !shared->IsWalked()) Free(shared);
     shared = nullptr;
 }
 

@@ -13,6 +13,13 @@ namespace detail {
 // walk over them ends.
 class ListenerList {
     struct Shared;
+    // What a raise of the only listener reads, side by side so that it needs nothing of the listener's body but the
+    // call: the body, its owner's flag and its entry.
+    struct Lone {
+        CallbackBody* body = nullptr;
+        const bool* alive = nullptr;
+        CallbackBody::Entry entry = nullptr;
+    };
 
 public:
     ListenerList() = default;
@@ -33,22 +40,36 @@ public:
     const SharedBody* begin() const { return shared ? shared->listeners.data() : nullptr; }
     const SharedBody* end() const { return shared ? begin() + shared->listeners.size() : nullptr; }
 
-    // The only listener, when the list has just one and no raise walks it. A raise of it needs neither a count nor
-    // a loop, nor to remember whether it is the outermost walk.
-    CallbackBody* Solo() const { return shared && !shared->isWalked ? shared->solo : nullptr; }
     bool IsEmpty() const { return begin() == end(); }
 
-    // Marks the list while its only listener is called, as the outermost walk would.
-    class SoloWalk {
+    // Takes the list's only listener out of reach while it is called, which marks the list as walked, and puts it back
+    // afterwards. A raise of it needs neither a count nor a loop, nor to remember whether it is the outermost walk:
+    // a raise within its call finds no lone listener and walks the list as a nested walk does. It finds none either
+    // when the list is empty or has several.
+    class LoneWalk {
     public:
-        explicit SoloWalk(const ListenerList& list) : shared(list.shared) { shared->isWalked = true; }
-        SoloWalk(const SoloWalk&) = delete;
-        SoloWalk& operator=(const SoloWalk&) = delete;
+        [[gnu::always_inline]] explicit LoneWalk(const ListenerList& list) : shared(list.shared) {
+            if (!shared) return;
+            lone = shared->lone;
+            if (lone.body) shared->lone.body = nullptr;
+        }
+        LoneWalk(const LoneWalk&) = delete;
+        LoneWalk& operator=(const LoneWalk&) = delete;
         // Written out where the walk ends, should the call throw too, so that the raise keeps the list in a register.
-        [[gnu::always_inline]] ~SoloWalk() { shared->EndWalk(); }
+        [[gnu::always_inline]] ~LoneWalk() {
+            if (!lone.body) return;
+            shared->lone.body = lone.body;
+            shared->EndWalk();
+        }
+
+        explicit operator bool() const { return lone.body != nullptr; }
+        bool IsAlive() const { return *lone.alive; }
+        CallbackBody& Body() const { return *lone.body; }
+        CallbackBody::Entry Entry() const { return lone.entry; }
 
     private:
         Shared* shared;
+        Lone lone{};
     };
 
     // The listeners as they were when a raise began. Walks over one list nest, as raises do, so only the outermost
@@ -58,13 +79,15 @@ public:
     public:
         explicit Walk(const ListenerList& list) : shared(list.shared) {
             if (!shared) return;
-            isOutermost = !shared->isWalked;
-            shared->isWalked = true;
+            isOutermost = !shared->IsWalked();
+            if (isOutermost) shared->isWalked = true;
         }
         Walk(const Walk&) = delete;
         Walk& operator=(const Walk&) = delete;
         ~Walk() {
-            if (isOutermost) shared->EndWalk();
+            if (!isOutermost) return;
+            shared->isWalked = false;
+            shared->EndWalk();
         }
 
         const SharedBody* begin() const { return shared ? shared->listeners.data() : nullptr; }
@@ -77,23 +100,25 @@ public:
 
 private:
     struct Shared {
+        // While a raise walks these listeners they are never changed or freed. A walk of several marks them; that of
+        // the only one takes it out of its place.
+        bool IsWalked() const { return isWalked || (!lone.body && listeners.size() == 1); }
+
         void EndWalk() {
-            isWalked = false;
             // The list let go of these listeners while they were walked.
             if (holders == 0) [[unlikely]]
                 Free(this);
         }
 
         int holders = 1;
-        // While a raise walks these listeners they are never changed or freed.
         bool isWalked = false;
-        // The body of the only listener, none when there are several or none; set whenever the listeners change.
-        CallbackBody* solo = nullptr;
+        // The only listener, none when there are several or none; set whenever the listeners change.
+        Lone lone;
         std::vector<SharedBody> listeners;
     };
 
     std::vector<SharedBody>& Edit();
-    void NoteSolo();
+    void NoteLone();
     void Release();
     static void Free(Shared* shared);
 
@@ -137,9 +162,8 @@ public:
     // Most events have one listener at most. Its raise is written where it is called and reaches the listener without
     // a count or a loop, so that it costs little more than the call.
     [[gnu::always_inline]] void operator()(Args... args) const {
-        if (detail::CallbackBody* solo = listeners.Solo()) [[likely]] {
-            const detail::ListenerList::SoloWalk walk(listeners);
-            CallIfAlive(*solo, args...);
+        if (const detail::ListenerList::LoneWalk lone(listeners); lone) [[likely]] {
+            if (lone.IsAlive()) Invoke(lone.Entry(), lone.Body(), args...);
         } else if (!listeners.IsEmpty()) {
             CallEach<Passed<Args>...>(listeners, args...);
         }
@@ -150,9 +174,13 @@ private:
     template <class Value>
     using Passed = std::conditional_t<std::is_trivially_copyable_v<Value> && sizeof(Value) <= 16, Value, const Value&>;
 
+    static void Invoke(detail::CallbackBody::Entry entry, detail::CallbackBody& listener, const Args&... args) {
+        detail::Invocable<void, Args...>::Invoke(entry, listener, args...);
+    }
+
     // The list holds no empty listener, so each is only asked whether its owner lives.
     static void CallIfAlive(detail::CallbackBody& listener, const Args&... args) {
-        if (listener.IsAlive()) static_cast<detail::Invocable<void, Args...>&>(listener).Invoke(args...);
+        if (listener.IsAlive()) Invoke(listener.GetEntry(), listener, args...);
     }
 
     // Several listeners, or a raise within a raise. Apart from the raise, so that a raise of one listener stays small

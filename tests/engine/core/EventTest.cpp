@@ -192,5 +192,38 @@ TEST(Event, ACopyKeepsItsListenersWhenTheOriginalChangesDuringARaise) {
     EXPECT_EQ(journal->text, "t");
 }
 
+// A copy made while a lone listener runs shares the listener; once the raise is over, either may change or go, and the
+// listener with what it captured goes with the last of them.
+TEST(Event, ACopyMadeByALoneListenerSharesItAfterTheRaise) {
+    const Ref<Journal> journal = New<Journal>();
+    const auto token = std::make_shared<int>(0);
+    Event<> original;
+    std::optional<Event<>> copy;
+    std::optional<Event<>> grown;
+    original.Add(journal, [&, token] {
+        journal->Write('o');
+        if (copy) return;
+        copy = original;
+        grown = original;
+        grown->Add(journal, journal->Writer('g'));
+    });
+
+    original();
+    (*copy)();
+    (*grown)();
+    EXPECT_EQ(journal->text, "ooog");
+    EXPECT_EQ(original.ListenerCount(), 1);
+    EXPECT_EQ(grown->ListenerCount(), 2);
+
+    copy->Add(journal, journal->Writer('c'));
+    original.Clear();
+    grown.reset();
+    journal->text.clear();
+    (*copy)();
+    EXPECT_EQ(journal->text, "oc");
+    copy.reset();
+    EXPECT_EQ(token.use_count(), 1);
+}
+
 }  // namespace
 }  // namespace engine
