@@ -1,5 +1,8 @@
 #include "game/crafting/CraftSystem.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/reflect/Reflect.h"
 #include "game/crafting/AutoCrafterOrderPlacer.h"
 #include "game/crafting/CraftComponent.h"
@@ -47,20 +50,46 @@ void CraftSystem::CustomUpdate(float deltaTime) {
     const Ref<CraftSystemData> data = Data();
     if (!data) return;
 
-    craftsCheckTimer += deltaTime;
-    const bool isCheckStep = craftsCheckTimer >= CRAFTS_CHECK_TIME;
-    if (isCheckStep) {
-        CheckStatuses(data->ActiveCrafts().Snapshot(), deltaTime);
-        craftsCheckTimer = 0;
-    }
-    AdvanceCrafts(data->ActiveCrafts(), deltaTime, isCheckStep);
+    dueTurns = TakeDueTurns(deltaTime);
+    if (dueTurns != 0) CheckStatuses(data->ActiveCrafts().Snapshot(), deltaTime);
+    AdvanceCrafts(data->ActiveCrafts(), deltaTime);
     AdvanceCraftActivities(*data, deltaTime);
     AdvanceHPActivities(*data, deltaTime);
 }
 
+// Crafts made one after another with the same number of objects between them would share a turn if their numbers
+// were simply divided, so the numbers are mixed first.
+int CraftSystem::CheckTurnOf(const CraftComponent& craft) {
+    const std::uint32_t mixed = static_cast<std::uint32_t>(craft.InstanceId()) * 2654435761u;
+    return static_cast<int>((mixed >> 16) % CHECK_TURNS);
+}
+
+unsigned CraftSystem::TakeDueTurns(float deltaTime) {
+    constexpr float TURN_TIME = CRAFTS_CHECK_TIME / CHECK_TURNS;
+    // So that five steps of a fifth of a second make a whole second whatever the rounding.
+    constexpr float SLACK = 1e-4f;
+    constexpr unsigned ALL_TURNS = (1u << CHECK_TURNS) - 1;
+
+    checkClock += deltaTime;
+    unsigned due = 0;
+    while (checkClock + SLACK >= static_cast<float>(turnsGiven + 1) * TURN_TIME) {
+        due |= 1u << turnsGiven;
+        if (++turnsGiven < CHECK_TURNS) continue;
+        turnsGiven = 0;
+        checkClock -= CRAFTS_CHECK_TIME;
+        // A step of many seconds checks each craft once.
+        if (due == ALL_TURNS) checkClock = std::min(checkClock, CRAFTS_CHECK_TIME);
+    }
+    return due;
+}
+
+bool CraftSystem::IsCheckedInThisStep(const CraftComponent& craft) const {
+    return (dueTurns & (1u << CheckTurnOf(craft))) != 0;
+}
+
 void CraftSystem::CheckStatuses(const List<Ref<CraftComponent>>& crafts, float deltaTime) {
     for (const Ref<CraftComponent>& craft : crafts) {
-        if (craft->IsWorkPausedByMove()) continue;
+        if (craft->IsWorkPausedByMove() || !IsCheckedInThisStep(*craft)) continue;
         if (craft->Status() == CraftComponentStatus::ReadyToFinishAutoCraft) {
             if (craft->IsServicedByZombieOperator()) LetPlacerEvaluate(craft);
             continue;
@@ -74,11 +103,11 @@ void CraftSystem::CheckStatuses(const List<Ref<CraftComponent>>& crafts, float d
 }
 
 // A finishing craft may leave the list, or take others with it: the walk reads the list again at every step.
-void CraftSystem::AdvanceCrafts(const List<Ref<CraftComponent>>& crafts, float deltaTime, bool isCheckStep) {
+void CraftSystem::AdvanceCrafts(const List<Ref<CraftComponent>>& crafts, float deltaTime) {
     for (int i = 0; i < crafts.Count(); ++i) {
         const Ref<CraftComponent> craft = crafts[i];
         if (craft->IsWorkPausedByMove()) continue;
-        if (isCheckStep && craft->Status() == CraftComponentStatus::FinishDelayed) {
+        if (craft->Status() == CraftComponentStatus::FinishDelayed && IsCheckedInThisStep(*craft)) {
             craft->TryResumeKitchenFinish();
             const bool leftTheList = i >= crafts.Count() || crafts[i] != craft;
             if (leftTheList) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftDefExtensions.h"
 #include "game/crafting/CraftElement.h"
@@ -228,7 +230,7 @@ TEST_F(CraftComponentTest, AnOvenBatchAdvancesAloneAndWaitsToBeCollected) {
         ++steps;
     }
     ASSERT_TRUE(craft->IsStarted()) << "the second-long retry starts the batch";
-    EXPECT_EQ(steps, 5);
+    EXPECT_LE(steps, CraftSystem::CHECK_TURNS);
 
     // Twenty-five steps of a fifth of a second fall just short of five seconds.
     for (int i = 0; i < 25; ++i) system->CustomUpdate(0.2f);
@@ -241,6 +243,35 @@ TEST_F(CraftComponentTest, AnOvenBatchAdvancesAloneAndWaitsToBeCollected) {
 
     oven->ProcessReadyToFinishCraft();
     EXPECT_EQ(Dropped("bread"), 1);
+}
+
+// The second-long checks of many waiting crafts fall in different steps of the second, and none waits longer.
+TEST_F(CraftComponentTest, EachWaitingCraftIsLookedAtOnceASecondInATurnOfItsOwn) {
+    constexpr int BENCHES = 10;
+    List<Ref<CraftElementBase>> waiting;
+    for (int i = 0; i < BENCHES; ++i) {
+        const Ref<WgoData> station = Add("workbench", 5.0f + 0.3f * static_cast<float>(i));
+        waiting.Add(Queue(station, "gilded_plank", 1));
+        ASSERT_FALSE(station->GetCraftComponent()->TryContinueFromQueue(false)) << "there is no gold yet";
+    }
+    const Ref<CraftSystem> system = New<CraftSystem>();
+    for (int step = 0; step < CraftSystem::CHECK_TURNS; ++step) system->CustomUpdate(0.2f);
+    for (const Ref<CraftElementBase>& element : waiting)
+        ASSERT_EQ(element->GetCraftStatus(), CraftStatus::NotEnoughResources);
+
+    chest->GetInventory()->AddItemToInventory(New<Item>("gold", BENCHES));
+    std::set<int> stepsWithChanges;
+    List<int> seenAt(BENCHES, -1);
+    for (int step = 1; step <= CraftSystem::CHECK_TURNS; ++step) {
+        system->CustomUpdate(0.2f);
+        for (int i = 0; i < BENCHES; ++i) {
+            if (seenAt[i] >= 0 || waiting[i]->GetCraftStatus() != CraftStatus::OK) continue;
+            seenAt[i] = step;
+            stepsWithChanges.insert(step);
+        }
+    }
+    for (int i = 0; i < BENCHES; ++i) EXPECT_GE(seenAt[i], 1) << "bench " << i << " was not looked at within a second";
+    EXPECT_GT(stepsWithChanges.size(), 1u) << "all the checks fell in one step";
 }
 
 TEST_F(CraftComponentTest, CancellingAnOvenBatchGivesTheIngredientsBack) {
