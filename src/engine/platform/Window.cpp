@@ -105,9 +105,27 @@ FullScreenMode ActualMode() {
     return flags & SDL_WINDOW_MAXIMIZED ? FullScreenMode::MaximizedWindow : FullScreenMode::Windowed;
 }
 
+// The server's answer on the drawable's size is a round trip. Frames that do not wait for their turn, as behind a
+// covering overlay, come many times faster than a screen shows them, so they ask at most this often; and at once when
+// SDL saw the window's size change or a setup was applied.
+constexpr auto DRAWABLE_QUERY_INTERVAL = std::chrono::milliseconds(15);
+
+bool IsDrawableQueryDue(bool isSetupApplied) {
+    PixelSize reported;
+    SDL_GetWindowSize(state.window, &reported.width, &reported.height);
+    const auto now = std::chrono::steady_clock::now();
+    const bool isDue =
+        isSetupApplied || reported != state.reportedWhenAsked || now - state.drawableAskedAt >= DRAWABLE_QUERY_INTERVAL;
+    if (isDue) {
+        state.drawableAskedAt = now;
+        state.reportedWhenAsked = reported;
+    }
+    return isDue;
+}
+
 // A full screen keeps the picture size that was asked for; a window's picture is as large as the window.
-void FollowWindowSystem() {
-    state.drawable = DrawableSizeOf(state.window);
+void FollowWindowSystem(bool isSetupApplied) {
+    if (IsDrawableQueryDue(isSetupApplied)) state.drawable = DrawableSizeOf(state.window);
     state.windowSize = WindowSizeOf(state.window, state.drawable);
     state.current.mode = ActualMode();
     if (Screen::IsFullScreen()) return;
@@ -144,7 +162,7 @@ void Window::Open(const WindowSettings& settings) {
 
     StartVideo(settings.headless);
     CreateWindowAndContext(settings);
-    if (state.HasDisplay()) FollowWindowSystem();
+    if (state.HasDisplay()) FollowWindowSystem(true);
 }
 
 void Window::Close() {
@@ -162,11 +180,12 @@ bool Window::IsHeadless() { return !state.HasDisplay(); }
 bool Window::HasFocus() { return IsHeadless() || (SDL_GetWindowFlags(state.window) & SDL_WINDOW_INPUT_FOCUS); }
 
 void Window::HandleEvents() {
-    if (auto setup = std::exchange(state.requested, std::nullopt)) ApplySetup(*setup);
+    const std::optional<ScreenSetup> setup = std::exchange(state.requested, std::nullopt);
+    if (setup) ApplySetup(*setup);
     if (!IsOpen()) return;
 
     if (TakeCloseRequest()) Application::Quit();
-    if (state.HasDisplay()) FollowWindowSystem();
+    if (state.HasDisplay()) FollowWindowSystem(setup.has_value());
 }
 
 unsigned Window::Framebuffer() {

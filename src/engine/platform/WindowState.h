@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <optional>
 
 #include "engine/platform/Screen.h"
@@ -28,6 +29,9 @@ struct WindowState {
     // As the window system reported them at the last look, once a frame: in pixels, and in pointer coordinates.
     PixelSize drawable;
     PixelSize windowSize;
+    // When the server was last asked for the drawable's size, and the window's size that SDL knew then.
+    std::chrono::steady_clock::time_point drawableAskedAt;
+    PixelSize reportedWhenAsked;
 
     bool HasDisplay() const { return window && !headless; }
 };
