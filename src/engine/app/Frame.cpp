@@ -49,6 +49,14 @@ void FinishUpdate() {
     UILoop::Update();
 }
 
+// While the screen is covered only the interface shows. A frame whose picture would be the one the window shows
+// already draws and presents nothing, which spares the device a whole picture and the window system its copy.
+bool HasNewPicture() {
+    if (!Graphics::IsScreenCovered()) return true;
+    const bool isWarmingUp = DrawStateWarmUp::FrameBudget() > 0 && !DrawStateWarmUp::IsFinished();
+    return isWarmingUp || UILoop::HasNewPicture();
+}
+
 void Draw() {
     Graphics::DrawCameras();
     UILoop::Draw();
@@ -73,9 +81,11 @@ void App::RunFrame(float elapsedSeconds, Drawing drawing) {
     while (Time::NextPhysicsStep()) Guarded(StepPhysics);
     Guarded(Update);
     Guarded(FinishUpdate);
-    if (drawing == Drawing::On) Guarded(Draw);
+    const bool isDrawn = drawing == Drawing::On && HasNewPicture();
+    if (isDrawn) Guarded(Draw);
+    if (drawing == Drawing::On && !isDrawn) Graphics::KeepPicture();
     Scheduler::Resume(WaitPhase::EndOfFrame);
-    if (drawing == Drawing::On) Guarded(Window::Present);
+    if (isDrawn) Guarded(Window::Present);
     CleanUp();
 }
 

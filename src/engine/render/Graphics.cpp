@@ -31,6 +31,7 @@ void DrawBatch(const ScreenBatch& batch, const ShaderValues& passValues) {
 }
 
 bool isScreenCovered = false;
+int lowestShownSortingOrder = std::numeric_limits<int>::min();
 
 std::string DeviceText(GLenum name) {
     const GLubyte* text = glGetString(name);
@@ -52,12 +53,19 @@ void DrawCameras() {
     Renderer::UpdateVisibility();
 }
 
-void SetScreenCovered(bool covered) { isScreenCovered = covered; }
+void KeepPicture() { gl::Stats() = {}; }
+
+void SetScreenCovered(bool covered, int coveringSortingOrder) {
+    isScreenCovered = covered;
+    lowestShownSortingOrder = covered ? coveringSortingOrder : std::numeric_limits<int>::min();
+}
 
 bool IsScreenCovered() { return isScreenCovered; }
 
+int LowestShownSortingOrder() { return lowestShownSortingOrder; }
+
 void Shutdown() {
-    isScreenCovered = false;
+    SetScreenCovered(false);
     DrawStateWarmUp::StopBuildingAhead();
     gl::Resource::LoseAll();
     DrawStates::Forget();

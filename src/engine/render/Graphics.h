@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 
 #include "engine/render/Texture.h"
@@ -73,12 +74,17 @@ namespace Graphics {
 
 // The main loop's call: clears the screen and lets every enabled camera draw, in the order of their `depth`.
 void DrawCameras();
+// The main loop's call instead, in a frame that would draw the picture the window shows already: nothing is drawn.
+void KeepPicture();
 
-// Something opaque over the whole screen, such as a loading overlay that has faded in, hides every camera's picture.
-// While the screen is covered, `DrawCameras` only clears it, and the main loop does not hold its frames to the target
-// rate (App::RunPacedFrame). Nothing is covered after `Shutdown`.
-void SetScreenCovered(bool covered);
+// Something opaque over the whole screen, such as a loading overlay that has faded in, hides every camera's picture,
+// and the canvases sorted below the one it lies on. While the screen is covered, `DrawCameras` only clears it, those
+// canvases are not drawn, and the main loop does not hold its frames to the target rate (App::RunPacedFrame). Nothing
+// is covered after `Shutdown`.
+void SetScreenCovered(bool covered, int coveringSortingOrder = std::numeric_limits<int>::min());
 bool IsScreenCovered();
+// The lowest sorting order of a canvas that shows; the least there is while the screen is not covered.
+int LowestShownSortingOrder();
 
 // The main loop's call just before the window closes.
 void Shutdown();
@@ -103,7 +109,7 @@ void DrawDebugLine(Vector3 from, Vector3 to, Color color = Color::WHITE, float s
 void DrawDebugBox(const Bounds& box, Color color = Color::WHITE, float seconds = 0);
 
 GpuInfo Gpu();
-// Counted from the latest `DrawCameras`.
+// Counted from the latest `DrawCameras`; none since a `KeepPicture`.
 const RenderStats& Stats();
 
 }  // namespace Graphics

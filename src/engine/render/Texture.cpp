@@ -195,6 +195,10 @@ void Texture::MarkRowsChanged(int first, int count) const {
     endOfChangedRows = std::min(wasClean ? first + count : std::max(endOfChangedRows, first + count), picture.height);
 }
 
+bool Texture::HasChangesToUpload() const {
+    return !gl::IsUsable(uploaded) || !pendingBlocks.empty() || firstChangedRow < endOfChangedRows;
+}
+
 gl::TextureObject& Texture::OnDevice() {
     if (!gl::IsUsable(uploaded)) {
         BringPixelsBack();

@@ -65,6 +65,8 @@ public:
     virtual gl::TextureObject& OnDevice();
     // Whether its pixels are in memory too, beside the device's copy.
     bool HoldsPixels() const { return !pixelsGone; }
+    // Whether the device's copy is behind its pixels, or missing: the next draw brings it up to date.
+    bool HasChangesToUpload() const;
 
 protected:
     // For a kind of texture that can make its pixels again: it lets them go once they are on the device, and makes

@@ -216,8 +216,10 @@ Graphic* FrontmostGraphicHitAt(Vector2 screenPoint) {
 void ScreenGeometry::FillFromCanvases() {
     Clear();
     BatchValues batchValues(shaderValues);
+    const int lowestShown = Graphics::LowestShownSortingOrder();
     for (const PlacedGraphic& placed : CollectPlacedGraphics()) {
         if (placed.alpha <= 0 || placed.clip.width <= 0 || placed.clip.height <= 0) continue;
+        if (placed.sortingOrder < lowestShown) continue;
         // The mesh first: building it may hand the graphic the values it is drawn with.
         const UIMesh& mesh = placed.graphic->CurrentMesh();
         GraphicWriter writer(*this, placed, Graphic::DefaultMaterial(), batchValues.For(placed));

@@ -37,7 +37,7 @@ struct ScreenGeometry {
     std::vector<ScreenBatch> batches;
     std::deque<ShaderValues> shaderValues;  // of masks and graphics; the batches point into it, so it must not move
 
-    // Replaces the contents by those of all canvases.
+    // Replaces the contents by those of all canvases that show (`Graphics::LowestShownSortingOrder`).
     void FillFromCanvases();
     void Clear();
     void Draw() const;

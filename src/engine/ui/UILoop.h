@@ -9,6 +9,10 @@ void DispatchInput();
 // Carries out deferred layout and runs the developer windows. Comes after the after-frame hooks, drawn or not.
 void Update();
 
+// While the screen is covered (`Graphics::IsScreenCovered`), whether the canvases would draw a picture other than the
+// one the window shows; at other times, true. Comes before `Draw`, in the same frame.
+bool HasNewPicture();
+
 // Draws the canvases and the developer windows over the world.
 void Draw();
 

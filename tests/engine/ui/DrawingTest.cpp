@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/DevGui.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SoftMask.h"
 #include "engine/ui/UILoop.h"
 #include "engine/ui/controls/Button.h"
@@ -79,6 +80,37 @@ TEST_F(DrawingTest, UnchangedWindowCostsNoWorkAndFewCalls) {
     EXPECT_EQ(UILoop::WorkDone().textLayouts, before.textLayouts);
     EXPECT_EQ(UILoop::WorkDone().meshBuilds, before.meshBuilds);
     EXPECT_LT(Graphics::Stats().drawCalls, 10);
+}
+
+// A loading overlay's case: its layer hides the screen, so only that layer is drawn, and only when its picture changes.
+TEST_F(DrawingTest, ACoveredScreenIsDrawnOnlyWhenItsCoverChanges) {
+    const Ref<Image> hidden = Show("Image: {}")->GetComponent<Image>();
+    const Ref<SceneObject> cover = Instantiate(
+        Template::Parse("{Canvas: {sortingOrder: 10}, CanvasScaler: {}, children: {Ground: {rect: stretch, Image: "
+                        "{color: '#000000'}}, Bar: {rect: {size: [20, 20], position: [-25, 25]}, Image: {}}}}",
+                        "Cover")
+            ->Root());
+    const Ref<RectTransform> bar = RectTransform::Of(cover->GetTransform()->Find("Bar")->GetSceneObject());
+    Graphics::SetScreenCovered(true, 10);
+    EXPECT_EQ(WhiteQuarters(Screenshot("ui_covered")), "#...");
+    const auto drawCallsAfter = [&](const std::function<void()>& change) {
+        change();
+        StepAndDraw();
+        return Graphics::Stats().drawCalls;
+    };
+    EXPECT_GT(drawCallsAfter([] {}), 0) << "for the window's other buffer";
+    EXPECT_EQ(drawCallsAfter([] {}), 0) << "the picture of the two frames before";
+    EXPECT_EQ(drawCallsAfter([&] { hidden->SetColor(Color::RED); }), 0) << "only a layer under the cover changed";
+    EXPECT_GT(drawCallsAfter([&] { bar->SetAnchoredPosition({25, 25}); }), 0);
+    EXPECT_EQ(WhiteQuarters(Screenshot("ui_covered_moved")), ".#..");
+
+    int drawnFrames = 0;
+    for (int frame = 0; frame < 20; ++frame) drawnFrames += drawCallsAfter([] {}) > 0 ? 1 : 0;
+    EXPECT_EQ(drawnFrames, 1) << "a still cover is drawn again four times a second";
+
+    Graphics::SetScreenCovered(false);
+    cover->SetActive(false);
+    EXPECT_EQ(Screenshot("ui_uncovered").At(640, 360), Color32(Color::RED));
 }
 
 TEST_F(DrawingTest, FillsMasksGroupsAndParticlesDecideWhichQuartersShow) {

@@ -149,8 +149,12 @@ void UILoadingOverlay::OnFrame() {
     if (isShown && canUpdateProgress && LoadingPipeline::Instance()) ApplyProgress(CurveValue());
 }
 
-// After the frame's tweens have moved the fade, so that the frame drawn next is judged by what it will show.
-void UILoadingOverlay::OnAfterFrame() { Graphics::SetScreenCovered(CoversTheScreen()); }
+// After the frame's tweens have moved the fade, so that the frame drawn next is judged by what it will show. The
+// layers sorted below the overlay's are hidden by its ground.
+void UILoadingOverlay::OnAfterFrame() {
+    const Ref<Canvas> layer = GetComponent<Canvas>();
+    Graphics::SetScreenCovered(CoversTheScreen(), layer ? layer->SortingOrder() : std::numeric_limits<int>::min());
+}
 
 void UILoadingOverlay::OnDisable() { Graphics::SetScreenCovered(false); }
 

@@ -182,6 +182,8 @@ TEST_F(LoadingOverlayTest, AStageThatCompletesGoesToFullAndHideFadesOut) {
     EXPECT_FALSE(overlay->GetTransform()->Find("Release")->GetSceneObject()->IsActiveSelf())
         << "a move between scenes shows only the bar";
     EXPECT_TRUE(Graphics::IsScreenCovered()) << "its black ground is still there";
+    EXPECT_EQ(Graphics::LowestShownSortingOrder(), overlay->GetComponent<Canvas>()->SortingOrder())
+        << "the layers under it are hidden";
     work.TrySetResult();
     Step(30);
     EXPECT_EQ(overlay->Phase(), SaveLoadProgressPhase::Complete);
@@ -192,6 +194,7 @@ TEST_F(LoadingOverlayTest, AStageThatCompletesGoesToFullAndHideFadesOut) {
     Step();
     EXPECT_TRUE(overlay->GetSceneObject()->IsActiveSelf()) << "still fading out";
     EXPECT_FALSE(Graphics::IsScreenCovered()) << "the world shows through the fade out";
+    EXPECT_EQ(Graphics::LowestShownSortingOrder(), std::numeric_limits<int>::min());
     overlay->Hide();
     EXPECT_FALSE(overlay->GetSceneObject()->IsActiveSelf()) << "a second hide ends the fade at once";
     Step(60);
