@@ -215,7 +215,10 @@ protected:
         int mostFollowing = 0;
     };
 
-    Run Play(bool sharesLooks) {
+    using Disturbance = void (*)(int frame, const List<Ref<SceneObject>>& pieces,
+                                 const List<Ref<ConveyorCellAnimator>>& animators);
+
+    Run Play(bool sharesLooks, Disturbance disturb = &Disturb) {
         const Ref<SceneObject> clock = Instantiate(Assets::Load<SceneObject>("main/conveyor_belts"));
         const Ref<ConveyorSystemAnimationOrchestrator> orchestrator = ConveyorSystemAnimationOrchestrator::Instance();
         orchestrator->sharesLooks = sharesLooks;
@@ -231,7 +234,7 @@ protected:
         Run run;
         for (int frame = 0; frame < 75; ++frame) {
             if (frame % 12 == 0) orchestrator->SetState(ConveyorSystemAnimationOrchestrator::OUT_STATE_NAME);
-            Disturb(frame, pieces, animators);
+            disturb(frame, pieces, animators);
             Step();
             std::string shown;
             for (const Ref<SceneObject>& piece : pieces) shown += Shown(piece) + " | ";
@@ -282,6 +285,24 @@ protected:
             default: break;
         }
     }
+
+    // Most pieces leave their group one after another, one loses its rollers and gets them back, one is given an
+    // item, and the lead goes away and comes back.
+    static void Scatter(int frame, const List<Ref<SceneObject>>& pieces,
+                        const List<Ref<ConveyorCellAnimator>>& animators) {
+        const auto machine = [&](int piece) { return animators[piece]->GetAnimator(); };
+        const auto rollers = [&](int piece) {
+            return pieces[piece]->GetTransform()->Find("single_0/Rollers")->GetSceneObject();
+        };
+        if (frame >= 14 && frame <= 18) machine(frame - 13)->SetFloat("directionOut", 1);
+        if (frame == 20) rollers(6)->SetActive(false);
+        if (frame == 21) rollers(6)->SetActive(true);
+        if (frame == 26) ShowAnItemOn(pieces[7], EasySpritesCollection::Instance()->GetSprite("conveyor_pallet"));
+        if (frame == 30 || frame == 50) pieces[0]->SetActive(false);
+        if (frame == 34 || frame == 54) pieces[0]->SetActive(true);
+        if (frame == 40) pieces[7]->SetActive(false);
+        if (frame == 44) pieces[7]->SetActive(true);
+    }
 };
 
 TEST_F(ConveyorSharedLookTest, PiecesThatShareALookShowAndHoldWhatEachWouldShowAndHoldByItself) {
@@ -289,6 +310,14 @@ TEST_F(ConveyorSharedLookTest, PiecesThatShareALookShowAndHoldWhatEachWouldShowA
     const Run alone = Play(false);
     EXPECT_GE(shared.mostFollowing, PIECES / 2) << "the pieces that look alike shared a look";
     EXPECT_EQ(alone.mostFollowing, 0);
+    ASSERT_EQ(shared.frames.Count(), alone.frames.Count());
+    for (int i = 0; i < shared.frames.Count(); ++i) EXPECT_EQ(shared.frames[i], alone.frames[i]) << "at line " << i;
+}
+
+TEST_F(ConveyorSharedLookTest, PiecesThatLeaveTheirGroupOneAfterAnotherShowWhatEachWouldShowByItself) {
+    const Run shared = Play(true, &Scatter);
+    const Run alone = Play(false, &Scatter);
+    EXPECT_GE(shared.mostFollowing, PIECES / 2);
     ASSERT_EQ(shared.frames.Count(), alone.frames.Count());
     for (int i = 0; i < shared.frames.Count(); ++i) EXPECT_EQ(shared.frames[i], alone.frames[i]) << "at line " << i;
 }
