@@ -79,10 +79,13 @@ bool ZombieWgoData::PorterCheckDeliveryStart() {
     const Ref<PorterStationDef> def = PorterStationDefinition();
     const Ref<WgoData> station = AttachedWgoData();
     if (!def || !station || !porterInventory) return false;
+    // What is ticked at the post does not change while the backpack fills, so it is read once, not once a storage.
+    List<std::string> tickedItems;
+    for (const Ref<NeedItemData>& row : def->items) {
+        if (station->GetGameResInt(row->Id()) == 1) tickedItems.Add(row->Id());
+    }
     for (const Ref<Inventory>& storage : PorterSourceInventories()) {
-        for (const Ref<NeedItemData>& row : def->items) {
-            if (station->GetGameResInt(row->Id()) == 1) PorterTryTakeItemFromInventory(storage, row->Id());
-        }
+        for (const std::string& itemId : tickedItems) PorterTryTakeItemFromInventory(storage, itemId);
     }
     PorterFillRemainingEmptySlotsEvenly(def);
     if (porterInventory->Data()->InventoryFillSize() < 1) return false;
