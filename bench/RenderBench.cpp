@@ -102,7 +102,7 @@ void TimeFrames(benchmark::State& state, const std::function<void()>& draw) {
 }
 
 void TimeCameras(benchmark::State& state) {
-    TimeFrames(state, Graphics::DrawCameras);
+    TimeFrames(state, [] { Graphics::DrawCameras(); });
     state.counters["draws"] = Graphics::Stats().drawCalls;
     state.counters["visible"] = Graphics::Stats().visibleRenderers;
 }

@@ -45,8 +45,15 @@ void Update() {
 
 void FinishUpdate() {
     SceneLoop::RunAfterFrameHooks();
-    Audio::Update(Time::UnscaledDeltaTime());
     UILoop::Update();
+}
+
+void UpdateSound() { Audio::Update(Time::UnscaledDeltaTime()); }
+
+// Needs no picture, and changes nothing that the cameras draw.
+void WhileTheWorldIsDrawn() {
+    UpdateSound();
+    UILoop::Gather();
 }
 
 // While the screen is covered only the interface shows. A frame whose picture would be the one the window shows
@@ -58,7 +65,8 @@ bool HasNewPicture() {
 }
 
 void Draw() {
-    Graphics::DrawCameras();
+    static const std::function<void()> WHILE_THE_WORLD_IS_DRAWN = WhileTheWorldIsDrawn;
+    Graphics::DrawCameras(WHILE_THE_WORLD_IS_DRAWN);
     UILoop::Draw();
     DrawStateWarmUp::RunSlice();
 }
@@ -82,7 +90,11 @@ void App::RunFrame(float elapsedSeconds, Drawing drawing) {
     Guarded(Update);
     Guarded(FinishUpdate);
     const bool isDrawn = drawing == Drawing::On && HasNewPicture();
-    if (isDrawn) Guarded(Draw);
+    if (isDrawn) {
+        Guarded(Draw);
+    } else {
+        Guarded(UpdateSound);
+    }
     if (drawing == Drawing::On && !isDrawn) Graphics::KeepPicture();
     Scheduler::Resume(WaitPhase::EndOfFrame);
     if (isDrawn) Guarded(Window::Present);

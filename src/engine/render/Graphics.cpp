@@ -10,6 +10,7 @@
 #include "engine/render/gl/Device.h"
 #include "engine/render/gl/Objects.h"
 #include "engine/render/pipeline/DebugLines.h"
+#include "engine/render/pipeline/SceneHandover.h"
 
 namespace engine::Graphics {
 namespace {
@@ -40,7 +41,9 @@ std::string DeviceText(GLenum name) {
 
 }  // namespace
 
-void DrawCameras() {
+void DrawCameras(const std::function<void()>& whileTheWorldIsDrawn) {
+    SceneHandover::Expect(whileTheWorldIsDrawn);
+    const ScopeGuard finish(SceneHandover::Finish);
     if (!Window::IsOpen()) return;
     gl::Stats() = {};
     Clear({}, Color::BLACK);

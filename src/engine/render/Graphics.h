@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <span>
 
@@ -73,7 +74,10 @@ struct RenderStats {
 namespace Graphics {
 
 // The main loop's call: clears the screen and lets every enabled camera draw, in the order of their `depth`.
-void DrawCameras();
+// `whileTheWorldIsDrawn` is work of the main thread that needs no picture. It runs once: as soon as the first camera
+// whose effects read its scene has handed that scene to the device, which draws it meanwhile on its own threads, or
+// after the cameras if none does. Without a window, or while the screen is covered, it still runs.
+void DrawCameras(const std::function<void()>& whileTheWorldIsDrawn = {});
 // The main loop's call instead, in a frame that would draw the picture the window shows already: nothing is drawn.
 void KeepPicture();
 

@@ -95,6 +95,10 @@ bool HasNewPicture() {
     return isNew;
 }
 
+void Gather() {
+    if (!Guarded(FillOnce)) FrameGeometry().Clear();
+}
+
 void Draw() {
     Guarded([] {
         FillOnce();

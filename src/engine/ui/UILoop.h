@@ -13,7 +13,11 @@ void Update();
 // one the window shows; at other times, true. Comes before `Draw`, in the same frame.
 bool HasNewPicture();
 
-// Draws the canvases and the developer windows over the world.
+// Builds what the canvases show, without drawing it, if `HasNewPicture` has not. Comes after `Update`, in a drawn
+// frame only.
+void Gather();
+
+// Draws what the canvases show, and the developer windows, over the world.
 void Draw();
 
 // Once the scenes are gone at the end of a run: the pointer holds on to nothing of them.

@@ -212,6 +212,38 @@ TEST_F(GraphicsTest, ACameraWhoseFirstEffectDoesNotLookAtItsPictureDrawsNoSceneO
     EXPECT_EQ(PixelAt(CUBE_TOP), Color32(Color::BLUE));
 }
 
+TEST_F(GraphicsTest, WorkThatNeedsNoPictureIsDoneOnceBetweenTheSceneAndTheFirstEffectThatReadsIt) {
+    SpawnCube();
+    std::vector<std::string> events;
+    const Ref<ShownPicture> shown = camera->GetSceneObject()->AddComponent<ShownPicture>();
+    shown->readsSource = true;
+    Camera::OnAnyPostRender.Add(shown, [&](Ref<Camera>) { events.push_back("scene"); });
+    const std::function<void()> work = [&] {
+        events.push_back(Format("work after {} effects", shown->sources.size()));
+    };
+    const auto drawFrame = [&] {
+        events.clear();
+        shown->sources.clear();
+        Graphics::DrawCameras(work);
+        return events;
+    };
+    using Events = std::vector<std::string>;
+
+    EXPECT_EQ(drawFrame(), (Events{"scene", "work after 0 effects"}));
+    EXPECT_EQ(shown->sources.size(), 1u);
+
+    shown->readsSource = false;
+    EXPECT_EQ(drawFrame(), (Events{"scene", "work after 1 effects"})) << "no scene to hand over: after the cameras";
+
+    shown->SetEnabled(false);
+    EXPECT_EQ(drawFrame(), (Events{"scene", "work after 0 effects"})) << "with no effect, after the cameras";
+
+    Graphics::SetScreenCovered(true);
+    EXPECT_EQ(drawFrame(), (Events{"work after 0 effects"}))
+        << "a covered screen draws no camera, yet the work is done";
+    Graphics::SetScreenCovered(false);
+}
+
 TEST_F(GraphicsTest, AFrameCountsTheSwitchesFromOneTargetToAnother) {
     SpawnCube();
     Draw();

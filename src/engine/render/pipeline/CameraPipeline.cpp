@@ -4,6 +4,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/pipeline/DebugLines.h"
+#include "engine/render/pipeline/SceneHandover.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -38,7 +39,10 @@ void CameraPipeline::DrawScene(const Camera& camera) {
     }
 }
 
-void CameraPipeline::FinishPicture(const Camera& camera) { postChain.Run(camera, list.GetView()); }
+void CameraPipeline::FinishPicture(const Camera& camera) {
+    if (postChain.ReadsScene()) SceneHandover::HandOver();
+    postChain.Run(camera, list.GetView());
+}
 
 void CameraPipeline::DrawInto(const Ref<RenderTexture>& target, const Camera& camera) {
     const View view(camera);

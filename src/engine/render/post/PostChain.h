@@ -13,6 +13,8 @@ public:
     Ref<RenderTexture> Prepare(const Camera& camera);
     // False when the first effect does not look at the scene, which then need not be drawn.
     bool NeedsScene() const { return needsScene; }
+    // Whether the passes read the scene that was drawn into the target `Prepare` gave.
+    bool ReadsScene() const { return static_cast<bool>(scene); }
     void Run(const Camera& camera, const View& view);
 
 private:
