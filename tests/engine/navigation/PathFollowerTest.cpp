@@ -2,6 +2,7 @@
 
 #include "NavigationTest.h"
 #include "engine/navigation/AvoidanceAgent.h"
+#include "engine/navigation/LocalAvoidance.h"
 #include "engine/navigation/PathFollower.h"
 
 namespace engine {
@@ -131,6 +132,35 @@ TEST_F(PathFollowerTest, TwoGroupsCrossWithoutPassingThroughEachOther) {
     EXPECT_GT(NearestMissDuring(20, walkers), 2 * RADIUS * 0.9f);
     for (const Ref<PathFollower>& walker : walkers) {
         EXPECT_LT(Vector3::Distance(walker->Position(), walker->Destination()), 0.3f);
+    }
+}
+
+// The dodging of many is shared among threads; however they share it, the crowd walks the same.
+TEST_F(PathFollowerTest, TwoGroupsCrossTheSameWayAgainAndAgain) {
+    ScanFloorWith();
+    // A step in every frame, so that each run starts the same way whatever the one before left of a step.
+    const int usualRate = LocalAvoidance::StepsPerSecond();
+    const ScopeGuard restore([usualRate] { LocalAvoidance::SetStepsPerSecond(usualRate); });
+    LocalAvoidance::SetStepsPerSecond(Math::RoundToInt(1 / FRAME_SECONDS));
+    const auto cross = [this] {
+        List<Ref<PathFollower>> walkers;
+        for (int place = 0; place < 40; ++place) {
+            const Vector3 inFormation(place / 8 * 0.6f, 0, place % 8 * 0.6f - 2.1f);
+            walkers.Add(AddWalker(WEST + inFormation, EAST + inFormation));
+            walkers.Add(AddWalker(EAST - inFormation, WEST - inFormation));
+        }
+        for (const Ref<PathFollower>& walker : walkers) LetDodge(walker);
+        StepSeconds(3);
+        const List<Vector3> places = walkers.Map([](const Ref<PathFollower>& walker) { return walker->Position(); });
+        for (const Ref<PathFollower>& walker : walkers) Destroy(walker->GetSceneObject());
+        StepFrames();
+        return places;
+    };
+    const List<Vector3> first = cross();
+    for (int run = 0; run < 3; ++run) {
+        const List<Vector3> again = cross();
+        ASSERT_EQ(again.Count(), first.Count());
+        for (int index = 0; index < first.Count(); ++index) ASSERT_EQ(again[index], first[index]) << index;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/navigation/detail/AvoidanceStep.h"
 
+#include "engine/tasks/ParallelFor.h"
+
 namespace engine::detail {
 namespace {
 
@@ -11,6 +13,15 @@ constexpr float MAX_OBSERVED_SPEED = 20;  // anything faster was a teleport
 constexpr float MIN_TIME_HORIZON = 0.05f;
 constexpr float COMFORT_GAP = 0.05f;
 constexpr float LEAST_HEADWAY = 0.25f;  // of the wanted speed
+constexpr int BODIES_PER_BATCH = 8;     // about the least choosing worth a thread
+
+// The sampling's scratch room, one for each thread that chooses.
+dtObstacleAvoidanceQuery& QueryOfThisThread() {
+    thread_local dtObstacleAvoidanceQuery query;
+    thread_local const bool isReady = query.init(MAX_CIRCLES, MAX_WALLS);
+    (void)isReady;
+    return query;
+}
 
 dtObstacleAvoidanceParams SamplingFor(const AvoidanceAgent& agent) {
     return {.velBias = 0.4f,
@@ -41,7 +52,6 @@ AvoidanceStep::AvoidanceStep(const List<Weak<AvoidanceAgent>>& agents, float ela
     for (const Weak<AvoidanceAgent>& agent : agents.Items()) {
         if (agent) bodies.push_back(MakeBody(*agent));
     }
-    query.init(MAX_CIRCLES, MAX_WALLS);
 }
 
 AvoidanceStep::Body AvoidanceStep::MakeBody(AvoidanceAgent& agent) const {
@@ -64,17 +74,23 @@ AvoidanceStep::Body AvoidanceStep::MakeBody(AvoidanceAgent& agent) const {
 }
 
 void AvoidanceStep::Run() {
-    for (Body& body : bodies) {
-        if (!body.yields) continue;
-        FindNeighbours(body);
-        const bool threatened =
-            std::ranges::any_of(body.neighbours, [&](auto* other) { return WouldCollide(body, *other); });
-        if (threatened && body.agent->dodgeSpeed > 0) body.chosen = PressingOn(Dodge(body), body.wanted);
-    }
+    // A body's choice reads only what the others were at the start of the step, so the bodies choose in parallel, and
+    // the step comes out the same in whatever order they do.
+    ParallelFor(static_cast<int>(bodies.size()), BODIES_PER_BATCH, [this](int begin, int end) {
+        for (int index = begin; index < end; ++index) Choose(bodies[index]);
+    });
     for (int round = 0; round < SHOVE_ROUNDS; ++round) {
         for (Body& body : bodies) ShoveClear(body);
     }
     for (const Body& body : bodies) Publish(body);
+}
+
+void AvoidanceStep::Choose(Body& body) const {
+    if (!body.yields) return;
+    FindNeighbours(body);
+    const bool threatened =
+        std::ranges::any_of(body.neighbours, [&](auto* other) { return WouldCollide(body, *other); });
+    if (threatened && body.agent->dodgeSpeed > 0) body.chosen = PressingOn(Dodge(body), body.wanted);
 }
 
 void AvoidanceStep::FindNeighbours(Body& body) const {
@@ -116,6 +132,7 @@ Vector2 AvoidanceStep::WithTheFlow(const Body& body) {
 
 Vector2 AvoidanceStep::Dodge(const Body& body) {
     const AvoidanceAgent& agent = *body.agent;
+    dtObstacleAvoidanceQuery& query = QueryOfThisThread();
     query.reset();
     for (const Body* other : body.neighbours) {
         // The query has both sides do half of the dodging. Passing off another velocity for the other side's moves

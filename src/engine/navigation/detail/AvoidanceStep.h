@@ -28,17 +28,18 @@ private:
     };
 
     Body MakeBody(AvoidanceAgent& agent) const;
+    // Of the velocity that dodges what is coming. Touches no other body, and no object.
+    void Choose(Body& body) const;
     void FindNeighbours(Body& body) const;
     static float ShareOfGivingWay(const Body& body, const Body& other);
     static bool WouldCollide(const Body& body, const Body& other);
     static Vector2 WithTheFlow(const Body& body);
-    Vector2 Dodge(const Body& body);
+    static Vector2 Dodge(const Body& body);
     void ShoveClear(Body& body) const;
     static void Publish(const Body& body);
 
     float elapsed;
     std::vector<Body> bodies;
-    dtObstacleAvoidanceQuery query;
 };
 
 }  // namespace engine::detail
