@@ -15,6 +15,18 @@ std::array<RendererList, SceneObject::LAYER_COUNT>& EnabledRenderers() {
     return renderers;
 }
 
+// Those that a camera saw since the visibility was last updated, and those it saw before that. Only these can have
+// come into view or left it, so the update need not look at every renderer. Never destroyed, as above.
+struct SeenRenderers {
+    std::vector<Ref<Renderer>> now;
+    std::vector<Ref<Renderer>> before;
+};
+
+SeenRenderers& Seen() {
+    static auto& seen = *new SeenRenderers();
+    return seen;
+}
+
 }  // namespace
 
 REFLECT_ENUM(ShadowCastingMode);
@@ -103,15 +115,26 @@ void Renderer::Unregister() {
     placeInList = -1;
 }
 
+void Renderer::MarkSeen() {
+    if (std::exchange(seen, true)) return;
+    Seen().now.emplace_back(this);
+}
+
 void Renderer::UpdateVisibility() {
-    // Listeners may enable and disable renderers, so they are told only after the walk.
+    // Listeners may enable and disable renderers, so they are told only after the walk. Every visible renderer was
+    // seen before, since only this makes one visible.
+    SeenRenderers& lists = Seen();
     std::vector<std::pair<Ref<Renderer>, bool>> changes;
-    for (const RendererList& renderers : EnabledRenderers()) {
-        for (Renderer* renderer : renderers) {
-            if (renderer->seen != renderer->visible) changes.emplace_back(renderer, renderer->seen);
-            renderer->seen = false;
-        }
+    for (const Ref<Renderer>& renderer : lists.before) {
+        if (renderer && renderer->visible && !renderer->seen) changes.emplace_back(renderer, false);
     }
+    for (const Ref<Renderer>& renderer : lists.now) {
+        if (renderer && renderer->seen && !renderer->visible) changes.emplace_back(renderer, true);
+    }
+    // A held renderer's memory stays, destroyed or not.
+    for (const Ref<Renderer>& renderer : lists.now) renderer.Get()->seen = false;
+    std::swap(lists.before, lists.now);
+    lists.now.clear();
     for (const auto& [renderer, nowVisible] : changes) {
         if (renderer && renderer->IsActiveAndEnabled()) renderer->SetVisible(nowVisible);
     }

@@ -58,7 +58,7 @@ public:
     static std::span<Renderer* const> AllEnabledOnLayer(int layer);
     // Tells the listeners of those that came into view or left it since the last call.
     static void UpdateVisibility();
-    void MarkSeen() { seen = true; }
+    void MarkSeen();
     Ref<Material> MaterialOf(int slot) const;
     const ShaderValues& ValuesOf(int slot) const;
     virtual void Submit(DrawList& list) = 0;

@@ -336,6 +336,24 @@ TEST_F(WorldDrawingTest, ListenersHearWhenARendererComesIntoViewAndLeaves) {
     camera->cullingMask = 1 << 9;
     Draw();
     EXPECT_EQ(watcher->heard, "+-+-");
+
+    camera->cullingMask = -1;
+    Draw();
+    renderer->SetEnabled(false);
+    renderer->SetEnabled(true);
+    Draw();
+    Draw();
+    EXPECT_EQ(watcher->heard, "+-+-+-+") << "off while in view, and seen again";
+
+    const Ref<SpriteRenderer> other = Place(Square(RED), {1, 0, 0});
+    const Ref<Watcher> otherWatcher = other->GetSceneObject()->AddComponent<Watcher>();
+    Draw();
+    renderer->GetTransform()->SetPosition({100, 0, 0});
+    DestroyNow(other->GetSceneObject());
+    Draw();
+    Draw();
+    EXPECT_EQ(watcher->heard, "+-+-+-+-") << "out of view";
+    EXPECT_EQ(otherWatcher->heard, "+-") << "destroyed in view";
 }
 
 TEST_F(WorldDrawingTest, ACameraLooksOnlyAtTheLayersItDrawsWhereverARendererMoves) {
