@@ -3,6 +3,7 @@
 #include "engine/reflect/DocumentReader.h"
 #include "engine/reflect/Yaml.h"
 #include "game/items/Inventory.h"
+#include "game/items/InventoryWatcher.h"
 #include "game/items/Item.h"
 #include "game/items/drops/DropData.h"
 #include "game/saves/GameSave.h"
@@ -121,6 +122,20 @@ TEST_F(ItemNodesTest, DroppingAnInventoryEmptiesItAtTheRecordsFeet) {
     EXPECT_EQ(Dropped("stone"), 2);
     EXPECT_EQ(Dropped("wood"), 1);
     EXPECT_TRUE(Drops().All([](const Ref<DropData>& drop) { return drop->Position() == Vector3(2, 0, 3); }));
+}
+
+// The belts' walk lets a full piece rest until its inventory tells it of a change; emptying it must tell too.
+TEST_F(ItemNodesTest, DroppingAnInventoryTellsItsWatcher) {
+    struct CountingWatcher final : InventoryWatcher {
+        int changes = 0;
+        void OnWatchedInventoryChanged() override { ++changes; }
+    } watcher;
+    chest->GetInventory()->AddItemToInventory(New<Item>("stone", 2));
+    chest->GetInventory()->SetWatcher(&watcher);
+    Run("Flow_DropInventory: {WgoData: {variable: chest}}");
+    chest->GetInventory()->SetWatcher(nullptr);
+    EXPECT_TRUE(chest->GetInventory()->Data()->IsInventoryEmpty());
+    EXPECT_GT(watcher.changes, 0);
 }
 
 TEST_F(ItemNodesTest, ADropIsMovedByItsItemAndRemovedOnlyInItsOwnScene) {

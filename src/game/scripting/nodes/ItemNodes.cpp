@@ -315,6 +315,8 @@ class Flow_DropInventory final : public HMCustomFlowNodeWithWgoData {
             if (TryGetParamValue(flyTarget, target)) FlyTo(dropped, target);
         }
         inventory->Data()->RemoveAllItems();
+        // The container was emptied behind the inventory's back: whoever follows its changes still has to hear of it.
+        inventory->NotifyWatcher();
     }
 
     bool shouldFly = false;
