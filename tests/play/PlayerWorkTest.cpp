@@ -3,6 +3,7 @@
 #include "engine/input/KeyCode.h"
 #include "game/audio/MireAudio.h"
 #include "game/audio/SoundController.h"
+#include "game/crafting/CraftComponent.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"
@@ -70,6 +71,21 @@ TEST_F(PlayerWorkTest, ATreeAsksForTheAxeAndOnlyAnAxeOnTheBeltWillDo) {
     Record()->toolBeltInventory->RemoveItemFromInventoryByUID(axe);
     EXPECT_FALSE(Record()->EquippedItemOfType(ItemType::Axe));
     EXPECT_FALSE(player->HasToolForWork(tree->Data(), tool));
+}
+
+TEST_F(PlayerWorkTest, AStonesViewListensToTheCraftPartThatItsRecordMakesOnlyWhenAsked) {
+    const Ref<GameSceneData> temple = MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple");
+    // Far out of the keeper's sight, where nothing but the record asks for the part.
+    const Ref<WgoData> record = temple->AddWgoData("stone", {60, 0, -40}, {}, true);
+    RunFor(0.1f);
+    ASSERT_TRUE(GameScene::GetWgoViewGlobal(record->UniqueId()));
+    ASSERT_FALSE(record->CraftComponentIfMade());
+
+    const Ref<CraftComponent> craft = record->GetCraftComponent();
+    EXPECT_EQ(craft->OnStatusChanged.ListenerCount(), 1);
+    EXPECT_EQ(craft->OnPreFinishHoldReleased.ListenerCount(), 1);
+    EXPECT_EQ(record->GetCraftComponent(), craft);
+    EXPECT_EQ(craft->OnStatusChanged.ListenerCount(), 1);
 }
 
 TEST_F(PlayerWorkTest, FacingATreeMakesItTheTarget) {

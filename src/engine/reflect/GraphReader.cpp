@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/math/Math.h"
 #include "engine/reflect/AssetResolver.h"
 #include "engine/reflect/GraphFormat.h"
 #include "engine/reflect/Json.h"
+#include "engine/reflect/SavedAsNew.h"
 #include "engine/reflect/Serializer.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -112,13 +114,16 @@ public:
         for (size_t left = queue.size(); left > 0; --left) {
             if (left > PREFETCH_DISTANCE) PrefetchObject(*queue[left - 1 - PREFETCH_DISTANCE]);
             const ObjectEntry& entry = *queue[left - 1];
-            entry.type->NotifyLoaded(entry.address);
+            if (entry.address) entry.type->NotifyLoaded(entry.address);
         }
     }
 
     void Abandon(ValueView root) {
         for (const ObjectEntry* entry : queue) {
-            if (entry->object.Get() != graph_format::ObjectShownBy(root)) ReleaseOwned(*entry->object);
+            if (entry->object && entry->object.Get() != graph_format::ObjectShownBy(root)) ReleaseOwned(*entry->object);
+        }
+        for (auto& [type, part] : unusedParts) {
+            if (part) ReleaseOwned(*part);
         }
     }
 
@@ -142,6 +147,13 @@ private:
         Ref<Object> object;
         const TypeInfo* type = nullptr;  // the object's class, once it is made
         char* address = nullptr;         // where the whole object begins
+        // A part that its owner makes on first use waits to be read before it is made; one that holds no more than a
+        // new one is never made, and its owner holds none.
+        bool isWaitingPart = false;
+        bool isLetGo = false;
+        // The first handle that waits for it; any others, which are rare, wait in `moreHandlesWaitingFor`.
+        void* waitingHandle = nullptr;
+        const ValueType* waitingHandleType = nullptr;
     };
 
     static constexpr size_t PREFETCH_DISTANCE = 8;  // objects ahead
@@ -209,6 +221,7 @@ private:
 
     // The first lines hold the object's header and most of its fields.
     static void PrefetchObject(const ObjectEntry& entry) {
+        if (!entry.address) return;
         const size_t length = std::min(entry.type->AsValueType().size, MAX_PREFETCHED_LENGTH);
         for (size_t offset = 0; offset < length; offset += CACHE_LINE) {
             __builtin_prefetch(entry.address + offset);
@@ -216,6 +229,7 @@ private:
     }
 
     static void PrefetchHandleTargets(const ObjectEntry& entry) {
+        if (!entry.address) return;
         for (const ptrdiff_t offset : HandleOffsets(*entry.layout, *entry.type)) {
             const auto& handle = *reinterpret_cast<const detail::StrongLink*>(entry.address + offset);
             if (const Object* target = handle.Target()) __builtin_prefetch(target);
@@ -233,10 +247,79 @@ private:
         return layout.handleOffsets;
     }
 
-    void ReadObjectFields(const ObjectEntry& entry, std::span<const uint8_t> values) {
+    void ReadObjectFields(ObjectEntry& entry, std::span<const uint8_t> values) {
         if (entry.start > values.size()) FailMalformed("an object lies outside it");
         bytes.ContinueAt(values.subspan(entry.start));
+        if (entry.isWaitingPart && !entry.object) return ReadWaitingPart(entry);
         ReadFields(*entry.layout, ValueView(entry.address, entry.type->AsValueType()), 0);
+    }
+
+    static bool IsSavedAsNew(const FieldInfo& field) {
+        return !field.markers.empty() && field.type->kind == ValueKind::Ref && field.HasMarker(SAVED_AS_NEW_WHEN_EMPTY);
+    }
+
+    // The first field that names a part leaves it unmade until its turn; others that name it meanwhile wait with it.
+    void ReadPart(ValueView handle, int depth) {
+        const Tag tag = ReadTag(depth);
+        if (tag != Tag::Object) {
+            if (!TryRead(tag, handle, depth)) Skip(tag, depth);
+            return;
+        }
+        ObjectEntry& entry = objects[bytes.ReadIndex(objects.size())];
+        const TypeInfo& declared = handle.Type().Class();
+        if (!entry.isWaitingPart && (entry.object || !entry.layout)) return (void)handle.SetTarget(entry.object.Get());
+        if (entry.isWaitingPart) return WaitForPart(entry, handle);
+        const TypeInfo* type = ClassOf(*entry.layout, declared);
+        if (!type || !type->CanCreate()) return (void)handle.SetTarget(ObjectOf(entry, declared));
+        entry.isWaitingPart = true;
+        entry.type = type;
+        queue.push_back(&entry);
+        WaitForPart(entry, handle);
+    }
+
+    void WaitForPart(ObjectEntry& entry, ValueView handle) {
+        handle.SetTarget(entry.object.Get());
+        if (entry.object || entry.isLetGo) return;
+        if (!entry.waitingHandle) {
+            entry.waitingHandle = handle.Address();
+            entry.waitingHandleType = &handle.Type();
+        } else {
+            moreHandlesWaitingFor[&entry].push_back(handle);
+        }
+    }
+
+    // Read into an object kept for parts of its class, which becomes the part only when it holds more than a new one.
+    void ReadWaitingPart(ObjectEntry& entry) {
+        Ref<Object>& part = unusedParts[entry.type];
+        if (!part) part = MakeObject(*entry.layout, *entry.type);
+        entry.address = static_cast<char*>(dynamic_cast<void*>(part.Get()));
+        ReadFields(*entry.layout, ValueView(entry.address, entry.type->AsValueType()), 0);
+        if (HoldsOnlyWhatANewOneHoldsAndOwnsNothing(*part)) {
+            entry.isLetGo = true;
+            entry.address = nullptr;
+            entry.waitingHandle = nullptr;
+            if (!moreHandlesWaitingFor.empty()) moreHandlesWaitingFor.erase(&entry);
+            return;
+        }
+        GiveWaitingPart(entry, std::move(part));
+    }
+
+    void GiveWaitingPart(ObjectEntry& entry, Ref<Object> part) {
+        entry.object = std::move(part);
+        entry.address = static_cast<char*>(dynamic_cast<void*>(entry.object.Get()));
+        if (entry.waitingHandle) {
+            ValueView(entry.waitingHandle, *entry.waitingHandleType).SetTarget(entry.object.Get());
+            entry.waitingHandle = nullptr;
+        }
+        if (moreHandlesWaitingFor.empty()) return;
+        if (const auto waiting = moreHandlesWaitingFor.find(&entry); waiting != moreHandlesWaitingFor.end()) {
+            for (const ValueView& handle : waiting->second) handle.SetTarget(entry.object.Get());
+            moreHandlesWaitingFor.erase(waiting);
+        }
+    }
+
+    static Ref<Object> MakeObject(const Layout& layout, const TypeInfo& type) {
+        return layout.namesEverySavedField ? type.CreateForReading() : type.Create();
     }
 
     Tag ReadTag(int depth) {
@@ -319,7 +402,11 @@ private:
         bytes.Claim(layout.fieldNames.size());
         for (size_t i = 0; i < layout.fieldNames.size(); ++i) {
             if (const FieldInfo* field = FieldAt(layout, i, record.Type().Class())) {
-                Read(field->In(record.Address()), depth + 1);
+                if (IsSavedAsNew(*field)) {
+                    ReadPart(field->In(record.Address()), depth + 1);
+                } else {
+                    Read(field->In(record.Address()), depth + 1);
+                }
             } else {
                 SkipValues(1, depth);
             }
@@ -376,6 +463,11 @@ private:
 
     Object* ObjectOf(ObjectEntry& entry, const TypeInfo& declared) {
         if (entry.object.Get() || !entry.layout) return entry.object.Get();
+        // Any other handle to a part that waits has it made now; one let go of is seen by none.
+        if (entry.isWaitingPart) {
+            if (!entry.isLetGo) GiveWaitingPart(entry, MakeObject(*entry.layout, *entry.type));
+            return entry.object.Get();
+        }
         const TypeInfo* type = ClassOf(*entry.layout, declared);
         if (type && type->CanCreate()) {
             Enqueue(entry, entry.layout->namesEverySavedField ? type->CreateForReading() : type->Create(), *type);
@@ -440,7 +532,9 @@ private:
     ByteReader bytes;
     std::vector<Layout> layouts;
     std::vector<ObjectEntry> objects;
-    std::vector<ObjectEntry*> queue;  // the created ones, in order
+    std::vector<ObjectEntry*> queue;  // the created ones and the waiting parts, in order
+    std::unordered_map<const ObjectEntry*, std::vector<ValueView>> moreHandlesWaitingFor;
+    std::unordered_map<const TypeInfo*, Ref<Object>> unusedParts;
 };
 
 }  // namespace

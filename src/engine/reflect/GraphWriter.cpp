@@ -9,6 +9,7 @@
 #include "engine/reflect/AssetResolver.h"
 #include "engine/reflect/GraphFormat.h"
 #include "engine/reflect/Json.h"
+#include "engine/reflect/SavedAsNew.h"
 #include "engine/reflect/Serializer.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -229,8 +230,28 @@ private:
             if (field.isSaved) PrefetchTarget(field.In(record.Address()));
         }
         for (const FieldInfo& field : fields) {
-            if (field.isSaved) Write(field.In(record.Address()), depth + 1);
+            if (!field.isSaved) continue;
+            const ConstValueView value = field.In(record.Address());
+            if (IsSavedAsNew(field, value)) {
+                WriteNewObject(field);
+            } else {
+                Write(value, depth + 1);
+            }
         }
+    }
+
+    static bool IsSavedAsNew(const FieldInfo& field, ConstValueView value) {
+        return !field.markers.empty() && value.Kind() == ValueKind::Ref && !value.Target() &&
+               field.HasMarker(SAVED_AS_NEW_WHEN_EMPTY);
+    }
+
+    // A new object stands in for the one that the owner has not made yet. Each is kept until the graph is written,
+    // so that no other object takes its address.
+    void WriteNewObject(const FieldInfo& field) {
+        const TypeInfo& type = field.type->Class();
+        if (!type.CanCreate()) return values.Write(Tag::None);
+        standIns.push_back(type.Create());
+        WriteObjectIndex(*standIns.back(), true);
     }
 
     // Only a strong handle holds the object's address itself; a weak one would have to be followed first.
@@ -324,6 +345,7 @@ private:
     IndexTable<Object> objectIndices;
     std::vector<size_t> ownedObjects;
     std::string printedText;  // of the last value with a text form
+    std::vector<Ref<Object>> standIns;
 };
 
 }  // namespace

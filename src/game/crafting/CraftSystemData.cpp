@@ -30,7 +30,7 @@ void CraftSystemData::RestoreActiveCrafts(const Ref<WorldData>& worldData) {
     for (const Ref<GameSceneData>& scene : worldData->gameSceneDataList) {
         if (!scene) continue;
         for (const Ref<WgoData>& wgoData : scene->wgoDataList) {
-            const Ref<CraftComponent> craft = wgoData ? wgoData->GetCraftComponent() : nullptr;
+            const Ref<CraftComponent> craft = wgoData ? wgoData->CraftComponentIfMade() : nullptr;
             if (craft && craft->ShouldRegisterInCraftSystem()) activeCrafts.Add(craft);
         }
     }

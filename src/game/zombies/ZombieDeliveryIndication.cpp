@@ -40,7 +40,7 @@ Ref<WorldZoneData> CaretakerZone(const Ref<ZombieWgoData>& caretaker) {
 bool IsWorkedByZombies(const Ref<WgoData>& member) {
     const Ref<ZombieWgoData> worker = As<ZombieWgoData>(member->Worker());
     if (worker && worker->GetZombieType() == ZombieType::Crafter) return true;
-    const Ref<CraftComponent> craft = member->GetCraftComponent();
+    const Ref<CraftComponent> craft = member->CraftComponentIfMade();
     return craft && craft->IsServicedByZombieOperator();
 }
 

@@ -43,7 +43,7 @@ void MovementSystemData::RestoreMovingObjects(const Ref<WorldData>& worldData) {
     for (const Ref<GameSceneData>& scene : worldData->gameSceneDataList) {
         if (!scene) continue;
         for (const Ref<WgoData>& wgoData : scene->wgoDataList) {
-            const Ref<MovementComponent> mover = wgoData ? wgoData->GetMovementComponent() : nullptr;
+            const Ref<MovementComponent> mover = wgoData ? wgoData->MovementComponentIfMade() : nullptr;
             if (mover && mover->IsMoving()) movingObjects.Add(mover);
         }
     }

@@ -1,6 +1,7 @@
 #include "game/world/data/WgoData.h"
 
 #include "engine/reflect/Reflect.h"
+#include "engine/reflect/SavedAsNew.h"
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/crafting/AutoCrafterOrderPlacer.h"
 #include "game/crafting/CraftComponent.h"
@@ -56,7 +57,7 @@ REFLECT(WgoData, DefinitionLink, IMovable, ICraftable) {
     FIELD(worldId);
     FIELD(customTag);
     FIELD(inventory);
-    FIELD(craftInventory);
+    FIELD(craftInventory).Marked(SAVED_AS_NEW_WHEN_EMPTY);
     FIELD(gameRes);
     FIELD(gameResStr);
     FIELD(worldZoneDataId);
@@ -71,12 +72,12 @@ REFLECT(WgoData, DefinitionLink, IMovable, ICraftable) {
     FIELD(workbenchParents);
     FIELD(attachedWorkbenchExtensions);
     FIELD(workerId);
-    FIELD(movementComponent);
-    FIELD(craftComponent);
+    FIELD(movementComponent).Marked(SAVED_AS_NEW_WHEN_EMPTY);
+    FIELD(craftComponent).Marked(SAVED_AS_NEW_WHEN_EMPTY);
     FIELD(hpComponent);
-    FIELD(spawnWGOComponent);
-    FIELD(townBuildingWgoComponent);
-    FIELD(townClusterRepairWgoComponent);
+    FIELD(spawnWGOComponent).Marked(SAVED_AS_NEW_WHEN_EMPTY);
+    FIELD(townBuildingWgoComponent).Marked(SAVED_AS_NEW_WHEN_EMPTY);
+    FIELD(townClusterRepairWgoComponent).Marked(SAVED_AS_NEW_WHEN_EMPTY);
     FIELD(linkedToTownBuildingUniqueId);
     FIELD(linkedFromTownBuildingUniqueId);
     FIELD(customDeathWasTriggered);
@@ -88,6 +89,7 @@ REFLECT(WgoData, DefinitionLink, IMovable, ICraftable) {
     FIELD(isRemovingFromData);
     FIELD(gdPointsRegistered);
     FIELD(gdPointsData);
+    AFTER_LOAD(ForgetUnchangedParts);
 }
 
 WgoData::WgoData()
@@ -95,17 +97,11 @@ WgoData::WgoData()
       gdPointsData(New<SharedList<Ref<GDPointData>>>()),
       uniqueId(SGuid::NewGuid()),
       inventory(NewBare<Inventory>()),
-      craftInventory(NewBare<Inventory>()),
       gameRes(New<SharedValue<GameRes>>()),
       gameResStr(New<SharedValue<GameResStr>>()),
       events(New<SharedList<Ref<InteractionEvent>>>()),
       activePerks(New<SharedList<Ref<PerkData>>>()),
-      movementComponent(New<MovementComponent>()),
-      craftComponent(New<CraftComponent>()),
-      hpComponent(New<HPComponent>()),
-      spawnWGOComponent(New<SpawnWgoComponent>()),
-      townBuildingWgoComponent(New<TownBuildingWgoComponent>()),
-      townClusterRepairWgoComponent(New<TownClusterRepairWgoComponent>()) {}
+      hpComponent(New<HPComponent>()) {}
 
 WgoData::WgoData(ForReading) {}
 
@@ -239,7 +235,13 @@ Ref<Part> WgoData::MadeOnFirstUse(Ref<Part>& part) const {
 
 Ref<MovementComponent> WgoData::GetMovementComponent() const { return MadeOnFirstUse(movementComponent); }
 
-Ref<CraftComponent> WgoData::GetCraftComponent() const { return MadeOnFirstUse(craftComponent); }
+Ref<CraftComponent> WgoData::GetCraftComponent() const {
+    if (craftComponent) return craftComponent;
+    MadeOnFirstUse(craftComponent);
+    const Ref<Wgo> view = GameScene::GetWgoViewGlobal(uniqueId);
+    if (view && view->Data() == this) view->BindCraftComponentMadeLater();
+    return craftComponent;
+}
 
 Ref<SpawnWgoComponent> WgoData::SpawnWGOComponent() const { return MadeOnFirstUse(spawnWGOComponent); }
 
@@ -252,6 +254,24 @@ Ref<TownClusterRepairWgoComponent> WgoData::GetTownClusterRepairWgoComponent() c
 }
 
 Ref<Inventory> WgoData::OwnCraftInventory() const { return MadeOnFirstUse(craftInventory); }
+
+namespace {
+
+template <class Part>
+void ForgetIfUnchanged(Ref<Part>& part) {
+    if (part && HoldsOnlyWhatANewOneHolds(*part)) part = nullptr;
+}
+
+}  // namespace
+
+void WgoData::ForgetUnchangedParts() {
+    ForgetIfUnchanged(movementComponent);
+    ForgetIfUnchanged(craftComponent);
+    ForgetIfUnchanged(spawnWGOComponent);
+    ForgetIfUnchanged(townBuildingWgoComponent);
+    ForgetIfUnchanged(townClusterRepairWgoComponent);
+    ForgetIfUnchanged(craftInventory);
+}
 
 void WgoData::SetTownClusterRepairWgoComponent(Ref<TownClusterRepairWgoComponent> value) {
     townClusterRepairWgoComponent = std::move(value);
@@ -270,7 +290,7 @@ Ref<Inventory> WgoData::CraftInventory() const {
         if (visited.Contains(next)) break;
         holder = next;
     }
-    return holder->craftInventory;
+    return holder->OwnCraftInventory();
 }
 
 float WgoData::GetGameRes(std::string_view resId) const { return gameRes->Get(resId); }

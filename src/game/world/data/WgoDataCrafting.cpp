@@ -313,7 +313,7 @@ Ref<MultiInventory> WgoData::GetCraftableMultiInventory(bool excludeWorkerInvent
 }
 
 void WgoData::ProcessReadyToFinishCraft() {
-    craftComponent->TryFinishCurCraft();
+    GetCraftComponent()->TryFinishCurCraft();
     MakeDrop(CraftInventory()->Data()->RemoveAllItems());
     DropStoredTechPoints();
 }

@@ -119,7 +119,7 @@ void WgoData::RunLogicsAfterDeath() {
     if (definition->inspirationOnDeath->HasExpression()) definition->inspirationOnDeath->EvaluateBool(this);
 
     const bool keepsCraft = definition->interactionType == WGODef::InteractionType::WellUpgrade;
-    if (craftComponent->IsStarted() && !keepsCraft) craftComponent->Cancel();
+    if (craftComponent && craftComponent->IsStarted() && !keepsCraft) craftComponent->Cancel();
     DoTechPointsReward(definition->techRed, definition->techGreen, definition->techBlue);
 
     if (!definition->reviveOnDie) {

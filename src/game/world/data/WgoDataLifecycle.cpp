@@ -180,8 +180,13 @@ void WgoData::PrepareForGame() {
     for (const Ref<WgoPartData>& part : AllWgoPartsData()) part->PrepareForGame();
     isInitialized = true;
     direction->ValueChanged.Add(this, &WgoData::HandleDirectionChanged);
-    movementComponent->Init(this);
-    craftComponent->Init(this);
+    if (movementComponent) movementComponent->Init(this);
+    if (craftComponent) {
+        craftComponent->Init(this);
+    } else if (AutoCraftTickDuration() != 0) {
+        // The tick that its definition gives is saved with the part, so a station that crafts on its own makes it now.
+        GetCraftComponent();
+    }
     StartOrderPlacer();
 
     const Ref<WGODef> definition = Definition();
@@ -202,7 +207,7 @@ void WgoData::DeInit() {
     hpComponent->OnHpChanged.Remove(this, &WgoData::HandleHpChanged);
     TownSystem::OnClearTownPalettes.Remove(this, &WgoData::HandleOnClearTownPalettes);
     StopOrderPlacer();
-    movementComponent->DeInit();
+    if (movementComponent) movementComponent->DeInit();
     isInitialized = false;
 }
 
@@ -225,7 +230,7 @@ void WgoData::OnRemove(bool clearCraftComponent) {
 
     if (definition && !definition->attachedScript.empty()) WgoDataScriptsManager::DestroyScript(this);
     StopCountingDelayedEvents();
-    if (clearCraftComponent) craftComponent->Clear();
+    if (clearCraftComponent && craftComponent) craftComponent->Clear();
     WithdrawOrders(this);
 
     if (isGardenPlot) GardenBedNavigation::RefreshAround(this, this);
@@ -245,7 +250,7 @@ void WgoData::ChangeId(std::string newId) {
         WgoDataScriptsManager::CreateScript(this, definition->attachedScript);
     }
     if (inventory != oldInventory) MoveEntries(*oldInventory, *inventory);
-    if (craftInventory != oldCraftInventory) MoveEntries(*oldCraftInventory, *craftInventory);
+    if (oldCraftInventory && craftInventory != oldCraftInventory) MoveEntries(*oldCraftInventory, *OwnCraftInventory());
     BindHitPoints();
 
     if (GardenBedNavigation::IsGardenPlot(this)) GardenBedNavigation::UnlinkApproachPoints(this);
@@ -254,7 +259,7 @@ void WgoData::ChangeId(std::string newId) {
     wasSpawnedAtLeastOnce = false;
     ReCreateMainWgoPartData(mainWgoPartData ? mainWgoPartData->rotationIndex : WgoPartData::ANY_ROTATION);
 
-    craftComponent->ResetCraftsFromBalanceCache();
+    if (craftComponent) craftComponent->ResetCraftsFromBalanceCache();
     StopOrderPlacer();
     StartOrderPlacer();
 }

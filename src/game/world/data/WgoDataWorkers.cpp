@@ -67,7 +67,7 @@ Ref<IWorker> WgoData::Worker() const { return IWorker::FromId(workerId); }
 bool WgoData::IsValidWorker(const Ref<IWorker>& worker) { return static_cast<bool>(worker); }
 
 Ref<IWorker> WgoData::GetWorkerForCraftExpressions() const {
-    const Ref<CraftElementBase> element = craftComponent->CurrentCraftElement();
+    const Ref<CraftElementBase> element = craftComponent ? craftComponent->CurrentCraftElement() : nullptr;
     const Ref<IWorker> worker = element && element->ParamsData() ? element->ParamsData()->WorkerForParams() : Worker();
     if (IsValidWorker(worker)) return worker;
 

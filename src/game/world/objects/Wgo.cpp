@@ -135,10 +135,7 @@ void Wgo::InitDataBindings() {
         hp->OnFirstDamageDealt.Add(this, Method<&Wgo::HandleFirstDamageDealt>);
         hp->OnFullHpRestored.Add(this, Method<&Wgo::HandleRedrawRequest>);
     }
-    if (const Ref<CraftComponent> craft = data->GetCraftComponent()) {
-        craft->OnStatusChanged.Add(this, Method<&Wgo::HandleCraftStatusChange>);
-        craft->OnPreFinishHoldReleased.Add(this, Method<&Wgo::HandleCraftPreFinishHoldReleased>);
-    }
+    SubscribeCraftComponent();
     data->OnWorkerChanged.Add(this, Method<&Wgo::HandleRedrawRequest>);
     data->OnAttachedWorkbenchExtensionChanged.Add(this, Method<&Wgo::HandleRedrawRequest>);
     data->OnAdditionalWgoPartAdd.Add(this, Method<&Wgo::HandleAdditionalWgoPartAdd>);
@@ -152,6 +149,18 @@ void Wgo::InitDataBindings() {
     SubscribeInventory();
     SubscribeQuestFinishIndicator();
     SubscribeZombieRecord();
+}
+
+// A record that has not made its craft part yet tells the view when it does.
+void Wgo::SubscribeCraftComponent() {
+    const Ref<CraftComponent> craft = data->CraftComponentIfMade();
+    if (!craft) return;
+    craft->OnStatusChanged.Add(this, Method<&Wgo::HandleCraftStatusChange>);
+    craft->OnPreFinishHoldReleased.Add(this, Method<&Wgo::HandleCraftPreFinishHoldReleased>);
+}
+
+void Wgo::BindCraftComponentMadeLater() {
+    if (hasData) SubscribeCraftComponent();
 }
 
 void Wgo::SubscribeInventory() {
@@ -188,7 +197,7 @@ void Wgo::UnsubscribeDataBindings() {
         hp->OnFirstDamageDealt.Remove(this, Method<&Wgo::HandleFirstDamageDealt>);
         hp->OnFullHpRestored.Remove(this, Method<&Wgo::HandleRedrawRequest>);
     }
-    if (const Ref<CraftComponent> craft = data->GetCraftComponent()) {
+    if (const Ref<CraftComponent> craft = data->CraftComponentIfMade()) {
         craft->OnStatusChanged.Remove(this, Method<&Wgo::HandleCraftStatusChange>);
         craft->OnPreFinishHoldReleased.Remove(this, Method<&Wgo::HandleCraftPreFinishHoldReleased>);
     }
@@ -290,7 +299,7 @@ bool Wgo::IsUnderPlayerInteraction() const {
 
 bool Wgo::ShouldDelayForCraftHintCompletion() const {
     if (!hasData) return false;
-    const Ref<CraftComponent> craft = data->GetCraftComponent();
+    const Ref<CraftComponent> craft = data->CraftComponentIfMade();
     return craft && craft->IsPreFinishHeld();
 }
 

@@ -91,6 +91,8 @@ public:
     bool IsHidden() const;
     void SetIsHidden(bool value);
     bool HasData() const { return hasData; }
+    // The record has made its craft part only now, after this view had bound to the record.
+    void BindCraftComponentMadeLater();
     bool IsDespawning() const { return isDespawning; }
     bool IsLiftedForMove() const { return isLiftedForMove; }
     bool IsVisible() const { return isVisible; }
@@ -239,6 +241,7 @@ private:
 
     // Wgo.cpp
     void InitDataBindings();
+    void SubscribeCraftComponent();
     void SubscribeInventory();
     void SubscribeZombieRecord();
     void UnsubscribeDataBindings();

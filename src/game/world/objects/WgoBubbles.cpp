@@ -273,7 +273,7 @@ void Wgo::AddCraftWidget(List<Ref<MireWidgetDataBase>>& widgets) {
         widgets.Add(UIWorkbenchAdditionWorldIconWidgetData::NoCaretakerInZone());
         return;
     }
-    const Ref<CraftComponent> craft = data->GetCraftComponent();
+    const Ref<CraftComponent> craft = data->CraftComponentIfMade();
     const Ref<CraftElement> element = craft ? As<CraftElement>(craft->CurrentCraftElement()) : nullptr;
     if (!element || !element->Definition() || element->Definition()->isHidden) return;
     const Ref<CraftParamsData> params = element->ParamsData();

@@ -66,7 +66,7 @@ void WgoMovementAdjustComponent::SetAdjustmentActive(bool active) {
 
 void WgoMovementAdjustComponent::UpdatePosIfMoving(Vector3 newPos) {
     if (!wgoData) return;
-    const Ref<MovementComponent> movement = wgoData->GetMovementComponent();
+    const Ref<MovementComponent> movement = wgoData->MovementComponentIfMade();
     if (movement && movement->IsMoving()) UpdatePos(newPos);
 }
 

@@ -113,7 +113,7 @@ void Wgo::DeInitVisualBindings() {
         UnbindZombiePhysicsCollider();
     }
     WgoCustomComponentSerializer::ResetComponents(this);
-    if (const Ref<MovementComponent> movement = data->GetMovementComponent()) movement->DeInit();
+    if (const Ref<MovementComponent> movement = data->MovementComponentIfMade()) movement->DeInit();
     data->OnAnimationTriggerSet.Remove(this, Method<&Wgo::HandleAnimationTriggerSet>);
     data->OnAnimationLayerSet.Remove(this, Method<&Wgo::HandleAnimationLayerSet>);
     data->OnAnimationStateSet.Remove(this, Method<&Wgo::HandleAnimationStateSet>);
@@ -241,7 +241,7 @@ void Wgo::BindZombiePhysicsCollider() {
 }
 
 void Wgo::UnbindZombiePhysicsCollider() {
-    if (const Ref<MovementComponent> movement = data->GetMovementComponent()) {
+    if (const Ref<MovementComponent> movement = data->MovementComponentIfMade()) {
         movement->OnMovementStarted.Remove(this, Method<&Wgo::HandleZombieMovementStarted>);
         movement->OnMovementStopped.Remove(this, Method<&Wgo::HandleZombieMovementStopped>);
     }

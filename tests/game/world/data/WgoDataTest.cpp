@@ -1,11 +1,17 @@
+#include "engine/reflect/Serializer.h"
+#include "game/crafting/CraftComponent.h"
 #include "game/fights/agents/DecoyComponent.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
+#include "game/items/Item.h"
 #include "game/items/MultiInventory.h"
 #include "game/items/drops/DropData.h"
+#include "game/navigation/movement/MovementComponent.h"
 #include "game/progression/GlobalEventsSystem.h"
 #include "game/saves/GameSave.h"
+#include "game/town/TownBuildingWgoComponent.h"
+#include "game/town/TownClusterRepairWgoComponent.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/InteractionEvent.h"
 #include "game/world/data/WgoCustomDeathSystem.h"
@@ -14,6 +20,7 @@
 #include "game/world/data/WgoDelayedEventsSystem.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
+#include "game/world/data/spawns/SpawnConfiguration.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/EventListener.h"
 #include "support/game/WorldDataTest.h"
@@ -122,6 +129,68 @@ TEST_F(WgoDataTest, ACopySharesValuesButNotItemsAndItsValuesAreSaved) {
     EXPECT_EQ(loaded->GetGameResStr().Get("owner"), "miller");
     EXPECT_EQ(loaded->GetDirection(), Direction::Left);
     EXPECT_EQ(loaded->GetInventory()->Data()->GetTotalCountInInventory("wood"), 4);
+}
+
+// The parts that a record makes on first use, whether it has made them yet.
+struct MadeParts {
+    bool movement, craft, spawn, town, cluster, craftInventory;
+
+    explicit MadeParts(const WgoData& record)
+        : movement(record.MovementComponentIfMade()),
+          craft(record.CraftComponentIfMade()),
+          spawn(record.SpawnWgoComponentIfMade()),
+          town(record.TownBuildingWgoComponentIfMade()),
+          cluster(record.TownClusterRepairWgoComponentIfMade()),
+          craftInventory(record.OwnCraftInventoryIfMade()) {}
+    MadeParts(bool movement, bool craft, bool spawn, bool town, bool cluster, bool craftInventory)
+        : movement(movement),
+          craft(craft),
+          spawn(spawn),
+          town(town),
+          cluster(cluster),
+          craftInventory(craftInventory) {}
+
+    bool operator==(const MadeParts&) const = default;
+};
+
+void MakeEveryPart(const WgoData& record) {
+    record.GetMovementComponent();
+    record.GetCraftComponent();
+    record.SpawnWGOComponent();
+    record.GetTownBuildingWgoComponent();
+    record.GetTownClusterRepairWgoComponent();
+    record.OwnCraftInventory();
+}
+
+TEST_F(WgoDataTest, APartIsMadeOnFirstUseBoundToItsRecordAndSavedAsIfItHadBeenMadeAtOnce) {
+    const Ref<WgoData> jar = Add("jar");
+    const Ref<WgoData> bench = Add("bench", 2);
+    EXPECT_EQ(MadeParts(*jar), MadeParts(false, false, false, false, false, false));
+    EXPECT_EQ(MadeParts(*bench), MadeParts(false, false, false, false, false, true));
+
+    const std::vector<uint8_t> savedUnmade = engine::SerializeGraph(jar);
+    MakeEveryPart(*jar);
+    EXPECT_EQ(engine::SerializeGraph(jar), savedUnmade);
+    EXPECT_EQ(As<WgoData>(jar->GetCraftComponent()->Craftable()), jar);
+    EXPECT_EQ(jar->CraftInventory(), jar->OwnCraftInventory());
+}
+
+TEST_F(WgoDataTest, ARecordReadFromASaveKeepsOnlyThePartsThatHoldMoreThanNewOnes) {
+    const Ref<WgoData> jar = Add("jar");
+    const Ref<WgoData> lamp = Add("lamp", 2);
+    const Ref<WgoData> bench = Add("bench", 3);
+    MakeEveryPart(*jar);
+    lamp->GetCraftComponent()->SetZombieSubTicks(3);
+    bench->CraftInventory()->AddItemToInventory(New<Item>("wood", 2));
+
+    SaveAndLoad();
+
+    const Ref<WgoData> loadedLamp = World()->GetWgoData(lamp->UniqueId());
+    EXPECT_EQ(MadeParts(*World()->GetWgoData(jar->UniqueId())), MadeParts(false, false, false, false, false, false));
+    EXPECT_EQ(MadeParts(*loadedLamp), MadeParts(false, true, false, false, false, false));
+    EXPECT_EQ(loadedLamp->GetCraftComponent()->ZombieSubTicks(), 3);
+    const Ref<WgoData> loadedBench = World()->GetWgoData(bench->UniqueId());
+    EXPECT_EQ(loadedBench->CraftInventory()->Data()->GetTotalCountInInventory("wood"), 2);
 }
 
 TEST_F(WgoDataTest, InteractionEventsFireOldestFirstAndEarningsAreAnnouncedOnce) {
