@@ -1,6 +1,8 @@
 #include "engine/platform/Window.h"
 
+#include <dlfcn.h>
 #include <epoxy/gl.h>
+#include <link.h>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -35,6 +37,23 @@ void StartVideo(bool headless) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen("No display is available", SDL_GetError());
 }
 
+int KeepModuleLoaded(dl_phdr_info* module, size_t, void*) {
+    if (!module->dlpi_name || module->dlpi_name[0] == '\0') return 0;  // the program itself
+    if (void* handle = dlopen(module->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
+    return 0;
+}
+
+// The libraries the driver loaded with the first context stay until the process ends. Unloaded with the window, they
+// were loaded anew by the next window of the same process (a test program opens many), and the memory a driver
+// keeps for good would then lie, when the leak check looks at it as the process ends, in no library at all, or in a
+// file mapped since where the library was.
+void KeepTheDriverLoaded() {
+    [[maybe_unused]] static const bool isKept = [] {
+        dl_iterate_phdr(&KeepModuleLoaded, nullptr);
+        return true;
+    }();
+}
+
 void CreateWindowAndContext(const WindowSettings& settings) {
     constexpr std::string_view NO_OPENGL = "OpenGL 3.3 is not available";
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -52,6 +71,7 @@ void CreateWindowAndContext(const WindowSettings& settings) {
 
     state.context = SDL_GL_CreateContext(state.window);
     if (!state.context) FailToOpen(NO_OPENGL, SDL_GetError());
+    KeepTheDriverLoaded();
     if (epoxy_gl_version() < REQUIRED_OPENGL_VERSION) FailToOpen(NO_OPENGL, "the driver offers an older version");
     SDL_GL_SetSwapInterval(0);
 }
