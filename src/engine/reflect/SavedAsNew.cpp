@@ -15,10 +15,12 @@ namespace {
 
 bool HoldSameValues(ConstValueView left, ConstValueView right, int depth);
 
-// A new object of each class that was asked about, kept for good: they are few, and never changed.
+// A new object of each class that was asked about, kept for good: they are few, and never changed. They are never
+// destroyed either, since as the process ends their destructors would reach for what other files have already torn
+// down.
 const Object* NewObjectOf(const TypeInfo& type) {
     static std::mutex mutex;
-    static std::unordered_map<const TypeInfo*, Ref<Object>> newObjects;
+    static auto& newObjects = *new std::unordered_map<const TypeInfo*, Ref<Object>>;
     const std::scoped_lock lock(mutex);
     Ref<Object>& newObject = newObjects[&type];
     if (!newObject) newObject = type.Create();
