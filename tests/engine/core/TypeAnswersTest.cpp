@@ -15,32 +15,77 @@ namespace {
 template <int N>
 struct Kind {};
 
-// More kinds than the answers have slots, so that kinds share slots and push each other out.
+// More kinds than the answers have slots, so that kinds share home slots and some find no room.
 template <int... N>
 std::array<const std::type_info*, sizeof...(N)> KindsOf(std::integer_sequence<int, N...>) {
     return {&typeid(Kind<N>)...};
 }
 
+constexpr int KIND_COUNT = 300;
+static_assert(KIND_COUNT > static_cast<int>(TypeAnswers::SLOT_COUNT));
+
+const std::array<const std::type_info*, KIND_COUNT>& AllKinds() {
+    static const auto kinds = KindsOf(std::make_integer_sequence<int, KIND_COUNT>());
+    return kinds;
+}
+
 // Parts before and after their objects, and types without one.
 std::ptrdiff_t ExpectedOffset(int index) { return index % 3 == 0 ? TypeAnswers::NO_PART : (index - 50) * 8; }
 
-TEST(TypeAnswers, GivesEveryTypeItsPartAndAsksOnceWhileItKeepsItsSlot) {
-    const auto kinds = KindsOf(std::make_integer_sequence<int, 300>());
+TEST(TypeAnswers, KeepsEveryAnswerUntilTheSlotsRunOutAndAsksEveryTimeAfterThat) {
+    const auto& kinds = AllKinds();
     TypeAnswers answers;
+    std::array<int, KIND_COUNT> asked{};
     for (int round = 0; round < 3; ++round) {
-        for (int index = 0; index < static_cast<int>(kinds.size()); ++index) {
-            const std::ptrdiff_t offset = answers.PartOffset(*kinds[index], [&] { return ExpectedOffset(index); });
+        for (int index = 0; index < KIND_COUNT; ++index) {
+            const std::ptrdiff_t offset = answers.PartOffset(*kinds[index], [&] {
+                ++asked[index];
+                return ExpectedOffset(index);
+            });
             EXPECT_EQ(offset, ExpectedOffset(index)) << "kind " << index << " in round " << round;
         }
     }
+    for (int index = 0; index < KIND_COUNT; ++index) {
+        const int expectedAsks = index < static_cast<int>(TypeAnswers::SLOT_COUNT) ? 1 : 3;
+        EXPECT_EQ(asked[index], expectedAsks) << "kind " << index;
+    }
+}
 
-    int asked = 0;
-    const auto askAndCount = [&asked] {
-        ++asked;
-        return std::ptrdiff_t{16};
+// Two types that start at one slot took turns pushing each other out of it, so that casts of objects of both kinds
+// were asked again and again.
+TEST(TypeAnswers, TypesThatShareAHomeSlotAreEachAskedOnce) {
+    const auto& kinds = AllKinds();
+    std::array<int, TypeAnswers::SLOT_COUNT> firstAtSlot;
+    firstAtSlot.fill(-1);
+    int first = -1;
+    int second = -1;
+    for (int index = 0; index < KIND_COUNT && second < 0; ++index) {
+        int& holder = firstAtSlot[TypeAnswers::HomeSlotOf(*kinds[index])];
+        if (holder >= 0) {
+            first = holder;
+            second = index;
+        }
+        holder = index;
+    }
+    ASSERT_GE(second, 0);
+
+    TypeAnswers answers;
+    int askedFirst = 0;
+    int askedSecond = 0;
+    const auto findFirst = [&askedFirst] {
+        ++askedFirst;
+        return std::ptrdiff_t{8};
     };
-    for (int again = 0; again < 5; ++again) EXPECT_EQ(answers.PartOffset(*kinds[7], askAndCount), 16);
-    EXPECT_EQ(asked, 1);
+    const auto findSecond = [&askedSecond] {
+        ++askedSecond;
+        return TypeAnswers::NO_PART;
+    };
+    for (int round = 0; round < 4; ++round) {
+        EXPECT_EQ(answers.PartOffset(*kinds[first], findFirst), 8);
+        EXPECT_EQ(answers.PartOffset(*kinds[second], findSecond), TypeAnswers::NO_PART);
+    }
+    EXPECT_EQ(askedFirst, 1);
+    EXPECT_EQ(askedSecond, 1);
 }
 
 TEST(TypeAnswers, AsksEveryTimeForAPartTooFarToKeep) {
