@@ -32,8 +32,8 @@ namespace detail {
 // The untyped half of a callback. Copies of a Callback share it.
 class CallbackBody {
 public:
-    // The body's own call, kept without its signature; `Invocable` gives it back. Called straight rather than through
-    // the table of virtual functions, so that a caller that kept it beside the body need not read the body first.
+    // The body's own call, kept without its signature; `Invocable` gives it back. A caller that keeps it beside the
+    // body calls it straight, without reading the body's table of virtual functions first.
     using Entry = void (*)();
 
     virtual ~CallbackBody() = default;
@@ -41,16 +41,14 @@ public:
     // One read through a pointer that is set once, since an event tests every listener before each call.
     bool IsAlive() const { return *alive; }
     const bool* AliveFlag() const { return alive; }
-    Entry GetEntry() const { return entry; }
+    // Asked only where the entry is kept beside the body, so that a body does not carry it as a field.
+    virtual Entry GetEntry() const = 0;
     bool IsOwnedBy(const Object* object) const { return owned && owner.Target() == object; }
     // Closures are only the same as their own copies; methods and functions are compared by address.
     bool IsSameAs(const CallbackBody& other) const;
 
     void SetOwner(Object* object);
     void SetAddress(const void* functionPointer, std::size_t size);
-
-protected:
-    explicit CallbackBody(Entry entry) : entry(entry) {}
 
 private:
     friend class SharedBody;
@@ -61,7 +59,6 @@ private:
     int holders = 0;
     bool owned = false;
     bool hasAddress = false;
-    Entry entry;
     // The owner's flag while it has one; an unowned function always lives, one owned by none never.
     const bool* alive = &ALWAYS;
     WeakLink owner;
@@ -88,36 +85,38 @@ private:
     CallbackBody* body = nullptr;
 };
 
-// A body that can be called with Args. Each kind of body passes its own `Call` up as the entry.
+// A body that can be called with Args. Each kind of body hands out its own `Call` as the entry.
 template <class R, class... Args>
 struct Invocable : CallbackBody {
     using Call = R (*)(CallbackBody& body, Args... args);
 
-    explicit Invocable(Call call) : CallbackBody(reinterpret_cast<Entry>(call)) {}
-
     static R Invoke(Entry entry, CallbackBody& body, Args... args) {
         return reinterpret_cast<Call>(entry)(body, static_cast<Args&&>(args)...);
     }
-    R Invoke(Args... args) { return Invoke(GetEntry(), *this, static_cast<Args&&>(args)...); }
+    virtual R Invoke(Args... args) = 0;
 };
 
 template <class Function, class R, class... Args>
 struct FunctionBody final : Invocable<R, Args...> {
-    explicit FunctionBody(Function function) : Invocable<R, Args...>(&Call), function(std::move(function)) {}
+    explicit FunctionBody(Function function) : function(std::move(function)) {}
     static R Call(CallbackBody& body, Args... args) {
         return static_cast<R>(static_cast<FunctionBody&>(body).function(static_cast<Args&&>(args)...));
     }
+    R Invoke(Args... args) override { return Call(*this, static_cast<Args&&>(args)...); }
+    CallbackBody::Entry GetEntry() const override { return reinterpret_cast<CallbackBody::Entry>(&Call); }
 
     Function function;
 };
 
 template <class Owner, class Method, class R, class... Args>
 struct MethodBody final : Invocable<R, Args...> {
-    MethodBody(Owner* target, Method method) : Invocable<R, Args...>(&Call), target(target), method(method) {}
+    MethodBody(Owner* target, Method method) : target(target), method(method) {}
     static R Call(CallbackBody& body, Args... args) {
         auto& self = static_cast<MethodBody&>(body);
         return static_cast<R>((self.target->*self.method)(static_cast<Args&&>(args)...));
     }
+    R Invoke(Args... args) override { return Call(*this, static_cast<Args&&>(args)...); }
+    CallbackBody::Entry GetEntry() const override { return reinterpret_cast<CallbackBody::Entry>(&Call); }
 
     Owner* target;
     Method method;
@@ -125,10 +124,12 @@ struct MethodBody final : Invocable<R, Args...> {
 
 template <class Owner, auto METHOD, class R, class... Args>
 struct KnownMethodBody final : Invocable<R, Args...> {
-    explicit KnownMethodBody(Owner* target) : Invocable<R, Args...>(&Call), target(target) {}
+    explicit KnownMethodBody(Owner* target) : target(target) {}
     static R Call(CallbackBody& body, Args... args) {
         return static_cast<R>((static_cast<KnownMethodBody&>(body).target->*METHOD)(static_cast<Args&&>(args)...));
     }
+    R Invoke(Args... args) override { return Call(*this, static_cast<Args&&>(args)...); }
+    CallbackBody::Entry GetEntry() const override { return reinterpret_cast<CallbackBody::Entry>(&Call); }
 
     Owner* target;
 };

@@ -180,7 +180,7 @@ private:
 
     // The list holds no empty listener, so each is only asked whether its owner lives.
     static void CallIfAlive(detail::CallbackBody& listener, const Args&... args) {
-        if (listener.IsAlive()) Invoke(listener.GetEntry(), listener, args...);
+        if (listener.IsAlive()) static_cast<detail::Invocable<void, Args...>&>(listener).Invoke(args...);
     }
 
     // Several listeners, or a raise within a raise. Apart from the raise, so that a raise of one listener stays small
