@@ -16,13 +16,20 @@ Picture Padded(const Picture& picture, int padding) {
 // A page of sprites. Its pixels are only the sprites', so it can paint them again from them.
 class AtlasPage : public Texture {
 public:
-    void Construct(const AtlasSettings& settings) {
-        Texture::Construct(settings.width, settings.height);
+    void Construct(const AtlasSettings& settings, int height) {
+        Texture::Construct(settings.width, height);
         padding = settings.padding;
         LetPixelsGoOnceUploaded();
     }
 
     void Hold(const Sprite& sprite, Vector2Int corner) { sprites.push_back({&sprite, corner}); }
+
+    // Taller, with what it holds where it was. The device gets the whole page anew before its next draw.
+    void GrowTo(int height) {
+        Picture grown(Width(), height);
+        grown.Paste(GetPicture(), 0, 0);
+        SetPicture(std::move(grown));
+    }
 
 protected:
     // What a sprite no longer there held stays clear, as nothing draws it.
@@ -85,8 +92,10 @@ AtlasPacker::Shelf& AtlasPacker::ShelfFor(int width, int height) {
 }
 
 AtlasPacker::Shelf& AtlasPacker::AddShelf(int height) {
-    if (!newestPage || usedHeight + height > settings.height) {
-        const Ref<AtlasPage> page = New<AtlasPage>(settings);
+    if (newestPage && usedHeight + height <= settings.height) {
+        MakeRoomOnNewestPage(usedHeight + height);
+    } else {
+        const Ref<AtlasPage> page = New<AtlasPage>(settings, PageHeightFor(height));
         page->SetName("Sprite atlas");
         page->filterMode = FilterMode::Point;
         page->wrapMode = WrapMode::Clamp;
@@ -96,6 +105,19 @@ AtlasPacker::Shelf& AtlasPacker::AddShelf(int height) {
     shelves.push_back({newestPage, {0, usedHeight}, height});
     usedHeight += height;
     return shelves.back();
+}
+
+int AtlasPacker::PageHeightFor(int rows) const {
+    int height = std::min(MIN_PAGE_HEIGHT, settings.height);
+    while (height < rows) height = std::min(height * 2, settings.height);
+    return height;
+}
+
+void AtlasPacker::MakeRoomOnNewestPage(int rows) {
+    const Ref<AtlasPage> page = Cast<AtlasPage>(newestPage);
+    if (rows <= page->Height()) return;
+    page->GrowTo(PageHeightFor(rows));
+    ++pageGrowths;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasContents.h"
 
+#include "engine/render/AtlasPacker.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -213,7 +214,14 @@ Graphic* FrontmostGraphicHitAt(Vector2 screenPoint) {
     return nullptr;
 }
 
+// A sprite packed meanwhile may have made its page taller, which moves the places on it of the graphics written before.
 void ScreenGeometry::FillFromCanvases() {
+    const int pageGrowths = AtlasPacker::PageGrowths();
+    FillOnce();
+    if (AtlasPacker::PageGrowths() != pageGrowths) FillOnce();
+}
+
+void ScreenGeometry::FillOnce() {
     Clear();
     BatchValues batchValues(shaderValues);
     const int lowestShown = Graphics::LowestShownSortingOrder();

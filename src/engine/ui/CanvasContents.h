@@ -41,6 +41,9 @@ struct ScreenGeometry {
     void FillFromCanvases();
     void Clear();
     void Draw() const;
+
+private:
+    void FillOnce();
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/AtlasPacker.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UILoop.h"
@@ -38,9 +39,11 @@ bool Graphic::HitTest(Vector2 screenPoint) const {
 Ref<Canvas> Graphic::GetCanvas() const { return GetComponentInParent<Canvas>(Inactive::Include); }
 
 const UIMesh& Graphic::CurrentMesh() {
-    if (!isMeshDirty && !IsMeshOutdated()) return mesh;
+    const bool pagesGrew = meshPageGrowths != AtlasPacker::PageGrowths();
+    if (!isMeshDirty && !pagesGrew && !IsMeshOutdated()) return mesh;
     ++UILoop::WorkDone().meshBuilds;
     mesh.quads.clear();
+    meshPageGrowths = AtlasPacker::PageGrowths();
     Guarded([this] { BuildMesh(mesh); });
     isMeshDirty = false;
     OnMeshBuilt();

@@ -89,6 +89,7 @@ private:
     Color tint = Color::WHITE;
     ShaderValues materialValues;
     UIMesh mesh;
+    int meshPageGrowths = 0;  // the atlas pages' growths when the mesh was built, which its places depend on
     bool isMeshDirty = true;
 };
 

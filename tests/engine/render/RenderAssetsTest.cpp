@@ -104,6 +104,47 @@ TEST_F(RenderAssetsTest, PackedSpritesKeepTheirPixelsOverSeveralPages) {
     }
 }
 
+TEST_F(RenderAssetsTest, APageIsAsTallAsItsRowsNeedAndGrowsWithWhatItHoldsInPlace) {
+    const Ref<AtlasPacker> packer = New<AtlasPacker>(AtlasSettings{.width = 512, .height = 2048, .padding = 1});
+    const auto packed = [&packer](int width, int height, Color32 color) {
+        const Ref<Sprite> sprite = New<Sprite>(Picture(width, height, color), SpriteSettings{}, packer);
+        sprite->GetTexture();
+        return sprite;
+    };
+    const Ref<Sprite> first = packed(100, 100, Color32(1, 0, 0));
+    const Ref<Texture> page = first->GetTexture();
+    EXPECT_EQ(page->Size(), Vector2Int(512, AtlasPacker::MIN_PAGE_HEIGHT));
+    const Rect placeOnPage = first->TextureRect();
+    const int growths = AtlasPacker::PageGrowths();
+
+    // Rows of 104, 208 and 504 pixels: the second needs 512 rows, the third 1,024.
+    const struct {
+        Vector2Int size;
+        int pageHeight;
+    } added[] = {{{300, 200}, 512}, {{500, 500}, 1024}, {{90, 95}, 1024}};
+    List<Ref<Sprite>> sprites{first};
+    for (const auto& [size, pageHeight] : added) {
+        sprites.Add(packed(size.x, size.y, Color32(sprites.Count() + 1, 0, 0)));
+        EXPECT_EQ(sprites.Last()->GetTexture(), page);
+        EXPECT_EQ(page->Size(), Vector2Int(512, pageHeight)) << size.y;
+    }
+    EXPECT_EQ(AtlasPacker::PageGrowths(), growths + 2);
+    EXPECT_EQ(first->TextureRect(), placeOnPage);
+    EXPECT_EQ(first->UvRect().height, 100.0f / 1024);
+    for (int index = 0; index < sprites.Count(); ++index) {
+        const Picture pixels = sprites[index]->GetPicture();
+        EXPECT_EQ(std::ranges::count(pixels.pixels, Color32(index + 1, 0, 0)), std::ssize(pixels.pixels)) << index;
+    }
+
+    // Rows of 488 and 504 more fill the page up to its 2,048; the next row begins a fresh page, as tall as it needs.
+    EXPECT_EQ(packed(400, 480, Color32(5, 0, 0))->GetTexture(), page);
+    EXPECT_EQ(packed(500, 500, Color32(6, 0, 0))->GetTexture(), page);
+    EXPECT_EQ(page->Size(), Vector2Int(512, 2048));
+    const Ref<Texture> fresh = packed(500, 500, Color32(7, 0, 0))->GetTexture();
+    EXPECT_NE(fresh, page);
+    EXPECT_EQ(fresh->Size(), Vector2Int(512, 512));
+}
+
 TEST_F(RenderAssetsTest, SolidShapesFaceOutwards) {
     for (const MeshShapeKind kind : {MeshShapeKind::Box, MeshShapeKind::Prism}) {
         const Ref<Mesh> mesh = New<Mesh>(MeshShape{.kind = kind, .size = {2, 3, 4}});

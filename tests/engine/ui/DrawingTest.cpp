@@ -1,8 +1,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/AtlasPacker.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/DevGui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -185,6 +187,48 @@ TEST_F(DrawingTest, CopyOfTheMaterialRecoloursOnlyTheMarker) {
     const Picture picture = Screenshot("ui_marker");
     EXPECT_EQ(Color(picture.At(600, 360)), Color::RED);
     EXPECT_EQ(Color(picture.At(680, 360)), Color::CYAN);
+}
+
+TEST_F(DrawingTest, AnImageShowsTheSamePictureAfterItsPageGrows) {
+    const Ref<AtlasPacker> packer = New<AtlasPacker>(AtlasSettings{.width = 64, .height = 2048});
+    Picture halves(1, 2, Color::RED);
+    halves.pixels[1] = Color::BLUE;
+    const Ref<Image> image = Show("Image: {}")->GetComponent<Image>();
+    image->SetSprite(New<Sprite>(halves, SpriteSettings{}, packer));
+    const auto shownHalves = [this](const char* name) {
+        const Picture picture = Screenshot(name);
+        return std::pair(Color(picture.At(640, 340)), Color(picture.At(640, 380)));
+    };
+    const std::pair<Color, Color> before = shownHalves("ui_page_before_growing");
+    ASSERT_NE(before.first, before.second);
+
+    New<Sprite>(Picture(60, 400, Color::GREEN), SpriteSettings{}, packer)->GetTexture();
+    ASSERT_GT(image->GetSprite()->GetTexture()->Height(), AtlasPacker::MIN_PAGE_HEIGHT);
+    EXPECT_EQ(shownHalves("ui_page_grown"), before);
+}
+
+TEST_F(DrawingTest, ASpriteDrawnInTheFrameThatItsPageGrowsShowsItsOwnPicture) {
+    Instantiate(Template::Parse("{position: [0, 0, -5], Camera: {}}")->Root());
+    const Ref<AtlasPacker> packer = New<AtlasPacker>(AtlasSettings{.width = 64, .height = 2048});
+    Picture halves(8, 16, Color::RED);
+    std::fill(halves.pixels.begin() + 8 * 8, halves.pixels.end(), Color32(Color::BLUE));
+    const auto shown = [&packer](Picture picture) {
+        const Ref<SceneObject> object =
+            Instantiate(Template::Parse("{scale: [20, 20, 1], SpriteRenderer: {}}")->Root());
+        object->GetComponent<SpriteRenderer>()->sprite = New<Sprite>(std::move(picture), SpriteSettings{}, packer);
+    };
+    const auto countsOfRedAndBlue = [this](const char* name) {
+        const Picture picture = Screenshot(name);
+        return std::pair(std::ranges::count(picture.pixels, Color32(Color::RED)),
+                         std::ranges::count(picture.pixels, Color32(Color::BLUE)));
+    };
+    shown(halves);
+    const auto before = countsOfRedAndBlue("world_page_before_growing");
+    ASSERT_GT(before.first, 100);
+    ASSERT_EQ(before.first, before.second);
+
+    shown(Picture(60, 400, Color::CLEAR));
+    EXPECT_EQ(countsOfRedAndBlue("world_page_grown"), before);
 }
 
 TEST_F(DrawingTest, GraphicsThatShareAMaterialEachHandItTheirOwnValues) {

@@ -87,7 +87,7 @@ TEST(FontAtlas, FontsWithoutSettingsShareTheEnginesPages) {
     ASSERT_FALSE(gaps.empty());
     EXPECT_TRUE(std::ranges::all_of(gaps, [](float gap) { return gap == 2; }));
     EXPECT_EQ(SpriteOf(*font, U'H').GetTexture(), SpriteOf(*Font::Default(), U'H').GetTexture());
-    EXPECT_EQ(SpriteOf(*font, U'H').GetTexture()->Size(), Vector2Int(2048, 2048));
+    EXPECT_EQ(SpriteOf(*font, U'H').GetTexture()->Width(), 2048);
 }
 
 TEST(FontAtlas, PagesStayWithinBounds) {

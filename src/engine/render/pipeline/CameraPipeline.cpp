@@ -1,5 +1,6 @@
 #include "engine/render/pipeline/CameraPipeline.h"
 
+#include "engine/render/AtlasPacker.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -54,8 +55,14 @@ void CameraPipeline::DrawInto(const Ref<RenderTexture>& target, const Camera& ca
     const auto heights = sun ? ReceiverHeights() : std::nullopt;
     if (heights) shadowMap.Fit(*sun, view, heights->first, heights->second);
 
+    const int pageGrowths = AtlasPacker::PageGrowths();
     list.Begin(view);
     SubmitCandidates(heights.has_value());
+    // A sprite packed meanwhile may have made its page taller, which moves the places on it of those submitted before.
+    if (AtlasPacker::PageGrowths() != pageGrowths) {
+        list.Begin(view);
+        SubmitCandidates(heights.has_value());
+    }
     if (camera.cullingMask & 1) DebugLines::Submit(list);
 
     ShaderValues passValues;
