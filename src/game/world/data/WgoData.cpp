@@ -12,11 +12,13 @@
 #include "game/items/Inventory.h"
 #include "game/navigation/graphs/GdPointsData.h"
 #include "game/navigation/movement/MovementComponent.h"
+#include "game/progression/PerkData.h"
 #include "game/rendering/WorldFX.h"
 #include "game/town/NPCLifeSimulator.h"
 #include "game/town/TownBuildingWgoComponent.h"
 #include "game/town/TownClusterRepairWgoComponent.h"
 #include "game/world/data/GameSceneData.h"
+#include "game/world/data/InteractionEvent.h"
 #include "game/world/data/WgoDataHelpers.h"
 #include "game/world/data/WgoGeometryRevision.h"
 #include "game/world/data/WgoPartData.h"
@@ -254,6 +256,39 @@ Ref<TownClusterRepairWgoComponent> WgoData::GetTownClusterRepairWgoComponent() c
 }
 
 Ref<Inventory> WgoData::OwnCraftInventory() const { return MadeOnFirstUse(craftInventory); }
+
+namespace {
+
+// What a record that has not made its values, events or perks reads in their place.
+template <class Value>
+const Value& MadeOrEmpty(const Ref<SharedValue<Value>>& value) {
+    static const Value empty;
+    return value ? *value : empty;
+}
+
+template <class Element>
+const List<Element>& MadeOrEmpty(const Ref<SharedList<Element>>& list) {
+    static const List<Element> empty;
+    return list ? *list : empty;
+}
+
+}  // namespace
+
+GameRes& WgoData::GetGameRes() const { return *MadeOnFirstUse(gameRes); }
+
+const GameRes& WgoData::GameResIfMade() const { return MadeOrEmpty(gameRes); }
+
+GameResStr& WgoData::GetGameResStr() const { return *MadeOnFirstUse(gameResStr); }
+
+const GameResStr& WgoData::GameResStrIfMade() const { return MadeOrEmpty(gameResStr); }
+
+List<Ref<InteractionEvent>>& WgoData::Events() const { return *MadeOnFirstUse(events); }
+
+const List<Ref<InteractionEvent>>& WgoData::EventsIfMade() const { return MadeOrEmpty(events); }
+
+List<Ref<PerkData>>& WgoData::ActivePerks() const { return *MadeOnFirstUse(activePerks); }
+
+const List<Ref<PerkData>>& WgoData::ActivePerksIfMade() const { return MadeOrEmpty(activePerks); }
 
 namespace {
 

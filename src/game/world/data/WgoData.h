@@ -156,9 +156,12 @@ public:
     Ref<Inventory> OwnCraftInventory() const;
     Ref<Inventory> OwnCraftInventoryIfMade() const { return craftInventory; }
 
-    // Changes made through this reference raise no event.
-    GameRes& GetGameRes() const { return *gameRes; }
-    GameResStr& GetGameResStr() const { return *gameResStr; }
+    // Changes made through these references raise no event. The values, like the events and perks below, are made
+    // on first use; the `...IfMade` forms read an empty one until then.
+    GameRes& GetGameRes() const;
+    const GameRes& GameResIfMade() const;
+    GameResStr& GetGameResStr() const;
+    const GameResStr& GameResStrIfMade() const;
     float GetGameRes(std::string_view resId) const;
     int GetGameResInt(std::string_view resId) const;
     bool IsGameResEmpty() const;
@@ -224,7 +227,8 @@ public:
     // Interaction events and delayed events (WgoDataEvents.cpp)
 
     // Oldest first.
-    List<Ref<InteractionEvent>>& Events() const { return *events; }
+    List<Ref<InteractionEvent>>& Events() const;
+    const List<Ref<InteractionEvent>>& EventsIfMade() const;
     void AddInteractionEvent(std::string eventId, bool isFake = false);
     void RemoveInteractionEvent(std::string eventId);
     // Fires the oldest event, and tells whether that was a real one.
@@ -350,7 +354,8 @@ public:
 
     // Perks and quality (WgoDataPerks.cpp)
 
-    List<Ref<PerkData>>& ActivePerks() const { return *activePerks; }
+    List<Ref<PerkData>>& ActivePerks() const;
+    const List<Ref<PerkData>>& ActivePerksIfMade() const;
     void AddPerk(std::string perkId);
     void AddNewPerk(Ref<PerkData> perk);
     void RemovePerk(std::string_view perkId);
@@ -368,17 +373,18 @@ protected:
     std::string worldId;
     std::string customTag;
     Ref<Inventory> inventory;
-    mutable Ref<Inventory> craftInventory;  // made on first use
-    Ref<SharedValue<GameRes>> gameRes;
-    Ref<SharedValue<GameResStr>> gameResStr;
-    Ref<SharedList<Ref<InteractionEvent>>> events;
+    // The craft inventory, the values, the events and the perks are made on first use.
+    mutable Ref<Inventory> craftInventory;
+    mutable Ref<SharedValue<GameRes>> gameRes;
+    mutable Ref<SharedValue<GameResStr>> gameResStr;
+    mutable Ref<SharedList<Ref<InteractionEvent>>> events;
     List<Ref<DelayedEvent>> delayedEvents;
     bool isInteractable = true;
     bool isHidden = false;
     std::string customAnimationTrigger;
     Ref<WgoPartData> mainWgoPartData;
     List<Ref<WgoPartData>> additionalWgoPartsData;
-    Ref<SharedList<Ref<PerkData>>> activePerks;
+    mutable Ref<SharedList<Ref<PerkData>>> activePerks;
     List<SGuid> workbenchParents;
     List<SGuid> attachedWorkbenchExtensions;
     SGuid workerId;
