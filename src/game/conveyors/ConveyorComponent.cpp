@@ -242,8 +242,9 @@ bool ConveyorComponent::IsBlockedByTechnicalCraft() const {
     bool isBlocked = false;
     if (walkGraph && walkGraph->TryGetIsBlockedByTechnicalCraft(*this, isBlocked)) return isBlocked;
     const Ref<ConveyorWgoData> owner = WgoData();
-    const Ref<CraftComponent> ownCraft = owner ? owner->GetCraftComponent() : nullptr;
-    return ownCraft && ownCraft->IsBlockingTechActive();
+    if (!owner) return false;
+    const Ref<CraftComponent> ownCraft = owner->CraftComponentIfMade();
+    return ownCraft ? ownCraft->IsBlockingTechActive() : owner->IsMoving();
 }
 
 const ConveyorWalkGraph* ConveyorComponent::GraphWithParents() const {
@@ -280,6 +281,14 @@ void ConveyorComponent::OnWatchedInventoryChanged() {
 
 void ConveyorComponent::OnWatchedCraftQueueChanged() {
     if (walkGraph) walkGraph->NoteCraftQueueChanged(walkSlot);
+}
+
+void ConveyorComponent::OnOwnerMovingChanged() {
+    if (walkGraph) walkGraph->NoteOwnerMovingChanged(walkSlot);
+}
+
+void ConveyorComponent::OnOwnerCraftMade() {
+    if (walkGraph) walkGraph->NoteCraftMade(walkSlot);
 }
 
 // The component of the parent at that place in table order, none for one that is gone; false past the end. The

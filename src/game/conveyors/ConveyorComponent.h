@@ -172,6 +172,9 @@ public:
     bool HoldsItem() const;
     // The owner's craft component runs a destroying craft or a move.
     bool IsBlockedByTechnicalCraft() const;
+    // The owner was lifted or put down in building mode, or made its craft part.
+    void OnOwnerMovingChanged();
+    void OnOwnerCraftMade();
     // The walk of every plain element: take an item, then go upstream.
     void WalkParents();
     // The walk graph that holds this element's parents as they stand, or none.

@@ -38,6 +38,7 @@ void ConveyorWalkGraph::Clear() {
     inventories.clear();
     containers.clear();
     crafts.clear();
+    isOwnerMoving.clear();
     isOwnCraftStation.clear();
     mayRunBlockingCraft.clear();
     isStale = true;
@@ -55,12 +56,13 @@ bool ConveyorWalkGraph::TryGetIsBlockedByTechnicalCraft(const ConveyorComponent&
     const int slot = component.walkSlot;
     const CraftComponent* craft = crafts[slot].Get();
     if (!craft) {
-        isBlocked = false;
+        // A record without a craft part has queued nothing, and would be its own part's station.
+        isBlocked = isOwnerMoving[slot];
     } else if (isOwnCraftStation[slot]) {
         // A piece whose queue is empty, as nearly every piece's is, runs no craft at all.
         const bool isDestroying =
             mayRunBlockingCraft[slot] && craft->HasCraftsInQueue() && craft->IsDestroyingCraftActive();
-        isBlocked = isDestroying || (owners[slot] && owners[slot]->IsMoving());
+        isBlocked = isDestroying || isOwnerMoving[slot];
     } else {
         isBlocked = craft->IsBlockingTechActive();
     }
@@ -80,17 +82,30 @@ void ConveyorWalkGraph::NoteCraftQueueChanged(int slot) {
     mayRunBlockingCraft[slot] = MayRunBlockingCraft(slot) ? 1 : 0;
 }
 
+void ConveyorWalkGraph::NoteOwnerMovingChanged(int slot) {
+    if (slot < 0 || slot >= std::ssize(isOwnerMoving)) return;
+    isOwnerMoving[slot] = owners[slot] && owners[slot]->IsMoving() ? 1 : 0;
+}
+
+void ConveyorWalkGraph::NoteCraftMade(int slot) {
+    if (slot < 0 || slot >= std::ssize(isCraftWatched) || crafts[slot]) return;
+    FindCraftOf(slot);
+    ListenToCraftOf(slot);
+}
+
 void ConveyorWalkGraph::ListenToCrafts() {
     isCraftWatched.assign(elements.size(), 0);
     mayRunBlockingCraft.assign(elements.size(), 1);
-    for (std::size_t slot = 0; slot < elements.size(); ++slot) {
-        CraftComponent* craft = crafts[slot].Get();
-        if (craft && isOwnCraftStation[slot] && !craft->QueueWatcher()) {
-            craft->SetQueueWatcher(elements[slot].Get());
-            isCraftWatched[slot] = 1;
-        }
-        mayRunBlockingCraft[slot] = MayRunBlockingCraft(static_cast<int>(slot)) ? 1 : 0;
+    for (std::size_t slot = 0; slot < elements.size(); ++slot) ListenToCraftOf(static_cast<int>(slot));
+}
+
+void ConveyorWalkGraph::ListenToCraftOf(int slot) {
+    CraftComponent* craft = crafts[slot].Get();
+    if (craft && isOwnCraftStation[slot] && !craft->QueueWatcher()) {
+        craft->SetQueueWatcher(elements[slot].Get());
+        isCraftWatched[slot] = 1;
     }
+    mayRunBlockingCraft[slot] = MayRunBlockingCraft(slot) ? 1 : 0;
 }
 
 void ConveyorWalkGraph::StopListeningToCrafts() {
@@ -159,20 +174,20 @@ void ConveyorWalkGraph::LayOutParents() {
     firstParent[elements.size()] = static_cast<int>(parents.size());
 }
 
-// A record's craft component is made with it and read with it. An element that uses another object's inventories
-// finds that object anew each time, and keeps none here.
+// Most pieces never craft, so the graph does not make a craft part for them; a record that makes one later tells
+// the graph. An element that uses another object's inventories finds that object anew each time, and keeps none here.
 void ConveyorWalkGraph::FindOwnParts() {
     owners.assign(elements.size(), nullptr);
     inventories.assign(elements.size(), nullptr);
     containers.assign(elements.size(), nullptr);
     crafts.assign(elements.size(), nullptr);
+    isOwnerMoving.assign(elements.size(), 0);
     isOwnCraftStation.assign(elements.size(), 0);
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
         const Ref<ConveyorWgoData> owner = elements[slot]->WgoData();
         owners[slot] = owner;
-        if (owner) crafts[slot] = owner->GetCraftComponent();
-        // A craft's station is the record it crafts for, when that is a record.
-        if (crafts[slot]) isOwnCraftStation[slot] = crafts[slot]->Craftable().AsObject() == owner.Get() ? 1 : 0;
+        isOwnerMoving[slot] = owner && owner->IsMoving() ? 1 : 0;
+        FindCraftOf(static_cast<int>(slot));
         const Ref<WGODef> definition = owner ? owner->Definition() : nullptr;
         if (!definition || definition->hasRefToOtherWgoInventory) continue;
         const Ref<Inventory> inventory = owner->GetInventory();
@@ -180,6 +195,13 @@ void ConveyorWalkGraph::FindOwnParts() {
         inventories[slot] = inventory;
         containers[slot] = inventory->Data();
     }
+}
+
+// A craft's station is the record it crafts for, when that is a record.
+void ConveyorWalkGraph::FindCraftOf(int slot) {
+    const ConveyorWgoData* owner = owners[slot].Get();
+    crafts[slot] = owner ? owner->CraftComponentIfMade() : nullptr;
+    if (crafts[slot]) isOwnCraftStation[slot] = crafts[slot]->Craftable().AsObject() == owner ? 1 : 0;
 }
 
 // Reading ahead along the walk

@@ -67,6 +67,10 @@ public:
     bool TryGetIsBlockedByTechnicalCraft(const ConveyorComponent& component, bool& isBlocked) const;
     // The craft queue of the element at that slot gained or lost an element: it may run a craft that blocks it.
     void NoteCraftQueueChanged(int slot);
+    // The record of the element at that slot was lifted or put down in building mode.
+    void NoteOwnerMovingChanged(int slot);
+    // The record of the element at that slot made its craft part, which it had none of when the graph was built.
+    void NoteCraftMade(int slot);
     // The registered elements in registration order.
     const std::vector<Ref<ConveyorComponent>>& Elements() const { return elements; }
 
@@ -136,7 +140,9 @@ private:
     void PrefetchTakeHeldLists(int slot) const;
     void PrefetchTakeFirstHeld(int slot) const;
     void PrefetchAheadOfPlace(int place) const;
+    void FindCraftOf(int slot);
     void ListenToCrafts();
+    void ListenToCraftOf(int slot);
     void StopListeningToCrafts();
     bool MayRunBlockingCraft(int slot) const;
     void LayOutTakers();
@@ -169,7 +175,8 @@ private:
     std::vector<std::uint8_t> isRegular;  // per slot: every parent is registered and has its component
     std::vector<Ref<Inventory>> inventories;      // per slot
     std::vector<Ref<Item>> containers;            // per slot
-    std::vector<Ref<CraftComponent>> crafts;      // per slot, none where the record has none
+    std::vector<Ref<CraftComponent>> crafts;      // per slot, none where the record has made none
+    std::vector<std::uint8_t> isOwnerMoving;      // per slot: its record is lifted in building mode
     std::vector<std::uint8_t> isOwnCraftStation;  // per slot: the craft's station is the element's own record
     // Per slot: its craft has something queued, or works for another record, or does not tell this graph of its
     // queue. Kept by the craft's watcher, so that the craft of a piece with nothing queued is not read at every give.

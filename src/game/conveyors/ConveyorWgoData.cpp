@@ -98,6 +98,14 @@ void ConveyorWgoData::UpdateAttachedWgoViewWidgets() {
     if (const Ref<Wgo> view = GameScene::GetWgoViewGlobal(UniqueId())) view->DrawWidgets();
 }
 
+void ConveyorWgoData::OnIsMovingChanged() {
+    if (conveyorComponent) conveyorComponent->OnOwnerMovingChanged();
+}
+
+void ConveyorWgoData::OnCraftComponentMade() const {
+    if (conveyorComponent) conveyorComponent->OnOwnerCraftMade();
+}
+
 // Power and crafting
 
 float ConveyorWgoData::PowerSourceQuality() {

@@ -36,6 +36,11 @@ public:
     float GetQuality() override;
     Ref<MultiInventory> GetCraftableMultiInventory(bool excludeWorkerInventory = false) override;
 
+protected:
+    // The walk keeps both answers for each piece.
+    void OnIsMovingChanged() override;
+    void OnCraftComponentMade() const override;
+
 private:
     REFLECTED(ConveyorWgoData);
 

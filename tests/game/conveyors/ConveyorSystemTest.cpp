@@ -235,9 +235,10 @@ TEST_F(ConveyorSystemTest, EachStepFollowsTheLayoutAsPiecesJoinAndLeaveAndTheLay
 }
 
 // A chest taken out of the world while still linked is gone once nothing holds it: the belt no longer takes from it.
-// A piece that the player carries to another place keeps what it holds until it is put down again.
+// A piece that the player carries to another place keeps what it holds until it is put down again, whether it was
+// lifted before the walk learnt the layout or after.
 TEST_F(ConveyorSystemTest, APieceBeingMovedGivesNothingUntilItIsPutDown) {
-    const List<Ref<ConveyorWgoData>> cells = PlaceRow(3, 1);
+    const List<Ref<ConveyorWgoData>> cells = PlaceRow(4, 1);
     Put(cells[0], "wood");
     Put(cells[1], "stone");
     cells[1]->SetIsMoving(true);
@@ -251,6 +252,16 @@ TEST_F(ConveyorSystemTest, APieceBeingMovedGivesNothingUntilItIsPutDown) {
     Step();
     EXPECT_EQ(ItemOn(cells[2]), "stone");
     EXPECT_EQ(ItemOn(cells[1]), "wood");
+
+    cells[1]->SetIsMoving(true);
+    Step(2);
+    EXPECT_EQ(ItemOn(cells[3]), "stone");
+    EXPECT_EQ(ItemOn(cells[1]), "wood") << "lifted after the walk learnt the layout";
+    EXPECT_EQ(ItemOn(cells[2]), "");
+
+    cells[1]->SetIsMoving(false);
+    Step();
+    EXPECT_EQ(ItemOn(cells[2]), "wood");
 }
 
 class ConveyorTakeDownTest : public ConveyorSystemTest {

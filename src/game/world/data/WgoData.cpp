@@ -240,6 +240,7 @@ Ref<MovementComponent> WgoData::GetMovementComponent() const { return MadeOnFirs
 Ref<CraftComponent> WgoData::GetCraftComponent() const {
     if (craftComponent) return craftComponent;
     MadeOnFirstUse(craftComponent);
+    OnCraftComponentMade();
     const Ref<Wgo> view = GameScene::GetWgoViewGlobal(uniqueId);
     if (view && view->Data() == this) view->BindCraftComponentMadeLater();
     return craftComponent;

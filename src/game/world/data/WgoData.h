@@ -115,7 +115,11 @@ public:
     void SetIsInteractable(bool value);
     // Lifted in building mode.
     bool IsMoving() const { return isMoving; }
-    void SetIsMoving(bool value) { isMoving = value; }
+    void SetIsMoving(bool value) {
+        if (isMoving == value) return;
+        isMoving = value;
+        OnIsMovingChanged();
+    }
     bool IsInitialized() const { return isInitialized; }
 
     // Components
@@ -398,6 +402,11 @@ protected:
     SGuid linkedToTownBuildingUniqueId;
     SGuid linkedFromTownBuildingUniqueId;
     bool isInitialized = false;
+
+    // For a kind of record whose systems keep their own answers: the record was lifted or put down, or its craft
+    // part was made on first use.
+    virtual void OnIsMovingChanged() {}
+    virtual void OnCraftComponentMade() const {}
 
 private:
     REFLECTED(WgoData);
