@@ -24,7 +24,8 @@ std::string InfoLog(GLuint object, PFNGLGETSHADERINFOLOGPROC read) {
     return Strings::Trim(text.data());
 }
 
-void AttachStage(GLuint program, GLenum stage, std::string_view defines, std::string_view source) {
+// The stage stays alive, compiled, for as long as it is attached.
+GLuint AttachStage(GLuint program, GLenum stage, std::string_view defines, std::string_view source) {
     const char* stageName = stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT";
     const std::string text = Format("#version 330 core\n#define {0}\n{1}{2}", stageName, defines, source);
     const char* textPointer = text.c_str();
@@ -37,6 +38,7 @@ void AttachStage(GLuint program, GLenum stage, std::string_view defines, std::st
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     if (!compiled) throw FormatException(InfoLog(shader, glGetShaderInfoLog));
     glAttachShader(program, shader);
+    return shader;
 }
 
 bool IsPowerOfTwo(int side) { return side > 0 && (side & (side - 1)) == 0; }
@@ -80,9 +82,13 @@ Program::~Program() {
 
 std::unique_ptr<Program> Program::ErrorMarker() { return std::make_unique<Program>("", ERROR_MARKER_SOURCE); }
 
+// Once linked the program needs its stages no more: detached, they are gone, and with them what the driver kept of
+// their compilation.
 void Program::Link(std::string_view defines, std::string_view source) {
-    AttachStage(id, GL_VERTEX_SHADER, defines, source);
-    AttachStage(id, GL_FRAGMENT_SHADER, defines, source);
+    const GLuint vertexStage = AttachStage(id, GL_VERTEX_SHADER, defines, source);
+    const ScopeGuard detachVertex([this, vertexStage] { glDetachShader(id, vertexStage); });
+    const GLuint fragmentStage = AttachStage(id, GL_FRAGMENT_SHADER, defines, source);
+    const ScopeGuard detachFragment([this, fragmentStage] { glDetachShader(id, fragmentStage); });
     glLinkProgram(id);
     GLint linked = GL_FALSE;
     glGetProgramiv(id, GL_LINK_STATUS, &linked);
