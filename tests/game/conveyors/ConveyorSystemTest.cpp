@@ -293,6 +293,32 @@ TEST_F(ConveyorTakeDownTest, APieceGivesNothingWhileACraftThatTakesItDownIsQueue
     EXPECT_EQ(ItemOn(cells[2]), "wood");
 }
 
+class ConveyorFrailCellTest : public ConveyorSystemTest {
+protected:
+    // Goes on with the list of the line's own definitions.
+    std::string_view ExtraBalance() const override {
+        return "  - {id: frail_cell, conveyorType: Cell, inventorySize: 1, quality: '-1', dropInventoryOnDeath: true,"
+               " reviveOnDie: true}\n";
+    }
+};
+
+// A piece that drops what it holds when it dies, and stays where it stood, takes from the belt again.
+TEST_F(ConveyorFrailCellTest, APieceThatDroppedWhatItHeldOnDyingTakesAgain) {
+    const List<Ref<ConveyorWgoData>> cells = PlaceRow(1, 1);
+    const Ref<ConveyorWgoData> frail = Place("frail_cell", 2);
+    Link(cells[0], frail);
+    Put(cells[0], "wood");
+    Put(frail, "stone");
+    Step(2);
+    ASSERT_EQ(ItemOn(frail), "stone");
+
+    frail->HandleDeath();
+    ASSERT_EQ(ItemOn(frail), "");
+    Step();
+    EXPECT_EQ(ItemOn(frail), "wood");
+    EXPECT_EQ(ItemOn(cells[0]), "");
+}
+
 TEST_F(ConveyorSystemTest, AGiverTakenOutOfTheWorldWithoutBeingUnlinkedGivesNothingOnceItIsFreed) {
     Ref<ConveyorWgoData> source = Place("conveyor_chest", 0);
     const List<Ref<ConveyorWgoData>> cells = PlaceRow(1, 1);

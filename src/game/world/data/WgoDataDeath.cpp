@@ -42,7 +42,11 @@ void DropLoot(WgoData& dead, const WGODef& definition) {
         for (const Ref<Item>& item : loot) dead.MakeDrop(item);
     }
     if (definition.dropInventoryOnDeath) {
-        for (const Ref<Item>& item : dead.OwnInventory()->Data()->RemoveAllItems()) dead.MakeDrop(item);
+        const Ref<Inventory> inventory = dead.OwnInventory();
+        const List<Ref<Item>> dropped = inventory->Data()->RemoveAllItems();
+        // Emptied on the container itself, which raises no events; whoever keeps an answer about it must hear.
+        inventory->NotifyWatcher();
+        for (const Ref<Item>& item : dropped) dead.MakeDrop(item);
     }
 }
 
