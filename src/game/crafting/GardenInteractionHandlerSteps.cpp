@@ -39,7 +39,7 @@ std::string PerkSlotKey(const Ref<PerkData>& perk) { return MireConsts::GARDEN_F
 
 int FertilizerPerkCount(const Ref<WgoData>& bed) {
     int count = 0;
-    for (const Ref<PerkData>& perk : bed->ActivePerks().Snapshot()) count += IsFertilizerPerk(perk) ? 1 : 0;
+    for (const Ref<PerkData>& perk : bed->ActivePerksIfMade().Snapshot()) count += IsFertilizerPerk(perk) ? 1 : 0;
     return count;
 }
 
@@ -132,7 +132,7 @@ void GardenInteractionHandler::TryAssignPerkSlotForNewestAddedPerk() {
     List<int> freeSlots;
     for (int slot = 1; slot <= FERTILIZER_SLOT_COUNT; ++slot) freeSlots.Add(slot);
     Ref<PerkData> candidate;
-    for (const Ref<PerkData>& perk : bed->ActivePerks().Snapshot()) {
+    for (const Ref<PerkData>& perk : bed->ActivePerksIfMade().Snapshot()) {
         if (!IsFertilizerPerk(perk)) continue;
         const int slot = bed->GetGameResInt(PerkSlotKey(perk));
         if (slot >= 1) {

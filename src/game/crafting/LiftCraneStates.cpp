@@ -35,7 +35,7 @@ void LiftCraneDeliverSMB::Deliver(const Ref<Wgo>& crane, std::string_view craneN
         Log::Error("[LiftCraneDeliverSMB] No WGO found for crane {0}", craneName);
         return;
     }
-    const std::string targetId = record->GetGameResStr().Get(TARGET_STORAGE_RES);
+    const std::string targetId = record->GameResStrIfMade().Get(TARGET_STORAGE_RES);
     if (targetId.empty()) {
         Log::Warning("[LiftCraneDeliverSMB] No target storage ID found for crane {0}", craneName);
         return;

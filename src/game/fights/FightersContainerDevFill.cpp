@@ -85,7 +85,8 @@ void FightersContainerInteractionHandler::TryFillEmptyContainerWithValidFighters
             zombie->equippedArmor = armor->UniqueId();
         }
         zombie->OccupyDockPoint(seat, container->UniqueId());
-        zombie->GetGameResStr().Set(std::string(FIGHTERS_FLAG_RES), container->GetGameResStr().Get(FIGHTERS_FLAG_RES));
+        zombie->GetGameResStr().Set(std::string(FIGHTERS_FLAG_RES),
+                                    container->GameResStrIfMade().Get(FIGHTERS_FLAG_RES));
         if (const Ref<Wgo> view = GameScene::GetWgoViewGlobal(zombie->UniqueId())) view->InitZombieFighter();
     }
 }

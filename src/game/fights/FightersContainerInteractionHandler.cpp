@@ -66,7 +66,7 @@ void FightersContainerInteractionHandler::Seat(const Ref<PlayerController>& play
     zombie->AttachToFightersContainer();
     seat->Occupy(zombie->UniqueId());
     zombie->takenDockPointsParentSGuid = container->UniqueId();
-    zombie->GetGameResStr().Set(std::string(FIGHTERS_FLAG_RES), container->GetGameResStr().Get(FIGHTERS_FLAG_RES));
+    zombie->GetGameResStr().Set(std::string(FIGHTERS_FLAG_RES), container->GameResStrIfMade().Get(FIGHTERS_FLAG_RES));
     if (const Ref<Wgo> view = GameScene::GetWgoViewGlobal(zombie->UniqueId())) view->InitZombieFighter();
     if (const Ref<Wgo> view = AssignedWgo()) view->DrawWidgets();
     if ((at - player->MovablePosition()).Magnitude() <= PLAYER_STEP_ASIDE_DISTANCE)

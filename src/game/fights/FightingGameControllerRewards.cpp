@@ -137,7 +137,7 @@ void FightingGameController::GrantTechPointsToBaseZombieFighters(const Ref<Fight
     for (const Weak<AlliesSpawn>& spawn : currentLevel->AlliesSpawns().Snapshot()) {
         if (!spawn) continue;
         for (const Ref<WgoData>& fighter : spawn->Fighters()) {
-            const std::string baseId = fighter->GetGameResStr().Get("base_zombie_fighter_sguid");
+            const std::string baseId = fighter->GameResStrIfMade().Get("base_zombie_fighter_sguid");
             if (baseId.empty()) continue;
             if (const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(world->GetWgoData(SGuid::Parse(baseId))))
                 zombie->DoTechPointsReward(fighter, red, green, blue);

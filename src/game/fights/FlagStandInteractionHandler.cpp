@@ -40,7 +40,7 @@ void FlagStandInteractionHandler::SetStandLink(const std::string& flagText) {
 SGuid FlagStandInteractionHandler::AssociatedFlagSGuid() {
     const Ref<WgoData> stand = Data();
     if (!stand) return {};
-    const std::string text = stand->GetGameResStr().Get(GAME_RES_STR_KEY);
+    const std::string text = stand->GameResStrIfMade().Get(GAME_RES_STR_KEY);
     if (text.empty()) return {};
     const SGuid id = SGuid::ParseOrEmpty(text);
     if (!id.IsEmpty() && MainGame::GetWorldData()->GetWgoData(id)) return id;

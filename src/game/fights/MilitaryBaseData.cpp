@@ -120,7 +120,7 @@ void MilitaryBaseData::UpgradeFighterContainers() {
     }
     world->ChangeWgoData(place, std::string(FIGHTER_CONTAINER_ID));
     fighterContainers.Add(place->UniqueId());
-    const SGuid flagId = SGuid::ParseOrEmpty(place->GetGameResStr().Get(FIGHTERS_FLAG_KEY));
+    const SGuid flagId = SGuid::ParseOrEmpty(place->GameResStrIfMade().Get(FIGHTERS_FLAG_KEY));
     const Ref<WgoData> flag = flagId.IsEmpty() ? nullptr : world->GetWgoData(flagId);
     if (flag) flag->SetIsHidden(false);
 }

@@ -41,7 +41,7 @@ List<SGuid> IdsWithoutRecord(const OrderedMap<SGuid, View>& views, const List<Re
 }
 
 bool HasSomethingToTell(const Ref<WgoData>& data) {
-    if (!data->Events().IsEmpty()) return true;
+    if (!data->EventsIfMade().IsEmpty()) return true;
     const Ref<GameSave> save = MainGame::Instance()->gameSave;
     return save && save->questSystemData->WgoHasReadyToFinishQuest(data->id);
 }

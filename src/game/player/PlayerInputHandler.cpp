@@ -203,7 +203,7 @@ bool PlayerInputHandler::UpdateHotBarInteraction() {
 
 bool PlayerInputHandler::TryCallFireEvent(InteractionType type) {
     const Ref<Wgo> wgo = interactionComponent->WgoUnderInteraction();
-    if (!wgo || !wgo->Data() || wgo->Data()->Events().IsEmpty()) return false;
+    if (!wgo || !wgo->Data() || wgo->Data()->EventsIfMade().IsEmpty()) return false;
     const Ref<IWGOInteractionHandler> handler = curInteractionHandler;
     const bool offersFirst = handler && handler->HasInteraction(playerController);
     const bool offersSecond = handler && handler->HasInteraction2(playerController);

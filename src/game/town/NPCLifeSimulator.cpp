@@ -174,7 +174,7 @@ void NPCLifeSimulator::RunDueActions(float deltaTime) {
 
 void NPCLifeSimulator::WalkHome(const Ref<WgoData>& wgoData) {
     ReleaseOccupiedPointForWgo(wgoData);
-    const std::string home = wgoData->GetGameResStr().Get(HOME_RES);
+    const std::string home = wgoData->GameResStrIfMade().Get(HOME_RES);
     if (home.empty()) {
         Log::Error("CheckActionsForWgos Can't send wgo:[" + wgoData->id + "] home because home point is empty!!!");
         return;
@@ -238,7 +238,7 @@ void NPCLifeSimulator::TeleportGroupHome(const Ref<NPCGroupPointOfInterestData>&
             Log::Error(prefix + " WGO data with sguid:[{0}] not found", member);
             continue;
         }
-        const std::string home = villager->GetGameResStr().Get(HOME_RES);
+        const std::string home = villager->GameResStrIfMade().Get(HOME_RES);
         if (home.empty()) {
             Log::Error(prefix + " Can't send wgo:[" + villager->id + "] home because home point is empty!!!");
             continue;

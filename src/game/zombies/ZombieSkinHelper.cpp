@@ -55,7 +55,7 @@ Ref<SkinPresetHM2> ZombieSkinHelper::GetPresetForCustomizationData(std::string_v
 }
 
 Ref<SkinPresetHM2> ZombieSkinHelper::GetPresetForWgoData(const Ref<WgoData>& wgoData, std::string_view dataId) {
-    const GameResStr& texts = wgoData->GetGameResStr();
+    const GameResStr& texts = wgoData->GameResStrIfMade();
     return GetPresetForCustomizationData(dataId, wgoData->GetGameResInt("zombie_body_id"),
                                          wgoData->GetGameResInt("zombie_head_id"), texts.Get("zombie_body_lut"),
                                          texts.Get("zombie_head_lut"));
@@ -70,7 +70,7 @@ Ref<SkinPresetHM2> ZombieSkinHelper::CopySkinPresetAndChangeHead(const Ref<SkinP
     copy->arms = preset->arms;
     copy->beard = preset->beard;
     const Ref<ZombieRolledData> entry = ZombieCustomizationConfig::GetRolledData(headSourceId);
-    const std::string headLut = wgoData->GetGameResStr().Get("zombie_head_lut");
+    const std::string headLut = wgoData->GameResStrIfMade().Get("zombie_head_lut");
     const Ref<Texture> lut = entry && !headLut.empty() ? entry->HeadTextureByName(headLut) : nullptr;
     copy->head = MakePart(wgoData->GetGameResInt("zombie_head_id"), lut);
     return copy;

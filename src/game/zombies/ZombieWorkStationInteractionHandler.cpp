@@ -145,7 +145,7 @@ void ZombieWorkStationInteractionHandler::SetupZombieVisual(const Ref<ZombieWgoD
     if (!view) return;
     const int ownHead = Math::ToInt(zombie->GetGameRes("zombie_head_id"));
     const int body = Math::ToInt(zombie->GetGameRes("zombie_body_id"));
-    const std::string headLut = zombie->GetGameResStr().Get("zombie_head_lut");
+    const std::string headLut = zombie->GameResStrIfMade().Get("zombie_head_lut");
     const int index = ownHead - FIRST_HEAD_ID;
     const int head = index >= 0 && index < static_cast<int>(heads.size()) ? heads[index] : defaultHead;
     const Ref<SkinPresetHM2> preset =

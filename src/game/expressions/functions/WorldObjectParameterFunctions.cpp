@@ -45,7 +45,7 @@ ExpressionValue SetWGOPar(const Arguments& args) {
 // The one function that says it reads only the world object of the scope.
 const GameRes* WorldObjectValues() {
     const Ref<WgoData>& wgoData = MireExpressionEvaluationScope::WorldObject();
-    return wgoData ? &wgoData->GetGameRes() : nullptr;
+    return wgoData ? &wgoData->GameResIfMade() : nullptr;
 }
 
 ExpressionValue SetWGOParByTag(const Arguments& args) {

@@ -161,7 +161,7 @@ void AgentsGroupFlagController::SetIsSetAtPoint(bool value) {
 SGuid AgentsGroupFlagController::AttachedSGuid() {
     const Ref<Wgo> flag = FlagWgo();
     if (!flag || !flag->Data()) return {};
-    return SGuid::ParseOrEmpty(flag->Data()->GetGameResStr().Get(ATTACHED_SGUID_KEY));
+    return SGuid::ParseOrEmpty(flag->Data()->GameResStrIfMade().Get(ATTACHED_SGUID_KEY));
 }
 
 void AgentsGroupFlagController::SetAttachedSGuid(SGuid value) {

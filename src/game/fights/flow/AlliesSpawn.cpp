@@ -114,7 +114,7 @@ void AlliesSpawn::SpawnFlagStandAndFlag(const Ref<WgoData>& fighterContainer) {
     const Ref<Wgo> newFlag = AddTemporaryWgo(std::string(SQUAD_FLAG_ID), flagPosition);
     if (!newFlag) return;
     const SGuid lookId =
-        SGuid::ParseOrEmpty(fighterContainer->GetGameResStr().Get(MilitaryBaseData::FIGHTERS_FLAG_KEY));
+        SGuid::ParseOrEmpty(fighterContainer->GameResStrIfMade().Get(MilitaryBaseData::FIGHTERS_FLAG_KEY));
     const Ref<Wgo> containerFlag = lookId.IsEmpty() ? nullptr : GameScene::GetWgoViewGlobal(lookId);
     const Ref<WgoPartData> look =
         containerFlag && containerFlag->Data() ? containerFlag->Data()->MainWgoPartData() : nullptr;

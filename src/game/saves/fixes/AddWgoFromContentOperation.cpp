@@ -40,7 +40,7 @@ void ApplyStartReses(const Ref<WgoData>& authored, const Ref<WgoData>& created) 
         created->GetInventory()->AddItemToInventory(New<Item>(startItem.id, startItem.count));
     }
     created->SetGameRes(start->startGameRes);
-    created->GetGameResStr().Set(start->startGameResStr);
+    if (!start->startGameResStr.IsEmpty()) created->GetGameResStr().Set(start->startGameResStr);
 }
 
 }  // namespace

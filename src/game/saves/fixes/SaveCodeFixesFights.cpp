@@ -53,7 +53,7 @@ bool IsBattle(int stage) { return stage == 3 || stage == 4; }
 
 void RemoveAllInteractionEvents(const Ref<WgoData>& wgo, const std::string& eventId) {
     auto holds = [&] {
-        return wgo->Events().Any([&](const Ref<InteractionEvent>& event) { return event->str == eventId; });
+        return wgo->EventsIfMade().Any([&](const Ref<InteractionEvent>& event) { return event->str == eventId; });
     };
     while (holds()) wgo->RemoveInteractionEvent(eventId);
 }

@@ -38,7 +38,7 @@ class Flow_OperateCargoLift final : public HMCustomFlowNodeWithWgoData {
 
     bool TryLoad() const {
         const Ref<WgoData> lift = GetWgoData();
-        if (!lift || !lift->GetGameResStr().Get(TARGET_STORAGE).empty()) return false;
+        if (!lift || !lift->GameResStrIfMade().Get(TARGET_STORAGE).empty()) return false;
         const Ref<PorterStationDef> def = GameBalance::Me()->GetDataOrNull<PorterStationDef>(lift->id);
         if (!def) {
             Log::Error("CargoLift {0} has no PorterStationDef configured!", lift->UniqueId());

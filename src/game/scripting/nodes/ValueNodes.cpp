@@ -147,7 +147,7 @@ private:
             Log::Error("Flow_AddGameRes: cannot get GameRes [{0}] from null WGO", text);
             return;
         }
-        const GameResStr& entries = wgoData->GetGameResStr();
+        const GameResStr& entries = wgoData->GameResStrIfMade();
         gameResStrKOut = findByValue ? entries.GetKeyByValue(text) : text;
         hasGameRestStr = entries.Has(gameResStrKOut);
         gameResStrValOut = findByValue ? text : entries.Get(text);

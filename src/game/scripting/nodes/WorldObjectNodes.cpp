@@ -422,7 +422,7 @@ class Flow_ToggleNearestWgoWorkEvent final : public HMCustomFlowNode {
     }
 
     static bool HoldsEvent(const Ref<WgoData>& record, const std::string& eventId) {
-        return record->Events().Any([&](const Ref<InteractionEvent>& event) { return event->str == eventId; });
+        return record->EventsIfMade().Any([&](const Ref<InteractionEvent>& event) { return event->str == eventId; });
     }
 
     void Toggle() {
@@ -515,7 +515,7 @@ class Flow_TryInteract final : public HMCustomFlowNode {
         if (!record || !handler) return false;
         const bool hasMain = handler->HasInteraction(player);
         const bool onlySecond = !hasMain && handler->HasInteraction2(player);
-        if (!record->Events().IsEmpty() && !onlySecond && record->FireInteractionEvent()) return true;
+        if (!record->EventsIfMade().IsEmpty() && !onlySecond && record->FireInteractionEvent()) return true;
         return hasMain && handler->Interact(player);
     }
 

@@ -154,7 +154,7 @@ Ref<GDPointData> TakeWorkPoint(const Ref<ZombieWgoData>& zombie, const Site& sit
 }
 
 void FreeHeldPoint(const Ref<ZombieWgoData>& zombie, const Site& site) {
-    const std::string held = zombie->GetGameResStr().Get(site.heldPointKey);
+    const std::string held = zombie->GameResStrIfMade().Get(site.heldPointKey);
     if (held.empty()) return;
     if (const Ref<WgoData> builder = FirstRecordOf(site.builderId)) builder->SetGameRes(held, 0);
     zombie->GetGameResStr().Remove(site.heldPointKey);

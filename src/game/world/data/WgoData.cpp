@@ -60,17 +60,17 @@ REFLECT(WgoData, DefinitionLink, IMovable, ICraftable) {
     FIELD(customTag);
     FIELD(inventory);
     FIELD(craftInventory).Marked(SAVED_AS_NEW_WHEN_EMPTY);
-    FIELD(gameRes);
-    FIELD(gameResStr);
+    FIELD(gameRes).Marked(SAVED_AS_NEW_WHEN_EMPTY);
+    FIELD(gameResStr).Marked(SAVED_AS_NEW_WHEN_EMPTY);
     FIELD(worldZoneDataId);
-    FIELD(events);
+    FIELD(events).Marked(SAVED_AS_NEW_WHEN_EMPTY);
     FIELD(delayedEvents);
     FIELD(isInteractable);
     FIELD(isHidden);
     FIELD(customAnimationTrigger);
     FIELD(mainWgoPartData);
     FIELD(additionalWgoPartsData);
-    FIELD(activePerks);
+    FIELD(activePerks).Marked(SAVED_AS_NEW_WHEN_EMPTY);
     FIELD(workbenchParents);
     FIELD(attachedWorkbenchExtensions);
     FIELD(workerId);
@@ -99,10 +99,6 @@ WgoData::WgoData()
       gdPointsData(New<SharedList<Ref<GDPointData>>>()),
       uniqueId(SGuid::NewGuid()),
       inventory(NewBare<Inventory>()),
-      gameRes(New<SharedValue<GameRes>>()),
-      gameResStr(New<SharedValue<GameResStr>>()),
-      events(New<SharedList<Ref<InteractionEvent>>>()),
-      activePerks(New<SharedList<Ref<PerkData>>>()),
       hpComponent(New<HPComponent>()) {}
 
 WgoData::WgoData(ForReading) {}
@@ -141,13 +137,15 @@ void WgoData::Construct(const Ref<WgoData>& other, SGuid sGuid) {
     PrepareForGame();
 }
 
+// The values, events and perks are shared even where the other has not made them yet, so that what either sets
+// later the other sees.
 void WgoData::ShareStateOf(const WgoData& other) {
     direction = other.direction;
     inventory = other.inventory;
     craftInventory = other.craftInventory;
-    gameRes = other.gameRes;
-    gameResStr = other.gameResStr;
-    events = other.events;
+    gameRes = other.MadeOnFirstUse(other.gameRes);
+    gameResStr = other.MadeOnFirstUse(other.gameResStr);
+    events = other.MadeOnFirstUse(other.events);
     movementComponent = other.movementComponent;
     craftComponent = other.craftComponent;
     hpComponent = other.hpComponent;
@@ -155,7 +153,7 @@ void WgoData::ShareStateOf(const WgoData& other) {
     townBuildingWgoComponent = other.townBuildingWgoComponent;
     townClusterRepairWgoComponent = other.townClusterRepairWgoComponent;
     gdPointsData = other.gdPointsData;
-    activePerks = other.activePerks;
+    activePerks = other.MadeOnFirstUse(other.activePerks);
 }
 
 Ref<WgoData> WgoData::CreateDataFromMe(Vector3 globalOffset, std::string gameSceneId, bool copySGuid) {
@@ -307,6 +305,10 @@ void WgoData::ForgetUnchangedParts() {
     ForgetIfUnchanged(townBuildingWgoComponent);
     ForgetIfUnchanged(townClusterRepairWgoComponent);
     ForgetIfUnchanged(craftInventory);
+    ForgetIfUnchanged(gameRes);
+    ForgetIfUnchanged(gameResStr);
+    ForgetIfUnchanged(events);
+    ForgetIfUnchanged(activePerks);
 }
 
 void WgoData::SetTownClusterRepairWgoComponent(Ref<TownClusterRepairWgoComponent> value) {
@@ -329,39 +331,41 @@ Ref<Inventory> WgoData::CraftInventory() const {
     return holder->OwnCraftInventory();
 }
 
-float WgoData::GetGameRes(std::string_view resId) const { return gameRes->Get(resId); }
+float WgoData::GetGameRes(std::string_view resId) const { return GameResIfMade().Get(resId); }
 
-int WgoData::GetGameResInt(std::string_view resId) const { return gameRes->GetInt(resId); }
+int WgoData::GetGameResInt(std::string_view resId) const { return GameResIfMade().GetInt(resId); }
 
-bool WgoData::IsGameResEmpty() const { return gameRes->IsEmpty(); }
+bool WgoData::IsGameResEmpty() const { return GameResIfMade().IsEmpty(); }
 
 void WgoData::SetGameRes(std::string resId, float value) {
-    gameRes->Set(resId, value);
+    GetGameRes().Set(resId, value);
     OnGameResChanged(resId);
 }
 
 void WgoData::AddGameRes(std::string resId, float value) {
-    gameRes->Add(resId, value);
+    GetGameRes().Add(resId, value);
     OnGameResChanged(resId);
 }
 
 void WgoData::SubGameRes(std::string resId, float value) {
-    gameRes->Sub(resId, value);
+    GetGameRes().Sub(resId, value);
     OnGameResChanged(resId);
 }
 
 void WgoData::MultiplyGameRes(std::string resId, float value) {
-    gameRes->Multiply(resId, value);
+    GetGameRes().Multiply(resId, value);
     OnGameResChanged(resId);
 }
 
 void WgoData::SetGameRes(const GameRes& other) {
-    gameRes->Set(other);
+    if (other.TypesList().IsEmpty()) return;  // not worth making the values for
+    GetGameRes().Set(other);
     for (const std::string& resId : other.TypesList()) OnGameResChanged(resId);
 }
 
 void WgoData::AddGameRes(const GameRes& other) {
-    gameRes->Add(other);
+    if (other.TypesList().IsEmpty()) return;
+    GetGameRes().Add(other);
     for (const std::string& resId : other.TypesList()) OnGameResChanged(resId);
 }
 

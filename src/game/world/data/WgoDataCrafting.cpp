@@ -208,8 +208,11 @@ void WgoData::OnAddToQueue(Ref<CraftElementBase> craftElement) {
 }
 
 void WgoData::OnCraftStart(Ref<CraftElementBase> craftElement) {
-    gameRes->Set(craftElement->Def()->setWgoParamsOnStart);
-    gameRes->Add(craftElement->Def()->addWgoParamsOnStart);
+    // Raises no event, unlike SetGameRes.
+    const GameRes& toSet = craftElement->Def()->setWgoParamsOnStart;
+    const GameRes& toAdd = craftElement->Def()->addWgoParamsOnStart;
+    if (!toSet.TypesList().IsEmpty()) GetGameRes().Set(toSet);
+    if (!toAdd.TypesList().IsEmpty()) GetGameRes().Add(toAdd);
     SetStarFlags(*this, {});
     AddRolledItems(*this, craftElement->PreToWgoOnStartItems());
 

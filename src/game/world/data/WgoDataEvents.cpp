@@ -7,13 +7,15 @@
 namespace hollowmere {
 
 void WgoData::AddInteractionEvent(std::string eventId, bool isFake) {
-    events->Add(New<InteractionEvent>(eventId, isFake));
-    Log::Message("Added interaction event: {0}, wgo: {1}, events count: {2}", eventId, id, events->Count());
+    List<Ref<InteractionEvent>>& queued = Events();
+    queued.Add(New<InteractionEvent>(eventId, isFake));
+    Log::Message("Added interaction event: {0}, wgo: {1}, events count: {2}", eventId, id, queued.Count());
     NotifyInteractionEventChanged();
 }
 
 void WgoData::RemoveInteractionEvent(std::string eventId) {
-    const int index = events->FindIndex([&](const Ref<InteractionEvent>& event) { return event->str == eventId; });
+    const auto isTheOne = [&](const Ref<InteractionEvent>& event) { return event->str == eventId; };
+    const int index = EventsIfMade().FindIndex(isTheOne);
     if (index < 0) return;
 
     Log::Message("Removed interaction event: {0}, wgo: {1}, events count: {2}", eventId, id, events->Count());
@@ -22,7 +24,7 @@ void WgoData::RemoveInteractionEvent(std::string eventId) {
 }
 
 bool WgoData::FireInteractionEvent() {
-    if (events->IsEmpty()) return false;
+    if (EventsIfMade().IsEmpty()) return false;
 
     const Ref<InteractionEvent> event = events->TakeFirst();
     if (event->isFake) {
@@ -35,7 +37,7 @@ bool WgoData::FireInteractionEvent() {
     return !event->isFake;
 }
 
-Ref<InteractionEvent> WgoData::PeekFirstAddedEvent() const { return events->FirstOrDefault(); }
+Ref<InteractionEvent> WgoData::PeekFirstAddedEvent() const { return EventsIfMade().FirstOrDefault(); }
 
 void WgoData::NotifyInteractionEventChanged() {
     OnInteractionEventChanged();

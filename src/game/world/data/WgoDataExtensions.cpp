@@ -21,7 +21,7 @@ constexpr const char* MONEY = "money";
 void StoreEarnings(WgoData& data, int money, const std::string& eventId) {
     data.AddGameRes(MONEY, money);
     const bool isAnnounced =
-        data.Events().Any([&](const Ref<InteractionEvent>& event) { return event->str == eventId; });
+        data.EventsIfMade().Any([&](const Ref<InteractionEvent>& event) { return event->str == eventId; });
     if (!isAnnounced) data.AddInteractionEvent(eventId);
 }
 

@@ -64,7 +64,7 @@ void WgoData::AddNewPerk(Ref<PerkData> perk) {
     if (!perkDef->setGameResOnAdd.IsEmpty()) SetGameRes(perkDef->setGameResOnAdd);
     if (!perkDef->addGameResOnAdd.IsEmpty()) AddGameRes(perkDef->addGameResOnAdd);
     RunRules(perkDef->onAddExpressions, this);
-    activePerks->Add(perk);
+    ActivePerks().Add(perk);
     Log::Message("Perk:[{}] added to wgo:[{}]", perk->id, id);
 }
 
@@ -74,7 +74,7 @@ void WgoData::RemovePerk(std::string_view perkId) {
 
 void WgoData::RemovePerk(Ref<PerkData> perk) {
     const Ref<PerkDef> perkDef = perk->Definition();
-    activePerks->Remove(perk);
+    ActivePerks().Remove(perk);
 
     if (perkDef->IsFertilizerPerk()) SetGameRes("perk_fertilize_" + perk->id, 0);
     SetGameRes(perkDef->setGameResOnRemove);  // zeros count here: they reset what the perk had set
@@ -84,15 +84,16 @@ void WgoData::RemovePerk(Ref<PerkData> perk) {
 }
 
 void WgoData::RemoveAllPerks() {
-    for (int i = activePerks->Count() - 1; i >= 0; --i) {
-        if (activePerks->HasIndex(i)) RemovePerk(activePerks->At(i));  // a perk's rules may remove others
+    const List<Ref<PerkData>>& perks = ActivePerksIfMade();
+    for (int i = perks.Count() - 1; i >= 0; --i) {
+        if (perks.HasIndex(i)) RemovePerk(perks.At(i));  // a perk's rules may remove others
     }
 }
 
 bool WgoData::HasPerk(std::string_view perkId) const { return GetPerk(perkId) != nullptr; }
 
 Ref<PerkData> WgoData::GetPerk(std::string_view perkId) const {
-    return activePerks->Find([&](const Ref<PerkData>& perk) { return perk->id == perkId; });
+    return ActivePerksIfMade().Find([&](const Ref<PerkData>& perk) { return perk->id == perkId; });
 }
 
 float WgoData::GetQuality() {

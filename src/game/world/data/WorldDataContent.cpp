@@ -28,7 +28,7 @@ void GiveStartResources(const Ref<WgoData>& wgoData, const StartReses& start) {
         wgoData->GetInventory()->AddItemToInventory(New<Item>(startItem.id, startItem.count));
     }
     wgoData->SetGameRes(start.startGameRes);
-    wgoData->GetGameResStr().Set(start.startGameResStr);
+    if (!start.startGameResStr.IsEmpty()) wgoData->GetGameResStr().Set(start.startGameResStr);
 }
 
 void AddObjects(const Ref<GameSceneData>& scene, const Ref<SceneWgoContentPart>& part, Vector3 offset) {

@@ -121,7 +121,8 @@ InteractionInfos WGOInteractionHandlerBase::FormInteractionInfo() {
         if (def && def->isObjDestroyCraft) return InteractionInfos(GetInteractionInfoByUsingTool(false));
     }
     if (!HintsAreShown() || !data) return {};
-    if (!data->Events().IsEmpty()) return InteractionInfos(GetInteractionInfoByEvent(data->PeekFirstAddedEvent()));
+    if (!data->EventsIfMade().IsEmpty())
+        return InteractionInfos(GetInteractionInfoByEvent(data->PeekFirstAddedEvent()));
     const Ref<QuestSystemData> quests = Quests();
     if (quests && quests->WgoHasReadyToFinishQuest(data->id))
         return InteractionInfos(GetInteractionInfoByQuestStatus());

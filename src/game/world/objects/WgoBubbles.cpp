@@ -293,7 +293,7 @@ void Wgo::AddInteractionHintWidget(List<Ref<MireWidgetDataBase>>& widgets) {
     const bool targeted = IsUnderPlayerInteraction() || (player && player->IsWorkingOn(this));
     const bool hasInteraction =
         targeted && (interactionHandler->HasInteraction(player) || interactionHandler->HasInteraction2(player));
-    const bool hasEvents = !data->Events().IsEmpty();
+    const bool hasEvents = !data->EventsIfMade().IsEmpty();
     if (!((hasEvents && hintsOn) || hasInteraction || (hintsOn && questReady))) return;
 
     const Ref<IInteractionHandler> handler = As<IInteractionHandler>(interactionHandler);

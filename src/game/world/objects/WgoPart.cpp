@@ -538,7 +538,7 @@ void WgoPart::SetupZombieSkin(const Ref<ZombieWgoData>& zombie, std::string_view
     if (offset != 0) {
         const int headId = zombie->GetGameResInt("zombie_head_id");
         const int bodyId = zombie->GetGameResInt("zombie_body_id");
-        const std::string headLut = zombie->GetGameResStr().Get("zombie_head_lut");
+        const std::string headLut = zombie->GameResStrIfMade().Get("zombie_head_lut");
         animationComponent->SetSkinPreset(ZombieSkinHelper::GetPresetForCustomizationData(
             "zombie_worker", bodyId, HeadCorrection(headId) + offset, std::string(), headLut));
     } else {

@@ -38,7 +38,7 @@ int ArmorLayerFor(const Ref<Item>& weapon) {
 
 // The look of the flag that the fighter serves, found through the flag's view.
 std::string FlagVariationOf(const Ref<WgoData>& fighter) {
-    const std::string flagId = fighter->GetGameResStr().Get(FLAG_RESOURCE);
+    const std::string flagId = fighter->GameResStrIfMade().Get(FLAG_RESOURCE);
     if (flagId.empty()) return {};
     try {
         const Ref<Wgo> flag = GameScene::GetWgoViewGlobal(SGuid::Parse(flagId));

@@ -193,6 +193,68 @@ TEST_F(WgoDataTest, ARecordReadFromASaveKeepsOnlyThePartsThatHoldMoreThanNewOnes
     EXPECT_EQ(loadedBench->CraftInventory()->Data()->GetTotalCountInInventory("wood"), 2);
 }
 
+// The values, texts, events and perks that a record makes on first use, whether it has made them yet. A record that
+// holds none reads the same empty ones as a record read with nothing in it.
+struct MadeValues {
+    bool values, texts, events, perks;
+
+    explicit MadeValues(const WgoData& record) {
+        const Ref<WgoData> unmade = New<WgoData>(engine::ForReading{});
+        values = &record.GameResIfMade() != &unmade->GameResIfMade();
+        texts = &record.GameResStrIfMade() != &unmade->GameResStrIfMade();
+        events = &record.EventsIfMade() != &unmade->EventsIfMade();
+        perks = &record.ActivePerksIfMade() != &unmade->ActivePerksIfMade();
+    }
+    MadeValues(bool values, bool texts, bool events, bool perks)
+        : values(values), texts(texts), events(events), perks(perks) {}
+
+    bool operator==(const MadeValues&) const = default;
+};
+
+TEST_F(WgoDataTest, ValuesEventsAndPerksAreMadeWhenFirstWrittenAndSavedAsIfTheyHadBeenMadeAtOnce) {
+    const Ref<WgoData> jar = Add("jar");
+    EXPECT_EQ(jar->GetGameRes("water"), 0);
+    EXPECT_TRUE(jar->IsGameResEmpty());
+    EXPECT_FALSE(jar->HasPerk("damp"));
+    EXPECT_EQ(jar->PeekFirstAddedEvent(), nullptr);
+    EXPECT_FALSE(jar->FireInteractionEvent());
+    jar->RemoveInteractionEvent("knock");
+    jar->RemoveAllPerks();
+    jar->SetGameRes(GameRes());
+    EXPECT_EQ(MadeValues(*jar), MadeValues(false, false, false, false));
+
+    const std::vector<uint8_t> savedUnmade = engine::SerializeGraph(jar);
+    jar->GetGameRes();
+    jar->GetGameResStr();
+    jar->Events();
+    jar->ActivePerks();
+    EXPECT_EQ(MadeValues(*jar), MadeValues(true, true, true, true));
+    EXPECT_EQ(engine::SerializeGraph(jar), savedUnmade);
+}
+
+TEST_F(WgoDataTest, ARecordReadFromASaveKeepsOnlyTheValuesEventsAndPerksThatHoldSomething) {
+    const Ref<WgoData> jar = Add("jar");
+    const Ref<WgoData> lamp = Add("lamp", 2);
+    const Ref<WgoData> bench = Add("bench", 3);
+    jar->GetGameRes();
+    jar->Events();
+    lamp->GetGameResStr().Set("owner", "miller");
+    lamp->AddInteractionEvent("knock");
+    bench->AddPerk("damp");
+
+    SaveAndLoad();
+
+    EXPECT_EQ(MadeValues(*World()->GetWgoData(jar->UniqueId())), MadeValues(false, false, false, false));
+    const Ref<WgoData> loadedLamp = World()->GetWgoData(lamp->UniqueId());
+    EXPECT_EQ(MadeValues(*loadedLamp), MadeValues(false, true, true, false));
+    EXPECT_EQ(loadedLamp->GameResStrIfMade().Get("owner"), "miller");
+    EXPECT_EQ(loadedLamp->PeekFirstAddedEvent()->str, "knock");
+    const Ref<WgoData> loadedBench = World()->GetWgoData(bench->UniqueId());
+    EXPECT_EQ(MadeValues(*loadedBench), MadeValues(true, false, false, true));
+    EXPECT_TRUE(loadedBench->HasPerk("damp"));
+    EXPECT_EQ(loadedBench->GetGameRes("water"), 2);
+}
+
 TEST_F(WgoDataTest, InteractionEventsFireOldestFirstAndEarningsAreAnnouncedOnce) {
     // The event goes to the object's script, and this object runs none, in a test without the main scene.
     log.ExpectError("Cannot find instance WgoDataScriptsManager On Scene.");

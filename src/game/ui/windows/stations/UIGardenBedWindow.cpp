@@ -126,7 +126,7 @@ void UIGardenBedWindowData::UpdateData() {
     UIInfoWidgetData->ForcedWorker = MainGame::GetPlayerController();
     GardenPerks.Clear();
     if (!WgoData) return;
-    for (const Ref<PerkData>& perk : WgoData->ActivePerks().Snapshot()) {
+    for (const Ref<PerkData>& perk : WgoData->ActivePerksIfMade().Snapshot()) {
         const Ref<PerkDef> definition = perk ? perk->Definition() : nullptr;
         if (definition && definition->IsFertilizerPerk()) GardenPerks.Add(perk);
     }

@@ -192,7 +192,7 @@ void UIGardenBedWindow::OnFertilizerSlotPressed(Ref<UIGardenBedSlot> slot) {
 // A fertilizer already working on the bed cannot be chosen again.
 bool UIGardenBedWindow::IsPickableFertilizer(const Ref<Item>& item) const {
     if (!item || !item->IsFertilizer() || !data) return false;
-    for (const Ref<PerkData>& perk : data->WgoData->ActivePerks().Snapshot()) {
+    for (const Ref<PerkData>& perk : data->WgoData->ActivePerksIfMade().Snapshot()) {
         const Ref<PerkDef> definition = perk ? perk->Definition() : nullptr;
         if (!definition || definition->fertilizerItemId.empty()) continue;
         const Ref<ItemDef> fertilizer = GameBalance::Me()->GetDataOrNull<ItemDef>(definition->fertilizerItemId);
@@ -214,7 +214,7 @@ void UIGardenBedWindow::OnFertilizerChosen(const Ref<UIGardenBedSlot>& slot, con
     const bool canStart = New<MultiInventory>(MainGame::GetPlayerData(), true)->HasItemsById(needs, data->WgoData);
     if (canStart && replaced) data->WgoData->RemovePerk(replaced);
     if (canStart && GardenInteractionHandler::TryApplyFertilizer(picked, craft, data->WgoData)) {
-        for (const Ref<PerkData>& perk : data->WgoData->ActivePerks().Snapshot()) {
+        for (const Ref<PerkData>& perk : data->WgoData->ActivePerksIfMade().Snapshot()) {
             const Ref<PerkDef> definition = perk ? perk->Definition() : nullptr;
             if (!definition || !definition->IsFertilizerPerk() || data->GardenPerks.Contains(perk)) continue;
             data->WgoData->SetGameRes(SlotKey(perk), static_cast<float>(slot->SlotIndex() + 1));
