@@ -4,7 +4,10 @@ namespace engine::detail {
 
 bool CallbackBody::IsSameAs(const CallbackBody& other) const {
     if (this == &other) return true;
-    return hasAddress && other.hasAddress && address == other.address && owner.Identity() == other.owner.Identity();
+    Address mine;
+    Address theirs;
+    if (!TryGetAddress(mine) || !other.TryGetAddress(theirs)) return false;
+    return mine == theirs && owner.Identity() == other.owner.Identity();
 }
 
 void CallbackBody::SetOwner(Object* object) {
@@ -12,11 +15,6 @@ void CallbackBody::SetOwner(Object* object) {
     owner = WeakLink(object);
     const bool* ownerAlive = owner.AliveFlag();
     alive = ownerAlive ? ownerAlive : &NEVER;
-}
-
-void CallbackBody::SetAddress(const void* functionPointer, std::size_t size) {
-    hasAddress = true;
-    std::memcpy(address.data(), functionPointer, size);
 }
 
 SharedBody::SharedBody(CallbackBody* body) : body(body) {

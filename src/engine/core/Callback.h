@@ -48,7 +48,19 @@ public:
     bool IsSameAs(const CallbackBody& other) const;
 
     void SetOwner(Object* object);
-    void SetAddress(const void* functionPointer, std::size_t size);
+
+protected:
+    // The address of the function or method that the body calls, which it knows from its type or its fields rather
+    // than holding it a second time; false for a closure.
+    using Address = std::array<std::uint64_t, 2>;
+    virtual bool TryGetAddress(Address& address) const = 0;
+    template <class Pointer>
+    static Address AddressOf(const Pointer& pointer) {
+        static_assert(sizeof pointer <= sizeof(Address));
+        Address address{};
+        std::memcpy(address.data(), &pointer, sizeof pointer);
+        return address;
+    }
 
 private:
     friend class SharedBody;
@@ -58,11 +70,9 @@ private:
 
     int holders = 0;
     bool owned = false;
-    bool hasAddress = false;
     // The owner's flag while it has one; an unowned function always lives, one owned by none never.
     const bool* alive = &ALWAYS;
     WeakLink owner;
-    std::array<std::uint64_t, 2> address{};
 };
 
 class SharedBody {
@@ -104,6 +114,14 @@ struct FunctionBody final : Invocable<R, Args...> {
     }
     R Invoke(Args... args) override { return Call(*this, static_cast<Args&&>(args)...); }
     CallbackBody::Entry GetEntry() const override { return reinterpret_cast<CallbackBody::Entry>(&Call); }
+    bool TryGetAddress([[maybe_unused]] CallbackBody::Address& address) const override {
+        if constexpr (std::is_pointer_v<Function>) {
+            address = CallbackBody::AddressOf(function);
+            return true;
+        } else {
+            return false;
+        }
+    }
 
     Function function;
 };
@@ -117,6 +135,10 @@ struct MethodBody final : Invocable<R, Args...> {
     }
     R Invoke(Args... args) override { return Call(*this, static_cast<Args&&>(args)...); }
     CallbackBody::Entry GetEntry() const override { return reinterpret_cast<CallbackBody::Entry>(&Call); }
+    bool TryGetAddress(CallbackBody::Address& address) const override {
+        address = CallbackBody::AddressOf(method);
+        return true;
+    }
 
     Owner* target;
     Method method;
@@ -130,6 +152,12 @@ struct KnownMethodBody final : Invocable<R, Args...> {
     }
     R Invoke(Args... args) override { return Call(*this, static_cast<Args&&>(args)...); }
     CallbackBody::Entry GetEntry() const override { return reinterpret_cast<CallbackBody::Entry>(&Call); }
+    // The same address as a body made from the member pointer, so that either form removes the other.
+    bool TryGetAddress(CallbackBody::Address& address) const override {
+        constexpr auto method = METHOD;
+        address = CallbackBody::AddressOf(method);
+        return true;
+    }
 
     Owner* target;
 };
@@ -155,7 +183,6 @@ public:
     Callback(const Owner* owner, Function function) {
         if constexpr (std::is_member_function_pointer_v<Function>) {
             Adopt(new detail::MethodBody<Owner, Function, R, Args...>(const_cast<Owner*>(owner), function));
-            body.Get()->SetAddress(&function, sizeof function);
         } else {
             Wrap(std::move(function));
         }
@@ -165,8 +192,6 @@ public:
     template <class Owner, auto METHOD>
     Callback(const Owner* owner, MethodTag<METHOD>) {
         Adopt(new detail::KnownMethodBody<Owner, METHOD, R, Args...>(const_cast<Owner*>(owner)));
-        constexpr auto method = METHOD;
-        body.Get()->SetAddress(&method, sizeof method);
         body.Get()->SetOwner(detail::ObjectOf(owner));
     }
 
@@ -197,9 +222,7 @@ private:
 
     template <class Function>
     void Wrap(Function function) {
-        auto* wrapped = new detail::FunctionBody<Function, R, Args...>(std::move(function));
-        Adopt(wrapped);
-        if constexpr (std::is_pointer_v<Function>) wrapped->SetAddress(&wrapped->function, sizeof function);
+        Adopt(new detail::FunctionBody<Function, R, Args...>(std::move(function)));
     }
 
     detail::SharedBody body;

@@ -4,29 +4,70 @@
 
 namespace engine::detail {
 
+ListenerSlots::ListenerSlots(const ListenerSlots& other) {
+    if (other.count > 1) Reserve(other.count);
+    for (std::size_t index = 0; index < other.count; ++index) slots[index] = other.slots[index];
+    count = other.count;
+}
+
+void ListenerSlots::PushBack(const SharedBody& listener) {
+    if (IsFull()) Reserve(2 * room);
+    slots[count++] = listener;
+}
+
+void ListenerSlots::Reserve(std::size_t wanted) {
+    if (wanted <= room) return;
+    auto* buffer = new SharedBody[wanted];
+    for (std::size_t index = 0; index < count; ++index) buffer[index] = std::move(slots[index]);
+    FreeBuffer();
+    slots = buffer;
+    room = static_cast<std::uint32_t>(wanted);
+}
+
+void ListenerSlots::RemoveLast(const SharedBody& listener) {
+    for (std::size_t index = count; index-- > 0;) {
+        if (!(slots[index] == listener)) continue;
+        for (std::size_t later = index + 1; later < count; ++later) MoveSlot(later, later - 1);
+        Shorten(count - 1);
+        return;
+    }
+}
+
+void ListenerSlots::MoveSlot(std::size_t from, std::size_t to) {
+    if (from != to) slots[to] = std::move(slots[from]);
+}
+
+// Lets go of the listeners past the new end.
+void ListenerSlots::Shorten(std::size_t newCount) {
+    for (std::size_t index = newCount; index < count; ++index) slots[index] = SharedBody();
+    count = static_cast<std::uint32_t>(newCount);
+}
+
+void ListenerSlots::FreeBuffer() {
+    if (slots != &only) delete[] slots;
+}
+
 void ListenerList::Add(const SharedBody& listener) {
     if (!listener.IsAlive()) return;
-    std::vector<SharedBody>& listeners = Edit();
+    ListenerSlots& listeners = Edit();
     // Owners need not unsubscribe, so their leftovers are swept out whenever the list would have to grow.
-    if (listeners.size() == listeners.capacity()) {
-        std::erase_if(listeners, [](const SharedBody& old) { return !old.IsAlive(); });
-        listeners.reserve(2 * listeners.size());
+    if (listeners.IsFull()) {
+        listeners.RemoveIf([](const SharedBody& old) { return !old.IsAlive(); });
+        listeners.Reserve(2 * listeners.size());
     }
-    listeners.push_back(listener);
+    listeners.PushBack(listener);
     NoteLone();
 }
 
 void ListenerList::RemoveLast(const SharedBody& listener) {
     if (!shared || !listener.Get()) return;
-    std::vector<SharedBody>& listeners = Edit();
-    const auto found = std::find(listeners.rbegin(), listeners.rend(), listener);
-    if (found != listeners.rend()) listeners.erase(std::next(found).base());
+    Edit().RemoveLast(listener);
     NoteLone();
 }
 
 void ListenerList::RemoveOwnedBy(const Object* owner) {
     if (!shared) return;
-    std::erase_if(Edit(), [owner](const SharedBody& listener) { return listener.Get()->IsOwnedBy(owner); });
+    Edit().RemoveIf([owner](const SharedBody& listener) { return listener.Get()->IsOwnedBy(owner); });
     NoteLone();
 }
 
@@ -34,7 +75,7 @@ int ListenerList::CountAlive() const {
     return static_cast<int>(std::count_if(begin(), end(), [](const SharedBody& entry) { return entry.IsAlive(); }));
 }
 
-std::vector<SharedBody>& ListenerList::Edit() {
+ListenerSlots& ListenerList::Edit() {
     if (!shared) {
         shared = new Shared;
     } else if (shared->holders > 1 || shared->IsWalked()) {

@@ -1,12 +1,51 @@
 #pragma once
 
-#include <vector>
+#include <cstddef>
+#include <cstdint>
 
 #include "engine/core/Callback.h"
 
 namespace engine {
 
 namespace detail {
+
+// The listeners of one list, in the order they were added. Most lists hold one listener, which is kept in place
+// rather than in a buffer of its own; when a second joins, both move to a buffer.
+class ListenerSlots {
+public:
+    ListenerSlots() = default;
+    ListenerSlots(const ListenerSlots& other);
+    ListenerSlots& operator=(const ListenerSlots&) = delete;
+    ~ListenerSlots() { FreeBuffer(); }
+
+    const SharedBody* data() const { return slots; }
+    std::size_t size() const { return count; }
+    bool IsFull() const { return count == room; }
+    const SharedBody& front() const { return slots[0]; }
+
+    void PushBack(const SharedBody& listener);
+    void Reserve(std::size_t wanted);
+    // Removes the last listener equal to this one, if any.
+    void RemoveLast(const SharedBody& listener);
+    template <class Predicate>
+    void RemoveIf(Predicate predicate) {
+        std::size_t kept = 0;
+        for (std::size_t index = 0; index < count; ++index) {
+            if (!predicate(slots[index])) MoveSlot(index, kept++);
+        }
+        Shorten(kept);
+    }
+
+private:
+    void MoveSlot(std::size_t from, std::size_t to);
+    void Shorten(std::size_t newCount);
+    void FreeBuffer();
+
+    SharedBody only;
+    SharedBody* slots = &only;
+    std::uint32_t count = 0;
+    std::uint32_t room = 1;
+};
 
 // Copy on write: a copy of the list costs one count. A raise walks the listeners in place and only marks them as
 // walked, so a change made while a walk is under way goes to a fresh copy, and the walked listeners stay until the
@@ -114,10 +153,10 @@ private:
         bool isWalked = false;
         // The only listener, none when there are several or none; set whenever the listeners change.
         Lone lone;
-        std::vector<SharedBody> listeners;
+        ListenerSlots listeners;
     };
 
-    std::vector<SharedBody>& Edit();
+    ListenerSlots& Edit();
     void NoteLone();
     void Release();
     static void Free(Shared* shared);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -222,6 +223,51 @@ TEST(Event, ACopyMadeByALoneListenerSharesItAfterTheRaise) {
     (*copy)();
     EXPECT_EQ(journal->text, "oc");
     copy.reset();
+    EXPECT_EQ(token.use_count(), 1);
+}
+
+// A list of one keeps its listener in place, and moves it into a buffer as others join; the listeners keep their
+// order through every change, and each is let go of once it is removed.
+TEST(Event, KeepsItsListenersInOrderAsTheyJoinAndLeave) {
+    const Ref<Journal> journal = New<Journal>();
+    const auto token = std::make_shared<int>(0);
+    std::array<Callback<>, 5> writers;
+    for (std::size_t index = 0; index < writers.size(); ++index) {
+        writers[index] =
+            Callback<>{journal, [&journal, token, index] { journal->Write(static_cast<char>('a' + index)); }};
+    }
+    const auto heard = [&](Event<>& event) {
+        journal->text.clear();
+        event();
+        return journal->text;
+    };
+
+    Event<> event;
+    event.Add(writers[0]);
+    EXPECT_EQ(heard(event), "a");
+    for (std::size_t index = 1; index < writers.size(); ++index) event.Add(writers[index]);
+    event.Add(writers[1]);
+    EXPECT_EQ(heard(event), "abcdeb");
+
+    event.Remove(writers[1]);
+    event.Remove(writers[3]);
+    EXPECT_EQ(heard(event), "abce");
+    Event<> copy = event;
+    event.Remove(writers[0]);
+    event.Remove(writers[4]);
+    event.Remove(writers[2]);
+    EXPECT_EQ(heard(event), "b");
+    EXPECT_EQ(heard(copy), "abce");
+
+    event.Remove(writers[1]);
+    EXPECT_FALSE(event.HasListeners());
+    event.Add(writers[4]);
+    event.Add(writers[2]);
+    EXPECT_EQ(heard(event), "ec");
+
+    writers = {};
+    event.Clear();
+    copy.Clear();
     EXPECT_EQ(token.use_count(), 1);
 }
 

@@ -319,5 +319,30 @@ TEST(Callback, SurvivesBeingReplacedWhileItRuns) {
     EXPECT_EQ(callback(), "");
 }
 
+int Seven() { return 7; }
+int Eight() { return 8; }
+
+// Functions and methods are the same listener when they name the same function for the same owner; a closure only
+// when it is a copy of the very same callback.
+TEST(Callback, IsTheSameAsAnotherOnlyForTheSameFunctionAndOwner) {
+    const Ref<Bell> bell = New<Bell>();
+    const Ref<Bell> other = New<Bell>();
+    const auto closure = [] { return 7; };
+    const Callback<int()> closureOnce{bell, closure};
+    const Callback<int()> closureCopy = closureOnce;
+    const Callback<int()> seven{Unowned, &Seven};
+    const Callback<int()> ownedSeven{bell, &Seven};
+
+    EXPECT_EQ(closureOnce, closureCopy);
+    EXPECT_NE(closureOnce, (Callback<int()>{bell, closure}));
+    EXPECT_EQ(seven, (Callback<int()>{Unowned, &Seven}));
+    EXPECT_NE(seven, (Callback<int()>{Unowned, &Eight}));
+    EXPECT_EQ(ownedSeven, (Callback<int()>{bell, &Seven}));
+    EXPECT_NE(ownedSeven, (Callback<int()>{other, &Seven}));
+    EXPECT_EQ((Callback<int()>{bell, &Bell::Ring}), (Callback<int()>{bell, Method<&Bell::Ring>}));
+    EXPECT_NE((Callback<int()>{bell, Method<&Bell::Ring>}), (Callback<int()>{other, Method<&Bell::Ring>}));
+    EXPECT_NE((Callback<int()>{bell, &Bell::Ring}), (Callback<int()>{bell, [&bell] { return bell->Ring(); }}));
+}
+
 }  // namespace
 }  // namespace engine
