@@ -260,8 +260,10 @@ TEST_F(LanguageModLoaderTest, APacksFontSettingsGiveItsFontsAtlasPages) {
         ASSERT_TRUE(font->OwnAtlas()) << index;
         EXPECT_EQ(font->OwnAtlas()->Settings(), cases[index].second) << index;
         FontFace& face = font->FaceFor(U'W', font->DefaultSize());
+        // A page is as wide as the settings say and grows in height as its rows need, up to theirs.
         const Vector2Int page = face.GetGlyph(face.GlyphId(U'W')).SpriteOf(0, false).GetTexture()->Size();
-        EXPECT_EQ(page, Vector2Int(cases[index].second.width, cases[index].second.height)) << index;
+        EXPECT_EQ(page.x, cases[index].second.width) << index;
+        EXPECT_LE(page.y, cases[index].second.height) << index;
     }
 }
 
