@@ -149,9 +149,9 @@ TEST_F(DrawStatesPlayTest, StartUpDrawsEachShippedStateBeforeAGameAndLeavesThePl
     BootGame();
     const std::vector<ListedDrawState> shipped = ReadList();
     ASSERT_FALSE(shipped.empty());
-    const std::vector<ListedDrawState> warmed = StartupWarmUp::WithFoggedTwins(shipped);
-    EXPECT_GT(warmed.size(), shipped.size()) << "the lit states follow with the fog";
-    EXPECT_EQ(DrawStateWarmUp::Remaining(), std::ssize(warmed));
+    const std::vector<DrawState> twins = StartupWarmUp::FoggedTwins(shipped);
+    EXPECT_FALSE(twins.empty()) << "the lit states again with the fog";
+    EXPECT_EQ(DrawStateWarmUp::Remaining(), std::ssize(shipped)) << "the fogged ones are left to the threads";
     EXPECT_EQ(DrawStateWarmUp::FrameBudget(), StartupWarmUp::BEHIND_THE_LOGOS_SECONDS);
 
     RunUntil([] { return !Scenes::Find(MainGame::LOGO_SCENE) && IsMainMenuShown(); });
@@ -167,9 +167,10 @@ TEST_F(DrawStatesPlayTest, StartUpDrawsEachShippedStateBeforeAGameAndLeavesThePl
     Step();
     EXPECT_EQ(DrawStateWarmUp::FrameBudget(), StartupWarmUp::IDLE_MENU_SECONDS);
     RunUntil(DrawStateWarmUp::IsFinished, 10);
-    for (const ListedDrawState& listed : warmed) {
+    for (const ListedDrawState& listed : shipped) {
         EXPECT_TRUE(DrawStates::WasDrawnIn(listed.state)) << listed.state.ToText();
     }
+    for (const DrawState& twin : twins) EXPECT_FALSE(DrawStates::WasDrawnIn(twin)) << twin.ToText();
 
     DrawStateWarmUp::Begin(shipped);  // as if some were left, which only the menu may draw
     StartNewGame();

@@ -51,7 +51,8 @@ struct PlannedState {
 
 struct Plan {
     std::deque<PlannedState> states;
-    std::vector<DrawState> list;  // as begun, for the builders
+    std::vector<DrawState> list;  // as begun, for the builders, and after it the states they alone build
+    int aheadOnlyFrom = 0;        // the place in `list` of the first state that the builders alone build
     int builderThreads = 0;
     std::unique_ptr<DrawStateBuilders> builders;  // from the first drawn frame on
     float frameBudget = DEFAULT_FRAME_BUDGET;
@@ -100,7 +101,7 @@ Plan& ThePlan() {
 // The threads go at the system's pace, so with a clock tied to the frames, as in a test, the frames alone decide what
 // the warm-up does. The threads must not outlive the window, nor run on into the statics' destruction.
 void StartBuildersOnce(Plan& plan) {
-    if (plan.builders || plan.builderThreads == 0 || plan.states.empty()) return;
+    if (plan.builders || plan.builderThreads == 0 || plan.list.empty()) return;
     if (!Time::IsRealClockTheSystems()) return;
     static const bool STOPS_AT_EXIT = std::atexit(StopBuildingAhead) == 0;
     (void)STOPS_AT_EXIT;
@@ -146,13 +147,18 @@ private:
     std::array<GLint, 4> viewport{};
 };
 
-// Takes out the states that real frames have drawn in meanwhile, noting what their first draws cost.
+// Takes out the states that real frames have drawn in meanwhile, noting what their first draws cost; the builders need
+// not build those either.
 void DropTheDrawn(Plan& plan) {
     std::erase_if(plan.states, [&plan](const PlannedState& planned) {
         if (!DrawStates::WasDrawnIn(planned.listed.state)) return false;
         plan.NoteDrawn(planned);
         return true;
     });
+    if (!plan.builders) return;
+    for (int position = plan.aheadOnlyFrom; position < std::ssize(plan.list); ++position) {
+        if (DrawStates::WasDrawnIn(plan.list[position])) plan.builders->Skip(position);
+    }
 }
 
 // The time a slice has taken, by the engine's real clock. A clock tied to the frames stands still within a frame, so
@@ -179,8 +185,9 @@ void DrawFor(double budgetSeconds) {
     Plan& plan = ThePlan();
     plan.lastSlice = {};
     DropTheDrawn(plan);
-    if (!Window::IsOpen() || plan.states.empty()) return;
+    if (!Window::IsOpen()) return;
     StartBuildersOnce(plan);
+    if (plan.states.empty()) return;
     const RendererStateKept kept;
     const gl::DrawStateLog::WarmingUp warmingUp;
     SliceTime time;
@@ -205,7 +212,7 @@ double DearestListedCost(const std::vector<ListedDrawState>& states) {
 
 }  // namespace
 
-void Begin(std::vector<ListedDrawState> states, int builderThreads) {
+void Begin(std::vector<ListedDrawState> states, int builderThreads, const std::vector<DrawState>& aheadOnly) {
     Plan& plan = ThePlan();
     plan.builders.reset();
     plan.builderThreads = std::max(builderThreads, 0);
@@ -216,6 +223,8 @@ void Begin(std::vector<ListedDrawState> states, int builderThreads) {
         plan.list.push_back(listed.state);
         plan.states.push_back({std::move(listed), static_cast<int>(plan.states.size())});
     }
+    plan.aheadOnlyFrom = static_cast<int>(plan.list.size());
+    plan.list.insert(plan.list.end(), aheadOnly.begin(), aheadOnly.end());
 }
 
 void SetFrameBudget(float seconds) { ThePlan().frameBudget = std::max(seconds, 0.0f); }

@@ -20,7 +20,12 @@ constexpr double NO_DEADLINE = std::numeric_limits<double>::infinity();
 // leave the rest to them; states of real frames are not held back. Once the threads are through, or could not start,
 // the slices take every state again. No thread starts while the real clock is not the system's. The previous list's
 // threads stop first.
-void Begin(std::vector<ListedDrawState> states, int builderThreads = 0);
+//
+// The threads then build the states of `aheadOnly`, which the window's context leaves to the real frames that first
+// draw in them: a state that the window's context has drawn keeps the driver's code for it for good, and these may
+// never be needed, while one read back from the driver's cache costs that frame a fraction of building it. They do not
+// count among the states to do.
+void Begin(std::vector<ListedDrawState> states, int builderThreads = 0, const std::vector<DrawState>& aheadOnly = {});
 // The time that each drawn frame may give it, at least one state's worth; zero pauses it. The time is the engine's real
 // clock; with one tied to the frames, as in a test, each state counts at its expected cost.
 void SetFrameBudget(float seconds);

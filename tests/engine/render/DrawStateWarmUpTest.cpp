@@ -174,6 +174,26 @@ TEST_F(DrawStateWarmUpTest, ThreadsBuildTheListAheadWhileTheFramesTakeOnlyWhatTh
     EXPECT_EQ(DrawStates::CountedFirstDraws().count, 0);
 }
 
+TEST_F(DrawStateWarmUpTest, StatesForTheThreadsAloneAreLeftToTheFramesThatFirstDrawInThem) {
+    const std::vector<ListedDrawState> blended = BlendedCubeStates();
+    const Picture before = Draw();
+    for (const bool withThreads : {false, true}) {
+        std::vector<ListedDrawState> listed = blended;
+        for (ListedDrawState& state : listed) state.state.mirrored = withThreads;
+        const DrawState aheadOnly = listed.back().state;
+        listed.pop_back();
+        if (withThreads) Time::SetRealClock({});
+        DrawStateWarmUp::Begin(listed, withThreads ? 2 : 0, {aheadOnly});
+        DrawStateWarmUp::SetFrameBudget(1);
+        EXPECT_EQ(DrawStateWarmUp::Remaining(), 2) << withThreads;
+        // However long a busy machine makes the threads take: a hang is ended by the test's timeout.
+        while (!DrawStateWarmUp::IsFinished()) EXPECT_EQ(Draw().pixels, before.pixels);
+        EXPECT_EQ(Draw().pixels, before.pixels);
+        for (const ListedDrawState& state : listed) EXPECT_TRUE(DrawStates::WasDrawnIn(state.state)) << withThreads;
+        EXPECT_FALSE(DrawStates::WasDrawnIn(aheadOnly)) << withThreads;
+    }
+}
+
 TEST_F(DrawStateWarmUpTest, OnceTheThreadsAreStoppedTheFramesTakeEveryStateLeftAgain) {
     const std::vector<ListedDrawState> listed = BlendedCubeStates();
     // A budget no busy machine's frame uses up: the frame is to take whatever the stopped threads left, however

@@ -52,15 +52,12 @@ std::optional<DrawState> FoggedTwin(const DrawState& state) {
 
 }  // namespace
 
-std::vector<ListedDrawState> StartupWarmUp::WithFoggedTwins(std::vector<ListedDrawState> states) {
-    const size_t listed = states.size();
-    for (size_t index = 0; index < listed; ++index) {
-        std::optional<DrawState> twin = FoggedTwin(states[index].state);
-        if (!twin) continue;
-        const double cost = states[index].firstDrawSeconds;
-        states.push_back({std::move(*twin), cost});
+std::vector<DrawState> StartupWarmUp::FoggedTwins(const std::vector<ListedDrawState>& states) {
+    std::vector<DrawState> twins;
+    for (const ListedDrawState& listed : states) {
+        if (std::optional<DrawState> twin = FoggedTwin(listed.state)) twins.push_back(std::move(*twin));
     }
-    return states;
+    return twins;
 }
 
 void StartupWarmUp::BeginBehindTheLogos() {
@@ -70,7 +67,9 @@ void StartupWarmUp::BeginBehindTheLogos() {
     MainGame::OnGameStarted.Add(STOP_ON_GAME_START);
     MainGame::OnGoToMainMenu.Remove(GO_ON_IN_THE_MENU);
     MainGame::OnGoToMainMenu.Add(GO_ON_IN_THE_MENU);
-    DrawStateWarmUp::Begin(WithFoggedTwins(ShippedList()), BUILDER_THREADS);
+    std::vector<ListedDrawState> shipped = ShippedList();
+    const std::vector<DrawState> twins = FoggedTwins(shipped);
+    DrawStateWarmUp::Begin(std::move(shipped), BUILDER_THREADS, twins);
     SetBudget(BEHIND_THE_LOGOS_SECONDS, false);
 }
 

@@ -23,9 +23,11 @@ public:
 
     // Without a list nothing is warmed up.
     static void BeginBehindTheLogos();
-    // The list is gathered on a clear day, but a mist may come in any game: after all of the list, each lit state of it
-    // again with the ground fog, so that the threads build those too once they are through the rest.
-    static std::vector<ListedDrawState> WithFoggedTwins(std::vector<ListedDrawState> states);
+    // The list is gathered on a clear day, but a mist may come in any game: each lit state of it again with the ground
+    // fog. The threads build those once they are through the list, so that the first mist reads them back from the
+    // driver's cache; the window's context leaves them to it, since a state that it has drawn holds its memory for
+    // good.
+    static std::vector<DrawState> FoggedTwins(const std::vector<ListedDrawState>& states);
     // Clearing the logos away once the menu is up goes a step a frame, so a slow frame would hold it up; so does
     // loading the main scene, which the player waits for. The warm-up waits meanwhile.
     static void Pause();
