@@ -144,6 +144,28 @@ TEST_F(ViewPoolTest, WorldObjectPartsComeBackToTheirKeysStack) {
     EXPECT_EQ(pool->GetSync(std::string(TREE), view), part);
 }
 
+TEST_F(ViewPoolTest, AKeyKeepsNoMoreIdleCopiesThanItHasOutOrIsSetToKeep) {
+    const Ref<WgoPartPool> pool = WgoPartPool::Instance();
+    const std::string tree(TREE);
+    List<Weak<WgoPart>> watched;
+    {
+        List<Ref<WgoPart>> parts;
+        for (int i = 0; i < 6; ++i) parts.Add(pool->GetSync(tree, New<SceneObject>("View")->AddComponent<Wgo>()));
+        for (const Ref<WgoPart>& part : parts) watched.Add(part);
+        for (const Ref<WgoPart>& part : parts) pool->Release(tree, part);
+    }
+    EXPECT_EQ(pool->IdleCount(tree), 3);  // by then as many were idle as were out
+    StepFrames();
+    EXPECT_EQ(watched.CountIf([](const Weak<WgoPart>& part) { return static_cast<bool>(part); }), 3);
+
+    const Ref<WgoPart> again = pool->GetSync(tree, New<SceneObject>("View")->AddComponent<Wgo>());
+    EXPECT_TRUE(watched.Contains(Weak<WgoPart>(again)));
+    pool->Release(tree, again);
+    EXPECT_EQ(pool->IdleCount(tree), 2);  // the configured one was idle already
+    pool->EnsureIdleCountsAsync({{tree, 5}});
+    EXPECT_EQ(pool->IdleCount(tree), 5);  // a prewarm's copies are kept whatever is out
+}
+
 // The copies that the pool hands out are given no template, yet their records share the one list of its states.
 TEST_F(ViewPoolTest, TheRecordsOfAPartsCopiesShareTheListOfItsStates) {
     const std::string hedge = "Assets/AddressableAssets/WGOs/hedge.prefab";

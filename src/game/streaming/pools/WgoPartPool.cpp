@@ -212,6 +212,13 @@ void WgoPartPool::Release(std::string addressableKey, const Ref<WgoPart>& wgoPar
     ReturnToPool(std::move(addressableKey), wgoPart, true);
 }
 
+// A key keeps as many idle copies as it has out, or as it is configured or reserved to keep, whichever is more: enough
+// for the views that left to come back, without every part of a yard the keeper walked away from lying idle.
+bool WgoPartPool::HoldsEnoughIdle(const std::string& key) const {
+    const int enough = std::max(IdleCopiesToKeep(key, ScenePoolTrimPolicy::Balanced), BorrowedCount(key));
+    return IdleCount(key) >= enough;
+}
+
 void WgoPartPool::ReturnToPool(std::string addressableKey, const Ref<WgoPart>& wgoPart, bool wasBorrowed) {
     if (!wgoPart) return;
     if (wasBorrowed) {
@@ -221,6 +228,11 @@ void WgoPartPool::ReturnToPool(std::string addressableKey, const Ref<WgoPart>& w
     wgoPart->DeInitForPool();
     wgoPart->GetSceneObject()->SetActive(false);
     wgoPart->GetTransform()->SetParent(GetTransform(), Keep::World);
+    // Destroyed at the end of the frame, since the view that let it go may still be walking its parts.
+    if (wasBorrowed && HoldsEnoughIdle(addressableKey)) {
+        Destroy(wgoPart->GetSceneObject());
+        return;
+    }
     if (!pools.Contains(addressableKey)) pools.Set(addressableKey, {});
     pools.Find(addressableKey)->Add(wgoPart);
 }

@@ -57,6 +57,7 @@ private:
     void RememberSavePrewarmReserve(const std::string& key);
     void NoteBorrowed(const std::string& key);
     void NoteReturned(const std::string& key);
+    bool HoldsEnoughIdle(const std::string& key) const;
     Ref<WgoPart> InstantiatePart(const Ref<WgoPart>& partTemplate, const Ref<Transform>& parent);
     void AddIdleCopy(const std::string& key, const Ref<WgoPart>& partTemplate);
     Ref<WgoPart> PopIdle(const std::string& key);
