@@ -87,10 +87,17 @@ ConveyorTakenGiver TakeItemInTurn(ConveyorComponent& taker, int& turnPosition, C
     // parents.
     if (const ConveyorWalkGraph* graph = taker.GraphWithParents()) {
         const std::span<const ConveyorWalkGraph::Parent> parents = graph->ParentsOf(taker);
-        return TakeInTurnFrom(
-            taker, turnPosition, static_cast<int>(parents.size()), acceptsGiver,
+        // Every take from a single giver leaves the turn on 1, which the graph then remembers: most pieces of a
+        // belt keep theirs in a line of their own, which the walk need not read again.
+        const bool hasSingleGiver = parents.size() == 1;
+        int settledTurn = 1;
+        int& turn = hasSingleGiver && graph->HasSettledSingleTurn(taker) ? settledTurn : turnPosition;
+        const ConveyorTakenGiver taken = TakeInTurnFrom(
+            taker, turn, static_cast<int>(parents.size()), acceptsGiver,
             [&](int place) { return parents[place].component; },
             [&](int place) { return ConveyorTakenGiver{parents[place].owner, place}; });
+        if (hasSingleGiver) graph->NoteSingleTurnSettled(taker);
+        return taken;
     }
     const List<ConveyorParentTable::Entry>& entries = taker.ParentsData().Entries();
     const bool allLive =
@@ -110,6 +117,12 @@ ConveyorTakenGiver TakeItemInTurn(ConveyorComponent& taker, int& turnPosition, C
 
 bool IsTurnSettled(int turnPosition, int giverCount) {
     return giverCount == 0 || (turnPosition >= 1 && turnPosition <= giverCount);
+}
+
+bool IsTurnSettled(const ConveyorComponent& taker, const int& turnPosition, int giverCount) {
+    const ConveyorWalkGraph* graph = taker.GraphWithParents();
+    if (graph && graph->HasSettledSingleTurn(taker)) return true;
+    return IsTurnSettled(turnPosition, giverCount);
 }
 
 ConveyorComponent* FindGiver(const ConveyorComponent& taker, const Ref<ConveyorWgoData>& giver, Direction& direction) {
@@ -155,7 +168,7 @@ void ConveyorCellComponent::PerformItemTransfer() {
 
 bool ConveyorCellComponent::RestsUntilWoken(bool anyGiverHolds, int giverCount) const {
     if (HoldsItem()) return true;
-    return !anyGiverHolds && IsTurnSettled(currentTransferIndex, giverCount);
+    return !anyGiverHolds && IsTurnSettled(*this, currentTransferIndex, giverCount);
 }
 
 void ConveyorCellComponent::UpdateInOutItemData(const ConveyorTakenGiver& taken) {
@@ -166,7 +179,7 @@ void ConveyorCellComponent::UpdateInOutItemData(const ConveyorTakenGiver& taken)
 }
 
 bool ConveyorCellComponent::CanGiveItem(const Ref<ConveyorComponent>& receiver) {
-    if (wasPerformedItemTransfer) return false;
+    if (wasPerformedItemTransfer || !HoldsItem()) return false;
     // Most cells are empty: the receiver's lists are looked at only for what there is to give.
     const List<Ref<Item>>* items = HeldItems();
     if (!items || items->IsEmpty()) return false;

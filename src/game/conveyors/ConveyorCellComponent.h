@@ -53,6 +53,8 @@ ConveyorTakenGiver TakeItemInTurn(ConveyorComponent& taker, int& turnPosition, C
 // Whether a round of takes that finds nothing leaves the turn where it stands. Every take leaves it so; only a turn
 // that was read from a save, or whose givers changed, may still move once.
 bool IsTurnSettled(int turnPosition, int giverCount);
+// The same for the turn of this taker, which is not read where the walk graph knows it settled.
+bool IsTurnSettled(const ConveyorComponent& taker, const int& turnPosition, int giverCount);
 // The component of one of the taker's givers and the direction it connected from.
 ConveyorComponent* FindGiver(const ConveyorComponent& taker, const Ref<ConveyorWgoData>& giver, Direction& direction);
 // The same for the giver of a take just made, read from the graph's entry while the graph still holds the taker's

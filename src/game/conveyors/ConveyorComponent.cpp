@@ -234,6 +234,8 @@ const List<Ref<Item>>* ConveyorComponent::HeldItemsOfOwner() const {
 }
 
 bool ConveyorComponent::HoldsItem() const {
+    bool holdsItem = false;
+    if (walkGraph && walkGraph->TryGetHoldsItem(*this, holdsItem)) return holdsItem;
     const List<Ref<Item>>* items = HeldItems();
     return items && !items->IsEmpty();
 }
@@ -276,7 +278,7 @@ void ConveyorComponent::ResetStepState() {
 }
 
 void ConveyorComponent::OnWatchedInventoryChanged() {
-    if (walkGraph) walkGraph->Wake(walkSlot);
+    if (walkGraph) walkGraph->NoteHeldItemsChanged(walkSlot);
 }
 
 void ConveyorComponent::OnWatchedCraftQueueChanged() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/reflect/Reflected.h"
 #include "game/Prelude.h"
 #include "game/conveyors/ConveyorElementType.h"
@@ -18,7 +20,7 @@ class WGODef;
 class WorldData;
 
 // Where an element stands in the current transfer step.
-enum class VisitState { NotVisited = 0, Visiting = 1, Visited = 2 };
+enum class VisitState : std::uint8_t { NotVisited = 0, Visiting = 1, Visited = 2 };
 
 // The side of a connection, seen from the element that records it.
 enum class ConveyorConnectionType { Out = 0, In = 1, InOut = 2 };
@@ -71,7 +73,8 @@ private:
 class ConveyorComponent : public Object, public InventoryWatcher, public CraftQueueWatcher {
 public:
     // What a transfer step reads and writes on every element comes first, in as few cache lines as it fits: a step
-    // resets and enters thousands of elements that lie apart in memory.
+    // resets and enters thousands of elements that lie apart in memory. Up to the graph's pointer, it ends within the
+    // first 64 bytes.
     bool wasPerformedItemTransfer = false;  // took (or moved) an item in the current step
 
 private:
@@ -82,8 +85,8 @@ public:
     VisitState CurrentVisitState = VisitState::NotVisited;
 
 private:
-    ConveyorWalkGraph* walkGraph = nullptr;  // the graph that holds this element, at `walkSlot`
     int walkSlot = -1;
+    ConveyorWalkGraph* walkGraph = nullptr;  // the graph that holds this element, at `walkSlot`
     // What `OwnDefinition` found last, read by every giver that asks whether this element takes its item; not saved.
     mutable Ref<WGODef> ownDefinition;
     ConveyorItemMove outMove;
@@ -231,8 +234,7 @@ private:
 // Inline, as a step asks it for every piece a few places ahead of the one it resets or enters.
 inline void ConveyorComponent::PrefetchStepState() const {
     __builtin_prefetch(this);
-    __builtin_prefetch(&wasPerformedItemTransfer);
-    __builtin_prefetch(&walkSlot);
+    __builtin_prefetch(&walkGraph);
 }
 
 // The world of the running game; none before the first game starts.

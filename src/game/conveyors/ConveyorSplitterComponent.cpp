@@ -38,7 +38,7 @@ void ConveyorSplitterComponent::PerformItemTransfer() {
 // Like a cell: full, or with nothing to take and its turn settled.
 bool ConveyorSplitterComponent::RestsUntilWoken(bool anyGiverHolds, int giverCount) const {
     if (HoldsItem()) return true;
-    return !anyGiverHolds && IsTurnSettled(currentTransferIndexFrom, giverCount);
+    return !anyGiverHolds && IsTurnSettled(*this, currentTransferIndexFrom, giverCount);
 }
 
 void ConveyorSplitterComponent::UpdateInOutItemData(const ConveyorTakenGiver& taken) {

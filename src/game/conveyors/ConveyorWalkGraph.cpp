@@ -39,6 +39,8 @@ void ConveyorWalkGraph::Clear() {
     containers.clear();
     crafts.clear();
     isOwnerMoving.clear();
+    holdsItem.clear();
+    isTurnSettled.clear();
     isOwnCraftStation.clear();
     mayRunBlockingCraft.clear();
     isStale = true;
@@ -139,6 +141,7 @@ void ConveyorWalkGraph::Rebuild(const List<Ref<ConveyorComponent>>& components) 
         elements.push_back(component);
     }
     LayOutParents();
+    isTurnSettled.assign(elements.size(), 0);
     LayOutTakers();
     FindOwnParts();
     ListenToHeldItems();
@@ -245,10 +248,26 @@ void ConveyorWalkGraph::PrefetchAhead(std::size_t place) const {
     if (place + FIRST_HELD_AHEAD < guideOrder.size()) PrefetchFirstHeld(guideOrder[place + FIRST_HELD_AHEAD]);
 }
 
+// The graph's answers tell what there may be to move: an element that holds something may give it, and an empty one
+// may take from a giver that holds something. A guess that turns out wrong costs a wasted fetch or a wait.
+bool ConveyorWalkGraph::MayHoldItem(int slot) const {
+    return isWatched[slot] ? holdsItem[slot] != 0 : ContainerHoldsItem(slot);
+}
+
+bool ConveyorWalkGraph::MayMoveAnItem(int slot) const {
+    if (MayHoldItem(slot)) return true;
+    for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
+        if (parentSlots[index] < 0 || MayHoldItem(parentSlots[index])) return true;
+    }
+    return false;
+}
+
+// A piece that moves nothing is read no further than its component and the graph's answers.
 void ConveyorWalkGraph::PrefetchOwnParts(int slot) const {
     elements[slot]->PrefetchStepState();
     const CraftComponent* craft = crafts[slot].Get();
     if (craft && mayRunBlockingCraft[slot]) craft->PrefetchBlockingState();
+    if (!MayMoveAnItem(slot)) return;
     if (const ConveyorWgoData* owner = owners[slot].Get()) {
         Prefetch(owner);
         Prefetch(&owner->id);
@@ -261,14 +280,13 @@ void ConveyorWalkGraph::PrefetchOwnParts(int slot) const {
 }
 
 void ConveyorWalkGraph::PrefetchHeldList(int slot) const {
-    const Item* container = containers[slot].Get();
-    if (!container || container->GetInventory().IsEmpty()) return;
-    Prefetch(container->GetInventory().Items().data());
+    if (!MayHoldItem(slot)) return;
+    Prefetch(containers[slot]->GetInventory().Items().data());
 }
 
 void ConveyorWalkGraph::PrefetchFirstHeld(int slot) const {
+    if (!MayHoldItem(slot)) return;
     const Item* container = containers[slot].Get();
-    if (!container || container->GetInventory().IsEmpty()) return;
     const Item* first = container->GetInventory().First().Get();
     Prefetch(first);
     Prefetch(&first->id);

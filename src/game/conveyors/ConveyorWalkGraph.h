@@ -61,6 +61,9 @@ public:
     // The element's record, or none where the graph is out of date, does not hold the element or its record is gone.
     ConveyorWgoData* OwnerOf(const ConveyorComponent& component) const;
     Item* ContainerOf(const ConveyorComponent& component) const;
+    // Whether the element's container holds anything, as its watched inventory last told the graph; false where the
+    // graph cannot tell, being out of date, not holding the element or not hearing of its inventory.
+    bool TryGetHoldsItem(const ConveyorComponent& component, bool& holdsItem) const;
     // Whether the craft component of the element's record, as it was when the graph was built, runs a destroying
     // craft or a move; false where the graph is out of date or does not hold the element. A craft whose station is
     // the element's own record is asked only about its craft, and the record about its move, as the walk holds it.
@@ -71,6 +74,10 @@ public:
     void NoteOwnerMovingChanged(int slot);
     // The record of the element at that slot made its craft part, which it had none of when the graph was built.
     void NoteCraftMade(int slot);
+    // Whether the element, which has a single giver, has taken through this graph, which leaves its turn on 1 until
+    // the graph is built anew; its turn need not be read then.
+    bool HasSettledSingleTurn(const ConveyorComponent& component) const;
+    void NoteSingleTurnSettled(const ConveyorComponent& component) const;
     // The registered elements in registration order.
     const std::vector<Ref<ConveyorComponent>>& Elements() const { return elements; }
 
@@ -91,7 +98,8 @@ public:
     // on to itself, or none of its givers holds anything. Every change of what an element holds wakes it and its
     // takers, through its inventory's events; a rebuilt graph starts with every element awake.
 
-    // What the element at that slot holds changed.
+    // What the element at that slot holds changed: the graph's answer follows, and it and its takers wake.
+    void NoteHeldItemsChanged(int slot);
     void Wake(int slot);
     void WakeAll();
     int AwakeCount() const { return awakeCount; }
@@ -148,6 +156,9 @@ private:
     void LayOutTakers();
     void FindRestingRules();
     void ListenToHeldItems();
+    bool ContainerHoldsItem(int slot) const;
+    bool MayHoldItem(int slot) const;
+    bool MayMoveAnItem(int slot) const;
     void StopListeningToHeldItems();
     void WakeOne(int slot);
     bool AnyGiverHolds(int slot) const;
@@ -186,11 +197,16 @@ private:
     std::vector<int> guideOrder;               // the same of the step before
     std::vector<int> firstTaker;  // per slot, where its takers begin in `takers`; one more entry closes the last
     std::vector<int> takers;      // the slots that list each slot as a parent
+    // Per slot: its turn is known to stand on its single giver. Only the walk's takes write it, as a cache.
+    mutable std::vector<std::uint8_t> isTurnSettled;
     std::vector<std::uint8_t> isWatched;  // per slot: its inventory tells this graph of every change
-    std::vector<std::uint8_t> mayRest;    // per slot: it and its givers are watched, so it may rest
-    std::vector<std::uint8_t> isAwake;    // per slot
-    std::vector<std::uint8_t> isListed;   // per slot: in `awakeSlots`, which keeps one laid to rest till the step ends
-    std::vector<int> awakeSlots;          // the slots awake, in the order they woke
+    // Per slot, where it is watched: its container holds something. A step asks it of every piece and its givers,
+    // and most of them never move an item, so their containers stay unread.
+    std::vector<std::uint8_t> holdsItem;
+    std::vector<std::uint8_t> mayRest;   // per slot: it and its givers are watched, so it may rest
+    std::vector<std::uint8_t> isAwake;   // per slot
+    std::vector<std::uint8_t> isListed;  // per slot: in `awakeSlots`, which keeps one laid to rest till the step ends
+    std::vector<int> awakeSlots;         // the slots awake, in the order they woke
     int awakeCount = 0;
     std::vector<std::uint8_t> isTouched;  // per slot: woken since the last step began
     std::vector<int> touchedSlots;
@@ -229,6 +245,20 @@ inline Inventory* ConveyorWalkGraph::InventoryOf(const ConveyorComponent& compon
 
 inline Item* ConveyorWalkGraph::ContainerOf(const ConveyorComponent& component) const {
     return Holds(component) ? containers[component.walkSlot].Get() : nullptr;
+}
+
+inline bool ConveyorWalkGraph::TryGetHoldsItem(const ConveyorComponent& component, bool& holds) const {
+    if (!Holds(component) || !isWatched[component.walkSlot]) return false;
+    holds = holdsItem[component.walkSlot];
+    return true;
+}
+
+inline bool ConveyorWalkGraph::HasSettledSingleTurn(const ConveyorComponent& component) const {
+    return Holds(component) && isTurnSettled[component.walkSlot];
+}
+
+inline void ConveyorWalkGraph::NoteSingleTurnSettled(const ConveyorComponent& component) const {
+    if (Holds(component)) isTurnSettled[component.walkSlot] = 1;
 }
 
 inline bool ConveyorWalkGraph::TakesOnEntering(const ConveyorComponent& component) const {

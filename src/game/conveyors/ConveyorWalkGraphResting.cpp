@@ -83,12 +83,19 @@ void ConveyorWalkGraph::FindRestingRules() {
 // An inventory that somebody else already watches, such as one that two records share, is not heard here.
 void ConveyorWalkGraph::ListenToHeldItems() {
     isWatched.assign(elements.size(), 0);
+    holdsItem.assign(elements.size(), 0);
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
         Inventory* inventory = inventories[slot].Get();
         if (!inventory || inventory->Watcher()) continue;
         inventory->SetWatcher(elements[slot].Get());
         isWatched[slot] = 1;
+        holdsItem[slot] = ContainerHoldsItem(static_cast<int>(slot)) ? 1 : 0;
     }
+}
+
+bool ConveyorWalkGraph::ContainerHoldsItem(int slot) const {
+    const Item* container = containers[slot].Get();
+    return container && !container->GetInventory().IsEmpty();
 }
 
 void ConveyorWalkGraph::StopListeningToHeldItems() {
@@ -99,6 +106,14 @@ void ConveyorWalkGraph::StopListeningToHeldItems() {
 }
 
 // Waking
+
+// Told by the inventory after the change and before its events, so that a listener that reads the walk's answers
+// finds them true.
+void ConveyorWalkGraph::NoteHeldItemsChanged(int slot) {
+    if (slot < 0 || slot >= std::ssize(holdsItem)) return;
+    if (isWatched[slot]) holdsItem[slot] = ContainerHoldsItem(slot) ? 1 : 0;
+    Wake(slot);
+}
 
 void ConveyorWalkGraph::Wake(int slot) {
     if (slot < 0 || slot >= std::ssize(isAwake)) return;
@@ -145,9 +160,10 @@ bool ConveyorWalkGraph::IsAwake(const ConveyorComponent& component) const {
     return !Holds(component) || isAwake[component.walkSlot];
 }
 
+// Only for an element that may rest, whose givers are all watched.
 bool ConveyorWalkGraph::AnyGiverHolds(int slot) const {
     for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
-        if (!containers[parents[index].component->walkSlot]->GetInventory().IsEmpty()) return true;
+        if (holdsItem[parentSlots[index]]) return true;
     }
     return false;
 }
