@@ -58,7 +58,7 @@ class TypedYamlLoader final : public AssetLoader {
 public:
     TypedYamlLoader() : AssetLoader({".yaml"}) {}
 
-    bool Accepts(const AssetFile& file) const override { return file.Yaml().Contains("type"); }
+    bool Accepts(const AssetFile& file) const override { return file.DeclaredType() != nullptr; }
     bool Gives(const AssetFile& file, const TypeInfo& type) const override { return TypeIn(file).IsA(type); }
 
     Ref<Asset> Load(AssetFile& file) const override {
@@ -76,10 +76,11 @@ private:
     static constexpr int MAX_BASES = 16;
 
     static const TypeInfo& TypeIn(const AssetFile& file) {
-        const Document& name = file.Yaml()["type"];
-        const TypeInfo* type = FindType(name.AsText(), TypeOf<Asset>());
-        if (!type || !type->CanCreate()) name.Fail(Format("there is no asset class '{0}'", name.AsText()));
-        return *type;
+        const std::string* declared = file.DeclaredType();
+        const TypeInfo* type = declared ? FindType(*declared, TypeOf<Asset>()) : nullptr;
+        if (type && type->CanCreate()) return *type;
+        const Document& name = file.Yaml()["type"];  // for the place of the fault
+        name.Fail(Format("there is no asset class '{0}'", name.AsText()));
     }
 
     static Document WithBases(const AssetFile& file, int depth) {
@@ -136,8 +137,22 @@ const Document& AssetFile::Yaml() const {
         const fs::path file = path;
         if (file.filename() == Catalog::FOLDER_ASSET_FILE_NAME) JoinFolder(document, file.parent_path());
         yaml = std::move(document);
+        NoteDeclaredType(*yaml);
     }
     return *yaml;
+}
+
+void AssetFile::NoteDeclaredType(const Document& document) const {
+    if (isTypeKnown) return;
+    const Document* type = document.Find("type");
+    // A type that is no text is kept as an empty one, which names no class, so that the load tells the fault.
+    if (type) declaredType = type->IsScalar() ? type->AsText() : std::string();
+    isTypeKnown = true;
+}
+
+const std::string* AssetFile::DeclaredType() const {
+    if (!isTypeKnown) Yaml();
+    return declaredType ? &*declaredType : nullptr;
 }
 
 void AssetFile::Publish(const Ref<Asset>& unfinished) { AssetStore::Bind(*this, unfinished); }

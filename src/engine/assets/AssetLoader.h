@@ -26,8 +26,14 @@ public:
     std::string Name() const;  // "jar"
 
     std::string ReadBytes() const;
-    // Parsed once. For a folder asset, all its files merged.
+    // Parsed when first asked, and kept until the asset is read. For a folder asset, all its files merged.
     const Document& Yaml() const;
+    // The text of the document's `type` key, null when it has none: what tells the loaders of YAML apart. The file is
+    // parsed only for the first ask.
+    const std::string* DeclaredType() const;
+    // The document goes, its `type` stays known; a later Yaml() parses the file again.
+    void ForgetYaml() const { yaml.reset(); }
+    bool HoldsYaml() const { return yaml.has_value(); }
 
     // A loader whose assets may refer to each other in a circle calls this before it reads the fields.
     void Publish(const Ref<Asset>& unfinished);
@@ -35,10 +41,14 @@ public:
 private:
     friend class AssetStore;
 
+    void NoteDeclaredType(const Document& document) const;
+
     std::string path;
     std::string id;
     std::string extension;
     mutable std::optional<Document> yaml;
+    mutable std::optional<std::string> declaredType;
+    mutable bool isTypeKnown = false;
     Ref<Asset> asset;
     int handleCount = 0;
 };

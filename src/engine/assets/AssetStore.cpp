@@ -122,7 +122,15 @@ Ref<Object> AssetStore::View(AssetFile& file, const TypeInfo& type) {
     return view;
 }
 
+// An asset made from a document does not need it again, and a document is bigger than its file. The documents go only
+// once the outermost read is over, since a read in progress may still be walking the document of a file that a read
+// within it reads; the documents of bases that were only extended stay, as the next file that extends them needs them.
 void AssetStore::Read(AssetFile& file) {
+    ++readsUnderway;
+    const ScopeGuard endRead([this] {
+        if (--readsUnderway == 0) ForgetDocumentsRead();
+    });
+    filesRead.push_back(&file);
     ScopeGuard forgetUnfinished([&] { file.asset = nullptr; });
     Ref<Asset> asset;
     try {
@@ -135,6 +143,11 @@ void AssetStore::Read(AssetFile& file) {
     forgetUnfinished.Dismiss();
     Bind(file, asset);
     Guarded([&] { asset->OnEnable(); });
+}
+
+void AssetStore::ForgetDocumentsRead() {
+    for (AssetFile* file : filesRead) file->ForgetYaml();
+    filesRead.clear();
 }
 
 void AssetStore::Bind(AssetFile& file, const Ref<Asset>& asset) {

@@ -42,11 +42,14 @@ public:
 private:
     std::string folderWhence;
     static const AssetLoader& LoaderOf(const AssetFile& file);
-    static void Read(AssetFile& file);
+    void Read(AssetFile& file);
+    void ForgetDocumentsRead();
 
     std::optional<std::string> folder;
     std::unique_ptr<Catalog> catalog;
     std::unordered_map<int, std::string> idsOfViews;  // by instance id: template roots and the like
+    int readsUnderway = 0;                            // an asset's read may read others
+    std::vector<AssetFile*> filesRead;                // since the outermost read began
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ class TemplateLoader final : public AssetLoader {
 public:
     TemplateLoader() : AssetLoader({".yaml"}) {}
 
-    bool Accepts(const AssetFile& file) const override { return !file.Yaml().Contains("type"); }
+    bool Accepts(const AssetFile& file) const override { return file.DeclaredType() == nullptr; }
 
     // Which components the root has is only known after loading; an interface may belong to any of them.
     bool Gives(const AssetFile& file, const TypeInfo& type) const override {

@@ -4,6 +4,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/scene/Template.h"
 #include "support/LogCapture.h"
 #include "support/SceneTest.h"
 #include "support/TemporaryFolder.h"
@@ -22,12 +23,14 @@ struct Cookbook : Asset {
     int pages = 0;
     List<std::string> recipes;
     AssetReference sequel;
+    Ref<Cookbook> companion;
 };
 
 REFLECT(Cookbook, Asset) {
     FIELD(pages);
     FIELD(recipes);
     FIELD(sequel);
+    FIELD(companion);
 }
 
 class AssetsTest : public SceneTest {
@@ -68,6 +71,27 @@ TEST_F(AssetsTest, EverySpellingOfAnAddressGivesTheSameObject) {
     EXPECT_EQ(autumn->pages, 5);
     EXPECT_EQ(autumn->recipes, book->recipes);
     EXPECT_EQ(autumn->sequel, AssetReference("Cookbook"));
+}
+
+TEST_F(AssetsTest, AFilesDocumentGoesOnceItsAssetIsReadAndWhatItsTypeIsStaysKnown) {
+    WriteContent("shelf/spring.yaml", "{type: Cookbook, extends: winter, companion: winter}");
+    AssetStore& store = AssetStore::Instance();
+    const auto fileOf = [&](std::string_view address) { return store.Find(address, TypeOf<Cookbook>()); };
+    const Ref<Cookbook> autumn = Assets::Load<Cookbook>("autumn.1.2");
+    EXPECT_FALSE(fileOf("autumn.1.2")->HoldsYaml());
+    EXPECT_TRUE(fileOf("winter")->HoldsYaml());  // only extended, and the next to extend it will want it
+
+    // The base is read within the read of the file that extends it, whose read still walks the base's document.
+    const Ref<Cookbook> spring = Assets::Load<Cookbook>("spring");
+    ASSERT_TRUE(spring && spring->companion);
+    EXPECT_EQ(spring->companion->pages, 12);
+    EXPECT_EQ(spring->pages, 12);
+    for (const char* address : {"spring", "winter"}) EXPECT_FALSE(fileOf(address)->HoldsYaml()) << address;
+
+    EXPECT_EQ(fileOf("Library/Hot/winter"), fileOf("winter"));
+    EXPECT_FALSE(store.Find("winter", TypeOf<Template>()));
+    EXPECT_FALSE(fileOf("winter")->HoldsYaml());
+    EXPECT_EQ(Assets::Load<Cookbook>("autumn.1.2"), autumn);
 }
 
 TEST_F(AssetsTest, LabelsListInPathOrderWithoutLoading) {
