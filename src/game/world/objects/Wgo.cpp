@@ -130,17 +130,19 @@ void Wgo::InitDataBindings() {
     hasData = true;
     SetIgnoreMultiFlag({});
 
+    // Copies of a callback share its body, so the events that only ask for the widgets again share one.
+    const Callback<> redraw{this, Method<&Wgo::HandleRedrawRequest>};
     data->OnPositionChanged.Add(this, Method<&Wgo::HandlePositionChanged>);
     if (const Ref<HPComponent> hp = data->HpComponent()) {
         hp->OnFirstDamageDealt.Add(this, Method<&Wgo::HandleFirstDamageDealt>);
-        hp->OnFullHpRestored.Add(this, Method<&Wgo::HandleRedrawRequest>);
+        hp->OnFullHpRestored.Add(redraw);
     }
     SubscribeCraftComponent();
-    data->OnWorkerChanged.Add(this, Method<&Wgo::HandleRedrawRequest>);
-    data->OnAttachedWorkbenchExtensionChanged.Add(this, Method<&Wgo::HandleRedrawRequest>);
+    data->OnWorkerChanged.Add(redraw);
+    data->OnAttachedWorkbenchExtensionChanged.Add(redraw);
     data->OnAdditionalWgoPartAdd.Add(this, Method<&Wgo::HandleAdditionalWgoPartAdd>);
     data->OnAdditionalWgoPartRemove.Add(this, Method<&Wgo::HandleAdditionalWgoPartRemove>);
-    data->OnInteractionEventChanged.Add(this, Method<&Wgo::HandleRedrawRequest>);
+    data->OnInteractionEventChanged.Add(redraw);
     data->OnInteractableStateChanged.Add(this, Method<&Wgo::HandleInteractedStateChanged>);
     data->OnHiddenStateChanged.Add(this, Method<&Wgo::HandleHiddenStateChanged>);
     if (wgoMovementAdjustComponent) wgoMovementAdjustComponent->Init(data);
@@ -148,7 +150,7 @@ void Wgo::InitDataBindings() {
     data->OnOccuredDeath.Add(this, Method<&Wgo::HandleOccuredDeath>);
     SubscribeInventory();
     SubscribeQuestFinishIndicator();
-    SubscribeZombieRecord();
+    SubscribeZombieRecord(redraw);
 }
 
 // A record that has not made its craft part yet tells the view when it does.
@@ -181,12 +183,12 @@ void Wgo::SubscribeInventory() {
     }
 }
 
-void Wgo::SubscribeZombieRecord() {
+void Wgo::SubscribeZombieRecord(const Callback<>& redraw) {
     const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(data);
     if (!zombie) return;
     zombie->OnAnimationStateChanged.Add(this, Method<&Wgo::HandleAnimationStateChanged>);
-    zombie->CrafterOnOrderAddedEvent.Add(this, Method<&Wgo::HandleRedrawRequest>);
-    zombie->CrafterOnOrderRemovedEvent.Add(this, Method<&Wgo::HandleRedrawRequest>);
+    zombie->CrafterOnOrderAddedEvent.Add(redraw);
+    zombie->CrafterOnOrderRemovedEvent.Add(redraw);
     zombie->OnSetOverheadItem.Add(this, Method<&Wgo::SetOverheadItem>);
     zombie->OnRemoveOverheadItem.Add(this, Method<&Wgo::RemoveOverheadItem>);
 }

@@ -243,7 +243,7 @@ private:
     void InitDataBindings();
     void SubscribeCraftComponent();
     void SubscribeInventory();
-    void SubscribeZombieRecord();
+    void SubscribeZombieRecord(const Callback<>& redraw);
     void UnsubscribeDataBindings();
     void UnsubscribeInventory();
     void UnsubscribeZombieRecord();
