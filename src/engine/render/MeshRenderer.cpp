@@ -33,6 +33,7 @@ Bounds MeshRenderer::GetBounds() const {
 }
 
 void MeshRenderer::Submit(DrawList& list) {
+    if (maker) maker->MakeMeshCurrent();
     Mesh* mesh = FindMesh();
     if (!mesh) return;
     for (int slot = 0; slot < mesh->SubMeshCount(); ++slot) {

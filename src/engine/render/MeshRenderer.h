@@ -16,6 +16,17 @@ private:
     REFLECTED(MeshFilter);
 };
 
+// Whatever makes the mesh of a renderer from places that may move between its making and its drawing, such as those on
+// an atlas page that grows.
+class MeshMaker {
+public:
+    // Makes the mesh again if what it was made from has moved since.
+    virtual void MakeMeshCurrent() = 0;
+
+protected:
+    ~MeshMaker() = default;
+};
+
 // Draws the mesh of the `MeshFilter` beside it, each sub-mesh with the material of its slot. Equal meshes with equal
 // materials and values are drawn in one call.
 class MeshRenderer : public Renderer {
@@ -29,6 +40,8 @@ public:
 
     Bounds GetBounds() const override;
     void Submit(DrawList& list) override;
+    // Asked before each submission; the maker sets itself while it is enabled and clears itself after.
+    void SetMeshMaker(MeshMaker* value) { maker = value; }
 
 protected:
     Ref<Material> DefaultMaterial() const override;
@@ -39,6 +52,7 @@ private:
     Mesh* FindMesh() const;
 
     mutable Weak<MeshFilter> filter;
+    MeshMaker* maker = nullptr;
 };
 
 // Lets the mesh beside it flutter while enabled. The edge at its lowest x is tied to the pole.

@@ -3,6 +3,7 @@
 #include "engine/render/AtlasPacker.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/DevGui.h"
@@ -280,6 +281,26 @@ TEST_F(DrawingTest, WorldTextIsDrawnByTheCamera) {
     EXPECT_GT(countRed("ui_world_text"), 100);
     text->SetActive(false);
     EXPECT_EQ(countRed("ui_world_text_hidden"), 0);
+}
+
+TEST_F(DrawingTest, AWorldTextDrawnInTheFrameThatItsPageGrowsShowsItsOwnGlyphs) {
+    Instantiate(Template::Parse("{position: [0, 0, -5], Camera: {}}")->Root());
+    const Ref<SceneObject> text = Instantiate(
+        Template::Parse("{scale: [0.05, 0.05, 1], WorldText: {text: Hollowmere, alignment: Center, color: red}}")
+            ->Root());
+    const auto countRed = [this](const char* name) {
+        return std::ranges::count(Screenshot(name).pixels, Color32(Color::RED));
+    };
+    const long before = countRed("world_text_before_growing");
+    ASSERT_GT(before, 100);
+    const Ref<Texture> page = text->GetComponent<MeshRenderer>()->textures.Last();
+    const int heightBefore = page->Height();
+
+    // Packed while the cameras gather, after the text's mesh was made for this frame.
+    const Ref<SceneObject> tall = Instantiate(Template::Parse("{position: [0, 0, 1], SpriteRenderer: {}}")->Root());
+    tall->GetComponent<SpriteRenderer>()->sprite = New<Sprite>(Picture(500, 500, Color::CLEAR));
+    EXPECT_EQ(countRed("world_text_page_grown"), before);
+    ASSERT_GT(page->Height(), heightBefore);
 }
 
 TEST_F(DrawingTest, DeveloperWindowTakesThePointerAndTheKeyboard) {

@@ -34,14 +34,21 @@ void WorldText::BuildMesh(UIMesh& target) {
 
 void WorldText::OnEnable() {
     TextLabel::OnEnable();
-    GetRenderer()->forceRenderingOff = false;
+    const Ref<MeshRenderer> renderer = GetRenderer();
+    renderer->forceRenderingOff = false;
+    renderer->SetMeshMaker(this);
 }
 
 void WorldText::OnDisable() {
     TextLabel::OnDisable();
-    if (const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>()) renderer->forceRenderingOff = true;
+    if (const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>()) {
+        renderer->forceRenderingOff = true;
+        renderer->SetMeshMaker(nullptr);
+    }
 }
 
 void WorldText::OnAfterFrame() { CurrentMesh(); }
+
+void WorldText::MakeMeshCurrent() { CurrentMesh(); }
 
 }  // namespace engine
