@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/audio/Voice.h"
 #include "engine/core/Log.h"
@@ -40,19 +41,21 @@ Output& output = *new Output;
 // The sources that played during the frame that has just passed, with the take they were in.
 OrderedMap<Weak<AudioSource>, int> takesOfLastFrame;
 
+// The mixer plays at most its voices at once, each a mono or a stereo clip, and sends none of them to effects: the
+// device is asked for no more. The sound library may still keep room for more sources than that, but none for sends.
+constexpr ALCint SOURCES_AND_SENDS[] = {
+    ALC_MONO_SOURCES, VOICE_COUNT, ALC_STEREO_SOURCES, VOICE_COUNT, ALC_MAX_AUXILIARY_SENDS, 0};
+
 ALCcontext* CreateContext() {
-    if (!output.isLoopback) {
-        const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-        return alcCreateContext(output.device, attributes);
+    std::vector<ALCint> attributes(std::begin(SOURCES_AND_SENDS), std::end(SOURCES_AND_SENDS));
+    if (output.isLoopback) {
+        attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                             ALC_FLOAT_SOFT, ALC_FREQUENCY, LOOPBACK_FREQUENCY});
+    } else {
+        attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE});
     }
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                 ALC_STEREO_SOFT,
-                                 ALC_FORMAT_TYPE_SOFT,
-                                 ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY,
-                                 LOOPBACK_FREQUENCY,
-                                 0};
-    return alcCreateContext(output.device, attributes);
+    attributes.push_back(0);
+    return alcCreateContext(output.device, attributes.data());
 }
 
 Voice* VoiceOf(const AudioSource& source) {

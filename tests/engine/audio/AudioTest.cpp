@@ -150,6 +150,25 @@ TEST_F(Sound, TheLoudestSourceAlwaysHasAVoice) {
     EXPECT_GT(Listen().left, 0.05f);
 }
 
+TEST_F(Sound, EveryVoiceSoundsAtOnceWithMonoOrStereoClips) {
+    Audio::Open(AudioOutput::Loopback);
+    for (const int channels : {1, 2}) {
+        std::vector<int16_t> samples;
+        for (const int16_t sample : ToneSamples(1)) samples.insert(samples.end(), channels, sample);
+        const Ref<AudioClip> clip = AudioClip::FromSamples(samples, channels, FREQUENCY);
+
+        const Ref<AudioSource> lone = Play(clip);
+        const float alone = Listen().left;
+        lone->Stop();
+        ASSERT_GT(alone, 0.05f);
+        List<Ref<AudioSource>> together;
+        for (int i = 0; i < Audio::VOICE_COUNT; ++i) together.Add(Play(clip));
+        for (const Ref<AudioSource>& source : together) source->SetVolume(1.0f / Audio::VOICE_COUNT);
+        EXPECT_NEAR(Listen().left / alone, 1, 0.01f) << channels << " channels";
+        for (const Ref<AudioSource>& source : together) source->Stop();
+    }
+}
+
 TEST_F(Sound, ALongFileIsStreamedFromWhereItWasSet) {
     std::vector<int16_t> samples(7 * FREQUENCY);
     std::ranges::copy(ToneSamples(1), samples.begin() + 6 * FREQUENCY);
