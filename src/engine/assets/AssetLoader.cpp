@@ -114,8 +114,20 @@ AssetLoader::AssetLoader(std::vector<std::string> extensions) : extensions(std::
 
 const std::vector<const AssetLoader*>& AssetLoader::All() { return Loaders(); }
 
-AssetFile::AssetFile(std::string path, std::string id, std::string extension)
-    : path(std::move(path)), id(std::move(id)), extension(std::move(extension)) {}
+AssetFile::AssetFile(const std::string& folder, std::string id, std::string extension, bool isFolderAsset)
+    : folder(&folder), id(std::move(id)), extension(std::move(extension)), isFolderAsset(isFolderAsset) {}
+
+std::string AssetFile::Path() const {
+    const std::string_view ending = isFolderAsset ? Catalog::FOLDER_ASSET_FILE_NAME : std::string_view(extension);
+    std::string path;
+    path.reserve(folder->size() + id.size() + ending.size() + 2);
+    path.append(*folder);
+    if (!path.empty() && !path.ends_with('/')) path += '/';
+    path.append(id);
+    if (isFolderAsset) path += '/';
+    path.append(ending);
+    return path;
+}
 
 const AssetFile* AssetFile::Find(std::string_view address, const TypeInfo& type) {
     return AssetStore::Instance().Find(address, type);
@@ -124,6 +136,7 @@ const AssetFile* AssetFile::Find(std::string_view address, const TypeInfo& type)
 std::string AssetFile::Name() const { return id.substr(id.rfind('/') + 1); }
 
 std::string AssetFile::ReadBytes() const {
+    const std::string path = Path();
     std::ifstream stream(path, std::ios::binary | std::ios::ate);
     std::string bytes(stream ? static_cast<size_t>(stream.tellg()) : 0, '\0');
     stream.seekg(0).read(bytes.data(), std::ssize(bytes));
@@ -133,9 +146,9 @@ std::string AssetFile::ReadBytes() const {
 
 const Document& AssetFile::Yaml() const {
     if (!yaml) {
-        Document document = LoadYamlFile(path);
-        const fs::path file = path;
-        if (file.filename() == Catalog::FOLDER_ASSET_FILE_NAME) JoinFolder(document, file.parent_path());
+        const fs::path file = Path();
+        Document document = LoadYamlFile(file);
+        if (isFolderAsset) JoinFolder(document, file.parent_path());
         yaml = std::move(document);
         NoteDeclaredType(*yaml);
     }

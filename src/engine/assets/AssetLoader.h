@@ -15,13 +15,15 @@ class AssetLoader;
 // A file below the content folder, and the asset made from it once that is loaded.
 class AssetFile {
 public:
-    AssetFile(std::string path, std::string id, std::string extension);
+    // The folder is shared by all files of a catalog and outlives them. A folder asset is the folder of its id.
+    AssetFile(const std::string& folder, std::string id, std::string extension, bool isFolderAsset = false);
 
     // The file that a load of this address and type would read; null if there is none.
     static const AssetFile* Find(std::string_view address, const TypeInfo& type);
 
-    const std::string& Path() const { return path; }  // absolute
-    const std::string& Id() const { return id; }      // "sprites/items/jar"
+    // Absolute: the folder's path, then the id's; put together when asked, as thousands of files would repeat it.
+    std::string Path() const;
+    const std::string& Id() const { return id; }  // "sprites/items/jar"
     const std::string& Extension() const { return extension; }
     std::string Name() const;  // "jar"
 
@@ -43,9 +45,10 @@ private:
 
     void NoteDeclaredType(const Document& document) const;
 
-    std::string path;
+    const std::string* folder;
     std::string id;
     std::string extension;
+    bool isFolderAsset;
     mutable std::optional<Document> yaml;
     mutable std::optional<std::string> declaredType;
     mutable bool isTypeKnown = false;

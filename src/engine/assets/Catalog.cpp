@@ -52,7 +52,7 @@ void AddRules(const Document& rules, const std::string& base, Table& table) {
 
 }  // namespace
 
-Catalog::Catalog(const std::string& folder) {
+Catalog::Catalog(const std::string& folder) : folderPath(folder) {
     if (!fs::is_directory(folder)) return;
     ReadRules(fs::path(folder) / FILE_NAME, "");
     Scan(folder, "");
@@ -81,7 +81,7 @@ void Catalog::ReadRules(const fs::path& file, const std::string& base) {
 void Catalog::Scan(const fs::path& folder, const std::string& base) {
     ReadRules(folder / LOCAL_RULES_FILE_NAME, base);
     if (const fs::path head = folder / FOLDER_ASSET_FILE_NAME; fs::exists(head)) {
-        byId[base].push_back(&files.emplace_back(head, base, ".yaml"));
+        byId[base].push_back(&files.emplace_back(folderPath, base, ".yaml", true));
         return;
     }
 
@@ -104,7 +104,7 @@ void Catalog::AddFile(const fs::path& path, const std::string& base) {
     const std::string extension = KnownExtension(name);
     if (extension.empty()) return;
     const std::string id = JoinId(base, name.substr(0, name.size() - extension.size()));
-    byId[id].push_back(&files.emplace_back(path, id, extension));
+    byId[id].push_back(&files.emplace_back(folderPath, id, extension));
 }
 
 std::vector<std::string> Catalog::IdsFor(std::string_view address) const {

@@ -22,6 +22,8 @@ public:
 
     // Lists the folder and reads its rules. A faulty rule file is logged and left out.
     explicit Catalog(const std::string& folder);
+    Catalog(const Catalog&) = delete;
+    Catalog& operator=(const Catalog&) = delete;
 
     std::deque<AssetFile>& AllFiles() { return files; }
 
@@ -47,6 +49,7 @@ private:
     void AppendMatches(std::string_view address, Files& found) const;
     Files AtOrBelow(const std::string& id) const;
 
+    std::string folderPath;  // the files point at it
     std::deque<AssetFile> files;
     ByText<Files> byId;
     ByText<Files> byName;

@@ -111,6 +111,11 @@ TEST_F(AssetsTest, FolderIsOneAssetJoinedInPathOrder) {
     WriteContent("tome/a/pies.yaml", "recipes: [apple, eel]");
     EXPECT_EQ(Assets::Load<Cookbook>("tome")->recipes, (List<std::string>{"apple", "eel", "bread"}));
 
+    const std::string folder = AssetStore::Instance().Folder();
+    EXPECT_EQ(AssetStore::Instance().Find("tome", TypeOf<Cookbook>())->Path(), folder + "/tome/_asset.yaml");
+    EXPECT_EQ(AssetStore::Instance().Find("autumn.1.2", TypeOf<Cookbook>())->Path(),
+              folder + "/shelf/soups/autumn.1.2.yaml");
+
     WriteContent("tome/c.yaml", "pages: 3");
     log.ExpectError("c.yaml:1: pages: this is given already");
     EXPECT_FALSE(Assets::Load<Cookbook>("tome"));
