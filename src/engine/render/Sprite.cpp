@@ -39,6 +39,23 @@ Rect VisibleShareOf(const Picture& picture) {
     return Rect::FromMinMax(from.ToVector2() / size.ToVector2(), to.ToVector2() / size.ToVector2());
 }
 
+// A sprite's pixels as a texture of their own, which keeps the PNG bytes they were decoded from and lets the pixels go
+// while nothing reads them.
+class DecodedTexture : public Texture {
+public:
+    void Construct(Picture content, std::vector<uint8_t> png) {
+        Texture::Construct(std::move(content));
+        encoded = std::move(png);
+        LetPixelsGoUntilTouched();
+    }
+
+protected:
+    Picture RebuildPicture() const override { return Picture::DecodePng(encoded); }
+
+private:
+    std::vector<uint8_t> encoded;
+};
+
 }  // namespace
 
 REFLECT(SpriteSettings) {
@@ -99,9 +116,8 @@ const Ref<Texture>& Sprite::GetTexture() {
         corner = place.corner.ToVector2();
         onPage = true;
     } else {
+        texture = MakeOwnTexture(std::move(content));
         LetUnpackedPictureGo();
-        texture = New<Texture>(std::move(content));
-        texture->SetName(Name());
     }
     return texture;
 }
@@ -132,11 +148,17 @@ void Sprite::LetUnpackedPictureGo() {
 
 Ref<Texture> Sprite::OwnTexture() {
     if (!ownTexture) {
-        ownTexture = New<Texture>(GetPicture());
-        ownTexture->SetName(Name());
+        ownTexture = MakeOwnTexture(GetPicture());
         ownTexture->wrapMode = WrapMode::Repeat;
     }
     return ownTexture;
+}
+
+Ref<Texture> Sprite::MakeOwnTexture(Picture content) const {
+    const Ref<Texture> made = encoded.empty() ? New<Texture>(std::move(content))
+                                              : Ref<Texture>(New<DecodedTexture>(std::move(content), encoded));
+    made->SetName(Name());
+    return made;
 }
 
 Ref<Object> Sprite::ViewAs(const TypeInfo& type) {

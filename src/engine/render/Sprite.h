@@ -60,6 +60,8 @@ private:
     // The sprite's own pixels while it has no texture or is on an atlas page; a texture of its own takes them over.
     Picture UnpackedPicture() const;
     void LetUnpackedPictureGo();
+    // Of these pixels; one made from a PNG lets them go while nothing reads them, and decodes them again when needed.
+    Ref<Texture> MakeOwnTexture(Picture content) const;
 
     SpriteSettings settings;
     Vector2 size;

@@ -132,6 +132,7 @@ Ref<Texture> Texture::Black() {
 }
 
 const Picture& Texture::GetPicture() const {
+    KeepPixelsIfTouchable();
     BringPixelsBack();
     return picture;
 }
@@ -140,6 +141,7 @@ void Texture::SetPicture(Picture content) {
     if (std::ssize(content.pixels) != static_cast<int64_t>(content.width) * content.height) {
         throw ArgumentException("The number of pixels does not fit the picture's size");
     }
+    if (keepsPixelsOnceTouched) letsPixelsGo = false;
     if (content.width != picture.width || content.height != picture.height) uploaded.reset();
     picture = std::move(content);
     pixelsGone = false;
@@ -150,6 +152,7 @@ void Texture::SetPicture(Picture content) {
 
 void Texture::SetPixel(int x, int y, Color32 color) {
     if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) return;
+    KeepPixelsIfTouchable();
     BringPixelsBack();
     picture.pixels[static_cast<size_t>(y) * picture.width + x] = color;
     MarkRowsChanged(y, 1);
@@ -157,6 +160,7 @@ void Texture::SetPixel(int x, int y, Color32 color) {
 
 // While the pixels are gone a block that lies wholly inside waits to go to the device by itself.
 void Texture::SetPixels(int x, int y, const Picture& block) {
+    KeepPixelsIfTouchable();
     const bool inside = x >= 0 && y >= 0 && x + block.width <= picture.width && y + block.height <= picture.height;
     if (pixelsGone && inside) {
         pendingBlocks.push_back({{x, y}, block});
@@ -177,6 +181,12 @@ void Texture::BringPixelsBack() const {
         MarkRowsChanged(pending.corner.y, pending.block.height);
     }
     pendingBlocks.clear();
+}
+
+void Texture::KeepPixelsIfTouchable() const {
+    if (!keepsPixelsOnceTouched || !letsPixelsGo) return;
+    letsPixelsGo = false;
+    BringPixelsBack();
 }
 
 void Texture::UploadPendingBlocks() {

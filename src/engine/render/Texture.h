@@ -72,6 +72,10 @@ protected:
     // For a kind of texture that can make its pixels again: it lets them go once they are on the device, and makes
     // them anew when they are read or the device needs them again, as after the window was closed.
     void LetPixelsGoOnceUploaded() { letsPixelsGo = true; }
+    // For a kind that can make its pixels again only as they first were: it lets them go once they are on the device
+    // until they are first read or changed, and keeps them from then on, since whatever read them may read them again
+    // and a change could not be made again.
+    void LetPixelsGoUntilTouched() { letsPixelsGo = keepsPixelsOnceTouched = true; }
     virtual Picture RebuildPicture() const { return Picture(picture.width, picture.height); }
 
 private:
@@ -84,6 +88,7 @@ private:
     };
 
     void MarkRowsChanged(int first, int count) const;
+    void KeepPixelsIfTouchable() const;
     void BringPixelsBack() const;
     void UploadPendingBlocks();
     void LetPixelsGo();
@@ -94,7 +99,8 @@ private:
     mutable std::vector<PendingBlock> pendingBlocks;
     mutable int firstChangedRow = 0;
     mutable int endOfChangedRows = 0;
-    bool letsPixelsGo = false;
+    mutable bool letsPixelsGo = false;
+    bool keepsPixelsOnceTouched = false;
     mutable bool pixelsGone = false;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/render/AtlasPacker.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -100,6 +101,30 @@ TEST_F(WorldDrawingTest, AnAtlasPageLetsItsPixelsGoOnceDrawnAndPaintsThemAgainWh
     Draw();
     EXPECT_FALSE(page->HoldsPixels());
     EXPECT_EQ(CountWrongPixels(false), 0);
+}
+
+// A sprite read from a PNG and too wide for a page, and the texture of its own that meshes use: each keeps the PNG
+// rather than the pixels once they are on the device, and keeps the pixels again once they were read or changed.
+TEST_F(WorldDrawingTest, ATextureMadeFromAPngLetsItsPixelsGoUntilTheyAreReadOrChanged) {
+    Picture wide(AtlasPacker::MAX_SIDE + 88, 3, RED);
+    wide.pixels[5] = BLUE;
+    const std::vector<Ref<Texture>> textures = {New<Sprite>(wide.EncodePng(), SpriteSettings{})->GetTexture(),
+                                                New<Sprite>(wide.EncodePng(), SpriteSettings{})->OwnTexture()};
+    for (const Ref<Texture>& texture : textures) {
+        texture->OnDevice();
+        EXPECT_FALSE(texture->HoldsPixels());
+        EXPECT_EQ(texture->GetPicture().pixels, wide.pixels);
+        texture->OnDevice();
+        EXPECT_TRUE(texture->HoldsPixels());
+    }
+
+    const Ref<Texture> changed = New<Sprite>(wide.EncodePng(), SpriteSettings{})->OwnTexture();
+    changed->OnDevice();
+    changed->SetPixels(0, 0, Picture(2, 2, GREEN));
+    changed->OnDevice();
+    EXPECT_TRUE(changed->HoldsPixels());
+    EXPECT_EQ(changed->GetPixel(1, 1), GREEN);
+    EXPECT_EQ(changed->GetPixel(5, 0), BLUE);
 }
 
 // A figure's frame is mostly clear: only the part that shows is drawn, and it is drawn where it was, pixel for pixel.
