@@ -179,7 +179,7 @@ void WgoData::PrepareForGame() {
 
     for (const Ref<WgoPartData>& part : AllWgoPartsData()) part->PrepareForGame();
     isInitialized = true;
-    direction->ValueChanged.Add(this, &WgoData::HandleDirectionChanged);
+    direction->ValueChanged.Add(this, Method<&WgoData::HandleDirectionChanged>);
     if (movementComponent) movementComponent->Init(this);
     if (craftComponent) {
         craftComponent->Init(this);
@@ -198,14 +198,15 @@ void WgoData::PrepareForGame() {
     SyncStoredInventoryFilters();
     if (const Ref<GameSave> save = RunningSave()) save->wgoCustomDeathSystemData->ArmIfPending(this);
     BindHitPoints();
-    if (IsTownPalette(definition)) TownSystem::OnClearTownPalettes.Add(this, &WgoData::HandleOnClearTownPalettes);
+    if (IsTownPalette(definition))
+        TownSystem::OnClearTownPalettes.Add(this, Method<&WgoData::HandleOnClearTownPalettes>);
     if (!definition->attachedScript.empty()) WgoDataScriptsManager::CreateScript(this, definition->attachedScript);
 }
 
 void WgoData::DeInit() {
-    direction->ValueChanged.Remove(this, &WgoData::HandleDirectionChanged);
-    hpComponent->OnHpChanged.Remove(this, &WgoData::HandleHpChanged);
-    TownSystem::OnClearTownPalettes.Remove(this, &WgoData::HandleOnClearTownPalettes);
+    direction->ValueChanged.Remove(this, Method<&WgoData::HandleDirectionChanged>);
+    hpComponent->OnHpChanged.Remove(this, Method<&WgoData::HandleHpChanged>);
+    TownSystem::OnClearTownPalettes.Remove(this, Method<&WgoData::HandleOnClearTownPalettes>);
     StopOrderPlacer();
     if (movementComponent) movementComponent->DeInit();
     isInitialized = false;
@@ -241,7 +242,7 @@ void WgoData::ChangeId(std::string newId) {
     id = std::move(newId);
     const Ref<Inventory> oldInventory = inventory;
     const Ref<Inventory> oldCraftInventory = craftInventory;
-    hpComponent->OnHpChanged.Remove(this, &WgoData::HandleHpChanged);
+    hpComponent->OnHpChanged.Remove(this, Method<&WgoData::HandleHpChanged>);
     SetDataFromDefinition();
 
     const Ref<WGODef> definition = Definition();
@@ -280,14 +281,14 @@ void WgoData::HandleDirectionChanged(Vector2 facing) { OnDirectionChanged(facing
 void WgoData::BindHitPoints() {
     const Ref<WGODef> definition = Definition();
     if (definition && definition->reviveOnDie) {
-        hpComponent->Init({this, &WgoData::HandleRevive}, {this, &WgoData::HandleDeath});
+        hpComponent->Init({this, Method<&WgoData::HandleRevive>}, {this, Method<&WgoData::HandleDeath>});
     } else {
-        hpComponent->Init({this, &WgoData::HandleDeath});
+        hpComponent->Init({this, Method<&WgoData::HandleDeath>});
     }
 
     // A record that has changed its definition may be prepared again.
-    hpComponent->OnHpChanged.Remove(this, &WgoData::HandleHpChanged);
-    hpComponent->OnHpChanged.Add(this, &WgoData::HandleHpChanged);
+    hpComponent->OnHpChanged.Remove(this, Method<&WgoData::HandleHpChanged>);
+    hpComponent->OnHpChanged.Add(this, Method<&WgoData::HandleHpChanged>);
 }
 
 void WgoData::StartOrderPlacer() {

@@ -67,10 +67,10 @@ void WgoData::StopCustomNavMeshCutTracking() {
 
     OnPositionChanged.Remove(this, Method<&WgoData::MoveCustomNavMeshCutUnit>);
     for (const Ref<WgoPartData>& part : AllWgoPartsData()) {
-        part->OnStateChange.Remove(this, &WgoData::HandleTrackedPartStateChanged);
+        part->OnStateChange.Remove(this, Method<&WgoData::HandleTrackedPartStateChanged>);
     }
-    OnAdditionalWgoPartAdd.Remove(this, &WgoData::HandleTrackedPartAdded);
-    OnAdditionalWgoPartRemove.Remove(this, &WgoData::HandleTrackedPartRemoved);
+    OnAdditionalWgoPartAdd.Remove(this, Method<&WgoData::HandleTrackedPartAdded>);
+    OnAdditionalWgoPartRemove.Remove(this, Method<&WgoData::HandleTrackedPartRemoved>);
     RemoveCustomNavMeshCutUnit();
 }
 
@@ -79,10 +79,10 @@ void WgoData::EnsureCustomNavMeshCutTracking() {
 
     OnPositionChanged.Add(this, Method<&WgoData::MoveCustomNavMeshCutUnit>);
     for (const Ref<WgoPartData>& part : AllWgoPartsData()) {
-        part->OnStateChange.Add(this, &WgoData::HandleTrackedPartStateChanged);
+        part->OnStateChange.Add(this, Method<&WgoData::HandleTrackedPartStateChanged>);
     }
-    OnAdditionalWgoPartAdd.Add(this, &WgoData::HandleTrackedPartAdded);
-    OnAdditionalWgoPartRemove.Add(this, &WgoData::HandleTrackedPartRemoved);
+    OnAdditionalWgoPartAdd.Add(this, Method<&WgoData::HandleTrackedPartAdded>);
+    OnAdditionalWgoPartRemove.Add(this, Method<&WgoData::HandleTrackedPartRemoved>);
 }
 
 void WgoData::SyncCustomNavMeshCutUnit() {
@@ -113,12 +113,12 @@ void WgoData::MoveCustomNavMeshCutUnit(Vector3) {
 void WgoData::HandleTrackedPartStateChanged(std::string, int) { SyncCustomNavMeshCutUnit(); }
 
 void WgoData::HandleTrackedPartAdded(Ref<WgoPartData> part) {
-    part->OnStateChange.Add(this, &WgoData::HandleTrackedPartStateChanged);
+    part->OnStateChange.Add(this, Method<&WgoData::HandleTrackedPartStateChanged>);
     SyncCustomNavMeshCutUnit();
 }
 
 void WgoData::HandleTrackedPartRemoved(Ref<WgoPartData> part) {
-    part->OnStateChange.Remove(this, &WgoData::HandleTrackedPartStateChanged);
+    part->OnStateChange.Remove(this, Method<&WgoData::HandleTrackedPartStateChanged>);
     SyncCustomNavMeshCutUnit();
 }
 

@@ -90,7 +90,7 @@ void WgoPart::InitVisuals(Ref<Template> template_, Ref<WgoPartData> record, Ref<
 
     const Ref<WgoData> owner = wgo ? wgo->Data() : nullptr;
     if (bubblePoint && owner) owner->SetBubblePointOffset(bubblePoint->LocalPosition());
-    if (wgoPartData) wgoPartData->OnStateChange.Add(this, &WgoPart::HandleStateChange);
+    if (wgoPartData) wgoPartData->OnStateChange.Add(this, Method<&WgoPart::HandleStateChange>);
     if (label) {
         const bool hasLabel = definition && !definition->devLabelStr.empty();
         label->GetSceneObject()->SetActive(hasLabel);
@@ -135,8 +135,8 @@ void WgoPart::OnDisable() {
 
 void WgoPart::UnsubscribeFromRecords() {
     if (!wgoPartData) return;
-    wgoPartData->OnStateChange.Remove(this, &WgoPart::HandleStateChange);
-    if (wgo && wgo->Data()) wgo->Data()->OnDirectionChanged.Remove(this, &WgoPart::HandleDirectionChanged);
+    wgoPartData->OnStateChange.Remove(this, Method<&WgoPart::HandleStateChange>);
+    if (wgo && wgo->Data()) wgo->Data()->OnDirectionChanged.Remove(this, Method<&WgoPart::HandleDirectionChanged>);
 }
 
 void WgoPart::DeInitForPool() {
@@ -503,7 +503,7 @@ bool WgoPart::EnsureAnimationComponentInitialized() {
     } else if (owner) {
         animationComponent->SetDirection(owner->MovableDirection());
     }
-    if (owner) owner->OnDirectionChanged.Add(this, &WgoPart::HandleDirectionChanged);
+    if (owner) owner->OnDirectionChanged.Add(this, Method<&WgoPart::HandleDirectionChanged>);
     animationComponentInitialized = true;
     return true;
 }
