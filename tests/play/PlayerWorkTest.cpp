@@ -88,6 +88,17 @@ TEST_F(PlayerWorkTest, AStonesViewListensToTheCraftPartThatItsRecordMakesOnlyWhe
     EXPECT_EQ(craft->OnStatusChanged.ListenerCount(), 1);
 }
 
+TEST_F(PlayerWorkTest, ATreeInSightAndUnderTheKeepersHandMakesNoCraftPartUntilWorked) {
+    const Ref<GameSceneData> temple = MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple");
+    const Ref<WgoData> nearby = temple->AddWgoData("tree", {-7, 0, -4}, {}, true);
+    RunFor(0.5f);
+    ASSERT_TRUE(tree);
+    ASSERT_TRUE(GameScene::GetWgoViewGlobal(nearby->UniqueId()));
+    EXPECT_EQ(player->GetPlayerInteractionComponent()->WgoUnderInteraction(), tree);
+    EXPECT_FALSE(nearby->CraftComponentIfMade());
+    EXPECT_FALSE(tree->Data()->CraftComponentIfMade());
+}
+
 TEST_F(PlayerWorkTest, FacingATreeMakesItTheTarget) {
     ASSERT_TRUE(tree);
     EXPECT_EQ(player->GetPlayerInteractionComponent()->WgoUnderInteraction(), tree);

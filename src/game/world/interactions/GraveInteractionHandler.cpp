@@ -28,7 +28,7 @@ InteractionInfos GraveInteractionHandler::FormInteractionInfo() {
 
 bool GraveInteractionHandler::IsCraftStarted() const {
     const Ref<WgoData> data = Data();
-    const Ref<CraftComponent> craft = data ? data->GetCraftComponent() : nullptr;
+    const Ref<CraftComponent> craft = data ? data->CraftComponentIfMade() : nullptr;
     return craft && craft->IsStarted();
 }
 

@@ -100,7 +100,7 @@ bool WGOInteractionHandlerBase::Interact2(const Ref<PlayerController>& player) {
 
 ItemType WGOInteractionHandlerBase::GetRequiredInteractionToolType() {
     const Ref<WgoData> data = Data();
-    const Ref<CraftComponent> craft = data ? data->GetCraftComponent() : nullptr;
+    const Ref<CraftComponent> craft = data ? data->CraftComponentIfMade() : nullptr;
     if (const Ref<CraftDef> currentDef = CurrentCraftDef(craft)) {
         const Ref<CraftDef> def = CraftDefForTool(craft, currentDef);
         if (def->customItemTypeAction != ItemType::None && !def->isAuto) return def->customItemTypeAction;
@@ -114,7 +114,7 @@ bool WGOInteractionHandlerBase::HasInteraction2(const Ref<PlayerController>&) { 
 
 InteractionInfos WGOInteractionHandlerBase::FormInteractionInfo() {
     const Ref<WgoData> data = Data();
-    const Ref<CraftComponent> craft = data ? data->GetCraftComponent() : nullptr;
+    const Ref<CraftComponent> craft = data ? data->CraftComponentIfMade() : nullptr;
     const Ref<CraftElementBase> current = craft ? craft->CurrentCraftElement() : nullptr;
     if (const Ref<CraftElement> element = As<CraftElement>(current)) {
         const Ref<CraftDef> def = element->Definition();
@@ -207,7 +207,7 @@ InteractionInfo WGOInteractionHandlerBase::GetInteractionInfoByUsingTool(bool is
     Ref<CraftDefBase> craftDef;
     if (isForCurrentCraft) {
         const Ref<WgoData> data = Data();
-        const Ref<CraftComponent> craft = data ? data->GetCraftComponent() : nullptr;
+        const Ref<CraftComponent> craft = data ? data->CraftComponentIfMade() : nullptr;
         const Ref<CraftElementBase> current = craft ? craft->CurrentCraftElement() : nullptr;
         craftDef = current ? current->Def() : nullptr;
         if (craftDef) masteryLock = craftDef->isStarCraft || craftDef->isAutopsyCraft ? 1 : craftDef->talentLock;

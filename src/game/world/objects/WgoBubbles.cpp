@@ -367,7 +367,7 @@ bool Wgo::TryGetFuelContainerStoredItem(std::string& itemId, int& count) {
 
 std::string Wgo::GetCachedFuelContainerItemId() {
     if (fuelContainerItemIdResolved) return cachedFuelContainerItemId;
-    if (!data->GetCraftComponent()) return {};
+    if (!data) return {};
 
     const Ref<GameBalance> balance = GameBalance::Me();
     const Ref<GameSave> save = MainGame::Instance() ? MainGame::Instance()->GetGameSave() : nullptr;

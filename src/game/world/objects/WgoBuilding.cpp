@@ -107,7 +107,7 @@ bool IsFuel(const Ref<Item>& item) {
 bool Wgo::IsBuildMovable() const {
     if (!data || data->isTempObject || isDespawning || isLiftedForMove) return false;
     if (BuildMoveHelper::IsLifted(data->UniqueId())) return false;
-    const Ref<CraftComponent> craft = data->GetCraftComponent();
+    const Ref<CraftComponent> craft = data->CraftComponentIfMade();
     if (craft && craft->IsDestroyingCraftActive()) return false;
     if (BuildMoveHelper::IsCustomTagNotMovable(data->CustomTag()) || data->GetGameResInt(LOCK_MOVE) > 0) return false;
     if (GameBalance::Me()->IsWgoForceMovable(data->id)) return true;

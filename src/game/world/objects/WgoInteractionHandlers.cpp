@@ -122,7 +122,7 @@ const OrderedMap<Type, MakeHandler>& HandlerTable() {
 }
 
 bool IsDestroyCraftRunning(const Ref<WgoData>& data) {
-    const Ref<CraftComponent> craft = data->GetCraftComponent();
+    const Ref<CraftComponent> craft = data->CraftComponentIfMade();
     const Ref<CraftElement> element = craft ? As<CraftElement>(craft->CurrentCraftElement()) : nullptr;
     return element && element->Definition() && element->Definition()->isObjDestroyCraft;
 }

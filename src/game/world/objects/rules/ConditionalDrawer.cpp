@@ -111,8 +111,8 @@ void ConditionalDrawer::UnsubscribeFromParentCraftStatusChanged(const Ref<WgoDat
     const List<Ref<WgoData>> parents = WorkbenchParentsOf(wgoData);
     for (int i = parentCraftSubscriptions.Count() - 1; i >= 0; --i) {
         const Subscription subscription = parentCraftSubscriptions[i];
-        const bool ofThoseParents =
-            parents.Any([&](const Ref<WgoData>& parent) { return subscription.source == parent->GetCraftComponent(); });
+        const bool ofThoseParents = parents.Any(
+            [&](const Ref<WgoData>& parent) { return subscription.source == parent->CraftComponentIfMade(); });
         if (!ofThoseParents) continue;
         subscription.unsubscribe();
         parentCraftSubscriptions.RemoveAt(i);
@@ -161,6 +161,9 @@ void ConditionalDrawer::SubscribeToRecord(const Ref<WgoData>& data) {
 }
 
 void ConditionalDrawer::SubscribeToCraft(const Ref<WgoData>& data) {
+    const bool listensToCrafts =
+        HasIndex(ConditionalEventType::CraftProgressChanged) || HasIndex(ConditionalEventType::CraftStatusChanged);
+    if (!listensToCrafts) return;  // spares a tree a craft part of its own
     const Ref<CraftComponent> craft = data->GetCraftComponent();
     if (!craft) return;
     if (HasIndex(ConditionalEventType::CraftProgressChanged)) {

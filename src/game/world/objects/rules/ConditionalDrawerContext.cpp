@@ -38,7 +38,7 @@ void ConditionalDrawerContext::UpdateCachedValues(bool fromCalledEvent) {
         isCraftStarted = false;
         return;
     }
-    const Ref<CraftComponent> craft = data->GetCraftComponent();
+    const Ref<CraftComponent> craft = data->CraftComponentIfMade();
     isCraftStarted = craft && craft->Status() == CraftComponentStatus::Started;
     isCalledFromEvent = fromCalledEvent;
     hasWorker = !data->WorkerId().IsEmpty() && data->Worker();
