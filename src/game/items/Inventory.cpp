@@ -306,12 +306,19 @@ float Inventory::GetTotalQualityGrave() const {
     return static_cast<float>(std::clamp(quality, -GRAVE_QUALITY_LIMIT, cap));
 }
 
+// A watcher may keep what the container lets in.
 bool Inventory::SyncWhiteList(const Ref<WhiteListItemFilter>& balanceWhiteList) {
-    return SyncFilter(*inventoryItem, &WhiteListFilterSerializedItemProperty::WhiteList, balanceWhiteList);
+    const bool changed =
+        SyncFilter(*inventoryItem, &WhiteListFilterSerializedItemProperty::WhiteList, balanceWhiteList);
+    if (changed) NotifyWatcher();
+    return changed;
 }
 
 bool Inventory::SyncBlackList(const Ref<BlackListItemFilter>& balanceBlackList) {
-    return SyncFilter(*inventoryItem, &BlackListFilterSerializedItemProperty::BlackList, balanceBlackList);
+    const bool changed =
+        SyncFilter(*inventoryItem, &BlackListFilterSerializedItemProperty::BlackList, balanceBlackList);
+    if (changed) NotifyWatcher();
+    return changed;
 }
 
 }  // namespace hollowmere

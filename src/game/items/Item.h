@@ -145,6 +145,14 @@ public:
     // entry moved over whole and both fill sizes kept without a search or a recount where that is plain. False, and
     // nothing changed, otherwise.
     bool TryTakeLonePiece(Item& source);
+    // Whether, while it holds nothing, this container takes any lone piece that is no bag: it has a slot, no filter,
+    // does not grow by itself and is no bag itself.
+    bool TakesAnyLonePiece() const;
+    // `TryTakeLonePiece` for a caller that knows the piece and both containers' rules: the only entry of `source` is a
+    // single piece of a known kind that is no bag, and this container `TakesAnyLonePiece`. Neither the piece nor the
+    // rules are read again, and the piece keeps its count of holders. False, and nothing changed, where this holds
+    // something or has no slot, or `source` does not hold exactly one entry.
+    bool TryTakeKnownLonePiece(Item& source);
     // For a source that goes on being added: an unstackable piece has just taken its unique id along.
     void RenewUniqueIdOfRest();
     static void KeepUnaddedCountOnSource(const Ref<Item>& sourceItem, int originalCount,

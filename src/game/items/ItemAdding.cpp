@@ -490,6 +490,20 @@ bool Item::TryTakeLonePiece(Item& source) {
     return true;
 }
 
+bool Item::TakesAnyLonePiece() const {
+    if (inventorySize < 1 || GrowsByItself(*this) || IsBag()) return false;
+    return !HasProperty<WhiteListFilterSerializedItemProperty>() &&
+           !HasProperty<BlackListFilterSerializedItemProperty>();
+}
+
+bool Item::TryTakeKnownLonePiece(Item& source) {
+    if (!inventory.IsEmpty() || inventorySize < 1 || source.inventory.Count() != 1) return false;
+    inventory.Add(source.inventory.TakeFirst());
+    source.inventoryFillSize = 0;
+    inventoryFillSize = 1;
+    return true;
+}
+
 void Item::RenewUniqueIdOfRest() {
     if (!IsEmpty() && !IsStackable()) uniqueId = SGuid::NewGuid();
 }

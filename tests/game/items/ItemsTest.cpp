@@ -6,6 +6,7 @@
 #include "engine/reflect/Serializer.h"
 #include "engine/reflect/Yaml.h"
 #include "game/definitions/GameBalance.h"
+#include "game/items/Inventory.h"
 #include "game/items/ItemCount.h"
 #include "game/items/ItemFilter.h"
 #include "game/items/MultiInventory.h"
@@ -266,6 +267,77 @@ TEST_F(ItemsTest, ALonePieceMovesAsATakeAndAnAddWouldMoveIt) {
             EXPECT_EQ(lean->InventorySize(), general->InventorySize()) << name;
         }
     }
+}
+
+// A container that says it takes any lone piece must take every one the checked move would, and the move that trusts
+// that answer must leave both containers as the checked move does.
+TEST_F(ItemsTest, AKnownLonePieceMovesAsTheCheckedMoveDoes) {
+    using Container = std::function<Ref<Item>()>;
+    const auto plain = [](int slots) { return [slots] { return Inventory::Create(slots)->Data(); }; };
+    const auto refusing = [] {
+        const auto filter = New<BlackListItemFilter>();
+        filter->itemsIds.Add("stone");
+        return Inventory::Create(2, false, {}, filter)->Data();
+    };
+    const auto growing = [] { return New<Inventory>("inventory", 1, true)->Data(); };
+    const struct {
+        const char* name;
+        Container destination;
+        bool takesAny;
+    } cases[] = {
+        {"one slot", plain(1), true},    {"three slots", plain(3), true},
+        {"no slot", plain(0), false},    {"white list", [] { return OnlyFor("nail", 1)->Data(); }, false},
+        {"black list", refusing, false}, {"bag", [] { return New<Item>("pouch"); }, false},
+        {"growing", growing, false},
+    };
+    for (const auto& [name, destination, takesAny] : cases) {
+        EXPECT_EQ(destination()->TakesAnyLonePiece(), takesAny) << name;
+        if (!takesAny) continue;
+        for (const char* piece : {"nail", "stone", "knife", "wood"}) {
+            const Ref<Item> checkedSource = Holding(2, Format("[{0}]", piece))->Data();
+            const Ref<Item> knownSource = Holding(2, Format("[{0}]", piece))->Data();
+            const Ref<Item> checked = destination();
+            const Ref<Item> known = destination();
+            const Ref<Item> moved = knownSource->GetInventory().First();
+            ASSERT_TRUE(checked->TryTakeLonePiece(*checkedSource)) << name << " " << piece;
+            ASSERT_TRUE(known->TryTakeKnownLonePiece(*knownSource)) << name << " " << piece;
+            EXPECT_EQ(known->GetInventory().First(), moved);
+            for (const auto& [lean, general] : {std::pair{knownSource, checkedSource}, {known, checked}}) {
+                EXPECT_EQ(Describe(lean->GetInventory()), Describe(general->GetInventory())) << name << " " << piece;
+                EXPECT_EQ(lean->InventoryFillSize(), general->InventoryFillSize()) << name << " " << piece;
+                EXPECT_EQ(lean->InventorySize(), general->InventorySize()) << name << " " << piece;
+            }
+        }
+    }
+    // What it can still see for itself, it refuses, and changes nothing.
+    const Ref<Item> full = Holding(1, "[stone]")->Data();
+    const Ref<Item> two = Holding(2, "[nail, knife]")->Data();
+    EXPECT_FALSE(full->TryTakeKnownLonePiece(*Holding(1, "[nail]")->Data()));
+    EXPECT_FALSE(Inventory::Create(1)->Data()->TryTakeKnownLonePiece(*two));
+    EXPECT_FALSE(Inventory::Create(0)->Data()->TryTakeKnownLonePiece(*Holding(1, "[nail]")->Data()));
+    EXPECT_EQ(Describe(full->GetInventory()), "stone=1 ");
+    EXPECT_EQ(Describe(two->GetInventory()), "nail=1 knife=1 ");
+}
+
+// A watcher may keep what a container lets in, so a filter brought up to date with the balance tells it.
+TEST_F(ItemsTest, AFilterThatSyncingChangesTellsTheWatcher) {
+    struct CountingWatcher final : InventoryWatcher {
+        int changes = 0;
+        void OnWatchedInventoryChanged() override { ++changes; }
+    } watcher;
+    const Ref<Inventory> store = OnlyFor("nail", 2);
+    store->SetWatcher(&watcher);
+    const auto stones = New<WhiteListItemFilter>();
+    stones->itemsIds.Add("stone");
+    EXPECT_TRUE(store->SyncWhiteList(stones));
+    EXPECT_EQ(watcher.changes, 1);
+    EXPECT_FALSE(store->SyncWhiteList(stones));
+    EXPECT_EQ(watcher.changes, 1);
+    const auto knives = New<BlackListItemFilter>();
+    knives->itemsIds.Add("knife");
+    EXPECT_TRUE(store->SyncBlackList(knives));
+    EXPECT_EQ(watcher.changes, 2);
+    store->SetWatcher(nullptr);
 }
 
 TEST_F(ItemsTest, RandomAddsTakesAndMovesNeitherLoseNorDoubleAnything) {
