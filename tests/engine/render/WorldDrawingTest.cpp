@@ -272,6 +272,32 @@ TEST_F(WorldDrawingTest, SunShadowsAndPointLightsReachTheGround) {
     EXPECT_TRUE(Resembles(PixelAt({0, 0, 1.8f}), sunny));
 }
 
+// With the sun in from a corner, the sun's square around what the view shows holds ground the view never shows.
+TEST_F(WorldDrawingTest, ACasterWhoseShadowFallsBesideTheViewIsLeftOutOfTheSunsPicture) {
+    RenderSettings::ambientLight = Color(0.2f, 0.2f, 0.2f);
+    const Ref<SceneObject> sun = Spawn("{rotation: [40, 45, 0], Light: {type: Directional, shadows: Soft}}");
+    Place(Ground(), {});
+    Place(Cube(), {});
+    const Matrix4 toLight = Matrix4::Rotate(sun->GetTransform()->Rotation().Inverse());
+    const Vector3 along = sun->GetTransform()->Forward();
+    const auto onTheGround = [](const Ray& ray) { return ray.GetPoint(-ray.origin.y / ray.direction.y); };
+
+    Vector2 least(Math::INFINITE, Math::INFINITE);
+    for (const Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)}) {
+        least = Vector2::Min(least, toLight.MultiplyPoint3x4(onTheGround(camera->ViewportPointToRay(corner))).XY());
+    }
+    // Where the square's corner is met by the light, a few steps inwards: far from the view's ground.
+    const Vector3 inTheCorner = toLight.Inverse().MultiplyPoint3x4(Vector3(least + Vector2::ONE * 0.5f, 0));
+    const Ref<MeshRenderer> beside = Place(New<Mesh>(MeshShape{.size = Vector3::ONE * 0.2f}),
+                                           onTheGround(Ray(inTheCorner, along)) + Vector3(0, 0.1f, 0));
+    beside->shadowCasting = ShadowCastingMode::ShadowsOnly;
+    Draw();
+
+    EXPECT_FALSE(beside->IsVisible());
+    EXPECT_TRUE(Resembles(PixelAt(onTheGround(Ray(Vector3(0, 0.99f, 0), along))), Color32(51, 51, 51)))
+        << "the cube in view still shades the ground";
+}
+
 TEST_F(WorldDrawingTest, LikeThingsAreOneDrawAndUnseenOnesNone) {
     const Ref<Mesh> cube = Cube();
     for (int index = 0; index < 50; ++index) {

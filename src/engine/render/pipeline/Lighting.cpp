@@ -12,6 +12,8 @@ constexpr int MAX_POINT_LIGHTS = 32;      // as in lamp_map.glsl
 constexpr float LAMP_VERTICAL_REACH = 3;  // as in lighting.glsl
 constexpr int LAMP_MAP_SIDE = 160;
 constexpr float CASTER_REACH = 30;  // how far towards the sun casters are looked for
+// A soft shadow reads its map a blur's width to either side, and bilinearly: the texels around that count too.
+constexpr float SAMPLED_TEXELS_AROUND = 2;
 
 Vector3 PositionOf(const Light& light) { return light.GetTransform()->Position(); }
 
@@ -78,6 +80,43 @@ std::vector<Vector3> CornersBetween(const View& view, float lowest, float highes
     return corners;
 }
 
+bool CastsSoftShadows(const Light& sun) {
+    return sun.shadows == LightShadows::Soft && RenderSettings::shadowQuality == ShadowQuality::All;
+}
+
+float BlurTexels(const Light& sun) { return CastsSoftShadows(sun) ? std::max(sun.shadowSoftness, 0.0f) / 2 : 0; }
+
+// The convex outline of the points, counter-clockwise, without points on its edges.
+std::vector<Vector2> ConvexOutline(std::vector<Vector2> points) {
+    std::ranges::sort(points, [](Vector2 a, Vector2 b) { return std::pair(a.x, a.y) < std::pair(b.x, b.y); });
+    std::vector<Vector2> outline;
+    const auto addTurningLeft = [&outline](Vector2 point, size_t floor) {
+        while (outline.size() >= floor + 2 &&
+               Vector2::Cross(outline.back() - outline[outline.size() - 2], point - outline.back()) <= 0) {
+            outline.pop_back();
+        }
+        outline.push_back(point);
+    };
+    for (const Vector2 point : points) addTurningLeft(point, 0);
+    const size_t lowerSide = outline.size() - 1;
+    for (auto point = points.rbegin() + 1; point != points.rend(); ++point) addTurningLeft(*point, lowerSide);
+    outline.pop_back();
+    return outline;
+}
+
+// Whether a rectangle reaches into a convex outline: it does unless one of the outline's edges has it wholly outside.
+bool RectangleMeetsOutline(Vector2 min, Vector2 max, std::span<const Vector2> outline) {
+    const std::array<Vector2, 4> corners{min, Vector2(max.x, min.y), max, Vector2(min.x, max.y)};
+    for (size_t index = 0; index < outline.size(); ++index) {
+        const Vector2 from = outline[index];
+        const Vector2 along = outline[(index + 1) % outline.size()] - from;
+        const bool allOutside =
+            std::ranges::all_of(corners, [&](Vector2 corner) { return Vector2::Cross(along, corner - from) < 0; });
+        if (allOutside) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 SceneLights::SceneLights(const View& view, std::span<const Plane> frustum) {
@@ -124,11 +163,18 @@ void LampMap::Draw(std::span<const Light* const> lamps, ShaderValues& passValues
 }
 
 void ShadowMap::Fit(const Light& sun, const View& view, float lowest, float highest) {
-    const Matrix4 worldToLight = Matrix4::Rotate(sun.GetTransform()->Rotation().Inverse());
+    worldToLight = Matrix4::Rotate(sun.GetTransform()->Rotation().Inverse());
     const std::vector<Vector3> corners = CornersBetween(view, lowest, highest);
     Bounds seen(worldToLight.MultiplyPoint3x4(corners.front()), Vector3::ZERO);
-    for (const Vector3 corner : corners) seen.Encapsulate(worldToLight.MultiplyPoint3x4(corner));
+    std::vector<Vector2> acrossTheLight;
+    for (const Vector3 corner : corners) {
+        const Vector3 inLight = worldToLight.MultiplyPoint3x4(corner);
+        seen.Encapsulate(inLight);
+        acrossTheLight.push_back(inLight.XY());
+    }
     Resize(seen.Size().XY());
+    seenOutline = ConvexOutline(std::move(acrossTheLight));
+    blurReach = (BlurTexels(sun) + SAMPLED_TEXELS_AROUND) * std::max(area.x, area.y) / texture->Width();
 
     // Moving by whole texels keeps the edges of shadows still while the camera travels.
     const Vector2 texel = area / texture->Size().ToVector2();
@@ -155,12 +201,21 @@ void ShadowMap::Resize(Vector2 needed) {
 
 bool ShadowMap::IsTouchedBy(const Bounds& bounds) const {
     // Flat ground shades nothing, and would cost a whole map of pixels.
-    return bounds.Max().y > floorHeight + 0.02f && bounds.IntersectsPlanes(frustum);
+    return bounds.Max().y > floorHeight + 0.02f && bounds.IntersectsPlanes(frustum) && ShadowFallsInView(bounds);
+}
+
+// The map's square holds more than the view shows when the sun comes in at a slant: what throws its shadow only
+// into the corners that the view does not reach is left out.
+bool ShadowMap::ShadowFallsInView(const Bounds& bounds) const {
+    if (seenOutline.size() < 3) return true;
+    Bounds inLight = bounds.Transformed(worldToLight);
+    inLight.Expand(Vector3(blurReach, blurReach, 0) * 2);
+    return RectangleMeetsOutline(inLight.Min().XY(), inLight.Max().XY(), seenOutline);
 }
 
 void ShadowMap::Draw(const Light& sun, DrawList& list, ShaderValues& passValues) {
-    const bool soft = sun.shadows == LightShadows::Soft && RenderSettings::shadowQuality == ShadowQuality::All;
-    const float blur = soft ? std::max(sun.shadowSoftness, 0.0f) / 2 : 0;
+    const bool soft = CastsSoftShadows(sun);
+    const float blur = BlurTexels(sun);
     texture->filterMode = soft ? FilterMode::Bilinear : FilterMode::Point;
 
     ShaderValues casterValues;

@@ -44,9 +44,14 @@ public:
 
 private:
     void Resize(Vector2 needed);
+    bool ShadowFallsInView(const Bounds& bounds) const;
 
     Ref<RenderTexture> texture;
     Vector2 area;  // world units, across the light
+    Matrix4 worldToLight;
+    // Where the shadows that the view shows lie across the light, counter-clockwise.
+    std::vector<Vector2> seenOutline;
+    float blurReach = 0;  // world units
     Matrix4 viewProjection;
     std::array<Plane, 6> frustum;
     float floorHeight = 0;
