@@ -12,13 +12,13 @@ void Chunk::Construct(Vector3 position, Vector3 size) { chunkBounds = {position,
 
 void Chunk::AddChunkableObject(const Ref<IChunkableObject>& object) {
     chunkableObjects.Add(object);
-    chunkableObjectsSet.Add(object);
+    memberIdentities.Add(object.Identity());
 }
 
 void Chunk::RemoveChunkableObject(const Ref<IChunkableObject>& object) {
     const int index = chunkableObjects.IndexOf(object);
     if (index >= 0) chunkableObjects.RemoveAt(index);
-    chunkableObjectsSet.Remove(object);
+    memberIdentities.Remove(object.Identity());
 }
 
 void Chunk::AddChunkableObjects(const List<Ref<IChunkableObject>>& objects) {
@@ -35,7 +35,7 @@ void Chunk::RemoveChunkableObjects(const List<Ref<IChunkableObject>>& objects) {
 void Chunk::RemoveChunkableObjects(const OrderedSet<Weak<IChunkableObject>>& objects) {
     chunkableObjects.RemoveAll([&](const Weak<IChunkableObject>& member) {
         if (!objects.Contains(member)) return false;
-        chunkableObjectsSet.Remove(member);
+        memberIdentities.Remove(member.Identity());
         return true;
     });
 }
@@ -48,11 +48,11 @@ void Chunk::SetChunkableObjects(const List<Ref<IChunkableObject>>& objects) {
 
 void Chunk::ClearChunkableObjects() {
     chunkableObjects.Clear();
-    chunkableObjectsSet.Clear();
+    memberIdentities.Clear();
 }
 
 bool Chunk::ContainsChunkableObject(const Ref<IChunkableObject>& object) const {
-    return chunkableObjectsSet.Contains(object);
+    return memberIdentities.Contains(object.Identity());
 }
 
 void Chunk::UpdateChunkVisibility(bool visible) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/IdentitySet.h"
 #include "engine/reflect/Reflected.h"
 #include "game/Prelude.h"
 #include "game/streaming/chunks/IChunkableObject.h"
@@ -39,7 +40,7 @@ public:
 private:
     REFLECTED(Chunk);
     List<Weak<IChunkableObject>> chunkableObjects;
-    OrderedSet<Weak<IChunkableObject>> chunkableObjectsSet;
+    IdentitySet memberIdentities;  // the members of the list, for a quick ask
 };
 
 }  // namespace hollowmere
