@@ -149,7 +149,7 @@ const Document& AssetFile::Yaml() const {
         const fs::path file = Path();
         Document document = LoadYamlFile(file);
         if (isFolderAsset) JoinFolder(document, file.parent_path());
-        yaml = std::move(document);
+        yaml = std::make_unique<Document>(std::move(document));
         NoteDeclaredType(*yaml);
     }
     return *yaml;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ public:
     const std::string* DeclaredType() const;
     // The document goes, its `type` stays known; a later Yaml() parses the file again.
     void ForgetYaml() const { yaml.reset(); }
-    bool HoldsYaml() const { return yaml.has_value(); }
+    bool HoldsYaml() const { return yaml != nullptr; }
 
     // A loader whose assets may refer to each other in a circle calls this before it reads the fields.
     void Publish(const Ref<Asset>& unfinished);
@@ -49,7 +50,7 @@ private:
     std::string id;
     std::string extension;
     bool isFolderAsset;
-    mutable std::optional<Document> yaml;
+    mutable std::unique_ptr<Document> yaml;  // on the heap, as most files hold none for most of a run
     mutable std::optional<std::string> declaredType;
     mutable bool isTypeKnown = false;
     Ref<Asset> asset;

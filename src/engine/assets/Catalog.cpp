@@ -1,5 +1,8 @@
 #include "engine/assets/Catalog.h"
 
+#include <numeric>
+#include <tuple>
+
 #include "engine/reflect/Yaml.h"
 
 namespace engine {
@@ -20,6 +23,9 @@ std::string JoinId(std::string_view folder, std::string_view rest) {
 bool IsBelow(std::string_view id, std::string_view folder) {
     return folder.empty() || (id.size() > folder.size() && id.starts_with(folder) && id[folder.size()] == '/');
 }
+
+// "jar" of "sprites/items/jar".
+std::string_view NameIn(std::string_view id) { return id.substr(id.rfind('/') + 1); }
 
 std::string_view WithoutExtension(std::string_view address) {
     const size_t dot = address.find_last_of("./");
@@ -56,12 +62,36 @@ Catalog::Catalog(const std::string& folder) : folderPath(folder) {
     if (!fs::is_directory(folder)) return;
     ReadRules(fs::path(folder) / FILE_NAME, "");
     Scan(folder, "");
+    IndexFiles();
+}
 
-    for (const auto& [id, filesOfId] : byId) {
-        const auto holdsIt = [&](const std::string& byNameFolder) { return IsBelow(id, byNameFolder); };
-        if (std::ranges::none_of(byNameFolders, holdsIt)) continue;
-        for (AssetFile* file : filesOfId) byName[file->Name()].push_back(file);
+void Catalog::IndexFiles() {
+    byId.reserve(files.size());
+    for (AssetFile& file : files) byId.push_back({file.Id(), &file});
+    SortKeepingOrder(byId);
+
+    for (const KeyedFile& entry : byId) {
+        const auto holdsIt = [&](const std::string& byNameFolder) { return IsBelow(entry.key, byNameFolder); };
+        if (std::ranges::any_of(byNameFolders, holdsIt)) byName.push_back({NameIn(entry.key), entry.file});
     }
+    SortKeepingOrder(byName);
+}
+
+// By key, and the entries of one key in the order they came.
+void Catalog::SortKeepingOrder(Index& index) {
+    std::vector<std::size_t> order(index.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(
+        order, [&](std::size_t a, std::size_t b) { return std::tie(index[a].key, a) < std::tie(index[b].key, b); });
+    Index sorted;
+    sorted.reserve(index.size());
+    for (const std::size_t position : order) sorted.push_back(index[position]);
+    index = std::move(sorted);
+}
+
+std::span<const Catalog::KeyedFile> Catalog::Under(const Index& index, std::string_view key) {
+    const auto [first, last] = std::ranges::equal_range(index, key, {}, &KeyedFile::key);
+    return {first, last};
 }
 
 void Catalog::ReadRules(const fs::path& file, const std::string& base) {
@@ -81,7 +111,7 @@ void Catalog::ReadRules(const fs::path& file, const std::string& base) {
 void Catalog::Scan(const fs::path& folder, const std::string& base) {
     ReadRules(folder / LOCAL_RULES_FILE_NAME, base);
     if (const fs::path head = folder / FOLDER_ASSET_FILE_NAME; fs::exists(head)) {
-        byId[base].push_back(&files.emplace_back(folderPath, base, ".yaml", true));
+        files.emplace_back(folderPath, base, ".yaml", true);
         return;
     }
 
@@ -104,7 +134,7 @@ void Catalog::AddFile(const fs::path& path, const std::string& base) {
     const std::string extension = KnownExtension(name);
     if (extension.empty()) return;
     const std::string id = JoinId(base, name.substr(0, name.size() - extension.size()));
-    byId[id].push_back(&files.emplace_back(folderPath, id, extension));
+    files.emplace_back(folderPath, id, extension);
 }
 
 std::vector<std::string> Catalog::IdsFor(std::string_view address) const {
@@ -120,9 +150,8 @@ std::vector<std::string> Catalog::IdsFor(std::string_view address) const {
 }
 
 void Catalog::AppendMatches(std::string_view address, Files& found) const {
-    const auto append = [&](const ByText<Files>& index, std::string_view key) {
-        const auto match = index.find(key);
-        if (match != index.end()) found.insert(found.end(), match->second.begin(), match->second.end());
+    const auto append = [&](const Index& index, std::string_view key) {
+        for (const KeyedFile& entry : Under(index, key)) found.push_back(entry.file);
     };
     for (const std::string& id : IdsFor(address)) append(byId, id);
     append(byName, address);
@@ -142,9 +171,9 @@ Catalog::Files Catalog::Candidates(std::string_view address) const {
 
 Catalog::Files Catalog::AtOrBelow(const std::string& id) const {
     Files found;
-    for (auto entry = byId.lower_bound(id); entry != byId.end() && entry->first.starts_with(id); ++entry) {
-        if (entry->first != id && !IsBelow(entry->first, id)) continue;
-        found.insert(found.end(), entry->second.begin(), entry->second.end());
+    auto entry = std::ranges::lower_bound(byId, std::string_view(id), {}, &KeyedFile::key);
+    for (; entry != byId.end() && entry->key.starts_with(id); ++entry) {
+        if (entry->key == id || IsBelow(entry->key, id)) found.push_back(entry->file);
     }
     return found;
 }
@@ -152,13 +181,15 @@ Catalog::Files Catalog::AtOrBelow(const std::string& id) const {
 Catalog::Files Catalog::Labelled(std::string_view label) const {
     if (label.empty()) return {};
     const auto rule = labels.find(label);
-    ByText<Files> found;
+    std::set<std::string_view> ids;
     for (const std::string& id : rule != labels.end() ? rule->second : IdsFor(label)) {
-        for (const AssetFile* file : AtOrBelow(id)) found[file->Id()] = byId.at(file->Id());
+        for (const AssetFile* file : AtOrBelow(id)) ids.insert(file->Id());
     }
 
     Files ordered;
-    for (const auto& [id, filesOfId] : found) ordered.insert(ordered.end(), filesOfId.begin(), filesOfId.end());
+    for (const std::string_view id : ids) {
+        for (const KeyedFile& entry : Under(byId, id)) ordered.push_back(entry.file);
+    }
     return ordered;
 }
 
@@ -175,8 +206,12 @@ std::string Catalog::AddressOf(const std::string& id) const {
 
 std::vector<Catalog::Files> Catalog::Namesakes() const {
     std::vector<Files> groups;
-    for (const auto& [name, namesakes] : byName) {
-        if (namesakes.size() > 1) groups.push_back(namesakes);
+    for (auto entry = byName.begin(); entry != byName.end();) {
+        const std::span<const KeyedFile> namesakes = Under(byName, entry->key);
+        entry += std::ssize(namesakes);
+        if (namesakes.size() < 2) continue;
+        Files& group = groups.emplace_back();
+        for (const KeyedFile& namesake : namesakes) group.push_back(namesake.file);
     }
     return groups;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,18 @@ private:
     template <class Value>
     using ByText = std::map<std::string, Value, std::less<>>;
 
+    // A file under one of its keys, its id or its bare name, which points into the file's own id.
+    struct KeyedFile {
+        std::string_view key;
+        AssetFile* file;
+    };
+    // Sorted by key; the files of one key in the order they were found.
+    using Index = std::vector<KeyedFile>;
+
+    static std::span<const KeyedFile> Under(const Index& index, std::string_view key);
+    static void SortKeepingOrder(Index& index);
+    void IndexFiles();
+
     void ReadRules(const std::filesystem::path& file, const std::string& base);
     void Scan(const std::filesystem::path& folder, const std::string& base);
     void AddFile(const std::filesystem::path& path, const std::string& base);
@@ -49,10 +62,10 @@ private:
     void AppendMatches(std::string_view address, Files& found) const;
     Files AtOrBelow(const std::string& id) const;
 
-    std::string folderPath;  // the files point at it
-    std::deque<AssetFile> files;
-    ByText<Files> byId;
-    ByText<Files> byName;
+    std::string folderPath;       // the files point at it
+    std::deque<AssetFile> files;  // never moved, as the indexes point into their ids
+    Index byId;
+    Index byName;
 
     ByText<std::string> addresses;
     ByText<std::string> prefixes;
