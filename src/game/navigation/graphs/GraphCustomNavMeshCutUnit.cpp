@@ -35,6 +35,16 @@ bool GraphCustomNavMeshCutUnit::PartHasCustomNavMeshCuts(const Ref<WgoPartData>&
     return BakedEntriesOf(part).Any(HasUsableTemplate);
 }
 
+bool GraphCustomNavMeshCutUnit::PartMayHaveCustomNavMeshCuts(const Ref<WgoPartData>& part) {
+    const Ref<WgoPartBakedData> baked = part ? part->BakedData() : nullptr;
+    if (!baked || baked->id.empty()) return false;
+    const OrderedMap<int, WgoPartBakedData::CutEntryList>& byState = baked->VariationCustomNavMeshCutPrefabsDict();
+    for (int i = 0; i < byState.Count(); ++i) {
+        if (byState.ValueAt(i).Any(HasUsableTemplate)) return true;
+    }
+    return false;
+}
+
 bool GraphCustomNavMeshCutUnit::HasBakedCustomNavMeshCuts(const Ref<WgoData>& wgoData) {
     if (!wgoData) return false;
     if (PartHasCustomNavMeshCuts(wgoData->MainWgoPartData())) return true;

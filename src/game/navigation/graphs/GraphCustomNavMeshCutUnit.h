@@ -20,6 +20,8 @@ public:
 
     static bool HasBakedCustomNavMeshCuts(const Ref<WgoData>& wgoData);
     static bool PartHasCustomNavMeshCuts(const Ref<WgoPartData>& part);
+    // Whether any state of the part names a cut shape, so that a change of its state may add or remove one.
+    static bool PartMayHaveCustomNavMeshCuts(const Ref<WgoPartData>& part);
     static bool TryCollectSpawnEntries(const Ref<WgoData>& wgoData, List<SpawnEntry>& entries);
     static void CollectPartEntries(const Ref<WgoPartData>& part, List<SpawnEntry>& entries);
     static void NotifySpawned(const Ref<SceneObject>& instance, const Ref<WgoData>& wgoData,

@@ -65,7 +65,6 @@ void WgoData::RefreshCustomNavMeshCutUnit() {
 void WgoData::StopCustomNavMeshCutTracking() {
     if (!std::exchange(isCustomNavMeshCutTracked, false)) return;
 
-    OnPositionChanged.Remove(this, Method<&WgoData::MoveCustomNavMeshCutUnit>);
     for (const Ref<WgoPartData>& part : AllWgoPartsData()) {
         part->OnStateChange.Remove(this, Method<&WgoData::HandleTrackedPartStateChanged>);
     }
@@ -74,12 +73,14 @@ void WgoData::StopCustomNavMeshCutTracking() {
     RemoveCustomNavMeshCutUnit();
 }
 
+// Nearly every object of a yard has no cut shape in any state of its parts: it listens to the parts whose states name
+// one, and to its position only while it has a unit to move.
 void WgoData::EnsureCustomNavMeshCutTracking() {
     if (std::exchange(isCustomNavMeshCutTracked, true)) return;
 
-    OnPositionChanged.Add(this, Method<&WgoData::MoveCustomNavMeshCutUnit>);
     for (const Ref<WgoPartData>& part : AllWgoPartsData()) {
-        part->OnStateChange.Add(this, Method<&WgoData::HandleTrackedPartStateChanged>);
+        if (GraphCustomNavMeshCutUnit::PartMayHaveCustomNavMeshCuts(part))
+            part->OnStateChange.Add(this, Method<&WgoData::HandleTrackedPartStateChanged>);
     }
     OnAdditionalWgoPartAdd.Add(this, Method<&WgoData::HandleTrackedPartAdded>);
     OnAdditionalWgoPartRemove.Add(this, Method<&WgoData::HandleTrackedPartRemoved>);
@@ -92,7 +93,8 @@ void WgoData::SyncCustomNavMeshCutUnit() {
 
     if (GraphCustomNavMeshCutUnit::HasBakedCustomNavMeshCuts(this)) {
         navigation->AddCustomNavMeshCutUnit(uniqueId, position, Scale(), this);
-        hasCustomNavMeshCutUnit = true;
+        if (!std::exchange(hasCustomNavMeshCutUnit, true))
+            OnPositionChanged.Add(this, Method<&WgoData::MoveCustomNavMeshCutUnit>);
     } else {
         RemoveCustomNavMeshCutUnit();
     }
@@ -100,6 +102,7 @@ void WgoData::SyncCustomNavMeshCutUnit() {
 
 void WgoData::RemoveCustomNavMeshCutUnit() {
     if (!std::exchange(hasCustomNavMeshCutUnit, false)) return;
+    OnPositionChanged.Remove(this, Method<&WgoData::MoveCustomNavMeshCutUnit>);
     if (const auto navigation = GlobalNavigationManager::Instance()) navigation->RemoveCustomNavMeshCutUnit(uniqueId);
 }
 
@@ -113,7 +116,8 @@ void WgoData::MoveCustomNavMeshCutUnit(Vector3) {
 void WgoData::HandleTrackedPartStateChanged(std::string, int) { SyncCustomNavMeshCutUnit(); }
 
 void WgoData::HandleTrackedPartAdded(Ref<WgoPartData> part) {
-    part->OnStateChange.Add(this, Method<&WgoData::HandleTrackedPartStateChanged>);
+    if (GraphCustomNavMeshCutUnit::PartMayHaveCustomNavMeshCuts(part))
+        part->OnStateChange.Add(this, Method<&WgoData::HandleTrackedPartStateChanged>);
     SyncCustomNavMeshCutUnit();
 }
 

@@ -37,6 +37,7 @@ wgoDefs:
   - {id: workbench, interactionType: Craft}
   - {id: zombie}
   - {id: well}
+  - {id: hatch}
 worldZoneDefs: [{id: yard}, {id: belts}]
 )";
     }
@@ -66,6 +67,8 @@ worldZoneDefs: [{id: yard}, {id: belts}]
             New<WgoPartBakedData::CustomNavMeshCutPrefabEntryBakedData>();
         shaft->prefabRef = shaftShape;
         Bake("well")->SetCustomNavMeshCutPrefabs({shaft}, DefaultState());
+        // Shut it is walked over; open, its shaft is cut out.
+        Bake("hatch")->SetCustomNavMeshCutPrefabs({shaft}, WgoPartData::GetStateHash("open", 0));
     }
 
     Ref<WgoData> Add(std::string id, Vector3 at) { return Scene("farm")->AddWgoData(std::move(id), at); }
@@ -183,6 +186,30 @@ TEST_F(WgoDataNavigationTest, AShapedCutFollowsItsObjectOnlyWhileItsDefinitionHa
 
     World()->RemoveWgoDataFromGameScene(well);
     EXPECT_FALSE(manager->HasCutUnit(well->UniqueId()));
+}
+
+// A record listens to its position only while it has a shaped cut to move, and to a part's state only where some state
+// of the part has one: a fence listens to neither, a hatch to its state, and to its position only while open.
+TEST_F(WgoDataNavigationTest, AShapedCutComesWithTheStateThatHasOneAndFollowsItsObjectOnlyThen) {
+    const Ref<WgoData> fence = Add("fence", {1, 0, 1});
+    const Ref<WgoData> hatch = Add("hatch", {3, 0, 3});
+    EXPECT_EQ(fence->OnPositionChanged.ListenerCount(), 0);
+    EXPECT_EQ(fence->MainWgoPartData()->OnStateChange.ListenerCount(), 0);
+    EXPECT_EQ(hatch->OnPositionChanged.ListenerCount(), 0);
+    EXPECT_FALSE(manager->HasCustomNavMeshCutUnit(hatch->UniqueId()));
+
+    const Ref<WgoPartData> part = hatch->MainWgoPartData();
+    part->SetAvailableVariations({{"shut", 0}, {"open", 0}});
+    ASSERT_TRUE(part->TryApplyState(hatch->UniqueId(), "open", 0));
+    EXPECT_TRUE(manager->HasCustomNavMeshCutUnit(hatch->UniqueId()));
+    EXPECT_EQ(hatch->OnPositionChanged.ListenerCount(), 1);
+
+    ASSERT_TRUE(part->TryApplyState(hatch->UniqueId(), "shut", 0));
+    EXPECT_FALSE(manager->HasCustomNavMeshCutUnit(hatch->UniqueId()));
+    EXPECT_EQ(hatch->OnPositionChanged.ListenerCount(), 0);
+
+    World()->RemoveWgoDataFromGameScene(hatch);
+    EXPECT_EQ(part->OnStateChange.ListenerCount(), 0);
 }
 
 }  // namespace
