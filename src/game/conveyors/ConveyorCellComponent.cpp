@@ -26,14 +26,19 @@ int RotationOf(const Ref<WgoData>& data) {
     return part ? part->rotationIndex : 0;
 }
 
-bool AcceptsItem(const WGODef* receiver, const Ref<Item>& item) {
-    if (!receiver) return true;
+bool HasItemLists(const WGODef* receiver) {
+    if (!receiver) return false;
     const bool hasWhiteList = receiver->inventoryWhiteList && !receiver->inventoryWhiteList->IsEmpty();
     const bool hasBlackList = receiver->inventoryBlackList && !receiver->inventoryBlackList->IsEmpty();
-    if (!hasWhiteList && !hasBlackList) return true;
-    const Ref<ItemDef> itemDef = item->Definition();
-    if (hasWhiteList && !receiver->inventoryWhiteList->Contains(itemDef)) return false;
-    return !(hasBlackList && receiver->inventoryBlackList->Contains(itemDef));
+    return hasWhiteList || hasBlackList;
+}
+
+// Only for a receiver with lists.
+bool AcceptsItem(const WGODef& receiver, const Ref<ItemDef>& itemDef) {
+    const Ref<WhiteListItemFilter>& whiteList = receiver.inventoryWhiteList;
+    const Ref<BlackListItemFilter>& blackList = receiver.inventoryBlackList;
+    if (whiteList && !whiteList->IsEmpty() && !whiteList->Contains(itemDef)) return false;
+    return !(blackList && !blackList->IsEmpty() && blackList->Contains(itemDef));
 }
 
 // Whether the parent lines up with a cell of that rotation.
@@ -150,10 +155,16 @@ ConveyorComponent* FindGiver(const ConveyorComponent& taker, const ConveyorTaken
     return FindGiver(taker, taken.owner, direction);
 }
 
+// The id of a lone unit is its definition's, which the walk graph keeps: the unit itself stays unread.
 void RecordItemMove(ConveyorComponent& taker, ConveyorComponent* giver, Direction direction, bool isCommon) {
-    const List<Ref<Item>>* items = taker.HeldItems();
-    const bool holds = items && !items->IsEmpty();
-    const std::string_view itemId = holds ? std::string_view(items->First()->id) : std::string_view();
+    const ConveyorWalkGraph* graph = taker.GraphWithParents();
+    const ItemDef* loneUnit = graph ? graph->LoneUnitDefinitionOf(taker) : nullptr;
+    std::string_view itemId;
+    if (loneUnit) {
+        itemId = loneUnit->id;
+    } else if (const List<Ref<Item>>* items = taker.HeldItems(); items && !items->IsEmpty()) {
+        itemId = items->First()->id;
+    }
     Ref<ConveyorComponent>(giver)->SetOutItem(itemId, direction, isCommon);
     taker.SetInItem(itemId, direction, isCommon);
 }
@@ -180,11 +191,15 @@ void ConveyorCellComponent::UpdateInOutItemData(const ConveyorTakenGiver& taken)
 
 bool ConveyorCellComponent::CanGiveItem(const Ref<ConveyorComponent>& receiver) {
     if (wasPerformedItemTransfer || !HoldsItem()) return false;
-    // Most cells are empty: the receiver's lists are looked at only for what there is to give.
-    const List<Ref<Item>>* items = HeldItems();
-    if (!items || items->IsEmpty()) return false;
+    // Most cells are empty, and most receivers take anything: the items are looked at only for a receiver's lists,
+    // and a lone unit's kind is the walk graph's.
     const WGODef* receiverDef = receiver ? receiver->OwnDefinition() : nullptr;
-    return items->Any([&](const Ref<Item>& item) { return AcceptsItem(receiverDef, item); });
+    if (!HasItemLists(receiverDef)) return true;
+    const ConveyorWalkGraph* graph = GraphWithParents();
+    if (const ItemDef* loneUnit = graph ? graph->LoneUnitDefinitionOf(*this) : nullptr)
+        return AcceptsItem(*receiverDef, loneUnit);
+    const List<Ref<Item>>* items = HeldItems();
+    return items && items->Any([&](const Ref<Item>& item) { return AcceptsItem(*receiverDef, item->Definition()); });
 }
 
 bool ConveyorCellComponent::AcceptsGiver(ConveyorElementType giverType) const {

@@ -211,6 +211,7 @@ private:
 
     // Moves the owner's first entry into the receiver when it is a single unit and the receiver holds nothing.
     bool TryMoveLoneUnit(ConveyorComponent& receiver);
+    bool TryMoveLoneUnitChecked(ConveyorComponent& receiver);
     // The owner's inventory and its container item, which `kept` holds where the walk graph does not; false for none.
     bool TryGetMoveEnd(Inventory*& inventory, Item*& container, Ref<Inventory>& kept) const;
     bool TryGetParentComponentAt(int index, ConveyorComponent*& parent) const;

@@ -88,7 +88,21 @@ bool ConveyorComponent::TryGetMoveEndOfOwner(Inventory*& inventory, Item*& conta
     return container != nullptr;
 }
 
+// Most lone units move between belt pieces whose loads the walk graph keeps: it moves them itself.
 bool ConveyorComponent::TryMoveLoneUnit(ConveyorComponent& receiver) {
+    using KnownMove = ConveyorWalkGraph::KnownMove;
+    const KnownMove known = walkGraph ? walkGraph->TryMoveKnownLoneUnit(*this, receiver) : KnownMove::NotKnown;
+    if (known == KnownMove::Unheard) return true;
+    if (known == KnownMove::Heard) {
+        Item* destination = walkGraph->ContainerOf(receiver);
+        AnnounceHandOver(*walkGraph->InventoryOf(*this), *walkGraph->InventoryOf(receiver),
+                         destination->GetInventory().First());
+        return true;
+    }
+    return TryMoveLoneUnitChecked(receiver);
+}
+
+bool ConveyorComponent::TryMoveLoneUnitChecked(ConveyorComponent& receiver) {
     Inventory* from = nullptr;
     Inventory* to = nullptr;
     Item* source = nullptr;

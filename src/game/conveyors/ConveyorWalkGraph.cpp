@@ -40,6 +40,7 @@ void ConveyorWalkGraph::Clear() {
     crafts.clear();
     isOwnerMoving.clear();
     holdsItem.clear();
+    loads.clear();
     isTurnSettled.clear();
     isOwnCraftStation.clear();
     mayRunBlockingCraft.clear();

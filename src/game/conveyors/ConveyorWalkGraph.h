@@ -15,6 +15,7 @@ class ConveyorWgoData;
 class CraftComponent;
 class Inventory;
 class Item;
+class ItemDef;
 
 // The transfer walk's view of the layout: every registered element in a slot of its own, with the parents of each
 // laid out one after another in flat arrays and the container item of its inventory. A step reads an element's
@@ -68,6 +69,16 @@ public:
     // craft or a move; false where the graph is out of date or does not hold the element. A craft whose station is
     // the element's own record is asked only about its craft, and the record about its move, as the walk holds it.
     bool TryGetIsBlockedByTechnicalCraft(const ConveyorComponent& component, bool& isBlocked) const;
+    // The definition of the lone unit that the element holds, its container's only entry, a single piece of a known
+    // kind that is no bag; none where it holds anything else or the graph cannot tell.
+    const ItemDef* LoneUnitDefinitionOf(const ConveyorComponent& component) const;
+    // How a lone unit's move that the graph made itself went: it knew too little of either end, or it moved the unit
+    // and either nobody listens to the two inventories, or their events are still to be raised by the caller.
+    enum class KnownMove : std::uint8_t { NotKnown, Unheard, Heard };
+    // Moves the giver's lone unit into the taker as `Item::TryTakeLonePiece` would, where the graph knows the unit and
+    // that the taker, empty, takes it: neither the unit nor either container's rules are read. Nothing changes where
+    // it answers `NotKnown`. Where the move is `Unheard`, the graph has woken both ends as their notices would.
+    KnownMove TryMoveKnownLoneUnit(const ConveyorComponent& giver, const ConveyorComponent& taker);
     // The craft queue of the element at that slot gained or lost an element: it may run a craft that blocks it.
     void NoteCraftQueueChanged(int slot);
     // The record of the element at that slot was lifted or put down in building mode.
@@ -157,6 +168,7 @@ private:
     void FindRestingRules();
     void ListenToHeldItems();
     bool ContainerHoldsItem(int slot) const;
+    void FindLoadOf(int slot);
     bool MayHoldItem(int slot) const;
     bool MayMoveAnItem(int slot) const;
     void StopListeningToHeldItems();
@@ -203,6 +215,13 @@ private:
     // Per slot, where it is watched: its container holds something. A step asks it of every piece and its givers,
     // and most of them never move an item, so their containers stay unread.
     std::vector<std::uint8_t> holdsItem;
+    // Per slot, where it is watched: what a belt's move needs to know of its container, so that moving a lone unit
+    // between two belt pieces reads neither the unit nor the containers' rules.
+    struct HeldLoad {
+        Ref<ItemDef> loneUnitDefinition;  // none unless the only entry is a single piece of a known kind, no bag
+        bool takesAnyLonePiece = false;   // `Item::TakesAnyLonePiece`
+    };
+    std::vector<HeldLoad> loads;
     std::vector<std::uint8_t> mayRest;   // per slot: it and its givers are watched, so it may rest
     std::vector<std::uint8_t> isAwake;   // per slot
     std::vector<std::uint8_t> isListed;  // per slot: in `awakeSlots`, which keeps one laid to rest till the step ends
@@ -251,6 +270,11 @@ inline bool ConveyorWalkGraph::TryGetHoldsItem(const ConveyorComponent& componen
     if (!Holds(component) || !isWatched[component.walkSlot]) return false;
     holds = holdsItem[component.walkSlot];
     return true;
+}
+
+inline const ItemDef* ConveyorWalkGraph::LoneUnitDefinitionOf(const ConveyorComponent& component) const {
+    if (!Holds(component) || !isWatched[component.walkSlot]) return nullptr;
+    return loads[component.walkSlot].loneUnitDefinition.Get();
 }
 
 inline bool ConveyorWalkGraph::HasSettledSingleTurn(const ConveyorComponent& component) const {

@@ -84,12 +84,14 @@ void ConveyorWalkGraph::FindRestingRules() {
 void ConveyorWalkGraph::ListenToHeldItems() {
     isWatched.assign(elements.size(), 0);
     holdsItem.assign(elements.size(), 0);
+    loads.assign(elements.size(), {});
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
         Inventory* inventory = inventories[slot].Get();
         if (!inventory || inventory->Watcher()) continue;
         inventory->SetWatcher(elements[slot].Get());
         isWatched[slot] = 1;
         holdsItem[slot] = ContainerHoldsItem(static_cast<int>(slot)) ? 1 : 0;
+        FindLoadOf(static_cast<int>(slot));
     }
 }
 
@@ -111,7 +113,10 @@ void ConveyorWalkGraph::StopListeningToHeldItems() {
 // finds them true.
 void ConveyorWalkGraph::NoteHeldItemsChanged(int slot) {
     if (slot < 0 || slot >= std::ssize(holdsItem)) return;
-    if (isWatched[slot]) holdsItem[slot] = ContainerHoldsItem(slot) ? 1 : 0;
+    if (isWatched[slot]) {
+        holdsItem[slot] = ContainerHoldsItem(slot) ? 1 : 0;
+        FindLoadOf(slot);
+    }
     Wake(slot);
 }
 
