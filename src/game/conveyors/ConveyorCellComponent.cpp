@@ -53,10 +53,10 @@ bool IsAlignedParent(const Ref<ConveyorWgoData>& parent, int rotation) {
 
 namespace {
 
-// The turn goes round the live parents; `componentAt` reads the component at a place in that order, and `takenAt`
-// what the take answers for the place that gives, before the hand-over. The cheap questions come first, since most
-// parents along a belt have nothing to give. The givers live at least until the frame ends: plain pointers leave
-// their counts alone.
+// The turn goes round the live parents; `componentAt` reads the component at a place in that order, or none for one
+// that is gone or plainly has nothing to give, and `takenAt` what the take answers for the place that gives, before
+// the hand-over. The cheap questions come first, since most parents along a belt have nothing to give. The givers
+// live at least until the frame ends: plain pointers leave their counts alone.
 template <class ComponentAt, class TakenAt>
 ConveyorTakenGiver TakeInTurnFrom(ConveyorComponent& taker, int& turnPosition, int count,
                                   ConveyorGiverFilter acceptsGiver, const ComponentAt& componentAt,
@@ -74,7 +74,7 @@ ConveyorTakenGiver TakeInTurnFrom(ConveyorComponent& taker, int& turnPosition, i
 
         ConveyorTakenGiver taken = takenAt(place);
         giverComponent->HandItemOver(taker);
-        taker.wasPerformedItemTransfer = true;
+        taker.MarkItemTransferred();
         return taken;
     }
     return {};
@@ -99,8 +99,8 @@ ConveyorTakenGiver TakeItemInTurn(ConveyorComponent& taker, int& turnPosition, C
         int& turn = hasSingleGiver && graph->HasSettledSingleTurn(taker) ? settledTurn : turnPosition;
         const ConveyorTakenGiver taken = TakeInTurnFrom(
             taker, turn, static_cast<int>(parents.size()), acceptsGiver,
-            [&](int place) { return parents[place].component; },
-            [&](int place) { return ConveyorTakenGiver{parents[place].owner, place}; });
+            [&](int place) { return graph->GiverHasNothingToGive(taker, place) ? nullptr : parents[place].component; },
+            [&](int place) { return ConveyorTakenGiver{parents[place].owner.Get(), place}; });
         if (hasSingleGiver) graph->NoteSingleTurnSettled(taker);
         return taken;
     }
@@ -112,12 +112,12 @@ ConveyorTakenGiver TakeItemInTurn(ConveyorComponent& taker, int& turnPosition, C
         return TakeInTurnFrom(
             taker, turnPosition, entries.Count(), acceptsGiver,
             [&](int place) { return ComponentOfLive(ownerAt(place)); },
-            [&](int place) { return ConveyorTakenGiver{ownerAt(place)}; });
+            [&](int place) { return ConveyorTakenGiver{ownerAt(place).Get()}; });
     }
     const List<Ref<ConveyorWgoData>> parents = taker.ParentObjects();
     return TakeInTurnFrom(
         taker, turnPosition, parents.Count(), acceptsGiver, [&](int place) { return ComponentOfLive(parents[place]); },
-        [&](int place) { return ConveyorTakenGiver{parents[place]}; });
+        [&](int place) { return ConveyorTakenGiver{parents[place].Get()}; });
 }
 
 bool IsTurnSettled(int turnPosition, int giverCount) {
@@ -152,7 +152,7 @@ ConveyorComponent* FindGiver(const ConveyorComponent& taker, const ConveyorTaken
             return parents[taken.placeInGraph].component;
         }
     }
-    return FindGiver(taker, taken.owner, direction);
+    return FindGiver(taker, Ref<ConveyorWgoData>(taken.owner), direction);
 }
 
 // The id of a lone unit is its definition's, which the walk graph keeps: the unit itself stays unread.

@@ -5,9 +5,10 @@
 namespace hollowmere {
 
 // The parent that a take took from: its record, and where the walk graph held the taker's givers, its place among
-// them, so that the move is recorded without looking for it again.
+// them, so that the move is recorded without looking for it again. A record lives at least until the frame ends, and
+// the take's answer is read within the step: a plain pointer leaves the giver's record, a line of its own, unread.
 struct ConveyorTakenGiver {
-    Ref<ConveyorWgoData> owner;
+    ConveyorWgoData* owner = nullptr;
     int placeInGraph = -1;
 };
 
@@ -26,6 +27,7 @@ public:
     // A cell that holds an item takes nothing; an empty one finds nothing to take while its givers hold nothing.
     bool RestsUntilWoken(bool anyGiverHolds, int giverCount) const override;
     bool CanGiveItem(const Ref<ConveyorComponent>& receiver) override;
+    bool GivesOnlyWhatItHolds() const override { return true; }
     void UpdateWgoPartState() override;
     void AddParentData(const Ref<ConveyorWgoData>& parent, Direction direction) override;
     void RemoveParentData(const Ref<ConveyorWgoData>& parent) override;

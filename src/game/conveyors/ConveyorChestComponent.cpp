@@ -157,7 +157,7 @@ void ConveyorChestComponent::TakeFromParent(const Ref<ConveyorWgoData>& parent) 
     owner->GetInventory()->AddItemsToInventory(removed);
     GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::ConveyorChestItemAdded,
                                     ItemAddedTrigger(owner->id, movedId));
-    wasPerformedItemTransfer = true;
+    MarkItemTransferred();
 }
 
 }  // namespace hollowmere

@@ -62,7 +62,7 @@ bool ConveyorChestOutComponent::TryGetItemIdToGive(const Ref<ConveyorComponent>&
 
 // The walk: an output chest only gives
 
-void ConveyorChestOutComponent::DoJob(const Ref<ConveyorComponent>&) { CurrentVisitState = VisitState::Visited; }
+void ConveyorChestOutComponent::DoJob(const Ref<ConveyorComponent>&) { SetCurrentVisitState(VisitState::Visited); }
 
 void ConveyorChestOutComponent::AddParentData(const Ref<ConveyorWgoData>& parent, Direction direction) {
     ConveyorComponent::AddParentData(parent, direction);

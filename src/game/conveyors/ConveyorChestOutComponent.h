@@ -19,6 +19,7 @@ public:
     int GetSlotsCount(int defaultSlotsCount) const;
 
     void DoJob(const Ref<ConveyorComponent>& visitor) override;
+    bool IsWalkedAsPlainPiece() const override { return false; }
     void PerformItemTransfer() override {}
     void HandleCycleDependency(const Ref<ConveyorComponent>&) override {}
     // The walk never asks it to take.

@@ -197,7 +197,7 @@ bool ConveyorComponent::Disconnect(const Ref<ConveyorWgoData>&, ConveyorConnecti
 // Items
 
 bool ConveyorComponent::CanBeVisitedBy(const Ref<ConveyorComponent>&) const {
-    return CurrentVisitState == VisitState::NotVisited;
+    return CurrentVisitState() == VisitState::NotVisited;
 }
 
 List<Ref<Item>> ConveyorComponent::GiveItem(const Ref<ConveyorComponent>&) {
@@ -271,8 +271,29 @@ void ConveyorComponent::NoteCycleHandledByWalk() const {
     if (recording && recording != walkGraph) recording->SpoilRecording();
 }
 
+VisitState ConveyorComponent::CurrentVisitState() const {
+    return walkGraph ? walkGraph->VisitStateAt(walkSlot) : visitState;
+}
+
+void ConveyorComponent::SetCurrentVisitState(VisitState value) {
+    if (walkGraph) {
+        walkGraph->SetVisitStateAt(walkSlot, value);
+    } else {
+        visitState = value;
+    }
+}
+
+void ConveyorComponent::MarkItemTransferred() {
+    wasPerformedItemTransfer = true;
+    NoteStepStateWritten();
+}
+
 void ConveyorComponent::ResetStepState() {
-    CurrentVisitState = VisitState::NotVisited;
+    SetCurrentVisitState(VisitState::NotVisited);
+    ForgetStepMoves();
+}
+
+void ConveyorComponent::ForgetStepMoves() {
     wasPerformedItemTransfer = false;
     ClearInAndOutItemDatas();
 }
@@ -315,17 +336,34 @@ bool ConveyorComponent::TryGetParentComponentInTableAt(int index, ConveyorCompon
 }
 
 void ConveyorComponent::WalkParents() {
+    int index = 0;
+    if (walkGraph && walkGraph->TryWalkParentsOf(walkSlot, index)) return;
+    WalkParentsFrom(index);
+}
+
+void ConveyorComponent::WalkParentsFrom(int index) {
     const Ref<ConveyorComponent> self = this;
     ConveyorComponent* parentComponent = nullptr;
-    for (int index = 0; TryGetParentComponentAt(index, parentComponent); ++index) {
+    for (; TryGetParentComponentAt(index, parentComponent); ++index) {
         if (!parentComponent) continue;
         if (parentComponent->CanBeVisitedBy(self)) {
             parentComponent->DoJob(self);
-        } else if (parentComponent->CurrentVisitState == VisitState::Visiting) {
+        } else if (parentComponent->CurrentVisitState() == VisitState::Visiting) {
             parentComponent->NoteCycleHandledByWalk();
             parentComponent->HandleCycleDependency(parentComponent);
         }
     }
+}
+
+void ConveyorComponent::WalkAsPlainPiece() {
+    SetCurrentVisitState(VisitState::Visiting);
+    NoteEnteredByWalk();
+    if (TakesOnThisWalk()) {
+        TakeOnWalk();
+        NoteTakenByWalk();
+    }
+    WalkParents();
+    SetCurrentVisitState(VisitState::Visited);
 }
 
 // Cycles

@@ -75,16 +75,15 @@ public:
     // What a transfer step reads and writes on every element comes first, in as few cache lines as it fits: a step
     // resets and enters thousands of elements that lie apart in memory. Up to the graph's pointer, it ends within the
     // first 64 bytes.
-    bool wasPerformedItemTransfer = false;  // took (or moved) an item in the current step
+    // Took (or moved) an item in the current step. Set it through `MarkItemTransferred`, which tells the walk graph
+    // that the piece has something to forget at the next step.
+    bool wasPerformedItemTransfer = false;
 
 private:
     bool hasOutMove = false;  // `outMove` holds this step's move
     bool hasInMove = false;
-
-public:
-    VisitState CurrentVisitState = VisitState::NotVisited;
-
-private:
+    // Where the walk stands with this element while no walk graph holds it; the graph keeps it otherwise.
+    VisitState visitState = VisitState::NotVisited;
     int walkSlot = -1;
     ConveyorWalkGraph* walkGraph = nullptr;  // the graph that holds this element, at `walkSlot`
     // What `OwnDefinition` found last, read by every giver that asks whether this element takes its item; not saved.
@@ -130,6 +129,11 @@ public:
     virtual void HandleCycleDependency(const Ref<ConveyorComponent>& cycleComponent) {}
     virtual bool CanGiveItem(const Ref<ConveyorComponent>& receiver) { return false; }
     virtual bool CanBeVisitedBy(const Ref<ConveyorComponent>& visitor) const;
+    // Whether the walk enters it, goes upstream from it and handles a cycle at it as every plain piece does, so that
+    // the walk graph may do all of that from its own arrays without reading the element.
+    virtual bool IsWalkedAsPlainPiece() const { return false; }
+    // Whether it gives nothing while it holds nothing, so that a taker need not ask it while the graph tells that.
+    virtual bool GivesOnlyWhatItHolds() const { return false; }
     // One unit of the item first in the owner's inventory.
     virtual List<Ref<Item>> GiveItem(const Ref<ConveyorComponent>& receiver);
     // Moves one unit of what this element holds into the receiver. A lone unit on its way into an empty element
@@ -190,6 +194,11 @@ public:
     bool TakesOnThisWalk() const;
     // Tells it that the walk begins a cycle handling at this element.
     void NoteCycleHandledByWalk() const;
+    // Where the walk stands with this element in the current step.
+    VisitState CurrentVisitState() const;
+    void SetCurrentVisitState(VisitState value);
+    // The element took or moved an item in this step.
+    void MarkItemTransferred();
     // A step begins: the element is not visited and has moved nothing yet.
     void ResetStepState();
     // Asks memory for what resetting and entering this element at a step reads, for a walk over many elements.
@@ -202,6 +211,8 @@ protected:
     void HandleCycleAsUsual(const Ref<ConveyorComponent>& cycleComponent, const List<Ref<ConveyorWgoData>>& upstream);
     // The general hand-over: the receiver adds what `GiveItem` yields.
     void HandItemOverByGiving(ConveyorComponent& receiver);
+    // What the walk does at every plain piece it enters: take an item, then go upstream.
+    void WalkAsPlainPiece();
 
     List<ConveyorConnectionData> parentsConnectionsData;
 
@@ -215,6 +226,12 @@ private:
     // The owner's inventory and its container item, which `kept` holds where the walk graph does not; false for none.
     bool TryGetMoveEnd(Inventory*& inventory, Item*& container, Ref<Inventory>& kept) const;
     bool TryGetParentComponentAt(int index, ConveyorComponent*& parent) const;
+    // The walk upstream through the parents from the one at that place in table order on, one by one.
+    void WalkParentsFrom(int index);
+    // The element's moves or its transfer flag were written: the walk graph forgets them at the next step.
+    void NoteStepStateWritten() const;
+    // Forgets this step's moves and transfer flag.
+    void ForgetStepMoves();
     // The slow halves of `TryGetParentComponentAt`, `HeldItems` and `TryGetMoveEnd`, apart so that the graph's
     // answers stay in line.
     [[gnu::noinline]] bool TryGetParentComponentInTableAt(int index, ConveyorComponent*& parent) const;

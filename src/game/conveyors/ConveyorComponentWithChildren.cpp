@@ -25,31 +25,23 @@ List<Ref<ConveyorWgoData>> ConveyorComponentWithChildren::ChildObjects() const {
 // The walk
 
 void ConveyorComponentWithChildren::GetEndElement(List<Ref<ConveyorComponent>>& endElements) {
-    CurrentVisitState = VisitState::Visiting;
+    SetCurrentVisitState(VisitState::Visiting);
     const List<Ref<ConveyorWgoData>> children = ChildObjects();
     if (children.IsEmpty()) endElements.Add(this);
     for (const Ref<ConveyorWgoData>& child : children) {
         const Ref<ConveyorComponent> childComponent = child->GetConveyorComponent();
         if (!childComponent) continue;
-        if (childComponent->CurrentVisitState == VisitState::NotVisited) {
+        if (childComponent->CurrentVisitState() == VisitState::NotVisited) {
             childComponent->GetEndElement(endElements);
-        } else if (childComponent->CurrentVisitState == VisitState::Visiting && !endElements.Contains(childComponent)) {
+        } else if (childComponent->CurrentVisitState() == VisitState::Visiting &&
+                   !endElements.Contains(childComponent)) {
             endElements.Add(this);
         }
     }
-    CurrentVisitState = VisitState::Visited;
+    SetCurrentVisitState(VisitState::Visited);
 }
 
-void ConveyorComponentWithChildren::DoJob(const Ref<ConveyorComponent>&) {
-    CurrentVisitState = VisitState::Visiting;
-    NoteEnteredByWalk();
-    if (TakesOnThisWalk()) {
-        TakeOnWalk();
-        NoteTakenByWalk();
-    }
-    WalkParents();
-    CurrentVisitState = VisitState::Visited;
-}
+void ConveyorComponentWithChildren::DoJob(const Ref<ConveyorComponent>&) { WalkAsPlainPiece(); }
 
 void ConveyorComponentWithChildren::HandleCycleDependency(const Ref<ConveyorComponent>& cycleComponent) {
     HandleCycleAsUsual(cycleComponent, ParentObjects());

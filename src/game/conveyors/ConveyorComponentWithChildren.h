@@ -17,6 +17,7 @@ public:
 
     void GetEndElement(List<Ref<ConveyorComponent>>& endElements) override;
     void DoJob(const Ref<ConveyorComponent>& visitor) override;
+    bool IsWalkedAsPlainPiece() const override { return true; }
     bool Connect(const Ref<ConveyorWgoData>& child, ConveyorConnectionType connectionType,
                  Direction direction) override;
     bool Disconnect(const Ref<ConveyorWgoData>& child, ConveyorConnectionType connectionType) override;

@@ -121,16 +121,25 @@ Ref<ConveyorMovableItemData> ConveyorComponent::InItem() const { return RecordOf
 
 Ref<ConveyorMovableItemData> ConveyorComponent::OutItem() const { return RecordOf(outMove, hasOutMove, outItemRecord); }
 
-void ConveyorComponent::SetInItem(const Ref<ConveyorMovableItemData>& value) { Record(inMove, hasInMove, value); }
+// Each move written is forgotten at the next step.
+void ConveyorComponent::SetInItem(const Ref<ConveyorMovableItemData>& value) {
+    Record(inMove, hasInMove, value);
+    NoteStepStateWritten();
+}
 
-void ConveyorComponent::SetOutItem(const Ref<ConveyorMovableItemData>& value) { Record(outMove, hasOutMove, value); }
+void ConveyorComponent::SetOutItem(const Ref<ConveyorMovableItemData>& value) {
+    Record(outMove, hasOutMove, value);
+    NoteStepStateWritten();
+}
 
 void ConveyorComponent::SetInItem(std::string_view itemId, Direction direction, bool isCommon) {
     Record(inMove, hasInMove, itemId, direction, isCommon);
+    NoteStepStateWritten();
 }
 
 void ConveyorComponent::SetOutItem(std::string_view itemId, Direction direction, bool isCommon) {
     Record(outMove, hasOutMove, itemId, direction, isCommon);
+    NoteStepStateWritten();
 }
 
 }  // namespace hollowmere

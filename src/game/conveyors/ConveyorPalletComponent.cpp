@@ -14,21 +14,22 @@ Ref<ConveyorWgoData> ConveyorPalletComponent::ConnectedWgoData() const {
 }
 
 void ConveyorPalletComponent::GetEndElement(List<Ref<ConveyorComponent>>& endElements) {
-    CurrentVisitState = VisitState::Visiting;
+    SetCurrentVisitState(VisitState::Visiting);
     const Ref<ConveyorComponent> child = ComponentOf(ConnectedWgoData());
     if (child) {
-        if (child->CurrentVisitState == VisitState::NotVisited) child->GetEndElement(endElements);
-        const bool closesListedCycle = child->CurrentVisitState == VisitState::Visiting && endElements.Contains(child);
-        if (child->CurrentVisitState != VisitState::Visiting || closesListedCycle) {
-            CurrentVisitState = VisitState::Visited;
+        if (child->CurrentVisitState() == VisitState::NotVisited) child->GetEndElement(endElements);
+        const bool closesListedCycle =
+            child->CurrentVisitState() == VisitState::Visiting && endElements.Contains(child);
+        if (child->CurrentVisitState() != VisitState::Visiting || closesListedCycle) {
+            SetCurrentVisitState(VisitState::Visited);
             return;
         }
     }
     endElements.Add(this);
-    CurrentVisitState = VisitState::Visited;
+    SetCurrentVisitState(VisitState::Visited);
 }
 
-void ConveyorPalletComponent::DoJob(const Ref<ConveyorComponent>&) { CurrentVisitState = VisitState::Visited; }
+void ConveyorPalletComponent::DoJob(const Ref<ConveyorComponent>&) { SetCurrentVisitState(VisitState::Visited); }
 
 bool ConveyorPalletComponent::CanGiveItem(const Ref<ConveyorComponent>&) { return HoldsItem(); }
 

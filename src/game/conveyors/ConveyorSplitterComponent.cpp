@@ -65,7 +65,7 @@ bool ConveyorSplitterComponent::CanGiveItem(const Ref<ConveyorComponent>& receiv
 }
 
 bool ConveyorSplitterComponent::CanBeVisitedBy(const Ref<ConveyorComponent>& visitor) const {
-    if (!visitor) return CurrentVisitState == VisitState::NotVisited;
+    if (!visitor) return CurrentVisitState() == VisitState::NotVisited;
     const SGuid due = DueChildId();
     if (due.IsEmpty() || visitor->wgoDataUniqueId != due) return false;
     return !walkPathVisitors.Contains(visitor);

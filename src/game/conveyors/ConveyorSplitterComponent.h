@@ -22,6 +22,9 @@ public:
     bool RestsUntilWoken(bool anyGiverHolds, int giverCount) const override;
     bool CanGiveItem(const Ref<ConveyorComponent>& receiver) override;
     bool CanBeVisitedBy(const Ref<ConveyorComponent>& visitor) const override;
+    // Entered only by its due child, and any number of times a step.
+    bool IsWalkedAsPlainPiece() const override { return false; }
+    bool GivesOnlyWhatItHolds() const override { return true; }
     void UpdateWgoPartState() override;
     void AddParentData(const Ref<ConveyorWgoData>& parent, Direction direction) override;
     void RemoveParentData(const Ref<ConveyorWgoData>& parent) override;

@@ -155,14 +155,16 @@ void ConveyorSystem::WalkWholeGraph(bool records) {
     const Ref<ConveyorSystemData> data = Data();
     ConveyorWalkGraph& graph = data->walkGraph;
     graph.BeginStep();
-    ResetForStep(data->conveyorComponents);
+    graph.SetEntersPlainElements(entersPlainPiecesFromGraph);
+    if (!entersPlainPiecesFromGraph || !graph.TryResetStepStates(data->conveyorComponents))
+        ResetForStep(data->conveyorComponents);
     for (const Ref<ConveyorWorkbenchComponent>& workbench : data->workbenchElements) workbench->DoJobIn();
     if (records) graph.BeginRecording();
     // Where elements rest, the walk makes only the takes of those awake, as a step that follows a recorded walk does;
     // it still enters every element, so that its order and its cycles stay those of the whole walk.
     graph.SetLeavesRestingTakesOut(walksOnlyAwakeElements);
     for (const Ref<ConveyorComponent>& end : data->graphEndElements) {
-        if (end->CurrentVisitState == VisitState::NotVisited) end->DoJob(nullptr);
+        if (end->CurrentVisitState() == VisitState::NotVisited) end->DoJob(nullptr);
     }
     graph.SetLeavesRestingTakesOut(false);
     graph.FinishRecording();
@@ -224,11 +226,11 @@ void ConveyorSystem::UpdateEndElements() {
     const Ref<ConveyorSystemData> data = Data();
     data->graphEndElements.Clear();
     for (const Ref<ConveyorComponent>& component : data->conveyorComponents) {
-        component->CurrentVisitState = VisitState::NotVisited;
+        component->SetCurrentVisitState(VisitState::NotVisited);
         component->wasPerformedItemTransfer = false;
     }
     for (const Ref<ConveyorComponent>& start : data->graphStartElements) {
-        if (start->CurrentVisitState == VisitState::NotVisited) start->GetEndElement(data->graphEndElements);
+        if (start->CurrentVisitState() == VisitState::NotVisited) start->GetEndElement(data->graphEndElements);
     }
     data->graphEndElements.Reverse();
 }

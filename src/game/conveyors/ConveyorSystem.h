@@ -34,6 +34,9 @@ public:
     // Where more of the elements than this part are awake, visiting only those costs more than the whole walk, whose
     // order reads memory ahead far better; such a step walks the whole graph, which makes the same moves.
     float mostAwakeShareToFollow = 0.25f;
+    // The whole walk enters plain pieces from the walk graph's arrays. Off, every element is entered through its own
+    // calls and reset one by one; the two make the same moves.
+    bool entersPlainPiecesFromGraph = true;
 
     static Ref<ConveyorSystemData> Data();
 

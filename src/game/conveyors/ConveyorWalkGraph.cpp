@@ -28,6 +28,8 @@ void ConveyorWalkGraph::Clear() {
     awakeSlots.clear();
     isTouched.clear();
     touchedSlots.clear();
+    isPlainWalker.clear();
+    givesOnlyWhatItHolds.clear();
     workbenchSlots.clear();
     splitterSlots.clear();
     owners.clear();
@@ -57,6 +59,12 @@ bool ConveyorWalkGraph::IsCurrent(const List<Ref<ConveyorComponent>>& components
 bool ConveyorWalkGraph::TryGetIsBlockedByTechnicalCraft(const ConveyorComponent& component, bool& isBlocked) const {
     if (!Holds(component)) return false;
     const int slot = component.walkSlot;
+    // Nearly every piece has no craft part, or one whose queue is empty and that only crafts for it: only a move
+    // blocks it then, and its craft stays unread.
+    if (!mayRunBlockingCraft[slot]) {
+        isBlocked = isOwnerMoving[slot];
+        return true;
+    }
     const CraftComponent* craft = crafts[slot].Get();
     if (!craft) {
         // A record without a craft part has queued nothing, and would be its own part's station.
@@ -123,10 +131,15 @@ void ConveyorWalkGraph::ReleaseElements() {
     StopListeningToCrafts();
     for (const Ref<ConveyorComponent>& element : elements) {
         if (element->walkGraph != this) continue;
+        // A graph may go in the middle of a walk, which goes on with the states the elements keep themselves.
+        element->visitState = visitStates[element->walkSlot];
         element->walkGraph = nullptr;
         element->walkSlot = -1;
     }
     elements.clear();
+    visitStates.clear();
+    hasStepState.clear();
+    stepStateSlots.clear();
 }
 
 void ConveyorWalkGraph::Rebuild(const List<Ref<ConveyorComponent>>& components) {
@@ -137,8 +150,7 @@ void ConveyorWalkGraph::Rebuild(const List<Ref<ConveyorComponent>>& components) 
     for (const Ref<ConveyorComponent>& component : components) {
         // An element registered twice keeps its first slot.
         if (!component || component->walkGraph == this) continue;
-        component->walkGraph = this;
-        component->walkSlot = static_cast<int>(elements.size());
+        TakeElement(*component);
         elements.push_back(component);
     }
     LayOutParents();
@@ -148,12 +160,27 @@ void ConveyorWalkGraph::Rebuild(const List<Ref<ConveyorComponent>>& components) 
     ListenToHeldItems();
     ListenToCrafts();
     FindRestingRules();
+    FindWalkRules();
     WakeAll();
     // Filling a parent table from its ids counts as a change of links; the graph has seen all of them now.
     builtVersion = linksVersion;
     isStale = false;
     // A list that holds an element twice or a none is not what `IsCurrent` compares against: build it anew each time.
     if (std::ssize(elements) != components.Count()) isStale = true;
+}
+
+// The element's walk state moves into the graph, and whatever it wrote before may be left over at the next step. A
+// graph that held it before no longer holds it as it stands.
+void ConveyorWalkGraph::TakeElement(ConveyorComponent& component) {
+    if (ConveyorWalkGraph* previous = component.walkGraph) {
+        component.visitState = previous->visitStates[component.walkSlot];
+        previous->MarkStale();
+    }
+    component.walkGraph = this;
+    component.walkSlot = static_cast<int>(elements.size());
+    visitStates.push_back(component.visitState);
+    hasStepState.push_back(1);
+    stepStateSlots.push_back(component.walkSlot);
 }
 
 // Each element's parents mirror its table entry by entry, so that a place in one is the same place in the other. A
@@ -263,11 +290,13 @@ bool ConveyorWalkGraph::MayMoveAnItem(int slot) const {
     return false;
 }
 
-// A piece that moves nothing is read no further than its component and the graph's answers.
+// A piece that moves nothing is read no further than its component and the graph's answers; a plain piece at rest
+// that holds nothing, not even that.
 void ConveyorWalkGraph::PrefetchOwnParts(int slot) const {
-    elements[slot]->PrefetchStepState();
-    const CraftComponent* craft = crafts[slot].Get();
-    if (craft && mayRunBlockingCraft[slot]) craft->PrefetchBlockingState();
+    if (!isPlainWalker[slot] || isAwake[slot] || MayHoldItem(slot)) elements[slot]->PrefetchStepState();
+    if (mayRunBlockingCraft[slot]) {
+        if (const CraftComponent* craft = crafts[slot].Get()) craft->PrefetchBlockingState();
+    }
     if (!MayMoveAnItem(slot)) return;
     if (const ConveyorWgoData* owner = owners[slot].Get()) {
         Prefetch(owner);

@@ -92,6 +92,27 @@ public:
     // The registered elements in registration order.
     const std::vector<Ref<ConveyorComponent>>& Elements() const { return elements; }
 
+    // The walk's state of each element it holds, kept here so that clearing them for a step touches no element.
+    VisitState VisitStateAt(int slot) const { return visitStates[slot]; }
+    void SetVisitStateAt(int slot, VisitState value) { visitStates[slot] = value; }
+    // The element at that slot wrote its moves or its transfer flag, which it forgets at the next step.
+    void NoteStepStateWritten(int slot);
+    // A step begins: every element is not visited and has moved nothing yet. Only the elements that wrote their moves
+    // or flags since the last step are touched; false where the graph does not hold these elements as they stand, and
+    // the caller resets each of them.
+    bool TryResetStepStates(const List<Ref<ConveyorComponent>>& components);
+
+    // The walk upstream of the element at that slot: its parents from the one at `index` on, each entered or handled
+    // as a cycle as it stands. A plain parent is entered from the graph's arrays, its element read only for its take;
+    // any other is asked itself. False, with `index` at the parent not yet walked, where the graph stops holding the
+    // element's parents as they stand, and the element goes on through its own table.
+    bool TryWalkParentsOf(int slot, int& index);
+    // While off, the graph enters no element itself, and every element walks upstream through its own calls.
+    void SetEntersPlainElements(bool value) { entersPlainElements = value; }
+    // Whether the giver at that slot of the element's parents has nothing to give, as the graph tells without reading
+    // it: it gives only what it holds, and holds nothing.
+    bool GiverHasNothingToGive(const ConveyorComponent& taker, int place) const;
+
     // A transfer step begins: the order in which the last one entered the elements guides this one.
     void BeginStep();
     // The walk entered this element. Notes its place in this step's order, and asks memory for what the elements a
@@ -147,6 +168,7 @@ private:
     bool IsCurrent(const List<Ref<ConveyorComponent>>& components) const;
     bool Holds(const ConveyorComponent& component) const;
     void Rebuild(const List<Ref<ConveyorComponent>>& components);
+    void TakeElement(ConveyorComponent& component);
     void ReleaseElements();
     void LayOutParents();
     void FindOwnParts();
@@ -179,6 +201,12 @@ private:
     void ResetTouchedElements();
     void ForgetTouched();
     void RestIfIdle(int slot);
+    void FindWalkRules();
+    bool HoldsSlots() const { return !isStale && builtVersion == linksVersion; }
+    void EnterPlainElement(int slot, ConveyorComponent& element);
+    void VisitParent(int slot, int parentIndex);
+    void NoteEnteredAt(int slot);
+    void SetVisitStateAfterEntering(int slot, ConveyorComponent& element, VisitState value);
 
     // How many places ahead of the walk each stage asks for memory. Each stage reads what the stage before brought
     // in, so the stages come nearer one after another: the parts themselves, then the list of what a container holds,
@@ -227,6 +255,11 @@ private:
     std::vector<std::uint8_t> isListed;  // per slot: in `awakeSlots`, which keeps one laid to rest till the step ends
     std::vector<int> awakeSlots;         // the slots awake, in the order they woke
     int awakeCount = 0;
+    std::vector<VisitState> visitStates;             // per slot
+    std::vector<std::uint8_t> isPlainWalker;         // per slot: `IsWalkedAsPlainPiece`
+    std::vector<std::uint8_t> givesOnlyWhatItHolds;  // per slot: `GivesOnlyWhatItHolds`
+    std::vector<std::uint8_t> hasStepState;          // per slot: wrote moves or flags since the last reset
+    std::vector<int> stepStateSlots;
     std::vector<std::uint8_t> isTouched;  // per slot: woken since the last step began
     std::vector<int> touchedSlots;
     std::vector<int> splitterSlots;
@@ -239,6 +272,7 @@ private:
     ConveyorDuePlaces duePlaces;
     bool followed = false;  // the last step followed a recorded walk
     bool leavesRestingTakesOut = false;
+    bool entersPlainElements = true;
     int followedCount = 0;  // the places it went through
     std::uint64_t builtVersion = 0;
     bool isStale = true;
@@ -283,6 +317,21 @@ inline bool ConveyorWalkGraph::HasSettledSingleTurn(const ConveyorComponent& com
 
 inline void ConveyorWalkGraph::NoteSingleTurnSettled(const ConveyorComponent& component) const {
     if (Holds(component)) isTurnSettled[component.walkSlot] = 1;
+}
+
+inline void ConveyorWalkGraph::NoteStepStateWritten(int slot) {
+    if (hasStepState[slot]) return;
+    hasStepState[slot] = 1;
+    stepStateSlots.push_back(slot);
+}
+
+inline void ConveyorComponent::NoteStepStateWritten() const {
+    if (walkGraph) walkGraph->NoteStepStateWritten(walkSlot);
+}
+
+inline bool ConveyorWalkGraph::GiverHasNothingToGive(const ConveyorComponent& taker, int place) const {
+    const int giver = parentSlots[firstParent[taker.walkSlot] + place];
+    return giver >= 0 && givesOnlyWhatItHolds[giver] && isWatched[giver] && !holdsItem[giver];
 }
 
 inline bool ConveyorWalkGraph::TakesOnEntering(const ConveyorComponent& component) const {

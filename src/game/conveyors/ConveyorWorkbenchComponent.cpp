@@ -73,23 +73,23 @@ bool ConveyorWorkbenchComponent::TryGetConnectorDirection(const SGuid& connected
 // The walk
 
 void ConveyorWorkbenchComponent::GetEndElement(List<Ref<ConveyorComponent>>& endElements) {
-    CurrentVisitState = VisitState::Visiting;
+    SetCurrentVisitState(VisitState::Visiting);
     const List<Ref<ConveyorWgoData>> outputs = ConveyorOutWgoDataList();
     if (outputs.IsEmpty()) endElements.Add(this);
     for (const Ref<ConveyorWgoData>& output : outputs) {
         const Ref<ConveyorComponent> outputComponent = output->GetConveyorComponent();
         if (!outputComponent) continue;
-        if (outputComponent->CurrentVisitState == VisitState::NotVisited) {
+        if (outputComponent->CurrentVisitState() == VisitState::NotVisited) {
             outputComponent->GetEndElement(endElements);
-        } else if (outputComponent->CurrentVisitState == VisitState::Visiting &&
+        } else if (outputComponent->CurrentVisitState() == VisitState::Visiting &&
                    !endElements.Contains(outputComponent)) {
             endElements.Add(this);
         }
     }
-    CurrentVisitState = VisitState::Visited;
+    SetCurrentVisitState(VisitState::Visited);
 }
 
-void ConveyorWorkbenchComponent::DoJob(const Ref<ConveyorComponent>&) { CurrentVisitState = VisitState::Visited; }
+void ConveyorWorkbenchComponent::DoJob(const Ref<ConveyorComponent>&) { SetCurrentVisitState(VisitState::Visited); }
 
 void ConveyorWorkbenchComponent::HandleCycleDependency(const Ref<ConveyorComponent>& cycleComponent) {
     HandleCycleAsUsual(cycleComponent, ConveyorInWgoDataList());

@@ -64,7 +64,7 @@ bool ConveyorWorkbenchComponent::GetItemFromConveyor(const Ref<ConveyorWgoData>&
         if (!cell->GetInventory()->Data()->HasItemByItemId(need->id)) continue;
         cellComponent->SetOutItem(New<ConveyorMovableItemData>(need->id, RotationOf(cell), false));
         store->AddItemsToInventory(cell->GetInventory()->RemoveItemById(need->id, 1));
-        wasPerformedItemTransfer = true;
+        MarkItemTransferred();
         moved = true;
     }
     return moved;
@@ -114,7 +114,7 @@ bool ConveyorWorkbenchComponent::PutItemToConveyor(const Ref<ConveyorWgoData>& c
         const std::string itemId = ItemsOf(store).First()->id;
         cellComponent->SetInItem(New<ConveyorMovableItemData>(itemId, direction, false));
         cell->GetInventory()->AddItemsToInventory(store->RemoveItemById(itemId, 1));
-        wasPerformedItemTransfer = true;
+        MarkItemTransferred();
     }
     if (IsAutoCrafter(owner) && ItemsOf(store).IsEmpty()) {
         craft->SetStatus(CraftComponentStatus::ReadyToStartCraft);

@@ -21,10 +21,11 @@
 namespace hollowmere {
 namespace {
 
-// Every layout here runs three times from the same saved start, with the same things happening to it at the same
-// steps: walking the whole graph at every step, visiting only the pieces awake wherever it can, and choosing between
-// the two at each step as the game does. After every step all runs must leave every piece with the same items, the
-// same saved fields and the same moves to show.
+// Every layout here runs four times from the same saved start, with the same things happening to it at the same
+// steps: walking the whole graph at every step through every element's own calls, the same with the plain pieces
+// entered from the walk graph, visiting only the pieces awake wherever it can, and choosing between the two at each
+// step as the game does. After every step all runs must leave every piece with the same items, the same saved fields
+// and the same moves to show.
 class ConveyorRestingWalkTest : public ConveyorLineTest {
 protected:
     using Happenings = std::function<void(int step)>;
@@ -74,9 +75,10 @@ craftDefs:
     }
 
     std::vector<std::vector<std::string>> Run(int steps, bool onlyAwake, float mostAwakeShareToFollow,
-                                              const Happenings& happenings) {
+                                              const Happenings& happenings, bool fromGraph = true) {
         Conveyors()->walksOnlyAwakeElements = onlyAwake;
         Conveyors()->mostAwakeShareToFollow = mostAwakeShareToFollow;
+        Conveyors()->entersPlainPiecesFromGraph = fromGraph;
         followedSteps = 0;
         std::vector<std::vector<std::string>> pictures;
         for (int step = 0; step < steps; ++step) {
@@ -99,13 +101,16 @@ craftDefs:
         Conveyors()->ReconstructConveyorsCache();
         const std::vector<std::uint8_t> start = SerializeGraph(game->gameSave);
         const float gameShare = Conveyors()->mostAwakeShareToFollow;
-        const std::vector<std::vector<std::string>> whole = Run(steps, false, gameShare, happenings);
+        const std::vector<std::vector<std::string>> whole = Run(steps, false, gameShare, happenings, false);
+        Restore(start);
+        const std::vector<std::vector<std::string>> fromGraph = Run(steps, false, gameShare, happenings);
         Restore(start);
         const std::vector<std::vector<std::string>> resting = Run(steps, true, 1, happenings);
         EXPECT_GT(followedSteps, steps / 2) << "most steps visit only the pieces awake";
         Restore(start);
         const std::vector<std::vector<std::string>> chosen = Run(steps, true, gameShare, happenings);
 
+        ExpectSamePictures(whole, fromGraph, "from the graph");
         ExpectSamePictures(whole, resting, "resting");
         ExpectSamePictures(whole, chosen, "as the game chooses");
     }

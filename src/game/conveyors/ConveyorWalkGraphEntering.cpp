@@ -1,0 +1,109 @@
+// The whole walk over the graph's own arrays.
+//
+// Most elements of a layout are plain belt pieces, which the walk enters, lets take and leaves upstream all the same
+// way. The graph keeps their visit states and what decides the way, so that the walk reads a plain piece's element
+// only where it takes or is asked to give; a piece at rest that holds nothing is passed through without a look at it.
+// Every other element is entered through its own calls, as it decides itself who may visit it.
+
+#include <algorithm>
+
+#include "game/conveyors/ConveyorComponent.h"
+#include "game/conveyors/ConveyorWalkGraph.h"
+
+namespace hollowmere {
+
+void ConveyorWalkGraph::FindWalkRules() {
+    isPlainWalker.assign(elements.size(), 0);
+    givesOnlyWhatItHolds.assign(elements.size(), 0);
+    for (std::size_t slot = 0; slot < elements.size(); ++slot) {
+        isPlainWalker[slot] = elements[slot]->IsWalkedAsPlainPiece() ? 1 : 0;
+        givesOnlyWhatItHolds[slot] = elements[slot]->GivesOnlyWhatItHolds() ? 1 : 0;
+    }
+}
+
+// The visit states are cleared at once; the moves and flags only where some were written since the last reset.
+bool ConveyorWalkGraph::TryResetStepStates(const List<Ref<ConveyorComponent>>& components) {
+    if (!IsCurrent(components)) return false;
+    std::fill(visitStates.begin(), visitStates.end(), VisitState::NotVisited);
+    // The elements lie scattered in memory: each is asked for a few places ahead.
+    constexpr std::size_t RESET_AHEAD = 8;
+    for (std::size_t index = 0; index < stepStateSlots.size(); ++index) {
+        if (index + RESET_AHEAD < stepStateSlots.size())
+            elements[stepStateSlots[index + RESET_AHEAD]]->PrefetchStepState();
+        const int slot = stepStateSlots[index];
+        elements[slot]->ForgetStepMoves();
+        hasStepState[slot] = 0;
+    }
+    stepStateSlots.clear();
+    return true;
+}
+
+bool ConveyorWalkGraph::TryWalkParentsOf(int slot, int& index) {
+    if (!entersPlainElements) return false;
+    for (;; ++index) {
+        // A take raises events, whose listeners may change the links: the graph is asked again for every parent.
+        if (!HoldsSlots() || !isRegular[slot]) return false;
+        const int first = firstParent[slot];
+        if (index >= firstParent[slot + 1] - first) return true;
+        VisitParent(slot, first + index);
+    }
+}
+
+// As a visitor's walk over its parents: enter the parent where it may be visited, or handle the cycle that leads back
+// to one the walk is still in.
+void ConveyorWalkGraph::VisitParent(int slot, int parentIndex) {
+    ConveyorComponent* parent = parents[parentIndex].component;
+    if (!parent) return;
+    const int parentSlot = parentSlots[parentIndex];
+    if (parentSlot >= 0 && isPlainWalker[parentSlot]) {
+        const VisitState state = visitStates[parentSlot];
+        if (state == VisitState::NotVisited) {
+            EnterPlainElement(parentSlot, *parent);
+        } else if (state == VisitState::Visiting) {
+            parent->NoteCycleHandledByWalk();
+            parent->HandleCycleDependency(parent);
+        }
+        return;
+    }
+    const Ref<ConveyorComponent> visitor = elements[slot];
+    if (parent->CanBeVisitedBy(visitor)) {
+        parent->DoJob(visitor);
+    } else if (parent->CurrentVisitState() == VisitState::Visiting) {
+        parent->NoteCycleHandledByWalk();
+        parent->HandleCycleDependency(parent);
+    }
+}
+
+// `ConveyorComponent::WalkAsPlainPiece` of an element that this graph holds, reading it only for its take.
+void ConveyorWalkGraph::EnterPlainElement(int slot, ConveyorComponent& element) {
+    visitStates[slot] = VisitState::Visiting;
+    NoteEnteredAt(slot);
+    if (!leavesRestingTakesOut || isAwake[slot]) {
+        element.TakeOnWalk();
+        element.NoteTakenByWalk();
+    }
+    int index = 0;
+    if (!TryWalkParentsOf(slot, index)) element.WalkParentsFrom(index);
+    SetVisitStateAfterEntering(slot, element, VisitState::Visited);
+}
+
+// Only while the graph holds the element, as the walk came here through it.
+void ConveyorWalkGraph::NoteEnteredAt(int slot) {
+    if (recordingInto) recordingInto->RecordTake(slot);
+    const std::size_t place = enteredOrder.size();
+    enteredOrder.push_back(slot);
+    PrefetchAhead(place);
+    if (recording && recording != this) recording->SpoilRecording();
+}
+
+// A listener of the take may have let go of the graph, which gave the element back its own state. Only a step's
+// `Refresh` builds the graph anew, so a graph that still has states has the slots the walk came through.
+void ConveyorWalkGraph::SetVisitStateAfterEntering(int slot, ConveyorComponent& element, VisitState value) {
+    if (slot < std::ssize(visitStates)) {
+        visitStates[slot] = value;
+    } else {
+        element.SetCurrentVisitState(value);
+    }
+}
+
+}  // namespace hollowmere
