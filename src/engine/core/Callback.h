@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 #include "engine/core/Ref.h"
 
@@ -32,17 +33,10 @@ namespace detail {
 // The untyped half of a callback. Copies of a Callback share it.
 class CallbackBody {
 public:
-    // The body's own call, kept without its signature; `Invocable` gives it back. A caller that keeps it beside the
-    // body calls it straight, without reading the body's table of virtual functions first.
-    using Entry = void (*)();
-
     virtual ~CallbackBody() = default;
 
     // One read through a pointer that is set once, since an event tests every listener before each call.
     bool IsAlive() const { return *alive; }
-    const bool* AliveFlag() const { return alive; }
-    // Asked only where the entry is kept beside the body, so that a body does not carry it as a field.
-    virtual Entry GetEntry() const = 0;
     bool IsOwnedBy(const Object* object) const { return owned && owner.Target() == object; }
     // Closures are only the same as their own copies; methods and functions are compared by address.
     bool IsSameAs(const CallbackBody& other) const;
@@ -88,6 +82,14 @@ public:
     ~SharedBody();
 
     CallbackBody* Get() const { return body; }
+    // Gives up this hold on the body without letting go of it, for a holder that keeps the bare pointer; `Adopt`
+    // takes such a hold back.
+    CallbackBody* Release() && { return std::exchange(body, nullptr); }
+    static SharedBody Adopt(CallbackBody* body) {
+        SharedBody adopted;
+        adopted.body = body;
+        return adopted;
+    }
     bool IsAlive() const { return body && body->IsAlive(); }
     bool operator==(const SharedBody& other) const;
 
@@ -95,25 +97,16 @@ private:
     CallbackBody* body = nullptr;
 };
 
-// A body that can be called with Args. Each kind of body hands out its own `Call` as the entry.
+// A body that can be called with Args.
 template <class R, class... Args>
 struct Invocable : CallbackBody {
-    using Call = R (*)(CallbackBody& body, Args... args);
-
-    static R Invoke(Entry entry, CallbackBody& body, Args... args) {
-        return reinterpret_cast<Call>(entry)(body, static_cast<Args&&>(args)...);
-    }
     virtual R Invoke(Args... args) = 0;
 };
 
 template <class Function, class R, class... Args>
 struct FunctionBody final : Invocable<R, Args...> {
     explicit FunctionBody(Function function) : function(std::move(function)) {}
-    static R Call(CallbackBody& body, Args... args) {
-        return static_cast<R>(static_cast<FunctionBody&>(body).function(static_cast<Args&&>(args)...));
-    }
-    R Invoke(Args... args) override { return Call(*this, static_cast<Args&&>(args)...); }
-    CallbackBody::Entry GetEntry() const override { return reinterpret_cast<CallbackBody::Entry>(&Call); }
+    R Invoke(Args... args) override { return static_cast<R>(function(static_cast<Args&&>(args)...)); }
     bool TryGetAddress([[maybe_unused]] CallbackBody::Address& address) const override {
         if constexpr (std::is_pointer_v<Function>) {
             address = CallbackBody::AddressOf(function);
@@ -129,12 +122,7 @@ struct FunctionBody final : Invocable<R, Args...> {
 template <class Owner, class Method, class R, class... Args>
 struct MethodBody final : Invocable<R, Args...> {
     MethodBody(Owner* target, Method method) : target(target), method(method) {}
-    static R Call(CallbackBody& body, Args... args) {
-        auto& self = static_cast<MethodBody&>(body);
-        return static_cast<R>((self.target->*self.method)(static_cast<Args&&>(args)...));
-    }
-    R Invoke(Args... args) override { return Call(*this, static_cast<Args&&>(args)...); }
-    CallbackBody::Entry GetEntry() const override { return reinterpret_cast<CallbackBody::Entry>(&Call); }
+    R Invoke(Args... args) override { return static_cast<R>((target->*method)(static_cast<Args&&>(args)...)); }
     bool TryGetAddress(CallbackBody::Address& address) const override {
         address = CallbackBody::AddressOf(method);
         return true;
@@ -147,11 +135,7 @@ struct MethodBody final : Invocable<R, Args...> {
 template <class Owner, auto METHOD, class R, class... Args>
 struct KnownMethodBody final : Invocable<R, Args...> {
     explicit KnownMethodBody(Owner* target) : target(target) {}
-    static R Call(CallbackBody& body, Args... args) {
-        return static_cast<R>((static_cast<KnownMethodBody&>(body).target->*METHOD)(static_cast<Args&&>(args)...));
-    }
-    R Invoke(Args... args) override { return Call(*this, static_cast<Args&&>(args)...); }
-    CallbackBody::Entry GetEntry() const override { return reinterpret_cast<CallbackBody::Entry>(&Call); }
+    R Invoke(Args... args) override { return static_cast<R>((target->*METHOD)(static_cast<Args&&>(args)...)); }
     // The same address as a body made from the member pointer, so that either form removes the other.
     bool TryGetAddress(CallbackBody::Address& address) const override {
         constexpr auto method = METHOD;

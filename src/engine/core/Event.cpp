@@ -4,101 +4,124 @@
 
 namespace engine::detail {
 
-ListenerSlots::ListenerSlots(const ListenerSlots& other) {
-    if (other.count > 1) Reserve(other.count);
-    for (std::size_t index = 0; index < other.count; ++index) slots[index] = other.slots[index];
-    count = other.count;
-}
-
-void ListenerSlots::PushBack(const SharedBody& listener) {
-    if (IsFull()) Reserve(2 * room);
-    slots[count++] = listener;
-}
-
-void ListenerSlots::Reserve(std::size_t wanted) {
-    if (wanted <= room) return;
-    auto* buffer = new SharedBody[wanted];
-    for (std::size_t index = 0; index < count; ++index) buffer[index] = std::move(slots[index]);
-    FreeBuffer();
-    slots = buffer;
-    room = static_cast<std::uint32_t>(wanted);
-}
-
-void ListenerSlots::RemoveLast(const SharedBody& listener) {
-    for (std::size_t index = count; index-- > 0;) {
-        if (!(slots[index] == listener)) continue;
-        for (std::size_t later = index + 1; later < count; ++later) MoveSlot(later, later - 1);
-        Shorten(count - 1);
-        return;
-    }
-}
-
-void ListenerSlots::MoveSlot(std::size_t from, std::size_t to) {
-    if (from != to) slots[to] = std::move(slots[from]);
-}
-
-// Lets go of the listeners past the new end.
-void ListenerSlots::Shorten(std::size_t newCount) {
-    for (std::size_t index = newCount; index < count; ++index) slots[index] = SharedBody();
-    count = static_cast<std::uint32_t>(newCount);
-}
-
-void ListenerSlots::FreeBuffer() {
-    if (slots != &only) delete[] slots;
-}
-
 void ListenerList::Add(const SharedBody& listener) {
     if (!listener.IsAlive()) return;
-    ListenerSlots& listeners = Edit();
-    // Owners need not unsubscribe, so their leftovers are swept out whenever the list would have to grow.
-    if (listeners.IsFull()) {
-        listeners.RemoveIf([](const SharedBody& old) { return !old.IsAlive(); });
-        listeners.Reserve(2 * listeners.size());
+    TakeBackFromRaise();
+    if (word == 0) {
+        word = LoneWord(Hold(listener.Get()));
+        return;
     }
-    listeners.PushBack(listener);
-    NoteLone();
+    if (Tag() == LONE) {
+        // Owners need not unsubscribe, so a gone owner's listener makes room rather than a record for two.
+        SharedBody lone = SharedBody::Adopt(LoneBody());
+        if (!lone.IsAlive()) {
+            word = LoneWord(Hold(listener.Get()));
+            return;
+        }
+        auto* shared = new Shared;
+        shared->listeners.reserve(2);
+        shared->listeners.push_back(std::move(lone));
+        shared->listeners.push_back(listener);
+        word = reinterpret_cast<Word>(shared);
+        return;
+    }
+    std::vector<SharedBody>& listeners = Edit();
+    // Their leftovers are swept out whenever the list would have to grow.
+    if (listeners.size() == listeners.capacity()) {
+        std::erase_if(listeners, [](const SharedBody& old) { return !old.IsAlive(); });
+        listeners.reserve(2 * listeners.size());
+    }
+    listeners.push_back(listener);
+    KeepLoneInWord();
 }
 
 void ListenerList::RemoveLast(const SharedBody& listener) {
-    if (!shared || !listener.Get()) return;
-    Edit().RemoveLast(listener);
-    NoteLone();
+    if (word == 0 || !listener.Get()) return;
+    TakeBackFromRaise();
+    if (Tag() == LONE) {
+        if (LoneBody()->IsSameAs(*listener.Get())) Release();
+        return;
+    }
+    std::vector<SharedBody>& listeners = Edit();
+    const auto last = std::find(listeners.rbegin(), listeners.rend(), listener);
+    if (last != listeners.rend()) listeners.erase(std::next(last).base());
+    KeepLoneInWord();
 }
 
 void ListenerList::RemoveOwnedBy(const Object* owner) {
-    if (!shared) return;
-    Edit().RemoveIf([owner](const SharedBody& listener) { return listener.Get()->IsOwnedBy(owner); });
-    NoteLone();
+    if (word == 0) return;
+    TakeBackFromRaise();
+    if (Tag() == LONE) {
+        if (LoneBody()->IsOwnedBy(owner)) Release();
+        return;
+    }
+    std::erase_if(Edit(), [owner](const SharedBody& listener) { return listener.Get()->IsOwnedBy(owner); });
+    KeepLoneInWord();
 }
 
 int ListenerList::CountAlive() const {
-    return static_cast<int>(std::count_if(begin(), end(), [](const SharedBody& entry) { return entry.IsAlive(); }));
+    switch (Tag()) {
+        case LONE: return LoneBody()->IsAlive() ? 1 : 0;
+        case RAISED: return Raised().body->IsAlive() ? 1 : 0;
+        default:
+            if (word == 0) return 0;
+            const std::vector<SharedBody>& listeners = AsShared()->listeners;
+            return static_cast<int>(std::ranges::count_if(listeners, &SharedBody::IsAlive));
+    }
 }
 
-ListenerSlots& ListenerList::Edit() {
-    if (!shared) {
-        shared = new Shared;
-    } else if (shared->holders > 1 || shared->IsWalked()) {
+void ListenerList::HoldAgain() {
+    switch (Tag()) {
+        case LONE: Hold(LoneBody()); return;
+        case RAISED:
+            // A copy made while the listener runs holds it as a lone listener of its own.
+            word = LoneWord(Hold(Raised().body));
+            return;
+        default: ++AsShared()->holders;
+    }
+}
+
+// A change while the lone listener is raised: the raise keeps the list's hold, and the list takes a hold of its own.
+void ListenerList::TakeBackFromRaise() {
+    if (Tag() != RAISED) return;
+    RaisedLone& raised = Raised();
+    raised.isHandedOver = true;
+    word = LoneWord(Hold(raised.body));
+}
+
+std::vector<SharedBody>& ListenerList::Edit() {
+    Shared* shared = AsShared();
+    if (shared->holders > 1 || shared->isWalked) {
         // Another list still holds the old listeners, or a walk under way does; that walk frees them at its end.
         --shared->holders;
         shared = new Shared{.listeners = shared->listeners};
+        word = reinterpret_cast<Word>(shared);
     }
     return shared->listeners;
 }
 
-void ListenerList::NoteLone() {
-    if (shared->listeners.size() != 1) {
-        shared->lone = {};
-        return;
-    }
-    CallbackBody* body = shared->listeners.front().Get();
-    shared->lone = {.body = body, .alive = body->AliveFlag(), .entry = body->GetEntry()};
+// After a change of a record that this list alone holds and no walk is under way over.
+void ListenerList::KeepLoneInWord() {
+    Shared* shared = AsShared();
+    if (shared->listeners.size() > 1) return;
+    word = shared->listeners.empty() ? 0 : LoneWord(std::move(shared->listeners.front()).Release());
+    delete shared;
 }
 
 void ListenerList::Release() {
-    if (shared && --shared->holders == 0 && !shared->IsWalked()) Free(shared);
-    shared = nullptr;
+    if (word == 0) return;
+    switch (Tag()) {
+        case LONE: LetGo(LoneBody()); break;
+        case RAISED: Raised().isHandedOver = true; break;
+        default:
+            if (Shared* shared = AsShared(); --shared->holders == 0 && !shared->isWalked) Free(shared);
+    }
+    word = 0;
 }
+
+CallbackBody* ListenerList::Hold(CallbackBody* body) { return SharedBody(body).Release(); }
+
+void ListenerList::LetGo(CallbackBody* body) { const SharedBody last = SharedBody::Adopt(body); }
 
 void ListenerList::Free(Shared* shared) { delete shared; }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Callback.h"
 
@@ -9,116 +9,92 @@ namespace engine {
 
 namespace detail {
 
-// The listeners of one list, in the order they were added. Most lists hold one listener, which is kept in place
-// rather than in a buffer of its own; when a second joins, both move to a buffer.
-class ListenerSlots {
-public:
-    ListenerSlots() = default;
-    ListenerSlots(const ListenerSlots& other);
-    ListenerSlots& operator=(const ListenerSlots&) = delete;
-    ~ListenerSlots() { FreeBuffer(); }
-
-    const SharedBody* data() const { return slots; }
-    std::size_t size() const { return count; }
-    bool IsFull() const { return count == room; }
-    const SharedBody& front() const { return slots[0]; }
-
-    void PushBack(const SharedBody& listener);
-    void Reserve(std::size_t wanted);
-    // Removes the last listener equal to this one, if any.
-    void RemoveLast(const SharedBody& listener);
-    template <class Predicate>
-    void RemoveIf(Predicate predicate) {
-        std::size_t kept = 0;
-        for (std::size_t index = 0; index < count; ++index) {
-            if (!predicate(slots[index])) MoveSlot(index, kept++);
-        }
-        Shorten(kept);
-    }
-
-private:
-    void MoveSlot(std::size_t from, std::size_t to);
-    void Shorten(std::size_t newCount);
-    void FreeBuffer();
-
-    SharedBody only;
-    SharedBody* slots = &only;
-    std::uint32_t count = 0;
-    std::uint32_t room = 1;
-};
-
-// Copy on write: a copy of the list costs one count. A raise walks the listeners in place and only marks them as
-// walked, so a change made while a walk is under way goes to a fresh copy, and the walked listeners stay until the
-// walk over them ends.
+// Copy on write. Most lists hold one listener at most, which the list keeps in its own word: the body, tagged. A record
+// shared by copies of the list is made only for a second listener. Copying a list of several costs one count; a raise
+// of several walks them in place and only marks them as walked, so that a change made meanwhile goes to a fresh copy
+// and the walked listeners stay until the walk over them ends.
 class ListenerList {
     struct Shared;
-    // What a raise of the only listener reads, side by side so that it needs nothing of the listener's body but the
-    // call: the body, its owner's flag and its entry.
-    struct Lone {
-        CallbackBody* body = nullptr;
-        const bool* alive = nullptr;
-        CallbackBody::Entry entry = nullptr;
-    };
+
+    using Word = std::uintptr_t;
+    static constexpr Word LONE = 1;
+    static constexpr Word RAISED = 2;
+    static constexpr Word TAGS = 3;
 
 public:
+    // The raise of a lone listener, kept by the raise itself. While it lasts the list's word names it rather than the
+    // body, so that a change of the list, or its end, leaves the list's hold on the body to the raise instead of
+    // letting go of a body that is being called. It lies apart from the walk, so that what the walk keeps stays in
+    // registers across the call.
+    struct RaisedLone {
+        CallbackBody* body;
+        // The list gave its hold on the body to the raise, which lets go of it at its end and leaves the list alone.
+        bool isHandedOver;
+    };
+
     ListenerList() = default;
-    ListenerList(const ListenerList& other) : shared(other.shared) {
-        if (shared) ++shared->holders;
+    ListenerList(const ListenerList& other) : word(other.word) {
+        if (word) HoldAgain();
     }
     ListenerList& operator=(ListenerList other) noexcept {
-        std::swap(shared, other.shared);
+        std::swap(word, other.word);
         return *this;
     }
-    ~ListenerList() { Release(); }
+    ~ListenerList() {
+        if (word) Release();
+    }
 
     void Add(const SharedBody& listener);
     void RemoveLast(const SharedBody& listener);
     void RemoveOwnedBy(const Object* owner);
     int CountAlive() const;
 
-    const SharedBody* begin() const { return shared ? shared->listeners.data() : nullptr; }
-    const SharedBody* end() const { return shared ? begin() + shared->listeners.size() : nullptr; }
+    bool IsEmpty() const { return word == 0; }
+    // The lone listener whose raise is under way, when the list is raised again from within it.
+    CallbackBody* RaisedBody() const { return Tag() == RAISED ? Raised().body : nullptr; }
 
-    bool IsEmpty() const { return begin() == end(); }
-
-    // Takes the list's only listener out of reach while it is called, which marks the list as walked, and puts it back
-    // afterwards. A raise of it needs neither a count nor a loop, nor to remember whether it is the outermost walk:
-    // a raise within its call finds no lone listener and walks the list as a nested walk does. It finds none either
-    // when the list is empty or has several.
+    // Calls the list's only listener with the list marked as raised, and puts the list back afterwards. A raise of it
+    // needs neither a count nor a loop, nor to remember whether it is the outermost raise: a raise within its call
+    // finds the mark and calls the listener without marking again. It finds no lone listener either when the list is
+    // empty or has several.
     class LoneWalk {
     public:
-        [[gnu::always_inline]] explicit LoneWalk(const ListenerList& list) : shared(list.shared) {
-            if (!shared) return;
-            lone = shared->lone;
-            if (lone.body) shared->lone.body = nullptr;
+        [[gnu::always_inline]] LoneWalk(const ListenerList& list, RaisedLone& raised)
+            : list(list), word(list.word), raised(raised) {
+            if (!*this) return;
+            raised = {.body = &Body(), .isHandedOver = false};
+            list.word = reinterpret_cast<Word>(&raised) | RAISED;
         }
         LoneWalk(const LoneWalk&) = delete;
         LoneWalk& operator=(const LoneWalk&) = delete;
-        // Written out where the walk ends, should the call throw too, so that the raise keeps the list in a register.
+        // Written out where the raise ends, should the call throw too. The list may be gone by then, in which case
+        // it handed its hold over first.
         [[gnu::always_inline]] ~LoneWalk() {
-            if (!lone.body) return;
-            shared->lone.body = lone.body;
-            shared->EndWalk();
+            if (!*this) return;
+            if (!raised.isHandedOver) [[likely]] {
+                list.word = word;
+            } else {
+                LetGo(&Body());
+            }
         }
 
-        explicit operator bool() const { return lone.body != nullptr; }
-        bool IsAlive() const { return *lone.alive; }
-        CallbackBody& Body() const { return *lone.body; }
-        CallbackBody::Entry Entry() const { return lone.entry; }
+        explicit operator bool() const { return (word & TAGS) == LONE; }
+        CallbackBody& Body() const { return *reinterpret_cast<CallbackBody*>(word - LONE); }
 
     private:
-        Shared* shared;
-        Lone lone{};
+        const ListenerList& list;
+        Word word;
+        RaisedLone& raised;
     };
 
-    // The listeners as they were when a raise began. Walks over one list nest, as raises do, so only the outermost
-    // marks the list and clears the mark again. It writes a constant and reads nothing back, so that one raise never
-    // waits for the memory that the last one wrote.
+    // The listeners of a shared record as they were when a raise began. Walks over one record nest, as raises do, so
+    // only the outermost marks it and clears the mark again. It writes a constant and reads nothing back, so that one
+    // raise never waits for the memory that the last one wrote.
     class Walk {
     public:
-        explicit Walk(const ListenerList& list) : shared(list.shared) {
+        explicit Walk(const ListenerList& list) : shared(list.Tag() == 0 ? list.AsShared() : nullptr) {
             if (!shared) return;
-            isOutermost = !shared->IsWalked();
+            isOutermost = !shared->isWalked;
             if (isOutermost) shared->isWalked = true;
         }
         Walk(const Walk&) = delete;
@@ -138,11 +114,9 @@ public:
     };
 
 private:
+    // Two listeners or more, possibly shared by copies of the list; while a raise walks them they are never changed or
+    // freed.
     struct Shared {
-        // While a raise walks these listeners they are never changed or freed. A walk of several marks them; that of
-        // the only one takes it out of its place.
-        bool IsWalked() const { return isWalked || (!lone.body && listeners.size() == 1); }
-
         void EndWalk() {
             // The list let go of these listeners while they were walked.
             if (holders == 0) [[unlikely]]
@@ -151,17 +125,27 @@ private:
 
         int holders = 1;
         bool isWalked = false;
-        // The only listener, none when there are several or none; set whenever the listeners change.
-        Lone lone;
-        ListenerSlots listeners;
+        std::vector<SharedBody> listeners;
     };
 
-    ListenerSlots& Edit();
-    void NoteLone();
+    Word Tag() const { return word & TAGS; }
+    CallbackBody* LoneBody() const { return reinterpret_cast<CallbackBody*>(word - LONE); }
+    RaisedLone& Raised() const { return *reinterpret_cast<RaisedLone*>(word - RAISED); }
+    Shared* AsShared() const { return reinterpret_cast<Shared*>(word); }
+    static Word LoneWord(CallbackBody* body) { return reinterpret_cast<Word>(body) | LONE; }
+
+    void HoldAgain();
+    void TakeBackFromRaise();
+    std::vector<SharedBody>& Edit();
+    void KeepLoneInWord();
     void Release();
+    // A hold on the body kept as the bare pointer, and letting go of one.
+    static CallbackBody* Hold(CallbackBody* body);
+    static void LetGo(CallbackBody* body);
     static void Free(Shared* shared);
 
-    Shared* shared = nullptr;
+    // Empty, a lone listener's body (LONE), the raise of it under way (RAISED), or the shared record of several.
+    mutable Word word = 0;
 };
 
 }  // namespace detail
@@ -201,8 +185,9 @@ public:
     // Most events have one listener at most. Its raise is written where it is called and reaches the listener without
     // a count or a loop, so that it costs little more than the call.
     [[gnu::always_inline]] void operator()(Args... args) const {
-        if (const detail::ListenerList::LoneWalk lone(listeners); lone) [[likely]] {
-            if (lone.IsAlive()) Invoke(lone.Entry(), lone.Body(), args...);
+        detail::ListenerList::RaisedLone raised;
+        if (const detail::ListenerList::LoneWalk lone(listeners, raised); lone) [[likely]] {
+            CallIfAlive(lone.Body(), args...);
         } else if (!listeners.IsEmpty()) {
             CallEach<Passed<Args>...>(listeners, args...);
         }
@@ -213,10 +198,6 @@ private:
     template <class Value>
     using Passed = std::conditional_t<std::is_trivially_copyable_v<Value> && sizeof(Value) <= 16, Value, const Value&>;
 
-    static void Invoke(detail::CallbackBody::Entry entry, detail::CallbackBody& listener, const Args&... args) {
-        detail::Invocable<void, Args...>::Invoke(entry, listener, args...);
-    }
-
     // The list holds no empty listener, so each is only asked whether its owner lives.
     static void CallIfAlive(detail::CallbackBody& listener, const Args&... args) {
         if (listener.IsAlive()) static_cast<detail::Invocable<void, Args...>&>(listener).Invoke(args...);
@@ -226,6 +207,10 @@ private:
     // enough to be written where it is called.
     template <class... Values>
     [[gnu::noinline]] static void CallEach(const detail::ListenerList& list, Values... args) {
+        if (detail::CallbackBody* lone = list.RaisedBody()) {
+            CallIfAlive(*lone, args...);
+            return;
+        }
         const detail::ListenerList::Walk walk(list);
         for (const detail::SharedBody& listener : walk) CallIfAlive(*listener.Get(), args...);
     }

@@ -271,5 +271,60 @@ TEST(Event, KeepsItsListenersInOrderAsTheyJoinAndLeave) {
     EXPECT_EQ(token.use_count(), 1);
 }
 
+// A list of one keeps its listener without a record of its own, through every change: a listener whose owner is gone
+// makes room for the next, a copy shares the listener, and a listener may swap its own event for another or take
+// itself out and back in while it runs. Each listener goes, with what it captured, once nothing holds it.
+TEST(Event, ALoneListenerIsKeptThroughEveryChange) {
+    const Ref<Journal> journal = New<Journal>();
+    const auto token = std::make_shared<int>(0);
+    const auto heard = [&](const Event<>& event) {
+        journal->text.clear();
+        event();
+        return journal->text;
+    };
+
+    Ref<Journal> gone = New<Journal>();
+    Event<> event;
+    event.Add(gone, [token] {});
+    gone = nullptr;
+    FreeUnreferenced();
+    event.Add(journal, journal->Writer('a'));
+    event.Remove(Callback<>{journal, journal->Writer('a')});
+    EXPECT_EQ(event.ListenerCount(), 1);
+    EXPECT_EQ(heard(event), "a");
+    EXPECT_EQ(token.use_count(), 1);
+
+    Event<> copy = event;
+    event.Clear();
+    EXPECT_EQ(heard(copy), "a");
+    EXPECT_EQ(heard(event), "");
+
+    Event<> other;
+    other.Add(journal, journal->Writer('o'));
+    event.Add(journal, [&, token] {
+        journal->Write('s');
+        event = other;
+        event();
+    });
+    EXPECT_EQ(heard(event), "so");
+    EXPECT_EQ(heard(event), "o");
+    EXPECT_EQ(token.use_count(), 1);
+
+    Callback<> rejoining;
+    rejoining = Callback<>{journal, [&, token] {
+                               journal->Write('r');
+                               event.Clear();
+                               event.Add(rejoining);
+                               if (journal->text.size() < 2) event();
+                           }};
+    event.Clear();
+    event.Add(rejoining);
+    EXPECT_EQ(heard(event), "rr");
+    EXPECT_EQ(event.ListenerCount(), 1);
+    rejoining = {};
+    event.Clear();
+    EXPECT_EQ(token.use_count(), 1);
+}
+
 }  // namespace
 }  // namespace engine
