@@ -20,6 +20,9 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawStateWarmUp.h"
+#include "engine/render/Shader.h"
+#include "game/environment/VerticalFog.h"
+#include "game/environment/WeatherSystem.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
 #include "game/rendering/platform/PlatformFeatures.h"
@@ -40,6 +43,9 @@ constexpr int TIMED_FRAMES = 1'200;   // twenty seconds of play
 constexpr int DRAWN_SETTLING_FRAMES = 60;
 constexpr int DRAWN_FRAMES = 300;
 constexpr int SAVE_REPETITIONS = 5;
+constexpr int PLAYED_BEFORE_THE_MIST = 300;  // five seconds in control, the warm-up's threads at work meanwhile
+constexpr int MIST_FRAMES = 60;
+constexpr int MOST_FRAMES_FOR_THE_MIST_TO_COME = 600;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -234,6 +240,70 @@ void SeventhDayContinueToControlAfterLaunch(benchmark::State& state) {
     std::filesystem::remove_all(saved);
 }
 BENCHMARK(SeventhDayContinueToControlAfterLaunch)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+bool IsMistShown() { return Shader::Globals().IsKeywordEnabled(VerticalFog::KEYWORD); }
+
+double MillisecondsOfADrawnFrame(FirstDayGame& game) {
+    const Clock::time_point start = Clock::now();
+    game.Step(1, Drawing::On);
+    return SecondsSince(start) * 1000;
+}
+
+// The frames from the weather's turn to the first that draws the mist: what its first draws cost, and its length.
+void MeasureTheFirstMistFrame(benchmark::State& state, FirstDayGame& game) {
+    DrawStates::ResetFirstDraws();
+    WeatherSystem::Instance()->SetWeatherState("Mist", true);
+    int frames = 0;
+    double milliseconds = 0;
+    do {
+        if (++frames > MOST_FRAMES_FOR_THE_MIST_TO_COME) throw InvalidOperationException("The mist did not come");
+        milliseconds = MillisecondsOfADrawnFrame(game);
+    } while (!IsMistShown());
+    const DrawStates::FirstDraws firstDraws = DrawStates::CountedFirstDraws();
+    state.SetIterationTime(milliseconds / 1000);
+    state.counters["first_mist_ms"] = milliseconds;
+    state.counters["frames_to_the_mist"] = frames;
+    state.counters["mist_first_draws"] = firstDraws.count;
+    state.counters["mist_first_draw_ms"] = firstDraws.seconds * 1000;
+}
+
+// Goal: no hitch, the frame that first draws the mist as long as those around it. A player launches with the seventh
+// day's game in its slot, the start-up warm-up as shipped, continues as soon as the menu answers, steps out into the
+// yard and plays on drawn, until the first mist of the day comes; the warm-up's threads meanwhile build the fogged states into
+// the driver's cache, from which that frame reads them back.
+void SeventhDayFirstMist(benchmark::State& state) {
+    const std::filesystem::path saved =
+        std::filesystem::temp_directory_path() / Format("hollowmere-day7-{0}", getpid());
+    SaveTheSeventhDayInto(saved);
+    for (auto _ : state) {
+        FirstDayGame game;
+        std::filesystem::copy(saved, DataHome(), std::filesystem::copy_options::recursive);
+        Preferences::Reload();
+        game.Boot();
+        game.RunPacedUntil(FirstDayGame::IsMenuShown, Drawing::On);
+        MireUI::GetWindow<UIMainMenuWindow>()->OnContinueButtonClicked();
+        game.RunPacedUntil(FirstDayGame::HasControl, Drawing::On);
+        // The save leaves the keeper indoors, where no weather comes.
+        FirstDayGame::PlacePlayerInTheYard();
+        FrameTimes clear;
+        for (int frame = 0; frame < PLAYED_BEFORE_THE_MIST; ++frame) clear.Add(MillisecondsOfADrawnFrame(game));
+        if (IsMistShown()) throw InvalidOperationException("The yard was misty before the mist came");
+        state.counters["warm_up_finished"] = DrawStateWarmUp::IsFinished() ? 1 : 0;
+        MeasureTheFirstMistFrame(state, game);
+
+        FrameTimes misty;
+        for (int frame = 0; frame < MIST_FRAMES; ++frame) misty.Add(MillisecondsOfADrawnFrame(game));
+        state.counters["clear_median_ms"] = clear.Median();
+        state.counters["clear_worst_ms"] = clear.Percentile(100);
+        state.counters["misty_median_ms"] = misty.Median();
+        state.counters["misty_worst_ms"] = misty.Percentile(100);
+        state.counters["tier"] = static_cast<int>(GameSettings::Instance()->graphicsTier);
+        state.counters["resident_mb"] = ResidentMegabytes();
+        state.counters["errors"] = FirstDayGame::LoggedErrors();
+    }
+    std::filesystem::remove_all(saved);
+}
+BENCHMARK(SeventhDayFirstMist)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Goal: 60 frames a second at Lowest and 30 at High, at 1280x720; and at most 400 MB resident.
 void SeventhDayYardDrawn(benchmark::State& state, GraphicsTier tier) {
