@@ -40,29 +40,29 @@ LightFaker: {mode: Static, intensityMultiplier: 0.5}
     int lightTexturePictures = 0;
 };
 
-TEST_F(LightTextureDrawingTest, TheLightTextureIsDrawnWhileACircleShowsAndOnceMoreToClearIt) {
+TEST_F(LightTextureDrawingTest, TheLightTextureIsDrawnAndHeldOnlyWhileACircleShows) {
     Draw();
     Draw();
     EXPECT_EQ(lightTexturePictures, 2);
     EXPECT_GT(LightAtTheLamp().r, 0) << "the lamp's circle";
+    EXPECT_EQ(LightRTManager::Existing()->LightRT()->Size(), Vector2Int(320, 180));
 
     lamp->GetComponent<Light>()->intensity = 0;
     Draw();
     Draw();
     EXPECT_FALSE(lamp->GetComponent<LightFaker>()->CircleRenderer()->IsEnabled());
     const int whenOut = lightTexturePictures;
-    EXPECT_GT(whenOut, 2) << "drawn once more, clear";
     for (int frame = 0; frame < 3; ++frame) Draw();
-    EXPECT_EQ(lightTexturePictures, whenOut) << "then left as it is";
-    EXPECT_EQ(LightAtTheLamp().r, 0);
-    EXPECT_EQ(LightAtTheLamp().g, 0);
+    EXPECT_EQ(lightTexturePictures, whenOut) << "not drawn while no circle shows";
+    EXPECT_EQ(LightAtTheLamp(), Color32(0, 0, 0, 255));
+    EXPECT_LT(LightRTManager::Existing()->LightRT()->Size().x, 8) << "a few clear pixels in place of the texture";
 
     lamp->GetComponent<Light>()->intensity = 2;
-    const int before = lightTexturePictures;
     Draw();
     Draw();
-    EXPECT_GT(lightTexturePictures, before);
+    EXPECT_GT(lightTexturePictures, whenOut);
     EXPECT_GT(LightAtTheLamp().r, 0) << "lit again";
+    EXPECT_EQ(LightRTManager::Existing()->LightRT()->Size(), Vector2Int(320, 180));
 }
 
 }  // namespace

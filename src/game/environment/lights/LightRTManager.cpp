@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
@@ -30,6 +31,7 @@ const ShaderProperty USE_LIGHT_RT = LightRTManager::KEYWORD;
 
 // Black with full alpha, so that the circles add up over nothing.
 const Color CLEAR_COLOR{0, 0, 0, 1};
+constexpr int CLEAR_PICTURE_SIDE = 3;  // not a power of two, as the world's picture is not
 constexpr float LIGHT_CAMERA_DEPTH = -100;
 constexpr float LIGHT_CAMERA_NEAR = 0.1f;
 constexpr float FAR_PLANE_MARGIN = 10;
@@ -178,7 +180,6 @@ bool LightRTManager::EnsureRT(const Ref<Camera>& source) {
         ReleaseRT();
         lightRT = New<RenderTexture>(size.x, size.y, DepthBuffer::No, TargetFormat::RgbaHalf);
         lightRT->SetName(TEXTURE_NAME);
-        isLightRTClear = false;
     }
     if (!lightRT->IsCreated()) {
         const float now = Time::RealtimeSinceStartup();
@@ -187,7 +188,6 @@ bool LightRTManager::EnsureRT(const Ref<Camera>& source) {
             renderTargetRecoveryRetryAt = now + RECOVERY_RETRY_SECONDS;
             return false;
         }
-        isLightRTClear = false;
         renderTargetRecoveryRetryAt = 0;
     }
     if (const Ref<Camera> camera = lightCamera; camera && camera->targetTexture != lightRT)
@@ -211,18 +211,33 @@ void LightRTManager::OnCameraPreRender(Ref<Camera> camera) {
     if (fakers.IsEmpty()) return;
     const Ref<Camera> source = SourceCamera();
     if (!source || camera != source) return;
+    CopySourceCamera(source);
+    // The device needs no change of projection for a texture: both run from the bottom left.
+    Shader::Globals().SetMatrix(LIGHT_RT_CAMERA_VP_MATRIX, source->ViewProjectionMatrix());
+    // By day no circle shows, and a texture that is clear all over reads the same as a few clear pixels: the full one
+    // gives its memory back until a circle shows again.
+    if (!IsAnyCircleShown()) {
+        ReleaseRT();
+        PublishGlobals(ClearPicture());
+        return;
+    }
     if (!EnsureRT(source)) {
         ClearGlobals();
         return;
     }
-    CopySourceCamera(source);
-    // The device needs no change of projection for a texture: both run from the bottom left.
-    Shader::Globals().SetMatrix(LIGHT_RT_CAMERA_VP_MATRIX, source->ViewProjectionMatrix());
-    // By day no circle shows: once the texture has been drawn clear, drawing it again would only clear it again.
-    const bool isAnyCircleShown = IsAnyCircleShown();
-    if (isAnyCircleShown || !isLightRTClear) RenderLightCamera();
-    isLightRTClear = !isAnyCircleShown;
-    PublishGlobals();
+    RenderLightCamera();
+    PublishGlobals(lightRT);
+}
+
+// Sampled as the full texture is, so that the world's shaders draw in the same states by day and by night.
+Ref<RenderTexture> LightRTManager::ClearPicture() {
+    if (!clearPicture) {
+        clearPicture =
+            New<RenderTexture>(CLEAR_PICTURE_SIDE, CLEAR_PICTURE_SIDE, DepthBuffer::No, TargetFormat::RgbaHalf);
+        clearPicture->SetName(TEXTURE_NAME);
+    }
+    if (!clearPicture->IsCreated()) Graphics::Clear(clearPicture, CLEAR_COLOR);
+    return clearPicture;
 }
 
 void LightRTManager::CopySourceCamera(const Ref<Camera>& source) {
@@ -258,9 +273,9 @@ void LightRTManager::RenderLightCamera() {
     camera->Render();
 }
 
-void LightRTManager::PublishGlobals() {
+void LightRTManager::PublishGlobals(const Ref<RenderTexture>& lights) {
     ShaderValues& globals = Shader::Globals();
-    globals.SetTexture(LIGHT_RT, lightRT);
+    globals.SetTexture(LIGHT_RT, lights);
     const Vector3 forward = LightCamera()->GetTransform()->Forward();
     globals.SetVector(LIGHT_RT_VIEW_DIR, Vector4(forward.x, forward.y, forward.z, 0));
     globals.SetFloat(LIGHT_RT_INTENSITY, 1);

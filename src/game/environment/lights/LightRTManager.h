@@ -37,7 +37,8 @@ public:
     void Unregister(const Ref<LightFaker>& faker);
 
     bool HasFakers() const { return !fakers.IsEmpty(); }
-    Ref<RenderTexture> LightRT() const { return lightRT; }
+    // What the world's shaders read: the lights' texture while a circle shows, a small clear picture while none does.
+    Ref<RenderTexture> LightRT() const { return lightRT ? lightRT : clearPicture; }
     Ref<Camera> LightCamera() const { return lightCamera; }
     // Of the source camera, or its rule for an upscaled world.
     static Vector2Int WantedTextureSize(const Ref<Camera>& source);
@@ -70,7 +71,8 @@ private:
     bool IsAnyCircleShown() const;
     void CopySourceCamera(const Ref<Camera>& source);
     void RenderLightCamera();
-    void PublishGlobals();
+    Ref<RenderTexture> ClearPicture();
+    void PublishGlobals(const Ref<RenderTexture>& lights);
     void ClearGlobals();
     void UpdateKeyword();
 
@@ -78,10 +80,10 @@ private:
 
     Weak<Camera> lightCamera;
     Ref<RenderTexture> lightRT;
+    Ref<RenderTexture> clearPicture;
     float renderTargetRecoveryRetryAt = 0;  // real seconds since start-up
     OrderedSet<Weak<LightFaker>> fakers;
     bool keywordApplied = false;
-    bool isLightRTClear = false;  // drawn with no circle shown, and not made anew since
     bool preRenderHooked = false;
 };
 
