@@ -108,8 +108,18 @@ void WgoPartData::PrepareForGame() {
 WgoPartData::DockPointsByState WgoPartData::GroupDockPointsByState() const {
     DockPointsByState groups;
     const int count = std::min(dockPointDataList.Count(), dockPointDataHashes.Count());
-    for (int i = 0; i < count; ++i) groups.GetOrAdd(dockPointDataHashes[i]).Add(dockPointDataList[i]);
+    for (int i = 0; i < count; ++i) {
+        const int hash = dockPointDataHashes[i];
+        auto group = std::ranges::find(groups, hash, &StatePoints::hash);
+        if (group == groups.end()) group = groups.insert(groups.end(), {hash, {}});
+        group->points.Add(dockPointDataList[i]);
+    }
     return groups;
+}
+
+const List<Ref<DockPointData>>* WgoPartData::PointsOfState(const DockPointsByState& groups, int hash) {
+    const auto group = std::ranges::find(groups, hash, &StatePoints::hash);
+    return group == groups.end() ? nullptr : &group->points;
 }
 
 bool WgoPartData::TryBindSavedDockPoints() {
@@ -117,7 +127,7 @@ bool WgoPartData::TryBindSavedDockPoints() {
 
     const BakedPointsByState baked = GroupBakedPoints(*BakedData());
     const DockPointsByState saved = GroupDockPointsByState();
-    if (saved.Count() != baked.Count()) return false;
+    if (std::ssize(saved) != baked.Count()) return false;
     for (const auto& [hash, points] : saved) {
         if (!baked.Contains(hash) || baked[hash].Count() != points.Count()) return false;
     }
@@ -135,9 +145,10 @@ void WgoPartData::RebuildKeepingOccupants() {
     BuildDockPoints();
 
     for (const auto& [hash, points] : GroupDockPointsByState()) {
-        const List<Ref<DockPointData>> savedPoints = saved.GetOrDefault(hash);
-        for (int rank = 0; rank < std::min(points.Count(), savedPoints.Count()); ++rank) {
-            const Ref<DockPointData> savedPoint = savedPoints[rank];
+        const List<Ref<DockPointData>>* savedPoints = PointsOfState(saved, hash);
+        if (!savedPoints) continue;
+        for (int rank = 0; rank < std::min(points.Count(), savedPoints->Count()); ++rank) {
+            const Ref<DockPointData> savedPoint = (*savedPoints)[rank];
             if (savedPoint && savedPoint->IsOccupied()) points[rank]->Occupy(savedPoint->OccupiedBy());
         }
     }
@@ -147,8 +158,8 @@ const List<Ref<DockPointData>>& WgoPartData::CurrentDockPoints() const {
     static const List<Ref<DockPointData>> NONE;
     // Most fighters have no dock points at all; they are asked for them by every choice of target, so the state's
     // hash, a hash of the variation's name, is only taken when there is something to find.
-    if (dockPointDataDict.Count() == 0) return NONE;
-    const auto* points = dockPointDataDict.Find(GetStateHash());
+    if (dockPointDataDict.empty()) return NONE;
+    const auto* points = PointsOfState(dockPointDataDict, GetStateHash());
     return points ? *points : NONE;
 }
 
@@ -195,8 +206,11 @@ void WgoPartData::TakeShownState(std::string shownVariationId, int shownRotation
     rotationIndex = shownRotationIndex;
     const int after = GetStateHash();
     if (before == after) return;
-    const List<Ref<DockPointData>> left = dockPointDataDict.GetOrDefault(before);
-    const List<Ref<DockPointData>> shown = dockPointDataDict.GetOrDefault(after);
+    const List<Ref<DockPointData>>* leftPoints = PointsOfState(dockPointDataDict, before);
+    const List<Ref<DockPointData>>* shownPoints = PointsOfState(dockPointDataDict, after);
+    if (!leftPoints || !shownPoints) return;
+    const List<Ref<DockPointData>> left = *leftPoints;
+    const List<Ref<DockPointData>> shown = *shownPoints;
     for (int rank = 0; rank < std::min(left.Count(), shown.Count()); ++rank) {
         if (!left[rank]->IsOccupied() || shown[rank]->IsOccupied()) continue;
         shown[rank]->Occupy(left[rank]->OccupiedBy());
@@ -252,10 +266,10 @@ Ref<DockPointData> WgoPartData::GetNearestDockPoint(const Ref<WgoData>& parent, 
 }
 
 Ref<DockPointData> WgoPartData::GetNearestDockPointAsShown(const Ref<WgoData>& parent, Vector3 positionFrom) const {
-    if (rotationIndex != ANY_ROTATION || !variationId.empty() || dockPointDataDict.Count() == 0) {
+    if (rotationIndex != ANY_ROTATION || !variationId.empty() || dockPointDataDict.empty()) {
         return GetNearestDockPoint(parent, positionFrom);
     }
-    const auto& [firstHash, firstPoints] = *dockPointDataDict.begin();
+    const auto& [firstHash, firstPoints] = dockPointDataDict.front();
     return NearestOf(firstPoints, parent, positionFrom, Availability::All, Filter::All, {});
 }
 

@@ -85,7 +85,14 @@ public:
 
 private:
     REFLECTED(WgoPartData);
-    using DockPointsByState = OrderedMap<int, List<Ref<DockPointData>>>;
+    // The points of one state. A part has few states with points, most only one, so they are looked through in the
+    // order they first come in the lists rather than hashed.
+    struct StatePoints {
+        int hash;
+        List<Ref<DockPointData>> points;
+    };
+    using DockPointsByState = std::vector<StatePoints>;
+    static const List<Ref<DockPointData>>* PointsOfState(const DockPointsByState& groups, int hash);
 
     void BuildDockPoints();
     bool TryBindSavedDockPoints();
