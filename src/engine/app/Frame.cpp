@@ -4,6 +4,7 @@
 #include "engine/animation/TimelineDirector.h"
 #include "engine/animation/Tweens.h"
 #include "engine/app/App.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -75,6 +76,7 @@ void CleanUp() {
     SceneLoop::DestroyPending();
     Scheduler::DestroyEndedRoutines();
     FreeUnreferenced();
+    AssetStore::Instance().ForgetHeldDocuments();
     FreeMemory::GiveBackIfAsked();
 }
 

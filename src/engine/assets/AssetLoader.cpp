@@ -150,6 +150,7 @@ const Document& AssetFile::Yaml() const {
         Document document = LoadYamlFile(file);
         if (isFolderAsset) JoinFolder(document, file.parent_path());
         yaml = std::make_unique<Document>(std::move(document));
+        ++parseCount;
         NoteDeclaredType(*yaml);
     }
     return *yaml;

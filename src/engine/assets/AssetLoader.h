@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,8 @@ public:
     // The document goes, its `type` stays known; a later Yaml() parses the file again.
     void ForgetYaml() const { yaml.reset(); }
     bool HoldsYaml() const { return yaml != nullptr; }
+    // Counts every parse of any file, so that a walk over the files is needed only after one.
+    static std::uint64_t ParseCount() { return parseCount; }
 
     // A loader whose assets may refer to each other in a circle calls this before it reads the fields.
     void Publish(const Ref<Asset>& unfinished);
@@ -50,6 +53,7 @@ private:
     std::string id;
     std::string extension;
     bool isFolderAsset;
+    static inline std::uint64_t parseCount = 0;
     mutable std::unique_ptr<Document> yaml;  // on the heap, as most files hold none for most of a run
     mutable std::optional<std::string> declaredType;
     mutable bool isTypeKnown = false;

@@ -150,6 +150,12 @@ void AssetStore::ForgetDocumentsRead() {
     filesRead.clear();
 }
 
+void AssetStore::ForgetHeldDocuments() {
+    if (readsUnderway > 0 || !catalog || AssetFile::ParseCount() == parsesForgotten) return;
+    parsesForgotten = AssetFile::ParseCount();
+    for (const AssetFile& file : catalog->AllFiles()) file.ForgetYaml();
+}
+
 void AssetStore::Bind(AssetFile& file, const Ref<Asset>& asset) {
     file.asset = asset;
     asset->assetId = file.Id();

@@ -36,6 +36,10 @@ public:
     static void Unload(Asset& asset);
     void UnloadAll();
 
+    // Lets go of every document still held: those of the bases that were only extended and of the files that were
+    // only asked for their type. Called as a frame ends, outside any read, so a base is parsed at most once a frame.
+    void ForgetHeldDocuments();
+
     std::string AddressOf(const Object& object) override;
     Ref<Object> Load(std::string_view address, const TypeInfo& type) override;
 
@@ -50,6 +54,7 @@ private:
     std::unordered_map<int, std::string> idsOfViews;  // by instance id: template roots and the like
     int readsUnderway = 0;                            // an asset's read may read others
     std::vector<AssetFile*> filesRead;                // since the outermost read began
+    std::uint64_t parsesForgotten = 0;                // the count of parses at the last ForgetHeldDocuments
 };
 
 }  // namespace engine

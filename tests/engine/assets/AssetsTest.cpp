@@ -94,6 +94,30 @@ TEST_F(AssetsTest, AFilesDocumentGoesOnceItsAssetIsReadAndWhatItsTypeIsStaysKnow
     EXPECT_EQ(Assets::Load<Cookbook>("autumn.1.2"), autumn);
 }
 
+// What a frame's end lets go of: the document a base keeps for the files that extend it, and that of a file only asked
+// for its type. A later read parses the base again and reads the same.
+TEST_F(AssetsTest, TheDocumentsHeldAfterTheReadsGoAsTheFrameEnds) {
+    WriteContent("shelf/spring.yaml", "{type: Cookbook, extends: winter}");
+    WriteContent("shelf/summer.yaml", "{type: Cookbook, pages: 3}");
+    AssetStore& store = AssetStore::Instance();
+    const auto fileOf = [&](std::string_view address) { return store.Find(address, TypeOf<Cookbook>()); };
+    ASSERT_TRUE(Assets::Load<Cookbook>("autumn.1.2"));
+    const AssetFile* summer = fileOf("summer");
+    ASSERT_TRUE(fileOf("winter")->HoldsYaml() && summer->HoldsYaml());
+
+    store.ForgetHeldDocuments();
+    EXPECT_FALSE(fileOf("winter")->HoldsYaml());
+    EXPECT_FALSE(summer->HoldsYaml());
+    const std::uint64_t parses = AssetFile::ParseCount();
+    ASSERT_TRUE(summer->DeclaredType());
+    EXPECT_EQ(*summer->DeclaredType(), "Cookbook");
+    EXPECT_EQ(AssetFile::ParseCount(), parses) << "the type stays known";
+
+    const Ref<Cookbook> spring = Assets::Load<Cookbook>("spring");
+    ASSERT_TRUE(spring);
+    EXPECT_EQ(spring->pages, 12);
+}
+
 TEST_F(AssetsTest, LabelsListInPathOrderWithoutLoading) {
     const List<AssetLocation> locations = Assets::Locations<Cookbook>("Soups");
     EXPECT_EQ(locations.Map([](const auto& location) { return location.address; }),
