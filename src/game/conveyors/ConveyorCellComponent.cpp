@@ -155,16 +155,17 @@ ConveyorComponent* FindGiver(const ConveyorComponent& taker, const ConveyorTaken
     return FindGiver(taker, Ref<ConveyorWgoData>(taken.owner), direction);
 }
 
-// The id of a lone unit is its definition's, which the walk graph keeps: the unit itself stays unread.
+// A lone unit's kind is the walk graph's, which keeps the moves of such a unit too: the unit stays unread.
 void RecordItemMove(ConveyorComponent& taker, ConveyorComponent* giver, Direction direction, bool isCommon) {
     const ConveyorWalkGraph* graph = taker.GraphWithParents();
-    const ItemDef* loneUnit = graph ? graph->LoneUnitDefinitionOf(taker) : nullptr;
-    std::string_view itemId;
-    if (loneUnit) {
-        itemId = loneUnit->id;
-    } else if (const List<Ref<Item>>* items = taker.HeldItems(); items && !items->IsEmpty()) {
-        itemId = items->First()->id;
+    if (const ItemDef* loneUnit = graph ? graph->LoneUnitDefinitionOf(taker) : nullptr) {
+        Ref<ConveyorComponent>(giver)->SetOutItem(*loneUnit, direction, isCommon);
+        taker.SetInItem(*loneUnit, direction, isCommon);
+        return;
     }
+    const List<Ref<Item>>* items = taker.HeldItems();
+    const bool holds = items && !items->IsEmpty();
+    const std::string_view itemId = holds ? std::string_view(items->First()->id) : std::string_view();
     Ref<ConveyorComponent>(giver)->SetOutItem(itemId, direction, isCommon);
     taker.SetInItem(itemId, direction, isCommon);
 }

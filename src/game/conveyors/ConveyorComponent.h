@@ -13,6 +13,7 @@ namespace hollowmere {
 
 class ConveyorMovableItemData;
 class ConveyorWalkGraph;
+class ItemDef;
 class Inventory;
 class ConveyorWgoData;
 class Item;
@@ -32,6 +33,9 @@ struct ConveyorItemMove {
     Direction direction = Direction::None;
     bool isCommon = false;
 };
+
+// Which of an element's two moves: what it took, or what it gave.
+enum class ConveyorMoveSide : std::uint8_t { In = 0, Out = 1 };
 
 // One parent of an element and the direction it gave when it connected.
 struct ConveyorConnectionData {
@@ -168,6 +172,9 @@ public:
     void SetOutItem(const Ref<ConveyorMovableItemData>& value);
     void SetInItem(std::string_view itemId, Direction direction, bool isCommon);
     void SetOutItem(std::string_view itemId, Direction direction, bool isCommon);
+    // The same for a move whose kind of item is known, which the walk graph keeps while it holds the element.
+    void SetInItem(const ItemDef& kind, Direction direction, bool isCommon);
+    void SetOutItem(const ItemDef& kind, Direction direction, bool isCommon);
 
     // The live parent records, in table order.
     List<Ref<ConveyorWgoData>> ParentObjects() const;
@@ -223,6 +230,12 @@ private:
     // Moves the owner's first entry into the receiver when it is a single unit and the receiver holds nothing.
     bool TryMoveLoneUnit(ConveyorComponent& receiver);
     bool TryMoveLoneUnitChecked(ConveyorComponent& receiver);
+    // Keeps the move in the walk graph, where it holds this element; false otherwise.
+    bool TryKeepMoveInGraph(ConveyorMoveSide side, const ItemDef& kind, Direction direction, bool isCommon);
+    // The move on that side is the element's own again.
+    void ForgetKeptMove(ConveyorMoveSide side);
+    // The record of the move on that side, from the walk graph where it keeps it.
+    Ref<ConveyorMovableItemData> RecordOfMove(ConveyorMoveSide side) const;
     // The owner's inventory and its container item, which `kept` holds where the walk graph does not; false for none.
     bool TryGetMoveEnd(Inventory*& inventory, Item*& container, Ref<Inventory>& kept) const;
     bool TryGetParentComponentAt(int index, ConveyorComponent*& parent) const;

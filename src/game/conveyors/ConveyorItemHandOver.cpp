@@ -117,29 +117,85 @@ bool ConveyorComponent::TryMoveLoneUnitChecked(ConveyorComponent& receiver) {
 
 // The moves
 
-Ref<ConveyorMovableItemData> ConveyorComponent::InItem() const { return RecordOf(inMove, hasInMove, inItemRecord); }
+// A belt's move of a lone unit is kept in the walk graph by the unit's kind, so that it writes neither element; any
+// other move the element keeps itself.
 
-Ref<ConveyorMovableItemData> ConveyorComponent::OutItem() const { return RecordOf(outMove, hasOutMove, outItemRecord); }
+Ref<ConveyorMovableItemData> ConveyorComponent::InItem() const { return RecordOfMove(ConveyorMoveSide::In); }
+
+Ref<ConveyorMovableItemData> ConveyorComponent::OutItem() const { return RecordOfMove(ConveyorMoveSide::Out); }
+
+Ref<ConveyorMovableItemData> ConveyorComponent::RecordOfMove(ConveyorMoveSide side) const {
+    const bool isIn = side == ConveyorMoveSide::In;
+    const bool hasMove = isIn ? hasInMove : hasOutMove;
+    Ref<ConveyorMovableItemData>& record = isIn ? inItemRecord : outItemRecord;
+    if (hasMove && walkGraph) {
+        const ConveyorWalkGraph::KeptMove kept = walkGraph->KeptMoveOf(walkSlot, side);
+        if (kept.kind) return RecordOf({kept.kind->id, kept.direction, kept.isCommon}, true, record);
+    }
+    return RecordOf(isIn ? inMove : outMove, hasMove, record);
+}
 
 // Each move written is forgotten at the next step.
 void ConveyorComponent::SetInItem(const Ref<ConveyorMovableItemData>& value) {
     Record(inMove, hasInMove, value);
+    ForgetKeptMove(ConveyorMoveSide::In);
     NoteStepStateWritten();
 }
 
 void ConveyorComponent::SetOutItem(const Ref<ConveyorMovableItemData>& value) {
     Record(outMove, hasOutMove, value);
+    ForgetKeptMove(ConveyorMoveSide::Out);
     NoteStepStateWritten();
 }
 
 void ConveyorComponent::SetInItem(std::string_view itemId, Direction direction, bool isCommon) {
     Record(inMove, hasInMove, itemId, direction, isCommon);
+    ForgetKeptMove(ConveyorMoveSide::In);
     NoteStepStateWritten();
 }
 
 void ConveyorComponent::SetOutItem(std::string_view itemId, Direction direction, bool isCommon) {
     Record(outMove, hasOutMove, itemId, direction, isCommon);
+    ForgetKeptMove(ConveyorMoveSide::Out);
     NoteStepStateWritten();
+}
+
+void ConveyorComponent::SetInItem(const ItemDef& kind, Direction direction, bool isCommon) {
+    if (TryKeepMoveInGraph(ConveyorMoveSide::In, kind, direction, isCommon)) {
+        hasInMove = true;
+        NoteStepStateWritten();
+    } else {
+        SetInItem(std::string_view(kind.id), direction, isCommon);
+    }
+}
+
+void ConveyorComponent::SetOutItem(const ItemDef& kind, Direction direction, bool isCommon) {
+    if (TryKeepMoveInGraph(ConveyorMoveSide::Out, kind, direction, isCommon)) {
+        hasOutMove = true;
+        NoteStepStateWritten();
+    } else {
+        SetOutItem(std::string_view(kind.id), direction, isCommon);
+    }
+}
+
+// Beside its one caller, which the compiler then sees through.
+void ConveyorWalkGraph::KeepMove(int slot, ConveyorMoveSide side, const KeptMove& move) {
+    HeldLoad& load = loads[slot];
+    const int at = static_cast<int>(side);
+    if (load.movedKinds[at].Get() != move.kind) load.movedKinds[at] = move.kind;
+    load.movedDirections[at] = static_cast<std::uint8_t>(move.direction);
+    load.movedFromBelt[at] = move.isCommon;
+}
+
+bool ConveyorComponent::TryKeepMoveInGraph(ConveyorMoveSide side, const ItemDef& kind, Direction direction,
+                                           bool isCommon) {
+    if (!walkGraph) return false;
+    walkGraph->KeepMove(walkSlot, side, {&kind, direction, isCommon});
+    return true;
+}
+
+void ConveyorComponent::ForgetKeptMove(ConveyorMoveSide side) {
+    if (walkGraph) walkGraph->ForgetKeptMove(walkSlot, side);
 }
 
 }  // namespace hollowmere

@@ -3,6 +3,7 @@
 #include "game/conveyors/ConveyorComponent.h"
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/crafting/CraftComponent.h"
+#include "game/definitions/ItemDef.h"
 #include "game/definitions/WGODef.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -129,6 +130,7 @@ void ConveyorWalkGraph::StopListeningToCrafts() {
 void ConveyorWalkGraph::ReleaseElements() {
     StopListeningToHeldItems();
     StopListeningToCrafts();
+    HandBackKeptMoves();
     for (const Ref<ConveyorComponent>& element : elements) {
         if (element->walkGraph != this) continue;
         // A graph may go in the middle of a walk, which goes on with the states the elements keep themselves.
@@ -142,6 +144,24 @@ void ConveyorWalkGraph::ReleaseElements() {
     stepStateSlots.clear();
 }
 
+// An element keeps its moves itself while no graph holds it, and the moves shown until the next step outlive a graph
+// rebuilt in between.
+void ConveyorWalkGraph::HandBackKeptMoves() {
+    for (const Ref<ConveyorComponent>& element : elements) {
+        if (element->walkGraph == this) HandBackKeptMovesOf(*element);
+    }
+}
+
+void ConveyorWalkGraph::HandBackKeptMovesOf(ConveyorComponent& element) {
+    for (const ConveyorMoveSide side : {ConveyorMoveSide::In, ConveyorMoveSide::Out}) {
+        const KeptMove kept = KeptMoveOf(element.walkSlot, side);
+        if (!kept.kind) continue;
+        ConveyorItemMove& own = side == ConveyorMoveSide::In ? element.inMove : element.outMove;
+        own = {kept.kind->id, kept.direction, kept.isCommon};
+        ForgetKeptMove(element.walkSlot, side);
+    }
+}
+
 void ConveyorWalkGraph::Rebuild(const List<Ref<ConveyorComponent>>& components) {
     ReleaseElements();
     ForgetOrder();
@@ -153,6 +173,7 @@ void ConveyorWalkGraph::Rebuild(const List<Ref<ConveyorComponent>>& components) 
         TakeElement(*component);
         elements.push_back(component);
     }
+    loads.assign(elements.size(), {});
     LayOutParents();
     isTurnSettled.assign(elements.size(), 0);
     LayOutTakers();
@@ -174,6 +195,7 @@ void ConveyorWalkGraph::Rebuild(const List<Ref<ConveyorComponent>>& components) 
 void ConveyorWalkGraph::TakeElement(ConveyorComponent& component) {
     if (ConveyorWalkGraph* previous = component.walkGraph) {
         component.visitState = previous->visitStates[component.walkSlot];
+        previous->HandBackKeptMovesOf(component);
         previous->MarkStale();
     }
     component.walkGraph = this;

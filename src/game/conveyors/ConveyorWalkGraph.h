@@ -79,6 +79,16 @@ public:
     // that the taker, empty, takes it: neither the unit nor either container's rules are read. Nothing changes where
     // it answers `NotKnown`. Where the move is `Unheard`, the graph has woken both ends as their notices would.
     KnownMove TryMoveKnownLoneUnit(const ConveyorComponent& giver, const ConveyorComponent& taker);
+    // One move of the current step that the graph keeps for an element it holds, by the kind of item moved, so that a
+    // belt's move writes neither element. Kept until the graph lets go of the element, which then takes it over.
+    struct KeptMove {
+        const ItemDef* kind = nullptr;  // none: the element keeps this move itself
+        Direction direction = Direction::None;
+        bool isCommon = false;
+    };
+    KeptMove KeptMoveOf(int slot, ConveyorMoveSide side) const;
+    void KeepMove(int slot, ConveyorMoveSide side, const KeptMove& move);
+    void ForgetKeptMove(int slot, ConveyorMoveSide side) { loads[slot].movedKinds[static_cast<int>(side)] = nullptr; }
     // The craft queue of the element at that slot gained or lost an element: it may run a craft that blocks it.
     void NoteCraftQueueChanged(int slot);
     // The record of the element at that slot was lifted or put down in building mode.
@@ -170,6 +180,8 @@ private:
     void Rebuild(const List<Ref<ConveyorComponent>>& components);
     void TakeElement(ConveyorComponent& component);
     void ReleaseElements();
+    void HandBackKeptMoves();
+    void HandBackKeptMovesOf(ConveyorComponent& element);
     void LayOutParents();
     void FindOwnParts();
     void ForgetOrder();
@@ -243,11 +255,16 @@ private:
     // Per slot, where it is watched: its container holds something. A step asks it of every piece and its givers,
     // and most of them never move an item, so their containers stay unread.
     std::vector<std::uint8_t> holdsItem;
-    // Per slot, where it is watched: what a belt's move needs to know of its container, so that moving a lone unit
-    // between two belt pieces reads neither the unit nor the containers' rules.
+    // Per slot: what a belt's move needs to know of its container where it is watched, so that moving a lone unit
+    // between two belt pieces reads neither the unit nor the containers' rules, and the moves the graph keeps for it,
+    // beside it, since the same moves write both.
     struct HeldLoad {
         Ref<ItemDef> loneUnitDefinition;  // none unless the only entry is a single piece of a known kind, no bag
         bool takesAnyLonePiece = false;   // `Item::TakesAnyLonePiece`
+        // The moves kept, by `ConveyorMoveSide`, in 32 bytes with the rest.
+        Ref<ItemDef> movedKinds[2];
+        std::uint8_t movedDirections[2] = {};
+        bool movedFromBelt[2] = {};
     };
     std::vector<HeldLoad> loads;
     std::vector<std::uint8_t> mayRest;   // per slot: it and its givers are watched, so it may rest
@@ -309,6 +326,12 @@ inline bool ConveyorWalkGraph::TryGetHoldsItem(const ConveyorComponent& componen
 inline const ItemDef* ConveyorWalkGraph::LoneUnitDefinitionOf(const ConveyorComponent& component) const {
     if (!Holds(component) || !isWatched[component.walkSlot]) return nullptr;
     return loads[component.walkSlot].loneUnitDefinition.Get();
+}
+
+inline ConveyorWalkGraph::KeptMove ConveyorWalkGraph::KeptMoveOf(int slot, ConveyorMoveSide side) const {
+    const HeldLoad& load = loads[slot];
+    const int at = static_cast<int>(side);
+    return {load.movedKinds[at].Get(), static_cast<Direction>(load.movedDirections[at]), load.movedFromBelt[at]};
 }
 
 inline bool ConveyorWalkGraph::HasSettledSingleTurn(const ConveyorComponent& component) const {

@@ -22,7 +22,8 @@ bool IsHeard(const Inventory& from, const Inventory& to) {
 // Read when the graph is built and at every notice of the inventory from outside the walk.
 void ConveyorWalkGraph::FindLoadOf(int slot) {
     HeldLoad& load = loads[slot];
-    load = {};
+    load.loneUnitDefinition = nullptr;
+    load.takesAnyLonePiece = false;
     const Item* container = containers[slot].Get();
     if (!container) return;
     load.takesAnyLonePiece = container->TakesAnyLonePiece();

@@ -84,7 +84,6 @@ void ConveyorWalkGraph::FindRestingRules() {
 void ConveyorWalkGraph::ListenToHeldItems() {
     isWatched.assign(elements.size(), 0);
     holdsItem.assign(elements.size(), 0);
-    loads.assign(elements.size(), {});
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
         Inventory* inventory = inventories[slot].Get();
         if (!inventory || inventory->Watcher()) continue;

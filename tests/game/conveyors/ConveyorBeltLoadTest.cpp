@@ -47,8 +47,8 @@ protected:
     }
 };
 
-// One unit goes down the belt as the same entry, with its id and wear, and a piece whose inventory somebody follows
-// tells of it as it arrives and as it leaves.
+// One unit goes down the belt as the same entry, a piece whose inventory somebody follows tells of it as it arrives
+// and as it leaves, and each step's moves show what went where.
 TEST_F(ConveyorBeltLoadTest, ALoneUnitTravelsAsItselfAndIsHeardWhereSomebodyListens) {
     const List<Ref<ConveyorWgoData>> belt = PlaceRow(4, 0);
     const Ref<ConveyorWgoData> sink = Place("conveyor_chest", 4);
@@ -67,6 +67,12 @@ TEST_F(ConveyorBeltLoadTest, ALoneUnitTravelsAsItselfAndIsHeardWhereSomebodyList
     Step();
     EXPECT_EQ(UnitOn(belt[1]), unit);
     EXPECT_EQ(Loads(belt), "-/0 wood=1/1 -/0 -/0 ");
+    EXPECT_EQ(MoveOn(belt[1]), "wood>-");
+    EXPECT_EQ(MoveOn(belt[0]), "->wood");
+    // A piece laid meanwhile makes the graph anew before the next step; the moves shown until then stay.
+    Place("conveyor_cell", 10);
+    const Ref<ConveyorSystemData> data = game->gameSave->conveyorSystemData;
+    data->walkGraph.Refresh(data->conveyorComponents);
     EXPECT_EQ(MoveOn(belt[1]), "wood>-");
     EXPECT_EQ(MoveOn(belt[0]), "->wood");
     Step();
