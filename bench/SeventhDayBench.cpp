@@ -269,8 +269,8 @@ void MeasureTheFirstMistFrame(benchmark::State& state, FirstDayGame& game) {
 
 // Goal: no hitch, the frame that first draws the mist as long as those around it. A player launches with the seventh
 // day's game in its slot, the start-up warm-up as shipped, continues as soon as the menu answers, steps out into the
-// yard and plays on drawn, until the first mist of the day comes; the warm-up's threads meanwhile build the fogged states into
-// the driver's cache, from which that frame reads them back.
+// yard and plays on drawn, until the first mist of the day comes; the warm-up's threads meanwhile build the fogged
+// states into the driver's cache, from which that frame reads them back.
 void SeventhDayFirstMist(benchmark::State& state) {
     const std::filesystem::path saved =
         std::filesystem::temp_directory_path() / Format("hollowmere-day7-{0}", getpid());
