@@ -40,6 +40,7 @@ void ConveyorWalkGraph::Clear() {
     isRegular.clear();
     inventories.clear();
     containers.clear();
+    parts.clear();
     crafts.clear();
     isOwnerMoving.clear();
     holdsItem.clear();
@@ -230,6 +231,7 @@ void ConveyorWalkGraph::LayOutParents() {
 // Most pieces never craft, so the graph does not make a craft part for them; a record that makes one later tells
 // the graph. An element that uses another object's inventories finds that object anew each time, and keeps none here.
 void ConveyorWalkGraph::FindOwnParts() {
+    parts.assign(elements.size(), {});
     owners.assign(elements.size(), nullptr);
     inventories.assign(elements.size(), nullptr);
     containers.assign(elements.size(), nullptr);
@@ -248,6 +250,8 @@ void ConveyorWalkGraph::FindOwnParts() {
         inventories[slot] = inventory;
         containers[slot] = inventory->Data();
     }
+    for (std::size_t slot = 0; slot < elements.size(); ++slot)
+        parts[slot] = {elements[slot].Get(), owners[slot].Get(), inventories[slot].Get(), containers[slot].Get()};
 }
 
 // A craft's station is the record it crafts for, when that is a record.
@@ -315,31 +319,31 @@ bool ConveyorWalkGraph::MayMoveAnItem(int slot) const {
 // A piece that moves nothing is read no further than its component and the graph's answers; a plain piece at rest
 // that holds nothing, not even that.
 void ConveyorWalkGraph::PrefetchOwnParts(int slot) const {
-    if (!isPlainWalker[slot] || isAwake[slot] || MayHoldItem(slot)) elements[slot]->PrefetchStepState();
+    const OwnParts& own = parts[slot];
+    if (!isPlainWalker[slot] || isAwake[slot] || MayHoldItem(slot)) own.element->PrefetchStepState();
     if (mayRunBlockingCraft[slot]) {
         if (const CraftComponent* craft = crafts[slot].Get()) craft->PrefetchBlockingState();
     }
     if (!MayMoveAnItem(slot)) return;
-    if (const ConveyorWgoData* owner = owners[slot].Get()) {
-        Prefetch(owner);
-        Prefetch(&owner->id);
+    if (own.owner) {
+        Prefetch(own.owner);
+        Prefetch(&own.owner->id);
     }
-    Prefetch(inventories[slot].Get());
-    if (const Item* container = containers[slot].Get()) {
-        Prefetch(container);
-        Prefetch(&container->GetInventory());
+    Prefetch(own.inventory);
+    if (own.container) {
+        Prefetch(own.container);
+        Prefetch(&own.container->GetInventory());
     }
 }
 
 void ConveyorWalkGraph::PrefetchHeldList(int slot) const {
     if (!MayHoldItem(slot)) return;
-    Prefetch(containers[slot]->GetInventory().Items().data());
+    Prefetch(parts[slot].container->GetInventory().Items().data());
 }
 
 void ConveyorWalkGraph::PrefetchFirstHeld(int slot) const {
     if (!MayHoldItem(slot)) return;
-    const Item* container = containers[slot].Get();
-    const Item* first = container->GetInventory().First().Get();
+    const Item* first = parts[slot].container->GetInventory().First().Get();
     Prefetch(first);
     Prefetch(&first->id);
 }

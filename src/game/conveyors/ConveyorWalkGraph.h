@@ -236,8 +236,17 @@ private:
     std::vector<Parent> parents;
     std::vector<int> parentSlots;         // beside `parents`: the giver's slot, or -1 where this graph does not hold it
     std::vector<std::uint8_t> isRegular;  // per slot: every parent is registered and has its component
-    std::vector<Ref<Inventory>> inventories;      // per slot
-    std::vector<Ref<Item>> containers;            // per slot
+    std::vector<Ref<Inventory>> inventories;  // per slot
+    std::vector<Ref<Item>> containers;        // per slot
+    // Per slot, what the handles above hold, side by side: a step asks it of thousands of pieces, which two share a
+    // line of memory here where each handle's array took a line for every four.
+    struct OwnParts {
+        ConveyorComponent* element = nullptr;
+        ConveyorWgoData* owner = nullptr;
+        Inventory* inventory = nullptr;
+        Item* container = nullptr;
+    };
+    std::vector<OwnParts> parts;
     std::vector<Ref<CraftComponent>> crafts;      // per slot, none where the record has made none
     std::vector<std::uint8_t> isOwnerMoving;      // per slot: its record is lifted in building mode
     std::vector<std::uint8_t> isOwnCraftStation;  // per slot: the craft's station is the element's own record
@@ -306,15 +315,15 @@ inline bool ConveyorWalkGraph::HoldsParentsOf(const ConveyorComponent& component
 }
 
 inline ConveyorWgoData* ConveyorWalkGraph::OwnerOf(const ConveyorComponent& component) const {
-    return Holds(component) ? owners[component.walkSlot].Get() : nullptr;
+    return Holds(component) ? parts[component.walkSlot].owner : nullptr;
 }
 
 inline Inventory* ConveyorWalkGraph::InventoryOf(const ConveyorComponent& component) const {
-    return Holds(component) ? inventories[component.walkSlot].Get() : nullptr;
+    return Holds(component) ? parts[component.walkSlot].inventory : nullptr;
 }
 
 inline Item* ConveyorWalkGraph::ContainerOf(const ConveyorComponent& component) const {
-    return Holds(component) ? containers[component.walkSlot].Get() : nullptr;
+    return Holds(component) ? parts[component.walkSlot].container : nullptr;
 }
 
 inline bool ConveyorWalkGraph::TryGetHoldsItem(const ConveyorComponent& component, bool& holds) const {

@@ -29,9 +29,9 @@ bool ConveyorWalkGraph::TryResetStepStates(const List<Ref<ConveyorComponent>>& c
     constexpr std::size_t RESET_AHEAD = 8;
     for (std::size_t index = 0; index < stepStateSlots.size(); ++index) {
         if (index + RESET_AHEAD < stepStateSlots.size())
-            elements[stepStateSlots[index + RESET_AHEAD]]->PrefetchStepState();
+            parts[stepStateSlots[index + RESET_AHEAD]].element->PrefetchStepState();
         const int slot = stepStateSlots[index];
-        elements[slot]->ForgetStepMoves();
+        parts[slot].element->ForgetStepMoves();
         hasStepState[slot] = 0;
     }
     stepStateSlots.clear();

@@ -46,13 +46,13 @@ ConveyorWalkGraph::KnownMove ConveyorWalkGraph::TryMoveKnownLoneUnit(const Conve
     HeldLoad& destination = loads[to];
     if (!source.loneUnitDefinition || !source.takesAnyLonePiece || !destination.takesAnyLonePiece)
         return KnownMove::NotKnown;
-    if (!containers[to]->TryTakeKnownLonePiece(*containers[from])) return KnownMove::NotKnown;
+    if (!parts[to].container->TryTakeKnownLonePiece(*parts[from].container)) return KnownMove::NotKnown;
 
     destination.loneUnitDefinition = std::move(source.loneUnitDefinition);
     source.loneUnitDefinition = nullptr;
     holdsItem[from] = 0;
     holdsItem[to] = 1;
-    if (IsHeard(*inventories[from], *inventories[to])) return KnownMove::Heard;
+    if (IsHeard(*parts[from].inventory, *parts[to].inventory)) return KnownMove::Heard;
     Wake(from);
     Wake(to);
     return KnownMove::Unheard;

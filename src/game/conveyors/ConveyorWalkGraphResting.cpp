@@ -95,7 +95,7 @@ void ConveyorWalkGraph::ListenToHeldItems() {
 }
 
 bool ConveyorWalkGraph::ContainerHoldsItem(int slot) const {
-    const Item* container = containers[slot].Get();
+    const Item* container = parts[slot].container;
     return container && !container->GetInventory().IsEmpty();
 }
 
