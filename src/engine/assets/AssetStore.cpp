@@ -151,8 +151,10 @@ void AssetStore::ForgetDocumentsRead() {
 }
 
 void AssetStore::ForgetHeldDocuments() {
-    if (readsUnderway > 0 || !catalog || AssetFile::ParseCount() == parsesForgotten) return;
-    parsesForgotten = AssetFile::ParseCount();
+    const std::uint64_t parses = AssetFile::ParseCount();
+    const bool isLoading = std::exchange(parsesAtFrameEnd, parses) != parses;
+    if (isLoading || readsUnderway > 0 || !catalog || parses == parsesForgotten) return;
+    parsesForgotten = parses;
     for (const AssetFile& file : catalog->AllFiles()) file.ForgetYaml();
 }
 

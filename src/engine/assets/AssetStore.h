@@ -37,7 +37,8 @@ public:
     void UnloadAll();
 
     // Lets go of every document still held: those of the bases that were only extended and of the files that were
-    // only asked for their type. Called as a frame ends, outside any read, so a base is parsed at most once a frame.
+    // only asked for their type. Called as each frame ends; it waits for a frame without a parse, outside any read, so
+    // that loads spread over many frames parse each base once.
     void ForgetHeldDocuments();
 
     std::string AddressOf(const Object& object) override;
@@ -54,7 +55,8 @@ private:
     std::unordered_map<int, std::string> idsOfViews;  // by instance id: template roots and the like
     int readsUnderway = 0;                            // an asset's read may read others
     std::vector<AssetFile*> filesRead;                // since the outermost read began
-    std::uint64_t parsesForgotten = 0;                // the count of parses at the last ForgetHeldDocuments
+    std::uint64_t parsesAtFrameEnd = 0;               // the count of parses as the last frame ended
+    std::uint64_t parsesForgotten = 0;                // and when the documents last went
 };
 
 }  // namespace engine

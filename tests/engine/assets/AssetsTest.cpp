@@ -94,9 +94,9 @@ TEST_F(AssetsTest, AFilesDocumentGoesOnceItsAssetIsReadAndWhatItsTypeIsStaysKnow
     EXPECT_EQ(Assets::Load<Cookbook>("autumn.1.2"), autumn);
 }
 
-// What a frame's end lets go of: the document a base keeps for the files that extend it, and that of a file only asked
-// for its type. A later read parses the base again and reads the same.
-TEST_F(AssetsTest, TheDocumentsHeldAfterTheReadsGoAsTheFrameEnds) {
+// What the end of a frame without a parse lets go of: the document a base keeps for the files that extend it, and that
+// of a file only asked for its type. A later read parses the base again and reads the same.
+TEST_F(AssetsTest, TheDocumentsHeldGoAtTheEndOfAFrameWithoutAParse) {
     WriteContent("shelf/spring.yaml", "{type: Cookbook, extends: winter}");
     WriteContent("shelf/summer.yaml", "{type: Cookbook, pages: 3}");
     AssetStore& store = AssetStore::Instance();
@@ -105,6 +105,8 @@ TEST_F(AssetsTest, TheDocumentsHeldAfterTheReadsGoAsTheFrameEnds) {
     const AssetFile* summer = fileOf("summer");
     ASSERT_TRUE(fileOf("winter")->HoldsYaml() && summer->HoldsYaml());
 
+    store.ForgetHeldDocuments();
+    EXPECT_TRUE(fileOf("winter")->HoldsYaml()) << "kept through the frame of the parse, for the loads of the next";
     store.ForgetHeldDocuments();
     EXPECT_FALSE(fileOf("winter")->HoldsYaml());
     EXPECT_FALSE(summer->HoldsYaml());
