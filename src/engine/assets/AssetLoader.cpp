@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/reflect/DocumentReader.h"
@@ -12,6 +13,13 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The few names that files declare as their type, each kept once for the run. Never destroyed, like the files that
+// point at them may outlive the statics.
+const std::string& KeptTypeName(std::string name) {
+    static auto& names = *new std::set<std::string, std::less<>>;
+    return *names.insert(std::move(name)).first;
+}
 
 std::vector<const AssetLoader*>& Loaders() {
     static std::vector<const AssetLoader*> loaders;
@@ -114,8 +122,8 @@ AssetLoader::AssetLoader(std::vector<std::string> extensions) : extensions(std::
 
 const std::vector<const AssetLoader*>& AssetLoader::All() { return Loaders(); }
 
-AssetFile::AssetFile(const std::string& folder, std::string id, std::string extension, bool isFolderAsset)
-    : folder(&folder), id(std::move(id)), extension(std::move(extension)), isFolderAsset(isFolderAsset) {}
+AssetFile::AssetFile(const std::string& folder, std::string id, std::string_view extension, bool isFolderAsset)
+    : folder(&folder), id(std::move(id)), extension(extension), isFolderAsset(isFolderAsset) {}
 
 std::string AssetFile::Path() const {
     const std::string_view ending = isFolderAsset ? Catalog::FOLDER_ASSET_FILE_NAME : std::string_view(extension);
@@ -160,13 +168,13 @@ void AssetFile::NoteDeclaredType(const Document& document) const {
     if (isTypeKnown) return;
     const Document* type = document.Find("type");
     // A type that is no text is kept as an empty one, which names no class, so that the load tells the fault.
-    if (type) declaredType = type->IsScalar() ? type->AsText() : std::string();
+    if (type) declaredType = &KeptTypeName(type->IsScalar() ? type->AsText() : std::string());
     isTypeKnown = true;
 }
 
 const std::string* AssetFile::DeclaredType() const {
     if (!isTypeKnown) Yaml();
-    return declaredType ? &*declaredType : nullptr;
+    return declaredType;
 }
 
 void AssetFile::Publish(const Ref<Asset>& unfinished) { AssetStore::Bind(*this, unfinished); }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -17,8 +18,9 @@ class AssetLoader;
 // A file below the content folder, and the asset made from it once that is loaded.
 class AssetFile {
 public:
-    // The folder is shared by all files of a catalog and outlives them. A folder asset is the folder of its id.
-    AssetFile(const std::string& folder, std::string id, std::string extension, bool isFolderAsset = false);
+    // The folder is shared by all files of a catalog and outlives them, as the extension, one that a loader names or
+    // a literal, outlives every file. A folder asset is the folder of its id.
+    AssetFile(const std::string& folder, std::string id, std::string_view extension, bool isFolderAsset = false);
 
     // The file that a load of this address and type would read; null if there is none.
     static const AssetFile* Find(std::string_view address, const TypeInfo& type);
@@ -26,7 +28,7 @@ public:
     // Absolute: the folder's path, then the id's; put together when asked, as thousands of files would repeat it.
     std::string Path() const;
     const std::string& Id() const { return id; }  // "sprites/items/jar"
-    const std::string& Extension() const { return extension; }
+    std::string_view Extension() const { return extension; }
     std::string Name() const;  // "jar"
 
     std::string ReadBytes() const;
@@ -51,14 +53,14 @@ private:
 
     const std::string* folder;
     std::string id;
-    std::string extension;
-    bool isFolderAsset;
+    std::string_view extension;
     static inline std::uint64_t parseCount = 0;
-    mutable std::unique_ptr<Document> yaml;  // on the heap, as most files hold none for most of a run
-    mutable std::optional<std::string> declaredType;
-    mutable bool isTypeKnown = false;
+    mutable std::unique_ptr<Document> yaml;             // on the heap, as most files hold none for most of a run
+    mutable const std::string* declaredType = nullptr;  // kept once for all the files that declare the same
     Ref<Asset> asset;
     int handleCount = 0;
+    bool isFolderAsset;
+    mutable bool isTypeKnown = false;
 };
 
 // Makes assets from files of some extensions. A loader registers itself, so define it as a static object.

@@ -32,9 +32,9 @@ std::string_view WithoutExtension(std::string_view address) {
     return dot != address.npos && address[dot] == '.' ? address.substr(0, dot) : address;
 }
 
-// The longest ending of the name that some loader knows; empty if none does.
-std::string KnownExtension(std::string_view fileName) {
-    std::string longest;
+// The longest ending of the name that some loader knows, as the loader names it; empty if none does.
+std::string_view KnownExtension(std::string_view fileName) {
+    std::string_view longest;
     for (const AssetLoader* loader : AssetLoader::All()) {
         for (const std::string& extension : loader->Extensions()) {
             if (extension.size() > longest.size() && fileName.ends_with(extension)) longest = extension;
@@ -131,7 +131,7 @@ void Catalog::Scan(const fs::path& folder, const std::string& base) {
 
 void Catalog::AddFile(const fs::path& path, const std::string& base) {
     const std::string name = path.filename();
-    const std::string extension = KnownExtension(name);
+    const std::string_view extension = KnownExtension(name);
     if (extension.empty()) return;
     const std::string id = JoinId(base, name.substr(0, name.size() - extension.size()));
     files.emplace_back(folderPath, id, extension);
