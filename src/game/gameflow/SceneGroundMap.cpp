@@ -131,6 +131,17 @@ void AddFlatQuad(MeshData& data, const Rect& area, float height, const Rect& uv)
                  uv);
 }
 
+// The lists grew as the tiles were laid, and a mesh keeps its data for good: they give back what growing left over.
+void ShrinkToFit(MeshData& data) {
+    data.positions.shrink_to_fit();
+    data.normals.shrink_to_fit();
+    data.tangents.shrink_to_fit();
+    data.colors.shrink_to_fit();
+    for (std::vector<Vector4>& uvSet : data.uvs) uvSet.shrink_to_fit();
+    for (std::vector<int>& indices : data.subMeshes) indices.shrink_to_fit();
+    data.pieces.shrink_to_fit();
+}
+
 }  // namespace
 
 GroundMap::GroundMap(std::string_view rows) {
@@ -226,6 +237,7 @@ void SceneGroundMap::BuildTiles(const GroundMap& ground) {
         }
     }
 
+    ShrinkToFit(data);
     const Ref<SceneObject> tiles = New<SceneObject>("Tiles", GetTransform());
     tiles->AddComponent<MeshFilter>()->mesh = New<Mesh>(std::move(data));
     const Ref<MeshRenderer> renderer = tiles->AddComponent<MeshRenderer>();
