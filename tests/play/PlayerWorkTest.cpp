@@ -88,6 +88,22 @@ TEST_F(PlayerWorkTest, AStonesViewListensToTheCraftPartThatItsRecordMakesOnlyWhe
     EXPECT_EQ(craft->OnStatusChanged.ListenerCount(), 1);
 }
 
+// A view keeps its object on the walkable ground only while the object walks, which a record without its movement part
+// never does.
+TEST_F(PlayerWorkTest, AStonesViewFollowsItsRecordsMovesOnlyOnceTheRecordCanMove) {
+    const Ref<GameSceneData> temple = MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple");
+    const Ref<WgoData> record = temple->AddWgoData("stone", {60, 0, -40}, {}, true);
+    RunFor(0.1f);
+    ASSERT_TRUE(GameScene::GetWgoViewGlobal(record->UniqueId()));
+    ASSERT_FALSE(record->MovementComponentIfMade());
+    const int listening = record->OnPositionChanged.ListenerCount();
+
+    record->GetMovementComponent();
+    EXPECT_EQ(record->OnPositionChanged.ListenerCount(), listening + 1);
+    record->GetMovementComponent();
+    EXPECT_EQ(record->OnPositionChanged.ListenerCount(), listening + 1);
+}
+
 TEST_F(PlayerWorkTest, ATreeInSightAndUnderTheKeepersHandMakesNoCraftPartUntilWorked) {
     const Ref<GameSceneData> temple = MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple");
     const Ref<WgoData> nearby = temple->AddWgoData("tree", {-7, 0, -4}, {}, true);

@@ -233,14 +233,29 @@ Ref<Part> WgoData::MadeOnFirstUse(Ref<Part>& part) const {
     return part;
 }
 
-Ref<MovementComponent> WgoData::GetMovementComponent() const { return MadeOnFirstUse(movementComponent); }
+namespace {
+
+// The view made for this very record, if it has one.
+Ref<Wgo> ViewMadeForRecord(const WgoData& record) {
+    Ref<Wgo> view = GameScene::GetWgoViewGlobal(record.UniqueId());
+    if (view && view->Data() == &record) return view;
+    return {};
+}
+
+}  // namespace
+
+Ref<MovementComponent> WgoData::GetMovementComponent() const {
+    if (movementComponent) return movementComponent;
+    MadeOnFirstUse(movementComponent);
+    if (const Ref<Wgo> view = ViewMadeForRecord(*this)) view->BindMovementComponentMadeLater();
+    return movementComponent;
+}
 
 Ref<CraftComponent> WgoData::GetCraftComponent() const {
     if (craftComponent) return craftComponent;
     MadeOnFirstUse(craftComponent);
     OnCraftComponentMade();
-    const Ref<Wgo> view = GameScene::GetWgoViewGlobal(uniqueId);
-    if (view && view->Data() == this) view->BindCraftComponentMadeLater();
+    if (const Ref<Wgo> view = ViewMadeForRecord(*this)) view->BindCraftComponentMadeLater();
     return craftComponent;
 }
 

@@ -29,6 +29,17 @@
 
 namespace hollowmere {
 
+namespace {
+
+// The sound of items put into a record of this id, if it has one.
+std::string_view ItemDropSoundOf(std::string_view recordId) {
+    if (recordId == "wood_container") return "oh_wood_container_drop";
+    if (recordId == "grave_empty") return "oh_corpse_grave_drop";
+    return {};
+}
+
+}  // namespace
+
 REFLECT(Wgo, Behaviour) {
     FIELD(editorTalkText);
     METHOD(Editor_Talk);
@@ -165,10 +176,15 @@ void Wgo::BindCraftComponentMadeLater() {
     if (hasData) SubscribeCraftComponent();
 }
 
+void Wgo::BindMovementComponentMadeLater() {
+    if (hasData && wgoMovementAdjustComponent) wgoMovementAdjustComponent->HandleMovementComponentMade();
+}
+
 void Wgo::SubscribeInventory() {
     const Ref<Inventory> inventory = data->GetInventory();
     if (!inventory) return;
-    inventory->OnItemsAdd.Add(this, Method<&Wgo::HandleItemsAdded>);
+    // A record keeps its id while it has a view: one that changes it is taken out of the scene and gets a new view.
+    if (!ItemDropSoundOf(data->id).empty()) inventory->OnItemsAdd.Add(this, Method<&Wgo::HandleItemsAdded>);
 
     const Ref<WGODef> definition = data->Definition();
     if (definition && definition->interactionType == WGODef::InteractionType::CrowNest &&
@@ -248,8 +264,8 @@ void Wgo::HandleRedrawRequest() { DrawWidgets(); }
 void Wgo::HandleHiddenStateChanged(bool) { RefreshVisuals(false); }
 
 void Wgo::HandleItemsAdded(const List<Ref<Item>>&) {
-    if (data->id == "wood_container") MireAudio::PlayAtGameObject("oh_wood_container_drop", GetTransform());
-    if (data->id == "grave_empty") MireAudio::PlayAtGameObject("oh_corpse_grave_drop", GetTransform());
+    const std::string_view sound = ItemDropSoundOf(data->id);
+    if (!sound.empty()) MireAudio::PlayAtGameObject(sound, GetTransform());
 }
 
 // Simple accessors

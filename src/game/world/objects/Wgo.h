@@ -93,6 +93,8 @@ public:
     bool HasData() const { return hasData; }
     // The record has made its craft part only now, after this view had bound to the record.
     void BindCraftComponentMadeLater();
+    // The same for its movement part.
+    void BindMovementComponentMadeLater();
     bool IsDespawning() const { return isDespawning; }
     bool IsLiftedForMove() const { return isLiftedForMove; }
     bool IsVisible() const { return isVisible; }

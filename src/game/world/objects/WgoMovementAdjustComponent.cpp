@@ -36,8 +36,9 @@ void WgoMovementAdjustComponent::Init(Ref<IMovable> movable) {
         Log::Error("Wrong IMovable type");
         return;
     }
+    if (wgoData) ListenForMoves(false);
     wgoData = record;
-    wgoData->OnPositionChanged.Add(this, Method<&WgoMovementAdjustComponent::UpdatePosIfMoving>);
+    ListenForMoves(true);
     const Ref<ZombieWgoData> zombie = As<ZombieWgoData>(record);
     if (zombie && IsWaitingForInventorySpace(zombie)) alignWaitingZombieOnEnable = true;
 }
@@ -49,19 +50,30 @@ void WgoMovementAdjustComponent::DeInit() {
         Log::Warning("MovementAdjustComponent: Data is null");
         return;
     }
-    wgoData->OnPositionChanged.Remove(this, Method<&WgoMovementAdjustComponent::UpdatePosIfMoving>);
+    ListenForMoves(false);
 }
 
 void WgoMovementAdjustComponent::SetAdjustmentActive(bool active) {
     if (IsEnabled() == active) return;
-    if (wgoData) {
-        if (active) {
-            wgoData->OnPositionChanged.Add(this, Method<&WgoMovementAdjustComponent::UpdatePosIfMoving>);
-        } else {
-            wgoData->OnPositionChanged.Remove(this, Method<&WgoMovementAdjustComponent::UpdatePosIfMoving>);
-        }
-    }
+    if (wgoData) ListenForMoves(active);
     SetEnabled(active);
+}
+
+void WgoMovementAdjustComponent::HandleMovementComponentMade() {
+    if (wgoData) ListenForMoves(wantsMoves);
+}
+
+// Only a record with a movement part moves on its own, so until it has one there are no moves to follow.
+void WgoMovementAdjustComponent::ListenForMoves(bool wanted) {
+    wantsMoves = wanted;
+    const bool listen = wanted && wgoData->MovementComponentIfMade();
+    if (listen == isListeningForMoves) return;
+    isListeningForMoves = listen;
+    if (listen) {
+        wgoData->OnPositionChanged.Add(this, Method<&WgoMovementAdjustComponent::UpdatePosIfMoving>);
+    } else {
+        wgoData->OnPositionChanged.Remove(this, Method<&WgoMovementAdjustComponent::UpdatePosIfMoving>);
+    }
 }
 
 void WgoMovementAdjustComponent::UpdatePosIfMoving(Vector3 newPos) {

@@ -22,6 +22,8 @@ public:
     // None when the object's scene has no walkable graph; the object then snaps to the ground.
     Ref<NavMeshGraph> GetRecastGraph() override;
     void UpdatePosIfMoving(Vector3 newPos) override;
+    // The record has made its movement part only now, after this component was given the record.
+    void HandleMovementComponentMade();
 
     static bool IsWaitingForInventorySpace(const Ref<ZombieWgoData>& zombie);
     // True when there is nothing (more) to do.
@@ -39,6 +41,7 @@ private:
 
     Routine AlignWaitingZombie();
     void StopAlignment();
+    void ListenForMoves(bool wanted);
 
     Ref<WgoData> wgoData;
     std::string cachedGraphWorldId;
@@ -46,6 +49,8 @@ private:
     RoutineHandle alignWaitingZombieRoutine;
     bool alignWaitingZombieOnEnable = false;
     bool aligningHeight = false;
+    bool wantsMoves = false;
+    bool isListeningForMoves = false;
 };
 
 }  // namespace hollowmere
