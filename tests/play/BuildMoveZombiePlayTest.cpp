@@ -1,5 +1,8 @@
 #include "game/building/BuildMoveHelper.h"
+#include "game/gameflow/GameScene.h"
 #include "game/world/data/WgoPartData.h"
+#include "game/world/objects/Wgo.h"
+#include "game/zombies/ZombieWgoData.h"
 #include "support/game/BuildDeskPlayTest.h"
 
 namespace hollowmere {
@@ -44,6 +47,14 @@ TEST_F(BuildMoveZombiePlayTest, TheZombieComesAlongWithItsTurnedBenchAndKeepsWor
     EXPECT_EQ(YardWorkbench()->Worker(), Ref<IWorker>(crafter)) << "the zombie left its bench";
     EXPECT_NEAR(ZombieDistanceFromBench(), reachBefore, 0.1f) << "the zombie is not on the bench's dock";
     Screenshot("build_mode_moved_with_zombie");
+}
+
+// A zombie's record makes its movement part as its view first shows it; the view follows its moves from then on: its
+// own listener and its movement adjuster's.
+TEST_F(BuildMoveZombiePlayTest, TheZombiesViewFollowsItsWalk) {
+    ASSERT_TRUE(crafter->MovementComponentIfMade());
+    ASSERT_TRUE(GameScene::GetWgoViewGlobal(crafter->UniqueId()));
+    EXPECT_EQ(crafter->OnPositionChanged.ListenerCount(), 2);
 }
 
 TEST_F(BuildMoveZombiePlayTest, CancellingPutsBenchAndZombieBack) {

@@ -75,6 +75,8 @@ Ref<Wgo> Wgo::Spawn(const Ref<WgoData>& wgoData, const Ref<Transform>& parentTra
 
     if (!ignoreChunkRegistration)
         view->RegisterInChunkerAfterSpawn(registerInChunkManagerIfStatic, recheckVisibilityOnSpawn);
+    // Showing its parts may have made the record's movement part before the scene could tell the record of this view.
+    view->BindMovementComponentMadeLater();
     OnWgoSpawn(view);
     return view;
 }
