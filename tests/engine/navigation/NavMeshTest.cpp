@@ -1,6 +1,7 @@
 #include <array>
 
 #include "NavigationTest.h"
+#include "engine/navigation/detail/TiledMesh.h"
 
 namespace engine {
 namespace {
@@ -225,6 +226,43 @@ TEST_F(NavMeshTest, PathsThroughClutterKeepClearOfEveryCut) {
         ASSERT_TRUE(path->IsComplete());
         for (const Bounds& crate : crates) EXPECT_GT(Clearance(path, crate), 0.05f);
     }
+}
+
+// A wide yard of posts with a fence across it that has its gate at the far end: the search has to look at most of
+// the yard before it finds the way round.
+TEST_F(NavMeshTest, ALongSearchFindsTheSameRouteAsAFullNodePoolWould) {
+    constexpr float SIDE = 48;
+    mesh->bounds = Bounds(Vector3::ZERO, {SIDE, 8, SIDE});
+    List<ScanBox> boxes{{.center = {0, -0.05f, 0}, .size = {SIDE, 0.1f, SIDE}},
+                        Hole({0.6f, 0, -2}, {0.4f, 1, SIDE - 4})};
+    for (float x = -23.4f; x < 23; x += 1.2f) {
+        for (float z = -23.4f; z < 23; z += 1.2f) boxes.Add(Hole({x, 0, z}, {0.3f, 1, 0.3f}));
+    }
+    mesh->extraBoxes = std::move(boxes);
+    mesh->Scan();
+    const std::shared_ptr<detail::TiledMesh> tiled = mesh->Mesh();
+    const int firstPool = tiled->SearchNodeCapacity();
+
+    const Vector3 start(-23, 0, -23);
+    const Vector3 end(23, 0, -23);
+    const Ref<NavPath> path = FindPath(start, end);
+    ASSERT_TRUE(path->IsComplete());
+    EXPECT_GT(tiled->SearchNodeCapacity(), firstPool);
+
+    dtNavMeshQuery fullPool;
+    ASSERT_TRUE(dtStatusSucceed(fullPool.init(tiled->Query().getAttachedNavMesh(), 65535)));
+    const dtQueryFilter filter = tiled->Palette().MakeFilter({});
+    std::array<dtPolyRef, 4096> route;
+    int count = 0;
+    const NearestNode from = mesh->GetNearest(start);
+    const NearestNode to = mesh->GetNearest(end);
+    fullPool.findPath(from.node.id, to.node.id, &from.position.x, &to.position.x, &filter, route.data(), &count,
+                      static_cast<int>(route.size()));
+    ASSERT_EQ(count, path->nodes.Count());
+    for (int index = 0; index < count; ++index) EXPECT_EQ(route[index], path->nodes[index].id);
+
+    const Ref<NavPath> again = FindPath(start, end);
+    EXPECT_TRUE(std::ranges::equal(again->points.Items(), path->points.Items()));
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ private:
     // When this fails the path leads as far as the search came.
     bool TryWindingPath(const NearestNode& goal) {
         PolygonRun<MAX_POLYGONS> route;
-        mesh.Query().findPath(start.node.id, goal.node.id, &start.position.x, &goal.position.x, &filter,
-                              route.polygons.data(), &route.count, MAX_POLYGONS);
+        const PathEnds ends{start.node.id, goal.node.id, start.position, goal.position};
+        mesh.FindPath(ends, filter, route.polygons, route.count);
         SetNodes(route.All());
         return route.count > 0 && PullTight(route.All(), goal.position) && route.Last() == goal.node.id;
     }

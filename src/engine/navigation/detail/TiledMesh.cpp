@@ -16,6 +16,10 @@ namespace {
 constexpr int REFERENCE_CAPACITY = 1 << 22;
 constexpr unsigned MIN_LAYER_CAPACITY = 256;
 constexpr unsigned MAX_LAYER_CAPACITY = 1 << 14;
+// A search starts with a small pool of nodes and, when it runs out, is run again with a pool four times as large, up
+// to the most that Detour's node numbers allow. A search that fits answers the same whatever the pool's size.
+constexpr int FIRST_SEARCH_NODES = 4096;
+constexpr int SEARCH_NODES_GROWTH = 4;
 constexpr int MAX_SEARCH_NODES = 65535;
 
 // Cells count as covered up to this far from a shape, so that one thinner than a cell still blocks.
@@ -92,7 +96,8 @@ TiledMesh::TiledMesh(MeshScan& scan, int slot)
     : layout(scan.Layout()),
       slot(slot),
       layers(layout.tiles.Count()),
-      palette({.penalty = layout.settings.initialPenalty}) {
+      palette({.penalty = layout.settings.initialPenalty}),
+      searchNodes(FIRST_SEARCH_NODES) {
     for (MeshScan::Tile& tile : scan.Tiles()) layers[tile.index] = std::move(tile.layers);
     for (const ScanBox& box : layout.boxes) {
         if (box.walkable) continue;
@@ -116,8 +121,21 @@ void TiledMesh::InitDetour() {
                                      .tileHeight = layout.tiles.cellSize,
                                      .maxTiles = capacity,
                                      .maxPolys = maxPolygonsPerTile};
-    if (dtStatusFailed(polygons.init(&parameters)) || dtStatusFailed(query.init(&polygons, MAX_SEARCH_NODES))) {
+    if (dtStatusFailed(polygons.init(&parameters)) || dtStatusFailed(query.init(&polygons, searchNodes))) {
         throw InvalidOperationException("A navigation mesh could not be set up");
+    }
+}
+
+dtStatus TiledMesh::FindPath(const PathEnds& ends, const dtQueryFilter& filter, std::span<dtPolyRef> route,
+                             int& count) {
+    for (;;) {
+        const dtStatus status = query.findPath(ends.from, ends.to, &ends.fromPoint.x, &ends.toPoint.x, &filter,
+                                               route.data(), &count, static_cast<int>(route.size()));
+        if (!dtStatusDetail(status, DT_OUT_OF_NODES) || searchNodes == MAX_SEARCH_NODES) return status;
+        searchNodes = std::min(searchNodes * SEARCH_NODES_GROWTH, MAX_SEARCH_NODES);
+        if (dtStatusFailed(query.init(&polygons, searchNodes))) {
+            throw InvalidOperationException("A navigation mesh's search could not be given more nodes");
+        }
     }
 }
 

@@ -14,6 +14,14 @@ namespace engine::detail {
 
 class MeshScan;
 
+// The polygons and points where a search starts and ends.
+struct PathEnds {
+    dtPolyRef from = 0;
+    dtPolyRef to = 0;
+    Vector3 fromPoint;
+    Vector3 toPoint;
+};
+
 // The outcome of one scan: the scanned layers of every tile, and Detour polygons built from them under the stamps in
 // force. Building is in TiledMesh.cpp, the queries are in TiledMeshQueries.cpp.
 class TiledMesh {
@@ -29,6 +37,9 @@ public:
     // The point put on the scanned ground, which follows bumps and slopes that the polygon cuts across.
     Vector3 OnGround(dtPolyRef polygon, Vector3 point) const;
     bool AreConnected(dtPolyRef from, dtPolyRef to);
+    // Detour's search for a route of polygons, given more nodes and run again as often as it runs out of them.
+    dtStatus FindPath(const PathEnds& ends, const dtQueryFilter& filter, std::span<dtPolyRef> route, int& count);
+    int SearchNodeCapacity() const { return searchNodes; }
     int WalkableNodeCount() const;
 
     const NavMeshSettings& Settings() const { return layout.settings; }
@@ -71,6 +82,7 @@ private:
 
     dtNavMesh polygons;
     dtNavMeshQuery query;
+    int searchNodes;
     int maxPolygonsPerTile = 0;
     // By Detour's tile and polygon numbers: the first polygon of the island. Empty until asked for after a change.
     std::vector<std::vector<dtPolyRef>> islands;
