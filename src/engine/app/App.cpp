@@ -9,6 +9,7 @@
 #include "engine/input/SystemDevices.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/FreeMemory.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
@@ -86,6 +87,7 @@ void App::RunPacedFrame(FramePacer& pacer, Drawing drawing) {
 }
 
 void App::Start(const AppSettings& settings) {
+    FreeMemory::KeepLargeBlocksApart();
     Application::SetProduct(settings.product);
     RequireContent();
     OpenDevices(settings);

@@ -14,4 +14,9 @@ bool FreeMemory::GiveBackIfAsked() {
     return true;
 }
 
+void FreeMemory::KeepLargeBlocksApart() {
+    constexpr int LARGE_BLOCK_BYTES = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+}
+
 }  // namespace engine

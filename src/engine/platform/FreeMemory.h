@@ -10,6 +10,10 @@ public:
     static void GiveBackAtFrameEnd();
     // Called by the frame's end: gives them back if that was asked since the last call, and says whether it did.
     static bool GiveBackIfAsked();
+    // Blocks of 128 KB and more get pages of their own, which go back to the system as soon as the block is freed.
+    // Left to itself the heap raises that bound each time such a block is freed, and later large blocks then come from
+    // its shared pages, where the holes they leave stay part of the program's memory. Called once, at the start.
+    static void KeepLargeBlocksApart();
 
 private:
     static inline bool isAsked = false;
