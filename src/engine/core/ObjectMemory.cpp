@@ -24,6 +24,10 @@
 // The pools also tell which objects live. A chunk starts with a mark for every eight bytes of it, set where a live
 // object begins, and lies at an address that is a multiple of its size, so that an object finds its chunk's marks from
 // its own address. Objects outside the pools are kept in a set.
+//
+// A type may ask for its objects to start on a cache line, so that the fields a hot loop reads share one line. Such
+// objects get blocks of whole lines, kept apart from the others, up to the same size; anything aligned wider still
+// comes from the heap.
 
 #if defined(__SANITIZE_ADDRESS__)
 #define HOLLOWMERE_POOLS_OBJECTS 0
@@ -43,6 +47,8 @@ constexpr std::size_t GRANULE = alignof(std::max_align_t);
 constexpr std::size_t LARGEST_POOLED = 4096;
 constexpr std::size_t CHUNK_SIZE = 256 * 1024;
 constexpr std::size_t SIZE_CLASSES = LARGEST_POOLED / GRANULE;
+constexpr std::size_t LINE = 64;
+constexpr std::size_t LINE_SIZE_CLASSES = LARGEST_POOLED / LINE;
 constexpr std::size_t MARK_SPACING = 8;  // an object's base may lie eight bytes into its block
 constexpr std::size_t MARK_WORDS = CHUNK_SIZE / MARK_SPACING / 64;
 constexpr std::size_t MARKS_SIZE = MARK_WORDS * sizeof(std::uint64_t);
@@ -83,6 +89,8 @@ private:
 // The index of the list that keeps blocks of `size` bytes, rounded up to a whole granule.
 constexpr std::size_t SizeClassOf(std::size_t size) { return (size + GRANULE - 1) / GRANULE - 1; }
 constexpr std::size_t BlockSizeOf(std::size_t sizeClass) { return (sizeClass + 1) * GRANULE; }
+constexpr std::size_t LineSizeClassOf(std::size_t size) { return (size + LINE - 1) / LINE - 1; }
+constexpr std::size_t LineBlockSizeOf(std::size_t sizeClass) { return (sizeClass + 1) * LINE; }
 
 // The marks at the start of a chunk, one bit for every eight bytes of it.
 struct ChunkMarks {
@@ -115,7 +123,7 @@ struct ChunkMarks {
         }
     }
 };
-static_assert(MARKS_SIZE % GRANULE == 0);
+static_assert(MARKS_SIZE % LINE == 0, "a chunk's first block starts on a line");
 
 // The chunks cut so far, for a walk over the live objects. Plain data, like the pool that holds it.
 class ChunkList {
@@ -147,13 +155,19 @@ public:
     void* Take(std::size_t size) {
         const std::size_t sizeClass = SizeClassOf(size);
         FreeBlocks& blocks = freeBlocks[sizeClass];
-        void* block = blocks.IsEmpty() ? Cut(BlockSizeOf(sizeClass)) : blocks.Pop();
-        newestBlock = static_cast<std::byte*>(block);
-        newestBlockEnd = newestBlock + size;
-        return block;
+        return NoteNewest(blocks.IsEmpty() ? Cut(BlockSizeOf(sizeClass)) : blocks.Pop(), size);
     }
 
     void Give(void* memory, std::size_t size) { freeBlocks[SizeClassOf(size)].Push(memory); }
+
+    // The same for objects that start on a cache line.
+    void* TakeLine(std::size_t size) {
+        const std::size_t sizeClass = LineSizeClassOf(size);
+        FreeBlocks& blocks = lineBlocks[sizeClass];
+        return NoteNewest(blocks.IsEmpty() ? CutOnLine(LineBlockSizeOf(sizeClass)) : blocks.Pop(), size);
+    }
+
+    void GiveLine(void* memory, std::size_t size) { lineBlocks[LineSizeClassOf(size)].Push(memory); }
 
     // Whether the object lies in the block handed out last, whose first object it then is: an object made inside the
     // constructor of another comes later, and goes to the set, as do the objects made outside the pools.
@@ -168,10 +182,27 @@ public:
     std::span<ChunkMarks* const> Chunks() const { return chunks.All(); }
 
 private:
+    void* NoteNewest(void* block, std::size_t size) {
+        newestBlock = static_cast<std::byte*>(block);
+        newestBlockEnd = newestBlock + size;
+        return block;
+    }
+
     // Blocks cut one after another lie side by side, as the objects of a save that is being read are used.
     void* Cut(std::size_t blockSize) {
         if (static_cast<std::size_t>(chunkEnd - cursor) < blockSize) StartChunk();
         return std::exchange(cursor, cursor + blockSize);
+    }
+
+    // The room up to the next line is kept as an ordinary block for the next object of its size. A chunk ends on a
+    // line, and its first block starts on one, so a block cut after the gap does either way.
+    void* CutOnLine(std::size_t blockSize) {
+        const std::size_t gap = (LINE - reinterpret_cast<std::uintptr_t>(cursor) % LINE) % LINE;
+        if (gap > 0) {
+            freeBlocks[gap / GRANULE - 1].Push(cursor);
+            cursor += gap;
+        }
+        return Cut(blockSize);
     }
 
     // What is left of the chunk before is kept as a block of the largest size that fits.
@@ -185,6 +216,7 @@ private:
     }
 
     std::array<FreeBlocks, SIZE_CLASSES> freeBlocks{};
+    std::array<FreeBlocks, LINE_SIZE_CLASSES> lineBlocks{};
     ChunkList chunks;
     std::byte* cursor = nullptr;
     std::byte* chunkEnd = nullptr;
@@ -196,6 +228,9 @@ private:
 constinit ObjectPool pool;
 
 bool IsPooled(std::size_t size) { return HOLLOWMERE_POOLS_OBJECTS && size <= LARGEST_POOLED; }
+bool IsPooledOnLine(std::size_t size, std::align_val_t alignment) {
+    return IsPooled(size) && static_cast<std::size_t>(alignment) <= LINE;
+}
 
 // Never destroyed, like the pool.
 std::unordered_set<const Object*>& UnpooledObjects() {
@@ -234,10 +269,13 @@ void Object::operator delete(void* memory, std::size_t size) noexcept {
     ::operator delete(memory, size);
 }
 
-// The pool's blocks are aligned for any ordinary type, not for one that asks for more.
-void* Object::operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+void* Object::operator new(std::size_t size, std::align_val_t alignment) {
+    return IsPooledOnLine(size, alignment) ? pool.TakeLine(size) : ::operator new(size, alignment);
+}
 
 void Object::operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept {
+    if (!memory) return;
+    if (IsPooledOnLine(size, alignment)) return pool.GiveLine(memory, size);
     ::operator delete(memory, size, alignment);
 }
 

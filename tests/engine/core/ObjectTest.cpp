@@ -214,17 +214,22 @@ struct BlobsOfOneKind {
 };
 
 // Objects of many sizes made, freed and made again, so that freed memory is used again, keep apart from each other;
-// small, large and over-aligned ones alike.
+// small, large and over-aligned ones alike. The kinds take turns, so that objects on a cache line are cut between
+// ordinary ones, and the room skipped to reach a line is handed out again.
 TEST(Object, ObjectsMadeFreedAndMadeAgainNeverShareMemory) {
     std::tuple<BlobsOfOneKind<Blob<1>>, BlobsOfOneKind<Blob<40>>, BlobsOfOneKind<Blob<1000>>,
-               BlobsOfOneKind<Blob<4000>>, BlobsOfOneKind<Blob<5000>>, BlobsOfOneKind<Blob<24, 128>>>
+               BlobsOfOneKind<Blob<4000>>, BlobsOfOneKind<Blob<5000>>, BlobsOfOneKind<Blob<24, 128>>,
+               BlobsOfOneKind<Blob<8, 64>>, BlobsOfOneKind<Blob<200, 64>>, BlobsOfOneKind<Blob<4000, 64>>>
         kinds;
     const auto forEachKind = [&](auto step) { std::apply([&](auto&... kind) { (step(kind), ...); }, kinds); };
+    const auto makeInTurns = [&](int count) {
+        for (int i = 0; i < count; ++i) forEachKind([](auto& kind) { kind.Make(1); });
+    };
 
-    forEachKind([](auto& kind) { kind.Make(300); });
+    makeInTurns(300);
     forEachKind([](auto& kind) { kind.DropEveryOther(); });
     FreeUnreferenced();
-    forEachKind([](auto& kind) { kind.Make(300); });
+    makeInTurns(300);
     forEachKind([](const auto& kind) { kind.ExpectIntactAndAligned(); });
 }
 
