@@ -98,6 +98,9 @@ void ConveyorWgoData::UpdateAttachedWgoViewWidgets() {
     if (const Ref<Wgo> view = GameScene::GetWgoViewGlobal(UniqueId())) view->DrawWidgets();
 }
 
+// The walk graph keeps what each piece's definition says of the items it takes.
+void ConveyorWgoData::OnIdChanged() { ConveyorWalkGraph::NoteLinksChanged(); }
+
 void ConveyorWgoData::OnIsMovingChanged() {
     if (conveyorComponent) conveyorComponent->OnOwnerMovingChanged();
 }

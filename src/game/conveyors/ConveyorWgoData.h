@@ -37,7 +37,8 @@ public:
     Ref<MultiInventory> GetCraftableMultiInventory(bool excludeWorkerInventory = false) override;
 
 protected:
-    // The walk keeps both answers for each piece.
+    // The walk keeps these answers for each piece.
+    void OnIdChanged() override;
     void OnIsMovingChanged() override;
     void OnCraftComponentMade() const override;
 

@@ -8,12 +8,23 @@ namespace MirelightTechnology {
 
 REFLECT(DefinitionLink, Object) {
     FIELD(id);
-    AFTER_LOAD(ForgetDefinition);
+    AFTER_LOAD(AfterIdRead);
 }
 
 void DefinitionLink::Construct(std::string definitionId) {
     id = std::move(definitionId);
     ForgetDefinition();
+    OnIdChanged();
+}
+
+void DefinitionLink::SetId(std::string definitionId) {
+    id = std::move(definitionId);
+    OnIdChanged();
+}
+
+void DefinitionLink::AfterIdRead() {
+    ForgetDefinition();
+    OnIdChanged();
 }
 
 std::string DefinitionLink::ToString() const { return Format("{} ({})", TypeOf(*this).Name(), id); }

@@ -8,19 +8,24 @@ namespace MirelightTechnology {
 // The untyped half of ObjectLinkedToDefinition.
 class DefinitionLink : public Object {
 public:
-    std::string id;  // may change at any time
+    std::string id;  // may change at any time; `SetId` tells the record
 
     void Construct(std::string definitionId);
+    // Links the record to another definition, and lets it tell whoever keeps what its definition says.
+    void SetId(std::string definitionId);
 
     // "Item (honey)"
     virtual std::string ToString() const;
 
 protected:
     BalanceBaseObject* ResolveDefinition(const std::type_info& type) const;
+    // The id was given anew or read from a document.
+    virtual void OnIdChanged() {}
 
 private:
     REFLECTED(DefinitionLink);
     void ForgetDefinition();
+    void AfterIdRead();
 
     mutable Ref<BalanceBaseObject> definition;
     mutable std::optional<std::string> cachedId;  // none in a record that was never given an id

@@ -126,5 +126,23 @@ TEST_F(ConveyorBeltLoadTest, WhatIsNoLoneUnitOrNotTakenByAnyPieceGoesByTheItemsR
     EXPECT_EQ(TotalOf("stone"), 1);
 }
 
+// A piece that is given another definition between steps takes from then on what that one lets it take.
+TEST_F(ConveyorBeltLoadTest, APieceGivenAnotherDefinitionTakesWhatThatOneLetsIn) {
+    const List<Ref<ConveyorWgoData>> belt = PlaceRow(3, 0);
+    Put(belt[0], "wood");
+    Step();
+    EXPECT_EQ(Loads(belt), "-/0 wood=1/1 -/0 ");
+
+    belt[2]->SetId("conveyor_cell_for_stone");
+    Step();
+    EXPECT_EQ(Loads(belt), "-/0 wood=1/1 -/0 ") << "the stone cell takes no wood";
+    Step();
+    EXPECT_EQ(Loads(belt), "-/0 wood=1/1 -/0 ");
+
+    belt[2]->SetId("conveyor_cell");
+    Step();
+    EXPECT_EQ(Loads(belt), "-/0 -/0 wood=1/1 ");
+}
+
 }  // namespace
 }  // namespace hollowmere

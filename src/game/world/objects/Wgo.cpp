@@ -274,7 +274,7 @@ void Wgo::HandleItemsAdded(const List<Ref<Item>>&) {
 
 std::string Wgo::WGOId() const { return data ? data->id : std::string(); }
 
-void Wgo::SetWGOId(std::string value) { data->id = std::move(value); }
+void Wgo::SetWGOId(std::string value) { data->SetId(std::move(value)); }
 
 std::string Wgo::CustomTag() const { return data ? data->CustomTag() : std::string(); }
 
