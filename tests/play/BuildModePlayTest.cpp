@@ -1,6 +1,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/navigation/Pathfinder.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/building/BuildController.h"
 #include "game/building/BuildData.h"
 #include "game/building/BuildLayout.h"
@@ -228,6 +229,9 @@ TEST_F(BuildModePlayTest, RemovingAWorkbenchMarksItAndASecondConfirmTakesTheMark
     ASSERT_TRUE(craft);
     EXPECT_TRUE(craft->IsDestroyingCraftActive());
     EXPECT_EQ(CountOf("workbench"), 1);
+    const Ref<SceneObject> hint = FindShown("BuildingHUD/Mouse/Build/Label");
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->GetComponent<TextLabel>()->Text(), Localized("remove")) << "the key's hint names what it does";
     Screenshot("build_mode_remove_marked");
 
     Click();

@@ -42,6 +42,8 @@ bool BuildData::IsMoveSelection() const { return buildingMode == Mode::Move && !
 bool BuildData::IsMovePlacement() const { return buildingMode == Mode::Move && moveData; }
 
 std::string BuildData::BuildActionLocaleId() const {
+    // The key takes away what the pointer marks while removing; calling that building would mislead.
+    if (buildingMode == Mode::Remove) return "remove";
     if (buildingMode != Mode::Move) return "ui_build";
     return moveData ? "ui_build_mode_place" : "ui_build_mode_select";
 }

@@ -6,7 +6,9 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/gameflow/GameInfo.h"
+#include "game/gameflow/GameSettings.h"
 #include "game/ui/framework/TextStyle.h"
+#include "game/ui/framework/localization/MireLocBase.h"
 
 namespace hollowmere {
 namespace {
@@ -46,12 +48,24 @@ std::string UIMainMenuInfoPanel::InValueStyle(std::string_view text) const {
 
 void UIMainMenuInfoPanel::Draw() {
     if (versionLabel) {
-        versionLabel->SetText("ver." + InValueStyle(DisplayedVersion(Application::Product().version)));
+        const std::string version = InValueStyle(DisplayedVersion(Application::Product().version));
+        versionLabel->SetText(MireLocBase::L("main_menu_version", version));
     }
-    if (developerNameLabel) developerNameLabel->SetText("game by: " + InValueStyle(DEVELOPER_NAME));
-    if (publisherNameLabel) publisherNameLabel->SetText("published by: " + InValueStyle(PUBLISHER_NAME));
+    if (developerNameLabel) {
+        developerNameLabel->SetText(MireLocBase::L("main_menu_game_by", InValueStyle(DEVELOPER_NAME)));
+    }
+    if (publisherNameLabel) {
+        publisherNameLabel->SetText(MireLocBase::L("main_menu_published_by", InValueStyle(PUBLISHER_NAME)));
+    }
     SetShown(xboxUserLabel, false);
 }
+
+void UIMainMenuInfoPanel::OnEnable() {
+    Draw();
+    GameSettings::OnLanguageChanged.Add(this, &UIMainMenuInfoPanel::Draw);
+}
+
+void UIMainMenuInfoPanel::OnDisable() { GameSettings::OnLanguageChanged.Remove(this, &UIMainMenuInfoPanel::Draw); }
 
 void UIMainMenuInfoPanel::ShowFullPanel() {
     GetSceneObject()->SetActive(true);

@@ -30,6 +30,9 @@ private:
     REFLECTED(UIMainMenuInfoPanel);
 
     void OnCreate() override { Init(); }
+    // The corner is drawn again whenever it shows and whenever the language changes while it does.
+    void OnEnable() override;
+    void OnDisable() override;
 
     std::string InValueStyle(std::string_view text) const;
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
@@ -14,6 +16,7 @@
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 #include "game/ui/windows/menus/saves/UISaveSlotsWindow.h"
 #include "support/game/GamePlayTest.h"
+#include "support/game/PlayLanguage.h"
 
 namespace hollowmere {
 namespace {
@@ -141,6 +144,18 @@ TEST_F(MainMenuTest, QuitEndsTheProgram) {
     RunFor(1);
     Click("Column/Exit");
     EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(MainMenuTest, TheMakersAndTheVersionAtTheFootReadInTheChosenLanguage) {
+    BootToMenu();
+    RunFor(1);
+    PlayIn(PlayLanguage::German);
+    RunFor(0.2f);
+    const std::string developer = TextShownBy(FindShown("Corner/Developer"));
+    EXPECT_THAT(developer, testing::StartsWith("Ein Spiel von "));
+    EXPECT_THAT(developer, testing::HasSubstr("Mirelight Games"));
+    EXPECT_THAT(TextShownBy(FindShown("Corner/Publisher")), testing::StartsWith("Herausgegeben von "));
+    EXPECT_THAT(TextShownBy(FindShown("Corner/Version")), testing::StartsWith("Version "));
 }
 
 TEST_F(MainMenuTest, VersionsWithABuildNumberReadAsReleaseCandidates) {
