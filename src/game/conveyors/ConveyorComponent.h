@@ -74,11 +74,13 @@ private:
 // The part of a conveyor element that links it to its neighbours and passes items on. A link goes from the giver
 // (the parent) to the taker (the child); it is made by `Connect` on the parent, which tells the child through
 // `AddParentData`.
-class ConveyorComponent : public Object, public InventoryWatcher, public CraftQueueWatcher {
+//
+// Each element starts a cache line of its own, so that what a step reads of every element it enters lies in that one
+// line: the object's table pointers, its step flags and its place in the walk graph.
+class alignas(64) ConveyorComponent : public Object, public InventoryWatcher, public CraftQueueWatcher {
 public:
-    // What a transfer step reads and writes on every element comes first, in as few cache lines as it fits: a step
-    // resets and enters thousands of elements that lie apart in memory. Up to the graph's pointer, it ends within the
-    // first 64 bytes.
+    // What a transfer step reads and writes on every element comes first: a step resets and enters thousands of
+    // elements that lie apart in memory. Up to the graph's pointer, it ends within the first 64 bytes.
     // Took (or moved) an item in the current step. Set it through `MarkItemTransferred`, which tells the walk graph
     // that the piece has something to forget at the next step.
     bool wasPerformedItemTransfer = false;
@@ -262,11 +264,9 @@ private:
     std::uint64_t cycleHandlingMark = 0;  // the last cycle handling that entered this element
 };
 
-// Inline, as a step asks it for every piece a few places ahead of the one it resets or enters.
-inline void ConveyorComponent::PrefetchStepState() const {
-    __builtin_prefetch(this);
-    __builtin_prefetch(&walkGraph);
-}
+// Inline, as a step asks it for every piece a few places ahead of the one it resets or enters: the element's first
+// line holds all of it.
+inline void ConveyorComponent::PrefetchStepState() const { __builtin_prefetch(this); }
 
 // The world of the running game; none before the first game starts.
 Ref<WorldData> CurrentWorldData();
