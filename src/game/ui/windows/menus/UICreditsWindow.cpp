@@ -36,6 +36,7 @@ REFLECT(UICreditsWindow, MireWindowBase) {
     FIELD(canvasGroup);
     FIELD(mireButton);
     FIELD(backgroundImage);
+    FIELD(title);
     FIELD(scrollSpeed);
     FIELD(fadeTime);
 }
@@ -273,11 +274,13 @@ void UICreditsWindow::ApplyEndGameInsets() {
         isScrollRectInsetsCached = true;
     }
     scrollArea->SetOffsets({0, 0}, {0, 0});
+    if (title) title->SetActive(false);
     endGameScrollRectInsetsApplied = true;
 }
 
 void UICreditsWindow::RestoreEndGameInsets() {
     if (!endGameScrollRectInsetsApplied) return;
+    if (title) title->SetActive(true);
     if (isScrollRectInsetsCached)
         RectTransform::Of(scrollRect)->SetOffsets(cachedScrollOffsetMin, cachedScrollOffsetMax);
     if (const Ref<VerticalLayoutGroup> layout = content ? content->GetComponent<VerticalLayoutGroup>() : nullptr) {

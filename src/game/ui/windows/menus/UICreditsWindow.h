@@ -81,6 +81,8 @@ private:
     Weak<CanvasGroup> canvasGroup;
     Weak<UIDialogWindowButton> mireButton;
     Weak<Image> backgroundImage;
+    // Hidden while the lines run over the whole window.
+    Weak<SceneObject> title;
     float scrollSpeed = 12;  // units per second
     float fadeTime = 0.5f;   // seconds
     float tweenTime = 165;   // seconds

@@ -20,6 +20,11 @@ protected:
             [&](const Ref<TextLabel>& label) { return label->Text() == text; });
     }
 
+    static bool IsTitleShown() {
+        const Ref<Transform> title = Window()->GetTransform()->Find("Title");
+        return title && title->GetSceneObject()->IsActiveSelf();
+    }
+
     void OpenFromTheMenu() {
         Click("Column/Credits");
         RunFor(1);
@@ -110,6 +115,18 @@ TEST_F(CreditsTest, AfterTheEndTheyCoverEverythingAndGiveControlBackToTheScript)
     EXPECT_TRUE(closed);
     EXPECT_EQ(MainGame::Instance()->GetGameState(), GameState::InGame);
     EXPECT_NE(Window()->GetCanvas()->SortingOrder(), UICreditsWindow::EndGameSortingOrder);
+}
+
+// Over the whole window the lines would run through the title, so it makes way, and is back at the next opening.
+TEST_F(CreditsTest, LinesOverTheWholeWindowRunWithoutTheTitle) {
+    StartNewGame();
+    Window()->OpenAfterGameComplete(true, {});
+    Step();
+    EXPECT_FALSE(IsTitleShown());
+    Window()->Close();
+    Window()->Open(nullptr);
+    Step();
+    EXPECT_TRUE(IsTitleShown());
 }
 
 }  // namespace
