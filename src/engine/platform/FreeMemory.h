@@ -12,7 +12,8 @@ public:
     static bool GiveBackIfAsked();
     // Blocks of 128 KB and more get pages of their own, which go back to the system as soon as the block is freed.
     // Left to itself the heap raises that bound each time such a block is freed, and later large blocks then come from
-    // its shared pages, where the holes they leave stay part of the program's memory. Called once, at the start.
+    // its shared pages, where the holes they leave stay part of the program's memory. Up to 8 MB of free room at the
+    // heap's end is kept for what comes next rather than given back at once. Called once, at the start.
     static void KeepLargeBlocksApart();
 
 private:

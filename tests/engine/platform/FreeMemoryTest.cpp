@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -69,6 +70,64 @@ TEST(FreeMemory, FreedPagesGoBackOnlyOnceAskedAndOnlyOnce) {
     EXPECT_TRUE(FreeMemory::GiveBackIfAsked());
     EXPECT_LT(ResidentBytes() + FREED * 3 / 4, kept);
     EXPECT_FALSE(FreeMemory::GiveBackIfAsked()) << "two asks in one frame give back once";
+}
+
+std::vector<void*> WrittenBlocks(std::size_t count, std::size_t size) {
+    std::vector<void*> blocks;
+    for (std::size_t made = 0; made < count; ++made) {
+        blocks.push_back(std::malloc(size));
+        std::memset(blocks.back(), 1, size);
+    }
+    return blocks;
+}
+
+void FreeInReverse(std::vector<void*>& blocks) {
+    while (!blocks.empty()) {
+        std::free(blocks.back());
+        blocks.pop_back();
+    }
+}
+
+// Takes medium blocks until one comes from the heap's end, so that what is freed inside the heap cannot serve the next.
+std::vector<void*> FilledHeap(std::size_t size) {
+    std::vector<void*> fillers;
+    const void* end = sbrk(0);
+    while (sbrk(0) == end && fillers.size() < 100000) fillers.push_back(std::malloc(size));
+    return fillers;
+}
+
+TEST(FreeMemory, AFramesMediumBlocksFreedAtTheHeapsEndLeaveItsRoomInPlace) {
+#ifdef FREE_MEMORY_USES_THE_SANITIZERS_HEAP
+    GTEST_SKIP() << "the address sanitizer keeps a heap of its own";
+#endif
+    constexpr std::size_t MEDIUM = 64 * 1024;
+    FreeMemory::KeepLargeBlocksApart();
+    malloc_trim(0);
+    std::vector<void*> fillers = FilledHeap(MEDIUM);
+    const void* filledEnd = sbrk(0);
+    for (int frame = 0; frame < 3; ++frame) {
+        std::vector<void*> blocks = WrittenBlocks(40, MEDIUM);
+        const void* grownEnd = sbrk(0);
+        ASSERT_GT(grownEnd, filledEnd) << "the blocks did not reach the heap's end";
+        FreeInReverse(blocks);
+        EXPECT_EQ(sbrk(0), grownEnd) << "frame " << frame << ": the heap gave back room it is about to need again";
+    }
+    FreeInReverse(fillers);
+}
+
+TEST(FreeMemory, LargeBlocksKeepPagesOfTheirOwnAfterALargerOneIsFreed) {
+#ifdef FREE_MEMORY_USES_THE_SANITIZERS_HEAP
+    GTEST_SKIP() << "the address sanitizer keeps a heap of its own";
+#endif
+    FreeMemory::KeepLargeBlocksApart();
+    std::vector<void*> larger = WrittenBlocks(1, 16 * MEGABYTE);
+    FreeInReverse(larger);
+    std::vector<void*> fillers = FilledHeap(64 * 1024);
+    const std::size_t mappedBefore = mallinfo2().hblks;
+    std::vector<void*> large = WrittenBlocks(4, 8 * MEGABYTE);
+    EXPECT_EQ(mallinfo2().hblks, mappedBefore + large.size());
+    FreeInReverse(large);
+    FreeInReverse(fillers);
 }
 
 }  // namespace
