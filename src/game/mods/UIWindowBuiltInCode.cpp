@@ -41,6 +41,8 @@ constexpr Color DIMMER_COLOR{0, 0, 0, 0.4f};
 constexpr Color PLAIN_FRAME_COLOR{0.12f, 0.13f, 0.2f, 0.98f};
 constexpr float SCROLL_SENSITIVITY = 24;
 constexpr float BODY_SPACING = 4;
+// Room above a list's first line, whose heading would otherwise touch the line above the list.
+constexpr float LIST_TOP_PADDING = 4;
 constexpr Vector2 PLAIN_BUTTON_SIZE{80, 26};
 constexpr Color PLAIN_BUTTON_COLOR{0.55f, 0.18f, 0.12f, 1};
 constexpr Color PLAIN_CELL_COLOR{0.08f, 0.09f, 0.14f, 1};
@@ -260,6 +262,7 @@ void UIWindowBuiltInCode::CreateScroll(const Ref<RectTransform>& parent, Vector2
     content->SetOffsets({0, 0}, {0, 0});
     const Ref<VerticalLayoutGroup> layout = content->GetSceneObject()->AddComponent<VerticalLayoutGroup>();
     layout->SetSpacing(BODY_SPACING);
+    layout->SetPadding({0, LIST_TOP_PADDING, 0, 0});
     layout->SetChildAlignment(Alignment::Top);
     layout->SetControlWidth(true);
     layout->SetControlHeight(true);
