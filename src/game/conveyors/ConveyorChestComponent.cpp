@@ -6,6 +6,7 @@
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/items/SinglePieceMoves.h"
 #include "game/progression/GlobalEventsSystem.h"
 
 namespace hollowmere {
@@ -117,6 +118,15 @@ List<Ref<Item>> ConveyorChestComponent::GiveItem(const Ref<ConveyorComponent>& r
     return WgoData()->GetInventory()->RemoveItemById(itemId, 1);
 }
 
+// A chest hands its wares on one piece at a time, which the general rules would split off its stack and add anew.
+void ConveyorChestComponent::HandItemOver(ConveyorComponent& receiver) {
+    std::string itemId;
+    const Ref<Inventory> from = OwnInventory();
+    const Ref<Inventory> to = receiver.OwnInventory();
+    const bool knowsItem = from && to && TryGetItemIdToGive(&receiver, itemId);
+    if (!knowsItem || !TryMoveOnePiece(*from, *to, itemId)) HandItemOverByGiving(receiver);
+}
+
 // Taking
 
 namespace {
@@ -142,9 +152,32 @@ void ConveyorChestComponent::TakeFromParent(const Ref<ConveyorWgoData>& parent) 
     if (parentType != Type::Cell && parentType != Type::Splitter) return;
     if (!parentComponent->CanGiveItem(this)) return;
 
-    const List<Ref<Item>>& parentItems = parent->GetInventory()->Data()->GetInventory();
+    const Ref<Inventory> parentInventory = parent->GetInventory();
+    const List<Ref<Item>>& parentItems = parentInventory->Data()->GetInventory();
     if (parentItems.IsEmpty()) return;
     const std::string itemId = parentItems.First()->id;
+    const Ref<Inventory> ownInventory = OwnInventory();
+    OnePieceMove move;
+    if (ownInventory && move.TryPrepare(*parentInventory, *ownInventory, itemId)) {
+        TakeOnePieceFromParent(move, *parentComponent, parent->UniqueId(), itemId);
+    } else {
+        TakeFromParentByRules(parent, *parentComponent, itemId);
+    }
+}
+
+// What the general rules would do with a piece that goes onto a stack or into a free slot.
+void ConveyorChestComponent::TakeOnePieceFromParent(OnePieceMove& move, ConveyorComponent& parentComponent,
+                                                    const SGuid& parentId, std::string_view itemId) {
+    Direction direction = Direction::Down;
+    TryGetParentConnectionDirection(parentId, direction);
+    move.TakeFromSource();
+    parentComponent.SetOutItem(itemId, direction, false);
+    move.PutIntoTarget();
+    NoteTaken(itemId);
+}
+
+void ConveyorChestComponent::TakeFromParentByRules(const Ref<ConveyorWgoData>& parent,
+                                                   ConveyorComponent& parentComponent, const std::string& itemId) {
     const Ref<ConveyorWgoData> owner = WgoData();
     if (!owner->GetInventory()->CanAddItemToInventory(itemId, 1)) return;
 
@@ -153,10 +186,14 @@ void ConveyorChestComponent::TakeFromParent(const Ref<ConveyorWgoData>& parent) 
     const List<Ref<Item>> removed = parent->GetInventory()->RemoveItemById(itemId, 1);
     if (removed.IsEmpty()) return;
     const std::string movedId = removed.First()->id;
-    parentComponent->SetOutItem(movedId, direction, false);
+    parentComponent.SetOutItem(movedId, direction, false);
     owner->GetInventory()->AddItemsToInventory(removed);
+    NoteTaken(movedId);
+}
+
+void ConveyorChestComponent::NoteTaken(std::string_view itemId) {
     GlobalEventsSystem::FireTrigger(GlobalEventsSystem::Event::Type::ConveyorChestItemAdded,
-                                    ItemAddedTrigger(owner->id, movedId));
+                                    ItemAddedTrigger(WgoData()->id, itemId));
     MarkItemTransferred();
 }
 

@@ -5,6 +5,7 @@
 namespace hollowmere {
 
 class ConveyorChestSlotData;
+class OnePieceMove;
 
 // A storage at the end of conveyor lines, with one slot on each side. Belts that lead in deliver into its
 // inventory; belts that leave are fed from it, each side optionally only with one item.
@@ -20,7 +21,7 @@ public:
     bool CanGiveItem(const Ref<ConveyorComponent>& receiver) override;
     List<Ref<Item>> GiveItem(const Ref<ConveyorComponent>& receiver) override;
     // A chest gives what its side is set to, not its first entry.
-    void HandItemOver(ConveyorComponent& receiver) override { HandItemOverByGiving(receiver); }
+    void HandItemOver(ConveyorComponent& receiver) override;
     void AddParentData(const Ref<ConveyorWgoData>& parent, Direction direction) override;
     void RemoveParentData(const Ref<ConveyorWgoData>& parent) override;
     bool HasChildsInDirection(Direction direction) const override;
@@ -43,6 +44,11 @@ private:
     REFLECTED(ConveyorChestComponent);
 
     void TakeFromParent(const Ref<ConveyorWgoData>& parent);
+    void TakeOnePieceFromParent(OnePieceMove& move, ConveyorComponent& parentComponent, const SGuid& parentId,
+                                std::string_view itemId);
+    void TakeFromParentByRules(const Ref<ConveyorWgoData>& parent, ConveyorComponent& parentComponent,
+                               const std::string& itemId);
+    void NoteTaken(std::string_view itemId);
 };
 
 }  // namespace hollowmere

@@ -8,6 +8,7 @@
 #include "game/items/Item.h"
 #include "game/items/ItemCount.h"
 #include "game/items/ItemFilter.h"
+#include "game/items/SinglePieceMoves.h"
 
 namespace hollowmere {
 
@@ -502,6 +503,32 @@ bool Item::TryTakeKnownLonePiece(Item& source) {
     source.inventoryFillSize = 0;
     inventoryFillSize = 1;
     return true;
+}
+
+// Without bags the general add finds no bag to fill. Its check asks for room on a stack or a free slot, and the add
+// itself for room counted over both, which an overfull container may lack.
+bool TakesOnePiece(Item& container, const Ref<ItemDef>& kind) {
+    if (!kind || kind->isBag || kind->stackCount < 2 || !container.Accepts(kind)) return false;
+    if (container.GetInventory().Any([](const Ref<Item>& entry) { return entry->IsBag(); })) return false;
+    const int64_t roomOnStacks = RoomOnStacks(container, *kind);
+    const int freeSlots = FreeSlots(container);
+    return (roomOnStacks > 0 || freeSlots > 0) && roomOnStacks + int64_t{freeSlots} * kind->stackCount > 0;
+}
+
+Ref<Item> AddOnePiece(Item& container, const ItemDef& kind) {
+    Ref<Item> shown;
+    for (const Ref<Item>& entry : container.GetInventory()) {
+        if (entry->IsEmpty() || entry->id != kind.id || entry->Count() >= kind.stackCount) continue;
+        entry->SetCount(entry->Count() + 1);
+        shown = New<Item>(kind.id, 1);
+        break;
+    }
+    if (!shown && FreeSlots(container) > 0) {
+        shown = New<Item>(kind.id, 1);
+        OpenEntry(container, shown);
+    }
+    container.CalculateInventoryFillSize();
+    return shown;
 }
 
 void Item::RenewUniqueIdOfRest() {

@@ -5,6 +5,7 @@
 #include "game/definitions/ItemDef.h"
 #include "game/items/Item.h"
 #include "game/items/NeedItemData.h"
+#include "game/items/SinglePieceMoves.h"
 
 namespace hollowmere {
 
@@ -104,6 +105,29 @@ Items Item::RemoveItemFromInventory(std::string_view itemId, int pieces, MatchCo
 
     CalculateInventoryFillSize();
     return removed;
+}
+
+int StackToTakeOnePieceFrom(const Item& container, std::string_view itemId) {
+    const int index =
+        container.GetInventory().FindLastIndex([&](const Ref<Item>& entry) { return entry->id == itemId; });
+    return index >= 0 && container.GetInventory()[index]->Count() >= 1 ? index : -1;
+}
+
+Ref<Item> TakeOnePiece(Item& container, int index, bool ifSplitWanted) {
+    const Ref<Item> entry = container.GetInventory()[index];
+    Ref<Item> piece;
+    if (entry->Count() > 1) {
+        if (ifSplitWanted) {
+            piece = entry->Split(1);
+        } else {
+            entry->SetCount(entry->Count() - 1);
+        }
+    } else {
+        container.GetInventory().Remove(entry);
+        piece = entry;
+    }
+    container.CalculateInventoryFillSize();
+    return piece;
 }
 
 Items Item::RemoveItemsFromInventoryById(const OrderedMap<std::string, int>& piecesById) {

@@ -1,0 +1,62 @@
+#include "game/items/SinglePieceMoves.h"
+
+#include "game/definitions/ItemDef.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+
+namespace hollowmere {
+
+namespace {
+
+// Without a listener or a parent inventory, an inventory's notice reaches its watcher alone.
+bool IsRemovalHeard(const Inventory& inventory) {
+    return inventory.OnItemsRemove.HasListeners() || inventory.ParentInventory();
+}
+
+bool IsAddHeard(const Inventory& inventory) {
+    return inventory.OnItemsAdd.HasListeners() || inventory.ParentInventory();
+}
+
+}  // namespace
+
+bool OnePieceMove::TryPrepare(Inventory& source, Inventory& target, std::string_view itemId) {
+    const Item& sourceContainer = *source.Data();
+    sourceIndex = StackToTakeOnePieceFrom(sourceContainer, itemId);
+    if (sourceIndex < 0) return false;
+    kind = sourceContainer.GetInventory()[sourceIndex]->Definition();
+    if (!TakesOnePiece(*target.Data(), kind)) return false;
+    from = &source;
+    to = &target;
+    return true;
+}
+
+void OnePieceMove::TakeFromSource() {
+    const bool isHeard = IsRemovalHeard(*from);
+    takenPiece = TakeOnePiece(*from->Data(), sourceIndex, isHeard);
+    if (isHeard) {
+        from->NotifyItemsRemoved({takenPiece});
+    } else {
+        from->NotifyWatcher();
+    }
+}
+
+void OnePieceMove::PutIntoTarget() {
+    const Ref<Item> shown = AddOnePiece(*to->Data(), *kind);
+    // The general add leaves the piece it was given empty.
+    if (takenPiece) takenPiece->SetCount(0);
+    if (IsAddHeard(*to)) {
+        to->NotifyItemsAdded({shown});
+    } else {
+        to->NotifyWatcher();
+    }
+}
+
+bool TryMoveOnePiece(Inventory& from, Inventory& to, std::string_view itemId) {
+    OnePieceMove move;
+    if (!move.TryPrepare(from, to, itemId)) return false;
+    move.TakeFromSource();
+    move.PutIntoTarget();
+    return true;
+}
+
+}  // namespace hollowmere
