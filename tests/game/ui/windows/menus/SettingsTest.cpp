@@ -123,6 +123,7 @@ TEST_F(SettingsTest, ChangingTheLanguageRelabelsTheWindowAndKeepsThePositions) {
     EXPECT_EQ(Shown<UISwitchButton>("ScreenMode")->CurrentFieldIndex(), screenMode);
     EXPECT_EQ(Shown<TextLabel>("Content/Ok/MouseFace/Label")->Text(), "OK");
     EXPECT_EQ(Shown<TextLabel>("Rows/Voices/Label")->Text(), "Stimmen");
+    EXPECT_EQ(Shown<TextLabel>("Content/Controls/MouseFace/Label")->Text(), "Steuerung");
     Screenshot("settings_de");
 }
 

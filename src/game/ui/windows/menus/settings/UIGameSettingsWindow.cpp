@@ -338,6 +338,7 @@ void UIGameSettingsWindow::OnLanguageChanged(int position) {
     GUIElements::Instance()->UpdateLocalizedLabels();
     RelabelRows();
     DrawOkButton();
+    DrawControlsButton();
     if (MainGame::Instance()->GetGameState() == GameState::InGame) {
         GUIElements::Instance()->GetWorldZoneWidget()->Draw(New<WorldZoneWidgetData>());
     }
