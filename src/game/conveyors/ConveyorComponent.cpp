@@ -210,8 +210,8 @@ List<Ref<Item>> ConveyorComponent::GiveItem(const Ref<ConveyorComponent>&) {
 }
 
 void ConveyorComponent::ClearInAndOutItemDatas() {
-    hasOutMove = false;
-    hasInMove = false;
+    SetHasMove(ConveyorMoveSide::Out, false);
+    SetHasMove(ConveyorMoveSide::In, false);
 }
 
 // The walk graph keeps the inventory at hand, and the owner live, for as long as it is current.
@@ -285,7 +285,7 @@ void ConveyorComponent::SetCurrentVisitState(VisitState value) {
 
 void ConveyorComponent::MarkItemTransferred() {
     wasPerformedItemTransfer = true;
-    NoteStepStateWritten();
+    if (walkGraph) walkGraph->NoteItemTransferredAt(walkSlot);
 }
 
 void ConveyorComponent::ResetStepState() {
@@ -295,7 +295,9 @@ void ConveyorComponent::ResetStepState() {
 
 void ConveyorComponent::ForgetStepMoves() {
     wasPerformedItemTransfer = false;
-    ClearInAndOutItemDatas();
+    hasOutMove = false;
+    hasInMove = false;
+    if (walkGraph) walkGraph->NoteStepMovesForgottenAt(walkSlot);
 }
 
 void ConveyorComponent::OnWatchedInventoryChanged() {

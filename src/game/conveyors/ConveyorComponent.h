@@ -86,7 +86,8 @@ public:
     bool wasPerformedItemTransfer = false;
 
 private:
-    bool hasOutMove = false;  // `outMove` holds this step's move
+    // `outMove` holds this step's move, while no walk graph holds this element; the graph keeps it otherwise.
+    bool hasOutMove = false;
     bool hasInMove = false;
     // Where the walk stands with this element while no walk graph holds it; the graph keeps it otherwise.
     VisitState visitState = VisitState::NotVisited;
@@ -236,6 +237,9 @@ private:
     bool TryKeepMoveInGraph(ConveyorMoveSide side, const ItemDef& kind, Direction direction, bool isCommon);
     // The move on that side is the element's own again.
     void ForgetKeptMove(ConveyorMoveSide side);
+    // Whether the element has a move on that side in this step; the walk graph keeps it while it holds the element.
+    bool HasMove(ConveyorMoveSide side) const;
+    void SetHasMove(ConveyorMoveSide side, bool value);
     // The record of the move on that side, from the walk graph where it keeps it.
     Ref<ConveyorMovableItemData> RecordOfMove(ConveyorMoveSide side) const;
     // The owner's inventory and its container item, which `kept` holds where the walk graph does not; false for none.

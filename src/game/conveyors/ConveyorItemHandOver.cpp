@@ -126,7 +126,7 @@ Ref<ConveyorMovableItemData> ConveyorComponent::OutItem() const { return RecordO
 
 Ref<ConveyorMovableItemData> ConveyorComponent::RecordOfMove(ConveyorMoveSide side) const {
     const bool isIn = side == ConveyorMoveSide::In;
-    const bool hasMove = isIn ? hasInMove : hasOutMove;
+    const bool hasMove = HasMove(side);
     Ref<ConveyorMovableItemData>& record = isIn ? inItemRecord : outItemRecord;
     if (hasMove && walkGraph) {
         const ConveyorWalkGraph::KeptMove kept = walkGraph->KeptMoveOf(walkSlot, side);
@@ -137,32 +137,40 @@ Ref<ConveyorMovableItemData> ConveyorComponent::RecordOfMove(ConveyorMoveSide si
 
 // Each move written is forgotten at the next step.
 void ConveyorComponent::SetInItem(const Ref<ConveyorMovableItemData>& value) {
-    Record(inMove, hasInMove, value);
+    bool hasMove = false;
+    Record(inMove, hasMove, value);
+    SetHasMove(ConveyorMoveSide::In, hasMove);
     ForgetKeptMove(ConveyorMoveSide::In);
     NoteStepStateWritten();
 }
 
 void ConveyorComponent::SetOutItem(const Ref<ConveyorMovableItemData>& value) {
-    Record(outMove, hasOutMove, value);
+    bool hasMove = false;
+    Record(outMove, hasMove, value);
+    SetHasMove(ConveyorMoveSide::Out, hasMove);
     ForgetKeptMove(ConveyorMoveSide::Out);
     NoteStepStateWritten();
 }
 
 void ConveyorComponent::SetInItem(std::string_view itemId, Direction direction, bool isCommon) {
-    Record(inMove, hasInMove, itemId, direction, isCommon);
+    bool hasMove = false;
+    Record(inMove, hasMove, itemId, direction, isCommon);
+    SetHasMove(ConveyorMoveSide::In, hasMove);
     ForgetKeptMove(ConveyorMoveSide::In);
     NoteStepStateWritten();
 }
 
 void ConveyorComponent::SetOutItem(std::string_view itemId, Direction direction, bool isCommon) {
-    Record(outMove, hasOutMove, itemId, direction, isCommon);
+    bool hasMove = false;
+    Record(outMove, hasMove, itemId, direction, isCommon);
+    SetHasMove(ConveyorMoveSide::Out, hasMove);
     ForgetKeptMove(ConveyorMoveSide::Out);
     NoteStepStateWritten();
 }
 
 void ConveyorComponent::SetInItem(const ItemDef& kind, Direction direction, bool isCommon) {
     if (TryKeepMoveInGraph(ConveyorMoveSide::In, kind, direction, isCommon)) {
-        hasInMove = true;
+        SetHasMove(ConveyorMoveSide::In, true);
         NoteStepStateWritten();
     } else {
         SetInItem(std::string_view(kind.id), direction, isCommon);
@@ -171,7 +179,7 @@ void ConveyorComponent::SetInItem(const ItemDef& kind, Direction direction, bool
 
 void ConveyorComponent::SetOutItem(const ItemDef& kind, Direction direction, bool isCommon) {
     if (TryKeepMoveInGraph(ConveyorMoveSide::Out, kind, direction, isCommon)) {
-        hasOutMove = true;
+        SetHasMove(ConveyorMoveSide::Out, true);
         NoteStepStateWritten();
     } else {
         SetOutItem(std::string_view(kind.id), direction, isCommon);

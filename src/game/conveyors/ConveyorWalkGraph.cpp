@@ -22,15 +22,9 @@ void ConveyorWalkGraph::Clear() {
     ForgetSchedules();
     firstTaker.clear();
     takers.clear();
-    mayRest.clear();
-    isAwake.clear();
     awakeCount = 0;
-    isListed.clear();
     awakeSlots.clear();
-    isTouched.clear();
     touchedSlots.clear();
-    isPlainWalker.clear();
-    givesOnlyWhatItHolds.clear();
     workbenchSlots.clear();
     splitterSlots.clear();
     owners.clear();
@@ -43,7 +37,6 @@ void ConveyorWalkGraph::Clear() {
     parts.clear();
     crafts.clear();
     isOwnerMoving.clear();
-    holdsItem.clear();
     loads.clear();
     isTurnSettled.clear();
     isOwnCraftStation.clear();
@@ -135,14 +128,24 @@ void ConveyorWalkGraph::ReleaseElements() {
     for (const Ref<ConveyorComponent>& element : elements) {
         if (element->walkGraph != this) continue;
         // A graph may go in the middle of a walk, which goes on with the states the elements keep themselves.
-        element->visitState = visitStates[element->walkSlot];
+        HandBackStepStateOf(*element);
         element->walkGraph = nullptr;
         element->walkSlot = -1;
     }
     elements.clear();
-    visitStates.clear();
-    hasStepState.clear();
+    slots.clear();
     stepStateSlots.clear();
+}
+
+void ConveyorWalkGraph::HandBackStepStateOf(ConveyorComponent& element) const {
+    const SlotState state = slots[element.walkSlot];
+    element.visitState = state.visit;
+    element.hasInMove = state.Has(IN_MOVE);
+    element.hasOutMove = state.Has(OUT_MOVE);
+}
+
+void ConveyorWalkGraph::ClearSlotFlags(std::uint16_t flags) {
+    for (SlotState& state : slots) state.flags &= ~flags;
 }
 
 // An element keeps its moves itself while no graph holds it, and the moves shown until the next step outlive a graph
@@ -195,14 +198,19 @@ void ConveyorWalkGraph::Rebuild(const List<Ref<ConveyorComponent>>& components) 
 // graph that held it before no longer holds it as it stands.
 void ConveyorWalkGraph::TakeElement(ConveyorComponent& component) {
     if (ConveyorWalkGraph* previous = component.walkGraph) {
-        component.visitState = previous->visitStates[component.walkSlot];
+        previous->HandBackStepStateOf(component);
         previous->HandBackKeptMovesOf(component);
         previous->MarkStale();
     }
     component.walkGraph = this;
     component.walkSlot = static_cast<int>(elements.size());
-    visitStates.push_back(component.visitState);
-    hasStepState.push_back(1);
+    SlotState state;
+    state.visit = component.visitState;
+    state.Set(STEP_STATE_WRITTEN, true);
+    state.Set(TRANSFERRED, component.wasPerformedItemTransfer);
+    state.Set(IN_MOVE, component.hasInMove);
+    state.Set(OUT_MOVE, component.hasOutMove);
+    slots.push_back(state);
     stepStateSlots.push_back(component.walkSlot);
 }
 
@@ -305,7 +313,8 @@ void ConveyorWalkGraph::PrefetchAhead(std::size_t place) const {
 // The graph's answers tell what there may be to move: an element that holds something may give it, and an empty one
 // may take from a giver that holds something. A guess that turns out wrong costs a wasted fetch or a wait.
 bool ConveyorWalkGraph::MayHoldItem(int slot) const {
-    return isWatched[slot] ? holdsItem[slot] != 0 : ContainerHoldsItem(slot);
+    const SlotState state = slots[slot];
+    return state.Has(WATCHED) ? state.Has(HOLDS_ITEM) : ContainerHoldsItem(slot);
 }
 
 bool ConveyorWalkGraph::MayMoveAnItem(int slot) const {
@@ -320,7 +329,8 @@ bool ConveyorWalkGraph::MayMoveAnItem(int slot) const {
 // that holds nothing, not even that.
 void ConveyorWalkGraph::PrefetchOwnParts(int slot) const {
     const OwnParts& own = parts[slot];
-    if (!isPlainWalker[slot] || isAwake[slot] || MayHoldItem(slot)) own.element->PrefetchStepState();
+    const SlotState state = slots[slot];
+    if (!state.Has(PLAIN_WALKER) || state.Has(AWAKE) || MayHoldItem(slot)) own.element->PrefetchStepState();
     if (mayRunBlockingCraft[slot]) {
         if (const CraftComponent* craft = crafts[slot].Get()) craft->PrefetchBlockingState();
     }

@@ -103,13 +103,20 @@ public:
     const std::vector<Ref<ConveyorComponent>>& Elements() const { return elements; }
 
     // The walk's state of each element it holds, kept here so that clearing them for a step touches no element.
-    VisitState VisitStateAt(int slot) const { return visitStates[slot]; }
-    void SetVisitStateAt(int slot, VisitState value) { visitStates[slot] = value; }
+    VisitState VisitStateAt(int slot) const { return slots[slot].visit; }
+    void SetVisitStateAt(int slot, VisitState value) { slots[slot].visit = value; }
     // The element at that slot wrote its moves or its transfer flag, which it forgets at the next step.
     void NoteStepStateWritten(int slot);
+    // Whether the element at that slot has a move on that side in this step, which the graph keeps for it.
+    bool HasMoveAt(int slot, ConveyorMoveSide side) const { return slots[slot].Has(MoveFlagOf(side)); }
+    void SetHasMoveAt(int slot, ConveyorMoveSide side, bool value) { slots[slot].Set(MoveFlagOf(side), value); }
+    // The element at that slot set its transfer flag, which the next step clears.
+    void NoteItemTransferredAt(int slot);
+    // The element at that slot forgot its moves and its transfer flag itself.
+    void NoteStepMovesForgottenAt(int slot) { slots[slot].flags &= ~(TRANSFERRED | IN_MOVE | OUT_MOVE); }
     // A step begins: every element is not visited and has moved nothing yet. Only the elements that wrote their moves
-    // or flags since the last step are touched; false where the graph does not hold these elements as they stand, and
-    // the caller resets each of them.
+    // or flags since the last step are touched, and only those whose transfer flag is set are written; false where
+    // the graph does not hold these elements as they stand, and the caller resets each of them.
     bool TryResetStepStates(const List<Ref<ConveyorComponent>>& components);
 
     // The walk upstream of the element at that slot: its parents from the one at `index` on, each entered or handled
@@ -215,7 +222,9 @@ private:
     void RestIfIdle(int slot);
     void FindWalkRules();
     bool HoldsSlots() const { return !isStale && builtVersion == linksVersion; }
-    void EnterPlainElement(int slot, ConveyorComponent& element);
+    void HandBackStepStateOf(ConveyorComponent& element) const;
+    void ClearSlotFlags(std::uint16_t flags);
+    void EnterPlainElement(int slot);
     void VisitParent(int slot, int parentIndex);
     void NoteEnteredAt(int slot);
     void SetVisitStateAfterEntering(int slot, ConveyorComponent& element, VisitState value);
@@ -230,7 +239,41 @@ private:
     static inline std::uint64_t linksVersion = 0;
     static inline ConveyorWalkGraph* recording = nullptr;
 
+    // Per slot, what the walk reads to enter an element and decide what to do there, in one record of four bytes: a
+    // step asks it of thousands of elements, and reads one line of it where it read a line of each of several arrays.
+    enum SlotFlag : std::uint16_t {
+        PLAIN_WALKER = 1 << 0,              // `IsWalkedAsPlainPiece`
+        GIVES_ONLY_WHAT_IT_HOLDS = 1 << 1,  // `GivesOnlyWhatItHolds`
+        WATCHED = 1 << 2,                   // its inventory tells this graph of every change
+        HOLDS_ITEM = 1 << 3,                // where watched: its container holds something
+        MAY_REST = 1 << 4,                  // it and its givers are watched, so it may rest
+        AWAKE = 1 << 5,
+        LISTED = 1 << 6,   // in `awakeSlots`, which keeps one laid to rest till the step ends
+        TOUCHED = 1 << 7,  // woken since the last step began
+        // What the element wrote in this step, forgotten at the next one. The element's own move flags are out of
+        // date while the graph holds it; its transfer flag, which saves hold, stays exact.
+        STEP_STATE_WRITTEN = 1 << 8,  // listed in `stepStateSlots`
+        TRANSFERRED = 1 << 9,         // `wasPerformedItemTransfer` is set
+        IN_MOVE = 1 << 10,
+        OUT_MOVE = 1 << 11,
+    };
+    struct SlotState {
+        bool Has(SlotFlag flag) const { return (flags & flag) != 0; }
+        void Set(SlotFlag flag, bool value) {
+            if (value) {
+                flags |= flag;
+            } else {
+                flags &= ~flag;
+            }
+        }
+
+        std::uint16_t flags = 0;
+        VisitState visit = VisitState::NotVisited;
+    };
+    static SlotFlag MoveFlagOf(ConveyorMoveSide side) { return side == ConveyorMoveSide::In ? IN_MOVE : OUT_MOVE; }
+
     std::vector<Ref<ConveyorComponent>> elements;
+    std::vector<SlotState> slots;
     std::vector<Ref<ConveyorWgoData>> owners;  // per slot, none where the element's record is gone
     std::vector<int> firstParent;  // per slot, where its parents begin in `parents`; one more entry closes the last
     std::vector<Parent> parents;
@@ -260,10 +303,6 @@ private:
     std::vector<int> takers;      // the slots that list each slot as a parent
     // Per slot: its turn is known to stand on its single giver. Only the walk's takes write it, as a cache.
     mutable std::vector<std::uint8_t> isTurnSettled;
-    std::vector<std::uint8_t> isWatched;  // per slot: its inventory tells this graph of every change
-    // Per slot, where it is watched: its container holds something. A step asks it of every piece and its givers,
-    // and most of them never move an item, so their containers stay unread.
-    std::vector<std::uint8_t> holdsItem;
     // Per slot: what a belt's move needs to know of its container where it is watched, so that moving a lone unit
     // between two belt pieces reads neither the unit nor the containers' rules, and the moves the graph keeps for it,
     // beside it, since the same moves write both.
@@ -276,17 +315,9 @@ private:
         bool movedFromBelt[2] = {};
     };
     std::vector<HeldLoad> loads;
-    std::vector<std::uint8_t> mayRest;   // per slot: it and its givers are watched, so it may rest
-    std::vector<std::uint8_t> isAwake;   // per slot
-    std::vector<std::uint8_t> isListed;  // per slot: in `awakeSlots`, which keeps one laid to rest till the step ends
-    std::vector<int> awakeSlots;         // the slots awake, in the order they woke
+    std::vector<int> awakeSlots;  // the slots awake, in the order they woke
     int awakeCount = 0;
-    std::vector<VisitState> visitStates;             // per slot
-    std::vector<std::uint8_t> isPlainWalker;         // per slot: `IsWalkedAsPlainPiece`
-    std::vector<std::uint8_t> givesOnlyWhatItHolds;  // per slot: `GivesOnlyWhatItHolds`
-    std::vector<std::uint8_t> hasStepState;          // per slot: wrote moves or flags since the last reset
     std::vector<int> stepStateSlots;
-    std::vector<std::uint8_t> isTouched;  // per slot: woken since the last step began
     std::vector<int> touchedSlots;
     std::vector<int> splitterSlots;
     std::vector<int> workbenchSlots;
@@ -327,13 +358,15 @@ inline Item* ConveyorWalkGraph::ContainerOf(const ConveyorComponent& component) 
 }
 
 inline bool ConveyorWalkGraph::TryGetHoldsItem(const ConveyorComponent& component, bool& holds) const {
-    if (!Holds(component) || !isWatched[component.walkSlot]) return false;
-    holds = holdsItem[component.walkSlot];
+    if (!Holds(component)) return false;
+    const SlotState state = slots[component.walkSlot];
+    if (!state.Has(WATCHED)) return false;
+    holds = state.Has(HOLDS_ITEM);
     return true;
 }
 
 inline const ItemDef* ConveyorWalkGraph::LoneUnitDefinitionOf(const ConveyorComponent& component) const {
-    if (!Holds(component) || !isWatched[component.walkSlot]) return nullptr;
+    if (!Holds(component) || !slots[component.walkSlot].Has(WATCHED)) return nullptr;
     return loads[component.walkSlot].loneUnitDefinition.Get();
 }
 
@@ -352,22 +385,45 @@ inline void ConveyorWalkGraph::NoteSingleTurnSettled(const ConveyorComponent& co
 }
 
 inline void ConveyorWalkGraph::NoteStepStateWritten(int slot) {
-    if (hasStepState[slot]) return;
-    hasStepState[slot] = 1;
+    SlotState& state = slots[slot];
+    if (state.Has(STEP_STATE_WRITTEN)) return;
+    state.Set(STEP_STATE_WRITTEN, true);
     stepStateSlots.push_back(slot);
+}
+
+inline void ConveyorWalkGraph::NoteItemTransferredAt(int slot) {
+    slots[slot].Set(TRANSFERRED, true);
+    NoteStepStateWritten(slot);
 }
 
 inline void ConveyorComponent::NoteStepStateWritten() const {
     if (walkGraph) walkGraph->NoteStepStateWritten(walkSlot);
 }
 
+inline bool ConveyorComponent::HasMove(ConveyorMoveSide side) const {
+    if (walkGraph) return walkGraph->HasMoveAt(walkSlot, side);
+    return side == ConveyorMoveSide::In ? hasInMove : hasOutMove;
+}
+
+inline void ConveyorComponent::SetHasMove(ConveyorMoveSide side, bool value) {
+    if (walkGraph) {
+        walkGraph->SetHasMoveAt(walkSlot, side, value);
+    } else if (side == ConveyorMoveSide::In) {
+        hasInMove = value;
+    } else {
+        hasOutMove = value;
+    }
+}
+
 inline bool ConveyorWalkGraph::GiverHasNothingToGive(const ConveyorComponent& taker, int place) const {
     const int giver = parentSlots[firstParent[taker.walkSlot] + place];
-    return giver >= 0 && givesOnlyWhatItHolds[giver] && isWatched[giver] && !holdsItem[giver];
+    if (giver < 0) return false;
+    constexpr std::uint16_t EMPTY_AND_SEEN = GIVES_ONLY_WHAT_IT_HOLDS | WATCHED;
+    return (slots[giver].flags & (EMPTY_AND_SEEN | HOLDS_ITEM)) == EMPTY_AND_SEEN;
 }
 
 inline bool ConveyorWalkGraph::TakesOnEntering(const ConveyorComponent& component) const {
-    return !leavesRestingTakesOut || !Holds(component) || isAwake[component.walkSlot];
+    return !leavesRestingTakesOut || !Holds(component) || slots[component.walkSlot].Has(AWAKE);
 }
 
 inline std::span<const ConveyorWalkGraph::Parent> ConveyorWalkGraph::ParentsOf(

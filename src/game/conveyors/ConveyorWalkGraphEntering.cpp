@@ -13,26 +13,28 @@
 namespace hollowmere {
 
 void ConveyorWalkGraph::FindWalkRules() {
-    isPlainWalker.assign(elements.size(), 0);
-    givesOnlyWhatItHolds.assign(elements.size(), 0);
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
-        isPlainWalker[slot] = elements[slot]->IsWalkedAsPlainPiece() ? 1 : 0;
-        givesOnlyWhatItHolds[slot] = elements[slot]->GivesOnlyWhatItHolds() ? 1 : 0;
+        slots[slot].Set(PLAIN_WALKER, elements[slot]->IsWalkedAsPlainPiece());
+        slots[slot].Set(GIVES_ONLY_WHAT_IT_HOLDS, elements[slot]->GivesOnlyWhatItHolds());
     }
 }
 
-// The visit states are cleared at once; the moves and flags only where some were written since the last reset.
+// The visit states are cleared at once, and the moves where some were written since the last reset. Of the elements
+// themselves, only those whose transfer flag is set are written.
 bool ConveyorWalkGraph::TryResetStepStates(const List<Ref<ConveyorComponent>>& components) {
     if (!IsCurrent(components)) return false;
-    std::fill(visitStates.begin(), visitStates.end(), VisitState::NotVisited);
+    for (SlotState& state : slots) state.visit = VisitState::NotVisited;
     // The elements lie scattered in memory: each is asked for a few places ahead.
     constexpr std::size_t RESET_AHEAD = 8;
     for (std::size_t index = 0; index < stepStateSlots.size(); ++index) {
-        if (index + RESET_AHEAD < stepStateSlots.size())
-            parts[stepStateSlots[index + RESET_AHEAD]].element->PrefetchStepState();
+        if (index + RESET_AHEAD < stepStateSlots.size()) {
+            const int ahead = stepStateSlots[index + RESET_AHEAD];
+            if (slots[ahead].Has(TRANSFERRED)) parts[ahead].element->PrefetchStepState();
+        }
         const int slot = stepStateSlots[index];
-        parts[slot].element->ForgetStepMoves();
-        hasStepState[slot] = 0;
+        SlotState& state = slots[slot];
+        if (state.Has(TRANSFERRED)) parts[slot].element->wasPerformedItemTransfer = false;
+        state.flags &= ~(STEP_STATE_WRITTEN | TRANSFERRED | IN_MOVE | OUT_MOVE);
     }
     stepStateSlots.clear();
     return true;
@@ -51,20 +53,24 @@ bool ConveyorWalkGraph::TryWalkParentsOf(int slot, int& index) {
 
 // As a visitor's walk over its parents: enter the parent where it may be visited, or handle the cycle that leads back
 // to one the walk is still in.
+//
+// A parent that the graph holds is its element at that slot, so that a plain one is decided from the slot's record
+// alone, and its element read only where it takes or handles a cycle.
 void ConveyorWalkGraph::VisitParent(int slot, int parentIndex) {
-    ConveyorComponent* parent = parents[parentIndex].component;
-    if (!parent) return;
     const int parentSlot = parentSlots[parentIndex];
-    if (parentSlot >= 0 && isPlainWalker[parentSlot]) {
-        const VisitState state = visitStates[parentSlot];
+    if (parentSlot >= 0 && slots[parentSlot].Has(PLAIN_WALKER)) {
+        const VisitState state = slots[parentSlot].visit;
         if (state == VisitState::NotVisited) {
-            EnterPlainElement(parentSlot, *parent);
+            EnterPlainElement(parentSlot);
         } else if (state == VisitState::Visiting) {
+            ConveyorComponent* parent = parts[parentSlot].element;
             parent->NoteCycleHandledByWalk();
             parent->HandleCycleDependency(parent);
         }
         return;
     }
+    ConveyorComponent* parent = parents[parentIndex].component;
+    if (!parent) return;
     const Ref<ConveyorComponent> visitor = elements[slot];
     if (parent->CanBeVisitedBy(visitor)) {
         parent->DoJob(visitor);
@@ -75,10 +81,12 @@ void ConveyorWalkGraph::VisitParent(int slot, int parentIndex) {
 }
 
 // `ConveyorComponent::WalkAsPlainPiece` of an element that this graph holds, reading it only for its take.
-void ConveyorWalkGraph::EnterPlainElement(int slot, ConveyorComponent& element) {
-    visitStates[slot] = VisitState::Visiting;
+void ConveyorWalkGraph::EnterPlainElement(int slot) {
+    // Read before the take, whose listeners may let go of the graph; the element itself stays till the frame ends.
+    ConveyorComponent& element = *parts[slot].element;
+    slots[slot].visit = VisitState::Visiting;
     NoteEnteredAt(slot);
-    if (!leavesRestingTakesOut || isAwake[slot]) {
+    if (!leavesRestingTakesOut || slots[slot].Has(AWAKE)) {
         element.TakeOnWalk();
         element.NoteTakenByWalk();
     }
@@ -99,8 +107,8 @@ void ConveyorWalkGraph::NoteEnteredAt(int slot) {
 // A listener of the take may have let go of the graph, which gave the element back its own state. Only a step's
 // `Refresh` builds the graph anew, so a graph that still has states has the slots the walk came through.
 void ConveyorWalkGraph::SetVisitStateAfterEntering(int slot, ConveyorComponent& element, VisitState value) {
-    if (slot < std::ssize(visitStates)) {
-        visitStates[slot] = value;
+    if (slot < std::ssize(slots)) {
+        slots[slot].visit = value;
     } else {
         element.SetCurrentVisitState(value);
     }

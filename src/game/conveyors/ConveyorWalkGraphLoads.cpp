@@ -41,7 +41,7 @@ ConveyorWalkGraph::KnownMove ConveyorWalkGraph::TryMoveKnownLoneUnit(const Conve
     if (!Holds(giver) || !Holds(taker)) return KnownMove::NotKnown;
     const int from = giver.walkSlot;
     const int to = taker.walkSlot;
-    if (!isWatched[from] || !isWatched[to] || holdsItem[to]) return KnownMove::NotKnown;
+    if (!slots[from].Has(WATCHED) || !slots[to].Has(WATCHED) || slots[to].Has(HOLDS_ITEM)) return KnownMove::NotKnown;
     HeldLoad& source = loads[from];
     HeldLoad& destination = loads[to];
     if (!source.loneUnitDefinition || !source.takesAnyLonePiece || !destination.takesAnyLonePiece)
@@ -50,8 +50,8 @@ ConveyorWalkGraph::KnownMove ConveyorWalkGraph::TryMoveKnownLoneUnit(const Conve
 
     destination.loneUnitDefinition = std::move(source.loneUnitDefinition);
     source.loneUnitDefinition = nullptr;
-    holdsItem[from] = 0;
-    holdsItem[to] = 1;
+    slots[from].Set(HOLDS_ITEM, false);
+    slots[to].Set(HOLDS_ITEM, true);
     if (IsHeard(*parts[from].inventory, *parts[to].inventory)) return KnownMove::Heard;
     Wake(from);
     Wake(to);

@@ -65,31 +65,30 @@ void ConveyorWalkGraph::LayOutTakers() {
 // An element may rest only where the graph sees everything that could wake it: its own inventory and those of all
 // its givers, each with its events. An element that uses another object's inventory has none here.
 void ConveyorWalkGraph::FindRestingRules() {
-    mayRest.assign(elements.size(), 0);
+    ClearSlotFlags(MAY_REST);
     splitterSlots.clear();
     workbenchSlots.clear();
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
         const ConveyorElementType type = elements[slot]->ElementType();
         if (type == ConveyorElementType::Splitter) splitterSlots.push_back(static_cast<int>(slot));
         if (type == ConveyorElementType::Workbench) workbenchSlots.push_back(static_cast<int>(slot));
-        if (!isRegular[slot] || !isWatched[slot]) continue;
+        if (!isRegular[slot] || !slots[slot].Has(WATCHED)) continue;
         bool giversSeen = true;
         for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index)
-            giversSeen = giversSeen && isWatched[parents[index].component->walkSlot];
-        mayRest[slot] = giversSeen ? 1 : 0;
+            giversSeen = giversSeen && slots[parents[index].component->walkSlot].Has(WATCHED);
+        slots[slot].Set(MAY_REST, giversSeen);
     }
 }
 
 // An inventory that somebody else already watches, such as one that two records share, is not heard here.
 void ConveyorWalkGraph::ListenToHeldItems() {
-    isWatched.assign(elements.size(), 0);
-    holdsItem.assign(elements.size(), 0);
+    ClearSlotFlags(WATCHED | HOLDS_ITEM);
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
         Inventory* inventory = inventories[slot].Get();
         if (!inventory || inventory->Watcher()) continue;
         inventory->SetWatcher(elements[slot].Get());
-        isWatched[slot] = 1;
-        holdsItem[slot] = ContainerHoldsItem(static_cast<int>(slot)) ? 1 : 0;
+        slots[slot].Set(WATCHED, true);
+        slots[slot].Set(HOLDS_ITEM, ContainerHoldsItem(static_cast<int>(slot)));
         FindLoadOf(static_cast<int>(slot));
     }
 }
@@ -100,10 +99,10 @@ bool ConveyorWalkGraph::ContainerHoldsItem(int slot) const {
 }
 
 void ConveyorWalkGraph::StopListeningToHeldItems() {
-    for (std::size_t slot = 0; slot < isWatched.size() && slot < elements.size(); ++slot) {
-        if (isWatched[slot]) inventories[slot]->SetWatcher(nullptr);
+    for (std::size_t slot = 0; slot < slots.size() && slot < elements.size(); ++slot) {
+        if (slots[slot].Has(WATCHED)) inventories[slot]->SetWatcher(nullptr);
     }
-    isWatched.clear();
+    ClearSlotFlags(WATCHED | HOLDS_ITEM);
 }
 
 // Waking
@@ -111,31 +110,32 @@ void ConveyorWalkGraph::StopListeningToHeldItems() {
 // Told by the inventory after the change and before its events, so that a listener that reads the walk's answers
 // finds them true.
 void ConveyorWalkGraph::NoteHeldItemsChanged(int slot) {
-    if (slot < 0 || slot >= std::ssize(holdsItem)) return;
-    if (isWatched[slot]) {
-        holdsItem[slot] = ContainerHoldsItem(slot) ? 1 : 0;
+    if (slot < 0 || slot >= std::ssize(slots)) return;
+    if (slots[slot].Has(WATCHED)) {
+        slots[slot].Set(HOLDS_ITEM, ContainerHoldsItem(slot));
         FindLoadOf(slot);
     }
     Wake(slot);
 }
 
 void ConveyorWalkGraph::Wake(int slot) {
-    if (slot < 0 || slot >= std::ssize(isAwake)) return;
+    if (slot < 0 || slot >= std::ssize(slots)) return;
     WakeOne(slot);
     for (int index = firstTaker[slot]; index < firstTaker[slot + 1]; ++index) WakeOne(takers[index]);
 }
 
 // A woken element may take or give in this step, so it forgets its moves at the next one.
 void ConveyorWalkGraph::WakeOne(int slot) {
-    if (!isTouched[slot]) {
-        isTouched[slot] = 1;
+    SlotState& state = slots[slot];
+    if (!state.Has(TOUCHED)) {
+        state.Set(TOUCHED, true);
         touchedSlots.push_back(slot);
     }
-    if (isAwake[slot]) return;
-    isAwake[slot] = 1;
+    if (state.Has(AWAKE)) return;
+    state.Set(AWAKE, true);
     ++awakeCount;
-    if (!isListed[slot]) {
-        isListed[slot] = 1;
+    if (!state.Has(LISTED)) {
+        state.Set(LISTED, true);
         awakeSlots.push_back(slot);
     }
     // Takes of this step that the walk has already passed stay undone, as the whole walk left them.
@@ -143,9 +143,7 @@ void ConveyorWalkGraph::WakeOne(int slot) {
 }
 
 void ConveyorWalkGraph::WakeAll() {
-    isAwake.assign(elements.size(), 1);
-    isListed.assign(elements.size(), 1);
-    isTouched.assign(elements.size(), 1);
+    for (SlotState& state : slots) state.flags |= AWAKE | LISTED | TOUCHED;
     awakeSlots.resize(elements.size());
     for (std::size_t slot = 0; slot < elements.size(); ++slot) awakeSlots[slot] = static_cast<int>(slot);
     touchedSlots = awakeSlots;
@@ -161,22 +159,23 @@ void ConveyorWalkGraph::NoteTaken(const ConveyorComponent& component) {
 }
 
 bool ConveyorWalkGraph::IsAwake(const ConveyorComponent& component) const {
-    return !Holds(component) || isAwake[component.walkSlot];
+    return !Holds(component) || slots[component.walkSlot].Has(AWAKE);
 }
 
 // Only for an element that may rest, whose givers are all watched.
 bool ConveyorWalkGraph::AnyGiverHolds(int slot) const {
     for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
-        if (holdsItem[parentSlots[index]]) return true;
+        if (slots[parentSlots[index]].Has(HOLDS_ITEM)) return true;
     }
     return false;
 }
 
 void ConveyorWalkGraph::RestIfIdle(int slot) {
-    if (!isAwake[slot] || !mayRest[slot]) return;
+    SlotState& state = slots[slot];
+    if (!state.Has(AWAKE) || !state.Has(MAY_REST)) return;
     const int giverCount = firstParent[slot + 1] - firstParent[slot];
-    if (!elements[slot]->RestsUntilWoken(AnyGiverHolds(slot), giverCount)) return;
-    isAwake[slot] = 0;
+    if (!parts[slot].element->RestsUntilWoken(AnyGiverHolds(slot), giverCount)) return;
+    state.Set(AWAKE, false);
     --awakeCount;
 }
 
@@ -186,10 +185,10 @@ void ConveyorWalkGraph::LetIdleElementsRest() {
     if (isStale || builtVersion != linksVersion) return;
     std::size_t kept = 0;
     for (const int slot : awakeSlots) {
-        if (isAwake[slot]) {
+        if (slots[slot].Has(AWAKE)) {
             awakeSlots[kept++] = slot;
         } else {
-            isListed[slot] = 0;
+            slots[slot].Set(LISTED, false);
         }
     }
     awakeSlots.resize(kept);
@@ -262,7 +261,7 @@ void ConveyorWalkGraph::ResetTouchedElements() {
         if (index + RESET_AHEAD < touchedSlots.size()) elements[touchedSlots[index + RESET_AHEAD]]->PrefetchStepState();
         const int slot = touchedSlots[index];
         elements[slot]->ResetStepState();
-        isTouched[slot] = 0;
+        slots[slot].Set(TOUCHED, false);
     }
     touchedSlots.clear();
     for (const int slot : workbenchSlots) elements[slot]->ResetStepState();
@@ -270,7 +269,7 @@ void ConveyorWalkGraph::ResetTouchedElements() {
 
 // The whole walk forgets every element's moves itself.
 void ConveyorWalkGraph::ForgetTouched() {
-    for (const int slot : touchedSlots) isTouched[slot] = 0;
+    for (const int slot : touchedSlots) slots[slot].Set(TOUCHED, false);
     touchedSlots.clear();
 }
 
