@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/ListenersAdded.h"
+
 namespace engine::detail {
+
+std::atomic<std::uint64_t> listenersAdded = 0;
 
 void ListenerList::Add(const SharedBody& listener) {
     if (!listener.IsAlive()) return;
+    listenersAdded.fetch_add(1, std::memory_order_relaxed);
     TakeBackFromRaise();
     if (word == 0) {
         word = LoneWord(Hold(listener.Get()));

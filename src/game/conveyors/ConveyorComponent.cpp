@@ -107,6 +107,8 @@ Ref<ConveyorWgoData> ConveyorComponent::WgoData() const {
 }
 
 const WGODef* ConveyorComponent::OwnDefinition() const {
+    // The walk graph is out of date as soon as the record's id changes.
+    if (const WGODef* kept = walkGraph ? walkGraph->OwnDefinitionOf(*this) : nullptr) return kept;
     ConveyorWgoData* owner = walkGraph ? walkGraph->OwnerOf(*this) : nullptr;
     Ref<ConveyorWgoData> found;
     if (!owner) {

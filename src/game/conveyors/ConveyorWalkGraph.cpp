@@ -35,9 +35,12 @@ void ConveyorWalkGraph::Clear() {
     inventories.clear();
     containers.clear();
     parts.clear();
+    ownDefinitions.clear();
+    heldDefinitions.clear();
     crafts.clear();
     isOwnerMoving.clear();
     loads.clear();
+    quietness.clear();
     isTurnSettled.clear();
     isOwnCraftStation.clear();
     mayRunBlockingCraft.clear();
@@ -178,6 +181,7 @@ void ConveyorWalkGraph::Rebuild(const List<Ref<ConveyorComponent>>& components) 
         elements.push_back(component);
     }
     loads.assign(elements.size(), {});
+    quietness.assign(elements.size(), 0);
     LayOutParents();
     isTurnSettled.assign(elements.size(), 0);
     LayOutTakers();
@@ -244,6 +248,8 @@ void ConveyorWalkGraph::FindOwnParts() {
     inventories.assign(elements.size(), nullptr);
     containers.assign(elements.size(), nullptr);
     crafts.assign(elements.size(), nullptr);
+    ownDefinitions.assign(elements.size(), nullptr);
+    heldDefinitions.assign(elements.size(), nullptr);
     isOwnerMoving.assign(elements.size(), 0);
     isOwnCraftStation.assign(elements.size(), 0);
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
@@ -252,6 +258,8 @@ void ConveyorWalkGraph::FindOwnParts() {
         isOwnerMoving[slot] = owner && owner->IsMoving() ? 1 : 0;
         FindCraftOf(static_cast<int>(slot));
         const Ref<WGODef> definition = owner ? owner->Definition() : nullptr;
+        ownDefinitions[slot] = definition.Get();
+        heldDefinitions[slot] = definition;
         if (!definition || definition->hasRefToOtherWgoInventory) continue;
         const Ref<Inventory> inventory = owner->GetInventory();
         if (!inventory || !inventory->Data()) continue;

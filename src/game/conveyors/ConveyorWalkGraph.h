@@ -16,6 +16,7 @@ class CraftComponent;
 class Inventory;
 class Item;
 class ItemDef;
+class WGODef;
 
 // The transfer walk's view of the layout: every registered element in a slot of its own, with the parents of each
 // laid out one after another in flat arrays and the container item of its inventory. A step reads an element's
@@ -62,6 +63,9 @@ public:
     // The element's record, or none where the graph is out of date, does not hold the element or its record is gone.
     ConveyorWgoData* OwnerOf(const ConveyorComponent& component) const;
     Item* ContainerOf(const ConveyorComponent& component) const;
+    // The definition of the element's record as it was when the graph was built, which a change of the record's id
+    // makes out of date; none where the graph is out of date, does not hold the element or the record has none.
+    const WGODef* OwnDefinitionOf(const ConveyorComponent& component) const;
     // Whether the element's container holds anything, as its watched inventory last told the graph; false where the
     // graph cannot tell, being out of date, not holding the element or not hearing of its inventory.
     bool TryGetHoldsItem(const ConveyorComponent& component, bool& holdsItem) const;
@@ -210,6 +214,8 @@ private:
     void ListenToHeldItems();
     bool ContainerHoldsItem(int slot) const;
     void FindLoadOf(int slot);
+    bool IsHeardMove(int from, int to);
+    unsigned QuietSidesOf(int slot);
     bool MayHoldItem(int slot) const;
     bool MayMoveAnItem(int slot) const;
     void StopListeningToHeldItems();
@@ -290,6 +296,9 @@ private:
         Item* container = nullptr;
     };
     std::vector<OwnParts> parts;
+    // Per slot, the definition of its record, which every giver reads to find out what the element takes.
+    std::vector<const WGODef*> ownDefinitions;
+    std::vector<Ref<WGODef>> heldDefinitions;     // beside it, holding each of them
     std::vector<Ref<CraftComponent>> crafts;      // per slot, none where the record has made none
     std::vector<std::uint8_t> isOwnerMoving;      // per slot: its record is lifted in building mode
     std::vector<std::uint8_t> isOwnCraftStation;  // per slot: the craft's station is the element's own record
@@ -315,6 +324,10 @@ private:
         bool movedFromBelt[2] = {};
     };
     std::vector<HeldLoad> loads;
+    // Per slot, whether nobody hears what leaves or enters its inventory, with the count of listeners added so far at
+    // which that was found (`QUIET_*` in the low bits): a lone move asks it of both ends, whose inventories it
+    // otherwise never reads.
+    std::vector<std::uint64_t> quietness;
     std::vector<int> awakeSlots;  // the slots awake, in the order they woke
     int awakeCount = 0;
     std::vector<int> stepStateSlots;
@@ -355,6 +368,10 @@ inline Inventory* ConveyorWalkGraph::InventoryOf(const ConveyorComponent& compon
 
 inline Item* ConveyorWalkGraph::ContainerOf(const ConveyorComponent& component) const {
     return Holds(component) ? parts[component.walkSlot].container : nullptr;
+}
+
+inline const WGODef* ConveyorWalkGraph::OwnDefinitionOf(const ConveyorComponent& component) const {
+    return Holds(component) ? ownDefinitions[component.walkSlot] : nullptr;
 }
 
 inline bool ConveyorWalkGraph::TryGetHoldsItem(const ConveyorComponent& component, bool& holds) const {

@@ -2,6 +2,7 @@
 // the graph knows well enough to make without reading the unit or the containers' rules. The containers themselves
 // stay exact after every move, so windows, views, saves and scripts see the items as ever.
 
+#include "engine/core/ListenersAdded.h"
 #include "game/conveyors/ConveyorComponent.h"
 #include "game/conveyors/ConveyorWalkGraph.h"
 #include "game/definitions/ItemDef.h"
@@ -12,12 +13,35 @@ namespace hollowmere {
 
 namespace {
 
-bool IsHeard(const Inventory& from, const Inventory& to) {
-    return from.OnItemsRemove.HasListeners() || to.OnItemsAdd.HasListeners() || from.ParentInventory() ||
-           to.ParentInventory();
+constexpr unsigned QUIET_REMOVAL = 1;  // nobody hears what leaves
+constexpr unsigned QUIET_ADDITION = 2;
+constexpr int QUIET_BITS = 2;
+
+unsigned QuietSidesOfInventory(const Inventory& inventory) {
+    if (inventory.ParentInventory()) return 0;
+    unsigned sides = 0;
+    if (!inventory.OnItemsRemove.HasListeners()) sides |= QUIET_REMOVAL;
+    if (!inventory.OnItemsAdd.HasListeners()) sides |= QUIET_ADDITION;
+    return sides;
 }
 
 }  // namespace
+
+// An inventory is heard once one of its events gains a listener, which the count of listeners added tells, or once
+// it is given a parent, which only a bag's own inventory is; a listener whose owner goes leaves it heard until the
+// count next moves.
+unsigned ConveyorWalkGraph::QuietSidesOf(int slot) {
+    const std::uint64_t found = quietness[slot];
+    const std::uint64_t added = ListenersAddedSoFar() + 1;
+    if (found >> QUIET_BITS == added) return static_cast<unsigned>(found) & (QUIET_REMOVAL | QUIET_ADDITION);
+    const unsigned sides = QuietSidesOfInventory(*parts[slot].inventory);
+    quietness[slot] = added << QUIET_BITS | sides;
+    return sides;
+}
+
+bool ConveyorWalkGraph::IsHeardMove(int from, int to) {
+    return !(QuietSidesOf(from) & QUIET_REMOVAL) || !(QuietSidesOf(to) & QUIET_ADDITION);
+}
 
 // Read when the graph is built and at every notice of the inventory from outside the walk.
 void ConveyorWalkGraph::FindLoadOf(int slot) {
@@ -52,7 +76,7 @@ ConveyorWalkGraph::KnownMove ConveyorWalkGraph::TryMoveKnownLoneUnit(const Conve
     source.loneUnitDefinition = nullptr;
     slots[from].Set(HOLDS_ITEM, false);
     slots[to].Set(HOLDS_ITEM, true);
-    if (IsHeard(*parts[from].inventory, *parts[to].inventory)) return KnownMove::Heard;
+    if (IsHeardMove(from, to)) return KnownMove::Heard;
     Wake(from);
     Wake(to);
     return KnownMove::Unheard;

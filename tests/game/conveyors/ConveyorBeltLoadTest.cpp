@@ -88,6 +88,27 @@ TEST_F(ConveyorBeltLoadTest, ALoneUnitTravelsAsItselfAndIsHeardWhereSomebodyList
     EXPECT_EQ(Loads(belt), "-/0 -/0 -/0 -/0 ");
 }
 
+// A piece that somebody starts to follow after units passed through it unheard tells of the next one.
+TEST_F(ConveyorBeltLoadTest, APieceFollowedOnlyAfterUnitsPassedItUnheardTellsOfTheNext) {
+    const List<Ref<ConveyorWgoData>> belt = PlaceRow(4, 0);
+    Put(belt[0], "wood");
+    Step(3);
+    EXPECT_EQ(Loads(belt), "-/0 -/0 -/0 wood=1/1 ");
+
+    std::vector<std::string> heard;
+    const Ref<Inventory> followed = belt[1]->GetInventory();
+    followed->OnItemsAdd.Add(
+        Unowned, [&](const List<Ref<Item>>& items) { heard.push_back("added " + items.First()->ToString()); });
+    followed->OnItemsRemove.Add(
+        Unowned, [&](const List<Ref<Item>>& items) { heard.push_back("removed " + items.First()->ToString()); });
+    Put(belt[0], "stone");
+    Step();
+    EXPECT_EQ(heard, std::vector<std::string>{"added stone=1"});
+    Step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"added stone=1", "removed stone=1"}));
+    EXPECT_EQ(Loads(belt), "-/0 -/0 stone=1/1 wood=1/1 ");
+}
+
 // A stack, a piece whose filter refuses the unit, and a load changed by hand between steps all go by the items'
 // rules, and what the graph kept of a piece follows each of those changes.
 TEST_F(ConveyorBeltLoadTest, WhatIsNoLoneUnitOrNotTakenByAnyPieceGoesByTheItemsRules) {
