@@ -343,6 +343,7 @@ void ConveyorWalkGraph::PrefetchOwnParts(int slot) const {
         if (const CraftComponent* craft = crafts[slot].Get()) craft->PrefetchBlockingState();
     }
     if (!MayMoveAnItem(slot)) return;
+    Prefetch(&loads[slot]);
     if (own.owner) {
         Prefetch(own.owner);
         Prefetch(&own.owner->id);
@@ -359,8 +360,9 @@ void ConveyorWalkGraph::PrefetchHeldList(int slot) const {
     Prefetch(parts[slot].container->GetInventory().Items().data());
 }
 
+// A lone unit that the graph knows moves without a look at it.
 void ConveyorWalkGraph::PrefetchFirstHeld(int slot) const {
-    if (!MayHoldItem(slot)) return;
+    if (!MayHoldItem(slot) || loads[slot].loneUnitDefinition) return;
     const Item* first = parts[slot].container->GetInventory().First().Get();
     Prefetch(first);
     Prefetch(&first->id);
