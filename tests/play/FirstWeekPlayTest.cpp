@@ -23,13 +23,28 @@
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
 #include "support/game/FirstWeekPlay.h"
+#include "support/game/PlayLanguage.h"
 
 namespace hollowmere {
 namespace {
 
-// The first week in the starter world, played on from the first morning as a new player plays it.
-class FirstWeekPlayTest : public FirstWeekPlay {
+// The first week in the starter world, played on from the first morning as a new player plays it: in English, in
+// German and in a language pack from the mods folder.
+class FirstWeekPlayTest : public FirstWeekPlay, public testing::WithParamInterface<PlayLanguage> {
 protected:
+    FirstWeekPlayTest() {
+        if (GetParam() != PlayLanguage::English) picturePrefix += LanguageIdOf(GetParam()) + "_";
+    }
+
+    // The language is chosen in the menu, before the first game starts.
+    void PlayTheFirstDayInTheLanguage() {
+        BootToMenu();
+        PlayIn(GetParam());
+        Step(2);
+        ExpectReads(FindShown("Column/NewGame"), "ui_new_game");
+        PlayTheFirstDay();
+    }
+
     // How many of the item the storages of that object's zone hold together.
     static int HeldInZoneOf(std::string_view wgoId, std::string_view itemId) {
         int total = 0;
@@ -535,8 +550,8 @@ protected:
     }
 };
 
-TEST_F(FirstWeekPlayTest, TheWeekWithKeysAndMouse) {
-    PlayTheFirstDay();
+TEST_P(FirstWeekPlayTest, TheWeekWithKeysAndMouse) {
+    PlayTheFirstDayInTheLanguage();
 
     // The second day: the first body comes, and the pedlar sells a rod for the pond.
     LeaveTheHut();
@@ -609,6 +624,11 @@ TEST_F(FirstWeekPlayTest, TheWeekWithKeysAndMouse) {
         EXPECT_FALSE(log.Contains(LogLevel::Warning, fault)) << fault;
     }
 }
+
+// No prefix, so that the week's tests keep the suite's name at the front.
+INSTANTIATE_TEST_SUITE_P(, FirstWeekPlayTest,
+                         testing::Values(PlayLanguage::English, PlayLanguage::German, PlayLanguage::Pack),
+                         LanguageTestName);
 
 }  // namespace
 }  // namespace hollowmere

@@ -57,18 +57,9 @@ TEST_P(WeekHighlightsPlayTest, TheFirstFightIsWonWithThePaidGuard) {
     WinTheFirstFight();
 }
 
-std::string LanguageName(const testing::TestParamInfo<PlayLanguage>& info) {
-    switch (info.param) {
-        case PlayLanguage::English: return "English";
-        case PlayLanguage::German: return "German";
-        case PlayLanguage::Pack: return "LanguagePack";
-    }
-    return "Unknown";
-}
-
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, WeekHighlightsPlayTest,
                          testing::Values(PlayLanguage::English, PlayLanguage::German, PlayLanguage::Pack),
-                         LanguageName);
+                         LanguageTestName);
 
 }  // namespace
 }  // namespace hollowmere

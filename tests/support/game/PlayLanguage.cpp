@@ -38,6 +38,15 @@ std::string LanguageIdOf(PlayLanguage language) {
     return "en";
 }
 
+std::string LanguageTestName(const testing::TestParamInfo<PlayLanguage>& info) {
+    switch (info.param) {
+        case PlayLanguage::English: return "English";
+        case PlayLanguage::German: return "German";
+        case PlayLanguage::Pack: return "LanguagePack";
+    }
+    return "Unknown";
+}
+
 void PlayIn(PlayLanguage language) {
     if (language == PlayLanguage::Pack) WriteThePack();
     GameSettings::Instance()->language = LanguageIdOf(language);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,9 @@ enum class PlayLanguage { English, German, Pack };
 
 // The id the settings keep for the language.
 std::string LanguageIdOf(PlayLanguage language);
+
+// The language's name in the name of a test played in it.
+std::string LanguageTestName(const testing::TestParamInfo<PlayLanguage>& info);
 
 // Chooses the language as the settings window would, once the menu is up; a pack is first written to the mods
 // folder, where a player would put it.
