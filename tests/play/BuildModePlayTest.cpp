@@ -23,6 +23,8 @@
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/stations/UIBuildingWidget.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
@@ -60,6 +62,27 @@ TEST_F(BuildModePlayTest, TheOfferingsEntryLooksForNoObject) {
     ASSERT_TRUE(window);
     ASSERT_TRUE(EntryOf(window, "offering_s"));
     EXPECT_FALSE(log.Contains(LogLevel::Warning, "offering")) << log.ToString();
+}
+
+// An entry's focus once had nothing to press, so a player with a pad could choose no building at all.
+TEST_F(BuildModePlayTest, ThePadsSelectButtonOnAFocusedEntryEntersBuildMode) {
+    GivePlayer("plank", 4);
+    ConnectPad();
+    const Ref<UIBuildingWindow> window = OpenDesk();
+    ASSERT_TRUE(window);
+    const Ref<UIBuildingWidget> workbench = EntryOf(window, "workbench_p");
+    ASSERT_TRUE(workbench);
+    const Ref<GamepadNavigationController> navigation = window->GetGamepadNavigationController();
+    navigation->ReinitItems(false);
+    const int index = navigation->SelectableItems().IndexOf(workbench->GetComponent<GamepadNavigationItem>());
+    ASSERT_GE(index, 0) << "the entry takes the pad's focus";
+    navigation->SetFocusedItem(index);
+    RunFor(0.2f);
+    PressButton(PadButton::South);
+    RunFor(0.5f);
+
+    EXPECT_FALSE(window->IsShown());
+    EXPECT_TRUE(Controller()->IsBuildModeActive());
 }
 
 TEST_F(BuildModePlayTest, ChoosingAWorkbenchEntersBuildModeAndCancelBringsTheWindowBack) {
