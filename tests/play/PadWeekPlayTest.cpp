@@ -1,11 +1,11 @@
-#include "support/game/WeekHighlights.h"
+#include "support/game/YardWorkersPlay.h"
 
 namespace hollowmere {
 namespace {
 
 // The week's highlights with nothing but the pad: its sticks, its direction pad and its face buttons, from the menu
 // on; no key is pressed and the mouse is never moved.
-class PadWeekPlayTest : public WeekHighlights {
+class PadWeekPlayTest : public YardWorkersPlay {
 protected:
     PadWeekPlayTest() {
         picturePrefix = "week_highlights_";
@@ -57,6 +57,71 @@ TEST_F(PadWeekPlayTest, TheAlchemyTableBrewsAPotionFromStudiedHerbs) {
 TEST_F(PadWeekPlayTest, TheFirstFightIsWonWithThePaidGuard) {
     StartInTheYard();
     WinTheFirstFight();
+}
+
+// The week's workers with the pad alone: the first day's planks, a body raised each morning, the zombies at the bench,
+// the caretakers' post and the garden, two of them on the treadwheel, a belt laid from the belt desk and a saw bench
+// set in it, and on the seventh morning quit and continued.
+TEST_F(PadWeekPlayTest, TheRaisedZombiesWorkTheYardAndABeltFeedsTheSawBenchBuiltInIt) {
+    StartANewGameFromTheMenu();
+    LeaveTheCellarByTheLadder();
+    TalkToThePedlar();
+    FellATree();
+    CarryTheLogsToTheWoodpile();
+    TakeTheHammerAndBerriesFromTheChest();
+    MakePlanksAtTheWorkbench();
+    PutThePlanksInTheChest();
+    LearnMasonry();
+    EatBerries();
+    SleepInTheHut();
+
+    LeaveTheHut();
+    RaiseTheMorningsBody("first_body");
+    ComeBackFromTheMorgue();
+    FellATreeInTheWood(Logs::CarriedHome);
+    SleepTheNight();
+
+    LeaveTheHut();
+    GoToTheMorgue();
+    PutTheZombieOnTheWorkbench(TakeTheZombieFromTheTable());
+    RaiseTheMorningsBody("second_body");
+    ComeBackFromTheMorgue();
+    FellATreeInTheWood(Logs::CarriedHome);
+    SleepTheNight();
+
+    LeaveTheHut();
+    GoToTheMorgue();
+    TakeTheZombieFromTheTable();
+    const Ref<ZombieWgoData> caretaker = PutTheZombieAtTheCaretakersPost();
+    HaveTheCaretakerFetchForTheBench(caretaker);
+    RaiseTheMorningsBody("third_body");
+    ComeBackFromTheMorgue();
+    FellATreeInTheWood(Logs::LeftLying);
+    SleepTheNight();
+
+    LeaveTheHut();
+    TakeAShovelFromTheGardenChest();
+    GoFromTheGardenToTheMorgue();
+    const Ref<ZombieWgoData> gardener = TakeTheZombieFromTheTable();
+    PutTheZombieInTheGarden(gardener);
+    WatchTheGardenerSowAndHarvest(gardener);
+    FellATreeInTheWood(Logs::LeftLying);
+    SleepTheNight();
+
+    LeaveTheHut();
+    WalkTo(-2.5f, 9.5f);
+    TakeThePlanksFromTheChest();
+    PutTheGardenerOnTheTreadwheel(gardener);
+    PutTheCaretakerOnTheTreadwheel(caretaker);
+    LayABeltToTheChest();
+    SetASawBenchInTheLine();
+    FellATreeInTheWood(Logs::LeftLying);
+    SawALogAtTheBench();
+    PutUpASawhorseAtTheBuildDesk();
+    SleepTheNight();
+
+    QuitAndContinueTheWeek();
+    EXPECT_EQ(log.ProblemCount(), 0) << Problems();
 }
 
 }  // namespace

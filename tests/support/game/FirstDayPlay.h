@@ -13,6 +13,7 @@
 #include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 #include "game/ui/windows/stations/UICraftPreviewItemCell.h"
+#include "game/ui/windows/stations/UICraftSelectionWindow.h"
 #include "game/ui/windows/stations/UICraftWindow.h"
 #include "support/game/KeeperPlayTest.h"
 
@@ -186,16 +187,24 @@ protected:
         MoveAcross("berries", "Content/Right/");
         EXPECT_EQ(Pockets("hammer"), 1);
         EXPECT_EQ(Pockets("berries"), 6);
-        CloseWindowWithEscape();
+        LeaveTheWindow();
         EXPECT_FALSE(IsOpen<UIChestWindow>());
 
-        PressKey(KeyCode::I);
-        RunUntil(IsOpen<CharacterWindow>, 2);
-        Look("inventory");
-        ClickCell("hammer", "CharacterWindow");
-        EXPECT_TRUE(IsInHand("hammer"));
-        CloseWindowWithEscape();
+        TakeInHand("hammer");
         ExpectSavesAlike("the hammer taken");
+    }
+
+    // Takes a tool from the pockets into the hand in the character window, with the pad's inventory button or the key.
+    void TakeInHand(std::string_view itemId) {
+        usesPad ? PressButton(PadButton::North) : PressKey(KeyCode::I);
+        RunUntil(IsOpen<CharacterWindow>, 2);
+        if (usesPad) {
+            SelectCellByPad(itemId, "CharacterWindow");
+        } else {
+            ClickCell(itemId, "CharacterWindow");
+        }
+        EXPECT_TRUE(IsInHand(itemId));
+        LeaveTheWindow();
     }
 
     static Ref<SceneObject> RecipeCell(std::string_view craftId) {
@@ -214,14 +223,9 @@ protected:
         Look("workbench");
         const Ref<SceneObject> planks = RecipeCell("plank");
         ASSERT_TRUE(planks);
-        ClickOn(planks);
-        RunFor(0.3f);
-        Click("Output/Plus");
-        Look("planks_setup");
-        Click("Content/AddToQueue");
-        RunFor(0.3f);
+        QueueTheRecipe(planks, 2);
         EXPECT_EQ(RecordOf("workbench")->GetCraftComponent()->CraftElementsQueue().Count(), 1);
-        while (IsOpen<UICraftWindow>()) CloseWindowWithEscape();
+        while (IsOpen<UICraftWindow>()) LeaveTheWindow();
         ASSERT_FALSE(IsOpen<UICraftWindow>());
 
         WorkUntilTheQueueIsDone("workbench");
@@ -231,40 +235,87 @@ protected:
         ExpectSavesAlike("planks made");
     }
 
+    // Opens the recipe with a click or the pad's select button, sets how many times it is made with the plus button
+    // or the direction pad, and adds it to the station's queue.
+    void QueueTheRecipe(const Ref<SceneObject>& recipe, int times = 1) {
+        Choose(recipe);
+        RunFor(0.3f);
+        const Ref<UICraftSelectionWindow> setup = MireUI::GetWindow<UICraftSelectionWindow>();
+        if (usesPad && times > 1) {
+            FocusByPad(setup->GetGamepadNavigationController(),
+                       setup->OutputItem()->GetUIItemCell()->GetGamepadNavigationItem());
+        }
+        for (int more = 1; more < times; ++more) {
+            usesPad ? PressButton(PadButton::Up) : Click("Output/Plus");
+            RunFor(0.1f);
+        }
+        Look("recipe_setup");
+        usesPad ? PressButton(PadButton::North) : Click("Content/AddToQueue");
+        RunFor(0.3f);
+    }
+
     void PutThePlanksInTheChest() {
         OpenTheChest();
         MoveAcross("plank", "Content/Left/");
         EXPECT_EQ(InChest("plank"), 8);
         EXPECT_EQ(Pockets("plank"), 0);
         Look("planks_in_the_chest");
-        CloseWindowWithEscape();
+        LeaveTheWindow();
         ExpectSavesAlike("planks in the chest");
     }
 
     void LearnMasonry() {
         RunUntil([] { return Record()->GetRes("tech_red") >= 3; }, 10);
-        PressKey(KeyCode::T);
-        RunUntil(IsOpen<CharacterWindow>, 2);
-        Click("masonry(Available)");
+        OpenTheTechTree();
+        if (usesPad) {
+            FocusMasonryByPad();
+            PressButton(PadButton::South);
+        } else {
+            Click("masonry(Available)");
+        }
         RunFor(0.2f);
         Look("masonry");
-        Click("Buttons/Button0/MouseFace");
+        usesPad ? PressButton(PadButton::South) : Click("Buttons/Button0/MouseFace");
         RunFor(0.3f);
         EXPECT_TRUE(Progression::Knowledge()->IsTechUnlocked("masonry"));
         Look("masonry_learnt");
-        CloseWindowWithEscape();
+        LeaveTheWindow();
         EXPECT_TRUE(QuestDone("learn_masonry")) << "the tech is the step, with no stone needed";
         ExpectSavesAlike("masonry learnt");
     }
 
+    // The tree's focus starts on the higher tech of its first column, and masonry stands to the right of it.
+    void FocusMasonryByPad() {
+        const auto isFocused = [] { return static_cast<bool>(FindShown("masonry(Available)/Face/Selection")); };
+        for (int press = 0; press < 3 && !isFocused(); ++press) {
+            PressButton(PadButton::Right);
+            RunFor(0.2f);
+        }
+        ASSERT_TRUE(isFocused()) << "the direction pad reaches masonry";
+    }
+
+    // The key for the tech tree, or with the pad the character window's button and the next page.
+    void OpenTheTechTree() {
+        usesPad ? PressButton(PadButton::Back) : PressKey(KeyCode::T);
+        RunUntil(IsOpen<CharacterWindow>, 2);
+        if (usesPad) {
+            PressButton(PadButton::RightBumper);
+            RunFor(0.2f);
+        }
+    }
+
     void EatBerries() {
         const float hungry = Energy();
-        PressKey(KeyCode::I);
+        usesPad ? PressButton(PadButton::North) : PressKey(KeyCode::I);
         RunUntil(IsOpen<CharacterWindow>, 2);
-        ClickCell("berries", "CharacterWindow");
+        if (usesPad) {
+            SelectCellByPad("berries", "CharacterWindow");
+        } else {
+            ClickCell("berries", "CharacterWindow");
+        }
         EXPECT_EQ(Pockets("berries"), 5);
         EXPECT_GT(Energy(), hungry);
-        CloseWindowWithEscape();
+        LeaveTheWindow();
         ExpectSavesAlike("berries eaten");
     }
 

@@ -77,7 +77,7 @@ protected:
         if (InChest("embalming_fluid") > 0) MoveAcross("embalming_fluid", "Content/Right/");
         EXPECT_EQ(Pockets("collar_copper"), 1);
         EXPECT_GE(Pockets("embalming_fluid"), 1);
-        CloseWindowWithEscape();
+        LeaveTheWindow();
     }
 
     void LayTheBodyOnTheResurrectionTable() {
@@ -90,20 +90,21 @@ protected:
         ExpectSavesAlike("the body on the table");
     }
 
-    // The table's window takes the fluid from the keeper's pockets, and the collar from the picker its slot opens.
+    // The table's window takes the fluid from the keeper's pockets, and the collar from the picker its slot opens;
+    // the pad's action button prepares.
     void PrepareTheResurrection() {
         PressInteraction();
         RunUntil(IsOpen<UIResurrectionWindow>, 2);
         RunFor(0.3f);
         Look("resurrection_window");
-        Click("Frame/Content/Zombie/Collar/Cell");
+        Choose(FindShown("Frame/Content/Zombie/Collar/Cell"));
         RunUntil(IsOpen<UIMultiInventoryWindow>, 2);
         RunFor(0.3f);
         Look("collar_picker");
-        ClickCell("collar_copper", "MultiInventory");
+        PickCell("collar_copper");
         RunUntil([] { return !IsOpen<UIMultiInventoryWindow>(); }, 2);
         Look("resurrection_ready");
-        Click("Frame/Content/Prepare");
+        Press(FindShown("Frame/Content/Prepare"), PadButton::West);
         RunUntil([] { return !IsOpen<UIResurrectionWindow>(); }, 2);
         EXPECT_EQ(RecordOf("resurrection_table_1")->GetGameResInt("resurrection_prepared"), 1);
         EXPECT_EQ(Pockets("collar_copper"), 0);
@@ -187,39 +188,53 @@ protected:
         EXPECT_FALSE(Record()->HasOverheadItem()) << "set down at " << post;
     }
 
-    // A tool in the keeper's hand goes back into his pockets with a right click in his inventory.
+    // A tool in the keeper's hand goes back into his pockets with a right click in his inventory, or with the pad's
+    // select button on the hand's cell.
     void PocketTheToolInHand(std::string_view toolId) {
-        PressKey(KeyCode::I);
+        usesPad ? PressButton(PadButton::North) : PressKey(KeyCode::I);
         RunUntil(IsOpen<CharacterWindow>, 2);
-        ClickCell(toolId, "CharacterWindow", KeyCode::Mouse1);
+        if (usesPad) {
+            SelectCellByPad(toolId, "CharacterWindow");
+        } else {
+            ClickCell(toolId, "CharacterWindow", KeyCode::Mouse1);
+        }
         // Of a stack in hand he is asked how many, and all of them is the answer.
         if (IsOpen<UIItemCountWindow>()) {
-            Click("Buttons/Ok");
+            usesPad ? PressButton(PadButton::South) : Click("Buttons/Ok");
             RunFor(0.2f);
         }
         EXPECT_GE(Pockets(toolId), 1) << "no longer in hand";
-        CloseWindowWithEscape();
+        LeaveTheWindow();
     }
 
-    // The zombie's window, opened with the action key at the zombie, puts a tool from the keeper's pockets into its
-    // hand.
+    // A click on the picker's cell of the item, or the pad's focus led onto it and its select button.
+    void PickCell(std::string_view itemId) {
+        if (usesPad) {
+            SelectCellByPad(itemId, "MultiInventory");
+        } else {
+            ClickCell(itemId, "MultiInventory");
+        }
+    }
+
+    // The zombie's window, opened with the action key or the pad's action button at the zombie, puts a tool from the
+    // keeper's pockets into its hand.
     void GiveTheZombieATool(const Ref<ZombieWgoData>& zombie, std::string_view toolId) {
         SCOPED_TRACE(toolId);
         ASSERT_TRUE(zombie);
         if (IsInHand(toolId)) PocketTheToolInHand(toolId);
         WalkUpToZombie(zombie);
-        PressKey(KeyCode::F);
+        usesPad ? PressButton(PadButton::West) : PressKey(KeyCode::F);
         RunUntil(IsOpen<UIZombieWorkerWindow>, 2);
         RunFor(0.3f);
-        Click("Slots/Tool/Cell");
+        Choose(FindShown("Slots/Tool/Cell"));
         RunUntil(IsOpen<UIMultiInventoryWindow>, 2);
         RunFor(0.3f);
         Look(std::string("tool_picker_") + std::string(toolId));
-        ClickCell(toolId, "MultiInventory");
+        PickCell(toolId);
         RunUntil([] { return !IsOpen<UIMultiInventoryWindow>(); }, 2);
         EXPECT_EQ(zombie->Hand()->id, toolId);
         Look(std::string("zombie_with_") + std::string(toolId));
-        CloseWindowWithEscape();
+        LeaveTheWindow();
         EXPECT_FALSE(IsOpen<UIZombieWorkerWindow>());
     }
 

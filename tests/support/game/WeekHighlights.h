@@ -402,19 +402,6 @@ protected:
         RunFor(0.2f);
     }
 
-    // Takes a tool from the pockets into the hand in the character window, as the hammer on the first day.
-    void TakeInHand(std::string_view itemId) {
-        usesPad ? PressButton(PadButton::North) : PressKey(KeyCode::I);
-        RunUntil(IsOpen<CharacterWindow>, 2);
-        if (usesPad) {
-            SelectCellByPad(itemId, "CharacterWindow");
-        } else {
-            ClickCell(itemId, "CharacterWindow");
-        }
-        EXPECT_TRUE(IsInHand(itemId));
-        LeaveTheWindow();
-    }
-
     // The fishing line is pulled with the interaction key, or the pad's select button.
     void HoldThePull() { usesPad ? HoldButton(PadButton::South) : HoldKey(KeyCode::E); }
     void ReleaseThePull() { usesPad ? ReleaseButton(PadButton::South) : ReleaseKey(KeyCode::E); }
