@@ -10,11 +10,19 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/definitions/GameBalance.h"
+#include "game/definitions/ItemDef.h"
 #include "game/diagnostics/bugreport/BugReportUploader.h"
 #include "game/diagnostics/bugreport/BugReporter.h"
+#include "game/expressions/MireExpression.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/player/PlayerData.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
+#include "game/progression/QuestData.h"
+#include "game/progression/QuestSystemData.h"
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -183,6 +191,41 @@ TEST_F(WindowGalleryPlayTest, TheKeepersOwnWindowsFitAtBothSizes) {
             if (window.key == KeyCode::Escape) ExpectEvenlySpacedPauseButtons();
             CloseAll();
         }
+    });
+}
+
+// One of each kind the pockets take, as many as there are cells for, so that every cell holds something to read.
+void FillThePockets() {
+    const Ref<Inventory> pockets = Progression::Player()->inventory;
+    for (const Ref<ItemDef>& definition : GameBalance::Me()->itemDefs) {
+        const Ref<Item> item = New<Item>(definition->id, 1);
+        if (pockets->CanAddItemToInventory(item)) pockets->AddItemToInventory(item);
+    }
+}
+
+// Every quest of the story under way at once, as the longest list the quest page can have.
+void BeginEveryQuest() {
+    for (const auto& [id, quest] : Progression::Quests()->questCollection->questsCache) {
+        if (!Progression::Quests()->IsQuestInStatus(id, QuestStatus::Available)) continue;
+        New<MireExpression>(Format("StartQuest(\"{0}\")", id))->Evaluate();
+    }
+}
+
+TEST_F(WindowGalleryPlayTest, FullPocketsAndEveryQuestBegunFitAtBothSizes) {
+    Progression::Knowledge()->UnlockCharTab(CharPage::QuestTree);
+    FillThePockets();
+    BeginEveryQuest();
+    RunFor(0.5f);
+    ForEachSize([&](const std::string& suffix) {
+        PressKey(KeyCode::I);
+        LookAt("full-pockets" + suffix);
+        CloseAll();
+        PressKey(KeyCode::J);
+        LookAt("every-quest" + suffix);
+        CloseAll();
+        ASSERT_TRUE(UseObject("chest"));
+        LookAt("full-pockets-at-the-chest" + suffix);
+        CloseAll();
     });
 }
 
