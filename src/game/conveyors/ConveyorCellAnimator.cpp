@@ -12,6 +12,7 @@
 #include "game/conveyors/ConveyorMovableItemData.h"
 #include "game/conveyors/ConveyorSystem.h"
 #include "game/conveyors/ConveyorSystemAnimationOrchestrator.h"
+#include "game/conveyors/ConveyorWalkGraph.h"
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "game/conveyors/ConveyorPickupOrder.h"
+#include "game/conveyors/ConveyorWalkGraph.h"
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"

@@ -1,6 +1,7 @@
 #include "game/conveyors/ConveyorCellUndergroundComponent.h"
 
 #include "engine/reflect/Reflect.h"
+#include "game/conveyors/ConveyorWalkGraph.h"
 
 namespace hollowmere {
 

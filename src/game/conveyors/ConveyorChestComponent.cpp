@@ -3,6 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/conveyors/ConveyorChestSlotData.h"
 #include "game/conveyors/ConveyorMovableItemData.h"
+#include "game/conveyors/ConveyorWalkGraph.h"
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"

@@ -223,36 +223,23 @@ Ref<Inventory> ConveyorComponent::OwnInventory() const {
     return owner ? owner->GetInventory() : nullptr;
 }
 
-// Asked several times for every element a step enters: the graph's answer stays in line, the owner's does not.
-const List<Ref<Item>>* ConveyorComponent::HeldItems() const {
-    const Item* container = walkGraph ? walkGraph->ContainerOf(*this) : nullptr;
-    if (container) return &container->GetInventory();
-    return HeldItemsOfOwner();
-}
-
 const List<Ref<Item>>* ConveyorComponent::HeldItemsOfOwner() const {
     const Ref<ConveyorWgoData> owner = WgoData();
     return owner ? &owner->GetInventory()->Data()->GetInventory() : nullptr;
 }
 
-bool ConveyorComponent::HoldsItem() const {
-    bool holdsItem = false;
-    if (walkGraph && walkGraph->TryGetHoldsItem(*this, holdsItem)) return holdsItem;
+bool ConveyorComponent::HoldsItemOfOwner() const {
     const List<Ref<Item>>* items = HeldItems();
     return items && !items->IsEmpty();
 }
 
-bool ConveyorComponent::IsBlockedByTechnicalCraft() const {
+bool ConveyorComponent::IsBlockedByTechnicalCraftOfOwner() const {
     bool isBlocked = false;
-    if (walkGraph && walkGraph->TryGetIsBlockedByTechnicalCraft(*this, isBlocked)) return isBlocked;
+    if (walkGraph && walkGraph->TryGetIsBlockedByCraftPart(*this, isBlocked)) return isBlocked;
     const Ref<ConveyorWgoData> owner = WgoData();
     if (!owner) return false;
     const Ref<CraftComponent> ownCraft = owner->CraftComponentIfMade();
     return ownCraft ? ownCraft->IsBlockingTechActive() : owner->IsMoving();
-}
-
-const ConveyorWalkGraph* ConveyorComponent::GraphWithParents() const {
-    return walkGraph && walkGraph->HoldsParentsOf(*this) ? walkGraph : nullptr;
 }
 
 void ConveyorComponent::NoteEnteredByWalk() const {

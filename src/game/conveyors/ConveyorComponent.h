@@ -183,19 +183,20 @@ public:
     List<Ref<ConveyorWgoData>> ParentObjects() const;
     // The owner's inventory, or none without an owner.
     Ref<Inventory> OwnInventory() const;
-    // What the owner's inventory holds, or none without an owner.
-    const List<Ref<Item>>* HeldItems() const;
+    // What the owner's inventory holds, or none without an owner. These and `GraphWithParents` are asked several
+    // times for every element a step enters: the walk graph answers them where the compiler sees it.
+    inline const List<Ref<Item>>* HeldItems() const;
     // The owner's inventory holds an item.
-    bool HoldsItem() const;
+    inline bool HoldsItem() const;
     // The owner's craft component runs a destroying craft or a move.
-    bool IsBlockedByTechnicalCraft() const;
+    inline bool IsBlockedByTechnicalCraft() const;
     // The owner was lifted or put down in building mode, or made its craft part.
     void OnOwnerMovingChanged();
     void OnOwnerCraftMade();
     // The walk of every plain element: take an item, then go upstream.
     void WalkParents();
     // The walk graph that holds this element's parents as they stand, or none.
-    const ConveyorWalkGraph* GraphWithParents() const;
+    inline const ConveyorWalkGraph* GraphWithParents() const;
     // Tells the walk graph that the transfer walk has entered this element.
     void NoteEnteredByWalk() const;
     // Tells it that the walk has made this element's take.
@@ -251,10 +252,12 @@ private:
     void NoteStepStateWritten() const;
     // Forgets this step's moves and transfer flag.
     void ForgetStepMoves();
-    // The slow halves of `TryGetParentComponentAt`, `HeldItems` and `TryGetMoveEnd`, apart so that the graph's
-    // answers stay in line.
+    // The slow halves of `TryGetParentComponentAt`, `HeldItems`, `HoldsItem`, `IsBlockedByTechnicalCraft` and
+    // `TryGetMoveEnd`, apart so that the graph's answers stay in line.
     [[gnu::noinline]] bool TryGetParentComponentInTableAt(int index, ConveyorComponent*& parent) const;
     [[gnu::noinline]] const List<Ref<Item>>* HeldItemsOfOwner() const;
+    [[gnu::noinline]] bool HoldsItemOfOwner() const;
+    [[gnu::noinline]] bool IsBlockedByTechnicalCraftOfOwner() const;
     [[gnu::noinline]] bool TryGetMoveEndOfOwner(Inventory*& inventory, Item*& container, Ref<Inventory>& kept) const;
     // What the owner's inventory holds changed: this element and its takers may have something to do again.
     void OnWatchedInventoryChanged() override;

@@ -1,6 +1,7 @@
 #include "game/conveyors/ConveyorPalletComponent.h"
 
 #include "engine/reflect/Reflect.h"
+#include "game/conveyors/ConveyorWalkGraph.h"
 #include "game/conveyors/ConveyorWgoData.h"
 
 namespace hollowmere {

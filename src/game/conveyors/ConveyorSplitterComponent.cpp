@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "game/conveyors/ConveyorCellComponent.h"
+#include "game/conveyors/ConveyorWalkGraph.h"
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/world/data/WgoPartData.h"
 

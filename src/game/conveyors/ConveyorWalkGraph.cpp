@@ -54,15 +54,9 @@ bool ConveyorWalkGraph::IsCurrent(const List<Ref<ConveyorComponent>>& components
     return elements.empty() || (elements.front() == components.First() && elements.back() == components.Last());
 }
 
-bool ConveyorWalkGraph::TryGetIsBlockedByTechnicalCraft(const ConveyorComponent& component, bool& isBlocked) const {
+bool ConveyorWalkGraph::TryGetIsBlockedByCraftPart(const ConveyorComponent& component, bool& isBlocked) const {
     if (!Holds(component)) return false;
     const int slot = component.walkSlot;
-    // Nearly every piece has no craft part, or one whose queue is empty and that only crafts for it: only a move
-    // blocks it then, and its craft stays unread.
-    if (!mayRunBlockingCraft[slot]) {
-        isBlocked = isOwnerMoving[slot];
-        return true;
-    }
     const CraftComponent* craft = crafts[slot].Get();
     if (!craft) {
         // A record without a craft part has queued nothing, and would be its own part's station.

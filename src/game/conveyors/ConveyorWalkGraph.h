@@ -8,6 +8,7 @@
 #include "game/conveyors/ConveyorComponent.h"
 #include "game/conveyors/ConveyorWalkSchedule.h"
 #include "game/foundation/Direction.h"
+#include "game/items/Item.h"
 
 namespace hollowmere {
 
@@ -73,6 +74,8 @@ public:
     // craft or a move; false where the graph is out of date or does not hold the element. A craft whose station is
     // the element's own record is asked only about its craft, and the record about its move, as the walk holds it.
     bool TryGetIsBlockedByTechnicalCraft(const ConveyorComponent& component, bool& isBlocked) const;
+    // The same for an element whose record may run such a craft.
+    bool TryGetIsBlockedByCraftPart(const ConveyorComponent& component, bool& isBlocked) const;
     // The definition of the lone unit that the element holds, its container's only entry, a single piece of a known
     // kind that is no bag; none where it holds anything else or the graph cannot tell.
     const ItemDef* LoneUnitDefinitionOf(const ConveyorComponent& component) const;
@@ -382,6 +385,15 @@ inline bool ConveyorWalkGraph::TryGetHoldsItem(const ConveyorComponent& componen
     return true;
 }
 
+// Nearly every piece has no craft part, or one whose queue is empty and that only crafts for it: only a move blocks
+// it then, and its craft stays unread.
+inline bool ConveyorWalkGraph::TryGetIsBlockedByTechnicalCraft(const ConveyorComponent& component,
+                                                               bool& isBlocked) const {
+    if (!Holds(component) || mayRunBlockingCraft[component.walkSlot]) return false;
+    isBlocked = isOwnerMoving[component.walkSlot];
+    return true;
+}
+
 inline const ItemDef* ConveyorWalkGraph::LoneUnitDefinitionOf(const ConveyorComponent& component) const {
     if (!Holds(component) || !slots[component.walkSlot].Has(WATCHED)) return nullptr;
     return loads[component.walkSlot].loneUnitDefinition.Get();
@@ -447,6 +459,28 @@ inline std::span<const ConveyorWalkGraph::Parent> ConveyorWalkGraph::ParentsOf(
     const ConveyorComponent& component) const {
     const int slot = component.walkSlot;
     return std::span(parents).subspan(firstParent[slot], firstParent[slot + 1] - firstParent[slot]);
+}
+
+inline const List<Ref<Item>>* ConveyorComponent::HeldItems() const {
+    const Item* container = walkGraph ? walkGraph->ContainerOf(*this) : nullptr;
+    if (container) return &container->GetInventory();
+    return HeldItemsOfOwner();
+}
+
+inline bool ConveyorComponent::HoldsItem() const {
+    bool holdsItem = false;
+    if (walkGraph && walkGraph->TryGetHoldsItem(*this, holdsItem)) return holdsItem;
+    return HoldsItemOfOwner();
+}
+
+inline bool ConveyorComponent::IsBlockedByTechnicalCraft() const {
+    bool isBlocked = false;
+    if (walkGraph && walkGraph->TryGetIsBlockedByTechnicalCraft(*this, isBlocked)) return isBlocked;
+    return IsBlockedByTechnicalCraftOfOwner();
+}
+
+inline const ConveyorWalkGraph* ConveyorComponent::GraphWithParents() const {
+    return walkGraph && walkGraph->HoldsParentsOf(*this) ? walkGraph : nullptr;
 }
 
 }  // namespace hollowmere
