@@ -338,11 +338,15 @@ void ConveyorWalkGraph::PrefetchOwnParts(int slot) const {
     }
     if (!MayMoveAnItem(slot)) return;
     Prefetch(&loads[slot]);
-    if (own.owner) {
-        Prefetch(own.owner);
-        Prefetch(&own.owner->id);
+    // A belt piece decides and makes its moves from the graph, its container and the container's list; the others
+    // read their record and inventory as well.
+    if (!state.Has(GIVES_ONLY_WHAT_IT_HOLDS)) {
+        if (own.owner) {
+            Prefetch(own.owner);
+            Prefetch(&own.owner->id);
+        }
+        Prefetch(own.inventory);
     }
-    Prefetch(own.inventory);
     if (own.container) {
         Prefetch(own.container);
         Prefetch(&own.container->GetInventory());
