@@ -255,6 +255,9 @@ TEST_F(BuildModePlayTest, RemovingAWorkbenchMarksItAndASecondConfirmTakesTheMark
     const Ref<SceneObject> hint = FindShown("BuildingHUD/Mouse/Build/Label");
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint->GetComponent<TextLabel>()->Text(), Localized("remove")) << "the key's hint names what it does";
+    EXPECT_EQ(FindShown("BuildingHUD/Mouse/Build/Key")->GetComponent<TextLabel>()->Text(),
+              Localized("ui_build_mode_key_left"))
+        << "the mouse button is named in the language played";
     Screenshot("build_mode_remove_marked");
 
     Click();
