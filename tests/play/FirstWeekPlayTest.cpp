@@ -1,3 +1,4 @@
+#include "game/ui/framework/localization/MireLoc.h"
 #include "support/game/PlayLanguage.h"
 #include "support/game/YardWorkersPlay.h"
 
@@ -12,11 +13,28 @@ protected:
         if (GetParam() != PlayLanguage::English) picturePrefix += LanguageIdOf(GetParam()) + "_";
     }
 
-    // The language is chosen in the menu, before the first game starts.
+    // A pack is put in the mods folder between two starts of the game, as a player puts it there; the language is
+    // chosen with the mouse in the menu's settings window, before the first game starts.
     void PlayTheFirstDayInTheLanguage() {
+        if (GetParam() == PlayLanguage::Pack) {
+            BootToMenu();
+            PutThePackInTheModsFolder();
+            Shutdown();
+        }
         BootToMenu();
-        PlayIn(GetParam());
-        Step(2);
+        RunFor(1);
+        Click("Column/Settings");
+        RunFor(0.3f);
+        const std::string language = LanguageIdOf(GetParam());
+        const int offered = MireLoc::GetAvailableLanguageNamesRange().Count();
+        for (int step = 0; step < offered && MireLoc::CurrentLang() != language; ++step) {
+            Click("Language/Next");
+            Step();
+        }
+        ASSERT_EQ(MireLoc::CurrentLang(), language) << "the settings offer the language";
+        Look("settings_" + language);
+        Click("Content/Ok");
+        RunFor(0.3f);
         ExpectReads(FindShown("Column/NewGame"), "ui_new_game");
         PlayTheFirstDay();
     }

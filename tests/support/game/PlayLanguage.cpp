@@ -47,6 +47,8 @@ std::string LanguageTestName(const testing::TestParamInfo<PlayLanguage>& info) {
     return "Unknown";
 }
 
+void PutThePackInTheModsFolder() { WriteThePack(); }
+
 void PlayIn(PlayLanguage language) {
     if (language == PlayLanguage::Pack) WriteThePack();
     GameSettings::Instance()->language = LanguageIdOf(language);

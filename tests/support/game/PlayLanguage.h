@@ -19,6 +19,9 @@ std::string LanguageIdOf(PlayLanguage language);
 // The language's name in the name of a test played in it.
 std::string LanguageTestName(const testing::TestParamInfo<PlayLanguage>& info);
 
+// Writes the language pack of the play tests to the mods folder, where a player would put it.
+void PutThePackInTheModsFolder();
+
 // Chooses the language as the settings window would, once the menu is up; a pack is first written to the mods
 // folder, where a player would put it.
 void PlayIn(PlayLanguage language);
