@@ -28,6 +28,7 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/windows/character/CharPage.h"
+#include "game/ui/windows/character/map/UIMapZone.h"
 #include "game/ui/windows/inventory/UIVendorWindow.h"
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
@@ -225,6 +226,30 @@ TEST_F(WindowGalleryPlayTest, FullPocketsAndEveryQuestBegunFitAtBothSizes) {
         CloseAll();
         ASSERT_TRUE(UseObject("chest"));
         LookAt("full-pockets-at-the-chest" + suffix);
+        CloseAll();
+    });
+}
+
+// Every area of the map known and every place on it visited, whichever the map's pages draw.
+void KnowEveryPlaceOnTheMap() {
+    const Ref<KnowledgeSystem> knowledge = Progression::Knowledge();
+    for (const Ref<Canvas>& canvas : Canvas::RootCanvases()) {
+        for (const Ref<UIMapZone>& zone : canvas->GetComponentsInChildren<UIMapZone>(Inactive::Include)) {
+            if (!knowledge->knownMapZones.Contains(zone->Id())) knowledge->knownMapZones.Add(zone->Id());
+        }
+        for (const Ref<UIMapWorldZone>& place : canvas->GetComponentsInChildren<UIMapWorldZone>(Inactive::Include)) {
+            const std::string& id = place->WorldZoneId();
+            if (!knowledge->visitedWorldZones.Contains(id)) knowledge->visitedWorldZones.Add(id);
+        }
+    }
+}
+
+TEST_F(WindowGalleryPlayTest, TheMapWithEveryPlaceKnownFitsAtBothSizes) {
+    Progression::Knowledge()->UnlockCharTab(CharPage::Map);
+    KnowEveryPlaceOnTheMap();
+    ForEachSize([&](const std::string& suffix) {
+        PressKey(KeyCode::M);
+        LookAt("map-every-place" + suffix);
         CloseAll();
     });
 }
