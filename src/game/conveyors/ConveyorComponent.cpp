@@ -272,11 +272,6 @@ void ConveyorComponent::SetCurrentVisitState(VisitState value) {
     }
 }
 
-void ConveyorComponent::MarkItemTransferred() {
-    wasPerformedItemTransfer = true;
-    if (walkGraph) walkGraph->NoteItemTransferredAt(walkSlot);
-}
-
 void ConveyorComponent::ResetStepState() {
     SetCurrentVisitState(VisitState::NotVisited);
     ForgetStepMoves();

@@ -209,7 +209,7 @@ public:
     VisitState CurrentVisitState() const;
     void SetCurrentVisitState(VisitState value);
     // The element took or moved an item in this step.
-    void MarkItemTransferred();
+    inline void MarkItemTransferred();
     // A step begins: the element is not visited and has moved nothing yet.
     void ResetStepState();
     // Asks memory for what resetting and entering this element at a step reads, for a walk over many elements.

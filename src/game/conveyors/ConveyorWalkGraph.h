@@ -425,6 +425,11 @@ inline void ConveyorWalkGraph::NoteItemTransferredAt(int slot) {
     NoteStepStateWritten(slot);
 }
 
+inline void ConveyorComponent::MarkItemTransferred() {
+    wasPerformedItemTransfer = true;
+    if (walkGraph) walkGraph->NoteItemTransferredAt(walkSlot);
+}
+
 inline void ConveyorComponent::NoteStepStateWritten() const {
     if (walkGraph) walkGraph->NoteStepStateWritten(walkSlot);
 }

@@ -1,6 +1,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/conveyors/ConveyorCraftElement.h"
 #include "game/conveyors/ConveyorMovableItemData.h"
+#include "game/conveyors/ConveyorWalkGraph.h"
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/conveyors/ConveyorWorkbenchComponent.h"
 #include "game/crafting/CraftComponent.h"
@@ -13,6 +14,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/NeedItemData.h"
+#include "game/items/SinglePieceMoves.h"
 #include "game/player/PlayerController.h"
 #include "game/world/data/WgoPartData.h"
 
@@ -63,7 +65,7 @@ bool ConveyorWorkbenchComponent::GetItemFromConveyor(const Ref<ConveyorWgoData>&
         if (store->Data()->GetTotalCountInInventory(need->id) >= need->GetCount(owner)) continue;
         if (!cell->GetInventory()->Data()->HasItemByItemId(need->id)) continue;
         cellComponent->SetOutItem(New<ConveyorMovableItemData>(need->id, RotationOf(cell), false));
-        store->AddItemsToInventory(cell->GetInventory()->RemoveItemById(need->id, 1));
+        MoveOnePiece(*cell->GetInventory(), *store, need->id);
         MarkItemTransferred();
         moved = true;
     }
@@ -113,7 +115,7 @@ bool ConveyorWorkbenchComponent::PutItemToConveyor(const Ref<ConveyorWgoData>& c
         TryGetConnectorDirection(cell->UniqueId(), direction);
         const std::string itemId = ItemsOf(store).First()->id;
         cellComponent->SetInItem(New<ConveyorMovableItemData>(itemId, direction, false));
-        cell->GetInventory()->AddItemsToInventory(store->RemoveItemById(itemId, 1));
+        MoveOnePiece(*store, *cell->GetInventory(), itemId);
         MarkItemTransferred();
     }
     if (IsAutoCrafter(owner) && ItemsOf(store).IsEmpty()) {

@@ -59,4 +59,8 @@ bool TryMoveOnePiece(Inventory& from, Inventory& to, std::string_view itemId) {
     return true;
 }
 
+void MoveOnePiece(Inventory& from, Inventory& to, std::string_view itemId) {
+    if (!TryMoveOnePiece(from, to, itemId)) to.AddItemsToInventory(from.RemoveItemById(itemId, 1));
+}
+
 }  // namespace hollowmere

@@ -48,5 +48,7 @@ private:
 
 // Both halves at once.
 bool TryMoveOnePiece(Inventory& from, Inventory& to, std::string_view itemId);
+// The same, or else the general removal of one piece and the general add of what it took.
+void MoveOnePiece(Inventory& from, Inventory& to, std::string_view itemId);
 
 }  // namespace hollowmere
