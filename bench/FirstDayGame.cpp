@@ -173,7 +173,8 @@ double FrameTimes::Percentile(double percent) const {
 
 double FrameTimes::Total() const { return std::accumulate(samples.begin(), samples.end(), 0.0); }
 
-DrawnFrameCounts::DrawnFrameCounts() : processorSecondsAtStart(ProcessProcessorSeconds()) {}
+DrawnFrameCounts::DrawnFrameCounts()
+    : processorSecondsAtStart(ProcessProcessorSeconds()), mainThreadSecondsAtStart(ThreadProcessorSeconds()) {}
 
 void DrawnFrameCounts::Add() {
     const RenderStats& stats = Graphics::Stats();
@@ -193,6 +194,7 @@ void DrawnFrameCounts::Report(benchmark::State& state) const {
     state.counters["target_switches"] = targetSwitches / count;
     state.counters["renderers_looked_at"] = renderersLookedAt / count;
     state.counters["process_cpu_ms"] = (ProcessProcessorSeconds() - processorSecondsAtStart) * 1000 / count;
+    state.counters["main_thread_ms"] = (ThreadProcessorSeconds() - mainThreadSecondsAtStart) * 1000 / count;
 }
 
 void ReportFrames(benchmark::State& state, const FrameTimes& frames) {
@@ -216,6 +218,12 @@ double ResidentMegabytes() {
         if (line.rfind("VmRSS:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024;
     }
     return 0;
+}
+
+double ThreadProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 }  // namespace hollowmere

@@ -84,6 +84,7 @@ private:
     double drawCalls = 0, triangles = 0, visibleRenderers = 0, targetSwitches = 0, renderersLookedAt = 0;
     int frames = 0;
     double processorSecondsAtStart = 0;
+    double mainThreadSecondsAtStart = 0;
 };
 
 // Reports the median and 99th percentile of the frames, and the errors logged.
@@ -95,5 +96,8 @@ void SaveScreenshotIfAsked(std::string_view name);
 
 // What the process holds in memory now, in megabytes.
 double ResidentMegabytes();
+
+// What the calling thread has run on the processor, which a busy machine stretches far less than the wall clock.
+double ThreadProcessorSeconds();
 
 }  // namespace hollowmere

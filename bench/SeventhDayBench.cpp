@@ -10,10 +10,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 
 #include "AllocationCounter.h"
+#include "FirstDayGame.h"
 #include "LaunchTimeline.h"
 #include "LaunchToMenu.h"
 #include "SeventhDayYard.h"
@@ -48,13 +48,6 @@ constexpr int MIST_FRAMES = 60;
 constexpr int MOST_FRAMES_FOR_THE_MIST_TO_COME = 600;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-// What the calling thread has run on the processor, which a busy machine stretches far less than the wall clock.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // Goal: a median of 2 ms and a 99th percentile of 6 ms; with 90,000 more objects in unloaded scenes, at most one and
 // a half times that.
@@ -127,7 +120,7 @@ void MeasureContinue(benchmark::State& state, FirstDayGame& game) {
     const double fades = MireUI::Get<UILoadingOverlay>()->WindowFadeTime();
     DrawStates::ResetFirstDraws();
     const Clock::time_point start = Clock::now();
-    const double threadStart = ThreadSeconds();
+    const double threadStart = ThreadProcessorSeconds();
     LaunchTimeline timeline(start);
     MireUI::GetWindow<UIMainMenuWindow>()->OnContinueButtonClicked();
     game.RunPacedUntil(
@@ -136,7 +129,7 @@ void MeasureContinue(benchmark::State& state, FirstDayGame& game) {
             return hasStarted && FirstDayGame::HasControl();
         },
         Drawing::On);
-    state.counters["main_thread_s"] = ThreadSeconds() - threadStart;
+    state.counters["main_thread_s"] = ThreadProcessorSeconds() - threadStart;
     timeline.WriteIfAsked();
     state.counters["with_fades_s"] = SecondsSince(start);
     state.counters["fades_s"] = fades;
