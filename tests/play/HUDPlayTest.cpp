@@ -4,6 +4,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/fights/agents/HPComponent.h"
@@ -16,6 +17,7 @@
 #include "game/progression/AnswerData.h"
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/rendering/platform/ResolutionConfig.h"
+#include "game/saves/SaveSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/framework/windows/UITemplatesPooler.h"
@@ -25,6 +27,7 @@
 #include "game/ui/hud/UIMagnifyingGlassWidget.h"
 #include "game/ui/hud/UINotificator.h"
 #include "game/ui/hud/UIPreloadOverlay.h"
+#include "game/ui/hud/UISaveOverlay.h"
 #include "game/ui/hud/UITutorialArrow.h"
 #include "game/ui/hud/fights/UIFightWidgets.h"
 #include "game/ui/hud/hotbar/UIHotBarSelectionWindow.h"
@@ -315,6 +318,28 @@ TEST_F(HUDPlayTest, TheSlotPickerPinsTheItemToTheChosenSlotByItsKey) {
     EXPECT_FALSE(picker->IsShown());
     EXPECT_EQ(player->pinnedItems[1], "carrot:1");
     EXPECT_EQ(player->pinnedItems[3], "") << "an item is pinned once";
+}
+
+// Where an element of the interface lies on the screen.
+Rect OnScreen(const Ref<Transform>& element) { return RectTransform::Of(element->GetSceneObject())->WorldRect(); }
+
+TEST_F(HUDPlayTest, TheSavingSignKeepsClearOfWhatTheCornerHoldsWithAPadAndInAFight) {
+    StartNewGameAndLiftTheFade();
+    MoveLeftStick({0.5f, 0});
+    MoveLeftStick({});
+    SaveSystem::TriggerOnSaveStartEvent(true);
+    Step();
+    const Rect sign = OnScreen(MireUI::Get<UISaveOverlay>()->GetTransform()->Find("Sign"));
+    ASSERT_EQ(Hud()->HotBar()->GetTransform()->Parent(), Hud()->GetTransform()->Find("HotBarGamepad"));
+    EXPECT_FALSE(sign.Overlaps(OnScreen(Hud()->HotBar()->GetTransform()))) << "the pad's hot bar";
+
+    Hud()->SetMode(HUDMode::Fight);
+    Step();
+    const Ref<UIFightingControlsWidget> controls = Hud()->GetComponentInChildren<UIFightingControlsWidget>();
+    ASSERT_TRUE(controls);
+    EXPECT_FALSE(sign.Overlaps(OnScreen(controls->GetTransform()))) << "the fight's controls";
+    SaveSystem::OnSaveWriteEnded();
+    Hud()->SetMode(HUDMode::Common);
 }
 
 TEST_F(HUDPlayTest, AFightSwapsTheTopGroupsForTheSquadsAndTheControlsWhichShowAFreePoseWithOnlyAnAxe) {
