@@ -174,6 +174,7 @@ void RecordItemMove(ConveyorComponent& taker, ConveyorComponent* giver, Directio
 
 void ConveyorCellComponent::PerformItemTransfer() {
     if (wasPerformedItemTransfer) return;
+    if (TryTakeLoneUnitThroughGraph()) return;
     const ConveyorTakenGiver taken = TakeItemInTurn(*this, currentTransferIndex, &CellAcceptsGiver);
     if (taken.owner) UpdateInOutItemData(taken);
 }
@@ -198,9 +199,13 @@ bool ConveyorCellComponent::CanGiveItem(const Ref<ConveyorComponent>& receiver) 
     if (!HasItemLists(receiverDef)) return true;
     const ConveyorWalkGraph* graph = GraphWithParents();
     if (const ItemDef* loneUnit = graph ? graph->LoneUnitDefinitionOf(*this) : nullptr)
-        return AcceptsItem(*receiverDef, loneUnit);
+        return ReceiverTakes(receiverDef, *loneUnit);
     const List<Ref<Item>>* items = HeldItems();
     return items && items->Any([&](const Ref<Item>& item) { return AcceptsItem(*receiverDef, item->Definition()); });
+}
+
+bool ConveyorCellComponent::ReceiverTakes(const WGODef* receiver, const ItemDef& kind) {
+    return !HasItemLists(receiver) || AcceptsItem(*receiver, &kind);
 }
 
 bool ConveyorCellComponent::AcceptsGiver(ConveyorElementType giverType) const {

@@ -34,6 +34,8 @@ public:
 
     // Records the move just taken from the giver, for the belt animation.
     void UpdateInOutItemData(const ConveyorTakenGiver& taken);
+    // Whether a cell gives a unit of that kind to a receiver of that definition, which may have item lists.
+    static bool ReceiverTakes(const WGODef* receiver, const ItemDef& kind);
 
 protected:
     bool AcceptsChild(ConveyorElementType childType) const override;
@@ -64,5 +66,7 @@ ConveyorComponent* FindGiver(const ConveyorComponent& taker, const Ref<ConveyorW
 ConveyorComponent* FindGiver(const ConveyorComponent& taker, const ConveyorTakenGiver& taken, Direction& direction);
 // Gives the giver and the taker the record of the move just made, with the item now first on the taker.
 void RecordItemMove(ConveyorComponent& taker, ConveyorComponent* giver, Direction direction, bool isCommon);
+// Raises the events of one unit's hand-over from one inventory to another: its removal, then its addition.
+void AnnounceHandOver(Inventory& from, Inventory& to, const Ref<Item>& unit);
 
 }  // namespace hollowmere

@@ -1,6 +1,7 @@
 // How an element passes a unit on to the next one, and how it keeps the moves of a step. This runs for every item on
 // every belt in every step, so the usual path allocates nothing.
 
+#include "game/conveyors/ConveyorCellComponent.h"
 #include "game/conveyors/ConveyorComponent.h"
 #include "game/conveyors/ConveyorMovableItemData.h"
 #include "game/conveyors/ConveyorWalkGraph.h"
@@ -19,6 +20,8 @@ namespace {
 List<Ref<Item>> handedOverUnit;
 bool isAnnouncingHandOver = false;
 
+}  // namespace
+
 void AnnounceHandOver(Inventory& from, Inventory& to, const Ref<Item>& unit) {
     if (isAnnouncingHandOver) {
         const List<Ref<Item>> nested{unit};
@@ -34,6 +37,8 @@ void AnnounceHandOver(Inventory& from, Inventory& to, const Ref<Item>& unit) {
     handedOverUnit.Clear();
     isAnnouncingHandOver = false;
 }
+
+namespace {
 
 // A belt carries one kind of item for long stretches, so the id kept from an earlier move is usually the same.
 void Record(ConveyorItemMove& move, bool& hasMove, std::string_view itemId, Direction direction, bool isCommon) {

@@ -86,6 +86,10 @@ public:
     // that the taker, empty, takes it: neither the unit nor either container's rules are read. Nothing changes where
     // it answers `NotKnown`. Where the move is `Unheard`, the graph has woken both ends as their notices would.
     KnownMove TryMoveKnownLoneUnit(const ConveyorComponent& giver, const ConveyorComponent& taker);
+    // The take of a plain belt cell whose single giver, a plain belt cell too, holds a lone unit: decided and made
+    // from the graph's arrays as `TakeItemInTurn` and the move's record would make it, with neither the giver's element
+    // nor a record read. False, with nothing changed, where the graph cannot tell; the cell then takes as ever.
+    bool TryTakeLoneUnitFromSingleCell(ConveyorComponent& taker);
     // One move of the current step that the graph keeps for an element it holds, by the kind of item moved, so that a
     // belt's move writes neither element. Kept until the graph lets go of the element, which then takes it over.
     struct KeptMove {
@@ -218,6 +222,9 @@ private:
     bool ContainerHoldsItem(int slot) const;
     void FindLoadOf(int slot);
     bool IsHeardMove(int from, int to);
+    KnownMove MoveKnownLoneUnit(int from, int to);
+    bool MayTakeLoneUnitFromSingleCell(int to, int from) const;
+    void KeepLoneUnitMove(int from, int to, Direction direction);
     unsigned QuietSidesOf(int slot);
     bool MayHoldItem(int slot) const;
     bool MayMoveAnItem(int slot) const;
@@ -265,6 +272,7 @@ private:
         TRANSFERRED = 1 << 9,         // `wasPerformedItemTransfer` is set
         IN_MOVE = 1 << 10,
         OUT_MOVE = 1 << 11,
+        PLAIN_CELL = 1 << 12,  // a `ConveyorCellComponent` itself, no kind of cell derived from it
     };
     struct SlotState {
         bool Has(SlotFlag flag) const { return (flags & flag) != 0; }
@@ -428,6 +436,10 @@ inline void ConveyorWalkGraph::NoteItemTransferredAt(int slot) {
 inline void ConveyorComponent::MarkItemTransferred() {
     wasPerformedItemTransfer = true;
     if (walkGraph) walkGraph->NoteItemTransferredAt(walkSlot);
+}
+
+inline bool ConveyorComponent::TryTakeLoneUnitThroughGraph() {
+    return walkGraph && walkGraph->TryTakeLoneUnitFromSingleCell(*this);
 }
 
 inline void ConveyorComponent::NoteStepStateWritten() const {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "game/conveyors/ConveyorCellComponent.h"
 #include "game/conveyors/ConveyorComponent.h"
 #include "game/conveyors/ConveyorWalkGraph.h"
 
@@ -14,8 +15,10 @@ namespace hollowmere {
 
 void ConveyorWalkGraph::FindWalkRules() {
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
+        const ConveyorComponent& element = *elements[slot];
         slots[slot].Set(PLAIN_WALKER, elements[slot]->IsWalkedAsPlainPiece());
         slots[slot].Set(GIVES_ONLY_WHAT_IT_HOLDS, elements[slot]->GivesOnlyWhatItHolds());
+        slots[slot].Set(PLAIN_CELL, typeid(element) == typeid(ConveyorCellComponent));
     }
 }
 

@@ -63,8 +63,10 @@ void ConveyorWalkGraph::FindLoadOf(int slot) {
 ConveyorWalkGraph::KnownMove ConveyorWalkGraph::TryMoveKnownLoneUnit(const ConveyorComponent& giver,
                                                                      const ConveyorComponent& taker) {
     if (!Holds(giver) || !Holds(taker)) return KnownMove::NotKnown;
-    const int from = giver.walkSlot;
-    const int to = taker.walkSlot;
+    return MoveKnownLoneUnit(giver.walkSlot, taker.walkSlot);
+}
+
+ConveyorWalkGraph::KnownMove ConveyorWalkGraph::MoveKnownLoneUnit(int from, int to) {
     if (!slots[from].Has(WATCHED) || !slots[to].Has(WATCHED) || slots[to].Has(HOLDS_ITEM)) return KnownMove::NotKnown;
     HeldLoad& source = loads[from];
     HeldLoad& destination = loads[to];

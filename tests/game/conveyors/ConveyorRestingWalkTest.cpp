@@ -53,7 +53,9 @@ craftDefs:
     }
 
     static std::string Describe(const Ref<ConveyorMovableItemData>& move) {
-        return move ? move->itemId + "@" + std::to_string(static_cast<int>(move->direction)) : "-";
+        if (!move) return "-";
+        const std::string from = move->isCommon ? "" : " from storage";
+        return move->itemId + "@" + std::to_string(static_cast<int>(move->direction)) + from;
     }
 
     std::vector<std::string> Picture() const {

@@ -1,0 +1,62 @@
+// The takes that the walk graph makes itself. Along a belt nearly every cell has one giver, a cell too, and the unit
+// they pass on is a lone one whose kind the graph keeps: such a take is decided from the graph's arrays and made
+// there, so that the step reads the giver's element and the records no more than the cell's own take would need.
+// Everything else the cell decides itself, through `TakeItemInTurn`.
+
+#include "game/conveyors/ConveyorCellComponent.h"
+#include "game/conveyors/ConveyorWalkGraph.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+
+namespace hollowmere {
+
+// What `TakeItemInTurn` would find with a single giver whose turn has settled: the cell holds nothing, the giver is
+// a cell that holds a lone unit and has not moved in this step, no craft of the giver blocks it, and the taker's
+// definition lets the unit in. A cell takes from a cell, whose moves come from a belt.
+bool ConveyorWalkGraph::MayTakeLoneUnitFromSingleCell(int to, int from) const {
+    const SlotState taker = slots[to];
+    const SlotState giver = slots[from];
+    if (!taker.Has(PLAIN_CELL) || !taker.Has(WATCHED) || taker.Has(HOLDS_ITEM)) return false;
+    if (!giver.Has(PLAIN_CELL) || !giver.Has(WATCHED) || !giver.Has(HOLDS_ITEM) || giver.Has(TRANSFERRED)) return false;
+    if (mayRunBlockingCraft[from] || isOwnerMoving[from]) return false;
+    const HeldLoad& source = loads[from];
+    if (!source.loneUnitDefinition || !source.takesAnyLonePiece || !loads[to].takesAnyLonePiece) return false;
+    const WGODef* receiver = ownDefinitions[to];
+    return receiver && ConveyorCellComponent::ReceiverTakes(receiver, *source.loneUnitDefinition);
+}
+
+bool ConveyorWalkGraph::TryTakeLoneUnitFromSingleCell(ConveyorComponent& taker) {
+    if (!entersPlainElements || !HoldsParentsOf(taker)) return false;
+    const int to = taker.walkSlot;
+    const int place = firstParent[to];
+    if (firstParent[to + 1] - place != 1 || !isTurnSettled[to]) return false;
+    const int from = parentSlots[place];
+    if (from < 0 || !MayTakeLoneUnitFromSingleCell(to, from)) return false;
+
+    const KnownMove move = MoveKnownLoneUnit(from, to);
+    if (move == KnownMove::NotKnown) return false;
+    const Parent& giver = parents[place];
+    if (move == KnownMove::Heard) {
+        // Its listeners may change anything, links and loads among them: the move is recorded as ever.
+        const ConveyorTakenGiver taken{giver.owner.Get(), 0};
+        AnnounceHandOver(*parts[from].inventory, *parts[to].inventory, parts[to].container->GetInventory().First());
+        taker.MarkItemTransferred();
+        static_cast<ConveyorCellComponent&>(taker).UpdateInOutItemData(taken);
+        return true;
+    }
+    taker.MarkItemTransferred();
+    KeepLoneUnitMove(from, to, giver.direction);
+    return true;
+}
+
+// As `RecordItemMove` keeps the move of a lone unit from a belt, in the giver first.
+void ConveyorWalkGraph::KeepLoneUnitMove(int from, int to, Direction direction) {
+    const ItemDef* kind = loads[to].loneUnitDefinition.Get();
+    for (const auto [slot, side] : {std::pair{from, ConveyorMoveSide::Out}, std::pair{to, ConveyorMoveSide::In}}) {
+        KeepMove(slot, side, {kind, direction, true});
+        SetHasMoveAt(slot, side, true);
+        NoteStepStateWritten(slot);
+    }
+}
+
+}  // namespace hollowmere
