@@ -47,6 +47,8 @@ public:
 private:
     REFLECTED(ConveyorWorkbenchComponent);
 
+    void PutProductOn(const Ref<ConveyorWgoData>& cell, ConveyorComponent& cellComponent, const Ref<Inventory>& store);
+
     mutable List<Weak<ConveyorWgoData>> conveyorInWgoDataList;
     mutable List<Weak<ConveyorWgoData>> conveyorOutWgoDataList;
 };

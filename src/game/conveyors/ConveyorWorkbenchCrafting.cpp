@@ -64,8 +64,10 @@ bool ConveyorWorkbenchComponent::GetItemFromConveyor(const Ref<ConveyorWgoData>&
     for (const Ref<NeedItemData>& need : requirements) {
         if (store->Data()->GetTotalCountInInventory(need->id) >= need->GetCount(owner)) continue;
         if (!cell->GetInventory()->Data()->HasItemByItemId(need->id)) continue;
+        KeptPieceMove move;
+        if (!move.TryPrepare(*cell->GetInventory(), *store, need->id)) continue;
         cellComponent->SetOutItem(New<ConveyorMovableItemData>(need->id, RotationOf(cell), false));
-        MoveOnePiece(*cell->GetInventory(), *store, need->id);
+        move.Make();
         MarkItemTransferred();
         moved = true;
     }
@@ -110,19 +112,26 @@ bool ConveyorWorkbenchComponent::PutItemToConveyor(const Ref<ConveyorWgoData>& c
 
     const Ref<Inventory> store = owner->CraftInventory();
     const Ref<ConveyorComponent> cellComponent = cell->GetConveyorComponent();
-    if (cellComponent && ItemsOf(cell->GetInventory()).IsEmpty() && !ItemsOf(store).IsEmpty()) {
-        Direction direction = Direction::Down;
-        TryGetConnectorDirection(cell->UniqueId(), direction);
-        const std::string itemId = ItemsOf(store).First()->id;
-        cellComponent->SetInItem(New<ConveyorMovableItemData>(itemId, direction, false));
-        MoveOnePiece(*store, *cell->GetInventory(), itemId);
-        MarkItemTransferred();
-    }
+    if (cellComponent && ItemsOf(cell->GetInventory()).IsEmpty() && !ItemsOf(store).IsEmpty())
+        PutProductOn(cell, *cellComponent, store);
     if (IsAutoCrafter(owner) && ItemsOf(store).IsEmpty()) {
         craft->SetStatus(CraftComponentStatus::ReadyToStartCraft);
         return false;
     }
     return true;
+}
+
+// A belt piece that refuses the product leaves it in the store, where the general rules would have lost it.
+void ConveyorWorkbenchComponent::PutProductOn(const Ref<ConveyorWgoData>& cell, ConveyorComponent& cellComponent,
+                                              const Ref<Inventory>& store) {
+    const std::string itemId = ItemsOf(store).First()->id;
+    KeptPieceMove move;
+    if (!move.TryPrepare(*store, *cell->GetInventory(), itemId)) return;
+    Direction direction = Direction::Down;
+    TryGetConnectorDirection(cell->UniqueId(), direction);
+    cellComponent.SetInItem(New<ConveyorMovableItemData>(itemId, direction, false));
+    move.Make();
+    MarkItemTransferred();
 }
 
 void ConveyorWorkbenchComponent::TryFinishNormalCraft() {

@@ -59,8 +59,22 @@ bool TryMoveOnePiece(Inventory& from, Inventory& to, std::string_view itemId) {
     return true;
 }
 
-void MoveOnePiece(Inventory& from, Inventory& to, std::string_view itemId) {
-    if (!TryMoveOnePiece(from, to, itemId)) to.AddItemsToInventory(from.RemoveItemById(itemId, 1));
+bool KeptPieceMove::TryPrepare(Inventory& source, Inventory& target, std::string_view id) {
+    isOnePiece = onePiece.TryPrepare(source, target, id);
+    if (!isOnePiece && !target.CanAddItemToInventory(id, 1)) return false;
+    from = &source;
+    to = &target;
+    itemId = id;
+    return true;
+}
+
+void KeptPieceMove::Make() {
+    if (isOnePiece) {
+        onePiece.TakeFromSource();
+        onePiece.PutIntoTarget();
+    } else {
+        to->AddItemsToInventory(from->RemoveItemById(itemId, 1));
+    }
 }
 
 }  // namespace hollowmere

@@ -48,7 +48,21 @@ private:
 
 // Both halves at once.
 bool TryMoveOnePiece(Inventory& from, Inventory& to, std::string_view itemId);
-// The same, or else the general removal of one piece and the general add of what it took.
-void MoveOnePiece(Inventory& from, Inventory& to, std::string_view itemId);
+
+// A move of one piece that is made only where the target has room for it, as a piece taken for a store that refuses
+// it would be lost: the one-piece move where that applies, the general removal and add elsewhere.
+class KeptPieceMove {
+public:
+    // False where the target has no room for a piece of `itemId`.
+    bool TryPrepare(Inventory& from, Inventory& to, std::string_view itemId);
+    void Make();
+
+private:
+    OnePieceMove onePiece;
+    bool isOnePiece = false;
+    Inventory* from = nullptr;
+    Inventory* to = nullptr;
+    std::string itemId;
+};
 
 }  // namespace hollowmere

@@ -25,19 +25,23 @@ protected:
   - {id: conveyor_sawmill, conveyorType: Workbench, interactionType: Craft, craftInventorySize: 10,
      isAutoCrafter: true, autocraftTickDuration: 1}
   - {id: conveyor_bench, conveyorType: Workbench, interactionType: Craft, craftInventorySize: 10}
+  - {id: conveyor_sawmill_without_room, conveyorType: Workbench, interactionType: Craft, craftInventorySize: 0,
+     isAutoCrafter: true, autocraftTickDuration: 1}
+  - {id: conveyor_cell_for_stone, conveyorType: Cell, inventorySize: 1, inventoryWhiteList: {itemsIds: [stone]}}
   - {id: fuel_box, interactionType: Chest, inventorySize: 4, isFuelContainer: true}
 craftDefs:
-  - {id: saw_planks, craftsIn: [conveyor_sawmill], isAuto: true, needItems: [wood], outputItems: plank=2, duration: 1}
+  - {id: saw_planks, craftsIn: [conveyor_sawmill, conveyor_sawmill_without_room], isAuto: true, needItems: [wood], outputItems: plank=2, duration: 1}
   - {id: sweep, craftsIn: [conveyor_bench], isConveyorCraft: true, needItems: [stone], duration: 6}
 )";
     }
 
     // Belt in from a chest of wood, belt out to a chest, with the sawmill between.
-    void LayOutSawmillLine(int wood) {
+    void LayOutSawmillLine(int wood, const char* mill = "conveyor_sawmill", const char* outlet = "conveyor_cell") {
         source = Place("conveyor_chest", 0);
         in = Place("conveyor_cell", 1);
-        sawmill = Place("conveyor_sawmill", 2);
-        out = PlaceRow(2, 3);
+        sawmill = Place(mill, 2);
+        out = {Place(outlet, 3), Place("conveyor_cell", 4)};
+        Link(out[0], out[1]);
         sink = Place("conveyor_chest", 5);
         Link(source, in);
         Workbench()->Connect(in, ConveyorConnectionType::In, Direction::Left);
@@ -63,6 +67,26 @@ TEST_F(ConveyorWorkbenchTest, AnAutomaticWorkbenchTakesWoodOffOneBeltAndPutsPlan
     EXPECT_EQ(CountOf(sink, "plank"), 6);
     EXPECT_EQ(TotalOf("wood"), 0);
     EXPECT_EQ(TotalOf("plank"), 6);
+}
+
+// A piece taken off the belt for a store without room, or put out onto a belt piece that refuses it, would be lost:
+// the sawmill leaves it where it lies.
+TEST_F(ConveyorWorkbenchTest, NoPieceIsLostBetweenTheSawmillAndABeltThatCannotTakeIt) {
+    LayOutSawmillLine(3, "conveyor_sawmill_without_room");
+    Step(20);
+    EXPECT_EQ(TotalOf("wood"), 3);
+    EXPECT_EQ(CountOf(in, "wood"), 1);
+}
+
+TEST_F(ConveyorWorkbenchTest, ProductsThatTheOutletRefusesStayInTheSawmill) {
+    LayOutSawmillLine(3, "conveyor_sawmill", "conveyor_cell_for_stone");
+    Step(30);
+    const Ref<Item> store = sawmill->CraftInventory()->Data();
+    const bool midCraft = sawmill->GetCraftComponent()->IsStarted();
+    const int wood = TotalOf("wood") + store->GetTotalCountInInventory("wood") + (midCraft ? 1 : 0);
+    EXPECT_EQ(wood + store->GetTotalCountInInventory("plank") / 2, 3);
+    EXPECT_GT(store->GetTotalCountInInventory("plank"), 0);
+    EXPECT_EQ(TotalOf("plank"), 0);
 }
 
 TEST_F(ConveyorWorkbenchTest, AWorkbenchWithoutOutputsIsAnEndOfTheWalk) {
