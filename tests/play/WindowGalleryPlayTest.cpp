@@ -7,6 +7,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
@@ -25,10 +26,12 @@
 #include "game/progression/QuestSystemData.h"
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/MireWindowsStackController.h"
 #include "game/ui/windows/character/CharPage.h"
 #include "game/ui/windows/character/map/UIMapZone.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIVendorWindow.h"
 #include "game/ui/windows/menus/UIGamePauseWindow.h"
 #include "game/ui/windows/menus/UIMultiAnswer.h"
@@ -212,6 +215,21 @@ void BeginEveryQuest() {
     }
 }
 
+// The shown cell whose item has the longest name in the language played.
+Ref<UIItemCell> CellWithTheLongestName() {
+    Ref<UIItemCell> longest;
+    size_t longestName = 0;
+    for (const Ref<UIItemCell>& cell : Scenes::FindComponents<UIItemCell>()) {
+        const Ref<Item> item = cell->DisplayingItem();
+        if (!item || !cell->GetSceneObject()->IsActiveInHierarchy()) continue;
+        const size_t name = MireLocBase::L(item->id).size();
+        if (name <= longestName) continue;
+        longest = cell;
+        longestName = name;
+    }
+    return longest;
+}
+
 TEST_F(WindowGalleryPlayTest, FullPocketsAndEveryQuestBegunFitAtBothSizes) {
     Progression::Knowledge()->UnlockCharTab(CharPage::QuestTree);
     FillThePockets();
@@ -226,6 +244,11 @@ TEST_F(WindowGalleryPlayTest, FullPocketsAndEveryQuestBegunFitAtBothSizes) {
         CloseAll();
         ASSERT_TRUE(UseObject("chest"));
         LookAt("full-pockets-at-the-chest" + suffix);
+        const Ref<UIItemCell> longest = CellWithTheLongestName();
+        ASSERT_TRUE(longest);
+        Canvas::ForceUpdateCanvases();
+        MoveMouse(CenterOnScreen(longest));
+        LookAt("longest-item-name" + suffix);
         CloseAll();
     });
 }
