@@ -195,7 +195,10 @@ void ConveyorComponent::SetOutItem(const ItemDef& kind, Direction direction, boo
 void ConveyorWalkGraph::KeepMove(int slot, ConveyorMoveSide side, const KeptMove& move) {
     HeldLoad& load = loads[slot];
     const int at = static_cast<int>(side);
-    if (load.movedKinds[at].Get() != move.kind) load.movedKinds[at] = move.kind;
+    if (load.movedKinds[at] != move.kind) {
+        HoldKind(move.kind);
+        load.movedKinds[at] = move.kind;
+    }
     load.movedDirections[at] = static_cast<std::uint8_t>(move.direction);
     load.movedFromBelt[at] = move.isCommon;
 }

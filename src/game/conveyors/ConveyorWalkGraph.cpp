@@ -40,6 +40,7 @@ void ConveyorWalkGraph::Clear() {
     crafts.clear();
     isOwnerMoving.clear();
     loads.clear();
+    heldKinds.clear();
     quietness.clear();
     isTurnSettled.clear();
     isOwnCraftStation.clear();
@@ -175,6 +176,7 @@ void ConveyorWalkGraph::Rebuild(const List<Ref<ConveyorComponent>>& components) 
         elements.push_back(component);
     }
     loads.assign(elements.size(), {});
+    heldKinds.clear();
     quietness.assign(elements.size(), 0);
     LayOutParents();
     isTurnSettled.assign(elements.size(), 0);

@@ -221,6 +221,7 @@ private:
     void ListenToHeldItems();
     bool ContainerHoldsItem(int slot) const;
     void FindLoadOf(int slot);
+    void HoldKind(const ItemDef* kind);
     bool IsHeardMove(int from, int to);
     KnownMove MoveKnownLoneUnit(int from, int to);
     bool MayTakeLoneUnitFromSingleCell(int to, int from) const;
@@ -326,15 +327,20 @@ private:
     // Per slot: what a belt's move needs to know of its container where it is watched, so that moving a lone unit
     // between two belt pieces reads neither the unit nor the containers' rules, and the moves the graph keeps for it,
     // beside it, since the same moves write both.
+    // Two of them share a line of memory. The kinds are held in `heldKinds`.
     struct HeldLoad {
-        Ref<ItemDef> loneUnitDefinition;  // none unless the only entry is a single piece of a known kind, no bag
-        bool takesAnyLonePiece = false;   // `Item::TakesAnyLonePiece`
-        // The moves kept, by `ConveyorMoveSide`, in 32 bytes with the rest.
-        Ref<ItemDef> movedKinds[2];
+        const ItemDef* loneUnitDefinition = nullptr;  // none unless the only entry is a single piece, no bag
+        // The moves kept, by `ConveyorMoveSide`.
+        const ItemDef* movedKinds[2] = {};
         std::uint8_t movedDirections[2] = {};
         bool movedFromBelt[2] = {};
+        bool takesAnyLonePiece = false;  // `Item::TakesAnyLonePiece`
     };
+    static_assert(sizeof(HeldLoad) <= 32);
     std::vector<HeldLoad> loads;
+    // Every kind that `loads` has named since the graph was built, so that a kind outlives the units that showed it
+    // for as long as a kept move may name it. There are a few, and a slot's kind seldom changes.
+    std::vector<Ref<ItemDef>> heldKinds;
     // Per slot, whether nobody hears what leaves or enters its inventory, with the count of listeners added so far at
     // which that was found (`QUIET_*` in the low bits): a lone move asks it of both ends, whose inventories it
     // otherwise never reads.
@@ -404,13 +410,13 @@ inline bool ConveyorWalkGraph::TryGetIsBlockedByTechnicalCraft(const ConveyorCom
 
 inline const ItemDef* ConveyorWalkGraph::LoneUnitDefinitionOf(const ConveyorComponent& component) const {
     if (!Holds(component) || !slots[component.walkSlot].Has(WATCHED)) return nullptr;
-    return loads[component.walkSlot].loneUnitDefinition.Get();
+    return loads[component.walkSlot].loneUnitDefinition;
 }
 
 inline ConveyorWalkGraph::KeptMove ConveyorWalkGraph::KeptMoveOf(int slot, ConveyorMoveSide side) const {
     const HeldLoad& load = loads[slot];
     const int at = static_cast<int>(side);
-    return {load.movedKinds[at].Get(), static_cast<Direction>(load.movedDirections[at]), load.movedFromBelt[at]};
+    return {load.movedKinds[at], static_cast<Direction>(load.movedDirections[at]), load.movedFromBelt[at]};
 }
 
 inline bool ConveyorWalkGraph::HasSettledSingleTurn(const ConveyorComponent& component) const {

@@ -55,8 +55,16 @@ void ConveyorWalkGraph::FindLoadOf(int slot) {
     if (entries.Count() != 1) return;
     const Item& unit = *entries.First();
     if (unit.Count() != 1 || unit.IsEmpty()) return;
-    Ref<ItemDef> definition = unit.Definition();
-    if (definition && !definition->isBag) load.loneUnitDefinition = std::move(definition);
+    const Ref<ItemDef> definition = unit.Definition();
+    if (!definition || definition->isBag) return;
+    HoldKind(definition.Get());
+    load.loneUnitDefinition = definition.Get();
+}
+
+void ConveyorWalkGraph::HoldKind(const ItemDef* kind) {
+    if (!kind) return;
+    const bool isHeld = std::ranges::any_of(heldKinds, [kind](const Ref<ItemDef>& held) { return held.Get() == kind; });
+    if (!isHeld) heldKinds.emplace_back(kind);
 }
 
 // The taker's emptiness is the graph's held flag; the move itself still checks what it sees of both containers.
@@ -74,7 +82,7 @@ ConveyorWalkGraph::KnownMove ConveyorWalkGraph::MoveKnownLoneUnit(int from, int 
         return KnownMove::NotKnown;
     if (!parts[to].container->TryTakeKnownLonePiece(*parts[from].container)) return KnownMove::NotKnown;
 
-    destination.loneUnitDefinition = std::move(source.loneUnitDefinition);
+    destination.loneUnitDefinition = source.loneUnitDefinition;
     source.loneUnitDefinition = nullptr;
     slots[from].Set(HOLDS_ITEM, false);
     slots[to].Set(HOLDS_ITEM, true);

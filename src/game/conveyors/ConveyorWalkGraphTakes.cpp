@@ -51,7 +51,7 @@ bool ConveyorWalkGraph::TryTakeLoneUnitFromSingleCell(ConveyorComponent& taker) 
 
 // As `RecordItemMove` keeps the move of a lone unit from a belt, in the giver first.
 void ConveyorWalkGraph::KeepLoneUnitMove(int from, int to, Direction direction) {
-    const ItemDef* kind = loads[to].loneUnitDefinition.Get();
+    const ItemDef* kind = loads[to].loneUnitDefinition;
     for (const auto [slot, side] : {std::pair{from, ConveyorMoveSide::Out}, std::pair{to, ConveyorMoveSide::In}}) {
         KeepMove(slot, side, {kind, direction, true});
         SetHasMoveAt(slot, side, true);
