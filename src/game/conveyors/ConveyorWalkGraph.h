@@ -237,6 +237,7 @@ private:
     void ResetTouchedElements();
     void ForgetTouched();
     void RestIfIdle(int slot);
+    bool RestsUntilWoken(int slot, bool anyGiverHolds, int giverCount) const;
     void FindWalkRules();
     bool HoldsSlots() const { return !isStale && builtVersion == linksVersion; }
     void HandBackStepStateOf(ConveyorComponent& element) const;

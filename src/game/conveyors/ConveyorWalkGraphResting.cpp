@@ -174,9 +174,22 @@ void ConveyorWalkGraph::RestIfIdle(int slot) {
     SlotState& state = slots[slot];
     if (!state.Has(AWAKE) || !state.Has(MAY_REST)) return;
     const int giverCount = firstParent[slot + 1] - firstParent[slot];
-    if (!parts[slot].element->RestsUntilWoken(AnyGiverHolds(slot), giverCount)) return;
+    if (!RestsUntilWoken(slot, AnyGiverHolds(slot), giverCount)) return;
     state.Set(AWAKE, false);
     --awakeCount;
+}
+
+// A belt cell rests while it holds something, or while none of its givers holds anything and its turn has settled
+// (`ConveyorCellComponent::RestsUntilWoken`): the graph tells that without reading the cell, unless the cell's turn
+// among several givers decides.
+bool ConveyorWalkGraph::RestsUntilWoken(int slot, bool anyGiverHolds, int giverCount) const {
+    const SlotState state = slots[slot];
+    if (HoldsSlots() && state.Has(PLAIN_CELL) && state.Has(WATCHED)) {
+        if (state.Has(HOLDS_ITEM)) return true;
+        if (anyGiverHolds) return false;
+        if (giverCount == 0 || (giverCount == 1 && isTurnSettled[slot])) return true;
+    }
+    return parts[slot].element->RestsUntilWoken(anyGiverHolds, giverCount);
 }
 
 // Each step has already let each element that it entered rest, while what the take read was at hand; an element
