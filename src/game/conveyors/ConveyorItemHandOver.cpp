@@ -191,18 +191,6 @@ void ConveyorComponent::SetOutItem(const ItemDef& kind, Direction direction, boo
     }
 }
 
-// Beside its one caller, which the compiler then sees through.
-void ConveyorWalkGraph::KeepMove(int slot, ConveyorMoveSide side, const KeptMove& move) {
-    HeldLoad& load = loads[slot];
-    const int at = static_cast<int>(side);
-    if (load.movedKinds[at] != move.kind) {
-        HoldKind(move.kind);
-        load.movedKinds[at] = move.kind;
-    }
-    load.movedDirections[at] = static_cast<std::uint8_t>(move.direction);
-    load.movedFromBelt[at] = move.isCommon;
-}
-
 bool ConveyorComponent::TryKeepMoveInGraph(ConveyorMoveSide side, const ItemDef& kind, Direction direction,
                                            bool isCommon) {
     if (!walkGraph) return false;

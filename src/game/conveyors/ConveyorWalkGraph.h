@@ -231,6 +231,9 @@ private:
     bool MayMoveAnItem(int slot) const;
     void StopListeningToHeldItems();
     void WakeOne(int slot);
+    // `WakeOne` where it changes anything: most elements a step wakes are awake and touched already.
+    void WakeOneIfAsleep(int slot);
+    void WakeWithTakers(int slot);
     bool AnyGiverHolds(int slot) const;
     std::vector<std::uint8_t> SplitterTurns() const;
     void ForgetSchedules();
@@ -418,6 +421,27 @@ inline ConveyorWalkGraph::KeptMove ConveyorWalkGraph::KeptMoveOf(int slot, Conve
     const HeldLoad& load = loads[slot];
     const int at = static_cast<int>(side);
     return {load.movedKinds[at], static_cast<Direction>(load.movedDirections[at]), load.movedFromBelt[at]};
+}
+
+inline void ConveyorWalkGraph::WakeOneIfAsleep(int slot) {
+    constexpr std::uint16_t woken = TOUCHED | AWAKE;
+    if ((slots[slot].flags & woken) != woken) WakeOne(slot);
+}
+
+inline void ConveyorWalkGraph::WakeWithTakers(int slot) {
+    WakeOneIfAsleep(slot);
+    for (int index = firstTaker[slot]; index < firstTaker[slot + 1]; ++index) WakeOneIfAsleep(takers[index]);
+}
+
+inline void ConveyorWalkGraph::KeepMove(int slot, ConveyorMoveSide side, const KeptMove& move) {
+    HeldLoad& load = loads[slot];
+    const int at = static_cast<int>(side);
+    if (load.movedKinds[at] != move.kind) {
+        HoldKind(move.kind);
+        load.movedKinds[at] = move.kind;
+    }
+    load.movedDirections[at] = static_cast<std::uint8_t>(move.direction);
+    load.movedFromBelt[at] = move.isCommon;
 }
 
 inline bool ConveyorWalkGraph::HasSettledSingleTurn(const ConveyorComponent& component) const {

@@ -39,7 +39,10 @@ unsigned ConveyorWalkGraph::QuietSidesOf(int slot) {
     return sides;
 }
 
+// Usually both ends were found quiet since the last listener was added anywhere.
 bool ConveyorWalkGraph::IsHeardMove(int from, int to) {
+    const std::uint64_t quiet = (ListenersAddedSoFar() + 1) << QUIET_BITS | QUIET_REMOVAL | QUIET_ADDITION;
+    if ((quietness[from] | QUIET_ADDITION) == quiet && (quietness[to] | QUIET_REMOVAL) == quiet) return false;
     return !(QuietSidesOf(from) & QUIET_REMOVAL) || !(QuietSidesOf(to) & QUIET_ADDITION);
 }
 
@@ -87,8 +90,8 @@ ConveyorWalkGraph::KnownMove ConveyorWalkGraph::MoveKnownLoneUnit(int from, int 
     slots[from].Set(HOLDS_ITEM, false);
     slots[to].Set(HOLDS_ITEM, true);
     if (IsHeardMove(from, to)) return KnownMove::Heard;
-    Wake(from);
-    Wake(to);
+    WakeWithTakers(from);
+    WakeWithTakers(to);
     return KnownMove::Unheard;
 }
 

@@ -120,8 +120,7 @@ void ConveyorWalkGraph::NoteHeldItemsChanged(int slot) {
 
 void ConveyorWalkGraph::Wake(int slot) {
     if (slot < 0 || slot >= std::ssize(slots)) return;
-    WakeOne(slot);
-    for (int index = firstTaker[slot]; index < firstTaker[slot + 1]; ++index) WakeOne(takers[index]);
+    WakeWithTakers(slot);
 }
 
 // A woken element may take or give in this step, so it forgets its moves at the next one.
