@@ -1,6 +1,5 @@
 #include <iostream>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -42,23 +41,11 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/LabelFaults.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
 namespace {
-
-// A label that spills out of its rectangle, is cut short, or shows a text key in place of its text.
-struct LabelFault {
-    std::string path;
-    std::string text;
-    std::string fault;
-};
-
-bool operator==(const LabelFault& a, const LabelFault& b) { return a.path == b.path && a.fault == b.fault; }
-
-void PrintTo(const LabelFault& fault, std::ostream* out) {
-    *out << fault.path << " [" << fault.text << "]: " << fault.fault;
-}
 
 // Every window a player opens, at both sizes, in whatever language the run is set to. The labels of what is open
 // must fit their rectangles and show no text key; with HOLLOWMERE_WINDOW_GALLERY set, each one is also saved as a
@@ -77,39 +64,9 @@ protected:
         YardPlayTest::TearDown();
     }
 
-    static constexpr float SLACK = 1.5f;  // units of rounding between a layout and its glyphs
     static constexpr int SIZES[][2] = {{1280, 720}, {1920, 1080}};
 
     static bool TakesPictures() { return !Application::EnvironmentVariable("HOLLOWMERE_WINDOW_GALLERY").empty(); }
-
-    static bool LooksLikeTextKey(const std::string& text) {
-        static const std::regex key("[a-z][a-z0-9]*(_[a-z0-9]+)+");
-        return std::regex_match(text, key);
-    }
-
-    static std::vector<LabelFault> FaultsOfShownLabels() {
-        Canvas::ForceUpdateCanvases();
-        std::vector<LabelFault> faults;
-        for (const Ref<Canvas>& canvas : Canvas::RootCanvases()) {
-            for (const Ref<TextLabel>& label : canvas->GetComponentsInChildren<TextLabel>()) {
-                if (label->Text().empty() || label->GetColor().a <= 0) continue;
-                const std::string fault = FaultOf(label);
-                if (!fault.empty()) faults.push_back({label->GetSceneObject()->Path(), label->Text(), fault});
-            }
-        }
-        return faults;
-    }
-
-    static std::string FaultOf(const Ref<TextLabel>& label) {
-        if (LooksLikeTextKey(label->Text())) return "a text key";
-        if (label->CurrentLayout().IsTruncated()) return "cut short";
-        const Vector2 room = RectTransform::Of(label->GetSceneObject())->Size();
-        const Vector2 text = label->RenderedSize();
-        if (room.x <= 0 || room.y <= 0) return {};  // sized by its text
-        if (text.x > room.x + SLACK) return Format("{0} wide in {1}", text.x, room.x);
-        if (text.y > room.y + SLACK) return Format("{0} high in {1}", text.y, room.y);
-        return {};
-    }
 
     // Looks at what is on screen now under that name.
     void LookAt(const std::string& name) {

@@ -1,12 +1,14 @@
 #include "support/PlayTest.h"
 
 #include <cstdio>
+#include <iostream>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Graphics.h"
+#include "support/LabelFaults.h"
 
 namespace engine {
 namespace {
@@ -29,6 +31,16 @@ void ApplyScreenSize(WindowSettings& window) {
     if (std::sscanf(chosen.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) return;
     window.width = width;
     window.height = height;
+}
+
+// With HOLLOWMERE_LABEL_FAULTS set, each screenshot also lists the labels that overrun, are cut short or show a
+// text key, so that a run of every test at another size or language can be read for them.
+void PrintLabelFaults(const std::string& screenshot) {
+    if (Application::EnvironmentVariable("HOLLOWMERE_LABEL_FAULTS").empty()) return;
+    for (const LabelFault& fault : FaultsOfShownLabels()) {
+        std::cout << "[LabelFault] " << screenshot << " | " << fault.path << " | " << fault.text << " | " << fault.fault
+                  << std::endl;
+    }
 }
 
 std::string TestLanguage() {
@@ -86,6 +98,7 @@ void PlayTest::StepAndDraw() { App::RunFrame(FRAME_SECONDS, Drawing::On); }
 
 Picture PlayTest::Screenshot(const std::string& name) {
     StepAndDraw();
+    PrintLabelFaults(name);
     Picture picture = Graphics::CaptureScreen();
     Folder::Create(ScreenshotFolder());
     File::WriteBytes(Path::Combine(ScreenshotFolder(), name + ".png"), picture.EncodePng());
