@@ -88,7 +88,8 @@ public:
     KnownMove TryMoveKnownLoneUnit(const ConveyorComponent& giver, const ConveyorComponent& taker);
     // The take of a plain belt cell whose single giver, a plain belt cell too, holds a lone unit: decided and made
     // from the graph's arrays as `TakeItemInTurn` and the move's record would make it, with neither the giver's element
-    // nor a record read. False, with nothing changed, where the graph cannot tell; the cell then takes as ever.
+    // nor a record read; or the answer that the cell finds nothing to take. False, with nothing changed, where the
+    // graph cannot tell; the cell then takes as ever.
     bool TryTakeLoneUnitFromSingleCell(ConveyorComponent& taker);
     // One move of the current step that the graph keeps for an element it holds, by the kind of item moved, so that a
     // belt's move writes neither element. Kept until the graph lets go of the element, which then takes it over.
@@ -225,6 +226,7 @@ private:
     bool IsHeardMove(int from, int to);
     KnownMove MoveKnownLoneUnit(int from, int to);
     bool MayTakeLoneUnitFromSingleCell(int to, int from) const;
+    bool FindsNothingToTake(int to, int from) const;
     void KeepLoneUnitMove(int from, int to, Direction direction);
     unsigned QuietSidesOf(int slot);
     bool MayHoldItem(int slot) const;

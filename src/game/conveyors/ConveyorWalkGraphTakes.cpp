@@ -25,13 +25,24 @@ bool ConveyorWalkGraph::MayTakeLoneUnitFromSingleCell(int to, int from) const {
     return receiver && ConveyorCellComponent::ReceiverTakes(receiver, *source.loneUnitDefinition);
 }
 
+// As `TakeItemInTurn` finds at once: the cell holds something, or its giver gives only what it holds and holds nothing.
+bool ConveyorWalkGraph::FindsNothingToTake(int to, int from) const {
+    const SlotState taker = slots[to];
+    if (!taker.Has(PLAIN_CELL) || !taker.Has(WATCHED)) return false;
+    if (taker.Has(HOLDS_ITEM)) return true;
+    const SlotState giver = slots[from];
+    return giver.Has(GIVES_ONLY_WHAT_IT_HOLDS) && giver.Has(WATCHED) && !giver.Has(HOLDS_ITEM);
+}
+
 bool ConveyorWalkGraph::TryTakeLoneUnitFromSingleCell(ConveyorComponent& taker) {
     if (!entersPlainElements || !HoldsParentsOf(taker)) return false;
     const int to = taker.walkSlot;
     const int place = firstParent[to];
     if (firstParent[to + 1] - place != 1 || !isTurnSettled[to]) return false;
     const int from = parentSlots[place];
-    if (from < 0 || !MayTakeLoneUnitFromSingleCell(to, from)) return false;
+    if (from < 0) return false;
+    if (FindsNothingToTake(to, from)) return true;
+    if (!MayTakeLoneUnitFromSingleCell(to, from)) return false;
 
     const KnownMove move = MoveKnownLoneUnit(from, to);
     if (move == KnownMove::NotKnown) return false;
