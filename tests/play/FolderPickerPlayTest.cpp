@@ -11,6 +11,7 @@
 #include "game/mods/workshop/UIFolderPickerWindow.h"
 #include "game/mods/workshop/Win32FolderPicker.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
+#include "game/ui/framework/localization/MireLoc.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -101,7 +102,7 @@ TEST_F(FolderPickerPlayTest, AMissingStartFolderOpensAtTheDataFolderUnderTheDefa
     const Ref<UIFolderPickerWindow> picker = ShownPicker();
     ASSERT_TRUE(picker);
     EXPECT_EQ(picker->CurrentFolder(), Path::Full(Application::DataFolder()));
-    EXPECT_EQ(Shown("GenericWindowLayout/Header/Title"), "Choose a folder");
+    EXPECT_EQ(Shown("GenericWindowLayout/Header/Title"), MireLoc::L("ui_folder_picker_title"));
 }
 
 TEST_F(FolderPickerPlayTest, ASecondCallerTakesThePickerOverAndTheFirstHearsNothingChosen) {

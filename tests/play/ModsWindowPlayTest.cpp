@@ -94,8 +94,12 @@ TEST_F(ModsWindowPlayTest, TheMenusModsButtonListsThePacksAndBackBringsTheMenuAg
     EXPECT_FALSE(FindShown("Info/Corner/Developer")) << "the makers' names make way for the window";
     EXPECT_EQ(TileNames(window), (List<std::string>{"Language_eo", "Language_tlh", "VoiceOver_Deutsche Stimmen"}));
     EXPECT_EQ(TileText(window, 0, "Title"), "Esperanto");
-    EXPECT_EQ(TileText(window, 0, "Meta"), "eo  ·  Local");
-    EXPECT_EQ(TileText(window, 2, "Meta"), "Deutsch  ·  Local");
+    const std::string local = MireLoc::L("ui_mods_source_local");
+    EXPECT_EQ(TileText(window, 0, "Meta"), "eo  ·  " + local);
+    // Played in German, the German voices are the ones the game speaks with.
+    const std::string active =
+        MireLoc::CurrentLang() == "de" ? "<color=#93D46B>" + MireLoc::L("ui_mods_status_active") + "</color>  ·  " : "";
+    EXPECT_EQ(TileText(window, 2, "Meta"), active + "Deutsch  ·  " + local);
     EXPECT_TRUE(FindShown("BepInExStatus"));
     for (const char* fade : {"List/FadeTop", "List/FadeBottom"}) {
         const Ref<Image> image = FindShown(fade)->GetComponent<Image>();
@@ -289,9 +293,12 @@ TEST_F(ModsWindowCodeModPlayTest, AModWithAProblemLightsTheBadgeAndIsSwitchedOff
     ASSERT_TRUE(window);
     ASSERT_EQ(TileNames(window), List<std::string>{"Code_local:Lantern"});
     EXPECT_EQ(TileText(window, 0, "Title"), "Lantern  v1.2");
-    EXPECT_EQ(TileText(window, 0, "Meta"), "<color=#E5736A>Missing dependency</color>  ·  Native  ·  local:Absent");
+    EXPECT_EQ(TileText(window, 0, "Meta"),
+              Format("<color=#E5736A>{}</color>  ·  {}  ·  local:Absent", MireLoc::L("ui_mods_status_missing_dep"),
+                     MireLoc::L("ui_mods_kind_native")));
     EXPECT_EQ(Focused(window), window->Tiles()[0].item);
-    EXPECT_TRUE(Strings::Contains(Shown("UICodeModsWindow/Tips"), "Actions")) << Shown("UICodeModsWindow/Tips");
+    EXPECT_TRUE(Strings::Contains(Shown("UICodeModsWindow/Tips"), MireLoc::L("ui_mods_tip_actions")))
+        << Shown("UICodeModsWindow/Tips");
     SetDrawing(Drawing::On);
     RunFor(1);
     Screenshot("mods-window-code-mod-1280x720");
@@ -301,14 +308,14 @@ TEST_F(ModsWindowCodeModPlayTest, AModWithAProblemLightsTheBadgeAndIsSwitchedOff
     Step(1);
     EXPECT_EQ(window->EnteredTileIndex(), 0);
     EXPECT_TRUE(Strings::Contains(FocusedPath(window), "Code_local:Lantern/Buttons/Toggle/")) << FocusedPath(window);
-    EXPECT_EQ(Shown("Code_local:Lantern/Buttons/Toggle/MouseFace/Label"), "Disable");
+    EXPECT_EQ(Shown("Code_local:Lantern/Buttons/Toggle/MouseFace/Label"), MireLoc::L("ui_mods_disable"));
 
     PressButton(PadButton::South);
     Step(2);
     EXPECT_FALSE(CodeModHost::Records()[0]->approved) << "the toggle switched the mod off";
     EXPECT_EQ(window->EnteredTileIndex(), 0) << "the rebuilt tile is entered again";
     EXPECT_TRUE(Strings::Contains(FocusedPath(window), "Code_local:Lantern/Buttons/Toggle/")) << FocusedPath(window);
-    EXPECT_EQ(Shown("Code_local:Lantern/Buttons/Toggle/MouseFace/Label"), "Enable");
+    EXPECT_EQ(Shown("Code_local:Lantern/Buttons/Toggle/MouseFace/Label"), MireLoc::L("ui_mods_enable"));
 
     PressButton(PadButton::East);
     Step(1);

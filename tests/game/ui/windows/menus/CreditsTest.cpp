@@ -52,17 +52,18 @@ TEST_F(CreditsTest, InGermanEveryLineButTheNamesIsTranslated) {
 TEST_F(CreditsTest, OpenedAgainInAnotherLanguageTheLinesFollowIt) {
     BootToMenu();
     RunFor(1);
+    const bool startsInGerman = MireLoc::CurrentLang() == "de";
     OpenFromTheMenu();
-    EXPECT_TRUE(Shows("Game design"));
+    EXPECT_TRUE(Shows(startsInGerman ? "Spieldesign" : "Game design"));
     PressKey(KeyCode::Escape);
     Step();
 
-    MireLoc::LoadLanguageResource("de");
+    MireLoc::LoadLanguageResource(startsInGerman ? "en" : "de");
     OpenFromTheMenu();
-    EXPECT_TRUE(Shows("Spieldesign"));
-    EXPECT_TRUE(Shows("Lokalisierung:"));
+    EXPECT_TRUE(Shows(startsInGerman ? "Game design" : "Spieldesign"));
+    EXPECT_TRUE(Shows(startsInGerman ? "Localization:" : "Lokalisierung:"));
     EXPECT_TRUE(Shows("Mirelight Games"));
-    Screenshot("credits_de");
+    Screenshot(startsInGerman ? "credits_en" : "credits_de");
 }
 
 TEST_F(CreditsTest, TheTablesHaveTwelveGroupsBetweenElevenHeadings) {
