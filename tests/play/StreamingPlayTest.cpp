@@ -86,8 +86,12 @@ protected:
     }
 };
 
+// The field is laid out for a 1280x720 window: the view and its margin may hold a third of it. A larger window
+// sees more of the world, so the walk is made at that size whatever size the run has chosen.
 TEST_F(StreamingPlayTest, WalkingAcrossTheFieldShowsObjectsAndDecorationBeforeTheyAreOnScreen) {
     StartAndLiftTheFade();
+    ApplyScreenSize(1280, 720);
+    RunFor(1);
     ASSERT_TRUE(ChunkManager::Instance()->IsActive());
     const int total = Decoration().Count();
     ASSERT_GT(total, 100);

@@ -85,23 +85,27 @@ TEST_F(SettingsTest, TheScreenModeStepsThroughItsThreeModesAndWraps) {
 TEST_F(SettingsTest, TheResolutionRowNamesAnUnlistedWindowSizeAndStepsOnFromIt) {
     OpenFromMenu();
     Click("Content/Ok");
-    Screen::SetResolution(1600, 1000, FullScreenMode::Windowed);
+    // Larger than the desktop, whichever size the run's display has (1600x1000 beside 1280x720).
+    const DisplayMode desktop = Screen::DesktopMode();
+    const std::string desktopName = Format("{}x{}", desktop.width, desktop.height);
+    const std::string unlistedName = Format("{}x{}", desktop.width + 320, desktop.height + 280);
+    Screen::SetResolution(desktop.width + 320, desktop.height + 280, FullScreenMode::Windowed);
     RunFor(0.5f);
     Click("Column/Settings");
     Step();
     ASSERT_EQ(ResolutionConfig::FindResolutionConfigIndex(Settings()->resolutionConfig), -1) << "not listed";
     const Ref<UISwitchButton> row = Shown<UISwitchButton>("Resolution");
     EXPECT_TRUE(Window()->GetComponentsInChildren<TextLabel>().Any(
-        [](const Ref<TextLabel>& label) { return label->Text() == "1600x1000"; }));
+        [&](const Ref<TextLabel>& label) { return label->Text() == unlistedName; }));
     Screenshot("settings_unlisted_size");
 
-    // The display lists only its desktop, 1280x720, which the larger window follows in the row and wraps to.
+    // The display lists only its desktop, which the larger window follows in the row and wraps to.
     const int unlisted = row->CurrentFieldIndex();
     EXPECT_EQ(unlisted, 1);
     Click("Resolution/Next");
     Step(2);
-    EXPECT_EQ(Settings()->resolutionConfig->GetResolutionName(), "1280x720");
-    EXPECT_EQ(Screen::Width(), 1280);
+    EXPECT_EQ(Settings()->resolutionConfig->GetResolutionName(), desktopName);
+    EXPECT_EQ(Screen::Width(), desktop.width);
     EXPECT_EQ(row->CurrentFieldIndex(), 0) << "the row stays where it was stepped after the window follows";
 }
 
