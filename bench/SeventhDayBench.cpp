@@ -22,6 +22,7 @@
 #include "engine/render/DrawStateWarmUp.h"
 #include "engine/render/Shader.h"
 #include "game/environment/VerticalFog.h"
+#include "game/environment/WeatherComponent.h"
 #include "game/environment/WeatherSystem.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
@@ -45,7 +46,7 @@ constexpr int DRAWN_FRAMES = 300;
 constexpr int SAVE_REPETITIONS = 5;
 constexpr int PLAYED_BEFORE_THE_MIST = 300;  // five seconds in control, the warm-up's threads at work meanwhile
 constexpr int MIST_FRAMES = 60;
-constexpr int MOST_FRAMES_FOR_THE_MIST_TO_COME = 600;
+constexpr int MOST_FRAMES_FOR_THE_MIST_TO_SETTLE = 1200;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -242,28 +243,46 @@ double MillisecondsOfADrawnFrame(FirstDayGame& game) {
     return SecondsSince(start) * 1000;
 }
 
-// The frames from the weather's turn to the first that draws the mist: what its first draws cost, and its length.
-void MeasureTheFirstMistFrame(benchmark::State& state, FirstDayGame& game) {
+bool IsTheWeatherSettled() {
+    for (const auto& [name, weather] : WeatherSystem::Instance()->Components()) {
+        if (weather && weather->Animating() != WeatherComponent::AnimationType::None) return false;
+    }
+    return true;
+}
+
+// The frames from the weather's turn until the mist has faded in whole: the worst of them, the one that first draws
+// the mist, and what the real frames' first draws cost meanwhile. The fog waits a few frames into its fade for the
+// warm-up to draw its states, so the frame where it first shows no longer holds the whole cost of its coming.
+void MeasureTheTurnToMist(benchmark::State& state, FirstDayGame& game) {
     DrawStates::ResetFirstDraws();
     WeatherSystem::Instance()->SetWeatherState("Mist", true);
-    int frames = 0;
-    double milliseconds = 0;
-    do {
-        if (++frames > MOST_FRAMES_FOR_THE_MIST_TO_COME) throw InvalidOperationException("The mist did not come");
-        milliseconds = MillisecondsOfADrawnFrame(game);
-    } while (!IsMistShown());
+    FrameTimes turn;
+    int framesToTheMist = 0;
+    double firstMistMilliseconds = 0;
+    while (framesToTheMist == 0 || !IsTheWeatherSettled()) {
+        if (turn.Count() >= MOST_FRAMES_FOR_THE_MIST_TO_SETTLE)
+            throw InvalidOperationException("The mist did not settle");
+        const double milliseconds = MillisecondsOfADrawnFrame(game);
+        turn.Add(milliseconds);
+        if (framesToTheMist > 0 || !IsMistShown()) continue;
+        framesToTheMist = static_cast<int>(turn.Count());
+        firstMistMilliseconds = milliseconds;
+    }
     const DrawStates::FirstDraws firstDraws = DrawStates::CountedFirstDraws();
-    state.SetIterationTime(milliseconds / 1000);
-    state.counters["first_mist_ms"] = milliseconds;
-    state.counters["frames_to_the_mist"] = frames;
+    state.SetIterationTime(turn.Percentile(100) / 1000);
+    state.counters["turn_worst_ms"] = turn.Percentile(100);
+    state.counters["turn_median_ms"] = turn.Median();
+    state.counters["turn_frames"] = static_cast<double>(turn.Count());
+    state.counters["first_mist_ms"] = firstMistMilliseconds;
+    state.counters["frames_to_the_mist"] = framesToTheMist;
     state.counters["mist_first_draws"] = firstDraws.count;
     state.counters["mist_first_draw_ms"] = firstDraws.seconds * 1000;
 }
 
-// Goal: no hitch, the frame that first draws the mist as long as those around it. A player launches with the seventh
-// day's game in its slot, the start-up warm-up as shipped, continues as soon as the menu answers, steps out into the
-// yard and plays on drawn, until the first mist of the day comes; the warm-up's threads meanwhile build the fogged
-// states into the driver's cache, from which that frame reads them back.
+// Goal: no hitch, no frame from the turn to the settled mist longer than the clear ones around it. A player launches
+// with the seventh day's game in its slot, the start-up warm-up as shipped, continues as soon as the menu answers,
+// steps out into the yard and plays on drawn, until the first mist of the day comes. Its time is the worst frame of the
+// turn, to be read beside the worst of as many clear frames.
 void SeventhDayFirstMist(benchmark::State& state) {
     const std::filesystem::path saved =
         std::filesystem::temp_directory_path() / Format("hollowmere-day7-{0}", getpid());
@@ -282,10 +301,11 @@ void SeventhDayFirstMist(benchmark::State& state) {
         for (int frame = 0; frame < PLAYED_BEFORE_THE_MIST; ++frame) clear.Add(MillisecondsOfADrawnFrame(game));
         if (IsMistShown()) throw InvalidOperationException("The yard was misty before the mist came");
         state.counters["warm_up_finished"] = DrawStateWarmUp::IsFinished() ? 1 : 0;
-        MeasureTheFirstMistFrame(state, game);
+        MeasureTheTurnToMist(state, game);
 
         FrameTimes misty;
         for (int frame = 0; frame < MIST_FRAMES; ++frame) misty.Add(MillisecondsOfADrawnFrame(game));
+        SaveScreenshotIfAsked("seventh_day_settled_mist");
         state.counters["clear_median_ms"] = clear.Median();
         state.counters["clear_worst_ms"] = clear.Percentile(100);
         state.counters["misty_median_ms"] = misty.Median();

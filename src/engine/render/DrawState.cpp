@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/gl/DrawStateLog.h"
 
@@ -152,7 +153,7 @@ void CombineHash(size_t& seed, size_t value) { seed ^= value + 0x9e3779b97f4a7c1
 // context of its own keeps its own record: a worker that builds states ahead for the window's context fills none of the
 // window's.
 struct Record {
-    std::unordered_map<DrawState, double, DrawStateHash> drawnIn;  // with the seconds of the first draw
+    std::unordered_map<DrawState, gl::DrawStateLog::Drawn, DrawStateHash> drawnIn;
     // A state that the warm-up drew first is still recorded when a real frame draws in it.
     std::unordered_set<DrawState, DrawStateHash> recordedSoFar;
     std::vector<DrawState> recorded;
@@ -201,6 +202,19 @@ std::optional<DrawState> DrawState::Parse(std::string_view line) {
     return isWhole ? std::optional(state) : std::nullopt;
 }
 
+std::optional<DrawState> DrawState::WithKeyword(ShaderProperty keyword) const {
+    const Ref<Shader> found = Shader::Find(shader);
+    if (!found) return std::nullopt;
+    const std::vector<ShaderProperty>& keywords = found->Keywords();
+    const auto place = std::ranges::find(keywords, keyword);
+    if (place == keywords.end()) return std::nullopt;
+    const uint32_t bit = 1u << (place - keywords.begin());
+    if (keywordMask & bit) return std::nullopt;
+    DrawState twin = *this;
+    twin.keywordMask |= bit;
+    return twin;
+}
+
 size_t DrawStateHash::operator()(const DrawState& state) const {
     size_t seed = std::hash<std::string>()(state.shader);
     const auto add = [&seed](auto value) { CombineHash(seed, static_cast<size_t>(value)); };
@@ -247,7 +261,16 @@ bool WasDrawnIn(const DrawState& state) { return TheRecord().drawnIn.contains(st
 
 double FirstDrawSeconds(const DrawState& state) {
     const auto found = TheRecord().drawnIn.find(state);
-    return found == TheRecord().drawnIn.end() ? 0 : found->second;
+    return found == TheRecord().drawnIn.end() ? 0 : found->second.firstDrawSeconds;
+}
+
+std::vector<DrawState> DrawnInTheLastFrames(int frames) {
+    const int since = Time::FrameCount() - frames;
+    std::vector<DrawState> states;
+    for (const auto& [state, drawn] : TheRecord().drawnIn) {
+        if (drawn.lastFrame > since) states.push_back(state);
+    }
+    return states;
 }
 
 void Forget() { TheRecord() = {}; }
@@ -282,20 +305,27 @@ namespace gl::DrawStateLog {
 
 DrawState& Current() { return TheRecord().current; }
 
-bool IsNew(const DrawState& state) { return !TheRecord().drawnIn.contains(state); }
-
-void NoteFirstDraw(const DrawState& state, double seconds) {
-    Record& record = TheRecord();
-    record.drawnIn.emplace(state, seconds);
-    if (record.warmUpsRunning > 0) return;
-    record.firstDraws.count += 1;
-    record.firstDraws.seconds += seconds;
+Drawn* Find(const DrawState& state) {
+    const auto found = TheRecord().drawnIn.find(state);
+    return found == TheRecord().drawnIn.end() ? nullptr : &found->second;
 }
 
-void NoteDraw(const DrawState& state) {
+Drawn& NoteFirstDraw(const DrawState& state, double seconds) {
     Record& record = TheRecord();
+    Drawn& drawn = record.drawnIn.try_emplace(state, Drawn{.firstDrawSeconds = seconds}).first->second;
+    if (record.warmUpsRunning == 0) {
+        record.firstDraws.count += 1;
+        record.firstDraws.seconds += seconds;
+    }
+    return drawn;
+}
+
+void NoteDraw(const DrawState& state, Drawn& drawn) {
+    Record& record = TheRecord();
+    if (record.warmUpsRunning > 0) return;
+    drawn.lastFrame = Time::FrameCount();
     // The stand-in for a shader that is missing or broken has no name, and nothing to warm up.
-    if (!record.isRecording || record.warmUpsRunning > 0 || state.shader.empty()) return;
+    if (!record.isRecording || state.shader.empty()) return;
     if (record.recordedSoFar.insert(state).second) record.recorded.push_back(state);
 }
 

@@ -53,6 +53,8 @@ struct DrawState {
     std::string ToText() const;
     // None for a line that is malformed, or names a shader or keyword that no longer exists.
     static std::optional<DrawState> Parse(std::string_view line);
+    // The same state with a keyword of its shader on; none where the shader lacks it or has it on already.
+    std::optional<DrawState> WithKeyword(ShaderProperty keyword) const;
 };
 
 struct DrawStateHash {
@@ -84,6 +86,8 @@ std::vector<DrawState> StopRecording();
 FirstDraws CountedFirstDraws();
 void ResetFirstDraws();
 bool WasDrawnIn(const DrawState& state);
+// The states that real frames drew in within that many frames up to this one.
+std::vector<DrawState> DrawnInTheLastFrames(int frames);
 // How long the first draw in the state took, the warm-up's included; 0 for a state not drawn in yet.
 double FirstDrawSeconds(const DrawState& state);
 // For the window's closing: the next window has drawn in nothing yet.

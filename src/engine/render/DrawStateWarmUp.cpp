@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/core/Time.h"
+#include "engine/platform/FreeMemory.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawStateBuilders.h"
 #include "engine/render/DrawStateStandIns.h"
@@ -19,6 +20,12 @@ constexpr double UNKNOWN_COST_SECONDS = 0.1;  // when the list tells no cost at 
 // What a first draw is expected to cost, against its listed cost, when a thread has built the state ahead, until
 // this run's own draws tell: the driver reads back what it built.
 constexpr double BUILT_AHEAD_SHARE = 0.15;
+
+// The threads must not outlive the window, nor run on into the statics' destruction.
+void StopBuildingAtExit() {
+    static const bool STOPS_AT_EXIT = std::atexit(StopBuildingAhead) == 0;
+    (void)STOPS_AT_EXIT;
+}
 
 // What this run's first draws cost against what the list says they cost where it was gathered.
 class CostScale {
@@ -49,6 +56,42 @@ struct PlannedState {
     int position = 0;
 };
 
+// The states that a keyword about to be switched on brings to the states drawn lately, drawn ahead of it. A thread
+// builds them first, so that the window's context reads each back from the driver's cache: what the start-up's
+// threads built of them is not always found there.
+struct KeywordTwins {
+    std::optional<ShaderProperty> keyword;  // none while no keyword waits
+    std::deque<DrawState> states;
+    std::unique_ptr<DrawStateBuilders> builder;
+    int askedFrom = 0;  // the frame of the first ask
+    int askedLast = 0;
+
+    void Gather(ShaderProperty wanted) {
+        keyword = wanted;
+        states.clear();
+        for (const DrawState& drawn : DrawStates::DrawnInTheLastFrames(FRAMES_DRAWN_LATELY)) {
+            std::optional<DrawState> twin = drawn.WithKeyword(wanted);
+            if (twin && !DrawStates::WasDrawnIn(*twin)) states.push_back(std::move(*twin));
+        }
+        askedFrom = Time::FrameCount();
+        // The thread goes at the system's pace, so with a clock tied to the frames, as in a test, it does not start.
+        builder.reset();
+        if (states.empty() || !Time::IsRealClockTheSystems()) return;
+        StopBuildingAtExit();
+        builder = std::make_unique<DrawStateBuilders>(std::vector<DrawState>(states.begin(), states.end()), 1);
+    }
+
+    bool IsBuilding() const { return builder && !builder->HaveEnded(); }
+
+    // Asked for in this frame or the one before, which a frame's drawing comes after.
+    bool IsWanted() const { return keyword && Time::FrameCount() - askedLast <= 1; }
+
+    // A keyword asked for anew, or again after frames that did not ask, looks at what is drawn now.
+    bool IsAskedAnew(ShaderProperty wanted) const { return keyword != wanted || !IsWanted(); }
+
+    bool HasWaitedLongEnough() const { return Time::FrameCount() - askedFrom >= MOST_FRAMES_BEFORE_A_KEYWORD; }
+};
+
 struct Plan {
     std::deque<PlannedState> states;
     std::vector<DrawState> list;  // as begun, for the builders, and after it the states they alone build
@@ -62,6 +105,26 @@ struct Plan {
     CostScale builtAheadScale{BUILT_AHEAD_SHARE};
     DrawStateStandIns standIns;
     Slice lastSlice;
+    KeywordTwins keywordTwins;
+    // A keyword's thread that its keyword no longer waits for, left to end on its own rather than waited for in a
+    // frame.
+    std::unique_ptr<DrawStateBuilders> endingKeywordBuilder;
+
+    // What the thread's context made lies free in its own part of the heap once it is gone.
+    void LetGoOfTheKeywordTwins() {
+        if (keywordTwins.IsBuilding()) {
+            endingKeywordBuilder = std::move(keywordTwins.builder);
+        } else if (keywordTwins.builder) {
+            FreeMemory::GiveBackAtFrameEnd();
+        }
+        keywordTwins = {};
+    }
+
+    void ForgetTheEndedKeywordBuilder() {
+        if (!endingKeywordBuilder || !endingKeywordBuilder->HaveEnded()) return;
+        endingKeywordBuilder.reset();
+        FreeMemory::GiveBackAtFrameEnd();
+    }
 
     bool WasBuiltAhead(const PlannedState& planned) const { return builders && builders->HasBuilt(planned.position); }
 
@@ -103,8 +166,7 @@ Plan& ThePlan() {
 void StartBuildersOnce(Plan& plan) {
     if (plan.builders || plan.builderThreads == 0 || plan.list.empty()) return;
     if (!Time::IsRealClockTheSystems()) return;
-    static const bool STOPS_AT_EXIT = std::atexit(StopBuildingAhead) == 0;
-    (void)STOPS_AT_EXIT;
+    StopBuildingAtExit();
     plan.builders = std::make_unique<DrawStateBuilders>(plan.list, plan.builderThreads);
 }
 
@@ -118,6 +180,8 @@ void DrawOnce(const DrawState& state, DrawStateStandIns& standIns) {
     gl::Program* program = ProgramOf(state);
     if (program) DrawInStateOnce(state, *program, standIns, Window::Framebuffer());
 }
+
+bool IsDrawnIn(const DrawState& state) { return DrawStates::WasDrawnIn(state); }
 
 // Puts back what the renderer's next draw may rely on: the target, the held state and the frame's figures.
 class RendererStateKept {
@@ -204,6 +268,19 @@ void DrawFor(double budgetSeconds) {
     plan.lastSlice.seconds = time.Elapsed();
 }
 
+// One a frame, so that a keyword waits a few frames rather than one frame takes them all; none once it is no longer
+// asked for, since they may never be needed then.
+void DrawAKeywordTwin(Plan& plan) {
+    if (!plan.keywordTwins.IsWanted()) plan.LetGoOfTheKeywordTwins();
+    std::deque<DrawState>& twins = plan.keywordTwins.states;
+    std::erase_if(twins, IsDrawnIn);
+    if (twins.empty() || !Window::IsOpen() || plan.keywordTwins.IsBuilding()) return;
+    const RendererStateKept kept;
+    const gl::DrawStateLog::WarmingUp warmingUp;
+    DrawOnce(twins.front(), plan.standIns);
+    twins.pop_front();
+}
+
 double DearestListedCost(const std::vector<ListedDrawState>& states) {
     double dearest = 0;
     for (const ListedDrawState& listed : states) dearest = std::max(dearest, listed.firstDrawSeconds);
@@ -259,9 +336,27 @@ int BuiltAhead() {
 
 Slice LastSlice() { return ThePlan().lastSlice; }
 
+bool IsReadyForKeyword(ShaderProperty keyword) {
+    Plan& plan = ThePlan();
+    KeywordTwins& twins = plan.keywordTwins;
+    if (!Window::IsOpen()) {
+        plan.LetGoOfTheKeywordTwins();
+        return true;
+    }
+    if (twins.IsAskedAnew(keyword)) twins.Gather(keyword);
+    twins.askedLast = Time::FrameCount();
+    std::erase_if(twins.states, IsDrawnIn);
+    const bool isReady = twins.states.empty() || twins.HasWaitedLongEnough();
+    if (!isReady) return false;
+    plan.LetGoOfTheKeywordTwins();
+    return true;
+}
+
 void RunSlice() {
     Plan& plan = ThePlan();
     if (plan.builders && plan.builders->HaveEnded()) plan.StopBuilders();
+    plan.ForgetTheEndedKeywordBuilder();
+    DrawAKeywordTwin(plan);
     if (plan.frameBudget > 0) {
         DrawFor(plan.frameBudget);
     } else {
@@ -277,6 +372,11 @@ void Finish() {
     plan.deadline = deadline;
 }
 
-void StopBuildingAhead() { ThePlan().StopBuilders(); }
+void StopBuildingAhead() {
+    Plan& plan = ThePlan();
+    plan.StopBuilders();
+    if (plan.keywordTwins.builder) plan.keywordTwins.builder->Stop();
+    if (plan.endingKeywordBuilder) plan.endingKeywordBuilder->Stop();
+}
 
 }  // namespace engine::DrawStateWarmUp

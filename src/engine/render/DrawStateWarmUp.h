@@ -50,6 +50,16 @@ struct Slice {
 };
 Slice LastSlice();
 
+// Before a keyword that every shader sees is switched on: the states that the frames drawn lately would take with it on
+// are built by a thread of their own and then drawn in the window's context, one a drawn frame whatever the budget, so
+// that the frame that switches it on builds nothing. Asked each frame until it answers true, which it does once they
+// are drawn, at once where there are none or no window is open, and at the latest after
+// `MOST_FRAMES_BEFORE_A_KEYWORD` frames, drawn or not. With a clock tied to the frames no thread starts.
+bool IsReadyForKeyword(ShaderProperty keyword);
+constexpr int MOST_FRAMES_BEFORE_A_KEYWORD = 30;
+// How many frames back a state counts as drawn lately.
+constexpr int FRAMES_DRAWN_LATELY = 60;
+
 // The frame's call, once all of its drawing is done.
 void RunSlice();
 // Draws whatever is left, now, once the threads have stopped.

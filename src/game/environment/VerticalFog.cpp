@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/DrawStateWarmUp.h"
 #include "engine/render/Shader.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/environment/WeatherComponent.h"
@@ -59,6 +60,13 @@ const ShaderProperty VERT_FOG_KEYWORD = VerticalFog::KEYWORD;
 float ClockTime() {
     const Ref<EnvironmentEngine> clock = EnvironmentEngine::Instance();
     return clock ? clock->timeOfDay : 0;
+}
+
+// A fog that comes shows once the world's states with it are drawn in, a few frames into its fade from nothing, so
+// that no frame has to build them all at once.
+bool MayShow() {
+    if (Shader::Globals().IsKeywordEnabled(VERT_FOG_KEYWORD)) return true;
+    return DrawStateWarmUp::IsReadyForKeyword(VERT_FOG_KEYWORD);
 }
 
 bool IsPlayer(const Ref<Collider>& collider) {
@@ -206,14 +214,16 @@ void VerticalFog::ApplyFogParametersWithIntensity(float presetIntensity) {
     if (!isGlobalController) return;
     if (colorIsGradient) Log::Error("Global vertical fog can't use a color gradient!");
     ShaderValues& globals = Shader::Globals();
-    globals.SetFloat(PropVertFog, fogEnabled ? 1 : 0);
-    globals.SetKeyword(VERT_FOG_KEYWORD, fogEnabled);
-    if (!fogEnabled) {
+    // Its waves go on while it waits to show, so the settled fog looks as though it had shown at once.
+    if (fogEnabled) fogPosition += Time::DeltaTime() * noiseAnimSpeed;
+    const bool shows = fogEnabled && MayShow();
+    globals.SetFloat(PropVertFog, shows ? 1 : 0);
+    globals.SetKeyword(VERT_FOG_KEYWORD, shows);
+    if (!shows) {
         globals.SetFloat(PropFogIntensity, 0);
         HBAOColorManager::UpdateColorFromFog(*this, 0);
         return;
     }
-    fogPosition += Time::DeltaTime() * noiseAnimSpeed;
     globals.SetColor(PropFogColor, GetColor());
     globals.SetFloat(PropFogLevel, level);
     globals.SetFloat(PropFogHeight, height);

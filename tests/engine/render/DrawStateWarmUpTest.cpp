@@ -39,6 +39,14 @@ protected:
         return listed;
     }
 
+    // Beside the cube, one drawn in a state of its own.
+    static DrawState SpawnAMirroredCube(const DrawState& cube) {
+        Spawn(Format("{{scale: [-1, 1, 1], {0}}}", CUBE.substr(1, CUBE.size() - 2)));
+        DrawState mirrored = cube;
+        mirrored.mirrored = true;
+        return mirrored;
+    }
+
     Ref<MeshRenderer> cube;
 };
 
@@ -238,6 +246,60 @@ TEST_F(DrawStateWarmUpTest, WithAClockTiedToTheFramesEachStateCountsAtItsListedC
     DrawStateWarmUp::SetDeadline(Time::UnscaledTimeAsDouble() + 0.7);
     Draw();
     EXPECT_EQ(DrawStateWarmUp::Remaining(), 2) << "after the first, a second would end past the deadline";
+}
+
+// The ground fog's keyword, which every lit shader has.
+constexpr std::string_view FOG = "VERT_FOG";
+
+TEST_F(DrawStateWarmUpTest, AKeywordWaitsForTheStatesDrawnLatelyWithItDrawnOneAFrameAndThenBuildsNothing) {
+    const DrawState cube = CubeState();
+    const DrawState mirrored = SpawnAMirroredCube(cube);
+    const Picture before = Draw();
+    ASSERT_TRUE(DrawStates::WasDrawnIn(mirrored)) << "a mirrored cube is drawn in a state of its own";
+    std::vector<DrawState> twins;
+    for (const DrawState& drawn : DrawStates::DrawnInTheLastFrames(DrawStateWarmUp::FRAMES_DRAWN_LATELY)) {
+        if (std::optional<DrawState> twin = drawn.WithKeyword(FOG)) twins.push_back(*twin);
+    }
+    ASSERT_GE(twins.size(), 2u);
+    DrawStateWarmUp::SetFrameBudget(0);  // as in play: the twins go whatever the budget
+
+    int frames = 0;
+    while (!DrawStateWarmUp::IsReadyForKeyword(FOG)) {
+        ASSERT_LT(frames, DrawStateWarmUp::MOST_FRAMES_BEFORE_A_KEYWORD);
+        EXPECT_EQ(Draw().pixels, before.pixels) << "the keyword's states are drawn over no pixel";
+        ++frames;
+        EXPECT_EQ(std::ranges::count_if(twins, DrawStates::WasDrawnIn), frames) << "one a frame";
+    }
+    EXPECT_EQ(frames, std::ssize(twins));
+    DrawStates::ResetFirstDraws();
+    Shader::Globals().SetKeyword(FOG, true);
+    Draw();
+    Shader::Globals().SetKeyword(FOG, false);
+    EXPECT_EQ(DrawStates::CountedFirstDraws().count, 0) << "the frame that switches it on builds nothing";
+    EXPECT_TRUE(DrawStateWarmUp::IsReadyForKeyword(FOG)) << "nothing more to draw";
+}
+
+TEST_F(DrawStateWarmUpTest, AKeywordNoLongerAskedForHasNoMoreOfItsStatesDrawn) {
+    const DrawState cube = CubeState();
+    const DrawState mirrored = SpawnAMirroredCube(cube);
+    Draw();
+    EXPECT_FALSE(DrawStateWarmUp::IsReadyForKeyword(FOG));
+    for (int frame = 0; frame < 3; ++frame) Draw();
+    const int drawn =
+        DrawStates::WasDrawnIn(*cube.WithKeyword(FOG)) + DrawStates::WasDrawnIn(*mirrored.WithKeyword(FOG));
+    EXPECT_EQ(drawn, 1) << "the frame after the ask draws one, and none after it";
+}
+
+TEST_F(DrawStateWarmUpTest, AKeywordWaitsNoLongerThanItsMostFramesThoughNoneOfThemIsDrawn) {
+    CubeState();
+    int frames = 0;
+    while (!DrawStateWarmUp::IsReadyForKeyword(FOG)) {
+        ASSERT_LE(frames, DrawStateWarmUp::MOST_FRAMES_BEFORE_A_KEYWORD);
+        Step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, DrawStateWarmUp::MOST_FRAMES_BEFORE_A_KEYWORD);
+    EXPECT_FALSE(DrawStates::WasDrawnIn(*CubeState().WithKeyword(FOG)));
 }
 
 TEST_F(DrawStateWarmUpTest, AFrameThatIsNotDrawnGivesTheWarmUpNoTime) {

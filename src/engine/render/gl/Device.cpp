@@ -118,14 +118,14 @@ void NoteVertices(VertexLayout layout, uint32_t meshAttributes = 0) {
 void DrawIndices(int firstIndex, int indexCount, int instanceCount) {
     SetAbsentInputs();
     const DrawState& state = DrawStateLog::Current();
-    const bool isFirstOfItsState = DrawStateLog::IsNew(state);
-    const Clock::time_point start = isFirstOfItsState ? Clock::now() : Clock::time_point{};
+    DrawStateLog::Drawn* drawn = DrawStateLog::Find(state);
+    const Clock::time_point start = drawn ? Clock::time_point{} : Clock::now();
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)), instanceCount);
-    if (isFirstOfItsState) {
-        DrawStateLog::NoteFirstDraw(state, std::chrono::duration<double>(Clock::now() - start).count());
+    if (!drawn) {
+        drawn = &DrawStateLog::NoteFirstDraw(state, std::chrono::duration<double>(Clock::now() - start).count());
     }
-    DrawStateLog::NoteDraw(state);
+    DrawStateLog::NoteDraw(state, *drawn);
     Stats().drawCalls += 1;
     Stats().triangles += indexCount / 3 * instanceCount;
 }

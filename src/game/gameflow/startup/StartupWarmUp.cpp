@@ -36,26 +36,13 @@ std::vector<ListedDrawState> ShippedList() {
     return list ? DrawStates::ParseList(list->text) : std::vector<ListedDrawState>{};
 }
 
-// None for a state whose shader has no fog, or that has it already.
-std::optional<DrawState> FoggedTwin(const DrawState& state) {
-    const Ref<Shader> shader = Shader::Find(state.shader);
-    if (!shader) return std::nullopt;
-    const std::vector<ShaderProperty>& keywords = shader->Keywords();
-    const auto fog = std::ranges::find(keywords, ShaderProperty(VerticalFog::KEYWORD));
-    if (fog == keywords.end()) return std::nullopt;
-    const uint32_t bit = 1u << (fog - keywords.begin());
-    if (state.keywordMask & bit) return std::nullopt;
-    DrawState twin = state;
-    twin.keywordMask |= bit;
-    return twin;
-}
-
 }  // namespace
 
 std::vector<DrawState> StartupWarmUp::FoggedTwins(const std::vector<ListedDrawState>& states) {
     std::vector<DrawState> twins;
     for (const ListedDrawState& listed : states) {
-        if (std::optional<DrawState> twin = FoggedTwin(listed.state)) twins.push_back(std::move(*twin));
+        std::optional<DrawState> twin = listed.state.WithKeyword(VerticalFog::KEYWORD);
+        if (twin) twins.push_back(std::move(*twin));
     }
     return twins;
 }
