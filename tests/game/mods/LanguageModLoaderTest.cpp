@@ -84,10 +84,25 @@ TEST_F(LanguageModLoaderTest, APackTranslatesWhatItHasAndReportsTheRest) {
     EXPECT_TRUE(log.Contains("[LanguageMod] Loaded 1 language pack(s). Search roots: " + ModsPaths::Root()));
 }
 
+TEST_F(LanguageModLoaderTest, APackMayBringALanguageThatTheGameKnowsButHasNoTextsFor) {
+    WritePack("fr", R"({"name": "Francais"})", "key,value\nui_continue,Continuer\n");
+
+    LanguageModLoader::Scan();
+
+    const MireLocBase::Languages offered = MireLoc::GetEnglishLang()->GetAvailableLanguages();
+    ASSERT_TRUE(offered.Contains("fr"));
+    EXPECT_EQ(offered["fr"].name, "Français") << "the game's own name for it";
+    EXPECT_EQ(MireLoc::GetAvailableLanguagesRange(), (List<std::string>{"en", "de", "fr"}));
+    MireLoc::LoadLanguageResource("fr");
+    EXPECT_EQ(MireLoc::CurrentLang(), "fr");
+    EXPECT_EQ(MireLoc::L("ui_continue"), "Continuer");
+    EXPECT_FALSE(log.Contains("collides"));
+}
+
 TEST_F(LanguageModLoaderTest, GoodPacksLoadAndBadOnesAreSkippedWithAWarning) {
     WritePack("~Example", "{}");
-    WritePack("fr", "{}");
-    WritePack("FR", "{}");
+    WritePack("de", "{}");
+    WritePack("DE", "{}");
     WritePack("broken", R"({"name": )");
     WritePack("notobject", "[1, 2]");
     Folder::Create(PackFolder("empty"));
@@ -105,10 +120,10 @@ TEST_F(LanguageModLoaderTest, GoodPacksLoadAndBadOnesAreSkippedWithAWarning) {
 
     List<std::string> ids;
     for (const LoadedPackInfo& pack : LanguageModLoader::GetLoadedPacks()) ids.Add(pack.id);
-    EXPECT_EQ(ids, (List<std::string>{"FR", "Marked", "wide"}));
+    EXPECT_EQ(ids, (List<std::string>{"DE", "Marked", "wide"}));
     EXPECT_EQ(TextIn("Marked", "ui_continue"), "Weiter so");
     EXPECT_EQ(TextIn("wide", "ui_continue"), "Pli\xC4\x89");
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[LanguageMod] Skipping 'fr': id collides with a shipped language."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[LanguageMod] Skipping 'de': id collides with a shipped language."));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "[LanguageMod] 'empty' has no language.json. Pack ignored."));
     EXPECT_TRUE(log.Contains(LogLevel::Warning,
                              "[LanguageMod] Failed to parse '" + PackFolder("broken") + "/language.json': "));

@@ -80,7 +80,7 @@ TEST_F(Texts, AliasesReachEveryLanguageAndMissingOnesFallBackToEnglish) {
     MireLoc::LoadLanguageResource("fr");
     EXPECT_EQ(MireLoc::CurrentLang(), "en");
     EXPECT_EQ(MireLoc::L("leave"), "Back");
-    EXPECT_EQ(MireLoc::GetAvailableLanguageInfoByIndex(99).id, "tr");
+    EXPECT_EQ(MireLoc::GetAvailableLanguageInfoByIndex(99).id, "de");
     EXPECT_EQ(MireLoc::GetLocaleNameByCode("xx"), "?");
 }
 
@@ -112,11 +112,56 @@ TEST_F(Texts, ASaveSlotShowsItsDateInTheInterfacesLanguage) {
     EXPECT_EQ(UISaveSlot::GetStyledSaveDateTime(morning, nullptr), "02.03.2031 09:30:00");
 }
 
-TEST_F(Texts, FirstStartTakesTheSystemLanguageIfItIsOffered) {
-    for (const auto& [locale, expected] : {std::pair{"de_DE", "de"}, {"it_IT", "en"}, {"tr_TR", "tr"}}) {
-        setenv("LANGUAGE", locale, 1);
-        EXPECT_EQ(MireLoc::GetCurrentLocaleCode(), expected);
+// A pack that brings texts of these languages, as the mods folder's loader answers.
+void OfferPacks(const List<std::string>& packIds) {
+    LanguageModHooks::AppendLanguages = {Unowned, [packIds](MireLocBase::Languages& offered) {
+                                             for (const std::string& id : packIds) {
+                                                 if (!offered.Contains(id)) offered.Add(id, {id, id, "Pack " + id});
+                                             }
+                                         }};
+}
+
+TEST_F(Texts, OnlyLanguagesWithTextsAreOffered) {
+    struct Case {
+        List<std::string> packs;
+        List<std::string> offered;
+        List<std::string> names;
+    };
+    const Case cases[] = {
+        {{}, {"en", "de"}, {"English", "Deutsch"}},
+        {{"eo"}, {"en", "de", "eo"}, {"English", "Deutsch", "Pack eo"}},
+        {{"fr", "eo"}, {"en", "de", "fr", "eo"}, {"English", "Deutsch", "Français", "Pack eo"}},
+    };
+    for (const Case& each : cases) {
+        OfferPacks(each.packs);
+        EXPECT_EQ(MireLoc::GetAvailableLanguagesRange(), each.offered) << each.packs.Count() << " packs";
+        EXPECT_EQ(MireLoc::GetAvailableLanguageNamesRange(), each.names) << each.packs.Count() << " packs";
     }
+    LanguageModHooks::AppendLanguages = {};
+
+    EXPECT_TRUE(MireLoc::HasShippedTexts("de"));
+    EXPECT_FALSE(MireLoc::HasShippedTexts("fr")) << "known, but without texts";
+    EXPECT_FALSE(MireLoc::HasShippedTexts("xx"));
+    EXPECT_FALSE(MireLoc::GetLanguageInfoById("fr").has_value());
+}
+
+TEST_F(Texts, FirstStartTakesTheSystemLanguageIfItsTextsAreThere) {
+    struct Case {
+        const char* locale;
+        List<std::string> packs;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"de_DE", {}, "de"},     {"en_US", {}, "en"},     {"fr_FR", {}, "en"},
+        {"tr_TR", {}, "en"},     {"zh_CN", {}, "en"},     {"it_IT", {}, "en"},
+        {"fr_FR", {"fr"}, "fr"}, {"tr_TR", {"fr"}, "en"}, {"de_DE", {"fr"}, "de"},
+    };
+    for (const Case& each : cases) {
+        OfferPacks(each.packs);
+        setenv("LANGUAGE", each.locale, 1);
+        EXPECT_EQ(MireLoc::GetCurrentLocaleCode(), each.expected) << each.locale << " with " << each.packs.Count();
+    }
+    LanguageModHooks::AppendLanguages = {};
 }
 
 TEST_F(Texts, ChangingTheLanguageChangesEveryLabelAndNeverAddsUpSizes) {

@@ -95,7 +95,7 @@ bool IsPlainId(std::string_view id) {
     return id.find_first_of("/\\:") == std::string_view::npos && !Strings::Contains(id, "..");
 }
 
-bool IsShippedLanguage(std::string_view id) { return MireLocBase::GetLanguagesRange().Contains(std::string(id)); }
+bool IsShippedLanguage(std::string_view id) { return MireLocBase::HasShippedTexts(id); }
 
 void TryCollect(const std::string& folder, bool warnWithoutManifest) {
     std::optional<PackSource> source = ReadSource(folder, warnWithoutManifest);

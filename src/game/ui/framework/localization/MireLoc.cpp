@@ -31,7 +31,7 @@ bool MireLoc::ReadTexts(const Document& texts, ReadContext&) {
 
 MireLocBase::Languages MireLoc::GetAvailableLanguages() const {
     Languages offered = KnownLanguages({"en", "de", "fr", "pt-br", "es", "ru", "pl", "ja", "zh_cn", "ko", "tr"});
-    offered["zh_cn"].name = "Chinese (Simplified)";
+    if (offered.Contains("zh_cn")) offered["zh_cn"].name = "Chinese (Simplified)";
     LanguageModHooks::AppendLanguages(offered);
     return offered;
 }
@@ -44,8 +44,6 @@ std::string MireLoc::GetLocaleCode() const {
     if (language == SystemLanguage::Ukrainian) return DEFAULT_LANGUAGE;
     return MireLocBase::GetLocaleCode();
 }
-
-std::string MireLoc::GetCurrentLocaleCode() { return MatchSystemLanguage(CurrentOrBlank()->GetAvailableLanguages()); }
 
 bool MireLoc::IsCurrentLangAsian() {
     const std::string lang = CurrentLang();

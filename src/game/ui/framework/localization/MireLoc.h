@@ -11,8 +11,6 @@ public:
 
     static constexpr const char* LATIN_AMERICA_CODE = "es-419";
 
-    // The language for a first start.
-    static std::string GetCurrentLocaleCode();
     static bool IsCurrentLangAsian();
     static std::string GetSpace();
     static std::string GetHintsSeparator();

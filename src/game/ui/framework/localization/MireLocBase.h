@@ -62,9 +62,12 @@ public:
     static void LoadLanguageResource(std::string langId);
     static std::string CurrentLang() { return currentLang ? currentLang->id : DEFAULT_LANGUAGE; }
     static bool IsCurrentLangLoaded() { return static_cast<bool>(currentLang); }
+    // The language for a first start: the system's, if it is offered.
     static std::string GetCurrentLocaleCode();
     static bool IsEastern();
     static bool IsEllipsisFriendly(std::string_view langId);
+    // Whether the game's own content holds the texts of that language.
+    static bool HasShippedTexts(std::string_view langId);
 
     // The languages that the player is offered.
     static Languages AvailableLanguages();
@@ -96,6 +99,7 @@ public:
 protected:
     static inline Ref<MireLocBase> currentLang;
 
+    // Those of the known languages named that have texts, shipped or from a pack.
     static Languages KnownLanguages(const List<std::string>& keys);
     static std::string ResourcePathOf(std::string_view langId);
     // The current language, or an empty one to ask in its place.

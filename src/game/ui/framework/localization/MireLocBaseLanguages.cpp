@@ -47,7 +47,9 @@ Ref<MireLocBase> MireLocBase::CurrentOrBlank() {
     return New<MireLoc>();
 }
 
-std::string MireLocBase::GetCurrentLocaleCode() { return MatchSystemLanguage(LanguageTable()); }
+std::string MireLocBase::GetCurrentLocaleCode() {
+    return MatchSystemLanguage(CurrentOrBlank()->GetAvailableLanguages());
+}
 
 std::string MireLocBase::MatchSystemLanguage(const Languages& choice) {
     std::string code = Strings::ToLower(CurrentOrBlank()->GetLocaleCode());
@@ -86,9 +88,16 @@ bool MireLocBase::IsEllipsisFriendly(std::string_view langId) {
     return langId == "ja" || langId == "zh_cn" || langId == "ko";
 }
 
+bool MireLocBase::HasShippedTexts(std::string_view langId) { return Assets::Exists<MireLoc>(ResourcePathOf(langId)); }
+
+// A language without texts would show English under its own name: only those the game can show are offered.
 MireLocBase::Languages MireLocBase::KnownLanguages(const List<std::string>& keys) {
+    Languages fromPacks;
+    LanguageModHooks::AppendLanguages(fromPacks);
     Languages chosen;
-    for (const std::string& key : keys) chosen.Add(key, LanguageTable()[key]);
+    for (const std::string& key : keys) {
+        if (HasShippedTexts(key) || fromPacks.Contains(key)) chosen.Add(key, LanguageTable()[key]);
+    }
     return chosen;
 }
 

@@ -131,6 +131,26 @@ TEST_F(SettingsTest, ChangingTheLanguageRelabelsTheWindowAndKeepsThePositions) {
     Screenshot("settings_de");
 }
 
+TEST_F(SettingsTest, AStoredLanguageWithoutTextsShowsEnglishAndIsKeptUntilAnotherIsChosen) {
+    BootToMenu();
+    Settings()->language = "fr";
+    Settings()->ApplyLanguageSettings(true);
+    RunFor(1);
+    Click("Column/Settings");
+    Step();
+    const Ref<UISwitchButton> languages = Shown<UISwitchButton>("Language");
+    EXPECT_EQ(MireLocBase::CurrentLang(), "en");
+    EXPECT_EQ(languages->CurrentFieldIndex(), 0);
+    EXPECT_EQ(Shown<TextLabel>("Language/Field/Value")->Text(), "English");
+    EXPECT_EQ(SaveSystem::LoadGameSettings()->language, "fr") << "a pack of it may come back";
+    Screenshot("settings_language_en");
+
+    Click("Language/Next");
+    Step();
+    EXPECT_EQ(Settings()->language, "de");
+    Screenshot("settings_language_de");
+}
+
 struct Desktop {
     int width;
     int height;

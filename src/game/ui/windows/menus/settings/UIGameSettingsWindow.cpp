@@ -156,8 +156,11 @@ int UIGameSettingsWindow::ResolutionRowPosition(const Ref<ResolutionConfig>& con
 void UIGameSettingsWindow::InitLanguageButton() {
     if (languageLocalizedLabel) languageLocalizedLabel->SetIgnoreLocalize(true);
     const List<std::string> names = MireLocBase::GetAvailableLanguageNamesRange();
+    // A stored language that is no longer offered (its pack is gone) is kept, but English is what is shown.
+    const List<std::string> offered = MireLocBase::GetAvailableLanguagesRange();
     const std::string& language = GetGameSettings()->language;
-    const int position = language.empty() ? 0 : MireLocBase::GetIndexByLanguage(language);
+    const std::string shown = offered.Contains(language) ? language : MireLocBase::CurrentLang();
+    const int position = Math::Max(0, offered.IndexOf(shown));
     InitSwitch(languageButton, &UIGameSettingsWindow::OnLanguageChanged, names, position);
     languageButton->SetIsInteractable(names.Count() > 1);
 }
