@@ -215,7 +215,10 @@ void DeliveryOrder::ExecuteOrder(IOrderExecutor& executor) {
         const Ref<Inventory> craftInventory = CraftInventoryOf(crafter->AttachedWgoData());
         if (!craftInventory) return;
         executor.RemoveItem(GetItem());
-        craftInventory->AddItemToInventory(CopyOf(GetItem(), GetItem()->Count()));
+        const Ref<Item> delivered = CopyOf(GetItem(), GetItem()->Count());
+        craftInventory->AddItemToInventory(delivered);
+        // What the crafter's station has no room for stays with the one who brought it.
+        if (!delivered->IsEmpty()) executor.AddItem(delivered);
         return;
     }
     const Ref<WgoData> station = TargetWgoData();

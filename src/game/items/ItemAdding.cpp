@@ -177,15 +177,24 @@ bool TryCheckRoomForOne(Item& container, const List<Ref<Item>>& itemsToAdd, bool
     return true;
 }
 
+// A store that holds more entries than it has slots, as one whose size was lowered, has no slot free; the slots it
+// lacks take nothing off the room left on its stacks or in its bags, since the add tops those up all the same.
+int64_t SlotsToOpen(Item& container, const Items& bags) {
+    if (GrowsByItself(container)) {
+        int64_t freeSlots = FreeSlots(container);
+        for (const Ref<Item>& bag : bags) freeSlots -= bag->InventoryFillSize();
+        return std::max<int64_t>(0, freeSlots);
+    }
+    int64_t freeSlots = std::max(0, FreeSlots(container));
+    for (const Ref<Item>& bag : bags) freeSlots += std::max(0, bag->InventorySize() - bag->InventoryFillSize());
+    return freeSlots;
+}
+
 // How many of the pieces fit on the container's stacks, in the given bags and, if asked, in free slots.
 int RoomFor(Item& container, const ItemDef& itemDef, int countToAdd, bool considerEmptySlots, const Items& bags) {
     int64_t room = RoomOnStacks(container, itemDef);
-    int64_t freeSlots = FreeSlots(container);
-    for (const Ref<Item>& bag : bags) {
-        room += RoomOnStacks(*bag, itemDef);
-        freeSlots += (GrowsByItself(container) ? 0 : bag->InventorySize()) - bag->InventoryFillSize();
-    }
-    if (considerEmptySlots) room += freeSlots * itemDef.stackCount;
+    for (const Ref<Item>& bag : bags) room += RoomOnStacks(*bag, itemDef);
+    if (considerEmptySlots) room += SlotsToOpen(container, bags) * itemDef.stackCount;
     return static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(room, countToAdd)));
 }
 
@@ -279,7 +288,7 @@ public:
 
 private:
     int FreeSlots() const {
-        return (growsByItself ? Item::AUTO_EXPAND_SIZE_LIMIT : container.InventorySize()) - filled;
+        return std::max(0, (growsByItself ? Item::AUTO_EXPAND_SIZE_LIMIT : container.InventorySize()) - filled);
     }
 
     int Room(const ItemDef& itemDef, int pieces, Stacks stacks) const {
@@ -505,14 +514,13 @@ bool Item::TryTakeKnownLonePiece(Item& source) {
     return true;
 }
 
-// Without bags the general add finds no bag to fill. Its check asks for room on a stack or a free slot, and the add
-// itself for room counted over both, which an overfull container may lack.
+// Without bags the general add finds no bag to fill. A store with more entries than slots is left to the general add.
 bool TakesOnePiece(Item& container, const Ref<ItemDef>& kind) {
     if (!kind || kind->isBag || kind->stackCount < 2 || !container.Accepts(kind)) return false;
     if (container.GetInventory().Any([](const Ref<Item>& entry) { return entry->IsBag(); })) return false;
-    const int64_t roomOnStacks = RoomOnStacks(container, *kind);
     const int freeSlots = FreeSlots(container);
-    return (roomOnStacks > 0 || freeSlots > 0) && roomOnStacks + int64_t{freeSlots} * kind->stackCount > 0;
+    if (freeSlots < 0) return false;
+    return freeSlots > 0 || RoomOnStacks(container, *kind) > 0;
 }
 
 Ref<Item> AddOnePiece(Item& container, const ItemDef& kind) {

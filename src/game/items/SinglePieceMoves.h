@@ -22,7 +22,7 @@ int StackToTakeOnePieceFrom(const Item& container, std::string_view itemId);
 Ref<Item> TakeOnePiece(Item& container, int index, bool ifSplitWanted);
 
 // Whether a piece of `kind` goes as `AddOnePiece` puts it: a stackable kind that is no bag, a container that accepts
-// it, holds no bag, and has room for it on a stack or in a free slot.
+// it, holds no bag and no more entries than slots, and has room for it on a stack or in a free slot.
 bool TakesOnePiece(Item& container, const Ref<ItemDef>& kind);
 
 // Puts one piece of `kind` onto the first stack of it with room, or else into a fresh entry in a free slot. The answer

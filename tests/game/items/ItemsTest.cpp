@@ -200,6 +200,50 @@ TEST_F(ItemsTest, OneItemFitsExactlyWhereTheGeneralCheckSaysSo) {
     }
 }
 
+// A store left with more entries than slots has no free slot, yet the room on its stacks and in its bags stays. Every
+// check must answer what the add then places: a yes that places nothing loses the piece of a caller that took it out
+// first.
+TEST_F(ItemsTest, AnOverfullStoreTakesWhatItsChecksAllowAndNoMore) {
+    const struct {
+        const char* entries;
+        const char* offer;
+        bool fits;
+    } cases[] = {
+        {"[nail=7, stone=5, stone=5]", "nail=3", true}, {"[nail=7, stone=5, stone=5]", "nail=4", false},
+        {"[nail=7, stone=5, stone=5]", "stone", false}, {"[nail=7, stone=5, stone=5]", "knife", false},
+        {"[nail=7, pouch, stone=5]", "nail=23", true},  {"[nail=7, pouch, stone=5]", "nail=24", false},
+        {"[nail=7, pouch, stone=5]", "knife", true},    {"[nail=7, pouch, stone=5]", "stone", false},
+    };
+    for (const auto& [entries, offerText, fits] : cases) {
+        const auto overfull = [&] {
+            const Ref<Item> store = Holding(3, entries)->Data();
+            store->SetInventorySize(2);
+            return store;
+        };
+        const Ref<Item> offer = FromYaml<Ref<Item>>(offerText);
+        const std::string context = std::string(entries) + " + " + offerText;
+        const std::string id = offer->id;
+        const int pieces = offer->Count();
+
+        EXPECT_EQ(overfull()->CanAddItemsToInventory(Items{offer}), fits) << context;
+        EXPECT_EQ(overfull()->CanAddItemsToInventory(List<Ref<ItemCount>>{New<ItemCount>(offer)}), fits) << context;
+        EXPECT_EQ(overfull()->CanAddItemToInventory(offer), fits) << context;
+        EXPECT_EQ(overfull()->CanAddItemToInventory(id, pieces), fits) << context;
+
+        const Ref<Item> store = overfull();
+        const int heldBefore = store->GetTotalCountInInventory(id);
+        EXPECT_EQ(store->AddItemsToInventory(Items{offer}), fits) << context;
+        EXPECT_EQ(store->GetTotalCountInInventory(id) - heldBefore, fits ? pieces : 0) << context;
+        EXPECT_EQ(offer->Count(), fits ? 0 : pieces) << context;
+
+        const Ref<Item> byId = overfull();
+        Items added;
+        const bool placed = byId->AddItemsToInventoryById({{id, pieces}}, added);
+        if (fits && offer->IsStackable()) EXPECT_TRUE(placed) << context;
+        EXPECT_EQ(byId->GetTotalCountInInventory(id) - heldBefore, Item::GetItemsTotalCount(added)) << context;
+    }
+}
+
 // A lone piece moved into an empty container ends where taking it by id and adding it would leave it, and where the
 // general path would refuse or need more than that one piece, the move is not made and changes nothing.
 TEST_F(ItemsTest, ALonePieceMovesAsATakeAndAnAddWouldMoveIt) {

@@ -1,3 +1,4 @@
+#include "game/crafting/IOrderExecutor.h"
 #include "game/zombies/ZombieCraftActivity.h"
 #include "support/game/ZombieWorkFixture.h"
 
@@ -13,6 +14,19 @@ protected:
         PutOnBench(order->GetItem()->id, order->GetItem()->Count());
         crafter->CrafterOnOrderExecuted(order);
     }
+};
+
+// Carries what it is given in a pocket of its own.
+class PocketExecutor : public Object, public IOrderExecutor {
+public:
+    Ref<Inventory> pocket = Inventory::Create(4);
+
+    bool CanAddItem(const Ref<Item>& item) override { return pocket->CanAddItemToInventory(item); }
+    bool HasItem(const Ref<Item>& item) override { return Count(item->id) >= item->Count(); }
+    void AddItem(const Ref<Item>& item) override { pocket->AddItemToInventory(item); }
+    void RemoveItem(const Ref<Item>& item) override { pocket->RemoveItemById(item->id, item->Count()); }
+
+    int Count(std::string_view itemId) const { return pocket->Data()->GetTotalCountInInventory(itemId); }
 };
 
 TEST_F(ZombieCrafterTest, ACrafterOrdersTheWholeCountOfWhatItsBenchLacksButNoFuel) {
@@ -119,6 +133,20 @@ TEST_F(ZombieCrafterTest, AResultBecomesAPickupOrderWithTheItemKeptOnTheBench) {
     EXPECT_EQ(OnBench("plank"), 2);
     EXPECT_TRUE(crafter->crafterOrderedCraftId.empty());
     EXPECT_TRUE(crafter->CrafterHasOrderOfType<PickupOrder>());
+}
+
+TEST_F(ZombieCrafterTest, ADeliveryKeepsWithItsBringerWhatTheBenchHasNoRoomFor) {
+    const Ref<ZombieWgoData> crafter = MakeCrafter();
+    for (int stack = 0; stack < 5; ++stack) PutOnBench("plank", 20);
+    PutOnBench("wood", 3);
+    const Ref<PocketExecutor> caretaker = New<PocketExecutor>();
+    caretaker->AddItem(New<Item>("wood", 4));
+    const Ref<OrderBase> delivery = New<DeliveryOrder>(crafter->UniqueId(), New<Item>("wood", 4));
+
+    std::string reason;
+    EXPECT_TRUE(delivery->TryExecuteOrder(*caretaker, reason));
+    EXPECT_EQ(OnBench("wood"), 5);
+    EXPECT_EQ(caretaker->Count("wood"), 2);
 }
 
 }  // namespace
