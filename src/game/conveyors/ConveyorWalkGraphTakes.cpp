@@ -62,12 +62,13 @@ bool ConveyorWalkGraph::TryTakeLoneUnitFromSingleCell(ConveyorComponent& taker) 
 
 // As `RecordItemMove` keeps the move of a lone unit from a belt, in the giver first.
 void ConveyorWalkGraph::KeepLoneUnitMove(int from, int to, Direction direction) {
-    const ItemDef* kind = loads[to].loneUnitDefinition;
-    for (const auto [slot, side] : {std::pair{from, ConveyorMoveSide::Out}, std::pair{to, ConveyorMoveSide::In}}) {
-        KeepMove(slot, side, {kind, direction, true});
-        SetHasMoveAt(slot, side, true);
-        NoteStepStateWritten(slot);
-    }
+    const KeptMove move{loads[to].loneUnitDefinition, direction, true};
+    KeepMove(from, ConveyorMoveSide::Out, move);
+    slots[from].Set(OUT_MOVE, true);
+    NoteStepStateWritten(from);
+    KeepMove(to, ConveyorMoveSide::In, move);
+    slots[to].Set(IN_MOVE, true);
+    NoteStepStateWritten(to);
 }
 
 }  // namespace hollowmere
