@@ -2,6 +2,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/environment/EnvironmentData.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/gameflow/MainGame.h"
@@ -99,11 +100,28 @@ protected:
     Ref<Wgo> pond;
 };
 
+// From the first frame the bubble is drawn it reads the thought's first letter, and it types on from there.
 TEST_F(FishingPlayTest, WithoutARodTheKeeperOnlyThinksThatHeNeedsOne) {
     UsePond();
     RunUntil([] { return !Thought().empty(); }, 2);
     EXPECT_EQ(Thought(), Localized("fishing_no_rod"));
     EXPECT_FALSE(MireUI::GetWindow<UIFishingWindow>()->IsShown());
+    size_t typed = 0;
+    for (const Weak<UISpeechBubble>& bubble : UISpeechBubble::ActiveBubbles().Values()) {
+        ASSERT_TRUE(bubble && bubble->GetTextAnimator().IsAnimating());
+        const Ref<TextLabel> label = bubble->GetComponentInChildren<TextLabel>();
+        ASSERT_TRUE(label);
+        while (bubble->GetTextAnimator().IsAnimating()) {
+            const size_t shown = label->Text().find("<color=#00000000>");
+            const size_t now = shown == std::string::npos ? label->Text().size() : shown;
+            EXPECT_GT(now, 0u) << "a bubble without a letter: " << label->Text();
+            EXPECT_GE(now, typed) << "letters once shown stay";
+            typed = now;
+            Step();
+        }
+        EXPECT_EQ(label->Text(), Thought());
+    }
+    EXPECT_GT(typed, 0u);
     Screenshot("fishing-no-rod");
 }
 
