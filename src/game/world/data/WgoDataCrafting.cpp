@@ -69,8 +69,12 @@ private:
     std::string container;  // an item id or a group id
 };
 
-void AddRolledItems(const WgoData& station, const List<Ref<ItemCount>>& rolled) {
-    for (const Ref<Item>& item : OutputItems::MakeOutput(rolled)) station.GetInventory()->AddItemToInventory(item);
+// What the station has no room for falls at its feet.
+void AddRolledItems(WgoData& station, const List<Ref<ItemCount>>& rolled) {
+    for (const Ref<Item>& item : OutputItems::MakeOutput(rolled)) {
+        station.GetInventory()->AddItemToInventory(item);
+        if (!item->IsEmpty()) station.MakeDrop(item);
+    }
 }
 
 void TransferAtStart(const Ref<WgoData>& station, const CraftDef& craft, CraftElementBase& element) {

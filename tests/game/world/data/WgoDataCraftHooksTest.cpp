@@ -113,6 +113,14 @@ TEST_F(WgoDataCraftHooksTest, AStartSetsTheStationsValuesAndHandsItTheStartItems
     EXPECT_EQ(Held(bench, "sawdust"), 2);
 }
 
+TEST_F(WgoDataCraftHooksTest, StartItemsThatFindNoRoomFallAtTheStation) {
+    for (int stack = 0; stack < 9; ++stack) bench->GetInventory()->AddItemToInventory(New<Item>("plank", 20));
+    Start(bench, "polish");
+
+    EXPECT_EQ(Held(bench, "sawdust"), 0);
+    EXPECT_EQ(Dropped("sawdust"), 2);
+}
+
 TEST_F(WgoDataCraftHooksTest, ProgressPaysEachRowOnceAsItsTickIsPassed) {
     const Ref<CraftComponent> craft = bench->GetCraftComponent();
     Start(bench, "polish");
