@@ -44,12 +44,15 @@ bool ConveyorWalkGraph::TryResetStepStates(const List<Ref<ConveyorComponent>>& c
 }
 
 bool ConveyorWalkGraph::TryWalkParentsOf(int slot, int& index) {
-    if (!entersPlainElements) return false;
+    if (!entersPlainElements || !HoldsSlots() || !isRegular[slot]) return false;
+    // Only a step's `Refresh` builds the graph anew, so the element's parents stay where they are while the graph
+    // holds its slots.
+    const int first = firstParent[slot];
+    const int count = firstParent[slot + 1] - first;
     for (;; ++index) {
         // A take raises events, whose listeners may change the links: the graph is asked again for every parent.
-        if (!HoldsSlots() || !isRegular[slot]) return false;
-        const int first = firstParent[slot];
-        if (index >= firstParent[slot + 1] - first) return true;
+        if (!HoldsSlots()) return false;
+        if (index >= count) return true;
         VisitParent(slot, first + index);
     }
 }
