@@ -86,6 +86,16 @@ void ConveyorWalkGraph::VisitParent(int slot, int parentIndex) {
     }
 }
 
+// Only while the graph holds the element, as the walk came here through it. Made part of the entering itself, as a
+// call of its own for each of thousands of pieces costs about as much as what it does.
+[[gnu::always_inline]] inline void ConveyorWalkGraph::NoteEnteredAt(int slot) {
+    if (recordingInto) recordingInto->RecordTake(slot);
+    const std::size_t place = enteredOrder.size();
+    enteredOrder.push_back(slot);
+    PrefetchAhead(place);
+    if (recording && recording != this) recording->SpoilRecording();
+}
+
 // `ConveyorComponent::WalkAsPlainPiece` of an element that this graph holds, reading it only for its take.
 void ConveyorWalkGraph::EnterPlainElement(int slot) {
     // Read before the take, whose listeners may let go of the graph; the element itself stays till the frame ends.
@@ -99,15 +109,6 @@ void ConveyorWalkGraph::EnterPlainElement(int slot) {
     int index = 0;
     if (!TryWalkParentsOf(slot, index)) element.WalkParentsFrom(index);
     SetVisitStateAfterEntering(slot, element, VisitState::Visited);
-}
-
-// Only while the graph holds the element, as the walk came here through it.
-void ConveyorWalkGraph::NoteEnteredAt(int slot) {
-    if (recordingInto) recordingInto->RecordTake(slot);
-    const std::size_t place = enteredOrder.size();
-    enteredOrder.push_back(slot);
-    PrefetchAhead(place);
-    if (recording && recording != this) recording->SpoilRecording();
 }
 
 // A listener of the take may have let go of the graph, which gave the element back its own state. Only a step's
