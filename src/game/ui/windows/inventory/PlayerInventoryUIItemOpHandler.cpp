@@ -47,6 +47,12 @@ private:
     bool wasSilent;
 };
 
+// Back into the place it was just taken from, whatever room the container claims to have.
+void PutBack(const Ref<Inventory>& inventory, const Ref<Item>& item) {
+    inventory->Data()->InsertItemToInventory(item);
+    inventory->NotifyItemsAdded({item});
+}
+
 void CloseContextMenu() {
     if (const Ref<UIContextMenuWindow> menu = MireUI::GetWindow<UIContextMenuWindow>()) menu->Close();
 }
@@ -250,6 +256,13 @@ void PlayerInventoryUIItemOpHandler::TryEquipItem(Ref<UIItemCell> cell) {
     // An item that is not loose in the pockets (one inside a bag) stays where it is, rather than be copied.
     if (!main->RemoveItemFromInventoryByUID(item)) return;
     if (worn) belt->RemoveItemFromInventoryByUID(worn);
+    // A full belt or overfull pockets may refuse one side: then both go back where they were.
+    const bool bothFit = belt->CanAddItemToInventory(item) && (!worn || main->CanAddItemToInventory(worn));
+    if (!bothFit) {
+        PutBack(main, item);
+        if (worn) PutBack(belt, worn);
+        return;
+    }
     belt->AddItemToInventory(item);
     if (worn) main->AddItemToInventory(worn);
     SyncFightEquipment(definition);

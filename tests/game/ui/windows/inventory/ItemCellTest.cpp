@@ -10,11 +10,13 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/SerializedItemProperty.h"
+#include "game/player/PlayerData.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/localization/TextStyleComponent.h"
 #include "game/ui/windows/inventory/InventoryUIItemMoveOpHandler.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
+#include "game/ui/windows/inventory/PlayerInventoryUIItemOpHandler.h"
 #include "game/ui/windows/inventory/UIChestWindow.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIItemCountWindow.h"
@@ -43,6 +45,49 @@ protected:
 
     Ref<UIItemCell> cell;
 };
+
+// Fills the container past its room with loose entries, as an old save or a shrunk belt can leave it.
+void Overfill(const Ref<Inventory>& inventory, int extra) {
+    const Ref<Item> container = inventory->Data();
+    while (container->GetInventory().Count() < container->InventorySize() + extra) {
+        container->InsertItemToInventory(New<Item>("stick"));
+    }
+}
+
+int PiecesOf(const Ref<Inventory>& inventory, std::string_view itemId) {
+    int pieces = 0;
+    for (const Ref<Item>& entry : inventory->Data()->GetInventory()) {
+        if (entry->id == itemId) pieces += entry->Count();
+    }
+    return pieces;
+}
+
+TEST_F(ItemCellTest, EquippingLosesNoToolWhenTheBeltOrThePocketsHaveNoRoom) {
+    struct Case {
+        const char* what;
+        bool worn;
+        int beltExtra, pocketsExtra;
+        int beltPickaxes, pocketPickaxes;
+    };
+    const Case cases[] = {
+        {"a full belt without a pickaxe", false, 0, -1, 0, 1},
+        {"overfull pockets, a pickaxe worn", true, -1, 1, 1, 1},
+        {"room on both sides", true, -1, -1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const Ref<PlayerData> player = PlayerData::CreatePlayerData();
+        if (c.worn) player->toolBeltInventory->AddItemToInventory(New<Item>("pickaxe"));
+        ASSERT_TRUE(player->inventory->AddItemToInventory(New<Item>("pickaxe"))) << c.what;
+        const Ref<Item> carried = player->inventory->GetItemByType(ItemType::Pickaxe);
+        Overfill(player->toolBeltInventory, c.beltExtra);
+        Overfill(player->inventory, c.pocketsExtra);
+        const auto handler = New<PlayerInventoryUIItemOpHandler>(player);
+        cell->Draw(carried);
+        handler->TryEquipItem(cell);
+        EXPECT_EQ(PiecesOf(player->toolBeltInventory, "pickaxe"), c.beltPickaxes) << c.what;
+        EXPECT_EQ(PiecesOf(player->inventory, "pickaxe"), c.pocketPickaxes) << c.what;
+    }
+}
 
 TEST_F(ItemCellTest, TheCountShowsMorePiecesThanOneAndNeedsAsHaveOverNeed) {
     struct Case {
