@@ -217,10 +217,14 @@ void UIResurrectionWindowData::PrepareResurrection() {
     if (!bodyItem) return;
     const Ref<Item> zombieBody = MakeZombieBody();
     const std::string collarId = Collar->id;
-    TakeNeeds();
     const Ref<Inventory> table = Wgo->GetInventory();
     table->Data()->RemoveItemFromInventoryByUID(bodyItem->UniqueId());
-    table->AddItemToInventory(zombieBody);
+    if (!table->AddItemToInventory(zombieBody)) {
+        // An overfull table takes no new body: the corpse stays as it lay, and nothing is spent or prepared.
+        table->Data()->InsertItemToInventory(bodyItem);
+        return;
+    }
+    TakeNeeds();
     const Ref<Item> lying = TableItemOfGroup("body");
     const Ref<PlayerData> player = MainGame::GetPlayerData();
     const Vector3 at = player->Position();

@@ -105,6 +105,22 @@ TEST_F(ResurrectionWindowDataTest, PreparingLeavesANamedZombieBodyOnAMarkedTable
     EXPECT_TRUE(game->gameSave->knowledgeSystem->freeZombieNames.IsEmpty()) << "the zombie keeps its name";
 }
 
+TEST_F(ResurrectionWindowDataTest, AnOverfullTableKeepsTheCorpseAndSpendsNothing) {
+    LayCorpse(ALL_ORGANS);
+    for (int extra = 0; extra < 2; ++extra) table->GetInventory()->Data()->InsertItemToInventory(New<Item>("skin", 1));
+    table->CraftInventory()->AddItemToInventory(New<Item>("fluid", 1));
+    const Ref<UIResurrectionWindowData> record = Open();
+    record->ChooseCollar(New<Item>("collar_loose", 1), {});
+    record->PrepareResurrection();
+
+    Ref<Item> lying;
+    ASSERT_TRUE(table->GetInventory()->Data()->TryGetItemInInventoryByGroupId("body", lying));
+    EXPECT_EQ(lying->id, "body_corpse");
+    EXPECT_EQ(lying->GetTotalCountInInventory("brain"), 1);
+    EXPECT_EQ(table->GetGameResInt("resurrection_prepared"), 0);
+    EXPECT_EQ(table->CraftInventory()->Data()->GetTotalCountInInventory("fluid"), 1) << "nothing is spent";
+}
+
 TEST_F(ResurrectionWindowDataTest, ClosingWithoutRaisingGivesTheNameBack) {
     LayCorpse(ALL_ORGANS);
     const Ref<UIResurrectionWindowData> record = Open();
