@@ -220,6 +220,34 @@ TEST_F(ZombieWindowPlayTest, NothingLeavesTheZombieForAKeeperWithNoRoomAndASwapK
     EXPECT_TRUE(zombie->Armor()->IsEmpty());
 }
 
+TEST_F(ZombieWindowPlayTest, ASwapThatAnOverfullBodyRefusesLeavesBothToolsWhereTheyWere) {
+    const Ref<ZombieWgoData> zombie = RaiseAtTheBench();
+    const Ref<Item> worn = New<Item>("axe", 1);
+    worn->AddProperty(New<DurabilitySerializedItemProperty>(0.25f));
+    const Ref<Inventory> keeper = MainGame::GetPlayerData()->GetInventory();
+    keeper->AddItemToInventory(worn);
+    Inspect();
+    Click("Slots/Tool/Cell");
+    RunFor(0.2f);
+    PickerCellOf("axe")->OnPress();
+    RunFor(0.2f);
+    ASSERT_EQ(zombie->Hand()->id, "axe");
+
+    // An old save can leave a body holding more than its slots.
+    const Ref<Item> body = zombie->ZombieItem();
+    while (body->GetInventory().Count() <= body->InventorySize()) body->InsertItemToInventory(New<Item>("old_coin", 1));
+    keeper->AddItemToInventory(New<Item>("axe", 1));
+    Click("Slots/Tool/Cell");
+    RunFor(0.2f);
+    ASSERT_TRUE(PickerCellOf("axe"));
+    PickerCellOf("axe")->OnPress();
+    RunFor(0.2f);
+    ASSERT_TRUE(zombie->Hand());
+    EXPECT_EQ(zombie->Hand()->id, "axe") << "the worn axe stays on";
+    EXPECT_TRUE(zombie->Hand()->HasProperty<DurabilitySerializedItemProperty>());
+    EXPECT_EQ(KeeperHas("axe"), 1) << "the fresh axe stays with the keeper";
+}
+
 // The perks page opens on the branch chosen last, for whichever zombie comes next.
 TEST_F(ZombieWindowPlayTest, ThePerksPageRemembersTheBranchChosenLastForTheNextZombie) {
     const Ref<ZombieWgoData> first = RaiseAtTheBench();

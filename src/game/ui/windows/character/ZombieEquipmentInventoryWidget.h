@@ -58,6 +58,8 @@ private:
     // Where an item that comes off the zombie goes: the player's inventories, then his zone's storages.
     Ref<MultiInventory> PlayerReceiver() const;
     bool TryPutOnZombie(const Ref<Item>& item);
+    // Back on the zombie it was just taken off, even where an overfull body would refuse a new item.
+    void PutBackOnZombie(const Ref<Item>& item);
     void ClosePicker() const;
 
     Ref<hollowmere::ZombieWgoData> zombie;

@@ -18,6 +18,23 @@ namespace {
 
 Ref<Item> FirstOf(const List<Ref<Item>>& items) { return items.IsEmpty() ? nullptr : items[0]; }
 
+Ref<Inventory> HolderOf(const Ref<MultiInventory>& stock, const Ref<Item>& item) {
+    for (const Ref<Inventory>& candidate : stock->inventoryList) {
+        if (candidate->Data()->HasItemsByUniqueId({item})) return candidate;
+    }
+    return nullptr;
+}
+
+// Back where it was just taken from; an overfull store would refuse it through the ordinary add.
+void PutBackInStock(const Ref<MultiInventory>& stock, const Ref<Inventory>& holder, const Ref<Item>& item) {
+    if (!holder || stock->CanAddItem(item)) {
+        stock->AddItem(item);
+        return;
+    }
+    holder->Data()->InsertItemToInventory(item);
+    holder->NotifyItemsAdded({item});
+}
+
 }  // namespace
 
 void ZombieEquipmentInventoryWidgetData::Construct() {
@@ -111,12 +128,18 @@ void ZombieEquipmentInventoryWidgetData::ReplaceItem(Ref<UIItemCell> pickedCell)
     }
     const Ref<Item> oldCopy = Item::Copy(old);
     const Ref<Item> pickedCopy = Item::Copy(picked);
+    const Ref<Inventory> pickedHolder = HolderOf(currentMultiInventory, picked);
     ClearEquippedReference(old);
     inventory->RemoveItemFromInventoryByUID(old);
     currentMultiInventory->RemoveItemFromInventoryByUID(picked);
     const bool fits = inventory->CanAddItemToInventory(pickedCopy) && currentMultiInventory->CanAddItem(oldCopy);
-    currentMultiInventory->AddItem(fits ? oldCopy : pickedCopy);
-    TryPutOnZombie(fits ? pickedCopy : oldCopy);
+    if (fits) {
+        currentMultiInventory->AddItem(oldCopy);
+        TryPutOnZombie(pickedCopy);
+    } else {
+        PutBackInStock(currentMultiInventory, pickedHolder, pickedCopy);
+        PutBackOnZombie(oldCopy);
+    }
     ClosePicker();
     TryUpdateZombie();
 }
@@ -127,6 +150,13 @@ bool ZombieEquipmentInventoryWidgetData::TryPutOnZombie(const Ref<Item>& item) {
     if (!inventory->AddItemToInventory(item, added)) return false;
     AssignEquippedSlot(FirstOf(added));
     return true;
+}
+
+void ZombieEquipmentInventoryWidgetData::PutBackOnZombie(const Ref<Item>& item) {
+    if (TryPutOnZombie(item)) return;
+    inventory->Data()->InsertItemToInventory(item);
+    AssignEquippedSlot(item);
+    inventory->NotifyItemsAdded({item});
 }
 
 void ZombieEquipmentInventoryWidgetData::UnequipToPlayer(const Ref<UIItemCell>& cell) {
@@ -180,7 +210,7 @@ void ZombieEquipmentInventoryWidgetData::UpgradeCollar(Ref<UIItemCell> pickedCel
             if (currentMultiInventory) currentMultiInventory->RemoveItemFromInventoryByUID(picked, 1);
             inventory->ForceTriggerOnItemsAddEventWithoutItems();
         } else if (taken) {
-            inventory->AddItemToInventory(Item::Copy(taken));
+            PutBackOnZombie(Item::Copy(taken));
         }
     }
     ClosePicker();
