@@ -11,27 +11,11 @@
 #include "game/streaming/pools/PoolInitialSizesConfigs.h"
 
 namespace hollowmere {
-namespace {
 
-void StripEditorOnlyOnCreate(Ref<Component> created) {
-    if (created) EditorOnlyComponentStripper::StripCreated(created->GetSceneObject());
-}
-
-}  // namespace
-
-REFLECT(BakedChunkableObjectPool, ViewPoolBase) {}
+REFLECT(BakedChunkableObjectPool, PathViewPoolBase) {}
 
 Ref<PoolInitialSizesConfig> BakedChunkableObjectPool::SizesConfig() const {
     return BakedChunkableObjectPoolInitialSizesConfig::Instance();
-}
-
-Ref<Pool> BakedChunkableObjectPool::GetPool(std::string_view path) const {
-    return poolsDict.GetOrDefault(std::string(path));
-}
-
-int BakedChunkableObjectPool::IdleCount(std::string_view path) const {
-    const Ref<Pool> pool = GetPool(path);
-    return pool ? pool->Objects().Count() : 0;
 }
 
 Ref<BakedChunkableObjectComponent> BakedChunkableObjectPool::Get(std::string pathToLoad) {
@@ -72,11 +56,6 @@ int BakedChunkableObjectPool::SweepIdle(float idleSeconds, int maxKeys) {
     return liveInstance ? Ref<BakedChunkableObjectPool>(liveInstance)->SweepIdlePaths(idleSeconds, maxKeys) : 0;
 }
 
-int BakedChunkableObjectPool::TrimIdleToSize(const std::string& path, int keep) {
-    const Ref<Pool> pool = GetPool(path);
-    return pool ? pool->TrimIdleToSize(keep) : 0;
-}
-
 Ref<Pool> BakedChunkableObjectPool::CreatePoolById(const std::string& path) {
     if (const Ref<Pool> existing = GetPool(path)) return existing;
     if (GameShutdown::IsRequested()) return {};
@@ -110,11 +89,9 @@ Ref<Pool> BakedChunkableObjectPool::FinishCreatePool(const std::string& path, co
     Ref<BakedChunkableObjectComponent> root = poolTemplate->GetComponent<BakedChunkableObjectComponent>();
     if (!root) root = poolTemplate->AddComponent<BakedChunkableObjectComponentWithHorizontalSpr>();
     EditorOnlyComponentStripper::StripCreated(poolTemplate);
-    const Ref<Pool> pool = MirePooler::CreatePoolById(path, root, 0, Pool::PoolType::ImmediateActivation, true, false,
-                                                      {Unowned, &StripEditorOnlyOnCreate});
-    poolsDict.Set(path, pool);
+    const Ref<Pool> pool = RegisterPool(path, root, 0);
     loadedHandles.Set(path, handle);
-    const int initialSize = SizesConfig() ? SizesConfig()->GetSizeForPath(path) : 0;
+    const int initialSize = InitialSizeFor(path);
     for (int i = 0; i < initialSize; ++i) pool->AddObjectToPool();
     return pool;
 }
@@ -144,16 +121,6 @@ Task<> BakedChunkableObjectPool::InitAsync() {
     }
     token.ThrowIfCancellationRequested();
     Report(1);
-}
-
-void BakedChunkableObjectPool::Clear() {
-    for (const auto& [path, pool] : poolsDict) {
-        if (pool) pool->TrimIdleToSize(0);
-    }
-    poolsDict.Clear();
-    borrowedCounts.Clear();
-    lastUse.Clear();
-    ReleaseAllHandles();
 }
 
 void BakedChunkableObjectPool::OnDestroy() {

@@ -2,15 +2,14 @@
 
 #include "engine/tasks/Cancellation.h"
 #include "game/foundation/MireSingleton.h"
-#include "game/foundation/Pool.h"
-#include "game/streaming/pools/ViewPoolBase.h"
+#include "game/streaming/pools/PathViewPoolBase.h"
 
 namespace hollowmere {
 
 class BakedChunkableObjectComponent;
 
 // The views of baked decoration records, by the record's path.
-class BakedChunkableObjectPool : public MireSingleton<BakedChunkableObjectPool, ViewPoolBase> {
+class BakedChunkableObjectPool : public MireSingleton<BakedChunkableObjectPool, PathViewPoolBase> {
 public:
     static Ref<BakedChunkableObjectComponent> Get(std::string pathToLoad);
     static void Release(std::string pathToLoad, const Ref<BakedChunkableObjectComponent>& obj);
@@ -22,15 +21,9 @@ public:
     Task<Ref<Pool>> CreatePoolByIdAsync(std::string path, CancellationToken token);
     Ref<Pool> FinishCreatePool(const std::string& path, const AssetHandle& handle);
     void UnloadTemplate(const std::string& path) override;
-    void Clear();
-    Ref<Pool> GetPool(std::string_view path) const;
-    int IdleCount(std::string_view path) const override;
-    bool HasPool(std::string_view path) const override { return static_cast<bool>(GetPool(path)); }
 
 protected:
     Ref<PoolInitialSizesConfig> SizesConfig() const override;
-    List<std::string> PoolPaths() const override { return poolsDict.Keys(); }
-    int TrimIdleToSize(const std::string& path, int keep) override;
 
 private:
     REFLECTED(BakedChunkableObjectPool);
@@ -38,7 +31,6 @@ private:
     Ref<BakedChunkableObjectComponent> TakeFromPool(const std::string& path);
     void ReturnToPool(const std::string& path, const Ref<BakedChunkableObjectComponent>& obj);
 
-    OrderedMap<std::string, Ref<Pool>> poolsDict;
     static inline Weak<BakedChunkableObjectPool> liveInstance;
 };
 

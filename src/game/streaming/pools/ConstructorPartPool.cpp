@@ -18,25 +18,12 @@ constexpr bool IS_DEVELOPMENT_BUILD = false;
 constexpr bool IS_DEVELOPMENT_BUILD = true;
 #endif
 
-void StripEditorOnlyOnCreate(Ref<Component> created) {
-    if (created) EditorOnlyComponentStripper::StripCreated(created->GetSceneObject());
-}
-
 }  // namespace
 
-REFLECT(ConstructorPartPool, ViewPoolBase) {}
+REFLECT(ConstructorPartPool, PathViewPoolBase) {}
 
 Ref<PoolInitialSizesConfig> ConstructorPartPool::SizesConfig() const {
     return ConstructorPartPoolInitialSizesConfig::Instance();
-}
-
-Ref<Pool> ConstructorPartPool::GetPool(std::string_view path) const {
-    return poolsDict.GetOrDefault(std::string(path));
-}
-
-int ConstructorPartPool::IdleCount(std::string_view path) const {
-    const Ref<Pool> pool = GetPool(path);
-    return pool ? pool->Objects().Count() : 0;
 }
 
 Ref<ConstructorPartChildObject> ConstructorPartPool::Get(std::string pathToLoad) {
@@ -77,11 +64,6 @@ int ConstructorPartPool::SweepIdle(float idleSeconds, int maxKeys) {
     return liveInstance ? Ref<ConstructorPartPool>(liveInstance)->SweepIdlePaths(idleSeconds, maxKeys) : 0;
 }
 
-int ConstructorPartPool::TrimIdleToSize(const std::string& path, int keep) {
-    const Ref<Pool> pool = GetPool(path);
-    return pool ? pool->TrimIdleToSize(keep) : 0;
-}
-
 // The handle is kept even when the load failed, until the pool is cleared.
 Ref<SceneObject> ConstructorPartPool::LoadTemplate(const std::string& path) {
     if (GameShutdown::IsRequested()) return {};
@@ -115,11 +97,7 @@ Ref<Pool> ConstructorPartPool::FinishCreatePool(const std::string& path, const R
     Ref<ConstructorPartChildObject> root = poolTemplate->GetComponent<ConstructorPartChildObject>();
     if (!root) root = poolTemplate->AddComponent<ConstructorPartChildObject>();
     EditorOnlyComponentStripper::StripCreated(poolTemplate);
-    const int initialSize = SizesConfig() ? SizesConfig()->GetSizeForPath(path) : 0;
-    const Ref<Pool> pool = MirePooler::CreatePoolById(path, root, initialSize, Pool::PoolType::ImmediateActivation,
-                                                      true, false, {Unowned, &StripEditorOnlyOnCreate});
-    poolsDict.Set(path, pool);
-    return pool;
+    return RegisterPool(path, root, InitialSizeFor(path));
 }
 
 void ConstructorPartPool::UnloadTemplate(const std::string& path) {
@@ -143,16 +121,6 @@ Task<> ConstructorPartPool::InitAsync() {
         Report(static_cast<float>(index) / static_cast<float>(entries.Count()));
         co_await BackgroundLoading::YieldIfNeeded(index, YIELD_EVERY);
     }
-}
-
-void ConstructorPartPool::Clear() {
-    for (const auto& [path, pool] : poolsDict) {
-        if (pool) pool->TrimIdleToSize(0);
-    }
-    poolsDict.Clear();
-    borrowedCounts.Clear();
-    lastUse.Clear();
-    ReleaseAllHandles();
 }
 
 void ConstructorPartPool::OnDestroy() {

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "game/foundation/MireSingleton.h"
-#include "game/foundation/Pool.h"
-#include "game/streaming/pools/ViewPoolBase.h"
+#include "game/streaming/pools/PathViewPoolBase.h"
 
 namespace hollowmere {
 
 class ConstructorPartChildObject;
 
 // The child views of structure pieces, by the piece's pool path.
-class ConstructorPartPool : public MireSingleton<ConstructorPartPool, ViewPoolBase> {
+class ConstructorPartPool : public MireSingleton<ConstructorPartPool, PathViewPoolBase> {
 public:
     // None when the path has no template.
     static Ref<ConstructorPartChildObject> Get(std::string pathToLoad);
@@ -26,15 +25,9 @@ public:
     Task<Ref<SceneObject>> LoadTemplateAsync(std::string path);
     Ref<Pool> FinishCreatePool(const std::string& path, const Ref<SceneObject>& poolTemplate);
     void UnloadTemplate(const std::string& path) override;
-    void Clear();
-    Ref<Pool> GetPool(std::string_view path) const;
-    int IdleCount(std::string_view path) const override;
-    bool HasPool(std::string_view path) const override { return static_cast<bool>(GetPool(path)); }
 
 protected:
     Ref<PoolInitialSizesConfig> SizesConfig() const override;
-    List<std::string> PoolPaths() const override { return poolsDict.Keys(); }
-    int TrimIdleToSize(const std::string& path, int keep) override;
 
 private:
     REFLECTED(ConstructorPartPool);
@@ -42,7 +35,6 @@ private:
     Ref<ConstructorPartChildObject> TakeFromPool(const std::string& path);
     void ReturnToPool(const std::string& path, const Ref<ConstructorPartChildObject>& obj);
 
-    OrderedMap<std::string, Ref<Pool>> poolsDict;
     static inline Weak<ConstructorPartPool> liveInstance;  // whose prewarm started
 };
 
