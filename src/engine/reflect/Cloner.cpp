@@ -85,6 +85,7 @@ private:
 
     void CopyFields(ConstValueView from, ValueView to) {
         const TypeInfo& type = from.Type().Class();
+        type.NotifyBeforeFieldsRead(from.Address());
         if (type.Fields().empty() && type.GetTextForm()) {
             if (from.Type().isTriviallyCopyable) return CopyBytes(from, to);
             std::string text;

@@ -42,6 +42,7 @@ bool FieldPath::IsNumeric() const {
 
 float FieldPath::GetNumber(const Object& object) const {
     Require(IsNumeric());
+    NotifyBeforeRead(object);
     const ConstValueView field(Displaced(object, fieldOffset - objectOffset), *type);
     return static_cast<float>(type->kind == ValueKind::Float ? field.GetFloat() : field.GetInteger());
 }
@@ -62,12 +63,20 @@ void FieldPath::SetReference(Object& object, Object* target) const {
     NotifySet(object);
 }
 
-ValueView FieldPath::View(Object& object) const { return {Displaced(object, fieldOffset - objectOffset), *type}; }
+ValueView FieldPath::View(Object& object) const {
+    NotifyBeforeRead(object);
+    return {Displaced(object, fieldOffset - objectOffset), *type};
+}
 
 void FieldPath::NotifySet(Object& object) const { owner->NotifyFieldSet(Displaced(object, -objectOffset)); }
 
+void FieldPath::NotifyBeforeRead(const Object& object) const {
+    owner->NotifyBeforeFieldsRead(Displaced(object, -objectOffset));
+}
+
 void* FieldPath::CheckedAddress(const Object& object, const ValueType& expected) const {
     Require(type == &expected);
+    NotifyBeforeRead(object);
     return Displaced(object, fieldOffset - objectOffset);
 }
 

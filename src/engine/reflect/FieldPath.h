@@ -47,6 +47,7 @@ private:
     FieldPath() = default;
 
     void* CheckedAddress(const Object& object, const ValueType& expected) const;
+    void NotifyBeforeRead(const Object& object) const;
 
     const TypeInfo* owner = nullptr;
     const ValueType* type = nullptr;

@@ -225,6 +225,7 @@ private:
     }
 
     void WriteFields(ConstValueView record, int depth) {
+        record.Type().Class().NotifyBeforeFieldsRead(record.Address());
         const std::span<const FieldInfo> fields = record.Type().Class().Fields();
         for (const FieldInfo& field : fields) {
             if (field.isSaved) PrefetchTarget(field.In(record.Address()));

@@ -128,6 +128,7 @@ private:
     Document WriteFields(ConstValueView record, Document map) {
         const TypeInfo& type = record.Type().Class();
         if (!type.IsReflected()) throw InvalidOperationException(Format("{} has no REFLECT block", type.Name()));
+        type.NotifyBeforeFieldsRead(record.Address());
         for (const FieldInfo& field : type.Fields()) {
             if (!field.isSaved) continue;
             Document entry = Write(field.In(record.Address()));

@@ -51,6 +51,10 @@ void TypeBuilder::AddAfterFieldSet(TypeInfo::Notification* notification) {
     type.afterFieldSet.push_back({notification});
 }
 
+void TypeBuilder::AddBeforeFieldsRead(TypeInfo::Notification* notification) {
+    type.beforeFieldsRead.push_back({notification});
+}
+
 void detail::DescribeSharedList(TypeBuilder& builder, const std::type_info& listId, const ValueType& listType) {
     builder.AddField("items", builder.Type().OffsetOf(TypeOf(listId)), listType).ShortForm();
 }

@@ -57,6 +57,7 @@ public:
     void SetShortFormReader(TypeInfo::ShortFormReader* reader);
     void AddAfterLoad(TypeInfo::Notification* notification);
     void AddAfterFieldSet(TypeInfo::Notification* notification);
+    void AddBeforeFieldsRead(TypeInfo::Notification* notification);
 
     const TypeInfo& Type() const { return type; }
 
@@ -160,3 +161,7 @@ constexpr TypeDeclaration Declare(const char* name) {
 
 // `void Method()` is called when a FieldPath, such as that of an animation clip, has set a field.
 #define AFTER_FIELD_SET(Method) builder.AddAfterFieldSet([](void* instance) { REFLECT_INSTANCE->Method(); })
+
+// `void Method()` is called before anything reads the object's fields through its table: a save, a document, a clone
+// taken from it, a FieldPath. It writes into the fields what the object keeps elsewhere until someone asks.
+#define BEFORE_FIELDS_READ(Method) builder.AddBeforeFieldsRead([](void* instance) { REFLECT_INSTANCE->Method(); })

@@ -28,6 +28,8 @@ const Object* NewObjectOf(const TypeInfo& type) {
 }
 
 bool HoldSameFields(const TypeInfo& type, const void* left, const void* right, int depth) {
+    type.NotifyBeforeFieldsRead(left);
+    type.NotifyBeforeFieldsRead(right);
     for (const FieldInfo& field : type.Fields()) {
         if (field.isSaved && !HoldSameValues(field.In(left), field.In(right), depth + 1)) return false;
     }
@@ -94,6 +96,7 @@ bool HoldSameValues(ConstValueView left, ConstValueView right, int depth) {
 bool OwnsNothing(ConstValueView value, int depth);
 
 bool FieldsOwnNothing(const TypeInfo& type, const void* instance, int depth) {
+    type.NotifyBeforeFieldsRead(instance);
     for (const FieldInfo& field : type.Fields()) {
         if (field.isSaved && !OwnsNothing(field.In(instance), depth + 1)) return false;
     }

@@ -139,6 +139,12 @@ void TypeInfo::NotifyFieldSet(void* instance) const {
     for (const auto& hook : afterFieldSet) hook(instance);
 }
 
+void TypeInfo::RunBeforeFieldsRead(const void* instance) const {
+    // The hook brings the object's own fields up to date; what it writes is what the object already holds.
+    void* writable = const_cast<void*>(instance);
+    for (const auto& hook : beforeFieldsRead) hook(writable);
+}
+
 std::vector<std::string> FindReflectionFaults() {
     std::vector<std::string> faults;
     for (const TypeInfo* type : ReflectedTypes()) {

@@ -129,6 +129,11 @@ public:
     const Hook<ShortFormReader>& GetShortFormReader() const { return shortFormReader; }
     void NotifyLoaded(void* instance) const;
     void NotifyFieldSet(void* instance) const;
+    // Every reader of an object's fields by this table (writers of saves and documents, cloners, field paths) calls
+    // this first, so that a type which keeps some field up to date only on demand can bring it up to date.
+    void NotifyBeforeFieldsRead(const void* instance) const {
+        if (!beforeFieldsRead.empty()) RunBeforeFieldsRead(instance);
+    }
 
 private:
     friend class TypeBuilder;
@@ -141,6 +146,8 @@ private:
     };
 
     TypeInfo() = default;
+
+    void RunBeforeFieldsRead(const void* instance) const;
 
     std::string name;
     std::vector<std::string_view> formerNames;
@@ -157,6 +164,7 @@ private:
     Hook<ShortFormReader> shortFormReader;
     std::vector<Hook<Notification>> afterLoad;
     std::vector<Hook<Notification>> afterFieldSet;
+    std::vector<Hook<Notification>> beforeFieldsRead;
 };
 
 const TypeInfo& TypeOf(const std::type_info& id);

@@ -188,6 +188,7 @@ private:
         type.methods.clear();
         type.afterLoad.clear();
         type.afterFieldSet.clear();
+        type.beforeFieldsRead.clear();
     }
 
     static void Inherit(TypeInfo& type, const TypeInfo& base, const DirectBase& place) {
@@ -206,6 +207,7 @@ private:
         for (const FieldInfo& field : base.fields) type.fields.push_back(moved(field));
         for (const auto& hook : base.afterLoad) type.afterLoad.push_back(moved(hook));
         for (const auto& hook : base.afterFieldSet) type.afterFieldSet.push_back(moved(hook));
+        for (const auto& hook : base.beforeFieldsRead) type.beforeFieldsRead.push_back(moved(hook));
         if (base.shortFormReader) type.shortFormReader = moved(base.shortFormReader);
     }
 

@@ -24,6 +24,7 @@ bool ChangesInCopy(const CloneContext& context, ConstValueView value) {
         case ValueKind::Ref:
         case ValueKind::Weak: return ChangesInCopy(context, value.Target());
         case ValueKind::Record:
+            value.Type().Class().NotifyBeforeFieldsRead(value.Address());
             for (const FieldInfo& field : value.Type().Class().Fields()) {
                 if (ChangesInCopy(context, field.In(value.Address()))) return true;
             }

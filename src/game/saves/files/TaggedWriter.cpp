@@ -53,6 +53,7 @@ private:
 
     void SerializeInternal(const TypeInfo& type, const void* instance) {
         const std::vector<HashedField>& fields = GetSerializableFieldsForType(type);
+        type.NotifyBeforeFieldsRead(instance);
         Put(static_cast<int>(fields.size()));
         for (const HashedField& field : fields) {
             Put(field.hash);
