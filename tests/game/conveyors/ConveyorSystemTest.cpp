@@ -9,6 +9,8 @@
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
 #include "game/saves/GameSave.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WorldData.h"
@@ -336,6 +338,39 @@ TEST_F(ConveyorSystemTest, AGiverTakenOutOfTheWorldWithoutBeingUnlinkedGivesNoth
 
     EXPECT_EQ(CountOf(sink, "wood"), 2);
     EXPECT_EQ(ItemOn(cells[0]), "");
+}
+
+// A listener of one giver's take cuts the merge cell's other giver off while the walk goes upstream through the
+// first: the walk must not go on to the giver it no longer has.
+TEST_F(ConveyorSystemTest, AGiverCutOffByATakeEarlierInTheWalkIsNotEnteredInThatStep) {
+    const Ref<ConveyorWgoData> firstSource = Place("conveyor_chest", 0);
+    const Ref<ConveyorWgoData> first = Place("conveyor_cell", 1);
+    const Ref<ConveyorWgoData> merge = Place("conveyor_cell", 2);
+    const Ref<ConveyorWgoData> second = Place("conveyor_cell", 2, 0);
+    const Ref<ConveyorWgoData> secondSource = Place("conveyor_chest", 2, -1);
+    Link(firstSource, first);
+    Link(first, merge);
+    Link(second, merge, Direction::Down);
+    Link(secondSource, second, Direction::Down);
+    Put(firstSource, "wood", 3);
+    Put(secondSource, "stone", 3);
+    const Ref<ConveyorComponent> mergeComponent = merge->GetConveyorComponent();
+    const List<Ref<ConveyorWgoData>> givers = mergeComponent->ParentObjects();
+    ASSERT_EQ(givers.Count(), 2);
+    ASSERT_EQ(givers[0], first);
+    int cuts = 0;
+    first->GetInventory()->OnItemsAdd.Add(Unowned, [&](const List<Ref<Item>>&) {
+        if (cuts++ == 0) mergeComponent->RemoveParentLink(second->UniqueId());
+    });
+
+    // As building mode leaves the layout: the walk starts at the merge cell.
+    Conveyors()->ReconstructConveyorsCache();
+    Step();
+
+    EXPECT_EQ(cuts, 1);
+    EXPECT_EQ(ItemOn(first), "wood");
+    EXPECT_EQ(ItemOn(second), "") << "the cut-off giver took in the step that cut it off";
+    EXPECT_EQ(CountOf(secondSource, "stone"), 3);
 }
 
 TEST_F(ConveyorSystemTest, AfterSaveAndContinueTheLineGoesOnWithNoItemLostOrDoubled) {
