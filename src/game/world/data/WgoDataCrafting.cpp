@@ -11,6 +11,8 @@
 #include "game/definitions/WGODef.h"
 #include "game/expressions/MireExpression.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
 #include "game/items/ItemCount.h"
 #include "game/items/MultiInventory.h"
 #include "game/items/OutputItems.h"
@@ -41,14 +43,14 @@ public:
     TransferTarget(Ref<WgoData> owner, TransferDestination destination, std::string container)
         : owner(std::move(owner)), destination(destination), container(std::move(container)) {}
 
+    // Adds what fits, item by item, when the whole list does not. Real items that find no room fall at the station;
+    // fuel does not, as the drop system never drops it: what the station has no room for burns away.
     void Add(const List<Ref<Item>>& items) const {
-        const Ref<Inventory> inventory = owner->GetInventory();
-        if (destination == TransferDestination::ItemInside) {
-            inventory->AddItemsToNestedItemById(container, items);
-        } else if (destination == TransferDestination::GroupItemInside) {
-            inventory->AddItemsToNestedItemByGroupId(container, items);
-        } else {
-            inventory->AddItemsToInventory(items);
+        if (items.IsEmpty() || AddAll(items)) return;
+        const bool hasContainer = HasContainer();
+        for (const Ref<Item>& item : items) {
+            if (hasContainer && !item->IsEmpty()) AddOne(item);
+            if (!item->IsEmpty()) LeaveAtStation(item);
         }
     }
 
@@ -64,6 +66,48 @@ public:
     }
 
 private:
+    // All or nothing.
+    bool AddAll(const List<Ref<Item>>& items) const {
+        const Ref<Inventory> inventory = owner->GetInventory();
+        if (destination == TransferDestination::ItemInside) {
+            return inventory->AddItemsToNestedItemById(container, items);
+        }
+        if (destination == TransferDestination::GroupItemInside) {
+            return inventory->AddItemsToNestedItemByGroupId(container, items);
+        }
+        return inventory->AddItemsToInventory(items);
+    }
+
+    // A missing body or bag has been reported by the list add already.
+    bool HasContainer() const {
+        const Ref<Inventory> inventory = owner->GetInventory();
+        if (destination == TransferDestination::ItemInside) return !inventory->GetItemById(container)->IsEmpty();
+        if (destination == TransferDestination::GroupItemInside) {
+            return !inventory->GetItemByGroupId(container)->IsEmpty();
+        }
+        return true;
+    }
+
+    // The station takes as many pieces as it has room for; a body or a bag takes the item whole or not at all.
+    void AddOne(const Ref<Item>& item) const {
+        if (destination != TransferDestination::Wgo) {
+            AddAll({item});
+            return;
+        }
+        const Ref<Inventory> inventory = owner->GetInventory();
+        while (!item->IsEmpty() && inventory->AddItemToInventory(item)) item->RenewUniqueIdOfRest();
+    }
+
+    // Like a full add, this leaves the craft's own item empty, so that nothing can be given out twice.
+    void LeaveAtStation(const Ref<Item>& item) const {
+        const Ref<ItemDef> definition = item->Definition();
+        const SGuid identity = item->UniqueId();
+        const Ref<Item> rest = item->Split(item->Count(), true);
+        if (definition && definition->isFuel) return;
+        rest->SetUniqueId(identity);
+        owner->MakeDrop(rest);
+    }
+
     Ref<WgoData> owner;
     TransferDestination destination;
     std::string container;  // an item id or a group id

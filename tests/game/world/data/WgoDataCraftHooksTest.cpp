@@ -29,10 +29,13 @@ itemDefs:
   - {id: fine_plank, quality: 2}
   - {id: sawdust, stackCount: 20}
   - {id: game_res_tech_red, stackCount: 99}
+  - {id: fire, itemGroupIds: [fuel], stackCount: 100}
 wgoDefs:
   - {id: bench, interactionType: Craft, inventorySize: 10, craftInventorySize: 10, startItems: [wood=9]}
   - {id: kiln, interactionType: Craft, inventorySize: 10, craftInventorySize: 10, startItems: [wood=9]}
   - {id: sturdy_bench, interactionType: Craft, inventorySize: 10, craftInventorySize: 10}
+  - {id: furnace, interactionType: Craft, inventorySize: 4, emptyCellStackCount: 100, craftInventorySize: 10,
+     fuelItemId: fire, isAutoCrafter: true}
 craftDefs:
   - id: polish
     craftsIn: [bench]
@@ -57,6 +60,10 @@ craftDefs:
      executeOnReplace: ['@rebuilt = 1']}
   - {id: reinforce, craftsIn: [bench], needItems: [wood], duration: 1, replaceWgoId: sturdy_bench,
      transferDataOnReplace: true, executeOnReplace: ['@reinforced = 1']}
+  - {id: sweep_up, craftsIn: [bench], needItems: [fine_plank], addItemsToWgoOnStart: sawdust=3,
+     transferDestinationStart: Wgo, transferNeedsToDestinationOnStart: true, duration: 1}
+  - {id: fire, craftsIn: [furnace], needItems: [plank], addItemsToWgoOnFinish: fire=10, transferDestinationEnd: Wgo,
+     duration: 1}
 worldZoneDefs: [{id: yard}]
 )";
 
@@ -119,6 +126,37 @@ TEST_F(WgoDataCraftHooksTest, StartItemsThatFindNoRoomFallAtTheStation) {
 
     EXPECT_EQ(Held(bench, "sawdust"), 0);
     EXPECT_EQ(Dropped("sawdust"), 2);
+}
+
+TEST_F(WgoDataCraftHooksTest, WhatACraftMovesIntoAFullStationFillsItAndTheRestFallsThere) {
+    // Beside the wood, eight full stacks and one with room for four sawdust: the start items take three of them.
+    for (int stack = 0; stack < 8; ++stack) bench->GetInventory()->AddItemToInventory(New<Item>("plank", 20));
+    bench->GetInventory()->AddItemToInventory(New<Item>("sawdust", 16));
+    bench->CraftInventory()->AddItemToInventory(New<Item>("fine_plank"));
+    const Ref<CraftElementBase> element = Start(bench, "sweep_up");
+
+    EXPECT_EQ(Held(bench, "sawdust"), 20) << "the moved set fills the stack";
+    EXPECT_EQ(Dropped("sawdust"), 2);
+    EXPECT_EQ(Dropped("fine_plank"), 1) << "the craft's input finds no slot";
+    EXPECT_TRUE(element->CraftInput().All([](const Ref<Item>& item) { return item->IsEmpty(); }))
+        << "what fell is not kept by the craft to be given out again";
+}
+
+// Only a finish that does not wait for room gets this far, as a zombie's or a work order's does.
+TEST_F(WgoDataCraftHooksTest, AFuelLoadFinishedWithoutRoomFillsTheFurnaceAndBurnsTheRest) {
+    const Ref<WgoData> furnace = Home()->AddWgoData("furnace", {6, 0, 6});
+    for (int stack = 0; stack < 3; ++stack) furnace->GetInventory()->AddItemToInventory(New<Item>("fire", 100));
+    furnace->GetInventory()->AddItemToInventory(New<Item>("fire", 95));
+    furnace->CraftInventory()->AddItemToInventory(New<Item>("plank"));
+    const Ref<CraftElementBase> load = Start(furnace, "fire");
+    WorkToTheEnd(furnace);
+    EXPECT_EQ(furnace->GetCraftComponent()->Status(), CraftComponentStatus::FinishDelayed) << "the load waits for room";
+    EXPECT_EQ(load->CanFinishCraft(furnace), CraftStatus::NotEnoughSpaceInWgo);
+
+    furnace->GetCraftComponent()->TryFinishCurCraft();
+    EXPECT_EQ(Held(furnace, "fire"), 400);
+    EXPECT_EQ(Dropped("fire"), 0) << "fuel never lies on the ground";
+    EXPECT_EQ(Dropped("plank"), 0) << "the plank has burnt";
 }
 
 TEST_F(WgoDataCraftHooksTest, ProgressPaysEachRowOnceAsItsTickIsPassed) {
