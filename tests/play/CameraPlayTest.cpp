@@ -270,5 +270,63 @@ INSTANTIATE_TEST_SUITE_P(Screens, CameraScreenTest,
                              return Format("{0}x{1}{2}_{3}", screen.width, screen.height, variant, screen.tier);
                          });
 
+// The hut is narrower than the view at both sizes; its floor and far wall are deeper than the view at 1280x720.
+class CameraRoomTest : public CameraPlayTest, public testing::WithParamInterface<Vector2Int> {
+protected:
+    static constexpr float HUT_WEST = -99.5f;
+    static constexpr float HUT_EAST = -91.82f;
+    static constexpr float HUT_FAR = -75.5f;
+    static constexpr float HUT_NEAR = -82.7f;
+    // The far wall's top, 80 art pixels above its foot, is seen where the ground this far beyond it lies.
+    static constexpr float FAR_WALL_DEPTH = 2;
+
+    static Vector3 OnView(Vector3 point) { return WorldCamera()->WorldToViewportPoint(point); }
+};
+
+TEST_P(CameraRoomTest, ASmallRoomStaysInTheMiddleOfTheViewWhereverTheKeeperStandsInIt) {
+    StartAndLiftTheFade();
+    ApplyScreenSize(GetParam().x, GetParam().y);
+    struct Spot {
+        Vector3 position;
+        const char* name;
+    };
+    const Spot spots[] = {{{-98.6f, 0, -76.3f}, "by the door"}, {{-92.6f, 0, -82}, "in the near corner"}};
+    for (const Spot& spot : spots) {
+        SCOPED_TRACE(spot.name);
+        PlacePlayer("RuinedTemple", spot.position, "indoor");
+        RunFor(1.5f);
+        const float depth = spot.position.z;
+        const float west = OnView({HUT_WEST, 0, depth}).x;
+        const float east = OnView({HUT_EAST, 0, depth}).x;
+        EXPECT_GT(west, 0.05f);
+        EXPECT_NEAR(west, 1 - east, 0.01f);
+        const Vector3 keeper = OnView(PlayerView()->Position());
+        EXPECT_TRUE(keeper.y > 0.05f && keeper.y < 0.95f) << keeper.y;
+        // Black above the far wall's top and below the floor's near edge: the same on both sides when the room fits
+        // in depth, and none when it does not.
+        const float below = OnView({-95.66f, 0, HUT_NEAR}).y;
+        const float above = 1 - OnView({-95.66f, 0, HUT_FAR + FAR_WALL_DEPTH}).y;
+        if (GetParam().y == 1080) {
+            EXPECT_GT(below, 0.05f);
+            EXPECT_NEAR(below, above, 0.01f);
+        } else {
+            EXPECT_LT(Math::Max(below, above), 0.01f) << below << " " << above;
+        }
+        Screenshot(
+            Format("camera_hut_{0}x{1}_{2}", GetParam().x, GetParam().y, spot.position.x < -95 ? "door" : "corner"));
+    }
+
+    PlacePlayer("RuinedTemple", {0, 0, -1}, "outdoor");
+    RunFor(1.5f);
+    const Vector3 keeper = OnView(PlayerView()->Position());
+    EXPECT_NEAR(keeper.x, 0.5f, 0.01f);
+    EXPECT_NEAR(keeper.y, 0.5f, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CameraRoomTest, testing::Values(Vector2Int(1280, 720), Vector2Int(1920, 1080)),
+                         [](const testing::TestParamInfo<Vector2Int>& info) {
+                             return Format("{0}x{1}", info.param.x, info.param.y);
+                         });
+
 }  // namespace
 }  // namespace hollowmere

@@ -8,11 +8,20 @@ namespace {
 
 constexpr float PLANE_HALF_THICKNESS = 0.005f;
 constexpr float MIN_CORNER_MOVE = 1e-4f;
-// Under the pitched camera one unit of view height covers this much ground depth.
-constexpr float GROUND_DEPTH_PER_VIEW_HEIGHT = 1.25f;
 
 Vector3 OntoPlane(Vector3 point, Vector3 forward, float planeY) {
     return point + forward * ((planeY - point.y) / forward.y);
+}
+
+Bounds BottomFaceOf(const Bounds& box) {
+    Bounds floor;
+    floor.center = {box.center.x, box.center.y - box.extents.y, box.center.z};
+    floor.extents = {box.extents.x, PLANE_HALF_THICKNESS, box.extents.z};
+    return floor;
+}
+
+bool ViewSpansInDepth(const Bounds& floor, const Lens& lens) {
+    return 2 * floor.extents.z / CameraRigCustomConfiner::GROUND_DEPTH_PER_VIEW_HEIGHT <= 2 * lens.orthographicSize;
 }
 
 }  // namespace
@@ -33,6 +42,14 @@ void CameraRigCustomConfiner::AfterStage(Ref<VirtualCamera>, RigStage stage, Cam
 }
 
 Vector3 CameraRigCustomConfiner::ComputeCorrection(const CameraState& state) const {
+    return CorrectionOnto(state, BottomFaceOf(boundingCollider->GetBounds()));
+}
+
+bool CameraRigCustomConfiner::ViewSpansAcross(const Bounds& floor, const Lens& lens) {
+    return 2 * lens.orthographicSize * lens.aspect >= 2 * floor.extents.x;
+}
+
+Vector3 CameraRigCustomConfiner::CorrectionOnto(const CameraState& state, const Bounds& floor) {
     const Quaternion orientation = state.CorrectedOrientation();
     const Vector3 position = state.CorrectedPosition();
     const float halfHeight = state.lens.orthographicSize;
@@ -41,20 +58,15 @@ Vector3 CameraRigCustomConfiner::ComputeCorrection(const CameraState& state) con
     const Vector3 up = orientation * Vector3::UP;
     const Vector3 forward = orientation * Vector3::FORWARD;
 
-    const Bounds collider = boundingCollider->GetBounds();
-    Bounds floor;
-    floor.center = {collider.center.x, collider.center.y - collider.extents.y, collider.center.z};
-    floor.extents = {collider.extents.x, PLANE_HALF_THICKNESS, collider.extents.z};
-
     Vector3 correction;
     const float distance = (floor.center.y - position.y) / forward.y;
     bool clampHorizontally = true;
     bool clampDepth = true;
-    if (2 * halfWidth >= 2 * floor.extents.x) {
+    if (ViewSpansAcross(floor, state.lens)) {
         correction.x = floor.center.x - (position.x + forward.x * distance);
         clampHorizontally = false;
     }
-    if (2 * floor.extents.z / GROUND_DEPTH_PER_VIEW_HEIGHT <= 2 * halfHeight) {
+    if (ViewSpansInDepth(floor, state.lens)) {
         correction.z = floor.center.z - (position.z + forward.z * distance);
         clampDepth = false;
     }
