@@ -81,9 +81,10 @@ private:
     Weak<GamepadNavigationController> gamepadNavigationController;
 };
 
-// A window over a record of type T. One that overrides `Open` says `using MireWindow::Open;` to keep both forms.
-template <class T>
-class MireWindow : public MireWidget<T, MireWindowBase> {
+// A window over a record of type T. One that overrides `Open` says `using MireWindow::Open;` to keep both forms. A
+// family of windows that share more than the window's own parts derives `Base` from MireWindowBase.
+template <class T, class Base = MireWindowBase>
+class MireWindow : public MireWidget<T, Base> {
 public:
     // The window is shown before it gets the record, so its first tips are printed without one.
     virtual void Open(Ref<T> record) {

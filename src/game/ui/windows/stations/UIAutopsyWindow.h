@@ -1,27 +1,19 @@
 #pragma once
 
 #include "game/definitions/ItemType.h"
-#include "game/ui/framework/windows/MireWindow.h"
+#include "game/ui/windows/stations/BodyTableWindow.h"
 #include "game/ui/windows/stations/BodyTableWindowData.h"
 #include "game/ui/windows/stations/CraftSetupCallback.h"
-
-namespace engine {
-class TextLabel;
-}  // namespace engine
 
 namespace hollowmere {
 
 enum class AutopsyTypeCraft;
-class BodyOrgansInventoryWidget;
 class BodyOrgansInventoryWidgetData;
-class BodyPocketInventoryWidget;
 class BodyPocketInventoryWidgetData;
 class CraftElement;
 class Item;
 class MultiInventory;
-class UICorpseWidget;
 class UICorpseWidgetData;
-class UIInfoWidget;
 class UIInfoWidgetData;
 class UIItemCell;
 class WgoData;
@@ -70,31 +62,19 @@ private:
 
 // The autopsy table: its panel, the body on it with its organs and pockets, and for a zombie the skulls its collar
 // allows.
-class UIAutopsyWindow : public MireWindow<UIAutopsyWindowData> {
+class UIAutopsyWindow : public BodyTableWindow<UIAutopsyWindowData> {
 public:
     void Redraw() override;
     void Hide() override;
-    void TestDraw() override;
-    void TestDrawBody();
-    void TestZombieSmallCollar();
-    void TestZombieBigCollar();
-    void UpdateCollarSkullsTxt();
-    std::string GetCollarSkullsText() const;
-    bool OnTakeBodyButtonPressed();
+    std::string GetCollarSkullsText() const override;
+    bool OnTakeBodyButtonPressed() override;
 
 protected:
-    GameKeyDelegates GetGameKeyDelegates() override;
+    std::string_view TestTableId() const override;
 
 private:
     REFLECTED(UIAutopsyWindow);
 
-    void PutZombieBodyOnTestTable(std::string collarId);
-
-    Weak<UIInfoWidget> infoWidget;
-    Weak<UICorpseWidget> corpseWidget;
-    Weak<BodyOrgansInventoryWidget> bodyOrgansInventoryWidget;
-    Weak<BodyPocketInventoryWidget> bodyPocketInventoryWidget;
-    Weak<TextLabel> collarSkullsTxt;     // optional
     Callback<> onTakeBodyButtonPressed;  // not used
 };
 

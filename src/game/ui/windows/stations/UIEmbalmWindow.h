@@ -1,23 +1,15 @@
 #pragma once
 
-#include "game/ui/framework/windows/MireWindow.h"
+#include "game/ui/windows/stations/BodyTableWindow.h"
 #include "game/ui/windows/stations/BodyTableWindowData.h"
-
-namespace engine {
-class TextLabel;
-}  // namespace engine
 
 namespace hollowmere {
 
-class BodyOrgansInventoryWidget;
 class BodyOrgansInventoryWidgetData;
-class BodyPocketInventoryWidget;
 class BodyPocketInventoryWidgetData;
 class Item;
 class MultiInventory;
-class UICorpseWidget;
 class UICorpseWidgetData;
-class UIInfoWidget;
 class UIInfoWidgetData;
 class UIItemCell;
 class WgoData;
@@ -44,30 +36,18 @@ private:
 
 // The embalming table: its panel, the body on it with its organs and pockets, and for a zombie the skulls its
 // collar allows.
-class UIEmbalmWindow : public MireWindow<UIEmbalmWindowData> {
+class UIEmbalmWindow : public BodyTableWindow<UIEmbalmWindowData> {
 public:
     void Redraw() override;
     void Hide() override;
-    void TestDraw() override;
-    void TestDrawBody();
-    void TestZombieSmallCollar();
-    void TestZombieBigCollar();
-    std::string GetCollarSkullsText() const;
-    bool OnTakeBodyButtonPressed();
+    std::string GetCollarSkullsText() const override;
+    bool OnTakeBodyButtonPressed() override;
 
 protected:
-    GameKeyDelegates GetGameKeyDelegates() override;
+    std::string_view TestTableId() const override;
 
 private:
     REFLECTED(UIEmbalmWindow);
-
-    void PutZombieBodyOnTestTable(std::string collarId);
-
-    Weak<UIInfoWidget> infoWidget;
-    Weak<UICorpseWidget> corpseWidget;
-    Weak<BodyOrgansInventoryWidget> bodyOrgansInventoryWidget;
-    Weak<BodyPocketInventoryWidget> bodyPocketInventoryWidget;
-    Weak<TextLabel> collarSkullsTxt;  // optional
 };
 
 }  // namespace hollowmere

@@ -1,0 +1,77 @@
+#include "game/ui/windows/stations/BodyTableWindow.h"
+
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/layout/Layout.h"
+#include "engine/ui/text/TextLabel.h"
+#include "game/ui/framework/input/MireInput.h"
+#include "game/ui/tooltips/widgets/UIInfoWidget.h"
+#include "game/ui/windows/inventory/BodyInventoryWidgets.h"
+#include "game/ui/windows/stations/BodyTableWindowData.h"
+#include "game/ui/windows/stations/BodyTableWindowParts.h"
+#include "game/ui/windows/stations/StationTestDraw.h"
+#include "game/ui/windows/stations/UICorpseWidget.h"
+#include "game/world/data/WgoData.h"
+
+namespace hollowmere {
+
+namespace {
+
+using Parts = BodyTableWindowParts;
+
+}  // namespace
+
+REFLECT(BodyTableWindowBase, MireWindowBase) {
+    FIELD(infoWidget);
+    FIELD(corpseWidget);
+    FIELD(bodyOrgansInventoryWidget);
+    FIELD(bodyPocketInventoryWidget);
+    FIELD(collarSkullsTxt);
+}
+
+void BodyTableWindowBase::DrawBodyParts(const Ref<BodyTableWindowData>& record) {
+    Parts::DrawPart(corpseWidget, record->CorpseWidgetData);
+    Parts::DrawPart(bodyPocketInventoryWidget, record->BodyPocketInventoryWidgetData);
+    Parts::DrawPart(bodyOrgansInventoryWidget, record->BodyOrgansInventoryWidgetData);
+    Parts::DrawPart(infoWidget, record->InfoWidgetData);
+    UpdateCollarSkullsTxt();
+    if (MireInput::IsGamepadActive()) Parts::UpdateGamepadNavigation(GetGamepadNavigationController(), record->IsEmpty);
+    if (const Ref<RectTransform> root = GetRectTransform()) Layout::RebuildNow(root);
+}
+
+void BodyTableWindowBase::HideBodyParts() {
+    Parts::HidePart(corpseWidget);
+    Parts::HidePart(bodyPocketInventoryWidget);
+    Parts::HidePart(bodyOrgansInventoryWidget);
+    Parts::HidePart(infoWidget);
+}
+
+void BodyTableWindowBase::UpdateCollarSkullsTxt() {
+    if (collarSkullsTxt) collarSkullsTxt->SetText(GetCollarSkullsText());
+}
+
+GameKeyDelegates BodyTableWindowBase::GetGameKeyDelegates() {
+    GameKeyDelegates keys = MireWindowBase::GetGameKeyDelegates();
+    keys.Set(GameKey::ExtractBody, {this, &BodyTableWindowBase::OnTakeBodyButtonPressed});
+    return keys;
+}
+
+// Developer previews: a table beside the player, used as the player would use it.
+
+void BodyTableWindowBase::TestDraw() { StationTestDraw::SpawnAndInteract(std::string(TestTableId())); }
+
+void BodyTableWindowBase::TestDrawBody() {
+    StationTestDraw::SpawnAndInteract(std::string(TestTableId()),
+                                      [](const Ref<WgoData>& table) { StationTestDraw::PutBodyOn(table, "body_0_2"); });
+}
+
+void BodyTableWindowBase::TestZombieSmallCollar() { PutZombieBodyOnTestTable("collar_bronze"); }
+
+void BodyTableWindowBase::TestZombieBigCollar() { PutZombieBodyOnTestTable("collar_big"); }
+
+void BodyTableWindowBase::PutZombieBodyOnTestTable(std::string collarId) {
+    StationTestDraw::SpawnAndInteract(std::string(TestTableId()), [collarId](const Ref<WgoData>& table) {
+        StationTestDraw::PutZombieBodyOn(table, collarId);
+    });
+}
+
+}  // namespace hollowmere

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/ui/framework/windows/MireWindow.h"
+
+namespace engine {
+class TextLabel;
+}  // namespace engine
+
+namespace hollowmere {
+
+class BodyOrgansInventoryWidget;
+class BodyPocketInventoryWidget;
+class BodyTableWindowData;
+class UICorpseWidget;
+class UIInfoWidget;
+
+// What the windows over a table that holds one body show alike: the corpse, its pockets and organs, the info panel and
+// the skulls that a zombie's collar allows. Also the key that takes the body off, and the developer previews that
+// spawn such a table beside the player.
+class BodyTableWindowBase : public MireWindowBase {
+public:
+    void TestDraw() override;
+    void TestDrawBody();
+    void TestZombieSmallCollar();
+    void TestZombieBigCollar();
+    // Empty when the window shows no zombie with a ranged collar.
+    virtual std::string GetCollarSkullsText() const = 0;
+    virtual bool OnTakeBodyButtonPressed() = 0;
+    void UpdateCollarSkullsTxt();
+
+protected:
+    // The table that the previews spawn.
+    virtual std::string_view TestTableId() const = 0;
+    void DrawBodyParts(const Ref<BodyTableWindowData>& record);
+    void HideBodyParts();
+    GameKeyDelegates GetGameKeyDelegates() override;
+
+    Weak<UIInfoWidget> infoWidget;
+    Weak<UICorpseWidget> corpseWidget;
+    Weak<BodyOrgansInventoryWidget> bodyOrgansInventoryWidget;
+    Weak<BodyPocketInventoryWidget> bodyPocketInventoryWidget;
+    Weak<TextLabel> collarSkullsTxt;  // optional
+
+private:
+    REFLECTED(BodyTableWindowBase);
+
+    void PutZombieBodyOnTestTable(std::string collarId);
+};
+
+// A body table's window over its own kind of record.
+template <class T>
+using BodyTableWindow = MireWindow<T, BodyTableWindowBase>;
+
+}  // namespace hollowmere
