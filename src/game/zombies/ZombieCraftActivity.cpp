@@ -9,7 +9,6 @@
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/WGODef.h"
 #include "game/items/Item.h"
-#include "game/items/SerializedItemProperty.h"
 #include "game/world/data/WgoData.h"
 #include "game/zombies/ZombieWgoData.h"
 
@@ -97,11 +96,6 @@ float ZombieCraftActivity::SpeedModifier() {
 
 // The work itself
 
-bool ZombieCraftActivity::IsEnoughDurability(const Ref<Item>& tool) {
-    const auto wear = tool->GetProperty<DurabilitySerializedItemProperty>();
-    return !wear || wear->Durability() > tool->Definition()->durDecreaseOnUse;
-}
-
 int ZombieCraftActivity::GetActionDamage(const Ref<Item>&) {
     const Ref<ZombieWgoData> worker = Zombie();
     const Ref<WgoData> station = GetWgoData();
@@ -126,8 +120,6 @@ bool ZombieCraftActivity::CanStartActivity() {
     if (!craft || craft->IsAutoCraftable()) return false;
     return craft->CurrentCraftElement() || craft->IsQueueDelayed();
 }
-
-void ZombieCraftActivity::OnStartActivity() {}
 
 bool ZombieCraftActivity::IsEnoughMastery() {
     const Ref<ZombieWgoData> worker = Zombie();
@@ -159,14 +151,5 @@ void ZombieCraftActivity::UseTool(const Ref<Item>&, int) {
     craft->UpdateManual(ticks);
     station->NotifyApplyTool(false);
 }
-
-// A zombie tires of nothing.
-
-bool ZombieCraftActivity::IsEnoughEnergy(const Ref<Item>&, float) { return true; }
-void ZombieCraftActivity::ConsumeEnergy(const Ref<Item>&, float) {}
-float ZombieCraftActivity::GetEnergyCostPerTick(const Ref<Item>&) { return 0; }
-bool ZombieCraftActivity::CanChangeInsanity(const Ref<Item>&, float) { return true; }
-void ZombieCraftActivity::ChangeInsanity(const Ref<Item>&, float) {}
-float ZombieCraftActivity::GetInsanityCostPerTick(const Ref<Item>&) { return 0; }
 
 }  // namespace hollowmere

@@ -15,19 +15,11 @@ public:
 
     // The step of the system that holds the activity, every 0.2 s.
     void Update(float deltaTime);
-    bool IsEnoughDurability(const Ref<Item>& tool) override;
     int GetActionDamage(const Ref<Item>& tool) override;
     bool CanStartActivity() override;
-    void OnStartActivity() override;
     bool IsEnoughMastery() override;
     bool CanUseTool(const Ref<Item>& tool) override;
     void UseTool(const Ref<Item>& tool, int deltaTick) override;
-    bool IsEnoughEnergy(const Ref<Item>& tool, float energyPerTick) override;
-    void ConsumeEnergy(const Ref<Item>& tool, float energyPerTick) override;
-    float GetEnergyCostPerTick(const Ref<Item>& tool) override;
-    bool CanChangeInsanity(const Ref<Item>& tool, float insanityPerTick) override;
-    void ChangeInsanity(const Ref<Item>& tool, float insanityPerTick) override;
-    float GetInsanityCostPerTick(const Ref<Item>& tool) override;
 
 private:
     REFLECTED(ZombieCraftActivity);

@@ -10,7 +10,6 @@
 #include "game/definitions/WGODef.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/items/Item.h"
-#include "game/items/SerializedItemProperty.h"
 #include "game/world/data/WgoData.h"
 #include "game/zombies/ZombieWgoData.h"
 
@@ -76,11 +75,6 @@ void ZombieHPActivity::Tick(float deltaTime) {
     SetIsActive(false);
 }
 
-bool ZombieHPActivity::IsEnoughDurability(const Ref<Item>& tool) {
-    const auto wear = tool->GetProperty<DurabilitySerializedItemProperty>();
-    return !wear || wear->Durability() > tool->Definition()->durDecreaseOnUse;
-}
-
 // Below the seed's own lock every hit counts one; past it the gardener's mastery shares out over the lock.
 int ZombieHPActivity::GetActionDamage(const Ref<Item>&) {
     const Ref<WgoData> plot = GetWgoData();
@@ -105,8 +99,6 @@ bool ZombieHPActivity::CanStartActivity() {
     return plot && plot->HpComponent() && plot->HpComponent()->Hp() > 0;
 }
 
-void ZombieHPActivity::OnStartActivity() {}
-
 bool ZombieHPActivity::IsEnoughMastery() {
     const Ref<WgoData> plot = GetWgoData();
     const Ref<ZombieWgoData> gardener = Zombie();
@@ -129,18 +121,5 @@ void ZombieHPActivity::UseTool(const Ref<Item>& tool, int) {
     plot->HpComponent()->ApplyDamage(GetActionDamage(tool));
     plot->NotifyApplyTool(isFirstHit);
 }
-
-// A gardener spends no energy, sanity or wear on hitting.
-bool ZombieHPActivity::IsEnoughEnergy(const Ref<Item>&, float) { return true; }
-
-void ZombieHPActivity::ConsumeEnergy(const Ref<Item>&, float) {}
-
-float ZombieHPActivity::GetEnergyCostPerTick(const Ref<Item>&) { return 0; }
-
-bool ZombieHPActivity::CanChangeInsanity(const Ref<Item>&, float) { return true; }
-
-void ZombieHPActivity::ChangeInsanity(const Ref<Item>&, float) {}
-
-float ZombieHPActivity::GetInsanityCostPerTick(const Ref<Item>&) { return 0; }
 
 }  // namespace hollowmere

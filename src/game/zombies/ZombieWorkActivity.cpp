@@ -1,6 +1,9 @@
 #include "game/zombies/ZombieWorkActivity.h"
 
 #include "engine/reflect/Reflect.h"
+#include "game/definitions/ItemDef.h"
+#include "game/items/Item.h"
+#include "game/items/SerializedItemProperty.h"
 #include "game/saves/GameSave.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataHelpers.h"
@@ -40,5 +43,22 @@ Ref<ZombieWgoData> ZombieWorkActivity::Zombie() {
     if (!zombie && !zombieUniqueId.IsEmpty()) zombie = As<ZombieWgoData>(WgoDataHelpers::FindWgo(zombieUniqueId));
     return zombie;
 }
+
+bool ZombieWorkActivity::IsEnoughDurability(const Ref<Item>& tool) {
+    const auto wear = tool->GetProperty<DurabilitySerializedItemProperty>();
+    return !wear || wear->Durability() > tool->Definition()->durDecreaseOnUse;
+}
+
+bool ZombieWorkActivity::IsEnoughEnergy(const Ref<Item>&, float) { return true; }
+
+void ZombieWorkActivity::ConsumeEnergy(const Ref<Item>&, float) {}
+
+float ZombieWorkActivity::GetEnergyCostPerTick(const Ref<Item>&) { return 0; }
+
+bool ZombieWorkActivity::CanChangeInsanity(const Ref<Item>&, float) { return true; }
+
+void ZombieWorkActivity::ChangeInsanity(const Ref<Item>&, float) {}
+
+float ZombieWorkActivity::GetInsanityCostPerTick(const Ref<Item>&) { return 0; }
 
 }  // namespace hollowmere

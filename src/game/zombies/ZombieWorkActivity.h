@@ -28,6 +28,17 @@ public:
     Ref<WgoData> GetWgoData();
     Ref<ZombieWgoData> Zombie();
 
+    // A tool without wear always serves; one with wear serves while it has more left than one use takes.
+    bool IsEnoughDurability(const Ref<Item>& tool) override;
+    void OnStartActivity() override {}
+    // A zombie tires of nothing and keeps its wits: its work costs neither energy nor sanity.
+    bool IsEnoughEnergy(const Ref<Item>& tool, float energyPerTick) override;
+    void ConsumeEnergy(const Ref<Item>& tool, float energyPerTick) override;
+    float GetEnergyCostPerTick(const Ref<Item>& tool) override;
+    bool CanChangeInsanity(const Ref<Item>& tool, float insanityPerTick) override;
+    void ChangeInsanity(const Ref<Item>& tool, float insanityPerTick) override;
+    float GetInsanityCostPerTick(const Ref<Item>& tool) override;
+
 protected:
     Weak<WgoData> wgoData;       // found by id on first use
     Weak<ZombieWgoData> zombie;  // found by id on first use
