@@ -7,13 +7,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/player/customization/SkinPresetBase.h"
+#include "game/player/customization/SkinSpriteNames.h"
 
 namespace MirelightTechnology {
 namespace {
-
-constexpr int SKIN_DIGITS = 3;
-constexpr size_t PART_CODE_START = 4;
-constexpr size_t PART_CODE_LENGTH = 3;
 
 // By the skinned name; an entry, once made, stays.
 std::unordered_map<std::string, Ref<Sprite>>& SpriteCache() {
@@ -21,15 +18,9 @@ std::unordered_map<std::string, Ref<Sprite>>& SpriteCache() {
     return sprites;
 }
 
-std::unordered_map<const Sprite*, bool>& ValidSprites() {
-    static std::unordered_map<const Sprite*, bool> valid;
-    return valid;
-}
-
-std::string WithSkin(std::string name, int skinId) {
-    const std::string digits = Format("{:D3}", skinId);
-    name.replace(0, SKIN_DIGITS, digits, 0, SKIN_DIGITS);
-    return name;
+SkinSpriteNames& Names() {
+    static SkinSpriteNames names(3);
+    return names;
 }
 
 Ref<Sprite> CachedOrFound(const std::string& name) {
@@ -62,13 +53,9 @@ void SkinChanger::Construct(const Ref<SceneObject>& characterObject, List<Ref<Sp
     SetUp(std::move(renderers), applyShader);
 }
 
-// A renderer whose object's name starts with a minus keeps the art it is given.
 void SkinChanger::SetUp(List<Ref<SpriteRenderer>> renderers, bool applyShader) {
     ClearCachesWhenTheRunStops();
-    for (int index = renderers.Count() - 1; index >= 0; index--) {
-        if (!renderers[index] || renderers[index]->GetSceneObject()->Name().starts_with("-")) renderers.RemoveAt(index);
-    }
-    sprites = std::move(renderers);
+    sprites = SkinSpriteNames::SkinnedRenderers(std::move(renderers));
     if (!applyShader) return;
     const Ref<Shader> shader = Assets::Load<Shader>(COLOR_ADJUST_SHADER);
     for (const Ref<SpriteRenderer>& renderer : sprites) renderer->OwnMaterial()->SetShader(shader);
@@ -97,41 +84,28 @@ void SkinChanger::UpdateSprite(const Ref<SpriteRenderer>& renderer) {
     if (renderer->IsEnabled() != visible) renderer->SetEnabled(visible);
 }
 
-bool SkinChanger::IsSkinnable(const Ref<Sprite>& sprite) {
-    auto& known = ValidSprites();
-    if (const auto found = known.find(sprite.Get()); found != known.end()) return found->second;
-    const std::string& name = sprite->Name();
-    bool skinnable = name.size() > 7;
-    for (int index = 0; skinnable && index < SKIN_DIGITS; index++) skinnable = std::isdigit(name[index]) != 0;
-    known.emplace(sprite.Get(), skinnable);
-    return skinnable;
-}
+bool SkinChanger::IsSkinnable(const Ref<Sprite>& sprite) { return Names().IsSkinnable(sprite); }
 
 Ref<Sprite> SkinChanger::Resolve(const Ref<Sprite>& source) {
     if (const auto cached = skinnedSprites.find(source.Get()); cached != skinnedSprites.end()) return cached->second;
-    const std::string& name = source->Name();
-    const std::string_view partCode = std::string_view(name).substr(PART_CODE_START, PART_CODE_LENGTH);
-    const int skinId = skin->DefineSkinIdFor(partCode);
-    Ref<Sprite> resolved;
-    if (skinId == -1) {
-        resolved = source;
-    } else if (skinId != 0) {
-        resolved = FindSkinned(name, partCode, skinId);
-    }
+    const Ref<Sprite> resolved =
+        Names().Resolve(source, *skin, [this](const std::string& name, std::string_view partCode, int skinId) {
+            return FindSkinned(name, partCode, skinId);
+        });
     skinnedSprites.emplace(source.Get(), resolved);
     return resolved;
 }
 
 Ref<Sprite> SkinChanger::FindSkinned(const std::string& name, std::string_view partCode, int skinId) const {
-    if (const Ref<Sprite> sprite = CachedOrFound(WithSkin(name, skinId))) return sprite;
+    if (const Ref<Sprite> sprite = CachedOrFound(Names().WithSkin(name, skinId))) return sprite;
     if (!fallbackSkin) return {};
     const int fallbackId = fallbackSkin->DefineSkinIdFor(partCode);
-    return fallbackId != 0 ? CachedOrFound(WithSkin(name, fallbackId)) : nullptr;
+    return fallbackId != 0 ? CachedOrFound(Names().WithSkin(name, fallbackId)) : nullptr;
 }
 
 void SkinChanger::ClearStaticCaches() {
     SpriteCache().clear();
-    ValidSprites().clear();
+    Names().Forget();
 }
 
 }  // namespace MirelightTechnology

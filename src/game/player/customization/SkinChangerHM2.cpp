@@ -9,14 +9,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/player/customization/SkinPresetHM2.h"
+#include "game/player/customization/SkinSpriteNames.h"
 #include "game/zombies/HalloweenHeadSkinOverride.h"
 
 namespace hollowmere {
 namespace {
-
-constexpr int SKIN_DIGITS = 4;
-constexpr size_t PART_CODE_START = 5;
-constexpr size_t PART_CODE_LENGTH = 3;
 
 // Sprites by their skinned name, for all characters. Keyed by the text itself, so two names never share an entry.
 std::unordered_map<std::string, Ref<Sprite>>& SpriteHash() {
@@ -24,10 +21,10 @@ std::unordered_map<std::string, Ref<Sprite>>& SpriteHash() {
     return sprites;
 }
 
-// Whether a sprite is one of a character's skinnable frames, for all characters.
-std::unordered_map<const Sprite*, bool>& ValidSpriteHash() {
-    static std::unordered_map<const Sprite*, bool> skinnable;
-    return skinnable;
+// Which sprites are a character's skinnable frames, for all characters.
+SkinSpriteNames& Names() {
+    static SkinSpriteNames names(4);
+    return names;
 }
 
 // Whether a skin has talking frames, by skin id.
@@ -39,12 +36,6 @@ std::unordered_map<int, bool>& CustomHeadFramesAvailabilityCache() {
 std::unordered_map<int, bool>& CustomBeardFramesAvailabilityCache() {
     static std::unordered_map<int, bool> available;
     return available;
-}
-
-std::string WithSkin(std::string name, int skinId) {
-    const std::string digits = Format("{:D4}", skinId);
-    name.replace(0, SKIN_DIGITS, digits, 0, SKIN_DIGITS);
-    return name;
 }
 
 template <class Marker>
@@ -115,10 +106,7 @@ void SkinChangerHM2::Construct(const Ref<SceneObject>& characterObject, List<Ref
 void SkinChangerHM2::SetUp(List<Ref<SpriteRenderer>> renderers, bool applyShader) {
     ClearCachesWhenTheRunStops();
     headFrameOverride = 1;
-    for (int index = renderers.Count() - 1; index >= 0; index--) {
-        if (!renderers[index] || renderers[index]->GetSceneObject()->Name().starts_with("-")) renderers.RemoveAt(index);
-    }
-    sprites = std::move(renderers);
+    sprites = SkinSpriteNames::SkinnedRenderers(std::move(renderers));
     lastSwaps.clear();
     headSpriteRenderer = MarkedRenderer<HeadSpriteComponentMarker>(sprites, character.Get());
     beardSpriteRenderer = MarkedRenderer<BeardSpriteComponentMarker>(sprites, character.Get());
@@ -190,42 +178,28 @@ const SkinChangerHM2::LastSwap& SkinChangerHM2::SwapFor(int slot, const Ref<Spri
 }
 
 // The animation draws the base skin each frame, so a renderer shows none only until the next frame draws it anew.
-bool SkinChangerHM2::IsSkinnable(const Ref<Sprite>& sprite) {
-    auto& known = ValidSpriteHash();
-    const auto found = known.find(sprite.Get());
-    if (found != known.end()) return found->second;
-    const std::string& name = sprite->Name();
-    bool skinnable = name.size() > 8;
-    for (int index = 0; skinnable && index < SKIN_DIGITS; index++) skinnable = std::isdigit(name[index]) != 0;
-    known.emplace(sprite.Get(), skinnable);
-    return skinnable;
-}
+bool SkinChangerHM2::IsSkinnable(const Ref<Sprite>& sprite) { return Names().IsSkinnable(sprite); }
 
 Ref<Sprite> SkinChangerHM2::Resolve(const Ref<Sprite>& source) {
     const auto cached = skinnedSpriteTopLevelHash.find(source.Get());
     if (cached != skinnedSpriteTopLevelHash.end()) return cached->second;
-    const std::string& name = source->Name();
-    const std::string_view partCode = std::string_view(name).substr(PART_CODE_START, PART_CODE_LENGTH);
-    const int skinId = skin->DefineSkinIdFor(partCode);
-    Ref<Sprite> resolved;
-    if (skinId == -1) {
-        resolved = source;
-    } else if (skinId != 0) {
-        resolved = FindSkinned(name, partCode, skinId);
-    }
+    const Ref<Sprite> resolved =
+        Names().Resolve(source, *skin, [this](const std::string& name, std::string_view partCode, int skinId) {
+            return FindSkinned(name, partCode, skinId);
+        });
     skinnedSpriteTopLevelHash.emplace(source.Get(), resolved);
     return resolved;
 }
 
 Ref<Sprite> SkinChangerHM2::FindSkinned(const std::string& name, std::string_view partCode, int skinId) const {
     auto& cache = SpriteHash();
-    std::string skinned = WithSkin(name, skinId);
+    std::string skinned = Names().WithSkin(name, skinId);
     if (const auto hit = cache.find(skinned); hit != cache.end()) return hit->second;
     Ref<Sprite> sprite = Sprite::Find(skinned);
     if (!sprite && fallbackSkin) {
         const int fallbackId = fallbackSkin->DefineSkinIdFor(partCode);
         if (fallbackId != 0) {
-            skinned = WithSkin(name, fallbackId);
+            skinned = Names().WithSkin(name, fallbackId);
             const auto fallbackHit = cache.find(skinned);
             sprite = fallbackHit != cache.end() ? fallbackHit->second : Sprite::Find(skinned);
         }
@@ -261,7 +235,7 @@ void SkinChangerHM2::ResetStaticCaches() { ClearStaticCaches(); }
 
 void SkinChangerHM2::ClearStaticCaches() {
     SpriteHash().clear();
-    ValidSpriteHash().clear();
+    Names().Forget();
     CustomHeadFramesAvailabilityCache().clear();
     CustomBeardFramesAvailabilityCache().clear();
 }
