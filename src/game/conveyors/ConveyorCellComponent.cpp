@@ -208,6 +208,8 @@ bool ConveyorCellComponent::ReceiverTakes(const WGODef* receiver, const ItemDef&
     return !HasItemLists(receiver) || AcceptsItem(*receiver, &kind);
 }
 
+bool ConveyorCellComponent::ReceiverTakesAnyKind(const WGODef* receiver) { return !HasItemLists(receiver); }
+
 bool ConveyorCellComponent::AcceptsGiver(ConveyorElementType giverType) const {
     switch (giverType) {
         case Type::Cell:

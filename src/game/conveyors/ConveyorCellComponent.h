@@ -36,6 +36,8 @@ public:
     void UpdateInOutItemData(const ConveyorTakenGiver& taken);
     // Whether a cell gives a unit of that kind to a receiver of that definition, which may have item lists.
     static bool ReceiverTakes(const WGODef* receiver, const ItemDef& kind);
+    // Whether a receiver of that definition takes every kind: it has no item lists.
+    static bool ReceiverTakesAnyKind(const WGODef* receiver);
 
 protected:
     bool AcceptsChild(ConveyorElementType childType) const override;

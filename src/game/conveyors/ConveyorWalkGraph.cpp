@@ -43,6 +43,7 @@ void ConveyorWalkGraph::Clear() {
     heldKinds.clear();
     quietness.clear();
     isTurnSettled.clear();
+    singleGivers.clear();
     isOwnCraftStation.clear();
     mayRunBlockingCraft.clear();
     isStale = true;
@@ -186,6 +187,7 @@ void ConveyorWalkGraph::Rebuild(const List<Ref<ConveyorComponent>>& components) 
     ListenToCrafts();
     FindRestingRules();
     FindWalkRules();
+    FindSingleGivers();
     WakeAll();
     // Filling a parent table from its ids counts as a change of links; the graph has seen all of them now.
     builtVersion = linksVersion;

@@ -194,6 +194,8 @@ public:
     bool TakesOnEntering(const ConveyorComponent& component) const;
 
 private:
+    struct SingleGiver;
+
     bool IsCurrent(const List<Ref<ConveyorComponent>>& components) const;
     bool Holds(const ConveyorComponent& component) const;
     void Rebuild(const List<Ref<ConveyorComponent>>& components);
@@ -225,7 +227,8 @@ private:
     void HoldKind(const ItemDef* kind);
     bool IsHeardMove(int from, int to);
     KnownMove MoveKnownLoneUnit(int from, int to);
-    bool MayTakeLoneUnitFromSingleCell(int to, int from) const;
+    void FindSingleGivers();
+    bool MayTakeLoneUnitFromSingleCell(int to, const SingleGiver& single) const;
     bool FindsNothingToTake(int to, int from) const;
     void KeepLoneUnitMove(int from, int to, Direction direction);
     unsigned QuietSidesOf(int slot);
@@ -330,6 +333,20 @@ private:
     std::vector<int> takers;      // the slots that list each slot as a parent
     // Per slot: its turn is known to stand on its single giver. Only the walk's takes write it, as a cache.
     mutable std::vector<std::uint8_t> isTurnSettled;
+    // Per slot, what the take of a plain belt cell with a single giver, which this graph holds, reads of the layout in
+    // one record: thousands of cells ask it at every step. None for any other element.
+    enum class ReceiverRule : std::uint8_t {
+        NoDefinition,  // the record has no definition, and the cell takes as ever
+        AnyKind,       // its definition has no item lists
+        ByLists,
+    };
+    struct SingleGiver {
+        int slot = -1;
+        std::uint8_t direction = static_cast<std::uint8_t>(Direction::Down);  // the one it connected from
+        ReceiverRule receiverRule = ReceiverRule::NoDefinition;
+    };
+    static_assert(sizeof(SingleGiver) <= 8);
+    std::vector<SingleGiver> singleGivers;
     // Per slot: what a belt's move needs to know of its container where it is watched, so that moving a lone unit
     // between two belt pieces reads neither the unit nor the containers' rules, and the moves the graph keeps for it,
     // beside it, since the same moves write both.

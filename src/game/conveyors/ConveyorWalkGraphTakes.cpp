@@ -10,10 +10,27 @@
 
 namespace hollowmere {
 
+// Read from the arrays the graph is built of, which hold until it is built anew.
+void ConveyorWalkGraph::FindSingleGivers() {
+    singleGivers.assign(elements.size(), {});
+    for (std::size_t slot = 0; slot < elements.size(); ++slot) {
+        const int place = firstParent[slot];
+        if (!slots[slot].Has(PLAIN_CELL) || !isRegular[slot] || firstParent[slot + 1] - place != 1) continue;
+        SingleGiver& giver = singleGivers[slot];
+        giver.slot = parentSlots[place];
+        giver.direction = static_cast<std::uint8_t>(parents[place].direction);
+        if (const WGODef* definition = ownDefinitions[slot]) {
+            const bool takesAnyKind = ConveyorCellComponent::ReceiverTakesAnyKind(definition);
+            giver.receiverRule = takesAnyKind ? ReceiverRule::AnyKind : ReceiverRule::ByLists;
+        }
+    }
+}
+
 // What `TakeItemInTurn` would find with a single giver whose turn has settled: the cell holds nothing, the giver is
 // a cell that holds a lone unit and has not moved in this step, no craft of the giver blocks it, and the taker's
 // definition lets the unit in. A cell takes from a cell, whose moves come from a belt.
-bool ConveyorWalkGraph::MayTakeLoneUnitFromSingleCell(int to, int from) const {
+bool ConveyorWalkGraph::MayTakeLoneUnitFromSingleCell(int to, const SingleGiver& single) const {
+    const int from = single.slot;
     const SlotState taker = slots[to];
     const SlotState giver = slots[from];
     if (!taker.Has(PLAIN_CELL) || !taker.Has(WATCHED) || taker.Has(HOLDS_ITEM)) return false;
@@ -21,8 +38,13 @@ bool ConveyorWalkGraph::MayTakeLoneUnitFromSingleCell(int to, int from) const {
     if (mayRunBlockingCraft[from] || isOwnerMoving[from]) return false;
     const HeldLoad& source = loads[from];
     if (!source.loneUnitDefinition || !source.takesAnyLonePiece || !loads[to].takesAnyLonePiece) return false;
-    const WGODef* receiver = ownDefinitions[to];
-    return receiver && ConveyorCellComponent::ReceiverTakes(receiver, *source.loneUnitDefinition);
+    switch (single.receiverRule) {
+        case ReceiverRule::AnyKind: return true;
+        case ReceiverRule::ByLists:
+            return ConveyorCellComponent::ReceiverTakes(ownDefinitions[to], *source.loneUnitDefinition);
+        case ReceiverRule::NoDefinition: return false;
+    }
+    return false;
 }
 
 // As `TakeItemInTurn` finds at once: the cell holds something, or its giver gives only what it holds and holds nothing.
@@ -35,28 +57,26 @@ bool ConveyorWalkGraph::FindsNothingToTake(int to, int from) const {
 }
 
 bool ConveyorWalkGraph::TryTakeLoneUnitFromSingleCell(ConveyorComponent& taker) {
-    if (!entersPlainElements || !HoldsParentsOf(taker)) return false;
+    if (!entersPlainElements || !Holds(taker)) return false;
     const int to = taker.walkSlot;
-    const int place = firstParent[to];
-    if (firstParent[to + 1] - place != 1 || !isTurnSettled[to]) return false;
-    const int from = parentSlots[place];
-    if (from < 0) return false;
+    const SingleGiver single = singleGivers[to];
+    const int from = single.slot;
+    if (from < 0 || !isTurnSettled[to]) return false;
     if (FindsNothingToTake(to, from)) return true;
-    if (!MayTakeLoneUnitFromSingleCell(to, from)) return false;
+    if (!MayTakeLoneUnitFromSingleCell(to, single)) return false;
 
     const KnownMove move = MoveKnownLoneUnit(from, to);
     if (move == KnownMove::NotKnown) return false;
-    const Parent& giver = parents[place];
     if (move == KnownMove::Heard) {
         // Its listeners may change anything, links and loads among them: the move is recorded as ever.
-        const ConveyorTakenGiver taken{giver.owner.Get(), 0};
+        const ConveyorTakenGiver taken{parents[firstParent[to]].owner.Get(), 0};
         AnnounceHandOver(*parts[from].inventory, *parts[to].inventory, parts[to].container->GetInventory().First());
         taker.MarkItemTransferred();
         static_cast<ConveyorCellComponent&>(taker).UpdateInOutItemData(taken);
         return true;
     }
     taker.MarkItemTransferred();
-    KeepLoneUnitMove(from, to, giver.direction);
+    KeepLoneUnitMove(from, to, static_cast<Direction>(single.direction));
     return true;
 }
 
