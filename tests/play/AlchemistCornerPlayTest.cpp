@@ -49,25 +49,6 @@ protected:
         RunFor(0.4f);
     }
 
-    // Opens the picker from the cell and clicks the first offered cell of the item.
-    void PickThrough(const Ref<UIItemCell>& opener, const std::string& itemId) {
-        ClickAt(CenterOnScreen(opener));
-        RunFor(0.3f);
-        const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
-        ASSERT_TRUE(picker->IsShown());
-        for (const Ref<InventoryWidget>& grid : picker->GetMultiInventoryWidget()->DrawnInventories()) {
-            for (const Ref<UIItemCell>& cell : grid->Cells()) {
-                const Ref<Item> shown = cell->DisplayingItem();
-                if (shown && shown->id == itemId && cell->IsInteractable()) {
-                    ClickAt(CenterOnScreen(cell));
-                    RunFor(0.3f);
-                    return;
-                }
-            }
-        }
-        FAIL() << "the picker offers " << itemId;
-    }
-
     void Study(const std::string& itemId) {
         Use("survey_table");
         const Ref<UIResourceBasedCraftWindow> survey = MireUI::GetWindow<UIResourceBasedCraftWindow>();

@@ -50,23 +50,7 @@ protected:
     }
 
     // Clicks the ingredient place, then the item in the picker that it opens.
-    void PutIn(int place, const std::string& itemId) {
-        ClickAt(CenterOnScreen(Window()->Ingredients()[place]->cell));
-        RunFor(0.3f);
-        const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
-        ASSERT_TRUE(picker->IsShown());
-        for (const Ref<InventoryWidget>& grid : picker->GetMultiInventoryWidget()->DrawnInventories()) {
-            for (const Ref<UIItemCell>& cell : grid->Cells()) {
-                const Ref<Item> shown = cell->DisplayingItem();
-                if (shown && shown->id == itemId && cell->IsInteractable()) {
-                    ClickAt(CenterOnScreen(cell));
-                    RunFor(0.3f);
-                    return;
-                }
-            }
-        }
-        FAIL() << "the picker offers " << itemId;
-    }
+    void PutIn(int place, const std::string& itemId) { PickThrough(Window()->Ingredients()[place]->cell, itemId); }
 
     // What the keeper carries and what lies on the crate beside the table, which the table draws on too.
     static int Stock(const std::string& itemId) {

@@ -37,26 +37,9 @@ protected:
     static void LearnDissection() { GameBalance::Me()->GetDataOrNull<TechDef>("dissection")->Unlock(true); }
 
     // Views stream in near the keeper: he goes to the table first.
-    Ref<Wgo> Table() {
-        const Ref<WgoData> record = MainGame::GetWorldData()->GetWgoData(TABLE_ID);
-        if (!record) return nullptr;
-        player->SetPosition(record->Position() + Vector3(0, 0, -1.5f), true, true);
-        RunFor(1);
-        const Ref<Wgo> table = ViewOf(TABLE_ID);
-        if (table) WalkUpTo(table);
-        return table;
-    }
+    Ref<Wgo> Table() { return GoUpTo(TABLE_ID); }
 
-    static Ref<Item> Body(std::string_view kind) {
-        return GameBalance::Me()->GetDataOrNull<BodyDef>(kind)->GenerateItem();
-    }
-
-    Ref<UIAutopsyWindow> OpenWindow() {
-        PressKey(KeyCode::E);
-        RunFor(0.3f);
-        const Ref<UIAutopsyWindow> window = MireUI::GetWindow<UIAutopsyWindow>();
-        return window && window->IsShown() ? window : nullptr;
-    }
+    Ref<UIAutopsyWindow> OpenWindow() { return OpenWithTheKey<UIAutopsyWindow>(); }
 
     // The setup window that an organ operation opens, confirmed with its start button.
     bool StartFromSetup(std::string_view craftId) {
@@ -85,7 +68,7 @@ TEST_F(AutopsyPlayTest, ABodyLaidOnTheTableHasItsOrganCutOutAsTheTablesNextWork)
     const Ref<Wgo> table = Table();
     ASSERT_TRUE(table);
     LearnDissection();
-    MainGame::GetPlayerData()->AddOverheadItem(Body("villager"));
+    MainGame::GetPlayerData()->AddOverheadItem(NewBody("villager"));
     PressKey(KeyCode::E);
     RunFor(0.3f);
     ASSERT_TRUE(BodyOn(table)) << "the first press lays the body down";
@@ -115,7 +98,7 @@ TEST_F(AutopsyPlayTest, AnEmptySlotTakesAnOrganFromTheKeepersStock) {
     const Ref<Wgo> table = Table();
     ASSERT_TRUE(table);
     LearnDissection();
-    table->Data()->GetInventory()->AddItemToInventory(Body("body_0_2"));
+    table->Data()->GetInventory()->AddItemToInventory(NewBody("body_0_2"));
     const Ref<PlayerData> keeper = MainGame::GetPlayerData();
     keeper->GetInventory()->AddItemToInventory(New<Item>("skull", 1));
     ASSERT_TRUE(OpenWindow());
@@ -140,7 +123,7 @@ TEST_F(AutopsyPlayTest, AnEmptySlotTakesAnOrganFromTheKeepersStock) {
 TEST_F(AutopsyPlayTest, APocketItemComesOutOnceAndLiesBesideTheTable) {
     const Ref<Wgo> table = Table();
     ASSERT_TRUE(table);
-    table->Data()->GetInventory()->AddItemToInventory(Body("body_0_2"));
+    table->Data()->GetInventory()->AddItemToInventory(NewBody("body_0_2"));
     ASSERT_TRUE(OpenWindow());
     Click("Cells/Cell1");
     RunFor(0.2f);
@@ -167,7 +150,7 @@ TEST_F(AutopsyPlayTest, TakingTheBodyEmptiesTheTableAndShowsTheEmptyPanel) {
     MireUI::GetWindow<UIAutopsyWindow>()->Close();
     RunFor(0.2f);
 
-    table->Data()->GetInventory()->AddItemToInventory(Body("villager"));
+    table->Data()->GetInventory()->AddItemToInventory(NewBody("villager"));
     ASSERT_TRUE(OpenWindow());
     Click("Corpse/Take");
     RunFor(0.3f);
@@ -176,7 +159,7 @@ TEST_F(AutopsyPlayTest, TakingTheBodyEmptiesTheTableAndShowsTheEmptyPanel) {
     EXPECT_FALSE(MireUI::GetWindow<UIAutopsyWindow>()->IsShown());
 
     // With the keeper's hands full the pad's key lays the body at his feet.
-    table->Data()->GetInventory()->AddItemToInventory(Body("villager"));
+    table->Data()->GetInventory()->AddItemToInventory(NewBody("villager"));
     ASSERT_TRUE(OpenWindow());
     ConnectPad();
     RunFor(0.2f);

@@ -28,45 +28,15 @@ class EmbalmPlayTest : public YardPlayTest {
 protected:
     static constexpr char TABLE_ID[] = "embalming_table_1";
 
-    Ref<Wgo> Table() {
-        const Ref<WgoData> record = MainGame::GetWorldData()->GetWgoData(TABLE_ID);
-        if (!record) return nullptr;
-        player->SetPosition(record->Position() + Vector3(0, 0, -1.5f), true, true);
-        RunFor(1);
-        const Ref<Wgo> table = ViewOf(TABLE_ID);
-        if (table) WalkUpTo(table);
-        return table;
-    }
+    Ref<Wgo> Table() { return GoUpTo(TABLE_ID); }
 
-    static Ref<Item> Body(std::string_view kind) {
-        return GameBalance::Me()->GetDataOrNull<BodyDef>(kind)->GenerateItem();
-    }
-
-    Ref<UIEmbalmWindow> OpenWindow() {
-        PressKey(KeyCode::E);
-        RunFor(0.3f);
-        const Ref<UIEmbalmWindow> window = MireUI::GetWindow<UIEmbalmWindow>();
-        return window && window->IsShown() ? window : nullptr;
-    }
+    Ref<UIEmbalmWindow> OpenWindow() { return OpenWithTheKey<UIEmbalmWindow>(); }
 
     static Ref<Item> BodyOn(const Ref<Wgo>& table) {
         for (const Ref<Item>& item : table->Data()->GetInventory()->Data()->GetInventory()) {
             if (item && !item->IsEmpty() && item->Definition()->IsInGroup("body")) return item;
         }
         return nullptr;
-    }
-
-    // The picker's cell that shows the item, pressed as a click would.
-    void PickInPicker(std::string_view itemId) {
-        const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
-        ASSERT_TRUE(picker->IsShown()) << "the pocket's + cell opens the picker";
-        const Ref<UIItemCell> cell =
-            picker->GetComponentsInChildren<UIItemCell>().Find([&](const Ref<UIItemCell>& shown) {
-                return shown->DisplayingItem() && shown->DisplayingItem()->id == itemId;
-            });
-        ASSERT_TRUE(cell);
-        cell->OnPress();
-        RunFor(0.2f);
     }
 
     static int HerbsOf(const Ref<PlayerData>& keeper) {
@@ -79,7 +49,7 @@ TEST_F(EmbalmPlayTest, HerbsChosenForAPocketAreWorkedIntoTheBody) {
     ASSERT_TRUE(table);
     const Ref<PlayerData> keeper = MainGame::GetPlayerData();
     keeper->GetInventory()->AddItemToInventory(New<Item>("embalming_herbs", 2));
-    keeper->AddOverheadItem(Body("villager"));
+    keeper->AddOverheadItem(NewBody("villager"));
     PressKey(KeyCode::E);
     RunFor(0.3f);
     ASSERT_TRUE(BodyOn(table)) << "the first press lays the body down";
@@ -89,7 +59,7 @@ TEST_F(EmbalmPlayTest, HerbsChosenForAPocketAreWorkedIntoTheBody) {
     Click("Cells/Cell2");  // the villager's coin fills the first pocket
     RunFor(0.2f);
     Screenshot("embalm-picker");
-    PickInPicker("embalming_herbs");
+    PressInThePicker("embalming_herbs", "the pocket's + cell opens the picker");
     EXPECT_FALSE(MireUI::GetWindow<UIEmbalmWindow>()->IsShown());
     EXPECT_EQ(HerbsOf(keeper), 1) << "the started embalming took one bunch";
     const Ref<CraftComponent> craft = table->Data()->GetCraftComponent();
@@ -106,7 +76,7 @@ TEST_F(EmbalmPlayTest, ARefusedEmbalmingCostsNothing) {
     ASSERT_TRUE(table);
     const Ref<PlayerData> keeper = MainGame::GetPlayerData();
     keeper->GetInventory()->AddItemToInventory(New<Item>("embalming_herbs", 2));
-    table->Data()->GetInventory()->AddItemToInventory(Body("villager"));
+    table->Data()->GetInventory()->AddItemToInventory(NewBody("villager"));
     ASSERT_TRUE(OpenWindow());
     Click("Cells/Cell2");
     RunFor(0.2f);
@@ -115,7 +85,7 @@ TEST_F(EmbalmPlayTest, ARefusedEmbalmingCostsNothing) {
     const Ref<CraftElement> other = New<CraftElement>("embalm_embalming_herbs", 1, List<Ref<NeedItemData>>{}, params);
     other->SetCustomItems({New<Item>("embalming_herbs", 1)});
     ASSERT_TRUE(table->Data()->GetCraftComponent()->TryStartCraft(other));
-    PickInPicker("embalming_herbs");
+    PressInThePicker("embalming_herbs", "the pocket's + cell opens the picker");
     EXPECT_EQ(HerbsOf(keeper), 2) << "a refused start keeps the item";
 }
 
@@ -132,7 +102,7 @@ TEST_F(EmbalmPlayTest, AnEmptyTableShowsItsEmptyPanelAndTheBodyIsTakenByPad) {
     DisconnectPad();
     RunFor(0.2f);
 
-    table->Data()->GetInventory()->AddItemToInventory(Body("villager"));
+    table->Data()->GetInventory()->AddItemToInventory(NewBody("villager"));
     ASSERT_TRUE(OpenWindow());
     ConnectPad();
     RunFor(0.2f);
@@ -146,7 +116,7 @@ TEST_F(EmbalmPlayTest, AnEmptyTableShowsItsEmptyPanelAndTheBodyIsTakenByPad) {
 
 TEST_F(EmbalmPlayTest, HerbsNeedAFreePocketAndATonicNeedsAZombie) {
     const Ref<WgoData> table = MainGame::GetWorldData()->GetWgoData(TABLE_ID);
-    table->GetInventory()->AddItemToInventory(Body("villager"));
+    table->GetInventory()->AddItemToInventory(NewBody("villager"));
     const Ref<Item> herbs = New<Item>("embalming_herbs", 1);
     const Ref<Item> tonic = New<Item>("zombie_tonic", 1);
     const Ref<UIEmbalmWindowData> withCoin = New<UIEmbalmWindowData>(table);

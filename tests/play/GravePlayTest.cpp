@@ -29,34 +29,9 @@ class GravePlayTest : public YardPlayTest {
 protected:
     Ref<WgoData> Grave() const { return MainGame::GetWorldData()->GetWgoData("grave_body"); }
 
-    Ref<Wgo> GoToGrave() {
-        const Ref<WgoData> record = Grave();
-        if (!record) return nullptr;
-        player->SetPosition(record->Position() + Vector3(0, 0, -1.5f), true, true);
-        RunFor(1);
-        const Ref<Wgo> grave = ViewOf("grave_body");
-        if (grave) WalkUpTo(grave);
-        return grave;
-    }
+    Ref<Wgo> GoToGrave() { return GoUpTo("grave_body"); }
 
-    Ref<UIGraveWindow> OpenWindow() {
-        PressKey(KeyCode::E);
-        RunFor(0.3f);
-        const Ref<UIGraveWindow> window = MireUI::GetWindow<UIGraveWindow>();
-        return window && window->IsShown() ? window : nullptr;
-    }
-
-    void PickInPicker(std::string_view itemId) {
-        const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
-        ASSERT_TRUE(picker->IsShown()) << "an empty decoration opens the picker";
-        const Ref<UIItemCell> cell =
-            picker->GetComponentsInChildren<UIItemCell>().Find([&](const Ref<UIItemCell>& shown) {
-                return shown->DisplayingItem() && shown->DisplayingItem()->id == itemId;
-            });
-        ASSERT_TRUE(cell);
-        cell->OnPress();
-        RunFor(0.2f);
-    }
+    Ref<UIGraveWindow> OpenWindow() { return OpenWithTheKey<UIGraveWindow>(); }
 
     // The keeper works the grave's craft with his hands to its end.
     void WorkToTheEnd() {
@@ -101,7 +76,7 @@ TEST_F(GravePlayTest, ACrossRaisesTheGravesQualityAndKeepsItsBodyUntilItIsTakenD
 
     Click("Tombstone/Insert/Cell");
     RunFor(0.2f);
-    PickInPicker("tombstone_wood");
+    PressInThePicker("tombstone_wood", "an empty decoration opens the picker");
     EXPECT_FALSE(window->IsShown()) << "picking a part closes the window";
     EXPECT_EQ(Owned("tombstone_wood"), 0);
     WorkToTheEnd();

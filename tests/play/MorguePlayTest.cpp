@@ -90,18 +90,6 @@ protected:
         RunFor(0.2f);
     }
 
-    void PickInPicker(std::string_view itemId) {
-        const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
-        ASSERT_TRUE(picker->IsShown());
-        const Ref<UIItemCell> cell =
-            picker->GetComponentsInChildren<UIItemCell>().Find([&](const Ref<UIItemCell>& shown) {
-                return shown->DisplayingItem() && shown->DisplayingItem()->id == itemId;
-            });
-        ASSERT_TRUE(cell);
-        cell->OnPress();
-        RunFor(0.2f);
-    }
-
     void WorkToTheEnd(const Ref<Wgo>& station) {
         const Ref<CraftComponent> craft = station->Data()->GetCraftComponent();
         HoldKey(KeyCode::F);
@@ -167,7 +155,7 @@ TEST_F(MorguePlayTest, ABodyIsOpenedSewnEmbalmedAndAnotherBurns) {
     Press();
     Click("Slots/Brain/Cell");
     RunFor(0.2f);
-    PickInPicker("brain");
+    PressInThePicker("brain");
     StartFromSetup();
     WorkToTheEnd(autopsy);
     EXPECT_EQ(BodyOn(autopsy)->GetTotalCountInInventory("brain"), 1) << "the keeper's brain is sewn in";
@@ -183,7 +171,7 @@ TEST_F(MorguePlayTest, ABodyIsOpenedSewnEmbalmedAndAnotherBurns) {
     ASSERT_TRUE(MireUI::GetWindow<UIEmbalmWindow>()->IsShown());
     Click("Cells/Cell2");
     RunFor(0.2f);
-    PickInPicker("embalming_herbs");
+    PressInThePicker("embalming_herbs");
     WorkToTheEnd(embalming);
     EXPECT_EQ(BodyOn(embalming)->GetTotalCountInInventory("embalming_herbs"), 1) << "the herbs lie in the body";
 

@@ -57,23 +57,7 @@ protected:
         RunFor(0.4f);
     }
 
-    void Pick(const std::string& itemId) {
-        ClickAt(CenterOnScreen(Window()->MainIngredient()));
-        RunFor(0.3f);
-        const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
-        ASSERT_TRUE(picker->IsShown());
-        for (const Ref<InventoryWidget>& grid : picker->GetMultiInventoryWidget()->DrawnInventories()) {
-            for (const Ref<UIItemCell>& cell : grid->Cells()) {
-                const Ref<Item> shown = cell->DisplayingItem();
-                if (shown && shown->id == itemId && cell->IsInteractable()) {
-                    ClickAt(CenterOnScreen(cell));
-                    RunFor(0.3f);
-                    return;
-                }
-            }
-        }
-        FAIL() << "the picker offers " << itemId;
-    }
+    void Pick(const std::string& itemId) { PickThrough(Window()->MainIngredient(), itemId); }
 };
 
 TEST_F(SurveyPlayTest, StudyingAnItemTeachesItsRunesAndShowsThemWhenTheWorkIsDone) {

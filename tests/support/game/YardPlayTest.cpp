@@ -2,12 +2,20 @@
 
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Scene.h"
+#include "game/definitions/BodyDef.h"
+#include "game/definitions/GameBalance.h"
 #include "game/gameflow/MainGame.h"
+#include "game/items/Item.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/windows/inventory/InventoryWidget.h"
+#include "game/ui/windows/inventory/MultiInventoryWidget.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
+#include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
 #include "game/world/data/WgoData.h"
+#include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
 
 namespace hollowmere {
@@ -41,6 +49,48 @@ void YardPlayTest::WalkUpTo(const Ref<Wgo>& object) {
     HoldKey(KeyCode::W);
     RunFor(0.6f);
     ReleaseKey(KeyCode::W);
+    RunFor(0.2f);
+}
+
+Ref<Wgo> YardPlayTest::GoUpTo(std::string_view wgoId) {
+    const Ref<WgoData> record = MainGame::GetWorldData()->GetWgoData(wgoId);
+    if (!record) return nullptr;
+    player->SetPosition(record->Position() + Vector3(0, 0, -1.5f), true, true);
+    RunFor(1);
+    const Ref<Wgo> view = ViewOf(wgoId);
+    if (view) WalkUpTo(view);
+    return view;
+}
+
+Ref<Item> YardPlayTest::NewBody(std::string_view kind) {
+    return GameBalance::Me()->GetDataOrNull<BodyDef>(kind)->GenerateItem();
+}
+
+void YardPlayTest::PickThrough(const Ref<UIItemCell>& opener, std::string_view itemId) {
+    ClickAt(CenterOnScreen(opener));
+    RunFor(0.3f);
+    const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
+    ASSERT_TRUE(picker->IsShown());
+    for (const Ref<InventoryWidget>& grid : picker->GetMultiInventoryWidget()->DrawnInventories()) {
+        for (const Ref<UIItemCell>& cell : grid->Cells()) {
+            const Ref<Item> shown = cell->DisplayingItem();
+            if (shown && shown->id == itemId && cell->IsInteractable()) {
+                ClickAt(CenterOnScreen(cell));
+                RunFor(0.3f);
+                return;
+            }
+        }
+    }
+    FAIL() << "the picker offers " << itemId;
+}
+
+void YardPlayTest::PressInThePicker(std::string_view itemId, std::string_view opener) {
+    const Ref<UIMultiInventoryWindow> picker = MireUI::GetWindow<UIMultiInventoryWindow>();
+    ASSERT_TRUE(picker->IsShown()) << opener;
+    const Ref<UIItemCell> cell = picker->GetComponentsInChildren<UIItemCell>().Find(
+        [&](const Ref<UIItemCell>& shown) { return shown->DisplayingItem() && shown->DisplayingItem()->id == itemId; });
+    ASSERT_TRUE(cell);
+    cell->OnPress();
     RunFor(0.2f);
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/input/KeyCode.h"
+#include "game/ui/framework/windows/MireUI.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
 
+class Item;
 class PlayerController;
+class UIItemCell;
 class Wgo;
 
 // A new game with the keeper standing in the yard at home, the opening fade gone and the world settled.
@@ -16,6 +20,25 @@ protected:
     static Ref<Wgo> ViewOf(std::string_view wgoId);
     // Puts the keeper a step south of the object and walks him north into its reach with the keys.
     void WalkUpTo(const Ref<Wgo>& object);
+    // Puts the keeper by the object with that id, so that its view streams in, and walks him into its reach. None when
+    // the object or its view is missing.
+    Ref<Wgo> GoUpTo(std::string_view wgoId);
+
+    // Presses the interaction key; the window of that type once it shows, or none.
+    template <class W>
+    Ref<W> OpenWithTheKey() {
+        PressKey(KeyCode::E);
+        RunFor(0.3f);
+        const Ref<W> window = MireUI::GetWindow<W>();
+        return window && window->IsShown() ? window : nullptr;
+    }
+
+    // A new body of that kind.
+    static Ref<Item> NewBody(std::string_view kind);
+    // Clicks the cell that opens the item picker, then the picker's first cell that offers the item and takes a click.
+    void PickThrough(const Ref<UIItemCell>& opener, std::string_view itemId);
+    // Presses the open picker's cell that shows the item; `opener` tells, on a failure, what should have opened it.
+    void PressInThePicker(std::string_view itemId, std::string_view opener = {});
 
     Ref<PlayerController> player;
 };
