@@ -286,22 +286,26 @@ protected:
         LeaveBuildMode();
     }
 
-    // The mouse, or the pad's stick: the stick leads the build cursor across the screen until it rests where the
-    // mouse would point, slowing as it comes near.
+    // The mouse, or the pad's stick: the stick leads the build cursor across the screen, slowing as it comes near,
+    // until the pointer stands on the cell that the mouse would choose there. The cursor itself need not rest on the
+    // point: held, the stick's cursor speeds up and steps past it by a pixel or two, as it does for a player.
     void PointTheBuildCursorAt(Vector3 spot) {
         if (!usesPad) return PointAt(spot);
         const Ref<BuildController> build = BuildController::Instance();
+        const Vector3 cell =
+            build->VisualCenterFromGroundHit({spot.x, spot.y, BuildController::SnapGroundHitZ(spot.z)});
         bool isThere = false;
         for (int frame = 0; frame < 20 * FRAMES_PER_SECOND && !isThere; ++frame) {
             const Vector2 target = CameraSystem::WorldToScreenPoint(spot).XY();
             const Vector2 way = target - build->LastCursorScreenPosition().XY();
-            isThere = way.Magnitude() < 1;
+            isThere = Vector3::Distance(build->CurrentVisualCenterPosition(), cell) < 1e-3f;
             MoveLeftStick(isThere ? Vector2{} : way.Normalized() * std::clamp(way.Magnitude() / 40, 0.2f, 1.0f));
             Step();
         }
         // Let go, the cursor settles on the middle of the cell it points at.
         RunFor(0.3f);
         EXPECT_TRUE(isThere) << "the cursor reached " << spot.x << ", " << spot.z;
+        EXPECT_LT(Vector3::Distance(build->CurrentVisualCenterPosition(), cell), 1e-3f) << "and stays there";
     }
 
     void PressBuild() {
