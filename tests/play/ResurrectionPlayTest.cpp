@@ -28,6 +28,7 @@
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
 #include "support/LogCapture.h"
+#include "support/game/PlayLanguage.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -130,6 +131,35 @@ TEST_F(ResurrectionPlayTest, ThePadsPrepareButtonSaysWhatIsMissing) {
     ASSERT_TRUE(dialog->IsShown()) << "without a collar the prepare key explains instead";
     Screenshot("resurrection-why-not-pad");
     EXPECT_EQ(table->Data()->GetGameResInt("resurrection_prepared"), 0);
+}
+
+TEST_F(ResurrectionPlayTest, AnOverfullTableSaysItHasNoRoomAndRaisesNothing) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    const Ref<Item> tableItems = table->Data()->GetInventory()->Data();
+    tableItems->InsertItemToInventory(Corpse());
+    while (tableItems->InventoryFillSize() <= tableItems->InventorySize())
+        tableItems->InsertItemToInventory(New<Item>("stick", 1));
+    table->Data()->CraftInventory()->AddItemToInventory(New<Item>("embalming_fluid", 1));
+    MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>("collar_copper", 1));
+    const Ref<UIResurrectionWindowData> record = New<UIResurrectionWindowData>(table->Data());
+    const Ref<UIResurrectionWindow> window = MireUI::GetWindow<UIResurrectionWindow>();
+    window->Open(record);
+    record->ChooseCollar(MainGame::GetPlayerData()->GetInventory()->Data()->GetLastItemInInventory("collar_copper"),
+                         New<MultiInventory>(MainGame::GetPlayerData(), true));
+    RunFor(0.2f);
+
+    ExpectReads(window->GetTransform()->Find("Frame/Content/Reason")->GetSceneObject(), "ui_resurrection_no_room");
+    const Ref<SceneObject> prepare = window->GetTransform()->Find("Frame/Content/Prepare")->GetSceneObject();
+    MoveMouse(RectTransform::Of(prepare)->WorldRect().Center());
+    RunFor(0.3f);
+    Screenshot("resurrection-window-no-room");
+    PressKey(KeyCode::Mouse0);
+    RunFor(0.3f);
+    EXPECT_TRUE(window->IsShown()) << "the click is refused";
+    EXPECT_EQ(table->Data()->GetGameResInt("resurrection_prepared"), 0);
+    EXPECT_EQ(tableItems->GetTotalCountInInventory("body_corpse"), 1);
+    EXPECT_EQ(MainGame::GetPlayerData()->GetInventory()->Data()->GetTotalCountInInventory("collar_copper"), 1);
 }
 
 // The empty collar cell is drawn anew when the window opens, which once dropped the handler of its click.

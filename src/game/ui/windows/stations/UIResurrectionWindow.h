@@ -87,6 +87,7 @@ private:
     void ReadBody();
     void BuildPanels();
     Ref<Item> MakeZombieBody() const;
+    bool TableHasRoomForRaisedBody() const;
     void TakeNeeds();
     Ref<Item> TableItemOfGroup(std::string_view group) const;
 };

@@ -42,6 +42,11 @@ namespace {
 const RolledZombieSkin DEFAULT_SKIN{1001, 1050, {}};
 constexpr std::string_view DEFAULT_HEAD_LUT = "hed_lut_01";
 
+// A raised corpse lies on as a zombie's body; any other body becomes a corpse.
+std::string_view RaisedBodyId(std::string_view bodyId) {
+    return bodyId == "body_corpse" ? "body_zombie" : "body_corpse";
+}
+
 bool IsInGroup(const Ref<Item>& item, std::string_view group) {
     const Ref<ItemDef> definition = item && !item->IsEmpty() ? item->Definition() : nullptr;
     return definition && definition->IsInGroup(group);
@@ -155,8 +160,20 @@ bool UIResurrectionWindowData::CanStartResurrectionWithReason(std::string& reaso
         reason = "ui_resurrection_no_collar";
     } else if (!Collar->Definition() || !Collar->Definition()->SkullsInBorders(WhiteSkulls, RedSkulls)) {
         reason = "ui_resurrection_insufficient_collar";
+    } else if (!TableHasRoomForRaisedBody()) {
+        reason = "ui_resurrection_no_room";
     }
     return reason.empty();
+}
+
+// The raised body takes the corpse's place: in the slot the corpse leaves, which a table holding no more than its
+// slots always has, or else beside it in a bag.
+bool UIResurrectionWindowData::TableHasRoomForRaisedBody() const {
+    const Ref<Item> table = Wgo->GetInventory()->Data();
+    const std::string raisedId(RaisedBodyId(bodyItem->id));
+    const Ref<ItemDef> raised = GameBalance::Me()->GetDataOrNull<ItemDef>(raisedId);
+    if (raised && !table->Accepts(raised)) return false;
+    return table->InventoryFillSize() <= table->InventorySize() || table->CanAddItemToInventory(raisedId, 1);
 }
 
 // What the player does
@@ -196,7 +213,7 @@ void UIResurrectionWindowData::OnCollarPressed() {
 
 // The body on the table makes way for a zombie's body with the same organs, and the zombie is registered.
 Ref<Item> UIResurrectionWindowData::MakeZombieBody() const {
-    const Ref<Item> zombieBody = New<Item>(bodyItem->id == "body_corpse" ? "body_zombie" : "body_corpse", 1);
+    const Ref<Item> zombieBody = New<Item>(std::string(RaisedBodyId(bodyItem->id)), 1);
     Ref<BodyZombieStartItemsSerializedItemProperty> startItems;
     if (bodyItem->TryGetProperty(startItems)) {
         zombieBody->AddProperty(Cast<BodyZombieStartItemsSerializedItemProperty>(startItems->Clone()));

@@ -79,6 +79,11 @@ TEST_F(ResurrectionWindowDataTest, EachMissingPieceHasItsReason) {
     EXPECT_EQ(Reason(record), "ui_resurrection_insufficient_collar");
     record->ChooseCollar(New<Item>("collar_loose", 1), {});
     EXPECT_TRUE(record->CanStartResurrection());
+
+    table->GetInventory()->AddItemToInventory(New<Item>("skin", 1));
+    EXPECT_TRUE(record->CanStartResurrection()) << "on a full table the raised body takes the corpse's place";
+    table->GetInventory()->Data()->InsertItemToInventory(New<Item>("skin", 1));
+    EXPECT_EQ(Reason(record), "ui_resurrection_no_room") << "an overfull table has no place for it";
 }
 
 TEST_F(ResurrectionWindowDataTest, PreparingLeavesANamedZombieBodyOnAMarkedTable) {
