@@ -22,6 +22,13 @@ void DefinitionLink::SetId(std::string definitionId) {
     OnIdChanged();
 }
 
+void DefinitionLink::LinkFreshTo(const BalanceBaseObject& knownDefinition) {
+    id = knownDefinition.id;
+    // Definitions are the balance's own, which hands them out for change as well.
+    definition = const_cast<BalanceBaseObject*>(&knownDefinition);
+    cachedId = id;
+}
+
 void DefinitionLink::AfterIdRead() {
     ForgetDefinition();
     OnIdChanged();

@@ -13,6 +13,9 @@ public:
     void Construct(std::string definitionId);
     // Links the record to another definition, and lets it tell whoever keeps what its definition says.
     void SetId(std::string definitionId);
+    // Gives a record that was never given an id that of a definition the caller holds, which it then need not look
+    // up. The definition must be the one the balance has under its id.
+    void LinkFreshTo(const BalanceBaseObject& knownDefinition);
 
     // "Item (honey)"
     virtual std::string ToString() const;

@@ -37,9 +37,20 @@ void Item::Construct(std::string itemId, int pieces) {
     if (NamesNothing(id)) return;
 
     const Ref<ItemDef> itemDef = Definition();
-    if (!itemDef) return;
-    inventorySize = itemDef->isBag ? itemDef->bagSize : std::max(0, itemDef->inventorySize);
-    if (itemDef->hasDurability) AddProperty(New<DurabilitySerializedItemProperty>(1.0f));
+    if (itemDef) TakeShapeOf(*itemDef);
+}
+
+void Item::Construct(const ItemDef& kind, int pieces) {
+    if (NamesNothing(kind.id)) return Construct(kind.id, pieces);
+    LinkFreshTo(kind);
+    count = pieces;
+    uniqueId = SGuid::NewGuid();
+    TakeShapeOf(kind);
+}
+
+void Item::TakeShapeOf(const ItemDef& kind) {
+    inventorySize = kind.isBag ? kind.bagSize : std::max(0, kind.inventorySize);
+    if (kind.hasDurability) AddProperty(New<DurabilitySerializedItemProperty>(1.0f));
 }
 
 bool Item::ReadShortForm(const Document& node, ReadContext&) {

@@ -27,6 +27,8 @@ public:
     static constexpr int ALL = -1;  // as the count of a removal
 
     void Construct(std::string itemId, int pieces = 1);
+    // The same for a kind the caller holds: its definition is not looked up again.
+    void Construct(const ItemDef& kind, int pieces);
     static Ref<Item> Empty();
     // The copy has the same unique id and shares the entries; properties are cloned.
     static Ref<Item> Copy(const Ref<Item>& other);
@@ -225,6 +227,8 @@ private:
     static constexpr int NOT_COUNTED = -1;
 
     bool ReadShortForm(const Document& node, ReadContext& context);
+    // The slots and properties that a fresh stack of the kind starts with.
+    void TakeShapeOf(const ItemDef& kind);
     void ClonePropertiesOf(const Item& other);
     void StoreProperty(const std::type_info& type, const Ref<SerializedItemProperty>& property);
     Ref<SerializedItemProperty> FindProperty(const std::type_info& type) const;

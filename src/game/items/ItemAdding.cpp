@@ -275,11 +275,11 @@ public:
             const int toAdd = stack->IsEmpty() ? 0 : std::min(itemDef.stackCount - stack->Count(), left);
             if (toAdd < 1) continue;
             stack->SetCount(stack->Count() + toAdd);
-            addedItems.Add(New<Item>(itemDef.id, toAdd));
+            addedItems.Add(New<Item>(itemDef, toAdd));
             left -= toAdd;
         }
         while (left > 0 && FreeSlots() > 0) {
-            const Ref<Item> entry = New<Item>(itemDef.id, std::min(left, itemDef.stackCount));
+            const Ref<Item> entry = New<Item>(itemDef, std::min(left, itemDef.stackCount));
             Open(entry);
             addedItems.Add(entry);
             left -= entry->Count();
@@ -528,11 +528,11 @@ Ref<Item> AddOnePiece(Item& container, const ItemDef& kind) {
     for (const Ref<Item>& entry : container.GetInventory()) {
         if (entry->IsEmpty() || entry->id != kind.id || entry->Count() >= kind.stackCount) continue;
         entry->SetCount(entry->Count() + 1);
-        shown = New<Item>(kind.id, 1);
+        shown = New<Item>(kind, 1);
         break;
     }
     if (!shown && FreeSlots(container) > 0) {
-        shown = New<Item>(kind.id, 1);
+        shown = New<Item>(kind, 1);
         OpenEntry(container, shown);
     }
     container.CalculateInventoryFillSize();

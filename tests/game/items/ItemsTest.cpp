@@ -6,6 +6,7 @@
 #include "engine/reflect/Serializer.h"
 #include "engine/reflect/Yaml.h"
 #include "game/definitions/GameBalance.h"
+#include "game/definitions/ItemDef.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemCount.h"
 #include "game/items/ItemFilter.h"
@@ -83,6 +84,24 @@ TEST_F(ItemsTest, AnAddTopsUpThenOpensSlotsAndLeavesTheRestOnTheSource) {
     EXPECT_FALSE(chest->AddItemToInventory(nails));
     EXPECT_EQ(nails->Count(), 2);
     EXPECT_EQ(fullNotices, 1);
+}
+
+TEST_F(ItemsTest, AStackMadeOfAKnownKindIsTheStackMadeOfItsId) {
+    for (const char* id : {"nail", "knife", "pouch", "corpse", "empty"}) {
+        SCOPED_TRACE(id);
+        const Ref<ItemDef> kind = GameBalance::Me()->GetData<ItemDef>(id);
+        const Ref<Item> byId = New<Item>(id, 3);
+        const Ref<Item> byKind = New<Item>(*kind, 3);
+        EXPECT_EQ(byKind->id, byId->id);
+        EXPECT_EQ(byKind->Count(), 3);
+        EXPECT_EQ(byKind->InventorySize(), byId->InventorySize());
+        EXPECT_EQ(byKind->HasProperty<DurabilitySerializedItemProperty>(),
+                  byId->HasProperty<DurabilitySerializedItemProperty>());
+        EXPECT_NE(byKind->UniqueId(), byId->UniqueId());
+        EXPECT_EQ(byKind->Definition(), byId->Definition());
+        byKind->SetId("stone");
+        EXPECT_EQ(byKind->Definition()->stackCount, 5);
+    }
 }
 
 TEST_F(ItemsTest, ABagThatHoldsTheIdFillsFirstAndIsEmptiedLast) {
