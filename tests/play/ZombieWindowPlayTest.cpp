@@ -248,6 +248,25 @@ TEST_F(ZombieWindowPlayTest, ASwapThatAnOverfullBodyRefusesLeavesBothToolsWhereT
     EXPECT_EQ(KeeperHas("axe"), 1) << "the fresh axe stays with the keeper";
 }
 
+TEST_F(ZombieWindowPlayTest, ACollarUpgradeThatAnOverfullBodyRefusesLeavesTheWornCollarOnAndTheNewOneWithTheKeeper) {
+    const Ref<ZombieWgoData> zombie = RaiseAtTheBench();
+    const Ref<Item> body = zombie->ZombieItem();
+    while (body->GetInventory().Count() <= body->InventorySize()) body->InsertItemToInventory(New<Item>("old_coin", 1));
+    MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>("collar_iron", 1));
+    Inspect();
+    Click("Slots/Collar/Cell");
+    RunFor(0.2f);
+    ASSERT_TRUE(PickerCellOf("collar_iron"));
+    PickerCellOf("collar_iron")->OnPress();
+    RunFor(0.2f);
+
+    ASSERT_TRUE(zombie->Collar());
+    EXPECT_EQ(zombie->Collar()->id, "collar_copper") << "the worn collar stays on";
+    EXPECT_EQ(New<Inventory>(body)->Data()->GetTotalCountInInventory("collar_copper"), 1);
+    EXPECT_EQ(New<Inventory>(body)->Data()->GetTotalCountInInventory("collar_iron"), 0);
+    EXPECT_EQ(KeeperHas("collar_iron"), 1) << "the new collar stays with the keeper";
+}
+
 // The perks page opens on the branch chosen last, for whichever zombie comes next.
 TEST_F(ZombieWindowPlayTest, ThePerksPageRemembersTheBranchChosenLastForTheNextZombie) {
     const Ref<ZombieWgoData> first = RaiseAtTheBench();
