@@ -64,40 +64,20 @@ TEST_P(FirstWeekPlayTest, TheWeekWithKeysAndMouse) {
 
     // The fourth day: a caretaker for the bench, a third body, and the milestones read.
     LeaveTheHut();
-    GoToTheMorgue();
-    TakeTheZombieFromTheTable();
-    const Ref<ZombieWgoData> caretaker = PutTheZombieAtTheCaretakersPost();
-    HaveTheCaretakerFetchForTheBench(caretaker);
-    RaiseTheMorningsBody("third_body");
-    ComeBackFromTheMorgue();
+    const Ref<ZombieWgoData> caretaker = RaiseACaretaker();
     TravelBetweenTheMilestones();
     FellATreeInTheWood(Logs::LeftLying);
     SleepTheNight();
 
     // The fifth day: a gardener for the garden.
-    LeaveTheHut();
-    TakeAShovelFromTheGardenChest();
-    GoFromTheGardenToTheMorgue();
-    const Ref<ZombieWgoData> gardener = TakeTheZombieFromTheTable();
-    PutTheZombieInTheGarden(gardener);
-    WatchTheGardenerSowAndHarvest(gardener);
-    FellATreeInTheWood(Logs::LeftLying);
-    SleepTheNight();
+    const Ref<ZombieWgoData> gardener = PlayTheGardenersDay();
 
     // The sixth day: a potion brewed, the gardener and the caretaker walk the treadwheel, a belt runs from the pallet
     // to the belt chest, and a saw bench set in that line saws a log from the wood.
     LeaveTheHut();
     BrewAtTheAlchemyTable();
     ComeBackFromTheAlchemistsCorner();
-    TakeThePlanksFromTheChest();
-    PutTheGardenerOnTheTreadwheel(gardener);
-    PutTheCaretakerOnTheTreadwheel(caretaker);
-    LayABeltToTheChest();
-    SetASawBenchInTheLine();
-    FellATreeInTheWood(Logs::LeftLying);
-    SawALogAtTheBench();
-    PutUpASawhorseAtTheBuildDesk();
-    SleepTheNight();
+    RunTheBeltFromTheTreadwheel(gardener, caretaker);
 
     // The seventh morning, a day of pride again: a sermon, and the first fight.
     QuitAndContinueTheWeek();

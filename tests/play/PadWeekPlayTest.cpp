@@ -90,35 +90,15 @@ TEST_F(PadWeekPlayTest, TheRaisedZombiesWorkTheYardAndABeltFeedsTheSawBenchBuilt
     SleepTheNight();
 
     LeaveTheHut();
-    GoToTheMorgue();
-    TakeTheZombieFromTheTable();
-    const Ref<ZombieWgoData> caretaker = PutTheZombieAtTheCaretakersPost();
-    HaveTheCaretakerFetchForTheBench(caretaker);
-    RaiseTheMorningsBody("third_body");
-    ComeBackFromTheMorgue();
+    const Ref<ZombieWgoData> caretaker = RaiseACaretaker();
     FellATreeInTheWood(Logs::LeftLying);
     SleepTheNight();
 
-    LeaveTheHut();
-    TakeAShovelFromTheGardenChest();
-    GoFromTheGardenToTheMorgue();
-    const Ref<ZombieWgoData> gardener = TakeTheZombieFromTheTable();
-    PutTheZombieInTheGarden(gardener);
-    WatchTheGardenerSowAndHarvest(gardener);
-    FellATreeInTheWood(Logs::LeftLying);
-    SleepTheNight();
+    const Ref<ZombieWgoData> gardener = PlayTheGardenersDay();
 
     LeaveTheHut();
     WalkTo(-2.5f, 9.5f);
-    TakeThePlanksFromTheChest();
-    PutTheGardenerOnTheTreadwheel(gardener);
-    PutTheCaretakerOnTheTreadwheel(caretaker);
-    LayABeltToTheChest();
-    SetASawBenchInTheLine();
-    FellATreeInTheWood(Logs::LeftLying);
-    SawALogAtTheBench();
-    PutUpASawhorseAtTheBuildDesk();
-    SleepTheNight();
+    RunTheBeltFromTheTreadwheel(gardener, caretaker);
 
     QuitAndContinueTheWeek();
     EXPECT_EQ(log.ProblemCount(), 0) << Problems();
