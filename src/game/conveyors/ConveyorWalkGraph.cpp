@@ -24,8 +24,6 @@ void ConveyorWalkGraph::Clear() {
     takers.clear();
     awakeCount = 0;
     awakeSlots.clear();
-    touchedSlots.clear();
-    workbenchSlots.clear();
     splitterSlots.clear();
     owners.clear();
     firstParent.clear();
@@ -292,7 +290,6 @@ void ConveyorWalkGraph::ForgetOrder() {
 
 void ConveyorWalkGraph::BeginStep() {
     followed = false;
-    ForgetTouched();
     std::swap(enteredOrder, guideOrder);
     enteredOrder.clear();
 }

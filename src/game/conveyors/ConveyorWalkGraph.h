@@ -236,19 +236,19 @@ private:
     bool MayMoveAnItem(int slot) const;
     void StopListeningToHeldItems();
     void WakeOne(int slot);
-    // `WakeOne` where it changes anything: most elements a step wakes are awake and touched already.
+    // `WakeOne` where it changes anything: most elements a step wakes are awake already.
     void WakeOneIfAsleep(int slot);
     void WakeWithTakers(int slot);
     bool AnyGiverHolds(int slot) const;
     std::vector<std::uint8_t> SplitterTurns() const;
     void ForgetSchedules();
-    void ResetTouchedElements();
-    void ForgetTouched();
     void RestIfIdle(int slot);
     bool RestsUntilWoken(int slot, bool anyGiverHolds, int giverCount) const;
     void FindWalkRules();
     bool HoldsSlots() const { return !isStale && builtVersion == linksVersion; }
     void HandBackStepStateOf(ConveyorComponent& element) const;
+    // The elements that wrote their moves or flags since the last step forget them.
+    void ForgetWrittenStepStates();
     void ClearSlotFlags(std::uint16_t flags);
     void EnterPlainElement(int slot);
     void VisitParent(int slot, int parentIndex);
@@ -274,8 +274,7 @@ private:
         HOLDS_ITEM = 1 << 3,                // where watched: its container holds something
         MAY_REST = 1 << 4,                  // it and its givers are watched, so it may rest
         AWAKE = 1 << 5,
-        LISTED = 1 << 6,   // in `awakeSlots`, which keeps one laid to rest till the step ends
-        TOUCHED = 1 << 7,  // woken since the last step began
+        LISTED = 1 << 6,  // in `awakeSlots`, which keeps one laid to rest till the step ends
         // What the element wrote in this step, forgotten at the next one. The element's own move flags are out of
         // date while the graph holds it; its transfer flag, which saves hold, stays exact.
         STEP_STATE_WRITTEN = 1 << 8,  // listed in `stepStateSlots`
@@ -371,9 +370,7 @@ private:
     std::vector<int> awakeSlots;  // the slots awake, in the order they woke
     int awakeCount = 0;
     std::vector<int> stepStateSlots;
-    std::vector<int> touchedSlots;
     std::vector<int> splitterSlots;
-    std::vector<int> workbenchSlots;
     ConveyorWalkSchedule schedules[2];  // one for each way the splitters stand in turn
     int nextScheduleToRecord = 0;
     ConveyorWalkSchedule* recordingInto = nullptr;
@@ -443,8 +440,7 @@ inline ConveyorWalkGraph::KeptMove ConveyorWalkGraph::KeptMoveOf(int slot, Conve
 }
 
 inline void ConveyorWalkGraph::WakeOneIfAsleep(int slot) {
-    constexpr std::uint16_t woken = TOUCHED | AWAKE;
-    if ((slots[slot].flags & woken) != woken) WakeOne(slot);
+    if (!slots[slot].Has(AWAKE)) WakeOne(slot);
 }
 
 inline void ConveyorWalkGraph::WakeWithTakers(int slot) {

@@ -27,6 +27,11 @@ void ConveyorWalkGraph::FindWalkRules() {
 bool ConveyorWalkGraph::TryResetStepStates(const List<Ref<ConveyorComponent>>& components) {
     if (!IsCurrent(components)) return false;
     for (SlotState& state : slots) state.visit = VisitState::NotVisited;
+    ForgetWrittenStepStates();
+    return true;
+}
+
+void ConveyorWalkGraph::ForgetWrittenStepStates() {
     // The elements lie scattered in memory: each is asked for a few places ahead.
     constexpr std::size_t RESET_AHEAD = 8;
     for (std::size_t index = 0; index < stepStateSlots.size(); ++index) {
@@ -40,7 +45,6 @@ bool ConveyorWalkGraph::TryResetStepStates(const List<Ref<ConveyorComponent>>& c
         state.flags &= ~(STEP_STATE_WRITTEN | TRANSFERRED | IN_MOVE | OUT_MOVE);
     }
     stepStateSlots.clear();
-    return true;
 }
 
 bool ConveyorWalkGraph::TryWalkParentsOf(int slot, int& index) {

@@ -67,11 +67,9 @@ void ConveyorWalkGraph::LayOutTakers() {
 void ConveyorWalkGraph::FindRestingRules() {
     ClearSlotFlags(MAY_REST);
     splitterSlots.clear();
-    workbenchSlots.clear();
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
         const ConveyorElementType type = elements[slot]->ElementType();
         if (type == ConveyorElementType::Splitter) splitterSlots.push_back(static_cast<int>(slot));
-        if (type == ConveyorElementType::Workbench) workbenchSlots.push_back(static_cast<int>(slot));
         if (!isRegular[slot] || !slots[slot].Has(WATCHED)) continue;
         bool giversSeen = true;
         for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index)
@@ -123,13 +121,8 @@ void ConveyorWalkGraph::Wake(int slot) {
     WakeWithTakers(slot);
 }
 
-// A woken element may take or give in this step, so it forgets its moves at the next one.
 void ConveyorWalkGraph::WakeOne(int slot) {
     SlotState& state = slots[slot];
-    if (!state.Has(TOUCHED)) {
-        state.Set(TOUCHED, true);
-        touchedSlots.push_back(slot);
-    }
     if (state.Has(AWAKE)) return;
     state.Set(AWAKE, true);
     ++awakeCount;
@@ -142,10 +135,9 @@ void ConveyorWalkGraph::WakeOne(int slot) {
 }
 
 void ConveyorWalkGraph::WakeAll() {
-    for (SlotState& state : slots) state.flags |= AWAKE | LISTED | TOUCHED;
+    for (SlotState& state : slots) state.flags |= AWAKE | LISTED;
     awakeSlots.resize(elements.size());
     for (std::size_t slot = 0; slot < elements.size(); ++slot) awakeSlots[slot] = static_cast<int>(slot);
-    touchedSlots = awakeSlots;
     awakeCount = static_cast<int>(elements.size());
 }
 
@@ -264,29 +256,10 @@ void ConveyorWalkGraph::FinishRecording() {
 
 // Following a recorded walk
 
-// An element takes or gives only with a change of what it holds, which wakes it; so only the elements woken since
-// the last step can carry that step's moves. A workbench marks its moves on itself without such a change.
-void ConveyorWalkGraph::ResetTouchedElements() {
-    // The woken elements lie scattered in memory: each is asked for a few places ahead.
-    constexpr std::size_t RESET_AHEAD = 8;
-    for (std::size_t index = 0; index < touchedSlots.size(); ++index) {
-        if (index + RESET_AHEAD < touchedSlots.size()) elements[touchedSlots[index + RESET_AHEAD]]->PrefetchStepState();
-        const int slot = touchedSlots[index];
-        elements[slot]->ResetStepState();
-        slots[slot].Set(TOUCHED, false);
-    }
-    touchedSlots.clear();
-    for (const int slot : workbenchSlots) elements[slot]->ResetStepState();
-}
-
-// The whole walk forgets every element's moves itself.
-void ConveyorWalkGraph::ForgetTouched() {
-    for (const int slot : touchedSlots) slots[slot].Set(TOUCHED, false);
-    touchedSlots.clear();
-}
-
+// Only the elements that took or gave since the last step have moves to forget, and the graph lists those already;
+// their visit states are read by no take, and the next whole walk clears them all.
 void ConveyorWalkGraph::BeginFollowing(const ConveyorWalkSchedule& schedule) {
-    ResetTouchedElements();
+    ForgetWrittenStepStates();
     following = &schedule;
     followed = true;
     followedCount = 0;
