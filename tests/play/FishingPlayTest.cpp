@@ -52,12 +52,16 @@ protected:
 
     // Stands on the bank facing the water and uses the pond.
     void UsePond() {
+        FaceThePond();
+        PressKey(KeyCode::E);
+    }
+
+    void FaceThePond() {
         player->SetPosition(pond->Data()->Position() + Vector3(2.6f, 0, 0), true, true);
         RunFor(0.3f);
         HoldKey(KeyCode::A);
         RunUntil([&] { return player->GetPlayerInteractionComponent()->WgoUnderInteraction() == pond; }, 2);
         ReleaseKey(KeyCode::A);
-        PressKey(KeyCode::E);
     }
 
     Ref<UIFishingWindow> OpenFishingWindow() {
@@ -102,7 +106,9 @@ protected:
 
 // From the first frame the bubble is drawn it reads the thought's first letter, and it types on from there.
 TEST_F(FishingPlayTest, WithoutARodTheKeeperOnlyThinksThatHeNeedsOne) {
-    UsePond();
+    FaceThePond();
+    // Held, so that the frame on which the thought appears is the first one looked at.
+    HoldKey(KeyCode::E);
     RunUntil([] { return !Thought().empty(); }, 2);
     EXPECT_EQ(Thought(), Localized("fishing_no_rod"));
     EXPECT_FALSE(MireUI::GetWindow<UIFishingWindow>()->IsShown());
@@ -122,6 +128,7 @@ TEST_F(FishingPlayTest, WithoutARodTheKeeperOnlyThinksThatHeNeedsOne) {
         EXPECT_EQ(label->Text(), Thought());
     }
     EXPECT_GT(typed, 0u);
+    ReleaseKey(KeyCode::E);
     Screenshot("fishing-no-rod");
 }
 

@@ -174,8 +174,7 @@ void UISpeechBubble::ShowText(std::string localKey, ForceCornerPosition forcedCo
     textAnimator.ShowMessage(textField, text, settings->letterAnimAppearTime);
     // The first letter is there as the bubble appears: typed from nothing, the bubble's first frame would be drawn
     // fading in with every letter hidden, an empty bubble.
-    textAnimator.SetStartTime(textAnimator.StartTime() - settings->letterAnimAppearTime);
-    textAnimator.CustomUpdate();
+    textAnimator.TypeAtOnce(1);
 
     const Ref<VoiceOverPlayer> voiceOver = VoiceOver();
     if (VoiceOverPlayer::MuteCheck && VoiceOverPlayer::IsMuted(localKey)) {

@@ -23,7 +23,14 @@ void TextAnimator::ShowMessage(const Ref<TextLabel>& target, std::string message
     startTime = Time::Now();
     totalShowTime = static_cast<float>(Unicode::Utf16Length(StripTags(text))) * letterTime;
     animating = true;
+    typedLetters = 0;
     RevealFrom(0);
+}
+
+void TextAnimator::TypeAtOnce(int letters) {
+    startTime -= static_cast<float>(letters) * letterAnimAppearTime;
+    typedLetters = std::max(typedLetters, letters);
+    CustomUpdate();
 }
 
 void TextAnimator::RevealFrom(size_t position) {
@@ -54,7 +61,8 @@ void TextAnimator::CustomUpdate() {
     if (!animating) return;
     const float elapsed = Time::Now() - startTime;
     const int due = letterAnimAppearTime > 0 ? Math::FloorToInt(elapsed / letterAnimAppearTime) : Math::MAX_INT;
-    if (const std::optional<size_t> position = PositionAfterLetters(text, std::max(due, 0))) {
+    typedLetters = std::max(typedLetters, due);
+    if (const std::optional<size_t> position = PositionAfterLetters(text, typedLetters)) {
         RevealFrom(*position);
         return;
     }

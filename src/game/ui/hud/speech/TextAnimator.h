@@ -18,6 +18,8 @@ public:
     float TotalShowTime() const { return totalShowTime; }
 
     void ShowMessage(const Ref<TextLabel>& target, std::string message, float letterTime);
+    // Shows the first letters at once, as if the typing had begun that many letter times ago.
+    void TypeAtOnce(int letters);
     void CustomUpdate();
     void Complete();
     // Seconds until the last letter shows.
@@ -36,6 +38,9 @@ private:
     float startTime = 0;  // on the game's clock
     float totalShowTime = 0;
     float letterAnimAppearTime = 0;
+    // Letters once shown stay: the time since the start, on a clock far from zero, can fall a hair short of a
+    // whole letter time.
+    int typedLetters = 0;
     bool animating = false;
 };
 
