@@ -9,7 +9,6 @@
 #include "FirstDayGame.h"
 #include "LaunchTimeline.h"
 #include "LaunchToMenu.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/DrawStateWarmUp.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
@@ -17,7 +16,6 @@
 #include "game/player/EnergySystem.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerResSystems.h"
-#include "game/rendering/platform/PlatformFeatures.h"
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/UILoadingOverlay.h"
@@ -195,27 +193,12 @@ void FirstDayYardDrawn(benchmark::State& state, GraphicsTier tier) {
     game.BootToMenu();
     game.StartNewGame();
     FirstDayGame::PlacePlayerInTheYard();
-    const Ref<GameSettings> settings = GameSettings::Instance();
-    settings->graphicsTier = tier;
-    settings->ApplyGraphicsTier(false);
-    PlatformFeatures::ReapplyAll();
+    UseGraphicsTier(tier);
     game.Step(60, Drawing::On);
     SaveScreenshotIfAsked(Format("first_day_yard_{0}", tier));
 
-    FrameTimes frames;
-    DrawnFrameCounts counts;
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        game.Step(1, Drawing::On);
-        frames.Add(SecondsSince(start) * 1000);
-        counts.Add();
-    }
-    state.counters["fps"] = 1000 * static_cast<double>(frames.Count()) / frames.Total();
-    ReportFrames(state, frames);
-    counts.Report(state);
+    MeasureDrawnFrames(state, [&] { game.Step(1, Drawing::On); });
     state.counters["resident_mb"] = ResidentMegabytes();
-    state.counters["width"] = Screen::Width();
-    state.counters["height"] = Screen::Height();
 }
 BENCHMARK_CAPTURE(FirstDayYardDrawn, Lowest, GraphicsTier::Lowest)
     ->Iterations(DRAWN_FRAMES)

@@ -18,15 +18,18 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/gameflow/GameApp.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/GameSceneManager.h"
+#include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/rendering/platform/PlatformFeatures.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UILoadingOverlay.h"
@@ -224,6 +227,30 @@ double ThreadProcessorSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+void UseGraphicsTier(GraphicsTier tier) {
+    const Ref<GameSettings> settings = GameSettings::Instance();
+    settings->graphicsTier = tier;
+    settings->ApplyGraphicsTier(false);
+    PlatformFeatures::ReapplyAll();
+}
+
+void MeasureDrawnFrames(benchmark::State& state, const std::function<void()>& drawFrame) {
+    using Clock = std::chrono::steady_clock;
+    FrameTimes frames;
+    DrawnFrameCounts counts;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        drawFrame();
+        frames.Add(std::chrono::duration<double>(Clock::now() - start).count() * 1000);
+        counts.Add();
+    }
+    state.counters["fps"] = 1000 * static_cast<double>(frames.Count()) / frames.Total();
+    ReportFrames(state, frames);
+    counts.Report(state);
+    state.counters["width"] = Screen::Width();
+    state.counters["height"] = Screen::Height();
 }
 
 }  // namespace hollowmere

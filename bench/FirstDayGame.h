@@ -14,6 +14,8 @@ class State;
 
 namespace hollowmere {
 
+enum class GraphicsTier;
+
 // The shipped game on the shipped content, in a data folder of its own, for benchmarks that time what a player
 // waits for. The engine starts once in a process, so each of these benchmarks runs in a process of its own
 // (bench/run does that).
@@ -96,6 +98,13 @@ void SaveScreenshotIfAsked(std::string_view name);
 
 // What the process holds in memory now, in megabytes.
 double ResidentMegabytes();
+
+// Sets the graphics tier as the settings window does, with the platform features that follow it.
+void UseGraphicsTier(GraphicsTier tier);
+
+// Times `drawFrame` once for each turn of the benchmark's loop, and reports the frames a second, the frame times, what
+// the renderer was given and the screen's size.
+void MeasureDrawnFrames(benchmark::State& state, const std::function<void()>& drawFrame);
 
 // What the calling thread has run on the processor, which a busy machine stretches far less than the wall clock.
 double ThreadProcessorSeconds();

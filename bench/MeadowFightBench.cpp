@@ -4,10 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "FirstDayGame.h"
-#include "engine/platform/Screen.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/agents/AgentsGroupBehaviourController.h"
@@ -24,14 +21,11 @@
 #include "game/items/Item.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
-#include "game/rendering/platform/PlatformFeatures.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
 
 namespace hollowmere {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr const char* MEADOW = "fight_A1_1";
 constexpr int PER_SIDE = 100;
@@ -43,8 +37,6 @@ constexpr float FLAG_REACH = 30;        // the guards may go as far from their f
 constexpr int FIGHTER_HP = 1'000;
 constexpr int SETTLING_FRAMES = 60;
 constexpr int DRAWN_FRAMES = 300;
-
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // Both sides on the meadow, in groups of their own that the benchmark ticks each frame, as a fight's lines tick theirs.
 class MeadowFight {
@@ -144,27 +136,12 @@ private:
 // Goal: 60 frames a second at Lowest, at 1280x720.
 void MeadowFightDrawn(benchmark::State& state, GraphicsTier tier) {
     MeadowFight fight;
-    const Ref<GameSettings> settings = GameSettings::Instance();
-    settings->graphicsTier = tier;
-    settings->ApplyGraphicsTier(false);
-    PlatformFeatures::ReapplyAll();
+    UseGraphicsTier(tier);
     fight.Step(SETTLING_FRAMES, Drawing::On);
     SaveScreenshotIfAsked(Format("meadow_fight_{0}", tier));
 
-    FrameTimes frames;
-    DrawnFrameCounts counts;
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        fight.Step(1, Drawing::On);
-        frames.Add(SecondsSince(start) * 1000);
-        counts.Add();
-    }
-    state.counters["fps"] = 1000 * static_cast<double>(frames.Count()) / frames.Total();
-    ReportFrames(state, frames);
-    counts.Report(state);
+    MeasureDrawnFrames(state, [&] { fight.Step(1, Drawing::On); });
     state.counters["agents"] = fight.FightersStanding();
-    state.counters["width"] = Screen::Width();
-    state.counters["height"] = Screen::Height();
 }
 BENCHMARK_CAPTURE(MeadowFightDrawn, Lowest, GraphicsTier::Lowest)
     ->Iterations(DRAWN_FRAMES)

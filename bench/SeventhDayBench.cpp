@@ -18,7 +18,6 @@
 #include "LaunchToMenu.h"
 #include "SeventhDayYard.h"
 #include "engine/platform/Preferences.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/DrawStateWarmUp.h"
 #include "engine/render/Shader.h"
 #include "game/environment/VerticalFog.h"
@@ -26,7 +25,6 @@
 #include "game/environment/WeatherSystem.h"
 #include "game/gameflow/GameSettings.h"
 #include "game/gameflow/MainGame.h"
-#include "game/rendering/platform/PlatformFeatures.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -185,6 +183,26 @@ void SaveTheSeventhDayInto(const std::filesystem::path& folder) {
         throw InvalidOperationException("The seventh day's game was not saved");
 }
 
+// The data folder that a player who saved on the seventh day leaves, kept in the temp folder while a benchmark runs.
+class SavedSeventhDay {
+public:
+    SavedSeventhDay() : folder(std::filesystem::temp_directory_path() / Format("hollowmere-day7-{0}", getpid())) {
+        SaveTheSeventhDayInto(folder);
+    }
+    ~SavedSeventhDay() { std::filesystem::remove_all(folder); }
+    SavedSeventhDay(const SavedSeventhDay&) = delete;
+    SavedSeventhDay& operator=(const SavedSeventhDay&) = delete;
+
+    // Lays a copy where the next launch looks for the player's data, as the player's disk holds it.
+    void PutInPlace() const {
+        std::filesystem::copy(folder, DataHome(), std::filesystem::copy_options::recursive);
+        Preferences::Reload();
+    }
+
+private:
+    std::filesystem::path folder;
+};
+
 double MegabytesIn(const std::filesystem::path& folder) {
     uintmax_t bytes = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
@@ -196,31 +214,24 @@ double MegabytesIn(const std::filesystem::path& folder) {
 // Goal: 1 s beyond the authored fades, as on the first day, with the seventh day's game in its slot, which the menu
 // reads to offer Continue. Drawn, with the start-up warm-up as shipped.
 void SeventhDayLaunchToMenu(benchmark::State& state) {
-    const std::filesystem::path saved =
-        std::filesystem::temp_directory_path() / Format("hollowmere-day7-{0}", getpid());
-    SaveTheSeventhDayInto(saved);
+    const SavedSeventhDay saved;
     for (auto _ : state) {
         FirstDayGame game;
-        std::filesystem::copy(saved, DataHome(), std::filesystem::copy_options::recursive);
-        Preferences::Reload();
+        saved.PutInPlace();
         state.counters["data_mb"] = MegabytesIn(DataHome());
         MeasureLaunchToMenu(state, game, Drawing::On, [&] { game.Boot(); });
         state.counters["continue_offered"] = SaveSystem::GetLastSaveSlot() ? 1 : 0;
     }
-    std::filesystem::remove_all(saved);
 }
 BENCHMARK(SeventhDayLaunchToMenu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Goal: the same 1 s, on a player's way there: the program launched with the seventh day's game in its slot, drawn
 // and paced to the menu as a player's is, start-up warm-up and all, and Continue clicked as soon as the menu answers.
 void SeventhDayContinueToControlAfterLaunch(benchmark::State& state) {
-    const std::filesystem::path saved =
-        std::filesystem::temp_directory_path() / Format("hollowmere-day7-{0}", getpid());
-    SaveTheSeventhDayInto(saved);
+    const SavedSeventhDay saved;
     for (auto _ : state) {
         FirstDayGame game;
-        std::filesystem::copy(saved, DataHome(), std::filesystem::copy_options::recursive);
-        Preferences::Reload();
+        saved.PutInPlace();
         game.Boot();
         game.RunPacedUntil(FirstDayGame::IsMenuShown, Drawing::On);
         state.counters["warm_up_left"] = DrawStateWarmUp::Remaining();
@@ -231,7 +242,6 @@ void SeventhDayContinueToControlAfterLaunch(benchmark::State& state) {
         state.counters["objects"] = BusyYard::Yard()->wgoDataList.Count();
         state.counters["drops"] = BusyYard::Yard()->droppedItems.Count();
     }
-    std::filesystem::remove_all(saved);
 }
 BENCHMARK(SeventhDayContinueToControlAfterLaunch)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -284,13 +294,10 @@ void MeasureTheTurnToMist(benchmark::State& state, FirstDayGame& game) {
 // steps out into the yard and plays on drawn, until the first mist of the day comes. Its time is the worst frame of the
 // turn, to be read beside the worst of as many clear frames.
 void SeventhDayFirstMist(benchmark::State& state) {
-    const std::filesystem::path saved =
-        std::filesystem::temp_directory_path() / Format("hollowmere-day7-{0}", getpid());
-    SaveTheSeventhDayInto(saved);
+    const SavedSeventhDay saved;
     for (auto _ : state) {
         FirstDayGame game;
-        std::filesystem::copy(saved, DataHome(), std::filesystem::copy_options::recursive);
-        Preferences::Reload();
+        saved.PutInPlace();
         game.Boot();
         game.RunPacedUntil(FirstDayGame::IsMenuShown, Drawing::On);
         MireUI::GetWindow<UIMainMenuWindow>()->OnContinueButtonClicked();
@@ -314,36 +321,20 @@ void SeventhDayFirstMist(benchmark::State& state) {
         state.counters["resident_mb"] = ResidentMegabytes();
         state.counters["errors"] = FirstDayGame::LoggedErrors();
     }
-    std::filesystem::remove_all(saved);
 }
 BENCHMARK(SeventhDayFirstMist)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Goal: 60 frames a second at Lowest and 30 at High, at 1280x720; and at most 400 MB resident.
 void SeventhDayYardDrawn(benchmark::State& state, GraphicsTier tier) {
     SeventhDayYard yard(0, true);
-    const Ref<GameSettings> settings = GameSettings::Instance();
-    settings->graphicsTier = tier;
-    settings->ApplyGraphicsTier(false);
-    PlatformFeatures::ReapplyAll();
+    UseGraphicsTier(tier);
     yard.Step(SETTLING_FRAMES);
     yard.Step(DRAWN_SETTLING_FRAMES, Drawing::On);
     SaveScreenshotIfAsked(Format("seventh_day_yard_{0}", tier));
 
-    FrameTimes frames;
-    DrawnFrameCounts counts;
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        yard.Step(1, Drawing::On);
-        frames.Add(SecondsSince(start) * 1000);
-        counts.Add();
-    }
-    state.counters["fps"] = 1000 * static_cast<double>(frames.Count()) / frames.Total();
-    ReportFrames(state, frames);
-    counts.Report(state);
+    MeasureDrawnFrames(state, [&] { yard.Step(1, Drawing::On); });
     yard.Report(state);
     state.counters["resident_mb"] = ResidentMegabytes();
-    state.counters["width"] = Screen::Width();
-    state.counters["height"] = Screen::Height();
 }
 BENCHMARK_CAPTURE(SeventhDayYardDrawn, Lowest, GraphicsTier::Lowest)
     ->Iterations(DRAWN_FRAMES)
