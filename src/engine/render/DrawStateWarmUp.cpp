@@ -167,7 +167,7 @@ void StartBuildersOnce(Plan& plan) {
     if (plan.builders || plan.builderThreads == 0 || plan.list.empty()) return;
     if (!Time::IsRealClockTheSystems()) return;
     StopBuildingAtExit();
-    plan.builders = std::make_unique<DrawStateBuilders>(plan.list, plan.builderThreads);
+    plan.builders = std::make_unique<DrawStateBuilders>(plan.list, plan.builderThreads, plan.aheadOnlyFrom);
 }
 
 // Its program, compiled in the window's context; none for a state whose shader is gone.

@@ -3,6 +3,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/render/DrawStateBuilders.h"
 #include "engine/render/DrawStateStandIns.h"
 #include "engine/render/DrawStateWarmUp.h"
 #include "engine/render/Material.h"
@@ -199,6 +200,20 @@ TEST_F(DrawStateWarmUpTest, StatesForTheThreadsAloneAreLeftToTheFramesThatFirstD
         EXPECT_EQ(Draw().pixels, before.pixels);
         for (const ListedDrawState& state : listed) EXPECT_TRUE(DrawStates::WasDrawnIn(state.state)) << withThreads;
         EXPECT_FALSE(DrawStates::WasDrawnIn(aheadOnly)) << withThreads;
+    }
+}
+
+TEST_F(DrawStateWarmUpTest, AStateLinkedLaterIsBuiltWithItsProgramLinkedAnewOnceTheListIsThrough) {
+    std::vector<DrawState> states;
+    for (const ListedDrawState& listed : BlendedCubeStates()) states.push_back(listed.state);  // one program
+    for (const int linkedLaterFrom : {DrawStateBuilders::NONE_LINKED_LATER, 2}) {
+        const DrawStateBuilders builders(states, 1, linkedLaterFrom);
+        // However long a busy machine makes the thread take: a hang is ended by the test's timeout.
+        while (!builders.HaveEnded()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        for (int position = 0; position < std::ssize(states); ++position) {
+            EXPECT_TRUE(builders.HasBuilt(position)) << linkedLaterFrom << " " << position;
+        }
+        EXPECT_EQ(builders.LinkedPrograms(), linkedLaterFrom == 2 ? 2 : 1) << linkedLaterFrom;
     }
 }
 
