@@ -292,52 +292,24 @@ void ConveyorWalkGraph::BeginStep() {
     followed = false;
     std::swap(enteredOrder, guideOrder);
     enteredOrder.clear();
-}
-
-void ConveyorWalkGraph::NoteEntered(const ConveyorComponent& component) {
-    if (!Holds(component)) {
-        SpoilRecording();
-        return;
-    }
-    if (recordingInto) recordingInto->RecordTake(component.walkSlot);
-    const std::size_t place = enteredOrder.size();
-    enteredOrder.push_back(component.walkSlot);
-    PrefetchAhead(place);
-}
-
-// The guide is the last step's order, which differs from this one's only where a splitter turned or a piece took
-// another turn; a wrong guess costs a wasted fetch and nothing else.
-void ConveyorWalkGraph::PrefetchAhead(std::size_t place) const {
-    if (place + OWN_PARTS_AHEAD < guideOrder.size()) PrefetchOwnParts(guideOrder[place + OWN_PARTS_AHEAD]);
-    if (place + HELD_LIST_AHEAD < guideOrder.size()) PrefetchHeldList(guideOrder[place + HELD_LIST_AHEAD]);
-    if (place + FIRST_HELD_AHEAD < guideOrder.size()) PrefetchFirstHeld(guideOrder[place + FIRST_HELD_AHEAD]);
-}
-
-// The graph's answers tell what there may be to move: an element that holds something may give it, and an empty one
-// may take from a giver that holds something. A guess that turns out wrong costs a wasted fetch or a wait.
-bool ConveyorWalkGraph::MayHoldItem(int slot) const {
-    const SlotState state = slots[slot];
-    return state.Has(WATCHED) ? state.Has(HOLDS_ITEM) : ContainerHoldsItem(slot);
-}
-
-bool ConveyorWalkGraph::MayMoveAnItem(int slot) const {
-    if (MayHoldItem(slot)) return true;
-    for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
-        if (parentSlots[index] < 0 || MayHoldItem(parentSlots[index])) return true;
-    }
-    return false;
+    heldAhead.fill(false);
 }
 
 // A piece that moves nothing is read no further than its component and the graph's answers; a plain piece at rest
 // that holds nothing, not even that.
 void ConveyorWalkGraph::PrefetchOwnParts(int slot) const {
+    const bool mayHold = MayHoldItem(slot);
+    PrefetchParts(slot, ReadsElementAhead(slot, mayHold), mayHold || AnyGiverMayHoldItem(slot));
+}
+
+void ConveyorWalkGraph::PrefetchParts(int slot, bool readsElement, bool mayMove) const {
     const OwnParts& own = parts[slot];
     const SlotState state = slots[slot];
-    if (!state.Has(PLAIN_WALKER) || state.Has(AWAKE) || MayHoldItem(slot)) own.element->PrefetchStepState();
+    if (readsElement) own.element->PrefetchStepState();
     if (mayRunBlockingCraft[slot]) {
         if (const CraftComponent* craft = crafts[slot].Get()) craft->PrefetchBlockingState();
     }
-    if (!MayMoveAnItem(slot)) return;
+    if (!mayMove) return;
     Prefetch(&loads[slot]);
     // A belt piece decides and makes its moves from the graph, its container and the container's list; the others
     // read their record and inventory as well.
@@ -359,9 +331,13 @@ void ConveyorWalkGraph::PrefetchHeldList(int slot) const {
     Prefetch(parts[slot].container->GetInventory().Items().data());
 }
 
-// A lone unit that the graph knows moves without a look at it.
 void ConveyorWalkGraph::PrefetchFirstHeld(int slot) const {
-    if (!MayHoldItem(slot) || loads[slot].loneUnitDefinition) return;
+    if (MayHoldItem(slot)) PrefetchFirstOf(slot);
+}
+
+// A lone unit that the graph knows moves without a look at it.
+void ConveyorWalkGraph::PrefetchFirstOf(int slot) const {
+    if (loads[slot].loneUnitDefinition) return;
     const Item* first = parts[slot].container->GetInventory().First().Get();
     Prefetch(first);
     Prefetch(&first->id);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -206,14 +207,16 @@ private:
     void LayOutParents();
     void FindOwnParts();
     void ForgetOrder();
-    void PrefetchAhead(std::size_t place) const;
+    void PrefetchAhead(std::size_t place);
     void PrefetchOwnParts(int slot) const;
+    bool ReadsElementAhead(int slot, bool mayHold) const;
+    void PrefetchParts(int slot, bool readsElement, bool mayMove) const;
     void PrefetchHeldList(int slot) const;
     void PrefetchFirstHeld(int slot) const;
+    void PrefetchFirstOf(int slot) const;
     void PrefetchTakeParts(int slot) const;
     void PrefetchTakeHeldLists(int slot) const;
     void PrefetchTakeFirstHeld(int slot) const;
-    void PrefetchAheadOfPlace(int place) const;
     void FindCraftOf(int slot);
     void ListenToCrafts();
     void ListenToCraftOf(int slot);
@@ -233,7 +236,7 @@ private:
     void KeepLoneUnitMove(int from, int to, Direction direction);
     unsigned QuietSidesOf(int slot);
     bool MayHoldItem(int slot) const;
-    bool MayMoveAnItem(int slot) const;
+    bool AnyGiverMayHoldItem(int slot) const;
     void StopListeningToHeldItems();
     void WakeOne(int slot);
     // `WakeOne` where it changes anything: most elements a step wakes are awake already.
@@ -261,6 +264,9 @@ private:
     static constexpr int OWN_PARTS_AHEAD = 12;
     static constexpr int HELD_LIST_AHEAD = 8;
     static constexpr int FIRST_HELD_AHEAD = 4;
+    // Whether each of the last pieces that the first stage came to may hold something, by place, for the later two.
+    static constexpr std::size_t HELD_AHEAD_PLACES = 16;
+    static_assert(OWN_PARTS_AHEAD - FIRST_HELD_AHEAD < HELD_AHEAD_PLACES);
 
     static inline std::uint64_t linksVersion = 0;
     static inline ConveyorWalkGraph* recording = nullptr;
@@ -328,6 +334,7 @@ private:
     std::vector<std::uint8_t> isCraftWatched;  // per slot: its craft tells this graph of every change of its queue
     std::vector<int> enteredOrder;             // the slots that this step entered, in turn
     std::vector<int> guideOrder;               // the same of the step before
+    std::array<bool, HELD_AHEAD_PLACES> heldAhead{};
     std::vector<int> firstTaker;  // per slot, where its takers begin in `takers`; one more entry closes the last
     std::vector<int> takers;      // the slots that list each slot as a parent
     // Per slot: its turn is known to stand on its single giver. Only the walk's takes write it, as a cache.
@@ -512,6 +519,26 @@ inline bool ConveyorWalkGraph::GiverHasNothingToGive(const ConveyorComponent& ta
     if (giver < 0) return false;
     constexpr std::uint16_t EMPTY_AND_SEEN = GIVES_ONLY_WHAT_IT_HOLDS | WATCHED;
     return (slots[giver].flags & (EMPTY_AND_SEEN | HOLDS_ITEM)) == EMPTY_AND_SEEN;
+}
+
+// The graph's answers tell what there may be to move: an element that holds something may give it, and an empty one
+// may take from a giver that holds something. A guess that turns out wrong costs a wasted fetch or a wait.
+inline bool ConveyorWalkGraph::MayHoldItem(int slot) const {
+    const SlotState state = slots[slot];
+    return state.Has(WATCHED) ? state.Has(HOLDS_ITEM) : ContainerHoldsItem(slot);
+}
+
+inline bool ConveyorWalkGraph::AnyGiverMayHoldItem(int slot) const {
+    for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
+        if (parentSlots[index] < 0 || MayHoldItem(parentSlots[index])) return true;
+    }
+    return false;
+}
+
+// A plain piece at rest that holds nothing is passed without a look at it.
+inline bool ConveyorWalkGraph::ReadsElementAhead(int slot, bool mayHold) const {
+    const SlotState state = slots[slot];
+    return !state.Has(PLAIN_WALKER) || state.Has(AWAKE) || mayHold;
 }
 
 inline bool ConveyorWalkGraph::TakesOnEntering(const ConveyorComponent& component) const {

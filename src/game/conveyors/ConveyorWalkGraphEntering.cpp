@@ -90,6 +90,43 @@ void ConveyorWalkGraph::VisitParent(int slot, int parentIndex) {
     }
 }
 
+// The guide is the last step's order, which differs from this one's only where a splitter turned or a piece took
+// another turn; a wrong guess costs a wasted fetch and nothing else.
+//
+// Most pieces of a layout rest empty, and the walk has nothing to ask memory for where it passes them: each piece is
+// decided on once, when the first stage comes to it, and the later two read what it found.
+[[gnu::always_inline]] inline void ConveyorWalkGraph::PrefetchAhead(std::size_t place) {
+    const std::size_t guided = guideOrder.size();
+    if (place + OWN_PARTS_AHEAD < guided) {
+        const int slot = guideOrder[place + OWN_PARTS_AHEAD];
+        const bool mayHold = MayHoldItem(slot);
+        const bool readsElement = ReadsElementAhead(slot, mayHold);
+        const bool mayMove = mayHold || AnyGiverMayHoldItem(slot);
+        if (readsElement || mayMove || mayRunBlockingCraft[slot]) PrefetchParts(slot, readsElement, mayMove);
+        heldAhead[(place + OWN_PARTS_AHEAD) % HELD_AHEAD_PLACES] = mayHold;
+    }
+    // A piece that held something when the first stage came to it still does, unless the walk took it since.
+    if (place + HELD_LIST_AHEAD < guided && heldAhead[(place + HELD_LIST_AHEAD) % HELD_AHEAD_PLACES]) {
+        const int slot = guideOrder[place + HELD_LIST_AHEAD];
+        __builtin_prefetch(parts[slot].container->GetInventory().Items().data());
+    }
+    if (place + FIRST_HELD_AHEAD < guided && heldAhead[(place + FIRST_HELD_AHEAD) % HELD_AHEAD_PLACES]) {
+        const int slot = guideOrder[place + FIRST_HELD_AHEAD];
+        if (MayHoldItem(slot)) PrefetchFirstOf(slot);
+    }
+}
+
+void ConveyorWalkGraph::NoteEntered(const ConveyorComponent& component) {
+    if (!Holds(component)) {
+        SpoilRecording();
+        return;
+    }
+    if (recordingInto) recordingInto->RecordTake(component.walkSlot);
+    const std::size_t place = enteredOrder.size();
+    enteredOrder.push_back(component.walkSlot);
+    PrefetchAhead(place);
+}
+
 // Only while the graph holds the element, as the walk came here through it. Made part of the entering itself, as a
 // call of its own for each of thousands of pieces costs about as much as what it does.
 [[gnu::always_inline]] inline void ConveyorWalkGraph::NoteEnteredAt(int slot) {
