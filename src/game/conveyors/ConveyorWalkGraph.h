@@ -230,6 +230,7 @@ private:
     void HoldKind(const ItemDef* kind);
     bool IsHeardMove(int from, int to);
     KnownMove MoveKnownLoneUnit(int from, int to);
+    KnownMove MoveLoneUnit(int from, int to);
     void FindSingleGivers();
     bool MayTakeLoneUnitFromSingleCell(int to, const SingleGiver& single) const;
     bool FindsNothingToTake(int to, int from) const;

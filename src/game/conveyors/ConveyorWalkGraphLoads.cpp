@@ -79,13 +79,18 @@ ConveyorWalkGraph::KnownMove ConveyorWalkGraph::TryMoveKnownLoneUnit(const Conve
 
 ConveyorWalkGraph::KnownMove ConveyorWalkGraph::MoveKnownLoneUnit(int from, int to) {
     if (!slots[from].Has(WATCHED) || !slots[to].Has(WATCHED) || slots[to].Has(HOLDS_ITEM)) return KnownMove::NotKnown;
-    HeldLoad& source = loads[from];
-    HeldLoad& destination = loads[to];
-    if (!source.loneUnitDefinition || !source.takesAnyLonePiece || !destination.takesAnyLonePiece)
+    const HeldLoad& source = loads[from];
+    if (!source.loneUnitDefinition || !source.takesAnyLonePiece || !loads[to].takesAnyLonePiece)
         return KnownMove::NotKnown;
-    if (!parts[to].container->TryTakeKnownLonePiece(*parts[from].container)) return KnownMove::NotKnown;
+    return MoveLoneUnit(from, to);
+}
 
-    destination.loneUnitDefinition = source.loneUnitDefinition;
+// Only where both ends are watched, the taker holds nothing, the giver holds a lone unit the graph knows, and both
+// containers take any lone piece.
+ConveyorWalkGraph::KnownMove ConveyorWalkGraph::MoveLoneUnit(int from, int to) {
+    if (!parts[to].container->TryTakeKnownLonePiece(*parts[from].container)) return KnownMove::NotKnown;
+    HeldLoad& source = loads[from];
+    loads[to].loneUnitDefinition = source.loneUnitDefinition;
     source.loneUnitDefinition = nullptr;
     slots[from].Set(HOLDS_ITEM, false);
     slots[to].Set(HOLDS_ITEM, true);

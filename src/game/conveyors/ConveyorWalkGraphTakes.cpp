@@ -65,7 +65,7 @@ bool ConveyorWalkGraph::TryTakeLoneUnitFromSingleCell(ConveyorComponent& taker) 
     if (FindsNothingToTake(to, from)) return true;
     if (!MayTakeLoneUnitFromSingleCell(to, single)) return false;
 
-    const KnownMove move = MoveKnownLoneUnit(from, to);
+    const KnownMove move = MoveLoneUnit(from, to);
     if (move == KnownMove::NotKnown) return false;
     if (move == KnownMove::Heard) {
         // Its listeners may change anything, links and loads among them: the move is recorded as ever.
