@@ -18,8 +18,24 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
+#include "game/world/data/WgoData.h"
+#include "game/world/objects/Wgo.h"
 
 namespace hollowmere {
+
+Ref<Wgo> GamePlayTest::ViewOf(std::string_view wgoId) {
+    const Vector3 keeper = MainGame::GetPlayerData()->Position();
+    Ref<Wgo> nearest;
+    float nearestDistance = 0;
+    for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
+        if (!view->Data() || view->Data()->id != wgoId) continue;
+        const float distance = (view->Data()->Position() - keeper).SqrMagnitude();
+        if (nearest && distance >= nearestDistance) continue;
+        nearest = view;
+        nearestDistance = distance;
+    }
+    return nearest;
+}
 
 bool GamePlayTest::IsMainMenuShown() {
     const Ref<UIMainMenuWindow> menu = Scenes::FindComponent<UIMainMenuWindow>();

@@ -9,6 +9,7 @@ namespace hollowmere {
 
 class GameSave;
 class SaveSlotData;
+class Wgo;
 
 // A play test of the real game on the shipped content.
 class GamePlayTest : public engine::PlayTest {
@@ -30,6 +31,9 @@ protected:
     static void PlacePlayerInTheYard() { PlacePlayer("RuinedTemple", {0, 0, 0}, "outdoor"); }
 
     static bool IsMainMenuShown();
+
+    // The view of the loaded object with that id nearest to the keeper, or none.
+    static Ref<Wgo> ViewOf(std::string_view wgoId);
 
     // Puts the game in a window of that size, as the settings window would, and lets the interface settle.
     void ApplyScreenSize(int width, int height);

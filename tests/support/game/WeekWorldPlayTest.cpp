@@ -191,19 +191,4 @@ void WeekWorldPlayTest::StandBeside(std::string_view wgoId) {
     RunFor(0.4f);
 }
 
-// The nearest view of that kind to the keeper.
-Ref<Wgo> WeekWorldPlayTest::ViewOf(std::string_view wgoId) {
-    const Vector3 keeper = MainGame::GetPlayerData()->Position();
-    Ref<Wgo> nearest;
-    float nearestDistance = 0;
-    for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
-        if (!view->Data() || view->Data()->id != wgoId) continue;
-        const float distance = (view->Data()->Position() - keeper).SqrMagnitude();
-        if (nearest && distance >= nearestDistance) continue;
-        nearest = view;
-        nearestDistance = distance;
-    }
-    return nearest;
-}
-
 }  // namespace hollowmere

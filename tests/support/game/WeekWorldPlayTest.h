@@ -48,7 +48,6 @@ private:
     static bool PlaceASawhorse();
     static void KnowTheYardsMapZones();
     void StandBeside(std::string_view wgoId);
-    static Ref<Wgo> ViewOf(std::string_view wgoId);
 };
 
 }  // namespace hollowmere

@@ -29,20 +29,6 @@ void YardPlayTest::SetUp() {
     RunFor(0.5f);
 }
 
-Ref<Wgo> YardPlayTest::ViewOf(std::string_view wgoId) {
-    const Vector3 keeper = MainGame::GetPlayerData()->Position();
-    Ref<Wgo> nearest;
-    float nearestDistance = 0;
-    for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
-        if (!view->Data() || view->Data()->id != wgoId) continue;
-        const float distance = (view->Data()->Position() - keeper).SqrMagnitude();
-        if (nearest && distance >= nearestDistance) continue;
-        nearest = view;
-        nearestDistance = distance;
-    }
-    return nearest;
-}
-
 void YardPlayTest::WalkUpTo(const Ref<Wgo>& object) {
     player->SetPosition(object->Data()->Position() + Vector3(0, 0, -1.3f), true, true);
     RunFor(0.4f);

@@ -16,8 +16,6 @@ class YardPlayTest : public GamePlayTest {
 protected:
     void SetUp() override;
 
-    // The view of the loaded object with that id nearest to the keeper, or none.
-    static Ref<Wgo> ViewOf(std::string_view wgoId);
     // Puts the keeper a step south of the object and walks him north into its reach with the keys.
     void WalkUpTo(const Ref<Wgo>& object);
     // Puts the keeper by the object with that id, so that its view streams in, and walks him into its reach. None when
