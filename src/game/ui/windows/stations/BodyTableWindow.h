@@ -47,8 +47,19 @@ private:
     void PutZombieBodyOnTestTable(std::string collarId);
 };
 
-// A body table's window over its own kind of record.
+// A body table's window over its own kind of record, which derives from BodyTableWindowData.
 template <class T>
-using BodyTableWindow = MireWindow<T, BodyTableWindowBase>;
+class BodyTableWindow : public MireWindow<T, BodyTableWindowBase> {
+public:
+    void Redraw() override {
+        MireWindow<T, BodyTableWindowBase>::Redraw();
+        if (this->data) this->DrawBodyParts(this->data);
+    }
+
+    void Hide() override {
+        MireWindow<T, BodyTableWindowBase>::Hide();
+        if (this->data) this->HideBodyParts();
+    }
+};
 
 }  // namespace hollowmere

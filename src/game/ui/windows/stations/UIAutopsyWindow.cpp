@@ -7,16 +7,6 @@ namespace hollowmere {
 
 REFLECT(UIAutopsyWindow, BodyTableWindowBase) {}
 
-void UIAutopsyWindow::Redraw() {
-    MireWindow::Redraw();
-    if (data) DrawBodyParts(data);
-}
-
-void UIAutopsyWindow::Hide() {
-    MireWindow::Hide();
-    if (data) HideBodyParts();
-}
-
 std::string UIAutopsyWindow::GetCollarSkullsText() const {
     if (!data || !data->table) return {};
     return BodyTableWindowParts::CollarSkullsText(data->zombieWgoData);

@@ -64,8 +64,6 @@ private:
 // allows.
 class UIAutopsyWindow : public BodyTableWindow<UIAutopsyWindowData> {
 public:
-    void Redraw() override;
-    void Hide() override;
     std::string GetCollarSkullsText() const override;
     bool OnTakeBodyButtonPressed() override;
 

@@ -8,16 +8,6 @@ namespace hollowmere {
 
 REFLECT(UIEmbalmWindow, BodyTableWindowBase) {}
 
-void UIEmbalmWindow::Redraw() {
-    MireWindow::Redraw();
-    if (data) DrawBodyParts(data);
-}
-
-void UIEmbalmWindow::Hide() {
-    MireWindow::Hide();
-    if (data) HideBodyParts();
-}
-
 std::string UIEmbalmWindow::GetCollarSkullsText() const {
     const bool showsZombie = data && data->bodyItem && data->CorpseWidgetData && data->CorpseWidgetData->IsZombie;
     if (!showsZombie) return {};

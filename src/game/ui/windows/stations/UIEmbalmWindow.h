@@ -38,8 +38,6 @@ private:
 // collar allows.
 class UIEmbalmWindow : public BodyTableWindow<UIEmbalmWindowData> {
 public:
-    void Redraw() override;
-    void Hide() override;
     std::string GetCollarSkullsText() const override;
     bool OnTakeBodyButtonPressed() override;
 
