@@ -86,21 +86,28 @@ void EndOfDayOver30VendorsWith100Products(benchmark::State& state) {
 }
 BENCHMARK(EndOfDayOver30VendorsWith100Products)->Unit(benchmark::kMillisecond);
 
-// What the deal works out after each moved piece: its total, its happiness and whether it can be accepted, with
-// both baskets full. The goal for the whole redraw is 2 ms.
-void DealAfterAMovedItem(benchmark::State& state) {
-    Market market;
+// A rich keeper at the first vendor, with every slot of both baskets filled, as the trade window shows them in
+// `record`.
+Ref<Trading> StartAFullDeal(const Ref<UIVendorWindowData>& record) {
     const Ref<PlayerData> player = MainGame::GetPlayerData();
     player->inventory = New<Inventory>();
     player->inventory->Construct(Inventory::INVENTORY_ITEM_NAME, 30, false);
     player->SetRes("money", 100000);
     const Ref<Trading> trading = New<Trading>();
-    const Ref<UIVendorWindowData> record = New<UIVendorWindowData>();
     trading->FillVendorWindowData(record, "vendor_0", {});
     for (int slot = 0; slot < Trading::DEAL_SLOTS; ++slot) {
         trading->sellInventory->AddItemToInventory(New<Item>(Format("good_{0}", slot * 10), 20));
         trading->buyInventory->AddItemToInventory(New<Item>(Format("good_{0}", slot * 10 + 1), 5));
     }
+    return trading;
+}
+
+// What the deal works out after each moved piece: its total, its happiness and whether it can be accepted, with
+// both baskets full. The goal for the whole redraw is 2 ms.
+void DealAfterAMovedItem(benchmark::State& state) {
+    Market market;
+    const Ref<UIVendorWindowData> record = New<UIVendorWindowData>();
+    const Ref<Trading> trading = StartAFullDeal(record);
     int total = 0;
     for (auto _ : state) {
         total += trading->GetTotalDealPrice();
@@ -117,17 +124,8 @@ void VendorWindowRedrawAfterAMovedItem(benchmark::State& state) {
     StartHeadlessInterface();
     {
         Market market;
-        const Ref<PlayerData> player = MainGame::GetPlayerData();
-        player->inventory = New<Inventory>();
-        player->inventory->Construct(Inventory::INVENTORY_ITEM_NAME, 30, false);
-        player->SetRes("money", 100000);
-        const Ref<Trading> trading = New<Trading>();
         const Ref<UIVendorWindowData> record = New<UIVendorWindowData>();
-        trading->FillVendorWindowData(record, "vendor_0", {});
-        for (int slot = 0; slot < Trading::DEAL_SLOTS; ++slot) {
-            trading->sellInventory->AddItemToInventory(New<Item>(Format("good_{0}", slot * 10), 20));
-            trading->buyInventory->AddItemToInventory(New<Item>(Format("good_{0}", slot * 10 + 1), 5));
-        }
+        const Ref<Trading> trading = StartAFullDeal(record);
         const Ref<UIVendorWindow> window = MireUI::GetWindow<UIVendorWindow>();
         window->Open(record);
         App::RunFrame(1.f / 60, Drawing::Skipped);
