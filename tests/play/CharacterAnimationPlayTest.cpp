@@ -100,7 +100,7 @@ TimelineDirector:
         binding: Caption
         clips: [{start: 0, duration: 2, asset: {type: TimelineTextClip, behaviour: {localeId: quest_open_arrival_d}}}]
 children:
-  Caption: {scale: [0.01, 0.01, 0.01], RectTransform: {sizeDelta: [600, 60]}, WorldText: {alignment: Center}}
+  Caption: {scale: [0.01, 0.01, 0.01], RectTransform: {sizeDelta: [600, 200]}, WorldText: {alignment: Center}}
 )",
                                                                "Caption")
                                                    ->Root());

@@ -34,12 +34,13 @@ void ApplyScreenSize(WindowSettings& window) {
 }
 
 // With HOLLOWMERE_LABEL_FAULTS set, each screenshot also lists the labels that overrun, are cut short or show a
-// text key, so that a run of every test at another size or language can be read for them.
-void PrintLabelFaults(const std::string& screenshot) {
+// text key, and fails on them, so that a run of every test at another size or language finds them all.
+void CheckLabelFaults(const std::string& screenshot, bool expected) {
     if (Application::EnvironmentVariable("HOLLOWMERE_LABEL_FAULTS").empty()) return;
     for (const LabelFault& fault : FaultsOfShownLabels()) {
         std::cout << "[LabelFault] " << screenshot << " | " << fault.path << " | " << fault.text << " | " << fault.fault
                   << std::endl;
+        if (!expected) ADD_FAILURE() << "label fault in " << screenshot << ": " << testing::PrintToString(fault);
     }
 }
 
@@ -98,7 +99,7 @@ void PlayTest::StepAndDraw() { App::RunFrame(FRAME_SECONDS, Drawing::On); }
 
 Picture PlayTest::Screenshot(const std::string& name) {
     StepAndDraw();
-    PrintLabelFaults(name);
+    CheckLabelFaults(name, labelFaultsExpected);
     Picture picture = Graphics::CaptureScreen();
     Folder::Create(ScreenshotFolder());
     File::WriteBytes(Path::Combine(ScreenshotFolder(), name + ".png"), picture.EncodePng());

@@ -79,6 +79,9 @@ protected:
 
     TemporaryHome home;
     LogWatcher log;
+    // With HOLLOWMERE_LABEL_FAULTS set, a label fault in a screenshot fails the test, unless its fixture sets this:
+    // one built on made-up rows without texts, or on a frame whose sizes are fixed without the game's fonts.
+    bool labelFaultsExpected = false;
 
 private:
     std::string contentFolder = Assets::ContentFolder();         // given back when the test ends

@@ -14,6 +14,9 @@ namespace {
 // The engine without the game's interface, so that the mods window finds no settings window to borrow from.
 class ModsWindowPlainTest : public engine::PlayTest {
 protected:
+    // The plain frame keeps its fixed line of 16 under the engine's default font, whose lines are 19 high.
+    ModsWindowPlainTest() { labelFaultsExpected = true; }
+
     void TearDown() override {
         ModsFeatures::SetSwitches(ModsFeatures::SwitchesFrom({}));
         PlayTest::TearDown();

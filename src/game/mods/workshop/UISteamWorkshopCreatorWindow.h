@@ -82,6 +82,7 @@ private:
                                bool header, Alignment alignment);
     Ref<MireButton> CreateRedButton(const Ref<RectTransform>& parent, const std::string& name, const std::string& text,
                                     Callback<> onPressed);
+    Ref<MireButton> CreateCloseButton(const Ref<RectTransform>& header, const std::string& name, Callback<> onPressed);
     Ref<RectTransform> CreatePanel(const Ref<RectTransform>& parent, const std::string& name, Color color);
     Ref<RectTransform> CreateScrollView(const Ref<RectTransform>& parent, const std::string& name,
                                         Weak<ScrollRect>& scroll);

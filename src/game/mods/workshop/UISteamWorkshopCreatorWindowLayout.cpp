@@ -148,6 +148,19 @@ Ref<MireButton> UISteamWorkshopCreatorWindow::CreateRedButton(const Ref<RectTran
     return button;
 }
 
+// A square red button at the right end of a header; its cross takes the whole square.
+Ref<MireButton> UISteamWorkshopCreatorWindow::CreateCloseButton(const Ref<RectTransform>& header,
+                                                                const std::string& name, Callback<> onPressed) {
+    const Ref<MireButton> close = CreateRedButton(header, name, "X", std::move(onPressed));
+    const Ref<RectTransform> rect = close->GetRectTransform();
+    rect->SetAnchors({1, 0.5f}, {1, 0.5f});
+    rect->SetPivot({1, 0.5f});
+    rect->SetSizeDelta({CloseButtonSize, CloseButtonSize});
+    rect->SetAnchoredPosition({-6, 0});
+    RectTransform::Of(rect->Find("Label")->GetSceneObject())->Stretch({0, 0, 0, 0});
+    return close;
+}
+
 Ref<RectTransform> UISteamWorkshopCreatorWindow::CreateScrollView(const Ref<RectTransform>& parent,
                                                                   const std::string& name, Weak<ScrollRect>& scroll) {
     const Ref<RectTransform> list = CreatePanel(parent, name, SCROLL_BACKGROUND);
@@ -184,13 +197,7 @@ void UISteamWorkshopCreatorWindow::BuildInterface() {
     PlaceStrip(header, 0, 40);
     const Ref<TextLabel> title = CreateLabel(header, "Title", HeaderTitle, true, Alignment::Left);
     RectTransform::Of(title)->Stretch({16, 0, 48, 0});
-    const Ref<MireButton> close = CreateRedButton(header, "CloseButton", "X", {this, [this] { Close(); }});
-    const Ref<RectTransform> closeRect = close->GetRectTransform();
-    closeRect->SetAnchors({1, 0.5f}, {1, 0.5f});
-    closeRect->SetPivot({1, 0.5f});
-    closeRect->SetSizeDelta({CloseButtonSize, CloseButtonSize});
-    closeRect->SetAnchoredPosition({-6, 0});
-    closeButton = close;
+    closeButton = CreateCloseButton(header, "CloseButton", {this, [this] { Close(); }});
 
     const Ref<RectTransform> body = Child("Body", frame);
     body->Stretch({12, 48, 12, 12});
@@ -250,12 +257,7 @@ void UISteamWorkshopCreatorWindow::BuildCreatePopup() {
     PlaceStrip(header, 0, 40);
     const Ref<TextLabel> title = CreateLabel(header, "PopupTitle", "Create workshop item", true, Alignment::Left);
     RectTransform::Of(title)->Stretch({12, 0, 44, 0});
-    const Ref<RectTransform> close =
-        CreateRedButton(header, "PopupClose", "X", {this, [this] { HideCreatePopup(); }})->GetRectTransform();
-    close->SetAnchors({1, 0.5f}, {1, 0.5f});
-    close->SetPivot({1, 0.5f});
-    close->SetSizeDelta({CloseButtonSize, CloseButtonSize});
-    close->SetAnchoredPosition({-6, 0});
+    CreateCloseButton(header, "PopupClose", {this, [this] { HideCreatePopup(); }});
 
     const Ref<TextLabel> nameLabel = CreateLabel(popup, "NameLabel", "Name", false, Alignment::Left);
     PlaceStrip(RectTransform::Of(nameLabel), 48, 72, 16, 16);

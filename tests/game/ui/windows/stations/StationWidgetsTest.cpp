@@ -186,6 +186,7 @@ TEST_F(StationWidgetsTest, ARecipeEntryDrawsItsNeedsCostsAndTicksAndMultipliesIt
     EXPECT_EQ(boards->ItemCell()->CounterLabel()->Text(), "0/6");
     entry->OnPress();
     EXPECT_EQ(presses, 1);
+    labelFaultsExpected = true;  // the made-up chair has no texts, so its tooltip shows the description's key
     Screenshot("station_recipe_entry");
 
     entry->Hide();
