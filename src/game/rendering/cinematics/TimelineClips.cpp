@@ -1,22 +1,14 @@
 #include "game/rendering/cinematics/TimelineClips.h"
 
-#include "engine/reflect/Cloner.h"
 #include "engine/reflect/Reflect.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerData.h"
+#include "game/rendering/timeline/PlayableCopy.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 
 namespace hollowmere {
-namespace {
-
-template <class Behaviour>
-Ref<ClipBehaviour> CopyOf(const Ref<Behaviour>& behaviour) {
-    return behaviour ? DeepClone(behaviour) : New<Behaviour>();
-}
-
-}  // namespace
 
 REFLECT(AddWgoDataBehaviour, ClipBehaviour) {
     FIELD(wgoId);
@@ -35,9 +27,11 @@ REFLECT(EnvironmentControlBehaviour, ClipBehaviour) {
 
 REFLECT(EnvironmentControlClip, ClipAsset) { FIELD(behaviour); }
 
-Ref<ClipBehaviour> AddWgoDataClip::CreatePlayable(const Ref<TimelineDirector>&) { return CopyOf(behaviour); }
+Ref<ClipBehaviour> AddWgoDataClip::CreatePlayable(const Ref<TimelineDirector>&) { return PlayableCopyOf(behaviour); }
 
-Ref<ClipBehaviour> EnvironmentControlClip::CreatePlayable(const Ref<TimelineDirector>&) { return CopyOf(behaviour); }
+Ref<ClipBehaviour> EnvironmentControlClip::CreatePlayable(const Ref<TimelineDirector>&) {
+    return PlayableCopyOf(behaviour);
+}
 
 void AddWgoDataBehaviour::ProcessFrame(const ClipFrame& frame, const Ref<Object>& bound) {
     if (hasFired || frame.weight <= 0) return;

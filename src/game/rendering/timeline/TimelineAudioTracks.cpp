@@ -2,18 +2,13 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/reflect/Cloner.h"
 #include "engine/reflect/Reflect.h"
 #include "game/audio/MireAudio.h"
 #include "game/audio/speech/VoiceOverPlayer.h"
+#include "game/rendering/timeline/PlayableCopy.h"
 
 namespace hollowmere {
 namespace {
-
-template <class Behaviour>
-Ref<Behaviour> CopyOf(const Ref<Behaviour>& behaviour) {
-    return behaviour ? DeepClone(behaviour) : New<Behaviour>();
-}
 
 float LengthOf(const Ref<AudioClip>& clip) { return clip ? clip->Length() : ClipAsset::DEFAULT_DURATION; }
 
@@ -87,7 +82,7 @@ void AudioTrack2Behaviour::StopPlayback() {
 
 Ref<ClipBehaviour> AudioTrack2Clip::CreatePlayable(const Ref<TimelineDirector>&) {
     if (!clip) return {};
-    const Ref<AudioTrack2Behaviour> playable = CopyOf(behaviour);
+    const Ref<AudioTrack2Behaviour> playable = PlayableCopyOf(behaviour);
     playable->clip = clip;
     playable->loop = loop;
     return playable;
@@ -108,7 +103,7 @@ void VoiceOverClip::ApplyFromClipAsset(const Ref<AudioClip>& sound) {
 }
 
 Ref<ClipBehaviour> VoiceOverClip::CreatePlayable(const Ref<TimelineDirector>&) {
-    const Ref<VoiceOverBehaviour> playable = CopyOf(behaviour);
+    const Ref<VoiceOverBehaviour> playable = PlayableCopyOf(behaviour);
     playable->clip = clip;
     playable->voiceOverId = voiceOverId;
     return playable;

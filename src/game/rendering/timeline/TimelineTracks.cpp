@@ -1,19 +1,11 @@
 #include "game/rendering/timeline/TimelineTracks.h"
 
-#include "engine/reflect/Cloner.h"
 #include "engine/reflect/Reflect.h"
 #include "game/rendering/WorldFX.h"
+#include "game/rendering/timeline/PlayableCopy.h"
 #include "game/rendering/timeline/TimelineAnimator.h"
 
 namespace hollowmere {
-namespace {
-
-template <class Behaviour>
-Ref<ClipBehaviour> CopyOf(const Ref<Behaviour>& behaviour) {
-    return behaviour ? DeepClone(behaviour) : New<Behaviour>();
-}
-
-}  // namespace
 
 REFLECT(AnimationControlBehaviour, ClipBehaviour) {
     FIELD(animationState);
@@ -41,9 +33,11 @@ const TypeInfo* AnimationControlTrack::BindingType() const { return &TypeOf<Time
 const TypeInfo* WorldFXSpawnTrack::BindingType() const { return &TypeOf<Transform>(); }
 const TypeInfo* AddWgoDataTrack::BindingType() const { return &TypeOf<Transform>(); }
 
-Ref<ClipBehaviour> AnimationControlClip::CreatePlayable(const Ref<TimelineDirector>&) { return CopyOf(behaviour); }
+Ref<ClipBehaviour> AnimationControlClip::CreatePlayable(const Ref<TimelineDirector>&) {
+    return PlayableCopyOf(behaviour);
+}
 
-Ref<ClipBehaviour> WorldFXSpawnClip::CreatePlayable(const Ref<TimelineDirector>&) { return CopyOf(behaviour); }
+Ref<ClipBehaviour> WorldFXSpawnClip::CreatePlayable(const Ref<TimelineDirector>&) { return PlayableCopyOf(behaviour); }
 
 void AnimationControlBehaviour::SaveInitialState(const Ref<TimelineAnimator>& animator) {
     savedTrackBinding = animator;
