@@ -247,7 +247,7 @@ private:
     std::vector<std::uint8_t> SplitterTurns() const;
     void ForgetSchedules();
     void RestIfIdle(int slot);
-    bool RestsUntilWoken(int slot, bool anyGiverHolds, int giverCount) const;
+    bool RestsUntilWoken(int slot) const;
     void FindWalkRules();
     bool HoldsSlots() const { return !isStale && builtVersion == linksVersion; }
     void HandBackStepStateOf(ConveyorComponent& element) const;
@@ -255,6 +255,7 @@ private:
     void ForgetWrittenStepStates();
     void ClearSlotFlags(std::uint16_t flags);
     void EnterPlainElement(int slot);
+    bool TakeFindsNothing(int slot) const;
     void VisitParent(int slot, int parentIndex);
     void NoteEnteredAt(int slot);
     void SetVisitStateAfterEntering(int slot, ConveyorComponent& element, VisitState value);

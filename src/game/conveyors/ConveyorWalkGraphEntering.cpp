@@ -144,12 +144,20 @@ void ConveyorWalkGraph::EnterPlainElement(int slot) {
     slots[slot].visit = VisitState::Visiting;
     NoteEnteredAt(slot);
     if (!leavesRestingTakesOut || slots[slot].Has(AWAKE)) {
-        element.TakeOnWalk();
-        element.NoteTakenByWalk();
+        if (!TakeFindsNothing(slot)) element.TakeOnWalk();
+        // The take's listeners may have let go of the graph.
+        if (Holds(element)) RestIfIdle(element.walkSlot);
     }
     int index = 0;
     if (!TryWalkParentsOf(slot, index)) element.WalkParentsFrom(index);
     SetVisitStateAfterEntering(slot, element, VisitState::Visited);
+}
+
+// A belt cell whose single giver's turn has settled, and that holds something or whose giver gives only what it holds
+// and holds nothing, would find nothing to take: its element is not read at all.
+bool ConveyorWalkGraph::TakeFindsNothing(int slot) const {
+    const int giver = singleGivers[slot].slot;
+    return giver >= 0 && isTurnSettled[slot] && FindsNothingToTake(slot, giver);
 }
 
 // A listener of the take may have let go of the graph, which gave the element back its own state. Only a step's

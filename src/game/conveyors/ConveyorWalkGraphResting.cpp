@@ -164,19 +164,21 @@ bool ConveyorWalkGraph::AnyGiverHolds(int slot) const {
 void ConveyorWalkGraph::RestIfIdle(int slot) {
     SlotState& state = slots[slot];
     if (!state.Has(AWAKE) || !state.Has(MAY_REST)) return;
-    const int giverCount = firstParent[slot + 1] - firstParent[slot];
-    if (!RestsUntilWoken(slot, AnyGiverHolds(slot), giverCount)) return;
+    if (!RestsUntilWoken(slot)) return;
     state.Set(AWAKE, false);
     --awakeCount;
 }
 
 // A belt cell rests while it holds something, or while none of its givers holds anything and its turn has settled
 // (`ConveyorCellComponent::RestsUntilWoken`): the graph tells that without reading the cell, unless the cell's turn
-// among several givers decides.
-bool ConveyorWalkGraph::RestsUntilWoken(int slot, bool anyGiverHolds, int giverCount) const {
+// among several givers decides. A cell that holds something rests whatever its givers hold.
+bool ConveyorWalkGraph::RestsUntilWoken(int slot) const {
     const SlotState state = slots[slot];
-    if (HoldsSlots() && state.Has(PLAIN_CELL) && state.Has(WATCHED)) {
-        if (state.Has(HOLDS_ITEM)) return true;
+    const int giverCount = firstParent[slot + 1] - firstParent[slot];
+    const bool isToldByGraph = HoldsSlots() && state.Has(PLAIN_CELL) && state.Has(WATCHED);
+    if (isToldByGraph && state.Has(HOLDS_ITEM)) return true;
+    const bool anyGiverHolds = AnyGiverHolds(slot);
+    if (isToldByGraph) {
         if (anyGiverHolds) return false;
         if (giverCount == 0 || (giverCount == 1 && isTurnSettled[slot])) return true;
     }
