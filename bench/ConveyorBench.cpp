@@ -9,6 +9,7 @@
 #include "game/conveyors/ConveyorPreset.h"
 #include "game/conveyors/ConveyorSystem.h"
 #include "game/conveyors/ConveyorSystemData.h"
+#include "game/conveyors/ConveyorWalkGraph.h"
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/conveyors/ConveyorWorkbenchComponent.h"
 #include "game/items/Inventory.h"
@@ -94,7 +95,7 @@ struct ConveyorYard {
     int PiecesThatMovedAnItem() const {
         int moves = 0;
         for (const Ref<ConveyorComponent>& component : game->gameSave->conveyorSystemData->conveyorComponents)
-            moves += component->wasPerformedItemTransfer ? 1 : 0;
+            moves += component->WasPerformedItemTransfer() ? 1 : 0;
         return moves;
     }
 

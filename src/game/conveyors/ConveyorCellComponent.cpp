@@ -173,7 +173,7 @@ void RecordItemMove(ConveyorComponent& taker, ConveyorComponent* giver, Directio
 // Taking and giving
 
 void ConveyorCellComponent::PerformItemTransfer() {
-    if (wasPerformedItemTransfer) return;
+    if (WasPerformedItemTransfer()) return;
     if (TryTakeLoneUnitThroughGraph()) return;
     const ConveyorTakenGiver taken = TakeItemInTurn(*this, currentTransferIndex, &CellAcceptsGiver);
     if (taken.owner) UpdateInOutItemData(taken);
@@ -192,7 +192,7 @@ void ConveyorCellComponent::UpdateInOutItemData(const ConveyorTakenGiver& taken)
 }
 
 bool ConveyorCellComponent::CanGiveItem(const Ref<ConveyorComponent>& receiver) {
-    if (wasPerformedItemTransfer || !HoldsItem()) return false;
+    if (WasPerformedItemTransfer() || !HoldsItem()) return false;
     // Most cells are empty, and most receivers take anything: the items are looked at only for a receiver's lists,
     // and a lone unit's kind is the walk graph's.
     const WGODef* receiverDef = receiver ? receiver->OwnDefinition() : nullptr;

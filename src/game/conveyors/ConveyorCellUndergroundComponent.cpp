@@ -10,7 +10,7 @@ REFLECT(ConveyorCellUndergroundComponent, ConveyorCellComponent) {}
 using Type = ConveyorElementType;
 
 bool ConveyorCellUndergroundComponent::CanGiveItem(const Ref<ConveyorComponent>&) {
-    return !wasPerformedItemTransfer && HoldsItem();
+    return !WasPerformedItemTransfer() && HoldsItem();
 }
 
 bool ConveyorCellUndergroundComponent::AcceptsChild(ConveyorElementType childType) const {

@@ -28,6 +28,9 @@ REFLECT(ConveyorComponent, Object) {
     FIELD(occupiedConnectorsDirections);
     FIELD(parentsUniqueIds);
     FIELD(parentsConnectionsData);
+    BEFORE_FIELDS_READ(WriteOutTransferFlag);
+    AFTER_LOAD(ReadInTransferFlag);
+    AFTER_FIELD_SET(ReadInTransferFlag);
 }
 
 Ref<WorldData> CurrentWorldData() {
@@ -284,6 +287,27 @@ void ConveyorComponent::ForgetStepMoves() {
     if (walkGraph) walkGraph->NoteStepMovesForgottenAt(walkSlot);
 }
 
+void ConveyorComponent::ClearItemTransferred() {
+    if (walkGraph) {
+        walkGraph->ClearTransferredAt(walkSlot);
+    } else {
+        wasPerformedItemTransfer = false;
+    }
+}
+
+void ConveyorComponent::WriteOutTransferFlag() {
+    if (walkGraph) wasPerformedItemTransfer = walkGraph->TransferredAt(walkSlot);
+}
+
+void ConveyorComponent::ReadInTransferFlag() {
+    if (!walkGraph) return;
+    if (wasPerformedItemTransfer) {
+        walkGraph->NoteItemTransferredAt(walkSlot);
+    } else {
+        walkGraph->ClearTransferredAt(walkSlot);
+    }
+}
+
 void ConveyorComponent::OnWatchedInventoryChanged() {
     if (walkGraph) walkGraph->NoteHeldItemsChanged(walkSlot);
 }
@@ -367,7 +391,7 @@ void ConveyorComponent::HandleCycleAsUsual(const Ref<ConveyorComponent>& cycleCo
     if (cycleHandlingMark == cycleHandlingGeneration) return;
     cycleHandlingMark = cycleHandlingGeneration;
 
-    if (wasPerformedItemTransfer) return;
+    if (WasPerformedItemTransfer()) return;
     PerformItemTransfer();
     const Ref<ConveyorWgoData> cycleObject = cycleComponent ? cycleComponent->WgoData() : nullptr;
     if (cycleObject && ParentsData().Contains(cycleObject->UniqueId())) return;

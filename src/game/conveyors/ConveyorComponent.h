@@ -78,14 +78,11 @@ private:
 // Each element starts a cache line of its own, so that what a step reads of every element it enters lies in that one
 // line: the object's table pointers, its step flags and its place in the walk graph.
 class alignas(64) ConveyorComponent : public Object, public InventoryWatcher, public CraftQueueWatcher {
-public:
     // What a transfer step reads and writes on every element comes first: a step resets and enters thousands of
     // elements that lie apart in memory. Up to the graph's pointer, it ends within the first 64 bytes.
-    // Took (or moved) an item in the current step. Set it through `MarkItemTransferred`, which tells the walk graph
-    // that the piece has something to forget at the next step.
+    // Took (or moved) an item in the current step, while no walk graph holds this element; the graph keeps it
+    // otherwise, and writes it here only before a save, a clone or anyone else reads the fields.
     bool wasPerformedItemTransfer = false;
-
-private:
     // `outMove` holds this step's move, while no walk graph holds this element; the graph keeps it otherwise.
     bool hasOutMove = false;
     bool hasInMove = false;
@@ -210,6 +207,9 @@ public:
     void SetCurrentVisitState(VisitState value);
     // The element took or moved an item in this step.
     inline void MarkItemTransferred();
+    inline bool WasPerformedItemTransfer() const;
+    // Forgets that the element moved an item, without forgetting its moves.
+    void ClearItemTransferred();
     // A step begins: the element is not visited and has moved nothing yet.
     void ResetStepState();
     // Asks memory for what resetting and entering this element at a step reads, for a walk over many elements.
@@ -254,6 +254,10 @@ private:
     void NoteStepStateWritten() const;
     // Forgets this step's moves and transfer flag.
     void ForgetStepMoves();
+    // Writes the transfer flag that the walk graph keeps into the saved field, and the field's into the graph once
+    // something has written the fields.
+    void WriteOutTransferFlag();
+    void ReadInTransferFlag();
     // The slow halves of `TryGetParentComponentAt`, `HeldItems`, `HoldsItem`, `IsBlockedByTechnicalCraft` and
     // `TryGetMoveEnd`, apart so that the graph's answers stay in line.
     [[gnu::noinline]] bool TryGetParentComponentInTableAt(int index, ConveyorComponent*& parent) const;

@@ -27,7 +27,7 @@ int RotationOf(const Ref<WgoData>& data) {
 // Taking
 
 void ConveyorSplitterComponent::PerformItemTransfer() {
-    if (wasPerformedItemTransfer) return;
+    if (WasPerformedItemTransfer()) return;
     const ConveyorGiverFilter accepts = [](const ConveyorComponent&, Type type) {
         return type == Type::Cell || type == Type::UndergroundCell || type == Type::Pallet || type == Type::Chest ||
                type == Type::Splitter;
@@ -60,7 +60,7 @@ SGuid ConveyorSplitterComponent::DueChildId() const {
 }
 
 bool ConveyorSplitterComponent::CanGiveItem(const Ref<ConveyorComponent>& receiver) {
-    if (wasPerformedItemTransfer || !receiver) return false;
+    if (WasPerformedItemTransfer() || !receiver) return false;
     const SGuid due = DueChildId();
     return !due.IsEmpty() && receiver->wgoDataUniqueId == due && HoldsItem();
 }

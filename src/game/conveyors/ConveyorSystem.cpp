@@ -227,7 +227,7 @@ void ConveyorSystem::UpdateEndElements() {
     data->graphEndElements.Clear();
     for (const Ref<ConveyorComponent>& component : data->conveyorComponents) {
         component->SetCurrentVisitState(VisitState::NotVisited);
-        component->wasPerformedItemTransfer = false;
+        component->ClearItemTransferred();
     }
     for (const Ref<ConveyorComponent>& start : data->graphStartElements) {
         if (start->CurrentVisitState() == VisitState::NotVisited) start->GetEndElement(data->graphEndElements);

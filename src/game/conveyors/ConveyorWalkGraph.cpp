@@ -139,6 +139,7 @@ void ConveyorWalkGraph::HandBackStepStateOf(ConveyorComponent& element) const {
     element.visitState = state.visit;
     element.hasInMove = state.Has(IN_MOVE);
     element.hasOutMove = state.Has(OUT_MOVE);
+    element.wasPerformedItemTransfer = state.Has(TRANSFERRED);
 }
 
 void ConveyorWalkGraph::ClearSlotFlags(std::uint16_t flags) {

@@ -123,13 +123,16 @@ public:
     // Whether the element at that slot has a move on that side in this step, which the graph keeps for it.
     bool HasMoveAt(int slot, ConveyorMoveSide side) const { return slots[slot].Has(MoveFlagOf(side)); }
     void SetHasMoveAt(int slot, ConveyorMoveSide side, bool value) { slots[slot].Set(MoveFlagOf(side), value); }
-    // The element at that slot set its transfer flag, which the next step clears.
+    // The element at that slot set its transfer flag, which the next step clears. The graph keeps the flag of every
+    // element it holds.
     void NoteItemTransferredAt(int slot);
+    bool TransferredAt(int slot) const { return slots[slot].Has(TRANSFERRED); }
+    void ClearTransferredAt(int slot) { slots[slot].Set(TRANSFERRED, false); }
     // The element at that slot forgot its moves and its transfer flag itself.
     void NoteStepMovesForgottenAt(int slot) { slots[slot].flags &= ~(TRANSFERRED | IN_MOVE | OUT_MOVE); }
-    // A step begins: every element is not visited and has moved nothing yet. Only the elements that wrote their moves
-    // or flags since the last step are touched, and only those whose transfer flag is set are written; false where
-    // the graph does not hold these elements as they stand, and the caller resets each of them.
+    // A step begins: every element is not visited and has moved nothing yet. Only the slots of the elements that wrote
+    // their moves or flags since the last step are touched, and no element itself; false where the graph does not
+    // hold these elements as they stand, and the caller resets each of them.
     bool TryResetStepStates(const List<Ref<ConveyorComponent>>& components);
 
     // The walk upstream of the element at that slot: its parents from the one at `index` on, each entered or handled
@@ -489,8 +492,15 @@ inline void ConveyorWalkGraph::NoteItemTransferredAt(int slot) {
 }
 
 inline void ConveyorComponent::MarkItemTransferred() {
-    wasPerformedItemTransfer = true;
-    if (walkGraph) walkGraph->NoteItemTransferredAt(walkSlot);
+    if (walkGraph) {
+        walkGraph->NoteItemTransferredAt(walkSlot);
+    } else {
+        wasPerformedItemTransfer = true;
+    }
+}
+
+inline bool ConveyorComponent::WasPerformedItemTransfer() const {
+    return walkGraph ? walkGraph->TransferredAt(walkSlot) : wasPerformedItemTransfer;
 }
 
 inline bool ConveyorComponent::TryTakeLoneUnitThroughGraph() {

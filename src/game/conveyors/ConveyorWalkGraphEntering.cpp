@@ -22,8 +22,8 @@ void ConveyorWalkGraph::FindWalkRules() {
     }
 }
 
-// The visit states are cleared at once, and the moves where some were written since the last reset. Of the elements
-// themselves, only those whose transfer flag is set are written.
+// The visit states are cleared at once, and the moves and transfer flags where some were written since the last reset.
+// The elements themselves are not written: the graph keeps their step state.
 bool ConveyorWalkGraph::TryResetStepStates(const List<Ref<ConveyorComponent>>& components) {
     if (!IsCurrent(components)) return false;
     for (SlotState& state : slots) state.visit = VisitState::NotVisited;
@@ -32,18 +32,7 @@ bool ConveyorWalkGraph::TryResetStepStates(const List<Ref<ConveyorComponent>>& c
 }
 
 void ConveyorWalkGraph::ForgetWrittenStepStates() {
-    // The elements lie scattered in memory: each is asked for a few places ahead.
-    constexpr std::size_t RESET_AHEAD = 8;
-    for (std::size_t index = 0; index < stepStateSlots.size(); ++index) {
-        if (index + RESET_AHEAD < stepStateSlots.size()) {
-            const int ahead = stepStateSlots[index + RESET_AHEAD];
-            if (slots[ahead].Has(TRANSFERRED)) parts[ahead].element->PrefetchStepState();
-        }
-        const int slot = stepStateSlots[index];
-        SlotState& state = slots[slot];
-        if (state.Has(TRANSFERRED)) parts[slot].element->wasPerformedItemTransfer = false;
-        state.flags &= ~(STEP_STATE_WRITTEN | TRANSFERRED | IN_MOVE | OUT_MOVE);
-    }
+    for (const int slot : stepStateSlots) slots[slot].flags &= ~(STEP_STATE_WRITTEN | TRANSFERRED | IN_MOVE | OUT_MOVE);
     stepStateSlots.clear();
 }
 

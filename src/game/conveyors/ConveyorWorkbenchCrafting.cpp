@@ -89,7 +89,7 @@ void ConveyorWorkbenchComponent::DoJobOut() {
     }
 
     const bool holdsProducts = !ItemsOf(owner->CraftInventory()).IsEmpty();
-    if (wasPerformedItemTransfer) {
+    if (WasPerformedItemTransfer()) {
         if (holdsProducts) return;
         TryFinishNormalCraft();
     } else if (craft->Status() == CraftComponentStatus::WaitingForOutputDrop) {

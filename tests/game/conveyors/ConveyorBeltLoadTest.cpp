@@ -1,6 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/reflect/Cloner.h"
+#include "engine/reflect/FieldPath.h"
+#include "engine/reflect/Serializer.h"
 #include "game/conveyors/ConveyorComponent.h"
 #include "game/conveyors/ConveyorMovableItemData.h"
 #include "game/conveyors/ConveyorSystemData.h"
@@ -163,6 +166,41 @@ TEST_F(ConveyorBeltLoadTest, APieceGivenAnotherDefinitionTakesWhatThatOneLetsIn)
     belt[2]->SetId("conveyor_cell");
     Step();
     EXPECT_EQ(Loads(belt), "-/0 -/0 wood=1/1 ");
+}
+
+// The walk graph keeps whether a piece moved an item in this step; whatever reads the piece's fields reads it as the
+// graph has it, and whatever writes it there tells the graph.
+TEST_F(ConveyorBeltLoadTest, WhetherAPieceMovedThisStepIsReadAndWrittenAsTheGraphKeepsIt) {
+    const List<Ref<ConveyorWgoData>> belt = PlaceRow(2, 0);
+    Put(belt[0], "wood");
+    const Ref<ConveyorComponent> taker = belt[1]->GetConveyorComponent();
+    const std::optional<FieldPath> flag = FieldPath::Find(TypeOf<ConveyorComponent>(), "wasPerformedItemTransfer");
+    ASSERT_TRUE(flag);
+    const auto savedFlag = [&] {
+        return DeserializeGraph<ConveyorComponent>(SerializeGraph(taker))->WasPerformedItemTransfer();
+    };
+
+    Step();
+    EXPECT_TRUE(taker->WasPerformedItemTransfer());
+    // A graph made anew within the step still knows what moved in it.
+    const Ref<ConveyorSystemData> data = game->gameSave->conveyorSystemData;
+    data->walkGraph.MarkStale();
+    data->walkGraph.Refresh(data->conveyorComponents);
+    EXPECT_TRUE(taker->WasPerformedItemTransfer());
+    EXPECT_TRUE(savedFlag());
+    EXPECT_TRUE(CloneSavedState(taker)->WasPerformedItemTransfer());
+    EXPECT_TRUE(flag->Get<bool>(*taker));
+
+    Step();
+    EXPECT_EQ(Loads(belt), "-/0 wood=1/1 ");
+    EXPECT_FALSE(taker->WasPerformedItemTransfer());
+    EXPECT_FALSE(savedFlag());
+
+    flag->Set(*taker, true);
+    EXPECT_TRUE(taker->WasPerformedItemTransfer());
+    EXPECT_TRUE(savedFlag());
+    Step();
+    EXPECT_FALSE(savedFlag()) << "the next step forgets a flag written from outside as well";
 }
 
 }  // namespace
