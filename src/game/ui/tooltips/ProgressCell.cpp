@@ -7,6 +7,7 @@
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/PerkDef.h"
 #include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/windows/UITemplatesPooler.h"
 #include "game/ui/tooltips/UITooltip.h"
 
 namespace hollowmere {
@@ -191,5 +192,15 @@ void ProgressCellCraft::ShowAutopsyIcons(int autopsyQuality) {
 }
 
 void ProgressCellCraft::Hide() { GetSceneObject()->SetActive(false); }
+
+void ProgressCellCraft::ReleaseAll(List<Weak<ProgressCellCraft>>& cells) {
+    const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
+    for (const Weak<ProgressCellCraft>& cell : cells) {
+        if (!cell) continue;
+        cell->Hide();
+        if (pooler) pooler->ReleaseElementToPool(Ref<ProgressCellCraft>(cell));
+    }
+    cells.Clear();
+}
 
 }  // namespace hollowmere

@@ -76,6 +76,8 @@ public:
               int gardenQuality);
     void Hide();
     Ref<SceneObject> PlusOneObject() const { return plusOneObject; }
+    // Hides the cells of a row and gives them back to the interface's pool; the row is left empty.
+    static void ReleaseAll(List<Weak<ProgressCellCraft>>& cells);
 
 private:
     REFLECTED(ProgressCellCraft);

@@ -250,13 +250,7 @@ void UIBaseCraftSelectionWindow::HideCells() {
     for (const Weak<SceneObject>& back : backgroundProgressBarCellImages) {
         if (back) back->SetActive(false);
     }
-    const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
-    for (const Weak<ProgressCellCraft>& cell : progressCells) {
-        if (!cell) continue;
-        cell->Hide();
-        if (pooler) pooler->ReleaseElementToPool(Ref<ProgressCellCraft>(cell));
-    }
-    progressCells.Clear();
+    ProgressCellCraft::ReleaseAll(progressCells);
 }
 
 void UIBaseCraftSelectionWindow::UpdateProgressBar() {

@@ -262,7 +262,7 @@ void UIGardenBedWindow::ShowCustomBedImages(bool shown) {
 void UIGardenBedWindow::Hide() {
     MireWindow::Hide();
     if (infoWidget) infoWidget->Hide();
-    ReleaseProgressCells();
+    ProgressCellCraft::ReleaseAll(progressCells);
     UnsubscribeFromDataChanges();
 }
 
@@ -298,16 +298,6 @@ void UIGardenBedWindow::UpdateCraftOutput() {
     SetActive(outputCell, true);
 }
 
-void UIGardenBedWindow::ReleaseProgressCells() {
-    const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
-    for (const Weak<ProgressCellCraft>& cell : progressCells) {
-        if (!cell) continue;
-        cell->Hide();
-        if (pooler) pooler->ReleaseElementToPool(Ref<ProgressCellCraft>(cell));
-    }
-    progressCells.Clear();
-}
-
 void UIGardenBedWindow::UpdateProgressBar() {
     if (!data || !data->IsGrowing) return SetActive(craftProgressGroup, false);
     const Ref<CraftElement> element = data->CraftElement;
@@ -315,7 +305,7 @@ void UIGardenBedWindow::UpdateProgressBar() {
     const int succeeded = element->SucceededProgressTicks();
     const int failed = element->FailedProgressTicks();
     if (element->ProgressTicks() >= total) return Close();
-    ReleaseProgressCells();
+    ProgressCellCraft::ReleaseAll(progressCells);
     const Ref<UITemplatesPooler> pooler = UITemplatesPooler::Instance();
     if (!pooler || !progressBarParent) return;
     for (int i = 0; i < total; ++i) {

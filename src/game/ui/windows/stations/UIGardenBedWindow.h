@@ -73,7 +73,6 @@ private:
     void ShowCustomBedImages(bool shown);
     void UpdateCraftOutput();
     void UpdateProgressBar();
-    void ReleaseProgressCells();
     void UpdateCraftLabels();
     void UpdateInputItem();
     void UpdateBedTalentIcon();
