@@ -201,15 +201,8 @@ TEST_F(CraftingPlayTest, AHalfDoneRunAtTheWorkbenchResumesAfterSaveAndContinue) 
     bench->ClearWorker();
     const SGuid benchId = bench->UniqueId();
 
-    SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
-    ReturnToMenu();
-    const Ref<SaveSlotData> slot = SaveSystem::GetLastSaveSlot();
-    ASSERT_TRUE(slot);
-    Ref<GameSave> loaded;
-    SaveSystem::Load(slot, {Unowned, [&](Ref<GameSave> save) { loaded = save; }});
-    ASSERT_TRUE(loaded);
-    ContinueGame(slot, loaded);
-    RunFor(1);
+    ASSERT_TRUE(SaveAndContinue());
+    RunFor(0.5f);
 
     const Ref<WgoData> resumed = MainGame::GetWorldData()->GetWgoData(benchId);
     ASSERT_TRUE(resumed);

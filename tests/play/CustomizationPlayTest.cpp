@@ -50,15 +50,8 @@ protected:
     }
 
     void SaveAndContinue() {
-        SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
-        ReturnToMenu();
-        const Ref<SaveSlotData> slot = SaveSystem::GetLastSaveSlot();
-        ASSERT_TRUE(slot);
-        Ref<GameSave> loaded;
-        SaveSystem::Load(slot, {Unowned, [&](Ref<GameSave> save) { loaded = save; }});
-        ASSERT_TRUE(loaded);
-        ContinueGame(slot, loaded);
-        RunFor(1);
+        ASSERT_TRUE(GamePlayTest::SaveAndContinue());
+        RunFor(0.5f);
         player = MainGame::GetPlayerController();
     }
 };
