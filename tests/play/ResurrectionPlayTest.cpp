@@ -46,16 +46,6 @@ protected:
         return ViewOf("resurrection_table_1");
     }
 
-    bool StandAt(const Ref<Wgo>& station) {
-        const Vector3 sides[] = {{0, 0, -0.8f}, {0.9f, 0, 0}, {-0.9f, 0, 0}, {0, 0, 0.8f}};
-        for (const Vector3& side : sides) {
-            player->SetPosition(station->Data()->Position() + side, true, true);
-            RunFor(0.4f);
-            if (player->GetPlayerInteractionComponent()->WgoUnderInteraction() == station) return true;
-        }
-        return false;
-    }
-
     void PressInteraction() {
         HoldKey(KeyCode::E);
         Step(3);

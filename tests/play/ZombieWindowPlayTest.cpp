@@ -80,16 +80,6 @@ protected:
         return zombie;
     }
 
-    bool StandAt(const Ref<Wgo>& station) {
-        const Vector3 sides[] = {{0, 0, -0.8f}, {0.9f, 0, 0}, {-0.9f, 0, 0}, {0, 0, 0.8f}};
-        for (const Vector3& side : sides) {
-            player->SetPosition(station->Data()->Position() + side, true, true);
-            RunFor(0.4f);
-            if (player->GetPlayerInteractionComponent()->WgoUnderInteraction() == station) return true;
-        }
-        return false;
-    }
-
     // What the keeper's inspect key does at the zombie.
     Ref<UIZombieWorkerWindow> Inspect() {
         const Ref<Wgo> view = ViewOf("zombie");

@@ -8,6 +8,7 @@
 #include "game/items/Item.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerInteractionComponent.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
@@ -46,6 +47,16 @@ Ref<Wgo> YardPlayTest::GoUpTo(std::string_view wgoId) {
     const Ref<Wgo> view = ViewOf(wgoId);
     if (view) WalkUpTo(view);
     return view;
+}
+
+bool YardPlayTest::StandAt(const Ref<Wgo>& station) {
+    const Vector3 sides[] = {{0, 0, -0.8f}, {0.9f, 0, 0}, {-0.9f, 0, 0}, {0, 0, 0.8f}};
+    for (const Vector3& side : sides) {
+        player->SetPosition(station->Data()->Position() + side, true, true);
+        RunFor(0.4f);
+        if (player->GetPlayerInteractionComponent()->WgoUnderInteraction() == station) return true;
+    }
+    return false;
 }
 
 Ref<Item> YardPlayTest::NewBody(std::string_view kind) {

@@ -21,6 +21,8 @@ protected:
     // Puts the keeper by the object with that id, so that its view streams in, and walks him into its reach. None when
     // the object or its view is missing.
     Ref<Wgo> GoUpTo(std::string_view wgoId);
+    // Tries the sides of the object until the keeper's interaction picks it.
+    bool StandAt(const Ref<Wgo>& station);
 
     // Presses the interaction key; the window of that type once it shows, or none.
     template <class W>
