@@ -1,13 +1,13 @@
 #include "game/ui/framework/localization/MireLoc.h"
 #include "support/game/PlayLanguage.h"
-#include "support/game/YardWorkersPlay.h"
+#include "support/game/YardWorkersWeek.h"
 
 namespace hollowmere {
 namespace {
 
 // The first week in the starter world, played on from the first morning as a new player plays it: in English, in
 // German and in a language pack from the mods folder.
-class FirstWeekPlayTest : public YardWorkersPlay, public testing::WithParamInterface<PlayLanguage> {
+class FirstWeekPlayTest : public YardWorkersWeek, public testing::WithParamInterface<PlayLanguage> {
 protected:
     FirstWeekPlayTest() {
         if (GetParam() != PlayLanguage::English) picturePrefix += LanguageIdOf(GetParam()) + "_";

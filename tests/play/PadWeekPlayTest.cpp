@@ -1,11 +1,11 @@
-#include "support/game/YardWorkersPlay.h"
+#include "support/game/YardWorkersWeek.h"
 
 namespace hollowmere {
 namespace {
 
 // The week's highlights with nothing but the pad: its sticks, its direction pad and its face buttons, from the menu
 // on; no key is pressed and the mouse is never moved.
-class PadWeekPlayTest : public YardWorkersPlay {
+class PadWeekPlayTest : public YardWorkersWeek {
 protected:
     PadWeekPlayTest() {
         picturePrefix = "week_highlights_";
