@@ -199,6 +199,13 @@ public:
         Preferences::Reload();
     }
 
+    // Launches the game on that copy, drawn and paced as a player's is, until the menu answers.
+    void LaunchToTheMenu(FirstDayGame& game) const {
+        PutInPlace();
+        game.Boot();
+        game.RunPacedUntil(FirstDayGame::IsMenuShown, Drawing::On);
+    }
+
 private:
     std::filesystem::path folder;
 };
@@ -231,9 +238,7 @@ void SeventhDayContinueToControlAfterLaunch(benchmark::State& state) {
     const SavedSeventhDay saved;
     for (auto _ : state) {
         FirstDayGame game;
-        saved.PutInPlace();
-        game.Boot();
-        game.RunPacedUntil(FirstDayGame::IsMenuShown, Drawing::On);
+        saved.LaunchToTheMenu(game);
         state.counters["warm_up_left"] = DrawStateWarmUp::Remaining();
         state.counters["built_ahead"] = DrawStateWarmUp::BuiltAhead();
         MeasureContinue(state, game);
@@ -297,9 +302,7 @@ void SeventhDayFirstMist(benchmark::State& state) {
     const SavedSeventhDay saved;
     for (auto _ : state) {
         FirstDayGame game;
-        saved.PutInPlace();
-        game.Boot();
-        game.RunPacedUntil(FirstDayGame::IsMenuShown, Drawing::On);
+        saved.LaunchToTheMenu(game);
         MireUI::GetWindow<UIMainMenuWindow>()->OnContinueButtonClicked();
         game.RunPacedUntil(FirstDayGame::HasControl, Drawing::On);
         // The save leaves the keeper indoors, where no weather comes.
