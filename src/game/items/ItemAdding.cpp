@@ -523,15 +523,17 @@ bool TakesOnePiece(Item& container, const Ref<ItemDef>& kind) {
     return freeSlots > 0 || RoomOnStacks(container, *kind) > 0;
 }
 
-Ref<Item> AddOnePiece(Item& container, const ItemDef& kind) {
+Ref<Item> AddOnePiece(Item& container, const ItemDef& kind, bool ifShown) {
     Ref<Item> shown;
+    bool isOnStack = false;
     for (const Ref<Item>& entry : container.GetInventory()) {
         if (entry->IsEmpty() || entry->id != kind.id || entry->Count() >= kind.stackCount) continue;
         entry->SetCount(entry->Count() + 1);
-        shown = New<Item>(kind, 1);
+        if (ifShown) shown = New<Item>(kind, 1);
+        isOnStack = true;
         break;
     }
-    if (!shown && FreeSlots(container) > 0) {
+    if (!isOnStack && FreeSlots(container) > 0) {
         shown = New<Item>(kind, 1);
         OpenEntry(container, shown);
     }

@@ -41,10 +41,11 @@ void OnePieceMove::TakeFromSource() {
 }
 
 void OnePieceMove::PutIntoTarget() {
-    const Ref<Item> shown = AddOnePiece(*to->Data(), *kind);
+    const bool isHeard = IsAddHeard(*to);
+    const Ref<Item> shown = AddOnePiece(*to->Data(), *kind, isHeard);
     // The general add leaves the piece it was given empty.
     if (takenPiece) takenPiece->SetCount(0);
-    if (IsAddHeard(*to)) {
+    if (isHeard) {
         to->NotifyItemsAdded({shown});
     } else {
         to->NotifyWatcher();

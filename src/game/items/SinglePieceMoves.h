@@ -26,8 +26,9 @@ Ref<Item> TakeOnePiece(Item& container, int index, bool ifSplitWanted);
 bool TakesOnePiece(Item& container, const Ref<ItemDef>& kind);
 
 // Puts one piece of `kind` onto the first stack of it with room, or else into a fresh entry in a free slot. The answer
-// is what the general add shows its listeners: a fresh item of one piece, or that fresh entry.
-Ref<Item> AddOnePiece(Item& container, const ItemDef& kind);
+// is what the general add shows its listeners: a fresh item of one piece, or that fresh entry. A piece put onto a
+// stack is shown only `ifShown`: none is made otherwise.
+Ref<Item> AddOnePiece(Item& container, const ItemDef& kind, bool ifShown);
 
 // One piece of a kind on its way from one store to another, in the halves of the general removal and add: whoever
 // moves it may act in between, as a chest records the belt's move after the removal.
