@@ -294,6 +294,7 @@ void ConveyorWalkGraph::BeginStep() {
     std::swap(enteredOrder, guideOrder);
     enteredOrder.clear();
     heldAhead.fill(false);
+    climbed.clear();
 }
 
 // A piece that moves nothing is read no further than its component and the graph's answers; a plain piece at rest

@@ -258,6 +258,9 @@ private:
     void ForgetWrittenStepStates();
     void ClearSlotFlags(std::uint16_t flags);
     void EnterPlainElement(int slot);
+    void EnterAndTake(int slot, ConveyorComponent& element);
+    int GiverToClimbTo(int slot) const;
+    void WalkParentsAndLeave(int slot, ConveyorComponent& element);
     bool TakeFindsNothing(int slot) const;
     void VisitParent(int slot, int parentIndex);
     void NoteEnteredAt(int slot);
@@ -340,6 +343,12 @@ private:
     std::vector<int> enteredOrder;             // the slots that this step entered, in turn
     std::vector<int> guideOrder;               // the same of the step before
     std::array<bool, HELD_AHEAD_PLACES> heldAhead{};
+    // The pieces that the walk climbed through to their single givers and has still to leave, innermost last.
+    struct ClimbedPiece {
+        int slot = -1;
+        ConveyorComponent* element = nullptr;
+    };
+    std::vector<ClimbedPiece> climbed;
     std::vector<int> firstTaker;  // per slot, where its takers begin in `takers`; one more entry closes the last
     std::vector<int> takers;      // the slots that list each slot as a parent
     // Per slot: its turn is known to stand on its single giver. Only the walk's takes write it, as a cache.

@@ -127,9 +127,33 @@ void ConveyorWalkGraph::NoteEntered(const ConveyorComponent& component) {
 }
 
 // `ConveyorComponent::WalkAsPlainPiece` of an element that this graph holds, reading it only for its take.
+//
+// Along a belt nearly every piece has a single giver, a plain piece too: the walk climbs such a run in a loop instead
+// of a call for each piece, and leaves the pieces it climbed through in turn on its way back, as those calls would.
 void ConveyorWalkGraph::EnterPlainElement(int slot) {
-    // Read before the take, whose listeners may let go of the graph; the element itself stays till the frame ends.
-    ConveyorComponent& element = *parts[slot].element;
+    const std::size_t base = climbed.size();
+    for (;;) {
+        // Read before the take, whose listeners may let go of the graph; the element itself stays till the frame ends.
+        ConveyorComponent& element = *parts[slot].element;
+        EnterAndTake(slot, element);
+        const int giver = GiverToClimbTo(slot);
+        if (giver < 0) {
+            WalkParentsAndLeave(slot, element);
+            break;
+        }
+        climbed.push_back({slot, &element});
+        slot = giver;
+    }
+    while (climbed.size() > base) {
+        const ClimbedPiece piece = climbed.back();
+        climbed.pop_back();
+        // Its single giver is walked; where the graph stopped holding its links, its own table goes on after it.
+        if (!HoldsSlots()) piece.element->WalkParentsFrom(1);
+        SetVisitStateAfterEntering(piece.slot, *piece.element, VisitState::Visited);
+    }
+}
+
+[[gnu::always_inline]] inline void ConveyorWalkGraph::EnterAndTake(int slot, ConveyorComponent& element) {
     slots[slot].visit = VisitState::Visiting;
     NoteEnteredAt(slot);
     if (!leavesRestingTakesOut || slots[slot].Has(AWAKE)) {
@@ -137,6 +161,20 @@ void ConveyorWalkGraph::EnterPlainElement(int slot) {
         // The take's listeners may have let go of the graph.
         if (Holds(element)) RestIfIdle(element.walkSlot);
     }
+}
+
+// The single giver that `TryWalkParentsOf` would enter first thing as a plain piece, or -1 where the element's parents
+// are walked as they stand.
+[[gnu::always_inline]] inline int ConveyorWalkGraph::GiverToClimbTo(int slot) const {
+    if (!entersPlainElements || !HoldsSlots() || !isRegular[slot]) return -1;
+    const int first = firstParent[slot];
+    if (firstParent[slot + 1] - first != 1) return -1;
+    const int giver = parentSlots[first];
+    if (giver < 0 || !slots[giver].Has(PLAIN_WALKER) || slots[giver].visit != VisitState::NotVisited) return -1;
+    return giver;
+}
+
+void ConveyorWalkGraph::WalkParentsAndLeave(int slot, ConveyorComponent& element) {
     int index = 0;
     if (!TryWalkParentsOf(slot, index)) element.WalkParentsFrom(index);
     SetVisitStateAfterEntering(slot, element, VisitState::Visited);
