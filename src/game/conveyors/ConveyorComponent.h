@@ -222,7 +222,7 @@ protected:
     void HandleCycleAsUsual(const Ref<ConveyorComponent>& cycleComponent, const List<Ref<ConveyorWgoData>>& upstream);
     // The general hand-over: the receiver adds what `GiveItem` yields.
     void HandItemOverByGiving(ConveyorComponent& receiver);
-    // A belt cell's take of a lone unit from its single giver, where the walk graph can make it alone.
+    // A belt cell's or splitter's take of a lone unit from its single giver, where the walk graph can make it alone.
     bool TryTakeLoneUnitThroughGraph();
     // What the walk does at every plain piece it enters: take an item, then go upstream.
     void WalkAsPlainPiece();

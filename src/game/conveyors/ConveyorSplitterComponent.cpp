@@ -28,6 +28,7 @@ int RotationOf(const Ref<WgoData>& data) {
 
 void ConveyorSplitterComponent::PerformItemTransfer() {
     if (WasPerformedItemTransfer()) return;
+    if (TryTakeLoneUnitThroughGraph()) return;
     const ConveyorGiverFilter accepts = [](const ConveyorComponent&, Type type) {
         return type == Type::Cell || type == Type::UndergroundCell || type == Type::Pallet || type == Type::Chest ||
                type == Type::Splitter;

@@ -87,11 +87,12 @@ public:
     // that the taker, empty, takes it: neither the unit nor either container's rules are read. Nothing changes where
     // it answers `NotKnown`. Where the move is `Unheard`, the graph has woken both ends as their notices would.
     KnownMove TryMoveKnownLoneUnit(const ConveyorComponent& giver, const ConveyorComponent& taker);
-    // The take of a plain belt cell whose single giver, a plain belt cell too, holds a lone unit: decided and made
-    // from the graph's arrays as `TakeItemInTurn` and the move's record would make it, with neither the giver's element
-    // nor a record read; or the answer that the cell finds nothing to take. False, with nothing changed, where the
-    // graph cannot tell; the cell then takes as ever.
-    bool TryTakeLoneUnitFromSingleCell(ConveyorComponent& taker);
+    // The take of a plain belt cell or splitter whose single giver, a plain belt cell or splitter too, holds a lone
+    // unit: decided and made from the graph's arrays as `TakeItemInTurn` and the move's record would make it, with
+    // neither a record nor, but for a splitter that is asked whether it is due, the giver's element read; or the answer
+    // that the taker finds nothing to take. False, with nothing changed, where the graph cannot tell; the taker then
+    // takes as ever.
+    bool TryTakeLoneUnitFromSingleGiver(ConveyorComponent& taker);
     // One move of the current step that the graph keeps for an element it holds, by the kind of item moved, so that a
     // belt's move writes neither element. Kept until the graph lets go of the element, which then takes it over.
     struct KeptMove {
@@ -235,8 +236,10 @@ private:
     KnownMove MoveKnownLoneUnit(int from, int to);
     KnownMove MoveLoneUnit(int from, int to);
     void FindSingleGivers();
-    bool MayTakeLoneUnitFromSingleCell(int to, const SingleGiver& single) const;
+    bool MayMoveLoneUnitOf(int from, int to) const;
+    bool MayTakeLoneUnitFromCell(int to, const SingleGiver& single) const;
     bool FindsNothingToTake(int to, int from) const;
+    void RecordHeardTake(ConveyorComponent& taker, const SingleGiver& single) const;
     void KeepLoneUnitMove(int from, int to, Direction direction);
     unsigned QuietSidesOf(int slot);
     bool MayHoldItem(int slot) const;
@@ -353,8 +356,8 @@ private:
     std::vector<int> takers;      // the slots that list each slot as a parent
     // Per slot: its turn is known to stand on its single giver. Only the walk's takes write it, as a cache.
     mutable std::vector<std::uint8_t> isTurnSettled;
-    // Per slot, what the take of a plain belt cell with a single giver, which this graph holds, reads of the layout in
-    // one record: thousands of cells ask it at every step. None for any other element.
+    // Per slot, what the take of a plain belt cell or splitter with a single giver, which this graph holds, reads of
+    // the layout in one record: thousands of cells ask it at every step. None for any other element.
     enum class ReceiverRule : std::uint8_t {
         NoDefinition,  // the record has no definition, and the cell takes as ever
         AnyKind,       // its definition has no item lists
@@ -364,6 +367,8 @@ private:
         int slot = -1;
         std::uint8_t direction = static_cast<std::uint8_t>(Direction::Down);  // the one it connected from
         ReceiverRule receiverRule = ReceiverRule::NoDefinition;
+        bool isSplitterTaker = false;  // a splitter rather than a cell
+        bool isSplitterGiver = false;  // a splitter gives to its due child only
     };
     static_assert(sizeof(SingleGiver) <= 8);
     std::vector<SingleGiver> singleGivers;
@@ -513,7 +518,7 @@ inline bool ConveyorComponent::WasPerformedItemTransfer() const {
 }
 
 inline bool ConveyorComponent::TryTakeLoneUnitThroughGraph() {
-    return walkGraph && walkGraph->TryTakeLoneUnitFromSingleCell(*this);
+    return walkGraph && walkGraph->TryTakeLoneUnitFromSingleGiver(*this);
 }
 
 inline void ConveyorComponent::NoteStepStateWritten() const {

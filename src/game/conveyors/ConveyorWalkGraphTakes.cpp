@@ -1,24 +1,38 @@
 // The takes that the walk graph makes itself. Along a belt nearly every cell has one giver, a cell too, and the unit
 // they pass on is a lone one whose kind the graph keeps: such a take is decided from the graph's arrays and made
-// there, so that the step reads the giver's element and the records no more than the cell's own take would need.
-// Everything else the cell decides itself, through `TakeItemInTurn`.
+// there, so that the step reads the giver's element and the records no more than the cell's own take would need. A
+// splitter takes the same way, and a cell that a splitter feeds asks only the splitter whether it is due.
+// Everything else the taker decides itself, through `TakeItemInTurn`.
+
+#include <typeinfo>
 
 #include "game/conveyors/ConveyorCellComponent.h"
+#include "game/conveyors/ConveyorSplitterComponent.h"
 #include "game/conveyors/ConveyorWalkGraph.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 
 namespace hollowmere {
 
+namespace {
+
+bool IsPlainSplitter(const ConveyorComponent& element) { return typeid(element) == typeid(ConveyorSplitterComponent); }
+
+}  // namespace
+
 // Read from the arrays the graph is built of, which hold until it is built anew.
 void ConveyorWalkGraph::FindSingleGivers() {
     singleGivers.assign(elements.size(), {});
     for (std::size_t slot = 0; slot < elements.size(); ++slot) {
         const int place = firstParent[slot];
-        if (!slots[slot].Has(PLAIN_CELL) || !isRegular[slot] || firstParent[slot + 1] - place != 1) continue;
+        const bool isSplitter = IsPlainSplitter(*elements[slot]);
+        if (!slots[slot].Has(PLAIN_CELL) && !isSplitter) continue;
+        if (!isRegular[slot] || firstParent[slot + 1] - place != 1) continue;
         SingleGiver& giver = singleGivers[slot];
         giver.slot = parentSlots[place];
         giver.direction = static_cast<std::uint8_t>(parents[place].direction);
+        giver.isSplitterTaker = isSplitter;
+        giver.isSplitterGiver = IsPlainSplitter(*elements[giver.slot]);
         if (const WGODef* definition = ownDefinitions[slot]) {
             const bool takesAnyKind = ConveyorCellComponent::ReceiverTakesAnyKind(definition);
             giver.receiverRule = takesAnyKind ? ReceiverRule::AnyKind : ReceiverRule::ByLists;
@@ -26,58 +40,78 @@ void ConveyorWalkGraph::FindSingleGivers() {
     }
 }
 
-// What `TakeItemInTurn` would find with a single giver whose turn has settled: the cell holds nothing, the giver is
-// a cell that holds a lone unit and has not moved in this step, no craft of the giver blocks it, and the taker's
-// definition lets the unit in. A cell takes from a cell, whose moves come from a belt.
-bool ConveyorWalkGraph::MayTakeLoneUnitFromSingleCell(int to, const SingleGiver& single) const {
-    const int from = single.slot;
+// What the move itself needs: the taker holds nothing, the giver holds a lone unit that the graph knows, both are
+// watched, both containers take any lone piece, and no craft of the giver blocks it.
+bool ConveyorWalkGraph::MayMoveLoneUnitOf(int from, int to) const {
     const SlotState taker = slots[to];
     const SlotState giver = slots[from];
-    if (!taker.Has(PLAIN_CELL) || !taker.Has(WATCHED) || taker.Has(HOLDS_ITEM)) return false;
-    if (!giver.Has(PLAIN_CELL) || !giver.Has(WATCHED) || !giver.Has(HOLDS_ITEM) || giver.Has(TRANSFERRED)) return false;
+    if (!taker.Has(WATCHED) || taker.Has(HOLDS_ITEM) || !giver.Has(WATCHED) || !giver.Has(HOLDS_ITEM)) return false;
     if (mayRunBlockingCraft[from] || isOwnerMoving[from]) return false;
     const HeldLoad& source = loads[from];
-    if (!source.loneUnitDefinition || !source.takesAnyLonePiece || !loads[to].takesAnyLonePiece) return false;
+    return source.loneUnitDefinition && source.takesAnyLonePiece && loads[to].takesAnyLonePiece;
+}
+
+// What `TakeItemInTurn` would find with a single cell giver whose turn has settled: the giver has not moved in this
+// step, and the taker's definition lets the unit in.
+bool ConveyorWalkGraph::MayTakeLoneUnitFromCell(int to, const SingleGiver& single) const {
+    const int from = single.slot;
+    if (!slots[from].Has(PLAIN_CELL) || slots[from].Has(TRANSFERRED) || !MayMoveLoneUnitOf(from, to)) return false;
     switch (single.receiverRule) {
         case ReceiverRule::AnyKind: return true;
         case ReceiverRule::ByLists:
-            return ConveyorCellComponent::ReceiverTakes(ownDefinitions[to], *source.loneUnitDefinition);
+            return ConveyorCellComponent::ReceiverTakes(ownDefinitions[to], *loads[from].loneUnitDefinition);
         case ReceiverRule::NoDefinition: return false;
     }
     return false;
 }
 
-// As `TakeItemInTurn` finds at once: the cell holds something, or its giver gives only what it holds and holds nothing.
+// As `TakeItemInTurn` finds at once: the taker holds something, or its giver gives only what it holds and holds
+// nothing.
 bool ConveyorWalkGraph::FindsNothingToTake(int to, int from) const {
     const SlotState taker = slots[to];
-    if (!taker.Has(PLAIN_CELL) || !taker.Has(WATCHED)) return false;
+    if (!taker.Has(WATCHED)) return false;
     if (taker.Has(HOLDS_ITEM)) return true;
     const SlotState giver = slots[from];
     return giver.Has(GIVES_ONLY_WHAT_IT_HOLDS) && giver.Has(WATCHED) && !giver.Has(HOLDS_ITEM);
 }
 
-bool ConveyorWalkGraph::TryTakeLoneUnitFromSingleCell(ConveyorComponent& taker) {
+bool ConveyorWalkGraph::TryTakeLoneUnitFromSingleGiver(ConveyorComponent& taker) {
     if (!entersPlainElements || !Holds(taker)) return false;
     const int to = taker.walkSlot;
     const SingleGiver single = singleGivers[to];
     const int from = single.slot;
     if (from < 0 || !isTurnSettled[to]) return false;
     if (FindsNothingToTake(to, from)) return true;
-    if (!MayTakeLoneUnitFromSingleCell(to, single)) return false;
+    if (single.isSplitterGiver) {
+        // Only its due child may take from a splitter, which the splitter alone tells.
+        if (!slots[to].Has(WATCHED) || slots[to].Has(HOLDS_ITEM)) return false;
+        if (!parts[from].element->CanGiveItem(Ref<ConveyorComponent>(&taker))) return true;
+        if (!MayMoveLoneUnitOf(from, to)) return false;
+    } else if (!MayTakeLoneUnitFromCell(to, single)) {
+        return false;
+    }
 
     const KnownMove move = MoveLoneUnit(from, to);
     if (move == KnownMove::NotKnown) return false;
     if (move == KnownMove::Heard) {
         // Its listeners may change anything, links and loads among them: the move is recorded as ever.
-        const ConveyorTakenGiver taken{parents[firstParent[to]].owner.Get(), 0};
         AnnounceHandOver(*parts[from].inventory, *parts[to].inventory, parts[to].container->GetInventory().First());
         taker.MarkItemTransferred();
-        static_cast<ConveyorCellComponent&>(taker).UpdateInOutItemData(taken);
+        RecordHeardTake(taker, single);
         return true;
     }
     taker.MarkItemTransferred();
     KeepLoneUnitMove(from, to, static_cast<Direction>(single.direction));
     return true;
+}
+
+void ConveyorWalkGraph::RecordHeardTake(ConveyorComponent& taker, const SingleGiver& single) const {
+    const ConveyorTakenGiver taken{parents[firstParent[taker.walkSlot]].owner.Get(), 0};
+    if (single.isSplitterTaker) {
+        static_cast<ConveyorSplitterComponent&>(taker).UpdateInOutItemData(taken);
+    } else {
+        static_cast<ConveyorCellComponent&>(taker).UpdateInOutItemData(taken);
+    }
 }
 
 // As `RecordItemMove` keeps the move of a lone unit from a belt, in the giver first.

@@ -202,6 +202,37 @@ TEST_F(ConveyorRestingWalkTest, RingsAndCyclesUpstreamMakeTheSameMoves) {
     ExpectTheSameMovesBothWays(80);
 }
 
+// A belt into a splitter whose two branches take in turn, with a stack among the lone units, and somebody listening to
+// the splitter and to one branch from the tenth step on.
+TEST_F(ConveyorRestingWalkTest, ASplitterBetweenBeltsMakesTheSameMovesHeardOrNot) {
+    const Ref<ConveyorWgoData> source = Place("conveyor_chest", 0);
+    const List<Ref<ConveyorWgoData>> belt = PlaceRow(3, 1);
+    const Ref<ConveyorWgoData> splitter = Place("conveyor_splitter", 4);
+    const List<Ref<ConveyorWgoData>> straight = PlaceRow(2, 5);
+    const List<Ref<ConveyorWgoData>> side = PlaceRow(2, 8);
+    const Ref<ConveyorWgoData> straightSink = Place("conveyor_chest", 7);
+    const Ref<ConveyorWgoData> sideSink = Place("conveyor_chest", 10);
+    Link(source, belt[0]);
+    Link(belt[2], splitter);
+    Link(splitter, straight[0]);
+    Link(splitter, side[0], Direction::Up);
+    Link(straight[1], straightSink);
+    Link(side[1], sideSink);
+    Put(source, "wood", 14);
+    Put(belt[1], "stone", 2);
+    const int splitterAt = IndexOf(splitter);
+    const int sideAt = IndexOf(side[0]);
+
+    ExpectTheSameMovesBothWays(40, [&](int step) {
+        if (step != 10) return;
+        for (const int heard : {splitterAt, sideAt}) {
+            const Ref<Inventory> inventory = Piece(heard)->GetInventory();
+            inventory->OnItemsAdd.Add(Unowned, [](const List<Ref<Item>>&) {});
+            inventory->OnItemsRemove.Add(Unowned, [](const List<Ref<Item>>&) {});
+        }
+    });
+}
+
 // The sawmill line, whose workbench takes and gives outside the walk, with the power cut and restored and the game
 // saved and continued while it runs.
 TEST_F(ConveyorRestingWalkTest, AWorkbenchLineThroughPowerLossAndALoadMakesTheSameMoves) {
