@@ -161,10 +161,13 @@ bool ConveyorWalkGraph::AnyGiverHolds(int slot) const {
     return false;
 }
 
+// Most pieces that the walk lays to rest are belt cells that have just taken their item, which is told in line.
 void ConveyorWalkGraph::RestIfIdle(int slot) {
     SlotState& state = slots[slot];
+    constexpr std::uint16_t RESTS_HOLDING = PLAIN_CELL | WATCHED | HOLDS_ITEM;
     if (!state.Has(AWAKE) || !state.Has(MAY_REST)) return;
-    if (!RestsUntilWoken(slot)) return;
+    const bool restsHolding = (state.flags & RESTS_HOLDING) == RESTS_HOLDING && HoldsSlots();
+    if (!restsHolding && !RestsUntilWoken(slot)) return;
     state.Set(AWAKE, false);
     --awakeCount;
 }
