@@ -14,6 +14,7 @@
 namespace hollowmere {
 
 class ConveyorWgoData;
+struct ConveyorTakenGiver;
 class CraftComponent;
 class Inventory;
 class Item;
@@ -239,7 +240,7 @@ private:
     bool MayMoveLoneUnitOf(int from, int to) const;
     bool MayTakeLoneUnitFromCell(int to, const SingleGiver& single) const;
     bool FindsNothingToTake(int to, int from) const;
-    void RecordHeardTake(ConveyorComponent& taker, const SingleGiver& single) const;
+    static void RecordHeardTake(ConveyorComponent& taker, const ConveyorTakenGiver& taken, bool isSplitter);
     void KeepLoneUnitMove(int from, int to, Direction direction);
     unsigned QuietSidesOf(int slot);
     bool MayHoldItem(int slot) const;

@@ -94,10 +94,12 @@ bool ConveyorWalkGraph::TryTakeLoneUnitFromSingleGiver(ConveyorComponent& taker)
     const KnownMove move = MoveLoneUnit(from, to);
     if (move == KnownMove::NotKnown) return false;
     if (move == KnownMove::Heard) {
-        // Its listeners may change anything, links and loads among them: the move is recorded as ever.
+        // Its listeners may change anything, links and loads among them, and may let go of the graph: the move is
+        // recorded as ever, from what the graph held before.
+        const ConveyorTakenGiver taken{parents[firstParent[to]].owner.Get(), 0};
         AnnounceHandOver(*parts[from].inventory, *parts[to].inventory, parts[to].container->GetInventory().First());
         taker.MarkItemTransferred();
-        RecordHeardTake(taker, single);
+        RecordHeardTake(taker, taken, single.isSplitterTaker);
         return true;
     }
     taker.MarkItemTransferred();
@@ -105,9 +107,8 @@ bool ConveyorWalkGraph::TryTakeLoneUnitFromSingleGiver(ConveyorComponent& taker)
     return true;
 }
 
-void ConveyorWalkGraph::RecordHeardTake(ConveyorComponent& taker, const SingleGiver& single) const {
-    const ConveyorTakenGiver taken{parents[firstParent[taker.walkSlot]].owner.Get(), 0};
-    if (single.isSplitterTaker) {
+void ConveyorWalkGraph::RecordHeardTake(ConveyorComponent& taker, const ConveyorTakenGiver& taken, bool isSplitter) {
+    if (isSplitter) {
         static_cast<ConveyorSplitterComponent&>(taker).UpdateInOutItemData(taken);
     } else {
         static_cast<ConveyorCellComponent&>(taker).UpdateInOutItemData(taken);

@@ -12,6 +12,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/saves/GameSave.h"
+#include "game/world/data/WorldData.h"
 #include "support/game/ConveyorLineTest.h"
 
 namespace hollowmere {
@@ -148,6 +149,26 @@ TEST_F(ConveyorBeltLoadTest, WhatIsNoLoneUnitOrNotTakenByAnyPieceGoesByTheItemsR
     EXPECT_EQ(Loads(belt), "-/0 wood=1/1 wood=1/1 -/0 stone=1/1 ");
     EXPECT_EQ(TotalOf("wood"), 2);
     EXPECT_EQ(TotalOf("stone"), 1);
+}
+
+// A listener of a heard move takes a record out of the world, which lets go of the walk graph in the middle of the
+// take: the move is still shown on both pieces, and the belt goes on.
+TEST_F(ConveyorBeltLoadTest, AMoveWhoseListenerLetsGoOfTheGraphIsShownAsEver) {
+    const List<Ref<ConveyorWgoData>> belt = PlaceRow(3, 0);
+    Ref<ConveyorWgoData> bystander = Place("conveyor_chest", 10);
+    Put(belt[0], "wood");
+    belt[1]->GetInventory()->OnItemsAdd.Add(Unowned, [&](const List<Ref<Item>>&) {
+        if (bystander) World()->RemoveWgoDataFromGameScene(bystander);
+        bystander = nullptr;
+    });
+
+    Step();
+    EXPECT_TRUE(game->gameSave->conveyorSystemData->walkGraph.Elements().empty());
+    EXPECT_EQ(Loads(belt), "-/0 wood=1/1 -/0 ");
+    EXPECT_EQ(MoveOn(belt[0]), "->wood");
+    EXPECT_EQ(MoveOn(belt[1]), "wood>-");
+    Step();
+    EXPECT_EQ(Loads(belt), "-/0 -/0 wood=1/1 ");
 }
 
 // A piece that is given another definition between steps takes from then on what that one lets it take.
