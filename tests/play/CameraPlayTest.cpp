@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -77,7 +78,7 @@ TEST_F(CameraPlayTest, InAGameTheCameraFollowsThePlayerAtTheGamesPitchAndScale) 
     EXPECT_EQ(active->GetCameraType(), CameraType::Main);
     EXPECT_EQ(active->Target(), PlayerView());
     EXPECT_NEAR(WorldCamera()->GetTransform()->Rotation().EulerAngles().x, 53.13f, 0.01f);
-    EXPECT_FLOAT_EQ(WorldCamera()->orthographicSize, 3.6f);
+    EXPECT_FLOAT_EQ(WorldCamera()->orthographicSize, Screen::Height() / 200.0f) << "a world unit is 100 pixels high";
 
     const Vector3 centre = WorldCamera()->WorldToViewportPoint(PlayerView()->Position());
     EXPECT_NEAR(centre.x, 0.5f, 0.01f);
