@@ -9,6 +9,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
@@ -110,6 +111,31 @@ TEST_F(GravePlayTest, ACrossRaisesTheGravesQualityAndKeepsItsBodyUntilItIsTakenD
     EXPECT_EQ(Owned("exhume_certificate"), 1) << "one certificate is used up";
     EXPECT_EQ(Grave(), nullptr);
     EXPECT_TRUE(MainGame::GetWorldData()->GetWgoData("grave_exhume")) << "the grave lies open";
+}
+
+// A grave with every slot taken has no room for a cross: nothing starts, the keeper keeps it, and the tombstone's
+// place says why while the window stays open.
+TEST_F(GravePlayTest, AFullGraveTakesNoCrossAndItsPlaceSaysWhy) {
+    ASSERT_TRUE(GoToGrave());
+    MainGame::GetPlayerData()->GetInventory()->AddItemToInventory(New<Item>("tombstone_wood", 1));
+    const Ref<Inventory> grave = Grave()->GetInventory();
+    while (grave->Data()->GetInventory().Count() < grave->Data()->InventorySize()) {
+        grave->AddItemToInventory(New<Item>("stone", 20));  // a full stack to a slot
+    }
+    const Ref<UIGraveWindow> window = OpenWindow();
+    ASSERT_TRUE(window);
+    Click("Tombstone/Insert/Cell");
+    RunFor(0.2f);
+    PressInThePicker("tombstone_wood", "an empty decoration opens the picker");
+
+    EXPECT_FALSE(Grave()->GetCraftComponent()->IsStarted());
+    EXPECT_EQ(Owned("tombstone_wood"), 1) << "the keeper keeps his cross";
+    EXPECT_TRUE(window->IsShown()) << "the window stays to say why";
+    EXPECT_FALSE(MireUI::GetWindow<UIMultiInventoryWindow>()->IsShown());
+    const Ref<SceneObject> reason = FindShown("Tombstone/Description");
+    ASSERT_TRUE(reason);
+    EXPECT_EQ(reason->GetComponent<TextLabel>()->Text(), MireLocBase::L("ui_craft_status_NotEnoughSpaceInWgo"));
+    Screenshot("grave-window-no-room");
 }
 
 TEST_F(GravePlayTest, WithoutACertificateTheDialogOnlyTellsWhatIsMissing) {

@@ -413,23 +413,6 @@ TEST_F(StationWindowsPlayTest, TheSawhorseSetsUpItsOneRecipeAndLaterEditsWhatIsQ
     Screenshot("station_sawhorse_update");
 }
 
-TEST_F(StationWindowsPlayTest, AFurnaceWithNoRoomLeftForFuelTakesNoLoadAtAll) {
-    Give("plank", 2);
-    const Ref<WgoData> furnace = ViewOf("furnace")->Data();
-    for (const char* itemId : {"berries", "apple", "flour", "stick"}) {
-        furnace->GetInventory()->AddItemToInventory(New<Item>(itemId, 1));
-    }
-    const Ref<UICraftWindow> window = OpenStation("furnace");
-    ASSERT_TRUE(window);
-    RecipeCell(window, "fire")->ItemCell()->OnPress();
-    RunFor(0.1f);
-    const Ref<UIFuelCraftWindow> fuel = MireUI::GetWindow<UIFuelCraftWindow>();
-    ASSERT_TRUE(fuel->IsShown());
-    fuel->Record()->OnCraftStarted();
-    RunFor(0.1f);
-    EXPECT_TRUE(furnace->GetCraftComponent()->CraftElementsQueue().IsEmpty()) << "no load of nothing is queued";
-}
-
 }  // namespace
 }  // namespace hollowmere
 namespace hollowmere {
@@ -483,6 +466,31 @@ TEST_F(StationWindowsPlayTest, ALockedRecipeAndItsGreyedCraftButtonSayThatTheToo
             RunFor(0.2f);
         }
     }
+}
+
+// With its slots taken by other things the furnace takes no fuel: the Place button is grey and says why.
+TEST_F(StationWindowsPlayTest, AFurnaceWithNoRoomLeftForFuelTakesNoLoadAtAllAndSaysWhy) {
+    Give("plank", 2);
+    const Ref<WgoData> furnace = ViewOf("furnace")->Data();
+    for (const char* itemId : {"berries", "apple", "flour", "stick"}) {
+        furnace->GetInventory()->AddItemToInventory(New<Item>(itemId, 1));
+    }
+    const Ref<UICraftWindow> window = OpenStation("furnace");
+    ASSERT_TRUE(window);
+    RecipeCell(window, "fire")->ItemCell()->OnPress();
+    RunFor(0.1f);
+    const Ref<UIFuelCraftWindow> fuel = MireUI::GetWindow<UIFuelCraftWindow>();
+    ASSERT_TRUE(fuel->IsShown());
+    EXPECT_FALSE(fuel->StartCraftButton()->Interactable());
+    const std::string noRoom = MireLocBase::L("ui_craft_status_NotEnoughSpaceInWgo");
+    MoveMouse(CenterOnScreen(fuel->StartCraftButton()));
+    RunFor(0.5f);
+    EXPECT_TRUE(SaysThat(TooltipTexts(), noRoom)) << "the grey Place button";
+    Screenshot("station_fuel_no_room");
+
+    fuel->Record()->OnCraftStarted();
+    RunFor(0.1f);
+    EXPECT_TRUE(furnace->GetCraftComponent()->CraftElementsQueue().IsEmpty()) << "no load of nothing is queued";
 }
 
 }  // namespace

@@ -91,14 +91,19 @@ StartAnswer WhyCraftCannotStart(const Ref<CraftDef>& def, const Ref<WgoData>& st
     return first;
 }
 
-bool CanActuallyStartInstantCraft(const Ref<CraftDef>& def, const List<Ref<NeedItemData>>& needs,
-                                  const Ref<WgoData>& station) {
+CraftStatus InstantCraftStartStatus(const Ref<CraftDef>& def, const List<Ref<NeedItemData>>& needs,
+                                    const Ref<WgoData>& station) {
     const Ref<CraftParamsData> params = ParamsFor(def, station);
     params->RecalculateParams(needs);
     const Ref<CraftElement> element = New<CraftElement>(def->id, 1, needs, params);
     element->DoBeforeStartCalculations(station);
-    return station->GetCraftComponent()->GetStartCraftStatus(element, nullptr) == CraftStatus::OK &&
-           element->CanFinishCraft(station) == CraftStatus::OK;
+    const CraftStatus startStatus = station->GetCraftComponent()->GetStartCraftStatus(element, nullptr);
+    return startStatus == CraftStatus::OK ? element->CanFinishCraft(station) : startStatus;
+}
+
+bool CanActuallyStartInstantCraft(const Ref<CraftDef>& def, const List<Ref<NeedItemData>>& needs,
+                                  const Ref<WgoData>& station) {
+    return InstantCraftStartStatus(def, needs, station) == CraftStatus::OK;
 }
 
 List<Ref<NeedItemData>> GetNeedItemVariants(const Ref<NeedItemData>& need, const Ref<MultiInventory>& inventory,

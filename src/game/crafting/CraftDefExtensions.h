@@ -29,6 +29,9 @@ struct StartAnswer {
     ItemType requiredTool;
 };
 StartAnswer WhyCraftCannotStart(const Ref<CraftDef>& def, const Ref<WgoData>& station);
+// An instant craft starts and ends at once: it needs what a start needs and the room that its end needs.
+CraftStatus InstantCraftStartStatus(const Ref<CraftDef>& def, const List<Ref<NeedItemData>>& needs,
+                                    const Ref<WgoData>& station);
 bool CanActuallyStartInstantCraft(const Ref<CraftDef>& def, const List<Ref<NeedItemData>>& needs,
                                   const Ref<WgoData>& station);
 // Every choice of one item per group need, in order; empty when a need has no item at all.

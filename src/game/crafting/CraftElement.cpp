@@ -4,6 +4,7 @@
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftDefExtensions.h"
 #include "game/crafting/CraftParamsData.h"
+#include "game/crafting/CraftTransferRoom.h"
 #include "game/crafting/ICraftable.h"
 #include "game/crafting/IWorker.h"
 #include "game/definitions/CraftDef.h"
@@ -447,7 +448,14 @@ CraftStatus CraftElement::CanStartCraft(const Ref<ICraftable>& host, Ref<MultiIn
                                                craft->durabilityUseItem->id, craft->needItemsDurabilityUse);
         if (source && !hasWornItem) return CraftStatus::DoesntHaveItemWithEnoughDurability;
     }
-    return CraftElementBase::CanStartCraft(host, std::move(multiInventory));
+    if (!multiInventory) multiInventory = host->GetCraftableMultiInventory(false);
+    const CraftStatus status = CraftElementBase::CanStartCraft(host, multiInventory);
+    if (status != CraftStatus::OK || !craft || (ParamsData() && ParamsData()->dev_isCraftFree)) return status;
+
+    // What the craft moves into its station has to find room there before anything is taken.
+    const bool hasRoom =
+        CraftTransferRoom::HasRoomForTransfers(*craft, requirements, PreToWgoOnStartItems(), host, multiInventory);
+    return hasRoom ? CraftStatus::OK : CraftStatus::NotEnoughSpaceInWgo;
 }
 
 void CraftElement::RemoveCraftRequirements(const Ref<ICraftable>& host) {

@@ -30,6 +30,7 @@ itemDefs:
   - {id: sawdust, stackCount: 20}
   - {id: game_res_tech_red, stackCount: 99}
   - {id: fire, itemGroupIds: [fuel], stackCount: 100}
+  - {id: box, itemGroupIds: [box], inventorySize: 1}
 wgoDefs:
   - {id: bench, interactionType: Craft, inventorySize: 10, craftInventorySize: 10, startItems: [wood=9]}
   - {id: kiln, interactionType: Craft, inventorySize: 10, craftInventorySize: 10, startItems: [wood=9]}
@@ -62,6 +63,11 @@ craftDefs:
      transferDataOnReplace: true, executeOnReplace: ['@reinforced = 1']}
   - {id: sweep_up, craftsIn: [bench], needItems: [fine_plank], addItemsToWgoOnStart: sawdust=3,
      transferDestinationStart: Wgo, transferNeedsToDestinationOnStart: true, duration: 1}
+  - {id: set_in, craftsIn: [bench], needItems: [fine_plank], addItemsToWgoOnFinish: sawdust=6,
+     transferDestinationEnd: Wgo, transferNeedsToDestinationOnFinish: true, duration: 1}
+  - {id: box_up, craftsIn: [bench], needItems: [fine_plank], transferDestinationEnd: GroupItemInside,
+     destinationItemEnd: box, transferNeedsToDestinationOnFinish: true, duration: 1}
+  - {id: insert_fine_plank, craftsIn: [bench], autopsyTypeCraft: InsertOrgan, destinationItemEnd: box, duration: 1}
   - {id: fire, craftsIn: [furnace], needItems: [plank], addItemsToWgoOnFinish: fire=10, transferDestinationEnd: Wgo,
      duration: 1}
 worldZoneDefs: [{id: yard}]
@@ -128,14 +134,73 @@ TEST_F(WgoDataCraftHooksTest, StartItemsThatFindNoRoomFallAtTheStation) {
     EXPECT_EQ(Dropped("sawdust"), 2);
 }
 
-TEST_F(WgoDataCraftHooksTest, WhatACraftMovesIntoAFullStationFillsItAndTheRestFallsThere) {
-    // Beside the wood, eight full stacks and one with room for four sawdust: the start items take three of them.
-    for (int stack = 0; stack < 8; ++stack) bench->GetInventory()->AddItemToInventory(New<Item>("plank", 20));
-    bench->GetInventory()->AddItemToInventory(New<Item>("sawdust", 16));
-    bench->CraftInventory()->AddItemToInventory(New<Item>("fine_plank"));
-    const Ref<CraftElementBase> element = Start(bench, "sweep_up");
+// What a craft moves into its station or into a box in it, and an organ put into a body, must find room there
+// before the craft takes anything.
+TEST_F(WgoDataCraftHooksTest, ACraftWhoseMovesFindNoRoomInTheStationDoesNotStart) {
+    constexpr int NO_BOX = -1;
+    struct Case {
+        const char* craftId;
+        int freeSlots;
+        int boxHolds;             // pieces in the box of one slot; none without a box
+        bool fineplankInStation;  // the piece taken only changes places
+        CraftStatus expected;
+    };
+    const Case cases[] = {
+        {"sweep_up", 0, NO_BOX, false, CraftStatus::NotEnoughSpaceInWgo},
+        {"sweep_up", 1, NO_BOX, false, CraftStatus::NotEnoughSpaceInWgo},  // the piece and the sawdust need two
+        {"sweep_up", 2, NO_BOX, false, CraftStatus::OK},
+        {"set_in", 0, NO_BOX, false, CraftStatus::NotEnoughSpaceInWgo},
+        {"set_in", 0, NO_BOX, true, CraftStatus::OK},
+        {"set_in", 1, NO_BOX, false, CraftStatus::OK},
+        {"box_up", 1, NO_BOX, false, CraftStatus::NotEnoughSpaceInWgo},
+        {"box_up", 0, 0, false, CraftStatus::OK},
+        {"box_up", 1, 1, false, CraftStatus::NotEnoughSpaceInWgo},
+        {"insert_fine_plank", 0, 0, false, CraftStatus::OK},
+        {"insert_fine_plank", 1, 1, false, CraftStatus::NotEnoughSpaceInWgo},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(Format("{0} with {1} free slots, box {2}{3}", row.craftId, row.freeSlots, row.boxHolds,
+                            row.fineplankInStation ? ", the plank in the station" : ""));
+        const Ref<WgoData> station = Home()->AddWgoData("sturdy_bench", {8, 0, 8});
+        const Ref<Inventory> inventory = station->GetInventory();
+        if (row.boxHolds != NO_BOX) {
+            const auto box = New<Item>("box");
+            if (row.boxHolds > 0) box->AddItemToInventory(New<Item>("sawdust", row.boxHolds));
+            inventory->AddItemToInventory(box);
+        }
+        if (row.fineplankInStation) inventory->AddItemToInventory(New<Item>("fine_plank"));
+        while (inventory->Data()->GetInventory().Count() < 10 - row.freeSlots) {
+            inventory->AddItemToInventory(New<Item>("plank", 20));
+        }
+        if (!row.fineplankInStation) station->CraftInventory()->AddItemToInventory(New<Item>("fine_plank"));
 
-    EXPECT_EQ(Held(bench, "sawdust"), 20) << "the moved set fills the stack";
+        const auto params = New<CraftParamsData>(row.craftId, station, CraftParamsData::CraftParamsType::Common, -1);
+        const auto element = New<CraftElement>(GameBalance::GetCraftDefBase(row.craftId), params);
+        element->DoBeforeStartCalculations(station);
+        const Ref<CraftComponent> craft = station->GetCraftComponent();
+        EXPECT_EQ(craft->GetStartCraftStatus(element, nullptr), row.expected);
+        EXPECT_EQ(craft->TryStartCraft(element), row.expected == CraftStatus::OK);
+        if (row.expected != CraftStatus::OK) {
+            EXPECT_EQ(station->GetInventory()->Data()->GetTotalCountInInventory("fine_plank") +
+                          station->CraftInventory()->Data()->GetTotalCountInInventory("fine_plank"),
+                      1)
+                << "nothing is taken";
+        }
+        Home()->RemoveWgoData(station);
+    }
+}
+
+// The station may fill while the craft runs; only a finish that does not wait for room gets this far.
+TEST_F(WgoDataCraftHooksTest, WhatACraftMovesIntoAFullStationFillsItAndTheRestFallsThere) {
+    for (int stack = 0; stack < 8; ++stack) bench->GetInventory()->AddItemToInventory(New<Item>("plank", 20));
+    bench->CraftInventory()->AddItemToInventory(New<Item>("fine_plank"));
+    const Ref<CraftElementBase> element = Start(bench, "set_in");
+    // Beside the wood and the planks, the last slot now holds a stack with room for four of the six sawdust.
+    bench->GetInventory()->AddItemToInventory(New<Item>("sawdust", 16));
+    WorkToTheEnd(bench);
+    bench->GetCraftComponent()->TryFinishCurCraft();
+
+    EXPECT_EQ(Held(bench, "sawdust"), 20) << "the finish items fill the stack";
     EXPECT_EQ(Dropped("sawdust"), 2);
     EXPECT_EQ(Dropped("fine_plank"), 1) << "the craft's input finds no slot";
     EXPECT_TRUE(element->CraftInput().All([](const Ref<Item>& item) { return item->IsEmpty(); }))

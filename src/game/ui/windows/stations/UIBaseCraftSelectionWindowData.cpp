@@ -161,8 +161,8 @@ void UIBaseCraftSelectionWindowData::UpdateFuelCraftCanStartStatus() {
             StartStatus = CraftStatus::NotEnoughResources;
             return;
         }
-        CanStartCraft = CraftDefExtensions::CanActuallyStartInstantCraft(CraftDefinition, CurrentNeedItems, WgoData);
-        StartStatus = CanStartCraft ? CraftStatus::OK : CraftStatus::Other;
+        StartStatus = CraftDefExtensions::InstantCraftStartStatus(CraftDefinition, CurrentNeedItems, WgoData);
+        CanStartCraft = StartStatus == CraftStatus::OK;
     }
 }
 

@@ -20,6 +20,7 @@
 #include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
 #include "game/ui/windows/stations/UIBaseCraftWindow.h"
 #include "game/ui/windows/stations/UICraftSelectionWindow.h"
+#include "game/ui/windows/stations/UICraftStatusInfoWidget.h"
 #include "game/ui/windows/stations/UIGraveWindow.h"
 #include "game/ui/windows/stations/UIInsertItemCell.h"
 #include "game/world/data/WgoData.h"
@@ -32,6 +33,13 @@ namespace {
 bool IsInGroup(const Ref<Item>& item, std::string_view group) {
     const Ref<ItemDef> definition = item && !item->IsEmpty() ? item->Definition() : nullptr;
     return definition && definition->IsInGroup(group);
+}
+
+Ref<CraftDefBase> CraftThatSetsUp(const Ref<CraftComponent>& craft, const std::string& partId) {
+    if (!craft->HasCraftsByBalance()) return nullptr;
+    return craft->AvailableCrafts().Find([&](const Ref<CraftDefBase>& available) {
+        return available->needItems.Any([&](const Ref<NeedItemData>& need) { return need && need->id == partId; });
+    });
 }
 
 void CloseGraveWindow() {
@@ -51,6 +59,7 @@ REFLECT(UIGraveElementWidget, MireWidgetBase) {
     FIELD(inactiveTextStyleValue);
     FIELD(activeTextStyleText);
     FIELD(inactiveTextStyleText);
+    FIELD(refusedTextStyleText);
 }
 
 std::string_view UIGraveElementWidgetData::GroupOf(GraveElementType type) {
@@ -126,24 +135,30 @@ void UIGraveElementWidgetData::OnCraftPressed(Ref<CraftElement> element) {
     if (craft->TryStartCraft(element)) CloseGraveWindow();
 }
 
-// The first of the grave's crafts that needs the picked part puts it on.
+// The first of the grave's crafts that needs the picked part puts it on. When it cannot start, the grave window stays
+// open and says why.
 void UIGraveElementWidgetData::OnGraveItemSelected(Ref<UIItemCell> cell) {
     const Ref<Item> picked = cell ? cell->DisplayingItem() : nullptr;
     const Ref<WgoData> record = grave->Data();
     const Ref<CraftComponent> craft = record->GetCraftComponent();
-    if (picked && craft && craft->HasCraftsByBalance()) {
-        for (const Ref<CraftDefBase>& available : craft->AvailableCrafts()) {
-            const bool needsPart =
-                available->needItems.Any([&](const Ref<NeedItemData>& need) { return need && need->id == picked->id; });
-            if (!needsPart) continue;
-            const auto params =
-                New<CraftParamsData>(available->id, record, CraftParamsData::CraftParamsType::Common, -1);
-            craft->TryStartCraft(New<CraftElement>(available, params));
-            break;
+    const Ref<CraftDefBase> setUp = picked && craft ? CraftThatSetsUp(craft, picked->id) : nullptr;
+    MireUI::GetWindow<UIMultiInventoryWindow>()->Close();
+    if (setUp) {
+        const auto params = New<CraftParamsData>(setUp->id, record, CraftParamsData::CraftParamsType::Common, -1);
+        const auto element = New<CraftElement>(setUp, params);
+        const CraftStatus status = craft->GetStartCraftStatus(element, nullptr);
+        if (status != CraftStatus::OK) {
+            RefusePart(status);
+            return;
         }
+        craft->TryStartCraft(element);
     }
     CloseGraveWindow();
-    MireUI::GetWindow<UIMultiInventoryWindow>()->Close();
+}
+
+void UIGraveElementWidgetData::RefusePart(CraftStatus status) {
+    RefusalText = UICraftStatusInfoWidgetData::DescribeStatus(status);
+    if (const Ref<UIGraveWindow> window = MireUI::GetWindow<UIGraveWindow>()) window->RedrawParts();
 }
 
 // The widget
@@ -166,8 +181,9 @@ void UIGraveElementWidget::Redraw() {
 
 void UIGraveElementWidget::DrawEmptyPlace(bool hasTool) {
     if (insertItemCell) insertItemCell->DrawEmpty(hasTool, data->RequiredTool());
-    ApplyStyle(inactiveTextStyleText, description);
-    if (description) description->SetText(MireLocBase::L(data->EmptyDescriptionLocale));
+    const bool refused = !data->RefusalText.empty();
+    ApplyStyle(refused ? refusedTextStyleText : inactiveTextStyleText, description);
+    if (description) description->SetText(refused ? data->RefusalText : MireLocBase::L(data->EmptyDescriptionLocale));
     ApplyStyle(inactiveTextStyleValue, qualityValue);
     if (qualityValue) qualityValue->SetText("0");
     if (qualityType) qualityType->GetSceneObject()->SetActive(false);

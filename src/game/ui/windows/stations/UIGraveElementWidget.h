@@ -16,6 +16,7 @@ class TextStyle;
 namespace hollowmere {
 
 class CraftDef;
+enum class CraftStatus;
 class CraftElement;
 class CraftParamsData;
 class Item;
@@ -37,6 +38,7 @@ public:
     bool IsEmpty = false;
     int Quality = 0;
     std::string EmptyDescriptionLocale;
+    std::string RefusalText;  // why the part last picked could not be put on, shown in place of the empty text
 
     void Construct();
     void Construct(Ref<Wgo> graveView, GraveElementType type);
@@ -62,6 +64,7 @@ private:
     REFLECTED(UIGraveElementWidgetData);
 
     void OpenPartPicker();
+    void RefusePart(CraftStatus status);
 
     GraveElementType graveElementType = GraveElementType::Top;
 };
@@ -88,6 +91,7 @@ private:
     Ref<TextStyle> inactiveTextStyleValue;
     Ref<TextStyle> activeTextStyleText;
     Ref<TextStyle> inactiveTextStyleText;
+    Ref<TextStyle> refusedTextStyleText;
 };
 
 }  // namespace hollowmere

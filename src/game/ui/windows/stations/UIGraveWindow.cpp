@@ -122,8 +122,7 @@ void UIGraveWindow::Hide() {
 void UIGraveWindow::Redraw() {
     MireWindow::Redraw();
     if (!data) return;
-    DrawPart(tombstoneWidget, data->TombstoneWidgetData);
-    DrawPart(fenceWidget, data->FenceWidgetData);
+    RedrawParts();
     const Ref<UICorpseWidgetData> corpse = data->CorpseWidgetData;
     if (corpseWIdget) {
         if (!corpse || corpse->IsEmpty) {
@@ -141,6 +140,12 @@ void UIGraveWindow::Redraw() {
     DrawSliders(data->Quality, red);
     DrawDecorationOverflow(decorations);
     DrawQuality(data->Quality);
+}
+
+void UIGraveWindow::RedrawParts() {
+    if (!data) return;
+    DrawPart(tombstoneWidget, data->TombstoneWidgetData);
+    DrawPart(fenceWidget, data->FenceWidgetData);
 }
 
 void UIGraveWindow::DrawIcons(int redSkulls, int whiteSkulls, int decorationQuality) {

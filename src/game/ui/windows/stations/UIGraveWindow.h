@@ -60,6 +60,8 @@ public:
     void Open(Ref<UIGraveWindowData> record) override;
     using MireWindow::Open;
     void Close() override;
+    // The two decorations alone, as after a part was refused.
+    void RedrawParts();
     // The quality block drawn from the authoring values below, for working on the template.
     void Editor_RedrawQualityPreview();
     bool OnExhumeButtonPressed();
