@@ -277,9 +277,9 @@ protected:
     static constexpr float HUT_WEST = -99.5f;
     static constexpr float HUT_EAST = -91.82f;
     static constexpr float HUT_FAR = -75.5f;
-    static constexpr float HUT_NEAR = -82.7f;
     // The far wall's top, 80 art pixels above its foot, is seen where the ground this far beyond it lies.
     static constexpr float FAR_WALL_DEPTH = 2;
+    static constexpr float NEAR_WALL_CAP = -82.975f;
 
     static Vector3 OnView(Vector3 point) { return WorldCamera()->WorldToViewportPoint(point); }
 };
@@ -303,9 +303,9 @@ TEST_P(CameraRoomTest, ASmallRoomStaysInTheMiddleOfTheViewWhereverTheKeeperStand
         EXPECT_NEAR(west, 1 - east, 0.01f);
         const Vector3 keeper = OnView(PlayerView()->Position());
         EXPECT_TRUE(keeper.y > 0.05f && keeper.y < 0.95f) << keeper.y;
-        // Black above the far wall's top and below the floor's near edge: the same on both sides when the room fits
-        // in depth, and none when it does not.
-        const float below = OnView({-95.66f, 0, HUT_NEAR}).y;
+        // Black above the far wall's top and below the near wall's cap: the same on both sides when the room fits in
+        // depth, and none when it does not.
+        const float below = OnView({-95.66f, 0, NEAR_WALL_CAP}).y;
         const float above = 1 - OnView({-95.66f, 0, HUT_FAR + FAR_WALL_DEPTH}).y;
         if (GetParam().y == 1080) {
             EXPECT_GT(below, 0.05f);

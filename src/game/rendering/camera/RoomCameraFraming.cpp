@@ -16,6 +16,7 @@ constexpr float FLOOR_HALF_THICKNESS = 0.005f;
 REFLECT(RoomCameraFraming, RigExtension) {
     FIELD(applyOnStage);
     FIELD(farWallHeight);
+    FIELD(nearWallDepth);
 }
 
 void RoomCameraFraming::AfterStage(Ref<VirtualCamera> camera, RigStage stage, CameraState& state, float) {
@@ -39,6 +40,7 @@ Bounds RoomCameraFraming::RoomFloor(const IndoorAreaData& room, float groundY) c
     }
     // The camera looks towards +z, so the far wall stands along the floor's high z edge.
     high.z += farWallHeight * CameraRigCustomConfiner::GROUND_DEPTH_PER_VIEW_HEIGHT;
+    low.z -= nearWallDepth;
     Bounds floor;
     floor.center = {(low.x + high.x) / 2, groundY, (low.z + high.z) / 2};
     floor.extents = {(high.x - low.x) / 2, FLOOR_HALF_THICKNESS, (high.z - low.z) / 2};

@@ -15,7 +15,7 @@ public:
     void AfterStage(Ref<VirtualCamera> camera, RigStage stage, CameraState& state, float deltaTime) override;
 
     // The ground the view keeps to in a room: its floor at the height of the followed point, reaching back as far as
-    // the far wall rises in the view.
+    // the far wall rises in the view and forward over the cap of the near wall.
     Bounds RoomFloor(const IndoorAreaData& room, float groundY) const;
     static Ref<IndoorAreaData> RoomAt(Vector3 point);
 
@@ -24,6 +24,7 @@ private:
 
     RigStage applyOnStage = RigStage::Aim;
     float farWallHeight = 1.6f;  // in view units: how high the wall along a room's far side stands
+    float nearWallDepth = 0.3f;  // in ground units: how far the near wall's cap lies beyond the floor
 };
 
 }  // namespace hollowmere
