@@ -237,6 +237,9 @@ private:
     KnownMove MoveKnownLoneUnit(int from, int to);
     KnownMove MoveLoneUnit(int from, int to);
     void FindSingleGivers();
+    // `TryTakeLoneUnitFromSingleGiver` of the element at that slot, which the walk may make without reading the
+    // element.
+    bool TryTakeLoneUnitAt(int to);
     bool MayMoveLoneUnitOf(int from, int to) const;
     bool MayTakeLoneUnitFromCell(int to, const SingleGiver& single) const;
     bool FindsNothingToTake(int to, int from) const;

@@ -42,7 +42,7 @@ void ConveyorWalkGraph::FindSingleGivers() {
 
 // What the move itself needs: the taker holds nothing, the giver holds a lone unit that the graph knows, both are
 // watched, both containers take any lone piece, and no craft of the giver blocks it.
-bool ConveyorWalkGraph::MayMoveLoneUnitOf(int from, int to) const {
+[[gnu::always_inline]] inline bool ConveyorWalkGraph::MayMoveLoneUnitOf(int from, int to) const {
     const SlotState taker = slots[to];
     const SlotState giver = slots[from];
     if (!taker.Has(WATCHED) || taker.Has(HOLDS_ITEM) || !giver.Has(WATCHED) || !giver.Has(HOLDS_ITEM)) return false;
@@ -53,7 +53,7 @@ bool ConveyorWalkGraph::MayMoveLoneUnitOf(int from, int to) const {
 
 // What `TakeItemInTurn` would find with a single cell giver whose turn has settled: the giver has not moved in this
 // step, and the taker's definition lets the unit in.
-bool ConveyorWalkGraph::MayTakeLoneUnitFromCell(int to, const SingleGiver& single) const {
+[[gnu::always_inline]] inline bool ConveyorWalkGraph::MayTakeLoneUnitFromCell(int to, const SingleGiver& single) const {
     const int from = single.slot;
     if (!slots[from].Has(PLAIN_CELL) || slots[from].Has(TRANSFERRED) || !MayMoveLoneUnitOf(from, to)) return false;
     switch (single.receiverRule) {
@@ -76,12 +76,30 @@ bool ConveyorWalkGraph::FindsNothingToTake(int to, int from) const {
 }
 
 bool ConveyorWalkGraph::TryTakeLoneUnitFromSingleGiver(ConveyorComponent& taker) {
-    if (!entersPlainElements || !Holds(taker)) return false;
-    const int to = taker.walkSlot;
+    return Holds(taker) && TryTakeLoneUnitAt(taker.walkSlot);
+}
+
+// As `RecordItemMove` keeps the move of a lone unit from a belt, in the giver first, and the taker's transfer flag with
+// its move, as `NoteItemTransferredAt` would.
+void ConveyorWalkGraph::KeepLoneUnitMove(int from, int to, Direction direction) {
+    const KeptMove move{loads[to].loneUnitDefinition, direction, true};
+    KeepMove(from, ConveyorMoveSide::Out, move);
+    slots[from].Set(OUT_MOVE, true);
+    NoteStepStateWritten(from);
+    KeepMove(to, ConveyorMoveSide::In, move);
+    slots[to].flags |= IN_MOVE | TRANSFERRED;
+    NoteStepStateWritten(to);
+}
+
+// Only while the graph holds its slots. The taker's element is read only to ask a splitter giver whether it is due and
+// to record a move that somebody hears.
+bool ConveyorWalkGraph::TryTakeLoneUnitAt(int to) {
+    if (!entersPlainElements || !HoldsSlots()) return false;
     const SingleGiver single = singleGivers[to];
     const int from = single.slot;
-    if (from < 0 || !isTurnSettled[to]) return false;
+    if (from < 0 || !isTurnSettled[to] || slots[to].Has(TRANSFERRED)) return false;
     if (FindsNothingToTake(to, from)) return true;
+    ConveyorComponent& taker = *parts[to].element;
     if (single.isSplitterGiver) {
         // Only its due child may take from a splitter, which the splitter alone tells.
         if (!slots[to].Has(WATCHED) || slots[to].Has(HOLDS_ITEM)) return false;
@@ -102,7 +120,7 @@ bool ConveyorWalkGraph::TryTakeLoneUnitFromSingleGiver(ConveyorComponent& taker)
         RecordHeardTake(taker, taken, single.isSplitterTaker);
         return true;
     }
-    taker.MarkItemTransferred();
+    // Nobody heard the move, so the graph still holds the taker and keeps its transfer flag.
     KeepLoneUnitMove(from, to, static_cast<Direction>(single.direction));
     return true;
 }
@@ -113,17 +131,6 @@ void ConveyorWalkGraph::RecordHeardTake(ConveyorComponent& taker, const Conveyor
     } else {
         static_cast<ConveyorCellComponent&>(taker).UpdateInOutItemData(taken);
     }
-}
-
-// As `RecordItemMove` keeps the move of a lone unit from a belt, in the giver first.
-void ConveyorWalkGraph::KeepLoneUnitMove(int from, int to, Direction direction) {
-    const KeptMove move{loads[to].loneUnitDefinition, direction, true};
-    KeepMove(from, ConveyorMoveSide::Out, move);
-    slots[from].Set(OUT_MOVE, true);
-    NoteStepStateWritten(from);
-    KeepMove(to, ConveyorMoveSide::In, move);
-    slots[to].Set(IN_MOVE, true);
-    NoteStepStateWritten(to);
 }
 
 }  // namespace hollowmere
