@@ -24,6 +24,7 @@ void ConveyorWalkGraph::Clear() {
     takers.clear();
     awakeCount = 0;
     awakeSlots.clear();
+    listedCount = 0;
     splitterSlots.clear();
     owners.clear();
     firstParent.clear();

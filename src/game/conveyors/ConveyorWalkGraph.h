@@ -397,7 +397,11 @@ private:
     // which that was found (`QUIET_*` in the low bits): a lone move asks it of both ends, whose inventories it
     // otherwise never reads.
     std::vector<std::uint64_t> quietness;
-    std::vector<int> awakeSlots;  // the slots awake, in the order they woke
+    // The slots awake, in the order they woke, in the first `listedCount` places. Each slot is listed once at most, so
+    // that the list has room for all of them from the start, and a wake adds to it without asking for room.
+    std::vector<int> awakeSlots;
+    std::size_t listedCount = 0;
+    std::span<const int> ListedSlots() const { return {awakeSlots.data(), listedCount}; }
     int awakeCount = 0;
     std::vector<int> stepStateSlots;
     std::vector<int> splitterSlots;

@@ -121,14 +121,15 @@ void ConveyorWalkGraph::Wake(int slot) {
     WakeWithTakers(slot);
 }
 
-void ConveyorWalkGraph::WakeOne(int slot) {
+// Kept a call of its own: the wakes that find the piece awake, nearly all of them, stay in line with the move.
+[[gnu::noinline]] void ConveyorWalkGraph::WakeOne(int slot) {
     SlotState& state = slots[slot];
     if (state.Has(AWAKE)) return;
     state.Set(AWAKE, true);
     ++awakeCount;
     if (!state.Has(LISTED)) {
         state.Set(LISTED, true);
-        awakeSlots.push_back(slot);
+        awakeSlots[listedCount++] = slot;
     }
     // Takes of this step that the walk has already passed stay undone, as the whole walk left them.
     if (following) duePlaces.MarkAll(following->TakePlacesOf(slot));
@@ -138,6 +139,7 @@ void ConveyorWalkGraph::WakeAll() {
     for (SlotState& state : slots) state.flags |= AWAKE | LISTED;
     awakeSlots.resize(elements.size());
     for (std::size_t slot = 0; slot < elements.size(); ++slot) awakeSlots[slot] = static_cast<int>(slot);
+    listedCount = elements.size();
     awakeCount = static_cast<int>(elements.size());
 }
 
@@ -193,14 +195,14 @@ bool ConveyorWalkGraph::RestsUntilWoken(int slot) const {
 void ConveyorWalkGraph::LetIdleElementsRest() {
     if (isStale || builtVersion != linksVersion) return;
     std::size_t kept = 0;
-    for (const int slot : awakeSlots) {
+    for (const int slot : ListedSlots()) {
         if (slots[slot].Has(AWAKE)) {
             awakeSlots[kept++] = slot;
         } else {
             slots[slot].Set(LISTED, false);
         }
     }
-    awakeSlots.resize(kept);
+    listedCount = kept;
 }
 
 // Recording a walk
@@ -269,7 +271,7 @@ void ConveyorWalkGraph::BeginFollowing(const ConveyorWalkSchedule& schedule) {
     followed = true;
     followedCount = 0;
     duePlaces.Reset(schedule.Count());
-    for (const int slot : awakeSlots) duePlaces.MarkAll(schedule.TakePlacesOf(slot));
+    for (const int slot : ListedSlots()) duePlaces.MarkAll(schedule.TakePlacesOf(slot));
     duePlaces.MarkAll(schedule.CycleHandlingPlaces());
 }
 
