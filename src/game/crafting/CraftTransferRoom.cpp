@@ -62,10 +62,18 @@ Counts MovedNeeds(const List<Ref<NeedItemData>>& needs, const Ref<Inventory>& st
     return moved;
 }
 
+bool MovesAnythingIn(const CraftDef& craft) {
+    const bool movesAtEnd =
+        craft.transferDestinationEnd != TransferDestination::None && craft.transferNeedsToDestinationOnFinish;
+    return craft.transferDestinationStart != TransferDestination::None || movesAtEnd ||
+           craft.autopsyTypeCraft == AutopsyTypeCraft::InsertOrgan;
+}
+
 }  // namespace
 
 bool HasRoomForTransfers(const CraftDef& craft, const List<Ref<NeedItemData>>& needs, const Counts& startItems,
                          const Ref<ICraftable>& host, const Ref<MultiInventory>& sources) {
+    if (!MovesAnythingIn(craft)) return true;
     const Ref<Inventory> station = host->CraftableObjectInventory();
     if (!station) return true;
     const Ref<WgoData> stationData = As<WgoData>(host);
