@@ -191,6 +191,8 @@ bool IsOnGrid(float value, float step) {
 
 TEST_F(CameraPlayTest, AWalkingPlayerIsFollowedOnWholeScreenPixels) {
     StartAndLiftTheFade();
+    PlacePlayerInTheYard();
+    RunFor(1.5f);
     GameSettings::Instance()->graphicsTier = GraphicsTier::High;
     GameSettings::Instance()->ApplyGraphicsTier(false);
     LayOutASetAround(PlayerView()->Position());
@@ -241,6 +243,9 @@ protected:
 TEST_P(CameraScreenTest, TheWorldKeepsItsScaleAndWidgetsStayOnTheirObjects) {
     const ScreenCase screen = GetParam();
     StartAndLiftTheFade();
+    // Out of doors, where the view follows the player freely: the prison hall he wakes in holds it at its walls.
+    PlacePlayerInTheYard();
+    RunFor(1.5f);
     LayOutASetAround(PlayerView()->Position());
     ApplyScreen(screen);
 
@@ -322,6 +327,33 @@ TEST_P(CameraRoomTest, ASmallRoomStaysInTheMiddleOfTheViewWhereverTheKeeperStand
     const Vector3 keeper = OnView(PlayerView()->Position());
     EXPECT_NEAR(keeper.x, 0.5f, 0.01f);
     EXPECT_NEAR(keeper.y, 0.5f, 0.01f);
+}
+
+// The prison hall is wider and deeper than the view at both sizes: the view follows the keeper but stops at its walls.
+TEST_P(CameraRoomTest, ALargeRoomIsFollowedOnlyAsFarAsItsWalls) {
+    constexpr float HALL_WEST = 86;
+    constexpr float HALL_NEAR_WALL_CAP = -6.3f;
+    StartAndLiftTheFade();
+    ApplyScreenSize(GetParam().x, GetParam().y);
+    struct Spot {
+        Vector3 position;
+        const char* name;
+    };
+    const Spot spots[] = {{{86.6f, 0, -5.6f}, "south_west"}, {{98.5f, 0, -5.6f}, "south"}, {{98.5f, 0, 0}, "middle"}};
+    for (const Spot& spot : spots) {
+        SCOPED_TRACE(spot.name);
+        PlacePlayer("Prison", spot.position, "dungeons");
+        RunFor(1.5f);
+        const float below = OnView({spot.position.x, 0, HALL_NEAR_WALL_CAP}).y;
+        const float left = OnView({HALL_WEST, 0, spot.position.z}).x;
+        EXPECT_LT(below, 0.01f) << "black below the hall";
+        EXPECT_LT(left, 0.01f) << "black beside the hall";
+        const Vector3 keeper = OnView(PlayerView()->Position());
+        EXPECT_TRUE(keeper.x > 0.02f && keeper.x < 0.98f && keeper.y > 0.02f && keeper.y < 0.98f)
+            << keeper.x << " " << keeper.y;
+        if (spot.position.z == 0) EXPECT_NEAR(keeper.x, 0.5f, 0.01f) << "followed across";
+        Screenshot(Format("camera_hall_{0}x{1}_{2}", GetParam().x, GetParam().y, spot.name));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CameraRoomTest, testing::Values(Vector2Int(1280, 720), Vector2Int(1920, 1080)),

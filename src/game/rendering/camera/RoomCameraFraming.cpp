@@ -27,7 +27,6 @@ void RoomCameraFraming::AfterStage(Ref<VirtualCamera> camera, RigStage stage, Ca
     const Ref<IndoorAreaData> room = RoomAt(point);
     if (!room || room->bounds.IsEmpty()) return;
     const Bounds floor = RoomFloor(*room, point.y);
-    if (!CameraRigCustomConfiner::ViewSpansAcross(floor, state.lens)) return;
     state.positionCorrection += CameraRigCustomConfiner::CorrectionOnto(state, floor);
 }
 

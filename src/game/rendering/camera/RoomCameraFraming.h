@@ -7,9 +7,9 @@ namespace hollowmere {
 
 class IndoorAreaData;
 
-// While the camera follows someone inside a room narrower than the view, keeps the room in the middle of the view
-// across and the view on the room in depth, instead of letting the room slide to one side with black beside it.
-// Rooms wider than the view, and the outdoors, are followed freely.
+// While the camera follows someone inside a room, keeps the view on the room: a room narrower than the view stays in
+// the middle of it across, and a wider one is followed only as far as its walls, instead of showing black beside
+// them. The same holds in depth. The outdoors is followed freely.
 class RoomCameraFraming : public RigExtension {
 public:
     void AfterStage(Ref<VirtualCamera> camera, RigStage stage, CameraState& state, float deltaTime) override;
