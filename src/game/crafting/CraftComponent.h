@@ -179,8 +179,11 @@ private:
     REFLECTED(CraftComponent);
 
     void UpdateQueue();
+    // As above, for a queue that has just gained `askedJustNow`, whose craft status was asked and set right before:
+    // the queue's choice of its current element reads that status instead of asking once more.
+    void UpdateQueue(const CraftElementBase* askedJustNow);
     void NotifyQueueWatcher() const;
-    void TrySetIdxCurrentCraftFromQueue(bool useCachedCraftStatuses);
+    void TrySetIdxCurrentCraftFromQueue(bool useCachedCraftStatuses, const CraftElementBase* askedJustNow = nullptr);
     void NotifyAttachedCrafterOfQueueSelection();
     bool ContinueFromQueue(bool forceStart);
     bool RemoveUnavailableExtensionCraftsFromQueue();

@@ -74,6 +74,8 @@ Ref<CraftElementBase> CraftComponent::AddToQueue(Ref<CraftElementBase> element, 
     }
 
     element->SetCraftStatus(GetStartCraftStatus(element, nullptr));
+    // A listener of the new element's status may change what the status was asked of; the queue then asks again.
+    const CraftElementBase* askedJustNow = element->OnStatusChanged.HasListeners() ? nullptr : element.Get();
     if (addToQueueTop) {
         const bool behindRunning = running && running->CraftId() == element->CraftId();
         craftElementsQueue.Insert(behindRunning ? 1 : 0, element);
@@ -83,7 +85,7 @@ Ref<CraftElementBase> CraftComponent::AddToQueue(Ref<CraftElementBase> element, 
         craftElementsQueue.Add(element);
     }
 
-    UpdateQueue();
+    UpdateQueue(askedJustNow);
     if (host) host->OnAddToQueue(element);
     OnCraftAddedToQueue(element);
     return element;
@@ -103,7 +105,9 @@ bool CraftComponent::TryStartCraft(Ref<CraftElementBase> craftElement) {
 
 // Every change of the queue comes here: the watcher hears of an element added before anyone else is told, and of
 // the elements emptied out before the new status is.
-void CraftComponent::UpdateQueue() {
+void CraftComponent::UpdateQueue() { UpdateQueue(nullptr); }
+
+void CraftComponent::UpdateQueue(const CraftElementBase* askedJustNow) {
     NotifyQueueWatcher();
     CraftComponentStatus newStatus = status;
     const Ref<CraftSystemData> registry = Registry();
@@ -123,6 +127,8 @@ void CraftComponent::UpdateQueue() {
             continue;
         }
         craftElementsQueue.RemoveAt(i);
+        // The listeners of a removal may change the station or its worker: what was asked no longer holds.
+        askedJustNow = nullptr;
         OnCraftRemovedFromQueue(element);
     }
 
@@ -134,12 +140,12 @@ void CraftComponent::UpdateQueue() {
         if (registry) registry->RemoveCraftObject(this);
         newStatus = CraftComponentStatus::Finished;
     }
-    TrySetIdxCurrentCraftFromQueue(false);
+    TrySetIdxCurrentCraftFromQueue(false, askedJustNow);
     NotifyQueueWatcher();
     SetStatus(newStatus);
 }
 
-void CraftComponent::TrySetIdxCurrentCraftFromQueue(bool useCachedCraftStatuses) {
+void CraftComponent::TrySetIdxCurrentCraftFromQueue(bool useCachedCraftStatuses, const CraftElementBase* askedJustNow) {
     if (craftElementsQueue.IsEmpty()) return;
     const int previous = curCraftQueueIdx;
 
@@ -151,8 +157,9 @@ void CraftComponent::TrySetIdxCurrentCraftFromQueue(bool useCachedCraftStatuses)
         if (current && current->IsStarted()) return;
 
         const int ready = craftElementsQueue.FindIndex([&](const Ref<CraftElementBase>& element) {
+            const bool usesCachedStatus = useCachedCraftStatuses || element.Get() == askedJustNow;
             const CraftStatus startStatus =
-                useCachedCraftStatuses ? element->GetCraftStatus() : GetStartCraftStatus(element, nullptr);
+                usesCachedStatus ? element->GetCraftStatus() : GetStartCraftStatus(element, nullptr);
             return startStatus == CraftStatus::OK;
         });
         curCraftQueueIdx = ready >= 0 ? ready : 0;

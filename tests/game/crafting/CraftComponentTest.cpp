@@ -142,6 +142,28 @@ TEST_F(CraftComponentTest, ARecipeWithoutInputsIsPassedOverForOneThatCanStart) {
     EXPECT_EQ(Bench()->CraftElementsQueue()[0], Bench()->CurrentCraftElement());
 }
 
+// The queue picks its current element as soon as one is added, from the status the new element was given; a
+// listener of that status may still change the stores, and then the pick follows what the stores now hold.
+TEST_F(CraftComponentTest, AnAddedRecipeBecomesCurrentOnlyWhileItsInputsAreThere) {
+    Queue(bench, "gilded_plank", 1);
+    const Ref<CraftElementBase> ready = Queue(bench, "plank", 1);
+    EXPECT_EQ(Bench()->CurrentCraftElement(), ready) << "the waiting gilded plank is passed over";
+    EXPECT_EQ(ready->GetCraftStatus(), CraftStatus::OK);
+
+    Bench()->RemoveFromQueue(ready, false);
+    const auto params = New<CraftParamsData>("plank", bench, CraftParamsData::CraftParamsType::Common, -1);
+    const Ref<CraftElementBase> robbed = New<CraftElement>("plank", 1, DefNeeds("plank"), params);
+    robbed->SetCraftStatus(CraftStatus::Other);
+    const auto takeTheWood = [&](CraftStatus) {
+        New<MultiInventory>(chest->GetInventory())->RemoveItemByCount("wood", InChest("wood"));
+    };
+    robbed->OnStatusChanged.Add(decltype(robbed->OnStatusChanged)::Listener{Unowned, takeTheWood});
+    Bench()->AddToQueue(robbed);
+    EXPECT_EQ(InChest("wood"), 0);
+    ASSERT_EQ(Bench()->CraftElementsQueue().Count(), 2);
+    EXPECT_EQ(Bench()->CurrentCraftElement()->CraftId(), "gilded_plank") << "nothing can start: the first is current";
+}
+
 TEST_F(CraftComponentTest, AHalfDoneRunSurvivesSaveAndContinue) {
     Queue(bench, "plank", 2);
     Bench()->TryContinueFromQueue(false);
