@@ -19,7 +19,9 @@
 #include "game/rendering/WorldFX.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/UISpeechBubble.h"
+#include "game/ui/hud/bubbles/UIObjectBubble.h"
 #include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/stations/UIFishingWindow.h"
 #include "game/world/data/GameSceneData.h"
@@ -126,6 +128,15 @@ TEST_F(FishingPlayTest, WithoutARodTheKeeperOnlyThinksThatHeNeedsOne) {
             Step();
         }
         EXPECT_EQ(label->Text(), Thought());
+        // The pond's hint stays readable beside the thought.
+        Ref<UIObjectBubble> hint;
+        ASSERT_TRUE(UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(pond->BubbleDrawableUniqueId(), hint));
+        ASSERT_FALSE(hint->displayedWidgets.IsEmpty());
+        const Ref<MireWidgetBase> hintWidget = hint->displayedWidgets.First();
+        const Rect hintBox = RectTransform::Of(hintWidget->GetSceneObject())->WorldRect();
+        const Rect thoughtBox = bubble->RootTransform()->WorldRect();
+        EXPECT_FALSE(hintBox.Overlaps(thoughtBox))
+            << "hint right " << hintBox.XMax() << ", thought left " << thoughtBox.x;
     }
     EXPECT_GT(typed, 0u);
     ReleaseKey(KeyCode::E);
