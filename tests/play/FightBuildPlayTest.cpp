@@ -15,6 +15,8 @@
 #include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
 #include "game/scripting/WgoDataScriptsManager.h"
+#include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/fights/UIPrefightSquadWidget.h"
 #include "game/ui/windows/fights/UIPrefightWindow.h"
 #include "game/ui/windows/stations/UIBuildingWidget.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
@@ -111,6 +113,40 @@ TEST_F(FightBuildPlayTest, ABarricadeBuiltAtTheBarracksIsPlacedOnTheFieldForTheF
     EXPECT_EQ(back->id, "barricade_pre");
     EXPECT_EQ(back->Position(), keptAt) << "where it was built";
     EXPECT_TRUE(base->GetFightBuildings().IsEmpty());
+}
+
+// The window that the alarm bell opens lists what the barracks keep for a fight, and still draws the squads below.
+TEST_F(FightBuildPlayTest, TheBellsWindowListsTheBarracksBarricadeAndTowerAndDrawsThePaidGuardsCard) {
+    GivePlayer("plank", 10);
+    GivePlayer("stone", 6);
+    player->SetPosition({-18.6f, 0, -0.6f}, true, true);
+    RunFor(1);
+    BuildAt("fight_build_desk", "barricade_b", {-23, 0, -0.6f});
+    BuildAt("fight_build_desk", "tower_b", {-23, 0, 1.5f});
+    ASSERT_EQ(base->baseBuildings.Count(), 2);
+    base->SetIsMercenaryPayed(true);
+    const Ref<Inventory> belt = MainGame::GetPlayerData()->toolBeltInventory;
+    belt->AddItemToInventory(New<Item>("militia_armor_0"));
+    belt->AddItemToInventory(New<Item>("iron_sword"));
+    ApplyScreenSize(1280, 720);
+
+    player->SetPosition({12, 0, -10}, true, true);
+    RunFor(0.5f);
+    WalkUpTo(ViewOf("fight_alarm_bell"));
+    PressKey(KeyCode::E);
+    RunFor(0.5f);
+    const Ref<UIPrefightWindow> window = MireUI::GetWindow<UIPrefightWindow>();
+    ASSERT_TRUE(window->IsShown());
+    SetDrawing(Drawing::On);
+    Screenshot("fight_prefight_window_with_buildings");
+    SetDrawing(Drawing::Skipped);
+
+    EXPECT_EQ(window->ShownLinked().Count(), 2) << "one entry for the barricade, one for the tower";
+    EXPECT_EQ(window->Data()->BuildingsQuality, 7);
+    const Ref<UIPrefightSquadWidget> guard = window->SquadWidgets().Find(
+        [](const Weak<UIPrefightSquadWidget>& card) { return card && card->Data() && card->Data()->IsMercenary; });
+    ASSERT_TRUE(guard) << "the guard's card is drawn";
+    EXPECT_TRUE(guard->GetSceneObject()->IsActiveInHierarchy());
 }
 
 // What the barracks' desk builds it also takes down: the barricade and the tower go at once, give back what they

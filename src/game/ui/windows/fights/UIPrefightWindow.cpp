@@ -140,7 +140,7 @@ void UIPrefightWindow::DrawBuildings() {
     SetShown(buildingsObj, hasBuildings);
     if (!hasBuildings) return;
     OrderedMap<std::string, int> countById;
-    for (const Ref<WgoData>& building : data->BuildingInZone) countById[building->id] += 1;
+    for (const Ref<WgoData>& building : data->BuildingInZone) countById.GetOrAdd(building->id) += 1;
     for (const auto& [definitionId, count] : countById) ShowBuildingEntry(data->FightDefinition, definitionId, count);
     if (shownLinked.Count() <= MAX_FITTED_ENTRIES) return;
     if (const Ref<ContentSizeFitter> fitter = entitiesSizeFitter) fitter->SetEnabled(false);
