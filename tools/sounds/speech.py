@@ -21,6 +21,16 @@ SPOKEN_LINES = {
     "town_guard_thanks": 115,
     "fishing_next_time": 140,
     "gardening_no_mastery": 140,
+    "fishing_no_rod": 140,
+    "fishing_no_mastery": 140,
+    "fishing_no_fish": 140,
+    "fishing_no_bait": 140,
+    "player_not_tired": 140,
+    "fallen_stones_thought": 140,
+    "sermon_not_ready_thought": 140,
+    "zombie_supplier_station_no_overhead": 140,
+    "fight_start_overhead_reason": 140,
+    "fight_start_equipment_reason": 140,
 }
 
 VOICES = {"low": 115, "middle": 165, "high": 260}

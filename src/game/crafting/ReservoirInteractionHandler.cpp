@@ -28,6 +28,12 @@ namespace {
 
 constexpr float WALK_SPEED = 1.5f;
 
+// What the keeper thinks when he cannot fish here yet.
+constexpr const char* NO_ROD_THOUGHT = "fishing_no_rod";
+constexpr const char* NO_MASTERY_THOUGHT = "fishing_no_mastery";
+constexpr const char* NO_FISH_THOUGHT = "fishing_no_fish";
+constexpr const char* NO_BAIT_THOUGHT = "fishing_no_bait";
+
 void Think(std::string textId) {
     Bubble::Talk(PhraseData{.isPlayer = true, .text = std::move(textId), .speechType = SpeechBubbleType::Think});
 }
@@ -49,13 +55,13 @@ List<Ref<Item>> OfferedBaits() {
 }  // namespace
 
 std::string ReservoirInteractionHandler::RefusalThought(const Ref<PlayerController>& player) const {
-    if (!RodOnToolBelt()) return "fishing_no_rod";
-    if (!player || player->GetMasteryLevelForTalentBranch(TALENT_BRANCH) < 1) return "fishing_no_mastery";
+    if (!RodOnToolBelt()) return NO_ROD_THOUGHT;
+    if (!player || player->GetMasteryLevelForTalentBranch(TALENT_BRANCH) < 1) return NO_MASTERY_THOUGHT;
     const Ref<WgoData> reservoir = Data();
     List<Ref<FishingDef>> fish = FishingDef::GetAllForReservoir(reservoir->id);
     fish.RemoveAll([&](const Ref<FishingDef>& kind) { return reservoir->GetGameRes(kind->fishId) == 0; });
-    if (fish.IsEmpty()) return "fishing_no_fish";
-    if (FishingDef::GetAvailableBaits(OfferedBaits(), fish).IsEmpty()) return "fishing_no_bait";
+    if (fish.IsEmpty()) return NO_FISH_THOUGHT;
+    if (FishingDef::GetAvailableBaits(OfferedBaits(), fish).IsEmpty()) return NO_BAIT_THOUGHT;
     return {};
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <regex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/reflect/Document.h"
+
+namespace hollowmere::ShippedContent {
+
+// The shipped content folder and the game's own sources beside it.
+std::filesystem::path Folder(std::string_view below = {});
+std::filesystem::path GameSources();
+
+// Every YAML file under a folder of the content, parsed, in the order of their paths.
+std::vector<engine::Document> YamlFiles(std::string_view folder);
+
+// Calls `visit` for each value anywhere in the document, maps and lists walked depth first, whose map key is `key`.
+void ForEachValueOf(const engine::Document& document, std::string_view key,
+                    const std::function<void(const engine::Document&)>& visit);
+// The texts of every such value: a scalar gives itself, a list each of its scalars.
+std::set<std::string> TextsOf(const std::vector<engine::Document>& documents, std::string_view key);
+
+// The ids of one language's texts.
+std::set<std::string> TextIds(std::string_view language = "en");
+
+// A quoted text of the game's sources, where it stands.
+struct SourceText {
+    std::string text;
+    std::string where;  // "file:line"
+};
+
+// The quoted texts of the sources under src/game on the lines that the pattern matches, each captured by the pattern's
+// first group.
+std::vector<SourceText> SourceTexts(const std::regex& pattern);
+
+}  // namespace hollowmere::ShippedContent
