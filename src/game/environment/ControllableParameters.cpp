@@ -100,6 +100,11 @@ void CPLightEnvironmentPreset::UpdateParameter(float value, const Ref<WeatherCom
     }
 }
 
+void CPLightEnvironmentPreset::OnDisable() {
+    if (const Ref<EnvironmentEngine> clock = EnvironmentEngine::Existing())
+        clock->ApplyOverridePreset(Ref<LightEnvironmentPreset>(), 0);
+}
+
 void CPVerticalFog::UpdateParameter(float value, const Ref<WeatherComponent>&) {
     const Ref<VerticalFog> fog = verticalFog;
     if (!fog) return;
@@ -125,6 +130,10 @@ Ref<T> CPMainCameraFX<T>::FindEffect() {
 void CPMainCameraRain::SetIntensity(const Ref<LensRain>& effect, float value) {
     effect->SetEnabled(value > 0);
     if (value > 0) effect->fade = value;
+}
+
+void CPMainCameraRain::OnDisable() {
+    if (const Ref<LensRain> effect = fx) effect->SetEnabled(false);
 }
 
 void CPBloomThresholdAdditive::Init() {

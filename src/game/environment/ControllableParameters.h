@@ -15,6 +15,8 @@ class VerticalFog;
 // Lays a light preset over the hour, as strong as the weather.
 class CPLightEnvironmentPreset : public ControllableParameter {
 public:
+    // A weather switched off, as indoors, no longer darkens the light.
+    void OnDisable() override;
     void UpdateParameter(float value, const Ref<WeatherComponent>& weatherComponent) override;
 
     Ref<LightEnvironmentPreset> preset;
@@ -52,6 +54,10 @@ protected:
 
 // Drops of rain on the camera's lens.
 class CPMainCameraRain : public CPMainCameraFX<LensRain> {
+public:
+    // A weather switched off, as indoors, leaves no drops on the lens.
+    void OnDisable() override;
+
 private:
     REFLECTED(CPMainCameraRain);
 

@@ -48,6 +48,11 @@ void WeatherComponent::OnCreate() {
         weather->RegisterComponent(this);
 }
 
+// Back from a pause, as on leaving a room, a weather that was on puts its effects on again.
+void WeatherComponent::OnEnable() {
+    if (intensity > 0) parameters.UpdateParameters(intensity, this);
+}
+
 void WeatherComponent::OnDisable() { parameters.OnDisable(); }
 
 void WeatherComponent::FadeIn() {
