@@ -77,6 +77,34 @@ protected:
         return MireWindowsStackController::IsWindowOpened(dialog) ? dialog : nullptr;
     }
 
+    void Damage(const std::string& slotName) {
+        const std::string body = PathOf(slotName + ".dat");
+        const std::vector<uint8_t> whole = File::ReadBytes(body);
+        File::WriteBytes(body, std::vector<uint8_t>(whole.begin(), whole.begin() + whole.size() / 2));
+        log.ExpectError("Error while reading save file");
+    }
+
+    void OpenLoadWindow() {
+        RunUntil(IsMainMenuShown, 3);
+        RunFor(1);
+        Click("Column/Load");
+        RunUntil([] { return MireWindowsStackController::IsWindowOpened(MireUI::GetWindow<UISaveSlotsWindow>()); }, 2);
+        RunFor(0.5f);
+    }
+
+    static Ref<UISaveSlot> ShownSlot(const std::string& slotName) {
+        const Ref<UISaveSlot> widget = MireUI::GetWindow<UISaveSlotsWindow>()->ShowingSlotsElements().Find(
+            [&](const Ref<UISaveSlot>& each) { return each->LinkedSaveSlot()->slotName == slotName; });
+        if (!widget) throw InvalidOperationException("The Load window does not show [" + slotName + "]");
+        return widget;
+    }
+
+    void RunUntilGameStartedIn(const std::string& slotName) {
+        MainGame::Instance()->StartNewGameWithSlotName(slotName, false);
+        RunUntil([] { return !IsMainMenuShown() && MainGame::Instance()->gameSave; }, 15);
+        RunFor(0.5f);
+    }
+
     int firstDay = 0;
 };
 
@@ -132,10 +160,7 @@ TEST_F(SaveSafetyPlayTest, ANewSlotNeverTakesTheNameOfFilesOnDisk) {
 TEST_F(SaveSafetyPlayTest, ADamagedSaveIsMarkedAndContinueOffersItsNewestBackup) {
     const std::string name = SaveDays(3)->slotName;
     ReturnToMenu();
-    const std::string body = PathOf(name + ".dat");
-    const std::vector<uint8_t> whole = File::ReadBytes(body);
-    File::WriteBytes(body, std::vector<uint8_t>(whole.begin(), whole.begin() + whole.size() / 2));
-    log.ExpectError("Error while reading save file");
+    Damage(name);
 
     ASSERT_TRUE(Listed(name));
     EXPECT_TRUE(Listed(name)->isDamaged);
@@ -162,9 +187,102 @@ TEST_F(SaveSafetyPlayTest, ADamagedSaveIsMarkedAndContinueOffersItsNewestBackup)
     Screenshot("save_damaged_dialog");
 
     dialog->ActiveButtons().First()->GetMireButton()->ForceOnClick();
-    RunUntil([&] { return MainGame::Instance()->saveSlotData->slotName == name + "_backup_1"; }, 10);
-    RunUntil([] { return !IsMainMenuShown(); }, 10);
+    RunUntil([] { return !IsMainMenuShown() && !MireUI::Get<UILoadingOverlay>()->IsShown(); }, 10);
     EXPECT_EQ(MainGame::Instance()->gameSave->environmentData->Day(), firstDay + 1);
+}
+
+// The player takes the backup of a damaged save, plays on and deletes the damaged save: the game he played is his
+// own, and Continue brings it back.
+TEST_F(SaveSafetyPlayTest, AGameTakenFromABackupOutlivesTheDamagedSlot) {
+    ApplyScreenSize(1280, 720);
+    const std::string name = SaveDays(3)->slotName;
+    ReturnToMenu();
+    Damage(name);
+
+    OpenLoadWindow();
+    ClickAt(CenterOnScreen(ShownSlot(name)));
+    RunUntil([] { return OpenDialog() != nullptr && !MireUI::Get<UILoadingOverlay>()->IsShown(); }, 5);
+    RunFor(0.5f);
+    EXPECT_EQ(DialogText(),
+              Strings::Replace(MireLocBase::L("ui_save_damaged_backup"), "%1", std::to_string(firstDay + 1)));
+    Screenshot("save_damaged_backup_choice");
+    ClickAt(CenterOnScreen(OpenDialog()->ActiveButtons().First()));
+    RunUntil([] { return !IsMainMenuShown() && !MireUI::Get<UILoadingOverlay>()->IsShown(); }, 15);
+
+    const std::string branch = MainGame::Instance()->saveSlotData->slotName;
+    EXPECT_FALSE(branch.starts_with(name)) << branch;
+    EXPECT_EQ(MainGame::Instance()->gameSave->environmentData->Day(), firstDay + 1);
+    for (int mornings = 0; mornings < 2; ++mornings) {
+        MainGame::Instance()->gameSave->environmentData->AddToDay();
+        MainGame::GetPlayerData()->energySystem->StopSleeping();
+        RunFor(0.5f);
+    }
+    ReturnToMenu();
+
+    OpenLoadWindow();
+    ClickAt(CenterOnScreen(ShownSlot(name)->GetTransform()->Find("Delete")));
+    RunUntil([] { return OpenDialog() != nullptr; }, 2);
+    RunFor(0.5f);
+    ClickAt(CenterOnScreen(OpenDialog()->ActiveButtons().First()));
+    RunFor(0.5f);
+    EXPECT_EQ(FilesOf(name), List<std::string>{});
+    PressKey(KeyCode::Escape);
+    RunUntil(IsMainMenuShown, 3);
+
+    Click("Column/Continue");
+    RunUntil([] { return !IsMainMenuShown() && !MireUI::Get<UILoadingOverlay>()->IsShown(); }, 15);
+    EXPECT_EQ(MainGame::Instance()->saveSlotData->slotName, branch);
+    EXPECT_EQ(MainGame::Instance()->gameSave->environmentData->Day(), firstDay + 3);
+}
+
+// A backup continued straight from the list no longer stands in its slot's rotation, which would push it out.
+TEST_F(SaveSafetyPlayTest, AGameTakenFromABackupIsNeverRotatedAway) {
+    const Ref<SaveSlotData> slot = SaveDays(2);
+    const Ref<GameSave> slotSave = MainGame::Instance()->gameSave;
+    ReturnToMenu();
+
+    const Ref<SaveSlotData> backup = Listed(slot->slotName + "_backup_1");
+    Ref<GameSave> taken;
+    SaveSystem::Load(backup, {Unowned, [&](Ref<GameSave> save) { taken = save; }});
+    ContinueGame(backup, taken);
+    const Ref<SaveSlotData> branch = MainGame::Instance()->saveSlotData;
+    EXPECT_FALSE(branch->slotName.starts_with(slot->slotName)) << branch->slotName;
+    for (int days = 0; days < 5; ++days) taken->environmentData->AddToDay();
+    SaveSystem::Save(branch, taken);
+
+    for (int saves = 0; saves < 4; ++saves) SaveSystem::Save(slot, slotSave);
+
+    EXPECT_EQ(LoadedDay(Listed(branch->slotName)), firstDay + 5);
+    EXPECT_EQ(FilesOf(branch->slotName).Count(), 2);
+}
+
+// On fixed slots the game taken from a backup stays in its slot, and the damaged save becomes that slot's backup.
+TEST_F(SaveSafetyPlayTest, OnFixedSlotsAGameTakenFromABackupGoesOnInItsSlot) {
+    SaveSystem::SetIsLimitedSaveSlotsEnabled(true);
+    const ScopeGuard fixedSlotsOff([] { SaveSystem::SetIsLimitedSaveSlotsEnabled(false); });
+    BootToMenu();
+    const std::string name = SaveSystem::GetNameForLimitedSaveSlot(1);
+    RunUntilGameStartedIn(name);
+    const Ref<GameSave> save = MainGame::Instance()->gameSave;
+    firstDay = save->environmentData->Day();
+    SaveSystem::Save(MainGame::Instance()->saveSlotData, save);
+    save->environmentData->AddToDay();
+    SaveSystem::Save(MainGame::Instance()->saveSlotData, save);
+    Damage(name);
+    ASSERT_EQ(LoadedDay(Listed(name)), -1);
+
+    const Ref<SaveSlotData> backup = Listed(name + "_backup_1");
+    EXPECT_TRUE(SaveSystem::ContinuesInBackedUpSlot(backup));
+    Ref<GameSave> taken;
+    SaveSystem::Load(backup, {Unowned, [&](Ref<GameSave> loaded) { taken = loaded; }});
+    ContinueGame(backup, taken);
+    const Ref<SaveSlotData> own = MainGame::Instance()->saveSlotData;
+    EXPECT_EQ(own->slotName, name);
+    EXPECT_EQ(backup->slotName, name + "_backup_1") << "the listed backup is left as it was";
+
+    SaveSystem::Save(own, taken);
+    EXPECT_EQ(LoadedDay(Listed(name)), firstDay);
+    EXPECT_TRUE(Listed(name + "_backup_1")->isDamaged);
 }
 
 TEST_F(SaveSafetyPlayTest, AMorningSaveThatFailsTellsThePlayer) {

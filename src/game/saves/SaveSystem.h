@@ -53,6 +53,13 @@ public:
     static Ref<SaveSlotData> GetActiveSaveData() { return GetLastSaveSlot(); }
     // The most recent backup of the slot, or of a backup the one after it, that is listed and not damaged; or none.
     static Ref<SaveSlotData> GetNewestLoadableBackup(const Ref<SaveSlotData>& slotData);
+    // The slot that a game continued from `loaded` is saved to. A game taken from a backup is a game of its own, which
+    // nothing done to the slot it backs up may delete or rotate away: it gets a new slot, or, among the fixed slots,
+    // goes back into the slot it backs up, which keeps the damaged save as its newest backup. Any other slot is its
+    // own.
+    static Ref<SaveSlotData> SlotToContinueIn(const Ref<SaveSlotData>& loaded);
+    // Whether a game taken from that backup goes on in the slot the backup belongs to (fixed slots), not in a new one.
+    static bool ContinuesInBackedUpSlot(const Ref<SaveSlotData>& backup);
     static bool CanLoadSaveSlot(const Ref<SaveSlotData>& slotData);
     static bool IsSameLoadedSaveSlot(const Ref<SaveSlotData>& cachedSlotData,
                                      const Ref<SaveSlotData>& requestedSlotData);

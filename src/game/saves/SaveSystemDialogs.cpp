@@ -53,8 +53,10 @@ void SaveSystem::ShowDamagedSaveDialog(const Ref<SaveSlotData>& slotData,
                                  }},
                                 MireLocBase::L("btn_load_backup"), {}, true, GameKey::Select, "");
     const ButtonData cancelButton(close, MireLocBase::L("btn_cancel"), {}, true, GameKey::Back, "");
-    const std::string information =
-        Strings::Replace(MireLocBase::L("ui_save_damaged_backup"), "%1", std::to_string(backup->day));
+    // The player is told where the game he takes goes on, and that the damaged save is not lost with it.
+    const std::string informationId =
+        ContinuesInBackedUpSlot(backup) ? "ui_save_damaged_backup_in_slot" : "ui_save_damaged_backup";
+    const std::string information = Strings::Replace(MireLocBase::L(informationId), "%1", std::to_string(backup->day));
     const Ref<UIDialogWindowData> record = New<UIDialogWindowData>();
     record->Construct(MireLocBase::L("internal_error_window_header"), information, loadButton, cancelButton);
     dialog->Open(record);

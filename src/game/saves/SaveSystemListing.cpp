@@ -147,6 +147,29 @@ Ref<SaveSlotData> SaveSystem::GetNewestLoadableBackup(const Ref<SaveSlotData>& s
     return {};
 }
 
+bool SaveSystem::ContinuesInBackedUpSlot(const Ref<SaveSlotData>& backup) {
+    const auto [origin, generation] = BackupOrigin(backup->slotName);
+    return generation > 0 && IsLimitedSaveSlotsEnabled() && IsLimitedSaveSlotName(origin);
+}
+
+Ref<SaveSlotData> SaveSystem::SlotToContinueIn(const Ref<SaveSlotData>& loaded) {
+    // The demo's slots are never written: their first save makes a new slot anyway.
+    if (!loaded || loaded->isDemoSave) return loaded;
+    const auto [origin, generation] = BackupOrigin(loaded->slotName);
+    if (generation == 0) return loaded;
+    const std::string ownName = ContinuesInBackedUpSlot(loaded) ? origin : GetNameForNewSlot(SaveSlotDataList());
+    if (ownName.empty()) {
+        Log::Error("[SaveSystem] No slot is free for the game taken from the backup [{0}]", loaded->slotName);
+        return loaded;
+    }
+    const Ref<SaveSlotData> own = loaded->Copy();
+    own->slotName = ownName;
+    own->isDamaged = false;
+    Log::Message("[SaveSystem] The game taken from the backup [{0}] goes on in the slot [{1}]", loaded->slotName,
+                 ownName);
+    return own;
+}
+
 void SaveSystem::CleanUpAfterBrokenWrites() {
     try {
         const List<std::string> removed = SaveSlotFiles::CleanUp(SaveFolder());
