@@ -100,7 +100,8 @@ std::string ModsPaths::GetSteamAppId() {
 }
 
 bool ModsPaths::IsEditableModPath(std::string_view path) {
-    return !path.empty() && (IsUnder(path, Root()) || IsUnder(path, GetGameExecutableDirectory()));
+    const auto isWithin = [&](const std::string& root) { return IsUnder(path, root) && Path::IsInside(path, root); };
+    return !path.empty() && (isWithin(Root()) || isWithin(GetGameExecutableDirectory()));
 }
 
 bool ModsPaths::IsUnder(std::string_view path, std::string_view root) {

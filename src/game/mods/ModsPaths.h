@@ -57,7 +57,8 @@ public:
 
     static bool IsDisabledFolderName(std::string_view folderName);
     static std::string GetSteamAppId();
-    // Whether the path lies in the mods root or in the installation folder.
+    // Whether the path lies in the mods root or in the installation folder, also once links are followed: the game
+    // writes into no other folder, so a linked folder that leads elsewhere is only read.
     static bool IsEditableModPath(std::string_view path);
     // Whether `path` is `root` or inside it, ignoring case and trailing separators of either kind. Never throws.
     static bool IsUnder(std::string_view path, std::string_view root);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/text/Strings.h"
 #include "engine/platform/Files.h"
@@ -130,6 +132,43 @@ TEST_F(LanguageModLoaderTest, GoodPacksLoadAndBadOnesAreSkippedWithAWarning) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning,
                              "[LanguageMod] Failed to parse '" + PackFolder("notobject") + "/language.json': "));
     EXPECT_FALSE(log.Contains("~Example"));
+}
+
+// A folder in the mods folder may lead anywhere through a link: the pack is read there, and nothing is written there.
+TEST_F(LanguageModLoaderTest, APackReachedThroughALinkIsReadButNothingIsWrittenThroughIt) {
+    const std::string elsewhere = home.Root() + "/elsewhere";
+    Folder::Create(elsewhere);
+    File::WriteText(elsewhere + "/language.json", R"({"name": "Linked"})");
+    File::WriteText(elsewhere + "/strings.csv", "key,value\nui_continue,Weiter so\n");
+    Folder::Create(ModsPaths::LanguagesRoot());
+    std::filesystem::create_directory_symlink(elsewhere, PackFolder("linked"));
+
+    LanguageModLoader::Scan();
+
+    EXPECT_EQ(TextIn("linked", "ui_continue"), "Weiter so");
+    EXPECT_FALSE(File::Exists(elsewhere + "/_missing_lines.csv"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'linked' is a link that leads out of the mods folder"));
+}
+
+// The report of what is left to translate is a help only: when it cannot be written, every pack still loads.
+TEST_F(LanguageModLoaderTest, AReportThatCannotBeWrittenStopsNoPack) {
+    const std::string precious = home.Root() + "/precious.txt";
+    File::WriteText(precious, "keep me");
+    WritePack("aa", "{}", "key,value\nui_continue,Aa\n");
+    Folder::Create(PackFolder("aa") + "/_missing_lines.csv");
+    WritePack("bb", "{}", "key,value\nui_continue,Bb\n");
+    std::filesystem::create_symlink(precious, PackFolder("bb") + "/_missing_lines.csv");
+    WritePack("cc", "{}", "key,value\nui_continue,Cc\n");
+
+    LanguageModLoader::Scan();
+
+    EXPECT_EQ(TextIn("aa", "ui_continue"), "Aa");
+    EXPECT_EQ(TextIn("bb", "ui_continue"), "Bb");
+    EXPECT_EQ(TextIn("cc", "ui_continue"), "Cc");
+    EXPECT_EQ(File::ReadText(precious), "keep me");
+    EXPECT_TRUE(File::Exists(PackFolder("cc") + "/_missing_lines.csv"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[LanguageMod] 'aa': could not write _missing_lines.csv"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[LanguageMod] 'bb': could not write _missing_lines.csv"));
 }
 
 TEST_F(LanguageModLoaderTest, LinesThatCannotBeShownAreLeftOutAndNamedWhileTheRestLoads) {

@@ -185,6 +185,25 @@ const MarkupMap& ShippedMarkup(const std::string& fallback, const std::string& p
     return state.shippedMarkupCache[key];
 }
 
+// The translator's list of what is left to do. It is a help only: a pack whose list cannot be written still loads.
+void WriteMissingLines(const PackSource& source, const List<ModsCsv::KeyValue>& missing) {
+    if (!ModsPaths::IsEditableModPath(source.directory)) {
+        if (ModsPaths::IsUnder(source.directory, ModsPaths::Root())) {
+            Log::Warning(
+                "{}'{}' is a link that leads out of the mods folder: the pack is read, but its {} is not "
+                "written.",
+                LOG_TAG, source.id, ModsPaths::MissingLinesCsvFileName);
+        }
+        return;
+    }
+    try {
+        ModsCsv::WriteKeyValueFile(Path::Combine(source.directory, ModsPaths::MissingLinesCsvFileName), missing);
+    } catch (const std::exception& error) {
+        Log::Warning("{}'{}': could not write {}: {}", LOG_TAG, source.id, ModsPaths::MissingLinesCsvFileName,
+                     error.what());
+    }
+}
+
 void BuildPack(const PackSource& source, Ref<MireLoc> english) {
     LanguageModState& state = LanguageModState::Get();
     List<std::string> visiting{source.id};
@@ -225,9 +244,7 @@ void BuildPack(const PackSource& source, Ref<MireLoc> english) {
         }
     }
     table->InitHashDictionary();
-    if (ModsPaths::IsEditableModPath(source.directory)) {
-        ModsCsv::WriteKeyValueFile(Path::Combine(source.directory, ModsPaths::MissingLinesCsvFileName), missing);
-    }
+    WriteMissingLines(source, missing);
     PackedLanguage pack;
     pack.id = source.id;
     pack.directory = source.directory;
@@ -323,7 +340,13 @@ void LanguageModLoader::BuildAllPacks() {
     state.shippedMarkupCache.Set("en", MarkupOf(*english));
     const List<std::string> roots = ModsPaths::GetModSearchRoots();
     CollectSources(roots);
-    for (const PackSource& source : state.sources.Items()) BuildPack(source, english);
+    for (const PackSource& source : state.sources.Items()) {
+        try {
+            BuildPack(source, english);
+        } catch (const std::exception& error) {
+            Log::Warning("{}Skipping '{}': {}", LOG_TAG, source.id, error.what());
+        }
+    }
     Log::Message("{}Loaded {} language pack(s). Search roots: {}", LOG_TAG, state.packs.Count(),
                  Strings::Join(" | ", roots));
     for (const PackSource& source : state.sources.Items()) {
