@@ -18,29 +18,18 @@
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
-#include "support/game/YardPlayTest.h"
+#include "support/game/MeadowSquadsPlayTest.h"
 
 namespace hollowmere {
 namespace {
 
-constexpr const char* MEADOW = "fight_A1_1";
-
 // A barricade put down on the meadow where the biters come along.
-class BarricadeFightPlayTest : public YardPlayTest {
+class BarricadeFightPlayTest : public MeadowSquadsPlayTest {
 protected:
     using Availability = DockPointData::Availability;
 
-    static Ref<FightingGameController> Fights() { return FightingGameController::Instance(); }
-    static Ref<FightingLevel> Meadow() { return MainGame::GetFightingLevel(MEADOW); }
-
     void EnterThePreFight() {
-        const Ref<Inventory> belt = MainGame::GetPlayerData()->toolBeltInventory;
-        belt->AddItemToInventory(New<Item>("militia_armor_0"));
-        belt->AddItemToInventory(New<Item>("iron_sword"));
-        ASSERT_TRUE(Meadow());
-        Fights()->TeleportToLevel(Meadow(), Meadow()->levelGdPointId, false);
-        Fights()->StartPreFight(MEADOW);
-        RunUntil([&] { return MainGame::GetPlayerData()->Position().x > 150; });
+        MeadowSquadsPlayTest::EnterThePreFight();
         RunFor(1);
     }
 

@@ -35,61 +35,22 @@
 #include "game/world/objects/Wgo.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
-#include "support/game/YardPlayTest.h"
+#include "support/game/MeadowSquadsPlayTest.h"
 
 namespace hollowmere {
 namespace {
 
-constexpr const char* MEADOW = "fight_A1_1";
-
 // The meadow's fight with the barracks' squads: a rack of two armed zombies and the paid mercenaries.
-class SquadFightPlayTest : public YardPlayTest {
+class SquadFightPlayTest : public MeadowSquadsPlayTest {
 protected:
-    static Ref<FightingGameController> Fights() { return FightingGameController::Instance(); }
-    static Ref<FightingLevel> Meadow() { return MainGame::GetFightingLevel(MEADOW); }
-    static Ref<WorldData> World() { return MainGame::GetWorldData(); }
-
     void SetUp() override {
-        YardPlayTest::SetUp();
-        base = MainGame::Instance()->gameSave->militaryBaseData;
-        base->UpgradeFighterContainers();
-        rack = World()->GetWgoData(base->fighterContainers.First());
-        for (int seat = 0; seat < 2; ++seat) Seat(seat, seat == 0 ? "long_pike" : "hunting_bow");
+        MeadowSquadsPlayTest::SetUp();
+        base = Base();
+        rack = Rack();
+        for (int seat = 0; seat < 2; ++seat) SeatZombie(seat, seat == 0 ? "long_pike" : "hunting_bow");
         base->SetIsMercenaryPayed(true);
         // The rack is chosen before the tent, so the mercenaries are not the first squad to be cleared.
         base->fighterContainersSelectedForFight = {rack->UniqueId(), base->MercenaryContainerId()};
-    }
-
-    void Seat(int seat, const char* weapon) {
-        const Ref<DockPointData> point = rack->MainWgoPartData()->GetDockPointByIndex(seat);
-        const Vector3 at = rack->GetDockPointDataWorldPosition(point);
-        const Ref<ZombieSystemData> zombies = MainGame::GetZombieSystemData();
-        const Ref<ZombieWgoData> stored = zombies->CreateZombieDrop("zombie", at.x, 0, at.z, "RuinedTemple",
-                                                                    New<Item>("body_zombie", 1), "collar_copper", true);
-        const Ref<ZombieWgoData> zombie =
-            zombies->PutZombieFromStoreToGameScene(stored->UniqueId(), "RuinedTemple", at.x, 0, at.z, Direction::Down);
-        zombie->ZombieItem()->InsertItemToInventory(New<Item>(weapon, 1));
-        zombie->ZombieItem()->InsertItemToInventory(New<Item>("militia_armor_0", 1));
-        zombie->OccupyDockPoint(point, rack->UniqueId());
-    }
-
-    void StartTheFight() {
-        const Ref<Inventory> belt = MainGame::GetPlayerData()->toolBeltInventory;
-        belt->AddItemToInventory(New<Item>("militia_armor_0"));
-        belt->AddItemToInventory(New<Item>("iron_sword"));
-        ASSERT_TRUE(Meadow());
-        Fights()->TeleportToLevel(Meadow(), Meadow()->levelGdPointId, false);
-        Fights()->StartPreFight(MEADOW);
-        RunUntil([&] { return MainGame::GetPlayerData()->Position().x > 150; });
-        Fights()->Play();
-    }
-
-    List<Ref<AlliesSpawn>> SpawnedSquads() const {
-        List<Ref<AlliesSpawn>> squads;
-        for (const Weak<AlliesSpawn>& spawn : Meadow()->AlliesSpawns()) {
-            if (spawn && !spawn->Fighters().IsEmpty()) squads.Add(spawn);
-        }
-        return squads;
     }
 
     static int EnemiesInView() {

@@ -107,6 +107,9 @@ Ref<FightingAgent> FighterFixture::ArmedFighter() {
         const Ref<SceneObject> bow = New<SceneObject>("Bow");
         bow->GetTransform()->SetParent(agent->GetTransform());
         bow->AddComponent<BowWeapon>()->itemType = ItemType::Bow;
+        const Ref<SceneObject> sword = New<SceneObject>("Sword");
+        sword->GetTransform()->SetParent(agent->GetTransform());
+        sword->AddComponent<Weapon>()->itemType = ItemType::Sword;
     });
 }
 

@@ -67,7 +67,7 @@ protected:
 
     Ref<FightingAgent> Fighter(std::string id, Vector3 position,
                                const std::function<void(const Ref<FightingAgent>&)>& beforeInit = {});
-    // With a pike and a bow among its children.
+    // With a pike, a bow and a sword among its children.
     Ref<FightingAgent> ArmedFighter();
     // Registered in the running fight's targets.
     void AddTarget(const Ref<Wgo>& target, int lineId = -1, int sectorId = -1);

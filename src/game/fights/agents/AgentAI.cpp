@@ -2,12 +2,16 @@
 
 #include "engine/navigation/NavMeshGraph.h"
 #include "engine/reflect/Reflect.h"
+#include "game/definitions/FighterDef.h"
+#include "game/definitions/ItemDef.h"
+#include "game/expressions/MireExpression.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/agents/AgentAIEntityTypeMaskProvider.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/FightingAgentSettings.h"
 #include "game/fights/agents/HPComponent.h"
 #include "game/fights/agents/ICombatEntity.h"
+#include "game/fights/agents/Weapon.h"
 #include "game/fights/agents/ai/BarricadeAI.h"
 #include "game/gameflow/MainGame.h"
 #include "game/navigation/physics/SpecialPhysicsCastUtils.h"
@@ -196,6 +200,16 @@ bool AgentAI::TryLineCastByRecast(Vector3 start, Vector3 end) {
     SpecialPhysicsCastUtils::GetLinecastVisibility(start, &buffers.SingleLinecastDestinations, OBSTACLE_LAYER_MASK,
                                                    &buffers.SingleLinecastVisibility, MAX_LINECAST_HITS);
     return !buffers.SingleLinecastVisibility.IsEmpty() && buffers.SingleLinecastVisibility[0];
+}
+
+int AgentAI::MeleeDamageOf(const Ref<FightingAgent>& agent, int fallback) {
+    const Ref<Wgo> view = agent->GetWgo();
+    const MireExpressionContext about = MireExpressionContext::From(view.Get());
+    if (const Ref<FighterDef> definition = agent->GetFighterDef()) return definition->atkDamage->EvaluateInt(about);
+    const Ref<Weapon> weapon = agent->GetWeapon();
+    const Ref<ItemDef> item = weapon ? weapon->GetItemDef() : nullptr;
+    if (item && item->damage->HasExpression()) return item->damage->EvaluateInt(about);
+    return fallback;
 }
 
 // Dock points

@@ -55,6 +55,8 @@ public:
                                                     bool targetMustBeDirectlyVisible);
     // Nothing that blocks sight lies between the two points.
     static bool TryLineCastByRecast(Vector3 start, Vector3 end);
+    // The damage of the agent's blow: its fighter row's, else its weapon's, else `fallback`.
+    static int MeleeDamageOf(const Ref<FightingAgent>& agent, int fallback);
 
     static bool TryGetDockPoint(const Ref<FightingAgent>& agent, const Ref<Wgo>& target, Ref<DockPointData>& dock,
                                 Availability availability, Filter filter, bool getRandomInsteadOfNearest,

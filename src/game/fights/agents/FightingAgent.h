@@ -152,6 +152,8 @@ public:
     void ResetMainHeroPushState();
 
     // Weapons, pause, death and returned damage (FightingAgentCombat.cpp)
+    // A weapon of that type is drawn when a fighter is given it: pikes, bows and swords.
+    static bool IsDrawnInFights(ItemType type);
     void AssignWeapon(const Ref<ItemDef>& weaponDef);
     void AssignWeaponFromInventory();
     void PlayDying();

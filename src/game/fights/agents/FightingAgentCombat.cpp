@@ -45,6 +45,10 @@ bool RollChance(float probability) { return Random::Value() < probability; }
 
 // Weapons
 
+bool FightingAgent::IsDrawnInFights(ItemType type) {
+    return type == ItemType::Pike || type == ItemType::Bow || type == ItemType::Sword;
+}
+
 void FightingAgent::AssignWeapon(const Ref<ItemDef>& weaponDef) {
     const ItemType type = weaponDef ? weaponDef->type : ItemType::None;
     Ref<Weapon> found;
@@ -65,6 +69,15 @@ void FightingAgent::AssignWeapon(const Ref<ItemDef>& weaponDef) {
             found = GetSceneObject()->GetComponentInChildren<BowWeapon>(Inactive::Include);
             if (found) attackCommandType = CommandType::ZombieBowAttack;
             break;
+        // A sword is swung as the claws are, its blow landing at the hit frame.
+        case ItemType::Sword:
+            for (const Ref<Weapon>& candidate : GetSceneObject()->GetComponentsInChildren<Weapon>(Inactive::Include)) {
+                if (candidate->GetItemType() != ItemType::Sword) continue;
+                found = candidate;
+                break;
+            }
+            if (found) attackCommandType = CommandType::ZombieMeleeAttack;
+            break;
         default: attackCommandType = CommandType::None; return;
     }
     if (!found) return;
@@ -81,8 +94,7 @@ void FightingAgent::AssignWeaponFromInventory() {
         return;
     }
     const Ref<ItemDef> definition = weapons[0]->Definition();
-    if (definition && (definition->type == ItemType::Pike || definition->type == ItemType::Bow))
-        AssignWeapon(definition);
+    if (definition && IsDrawnInFights(definition->type)) AssignWeapon(definition);
 }
 
 void FightingAgent::OnWeaponChangedUpdateArmorLayer() {

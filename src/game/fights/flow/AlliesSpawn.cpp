@@ -52,12 +52,10 @@ Ref<Item> FirstWeapon(const Ref<Inventory>& inventory) {
     return weapons.Find([](const Ref<Item>& item) { return item && !item->IsEmpty(); });
 }
 
-// Pikes and bows take their own weapon; any other keeps the fighter's default.
+// Pikes, bows and swords are drawn; any other weapon keeps the fighter's default.
 void ArmWith(const Ref<FightingAgent>& agent, const Ref<Item>& weapon) {
     const Ref<ItemDef> definition = weapon ? weapon->Definition() : nullptr;
-    if (definition && (definition->type == ItemType::Pike || definition->type == ItemType::Bow)) {
-        agent->AssignWeapon(definition);
-    }
+    if (definition && FightingAgent::IsDrawnInFights(definition->type)) agent->AssignWeapon(definition);
 }
 
 void AssignZombieWeapon(const Ref<FightingAgent>& agent, const Ref<ZombieWgoData>& zombie) {

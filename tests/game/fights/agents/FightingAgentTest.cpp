@@ -126,7 +126,7 @@ TEST_F(FightingAgentTest, WeaponsSetTheAttackCommandByTheirType) {
     };
     for (const Case& c : List<Case>{{"pike", CommandType::ZombiePikeAttack, true},
                                     {"bow", CommandType::ZombieBowAttack, true},
-                                    {"sword", CommandType::None, true},
+                                    {"sword", CommandType::ZombieMeleeAttack, true},
                                     {"", CommandType::None, false}}) {
         const Ref<FightingAgent> agent = ArmedFighter();
         agent->AssignWeapon(GameBalance::Me()->GetDataOrNull<ItemDef>("bow"));

@@ -287,7 +287,8 @@ Ref<MobCommand> AllyDefaultAI::TryAttackEnemy(const AllyDecisionContext& context
             break;
         case MobCommand::CommandType::ZombieBowAttack: attack = New<ZombieBowAttackCommand>(); break;
         case MobCommand::CommandType::ZombieMeleeAttack:
-            attack = New<ZombieMeleeAttackCommand>(context.AttackRange());
+            attack = New<ZombieMeleeAttackCommand>(context.AttackRange())
+                         ->WithDamage(MeleeDamageOf(agent, ZombieMeleeAttackCommand::DEFAULT_DAMAGE));
             break;
         default: return nullptr;
     }

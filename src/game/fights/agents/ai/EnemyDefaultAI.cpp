@@ -52,14 +52,6 @@ Ref<ControlPointDestinationModifier> ControlPointWalkOf(const Ref<FightingAgent>
     return walk ? As<ControlPointDestinationModifier>(walk->DestinationModifier()) : nullptr;
 }
 
-MireExpressionContext AboutAgent(const Ref<FightingAgent>& agent) {
-    MireExpressionContext about;
-    const Ref<Wgo> view = agent->GetWgo();
-    about.combatEntity = view;
-    about.wgoData = view ? view->Data() : nullptr;
-    return about;
-}
-
 }  // namespace
 
 // The steps
@@ -228,14 +220,7 @@ float EnemyDefaultAI::AttackRangeOf(const Ref<FightingAgent>& agent) const {
     return definition ? definition->atkRange->EvaluateFloat() : attackDistance;
 }
 
-int EnemyDefaultAI::DamageOf(const Ref<FightingAgent>& agent) const {
-    if (const Ref<FighterDef> definition = agent->GetFighterDef())
-        return definition->atkDamage->EvaluateInt(AboutAgent(agent));
-    const Ref<Weapon> weapon = agent->GetWeapon();
-    const Ref<ItemDef> item = weapon ? weapon->GetItemDef() : nullptr;
-    if (item && item->damage->HasExpression()) return item->damage->EvaluateInt(AboutAgent(agent));
-    return zombieMeleeDamage;
-}
+int EnemyDefaultAI::DamageOf(const Ref<FightingAgent>& agent) const { return MeleeDamageOf(agent, zombieMeleeDamage); }
 
 Ref<MobCommand> EnemyDefaultAI::DoGoAndAttackLogic(const Ref<FightingAgent>& agent, const Ref<ICombatEntity>& entity,
                                                    Callback<bool()> stopCondition) {

@@ -31,10 +31,9 @@ bool IsAliveTarget(const Ref<ICombatEntity>& target) {
 
 namespace {
 
+// The fighter and its record, which rows such as a squad zombie's reach read its weapon from.
 MireExpressionContext About(const Ref<FightingAgent>& agent) {
-    MireExpressionContext about;
-    about.combatEntity = agent->GetWgo();
-    return about;
+    return MireExpressionContext::From(agent->GetWgo().Get());
 }
 
 }  // namespace

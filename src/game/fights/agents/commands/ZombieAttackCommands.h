@@ -50,6 +50,7 @@ class ZombieMeleeAttackCommand : public ZombieAttackCommand {
 public:
     static constexpr float HitOffset = 0.6f;
     static constexpr float HitHeight = 0.5f;
+    static constexpr int DEFAULT_DAMAGE = 1;  // a blow whose giver names none
 
     ZombieMeleeAttackCommand() : ZombieAttackCommand(CommandType::ZombieMeleeAttack) {}
     explicit ZombieMeleeAttackCommand(float range)
@@ -86,7 +87,7 @@ private:
 
     float attackRange = 0;
     Weak<DockPointData> customDockPoint;
-    int damage = 1;
+    int damage = DEFAULT_DAMAGE;
     bool hasDamage = true;
 };
 
