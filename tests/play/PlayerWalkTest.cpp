@@ -279,21 +279,23 @@ TEST_F(PlayerWalkTest, AHurtPlayerShowsTheHitPointBarAndAHealedOneHidesIt) {
 }
 
 TEST_F(PlayerWalkTest, WalkingIntoAZoneShowsItsNameAndLeavingItHidesIt) {
-    player->SetPosition({15, 0, 6}, false, true);
+    // Between the morgue and the graveyard, east of the yard, no zone lies.
+    player->SetPosition({20, 0, 1}, false, true);
     RunFor(0.2f);
     EXPECT_FALSE(Record()->CurrentWorldZoneData());
-    HoldKey(KeyCode::D);
+    HoldKey(KeyCode::W);
     RunUntil([&] { return Record()->CurrentWorldZoneData() != nullptr; }, 3);
-    ReleaseKey(KeyCode::D);
-    EXPECT_EQ(Record()->CurrentWorldZoneData()->id, "old_graveyard");
-    EXPECT_TRUE(log.Contains("Player entered world zone: old_graveyard"));
+    ReleaseKey(KeyCode::W);
+    ASSERT_TRUE(Record()->CurrentWorldZoneData());
+    EXPECT_EQ(Record()->CurrentWorldZoneData()->id, "zezovivez");
+    EXPECT_TRUE(log.Contains("Player entered world zone: zezovivez"));
     const Ref<WorldZoneWidget> banner = GUIElements::Instance()->GetWorldZoneWidget();
     EXPECT_TRUE(banner->GetSceneObject()->IsActiveInHierarchy());
     Screenshot("player_enters_zone");
 
-    HoldKey(KeyCode::A);
+    HoldKey(KeyCode::S);
     RunUntil([&] { return Record()->CurrentWorldZoneData() == nullptr; }, 3);
-    ReleaseKey(KeyCode::A);
+    ReleaseKey(KeyCode::S);
     EXPECT_FALSE(banner->GetSceneObject()->IsActiveInHierarchy());
 }
 

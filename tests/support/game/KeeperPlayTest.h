@@ -145,13 +145,17 @@ protected:
     static float Energy() { return Record()->GetRes(PlayerEnergyGameResSystem::RES_ID); }
 
     // The item cell that shows that item, in a window whose path holds `where`.
+    // A cell that takes a press comes first: the zone's stores below the pockets show their stacks greyed out.
     static Ref<SceneObject> CellShowing(std::string_view itemId, std::string_view where) {
+        Ref<SceneObject> greyedOut;
         for (const Ref<UIItemCell>& cell : Scenes::FindComponents<UIItemCell>()) {
             const Ref<Item> shown = cell->DisplayingItem();
             if (!shown || shown->id != itemId || !cell->GetSceneObject()->IsActiveInHierarchy()) continue;
-            if (cell->GetSceneObject()->Path().find(where) != std::string::npos) return cell->GetSceneObject();
+            if (cell->GetSceneObject()->Path().find(where) == std::string::npos) continue;
+            if (cell->IsInteractable()) return cell->GetSceneObject();
+            if (!greyedOut) greyedOut = cell->GetSceneObject();
         }
-        return nullptr;
+        return greyedOut;
     }
 
     void ClickCell(std::string_view itemId, std::string_view where, KeyCode button = KeyCode::Mouse0) {
