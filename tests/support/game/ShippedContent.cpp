@@ -74,6 +74,8 @@ std::vector<SourceText> SourceTexts(const std::regex& pattern) {
         int number = 0;
         for (std::string line; std::getline(source, line);) {
             ++number;
+            // The pattern captures a quoted text; the many lines without one need no search.
+            if (line.find('"') == std::string::npos) continue;
             for (std::sregex_iterator match(line.begin(), line.end(), pattern), end; match != end; ++match)
                 found.push_back({(*match)[1], file.filename().string() + ":" + std::to_string(number)});
         }
