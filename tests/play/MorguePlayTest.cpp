@@ -10,6 +10,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/drops/DropData.h"
+#include "game/items/drops/DropSystem.h"
 #include "game/items/drops/DropView.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
@@ -43,12 +44,17 @@ protected:
         }
     }
 
-    static Ref<DropData> LyingBody() {
+    static List<Ref<DropData>> LyingBodies() {
         const Ref<GameSceneData> scene = MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple");
-        return scene->droppedItems.Find([](const Ref<DropData>& drop) {
+        return scene->droppedItems.FindAll([](const Ref<DropData>& drop) {
             const Ref<Item> item = drop->GetItem();
             return item && item->Definition() && item->Definition()->IsInGroup("body");
         });
+    }
+
+    static Ref<DropData> LyingBody() {
+        const List<Ref<DropData>> bodies = LyingBodies();
+        return bodies.IsEmpty() ? nullptr : bodies.First();
     }
 
     static Ref<DropView> ViewOf(const Ref<Item>& item) {
@@ -194,6 +200,35 @@ TEST_F(MorguePlayTest, ABodyIsOpenedSewnEmbalmedAndAnotherBurns) {
     RunFor(0.5f);
     EXPECT_FALSE(BodyOn(crematorium)) << "nothing of the body is left to block the next one";
     EXPECT_FALSE(fire->IsStarted());
+}
+
+// A second body lies at the foot of the table, where the keeper stands to lay the one he carries on it: the key lays
+// the carried one on the table and leaves the other lying, instead of swapping the two.
+TEST_F(MorguePlayTest, TheKeyAtTheTableLaysTheCarriedBodyOnItAndLeavesTheOneLyingBesideIt) {
+    DeliverABody();
+    const Ref<DropData> first = LyingBody();
+    ASSERT_TRUE(first);
+    const Ref<WgoData> table = MainGame::GetWorldData()->GetWgoData("autopsy_table_1");
+    MainGame::Instance()->dropSystem->DropItem(NewBody("villager"), "RuinedTemple",
+                                               table->Position() + Vector3(0.45f, 0, -0.75f));
+    RunFor(1);
+    const List<Ref<DropData>> delivered = LyingBodies();
+    ASSERT_EQ(delivered.Count(), 2);
+    PickUpTheBody(delivered[0]);
+    const Ref<Item> carried = Carried();
+    ASSERT_TRUE(CarriesABody());
+    const Ref<Wgo> autopsy = GoTo("autopsy_table_1");
+    ASSERT_TRUE(autopsy);
+    const Ref<PlayerInteractionComponent> reach = player->GetPlayerInteractionComponent();
+    EXPECT_EQ(reach->WgoUnderInteraction(), autopsy) << "the table answers, not the body beside it";
+    SetDrawing(Drawing::On);
+    Screenshot("morgue_table_with_a_body_at_its_foot");
+    SetDrawing(Drawing::Skipped);
+    Press();
+    ASSERT_TRUE(BodyOn(autopsy)) << "the carried body lies on the table";
+    EXPECT_EQ(BodyOn(autopsy)->UniqueId(), carried->UniqueId());
+    EXPECT_FALSE(CarriesABody());
+    EXPECT_EQ(LyingBodies().Count(), 1) << "the other body still lies by the table";
 }
 
 }  // namespace

@@ -68,18 +68,21 @@ Ref<DropView> PlayerInteractionComponent::BigDropUnderInteraction() const {
     return hasBigDropUnderInteraction ? bigDropUnderInteraction.Get() : nullptr;
 }
 
-// A big drop has priority over world objects.
+// A big drop has priority over world objects, except over one that takes what the player carries: the key at a
+// table then lays the carried body on it instead of swapping it for another lying beside the table.
 void PlayerInteractionComponent::RefreshTargets() {
     if (IsPaused() || !playerData) return;
     const Ref<DropView> drop = TryGetClosestInteractionTarget();
-    if (drop && drop->Data()->Size() == ItemSize::Big && TryInteractWithDropView(drop)) {
+    CollectWgoTargets();
+    Ref<Wgo> closest;
+    const bool hasWgo = TryFindClosestWgo(closest);
+    const bool dropComesFirst = drop && drop->Data()->Size() == ItemSize::Big && !(hasWgo && TakesCarried(closest));
+    if (dropComesFirst && TryInteractWithDropView(drop)) {
         ExitWgo();
         return;
     }
     ExitBigDrop();
-    CollectWgoTargets();
-    Ref<Wgo> closest;
-    if (!TryFindClosestWgo(closest)) {
+    if (!hasWgo) {
         ExitWgo();
         return;
     }
@@ -167,11 +170,21 @@ bool PlayerInteractionComponent::TryFindClosestWgo(Ref<Wgo>& closest) const {
     return static_cast<bool>(closest);
 }
 
-void PlayerInteractionComponent::EnterWgo(const Ref<Wgo>& wgo) {
-    const Ref<PlayerController> player = MainGame::GetPlayerController();
-    if (!player->IsControlsEnabled()) return;
+bool PlayerInteractionComponent::MayEnter(const Ref<Wgo>& wgo) const {
+    if (!MainGame::GetPlayerController()->IsControlsEnabled()) return false;
     const bool excludedFromTutorial = playerData->tutorialModeExcludedList.Contains(wgo->Data()->UniqueId().Id());
-    if (playerData->isInTutorialMode && !excludedFromTutorial) return;
+    return !playerData->isInTutorialMode || excludedFromTutorial;
+}
+
+bool PlayerInteractionComponent::TakesCarried(const Ref<Wgo>& wgo) const {
+    if (!playerData->HasOverheadItem() || !MayEnter(wgo)) return false;
+    const Ref<IWGOInteractionHandler> handler = wgo->InteractionHandler();
+    return handler && handler->HasInteraction(MainGame::GetPlayerController());
+}
+
+void PlayerInteractionComponent::EnterWgo(const Ref<Wgo>& wgo) {
+    if (!MayEnter(wgo)) return;
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
     wgoUnderInteraction = wgo;
     hasWgoUnderInteraction = true;
     if (const Ref<IWGOInteractionHandler> handler = wgo->InteractionHandler())

@@ -58,6 +58,9 @@ private:
     bool TryInteractWithDropView(const Ref<DropView>& drop);
     void CollectWgoTargets();
     bool TryFindClosestWgo(Ref<Wgo>& closest) const;
+    bool MayEnter(const Ref<Wgo>& wgo) const;
+    // The object would take the item that the player carries, or do something else with it in hand.
+    bool TakesCarried(const Ref<Wgo>& wgo) const;
     void EnterWgo(const Ref<Wgo>& wgo);
     void EnterBigDrop(const Ref<DropView>& drop);
     void ExitWgo();
