@@ -251,6 +251,13 @@ TEST_F(FightLevelPlayTest, AWonMeadowEndsItsQuestAndStillShowsItsStandardAfterSa
         return Meadow()->GetTransform()->Find("Field/Stages/" + std::string(stage))->GetSceneObject()->IsActiveSelf();
     };
     EXPECT_TRUE(shown("Won"));
+    // The old road is fought to its end too, since a chain left in the middle starts again from the meadow.
+    Fights()->Play();
+    RunFor(3);
+    Fights()->FinishAsWon(-1);
+    RunFor(1);
+    Click("Frame/Ok/MouseFace");
+    RunUntil([&] { return Fights()->CurrentFightState() == FightState::Disabled && KeeperAt().x < 50; });
 
     ASSERT_TRUE(SaveAndContinue());
     EXPECT_EQ(SavedStage(), 5);

@@ -2,6 +2,7 @@
 #include "engine/tasks/Waits.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/WGODef.h"
+#include "game/fights/FightLeftovers.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FightingTargetsDatabase.h"
 #include "game/fights/MilitaryBaseData.h"
@@ -267,6 +268,7 @@ Ref<Wgo> FightingGameController::SpawnEnemy(const std::string& enemyId, Vector3 
                                             const List<PathfindingPenalty>& penalties, int lineId) {
     const Ref<PlayerData> player = MainGame::GetPlayerData();
     const Ref<WgoData> record = New<WgoData>(enemyId, position, player ? player->currentGameSceneId : std::string());
+    FightLeftovers::MarkAsFightTemporary(record);
     const Ref<ZombieGroupViewController> views = groupViewController;
     const Ref<Wgo> view = views ? views->SpawnZombie(record) : nullptr;
     if (!view) return nullptr;
@@ -277,7 +279,9 @@ Ref<Wgo> FightingGameController::SpawnEnemy(const std::string& enemyId, Vector3 
 }
 
 void FightingGameController::AddTemporaryWgoData(const Ref<WgoData>& wgoData) {
-    if (wgoData) destroyOnStopWgos.Add(wgoData);
+    if (!wgoData) return;
+    FightLeftovers::MarkAsFightTemporary(wgoData);
+    destroyOnStopWgos.Add(wgoData);
 }
 
 void FightingGameController::ActivateAllies() { SwitchTurrets(true); }

@@ -236,6 +236,8 @@ void MainGame::EnterGame() {
     graphHelper->ScanGDPointGraph();
     TeleportPointGraph::Build(gameSave->worldData);
     SetSystemsPauseState(false);
+    // A window that paused the last game was closed on the way to the menu, where closing resumes nothing.
+    SetIsGamePaused(false);
     gameSave->zombieSystemData->ResumeCrafterWorkAfterLoad();
     playerController->SetDisabledStateType(DisabledStateType::ByMainMenu, true);
 

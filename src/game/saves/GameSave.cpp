@@ -9,6 +9,7 @@
 #include "game/environment/EnvironmentData.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/environment/WeatherData.h"
+#include "game/fights/FightLeftovers.h"
 #include "game/fights/MilitaryBaseData.h"
 #include "game/fights/flow/FightingLevelSystem.h"
 #include "game/foundation/platform/IMirePlatform.h"
@@ -169,6 +170,7 @@ void GameSave::PrepareForGame() {
     BuildKnownMixCrafts(*knowledgeSystem);
     if (!achievementsSystem) achievementsSystem = New<AchievementsSystem>();
     achievementsSystem->PrepareForGame();
+    FightLeftovers::Clear(this);
 }
 
 void GameSave::UnPrepareFromGame() {

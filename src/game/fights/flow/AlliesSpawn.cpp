@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "game/definitions/ItemDef.h"
+#include "game/fights/FightLeftovers.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/FlagPlacementPoint.h"
 #include "game/fights/FlagStandInteractionHandler.h"
@@ -157,6 +158,7 @@ void AlliesSpawn::TrySpawnZombie(const Ref<DockPointData>& dockPoint, Vector3 sp
     const Ref<ZombieWgoData> copy = zombie->CreateFighterFromThis(spawnPosition, CurrentSceneId());
     if (!copy) return;
     copy->GetGameResStr().Set(std::string(BASE_ZOMBIE_FIGHTER_KEY), zombie->UniqueId().Id());
+    FightLeftovers::MarkAsFightTemporary(copy);
     world->AddWgoData(copy);
     copy->PrepareForGame();
     const Ref<Wgo> view = GameScene::GetWgoViewGlobal(copy->UniqueId());

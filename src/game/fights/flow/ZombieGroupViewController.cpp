@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/reflect/Reflect.h"
+#include "game/fights/FightLeftovers.h"
 #include "game/fights/FightingGameController.h"
 #include "game/fights/agents/AgentsGroupBehaviourController.h"
 #include "game/fights/agents/FightingAgent.h"
@@ -127,6 +128,7 @@ void ZombieGroupViewController::SpawnZombiesOnGrid(int amount, Vector3 gridRight
     const Vector3 origin = GridOrigin(gridRightDownPos);
     for (int index = 0; index < amount; ++index) {
         const Ref<WgoData> record = New<WgoData>(zombieWgoId, GridPosition(origin, index, amount), scene->Id());
+        FightLeftovers::MarkAsFightTemporary(record);
         const Ref<Wgo> view = scene->AddWgoData(record, false);
         const Ref<FightingAgent> agent = view ? group->AddWgoAsAgent(view, nullptr, true) : nullptr;
         if (agent) {
