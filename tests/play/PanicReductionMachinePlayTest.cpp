@@ -2,14 +2,19 @@
 #include "engine/input/Pad.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/definitions/MireConsts.h"
 #include "game/environment/EnvironmentData.h"
+#include "game/expressions/MireExpression.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/localization/MireLoc.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/UIObjectBubbleManager.h"
+#include "game/ui/hud/bubbles/UIObjectBubble.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
@@ -45,6 +50,14 @@ protected:
         WalkUpTo(ViewOf("pr_machine_1"));
         PressKey(KeyCode::E);
         RunFor(0.4f);
+    }
+
+    // Whether a text of the machine's bubble reads so.
+    static bool BubbleOfTheMachineReads(const std::string& text) {
+        Ref<UIObjectBubble> bubble;
+        if (!UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(Machine()->UniqueId(), bubble)) return false;
+        return bubble->GetSceneObject()->GetComponentsInChildren<TextLabel>().Any(
+            [&](const Ref<TextLabel>& label) { return label->Text().find(text) != std::string::npos; });
     }
 
     // Picks the potions in the picker that the load cell opens, and confirms the count the window offers.
@@ -106,6 +119,31 @@ TEST_F(PanicReductionMachinePlayTest, LoadingAnIdleMachineRaisesTheZombieLimitOn
     Load(1);
     EXPECT_EQ(Keeper()->GetResInt(MachineData::DAYS_LEFT), 6 + 3 + 1) << "the late load's extra day";
     EXPECT_EQ(Resurrection()->AdditionalQuality(), quality + 4) << "a working machine only gains days";
+}
+
+// The machine's bubble, the map's hint and the rule that finishes its craft find the machine by its tag.
+TEST_F(PanicReductionMachinePlayTest, TheMachineFoundByItsTagShowsItsDaysOverItAndKeepsTheTagWhenImproved) {
+    ASSERT_EQ(MainGame::GetWorldData()->GetWgoDataByCustomTag(MireConsts::WgoCustomTags::PANIC_REDUCTION_MACHINE_TAG),
+              Machine());
+    EXPECT_EQ(New<MireExpression>("TryFinishPanicReductionMachineCraft()")->Evaluate(), "False")
+        << "the machine runs no craft, and is found";
+    GoToTheDayOfGluttony();
+    Keeper()->GetInventory()->AddItemToInventory(New<Item>("calm_potion", 2));
+    UseTheMachine();
+    Load(2);
+    PressKey(KeyCode::Escape);
+    RunFor(0.5f);
+    EXPECT_TRUE(BubbleOfTheMachineReads(MireLoc::L("ui_map_craft_days_left", 6)));
+    Screenshot("pr-machine-days-bubble");
+
+    Keeper()->SetRes("money", 25);
+    UseTheMachine();
+    ClickAt(CenterOnScreen(Window()->UpgradeButton()));
+    RunFor(0.3f);
+    const Ref<WgoData> tagged =
+        MainGame::GetWorldData()->GetWgoDataByCustomTag(MireConsts::WgoCustomTags::PANIC_REDUCTION_MACHINE_TAG);
+    ASSERT_TRUE(tagged);
+    EXPECT_EQ(tagged->id, "pr_machine_2");
 }
 
 TEST_F(PanicReductionMachinePlayTest, TheUpgradeRunsItsExpressionsWhenItCanBePaid) {

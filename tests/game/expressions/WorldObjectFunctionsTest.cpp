@@ -102,8 +102,8 @@ TEST_F(WorldObjectFunctions, ZonesBuildingsAndMapZones) {
 }
 
 TEST_F(WorldObjectFunctions, TheShippedContentHasWhatTheFunctionsLookFor) {
-    for (const char* wgoId : {"autopsy_table_1", "zmb_choir_place", "zmb_organ_place", "panic_reduction_machine",
-                              "barricade", "barricade_broken"}) {
+    for (const char* wgoId :
+         {"autopsy_table_1", "zmb_choir_place", "zmb_organ_place", "barricade", "barricade_broken"}) {
         EXPECT_TRUE(GameBalance::Me()->GetDataOrNull<WGODef>(wgoId)) << wgoId;
     }
     for (const char* constId : {"day_gluttony", "church_choir_default_quality", "church_organ_default_quality"})
