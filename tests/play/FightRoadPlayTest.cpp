@@ -153,6 +153,34 @@ TEST_F(FightRoadPlayTest, AWonMeadowLeadsOnToTheOldRoadAndBothRewardsComeHomeAft
     EXPECT_FALSE(stages->Find("Calm")->GetSceneObject()->IsActiveSelf());
 }
 
+// Leaving the old road before it is fought sends the chain back to the meadow; what the meadow won is not kept for
+// later, so the chain fought again pays the meadow once.
+TEST_F(FightRoadPlayTest, LeavingTheOldRoadUnfoughtStartsTheChainAgainAndItPaysTheMeadowOnce) {
+    ArmKeeper();
+    CountDrops();
+    EnterTheMeadow();
+    FightAndWin();
+    RunUntil([] { return Prefight()->IsShown(); });
+    StartFromTheWindow(OLD_ROAD);
+
+    Fights()->CancelPreFight();
+    RunUntil([&] { return KeeperAt().x < 50; });
+    RunFor(1);
+    EXPECT_EQ(Stage(OLD_ROAD), 2);
+    EXPECT_EQ(Stage(MEADOW), 2) << "the chain starts again from the meadow";
+    EXPECT_TRUE(Fights()->PendingChainedFightRewards().IsEmpty());
+    EXPECT_EQ(DroppedAtHome("old_coin"), 0);
+
+    EnterTheMeadow();
+    FightAndWin();
+    RunUntil([] { return Prefight()->IsShown(); });
+    StartFromTheWindow(OLD_ROAD);
+    FightAndWin();
+    RunUntil([&] { return Fights()->CurrentFightState() == FightState::Disabled && KeeperAt().x < 50; });
+    RunFor(1);
+    EXPECT_EQ(DroppedAtHome("old_coin"), 16) << "the meadow's and the road's, each once";
+}
+
 TEST_F(FightRoadPlayTest, QuittingToTheMenuMidFightLeavesNothingOfItAndANewGameWorks) {
     ArmKeeper();
     EnterTheMeadow();

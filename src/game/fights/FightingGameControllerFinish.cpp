@@ -415,6 +415,7 @@ void FightingGameController::RestorePlayerAfterFight() {
 void FightingGameController::CancelPreFight() {
     SetFightState(FightState::Disabled);
     ApplyLostFightStages();
+    // A chain left before its follow-up starts again from its first fight, which pays what it held back anew.
     pendingChainedFightRewards.Clear();
     const Ref<FightingLevel> level = currentLevel;
     if (level) {
