@@ -6,8 +6,10 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/items/drops/DropData.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/progression/AchievementsSystem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
@@ -17,6 +19,7 @@
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 #include "game/ui/windows/stations/UICraftSelectionWindow.h"
 #include "game/ui/windows/stations/UIGraveWindow.h"
+#include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
@@ -182,6 +185,30 @@ TEST_F(GravePlayTest, TheRowsShowTheBodysSkullsAndTheDecorationsWreathsWithWhatO
     ASSERT_TRUE(OpenWindow());
     EXPECT_FALSE(FindShown("BodyCounter/Value")) << "11 skulls fill the row without a counter";
     EXPECT_EQ(IconsIn("Quality/Rows/BodyWhite", "skull"), 7) << "icons of the last opening went back to the pool";
+}
+
+// A body carried to one of the dug graves is buried there: the grave is filled over it, the village's certificate for
+// the dead falls beside it, and the first burial counts.
+TEST_F(GravePlayTest, ABodyLoweredIntoADugGraveIsBuriedAndItsCertificateLeftBeside) {
+    const Ref<WgoData> dug = MainGame::GetWorldData()->GetWgoData("grave_empty");
+    ASSERT_TRUE(dug) << "the old graveyard has a dug grave";
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    ASSERT_TRUE(keeper->TryAddOverheadItemNoReplace(NewBody("villager")));
+    ASSERT_TRUE(GoUpTo("grave_empty"));
+    Screenshot("grave-dug");
+    PressKey(KeyCode::E);
+    RunUntil([&] { return dug->id == "grave_body"; }, 10);
+    EXPECT_FALSE(keeper->HasOverheadItem());
+    EXPECT_TRUE(dug->GetInventory()->Data()->GetTotalCountInInventory("body_corpse") == 1) << "the body lies in it";
+
+    const Ref<GameSceneData> scene = MainGame::GetWorldData()->GetGameSceneDataById(dug->WorldId());
+    const Ref<DropData> certificate = scene->droppedItems.Find(
+        [](const Ref<DropData>& drop) { return drop->GetItem() && drop->GetItem()->id == "burial_certificate"; });
+    ASSERT_TRUE(certificate) << "the certificate lies beside the grave";
+    EXPECT_LT(Vector3::Distance(certificate->Position(), dug->Position()), 2.5f);
+    EXPECT_TRUE(AchievementsSystem::Instance()->IsCompleted("first_burial"));
+    RunFor(0.5f);
+    Screenshot("grave-filled");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/player/WispController.h"
+#include "game/progression/PerkSystemData.h"
 #include "game/progression/QuestData.h"
 #include "game/progression/QuestSystemData.h"
 #include "game/rendering/camera/CameraSystem.h"
@@ -318,6 +319,7 @@ flows:
 }
 
 // The first day's pedlar: spoken to, he asks; the planks for his cart are an answer only once his quest has begun.
+// Once he has thanked the keeper for them, he shares his supper.
 TEST_F(ScriptingPlayTest, ThePedlarTakesThePlanksForHisCartOnceHisQuestAsksForThem) {
     StartNewGame();
     PlacePlayerInTheYard();
@@ -358,6 +360,9 @@ TEST_F(ScriptingPlayTest, ThePedlarTakesThePlanksForHisCartOnceHisQuestAsksForTh
     EXPECT_EQ(pockets->Data()->GetTotalCountInInventory("plank"), 1);
     const Ref<QuestSystemData> quests = MainGame::Instance()->GetGameSave()->questSystemData;
     RunUntil([quests] { return quests->IsQuestInStatus("mend_the_cart", QuestStatus::Completed); }, 3);
+    const Ref<PerkSystemData> perks = MainGame::Instance()->GetGameSave()->perkSystemData;
+    EXPECT_FALSE(perks->HasPerk("well_fed"));
+    RunUntil([perks] { return perks->HasPerk("well_fed"); }, 15);
 }
 
 }  // namespace

@@ -56,6 +56,21 @@ std::set<std::string> TextsOf(const std::vector<engine::Document>& documents, st
     return texts;
 }
 
+std::set<std::string> ArgumentsOfCalls(std::string_view function) {
+    const std::regex call(std::string(R"((?:^|[^A-Za-z0-9_]))") + std::string(function) +
+                          R"(\(\s*["']?([A-Za-z0-9_.]+))");
+    std::set<std::string> arguments;
+    for (const auto& file : FilesBelow(Folder(), {".yaml"})) {
+        std::ifstream source(file);
+        for (std::string line; std::getline(source, line);) {
+            if (line.find(function) == std::string::npos) continue;
+            for (std::sregex_iterator match(line.begin(), line.end(), call), end; match != end; ++match)
+                arguments.insert((*match)[1]);
+        }
+    }
+    return arguments;
+}
+
 std::set<std::string> TextIds(std::string_view language) {
     static const std::set<std::string> NOT_TEXTS{"type", "extends", "languageId"};
     std::set<std::string> ids;

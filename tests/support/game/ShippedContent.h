@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/reflect/Document.h"
+#include "game/Prelude.h"
 
 namespace hollowmere::ShippedContent {
 
@@ -24,6 +25,10 @@ void ForEachValueOf(const engine::Document& document, std::string_view key,
                     const std::function<void(const engine::Document&)>& visit);
 // The texts of every such value: a scalar gives itself, a list each of its scalars.
 std::set<std::string> TextsOf(const std::vector<engine::Document>& documents, std::string_view key);
+
+// The first argument of every call of a rule function that the content's YAML files make, in rules, scripts and
+// templates alike: `AddPerk("well_fed")` gives "well_fed".
+std::set<std::string> ArgumentsOfCalls(std::string_view function);
 
 // The ids of one language's texts.
 std::set<std::string> TextIds(std::string_view language = "en");
