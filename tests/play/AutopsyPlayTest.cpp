@@ -2,6 +2,7 @@
 #include "engine/input/Pad.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
+#include "game/crafting/CraftParamsData.h"
 #include "game/definitions/BodyDef.h"
 #include "game/definitions/CraftDef.h"
 #include "game/definitions/GameBalance.h"
@@ -10,6 +11,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/items/drops/DropData.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/ui/framework/controls/MireButton.h"
@@ -20,6 +22,7 @@
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 #include "game/ui/windows/stations/UIAutopsyWindow.h"
 #include "game/ui/windows/stations/UICraftSelectionWindow.h"
+#include "game/world/data/GameSceneData.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
@@ -56,6 +59,14 @@ protected:
             if (item && !item->IsEmpty() && item->Definition()->IsInGroup("body")) return item;
         }
         return nullptr;
+    }
+
+    static int DropsOf(std::string_view itemId) {
+        int count = 0;
+        for (const Ref<DropData>& drop : MainGame::GetWorldData()->GetGameSceneDataById("RuinedTemple")->droppedItems) {
+            if (drop->Id() == itemId) count += drop->Count();
+        }
+        return count;
     }
 
     static std::string FirstQueuedCraft(const Ref<Wgo>& table) {
@@ -118,6 +129,39 @@ TEST_F(AutopsyPlayTest, AnEmptySlotTakesAnOrganFromTheKeepersStock) {
     ASSERT_TRUE(StartFromSetup("insert_skull"));
     EXPECT_EQ(keeper->GetInventory()->Data()->GetTotalCountInInventory("skull"), 0) << "exactly one skull is taken";
     EXPECT_EQ(FirstQueuedCraft(table), "insert_skull");
+}
+
+// A body whose inside is full takes no more: a skull sewn into it must not vanish.
+TEST_F(AutopsyPlayTest, AnOrganThatTheBodyRefusesComesBackToTheKeeperOrLiesBesideTheTable) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    table->Data()->GetInventory()->AddItemToInventory(NewBody("body_0_2"));
+    const Ref<Item> body = BodyOn(table);
+    for (int filled = 0; filled < 100 && body->AddItemToInventory(New<Item>("brain", 1)); ++filled) {
+    }
+    const int skullsInside = body->GetTotalCountInInventory("skull");
+    const Ref<CraftDef> insertSkull = GameBalance::GetCraftDef("insert_skull");
+    const auto finishedSewing = [&] {
+        const auto element = New<CraftElement>(insertSkull, New<CraftParamsData>());
+        element->Update(insertSkull->goldLevel);
+        return element;
+    };
+
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    ASSERT_TRUE(table->Data()->TrySetWorker(MainGame::GetPlayerController()));
+    table->Data()->DefineResultForInsertOrganCraft(insertSkull, finishedSewing());
+    EXPECT_EQ(body->GetTotalCountInInventory("skull"), skullsInside);
+    EXPECT_EQ(keeper->GetInventory()->Data()->GetTotalCountInInventory("skull"), 1)
+        << "the keeper who works the table gets the refused skull back";
+    EXPECT_TRUE(log.Contains(LogLevel::Message, "the body refused [skull"));
+    RunFor(2);
+    Screenshot("autopsy-organ-refused");
+
+    table->Data()->ClearWorker();
+    const int dropsBefore = DropsOf("skull");
+    table->Data()->DefineResultForInsertOrganCraft(insertSkull, finishedSewing());
+    EXPECT_EQ(keeper->GetInventory()->Data()->GetTotalCountInInventory("skull"), 1);
+    EXPECT_EQ(DropsOf("skull"), dropsBefore + 1) << "with nobody at the table the skull lies beside it";
 }
 
 TEST_F(AutopsyPlayTest, APocketItemComesOutOnceAndLiesBesideTheTable) {

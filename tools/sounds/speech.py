@@ -31,6 +31,7 @@ SPOKEN_LINES = {
     "zombie_supplier_station_no_overhead": 140,
     "fight_start_overhead_reason": 140,
     "fight_start_equipment_reason": 140,
+    "player_talk_organ_refused": 140,
 }
 
 VOICES = {"low": 115, "middle": 165, "high": 260}

@@ -2,8 +2,12 @@
 #include "game/definitions/CraftDef.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
+#include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/NeedItemData.h"
+#include "game/player/PlayerData.h"
+#include "game/progression/PhraseData.h"
+#include "game/ui/hud/Bubble.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataHelpers.h"
 
@@ -15,13 +19,16 @@ namespace {
 
 enum class Outcome { Failed, Medium, Success };
 
+constexpr char ORGAN_REFUSED_TEXT[] = "player_talk_organ_refused";
+
 // The body that lies on the table during a craft.
 class Body {
 public:
     Body(const WgoData& table, Ref<CraftDef> craft) : inventory(table.GetInventory()), craft(std::move(craft)) {}
 
-    void Add(const Ref<Item>& item) const {
-        inventory->AddItemsToNestedItemByGroupId(craft->destinationItemEnd, {item});
+    // False when the body has no room for the item, for one the player put in by hand meanwhile.
+    bool Add(const Ref<Item>& item) const {
+        return inventory->AddItemsToNestedItemByGroupId(craft->destinationItemEnd, {item});
     }
 
     List<Ref<Item>> Remove(const Ref<NeedItemData>& need) const {
@@ -57,6 +64,20 @@ void LogOutcome(std::string_view operation, const CraftDef& craft, Outcome outco
     Log::Message("#craft# {} Organ Craft:[{}] {} result", operation, craft.id, WORDS[static_cast<int>(outcome)]);
 }
 
+// An organ that the body does not take goes back to the keeper when he works the table, or else lies beside it; the
+// keeper says why.
+void GiveBackRefusedOrgan(WgoData& table, const CraftDef& craft, const Ref<Item>& organ) {
+    Log::Message("#craft# Organ Craft:[{0}] the body refused [{1}]", craft.id, organ->ToString());
+    const Ref<PlayerData> keeper = MainGame::GetPlayerData();
+    const bool keeperWorks = keeper && table.WorkerId() == keeper->GetGuid();
+    if (!keeperWorks || !keeper->GetInventory()->AddItemToInventory(organ)) table.MakeDrop(organ);
+    Bubble::Talk(PhraseData{.isPlayer = true, .text = ORGAN_REFUSED_TEXT, .speechType = SpeechBubbleType::Think});
+}
+
+void AddOrGiveBack(WgoData& table, const Body& body, const CraftDef& craft, const Ref<Item>& organ) {
+    if (!body.Add(organ)) GiveBackRefusedOrgan(table, craft, organ);
+}
+
 }  // namespace
 
 void WgoData::DefineResultForExtractOrganCraft(Ref<CraftDef> craftDef, Ref<CraftElementBase> craftElementBase) {
@@ -76,7 +97,7 @@ void WgoData::DefineResultForInsertOrganCraft(Ref<CraftDef> craftDef, Ref<CraftE
     LogOutcome("Insert", *craftDef, outcome);
 
     const Body body(*this, craftDef);
-    if (outcome == Outcome::Success) body.Add(New<Item>(craftDef->autopsyItemId));
+    if (outcome == Outcome::Success) AddOrGiveBack(*this, body, *craftDef, New<Item>(craftDef->autopsyItemId));
     if (outcome == Outcome::Failed) body.AddMistake();
 }
 
@@ -94,7 +115,7 @@ void WgoData::DefineResultForChangeOrganCraft(Ref<CraftDef> craftDef, Ref<CraftE
 
     const Body body(*this, craftDef);
     body.Remove(oldOrgan);
-    body.Add(newOrgan);
+    AddOrGiveBack(*this, body, *craftDef, newOrgan);
 }
 
 void WgoData::DefineResultForExtractItemFromPocketCraft(Ref<CraftDef> craftDef,
