@@ -133,7 +133,8 @@ Ref<WGODef> GameBalance::GetWorkbenchExtensionLogicDef(std::string_view wgoId) {
     };
     const Ref<WGODef> own = GetData<WGODef>(wgoId);
     if (!own || hasLogic(own) || !wgoId.ends_with(PLACE_SUFFIX)) return own;
-    const Ref<WGODef> placed = GetData<WGODef>(PlacedObjectId(wgoId));
+    // Some objects only end in "_place" (the choir place): that they stand for no other object is no fault.
+    const Ref<WGODef> placed = GetDataOrNull<WGODef>(PlacedObjectId(wgoId));
     return placed && hasLogic(placed) ? placed : own;
 }
 

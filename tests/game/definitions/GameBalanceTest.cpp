@@ -153,6 +153,18 @@ TEST_F(BalanceTest, MoveRulesKeepTheirPrecedence) {
     EXPECT_THROW(UseBalance("buildingDefs: [{id: well_p}, {id: well_cp}]"), ArgumentException);
 }
 
+// Every shipped object is looked up this way when its view first spawns; an id that merely ends in "_place", such as
+// the choir place, is an object of its own and not the placing form of another.
+TEST_F(BalanceTest, EveryShippedObjectFindsItsExtensionLogicWithoutAWarning) {
+    const Ref<GameBalance> balance = GameBalance::Me();
+    log.Clear();
+    for (const Ref<WGODef>& object : balance->wgoDefs) {
+        EXPECT_TRUE(balance->GetWorkbenchExtensionLogicDef(object->id)) << object->id;
+    }
+    EXPECT_EQ(log.Count(), 0) << (log.Count() ? log.Entries().First().text : "");
+    EXPECT_EQ(balance->GetWorkbenchExtensionLogicDef("zmb_choir_place")->id, "zmb_choir_place");
+}
+
 TEST_F(BalanceTest, ProgressionRowsAreGrouped) {
     const Ref<GameBalance> balance = UseBalance(R"(
         inspirationDefs: [{id: dig_1}, {id: dig_2, lvl: 2}]
