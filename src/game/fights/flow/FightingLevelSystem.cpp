@@ -193,8 +193,10 @@ Ref<WorldZone> FightingLevelSystem::GetWorldZoneById(std::string_view zoneId) co
     for (const Weak<WorldZone>& spawned : spawnedWorldZones) {
         if (spawned && spawned->Id() == zoneId) return spawned;
     }
+    // Levels are loaded while a game is prepared, before the player stands in any scene: no scene then is no fault.
     const Ref<PlayerController> player = MainGame::GetPlayerController();
-    const Ref<GameScene> current = player ? player->CurrentGameScene() : nullptr;
+    Ref<GameScene> current;
+    if (player && !player->TryGetCurrentGameScene(current)) current = nullptr;
     if (current && !current->Id().empty()) {
         if (const Ref<WorldZone> zone = current->GetWorldZoneById(zoneId)) return zone;
     }
