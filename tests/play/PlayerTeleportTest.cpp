@@ -180,6 +180,8 @@ TEST_F(PlayerTeleportTest, TheCellarDoorFadesShowsTheOverlayAndArrivesInTheYardW
     }
     EXPECT_TRUE(viewsAround.Contains("temple_door")) << "the yard's side of the door is there on arrival";
     EXPECT_TRUE(viewsAround.Contains("kiln"));
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "trying to load already loading or loaded GameScene"))
+        << "the yard stays loaded under the cellar: it is not asked for again";
     EXPECT_NE(WeatherSystem::Instance()->GetAudioMixerStateController()->ActiveLayer(),
               AudioMixerSnapshotLayer::NotDirectlyInGame);
     RunFor(1.0f);

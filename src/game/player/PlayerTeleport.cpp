@@ -122,7 +122,8 @@ Task<> TeleportToOtherScene(Ref<TeleportRun> run, std::string destinationId) {
     co_await UnloadCurrentScene(record->currentGameSceneId);
     co_await MainGame::HiddenOptimization();
     co_await ShowLoadingOverlay(run, destinationId);
-    co_await GameSceneManager::Instance()->LoadSceneAsync(destinationId);
+    // The yard stays loaded below the cellar and the scenes beside it: only a scene that is not there yet is loaded.
+    if (!FindLoadedScene(destinationId)) co_await GameSceneManager::Instance()->LoadSceneAsync(destinationId);
 
     const Ref<GameScene> scene = FindLoadedScene(destinationId);
     if (!MainGame::GetPlayerController()->TrySetCurrentGameScene(scene, destinationId))
