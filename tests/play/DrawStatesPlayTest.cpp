@@ -26,6 +26,7 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "support/game/GamePlayTest.h"
+#include "support/game/SaveAsOnWaking.h"
 
 namespace hollowmere {
 namespace {
@@ -107,7 +108,7 @@ protected:
         PlacePlayerInTheYard();
         StartAPlankAtTheWorkbench();
         RunFor(2);
-        SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+        SaveAsOnWaking(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
         ReturnToMenu();
         RunFor(1);
         const std::vector<DrawState> newGame = DrawStates::StopRecording();

@@ -36,6 +36,7 @@
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
+#include "support/game/SaveAsOnWaking.h"
 
 namespace hollowmere {
 namespace {
@@ -445,7 +446,7 @@ TEST_F(RiverPlayTest, AFloatingBodyGoesOnFromItsPlaceAfterASaveAndLoad) {
     RunFor(1.0f);
     const float savedT = Floating(body)->t;
     const Ref<SaveSlotData> slot = MainGame::Instance()->saveSlotData;
-    SaveSystem::Save(slot, MainGame::Instance()->gameSave);
+    SaveAsOnWaking(slot, MainGame::Instance()->gameSave);
     ReturnToMenu();
 
     Ref<GameSave> loaded;

@@ -23,6 +23,7 @@
 #include "game/world/objects/Wgo.h"
 #include "support/game/EventListener.h"
 #include "support/game/GamePlayTest.h"
+#include "support/game/SaveAsOnWaking.h"
 
 namespace hollowmere {
 namespace {
@@ -97,7 +98,7 @@ TEST_F(GameFlowTest, AGameWrittenToASlotContinuesFromIt) {
     StartNewGame();
     MainGame::GetPlayerData()->SetRes("money", 321);
     const SGuid objectId = SceneData(ENTRY_SCENE)->wgoDataList.First()->UniqueId();
-    SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+    SaveAsOnWaking(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
     ReturnToMenu();
 
     const Ref<SaveSlotData> slot = SaveSystem::GetLastSaveSlot();
@@ -113,6 +114,20 @@ TEST_F(GameFlowTest, AGameWrittenToASlotContinuesFromIt) {
     EXPECT_EQ(MainGame::GetPlayerData()->GetRes("money"), 321);
     EXPECT_TRUE(MainGame::GetWorldData()->GetWgoData(objectId));
     ExpectOneViewForEachObject(ENTRY_SCENE);
+}
+
+// Nothing at the start of a game or of its continuation is amiss on the shipped content, so nothing warns.
+TEST_F(GameFlowTest, ANewGameItsSaveAndItsContinuationWriteNoWarning) {
+    StartNewGame();
+    RunFor(3);
+    SaveAsOnWaking(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+    ReturnToMenu();
+    ContinueGame(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+    RunFor(3);
+
+    for (const LogEntry& entry : log.Entries()) {
+        EXPECT_NE(entry.level, LogLevel::Warning) << entry.text;
+    }
 }
 
 TEST_F(GameFlowTest, ContinuingTwiceShowsTheWorldOnceEachTime) {

@@ -21,6 +21,7 @@
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
+#include "support/game/SaveAsOnWaking.h"
 #include "support/game/WeekWorldPlayTest.h"
 
 namespace hollowmere {
@@ -104,7 +105,7 @@ protected:
     }
 
     // The week's world is saved in the yard before the round goes anywhere, so that the next round may continue it.
-    static void SaveTheWeek() { SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave); }
+    static void SaveTheWeek() { SaveAsOnWaking(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave); }
 
     // Through the pause window and its question, as a player leaves.
     void LeaveForTheMenu() {

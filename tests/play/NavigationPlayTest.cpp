@@ -25,6 +25,7 @@
 #include "game/world/data/WgoPartData.h"
 #include "game/world/data/WorldData.h"
 #include "support/game/GamePlayTest.h"
+#include "support/game/SaveAsOnWaking.h"
 
 namespace hollowmere {
 namespace {
@@ -145,7 +146,7 @@ TEST_F(NavigationPlayTest, AWalkSavedOnTheWayGoesOnAfterContinuing) {
     ASSERT_EQ(Mover()->StartPath(target, Graph::RuinedTemple, "RuinedTemple", WALK_SPEED), Result::Started);
     RunFor(2);
     ASSERT_TRUE(Mover()->IsMoving());
-    SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+    SaveAsOnWaking(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
     ReturnToMenu();
 
     Ref<GameSave> loaded;

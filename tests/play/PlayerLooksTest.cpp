@@ -23,6 +23,7 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "support/game/GamePlayTest.h"
+#include "support/game/SaveAsOnWaking.h"
 
 namespace hollowmere {
 namespace {
@@ -59,7 +60,7 @@ protected:
     }
 
     void ContinueFromTheLastSave() {
-        SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+        SaveAsOnWaking(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
         ReturnToMenu();
         const Ref<SaveSlotData> slot = SaveSystem::GetLastSaveSlot();
         Ref<GameSave> loaded;

@@ -11,6 +11,7 @@
 #include "game/saves/SaveSlotData.h"
 #include "game/saves/SaveSystem.h"
 #include "support/game/GamePlayTest.h"
+#include "support/game/SaveAsOnWaking.h"
 
 namespace hollowmere {
 namespace {
@@ -33,7 +34,7 @@ protected:
         firstDay = save->environmentData->Day();
         for (int saves = 0; saves < SAVES_BEFORE; ++saves) {
             if (saves > 0) save->environmentData->AddToDay();
-            SaveSystem::Save(slot, save);
+            SaveAsOnWaking(slot, save);
         }
         for (const std::string& path : Folder::Files(SaveSystem::SaveFolder()))
             before.emplace(path, File::ReadBytes(path));
@@ -43,7 +44,7 @@ protected:
     void SaveDaysInARow() {
         for (int saves = 0; saves < SAVES_IN_A_ROW; ++saves) {
             save->environmentData->AddToDay();
-            SaveSystem::Save(slot, save);
+            SaveAsOnWaking(slot, save);
         }
     }
 
@@ -68,7 +69,7 @@ protected:
             for (int saves = 0; saves < SAVES_IN_A_ROW; ++saves) {
                 starts[saves] = steps;
                 save->environmentData->AddToDay();
-                SaveSystem::Save(slot, save);
+                SaveAsOnWaking(slot, save);
             }
             starts.back() = steps;
             const bool isSent = write(pipeEnds[1], starts.data(), sizeof starts) == sizeof starts;

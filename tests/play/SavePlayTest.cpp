@@ -21,6 +21,7 @@
 #include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 #include "game/world/data/WorldData.h"
 #include "support/game/GamePlayTest.h"
+#include "support/game/SaveAsOnWaking.h"
 
 namespace hollowmere {
 namespace {
@@ -61,7 +62,7 @@ TEST_F(SavePlayTest, TheNoSpaceDialogTellsWhyAndClosesOnOk) {
 TEST_F(SavePlayTest, SavingAFreshlyReadSaveWritesTheSameBytes) {
     StartNewGame();
     const Ref<SaveSlotData> first = MainGame::Instance()->saveSlotData;
-    SaveSystem::Save(first, MainGame::Instance()->gameSave);
+    SaveAsOnWaking(first, MainGame::Instance()->gameSave);
     ReturnToMenu();
 
     Ref<GameSave> loaded;
@@ -69,7 +70,7 @@ TEST_F(SavePlayTest, SavingAFreshlyReadSaveWritesTheSameBytes) {
     ASSERT_TRUE(loaded);
     const Ref<SaveSlotData> second = first->Copy();
     second->slotName = SaveSystem::GetNameForNewSlot(SaveSystem::SaveSlotDataList());
-    SaveSystem::Save(second, loaded);
+    SaveAsOnWaking(second, loaded);
 
     const std::vector<uint8_t> firstBody = BodyOf(first);
     ASSERT_FALSE(firstBody.empty());
@@ -85,7 +86,7 @@ TEST_F(SavePlayTest, FourSavesListTheSlotAndThreeBackupsThatEachLoadTheirOwnDay)
     const int firstDay = save->environmentData->Day();
     for (int saves = 1; saves <= 4; ++saves) {
         if (saves > 1) save->environmentData->AddToDay();
-        SaveSystem::Save(slot, save);
+        SaveAsOnWaking(slot, save);
     }
 
     List<std::string> names;
@@ -109,7 +110,7 @@ TEST_F(SavePlayTest, FourSavesListTheSlotAndThreeBackupsThatEachLoadTheirOwnDay)
 TEST_F(SavePlayTest, ADemoSlotIsListedConvertsOnceAndSavesAsANewSlot) {
     StartNewGame();
     const Ref<SaveSlotData> ours = MainGame::Instance()->saveSlotData;
-    SaveSystem::Save(ours, MainGame::Instance()->gameSave);
+    SaveAsOnWaking(ours, MainGame::Instance()->gameSave);
     const std::string demoFolder = SaveSystem::DemoSaveFolder();
     ASSERT_NE(demoFolder, SaveSystem::SaveFolder());
     Folder::Create(demoFolder);
@@ -132,7 +133,7 @@ TEST_F(SavePlayTest, ADemoSlotIsListedConvertsOnceAndSavesAsANewSlot) {
 
     const Ref<SaveSlotData> slot = MainGame::Instance()->saveSlotData;
     bool isSaved = false;
-    SaveSystem::Save(slot, MainGame::Instance()->gameSave, {Unowned, [&] { isSaved = true; }});
+    SaveAsOnWaking(slot, MainGame::Instance()->gameSave, {Unowned, [&] { isSaved = true; }});
     EXPECT_TRUE(isSaved);
     EXPECT_FALSE(slot->isDemoSave);
     EXPECT_NE(slot->slotName, ours->slotName);
@@ -155,11 +156,11 @@ TEST_F(SavePlayTest, AFailedWriteLeavesTheSlotListedWithAWholeState) {
     const Ref<GameSave> save = MainGame::Instance()->gameSave;
     for (int money : {1, 2, 3}) {
         MainGame::GetPlayerData()->SetRes("money", money);
-        SaveSystem::Save(slot, save);
+        SaveAsOnWaking(slot, save);
     }
     int steps = 0;
     File::SetChangeObserver([&](std::string_view, const std::string&) { ++steps; });
-    SaveSystem::Save(slot, save);
+    SaveAsOnWaking(slot, save);
     File::SetChangeObserver({});
 
     const int savedMoney = 3;
@@ -173,7 +174,7 @@ TEST_F(SavePlayTest, AFailedWriteLeavesTheSlotListedWithAWholeState) {
             if (step++ == refused) throw IOException("The device refused " + Path::FileName(path));
         });
         bool failed = false;
-        SaveSystem::Save(slot, save, {}, {Unowned, [&] { failed = true; }});
+        SaveAsOnWaking(slot, save, {}, {Unowned, [&] { failed = true; }});
         File::SetChangeObserver({});
 
         EXPECT_TRUE(failed) << refused;
@@ -185,7 +186,7 @@ TEST_F(SavePlayTest, AFailedWriteLeavesTheSlotListedWithAWholeState) {
         ASSERT_TRUE(loaded) << refused;
         EXPECT_THAT(loaded->playerData->GetRes("money"), testing::AnyOf(money - 1, money)) << refused;
         EXPECT_TRUE(Folder::Files(SaveSystem::SaveFolder(), ".new").empty()) << "a failed write leaves nothing behind";
-        SaveSystem::Save(slot, save);
+        SaveAsOnWaking(slot, save);
     }
 }
 

@@ -25,6 +25,7 @@
 #include "game/ui/windows/menus/saves/UISaveSlot.h"
 #include "game/ui/windows/menus/saves/UISaveSlotsWindow.h"
 #include "support/game/MenuPlayTest.h"
+#include "support/game/SaveAsOnWaking.h"
 
 namespace hollowmere {
 namespace {
@@ -39,7 +40,7 @@ protected:
         firstDay = save->environmentData->Day();
         for (int saves = 0; saves < count; ++saves) {
             if (saves > 0) save->environmentData->AddToDay();
-            SaveSystem::Save(slot, save);
+            SaveAsOnWaking(slot, save);
         }
         return slot;
     }
@@ -138,7 +139,7 @@ TEST_F(SaveSafetyPlayTest, ASlotWithADamagedSummaryIsListedLoadedAndRepaired) {
     const int errorsAfterRepair = log.Count(LogLevel::Error);
     EXPECT_TRUE(Listed(name));
     EXPECT_EQ(log.Count(LogLevel::Error), errorsAfterRepair) << "the rebuilt summary is read without an error";
-    SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+    SaveAsOnWaking(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
     EXPECT_FALSE(
         FilesOf(name).Any([](const std::string& file) { return Strings::Contains(file, "_backup_1_backup"); }));
 }
@@ -307,7 +308,7 @@ TEST_F(SaveSafetyPlayTest, ASaveNeverWritesThroughAPlantedLink) {
     }
 
     bool isSaved = false;
-    SaveSystem::Save(slot, MainGame::Instance()->gameSave, {Unowned, [&] { isSaved = true; }});
+    SaveAsOnWaking(slot, MainGame::Instance()->gameSave, {Unowned, [&] { isSaved = true; }});
 
     EXPECT_TRUE(isSaved);
     EXPECT_EQ(File::ReadText(elsewhere), "precious");

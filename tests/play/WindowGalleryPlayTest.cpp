@@ -42,6 +42,7 @@
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/LabelFaults.h"
+#include "support/game/SaveAsOnWaking.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -311,7 +312,7 @@ TEST_F(WindowGalleryPlayTest, TheWorldsPlacesShowNoStrayLabelAtBothSizes) {
 
 // The question before leaving for the menu, the menu itself with a save to go on from, and what its buttons open.
 TEST_F(WindowGalleryPlayTest, TheMainMenuAndItsWindowsFitAtBothSizes) {
-    SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+    SaveAsOnWaking(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
     PressKey(KeyCode::Escape);
     RunFor(0.4f);
     Click("Column/ToMenu");

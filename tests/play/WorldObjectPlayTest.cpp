@@ -25,6 +25,7 @@
 #include "game/world/objects/WgoPart.h"
 #include "game/world/objects/Wso.h"
 #include "support/game/GamePlayTest.h"
+#include "support/game/SaveAsOnWaking.h"
 
 namespace hollowmere {
 namespace {
@@ -201,7 +202,7 @@ TEST_F(WorldObjectPlayTest, TheRepairedShedShowsItsTimberPiecesAgainAfterSaveAnd
     EXPECT_TRUE(repaired.All([](const std::string& path) { return path.find("_repaired") != std::string::npos; }));
     Screenshot("shed_repaired");
 
-    SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+    SaveAsOnWaking(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
     ReturnToMenu();
     const Ref<SaveSlotData> slot = SaveSystem::GetLastSaveSlot();
     ASSERT_TRUE(slot);

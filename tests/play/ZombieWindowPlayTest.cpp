@@ -40,6 +40,7 @@
 #include "game/world/objects/Wgo.h"
 #include "game/zombies/ZombieSystemData.h"
 #include "game/zombies/ZombieWgoData.h"
+#include "support/game/SaveAsOnWaking.h"
 #include "support/game/YardPlayTest.h"
 
 namespace hollowmere {
@@ -452,8 +453,8 @@ TEST_F(ZombieWindowPlayTest, ARaisedZombieKeepsItsNameCollarAndLookThroughSaving
     MireUI::GetWindow<UIZombieWorkerWindow>()->Close();
     RunFor(0.2f);
     bool saved = false;
-    SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->GetGameSave(),
-                     {Unowned, [&] { saved = true; }});
+    SaveAsOnWaking(MainGame::Instance()->saveSlotData, MainGame::Instance()->GetGameSave(),
+                   {Unowned, [&] { saved = true; }});
     ASSERT_TRUE(saved);
 
     PressKey(KeyCode::Escape);

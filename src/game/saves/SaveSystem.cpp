@@ -136,6 +136,8 @@ void SaveSystem::PrefetchFreeDiskSpace() {
     freeDiskSpaceQuery.emplace([folder = SaveFolder()] { return ReadAvailableFreeSpaceMb(folder); });
 }
 
+bool SaveSystem::IsFreeDiskSpaceRead() { return freeDiskSpaceQuery && freeDiskSpaceQuery->IsCompleted(); }
+
 bool SaveSystem::HasEnoughFreeDiskSpaceForSave() {
     if (!freeDiskSpaceQuery || !freeDiskSpaceQuery->IsCompleted()) {
         Log::Warning("Save: free disk space is not read yet, saving without the check");

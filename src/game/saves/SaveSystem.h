@@ -81,6 +81,8 @@ public:
 
     // Asks for the free space on another thread; the next save uses the answer if it has come.
     static void PrefetchFreeDiskSpace();
+    // Whether the answer of the last prefetch has come and no save has used it yet.
+    static bool IsFreeDiskSpaceRead();
     static bool HasEnoughFreeDiskSpaceForSave();
     static void ShowNotEnoughDiskSpaceDialog();
     // Tells the player that the game was not saved.

@@ -20,6 +20,7 @@
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
+#include "support/game/SaveAsOnWaking.h"
 
 namespace hollowmere {
 
@@ -68,7 +69,7 @@ void GamePlayTest::RunUntilGameStarted(const std::function<void()>& start) {
 }
 
 bool GamePlayTest::SaveAndContinue() {
-    SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+    SaveAsOnWaking(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
     ReturnToMenu();
     Ref<GameSave> loaded;
     SaveSystem::Load(SaveSystem::GetLastSaveSlot(), {Unowned, [&](Ref<GameSave> save) { loaded = save; }});

@@ -34,6 +34,7 @@
 #include "game/world/data/WorldData.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/GamePlayTest.h"
+#include "support/game/SaveAsOnWaking.h"
 
 namespace hollowmere {
 
@@ -271,13 +272,13 @@ protected:
         SCOPED_TRACE(stage);
         const Ref<SaveSlotData> first = MainGame::Instance()->GetSaveSlotData()->Copy();
         first->slotName = SaveSystem::GetNameForNewSlot(SaveSystem::SaveSlotDataList());
-        SaveSystem::Save(first, MainGame::Instance()->GetGameSave());
+        SaveAsOnWaking(first, MainGame::Instance()->GetGameSave());
         Ref<GameSave> read;
         SaveSystem::Load(first, {Unowned, [&read](Ref<GameSave> save) { read = save; }});
         ASSERT_TRUE(read);
         const Ref<SaveSlotData> second = first->Copy();
         second->slotName = SaveSystem::GetNameForNewSlot(SaveSystem::SaveSlotDataList());
-        SaveSystem::Save(second, read);
+        SaveAsOnWaking(second, read);
 
         const std::vector<uint8_t> written = BodyOf(first);
         EXPECT_FALSE(written.empty());

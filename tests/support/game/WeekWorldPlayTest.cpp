@@ -24,6 +24,7 @@
 #include "game/world/interactions/IWGOInteractionHandler.h"
 #include "game/world/objects/Wgo.h"
 #include "support/game/CarriedZombie.h"
+#include "support/game/SaveAsOnWaking.h"
 
 namespace hollowmere {
 namespace {
@@ -83,7 +84,7 @@ WeekWorldPlayTest::WeekWorld WeekWorldPlayTest::StartTheWeeksWorld() {
     PlacePlayerInTheYard();
     RunFor(0.5f);
     const WeekWorld world = BuildTheWeeksWorld();
-    SaveSystem::Save(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
+    SaveAsOnWaking(MainGame::Instance()->saveSlotData, MainGame::Instance()->gameSave);
     return world;
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace hollowmere {
+
+class GameSave;
+class SaveSlotData;
+
+// Saves the way waking up does: the sleep before it has read the free disk space, so the save can check it.
+// Time in the game stands still meanwhile.
+void SaveAsOnWaking(const Ref<SaveSlotData>& slotData, const Ref<GameSave>& gameSave, Callback<> onSaved = {},
+                    Callback<> onFailed = {});
+
+}  // namespace hollowmere
