@@ -48,13 +48,6 @@ std::set<std::string> ZonesOfTheCode() {
     return zones;
 }
 
-void ForEachScalar(const Document& document, const std::function<void(const std::string&)>& visit) {
-    for (const Document& entry : document) {
-        if (entry.IsScalar()) visit(entry.AsText());
-        if (entry.IsMap() || entry.IsList()) ForEachScalar(entry, visit);
-    }
-}
-
 // The zones that the content names: the balance's rows, the windows' templates, the scenes' parts and the rules that
 // read or raise a zone's quality.
 std::set<std::string> ZonesOfTheContent() {
@@ -68,7 +61,7 @@ std::set<std::string> ZonesOfTheContent() {
     static const std::regex rule(R"re((?:WZ\w*|\w*WZ|UpgradePRMachineZombieCap)\(\s*['"]([a-z][a-z0-9_]*)['"])re");
     for (const char* folder : {"balance", "scripts", "templates"}) {
         for (const Document& file : ShippedContent::YamlFiles(folder)) {
-            ForEachScalar(file, [&](const std::string& text) {
+            ShippedContent::ForEachScalar(file, [&](const std::string& text) {
                 if (text.find("WZ") == std::string::npos && text.find("ZombieCap") == std::string::npos) return;
                 for (std::sregex_iterator match(text.begin(), text.end(), rule), end; match != end; ++match)
                     zones.insert((*match)[1]);
