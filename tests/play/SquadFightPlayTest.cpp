@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/GameBalance.h"
+#include "game/definitions/ItemDef.h"
 #include "game/definitions/WGODef.h"
 #include "game/expressions/MireExpression.h"
 #include "game/fights/BarricadeInteractionHandler.h"
@@ -11,7 +12,9 @@
 #include "game/fights/FlagPlacementPoint.h"
 #include "game/fights/MilitaryBaseData.h"
 #include "game/fights/agents/AttackComponent.h"
+#include "game/fights/agents/FightingAgent.h"
 #include "game/fights/agents/ICombatEntity.h"
+#include "game/fights/agents/IDamageDealer.h"
 #include "game/fights/agents/Weapon.h"
 #include "game/fights/flow/AgentsGroupFlagController.h"
 #include "game/fights/flow/AlliesSpawn.h"
@@ -51,6 +54,23 @@ protected:
         base->SetIsMercenaryPayed(true);
         // The rack is chosen before the tent, so the mercenaries are not the first squad to be cleared.
         base->fighterContainersSelectedForFight = {rack->UniqueId(), base->MercenaryContainerId()};
+    }
+
+    // The keeper takes the squad's flag from its stand and puts it in the stand at the point's pole.
+    void CarryTheFlagToThePoint(const Ref<AlliesSpawn>& squad, const Ref<FightingCapturePoint>& point) {
+        WalkUpTo(squad->FlagStand());
+        PressKey(KeyCode::E);
+        RunFor(0.5f);
+        ASSERT_EQ(player->AttachedWgo(), squad->Flag()) << "the keeper carries the squad's flag";
+        const Ref<Wgo> stand = Scenes::FindComponents<Wgo>().Find([&](const Ref<Wgo>& view) {
+            const Ref<WgoData> record = view->Data();
+            return record && record->id == "flag_stand" && point->ContainsPosition(record->Position());
+        });
+        ASSERT_TRUE(stand) << "the meadow has a stand at the point";
+        WalkUpTo(stand);
+        PressKey(KeyCode::E);
+        RunFor(0.5f);
+        EXPECT_FALSE(player->AttachedWgo()) << "the flag is in the point's stand";
     }
 
     static int EnemiesInView() {
@@ -126,6 +146,59 @@ TEST_F(SquadFightPlayTest, TheChosenSquadsFightOnTheMeadowAndGoHomeWhenItStops) 
     EXPECT_EQ(rack->MainWgoPartData()->GetDockPoints(DockPointData::Availability::OnlyOccupied).Count(), 2);
 }
 
+// What each fighter's weapon has taken off the enemies it struck, by the fighter's id and the weapon's item.
+class DamageTally : public Object {
+public:
+    std::map<std::string, int> dealt;
+
+    void Follow(const Ref<WgoData>& fighter, const Ref<FightingAgent>& agent) {
+        const Ref<Weapon> weapon = agent ? agent->GetWeapon() : nullptr;
+        if (!weapon || !weapon->GetItemDef()) return;
+        const std::string label = fighter->id + " with " + weapon->GetItemDef()->id;
+        dealt[label] += 0;
+        for (const Ref<IDamageDealer>& dealer : weapon->Dealers()) {
+            dealer->OnHit.Add(this, [this, label](Ref<ICombatEntity> target, AttackContext context) {
+                dealt[label] += Math::Max(0, context.Damage() - target->ArmorValue());
+            });
+        }
+    }
+
+    bool AnyBlood() const {
+        return std::any_of(dealt.begin(), dealt.end(), [](const auto& entry) { return entry.second > 0; });
+    }
+};
+
+// The paid guard and the rack's squad hold the meadow to the end of its waves: the keeper sends the squad to the first
+// point ahead of the guard, and the guard's pikemen and each of the squad's weapons draw blood on the way.
+TEST_F(SquadFightPlayTest, TheMeadowIsWonWithTheGuardsPikesAndTheSquadsWeaponsDrawingBlood) {
+    // The guard is chosen first, so that it holds the middle of the field where the biters come along.
+    base->fighterContainersSelectedForFight = {base->MercenaryContainerId(), rack->UniqueId()};
+    StartTheFight();
+    RunFor(1);
+    const Ref<FightingCapturePoint> point = Meadow()->GetFightingLine(0)->sectors[0]->point;
+    CarryTheFlagToThePoint(SpawnedSquads().Last(), point);
+    player->SetPosition(point->GetTransform()->Position() + Vector3(-3, 0, -2), true, true);
+    const Ref<DamageTally> tally = New<DamageTally>();
+    for (const Ref<AlliesSpawn>& squad : SpawnedSquads()) {
+        for (const Ref<WgoData>& fighter : squad->Fighters()) tally->Follow(fighter, AgentOf(fighter));
+    }
+    RunUntil([&] { return tally->AnyBlood(); }, 60);
+    SetDrawing(Drawing::On);
+    RunFor(0.3f);
+    Screenshot("fight_meadow_squads_strike");
+    SetDrawing(Drawing::Skipped);
+
+    RunUntil([&] { return Fights()->WasFinishedOnce(); }, 150);
+    EXPECT_FALSE(Fights()->WereWeLost());
+    RunFor(1);
+    Screenshot("fight_meadow_won_by_the_squads");
+    const int pikes = tally->dealt["npc_town_barracks_mercenary_1 with long_pike"] +
+                      tally->dealt["npc_town_barracks_mercenary_2 with long_pike"];
+    EXPECT_GT(pikes, 0) << "the guard's pikemen";
+    EXPECT_GT(tally->dealt["zmb_wild_mob_allie with long_pike"], 0) << "the squad's pike";
+    EXPECT_GT(tally->dealt["zmb_wild_mob_allie with hunting_bow"], 0) << "the squad's bow";
+}
+
 // A guard whose look cannot be found has no body to fight with: he goes back to his post at once, and the rest fight.
 TEST_F(SquadFightPlayTest, AMercenaryWhoCannotBeMadeAFighterGoesBackToHisPostAtOnce) {
     const Ref<WgoData> guard = World()->GetWgoData("npc_town_barracks_mercenary_2");
@@ -165,19 +238,7 @@ TEST_F(SquadFightPlayTest, AFlagCarriedToAPointsStandSendsItsSquadToTakeThePoint
     ASSERT_EQ(point->OwnedByTeam(), MireConsts::Fighting::TeamType::WildZombie);
     const Ref<PlayerController> keeper = MainGame::GetPlayerController();
 
-    WalkUpTo(squad->FlagStand());
-    PressKey(KeyCode::E);
-    RunFor(0.5f);
-    ASSERT_EQ(keeper->AttachedWgo(), flag) << "the keeper carries the squad's flag";
-    const Ref<Wgo> stand = Scenes::FindComponents<Wgo>().Find([&](const Ref<Wgo>& view) {
-        const Ref<WgoData> record = view->Data();
-        return record && record->id == "flag_stand" && point->ContainsPosition(record->Position());
-    });
-    ASSERT_TRUE(stand) << "the meadow has a stand at the first point";
-    WalkUpTo(stand);
-    PressKey(KeyCode::E);
-    RunFor(0.5f);
-    EXPECT_FALSE(keeper->AttachedWgo()) << "the flag is in the point's stand";
+    CarryTheFlagToThePoint(squad, point);
     EXPECT_EQ(Ref<FightingCapturePoint>(squad->FlagController()->CapturePoint), point);
     // Out of the way, so that the squad takes the point by itself.
     keeper->SetPosition(point->GetTransform()->Position() + Vector3(-0.6f, 0, -2), true, true);
