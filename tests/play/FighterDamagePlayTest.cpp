@@ -17,19 +17,21 @@ namespace {
 
 // Who strikes the blow that a case measures.
 enum class Striker {
-    SquadFighter,  // a fighter of the squad strikes a wild biter standing in front of it
-    WildZombie,    // a wild biter strikes the squad fighter it was put beside
-    Tower,         // the tower's archer shoots a wild biter in its reach
-    Barricade,     // a wild biter strikes the barricade, which strikes back
+    SquadFighter,     // a fighter of the squad strikes a wild biter standing in front of it
+    WildZombie,       // a wild biter strikes the squad fighter it was put beside
+    Tower,            // the tower's archer shoots a wild biter in its reach
+    Barricade,        // a wild biter strikes the barricade, which strikes back
+    WildOnABuilding,  // a wild fighter strikes the barricade or tower that it goes for
 };
 
 struct DamageCase {
     std::string name;
     Striker striker;
-    std::string squadWeapon;  // what the rack's zombie carries; none: the town guard is the squad
-    std::string fighterId;    // the squad's fighter that strikes or is struck
-    float reach;              // how far east of the striker its target stands
-    ItemType drawn;           // what the squad's fighter has in hand
+    std::string squadWeapon;           // what the rack's zombie carries; none: the town guard is the squad
+    std::string allyId;                // the squad's fighter or the building that strikes or is struck
+    float reach;                       // how far east of the striker its target stands
+    ItemType drawn;                    // what the squad's fighter has in hand
+    std::string wildId = "zmb_biter";  // the wild side's fighter that strikes or is struck
 };
 
 void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
@@ -61,8 +63,7 @@ protected:
         if (withSquad && !c.squadWeapon.empty()) SeatZombie(0, c.squadWeapon);
         ChooseSquads(withSquad && !c.squadWeapon.empty(), withSquad && c.squadWeapon.empty());
         EnterThePreFight();
-        if (c.striker == Striker::Tower) building = PlaceFightBuilding("tower_fight");
-        if (c.striker == Striker::Barricade) building = PlaceFightBuilding("barricade_fight");
+        if (!withSquad) building = PlaceFightBuilding(c.allyId);
         Fights()->Play();
         RunFor(1);
     }
@@ -100,8 +101,8 @@ protected:
     }
 
     // A wild biter that stands where it is put and does nothing, as a target of the fight.
-    Ref<WgoData> StillBiter(Vector3 at) {
-        const Ref<FightingAgent> biter = DevTestAgentsController::Instance()->SpawnTestAgent("zmb_biter", at, still);
+    Ref<WgoData> StillWildFighter(std::string id, Vector3 at) {
+        const Ref<FightingAgent> biter = DevTestAgentsController::Instance()->SpawnTestAgent(std::move(id), at, still);
         biter->SetGraphMask(MireConsts::Navigation::Graph::Fighting_Recast);
         PutAt(biter, at);
         int line = -1;
@@ -111,24 +112,24 @@ protected:
         return biter->GetWgo()->Data();
     }
 
-    // A biter of the wild side, come onto the meadow by its first line and put at that place.
-    Ref<WgoData> WildBiter(Vector3 at) {
-        const List<SGuid> before = Biters();
-        Fights()->HandleEnemiesSpawn("zmb_biter", 1, Fights()->CurrentLevelPreset()->lines.First());
-        RunUntil([&] { return Biters().Count() > before.Count(); });
-        const SGuid biter = Biters().Find([&](SGuid id) { return !before.Contains(id); });
+    // A fighter of the wild side, come onto the meadow by its first line and put at that place.
+    Ref<WgoData> WildFighter(const std::string& id, Vector3 at) {
+        const List<SGuid> before = WildFighters(id);
+        Fights()->HandleEnemiesSpawn(id, 1, Fights()->CurrentLevelPreset()->lines.First());
+        RunUntil([&] { return WildFighters(id).Count() > before.Count(); });
+        const SGuid biter = WildFighters(id).Find([&](SGuid uid) { return !before.Contains(uid); });
         const Ref<WgoData> record = World()->GetWgoData(biter);
         PutAt(AgentOf(record), at);
         return record;
     }
 
-    static List<SGuid> Biters() {
-        List<SGuid> biters;
+    static List<SGuid> WildFighters(const std::string& id) {
+        List<SGuid> found;
         for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {
             const Ref<WgoData> record = view->Data();
-            if (record && record->id == "zmb_biter" && view->IsActiveCombatant()) biters.Add(record->UniqueId());
+            if (record && record->id == id && view->IsActiveCombatant()) found.Add(record->UniqueId());
         }
-        return biters;
+        return found;
     }
 
     // The first blow that the target takes, whatever follows it.
@@ -150,30 +151,35 @@ TEST_P(FighterDamagePlayTest, TheTargetInFrontLosesTheStrikersDamageLessItsArmou
     int expected = 0;
     switch (c.striker) {
         case Striker::SquadFighter: {
-            striker = SquadFighterAtItsFlag(c.fighterId);
-            ASSERT_TRUE(striker) << "the squad brings " << c.fighterId;
+            striker = SquadFighterAtItsFlag(c.allyId);
+            ASSERT_TRUE(striker) << "the squad brings " << c.allyId;
             const Ref<Weapon> weapon = AgentOf(striker)->GetWeapon();
             ASSERT_TRUE(weapon) << "a weapon is drawn";
             EXPECT_EQ(weapon->GetItemType(), c.drawn);
             EXPECT_TRUE(weapon->GetSceneObject()->IsActiveSelf()) << "and shown";
-            target = StillBiter(striker->Position() + Vector3(c.reach, 0, 0));
+            target = StillWildFighter(c.wildId, striker->Position() + Vector3(c.reach, 0, 0));
             expected = RowValue(striker->id, &FighterDef::atkDamage) - ArmorOf(target);
             break;
         }
         case Striker::WildZombie:
-            target = SquadFighterAtItsFlag(c.fighterId);
-            ASSERT_TRUE(target) << "the squad brings " << c.fighterId;
+            target = SquadFighterAtItsFlag(c.allyId);
+            ASSERT_TRUE(target) << "the squad brings " << c.allyId;
             AgentOf(target)->ParentController()->RemoveAgent(target->UniqueId());  // it only takes the blow
-            striker = WildBiter(target->Position() + Vector3(c.reach, 0, 0));
+            striker = WildFighter(c.wildId, target->Position() + Vector3(c.reach, 0, 0));
             expected = RowValue(striker->id, &FighterDef::atkDamage) - ArmorOf(target);
             break;
         case Striker::Tower:
-            target = StillBiter(FIELD_SPOT + Vector3(c.reach, 0, 0));
+            target = StillWildFighter(c.wildId, FIELD_SPOT + Vector3(c.reach, 0, 0));
             expected = RowValue(building->id, &FighterDef::atkDamage) - ArmorOf(target);
             break;
         case Striker::Barricade:
-            target = WildBiter(FIELD_SPOT + Vector3(c.reach, 0, 0));
+            target = WildFighter(c.wildId, FIELD_SPOT + Vector3(c.reach, 0, 0));
             expected = RowValue(building->id, &FighterDef::retDamage) - ArmorOf(target);
+            break;
+        case Striker::WildOnABuilding:
+            target = building;
+            striker = WildFighter(c.wildId, FIELD_SPOT + Vector3(c.reach, 0, 0));
+            expected = RowValue(striker->id, &FighterDef::atkDamage) - ArmorOf(target);
             break;
     }
     ASSERT_GT(expected, 0) << "a blow that hurts";
@@ -195,8 +201,16 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"WildClawsOnTheGuard", Striker::WildZombie, "", "npc_town_barracks_mercenary_1", 0.5f,
                    ItemType::Pike},
         DamageCase{"WildClawsOnAZombie", Striker::WildZombie, "long_pike", "zmb_wild_mob_allie", 0.5f, ItemType::Pike},
-        DamageCase{"Tower", Striker::Tower, "", "", 3, ItemType::None},
-        DamageCase{"Barricade", Striker::Barricade, "", "", 1.2f, ItemType::None}),
+        DamageCase{"WildSpitOnTheGuard", Striker::WildZombie, "", "npc_town_barracks_mercenary_1", 3, ItemType::Pike,
+                   "zmb_spitter"},
+        DamageCase{"LeglessOnABarricade", Striker::WildOnABuilding, "", "barricade_fight", 1.2f, ItemType::None,
+                   "zmb_legless"},
+        DamageCase{"DoorCarrierOnATower", Striker::WildOnABuilding, "", "tower_fight", 1.2f, ItemType::None,
+                   "zmb_door_carrier"},
+        DamageCase{"PlainWildZombieOnTheGuard", Striker::WildZombie, "", "npc_town_barracks_mercenary_1", 0.5f,
+                   ItemType::Pike, "zmb_wild_01"},
+        DamageCase{"Tower", Striker::Tower, "", "tower_fight", 3, ItemType::None},
+        DamageCase{"Barricade", Striker::Barricade, "", "barricade_fight", 1.2f, ItemType::None}),
     [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
 
 }  // namespace
