@@ -1,5 +1,6 @@
 #include "engine/input/KeyCode.h"
 #include "engine/navigation/Pathfinder.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/building/BuildController.h"
@@ -305,6 +306,43 @@ TEST_F(BuildModePlayTest, CancellingAMovePutsTheWorkbenchBackWhereItStood) {
     EXPECT_EQ(YardWorkbench()->Position(), before);
     EXPECT_TRUE(Controller()->IsBuildModeActive());
     EXPECT_FALSE(Controller()->IsMovePlacement());
+}
+
+// The bench's own tool rack is carried with it and still serves it where it is put down, and R turns the carried
+// bench round so that the player sees it: its other end is where its tools lie.
+TEST_F(BuildModePlayTest, AMovedWorkbenchTakesItsToolRackAlongAndTurnsForAllToSee) {
+    const Ref<WgoData> rack = PlacedRecordOf("tool_rack");
+    ASSERT_TRUE(rack);
+    ASSERT_TRUE(rack->WorkbenchParents().Contains(YardWorkbench()->UniqueId())) << "the rack serves the bench";
+    const Vector3 rackOffset = rack->Position() - YardWorkbench()->Position();
+    ChooseModeAtDesk(BuildingDef::BuildingMode::Move);
+    PointAt(WORKBENCH_SPOT);
+    Click();
+    ASSERT_TRUE(BuildMoveHelper::HasActiveMove());
+    EXPECT_TRUE(BuildMoveHelper::IsLifted(rack->UniqueId())) << "the rack is lifted with its bench";
+
+    PointAt(FREE_SPOT);
+    const auto benchFacesRight = [] {
+        const Ref<SpriteRenderer> drawn = ViewOf("workbench")->GetComponentInChildren<SpriteRenderer>();
+        return drawn->GetTransform()->WorldScale().x > 0;
+    };
+    EXPECT_TRUE(benchFacesRight());
+    PressKey(KeyCode::R);
+    RunFor(0.2f);
+    EXPECT_FALSE(benchFacesRight()) << "the turned bench is drawn from its other end";
+    Screenshot("build_mode_move_turned_with_rack");
+    Click();
+
+    ASSERT_FALSE(BuildMoveHelper::HasActiveMove());
+    const Ref<WgoData> bench = YardWorkbench();
+    const Vector3 turnedOffset{-rackOffset.x, rackOffset.y, -rackOffset.z};
+    EXPECT_LT(Vector3::Distance(rack->Position() - bench->Position(), turnedOffset), 0.05f)
+        << Format("rack {} bench {}", rack->Position(), bench->Position());
+    EXPECT_TRUE(rack->WorkbenchParents().Contains(bench->UniqueId()));
+    EXPECT_TRUE(bench->AttachedWorkbenchExtensions().Contains(rack->UniqueId()));
+    WorkbenchAdditionWorldIconPresenter::State icon;
+    EXPECT_FALSE(WorkbenchAdditionWorldIconPresenter::TryGet(rack->UniqueId(), icon)) << "no cross over the rack";
+    Screenshot("build_mode_moved_with_rack");
 }
 
 TEST_F(BuildModePlayTest, AWorkbenchPlacedWithThePadIsKeptBySaveAndContinueAndPathsGoRoundIt) {

@@ -239,8 +239,12 @@ bool BuildMoveGroup::ApplyChildState(const Ref<Wgo>& child, const std::string& v
     if (!part || rotationIndex < 0) return false;
     const Ref<WgoPartData> record = child->Data() ? child->Data()->MainWgoPartData() : nullptr;
     const std::string wanted = variationId.empty() && record ? record->variationId : variationId;
-    if (!part->GetWgoPartState(wanted, rotationIndex)) return false;
-    part->ApplyWgoPartState(wanted, rotationIndex);
+    // A piece with fewer turns than its host, such as a tool rack, keeps its own when the host turns.
+    const Ref<WgoPartState> state = part->Variations().Find([&](const Ref<WgoPartState>& candidate) {
+        return candidate && candidate->variationId == wanted && candidate->rotationIndex == rotationIndex;
+    });
+    if (!state) return false;
+    part->ApplyWgoPartState(state);
     return true;
 }
 

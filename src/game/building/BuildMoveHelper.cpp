@@ -95,11 +95,18 @@ void BuildMoveHelper::CollectGroup(const Ref<WgoData>& record, List<Ref<WgoData>
     group.Add(record);
     for (const SGuid& extensionId : record->AttachedWorkbenchExtensions().Snapshot()) {
         const Ref<WgoData> extension = RecordOf(extensionId);
-        if (IsFullCoverSoft(extension)) CollectGroup(extension, group, ids);
+        if (GoesWithHost(extension, record)) CollectGroup(extension, group, ids);
     }
     if (const Ref<ConveyorWgoData> conveyor = As<ConveyorWgoData>(record)) {
         for (const SGuid& linked : conveyor->HardConnectedWGOs().Snapshot()) CollectGroup(RecordOf(linked), group, ids);
     }
+}
+
+bool BuildMoveHelper::GoesWithHost(const Ref<WgoData>& extension, const Ref<WgoData>& host) {
+    if (!extension || !host) return false;
+    if (IsFullCoverSoft(extension)) return true;
+    const List<SGuid>& hosts = extension->WorkbenchParents();
+    return hosts.Count() == 1 && hosts[0] == host->UniqueId();
 }
 
 // Lifting

@@ -27,8 +27,11 @@ public:
     // Whether this move is the one under way; a move pointer only steers the move it was made for.
     static bool IsActiveMove(const Ref<BuildMoveData>& move) { return move && move == activeMove; }
 
-    // The records that a lift of this one takes along: itself, its slot extensions and its hard-connected pieces.
+    // The records that a lift of this one takes along: itself, its own extensions and its hard-connected pieces.
     static void CollectGroup(const Ref<WgoData>& record, List<Ref<WgoData>>& group, OrderedSet<SGuid>& ids);
+    // An extension goes along with its host when it sits in one of the host's slots, or serves that host alone,
+    // as the tool rack beside a workbench does. One that serves other benches too stays where it is.
+    static bool GoesWithHost(const Ref<WgoData>& extension, const Ref<WgoData>& host);
     // Called when a save begins to write: a save never holds a lifted group.
     static void CancelOnSave();
 

@@ -38,11 +38,6 @@ void LetGoOfMove(BuildMoveGroup& group, const Ref<BuildData>& buildData) {
     if (DrivesActiveMove(buildData)) BuildMoveHelper::Cancel();
 }
 
-bool IsFullCoverSoftRecord(const Ref<WgoData>& record) {
-    const Ref<BuildingDef> place = record ? GameBalance::Me()->buildableWgos.GetOrDefault(record->id) : nullptr;
-    return place && place->chooseCustomBuildAreaType == AreaType::FullCoverSoft;
-}
-
 }  // namespace
 
 // Choosing what to move
@@ -86,7 +81,8 @@ void MoveSelectPointer::AddGroupMember(const Ref<Wgo>& view, List<Ref<IBuildRemo
     group.Add(Ref<IBuildRemovable>(view));
     for (const SGuid& extension : record->AttachedWorkbenchExtensions().Snapshot()) {
         const Ref<Wgo> extensionView = GameScene::GetWgoViewGlobal(extension);
-        if (extensionView && IsFullCoverSoftRecord(extensionView->Data())) AddGroupMember(extensionView, group, seen);
+        if (extensionView && BuildMoveHelper::GoesWithHost(extensionView->Data(), record))
+            AddGroupMember(extensionView, group, seen);
     }
     if (const Ref<ConveyorWgoData> conveyor = As<ConveyorWgoData>(record)) {
         for (const SGuid& linked : conveyor->HardConnectedWGOs().Snapshot()) {
