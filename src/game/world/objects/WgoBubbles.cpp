@@ -291,6 +291,8 @@ void Wgo::AddInteractionHintWidget(List<Ref<MireWidgetDataBase>>& widgets) {
     if (UIDialogBubble::IsSpeakerOnScreen(data)) return;
 
     const bool targeted = IsUnderPlayerInteraction() || (player && player->IsWorkingOn(this));
+    // So would the keeper's own word on it, such as why he will not ring the bell yet.
+    if (targeted && UIDialogBubble::IsSpeakerOnScreen(player)) return;
     const bool hasInteraction =
         targeted && (interactionHandler->HasInteraction(player) || interactionHandler->HasInteraction2(player));
     const bool hasEvents = !data->EventsIfMade().IsEmpty();

@@ -16,6 +16,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerInteractionComponent.h"
 #include "game/player/PlayerView.h"
 #include "game/rendering/EasySpritesCollection.h"
 #include "game/rendering/animation/AnimationComponentBase.h"
@@ -107,10 +108,20 @@ void UIDialogBubble::DisableBubble(bool animated) {
     RefreshSpeakerPrompt();
 }
 
+// The prompt under a speaker, or for the keeper the one of the thing before him, gives way to the line and comes back
+// after it.
 void UIDialogBubble::RefreshSpeakerPrompt() const {
-    const Ref<WgoData> speaker = phraseData.isPlayer ? nullptr : phraseData.npcWgoData;
     const Ref<UIObjectBubbleManager> bubbles = UIObjectBubbleManager::Instance();
-    if (!speaker || !bubbles) return;
+    if (!bubbles) return;
+    if (phraseData.isPlayer) {
+        const Ref<PlayerController> player = Player();
+        const Ref<PlayerInteractionComponent> interaction = player ? player->GetPlayerInteractionComponent() : nullptr;
+        if (const Ref<Wgo> target = interaction ? interaction->WgoUnderInteraction() : nullptr)
+            bubbles->RequestDisplay(target);
+        return;
+    }
+    const Ref<WgoData> speaker = phraseData.npcWgoData;
+    if (!speaker) return;
     if (const Ref<Wgo> view = GameScene::GetWgoViewGlobal(speaker->UniqueId())) bubbles->RequestDisplay(view);
 }
 
