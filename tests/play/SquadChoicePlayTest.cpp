@@ -1,4 +1,5 @@
 #include "engine/input/KeyCode.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/FightDef.h"
 #include "game/fights/FightingGameController.h"
@@ -15,7 +16,10 @@
 #include "game/player/PlayerInteractionComponent.h"
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
+#include "game/ui/hud/speech/UIDialogBubble.h"
 #include "game/ui/windows/fights/UIPrefightSquadWidget.h"
 #include "game/ui/windows/fights/UIPrefightWindow.h"
 #include "game/world/data/WgoData.h"
@@ -71,6 +75,34 @@ protected:
     }
 };
 
+// Unarmed, the keeper tells himself why he leaves the bell alone; his thought takes the place of the bell's prompt
+// until it has faded, rather than lying over it.
+TEST_F(SquadChoicePlayTest, TheBellsRefusalIsNotDrawnOverItsPromptWhichComesBackAfterwards) {
+    player->SetPosition({12, 0, -10}, true, true);
+    RunFor(0.5f);
+    const Ref<Wgo> bell = ViewOf("fight_alarm_bell");
+    ASSERT_TRUE(bell);
+    WalkUpTo(bell);
+    const auto promptShown = [] {
+        return Scenes::FindComponents<UIInteractionHintWidget>().Any(
+            [](const Ref<UIInteractionHintWidget>& hint) { return hint->GetSceneObject()->IsActiveInHierarchy(); });
+    };
+    const auto keeperThinks = [this] { return UIDialogBubble::IsSpeakerOnScreen(player); };
+    ASSERT_TRUE(promptShown()) << "the bell offers to be rung";
+
+    PressKey(KeyCode::E);
+    RunFor(1.5f);
+    ASSERT_TRUE(keeperThinks()) << "not without armour and a sword";
+    EXPECT_FALSE(promptShown()) << "the prompt would lie under the thought";
+    SetDrawing(Drawing::On);
+    Screenshot("bell_refused");
+    SetDrawing(Drawing::Skipped);
+
+    RunUntil([&] { return !keeperThinks(); }, 15);
+    RunFor(0.5f);
+    EXPECT_TRUE(promptShown()) << "the bell's prompt is back";
+}
+
 TEST_F(SquadChoicePlayTest, AZombieSeatedAtARackFightsWhenItsSquadIsSwitchedOnAndTheUnpaidGuardStaysAtHome) {
     const Ref<MilitaryBaseData> base = MainGame::Instance()->gameSave->militaryBaseData;
     base->UpgradeFighterContainers();
@@ -90,6 +122,9 @@ TEST_F(SquadChoicePlayTest, AZombieSeatedAtARackFightsWhenItsSquadIsSwitchedOnAn
     EXPECT_TRUE(powerText().ends_with(Format("{0}", lock))) << "the power is shown against the lock: " << powerText();
     EXPECT_NE(powerText().find("style_bad"), std::string::npos) << "below it, in the warning colour";
     EXPECT_FALSE(Prefight()->StartFightButton()->Interactable()) << "without a squad the keeper cannot start";
+    const Ref<SceneObject> reason = FindShown("Frame/StartReason");
+    ASSERT_TRUE(reason) << "the window says why the fight waits";
+    EXPECT_EQ(reason->GetComponent<TextLabel>()->Text(), MireLocBase::L("ui_prefight_needs_power", lock));
     SetDrawing(Drawing::On);
     Screenshot("prefight_below_the_lock");
     SetDrawing(Drawing::Skipped);
@@ -101,6 +136,7 @@ TEST_F(SquadChoicePlayTest, AZombieSeatedAtARackFightsWhenItsSquadIsSwitchedOnAn
     EXPECT_TRUE(powerText().ends_with(Format("{0}", lock)));
     EXPECT_EQ(powerText().find("style_bad"), std::string::npos) << powerText();
     EXPECT_TRUE(Prefight()->StartFightButton()->Interactable());
+    EXPECT_FALSE(FindShown("Frame/StartReason")) << "nothing keeps the fight back now";
     SetDrawing(Drawing::On);
     Screenshot("prefight_rack_chosen");
     SetDrawing(Drawing::Skipped);

@@ -78,6 +78,7 @@ REFLECT(UIPrefightWindow, MireWindowBase) {
     FIELD(linkedEntityWidgetTemplate);
     FIELD(rewardCells);
     FIELD(startFightButton);
+    FIELD(startReasonLabel);
 }
 
 void UIPrefightWindow::Init() {
@@ -106,7 +107,7 @@ void UIPrefightWindow::Redraw() {
     ReleaseShownLinked();
     const Ref<FightDef> fight = data->FightDefinition;
     if (const Ref<TextLabel> label = headerLabel) label->SetText(fight ? MireLocBase::L(fight->id) : std::string());
-    if (const Ref<MireButton> button = startFightButton) button->SetInteractable(data->HasEnoughDefencePower());
+    UpdateStartButton(false);
     RedrawSquadAndDefenceLabels();
     if (const Ref<TextLabel> label = buildingsInZoneLabel)
         label->SetText(GetBuildingsInZoneText(Styled(buildingsPowerStyle, std::to_string(data->BuildingsQuality))));
@@ -222,9 +223,25 @@ bool UIPrefightWindow::HasSwordOrBowOnBelt() const {
 
 void UIPrefightWindow::OnPressedSquad() {
     RedrawSquadAndDefenceLabels();
-    if (const Ref<MireButton> button = startFightButton)
-        button->SetInteractable(data->HasEnoughDefencePower() && HasSwordOrBowOnBelt());
+    UpdateStartButton(true);
     if (MireInput::IsGamepadActive()) PrintTips();
+}
+
+void UIPrefightWindow::UpdateStartButton(bool checkWeapon) {
+    const bool enoughPower = data->HasEnoughDefencePower();
+    const bool armed = !checkWeapon || HasSwordOrBowOnBelt();
+    if (const Ref<MireButton> button = startFightButton) button->SetInteractable(enoughPower && armed);
+    const Ref<TextLabel> label = startReasonLabel;
+    if (!label) return;
+    std::string reason;
+    if (!enoughPower) {
+        const int lock = data->FightDefinition ? data->FightDefinition->defencePowerLock : 0;
+        reason = MireLocBase::L("ui_prefight_needs_power", lock);
+    } else if (!armed) {
+        reason = MireLocBase::L("ui_prefight_needs_weapon");
+    }
+    label->SetText(reason);
+    label->GetSceneObject()->SetActive(!reason.empty());
 }
 
 void UIPrefightWindow::OnStartButtonPressed() {

@@ -90,6 +90,7 @@ public:
     Ref<TextLabel> DefencePowerValueLabel() const { return defencePowerValueLabel; }
     Ref<TextLabel> BuildingsInZoneLabel() const { return buildingsInZoneLabel; }
     Ref<MireButton> StartFightButton() const { return startFightButton; }
+    Ref<TextLabel> StartReasonLabel() const { return startReasonLabel; }
     Ref<MireButton> CloseButton() const { return closeButton; }
     const List<Weak<UIPrefightSquadWidget>>& SquadWidgets() const { return squadWidgets; }
     const List<Weak<UIItemCell>>& RewardCells() const { return rewardCells; }
@@ -111,6 +112,8 @@ private:
     void DrawSquadWidgets();
     std::string DefencePowerText() const;
     bool HasSwordOrBowOnBelt() const;
+    // The start button, and beside it why it is greyed; `checkWeapon` also asks for a sword or a bow on the belt.
+    void UpdateStartButton(bool checkWeapon);
     bool OnStartPressed();
 
     Weak<TextLabel> headerLabel;
@@ -136,6 +139,7 @@ private:
     Weak<LinkedEntityWidget> linkedEntityWidgetTemplate;
     List<Weak<UIItemCell>> rewardCells;
     Weak<MireButton> startFightButton;
+    Weak<TextLabel> startReasonLabel;  // why the fight cannot start yet; empty when it can
     List<Ref<LinkedEntityWidget>> shownLinked;
     static inline Ref<Pool> linkedPool;  // one window per program
 };
