@@ -392,6 +392,9 @@ TEST_F(ModsWindowCodeModPlayTest, APackThatCameWithAWorkshopItemSaysSoAndOpensTh
 TEST_F(ModsWindowCodeModPlayTest, TheLitBadgeAndTheModsTileInBothLanguagesAtBothSizes) {
     BootToMenu();
     AddModMissingADependency("Lantern");
+    const std::string broken = Path::Combine(ModsPaths::CodeRoot(), "Cracked");
+    Folder::Create(broken);
+    File::WriteText(Path::Combine(broken, "modinfo.json"), R"({"name": "Cracked", "entryType": )");
     CodeModHost::RunStartup();
     SetDrawing(Drawing::On);
     for (const char* language : {"en", "de"}) {
@@ -406,6 +409,9 @@ TEST_F(ModsWindowCodeModPlayTest, TheLitBadgeAndTheModsTileInBothLanguagesAtBoth
         Click("ModsButton");
         RunFor(1);
         EXPECT_EQ(Shown("CloseButton/MouseFace/Label"), CodeModLoc::Close()) << "named in the language of the opening";
+        EXPECT_TRUE(Strings::Contains(Shown("Code_local:Cracked/Meta"), MireLoc::L("ui_mods_status_broken")))
+            << Shown("Code_local:Cracked/Meta");
+        EXPECT_TRUE(Strings::Contains(Shown("Code_local:Cracked/Reason"), "modinfo.json"));
         Screenshot(Format("mods-window-code-mod-{}-1920x1080", language));
         Click("CloseButton");
         Step(2);

@@ -199,6 +199,12 @@ bool Window::IsHeadless() { return !state.HasDisplay(); }
 
 bool Window::HasFocus() { return IsHeadless() || (SDL_GetWindowFlags(state.window) & SDL_WINDOW_INPUT_FOCUS); }
 
+bool Window::IsCloseRequested() {
+    if (!IsOpen()) return false;
+    SDL_PumpEvents();
+    return SDL_HasEvent(SDL_QUIT);
+}
+
 void Window::HandleEvents() {
     const std::optional<ScreenSetup> setup = std::exchange(state.requested, std::nullopt);
     if (setup) ApplySetup(*setup);

@@ -91,6 +91,7 @@ private:
     void FillVoiceOverSection(const List<SteamWorkshopInstalledItems::InstalledItem>& workshopItems);
     void ToggleMod(std::string id, bool enable);
     void CreateCodeTile(const Ref<CodeModRecord>& record);
+    void CreateBrokenCodeTile(const Ref<CodeModRecord>& record);
     void CreateInfoTile(const std::string& name, const std::string& title, const std::string& meta,
                         uint64_t workshopId);
     Ref<RectTransform> AddListLine(const std::string& name, const std::string& text, const Ref<TextLabel>& style,

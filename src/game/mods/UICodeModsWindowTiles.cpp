@@ -36,6 +36,7 @@ namespace {
 constexpr float TILE_HEIGHT_WITH_BUTTONS = 50;
 constexpr float TILE_HEIGHT = 40;
 constexpr float META_TOP = 20;
+constexpr int REASON_LINES = 2;  // of a broken mod's tile
 constexpr float SECTION_MARGIN = 2;
 constexpr float BUTTON_SPACING = 4;
 constexpr Vector2 BUTTON_ROW_POSITION{-6, -20};
@@ -46,6 +47,13 @@ void PlaceFromTop(const Ref<RectTransform>& rect, float top, float height, float
     rect->SetAnchors({0, 1}, {1, 1});
     rect->SetPivot({0.5f, 1});
     rect->SetOffsets({inset, -(top + height)}, {-inset, -top});
+}
+
+void SetTileHeight(const Ref<RectTransform>& tile, float height) {
+    tile->SetSize(Axis::Vertical, height);
+    const Ref<LayoutElement> element = tile->GetComponent<LayoutElement>();
+    element->SetPreferredHeight(height);
+    element->SetMinHeight(height);
 }
 
 bool LessIgnoringCase(const std::string& left, const std::string& right) {
@@ -204,6 +212,7 @@ std::string UICodeModsWindow::CodeTileTitle(const CodeModRecord& record) {
 }
 
 void UICodeModsWindow::CreateCodeTile(const Ref<CodeModRecord>& record) {
+    if (record->status == CodeModStatus::BrokenManifest) return CreateBrokenCodeTile(record);
     const std::string status = Colorize(CodeModLoc::FormatStatus(record->status), StatusColor(record->status));
     const std::string meta = JoinMeta({status, CodeModLoc::FormatKind(record->kind), record->error});
     ModTile& tile = CreateTile("Code_" + record->id, true);
@@ -222,6 +231,20 @@ void UICodeModsWindow::CreateCodeTile(const Ref<CodeModRecord>& record) {
         AddTileButton(tile, CreateButton(row, "Workshop", CodeModLoc::OpenWorkshop(), open));
     }
     FitMetaToButtons(metaLabel, row);
+}
+
+// A mod that cannot load has nothing to switch: its tile gives the room to the whole reason instead.
+void UICodeModsWindow::CreateBrokenCodeTile(const Ref<CodeModRecord>& record) {
+    const std::string status = Colorize(CodeModLoc::FormatStatus(record->status), StatusColor(record->status));
+    CreateInfoTile("Code_" + record->id, CodeTileTitle(*record), status, record->workshopId);
+    ModTile& tile = tiles.Last();
+    tile.codeId = record->id;
+    const float reasonTop = META_TOP + LineHeight;
+    const float reasonHeight = LineHeight * REASON_LINES;
+    const Ref<TextLabel> reason = CreateLabel(tile.rect, "Reason", record->error, Alignment::TopLeft, bodyTemplate);
+    reason->SetWrap(true);
+    PlaceFromTop(RectTransform::Of(reason), reasonTop, reasonHeight, TileInset);
+    SetTileHeight(tile.rect, reasonTop + reasonHeight + TileBottom);
 }
 
 void UICodeModsWindow::CreateInfoTile(const std::string& name, const std::string& title, const std::string& meta,
@@ -300,7 +323,8 @@ std::string UICodeModsWindow::StatusColor(CodeModStatus status) {
         case CodeModStatus::Disabled:
         case CodeModStatus::LoadError:
         case CodeModStatus::BepInExMissing:
-        case CodeModStatus::MissingDependency: return DisabledColor;
+        case CodeModStatus::MissingDependency:
+        case CodeModStatus::BrokenManifest: return DisabledColor;
         default: return {};
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/core/text/Strings.h"
 #include "engine/platform/Files.h"
 #include "game/mods/ModsJsonComments.h"
+#include "game/mods/code/ModInfo.h"
 #include "game/mods/code/WorkshopSyncCore.h"
 
 namespace MirelightTechnology {
@@ -234,6 +235,7 @@ bool BepInExModDetector::TryReadManifest(const std::string& path, ManifestFields
     manifest = {};
     std::string json;
     try {
+        if (File::Size(path) > ModInfo::MAX_FILE_BYTES) return false;
         json = ModsJsonComments::Strip(File::ReadText(path));
     } catch (const std::exception&) {
         return false;

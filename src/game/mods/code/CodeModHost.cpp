@@ -1,7 +1,9 @@
 #include "game/mods/code/CodeModHost.h"
 
 #include "engine/core/text/Strings.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Window.h"
 #include "game/mods/ModsFeatures.h"
 #include "game/mods/ModsPaths.h"
 #include "game/mods/SteamWorkshopInstalledItems.h"
@@ -24,6 +26,7 @@ struct HostState {
     CaseInsensitiveIds scannedIds;
     CaseInsensitiveIds runningInProcess;
     bool bepInExFilesChanged = false;
+    bool scanStopped = false;  // a scan was cut short because the game is closing
     bool earlyRan = false;
 };
 
@@ -58,6 +61,7 @@ void DecideNewMod(const CodeModLayout& layout) {
 List<Ref<CodeModRecord>> CodeModHost::Records() { return State().records.Values(); }
 
 bool CodeModHost::IsProblem(const CodeModRecord& record) {
+    if (record.status == CodeModStatus::BrokenManifest) return true;
     if (!record.approved) return false;
     switch (record.status) {
         case CodeModStatus::RestartRequired:
@@ -119,9 +123,12 @@ void CodeModHost::RunWorkshop() {
 void CodeModHost::Scan(CodeModLoadPhase phase) {
     CodeModLoader::ResetLanguageFilters();
     State().scannedIds.Clear();
+    State().scanStopped = false;
     List<CodeModLayout> found;
-    CollectLocal(found);
-    CollectWorkshop(found);
+    List<CodeModLayout> broken;
+    CollectLocal(found, broken);
+    CollectWorkshop(found, broken);
+    for (const CodeModLayout& layout : broken.Items()) RecordBroken(layout);
     List<CodeModLayout> approvedInProcess;
     for (const CodeModLayout& layout : found.Items()) {
         DecideNewMod(layout);
@@ -135,25 +142,52 @@ void CodeModHost::Scan(CodeModLoadPhase phase) {
     if (phase == CodeModLoadPhase::Menu) SyncBepInEx();
 }
 
-void CodeModHost::CollectLocal(List<CodeModLayout>& found) {
+void CodeModHost::CollectLocal(List<CodeModLayout>& found, List<CodeModLayout>& broken) {
     const bool bepinexInstalled = BepInExBridge::IsInstalled();
     for (const std::string& folder : ModsPaths::GetLocalCodeFolders()) {
+        if (IsClosing()) return;
         CodeModLayout layout = CodeModLayout::Inspect(folder, Path::FileName(folder), 0, true, bepinexInstalled);
         State().scannedIds.Add(layout.id);
-        if (layout.IsCode()) found.Add(std::move(layout));
+        Sort(std::move(layout), found, broken);
     }
 }
 
-void CodeModHost::CollectWorkshop(List<CodeModLayout>& found) {
+void CodeModHost::CollectWorkshop(List<CodeModLayout>& found, List<CodeModLayout>& broken) {
     const bool bepinexInstalled = BepInExBridge::IsInstalled();
     const List<SteamWorkshopInstalledItems::InstalledItem> items =
         SteamWorkshopInstalledItems::IsSteamReady() ? SteamWorkshopInstalledItems::GetInstalledItems()
                                                     : SteamWorkshopInstalledItems::GetInstalledItemsFromDisk();
     for (const SteamWorkshopInstalledItems::InstalledItem& item : items.Items()) {
+        if (IsClosing()) return;
         State().scannedIds.Add(Format("{}", item.id));
         CodeModLayout layout = CodeModLayout::Inspect(item.folder, item.title, item.id, false, bepinexInstalled);
-        if (layout.IsCode()) found.Add(std::move(layout));
+        Sort(std::move(layout), found, broken);
     }
+}
+
+// A folder that tried to be a code mod, but whose manifest was refused, is listed as broken; any other that is no
+// code mod is left out.
+void CodeModHost::Sort(CodeModLayout layout, List<CodeModLayout>& found, List<CodeModLayout>& broken) {
+    if (layout.IsCode()) {
+        found.Add(std::move(layout));
+    } else if (!layout.id.empty() && !layout.error.empty()) {
+        broken.Add(std::move(layout));
+    }
+}
+
+// Closing the game while many folders wait to be inspected should not have to wait for them.
+bool CodeModHost::IsClosing() {
+    if (!Application::IsQuitting() && !Window::IsCloseRequested()) return false;
+    if (!State().scanStopped) Log::Message("[Mods] The game is closing: the code-mod scan stops here.");
+    State().scanStopped = true;
+    return true;
+}
+
+void CodeModHost::RecordBroken(const CodeModLayout& layout) {
+    const Ref<CodeModRecord> record = UpsertRecord(layout);
+    record->approved = CodeModApprovals::IsApproved(layout.id);
+    record->status = CodeModStatus::BrokenManifest;
+    record->error = layout.error;
 }
 
 void CodeModHost::ApplyLayout(const CodeModLayout& inspected, CodeModLoadPhase phase) {
@@ -198,6 +232,7 @@ Ref<CodeModRecord> CodeModHost::UpsertRecord(const CodeModLayout& layout) {
     record->kind = layout.kind;
     record->isLocal = layout.isLocal;
     record->isEarly = layout.isEarly;
+    record->error.clear();
     record->requiredIds.Clear();
     if (layout.workshopId != 0) {
         for (const uint64_t required : SteamWorkshopInstalledItems::GetRequiredItems(layout.workshopId)) {
@@ -241,6 +276,7 @@ void CodeModHost::SetEnabled(std::string id, bool enabled) {
     if (!record) return;
     CodeModApprovals::SetApproved(id, enabled);
     record->approved = enabled;
+    if (record->status == CodeModStatus::BrokenManifest) return;  // it stays unloaded whatever the player chooses
     if (!enabled) {
         record->status = CodeModStatus::RestartRequired;
     } else if (State().runningInProcess.Contains(id)) {

@@ -38,8 +38,11 @@ public:
 
 private:
     static void Scan(CodeModLoadPhase phase);
-    static void CollectLocal(List<CodeModLayout>& found);
-    static void CollectWorkshop(List<CodeModLayout>& found);
+    static void CollectLocal(List<CodeModLayout>& found, List<CodeModLayout>& broken);
+    static void CollectWorkshop(List<CodeModLayout>& found, List<CodeModLayout>& broken);
+    static void Sort(CodeModLayout layout, List<CodeModLayout>& found, List<CodeModLayout>& broken);
+    static bool IsClosing();
+    static void RecordBroken(const CodeModLayout& layout);
     static void ApplyLayout(const CodeModLayout& layout, CodeModLoadPhase phase);
     static Ref<CodeModRecord> UpsertRecord(const CodeModLayout& layout);
     static void SyncBepInEx();

@@ -82,6 +82,7 @@ CodeModLayout CodeModLayout::Inspect(const std::string& folder, const std::strin
         ApplyManifest(layout, info);
     } else if (!error.empty()) {
         layout.error = error;
+        Log::Warning("[Mods] Refused the code mod in '{}': {}", layout.folder, layout.error);
         return layout;
     }
     if (layout.kind == CodeModKind::None) {

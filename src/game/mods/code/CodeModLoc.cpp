@@ -64,6 +64,7 @@ std::string CodeModLoc::FormatStatus(CodeModStatus status) {
         case CodeModStatus::BepInExMissing: return L("ui_mods_status_no_bepinex", "BepInEx not found");
         case CodeModStatus::ThirdPartyLoader: return L("ui_mods_status_third_party", "Managed by another loader");
         case CodeModStatus::MissingDependency: return L("ui_mods_status_missing_dep", "Missing dependency");
+        case CodeModStatus::BrokenManifest: return L("ui_mods_status_broken", "Broken");
         default: return Format("{}", status);
     }
 }

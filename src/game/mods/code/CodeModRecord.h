@@ -6,7 +6,8 @@
 
 namespace MirelightTechnology {
 
-// Where a code mod stands in this run. RestartRequired, LoadError, BepInExMissing and MissingDependency are problems.
+// Where a code mod stands in this run. RestartRequired, LoadError, BepInExMissing and MissingDependency are problems
+// of an approved mod; BrokenManifest is one of any mod.
 enum class CodeModStatus {
     None = 0,  // not yet decided: recorded early for a mod that loads later
     Running = 1,
@@ -16,6 +17,7 @@ enum class CodeModStatus {
     BepInExMissing = 5,     // the outside loader is not installed beside the game
     ThirdPartyLoader = 6,   // another workshop loader manages these mods; `error` holds its name
     MissingDependency = 7,  // `error` holds the missing id
+    BrokenManifest = 8,     // its "modinfo.json" was refused and the mod is not loaded; `error` holds why
 };
 
 // One code mod as the mods window and the bug report see it; shared, and updated by every scan.

@@ -17,6 +17,10 @@ void ReadText(const Document& object, std::string_view key, std::string& value) 
 void ReadTexts(const Document& object, std::string_view key, List<std::string>& values) {
     const Document* found = object.Find(key);
     if (!found || !found->IsList()) return;
+    if (found->Count() > ModInfo::MAX_LISTED) {
+        throw FormatException(Format("modinfo.json lists {} entries under \"{}\"; a mod may list at most {}.",
+                                     found->Count(), key, ModInfo::MAX_LISTED));
+    }
     for (const Document& entry : *found) values.Add(entry.AsText());
 }
 
@@ -55,6 +59,11 @@ bool ModInfo::TryRead(const std::string& folder, ModInfo& info, std::string& err
     const std::string path = Path::Combine(folder, ModsPaths::CodeModManifestFileName);
     if (!File::Exists(path)) return false;
     try {
+        const int64_t length = File::Size(path);
+        if (length > MAX_FILE_BYTES) {
+            throw FormatException(
+                Format("modinfo.json is {} bytes long; a manifest may hold at most {} bytes.", length, MAX_FILE_BYTES));
+        }
         info = Parse(File::ReadText(path));
     } catch (const std::exception& failure) {
         info = {};

@@ -6,6 +6,10 @@ namespace MirelightTechnology {
 
 // A code mod's manifest, "modinfo.json" at the top of its folder. Missing keys keep these defaults.
 struct ModInfo {
+    // What a manifest may hold. A larger one is refused before it is read, so that no folder holds up the start.
+    static constexpr int64_t MAX_FILE_BYTES = 1 << 20;
+    static constexpr int MAX_LISTED = 256;  // modules, and dependencies
+
     int schemaVersion = 1;
     std::string id;
     std::string name;

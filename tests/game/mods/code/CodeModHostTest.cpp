@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/text/Strings.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/NativeModule.h"
 #include "engine/reflect/Json.h"
@@ -11,6 +12,7 @@
 #include "game/mods/code/CodeModApprovals.h"
 #include "game/mods/code/CodeModHost.h"
 #include "game/mods/code/CodeModRecord.h"
+#include "game/mods/code/ModInfo.h"
 #include "game/mods/workshop/FolderWorkshopStore.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
@@ -216,6 +218,60 @@ TEST_F(CodeModHostTest, ADownloadedModMetForTheFirstTimeWaitsForThePlayer) {
     EXPECT_TRUE(CodeModHost::NeedsAttention());
     WorkshopStoreClient::Reset();
     Time::Reset();
+}
+
+// A mod whose manifest is refused is not loaded, but the player sees it in the list, with the reason, and the log
+// names it; the mods beside it load as ever.
+TEST_F(CodeModHostTest, AModWithARefusedManifestIsListedAsBrokenWithItsReason) {
+    struct Case {
+        std::string folder;
+        std::string manifest;
+        std::string reason;
+    };
+    std::string manyModules = R"({"assemblies": [)";
+    for (int module = 0; module <= ModInfo::MAX_LISTED; ++module) manyModules += Format("\"M{}.dll\",", module);
+    manyModules.back() = ']';
+    manyModules += "}";
+    const Case cases[] = {
+        {"Cracked", R"({"name": "Cracked", )", "modinfo.json"},
+        {"Crowded", manyModules, "a mod may list at most 256"},
+        {"Padded", R"({"entryType": "A.B"})" + std::string(ModInfo::MAX_FILE_BYTES, ' '), "at most 1048576 bytes"},
+        {"Wanderer", R"({"assemblies": ["../Elsewhere/E.dll"]})", "leads outside the mod folder"},
+    };
+    for (const Case& test : cases) {
+        const std::string folder = Path::Combine(ModsPaths::CodeRoot(), test.folder);
+        Folder::Create(folder);
+        File::WriteText(folder + "/modinfo.json", test.manifest);
+    }
+    AddNativeMod("Lantern");
+
+    CodeModHost::RunStartup();
+
+    EXPECT_EQ(RecordOf("local:Lantern")->status, CodeModStatus::Running);
+    for (const Case& test : cases) {
+        const Ref<CodeModRecord> record = RecordOf("local:" + test.folder);
+        ASSERT_TRUE(record) << test.folder;
+        EXPECT_EQ(record->status, CodeModStatus::BrokenManifest) << test.folder;
+        EXPECT_TRUE(Strings::Contains(record->error, test.reason)) << test.folder << ": " << record->error;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Mods] Refused the code mod in '" +
+                                                        Path::Combine(ModsPaths::CodeRoot(), test.folder) + "': "))
+            << test.folder;
+    }
+    EXPECT_TRUE(CodeModHost::NeedsAttention());
+    CodeModHost::SetEnabled("local:Cracked", false);
+    EXPECT_EQ(RecordOf("local:Cracked")->status, CodeModStatus::BrokenManifest);
+}
+
+// A game asked to close while its mods are inspected stops inspecting them.
+TEST_F(CodeModHostTest, AScanStopsWhenTheGameIsClosing) {
+    AddNativeMod("Lantern");
+    Application::Quit();
+    const ScopeGuard forgetQuit([] { Application::ForgetQuit(); });
+
+    CodeModHost::RunStartup();
+
+    EXPECT_TRUE(CodeModHost::Records().IsEmpty());
+    EXPECT_TRUE(log.Contains("[Mods] The game is closing: the code-mod scan stops here."));
 }
 
 TEST_F(CodeModHostTest, WithoutTheSwitchNothingIsScannedAndTheTogglesDoNothing) {
