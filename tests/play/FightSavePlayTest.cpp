@@ -1,31 +1,15 @@
 #include "game/environment/EnvironmentEngine.h"
-#include "game/fights/FightingGameController.h"
 #include "game/fights/FlagPlacementPoint.h"
-#include "game/fights/MilitaryBaseData.h"
-#include "game/fights/flow/AlliesSpawn.h"
 #include "game/fights/flow/FightEndWindows.h"
-#include "game/fights/flow/FightingLevel.h"
 #include "game/fights/flow/FightingLevelData.h"
-#include "game/gameflow/MainGame.h"
-#include "game/items/Inventory.h"
-#include "game/items/Item.h"
-#include "game/navigation/physics/DockPointData.h"
-#include "game/player/PlayerData.h"
-#include "game/saves/GameSave.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/world/data/GameSceneData.h"
-#include "game/world/data/WgoData.h"
 #include "game/world/data/WgoDataCache.h"
-#include "game/world/data/WgoPartData.h"
-#include "game/world/data/WorldData.h"
-#include "game/zombies/ZombieSystemData.h"
-#include "game/zombies/ZombieWgoData.h"
-#include "support/game/YardPlayTest.h"
+#include "support/game/MeadowSquadsPlayTest.h"
 
 namespace hollowmere {
 namespace {
 
-constexpr const char* MEADOW = "fight_A1_1";
 constexpr float FIELD_EDGE_X = 150;  // the fighting levels lie east of this, home west of it
 
 enum class FightMoment { PreFight, Waves, WinWindow };
@@ -40,12 +24,8 @@ std::string NameOf(const testing::TestParamInfo<FightMoment>& moment) {
 }
 
 // A game saved on the meadow, with the paid guard, a rack of two armed zombies and a barricade out, and read back.
-class FightSavePlayTest : public YardPlayTest, public testing::WithParamInterface<FightMoment> {
+class FightSavePlayTest : public MeadowSquadsPlayTest, public testing::WithParamInterface<FightMoment> {
 protected:
-    static Ref<FightingGameController> Fights() { return FightingGameController::Instance(); }
-    static Ref<FightingLevel> Meadow() { return MainGame::GetFightingLevel(MEADOW); }
-    static Ref<WorldData> World() { return MainGame::GetWorldData(); }
-    static Ref<MilitaryBaseData> Base() { return MainGame::Instance()->GetGameSave()->militaryBaseData; }
     static Vector3 KeeperAt() { return MainGame::GetPlayerData()->Position(); }
 
     static int RecordCount(std::string_view wgoId) { return World()->GetWgoDataList(wgoId)->Count(); }
@@ -65,32 +45,16 @@ protected:
     }
 
     void SetUp() override {
-        YardPlayTest::SetUp();
-        Base()->UpgradeFighterContainers();
-        rack = World()->GetWgoData(Base()->fighterContainers.First());
-        for (int seat = 0; seat < 2; ++seat) Seat(seat, seat == 0 ? "long_pike" : "hunting_bow");
-        Base()->SetIsMercenaryPayed(true);
-        Base()->fighterContainersSelectedForFight = {Base()->MercenaryContainerId(), rack->UniqueId()};
+        MeadowSquadsPlayTest::SetUp();
+        SeatZombie(0, "long_pike");
+        SeatZombie(1, "hunting_bow");
+        ChooseSquads(true, true);
         Ref<WgoData> barricade;
         ASSERT_TRUE(World()->AddWgoData("barricade_pre", {-23, 0, -0.6f}, "RuinedTemple", {}, barricade));
         Base()->AddBaseBuilding(barricade);
-        guard = World()->GetWgoData("npc_town_barracks_mercenary_1");
-        guardPost = guard->Position();
+        guardPost = World()->GetWgoData("npc_town_barracks_mercenary_1")->Position();
         flagsAtHome = RecordCount(AlliesSpawn::SQUAD_FLAG_ID);
         standsAtHome = RecordCount(AlliesSpawn::FLAG_STAND_ID);
-    }
-
-    void Seat(int seat, const char* weapon) {
-        const Ref<DockPointData> point = rack->MainWgoPartData()->GetDockPointByIndex(seat);
-        const Vector3 at = rack->GetDockPointDataWorldPosition(point);
-        const Ref<ZombieSystemData> zombies = MainGame::GetZombieSystemData();
-        const Ref<ZombieWgoData> stored = zombies->CreateZombieDrop("zombie", at.x, 0, at.z, "RuinedTemple",
-                                                                    New<Item>("body_zombie", 1), "collar_copper", true);
-        const Ref<ZombieWgoData> zombie =
-            zombies->PutZombieFromStoreToGameScene(stored->UniqueId(), "RuinedTemple", at.x, 0, at.z, Direction::Down);
-        zombie->ZombieItem()->InsertItemToInventory(New<Item>(weapon, 1));
-        zombie->ZombieItem()->InsertItemToInventory(New<Item>("militia_armor_0", 1));
-        zombie->OccupyDockPoint(point, rack->UniqueId());
     }
 
     // As the field desk does: the barracks' barricade goes up on the meadow for the fight.
@@ -103,13 +67,7 @@ protected:
     }
 
     void ReachTheMoment(FightMoment moment) {
-        const Ref<Inventory> belt = MainGame::GetPlayerData()->toolBeltInventory;
-        belt->AddItemToInventory(New<Item>("militia_armor_0"));
-        belt->AddItemToInventory(New<Item>("iron_sword"));
-        ASSERT_TRUE(Meadow());
-        Fights()->TeleportToLevel(Meadow(), Meadow()->levelGdPointId, false);
-        Fights()->StartPreFight(MEADOW);
-        RunUntil([] { return KeeperAt().x > FIELD_EDGE_X; });
+        EnterThePreFight();
         RunFor(1);
         PutUpABarricadeOnTheField();
         ASSERT_FALSE(Base()->Fighters().IsEmpty()) << "the guard is out";
@@ -123,8 +81,6 @@ protected:
         ASSERT_TRUE(MireUI::GetWindow<FightWinWindow>()->IsShown());
     }
 
-    Ref<WgoData> rack;
-    Ref<WgoData> guard;
     Vector3 guardPost;
     int flagsAtHome = 0;
     int standsAtHome = 0;
@@ -160,7 +116,8 @@ TEST_P(FightSavePlayTest, AGameSavedDuringTheFightLoadsWithNothingOfItLeftAndEve
     EXPECT_LT(Vector3::Distance(guardRead->Position(), guardPost), 0.01f) << "the guard is at his post";
     EXPECT_TRUE(Base()->ContainsFighter(guardRead, true)) << "and seated there";
 
-    // The fight goes as a first one would, the whole guard and the rack's two zombies with it.
+    // The fight goes as a first one would, the whole guard (paid again after a win) and the rack's two zombies with it.
+    ChooseSquads(true, true);
     ReachTheMoment(FightMoment::PreFight);
     int fighters = 0;
     for (const Weak<AlliesSpawn>& spawn : Meadow()->AlliesSpawns()) {

@@ -19,9 +19,6 @@ namespace hollowmere {
 
 namespace {
 
-// Where a stopped fight sends the keeper when its level names no point of its own.
-constexpr std::string_view DEFAULT_FIGHTBACK_POINT = "RT_fightback_player_spawn";
-
 bool IsInterrupted(const Ref<FightingLevelData>& level) {
     const int stage = level->CurStageId();
     return stage == FightingStageIds::PRE_FIGHT || stage == FightingStageIds::FIGHT;
@@ -30,7 +27,7 @@ bool IsInterrupted(const Ref<FightingLevelData>& level) {
 std::string FightbackPointOf(const std::string& levelId) {
     const Ref<FightingLevel> level = MainGame::GetFightingLevel(levelId);
     if (level && !level->fightbackGdPointId.empty()) return level->fightbackGdPointId;
-    return std::string(DEFAULT_FIGHTBACK_POINT);
+    return std::string(FightingGameController::DEFAULT_FIGHTBACK_POINT);
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ public:
     static constexpr float VICTORY_ENEMY_KILL_DURATION = 0.8f;  // seconds from the first enemy's death to the last
     static constexpr int VICTORY_ENEMY_VISUAL_KILL_COUNT = 12;  // the others vanish without dying
     static constexpr int OVERLAP_BUFFER_SIZE = 20;
+    // Where a fight sends the keeper home when its level names no point of its own.
+    static constexpr std::string_view DEFAULT_FIGHTBACK_POINT = "RT_fightback_player_spawn";
 
     Event<FightState> OnFightStateChanged;
     // The enemies or the developer dummies changed; for the developer tools.

@@ -45,7 +45,6 @@ namespace hollowmere {
 namespace {
 
 constexpr float RESULT_FADE_SECONDS = 1;
-constexpr std::string_view DEFAULT_FIGHTBACK_POINT = "RT_fightback_player_spawn";
 
 Ref<FightDef> FightDefOf(const std::string& levelId) {
     const Ref<GameBalance> balance = GameBalance::Me();
@@ -388,7 +387,7 @@ void FightingGameController::UnequipPlayer() {
 
 void FightingGameController::TeleportPlayerBack(bool stopAsWon) {
     std::string point = stopAsWon ? currentLevel->fightbackAfterWinGdPointId : currentLevel->fightbackGdPointId;
-    if (point.empty()) point = DEFAULT_FIGHTBACK_POINT;
+    if (point.empty()) point = std::string(DEFAULT_FIGHTBACK_POINT);
     const Ref<GDPointTeleportData> teleport =
         New<GDPointTeleportData>(point, false, "outdoor", std::string(), Callback<void()>{}, true, 0.3f);
     // The way home may stay within the level's scene, so the rewards wait for the arrival, not for a scene load.
