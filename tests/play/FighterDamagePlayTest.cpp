@@ -27,7 +27,7 @@ enum class Striker {
 struct DamageCase {
     std::string name;
     Striker striker;
-    std::string squadWeapon;           // what the rack's zombie carries; none: the town guard is the squad
+    std::string squadWeapon;           // what the rack's zombie carries, or the guard's fighter instead of its own
     std::string allyId;                // the squad's fighter or the building that strikes or is struck
     float reach;                       // how far east of the striker its target stands
     ItemType drawn;                    // what the squad's fighter has in hand
@@ -60,12 +60,20 @@ protected:
 
     void EnterTheFight(const DamageCase& c) {
         const bool withSquad = c.striker == Striker::SquadFighter || c.striker == Striker::WildZombie;
-        if (withSquad && !c.squadWeapon.empty()) SeatZombie(0, c.squadWeapon);
-        ChooseSquads(withSquad && !c.squadWeapon.empty(), withSquad && c.squadWeapon.empty());
+        const bool guard = withSquad && c.allyId.starts_with("npc_");
+        if (guard && !c.squadWeapon.empty()) Rearm(World()->GetWgoData(c.allyId), c.squadWeapon);
+        if (!guard && withSquad) SeatZombie(0, c.squadWeapon);
+        ChooseSquads(withSquad && !guard, guard);
         EnterThePreFight();
         if (!withSquad) building = PlaceFightBuilding(c.allyId);
         Fights()->Play();
         RunFor(1);
+    }
+
+    // The guard's fighter leaves its own weapon at the tent and takes that one.
+    static void Rearm(const Ref<WgoData>& fighter, std::string weapon) {
+        fighter->GetInventory()->RemoveItemByGroup("weapon");
+        fighter->GetInventory()->AddItemToInventory(New<Item>(std::move(weapon), 1));
     }
 
     Ref<WgoData> PlaceFightBuilding(std::string id) {
@@ -194,6 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DamageCase{"GuardPikeman", Striker::SquadFighter, "", "npc_town_barracks_mercenary_1", 0.9f, ItemType::Pike},
         DamageCase{"GuardArcher", Striker::SquadFighter, "", "npc_town_barracks_mercenary_3", 3.2f, ItemType::Bow},
+        DamageCase{"GuardWithSword", Striker::SquadFighter, "rusty_sword", "npc_town_barracks_mercenary_1", 0.6f,
+                   ItemType::Sword},
         DamageCase{"ZombieWithPike", Striker::SquadFighter, "long_pike", "zmb_wild_mob_allie", 0.9f, ItemType::Pike},
         DamageCase{"ZombieWithBow", Striker::SquadFighter, "hunting_bow", "zmb_wild_mob_allie", 3.2f, ItemType::Bow},
         DamageCase{"ZombieWithSword", Striker::SquadFighter, "rusty_sword", "zmb_wild_mob_allie", 0.5f,
