@@ -181,6 +181,22 @@ TEST_F(FightRoadPlayTest, LeavingTheOldRoadUnfoughtStartsTheChainAgainAndItPaysT
     EXPECT_EQ(DroppedAtHome("old_coin"), 16) << "the meadow's and the road's, each once";
 }
 
+// The rewards the meadow held back are not saved, so a game saved before the old road is fought starts the chain again.
+TEST_F(FightRoadPlayTest, AGameSavedInTheOldRoadsPreFightLoadsWithTheChainBackAtTheMeadowAndTheKeeperHome) {
+    ArmKeeper();
+    EnterTheMeadow();
+    FightAndWin();
+    RunUntil([] { return Prefight()->IsShown(); });
+    StartFromTheWindow(OLD_ROAD);
+    ASSERT_EQ(Stage(OLD_ROAD), 3);
+
+    ASSERT_TRUE(SaveAndContinue());
+    EXPECT_EQ(Stage(OLD_ROAD), 2);
+    EXPECT_EQ(Stage(MEADOW), 2);
+    EXPECT_LT(KeeperAt().x, 50) << "home from the old road";
+    EXPECT_EQ(Fights()->CurrentFightState(), FightState::Disabled);
+}
+
 TEST_F(FightRoadPlayTest, QuittingToTheMenuMidFightLeavesNothingOfItAndANewGameWorks) {
     ArmKeeper();
     EnterTheMeadow();

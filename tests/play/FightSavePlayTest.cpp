@@ -90,6 +90,10 @@ TEST_P(FightSavePlayTest, AGameSavedDuringTheFightLoadsWithNothingOfItLeftAndEve
     ReachTheMoment(GetParam());
     ASSERT_TRUE(SaveAndContinue());
     RunFor(1);
+    SetDrawing(Drawing::On);
+    RunFor(0.5f);
+    Screenshot("fight_saved_in_" + NameOf({GetParam(), 0}) + "_loaded");
+    SetDrawing(Drawing::Skipped);
 
     EXPECT_EQ(Fights()->CurrentFightState(), FightState::Disabled);
     EXPECT_EQ(Stage(), 2) << "the meadow can be fought again";
