@@ -17,10 +17,10 @@ namespace {
 
 // Who strikes the blow that a case measures.
 enum class Striker {
-    SquadFighter,     // a fighter of the squad strikes a wild biter standing in front of it
-    WildZombie,       // a wild biter strikes the squad fighter it was put beside
-    Tower,            // the tower's archer shoots a wild biter in its reach
-    Barricade,        // a wild biter strikes the barricade, which strikes back
+    SquadFighter,     // a fighter of the squad strikes a wild fighter standing in front of it
+    WildZombie,       // a wild fighter strikes the squad fighter it was put beside
+    Tower,            // the tower's archer shoots a wild fighter in its reach
+    Barricade,        // a wild fighter strikes the barricade, which strikes back
     WildOnABuilding,  // a wild fighter strikes the barricade or tower that it goes for
 };
 
