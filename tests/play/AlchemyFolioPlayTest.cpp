@@ -4,6 +4,7 @@
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/SurveyDef.h"
+#include "game/definitions/TechDef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/progression/KnowledgeSystem.h"
 #include "game/progression/Progression.h"
@@ -57,13 +58,14 @@ protected:
     }
 };
 
+// The calming potion's formula comes with the tech that teaches it.
 TEST_F(AlchemyFolioPlayTest, AHiddenFormulaIsListedOnceUnlockedAndStudiedIngredientsFillTheirRunePages) {
     Ref<Folio> folio = FreshFolio();
     EXPECT_TRUE(folio->HasTab(Tab::Simple)) << "the energy potion is known from the start";
     EXPECT_FALSE(folio->HasTab(Tab::Medium)) << "the calming potion is hidden";
     EXPECT_TRUE(folio->RuneItems.IsEmpty()) << "nothing studied yet";
 
-    Knowledge()->UnlockAlchemyFormula("calm_potion");
+    GameBalance::Me()->GetDataOrNull<TechDef>("soothing_draughts")->Unlock(true);
     Study("red_mushroom");
     Study("water");
     folio = FreshFolio();

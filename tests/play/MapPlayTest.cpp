@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
+#include "game/expressions/MireExpression.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInteractionComponent.h"
@@ -162,6 +163,24 @@ TEST_F(MapPlayTest, HoveringTheDayIconOfTheVillageShowsItsQualityAndLeavingHides
     Screenshot("map-day-icon-hint");
     Hover("Frame/Header/Close");
     EXPECT_FALSE(shown->IsShown());
+}
+
+// The meadow's fight waits from the first day: the map marks it, its hint tells how many squads it asks for, and the
+// mark goes once the fight is won.
+TEST_F(MapPlayTest, TheMeadowsFightIsMarkedUntilItIsWonAndItsHintTellsTheSquadsItAsks) {
+    const Ref<MapPageWidget> page = ReadMilestone("milestone_yard");
+    const Ref<SceneObject> marker = FindShown("Fights/icon_A1_1");
+    ASSERT_TRUE(marker) << "the meadow is marked on the map";
+    Hover("Fights/icon_A1_1");
+    const Ref<UIMapActivityIconHint> hint = marker->GetComponentInChildren<UIMapActivityIconHint>(Inactive::Include);
+    ASSERT_TRUE(hint && hint->IsShown()) << "its hint shows";
+    EXPECT_NE(hint->Label()->Text().find('2'), std::string::npos) << hint->Label()->Text();
+    Screenshot("map-fight-meadow");
+
+    New<MireExpression>("CompleteQuest(\"hold_the_meadow\")")->Evaluate();
+    MapWindow()->Open(New<MapPageWidgetData>(MainGame::Instance()->GetGameSave(), true, "milestone_yard"));
+    RunFor(0.2f);
+    EXPECT_FALSE(FindShown("Fights/icon_A1_1")) << "a held meadow is no longer marked";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/input/Pad.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/definitions/GameBalance.h"
+#include "game/definitions/TechDef.h"
 #include "game/definitions/TownBuildingDef.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
@@ -79,6 +80,7 @@ protected:
 TEST_F(TownBuildingPlayTest, TheKeeperBuildsTheMarketStallThenItsHallAndTheVillageGrows) {
     const Ref<Vendor> village = MainGame::Instance()->GetGameSave()->vendorSystem->GetVendor("village");
     const int tier = village->curTier;
+    EXPECT_FALSE(GameBalance::Me()->GetDataOrNull<TechDef>("good_neighbour")->EnoughResources());
     ASSERT_TRUE(OpenAtTheSignboard());
     EXPECT_EQ(Offered(), List<std::string>{"market_stall"}) << "the hall grows only from the stall";
     Screenshot("town-building-window");
@@ -133,6 +135,9 @@ TEST_F(TownBuildingPlayTest, TheKeeperBuildsTheMarketStallThenItsHallAndTheVilla
     EXPECT_EQ(village->curTier, tier + 1);
     EXPECT_EQ(Held("nails"), 0);
     Screenshot("town-building-hall");
+    // Building for the village earns the keeper its trust, and with it the tech that waits for it.
+    EXPECT_EQ(Keeper()->GetNPCRep("village_REP"), 10);
+    EXPECT_TRUE(GameBalance::Me()->GetDataOrNull<TechDef>("good_neighbour")->EnoughResources());
 
     // Every layout of the market is built: paying once more is refused before anything is taken.
     const Ref<TownBuildingDef> hallDef = GameBalance::Me()->GetDataOrNull<TownBuildingDef>("market_hall");
@@ -184,6 +189,7 @@ TEST_F(TownBuildingPlayTest, TheBrokenBenchAsksFirstAndIsMendedOnceTheKeeperHasT
     EXPECT_FALSE(Tagged("t_b_signboard_pond_bench"));
     EXPECT_EQ(Held("plank"), 0);
     EXPECT_EQ(Keeper()->GetResInt("money"), 30) << "the requirement is shown, not taken";
+    EXPECT_EQ(Keeper()->GetNPCRep("village_REP"), 5) << "the village thanks the keeper for it";
 }
 
 TEST_F(TownBuildingPlayTest, ThePadReachesTheCostCellsOnlyAfterFold) {
