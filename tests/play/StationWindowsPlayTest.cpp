@@ -17,6 +17,7 @@
 #include "game/items/NeedItemData.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
+#include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/localization/MireLocBase.h"
@@ -299,6 +300,26 @@ TEST_F(StationWindowsPlayTest, WithAPadTheQueueIsAZoneOfItsOwnWhoseRowsMoveAndHo
     PressButton(PadButton::RightStick);
     RunFor(0.1f);
     EXPECT_FALSE(window->IsQueueSelectedOnGamepad()) << "and back to the recipes";
+}
+
+// A window focuses once it shows its contents; looking for something to focus before that finds nothing and is no
+// fault.
+TEST_F(StationWindowsPlayTest, AStationOpenedWithKeysOrWithAPadWarnsOfNothingAndThePadFindsARecipe) {
+    Give("wood", 2);
+    const Ref<UICraftWindow> window = OpenWorkbench();
+    ASSERT_TRUE(window);
+    window->Close();
+    RunFor(0.2f);
+
+    ConnectPad();
+    RunFor(0.1f);
+    PressButton(PadButton::South);
+    RunFor(0.3f);
+    ASSERT_TRUE(window->IsShown()) << "the pad's interaction button opens the bench";
+    const Ref<GamepadNavigationItem> focused = window->GetGamepadNavigationController()->FocusedItem();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->group, 0) << "the pad starts on the recipes";
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "no selectable items"));
 }
 
 TEST_F(StationWindowsPlayTest, TheOneRecipeWindowCreatesOrWritesTheNewTotalBackIntoTheQueue) {

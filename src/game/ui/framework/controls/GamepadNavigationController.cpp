@@ -97,7 +97,7 @@ bool GamepadNavigationController::FocusOnFirstOf(const NavigationItems& items, i
             return true;
         }
     }
-    Log::Warning("no selectable items");
+    if (!isWindowOpening) Log::Warning("no selectable items");
     return false;
 }
 

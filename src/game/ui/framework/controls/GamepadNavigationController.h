@@ -48,6 +48,9 @@ public:
     void RestoreFocus(int group);
     void RestoreSelection(int group);
 
+    // While its window opens, before the window has drawn what it shows, a search that finds nothing is expected.
+    void SetWindowOpening(bool value) { isWindowOpening = value; }
+
     void ResetCustomDirections();
     void LinkRoundNavigation();
     static void RemoveNullsAndSetIndexes(NavigationItems& items);
@@ -87,6 +90,7 @@ private:
     NavigationItems selectableItems;
     OrderedMap<int, Weak<GamepadNavigationItem>> lastFocusedItems;
     bool isEnabled = false;
+    bool isWindowOpening = false;
 };
 
 }  // namespace MirelightTechnology

@@ -87,6 +87,11 @@ void MireWindowBase::ShowWindow() {
         return;
     }
     if (!openSoundId.empty()) MireAudio::PlayAndForget(openSoundId);
+    const Ref<GamepadNavigationController> navigation = GetGamepadNavigationController();
+    if (navigation) navigation->SetWindowOpening(true);
+    const ScopeGuard opened([&] {
+        if (navigation) navigation->SetWindowOpening(false);
+    });
     isShown = true;
     mireWindowInputController->Enable(false);
     MireInput::OnInputChanged.Add(this, &MireWindowBase::HandleInputChanged);
