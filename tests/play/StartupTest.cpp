@@ -208,12 +208,62 @@ TEST_F(StartupTest, UnreadableSettingsGiveTheDefaults) {
     EXPECT_EQ(GameSettings::Instance()->musicVolume, 80);
 }
 
-TEST_F(StartupTest, AnUnknownScreenModeCostsOnlyTheMode) {
-    StoreSettings(R"({"musicVolume": 5, "screenMode": 9})");
-    log.ExpectError("screen mode");
+TEST_F(StartupTest, AnUnknownScreenModeCostsOnlyTheModeAndIsTold) {
+    StoreSettings(R"({"musicVolume": 5, "screenMode": 77})");
     BootToMenu();
     EXPECT_EQ(GameSettings::Instance()->screenMode, ScreenMode::Borderless);
     EXPECT_EQ(GameSettings::Instance()->musicVolume, 5);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "screenMode: 77 is no known choice"));
+}
+
+// Stored keys go in as the controls window would take them: one key serves one action, however the file reads.
+TEST_F(StartupTest, StoredBindingsFollowTheControlsWindowsRuleForAKeyTakenTwice) {
+    const GameKey players[] = {GameKey::Up,     GameKey::Left,      GameKey::Interaction, GameKey::Action,
+                               GameKey::Attack, GameKey::Inventory, GameKey::Map};
+    std::string bindings;
+    for (const GameKey& key : players) {
+        bindings += Format(R"({{"gameKeyValue": {0}, "keyCode": {1}}},)", key.value, static_cast<int>(KeyCode::K));
+    }
+    bindings.pop_back();
+    StoreSettings(R"({"gpuGraphicsDefaultApplied": true, "keyboardKeybindings": [)" + bindings + "]}");
+
+    BootToMenu();
+
+    const auto keyOf = [](const GameKey& key) {
+        return MireInput::GetGameBindings()
+            ->keyBindings.Find([&](const Ref<KeyBinding>& binding) { return binding->gameKey == key; })
+            ->keyCode;
+    };
+    EXPECT_EQ(keyOf(GameKey::Map), KeyCode::K) << "the last change keeps the key";
+    for (const GameKey& key : players) {
+        if (key != GameKey::Map)
+            EXPECT_EQ(keyOf(key), KeyCode::None) << GameKey::GetNameOfStaticField<GameKey>(key.value);
+    }
+    EXPECT_EQ(keyOf(GameKey::SpeechSkip2), KeyCode::None) << "it follows the interaction key";
+    EXPECT_EQ(keyOf(GameKey::Right), KeyCode::D) << "a key the file leaves alone stays";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "left without a key until they are bound again: Up, Left"));
+    const Ref<GameSettings> settings = GameSettings::Instance();
+    const auto holdsK = [](const KeyBindingForSave& binding) { return binding.keyCode == KeyCode::K; };
+    EXPECT_EQ(settings->keyboardKeybindings.FindAll(holdsK).Count(), 1) << "what is stored next is what is in effect";
+}
+
+// Keys swapped between two actions in the window come back swapped.
+TEST_F(StartupTest, StoredBindingsThatSwapTwoKeysKeepBoth) {
+    StoreSettings(Format(R"({{"keyboardKeybindings": [{{"gameKeyValue": {0}, "keyCode": {1}}},)"
+                         R"( {{"gameKeyValue": {2}, "keyCode": {3}}}]}})",
+                         GameKey::Interaction.value, static_cast<int>(KeyCode::F), GameKey::Action.value,
+                         static_cast<int>(KeyCode::E)));
+
+    BootToMenu();
+
+    HoldKey(KeyCode::F);
+    EXPECT_TRUE(MireInput::GetKeyDown(GameKey::Interaction));
+    EXPECT_FALSE(MireInput::GetKeyDown(GameKey::Action));
+    ReleaseKey(KeyCode::F);
+    HoldKey(KeyCode::E);
+    EXPECT_TRUE(MireInput::GetKeyDown(GameKey::Action));
+    ReleaseKey(KeyCode::E);
+    EXPECT_FALSE(log.Contains("left without a key"));
 }
 
 TEST_F(StartupTest, ChangedSettingsApplyAtOnceAndSurviveARestart) {

@@ -73,7 +73,6 @@ Ref<GameSettings> GameSettings::Instance() {
     if (!instance) {
         Application::OnStopped.Add(Unowned, &Forget);
         instance = SaveSystem::LoadGameSettings();
-        instance->ReplaceUnknownScreenMode();
         instance->ApplyGpuDetectedDefaultGraphicsIfNeeded();
         instance->ApplySteamDeckDefaultGraphicsIfNeeded();
     }
@@ -90,12 +89,6 @@ void GameSettings::Forget() {
 bool GameSettings::IsHBAOEnabled() { return PlatformFeatures::IsHBAOEnabled(); }
 
 void GameSettings::Save() { SaveSystem::SaveGameSettings(); }
-
-void GameSettings::ReplaceUnknownScreenMode() {
-    if (screenMode >= ScreenMode::Borderless && screenMode <= ScreenMode::ExclusiveFullScreen) return;
-    Log::Error("Unsupported screen mode: {0}", screenMode);
-    screenMode = ScreenMode::Borderless;
-}
 
 void GameSettings::ApplyGpuDetectedDefaultGraphicsIfNeeded() {
     if (std::exchange(gpuGraphicsDefaultApplied, true)) {

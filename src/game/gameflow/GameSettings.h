@@ -79,7 +79,6 @@ public:
     static bool IsTargetFrameRateBelowMonitorRefreshRate(int frameRate, int monitorRefreshRateHz);
 
 private:
-    void ReplaceUnknownScreenMode();
     void ApplyGpuDetectedDefaultGraphicsIfNeeded();
     void ApplySteamDeckDefaultGraphicsIfNeeded();
     bool TryGetResizedWindowSize(int& width, int& height) const;

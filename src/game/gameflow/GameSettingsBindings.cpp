@@ -37,6 +37,47 @@ bool IsSameAsLiveBindings(const SavedBindings& bindings) {
     return bindings.Count() == live.Count() && live.All(isStored);
 }
 
+Ref<KeyBinding> LiveBindingOf(const List<Ref<KeyBinding>>& live, int gameKeyValue) {
+    return live.Find([&](const Ref<KeyBinding>& binding) { return binding->gameKey.value == gameKeyValue; });
+}
+
+// As the controls window does after every change: a key the change takes is taken from every other action.
+void TakeKeyFromOthers(const List<Ref<KeyBinding>>& live, const Ref<KeyBinding>& changed) {
+    if (changed->keyCode == KeyCode::None) return;
+    for (const Ref<KeyBinding>& other : live) {
+        if (other != changed && other->keyCode == changed->keyCode) other->keyCode = KeyCode::None;
+    }
+}
+
+// The player's stored keys go in as the controls window would have put them in, one change at a time, so a stored
+// list can never give one key to several actions: of those, all but the last change lose it. The second key that
+// skips speech is no choice of the player's; it follows the interaction key, as after every change in the window.
+// Returns the actions that the stored list gave a key and that are left without one.
+List<std::string> PutChangesIntoEffect(const SavedBindings& bindings) {
+    const List<Ref<KeyBinding>> live = LiveBindings();
+    bool isChanged = false;
+    for (const KeyBindingForSave& saved : bindings) {
+        const Ref<KeyBinding> binding = LiveBindingOf(live, saved.gameKeyValue);
+        if (!binding || binding->gameKey == GameKey::SpeechSkip2 || binding->keyCode == saved.keyCode) continue;
+        binding->keyCode = saved.keyCode;
+        TakeKeyFromOthers(live, binding);
+        isChanged = true;
+    }
+    const Ref<KeyBinding> interaction = LiveBindingOf(live, GameKey::Interaction.value);
+    const Ref<KeyBinding> speechSkip = LiveBindingOf(live, GameKey::SpeechSkip2.value);
+    if (isChanged && interaction && speechSkip) speechSkip->keyCode = interaction->keyCode;
+    ControllerIconLibrary::UpdateStandaloneIcons();
+
+    List<std::string> unbound;
+    for (const KeyBindingForSave& saved : bindings) {
+        const Ref<KeyBinding> binding = LiveBindingOf(live, saved.gameKeyValue);
+        if (binding && saved.keyCode != KeyCode::None && binding->keyCode == KeyCode::None) {
+            unbound.Add(GameKey::GetNameOfStaticField<GameKey>(binding->gameKey.value));
+        }
+    }
+    return unbound;
+}
+
 void PutIntoEffect(const SavedBindings& bindings) {
     const List<Ref<KeyBinding>> liveBindings = LiveBindings();
     for (const KeyBindingForSave& saved : bindings) {
@@ -70,8 +111,16 @@ void GameSettings::MigrateBindings() {
 
 void GameSettings::ApplySavedGameBindings() {
     if (!MireInput::IsInitialized() || savedGameBindingsApplied) return;
-    if (!keyboardKeybindings.IsEmpty()) PutIntoEffect(keyboardKeybindings);
-    if (keyboardKeybindings.Count() != LiveBindings().Count()) keyboardKeybindings = CaptureLiveBindings();
+    const List<std::string> unbound = PutChangesIntoEffect(keyboardKeybindings);
+    if (!unbound.IsEmpty()) {
+        Log::Warning(
+            "[GameSettings] The stored key bindings gave one key to several actions; these are left without "
+            "a key until they are bound again: {0}",
+            Strings::Join(", ", unbound));
+    }
+    if (!unbound.IsEmpty() || keyboardKeybindings.Count() != LiveBindings().Count()) {
+        keyboardKeybindings = CaptureLiveBindings();
+    }
     savedGameBindingsApplied = true;
 }
 

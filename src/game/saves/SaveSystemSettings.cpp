@@ -75,6 +75,7 @@ void KeepWithinRange(GameSettings& settings, Faults& faults) {
     KeepVolumeInRange("musicVolume", settings.musicVolume, defaults.musicVolume, faults);
     KeepVolumeInRange("sfxVolume", settings.sfxVolume, defaults.sfxVolume, faults);
     KeepVolumeInRange("speechVolume", settings.speechVolume, defaults.speechVolume, faults);
+    RefuseUnknown("screenMode", settings.screenMode, defaults.screenMode, faults);
     RefuseUnknown("vsyncMode", settings.vsyncMode, defaults.vsyncMode, faults);
     RefuseUnknown("targetFrameRate", settings.targetFrameRate, defaults.targetFrameRate, faults);
     RefuseUnknown("voiceOverMode", settings.voiceOverMode, defaults.voiceOverMode, faults);

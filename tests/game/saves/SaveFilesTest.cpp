@@ -300,7 +300,7 @@ TEST(StoredSettings, KeepEveryValueThatReadsWellAndMendOnlyTheBadOnes) {
     LogCapture log;
     const std::string stored =
         R"({"masterVolume": 1e12, "musicVolume": -500, "sfxVolume": "loud", "speechVolume": 55, "language": "de_DE",)"
-        R"( "targetFrameRate": 999, "vsyncMode": 0, "keyboardKeybindings": [{"gameKeyValue": 3, "keyCode": -5},)"
+        R"( "targetFrameRate": 999, "vsyncMode": 0, "screenMode": 77, "keyboardKeybindings": [{"gameKeyValue": 3, "keyCode": -5},)"
         R"( {"gameKeyValue": 4, "keyCode": 101}, {"gameKeyValue": "x"}], "gpuGraphicsDefaultApplied": true})";
     MireAPI::PlayerPrefs()->SetString(SaveSystem::GAME_SETTINGS_PLAYER_PREFS_KEY, stored);
 
@@ -313,6 +313,8 @@ TEST(StoredSettings, KeepEveryValueThatReadsWellAndMendOnlyTheBadOnes) {
     EXPECT_EQ(settings->speechVolume, 55);
     EXPECT_EQ(settings->language, "de_DE");
     EXPECT_EQ(settings->targetFrameRate, defaults.targetFrameRate);
+    EXPECT_EQ(settings->screenMode, defaults.screenMode);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "screenMode: 77 is no known choice"));
     ASSERT_EQ(settings->keyboardKeybindings.Count(), 1) << "the binding that reads well stays";
     EXPECT_EQ(settings->keyboardKeybindings.First().gameKeyValue, 4);
     EXPECT_EQ(MireAPI::PlayerPrefs()->GetString("settings.damaged"), stored);
