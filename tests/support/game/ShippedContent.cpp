@@ -89,17 +89,18 @@ std::set<std::string> TextIds(std::string_view language) {
     return ids;
 }
 
-std::vector<SourceText> SourceTexts(const std::regex& pattern) {
+std::vector<SourceText> SourceTexts(const std::regex& pattern, std::string_view lineHolds) {
     std::vector<SourceText> found;
     for (const auto& file : FilesBelow(GameSources(), {".cpp", ".h"})) {
         std::ifstream source(file);
         int number = 0;
         for (std::string line; std::getline(source, line);) {
             ++number;
-            // The pattern captures a quoted text; the many lines without one need no search.
-            if (line.find('"') == std::string::npos) continue;
-            for (std::sregex_iterator match(line.begin(), line.end(), pattern), end; match != end; ++match)
-                found.push_back({(*match)[1], file.filename().string() + ":" + std::to_string(number)});
+            if (line.find(lineHolds) == std::string::npos) continue;
+            for (std::sregex_iterator match(line.begin(), line.end(), pattern), end; match != end; ++match) {
+                const std::string second = match->size() > 2 ? std::string((*match)[2]) : std::string();
+                found.push_back({(*match)[1], file.filename().string() + ":" + std::to_string(number), second});
+            }
         }
     }
     return found;

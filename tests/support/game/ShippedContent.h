@@ -39,10 +39,12 @@ std::set<std::string> TextIds(std::string_view language = "en");
 struct SourceText {
     std::string text;
     std::string where;  // "file:line"
+    std::string value;  // what the pattern's second group captured, if it has one
 };
 
-// The quoted texts of the sources under src/game on the lines that the pattern matches, each captured by the pattern's
-// first group.
-std::vector<SourceText> SourceTexts(const std::regex& pattern);
+// The texts of the sources under src/game on the lines that the pattern matches, each captured by the pattern's first
+// group (and the second, if there is one). Only the lines that hold `lineHolds` are searched: most patterns capture a
+// quoted text, and the many lines without one need no search.
+std::vector<SourceText> SourceTexts(const std::regex& pattern, std::string_view lineHolds = "\"");
 
 }  // namespace hollowmere::ShippedContent
