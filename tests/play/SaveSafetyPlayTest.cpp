@@ -214,6 +214,9 @@ TEST_F(SaveSafetyPlayTest, AGameTakenFromABackupOutlivesTheDamagedSlot) {
     EXPECT_FALSE(branch.starts_with(name)) << branch;
     EXPECT_EQ(MainGame::Instance()->gameSave->environmentData->Day(), firstDay + 1);
     for (int mornings = 0; mornings < 2; ++mornings) {
+        Steer({1, 0});
+        RunFor(0.5f);
+        Steer({});
         MainGame::Instance()->gameSave->environmentData->AddToDay();
         MainGame::GetPlayerData()->energySystem->StopSleeping();
         RunFor(0.5f);
@@ -227,6 +230,11 @@ TEST_F(SaveSafetyPlayTest, AGameTakenFromABackupOutlivesTheDamagedSlot) {
     ClickAt(CenterOnScreen(OpenDialog()->ActiveButtons().First()));
     RunFor(0.5f);
     EXPECT_EQ(FilesOf(name), List<std::string>{});
+    EXPECT_NO_THROW(ShownSlot(branch));
+    EXPECT_FALSE(MireUI::GetWindow<UISaveSlotsWindow>()->ShowingSlotsElements().Any([&](const Ref<UISaveSlot>& widget) {
+        return widget->LinkedSaveSlot()->slotName.starts_with(name);
+    })) << "the deleted game's backups leave the list with it";
+    Screenshot("save_branch_after_the_damaged_slot_is_deleted");
     PressKey(KeyCode::Escape);
     RunUntil(IsMainMenuShown, 3);
 

@@ -5,6 +5,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveSlotData.h"
+#include "game/saves/SaveSlotFiles.h"
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/MireButton.h"
@@ -119,8 +120,24 @@ void UISaveSlotsWindow::DeleteSlot(Ref<UISaveSlot> widget, Ref<SaveSlotData> slo
     if (!showingSlotsElements.Contains(widget)) return;
     showingSlotsElements.Remove(widget);
     SaveSlotWidgets::Release(uiSaveSlotsElementPool, widget);
+    if (!slot->isDemoSave) ReleaseBackupsOf(slot);
     UIExtensions::RefreshContentFitter(GetTransform());
     FocusFirstWithGamepad();
+}
+
+// A deleted game takes its backups along, so their entries go too.
+void UISaveSlotsWindow::ReleaseBackupsOf(const Ref<SaveSlotData>& slot) {
+    const SaveSlotFiles files(SaveSystem::SaveFolder(), slot->slotName);
+    for (const Ref<UISaveSlot>& shown : showingSlotsElements.Snapshot()) {
+        const Ref<SaveSlotData> listed = shown->LinkedSaveSlot();
+        bool isBackup = false;
+        for (int generation = 1; generation <= SaveSlotFiles::BACKUP_COUNT; ++generation) {
+            isBackup |= !listed->isDemoSave && listed->slotName == files.NameOf(generation);
+        }
+        if (!isBackup) continue;
+        showingSlotsElements.Remove(shown);
+        SaveSlotWidgets::Release(uiSaveSlotsElementPool, shown);
+    }
 }
 
 void UISaveSlotsWindow::PrintTips(Ref<GamepadNavigationItem> item) {

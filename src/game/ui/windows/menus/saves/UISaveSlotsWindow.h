@@ -40,6 +40,7 @@ private:
     Ref<UISaveSlot> TakeSlotWidget();
     void SortSlotsByDateTime();
     void DeleteSlot(Ref<UISaveSlot> widget, Ref<SaveSlotData> slot);
+    void ReleaseBackupsOf(const Ref<SaveSlotData>& slot);
     void CloseAndReturn();
     void FocusFirstWithGamepad();
 
