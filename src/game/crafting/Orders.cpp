@@ -112,6 +112,24 @@ bool OrderBase::TryExecuteOrder(IOrderExecutor& executor, std::string& reasonIfN
     return canBeExecuted;
 }
 
+void OrderBase::ExecuteOrder(IOrderExecutor&) { Log::Error("ExecuteOrder is not implemented"); }
+
+bool OrderBase::CanOrderBeExecuted(IOrderExecutor&, std::string& reasonIfNot) {
+    reasonIfNot = "CanOrderBeExecuted is not implemented";
+    Log::Error(reasonIfNot);
+    return false;
+}
+
+std::string OrderBase::GetInteractionHint() const {
+    Log::Error("GetInteractionHint is not implemented");
+    return {};
+}
+
+std::string OrderBase::GetStatusIcon() const {
+    Log::Error("GetStatusIcon is not implemented");
+    return {};
+}
+
 // Finishing an automatic craft
 
 bool FinishCraftOrder::CanBeTakenBy(const Ref<ZombieWgoData>& zombie) const {

@@ -36,13 +36,13 @@ public:
     virtual int GetPriority() const { return 0; }
     // Checks, then executes. `reasonIfNot` gets the text id that the player says on a refusal, or stays empty.
     bool TryExecuteOrder(IOrderExecutor& executor, std::string& reasonIfNot);
-    // Only the kinds of order are ever placed, so each says for itself what executing it means.
-    virtual void ExecuteOrder(IOrderExecutor& executor) = 0;
-    virtual bool CanOrderBeExecuted(IOrderExecutor& executor, std::string& reasonIfNot) = 0;
+    // Each kind of order says for itself what executing it means; a plain order only logs that it cannot.
+    virtual void ExecuteOrder(IOrderExecutor& executor);
+    virtual bool CanOrderBeExecuted(IOrderExecutor& executor, std::string& reasonIfNot);
     // The text id of the hint for fulfilling the order by hand.
-    virtual std::string GetInteractionHint() const = 0;
+    virtual std::string GetInteractionHint() const;
     // The sprite of the order's state over its station.
-    virtual std::string GetStatusIcon() const = 0;
+    virtual std::string GetStatusIcon() const;
     virtual bool CanBeTakenBy(const Ref<ZombieWgoData>&) const { return true; }
 
 private:

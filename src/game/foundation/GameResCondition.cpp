@@ -14,9 +14,7 @@ bool Holds(Condition condition, float got, float target) {
         case Condition::Less: return got < target;
         case Condition::MoreEq: return got >= target;
         case Condition::LessEq: return got <= target;
-        default:
-            throw NotSupportedException(
-                Format("Condition {0} is not one that a resource can be compared by.", condition));
+        default: throw NotSupportedException(Format("Condition {0} not implemented.", condition));
     }
 }
 

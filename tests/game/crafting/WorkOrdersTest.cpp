@@ -311,5 +311,21 @@ TEST_F(WorkOrdersTest, OrdersComeBackFromASaveWithTheirKindAndClaim) {
     EXPECT_EQ(copy->Orders().Count(), Yard()->Orders().Count());
 }
 
+// An order of no kind, as a damaged save may hold one, does nothing and says so.
+TEST_F(WorkOrdersTest, APlainOrderExecutesNothingAndSaysSo) {
+    for (const char* text : {"ExecuteOrder is not implemented", "CanOrderBeExecuted is not implemented",
+                             "GetInteractionHint is not implemented", "GetStatusIcon is not implemented"}) {
+        log.ExpectError(text);
+    }
+    const Ref<OrderBase> order = New<OrderBase>(SGuid::NewGuid());
+    const Ref<StockExecutor> executor = New<StockExecutor>();
+    std::string reason;
+    EXPECT_FALSE(order->TryExecuteOrder(*executor, reason));
+    EXPECT_EQ(reason, "CanOrderBeExecuted is not implemented");
+    order->ExecuteOrder(*executor);
+    EXPECT_EQ(order->GetInteractionHint(), "");
+    EXPECT_EQ(order->GetStatusIcon(), "");
+}
+
 }  // namespace
 }  // namespace hollowmere

@@ -153,5 +153,15 @@ TEST(GameRes, ConditionsTestWholeAmounts) {
     EXPECT_FALSE(condition.CheckCondition(GameRes("x", 2.99f)));
 }
 
+TEST(GameRes, AConditionWithoutAComparisonFailsByItsName) {
+    const auto condition = FromYaml<GameResCondition>("{resType: [x], resValues: [3], resCond: [Null]}");
+    try {
+        condition.CheckCondition(GameRes("x", 3));
+        ADD_FAILURE() << "a Null condition compared";
+    } catch (const NotSupportedException& failure) {
+        EXPECT_STREQ(failure.what(), "Condition Null not implemented.");
+    }
+}
+
 }  // namespace
 }  // namespace hollowmere

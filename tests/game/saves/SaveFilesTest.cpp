@@ -350,5 +350,15 @@ TEST(DemoSaves, ArePursuedThroughTheStoresLibraries) {
                 ElementsAre(R"(Z:\card)", "/disk"));
 }
 
+// The preference store keeps no listing and never removes: what it lacks is named with its serializer.
+TEST(SaveSerializers, AnOperationThatASerializerLacksIsNamedInTheLog) {
+    const LogCapture log;
+    const auto preferences = New<PlayerPrefsSerializer>();
+    EXPECT_TRUE(preferences->LoadAndDeserializeAll(TypeOf<SaveSlotData>(), "").IsEmpty());
+    EXPECT_FALSE(preferences->Remove("", "settings")) << "nothing was removed";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "PlayerPrefsSerializer: method LoadAndDeserializeAll not implemented."));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "PlayerPrefsSerializer: method Remove not implemented."));
+}
+
 }  // namespace
 }  // namespace hollowmere

@@ -142,5 +142,19 @@ TEST(TaggedFormat, WhatCannotBeTrustedFailsTheCall) {
     EXPECT_THROW(MireSerializer::Serialize(SingleShort{1}), SerializationException);
 }
 
+TEST(TaggedFormat, AValueOfATagWithoutAReaderIsNamedInTheFailure) {
+    for (const auto& [tag, name] : {std::pair<uint8_t, std::string>{12, "Json"}, {99, "99"}}) {
+        Bytes bytes = MireSerializer::Serialize(SingleInt{5});
+        bytes[BODY + 8] = tag;
+        SingleInt back;
+        try {
+            MireSerializer::DeserializeInto(back, bytes);
+            ADD_FAILURE() << "tag " << int{tag} << " was read";
+        } catch (const SerializationException& failure) {
+            EXPECT_STREQ(failure.what(), ("Not implemented deserialization of a field type: " + name).c_str());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace hollowmere

@@ -23,7 +23,7 @@ bool BaseSerializer::Remove(const std::string&, const std::string&) {
 }
 
 void BaseSerializer::ReportMissing(std::string_view operation) const {
-    Log::Error("{0} does not offer {1}.", TypeOf(*this).Name(), operation);
+    Log::Error("{0}: method {1} not implemented.", TypeOf(*this).Name(), operation);
 }
 
 IDataSerializer& MireSaveSystem::SerializerOf(const TypeInfo& type) const {

@@ -164,7 +164,7 @@ private:
             case FieldType::Vector3_000: return store(Vector3::ZERO);
             case FieldType::Vector3_111: return store(Vector3::ONE);
             case FieldType::Quaternion_0001: return store(Quaternion::IDENTITY);
-            default: throw SerializationException(Format("Unknown field type in saved data: {0}", tag));
+            default: throw SerializationException(Format("Not implemented deserialization of a field type: {0}", tag));
         }
     }
 

@@ -203,7 +203,8 @@ void UITooltip::ShowLinkedEntity(const Ref<LinkedEntityWidget>& chip) {
 
     Records records;
     if (!IsListedType(type)) {
-        Log::Warning("Tooltip: a link of unknown type [{0}] is shown by its name alone", static_cast<int>(type));
+        // Shown by the name of what it links alone.
+        Log::Error("Type:[LinkedEntityType] is not implemented for tooltip!!!");
         const std::string name = NameOfLinkedThing(*data);
         if (name.empty()) return;
         AddHeader(records, name);

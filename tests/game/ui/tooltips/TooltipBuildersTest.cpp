@@ -215,7 +215,7 @@ TEST_F(TooltipBuildersTest, AnOrderCardShowsTheOrderedItemAndTheHappinessItBring
               Localized("ui_vendor_order_reward_tooltip") + ": " + UIExtensions::FontIcon("happiness") + "+2");
 }
 
-// A link whose type was damaged on its way still names what it links, and the log says which type it had.
+// A link whose type was damaged on its way still names what it links, and the log says that its type has no tooltip.
 TEST_F(TooltipBuildersTest, ALinkOfAnUnknownTypeShowsTheNameOfWhatItLinks) {
     const Ref<LinkedEntityWidget> chip =
         AddToRoot("extends: ui/character/tech_tree_reward")->GetComponent<LinkedEntityWidget>();
@@ -224,6 +224,7 @@ TEST_F(TooltipBuildersTest, ALinkOfAnUnknownTypeShowsTheNameOfWhatItLinks) {
     const Ref<LinkedEntityWidgetData> damaged = New<LinkedEntityWidgetData>(perk, Callback<>{});
     damaged->linkedEntityType = static_cast<LinkedEntityType>(42);
     chip->Draw(damaged);
+    log.ExpectError("Type:[LinkedEntityType] is not implemented for tooltip!!!");
 
     LogCapture log;
     UITooltip::ShowLinkedEntity(chip);
@@ -235,8 +236,9 @@ TEST_F(TooltipBuildersTest, ALinkOfAnUnknownTypeShowsTheNameOfWhatItLinks) {
     }
     ASSERT_EQ(shown.Count(), 1) << "the header alone";
     EXPECT_NE(shown[0].find(Localized("field_wise")), std::string::npos) << shown[0];
-    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << log.ToString();
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[42]")) << log.ToString();
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.ToString();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Type:[LinkedEntityType] is not implemented for tooltip!!!"))
+        << log.ToString();
 }
 
 }  // namespace
