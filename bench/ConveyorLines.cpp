@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/conveyors/ConveyorComponent.h"
 #include "game/conveyors/ConveyorSystemData.h"
 #include "game/conveyors/ConveyorWgoData.h"
+#include "game/conveyors/components/ConveyorComponent.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/world/data/GameSceneData.h"

@@ -7,9 +7,9 @@
 #include "engine/scene/Transform.h"
 #include "game/audio/AudioConfig.h"
 #include "game/audio/MireAudio.h"
-#include "game/conveyors/ConveyorAnimator.h"
-#include "game/conveyors/ConveyorSoundSystem.h"
-#include "game/conveyors/ConveyorSystemAnimationOrchestrator.h"
+#include "game/conveyors/animation/ConveyorAnimator.h"
+#include "game/conveyors/animation/ConveyorSoundSystem.h"
+#include "game/conveyors/animation/ConveyorSystemAnimationOrchestrator.h"
 
 namespace hollowmere {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/Prelude.h"
-#include "game/conveyors/ConveyorComponent.h"
+#include "game/conveyors/components/ConveyorComponent.h"
 
 namespace engine {
 class BoxCollider;

@@ -12,7 +12,7 @@
 #include "game/building/BuildPointer.h"
 #include "game/building/BuildingHUD.h"
 #include "game/building/WgoBuildPointer.h"
-#include "game/conveyors/ConveyorConnectorHint.h"
+#include "game/conveyors/building/ConveyorConnectorHint.h"
 #include "game/foundation/Pool.h"
 #include "game/gameflow/MainGame.h"
 #include "game/navigation/physics/DockPointHint.h"

@@ -1,10 +1,10 @@
 #include "game/conveyors/ConveyorSystemData.h"
 
 #include "engine/reflect/Reflect.h"
-#include "game/conveyors/ConveyorComponent.h"
-#include "game/conveyors/ConveyorSplitterComponent.h"
 #include "game/conveyors/ConveyorWgoData.h"
-#include "game/conveyors/ConveyorWorkbenchComponent.h"
+#include "game/conveyors/components/ConveyorComponent.h"
+#include "game/conveyors/components/ConveyorSplitterComponent.h"
+#include "game/conveyors/components/ConveyorWorkbenchComponent.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WorldData.h"
 #include "game/zombies/ZombieCraftActivity.h"

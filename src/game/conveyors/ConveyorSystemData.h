@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Reflected.h"
 #include "game/Prelude.h"
-#include "game/conveyors/ConveyorWalkGraph.h"
+#include "game/conveyors/walkgraph/ConveyorWalkGraph.h"
 
 namespace hollowmere {
 

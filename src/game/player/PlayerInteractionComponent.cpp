@@ -2,7 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/reflect/Reflect.h"
-#include "game/conveyors/ConveyorCellInteractionHandler.h"
+#include "game/conveyors/interaction/ConveyorCellInteractionHandler.h"
 #include "game/definitions/ItemType.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/MainGame.h"

@@ -1,6 +1,6 @@
 #include "game/saves/ConveyorSaveSystem.h"
 
-#include "game/conveyors/ConveyorPreset.h"
+#include "game/conveyors/presets/ConveyorPreset.h"
 #include "game/saves/ConveyorPresetSerializer.h"
 
 namespace hollowmere {

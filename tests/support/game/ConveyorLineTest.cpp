@@ -1,8 +1,8 @@
 #include "support/game/ConveyorLineTest.h"
 
-#include "game/conveyors/ConveyorComponent.h"
 #include "game/conveyors/ConveyorSystem.h"
 #include "game/conveyors/ConveyorWgoData.h"
+#include "game/conveyors/components/ConveyorComponent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"

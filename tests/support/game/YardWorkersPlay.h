@@ -8,7 +8,7 @@
 #include "game/building/BuildPointerObject.h"
 #include "game/conveyors/ConveyorSystem.h"
 #include "game/conveyors/ConveyorWgoData.h"
-#include "game/conveyors/ConveyorWorkbenchComponent.h"
+#include "game/conveyors/components/ConveyorWorkbenchComponent.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/definitions/BuildingDef.h"
 #include "game/environment/EnvironmentData.h"

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "game/conveyors/ConveyorComponent.h"
 #include "game/conveyors/ConveyorSystemData.h"
+#include "game/conveyors/components/ConveyorComponent.h"
 #include "game/definitions/GameBalance.h"
 #include "game/gameflow/GameSceneConfig.h"
 #include "game/saves/GameSave.h"

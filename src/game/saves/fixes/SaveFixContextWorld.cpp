@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <climits>
 
-#include "game/conveyors/ConveyorComponent.h"
-#include "game/conveyors/ConveyorSplitterComponent.h"
 #include "game/conveyors/ConveyorSystemData.h"
 #include "game/conveyors/ConveyorWgoData.h"
-#include "game/conveyors/ConveyorWorkbenchComponent.h"
+#include "game/conveyors/components/ConveyorComponent.h"
+#include "game/conveyors/components/ConveyorSplitterComponent.h"
+#include "game/conveyors/components/ConveyorWorkbenchComponent.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/fixes/SaveFixContext.h"
 #include "game/town/NPCLifeSimulatorData.h"

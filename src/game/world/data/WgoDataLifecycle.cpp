@@ -1,5 +1,5 @@
-#include "game/conveyors/ConveyorCellStationComponent.h"
 #include "game/conveyors/ConveyorWgoData.h"
+#include "game/conveyors/components/ConveyorCellStationComponent.h"
 #include "game/crafting/AutoCrafterOrderPlacer.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/GardenBedNavigation.h"

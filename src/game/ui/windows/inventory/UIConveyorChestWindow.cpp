@@ -1,10 +1,10 @@
 #include "game/ui/windows/inventory/UIConveyorChestWindow.h"
 
 #include "engine/reflect/Reflect.h"
-#include "game/conveyors/ConveyorChestSlotData.h"
-#include "game/conveyors/ConveyorComponent.h"
 #include "game/conveyors/ConveyorElementType.h"
 #include "game/conveyors/ConveyorWgoData.h"
+#include "game/conveyors/components/ConveyorChestSlotData.h"
+#include "game/conveyors/components/ConveyorComponent.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"

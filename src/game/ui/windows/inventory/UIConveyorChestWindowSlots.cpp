@@ -1,8 +1,8 @@
 #include "engine/reflect/Reflect.h"
-#include "game/conveyors/ConveyorChestOutComponent.h"
-#include "game/conveyors/ConveyorChestSlotData.h"
 #include "game/conveyors/ConveyorElementType.h"
 #include "game/conveyors/ConveyorWgoData.h"
+#include "game/conveyors/components/ConveyorChestOutComponent.h"
+#include "game/conveyors/components/ConveyorChestSlotData.h"
 #include "game/ui/windows/inventory/UIConveyorChestWindow.h"
 
 namespace hollowmere {

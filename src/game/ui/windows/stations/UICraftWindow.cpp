@@ -4,7 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/layout/Layout.h"
-#include "game/conveyors/ConveyorCraftElement.h"
+#include "game/conveyors/components/ConveyorCraftElement.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftInteractionHandler.h"

@@ -2,8 +2,8 @@
 // and zombie caretakers.
 
 #include "game/building/BuildController.h"
-#include "game/conveyors/ConveyorComponent.h"
 #include "game/conveyors/ConveyorWgoData.h"
+#include "game/conveyors/components/ConveyorComponent.h"
 #include "game/fights/agents/FightingAgent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerController.h"

@@ -1,8 +1,8 @@
 #include "game/world/objects/rules/conditions/ConveyorConditions.h"
 
 #include "engine/reflect/Reflect.h"
-#include "game/conveyors/ConveyorComponent.h"
 #include "game/conveyors/ConveyorSystem.h"
+#include "game/conveyors/components/ConveyorComponent.h"
 #include "game/gameflow/MainGame.h"
 #include "game/world/objects/rules/ConditionalDrawerContext.h"
 

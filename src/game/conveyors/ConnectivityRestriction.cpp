@@ -1,9 +1,0 @@
-#include "game/conveyors/ConnectivityRestriction.h"
-
-#include "engine/reflect/Reflect.h"
-
-namespace hollowmere {
-
-REFLECT(ConnectivityRestriction, Behaviour) { FIELD(disabledTypes); }
-
-}  // namespace hollowmere

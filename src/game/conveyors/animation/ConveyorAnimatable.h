@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "game/Prelude.h"
+#include "game/conveyors/animation/ConveyorAnimator.h"
+
+namespace hollowmere {
+
+class GenericSprite;
+class WgoPart;
+
+enum class ConveyorAnimatableType { Sprite = 0, Item = 1 };
+
+// Something on a conveyor piece that its animator moves: a decorative sprite or the item on the piece.
+class ConveyorAnimatable : public Behaviour {
+public:
+    virtual ConveyorAnimatableType Type() const = 0;
+    virtual bool IsValid() const { return true; }
+    virtual void CreateCache() {}
+    virtual void RestoreCache() {}
+
+protected:
+    // The nearest conveyor animator above this one, or none.
+    Ref<ConveyorAnimator> FindAnimator() const;
+
+private:
+    REFLECTED(ConveyorAnimatable);
+};
+
+// The item shown on a piece: it takes the animated offset, turn and scale, and gets its own back when it leaves.
+class ConveyorAnimatableItem : public ConveyorAnimatable {
+public:
+    ConveyorAnimatableType Type() const override { return ConveyorAnimatableType::Item; }
+    void CreateCache() override;
+    void RestoreCache() override;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    REFLECTED(ConveyorAnimatableItem);
+
+    Weak<WgoPart> parentWgoPart;
+    Weak<ConveyorAnimator> registeredWith;
+    Vector3 cachedPosition{0, 0, 0};
+    Vector3 cachedRotation{0, 0, 0};
+    Vector3 cachedScale{1, 1, 1};
+};
+
+// A decorative sprite that shows the frame of its series with the index of the driving frame.
+class ConveyorAnimatableSprite : public ConveyorAnimatable {
+public:
+    ConveyorAnimatableType Type() const override { return ConveyorAnimatableType::Sprite; }
+    bool IsValid() const override;
+
+    const std::string& SpriteNameWithoutIdx() const { return spriteNameWithoutIdx; }
+    Ref<GenericSprite> Sprite() const { return sprite; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    REFLECTED(ConveyorAnimatableSprite);
+
+    ConveyorSystemAnimatorType targetType = ConveyorSystemAnimatorType::Cell;
+    std::string spriteNameWithoutIdx;
+    Weak<GenericSprite> sprite;
+    Weak<ConveyorAnimator> registeredWith;
+};
+
+}  // namespace hollowmere

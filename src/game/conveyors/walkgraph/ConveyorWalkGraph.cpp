@@ -1,0 +1,370 @@
+#include "game/conveyors/walkgraph/ConveyorWalkGraph.h"
+
+#include "game/conveyors/ConveyorWgoData.h"
+#include "game/conveyors/components/ConveyorComponent.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/definitions/ItemDef.h"
+#include "game/definitions/WGODef.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+
+namespace hollowmere {
+
+ConveyorWalkGraph::~ConveyorWalkGraph() { ReleaseElements(); }
+
+void ConveyorWalkGraph::Refresh(const List<Ref<ConveyorComponent>>& components) {
+    if (!IsCurrent(components)) Rebuild(components);
+}
+
+void ConveyorWalkGraph::Clear() {
+    ReleaseElements();
+    ForgetOrder();
+    ForgetSchedules();
+    firstTaker.clear();
+    takers.clear();
+    awakeCount = 0;
+    awakeSlots.clear();
+    listedCount = 0;
+    splitterSlots.clear();
+    owners.clear();
+    firstParent.clear();
+    parents.clear();
+    parentSlots.clear();
+    isRegular.clear();
+    inventories.clear();
+    containers.clear();
+    parts.clear();
+    ownDefinitions.clear();
+    heldDefinitions.clear();
+    crafts.clear();
+    isOwnerMoving.clear();
+    loads.clear();
+    heldKinds.clear();
+    quietness.clear();
+    isTurnSettled.clear();
+    singleGivers.clear();
+    isOwnCraftStation.clear();
+    mayRunBlockingCraft.clear();
+    isStale = true;
+}
+
+// The count and the ends are a cheap guard against a list that was changed without telling the graph.
+bool ConveyorWalkGraph::IsCurrent(const List<Ref<ConveyorComponent>>& components) const {
+    if (isStale || builtVersion != linksVersion) return false;
+    if (std::ssize(elements) != components.Count()) return false;
+    return elements.empty() || (elements.front() == components.First() && elements.back() == components.Last());
+}
+
+bool ConveyorWalkGraph::TryGetIsBlockedByCraftPart(const ConveyorComponent& component, bool& isBlocked) const {
+    if (!Holds(component)) return false;
+    const int slot = component.walkSlot;
+    const CraftComponent* craft = crafts[slot].Get();
+    if (!craft) {
+        // A record without a craft part has queued nothing, and would be its own part's station.
+        isBlocked = isOwnerMoving[slot];
+    } else if (isOwnCraftStation[slot]) {
+        // A piece whose queue is empty, as nearly every piece's is, runs no craft at all.
+        const bool isDestroying =
+            mayRunBlockingCraft[slot] && craft->HasCraftsInQueue() && craft->IsDestroyingCraftActive();
+        isBlocked = isDestroying || isOwnerMoving[slot];
+    } else {
+        isBlocked = craft->IsBlockingTechActive();
+    }
+    return true;
+}
+
+// Whether the craft has to be asked about a destroying craft: false only where its watcher tells of an empty queue.
+bool ConveyorWalkGraph::MayRunBlockingCraft(int slot) const {
+    const CraftComponent* craft = crafts[slot].Get();
+    if (!craft) return false;
+    if (!isOwnCraftStation[slot] || !isCraftWatched[slot]) return true;
+    return craft->HasCraftsInQueue();
+}
+
+void ConveyorWalkGraph::NoteCraftQueueChanged(int slot) {
+    if (slot < 0 || slot >= std::ssize(mayRunBlockingCraft)) return;
+    mayRunBlockingCraft[slot] = MayRunBlockingCraft(slot) ? 1 : 0;
+}
+
+void ConveyorWalkGraph::NoteOwnerMovingChanged(int slot) {
+    if (slot < 0 || slot >= std::ssize(isOwnerMoving)) return;
+    isOwnerMoving[slot] = owners[slot] && owners[slot]->IsMoving() ? 1 : 0;
+}
+
+void ConveyorWalkGraph::NoteCraftMade(int slot) {
+    if (slot < 0 || slot >= std::ssize(isCraftWatched) || crafts[slot]) return;
+    FindCraftOf(slot);
+    ListenToCraftOf(slot);
+}
+
+void ConveyorWalkGraph::ListenToCrafts() {
+    isCraftWatched.assign(elements.size(), 0);
+    mayRunBlockingCraft.assign(elements.size(), 1);
+    for (std::size_t slot = 0; slot < elements.size(); ++slot) ListenToCraftOf(static_cast<int>(slot));
+}
+
+void ConveyorWalkGraph::ListenToCraftOf(int slot) {
+    CraftComponent* craft = crafts[slot].Get();
+    if (craft && isOwnCraftStation[slot] && !craft->QueueWatcher()) {
+        craft->SetQueueWatcher(elements[slot].Get());
+        isCraftWatched[slot] = 1;
+    }
+    mayRunBlockingCraft[slot] = MayRunBlockingCraft(slot) ? 1 : 0;
+}
+
+void ConveyorWalkGraph::StopListeningToCrafts() {
+    for (std::size_t slot = 0; slot < isCraftWatched.size() && slot < elements.size(); ++slot) {
+        if (isCraftWatched[slot]) crafts[slot]->SetQueueWatcher(nullptr);
+    }
+    isCraftWatched.clear();
+}
+
+void ConveyorWalkGraph::ReleaseElements() {
+    StopListeningToHeldItems();
+    StopListeningToCrafts();
+    HandBackKeptMoves();
+    for (const Ref<ConveyorComponent>& element : elements) {
+        if (element->walkGraph != this) continue;
+        // A graph may go in the middle of a walk, which goes on with the states the elements keep themselves.
+        HandBackStepStateOf(*element);
+        element->walkGraph = nullptr;
+        element->walkSlot = -1;
+    }
+    elements.clear();
+    slots.clear();
+    stepStateSlots.clear();
+}
+
+void ConveyorWalkGraph::HandBackStepStateOf(ConveyorComponent& element) const {
+    const SlotState state = slots[element.walkSlot];
+    element.visitState = state.visit;
+    element.hasInMove = state.Has(IN_MOVE);
+    element.hasOutMove = state.Has(OUT_MOVE);
+    element.wasPerformedItemTransfer = state.Has(TRANSFERRED);
+}
+
+void ConveyorWalkGraph::ClearSlotFlags(std::uint16_t flags) {
+    for (SlotState& state : slots) state.flags &= ~flags;
+}
+
+// An element keeps its moves itself while no graph holds it, and the moves shown until the next step outlive a graph
+// rebuilt in between.
+void ConveyorWalkGraph::HandBackKeptMoves() {
+    for (const Ref<ConveyorComponent>& element : elements) {
+        if (element->walkGraph == this) HandBackKeptMovesOf(*element);
+    }
+}
+
+void ConveyorWalkGraph::HandBackKeptMovesOf(ConveyorComponent& element) {
+    for (const ConveyorMoveSide side : {ConveyorMoveSide::In, ConveyorMoveSide::Out}) {
+        const KeptMove kept = KeptMoveOf(element.walkSlot, side);
+        if (!kept.kind) continue;
+        ConveyorItemMove& own = side == ConveyorMoveSide::In ? element.inMove : element.outMove;
+        own = {kept.kind->id, kept.direction, kept.isCommon};
+        ForgetKeptMove(element.walkSlot, side);
+    }
+}
+
+void ConveyorWalkGraph::Rebuild(const List<Ref<ConveyorComponent>>& components) {
+    ReleaseElements();
+    ForgetOrder();
+    ForgetSchedules();
+    elements.reserve(components.Count());
+    for (const Ref<ConveyorComponent>& component : components) {
+        // An element registered twice keeps its first slot.
+        if (!component || component->walkGraph == this) continue;
+        TakeElement(*component);
+        elements.push_back(component);
+    }
+    loads.assign(elements.size(), {});
+    heldKinds.clear();
+    quietness.assign(elements.size(), 0);
+    LayOutParents();
+    isTurnSettled.assign(elements.size(), 0);
+    LayOutTakers();
+    FindOwnParts();
+    ListenToHeldItems();
+    ListenToCrafts();
+    FindRestingRules();
+    FindWalkRules();
+    FindSingleGivers();
+    WakeAll();
+    // Filling a parent table from its ids counts as a change of links; the graph has seen all of them now.
+    builtVersion = linksVersion;
+    isStale = false;
+    // A list that holds an element twice or a none is not what `IsCurrent` compares against: build it anew each time.
+    if (std::ssize(elements) != components.Count()) isStale = true;
+}
+
+// The element's walk state moves into the graph, and whatever it wrote before may be left over at the next step. A
+// graph that held it before no longer holds it as it stands.
+void ConveyorWalkGraph::TakeElement(ConveyorComponent& component) {
+    if (ConveyorWalkGraph* previous = component.walkGraph) {
+        previous->HandBackStepStateOf(component);
+        previous->HandBackKeptMovesOf(component);
+        previous->MarkStale();
+    }
+    component.walkGraph = this;
+    component.walkSlot = static_cast<int>(elements.size());
+    SlotState state;
+    state.visit = component.visitState;
+    state.Set(STEP_STATE_WRITTEN, true);
+    state.Set(TRANSFERRED, component.wasPerformedItemTransfer);
+    state.Set(IN_MOVE, component.hasInMove);
+    state.Set(OUT_MOVE, component.hasOutMove);
+    slots.push_back(state);
+    stepStateSlots.push_back(component.walkSlot);
+}
+
+// Each element's parents mirror its table entry by entry, so that a place in one is the same place in the other. A
+// parent that is gone leaves the element to the table, whose walks pass over it.
+void ConveyorWalkGraph::LayOutParents() {
+    firstParent.assign(elements.size() + 1, 0);
+    isRegular.assign(elements.size(), 1);
+    parents.clear();
+    parentSlots.clear();
+    for (std::size_t slot = 0; slot < elements.size(); ++slot) {
+        firstParent[slot] = static_cast<int>(parents.size());
+        for (const ConveyorParentTable::Entry& entry : elements[slot]->ParentsData().Entries()) {
+            const Ref<ConveyorWgoData> owner = entry.data;
+            const Ref<ConveyorComponent> component = owner ? owner->GetConveyorComponent() : nullptr;
+            if (!owner || (component && component->walkGraph != this)) isRegular[slot] = 0;
+            Direction direction = Direction::Down;
+            if (owner) elements[slot]->TryGetParentConnectionDirection(owner->UniqueId(), direction);
+            parents.push_back({owner, component.Get(), direction});
+            parentSlots.push_back(component && component->walkGraph == this ? component->walkSlot : -1);
+        }
+    }
+    firstParent[elements.size()] = static_cast<int>(parents.size());
+}
+
+// Most pieces never craft, so the graph does not make a craft part for them; a record that makes one later tells
+// the graph. An element that uses another object's inventories finds that object anew each time, and keeps none here.
+void ConveyorWalkGraph::FindOwnParts() {
+    parts.assign(elements.size(), {});
+    owners.assign(elements.size(), nullptr);
+    inventories.assign(elements.size(), nullptr);
+    containers.assign(elements.size(), nullptr);
+    crafts.assign(elements.size(), nullptr);
+    ownDefinitions.assign(elements.size(), nullptr);
+    heldDefinitions.assign(elements.size(), nullptr);
+    isOwnerMoving.assign(elements.size(), 0);
+    isOwnCraftStation.assign(elements.size(), 0);
+    for (std::size_t slot = 0; slot < elements.size(); ++slot) {
+        const Ref<ConveyorWgoData> owner = elements[slot]->WgoData();
+        owners[slot] = owner;
+        isOwnerMoving[slot] = owner && owner->IsMoving() ? 1 : 0;
+        FindCraftOf(static_cast<int>(slot));
+        const Ref<WGODef> definition = owner ? owner->Definition() : nullptr;
+        ownDefinitions[slot] = definition.Get();
+        heldDefinitions[slot] = definition;
+        if (!definition || definition->hasRefToOtherWgoInventory) continue;
+        const Ref<Inventory> inventory = owner->GetInventory();
+        if (!inventory || !inventory->Data()) continue;
+        inventories[slot] = inventory;
+        containers[slot] = inventory->Data();
+    }
+    for (std::size_t slot = 0; slot < elements.size(); ++slot)
+        parts[slot] = {elements[slot].Get(), owners[slot].Get(), inventories[slot].Get(), containers[slot].Get()};
+}
+
+// A craft's station is the record it crafts for, when that is a record.
+void ConveyorWalkGraph::FindCraftOf(int slot) {
+    const ConveyorWgoData* owner = owners[slot].Get();
+    crafts[slot] = owner ? owner->CraftComponentIfMade() : nullptr;
+    if (crafts[slot]) isOwnCraftStation[slot] = crafts[slot]->Craftable().AsObject() == owner ? 1 : 0;
+}
+
+// Reading ahead along the walk
+
+namespace {
+
+void Prefetch(const void* address) {
+    if (address) __builtin_prefetch(address);
+}
+
+}  // namespace
+
+void ConveyorWalkGraph::ForgetOrder() {
+    enteredOrder.clear();
+    guideOrder.clear();
+}
+
+void ConveyorWalkGraph::BeginStep() {
+    followed = false;
+    std::swap(enteredOrder, guideOrder);
+    enteredOrder.clear();
+    heldAhead.fill(false);
+    climbed.clear();
+}
+
+// A piece that moves nothing is read no further than its component and the graph's answers; a plain piece at rest
+// that holds nothing, not even that.
+void ConveyorWalkGraph::PrefetchOwnParts(int slot) const {
+    const bool mayHold = MayHoldItem(slot);
+    PrefetchParts(slot, ReadsElementAhead(slot, mayHold), mayHold || AnyGiverMayHoldItem(slot));
+}
+
+void ConveyorWalkGraph::PrefetchParts(int slot, bool readsElement, bool mayMove) const {
+    const OwnParts& own = parts[slot];
+    const SlotState state = slots[slot];
+    if (readsElement) own.element->PrefetchStepState();
+    if (mayRunBlockingCraft[slot]) {
+        if (const CraftComponent* craft = crafts[slot].Get()) craft->PrefetchBlockingState();
+    }
+    if (!mayMove) return;
+    Prefetch(&loads[slot]);
+    // A belt piece decides and makes its moves from the graph, its container and the container's list; the others
+    // read their record and inventory as well.
+    if (!state.Has(GIVES_ONLY_WHAT_IT_HOLDS)) {
+        if (own.owner) {
+            Prefetch(own.owner);
+            Prefetch(&own.owner->id);
+        }
+        Prefetch(own.inventory);
+    }
+    if (own.container) {
+        Prefetch(own.container);
+        Prefetch(&own.container->GetInventory());
+    }
+}
+
+void ConveyorWalkGraph::PrefetchHeldList(int slot) const {
+    if (!MayHoldItem(slot)) return;
+    Prefetch(parts[slot].container->GetInventory().Items().data());
+}
+
+void ConveyorWalkGraph::PrefetchFirstHeld(int slot) const {
+    if (MayHoldItem(slot)) PrefetchFirstOf(slot);
+}
+
+// A lone unit that the graph knows moves without a look at it.
+void ConveyorWalkGraph::PrefetchFirstOf(int slot) const {
+    if (loads[slot].loneUnitDefinition) return;
+    const Item* first = parts[slot].container->GetInventory().First().Get();
+    Prefetch(first);
+    Prefetch(&first->id);
+}
+
+// A take reads its own element and its givers, which rest while they hold what they have to give.
+void ConveyorWalkGraph::PrefetchTakeParts(int slot) const {
+    PrefetchOwnParts(slot);
+    for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
+        if (parentSlots[index] >= 0) PrefetchOwnParts(parentSlots[index]);
+    }
+}
+
+void ConveyorWalkGraph::PrefetchTakeHeldLists(int slot) const {
+    PrefetchHeldList(slot);
+    for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
+        if (parentSlots[index] >= 0) PrefetchHeldList(parentSlots[index]);
+    }
+}
+
+void ConveyorWalkGraph::PrefetchTakeFirstHeld(int slot) const {
+    for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
+        if (parentSlots[index] >= 0) PrefetchFirstHeld(parentSlots[index]);
+    }
+}
+
+}  // namespace hollowmere

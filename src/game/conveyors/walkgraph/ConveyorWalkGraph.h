@@ -1,0 +1,610 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "game/Prelude.h"
+#include "game/conveyors/components/ConveyorComponent.h"
+#include "game/conveyors/walkgraph/ConveyorWalkSchedule.h"
+#include "game/foundation/Direction.h"
+#include "game/items/Item.h"
+
+namespace hollowmere {
+
+class ConveyorWgoData;
+struct ConveyorTakenGiver;
+class CraftComponent;
+class Inventory;
+class Item;
+class ItemDef;
+class WGODef;
+
+// The transfer walk's view of the layout: every registered element in a slot of its own, with the parents of each
+// laid out one after another in flat arrays and the container item of its inventory. A step reads an element's
+// givers and what it holds from here, instead of following every link through the records in the world. The graph
+// is rebuilt before a step whenever a link was made or cut, an element took up a definition, or the registered
+// elements changed, since it was built.
+//
+// The graph holds the records of its elements, so that while it is current every record in it is live and a step
+// need not ask each link whether its record still is. Records are freed only between frames, when nothing holds
+// them; the system clears the graph as soon as a record leaves the conveyor zone.
+class ConveyorWalkGraph {
+public:
+    // One giver of an element, as registered: its record, its component and the direction it connected from. The
+    // record and the component are none for a parent whose record was gone when the graph was built.
+    struct Parent {
+        Ref<ConveyorWgoData> owner;
+        ConveyorComponent* component = nullptr;
+        Direction direction = Direction::Down;
+    };
+
+    ConveyorWalkGraph() = default;
+    ConveyorWalkGraph(const ConveyorWalkGraph&) = delete;
+    ConveyorWalkGraph& operator=(const ConveyorWalkGraph&) = delete;
+    ~ConveyorWalkGraph();
+
+    // Some link somewhere was made or cut, an element got its component or its inventories were made anew: every
+    // graph is out of date.
+    static void NoteLinksChanged() { ++linksVersion; }
+    // The registered elements changed; the graph follows at the next `Refresh`.
+    void MarkStale() { isStale = true; }
+    // Rebuilds the graph if it no longer matches these elements and their links.
+    void Refresh(const List<Ref<ConveyorComponent>>& components);
+    // Lets go of every element.
+    void Clear();
+
+    // Whether the walk may read this element's parents from the graph: it is in it, no link changed since it was
+    // built, and every one of its parents is live and registered too.
+    bool HoldsParentsOf(const ConveyorComponent& component) const;
+    // The element's parents in table order, as registered when the graph was built; only after `HoldsParentsOf`.
+    std::span<const Parent> ParentsOf(const ConveyorComponent& component) const;
+    // The element's inventory and its container item as they were when the graph was built, or none where the graph
+    // is out of date or does not hold the element.
+    Inventory* InventoryOf(const ConveyorComponent& component) const;
+    // The element's record, or none where the graph is out of date, does not hold the element or its record is gone.
+    ConveyorWgoData* OwnerOf(const ConveyorComponent& component) const;
+    Item* ContainerOf(const ConveyorComponent& component) const;
+    // The definition of the element's record as it was when the graph was built, which a change of the record's id
+    // makes out of date; none where the graph is out of date, does not hold the element or the record has none.
+    const WGODef* OwnDefinitionOf(const ConveyorComponent& component) const;
+    // Whether the element's container holds anything, as its watched inventory last told the graph; false where the
+    // graph cannot tell, being out of date, not holding the element or not hearing of its inventory.
+    bool TryGetHoldsItem(const ConveyorComponent& component, bool& holdsItem) const;
+    // Whether the craft component of the element's record, as it was when the graph was built, runs a destroying
+    // craft or a move; false where the graph is out of date or does not hold the element. A craft whose station is
+    // the element's own record is asked only about its craft, and the record about its move, as the walk holds it.
+    bool TryGetIsBlockedByTechnicalCraft(const ConveyorComponent& component, bool& isBlocked) const;
+    // The same for an element whose record may run such a craft.
+    bool TryGetIsBlockedByCraftPart(const ConveyorComponent& component, bool& isBlocked) const;
+    // The definition of the lone unit that the element holds, its container's only entry, a single piece of a known
+    // kind that is no bag; none where it holds anything else or the graph cannot tell.
+    const ItemDef* LoneUnitDefinitionOf(const ConveyorComponent& component) const;
+    // How a lone unit's move that the graph made itself went: it knew too little of either end, or it moved the unit
+    // and either nobody listens to the two inventories, or their events are still to be raised by the caller.
+    enum class KnownMove : std::uint8_t { NotKnown, Unheard, Heard };
+    // Moves the giver's lone unit into the taker as `Item::TryTakeLonePiece` would, where the graph knows the unit and
+    // that the taker, empty, takes it: neither the unit nor either container's rules are read. Nothing changes where
+    // it answers `NotKnown`. Where the move is `Unheard`, the graph has woken both ends as their notices would.
+    KnownMove TryMoveKnownLoneUnit(const ConveyorComponent& giver, const ConveyorComponent& taker);
+    // The take of a plain belt cell or splitter whose single giver, a plain belt cell or splitter too, holds a lone
+    // unit: decided and made from the graph's arrays as `TakeItemInTurn` and the move's record would make it, with
+    // neither a record nor, but for a splitter that is asked whether it is due, the giver's element read; or the answer
+    // that the taker finds nothing to take. False, with nothing changed, where the graph cannot tell; the taker then
+    // takes as ever.
+    bool TryTakeLoneUnitFromSingleGiver(ConveyorComponent& taker);
+    // One move of the current step that the graph keeps for an element it holds, by the kind of item moved, so that a
+    // belt's move writes neither element. Kept until the graph lets go of the element, which then takes it over.
+    struct KeptMove {
+        const ItemDef* kind = nullptr;  // none: the element keeps this move itself
+        Direction direction = Direction::None;
+        bool isCommon = false;
+    };
+    KeptMove KeptMoveOf(int slot, ConveyorMoveSide side) const;
+    void KeepMove(int slot, ConveyorMoveSide side, const KeptMove& move);
+    void ForgetKeptMove(int slot, ConveyorMoveSide side) { loads[slot].movedKinds[static_cast<int>(side)] = nullptr; }
+    // The craft queue of the element at that slot gained or lost an element: it may run a craft that blocks it.
+    void NoteCraftQueueChanged(int slot);
+    // The record of the element at that slot was lifted or put down in building mode.
+    void NoteOwnerMovingChanged(int slot);
+    // The record of the element at that slot made its craft part, which it had none of when the graph was built.
+    void NoteCraftMade(int slot);
+    // Whether the element, which has a single giver, has taken through this graph, which leaves its turn on 1 until
+    // the graph is built anew; its turn need not be read then.
+    bool HasSettledSingleTurn(const ConveyorComponent& component) const;
+    void NoteSingleTurnSettled(const ConveyorComponent& component) const;
+    // The registered elements in registration order.
+    const std::vector<Ref<ConveyorComponent>>& Elements() const { return elements; }
+
+    // The walk's state of each element it holds, kept here so that clearing them for a step touches no element.
+    VisitState VisitStateAt(int slot) const { return slots[slot].visit; }
+    void SetVisitStateAt(int slot, VisitState value) { slots[slot].visit = value; }
+    // The element at that slot wrote its moves or its transfer flag, which it forgets at the next step.
+    void NoteStepStateWritten(int slot);
+    // Whether the element at that slot has a move on that side in this step, which the graph keeps for it.
+    bool HasMoveAt(int slot, ConveyorMoveSide side) const { return slots[slot].Has(MoveFlagOf(side)); }
+    void SetHasMoveAt(int slot, ConveyorMoveSide side, bool value) { slots[slot].Set(MoveFlagOf(side), value); }
+    // The element at that slot set its transfer flag, which the next step clears. The graph keeps the flag of every
+    // element it holds.
+    void NoteItemTransferredAt(int slot);
+    bool TransferredAt(int slot) const { return slots[slot].Has(TRANSFERRED); }
+    void ClearTransferredAt(int slot) { slots[slot].Set(TRANSFERRED, false); }
+    // The element at that slot forgot its moves and its transfer flag itself.
+    void NoteStepMovesForgottenAt(int slot) { slots[slot].flags &= ~(TRANSFERRED | IN_MOVE | OUT_MOVE); }
+    // A step begins: every element is not visited and has moved nothing yet. Only the slots of the elements that wrote
+    // their moves or flags since the last step are touched, and no element itself; false where the graph does not
+    // hold these elements as they stand, and the caller resets each of them.
+    bool TryResetStepStates(const List<Ref<ConveyorComponent>>& components);
+
+    // The walk upstream of the element at that slot: its parents from the one at `index` on, each entered or handled
+    // as a cycle as it stands. A plain parent is entered from the graph's arrays, its element read only for its take;
+    // any other is asked itself. False, with `index` at the parent not yet walked, where the graph stops holding the
+    // element's parents as they stand, and the element goes on through its own table.
+    bool TryWalkParentsOf(int slot, int& index);
+    // While off, the graph enters no element itself, and every element walks upstream through its own calls.
+    void SetEntersPlainElements(bool value) { entersPlainElements = value; }
+    // Whether the giver at that slot of the element's parents has nothing to give, as the graph tells without reading
+    // it: it gives only what it holds, and holds nothing.
+    bool GiverHasNothingToGive(const ConveyorComponent& taker, int place) const;
+
+    // A transfer step begins: the order in which the last one entered the elements guides this one.
+    void BeginStep();
+    // The walk entered this element. Notes its place in this step's order, and asks memory for what the elements a
+    // few places further on in the last step's order are going to read, so that a long belt does not wait on each of
+    // its pieces in turn. Only a hint: nothing is read from the elements ahead but their addresses.
+    void NoteEntered(const ConveyorComponent& component);
+    // The walk begins a cycle handling at this element.
+    void NoteCycleHandling(const ConveyorComponent& component);
+    // The graph whose walk is being recorded, or none.
+    static ConveyorWalkGraph* Recording() { return recording; }
+    // The walk entered an element that this graph does not hold, so that its order cannot be followed later.
+    void SpoilRecording() { isRecordingSpoilt = true; }
+
+    // Resting elements. An element rests while visiting it could not move anything: it holds what it cannot pass
+    // on to itself, or none of its givers holds anything. Every change of what an element holds wakes it and its
+    // takers, through its inventory's events; a rebuilt graph starts with every element awake.
+
+    // What the element at that slot holds changed: the graph's answer follows, and it and its takers wake.
+    void NoteHeldItemsChanged(int slot);
+    void Wake(int slot);
+    void WakeAll();
+    int AwakeCount() const { return awakeCount; }
+    // The part of the elements awake, from 0 to 1.
+    float AwakeShare() const;
+    // The walk has made this element's take: it rests now if it could not move anything until woken.
+    void NoteTaken(const ConveyorComponent& component);
+    // How many elements the last step entered, and whether it followed a recorded walk.
+    int EnteredInLastStep() const { return followed ? followedCount : static_cast<int>(enteredOrder.size()); }
+    bool LastStepFollowed() const { return followed; }
+    bool IsAwake(const ConveyorComponent& component) const;
+
+    // The recorded walk that this step may follow, since the splitters stand as they stood then; or none, and the
+    // step walks the whole graph.
+    const ConveyorWalkSchedule* ScheduleForThisStep();
+    // Records the whole walk that follows, until `FinishRecording`.
+    void BeginRecording();
+    void FinishRecording();
+    // Readies a step that follows a recorded walk: the elements that took or gave since the last step forget it, and
+    // the takes of the elements awake are due. A take that changes what an element holds makes its later takes due
+    // in the same step.
+    void BeginFollowing(const ConveyorWalkSchedule& schedule);
+    // Goes through the takes due and the cycle handlings of the recorded walk, in its order.
+    void Follow();
+    // After a step: the elements that could not move anything now rest until they are woken.
+    void LetIdleElementsRest();
+    // While set, a walk over the whole graph enters the elements at rest without making their takes, which would
+    // move nothing; the walk goes on upstream through them as before.
+    void SetLeavesRestingTakesOut(bool value) { leavesRestingTakesOut = value; }
+    // Whether the walk makes the take of this element as it enters it.
+    bool TakesOnEntering(const ConveyorComponent& component) const;
+
+private:
+    struct SingleGiver;
+
+    bool IsCurrent(const List<Ref<ConveyorComponent>>& components) const;
+    bool Holds(const ConveyorComponent& component) const;
+    void Rebuild(const List<Ref<ConveyorComponent>>& components);
+    void TakeElement(ConveyorComponent& component);
+    void ReleaseElements();
+    void HandBackKeptMoves();
+    void HandBackKeptMovesOf(ConveyorComponent& element);
+    void LayOutParents();
+    void FindOwnParts();
+    void ForgetOrder();
+    void PrefetchAhead(std::size_t place);
+    void PrefetchOwnParts(int slot) const;
+    bool ReadsElementAhead(int slot, bool mayHold) const;
+    void PrefetchParts(int slot, bool readsElement, bool mayMove) const;
+    void PrefetchHeldList(int slot) const;
+    void PrefetchFirstHeld(int slot) const;
+    void PrefetchFirstOf(int slot) const;
+    void PrefetchTakeParts(int slot) const;
+    void PrefetchTakeHeldLists(int slot) const;
+    void PrefetchTakeFirstHeld(int slot) const;
+    void FindCraftOf(int slot);
+    void ListenToCrafts();
+    void ListenToCraftOf(int slot);
+    void StopListeningToCrafts();
+    bool MayRunBlockingCraft(int slot) const;
+    void LayOutTakers();
+    void FindRestingRules();
+    void ListenToHeldItems();
+    bool ContainerHoldsItem(int slot) const;
+    void FindLoadOf(int slot);
+    void HoldKind(const ItemDef* kind);
+    bool IsHeardMove(int from, int to);
+    KnownMove MoveKnownLoneUnit(int from, int to);
+    KnownMove MoveLoneUnit(int from, int to);
+    void FindSingleGivers();
+    // `TryTakeLoneUnitFromSingleGiver` of the element at that slot, which the walk may make without reading the
+    // element.
+    bool TryTakeLoneUnitAt(int to);
+    bool MayMoveLoneUnitOf(int from, int to) const;
+    bool MayTakeLoneUnitFromCell(int to, const SingleGiver& single) const;
+    bool FindsNothingToTake(int to, int from) const;
+    static void RecordHeardTake(ConveyorComponent& taker, const ConveyorTakenGiver& taken, bool isSplitter);
+    void KeepLoneUnitMove(int from, int to, Direction direction);
+    unsigned QuietSidesOf(int slot);
+    bool MayHoldItem(int slot) const;
+    bool AnyGiverMayHoldItem(int slot) const;
+    void StopListeningToHeldItems();
+    void WakeOne(int slot);
+    // `WakeOne` where it changes anything: most elements a step wakes are awake already.
+    void WakeOneIfAsleep(int slot);
+    void WakeWithTakers(int slot);
+    bool AnyGiverHolds(int slot) const;
+    std::vector<std::uint8_t> SplitterTurns() const;
+    void ForgetSchedules();
+    void RestIfIdle(int slot);
+    bool RestsUntilWoken(int slot) const;
+    void FindWalkRules();
+    bool HoldsSlots() const { return !isStale && builtVersion == linksVersion; }
+    void HandBackStepStateOf(ConveyorComponent& element) const;
+    // The elements that wrote their moves or flags since the last step forget them.
+    void ForgetWrittenStepStates();
+    void ClearSlotFlags(std::uint16_t flags);
+    void EnterPlainElement(int slot);
+    void EnterAndTake(int slot, ConveyorComponent& element);
+    int GiverToClimbTo(int slot) const;
+    void WalkParentsAndLeave(int slot, ConveyorComponent& element);
+    bool TakeFindsNothing(int slot) const;
+    void VisitParent(int slot, int parentIndex);
+    void NoteEnteredAt(int slot);
+    void SetVisitStateAfterEntering(int slot, ConveyorComponent& element, VisitState value);
+
+    // How many places ahead of the walk each stage asks for memory. Each stage reads what the stage before brought
+    // in, so the stages come nearer one after another: the parts themselves, then the list of what a container holds,
+    // then the first item in it.
+    static constexpr int OWN_PARTS_AHEAD = 12;
+    static constexpr int HELD_LIST_AHEAD = 8;
+    static constexpr int FIRST_HELD_AHEAD = 4;
+    // Whether each of the last pieces that the first stage came to may hold something, by place, for the later two.
+    static constexpr std::size_t HELD_AHEAD_PLACES = 16;
+    static_assert(OWN_PARTS_AHEAD - FIRST_HELD_AHEAD < HELD_AHEAD_PLACES);
+
+    static inline std::uint64_t linksVersion = 0;
+    static inline ConveyorWalkGraph* recording = nullptr;
+
+    // Per slot, what the walk reads to enter an element and decide what to do there, in one record of four bytes: a
+    // step asks it of thousands of elements, and reads one line of it where it read a line of each of several arrays.
+    enum SlotFlag : std::uint16_t {
+        PLAIN_WALKER = 1 << 0,              // `IsWalkedAsPlainPiece`
+        GIVES_ONLY_WHAT_IT_HOLDS = 1 << 1,  // `GivesOnlyWhatItHolds`
+        WATCHED = 1 << 2,                   // its inventory tells this graph of every change
+        HOLDS_ITEM = 1 << 3,                // where watched: its container holds something
+        MAY_REST = 1 << 4,                  // it and its givers are watched, so it may rest
+        AWAKE = 1 << 5,
+        LISTED = 1 << 6,  // in `awakeSlots`, which keeps one laid to rest till the step ends
+        // What the element wrote in this step, forgotten at the next one. The element's own move flags are out of
+        // date while the graph holds it; its transfer flag, which saves hold, stays exact.
+        STEP_STATE_WRITTEN = 1 << 8,  // listed in `stepStateSlots`
+        TRANSFERRED = 1 << 9,         // `wasPerformedItemTransfer` is set
+        IN_MOVE = 1 << 10,
+        OUT_MOVE = 1 << 11,
+        PLAIN_CELL = 1 << 12,  // a `ConveyorCellComponent` itself, no kind of cell derived from it
+    };
+    struct SlotState {
+        bool Has(SlotFlag flag) const { return (flags & flag) != 0; }
+        void Set(SlotFlag flag, bool value) {
+            if (value) {
+                flags |= flag;
+            } else {
+                flags &= ~flag;
+            }
+        }
+
+        std::uint16_t flags = 0;
+        VisitState visit = VisitState::NotVisited;
+    };
+    static SlotFlag MoveFlagOf(ConveyorMoveSide side) { return side == ConveyorMoveSide::In ? IN_MOVE : OUT_MOVE; }
+
+    std::vector<Ref<ConveyorComponent>> elements;
+    std::vector<SlotState> slots;
+    std::vector<Ref<ConveyorWgoData>> owners;  // per slot, none where the element's record is gone
+    std::vector<int> firstParent;  // per slot, where its parents begin in `parents`; one more entry closes the last
+    std::vector<Parent> parents;
+    std::vector<int> parentSlots;         // beside `parents`: the giver's slot, or -1 where this graph does not hold it
+    std::vector<std::uint8_t> isRegular;  // per slot: every parent is registered and has its component
+    std::vector<Ref<Inventory>> inventories;  // per slot
+    std::vector<Ref<Item>> containers;        // per slot
+    // Per slot, what the handles above hold, side by side: a step asks it of thousands of pieces, which two share a
+    // line of memory here where each handle's array took a line for every four.
+    struct OwnParts {
+        ConveyorComponent* element = nullptr;
+        ConveyorWgoData* owner = nullptr;
+        Inventory* inventory = nullptr;
+        Item* container = nullptr;
+    };
+    std::vector<OwnParts> parts;
+    // Per slot, the definition of its record, which every giver reads to find out what the element takes.
+    std::vector<const WGODef*> ownDefinitions;
+    std::vector<Ref<WGODef>> heldDefinitions;     // beside it, holding each of them
+    std::vector<Ref<CraftComponent>> crafts;      // per slot, none where the record has made none
+    std::vector<std::uint8_t> isOwnerMoving;      // per slot: its record is lifted in building mode
+    std::vector<std::uint8_t> isOwnCraftStation;  // per slot: the craft's station is the element's own record
+    // Per slot: its craft has something queued, or works for another record, or does not tell this graph of its
+    // queue. Kept by the craft's watcher, so that the craft of a piece with nothing queued is not read at every give.
+    std::vector<std::uint8_t> mayRunBlockingCraft;
+    std::vector<std::uint8_t> isCraftWatched;  // per slot: its craft tells this graph of every change of its queue
+    std::vector<int> enteredOrder;             // the slots that this step entered, in turn
+    std::vector<int> guideOrder;               // the same of the step before
+    std::array<bool, HELD_AHEAD_PLACES> heldAhead{};
+    // The pieces that the walk climbed through to their single givers and has still to leave, innermost last.
+    struct ClimbedPiece {
+        int slot = -1;
+        ConveyorComponent* element = nullptr;
+    };
+    std::vector<ClimbedPiece> climbed;
+    std::vector<int> firstTaker;  // per slot, where its takers begin in `takers`; one more entry closes the last
+    std::vector<int> takers;      // the slots that list each slot as a parent
+    // Per slot: its turn is known to stand on its single giver. Only the walk's takes write it, as a cache.
+    mutable std::vector<std::uint8_t> isTurnSettled;
+    // Per slot, what the take of a plain belt cell or splitter with a single giver, which this graph holds, reads of
+    // the layout in one record: thousands of cells ask it at every step. None for any other element.
+    enum class ReceiverRule : std::uint8_t {
+        NoDefinition,  // the record has no definition, and the cell takes as ever
+        AnyKind,       // its definition has no item lists
+        ByLists,
+    };
+    struct SingleGiver {
+        int slot = -1;
+        std::uint8_t direction = static_cast<std::uint8_t>(Direction::Down);  // the one it connected from
+        ReceiverRule receiverRule = ReceiverRule::NoDefinition;
+        bool isSplitterTaker = false;  // a splitter rather than a cell
+        bool isSplitterGiver = false;  // a splitter gives to its due child only
+    };
+    static_assert(sizeof(SingleGiver) <= 8);
+    std::vector<SingleGiver> singleGivers;
+    // Per slot: what a belt's move needs to know of its container where it is watched, so that moving a lone unit
+    // between two belt pieces reads neither the unit nor the containers' rules, and the moves the graph keeps for it,
+    // beside it, since the same moves write both.
+    // Two of them share a line of memory. The kinds are held in `heldKinds`.
+    struct HeldLoad {
+        const ItemDef* loneUnitDefinition = nullptr;  // none unless the only entry is a single piece, no bag
+        // The moves kept, by `ConveyorMoveSide`.
+        const ItemDef* movedKinds[2] = {};
+        std::uint8_t movedDirections[2] = {};
+        bool movedFromBelt[2] = {};
+        bool takesAnyLonePiece = false;  // `Item::TakesAnyLonePiece`
+    };
+    static_assert(sizeof(HeldLoad) <= 32);
+    std::vector<HeldLoad> loads;
+    // Every kind that `loads` has named since the graph was built, so that a kind outlives the units that showed it
+    // for as long as a kept move may name it. There are a few, and a slot's kind seldom changes.
+    std::vector<Ref<ItemDef>> heldKinds;
+    // Per slot, whether nobody hears what leaves or enters its inventory, with the count of listeners added so far at
+    // which that was found (`QUIET_*` in the low bits): a lone move asks it of both ends, whose inventories it
+    // otherwise never reads.
+    std::vector<std::uint64_t> quietness;
+    // The slots awake, in the order they woke, in the first `listedCount` places. Each slot is listed once at most, so
+    // that the list has room for all of them from the start, and a wake adds to it without asking for room.
+    std::vector<int> awakeSlots;
+    std::size_t listedCount = 0;
+    std::span<const int> ListedSlots() const { return {awakeSlots.data(), listedCount}; }
+    int awakeCount = 0;
+    std::vector<int> stepStateSlots;
+    std::vector<int> splitterSlots;
+    ConveyorWalkSchedule schedules[2];  // one for each way the splitters stand in turn
+    int nextScheduleToRecord = 0;
+    ConveyorWalkSchedule* recordingInto = nullptr;
+    bool isRecordingSpoilt = false;
+    const ConveyorWalkSchedule* following = nullptr;
+    ConveyorDuePlaces duePlaces;
+    bool followed = false;  // the last step followed a recorded walk
+    bool leavesRestingTakesOut = false;
+    bool entersPlainElements = true;
+    int followedCount = 0;  // the places it went through
+    std::uint64_t builtVersion = 0;
+    bool isStale = true;
+};
+
+// What every piece asks of the graph several times a step, kept where the compiler sees it.
+
+inline bool ConveyorWalkGraph::Holds(const ConveyorComponent& component) const {
+    return component.walkGraph == this && !isStale && builtVersion == linksVersion;
+}
+
+inline bool ConveyorWalkGraph::HoldsParentsOf(const ConveyorComponent& component) const {
+    return Holds(component) && isRegular[component.walkSlot];
+}
+
+inline ConveyorWgoData* ConveyorWalkGraph::OwnerOf(const ConveyorComponent& component) const {
+    return Holds(component) ? parts[component.walkSlot].owner : nullptr;
+}
+
+inline Inventory* ConveyorWalkGraph::InventoryOf(const ConveyorComponent& component) const {
+    return Holds(component) ? parts[component.walkSlot].inventory : nullptr;
+}
+
+inline Item* ConveyorWalkGraph::ContainerOf(const ConveyorComponent& component) const {
+    return Holds(component) ? parts[component.walkSlot].container : nullptr;
+}
+
+inline const WGODef* ConveyorWalkGraph::OwnDefinitionOf(const ConveyorComponent& component) const {
+    return Holds(component) ? ownDefinitions[component.walkSlot] : nullptr;
+}
+
+inline bool ConveyorWalkGraph::TryGetHoldsItem(const ConveyorComponent& component, bool& holds) const {
+    if (!Holds(component)) return false;
+    const SlotState state = slots[component.walkSlot];
+    if (!state.Has(WATCHED)) return false;
+    holds = state.Has(HOLDS_ITEM);
+    return true;
+}
+
+// Nearly every piece has no craft part, or one whose queue is empty and that only crafts for it: only a move blocks
+// it then, and its craft stays unread.
+inline bool ConveyorWalkGraph::TryGetIsBlockedByTechnicalCraft(const ConveyorComponent& component,
+                                                               bool& isBlocked) const {
+    if (!Holds(component) || mayRunBlockingCraft[component.walkSlot]) return false;
+    isBlocked = isOwnerMoving[component.walkSlot];
+    return true;
+}
+
+inline const ItemDef* ConveyorWalkGraph::LoneUnitDefinitionOf(const ConveyorComponent& component) const {
+    if (!Holds(component) || !slots[component.walkSlot].Has(WATCHED)) return nullptr;
+    return loads[component.walkSlot].loneUnitDefinition;
+}
+
+inline ConveyorWalkGraph::KeptMove ConveyorWalkGraph::KeptMoveOf(int slot, ConveyorMoveSide side) const {
+    const HeldLoad& load = loads[slot];
+    const int at = static_cast<int>(side);
+    return {load.movedKinds[at], static_cast<Direction>(load.movedDirections[at]), load.movedFromBelt[at]};
+}
+
+inline void ConveyorWalkGraph::WakeOneIfAsleep(int slot) {
+    if (!slots[slot].Has(AWAKE)) WakeOne(slot);
+}
+
+inline void ConveyorWalkGraph::WakeWithTakers(int slot) {
+    WakeOneIfAsleep(slot);
+    for (int index = firstTaker[slot]; index < firstTaker[slot + 1]; ++index) WakeOneIfAsleep(takers[index]);
+}
+
+inline void ConveyorWalkGraph::KeepMove(int slot, ConveyorMoveSide side, const KeptMove& move) {
+    HeldLoad& load = loads[slot];
+    const int at = static_cast<int>(side);
+    if (load.movedKinds[at] != move.kind) {
+        HoldKind(move.kind);
+        load.movedKinds[at] = move.kind;
+    }
+    load.movedDirections[at] = static_cast<std::uint8_t>(move.direction);
+    load.movedFromBelt[at] = move.isCommon;
+}
+
+inline bool ConveyorWalkGraph::HasSettledSingleTurn(const ConveyorComponent& component) const {
+    return Holds(component) && isTurnSettled[component.walkSlot];
+}
+
+inline void ConveyorWalkGraph::NoteSingleTurnSettled(const ConveyorComponent& component) const {
+    if (Holds(component)) isTurnSettled[component.walkSlot] = 1;
+}
+
+inline void ConveyorWalkGraph::NoteStepStateWritten(int slot) {
+    SlotState& state = slots[slot];
+    if (state.Has(STEP_STATE_WRITTEN)) return;
+    state.Set(STEP_STATE_WRITTEN, true);
+    stepStateSlots.push_back(slot);
+}
+
+inline void ConveyorWalkGraph::NoteItemTransferredAt(int slot) {
+    slots[slot].Set(TRANSFERRED, true);
+    NoteStepStateWritten(slot);
+}
+
+inline void ConveyorComponent::MarkItemTransferred() {
+    if (walkGraph) {
+        walkGraph->NoteItemTransferredAt(walkSlot);
+    } else {
+        wasPerformedItemTransfer = true;
+    }
+}
+
+inline bool ConveyorComponent::WasPerformedItemTransfer() const {
+    return walkGraph ? walkGraph->TransferredAt(walkSlot) : wasPerformedItemTransfer;
+}
+
+inline bool ConveyorComponent::TryTakeLoneUnitThroughGraph() {
+    return walkGraph && walkGraph->TryTakeLoneUnitFromSingleGiver(*this);
+}
+
+inline void ConveyorComponent::NoteStepStateWritten() const {
+    if (walkGraph) walkGraph->NoteStepStateWritten(walkSlot);
+}
+
+inline bool ConveyorComponent::HasMove(ConveyorMoveSide side) const {
+    if (walkGraph) return walkGraph->HasMoveAt(walkSlot, side);
+    return side == ConveyorMoveSide::In ? hasInMove : hasOutMove;
+}
+
+inline void ConveyorComponent::SetHasMove(ConveyorMoveSide side, bool value) {
+    if (walkGraph) {
+        walkGraph->SetHasMoveAt(walkSlot, side, value);
+    } else if (side == ConveyorMoveSide::In) {
+        hasInMove = value;
+    } else {
+        hasOutMove = value;
+    }
+}
+
+inline bool ConveyorWalkGraph::GiverHasNothingToGive(const ConveyorComponent& taker, int place) const {
+    const int giver = parentSlots[firstParent[taker.walkSlot] + place];
+    if (giver < 0) return false;
+    constexpr std::uint16_t EMPTY_AND_SEEN = GIVES_ONLY_WHAT_IT_HOLDS | WATCHED;
+    return (slots[giver].flags & (EMPTY_AND_SEEN | HOLDS_ITEM)) == EMPTY_AND_SEEN;
+}
+
+// The graph's answers tell what there may be to move: an element that holds something may give it, and an empty one
+// may take from a giver that holds something. A guess that turns out wrong costs a wasted fetch or a wait.
+inline bool ConveyorWalkGraph::MayHoldItem(int slot) const {
+    const SlotState state = slots[slot];
+    return state.Has(WATCHED) ? state.Has(HOLDS_ITEM) : ContainerHoldsItem(slot);
+}
+
+inline bool ConveyorWalkGraph::AnyGiverMayHoldItem(int slot) const {
+    for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
+        if (parentSlots[index] < 0 || MayHoldItem(parentSlots[index])) return true;
+    }
+    return false;
+}
+
+// A plain piece at rest that holds nothing is passed without a look at it.
+inline bool ConveyorWalkGraph::ReadsElementAhead(int slot, bool mayHold) const {
+    const SlotState state = slots[slot];
+    return !state.Has(PLAIN_WALKER) || state.Has(AWAKE) || mayHold;
+}
+
+inline bool ConveyorWalkGraph::TakesOnEntering(const ConveyorComponent& component) const {
+    return !leavesRestingTakesOut || !Holds(component) || slots[component.walkSlot].Has(AWAKE);
+}
+
+inline std::span<const ConveyorWalkGraph::Parent> ConveyorWalkGraph::ParentsOf(
+    const ConveyorComponent& component) const {
+    const int slot = component.walkSlot;
+    return std::span(parents).subspan(firstParent[slot], firstParent[slot + 1] - firstParent[slot]);
+}
+
+inline const List<Ref<Item>>* ConveyorComponent::HeldItems() const {
+    const Item* container = walkGraph ? walkGraph->ContainerOf(*this) : nullptr;
+    if (container) return &container->GetInventory();
+    return HeldItemsOfOwner();
+}
+
+inline bool ConveyorComponent::HoldsItem() const {
+    bool holdsItem = false;
+    if (walkGraph && walkGraph->TryGetHoldsItem(*this, holdsItem)) return holdsItem;
+    return HoldsItemOfOwner();
+}
+
+inline bool ConveyorComponent::IsBlockedByTechnicalCraft() const {
+    bool isBlocked = false;
+    if (walkGraph && walkGraph->TryGetIsBlockedByTechnicalCraft(*this, isBlocked)) return isBlocked;
+    return IsBlockedByTechnicalCraftOfOwner();
+}
+
+inline const ConveyorWalkGraph* ConveyorComponent::GraphWithParents() const {
+    return walkGraph && walkGraph->HoldsParentsOf(*this) ? walkGraph : nullptr;
+}
+
+}  // namespace hollowmere

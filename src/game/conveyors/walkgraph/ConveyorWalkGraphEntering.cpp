@@ -1,0 +1,200 @@
+// The whole walk over the graph's own arrays.
+//
+// Most elements of a layout are plain belt pieces, which the walk enters, lets take and leaves upstream all the same
+// way. The graph keeps their visit states and what decides the way, so that the walk reads a plain piece's element
+// only where it takes or is asked to give; a piece at rest that holds nothing is passed through without a look at it.
+// Every other element is entered through its own calls, as it decides itself who may visit it.
+
+#include <algorithm>
+
+#include "game/conveyors/components/ConveyorCellComponent.h"
+#include "game/conveyors/components/ConveyorComponent.h"
+#include "game/conveyors/walkgraph/ConveyorWalkGraph.h"
+
+namespace hollowmere {
+
+void ConveyorWalkGraph::FindWalkRules() {
+    for (std::size_t slot = 0; slot < elements.size(); ++slot) {
+        const ConveyorComponent& element = *elements[slot];
+        slots[slot].Set(PLAIN_WALKER, elements[slot]->IsWalkedAsPlainPiece());
+        slots[slot].Set(GIVES_ONLY_WHAT_IT_HOLDS, elements[slot]->GivesOnlyWhatItHolds());
+        slots[slot].Set(PLAIN_CELL, typeid(element) == typeid(ConveyorCellComponent));
+    }
+}
+
+// The visit states are cleared at once, and the moves and transfer flags where some were written since the last reset.
+// The elements themselves are not written: the graph keeps their step state.
+bool ConveyorWalkGraph::TryResetStepStates(const List<Ref<ConveyorComponent>>& components) {
+    if (!IsCurrent(components)) return false;
+    for (SlotState& state : slots) state.visit = VisitState::NotVisited;
+    ForgetWrittenStepStates();
+    return true;
+}
+
+void ConveyorWalkGraph::ForgetWrittenStepStates() {
+    for (const int slot : stepStateSlots) slots[slot].flags &= ~(STEP_STATE_WRITTEN | TRANSFERRED | IN_MOVE | OUT_MOVE);
+    stepStateSlots.clear();
+}
+
+bool ConveyorWalkGraph::TryWalkParentsOf(int slot, int& index) {
+    if (!entersPlainElements || !HoldsSlots() || !isRegular[slot]) return false;
+    // Only a step's `Refresh` builds the graph anew, so the element's parents stay where they are while the graph
+    // holds its slots.
+    const int first = firstParent[slot];
+    const int count = firstParent[slot + 1] - first;
+    for (;; ++index) {
+        // A take raises events, whose listeners may change the links: the graph is asked again for every parent.
+        if (!HoldsSlots()) return false;
+        if (index >= count) return true;
+        VisitParent(slot, first + index);
+    }
+}
+
+// As a visitor's walk over its parents: enter the parent where it may be visited, or handle the cycle that leads back
+// to one the walk is still in.
+//
+// A parent that the graph holds is its element at that slot, so that a plain one is decided from the slot's record
+// alone, and its element read only where it takes or handles a cycle.
+void ConveyorWalkGraph::VisitParent(int slot, int parentIndex) {
+    const int parentSlot = parentSlots[parentIndex];
+    if (parentSlot >= 0 && slots[parentSlot].Has(PLAIN_WALKER)) {
+        const VisitState state = slots[parentSlot].visit;
+        if (state == VisitState::NotVisited) {
+            EnterPlainElement(parentSlot);
+        } else if (state == VisitState::Visiting) {
+            ConveyorComponent* parent = parts[parentSlot].element;
+            parent->NoteCycleHandledByWalk();
+            parent->HandleCycleDependency(parent);
+        }
+        return;
+    }
+    ConveyorComponent* parent = parents[parentIndex].component;
+    if (!parent) return;
+    const Ref<ConveyorComponent> visitor = elements[slot];
+    if (parent->CanBeVisitedBy(visitor)) {
+        parent->DoJob(visitor);
+    } else if (parent->CurrentVisitState() == VisitState::Visiting) {
+        parent->NoteCycleHandledByWalk();
+        parent->HandleCycleDependency(parent);
+    }
+}
+
+// The guide is the last step's order, which differs from this one's only where a splitter turned or a piece took
+// another turn; a wrong guess costs a wasted fetch and nothing else.
+//
+// Most pieces of a layout rest empty, and the walk has nothing to ask memory for where it passes them: each piece is
+// decided on once, when the first stage comes to it, and the later two read what it found.
+[[gnu::always_inline]] inline void ConveyorWalkGraph::PrefetchAhead(std::size_t place) {
+    const std::size_t guided = guideOrder.size();
+    if (place + OWN_PARTS_AHEAD < guided) {
+        const int slot = guideOrder[place + OWN_PARTS_AHEAD];
+        const bool mayHold = MayHoldItem(slot);
+        const bool readsElement = ReadsElementAhead(slot, mayHold);
+        const bool mayMove = mayHold || AnyGiverMayHoldItem(slot);
+        if (readsElement || mayMove || mayRunBlockingCraft[slot]) PrefetchParts(slot, readsElement, mayMove);
+        heldAhead[(place + OWN_PARTS_AHEAD) % HELD_AHEAD_PLACES] = mayHold;
+    }
+    // A piece that held something when the first stage came to it still does, unless the walk took it since.
+    if (place + HELD_LIST_AHEAD < guided && heldAhead[(place + HELD_LIST_AHEAD) % HELD_AHEAD_PLACES]) {
+        const int slot = guideOrder[place + HELD_LIST_AHEAD];
+        __builtin_prefetch(parts[slot].container->GetInventory().Items().data());
+    }
+    if (place + FIRST_HELD_AHEAD < guided && heldAhead[(place + FIRST_HELD_AHEAD) % HELD_AHEAD_PLACES]) {
+        const int slot = guideOrder[place + FIRST_HELD_AHEAD];
+        if (MayHoldItem(slot)) PrefetchFirstOf(slot);
+    }
+}
+
+void ConveyorWalkGraph::NoteEntered(const ConveyorComponent& component) {
+    if (!Holds(component)) {
+        SpoilRecording();
+        return;
+    }
+    if (recordingInto) recordingInto->RecordTake(component.walkSlot);
+    const std::size_t place = enteredOrder.size();
+    enteredOrder.push_back(component.walkSlot);
+    PrefetchAhead(place);
+}
+
+// Only while the graph holds the element, as the walk came here through it. Made part of the entering itself, as a
+// call of its own for each of thousands of pieces costs about as much as what it does.
+[[gnu::always_inline]] inline void ConveyorWalkGraph::NoteEnteredAt(int slot) {
+    if (recordingInto) recordingInto->RecordTake(slot);
+    const std::size_t place = enteredOrder.size();
+    enteredOrder.push_back(slot);
+    PrefetchAhead(place);
+    if (recording && recording != this) recording->SpoilRecording();
+}
+
+// `ConveyorComponent::WalkAsPlainPiece` of an element that this graph holds, reading it only for its take.
+//
+// Along a belt nearly every piece has a single giver, a plain piece too: the walk climbs such a run in a loop instead
+// of a call for each piece, and leaves the pieces it climbed through in turn on its way back, as those calls would.
+void ConveyorWalkGraph::EnterPlainElement(int slot) {
+    const std::size_t base = climbed.size();
+    for (;;) {
+        // Read before the take, whose listeners may let go of the graph; the element itself stays till the frame ends.
+        ConveyorComponent& element = *parts[slot].element;
+        EnterAndTake(slot, element);
+        const int giver = GiverToClimbTo(slot);
+        if (giver < 0) {
+            WalkParentsAndLeave(slot, element);
+            break;
+        }
+        climbed.push_back({slot, &element});
+        slot = giver;
+    }
+    while (climbed.size() > base) {
+        const ClimbedPiece piece = climbed.back();
+        climbed.pop_back();
+        // Its single giver is walked; where the graph stopped holding its links, its own table goes on after it.
+        if (!HoldsSlots()) piece.element->WalkParentsFrom(1);
+        SetVisitStateAfterEntering(piece.slot, *piece.element, VisitState::Visited);
+    }
+}
+
+[[gnu::always_inline]] inline void ConveyorWalkGraph::EnterAndTake(int slot, ConveyorComponent& element) {
+    slots[slot].visit = VisitState::Visiting;
+    NoteEnteredAt(slot);
+    if (!leavesRestingTakesOut || slots[slot].Has(AWAKE)) {
+        if (!TakeFindsNothing(slot)) element.TakeOnWalk();
+        // The take's listeners may have let go of the graph.
+        if (Holds(element)) RestIfIdle(element.walkSlot);
+    }
+}
+
+// The single giver that `TryWalkParentsOf` would enter first thing as a plain piece, or -1 where the element's parents
+// are walked as they stand.
+[[gnu::always_inline]] inline int ConveyorWalkGraph::GiverToClimbTo(int slot) const {
+    if (!entersPlainElements || !HoldsSlots() || !isRegular[slot]) return -1;
+    const int first = firstParent[slot];
+    if (firstParent[slot + 1] - first != 1) return -1;
+    const int giver = parentSlots[first];
+    if (giver < 0 || !slots[giver].Has(PLAIN_WALKER) || slots[giver].visit != VisitState::NotVisited) return -1;
+    return giver;
+}
+
+void ConveyorWalkGraph::WalkParentsAndLeave(int slot, ConveyorComponent& element) {
+    int index = 0;
+    if (!TryWalkParentsOf(slot, index)) element.WalkParentsFrom(index);
+    SetVisitStateAfterEntering(slot, element, VisitState::Visited);
+}
+
+// A belt cell whose single giver's turn has settled, and that holds something or whose giver gives only what it holds
+// and holds nothing, would find nothing to take: its element is not read at all.
+bool ConveyorWalkGraph::TakeFindsNothing(int slot) const {
+    const int giver = singleGivers[slot].slot;
+    return giver >= 0 && isTurnSettled[slot] && FindsNothingToTake(slot, giver);
+}
+
+// A listener of the take may have let go of the graph, which gave the element back its own state. Only a step's
+// `Refresh` builds the graph anew, so a graph that still has states has the slots the walk came through.
+void ConveyorWalkGraph::SetVisitStateAfterEntering(int slot, ConveyorComponent& element, VisitState value) {
+    if (slot < std::ssize(slots)) {
+        slots[slot].visit = value;
+    } else {
+        element.SetCurrentVisitState(value);
+    }
+}
+
+}  // namespace hollowmere

@@ -1,0 +1,303 @@
+// The elements at rest, and the steps that follow a recorded walk over only the elements awake.
+//
+// A step that follows the walk recorded for the same turn of the splitters calls the takes of the same elements in
+// the same order as the whole walk would, but leaves out those of resting elements. A resting element's take would
+// find it full, or find nothing with its givers and leave its turn where it is, and it stays so until what it or one
+// of its givers holds changes, which wakes it. So both ways make the same moves in the same order.
+
+#include "game/conveyors/components/ConveyorComponent.h"
+#include "game/conveyors/components/ConveyorSplitterComponent.h"
+#include "game/conveyors/walkgraph/ConveyorWalkGraph.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+
+namespace hollowmere {
+
+namespace {
+
+// A place due that stays a given count of places due ahead of the walk, as far as the places marked so far tell.
+class FollowCursor {
+public:
+    FollowCursor(const ConveyorDuePlaces& due, int distance) : due(due), distance(distance) {}
+
+    // The place `distance` places due after this one, or -1.
+    int Next(int current) {
+        if (place < 0 && started) return -1;
+        if (!started) {
+            started = true;
+            place = current;
+            for (int step = 0; step < distance && place >= 0; ++step) place = due.NextFrom(place + 1);
+            return place;
+        }
+        place = due.NextFrom(std::max(place, current) + 1);
+        return place;
+    }
+
+private:
+    const ConveyorDuePlaces& due;
+    int distance;
+    int place = -1;
+    bool started = false;
+};
+
+}  // namespace
+
+// Takers
+
+// The reverse of the parents: each slot's takers, laid out like the parents.
+void ConveyorWalkGraph::LayOutTakers() {
+    firstTaker.assign(elements.size() + 1, 0);
+    for (const Parent& parent : parents) {
+        if (parent.component && parent.component->walkGraph == this) ++firstTaker[parent.component->walkSlot + 1];
+    }
+    for (std::size_t slot = 0; slot < elements.size(); ++slot) firstTaker[slot + 1] += firstTaker[slot];
+
+    takers.assign(firstTaker.back(), 0);
+    std::vector<int> filled(firstTaker.begin(), firstTaker.end() - 1);
+    for (std::size_t slot = 0; slot < elements.size(); ++slot) {
+        for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
+            const ConveyorComponent* giver = parents[index].component;
+            if (giver && giver->walkGraph == this) takers[filled[giver->walkSlot]++] = static_cast<int>(slot);
+        }
+    }
+}
+
+// An element may rest only where the graph sees everything that could wake it: its own inventory and those of all
+// its givers, each with its events. An element that uses another object's inventory has none here.
+void ConveyorWalkGraph::FindRestingRules() {
+    ClearSlotFlags(MAY_REST);
+    splitterSlots.clear();
+    for (std::size_t slot = 0; slot < elements.size(); ++slot) {
+        const ConveyorElementType type = elements[slot]->ElementType();
+        if (type == ConveyorElementType::Splitter) splitterSlots.push_back(static_cast<int>(slot));
+        if (!isRegular[slot] || !slots[slot].Has(WATCHED)) continue;
+        bool giversSeen = true;
+        for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index)
+            giversSeen = giversSeen && slots[parents[index].component->walkSlot].Has(WATCHED);
+        slots[slot].Set(MAY_REST, giversSeen);
+    }
+}
+
+// An inventory that somebody else already watches, such as one that two records share, is not heard here.
+void ConveyorWalkGraph::ListenToHeldItems() {
+    ClearSlotFlags(WATCHED | HOLDS_ITEM);
+    for (std::size_t slot = 0; slot < elements.size(); ++slot) {
+        Inventory* inventory = inventories[slot].Get();
+        if (!inventory || inventory->Watcher()) continue;
+        inventory->SetWatcher(elements[slot].Get());
+        slots[slot].Set(WATCHED, true);
+        slots[slot].Set(HOLDS_ITEM, ContainerHoldsItem(static_cast<int>(slot)));
+        FindLoadOf(static_cast<int>(slot));
+    }
+}
+
+bool ConveyorWalkGraph::ContainerHoldsItem(int slot) const {
+    const Item* container = parts[slot].container;
+    return container && !container->GetInventory().IsEmpty();
+}
+
+void ConveyorWalkGraph::StopListeningToHeldItems() {
+    for (std::size_t slot = 0; slot < slots.size() && slot < elements.size(); ++slot) {
+        if (slots[slot].Has(WATCHED)) inventories[slot]->SetWatcher(nullptr);
+    }
+    ClearSlotFlags(WATCHED | HOLDS_ITEM);
+}
+
+// Waking
+
+// Told by the inventory after the change and before its events, so that a listener that reads the walk's answers
+// finds them true.
+void ConveyorWalkGraph::NoteHeldItemsChanged(int slot) {
+    if (slot < 0 || slot >= std::ssize(slots)) return;
+    if (slots[slot].Has(WATCHED)) {
+        slots[slot].Set(HOLDS_ITEM, ContainerHoldsItem(slot));
+        FindLoadOf(slot);
+    }
+    Wake(slot);
+}
+
+void ConveyorWalkGraph::Wake(int slot) {
+    if (slot < 0 || slot >= std::ssize(slots)) return;
+    WakeWithTakers(slot);
+}
+
+// Kept a call of its own: the wakes that find the piece awake, nearly all of them, stay in line with the move.
+[[gnu::noinline]] void ConveyorWalkGraph::WakeOne(int slot) {
+    SlotState& state = slots[slot];
+    if (state.Has(AWAKE)) return;
+    state.Set(AWAKE, true);
+    ++awakeCount;
+    if (!state.Has(LISTED)) {
+        state.Set(LISTED, true);
+        awakeSlots[listedCount++] = slot;
+    }
+    // Takes of this step that the walk has already passed stay undone, as the whole walk left them.
+    if (following) duePlaces.MarkAll(following->TakePlacesOf(slot));
+}
+
+void ConveyorWalkGraph::WakeAll() {
+    for (SlotState& state : slots) state.flags |= AWAKE | LISTED;
+    awakeSlots.resize(elements.size());
+    for (std::size_t slot = 0; slot < elements.size(); ++slot) awakeSlots[slot] = static_cast<int>(slot);
+    listedCount = elements.size();
+    awakeCount = static_cast<int>(elements.size());
+}
+
+float ConveyorWalkGraph::AwakeShare() const {
+    return elements.empty() ? 0 : static_cast<float>(awakeCount) / static_cast<float>(elements.size());
+}
+
+void ConveyorWalkGraph::NoteTaken(const ConveyorComponent& component) {
+    if (Holds(component)) RestIfIdle(component.walkSlot);
+}
+
+bool ConveyorWalkGraph::IsAwake(const ConveyorComponent& component) const {
+    return !Holds(component) || slots[component.walkSlot].Has(AWAKE);
+}
+
+// Only for an element that may rest, whose givers are all watched.
+bool ConveyorWalkGraph::AnyGiverHolds(int slot) const {
+    for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
+        if (slots[parentSlots[index]].Has(HOLDS_ITEM)) return true;
+    }
+    return false;
+}
+
+// Most pieces that the walk lays to rest are belt cells that have just taken their item, which is told in line.
+void ConveyorWalkGraph::RestIfIdle(int slot) {
+    SlotState& state = slots[slot];
+    constexpr std::uint16_t RESTS_HOLDING = PLAIN_CELL | WATCHED | HOLDS_ITEM;
+    if (!state.Has(AWAKE) || !state.Has(MAY_REST)) return;
+    const bool restsHolding = (state.flags & RESTS_HOLDING) == RESTS_HOLDING && HoldsSlots();
+    if (!restsHolding && !RestsUntilWoken(slot)) return;
+    state.Set(AWAKE, false);
+    --awakeCount;
+}
+
+// A belt cell rests while it holds something, or while none of its givers holds anything and its turn has settled
+// (`ConveyorCellComponent::RestsUntilWoken`): the graph tells that without reading the cell, unless the cell's turn
+// among several givers decides. A cell that holds something rests whatever its givers hold.
+bool ConveyorWalkGraph::RestsUntilWoken(int slot) const {
+    const SlotState state = slots[slot];
+    const int giverCount = firstParent[slot + 1] - firstParent[slot];
+    const bool isToldByGraph = HoldsSlots() && state.Has(PLAIN_CELL) && state.Has(WATCHED);
+    if (isToldByGraph && state.Has(HOLDS_ITEM)) return true;
+    const bool anyGiverHolds = AnyGiverHolds(slot);
+    if (isToldByGraph) {
+        if (anyGiverHolds) return false;
+        if (giverCount == 0 || (giverCount == 1 && isTurnSettled[slot])) return true;
+    }
+    return parts[slot].element->RestsUntilWoken(anyGiverHolds, giverCount);
+}
+
+// Each step has already let each element that it entered rest, while what the take read was at hand; an element
+// that it did not enter stays awake until one does.
+void ConveyorWalkGraph::LetIdleElementsRest() {
+    if (isStale || builtVersion != linksVersion) return;
+    std::size_t kept = 0;
+    for (const int slot : ListedSlots()) {
+        if (slots[slot].Has(AWAKE)) {
+            awakeSlots[kept++] = slot;
+        } else {
+            slots[slot].Set(LISTED, false);
+        }
+    }
+    listedCount = kept;
+}
+
+// Recording a walk
+
+std::vector<std::uint8_t> ConveyorWalkGraph::SplitterTurns() const {
+    std::vector<std::uint8_t> turns;
+    turns.reserve(splitterSlots.size());
+    for (const int slot : splitterSlots) {
+        const auto& splitter = static_cast<const ConveyorSplitterComponent&>(*elements[slot]);
+        turns.push_back(splitter.currentChildTransferIndex == 1 ? 1 : 0);
+    }
+    return turns;
+}
+
+void ConveyorWalkGraph::ForgetSchedules() {
+    for (ConveyorWalkSchedule& schedule : schedules) schedule.Clear();
+    if (recordingInto) isRecordingSpoilt = true;
+    following = nullptr;
+}
+
+const ConveyorWalkSchedule* ConveyorWalkGraph::ScheduleForThisStep() {
+    if (isStale || builtVersion != linksVersion) return nullptr;
+    const std::vector<std::uint8_t> turns = SplitterTurns();
+    for (const ConveyorWalkSchedule& schedule : schedules) {
+        if (schedule.IsFor(turns)) return &schedule;
+    }
+    return nullptr;
+}
+
+void ConveyorWalkGraph::BeginRecording() {
+    if (isStale || builtVersion != linksVersion) return;
+    recordingInto = &schedules[nextScheduleToRecord];
+    recordingInto->BeginRecording(SplitterTurns());
+    isRecordingSpoilt = false;
+    recording = this;
+}
+
+void ConveyorWalkGraph::NoteCycleHandling(const ConveyorComponent& component) {
+    if (!Holds(component)) {
+        SpoilRecording();
+        return;
+    }
+    if (recordingInto) recordingInto->RecordCycleHandling(component.walkSlot);
+}
+
+// A walk during which the layout changed, or that entered an element this graph does not hold, is not kept.
+void ConveyorWalkGraph::FinishRecording() {
+    if (recording == this) recording = nullptr;
+    if (!recordingInto) return;
+    if (isRecordingSpoilt || isStale || builtVersion != linksVersion) {
+        recordingInto->Clear();
+    } else {
+        recordingInto->FinishRecording(static_cast<int>(elements.size()));
+        nextScheduleToRecord = 1 - nextScheduleToRecord;
+    }
+    recordingInto = nullptr;
+}
+
+// Following a recorded walk
+
+// Only the elements that took or gave since the last step have moves to forget, and the graph lists those already;
+// their visit states are read by no take, and the next whole walk clears them all.
+void ConveyorWalkGraph::BeginFollowing(const ConveyorWalkSchedule& schedule) {
+    ForgetWrittenStepStates();
+    following = &schedule;
+    followed = true;
+    followedCount = 0;
+    duePlaces.Reset(schedule.Count());
+    for (const int slot : ListedSlots()) duePlaces.MarkAll(schedule.TakePlacesOf(slot));
+    duePlaces.MarkAll(schedule.CycleHandlingPlaces());
+}
+
+// A take raises events, and a listener might change the layout; the graph then forgets the schedule, which no longer
+// tells the way, and the takes left in this step are not made.
+void ConveyorWalkGraph::Follow() {
+    // Three cursors run ahead over the places due, each a stage of reading ahead. A take that wakes an element marks
+    // places behind them, which the walk still goes through; those elements were just read by that take.
+    FollowCursor partsAhead{duePlaces, OWN_PARTS_AHEAD};
+    FollowCursor listsAhead{duePlaces, HELD_LIST_AHEAD};
+    FollowCursor firstAhead{duePlaces, FIRST_HELD_AHEAD};
+    for (int place = following ? duePlaces.NextFrom(0) : -1; place >= 0;
+         place = following ? duePlaces.NextFrom(place + 1) : -1) {
+        if (const int ahead = partsAhead.Next(place); ahead >= 0) PrefetchTakeParts(following->SlotAt(ahead));
+        if (const int ahead = listsAhead.Next(place); ahead >= 0) PrefetchTakeHeldLists(following->SlotAt(ahead));
+        if (const int ahead = firstAhead.Next(place); ahead >= 0) PrefetchTakeFirstHeld(following->SlotAt(ahead));
+        ++followedCount;
+        const Ref<ConveyorComponent> element = elements[following->SlotAt(place)];
+        if (following->IsCycleHandlingAt(place)) {
+            element->HandleCycleDependency(element);
+        } else {
+            element->TakeOnWalk();
+            if (following) RestIfIdle(following->SlotAt(place));
+        }
+    }
+    following = nullptr;
+}
+
+}  // namespace hollowmere
