@@ -240,6 +240,7 @@ TEST_F(FightLevelPlayTest, AWonMeadowEndsItsQuestAndStillShowsItsStandardAfterSa
     RunFor(3);
     Fights()->FinishAsWon(-1);
     RunFor(1);
+    Screenshot("fight_meadow_won");
     Click("Frame/Ok/MouseFace");
     RunUntil([] { return MireUI::GetWindow<UIPrefightWindow>()->IsShown(); });
     MireUI::GetWindow<UIPrefightWindow>()->OnStartButtonPressed();

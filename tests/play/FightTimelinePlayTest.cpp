@@ -13,6 +13,7 @@
 #include "game/fights/flow/FightingLine.h"
 #include "game/ui/framework/TextStyle.h"
 #include "game/ui/framework/controls/UIExtensions.h"
+#include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/HUD.h"
@@ -147,6 +148,11 @@ TEST_F(FightTimelinePlayTest, TheTimelineShowsEachLinesWavesFlagsAndTheTimeLeftA
     EXPECT_EQ(travel, 900) << "both strips span the longest line";
     EXPECT_EQ(Right()->GetComponent<RectTransform>()->AnchoredPosition().x, Strip(0)->CapturePointsWidth() + 10)
         << "the labels follow the widest row of flags";
+    const Ref<SceneObject> goal = FindShown("Timeline/Goal");
+    ASSERT_TRUE(goal) << "the timeline says what wins the fight";
+    EXPECT_EQ(goal->GetComponent<TextLabel>()->Text(), MireLocBase::L("ui_fight_goal"));
+    EXPECT_LT(CenterOnScreen(goal->GetComponent<RectTransform>()).y, CenterOnScreen(Strip(1)->GetTransform()).y - 8)
+        << "under the last strip";
 
     fight.processor->OnProgressChanged(0.5f);
     EXPECT_EQ(Strip(0)->Slider()->AnchoredPosition().x, 450);

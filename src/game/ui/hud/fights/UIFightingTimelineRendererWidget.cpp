@@ -58,6 +58,7 @@ REFLECT(UIFightingTimelineRendererWidget, MireWidgetBase) {
     FIELD(linesContainer);
     FIELD(rightGroup);
     FIELD(rightGroupOffsetFromIcons);
+    FIELD(goalLabel);
     FIELD(fightingLineTemplate);
     FIELD(directionIcons);
     FIELD(timeLabel);
@@ -138,6 +139,7 @@ void UIFightingTimelineRendererWidget::UpdateRightGroup() {
     UpdateShieldsLabel();
     RefreshLinesContainer();
     UpdateRightGroupPosition();
+    UpdateGoalPosition();
 }
 
 Ref<Sprite> UIFightingTimelineRendererWidget::GetDirectionIcon(int lineIndex) const {
@@ -221,6 +223,21 @@ void UIFightingTimelineRendererWidget::UpdateRightGroupPosition() {
         }
     }
     Ref<RectTransform>(rightGroup)->SetAnchoredPosition({widestFlagRow + rightGroupOffsetFromIcons, 0});
+}
+
+// However many lines the fight has, the goal stands just under the last strip.
+void UIFightingTimelineRendererWidget::UpdateGoalPosition() {
+    constexpr float GAP = 3;
+    if (!goalLabel) return;
+    const Ref<RectTransform> goal = goalLabel;
+    const Ref<Transform> parent = goal->Parent();
+    float lowest = 0;
+    for (const Weak<UIFightingLine>& each : drawnFightingLines) {
+        if (!each || !parent) continue;
+        const Rect strip = Ref<UIFightingLine>(each)->GetComponent<RectTransform>()->WorldRect();
+        lowest = std::min(lowest, parent->InverseTransformPoint({strip.x, strip.y, 0}).y);
+    }
+    goal->SetAnchoredPosition({0, lowest - GAP});
 }
 
 void UIFightingTimelineRendererWidget::HandleProgressNormalized(float progress) {

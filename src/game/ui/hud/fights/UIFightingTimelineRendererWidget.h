@@ -57,6 +57,7 @@ public:
 
     Ref<Sprite> GetDirectionIcon(int lineIndex) const;
     const List<Weak<UIFightingLine>>& DrawnFightingLines() const { return drawnFightingLines; }
+    Ref<RectTransform> GoalLabel() const { return goalLabel; }
 
 private:
     REFLECTED(UIFightingTimelineRendererWidget);
@@ -70,6 +71,7 @@ private:
     void UpdateTimeLabel();
     void UpdateShieldsLabel();
     void UpdateRightGroupPosition();
+    void UpdateGoalPosition();
     void HandleProgressNormalized(float progress);
     void HandleCapturePointCaptured(Ref<FightingCapturePoint> point);
     void ClearLines();
@@ -84,6 +86,7 @@ private:
     Weak<TextLabel> shieldsLabel;
     Ref<TextStyle> shieldsTextStyleRed;
     Ref<TextStyle> shieldsTextStyleGreen;
+    Weak<RectTransform> goalLabel;  // what wins the fight, under the strips
     List<Weak<UIFightingLine>> drawnFightingLines;
     List<Weak<FightingCapturePoint>> subscribedCapturePoints;
 };
