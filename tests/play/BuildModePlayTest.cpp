@@ -26,6 +26,7 @@
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/controls/GamepadNavigationController.h"
 #include "game/ui/framework/controls/GamepadNavigationItem.h"
+#include "game/ui/framework/localization/MireLoc.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/stations/UIBuildingWidget.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
@@ -55,6 +56,25 @@ TEST_F(BuildModePlayTest, TheDeskOffersItsBuildingsAndMoveAndRemove) {
     EXPECT_EQ(modes[modes.Count() - 2], BuildingDef::BuildingMode::Move);
     EXPECT_EQ(modes[modes.Count() - 1], BuildingDef::BuildingMode::Remove);
     Screenshot("build_desk_window");
+}
+
+// Each desk's window is headed with that desk's own name, so that the yard's, the belt's and the barracks' desks
+// are told apart.
+TEST_F(BuildModePlayTest, EachDesksWindowIsTitledWithTheDesksName) {
+    for (const char* deskId : {"build_desk", "conveyor_build_desk", "fight_build_desk"}) {
+        SCOPED_TRACE(deskId);
+        player->SetPosition(MainGame::GetWorldData()->GetWgoData(deskId)->Position() + Vector3(0, 0, -1.5f), true,
+                            true);
+        RunFor(1);
+        const Ref<UIBuildingWindow> window = OpenDesk(deskId);
+        ASSERT_TRUE(window);
+        const Ref<SceneObject> title = FindShown("Frame/Header/Title");
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->GetComponent<TextLabel>()->Text(), MireLoc::L(deskId));
+        Screenshot(Format("desk_window_{0}", deskId));
+        window->Close();
+        RunFor(0.3f);
+    }
 }
 
 // The offering of berries puts up nothing, so its entry looks for no object of its own.

@@ -75,6 +75,7 @@ bool GoesToMoveRemoveRow(const Ref<BuildData>& entry) {
 
 REFLECT(UIBuildingWindow, MireWindowBase) {
     FIELD(uiInfoWidget);
+    FIELD(titleLabel);
     FIELD(buildingElement);
     FIELD(buildingsListContent);
     FIELD(scrollRect);
@@ -128,6 +129,8 @@ void UIBuildingWindow::Redraw() {
     UpdateNoBuildingsObject();
 
     const Ref<Wgo> desk = data->AssignedWgo;
+    if (const Ref<TextLabel> title = titleLabel)
+        title->SetText(MireLoc::L(desk && desk->Data() ? desk->Data()->id : std::string("ui_build_desk")));
     if (const Ref<UIInfoWidget> info = uiInfoWidget; info && desk)
         info->Draw(New<UIInfoWidgetData>(desk->Data(), std::string(), false));
     DrawFightRow();

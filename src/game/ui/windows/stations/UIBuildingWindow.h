@@ -71,6 +71,7 @@ private:
     void FitFrameToRows();
 
     Weak<UIInfoWidget> uiInfoWidget;
+    Weak<TextLabel> titleLabel;  // the desk's own name, so that the desks are told apart
     Weak<UIBuildingWidget> buildingElement;
     Weak<Transform> buildingsListContent;
     Weak<ScrollRect> scrollRect;
