@@ -1,5 +1,8 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Pad.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
@@ -15,6 +18,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/localization/MireLoc.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/inventory/UIMultiInventoryWindow.h"
@@ -103,6 +107,48 @@ TEST_F(AutopsyPlayTest, ABodyLaidOnTheTableHasItsOrganCutOutAsTheTablesNextWork)
     EXPECT_FALSE(craft->IsStarted());
     EXPECT_EQ(BodyOn(table)->GetTotalCountInInventory("heart"), 0) << "the heart is out";
     EXPECT_LT(MainGame::GetPlayerData()->GetRes("energy"), 100) << "the work costs energy";
+}
+
+// The body the keeper lays down lies on the table to be seen, and goes with him when he takes it again.
+TEST_F(AutopsyPlayTest, ABodyLaidOnTheTableLiesThereToSeeUntilItIsTaken) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    const auto bodyShown = [&] {
+        return table->GetComponentsInChildren<SpriteRenderer>().Any([](const Ref<SpriteRenderer>& drawn) {
+            return drawn->sprite && drawn->sprite->Name() == "autopsy_table_body";
+        });
+    };
+    EXPECT_FALSE(bodyShown()) << "an empty table";
+    MainGame::GetPlayerData()->AddOverheadItem(NewBody("villager"));
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    ASSERT_TRUE(BodyOn(table));
+    EXPECT_TRUE(bodyShown()) << "the body lies on the table";
+    Screenshot("autopsy-table-with-body");
+
+    ASSERT_TRUE(OpenWindow());
+    EXPECT_TRUE(bodyShown()) << "and stays there while the window shows it";
+    Click("Corpse/Take");
+    RunFor(0.3f);
+    EXPECT_FALSE(bodyShown()) << "taken off again";
+}
+
+// Before the keeper knows the organs, the window says how he comes to know them.
+TEST_F(AutopsyPlayTest, WithoutDissectionTheWindowSaysHowToKnowTheOrgans) {
+    const Ref<Wgo> table = Table();
+    ASSERT_TRUE(table);
+    table->Data()->GetInventory()->AddItemToInventory(NewBody("villager"));
+    ASSERT_TRUE(OpenWindow());
+    const Ref<SceneObject> hint = FindShown("Content/OrgansUnknown");
+    ASSERT_TRUE(hint) << "the question marks are explained";
+    EXPECT_EQ(hint->GetComponent<TextLabel>()->Text(), MireLoc::L("ui_organs_unknown"));
+    Screenshot("autopsy-window-organs-unknown");
+    MireUI::GetWindow<UIAutopsyWindow>()->Close();
+    RunFor(0.2f);
+
+    LearnDissection();
+    ASSERT_TRUE(OpenWindow());
+    EXPECT_FALSE(FindShown("Content/OrgansUnknown")) << "with dissection learned the organs show";
 }
 
 TEST_F(AutopsyPlayTest, AnEmptySlotTakesAnOrganFromTheKeepersStock) {

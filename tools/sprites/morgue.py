@@ -27,11 +27,13 @@ def body_on(canvas, left, top, length):
     return canvas.mark(rect(left + 9, top + 2, length - 12, 1), "3")
 
 
-def autopsy_table():
+def autopsy_table(has_body=False):
     slab = table(68, 40, 12)
     slab.flat(rect(4, 4, 60, 10, 2), PALE_STONE)
     slab.flat(rect(50, 16, 10, 3), STEEL)
     slab.flat(line((52, 17), (58, 22), width=1), IRON)
+    if has_body:
+        body_on(slab, 8, 3, 40)
     return slab.mark(rect(6, 12, 56, 1), "2").outline()
 
 
@@ -70,6 +72,7 @@ def resurrection_table(is_prepared):
 @sprite("world/props")
 def morgue():
     yield "autopsy_table", autopsy_table()
+    yield "autopsy_table_body", autopsy_table(has_body=True)
     yield "embalming_table", embalming_table()
     yield "crematorium", crematorium(False)
     yield "crematorium_lit", crematorium(True)

@@ -53,10 +53,21 @@ void UIFixedTypeItemCell::SetEmptySlotArtShown(bool shown) {
     if (emptySlotImage) emptySlotImage->GetSceneObject()->SetActive(shown);
 }
 
-bool UIFixedTypeItemCell::IsUnknownOrgan() const {
-    if (!MireConsts::MAIN_ORGANS_TYPES.Contains(itemType)) return false;
+namespace {
+
+bool IsOrganKnown(ItemType type) {
     const Ref<KnowledgeSystem> knowledge = Progression::Knowledge();
-    return !knowledge || !knowledge->unlockedOrgans.Contains(itemType);
+    return knowledge && knowledge->unlockedOrgans.Contains(type);
+}
+
+}  // namespace
+
+bool UIFixedTypeItemCell::IsUnknownOrgan() const {
+    return MireConsts::MAIN_ORGANS_TYPES.Contains(itemType) && !IsOrganKnown(itemType);
+}
+
+bool UIFixedTypeItemCell::IsAnyMainOrganUnknown() {
+    return MireConsts::MAIN_ORGANS_TYPES.Any([](ItemType type) { return !IsOrganKnown(type); });
 }
 
 void UIFixedTypeItemCell::TryUpdateUnknownOrgan() {

@@ -23,6 +23,8 @@ public:
     ItemType GetItemType() const { return itemType; }
     bool IsEmpty() const { return isEmpty; }
     Ref<GamepadNavigationItem> GetGamepadNavigationItem() const;
+    // Whether the keeper knows any main organ too little to tell it in a body: such slots show a question mark.
+    static bool IsAnyMainOrganUnknown();
 
 private:
     REFLECTED(UIFixedTypeItemCell);

@@ -4,8 +4,10 @@
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/ui/framework/input/MireInput.h"
+#include "game/ui/framework/localization/MireLoc.h"
 #include "game/ui/tooltips/widgets/UIInfoWidget.h"
 #include "game/ui/windows/inventory/BodyInventoryWidgets.h"
+#include "game/ui/windows/inventory/UIFixedTypeItemCell.h"
 #include "game/ui/windows/stations/BodyTableWindowData.h"
 #include "game/ui/windows/stations/BodyTableWindowParts.h"
 #include "game/ui/windows/stations/StationTestDraw.h"
@@ -26,6 +28,7 @@ REFLECT(BodyTableWindowBase, MireWindowBase) {
     FIELD(bodyOrgansInventoryWidget);
     FIELD(bodyPocketInventoryWidget);
     FIELD(collarSkullsTxt);
+    FIELD(unknownOrgansTxt);
 }
 
 void BodyTableWindowBase::DrawBodyParts(const Ref<BodyTableWindowData>& record) {
@@ -34,6 +37,7 @@ void BodyTableWindowBase::DrawBodyParts(const Ref<BodyTableWindowData>& record) 
     Parts::DrawPart(bodyOrgansInventoryWidget, record->BodyOrgansInventoryWidgetData);
     Parts::DrawPart(infoWidget, record->InfoWidgetData);
     UpdateCollarSkullsTxt();
+    UpdateUnknownOrgansTxt(record);
     if (MireInput::IsGamepadActive()) Parts::UpdateGamepadNavigation(GetGamepadNavigationController(), record->IsEmpty);
     if (const Ref<RectTransform> root = GetRectTransform()) Layout::RebuildNow(root);
 }
@@ -47,6 +51,14 @@ void BodyTableWindowBase::HideBodyParts() {
 
 void BodyTableWindowBase::UpdateCollarSkullsTxt() {
     if (collarSkullsTxt) collarSkullsTxt->SetText(GetCollarSkullsText());
+}
+
+void BodyTableWindowBase::UpdateUnknownOrgansTxt(const Ref<BodyTableWindowData>& record) {
+    const Ref<TextLabel> label = unknownOrgansTxt;
+    if (!label) return;
+    const bool shown = !record->IsEmpty && UIFixedTypeItemCell::IsAnyMainOrganUnknown();
+    label->SetText(shown ? MireLoc::L("ui_organs_unknown") : std::string());
+    label->GetSceneObject()->SetActive(shown);
 }
 
 GameKeyDelegates BodyTableWindowBase::GetGameKeyDelegates() {

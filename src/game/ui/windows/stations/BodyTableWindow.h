@@ -27,6 +27,8 @@ public:
     virtual std::string GetCollarSkullsText() const = 0;
     virtual bool OnTakeBodyButtonPressed() = 0;
     void UpdateCollarSkullsTxt();
+    // Tells how the keeper comes to know the organs, while a body lies there and some of them show as question marks.
+    void UpdateUnknownOrgansTxt(const Ref<BodyTableWindowData>& record);
 
 protected:
     // The table that the previews spawn.
@@ -39,7 +41,8 @@ protected:
     Weak<UICorpseWidget> corpseWidget;
     Weak<BodyOrgansInventoryWidget> bodyOrgansInventoryWidget;
     Weak<BodyPocketInventoryWidget> bodyPocketInventoryWidget;
-    Weak<TextLabel> collarSkullsTxt;  // optional
+    Weak<TextLabel> collarSkullsTxt;   // optional
+    Weak<TextLabel> unknownOrgansTxt;  // optional
 
 private:
     REFLECTED(BodyTableWindowBase);

@@ -48,7 +48,8 @@ void BodyTableWindowParts::GiveBodyToPlayer(const Ref<WgoData>& table, const Ref
     } else {
         MainGame::Instance()->dropSystem->DropItem(body, table->WorldId(), dropPosition);
     }
-    table->GetInventory()->Data()->RemoveItemFromInventoryByUID(body->UniqueId());
+    // Through the inventory, so that what follows it, such as the body drawn on the table, hears of it.
+    table->GetInventory()->RemoveItemFromInventoryByUID(body);
     if (const Ref<Wgo> view = GameScene::GetWgoViewGlobal(table->UniqueId())) view->DrawWidgets();
 }
 
