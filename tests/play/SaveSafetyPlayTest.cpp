@@ -277,11 +277,20 @@ TEST_F(SaveSafetyPlayTest, OnFixedSlotsAGameTakenFromABackupGoesOnInItsSlot) {
     SaveSystem::Save(MainGame::Instance()->saveSlotData, save);
     save->environmentData->AddToDay();
     SaveSystem::Save(MainGame::Instance()->saveSlotData, save);
+    RunFor(2);  // the save's notice stays on screen a while
+    ReturnToMenu();
     Damage(name);
     ASSERT_EQ(LoadedDay(Listed(name)), -1);
 
     const Ref<SaveSlotData> backup = Listed(name + "_backup_1");
     EXPECT_TRUE(SaveSystem::ContinuesInBackedUpSlot(backup));
+    ApplyScreenSize(1280, 720);
+    SaveSystem::ShowDamagedSaveDialog(Listed(name), {Unowned, [](Ref<SaveSlotData>) {}});
+    RunFor(0.5f);
+    EXPECT_EQ(DialogText(),
+              Strings::Replace(MireLocBase::L("ui_save_damaged_backup_in_slot"), "%1", std::to_string(backup->day)));
+    Screenshot("save_damaged_backup_choice_on_fixed_slots");
+    OpenDialog()->Close();
     Ref<GameSave> taken;
     SaveSystem::Load(backup, {Unowned, [&](Ref<GameSave> loaded) { taken = loaded; }});
     ContinueGame(backup, taken);
