@@ -16,6 +16,7 @@
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
 #include "game/zombies/ZombieCraftActivity.h"
+#include "game/zombies/ZombieCraftActivityList.h"
 #include "game/zombies/ZombieWgoData.h"
 
 namespace hollowmere {
@@ -105,8 +106,7 @@ void ConveyorSystem::CustomUpdate(float deltaTime) {
     // Nothing moved while the power was off, but the first step after it walks everything, as after a load.
     if (!hadPowerAtLastUpdate) data->walkGraph.WakeAll();
     hadPowerAtLastUpdate = true;
-    for (int i = data->zombieCraftActivities.Count() - 1; i >= 0; --i)
-        data->zombieCraftActivities[i]->Update(deltaTime);
+    UpdateActivitiesLastFirst(data->zombieCraftActivities, deltaTime);
     UpdateWorkbenchCrafts(deltaTime);
 
     if (data->timer < updateInterval) return;
@@ -250,27 +250,19 @@ void ConveyorSystem::UpdateElements() {
 // Conveyor crafters
 
 void ConveyorSystem::AddWorker(const Ref<ZombieCraftActivity>& activity) {
-    const Ref<ConveyorSystemData> data = Data();
-    if (!data || !activity) return;
-    const bool listed = data->zombieCraftActivities.Any(
-        [&](const Ref<ZombieCraftActivity>& other) { return other->zombieUniqueId == activity->zombieUniqueId; });
-    if (!listed) data->zombieCraftActivities.Add(activity);
+    if (const Ref<ConveyorSystemData> data = Data())
+        ListActivityUnlessZombieHasOne(data->zombieCraftActivities, activity);
 }
 
 void ConveyorSystem::RemoveWorker(const Ref<ZombieCraftActivity>& activity) {
     const Ref<ConveyorSystemData> data = Data();
-    if (!data || !activity) return;
-    const int index = data->zombieCraftActivities.FindIndex(
-        [&](const Ref<ZombieCraftActivity>& other) { return other->zombieUniqueId == activity->zombieUniqueId; });
-    if (index >= 0) data->zombieCraftActivities.RemoveAt(index);
+    if (data && activity) RemoveFirstActivityOfZombie(data->zombieCraftActivities, activity->zombieUniqueId);
 }
 
 Ref<ZombieCraftActivity> ConveyorSystem::TryGetCraftActivity(const Ref<ZombieWgoData>& zombie) const {
     const Ref<ConveyorSystemData> data = Data();
     if (!data || !zombie) return {};
-    const SGuid zombieId = zombie->UniqueId();
-    return data->zombieCraftActivities.Find(
-        [&](const Ref<ZombieCraftActivity>& activity) { return activity->zombieUniqueId == zombieId; });
+    return FindActivityOfZombie(data->zombieCraftActivities, zombie->UniqueId());
 }
 
 // Power icons

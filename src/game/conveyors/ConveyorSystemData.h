@@ -3,6 +3,7 @@
 #include "engine/reflect/Reflected.h"
 #include "game/Prelude.h"
 #include "game/conveyors/walkgraph/ConveyorWalkGraph.h"
+#include "game/zombies/ZombieCraftActivityList.h"
 
 namespace hollowmere {
 
@@ -10,7 +11,6 @@ class ConveyorComponent;
 class ConveyorSplitterComponent;
 class ConveyorWorkbenchComponent;
 class WorldData;
-class ZombieCraftActivity;
 
 // The saved state of all conveyors, with the caches of the transfer walk.
 class ConveyorSystemData : public Object {
@@ -18,7 +18,7 @@ public:
     bool isInitialized = false;  // the new game's conveyor preset has been applied
     bool isPaused = false;
     List<Ref<ConveyorComponent>> conveyorComponents;  // registered, in registration order; not saved
-    List<Ref<ZombieCraftActivity>> zombieCraftActivities;
+    ZombieCraftActivityList zombieCraftActivities;    // of the conveyor crafters
     float timer = 0;                                  // seconds of powered, unpaused time since the last transfer step
     List<Ref<ConveyorComponent>> graphStartElements;  // registered and without parents
     List<Ref<ConveyorComponent>> graphEndElements;    // where the walk starts, in walk order

@@ -122,13 +122,8 @@ void CraftSystem::AdvanceCrafts(const List<Ref<CraftComponent>>& crafts, float d
     }
 }
 
-// Activities leave their list while it is walked; going from the end keeps the ones not yet seen in place.
 void CraftSystem::AdvanceCraftActivities(const CraftSystemData& data, float deltaTime) {
-    const List<Ref<ZombieCraftActivity>>& activities = data.ZombieCraftActivities();
-    for (int i = activities.Count() - 1; i >= 0; --i) {
-        if (i >= activities.Count()) continue;
-        activities[i]->Update(deltaTime);
-    }
+    UpdateActivitiesLastFirst(data.ZombieCraftActivities(), deltaTime);
 }
 
 void CraftSystem::AdvanceHPActivities(CraftSystemData& data, float deltaTime) {

@@ -6,6 +6,7 @@
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/zombies/ZombieCraftActivity.h"
+#include "game/zombies/ZombieCraftActivityList.h"
 #include "game/zombies/ZombieHPActivity.h"
 #include "game/zombies/ZombieWgoData.h"
 
@@ -37,14 +38,11 @@ void CraftSystemData::RestoreActiveCrafts(const Ref<WorldData>& worldData) {
 }
 
 void CraftSystemData::AddWorker(const Ref<ZombieCraftActivity>& craftActivity) {
-    RemoveWorker(craftActivity);
-    zombieCraftActivities.Add(craftActivity);
+    ListActivityInPlaceOfOld(zombieCraftActivities, craftActivity);
 }
 
 void CraftSystemData::RemoveWorker(const Ref<ZombieCraftActivity>& craftActivity) {
-    const SGuid zombieId = craftActivity->zombieUniqueId;
-    zombieCraftActivities.RemoveAll(
-        [&](const Ref<ZombieCraftActivity>& activity) { return activity && activity->zombieUniqueId == zombieId; });
+    if (craftActivity) RemoveActivitiesOfZombie(zombieCraftActivities, craftActivity->zombieUniqueId);
 }
 
 void CraftSystemData::AddHPWorker(const Ref<ZombieHPActivity>& hpActivity) {
@@ -57,10 +55,7 @@ void CraftSystemData::AddHPWorker(const Ref<ZombieHPActivity>& hpActivity) {
 void CraftSystemData::RemoveHPWorker(const Ref<ZombieHPActivity>& hpActivity) { zombieHPActivities.Remove(hpActivity); }
 
 Ref<ZombieCraftActivity> CraftSystemData::TryGetCraftActivity(const Ref<ZombieWgoData>& zombie) const {
-    if (!zombie) return nullptr;
-    return zombieCraftActivities.Find([&](const Ref<ZombieCraftActivity>& activity) {
-        return activity && activity->zombieUniqueId == zombie->UniqueId();
-    });
+    return zombie ? FindActivityOfZombie(zombieCraftActivities, zombie->UniqueId()) : nullptr;
 }
 
 Ref<ZombieHPActivity> CraftSystemData::TryGetHPActivity(const Ref<ZombieWgoData>& zombie) const {

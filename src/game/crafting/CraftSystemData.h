@@ -2,12 +2,12 @@
 
 #include "engine/reflect/Reflected.h"
 #include "game/Prelude.h"
+#include "game/zombies/ZombieCraftActivityList.h"
 
 namespace hollowmere {
 
 class CraftComponent;
 class WorldData;
-class ZombieCraftActivity;
 class ZombieHPActivity;
 class ZombieWgoData;
 
@@ -21,7 +21,7 @@ public:
     void RemoveCraftObject(const Ref<CraftComponent>& craftComponent);
     void RestoreActiveCrafts(const Ref<WorldData>& worldData);
 
-    const List<Ref<ZombieCraftActivity>>& ZombieCraftActivities() const { return zombieCraftActivities; }
+    const ZombieCraftActivityList& ZombieCraftActivities() const { return zombieCraftActivities; }
     const List<Ref<ZombieHPActivity>>& ZombieHPActivities() const { return zombieHPActivities; }
     void AddWorker(const Ref<ZombieCraftActivity>& craftActivity);
     void RemoveWorker(const Ref<ZombieCraftActivity>& craftActivity);
@@ -37,7 +37,7 @@ private:
     REFLECTED(CraftSystemData);
 
     List<Ref<CraftComponent>> activeCrafts;
-    List<Ref<ZombieCraftActivity>> zombieCraftActivities;
+    ZombieCraftActivityList zombieCraftActivities;
     List<Ref<ZombieHPActivity>> zombieHPActivities;
 };
 

@@ -14,6 +14,8 @@
 #include "game/saves/GameSave.h"
 #include "game/world/data/GameSceneData.h"
 #include "game/world/data/WorldData.h"
+#include "game/zombies/ZombieCraftActivity.h"
+#include "game/zombies/ZombieWgoData.h"
 #include "support/game/ConveyorLineTest.h"
 
 namespace hollowmere {
@@ -193,6 +195,22 @@ TEST_F(ConveyorSystemTest, RegisteringTwiceIsIgnoredAndWorkersAreKeptPerZombie) 
     Conveyors()->RemoveConveyorObject(cell->GetConveyorComponent());
     EXPECT_TRUE(Data()->conveyorComponents.IsEmpty());
     EXPECT_TRUE(Data()->graphEndElements.IsEmpty());
+
+    // A zombie's second activity leaves its first in place, unlike the craft system's list.
+    const Ref<ZombieWgoData> zombie = New<ZombieWgoData>();
+    const Ref<ZombieWgoData> other = New<ZombieWgoData>();
+    const Ref<ZombieCraftActivity> first = New<ZombieCraftActivity>(cell, zombie);
+    const Ref<ZombieCraftActivity> othersActivity = New<ZombieCraftActivity>(cell, other);
+    Conveyors()->AddWorker(first);
+    Conveyors()->AddWorker(New<ZombieCraftActivity>(cell, zombie));
+    Conveyors()->AddWorker(othersActivity);
+    EXPECT_EQ(Data()->zombieCraftActivities.Count(), 2);
+    EXPECT_EQ(Conveyors()->TryGetCraftActivity(zombie), first);
+    EXPECT_EQ(Conveyors()->TryGetCraftActivity(other), othersActivity);
+
+    Conveyors()->RemoveWorker(New<ZombieCraftActivity>(cell, zombie));
+    EXPECT_FALSE(Conveyors()->TryGetCraftActivity(zombie)) << "any activity of the zombie takes its own out";
+    EXPECT_EQ(Conveyors()->TryGetCraftActivity(other), othersActivity);
 }
 
 // Each step reads the layout as it stands: links made and cut, an inventory made anew and a layout taken down from
