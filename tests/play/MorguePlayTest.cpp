@@ -200,6 +200,7 @@ TEST_F(MorguePlayTest, ABodyIsOpenedSewnEmbalmedAndAnotherBurns) {
     RunFor(0.5f);
     EXPECT_FALSE(BodyOn(crematorium)) << "nothing of the body is left to block the next one";
     EXPECT_FALSE(fire->IsStarted());
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "No data for object")) << "every recipe names what it takes";
 }
 
 // A second body lies at the foot of the table, where the keeper stands to lay the one he carries on it: the key lays
