@@ -195,6 +195,8 @@ TEST_F(FightRoadPlayTest, AGameSavedInTheOldRoadsPreFightLoadsWithTheChainBackAt
     EXPECT_EQ(Stage(MEADOW), 2);
     EXPECT_LT(KeeperAt().x, 50) << "home from the old road";
     EXPECT_EQ(Fights()->CurrentFightState(), FightState::Disabled);
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "no active game scene found"))
+        << "the squad flags that go with the unloaded meadow ask for no scene";
 }
 
 TEST_F(FightRoadPlayTest, QuittingToTheMenuMidFightLeavesNothingOfItAndANewGameWorks) {

@@ -90,15 +90,21 @@ void AgentsGroupFlagController::DeInit() {
     FollowSceneRemovals(false);
 }
 
+// It stops following the scene it began to follow, which need not be the player's scene by then; a flag that goes
+// with its scene after the player has left for the menu asks for no scene at all.
 void AgentsGroupFlagController::FollowSceneRemovals(bool follow) {
-    const Ref<GameSceneData> scene = CurrentSceneData();
-    if (follow && scene && !followsSceneRemovals) {
-        scene->OnWgoDataPreRemove.Add(this, &AgentsGroupFlagController::HandleZombieRemoved);
-        followsSceneRemovals = true;
-    } else if (!follow && followsSceneRemovals) {
-        if (scene) scene->OnWgoDataPreRemove.Remove(this, &AgentsGroupFlagController::HandleZombieRemoved);
-        followsSceneRemovals = false;
+    if (!follow) {
+        if (const Ref<GameSceneData> scene = followedScene) {
+            scene->OnWgoDataPreRemove.Remove(this, &AgentsGroupFlagController::HandleZombieRemoved);
+        }
+        followedScene = nullptr;
+        return;
     }
+    if (followedScene) return;
+    const Ref<GameSceneData> scene = CurrentSceneData();
+    if (!scene) return;
+    scene->OnWgoDataPreRemove.Add(this, &AgentsGroupFlagController::HandleZombieRemoved);
+    followedScene = scene;
 }
 
 void AgentsGroupFlagController::HandleZombieRemoved(Ref<WgoData> record) {

@@ -9,6 +9,7 @@ namespace hollowmere {
 
 class AgentsGroupBehaviourController;
 class FightingCapturePoint;
+class GameSceneData;
 class Wgo;
 class WgoData;
 
@@ -76,7 +77,7 @@ private:
     Weak<Wgo> flagWgo;
     List<Weak<Wgo>> preSetWgos;
     bool isInited = false;
-    bool followsSceneRemovals = false;
+    Weak<GameSceneData> followedScene;  // the scene whose removals the flag follows; none while it follows none
 };
 
 }  // namespace hollowmere
