@@ -9,6 +9,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/items/MultiInventory.h"
 #include "game/items/NeedItemData.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/KnowledgeSystem.h"
@@ -39,6 +40,8 @@ protected:
     static int Carried(std::string_view itemId) {
         return Keeper()->GetInventory()->Data()->GetTotalCountInInventory(itemId);
     }
+    // The table takes from the keeper's pockets and from the stores of the yard he stands in.
+    static int ToHand(std::string_view itemId) { return New<MultiInventory>(Keeper(), true)->GetTotalCount(itemId); }
     static bool IsStudied(const std::string& itemId) {
         return Progression::Knowledge()->IsSurveyCompleted(GameBalance::GetSurveyDefForItemOrNull(itemId));
     }
@@ -70,7 +73,8 @@ TEST_F(SurveyPlayTest, StudyingAnItemTeachesItsRunesAndShowsThemWhenTheWorkIsDon
     Pick("red_mushroom");
     EXPECT_EQ(Window()->Data()->SelectedItem->id, "red_mushroom");
     EXPECT_EQ(Window()->Data()->Ingredients.Count(), 1) << "the faith it also takes";
-    EXPECT_EQ(Window()->Data()->IngredientsHasCount[0], 2);
+    EXPECT_GT(ToHand("faith"), Carried("faith")) << "the alchemist's crate holds faith too";
+    EXPECT_EQ(Window()->Data()->IngredientsHasCount[0], ToHand("faith"));
     ASSERT_TRUE(Window()->CraftButton()->Interactable());
     Screenshot("survey-window-picked");
 
@@ -102,7 +106,8 @@ TEST_F(SurveyPlayTest, AFinishedStudyIsNotOfferedAgainAndAnItemUsedUpElsewhereIs
     EXPECT_FALSE(study->IsItemAllowed(New<Item>("faith", 1)));
 
     Pick("red_mushroom");
-    Keeper()->GetInventory()->RemoveItemById("red_mushroom");
+    const Ref<MultiInventory> inReach = New<MultiInventory>(Keeper(), true);
+    inReach->RemoveItemByCount("red_mushroom", inReach->GetTotalCount("red_mushroom"));
     study->Refresh();
     EXPECT_FALSE(study->SelectedItem);
     EXPECT_EQ(study->LabelText, Localized("craft_pick_res_hint_surv"));
@@ -128,7 +133,7 @@ TEST_F(SurveyPlayTest, ABreakingDownStudyFinishesAtOnceAndTheWindowStays) {
     EXPECT_TRUE(Window()->IsShown());
     EXPECT_FALSE(Table()->GetCraftComponent()->IsStarted()) << "finished at once";
     EXPECT_EQ(Carried("stick"), sticks - 1);
-    EXPECT_EQ(Window()->Data()->MainIngredientCount, sticks - 1) << "the window shows the new count";
+    EXPECT_EQ(Window()->Data()->MainIngredientCount, ToHand("stick")) << "the window shows the new count";
 }
 
 TEST_F(SurveyPlayTest, TheResultOfAnItemWithoutRunesShowsADash) {

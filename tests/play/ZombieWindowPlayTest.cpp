@@ -9,6 +9,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
+#include "game/items/MultiInventory.h"
 #include "game/items/NeedItemData.h"
 #include "game/items/SerializedItemProperty.h"
 #include "game/items/drops/DropSystem.h"
@@ -96,6 +97,12 @@ protected:
             });
     }
 
+    // What the keeper takes off a zombie goes to his pockets or to the stores of the zone he stands in.
+    static void FillEverythingInReach() {
+        const Ref<MultiInventory> inReach = New<MultiInventory>(MainGame::GetPlayerData(), true);
+        while (inReach->CanAddItem(New<Item>("stone", 1))) inReach->AddItem(New<Item>("stone", 1));
+    }
+
     static int KeeperHas(const std::string& itemId) {
         return MainGame::GetPlayerData()->GetInventory()->Data()->GetTotalCountInInventory(itemId);
     }
@@ -178,9 +185,9 @@ TEST_F(ZombieWindowPlayTest, NothingLeavesTheZombieForAKeeperWithNoRoomAndASwapK
     RunFor(0.2f);
     ASSERT_EQ(zombie->Hand()->id, "axe");
 
-    // A second axe, fresh, for the keeper, then his pockets filled to the last slot.
+    // A second axe, fresh, for the keeper, then his pockets and the yard's chests in reach filled to the last slot.
     keeper->AddItemToInventory(New<Item>("axe", 1));
-    while (keeper->CanAddItemToInventory("stone", 1)) keeper->AddItemToInventory(New<Item>("stone", 20));
+    FillEverythingInReach();
     Click("Slots/Tool/Cell", KeyCode::Mouse1);
     RunFor(0.2f);
     EXPECT_EQ(zombie->Hand()->id, "axe") << "a full keeper takes nothing off the zombie";
