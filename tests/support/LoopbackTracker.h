@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -24,7 +25,7 @@ public:
     explicit LoopbackTracker(List<std::pair<int, std::string>> planned) : answers(std::move(planned)) {
         port = server.bind_to_any_port("127.0.0.1");
         server.Post("/api/v1/hm2/reports", [this](const httplib::Request& request, httplib::Response& response) {
-            const std::lock_guard lock(mutex);
+            std::unique_lock lock(mutex);
             Received received;
             for (const auto& [name, file] : request.files) {
                 if (name == "report") {
@@ -35,9 +36,14 @@ public:
                 if (name == "screenshot") received.screenshot = file.content;
             }
             requests.Add(received);
+            if (isSilent) {
+                released.wait(lock, [this] { return isClosing; });
+                return;
+            }
             const auto [status, body] = next < answers.Count() ? answers[next++] : std::pair{201, std::string("{}")};
             response.status = status;
-            response.set_content(body, "application/json");
+            response.set_content(body, status == 200 && body.starts_with("<") ? "text/html" : "application/json");
+            if (!location.empty()) response.set_header("Location", location);
         });
         server.Get("/api/v1/hm2/meta", [this](const httplib::Request&, httplib::Response& response) {
             const std::lock_guard lock(mutex);
@@ -51,6 +57,11 @@ public:
     }
 
     ~LoopbackTracker() {
+        {
+            const std::lock_guard lock(mutex);
+            isClosing = true;
+        }
+        released.notify_all();
         while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         server.stop();
         thread.join();
@@ -62,6 +73,18 @@ public:
     void SetMeta(std::string json) {
         const std::lock_guard lock(mutex);
         meta = std::move(json);
+    }
+
+    // Each planned answer also sends the client on to this address.
+    void SetLocation(std::string address) {
+        const std::lock_guard lock(mutex);
+        location = std::move(address);
+    }
+
+    // Takes each report and never answers, until the tracker goes away.
+    void NeverAnswer() {
+        const std::lock_guard lock(mutex);
+        isSilent = true;
     }
 
     List<Received> Requests() {
@@ -78,6 +101,10 @@ private:
     int next = 0;
     List<Received> requests;
     std::string meta;
+    std::string location;
+    bool isSilent = false;
+    bool isClosing = false;
+    std::condition_variable released;
 };
 
 }  // namespace hollowmere

@@ -7,10 +7,13 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/web/WebAddress.h"
+
 namespace engine {
 
 struct WebRequest::State {
     std::atomic<bool> done = false;
+    std::atomic<bool> cancelled = false;
     // Written by the request's thread before `done` is set, and only read after it.
     std::string error;
     std::string text;
@@ -26,6 +29,8 @@ struct WebRequest::Body {
 };
 
 namespace {
+
+constexpr int MAX_REDIRECTS = 5;
 
 void InitialiseCurlOnce() {
     static std::once_flag once;
@@ -65,11 +70,62 @@ curl_mime* MakeMime(CURL* curl, const List<WebRequest::Part>& parts) {
     return mime;
 }
 
+// Returning non-zero makes curl give up the transfer.
+int AbortWhenCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<WebRequest::State*>(user)->cancelled ? 1 : 0;
+}
+
+// Where an answer sends the request on, when it may be followed: to the same host only, never from HTTPS down to
+// HTTP, and for a request with a body only by the codes that send the body again unchanged. Any other redirect is
+// handed to the caller as the answer it is.
+std::string NextHop(CURL* curl, const std::string& url, bool isPost, long status) {
+    if (status < 300 || status >= 400) return {};
+    if (isPost && status != 307 && status != 308) return {};
+    char* location = nullptr;
+    if (curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || !location) return {};
+    const std::optional<WebAddress> from = WebAddress::Parse(url);
+    const std::optional<WebAddress> to = WebAddress::Parse(location);
+    if (!from || !to || !to->IsSafeRedirectFrom(*from)) return {};
+    return location;
+}
+
 std::string Escape(CURL* curl, const std::string& text) {
     char* escaped = curl_easy_escape(curl, text.data(), static_cast<int>(text.size()));
     std::string result = escaped ? escaped : "";
     curl_free(escaped);
     return result;
+}
+
+void SetCommonOptions(CURL* curl, WebRequest::State* state, long timeoutSeconds) {
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AppendBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, state);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &AppendHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, state);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &AbortWhenCancelled);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, state);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+}
+
+// Sends to `url`, and again to each safe place the answers send it on, up to a few hops.
+CURLcode PerformFollowingSafeRedirects(CURL* curl, WebRequest::State& state, std::string url, bool isPost) {
+    CURLcode code = CURLE_OK;
+    for (int hop = 0; hop <= MAX_REDIRECTS; ++hop) {
+        state.text.clear();
+        state.headers.Clear();
+        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+        code = curl_easy_perform(curl);
+        state.statusCode = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &state.statusCode);
+        if (code != CURLE_OK) return code;
+        std::string next = NextHop(curl, url, isPost, state.statusCode);
+        if (next.empty()) return code;
+        url = std::move(next);
+    }
+    return code;
 }
 
 void Perform(const std::shared_ptr<WebRequest::State>& state, const std::string& url,
@@ -80,17 +136,7 @@ void Perform(const std::shared_ptr<WebRequest::State>& state, const std::string&
         state->done = true;
         return;
     }
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, state.get());
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &AppendHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, state.get());
+    SetCommonOptions(curl, state.get(), timeoutSeconds);
     curl_mime* mime = nullptr;
     if (!body->parts.IsEmpty()) {
         mime = MakeMime(curl, body->parts);
@@ -99,11 +145,10 @@ void Perform(const std::shared_ptr<WebRequest::State>& state, const std::string&
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body->form.size()));
         curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, body->form.c_str());
     }
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = PerformFollowingSafeRedirects(curl, *state, url, body->isPost);
     if (mime) curl_mime_free(mime);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &state->statusCode);
     if (code != CURLE_OK) {
-        state->error = curl_easy_strerror(code);
+        state->error = state->cancelled ? std::string("the request was cancelled") : curl_easy_strerror(code);
     } else if (state->statusCode < 200 || state->statusCode >= 300) {
         state->error = "HTTP " + std::to_string(state->statusCode);
     }
@@ -150,6 +195,10 @@ Ref<WebRequest> WebRequest::Get(std::string url, long timeoutSeconds) {
 void WebRequest::Start(std::string url, std::shared_ptr<Body> body, long timeoutSeconds) {
     state = std::make_shared<State>();
     std::thread(&Perform, state, std::move(url), std::move(body), timeoutSeconds).detach();
+}
+
+void WebRequest::Cancel() {
+    if (state) state->cancelled = true;
 }
 
 bool WebRequest::IsDone() const { return state && state->done; }

@@ -10,7 +10,9 @@
 namespace engine {
 
 // One HTTP request, sent on a thread of its own so that the frame goes on meanwhile. Look at `IsDone` each frame;
-// the results are read only once it is done. Only http and https addresses are followed.
+// the results are read only once it is done. Only http and https addresses are used, and a redirect is followed only
+// to the same host without leaving HTTPS; one that sends a body on as a bodiless GET is not followed at all. Any other
+// redirect is the answer.
 class WebRequest : public Object {
 public:
     using Fields = List<std::pair<std::string, std::string>>;
@@ -32,6 +34,9 @@ public:
     // The parts go as "multipart/form-data", in their order.
     static Ref<WebRequest> PostMultipart(std::string url, List<Part> parts, long timeoutSeconds = TIMEOUT_SECONDS);
     static Ref<WebRequest> Get(std::string url, long timeoutSeconds = TIMEOUT_SECONDS);
+
+    // Gives the request up soon: it ends with an error and status 0 unless its answer was already there.
+    void Cancel();
 
     bool IsDone() const;
     // Empty when the request went through and the answer was 2xx.

@@ -32,6 +32,27 @@ protected:
         return result.value_or(BugReportResult{});
     }
 
+    // The frames stand for seconds of the game's clock; the answer must come within `frames` of them.
+    std::optional<BugReportResult> SubmitWithin(int frames, CancellationToken cancel = {},
+                                                const std::function<void(int)>& onFrame = {}) {
+        BugReport report;
+        report.title = "The gate is stuck";
+        std::optional<BugReportResult> result;
+        BugReportUploader::Submit(report, SomeFiles(), {Unowned, [&](BugReportResult answer) { result = answer; }},
+                                  std::move(cancel));
+        for (int frame = 0; frame < frames && !result; ++frame) {
+            if (onFrame) onFrame(frame);
+            StepFrames(1, 1.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return result;
+    }
+
+    static size_t PendingCount() {
+        const std::string root = BugReportUploader::PendingRoot();
+        return Folder::Exists(root) ? Folder::Subfolders(root).size() : 0;
+    }
+
     static BugReportAttachments SomeFiles() {
         BugReportAttachments files;
         files.screenshotPng = {1, 2, 3};
@@ -103,6 +124,85 @@ TEST_F(BugReportUploadTest, AReportThatCannotBeSentWaitsForTheNextLaunch) {
     EXPECT_TRUE(Folder::Exists(BugReportUploader::PendingRoot() + "-damaged"));
 }
 
+// Only the tracker's own answer takes a report. A redirect elsewhere is not followed, one that would drop the body is
+// not followed either, and a page in the tracker's place is no answer: each keeps the report for the next launch.
+TEST_F(BugReportUploadTest, AnAnswerThatIsNotTheTrackersKeepsTheReport) {
+    LoopbackTracker elsewhere({{201, "{}"}});
+    const std::string elsewhereAddress =
+        "http://localhost:" + elsewhere.BaseUrl().substr(elsewhere.BaseUrl().rfind(':') + 1) + "/api/v1/hm2/reports";
+    struct Case {
+        int status;
+        const char* body;
+        bool toElsewhere;
+    };
+    for (const Case& test : {Case{307, "{}", true}, Case{308, "{}", true}, Case{302, "{}", false},
+                             Case{303, "{}", false}, Case{200, "<html>Sign in to the hotel's network</html>", false}}) {
+        SCOPED_TRACE(test.status);
+        LoopbackTracker tracker({{test.status, test.body}});
+        tracker.SetLocation(test.toElsewhere ? elsewhereAddress : tracker.BaseUrl() + "/api/v1/hm2/reports");
+        ASSERT_TRUE(BugReportUploader::SetBaseUrl(tracker.BaseUrl()));
+        const size_t pendingBefore = PendingCount();
+        const BugReportResult result = Submit(SomeFiles());
+        EXPECT_FALSE(result.Success());
+        EXPECT_TRUE(result.queued);
+        EXPECT_TRUE(result.Retryable());
+        EXPECT_EQ(PendingCount(), pendingBefore + 1);
+        EXPECT_EQ(tracker.Requests().Count(), 1);
+    }
+    EXPECT_TRUE(elsewhere.Requests().IsEmpty()) << "the report never left for another host";
+}
+
+// A redirect to the tracker's own host is followed with the whole report.
+TEST_F(BugReportUploadTest, ARedirectOnTheSameHostIsFollowedWithTheReport) {
+    LoopbackTracker tracker({{307, "{}"}, {201, R"({"id": "R-3"})"}});
+    tracker.SetLocation(tracker.BaseUrl() + "/api/v1/hm2/reports");
+    BugReportUploader::SetBaseUrl(tracker.BaseUrl());
+    const BugReportResult result = Submit(SomeFiles());
+    EXPECT_TRUE(result.Success());
+    EXPECT_EQ(result.reportId, "R-3");
+    const List<LoopbackTracker::Received> requests = tracker.Requests();
+    ASSERT_EQ(requests.Count(), 2);
+    EXPECT_EQ(requests[1].report, requests[0].report);
+    EXPECT_EQ(requests[1].files.Count(), 4);
+}
+
+// A tracker asking to wait for years does not hold the player: the report is kept at once.
+TEST_F(BugReportUploadTest, ATooLongPauseAskedByTheTrackerKeepsTheReportAtOnce) {
+    LoopbackTracker tracker({{429, R"({"retryAfterSeconds": 2000000000})"}});
+    BugReportUploader::SetBaseUrl(tracker.BaseUrl());
+    const std::optional<BugReportResult> result = SubmitWithin(2000);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->status, 429);
+    EXPECT_TRUE(result->queued);
+    EXPECT_EQ(tracker.Requests().Count(), 1);
+    EXPECT_EQ(PendingCount(), 1u);
+}
+
+// A tracker that takes the request and never answers is given up on the game's clock, two minutes a try, and the
+// report is kept; the player may also stop waiting, which keeps the report at once.
+TEST_F(BugReportUploadTest, ATrackerThatNeverAnswersIsGivenUpOnTheGameClock) {
+    LoopbackTracker tracker({});
+    tracker.NeverAnswer();
+    BugReportUploader::SetBaseUrl(tracker.BaseUrl());
+    const std::optional<BugReportResult> givenUp = SubmitWithin(1000);
+    ASSERT_TRUE(givenUp.has_value()) << "four tries of 120 s and the pauses between them end within 1000 s";
+    EXPECT_EQ(givenUp->status, 0);
+    EXPECT_TRUE(givenUp->queued);
+
+    const CancellationSource cancel;
+    int cancelledAt = -1;
+    const std::optional<BugReportResult> stopped = SubmitWithin(1000, cancel.Token(), [&](int frame) {
+        if (frame == 10) {
+            cancel.Cancel();
+            cancelledAt = frame;
+        }
+    });
+    ASSERT_TRUE(stopped.has_value());
+    EXPECT_EQ(cancelledAt, 10);
+    EXPECT_TRUE(stopped->queued);
+    EXPECT_EQ(PendingCount(), 2u);
+}
+
 TEST_F(BugReportUploadTest, OnlyASecureTrackerOrThisMachineIsAccepted) {
     struct Case {
         const char* url;
@@ -111,7 +211,9 @@ TEST_F(BugReportUploadTest, OnlyASecureTrackerOrThisMachineIsAccepted) {
     for (const Case& test :
          {Case{"https://tracker.example/", true}, Case{"http://127.0.0.1:8080", true}, Case{"http://localhost/", true},
           Case{"http://tracker.example", false}, Case{"http://127.0.0.1.tracker.example", false},
-          Case{"ftp://127.0.0.1", false}, Case{"https://", false}}) {
+          Case{"ftp://127.0.0.1", false}, Case{"https://", false}, Case{"HTTP://LOCALHOST:1/", true},
+          Case{"http://127.0.0.1:80@example.invalid/", false}, Case{"http://localhost@example.invalid", false},
+          Case{"https://someone:secret@tracker.example/", false}, Case{"http://[::1]:8080/", true}}) {
         EXPECT_EQ(BugReportUploader::IsAllowedTrackerAddress(test.url), test.allowed) << test.url;
     }
     EXPECT_FALSE(BugReportUploader::SetBaseUrl("http://tracker.example"));

@@ -41,9 +41,11 @@ struct BugReportResult {
     int retryAfterSeconds = 0;
     std::string rawBody;
     bool queued = false;  // kept on disk for the next launch
+    // What answered was not the tracker: a redirect that was not followed, or a page that is no answer of the tracker.
+    bool foreignAnswer = false;
 
     bool Success() const { return status == 201; }
-    bool Retryable() const { return status == 0 || status == 429 || status >= 500; }
+    bool Retryable() const { return status == 0 || status == 429 || status >= 500 || foreignAnswer; }
 };
 
 }  // namespace hollowmere

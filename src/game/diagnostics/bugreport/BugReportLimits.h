@@ -20,6 +20,8 @@ inline constexpr int64_t TOTAL_MAX_BYTES = 50 << 20;
 inline constexpr int64_t PART_OVERHEAD_BYTES = 1024;
 inline constexpr float REQUEST_TIMEOUT_SECONDS = 120;
 inline constexpr float META_TIMEOUT_SECONDS = 5;
+// A tracker asking for a longer pause than this gets the report at the next launch instead of holding the player.
+inline constexpr int MAX_RETRY_WAIT_SECONDS = 300;
 inline constexpr int MAX_RATE_LIMIT_ATTEMPTS = 3;  // the third "too many requests" ends the attempts
 inline constexpr int PENDING_REPORT_DAYS = 7;
 

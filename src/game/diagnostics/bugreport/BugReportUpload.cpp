@@ -1,10 +1,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/text/Strings.h"
 #include "engine/core/text/Unicode.h"
 #include "engine/platform/Files.h"
 #include "engine/reflect/Json.h"
 #include "engine/tasks/Waits.h"
+#include "engine/web/WebAddress.h"
 #include "engine/web/WebRequest.h"
 #include "game/diagnostics/bugreport/BugReport.h"
 #include "game/diagnostics/bugreport/BugReportCatalog.h"
@@ -63,19 +65,7 @@ int RetryAfterHeader(const WebRequest& request) {
                : DEFAULT_RETRY_AFTER_SECONDS;
 }
 
-bool IsLoopbackHost(std::string_view rest) {
-    for (std::string_view host : {"127.0.0.1", "localhost", "[::1]"}) {
-        if (rest.starts_with(host)) {
-            const std::string_view after = rest.substr(host.size());
-            if (after.empty() || after.front() == ':' || after.front() == '/') return true;
-        }
-    }
-    return false;
-}
-
-bool IsTakenOrRefused(const BugReportResult& result) {
-    return result.status == 201 || (result.status != 0 && result.status != 429 && result.status < 500);
-}
+bool IsTakenOrRefused(const BugReportResult& result) { return result.Success() || !result.Retryable(); }
 
 bool IsJsonObject(std::string_view json) {
     try {
@@ -83,6 +73,30 @@ bool IsJsonObject(std::string_view json) {
     } catch (const std::exception&) {
         return false;
     }
+}
+
+// A redirect the request did not follow, or a page served in the tracker's place (a hotel's sign-in page, say), has
+// not taken the report, whatever its status says.
+bool IsForeignAnswer(const BugReportResult& result) {
+    if (result.status >= 300 && result.status < 400) return true;
+    const bool isOtherSuccess = result.status >= 200 && result.status < 300 && result.status != 201;
+    return isOtherSuccess && !result.rawBody.empty() && !IsJsonObject(result.rawBody);
+}
+
+double RealNow() { return Time::UnscaledTimeAsDouble(); }
+
+// Waits on the game's real clock; false when `cancel` came first.
+Task<bool> WaitUnlessCancelled(float seconds, CancellationToken cancel) {
+    const double end = RealNow() + seconds;
+    const int startFrame = Time::FrameCount();
+    co_await Until(
+        [&] { return cancel.IsCancellationRequested() || (Time::FrameCount() > startFrame && !(RealNow() < end)); });
+    co_return !cancel.IsCancellationRequested();
+}
+
+BugReportResult Queue(const Payload& payload, bool queueOnFailure, BugReportResult result) {
+    result.queued = QueueIfNeeded(payload, queueOnFailure);
+    return result;
 }
 
 // A damaged report would fail at every launch and hold up the ones behind it, so it is moved out of the queue.
@@ -126,20 +140,27 @@ bool SetBaseUrl(std::string url) {
     return true;
 }
 
-// Plain HTTP would show the report, log and save to everyone on the way, so it is only for this machine.
+// Plain HTTP would show the report, log and save to everyone on the way, so it is only for this machine. The address
+// is read as the request layer reads it, so that a user part ("http://127.0.0.1@elsewhere/") cannot pass for the host;
+// a tracker address has no use for a user part at all.
 bool IsAllowedTrackerAddress(std::string_view url) {
-    if (Strings::StartsWithIgnoreCase(url, "https://")) return url.size() > 8;
-    return Strings::StartsWithIgnoreCase(url, "http://") && IsLoopbackHost(url.substr(7));
+    const std::optional<WebAddress> address = WebAddress::Parse(url);
+    if (!address || !address->user.empty()) return false;
+    if (address->scheme == "https") return true;
+    return address->scheme == "http" && address->IsLoopback();
 }
 
-Task<BugReportResult> SendOnce(std::shared_ptr<Payload> payload) {
+Task<BugReportResult> SendOnce(std::shared_ptr<Payload> payload, CancellationToken cancel) {
     const Ref<WebRequest> request = WebRequest::PostMultipart(
         Endpoint("reports"), FormOf(*payload), static_cast<long>(BugReportLimits::REQUEST_TIMEOUT_SECONDS));
-    while (!request->IsDone()) co_await NextFrame();
+    const double giveUpAt = RealNow() + BugReportLimits::REQUEST_TIMEOUT_SECONDS;
+    co_await Until([&] { return request->IsDone() || cancel.IsCancellationRequested() || RealNow() >= giveUpAt; });
+    if (!request->IsDone()) request->Cancel();
     BugReportResult result;
     result.status = request->StatusCode();
     ReadAnswer(result, *request);
     if (result.status == 429 && result.retryAfterSeconds <= 0) result.retryAfterSeconds = RetryAfterHeader(*request);
+    result.foreignAnswer = IsForeignAnswer(result);
     if (result.status != 201) {
         Log::Warning("[BugReporter] Upload failed: HTTP {0} {1}\n{2}", result.status, result.errorCode,
                      Unicode::FirstCodePoints(result.rawBody, LOGGED_BODY_CHARS));
@@ -147,45 +168,56 @@ Task<BugReportResult> SendOnce(std::shared_ptr<Payload> payload) {
     co_return result;
 }
 
-Task<BugReportResult> SendWithRetries(std::shared_ptr<Payload> payload, bool queueOnFailure) {
+Task<BugReportResult> SendWithRetries(std::shared_ptr<Payload> payload, bool queueOnFailure, CancellationToken cancel) {
     int rateAttempts = 0;
     int networkRetries = 0;
     bool recoveredOversized = false;
     while (true) {
-        BugReportResult result = co_await SendOnce(payload);
+        BugReportResult result = co_await SendOnce(payload, cancel);
         if (result.status == 413 && !recoveredOversized && TryDrop(*payload, result.part)) {
             recoveredOversized = true;
             continue;
         }
         if (result.status == 201) co_return result;
+        if (cancel.IsCancellationRequested() || result.foreignAnswer) {
+            co_return Queue(*payload, queueOnFailure, result);
+        }
         if (result.status == 429) {
-            if (++rateAttempts >= BugReportLimits::MAX_RATE_LIMIT_ATTEMPTS) {
-                result.queued = QueueIfNeeded(*payload, queueOnFailure);
-                co_return result;
-            }
             const int wait = result.retryAfterSeconds < 1 ? DEFAULT_RETRY_AFTER_SECONDS : result.retryAfterSeconds;
-            co_await RealSeconds(static_cast<float>(wait));
+            if (++rateAttempts >= BugReportLimits::MAX_RATE_LIMIT_ATTEMPTS) {
+                co_return Queue(*payload, queueOnFailure, result);
+            }
+            if (wait > BugReportLimits::MAX_RETRY_WAIT_SECONDS) {
+                Log::Warning(
+                    "[BugReporter] The tracker asks for a pause of {0} s; the report waits for the next launch.", wait);
+                co_return Queue(*payload, queueOnFailure, result);
+            }
+            if (!co_await WaitUnlessCancelled(static_cast<float>(wait), cancel)) {
+                co_return Queue(*payload, queueOnFailure, result);
+            }
             continue;
         }
         if (result.status >= 1 && result.status <= 499) {
             Log::Warning("[BugReporter] Report rejected: HTTP {0} {1}", result.status, result.errorCode);
             co_return result;
         }
-        if (networkRetries < 3) {
-            const float wait = NETWORK_BACKOFF_SECONDS[networkRetries] * (1 + Random::Range(0.0f, 0.2f));
-            ++networkRetries;
-            co_await RealSeconds(wait);
-            continue;
-        }
-        result.queued = QueueIfNeeded(*payload, queueOnFailure);
-        co_return result;
+        if (networkRetries >= 3) co_return Queue(*payload, queueOnFailure, result);
+        const float wait = NETWORK_BACKOFF_SECONDS[networkRetries] * (1 + Random::Range(0.0f, 0.2f));
+        ++networkRetries;
+        if (!co_await WaitUnlessCancelled(wait, cancel)) co_return Queue(*payload, queueOnFailure, result);
     }
 }
 
-Task<> Submit(BugReport report, BugReportAttachments files, Callback<void(BugReportResult)> onDone) {
+Task<> Submit(BugReport report, BugReportAttachments files, Callback<void(BugReportResult)> onDone,
+              CancellationToken cancel) {
     auto payload = std::make_shared<Payload>(PayloadOf(report, files));
     ApplySizeLimits(*payload);
-    const BugReportResult result = co_await SendWithRetries(payload, true);
+    BugReportResult result;
+    if (cancel.IsCancellationRequested()) {
+        result = Queue(*payload, true, result);
+    } else {
+        result = co_await SendWithRetries(payload, true, cancel);
+    }
     if (onDone) onDone(result);
 }
 

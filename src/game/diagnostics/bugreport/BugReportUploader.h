@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "game/Prelude.h"
 
@@ -42,14 +43,18 @@ const std::string& BaseUrl();
 bool SetBaseUrl(std::string url);
 bool IsAllowedTrackerAddress(std::string_view url);
 
-// Sends a collected report, shrinking it to the tracker's limits, with retries; queues it when it gives up.
-Task<> Submit(BugReport report, BugReportAttachments files, Callback<void(BugReportResult)> onDone);
+// Sends a collected report, shrinking it to the tracker's limits, with retries; queues it when it gives up, when a
+// wait would be too long, or as soon as `cancel` is cancelled.
+Task<> Submit(BugReport report, BugReportAttachments files, Callback<void(BugReportResult)> onDone,
+              CancellationToken cancel = {});
 // The tracker's kinds of problem, or none.
 Task<> FetchMeta(Callback<void(std::optional<List<BugReportCategory>>)> onDone);
 // Sends each queued report once, and forgets those that were taken, refused or are too old.
 Task<> FlushPending();
-Task<BugReportResult> SendOnce(std::shared_ptr<Payload> payload);
-Task<BugReportResult> SendWithRetries(std::shared_ptr<Payload> payload, bool queueOnFailure);
+// The request is given up after its time-out on the game's real clock, or when `cancel` is cancelled: status 0.
+Task<BugReportResult> SendOnce(std::shared_ptr<Payload> payload, CancellationToken cancel = {});
+Task<BugReportResult> SendWithRetries(std::shared_ptr<Payload> payload, bool queueOnFailure,
+                                      CancellationToken cancel = {});
 
 // Names a part of the report that was left out under "omittedFiles" of its extra member, once.
 void NoteOmitted(BugReport& report, std::string_view partName);

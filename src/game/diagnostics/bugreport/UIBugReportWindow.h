@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math/Color.h"
+#include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "game/diagnostics/bugreport/BugReport.h"
 #include "game/ui/framework/windows/MireWindow.h"
@@ -91,9 +92,9 @@ private:
     void RestoreInput();
 
     static Task<> SendRoutine(Weak<UIBugReportWindow> window, std::shared_ptr<BugReport> report, std::string category,
-                              std::vector<uint8_t> screenshot, int id);
+                              std::vector<uint8_t> screenshot, int id, CancellationToken cancel);
     void Finish(int id, std::optional<BugReportResult> result);
-    static void ShowSendingDialog();
+    static void ShowSendingDialog(CancellationSource cancel);
     static void ShowOutcome(const std::optional<BugReportResult>& result);
 
     Weak<TextLabel> headerLabel;

@@ -22,7 +22,7 @@ constexpr const char* BLANK_HEADER = " ";
 std::string OutcomeTextId(const std::optional<BugReportResult>& result) {
     if (!result) return BugReportLoc::FAILED;
     if (result->Success()) return BugReportLoc::THANKS;
-    if (result->Retryable() && result->queued) return BugReportLoc::FAILED_RETRY;
+    if (result->queued) return BugReportLoc::FAILED_RETRY;
     return BugReportLoc::FAILED;
 }
 
@@ -45,16 +45,18 @@ void UIBugReportWindow::SendReport() {
     sending = true;
     const int id = ++requestId;
     SetupButtons();
+    const CancellationSource cancel;
     const bool canSend = static_cast<bool>(BugReporter::Instance());
-    if (canSend) BugReporter::Run(SendRoutine(this, report, category, screenshot, id));
+    if (canSend) BugReporter::Run(SendRoutine(this, report, category, screenshot, id, cancel.Token()));
     Close();
-    ShowSendingDialog();
+    ShowSendingDialog(cancel);
     // Without the reporter's object nothing would ever finish the send.
     if (!canSend) Finish(id, std::nullopt);
 }
 
 Task<> UIBugReportWindow::SendRoutine(Weak<UIBugReportWindow> window, std::shared_ptr<BugReport> report,
-                                      std::string category, std::vector<uint8_t> screenshot, int id) {
+                                      std::string category, std::vector<uint8_t> screenshot, int id,
+                                      CancellationToken cancel) {
     std::optional<BugReportAttachments> attachments;
     co_await BugReportCollector::Collect(
         report, std::move(category), std::move(screenshot),
@@ -62,7 +64,8 @@ Task<> UIBugReportWindow::SendRoutine(Weak<UIBugReportWindow> window, std::share
     std::optional<BugReportResult> result;
     if (attachments) {
         co_await BugReportUploader::Submit(*report, std::move(*attachments),
-                                           {Unowned, [&](BugReportResult answer) { result = std::move(answer); }});
+                                           {Unowned, [&](BugReportResult answer) { result = std::move(answer); }},
+                                           cancel);
     }
     if (const Ref<UIBugReportWindow> owner = Ref<UIBugReportWindow>(window)) {
         owner->Finish(id, result);
@@ -77,11 +80,15 @@ void UIBugReportWindow::Finish(int id, std::optional<BugReportResult> result) {
     ShowOutcome(result);
 }
 
-void UIBugReportWindow::ShowSendingDialog() {
+// The player may stop waiting at any time: the report is then kept for the next launch, and the outcome says so.
+void UIBugReportWindow::ShowSendingDialog(CancellationSource cancel) {
     const Ref<UIDialogWindow> dialog = MireUI::GetWindow<UIDialogWindow>();
     if (!dialog) return;
-    const Ref<UIDialogWindowData> record =
-        New<UIDialogWindowData>(BLANK_HEADER, BugReportLoc::L(BugReportLoc::SENDING), UIDialogWindowData::Buttons());
+    const UIDialogWindowData::ButtonData stop(
+        {Unowned, [cancel] { cancel.Cancel(); }}, BugReportLoc::L(BugReportLoc::CANCEL),
+        {Unowned, [cancel] { return !cancel.IsCancellationRequested(); }}, true, GameKey::Back);
+    const Ref<UIDialogWindowData> record = New<UIDialogWindowData>(BLANK_HEADER, BugReportLoc::L(BugReportLoc::SENDING),
+                                                                   UIDialogWindowData::Buttons{stop});
     record->SetShowCloseButton(false);
     dialog->Open(record);
     if (const Ref<GenericWindowLayout> layout =
