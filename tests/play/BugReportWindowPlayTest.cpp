@@ -20,6 +20,8 @@
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UILoadingOverlay.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 #include "support/LoopbackTracker.h"
 #include "support/game/GamePlayTest.h"
 
@@ -61,6 +63,10 @@ protected:
     }
 
     static Ref<UIBugReportWindow> Window() { return MireUI::GetWindow<UIBugReportWindow>(); }
+
+    static List<Ref<UIDialogWindowButton>> SendingDialogButtons() {
+        return MireUI::GetWindow<UIDialogWindow>()->ActiveButtons();
+    }
 
     // The text of the dialog that is open.
     static std::string DialogText() {
@@ -157,7 +163,7 @@ TEST_F(BugReportWindowPlayTest, AReportFromThePauseWindowReachesTheTracker) {
     FillAndSend("The well eats buckets");
     EXPECT_FALSE(Window()->IsShown());
     EXPECT_EQ(DialogText(), BugReportLoc::L("bug_report_sending"));
-    EXPECT_FALSE(FindShown("UIDialogWindow_Big/Frame/Content/Buttons")) << "no empty row of buttons under the text";
+    EXPECT_EQ(SendingDialogButtons().Count(), 1) << "the player can always stop waiting";
     SetDrawing(Drawing::On);
     Screenshot("bug-report-sending");
     SetDrawing(Drawing::Skipped);
@@ -215,6 +221,26 @@ TEST_F(BugReportWindowPlayTest, AnUnreachableTrackerKeepsTheReport) {
     OpenFromThePauseWindow();
     FillAndSend("The bridge sways");
     WaitForOutcome("bug_report_failed_retry", 120);
+    EXPECT_EQ(Folder::Subfolders(BugReportUploader::PendingRoot()).size(), 1u);
+}
+
+// A tracker that takes the report and never answers does not hold the player: Cancel keeps the report for the next
+// launch and says so.
+TEST_F(BugReportWindowPlayTest, TheSendingDialogLetsThePlayerStopWaiting) {
+    LoopbackTracker tracker({});
+    tracker.NeverAnswer();
+    StartGameWithTracker(tracker.BaseUrl());
+    OpenFromThePauseWindow();
+    FillAndSend("The scarecrow turns its head");
+    RunUntil([&] { return !tracker.Requests().IsEmpty(); }, 30);
+    ASSERT_EQ(DialogText(), BugReportLoc::L("bug_report_sending"));
+    const List<Ref<UIDialogWindowButton>> buttons = SendingDialogButtons();
+    ASSERT_EQ(buttons.Count(), 1);
+    SetDrawing(Drawing::On);
+    Screenshot("bug-report-sending-cancel");
+    ClickAt(CenterOnScreen(buttons[0]));
+    WaitForOutcome("bug_report_failed_retry", 5);
+    Screenshot("bug-report-cancelled");
     EXPECT_EQ(Folder::Subfolders(BugReportUploader::PendingRoot()).size(), 1u);
 }
 
