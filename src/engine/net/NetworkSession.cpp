@@ -128,6 +128,7 @@ bool NetworkSession::Listen(bool asHost) {
     }
     link = std::move(opened);
     role = asHost ? Role::Host : Role::Client;
+    lastDisconnectReason = NetworkDisconnectReason::None;
     localClientId = SERVER_CLIENT_ID;
     if (asHost) {
         nextClientId = SERVER_CLIENT_ID + 1;
@@ -181,7 +182,7 @@ void NetworkSession::Poll() {
     while (link && enet_host_service(link->host, &event, 0) > 0) {
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT: HandleConnect(event.peer); break;
-            case ENET_EVENT_TYPE_DISCONNECT: HandleDisconnect(event.peer); break;
+            case ENET_EVENT_TYPE_DISCONNECT: HandleDisconnect(event.peer, event.data); break;
             case ENET_EVENT_TYPE_RECEIVE:
                 HandlePacket(event.peer, {event.packet->data, event.packet->dataLength});
                 enet_packet_destroy(event.packet);
@@ -227,8 +228,12 @@ void NetworkSession::ApplyPeerTimeout(void* peer) const {
     enet_peer_timeout(static_cast<ENetPeer*>(peer), 0, limit, limit);
 }
 
-void NetworkSession::HandleDisconnect(void* peer) {
+void NetworkSession::HandleDisconnect(void* peer, uint32_t reason) {
     if (!IsHost()) {
+        lastDisconnectReason = static_cast<NetworkDisconnectReason>(reason);
+        if (lastDisconnectReason == NetworkDisconnectReason::MalformedMessage) {
+            Log::Warning("The host ended the connection: it could not read a message of this game");
+        }
         StopAfterLosingHost();
         return;
     }
@@ -256,6 +261,8 @@ void NetworkSession::HandlePacket(void* peer, std::span<const uint8_t> bytes) {
                      SenderOf(peer));
         return;
     }
+    // A client the host has let go may still have packets on the way; they are nobody's now.
+    if (IsHost() && !clientIdsByPeer.contains(peer)) return;
     const auto kind = static_cast<PacketKind>(bytes[0]);
     if (kind == PacketKind::Welcome && !IsHost() && peer == link->server) {
         HandleWelcome(bytes);
@@ -281,7 +288,34 @@ void NetworkSession::HandleNamedMessage(uint64_t sender, std::span<const uint8_t
     ++messagesReceived;
     NetworkMessageReader reader(body.subspan(NAMED_HEADER_BYTES + nameLength));
     const MessageHandler callback = handler->second;
+    if (IsHost() && sender != SERVER_CLIENT_ID) {
+        DeliverFromRemoteClient(sender, name, callback, reader);
+        return;
+    }
     Guarded([&] { callback(sender, reader); });
+}
+
+// What a remote client sends is outside input: a message that its handler cannot take is the client's fault, not the
+// host's, so the host names it in the log, lets that client go and plays on.
+void NetworkSession::DeliverFromRemoteClient(uint64_t sender, std::string_view name, const MessageHandler& handler,
+                                             NetworkMessageReader& reader) {
+    try {
+        handler(sender, reader);
+    } catch (const std::exception& failure) {
+        Log::Warning("Client [{0}] was disconnected: its message {1} could not be read ({2})", sender, name,
+                     failure.what());
+        DisconnectClient(sender, NetworkDisconnectReason::MalformedMessage);
+    }
+}
+
+void NetworkSession::DisconnectClient(uint64_t clientId, NetworkDisconnectReason reason) {
+    if (!IsHost() || clientId == SERVER_CLIENT_ID) return;
+    void* peer = PeerOf(clientId);
+    if (!peer) return;
+    enet_peer_disconnect(static_cast<ENetPeer*>(peer), static_cast<enet_uint32>(reason));
+    clientIdsByPeer.erase(peer);
+    clientsInJoinOrder.Remove(clientId);
+    OnClientDisconnected(clientId);
 }
 
 uint64_t NetworkSession::SenderOf(void* peer) const {

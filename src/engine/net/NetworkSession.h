@@ -33,6 +33,12 @@ private:
     size_t position = 0;
 };
 
+// Why a host ended a client's connection; the client learns it as the connection closes.
+enum class NetworkDisconnectReason : uint32_t {
+    None = 0,              // the other side left, or shut down
+    MalformedMessage = 1,  // the client sent a message that the host could not read
+};
+
 // One networked game on this machine: either hosting, which makes the host client 0, or a client of a host. Every
 // message is a named, reliable message, and all of them travel in one ordered stream, so none overtakes another.
 // Messages may be as large as a whole save; a name that nobody registered is dropped on arrival.
@@ -64,6 +70,10 @@ public:
     bool StartClient();
     // Kept messages are still delivered before the connections close, unless they are to be discarded.
     void Shutdown(bool discardMessageQueue = false);
+    // On the host: ends one remote client's connection and forgets it at once, so nothing more of it is read.
+    void DisconnectClient(uint64_t clientId, NetworkDisconnectReason reason);
+    // On a client: why the host ended its last connection.
+    NetworkDisconnectReason LastDisconnectReason() const { return lastDisconnectReason; }
 
     bool IsHost() const { return role == Role::Host; }
     bool IsServer() const { return role == Role::Host; }
@@ -113,10 +123,12 @@ private:
     void HandleConnect(void* peer);
     // Gives the peer the transport's time-out, when it sets one.
     void ApplyPeerTimeout(void* peer) const;
-    void HandleDisconnect(void* peer);
+    void HandleDisconnect(void* peer, uint32_t reason);
     void HandlePacket(void* peer, std::span<const uint8_t> bytes);
     void HandleWelcome(std::span<const uint8_t> body);
     void HandleNamedMessage(uint64_t sender, std::span<const uint8_t> body);
+    void DeliverFromRemoteClient(uint64_t sender, std::string_view name, const MessageHandler& handler,
+                                 NetworkMessageReader& reader);
     void StopAfterLosingHost();
     void CloseLink(bool discardMessageQueue);
     void ServiceClosingLinks();
@@ -127,6 +139,7 @@ private:
 
     Role role = Role::None;
     bool isClientConnected = false;
+    NetworkDisconnectReason lastDisconnectReason = NetworkDisconnectReason::None;
     uint64_t localClientId = 0;
     uint64_t nextClientId = 1;
     std::unique_ptr<Link> link;

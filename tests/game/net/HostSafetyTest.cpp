@@ -21,6 +21,10 @@ protected:
         NetworkTestFixture::SetUp();
         Transport()->maxMessageBytesFromClients = 4096;
         ASSERT_TRUE(Manager()->StartHostGame("127.0.0.1", 0));
+        ConnectIntruder();
+    }
+
+    void ConnectIntruder() {
         intruder = Spawn("NetworkSession:\nNetworkTransport: {port: 0}")->GetComponent<NetworkSession>();
         intruder->Transport()->SetConnectionData("127.0.0.1", Session()->BoundPort());
         ASSERT_TRUE(intruder->StartClient());
@@ -76,14 +80,41 @@ TEST_F(HostSafetyTest, TakesNoSaveAndNoStartOrderFromAClient) {
     EXPECT_TRUE(MireNetwork::GetNetworkManager()->IsHost());
 }
 
-TEST_F(HostSafetyTest, DropsCutAndOversizedMessagesAndGoesOn) {
-    log.ExpectError("A command package that ends too soon");
-    const std::vector<uint8_t> whole = PackageOfMarker(1);
-    Send("UCommandPackageMessageChannel", {whole.begin(), whole.begin() + static_cast<ptrdiff_t>(whole.size() / 2)});
+TEST_F(HostSafetyTest, DropsOversizedMessagesAndGoesOn) {
     Send("UCommandPackageMessageChannel", std::vector<uint8_t>(64 * 1024, 0));
     Send("UCommandPackageMessageChannel", PackageOfMarker(2));
     PumpUntil([&] { return ArrivedMarkers() == 1; });
     EXPECT_TRUE(log.Contains("itemGUID:marker2"));
+    EXPECT_TRUE(intruder->IsConnectedClient());
+}
+
+// A guest's message that cannot be read is the guest's fault: the host names it and the reason in its log, lets that
+// guest go, reads nothing more of it, and plays on with the next guest. The guest learns why it was let go.
+TEST_F(HostSafetyTest, AMalformedMessageDropsItsGuestAndTheHostPlaysOn) {
+    const std::vector<uint8_t> whole = PackageOfMarker(1);
+    const std::vector<uint8_t> cut(whole.begin(), whole.begin() + static_cast<ptrdiff_t>(whole.size() / 2));
+    struct Case {
+        const char* channel;
+        std::vector<uint8_t> bytes;
+    };
+    uint64_t guest = 1;
+    for (const Case& test : {Case{"UCommandPackageMessageChannel", cut}, Case{"UCommandMessageChannel", {0xFF, 7}},
+                             Case{"UOrderMessageChannel", {1, 2, 3}}}) {
+        SCOPED_TRACE(test.channel);
+        Send(test.channel, test.bytes);
+        Send("UCommandPackageMessageChannel", PackageOfMarker(2));
+        PumpUntil([&] { return !intruder->IsClient() && Manager()->OtherClients().IsEmpty(); });
+        EXPECT_EQ(intruder->LastDisconnectReason(), NetworkDisconnectReason::MalformedMessage);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "Client [" + std::to_string(guest) +
+                                                        "] was disconnected: its message " + test.channel +
+                                                        " could not be read"));
+        EXPECT_TRUE(MireNetwork::GetNetworkManager()->IsHost());
+        ConnectIntruder();
+        ++guest;
+    }
+    EXPECT_EQ(ArrivedMarkers(), 0) << "nothing the guest sent after its bad message was run";
+    Send("UCommandPackageMessageChannel", PackageOfMarker(1));
+    PumpUntil([&] { return ArrivedMarkers() == 1; });
 }
 
 TEST_F(HostSafetyTest, RunsNoMoreThanAFewPackagesOfAFloodingClient) {
