@@ -5,11 +5,15 @@
 #include <map>
 #include <thread>
 
+#include "engine/core/DateTime.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/web/SecretBox.h"
 #include "game/saves/cloud/MireCloudSync.h"
 #include "support/SceneTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace hollowmere {
 namespace {
@@ -30,6 +34,10 @@ public:
         }
         server.Get("/files/save", [this](const httplib::Request&, httplib::Response& response) {
             const std::lock_guard lock(mutex);
+            if (downloadsFail) {
+                response.status = 503;
+                return;
+            }
             response.set_content(downloadText.value_or(cloudSave), "text/plain");
         });
         // Bound and listening already, so a request made before the thread accepts it waits in the queue.
@@ -59,6 +67,11 @@ public:
     void ServeDownload(std::string text) {
         const std::lock_guard lock(mutex);
         downloadText = std::move(text);
+    }
+
+    void SetDownloadsFail(bool fail) {
+        const std::lock_guard lock(mutex);
+        downloadsFail = fail;
     }
 
     static constexpr std::string_view CODE = "K7Q2";
@@ -100,6 +113,7 @@ private:
     std::string cloudSave;
     std::string ownerClient;
     std::optional<std::string> downloadText;
+    bool downloadsFail = false;
     List<std::string> commands;
 };
 
@@ -124,6 +138,10 @@ public:
     std::string GetApplicationVersion() override { return "1.012.2"; }
     MireCloudSyncSaveData GetSavegameData() override { return save; }
     void SetSavegameData(const MireCloudSyncSaveData& saveData) override { save = saveData; }
+    // The game's saves are summed up by their day.
+    bool CanReadSavegameData(const MireCloudSyncSaveData& saveData) override {
+        return saveData.header.starts_with("Day ") && !saveData.data.empty();
+    }
     void ShowCloudSyncDialogWithEnterCodeButton() override {}
     void ShowCloudSyncDialogWithBreakSyncButton() override {}
     void ShowCloudSyncDialogWithCode(std::string code) override { shownCode = std::move(code); }
@@ -140,13 +158,20 @@ public:
     List<CloudResult> errors;
 };
 
+// The date runs with the frames, so that a sync code's time left depends on them alone.
 class CloudSyncTest : public SceneTest {
 protected:
-    void SetUp() override { MireCloudSync::SetServerUrl(service.BaseUrl()); }
+    void SetUp() override {
+        Time::SetRealClock(Time::UnscaledTimeAsDouble);
+        DateTime::SetNow(DateTime(2031, 3, 14, 9, 0, 0));
+        MireCloudSync::SetServerUrl(service.BaseUrl());
+    }
 
     void TearDown() override {
         EndClient();
         Preferences::DeleteKey(std::string(MireCloudSync::SERVER_URL));
+        DateTime::SetNow(std::nullopt);
+        Time::SetRealClock({});
         SceneTest::TearDown();
     }
 
@@ -169,6 +194,21 @@ protected:
         ASSERT_FALSE(MireCloudSync::IsBusy());
     }
 
+    // The first device registers and leaves its save in the cloud.
+    void RegisterTheFirstDevice() {
+        Device first({"Day 12", "first device's world"});
+        StartClient(first, firstSettings);
+        MireCloudSync::StartSync();
+        WaitUntilIdle();
+        EndClient();
+    }
+
+    static std::string ReplacedSave(int number) {
+        const std::string path = MireCloudSync::ReplacedSavePath(number);
+        return File::Exists(path) ? File::ReadText(path) : std::string();
+    }
+
+    TemporaryHome home;  // the replaced saves go to the data folder
     LoopbackCloudService service;
     std::map<std::string, std::string> firstSettings;
     std::map<std::string, std::string> secondSettings;
@@ -192,6 +232,7 @@ TEST_F(CloudSyncTest, ADeviceRegistersAndASecondOneLinksWithItsCodeAndReceivesIt
     WaitUntilIdle();
     EXPECT_EQ(second.save.header, "Day 12");
     EXPECT_EQ(second.save.data, "first device's world");
+    EXPECT_EQ(ReplacedSave(1), "Day 3|second device's world") << "the replaced save is kept";
     EXPECT_EQ(MireCloudSync::CurrentState(), State::Connected);
     EXPECT_EQ(secondSettings["MRCloud_was_synced"], "1");
     EXPECT_THAT(service.Commands(),
@@ -203,33 +244,63 @@ TEST_F(CloudSyncTest, ADeviceRegistersAndASecondOneLinksWithItsCodeAndReceivesIt
     EXPECT_EQ(service.CloudSave(), "Day 13|played on the second device");
 }
 
+// A download that is no save the game can read never replaces the local save, and leaves the device offline, which the
+// player sees.
 TEST_F(CloudSyncTest, ADownloadThatIsNoSaveIsReportedAndTheLocalSaveStays) {
-    Device first({"Day 12", "first device's world"});
-    StartClient(first, firstSettings);
-    MireCloudSync::StartSync();
-    WaitUntilIdle();
-    EndClient();
+    RegisterTheFirstDevice();
+    for (const char* download : {"<html>maintenance</html>", "maintenance|<html>back soon</html>", "Day 12|"}) {
+        SCOPED_TRACE(download);
+        service.ServeDownload(download);
+        std::map<std::string, std::string> settings;
+        Device second({"Day 3", "second device's world"});
+        StartClient(second, settings);
+        log.ExpectError("MR Cloud sync: Error downloading webRequest");
+        MireCloudSync::ProcessCloudCode("K7Q2");
+        WaitUntilIdle();
+        EXPECT_EQ(second.save.data, "second device's world");
+        EXPECT_THAT(second.errors, testing::ElementsAre(CloudResult::ErrorDowloadingFile));
+        EXPECT_EQ(MireCloudSync::CurrentState(), State::Offline);
+        EndClient();
+    }
+    EXPECT_EQ(ReplacedSave(1), "") << "nothing was replaced";
+}
 
-    service.ServeDownload("<html>maintenance</html>");
+// A download that fails leaves the device offline rather than syncing for good; the main button tries again.
+TEST_F(CloudSyncTest, AFailedDownloadEndsOfflineAndTheMainButtonTriesAgain) {
+    RegisterTheFirstDevice();
+    service.SetDownloadsFail(true);
     Device second({"Day 3", "second device's world"});
     StartClient(second, secondSettings);
     log.ExpectError("MR Cloud sync: Error downloading webRequest");
     MireCloudSync::ProcessCloudCode("K7Q2");
     WaitUntilIdle();
+    EXPECT_EQ(MireCloudSync::CurrentState(), State::Offline);
     EXPECT_EQ(second.save.data, "second device's world");
-    EXPECT_THAT(second.errors, testing::ElementsAre(CloudResult::ErrorDowloadingFile));
+
+    service.SetDownloadsFail(false);
+    log.ExpectError("Overwrite: Day 12");
+    MireCloudSync::OnMainButtonClicked();
+    WaitUntilIdle();
+    EXPECT_EQ(MireCloudSync::CurrentState(), State::Connected);
+    EXPECT_EQ(second.save.data, "first device's world");
+    EXPECT_EQ(ReplacedSave(1), "Day 3|second device's world");
 }
 
 TEST_F(CloudSyncTest, AfterARestartTheStoredCodeIsShownWithTheTimeItHasLeft) {
-    firstSettings = {{"MRCloud_clientid", "5_1"},
-                     {"MRCloud_code", "R4T8"},
-                     {"MRCloud_time", std::to_string(MireCloudSync::GetDateTicksInSeconds() + 300)}};
+    firstSettings = {{"MRCloud_clientid", "5_1"}, {"MRCloud_code", "R4T8"}};
     Device first({"Day 1", "world"});
     StartClient(first, firstSettings);
+    // Stored once the start's ping is over, so that the frames it took do not count.
+    firstSettings["MRCloud_time"] = std::to_string(MireCloudSync::GetDateTicksInSeconds() + 300);
     MireCloudSync::StartSync();
     EXPECT_EQ(first.shownCode, "R4T8");
-    EXPECT_THAT(MireCloudSync::GetSyncCodeTimeLeft(), testing::AnyOf("5:00", "4:59", "4:58"));
+    EXPECT_EQ(MireCloudSync::GetSyncCodeTimeLeft(), "5:00");
+    StepFrames(1, 125);
+    EXPECT_EQ(MireCloudSync::GetSyncCodeTimeLeft(), "2:55");
     EXPECT_FALSE(first.codeExpired);
+    StepFrames(1, 175);
+    EXPECT_EQ(MireCloudSync::GetSyncCodeTimeLeft(), "");
+    EXPECT_TRUE(first.codeExpired);
     EXPECT_THAT(service.Commands(), testing::ElementsAre("ping"));
 }
 

@@ -39,6 +39,8 @@ public:
     virtual std::string GetApplicationVersion() = 0;
     virtual MireCloudSyncSaveData GetSavegameData() = 0;
     virtual void SetSavegameData(const MireCloudSyncSaveData& saveData) = 0;
+    // Whether the game could load this save; asked of every downloaded save before it may replace the local one.
+    virtual bool CanReadSavegameData(const MireCloudSyncSaveData& saveData) = 0;
     virtual void ShowCloudSyncDialogWithEnterCodeButton() = 0;
     virtual void ShowCloudSyncDialogWithBreakSyncButton() = 0;
     virtual void ShowCloudSyncDialogWithCode(std::string code) = 0;

@@ -171,7 +171,11 @@ void MireCloudSync::OnMainButtonClicked() {
                 client->syncInterface->ShowCloudSyncDialogWithEnterCodeButton();
             }
             break;
-        case State::Offline: Connect(); break;
+        case State::Offline:
+            // As at start-up, so that the ping's answer goes on to a sync.
+            client->SetState(IsRegisteredInCloud() ? State::Syncing : State::NotSetUp);
+            Connect();
+            break;
         default: Log::Warning("Wrong state = " + StateName(client->currentState)); break;
     }
 }
@@ -189,12 +193,6 @@ void MireCloudSync::SetWasSynced(bool flag) {
     } else {
         settingsInterface->DeleteValue(Key(WAS_SYNCED_KEY));
     }
-}
-
-void MireCloudSync::OverwriteWithRemoteSave(const MireCloudSyncSaveData& saveData) {
-    Log::Error("Overwrite: " + saveData.header);
-    syncInterface->SetSavegameData(saveData);
-    SetState(State::Connected);
 }
 
 }  // namespace MirelightTechnology

@@ -31,6 +31,10 @@ public:
     static constexpr std::string_view CODE_KEY = "MRCloud_code";
     static constexpr std::string_view TIME_KEY = "MRCloud_time";
     static constexpr std::string_view WAS_SYNCED_KEY = "MRCloud_was_synced";
+    // In the application's data folder: the local saves that downloads replaced, the newest first.
+    static constexpr std::string_view REPLACED_SAVE_FILE = "cloud-replaced-save";
+    static constexpr int REPLACED_SAVES_KEPT = 3;
+    static std::string ReplacedSavePath(int number);
 
     static void Init(IMireCloudSync* host, std::unique_ptr<IMireCloudSyncSettings> settings = {});
     static State CurrentState();
@@ -70,10 +74,14 @@ private:
     Task<> ProcessResultSync(MireCloudSyncServerReply reply);
     void ProcessResultChangeClientID(const MireCloudSyncServerReply& reply);
     void ApplyRemoteSave(const MireCloudSyncSaveData& remoteSave, bool overwrite);
+    // A sync that went wrong leaves a registered device offline, which the player sees and may try again from.
+    void FailSync(const std::string& reason);
+    bool KeepReplacedSave();
 
     std::string GenerateNewCloudClientID() const;
     void SetWasSynced(bool flag);
-    void OverwriteWithRemoteSave(const MireCloudSyncSaveData& saveData);
+    // False, and the local save untouched, when the local save could not be kept first.
+    bool OverwriteWithRemoteSave(const MireCloudSyncSaveData& saveData);
     void StoreRegistration(const MireCloudSyncServerReply& reply);
     int StoredCodeExpiry() const;
     void SetState(State state) { currentState = state; }

@@ -45,6 +45,11 @@ std::string PlatformName() {
 
 bool CarriesSave(const std::string& command) { return command == "sync" || command == "syncinit"; }
 
+// The commands of an exchange of saves, as opposed to those that register or link a device.
+bool IsPartOfSync(const std::string& command) {
+    return command == "ping" || command == "sync" || command == "change_client_id";
+}
+
 }  // namespace
 
 void MireCloudSync::DoRequest(std::string command, Fields extraFields) {
@@ -110,6 +115,7 @@ Task<> MireCloudSync::RunRequest(std::string command, Fields extraFields) {
         request->Error().empty() ? ParseReply(request->Text()) : std::nullopt;
     if (!reply) {
         Log::Error("MR Cloud error parsing JSON result");
+        if (IsPartOfSync(command)) FailSync("no answer to " + command);
         co_return;
     }
     if (reply->GetCloudResult() == CloudResult::AuthenticationError) {
@@ -179,6 +185,7 @@ Task<> MireCloudSync::ProcessResultSync(MireCloudSyncServerReply reply) {
     if (reply.result != "save") {
         if (reply.IsResultOK()) SetState(State::Connected);
         SetWasSynced(reply.IsResultOK());
+        if (!reply.IsResultOK()) FailSync("the service answered " + reply.result);
         co_return;
     }
     const Ref<WebRequest> download = WebRequest::Get(reply.file);
@@ -186,38 +193,21 @@ Task<> MireCloudSync::ProcessResultSync(MireCloudSyncServerReply reply) {
     if (!download->Error().empty()) {
         Log::Error("MR Cloud sync: Error downloading webRequest: " + download->Error());
         syncInterface->ShowCloudSyncErrorMessage(CloudResult::ErrorDowloadingFile);
+        FailSync("the save could not be downloaded");
         co_return;
     }
-    // A text without the separator is no save: it must never take the local one's place.
+    // A text without the separator, or one the game cannot load, is no save: it never takes the local one's place.
     const std::string text = download->Text();
-    if (text.find(MireCloudSyncSaveData::HEADER_BODY_SEPARATOR) == std::string::npos) {
-        Log::Error("MR Cloud sync: Error downloading webRequest: the downloaded save has no header");
+    const bool hasHeader = text.find(MireCloudSyncSaveData::HEADER_BODY_SEPARATOR) != std::string::npos;
+    const std::optional<MireCloudSyncSaveData> remoteSave =
+        hasHeader ? std::optional(MireCloudSyncSaveData(text)) : std::nullopt;
+    if (!remoteSave || !syncInterface->CanReadSavegameData(*remoteSave)) {
+        Log::Error("MR Cloud sync: Error downloading webRequest: the downloaded save can't be read");
         syncInterface->ShowCloudSyncErrorMessage(CloudResult::ErrorDowloadingFile);
+        FailSync("the downloaded save can't be read");
         co_return;
     }
-    ApplyRemoteSave(MireCloudSyncSaveData(text), reply.DoOverwrite());
-}
-
-void MireCloudSync::ApplyRemoteSave(const MireCloudSyncSaveData& remoteSave, bool overwrite) {
-    if (overwrite) {
-        OverwriteWithRemoteSave(remoteSave);
-        SetWasSynced(true);
-        DoRequest("change_client_id");
-        return;
-    }
-    const Weak<MireCloudSync> self = this;
-    syncInterface->ShowCloudSyncSaveChooserDialog(syncInterface->GetSavegameData(),
-                                                  {this,
-                                                   [self] {
-                                                       if (const Ref<MireCloudSync> client = self)
-                                                           client->DoSyncRequest(true);
-                                                   }},
-                                                  remoteSave, {this, [self, remoteSave] {
-                                                                   if (const Ref<MireCloudSync> client = self) {
-                                                                       client->OverwriteWithRemoteSave(remoteSave);
-                                                                       client->DoRequest("change_client_id");
-                                                                   }
-                                                               }});
+    ApplyRemoteSave(*remoteSave, reply.DoOverwrite());
 }
 
 void MireCloudSync::ProcessResultChangeClientID(const MireCloudSyncServerReply& reply) {
