@@ -49,6 +49,9 @@ protected:
         RunFor(0.5f);
     }
 
+    // Puts a carried zombie on the place, where it shows as a figure, and takes it back with the second key.
+    void PlaceAZombieAndTakeItBack(std::string_view placeId);
+
     void UseTheStand() {
         WalkUpTo(ViewOf("prayer_stand"));
         PressKey(KeyCode::E);
@@ -212,9 +215,17 @@ TEST_F(ChurchPlayTest, ThePadStartsTheSermonWithItsKeyOnceOneIsChosen) {
     DisconnectPad();
 }
 
-TEST_F(ChurchPlayTest, AZombieOnTheChoirsPlaceStandsThereAsAFigureUntilTakenBack) {
+// The choir's place beside the altar, and the organ on its other side.
+TEST_F(ChurchPlayTest, AZombieOnTheChoirsOrTheOrgansPlaceIsShownThereUntilTakenBack) {
     GoToTheChapel();
-    const Ref<Wgo> place = ViewOf("zmb_choir_place");
+    for (const char* placeId : {"zmb_choir_place", "zmb_organ_place"}) {
+        SCOPED_TRACE(placeId);
+        PlaceAZombieAndTakeItBack(placeId);
+    }
+}
+
+void ChurchPlayTest::PlaceAZombieAndTakeItBack(std::string_view placeId) {
+    const Ref<Wgo> place = ViewOf(placeId);
     ASSERT_TRUE(place);
     const Ref<ChurchZombieActivity> choir = place->GetComponentInChildren<ChurchZombieActivity>(Inactive::Include);
     ASSERT_TRUE(choir);
@@ -222,8 +233,7 @@ TEST_F(ChurchPlayTest, AZombieOnTheChoirsPlaceStandsThereAsAFigureUntilTakenBack
     const Ref<AnimationComponent> figure = choir->AnimComponents()[0];
     EXPECT_FALSE(figure->GetSceneObject()->IsActiveSelf()) << "an empty place shows no figure";
 
-    const Ref<Item> zombie = New<Item>("body_zombie", 1);
-    Keeper()->AddOverheadItem(zombie);
+    if (!Keeper()->HasOverheadItem()) Keeper()->AddOverheadItem(New<Item>("body_zombie", 1));
     WalkUpTo(place);
     PressKey(KeyCode::E);
     RunFor(0.3f);
@@ -232,7 +242,7 @@ TEST_F(ChurchPlayTest, AZombieOnTheChoirsPlaceStandsThereAsAFigureUntilTakenBack
     choir->StartAction();
     PlacePlayer("RuinedTemple", {-79.4f, 0, -77.6f}, "indoor");
     RunFor(0.5f);
-    Screenshot("choir-place-singing");
+    Screenshot(std::string(placeId) + "-playing");
 
     WalkUpTo(place);
     PressKey(KeyCode::F);

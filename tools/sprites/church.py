@@ -1,7 +1,7 @@
 """The chapel's furniture for sermons: the prayer stand, the donation box and the choir's place."""
 
 from pixelart import Canvas, circle, polygon, rect, sprite
-from pixelart.palette import DARK_WOOD, GOLD, PAPER, RED, WOOD
+from pixelart.palette import DARK_WOOD, GOLD, PAPER, RED, STEEL, WOOD
 
 
 def prayer_stand():
@@ -36,8 +36,22 @@ def choir_place():
     return place.outline()
 
 
+def organ_place():
+    """A small organ on a step, its pipes rising behind the keys: where a zombie of the choir plays."""
+    place = Canvas(36, 40).flat(rect(1, 32, 34, 7, 1), WOOD, grain=0.5)
+    for index, height in enumerate((14, 18, 22, 18, 14)):
+        left = 7 + index * 5
+        place.ball(rect(left, 24 - height, 4, height), STEEL)
+        place.fill(rect(left + 1, 20 - height // 2, 2, 1), "k")
+    place.flat(rect(4, 22, 28, 10, 1), DARK_WOOD)
+    place.flat(rect(6, 23, 24, 3), PAPER)
+    place.fill(rect(8, 23, 1, 3) | rect(12, 23, 1, 3) | rect(16, 23, 1, 3) | rect(20, 23, 1, 3) | rect(24, 23, 1, 3), "k")
+    return place.outline()
+
+
 @sprite("world/props")
 def church():
     yield "prayer_stand", prayer_stand()
     yield "donation_box", donation_box()
     yield "choir_place", choir_place()
+    yield "organ_place", organ_place()

@@ -1,8 +1,8 @@
 """Conveyor belts, their chests, splitter, workbench, pallet and power wheel."""
 
-from pixelart import Canvas, circle, line, polygon, rect, ring, sprite
+from pixelart import Canvas, circle, ellipse, line, polygon, rect, ring, sprite
 from pixelart.materials import planks
-from pixelart.palette import COPPER, DARK_WOOD, GOLD, IRON, PALE_WOOD, RED, STEEL, STONE, WOOD
+from pixelart.palette import COPPER, DARK_WOOD, GOLD, GREEN, IRON, ORANGE, PALE_WOOD, PAPER, RED, STEEL, STONE, WOOD
 
 from .symbols import blueprint
 
@@ -146,6 +146,47 @@ def conveyor_pallet():
     return canvas.outline()
 
 
+def low_pallet(canvas, top):
+    """Two rows of boards on three runners, across the bottom of the canvas from `top`."""
+    for left in (3, 16, 29):
+        canvas.flat(rect(left, top + 3, 4, 5), DARK_WOOD)
+    planks(canvas, rect(1, top, 34, 4, 1), PALE_WOOD, 3)
+    return canvas
+
+
+def vegetable_sacks(count):
+    """The garden's sacks on a pallet, one for each of the store's outlets, carrot tops showing at their necks."""
+    canvas = low_pallet(Canvas(36, 32), 24)
+    for centre in {1: (18,), 2: (11, 25), 3: (7, 18, 29)}[count]:
+        canvas.ball(ellipse(centre, 16, 6.5, 8.5), PAPER, grain=0.5)
+        canvas.fill(rect(centre - 2, 7, 5, 2), "d")
+        canvas.ball(circle(centre - 1, 5, 2), GREEN)
+        canvas.ball(circle(centre + 2, 4, 1.5), ORANGE)
+    return canvas.outline()
+
+
+@sprite("conveyors")
+def garden_bags_storage():
+    for count in (1, 2, 3):
+        yield f"garden_bags_storage_{count}", vegetable_sacks(count)
+
+
+def barrels():
+    """Two barrels of wine and beer on a pallet, hooped in iron."""
+    canvas = low_pallet(Canvas(36, 32), 24)
+    for centre in (10, 26):
+        canvas.ball(rect(centre - 7, 4, 14, 21, 3), WOOD, grain=0.4)
+        for hoop in (7, 20):
+            canvas.fill(rect(centre - 7, hoop, 14, 1), "K")
+        canvas.ball(ellipse(centre, 5, 5, 1.5), DARK_WOOD)
+    return canvas.outline()
+
+
+@sprite("conveyors")
+def conveyor_wine_beer_pallet():
+    return barrels()
+
+
 def saw_bench_across():
     """The saw bench with its hopper on the left and its chute on the right."""
     canvas = planks(Canvas(48, 40), rect(4, 16, 40, 10, 1), PALE_WOOD, 6)
@@ -214,3 +255,6 @@ def conveyor_blueprints():
     yield "i_b_conveyor_chest", blueprint(storage(IRON))
     yield "i_b_conveyor_chest_out", blueprint(storage(COPPER))
     yield "i_b_conveyor_workbench", blueprint(saw_bench_across().cropped(2, 2, 44, 38).outline())
+    for count in (1, 2, 3):
+        yield f"i_b_garden_bags_storage_{count}", blueprint(vegetable_sacks(count))
+    yield "i_b_conveyor_wine_beer_pallet", blueprint(barrels())

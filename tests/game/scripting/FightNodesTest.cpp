@@ -84,7 +84,7 @@ TEST_F(FightNodesTest, PauseAndContinueOnlyToggleTheFightsPause) {
 TEST_F(FightNodesTest, PayingTheMercenariesRecordsTheContractOnceAndTheCheckSeesIt) {
     const Ref<MilitaryBaseData> base = FightingGameController::MilitaryBase();
     ASSERT_TRUE(base);
-    base->AssignMercenariesPaymentId("fight_outskirts");
+    base->AssignMercenariesPaymentId("money_price_5");
     Start(R"([
         [OnEvent: pay, Flow_PayMercenary],
         [OnEvent: check, Flow_IsMercenaryPayed: {'<color=green>✔</color>': [SetVariable: {name: paid, Value: yes}],
@@ -95,7 +95,7 @@ TEST_F(FightNodesTest, PayingTheMercenariesRecordsTheContractOnceAndTheCheckSees
     host->FireEvent("pay");
     host->FireEvent("check");
     EXPECT_EQ(Variable("paid"), "yes");
-    EXPECT_EQ(base->PaidPaymentId(), "fight_outskirts");
+    EXPECT_EQ(base->PaidPaymentId(), "money_price_5");
 
     base->RememberPaidPayment("an_earlier_contract");
     host->FireEvent("pay");

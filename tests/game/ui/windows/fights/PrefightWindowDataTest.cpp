@@ -256,8 +256,8 @@ TEST_F(PrefightWindowDataTest, FightBuildingsArePaidWithTheBuildingsKeptAtTheBas
 }
 
 TEST(MercenaryPaymentsTest, OnlyPaidMercenariesGoIntoAFightButTheLastBattleTakesThemAnyway) {
-    EXPECT_TRUE(MercenaryPayments::CanBringToFight(true, "fight_outskirts"));
-    EXPECT_FALSE(MercenaryPayments::CanBringToFight(false, "fight_outskirts"));
+    EXPECT_TRUE(MercenaryPayments::CanBringToFight(true, "fight_A1_1"));
+    EXPECT_FALSE(MercenaryPayments::CanBringToFight(false, "fight_A1_1"));
     EXPECT_TRUE(MercenaryPayments::CanBringToFight(false, "fight_C1_1"));
 }
 

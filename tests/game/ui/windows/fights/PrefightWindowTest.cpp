@@ -33,9 +33,9 @@ protected:
 
     // A fight of two squads with a lock of 30, buildings worth 20 and the rewards given.
     Ref<UIPrefightWindowData> Record(int rewards, bool withMercenaries) {
-        const Ref<UIPrefightWindowData> record = New<UIPrefightWindowData>("fight_outskirts", started, true);
+        const Ref<UIPrefightWindowData> record = New<UIPrefightWindowData>("fight_A1_1", started, true);
         const Ref<FightDef> fight = New<FightDef>();
-        fight->id = "fight_outskirts";
+        fight->id = "fight_A1_1";
         fight->squads = 2;
         fight->defencePowerLock = 30;
         for (int i = 0; i < rewards; ++i) fight->rewards.Add(New<NeedItemData>("old_coin", i + 1));
