@@ -19,6 +19,7 @@
 #include "game/building/BuildPointerObject.h"
 #include "game/definitions/BuildingDef.h"
 #include "game/definitions/GameBalance.h"
+#include "game/diagnostics/ExceptionReportWindow.h"
 #include "game/gameflow/MainGame.h"
 #include "game/net/MireNetwork.h"
 #include "game/net/NetworkPlayer.h"
@@ -384,6 +385,28 @@ TEST_F(NetworkPlayTest, AClientWhoseHostGoesAwayLeavesTheLobbyForTheMenu) {
     WaitFor([] { return IsMainMenuShown(); }, "the menu");
     EXPECT_FALSE(MireUI::GetWindow<UILobbyWindow>()->IsShown());
     EXPECT_FALSE(Manager()->IsCoopGame());
+}
+
+// A guest that sends the host's lobby a message it cannot read is let go with the reason; the exception window stays
+// closed and the lobby goes on for the host.
+TEST_F(NetworkPlayTest, AGuestsUnreadableMessageLeavesTheHostsLobbyOpen) {
+    OpenFromMenu("Column/HostGame", "0", "net_host_window_bad_guest");
+    const Ref<UILobbyWindow> lobby = MireUI::GetWindow<UILobbyWindow>();
+    const Ref<NetworkSession> guest = New<SceneObject>("OtherMachine")->AddComponent<NetworkSession>();
+    guest->GetSceneObject()->AddComponent<NetworkTransport>()->SetConnectionData(
+        "127.0.0.1", NetworkSession::Singleton()->BoundPort());
+    KeepAcrossScenes(guest->GetSceneObject());
+    ASSERT_TRUE(guest->StartClient());
+    WaitFor([&] { return lobby->UserInfoObjects().size() == 2; }, "the guest's row");
+
+    guest->SendNamedMessage("UOrderMessageChannel", NetworkSession::SERVER_CLIENT_ID, std::vector<uint8_t>{1, 2, 3});
+    WaitFor([&] { return !guest->IsClient() && lobby->UserInfoObjects().size() == 1; }, "the guest let go");
+    EXPECT_EQ(guest->LastDisconnectReason(), NetworkDisconnectReason::MalformedMessage);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Client [1] was disconnected: its message UOrderMessageChannel"));
+    EXPECT_FALSE(ExceptionReportWindow::Instance()->IsReportVisible());
+    EXPECT_TRUE(lobby->IsShown());
+    EXPECT_TRUE(Manager()->IsHost());
+    Screenshot("net_lobby_host_after_bad_guest");
 }
 
 TEST_F(NetworkPlayTest, ClientSide) {
