@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "engine/reflect/Reflect.h"
 #include "game/foundation/SGuid.h"
 #include "game/saves/files/MireSerializer.h"
@@ -154,6 +156,22 @@ TEST(TaggedFormat, AValueOfATagWithoutAReaderIsNamedInTheFailure) {
             EXPECT_STREQ(failure.what(), ("Not implemented deserialization of a field type: " + name).c_str());
         }
     }
+}
+
+// A stream takes the same bytes as a buffer; it has to be empty, as the payload's table offset counts from its start.
+TEST(TaggedFormat, AStreamTakesAndGivesThePayloadFromItsStart) {
+    const Ref<Candle> sent = Candles();
+    std::stringstream stream;
+    MireSerializer::Serialize(*sent, stream);
+    const std::string written = stream.str();
+    EXPECT_EQ(Bytes(written.begin(), written.end()), MireSerializer::Serialize(*sent));
+    EXPECT_THROW(MireSerializer::Serialize(*sent, stream), ArgumentException) << "the stream holds a payload already";
+
+    stream.seekg(40);
+    MireSerializer::ClearCache();
+    const Ref<Candle> received = MireSerializer::Deserialize<Candle>(stream);
+    ASSERT_TRUE(received) << "read from the beginning, wherever the stream stood";
+    EXPECT_EQ(received->words, sent->words);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+
 #include "engine/reflect/Serializer.h"
 #include "engine/reflect/TypeInfo.h"
 #include "game/Prelude.h"
@@ -27,14 +29,26 @@ inline constexpr std::string_view MIRE_DONT_SERIALIZE = "MireDontSerialize";
 
 // The root is an object or a record.
 std::vector<uint8_t> Serialize(ConstValueView root);
+// The payload holds its own offsets, so the stream must be empty and at its start. A file stream is closed after.
+void Serialize(ConstValueView root, std::ostream& stream);
 // Fields that the payload lacks keep their values. False when it holds no object.
 bool DeserializeInto(ValueView root, std::span<const uint8_t> bytes);
 Ref<Object> Deserialize(const TypeInfo& type, std::span<const uint8_t> bytes);
+// Reads the whole stream from its beginning, wherever it stands.
+Ref<Object> Deserialize(const TypeInfo& type, std::istream& stream);
 
 template <class T>
 Ref<T> Deserialize(std::span<const uint8_t> bytes) {
     return As<T>(Deserialize(TypeOf<T>(), bytes));
 }
+
+template <class T>
+Ref<T> Deserialize(std::istream& stream) {
+    return As<T>(Deserialize(TypeOf<T>(), stream));
+}
+
+// Forgets the fields found for each type. They are found again on the next call.
+void ClearCache();
 
 int GetStableHashCode(std::string_view name);
 

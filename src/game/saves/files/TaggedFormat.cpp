@@ -29,10 +29,17 @@ std::vector<HashedField> CollectFields(const TypeInfo& type) {
     return fields;
 }
 
+// A type's fields are fixed when the program is built, so what is found for it stays true across calls. Calls do not
+// clear it: a hook may make a payload of its own while its caller still walks the fields of its type.
+OrderedMap<const TypeInfo*, std::vector<HashedField>>& FieldsByType() {
+    static OrderedMap<const TypeInfo*, std::vector<HashedField>> cache;
+    return cache;
+}
+
 }  // namespace
 
 const std::vector<HashedField>& GetSerializableFieldsForType(const TypeInfo& type) {
-    static OrderedMap<const TypeInfo*, std::vector<HashedField>> cache;
+    OrderedMap<const TypeInfo*, std::vector<HashedField>>& cache = FieldsByType();
     if (!cache.Contains(&type)) cache.Add(&type, CollectFields(type));
     return cache[&type];
 }
@@ -50,6 +57,8 @@ Nesting::Nesting(int& depth) : depth(depth) {
 }
 
 }  // namespace tagged
+
+void MireSerializer::ClearCache() { tagged::FieldsByType().Clear(); }
 
 int MireSerializer::GetStableHashCode(std::string_view name) {
     std::array<uint32_t, 2> halves{5381, 5381};

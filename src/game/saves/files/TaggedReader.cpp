@@ -1,3 +1,6 @@
+#include <istream>
+#include <iterator>
+
 #include "game/saves/files/TaggedFormat.h"
 
 namespace MirelightTechnology {
@@ -283,6 +286,13 @@ bool MireSerializer::DeserializeInto(ValueView root, std::span<const uint8_t> by
 Ref<Object> MireSerializer::Deserialize(const TypeInfo& type, std::span<const uint8_t> bytes) {
     const Ref<Object> root = type.Create();
     return DeserializeInto(*root, bytes) ? root : nullptr;
+}
+
+Ref<Object> MireSerializer::Deserialize(const TypeInfo& type, std::istream& stream) {
+    stream.clear();
+    stream.seekg(0);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    return Deserialize(type, bytes);
 }
 
 }  // namespace MirelightTechnology

@@ -1,4 +1,6 @@
+#include <fstream>
 #include <limits>
+#include <ostream>
 
 #include "game/saves/files/TaggedFormat.h"
 
@@ -203,5 +205,15 @@ private:
 }  // namespace tagged
 
 std::vector<uint8_t> MireSerializer::Serialize(ConstValueView root) { return tagged::Writer().WritePayload(root); }
+
+void MireSerializer::Serialize(ConstValueView root, std::ostream& stream) {
+    if (stream.tellp() != std::streampos(0))
+        throw ArgumentException("The payload is written only into an empty stream.");
+    const std::vector<uint8_t> payload = Serialize(root);
+    stream.write(reinterpret_cast<const char*>(payload.data()), static_cast<std::streamsize>(payload.size()));
+    stream.flush();
+    if (!stream) throw SerializationException("The stream did not take the whole payload.");
+    if (auto* file = dynamic_cast<std::ofstream*>(&stream)) file->close();
+}
 
 }  // namespace MirelightTechnology
