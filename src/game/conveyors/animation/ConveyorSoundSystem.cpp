@@ -138,6 +138,18 @@ void ConveyorSoundSystem::OnFrame() {
         recomputeTimer = 0;
         RecomputeClusters();
     }
+    SweepDestroyedSources();
+}
+
+void ConveyorSoundSystem::SweepDestroyedSources() {
+    int swept = 0;
+    for (int i = 0; i < registeredSources.Count(); ++i)
+        swept += registeredSources.ValueAt(i).RemoveAll(IsDestroyedSource);
+    if (swept == 0) return;
+    for (const Source& source : knownSources.Snapshot()) {
+        if (IsDestroyedSource(source)) knownSources.Remove(source);
+    }
+    ++sourcesVersion;
 }
 
 void ConveyorSoundSystem::MoveProxies(float frameSeconds) {

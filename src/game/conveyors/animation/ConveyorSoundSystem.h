@@ -50,8 +50,10 @@ public:
     // Groups of sources linked by being at most `radius` apart, each in the order it was reached.
     static List<List<Source>> ClusterByProximity(const List<Source>& sources, float radius);
     static bool IsLoopingSound(std::string_view soundId);
+    static bool IsDestroyedSource(const Source& source) { return !source; }
 
     const List<ClusterVoice>& ActiveVoices() const { return activeVoices; }
+    const OrderedMap<std::string, List<Source>>& RegisteredSources() const { return registeredSources; }
     int FreeProxyCount() const { return freeProxies.Count(); }
     void SetClusterRadius(float value) { clusterRadius = value; }
     void SetMaxActiveClusters(int value) { maxActiveClusters = value; }
@@ -79,6 +81,8 @@ private:
 
     void InitializeProxyPool();
     void MoveProxies(float frameSeconds);
+    // Drops the pieces that went without saying so.
+    void SweepDestroyedSources();
     void RecomputeClusters();
     void ApplyClusters(const List<ComputedCluster>& clusters);
     List<ComputedCluster> ComputeAllClusters();

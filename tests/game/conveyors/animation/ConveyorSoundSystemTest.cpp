@@ -201,5 +201,18 @@ TEST_F(ConveyorSoundSystemTest, PiecesThatGoAwayFallSilentAndDestroyingTheSystem
     EXPECT_FALSE(playing->IsActive());
 }
 
+// A piece that never played is not told to leave when it goes; the system forgets it by the next frame.
+TEST_F(ConveyorSoundSystemTest, APieceThatGoesWithoutLeavingIsForgottenByTheNextFrame) {
+    const Ref<SceneObject> object = SceneTest::Spawn("{active: false}");
+    const Ref<ConveyorPlaySoundOnEnable> piece = object->AddComponent<ConveyorPlaySoundOnEnable>();
+    piece->SetSoundId(BELT);
+    system->Register(piece);
+    ASSERT_EQ(system->RegisteredSources()[BELT].Count(), 1);
+
+    Destroy(object);
+    Step(2);
+    EXPECT_TRUE(system->RegisteredSources()[BELT].IsEmpty());
+}
+
 }  // namespace
 }  // namespace hollowmere
