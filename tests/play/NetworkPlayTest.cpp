@@ -24,6 +24,7 @@
 #include "game/net/MireNetwork.h"
 #include "game/net/NetworkPlayer.h"
 #include "game/net/UNetworkManager.h"
+#include "game/net/lobby/LobbyHelper.h"
 #include "game/net/lobby/UIConnectToHostGameWindow.h"
 #include "game/net/lobby/UILobbyWindow.h"
 #include "game/net/lobby/UIUserInfo.h"
@@ -367,6 +368,24 @@ TEST_F(NetworkPlayTest, AFailedStartStaysInTheWindow) {
     EXPECT_FALSE(MireUI::GetWindow<UILobbyWindow>()->IsShown());
     EXPECT_FALSE(Manager()->IsCoopGame());
     Screenshot("net_connect_failed");
+}
+
+// A client that joins once everyone had the save takes the start back until it has the save too.
+TEST_F(NetworkPlayTest, AClientJoiningAfterTheSyncKeepsTheStartWaitingForTheNextSync) {
+    OpenFromMenu("Column/HostGame", "0", "net_host_window");
+    const Ref<MireButton> start = Shown<MireButton>("Buttons/Start");
+    const Ref<TextLabel> caption = Shown<TextLabel>("Buttons/Start/Label");
+    EXPECT_FALSE(start->Interactable());
+    EXPECT_EQ(caption->Text(), Localized("net_wait_for_sync"));
+
+    LobbyHelper::OnAllClientsSynced();
+    EXPECT_TRUE(start->Interactable());
+    EXPECT_EQ(caption->Text(), Localized("net_start_game"));
+
+    LobbyHelper::OnClientAdded(7);
+    EXPECT_FALSE(start->Interactable()) << "client 7 has no save yet";
+    EXPECT_EQ(caption->Text(), Localized("net_wait_for_sync"));
+    EXPECT_EQ(MireUI::GetWindow<UILobbyWindow>()->UserInfoObjects().size(), 2u);
 }
 
 TEST_F(NetworkPlayTest, AClientWhoseHostGoesAwayLeavesTheLobbyForTheMenu) {

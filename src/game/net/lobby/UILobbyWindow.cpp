@@ -48,7 +48,7 @@ void UILobbyWindow::Open(Ref<UILobbyWidgetData> record) {
         if (!userInfoObjects.contains(clientId)) AddUserInfo(clientId);
     }
     LobbyHelper::OnAllClientsSynced.Add(this, &UILobbyWindow::AllowToStartGame);
-    LobbyHelper::OnClientAdded.Add(this, &UILobbyWindow::AddUserInfo);
+    LobbyHelper::OnClientAdded.Add(this, &UILobbyWindow::AddJoinedClient);
     LobbyHelper::OnClientSynced.Add(this, &UILobbyWindow::UpdateUserInfo);
 }
 
@@ -60,6 +60,13 @@ void UILobbyWindow::AddUserInfo(uint64_t id) {
     row->Init(std::to_string(id), "");
     row->Deactivate();
     userInfoObjects[id] = row;
+}
+
+// A client that joins has not got the save yet: a game started now would leave it without one.
+void UILobbyWindow::AddJoinedClient(uint64_t id) {
+    AddUserInfo(id);
+    startBtn->SetInteractable(false);
+    SetStartCaption("net_wait_for_sync");
 }
 
 void UILobbyWindow::RemoveUserInfo(uint64_t id) {
@@ -97,7 +104,7 @@ void UILobbyWindow::OnStartBtnClicked() {
 
 void UILobbyWindow::Unsubscribe() {
     LobbyHelper::OnAllClientsSynced.Remove(this, &UILobbyWindow::AllowToStartGame);
-    LobbyHelper::OnClientAdded.Remove(this, &UILobbyWindow::AddUserInfo);
+    LobbyHelper::OnClientAdded.Remove(this, &UILobbyWindow::AddJoinedClient);
     LobbyHelper::OnClientSynced.Remove(this, &UILobbyWindow::UpdateUserInfo);
 }
 

@@ -41,6 +41,7 @@ private:
     REFLECTED(UILobbyWindow);
 
     void SetStartCaption(std::string_view textId);
+    void AddJoinedClient(uint64_t id);
     void Unsubscribe();
     void OnHostLost();
 

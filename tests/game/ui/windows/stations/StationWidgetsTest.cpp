@@ -159,6 +159,11 @@ children:
     EXPECT_EQ(cells[0]->CounterLabel()->Text(), "2/5");
     EXPECT_EQ(cells[1]->CounterLabel()->Text(), "0/1");
     EXPECT_FALSE(cells[2]->GetSceneObject()->IsActiveSelf());
+
+    strip->Draw(New<NeedItemsWidgetData>(List<Ref<NeedItemData>>{}, New<MultiInventory>(inventory), true, nullptr));
+    for (const Ref<UIItemCell>& cell : cells) {
+        EXPECT_FALSE(cell->GetSceneObject()->IsActiveSelf()) << "an empty list of needs leaves no cell shown";
+    }
 }
 
 TEST_F(StationWidgetsTest, ARecipeEntryDrawsItsNeedsCostsAndTicksAndMultipliesItsNeedsByTheCount) {
