@@ -19,18 +19,17 @@ void MireCloudSync::ApplyRemoteSave(const MireCloudSyncSaveData& remoteSave, boo
         return;
     }
     const Weak<MireCloudSync> self = this;
-    syncInterface->ShowCloudSyncSaveChooserDialog(syncInterface->GetSavegameData(),
-                                                  {this,
-                                                   [self] {
-                                                       if (const Ref<MireCloudSync> client = self)
-                                                           client->DoSyncRequest(true);
-                                                   }},
-                                                  remoteSave,
-                                                  {this, [self, remoteSave] {
-                                                       const Ref<MireCloudSync> client = self;
-                                                       if (client && client->OverwriteWithRemoteSave(remoteSave))
-                                                           client->DoRequest("change_client_id");
-                                                   }});
+    const IMireCloudSync::Choice keepLocal = {this, [self] {
+                                                  if (const Ref<MireCloudSync> client = self)
+                                                      client->DoSyncRequest(true);
+                                              }};
+    const IMireCloudSync::Choice takeRemote = {this, [self, remoteSave] {
+                                                   const Ref<MireCloudSync> client = self;
+                                                   if (client && client->OverwriteWithRemoteSave(remoteSave)) {
+                                                       client->DoRequest("change_client_id");
+                                                   }
+                                               }};
+    syncInterface->ShowCloudSyncSaveChooserDialog(syncInterface->GetSavegameData(), keepLocal, remoteSave, takeRemote);
 }
 
 bool MireCloudSync::OverwriteWithRemoteSave(const MireCloudSyncSaveData& saveData) {
