@@ -30,6 +30,7 @@
 #include "game/rendering/camera/CameraSystem.h"
 #include "game/rendering/sprites/GenericSprite.h"
 #include "game/ui/framework/windows/MireUI.h"
+#include "game/ui/windows/inventory/UIConveyorChestWindow.h"
 #include "game/ui/windows/stations/UIBuildingWidget.h"
 #include "game/ui/windows/stations/UIBuildingWindow.h"
 #include "game/world/data/WgoPartData.h"
@@ -185,6 +186,17 @@ protected:
         EXPECT_EQ(PlayerPlanks(), 1);
     }
 
+    // Points the chosen piece at the first spot of the belts' corner, row by row, where it may be set down.
+    bool PointAtAFreeSpotOfTheBelts() {
+        for (float z = -1.8f; z >= -6.0f; z -= CELL_DEPTH) {
+            for (float x = BELT_X - 2.4f; x <= BELT_X + 2.4f; x += CELL_DEPTH) {
+                PointAt({x, 0, z});
+                if (Controller()->GetBuildPointer()->PointerObject()->ShownAsActive()) return true;
+            }
+        }
+        return false;
+    }
+
     // The keeper with a log on his back stands before the pallet and stacks it there.
     void StackALogOnThePallet() {
         ASSERT_TRUE(MainGame::GetPlayerData()->TryAddOverheadItemNoReplace(New<Item>("wood", 1)));
@@ -210,6 +222,40 @@ TEST_F(ConveyorBuildPlayTest, TheBeltDeskOffersThePiecesOfALineAndMoveAndRemove)
     }
     EXPECT_TRUE(EntryWhere(window, [](const BuildData& build) { return build.IsMoveSelection(); }));
     Screenshot("conveyor_belt_desk_window");
+}
+
+// The garden's vegetable bags and the pallet of wine and beer are set down from the desk, and each opens the window
+// of its kind: the bags one slot for each outlet, the pallet its one slot.
+TEST_F(ConveyorBuildPlayTest, TheVegetableBagsAndTheBarrelPalletAreBuiltAtTheDeskAndOpenTheirWindows) {
+    GivePlayer("plank", 7);
+    for (const std::string store : {"garden_bags_storage_3", "conveyor_wine_beer_pallet"}) {
+        SCOPED_TRACE(store);
+        const std::string building = store + "_cp";
+        ChooseAtDesk([&](const BuildData& build) { return build.definition && build.definition->id == building; });
+        ASSERT_TRUE(PointAtAFreeSpotOfTheBelts());
+        Click();
+        Click(KeyCode::Mouse1);
+        EXPECT_EQ(RecordCountOf(store), 1);
+    }
+    EXPECT_EQ(PlayerPlanks(), 0);
+    MireUI::GetWindow<UIBuildingWindow>()->Close();
+    RunFor(0.5f);
+
+    ASSERT_TRUE(StandAt("garden_bags_storage_3"));
+    PressKey(KeyCode::E);
+    RunFor(0.4f);
+    const Ref<UIConveyorVegetablesChestWindow> bags = MireUI::GetWindow<UIConveyorVegetablesChestWindow>();
+    ASSERT_TRUE(bags && bags->IsShown());
+    Screenshot("conveyor_vegetable_bags_window");
+    bags->Close();
+    RunFor(0.3f);
+
+    ASSERT_TRUE(StandAt("conveyor_wine_beer_pallet"));
+    PressKey(KeyCode::E);
+    RunFor(0.4f);
+    const Ref<UIConveyorWineChestWindow> wine = MireUI::GetWindow<UIConveyorWineChestWindow>();
+    ASSERT_TRUE(wine && wine->IsShown());
+    Screenshot("conveyor_wine_pallet_window");
 }
 
 TEST_F(ConveyorBuildPlayTest, ABeltLaidAtTheDeskJoinsPalletAndChestAndRunsOnceTheTreadwheelTurns) {
