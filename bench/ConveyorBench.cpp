@@ -11,7 +11,7 @@
 #include "game/conveyors/components/ConveyorComponent.h"
 #include "game/conveyors/components/ConveyorWorkbenchComponent.h"
 #include "game/conveyors/presets/ConveyorPreset.h"
-#include "game/conveyors/walkgraph/ConveyorWalkGraph.h"
+#include "game/conveyors/walkgraph/ConveyorWalkGraphReads.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/saves/ConveyorPresetSerializer.h"

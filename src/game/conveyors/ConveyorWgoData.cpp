@@ -8,7 +8,7 @@
 #include "game/conveyors/components/ConveyorPowerSourceComponent.h"
 #include "game/conveyors/components/ConveyorSplitterComponent.h"
 #include "game/conveyors/components/ConveyorWorkbenchComponent.h"
-#include "game/conveyors/walkgraph/ConveyorWalkGraph.h"
+#include "game/conveyors/walkgraph/ConveyorWalkGraphReads.h"
 #include "game/definitions/WGODef.h"
 #include "game/expressions/MireExpression.h"
 #include "game/gameflow/GameScene.h"

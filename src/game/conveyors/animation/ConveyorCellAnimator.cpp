@@ -13,7 +13,7 @@
 #include "game/conveyors/animation/ConveyorAnimatable.h"
 #include "game/conveyors/animation/ConveyorSystemAnimationOrchestrator.h"
 #include "game/conveyors/components/ConveyorComponent.h"
-#include "game/conveyors/walkgraph/ConveyorWalkGraph.h"
+#include "game/conveyors/walkgraph/ConveyorWalkGraphReads.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
 #include "game/gameflow/MainGame.h"

@@ -3,7 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/conveyors/ConveyorMovableItemData.h"
 #include "game/conveyors/ConveyorWgoData.h"
-#include "game/conveyors/walkgraph/ConveyorWalkGraph.h"
+#include "game/conveyors/walkgraph/ConveyorWalkGraphReads.h"
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/WGODef.h"
 #include "game/items/Inventory.h"

@@ -3,7 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/conveyors/ConveyorPickupOrder.h"
 #include "game/conveyors/ConveyorWgoData.h"
-#include "game/conveyors/walkgraph/ConveyorWalkGraph.h"
+#include "game/conveyors/walkgraph/ConveyorWalkGraphReads.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/world/data/WorldZoneData.h"

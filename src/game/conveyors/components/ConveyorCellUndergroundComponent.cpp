@@ -1,7 +1,7 @@
 #include "game/conveyors/components/ConveyorCellUndergroundComponent.h"
 
 #include "engine/reflect/Reflect.h"
-#include "game/conveyors/walkgraph/ConveyorWalkGraph.h"
+#include "game/conveyors/walkgraph/ConveyorWalkGraphReads.h"
 
 namespace hollowmere {
 

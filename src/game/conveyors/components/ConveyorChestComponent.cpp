@@ -4,7 +4,7 @@
 #include "game/conveyors/ConveyorMovableItemData.h"
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/conveyors/components/ConveyorChestSlotData.h"
-#include "game/conveyors/walkgraph/ConveyorWalkGraph.h"
+#include "game/conveyors/walkgraph/ConveyorWalkGraphReads.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/SinglePieceMoves.h"

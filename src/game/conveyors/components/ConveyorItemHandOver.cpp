@@ -5,7 +5,7 @@
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/conveyors/components/ConveyorCellComponent.h"
 #include "game/conveyors/components/ConveyorComponent.h"
-#include "game/conveyors/walkgraph/ConveyorWalkGraph.h"
+#include "game/conveyors/walkgraph/ConveyorWalkGraphReads.h"
 #include "game/definitions/ItemDef.h"
 #include "game/foundation/SameId.h"
 #include "game/items/Inventory.h"

@@ -3,7 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/conveyors/components/ConveyorCellComponent.h"
-#include "game/conveyors/walkgraph/ConveyorWalkGraph.h"
+#include "game/conveyors/walkgraph/ConveyorWalkGraphReads.h"
 #include "game/world/data/WgoPartData.h"
 
 namespace hollowmere {

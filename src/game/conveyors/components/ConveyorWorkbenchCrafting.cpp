@@ -3,7 +3,7 @@
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/conveyors/components/ConveyorCraftElement.h"
 #include "game/conveyors/components/ConveyorWorkbenchComponent.h"
-#include "game/conveyors/walkgraph/ConveyorWalkGraph.h"
+#include "game/conveyors/walkgraph/ConveyorWalkGraphReads.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"

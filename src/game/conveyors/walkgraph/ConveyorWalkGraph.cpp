@@ -1,7 +1,6 @@
-#include "game/conveyors/walkgraph/ConveyorWalkGraph.h"
-
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/conveyors/components/ConveyorComponent.h"
+#include "game/conveyors/walkgraph/ConveyorWalkGraphWalking.h"
 #include "game/crafting/CraftComponent.h"
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/WGODef.h"
@@ -46,13 +45,6 @@ void ConveyorWalkGraph::Clear() {
     isOwnCraftStation.clear();
     mayRunBlockingCraft.clear();
     isStale = true;
-}
-
-// The count and the ends are a cheap guard against a list that was changed without telling the graph.
-bool ConveyorWalkGraph::IsCurrent(const List<Ref<ConveyorComponent>>& components) const {
-    if (isStale || builtVersion != linksVersion) return false;
-    if (std::ssize(elements) != components.Count()) return false;
-    return elements.empty() || (elements.front() == components.First() && elements.back() == components.Last());
 }
 
 bool ConveyorWalkGraph::TryGetIsBlockedByCraftPart(const ConveyorComponent& component, bool& isBlocked) const {
@@ -141,10 +133,6 @@ void ConveyorWalkGraph::HandBackStepStateOf(ConveyorComponent& element) const {
     element.hasInMove = state.Has(IN_MOVE);
     element.hasOutMove = state.Has(OUT_MOVE);
     element.wasPerformedItemTransfer = state.Has(TRANSFERRED);
-}
-
-void ConveyorWalkGraph::ClearSlotFlags(std::uint16_t flags) {
-    for (SlotState& state : slots) state.flags &= ~flags;
 }
 
 // An element keeps its moves itself while no graph holds it, and the moves shown until the next step outlive a graph
@@ -275,16 +263,6 @@ void ConveyorWalkGraph::FindCraftOf(int slot) {
     if (crafts[slot]) isOwnCraftStation[slot] = crafts[slot]->Craftable().AsObject() == owner ? 1 : 0;
 }
 
-// Reading ahead along the walk
-
-namespace {
-
-void Prefetch(const void* address) {
-    if (address) __builtin_prefetch(address);
-}
-
-}  // namespace
-
 void ConveyorWalkGraph::ForgetOrder() {
     enteredOrder.clear();
     guideOrder.clear();
@@ -296,75 +274,6 @@ void ConveyorWalkGraph::BeginStep() {
     enteredOrder.clear();
     heldAhead.fill(false);
     climbed.clear();
-}
-
-// A piece that moves nothing is read no further than its component and the graph's answers; a plain piece at rest
-// that holds nothing, not even that.
-void ConveyorWalkGraph::PrefetchOwnParts(int slot) const {
-    const bool mayHold = MayHoldItem(slot);
-    PrefetchParts(slot, ReadsElementAhead(slot, mayHold), mayHold || AnyGiverMayHoldItem(slot));
-}
-
-void ConveyorWalkGraph::PrefetchParts(int slot, bool readsElement, bool mayMove) const {
-    const OwnParts& own = parts[slot];
-    const SlotState state = slots[slot];
-    if (readsElement) own.element->PrefetchStepState();
-    if (mayRunBlockingCraft[slot]) {
-        if (const CraftComponent* craft = crafts[slot].Get()) craft->PrefetchBlockingState();
-    }
-    if (!mayMove) return;
-    Prefetch(&loads[slot]);
-    // A belt piece decides and makes its moves from the graph, its container and the container's list; the others
-    // read their record and inventory as well.
-    if (!state.Has(GIVES_ONLY_WHAT_IT_HOLDS)) {
-        if (own.owner) {
-            Prefetch(own.owner);
-            Prefetch(&own.owner->id);
-        }
-        Prefetch(own.inventory);
-    }
-    if (own.container) {
-        Prefetch(own.container);
-        Prefetch(&own.container->GetInventory());
-    }
-}
-
-void ConveyorWalkGraph::PrefetchHeldList(int slot) const {
-    if (!MayHoldItem(slot)) return;
-    Prefetch(parts[slot].container->GetInventory().Items().data());
-}
-
-void ConveyorWalkGraph::PrefetchFirstHeld(int slot) const {
-    if (MayHoldItem(slot)) PrefetchFirstOf(slot);
-}
-
-// A lone unit that the graph knows moves without a look at it.
-void ConveyorWalkGraph::PrefetchFirstOf(int slot) const {
-    if (loads[slot].loneUnitDefinition) return;
-    const Item* first = parts[slot].container->GetInventory().First().Get();
-    Prefetch(first);
-    Prefetch(&first->id);
-}
-
-// A take reads its own element and its givers, which rest while they hold what they have to give.
-void ConveyorWalkGraph::PrefetchTakeParts(int slot) const {
-    PrefetchOwnParts(slot);
-    for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
-        if (parentSlots[index] >= 0) PrefetchOwnParts(parentSlots[index]);
-    }
-}
-
-void ConveyorWalkGraph::PrefetchTakeHeldLists(int slot) const {
-    PrefetchHeldList(slot);
-    for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
-        if (parentSlots[index] >= 0) PrefetchHeldList(parentSlots[index]);
-    }
-}
-
-void ConveyorWalkGraph::PrefetchTakeFirstHeld(int slot) const {
-    for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
-        if (parentSlots[index] >= 0) PrefetchFirstHeld(parentSlots[index]);
-    }
 }
 
 }  // namespace hollowmere

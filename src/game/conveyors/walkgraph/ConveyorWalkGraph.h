@@ -7,7 +7,9 @@
 
 #include "game/Prelude.h"
 #include "game/conveyors/components/ConveyorComponent.h"
+#include "game/conveyors/walkgraph/ConveyorWalkLayout.h"
 #include "game/conveyors/walkgraph/ConveyorWalkSchedule.h"
+#include "game/conveyors/walkgraph/ConveyorWalkStepState.h"
 #include "game/foundation/Direction.h"
 #include "game/items/Item.h"
 
@@ -30,15 +32,9 @@ class WGODef;
 // The graph holds the records of its elements, so that while it is current every record in it is live and a step
 // need not ask each link whether its record still is. Records are freed only between frames, when nothing holds
 // them; the system clears the graph as soon as a record leaves the conveyor zone.
-class ConveyorWalkGraph {
+class ConveyorWalkGraph : private ConveyorWalkLayout, private ConveyorWalkStepState {
 public:
-    // One giver of an element, as registered: its record, its component and the direction it connected from. The
-    // record and the component are none for a parent whose record was gone when the graph was built.
-    struct Parent {
-        Ref<ConveyorWgoData> owner;
-        ConveyorComponent* component = nullptr;
-        Direction direction = Direction::Down;
-    };
+    using ConveyorWalkLayout::Parent;
 
     ConveyorWalkGraph() = default;
     ConveyorWalkGraph(const ConveyorWalkGraph&) = delete;
@@ -200,8 +196,6 @@ public:
     bool TakesOnEntering(const ConveyorComponent& component) const;
 
 private:
-    struct SingleGiver;
-
     bool IsCurrent(const List<Ref<ConveyorComponent>>& components) const;
     bool Holds(const ConveyorComponent& component) const;
     void Rebuild(const List<Ref<ConveyorComponent>>& components);
@@ -273,338 +267,10 @@ private:
     void NoteEnteredAt(int slot);
     void SetVisitStateAfterEntering(int slot, ConveyorComponent& element, VisitState value);
 
-    // How many places ahead of the walk each stage asks for memory. Each stage reads what the stage before brought
-    // in, so the stages come nearer one after another: the parts themselves, then the list of what a container holds,
-    // then the first item in it.
-    static constexpr int OWN_PARTS_AHEAD = 12;
-    static constexpr int HELD_LIST_AHEAD = 8;
-    static constexpr int FIRST_HELD_AHEAD = 4;
-    // Whether each of the last pieces that the first stage came to may hold something, by place, for the later two.
-    static constexpr std::size_t HELD_AHEAD_PLACES = 16;
-    static_assert(OWN_PARTS_AHEAD - FIRST_HELD_AHEAD < HELD_AHEAD_PLACES);
-
     static inline std::uint64_t linksVersion = 0;
     static inline ConveyorWalkGraph* recording = nullptr;
-
-    // Per slot, what the walk reads to enter an element and decide what to do there, in one record of four bytes: a
-    // step asks it of thousands of elements, and reads one line of it where it read a line of each of several arrays.
-    enum SlotFlag : std::uint16_t {
-        PLAIN_WALKER = 1 << 0,              // `IsWalkedAsPlainPiece`
-        GIVES_ONLY_WHAT_IT_HOLDS = 1 << 1,  // `GivesOnlyWhatItHolds`
-        WATCHED = 1 << 2,                   // its inventory tells this graph of every change
-        HOLDS_ITEM = 1 << 3,                // where watched: its container holds something
-        MAY_REST = 1 << 4,                  // it and its givers are watched, so it may rest
-        AWAKE = 1 << 5,
-        LISTED = 1 << 6,  // in `awakeSlots`, which keeps one laid to rest till the step ends
-        // What the element wrote in this step, forgotten at the next one. The element's own move flags are out of
-        // date while the graph holds it; its transfer flag, which saves hold, stays exact.
-        STEP_STATE_WRITTEN = 1 << 8,  // listed in `stepStateSlots`
-        TRANSFERRED = 1 << 9,         // `wasPerformedItemTransfer` is set
-        IN_MOVE = 1 << 10,
-        OUT_MOVE = 1 << 11,
-        PLAIN_CELL = 1 << 12,  // a `ConveyorCellComponent` itself, no kind of cell derived from it
-    };
-    struct SlotState {
-        bool Has(SlotFlag flag) const { return (flags & flag) != 0; }
-        void Set(SlotFlag flag, bool value) {
-            if (value) {
-                flags |= flag;
-            } else {
-                flags &= ~flag;
-            }
-        }
-
-        std::uint16_t flags = 0;
-        VisitState visit = VisitState::NotVisited;
-    };
-    static SlotFlag MoveFlagOf(ConveyorMoveSide side) { return side == ConveyorMoveSide::In ? IN_MOVE : OUT_MOVE; }
-
-    std::vector<Ref<ConveyorComponent>> elements;
-    std::vector<SlotState> slots;
-    std::vector<Ref<ConveyorWgoData>> owners;  // per slot, none where the element's record is gone
-    std::vector<int> firstParent;  // per slot, where its parents begin in `parents`; one more entry closes the last
-    std::vector<Parent> parents;
-    std::vector<int> parentSlots;         // beside `parents`: the giver's slot, or -1 where this graph does not hold it
-    std::vector<std::uint8_t> isRegular;  // per slot: every parent is registered and has its component
-    std::vector<Ref<Inventory>> inventories;  // per slot
-    std::vector<Ref<Item>> containers;        // per slot
-    // Per slot, what the handles above hold, side by side: a step asks it of thousands of pieces, which two share a
-    // line of memory here where each handle's array took a line for every four.
-    struct OwnParts {
-        ConveyorComponent* element = nullptr;
-        ConveyorWgoData* owner = nullptr;
-        Inventory* inventory = nullptr;
-        Item* container = nullptr;
-    };
-    std::vector<OwnParts> parts;
-    // Per slot, the definition of its record, which every giver reads to find out what the element takes.
-    std::vector<const WGODef*> ownDefinitions;
-    std::vector<Ref<WGODef>> heldDefinitions;     // beside it, holding each of them
-    std::vector<Ref<CraftComponent>> crafts;      // per slot, none where the record has made none
-    std::vector<std::uint8_t> isOwnerMoving;      // per slot: its record is lifted in building mode
-    std::vector<std::uint8_t> isOwnCraftStation;  // per slot: the craft's station is the element's own record
-    // Per slot: its craft has something queued, or works for another record, or does not tell this graph of its
-    // queue. Kept by the craft's watcher, so that the craft of a piece with nothing queued is not read at every give.
-    std::vector<std::uint8_t> mayRunBlockingCraft;
-    std::vector<std::uint8_t> isCraftWatched;  // per slot: its craft tells this graph of every change of its queue
-    std::vector<int> enteredOrder;             // the slots that this step entered, in turn
-    std::vector<int> guideOrder;               // the same of the step before
-    std::array<bool, HELD_AHEAD_PLACES> heldAhead{};
-    // The pieces that the walk climbed through to their single givers and has still to leave, innermost last.
-    struct ClimbedPiece {
-        int slot = -1;
-        ConveyorComponent* element = nullptr;
-    };
-    std::vector<ClimbedPiece> climbed;
-    std::vector<int> firstTaker;  // per slot, where its takers begin in `takers`; one more entry closes the last
-    std::vector<int> takers;      // the slots that list each slot as a parent
-    // Per slot: its turn is known to stand on its single giver. Only the walk's takes write it, as a cache.
-    mutable std::vector<std::uint8_t> isTurnSettled;
-    // Per slot, what the take of a plain belt cell or splitter with a single giver, which this graph holds, reads of
-    // the layout in one record: thousands of cells ask it at every step. None for any other element.
-    enum class ReceiverRule : std::uint8_t {
-        NoDefinition,  // the record has no definition, and the cell takes as ever
-        AnyKind,       // its definition has no item lists
-        ByLists,
-    };
-    struct SingleGiver {
-        int slot = -1;
-        std::uint8_t direction = static_cast<std::uint8_t>(Direction::Down);  // the one it connected from
-        ReceiverRule receiverRule = ReceiverRule::NoDefinition;
-        bool isSplitterTaker = false;  // a splitter rather than a cell
-        bool isSplitterGiver = false;  // a splitter gives to its due child only
-    };
-    static_assert(sizeof(SingleGiver) <= 8);
-    std::vector<SingleGiver> singleGivers;
-    // Per slot: what a belt's move needs to know of its container where it is watched, so that moving a lone unit
-    // between two belt pieces reads neither the unit nor the containers' rules, and the moves the graph keeps for it,
-    // beside it, since the same moves write both.
-    // Two of them share a line of memory. The kinds are held in `heldKinds`.
-    struct HeldLoad {
-        const ItemDef* loneUnitDefinition = nullptr;  // none unless the only entry is a single piece, no bag
-        // The moves kept, by `ConveyorMoveSide`.
-        const ItemDef* movedKinds[2] = {};
-        std::uint8_t movedDirections[2] = {};
-        bool movedFromBelt[2] = {};
-        bool takesAnyLonePiece = false;  // `Item::TakesAnyLonePiece`
-    };
-    static_assert(sizeof(HeldLoad) <= 32);
-    std::vector<HeldLoad> loads;
-    // Every kind that `loads` has named since the graph was built, so that a kind outlives the units that showed it
-    // for as long as a kept move may name it. There are a few, and a slot's kind seldom changes.
-    std::vector<Ref<ItemDef>> heldKinds;
-    // Per slot, whether nobody hears what leaves or enters its inventory, with the count of listeners added so far at
-    // which that was found (`QUIET_*` in the low bits): a lone move asks it of both ends, whose inventories it
-    // otherwise never reads.
-    std::vector<std::uint64_t> quietness;
-    // The slots awake, in the order they woke, in the first `listedCount` places. Each slot is listed once at most, so
-    // that the list has room for all of them from the start, and a wake adds to it without asking for room.
-    std::vector<int> awakeSlots;
-    std::size_t listedCount = 0;
-    std::span<const int> ListedSlots() const { return {awakeSlots.data(), listedCount}; }
-    int awakeCount = 0;
-    std::vector<int> stepStateSlots;
-    std::vector<int> splitterSlots;
-    ConveyorWalkSchedule schedules[2];  // one for each way the splitters stand in turn
-    int nextScheduleToRecord = 0;
-    ConveyorWalkSchedule* recordingInto = nullptr;
-    bool isRecordingSpoilt = false;
-    const ConveyorWalkSchedule* following = nullptr;
-    ConveyorDuePlaces duePlaces;
-    bool followed = false;  // the last step followed a recorded walk
-    bool leavesRestingTakesOut = false;
-    bool entersPlainElements = true;
-    int followedCount = 0;  // the places it went through
     std::uint64_t builtVersion = 0;
     bool isStale = true;
 };
-
-// What every piece asks of the graph several times a step, kept where the compiler sees it.
-
-inline bool ConveyorWalkGraph::Holds(const ConveyorComponent& component) const {
-    return component.walkGraph == this && !isStale && builtVersion == linksVersion;
-}
-
-inline bool ConveyorWalkGraph::HoldsParentsOf(const ConveyorComponent& component) const {
-    return Holds(component) && isRegular[component.walkSlot];
-}
-
-inline ConveyorWgoData* ConveyorWalkGraph::OwnerOf(const ConveyorComponent& component) const {
-    return Holds(component) ? parts[component.walkSlot].owner : nullptr;
-}
-
-inline Inventory* ConveyorWalkGraph::InventoryOf(const ConveyorComponent& component) const {
-    return Holds(component) ? parts[component.walkSlot].inventory : nullptr;
-}
-
-inline Item* ConveyorWalkGraph::ContainerOf(const ConveyorComponent& component) const {
-    return Holds(component) ? parts[component.walkSlot].container : nullptr;
-}
-
-inline const WGODef* ConveyorWalkGraph::OwnDefinitionOf(const ConveyorComponent& component) const {
-    return Holds(component) ? ownDefinitions[component.walkSlot] : nullptr;
-}
-
-inline bool ConveyorWalkGraph::TryGetHoldsItem(const ConveyorComponent& component, bool& holds) const {
-    if (!Holds(component)) return false;
-    const SlotState state = slots[component.walkSlot];
-    if (!state.Has(WATCHED)) return false;
-    holds = state.Has(HOLDS_ITEM);
-    return true;
-}
-
-// Nearly every piece has no craft part, or one whose queue is empty and that only crafts for it: only a move blocks
-// it then, and its craft stays unread.
-inline bool ConveyorWalkGraph::TryGetIsBlockedByTechnicalCraft(const ConveyorComponent& component,
-                                                               bool& isBlocked) const {
-    if (!Holds(component) || mayRunBlockingCraft[component.walkSlot]) return false;
-    isBlocked = isOwnerMoving[component.walkSlot];
-    return true;
-}
-
-inline const ItemDef* ConveyorWalkGraph::LoneUnitDefinitionOf(const ConveyorComponent& component) const {
-    if (!Holds(component) || !slots[component.walkSlot].Has(WATCHED)) return nullptr;
-    return loads[component.walkSlot].loneUnitDefinition;
-}
-
-inline ConveyorWalkGraph::KeptMove ConveyorWalkGraph::KeptMoveOf(int slot, ConveyorMoveSide side) const {
-    const HeldLoad& load = loads[slot];
-    const int at = static_cast<int>(side);
-    return {load.movedKinds[at], static_cast<Direction>(load.movedDirections[at]), load.movedFromBelt[at]};
-}
-
-inline void ConveyorWalkGraph::WakeOneIfAsleep(int slot) {
-    if (!slots[slot].Has(AWAKE)) WakeOne(slot);
-}
-
-inline void ConveyorWalkGraph::WakeWithTakers(int slot) {
-    WakeOneIfAsleep(slot);
-    for (int index = firstTaker[slot]; index < firstTaker[slot + 1]; ++index) WakeOneIfAsleep(takers[index]);
-}
-
-inline void ConveyorWalkGraph::KeepMove(int slot, ConveyorMoveSide side, const KeptMove& move) {
-    HeldLoad& load = loads[slot];
-    const int at = static_cast<int>(side);
-    if (load.movedKinds[at] != move.kind) {
-        HoldKind(move.kind);
-        load.movedKinds[at] = move.kind;
-    }
-    load.movedDirections[at] = static_cast<std::uint8_t>(move.direction);
-    load.movedFromBelt[at] = move.isCommon;
-}
-
-inline bool ConveyorWalkGraph::HasSettledSingleTurn(const ConveyorComponent& component) const {
-    return Holds(component) && isTurnSettled[component.walkSlot];
-}
-
-inline void ConveyorWalkGraph::NoteSingleTurnSettled(const ConveyorComponent& component) const {
-    if (Holds(component)) isTurnSettled[component.walkSlot] = 1;
-}
-
-inline void ConveyorWalkGraph::NoteStepStateWritten(int slot) {
-    SlotState& state = slots[slot];
-    if (state.Has(STEP_STATE_WRITTEN)) return;
-    state.Set(STEP_STATE_WRITTEN, true);
-    stepStateSlots.push_back(slot);
-}
-
-inline void ConveyorWalkGraph::NoteItemTransferredAt(int slot) {
-    slots[slot].Set(TRANSFERRED, true);
-    NoteStepStateWritten(slot);
-}
-
-inline void ConveyorComponent::MarkItemTransferred() {
-    if (walkGraph) {
-        walkGraph->NoteItemTransferredAt(walkSlot);
-    } else {
-        wasPerformedItemTransfer = true;
-    }
-}
-
-inline bool ConveyorComponent::WasPerformedItemTransfer() const {
-    return walkGraph ? walkGraph->TransferredAt(walkSlot) : wasPerformedItemTransfer;
-}
-
-inline bool ConveyorComponent::TryTakeLoneUnitThroughGraph() {
-    return walkGraph && walkGraph->TryTakeLoneUnitFromSingleGiver(*this);
-}
-
-inline void ConveyorComponent::NoteStepStateWritten() const {
-    if (walkGraph) walkGraph->NoteStepStateWritten(walkSlot);
-}
-
-inline bool ConveyorComponent::HasMove(ConveyorMoveSide side) const {
-    if (walkGraph) return walkGraph->HasMoveAt(walkSlot, side);
-    return side == ConveyorMoveSide::In ? hasInMove : hasOutMove;
-}
-
-inline void ConveyorComponent::SetHasMove(ConveyorMoveSide side, bool value) {
-    if (walkGraph) {
-        walkGraph->SetHasMoveAt(walkSlot, side, value);
-    } else if (side == ConveyorMoveSide::In) {
-        hasInMove = value;
-    } else {
-        hasOutMove = value;
-    }
-}
-
-inline bool ConveyorWalkGraph::GiverHasNothingToGive(const ConveyorComponent& taker, int place) const {
-    const int giver = parentSlots[firstParent[taker.walkSlot] + place];
-    if (giver < 0) return false;
-    constexpr std::uint16_t EMPTY_AND_SEEN = GIVES_ONLY_WHAT_IT_HOLDS | WATCHED;
-    return (slots[giver].flags & (EMPTY_AND_SEEN | HOLDS_ITEM)) == EMPTY_AND_SEEN;
-}
-
-// The graph's answers tell what there may be to move: an element that holds something may give it, and an empty one
-// may take from a giver that holds something. A guess that turns out wrong costs a wasted fetch or a wait.
-inline bool ConveyorWalkGraph::MayHoldItem(int slot) const {
-    const SlotState state = slots[slot];
-    return state.Has(WATCHED) ? state.Has(HOLDS_ITEM) : ContainerHoldsItem(slot);
-}
-
-inline bool ConveyorWalkGraph::AnyGiverMayHoldItem(int slot) const {
-    for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
-        if (parentSlots[index] < 0 || MayHoldItem(parentSlots[index])) return true;
-    }
-    return false;
-}
-
-// A plain piece at rest that holds nothing is passed without a look at it.
-inline bool ConveyorWalkGraph::ReadsElementAhead(int slot, bool mayHold) const {
-    const SlotState state = slots[slot];
-    return !state.Has(PLAIN_WALKER) || state.Has(AWAKE) || mayHold;
-}
-
-inline bool ConveyorWalkGraph::TakesOnEntering(const ConveyorComponent& component) const {
-    return !leavesRestingTakesOut || !Holds(component) || slots[component.walkSlot].Has(AWAKE);
-}
-
-inline std::span<const ConveyorWalkGraph::Parent> ConveyorWalkGraph::ParentsOf(
-    const ConveyorComponent& component) const {
-    const int slot = component.walkSlot;
-    return std::span(parents).subspan(firstParent[slot], firstParent[slot + 1] - firstParent[slot]);
-}
-
-inline const List<Ref<Item>>* ConveyorComponent::HeldItems() const {
-    const Item* container = walkGraph ? walkGraph->ContainerOf(*this) : nullptr;
-    if (container) return &container->GetInventory();
-    return HeldItemsOfOwner();
-}
-
-inline bool ConveyorComponent::HoldsItem() const {
-    bool holdsItem = false;
-    if (walkGraph && walkGraph->TryGetHoldsItem(*this, holdsItem)) return holdsItem;
-    return HoldsItemOfOwner();
-}
-
-inline bool ConveyorComponent::IsBlockedByTechnicalCraft() const {
-    bool isBlocked = false;
-    if (walkGraph && walkGraph->TryGetIsBlockedByTechnicalCraft(*this, isBlocked)) return isBlocked;
-    return IsBlockedByTechnicalCraftOfOwner();
-}
-
-inline const ConveyorWalkGraph* ConveyorComponent::GraphWithParents() const {
-    return walkGraph && walkGraph->HoldsParentsOf(*this) ? walkGraph : nullptr;
-}
 
 }  // namespace hollowmere

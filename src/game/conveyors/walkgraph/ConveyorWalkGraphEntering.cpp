@@ -9,7 +9,7 @@
 
 #include "game/conveyors/components/ConveyorCellComponent.h"
 #include "game/conveyors/components/ConveyorComponent.h"
-#include "game/conveyors/walkgraph/ConveyorWalkGraph.h"
+#include "game/conveyors/walkgraph/ConveyorWalkGraphWalking.h"
 
 namespace hollowmere {
 
@@ -20,20 +20,6 @@ void ConveyorWalkGraph::FindWalkRules() {
         slots[slot].Set(GIVES_ONLY_WHAT_IT_HOLDS, elements[slot]->GivesOnlyWhatItHolds());
         slots[slot].Set(PLAIN_CELL, typeid(element) == typeid(ConveyorCellComponent));
     }
-}
-
-// The visit states are cleared at once, and the moves and transfer flags where some were written since the last reset.
-// The elements themselves are not written: the graph keeps their step state.
-bool ConveyorWalkGraph::TryResetStepStates(const List<Ref<ConveyorComponent>>& components) {
-    if (!IsCurrent(components)) return false;
-    for (SlotState& state : slots) state.visit = VisitState::NotVisited;
-    ForgetWrittenStepStates();
-    return true;
-}
-
-void ConveyorWalkGraph::ForgetWrittenStepStates() {
-    for (const int slot : stepStateSlots) slots[slot].flags &= ~(STEP_STATE_WRITTEN | TRANSFERRED | IN_MOVE | OUT_MOVE);
-    stepStateSlots.clear();
 }
 
 bool ConveyorWalkGraph::TryWalkParentsOf(int slot, int& index) {

@@ -7,7 +7,7 @@
 
 #include "game/conveyors/components/ConveyorComponent.h"
 #include "game/conveyors/components/ConveyorSplitterComponent.h"
-#include "game/conveyors/walkgraph/ConveyorWalkGraph.h"
+#include "game/conveyors/walkgraph/ConveyorWalkGraphWalking.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 
@@ -89,11 +89,6 @@ void ConveyorWalkGraph::ListenToHeldItems() {
         slots[slot].Set(HOLDS_ITEM, ContainerHoldsItem(static_cast<int>(slot)));
         FindLoadOf(static_cast<int>(slot));
     }
-}
-
-bool ConveyorWalkGraph::ContainerHoldsItem(int slot) const {
-    const Item* container = parts[slot].container;
-    return container && !container->GetInventory().IsEmpty();
 }
 
 void ConveyorWalkGraph::StopListeningToHeldItems() {

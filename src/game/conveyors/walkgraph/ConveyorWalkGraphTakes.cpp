@@ -8,7 +8,7 @@
 
 #include "game/conveyors/components/ConveyorCellComponent.h"
 #include "game/conveyors/components/ConveyorSplitterComponent.h"
-#include "game/conveyors/walkgraph/ConveyorWalkGraph.h"
+#include "game/conveyors/walkgraph/ConveyorWalkGraphWalking.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 

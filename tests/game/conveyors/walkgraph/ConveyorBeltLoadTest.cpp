@@ -8,6 +8,7 @@
 #include "game/conveyors/ConveyorSystemData.h"
 #include "game/conveyors/ConveyorWgoData.h"
 #include "game/conveyors/components/ConveyorComponent.h"
+#include "game/conveyors/walkgraph/ConveyorWalkGraphReads.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"

@@ -1,0 +1,90 @@
+// Reading ahead along the walk: memory is asked for what the elements a few places further on are going to read,
+// so that a long belt does not wait on each of its pieces in turn.
+
+#include "game/conveyors/ConveyorWgoData.h"
+#include "game/conveyors/components/ConveyorComponent.h"
+#include "game/conveyors/walkgraph/ConveyorWalkGraphWalking.h"
+#include "game/crafting/CraftComponent.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+
+namespace hollowmere {
+
+namespace {
+
+void PrefetchAddress(const void* address) {
+    if (address) __builtin_prefetch(address);
+}
+
+}  // namespace
+
+// A piece that moves nothing is read no further than its component and the graph's answers; a plain piece at rest
+// that holds nothing, not even that.
+void ConveyorWalkGraph::PrefetchOwnParts(int slot) const {
+    const bool mayHold = MayHoldItem(slot);
+    PrefetchParts(slot, ReadsElementAhead(slot, mayHold), mayHold || AnyGiverMayHoldItem(slot));
+}
+
+void ConveyorWalkGraph::PrefetchParts(int slot, bool readsElement, bool mayMove) const {
+    const OwnParts& own = parts[slot];
+    const SlotState state = slots[slot];
+    if (readsElement) own.element->PrefetchStepState();
+    if (mayRunBlockingCraft[slot]) {
+        if (const CraftComponent* craft = crafts[slot].Get()) craft->PrefetchBlockingState();
+    }
+    if (!mayMove) return;
+    PrefetchAddress(&loads[slot]);
+    // A belt piece decides and makes its moves from the graph, its container and the container's list; the others
+    // read their record and inventory as well.
+    if (!state.Has(GIVES_ONLY_WHAT_IT_HOLDS)) {
+        if (own.owner) {
+            PrefetchAddress(own.owner);
+            PrefetchAddress(&own.owner->id);
+        }
+        PrefetchAddress(own.inventory);
+    }
+    if (own.container) {
+        PrefetchAddress(own.container);
+        PrefetchAddress(&own.container->GetInventory());
+    }
+}
+
+void ConveyorWalkGraph::PrefetchHeldList(int slot) const {
+    if (!MayHoldItem(slot)) return;
+    PrefetchAddress(parts[slot].container->GetInventory().Items().data());
+}
+
+void ConveyorWalkGraph::PrefetchFirstHeld(int slot) const {
+    if (MayHoldItem(slot)) PrefetchFirstOf(slot);
+}
+
+// A lone unit that the graph knows moves without a look at it.
+void ConveyorWalkGraph::PrefetchFirstOf(int slot) const {
+    if (loads[slot].loneUnitDefinition) return;
+    const Item* first = parts[slot].container->GetInventory().First().Get();
+    PrefetchAddress(first);
+    PrefetchAddress(&first->id);
+}
+
+// A take reads its own element and its givers, which rest while they hold what they have to give.
+void ConveyorWalkGraph::PrefetchTakeParts(int slot) const {
+    PrefetchOwnParts(slot);
+    for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
+        if (parentSlots[index] >= 0) PrefetchOwnParts(parentSlots[index]);
+    }
+}
+
+void ConveyorWalkGraph::PrefetchTakeHeldLists(int slot) const {
+    PrefetchHeldList(slot);
+    for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
+        if (parentSlots[index] >= 0) PrefetchHeldList(parentSlots[index]);
+    }
+}
+
+void ConveyorWalkGraph::PrefetchTakeFirstHeld(int slot) const {
+    for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
+        if (parentSlots[index] >= 0) PrefetchFirstHeld(parentSlots[index]);
+    }
+}
+
+}  // namespace hollowmere

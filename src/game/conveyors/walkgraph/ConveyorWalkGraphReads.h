@@ -1,0 +1,172 @@
+#pragma once
+
+#include <span>
+
+#include "game/conveyors/components/ConveyorComponent.h"
+#include "game/conveyors/walkgraph/ConveyorWalkGraph.h"
+#include "game/items/Item.h"
+
+// What every element asks of the walk graph several times a step, kept where the compiler sees it: the graph's
+// answers for an element it holds, and the element's own accessors, which read the graph where it holds them and the
+// element's record otherwise.
+
+namespace hollowmere {
+
+inline bool ConveyorWalkGraph::Holds(const ConveyorComponent& component) const {
+    return component.walkGraph == this && !isStale && builtVersion == linksVersion;
+}
+
+inline bool ConveyorWalkGraph::HoldsParentsOf(const ConveyorComponent& component) const {
+    return Holds(component) && isRegular[component.walkSlot];
+}
+
+inline ConveyorWgoData* ConveyorWalkGraph::OwnerOf(const ConveyorComponent& component) const {
+    return Holds(component) ? parts[component.walkSlot].owner : nullptr;
+}
+
+inline Inventory* ConveyorWalkGraph::InventoryOf(const ConveyorComponent& component) const {
+    return Holds(component) ? parts[component.walkSlot].inventory : nullptr;
+}
+
+inline Item* ConveyorWalkGraph::ContainerOf(const ConveyorComponent& component) const {
+    return Holds(component) ? parts[component.walkSlot].container : nullptr;
+}
+
+inline const WGODef* ConveyorWalkGraph::OwnDefinitionOf(const ConveyorComponent& component) const {
+    return Holds(component) ? ownDefinitions[component.walkSlot] : nullptr;
+}
+
+inline bool ConveyorWalkGraph::TryGetHoldsItem(const ConveyorComponent& component, bool& holds) const {
+    if (!Holds(component)) return false;
+    const SlotState state = slots[component.walkSlot];
+    if (!state.Has(WATCHED)) return false;
+    holds = state.Has(HOLDS_ITEM);
+    return true;
+}
+
+// Nearly every piece has no craft part, or one whose queue is empty and that only crafts for it: only a move blocks
+// it then, and its craft stays unread.
+inline bool ConveyorWalkGraph::TryGetIsBlockedByTechnicalCraft(const ConveyorComponent& component,
+                                                               bool& isBlocked) const {
+    if (!Holds(component) || mayRunBlockingCraft[component.walkSlot]) return false;
+    isBlocked = isOwnerMoving[component.walkSlot];
+    return true;
+}
+
+inline const ItemDef* ConveyorWalkGraph::LoneUnitDefinitionOf(const ConveyorComponent& component) const {
+    if (!Holds(component) || !slots[component.walkSlot].Has(WATCHED)) return nullptr;
+    return loads[component.walkSlot].loneUnitDefinition;
+}
+
+inline ConveyorWalkGraph::KeptMove ConveyorWalkGraph::KeptMoveOf(int slot, ConveyorMoveSide side) const {
+    const HeldLoad& load = loads[slot];
+    const int at = static_cast<int>(side);
+    return {load.movedKinds[at], static_cast<Direction>(load.movedDirections[at]), load.movedFromBelt[at]};
+}
+
+inline void ConveyorWalkGraph::KeepMove(int slot, ConveyorMoveSide side, const KeptMove& move) {
+    HeldLoad& load = loads[slot];
+    const int at = static_cast<int>(side);
+    if (load.movedKinds[at] != move.kind) {
+        HoldKind(move.kind);
+        load.movedKinds[at] = move.kind;
+    }
+    load.movedDirections[at] = static_cast<std::uint8_t>(move.direction);
+    load.movedFromBelt[at] = move.isCommon;
+}
+
+inline bool ConveyorWalkGraph::HasSettledSingleTurn(const ConveyorComponent& component) const {
+    return Holds(component) && isTurnSettled[component.walkSlot];
+}
+
+inline void ConveyorWalkGraph::NoteSingleTurnSettled(const ConveyorComponent& component) const {
+    if (Holds(component)) isTurnSettled[component.walkSlot] = 1;
+}
+
+inline void ConveyorWalkGraph::NoteStepStateWritten(int slot) {
+    SlotState& state = slots[slot];
+    if (state.Has(STEP_STATE_WRITTEN)) return;
+    state.Set(STEP_STATE_WRITTEN, true);
+    stepStateSlots.push_back(slot);
+}
+
+inline void ConveyorWalkGraph::NoteItemTransferredAt(int slot) {
+    slots[slot].Set(TRANSFERRED, true);
+    NoteStepStateWritten(slot);
+}
+
+inline void ConveyorComponent::MarkItemTransferred() {
+    if (walkGraph) {
+        walkGraph->NoteItemTransferredAt(walkSlot);
+    } else {
+        wasPerformedItemTransfer = true;
+    }
+}
+
+inline bool ConveyorComponent::WasPerformedItemTransfer() const {
+    return walkGraph ? walkGraph->TransferredAt(walkSlot) : wasPerformedItemTransfer;
+}
+
+inline bool ConveyorComponent::TryTakeLoneUnitThroughGraph() {
+    return walkGraph && walkGraph->TryTakeLoneUnitFromSingleGiver(*this);
+}
+
+inline void ConveyorComponent::NoteStepStateWritten() const {
+    if (walkGraph) walkGraph->NoteStepStateWritten(walkSlot);
+}
+
+inline bool ConveyorComponent::HasMove(ConveyorMoveSide side) const {
+    if (walkGraph) return walkGraph->HasMoveAt(walkSlot, side);
+    return side == ConveyorMoveSide::In ? hasInMove : hasOutMove;
+}
+
+inline void ConveyorComponent::SetHasMove(ConveyorMoveSide side, bool value) {
+    if (walkGraph) {
+        walkGraph->SetHasMoveAt(walkSlot, side, value);
+    } else if (side == ConveyorMoveSide::In) {
+        hasInMove = value;
+    } else {
+        hasOutMove = value;
+    }
+}
+
+inline bool ConveyorWalkGraph::GiverHasNothingToGive(const ConveyorComponent& taker, int place) const {
+    const int giver = parentSlots[firstParent[taker.walkSlot] + place];
+    if (giver < 0) return false;
+    constexpr std::uint16_t EMPTY_AND_SEEN = GIVES_ONLY_WHAT_IT_HOLDS | WATCHED;
+    return (slots[giver].flags & (EMPTY_AND_SEEN | HOLDS_ITEM)) == EMPTY_AND_SEEN;
+}
+
+inline bool ConveyorWalkGraph::TakesOnEntering(const ConveyorComponent& component) const {
+    return !leavesRestingTakesOut || !Holds(component) || slots[component.walkSlot].Has(AWAKE);
+}
+
+inline std::span<const ConveyorWalkGraph::Parent> ConveyorWalkGraph::ParentsOf(
+    const ConveyorComponent& component) const {
+    const int slot = component.walkSlot;
+    return std::span(parents).subspan(firstParent[slot], firstParent[slot + 1] - firstParent[slot]);
+}
+
+inline const List<Ref<Item>>* ConveyorComponent::HeldItems() const {
+    const Item* container = walkGraph ? walkGraph->ContainerOf(*this) : nullptr;
+    if (container) return &container->GetInventory();
+    return HeldItemsOfOwner();
+}
+
+inline bool ConveyorComponent::HoldsItem() const {
+    bool holdsItem = false;
+    if (walkGraph && walkGraph->TryGetHoldsItem(*this, holdsItem)) return holdsItem;
+    return HoldsItemOfOwner();
+}
+
+inline bool ConveyorComponent::IsBlockedByTechnicalCraft() const {
+    bool isBlocked = false;
+    if (walkGraph && walkGraph->TryGetIsBlockedByTechnicalCraft(*this, isBlocked)) return isBlocked;
+    return IsBlockedByTechnicalCraftOfOwner();
+}
+
+inline const ConveyorWalkGraph* ConveyorComponent::GraphWithParents() const {
+    return walkGraph && walkGraph->HoldsParentsOf(*this) ? walkGraph : nullptr;
+}
+
+}  // namespace hollowmere

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/conveyors/walkgraph/ConveyorWalkGraphReads.h"
+
+// What the walk graph's own walk asks of its slots at every element it passes, kept where the compiler sees it. Only
+// the graph's own files include it.
+
+namespace hollowmere {
+
+inline void ConveyorWalkGraph::WakeOneIfAsleep(int slot) {
+    if (!slots[slot].Has(AWAKE)) WakeOne(slot);
+}
+
+inline void ConveyorWalkGraph::WakeWithTakers(int slot) {
+    WakeOneIfAsleep(slot);
+    for (int index = firstTaker[slot]; index < firstTaker[slot + 1]; ++index) WakeOneIfAsleep(takers[index]);
+}
+
+// The graph's answers tell what there may be to move: an element that holds something may give it, and an empty one
+// may take from a giver that holds something. A guess that turns out wrong costs a wasted fetch or a wait.
+inline bool ConveyorWalkGraph::MayHoldItem(int slot) const {
+    const SlotState state = slots[slot];
+    return state.Has(WATCHED) ? state.Has(HOLDS_ITEM) : ContainerHoldsItem(slot);
+}
+
+inline bool ConveyorWalkGraph::AnyGiverMayHoldItem(int slot) const {
+    for (int index = firstParent[slot]; index < firstParent[slot + 1]; ++index) {
+        if (parentSlots[index] < 0 || MayHoldItem(parentSlots[index])) return true;
+    }
+    return false;
+}
+
+// A plain piece at rest that holds nothing is passed without a look at it.
+inline bool ConveyorWalkGraph::ReadsElementAhead(int slot, bool mayHold) const {
+    const SlotState state = slots[slot];
+    return !state.Has(PLAIN_WALKER) || state.Has(AWAKE) || mayHold;
+}
+
+}  // namespace hollowmere
