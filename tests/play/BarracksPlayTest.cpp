@@ -272,13 +272,16 @@ TEST_F(BarracksPlayTest, TheKeeperPaysTheTownGuardsContractInCoinsOrInStewThroug
         askThePikeman();
         ASSERT_TRUE(UIMultiAnswer::IsShowing());
         List<std::string> answers;
+        OrderedSet<std::string> texts;
         Ref<UIMultiAnswerOption> chosen;
         for (const Ref<UIMultiAnswerOption>& option : UIMultiAnswer::Shown().First()->AnswerOptions()) {
             answers.Add(option->AnswerId());
+            texts.Add(option->ShownText());
             if (option->AnswerId() == c.answer) chosen = option;
         }
         EXPECT_EQ(answers,
                   (List<std::string>{"23_guards_mercenaries_pay_1", "23_guards_mercenaries_pay_item", "common_leave"}));
+        EXPECT_EQ(texts.Count(), 3) << "coins and stew are offered in words of their own";
         // Three answers do not fit between the pikeman's head and the day wheel, so they open below him.
         const Rect wheel = RectTransform::Of(MireUI::Get<HUD>()->Wheel()->GetSceneObject())->WorldRect();
         const Ref<UIMultiAnswerOption> top = UIMultiAnswer::Shown().First()->AnswerOptions().First();

@@ -3,6 +3,7 @@
 #include "game/definitions/MercenariesDef.h"
 #include "game/definitions/MireConsts.h"
 #include "game/progression/AnswerData.h"
+#include "game/ui/framework/localization/MireLocBase.h"
 
 namespace hollowmere {
 
@@ -38,7 +39,8 @@ bool MercenaryPayments::TryInsertItemPayAnswer(List<Ref<AnswerVisualData>>& answ
 
     const Ref<AnswerVisualData> itemPay = New<AnswerVisualData>();
     itemPay->id = ITEM_PAY_PHRASE_ID;
-    itemPay->textId = PAY_PHRASE_ID;
+    // Worded apart from the coins' answer when the texts have a line of its own, so that the two read differently.
+    itemPay->textId = MireLocBase::HasL(ITEM_PAY_PHRASE_ID) ? ITEM_PAY_PHRASE_ID : PAY_PHRASE_ID;
     itemPay->answerData = itemAnswer;
     answers.Insert(moneyAnswer + 1, itemPay);
     return true;

@@ -105,6 +105,8 @@ void UIMultiAnswerOption::OnDestroy() { StopColorTweens(); }
 
 std::string UIMultiAnswerOption::AnswerId() const { return visualData ? visualData->id : std::string(); }
 
+std::string UIMultiAnswerOption::ShownText() const { return label ? label->Text() : std::string(); }
+
 void UIMultiAnswerOption::Show(Ref<AnswerVisualData> answer, Ref<UIMultiAnswer> chooser) {
     label->SetText(hightlightedTextStyle->TranslateAndColorizeTags(answer->TextId()));
     visualData = std::move(answer);

@@ -57,6 +57,7 @@ public:
     Ref<CanvasGroup> Canvas() const { return canvas; }
     bool Available() const { return available; }
     std::string AnswerId() const;
+    std::string ShownText() const;  // as the player reads it
     bool AcceptsChoice() const { return available && interactableByAnimation; }
     int IconsCount() const { return iconsCount; }
 
