@@ -77,6 +77,33 @@ TEST_F(TechTreePlayTest, ThePlayerLearnsATechWithHisPointsFromTheTechPage) {
     Screenshot("tech-tree-learnt");
 }
 
+// A node shows the short end of a line at its side only where a line meets it: the village's reputation node and
+// masonry stand alone, woodworking leads on to joinery.
+TEST_F(TechTreePlayTest, ANodesSideEndsShowOnlyWhereALineMeetsThem) {
+    StartNewGameAndLiftTheFade();
+    OpenTheTechPage();
+    const auto nubShown = [](std::string_view techId, std::string_view side) {
+        for (const Ref<Transform>& nub : Page()->GetComponentsInChildren<Transform>(Inactive::Include)) {
+            const std::string path = nub->GetSceneObject()->Path();
+            if (nub->GetSceneObject()->Name() == side && path.find(Format("/{0}(", techId)) != std::string::npos) {
+                return nub->GetSceneObject()->IsActiveInHierarchy();
+            }
+        }
+        return false;
+    };
+    struct Case {
+        const char* tech;
+        bool left, right;
+    };
+    for (const Case& c : {Case{"good_neighbour", false, false}, Case{"masonry", false, false},
+                          Case{"woodworking", false, true}, Case{"joinery", true, false}}) {
+        SCOPED_TRACE(c.tech);
+        EXPECT_EQ(nubShown(c.tech, "NubLeft"), c.left);
+        EXPECT_EQ(nubShown(c.tech, "NubRight"), c.right);
+    }
+    Screenshot("tech-tree-links");
+}
+
 TEST_F(TechTreePlayTest, ThePadWalksTheTreeFromTheTopLeftAndLearnsWithItsButtons) {
     StartNewGameAndLiftTheFade();
     Progression::Player()->SetRes("tech_red", 12);

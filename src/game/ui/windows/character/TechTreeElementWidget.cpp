@@ -95,7 +95,25 @@ void TechTreeElementBaseWidget::Init() {
     Deselect();
 }
 
-void TechTreeElementBaseWidget::Redraw() { MireWidget::Redraw(); }
+void TechTreeElementBaseWidget::Redraw() {
+    MireWidget::Redraw();
+    ShowLinkNubs();
+}
+
+// The short ends at a node's sides show only where a line of its tab meets them: the left one where a line comes in
+// from a parent, the right one where one goes out to a child.
+void TechTreeElementBaseWidget::ShowLinkNubs() {
+    const Ref<TechDef> tech = data ? data->techDef : nullptr;
+    if (!tech) return;
+    const auto inTheSameTab = [&tech](const Ref<TechDef>& other) { return other && other->tab == tech->tab; };
+    const bool linkedIn = tech->parentDefinitionList.Any(inTheSameTab);
+    const bool linkedOut = tech->childDefinitionList.Any(inTheSameTab);
+    for (const Ref<Transform>& part : GetComponentsInChildren<Transform>(Inactive::Include)) {
+        const Ref<SceneObject> object = part->GetSceneObject();
+        if (object->Name() == "NubLeft") object->SetActive(linkedIn);
+        if (object->Name() == "NubRight") object->SetActive(linkedOut);
+    }
+}
 
 // A reputation node cannot be pressed, but shows where the pointer or the pad's focus is all the same.
 void TechTreeElementBaseWidget::BindButton(Callback<> onClicked) {

@@ -55,6 +55,7 @@ public:
 protected:
     void BindButton(Callback<> onClicked);
     void NameAfterTech(TechState state);
+    void ShowLinkNubs();
     void HideStateMarkers();
     void ShowStateMarker(TechState state);
     void Select();
