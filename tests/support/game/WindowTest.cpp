@@ -4,9 +4,11 @@
 #include "engine/scene/Template.h"
 #include "game/audio/AudioConfig.h"
 #include "game/audio/MireAudio.h"
+#include "game/items/Item.h"
 #include "game/ui/framework/input/MireInput.h"
 #include "game/ui/framework/localization/LocaleReplacementRuleSet.h"
 #include "game/ui/framework/windows/GUIElements.h"
+#include "game/ui/windows/inventory/UIItemCell.h"
 
 namespace hollowmere {
 
@@ -29,6 +31,28 @@ Ref<SceneObject> WindowTest::AddToRoot(std::string_view yaml) {
     for (const auto& element : object->GetComponentsInChildren<IMireGUIElement>(Inactive::Include)) element->Init();
     Step();
     return object;
+}
+
+List<std::string> WindowTest::ShownItems(const List<Weak<UIItemCell>>& cells) {
+    List<std::string> shown;
+    for (const Weak<UIItemCell>& each : cells) {
+        const Ref<UIItemCell> cell = each;
+        if (!cell || !cell->GetSceneObject()->IsActiveSelf()) continue;
+        const Ref<Item> item = cell->DisplayingItem();
+        shown.Add(item ? Format("{0} x {1}", item->id, item->Count()) : std::string("empty"));
+    }
+    return shown;
+}
+
+std::string WindowTest::WithoutMarkup(std::string_view text) {
+    std::string letters;
+    bool inTag = false;
+    for (char c : text) {
+        if (c == '<') inTag = true;
+        if (!inTag) letters += c;
+        if (c == '>') inTag = false;
+    }
+    return letters;
 }
 
 }  // namespace hollowmere

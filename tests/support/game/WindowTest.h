@@ -7,6 +7,8 @@
 
 namespace hollowmere {
 
+class UIItemCell;
+
 // The root of the interface with sound, input and English texts, but no game: 640 by 360 units on a screen of 1280 by
 // 720.
 class WindowTest : public engine::PlayTest {
@@ -30,6 +32,11 @@ protected:
     static Ref<T> Shown(std::string_view pathEnd) {
         return &*FindShown(pathEnd)->GetComponent<T>();
     }
+
+    // What the shown cells hold, in their order, as "id x count".
+    static List<std::string> ShownItems(const List<Weak<UIItemCell>>& cells);
+    // A label's text without its tags of style and sprite: what a reader sees of the letters.
+    static std::string WithoutMarkup(std::string_view text);
 };
 
 }  // namespace hollowmere

@@ -91,14 +91,6 @@ void FightWinWindow::DrawRewards() {
     SetShown(noRewardsObj, !hasRewards);
 }
 
-int FightWinWindow::ShownRewardCount() const {
-    int shown = 0;
-    for (const Weak<UIItemCell>& cell : rewardCells) {
-        if (cell && cell->GetSceneObject()->IsActiveSelf()) ++shown;
-    }
-    return shown;
-}
-
 void FightDeadWindow::RedrawContent() {
     if (const Ref<Animator> player = animator) player->SetTrigger(start);
 }

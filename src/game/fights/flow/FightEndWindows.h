@@ -50,7 +50,7 @@ private:
 // After a victory: the fight's rewards, as many as there are cells.
 class FightWinWindow : public FightEndWindow {
 public:
-    int ShownRewardCount() const;
+    const List<Weak<UIItemCell>>& RewardCells() const { return rewardCells; }
 
 protected:
     void RedrawContent() override;

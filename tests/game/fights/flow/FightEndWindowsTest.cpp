@@ -40,16 +40,18 @@ protected:
     int closes = 0;
 };
 
-TEST_F(FightEndWindowsTest, AVictoryShowsItsRewardsInTheCellsThereAreAndThePanelForNone) {
+TEST_F(FightEndWindowsTest, AVictoryShowsItsFirstRewardsInTheCellsThereAreAndThePanelForNone) {
     struct Case {
         int rewards;
-        int shownCells;
+        List<std::string> shown;
         bool panelOfNone;
     };
     const Ref<FightWinWindow> window = MireUI::GetWindow<FightWinWindow>();
-    for (const Case& each : {Case{0, 0, true}, Case{2, 2, false}, Case{7, 4, false}}) {
+    const List<std::string> firstTwo = {"old_coin x 2", "nails x 3"};
+    const List<std::string> firstFour = {"old_coin x 2", "nails x 3", "old_coin x 4", "nails x 5"};
+    for (const Case& each : {Case{0, {}, true}, Case{2, firstTwo, false}, Case{7, firstFour, false}}) {
         OpenCounted<FightWinWindow>(each.rewards);
-        EXPECT_EQ(window->ShownRewardCount(), each.shownCells) << each.rewards << " rewards";
+        EXPECT_EQ(ShownItems(window->RewardCells()), each.shown) << each.rewards << " rewards";
         EXPECT_EQ(FindShown("Rewards/None") != nullptr, each.panelOfNone) << each.rewards << " rewards";
         if (each.rewards == 2) Screenshot("fight_win_window");
         window->CloseWithoutCallback();
