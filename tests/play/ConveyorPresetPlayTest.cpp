@@ -1,18 +1,14 @@
 #include <filesystem>
 
 #include "engine/assets/Assets.h"
-#include "engine/graphs/FlowGraph.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
-#include "engine/reflect/DocumentReader.h"
-#include "engine/reflect/Yaml.h"
 #include "game/conveyors/ConveyorSystem.h"
 #include "game/conveyors/presets/ConveyorPreset.h"
 #include "game/gameflow/MainGame.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/saves/ConveyorSaveSystem.h"
-#include "game/scripting/GlobalScriptsManager.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "support/TemporaryFolder.h"
@@ -21,7 +17,8 @@
 namespace hollowmere {
 namespace {
 
-constexpr const char* PRESET = "yard_belts";
+constexpr const char* PRESET = "belts_with_stones";
+constexpr const char* PRESETS_FOLDER = "conveyor_presets";
 
 // A layout written as a preset, shipped with the game's content and named by the main game, is what a new game
 // begins with: its belts stand still until a script sets them going.
@@ -41,17 +38,20 @@ protected:
         return {bytes.begin(), bytes.end()};
     }
 
-    // The shipped content seen through links, with the preset where the content's "ConveyorPresets" label looks.
+    // The shipped content seen through links, with the preset where the content's "ConveyorPresets" label looks. The
+    // presets' folder is a copy, so that the test's preset stays out of the shipped one.
     void ShipWithTheContent(const std::string& preset) {
         namespace fs = std::filesystem;
-        for (const fs::directory_entry& entry : fs::directory_iterator(fs::absolute(Assets::ContentFolder())))
-            fs::create_symlink(entry.path(), fs::path(shipped.Root()) / entry.path().filename());
-        shipped.Write(std::string("conveyor_presets/") + PRESET + ConveyorSaveSystem::DATA_FILE_EXTENSION, preset);
+        for (const fs::directory_entry& entry : fs::directory_iterator(fs::absolute(Assets::ContentFolder()))) {
+            const fs::path target = fs::path(shipped.Root()) / entry.path().filename();
+            if (entry.path().filename() == PRESETS_FOLDER) {
+                fs::copy(entry.path(), target, fs::copy_options::recursive);
+                continue;
+            }
+            fs::create_symlink(entry.path(), target);
+        }
+        shipped.Write(std::string(PRESETS_FOLDER) + "/" + PRESET + ConveyorSaveSystem::DATA_FILE_EXTENSION, preset);
         Assets::SetContentFolder(shipped.Root());
-    }
-
-    static void RunScript(const std::string& yaml) {
-        GlobalScriptsManager::RunFlowScript(Read<Ref<FlowGraph>>(ParseYaml(yaml, "belts_on.yaml")));
     }
 
     TemporaryFolder shipped;
@@ -74,12 +74,11 @@ TEST_F(ConveyorPresetPlayTest, ANewGameNamingAPresetStartsWithItsLayoutPausedUnt
     ASSERT_TRUE(BeltChest());
     EXPECT_EQ(StonesInTheBeltChest(), 3) << "the preset's layout replaced the world's own";
     EXPECT_TRUE(MainGame::Instance()->conveyorSystem->IsPaused());
-    RunFor(2);
+    RunFor(0.5f);
     EXPECT_TRUE(MainGame::Instance()->conveyorSystem->IsPaused()) << "nothing but a script sets the belts going";
 
-    RunScript("name: belts_on\nflows: [[OnStart, {Flow_SetConveyorSystemPauseState: {IsPaused: false}}]]");
-    RunFor(0.5f);
-    EXPECT_FALSE(MainGame::Instance()->conveyorSystem->IsPaused());
+    RunUntil([] { return !MainGame::Instance()->conveyorSystem->IsPaused(); }, 5);
+    EXPECT_FALSE(MainGame::Instance()->conveyorSystem->IsPaused()) << "the opening's script, once the keeper wakes";
 }
 
 }  // namespace
