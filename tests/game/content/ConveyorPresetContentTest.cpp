@@ -8,6 +8,7 @@
 #include "game/gameflow/MainGame.h"
 #include "game/saves/ConveyorSaveSystem.h"
 #include "game/world/data/WorldData.h"
+#include "game/world/data/WorldZoneData.h"
 #include "support/game/GamePlayTest.h"
 
 namespace hollowmere {
@@ -40,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(ConveyorPresetContentTest, TheNewGamesPresetShipsAndLaysTheBeltsThatTheYardPlaces) {
+TEST_F(ConveyorPresetContentTest, TheNewGamesPresetShipsAndItsPiecesAreTheBeltZonesAlone) {
     BootToMenu();
     const std::string name = MainGame::ConveyorPresetLoadOnNewGame();
     ASSERT_FALSE(name.empty()) << "the main game names the preset of a new game";
@@ -49,12 +50,18 @@ TEST_F(ConveyorPresetContentTest, TheNewGamesPresetShipsAndLaysTheBeltsThatTheYa
     EXPECT_FALSE(log.Contains("No conveyor presets found"));
     EXPECT_TRUE(preset->workers.IsEmpty() && preset->carouselWorkers.IsEmpty()) << "no zombie works a new game's belts";
 
-    // The yard's own pieces, as its content places them when no preset is named.
+    // Without the preset, a new game has no belts: a piece that a scene placed too would be there twice, once the
+    // preset laid it out again where the scene's own is not taken down first, as on a guest's machine.
     MainGame::Instance()->conveyorPresetLoadOnNewGame.clear();
     StartNewGame();
-    const Pieces placed = PiecesOfTheWorld();
-    ASSERT_GE(placed.size(), 3u);
-    EXPECT_EQ(PiecesOf(preset->wgoData), placed) << "the preset is written anew when the yard's belts change";
+    EXPECT_TRUE(PiecesOfTheWorld().empty());
+    ASSERT_GE(preset->wgoData.Count(), 3);
+    for (const Ref<ConveyorWgoData>& piece : preset->wgoData) {
+        EXPECT_FALSE(MainGame::GetWorldData()->GetWgoData(piece->UniqueId())) << piece->id << " is placed by a scene";
+        const Ref<WorldZoneData> belts = MainGame::GetWorldData()->GetWorldZoneDataById("conveyor");
+        const Vector3 at = piece->Position();
+        EXPECT_TRUE(belts->wholeZoneRect.Contains({at.x, at.z})) << piece->id << " lies outside the belt zone";
+    }
 }
 
 TEST_F(ConveyorPresetContentTest, ANewGameStartsWithThePresetsBeltsWhichTheOpeningSetsGoing) {
