@@ -1,5 +1,8 @@
 #include <set>
 
+#include "game/conveyors/ConveyorWgoData.h"
+#include "game/conveyors/presets/ConveyorPreset.h"
+#include "game/saves/ConveyorSaveSystem.h"
 #include "support/SceneTest.h"
 #include "support/game/ShippedContent.h"
 
@@ -41,7 +44,8 @@ std::string BuiltObject(const Document& building) {
 }
 
 // The objects that a new game's world holds or that the keeper can bring into it: placed in the scenes or on the
-// fighting levels, built, risen as a town building's tier, spawned or turned into by the rules.
+// fighting levels, laid out by a shipped belt preset, built, risen as a town building's tier, spawned or turned into by
+// the rules.
 Names ReachableObjects() {
     Names reached;
     for (std::string_view folder : {"templates/world", "scenes", "templates/fights/levels"}) {
@@ -53,6 +57,10 @@ Names ReachableObjects() {
             });
             Add(reached, ShippedContent::TextsOf({file}, "wgoId"));
         }
+    }
+    for (const Ref<ConveyorPreset>& preset :
+         ConveyorSaveSystem::ReadConveyorPresets(ConveyorPreset::CONVEYOR_PRESETS_ADDRESSABLES_FOLDER)) {
+        for (const Ref<ConveyorWgoData>& piece : preset->wgoData) reached.insert(piece->id);
     }
     for (const Document& building : Rows("balance/buildings")) reached.insert(BuiltObject(building));
     for (std::string_view field : {"replaceToWgoOnDie", "replaceWgoId"})
