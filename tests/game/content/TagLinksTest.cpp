@@ -71,18 +71,7 @@ std::set<std::string> TagsOfTheCode() {
 // The tags that the content's scripts and rules look objects up by.
 std::set<std::string> TagsOfTheContent() {
     std::set<std::string> tags = ShippedContent::TextsOf(ShippedContent::YamlFiles("scripts"), "customTag");
-    std::string functions;
-    for (std::string_view rule : TAG_RULES) functions += (functions.empty() ? "" : "|") + std::string(rule);
-    const std::regex call("(?:^|[^A-Za-z0-9_])(?:" + functions + R"re()\(\s*['"]([A-Za-z0-9_]+)['"])re");
-    for (const char* folder : {"balance", "scripts", "templates"}) {
-        for (const Document& file : ShippedContent::YamlFiles(folder)) {
-            ShippedContent::ForEachScalar(file, [&](const std::string& text) {
-                if (text.find("(") == std::string::npos) return;
-                for (std::sregex_iterator match(text.begin(), text.end(), call), end; match != end; ++match)
-                    tags.insert((*match)[1]);
-            });
-        }
-    }
+    for (std::string_view rule : TAG_RULES) tags.merge(ShippedContent::ArgumentsOfCalls(rule));
     return tags;
 }
 

@@ -48,6 +48,15 @@ std::set<std::string> ZonesOfTheCode() {
     return zones;
 }
 
+// The rule functions whose first argument is a zone.
+constexpr std::string_view ZONE_RULES[] = {"WZQual",
+                                           "WZQualPowerSource",
+                                           "WZQualConveyorCells",
+                                           "WZAddAdditionalQuality",
+                                           "AddCustomRectToWZ",
+                                           "RemoveCustomRectFromWZ",
+                                           "UpgradePRMachineZombieCap"};
+
 // The zones that the content names: the balance's rows, the windows' templates, the scenes' parts and the rules that
 // read or raise a zone's quality.
 std::set<std::string> ZonesOfTheContent() {
@@ -58,16 +67,7 @@ std::set<std::string> ZonesOfTheContent() {
         zones.merge(ShippedContent::TextsOf(balance, key));
     zones.merge(ShippedContent::TextsOf(templates, "worldZoneId"));
     zones.merge(ShippedContent::TextsOf(ShippedContent::YamlFiles("templates/world"), "zones"));
-    static const std::regex rule(R"re((?:WZ\w*|\w*WZ|UpgradePRMachineZombieCap)\(\s*['"]([a-z][a-z0-9_]*)['"])re");
-    for (const char* folder : {"balance", "scripts", "templates"}) {
-        for (const Document& file : ShippedContent::YamlFiles(folder)) {
-            ShippedContent::ForEachScalar(file, [&](const std::string& text) {
-                if (text.find("WZ") == std::string::npos && text.find("ZombieCap") == std::string::npos) return;
-                for (std::sregex_iterator match(text.begin(), text.end(), rule), end; match != end; ++match)
-                    zones.insert((*match)[1]);
-            });
-        }
-    }
+    for (std::string_view rule : ZONE_RULES) zones.merge(ShippedContent::ArgumentsOfCalls(rule));
     return zones;
 }
 

@@ -43,13 +43,6 @@ void ForEachValueOf(const engine::Document& document, std::string_view key,
     }
 }
 
-void ForEachScalar(const engine::Document& document, const std::function<void(const std::string&)>& visit) {
-    for (const engine::Document& entry : document) {
-        if (entry.IsScalar()) visit(entry.AsText());
-        if (entry.IsMap() || entry.IsList()) ForEachScalar(entry, visit);
-    }
-}
-
 std::set<std::string> TextsOf(const std::vector<engine::Document>& documents, std::string_view key) {
     std::set<std::string> texts;
     const auto add = [&](const engine::Document& value) {

@@ -23,8 +23,6 @@ std::vector<engine::Document> YamlFiles(std::string_view folder);
 // Calls `visit` for each value anywhere in the document, maps and lists walked depth first, whose map key is `key`.
 void ForEachValueOf(const engine::Document& document, std::string_view key,
                     const std::function<void(const engine::Document&)>& visit);
-// Calls `visit` with the text of every scalar anywhere in the document.
-void ForEachScalar(const engine::Document& document, const std::function<void(const std::string&)>& visit);
 // The texts of every such value: a scalar gives itself, a list each of its scalars.
 std::set<std::string> TextsOf(const std::vector<engine::Document>& documents, std::string_view key);
 
