@@ -3,6 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "game/conveyors/ConveyorMovableItemData.h"
 #include "game/conveyors/ConveyorWgoData.h"
+#include "game/conveyors/components/ConveyorTakeRule.h"
 #include "game/conveyors/walkgraph/ConveyorWalkGraphReads.h"
 #include "game/definitions/ItemDef.h"
 #include "game/definitions/WGODef.h"
@@ -26,21 +27,6 @@ int RotationOf(const Ref<WgoData>& data) {
     return part ? part->rotationIndex : 0;
 }
 
-bool HasItemLists(const WGODef* receiver) {
-    if (!receiver) return false;
-    const bool hasWhiteList = receiver->inventoryWhiteList && !receiver->inventoryWhiteList->IsEmpty();
-    const bool hasBlackList = receiver->inventoryBlackList && !receiver->inventoryBlackList->IsEmpty();
-    return hasWhiteList || hasBlackList;
-}
-
-// Only for a receiver with lists.
-bool AcceptsItem(const WGODef& receiver, const Ref<ItemDef>& itemDef) {
-    const Ref<WhiteListItemFilter>& whiteList = receiver.inventoryWhiteList;
-    const Ref<BlackListItemFilter>& blackList = receiver.inventoryBlackList;
-    if (whiteList && !whiteList->IsEmpty() && !whiteList->Contains(itemDef)) return false;
-    return !(blackList && !blackList->IsEmpty() && blackList->Contains(itemDef));
-}
-
 // Whether the parent lines up with a cell of that rotation.
 bool IsAlignedParent(const Ref<ConveyorWgoData>& parent, int rotation) {
     const Type type = ElementTypeOf(parent->GetConveyorComponent());
@@ -52,6 +38,38 @@ bool IsAlignedParent(const Ref<ConveyorWgoData>& parent, int rotation) {
 }  // namespace
 
 namespace {
+
+// The facts of a take as the taker and the giver tell them.
+struct TakeFactsOfComponents {
+    ConveyorComponent& taker;
+    ConveyorComponent& giver;
+    const Ref<ConveyorComponent>& self;  // the taker
+    ConveyorGiverFilter acceptsGiver;
+
+    bool AcceptsGiverKind() const { return acceptsGiver(taker, giver.ElementType()); }
+    bool GiverGives() const { return giver.CanGiveItem(self); }
+    bool GiverBlocked() const { return giver.IsBlockedByTechnicalCraft(); }
+    bool TakerHolds() const { return taker.HoldsItem(); }
+};
+
+// The facts of a cell's give as the cell tells them. Most cells are empty, and most receivers take anything: the
+// items are looked at only for a receiver's lists, and a lone unit's kind is the walk graph's.
+struct GiveFactsOfCell {
+    const ConveyorCellComponent& cell;
+    const WGODef* receiver;
+
+    bool TookInThisStep() const { return cell.WasPerformedItemTransfer(); }
+    bool Holds() const { return cell.HoldsItem(); }
+    bool ReceiverTakesWhatItHolds() const {
+        if (!ReceiverHasItemLists(receiver)) return true;
+        const ConveyorWalkGraph* graph = cell.GraphWithParents();
+        if (const ItemDef* loneUnit = graph ? graph->LoneUnitDefinitionOf(cell) : nullptr)
+            return ReceiverTakesKind(receiver, *loneUnit);
+        const List<Ref<Item>>* items = cell.HeldItems();
+        return items &&
+               items->Any([&](const Ref<Item>& item) { return ReceiverTakesKind(receiver, item->Definition()); });
+    }
+};
 
 // The turn goes round the live parents; `componentAt` reads the component at a place in that order, or none for one
 // that is gone or plainly has nothing to give, and `takenAt` what the take answers for the place that gives, before
@@ -68,9 +86,8 @@ ConveyorTakenGiver TakeInTurnFrom(ConveyorComponent& taker, int& turnPosition, i
         const int place = turnPosition++;
 
         ConveyorComponent* giverComponent = componentAt(place);
-        if (!giverComponent || !acceptsGiver(taker, giverComponent->ElementType())) continue;
-        if (!giverComponent->CanGiveItem(self) || giverComponent->IsBlockedByTechnicalCraft()) continue;
-        if (taker.HoldsItem()) continue;
+        if (!giverComponent || !TakesFromGiver(TakeFactsOfComponents{taker, *giverComponent, self, acceptsGiver}))
+            continue;
 
         ConveyorTakenGiver taken = takenAt(place);
         giverComponent->HandItemOver(taker);
@@ -192,23 +209,8 @@ void ConveyorCellComponent::UpdateInOutItemData(const ConveyorTakenGiver& taken)
 }
 
 bool ConveyorCellComponent::CanGiveItem(const Ref<ConveyorComponent>& receiver) {
-    if (WasPerformedItemTransfer() || !HoldsItem()) return false;
-    // Most cells are empty, and most receivers take anything: the items are looked at only for a receiver's lists,
-    // and a lone unit's kind is the walk graph's.
-    const WGODef* receiverDef = receiver ? receiver->OwnDefinition() : nullptr;
-    if (!HasItemLists(receiverDef)) return true;
-    const ConveyorWalkGraph* graph = GraphWithParents();
-    if (const ItemDef* loneUnit = graph ? graph->LoneUnitDefinitionOf(*this) : nullptr)
-        return ReceiverTakes(receiverDef, *loneUnit);
-    const List<Ref<Item>>* items = HeldItems();
-    return items && items->Any([&](const Ref<Item>& item) { return AcceptsItem(*receiverDef, item->Definition()); });
+    return CellGives(GiveFactsOfCell{*this, receiver ? receiver->OwnDefinition() : nullptr});
 }
-
-bool ConveyorCellComponent::ReceiverTakes(const WGODef* receiver, const ItemDef& kind) {
-    return !HasItemLists(receiver) || AcceptsItem(*receiver, &kind);
-}
-
-bool ConveyorCellComponent::ReceiverTakesAnyKind(const WGODef* receiver) { return !HasItemLists(receiver); }
 
 bool ConveyorCellComponent::AcceptsGiver(ConveyorElementType giverType) const {
     switch (giverType) {

@@ -4,17 +4,6 @@
 
 namespace hollowmere {
 
-// The parent that a take took from: its record, and where the walk graph held the taker's givers, its place among
-// them, so that the move is recorded without looking for it again. A record lives at least until the frame ends, and
-// the take's answer is read within the step: a plain pointer leaves the giver's record, a line of its own, unread.
-struct ConveyorTakenGiver {
-    ConveyorWgoData* owner = nullptr;
-    int placeInGraph = -1;
-};
-
-// Whether the taker takes from a giver of that kind. A plain function, as a take asks it of every giver it tries.
-using ConveyorGiverFilter = bool (*)(const ConveyorComponent& taker, ConveyorElementType giverType);
-
 // A plain belt piece. It holds one item at a time, takes the next one from its parents in turn when it is empty,
 // and gives only what the receiving element accepts.
 class ConveyorCellComponent : public ConveyorComponentWithChildren {
@@ -27,17 +16,13 @@ public:
     // A cell that holds an item takes nothing; an empty one finds nothing to take while its givers hold nothing.
     bool RestsUntilWoken(bool anyGiverHolds, int giverCount) const override;
     bool CanGiveItem(const Ref<ConveyorComponent>& receiver) override;
+    ConveyorGiverFilter GiverFilterOfTake() const override { return &CellAcceptsGiver; }
     bool GivesOnlyWhatItHolds() const override { return true; }
     void UpdateWgoPartState() override;
     void AddParentData(const Ref<ConveyorWgoData>& parent, Direction direction) override;
     void RemoveParentData(const Ref<ConveyorWgoData>& parent) override;
 
-    // Records the move just taken from the giver, for the belt animation.
-    void UpdateInOutItemData(const ConveyorTakenGiver& taken);
-    // Whether a cell gives a unit of that kind to a receiver of that definition, which may have item lists.
-    static bool ReceiverTakes(const WGODef* receiver, const ItemDef& kind);
-    // Whether a receiver of that definition takes every kind: it has no item lists.
-    static bool ReceiverTakesAnyKind(const WGODef* receiver);
+    void UpdateInOutItemData(const ConveyorTakenGiver& taken) override;
 
 protected:
     bool AcceptsChild(ConveyorElementType childType) const override;
@@ -68,7 +53,5 @@ ConveyorComponent* FindGiver(const ConveyorComponent& taker, const Ref<ConveyorW
 ConveyorComponent* FindGiver(const ConveyorComponent& taker, const ConveyorTakenGiver& taken, Direction& direction);
 // Gives the giver and the taker the record of the move just made, with the item now first on the taker.
 void RecordItemMove(ConveyorComponent& taker, ConveyorComponent* giver, Direction direction, bool isCommon);
-// Raises the events of one unit's hand-over from one inventory to another: its removal, then its addition.
-void AnnounceHandOver(Inventory& from, Inventory& to, const Ref<Item>& unit);
 
 }  // namespace hollowmere

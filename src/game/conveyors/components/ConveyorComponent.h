@@ -11,6 +11,7 @@
 
 namespace hollowmere {
 
+class ConveyorComponent;
 class ConveyorMovableItemData;
 class ConveyorWalkGraph;
 class ItemDef;
@@ -19,6 +20,17 @@ class ConveyorWgoData;
 class Item;
 class WGODef;
 class WorldData;
+
+// The parent that a take took from: its record, and where the walk graph held the taker's givers, its place among
+// them, so that the move is recorded without looking for it again. A record lives at least until the frame ends, and
+// the take's answer is read within the step: a plain pointer leaves the giver's record, a line of its own, unread.
+struct ConveyorTakenGiver {
+    ConveyorWgoData* owner = nullptr;
+    int placeInGraph = -1;
+};
+
+// Whether the taker takes from a giver of that kind. A plain function, as a take asks it of every giver it tries.
+using ConveyorGiverFilter = bool (*)(const ConveyorComponent& taker, ConveyorElementType giverType);
 
 // Where an element stands in the current transfer step.
 enum class VisitState : std::uint8_t { NotVisited = 0, Visiting = 1, Visited = 2 };
@@ -132,6 +144,10 @@ public:
     virtual void RemoveParentData(const Ref<ConveyorWgoData>& parent);
     virtual void HandleCycleDependency(const Ref<ConveyorComponent>& cycleComponent) {}
     virtual bool CanGiveItem(const Ref<ConveyorComponent>& receiver) { return false; }
+    // Records the move just taken from the giver, for the belt animation; only the elements that take in turn do.
+    virtual void UpdateInOutItemData(const ConveyorTakenGiver& taken) {}
+    // The kinds of giver that its take in turn takes from, or none where it takes no such way.
+    virtual ConveyorGiverFilter GiverFilterOfTake() const { return nullptr; }
     virtual bool CanBeVisitedBy(const Ref<ConveyorComponent>& visitor) const;
     // Whether the walk enters it, goes upstream from it and handles a cycle at it as every plain piece does, so that
     // the walk graph may do all of that from its own arrays without reading the element.
@@ -288,5 +304,8 @@ Ref<ConveyorWgoData> FindConveyorWgoData(const SGuid& id);
 // The component of one element, or none.
 Ref<ConveyorComponent> ComponentOf(const Ref<ConveyorWgoData>& data);
 ConveyorElementType ElementTypeOf(const Ref<ConveyorComponent>& component);
+
+// Raises the events of one unit's hand-over from one inventory to another: its removal, then its addition.
+void AnnounceHandOver(Inventory& from, Inventory& to, const Ref<Item>& unit);
 
 }  // namespace hollowmere

@@ -29,12 +29,13 @@ int RotationOf(const Ref<WgoData>& data) {
 void ConveyorSplitterComponent::PerformItemTransfer() {
     if (WasPerformedItemTransfer()) return;
     if (TryTakeLoneUnitThroughGraph()) return;
-    const ConveyorGiverFilter accepts = [](const ConveyorComponent&, Type type) {
-        return type == Type::Cell || type == Type::UndergroundCell || type == Type::Pallet || type == Type::Chest ||
-               type == Type::Splitter;
-    };
-    const ConveyorTakenGiver taken = TakeItemInTurn(*this, currentTransferIndexFrom, accepts);
+    const ConveyorTakenGiver taken = TakeItemInTurn(*this, currentTransferIndexFrom, &SplitterAcceptsGiver);
     if (taken.owner) UpdateInOutItemData(taken);
+}
+
+bool ConveyorSplitterComponent::SplitterAcceptsGiver(const ConveyorComponent&, Type type) {
+    return type == Type::Cell || type == Type::UndergroundCell || type == Type::Pallet || type == Type::Chest ||
+           type == Type::Splitter;
 }
 
 // Like a cell: full, or with nothing to take and its turn settled.

@@ -4,8 +4,6 @@
 
 namespace hollowmere {
 
-struct ConveyorTakenGiver;
-
 // A belt piece with up to two outgoing belts. It takes like a cell and gives to its two children in turn: in every
 // step only the due child may take from it and walk on upstream through it.
 class ConveyorSplitterComponent : public ConveyorComponentWithChildren {
@@ -21,6 +19,7 @@ public:
     void PerformItemTransfer() override;
     bool RestsUntilWoken(bool anyGiverHolds, int giverCount) const override;
     bool CanGiveItem(const Ref<ConveyorComponent>& receiver) override;
+    ConveyorGiverFilter GiverFilterOfTake() const override { return &SplitterAcceptsGiver; }
     bool CanBeVisitedBy(const Ref<ConveyorComponent>& visitor) const override;
     // Entered only by its due child, and any number of times a step.
     bool IsWalkedAsPlainPiece() const override { return false; }
@@ -29,11 +28,12 @@ public:
     void AddParentData(const Ref<ConveyorWgoData>& parent, Direction direction) override;
     void RemoveParentData(const Ref<ConveyorWgoData>& parent) override;
 
-    void UpdateInOutItemData(const ConveyorTakenGiver& taken);
+    void UpdateInOutItemData(const ConveyorTakenGiver& taken) override;
     // The other child is due in the next step.
     void SwitchDirection();
 
 protected:
+    static bool SplitterAcceptsGiver(const ConveyorComponent& taker, ConveyorElementType giverType);
     bool AcceptsChild(ConveyorElementType childType) const override;
     void OnChildConnected(const Ref<ConveyorWgoData>& child, Direction direction) override;
     void OnChildDisconnected(const Ref<ConveyorWgoData>& child, bool hadDirection, Direction direction) override;

@@ -1,27 +1,13 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <span>
-#include <vector>
 
-#include "game/Prelude.h"
-#include "game/conveyors/components/ConveyorComponent.h"
+// The slots' arrays and forward declarations of what they hold come with the layout.
 #include "game/conveyors/walkgraph/ConveyorWalkLayout.h"
-#include "game/conveyors/walkgraph/ConveyorWalkSchedule.h"
 #include "game/conveyors/walkgraph/ConveyorWalkStepState.h"
-#include "game/foundation/Direction.h"
 #include "game/items/Item.h"
 
 namespace hollowmere {
-
-class ConveyorWgoData;
-struct ConveyorTakenGiver;
-class CraftComponent;
-class Inventory;
-class Item;
-class ItemDef;
-class WGODef;
 
 // The transfer walk's view of the layout: every registered element in a slot of its own, with the parents of each
 // laid out one after another in flat arrays and the container item of its inventory. A step reads an element's
@@ -234,10 +220,11 @@ private:
     // `TryTakeLoneUnitFromSingleGiver` of the element at that slot, which the walk may make without reading the
     // element.
     bool TryTakeLoneUnitAt(int to);
+    struct LoneUnitTake;
+    bool KnowsLoneUnitMove(int from, int to) const;
     bool MayMoveLoneUnitOf(int from, int to) const;
     bool MayTakeLoneUnitFromCell(int to, const SingleGiver& single) const;
     bool FindsNothingToTake(int to, int from) const;
-    static void RecordHeardTake(ConveyorComponent& taker, const ConveyorTakenGiver& taken, bool isSplitter);
     void KeepLoneUnitMove(int from, int to, Direction direction);
     unsigned QuietSidesOf(int slot);
     bool MayHoldItem(int slot) const;

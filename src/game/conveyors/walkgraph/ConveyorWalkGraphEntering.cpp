@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include "game/conveyors/components/ConveyorCellComponent.h"
 #include "game/conveyors/components/ConveyorComponent.h"
 #include "game/conveyors/walkgraph/ConveyorWalkGraphWalking.h"
 
@@ -18,7 +17,7 @@ void ConveyorWalkGraph::FindWalkRules() {
         const ConveyorComponent& element = *elements[slot];
         slots[slot].Set(PLAIN_WALKER, elements[slot]->IsWalkedAsPlainPiece());
         slots[slot].Set(GIVES_ONLY_WHAT_IT_HOLDS, elements[slot]->GivesOnlyWhatItHolds());
-        slots[slot].Set(PLAIN_CELL, typeid(element) == typeid(ConveyorCellComponent));
+        slots[slot].Set(PLAIN_CELL, element.ElementType() == ConveyorElementType::Cell);
     }
 }
 

@@ -4,10 +4,8 @@
 // splitter takes the same way, and a cell that a splitter feeds asks only the splitter whether it is due.
 // Everything else the taker decides itself, through `TakeItemInTurn`.
 
-#include <typeinfo>
-
-#include "game/conveyors/components/ConveyorCellComponent.h"
-#include "game/conveyors/components/ConveyorSplitterComponent.h"
+#include "game/conveyors/components/ConveyorComponent.h"
+#include "game/conveyors/components/ConveyorTakeRule.h"
 #include "game/conveyors/walkgraph/ConveyorWalkGraphWalking.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
@@ -16,7 +14,10 @@ namespace hollowmere {
 
 namespace {
 
-bool IsPlainSplitter(const ConveyorComponent& element) { return typeid(element) == typeid(ConveyorSplitterComponent); }
+// No kind of splitter is derived from the splitter.
+bool IsPlainSplitter(const ConveyorComponent& element) {
+    return element.ElementType() == ConveyorElementType::Splitter;
+}
 
 }  // namespace
 
@@ -28,41 +29,66 @@ void ConveyorWalkGraph::FindSingleGivers() {
         const bool isSplitter = IsPlainSplitter(*elements[slot]);
         if (!slots[slot].Has(PLAIN_CELL) && !isSplitter) continue;
         if (!isRegular[slot] || firstParent[slot + 1] - place != 1) continue;
+        // The taker's own filter tells whether it takes from this giver at all.
+        const ConveyorGiverFilter acceptsGiver = elements[slot]->GiverFilterOfTake();
+        if (!acceptsGiver || !acceptsGiver(*elements[slot], parents[place].component->ElementType())) continue;
         SingleGiver& giver = singleGivers[slot];
         giver.slot = parentSlots[place];
         giver.direction = static_cast<std::uint8_t>(parents[place].direction);
-        giver.isSplitterTaker = isSplitter;
         giver.isSplitterGiver = IsPlainSplitter(*elements[giver.slot]);
         if (const WGODef* definition = ownDefinitions[slot]) {
-            const bool takesAnyKind = ConveyorCellComponent::ReceiverTakesAnyKind(definition);
+            const bool takesAnyKind = !ReceiverHasItemLists(definition);
             giver.receiverRule = takesAnyKind ? ReceiverRule::AnyKind : ReceiverRule::ByLists;
         }
     }
 }
 
-// What the move itself needs: the taker holds nothing, the giver holds a lone unit that the graph knows, both are
-// watched, both containers take any lone piece, and no craft of the giver blocks it.
-[[gnu::always_inline]] inline bool ConveyorWalkGraph::MayMoveLoneUnitOf(int from, int to) const {
-    const SlotState taker = slots[to];
-    const SlotState giver = slots[from];
-    if (!taker.Has(WATCHED) || taker.Has(HOLDS_ITEM) || !giver.Has(WATCHED) || !giver.Has(HOLDS_ITEM)) return false;
-    if (mayRunBlockingCraft[from] || isOwnerMoving[from]) return false;
+// What the graph must know to make a lone unit's move itself: both ends are watched, no craft of the giver may block
+// it, the giver holds a lone unit whose kind the graph keeps, and both containers take any lone piece.
+[[gnu::always_inline]] inline bool ConveyorWalkGraph::KnowsLoneUnitMove(int from, int to) const {
+    if (!slots[to].Has(WATCHED) || !slots[from].Has(WATCHED) || mayRunBlockingCraft[from]) return false;
     const HeldLoad& source = loads[from];
     return source.loneUnitDefinition && source.takesAnyLonePiece && loads[to].takesAnyLonePiece;
 }
 
-// What `TakeItemInTurn` would find with a single cell giver whose turn has settled: the giver has not moved in this
-// step, and the taker's definition lets the unit in.
+// The facts of a take from a single belt cell or splitter, as the graph's arrays hold them.
+struct ConveyorWalkGraph::LoneUnitTake {
+    const ConveyorWalkGraph& graph;
+    int from = -1;
+    int to = -1;
+    ReceiverRule receiverRule = ReceiverRule::NoDefinition;
+
+    // The single giver was kept only where the taker's filter takes from it.
+    bool AcceptsGiverKind() const { return true; }
+    bool GiverGives() const { return CellGives(*this); }
+    // The move of a lone unit is known only where no craft may block the giver: only its lifting does.
+    bool GiverBlocked() const { return graph.isOwnerMoving[from]; }
+    bool TakerHolds() const { return graph.slots[to].Has(HOLDS_ITEM); }
+    bool TookInThisStep() const { return graph.slots[from].Has(TRANSFERRED); }
+    bool Holds() const { return graph.slots[from].Has(HOLDS_ITEM); }
+    bool ReceiverTakesWhatItHolds() const {
+        switch (receiverRule) {
+            case ReceiverRule::AnyKind: return true;
+            case ReceiverRule::ByLists:
+                return ReceiverTakesKind(graph.ownDefinitions[to], *graph.loads[from].loneUnitDefinition);
+            case ReceiverRule::NoDefinition: return false;
+        }
+        return false;
+    }
+};
+
+// What the move itself needs where the giver's own answer was asked: the taker holds nothing, the giver holds the
+// unit, and its record is not lifted.
+[[gnu::always_inline]] inline bool ConveyorWalkGraph::MayMoveLoneUnitOf(int from, int to) const {
+    if (!KnowsLoneUnitMove(from, to)) return false;
+    return slots[from].Has(HOLDS_ITEM) && !slots[to].Has(HOLDS_ITEM) && !isOwnerMoving[from];
+}
+
+// What `TakeItemInTurn` would find with a single cell giver whose turn has settled, by the same rule.
 [[gnu::always_inline]] inline bool ConveyorWalkGraph::MayTakeLoneUnitFromCell(int to, const SingleGiver& single) const {
     const int from = single.slot;
-    if (!slots[from].Has(PLAIN_CELL) || slots[from].Has(TRANSFERRED) || !MayMoveLoneUnitOf(from, to)) return false;
-    switch (single.receiverRule) {
-        case ReceiverRule::AnyKind: return true;
-        case ReceiverRule::ByLists:
-            return ConveyorCellComponent::ReceiverTakes(ownDefinitions[to], *loads[from].loneUnitDefinition);
-        case ReceiverRule::NoDefinition: return false;
-    }
-    return false;
+    if (!slots[from].Has(PLAIN_CELL) || !KnowsLoneUnitMove(from, to)) return false;
+    return TakesFromGiver(LoneUnitTake{*this, from, to, single.receiverRule});
 }
 
 // As `TakeItemInTurn` finds at once: the taker holds something, or its giver gives only what it holds and holds
@@ -117,20 +143,12 @@ bool ConveyorWalkGraph::TryTakeLoneUnitAt(int to) {
         const ConveyorTakenGiver taken{parents[firstParent[to]].owner.Get(), 0};
         AnnounceHandOver(*parts[from].inventory, *parts[to].inventory, parts[to].container->GetInventory().First());
         taker.MarkItemTransferred();
-        RecordHeardTake(taker, taken, single.isSplitterTaker);
+        taker.UpdateInOutItemData(taken);
         return true;
     }
     // Nobody heard the move, so the graph still holds the taker and keeps its transfer flag.
     KeepLoneUnitMove(from, to, static_cast<Direction>(single.direction));
     return true;
-}
-
-void ConveyorWalkGraph::RecordHeardTake(ConveyorComponent& taker, const ConveyorTakenGiver& taken, bool isSplitter) {
-    if (isSplitter) {
-        static_cast<ConveyorSplitterComponent&>(taker).UpdateInOutItemData(taken);
-    } else {
-        static_cast<ConveyorCellComponent&>(taker).UpdateInOutItemData(taken);
-    }
 }
 
 }  // namespace hollowmere

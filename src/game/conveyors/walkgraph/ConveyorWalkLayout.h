@@ -106,7 +106,6 @@ protected:
         int slot = -1;
         std::uint8_t direction = static_cast<std::uint8_t>(Direction::Down);  // the one it connected from
         ReceiverRule receiverRule = ReceiverRule::NoDefinition;
-        bool isSplitterTaker = false;  // a splitter rather than a cell
         bool isSplitterGiver = false;  // a splitter gives to its due child only
     };
     static_assert(sizeof(SingleGiver) <= 8);
