@@ -146,6 +146,24 @@ TEST_F(PanicReductionMachinePlayTest, TheMachineFoundByItsTagShowsItsDaysOverItA
     EXPECT_EQ(tagged->id, "pr_machine_2");
 }
 
+// The machine's panel tells the zombie limit and the graveyard's quality, which the machine's work depends on.
+TEST_F(PanicReductionMachinePlayTest, ItsPanelShowsTheZombieLimitAndTheGraveyardsQuality) {
+    UseTheMachine();
+    ASSERT_TRUE(Window()->IsShown());
+    const auto row = [](std::string_view path) {
+        const Ref<TextLabel> label = Window()->GetComponentsInChildren<TextLabel>().Find(
+            [&](const Ref<TextLabel>& candidate) { return candidate->GetSceneObject()->Path().ends_with(path); });
+        return label && label->GetSceneObject()->IsActiveInHierarchy() ? label->Text() : std::string("(hidden)");
+    };
+    const Ref<WorldZoneData> graveyard = MainGame::GetWorldData()->GetWorldZoneDataById("zezovivez");
+    ASSERT_TRUE(graveyard);
+    EXPECT_EQ(row("Rows/Fuel/Label"), Resurrection()->GetQualityString());
+    EXPECT_EQ(row("Rows/Fuel2/Label"), graveyard->GetQualityString());
+    EXPECT_FALSE(graveyard->GetQualityString().empty());
+    EXPECT_FALSE(Resurrection()->GetQualityString().empty());
+    Screenshot("pr-machine-window-zones");
+}
+
 TEST_F(PanicReductionMachinePlayTest, TheUpgradeRunsItsExpressionsWhenItCanBePaid) {
     Keeper()->SetRes("money", 25);
     UseTheMachine();
