@@ -244,14 +244,32 @@ std::string File::WriteFresh(const std::string& path, std::string_view ending, s
     Fail("create a fresh file beside", path, make_error_code(std::errc::file_exists));
 }
 
-void File::WriteTextAtomically(const std::string& path, std::string_view text) {
-    const std::string draft = WriteFresh(path, ".tmp", {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+std::string File::Stage(const std::string& path, std::string_view ending, std::span<const uint8_t> bytes) {
+    const std::string staged = WriteFresh(path, ending, bytes);
+    const int64_t onDisk = Size(staged);
+    if (onDisk == std::ssize(bytes)) return staged;
+    unlink(staged.c_str());
+    throw IOException(Format("{} has {} bytes on disk, expected {}", staged, onDisk, bytes.size()));
+}
+
+void File::PlaceStaged(const std::string& staged, const std::string& path) {
+    Move(staged, path, Overwrite::Yes);
+    const std::string folder = Path::FolderOf(path);
+    FlushToDevice(folder.empty() ? "." : folder);
+}
+
+void File::WriteStaged(const std::string& path, std::string_view ending, std::span<const uint8_t> bytes) {
+    const std::string staged = Stage(path, ending, bytes);
     try {
-        Move(draft, path, Overwrite::Yes);
+        PlaceStaged(staged, path);
     } catch (...) {
-        unlink(draft.c_str());
+        unlink(staged.c_str());
         throw;
     }
+}
+
+void File::WriteTextAtomically(const std::string& path, std::string_view text) {
+    WriteStaged(path, ".tmp", {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }
 
 void File::FlushToDevice(const std::string& path) {

@@ -50,7 +50,16 @@ public:
     // random part and `ending`; it is made by this call alone, so nothing that was there before is written through.
     // Returns that name. A failure leaves no file behind.
     static std::string WriteFresh(const std::string& path, std::string_view ending, std::span<const uint8_t> bytes);
-    // A crash or a power cut leaves either the old text or the new one.
+    // A file put in place in one step is written in two: `Stage` writes the new bytes beside `path` (as `WriteFresh`
+    // does) and checks that the device holds all of them, and `PlaceStaged` moves that file over `path` and flushes
+    // the folder, so that the move too outlives a power cut. Between the two a caller may shift other files, such as
+    // backups; if it fails there, it deletes the staged file. `Stage` leaves no file behind when it fails.
+    static std::string Stage(const std::string& path, std::string_view ending, std::span<const uint8_t> bytes);
+    static void PlaceStaged(const std::string& staged, const std::string& path);
+    // Both steps at once. A crash or a power cut leaves either the old bytes or the new ones, and a failure leaves no
+    // staged file.
+    static void WriteStaged(const std::string& path, std::string_view ending, std::span<const uint8_t> bytes);
+    // `WriteStaged` for text.
     static void WriteTextAtomically(const std::string& path, std::string_view text);
     // Returns once what was written has reached the device.
     static void FlushToDevice(const std::string& path);

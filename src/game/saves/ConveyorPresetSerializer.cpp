@@ -28,15 +28,12 @@ bool ConveyorPresetSerializer::SerializeAndSave(const Ref<ISerializableData>& da
     const Bytes bytes = BytesToWrite(data, filename);
     if (bytes.empty()) return false;
     const std::string path = directory + filename + fileExtension;
-    std::string staged;
     try {
         Folder::Create(directory);
-        staged = File::WriteFresh(path, STAGED_ENDING, bytes);
-        File::Move(staged, path, Overwrite::Yes);
+        File::WriteStaged(path, STAGED_ENDING, bytes);
         return true;
     } catch (const std::exception& error) {
         Log::Error("Error saving file: {0}", error.what());
-        if (!staged.empty() && File::Exists(staged)) File::Delete(staged);
         return false;
     }
 }

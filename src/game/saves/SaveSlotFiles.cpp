@@ -56,16 +56,14 @@ std::string SaveSlotFiles::SummaryPath(int generation) const {
 
 void SaveSlotFiles::Commit(std::span<const uint8_t> body, std::span<const uint8_t> summary) const {
     Folder::Create(folder);
-    const std::string stagedBody = Stage(BodyPath(0), body);
+    const std::string stagedBody = File::Stage(BodyPath(0), FileSerializer::STAGED_ENDING, body);
     std::string stagedSummary;
     try {
-        CheckStagedLength(stagedBody, body.size());
-        stagedSummary = Stage(SummaryPath(0), summary);
+        stagedSummary = File::Stage(SummaryPath(0), FileSerializer::STAGED_ENDING, summary);
         ShiftBackups();
         File::Delete(SummaryPath(0));
-        File::Move(stagedBody, BodyPath(0), Overwrite::Yes);
-        File::Move(stagedSummary, SummaryPath(0), Overwrite::Yes);
-        File::FlushToDevice(folder);
+        File::PlaceStaged(stagedBody, BodyPath(0));
+        File::PlaceStaged(stagedSummary, SummaryPath(0));
     } catch (...) {
         FileSerializer::RemoveStaged(stagedBody);
         FileSerializer::RemoveStaged(stagedSummary);
@@ -129,16 +127,6 @@ List<std::string> SaveSlotFiles::CleanUp(const std::string& folder) {
     return removed;
 }
 
-std::string SaveSlotFiles::Stage(const std::string& path, std::span<const uint8_t> bytes) {
-    return File::WriteFresh(path, FileSerializer::STAGED_ENDING, bytes);
-}
-
-void SaveSlotFiles::CheckStagedLength(const std::string& staged, size_t length) const {
-    const int64_t onDisk = File::Size(staged);
-    if (onDisk == static_cast<int64_t>(length)) return;
-    throw IOException(Format("{0} has {1} bytes on disk, expected {2}", staged, onDisk, length));
-}
-
 // Each pair moves body first, then summary, into a name whose summary is already gone.
 void SaveSlotFiles::ShiftBackups() const {
     File::Delete(SummaryPath(BACKUP_COUNT));
@@ -153,12 +141,14 @@ void SaveSlotFiles::ShiftBackups() const {
 // Copied, not moved: the slot keeps its old pair until the new one takes its place.
 void SaveSlotFiles::CopySlotToFirstBackup() const {
     if (!File::Exists(BodyPath(0))) return;
-    const std::string stagedBody = Stage(BodyPath(1), File::ReadBytes(BodyPath(0)));
+    const std::string stagedBody =
+        File::Stage(BodyPath(1), FileSerializer::STAGED_ENDING, File::ReadBytes(BodyPath(0)));
     std::string stagedSummary;
     try {
-        if (File::Exists(SummaryPath(0))) stagedSummary = Stage(SummaryPath(1), File::ReadBytes(SummaryPath(0)));
-        File::Move(stagedBody, BodyPath(1), Overwrite::Yes);
-        if (!stagedSummary.empty()) File::Move(stagedSummary, SummaryPath(1), Overwrite::Yes);
+        if (File::Exists(SummaryPath(0)))
+            stagedSummary = File::Stage(SummaryPath(1), FileSerializer::STAGED_ENDING, File::ReadBytes(SummaryPath(0)));
+        File::PlaceStaged(stagedBody, BodyPath(1));
+        if (!stagedSummary.empty()) File::PlaceStaged(stagedSummary, SummaryPath(1));
     } catch (...) {
         FileSerializer::RemoveStaged(stagedBody);
         FileSerializer::RemoveStaged(stagedSummary);

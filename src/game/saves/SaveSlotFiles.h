@@ -34,8 +34,6 @@ public:
     static List<std::string> CleanUp(const std::string& folder);
 
 private:
-    static std::string Stage(const std::string& path, std::span<const uint8_t> bytes);
-    void CheckStagedLength(const std::string& staged, size_t length) const;
     void ShiftBackups() const;
     void CopySlotToFirstBackup() const;
     void RemoveLeftovers(int generation) const;

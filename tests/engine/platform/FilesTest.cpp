@@ -145,5 +145,29 @@ TEST_F(FilesTest, AFreshFileHasANameOfItsOwnAndIsGoneWhenItsWriteFails) {
     EXPECT_EQ(Folder::Files(folder.Root()).size(), 2u);
 }
 
+// What a power cut needs to find the new file: its bytes flushed, then the move, then the folder flushed.
+TEST_F(FilesTest, AStagedFileIsPlacedByAMoveThatTheFolderKeepsAndAFailedPlacementLeavesNoStagedFile) {
+    const std::string path = folder.PathOf("S.dat");
+    File::WriteBytes(path, std::vector<uint8_t>{9});
+    std::vector<std::string> steps;
+    File::SetChangeObserver([&](std::string_view change, const std::string& changed) {
+        steps.push_back(std::string(change) + (changed == path            ? " the file"
+                                               : changed == folder.Root() ? " the folder"
+                                                                          : " staged"));
+    });
+    File::WriteStaged(path, ".new", std::vector<uint8_t>{1, 2, 3});
+    File::SetChangeObserver({});
+    EXPECT_EQ(steps, (Paths{"write staged", "flush staged", "move the file", "flush the folder"}));
+    EXPECT_EQ(File::ReadBytes(path), (std::vector<uint8_t>{1, 2, 3}));
+
+    File::SetChangeObserver([](std::string_view change, const std::string&) {
+        if (change == "move") throw IOException("The device refused");
+    });
+    EXPECT_THROW(File::WriteStaged(path, ".new", std::vector<uint8_t>{4}), IOException);
+    File::SetChangeObserver({});
+    EXPECT_EQ(Folder::Files(folder.Root()), Paths{path});
+    EXPECT_EQ(File::ReadBytes(path), (std::vector<uint8_t>{1, 2, 3}));
+}
+
 }  // namespace
 }  // namespace engine

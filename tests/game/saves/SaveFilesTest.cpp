@@ -12,6 +12,7 @@
 #include "game/saves/GameSave.h"
 #include "game/saves/GameSaveVersion.h"
 #include "game/saves/SaveSlotData.h"
+#include "game/saves/SaveSlotFiles.h"
 #include "game/saves/SaveSystem.h"
 #include "game/saves/files/FileSerializers.h"
 #include "support/LogCapture.h"
@@ -44,6 +45,9 @@ bool MountSmallDevice(const std::string& folder, const char* size) {
            mount("hollowmere-saves", folder.c_str(), "tmpfs", 0, size) == 0;
 }
 
+// The two ways a slot reaches the disk: the serializers' own, file by file, and the pair that the game's slots commit.
+enum class SlotWriter { Serializers, SlotFiles };
+
 class SaveFiles : public testing::Test {
 protected:
     bool SaveDay(int day) {
@@ -58,11 +62,25 @@ protected:
         return record ? record->day : 0;
     }
 
-    // The body and then its summary, as a slot is written.
+    // The body and its summary, as the writer in use puts a slot on the disk.
     bool SaveSlot(int day) {
         const Ref<SaveSlotData> record = New<SaveSlotData>();
         record->day = day;
-        return SaveDay(day) && summaries->SerializeAndSave(record, folder, "S");
+        if (writer == SlotWriter::Serializers) return SaveDay(day) && summaries->SerializeAndSave(record, folder, "S");
+        try {
+            SaveSlotFiles(folder, "S")
+                .Commit(serializer->BytesToWrite(record, "S"), JsonFileSerializer::BytesToWrite(record));
+            return true;
+        } catch (const std::exception& error) {
+            Log::Error("Error saving file: {0}", error.what());
+            return false;
+        }
+    }
+
+    // 0 when the summary does not read.
+    int SummaryDayOf(const std::string& name) {
+        const auto record = As<SaveSlotData>(summaries->LoadAndDeserialize(TypeOf<SaveSlotData>(), folder, name));
+        return record ? record->day : 0;
     }
 
     void SaveFourDays() {
@@ -83,6 +101,7 @@ protected:
 
     // After a save of day 5 over four days that went wrong somewhere.
     void ExpectTheOldOrTheNewSlotWhole() {
+        if (writer == SlotWriter::SlotFiles) return ExpectTheOldOrTheNewPairWhole();
         using testing::AllOf, testing::AnyOf, testing::Ge, testing::Le;
         const IDataSerializer::Listing listed = summaries->LoadAndDeserializeAll(TypeOf<SaveSlotData>(), folder);
         const auto slot = listed.Find([](const auto& entry) { return entry.second == "S.info"; });
@@ -94,6 +113,22 @@ protected:
         }
     }
 
+    // The slot's pairs as the game finds them on its next start, once it has cleaned up after the broken write: a
+    // summary that is there tells of the body beside it, since the slot list describes the bodies that load.
+    void ExpectTheOldOrTheNewPairWhole() {
+        using testing::AllOf, testing::AnyOf, testing::Ge, testing::Le;
+        SaveSlotFiles::CleanUp(folder);
+        EXPECT_EQ(Folder::Files(folder, FileSerializer::STAGED_ENDING), std::vector<std::string>{});
+        EXPECT_THAT(DayOf("S"), AnyOf(4, 5));
+        if (File::Exists(folder + "S.info")) EXPECT_EQ(SummaryDayOf("S"), DayOf("S"));
+        for (const std::string backup : {"S_backup_1", "S_backup_2", "S_backup_3"}) {
+            if (!File::Exists(folder + backup + ".dat")) continue;
+            EXPECT_THAT(DayOf(backup), AllOf(Ge(1), Le(4))) << backup;
+            if (File::Exists(folder + backup + ".info")) EXPECT_EQ(SummaryDayOf(backup), DayOf(backup)) << backup;
+        }
+    }
+
+    SlotWriter writer = SlotWriter::Serializers;
     TemporaryFolder root;
     std::string folder = root.Root() + "/saves/";
     Ref<GraphBinaryFileSerializer> serializer = New<GraphBinaryFileSerializer>(".dat");
@@ -135,7 +170,30 @@ TEST_F(SaveFiles, AFailureAtAnyStepLeavesThePreviousSave) {
     EXPECT_TRUE(log.Contains("refusing to write [S]"));
 }
 
-TEST_F(SaveFiles, AKillAtAnyStepLeavesTheOldOrTheNewSlotWhole) {
+// The failures of the disk, over both writers.
+class SlotWrites : public SaveFiles, public testing::WithParamInterface<SlotWriter> {
+protected:
+    SlotWrites() { writer = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothWriters, SlotWrites, testing::Values(SlotWriter::Serializers, SlotWriter::SlotFiles),
+                         [](const auto& info) {
+                             return info.param == SlotWriter::SlotFiles ? "SlotFiles" : "Serializers";
+                         });
+
+TEST_P(SlotWrites, FiveSavesKeepTheLastFourDaysEachBodyBesideItsSummary) {
+    for (int day = 1; day <= 5; ++day) ASSERT_TRUE(SaveSlot(day));
+    EXPECT_EQ(Folder::Files(folder).size(), 8u);
+    EXPECT_EQ(
+        (List<std::string>{"S", "S_backup_1", "S_backup_2", "S_backup_3"}.Map([&](auto name) { return DayOf(name); })),
+        (List<int>{5, 4, 3, 2}));
+    EXPECT_EQ((List<std::string>{"S", "S_backup_1", "S_backup_2", "S_backup_3"}.Map(
+                  [&](auto name) { return SummaryDayOf(name); })),
+              (List<int>{5, 4, 3, 2}));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_P(SlotWrites, AKillAtAnyStepLeavesTheOldOrTheNewSlotWhole) {
     SaveFourDays();
     const List<std::string> steps = StepsOfASave();
     ASSERT_GE(steps.Count(), 16) << Strings::Join(", ", steps);
@@ -157,7 +215,7 @@ TEST_F(SaveFiles, AKillAtAnyStepLeavesTheOldOrTheNewSlotWhole) {
 }
 
 // In this process the failed write is answered at once: false, and a main file that is there, old or new.
-TEST_F(SaveFiles, AFailureAtAnyStepIsReportedAndLeavesTheOldOrTheNewSlotWhole) {
+TEST_P(SlotWrites, AFailureAtAnyStepIsReportedAndLeavesTheOldOrTheNewSlotWhole) {
     SaveFourDays();
     const List<std::string> steps = StepsOfASave();
 
@@ -177,7 +235,7 @@ TEST_F(SaveFiles, AFailureAtAnyStepIsReportedAndLeavesTheOldOrTheNewSlotWhole) {
     }
 }
 
-TEST_F(SaveFiles, AReadOnlyFolderFailsTheSaveAndKeepsTheLastOne) {
+TEST_P(SlotWrites, AReadOnlyFolderFailsTheSaveAndKeepsTheLastOne) {
     SaveFourDays();
     chmod(root.Root().c_str(), 0755);
     chmod(folder.c_str(), 0555);
@@ -193,7 +251,7 @@ TEST_F(SaveFiles, AReadOnlyFolderFailsTheSaveAndKeepsTheLastOne) {
     EXPECT_EQ(DayOf("S_backup_1"), 3);
 }
 
-TEST_F(SaveFiles, AFullDiskFailsTheSaveAndKeepsTheLastOne) {
+TEST_P(SlotWrites, AFullDiskFailsTheSaveAndKeepsTheLastOne) {
     constexpr int SAVED = 1;
     Folder::Create(folder);
     const int answer = ExitCodeOfChild([&] {

@@ -52,14 +52,9 @@ bool FileSerializer::WriteWithBackups(const std::string& directory, const std::s
 
     std::string staged;
     try {
-        staged = File::WriteFresh(path, STAGED_ENDING, bytes);
-        if (File::Size(staged) != std::ssize(bytes)) {
-            throw IOException(
-                Format("{0} has {1} bytes on disk, expected {2}", staged, File::Size(staged), bytes.size()));
-        }
+        staged = File::Stage(path, STAGED_ENDING, bytes);
         RotateBackups(directory, filename);
-        File::Move(staged, path, Overwrite::Yes);
-        File::FlushToDevice(directory);
+        File::PlaceStaged(staged, path);
         return true;
     } catch (const std::exception& error) {
         Log::Error("Error saving file: {0}", error.what());
@@ -84,13 +79,13 @@ void FileSerializer::RotateBackups(const std::string& directory, const std::stri
     const std::string path = directory + filename + fileExtension;
     if (!File::Exists(path)) return;
     const std::string newBackup =
-        File::WriteFresh(GetBackupPath(directory, filename, 1), STAGED_ENDING, File::ReadBytes(path));
+        File::Stage(GetBackupPath(directory, filename, 1), STAGED_ENDING, File::ReadBytes(path));
     try {
         for (int index = BACKUP_COUNT; index > 1; --index) {
             const std::string younger = GetBackupPath(directory, filename, index - 1);
             if (File::Exists(younger)) File::Move(younger, GetBackupPath(directory, filename, index), Overwrite::Yes);
         }
-        File::Move(newBackup, GetBackupPath(directory, filename, 1), Overwrite::Yes);
+        File::PlaceStaged(newBackup, GetBackupPath(directory, filename, 1));
     } catch (...) {
         RemoveStaged(newBackup);
         throw;
@@ -102,7 +97,7 @@ void FileSerializer::RestoreFromBackupIfMissing(const std::string& directory, co
     const std::string backup = GetBackupPath(directory, filename, 1);
     if (File::Exists(path) || !File::Exists(backup)) return;
     try {
-        File::Move(File::WriteFresh(path, STAGED_ENDING, File::ReadBytes(backup)), path, Overwrite::Yes);
+        File::WriteStaged(path, STAGED_ENDING, File::ReadBytes(backup));
         Log::Error("Save Error: [{0}] was missing after a failed write, restored it from [{1}]", path, backup);
     } catch (const std::exception& error) {
         Log::Error("Save Error: could not restore [{0}] from [{1}]: {2}", path, backup, error.what());
