@@ -190,6 +190,17 @@ TEST_F(FightLevelPlayTest, TheKeeperTakesTheLineOutwardsAndTheFarPointTakenBackC
     EXPECT_FALSE(Zone("north")->GetSceneObject()->IsActiveSelf()) << "taken back, the northern path closes";
 }
 
+// Whoever stands on the field when a fight ends leaves its sectors as they close, and is no target any more.
+TEST_F(FightLevelPlayTest, TheKeeperOnAPointWhenTheFightEndsLeavesItsSectorWithoutAWarning) {
+    StartTheFight();
+    RunFor(1);
+    MainGame::GetPlayerController()->SetPosition(PointOf(0)->GetTransform()->Position(), true, true);
+    RunFor(1);
+    Fights()->Stop(false, true);
+    RunFor(2);
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "non-registered target"));
+}
+
 TEST_F(FightLevelPlayTest, APathThatAFightOpenedIsClosedAgainWhenTheNextFightBegins) {
     StartTheFight();
     RunFor(1);

@@ -265,8 +265,13 @@ void FightingGameController::UnregisterFightTargets() {
     const Ref<PlayerData> player = MainGame::GetPlayerData();
     const Ref<MilitaryBaseData> militaryBase = MilitaryBase();
     for (const Ref<TargetInfo>& target : targetsDatabase->AllTargets().Snapshot()) {
-        if (target->IsPersistent()) continue;
         const Ref<ICombatEntity> entity = target->Entity();
+        // The keeper and his fighters stay in the world, but out of the fight: the sectors that close around them
+        // would otherwise move targets that the fight no longer knows.
+        if (target->IsPersistent()) {
+            if (FightingTargetsDatabase::IsCombatEntityAlive(entity)) entity->SetIsActiveCombatant(false);
+            continue;
+        }
         if (!FightingTargetsDatabase::IsCombatEntityAlive(entity)) {
             targetsDatabase->RemoveEntry(target);
             continue;
