@@ -166,6 +166,32 @@ TEST_F(ConveyorAnimationTest, TheRollersOfAPieceFollowTheDrivingFrameThroughASte
     Destroy(piece);
 }
 
+// A shipped piece's rollers turn while the clock runs a step and stand while it rests, also under a state that the
+// belts do not know.
+TEST_F(ConveyorAnimationTest, TheRollersOfAPieceTurnThroughAStepAndStandUnderAnyOtherState) {
+    Instantiate(Assets::Load<SceneObject>("main/audio"));  // the piece is a source of the belt sound
+    const Ref<SceneObject> piece = Instantiate(Assets::Load<SceneObject>("wgos/conveyor_cell"));
+    piece->GetComponentInChildren<ConveyorCellAnimator>()->TryRegister();
+    const Ref<SpriteRenderer> rollers = piece->GetTransform()->Find("single_0/Rollers")->GetComponent<SpriteRenderer>();
+    // The rollers show the frame that the driving sprite showed when the frame began: one frame late.
+    const auto framesShownIn = [&](const char* state) {
+        orchestrator->SetState(state);
+        Step();
+        List<std::string> shown;
+        for (int i = 0; i < 6; ++i) {
+            Step();
+            shown.AddUnique(rollers->sprite->Name());
+        }
+        return shown.Count();
+    };
+
+    EXPECT_GE(framesShownIn(ConveyorSystemAnimationOrchestrator::OUT_STATE_NAME), 2);
+    EXPECT_EQ(framesShownIn(ConveyorSystemAnimationOrchestrator::IDLE_STATE_NAME), 1);
+    EXPECT_GE(framesShownIn(ConveyorSystemAnimationOrchestrator::IN_STATE_NAME), 2);
+    EXPECT_EQ(framesShownIn("Paused"), 1) << "a state the belts do not know rests them";
+    Destroy(piece);
+}
+
 // Shipped belt pieces on the clock, some carrying an item. What each shows at every frame, and what its machine and
 // values hold at the end, must not depend on whether the pieces that look alike share one look, through steps in
 // which pieces turn, take a scale layer, lose and regain a look, are hidden, leave the clock and come back, and are
@@ -368,8 +394,6 @@ TEST(ConveyorAnimatorFramesTest, ADecorationTakesTheFrameIndexAfterTheDrivingSpr
     EXPECT_EQ(ConveyorAnimator::GetIdxFromSpriteName("conveyor_belt_rollers_0_07"), "07");
     EXPECT_EQ(ConveyorAnimator::GetIdxFromSpriteName("rollers_"), "");
     EXPECT_EQ(ConveyorAnimator::GetIdxFromSpriteName("rollers"), "rollers") << "no underscore: the whole name";
-    EXPECT_EQ(ConveyorCellAnimator::GetStateHash("Out"), ConveyorCellAnimator::outStateHash);
-    EXPECT_EQ(ConveyorCellAnimator::GetStateHash("Paused"), ConveyorCellAnimator::idleStateHash);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "game/conveyors/ConveyorSystem.h"
@@ -99,15 +101,20 @@ TEST_F(ConveyorPresetTest, AMissingPresetLeavesTheLayoutAsItWas) {
     EXPECT_EQ(ItemOn(cells[2]), "stone");
 }
 
-TEST_F(ConveyorPresetTest, WritingUnderAnExistingNameReplacesTheFile) {
+TEST_F(ConveyorPresetTest, WritingUnderAnExistingNameReplacesThePreset) {
     LayOutLine();
     ASSERT_TRUE(ConveyorPreset::SaveLayoutToPreset("yard_line"));
-    const int64_t fullSize = File::Size(PresetPath("yard_line"));
     Conveyors()->Clear();
+    Place("conveyor_cell", 7);
 
     ASSERT_TRUE(ConveyorPreset::SaveLayoutToPreset("yard_line"));
+    ShipPreset("yard_line");
+    const List<Ref<ConveyorPreset>> presets = ConveyorSaveSystem::ReadConveyorPresets("ignored/");
 
-    EXPECT_LT(File::Size(PresetPath("yard_line")), fullSize);
+    ASSERT_EQ(presets.Count(), 1);
+    ASSERT_EQ(presets.First()->wgoData.Count(), 1) << "the lone cell written last, not the line before it";
+    EXPECT_EQ(presets.First()->wgoData.First()->id, "conveyor_cell");
+    EXPECT_FLOAT_EQ(presets.First()->wgoData.First()->Position().x, 7);
 }
 
 // Writing used to delete the old preset first, and reported success whatever the write did.
@@ -170,16 +177,38 @@ TEST_F(ConveyorPresetTest, APresetReadBackWritesTheSameBytes) {
     EXPECT_TRUE(readSource->GetConveyorComponent());
 }
 
-TEST_F(ConveyorPresetTest, ScramblingTwiceWithTheSameKeyGivesTheBytesBack) {
-    const Bytes plain{1, 2, 3, 4, 5, 6, 7};
+// Under a key, a written preset hides what it holds and reads back whole only under that key.
+TEST_F(ConveyorPresetTest, APresetWrittenUnderAKeyReadsBackOnlyUnderThatKey) {
+    LayOutLine();
+    const Ref<ConveyorPresetSerializer> serializer = ConveyorSaveSystem::Serializer();
+    const Ref<ConveyorPreset> written = New<ConveyorPreset>();
+    written->presetName = "yard_line";
+    for (const Ref<ConveyorComponent>& component : Data()->conveyorComponents)
+        written->wgoData.Add(component->WgoData());
+    const Bytes plain = serializer->Serialize(written);
+    const auto readUnder = [&](std::string key, const Bytes& bytes) -> Ref<ConveyorPreset> {
+        ByteFileSerializer::encryptKey = std::move(key);
+        Ref<ConveyorPreset> read;
+        try {
+            read = As<ConveyorPreset>(serializer->Deserialize(TypeOf<ConveyorPreset>(), bytes));
+        } catch (const std::exception&) {
+        }
+        return read;
+    };
+
     ByteFileSerializer::encryptKey = "key";
-    const Bytes scrambled = ConveyorPresetSerializer::Encrypt(plain);
-    const Bytes back = ConveyorPresetSerializer::Decrypt(scrambled);
+    const Bytes scrambled = serializer->Serialize(written);
+    const Ref<ConveyorPreset> underTheKey = readUnder("key", scrambled);
+    const Ref<ConveyorPreset> underAnother = readUnder("yek", scrambled);
     ByteFileSerializer::encryptKey.clear();
 
-    EXPECT_NE(scrambled, plain);
-    EXPECT_EQ(scrambled[3], plain[3] ^ 'k');
-    EXPECT_EQ(back, plain);
+    const std::string_view name = "yard_line";
+    EXPECT_NE(std::ranges::search(plain, name).begin(), plain.end()) << "the plain bytes name the preset";
+    EXPECT_EQ(std::ranges::search(scrambled, name).begin(), scrambled.end());
+    ASSERT_TRUE(underTheKey);
+    EXPECT_EQ(underTheKey->presetName, "yard_line");
+    EXPECT_EQ(underTheKey->wgoData.Count(), 5);
+    EXPECT_FALSE(underAnother && underAnother->presetName == "yard_line");
 }
 
 }  // namespace
