@@ -2,6 +2,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextLabel.h"
 #include "game/audio/MireAudio.h"
 #include "game/audio/SoundController.h"
@@ -29,6 +30,7 @@
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/bubbles/UICraftHintWidget.h"
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
 #include "game/ui/windows/stations/UICraftPreviewItemCell.h"
 #include "game/ui/windows/stations/UICraftSelectionWindow.h"
@@ -96,6 +98,28 @@ protected:
 
     static int DroppedPlanks() { return Dropped("plank"); }
 };
+
+// The recipes stand under the window's title and the bench's description; their tooltips hang below them.
+TEST_F(CraftingPlayTest, ARecipesTooltipLeavesTheWindowsTitleAndDescriptionReadable) {
+    const Ref<Wgo> bench = ViewOf("workbench");
+    ASSERT_TRUE(bench);
+    WalkUpTo(bench);
+    PressKey(KeyCode::E);
+    RunFor(0.3f);
+    const Ref<UICraftWindow> window = MireUI::GetWindow<UICraftWindow>();
+    ASSERT_TRUE(window && window->IsShown());
+    const Ref<UICraftPreviewItemCell> firstRecipe = window->GetComponentsInChildren<UICraftPreviewItemCell>().First();
+    MoveMouse(CenterOnScreen(firstRecipe));
+    RunFor(1);
+    ASSERT_TRUE(UITooltip::Instance()->GetSceneObject()->IsActiveInHierarchy()) << "the recipe explains itself";
+    const Rect tooltip = UITooltip::Instance()->GetRectTransform()->WorldRect();
+    for (const char* above : {"Frame/Header/Title", "Frame/Content/Info"}) {
+        const Ref<SceneObject> part = FindShown(above);
+        ASSERT_TRUE(part) << above;
+        EXPECT_FALSE(tooltip.Overlaps(RectTransform::Of(part)->WorldRect())) << above << " is covered";
+    }
+    Screenshot("craft_window_recipe_tooltip");
+}
 
 TEST_F(CraftingPlayTest, TheWorkbenchQueuesPlanksFromLogsAndTheToolWorksThemOut) {
     const Ref<Wgo> bench = ViewOf("workbench");

@@ -120,7 +120,8 @@ public:
     static void ShowCraftInfo(const Ref<UIItemCell>& cell, const Ref<WgoData>& wgo, const Ref<CraftDef>& craft,
                               const List<Ref<NeedItemData>>& customNeeds = {},
                               const Ref<RectTransform>& customTarget = {},
-                              const Ref<UICraftStatusInfoWidgetData>& statusInfo = {});
+                              const Ref<UICraftStatusInfoWidgetData>& statusInfo = {},
+                              std::optional<TooltipPlacementPriority> placementPriority = {});
     static void ShowMixCraftInfo(const Ref<UIItemCell>& cell, const Ref<WgoData>& wgo, const Ref<CraftDef>& craft,
                                  const Ref<RectTransform>& customTarget = {});
     static void ShowAlchemyBoostInfo(const Ref<RectTransform>& target, const Ref<CraftDef>& boost);

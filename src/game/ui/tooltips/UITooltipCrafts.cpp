@@ -98,7 +98,8 @@ std::optional<RequirementKind> RequirementKindOf(const std::string& requirementI
 
 void UITooltip::ShowCraftInfo(const Ref<UIItemCell>& cell, const Ref<WgoData>& wgo, const Ref<CraftDef>& craft,
                               const List<Ref<NeedItemData>>& customNeeds, const Ref<RectTransform>& customTarget,
-                              const Ref<UICraftStatusInfoWidgetData>& statusInfo) {
+                              const Ref<UICraftStatusInfoWidgetData>& statusInfo,
+                              std::optional<TooltipPlacementPriority> placementPriority) {
     if (!cell || !cell->DisplayingOutputPreview() || !craft) return;
     if (craft->id.starts_with(MIX_PREFIX)) {
         if (!AlchemyMixDef::IsUnknownMixResult(craft->id)) ShowMixCraftInfo(cell, wgo, craft, customTarget);
@@ -128,7 +129,7 @@ void UITooltip::ShowCraftInfo(const Ref<UIItemCell>& cell, const Ref<WgoData>& w
         records.Add(needs);
     }
     if (statusInfo) records.Add(statusInfo);
-    ShowRecordsAt(std::move(records), customTarget ? customTarget : cell->GetRectTransform());
+    ShowRecordsAt(std::move(records), customTarget ? customTarget : cell->GetRectTransform(), {}, placementPriority);
 }
 
 void UITooltip::ShowMixCraftInfo(const Ref<UIItemCell>& cell, const Ref<WgoData>& wgo, const Ref<CraftDef>& craft,

@@ -150,10 +150,12 @@ void UICraftPreviewItemCell::DrawCraftOutput() {
     UpdateLocks();
 }
 
-// A recipe under the cannot-start lock says why, in the words of a queued craft that waits for the same.
+// A recipe under the cannot-start lock says why, in the words of a queued craft that waits for the same. The recipes
+// sit under the window's title and the station's description: the tooltip hangs below them, leaving both readable.
 void UICraftPreviewItemCell::ShowCraftTooltip(Ref<UIItemCell> cell) {
     if (!data || data->IsUnknown()) return;
-    UITooltip::ShowCraftInfo(cell, data->WgoData, data->CraftDef, {}, {}, WhyItCannotStart());
+    UITooltip::ShowCraftInfo(cell, data->WgoData, data->CraftDef, {}, {}, WhyItCannotStart(),
+                             TooltipPlacementPriority::BottomRight);
 }
 
 Ref<UICraftStatusInfoWidgetData> UICraftPreviewItemCell::WhyItCannotStart() const {
