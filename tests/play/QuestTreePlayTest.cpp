@@ -22,6 +22,7 @@
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/UILoadingOverlay.h"
 #include "game/ui/tooltips/LinkedEntityWidget.h"
+#include "game/ui/tooltips/UITooltip.h"
 #include "game/ui/windows/character/CharacterWindow.h"
 #include "game/ui/windows/character/QuestTreeConnector.h"
 #include "game/ui/windows/character/QuestTreeElementWidget.h"
@@ -113,6 +114,26 @@ TEST_F(QuestTreePlayTest, ANewGameShowsEveryQuestLineWithItsLines) {
     EXPECT_EQ(turning->ShownPiece()->GetSceneObject()->Name(), "AngleDownRight");
     EXPECT_EQ(turning->ConnectorType(), QuestTreeConnectorType::Inactive) << "its parent is not done yet";
     Screenshot("quest-tree");
+}
+
+// Pointed at, a quest the keeper knows of is named by the tooltip; pointed away, the name goes.
+TEST_F(QuestTreePlayTest, PointingAtAKnownQuestNamesIt) {
+    OpenQuestPage();
+    const auto tooltipText = [] {
+        std::string shown;
+        const Ref<UITooltip> tooltip = UITooltip::Instance();
+        if (!tooltip->GetSceneObject()->IsActiveInHierarchy()) return shown;
+        for (const Ref<TextLabel>& label : tooltip->GetComponentsInChildren<TextLabel>()) shown += label->Text();
+        return shown;
+    };
+    MoveMouse(CenterOnScreen(Icon("hold_the_meadow")));
+    RunFor(0.5f);
+    EXPECT_NE(tooltipText().find(Localized("hold_the_meadow")), std::string::npos) << tooltipText();
+    Screenshot("quest-tree-tooltip");
+
+    MoveMouse({4, 4});
+    RunFor(0.5f);
+    EXPECT_EQ(tooltipText(), "");
 }
 
 TEST_F(QuestTreePlayTest, WhatTheTreeShowsFollowsEachQuestAndItsParents) {
@@ -310,6 +331,14 @@ TEST_F(QuestInfoPlayTest, ACompletedQuestShowsItsClosingWordsWithoutChips) {
     EXPECT_TRUE(Chips(0).IsEmpty());
     EXPECT_TRUE(IsShownInPopup("Blocks/Decor0/None"));
     EXPECT_TRUE(IsShownInPopup("Blocks/Decor3/None"));
+}
+
+// The cellar can be left by night as well as by day; its closing words hold either way.
+TEST_F(QuestInfoPlayTest, TheCellarsClosingWordsHoldAtNightToo) {
+    Quest("out_of_the_cellar")->Complete();
+    OpenPopup("out_of_the_cellar");
+    for (const char* daylight : {"Daylight", "Tageslicht"}) EXPECT_EQ(BlockText(0).find(daylight), std::string::npos);
+    Screenshot("quest-info-cellar");
 }
 
 TEST_F(QuestInfoPlayTest, ACompletedQuestGivesItsFirstBlockToARunningBrother) {

@@ -8,6 +8,8 @@
 #include "game/definitions/QuestDef.h"
 #include "game/progression/QuestCheck.h"
 #include "game/ui/framework/controls/MireButton.h"
+#include "game/ui/framework/localization/MireLocBase.h"
+#include "game/ui/tooltips/UITooltip.h"
 
 namespace hollowmere {
 
@@ -135,14 +137,23 @@ void QuestTreeElementWidget::OnClicked() {
     Redraw();
 }
 
+// A quest the keeper knows of is named while pointed at or focused; an unknown one keeps its secret.
 void QuestTreeElementWidget::OnSelect() {
     Show(selection, true);
     Show(glow, true);
+    const QuestViewStatus status = data ? data->displayViewStatus : QuestViewStatus::Hidden;
+    if (status != QuestViewStatus::Visible && status != QuestViewStatus::Revealed &&
+        status != QuestViewStatus::Completed)
+        return;
+    UITooltip::ShowSimpleInfo(this, std::string(), {}, MireLocBase::L(data->questData->id));
+    showsTooltip = true;
 }
 
 void QuestTreeElementWidget::OnDeselect() {
     Show(selection, false);
     Show(glow, false);
+    if (!std::exchange(showsTooltip, false)) return;
+    UITooltip::Hide();
 }
 
 }  // namespace hollowmere

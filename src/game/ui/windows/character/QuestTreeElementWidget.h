@@ -58,6 +58,7 @@ private:
     Weak<SceneObject> completedObj;
     Weak<SceneObject> questionMark;
     Weak<MireButton> button;
+    bool showsTooltip = false;  // the shared tooltip names this quest
 };
 
 }  // namespace hollowmere
