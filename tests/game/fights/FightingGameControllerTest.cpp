@@ -43,17 +43,22 @@ fightDefinitions: [{id: fight_test, rewards: [wood=3, stone=1]}]
         line->lineIdx = 0;
         level->fightingLines.Add(line);
         game->fightingLevelSystem->fightingLevelsById[std::string(LEVEL_ID)] = level;
+        ListInHome({"Home_ContentPartData", "fight_testData"});
     }
 
-    // The test level is placed by hand, not listed in a scene's content.
-    void ExpectUnlistedLevel(std::string_view id, int times = 1) {
-        for (int time = 0; time < times; ++time)
-            log.ExpectError("Can't find game scene data for fighting level: " + std::string(id));
-    }
-    // Nor does it have the way home, nor the world the default one.
+    // This world has no keeper to walk the way home, so it has no point of the way home either: the end of a fight
+    // can only tell that it found none.
     void ExpectNoWayHome(int times = 1) {
         for (int time = 0; time < times; ++time)
             log.ExpectError("Can't teleport to RT_fightback_player_spawn, gd point not found");
+    }
+
+    // The home scene lists its content, the levels among it, as the shipped scenes do.
+    void ListInHome(std::initializer_list<std::string> assetNames) {
+        const Ref<GameSceneConfig> config = New<GameSceneConfig>();
+        config->SetName("Home");
+        for (const std::string& name : assetNames) config->assetNames.Add(name);
+        game->gameSceneConfigs = {config};
     }
 
     int SavedStage() const { return Home()->FindFightingLevelData(LEVEL_ID)->CurStageId(); }
@@ -67,7 +72,6 @@ fightDefinitions: [{id: fight_test, rewards: [wood=3, stone=1]}]
 };
 
 TEST_F(FightingGameControllerTest, TheStateChangesOnlyByTheRoadAndPlayingAgainStopsTheRunningFightFirst) {
-    ExpectUnlistedLevel(LEVEL_ID);
     ExpectNoWayHome();
     controller->SetFightState(FightState::Disabled);
     controller->StartPreFight(std::string(LEVEL_ID));
@@ -83,7 +87,7 @@ TEST_F(FightingGameControllerTest, TheStateChangesOnlyByTheRoadAndPlayingAgainSt
 }
 
 TEST_F(FightingGameControllerTest, AnUnknownLevelStartsNoPreFight) {
-    ExpectUnlistedLevel("no_such_fight");
+    log.ExpectError("Can't find game scene data for fighting level: no_such_fight");
     log.ExpectError("Can't get fighting level with id: no_such_fight");
     controller->StartPreFight("no_such_fight");
 
@@ -93,7 +97,6 @@ TEST_F(FightingGameControllerTest, AnUnknownLevelStartsNoPreFight) {
 }
 
 TEST_F(FightingGameControllerTest, NothingOfAStoppedFightReachesTheNextOne) {
-    ExpectUnlistedLevel(LEVEL_ID);
     ExpectNoWayHome();
     controller->Play(std::string(LEVEL_ID));
     controller->SetPauseState(true);
@@ -125,7 +128,6 @@ TEST_F(FightingGameControllerTest, StoppingOrCancellingWithoutALevelTouchesNoLev
 }
 
 TEST_F(FightingGameControllerTest, ACancelledPreFightKeepsItsLevelAndDropsItsRewards) {
-    ExpectUnlistedLevel(LEVEL_ID);
     ExpectNoWayHome();
     controller->StartPreFight(std::string(LEVEL_ID));
     Reward();
@@ -139,7 +141,6 @@ TEST_F(FightingGameControllerTest, ACancelledPreFightKeepsItsLevelAndDropsItsRew
 }
 
 TEST_F(FightingGameControllerTest, AFightFinishesOnceUntilItIsPlayedAgain) {
-    ExpectUnlistedLevel(LEVEL_ID, 2);
     ExpectNoWayHome();
     controller->Play(std::string(LEVEL_ID));
     int stops = 0;
@@ -160,9 +161,8 @@ TEST_F(FightingGameControllerTest, AFightFinishesOnceUntilItIsPlayedAgain) {
 }
 
 TEST_F(FightingGameControllerTest, AWonFightKeepsItsRewardsForTheWayHomeAndAddsThoseOfTheChainToThem) {
-    ExpectUnlistedLevel(LEVEL_ID);
+    ExpectNoWayHome();
     log.ExpectError("FightingGameController: the fight's result window is missing");
-    log.ExpectError("Can't teleport to RT_fightback_player_spawn, gd point not found");
     controller->Play(std::string(LEVEL_ID));
     controller->AccumulateFightRewards({New<Item>("wood", 2)});
 
@@ -181,11 +181,10 @@ TEST_F(FightingGameControllerTest, AWonFightKeepsItsRewardsForTheWayHomeAndAddsT
 // A follow-up that cannot be fought ends the victory as one without a follow-up would end.
 TEST_F(FightingGameControllerTest, AWinWhoseFollowUpIsMissingEndsAsAPlainVictory) {
     GameBalance::Me()->fightDefinitions.First()->onWinNextFightId = "fight_gone";
-    ExpectUnlistedLevel(LEVEL_ID);
-    ExpectUnlistedLevel("fight_gone");
+    log.ExpectError("Can't find game scene data for fighting level: fight_gone");
     log.ExpectError("Can't get fighting level with id: fight_gone");
     log.ExpectError("FightingGameController: the fight's result window is missing");
-    log.ExpectError("Can't teleport to RT_fightback_player_spawn, gd point not found");
+    ExpectNoWayHome();
     controller->Play(std::string(LEVEL_ID));
 
     controller->FinishAsWon(-1);
@@ -220,7 +219,6 @@ TEST_F(FightingGameControllerTest, AStopTakesAwayOnlyTheLevelRecordThatTheContro
 }
 
 TEST_F(FightingGameControllerTest, ALineBreachedInOneFightIsBreachedAgainInTheNextOnTheSameLevel) {
-    ExpectUnlistedLevel(LEVEL_ID, 2);
     ExpectNoWayHome(2);
     const Ref<EventListener> lost = New<EventListener>(GlobalEventsSystem::Event::Type::FightLineLost, "fight_test:0");
     GlobalEventsSystem::Me()->AddEvent(lost);
