@@ -218,6 +218,7 @@ TEST_F(SaveSafetyPlayTest, AGameTakenFromABackupOutlivesTheDamagedSlot) {
         RunFor(0.5f);
         Steer({});
         MainGame::Instance()->gameSave->environmentData->AddToDay();
+        ReadTheFreeDiskSpace();
         MainGame::GetPlayerData()->energySystem->StopSleeping();
         RunFor(0.5f);
     }
@@ -257,9 +258,9 @@ TEST_F(SaveSafetyPlayTest, AGameTakenFromABackupIsNeverRotatedAway) {
     const Ref<SaveSlotData> branch = MainGame::Instance()->saveSlotData;
     EXPECT_FALSE(branch->slotName.starts_with(slot->slotName)) << branch->slotName;
     for (int days = 0; days < 5; ++days) taken->environmentData->AddToDay();
-    SaveSystem::Save(branch, taken);
+    SaveAsOnWaking(branch, taken);
 
-    for (int saves = 0; saves < 4; ++saves) SaveSystem::Save(slot, slotSave);
+    for (int saves = 0; saves < 4; ++saves) SaveAsOnWaking(slot, slotSave);
 
     EXPECT_EQ(LoadedDay(Listed(branch->slotName)), firstDay + 5);
     EXPECT_EQ(FilesOf(branch->slotName).Count(), 2);
@@ -274,9 +275,9 @@ TEST_F(SaveSafetyPlayTest, OnFixedSlotsAGameTakenFromABackupGoesOnInItsSlot) {
     RunUntilGameStartedIn(name);
     const Ref<GameSave> save = MainGame::Instance()->gameSave;
     firstDay = save->environmentData->Day();
-    SaveSystem::Save(MainGame::Instance()->saveSlotData, save);
+    SaveAsOnWaking(MainGame::Instance()->saveSlotData, save);
     save->environmentData->AddToDay();
-    SaveSystem::Save(MainGame::Instance()->saveSlotData, save);
+    SaveAsOnWaking(MainGame::Instance()->saveSlotData, save);
     RunFor(2);  // the save's notice stays on screen a while
     ReturnToMenu();
     Damage(name);
@@ -298,13 +299,14 @@ TEST_F(SaveSafetyPlayTest, OnFixedSlotsAGameTakenFromABackupGoesOnInItsSlot) {
     EXPECT_EQ(own->slotName, name);
     EXPECT_EQ(backup->slotName, name + "_backup_1") << "the listed backup is left as it was";
 
-    SaveSystem::Save(own, taken);
+    SaveAsOnWaking(own, taken);
     EXPECT_EQ(LoadedDay(Listed(name)), firstDay);
     EXPECT_TRUE(Listed(name + "_backup_1")->isDamaged);
 }
 
 TEST_F(SaveSafetyPlayTest, AMorningSaveThatFailsTellsThePlayer) {
     StartVisibleGame();
+    ReadTheFreeDiskSpace();
     File::SetChangeObserver([](std::string_view, const std::string&) { throw IOException("The device refused"); });
     MainGame::GetPlayerData()->energySystem->StopSleeping();
     File::SetChangeObserver({});
