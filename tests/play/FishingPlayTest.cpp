@@ -128,19 +128,22 @@ TEST_F(FishingPlayTest, WithoutARodTheKeeperOnlyThinksThatHeNeedsOne) {
             Step();
         }
         EXPECT_EQ(label->Text(), Thought());
-        // The pond's hint stays readable beside the thought.
+        // The pond's hint gives way to the keeper's word on it, so that neither covers the other.
         Ref<UIObjectBubble> hint;
-        ASSERT_TRUE(UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(pond->BubbleDrawableUniqueId(), hint));
-        ASSERT_FALSE(hint->displayedWidgets.IsEmpty());
-        const Ref<MireWidgetBase> hintWidget = hint->displayedWidgets.First();
-        const Rect hintBox = RectTransform::Of(hintWidget->GetSceneObject())->WorldRect();
-        const Rect thoughtBox = bubble->RootTransform()->WorldRect();
-        EXPECT_FALSE(hintBox.Overlaps(thoughtBox))
-            << "hint right " << hintBox.XMax() << ", thought left " << thoughtBox.x;
+        const bool hintShown =
+            UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(pond->BubbleDrawableUniqueId(), hint);
+        EXPECT_TRUE(!hintShown || hint->displayedWidgets.IsEmpty()) << "the hint stands aside while he thinks";
     }
     EXPECT_GT(typed, 0u);
     ReleaseKey(KeyCode::E);
     Screenshot("fishing-no-rod");
+
+    RunUntil([] { return Thought().empty(); }, 10);
+    RunFor(0.2f);
+    Ref<UIObjectBubble> hint;
+    ASSERT_TRUE(UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(pond->BubbleDrawableUniqueId(), hint))
+        << "the hint is back once the thought is gone";
+    EXPECT_FALSE(hint->displayedWidgets.IsEmpty());
 }
 
 TEST_F(FishingPlayTest, TheKeeperCastsWithAWormStrikesOnTheBiteAndReelsInAFishWhileTimeRunsOn) {
