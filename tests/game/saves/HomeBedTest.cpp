@@ -1,38 +1,98 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/Files.h"
+#include "engine/reflect/Document.h"
+#include "engine/reflect/Yaml.h"
 #include "game/player/PlayerData.h"
 #include "game/saves/GameSave.h"
 #include "game/saves/SaveCodeFixes_Helper.h"
+#include "support/game/ShippedContent.h"
 
 namespace hollowmere {
 namespace {
 
 using namespace SaveCodeFixes_Helper;
 
-struct BedCase {
-    Vector3 position;
-    bool inBed;
+struct Box {
+    Vector3 min;
+    Vector3 max;
+
+    bool Holds(Vector3 point) const {
+        return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y && point.z >= min.z &&
+               point.z <= max.z;
+    }
 };
 
-class HomeBedExit : public testing::TestWithParam<BedCase> {};
-
-TEST_P(HomeBedExit, AlwaysGivesTheExitAndTellsWhetherThePlayerLiesInTheBed) {
-    Vector3 exit{1, 2, 3};
-    EXPECT_EQ(TryGetHomeBedExit(GetParam().position, exit), GetParam().inBed);
-    EXPECT_EQ(exit, HomeBedExitPosition);
+Document ShippedYaml(std::string_view relative) {
+    const std::string path = ShippedContent::Folder(relative).string();
+    return ParseYaml(File::ReadText(path), path);
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, HomeBedExit,
-                         testing::Values(BedCase{{-95.62f, 0.3f, -78.8f}, true},     // the centre
-                                         BedCase{{-95.17f, 0.01f, -77.96f}, true},   // near a corner
-                                         BedCase{{-95.1f, 0.3f, -78.8f}, false},     // just beyond the side
-                                         BedCase{{-95.62f, 0.3f, -77.9f}, false},    // just beyond the foot
-                                         BedCase{{-95.62f, 0.7f, -78.8f}, false},    // above it
-                                         BedCase{{-96.56f, 0.0f, -79.1f}, false}));  // at the exit
+Vector3 VectorOf(const Document& list) { return {list.At(0).AsFloat(), list.At(1).AsFloat(), list.At(2).AsFloat()}; }
+
+Box Around(Vector3 centre, Vector3 size) {
+    const Vector3 half{std::abs(size.x) / 2, std::abs(size.y) / 2, std::abs(size.z) / 2};
+    return {centre - half, centre + half};
+}
+
+// The solid body of the bed where the shipped world places it in the keeper's hut.
+Box ShippedBedBody() {
+    const Document world = ShippedYaml("templates/world/RuinedTemple_ContentPartMainData.yaml");
+    std::optional<Vector3> placed;
+    for (const Document& wgo : world["SceneWgoContentPart"]["wgos"]) {
+        if (wgo.At(0).AsText() == "bed") placed = VectorOf(wgo.At(1));
+    }
+    if (!placed) throw Exception("the shipped world places no bed");
+    const Document bed = ShippedYaml("templates/wgos/bed.yaml");
+    const Document& body = bed["children"]["Default"]["children"]["Body"]["BoxCollider"];
+    return Around(*placed + VectorOf(body["center"]), VectorOf(body["size"]));
+}
+
+// The hut's bounds in the shipped scene.
+Box ShippedHut() {
+    const Document scene = ShippedYaml("scenes/configs/RuinedTemple.yaml");
+    for (const Document& zone : scene["indoorAreas"]) {
+        if (zone["id"].AsText() != "temple_hut") continue;
+        const Document& bounds = zone["bounds"].At(0);
+        return Around(VectorOf(bounds["center"]), VectorOf(bounds["size"]));
+    }
+    throw Exception("the shipped scene has no hut");
+}
+
+// A keeper saved anywhere within the bed's body would be stuck in it: each such place, the corners a hair inside,
+// gives the way out.
+TEST(HomeBed, AKeeperSavedAnywhereInTheShippedBedIsMovedOutIntoTheHut) {
+    const Box bed = ShippedBedBody();
+    constexpr float INSET = 0.02f;
+    for (float x : {bed.min.x + INSET, (bed.min.x + bed.max.x) / 2, bed.max.x - INSET}) {
+        for (float z : {bed.min.z + INSET, (bed.min.z + bed.max.z) / 2, bed.max.z - INSET}) {
+            for (float y : {0.0f, 0.3f}) {
+                Vector3 exit;
+                EXPECT_TRUE(TryGetHomeBedExit({x, y, z}, exit)) << x << ", " << y << ", " << z;
+            }
+        }
+    }
+    Vector3 exit;
+    TryGetHomeBedExit(Vector3(), exit);
+    EXPECT_FALSE(bed.Holds(exit)) << "the way out lies beside the bed";
+    EXPECT_TRUE(ShippedHut().Holds(exit)) << "and in the hut";
+}
+
+TEST(HomeBed, AKeeperSavedBesideTheShippedBedStaysWhereHeStands) {
+    const Box bed = ShippedBedBody();
+    constexpr float GAP = 0.1f;
+    const Vector3 centre = (bed.min + bed.max) * 0.5f;
+    for (const Vector3 beside : {Vector3{bed.min.x - GAP, 0, centre.z}, Vector3{bed.max.x + GAP, 0, centre.z},
+                                 Vector3{centre.x, 0, bed.max.z + GAP}}) {
+        Vector3 exit;
+        EXPECT_FALSE(TryGetHomeBedExit(beside, exit)) << beside.x << ", " << beside.z;
+    }
+}
 
 TEST(PushPlayerOutOfBed, MovesASavedPlayerOutOfTheBedAndLeavesOthersWhereTheyStand) {
+    const Box bed = ShippedBedBody();
     const Ref<GameSave> save = New<GameSave>();
-    save->playerData->position.SetValue({-95.62f, 0.3f, -78.8f});
+    save->playerData->position.SetValue((bed.min + bed.max) * 0.5f);
     SaveCodeFixes_Helper::PushPlayerOutOfBed(save);
     EXPECT_EQ(save->playerData->Position(), HomeBedExitPosition);
 
