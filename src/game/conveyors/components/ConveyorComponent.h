@@ -5,6 +5,7 @@
 #include "engine/reflect/Reflected.h"
 #include "game/Prelude.h"
 #include "game/conveyors/ConveyorElementType.h"
+#include "game/conveyors/components/ConveyorParentTable.h"
 #include "game/crafting/CraftQueueWatcher.h"
 #include "game/foundation/SGuid.h"
 #include "game/items/InventoryWatcher.h"
@@ -35,9 +36,6 @@ using ConveyorGiverFilter = bool (*)(const ConveyorComponent& taker, ConveyorEle
 // Where an element stands in the current transfer step.
 enum class VisitState : std::uint8_t { NotVisited = 0, Visiting = 1, Visited = 2 };
 
-// The side of a connection, seen from the element that records it.
-enum class ConveyorConnectionType { Out = 0, In = 1, InOut = 2 };
-
 // One item move of the current step as the element itself keeps it: a step records thousands of moves, and each is
 // only shown as a record when somebody asks for it. Whether there is one the element keeps beside its visit state.
 struct ConveyorItemMove {
@@ -48,40 +46,6 @@ struct ConveyorItemMove {
 
 // Which of an element's two moves: what it took, or what it gave.
 enum class ConveyorMoveSide : std::uint8_t { In = 0, Out = 1 };
-
-// One parent of an element and the direction it gave when it connected.
-struct ConveyorConnectionData {
-    SGuid connectedUniqueId;
-    Direction connectionDirection = Direction::None;
-};
-
-// The parents of an element, by id. A parent added after removals takes the place of the one removed last, and
-// every walk over the parents goes in this order. An entry whose record no longer resolves stays empty.
-class ConveyorParentTable {
-public:
-    struct Entry {
-        SGuid id;
-        Weak<ConveyorWgoData> data;
-    };
-
-    int Count() const { return count; }
-    bool IsEmpty() const { return count == 0; }
-    bool Contains(const SGuid& id) const;
-    void Add(const SGuid& id, const Ref<ConveyorWgoData>& data);
-    bool Remove(const SGuid& id);
-    // In table order; empty entries are kept.
-    const List<Entry>& Entries() const { return ordered; }
-
-private:
-    void Reorder();
-
-    List<Entry> slots;
-    // Bits rather than a list of flags, which would take half a kilobyte in every piece even while empty.
-    std::vector<bool> isFree;
-    List<int> freeSlots;  // the slot freed last comes last
-    List<Entry> ordered;  // the taken slots in slot order, which every walk reads
-    int count = 0;
-};
 
 // The part of a conveyor element that links it to its neighbours and passes items on. A link goes from the giver
 // (the parent) to the taker (the child); it is made by `Connect` on the parent, which tells the child through
