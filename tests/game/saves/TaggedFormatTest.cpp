@@ -33,6 +33,17 @@ REFLECT(SingleList) { FIELD(a); }
 REFLECT(SingleUnsigned) { FIELD(a); }
 REFLECT(SingleLong) { FIELD(a); }
 
+// A kind of wick that only its subclasses make: no object of this very type can be made to read one into.
+struct Wick : Object {
+    virtual void Burn() = 0;
+};
+REFLECT(Wick, Object) {}
+
+struct Lamp : Object {
+    Ref<Wick> wick;
+};
+REFLECT(Lamp, Object) { FIELD(wick); }
+
 enum class Wax { Tallow, Bees };
 REFLECT_ENUM(Wax);
 
@@ -172,6 +183,19 @@ TEST(TaggedFormat, AStreamTakesAndGivesThePayloadFromItsStart) {
     const Ref<Candle> received = MireSerializer::Deserialize<Candle>(stream);
     ASSERT_TRUE(received) << "read from the beginning, wherever the stream stood";
     EXPECT_EQ(received->words, sent->words);
+}
+
+TEST(TaggedFormat, AFieldOfAKindThatCannotBeMadeEndsTheReadAndIsNamed) {
+    const LogCapture log;
+    Bytes bytes = MireSerializer::Serialize(SingleInt{5});
+    const int hash = MireSerializer::GetStableHashCode("wick");
+    std::memcpy(bytes.data() + BODY + 4, &hash, sizeof hash);
+    bytes[BODY + 8] = 250;
+    bytes.erase(bytes.begin() + BODY + 9, bytes.begin() + BODY + 13);
+    bytes.insert(bytes.begin() + BODY + 9, {0, 0, 0, 0});  // a body without fields
+    Lamp lamp;
+    EXPECT_THROW(MireSerializer::DeserializeInto(lamp, bytes), SerializationException);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Error deserializing object: Wick, name = wick, ex: ")) << log.ToString();
 }
 
 }  // namespace

@@ -109,7 +109,9 @@ private:
             const int hash = Take<int>();
             const auto field = std::ranges::find(fields, hash, &HashedField::hash);
             if (field != fields.end()) {
+                const std::string_view outerField = std::exchange(fieldBeingRead, field->info->name);
                 DeserializeObject(field->info->In(instance));
+                fieldBeingRead = outerField;
                 continue;
             }
             Log::Warning("Can't find a field to deserialize: {0}", hash);
@@ -209,7 +211,9 @@ private:
     void DeserializeInternal(ValueView target) {
         const TypeInfo& type = target.Type().Class();
         if (!type.CanCreate()) {
-            throw SerializationException(Format("Error deserializing object: {0} cannot be created.", type.Name()));
+            const std::string reason = Format("{0} cannot be created without arguments", type.Name());
+            Log::Error("Error deserializing object: {0}, name = {1}, ex: {2}", type.Name(), fieldBeingRead, reason);
+            throw SerializationException(reason);
         }
         const Ref<Object> object = type.Create();
         DeserializeIntoInternal(&type, type.Cast(object.Get()));
@@ -273,6 +277,7 @@ private:
     size_t position = 0;
     List<std::string> table;
     int depth = 0;
+    std::string_view fieldBeingRead;  // the known field whose value is being read, for the log
 };
 
 }  // namespace
