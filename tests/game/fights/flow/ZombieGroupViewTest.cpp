@@ -5,21 +5,31 @@
 namespace hollowmere {
 namespace {
 
-TEST(ZombieGroupViewTest, TenGridSpawnsStandInRowsOfFourGoingBackAndLeft) {
-    const Vector3 origin{10, 1, 5};
-    const float step = ZombieGroupViewController::GRID_SPACING;
-    EXPECT_FLOAT_EQ(step, 0.484f);
-    const std::pair<int, Vector3> cases[] = {
-        {0, origin},
-        {3, {10 - 3 * step, 1, 5}},
-        {4, {10, 1, 5 + step}},
-        {9, {10 - step, 1, 5 + 2 * step}},
-    };
-    for (const auto& [index, expected] : cases) {
-        const Vector3 position = ZombieGroupViewController::GridPosition(origin, index, 10);
-        EXPECT_FLOAT_EQ(position.x, expected.x) << index;
-        EXPECT_FLOAT_EQ(position.y, expected.y) << index;
-        EXPECT_FLOAT_EQ(position.z, expected.z) << index;
+// What a developer's grid of enemies has to be: each enemy on a place of its own, none touching another, the whole
+// behind and to the left of the corner it is spawned at, and about as deep as it is wide.
+TEST(ZombieGroupViewTest, AGridOfAnySizeStandsBehindAndLeftOfItsCornerWithNoTwoEnemiesTouching) {
+    const Vector3 corner{10, 1, 5};
+    const float diameter = 2 * ZombieGroupViewController::ZOMBIE_RADIUS;
+    for (int count : {1, 2, 3, 4, 10, 25, 26}) {
+        SCOPED_TRACE(count);
+        float width = 0;
+        float depth = 0;
+        List<Vector3> placed;
+        for (int index = 0; index < count; ++index) {
+            const Vector3 position = ZombieGroupViewController::GridPosition(corner, index, count);
+            EXPECT_FLOAT_EQ(position.y, corner.y);
+            EXPECT_LE(position.x, corner.x);
+            EXPECT_GE(position.z, corner.z);
+            for (const Vector3& other : placed)
+                EXPECT_GT(Vector3::Distance(position, other), diameter) << "enemy " << index;
+            width = std::max(width, corner.x - position.x);
+            depth = std::max(depth, position.z - corner.z);
+            placed.Add(position);
+        }
+        EXPECT_EQ(ZombieGroupViewController::GridPosition(corner, 0, count), corner)
+            << "the first stands on the corner";
+        EXPECT_LE(depth, width + diameter) << "no deeper than wide";
+        EXPECT_LE(width, std::sqrt(static_cast<float>(count)) * diameter * 1.2f) << "as compact as a square";
     }
 }
 
