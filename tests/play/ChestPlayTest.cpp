@@ -216,6 +216,36 @@ TEST_F(ChestPlayTest, TheRightButtonMovesOnePieceCtrlHalfShiftTheStackAndAPlainC
     window->Close();
 }
 
+// A quick click on the count's minus or plus, let go within the frame that saw it pressed, steps the count once, as
+// a slower click does.
+TEST_F(ChestPlayTest, AQuickClickOnTheCountsMinusAndPlusStepsItOnce) {
+    const Ref<Inventory> pockets = MainGame::GetPlayerData()->GetInventory();
+    pockets->Data()->GetInventory().Clear();
+    YardChest()->Data()->GetInventory()->AddItemToInventory(New<Item>("stick", 4));
+    const Ref<UIChestWindow> window = OpenYardChest();
+    ASSERT_TRUE(window);
+    const int inChest = Sticks(YardChest()->Data()->GetInventory());
+    ClickAt(CenterOnScreen(MainGridCellOf(window->RightWidget(), "stick")));
+    const Ref<UIItemCountWindow> picker = MireUI::GetWindow<UIItemCountWindow>();
+    ASSERT_TRUE(picker->IsShown());
+    const Vector2 minus = CenterOnScreen(FindShown("Slider/Minus")->GetComponent<RectTransform>());
+    const Vector2 plus = CenterOnScreen(FindShown("Slider/Plus")->GetComponent<RectTransform>());
+    TapAt(minus);
+    RunFor(0.3f);
+    EXPECT_EQ(picker->ChosenCount(), inChest - 1) << "a quick click";
+    ClickAt(minus);
+    RunFor(0.3f);
+    EXPECT_EQ(picker->ChosenCount(), inChest - 2) << "a slower click";
+    TapAt(plus);
+    RunFor(0.3f);
+    EXPECT_EQ(picker->ChosenCount(), inChest - 1);
+    Screenshot("chest-count-after-quick-clicks");
+    Click("Buttons/Ok");
+    RunFor(0.2f);
+    EXPECT_EQ(Sticks(pockets), inChest - 1);
+    window->Close();
+}
+
 TEST_F(ChestPlayTest, ThePadOffersAllThatFitsOnSelectAndMovesTheKindsTheChestHoldsOnItsKey) {
     const Ref<Inventory> pockets = MainGame::GetPlayerData()->GetInventory();
     pockets->Data()->GetInventory().Clear();

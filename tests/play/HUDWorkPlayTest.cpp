@@ -82,18 +82,6 @@ protected:
         return data->inventory->Data()->GetTotalCountInInventory(itemId);
     }
 
-    // The first text of the interaction hint over that object, or nothing while it shows none.
-    static std::string HintOver(const Ref<Wgo>& view) {
-        Ref<UIObjectBubble> bubble;
-        if (!UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(view->Data()->UniqueId(), bubble)) return {};
-        for (const Weak<MireWidgetBase>& widget : bubble->displayedWidgets) {
-            const Ref<UIInteractionHintWidget> hint = As<UIInteractionHintWidget>(Ref<MireWidgetBase>(widget));
-            if (hint && hint->GetSceneObject()->IsActiveInHierarchy())
-                return hint->GetTransform()->Find("Row1/Label")->GetComponent<TextLabel>()->Text();
-        }
-        return {};
-    }
-
     static Ref<Wgo> NearestView(std::string_view wgoId, Vector3 to) {
         Ref<Wgo> nearest;
         for (const Ref<Wgo>& view : Scenes::FindComponents<Wgo>()) {

@@ -7,6 +7,8 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerInteractionComponent.h"
+#include "game/player/work/PlayerWorkComponent.h"
+#include "game/player/work/ToolComponent.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/world/data/WgoData.h"
@@ -32,6 +34,7 @@ protected:
     }
 
     Ref<Wgo> Target() const { return player->GetPlayerInteractionComponent()->WgoUnderInteraction(); }
+    Ref<ToolComponent> Tool() const { return player->GetPlayerWorkComponent()->GetToolComponent(); }
 };
 
 TEST_F(InteractionPlayTest, WalkingUpToAnObjectShowsItsHintAndItsKeyRunsTheInteraction) {
@@ -57,6 +60,27 @@ TEST_F(InteractionPlayTest, WalkingUpToAnObjectShowsItsHintAndItsKeyRunsTheInter
     ReleaseKey(KeyCode::F);
     EXPECT_TRUE(shook) << "each blow shakes the crown";
     EXPECT_LT(tree->Data()->HpComponent()->Hp(), hitPoints) << "the axe worked the tree through its handler";
+}
+
+// A tap of the work key strikes one blow, whether it lasts two frames or is let go within the frame that saw it.
+TEST_F(InteractionPlayTest, ATapOfTheWorkKeyAtATreeStrikesOneBlow) {
+    const Ref<Wgo> tree = ViewOf("tree");
+    ASSERT_TRUE(tree);
+    StandBeside(tree, {-0.6f, 0, -0.2f});
+    ASSERT_EQ(Target(), tree);
+    const Ref<HPComponent> hitPoints = tree->Data()->HpComponent();
+    for (const bool withinOneFrame : {false, true}) {
+        SCOPED_TRACE(withinOneFrame ? "let go within the frame" : "let go the frame after");
+        const int before = hitPoints->Hp();
+        const int blows = Tool()->AppliedActions();
+        withinOneFrame ? TapKey(KeyCode::F) : PressKey(KeyCode::F);
+        RunFor(2);
+        EXPECT_LT(hitPoints->Hp(), before);
+        EXPECT_EQ(Tool()->AppliedActions(), blows + 1);
+        EXPECT_EQ(Target(), tree) << "the tree is in reach again once the blow is done";
+    }
+    SetDrawing(Drawing::On);
+    Screenshot("tree_after_two_taps");
 }
 
 TEST_F(InteractionPlayTest, TheAltarsKeyRunsItsCustomInteractionOnce) {

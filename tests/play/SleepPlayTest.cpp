@@ -35,6 +35,7 @@
 #include "game/scripting/GlobalFlowScript.h"
 #include "game/scripting/GlobalScriptsManager.h"
 #include "game/scripting/WgoDataScriptsManager.h"
+#include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
 #include "game/ui/hud/HUD.h"
@@ -43,6 +44,9 @@
 #include "game/ui/hud/UISleepFade.h"
 #include "game/ui/hud/notifications/UIQuestNotifications.h"
 #include "game/ui/hud/wheel/UIHUDWheel.h"
+#include "game/ui/windows/menus/UIGamePauseWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindow.h"
+#include "game/ui/windows/menus/dialogs/UIDialogWindowButton.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/interactions/ScriptInteractionHandler.h"
@@ -91,6 +95,10 @@ protected:
         HoldKey(KeyCode::E);
         Step(2);
         ReleaseKey(KeyCode::E);
+    }
+
+    static std::string BodyFileOf(const Ref<SaveSlotData>& slot) {
+        return SaveSystem::GetFolderForSlotData(slot) + slot->slotName + SaveSystem::DATA_FILE_EXTENSION;
     }
 
     static inline const Vector3 BED_POSITION{-95.62f, 0, -78.575f};
@@ -416,6 +424,82 @@ flows:
     RunFor(0.4f);
     host->FireEvent("go");
     EXPECT_EQ(host->Runner()->Variables()->Get("used").As<std::string>(), "no");
+}
+
+// Each way into a night ends in a morning whose save is on the disk: a keeper tired by two days awake, one whose
+// energy ran low, one only a little tired who sleeps on until dawn, and one whose clock a script had stopped.
+TEST_F(SleepPlayTest, EveryWayOfSleepingWritesTheMorningsSave) {
+    struct Evening {
+        const char* name;
+        float energy;
+        float awakeDays;
+        float timeOfDay;
+        bool clockStopped;
+    };
+    const float max = PlayerEnergyGameResSystem::GetSystem()->Max();
+    const Evening evenings[] = {{"tired from two days awake", max, 1.999f, 0.85f, false},
+                                {"tired and worn out", TIRED_ENERGY, 1.999f, 0.85f, false},
+                                {"worn out by day", TIRED_ENERGY, 0, 0.4f, false},
+                                {"a little tired at night", max - 2, 0, 0.8f, false},
+                                {"with the clock stopped", TIRED_ENERGY, 0, 0.85f, true}};
+    for (const Evening& evening : evenings) {
+        SCOPED_TRACE(evening.name);
+        const Ref<SaveSlotData> slot = MainGame::Instance()->GetSaveSlotData();
+        SaveSystem::Remove(slot, {});
+        ASSERT_FALSE(std::filesystem::exists(BodyFileOf(slot)));
+        EnvironmentEngine::Instance()->SetTimeOfDay(evening.timeOfDay);
+        PlayerEnergyGameResSystem::GetSystem()->Set(evening.energy);
+        Energy()->timeWithoutSleep = evening.awakeDays;
+        if (evening.awakeDays > 0) RunUntil([] { return Energy()->HasLackOfSleep(); }, 30);
+        if (evening.clockStopped) EnvironmentEngine::Instance()->SetIsPaused(true);
+
+        PressInteraction();
+        RunUntil([] { return Energy()->IsSleeping(); }, 3);
+        RunUntil([this] { return !Energy()->IsSleeping() && player->IsControlsEnabled(); }, 90);
+        EXPECT_FALSE(Energy()->HasLackOfSleep());
+        EXPECT_TRUE(std::filesystem::exists(BodyFileOf(slot))) << "the morning is saved";
+        EXPECT_TRUE(SaveSystem::GetLastSaveSlot()) << "and offered to continue";
+        player->SetPosition(BED_POSITION + Vector3(0, 0, -1.2f), true, true);
+        WalkUpToTheBed();
+    }
+}
+
+// A new player's first night: he stays up until he is tired, sleeps in the hut, and the morning is saved; leaving
+// through the pause window asks first, and the menu then continues that morning.
+TEST_F(SleepPlayTest, AfterStayingUpUntilTiredTheMorningIsSavedAndTheMenuContinuesIt) {
+    SaveSystem::Remove(MainGame::Instance()->GetSaveSlotData(), {});
+    Energy()->timeWithoutSleep = 1.999f;
+    RunUntil([] { return Energy()->HasLackOfSleep(); }, 30);
+    PressInteraction();
+    RunUntil([] { return Energy()->IsSleeping(); }, 3);
+    RunUntil([this] { return !Energy()->IsSleeping() && player->IsControlsEnabled(); }, 90);
+    const int morning = MainGame::Instance()->GetGameSave()->environmentData->Day();
+    ASSERT_TRUE(std::filesystem::exists(BodyFileOf(MainGame::Instance()->GetSaveSlotData())));
+
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+    ASSERT_TRUE(MireUI::GetWindow<UIGamePauseWindow>()->IsShown());
+    Click("Column/ToMenu");
+    RunFor(0.3f);
+    const Ref<UIDialogWindow> dialog = MireUI::GetWindow<UIDialogWindow>();
+    ASSERT_TRUE(dialog->IsShown()) << "the pause window asks before it leaves";
+    EXPECT_FALSE(IsMainMenuShown());
+    SetDrawing(Drawing::On);
+    Screenshot("pause_asks_before_the_menu");
+    SetDrawing(Drawing::Skipped);
+    ClickAt(CenterOnScreen(dialog->ActiveButtons().First()->GetMireButton()));
+    RunUntil(IsMainMenuShown, 20);
+
+    bool continued = false;
+    const Callback<> onStarted{Unowned, [&continued] { continued = true; }};
+    MainGame::OnGameStarted.Add(onStarted);
+    const ScopeGuard stopListening([&] { MainGame::OnGameStarted.Remove(onStarted); });
+    SetDrawing(Drawing::On);
+    Screenshot("menu_offers_the_morning");
+    SetDrawing(Drawing::Skipped);
+    Click("Column/Continue");
+    RunUntil([&continued] { return continued; }, 30);
+    EXPECT_EQ(MainGame::Instance()->GetGameSave()->environmentData->Day(), morning);
 }
 
 }  // namespace

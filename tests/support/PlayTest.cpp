@@ -146,6 +146,16 @@ void PlayTest::ClickAt(Vector2 screenPoint, KeyCode button) {
     PressKey(button);
 }
 
+void PlayTest::TapKey(KeyCode key) {
+    PostDeviceEvent(KeyChanged{key, true});
+    ReleaseKey(key);
+}
+
+void PlayTest::TapAt(Vector2 screenPoint, KeyCode button) {
+    MoveMouse(screenPoint);
+    TapKey(button);
+}
+
 void PlayTest::Drag(Vector2 from, Vector2 to) {
     MoveMouse(from);
     HoldKey(KeyCode::Mouse0);

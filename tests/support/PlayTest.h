@@ -67,6 +67,9 @@ protected:
     void PressKey(KeyCode key);
     void PressButton(PadButton button);
     void ClickAt(Vector2 screenPoint, KeyCode button = KeyCode::Mouse0);
+    // A press and its release that one frame sees both of, as a quick tap or click often is.
+    void TapKey(KeyCode key);
+    void TapAt(Vector2 screenPoint, KeyCode button = KeyCode::Mouse0);
     void Drag(Vector2 from, Vector2 to);
 
     // The first active object on a canvas whose path ends so, such as "Close" or "Chest/Close". None if there is none.

@@ -158,16 +158,42 @@ void PlayerInteractionComponent::CollectWgoTargets() {
     }
 }
 
+// An object that offers the player something comes before one that offers nothing, and among those the one whose
+// reach lies nearest to the middle of the box: an object's own position may lie far from the side that the player
+// stands at, behind a smaller neighbour. Equal reaches go by the objects' positions, ties to the first seen.
 bool PlayerInteractionComponent::TryFindClosestWgo(Ref<Wgo>& closest) const {
-    float closestDistance = std::numeric_limits<float>::max();
+    Nearness best;
     for (const Ref<Wgo>& wgo : wgoTargets) {
-        const float distance = DistanceTo(wgo->Data()->Position());
-        if (distance < closestDistance) {
-            closest = wgo;
-            closestDistance = distance;
-        }
+        const Nearness nearness{OffersSomething(wgo), DistanceToReachOf(wgo), DistanceTo(wgo->Data()->Position())};
+        if (closest && !nearness.IsBetterThan(best)) continue;
+        closest = wgo;
+        best = nearness;
     }
     return static_cast<bool>(closest);
+}
+
+bool PlayerInteractionComponent::Nearness::IsBetterThan(const Nearness& other) const {
+    if (offers != other.offers) return offers;
+    if (reach != other.reach) return reach < other.reach;
+    return position < other.position;
+}
+
+bool PlayerInteractionComponent::OffersSomething(const Ref<Wgo>& wgo) const {
+    if (!wgo->Data()->EventsIfMade().IsEmpty()) return true;
+    const Ref<IWGOInteractionHandler> handler = wgo->InteractionHandler();
+    const Ref<PlayerController> player = MainGame::GetPlayerController();
+    return handler && (handler->HasInteraction(player) || handler->HasInteraction2(player));
+}
+
+// The distance from the middle of the box to the nearest of the object's colliders that the box found.
+float PlayerInteractionComponent::DistanceToReachOf(const Ref<Wgo>& wgo) const {
+    const Vector3 middle = GetTransform()->Position();
+    float nearest = std::numeric_limits<float>::max();
+    for (const Ref<Collider>& collider : interactionTargets) {
+        if (!collider || collider->GetComponentInParent<Wgo>() != wgo) continue;
+        nearest = std::min(nearest, Vector3::Distance(middle, collider->ClosestPoint(middle)));
+    }
+    return nearest;
 }
 
 bool PlayerInteractionComponent::MayEnter(const Ref<Wgo>& wgo) const {

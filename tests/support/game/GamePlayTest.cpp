@@ -3,6 +3,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/text/TextLabel.h"
 #include "game/environment/EnvironmentEngine.h"
 #include "game/gameflow/GameScene.h"
 #include "game/gameflow/GameSceneManager.h"
@@ -17,6 +18,9 @@
 #include "game/saves/SaveSystem.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/framework/windows/UIBasicFade.h"
+#include "game/ui/hud/UIObjectBubbleManager.h"
+#include "game/ui/hud/bubbles/UIInteractionHintWidget.h"
+#include "game/ui/hud/bubbles/UIObjectBubble.h"
 #include "game/ui/windows/menus/UIMainMenuWindow.h"
 #include "game/world/data/WgoData.h"
 #include "game/world/objects/Wgo.h"
@@ -36,6 +40,17 @@ Ref<Wgo> GamePlayTest::ViewOf(std::string_view wgoId) {
         nearestDistance = distance;
     }
     return nearest;
+}
+
+std::string GamePlayTest::HintOver(const Ref<Wgo>& view) {
+    Ref<UIObjectBubble> bubble;
+    if (!UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(view->Data()->UniqueId(), bubble)) return {};
+    for (const Weak<MireWidgetBase>& widget : bubble->displayedWidgets) {
+        const Ref<UIInteractionHintWidget> hint = As<UIInteractionHintWidget>(Ref<MireWidgetBase>(widget));
+        if (hint && hint->GetSceneObject()->IsActiveInHierarchy())
+            return hint->GetTransform()->Find("Row1/Label")->GetComponent<TextLabel>()->Text();
+    }
+    return {};
 }
 
 bool GamePlayTest::IsMainMenuShown() {

@@ -34,6 +34,8 @@ protected:
 
     // The view of the loaded object with that id nearest to the keeper, or none.
     static Ref<Wgo> ViewOf(std::string_view wgoId);
+    // The first text of the interaction hint over that object, or nothing while it shows none.
+    static std::string HintOver(const Ref<Wgo>& view);
 
     // Puts the game in a window of that size, as the settings window would, and lets the interface settle.
     void ApplyScreenSize(int width, int height);

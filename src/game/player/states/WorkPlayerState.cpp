@@ -48,8 +48,18 @@ bool WorkPlayerState::IsActive() {
     const Ref<FightingGameController> fights = FightingGameController::Registered();
     if (fights && fights->CurrentFightState() == FightState::ActiveFight) return false;
     if (!playerWorkComponent) return false;
-    if (!MireInput::GetKey(GameKey::Action) && !playerWorkComponent->WorkIsTookControl()) return false;
+    const bool held = MireInput::GetKey(GameKey::Action) || IsFinishingTappedBlow();
+    if (!held && !playerWorkComponent->WorkIsTookControl()) return false;
     return playerController->IsControlsEnabled();
+}
+
+// The state first enters, then starts the work in its next update, and the keeper may have to step to the spot that
+// the work asks for: the tapped blow waits for all of that.
+bool WorkPlayerState::IsFinishingTappedBlow() const {
+    if (!owesTappedBlow) return false;
+    const Ref<ToolComponent> tool = playerWorkComponent->GetToolComponent();
+    if (!tool || tool->AppliedActions() != actionsBeforeTap) return false;
+    return !hasTriedWork || tool->IsActionActive() || playerWorkComponent->IsMoving();
 }
 
 bool WorkPlayerState::CanWork() {
@@ -73,6 +83,10 @@ bool WorkPlayerState::CanWork() {
 
 void WorkPlayerState::OnEnter() {
     fixedUpdateInteractionHandler = skipInteractionHandler;
+    owesTappedBlow = MireInput::GetKeyDown(GameKey::Action);
+    hasTriedWork = false;
+    const Ref<ToolComponent> tool = playerWorkComponent->GetToolComponent();
+    actionsBeforeTap = tool ? tool->AppliedActions() : 0;
     const Ref<PlayerData> player = playerController->GetPlayerData();
     if (player->OverheadCount() == 1) player->DropOverheadItem();
     const Ref<PlayerInteractionComponent> interaction = playerController->GetPlayerInteractionComponent();
@@ -99,6 +113,7 @@ void WorkPlayerState::Update() {
         const bool advances =
             playerWorkComponent->IsActive() && (working || playerWorkComponent->TryStartInteraction());
         fixedUpdateInteractionHandler = advances ? updateInteractionHandler : skipInteractionHandler;
+        hasTriedWork = true;
     }
     if (!magnetismTimerWasRunning && active) playerInputHandler->UpdateHotBarInteraction();
 }
@@ -120,6 +135,7 @@ void WorkPlayerState::FixedUpdate() { fixedUpdateInteractionHandler(Time::FixedD
 
 void WorkPlayerState::OnExit() {
     fixedUpdateInteractionHandler = skipInteractionHandler;
+    owesTappedBlow = false;
     playerWorkComponent->StopInteraction();
     if (const Ref<Wgo> target = targetWgo.Get()) {
         if (target != underInteractionWgo.Get()) TellNoLongerTargeted(target);

@@ -25,6 +25,7 @@ private:
     REFLECTED(WorkPlayerState);
 
     bool CanWork();
+    bool IsFinishingTappedBlow() const;
     void FollowWorkTarget();
     void StopWorkIfRunning();
 
@@ -37,6 +38,10 @@ private:
     Weak<Wgo> targetWgo;
     Weak<Wgo> underInteractionWgo;
     Ref<PlayerInputHandler> playerInputHandler;
+    // A tap of the work key, however short, still strikes one blow: the work goes on until that one has landed.
+    bool owesTappedBlow = false;
+    bool hasTriedWork = false;
+    int actionsBeforeTap = 0;
 };
 
 }  // namespace hollowmere

@@ -82,6 +82,7 @@ void ToolComponent::OnUseToolActionAnimationEvent() {
 }
 
 void ToolComponent::ApplyOneAction() {
+    ++appliedActions;
     const Ref<Item> tool = toolInUse;
     toolActor->ConsumeEnergy(tool, energySpendRate);
     toolActor->ChangeInsanity(tool, insanitySpendRate);

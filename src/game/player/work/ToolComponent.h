@@ -42,6 +42,8 @@ public:
     Ref<IWorkActivity> ToolActor() const { return toolActor; }
     bool IsControlTakenByAnimation() const { return isControlTakenByAnimation; }
     bool IsActionActive() const { return isActionActive; }
+    // How many uses of a tool have taken effect since the game began; it only grows.
+    int AppliedActions() const { return appliedActions; }
 
 private:
     bool CanProceedWork(const Ref<Item>& tool);
@@ -66,6 +68,7 @@ private:
     bool isControlTakenByAnimation = false;
     bool isActionActive = false;
     bool isStopPending = false;  // waits for the swing under way
+    int appliedActions = 0;
 };
 
 }  // namespace hollowmere

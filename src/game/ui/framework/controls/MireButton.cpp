@@ -82,6 +82,7 @@ void MireButton::OnCreate() {
 void MireButton::OnDisable() {
     Button::OnDisable();
     pointerHeld = false;
+    pointerDownFrame = -1;
 }
 
 void MireButton::OnDestroy() {
@@ -126,9 +127,12 @@ void MireButton::ApplyTextTransitions(SelectionState state) {
     }
 }
 
+bool MireButton::IsPointerHeld() const { return pointerHeld || pointerDownFrame == Time::FrameCount(); }
+
 void MireButton::OnPointerDown(const PointerEvent& event) {
     if (Interactable()) {
         pointerHeld = true;
+        pointerDownFrame = Time::FrameCount();
         Announce(onDown, onDownSound);
     } else {
         Announce(onNotInteractableDown, onNotInteractableDownSound);

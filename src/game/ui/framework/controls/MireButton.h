@@ -41,7 +41,8 @@ public:
     void SetMireUIElementId(std::string value) { id = std::move(value); }
     Ref<Component> GetElementComponent() const override { return this; }
 
-    bool IsPointerHeld() const { return pointerHeld; }
+    // A press let go within the frame that saw it counts as held for that frame, so that a quick click steps once.
+    bool IsPointerHeld() const;
     void SetKeepPressed(bool value);
     void RefreshTextTransitions();
     static void RefreshAll();
@@ -97,6 +98,7 @@ private:
     std::string id;
     bool keepPressed = false;
     bool pointerHeld = false;
+    int pointerDownFrame = -1;
 };
 
 }  // namespace MirelightTechnology
