@@ -1,0 +1,82 @@
+// The craft parts of the elements' records, which may block a piece: the graph keeps whether each may run a craft
+// that blocks it, and hears of every change of a queue it watches, so that a step asks no craft with nothing queued.
+
+#include "game/conveyors/ConveyorWgoData.h"
+#include "game/conveyors/components/ConveyorComponent.h"
+#include "game/conveyors/walkgraph/ConveyorWalkGraphWalking.h"
+#include "game/crafting/CraftComponent.h"
+
+namespace hollowmere {
+
+bool ConveyorWalkGraph::TryGetIsBlockedByCraftPart(const ConveyorComponent& component, bool& isBlocked) const {
+    if (!Holds(component)) return false;
+    const int slot = component.walkSlot;
+    const CraftComponent* craft = crafts[slot].Get();
+    if (!craft) {
+        // A record without a craft part has queued nothing, and would be its own part's station.
+        isBlocked = isOwnerMoving[slot];
+    } else if (isOwnCraftStation[slot]) {
+        // A piece whose queue is empty, as nearly every piece's is, runs no craft at all.
+        const bool isDestroying =
+            mayRunBlockingCraft[slot] && craft->HasCraftsInQueue() && craft->IsDestroyingCraftActive();
+        isBlocked = isDestroying || isOwnerMoving[slot];
+    } else {
+        isBlocked = craft->IsBlockingTechActive();
+    }
+    return true;
+}
+
+// Whether the craft has to be asked about a destroying craft: false only where its watcher tells of an empty queue.
+bool ConveyorWalkGraph::MayRunBlockingCraft(int slot) const {
+    const CraftComponent* craft = crafts[slot].Get();
+    if (!craft) return false;
+    if (!isOwnCraftStation[slot] || !isCraftWatched[slot]) return true;
+    return craft->HasCraftsInQueue();
+}
+
+void ConveyorWalkGraph::NoteCraftQueueChanged(int slot) {
+    if (slot < 0 || slot >= std::ssize(mayRunBlockingCraft)) return;
+    mayRunBlockingCraft[slot] = MayRunBlockingCraft(slot) ? 1 : 0;
+}
+
+void ConveyorWalkGraph::NoteOwnerMovingChanged(int slot) {
+    if (slot < 0 || slot >= std::ssize(isOwnerMoving)) return;
+    isOwnerMoving[slot] = owners[slot] && owners[slot]->IsMoving() ? 1 : 0;
+}
+
+void ConveyorWalkGraph::NoteCraftMade(int slot) {
+    if (slot < 0 || slot >= std::ssize(isCraftWatched) || crafts[slot]) return;
+    FindCraftOf(slot);
+    ListenToCraftOf(slot);
+}
+
+// A craft's station is the record it crafts for, when that is a record.
+void ConveyorWalkGraph::FindCraftOf(int slot) {
+    const ConveyorWgoData* owner = owners[slot].Get();
+    crafts[slot] = owner ? owner->CraftComponentIfMade() : nullptr;
+    if (crafts[slot]) isOwnCraftStation[slot] = crafts[slot]->Craftable().AsObject() == owner ? 1 : 0;
+}
+
+void ConveyorWalkGraph::ListenToCrafts() {
+    isCraftWatched.assign(elements.size(), 0);
+    mayRunBlockingCraft.assign(elements.size(), 1);
+    for (std::size_t slot = 0; slot < elements.size(); ++slot) ListenToCraftOf(static_cast<int>(slot));
+}
+
+void ConveyorWalkGraph::ListenToCraftOf(int slot) {
+    CraftComponent* craft = crafts[slot].Get();
+    if (craft && isOwnCraftStation[slot] && !craft->QueueWatcher()) {
+        craft->SetQueueWatcher(elements[slot].Get());
+        isCraftWatched[slot] = 1;
+    }
+    mayRunBlockingCraft[slot] = MayRunBlockingCraft(slot) ? 1 : 0;
+}
+
+void ConveyorWalkGraph::StopListeningToCrafts() {
+    for (std::size_t slot = 0; slot < isCraftWatched.size() && slot < elements.size(); ++slot) {
+        if (isCraftWatched[slot]) crafts[slot]->SetQueueWatcher(nullptr);
+    }
+    isCraftWatched.clear();
+}
+
+}  // namespace hollowmere
