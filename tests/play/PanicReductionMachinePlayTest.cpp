@@ -9,12 +9,16 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/player/PlayerData.h"
+#include "game/progression/KnowledgeSystem.h"
+#include "game/progression/Progression.h"
 #include "game/saves/GameSave.h"
 #include "game/ui/framework/controls/MireButton.h"
 #include "game/ui/framework/localization/MireLoc.h"
 #include "game/ui/framework/windows/MireUI.h"
 #include "game/ui/hud/UIObjectBubbleManager.h"
 #include "game/ui/hud/bubbles/UIObjectBubble.h"
+#include "game/ui/windows/character/CharacterWindow.h"
+#include "game/ui/windows/character/map/UIMapActivityIconHint.h"
 #include "game/ui/windows/inventory/InventoryWidget.h"
 #include "game/ui/windows/inventory/MultiInventoryWidget.h"
 #include "game/ui/windows/inventory/UIItemCell.h"
@@ -58,6 +62,19 @@ protected:
         if (!UIObjectBubbleManager::Instance()->TryGetDisplayedBubble(Machine()->UniqueId(), bubble)) return false;
         return bubble->GetSceneObject()->GetComponentsInChildren<TextLabel>().Any(
             [&](const Ref<TextLabel>& label) { return label->Text().find(text) != std::string::npos; });
+    }
+
+    // Opens the character window's map, as a keeper who has read a milestone can, and hovers a day's icon.
+    Ref<UIMapActivityIconHint> HoverTheMapsDayIcon(std::string_view day) {
+        const Ref<KnowledgeSystem> knowledge = Progression::Knowledge();
+        knowledge->UnlockCharTab(CharPage::Map);
+        knowledge->UnlockMapDayIcon("day_gluttony");
+        knowledge->UnlockMapDayIcon("day_wrath");
+        if (!MireUI::GetWindow<CharacterWindow>()->IsShown()) PressKey(KeyCode::M);
+        RunFor(0.3f);
+        Hover(std::string("Days/") + std::string(day));
+        const Ref<SceneObject> icon = FindShown(std::string("Days/") + std::string(day));
+        return icon ? icon->GetComponentInChildren<UIMapActivityIconHint>(Inactive::Include) : nullptr;
     }
 
     // Picks the potions in the picker that the load cell opens, and confirms the count the window offers.
@@ -162,6 +179,44 @@ TEST_F(PanicReductionMachinePlayTest, ItsPanelShowsTheZombieLimitAndTheGraveyard
     EXPECT_FALSE(graveyard->GetQualityString().empty());
     EXPECT_FALSE(Resurrection()->GetQualityString().empty());
     Screenshot("pr-machine-window-zones");
+}
+
+// The map asks the machine for its days as its bubble does: a player reads the same figure in both places.
+TEST_F(PanicReductionMachinePlayTest, TheMapsGluttonyHintReadsTheDaysOfTheMachinesBubble) {
+    const Ref<UIMapActivityIconHint> idle = HoverTheMapsDayIcon("Gluttony");
+    ASSERT_TRUE(idle && idle->IsShown());
+    EXPECT_EQ(idle->AdditionalInfoLabel()->Text(), MireLoc::L("ui_map_craft_days_left", 0)) << "an idle machine";
+    PressKey(KeyCode::Escape);
+    RunFor(0.3f);
+
+    GoToTheDayOfGluttony();
+    Keeper()->GetInventory()->AddItemToInventory(New<Item>("calm_potion", 2));
+    UseTheMachine();
+    Load(2);
+    PressKey(KeyCode::Escape);
+    RunFor(0.5f);
+    const std::string daysLeft = MireLoc::L("ui_map_craft_days_left", 6);
+    ASSERT_TRUE(BubbleOfTheMachineReads(daysLeft));
+
+    const Ref<UIMapActivityIconHint> hint = HoverTheMapsDayIcon("Gluttony");
+    ASSERT_TRUE(hint && hint->IsShown());
+    EXPECT_TRUE(hint->AdditionalInfoLabel()->GetSceneObject()->IsActiveSelf());
+    EXPECT_EQ(hint->AdditionalInfoLabel()->Text(), daysLeft);
+    Screenshot("map-gluttony-hint-machine-days");
+}
+
+// The wrath day's hint tells the church's and the graveyard's quality; the graveyard is a zone of the world.
+TEST_F(PanicReductionMachinePlayTest, TheMapsWrathHintReadsTheGraveyardsQuality) {
+    const Ref<WorldZoneData> graveyard = MainGame::GetWorldData()->GetWorldZoneDataById("zezovivez");
+    ASSERT_TRUE(graveyard);
+    graveyard->SetAdditionalQuality(graveyard->AdditionalQuality() + 7);
+    const Ref<UIMapActivityIconHint> hint = HoverTheMapsDayIcon("Wrath");
+    ASSERT_TRUE(hint && hint->IsShown());
+    const std::string text = hint->Label()->Text();
+    const std::string graveyardLine = text.substr(text.find('\n') + 1);
+    EXPECT_NE(graveyardLine.find(Format("{0}", graveyard->GetTotalQuality())), std::string::npos) << text;
+    EXPECT_GE(graveyard->GetTotalQuality(), 7.0f);
+    Screenshot("map-wrath-hint");
 }
 
 TEST_F(PanicReductionMachinePlayTest, TheUpgradeRunsItsExpressionsWhenItCanBePaid) {

@@ -117,6 +117,7 @@ def churchyard():
     for name in ("rskull", "rskull-zombie_window", "rskull-zombie_window-active_prk", "wrskull"):
         yield name, red_skull
     yield "rskull-zombie_window-inactive_perk", red_skull.greyed()
+    yield "zombie", skull.recoloured("wp3", "LlG")
     yield "cross", flat(CROSS, "atyyw")
     for name, ramp in (("wr", BRIGHT_GREEN), ("wr_red", RED)):
         picture = Canvas(12).flat(ring(6, 6, 5, 2.6), ramp, grain=0.9)

@@ -4,6 +4,7 @@
 #include "game/crafting/CraftComponent.h"
 #include "game/crafting/CraftElement.h"
 #include "game/crafting/CraftParamsData.h"
+#include "game/crafting/PanicReductionMachine.h"
 #include "game/definitions/CraftDef.h"
 #include "game/definitions/GameBalance.h"
 #include "game/definitions/ItemDef.h"
@@ -55,7 +56,6 @@ namespace {
 using Widgets = List<Ref<MireWidgetDataBase>>;
 
 constexpr std::string_view PANIC_REDUCTION_MACHINE_TAG = "panic_reduction_machine";
-constexpr std::string_view PANIC_MACHINE_DAYS_RESOURCE = "pr_machine_left_active_days";
 constexpr std::string_view CONVEYOR_CELL_ID = "conveyor_cell";
 
 bool RedrawsBubble(CraftComponentStatus status) {
@@ -262,8 +262,7 @@ void Wgo::AddCounterWidgets(List<Ref<MireWidgetDataBase>>& widgets) {
 
     const Ref<WGODef> definition = data->Definition();
     if (!definition || definition->interactionType != WGODef::InteractionType::PanicReductionMachine) return;
-    const Ref<PlayerData> player = MainGame::GetPlayerData();
-    const int daysLeft = player ? player->GetResInt(PANIC_MACHINE_DAYS_RESOURCE) : 0;
+    const int daysLeft = PanicReductionMachine::DaysLeft();
     if (daysLeft > 0)
         widgets.Add(New<UIQualityTooltipWidgetData>(std::string(), MireLoc::L("ui_map_craft_days_left", daysLeft)));
 }

@@ -4,11 +4,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/text/TextLabel.h"
-#include "game/crafting/CraftComponent.h"
-#include "game/crafting/CraftElement.h"
+#include "game/crafting/PanicReductionMachine.h"
 #include "game/definitions/FightDef.h"
 #include "game/definitions/GameBalance.h"
-#include "game/environment/EnvironmentEngine.h"
 #include "game/gameflow/MainGame.h"
 #include "game/player/PlayerData.h"
 #include "game/progression/Progression.h"
@@ -20,7 +18,6 @@
 #include "game/ui/framework/localization/MireLocBase.h"
 #include "game/ui/hud/bubbles/UIVendorOrdersWorldWidgetData.h"
 #include "game/ui/windows/character/map/UIMapActivityIcons.h"
-#include "game/world/data/WgoData.h"
 #include "game/world/data/WorldData.h"
 #include "game/world/data/WorldZoneData.h"
 
@@ -33,9 +30,7 @@ REFLECT(UIMapActivityIconHint, Behaviour) {
 
 namespace {
 
-constexpr std::string_view PR_MACHINE_TAG = "panic_reduction_machine";
 constexpr std::string_view BARRACKS_ZONE = "town_guard_barracks";
-constexpr float DEFAULT_TICK_SECONDS = 5;
 
 // The first of the town's fights whose quest is under way decides what the first fight icon stands for.
 constexpr std::pair<std::string_view, std::string_view> FIRST_FIGHT_BY_QUEST[] = {
@@ -148,21 +143,8 @@ std::optional<std::string> UIMapActivityIconHint::DayText(MapDayType dayType) co
     }
 }
 
-int UIMapActivityIconHint::GetPanicReductionMachineDaysLeft() {
-    const Ref<WorldData> world = MainGame::GetWorldData();
-    const Ref<WgoData> machine = world ? world->GetWgoDataByCustomTag(PR_MACHINE_TAG) : nullptr;
-    const Ref<CraftComponent> craft = machine ? machine->GetCraftComponent() : nullptr;
-    const Ref<CraftElement> current = craft ? As<CraftElement>(craft->CurrentCraftElement()) : nullptr;
-    if (!current || !current->IsStarted()) return 0;
-    const int ticksLeft = current->TotalProgressTicks() - current->ProgressTicks();
-    if (ticksLeft <= 0) return 0;
-    float tick = machine->AutoCraftTickDuration();
-    if (tick <= 0) tick = DEFAULT_TICK_SECONDS;
-    const float seconds = Math::Max(0.0f, tick * ticksLeft - tick * craft->AutoCraftTickProgressNormalized());
-    const Ref<EnvironmentEngine> environment = EnvironmentEngine::Existing();
-    const float days = environment ? environment->ConvertDeltaTimeToGameplayTime01(seconds) : 0.0f;
-    return Math::ToInt(Math::Ceil(days));
-}
+// The machine keeps its days itself and runs no craft while it works; the hint reads what its bubble reads.
+int UIMapActivityIconHint::GetPanicReductionMachineDaysLeft() { return PanicReductionMachine::DaysLeft(); }
 
 std::string UIMapActivityIconHint::FightIdForIcon(std::string_view iconImageName) {
     if (iconImageName == FIRST_FIGHT_ICON) {
