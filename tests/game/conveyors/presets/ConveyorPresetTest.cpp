@@ -56,6 +56,15 @@ protected:
 
     Ref<ConveyorSystemData> Data() const { return game->gameSave->conveyorSystemData; }
 
+    // A preset of the elements laid out, as the authoring step gathers them.
+    Ref<ConveyorPreset> PresetOfLayout(std::string name) const {
+        const Ref<ConveyorPreset> preset = New<ConveyorPreset>();
+        preset->presetName = std::move(name);
+        for (const Ref<ConveyorComponent>& component : Data()->conveyorComponents)
+            preset->wgoData.Add(component->WgoData());
+        return preset;
+    }
+
     TemporaryHome home;
     Ref<ConveyorWgoData> source, sink;
     List<Ref<ConveyorWgoData>> cells;
@@ -158,10 +167,7 @@ TEST_F(ConveyorPresetTest, ReadingAllPresetsNamesEachAfterItsFile) {
 TEST_F(ConveyorPresetTest, APresetReadBackWritesTheSameBytes) {
     LayOutLine();
     const Ref<ConveyorPresetSerializer> serializer = ConveyorSaveSystem::Serializer();
-    const Ref<ConveyorPreset> written = New<ConveyorPreset>();
-    written->presetName = "yard_line";
-    for (const Ref<ConveyorComponent>& component : Data()->conveyorComponents)
-        written->wgoData.Add(component->WgoData());
+    const Ref<ConveyorPreset> written = PresetOfLayout("yard_line");
     const Bytes bytes = serializer->Serialize(written);
     ASSERT_FALSE(bytes.empty());
 
@@ -181,10 +187,7 @@ TEST_F(ConveyorPresetTest, APresetReadBackWritesTheSameBytes) {
 TEST_F(ConveyorPresetTest, APresetWrittenUnderAKeyReadsBackOnlyUnderThatKey) {
     LayOutLine();
     const Ref<ConveyorPresetSerializer> serializer = ConveyorSaveSystem::Serializer();
-    const Ref<ConveyorPreset> written = New<ConveyorPreset>();
-    written->presetName = "yard_line";
-    for (const Ref<ConveyorComponent>& component : Data()->conveyorComponents)
-        written->wgoData.Add(component->WgoData());
+    const Ref<ConveyorPreset> written = PresetOfLayout("yard_line");
     const Bytes plain = serializer->Serialize(written);
     const auto readUnder = [&](std::string key, const Bytes& bytes) -> Ref<ConveyorPreset> {
         ByteFileSerializer::encryptKey = std::move(key);
